@@ -1,0 +1,33 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+if(HM_FUZZ)
+  return()
+endif()
+
+find_package(SDL2 REQUIRED)
+find_package(OpenGL REQUIRED)
+find_package(Bullet REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(glm REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+pkg_check_modules(RE2 REQUIRED IMPORTED_TARGET re2)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+foreach(lib Recast Detour DetourCrowd DetourTileCache)
+  find_library(HM_${lib}_LIB ${lib} REQUIRED)
+endforeach()
+
+add_library(hm_bullet INTERFACE)
+target_include_directories(hm_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+target_link_libraries(hm_bullet INTERFACE ${BULLET_LIBRARIES})
+
+add_library(hm_recast INTERFACE)
+target_include_directories(hm_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(hm_recast INTERFACE ${HM_DetourTileCache_LIB} ${HM_DetourCrowd_LIB} ${HM_Detour_LIB} ${HM_Recast_LIB})
