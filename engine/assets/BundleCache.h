@@ -1,7 +1,7 @@
 #pragma once
 // The download cache: bundles kept in a folder (normally in the data folder) by name and version,
 // as root/<name>/<version>. Names and versions are plain file names: [A-Za-z0-9._-] only, not empty,
-// no "..". Anything else is refused with a warning, so a server reply cannot reach outside the root.
+// not ".", no "..". Anything else is refused with a warning, so a server reply cannot reach outside the root.
 #include <filesystem>
 #include <memory>
 #include <optional>

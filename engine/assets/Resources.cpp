@@ -1,0 +1,171 @@
+#include "engine/assets/Resources.h"
+
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <system_error>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace hm {
+
+JsonAsset::JsonAsset(nlohmann::json document)
+    : document_(std::make_unique<const nlohmann::json>(std::move(document))) {}
+JsonAsset::~JsonAsset() = default;
+
+namespace {
+
+AssetKind TextKind() {
+  return {"text", {std::begin(kTextExtensions), std::end(kTextExtensions)},
+          [](std::span<const std::uint8_t> bytes, const std::string&) -> std::shared_ptr<const Asset> {
+            return std::make_shared<TextAsset>(std::string(bytes.begin(), bytes.end()));
+          }};
+}
+
+AssetKind JsonKind() {
+  return {"JSON", {".json"}, [](std::span<const std::uint8_t> bytes, const std::string&) -> std::shared_ptr<const Asset> {
+            return std::make_shared<JsonAsset>(nlohmann::json::parse(bytes.begin(), bytes.end()));
+          }};
+}
+
+struct State {
+  std::filesystem::path root = HM_SOURCE_CONTENT_DIR;
+  std::map<std::type_index, AssetKind> kinds{{typeid(TextAsset), TextKind()}, {typeid(JsonAsset), JsonKind()}};
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const Asset>, std::less<>> cache;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+
+bool HasDotDotSegment(std::string_view path) {
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    if (path.substr(start, end - start) == "..") return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+enum class ReadResult { Missing, Failed, Read };
+
+ReadResult ReadFile(const std::filesystem::path& file, Bytes& out) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return ReadResult::Missing;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return ReadResult::Failed;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return in.bad() ? ReadResult::Failed : ReadResult::Read;
+}
+
+}  // namespace
+
+void Resources::SetContentRoot(std::filesystem::path root) {
+  S().root = std::move(root);
+  S().cache.clear();  // cached assets belong to the old folder
+}
+
+const std::filesystem::path& Resources::ContentRoot() { return S().root; }
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+  const auto asset = Load<TextAsset>(path);
+  if (!asset) return std::nullopt;
+  return asset->Text();
+}
+
+std::optional<Bytes> Resources::LoadBytes(std::string_view path) {
+  const auto asset = Load<TextAsset>(path);
+  if (!asset) return std::nullopt;
+  return asset->ToBytes();
+}
+
+std::shared_ptr<const nlohmann::json> Resources::LoadJson(std::string_view path) {
+  auto asset = Load<JsonAsset>(path);
+  if (!asset) return nullptr;
+  const nlohmann::json* document = &asset->Json();
+  return {std::move(asset), document};
+}
+
+bool Resources::Exists(std::string_view path) {
+  if (!IsSafePath(path)) return false;
+  std::error_code ec;
+  for (const auto& [type, kind] : S().kinds) {
+    for (const auto& ext : kind.extensions) {
+      if (std::filesystem::is_regular_file(S().root / (std::string(path) + ext), ec)) return true;
+    }
+  }
+  return false;
+}
+
+void Resources::RegisterKind(std::type_index type, AssetKind kind) {
+  S().kinds.insert_or_assign(type, std::move(kind));
+  std::erase_if(S().cache, [type](const auto& entry) { return entry.first.first == type; });
+}
+
+const AssetKind* Resources::FindKind(std::type_index type) {
+  const auto it = S().kinds.find(type);
+  return it == S().kinds.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<const Asset> Resources::Load(std::type_index type, std::string_view path) {
+  if (!IsSafePath(path)) return nullptr;
+  const AssetKind* kind = FindKind(type);
+  if (!kind) {
+    LogError(std::string("Resources: no asset kind registered for ") + type.name() + " (" + std::string(path) + ")");
+    return nullptr;
+  }
+  auto key = std::make_pair(type, std::string(path));
+  if (const auto it = S().cache.find(key); it != S().cache.end()) return it->second;
+
+  // The first extension whose file exists decides, even when that file turns out malformed.
+  for (const auto& ext : kind->extensions) {
+    const std::string source = std::string(path) + ext;
+    Bytes bytes;
+    switch (ReadFile(S().root / source, bytes)) {
+      case ReadResult::Missing: continue;
+      case ReadResult::Failed: LogError("Resources: cannot read " + source); return nullptr;
+      case ReadResult::Read: break;
+    }
+    auto asset = Parse(*kind, bytes, source);
+    if (asset) S().cache.emplace(std::move(key), asset);
+    return asset;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<const Asset> Resources::Parse(const AssetKind& kind, std::span<const std::uint8_t> bytes,
+                                              const std::string& source) {
+  try {
+    auto asset = kind.parse(bytes, source);
+    if (!asset) LogError("Resources: " + source + ": not a valid " + kind.name + " asset");
+    return asset;
+  } catch (const std::exception& e) {
+    LogError("Resources: " + source + ": malformed " + kind.name + ": " + e.what());
+  }
+  return nullptr;
+}
+
+bool Resources::IsSafePath(std::string_view path) {
+  const bool safe = !path.empty() && path.front() != '/' && path.find('\\') == std::string_view::npos &&
+                    path.find('\0') == std::string_view::npos && !HasDotDotSegment(path);
+  if (!safe) LogWarning("Resources: refused asset path \"" + std::string(path) + "\"");
+  return safe;
+}
+
+void Resources::UnloadUnusedAssets() {
+  std::erase_if(S().cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void Resources::Unload(std::string_view path) {
+  std::erase_if(S().cache, [path](const auto& entry) { return entry.first.second == path; });
+}
+
+void Resources::UnloadAll() { S().cache.clear(); }
+
+}  // namespace hm
