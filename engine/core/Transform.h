@@ -1,0 +1,105 @@
+#pragma once
+// Placement of a SceneObject: local position, rotation and scale relative to its parent, and the
+// ordered list of children. Left-handed, Y up, Z forward, degrees (math/Quaternion.h).
+// World values are computed from the chain of parents when read.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/math/Matrix4x4.h"
+#include "engine/core/math/Quaternion.h"
+#include "engine/core/math/Vector.h"
+
+namespace hm {
+
+class SceneObject;
+
+enum class Space { World, Self };
+
+class Transform : public RefTarget {
+ public:
+  explicit Transform(SceneObject& owner) : object_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  SceneObject* sceneObject() const { return object_; }
+  const std::string& name() const;
+
+  // --- local placement ---
+  Vector3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  Quaternion localRotation() const { return localRotation_; }
+  void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+  Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  Vector3 localScale() const { return localScale_; }
+  void SetLocalScale(Vector3 s) { localScale_ = s; }
+
+  // --- world placement ---
+  Vector3 position() const;
+  void SetPosition(Vector3 p);
+  Quaternion rotation() const;
+  void SetRotation(Quaternion q);
+  void SetPositionAndRotation(Vector3 p, Quaternion q);
+  Vector3 eulerAngles() const { return rotation().EulerAngles(); }
+  void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+  // The world scale as far as a vector can hold it (exact without rotated, non-uniform parents).
+  Vector3 lossyScale() const;
+  Matrix4x4 localToWorldMatrix() const;
+  Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+
+  Vector3 forward() const { return rotation() * Vector3::Forward(); }
+  Vector3 right() const { return rotation() * Vector3::Right(); }
+  Vector3 up() const { return rotation() * Vector3::Up(); }
+  void SetForward(Vector3 direction) { SetRotation(Quaternion::LookRotation(direction)); }
+
+  // --- moving ---
+  void Translate(Vector3 delta, Space relativeTo = Space::Self);
+  void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
+  void Rotate(Vector3 axis, float degrees, Space relativeTo = Space::Self);
+  void RotateAround(Vector3 point, Vector3 axis, float degrees);
+  // Turns forward towards the point, with up as close to `worldUp` as it can be.
+  void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::Up());
+  void LookAt(const Transform& target, Vector3 worldUp = Vector3::Up()) { LookAt(target.position(), worldUp); }
+
+  // --- conversions ---
+  Vector3 TransformPoint(Vector3 local) const;        // position, rotation and scale
+  Vector3 InverseTransformPoint(Vector3 world) const;
+  Vector3 TransformDirection(Vector3 local) const;    // rotation only
+  Vector3 InverseTransformDirection(Vector3 world) const;
+  Vector3 TransformVector(Vector3 local) const;       // rotation and scale
+  Vector3 InverseTransformVector(Vector3 world) const;
+
+  // --- hierarchy ---
+  Transform* parent() const { return parent_; }
+  // Null makes it a root of its scene. worldPositionStays keeps the world placement (the local
+  // values change); otherwise the local values are kept. A parent inside its own subtree is refused.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform* root() const;
+  std::size_t childCount() const { return children_.size(); }
+  Transform* GetChild(std::size_t index) const;  // null when out of range
+  const std::vector<Transform*>& children() const { return children_; }
+  // A direct child by name, or a path of names "A/B/C" below this one; null when absent.
+  Transform* Find(std::string_view path) const;
+  bool IsChildOf(const Transform& ancestor) const;  // true for itself too
+  std::size_t GetSiblingIndex() const;
+  void SetSiblingIndex(std::size_t index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  void DetachChildren();
+
+ private:
+  friend class World;
+  void Unlink();  // removes from the parent's children (destroy path)
+
+  SceneObject* object_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vector3 localPosition_{};
+  Quaternion localRotation_ = Quaternion::Identity();
+  Vector3 localScale_ = Vector3::One();
+};
+
+}  // namespace hm
