@@ -1,7 +1,9 @@
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -111,6 +113,18 @@ std::optional<PrefValue> ReadValue(sqlite3_stmt* row) {
   return std::nullopt;
 }
 
+// SQLite deletes a -wal file it finds next to a file that is no database, so a file that is
+// plainly not one is moved aside, journal and all, before SQLite sees it.
+bool LooksLikeDatabase(const std::filesystem::path& path) {
+  constexpr std::string_view kMagic("SQLite format 3\0", 16);
+  std::error_code ec;
+  if (std::filesystem::file_size(path, ec) == 0 || ec) return true;  // empty is a new database
+  std::ifstream in(path, std::ios::binary);
+  char head[16] = {};
+  in.read(head, sizeof head);
+  return in.gcount() == sizeof head && std::string_view(head, sizeof head) == kMagic;
+}
+
 // Owns the connection while it is being set up, so every failure path closes it.
 struct Connection {
   sqlite3* db = nullptr;
@@ -136,7 +150,8 @@ bool SetWalJournal(sqlite3* db, const std::filesystem::path& path, int* rc) {
   return ok;
 }
 
-bool QuickCheck(sqlite3* db, int* rc) {
+// On a damaged file `problem` gets the start of SQLite's findings.
+bool QuickCheck(sqlite3* db, int* rc, std::string* problem) {
   sqlite3_stmt* st = nullptr;
   *rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
   if (*rc != SQLITE_OK) return false;
@@ -146,6 +161,10 @@ bool QuickCheck(sqlite3* db, int* rc) {
     const auto* result = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     ok = result && std::string_view(result) == "ok";
     *rc = ok ? SQLITE_OK : SQLITE_CORRUPT;
+    if (!ok && result) {
+      *problem = std::string(result).substr(0, 200);  // one log line, not a page per damage
+      std::replace(problem->begin(), problem->end(), '\n', ' ');
+    }
   }
   sqlite3_finalize(st);
   return ok;
@@ -154,8 +173,13 @@ bool QuickCheck(sqlite3* db, int* rc) {
 }  // namespace
 
 std::optional<std::string> SqlitePrefsStore::TryOpen() {
+  fileAtFault_ = false;
   std::error_code ec;
   const bool existed = std::filesystem::exists(path_, ec);
+  if (existed && !LooksLikeDatabase(path_)) {
+    fileAtFault_ = true;
+    return "not a database file";
+  }
   Connection c;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   int rc = sqlite3_open_v2(path_.c_str(), &c.db, flags, nullptr);
@@ -173,7 +197,11 @@ std::optional<std::string> SqlitePrefsStore::TryOpen() {
   // points, not every frame. (NORMAL would stay consistent but could drop the last saves.)
   if (!SetWalJournal(c.db, path_, &rc)) return fail("journal mode");
   if (!Exec(c.db, "PRAGMA synchronous=FULL", &rc)) return fail("synchronous");
-  if (!QuickCheck(c.db, &rc)) return fail("integrity check");
+  std::string problem;
+  if (!QuickCheck(c.db, &rc, &problem)) {
+    const std::string why = fail("integrity check");
+    return problem.empty() ? why : "integrity check: " + problem;
+  }
   if (!Exec(c.db, kSchema, &rc)) return fail("schema");
   if (!Load(c.db, &rc)) return fail("load");
   rc = sqlite3_prepare_v3(c.db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)",
