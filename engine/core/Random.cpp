@@ -1,0 +1,153 @@
+#include "engine/core/Random.h"
+
+#include <random>
+
+#include "engine/core/Clock.h"
+#include "engine/core/math/Quaternion.h"
+#include "engine/core/math/Vector.h"
+
+namespace hm {
+
+// --- Random (xorshift128)
+
+Random::Random() {
+  std::random_device device;
+  InitState(static_cast<std::int32_t>(device()));
+}
+
+Random& Random::Engine() {
+  static Random engine;
+  return engine;
+}
+
+void Random::InitState(std::int32_t seed) {
+  state_[0] = static_cast<std::uint32_t>(seed);
+  for (int i = 1; i < 4; ++i) state_[i] = state_[i - 1] * 1812433253u + 1u;
+}
+
+void Random::SetState(const State& s) {
+  state_ = s;
+  if (state_ == State{}) InitState(0);  // all-zero state would only ever give zeros
+}
+
+std::uint32_t Random::NextUInt() {
+  const std::uint32_t t = state_[0] ^ (state_[0] << 11);
+  state_[0] = state_[1];
+  state_[1] = state_[2];
+  state_[2] = state_[3];
+  state_[3] = state_[3] ^ (state_[3] >> 19) ^ t ^ (t >> 8);
+  return state_[3];
+}
+
+float Random::Value() { return static_cast<float>(NextUInt() & 0x7FFFFFu) / 8388607.0f; }
+
+int Random::Range(int a, int b) {
+  if (a == b) return a;
+  // Spans up to 2^32 - 1 fit an unsigned 32-bit difference; the wrap back to int is intended.
+  const bool up = a < b;
+  const std::uint32_t span = up ? static_cast<std::uint32_t>(b) - static_cast<std::uint32_t>(a)
+                                : static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b);
+  const std::uint32_t offset = NextUInt() % span;
+  const std::uint32_t r = up ? static_cast<std::uint32_t>(a) + offset : static_cast<std::uint32_t>(a) - offset;
+  return static_cast<int>(r);
+}
+
+float Random::Range(float a, float b) {
+  const float t = Value();
+  return a * (1.0f - t) + b * t;  // exact at both ends
+}
+
+Vector2 Random::InsideUnitCircle() {
+  const float angle = Range(0.0f, 2.0f * Mathf::PI);
+  const float radius = std::sqrt(Value());
+  return {radius * std::cos(angle), radius * std::sin(angle)};
+}
+
+Vector3 Random::OnUnitSphere() {
+  const float z = Range(-1.0f, 1.0f);
+  const float angle = Range(0.0f, 2.0f * Mathf::PI);
+  const float r = std::sqrt(Mathf::Max(0.0f, 1.0f - z * z));
+  return {r * std::cos(angle), r * std::sin(angle), z};
+}
+
+Vector3 Random::InsideUnitSphere() { return OnUnitSphere() * std::cbrt(Value()); }
+
+Quaternion Random::RotationUniform() {
+  const float u1 = Value();
+  const float u2 = Range(0.0f, 2.0f * Mathf::PI);
+  const float u3 = Range(0.0f, 2.0f * Mathf::PI);
+  const float a = std::sqrt(1.0f - u1);
+  const float b = std::sqrt(u1);
+  return Quaternion::Normalize({a * std::sin(u2), a * std::cos(u2), b * std::sin(u3), b * std::cos(u3)});
+}
+
+// --- SystemRandom (subtractive)
+
+namespace {
+constexpr std::int32_t kMBig = 2147483647;
+constexpr std::int32_t kMSeed = 161803398;
+}  // namespace
+
+SystemRandom::SystemRandom()
+    : SystemRandom(static_cast<std::int32_t>(static_cast<std::uint32_t>(
+          static_cast<std::uint64_t>(Clock::UnixMilliseconds())))) {}
+
+SystemRandom::SystemRandom(std::int32_t seed) {
+  const std::int64_t subtraction = seed == INT32_MIN ? kMBig : (seed < 0 ? -std::int64_t{seed} : seed);
+  std::int64_t mj = kMSeed - subtraction;
+  seeds_[55] = static_cast<std::int32_t>(mj);
+  std::int64_t mk = 1;
+  for (int i = 1; i < 55; ++i) {
+    const int ii = (21 * i) % 55;
+    seeds_[ii] = static_cast<std::int32_t>(mk);
+    mk = mj - mk;
+    if (mk < 0) mk += kMBig;
+    mj = seeds_[ii];
+  }
+  for (int k = 1; k < 5; ++k) {
+    for (int i = 1; i < 56; ++i) {
+      std::int64_t v = std::int64_t{seeds_[i]} - seeds_[1 + (i + 30) % 55];
+      if (v < 0) v += kMBig;
+      seeds_[i] = static_cast<std::int32_t>(v);
+    }
+  }
+  next_ = 0;
+  nextP_ = 21;
+}
+
+std::int32_t SystemRandom::InternalSample() {
+  if (++next_ >= 56) next_ = 1;
+  if (++nextP_ >= 56) nextP_ = 1;
+  std::int64_t r = std::int64_t{seeds_[next_]} - seeds_[nextP_];
+  if (r == kMBig) --r;
+  if (r < 0) r += kMBig;
+  seeds_[next_] = static_cast<std::int32_t>(r);
+  return static_cast<std::int32_t>(r);
+}
+
+double SystemRandom::SampleForLargeRange() {
+  std::int64_t r = InternalSample();
+  if (InternalSample() % 2 == 0) r = -r;
+  double d = static_cast<double>(r);
+  d += kMBig - 1;
+  d /= 2.0 * kMBig - 1;
+  return d;
+}
+
+std::int32_t SystemRandom::Next() { return InternalSample(); }
+
+std::int32_t SystemRandom::Next(std::int32_t max) {
+  if (max < 0) return 0;
+  return static_cast<std::int32_t>(Sample() * max);
+}
+
+std::int32_t SystemRandom::Next(std::int32_t min, std::int32_t max) {
+  if (max < min) return min;
+  const std::int64_t range = std::int64_t{max} - min;
+  if (range <= kMBig) return static_cast<std::int32_t>(Sample() * static_cast<double>(range)) + min;
+  return static_cast<std::int32_t>(static_cast<std::int64_t>(SampleForLargeRange() * static_cast<double>(range)) + min);
+}
+
+double SystemRandom::NextDouble() { return Sample(); }
+
+}  // namespace hm
