@@ -1,0 +1,407 @@
+#include "game/online/FBDecode.h"
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+// Truncation toward zero that saturates instead of overflowing (NaN gives 0).
+std::int64_t TruncateToLong(double d) {
+  if (std::isnan(d)) return 0;
+  if (d >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
+  if (d <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(d);
+}
+
+std::int64_t AddShift(std::int64_t s) {
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(s) +
+                                   static_cast<std::uint64_t>(FBType::FBTYPE_SHIFT_TIME));
+}
+
+}  // namespace
+
+// ---- FBReader ----
+
+bool FBReader::fail(std::string_view message) {
+  if (error_.empty()) error_ = message;
+  return false;
+}
+
+bool FBReader::need(std::size_t n) {
+  return n <= remaining() || fail("data ends inside a value");
+}
+
+bool FBReader::readByte(std::uint8_t& out) {
+  if (!need(1)) return false;
+  out = data_[pos_++];
+  return true;
+}
+
+bool FBReader::readVarInt(std::uint32_t& out) {
+  std::uint32_t result = 0;
+  for (int shift = 0;; shift += 7) {
+    std::uint8_t b = 0;
+    if (!readByte(b)) return false;
+    result |= static_cast<std::uint32_t>(b & 0x7F) << shift;
+    if ((b & 0x80) == 0) break;
+    if (shift == 28) return fail("Malformed VarInt");
+  }
+  out = result;
+  return true;
+}
+
+bool FBReader::readVarLong(std::uint64_t& out) {
+  std::uint64_t result = 0;
+  for (int shift = 0;; shift += 7) {
+    std::uint8_t b = 0;
+    if (!readByte(b)) return false;
+    result |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+    if ((b & 0x80) == 0) break;
+    if (shift == 63) return fail("Malformed VarLong");
+  }
+  out = result;
+  return true;
+}
+
+bool FBReader::readFloat(float& out) {
+  if (!need(4)) return false;
+  std::uint32_t bits = 0;
+  for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(data_[pos_++]) << (8 * i);
+  out = std::bit_cast<float>(bits);
+  return true;
+}
+
+bool FBReader::readDouble(double& out) {
+  if (!need(8)) return false;
+  std::uint64_t bits = 0;
+  for (int i = 0; i < 8; ++i) bits |= static_cast<std::uint64_t>(data_[pos_++]) << (8 * i);
+  out = std::bit_cast<double>(bits);
+  return true;
+}
+
+bool FBReader::readLong(std::int64_t& out) {
+  if (!need(8)) return false;
+  std::uint64_t bits = 0;
+  for (int i = 0; i < 8; ++i) bits = (bits << 8) | data_[pos_++];
+  out = static_cast<std::int64_t>(bits);
+  return true;
+}
+
+bool FBReader::readStringUTF8(std::string& out) {
+  std::uint32_t raw = 0;
+  if (!readVarInt(raw)) return false;
+  const auto n = static_cast<std::int32_t>(raw);
+  if (n < 0) return fail("text with an invalid length");
+  if (static_cast<std::size_t>(n) > remaining()) return fail("text runs past the end of the data");
+  out.assign(reinterpret_cast<const char*>(data_.data() + pos_), static_cast<std::size_t>(n));
+  pos_ += static_cast<std::size_t>(n);
+  return true;
+}
+
+std::span<const std::uint8_t> FBReader::readAtMost(std::size_t n) {
+  const std::size_t take = n < remaining() ? n : remaining();
+  const auto out = data_.subspan(pos_, take);
+  pos_ += take;
+  return out;
+}
+
+// ---- FBDecode ----
+
+FBDecode::~FBDecode() = default;
+
+namespace {
+
+using Value = FBDecode::Value;
+
+// Reads an element count; 0 or negative is an absent array (count stays 0). Counts the
+// remaining data cannot hold (each element taking at least minBytes) are an error.
+bool ReadCount(FBReader& r, std::size_t minBytes, std::size_t& count) {
+  std::uint32_t raw = 0;
+  if (!r.readVarInt(raw)) return false;
+  const auto n = static_cast<std::int32_t>(raw);
+  count = n < 1 ? 0 : static_cast<std::size_t>(n);
+  if (count > r.remaining() / minBytes) return r.fail("array count runs past the end of the data");
+  return true;
+}
+
+template <class T, class ReadOne>
+bool ReadArray(FBReader& r, std::size_t minBytes, Value& out, ReadOne readOne) {
+  std::size_t n = 0;
+  if (!ReadCount(r, minBytes, n)) return false;
+  if (n == 0) return true;  // absent
+  std::vector<T> items;
+  items.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    T item{};
+    if (!readOne(item)) return false;
+    items.push_back(std::move(item));
+  }
+  out = std::move(items);
+  return true;
+}
+
+bool ReadBytes(FBReader& r, FBBytes& out) {
+  std::uint32_t raw = 0;
+  if (!r.readVarInt(raw)) return false;
+  const auto n = static_cast<std::int32_t>(raw);
+  out.clear();
+  if (n < 1) return true;
+  // A length past the end keeps the bytes that are there.
+  const auto bytes = r.readAtMost(static_cast<std::size_t>(n));
+  out.assign(bytes.begin(), bytes.end());
+  return true;
+}
+
+}  // namespace
+
+bool FBDecode::decode(std::span<const std::uint8_t> bytes) {
+  FBReader cursor(bytes);
+  return decode(cursor);
+}
+
+bool FBDecode::decode(FBReader& cursor) {
+  if (decodeEntries(cursor)) return true;
+  if (!cursor.error().empty()) hm::LogError("FBDecode: " + cursor.error());
+  return false;
+}
+
+bool FBDecode::decodeEntries(FBReader& r) {
+  while (!r.atEnd()) {
+    std::uint8_t tag = 0;
+    r.readByte(tag);
+    if (tag == FBType::FBTYPE_OBJECT_END) return true;
+    std::uint32_t rawKey = 0;
+    if (!r.readVarInt(rawKey)) return false;
+    const auto key = static_cast<std::int32_t>(rawKey);
+    if (tag > FBType::FBTYPE_ARRAY_OBJECT) return false;  // unknown kind: stop, silently
+
+    Value value;
+    bool ok = true;
+    switch (tag) {
+      case FBType::FBTYPE_BOOLEAN_TRUE: value = true; break;
+      case FBType::FBTYPE_BOOLEAN_FALSE: value = false; break;
+      case FBType::FBTYPE_UINT32: {
+        std::uint32_t v = 0;
+        ok = r.readVarInt(v);
+        value = static_cast<std::int32_t>(v);
+        break;
+      }
+      case FBType::FBTYPE_SINT32: {
+        std::uint32_t v = 0;
+        ok = r.readVarInt(v);
+        value = decodeZigZag32(v);
+        break;
+      }
+      case FBType::FBTYPE_UINT64: {
+        std::uint64_t v = 0;
+        ok = r.readVarLong(v);
+        value = static_cast<std::int64_t>(v);
+        break;
+      }
+      case FBType::FBTYPE_SINT64: {
+        std::uint64_t v = 0;
+        ok = r.readVarLong(v);
+        value = decodeZigZag64(v);
+        break;
+      }
+      case FBType::FBTYPE_FLOAT: {
+        float v = 0;
+        ok = r.readFloat(v);
+        value = v;
+        break;
+      }
+      case FBType::FBTYPE_DOUBLE: {
+        double v = 0;
+        ok = r.readDouble(v);
+        value = v;
+        break;
+      }
+      case FBType::FBTYPE_STRING_UTF8: {
+        std::string v;
+        ok = r.readStringUTF8(v);
+        value = std::move(v);
+        break;
+      }
+      case FBType::FBTYPE_BINARY: {
+        FBBytes v;
+        ok = ReadBytes(r, v);
+        if (ok && !v.empty()) value = std::move(v);
+        break;
+      }
+      case FBType::FBTYPE_ARRAY_SHORT:
+        ok = ReadArray<std::int16_t>(r, 1, value, [&r](std::int16_t& out) {
+          std::uint32_t z = 0;
+          if (!r.readVarInt(z)) return false;
+          out = static_cast<std::int16_t>(static_cast<std::uint16_t>(decodeZigZag32(z)));
+          return true;
+        });
+        break;
+      case FBType::FBTYPE_ARRAY_INT:
+        ok = ReadArray<std::int32_t>(r, 1, value, [&r](std::int32_t& out) {
+          std::uint32_t z = 0;
+          if (!r.readVarInt(z)) return false;
+          out = decodeZigZag32(z);
+          return true;
+        });
+        break;
+      case FBType::FBTYPE_ARRAY_LONG:
+        ok = ReadArray<std::int64_t>(r, 1, value, [&r](std::int64_t& out) {
+          std::uint64_t z = 0;
+          if (!r.readVarLong(z)) return false;
+          out = decodeZigZag64(z);
+          return true;
+        });
+        break;
+      case FBType::FBTYPE_ARRAY_FLOAT:
+        ok = ReadArray<float>(r, 4, value, [&r](float& out) { return r.readFloat(out); });
+        break;
+      case FBType::FBTYPE_ARRAY_DOUBLE:
+        ok = ReadArray<double>(r, 8, value, [&r](double& out) { return r.readDouble(out); });
+        break;
+      case FBType::FBTYPE_ARRAY_STRING_UTF8:
+        ok = ReadArray<std::string>(r, 1, value, [&r](std::string& out) { return r.readStringUTF8(out); });
+        break;
+      case FBType::FBTYPE_ARRAY_BINARY:
+        ok = ReadArray<FBBytes>(r, 1, value, [&r](FBBytes& out) { return ReadBytes(r, out); });
+        break;
+      case FBType::FBTYPE_OBJECT_START: {
+        if (r.depth_ >= FBReader::MAX_NESTING) return r.fail("records nested too deeply");
+        if (r.readerBudget_ == 0) return r.fail("more nested records than the data can hold");
+        --r.readerBudget_;
+        auto nested = std::make_unique<FBDecode>();
+        ++r.depth_;
+        ok = nested->decodeEntries(r);
+        --r.depth_;
+        value = std::move(nested);
+        break;
+      }
+      case FBType::FBTYPE_ARRAY_OBJECT: {
+        std::size_t n = 0;
+        if (!ReadCount(r, 1, n)) return false;
+        if (n == 0) break;  // absent
+        if (r.depth_ >= FBReader::MAX_NESTING) return r.fail("records nested too deeply");
+        if (n > r.readerBudget_) return r.fail("more nested records than the data can hold");
+        r.readerBudget_ -= n;
+        auto items = std::make_unique<std::vector<FBDecode>>(n);
+        ++r.depth_;
+        // Elements past the end of the data stay empty readers.
+        for (std::size_t i = 0; i < n && ok; ++i) ok = (*items)[i].decodeEntries(r);
+        --r.depth_;
+        value = std::move(items);
+        break;
+      }
+      default: break;
+    }
+    if (!ok || !store(r, tag, key, std::move(value))) return false;
+  }
+  return true;
+}
+
+bool FBDecode::store(FBReader& r, std::uint8_t tag, std::int32_t key, Value&& value) {
+  // Integers (tag 2) and binaries replace an earlier value; any other repeat is an error.
+  if (tag == FBType::FBTYPE_UINT32 || tag == FBType::FBTYPE_BINARY) {
+    map.insert_or_assign(key, std::move(value));
+    return true;
+  }
+  if (!map.try_emplace(key, std::move(value)).second) {
+    return r.fail("repeated key " + std::to_string(key));
+  }
+  return true;
+}
+
+template <class T>
+const T* FBDecode::find(std::int32_t key) const {
+  const auto it = map.find(key);
+  return it == map.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+bool FBDecode::getBoolean(std::int32_t key, bool defaultValue) const {
+  const bool* v = find<bool>(key);
+  return v != nullptr ? *v : defaultValue;
+}
+
+std::int32_t FBDecode::getInt(std::int32_t key, std::int32_t defaultValue) const {
+  const std::int32_t* v = find<std::int32_t>(key);
+  return v != nullptr ? *v : defaultValue;
+}
+
+std::int64_t FBDecode::getLong(std::int32_t key) const {
+  if (const auto* v = find<std::int64_t>(key)) return *v;
+  if (const auto* v = find<std::int32_t>(key)) return *v;
+  if (const auto* v = find<double>(key)) return TruncateToLong(*v);
+  return -1;
+}
+
+std::int64_t FBDecode::getUnixTime(std::int32_t key) const {
+  if (const auto* v = find<std::int64_t>(key)) return *v == 0 ? 0 : AddShift(*v);
+  if (const auto* v = find<double>(key)) {
+    return *v == 0 ? 0 : TruncateToLong(*v + static_cast<double>(FBType::FBTYPE_SHIFT_TIME));
+  }
+  return -1;
+}
+
+float FBDecode::getFloat(std::int32_t key, float defaultValue) const {
+  const float* v = find<float>(key);
+  return v != nullptr ? *v : defaultValue;
+}
+
+double FBDecode::getDouble(std::int32_t key) const {
+  const double* v = find<double>(key);
+  return v != nullptr ? *v : -1.0;
+}
+
+std::string FBDecode::getString(std::int32_t key, std::string_view defaultValue) const {
+  const std::string* v = find<std::string>(key);
+  return v != nullptr ? *v : std::string(defaultValue);
+}
+
+const FBBytes* FBDecode::getBinary(std::int32_t key) const { return find<FBBytes>(key); }
+
+const FBDecode* FBDecode::getFBDecode(std::int32_t key) const {
+  const auto* v = find<std::unique_ptr<FBDecode>>(key);
+  return v != nullptr ? v->get() : nullptr;
+}
+
+const std::vector<FBDecode>* FBDecode::getArrayFBDecode(std::int32_t key) const {
+  const auto* v = find<std::unique_ptr<std::vector<FBDecode>>>(key);
+  return v != nullptr ? v->get() : nullptr;
+}
+
+const std::vector<std::int16_t>* FBDecode::getArrayShort(std::int32_t key) const {
+  return find<std::vector<std::int16_t>>(key);
+}
+
+const std::vector<std::int32_t>* FBDecode::getArrayInt(std::int32_t key) const {
+  return find<std::vector<std::int32_t>>(key);
+}
+
+const std::vector<float>* FBDecode::getArrayFloat(std::int32_t key) const {
+  return find<std::vector<float>>(key);
+}
+
+const std::vector<double>* FBDecode::getArrayDouble(std::int32_t key) const {
+  return find<std::vector<double>>(key);
+}
+
+const std::vector<std::string>* FBDecode::getArrayString(std::int32_t key) const {
+  return find<std::vector<std::string>>(key);
+}
+
+const std::vector<FBBytes>* FBDecode::getArrayBinary(std::int32_t key) const {
+  return find<std::vector<FBBytes>>(key);
+}
+
+std::optional<std::vector<std::int64_t>> FBDecode::getArrayLong(std::int32_t key) const {
+  if (const auto* v = find<std::vector<std::int64_t>>(key)) return *v;
+  if (const auto* v = find<std::vector<double>>(key)) {
+    std::vector<std::int64_t> out;
+    out.reserve(v->size());
+    for (const double d : *v) out.push_back(TruncateToLong(d));
+    return out;
+  }
+  return std::nullopt;
+}

@@ -1,0 +1,131 @@
+#pragma once
+// Reader of the tagged binary record. decode() reads every entry into a key map at once; the
+// typed getters then answer from the map, with a default for a missing key or another kind.
+// Decoding never throws: bad data ends it with false (the error goes to the engine log) and the
+// entries read before the error stay available.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "game/online/FBType.h"
+
+// Read cursor over the bytes being decoded; nested readers share their parent's cursor.
+class FBReader {
+ public:
+  // Nested records deeper than this are refused, so hostile data cannot exhaust the stack.
+  static constexpr int MAX_NESTING = 64;
+
+  explicit FBReader(std::span<const std::uint8_t> data) : data_(data), readerBudget_(data.size()) {}
+
+  std::size_t remaining() const { return data_.size() - pos_; }
+  bool atEnd() const { return pos_ >= data_.size(); }
+  const std::string& error() const { return error_; }
+
+  // Each read answers false at the end of the data or on a malformed value (see error()).
+  bool readByte(std::uint8_t& out);
+  bool readVarInt(std::uint32_t& out);
+  bool readVarLong(std::uint64_t& out);
+  bool readFloat(float& out);
+  bool readDouble(double& out);
+  bool readStringUTF8(std::string& out);
+  // Eight bytes, most significant first.
+  bool readLong(std::int64_t& out);
+  // Up to n bytes: fewer when the data ends first.
+  std::span<const std::uint8_t> readAtMost(std::size_t n);
+
+  bool fail(std::string_view message);
+
+ private:
+  friend class FBDecode;
+  bool need(std::size_t n);
+
+  std::span<const std::uint8_t> data_;
+  std::size_t pos_ = 0;
+  std::string error_;
+  int depth_ = 0;
+  // Nested readers left to create: never more than there are bytes, so a short input cannot make
+  // the decoder allocate without bound.
+  std::size_t readerBudget_;
+};
+
+class FBDecode {
+ public:
+  // One decoded value; monostate is an absent value (empty binary, array of count 0).
+  using Value = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string,
+                             FBBytes, std::vector<std::int16_t>, std::vector<std::int32_t>,
+                             std::vector<std::int64_t>, std::vector<float>, std::vector<double>,
+                             std::vector<std::string>, std::vector<FBBytes>, std::unique_ptr<FBDecode>,
+                             std::unique_ptr<std::vector<FBDecode>>>;
+
+  FBDecode() = default;
+  FBDecode(FBDecode&&) noexcept = default;
+  FBDecode& operator=(FBDecode&&) noexcept = default;
+  ~FBDecode();
+
+  bool decode(std::span<const std::uint8_t> bytes);
+  // Decodes from an open cursor until an end byte or the end of the data.
+  bool decode(FBReader& cursor);
+
+  bool containsKey(std::int32_t key) const { return map.contains(key); }
+  void Clear() { map.clear(); }
+  std::size_t size() const { return map.size(); }
+
+  bool getBoolean(std::int32_t key, bool defaultValue) const;
+  std::int32_t getInt(std::int32_t key, std::int32_t defaultValue) const;
+  // A 64-bit integer; a 32-bit one widened, a double truncated toward zero; else -1.
+  std::int64_t getLong(std::int32_t key) const;
+  // Unix seconds of a time entry (0 stays 0); -1 when the key holds no 64-bit integer or double.
+  std::int64_t getUnixTime(std::int32_t key) const;
+  float getFloat(std::int32_t key, float defaultValue) const;
+  double getDouble(std::int32_t key) const;
+  std::string getString(std::int32_t key, std::string_view defaultValue) const;
+  // Pointers into this reader (valid while it lives); nullptr for a missing or absent value.
+  const FBBytes* getBinary(std::int32_t key) const;
+  const FBDecode* getFBDecode(std::int32_t key) const;
+  const std::vector<FBDecode>* getArrayFBDecode(std::int32_t key) const;
+  const std::vector<std::int16_t>* getArrayShort(std::int32_t key) const;
+  const std::vector<std::int32_t>* getArrayInt(std::int32_t key) const;
+  const std::vector<float>* getArrayFloat(std::int32_t key) const;
+  const std::vector<double>* getArrayDouble(std::int32_t key) const;
+  const std::vector<std::string>* getArrayString(std::int32_t key) const;
+  // Elements of length 0 come back empty (an absent element).
+  const std::vector<FBBytes>* getArrayBinary(std::int32_t key) const;
+  // 64-bit integers; an array of doubles is converted, each element truncated toward zero.
+  std::optional<std::vector<std::int64_t>> getArrayLong(std::int32_t key) const;
+  // target after target.decodeFrom(nested reader); nullptr (target untouched) when absent.
+  template <class T>
+  T* getFBEncodeable(std::int32_t key, T& target) const {
+    const FBDecode* nested = getFBDecode(key);
+    if (nested == nullptr) return nullptr;
+    target.decodeFrom(*nested);
+    return &target;
+  }
+
+  static constexpr std::int32_t decodeZigZag32(std::uint32_t z) {
+    return static_cast<std::int32_t>((z >> 1) ^ (0u - (z & 1u)));
+  }
+  static constexpr std::int64_t decodeZigZag64(std::uint64_t z) {
+    return static_cast<std::int64_t>((z >> 1) ^ (0ull - (z & 1ull)));
+  }
+  static constexpr std::int32_t Lsr(std::int32_t x, int n) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(x) >> n);
+  }
+  static constexpr std::int64_t Lsrl(std::int64_t x, int n) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(x) >> n);
+  }
+
+ private:
+  bool decodeEntries(FBReader& r);
+  bool store(FBReader& r, std::uint8_t tag, std::int32_t key, Value&& value);
+  template <class T>
+  const T* find(std::int32_t key) const;
+
+  std::unordered_map<std::int32_t, Value> map;
+};

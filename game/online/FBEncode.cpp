@@ -1,0 +1,183 @@
+#include "game/online/FBEncode.h"
+
+#include <bit>
+
+#include "game/online/FBEncodeable.h"
+
+void FBEncode::writeVarInt(std::uint32_t value) {
+  while (value > 0x7F) {
+    writeByte(static_cast<std::uint8_t>((value & 0x7F) | 0x80));
+    value >>= 7;
+  }
+  writeByte(static_cast<std::uint8_t>(value));
+}
+
+void FBEncode::writeVarLong(std::uint64_t value) {
+  while (value > 0x7F) {
+    writeByte(static_cast<std::uint8_t>((value & 0x7F) | 0x80));
+    value >>= 7;
+  }
+  writeByte(static_cast<std::uint8_t>(value));
+}
+
+void FBEncode::writeHeader(std::uint8_t tag, std::int32_t key) {
+  writeByte(tag);
+  writeVarInt(static_cast<std::uint32_t>(key));
+}
+
+void FBEncode::writeBytes(std::span<const std::uint8_t> bytes) {
+  const bool ownBuffer = !stream.empty() && bytes.data() >= stream.data() && bytes.data() < stream.data() + stream.size();
+  if (ownBuffer) {
+    const FBBytes copy(bytes.begin(), bytes.end());
+    stream.insert(stream.end(), copy.begin(), copy.end());
+    return;
+  }
+  stream.insert(stream.end(), bytes.begin(), bytes.end());
+}
+
+void FBEncode::writeWriter(const FBEncode& other, std::size_t ownSizeBefore) {
+  if (&other != this) {
+    writeBytes(other.stream);
+    return;
+  }
+  // Embedding this writer: its bytes as they were before this entry began.
+  const FBBytes copy(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(ownSizeBefore));
+  writeBytes(copy);
+}
+
+void FBEncode::writeFloat(float value) {
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  for (int i = 0; i < 4; ++i) writeByte(static_cast<std::uint8_t>(bits >> (8 * i)));
+}
+
+void FBEncode::writeDouble(double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  for (int i = 0; i < 8; ++i) writeByte(static_cast<std::uint8_t>(bits >> (8 * i)));
+}
+
+void FBEncode::writeText(std::string_view text) {
+  writeVarInt(static_cast<std::uint32_t>(text.size()));
+  const auto* p = reinterpret_cast<const std::uint8_t*>(text.data());
+  stream.insert(stream.end(), p, p + text.size());
+}
+
+void FBEncode::writeObject(const FBEncodeable& value) {
+  value.encodeTo(*this);
+  writeByte(FBType::FBTYPE_OBJECT_END);
+}
+
+void FBEncode::addBoolean(std::int32_t key, bool value) {
+  writeHeader(value ? FBType::FBTYPE_BOOLEAN_TRUE : FBType::FBTYPE_BOOLEAN_FALSE, key);
+}
+
+void FBEncode::addInt(std::int32_t key, std::int32_t value) {
+  if (value >= 0) {
+    writeHeader(FBType::FBTYPE_UINT32, key);
+    writeVarInt(static_cast<std::uint32_t>(value));
+  } else {
+    writeHeader(FBType::FBTYPE_SINT32, key);
+    writeVarInt(encodeZigZag32(value));
+  }
+}
+
+void FBEncode::addLong(std::int32_t key, std::int64_t value) {
+  if (value >= 0) {
+    writeHeader(FBType::FBTYPE_UINT64, key);
+    writeVarLong(static_cast<std::uint64_t>(value));
+  } else {
+    writeHeader(FBType::FBTYPE_SINT64, key);
+    writeVarLong(encodeZigZag64(value));
+  }
+}
+
+void FBEncode::addUnixTime(std::int32_t key, std::int64_t unixSeconds) {
+  addLong(key, unixSeconds > 0 ? unixSeconds - FBType::FBTYPE_SHIFT_TIME : 0);
+}
+
+void FBEncode::addFloat(std::int32_t key, float value) {
+  writeHeader(FBType::FBTYPE_FLOAT, key);
+  writeFloat(value);
+}
+
+void FBEncode::addDouble(std::int32_t key, double value) {
+  writeHeader(FBType::FBTYPE_DOUBLE, key);
+  writeDouble(value);
+}
+
+void FBEncode::addString(std::int32_t key, std::string_view value) {
+  writeHeader(FBType::FBTYPE_STRING_UTF8, key);
+  writeText(value);
+}
+
+void FBEncode::addBinary(std::int32_t key, std::span<const std::uint8_t> value) {
+  writeHeader(FBType::FBTYPE_BINARY, key);
+  writeVarInt(static_cast<std::uint32_t>(value.size()));
+  writeBytes(value);
+}
+
+void FBEncode::addArrayShort(std::int32_t key, std::span<const std::int16_t> values) {
+  writeHeader(FBType::FBTYPE_ARRAY_SHORT, key);
+  writeVarInt(static_cast<std::uint32_t>(values.size()));
+  for (const std::int16_t v : values) writeVarInt(encodeZigZag32(v));
+}
+
+void FBEncode::addArrayInt(std::int32_t key, std::span<const std::int32_t> values) {
+  writeHeader(FBType::FBTYPE_ARRAY_INT, key);
+  writeVarInt(static_cast<std::uint32_t>(values.size()));
+  for (const std::int32_t v : values) writeVarInt(encodeZigZag32(v));
+}
+
+void FBEncode::addArrayLong(std::int32_t key, std::span<const std::int64_t> values) {
+  writeHeader(FBType::FBTYPE_ARRAY_LONG, key);
+  writeVarInt(static_cast<std::uint32_t>(values.size()));
+  for (const std::int64_t v : values) writeVarLong(encodeZigZag64(v));
+}
+
+void FBEncode::addArrayFloat(std::int32_t key, std::span<const float> values) {
+  writeHeader(FBType::FBTYPE_ARRAY_FLOAT, key);
+  writeVarInt(static_cast<std::uint32_t>(values.size()));
+  for (const float v : values) writeFloat(v);
+}
+
+void FBEncode::addArrayDouble(std::int32_t key, std::span<const double> values) {
+  writeHeader(FBType::FBTYPE_ARRAY_DOUBLE, key);
+  writeVarInt(static_cast<std::uint32_t>(values.size()));
+  for (const double v : values) writeDouble(v);
+}
+
+void FBEncode::addArrayString(std::int32_t key, std::span<const std::string> values) {
+  writeHeader(FBType::FBTYPE_ARRAY_STRING_UTF8, key);
+  writeVarInt(static_cast<std::uint32_t>(values.size()));
+  for (const std::string& v : values) writeText(v);
+}
+
+void FBEncode::addArrayBinary(std::int32_t key, std::span<const FBBytes> values) {
+  writeHeader(FBType::FBTYPE_ARRAY_BINARY, key);
+  writeVarInt(static_cast<std::uint32_t>(values.size()));
+  for (const FBBytes& v : values) {
+    writeVarInt(static_cast<std::uint32_t>(v.size()));
+    writeBytes(v);
+  }
+}
+
+void FBEncode::addFBEncodeable(std::int32_t key, const FBEncodeable& value) {
+  writeHeader(FBType::FBTYPE_OBJECT_START, key);
+  writeObject(value);
+}
+
+void FBEncode::addFBEncode(std::int32_t key, const FBEncode& value) {
+  const std::size_t before = stream.size();
+  writeHeader(FBType::FBTYPE_OBJECT_START, key);
+  writeWriter(value, before);
+  writeByte(FBType::FBTYPE_OBJECT_END);
+}
+
+void FBEncode::addArrayFBEncode(std::int32_t key, std::span<const FBEncode> values) {
+  const std::size_t before = stream.size();
+  writeHeader(FBType::FBTYPE_ARRAY_OBJECT, key);
+  writeVarInt(static_cast<std::uint32_t>(values.size()));
+  for (const FBEncode& v : values) {
+    writeWriter(v, before);
+    writeByte(FBType::FBTYPE_OBJECT_END);
+  }
+}

@@ -1,0 +1,69 @@
+#include "game/online/ProfileRecords.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "game/online/FBDecode.h"
+#include "game/online/FBEncode.h"
+
+FBBytes ActionPoint::ToBinary() const {
+  FBEncode writer(32);
+  writer.addInt(0, typeAP);
+  writer.addInt(1, curAP);
+  writer.addInt(2, maxAP);
+  writer.addInt(3, rechargeTime);
+  writer.addLong(4, checkpointLastRecharge);
+  return writer.toByteArray();
+}
+
+void ActionPoint::LoadFromBinary(std::span<const std::uint8_t> bytes) {
+  FBDecode reader;
+  reader.decode(bytes);  // on failure the counts fall back to 0 unless read before the error
+  typeAP = reader.getInt(0, -1);
+  curAP = reader.getInt(1, 0);
+  maxAP = reader.getInt(2, 0);
+  rechargeTime = reader.getInt(3, -1);
+  checkpointLastRecharge = reader.getLong(4);
+}
+
+namespace {
+
+std::vector<std::string_view> SplitNonEmpty(std::string_view text, char sep) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find(sep, start), text.size());
+    if (end > start) parts.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+template <class T>
+bool Parse(std::string_view s, T& out) {
+  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+}  // namespace
+
+RecommendGunInfo::RecommendGunInfo(std::string_view text) {
+  const auto parts = SplitNonEmpty(text, '|');
+  if (parts.size() != 5) return;
+  RecommendGunInfo parsed;
+  parsed.id = std::string(parts[0]);
+  if (!Parse(parts[1], parsed.gunId) || !Parse(parts[2], parsed.priceType) || !Parse(parts[3], parsed.offerRate1) ||
+      !Parse(parts[4], parsed.offerRate2)) {
+    return;  // a malformed number leaves the zero values
+  }
+  *this = std::move(parsed);
+}
+
+std::string RecommendGunInfo::ToStringData() const {
+  auto num = [](auto v) {
+    char buf[32];
+    const auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, ec == std::errc() ? p : buf);
+  };
+  return id + "|" + num(gunId) + "|" + num(priceType) + "|" + num(offerRate1) + "|" + num(offerRate2);
+}

@@ -1,0 +1,148 @@
+#pragma once
+// Small records the player profile holds for other parts of the game: the stored fields only.
+// Their owners add behaviour where it belongs; the profile only keeps and carries them.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/online/FBType.h"
+#include "game/online/OrderedMap.h"
+
+// Objective kinds of the achievement table (values come from the table data).
+enum class AchievementType : std::int32_t;
+
+// One owned armour piece.
+struct InfoArmor {
+  std::int32_t level = 0;
+  std::int32_t durability = 0;
+  friend bool operator==(const InfoArmor&, const InfoArmor&) = default;
+};
+
+// A mission placed on the world map.
+struct MisssionInfo {
+  std::int32_t battleInfoID = 0;
+  std::uint8_t iconID = 0;
+  std::uint8_t idPosition = 0;
+  friend bool operator==(const MisssionInfo&, const MisssionInfo&) = default;
+};
+
+// An active main quest.
+struct QuestData {
+  std::int32_t questId = 0;
+  std::int32_t questType = 0;
+  std::int32_t counterObjective = 0;
+  std::int32_t currCounter = 0;
+  std::int32_t oldCounter = 0;
+  std::int32_t idObject = 0;
+  std::int32_t rewardPaymentMoney = 0;
+  bool rewarded = false;
+  std::int32_t oneTimeOffer = 0;
+  friend bool operator==(const QuestData&, const QuestData&) = default;
+};
+
+// A daily task; event tasks have the same fields.
+struct DailyQuestData {
+  std::int32_t questType = 0;
+  std::int32_t descriptionId = 0;
+  std::int32_t objectId = 0;
+  std::int32_t counterObjective = 0;
+  std::int32_t curCounter = 0;
+  std::int32_t oldCounter = 0;
+  std::int32_t rewardMoney = 0;
+  std::int32_t rewardGold = 0;
+  std::int32_t difficulty = 0;
+  std::int32_t status = 0;
+  friend bool operator==(const DailyQuestData&, const DailyQuestData&) = default;
+};
+
+struct EventQuestData : DailyQuestData {};
+
+// Progress in one region of the world map.
+struct RegionStoreData {
+  std::int32_t region = 0;
+  bool done = false;
+  std::int32_t curmainmisson = 0;
+  std::int32_t curspecialmission = 0;
+  std::int32_t curfarmmission = 0;
+  friend bool operator==(const RegionStoreData&, const RegionStoreData&) = default;
+};
+
+// The skins of one gun: the skin in use (0 = default) and the parts owned per skin index.
+struct SkinData {
+  std::int32_t GunID = 0;
+  std::int32_t CurrentIndex = 0;
+  OrderedMap<std::int32_t, std::int32_t> PartInfo;
+  friend bool operator==(const SkinData&, const SkinData&) = default;
+};
+
+// One weekly mini event.
+struct MiniEventStoreData {
+  std::int32_t token = 0;
+  std::int32_t ticket = 0;
+  std::int32_t buytime = 0;
+  bool haveplayminievent = false;
+  std::optional<std::vector<std::int32_t>> rankclaimed;
+  std::optional<OrderedMap<std::int32_t, std::int64_t>> timenextfree;
+  friend bool operator==(const MiniEventStoreData&, const MiniEventStoreData&) = default;
+};
+
+// One energy counter.
+struct ActionPoint {
+  std::int32_t typeAP = -1;
+  std::int32_t curAP = 0;
+  std::int32_t maxAP = 0;
+  std::int32_t rechargeTime = -1;
+  std::int64_t checkpointLastRecharge = 0;
+
+  // 0: kind, 1: current, 2: maximum, 3: recharge time (integers), 4: last recharge checkpoint (long).
+  FBBytes ToBinary() const;
+  // Bytes that do not decode zero the counts first; missing entries take their defaults.
+  void LoadFromBinary(std::span<const std::uint8_t> bytes);
+  friend bool operator==(const ActionPoint&, const ActionPoint&) = default;
+};
+
+// The one-time gun recommendation on offer.
+struct RecommendGunInfo {
+  std::string id;
+  std::int32_t gunId = 0;
+  std::int32_t priceType = 0;
+  float offerRate1 = 0;
+  float offerRate2 = 0;
+
+  RecommendGunInfo() = default;
+  // "id|gunId|priceType|offerRate1|offerRate2"; any other shape leaves the zero values.
+  explicit RecommendGunInfo(std::string_view text);
+  std::string ToStringData() const;
+  friend bool operator==(const RecommendGunInfo&, const RecommendGunInfo&) = default;
+};
+
+// Rewarded-video counters per placement.
+struct VideoAdsInfo {
+  std::int32_t adsWorldMap = 0;
+  std::int32_t adsSpin = 0;
+  std::int32_t adsReSpawn = 0;
+  std::int32_t adsDoubReward = 0;
+  std::int32_t adsFreeGold = 0;
+  std::int32_t adsIncreateAP = 0;
+  std::int32_t adsIncreateWOAP = 0;
+  std::int32_t adsDoubReward_PvP = 0;
+  std::int32_t viewAdsCount = 0;
+  friend bool operator==(const VideoAdsInfo&, const VideoAdsInfo&) = default;
+};
+
+// The player's social friend lists.
+struct FacebookFriendList {
+  std::string strInvitedList;
+  std::vector<std::string> invitableFriends;
+  std::vector<std::string> playingFriends;
+  friend bool operator==(const FacebookFriendList&, const FacebookFriendList&) = default;
+};
+
+// The player's A/B test groups.
+struct ABTestingManager {
+  bool isInit = false;
+  friend bool operator==(const ABTestingManager&, const ABTestingManager&) = default;
+};
