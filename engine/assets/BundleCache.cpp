@@ -134,6 +134,12 @@ std::optional<fs::file_time_type> BundleCache::FileTime(std::string_view name, s
   return time;
 }
 
+std::optional<fs::file_time_type> BundleCache::FileTime(std::string_view name) const {
+  const auto versions = Versions(name);
+  if (versions.empty()) return std::nullopt;
+  return FileTime(name, versions.back());
+}
+
 bool BundleCache::VersionLess(std::string_view a, std::string_view b) {
   const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   std::size_t i = 0, j = 0;

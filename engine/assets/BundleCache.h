@@ -37,6 +37,8 @@ class BundleCache {
   int Evict(std::string_view name, std::string_view keep = {});
   // Last-write time of a cached version; none when absent or refused.
   std::optional<std::filesystem::file_time_type> FileTime(std::string_view name, std::string_view version) const;
+  // Last-write time of the newest cached version of `name`.
+  std::optional<std::filesystem::file_time_type> FileTime(std::string_view name) const;
 
   // Whether `part` is acceptable as a name or version (logs a warning when it is not).
   static bool IsValidPart(std::string_view part);

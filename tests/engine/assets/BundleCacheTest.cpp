@@ -91,9 +91,13 @@ TEST_F(BundleCacheTest, EvictKeepsTheNewestOrTheNamedVersion) {
 TEST_F(BundleCacheTest, KeepsTheServerTimeStamp) {
   BundleCache cache(root_);
   const auto stamp = fs::file_time_type::clock::now() - std::chrono::hours(24 * 30);
-  ASSERT_TRUE(cache.Store("pack", "CDN_icon", Bytes{'p'}, stamp));
-  EXPECT_EQ(cache.FileTime("pack", "CDN_icon"), stamp);
+  ASSERT_TRUE(cache.Store("pack", "2", Bytes{'p'}, stamp));
+  ASSERT_TRUE(cache.Store("pack", "1", Bytes{'p'}, stamp - std::chrono::seconds(1)));
+  EXPECT_EQ(cache.FileTime("pack", "2"), stamp);
+  EXPECT_EQ(cache.FileTime("pack", "1"), stamp - std::chrono::seconds(1));
+  EXPECT_EQ(cache.FileTime("pack"), stamp);  // the newest version's
   EXPECT_EQ(cache.FileTime("pack", "absent"), std::nullopt);
+  EXPECT_EQ(cache.FileTime("absent"), std::nullopt);
 }
 
 TEST_F(BundleCacheTest, ADamagedCachedBundleIsNone) {
