@@ -59,12 +59,13 @@ class PrefsBuffer : public PrefsStore {
 
   bool HasUnsavedChanges() const { return cleared_ || !dirty_.empty(); }
 
- protected:
   struct KeyHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   using ValueMap = std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>>;
+
+ protected:
   using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
 
   const PrefValue* Find(std::string_view key) const;
@@ -90,15 +91,16 @@ class MemoryPrefsStore final : public PrefsBuffer {
   int saveCount_ = 0;
 };
 
-// The store on disk: one SQLite file (WAL journal). The whole store is read into memory at open,
-// so reads never touch the disk; Save() writes only the changed and deleted keys, in one
-// transaction, so a crash or power loss leaves the store as it was before or after a save.
+// The store on disk: one SQLite file (WAL journal, synced on every commit). The whole store is
+// read into memory at open, so reads never touch the disk; Save() writes only the changed and
+// deleted keys, in one transaction, so a crash or power loss leaves the store as it was before or
+// after a save. Setting a key to the value it already holds costs nothing at the next Save.
 class SqlitePrefsStore final : public PrefsBuffer {
  public:
   // Opens or creates the store at `path`, creating its folders. A file that cannot be opened or
   // is corrupt is kept under "<name>.corrupt-YYYYMMDD-HHMMSS" and a fresh store is started; both
-  // are logged. When not even a fresh file can be made the store works in memory and every Save
-  // fails (logged), so the game still runs.
+  // are logged. When the file is only unavailable (locked, no folder) or not even a fresh file can
+  // be made, the file is left alone, the store works in memory and every Save fails (logged).
   static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& path);
   ~SqlitePrefsStore() override;  // Close()
   SqlitePrefsStore(const SqlitePrefsStore&) = delete;

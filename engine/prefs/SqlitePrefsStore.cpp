@@ -7,8 +7,8 @@
 #include <limits>
 #include <optional>
 #include <type_traits>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -49,7 +49,12 @@ OpenFailure Failure(sqlite3* db, int rc, std::string_view step) {
   return {why, FileAtFault(rc)};
 }
 
-std::string Quoted(const std::filesystem::path& p) { return "\"" + p.string() + "\""; }
+std::string Quoted(const std::filesystem::path& p) {
+  std::string q = p.string();
+  q.insert(q.begin(), '"');  // not "\"" + s: GCC 12 at -O3 warns falsely (-Wrestrict) on that
+  q += '"';
+  return q;
+}
 
 bool Exec(sqlite3* db, const char* sql, int* rc = nullptr) {
   const int r = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
