@@ -1,0 +1,32 @@
+#pragma once
+// The fixed values of this build: CDN path, build number and version, flavour and the services
+// account. The CDN host and the account come from the resource "Build/BuildSettings"; the account
+// secret only from the environment (HM_SERVICES_SECRET), never from a file in the package.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class BuildInfo {
+ public:
+  static constexpr std::int32_t BuildNumber = 519009079;
+  static constexpr std::string_view BuildVersion = "5.19.0";  // also the CDN event bundle folder
+  static constexpr std::string_view CDN_PATH = "PH/live/Android/";
+
+  std::string CdnServer;  // the CDN host followed by CDN_PATH; blank when no host is set
+  std::string BuildFlavor = "live";  // "live", "beta" or "uat"
+  std::string AppIdAndroid;
+  std::string AppIdIos;
+  std::string SecretAndroid;
+  std::string SecretIos;
+
+  // Made on first use from the settings resource and the environment.
+  static const BuildInfo& Instance();
+  // Values from a settings document (JSON: "cdnHost", "flavor", "servicesAppId") and a secret.
+  static BuildInfo FromSettings(std::string_view settingsJson, std::string_view secret);
+
+  // Empty for "live", otherwise "-" and the flavour; appended to the player's id.
+  static std::string IdSuffix();
+  std::string IdSuffixOf() const;
+  // "\nCdn: '<CdnServer><liveEventFolder>', \nBundleCode: <BuildNumber>", for the developer panel.
+  std::string ToString(std::string_view liveEventFolder) const;
+};
