@@ -1,0 +1,4 @@
+hm_add_fuzzer(fb_decode SOURCES
+  game/online/FBDecode.cpp game/online/FBEncode.cpp game/online/FBEncodeable.cpp
+  game/online/ProfileRecords.cpp game/online/UserData.cpp game/profile/InfoGun.cpp
+  engine/core/Log.cpp)
