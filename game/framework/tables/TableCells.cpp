@@ -1,0 +1,267 @@
+// Cell conversions of the table text format. Numbers never depend on the device's locale: the
+// decimal point is always "." and the thousands separator always ",".
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "game/framework/tables/TableSchema.h"
+
+namespace GFramework {
+namespace {
+
+// The six blanks allowed around a number.
+bool IsNumberBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the wide white-space character starting at s[i] (UTF-8), or 0.
+size_t WideSpaceAt(std::string_view s, size_t i) {
+  const auto b = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
+  const size_t left = s.size() - i;
+  if (IsNumberBlank(s[i])) return 1;
+  if (left >= 2 && b(0) == 0xC2 && b(1) == 0xA0) return 2;                      // U+00A0
+  if (left >= 3 && b(0) == 0xE2 && b(1) == 0x80 && b(2) >= 0x80 && b(2) <= 0x8B) return 3;  // U+2000..200B
+  if (left >= 3 && b(0) == 0xE3 && b(1) == 0x80 && b(2) == 0x80) return 3;      // U+3000
+  if (left >= 3 && b(0) == 0xEF && b(1) == 0xBB && b(2) == 0xBF) return 3;      // U+FEFF
+  return 0;
+}
+
+// Length of a wide white-space character ending just before s[end], or 0.
+size_t WideSpaceBefore(std::string_view s, size_t end) {
+  for (size_t len = 1; len <= 3 && len <= end; ++len) {
+    if (WideSpaceAt(s, end - len) == len) return len;
+  }
+  return 0;
+}
+
+std::string_view TrimWide(std::string_view s) {
+  size_t begin = 0;
+  while (begin < s.size()) {
+    const size_t n = WideSpaceAt(s, begin);
+    if (n == 0) break;
+    begin += n;
+  }
+  size_t end = s.size();
+  while (end > begin) {
+    const size_t n = WideSpaceBefore(s, end);
+    if (n == 0 || end - n < begin) break;
+    end -= n;
+  }
+  return s.substr(begin, end - begin);
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (lower(a[i]) != lower(b[i])) return false;
+  }
+  return true;
+}
+
+// A number split by the grammar: blanks, a sign before or after, digits with "," separators, an
+// optional "." and fraction digits.
+struct NumberText {
+  bool negative = false;
+  std::string_view integer;   // digits and "," separators
+  std::string_view fraction;  // digits after the point
+};
+
+bool ScanNumber(std::string_view s, NumberText& out) {
+  size_t i = 0;
+  const size_t n = s.size();
+  auto skipBlanks = [&] { while (i < n && IsNumberBlank(s[i])) ++i; };
+  bool signSeen = false;
+  skipBlanks();
+  if (i < n && (s[i] == '+' || s[i] == '-')) {
+    signSeen = true;
+    out.negative = s[i] == '-';
+    ++i;
+    skipBlanks();
+  }
+  bool digits = false;
+  const size_t intBegin = i;
+  while (i < n && (IsDigit(s[i]) || (s[i] == ',' && digits))) {
+    digits = digits || IsDigit(s[i]);
+    ++i;
+  }
+  out.integer = s.substr(intBegin, i - intBegin);
+  if (i < n && s[i] == '.') {
+    const size_t fracBegin = ++i;
+    while (i < n && IsDigit(s[i])) ++i;
+    out.fraction = s.substr(fracBegin, i - fracBegin);
+    digits = digits || !out.fraction.empty();
+  }
+  if (!digits) return false;
+  skipBlanks();
+  if (!signSeen && i < n && (s[i] == '+' || s[i] == '-')) {
+    out.negative = s[i] == '-';
+    ++i;
+    skipBlanks();
+  }
+  return i == n;
+}
+
+template <class T>
+CellStatus ParseInteger(std::string_view cell, T& out) {
+  if (IsBlankCell(cell)) return CellStatus::Empty;
+  NumberText num;
+  if (!ScanNumber(cell, num)) return CellStatus::Invalid;
+  if (std::any_of(num.fraction.begin(), num.fraction.end(), [](char c) { return c != '0'; })) {
+    return CellStatus::Invalid;
+  }
+  // Largest magnitude allowed for this sign; the magnitude is accumulated unsigned.
+  const uint64_t limit = num.negative
+      ? (std::is_signed_v<T> ? static_cast<uint64_t>(-(static_cast<int64_t>(std::numeric_limits<T>::min()) + 1)) + 1 : 0)
+      : static_cast<uint64_t>(std::numeric_limits<T>::max());
+  uint64_t magnitude = 0;
+  for (char c : num.integer) {
+    if (c == ',') continue;
+    const auto d = static_cast<uint64_t>(c - '0');
+    if (d > limit || magnitude > (limit - d) / 10) return CellStatus::Invalid;
+    magnitude = magnitude * 10 + d;
+  }
+  if (!num.negative) {
+    out = static_cast<T>(magnitude);
+  } else if constexpr (std::is_signed_v<T>) {
+    out = magnitude == 0 ? T{0} : static_cast<T>(-static_cast<int64_t>(magnitude - 1) - 1);
+  } else {
+    out = 0;  // "-0": the only negative an unsigned column takes
+  }
+  return CellStatus::Ok;
+}
+
+template <class T>
+CellStatus ParseFloating(std::string_view cell, T& out) {
+  if (IsBlankCell(cell)) return CellStatus::Empty;
+  NumberText num;
+  if (!ScanNumber(cell, num)) return CellStatus::Invalid;
+  // Canonical form for from_chars: sign, digits without separators, fraction.
+  std::array<char, 64> small;
+  std::string large;
+  char* buf = small.data();
+  if (num.integer.size() + num.fraction.size() + 3 > small.size()) {
+    large.resize(num.integer.size() + num.fraction.size() + 3);
+    buf = large.data();
+  }
+  size_t len = 0;
+  if (num.negative) buf[len++] = '-';
+  bool nonZeroInteger = false;
+  for (char c : num.integer) {
+    if (c == ',') continue;
+    buf[len++] = c;
+    nonZeroInteger = nonZeroInteger || c != '0';
+  }
+  if (num.integer.empty()) buf[len++] = '0';
+  if (!num.fraction.empty()) {
+    buf[len++] = '.';
+    for (char c : num.fraction) buf[len++] = c;
+  }
+  const std::string_view text(buf, len);
+  T value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value,
+                                         std::chars_format::fixed);
+  if (ec == std::errc::result_out_of_range) {
+    if (nonZeroInteger) return CellStatus::Invalid;  // beyond the type's range
+    value = num.negative ? -T{0} : T{0};              // too small to represent
+  } else if (ec != std::errc() || end != text.data() + text.size()) {
+    return CellStatus::Invalid;
+  }
+  out = value;
+  return CellStatus::Ok;
+}
+
+}  // namespace
+
+bool IsBlankCell(std::string_view cell) {
+  size_t i = 0;
+  while (i < cell.size()) {
+    const size_t n = WideSpaceAt(cell, i);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+std::string_view TrimStartBlanks(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t n = WideSpaceAt(text, i);
+    if (n == 0) break;
+    i += n;
+  }
+  return text.substr(i);
+}
+
+CellStatus ParseCell(std::string_view cell, std::string& out) {
+  if (IsBlankCell(cell)) out.clear();
+  else out.assign(cell);
+  return CellStatus::Ok;
+}
+
+CellStatus ParseCell(std::string_view cell, int8_t& out) { return ParseInteger(cell, out); }
+CellStatus ParseCell(std::string_view cell, uint8_t& out) { return ParseInteger(cell, out); }
+CellStatus ParseCell(std::string_view cell, int16_t& out) { return ParseInteger(cell, out); }
+CellStatus ParseCell(std::string_view cell, uint16_t& out) { return ParseInteger(cell, out); }
+CellStatus ParseCell(std::string_view cell, int32_t& out) { return ParseInteger(cell, out); }
+CellStatus ParseCell(std::string_view cell, uint32_t& out) { return ParseInteger(cell, out); }
+CellStatus ParseCell(std::string_view cell, int64_t& out) { return ParseInteger(cell, out); }
+CellStatus ParseCell(std::string_view cell, uint64_t& out) { return ParseInteger(cell, out); }
+CellStatus ParseCell(std::string_view cell, float& out) { return ParseFloating(cell, out); }
+CellStatus ParseCell(std::string_view cell, double& out) { return ParseFloating(cell, out); }
+
+CellStatus ParseCell(std::string_view cell, bool& out) {
+  if (IsBlankCell(cell)) return CellStatus::Empty;
+  const std::string_view word = TrimWide(cell);
+  if (EqualsNoCase(word, "true") || word == "1") {
+    out = true;
+  } else if (EqualsNoCase(word, "false") || word == "0") {
+    out = false;
+  } else {
+    return CellStatus::Invalid;
+  }
+  return CellStatus::Ok;
+}
+
+CellStatus ParseEnumCell(std::string_view cell, const EnumInfo& info, int64_t lo, int64_t hi,
+                         int64_t& out) {
+  if (IsBlankCell(cell)) return CellStatus::Empty;
+  const std::string_view word = TrimWide(cell);
+  if (IsDigit(word[0]) || word[0] == '+' || word[0] == '-') {
+    // A number is stored as it stands, member or not.
+    const size_t start = word[0] == '+' ? 1 : 0;
+    int64_t value = 0;
+    const auto [end, ec] = std::from_chars(word.data() + start, word.data() + word.size(), value);
+    const bool wholeWord = end == word.data() + word.size() && start < word.size() &&
+                           (start == 0 || IsDigit(word[start]));
+    if (ec != std::errc() || !wholeWord || value < lo || value > hi) return CellStatus::Invalid;
+    out = value;
+    return CellStatus::Ok;
+  }
+  for (const auto& [name, value] : info.members) {
+    if (EqualsNoCase(word, name)) {
+      out = value;
+      return CellStatus::Ok;
+    }
+  }
+  return CellStatus::Invalid;
+}
+
+const RecordSchema::Field* RecordSchema::FindField(std::string_view name) const {
+  for (const Field& f : fields_) {
+    if (f.name == name) return &f;
+  }
+  return nullptr;
+}
+
+void RecordSchema::Add(std::string_view name, bool ignored, std::unique_ptr<FieldAccess> access) {
+  fields_.push_back(Field{std::string(name), ignored, std::move(access)});
+  columns_.clear();  // pointers into fields_ are rebuilt after every growth
+  for (const Field& f : fields_) {
+    if (!f.ignored) columns_.push_back(&f);
+  }
+}
+
+}  // namespace GFramework

@@ -1,0 +1,249 @@
+// The tab-separated table text: line and cell layout, conversions and the failure messages.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdint>
+#include <limits>
+#include <locale>
+#include <string>
+
+#include "game/framework/tables/TableErrors.h"
+#include "game/framework/tables/TableReader.h"
+
+namespace {
+
+using GFramework::CellStatus;
+using GFramework::ParseCell;
+using GFramework::ReadTableText;
+using GFramework::TableReadError;
+
+struct TwoText {
+  std::string a, b;
+  HM_TABLE_RECORD(TwoText, HM_COL(a), HM_COL(b))
+};
+
+struct Mixed {
+  int32_t id = 0;
+  std::string name = "ctor";
+  float speed = 0;
+  bool flag = false;
+  int32_t cached = 42;
+  HM_TABLE_RECORD(Mixed, HM_COL(id), HM_COL(name).Null("E"), HM_COL(speed).Null(2.5),
+                  HM_COL(cached).Ignored(), HM_COL(flag).Null(true))
+};
+
+struct TextThenNumber {
+  std::string text;
+  int32_t n = 0;
+  HM_TABLE_RECORD(TextThenNumber, HM_COL(text), HM_COL(n))
+};
+
+struct Commented {
+  int32_t id = 0;
+  std::string note;
+  HM_TABLE_RECORD(Commented, GFramework::CommentLines{}, GFramework::HeaderLines{2}, HM_COL(id),
+                  HM_COL(note))
+};
+
+struct NoHeader {
+  int32_t id = 0;
+  std::string note;
+  HM_TABLE_RECORD(NoHeader, GFramework::HeaderLines{0}, HM_COL(id), HM_COL(note))
+};
+
+enum class Sight : int32_t { FiveUp, FiveUpRight, FourUp, FourUpRight, Eight, Nine, Crosshair };
+const GFramework::EnumInfo& DescribeEnum(Sight) {
+  static const GFramework::EnumInfo info{
+      "Sight",
+      {{"FiveUp", 0}, {"FiveUpRight", 1}, {"FourUp", 2}, {"FourUpRight", 3}, {"Eight", 4}, {"Nine", 5},
+       {"Crosshair", 6}}};
+  return info;
+}
+
+struct Aimed {
+  uint8_t idItem = 0;
+  Sight typeTarget = Sight::FiveUp;
+  HM_TABLE_RECORD(Aimed, HM_COL(idItem).Null(0), HM_COL(typeTarget))
+};
+
+std::string FailureOf(auto read) {
+  try {
+    read();
+  } catch (const TableReadError& e) {
+    return e.what();
+  }
+  return "no failure";
+}
+
+TEST(TableReaderLines, HeaderOnlyTextsHoldNoRecords) {
+  EXPECT_TRUE(ReadTableText<TwoText>("a\tb").empty());
+  EXPECT_TRUE(ReadTableText<TwoText>("a\tb\n").empty());
+  // Header lines are skipped whatever they hold, "//" or blank.
+  EXPECT_TRUE(ReadTableText<Commented>("// remark\n\n").empty());
+  const auto rows = ReadTableText<NoHeader>("7\tfirst line is data");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->id, 7);
+}
+
+TEST(TableReaderLines, EveryLineBreakKindEndsALineAndOnlyOneTrailingBreakIsAllowed) {
+  const auto rows = ReadTableText<TwoText>("h\th\r\n1\ta\r2\tb\n3\tc\n");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0]->b, "a");
+  EXPECT_EQ(rows[1]->b, "b");
+  EXPECT_EQ(rows[2]->b, "c");
+
+  EXPECT_EQ(FailureOf([] { ReadTableText<TwoText>("h\th\n1\ta\n\n2\tb"); }), "Line: 3. The line is empty.");
+  EXPECT_EQ(FailureOf([] { ReadTableText<TwoText>("h\th\r\n1\ta\r\n\r\n"); }), "Line: 3. The line is empty.");
+  EXPECT_EQ(FailureOf([] { ReadTableText<TwoText>("h\th\n   "); }), "Line: 2. The line is empty.");
+}
+
+TEST(TableReaderLines, CommentLinesOnlyWhereTheRecordDeclaresThem) {
+  const auto rows = ReadTableText<Commented>("h1\nh2\n   // a remark\n1\tone // not a comment\n");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->note, "one // not a comment");
+
+  EXPECT_EQ(FailureOf([] { ReadTableText<NoHeader>("//x\ty"); }),
+            "Line: 1. Column: 1. Field: id. Error Converting '//x' to type: 'Int32'. ");
+}
+
+TEST(TableReaderCells, TheLastColumnTakesTheRestOfTheLine) {
+  const auto rows = ReadTableText<TwoText>("h\n a \t\"b\"\tc\n");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->a, " a ");  // text is kept exactly: blanks and quotes
+  EXPECT_EQ(rows[0]->b, "\"b\"\tc");
+
+  EXPECT_EQ(ReadTableText<TextThenNumber>("h\nx\t5\t\t")[0]->n, 5);  // trailing tabs are blanks
+  EXPECT_EQ(FailureOf([] { ReadTableText<TextThenNumber>("h\nx\t5\ty"); }),
+            "Line: 2. Column: 3. Field: n. Error Converting '5\ty' to type: 'Int32'. ");
+}
+
+TEST(TableReaderCells, MissingCellsFailNamingTheField) {
+  EXPECT_EQ(FailureOf([] { ReadTableText<Mixed>("h\n1\tname\t2"); }),
+            "Line: 2. Field: speed. No tab follows the cell of field speed: the line has fewer cells "
+            "than the record has columns.");
+}
+
+TEST(TableReaderCells, EmptyCellsTakeTheNullDefaultOrFail) {
+  const auto rows = ReadTableText<Mixed>("h\n7\t\t\t");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->id, 7);
+  EXPECT_EQ(rows[0]->name, "");  // a text column's null default never applies
+  EXPECT_FLOAT_EQ(rows[0]->speed, 2.5f);
+  EXPECT_TRUE(rows[0]->flag);
+  EXPECT_EQ(rows[0]->cached, 42);  // ignored fields keep the constructor's value
+
+  const std::string failure = FailureOf([] { ReadTableText<Mixed>("h\n\t\t\t"); });
+  EXPECT_NE(failure.find("Line: 2. Field: id."), std::string::npos) << failure;
+  EXPECT_NE(failure.find("Mixed"), std::string::npos) << failure;
+  EXPECT_NE(failure.find("null default"), std::string::npos) << failure;
+}
+
+TEST(TableReaderCells, ConversionFailureMessageCountsColumnsInCharacters) {
+  EXPECT_EQ(FailureOf([] { ReadTableText<Mixed>("h\n1\tnäme\tfast\t"); }),
+            "Line: 2. Column: 8. Field: speed. Error Converting 'fast' to type: 'Single'. ");
+  EXPECT_EQ(FailureOf([] { ReadTableText<Mixed>("h\n1\tn\t1\tyes"); }),
+            "Line: 2. Column: 7. Field: flag. Error Converting 'yes' to type: 'Boolean'. ");
+}
+
+TEST(TableReaderCells, EnumerationsReadNamesInAnyCaseAndAnyNumber) {
+  const auto rows = ReadTableText<Aimed>("h\n1\tcrosshair\n2\t 6 \n3\t9\n\tFourUp");
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0]->typeTarget, Sight::Crosshair);
+  EXPECT_EQ(rows[1]->typeTarget, Sight::Crosshair);
+  EXPECT_EQ(static_cast<int32_t>(rows[2]->typeTarget), 9);
+  EXPECT_EQ(rows[3]->typeTarget, Sight::FourUp);
+  EXPECT_EQ(rows[3]->idItem, 0);
+
+  EXPECT_EQ(FailureOf([] { ReadTableText<Aimed>("h\n1\tcross"); }),
+            "Line: 2. Column: 3. Field: typeTarget. Error Converting 'cross' to type: 'Sight'. "
+            "The value don't is on the Enum.");
+  EXPECT_NE(FailureOf([] { ReadTableText<Aimed>("h\n1\t "); }).find("null default"), std::string::npos);
+}
+
+TEST(TableReaderCells, AFailureAnywhereYieldsNoRecords) {
+  try {
+    ReadTableText<TextThenNumber>("h\na\t1\nb\t2\nc\tx\nd\t4");
+    FAIL() << "expected a failure";
+  } catch (const TableReadError& e) {
+    EXPECT_EQ(e.kind(), TableReadError::Kind::Conversion);
+    EXPECT_EQ(std::string(e.what()).rfind("Line: 4.", 0), 0u);
+  }
+}
+
+// --- single cells ---
+
+template <class T>
+struct Case {
+  const char* cell;
+  CellStatus status;
+  T value;
+};
+
+template <class T>
+void ExpectCells(std::initializer_list<Case<T>> cases) {
+  for (const auto& c : cases) {
+    T out{};
+    EXPECT_EQ(ParseCell(c.cell, out), c.status) << "cell '" << c.cell << "'";
+    if (c.status == CellStatus::Ok) {
+      EXPECT_EQ(out, c.value) << "cell '" << c.cell << "'";
+    }
+  }
+}
+
+constexpr auto Ok = CellStatus::Ok;
+constexpr auto Bad = CellStatus::Invalid;
+constexpr auto Empty = CellStatus::Empty;
+
+TEST(TableCells, Integers) {
+  ExpectCells<int32_t>({
+      {" 12 ", Ok, 12},         {"1,000", Ok, 1000},     {"1,,0,00,", Ok, 1000},
+      {"- 5", Ok, -5},          {"5-", Ok, -5},          {"\t5 - ", Ok, -5},
+      {"+7", Ok, 7},            {"5.", Ok, 5},           {"5.000", Ok, 5},
+      {".0", Ok, 0},            {"-2147483648", Ok, std::numeric_limits<int32_t>::min()},
+      {"2147483647", Ok, 2147483647},
+      {"2147483648", Bad, 0},   {"1e3", Bad, 0},         {"5.01", Bad, 0},
+      {",5", Bad, 0},           {"--5", Bad, 0},         {"-5-", Bad, 0},
+      {"0x10", Bad, 0},         {"$5", Bad, 0},          {"5 5", Bad, 0},
+      {".", Bad, 0},            {"-", Bad, 0},           {"5\xC2\xA0", Bad, 0},
+      {"", Empty, 0},           {" \t ", Empty, 0},      {"\xC2\xA0\xE3\x80\x80\xEF\xBB\xBF", Empty, 0},
+  });
+}
+
+TEST(TableCells, IntegerRangesFollowTheColumnType) {
+  ExpectCells<uint8_t>({{"255", Ok, 255}, {"256", Bad, 0}, {"-1", Bad, 0}, {"-0", Ok, 0}});
+  ExpectCells<int16_t>({{"-32768", Ok, -32768}, {"32768", Bad, 0}});
+  ExpectCells<uint16_t>({{"65535", Ok, 65535}, {"65536", Bad, 0}});
+  ExpectCells<uint32_t>({{"4,294,967,295", Ok, 4294967295u}, {"4294967296", Bad, 0}});
+  ExpectCells<int64_t>({{"-9223372036854775808", Ok, std::numeric_limits<int64_t>::min()},
+                        {"9223372036854775808", Bad, 0},
+                        {"99999999999999999999999", Bad, 0}});
+}
+
+struct CommaDecimal : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+};
+
+TEST(TableCells, FloatsUseTheDotWhateverTheLocale) {
+  // A device language that writes decimals with a comma must not change how tables read.
+  const std::string previousC = std::setlocale(LC_ALL, nullptr);
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) std::setlocale(LC_ALL, "fr_FR.UTF-8");
+  const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+  ExpectCells<float>({
+      {"1.5", Ok, 1.5f},          {" -0.25 ", Ok, -0.25f}, {".5", Ok, 0.5f},
+      {"1,000.25", Ok, 1000.25f}, {"1,5", Ok, 15.0f},      {"3-", Ok, -3.0f},
+      {"1e3", Bad, 0},            {"1.5.", Bad, 0},        {"1 000", Bad, 0},
+      {"10000000000000000000000000000000000000000", Bad, 0},  // beyond the float range
+      {"0.0000000000000000000000000000000000000000000001", Ok, 0.0f},
+      {"", Empty, 0},
+  });
+  std::locale::global(previous);
+  std::setlocale(LC_ALL, previousC.c_str());
+}
+
+TEST(TableCells, Booleans) {
+  ExpectCells<bool>({{"TRUE", Ok, true}, {" 1 ", Ok, true}, {"False", Ok, false}, {"0", Ok, false},
+                     {"yes", Bad, false}, {"2", Bad, false}, {"", Empty, false}});
+}
+
+}  // namespace
