@@ -36,7 +36,8 @@ class Event {
   bool Unsubscribe(EventToken token) {
     for (auto& e : entries_) {
       if (e.token == token && e.handler) {
-        Drop(e);
+        e.handler.reset();
+        CompactUnlessDispatching();
         return true;
       }
     }
@@ -45,12 +46,14 @@ class Event {
 
   void UnsubscribeAll(const void* owner) {
     for (auto& e : entries_) {
-      if (e.owner == owner && e.handler) Drop(e);
+      if (e.owner == owner) e.handler.reset();
     }
+    CompactUnlessDispatching();
   }
 
   void Clear() {
-    for (auto& e : entries_) Drop(e);
+    for (auto& e : entries_) e.handler.reset();
+    CompactUnlessDispatching();
   }
 
   std::size_t Count() const {
@@ -79,26 +82,19 @@ class Event {
   struct DispatchGuard {
     explicit DispatchGuard(Event& e) : event(e) { ++event.depth_; }
     ~DispatchGuard() {
-      if (--event.depth_ == 0 && event.removed_) event.Compact();
+      if (--event.depth_ == 0) event.CompactUnlessDispatching();
     }
     Event& event;
   };
 
-  void Drop(Entry& e) {
-    e.handler.reset();
-    removed_ = true;
-    if (depth_ == 0) Compact();
-  }
-
-  void Compact() {
-    std::erase_if(entries_, [](const Entry& e) { return e.handler == nullptr; });
-    removed_ = false;
+  // Removed entries stay in place while a dispatch walks the list by index.
+  void CompactUnlessDispatching() {
+    if (depth_ == 0) std::erase_if(entries_, [](const Entry& e) { return e.handler == nullptr; });
   }
 
   std::vector<Entry> entries_;
   EventToken lastToken_ = 0;
   int depth_ = 0;
-  bool removed_ = false;
 };
 
 }  // namespace hm

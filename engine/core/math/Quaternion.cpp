@@ -60,9 +60,9 @@ Quaternion Quaternion::Euler(float x, float y, float z) {
 Vector3 Quaternion::EulerAngles() const {
   const Rotation3 r = ToRotation3(Normalize(*this));
   const auto& m = r.m;
-  const float sinX = Mathf::Clamp(-m[1][2], -1.0f, 1.0f);
-  const float x = std::asin(sinX);
-  if (std::fabs(sinX) < 0.9999f) {
+  const float cosX = std::sqrt(m[0][2] * m[0][2] + m[2][2] * m[2][2]);
+  const float x = std::atan2(-m[1][2], cosX);
+  if (cosX > 1e-5f) {
     return {WrapDegrees(x), WrapDegrees(std::atan2(m[0][2], m[2][2])),
             WrapDegrees(std::atan2(m[1][0], m[1][1]))};
   }
