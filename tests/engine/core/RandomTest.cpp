@@ -80,7 +80,7 @@ TEST(Random, GeometricDrawsStayInShape) {
   }
 }
 
-TEST(SystemRandom, MatchesTheReferenceSequenceForASeed) {
+TEST(SystemRandom, SeedZeroGivesTheClassicSequence) {
   SystemRandom rng(0);
   const std::vector<std::int32_t> expected = {1559595546, 1755192844, 1649316166, 1198642031, 442452829,
                                               1200195957, 1945678308, 949569752,  2099272109, 587775847};
