@@ -30,10 +30,12 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "game/framework/TypeName.h"
 #include "game/framework/tables/IConfigDataTable.h"
 #include "game/framework/tables/TableAssetLookup.h"
 #include "game/framework/tables/TableErrors.h"
@@ -49,11 +51,19 @@ class GConfigDataTable : public IConfigDataTable {
   using RecordPtr = std::shared_ptr<T>;
   using RecordList = std::vector<RecordPtr>;
 
-  explicit GConfigDataTable(std::string name) : name_(std::move(name)) {}
+  explicit GConfigDataTable(std::string name) : name_(std::move(name)), hasName_(true) {}
+  // Named after the bare class name of the table class.
+  GConfigDataTable() = default;
   GConfigDataTable(const GConfigDataTable&) = delete;
   GConfigDataTable& operator=(const GConfigDataTable&) = delete;
 
-  const std::string& GetName() const override { return name_; }
+  const std::string& GetName() const override {
+    if (!hasName_) {  // the class is only known once construction is over
+      name_ = BareTypeName(typeid(*this));
+      hasName_ = true;
+    }
+    return name_;
+  }
 
   // Append mode: every load adds to the records; EndLoadAppend completes the load once.
   void BeginLoadAppend() override { isAppendLoading_ = true; }
@@ -205,7 +215,8 @@ class GConfigDataTable : public IConfigDataTable {
   std::map<std::string, std::unique_ptr<IndexBase>, std::less<>> indices_;
   bool isAppendLoading_ = false;
   RecordList records_;
-  std::string name_;
+  mutable std::string name_;
+  mutable bool hasName_ = false;
   bool isLoaded_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "game/framework/tables/TableSchema.h"
@@ -257,6 +258,9 @@ const RecordSchema::Field* RecordSchema::FindField(std::string_view name) const 
 }
 
 void RecordSchema::Add(std::string_view name, bool ignored, std::unique_ptr<FieldAccess> access) {
+  if (FindField(name)) {
+    throw std::logic_error("Record class " + recordName_ + " declares field " + std::string(name) + " twice");
+  }
   fields_.push_back(Field{std::string(name), ignored, std::move(access)});
   columns_.clear();  // pointers into fields_ are rebuilt after every growth
   for (const Field& f : fields_) {

@@ -28,8 +28,16 @@
 // - Options go anywhere in the list: GFramework::HeaderLines{2} (default 1 line skipped unread) and
 //   GFramework::CommentLines{} (lines starting with "//" after leading blanks are skipped).
 // - Field types: std::string, int8_t, uint8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t,
-//   uint64_t, float, double, bool, and enumerations that describe their names with an ADL-found
-//   `const GFramework::EnumInfo& DescribeEnum(E)` in the enum's namespace.
+//   uint64_t, float, double, bool, and enumerations that describe their names with
+//   `const GFramework::EnumInfo& DescribeEnum(E)`, found by argument-dependent look-up: declare it
+//   in the enum's namespace (or as a friend of the class that nests the enum):
+//     inline const GFramework::EnumInfo& DescribeEnum(eTypeTarget) {
+//       static const GFramework::EnumInfo info{"eTypeTarget", {{"FiveUp", 0}, {"Crosshair", 6}}};
+//       return info;
+//     }
+//   Any other type fails to compile with "unsupported column type".
+// - Read a text with GFramework::ReadTableText<R> (TableReader.h); tables do it for you
+//   (GConfigDataTable.h).
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -244,6 +252,7 @@ class RecordSchema {
 
   void Set(HeaderLines h) { headerLines_ = h.count; }
   void Set(CommentLines) { commentLines_ = true; }
+  // Throws std::logic_error when the name is declared twice.
   void Add(std::string_view name, bool ignored, std::unique_ptr<FieldAccess> access);
 
  private:

@@ -101,6 +101,13 @@ TEST(TableLoads, FailedLoadsAddNothing) {
   EXPECT_FALSE(appended.isLoaded());
 }
 
+class ConfigUnnamed : public GConfigDataTable<Row> {};
+
+TEST(TableLoads, NamesAreGivenOrTheBareClassName) {
+  EXPECT_EQ(RowTable().GetName(), "RowTable");
+  EXPECT_EQ(ConfigUnnamed().GetName(), "ConfigUnnamed");
+}
+
 TEST(TableLoads, AssetArgumentsAreChecked) {
   RowTable t;
   EXPECT_EQ(FailureOf<GFramework::MissingArgumentError>([&] { t.LoadFromAsset(std::nullopt); }),

@@ -66,6 +66,19 @@ struct Aimed {
   HM_TABLE_RECORD(Aimed, HM_COL(idItem).Null(0), HM_COL(typeTarget))
 };
 
+struct BaseRow {
+  int32_t id = 0;
+};
+struct DerivedRow : BaseRow {
+  std::string name;
+  HM_TABLE_RECORD(DerivedRow, HM_COL(id), HM_COL(name))
+};
+
+struct Twice {
+  int32_t id = 0;
+  HM_TABLE_RECORD(Twice, HM_COL(id), HM_COL(id))
+};
+
 std::string FailureOf(auto read) {
   try {
     read();
@@ -73,6 +86,14 @@ std::string FailureOf(auto read) {
     return e.what();
   }
   return "no failure";
+}
+
+TEST(TableSchemas, BaseFieldsComeFirstAndAFieldIsDeclaredOnce) {
+  const auto rows = ReadTableText<DerivedRow>("h\n3\tthree");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0]->id, 3);
+  EXPECT_EQ(rows[0]->name, "three");
+  EXPECT_THROW(ReadTableText<Twice>("h\n1"), std::logic_error);
 }
 
 TEST(TableReaderLines, HeaderOnlyTextsHoldNoRecords) {
