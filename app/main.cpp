@@ -1,11 +1,17 @@
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
 
-// Placeholder launcher until the runtime's app lands.
+#include "engine/core/AppHost.h"
+
+// The desktop launcher. The window front end plugs in here once it exists; until then every run is
+// headless.
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], "--", 2) != 0) continue;
-    if (!std::strcmp(argv[i], "--no-such-option")) { std::fprintf(stderr, "unknown option\n"); return 2; }
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const hm::AppOptionsResult parsed = hm::ParseAppOptions(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "hollowmark: %s\n", parsed.error.c_str());
+    return 2;
   }
-  return 0;
+  return hm::RunApp(parsed.options, nullptr, nullptr);
 }

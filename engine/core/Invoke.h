@@ -32,7 +32,6 @@ class InvokeScheduler {
  private:
   struct Entry {
     Ref<Component> owner;
-    const Component* key;  // compared only, never used after the owner is gone
     std::string name;
     std::function<void()> call;
     double due;

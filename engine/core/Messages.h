@@ -16,10 +16,12 @@
 #include <variant>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/math/Vector.h"
 
 namespace hm {
 
-using MessageArg = std::variant<std::monostate, int, float, std::string, SceneObject*>;
+// Vector2 carries the UI toolkit's drag deltas ("OnDrag").
+using MessageArg = std::variant<std::monostate, int, float, std::string, SceneObject*, Vector2>;
 
 namespace detail {
 // Calls the handler on `self` (already cast to the registered type). False: the argument did not fit.
@@ -41,8 +43,10 @@ bool ConvertArg(const MessageArg& arg, A& out) {
     if (auto* s = std::get_if<std::string>(&arg)) { out = *s; return true; }
   } else if constexpr (std::is_same_v<A, SceneObject*>) {
     if (auto* o = std::get_if<SceneObject*>(&arg)) { out = *o; return true; }
+  } else if constexpr (std::is_same_v<A, Vector2>) {
+    if (auto* v = std::get_if<Vector2>(&arg)) { out = *v; return true; }
   } else {
-    static_assert(sizeof(A) == 0, "message handlers take int, float, bool, std::string or SceneObject*");
+    static_assert(sizeof(A) == 0, "message handlers take int, float, bool, std::string, SceneObject* or Vector2");
   }
   return false;
 }

@@ -32,6 +32,7 @@ class RefTarget {
   }
 
  protected:
+  friend class World;
   // Marks every Ref to this target as none from now on (the destroy path calls it before freeing).
   void Kill() {
     if (!lifeline_) return;

@@ -136,6 +136,7 @@ class RoutineScheduler {
   void StopEverything();
   bool IsRunning(RoutineHandle handle) const;
   std::size_t runningCount() const { return live_.size(); }
+  std::uint64_t NextSeq() { return nextSeq_++; }
 
   void RunFramePass();  // every wait but EndOfFrame
   void RunEndOfFrame();

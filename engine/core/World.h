@@ -34,6 +34,7 @@ class Transform;
 class RoutineScheduler;
 class InvokeScheduler;
 class RealClock;
+class RefRemap;
 struct Vector3;
 struct Quaternion;
 
@@ -217,25 +218,29 @@ class World {
 
   void CollectAll(detail::ComponentCaster cast, bool includeInactive, std::vector<void*>& out,
                   bool firstOnly) const;
-  // Object bookkeeping (SceneObject / Transform call these).
+  // Object bookkeeping (SceneObject, Component and Transform call these).
   void OnComponentAttached(Component* c);
-  void Wake(Component* c);
+  void Sync(Component* c);  // brings Awake / OnEnable / OnDisable in line with the current state
   void PropagateActive(SceneObject* object);
-  void SetRoot(SceneObject* object, Scene* scene);  // adds to / removes from roots
+  void AddRoot(SceneObject* object, Scene* scene);
   void RemoveRoot(SceneObject* object);
-  void StopRoutinesOf(Component* c);
+  void MoveRoot(SceneObject* object, std::size_t index);
+  void SetSceneOfTree(SceneObject* object, Scene* scene);
   void DestroyTree(SceneObject* object);
   void DestroyComponentNow(Component* c);
   void FreeObject(SceneObject* object);
+  SceneObject* CloneTree(const SceneObject& original, Transform* parent, RefRemap& remap,
+                         std::vector<std::pair<const Component*, Component*>>& copies);
+  void EndBuild();
   void RunStarts();
   void RunFixedSteps();
   void RunUpdates(void (Component::*callback)());
   void RunDeferredDestroys();
   void RunSceneSwitch();
-  void CompactUpdateList();
-  Scene* NewScene(std::string name, int buildIndex);
+  bool SwitchScene(int buildIndex, LoadSceneMode mode);
   void UnloadScene(Scene* scene);
-  int IndexOfScene(std::string_view name) const;
+  void CompactUpdateList();
+  template <class Fn> void ForEachSystem(Fn fn);
   std::shared_ptr<SceneLoadOperation> Request(int buildIndex, LoadSceneMode mode, bool async);
 
   struct PendingDestroy {
@@ -253,6 +258,7 @@ class World {
   std::unique_ptr<RealClock> clock_;
   TimeState time_;
   double fixedAccumulator_ = 0.0;
+  double lastFrameReal_ = 0.0;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> updateList_;   // attach order; null holes until compacted
   bool updateListDirty_ = false;

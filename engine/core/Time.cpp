@@ -1,0 +1,100 @@
+#include "engine/core/Time.h"
+
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace hm {
+namespace {
+const World::TimeState* State() {
+  const World* w = World::Current();
+  return w ? &w->timeState() : nullptr;
+}
+}  // namespace
+
+double SteadyRealClock::Seconds() const {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+float Time::deltaTime() {
+  const auto* t = State();
+  if (!t) return 0.0f;
+  return t->inFixedStep ? t->fixedDeltaTime : t->deltaTime;
+}
+
+float Time::unscaledDeltaTime() {
+  const auto* t = State();
+  return t ? t->unscaledDeltaTime : 0.0f;
+}
+
+float Time::time() {
+  const auto* t = State();
+  if (!t) return 0.0f;
+  return static_cast<float>(t->inFixedStep ? t->fixedTime : t->time);
+}
+
+float Time::unscaledTime() {
+  const auto* t = State();
+  return t ? static_cast<float>(t->unscaledTime) : 0.0f;
+}
+
+float Time::realtimeSinceStartup() {
+  const World* w = World::Current();
+  return w ? static_cast<float>(w->realtimeSinceStartup()) : 0.0f;
+}
+
+float Time::timeScale() {
+  const auto* t = State();
+  return t ? t->timeScale : 1.0f;
+}
+
+void Time::SetTimeScale(float scale) {
+  World* w = World::Current();
+  if (!w) return;
+  if (!std::isfinite(scale) || scale < 0.0f) {
+    LogWarning("time scale " + std::to_string(scale) + " refused: it must be 0 or more");
+    return;
+  }
+  w->mutableTimeState().timeScale = scale;
+}
+
+std::int64_t Time::frameCount() {
+  const auto* t = State();
+  return t ? t->frameCount : 0;
+}
+
+float Time::fixedDeltaTime() {
+  const auto* t = State();
+  return t ? t->fixedDeltaTime : 0.0f;
+}
+
+void Time::SetFixedDeltaTime(float step) {
+  World* w = World::Current();
+  if (!w) return;
+  if (!std::isfinite(step) || step <= 0.0f) {
+    LogWarning("fixed time step " + std::to_string(step) + " refused: it must be above 0");
+    return;
+  }
+  w->mutableTimeState().fixedDeltaTime = step;
+}
+
+float Time::maximumDeltaTime() {
+  const auto* t = State();
+  return t ? t->maximumDeltaTime : 0.0f;
+}
+
+void Time::SetMaximumDeltaTime(float limit) {
+  World* w = World::Current();
+  if (!w) return;
+  if (!std::isfinite(limit) || limit <= 0.0f) {
+    LogWarning("maximum delta time " + std::to_string(limit) + " refused: it must be above 0");
+    return;
+  }
+  w->mutableTimeState().maximumDeltaTime = limit;
+}
+
+}  // namespace hm

@@ -1,0 +1,662 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Invoke.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace hm {
+namespace {
+
+World* g_current = nullptr;
+
+// Callbacks may destroy what a walk is visiting, so walks hold Refs to what they still have to visit.
+std::vector<Ref<Component>> Snapshot(const SceneObject& o) {
+  std::vector<Ref<Component>> out;
+  for (Component* c : o.components()) out.emplace_back(c);
+  return out;
+}
+
+void CollectTree(SceneObject* o, std::vector<SceneObject*>& out) {
+  out.push_back(o);
+  for (Transform* child : o->transform()->children()) CollectTree(child->sceneObject(), out);
+}
+
+constexpr int kMaxDestroyPasses = 16;
+
+}  // namespace
+
+World::World(std::unique_ptr<RealClock> clock)
+    : previous_(g_current),
+      clock_(clock ? std::move(clock) : std::make_unique<SteadyRealClock>()),
+      persistent_(std::make_unique<Scene>()),
+      routines_(std::make_unique<RoutineScheduler>(*this)),
+      invokes_(std::make_unique<InvokeScheduler>(*this)) {
+  g_current = this;
+  time_.startRealTime = clock_->Seconds();
+  lastFrameReal_ = time_.startRealTime;
+  persistent_->name_ = "Persistent";
+  auto startup = std::make_unique<Scene>();
+  activeScene_ = startup.get();
+  scenes_.push_back(std::move(startup));
+}
+
+World::~World() {
+  // Objects end with their callbacks while this World is still current, so OnDestroy may use it.
+  for (int pass = 0; pass < kMaxDestroyPasses && !objects_.empty(); ++pass) {
+    std::vector<Ref<SceneObject>> roots;
+    for (const auto& s : scenes_) roots.insert(roots.end(), s->roots_.begin(), s->roots_.end());
+    roots.insert(roots.end(), persistent_->roots_.begin(), persistent_->roots_.end());
+    for (const Ref<SceneObject>& root : roots) DestroyImmediate(root.Get());
+  }
+  routines_->StopEverything();
+  objects_.clear();
+  g_current = g_current == this ? previous_ : g_current;
+}
+
+World* World::Current() { return g_current; }
+
+double World::realtimeSinceStartup() const { return clock_->Seconds() - time_.startRealTime; }
+
+// --- frames ---
+
+template <class Fn>
+void World::ForEachSystem(Fn fn) {
+  const std::vector<EngineSystem*> systems = systems_;  // a system may add or remove systems
+  for (EngineSystem* s : systems) {
+    if (std::find(systems_.begin(), systems_.end(), s) != systems_.end()) fn(*s);
+  }
+}
+
+void World::Frame() {
+  const double now = clock_->Seconds();
+  const double delta = now - lastFrameReal_;
+  lastFrameReal_ = now;
+  Step(static_cast<float>(delta));
+}
+
+void World::Step(float deltaTime) {
+  if (!std::isfinite(deltaTime) || deltaTime < 0.0f) deltaTime = 0.0f;
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = deltaTime;
+  time_.deltaTime = std::min(deltaTime, time_.maximumDeltaTime) * time_.timeScale;
+  time_.unscaledTime += deltaTime;
+  time_.time += time_.deltaTime;
+
+  ForEachSystem([this](EngineSystem& s) { s.OnInput(*this); });
+  RunStarts();
+  RunFixedSteps();
+  RunUpdates(&Component::Update);
+  ForEachSystem([this](EngineSystem& s) { s.OnUpdate(*this); });
+  invokes_->RunDue();
+  routines_->RunFramePass();
+  RunUpdates(&Component::LateUpdate);
+  ForEachSystem([this](EngineSystem& s) { s.OnLateUpdate(*this); });
+  ForEachSystem([this](EngineSystem& s) { s.OnRender(*this); });
+  routines_->RunEndOfFrame();
+  RunDeferredDestroys();
+  RunSceneSwitch();
+  CompactUpdateList();
+}
+
+void World::RunStarts() {
+  std::vector<Ref<Component>> pending;
+  pending.swap(pendingStart_);
+  for (const Ref<Component>& ref : pending) {
+    Component* c = ref.Get();
+    if (!c || c->started_ || !c->enabledCalled_) continue;  // re-queued by its next OnEnable
+    c->started_ = true;
+    c->Start();
+  }
+}
+
+void World::RunFixedSteps() {
+  const double step = time_.fixedDeltaTime;
+  fixedAccumulator_ += time_.deltaTime;
+  // Never more than a maximum delta's worth of steps in one frame: a long stall drops its backlog.
+  const int maxSteps = std::max(1, static_cast<int>(std::ceil(time_.maximumDeltaTime / step - 1e-6)));
+  int steps = 0;
+  while (fixedAccumulator_ + 1e-7 >= step && steps < maxSteps) {
+    fixedAccumulator_ -= step;
+    ++steps;
+    time_.fixedTime += step;
+    time_.inFixedStep = true;
+    RunUpdates(&Component::FixedUpdate);
+    ForEachSystem([this](EngineSystem& s) { s.OnFixedStep(*this, time_.fixedDeltaTime); });
+    time_.inFixedStep = false;
+  }
+  if (steps == maxSteps) fixedAccumulator_ = std::min(fixedAccumulator_, step);
+  fixedAccumulator_ = std::max(fixedAccumulator_, 0.0);
+}
+
+void World::RunUpdates(void (Component::*callback)()) {
+  const std::size_t n = updateList_.size();  // components added meanwhile wait for their Start
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = updateList_[i];
+    if (c && c->started_ && c->enabledCalled_ && !c->destroying_) (c->*callback)();
+  }
+}
+
+void World::CompactUpdateList() {
+  if (!updateListDirty_) return;
+  std::erase(updateList_, nullptr);
+  for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateIndex_ = i;
+  updateListDirty_ = false;
+}
+
+// --- objects ---
+
+SceneObject* World::CreateObject(std::string name, Transform* parent) {
+  std::unique_ptr<SceneObject> owned(new SceneObject(*this, std::move(name)));
+  SceneObject* o = owned.get();
+  o->worldIndex_ = objects_.size();
+  objects_.push_back(std::move(owned));
+  if (parent && parent->sceneObject()->world() == this) {
+    o->transform_->parent_ = parent;
+    parent->children_.push_back(o->transform_.get());
+    o->scene_ = parent->sceneObject()->scene_;
+    o->activeInHierarchy_ = parent->sceneObject()->activeInHierarchy_;
+  } else {
+    AddRoot(o, buildingScene_ ? buildingScene_ : activeScene_);
+  }
+  return o;
+}
+
+void World::OnComponentAttached(Component* c) {
+  c->updateIndex_ = updateList_.size();
+  updateList_.push_back(c);
+  Sync(c);
+}
+
+void World::Sync(Component* c) {
+  SceneObject* o = c->object_;
+  const bool active = o->activeInHierarchy_ && !c->destroying_;
+  Ref<Component> alive(c);
+  if (active && !c->awoken_) {
+    if (buildDepth_ > 0) {
+      pendingWake_.push_back(alive);
+      return;
+    }
+    c->awoken_ = true;
+    c->Awake();
+    if (!alive) return;
+  }
+  const bool enable = c->enabled_ && o->activeInHierarchy_ && !c->destroying_ && c->awoken_;
+  if (enable && !c->enabledCalled_) {
+    c->enabledCalled_ = true;
+    if (!c->started_) pendingStart_.push_back(alive);
+    c->OnEnable();
+  } else if (!enable && c->enabledCalled_) {
+    c->enabledCalled_ = false;
+    c->OnDisable();
+  }
+  if (alive && !o->activeInHierarchy_ && c->routineCount_ > 0) routines_->StopAll(c);
+}
+
+void World::PropagateActive(SceneObject* object) {
+  std::vector<Ref<SceneObject>> changed;
+  auto walk = [&changed](auto& self, SceneObject* o, bool parentActive) -> void {
+    const bool now = o->activeSelf_ && parentActive;
+    if (now == o->activeInHierarchy_) return;  // nothing below changes either
+    o->activeInHierarchy_ = now;
+    changed.emplace_back(o);
+    for (Transform* child : o->transform_->children()) self(self, child->sceneObject(), now);
+  };
+  const Transform* parent = object->transform_->parent();
+  walk(walk, object, parent ? parent->sceneObject()->activeInHierarchy_ : true);
+  for (const Ref<SceneObject>& ref : changed) {
+    SceneObject* o = ref.Get();
+    if (!o) continue;
+    for (const Ref<Component>& c : Snapshot(*o)) {
+      if (c) Sync(c.Get());
+    }
+  }
+}
+
+void World::AddRoot(SceneObject* object, Scene* scene) {
+  SetSceneOfTree(object, scene);
+  scene->roots_.push_back(object);
+}
+
+void World::RemoveRoot(SceneObject* object) {
+  if (object->scene_) std::erase(object->scene_->roots_, object);
+}
+
+void World::MoveRoot(SceneObject* object, std::size_t index) {
+  auto& roots = object->scene_->roots_;
+  auto it = std::find(roots.begin(), roots.end(), object);
+  if (it == roots.end()) return;
+  roots.erase(it);
+  roots.insert(roots.begin() + static_cast<std::ptrdiff_t>(std::min(index, roots.size())), object);
+}
+
+void World::SetSceneOfTree(SceneObject* object, Scene* scene) {
+  object->scene_ = scene;
+  for (Transform* child : object->transform_->children()) SetSceneOfTree(child->sceneObject(), scene);
+}
+
+void World::Destroy(SceneObject* object, float delay) {
+  if (!object || object->destroying_) return;
+  pendingDestroy_.push_back({Ref<RefTarget>(object), true, time_.time + std::max(0.0f, delay)});
+}
+
+void World::Destroy(Component* component, float delay) {
+  if (!component || component->destroying_) return;
+  pendingDestroy_.push_back({Ref<RefTarget>(component), false, time_.time + std::max(0.0f, delay)});
+}
+
+void World::RunDeferredDestroys() {
+  for (int pass = 0; pass < kMaxDestroyPasses && !pendingDestroy_.empty(); ++pass) {
+    std::vector<PendingDestroy> due;
+    std::vector<PendingDestroy> later;
+    for (PendingDestroy& p : pendingDestroy_) (p.dueTime <= time_.time ? due : later).push_back(std::move(p));
+    pendingDestroy_ = std::move(later);
+    if (due.empty()) return;
+    for (const PendingDestroy& p : due) {
+      RefTarget* t = p.target.Get();
+      if (!t) continue;
+      if (p.isObject) DestroyImmediate(static_cast<SceneObject*>(t));
+      else DestroyImmediate(static_cast<Component*>(t));
+    }
+  }
+}
+
+void World::DestroyImmediate(SceneObject* object) {
+  if (!object || object->destroying_) return;
+  DestroyTree(object);
+}
+
+void World::DestroyImmediate(Component* component) {
+  if (!component || component->destroying_) return;
+  DestroyComponentNow(component);
+}
+
+void World::DestroyTree(SceneObject* object) {
+  std::vector<SceneObject*> tree;
+  CollectTree(object, tree);
+  for (SceneObject* o : tree) {
+    o->destroying_ = true;
+    for (Component* c : o->components()) c->destroying_ = true;
+  }
+  // Disable everything first, then destroy: no OnDestroy sees a sibling still enabled.
+  for (SceneObject* o : tree) {
+    for (Component* c : o->components()) {
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+      }
+      routines_->StopAll(c);
+      invokes_->Cancel(c);
+    }
+  }
+  for (SceneObject* o : tree) {
+    for (Component* c : o->components()) {
+      if (c->awoken_) c->OnDestroy();
+      routines_->StopAll(c);  // in case OnDestroy started one
+      invokes_->Cancel(c);
+    }
+  }
+  object->transform_->Unlink();
+  for (auto it = tree.rbegin(); it != tree.rend(); ++it) FreeObject(*it);
+}
+
+void World::FreeObject(SceneObject* o) {
+  // Children attached to a dying object by its callbacks survive as roots.
+  while (!o->transform_->children_.empty()) {
+    Transform* child = o->transform_->children_.back();
+    if (child->sceneObject()->destroying_) {
+      child->parent_ = nullptr;
+      o->transform_->children_.pop_back();
+    } else {
+      child->SetParent(nullptr, true);
+    }
+  }
+  if (o->transform_->parent_) o->transform_->Unlink();
+  for (const auto& c : o->components_) {
+    updateList_[c->updateIndex_] = nullptr;
+    updateListDirty_ = true;
+  }
+  const std::size_t index = o->worldIndex_;
+  std::unique_ptr<SceneObject> owned = std::move(objects_[index]);
+  if (index + 1 != objects_.size()) {
+    objects_[index] = std::move(objects_.back());
+    objects_[index]->worldIndex_ = index;
+  }
+  objects_.pop_back();
+  owned->Kill();
+  owned->transform_->Kill();
+  for (const auto& c : owned->components_) c->Kill();
+}
+
+void World::DestroyComponentNow(Component* c) {
+  c->destroying_ = true;
+  Sync(c);
+  routines_->StopAll(c);
+  invokes_->Cancel(c);
+  if (c->awoken_) c->OnDestroy();
+  routines_->StopAll(c);
+  invokes_->Cancel(c);
+  SceneObject* o = c->object_;
+  updateList_[c->updateIndex_] = nullptr;
+  updateListDirty_ = true;
+  auto it = std::find_if(o->components_.begin(), o->components_.end(),
+                         [c](const auto& p) { return p.get() == c; });
+  if (it == o->components_.end()) return;
+  std::unique_ptr<Component> owned = std::move(*it);
+  o->components_.erase(it);
+  owned->Kill();
+}
+
+void World::DestroyAllRootsExcept(const std::unordered_set<std::string>& keep) {
+  std::vector<Scene*> scenes = loadedScenes();
+  scenes.push_back(persistent_.get());
+  for (Scene* s : scenes) {
+    for (SceneObject* root : s->roots_) {
+      if (!keep.contains(root->name())) Destroy(root);
+    }
+  }
+}
+
+// --- building and cloning ---
+
+World::BuildScope::BuildScope(World& world) : world_(world) { ++world_.buildDepth_; }
+World::BuildScope::~BuildScope() {
+  if (--world_.buildDepth_ == 0) world_.EndBuild();
+}
+
+void World::EndBuild() {
+  std::vector<Ref<Component>> pending;
+  pending.swap(pendingWake_);
+  for (const Ref<Component>& c : pending) {
+    if (c) Sync(c.Get());
+  }
+}
+
+SceneObject* World::Instantiate(const SceneObject& original, Transform* parent) {
+  SceneObject* copy = nullptr;
+  {
+    BuildScope scope(*this);
+    RefRemap remap;
+    std::vector<std::pair<const Component*, Component*>> copies;
+    copy = CloneTree(original, parent, remap, copies);
+    copy->SetName(original.name() + "(Clone)");
+    if (!parent) {
+      copy->transform_->localPosition_ = original.transform()->position();
+      copy->transform_->localRotation_ = original.transform()->rotation();
+    }
+    for (auto& [from, to] : copies) to->RemapRefs(remap);
+  }
+  return copy;
+}
+
+SceneObject* World::Instantiate(const SceneObject& original, const Vector3& position,
+                                const Quaternion& rotation, Transform* parent) {
+  SceneObject* copy = nullptr;
+  {
+    BuildScope scope(*this);
+    copy = Instantiate(original, parent);
+    copy->transform()->SetPositionAndRotation(position, rotation);
+  }
+  return copy;
+}
+
+SceneObject* World::CloneTree(const SceneObject& original, Transform* parent, RefRemap& remap,
+                              std::vector<std::pair<const Component*, Component*>>& copies) {
+  SceneObject* o = CreateObject(original.name(), parent);
+  o->tag_ = original.tag_;
+  o->layer_ = original.layer_;
+  o->activeSelf_ = original.activeSelf_;
+  o->activeInHierarchy_ = original.activeSelf_ && (!parent || parent->sceneObject()->activeInHierarchy_);
+  const Transform& from = *original.transform();
+  o->transform_->localPosition_ = from.localPosition_;
+  o->transform_->localRotation_ = from.localRotation_;
+  o->transform_->localScale_ = from.localScale_;
+  remap.Add(&original, o);
+  remap.Add(&from, o->transform_.get());
+  for (const auto& c : original.components_) {
+    const ComponentType* type = ComponentRegistry::FindFor(*c);
+    if (!type || !type->clone) {
+      LogWarning("Instantiate of '" + original.name() + "': a component of an unregistered or "
+                 "non-copyable type was left out");
+      continue;
+    }
+    std::unique_ptr<Component> made = type->clone(*c);
+    Component* raw = made.get();
+    remap.Add(c.get(), raw);
+    o->Attach(std::move(made));
+    copies.emplace_back(c.get(), raw);
+  }
+  for (const Transform* child : from.children_) {
+    CloneTree(*child->sceneObject(), o->transform_.get(), remap, copies);
+  }
+  return o;
+}
+
+// --- look-ups ---
+
+void World::CollectAll(detail::ComponentCaster cast, bool includeInactive, std::vector<void*>& out,
+                       bool firstOnly) const {
+  auto visit = [&](const Scene& s) {
+    for (SceneObject* root : s.roots_) {
+      if (firstOnly) {
+        if (void* p = root->FindInChildren(cast, includeInactive)) { out.push_back(p); return true; }
+      } else {
+        root->CollectInChildren(cast, includeInactive, out);
+      }
+    }
+    return false;
+  };
+  for (const auto& s : scenes_) {
+    if (visit(*s)) return;
+  }
+  visit(*persistent_);
+}
+
+std::vector<SceneObject*> World::AllObjects() const {
+  std::vector<SceneObject*> out;
+  out.reserve(objects_.size());
+  for (const auto& s : scenes_) {
+    for (SceneObject* root : s->roots_) CollectTree(root, out);
+  }
+  for (SceneObject* root : persistent_->roots_) CollectTree(root, out);
+  return out;
+}
+
+SceneObject* World::FindObject(std::string_view name) const {
+  if (name.find('/') != std::string_view::npos) {
+    std::string_view path = name;
+    if (path.front() == '/') path.remove_prefix(1);
+    const std::size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    for (SceneObject* o : AllObjects()) {
+      if (o->transform()->parent() || o->name() != rootName || !o->activeInHierarchy_) continue;
+      if (rest.empty()) return o;
+      Transform* t = o->transform()->Find(rest);
+      if (t && t->sceneObject()->activeInHierarchy_) return t->sceneObject();
+    }
+    return nullptr;
+  }
+  for (SceneObject* o : AllObjects()) {
+    if (o->activeInHierarchy_ && o->name() == name) return o;
+  }
+  return nullptr;
+}
+
+SceneObject* World::FindWithTag(std::string_view tag) const {
+  for (SceneObject* o : AllObjects()) {
+    if (o->activeInHierarchy_ && o->tag() == tag) return o;
+  }
+  return nullptr;
+}
+
+std::vector<SceneObject*> World::FindObjectsWithTag(std::string_view tag) const {
+  std::vector<SceneObject*> out;
+  for (SceneObject* o : AllObjects()) {
+    if (o->activeInHierarchy_ && o->tag() == tag) out.push_back(o);
+  }
+  return out;
+}
+
+// --- scenes ---
+
+void World::SetSceneList(std::vector<std::string> names) { sceneList_ = std::move(names); }
+
+std::vector<Scene*> World::loadedScenes() const {
+  std::vector<Scene*> out;
+  for (const auto& s : scenes_) out.push_back(s.get());
+  return out;
+}
+
+void World::MarkPersistent(SceneObject* object) {
+  if (!object) return;
+  SceneObject* root = object->transform()->root()->sceneObject();
+  if (root->scene_ == persistent_.get()) return;
+  RemoveRoot(root);
+  AddRoot(root, persistent_.get());
+}
+
+std::shared_ptr<SceneLoadOperation> World::Request(int buildIndex, LoadSceneMode mode, bool async) {
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(sceneList_.size())) {
+    LogError("scene " + std::to_string(buildIndex) + " is not in the scene list");
+    return nullptr;
+  }
+  auto op = async ? std::make_shared<SceneLoadOperation>() : nullptr;
+  pendingLoads_.push_back({buildIndex, mode, op});
+  return op;
+}
+
+void World::LoadScene(int buildIndex, LoadSceneMode mode) { Request(buildIndex, mode, false); }
+
+void World::LoadScene(std::string_view name, LoadSceneMode mode) { LoadSceneAsync(name, mode); }
+
+std::shared_ptr<SceneLoadOperation> World::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+  return Request(buildIndex, mode, true);
+}
+
+std::shared_ptr<SceneLoadOperation> World::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+  for (std::size_t i = 0; i < sceneList_.size(); ++i) {
+    if (sceneList_[i] == name) return Request(static_cast<int>(i), mode, true);
+  }
+  LogError("scene '" + std::string(name) + "' is not in the scene list");
+  return nullptr;
+}
+
+void World::RunSceneSwitch() {
+  while (!pendingLoads_.empty()) {
+    PendingLoad& load = pendingLoads_.front();
+    if (load.op && !load.op->allowActivation_) {
+      load.op->progress_ = 0.9f;
+      return;  // later requests queue behind it
+    }
+    const PendingLoad current = load;
+    pendingLoads_.erase(pendingLoads_.begin());
+    const bool ok = SwitchScene(current.buildIndex, current.mode);
+    if (current.op) {
+      current.op->progress_ = 1.0f;
+      current.op->done_ = true;
+      current.op->failed_ = !ok;
+    }
+  }
+}
+
+bool World::SwitchScene(int buildIndex, LoadSceneMode mode) {
+  auto made = std::make_unique<Scene>();
+  made->name_ = sceneList_[static_cast<std::size_t>(buildIndex)];
+  made->buildIndex_ = buildIndex;
+  Scene* scene = made.get();
+  std::vector<Scene*> old = mode == LoadSceneMode::Single ? loadedScenes() : std::vector<Scene*>{};
+  scenes_.push_back(std::move(made));
+  if (mode == LoadSceneMode::Single) activeScene_ = scene;  // objects made while unloading land here
+  for (Scene* s : old) {
+    ForEachSystem([this, s](EngineSystem& sys) { sys.OnSceneUnloading(*this, *s); });
+    UnloadScene(s);
+  }
+  Scene* previousBuilding = buildingScene_;
+  buildingScene_ = scene;
+  bool ok = true;
+  {
+    BuildScope scope(*this);
+    if (builder_) ok = builder_(*this, *scene);
+  }
+  buildingScene_ = previousBuilding;
+  if (!ok) LogError("scene '" + scene->name_ + "' could not be built");
+  ForEachSystem([this, scene](EngineSystem& sys) { sys.OnSceneLoaded(*this, *scene); });
+  return ok;
+}
+
+void World::UnloadScene(Scene* scene) {
+  for (int pass = 0; pass < kMaxDestroyPasses && !scene->roots_.empty(); ++pass) {
+    const std::vector<SceneObject*> roots = scene->roots_;
+    for (SceneObject* root : roots) DestroyImmediate(root);
+  }
+  // Anything still there (made by OnDestroy over and over) moves to the active scene.
+  for (SceneObject* root : std::vector<SceneObject*>(scene->roots_)) {
+    RemoveRoot(root);
+    AddRoot(root, activeScene_);
+  }
+  scene->loaded_ = false;
+  std::erase_if(scenes_, [scene](const auto& s) { return s.get() == scene; });
+}
+
+// --- systems and application events ---
+
+void World::AddSystem(EngineSystem* system) {
+  if (system && std::find(systems_.begin(), systems_.end(), system) == systems_.end()) {
+    systems_.push_back(system);
+  }
+}
+
+void World::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+
+namespace {
+template <class Fn>
+void ForEachEnabled(const World& world, Fn fn) {
+  std::vector<Ref<SceneObject>> objects;
+  for (SceneObject* o : world.AllObjects()) objects.emplace_back(o);
+  for (const Ref<SceneObject>& o : objects) {
+    if (!o || !o->activeInHierarchy()) continue;
+    for (const Ref<Component>& c : Snapshot(*o)) {
+      if (c && c->isActiveAndEnabled()) fn(*c);
+    }
+  }
+}
+}  // namespace
+
+void World::SendApplicationPause(bool paused) {
+  ForEachEnabled(*this, [paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void World::SendApplicationFocus(bool focused) {
+  ForEachEnabled(*this, [focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void World::SendApplicationQuit() {
+  ForEachEnabled(*this, [](Component& c) { c.OnApplicationQuit(); });
+}
+
+// --- short forms ---
+
+SceneObject* CreateObject(std::string name, Transform* parent) {
+  World* w = World::Current();
+  return w ? w->CreateObject(std::move(name), parent) : nullptr;
+}
+void Destroy(SceneObject* object, float delay) {
+  if (object) object->world()->Destroy(object, delay);
+}
+void Destroy(Component* component, float delay) {
+  if (component && component->world()) component->world()->Destroy(component, delay);
+}
+void DestroyImmediate(SceneObject* object) {
+  if (object) object->world()->DestroyImmediate(object);
+}
+void DestroyImmediate(Component* component) {
+  if (component && component->world()) component->world()->DestroyImmediate(component);
+}
+
+}  // namespace hm

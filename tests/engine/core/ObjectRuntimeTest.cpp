@@ -1,0 +1,472 @@
+// Objects, components, refs, destroy, look-ups, cloning and the frame order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "support/LogCapture.h"
+
+namespace hm {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// Writes every callback it gets into a journal as "<tag>.<Callback>".
+class Recorder : public Component {
+ public:
+  Recorder(Journal* journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("LateUpdate"); }
+  void FixedUpdate() override { Note("FixedUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+  int count(const std::string& callback) const {
+    int n = 0;
+    for (const auto& e : *journal_) n += e == tag_ + "." + callback ? 1 : 0;
+    return n;
+  }
+  void Note(const std::string& what) {
+    if (journal_) journal_->push_back(tag_ + "." + what);
+  }
+
+ private:
+  Journal* journal_;
+  std::string tag_;
+};
+
+class Health : public Component {
+ public:
+  int hp = 10;
+  Ref<SceneObject> target;
+  Ref<Health> buddy;
+  void RemapRefs(const RefRemap& remap) override {
+    target = remap.Map(target);
+    buddy = remap.Map(buddy);
+  }
+};
+HM_REGISTER_COMPONENT(Health)
+
+class Armor : public Health {};
+
+TEST(ObjectLifecycle, WakeAndEnableOnCreationStartBeforeFirstUpdate) {
+  Journal j;  // outlives the harness: teardown still writes to it
+  Harness h;
+  auto* r = h.Create("a")->AddComponent<Recorder>(&j, "a");
+  EXPECT_EQ(j, (Journal{"a.Awake", "a.OnEnable"}));
+  h.Step();
+  ASSERT_GE(j.size(), 4u);
+  EXPECT_EQ(j[2], "a.Start");
+  EXPECT_EQ(j[3], "a.Update");
+  h.Step(2);
+  EXPECT_EQ(r->count("Start"), 1);
+  EXPECT_EQ(r->count("Update"), 3);
+}
+
+TEST(ObjectLifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
+  struct Spawner : Component {
+    Journal* j = nullptr;
+    Recorder* made = nullptr;
+    void Update() override {
+      if (!made) made = sceneObject()->AddComponent<Recorder>(j, "late");
+    }
+  };
+  Journal j;  // outlives the harness: teardown still writes to it
+  Harness h;
+  auto* s = h.Create("s")->AddComponent<Spawner>();
+  s->j = &j;
+  h.Step(1, 0.02f);
+  EXPECT_EQ(j, (Journal{"late.Awake", "late.OnEnable"}));  // no Update before its Start
+  h.Step(1, 0.02f);
+  EXPECT_EQ(j, (Journal{"late.Awake", "late.OnEnable", "late.Start", "late.FixedUpdate", "late.Update",
+                        "late.LateUpdate"}));
+}
+
+TEST(ObjectLifecycle, InactiveObjectWakesOnFirstActivationAndTogglesEnable) {
+  Journal j;  // outlives the harness: teardown still writes to it
+  Harness h;
+  SceneObject* parent = h.Create("parent");
+  SceneObject* child = h.Create("child", parent->transform());
+  parent->SetActive(false);
+  auto* r = child->AddComponent<Recorder>(&j, "c");
+  h.Step();
+  EXPECT_TRUE(j.empty());
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+
+  parent->SetActive(true);
+  EXPECT_EQ(j, (Journal{"c.Awake", "c.OnEnable"}));
+  r->SetEnabled(false);
+  r->SetEnabled(true);
+  parent->SetActive(false);
+  EXPECT_EQ(r->count("OnEnable"), 2);
+  EXPECT_EQ(r->count("OnDisable"), 2);
+  EXPECT_EQ(r->count("Awake"), 1);
+}
+
+TEST(ObjectLifecycle, FrameRunsPhasesInDocumentedOrder) {
+  struct Sys : EngineSystem {
+    Journal* j;
+    explicit Sys(Journal* journal) : j(journal) {}
+    void OnInput(World&) override { j->push_back("sys.Input"); }
+    void OnFixedStep(World&, float) override { j->push_back("sys.FixedStep"); }
+    void OnUpdate(World&) override { j->push_back("sys.Update"); }
+    void OnLateUpdate(World&) override { j->push_back("sys.LateUpdate"); }
+    void OnRender(World&) override { j->push_back("sys.Render"); }
+  };
+  struct Driver : Recorder {
+    using Recorder::Recorder;
+    void Start() override {
+      Recorder::Start();
+      StartRoutine(Frames());
+      StartRoutine(Ends());
+    }
+    Routine Frames() {
+      co_await NextFrame{};
+      Note("Routine");
+    }
+    Routine Ends() {
+      co_await NextFrame{};
+      co_await EndOfFrame{};
+      Note("EndOfFrame");
+      hm::Destroy(sceneObject());
+    }
+  };
+  Journal j;  // outlives the harness: teardown still writes to it
+  Harness h;
+  Sys sys(&j);
+  h.world().AddSystem(&sys);
+  h.world().SetSceneList({"next"});
+  h.world().SetSceneBuilder([&j](World&, Scene&) { j.push_back("scene.Build"); return true; });
+  h.Create("d")->AddComponent<Driver>(&j, "d");
+  h.Step(1, 0.02f);  // first frame: start, routines begin and wait
+  j.clear();
+  h.world().LoadScene(0);
+  h.Step(1, 0.02f);
+  const Journal expected{"sys.Input", "d.FixedUpdate", "sys.FixedStep", "d.Update", "sys.Update",
+                         "d.Routine", "d.LateUpdate", "sys.LateUpdate", "sys.Render",
+                         "d.EndOfFrame", "d.OnDisable", "d.OnDestroy", "scene.Build"};
+  EXPECT_EQ(j, expected);
+}
+
+TEST(ObjectLifecycle, InvokeFromStartRunsAfterUpdateOfTheSameFrame) {
+  Journal j;  // outlives the harness: teardown still writes to it
+  Harness h;
+  struct Caller : Recorder {
+    using Recorder::Recorder;
+    void Start() override { Invoke([this] { Note("Invoke"); }, 0.0f); }
+  };
+  h.Create("c")->AddComponent<Caller>(&j, "c");
+  j.clear();
+  h.Step();
+  EXPECT_EQ(j, (Journal{"c.Update", "c.Invoke", "c.LateUpdate"}));
+}
+
+TEST(Destroy, DeferredToFrameEndAndRefsStayValidUntilThen) {
+  struct Killer : Component {
+    Ref<SceneObject> victim;
+    bool sawAliveAfterDestroy = false;
+    void Update() override {
+      if (SceneObject* v = victim.Get()) {
+        hm::Destroy(v);
+        sawAliveAfterDestroy = static_cast<bool>(victim) && v->name() == "victim";
+      }
+    }
+  };
+  Journal j;  // outlives the harness: teardown still writes to it
+  Harness h;
+  SceneObject* victim = h.Create("victim");
+  auto* rec = victim->AddComponent<Recorder>(&j, "v");
+  Ref<Recorder> recRef(rec);
+  auto* killer = h.Create("killer")->AddComponent<Killer>();
+  killer->victim = victim;
+  h.Step();
+  EXPECT_TRUE(killer->sawAliveAfterDestroy);
+  EXPECT_FALSE(killer->victim);
+  EXPECT_FALSE(recRef);
+  EXPECT_EQ(h.Find("victim"), nullptr);
+  // It still got its late update in the frame it was destroyed.
+  EXPECT_EQ(j.back(), "v.OnDestroy");
+  EXPECT_NE(std::find(j.begin(), j.end(), "v.LateUpdate"), j.end());
+}
+
+TEST(Destroy, ImmediateEndsRefsAtOnceEvenWhenMemoryIsReused) {
+  Harness h;
+  SceneObject* a = h.Create("a");
+  Ref<SceneObject> ref(a);
+  Ref<Transform> tref(a->transform());
+  h.world().DestroyImmediate(a);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(tref);
+  for (int i = 0; i < 64; ++i) h.Create("b" + std::to_string(i));  // likely reuses a's memory
+  EXPECT_EQ(ref.Get(), nullptr);
+  Ref<SceneObject> copy = ref;
+  EXPECT_EQ(copy, nullptr);
+}
+
+TEST(Destroy, DelayedDestroyWaitsForScaledTime) {
+  Harness h;
+  Ref<SceneObject> o(h.Create("o"));
+  h.world().Destroy(o.Get(), 0.5f);
+  h.Step(29, 1.0f / 60);
+  EXPECT_TRUE(o);
+  Time::SetTimeScale(0.0f);
+  h.Step(60, 1.0f / 60);
+  EXPECT_TRUE(o) << "frozen time holds a delayed destroy";
+  Time::SetTimeScale(1.0f);
+  h.Step(2, 1.0f / 60);
+  EXPECT_FALSE(o);
+}
+
+TEST(Destroy, TreeDisablesAllBeforeDestroyingAndComponentDestroyKeepsObject) {
+  Journal j;  // outlives the harness: teardown still writes to it
+  Harness h;
+  SceneObject* root = h.Create("root");
+  root->AddComponent<Recorder>(&j, "r");
+  SceneObject* child = h.Create("child", root->transform());
+  child->AddComponent<Recorder>(&j, "c");
+  auto* extra = child->AddComponent<Health>();
+  j.clear();
+
+  h.world().Destroy(extra);
+  h.Step();
+  EXPECT_EQ(child->GetComponent<Health>(), nullptr);
+  EXPECT_EQ(child->componentCount(), 1u);
+
+  j.clear();
+  hm::Destroy(root);
+  h.Step();
+  const Journal tail(j.end() - 4, j.end());
+  EXPECT_EQ(tail, (Journal{"r.OnDisable", "c.OnDisable", "r.OnDestroy", "c.OnDestroy"}));
+  EXPECT_EQ(h.world().objectCount(), 0u);
+}
+
+TEST(Destroy, CallbacksThatDestroyOrCreateDuringTeardownAreSafe) {
+  struct Chaos : Component {
+    Ref<SceneObject> other;
+    void OnDestroy() override {
+      if (other) hm::DestroyImmediate(other.Get());
+      hm::CreateObject("made-in-destroy");
+    }
+  };
+  Harness h;
+  SceneObject* a = h.Create("a");
+  SceneObject* b = h.Create("b", a->transform());
+  a->AddComponent<Chaos>()->other = b;
+  b->AddComponent<Chaos>()->other = a;
+  hm::DestroyImmediate(a);
+  EXPECT_NE(h.Find("made-in-destroy"), nullptr);
+  EXPECT_EQ(h.Find("a"), nullptr);
+  EXPECT_EQ(h.Find("b"), nullptr);
+}
+
+TEST(Lookups, TypedSearchesHonourHierarchyAndInactive) {
+  Harness h;
+  SceneObject* root = h.Create("root");
+  SceneObject* mid = h.Create("mid", root->transform());
+  SceneObject* leaf = h.Create("leaf", mid->transform());
+  auto* midArmor = mid->AddComponent<Armor>();
+  auto* leafHealth = leaf->AddComponent<Health>();
+  auto* rootHealth = root->AddComponent<Health>();
+
+  EXPECT_EQ(root->GetComponent<Armor>(), nullptr);
+  EXPECT_EQ(root->GetComponentInChildren<Health>(), rootHealth);
+  EXPECT_EQ(root->GetComponentInChildren<Armor>(), midArmor);
+  EXPECT_EQ(leaf->GetComponentInParent<Armor>(), midArmor);
+  EXPECT_EQ(root->GetComponentsInChildren<Health>().size(), 3u);  // Armor is a Health
+
+  mid->SetActive(false);
+  EXPECT_EQ(root->GetComponentInChildren<Armor>(), nullptr);
+  EXPECT_EQ(root->GetComponentInChildren<Armor>(true), midArmor);
+  EXPECT_EQ(root->GetComponentsInChildren<Health>().size(), 1u);
+  EXPECT_EQ(h.FindAll<Health>().size(), 1u);
+  EXPECT_EQ(h.FindAll<Health>(true), (std::vector<Health*>{rootHealth, midArmor, leafHealth}));
+  EXPECT_EQ(h.Find("leaf"), nullptr) << "inactive objects are not found by name";
+  mid->SetActive(true);
+  EXPECT_EQ(h.Find("root/mid/leaf"), leaf);
+  EXPECT_EQ(h.Find("leaf"), leaf);
+  leaf->SetTag("Enemy");
+  EXPECT_EQ(h.world().FindWithTag("Enemy"), leaf);
+}
+
+TEST(Lookups, FindObjectsOfTypeListsLoadedScenesThenPersistent) {
+  Harness h;
+  SceneObject* keeper = h.Create("keeper");
+  auto* kept = keeper->AddComponent<Health>();
+  h.world().MarkPersistent(keeper);
+  auto* local = h.Create("local")->AddComponent<Health>();
+  EXPECT_TRUE(keeper->isPersistent());
+  EXPECT_EQ(h.FindAll<Health>(), (std::vector<Health*>{local, kept}));
+}
+
+TEST(Layers, OutsideRangeIsRefused) {
+  Harness h;
+  test::LogCapture log;
+  SceneObject* o = h.Create("o");
+  o->SetLayer(31);
+  o->SetLayer(32);
+  o->SetLayer(-1);
+  EXPECT_EQ(o->layer(), 31);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+}
+
+TEST(Instantiate, ClonesTreeRemapsInnerRefsAndKeepsOuterOnes) {
+  Harness h;
+  SceneObject* outside = h.Create("outside");
+  SceneObject* root = h.Create("Zombie");
+  SceneObject* head = h.Create("Head", root->transform());
+  root->transform()->SetPosition({1, 2, 3});
+  head->SetLayer(5);
+  auto* body = root->AddComponent<Health>();
+  auto* headHp = head->AddComponent<Health>();
+  body->hp = 42;
+  body->target = head;
+  body->buddy = headHp;
+  headHp->target = outside;
+
+  test::LogCapture log;
+  SceneObject* copy = h.world().Instantiate(*root);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->name(), "Zombie(Clone)");
+  SceneObject* copyHead = copy->transform()->Find("Head")->sceneObject();
+  EXPECT_EQ(copyHead->layer(), 5);
+  EXPECT_EQ(copy->transform()->position(), (Vector3{1, 2, 3}));
+  auto* copyBody = copy->GetComponent<Health>();
+  ASSERT_NE(copyBody, nullptr);
+  EXPECT_NE(copyBody, body);
+  EXPECT_EQ(copyBody->hp, 42);
+  EXPECT_EQ(copyBody->target.Get(), copyHead);
+  EXPECT_EQ(copyBody->buddy.Get(), copyHead->GetComponent<Health>());
+  EXPECT_EQ(copyHead->GetComponent<Health>()->target.Get(), outside);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
+TEST(Instantiate, WholeTreeExistsBeforeAnyAwakeAndUnregisteredTypesAreLeftOut) {
+  struct Looker : Component {
+    bool sawChild = false;
+    void Awake() override { sawChild = transform()->Find("Child") != nullptr; }
+  };
+  ComponentRegistry::Register<Looker>("Looker");
+  Harness h;
+  SceneObject* root = h.Create("root");
+  h.Create("Child", root->transform());
+  root->AddComponent<Looker>();
+  root->AddComponent<Recorder>(nullptr, "x");  // not registered
+  test::LogCapture log;
+  SceneObject* copy = h.world().Instantiate(*root);
+  EXPECT_TRUE(copy->GetComponent<Looker>()->sawChild);
+  EXPECT_EQ(copy->GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+TEST(Registry, CreatesByNameAndResolvesTemplatePaths) {
+  Harness h;
+  test::LogCapture log;
+  SceneObject* root = h.Create("root");
+  SceneObject* child = h.Create("Child", root->transform());
+  Component* made = ComponentRegistry::Create(*root, "Health");
+  ASSERT_NE(dynamic_cast<Health*>(made), nullptr);
+  EXPECT_EQ(ComponentRegistry::Create(*root, "NoSuchType"), nullptr);
+  EXPECT_TRUE(log.Contains("unknown component type 'NoSuchType'"));
+
+  auto* hp = static_cast<Health*>(made);
+  PropertyContext ctx(root, "Prefab/Test");
+  ctx.ResolveRef("Child", hp->target);
+  ctx.ResolveRef("Missing/Path", hp->buddy);
+  ctx.ResolveAll();
+  EXPECT_EQ(hp->target.Get(), child);
+  EXPECT_FALSE(hp->buddy);
+  EXPECT_TRUE(log.Contains("Prefab/Test: no object at path 'Missing/Path'"));
+}
+
+TEST(Scenes, SwitchAtFrameEndKeepsPersistentObjects) {
+  Harness h;
+  World& w = h.world();
+  w.SetSceneList({"Map", "Battle"});
+  int builds = 0;
+  w.SetSceneBuilder([&builds](World& world, Scene& scene) {
+    ++builds;
+    world.CreateObject("built-" + scene.name());
+    return true;
+  });
+  Ref<SceneObject> system(h.Create("System"));
+  w.MarkPersistent(system.Get());
+  Ref<SceneObject> temp(h.Create("temp"));
+
+  w.LoadScene("Battle");
+  EXPECT_TRUE(temp) << "the switch waits for the end of the frame";
+  h.Step();
+  EXPECT_FALSE(temp);
+  EXPECT_TRUE(system);
+  EXPECT_EQ(w.activeScene().name(), "Battle");
+  EXPECT_EQ(w.activeScene().buildIndex(), 1);
+  ASSERT_NE(h.Find("built-Battle"), nullptr);
+  EXPECT_EQ(h.Find("built-Battle")->scene(), &w.activeScene());
+
+  test::LogCapture log;
+  w.LoadScene(7);
+  w.LoadScene("Nowhere");
+  h.Step();
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(log.Errors(), 2);
+}
+
+TEST(Scenes, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
+  Harness h;
+  World& w = h.world();
+  w.SetSceneList({"Map"});
+  auto op = w.LoadSceneAsync(0);
+  ASSERT_NE(op, nullptr);
+  op->SetAllowSceneActivation(false);
+  h.Step(3);
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  EXPECT_FALSE(op->isDone());
+  EXPECT_NE(w.activeScene().name(), "Map");
+  op->SetAllowSceneActivation(true);
+  h.Step();
+  EXPECT_TRUE(op->isDone());
+  EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+  EXPECT_EQ(w.activeScene().name(), "Map");
+}
+
+TEST(Scenes, DestroyAllRootsExceptKeepsNamedRootsOnly) {
+  Harness h;
+  SceneObject* ads = h.Create("AdsHost");
+  h.world().MarkPersistent(ads);
+  SceneObject* sys = h.Create("System");
+  h.world().MarkPersistent(sys);
+  h.Create("Screen");
+  h.world().DestroyAllRootsExcept({"AdsHost"});
+  h.Step();
+  std::vector<std::string> names;
+  for (SceneObject* o : h.world().AllObjects()) names.push_back(o->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"AdsHost"}));
+}
+
+TEST(Systems, ApplicationEventsReachEnabledComponents) {
+  struct Listener : Component {
+    std::vector<std::string> got;
+    void OnApplicationPause(bool p) override { got.push_back(p ? "pause" : "resume"); }
+    void OnApplicationFocus(bool f) override { got.push_back(f ? "focus" : "blur"); }
+    void OnApplicationQuit() override { got.push_back("quit"); }
+  };
+  Harness h;
+  auto* on = h.Create("on")->AddComponent<Listener>();
+  auto* off = h.Create("off")->AddComponent<Listener>();
+  off->SetEnabled(false);
+  h.world().SendApplicationPause(true);
+  h.world().SendApplicationFocus(false);
+  h.world().SendApplicationQuit();
+  EXPECT_EQ(on->got, (std::vector<std::string>{"pause", "blur", "quit"}));
+  EXPECT_TRUE(off->got.empty());
+}
+
+}  // namespace
+}  // namespace hm

@@ -1,0 +1,139 @@
+// Transform hierarchy and placement.
+#include <gtest/gtest.h>
+
+#include "engine/core/Harness.h"
+#include "engine/core/Transform.h"
+#include "support/LogCapture.h"
+
+namespace hm {
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+
+void ExpectSameRotation(Quaternion a, Quaternion b) {
+  EXPECT_NEAR(std::abs(Quaternion::Dot(a, b)), 1.0f, 1e-4f);
+}
+
+struct TransformTest : ::testing::Test {
+  Harness h;
+  Transform* parent = nullptr;
+  Transform* child = nullptr;
+  void SetUp() override {
+    parent = h.Create("parent")->transform();
+    child = h.Create("child", parent)->transform();
+    parent->SetLocalPosition({10, 0, 0});
+    parent->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    parent->SetLocalScale({2, 2, 2});
+    child->SetLocalPosition({0, 0, 1});
+  }
+};
+
+TEST_F(TransformTest, WorldValuesFollowParentChain) {
+  // Left-handed: yaw 90 turns +Z into +X; scale 2 doubles the offset.
+  ExpectNear(child->position(), {12, 0, 0});
+  ExpectNear(child->forward(), {1, 0, 0});
+  ExpectNear(child->right(), {0, 0, -1});
+  ExpectNear(child->up(), {0, 1, 0});
+  ExpectNear(child->lossyScale(), {2, 2, 2});
+  ExpectNear(child->eulerAngles(), {0, 90, 0});
+  ExpectNear(child->localToWorldMatrix().MultiplyPoint3x4({0, 0, 0}), child->position());
+}
+
+TEST_F(TransformTest, WorldAndLocalRoundTrips) {
+  const Vector3 p{3, -4, 5};
+  ExpectNear(child->InverseTransformPoint(child->TransformPoint(p)), p);
+  ExpectNear(child->InverseTransformDirection(child->TransformDirection(p)), p);
+  ExpectNear(child->InverseTransformVector(child->TransformVector(p)), p);
+  ExpectNear(child->TransformVector({0, 0, 1}), {2, 0, 0});
+  ExpectNear(child->TransformDirection({0, 0, 1}), {1, 0, 0});
+
+  child->SetPosition({7, 8, 9});
+  ExpectNear(child->position(), {7, 8, 9});
+  const Quaternion q = Quaternion::Euler(10, 20, 30);
+  child->SetRotation(q);
+  ExpectSameRotation(child->rotation(), q);
+  ExpectNear(child->localPosition(), parent->InverseTransformPoint({7, 8, 9}));
+}
+
+TEST_F(TransformTest, SetParentKeepsWorldPlacementOrLocalValues) {
+  Transform* other = h.Create("other")->transform();
+  other->SetLocalPosition({0, 5, 0});
+  other->SetLocalRotation(Quaternion::Euler(0, -90, 0));
+
+  const Vector3 worldPos = child->position();
+  const Quaternion worldRot = child->rotation();
+  child->SetParent(other, true);
+  ExpectNear(child->position(), worldPos);
+  ExpectSameRotation(child->rotation(), worldRot);
+  ExpectNear(child->lossyScale(), {2, 2, 2});
+  EXPECT_EQ(child->parent(), other);
+  EXPECT_EQ(parent->childCount(), 0u);
+
+  const Vector3 local = child->localPosition();
+  child->SetParent(parent, false);
+  ExpectNear(child->localPosition(), local);
+  ExpectNear(child->position(), parent->TransformPoint(local));
+
+  child->SetParent(nullptr);
+  EXPECT_EQ(child->root(), child);
+  EXPECT_EQ(child->sceneObject()->scene()->roots().back(), child->sceneObject());
+}
+
+TEST_F(TransformTest, ReparentingUnderOwnDescendantIsRefused) {
+  test::LogCapture log;
+  parent->SetParent(child);
+  EXPECT_EQ(parent->parent(), nullptr);
+  EXPECT_EQ(child->parent(), parent);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+TEST_F(TransformTest, ChildrenByIndexNameAndPath) {
+  Transform* a = h.Create("A", child)->transform();
+  Transform* b = h.Create("B", a)->transform();
+  Transform* second = h.Create("second", parent)->transform();
+  EXPECT_EQ(parent->GetChild(0), child);
+  EXPECT_EQ(parent->GetChild(1), second);
+  EXPECT_EQ(parent->GetChild(2), nullptr);
+  EXPECT_EQ(parent->Find("child"), child);
+  EXPECT_EQ(parent->Find("child/A/B"), b);
+  EXPECT_EQ(parent->Find("A"), nullptr) << "a bare name looks at direct children only";
+  EXPECT_EQ(parent->Find("child/X/B"), nullptr);
+  EXPECT_TRUE(b->IsChildOf(*parent));
+  second->SetAsFirstSibling();
+  EXPECT_EQ(parent->GetChild(0), second);
+  EXPECT_EQ(child->GetSiblingIndex(), 1u);
+}
+
+TEST_F(TransformTest, ParentActivityDrivesChildren) {
+  parent->sceneObject()->SetActive(false);
+  EXPECT_FALSE(child->sceneObject()->activeInHierarchy());
+  Transform* loose = h.Create("loose")->transform();
+  child->SetParent(loose);
+  EXPECT_TRUE(child->sceneObject()->activeInHierarchy());
+}
+
+TEST(TransformMotion, LookAtTranslateRotate) {
+  Harness h;
+  Transform* t = h.Create("t")->transform();
+  t->SetPosition({1, 0, 1});
+  t->LookAt(Vector3{1, 0, 5});
+  ExpectNear(t->forward(), {0, 0, 1});
+  t->LookAt(Vector3{5, 0, 1});
+  ExpectNear(t->forward(), {1, 0, 0});
+  t->Translate({0, 0, 2});  // along its own forward
+  ExpectNear(t->position(), {3, 0, 1});
+  t->Translate({0, 0, 2}, Space::World);
+  ExpectNear(t->position(), {3, 0, 3});
+  t->Rotate({0, -90, 0});
+  ExpectNear(t->forward(), {0, 0, 1});
+  t->SetPosition({1, 0, 0});
+  t->RotateAround({0, 0, 0}, {0, 1, 0}, 90);
+  ExpectNear(t->position(), {0, 0, -1});
+}
+
+}  // namespace
+}  // namespace hm
