@@ -1,5 +1,6 @@
 #include "game/online/FBDecode.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -159,6 +160,8 @@ bool ReadBytes(FBReader& r, FBBytes& out) {
 }  // namespace
 
 bool FBDecode::decode(std::span<const std::uint8_t> bytes) {
+  // Most entries take three bytes or more; reserving for that saves regrowing a large record.
+  if (map.empty()) map.reserve(std::min<std::size_t>(bytes.size() / 4, 1 << 16));
   FBReader cursor(bytes);
   return decode(cursor);
 }
@@ -301,22 +304,84 @@ bool FBDecode::decodeEntries(FBReader& r) {
   return true;
 }
 
+namespace {
+
+constexpr std::size_t LINEAR_LIMIT = 8;  // records this small are searched without an index
+
+std::size_t SlotOf(std::int32_t key, std::size_t mask) {
+  return (static_cast<std::uint32_t>(key) * 2654435761u) & mask;
+}
+
+}  // namespace
+
+void FBDecode::Clear() {
+  map.clear();
+  slots.clear();
+}
+
+std::ptrdiff_t FBDecode::indexOf(std::int32_t key) const {
+  if (slots.empty()) {
+    for (std::size_t i = 0; i < map.size(); ++i) {
+      if (map[i].first == key) return static_cast<std::ptrdiff_t>(i);
+    }
+    return -1;
+  }
+  const std::size_t mask = slots.size() - 1;
+  for (std::size_t s = SlotOf(key, mask);; s = (s + 1) & mask) {
+    const std::int32_t i = slots[s];
+    if (i < 0) return -1;
+    if (map[static_cast<std::size_t>(i)].first == key) return i;
+  }
+}
+
+void FBDecode::rebuildSlots(std::size_t slotCount) {
+  slots.assign(slotCount, -1);
+  const std::size_t mask = slotCount - 1;
+  for (std::size_t i = 0; i < map.size(); ++i) {
+    std::size_t s = SlotOf(map[i].first, mask);
+    while (slots[s] >= 0) s = (s + 1) & mask;
+    slots[s] = static_cast<std::int32_t>(i);
+  }
+}
+
+void FBDecode::append(std::int32_t key, Value&& value) {
+  map.emplace_back(key, std::move(value));
+  if (map.size() <= LINEAR_LIMIT) return;
+  if (map.size() * 2 > slots.size()) {
+    std::size_t n = slots.empty() ? 32 : slots.size();
+    while (map.size() * 2 > n) n *= 2;
+    rebuildSlots(n);
+    return;
+  }
+  const std::size_t mask = slots.size() - 1;
+  std::size_t s = SlotOf(key, mask);
+  while (slots[s] >= 0) s = (s + 1) & mask;
+  slots[s] = static_cast<std::int32_t>(map.size() - 1);
+}
+
 bool FBDecode::store(FBReader& r, std::uint8_t tag, std::int32_t key, Value&& value) {
-  // Integers (tag 2) and binaries replace an earlier value; any other repeat is an error.
-  if (tag == FBType::FBTYPE_UINT32 || tag == FBType::FBTYPE_BINARY) {
-    map.insert_or_assign(key, std::move(value));
+  const std::ptrdiff_t existing = indexOf(key);
+  if (existing < 0) {
+    append(key, std::move(value));
     return true;
   }
-  if (!map.try_emplace(key, std::move(value)).second) {
-    return r.fail("repeated key " + std::to_string(key));
+  // Integers (tag 2) and binaries replace an earlier value; any other repeat is an error.
+  if (tag == FBType::FBTYPE_UINT32 || tag == FBType::FBTYPE_BINARY) {
+    map[static_cast<std::size_t>(existing)].second = std::move(value);
+    return true;
   }
-  return true;
+  return r.fail("repeated key " + std::to_string(key));
+}
+
+const FBDecode::Value* FBDecode::lookup(std::int32_t key) const {
+  const std::ptrdiff_t i = indexOf(key);
+  return i < 0 ? nullptr : &map[static_cast<std::size_t>(i)].second;
 }
 
 template <class T>
 const T* FBDecode::find(std::int32_t key) const {
-  const auto it = map.find(key);
-  return it == map.end() ? nullptr : std::get_if<T>(&it->second);
+  const Value* v = lookup(key);
+  return v == nullptr ? nullptr : std::get_if<T>(v);
 }
 
 bool FBDecode::getBoolean(std::int32_t key, bool defaultValue) const {
@@ -330,15 +395,19 @@ std::int32_t FBDecode::getInt(std::int32_t key, std::int32_t defaultValue) const
 }
 
 std::int64_t FBDecode::getLong(std::int32_t key) const {
-  if (const auto* v = find<std::int64_t>(key)) return *v;
-  if (const auto* v = find<std::int32_t>(key)) return *v;
-  if (const auto* v = find<double>(key)) return TruncateToLong(*v);
+  const Value* value = lookup(key);
+  if (value == nullptr) return -1;
+  if (const auto* v = std::get_if<std::int64_t>(value)) return *v;
+  if (const auto* v = std::get_if<std::int32_t>(value)) return *v;
+  if (const auto* v = std::get_if<double>(value)) return TruncateToLong(*v);
   return -1;
 }
 
 std::int64_t FBDecode::getUnixTime(std::int32_t key) const {
-  if (const auto* v = find<std::int64_t>(key)) return *v == 0 ? 0 : AddShift(*v);
-  if (const auto* v = find<double>(key)) {
+  const Value* value = lookup(key);
+  if (value == nullptr) return -1;
+  if (const auto* v = std::get_if<std::int64_t>(value)) return *v == 0 ? 0 : AddShift(*v);
+  if (const auto* v = std::get_if<double>(value)) {
     return *v == 0 ? 0 : TruncateToLong(*v + static_cast<double>(FBType::FBTYPE_SHIFT_TIME));
   }
   return -1;
@@ -396,8 +465,10 @@ const std::vector<FBBytes>* FBDecode::getArrayBinary(std::int32_t key) const {
 }
 
 std::optional<std::vector<std::int64_t>> FBDecode::getArrayLong(std::int32_t key) const {
-  if (const auto* v = find<std::vector<std::int64_t>>(key)) return *v;
-  if (const auto* v = find<std::vector<double>>(key)) {
+  const Value* value = lookup(key);
+  if (value == nullptr) return std::nullopt;
+  if (const auto* v = std::get_if<std::vector<std::int64_t>>(value)) return *v;
+  if (const auto* v = std::get_if<std::vector<double>>(value)) {
     std::vector<std::int64_t> out;
     out.reserve(v->size());
     for (const double d : *v) out.push_back(TruncateToLong(d));

@@ -10,7 +10,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -73,8 +72,8 @@ class FBDecode {
   // Decodes from an open cursor until an end byte or the end of the data.
   bool decode(FBReader& cursor);
 
-  bool containsKey(std::int32_t key) const { return map.contains(key); }
-  void Clear() { map.clear(); }
+  bool containsKey(std::int32_t key) const { return indexOf(key) >= 0; }
+  void Clear();
   std::size_t size() const { return map.size(); }
 
   bool getBoolean(std::int32_t key, bool defaultValue) const;
@@ -124,8 +123,15 @@ class FBDecode {
  private:
   bool decodeEntries(FBReader& r);
   bool store(FBReader& r, std::uint8_t tag, std::int32_t key, Value&& value);
+  const Value* lookup(std::int32_t key) const;
   template <class T>
   const T* find(std::int32_t key) const;
+  std::ptrdiff_t indexOf(std::int32_t key) const;
+  void append(std::int32_t key, Value&& value);
+  void rebuildSlots(std::size_t slotCount);
 
-  std::unordered_map<std::int32_t, Value> map;
+  // Entries in decode order, with an open-addressing index once there are more than a few:
+  // one allocation per record instead of one per entry.
+  std::vector<std::pair<std::int32_t, Value>> map;
+  std::vector<std::int32_t> slots;  // -1 = free; otherwise an index into map
 };

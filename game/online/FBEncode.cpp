@@ -1,48 +1,36 @@
 #include "game/online/FBEncode.h"
 
 #include <bit>
+#include <cstring>
 
 #include "game/online/FBEncodeable.h"
 
-void FBEncode::writeVarInt(std::uint32_t value) {
-  while (value > 0x7F) {
-    writeByte(static_cast<std::uint8_t>((value & 0x7F) | 0x80));
-    value >>= 7;
-  }
-  writeByte(static_cast<std::uint8_t>(value));
-}
-
-void FBEncode::writeVarLong(std::uint64_t value) {
-  while (value > 0x7F) {
-    writeByte(static_cast<std::uint8_t>((value & 0x7F) | 0x80));
-    value >>= 7;
-  }
-  writeByte(static_cast<std::uint8_t>(value));
-}
-
-void FBEncode::writeHeader(std::uint8_t tag, std::int32_t key) {
-  writeByte(tag);
-  writeVarInt(static_cast<std::uint32_t>(key));
+void FBEncode::grow(std::size_t n) {
+  std::size_t capacity = stream.size() * 2;
+  if (capacity < used + n) capacity = used + n;
+  stream.resize(capacity);
 }
 
 void FBEncode::writeBytes(std::span<const std::uint8_t> bytes) {
-  const bool ownBuffer = !stream.empty() && bytes.data() >= stream.data() && bytes.data() < stream.data() + stream.size();
-  if (ownBuffer) {
+  if (bytes.empty()) return;
+  const bool ownBuffer = bytes.data() >= stream.data() && bytes.data() < stream.data() + stream.size();
+  if (ownBuffer) {  // growing would move the source: copy it first
     const FBBytes copy(bytes.begin(), bytes.end());
-    stream.insert(stream.end(), copy.begin(), copy.end());
+    writeBytes(copy);
     return;
   }
-  stream.insert(stream.end(), bytes.begin(), bytes.end());
+  reserveFor(bytes.size());
+  std::memcpy(stream.data() + used, bytes.data(), bytes.size());
+  used += bytes.size();
 }
 
 void FBEncode::writeWriter(const FBEncode& other, std::size_t ownSizeBefore) {
   if (&other != this) {
-    writeBytes(other.stream);
+    writeBytes(other.getByteArrayMemoryStream());
     return;
   }
   // Embedding this writer: its bytes as they were before this entry began.
-  const FBBytes copy(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(ownSizeBefore));
-  writeBytes(copy);
+  writeBytes(std::span<const std::uint8_t>(stream.data(), ownSizeBefore));
 }
 
 void FBEncode::writeFloat(float value) {
@@ -57,8 +45,7 @@ void FBEncode::writeDouble(double value) {
 
 void FBEncode::writeText(std::string_view text) {
   writeVarInt(static_cast<std::uint32_t>(text.size()));
-  const auto* p = reinterpret_cast<const std::uint8_t*>(text.data());
-  stream.insert(stream.end(), p, p + text.size());
+  writeBytes({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
 
 void FBEncode::writeObject(const FBEncodeable& value) {
@@ -166,14 +153,14 @@ void FBEncode::addFBEncodeable(std::int32_t key, const FBEncodeable& value) {
 }
 
 void FBEncode::addFBEncode(std::int32_t key, const FBEncode& value) {
-  const std::size_t before = stream.size();
+  const std::size_t before = used;
   writeHeader(FBType::FBTYPE_OBJECT_START, key);
   writeWriter(value, before);
   writeByte(FBType::FBTYPE_OBJECT_END);
 }
 
 void FBEncode::addArrayFBEncode(std::int32_t key, std::span<const FBEncode> values) {
-  const std::size_t before = stream.size();
+  const std::size_t before = used;
   writeHeader(FBType::FBTYPE_ARRAY_OBJECT, key);
   writeVarInt(static_cast<std::uint32_t>(values.size()));
   for (const FBEncode& v : values) {

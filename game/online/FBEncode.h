@@ -16,7 +16,7 @@ class FBEncode {
   static constexpr std::size_t BUFFER_SIZE = 1024;
 
   FBEncode() : FBEncode(BUFFER_SIZE) {}
-  explicit FBEncode(std::size_t initialCapacity) { stream.reserve(initialCapacity); }
+  explicit FBEncode(std::size_t initialCapacity) : stream(initialCapacity > 0 ? initialCapacity : 1) {}
 
   void addBoolean(std::int32_t key, bool value);
   void addInt(std::int32_t key, std::int32_t value);
@@ -44,11 +44,19 @@ class FBEncode {
   void addArrayFBEncode(std::int32_t key, std::span<const FBEncode> values);
 
   // A copy of exactly the bytes written so far; the writer stays usable.
-  FBBytes toByteArray() const { return stream; }
-  const FBBytes& getByteArrayMemoryStream() const { return stream; }
+  FBBytes toByteArray() const { return FBBytes(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(used)); }
+  // The bytes written so far, in place (valid until the next write).
+  std::span<const std::uint8_t> getByteArrayMemoryStream() const { return {stream.data(), used}; }
 
-  void writeVarInt(std::uint32_t value);
-  void writeVarLong(std::uint64_t value);
+  void writeVarInt(std::uint32_t value) { writeVarLong(value); }
+  void writeVarLong(std::uint64_t value) {
+    reserveFor(10);
+    while (value > 0x7F) {
+      stream[used++] = static_cast<std::uint8_t>((value & 0x7F) | 0x80);
+      value >>= 7;
+    }
+    stream[used++] = static_cast<std::uint8_t>(value);
+  }
   static constexpr std::uint32_t encodeZigZag32(std::int32_t n) {
     return (static_cast<std::uint32_t>(n) << 1) ^ static_cast<std::uint32_t>(n >> 31);
   }
@@ -64,8 +72,18 @@ class FBEncode {
   }
 
  private:
-  void writeHeader(std::uint8_t tag, std::int32_t key);
-  void writeByte(std::uint8_t b) { stream.push_back(b); }
+  void writeHeader(std::uint8_t tag, std::int32_t key) {
+    writeByte(tag);
+    writeVarInt(static_cast<std::uint32_t>(key));
+  }
+  void writeByte(std::uint8_t b) {
+    reserveFor(1);
+    stream[used++] = b;
+  }
+  void reserveFor(std::size_t n) {
+    if (stream.size() - used < n) grow(n);
+  }
+  void grow(std::size_t n);
   void writeBytes(std::span<const std::uint8_t> bytes);
   void writeWriter(const FBEncode& other, std::size_t ownSizeBefore);
   void writeFloat(float value);
@@ -73,7 +91,9 @@ class FBEncode {
   void writeText(std::string_view text);
   void writeObject(const FBEncodeable& value);
 
+  // The buffer is kept at its full capacity; `used` counts the bytes written.
   FBBytes stream;
+  std::size_t used = 0;
 };
 
 template <class Range>
