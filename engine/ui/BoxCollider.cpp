@@ -1,0 +1,23 @@
+#include "engine/ui/BoxCollider.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiJson.h"
+
+namespace hm {
+
+HM_REGISTER_COMPONENT(UIBoxCollider)
+
+bool UIBoxCollider::Contains(Vector3 worldPoint) const {
+  const Vector3 local = transform()->InverseTransformPoint(worldPoint);
+  const Rect r = localRect();
+  return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+void UIBoxCollider::ReadProperties(const nlohmann::json& props, PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
+  center = ReadVector3(props, "center", center);
+  size = ReadVector3(props, "size", size);
+}
+
+}  // namespace hm

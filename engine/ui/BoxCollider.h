@@ -1,0 +1,22 @@
+#pragma once
+// The touch area of a UI object: a box (centre and size in the object's local space) that the UI
+// camera tests touches against. Disabling the component makes the object ignore touches.
+#include "engine/core/Component.h"
+#include "engine/core/math/Rect.h"
+#include "engine/core/math/Vector.h"
+
+namespace hm {
+
+class UIBoxCollider : public Component {
+ public:
+  Vector3 center;
+  Vector3 size{100, 100, 0};
+
+  Rect localRect() const { return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y}; }
+  // Whether the world point falls inside the box (projected onto the object's plane).
+  bool Contains(Vector3 worldPoint) const;
+
+  void ReadProperties(const nlohmann::json& props, PropertyContext& ctx) override;
+};
+
+}  // namespace hm
