@@ -173,6 +173,7 @@ class PhysicsBody {
   PhysicsShape* AddShape(const ShapeDesc& desc);
   void RemoveShape(PhysicsShape* shape);
   const std::vector<std::unique_ptr<PhysicsShape>>& shapes() const { return shapes_; }
+  const std::vector<class PhysicsJoint*>& joints() const { return joints_; }
 
   // --- placement ---
   Vector3 position() const { return position_; }
@@ -293,6 +294,8 @@ class PhysicsJoint {
   // when the joint is stretched.
   Vector3 worldAnchor() const;
   Vector3 connectedWorldAnchor() const;
+
+  void* userData = nullptr;
 
  private:
   friend class PhysicsWorld;
