@@ -54,7 +54,7 @@ std::string AppUsage() {
 AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
   AppOptionsResult result;
   AppOptions& o = result.options;
-  OptionParser p{args};
+  OptionParser p{args, 0, {}};
   for (; p.i < args.size() && p.error.empty(); ++p.i) {
     std::string name = args[p.i];
     std::string inlineValue;

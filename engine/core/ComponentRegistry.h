@@ -1,6 +1,6 @@
 #pragma once
 // Component types by name, so that templates can create them and Instantiate can copy them.
-//   HM_REGISTER_COMPONENT(Zombie)          // in Zombie.cpp: registers "Zombie"
+//   HM_REGISTER_COMPONENT(Zombie)          // in Zombie.cpp, inside its namespace: registers "Zombie"
 //   ComponentRegistry::Register<Zombie>("Zombie")   // the same, from an explicit function
 // The macro runs at static initialisation; a .cpp that nothing else references may be dropped by
 // the linker from a static library, so a module with such types keeps one registration function
@@ -87,15 +87,16 @@ class PropertyContext {
   }
   template <class T>
   void ResolveRef(std::string path, Ref<T>& out) {
-    ResolveObject(std::move(path), [&out, this](SceneObject* o) {
+    ResolveObject(std::move(path), [target = &out, self = this](SceneObject* o) {
+      (void)self;
       if constexpr (std::is_same_v<T, SceneObject>) {
-        out = o;
+        *target = o;
       } else if constexpr (std::is_same_v<T, Transform>) {
-        out = o->transform();
+        *target = o->transform();
       } else if (T* c = o->GetComponent<T>()) {
-        out = c;
+        *target = c;
       } else {
-        Missing(o->name());
+        self->Missing(o->name());
       }
     });
   }
