@@ -1,5 +1,7 @@
 #include "engine/core/Invoke.h"
 
+#include "engine/core/internal/Guarded.h"
+
 #include <algorithm>
 
 #include "engine/core/Component.h"
@@ -59,7 +61,7 @@ void InvokeScheduler::RunDue() {
     else entries_[i].cancelled = true;
     if (entries_[i].name.empty()) {
       const std::function<void()> call = entries_[i].call;  // the vector may grow during the call
-      call();
+      detail::Guarded(*owner, "Invoke", call);
     } else {
       const std::string name = entries_[i].name;
       if (!SendMessageTo(owner, name)) {

@@ -1,5 +1,7 @@
 #include "engine/core/Messages.h"
 
+#include "engine/core/internal/Guarded.h"
+
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -51,7 +53,9 @@ bool Deliver(const std::vector<Handler>& handlers, Component* c, std::string_vie
   void* self = nullptr;
   const Handler* h = Pick(handlers, c, self);
   if (!h) return false;
-  if (!h->thunk(self, h->method.data(), arg)) {
+  bool fits = true;
+  detail::Guarded(*c, "message handler", [&] { fits = h->thunk(self, h->method.data(), arg); });
+  if (!fits) {
     LogWarning("message '" + std::string(name) + "' to '" + c->name() +
                "': the argument does not fit the handler");
     return false;

@@ -1,5 +1,7 @@
 #include "engine/core/World.h"
 
+#include "engine/core/internal/Guarded.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -111,7 +113,7 @@ void World::RunStarts() {
     Component* c = ref.Get();
     if (!c || c->started_ || !c->enabledCalled_) continue;  // re-queued by its next OnEnable
     c->started_ = true;
-    c->Start();
+    detail::Guarded(*c, "Start", [c] { c->Start(); });
   }
 }
 
@@ -138,7 +140,9 @@ void World::RunUpdates(void (Component::*callback)()) {
   const std::size_t n = updateList_.size();  // components added meanwhile wait for their Start
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = updateList_[i];
-    if (c && c->started_ && c->enabledCalled_ && !c->destroying_) (c->*callback)();
+    if (c && c->started_ && c->enabledCalled_ && !c->destroying_) {
+      detail::Guarded(*c, "update", [c, callback] { (c->*callback)(); });
+    }
   }
 }
 
@@ -183,17 +187,17 @@ void World::Sync(Component* c) {
       return;
     }
     c->awoken_ = true;
-    c->Awake();
+    detail::Guarded(*c, "Awake", [c] { c->Awake(); });
     if (!alive) return;
   }
   const bool enable = c->enabled_ && o->activeInHierarchy_ && !c->destroying_ && c->awoken_;
   if (enable && !c->enabledCalled_) {
     c->enabledCalled_ = true;
     if (!c->started_) pendingStart_.push_back(alive);
-    c->OnEnable();
+    detail::Guarded(*c, "OnEnable", [c] { c->OnEnable(); });
   } else if (!enable && c->enabledCalled_) {
     c->enabledCalled_ = false;
-    c->OnDisable();
+    detail::Guarded(*c, "OnDisable", [c] { c->OnDisable(); });
   }
   if (alive && !o->activeInHierarchy_ && c->routineCount_ > 0) routines_->StopAll(c);
 }
@@ -288,7 +292,7 @@ void World::DestroyTree(SceneObject* object) {
     for (Component* c : o->components()) {
       if (c->enabledCalled_) {
         c->enabledCalled_ = false;
-        c->OnDisable();
+        detail::Guarded(*c, "OnDisable", [c] { c->OnDisable(); });
       }
       routines_->StopAll(c);
       invokes_->Cancel(c);
@@ -296,7 +300,7 @@ void World::DestroyTree(SceneObject* object) {
   }
   for (SceneObject* o : tree) {
     for (Component* c : o->components()) {
-      if (c->awoken_) c->OnDestroy();
+      if (c->awoken_) detail::Guarded(*c, "OnDestroy", [c] { c->OnDestroy(); });
       routines_->StopAll(c);  // in case OnDestroy started one
       invokes_->Cancel(c);
     }
@@ -338,7 +342,7 @@ void World::DestroyComponentNow(Component* c) {
   Sync(c);
   routines_->StopAll(c);
   invokes_->Cancel(c);
-  if (c->awoken_) c->OnDestroy();
+  if (c->awoken_) detail::Guarded(*c, "OnDestroy", [c] { c->OnDestroy(); });
   routines_->StopAll(c);
   invokes_->Cancel(c);
   SceneObject* o = c->object_;
@@ -629,15 +633,21 @@ void ForEachEnabled(const World& world, Fn fn) {
 }  // namespace
 
 void World::SendApplicationPause(bool paused) {
-  ForEachEnabled(*this, [paused](Component& c) { c.OnApplicationPause(paused); });
+  ForEachEnabled(*this, [paused](Component& c) {
+    detail::Guarded(c, "OnApplicationPause", [&c, paused] { c.OnApplicationPause(paused); });
+  });
 }
 
 void World::SendApplicationFocus(bool focused) {
-  ForEachEnabled(*this, [focused](Component& c) { c.OnApplicationFocus(focused); });
+  ForEachEnabled(*this, [focused](Component& c) {
+    detail::Guarded(c, "OnApplicationFocus", [&c, focused] { c.OnApplicationFocus(focused); });
+  });
 }
 
 void World::SendApplicationQuit() {
-  ForEachEnabled(*this, [](Component& c) { c.OnApplicationQuit(); });
+  ForEachEnabled(*this, [](Component& c) {
+    detail::Guarded(c, "OnApplicationQuit", [&c] { c.OnApplicationQuit(); });
+  });
 }
 
 // --- short forms ---
