@@ -1,0 +1,230 @@
+#include "engine/ui/Camera.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Root.h"
+#include "engine/ui/Widget.h"
+
+namespace hm {
+
+HM_REGISTER_COMPONENT(UICamera)
+HM_REGISTER_COMPONENT(UIEventListener)
+
+namespace {
+const bool kListenerMessages = [] {
+  Messages<UIEventListener>::On("OnClick", &UIEventListener::OnClick);
+  Messages<UIEventListener>::On("OnDoubleClick", &UIEventListener::OnDoubleClick);
+  Messages<UIEventListener>::On("OnPress", &UIEventListener::OnPress);
+  Messages<UIEventListener>::On("OnHover", &UIEventListener::OnHover);
+  Messages<UIEventListener>::On("OnSelect", &UIEventListener::OnSelect);
+  Messages<UIEventListener>::On("OnDrag", &UIEventListener::OnDrag);
+  Messages<UIEventListener>::On("OnDragStart", &UIEventListener::OnDragStart);
+  Messages<UIEventListener>::On("OnDragEnd", &UIEventListener::OnDragEnd);
+  Messages<UIEventListener>::On("OnScroll", &UIEventListener::OnScroll);
+  return true;
+}();
+
+struct Depth {
+  int panel;
+  int widget;
+  auto operator<=>(const Depth&) const = default;
+};
+
+// Whether the object may take the touch at `world`, and how high it sits.
+bool Candidate(const UIBoxCollider& box, Vector3 world, Depth& depth) {
+  if (!box.enabled() || !box.Contains(world)) return false;
+  SceneObject* obj = box.sceneObject();
+  const UIPanel* panel = obj->GetComponentInParent<UIPanel>(true);
+  if (panel && (panel->finalAlpha() <= 0.0f || !panel->IsVisible(world))) return false;
+  depth.panel = panel ? panel->depth() : 0;
+  if (const Widget* w = obj->GetComponent<Widget>()) {
+    if (!w->isVisible()) return false;
+    depth.widget = w->depth();
+    return true;
+  }
+  depth.widget = INT_MAX;
+  for (const Widget* w : obj->GetComponentsInChildren<Widget>()) depth.widget = std::min(depth.widget, w->depth());
+  if (depth.widget == INT_MAX) depth.widget = INT_MIN;
+  return true;
+}
+
+void Send(SceneObject* target, std::string_view message, const MessageArg& arg = {}) {
+  if (target) SendMessage(target, message, arg);
+}
+}  // namespace
+
+UICamera::UICamera() { (void)kListenerMessages; }
+
+Event<Vector2>& UICamera::onPressNothing() {
+  static Event<Vector2> event;
+  return event;
+}
+
+SceneObject* UICamera::hoveredObject() { return s_hovered.Get(); }
+void UICamera::SetHoveredObject(SceneObject* object) { s_hovered = object; }
+SceneObject* UICamera::selectedObject() { return s_selected.Get(); }
+
+void UICamera::SetSelectedObject(SceneObject* object) {
+  SceneObject* old = s_selected.Get();
+  if (old == object) return;
+  s_selected = object;
+  Send(old, "OnSelect", 0);
+  Send(object, "OnSelect", 1);
+}
+
+Vector3 UICamera::ScreenToWorld(Vector2 screen) const {
+  const float halfH = static_cast<float>(Screen::height()) / 2.0f;
+  const float halfW = static_cast<float>(Screen::width()) / 2.0f;
+  const Vector3 local{(screen.x - halfW) / halfH * orthographicSize, (screen.y - halfH) / halfH * orthographicSize, 0};
+  return transform()->position() + transform()->rotation() * local;
+}
+
+Vector2 UICamera::WorldToScreen(Vector3 world) const {
+  const Vector3 local = Quaternion::Inverse(transform()->rotation()) * (world - transform()->position());
+  const float halfH = static_cast<float>(Screen::height()) / 2.0f;
+  const float halfW = static_cast<float>(Screen::width()) / 2.0f;
+  return {local.x / orthographicSize * halfH + halfW, local.y / orthographicSize * halfH + halfH};
+}
+
+SceneObject* UICamera::Raycast(Vector2 screen) const {
+  const Vector3 world = ScreenToWorld(screen);
+  SceneObject* best = nullptr;
+  Depth bestDepth{INT_MIN, INT_MIN};
+  for (const UIBoxCollider* box : sceneObject()->world()->FindObjectsOfType<UIBoxCollider>()) {
+    SceneObject* obj = box->sceneObject();
+    if (!((eventReceiverMask >> obj->layer()) & 1u)) continue;
+    Depth d{};
+    // Equal depths: the later one in the hierarchy is drawn over the earlier one.
+    if (Candidate(*box, world, d) && (!best || d >= bestDepth)) {
+      best = obj;
+      bestDepth = d;
+    }
+  }
+  return best;
+}
+
+UICamera* UICamera::FindFor(const SceneObject& object) {
+  for (UICamera* cam : object.world()->FindObjectsOfType<UICamera>()) {
+    if (cam->enabled() && ((cam->eventReceiverMask >> object.layer()) & 1u)) return cam;
+  }
+  return nullptr;
+}
+
+float UICamera::pixelAdjust() const {
+  const UIRoot* root = UIRoot::FindFor(*this);
+  return root ? root->pixelSizeAdjustment() : 1.0f;
+}
+
+void UICamera::Release(TouchState& state, bool allowClick, int tapCount) {
+  SceneObject* pressed = state.pressed.Get();
+  s_current = &state;
+  Send(pressed, "OnPress", 0);
+  if (state.dragStarted) Send(pressed, "OnDragEnd");
+  if (allowClick && pressed && !state.dragStarted && state.current.Get() == pressed) {
+    SetHoveredObject(pressed);
+    Send(pressed, "OnClick");
+    if (tapCount == 2) Send(pressed, "OnDoubleClick");
+  }
+  s_current = nullptr;
+}
+
+void UICamera::ProcessTouch(const Touch& touch) {
+  auto it = std::find_if(touches_.begin(), touches_.end(),
+                         [&](const TouchState& s) { return s.fingerId == touch.fingerId; });
+  if (touch.phase == TouchPhase::Began) {
+    if (it != touches_.end()) touches_.erase(it);
+    TouchState state;
+    state.fingerId = touch.fingerId;
+    state.position = touch.position;
+    SceneObject* hit = Raycast(touch.position);
+    state.pressed = hit;
+    state.current = hit;
+    touches_.push_back(state);
+    TouchState& s = touches_.back();
+    s_lastWorld = ScreenToWorld(touch.position);
+    s_current = &s;
+    SetHoveredObject(hit);
+    if (hit) {
+      SetSelectedObject(hit);
+      Send(hit, "OnPress", 1);
+    } else {
+      SetSelectedObject(nullptr);
+      onPressNothing().Invoke(touch.position);
+    }
+    s_current = nullptr;
+    return;
+  }
+  if (it == touches_.end()) return;  // went down while locked or before this camera lived
+  TouchState& s = *it;
+  s.position = touch.position;
+  s.delta = touch.deltaPosition * pixelAdjust();
+  s.totalDelta = s.totalDelta + touch.deltaPosition;
+  s_lastWorld = ScreenToWorld(touch.position);
+  if (touch.phase == TouchPhase::Moved) {
+    SceneObject* pressed = s.pressed.Get();
+    s_current = &s;
+    const float threshold = touch.fingerId == 0 ? mouseDragThreshold : touchDragThreshold;
+    if (!s.dragStarted && s.totalDelta.Magnitude() > threshold) {
+      s.dragStarted = true;
+      Send(pressed, "OnDragStart");
+    }
+    if (s.dragStarted && s.delta.SqrMagnitude() > 0.0f) Send(pressed, "OnDrag", s.delta);
+    s_current = nullptr;
+    return;
+  }
+  if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+    s.current = Raycast(touch.position);
+    TouchState done = s;
+    touches_.erase(it);
+    Release(done, touch.phase == TouchPhase::Ended, touch.tapCount);
+  }
+}
+
+void UICamera::ProcessHover() {
+  for (const TouchState& s : touches_) {
+    if (s.fingerId == 0) return;  // a press holds the hover on its object
+  }
+  SceneObject* now = Raycast(Input::mousePosition());
+  SceneObject* old = s_hovered.Get();
+  if (now != old) {
+    Send(old, "OnHover", 0);
+    s_hovered = now;
+    Send(now, "OnHover", 1);
+  }
+}
+
+void UICamera::Update() {
+  if (s_locked) {
+    // Whatever was held is let go, without a click.
+    std::vector<TouchState> held = std::move(touches_);
+    touches_.clear();
+    for (TouchState& s : held) Release(s, false, 0);
+    return;
+  }
+  for (const Touch& t : Input::touches()) ProcessTouch(t);
+  ProcessHover();
+  if (const float wheel = Input::scrollDelta(); wheel != 0.0f) Send(s_hovered.Get(), "OnScroll", wheel);
+}
+
+void UICamera::OnDisable() {
+  std::vector<TouchState> held = std::move(touches_);
+  touches_.clear();
+  for (TouchState& s : held) Release(s, false, 0);
+}
+
+UIEventListener* UIEventListener::Get(SceneObject* object) {
+  if (auto* l = object->GetComponent<UIEventListener>()) return l;
+  return object->AddComponent<UIEventListener>();
+}
+
+}  // namespace hm

@@ -1,0 +1,120 @@
+#pragma once
+// The UI camera turns this frame's touches (Input.h) into events on UI objects. The object under a
+// touch is the topmost one whose UIBoxCollider contains the point, inside the clip regions of its
+// panels, whose own widget (if any) is visible: higher panel depth wins, then higher widget depth
+// (an object without a widget takes the lowest depth of the widgets below it).
+//
+// Events are messages by name (Messages.h) to every component of that object:
+//   "OnPress"   (int 1 / 0)   touch down on the object / touch up or cancelled
+//   "OnClick"                 touch up on the object it went down on, without a drag
+//   "OnDoubleClick"           the same, on the second quick tap
+//   "OnDragStart", "OnDrag" (Vector2 delta in virtual pixels), "OnDragEnd"
+//                             the pressed object, once the touch moved past dragThreshold
+//   "OnHover"   (int 1 / 0)   the mouse (touch 0 without a press) enters / leaves the object
+//   "OnSelect"  (int 1 / 0)   the object pressed last gains / loses the selection
+//   "OnScroll"  (float)       the mouse wheel over the hovered object
+// While the global lock is on, no UI object gets any of them (presses in progress are released).
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/math/Vector.h"
+
+namespace hm {
+
+class SceneObject;
+struct Touch;
+
+class UICamera : public Component {
+ public:
+  UICamera();
+
+  float orthographicSize = 1.0f;
+  std::uint32_t eventReceiverMask = 0xFFFFFFFFu;  // layers whose objects get events
+  float mouseDragThreshold = 4.0f;   // screen pixels
+  float touchDragThreshold = 40.0f;  // screen pixels (fingers other than 0)
+
+  // Screen pixels (origin bottom-left) to a world point on the camera's plane, and back.
+  Vector3 ScreenToWorld(Vector2 screen) const;
+  Vector2 WorldToScreen(Vector3 world) const;
+  // The topmost object that takes touches at this screen point; null when none.
+  SceneObject* Raycast(Vector2 screen) const;
+
+  // The first enabled camera whose mask holds the object's layer; null when none.
+  static UICamera* FindFor(const SceneObject& object);
+
+  // --- the state every handler may read ---
+  struct TouchState {
+    int fingerId = -1;
+    Vector2 position;          // screen pixels
+    Vector2 delta;             // this frame's movement, virtual pixels
+    Vector2 totalDelta;        // since the press, screen pixels
+    Ref<SceneObject> pressed;  // where it went down
+    Ref<SceneObject> current;  // what is under it now
+    bool dragStarted = false;
+  };
+  // The touch whose event is being delivered (null outside a delivery).
+  static const TouchState* currentTouch() { return s_current; }
+  static SceneObject* hoveredObject();
+  // Part of the design: code may set the hovered object around a simulated click.
+  static void SetHoveredObject(SceneObject* object);
+  static SceneObject* selectedObject();
+  static void SetSelectedObject(SceneObject* object);  // sends "OnSelect" to the old and new one
+  // The world point of the last touch event.
+  static Vector3 lastWorldPosition() { return s_lastWorld; }
+  // Blocks every UI event while true.
+  static bool inputLocked() { return s_locked; }
+  static void SetInputLocked(bool locked) { s_locked = locked; }
+  // Raised when a press hits no UI object (the battle's look control listens).
+  static Event<Vector2>& onPressNothing();
+
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void ProcessTouch(const Touch& touch);
+  void ProcessHover();
+  void Release(TouchState& state, bool allowClick, int tapCount);
+  float pixelAdjust() const;
+
+  std::vector<TouchState> touches_;
+
+  static inline const TouchState* s_current = nullptr;
+  static inline Ref<SceneObject> s_hovered;
+  static inline Ref<SceneObject> s_selected;
+  static inline Vector3 s_lastWorld;
+  static inline bool s_locked = false;
+};
+
+// Binds code to a UI object's events without a component type of its own.
+//   UIEventListener::Get(button)->onClick = [](SceneObject* o) { ... };
+class UIEventListener : public Component {
+ public:
+  std::function<void(SceneObject*)> onClick;
+  std::function<void(SceneObject*)> onDoubleClick;
+  std::function<void(SceneObject*, bool)> onPress;
+  std::function<void(SceneObject*, bool)> onHover;
+  std::function<void(SceneObject*, bool)> onSelect;
+  std::function<void(SceneObject*, Vector2)> onDrag;
+  std::function<void(SceneObject*)> onDragStart;
+  std::function<void(SceneObject*)> onDragEnd;
+  std::function<void(SceneObject*, float)> onScroll;
+
+  // The object's listener, added when it has none.
+  static UIEventListener* Get(SceneObject* object);
+
+  void OnClick() { if (onClick) onClick(sceneObject()); }
+  void OnDoubleClick() { if (onDoubleClick) onDoubleClick(sceneObject()); }
+  void OnPress(bool down) { if (onPress) onPress(sceneObject(), down); }
+  void OnHover(bool over) { if (onHover) onHover(sceneObject(), over); }
+  void OnSelect(bool selected) { if (onSelect) onSelect(sceneObject(), selected); }
+  void OnDrag(Vector2 delta) { if (onDrag) onDrag(sceneObject(), delta); }
+  void OnDragStart() { if (onDragStart) onDragStart(sceneObject()); }
+  void OnDragEnd() { if (onDragEnd) onDragEnd(sceneObject()); }
+  void OnScroll(float delta) { if (onScroll) onScroll(sceneObject(), delta); }
+};
+
+}  // namespace hm

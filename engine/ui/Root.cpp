@@ -1,0 +1,138 @@
+#include "engine/ui/Root.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/UiJson.h"
+#include "engine/ui/Widget.h"
+
+namespace hm {
+
+HM_REGISTER_COMPONENT(UIRoot)
+HM_REGISTER_COMPONENT(UIAnchor)
+HM_REGISTER_COMPONENT(UIStretch)
+
+int UIRoot::screenWidth() { return Screen::width(); }
+int UIRoot::screenHeight() { return Screen::height(); }
+float UIRoot::screenRatio() { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+
+int UIRoot::activeHeight() const {
+  if (scalingStyle == Scaling::PixelPerfect) {
+    return std::clamp(Screen::height(), std::max(1, minimumHeight), std::max(minimumHeight, maximumHeight));
+  }
+  return std::max(1, manualHeight);
+}
+
+float UIRoot::pixelSizeAdjustment() const {
+  return static_cast<float>(activeHeight()) / static_cast<float>(Screen::height());
+}
+
+Vector2 UIRoot::virtualSize() const {
+  const float h = static_cast<float>(activeHeight());
+  return {h * screenRatio(), h};
+}
+
+UIRoot* UIRoot::FindFor(const Component& c) {
+  return c.sceneObject() ? c.sceneObject()->GetComponentInParent<UIRoot>(true) : nullptr;
+}
+
+void UIRoot::ApplyScale() {
+  const float s = 2.0f / static_cast<float>(activeHeight());
+  transform()->SetLocalScale({s, s, s});
+}
+
+void UIRoot::ReadProperties(const nlohmann::json& props, PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
+  const std::string style = props.value("scalingStyle", std::string());
+  if (style == "PixelPerfect") scalingStyle = Scaling::PixelPerfect;
+  if (style == "FixedSize") scalingStyle = Scaling::FixedSize;
+  if (style == "FixedSizeOnMobiles") scalingStyle = Scaling::FixedSizeOnMobiles;
+  manualHeight = props.value("manualHeight", manualHeight);
+  minimumHeight = props.value("minimumHeight", minimumHeight);
+  maximumHeight = props.value("maximumHeight", maximumHeight);
+}
+
+namespace {
+Vector2 SidePoint(AnchorSide side) {
+  switch (side) {
+    case AnchorSide::BottomLeft: return {0, 0};
+    case AnchorSide::Left: return {0, 0.5f};
+    case AnchorSide::TopLeft: return {0, 1};
+    case AnchorSide::Top: return {0.5f, 1};
+    case AnchorSide::TopRight: return {1, 1};
+    case AnchorSide::Right: return {1, 0.5f};
+    case AnchorSide::BottomRight: return {1, 0};
+    case AnchorSide::Bottom: return {0.5f, 0};
+    case AnchorSide::Center: return {0.5f, 0.5f};
+  }
+  return {0.5f, 0.5f};
+}
+}  // namespace
+
+void UIAnchor::Place() {
+  const UICamera* cam = UICamera::FindFor(*sceneObject());
+  if (!cam) return;
+  const Vector2 v = SidePoint(side) + relativeOffset;
+  const Vector3 world = cam->ScreenToWorld({v.x * static_cast<float>(Screen::width()),
+                                            v.y * static_cast<float>(Screen::height())});
+  Transform* t = transform();
+  Vector3 local = t->parent() ? t->parent()->InverseTransformPoint(world) : world;
+  local.x = std::round(local.x + pixelOffset.x);
+  local.y = std::round(local.y + pixelOffset.y);
+  local.z = t->localPosition().z;
+  t->SetLocalPosition(local);
+}
+
+void UIAnchor::ReadProperties(const nlohmann::json& props, PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
+  static constexpr std::pair<const char*, AnchorSide> kSides[] = {
+      {"BottomLeft", AnchorSide::BottomLeft}, {"Left", AnchorSide::Left}, {"TopLeft", AnchorSide::TopLeft},
+      {"Top", AnchorSide::Top}, {"TopRight", AnchorSide::TopRight}, {"Right", AnchorSide::Right},
+      {"BottomRight", AnchorSide::BottomRight}, {"Bottom", AnchorSide::Bottom}, {"Center", AnchorSide::Center}};
+  const std::string s = props.value("side", std::string());
+  for (const auto& [n, v] : kSides) {
+    if (s == n) side = v;
+  }
+  relativeOffset = ReadVector2(props, "relativeOffset", relativeOffset);
+  pixelOffset = ReadVector2(props, "pixelOffset", pixelOffset);
+  runOnlyOnce = props.value("runOnlyOnce", runOnlyOnce);
+}
+
+void UIStretch::Apply() {
+  Widget* w = sceneObject()->GetComponent<Widget>();
+  const UIRoot* root = UIRoot::FindFor(*this);
+  if (!w || !root || style == StretchStyle::None) return;
+  const Vector2 screen = root->virtualSize();
+  const int sw = static_cast<int>(std::lround(screen.x * relativeSize.x - borderPadding.x));
+  const int sh = static_cast<int>(std::lround(screen.y * relativeSize.y - borderPadding.y));
+  switch (style) {
+    case StretchStyle::Horizontal: w->SetWidth(sw); break;
+    case StretchStyle::Vertical: w->SetHeight(sh); break;
+    case StretchStyle::Both: w->SetDimensions(sw, sh); break;
+    case StretchStyle::BasedOnHeight:
+      w->SetDimensions(static_cast<int>(std::lround(screen.y * relativeSize.x - borderPadding.x)), sh);
+      break;
+    case StretchStyle::None: break;
+  }
+}
+
+void UIStretch::ReadProperties(const nlohmann::json& props, PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
+  const std::string s = props.value("style", std::string());
+  if (s == "None") style = StretchStyle::None;
+  if (s == "Horizontal") style = StretchStyle::Horizontal;
+  if (s == "Vertical") style = StretchStyle::Vertical;
+  if (s == "Both") style = StretchStyle::Both;
+  if (s == "BasedOnHeight") style = StretchStyle::BasedOnHeight;
+  relativeSize = ReadVector2(props, "relativeSize", relativeSize);
+  borderPadding = ReadVector2(props, "borderPadding", borderPadding);
+}
+
+}  // namespace hm

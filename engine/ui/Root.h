@@ -1,0 +1,81 @@
+#pragma once
+// The top of a UI tree. It scales its object so that one local unit is one virtual pixel under a
+// UICamera with orthographic size 1: the screen is `activeHeight()` virtual pixels high whatever its
+// real height, and as wide as its aspect ratio makes it.
+//   FixedSize            activeHeight = manualHeight on every screen (layouts scale with the screen)
+//   PixelPerfect         activeHeight = the screen height, kept within minimumHeight..maximumHeight
+//   FixedSizeOnMobiles   FixedSize here (no desktop-only rule in this game)
+// UIAnchor and UIStretch place and size objects against the screen's edges and centre, so screens
+// with other ratios than the layout's still line up.
+#include "engine/core/Component.h"
+#include "engine/core/math/Vector.h"
+
+namespace hm {
+
+class UICamera;
+
+enum class Scaling { PixelPerfect, FixedSize, FixedSizeOnMobiles };
+
+class UIRoot : public Component {
+ public:
+  Scaling scalingStyle = Scaling::FixedSize;
+  int manualHeight = 720;
+  int minimumHeight = 320;
+  int maximumHeight = 1536;
+
+  // Screen metrics (Screen.h); screenRatio = width / height.
+  static int screenWidth();
+  static int screenHeight();
+  static float screenRatio();
+
+  int activeHeight() const;
+  // Virtual pixels per screen pixel.
+  float pixelSizeAdjustment() const;
+  // The screen in virtual pixels.
+  Vector2 virtualSize() const;
+
+  // The root at or above `object`'s transform; null when there is none.
+  static UIRoot* FindFor(const Component& c);
+
+  // Sets the object's scale (2 / activeHeight); runs every frame and when the object wakes.
+  void ApplyScale();
+  void Awake() override { ApplyScale(); }
+  void Update() override { ApplyScale(); }
+  void ReadProperties(const nlohmann::json& props, PropertyContext& ctx) override;
+};
+
+enum class AnchorSide { BottomLeft, Left, TopLeft, Top, TopRight, Right, BottomRight, Bottom, Center };
+
+// Keeps its object at a point of the screen: the side, moved by relativeOffset (fractions of the
+// screen) and then by pixelOffset (virtual pixels in the parent's space). Placed every frame.
+class UIAnchor : public Component {
+ public:
+  AnchorSide side = AnchorSide::Center;
+  Vector2 relativeOffset;
+  Vector2 pixelOffset;
+  bool runOnlyOnce = false;
+
+  void Place();
+  void Start() override { Place(); }
+  void Update() override {
+    if (!runOnlyOnce) Place();
+  }
+  void ReadProperties(const nlohmann::json& props, PropertyContext& ctx) override;
+};
+
+enum class StretchStyle { None, Horizontal, Vertical, Both, BasedOnHeight };
+
+// Sizes the widget on its object to a part of the screen (virtual pixels), every frame.
+class UIStretch : public Component {
+ public:
+  StretchStyle style = StretchStyle::Both;
+  Vector2 relativeSize{1, 1};
+  Vector2 borderPadding;  // virtual pixels taken off each dimension
+
+  void Apply();
+  void Start() override { Apply(); }
+  void Update() override { Apply(); }
+  void ReadProperties(const nlohmann::json& props, PropertyContext& ctx) override;
+};
+
+}  // namespace hm

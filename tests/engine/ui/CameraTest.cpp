@@ -1,0 +1,153 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+
+#include "engine/core/Messages.h"
+
+namespace hm::test {
+namespace {
+
+class CameraTest : public UiFixture {
+ protected:
+  // Records every event of an object as "name:event".
+  void Listen(SceneObject* o) {
+    auto* l = UIEventListener::Get(o);
+    const std::string n = o->name();
+    l->onClick = [this, n](SceneObject*) { log.push_back(n + ":click"); };
+    l->onPress = [this, n](SceneObject*, bool down) { log.push_back(n + (down ? ":down" : ":up")); };
+    l->onDrag = [this, n](SceneObject*, Vector2 d) {
+      log.push_back(n + ":drag");
+      dragged = dragged + d;
+    };
+  }
+  std::vector<std::string> log;
+  Vector2 dragged;
+};
+
+TEST_F(CameraTest, TopmostByPanelDepthThenWidgetDepth) {
+  SceneObject* low = Button("Low", 0, 0, 200, 200, 5);
+  SceneObject* high = Button("High", 0, 0, 200, 200, 7);
+  EXPECT_EQ(camera->Raycast(At(0, 0)), high);
+  high->GetComponent<UISprite>()->SetDepth(1);
+  EXPECT_EQ(camera->Raycast(At(0, 0)), low);
+
+  // A panel of higher depth lifts even a low widget above the rest.
+  SceneObject* popup = h.Create("Popup", rootObj->transform());
+  popup->AddComponent<UIPanel>()->SetDepth(3);
+  SceneObject* onPopup = Button("OnPopup", 0, 0, 50, 50, -10, popup->transform());
+  EXPECT_EQ(camera->Raycast(At(0, 0)), onPopup);
+  EXPECT_EQ(camera->Raycast(At(80, 0)), low);  // outside the small one
+  EXPECT_EQ(camera->Raycast(At(300, 0)), nullptr);
+}
+
+TEST_F(CameraTest, ClippedPanelHidesTheCutOffPartFromTouches) {
+  SceneObject* back = Button("Back", 0, 0, 600, 400, 0);
+  SceneObject* view = h.Create("View", rootObj->transform());
+  auto* panel = view->AddComponent<UIPanel>();
+  panel->SetDepth(1);
+  panel->clipping = Clipping::SoftClip;
+  panel->baseClipRegion = {0, 0, 200, 100};
+  SceneObject* item = Button("Item", 0, 40, 100, 100, 0, view->transform());  // spans y -10..90
+
+  EXPECT_EQ(camera->Raycast(At(0, 20)), item);   // inside the region
+  EXPECT_EQ(camera->Raycast(At(0, 70)), back);   // on the item, but clipped away
+  // Scrolling moves the panel and shifts the region back: the region stays put on screen.
+  view->transform()->SetLocalPosition({0, -40, 0});
+  panel->clipOffset = {0, 40};
+  EXPECT_EQ(camera->Raycast(At(0, 45)), item);  // item now spans -50..50 on screen
+  EXPECT_EQ(camera->Raycast(At(0, -48)), item);
+  EXPECT_EQ(camera->Raycast(At(0, -55)), back);  // below the region
+
+  // A clipping panel above the item's own panel clips too.
+  SceneObject* inner = h.Create("Inner", view->transform());
+  inner->AddComponent<UIPanel>()->SetDepth(2);
+  item->transform()->SetParent(inner->transform(), true);
+  EXPECT_EQ(camera->Raycast(At(0, -55)), back);
+  EXPECT_EQ(camera->Raycast(At(0, 0)), item);
+}
+
+TEST_F(CameraTest, HiddenDisabledAndTransparentObjectsTakeNoTouches) {
+  SceneObject* back = Button("Back", 0, 0, 400, 400, 0);
+  SceneObject* front = Button("Front", 0, 0, 100, 100, 1);
+  EXPECT_EQ(camera->Raycast(At(0, 0)), front);
+  front->GetComponent<UIBoxCollider>()->SetEnabled(false);
+  EXPECT_EQ(camera->Raycast(At(0, 0)), back);
+  front->GetComponent<UIBoxCollider>()->SetEnabled(true);
+  front->GetComponent<UISprite>()->SetAlpha(0);
+  EXPECT_EQ(camera->Raycast(At(0, 0)), back);
+  front->GetComponent<UISprite>()->SetAlpha(1);
+  front->SetActive(false);
+  EXPECT_EQ(camera->Raycast(At(0, 0)), back);
+  front->SetActive(true);
+  auto* panel = rootObj->AddComponent<UIPanel>();
+  panel->SetEnabled(false);
+  EXPECT_EQ(camera->Raycast(At(0, 0)), nullptr);
+}
+
+TEST_F(CameraTest, TapClicksAndDragDoesNot) {
+  SceneObject* a = Button("A", -200, 0, 100, 100, 0);
+  SceneObject* b = Button("B", 200, 0, 100, 100, 0);
+  Listen(a);
+  Listen(b);
+
+  feed.Tap(At(-200, 0));
+  EXPECT_EQ(log, (std::vector<std::string>{"A:down", "A:up", "A:click"}));
+  EXPECT_EQ(UICamera::selectedObject(), a);
+
+  log.clear();
+  feed.Drag(At(-200, 0), At(-150, 0), 5);  // 50 px: past the 4 px mouse threshold
+  EXPECT_EQ(log.front(), "A:down");
+  EXPECT_EQ(log.back(), "A:up");
+  EXPECT_EQ(std::count(log.begin(), log.end(), "A:click"), 0);
+  EXPECT_GT(std::count(log.begin(), log.end(), "A:drag"), 0);
+  EXPECT_NEAR(dragged.x, 50 - 4, 10.1);  // the first 10 px step starts the drag and counts
+  EXPECT_NEAR(dragged.y, 0, 1e-4);
+
+  log.clear();
+  feed.Down(At(-200, 0), 3);  // a finger: press on A, lift over B, no drag threshold reached
+  feed.Frame();
+  feed.Up(At(200, 0), 3);
+  feed.Frame();
+  EXPECT_EQ(log, (std::vector<std::string>{"A:down", "A:up"}));
+}
+
+TEST_F(CameraTest, DragDeltaIsInVirtualPixels) {
+  Screen::SetSize(2560, 1440);  // twice the layout's height: one virtual pixel is two screen pixels
+  SceneObject* a = Button("A", 0, 0, 100, 100, 0);
+  Listen(a);
+  h.Step();
+  feed.Drag({1280, 720}, {1380, 720}, 10);
+  EXPECT_NEAR(dragged.x, 50, 0.01);
+}
+
+TEST_F(CameraTest, GlobalLockBlocksEverythingAndReleasesHeldPresses) {
+  SceneObject* a = Button("A", 0, 0, 100, 100, 0);
+  Listen(a);
+  feed.Down(At(0, 0));
+  feed.Frame();
+  UICamera::SetInputLocked(true);
+  feed.Up(At(0, 0));
+  feed.Frame();
+  feed.Tap(At(0, 0));
+  EXPECT_EQ(log, (std::vector<std::string>{"A:down", "A:up"}));  // no click, nothing new
+  UICamera::SetInputLocked(false);
+  feed.Tap(At(0, 0));
+  EXPECT_EQ(log.back(), "A:click");
+}
+
+TEST_F(CameraTest, ClickReachesEveryComponentByName) {
+  struct Counter : Component {
+    int clicks = 0;
+    void OnClick() { ++clicks; }
+  };
+  Messages<Counter>::On("OnClick", &Counter::OnClick);
+  SceneObject* a = Button("A", 0, 0, 100, 100, 0);
+  auto* c = a->AddComponent<Counter>();
+  feed.Tap(At(10, 10));
+  EXPECT_EQ(c->clicks, 1);
+}
+
+}  // namespace
+}  // namespace hm::test
