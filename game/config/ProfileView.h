@@ -1,0 +1,65 @@
+#pragma once
+// What the configuration tables read of the player's profile and the battle being prepared.
+//
+// The profile and HSystem answer these once they exist; until then (and in table tests) the
+// current view gives plain defaults: a level-1 free player in a normal mission with nothing worn,
+// no boosts, no mods and no deliveries. Tables only read through it, never write.
+//
+//   struct Fixture : VIrizuzu::ProfileView { int32_t CurHandSkin() const override { return 3; } };
+//   Fixture view;
+//   VIrizuzu::ProfileView::SetCurrent(&view);   // ... SetCurrent(nullptr) restores the defaults
+//
+// Families add values here additively, each with its plain default.
+#include <cstdint>
+#include <string_view>
+
+namespace VIrizuzu {
+
+class ProfileView {
+ public:
+  virtual ~ProfileView() = default;
+
+  // HSystem.level: the player's campaign level.
+  virtual int32_t Level() const { return 1; }
+  // UserData.userType: 0 a free user.
+  virtual int32_t UserType() const { return 0; }
+  // HSystem.missiontype: the MissionType of the battle being prepared or played (Challenge is 3).
+  virtual int32_t MissionType() const { return 0; }
+  // curMissionType of the region manager's current region (WorldOps 4, PvP 5).
+  virtual int32_t CurRegionMissionType() const { return 0; }
+
+  // UserData.curHandSkin: the handID of the worn glove; 0 or below when none.
+  virtual int32_t CurHandSkin() const { return 0; }
+  // CurrentIndex of the gun's skin data in UserData.gunSkinData (by picName); 0 when the gun has
+  // none or shows its standard look.
+  virtual int32_t GunSkinIndex(std::string_view picName) const {
+    (void)picName;
+    return 0;
+  }
+  // HSystem.curBoostItemUsed[boost]: the boost (a BoostItems value, 0 to 7) is in use this battle.
+  virtual bool IsBoostInUse(int32_t boost) const {
+    (void)boost;
+    return false;
+  }
+  // ModManager.GetActiveModStat(modType, checkWorldOps): the first stat of the equipped mod of
+  // that ModType, 0 when none applies.
+  virtual float ActiveModStat(int32_t modType, bool checkWorldOps) const {
+    (void)modType;
+    (void)checkWorldOps;
+    return 0;
+  }
+  // UserData.upgradeDeliveryTime[gunId][partType]: the UTC clock ticks at which the running
+  // delivery of that part arrives; 0 when none runs.
+  virtual int64_t DeliveryEndTicks(int32_t gunId, int32_t partType) const {
+    (void)gunId;
+    (void)partType;
+    return 0;
+  }
+
+  // The view the tables read now: the one set last, or the defaults.
+  static const ProfileView& Current();
+  // Not owned; the caller keeps it alive while it is current. Null restores the defaults.
+  static void SetCurrent(const ProfileView* view);
+};
+
+}  // namespace VIrizuzu
