@@ -1,0 +1,67 @@
+#include "game/framework/registry/ConfigManager.h"
+
+#include <string_view>
+#include <unordered_map>
+
+namespace VIrizuzu {
+namespace {
+
+using AccessorMap = std::unordered_map<std::string_view, const RegistryAccessor*>;
+
+AccessorMap BuildAccessorMap() {
+  AccessorMap map;
+  for (auto family : {ConfigManagerTexts::Accessors(), ConfigManagerMeta::Accessors(),
+                      ConfigManagerGameplay::Accessors()}) {
+    for (const RegistryAccessor& accessor : family) map.emplace(accessor.name, &accessor);
+  }
+  return map;
+}
+
+}  // namespace
+
+void ConfigManager::Init() {
+  isReloadedNRUSpecialConfig = false;
+  InitMetaTables();           // special offers, form 2, loot box, live event, cash pack
+  InitGameplayBundleSteps();  // mini-event tables read again from the master bundle
+  InitTextBundleSteps();      // downloaded texts read again from the first bundle
+  InitMetaBundleSteps();      // event offers read again from the event bundles
+  InitQuestBundleSteps();     // event quests likewise
+  InitMetaDecorStep();        // the live event's map decoration
+}
+
+void ConfigManager::UnLoad() { UnLoadMetaTables(); }
+
+void ConfigManager::UnLoadConfigsInFirstBundle(std::span<const std::string> configPaths) {
+  for (const std::string& path : configPaths) {
+    std::string_view last;
+    std::string_view rest = path;
+    while (!rest.empty()) {
+      const size_t slash = rest.find('/');
+      const std::string_view piece = rest.substr(0, slash);
+      if (!piece.empty()) last = piece;
+      if (slash == std::string_view::npos) break;
+      rest.remove_prefix(slash + 1);
+    }
+    // A name too short to carry an extension names no table.
+    if (last.size() <= 4) continue;
+    last.remove_suffix(4);
+    Store(last, nullptr);
+  }
+}
+
+void ConfigManager::UnLoadConfigsInList(const std::vector<std::string>& configList) {
+  for (const std::string& name : configList) Store(LowerKey(name), nullptr);
+}
+
+const RegistryAccessor* ConfigManager::FindAccessor(std::string_view name) {
+  static const AccessorMap map = BuildAccessorMap();
+  const auto it = map.find(name);
+  return it == map.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<GFramework::IConfigDataTable> ConfigManager::ReadByName(std::string_view fileName) {
+  const RegistryAccessor* accessor = FindAccessor(fileName);
+  return accessor ? accessor->read(*this) : nullptr;
+}
+
+}  // namespace VIrizuzu

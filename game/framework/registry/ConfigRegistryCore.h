@@ -1,0 +1,138 @@
+#pragma once
+// The shared state and mechanism of the table registry. ConfigManager (ConfigManager.h) is built from
+// this core plus one accessor family per table family (ConfigManagerTexts.h, ConfigManagerMeta.h,
+// ConfigManagerGameplay.h), so each family adds its accessors in its own files.
+//
+// Adding an accessor to a family:
+//   header:  std::shared_ptr<ConfigZombie> configZombie();
+//            void configZombie(std::shared_ptr<ConfigZombie> table);          // when writable
+//   source:  std::shared_ptr<ConfigZombie> ConfigManagerGameplay::configZombie() {
+//              return Cached<ConfigZombie>("configzombie", "Config/Zombie/ConfigZombie");
+//            }
+//            void ConfigManagerGameplay::configZombie(std::shared_ptr<ConfigZombie> t) {
+//              Store("configzombie", std::move(t));
+//            }
+//   and one line in the family's accessor list (for GetConfigByName):
+//            HM_REGISTRY_ACCESSOR(configZombie),
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "game/framework/tables/ConfigLoader.h"
+#include "game/framework/tables/IConfigDataTable.h"
+
+namespace VIrizuzu {
+
+class ConfigManager;
+
+// One read accessor by name, for ConfigManager::GetConfigByName.
+struct RegistryAccessor {
+  std::string_view name;
+  std::shared_ptr<GFramework::IConfigDataTable> (*read)(ConfigManager&);
+};
+
+// Names a read accessor in a family's accessor list.
+#define HM_REGISTRY_ACCESSOR(accessor)                                                        \
+  ::VIrizuzu::RegistryAccessor {                                                              \
+    #accessor, [](::VIrizuzu::ConfigManager& m) -> std::shared_ptr<GFramework::IConfigDataTable> { \
+      return m.accessor();                                                                    \
+    }                                                                                         \
+  }
+
+// What the variant rules ask of the rest of the game. The shell points these at HSystem and its
+// region manager; until then the registry answers as for a normal mission of a free user.
+struct RegistryContext {
+  std::function<int()> curMissionType;        // RegionMissionType of the current region
+  std::function<int()> userType;              // UserData.userType
+  std::function<bool()> isAccountAllowCheat;  // developer account
+  std::function<int()> playerLevel;           // HSystem.level
+  // What the text look-ups and the loading tips read.
+  std::function<bool()> hasSystem;            // HSystem exists (break marks act only then)
+  std::function<int()> langUseByCountry;      // the player's Country_Use_Lang
+  std::function<bool()> isClickPlay;          // Play was pressed on the title screen
+  std::function<int()> curMissionSelect;      // HSystem's current mission type (1 trial, 5 AR)
+  std::function<int()> trialSuggestGun;       // suggested gun of the current trial battle
+};
+
+class ConfigRegistryCore {
+ public:
+  static constexpr int kMissionWorldOps = 4;
+  static constexpr int kMissionPvP = 5;
+
+  virtual ~ConfigRegistryCore() = default;
+
+  // Cache key to table; an entry holding null is "not loaded" and is read again on next use.
+  std::map<std::string, std::shared_ptr<GFramework::IConfigDataTable>, std::less<>> gameConfigs;
+  RegistryContext context;
+
+  int CurMissionType() const { return context.curMissionType ? context.curMissionType() : 0; }
+  bool IsWorldOpsMission() const { return CurMissionType() == kMissionWorldOps; }
+  bool IsPvPMission() const { return CurMissionType() == kMissionPvP; }
+  // The paying-user variant applies to an ordinary account whose user type is not 0.
+  bool UsePaidUserTables() const;
+  int PlayerLevel() const { return context.playerLevel ? context.playerLevel() : 1; }
+  bool HasSystem() const { return context.hasSystem && context.hasSystem(); }
+  int LangUseByCountry() const { return context.langUseByCountry ? context.langUseByCountry() : 1; }
+  bool IsClickPlay() const { return context.isClickPlay && context.isClickPlay(); }
+  int CurMissionSelect() const { return context.curMissionSelect ? context.curMissionSelect() : 0; }
+
+  // Whether `name` may name a table file from a table row: a plain file name (no folder, no "..",
+  // not absolute, no back-slash or drive) that is one of `allowed`.
+  static bool IsAllowedTableName(std::string_view name, std::span<const std::string_view> allowed);
+
+ protected:
+  ConfigRegistryCore() = default;
+  ConfigRegistryCore(const ConfigRegistryCore&) = delete;
+  ConfigRegistryCore& operator=(const ConfigRegistryCore&) = delete;
+
+  // The whole registry, for families that reach another family's accessors.
+  ConfigManager& Self();
+
+  // The table cached under `key`, loading it from `assetPath` when the entry is absent or null. A
+  // failed load caches the empty table it gives, so it is not tried again until emptied.
+  template <class T>
+  std::shared_ptr<T> Cached(std::string_view key, std::string_view assetPath) {
+    auto it = gameConfigs.find(key);
+    if (it == gameConfigs.end() || !it->second) {
+      auto loaded = GFramework::ConfigLoader::LoadDataConfig<T>({std::string(assetPath)});
+      if (it == gameConfigs.end()) it = gameConfigs.emplace(std::string(key), nullptr).first;
+      it->second = std::move(loaded);
+    }
+    return std::static_pointer_cast<T>(it->second);
+  }
+
+  // A write accessor: null empties the entry (read again on next use), a table replaces it.
+  void Store(std::string_view key, std::shared_ptr<GFramework::IConfigDataTable> table);
+
+  // An own-field table, filled on first read; a failed load keeps what it read and is not retried.
+  template <class T>
+  static std::shared_ptr<T>& Own(std::shared_ptr<T>& field, std::string_view assetPath) {
+    GFramework::ConfigLoader::LoadDataConfig<T>(field, {std::string(assetPath)});
+    return field;
+  }
+
+  // A table whose file name comes from a table row: cached under the name in lower case, loaded from
+  // `folder` + name. A name that is not allowed (IsAllowedTableName) is refused with an error line
+  // and answers null.
+  template <class T>
+  std::shared_ptr<T> NamedByRow(std::string_view folder, std::string_view name,
+                                std::span<const std::string_view> allowed) {
+    if (!IsAllowedTableName(name, allowed)) {
+      RefuseTableName(folder, name);
+      return nullptr;
+    }
+    return Cached<T>(LowerKey(name), std::string(folder) + std::string(name));
+  }
+
+ public:
+  static std::string LowerKey(std::string_view name);
+
+ private:
+  static void RefuseTableName(std::string_view folder, std::string_view name);
+};
+
+}  // namespace VIrizuzu
