@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "AnimFixtures.h"
+#include "support/LogCapture.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Transform.h"
+
+namespace hm {
+namespace {
+
+using test::TempContent;
+
+constexpr const char* kWalk = R"({
+  "name": "Walk", "frameRate": 24, "wrapMode": "Loop",
+  "curves": [
+    { "path": "Bip001", "property": "position",
+      "keys": [ { "time": 0, "value": [0, 0, 0] }, { "time": 2, "value": [4, 0, 0] } ] },
+    { "path": "Bip001/Bip001 Head", "property": "euler",
+      "keys": [ { "time": 0, "value": [0, 0, 0] }, { "time": 2, "value": [0, 90, 0] } ] },
+    { "path": "", "property": "scale",
+      "keys": [ { "time": 0, "value": [1, 1, 1], "inTangent": [0, 0, 0], "outTangent": [0, 0, 0] } ] },
+    { "path": "Bip001/Tail", "property": "rotation",
+      "keys": [ { "time": 0, "value": [0, 0, 0, 1] } ] } ],
+  "events": [ { "time": 1.5, "function": "Step", "int": 2 },
+              { "time": 0.5, "function": "Hit" },
+              { "time": 0.5, "function": "Took", "float": 0.25 },
+              { "time": 1.0, "function": "Say", "string": "hi" } ]
+})";
+
+TEST(AnimationClip, ReadsOurJsonFormat) {
+  const auto clip = AnimationClip::FromJson(nlohmann::json::parse(kWalk), "Walk.json");
+  EXPECT_EQ(clip->name(), "Walk");
+  EXPECT_EQ(clip->wrapMode(), WrapMode::Loop);
+  EXPECT_EQ(clip->frameRate(), 24.0f);
+  EXPECT_EQ(clip->length(), 2.0f);  // from the last key
+  ASSERT_EQ(clip->curves().size(), 4u);
+  EXPECT_EQ(clip->curves()[1].property, ClipProperty::LocalEuler);
+  // Events in time order; equal times keep the file's order.
+  ASSERT_EQ(clip->events().size(), 4u);
+  EXPECT_EQ(clip->events()[0].functionName, "Hit");
+  EXPECT_EQ(clip->events()[1].argument, EventArgument::Float);
+  EXPECT_EQ(clip->events()[2].stringParameter, "hi");
+  EXPECT_EQ(clip->events()[3].intParameter, 2);
+
+  auto withLength = nlohmann::json::parse(kWalk);
+  withLength["length"] = 3.5;
+  EXPECT_EQ(AnimationClip::FromJson(withLength, "x")->length(), 3.5f);
+}
+
+TEST(AnimationClip, RefusesMalformedDocuments) {
+  const char* docs[] = {
+      R"([1, 2])",
+      R"({"wrapMode": "Sometimes"})",
+      R"({"frameRate": 0})",
+      R"({"length": -1})",
+      R"({"curves": {}})",
+      R"({"curves": [{"path": "A", "property": "colour", "keys": []}]})",
+      R"({"curves": [{"property": "position", "keys": [{"time": 0, "value": [1, 2]}]}]})",
+      R"({"curves": [{"property": "rotation", "keys": [{"time": 0, "value": [0, 0, 0]}]}]})",
+      R"({"curves": [{"property": "scale", "keys": [{"value": [1, 1, 1]}]}]})",
+      R"({"curves": [{"property": "scale", "keys": [{"time": 0, "value": [1, 1, 1], "inTangent": [0]}]}]})",
+      R"({"events": [{"time": 0}]})",
+      R"({"events": [{"time": 0, "function": "A", "int": 1.5}]})",
+      R"({"events": [{"time": 0, "function": "A", "int": 99999999999}]})",
+      R"({"events": [{"time": "soon", "function": "A"}]})",
+  };
+  for (const char* text : docs) {
+    SCOPED_TRACE(text);
+    try {
+      AnimationClip::FromJson(nlohmann::json::parse(text), "Bad.json");
+      ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("Bad.json"), std::string::npos);
+    }
+  }
+}
+
+TEST(AnimationClip, LoadsFromContentAndReportsBadFiles) {
+  TempContent content;
+  content.Write("Zombies/Animation/Walk.json", kWalk);
+  content.Write("Zombies/Animation/Broken.json", R"({"curves": [)");
+  content.Write("Zombies/Animation/Wrong.json", R"({"frameRate": -3})");
+  test::LogCapture logs;
+  const auto clip = AnimationClip::Load("Zombies/Animation/Walk");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->name(), "Walk");
+  EXPECT_EQ(AnimationClip::Load("Zombies/Animation/Walk"), clip);  // cached
+  EXPECT_EQ(AnimationClip::Load("Zombies/Animation/Missing"), nullptr);
+  EXPECT_EQ(logs.Errors(), 0);  // a missing asset is quiet
+  EXPECT_EQ(AnimationClip::Load("Zombies/Animation/Broken"), nullptr);
+  EXPECT_EQ(AnimationClip::Load("Zombies/Animation/Wrong"), nullptr);
+  EXPECT_EQ(logs.Errors(), 2);
+  EXPECT_TRUE(logs.Contains("Wrong"));
+  EXPECT_EQ(AnimationClip::Load("../outside"), nullptr);
+}
+
+TEST(AnimationClip, CopiesAreIndependent) {
+  const auto original = AnimationClip::FromJson(nlohmann::json::parse(kWalk), "Walk.json");
+  auto copy = original->Clone();
+  copy->SetName("Walk_Slow");
+  copy->SetWrapMode(WrapMode::Once);
+  copy->AddEvent(AnimationEvent::WithFloat(0.0f, "DeadDone", copy->length()));
+  EXPECT_EQ(original->name(), "Walk");
+  EXPECT_EQ(original->wrapMode(), WrapMode::Loop);
+  EXPECT_EQ(original->events().size(), 4u);
+  ASSERT_EQ(copy->events().size(), 5u);
+  EXPECT_EQ(copy->events().front().functionName, "DeadDone");
+  EXPECT_EQ(copy->curves().size(), original->curves().size());
+}
+
+TEST(AnimationClip, SamplePosesBonesByPath) {
+  Harness h;
+  SceneObject* root = h.Create("Zombie");
+  SceneObject* hips = h.Create("Bip001", root->transform());
+  SceneObject* head = h.Create("Bip001 Head", hips->transform());
+  root->transform()->SetLocalScale({3, 3, 3});
+  const auto clip = AnimationClip::FromJson(nlohmann::json::parse(kWalk), "Walk.json");
+  clip->SampleAnimation(*root, 1.0f);  // "Bip001/Tail" does not exist: left out
+  EXPECT_NEAR(hips->transform()->localPosition().x, 2.0f, 1e-5f);
+  EXPECT_NEAR(head->transform()->localEulerAngles().y, 45.0f, 1e-3f);
+  EXPECT_NEAR(root->transform()->localScale().x, 1.0f, 1e-6f);
+  clip->SampleAnimation(*root, 7.0f);  // clamped to the end
+  EXPECT_NEAR(hips->transform()->localPosition().x, 4.0f, 1e-5f);
+}
+
+TEST(WrapMode, NamesRoundTrip) {
+  for (WrapMode m : {WrapMode::Default, WrapMode::Once, WrapMode::Loop, WrapMode::PingPong, WrapMode::ClampForever}) {
+    WrapMode parsed = WrapMode::Default;
+    ASSERT_TRUE(ParseWrapMode(WrapModeName(m), parsed));
+    EXPECT_EQ(parsed, m);
+  }
+  WrapMode out = WrapMode::Loop;
+  EXPECT_FALSE(ParseWrapMode("loop", out));
+  EXPECT_EQ(static_cast<int>(WrapMode::ClampForever), 8);
+}
+
+}  // namespace
+}  // namespace hm
