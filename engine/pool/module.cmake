@@ -1,0 +1,1 @@
+target_link_libraries(engine_${mod} PUBLIC engine_assets)
