@@ -1,0 +1,155 @@
+#include "engine/nav/NavCrowd.h"
+
+#include <DetourCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavMeshImpl.h"
+
+namespace hm {
+namespace {
+
+constexpr int kMaxPathCorners = 128;
+constexpr unsigned char kUpdateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
+                                       DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+
+}  // namespace
+
+NavCrowd::NavCrowd(std::shared_ptr<NavMesh> mesh, int maxAgents, float maxAgentRadius)
+    : mesh_(std::move(mesh)) {
+  filterMasks_.fill(kAllNavAreas);
+  dtCrowd* crowd = dtAllocCrowd();
+  if (!crowd || !crowd->init(maxAgents, maxAgentRadius, mesh_->impl().nav)) {
+    dtFreeCrowd(crowd);
+    LogError("navigation: the agent crowd could not be made");
+    return;
+  }
+  crowd_ = crowd;
+  *crowd_->getEditableFilter(0) = NavMesh::Impl::Filter(kAllNavAreas);
+  slots_.assign(static_cast<std::size_t>(maxAgents), nullptr);
+}
+
+NavCrowd::~NavCrowd() {
+  for (NavAgent* a : slots_) {
+    if (a) a->crowdIndex_ = -1;
+  }
+  dtFreeCrowd(crowd_);
+}
+
+int NavCrowd::FilterFor(int areaMask) {
+  for (int i = 0; i < filterCount_; ++i) {
+    if (filterMasks_[static_cast<std::size_t>(i)] == areaMask) return i;
+  }
+  if (filterCount_ == DT_CROWD_MAX_QUERY_FILTER_TYPE) {
+    LogWarning("navigation: too many different area masks; an agent walks on all areas");
+    return 0;
+  }
+  const int slot = filterCount_++;
+  filterMasks_[static_cast<std::size_t>(slot)] = areaMask;
+  *crowd_->getEditableFilter(slot) = NavMesh::Impl::Filter(areaMask);
+  return slot;
+}
+
+bool NavCrowd::Add(NavAgent& agent, Vector3 meshPoint) {
+  if (!crowd_) return false;
+  const dtCrowdAgentParams p = Params(agent, agent.stopped_ ? 0.0f : agent.speed_);
+  const Vector3 m = mesh_->impl().ToMesh(meshPoint);
+  const float pos[3] = {m.x, m.y, m.z};
+  const int idx = crowd_->addAgent(pos, &p);
+  if (idx < 0) return false;
+  agent.crowdIndex_ = idx;
+  slots_[static_cast<std::size_t>(idx)] = &agent;
+  return true;
+}
+
+void NavCrowd::Remove(NavAgent& agent) {
+  if (agent.crowdIndex_ < 0) return;
+  if (crowd_) crowd_->removeAgent(agent.crowdIndex_);
+  slots_[static_cast<std::size_t>(agent.crowdIndex_)] = nullptr;
+  agent.crowdIndex_ = -1;
+}
+
+dtCrowdAgentParams NavCrowd::Params(NavAgent& agent, float maxSpeed) {
+  dtCrowdAgentParams p{};
+  p.radius = agent.radius_;
+  p.height = agent.height_;
+  p.maxAcceleration = agent.acceleration_;
+  p.maxSpeed = maxSpeed;
+  p.collisionQueryRange = std::max(agent.radius_ * 12.0f, 1.0f);
+  p.pathOptimizationRange = std::max(agent.radius_ * 30.0f, 5.0f);
+  // Priority 0 never gives way; the default 50 gives way as the crowd normally does.
+  p.separationWeight = static_cast<float>(agent.avoidancePriority_) / 25.0f;
+  p.updateFlags = kUpdateFlags;
+  p.obstacleAvoidanceType = 0;
+  p.queryFilterType = static_cast<unsigned char>(FilterFor(agent.areaMask_));
+  p.userData = &agent;
+  return p;
+}
+
+void NavCrowd::PushParams(NavAgent& agent, float maxSpeed) {
+  if (agent.crowdIndex_ < 0 || !crowd_) return;
+  const dtCrowdAgentParams p = Params(agent, maxSpeed);
+  crowd_->updateAgentParameters(agent.crowdIndex_, &p);
+}
+
+bool NavCrowd::RequestTarget(NavAgent& agent, Vector3 target) {
+  if (agent.crowdIndex_ < 0 || !crowd_ || !IsFinite(target)) return false;
+  const dtCrowdAgent* ag = crowd_->getAgent(agent.crowdIndex_);
+  const Vector3 m = mesh_->impl().ToMesh(target);
+  const float pos[3] = {m.x, m.y, m.z};
+  float nearest[3];
+  const dtPolyRef ref = mesh_->impl().Snap(pos, *crowd_->getFilter(ag->params.queryFilterType), nearest);
+  if (!ref) return false;
+  return crowd_->requestMoveTarget(agent.crowdIndex_, ref, nearest);
+}
+
+void NavCrowd::ResetTarget(NavAgent& agent) {
+  if (agent.crowdIndex_ >= 0 && crowd_) crowd_->resetMoveTarget(agent.crowdIndex_);
+}
+
+const dtCrowdAgent* NavCrowd::Get(const NavAgent& agent) const {
+  if (agent.crowdIndex_ < 0 || !crowd_) return nullptr;
+  return crowd_->getAgent(agent.crowdIndex_);
+}
+
+dtCrowdAgent* NavCrowd::Edit(NavAgent& agent) {
+  if (agent.crowdIndex_ < 0 || !crowd_) return nullptr;
+  return crowd_->getEditableAgent(agent.crowdIndex_);
+}
+
+Vector3 NavCrowd::Position(const NavAgent& agent) const {
+  const dtCrowdAgent* ag = Get(agent);
+  return ag ? mesh_->impl().FromMesh(ag->npos) : Vector3{};
+}
+
+float NavCrowd::RemainingDistance(const NavAgent& agent) const {
+  const dtCrowdAgent* ag = Get(agent);
+  if (!ag || ag->targetState == DT_CROWDAGENT_TARGET_NONE || ag->targetState == DT_CROWDAGENT_TARGET_FAILED ||
+      ag->targetState == DT_CROWDAGENT_TARGET_VELOCITY) {
+    return 0.0f;
+  }
+  if (ag->targetState == DT_CROWDAGENT_TARGET_REQUESTING) return std::numeric_limits<float>::infinity();
+  const dtPathCorridor& c = ag->corridor;
+  if (c.getPathCount() == 0) return 0.0f;
+  float corners[kMaxPathCorners * 3];
+  int n = 0;
+  mesh_->impl().query->findStraightPath(c.getPos(), c.getTarget(), c.getPath(), c.getPathCount(), corners,
+                                        nullptr, nullptr, &n, kMaxPathCorners);
+  float total = 0.0f;
+  const float* from = c.getPos();
+  for (int i = 0; i < n; ++i) {
+    total += dtVdist(from, &corners[i * 3]);
+    from = &corners[i * 3];
+  }
+  return total;
+}
+
+void NavCrowd::Update(float deltaTime) {
+  if (crowd_) crowd_->update(deltaTime, nullptr);
+}
+
+}  // namespace hm
