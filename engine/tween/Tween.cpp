@@ -151,6 +151,11 @@ TweenRunner* TweenRunner::Get(bool create) {
   World* world = World::Current();
   if (!world) return nullptr;
   if (current && current->world() == world) return current.Get();
+  // Another World was current last time: this one may have its own runner already.
+  if (TweenRunner* own = world->FindObjectOfType<TweenRunner>(true)) {
+    current = own;
+    return own;
+  }
   if (!create) return nullptr;
   SceneObject* host = world->CreateObject("[Tweens]");
   world->MarkPersistent(host);

@@ -259,6 +259,22 @@ TEST_F(TweenTest, AnEmptyHandleIgnoresEveryCall) {
   EXPECT_FALSE(Tweens::To(std::function<float()>(), [](float) {}, 1.0f, 1.0f).IsActive());
 }
 
+TEST(TweenWorlds, EachWorldRunsItsOwnTweens) {
+  Harness outer;
+  float a = 0.0f;
+  Tweens::To([&] { return a; }, [&](float x) { a = x; }, 1.0f, 1.0f);
+  {
+    Harness inner;  // current while it lives
+    float b = 0.0f;
+    Tweens::To([&] { return b; }, [&](float x) { b = x; }, 1.0f, 1.0f);
+    Tweens::To([&] { return b; }, [&](float x) { b = x; }, 1.0f, 1.0f);
+    EXPECT_EQ(Tweens::activeCount(), 2u);
+  }
+  EXPECT_EQ(Tweens::activeCount(), 1u);
+  outer.Step(5, kStep);
+  EXPECT_NEAR(a, 0.5f, 1e-4f);
+}
+
 TEST(TweenWithoutWorld, IsRefused) {
   float v = 0.0f;
   EXPECT_FALSE(Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1.0f, 1.0f).IsActive());
