@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Harness.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -244,6 +247,37 @@ TEST_F(NavAgents, SceneLoadBuildsMeshesOnceAndReusesThem) {
   h.world().LoadScene("Street");
   h.Step();
   EXPECT_EQ(host.meshesBuilt(), 3);
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+TEST(NavGeometryProperties, ReadsBoxesAndMeshesAndRefusesBadOnes) {
+  Harness h;
+  struct Case {
+    const char* json;
+    std::size_t triangles;  // 0: refused with an error
+  } cases[] = {
+      {R"({"boxes": [{"center": [0, -0.5, 0], "size": [4, 1, 4], "area": 2}]})", 12},
+      {R"({"vertices": [[0,0,0], {"x":1,"y":0,"z":0}, [0,0,1]], "indices": [0, 2, 1], "areas": [1]})", 1},
+      {R"({"boxes": [{"center": [0, 0], "size": [1, 1, 1]}]})", 0},
+      {R"({"boxes": [{"center": [0, 0, 0], "size": [1, 1, 1], "area": 16}]})", 0},
+      {R"({"boxes": {"center": [0, 0, 0]}})", 0},
+      {R"({"vertices": [[0,0,0], [1,0,0], [0,0,1]], "indices": [0, 1, 9]})", 0},
+      {R"({"vertices": [[0,0,0], [1,0,0], ["a",0,1]], "indices": [0, 1, 2]})", 0},
+      {R"({"vertices": [[0,0,0], [1,0,0], [0,0,1]]})", 0},
+  };
+  for (const Case& c : cases) {
+    test::LogCapture log;
+    auto* g = h.Create("geometry")->AddComponent<NavGeometry>();
+    PropertyContext ctx(g->sceneObject(), "Scenes/Test");
+    g->ReadProperties(nlohmann::json::parse(c.json), ctx);
+    EXPECT_EQ(g->geometry().triangleCount(), c.triangles) << c.json;
+    EXPECT_EQ(log.Errors(), c.triangles == 0 ? 1 : 0) << c.json;
+  }
 }
 
 }  // namespace
