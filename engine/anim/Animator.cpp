@@ -22,12 +22,13 @@ WrapMode StateWrap(const AnimatorStateDef& s) {
   return detail::Repeats(w) ? w : WrapMode::ClampForever;
 }
 
-// Whether the exit point was reached: once for points at or past the end, in every loop for
-// points inside a repeating clip (also on the frame that wrapped past it).
+// Whether the exit point was reached: from then on for points at or past the end; for points
+// inside a repeating clip, in the rest of each loop after the point (and on a frame that jumped
+// over it).
 bool ExitReached(float prev, float now, float exitTime, bool repeats) {
   if (now < exitTime) return false;
   if (exitTime >= 1.0f || !repeats) return true;
-  return now - std::floor(now) >= exitTime || std::floor(now) > std::floor(prev);
+  return now - std::floor(now) >= exitTime || std::floor(now - exitTime) > std::floor(prev - exitTime);
 }
 
 }  // namespace
