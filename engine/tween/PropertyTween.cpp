@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/AnimationCurve.h"
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
@@ -182,6 +183,14 @@ void PropertyTween::ReadProperties(const nlohmann::json& props, PropertyContext&
       ease = *parsed;
     } else {
       LogWarning(SourceOf(ctx) + ": unknown ease " + e->dump() + " on '" + name() + "'; Linear used");
+    }
+  }
+  if (auto c = props.find("curve"); c != props.end()) {
+    std::string error;
+    if (auto parsed = AnimationCurve::FromJson(*c, &error)) {
+      curve = [shape = std::move(*parsed)](float t) { return shape.Evaluate(t); };
+    } else {
+      LogWarning(SourceOf(ctx) + ": bad tween curve on '" + name() + "' (" + error + "); the ease is used");
     }
   }
   if (auto s = props.find("style"); s != props.end()) {

@@ -12,6 +12,7 @@
 //
 // Template properties (all optional): "duration", "delay", "ease" ("OutQuad", ...), "style"
 // ("Once" | "Loop" | "PingPong"), "tweenGroup", "ignoreTimeScale", "enabled", "from", "to",
+// "curve" (an animation curve over 0..1, see AnimationCurve::FromJson),
 // "onFinished": [{"target": {"ref": "A/B"}, "method": "OnShown"}] (a message sent to that object).
 #include <cstdint>
 #include <functional>

@@ -1,1 +1,1 @@
-target_link_libraries(engine_${mod} PUBLIC engine_ui engine_assets)
+target_link_libraries(engine_${mod} PUBLIC engine_ui engine_assets engine_anim)

@@ -318,6 +318,7 @@ TEST_F(PropertyTweenTemplateTest, ReadsSettingsAndSendsFinishedMessagesToItsCopy
   EXPECT_EQ(tween->ease, Ease::OutBack);
   EXPECT_FALSE(tween->ignoreTimeScale);
   EXPECT_FLOAT_EQ(tween->delay, 0.1f);
+  EXPECT_FALSE(tween->curve);
 
   SceneObject* copy = harness.world().Instantiate(*popup);
   PropertyTween::ReplayGroup(*copy, 3);
@@ -327,10 +328,22 @@ TEST_F(PropertyTweenTemplateTest, ReadsSettingsAndSendsFinishedMessagesToItsCopy
   EXPECT_NEAR(copy->transform()->Find("Content")->localScale().x, 1.0f, 1e-5f);
 }
 
+TEST_F(PropertyTweenTemplateTest, ACurveFromTheTemplateShapesTheFactor) {
+  const auto tpl = Template::FromJson(nlohmann::json::parse(R"({
+    "components": [{"type": "PositionTween", "to": [10, 0, 0], "ease": "InQuad",
+                    "curve": [[0, 0], [0.5, 1], [1, 0]]}]
+  })"), "test:Curve");
+  SceneObject* o = tpl->Instantiate(harness.world());
+  Seconds(0.5f);
+  EXPECT_NEAR(o->transform()->localPosition().x, 10.0f, 1e-3f);
+  Seconds(0.6f);
+  EXPECT_NEAR(o->transform()->localPosition().x, 0.0f, 1e-3f);
+}
+
 TEST_F(PropertyTweenTemplateTest, BadSettingsAreReportedAndLeftAtTheirDefaults) {
   test::LogCapture log;
   const auto tpl = Template::FromJson(nlohmann::json::parse(R"({
-    "components": [{"type": "AlphaTween", "ease": "Wobbly", "style": 7, "to": 0.5,
+    "components": [{"type": "AlphaTween", "ease": "Wobbly", "style": 7, "to": 0.5, "curve": "steep",
                     "onFinished": [{"method": "OnShown"}, 12]}]
   })"), "test:Bad");
   SceneObject* o = tpl->Instantiate(harness.world());
@@ -342,6 +355,8 @@ TEST_F(PropertyTweenTemplateTest, BadSettingsAreReportedAndLeftAtTheirDefaults) 
   EXPECT_EQ(tween->onFinishedCount(), 0u);
   EXPECT_TRUE(log.Contains("unknown ease"));
   EXPECT_TRUE(log.Contains("unknown tween style"));
+  EXPECT_TRUE(log.Contains("bad tween curve"));
+  EXPECT_FALSE(tween->curve);
   EXPECT_EQ(log.Errors(), 2);
 }
 
