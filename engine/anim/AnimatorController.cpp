@@ -220,4 +220,11 @@ int AnimatorController::FindParameter(std::string_view name) const {
   return -1;
 }
 
+void AnimatorController::SetStateClip(int layer, int state, std::shared_ptr<const AnimationClip> clip) {
+  if (layer < 0 || layer >= static_cast<int>(layers_.size())) return;
+  auto& states = layers_[layer].states;
+  if (state < 0 || state >= static_cast<int>(states.size())) return;
+  states[state].clip = std::move(clip);
+}
+
 }  // namespace hm

@@ -93,6 +93,8 @@ class AnimatorController final : public Asset {
   const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
   const std::vector<AnimatorLayerDef>& layers() const { return layers_; }
   int FindParameter(std::string_view name) const;  // -1 when absent
+  // Gives a state its clip (controllers built at run time); out of range: nothing.
+  void SetStateClip(int layer, int state, std::shared_ptr<const AnimationClip> clip);
 
  private:
   std::vector<AnimatorParameter> parameters_;
