@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "AnimFixtures.h"
 #include "support/LogCapture.h"
 #include "engine/anim/AnimModule.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -315,6 +319,32 @@ TEST_F(ClipPlayerTest, AnInstantiatedCopyAnimatesItsOwnBones) {
   copyPlayer->Advance(0.4f);
   EXPECT_NEAR(copy->transform()->Find("Bip001")->localPosition().x, 5.0f, 1e-4f);
   EXPECT_NEAR(BoneX(), 1.0f, 1e-4f);
+}
+
+TEST(AnimationProperties, TemplatesNameClipsAndControllersByPath) {
+  test::TempContent content;
+  content.Write("Anim/Idle.json", R"({"name": "Idle", "wrapMode": "Loop", "length": 1})");
+  content.Write("Anim/Walk.json", R"({"name": "Walk", "length": 1})");
+  content.Write("Anim/Rocky.json", R"({"layers": [{"states": [{"name": "Idle", "clip": "Anim/Idle"}]}]})");
+  Harness h;
+  SceneObject* zombie = h.Create("Zombie");
+  auto* player = zombie->AddComponent<ClipPlayer>();
+  auto* animator = zombie->AddComponent<Animator>();
+  PropertyContext ctx(zombie, "Zombie.json");
+  test::LogCapture logs;
+  player->ReadProperties(nlohmann::json::parse(R"({"clip": "Anim/Idle", "clips": ["Anim/Walk", "Anim/Nope"],
+      "wrapMode": "PingPong"})"), ctx);
+  animator->ReadProperties(nlohmann::json::parse(R"({"controller": "Anim/Rocky", "speed": 2})"), ctx);
+  EXPECT_EQ(player->GetClipCount(), 2u);
+  ASSERT_NE(player->clip(), nullptr);
+  EXPECT_EQ(player->clip()->name(), "Idle");
+  EXPECT_EQ(player->wrapMode, WrapMode::PingPong);
+  EXPECT_TRUE(logs.Contains("Anim/Nope"));
+  ASSERT_NE(animator->controller(), nullptr);
+  EXPECT_EQ(animator->speed(), 2.0f);
+  h.Step();
+  EXPECT_TRUE(player->IsPlaying("Idle"));  // the default clip plays by itself
+  EXPECT_EQ(animator->GetCurrentStateName(), "Idle");
 }
 
 }  // namespace
