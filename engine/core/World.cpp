@@ -310,6 +310,7 @@ void World::DestroyTree(SceneObject* object) {
 }
 
 void World::FreeObject(SceneObject* o) {
+  engineHosts_.erase(o);
   // Children attached to a dying object by its callbacks survive as roots.
   while (!o->transform_->children_.empty()) {
     Transform* child = o->transform_->children_.back();
@@ -361,7 +362,7 @@ void World::DestroyAllRootsExcept(const std::unordered_set<std::string>& keep) {
   scenes.push_back(persistent_.get());
   for (Scene* s : scenes) {
     for (SceneObject* root : s->roots_) {
-      if (!keep.contains(root->name())) Destroy(root);
+      if (!keep.contains(root->name()) && !IsEngineHost(root)) Destroy(root);
     }
   }
 }
@@ -523,6 +524,13 @@ void World::MarkPersistent(SceneObject* object) {
   if (root->scene_ == persistent_.get()) return;
   RemoveRoot(root);
   AddRoot(root, persistent_.get());
+}
+
+SceneObject* World::CreateEngineHost(std::string name) {
+  SceneObject* host = CreateObject(std::move(name));
+  MarkPersistent(host);
+  engineHosts_.insert(host);
+  return host;
 }
 
 std::shared_ptr<SceneLoadOperation> World::Request(int buildIndex, LoadSceneMode mode, bool async) {

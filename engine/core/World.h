@@ -178,6 +178,10 @@ class World {
   std::vector<Scene*> loadedScenes() const;
   // Moves the object's root into the persistent scene.
   void MarkPersistent(SceneObject* object);
+  // A persistent root that an engine module keeps its per-World state on (physics, navigation,
+  // tweens): a restart (DestroyAllRootsExcept) never takes it.
+  SceneObject* CreateEngineHost(std::string name);
+  bool IsEngineHost(const SceneObject* object) const { return engineHosts_.contains(object); }
 
   // --- systems ---
   void AddSystem(EngineSystem* system);  // not owned; called in the order added
@@ -268,6 +272,7 @@ class World {
   std::vector<PendingDestroy> pendingDestroy_;
   std::vector<std::unique_ptr<Scene>> scenes_;  // loaded scenes in load order
   std::unique_ptr<Scene> persistent_;
+  std::unordered_set<const SceneObject*> engineHosts_;
   Scene* activeScene_ = nullptr;
   Scene* buildingScene_ = nullptr;
   std::vector<std::string> sceneList_;

@@ -120,8 +120,7 @@ NavHost* NavHost::Find(const World& world) {
 
 NavHost& NavHost::For(World& world) {
   if (NavHost* host = Find(world)) return *host;
-  SceneObject* o = world.CreateObject("NavWorld");
-  world.MarkPersistent(o);
+  SceneObject* o = world.CreateEngineHost("NavWorld");
   NavHost* host = o->AddComponent<NavHost>();
   host->world_ = &world;
   world.AddSystem(host->system_.get());

@@ -56,8 +56,7 @@ PhysicsHost* PhysicsHost::Find(const World& world) {
 
 PhysicsHost& PhysicsHost::For(World& world) {
   if (PhysicsHost* host = Find(world)) return *host;
-  SceneObject* o = world.CreateObject("PhysicsWorld");
-  world.MarkPersistent(o);
+  SceneObject* o = world.CreateEngineHost("PhysicsWorld");
   PhysicsHost* host = o->AddComponent<PhysicsHost>();
   host->world_ = &world;
   world.AddSystem(host->system_.get());

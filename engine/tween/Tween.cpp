@@ -157,8 +157,7 @@ TweenRunner* TweenRunner::Get(bool create) {
     return own;
   }
   if (!create) return nullptr;
-  SceneObject* host = world->CreateObject("[Tweens]");
-  world->MarkPersistent(host);
+  SceneObject* host = world->CreateEngineHost("[Tweens]");
   current = host->AddComponent<TweenRunner>();
   return current.Get();
 }

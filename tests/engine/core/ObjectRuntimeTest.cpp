@@ -443,11 +443,13 @@ TEST(Scenes, DestroyAllRootsExceptKeepsNamedRootsOnly) {
   SceneObject* sys = h.Create("System");
   h.world().MarkPersistent(sys);
   h.Create("Screen");
+  SceneObject* host = h.world().CreateEngineHost("PhysicsWorld");  // engine state is never a restart's
   h.world().DestroyAllRootsExcept({"AdsHost"});
   h.Step();
   std::vector<std::string> names;
   for (SceneObject* o : h.world().AllObjects()) names.push_back(o->name());
-  EXPECT_EQ(names, (std::vector<std::string>{"AdsHost"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"AdsHost", "PhysicsWorld"}));
+  EXPECT_TRUE(h.world().IsEngineHost(host));
 }
 
 TEST(Systems, ApplicationEventsReachEnabledComponents) {
