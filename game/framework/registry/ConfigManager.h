@@ -18,6 +18,7 @@
 #include "game/framework/registry/ConfigManagerGameplay.h"
 #include "game/framework/registry/ConfigManagerMeta.h"
 #include "game/framework/registry/ConfigManagerTexts.h"
+#include "game/framework/registry/ConfigManagerWeapons.h"
 #include "game/framework/registry/ConfigRegistryCore.h"
 #include "game/framework/tables/TableErrors.h"
 
@@ -26,7 +27,8 @@ namespace VIrizuzu {
 class ConfigManager final : public GFramework::Singleton<ConfigManager>,
                             public ConfigManagerTexts,
                             public ConfigManagerMeta,
-                            public ConfigManagerGameplay {
+                            public ConfigManagerGameplay,
+                            public ConfigManagerWeapons {
  public:
   // Public so that tests can hold a registry of their own; the game uses instance().
   ConfigManager() = default;
