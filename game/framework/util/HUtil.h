@@ -1,7 +1,10 @@
 #pragma once
 // HUtil: the small services every screen shares, one namespace spread over several headers so each
-// caller includes only what it uses. Localised text look-ups live beside these in their own header.
+// caller includes only what it uses.
 #include "game/framework/util/HUtilConvert.h"
 #include "game/framework/util/HUtilDevice.h"
 #include "game/framework/util/HUtilEasing.h"
 #include "game/framework/util/HUtilTime.h"
+#include "game/framework/util/HUtilAtlas.h"
+#include "game/framework/util/HUtilScene.h"
+#include "game/framework/util/HUtilText.h"
