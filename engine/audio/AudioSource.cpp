@@ -68,7 +68,8 @@ bool AudioSource::Playable(const char* what) const {
     LogWarning(std::string("AudioSource on '") + name() + "': cannot " + what + " while disabled");
     return false;
   }
-  return AudioSystem::Current() != nullptr;
+  if (!AudioSystem::Current()) AudioSystem::Install(*world(), AudioOutput::Silent);
+  return true;
 }
 
 void AudioSource::Begin(double delay) {

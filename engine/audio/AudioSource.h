@@ -1,6 +1,6 @@
 #pragma once
 // A sound player on a scene object: plays its clip (2D, at its volume and pitch, looping or once)
-// on the current AudioSystem. Without an AudioSystem nothing plays and isPlaying() stays false.
+// on the current AudioSystem; with none yet, the first play installs a silent one on its World.
 //   Play()            starts the clip from the beginning (restarts it if playing; resumes it if paused)
 //   PlayDelayed(s)    the same, after s seconds of silence (isPlaying() is true while waiting)
 //   PlayOneShot(c, v) an extra overlapping voice of clip c at volume * v; Stop() ends it too

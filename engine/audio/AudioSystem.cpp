@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 
 namespace hm {
 namespace {
@@ -78,6 +79,22 @@ AudioSystem::~AudioSystem() {
 }
 
 AudioSystem* AudioSystem::Current() { return g_current; }
+
+namespace {
+// Keeps an AudioSystem for exactly as long as its World's engine host object lives.
+class AudioHost : public Component {
+ public:
+  std::unique_ptr<AudioSystem> system;
+  void OnDestroy() override { system.reset(); }
+};
+}  // namespace
+
+AudioSystem& AudioSystem::Install(World& world, AudioOutput output) {
+  SceneObject* host = world.CreateEngineHost("Audio");
+  auto* holder = host->AddComponent<AudioHost>();
+  holder->system = std::make_unique<AudioSystem>(output, &world);
+  return *holder->system;
+}
 
 std::string_view AudioSystem::backendName() const { return device_ ? "SDL device" : "silent"; }
 

@@ -6,7 +6,7 @@
 //
 // The newest live AudioSystem is the current one, which AudioSource and AudioListener use. Given a
 // World it adds itself to the frame and takes itself off again when destroyed; it must then end
-// before that World.
+// before that World (Install arranges that).
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -30,6 +30,9 @@ class AudioSystem : public EngineSystem {
   AudioSystem& operator=(const AudioSystem&) = delete;
 
   static AudioSystem* Current();
+  // A system owned by an engine host object of `world` ("Audio"): it ends with the World and
+  // survives restarts. Sources that play with no system start a silent one this way.
+  static AudioSystem& Install(World& world, AudioOutput output);
 
   Mixer& mixer() { return mixer_; }
   bool silent() const { return !device_; }

@@ -26,6 +26,15 @@ std::shared_ptr<const AudioClip> ClipOf(double steps) {
   return AudioClip::Create("clip", 1, AudioSystem::kSampleRate, std::vector<float>(frames, 0.1f));
 }
 
+int StepsUntilQuiet(Harness& h, AudioSource& s, int limit = 200) {
+  int n = 0;
+  while (s.isPlaying() && n < limit) {
+    h.Step(1, kDelta);
+    ++n;
+  }
+  return n;
+}
+
 class AudioSourceTest : public ::testing::Test {
  protected:
   AudioSourceTest() : audio_(AudioOutput::Silent, &h_.world()) {
@@ -33,14 +42,7 @@ class AudioSourceTest : public ::testing::Test {
     source_->SetClip(ClipOf(5));
   }
   // Steps until the source stops playing; the number of steps it played for (at most `limit`).
-  int StepsPlaying(AudioSource& s, int limit = 200) {
-    int n = 0;
-    while (s.isPlaying() && n < limit) {
-      h_.Step(1, kDelta);
-      ++n;
-    }
-    return n;
-  }
+  int StepsPlaying(AudioSource& s) { return StepsUntilQuiet(h_, s); }
 
   Harness h_;
   AudioSystem audio_;
@@ -167,12 +169,23 @@ TEST_F(AudioSourceTest, TheSilentBackEndNeverStartsPlatformAudio) {
   EXPECT_FALSE(AudioSystem::PlatformAudioStarted());
 }
 
-TEST(AudioSourceNoSystem, PlaysNothingWithoutAnAudioSystemAndSurvivesItsEnd) {
+TEST(AudioSourceNoSystem, TheFirstPlayInstallsASilentSystemThatLivesWithTheWorld) {
+  Harness h;
+  AudioSource* s = h.Create("Speaker")->AddComponent<AudioSource>();
+  s->SetClip(ClipOf(5));
+  s->Play();
+  ASSERT_NE(AudioSystem::Current(), nullptr);
+  EXPECT_TRUE(AudioSystem::Current()->silent());
+  EXPECT_EQ(StepsUntilQuiet(h, *s), 5);
+  h.world().DestroyAllRootsExcept({});
+  h.Step();
+  EXPECT_NE(AudioSystem::Current(), nullptr) << "kept over a restart";
+}
+
+TEST(AudioSourceNoSystem, VoicesGoWithTheirSystemAndNewIdsDoNotAlias) {
   Harness h;
   AudioSource* s = h.Create("Speaker")->AddComponent<AudioSource>();
   s->SetClip(ClipOf(60));
-  s->Play();
-  EXPECT_FALSE(s->isPlaying());
   {
     AudioSystem audio(AudioOutput::Silent, &h.world());
     s->Play();
@@ -228,12 +241,7 @@ TEST(AudioDevice, TheDeviceBackEndKeepsTheSilentTiming) {
     AudioSource* s = h.Create("Speaker")->AddComponent<AudioSource>();
     s->SetClip(ClipOf(5));
     s->Play();
-    int steps = 0;
-    while (s->isPlaying() && steps < 100) {
-      h.Step(1, kDelta);
-      ++steps;
-    }
-    EXPECT_EQ(steps, 5);
+    EXPECT_EQ(StepsUntilQuiet(h, *s), 5);
   }
   EXPECT_FALSE(AudioSystem::PlatformAudioStarted());
   if (saved) {
