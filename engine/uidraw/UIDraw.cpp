@@ -1,0 +1,239 @@
+#include "engine/uidraw/UIDraw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Canvas2D.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Root.h"
+#include "engine/ui/Sprite.h"
+#include "engine/uidraw/UIClickCounter.h"
+
+namespace hm {
+
+struct UIGlyphCache::Entry {
+  std::shared_ptr<const Font> font;  // kept alive while its glyphs are
+  std::unique_ptr<GlyphAtlas> atlas;
+};
+
+UIGlyphCache::UIGlyphCache() = default;
+UIGlyphCache::~UIGlyphCache() = default;
+
+GlyphAtlas* UIGlyphCache::Get(const std::shared_ptr<const Font>& font, int pixelSize) {
+  if (!font) return nullptr;
+  const auto key = std::make_pair(font.get(), pixelSize);
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    auto entry = std::make_unique<Entry>();
+    entry->font = font;
+    entry->atlas = GlyphAtlas::Create(font->data(), static_cast<float>(pixelSize), 1024);
+    it = entries_.emplace(key, std::move(entry)).first;
+  }
+  return it->second->atlas.get();
+}
+
+namespace {
+
+// Maps a widget's local space to screen pixels and clips to its panels.
+struct Placement {
+  const Transform* transform;
+  const UICamera* camera;
+  Vector2 ToScreen(Vector2 local) const {
+    return camera->WorldToScreen(transform->TransformPoint(Vector3(local.x, local.y, 0.0f)));
+  }
+  std::array<Vector2, 4> ToScreen(const std::array<Vector2, 4>& local) const {
+    return {ToScreen(local[0]), ToScreen(local[1]), ToScreen(local[2]), ToScreen(local[3])};
+  }
+};
+
+Rect Bounds(const std::array<Vector2, 4>& p) {
+  float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+  for (const Vector2& v : p) {
+    x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+  }
+  return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+std::array<Vector2, 4> Corners(Rect r) {
+  return {Vector2{r.xMin(), r.yMin()}, Vector2{r.xMin(), r.yMax()}, Vector2{r.xMax(), r.yMax()},
+          Vector2{r.xMax(), r.yMin()}};
+}
+
+// The screen rectangle every clipping panel above the widget leaves; none when nothing clips.
+// An empty rectangle (width or height 0) means nothing is visible.
+std::optional<Rect> ClipOf(const Widget& w, const UICamera& camera) {
+  std::optional<Rect> clip;
+  for (const UIPanel* p = w.panel(); p; p = p->parentPanel()) {
+    if (!p->hasClipping()) continue;
+    const Rect r = Bounds(Placement{p->transform(), &camera}.ToScreen(Corners(p->localClipRect())));
+    if (!clip) {
+      clip = r;
+      continue;
+    }
+    const float x0 = std::max(clip->xMin(), r.xMin()), x1 = std::min(clip->xMax(), r.xMax());
+    const float y0 = std::max(clip->yMin(), r.yMin()), y1 = std::min(clip->yMax(), r.yMax());
+    clip = Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
+  }
+  return clip;
+}
+
+struct Emitter {
+  Canvas2D& canvas;
+  int depth;
+  std::optional<Rect> clip;
+
+  void Emit(std::shared_ptr<const Texture2D> texture, const std::array<Vector2, 4>& corners,
+            const std::array<Vector2, 4>& uv, Color color) const {
+    Quad2D q;
+    q.texture = std::move(texture);
+    q.corners = corners;
+    q.uv = uv;
+    q.color = color;
+    q.depth = depth;
+    if (clip) {
+      q.clipped = true;
+      q.clip = *clip;
+    }
+    canvas.Draw(std::move(q));
+  }
+};
+
+Color Tint(const Widget& w) {
+  Color c = w.color();
+  c.a = w.finalAlpha();
+  return c;
+}
+
+void DrawSprite(const UISprite& s, const Placement& at, const Emitter& out) {
+  if (!s.isValid()) return;
+  auto texture = Texture2D::Load(s.atlas()->texturePath());
+  if (!texture) return;
+  const Color tint = Tint(s);
+  for (const SpriteQuad& q : s.BuildQuads()) out.Emit(texture, at.ToScreen(q.position), q.uv, tint);
+}
+
+void DrawTexture(const UITexture& t, const Placement& at, const Emitter& out) {
+  if (t.texturePath.empty()) return;
+  auto texture = Texture2D::Load(t.texturePath);
+  if (!texture) return;
+  out.Emit(texture, at.ToScreen(Corners(t.localRect())), Corners(t.uvRect), Tint(t));
+}
+
+void DrawLabel(const UILabel& l, const Placement& at, const Emitter& out, UIGlyphCache& cache) {
+  if (l.glyphs().empty()) return;
+  // Screen pixels per local unit, so glyphs are baked at the size they show at.
+  const std::array<Vector2, 4> probe = at.ToScreen(std::array<Vector2, 4>{
+      Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}});
+  const float scale = std::hypot(probe[1].x - probe[0].x, probe[1].y - probe[0].y);
+  if (!(scale > 0.0f) || !std::isfinite(scale)) return;
+  const int bakeSize = std::clamp(static_cast<int>(std::lround(l.finalFontSize() * scale)), 1, 256);
+  const auto font = l.font() ? l.font() : Font::Default();
+  GlyphAtlas* atlas = cache.Get(font, bakeSize);
+  if (!atlas) return;
+  const Color tint = Tint(l);
+  for (const PrintedGlyph& g : l.glyphs()) {
+    const Glyph* glyph = atlas->Get(g.ch);
+    if (!glyph || glyph->size.x <= 0.0f || glyph->size.y <= 0.0f) continue;
+    const Vector2 min{g.origin.x + glyph->offset.x / scale, g.origin.y + glyph->offset.y / scale};
+    const Rect local{min.x, min.y, glyph->size.x / scale, glyph->size.y / scale};
+    out.Emit(atlas->texture(), at.ToScreen(Corners(local)), Corners(glyph->uv), g.color * tint);
+  }
+}
+
+struct Entry {
+  Widget* widget;
+  const UICamera* camera;
+  int panelDepth;
+  std::size_t order;
+};
+
+}  // namespace
+
+std::size_t DrawUI(World& world, Canvas2D& canvas, UIGlyphCache& glyphs, int depth) {
+  std::vector<Entry> entries;
+  const std::vector<Widget*> widgets = world.FindObjectsOfType<Widget>();
+  for (std::size_t i = 0; i < widgets.size(); ++i) {
+    Widget* w = widgets[i];
+    if (!w->isVisible()) continue;
+    const UICamera* camera = UICamera::FindFor(*w->sceneObject());
+    if (!camera) continue;
+    const UIPanel* panel = w->panel();
+    entries.push_back({w, camera, panel ? panel->depth() : 0, i});
+  }
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
+    return a.widget->depth() < b.widget->depth();
+  });
+  std::size_t drawn = 0;
+  for (const Entry& e : entries) {
+    const std::optional<Rect> clip = ClipOf(*e.widget, *e.camera);
+    if (clip && (clip->width <= 0.0f || clip->height <= 0.0f)) continue;
+    const Placement at{e.widget->transform(), e.camera};
+    const Emitter out{canvas, depth, clip};
+    const std::size_t before = canvas.quads().size();
+    if (auto* label = dynamic_cast<const UILabel*>(e.widget)) {
+      DrawLabel(*label, at, out, glyphs);
+    } else if (auto* sprite = dynamic_cast<const UISprite*>(e.widget)) {
+      DrawSprite(*sprite, at, out);
+    } else if (auto* texture = dynamic_cast<const UITexture*>(e.widget)) {
+      DrawTexture(*texture, at, out);
+    }
+    drawn += canvas.quads().size() > before ? 1 : 0;
+  }
+  return drawn;
+}
+
+void UIDrawSystem::OnLateUpdate(World& world) {
+  RenderSystem* render = RenderSystem::Current();
+  lastCount_ = render ? DrawUI(world, render->canvas(), glyphs_) : 0;
+}
+
+namespace {
+class UIDrawHost : public Component {
+ public:
+  std::unique_ptr<UIDrawSystem> system;
+  void OnDestroy() override {
+    if (system) world()->RemoveSystem(system.get());
+    system.reset();
+  }
+};
+}  // namespace
+
+UIDrawSystem& UIDrawSystem::Install(World& world) {
+  auto* host = world.CreateEngineHost("UIDraw")->AddComponent<UIDrawHost>();
+  host->system = std::make_unique<UIDrawSystem>();
+  world.AddSystem(host->system.get());
+  return *host->system;
+}
+
+void RegisterUiDrawModule() {
+  if (ComponentRegistry::Find("UIClickCounter")) return;
+  ComponentRegistry::Register<UIRoot>("UIRoot");
+  ComponentRegistry::Register<UIAnchor>("UIAnchor");
+  ComponentRegistry::Register<UICamera>("UICamera");
+  ComponentRegistry::Register<UIPanel>("UIPanel");
+  ComponentRegistry::Register<UISprite>("UISprite");
+  ComponentRegistry::Register<UITexture>("UITexture");
+  ComponentRegistry::Register<UILabel>("UILabel");
+  ComponentRegistry::Register<UIBoxCollider>("UIBoxCollider");
+  ComponentRegistry::Register<UIButton>("UIButton");
+  ComponentRegistry::Register<UIClickCounter>("UIClickCounter");
+  Messages<UIClickCounter>::On("OnClick", &UIClickCounter::OnClick);
+}
+
+}  // namespace hm

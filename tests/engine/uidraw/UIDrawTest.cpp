@@ -1,0 +1,177 @@
+// Drawing UI trees onto the 2D canvas: order, alpha, clipping, text placement, and a click that
+// changes what is drawn. Headless: the canvas is plain data, the render back end is the null one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Template.h"
+#include "engine/core/Harness.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/InputFeed.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Canvas2D.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/uidraw/UIClickCounter.h"
+#include "engine/uidraw/UIDraw.h"
+
+namespace hm {
+namespace {
+
+// A 1280 x 720 screen under a root of `manualHeight` virtual pixels, centred on the screen.
+nlohmann::json Root(int manualHeight, nlohmann::json children) {
+  return {{"name", "UI"},
+          {"components", {{{"type", "UIRoot"}, {"manualHeight", manualHeight}}, {{"type", "UICamera"}}}},
+          {"children", std::move(children)}};
+}
+
+nlohmann::json Sprite(const char* name, std::vector<float> pos, int depth, float alpha = 1.0f) {
+  return {{"name", name},
+          {"position", pos},
+          {"components",
+           {{{"type", "UISprite"}, {"atlas", "Atlas/DemoAtlas"}, {"spriteName", "panel"},
+             {"width", 100}, {"height", 50}, {"depth", depth}, {"alpha", alpha}}}}};
+}
+
+Rect QuadBounds(const Quad2D& q) {
+  float x0 = q.corners[0].x, x1 = x0, y0 = q.corners[0].y, y1 = y0;
+  for (const Vector2& c : q.corners) {
+    x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
+  }
+  return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+class UIDrawTest : public ::testing::Test {
+ protected:
+  UIDrawTest() {
+    RegisterUiDrawModule();
+    Screen::SetSize(1280, 720);
+  }
+  SceneObject* Build(const nlohmann::json& tree) {
+    auto t = Template::FromJson(tree, "test");
+    SceneObject* o = t->Instantiate(h_.world());
+    h_.Step();
+    return o;
+  }
+  std::vector<Quad2D> Draw() {
+    Canvas2D canvas;
+    DrawUI(h_.world(), canvas, glyphs_);
+    return canvas.quads();
+  }
+  Harness h_;
+  UIGlyphCache glyphs_;
+};
+
+TEST_F(UIDrawTest, OrdersByPanelThenWidgetDepthAndMultipliesPanelAlpha) {
+  Build(Root(720, {
+      {{"name", "Back"}, {"components", {{{"type", "UIPanel"}, {"depth", 0}}}},
+       {"children", {Sprite("HighWidget", {0, 0, 0}, 9), Sprite("Hidden", {0, 0, 0}, 1, 0.0f)}}},
+      {{"name", "Front"}, {"components", {{{"type", "UIPanel"}, {"depth", 1}, {"alpha", 0.5}}}},
+       {"children", {Sprite("Top", {100, 0, 0}, 2, 0.8f), Sprite("Under", {-100, 0, 0}, 1)}}},
+  }));
+  const std::vector<Quad2D> quads = Draw();
+  ASSERT_EQ(quads.size(), 3u) << "the transparent sprite is not drawn";
+  // Screen centre is (640, 360); one virtual pixel is one screen pixel.
+  EXPECT_EQ(QuadBounds(quads[0]), Rect::MinMaxRect(590, 335, 690, 385)) << "back panel first, whatever its widget depth";
+  EXPECT_EQ(QuadBounds(quads[1]).center(), (Vector2{540, 360})) << "then the front panel's lower widget";
+  EXPECT_EQ(QuadBounds(quads[2]).center(), (Vector2{740, 360}));
+  EXPECT_FLOAT_EQ(quads[0].color.a, 1.0f);
+  EXPECT_FLOAT_EQ(quads[1].color.a, 0.5f);
+  EXPECT_FLOAT_EQ(quads[2].color.a, 0.4f);
+  ASSERT_TRUE(quads[0].texture);
+  EXPECT_EQ(quads[0].texture->width(), 64) << "the atlas texture";
+}
+
+TEST_F(UIDrawTest, ClippingPanelsClipTheirWidgetsToTheSharedRegion) {
+  const auto clipping = [](const char* name, std::vector<float> pos, std::vector<float> region, nlohmann::json children) {
+    return nlohmann::json{{"name", name},
+                          {"position", pos},
+                          {"components", {{{"type", "UIPanel"}, {"clipping", "SoftClip"}, {"clipRegion", region}}}},
+                          {"children", std::move(children)}};
+  };
+  nlohmann::json outer = clipping("Outer", {0, 0, 0}, {0, 0, 200, 100}, nlohmann::json::array());
+  outer["children"].push_back(Sprite("Inside", {0, 0, 0}, 0));
+  outer["children"].push_back(clipping("Inner", {50, 0, 0}, {0, 0, 200, 40}, {Sprite("Nested", {0, 0, 0}, 0)}));
+  outer["children"].push_back(clipping("Beside", {400, 0, 0}, {0, 0, 20, 20}, {Sprite("Away", {0, 0, 0}, 0)}));
+  Build(Root(360, nlohmann::json::array({outer})));  // two screen pixels per virtual pixel
+  const std::vector<Quad2D> quads = Draw();
+  ASSERT_EQ(quads.size(), 2u) << "a widget whose clip regions do not meet is not drawn";
+  ASSERT_TRUE(quads[0].clipped);
+  EXPECT_EQ(quads[0].clip, Rect::MinMaxRect(440, 260, 840, 460));
+  ASSERT_TRUE(quads[1].clipped);
+  EXPECT_EQ(quads[1].clip, Rect::MinMaxRect(540, 320, 840, 400)) << "inner region cut by the outer one";
+}
+
+TEST_F(UIDrawTest, TextIsBakedAtItsScreenSizeAndLandsInTheLabel) {
+  const auto label = [](float y, const char* text) {
+    return nlohmann::json{{"name", text},
+                          {"position", {0.0f, y, 0.0f}},
+                          {"components",
+                           {{{"type", "UILabel"}, {"text", text}, {"fontSize", 20}, {"width", 300},
+                             {"height", 30}, {"color", {0, 0, 1, 1}}}}}};
+  };
+  Build(Root(720, {label(100, "[ff0000]H[-]ello")}));
+  const std::vector<Quad2D> one = Draw();
+  h_.world().DestroyImmediate(h_.Find("UI"));
+  Build(Root(360, {label(50, "[ff0000]H[-]ello")}));
+  const std::vector<Quad2D> two = Draw();
+
+  ASSERT_EQ(one.size(), 5u);
+  ASSERT_EQ(two.size(), 5u);
+  // The label spans 300 x 30 virtual pixels around (0, 100) virtual: on screen y 445..475 at scale 1.
+  for (const Quad2D& q : one) {
+    const Rect b = QuadBounds(q);
+    EXPECT_GE(b.yMin(), 443.0f);
+    EXPECT_LE(b.yMax(), 477.0f);
+    EXPECT_GE(b.xMin(), 490.0f);
+    EXPECT_LE(b.xMax(), 790.0f);
+  }
+  EXPECT_EQ(one[0].color.r, 0.0f) << "markup red times the label's blue";
+  EXPECT_EQ(one[1].color.b, 1.0f);
+  const float h1 = QuadBounds(one[1]).height, h2 = QuadBounds(two[1]).height;
+  EXPECT_NEAR(h2, 2 * h1, 2.0f) << "twice the screen size, baked at twice the pixels";
+  EXPECT_NE(one[1].texture, two[1].texture) << "a glyph cache per baked size";
+}
+
+TEST_F(UIDrawTest, AClickOnTheButtonChangesItsLabelAndColourOnScreen) {
+  InputFeed input(h_.world(), [this] { h_.Step(); });
+  RenderSystem render;
+  UIDrawSystem draw;
+  h_.world().AddSystem(&draw);
+  h_.world().AddSystem(&render);
+  Build(Root(720, {{{"name", "Button"},
+                    {"position", {0, -100, 0}},
+                    {"components",
+                     {{{"type", "UISprite"}, {"atlas", "Atlas/DemoAtlas"}, {"spriteName", "button"},
+                       {"width", 200}, {"height", 60}, {"color", {0.5, 0.5, 0.5, 1}}},
+                      {{"type", "UIBoxCollider"}, {"size", {200, 60, 0}}},
+                      {{"type", "UIButton"}, {"defaultColor", {0.5, 0.5, 0.5, 1}}},
+                      {{"type", "UIClickCounter"}, {"label", {{"ref", "Button/Text"}}}, {"text", "Clicked {n}"},
+                       {"clickedColor", {0, 1, 0, 1}}}}},
+                    {"children",
+                     {{{"name", "Text"},
+                       {"components", {{{"type", "UILabel"}, {"text", "Click me"}, {"depth", 1}}}}}}}}}));
+  const auto* sprite = h_.Find("UI/Button")->GetComponent<UISprite>();
+  const auto* text = h_.Find("UI/Button/Text")->GetComponent<UILabel>();
+
+  input.Tap({100, 100});  // beside the button
+  EXPECT_EQ(text->text(), "Click me");
+  input.Tap({640, 260});
+  input.Frame();
+  EXPECT_EQ(text->text(), "Clicked 1");
+  EXPECT_EQ(sprite->color().g, 1.0f);
+  EXPECT_EQ(h_.Find("UI/Button")->GetComponent<UIClickCounter>()->count(), 1);
+
+  auto& null = static_cast<NullRenderBackend&>(render.backend());
+  EXPECT_EQ(null.lastQuadCount, 9u) << "the button and the 8 glyphs of its new text reached the renderer";
+  EXPECT_EQ(draw.lastWidgetCount(), 2u);
+  h_.world().RemoveSystem(&render);
+  h_.world().RemoveSystem(&draw);
+}
+
+}  // namespace
+}  // namespace hm
