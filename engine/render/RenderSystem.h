@@ -72,8 +72,8 @@ class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
   virtual void Render(const FramePlan& plan) = 0;
-  // The drawn frame's pixels (screen size); false when this back end has none.
-  virtual bool ReadPixels(Texture2D& out) = 0;
+  // The drawn frame's pixels (screen size); null when this back end has none.
+  virtual std::shared_ptr<Texture2D> ReadPixels() = 0;
   virtual bool isNull() const { return false; }
 };
 
@@ -81,7 +81,7 @@ class RenderBackend {
 class NullRenderBackend : public RenderBackend {
  public:
   void Render(const FramePlan& plan) override;
-  bool ReadPixels(Texture2D&) override { return false; }
+  std::shared_ptr<Texture2D> ReadPixels() override { return nullptr; }
   bool isNull() const override { return true; }
   std::int64_t framesRendered = 0;
   std::size_t lastDrawCount = 0;

@@ -1,0 +1,549 @@
+#include "engine/render/GlBackend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/GlApi.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+namespace hm {
+namespace {
+
+const char* const kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uMVP;
+uniform mat4 uModel;
+uniform vec4 uST;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vec4 world = uModel * vec4(aPos, 1.0);
+  vWorld = world.xyz;
+  vNormal = mat3(uModel) * aNormal;
+  vUv = aUv * uST.xy + uST.zw;
+  vColor = aColor;
+  gl_Position = uMVP * vec4(aPos, 1.0);
+}
+)";
+
+const char* const kFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform int uLit;
+uniform int uDissolve;
+uniform float uAmount;
+uniform float uDamage;
+uniform vec4 uDamageColor;
+uniform vec3 uAmbient;
+uniform int uDirCount;
+uniform vec3 uDirDir[2];
+uniform vec3 uDirColor[2];
+uniform int uPointCount;
+uniform vec3 uPointPos[4];
+uniform vec3 uPointColor[4];
+uniform float uPointRange[4];
+uniform int uFogMode;
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;
+uniform vec3 uCamPos;
+float noise(vec2 p) { return fract(sin(dot(floor(p * 64.0), vec2(12.9898, 78.233))) * 43758.5453); }
+void main() {
+  vec4 c = texture(uTex, vUv) * uColor * vColor;
+  if (uDissolve != 0 && noise(vUv) < uAmount) discard;
+  c.rgb = mix(c.rgb, uDamageColor.rgb, clamp(uDamage, 0.0, 1.0));
+  if (uLit != 0) {
+    vec3 n = normalize(vNormal);
+    vec3 light = uAmbient;
+    for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, -uDirDir[i]), 0.0);
+    for (int i = 0; i < uPointCount; ++i) {
+      vec3 d = uPointPos[i] - vWorld;
+      float dist = length(d);
+      float t = dist / max(uPointRange[i], 0.0001);
+      float att = t >= 1.0 ? 0.0 : (1.0 - t * t) * (1.0 - t * t) / (1.0 + 25.0 * t * t);
+      light += uPointColor[i] * att * max(dot(n, d / max(dist, 0.0001)), 0.0);
+    }
+    c.rgb *= light;
+  }
+  c.rgb += uEmission;
+  if (uFogMode != 0) {
+    float dist = length(vWorld - uCamPos);
+    float f = 1.0;
+    if (uFogMode == 1) f = uFogParams.z > uFogParams.y ? (uFogParams.z - dist) / (uFogParams.z - uFogParams.y) : (dist < uFogParams.y ? 1.0 : 0.0);
+    else if (uFogMode == 2) f = exp(-uFogParams.x * dist);
+    else f = exp(-(uFogParams.x * dist) * (uFogParams.x * dist));
+    c.rgb = mix(uFogColor, c.rgb, clamp(f, 0.0, 1.0));
+  }
+  fragColor = c;
+}
+)";
+
+constexpr int kFloatsPerVertex = 12;
+constexpr std::int64_t kEvictAfterFrames = 120;
+
+struct GpuMesh {
+  GLuint vao = 0, vbo = 0, ebo = 0;
+  std::uint32_t version = 0;
+  std::vector<std::pair<std::size_t, std::size_t>> ranges;  // per sub-mesh: first index, count
+  std::int64_t lastUsed = 0;
+};
+
+struct GpuTexture {
+  GLuint id = 0;
+  std::uint32_t version = 0;
+  int limit = -1;
+  std::int64_t lastUsed = 0;
+};
+
+GLuint Compile(GLenum kind, const char* src) {
+  const GLuint s = gl::CreateShader(kind);
+  gl::ShaderSource(s, 1, &src, nullptr);
+  gl::CompileShader(s);
+  GLint ok = 0;
+  gl::GetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    gl::GetShaderInfoLog(s, sizeof log, nullptr, log);
+    LogError(std::string("shader does not compile: ") + log);
+    gl::DeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+class GlBackend final : public RenderBackend {
+ public:
+  bool Init();
+  ~GlBackend() override;
+  void Render(const FramePlan& plan) override;
+  std::shared_ptr<Texture2D> ReadPixels() override;
+
+ private:
+  struct Uniforms {
+    GLint mvp, model, st, tex, color, emission, lit, dissolve, amount, damage, damageColor, ambient, dirCount,
+        dirDir, dirColor, pointCount, pointPos, pointColor, pointRange, fogMode, fogColor, fogParams, camPos;
+  };
+  void DrawPass(const FramePlan& plan, const CameraPass& pass);
+  void DrawItemNow(const CameraPass& pass, const DrawItem& item);
+  void DrawCanvas(const FramePlan& plan);
+  GpuMesh& Upload(const Mesh& mesh);
+  GLuint Texture(const Texture2D* tex, int limit);
+  void ApplyBlend(BlendMode mode, bool depthWrite);
+  void Evict();
+
+  GLuint program_ = 0;
+  Uniforms u_{};
+  GLuint white_ = 0;
+  GLuint quadVao_ = 0, quadVbo_ = 0;
+  std::unordered_map<std::uint64_t, GpuMesh> meshes_;
+  std::unordered_map<std::uint64_t, GpuTexture> textures_;
+  std::int64_t frame_ = 0;
+  int width_ = 0, height_ = 0;
+  int textureLimit_ = 0;
+  std::vector<float> scratch_;
+  std::vector<std::uint32_t> indexScratch_;
+};
+
+bool GlBackend::Init() {
+  const GLuint vs = Compile(GL_VERTEX_SHADER, kVertex), fs = Compile(GL_FRAGMENT_SHADER, kFragment);
+  if (!vs || !fs) return false;
+  program_ = gl::CreateProgram();
+  gl::AttachShader(program_, vs);
+  gl::AttachShader(program_, fs);
+  gl::LinkProgram(program_);
+  gl::DeleteShader(vs);
+  gl::DeleteShader(fs);
+  GLint ok = 0;
+  gl::GetProgramiv(program_, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    gl::GetProgramInfoLog(program_, sizeof log, nullptr, log);
+    LogError(std::string("shader program does not link: ") + log);
+    return false;
+  }
+  auto loc = [this](const char* n) { return gl::GetUniformLocation(program_, n); };
+  u_ = {loc("uMVP"), loc("uModel"), loc("uST"), loc("uTex"), loc("uColor"), loc("uEmission"), loc("uLit"),
+        loc("uDissolve"), loc("uAmount"), loc("uDamage"), loc("uDamageColor"), loc("uAmbient"), loc("uDirCount"),
+        loc("uDirDir"), loc("uDirColor"), loc("uPointCount"), loc("uPointPos"), loc("uPointColor"),
+        loc("uPointRange"), loc("uFogMode"), loc("uFogColor"), loc("uFogParams"), loc("uCamPos")};
+  gl::GenTextures(1, &white_);
+  gl::BindTexture(GL_TEXTURE_2D, white_);
+  const std::uint32_t px = 0xFFFFFFFFu;
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &px);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  gl::GenVertexArrays(1, &quadVao_);
+  gl::GenBuffers(1, &quadVbo_);
+  gl::BindVertexArray(quadVao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+  for (GLuint a = 0; a < 4; ++a) gl::EnableVertexAttribArray(a);
+  const GLsizei stride = kFloatsPerVertex * sizeof(float);
+  gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  gl::VertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+  gl::BindVertexArray(0);
+  LogInfo(std::string("OpenGL ") + reinterpret_cast<const char*>(gl::GetString(GL_VERSION)) + ", " +
+          reinterpret_cast<const char*>(gl::GetString(GL_RENDERER)));
+  return true;
+}
+
+GlBackend::~GlBackend() {
+  for (auto& [id, m] : meshes_) {
+    gl::DeleteBuffers(1, &m.vbo);
+    gl::DeleteBuffers(1, &m.ebo);
+    gl::DeleteVertexArrays(1, &m.vao);
+  }
+  for (auto& [id, t] : textures_) gl::DeleteTextures(1, &t.id);
+  if (white_) gl::DeleteTextures(1, &white_);
+  if (quadVbo_) gl::DeleteBuffers(1, &quadVbo_);
+  if (quadVao_) gl::DeleteVertexArrays(1, &quadVao_);
+  if (program_) gl::DeleteProgram(program_);
+}
+
+GpuMesh& GlBackend::Upload(const Mesh& mesh) {
+  GpuMesh& g = meshes_[mesh.id()];
+  g.lastUsed = frame_;
+  if (g.vao && g.version == mesh.version()) return g;
+  if (!g.vao) {
+    gl::GenVertexArrays(1, &g.vao);
+    gl::GenBuffers(1, &g.vbo);
+    gl::GenBuffers(1, &g.ebo);
+    gl::BindVertexArray(g.vao);
+    gl::BindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+    for (GLuint a = 0; a < 4; ++a) gl::EnableVertexAttribArray(a);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    gl::VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    gl::VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    gl::VertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+  } else {
+    gl::BindVertexArray(g.vao);
+    gl::BindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  }
+  const auto& v = mesh.vertices();
+  const auto& n = mesh.normals();
+  const auto& uv = mesh.uv();
+  const auto& c = mesh.colors();
+  scratch_.resize(v.size() * kFloatsPerVertex);
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    float* f = &scratch_[i * kFloatsPerVertex];
+    const Vector3 nn = i < n.size() ? n[i] : Vector3::Up();
+    const Vector2 t = i < uv.size() ? uv[i] : Vector2{};
+    const Color cc = i < c.size() ? c[i] : Color::White();
+    const float vals[kFloatsPerVertex] = {v[i].x, v[i].y, v[i].z, nn.x, nn.y, nn.z, t.x, t.y, cc.r, cc.g, cc.b, cc.a};
+    std::copy(std::begin(vals), std::end(vals), f);
+  }
+  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(), GL_DYNAMIC_DRAW);
+  indexScratch_.clear();
+  g.ranges.clear();
+  for (int s = 0; s < mesh.subMeshCount(); ++s) {
+    const auto& t = mesh.GetTriangles(s);
+    g.ranges.emplace_back(indexScratch_.size(), t.size());
+    indexScratch_.insert(indexScratch_.end(), t.begin(), t.end());
+  }
+  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexScratch_.size() * sizeof(std::uint32_t)),
+                 indexScratch_.data(), GL_DYNAMIC_DRAW);
+  g.version = mesh.version();
+  return g;
+}
+
+// Halves an RGBA image `times` times (box filter), for the quality setting's mip drop.
+std::vector<Color32> Shrink(const Texture2D& t, int times, int& w, int& h) {
+  std::vector<Color32> px = t.pixels();
+  w = t.width();
+  h = t.height();
+  for (int k = 0; k < times && w > 1 && h > 1; ++k) {
+    const int nw = w / 2, nh = h / 2;
+    std::vector<Color32> out(static_cast<std::size_t>(nw) * static_cast<std::size_t>(nh));
+    for (int y = 0; y < nh; ++y) {
+      for (int x = 0; x < nw; ++x) {
+        int sum[4] = {0, 0, 0, 0};
+        for (int dy = 0; dy < 2; ++dy) {
+          for (int dx = 0; dx < 2; ++dx) {
+            const Color32 c = px[static_cast<std::size_t>((y * 2 + dy) * w + x * 2 + dx)];
+            sum[0] += c.r; sum[1] += c.g; sum[2] += c.b; sum[3] += c.a;
+          }
+        }
+        out[static_cast<std::size_t>(y * nw + x)] = {static_cast<std::uint8_t>(sum[0] / 4), static_cast<std::uint8_t>(sum[1] / 4),
+                                                     static_cast<std::uint8_t>(sum[2] / 4), static_cast<std::uint8_t>(sum[3] / 4)};
+      }
+    }
+    px = std::move(out);
+    w = nw;
+    h = nh;
+  }
+  return px;
+}
+
+GLuint GlBackend::Texture(const Texture2D* tex, int limit) {
+  if (!tex) return white_;
+  GpuTexture& g = textures_[tex->id()];
+  g.lastUsed = frame_;
+  const int drop = tex->mipmaps() ? limit : 0;  // textures without mips (UI, glyphs) stay sharp
+  if (g.id && g.version == tex->version() && g.limit == drop) return g.id;
+  if (!g.id) gl::GenTextures(1, &g.id);
+  gl::BindTexture(GL_TEXTURE_2D, g.id);
+  int w = 0, h = 0;
+  const std::vector<Color32> px = Shrink(*tex, drop, w, h);
+  gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  const bool mips = tex->mipmaps() && tex->filterMode != FilterMode::Point;
+  if (mips) gl::GenerateMipmap(GL_TEXTURE_2D);
+  const GLint mag = tex->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+  const GLint min = tex->filterMode == FilterMode::Point ? GL_NEAREST : mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+  const GLint wrap = tex->wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  g.version = tex->version();
+  g.limit = drop;
+  return g.id;
+}
+
+void GlBackend::ApplyBlend(BlendMode mode, bool depthWrite) {
+  if (mode == BlendMode::Opaque) {
+    gl::Disable(GL_BLEND);
+  } else {
+    gl::Enable(GL_BLEND);
+    gl::BlendFunc(GL_SRC_ALPHA, mode == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+  }
+  gl::DepthMask(depthWrite ? GL_TRUE : GL_FALSE);
+}
+
+void GlBackend::DrawItemNow(const CameraPass& pass, const DrawItem& item) {
+  const Material& m = *item.material;
+  const Shader& sh = m.shader();
+  const MaterialPropertyBlock none;
+  const MaterialPropertyBlock& b = item.block ? *item.block : none;
+  GpuMesh& g = Upload(*item.mesh);
+  if (item.submesh < 0 || static_cast<std::size_t>(item.submesh) >= g.ranges.size()) return;
+  const auto [first, count] = g.ranges[static_cast<std::size_t>(item.submesh)];
+  if (count == 0) return;
+
+  const Matrix4x4 mvp = pass.view.viewProjection * item.model;
+  gl::UniformMatrix4fv(u_.mvp, 1, GL_FALSE, mvp.m);
+  gl::UniformMatrix4fv(u_.model, 1, GL_FALSE, item.model.m);
+  const Vector2 sc = m.GetTextureScale("_MainTex"), off = m.GetTextureOffset("_MainTex");
+  const float st[4] = {sc.x, sc.y, off.x, off.y};
+  gl::Uniform4fv(u_.st, 1, st);
+  const Color col = b.GetColor(m, "_Color");
+  const float colv[4] = {col.r, col.g, col.b, col.a};
+  gl::Uniform4fv(u_.color, 1, colv);
+  const Color e1 = b.GetColor(m, "_EmissionColor", Color::Black()), e2 = b.GetColor(m, "_EmisColor", Color::Black());
+  const float em[3] = {e1.r + e2.r, e1.g + e2.g, e1.b + e2.b};
+  gl::Uniform3fv(u_.emission, 1, em);
+  gl::Uniform1i(u_.lit, sh.program == Shader::Program::Lit || sh.program == Shader::Program::Dissolve ? 1 : 0);
+  gl::Uniform1i(u_.dissolve, sh.program == Shader::Program::Dissolve ? 1 : 0);
+  gl::Uniform1f(u_.amount, b.GetFloat(m, "_Amount"));
+  gl::Uniform1f(u_.damage, b.GetFloat(m, "_Dmged"));
+  const Color dc = b.GetColor(m, "_DmgColor", Color::Red());
+  const float dcv[4] = {dc.r, dc.g, dc.b, dc.a};
+  gl::Uniform4fv(u_.damageColor, 1, dcv);
+  float pos[12] = {}, colr[12] = {}, range[4] = {};
+  int n = 0;
+  for (const int idx : item.pointLights) {
+    if (idx < 0) continue;
+    const LightData& l = pass.points[static_cast<std::size_t>(idx)];
+    pos[n * 3] = l.position.x; pos[n * 3 + 1] = l.position.y; pos[n * 3 + 2] = l.position.z;
+    colr[n * 3] = l.color.r; colr[n * 3 + 1] = l.color.g; colr[n * 3 + 2] = l.color.b;
+    range[n] = l.range;
+    ++n;
+  }
+  gl::Uniform1i(u_.pointCount, n);
+  gl::Uniform3fv(u_.pointPos, 4, pos);
+  gl::Uniform3fv(u_.pointColor, 4, colr);
+  gl::Uniform1fv(u_.pointRange, 4, range);
+
+  gl::ActiveTexture(GL_TEXTURE0);
+  gl::BindTexture(GL_TEXTURE_2D, Texture(m.mainTexture().get(), textureLimit_));
+  if (sh.cull) gl::Enable(GL_CULL_FACE);
+  else gl::Disable(GL_CULL_FACE);
+  ApplyBlend(sh.blend, sh.blend == BlendMode::Opaque);
+  gl::BindVertexArray(g.vao);
+  gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
+}
+
+void GlBackend::DrawPass(const FramePlan& plan, const CameraPass& pass) {
+  const Rect r = pass.view.pixelRect;
+  const auto x = static_cast<GLint>(std::lround(r.x)), y = static_cast<GLint>(std::lround(r.y));
+  const auto w = static_cast<GLsizei>(std::lround(r.width)), h = static_cast<GLsizei>(std::lround(r.height));
+  if (w <= 0 || h <= 0) return;
+  gl::Viewport(x, y, w, h);
+  gl::Enable(GL_SCISSOR_TEST);
+  gl::Scissor(x, y, w, h);
+  gl::DepthMask(GL_TRUE);
+  switch (pass.clearFlags) {
+    case CameraClearFlags::Skybox:
+    case CameraClearFlags::SolidColor:
+      gl::ClearColor(pass.background.r, pass.background.g, pass.background.b, pass.background.a);
+      gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClearFlags::Depth: gl::Clear(GL_DEPTH_BUFFER_BIT); break;
+    case CameraClearFlags::Nothing: break;
+  }
+  gl::Disable(GL_SCISSOR_TEST);
+  gl::Enable(GL_DEPTH_TEST);
+  gl::DepthFunc(GL_LEQUAL);
+  // Our front faces are clockwise (left-handed world).
+  gl::FrontFace(GL_CW);
+  gl::CullFace(GL_BACK);
+  gl::UseProgram(program_);
+  gl::Uniform1i(u_.tex, 0);
+  const float amb[3] = {plan.ambient.r, plan.ambient.g, plan.ambient.b};
+  gl::Uniform3fv(u_.ambient, 1, amb);
+  float dir[6] = {}, dcol[6] = {};
+  int nd = 0;
+  for (const LightData& l : pass.directional) {
+    dir[nd * 3] = l.direction.x; dir[nd * 3 + 1] = l.direction.y; dir[nd * 3 + 2] = l.direction.z;
+    dcol[nd * 3] = l.color.r; dcol[nd * 3 + 1] = l.color.g; dcol[nd * 3 + 2] = l.color.b;
+    if (++nd == 2) break;
+  }
+  gl::Uniform1i(u_.dirCount, nd);
+  gl::Uniform3fv(u_.dirDir, 2, dir);
+  gl::Uniform3fv(u_.dirColor, 2, dcol);
+  const int fogMode = !plan.fog ? 0 : plan.fogMode == FogMode::Linear ? 1 : plan.fogMode == FogMode::Exponential ? 2 : 3;
+  gl::Uniform1i(u_.fogMode, fogMode);
+  const float fc[3] = {plan.fogColor.r, plan.fogColor.g, plan.fogColor.b};
+  gl::Uniform3fv(u_.fogColor, 1, fc);
+  const float fp[3] = {plan.fogDensity, plan.fogStart, plan.fogEnd};
+  gl::Uniform3fv(u_.fogParams, 1, fp);
+  const float cam[3] = {pass.view.position.x, pass.view.position.y, pass.view.position.z};
+  gl::Uniform3fv(u_.camPos, 1, cam);
+  for (const DrawItem& item : pass.items) DrawItemNow(pass, item);
+}
+
+void GlBackend::DrawCanvas(const FramePlan& plan) {
+  if (!plan.canvas || plan.canvas->quads().empty()) return;
+  gl::Viewport(0, 0, plan.width, plan.height);
+  gl::Disable(GL_DEPTH_TEST);
+  gl::Disable(GL_CULL_FACE);
+  ApplyBlend(BlendMode::Alpha, false);
+  gl::UseProgram(program_);
+  const Matrix4x4 ortho = Matrix4x4::Ortho(0, static_cast<float>(plan.width), 0, static_cast<float>(plan.height), -1, 1);
+  const Matrix4x4 identity;
+  gl::UniformMatrix4fv(u_.mvp, 1, GL_FALSE, ortho.m);
+  gl::UniformMatrix4fv(u_.model, 1, GL_FALSE, identity.m);
+  const float st[4] = {1, 1, 0, 0}, white[4] = {1, 1, 1, 1}, zero[4] = {0, 0, 0, 0};
+  gl::Uniform4fv(u_.st, 1, st);
+  gl::Uniform4fv(u_.color, 1, white);
+  gl::Uniform3fv(u_.emission, 1, zero);
+  gl::Uniform1i(u_.lit, 0);
+  gl::Uniform1i(u_.dissolve, 0);
+  gl::Uniform1f(u_.damage, 0);
+  gl::Uniform1i(u_.fogMode, 0);
+  gl::BindVertexArray(quadVao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+  const std::vector<const Quad2D*> quads = plan.canvas->Sorted();
+  // Runs of quads with the same texture and clip go in one draw.
+  std::size_t i = 0;
+  while (i < quads.size()) {
+    std::size_t j = i;
+    scratch_.clear();
+    while (j < quads.size() && quads[j]->texture == quads[i]->texture && quads[j]->clipped == quads[i]->clipped &&
+           (!quads[i]->clipped || quads[j]->clip == quads[i]->clip)) {
+      const Quad2D& q = *quads[j];
+      static constexpr int kOrder[6] = {0, 1, 2, 0, 2, 3};
+      for (int k : kOrder) {
+        const Vector2 p = q.corners[static_cast<std::size_t>(k)], t = q.uv[static_cast<std::size_t>(k)];
+        const float vals[kFloatsPerVertex] = {p.x, p.y, 0, 0, 0, 1, t.x, t.y, q.color.r, q.color.g, q.color.b, q.color.a};
+        scratch_.insert(scratch_.end(), std::begin(vals), std::end(vals));
+      }
+      ++j;
+    }
+    const Quad2D& head = *quads[i];
+    if (head.clipped) {
+      gl::Enable(GL_SCISSOR_TEST);
+      gl::Scissor(static_cast<GLint>(std::floor(head.clip.x)), static_cast<GLint>(std::floor(head.clip.y)),
+                  static_cast<GLsizei>(std::max(0.0f, std::ceil(head.clip.width))),
+                  static_cast<GLsizei>(std::max(0.0f, std::ceil(head.clip.height))));
+    } else {
+      gl::Disable(GL_SCISSOR_TEST);
+    }
+    gl::ActiveTexture(GL_TEXTURE0);
+    gl::BindTexture(GL_TEXTURE_2D, Texture(head.texture.get(), textureLimit_));
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
+    gl::DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(scratch_.size() / kFloatsPerVertex));
+    i = j;
+  }
+  gl::Disable(GL_SCISSOR_TEST);
+}
+
+void GlBackend::Evict() {
+  std::erase_if(meshes_, [this](auto& e) {
+    if (frame_ - e.second.lastUsed < kEvictAfterFrames) return false;
+    gl::DeleteBuffers(1, &e.second.vbo);
+    gl::DeleteBuffers(1, &e.second.ebo);
+    gl::DeleteVertexArrays(1, &e.second.vao);
+    return true;
+  });
+  std::erase_if(textures_, [this](auto& e) {
+    if (frame_ - e.second.lastUsed < kEvictAfterFrames) return false;
+    gl::DeleteTextures(1, &e.second.id);
+    return true;
+  });
+}
+
+void GlBackend::Render(const FramePlan& plan) {
+  ++frame_;
+  width_ = plan.width;
+  height_ = plan.height;
+  textureLimit_ = plan.textureLimit;
+  gl::Viewport(0, 0, plan.width, plan.height);
+  if (plan.passes.empty()) {
+    // No camera: a black screen rather than the last frame's leftovers.
+    gl::ClearColor(0, 0, 0, 1);
+    gl::DepthMask(GL_TRUE);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (const CameraPass& pass : plan.passes) DrawPass(plan, pass);
+  DrawCanvas(plan);
+  gl::BindVertexArray(0);
+  if (frame_ % kEvictAfterFrames == 0) Evict();
+}
+
+std::shared_ptr<Texture2D> GlBackend::ReadPixels() {
+  if (width_ <= 0 || height_ <= 0) return nullptr;
+  std::vector<Color32> px(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+  gl::ReadBuffer(GL_BACK);
+  gl::ReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  // GL rows start at the bottom, as ours do.
+  auto out = std::make_shared<Texture2D>(width_, height_, false);
+  out->SetPixels(std::move(px));
+  out->Apply();
+  return out;
+}
+
+}  // namespace
+
+std::unique_ptr<RenderBackend> CreateGlBackend() {
+  if (!gl::IsLoaded()) {
+    LogError("the GL back end needs a context with its entry points loaded");
+    return nullptr;
+  }
+  auto backend = std::make_unique<GlBackend>();
+  if (!backend->Init()) return nullptr;
+  return backend;
+}
+
+}  // namespace hm
