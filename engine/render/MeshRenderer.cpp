@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Primitives.h"
@@ -206,37 +207,57 @@ void SkinnedMeshRenderer::RemapRefs(const RefRemap& remap) {
   rootBone_ = remap.Map(rootBone_);
 }
 
+std::shared_ptr<const Mesh> SkinnedMeshRenderer::sharedMesh() const {
+  if (mesh_) return mesh_;
+  SkinnedMesh* skin = sceneObject() ? sceneObject()->GetComponent<SkinnedMesh>() : nullptr;
+  if (!skin) return nullptr;
+  auto mesh = std::dynamic_pointer_cast<const Mesh>(skin->sharedMesh);
+  if (!mesh && !skin->meshPath.empty()) {
+    mesh = Mesh::Load(skin->meshPath);
+    if (!mesh) LogWarning("skinned mesh \"" + skin->meshPath + "\" not found");
+    skin->sharedMesh = mesh;
+  }
+  return mesh;
+}
+
 std::vector<Matrix4x4> SkinnedMeshRenderer::BoneMatrices() const {
   std::vector<Matrix4x4> out;
-  if (!mesh_) return out;
-  const auto& poses = mesh_->bindposes();
+  const SkinnedMesh* skin = bones_.empty() ? sceneObject()->GetComponent<SkinnedMesh>() : nullptr;
+  const std::vector<Ref<Transform>>& bones = skin ? skin->bones() : bones_;
+  const auto mesh = sharedMesh();
+  // The skin's own bind poses win; without them the mesh's are used.
+  static const std::vector<Matrix4x4> kNone;
+  const std::vector<Matrix4x4>& poses =
+      skin && !skin->bindPoses().empty() ? skin->bindPoses() : mesh ? mesh->bindposes() : kNone;
   const Matrix4x4 toLocal = transform()->worldToLocalMatrix();
-  out.resize(poses.size());
-  for (std::size_t i = 0; i < poses.size(); ++i) {
-    const Transform* bone = i < bones_.size() ? bones_[i].Get() : nullptr;
+  out.resize(std::max(poses.size(), bones.size()));
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const Transform* bone = i < bones.size() ? bones[i].Get() : nullptr;
     // A missing bone leaves its vertices where the mesh has them.
-    out[i] = bone ? toLocal * bone->localToWorldMatrix() * poses[i] : Matrix4x4();
+    out[i] = bone ? toLocal * bone->localToWorldMatrix() * (i < poses.size() ? poses[i] : Matrix4x4()) : Matrix4x4();
   }
   return out;
 }
 
 void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
-  if (!mesh_) {
+  const auto mesh = sharedMesh();
+  if (!mesh) {
     out.Clear();
     return;
   }
   const auto matrices = BoneMatrices();
-  SkinMesh(*mesh_, matrices, out);
+  SkinMesh(*mesh, matrices, out);
 }
 
 Bounds SkinnedMeshRenderer::bounds() const {
-  if (!mesh_) return Renderer::bounds();
-  const Mesh* m = baked_ ? baked_.get() : mesh_.get();
+  const auto mesh = sharedMesh();
+  if (!mesh) return Renderer::bounds();
+  const Mesh* m = baked_ && baked_->vertexCount() ? baked_.get() : mesh.get();
   return TransformBounds(m->bounds(), transform()->localToWorldMatrix());
 }
 
 bool SkinnedMeshRenderer::Geometry(const CameraView& view, RenderGeometry& out) {
-  if (!mesh_) return false;
+  if (!sharedMesh()) return false;
   if (!baked_) baked_ = std::make_shared<Mesh>();
   // Several cameras in one frame share one skinning pass.
   if (bakedFrame_ != view.frame) {

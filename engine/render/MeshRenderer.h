@@ -100,12 +100,15 @@ class MeshRenderer : public Renderer {
 
 // Skinning: vertex = sum over its four weights of weight * boneMatrix[index] * vertex, where
 // boneMatrix[i] = (renderer's world-to-local) * bones[i].localToWorld * bindposes[i].
+// With no bones or mesh of its own, it draws the SkinnedMesh component on its object (the
+// animation module's bones, bind poses and mesh path).
 class SkinnedMeshRenderer : public Renderer {
  public:
   SkinnedMeshRenderer() = default;
   SkinnedMeshRenderer(const SkinnedMeshRenderer& other);
 
-  std::shared_ptr<const Mesh> sharedMesh() const { return mesh_; }
+  // Its own mesh, else the one of the object's SkinnedMesh component (loaded on first use).
+  std::shared_ptr<const Mesh> sharedMesh() const;
   void SetSharedMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
   // One transform per bind pose. A bone that is gone keeps its vertices in the bind pose.
   std::vector<Transform*> bones() const;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/anim/Skeleton.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -200,6 +201,34 @@ TEST(TextureTest, BilinearSamplingBlendsNeighbours) {
   EXPECT_NEAR(t.GetPixelBilinear(0.5f, 0.5f).r, 0.5f, 1e-3f);
   EXPECT_NEAR(t.GetPixelBilinear(0.0f, 0.5f).r, 0.0f, 1e-3f);
   EXPECT_NEAR(t.GetPixelBilinear(1.5f, 0.5f).r, 1.0f, 1e-3f);  // clamped
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+TEST(SkinningTest, DrawsTheAnimationModulesSkinnedMesh) {
+  Harness h;
+  SceneObject* root = h.Create("Zombie");
+  SceneObject* bone = h.Create("Bip001", root->transform());
+  auto mesh = std::make_shared<Mesh>();
+  mesh->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+  BoneWeight w;
+  w.weight = {1, 0, 0, 0};
+  mesh->SetBoneWeights({w, w, w});
+  mesh->SetBindposes({Matrix4x4()});
+  mesh->SetTriangles({0, 1, 2});
+  auto* skin = root->AddComponent<SkinnedMesh>();
+  skin->sharedMesh = mesh;
+  skin->SetBones({bone->transform()});
+  auto* smr = root->AddComponent<SkinnedMeshRenderer>();
+  EXPECT_EQ(smr->sharedMesh(), mesh);
+  bone->transform()->SetLocalPosition({0, 3, 0});
+  Mesh out;
+  smr->BakeMesh(out);
+  EXPECT_EQ(out.vertices()[2], (Vector3{1, 3, 0}));
 }
 
 }  // namespace
