@@ -5,6 +5,7 @@
 #include "game/config/TableNumbers.h"
 #include "game/framework/CDebug.h"
 #include "game/framework/util/FloatText.h"
+#include "game/framework/util/HUtilText.h"
 #include "game/framework/util/Utils.h"
 
 namespace VIrizuzu {
@@ -64,6 +65,10 @@ std::string SkinBonusColumns::GetDetailString(const TextLookup& text) const {
     if (i + 1 < entries.size()) result += "\n";
   }
   return result;
+}
+
+std::string SkinBonusColumns::GetDetailString() const {
+  return GetDetailString([](int32_t textId) { return HUtil::GetString(textId); });
 }
 
 std::string SkinBonusColumns::DebugBonusLines() const {

@@ -40,6 +40,8 @@ struct SkinBonusColumns {
   using TextLookup = std::function<std::string(int32_t textId)>;
   // The bonus lines of `detailID`: per entry "[colour]" text value "[-]", entries joined by "\n".
   std::string GetDetailString(const TextLookup& text) const;
+  // The same with the texts in the player's language (HUtil::GetString).
+  std::string GetDetailString() const;
   // The value text of a bonus code (" +20%"); empty for an unknown code.
   std::string ValueText(std::string_view code) const;
 

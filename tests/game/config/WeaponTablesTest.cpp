@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Harness.h"
 #include "game/config/ConfigWeapon.h"
+#include "game/config/WeaponMarkers.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "tests/game/config/WeaponTestTables.h"
 
@@ -143,6 +148,24 @@ TEST(WeaponSideTables, KeyedLookUps) {
   EXPECT_EQ(convert->GetConfigByGunPic("R2")->AmountList, "200|3");
   EXPECT_EQ(convert->GetConfigByGunPic("R3"), nullptr);
   EXPECT_EQ(ConfigConvertGunToReward().GetConfigByGunPic("R2"), nullptr);
+}
+
+TEST(WeaponMarkers, TemplatesCreateThemByNameWithTheirValue) {
+  RegisterWeaponMarkers();
+  hm::Harness h;
+  hm::SceneObject* bot = h.Create("bot");
+  struct Case { const char* json; bool head; };
+  for (const Case& c : {Case{R"({"part": 0})", true}, Case{R"({"part": 1})", false},
+                        Case{R"({"part": 7})", false}, Case{R"({"part": "Body"})", true}}) {
+    auto* part = static_cast<PlayerPart*>(hm::ComponentRegistry::Create(*bot, "PlayerPart"));
+    ASSERT_NE(part, nullptr);
+    hm::PropertyContext ctx(bot, "Prefab/Test");
+    part->ReadProperties(nlohmann::json::parse(c.json), ctx);
+    EXPECT_EQ(part->IsHeadShot(), c.head) << c.json;
+  }
+  for (const char* name : {"PosEffOnGun", "BoostItemID", "ItemPartType"}) {
+    EXPECT_NE(hm::ComponentRegistry::Create(*bot, name), nullptr) << name;
+  }
 }
 
 }  // namespace
