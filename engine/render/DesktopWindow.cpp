@@ -209,7 +209,7 @@ bool DesktopWindow::BeginFrame(World& world) {
 void DesktopWindow::EndFrame(World& world) {
   ++impl_->frames;
   if (onFrameDrawn) onFrameDrawn(world, impl_->frames);
-  if (!impl_->vsync) {
+  if (!impl_->vsync && options_.capFrameRate) {
     // Without vertical sync the loop would spin as fast as it can; hold it at 60 frames a second.
     const auto next = impl_->lastPresent + std::chrono::microseconds(16667);
     const auto now = std::chrono::steady_clock::now();

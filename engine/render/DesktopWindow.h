@@ -21,6 +21,7 @@ struct DesktopWindowOptions {
   int width = 1280;
   int height = 720;
   std::string title = "Hollowmark";
+  bool capFrameRate = true;  // without vsync, hold frames at 60 a second (benchmarks turn it off)
 };
 
 class DesktopWindow final : public AppFrontEnd {
