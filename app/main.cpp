@@ -1,11 +1,15 @@
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/AppHost.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/render/DesktopWindow.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/uidraw/DemoScene.h"
 
 namespace {
 
@@ -31,6 +35,32 @@ bool TakeScreenshotOption(std::vector<std::string>& args, std::string& path, std
   return true;
 }
 
+// A left click to play into the window: "--click X,Y@FRAME" (window pixels from the top-left; the
+// button goes down after frame FRAME is drawn and up after the next one).
+struct Click {
+  float x = 0, y = 0;
+  std::int64_t frame = 0;
+};
+
+bool TakeClickOption(std::vector<std::string>& args, std::optional<Click>& click, std::string& error) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--click") continue;
+    Click c;
+    char tail = 0;
+    long long frame = 0;
+    if (i + 1 >= args.size() ||
+        std::sscanf(args[i + 1].c_str(), "%f,%f@%lld%c", &c.x, &c.y, &frame, &tail) != 3 || frame < 1) {
+      error = "bad value for --click (X,Y@FRAME: window pixels from the top-left, a frame from 1)";
+      return false;
+    }
+    c.frame = frame;
+    click = c;
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+    return true;
+  }
+  return true;
+}
+
 }  // namespace
 
 // The desktop launcher: a window when a display is present (unless --headless), headless otherwise.
@@ -38,7 +68,8 @@ bool TakeScreenshotOption(std::vector<std::string>& args, std::string& path, std
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string screenshot, error;
-  if (!TakeScreenshotOption(args, screenshot, error)) {
+  std::optional<Click> click;
+  if (!TakeScreenshotOption(args, screenshot, error) || !TakeClickOption(args, click, error)) {
     std::fprintf(stderr, "hollowmark: %s\n", error.c_str());
     return 2;
   }
@@ -48,7 +79,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (parsed.options.help) {
-    std::printf("%s  --screenshot PATH write a PNG of the last frame (with --frames) or the first\n",
+    std::printf("%s  --screenshot PATH write a PNG of the last frame (with --frames) or the first\n"
+                "  --click X,Y@F     click at window pixels X,Y (from the top-left) after frame F\n",
                 hm::AppUsage().c_str());
     return 0;
   }
@@ -59,14 +91,18 @@ int main(int argc, char** argv) {
   }
   if (options.headless) {
     if (!screenshot.empty()) hm::LogWarning("--screenshot needs a window; headless runs draw nothing");
-    return hm::RunApp(options, nullptr, nullptr);
+    return hm::RunApp(options, nullptr, &hm::ShowDemoSceneSetup);
   }
   hm::DesktopWindow window;
-  if (!screenshot.empty()) {
-    const std::int64_t at = options.frames.value_or(1);
-    window.onFrameDrawn = [screenshot, at](hm::World&, std::int64_t frame) {
-      if (frame == at) hm::ScreenCapture::CaptureScreenshot(screenshot);
-    };
-  }
-  return hm::RunApp(options, &window, nullptr);
+  const std::int64_t shotFrame = options.frames.value_or(1);
+  window.onFrameDrawn = [screenshot, shotFrame, click](hm::World&, std::int64_t frame) {
+    if (click && (frame == click->frame || frame == click->frame + 1)) {
+      const hm::Vector2 at{click->x, static_cast<float>(hm::Screen::height()) - click->y};
+      hm::Input::QueueMouseMove(at);
+      hm::Input::QueueTouch(0, frame == click->frame ? hm::TouchPhase::Began : hm::TouchPhase::Ended, at);
+    }
+    if (!screenshot.empty() && frame == shotFrame) hm::ScreenCapture::CaptureScreenshot(screenshot);
+  };
+  // The demo scene stands in until the game installs its own scenes.
+  return hm::RunApp(options, &window, &hm::ShowDemoSceneSetup);
 }

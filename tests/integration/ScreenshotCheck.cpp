@@ -1,0 +1,121 @@
+// Checks a capture of the demo scene: not blank, the ground and the title label where the scene puts
+// them, and the button in its clicked colour.
+//   screenshot_check PATH.png
+// Regions are in fractions of the picture, so any window size with the UI's fixed 720-line layout
+// scaled to its height passes. Exit code 0 when every check holds; each failure is printed.
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include <stb/stb_image.h>
+
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  const unsigned char* rgb = nullptr;  // rows top first
+  struct Pixel {
+    int r, g, b;
+  };
+  Pixel At(int x, int y) const {
+    const unsigned char* p = rgb + 3 * (static_cast<long>(y) * width + x);
+    return {p[0], p[1], p[2]};
+  }
+};
+
+struct Region {
+  double x0, y0, x1, y1;  // fractions of the width and height, from the top-left corner
+};
+
+struct Mean {
+  double r = 0, g = 0, b = 0;
+};
+
+template <class Fn>
+void ForEach(const Picture& pic, Region reg, Fn fn) {
+  const int x0 = static_cast<int>(reg.x0 * pic.width), x1 = static_cast<int>(reg.x1 * pic.width);
+  const int y0 = static_cast<int>(reg.y0 * pic.height), y1 = static_cast<int>(reg.y1 * pic.height);
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) fn(pic.At(x, y));
+  }
+}
+
+Mean MeanOf(const Picture& pic, Region reg) {
+  Mean m;
+  long n = 0;
+  ForEach(pic, reg, [&](Picture::Pixel p) { m.r += p.r, m.g += p.g, m.b += p.b, ++n; });
+  if (n) m.r /= n, m.g /= n, m.b /= n;
+  return m;
+}
+
+long BrightPixels(const Picture& pic, Region reg) {
+  long n = 0;
+  ForEach(pic, reg, [&](Picture::Pixel p) { n += p.r > 190 && p.g > 190 && p.b > 190; });
+  return n;
+}
+
+int failures = 0;
+void Check(bool ok, const std::string& what) {
+  std::printf("%s: %s\n", ok ? "ok" : "FAILED", what.c_str());
+  failures += ok ? 0 : 1;
+}
+
+std::string Describe(const Mean& m) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.0f, %.0f, %.0f)", m.r, m.g, m.b);
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: screenshot_check PATH.png\n");
+    return 2;
+  }
+  int channels = 0;
+  Picture pic;
+  unsigned char* data = stbi_load(argv[1], &pic.width, &pic.height, &channels, 3);
+  if (!data) {
+    std::fprintf(stderr, "screenshot_check: cannot read %s: %s\n", argv[1], stbi_failure_reason());
+    return 1;
+  }
+  pic.rgb = data;
+  const double w = pic.width, h = pic.height;
+  std::printf("picture %dx%d\n", pic.width, pic.height);
+
+  std::set<int> colours;
+  for (int y = 0; y < pic.height; y += 4) {
+    for (int x = 0; x < pic.width; x += 4) {
+      const auto p = pic.At(x, y);
+      colours.insert((p.r >> 4) << 8 | (p.g >> 4) << 4 | (p.b >> 4));
+    }
+  }
+  Check(colours.size() >= 8, "not blank: " + std::to_string(colours.size()) + " distinct colours");
+
+  // The ground fills the lower left, well away from the props, the sparks and the button.
+  const Mean ground = MeanOf(pic, {0.05, 0.62, 0.28, 0.74});
+  Check(ground.g > ground.r + 15 && ground.g > ground.b + 15 && ground.g > 40, "ground is green " + Describe(ground));
+  // The sky above the horizon is the camera's dark blue background.
+  const Mean sky = MeanOf(pic, {0.02, 0.16, 0.2, 0.22});
+  Check(sky.b > sky.r && sky.b < 90, "sky is the dark background " + Describe(sky));
+
+  // The title: white text 290 layout lines above the centre (1/720 of the height each).
+  const double titleY = 0.5 - 290.0 / 720.0;
+  const auto band = [&](double cx) {
+    return Region{cx - 120 / w * (h / 720), titleY - 22.0 / 720, cx + 120 / w * (h / 720), titleY + 22.0 / 720};
+  };
+  const long title = BrightPixels(pic, band(0.5));
+  const long beside = BrightPixels(pic, band(0.15));
+  Check(title > 150, "title label has " + std::to_string(title) + " bright pixels");
+  Check(beside < 10, "nothing bright beside the title (" + std::to_string(beside) + ")");
+
+  // The button, 250 lines below the centre, in its clicked green (grey before a click); sampled
+  // between its border and its text.
+  const double buttonY = 0.5 + 250.0 / 720.0, unit = (h / 720) / w;
+  const Mean button = MeanOf(pic, {0.5 - 100 * unit, buttonY - 10.0 / 720, 0.5 - 80 * unit, buttonY + 10.0 / 720});
+  Check(button.g > 140 && button.r < 110 && button.b < 120, "button shows the clicked colour " + Describe(button));
+
+  stbi_image_free(data);
+  return failures == 0 ? 0 : 1;
+}

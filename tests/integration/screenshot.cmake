@@ -1,0 +1,32 @@
+# The demo scene drawn under Xvfb: a run of the app that clicks the demo's button and captures the
+# last frame, then a checker that reads the PNG. A headless run of the same scene must start
+# neither video nor audio.
+add_executable(screenshot_check ${CMAKE_CURRENT_SOURCE_DIR}/integration/ScreenshotCheck.cpp)
+hm_warnings(screenshot_check)
+target_link_libraries(screenshot_check PRIVATE PkgConfig::STB)
+
+set(HM_SHOT_DIR ${CMAKE_BINARY_DIR}/test-tmp/screenshot)
+find_program(HM_XVFB_RUN xvfb-run)
+if(HM_XVFB_RUN)
+  # The click is at window pixels from the top-left: the button's centre on a 1280 x 720 window.
+  add_test(NAME integration_screenshot_render
+    COMMAND ${HM_XVFB_RUN} -a -s "-screen 0 1280x720x24"
+            $<TARGET_FILE:hollowmark> --frames 40 --click 640,610@10 --screenshot ${HM_SHOT_DIR}/demo.png
+            --data ${HM_SHOT_DIR}/data)
+  # The display and GL driver libraries keep a few allocations to the end: not ours to free.
+  set_tests_properties(integration_screenshot_render PROPERTIES
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+    FIXTURES_SETUP hm_demo_screenshot
+    PASS_REGULAR_EXPRESSION "demo: clicks 1, label 'Clicked 1', video started yes"
+    FAIL_REGULAR_EXPRESSION "\\[error\\]")
+  add_test(NAME integration_screenshot_check COMMAND screenshot_check ${HM_SHOT_DIR}/demo.png)
+  set_tests_properties(integration_screenshot_check PROPERTIES FIXTURES_REQUIRED hm_demo_screenshot)
+else()
+  message(STATUS "xvfb-run not found: the screenshot test is not registered (scripts/install-deps installs it)")
+endif()
+
+add_test(NAME integration_headless_no_platform
+  COMMAND hollowmark --headless --frames 30 --data ${HM_SHOT_DIR}/headless-data)
+set_tests_properties(integration_headless_no_platform PROPERTIES
+  PASS_REGULAR_EXPRESSION "demo: clicks 0, label 'Click me', video started no, audio started no"
+  FAIL_REGULAR_EXPRESSION "\\[error\\]")
