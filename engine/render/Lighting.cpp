@@ -20,7 +20,8 @@ float Light::Attenuation(float distance) const {
 }
 
 void Light::ReadProperties(const nlohmann::json& p, PropertyContext&) {
-  const std::string t = p.value("type", std::string("Directional"));
+  // "type" names the component itself in a template.
+  const std::string t = p.value("lightType", std::string("Directional"));
   type = t == "Point" ? LightType::Point : t == "Spot" ? LightType::Spot : LightType::Directional;
   if (p.contains("color")) color = JsonColor(p.at("color"), color);
   intensity = p.value("intensity", intensity);

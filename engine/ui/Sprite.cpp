@@ -201,7 +201,8 @@ void UISprite::ReadProperties(const nlohmann::json& props, PropertyContext& ctx)
   Widget::ReadProperties(props, ctx);
   if (auto a = props.find("atlas"); a != props.end() && a->is_string()) atlas_ = UIAtlas::Load(a->get<std::string>());
   spriteName_ = props.value("spriteName", spriteName_);
-  const std::string type = props.value("type", std::string());
+  // "type" names the component itself in a template.
+  const std::string type = props.value("spriteType", std::string());
   if (type == "Simple") type_ = SpriteType::Simple;
   if (type == "Sliced") type_ = SpriteType::Sliced;
   if (type == "Filled") type_ = SpriteType::Filled;

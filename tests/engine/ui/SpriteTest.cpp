@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Harness.h"
 #include "engine/ui/Atlas.h"
 #include "support/LogCapture.h"
@@ -112,6 +115,21 @@ TEST(AtlasParse, MalformedDescriptionsAreRefused) {
       R"(not json)",
   };
   for (const char* json : bad) EXPECT_ANY_THROW(UIAtlas::Parse(json, "x")) << json;
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+// In a template "type" names the component, so the sprite's own kind has a key of its own.
+TEST(SpriteTemplate, SpriteTypeComesFromItsOwnKey) {
+  Harness h;
+  auto* sprite = h.Create("Sprite")->AddComponent<UISprite>();
+  PropertyContext ctx(sprite->sceneObject());
+  sprite->ReadProperties(nlohmann::json{{"type", "UISprite"}, {"spriteType", "Sliced"}}, ctx);
+  EXPECT_EQ(sprite->type(), SpriteType::Sliced);
 }
 
 }  // namespace
