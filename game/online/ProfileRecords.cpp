@@ -6,26 +6,6 @@
 #include "game/online/FBDecode.h"
 #include "game/online/FBEncode.h"
 
-FBBytes ActionPoint::ToBinary() const {
-  FBEncode writer(32);
-  writer.addInt(0, typeAP);
-  writer.addInt(1, curAP);
-  writer.addInt(2, maxAP);
-  writer.addInt(3, rechargeTime);
-  writer.addLong(4, checkpointLastRecharge);
-  return writer.toByteArray();
-}
-
-void ActionPoint::LoadFromBinary(std::span<const std::uint8_t> bytes) {
-  FBDecode reader;
-  reader.decode(bytes);  // on failure the counts fall back to 0 unless read before the error
-  typeAP = reader.getInt(0, -1);
-  curAP = reader.getInt(1, 0);
-  maxAP = reader.getInt(2, 0);
-  rechargeTime = reader.getInt(3, -1);
-  checkpointLastRecharge = reader.getLong(4);
-}
-
 namespace {
 
 std::vector<std::string_view> SplitNonEmpty(std::string_view text, char sep) {

@@ -10,6 +10,7 @@
 
 #include "game/online/FBType.h"
 #include "game/online/OrderedMap.h"
+#include "game/profile/wallet/ActionPoint.h"  // ActionPoint, one energy pool
 
 // Objective kinds of the achievement table (values come from the table data).
 enum class AchievementType : std::int32_t;
@@ -87,21 +88,6 @@ struct MiniEventStoreData {
   std::optional<std::vector<std::int32_t>> rankclaimed;
   std::optional<OrderedMap<std::int32_t, std::int64_t>> timenextfree;
   friend bool operator==(const MiniEventStoreData&, const MiniEventStoreData&) = default;
-};
-
-// One energy counter.
-struct ActionPoint {
-  std::int32_t typeAP = -1;
-  std::int32_t curAP = 0;
-  std::int32_t maxAP = 0;
-  std::int32_t rechargeTime = -1;
-  std::int64_t checkpointLastRecharge = 0;
-
-  // 0: kind, 1: current, 2: maximum, 3: recharge time (integers), 4: last recharge checkpoint (long).
-  FBBytes ToBinary() const;
-  // Bytes that do not decode zero the counts first; missing entries take their defaults.
-  void LoadFromBinary(std::span<const std::uint8_t> bytes);
-  friend bool operator==(const ActionPoint&, const ActionPoint&) = default;
 };
 
 // The one-time gun recommendation on offer.

@@ -1,2 +1,92 @@
 #pragma once
-// Types that the HSystemWallet members of HSystem need (included ahead of the class).
+// Types that the HSystemWallet members of HSystem need (included ahead of the class): the change
+// events, the wallet's view of the screens and managers it reports to, and the energy pools.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "game/profile/wallet/ActionPoint.h"
+
+namespace VIrizuzu {
+
+// A profile change event: callbacks without arguments, run in subscription order. Subscribe returns
+// a token; Unsubscribe(token) removes that one entry (a callback subscribed twice runs twice).
+using ProfileEvent = hm::Event<>;
+
+// The currency kinds of the shortfall dialog.
+enum class eTypeMoney : std::int32_t { PayMoney = 1, GameMoney = 2, PvPMedal = 10 };
+
+// One weekly mini event as the wallet sees it: its week (1 to 4) and its form (1 to 4).
+struct WalletMiniEvent {
+  std::int32_t week = 0;
+  std::int32_t form = 0;
+};
+
+// What the wallet asks of the screens and managers around it. Every hook has a do-nothing default,
+// so the wallet works headless; the shell installs its own (HSystem::walletServices).
+class WalletServices {
+ public:
+  static constexpr std::int32_t kMiniEventIncoming = 0;
+  static constexpr std::int32_t kMiniEventActive = 1;
+  static constexpr std::int32_t kMiniEventFinished = 2;
+
+  virtual ~WalletServices() = default;
+
+  // The shortfall dialog: kind, the amount asked for (positive) and, for cash, the caller's source.
+  virtual bool IsShortfallDialogShowing() const { return false; }
+  virtual void ShowShortfallDialog(eTypeMoney kind, std::int32_t amount, std::int32_t openNotEnoughPopupFrom) {
+    (void)kind;
+    (void)amount;
+    (void)openNotEnoughPopupFrom;
+  }
+  // Quest counters: the main quests' GameMoney (8, object -1) and the daily MakeGold (1).
+  virtual void CountQuestGameMoney(std::int32_t amount) { (void)amount; }
+  virtual void CountDailyMakeGold(std::int32_t amount) { (void)amount; }
+  // The achievement manager's money monitor, told the new cash balance after a gain.
+  virtual void MonitorMoney(std::int32_t balance) { (void)balance; }
+  // The delayed cloud-sync reminder after a large spend on the world map.
+  virtual void StartSyncReminder(float delaySeconds) { (void)delaySeconds; }
+  // The weekly mini events and their status (incoming, active, finished) by week.
+  virtual std::span<const WalletMiniEvent> MiniEvents() const { return {}; }
+  virtual std::int32_t MiniEventStatus(std::int32_t week) const {
+    (void)week;
+    return kMiniEventFinished;
+  }
+  // The gun-trial event screen: the 1-based week it shows (0 when the screen does not exist) and
+  // its refreshes.
+  virtual std::int32_t GunTrialEventWeek() const { return 0; }
+  virtual void GunTrialUpdateCurrentScore() {}
+  virtual void GunTrialUpdateData() {}
+};
+
+// The signed amount of the last change per currency, for the floating change effect; the effect
+// shows a non-zero amount when it handles the currency's change event and sets it back to 0.
+struct TextChangeAmounts {
+  std::int32_t gamemoney = 0;
+  std::int32_t paymoney = 0;
+  std::int32_t pvpmedal = 0;
+  std::int32_t tokenamount = 0;
+};
+
+class HSystem;
+class HSystemProfileView;
+
+// Owns the ProfileView over HSystem and takes it out of ProfileView::Current when it goes.
+class ProfileViewSeat {
+ public:
+  ProfileViewSeat();
+  ~ProfileViewSeat();
+  ProfileViewSeat(const ProfileViewSeat&) = delete;
+  ProfileViewSeat& operator=(const ProfileViewSeat&) = delete;
+  // Makes a view over `system` the current one.
+  void Install(HSystem& system);
+
+ private:
+  std::unique_ptr<HSystemProfileView> view_;
+};
+
+}  // namespace VIrizuzu

@@ -1,0 +1,44 @@
+// The tables' view of the profile, answered by HSystem. Areas that add values to ProfileView answer
+// them here too.
+#include "game/config/ProfileView.h"
+#include "game/shell/HSystem.h"
+
+namespace VIrizuzu {
+
+class HSystemProfileView final : public ProfileView {
+ public:
+  explicit HSystemProfileView(HSystem& system) : system_(system) {}
+
+  int32_t Level() const override { return system_.level(); }
+  int32_t UserType() const override { return system_.userData.userType; }
+  int32_t MissionType() const override { return static_cast<int32_t>(system_.missiontype); }
+  int32_t CurHandSkin() const override { return system_.userData.curHandSkin; }
+
+  int32_t GunSkinIndex(std::string_view picName) const override {
+    const SkinData* skin = system_.userData.gunSkinData.find(std::string(picName));
+    return skin ? skin->CurrentIndex : 0;
+  }
+
+  int64_t DeliveryEndTicks(int32_t gunId, int32_t partType) const override {
+    const auto* parts = system_.userData.upgradeDeliveryTime.find(gunId);
+    if (!parts) return 0;
+    const int64_t* ticks = parts->find(static_cast<GunPartType>(partType));
+    return ticks ? *ticks : 0;
+  }
+
+ private:
+  HSystem& system_;
+};
+
+ProfileViewSeat::ProfileViewSeat() = default;
+
+ProfileViewSeat::~ProfileViewSeat() {
+  if (view_ && &ProfileView::Current() == view_.get()) ProfileView::SetCurrent(nullptr);
+}
+
+void ProfileViewSeat::Install(HSystem& system) {
+  if (!view_) view_ = std::make_unique<HSystemProfileView>(system);
+  ProfileView::SetCurrent(view_.get());
+}
+
+}  // namespace VIrizuzu

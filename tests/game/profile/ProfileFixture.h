@@ -1,0 +1,74 @@
+#pragma once
+// HSystem in a headless scene for profile tests: a fresh World, an in-memory preferences store made
+// current, HSystem on its own object with its ProfileView installed, and table entries of the
+// registry swapped in for one test and put back afterwards.
+//
+//   class WalletTest : public ProfileFixture {};
+//   TEST_F(WalletTest, ...) { sys().AddGameMoney(10); EXPECT_EQ(prefs.SaveCount(), 0); }
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Harness.h"
+#include "engine/prefs/Prefs.h"
+#include "game/config/ProfileView.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/shell/HSystem.h"
+
+namespace VIrizuzu::test {
+
+class ProfileFixture : public ::testing::Test {
+ protected:
+  ProfileFixture() : previousPrefs_(hm::Prefs::SetCurrent(&prefs)) {
+    system_ = harness.Create("HSystem")->AddComponent<HSystem>();
+    system_->InstallProfileView();
+  }
+
+  ~ProfileFixture() override {
+    auto& configs = ConfigManager::instance().gameConfigs;
+    for (auto& [key, table] : savedTables_) {
+      if (table) configs[key] = table;
+      else configs.erase(key);
+    }
+    ProfileView::SetCurrent(nullptr);
+    hm::Prefs::SetCurrent(previousPrefs_);
+  }
+
+  HSystem& sys() { return *system_; }
+
+  // Serves `table` from the registry under its cache key (the lower-case file name) for this test.
+  void UseTable(std::string_view key, std::shared_ptr<GFramework::IConfigDataTable> table) {
+    auto& configs = ConfigManager::instance().gameConfigs;
+    if (!savedTables_.contains(std::string(key))) {
+      const auto it = configs.find(key);
+      savedTables_[std::string(key)] = it == configs.end() ? nullptr : it->second;
+    }
+    configs[std::string(key)] = std::move(table);
+  }
+
+  // A table of class T read from tab-separated text, served under `key`.
+  template <class T>
+  std::shared_ptr<T> UseTableText(std::string_view key, std::string_view text) {
+    auto table = std::make_shared<T>();
+    table->LoadFromString(text);
+    UseTable(key, table);
+    return table;
+  }
+
+  hm::MemoryPrefsStore prefs;
+
+ private:
+  hm::PrefsStore* previousPrefs_;
+
+ protected:
+  hm::Harness harness;
+
+ private:
+  HSystem* system_ = nullptr;
+  std::map<std::string, std::shared_ptr<GFramework::IConfigDataTable>> savedTables_;
+};
+
+}  // namespace VIrizuzu::test
