@@ -11,6 +11,7 @@ using AccessorMap = std::unordered_map<std::string_view, const RegistryAccessor*
 AccessorMap BuildAccessorMap() {
   AccessorMap map;
   for (auto family : {ConfigManagerTexts::Accessors(), ConfigManagerMeta::Accessors(),
+                      ConfigManagerProgress::Accessors(),
                       ConfigManagerGameplay::Accessors(), ConfigManagerWeapons::Accessors()}) {
     for (const RegistryAccessor& accessor : family) map.emplace(accessor.name, &accessor);
   }

@@ -17,6 +17,7 @@
 #include "game/framework/Singleton.h"
 #include "game/framework/registry/ConfigManagerGameplay.h"
 #include "game/framework/registry/ConfigManagerMeta.h"
+#include "game/framework/registry/ConfigManagerProgress.h"
 #include "game/framework/registry/ConfigManagerTexts.h"
 #include "game/framework/registry/ConfigManagerWeapons.h"
 #include "game/framework/registry/ConfigRegistryCore.h"
@@ -27,6 +28,7 @@ namespace VIrizuzu {
 class ConfigManager final : public GFramework::Singleton<ConfigManager>,
                             public ConfigManagerTexts,
                             public ConfigManagerMeta,
+                            public ConfigManagerProgress,
                             public ConfigManagerGameplay,
                             public ConfigManagerWeapons {
  public:
