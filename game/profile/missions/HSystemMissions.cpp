@@ -103,6 +103,10 @@ std::shared_ptr<BattleConfig> HSystem::CurChallengeBattle() const {
 
 MisssionInfo HSystem::GetCurMissionSelect() {
   if (const std::shared_ptr<BattleTable> table = SpecialBattleTable(missiontype)) {
+    if (missiontype == MissionType::Challenge && !GetCurChallenge()) {
+      hm::LogError("No challenge-mode row " + std::to_string(curChallengeSelect) + " for the challenge battle");
+      return MisssionInfo{};
+    }
     const std::int32_t id = SpecialBattleId(missiontype);
     if (const std::shared_ptr<BattleConfig> row = table->GetConfigByID(id)) {
       return NewMisssionInfo(row->battleInfoID, 0, row->idPosition);
