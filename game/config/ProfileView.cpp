@@ -1,11 +1,18 @@
 #include "game/config/ProfileView.h"
 
+#include "engine/core/Random.h"
+
 namespace VIrizuzu {
 namespace {
 
 const ProfileView* g_current = nullptr;
 
 }  // namespace
+
+hm::SystemRandom& ProfileView::GameRandom() const {
+  static hm::SystemRandom shared;
+  return shared;
+}
 
 const ProfileView& ProfileView::Current() {
   static const ProfileView defaults;

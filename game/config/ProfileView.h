@@ -3,7 +3,8 @@
 //
 // The profile and HSystem answer these once they exist; until then (and in table tests) the
 // current view gives plain defaults: a level-1 free player in a normal mission with nothing worn,
-// no boosts, no mods and no deliveries. Tables only read through it, never write.
+// no boosts, no mods and no deliveries. Tables only read through it, except the battle tables,
+// which raise one cash cap.
 //
 //   struct Fixture : VIrizuzu::ProfileView { int32_t CurHandSkin() const override { return 3; } };
 //   Fixture view;
@@ -12,6 +13,10 @@
 // Families add values here additively, each with its plain default.
 #include <cstdint>
 #include <string_view>
+
+namespace hm {
+class SystemRandom;
+}
 
 namespace VIrizuzu {
 
@@ -55,6 +60,14 @@ class ProfileView {
     (void)partType;
     return 0;
   }
+
+  // HSystem.random: the game's own generator, for the tables' random picks. The defaults share
+  // one generator seeded from the clock.
+  virtual hm::SystemRandom& GameRandom() const;
+  // UserData.moneyGameRewardLimit: the cash cap of battles generated beyond the battle tables. The
+  // battle tables raise it (never lower it) through the setter; the defaults keep nothing.
+  virtual int32_t MoneyGameRewardLimit() const { return 0; }
+  virtual void SetMoneyGameRewardLimit(int32_t limit) const { (void)limit; }
 
   // The view the tables read now: the one set last, or the defaults.
   static const ProfileView& Current();

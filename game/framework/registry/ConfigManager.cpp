@@ -12,7 +12,8 @@ AccessorMap BuildAccessorMap() {
   AccessorMap map;
   for (auto family : {ConfigManagerTexts::Accessors(), ConfigManagerMeta::Accessors(),
                       ConfigManagerProgress::Accessors(),
-                      ConfigManagerGameplay::Accessors(), ConfigManagerWeapons::Accessors()}) {
+                      ConfigManagerGameplay::Accessors(), ConfigManagerWeapons::Accessors(),
+                      ConfigManagerBattles::Accessors()}) {
     for (const RegistryAccessor& accessor : family) map.emplace(accessor.name, &accessor);
   }
   return map;
@@ -24,6 +25,7 @@ void ConfigManager::Init() {
   isReloadedNRUSpecialConfig = false;
   InitMetaTables();           // special offers, form 2, loot box, live event, cash pack
   InitGameplayBundleSteps();  // mini-event tables read again from the master bundle
+  InitBattleBundleSteps();    // crossbow trial tables likewise
   InitTextBundleSteps();      // downloaded texts read again from the first bundle
   InitMetaBundleSteps();      // event offers read again from the event bundles
   InitQuestBundleSteps();     // event quests likewise

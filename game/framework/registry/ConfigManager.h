@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/framework/Singleton.h"
+#include "game/framework/registry/ConfigManagerBattles.h"
 #include "game/framework/registry/ConfigManagerGameplay.h"
 #include "game/framework/registry/ConfigManagerMeta.h"
 #include "game/framework/registry/ConfigManagerProgress.h"
@@ -30,7 +31,8 @@ class ConfigManager final : public GFramework::Singleton<ConfigManager>,
                             public ConfigManagerMeta,
                             public ConfigManagerProgress,
                             public ConfigManagerGameplay,
-                            public ConfigManagerWeapons {
+                            public ConfigManagerWeapons,
+                            public ConfigManagerBattles {
  public:
   // Public so that tests can hold a registry of their own; the game uses instance().
   ConfigManager() = default;
