@@ -13,6 +13,7 @@ AccessorMap BuildAccessorMap() {
   for (auto family : {ConfigManagerTexts::Accessors(), ConfigManagerMeta::Accessors(),
                       ConfigManagerProgress::Accessors(),
                       ConfigManagerGameplay::Accessors(), ConfigManagerWeapons::Accessors(),
+                      ConfigManagerArmor::Accessors(),
                       ConfigManagerBattles::Accessors()}) {
     for (const RegistryAccessor& accessor : family) map.emplace(accessor.name, &accessor);
   }

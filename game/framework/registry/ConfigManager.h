@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/framework/Singleton.h"
+#include "game/framework/registry/ConfigManagerArmor.h"
 #include "game/framework/registry/ConfigManagerBattles.h"
 #include "game/framework/registry/ConfigManagerGameplay.h"
 #include "game/framework/registry/ConfigManagerMeta.h"
@@ -32,6 +33,7 @@ class ConfigManager final : public GFramework::Singleton<ConfigManager>,
                             public ConfigManagerProgress,
                             public ConfigManagerGameplay,
                             public ConfigManagerWeapons,
+                            public ConfigManagerArmor,
                             public ConfigManagerBattles {
  public:
   // Public so that tests can hold a registry of their own; the game uses instance().
