@@ -13,6 +13,7 @@
 // Families add values here additively, each with its plain default.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace hm {
 class SystemRandom;
@@ -68,6 +69,14 @@ class ProfileView {
   // battle tables raise it (never lower it) through the setter; the defaults keep nothing.
   virtual int32_t MoneyGameRewardLimit() const { return 0; }
   virtual void SetMoneyGameRewardLimit(int32_t limit) const { (void)limit; }
+
+  // HSystem.langUseByCountry: the player's Country_Use_Lang (English 1).
+  virtual int32_t LangUseByCountry() const { return 1; }
+  // The live event's token drop table for zombie kills (KILL_ZOMBIE_TOKEN_DROP_RATE): pairs of a
+  // chance in per cent and a token amount; null while the event defines none.
+  virtual const std::vector<int32_t>* KillZombieTokenDropRate() const { return nullptr; }
+  // The live event's tokens of a boss kill (KILL_BOSS_TOKEN).
+  virtual int32_t KillBossToken() const { return 20; }
 
   // The view the tables read now: the one set last, or the defaults.
   static const ProfileView& Current();

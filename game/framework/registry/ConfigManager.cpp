@@ -14,7 +14,7 @@ AccessorMap BuildAccessorMap() {
                       ConfigManagerProgress::Accessors(),
                       ConfigManagerGameplay::Accessors(), ConfigManagerWeapons::Accessors(),
                       ConfigManagerArmor::Accessors(),
-                      ConfigManagerBattles::Accessors()}) {
+                      ConfigManagerBattles::Accessors(), ConfigManagerWorld::Accessors()}) {
     for (const RegistryAccessor& accessor : family) map.emplace(accessor.name, &accessor);
   }
   return map;

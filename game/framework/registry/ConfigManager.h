@@ -22,6 +22,7 @@
 #include "game/framework/registry/ConfigManagerProgress.h"
 #include "game/framework/registry/ConfigManagerTexts.h"
 #include "game/framework/registry/ConfigManagerWeapons.h"
+#include "game/framework/registry/ConfigManagerWorld.h"
 #include "game/framework/registry/ConfigRegistryCore.h"
 #include "game/framework/tables/TableErrors.h"
 
@@ -34,7 +35,8 @@ class ConfigManager final : public GFramework::Singleton<ConfigManager>,
                             public ConfigManagerGameplay,
                             public ConfigManagerWeapons,
                             public ConfigManagerArmor,
-                            public ConfigManagerBattles {
+                            public ConfigManagerBattles,
+                            public ConfigManagerWorld {
  public:
   // Public so that tests can hold a registry of their own; the game uses instance().
   ConfigManager() = default;
