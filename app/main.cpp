@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/GameSetup.h"
 #include "engine/core/AppHost.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/DesktopWindow.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/uidraw/DemoScene.h"
 
 namespace {
 
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   }
   if (options.headless) {
     if (!screenshot.empty()) hm::LogWarning("--screenshot needs a window; headless runs draw nothing");
-    return hm::RunApp(options, nullptr, &hm::ShowDemoSceneSetup);
+    return hm::RunApp(options, nullptr, &GameSetup);
   }
   hm::DesktopWindow window;
   const std::int64_t shotFrame = options.frames.value_or(1);
@@ -103,6 +103,5 @@ int main(int argc, char** argv) {
     }
     if (!screenshot.empty() && frame == shotFrame) hm::ScreenCapture::CaptureScreenshot(screenshot);
   };
-  // The demo scene stands in until the game installs its own scenes.
-  return hm::RunApp(options, &window, &hm::ShowDemoSceneSetup);
+  return hm::RunApp(options, &window, &GameSetup);
 }
