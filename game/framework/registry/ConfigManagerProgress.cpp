@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/config/ConfigWorldOps.h"
 #include "game/config/KeyTables.h"
 #include "game/config/LevelTables.h"
 #include "game/config/MetaTables.h"
@@ -12,6 +13,9 @@
 namespace VIrizuzu {
 namespace {
 
+// The reward tables a configWorldOps row may name (files of "Config/WorldOps/").
+constexpr std::string_view kWorldOpsTierTables[] = {"ConfigTierRankingReward"};
+constexpr std::string_view kWorldOpsGlobalTables[] = {"ConfigGlobalRankingReward"};
 // The reward tables a configPvP row may name (files of "Config/PvP/").
 constexpr std::string_view kPvPTierTables[] = {"ConfigTierRankingReward_S1"};
 constexpr std::string_view kPvPGlobalTables[] = {"ConfigGlobalRankingReward_S1"};
@@ -37,6 +41,7 @@ std::span<const RegistryAccessor> ConfigManagerProgress::Accessors() {
       HM_REGISTRY_ACCESSOR(configDefaultIcon),
       HM_REGISTRY_ACCESSOR(configPvP),
       HM_REGISTRY_ACCESSOR(configPvPRankReward),
+      HM_REGISTRY_ACCESSOR(configTierRankingReward),
       HM_REGISTRY_ACCESSOR(configTierRankingReward_PvP),
       HM_REGISTRY_ACCESSOR(configRateGroupZombie),
       HM_REGISTRY_ACCESSOR(configRateCompetency),
@@ -126,6 +131,21 @@ std::shared_ptr<ConfigPvP> ConfigManagerProgress::configPvP() {
 
 std::shared_ptr<ConfigPvPRankReward> ConfigManagerProgress::configPvPRankReward() {
   return Cached<ConfigPvPRankReward>("configpvprankreward", "Config/PvP/ConfigPvPRankReward");
+}
+
+std::shared_ptr<ConfigTierRankingReward> ConfigManagerProgress::configTierRankingReward() {
+  const auto row = Self().configWorldOps()->GetConfigById(curWorldOpsId ? curWorldOpsId() : 0);
+  if (!row) return nullptr;
+  return NamedByRow<ConfigTierRankingReward>("Config/WorldOps/", row->TierRewardConfig,
+                                             kWorldOpsTierTables);
+}
+
+std::shared_ptr<ConfigGlobalRankingReward> ConfigManagerProgress::configGlobalRankingReward(
+    int32_t worldOpsId) {
+  const auto row = Self().configWorldOps()->GetConfigById(worldOpsId);
+  if (!row) return nullptr;
+  return NamedByRow<ConfigGlobalRankingReward>("Config/WorldOps/", row->GlobalRankingConfig,
+                                               kWorldOpsGlobalTables);
 }
 
 std::shared_ptr<ConfigTierRankingReward> ConfigManagerProgress::configTierRankingReward_PvP() {

@@ -42,6 +42,9 @@ class ConfigManagerProgress : public virtual ConfigRegistryCore {
   // PvPManager.curPvPId: the current PvP season's row of configPvP. The PvP side points it at its
   // manager; until then 0.
   std::function<int32_t()> curPvPId;
+  // WorldOpsManager.curWorldOpsId: the current world-ops edition's row of configWorldOps; 0 until
+  // the world-ops side points it at its manager.
+  std::function<int32_t()> curWorldOpsId;
 
   std::shared_ptr<ConfigLevelUp> configLevelUp();
   // The level-up row of the player's current level, looked up again when the level changes; null
@@ -68,6 +71,11 @@ class ConfigManagerProgress : public virtual ConfigRegistryCore {
   std::shared_ptr<ConfigDefaultIcon> configDefaultIcon();
   std::shared_ptr<ConfigPvP> configPvP();
   std::shared_ptr<ConfigPvPRankReward> configPvPRankReward();
+  // The reward tables named by the configWorldOps row of the current edition (tier) or of
+  // `worldOpsId` (global ranking), read from "Config/WorldOps/"; null as for the PvP ones below. A
+  // world-ops and a PvP row naming the same file share one cached table.
+  std::shared_ptr<ConfigTierRankingReward> configTierRankingReward();
+  std::shared_ptr<ConfigGlobalRankingReward> configGlobalRankingReward(int32_t worldOpsId);
   // The reward tables named by the configPvP row of the current season (tier) or of `pvpId`
   // (global ranking), read from "Config/PvP/"; null when the row is missing or names a table that
   // is not one of the PvP reward tables.

@@ -205,6 +205,7 @@ TEST(BuiltInProgressTables, LoadCleanlyThroughTheirAccessors) {
   {
     ConfigManager registry;
     registry.curPvPId = [] { return 1; };
+    registry.curWorldOpsId = [] { return 1; };
     hm::test::LogCapture log;
 
     const auto levels = registry.configLevelUp();
@@ -240,6 +241,10 @@ TEST(BuiltInProgressTables, LoadCleanlyThroughTheirAccessors) {
     const auto global = registry.configGlobalRankingReward_PvP(1);
     ASSERT_NE(global, nullptr);
     EXPECT_NE(global->GetConfigByRank(5000, 10000), nullptr);
+    ASSERT_NE(registry.configTierRankingReward(), nullptr);
+    EXPECT_FALSE(registry.configTierRankingReward()->isEmpty());
+    ASSERT_NE(registry.configGlobalRankingReward(1), nullptr);
+    EXPECT_NE(registry.configGlobalRankingReward(1)->GetConfigByRank(700, 1000), nullptr);
     EXPECT_EQ(registry.GetConfigByName<ConfigNotification>("configRecallNotification"),
               registry.configRecallNotification());
     EXPECT_EQ(log.Errors(), 0);
