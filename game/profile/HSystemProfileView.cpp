@@ -26,6 +26,10 @@ class HSystemProfileView final : public ProfileView {
     return ticks ? *ticks : 0;
   }
 
+  hm::SystemRandom& GameRandom() const override { return system_.random; }
+  int32_t MoneyGameRewardLimit() const override { return system_.userData.moneyGameRewardLimit; }
+  void SetMoneyGameRewardLimit(int32_t limit) const override { system_.userData.moneyGameRewardLimit = limit; }
+
  private:
   HSystem& system_;
 };

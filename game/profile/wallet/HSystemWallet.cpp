@@ -27,7 +27,9 @@ std::int32_t SaturatedSum(std::int32_t balance, std::int32_t value) {
 }
 
 // The positive amount a spend asks for (a spend of -2147483648 asks for 2147483647).
-std::int32_t Asked(std::int32_t value) { return static_cast<std::int32_t>(std::min<std::int64_t>(-std::int64_t{value}, kMaxBalance)); }
+std::int32_t Asked(std::int32_t value) {
+  return static_cast<std::int32_t>(std::min<std::int64_t>(-std::int64_t{value}, kMaxBalance));
+}
 
 bool CanPay(std::int32_t balance, std::int32_t value) { return std::int64_t{balance} + value >= 0; }
 

@@ -82,5 +82,29 @@ TEST_F(EventsTest, RaisingWithoutSubscribersDoesNothing) {
   EXPECT_FALSE(sys().isGameResourceChanged);
 }
 
+class ProfileViewTest : public ProfileFixture {};
+
+TEST_F(ProfileViewTest, TablesReadTheProfileThroughHSystemUntilItGoes) {
+  sys().userData.level = 17;
+  sys().userData.curHandSkin = 4;
+  sys().missiontype = MissionType::Challenge;
+  sys().userData.gunSkinData["Longreach"].CurrentIndex = 2;
+  sys().userData.upgradeDeliveryTime[5][GunPartType::Barrel] = 1234;
+  const ProfileView& view = ProfileView::Current();
+  EXPECT_EQ(view.Level(), 17);
+  EXPECT_EQ(view.CurHandSkin(), 4);
+  EXPECT_EQ(view.MissionType(), 3);
+  EXPECT_EQ(view.GunSkinIndex("Longreach"), 2);
+  EXPECT_EQ(view.GunSkinIndex("Stillwater"), 0);
+  EXPECT_EQ(view.DeliveryEndTicks(5, static_cast<int32_t>(GunPartType::Barrel)), 1234);
+  EXPECT_EQ(view.DeliveryEndTicks(5, 0), 0);
+  view.SetMoneyGameRewardLimit(900);
+  EXPECT_EQ(sys().userData.moneyGameRewardLimit, 900);
+  EXPECT_EQ(&view.GameRandom(), &sys().random);
+
+  harness.world().DestroyImmediate(sys().sceneObject());
+  EXPECT_EQ(ProfileView::Current().Level(), 1);  // back to the defaults, not a dangling view
+}
+
 }  // namespace
 }  // namespace VIrizuzu::test
