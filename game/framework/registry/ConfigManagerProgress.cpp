@@ -162,6 +162,19 @@ std::shared_ptr<ConfigGlobalRankingReward> ConfigManagerProgress::configGlobalRa
                                                kPvPGlobalTables);
 }
 
+void ConfigManagerProgress::UnloadRankSystemConfig() {
+  ConfigManager& all = Self();
+  all.configABTestRankSystem(nullptr);
+  all.configQuest(nullptr);
+  all.configUpgradeItem(nullptr);
+  all.configItem(nullptr);
+  all.configBattle(nullptr);
+  all.configEndlessMissionBiasHealth(nullptr);
+  all.configEndlessReward(nullptr);
+  all.configZombie(nullptr);
+  ResetRankingSystemConst();
+}
+
 void ConfigManagerProgress::ResetRankingSystemConst() {
   const auto first = configABTestRankSystem()->FirstRecord();
   if (!first) return;

@@ -89,6 +89,9 @@ class ConfigManagerProgress : public virtual ConfigRegistryCore {
   std::shared_ptr<ConfigParam> configZombieBoss1() { return nullptr; }
   std::shared_ptr<ConfigParam> configVelocity() { return nullptr; }
 
+  // Empties the A/B ranking table and the tables whose values depend on it (quests, weapons and
+  // their levels, battles, endless bias and rewards, zombies), then ResetRankingSystemConst.
+  void UnloadRankSystemConfig();
   // Copies the first row of the A/B ranking table into HDefine's four start-up values; nothing
   // when the table has no row.
   void ResetRankingSystemConst();

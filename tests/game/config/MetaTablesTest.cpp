@@ -9,6 +9,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TestFiles.h"
+#include "game/config/ConfigWeapon.h"
 #include "game/config/KeyTables.h"
 #include "game/config/LevelTables.h"
 #include "game/config/MetaTables.h"
@@ -157,6 +158,16 @@ TEST_F(ProgressRegistry, RankingConstantsComeFromTheFirstRow) {
   registry.configABTestRankSystem(std::make_shared<ConfigABTestRankSystem>());  // no rows: no change
   registry.ResetRankingSystemConst();
   EXPECT_EQ(HDefine::MAX_GUN_LEVEL, 14);
+
+  // Unloading reads the table again from its file, and drops the tables that depend on it.
+  Write("Config/ConfigABTestRankSystem",
+        "Type\tEndlessRank\tChallengeRank\tDailyQuestRank\tMaxGunLevel\nC\t21\t22\t23\t24\n");
+  const auto weapons = std::make_shared<ConfigWeapon>();
+  registry.configItem(weapons);
+  registry.UnloadRankSystemConfig();
+  EXPECT_EQ(HDefine::MIN_LEVEL_UNLOCK_ENLESS_MISSION, 21);
+  EXPECT_EQ(HDefine::MAX_GUN_LEVEL, 24);
+  EXPECT_NE(registry.configItem(), weapons);
   std::tie(HDefine::MIN_LEVEL_UNLOCK_ENLESS_MISSION, HDefine::LEVEL_UNLOCK_CHALLENGE_MODE,
            HDefine::MAX_GUN_LEVEL, HDefine::MAX_DAILY_MISSION_SHOW) = saved;
 }
