@@ -219,6 +219,8 @@ TEST_F(BuiltInWorldTables, LoadWithoutAnErrorInEveryMissionKind) {
 TEST_F(BuiltInWorldTables, TheBattleSideFindsItsZombiesAndTheFirstBattleScene) {
   for (int id : {1, 2, 3, 4, 100}) EXPECT_NE(registry.configZombie()->GetZombieRecord(id), nullptr) << id;
   EXPECT_EQ(registry.configZombie()->GetZombieRecord(100)->zombieType, 9);  // a boss kind
+  EXPECT_EQ(registry.GetConfigByName<ConfigZombie>("configZombie"), registry.configZombie());
+  EXPECT_EQ(registry.GetConfigByName<ConfigGiftRoute>("configGiftRoute"), nullptr);
   const auto first = registry.configPlayerPos()->GetConfigBySceneId(static_cast<uint16_t>(SceneID::Hospital), 1);
   ASSERT_NE(first, nullptr);
   for (const auto& move : *registry.configPlayerMoving()) {
