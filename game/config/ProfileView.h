@@ -34,6 +34,19 @@ class ProfileView {
   // curMissionType of the region manager's current region (WorldOps 4, PvP 5).
   virtual int32_t CurRegionMissionType() const { return 0; }
 
+  // Whether HSystem exists; the shop's region scaling applies only then.
+  virtual bool HasSystem() const { return false; }
+  // cashScale (per cent) of the ConfigRegion row of the region manager's curActiveRegion.
+  virtual int32_t ActiveRegionCashScale() const { return 100; }
+  // HSystem.paymentStore: the ePaymentStore the game sells through (GoogleStore 0).
+  virtual int32_t PaymentStore() const { return 0; }
+  // UserData.curPromoRepeat: how many times the starter-offer sequence has started over.
+  virtual int32_t CurPromoRepeat() const { return 0; }
+  // HSystem.isUseCheat: developer cheat mode (offers then wait 1 second between each other).
+  virtual bool IsUseCheat() const { return false; }
+  // HSystem.countryAutoDetect: the two-letter country code found at start-up; empty until known.
+  virtual std::string_view CountryAutoDetect() const { return {}; }
+
   // UserData.curHandSkin: the handID of the worn glove; 0 or below when none.
   virtual int32_t CurHandSkin() const { return 0; }
   // CurrentIndex of the gun's skin data in UserData.gunSkinData (by picName); 0 when the gun has

@@ -1,0 +1,158 @@
+#include "game/config/ConfigOffers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "game/config/ProfileView.h"
+#include "game/framework/util/Utils.h"
+
+namespace VIrizuzu {
+namespace {
+
+std::vector<std::string_view> SplitNonEmpty(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = std::min(text.find(separator, start), text.size());
+    if (end > start) pieces.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return pieces;
+}
+
+}  // namespace
+
+int64_t RecommendRecord::lifeTime() {
+  const int32_t r = ProfileView::Current().CurPromoRepeat();
+  if (r <= 0 || repeat < r || lifeTime_change) return lifeTime_;
+  const std::vector<std::string_view> pieces = SplitNonEmpty(timePerRepeat, ';');
+  if (pieces.empty()) return lifeTime_;
+  const std::string_view piece = pieces[std::min<size_t>(static_cast<size_t>(r - 1), pieces.size() - 1)];
+  int64_t seconds = 0;
+  const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), seconds);
+  if (ec != std::errc() || end != piece.data() + piece.size()) {
+    // A bad table cell must not stop the offer: keep the plain life time and say why.
+    hm::LogError("Offer " + std::to_string(id) + ": bad repeat life time \"" + std::string(piece) + "\"");
+    return lifeTime_;
+  }
+  lifeTime_ = seconds;
+  lifeTime_change = true;
+  return lifeTime_;
+}
+
+template <class R>
+void OfferTable<R>::OnDataLoaded() {
+  this->template RebuildIndexField<int32_t>("id");
+}
+
+template <class R>
+typename OfferTable<R>::RecordPtr OfferTable<R>::GetConfigById(int32_t id) const {
+  return this->isEmpty() ? nullptr : this->template FindRecordByIndex<int32_t>("id", id);
+}
+
+template <class R>
+int32_t OfferTable<R>::GetFirstPromoID() const {
+  return this->isEmpty() ? -1 : this->records().front()->id;
+}
+
+template <class R>
+int32_t OfferTable<R>::GetFirstPromoIDByUserType(int32_t userType) const {
+  for (const RecordPtr& row : this->records()) {
+    if (row->curUserType == userType) return row->id;
+  }
+  return -1;
+}
+
+template <class R>
+int32_t OfferTable<R>::GetNextPromoID(int32_t id, int32_t userType) const {
+  const RecordList& rows = this->records();
+  if (id >= 0 && static_cast<size_t>(id) < rows.size() && rows[static_cast<size_t>(id)]->curUserType == userType) {
+    return rows[static_cast<size_t>(id)]->nextPromo;
+  }
+  return GetFirstPromoIDByUserType(userType);
+}
+
+template class OfferTable<RecommendRecord>;
+template class OfferTable<PromosRecord_>;
+
+void ConfigRecommend::OnDataLoaded() {
+  if (ProfileView::Current().IsUseCheat()) {
+    for (const RecordPtr& row : records()) row->delayTime = 1;
+  }
+  OfferTable::OnDataLoaded();
+}
+
+void ConfigRecommend::ResetLifeTime() {
+  for (const RecordPtr& row : records()) row->lifeTime_change = false;
+}
+
+template <class R>
+typename OfferPackTable<R>::RecordPtr OfferPackTable<R>::GetConfigByIndex(uint8_t index) const {
+  return this->isEmpty() ? nullptr : this->template FindRecordByIndex<uint8_t>("index", index);
+}
+
+template <class R>
+int32_t OfferPackTable<R>::GetPackIndexByPurchaseID(int32_t purchaseId) const {
+  for (const RecordPtr& row : this->records()) {
+    if (row->purchaseId == purchaseId) return row->index;
+  }
+  return -1;
+}
+
+template <class R>
+int32_t OfferPackTable<R>::GetNumOfPack(int32_t type) const {
+  std::set<uint8_t> packs;
+  for (const RecordPtr& row : this->records()) {
+    if (row->promoType == type) packs.insert(row->index);
+  }
+  return static_cast<int32_t>(packs.size());
+}
+
+template <class R>
+typename OfferPackTable<R>::RecordList OfferPackTable<R>::GetListConfigByType(int32_t type) const {
+  RecordList rows;
+  for (const RecordPtr& row : this->records()) {
+    if (row->promoType == type) rows.push_back(row);
+  }
+  return rows;
+}
+
+template class OfferPackTable<RecommendPackRecord>;
+template class OfferPackTable<PromoPackRecord_>;
+
+ConfigPromoPack::RecordList ConfigPromoPack::GetListConfigByType(int32_t type) const {
+  RecordList rows = OfferPackTable::GetListConfigByType(type);
+  if (type != 0) return rows;
+  const bool otherPacks = GFramework::Utils::is_JP_KR(ProfileView::Current().CountryAutoDetect());
+  std::erase_if(rows, [otherPacks](const RecordPtr& row) { return (row->index != 0) != otherPacks; });
+  return rows;
+}
+
+template <class R>
+typename OfferPackItemTable<R>::RecordPtr OfferPackItemTable<R>::GetConfigByIndex(uint8_t index) const {
+  return this->isEmpty() ? nullptr : this->template FindRecordByIndex<uint8_t>("index", index);
+}
+
+template <class R>
+typename OfferPackItemTable<R>::RecordList OfferPackItemTable<R>::GetListItemByPackID(uint8_t packID) const {
+  RecordList rows;
+  for (const RecordPtr& row : this->records()) {
+    if (row->packID == packID) rows.push_back(row);
+  }
+  return rows;
+}
+
+template class OfferPackItemTable<RecommendPackItemRecord>;
+template class OfferPackItemTable<PromoPackItemRecord_>;
+
+ConfigPromoRule::RecordPtr ConfigPromoRule::GetConfigByPromoID(uint8_t promoID) const {
+  for (const RecordPtr& row : records()) {
+    if (row->promoID == promoID) return row;
+  }
+  return nullptr;
+}
+
+}  // namespace VIrizuzu

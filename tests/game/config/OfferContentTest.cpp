@@ -1,0 +1,161 @@
+// The built-in shop, offer, reward, spin, loot box and event content: every table loads through
+// its accessor without an error, and the tables agree with each other.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "game/config/ConfigEvents.h"
+#include "game/config/ConfigLootBox.h"
+#include "game/config/ConfigOffers.h"
+#include "game/config/ConfigPacks.h"
+#include "game/config/ConfigRewards.h"
+#include "game/config/ConfigTimingGift.h"
+#include "game/config/ConfigWeapon.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/framework/tables/ConfigLoader.h"
+#include "game/framework/tables/TableAssetLookup.h"
+#include "support/LogCapture.h"
+
+namespace VIrizuzu {
+namespace {
+
+template <class T>
+void ExpectLoaded(const std::shared_ptr<T>& table, std::string_view name) {
+  ASSERT_TRUE(table) << name;
+  EXPECT_TRUE(table->isLoaded() && !table->isEmpty()) << name;
+}
+
+TEST(OfferContent, EveryTableLoadsThroughItsAccessorWithoutAnError) {
+  hm::test::LogCapture log;
+  ConfigManager registry;
+  registry.Init();
+  for (const RegistryAccessor& accessor : ConfigManagerMeta::Accessors()) {
+    const auto table = accessor.read(registry);
+    ASSERT_TRUE(table) << accessor.name;
+    EXPECT_EQ(ConfigManager::FindAccessor(accessor.name), &accessor) << accessor.name;
+  }
+  ExpectLoaded(registry.configRecommend_SpecialOffers, "special offers");
+  ExpectLoaded(registry.configRecommendPackItem_SpecialOffersForm2, "form 2");
+  ExpectLoaded(registry.configLootBox, "loot box");
+  ExpectLoaded(registry.configBasicGamePack(), "bank");
+  ExpectLoaded(registry.configEventBattleChestPackItem(), "event battle chest");
+  ExpectLoaded(registry.configForm3GachaReward(), "gacha");
+
+  // The live event's tables, read by its controller from the event folder.
+  using GFramework::ConfigLoader;
+  const std::string folder = "DataEvents/LazyEvent/";
+  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEventCtrler>({folder + "ConfigLazyEventCtrler"}), "crates");
+  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEventRewardTypePct>({folder + "ConfigLazyEventRewardTypePct"}), "type pct");
+  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEventRewardValuePct>({folder + "ConfigLazyEventRewardValuePct"}), "value pct");
+  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEvent2ItemRequired>({folder + "ConfigLazyEvent2ItemRequired"}), "ranks");
+  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEvent2Reward>({folder + "ConfigLazyEvent2Reward"}), "rank rewards");
+  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEventBossChallengeBiasHealth>(
+                   {folder + "ConfigLazyEventBossChallengeBiasHealth"}), "bias health");
+  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEventBossChallengeReward>(
+                   {folder + "ConfigLazyEventBossChallengeReward"}), "boss rewards");
+  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEventFrankensteinSkin>({folder + "ConfigLazyEventFrankensteinSkin"}), "skin");
+  const auto equip = ConfigLoader::LoadDataConfig<ConfigLazyEventZombieEquip>({folder + "ConfigLazyEventZombieEquip"});
+  const auto detail = ConfigLoader::LoadDataConfig<ConfigLazyEventZombieEquipDetail>({folder + "ConfigLazyEventZombieEquipDetail"});
+  ExpectLoaded(equip, "equipment");
+  ExpectLoaded(detail, "placement");
+  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEventZombieSkin>({folder + "ConfigLazyEventZombieSkin"}), "zombie skin");
+  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigGeneralEvent>({"DataEvents/ConfigGeneralEvent"}), "general");
+
+  EXPECT_EQ(log.Errors(), 0) << (log.Lines().empty() ? "" : log.Lines().front().text);
+
+  // Every piece of event equipment has its default placement.
+  for (const auto& piece : equip->records()) EXPECT_TRUE(detail->GetConfigById(piece->EquipId, 42)) << piece->EquipId;
+}
+
+// The header line of a built-in table names the record's columns in order, so no column has
+// slipped.
+template <class R>
+void ExpectHeader(const std::string& path) {
+  std::string expected;
+  for (const auto* column : R::TableSchema().columns()) expected += (expected.empty() ? "" : "\t") + column->name;
+  const auto text = GFramework::FindTableAsset(path);
+  ASSERT_TRUE(text) << path;
+  EXPECT_EQ(text->substr(0, text->find('\n')), expected) << path;
+}
+
+TEST(OfferContent, HeadersFollowTheRecords) {
+  ExpectHeader<RecommendRecord>("Config/Recommend/Payment/1_Gold/ConfigGold");
+  ExpectHeader<RecommendPackRecord>("Config/Recommend/BattleChest/ConfigBattleChestPacks");
+  ExpectHeader<RecommendPackItemRecord>("DataEvents/ConfigEventPacksItems");
+  ExpectHeader<ConfigPromoRuleRecord>("Config/Recommend/StarterPack_v2/ConfigRomoRuleFUser");
+  ExpectHeader<PackConfig>("Config/Recommend/Payment/ConfigBasicGamePack");
+  ExpectHeader<FirstPurchaseItemRecord>("Config/PromoPack/ConfigFirstPurchaseItems");
+  ExpectHeader<ConfigPiggyBankRecord>("Config/PiggyBank/ConfigPiggyBankInfo");
+  ExpectHeader<ConfigExtraRewardRecord>("Config/ExtraReward/ConfigExtraReward");
+  ExpectHeader<ConfigLuckyMissionGiftRecord>("Config/Map/ConfigLuckyMissionGift");
+  ExpectHeader<ConfigTGItemData>("Config/TimingGift/TimingGiftItems");
+  ExpectHeader<ConfigLootBoxRecord>("Config/LootBox/LootBox");
+  ExpectHeader<ConfigEventGunTrialRewardsRecord>("Config/CroosbowMission/EventGunTrialReward");
+  ExpectHeader<ConfigForm3GachaBoxRecord>("Config/CroosbowMission/ConfigForm3GachaBox");
+  ExpectHeader<ConfigForm3GachaRewardRecord>("Config/CroosbowMission/ConfigForm3GachaReward");
+  ExpectHeader<LazyEventDataPercentRewardTypeRecord>("DataEvents/LazyEvent/ConfigLazyEventRewardTypePct");
+  ExpectHeader<LazyEventDataPercentRewardValueRecord>("DataEvents/LazyEvent/ConfigLazyEventRewardValuePct");
+  ExpectHeader<ConfigLazyEventFrankensteinSkinRecord>("DataEvents/LazyEvent/ConfigLazyEventFrankensteinSkin");
+  ExpectHeader<ConfigLazyEventZombieEquipDetailRecord>("DataEvents/LazyEvent/ConfigLazyEventZombieEquipDetail");
+}
+
+// Each offer's packs and each pack's items exist, in every family the registry serves.
+void ExpectConsistentSet(const ConfigRecommend& offers, const ConfigRecommendPack& packs,
+                         const ConfigRecommendPackItem& items, std::string_view name) {
+  for (size_t i = 0; i < offers.records().size(); ++i) {
+    EXPECT_EQ(offers.records()[i]->id, static_cast<int32_t>(i)) << name << ": ids are row positions";
+  }
+  for (const auto& pack : packs.records()) {
+    EXPECT_TRUE(offers.GetConfigById(pack->promoType)) << name << " pack " << int{pack->index};
+    EXPECT_FALSE(items.GetListItemByPackID(pack->index).empty()) << name << " pack " << int{pack->index};
+  }
+}
+
+TEST(OfferContent, OfferFamiliesAgreeWithTheShopAndTheLootBoxes) {
+  ConfigManager registry;
+  registry.Init();
+  ExpectConsistentSet(*registry.configGold(), *registry.configGoldPack(), *registry.configGoldPackItem(), "gold");
+  ExpectConsistentSet(*registry.configRecommend_Starter_FUser(), *registry.configRecommendPack_Starter_FUser(),
+                      *registry.configRecommendPackItem_Starter_FUser(), "starter");
+  ExpectConsistentSet(*registry.configRecommend_Starter_PUser(), *registry.configRecommendPack_Starter_PUser(),
+                      *registry.configRecommendPackItem_Starter_PUser(), "starter paid");
+  ExpectConsistentSet(*registry.configPiggyBank(), *registry.configPiggyBankPack(), *registry.configPiggyBankPackItem(),
+                      "piggy bank");
+  ExpectConsistentSet(*registry.configRecommend_SpecialOffers05(), *registry.configRecommendPack_SpecialOffers05(),
+                      *registry.configRecommendPackItem_SpecialOffers05(), "loop 5");
+  ExpectConsistentSet(*registry.configRecommend_Event(), *registry.configRecommendPack_Event(),
+                      *registry.configRecommendPackItem_Event(), "event");
+
+  // The starter pack lends its gun to the trial battle: an offer of that name with a known gun.
+  const auto starter = registry.configRecommend_Starter_FUser();
+  const auto named = std::find_if(starter->records().begin(), starter->records().end(),
+                                  [](const auto& offer) { return offer->name == "Starter Pack"; });
+  ASSERT_NE(named, starter->records().end());
+  bool lendsGun = false;
+  for (const auto& pack : registry.configRecommendPack_Starter_FUser()->GetListConfigByType((*named)->id)) {
+    for (const auto& item : registry.configRecommendPackItem_Starter_FUser()->GetListItemByPackID(pack->index)) {
+      lendsGun = lendsGun || (item->type == "GUN" && registry.configItem()->GetConfigByName(item->item));
+    }
+  }
+  EXPECT_TRUE(lendsGun);
+
+  // Battle-chest packs name loot boxes the table holds; event boxes turn into them.
+  for (const auto& pack : registry.configBattleChestPack()->records()) {
+    const int32_t box = pack->purchaseId < 0 ? -pack->purchaseId : pack->balanceUserType;
+    EXPECT_TRUE(registry.configLootBox->GetConfigById(static_cast<uint8_t>(box))) << pack->name;
+  }
+  for (const auto& convert : registry.configConvertEventLootBox()->records()) {
+    EXPECT_TRUE(registry.configLootBox->GetConfigById(static_cast<uint8_t>(convert->TargetBoxId)));
+  }
+
+  // Every boost has its bank pack (10 + the boost), and the lucky spin fills three reels.
+  for (int boost = 0; boost < 8; ++boost) EXPECT_TRUE(registry.configBasicGamePack()->GetConfigByTypeA(10 + boost));
+  for (uint8_t reel = 0; reel < 3; ++reel) EXPECT_FALSE(registry.configTGItem()->GetAllItemOfSpin(reel).empty());
+  EXPECT_TRUE(registry.configPiggyBankInfo()->GetPiggyBankInfoByLevel(1));
+  EXPECT_TRUE(registry.configExtraReward()->GetConfig());
+  EXPECT_TRUE(registry.configForm3GachaBox()->GetBoxByType(1));
+}
+
+}  // namespace
+}  // namespace VIrizuzu
