@@ -19,6 +19,11 @@ class HSystemProfileView final : public ProfileView {
     return skin ? skin->CurrentIndex : 0;
   }
 
+  bool IsBoostInUse(int32_t boost) const override {
+    const auto& used = system_.curBoostItemUsed;
+    return boost >= 0 && static_cast<std::size_t>(boost) < used.size() && used[static_cast<std::size_t>(boost)];
+  }
+
   int64_t DeliveryEndTicks(int32_t gunId, int32_t partType) const override {
     const auto* parts = system_.userData.upgradeDeliveryTime.find(gunId);
     if (!parts) return 0;

@@ -14,8 +14,10 @@
 #include "game/framework/SingletonMono.h"
 #include "game/online/UserData.h"
 #include "game/profile/inventory/HSystemInventoryTypes.h"
+#include "game/profile/inventory/HSystemSkinsTypes.h"
 #include "game/profile/missions/HSystemMissionsTypes.h"
 #include "game/profile/save/HSystemSaveTypes.h"
+#include "game/profile/wallet/HSystemOffersTypes.h"
 #include "game/profile/wallet/HSystemWalletTypes.h"
 
 namespace hm {
@@ -59,8 +61,10 @@ class HSystem : public GFramework::SingletonMono<HSystem> {
 
   // --- areas of the profile ---
 #include "game/profile/wallet/HSystemWallet.inc"
+#include "game/profile/wallet/HSystemOffers.inc"
 #include "game/profile/missions/HSystemMissions.inc"
 #include "game/profile/inventory/HSystemInventory.inc"
+#include "game/profile/inventory/HSystemSkins.inc"
 #include "game/profile/save/HSystemSave.inc"
 };
 

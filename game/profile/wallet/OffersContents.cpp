@@ -1,0 +1,103 @@
+// What a pack holds, and whether the player owns all of it already.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "game/config/ConfigOffers.h"
+#include "game/shell/HSystem.h"
+
+namespace VIrizuzu {
+namespace {
+
+// The boost words of pack items.
+BoostItems BoostFromWord(std::string_view word) {
+  static constexpr std::pair<std::string_view, BoostItems> kWords[] = {
+      {"NOLIMITBULLET", BoostItems::NoLimitBullet}, {"NEVERRELOAD", BoostItems::NeverReload},
+      {"50DAMAGE", BoostItems::IncreaseDamage50},   {"30FIRERATE", BoostItems::IncreaseFireSpeed30},
+      {"DOUBLECASH", BoostItems::DoubleGold},       {"DOUBLEXP", BoostItems::DoubleXP},
+      {"DOUBLECRIT", BoostItems::DoubleFatalRate},  {"NEVERREPAIR", BoostItems::NeverRepair},
+  };
+  for (const auto& [name, kind] : kWords) {
+    if (name == word) return kind;
+  }
+  return BoostItems::None;
+}
+
+// The words that make a pack count as owned content when the boost is held.
+bool IsOwnedContentBoostWord(std::string_view word) {
+  return word == "NOLIMITBULLET" || word == "NEVERRELOAD" || word == "NEVERREPAIR" || word == "DOUBLECASH";
+}
+
+void AddAmount(std::int32_t& total, std::int32_t amount) {
+  total = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{total} + amount,
+                                                             std::numeric_limits<std::int32_t>::min(),
+                                                             std::numeric_limits<std::int32_t>::max()));
+}
+
+// Pack indexes are 8-bit in the tables; other values match no row.
+ConfigRecommendPackItem::RecordList ItemsOfPack(const ConfigRecommendPackItem& items, std::int32_t packIndex) {
+  if (packIndex < 0 || packIndex > std::numeric_limits<std::uint8_t>::max()) return {};
+  return items.GetListItemByPackID(static_cast<std::uint8_t>(packIndex));
+}
+
+}  // namespace
+
+bool HSystem::canSkipPromoPack(const RecommendPackRecord* rec,
+                               const ConfigRecommendPackItem* configRecommendPackItem) const {
+  if (!rec || !configRecommendPackItem) return false;
+  const auto items = ItemsOfPack(*configRecommendPackItem, rec->index);
+  bool owned = false;
+  for (const auto& row : items) {
+    const std::string& kind = row->type;
+    if (kind == "GUN") {
+      const std::int32_t gunId = GetGunID(row->item);
+      if (gunId == -1 || !userData.inventory.contains(gunId)) return false;
+      owned = true;
+    } else if (kind == "SKIN") {
+      const std::int32_t skin = GetSkinIndex(row->item, row->icon);
+      if (skin == -1 || !IsSkinEnabled(row->item, skin)) return false;
+      owned = true;
+    } else if (kind == "BOOST") {
+      const BoostItems boost = BoostFromWord(row->item);
+      if (IsOwnedContentBoostWord(row->item)) owned = true;
+      const std::int32_t* held = userData.inventoryBoostItem.find(static_cast<std::int32_t>(boost));
+      if (!held || *held == 0 || GetTimeOfTrialBoost(boost) > 0) return false;
+    }
+  }
+  return owned;
+}
+
+PromoPack HSystem::GetPromoPackItemsByPackID(std::int32_t packID, std::int32_t type) const {
+  PromoPack pack;
+  const OfferTables tables = OfferSet(type);
+  if (!tables.items) return pack;
+  const bool piggyBank = type == OfferFamily::PIGGYBANK;
+  for (const auto& row : ItemsOfPack(*tables.items, packID)) {
+    // The piggy bank sells what it holds now; the row keeps that amount for the purchase road.
+    if (piggyBank) row->amount = userData.piggyBank_CurGoldAmount();
+    const std::string& kind = row->type;
+    if (kind == "GUN") {
+      const std::int32_t gunId = GetGunID(row->item);
+      if (gunId != -1) pack.listGunID.push_back(gunId);
+    } else if (kind == "SKIN" || kind == "SKIN_ONLY") {
+      const std::int32_t skin = GetSkinIndex(row->item, row->icon);
+      if (skin != -1) (kind == "SKIN" ? pack.listSkin : pack.listSkinOnly)[row->item].push_back(skin);
+    } else if (kind == "GOLD") {
+      AddAmount(pack.goldAmount, row->amount);
+    } else if (kind == "CASH") {
+      AddAmount(pack.cashAmount, row->amount);
+    } else if (kind == "MEDAL") {
+      AddAmount(pack.medalAmount, row->amount);
+    } else if (kind == "GRENADE") {
+      AddAmount(pack.grenadeAmount, row->amount);
+    } else if (kind == "AIDKID") {
+      AddAmount(pack.aidKidAmount, row->amount);
+    } else if (kind == "BOOST") {
+      pack.listBoost.push_back({BoostFromWord(row->item), row->amount});
+    }
+  }
+  return pack;
+}
+
+}  // namespace VIrizuzu
