@@ -1,0 +1,180 @@
+// The gun of the coming battle for every mission type, the tutorial's lent gun, the equip slots,
+// the worn-armour correction and the free loot-box day.
+#include <optional>
+#include <vector>
+
+#include "game/config/ConfigBattle.h"
+#include "game/config/ConfigChallenge.h"
+#include "tests/game/profile/GunTestTables.h"
+#include "tests/support/LogCapture.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+struct RegionKind : MissionServices {
+  int kind = 0;
+  int32_t CurRegionMissionType() const override { return kind; }
+};
+
+// Guns 1, 5, 17, 18, 25 and 30 deal 10, 50, 170, 180, 250 and 300; each part level adds 1 damage.
+// Guns 1, 17 and 18 have one level per part, 25 and 30 two levels of muzzle. The player owns gun 5
+// (muzzle at 2) in slot 0; slot 1 holds gun 30, not owned. Training battle 30 suggests gun 30.
+class LoadoutTest : public InventoryFixture {
+ protected:
+  LoadoutTest() {
+    std::vector<Cells> weapons, combat, parts;
+    for (int id : {1, 5, 17, 18, 25, 30}) {
+      weapons.push_back(WeaponRow(id, 1, "G" + std::to_string(id)));
+      combat.push_back(CombatRow(id, {{"damage", std::to_string(id == 1 ? 10 : id * 10)}, {"maxClip", "30"}}));
+    }
+    for (int id : {1, 17, 18}) {
+      for (int p = 0; p < InfoGun::PART_COUNT; ++p) parts.push_back(PartRow(id, GunPartType(p), 1, {{"damage", "1"}}));
+    }
+    for (int id : {5, 25, 30}) {
+      parts.push_back(PartRow(id, GunPartType::Muzzle, 1, {{"damage", "1"}}));
+      parts.push_back(PartRow(id, GunPartType::Muzzle, 2, {{"damage", "2"}}));
+    }
+    ServeWeapons(weapons);
+    ServeCombat(combat);
+    ServeParts(parts);
+    UseTable("configbattleguntrial", hm::test::MakeTable<ConfigGunTrainBattle>(
+                                         {{{"battleInfoID", "30"}, {"suggestGun", "30"}, {"type", "T"}}}));
+    UseTable("configchallengemode", hm::test::MakeTable<ConfigChallengeMode>(
+                                        {{{"ID", "4"}, {"gunid", "5"}, {"battleid", "9"}}}));
+    sys().userData.setGuns({});
+    sys().InventoryUpdate(5, 0);
+    const std::vector<std::int32_t> levels{2, 0, 0, 0, 0, 0};
+    sys().userData.GetInfoGunById(5)->set_part_levels(levels);
+    sys().userData.equipedItems[0] = 5;
+    sys().userData.equipedItems[1] = 30;
+    sys().userData.MissionTrialId = 30;
+    sys().curChallengeSelect = 4;
+    sys().missionServices = &region;
+  }
+  std::optional<int> Damage(int slot) {
+    const auto gun = sys().GetCurEquipedGun(slot);
+    return gun ? std::optional<int>(gun->damage) : std::nullopt;
+  }
+  RegionKind region;
+};
+
+TEST_F(LoadoutTest, GunOfTheComingBattleForEveryMissionType) {
+  struct LoadoutCase {
+    const char* name;
+    MissionType type;
+    int regionKind;
+    int slot;
+    std::optional<int> damage;
+  };
+  const LoadoutCase cases[] = {
+      {"normal: the slot's gun with its parts", MissionType::Normal, 0, 0, 53},
+      {"normal: a slot gun not owned", MissionType::Normal, 0, 1, std::nullopt},
+      {"normal: an empty slot", MissionType::Normal, 0, 4, std::nullopt},
+      {"endless uses the slots", MissionType::Endless, 0, 0, 53},
+      {"training: the suggested gun's row", MissionType::Trial, 0, 0, 300},
+      {"training, empty slot: gun 1 at level 1", MissionType::Trial, 0, 4, 16},
+      {"challenge: its owned gun", MissionType::Challenge, 0, 1, 53},
+      {"sniper: gun 17 at level 1", MissionType::Sniper, 0, 0, 176},
+      {"crossbow target", MissionType::CrossbowEventTrialTarget, 0, 0, 186},
+      {"crossbow zombie", MissionType::CrossbowEventTrialZombie, 0, 0, 186},
+      {"crossbow bullseye", MissionType::CrossbowEventTrialBullseye, 0, 0, 186},
+      {"region trial: the trial gun at its top", MissionType::RegionMission, 3, 1, 303},
+      {"other region mission: the slot", MissionType::RegionMission, 4, 0, 53},
+  };
+  for (const LoadoutCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    sys().missiontype = c.type;
+    region.kind = c.regionKind;
+    EXPECT_EQ(Damage(c.slot), c.damage);
+  }
+  EXPECT_EQ(sys().GetDefaultGun()->damage, 10);
+}
+
+TEST_F(LoadoutTest, MissingRowsGiveNoGun) {
+  sys().missiontype = MissionType::Challenge;
+  sys().userData.inventory.erase(5);
+  sys().userData.guns().erase(5);
+  EXPECT_EQ(Damage(0), std::nullopt);  // the challenge's gun is not owned
+  hm::test::LogCapture log;
+  sys().curChallengeSelect = 99;
+  EXPECT_EQ(Damage(0), std::nullopt);
+  sys().missiontype = MissionType::Trial;
+  sys().userData.MissionTrialId = 99;
+  EXPECT_EQ(Damage(0), std::nullopt);
+}
+
+TEST_F(LoadoutTest, SniperBulletsAreStockedOnceForAPlayerWhoNeverHadThem) {
+  sys().missiontype = MissionType::Sniper;
+  ASSERT_TRUE(Damage(0));
+  EXPECT_EQ(*sys().userData.ammoInventory.find(17), 40);
+  sys().userData.ammoInventory[17] = 3;
+  ASSERT_TRUE(Damage(0));
+  EXPECT_EQ(*sys().userData.ammoInventory.find(17), 3);
+}
+
+TEST_F(LoadoutTest, TutorialLendsItsGunAndASkipHoldsForOneCall) {
+  services.storyBeforeShop = true;
+  sys().missiontype = MissionType::Sniper;
+  const auto lent = sys().GetCurEquipedGun(0);
+  ASSERT_NE(lent, nullptr);
+  EXPECT_EQ(lent->damage, 253);  // gun 25 at its top
+  EXPECT_EQ(lent->maxClip, 15);
+
+  services.storyBeforeShop = false;
+  services.skipTutorial = true;
+  sys().missiontype = MissionType::Normal;
+  EXPECT_EQ(Damage(0), 253);
+  EXPECT_EQ(Damage(0), 53);
+}
+
+TEST_F(LoadoutTest, EquipSlotsAndTheirSwap) {
+  auto changes = Count(sys().EquipedItemsChange);
+  sys().userData.equipedItems.erase(1);
+  sys().isGameResourceChanged = false;
+  sys().SwitchItemsEquiped();  // only slot 0 filled
+  EXPECT_EQ(*changes, 0);
+  EXPECT_EQ(*sys().userData.equipedItems.find(0), 5);
+
+  sys().EquipedItems(1, 17);
+  EXPECT_EQ(*changes, 1);
+  EXPECT_TRUE(sys().isGameResourceChanged);
+  sys().isGameResourceChanged = false;
+  sys().SwitchItemsEquiped();
+  EXPECT_EQ(*changes, 2);
+  EXPECT_EQ(*sys().userData.equipedItems.find(0), 17);
+  EXPECT_EQ(*sys().userData.equipedItems.find(1), 5);
+  EXPECT_FALSE(sys().isGameResourceChanged);
+
+  sys().EquipedPVPItems(0, 18);
+  EXPECT_EQ(*sys().userData.equipedPVPItems.find(0), 18);
+  EXPECT_EQ(*changes, 2);
+  EXPECT_TRUE(sys().isGameResourceChanged);
+}
+
+TEST_F(LoadoutTest, WornArmourBecomesTheFirstOwnedOneOutsideTheNpcTutorial) {
+  sys().FixedWrongEquipWeapon();  // no armour: nothing
+  EXPECT_EQ(sys().userData.curArmor, 0);
+  sys().userData.armor[7] = InfoArmor{1, 10};
+  sys().userData.armor[3] = InfoArmor{1, 10};
+  sys().userData.curArmor = 3;
+  services.npcTutorial = true;
+  sys().FixedWrongEquipWeapon();
+  EXPECT_EQ(sys().userData.curArmor, 3);
+  services.npcTutorial = false;
+  sys().FixedWrongEquipWeapon();
+  EXPECT_EQ(sys().userData.curArmor, 7);
+}
+
+TEST_F(LoadoutTest, FreeLootBoxDayStartsOver) {
+  sys().userData.LootBoxSlots_NextFreeTime[9] = {2, 500};
+  sys().ResetFreeBoxTime();
+  EXPECT_TRUE(sys().userData.LootBoxSlots_NextFreeTime.empty());
+  services.freeBoxes = {5, 2};
+  sys().ResetFreeBoxTime();
+  ASSERT_EQ(sys().userData.LootBoxSlots_NextFreeTime.size(), 2u);
+  EXPECT_EQ(sys().userData.LootBoxSlots_NextFreeTime.begin()->first, 5);
+  EXPECT_EQ(*sys().userData.LootBoxSlots_NextFreeTime.find(2), (std::pair<std::int32_t, std::int64_t>{0, 0}));
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
