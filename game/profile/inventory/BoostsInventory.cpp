@@ -103,9 +103,10 @@ void HSystem::AddBoostItems(BoostItems boostItems, std::int32_t amount, bool inv
 void HSystem::AddBoostItems(std::int32_t itemID, std::int32_t amount, bool invi) {
   if (itemID >= kFirstBoostItemId && itemID < kFirstBoostItemId + Key(BoostItems::Count)) {
     AddBoostItems(static_cast<BoostItems>(itemID - kFirstBoostItemId), amount, invi);
-  } else if (itemID == kGrenadeItemId || itemID == kAidKitItemId) {
-    // Consumables are counted by the inventory; until it takes them they are not given.
-    hm::LogWarning("Boosts: shop item " + std::to_string(itemID) + " x" + std::to_string(amount) + " not given");
+  } else if (itemID == kGrenadeItemId) {
+    UpdateGrenades(amount, false);
+  } else if (itemID == kAidKitItemId) {
+    UpdateAidKit(amount, false);
   }
 }
 

@@ -83,6 +83,7 @@ void HSystem::CallEnterGameTrigger() {
   OfferServices& hooks = OfferHooks();
   ABTestingManager& abTesting = userData.abTestingManager;
   if (!abTesting.isInit) hooks.InitABTesting(abTesting, true);
+  FixedWrongEquipWeapon();
   if (abTesting.isInit) ReloadConfigMissions();
   hooks.Sniperhandler(false);
   hooks.InitTutorial();

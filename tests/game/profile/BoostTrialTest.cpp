@@ -81,6 +81,14 @@ TEST_F(BoostTrialTest, ShopItemIdsNameTheBoostKinds) {
   EXPECT_EQ(sys().GetRemainBoostItemValue(B::IncreaseDamage50), 3);
   EXPECT_EQ(sys().GetRemainBoostItemValue(B::NeverRepair), 1);
   EXPECT_EQ(sys().userData.inventoryBoostItem.size(), 2u);
+
+  // 20 and 21 are the consumables, counted by the inventory.
+  const std::int32_t grenades = sys().grenadesCount();
+  const std::int32_t kits = sys().aidKitCount();
+  sys().AddBoostItems(20, 2);
+  sys().AddBoostItems(21, 4);
+  EXPECT_EQ(sys().grenadesCount(), grenades + 2);
+  EXPECT_EQ(sys().aidKitCount(), kits + 4);
 }
 
 TEST_F(BoostTrialTest, TheCounterEffectLearnsTheBoostOnlyWhenSomeoneListensAndItIsNotSilent) {

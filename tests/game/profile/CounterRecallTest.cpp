@@ -129,11 +129,17 @@ TEST_F(CounterRecallTest, TheEntryTriggerRunsOncePerSetting) {
   EXPECT_EQ(sys().trk_totalSessionPerDay, 1);
   EXPECT_TRUE(sys().userData.abTestingManager.isInit);
 
+  // Entering puts the first owned armour on when a wrong one is equipped.
+  sys().userData.armor[4] = InfoArmor{};
+  sys().userData.armor[2] = InfoArmor{};
+  sys().userData.curArmor = 9;
+
   // An initialised A/B manager is not initialised again.
   sys()._callEnterGameTrigger = true;
   sys().CallEnterGameTrigger();
   EXPECT_EQ(offers.steps.size(), 9u);
   EXPECT_EQ(sys().trk_totalSessionPerDay, 2);
+  EXPECT_EQ(sys().userData.curArmor, 4);
 }
 
 TEST_F(CounterRecallTest, APlayerAwayTwoWeeksGetsEveryRecallRewardOnceUnderTheThreeDayTitle) {
