@@ -1,2 +1,40 @@
 #pragma once
-// Types that the HSystemSave members of HSystem need (included ahead of the class).
+// Types that the HSystemSave members of HSystem need (included ahead of the class): what the local
+// save asks of the tutorial, the live events, the mods and the screens.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace VIrizuzu {
+
+class ProfileReader;  // reads the stored keys, noting the ones it cannot read
+
+// Every hook has a plain default, so the profile saves and loads headless; the shell installs its
+// own (HSystem::saveServices).
+class SaveServices {
+ public:
+  virtual ~SaveServices() = default;
+  // The running tutorial allows saving now.
+  virtual bool IsTutorialCanSave() const { return true; }
+  // The tutorial re-reads its story state after the stories were loaded.
+  virtual void LoadDataTutorial() {}
+  // The live event in force: its code name (prefix of its keys), its form, and the number of the
+  // weekly mini event.
+  virtual std::string CurrentEventCodeName() const { return {}; }
+  virtual std::int32_t CurrentEventForm() const { return 0; }
+  virtual std::int32_t CurrentMiniEventCodeNumber() const { return 0; }
+  // The mod manager's slot and inventory texts, and their restore from the store.
+  virtual std::string ModEquipText() const { return {}; }
+  virtual std::string ModInventoryText() const { return {}; }
+  virtual void ApplyModEquip(std::string_view text) { (void)text; }
+  virtual void ApplyModInventory(std::string_view text) { (void)text; }
+  // Some saved entries could not be read and were repaired from the new-player profile; the player
+  // is told once.
+  virtual void ShowProfileRepaired(const std::vector<std::string>& keys) { (void)keys; }
+  // The loadout panel of the world map shows boost control `index` again.
+  virtual void UpdateBoostControl(std::int32_t index) { (void)index; }
+};
+
+}  // namespace VIrizuzu
