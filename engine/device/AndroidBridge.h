@@ -1,0 +1,24 @@
+#pragma once
+// What the game asks of the phone's operating system. A desktop has no installed Android packages;
+// tests and the headless runner set the list they want the game to see.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hm {
+
+class AndroidBridge {
+ public:
+  static AndroidBridge& instance();
+
+  // The package names the device reports as installed, in its order; empty on a desktop.
+  const std::vector<std::string>& InstalledPackages() const { return installed_; }
+  void SetInstalledPackages(std::vector<std::string> packages) { installed_ = std::move(packages); }
+  bool IsPackageInstalled(std::string_view packageName) const;
+
+ private:
+  AndroidBridge() = default;
+  std::vector<std::string> installed_;
+};
+
+}  // namespace hm

@@ -1,0 +1,44 @@
+// The phone stand-ins: installed packages and links that leave the game.
+#include <gtest/gtest.h>
+
+#include "engine/device/AndroidBridge.h"
+#include "engine/device/UrlOpener.h"
+
+namespace {
+
+using hm::AndroidBridge;
+using hm::UrlOpener;
+
+TEST(DeviceAndroidBridge, InstalledPackagesAreSetAndMatchedExactly) {
+  AndroidBridge& bridge = AndroidBridge::instance();
+  EXPECT_FALSE(bridge.IsPackageInstalled("com.facebook.katana"));  // a desktop has none
+  bridge.SetInstalledPackages({"com.example.mail", "com.facebook.katana"});
+  EXPECT_TRUE(bridge.IsPackageInstalled("com.facebook.katana"));
+  EXPECT_FALSE(bridge.IsPackageInstalled("com.facebook"));
+  EXPECT_FALSE(bridge.IsPackageInstalled("COM.FACEBOOK.KATANA"));
+  bridge.SetInstalledPackages({});
+  EXPECT_FALSE(bridge.IsPackageInstalled("com.facebook.katana"));
+}
+
+TEST(DeviceUrlOpener, RecordsEveryLinkAndHandsNoneOffWithoutAWindow) {
+  UrlOpener& opener = UrlOpener::instance();
+  opener.Clear();
+  EXPECT_FALSE(opener.OpenURL("https://example.com/a?b=c"));
+  EXPECT_FALSE(opener.OpenURL("market://details?id=x"));
+  EXPECT_EQ(opener.lastOpenedUrl(), "market://details?id=x");
+  EXPECT_EQ(opener.openCount(), 2);
+  opener.Clear();
+  EXPECT_EQ(opener.lastOpenedUrl(), "");
+}
+
+TEST(DeviceUrlOpener, OnlyPlainWebAndShareLinksMayLeave) {
+  const std::pair<const char*, bool> cases[] = {
+      {"https://example.com", true},  {"HTTP://example.com", true},    {"fb://share?picture=%2Fa", true},
+      {"market://details?id=x", false}, {"file:///etc/passwd", false}, {"javascript:alert(1)", false},
+      {"https://a b", false},          {"https://a\nb", false},         {"https://\x7F", false},
+      {"", false},                     {"http:/", false},
+  };
+  for (const auto& [url, allowed] : cases) EXPECT_EQ(UrlOpener::IsHandOffAllowed(url), allowed) << url;
+}
+
+}  // namespace
