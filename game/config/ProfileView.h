@@ -12,6 +12,7 @@
 //
 // Families add values here additively, each with its plain default.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,12 @@ class ProfileView {
   virtual bool IsUseCheat() const { return false; }
   // HSystem.countryAutoDetect: the two-letter country code found at start-up; empty until known.
   virtual std::string_view CountryAutoDetect() const { return {}; }
+
+  // UserData.inventory[idItem]: the owned level of an item; none when it is not owned.
+  virtual std::optional<int32_t> InventoryLevel(int32_t idItem) const {
+    (void)idItem;
+    return std::nullopt;
+  }
 
   // UserData.curHandSkin: the handID of the worn glove; 0 or below when none.
   virtual int32_t CurHandSkin() const { return 0; }

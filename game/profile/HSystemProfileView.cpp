@@ -13,6 +13,10 @@ class HSystemProfileView final : public ProfileView {
   int32_t UserType() const override { return system_.userData.userType; }
   int32_t MissionType() const override { return static_cast<int32_t>(system_.missiontype); }
   int32_t CurHandSkin() const override { return system_.userData.curHandSkin; }
+  std::optional<int32_t> InventoryLevel(int32_t idItem) const override {
+    const int32_t* level = system_.userData.inventory.find(idItem);
+    return level ? std::optional<int32_t>(*level) : std::nullopt;
+  }
 
   int32_t GunSkinIndex(std::string_view picName) const override {
     const SkinData* skin = system_.userData.gunSkinData.find(std::string(picName));

@@ -8,3 +8,7 @@
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilScene.h"
 #include "game/framework/util/HUtilText.h"
+#include "game/framework/util/HUtilAssets.h"
+#include "game/framework/util/HUtilGame.h"
+#include "game/framework/util/HUtilShare.h"
+#include "game/framework/util/HUtilStorage.h"

@@ -9,6 +9,7 @@
 #include "game/config/QuestTables.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
+#include "game/online/BundleUtil.h"
 
 namespace HUtil {
 namespace {
@@ -36,11 +37,12 @@ bool CheckAtlatHaveSprite(hm::UISprite& sprite, bool /*isSkipAPKSkin*/) {
   }
   sprite.SetAtlas(atlases.uiAtlasLoading1);
   if (Holds(atlases.uiAtlasLoading1, name)) return true;
-  if (atlases.droneAtlas) {
-    sprite.SetAtlas(atlases.droneAtlas);
-    if (Holds(atlases.droneAtlas, name)) return true;
+  if (const auto& drone = VIrizuzu::BundleUtil::droneAtlas) {
+    sprite.SetAtlas(drone);
+    if (Holds(drone, name)) return true;
   }
-  if (const auto skin = atlases.skinAtlases.find(name); skin != atlases.skinAtlases.end()) {
+  const auto& skins = VIrizuzu::BundleUtil::allSkinFromCDN;
+  if (const auto skin = skins.find(name); skin != skins.end()) {
     sprite.SetAtlas(skin->second);
   }
   return Holds(sprite.atlas(), name);
@@ -52,8 +54,9 @@ bool CheckAtlasGloveHaveSprite(hm::UISprite& sprite) {
   const std::string name = sprite.spriteName();
   if (!sprite.atlas()) sprite.SetAtlas(atlases.uiAtlasGloveDefault);
   if (Holds(sprite.atlas(), name)) return true;
-  const auto skin = atlases.skinAtlases.find(name);
-  if (skin == atlases.skinAtlases.end()) return false;
+  const auto& skins = VIrizuzu::BundleUtil::allSkinFromCDN;
+  const auto skin = skins.find(name);
+  if (skin == skins.end()) return false;
   sprite.SetAtlas(skin->second);
   return true;
 }

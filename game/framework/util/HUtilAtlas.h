@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "engine/core/math/Color.h"
 #include "game/framework/Singleton.h"
@@ -17,15 +16,12 @@ class UISprite;
 
 namespace HUtil {
 
-// The atlases the icon look-ups search. The interface manager sets the built-in ones, the bundle
-// loader the downloaded ones.
+// The built-in atlases the icon look-ups search, set by the interface manager. The downloaded ones
+// (drone and skin atlases) are BundleUtil's.
 struct IconAtlases : GFramework::Singleton<IconAtlases> {
   std::array<std::shared_ptr<const hm::UIAtlas>, 6> uiAtlas;  // uiAtlas1 .. uiAtlas6
   std::shared_ptr<const hm::UIAtlas> uiAtlasLoading1;
   std::shared_ptr<const hm::UIAtlas> uiAtlasGloveDefault;
-  std::shared_ptr<const hm::UIAtlas> droneAtlas;
-  // Downloaded skin atlases by the sprite name they hold.
-  std::unordered_map<std::string, std::shared_ptr<const hm::UIAtlas>> skinAtlases;
 };
 
 // Gives the sprite an atlas that holds its name: its own, the six interface atlases and the loading

@@ -109,6 +109,15 @@ std::optional<std::vector<std::string>> ConvertListStringToArray(const std::vect
   return list;
 }
 
+std::optional<std::vector<std::string>> ConvertArrayStringToList(const std::vector<std::string>* array) {
+  if (!array) return std::nullopt;
+  return *array;
+}
+
+std::vector<std::int32_t> ArrayIntToList(std::span<const std::int32_t> array) { return {array.begin(), array.end()}; }
+
+std::vector<std::string> ArrayStringToList(std::span<const std::string> array) { return {array.begin(), array.end()}; }
+
 std::string ArrayToMergeString(const std::vector<std::string>& array) {
   if (array.empty()) return "none";
   std::string out = array[0];

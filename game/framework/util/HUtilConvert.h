@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,11 @@ std::string List2String(const std::vector<std::string>& list);
 std::vector<std::string> String2List(std::string_view text);
 // None for an empty list.
 std::optional<std::vector<std::string>> ConvertListStringToArray(const std::vector<std::string>& list);
+// A copy of the array (empty for an empty one); none for a missing (null) array.
+std::optional<std::vector<std::string>> ConvertArrayStringToList(const std::vector<std::string>* array);
+// Copies; a missing array is an empty span and gives an empty list.
+std::vector<std::int32_t> ArrayIntToList(std::span<const std::int32_t> array);
+std::vector<std::string> ArrayStringToList(std::span<const std::string> array);
 // "none" for no elements, the element for one, otherwise joined by "-".
 std::string ArrayToMergeString(const std::vector<std::string>& array);
 std::array<std::uint8_t, 4> IntToBytes(std::int32_t value);  // most significant first

@@ -38,6 +38,19 @@ TEST(UtilLists, FixedSeparators) {
   EXPECT_EQ(IntToBytes(-1), (std::array<std::uint8_t, 4>{255, 255, 255, 255}));
 }
 
+TEST(UtilLists, ArrayCopiesAndMissingArrays) {
+  const std::vector<std::string> words = {"a", "", "c"};
+  const std::vector<std::string> none;
+  EXPECT_EQ(ConvertArrayStringToList(&words), words);
+  EXPECT_EQ(ConvertArrayStringToList(&none), std::vector<std::string>{});  // empty, not missing
+  EXPECT_EQ(ConvertArrayStringToList(nullptr), std::nullopt);
+  EXPECT_EQ(ArrayStringToList(words), words);
+  EXPECT_TRUE(ArrayStringToList({}).empty());
+  const std::int32_t numbers[] = {3, -1, 3};
+  EXPECT_EQ(ArrayIntToList(numbers), (std::vector<std::int32_t>{3, -1, 3}));
+  EXPECT_TRUE(ArrayIntToList({}).empty());
+}
+
 TEST(UtilTexts, NumbersAndWhiteSpace) {
   const std::pair<const char*, bool> numbers[] = {{" 12 ", true},         {"+5", true},  {"-5", true},
                                                   {"2147483647", true},   {"-2147483648", true},
