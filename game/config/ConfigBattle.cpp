@@ -11,20 +11,11 @@
 #include "game/config/TableNumbers.h"
 #include "game/framework/CDebug.h"
 #include "game/framework/DataPlayerDefault.h"
+#include "game/framework/util/TextSplit.h"
 #include "game/framework/util/Utils.h"
 
 namespace VIrizuzu {
 namespace {
-
-std::vector<std::string_view> SplitKeepingEmpty(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  while (true) {
-    const size_t at = text.find(separator);
-    pieces.push_back(text.substr(0, at));
-    if (at == std::string_view::npos) return pieces;
-    text.remove_prefix(at + 1);
-  }
-}
 
 int32_t ParseWholeNumber(std::string_view part, std::string_view column) {
   const std::optional<int32_t> value = GFramework::Utils::ParseInt32(part);
@@ -47,8 +38,8 @@ int32_t WrapAdd(int32_t a, int32_t b) {
 
 void BattleConfig::ParseData() {
   dicNumberGiftInWave.clear();
-  const std::vector<std::string_view> waves = SplitKeepingEmpty(giftInWave, ';');
-  const std::vector<std::string_view> gifts = SplitKeepingEmpty(numberGiftInWave, ';');
+  const std::vector<std::string_view> waves = GFramework::SplitKeepingEmpty(giftInWave, ';');
+  const std::vector<std::string_view> gifts = GFramework::SplitKeepingEmpty(numberGiftInWave, ';');
   for (size_t i = 0; i < waves.size(); ++i) {
     const int32_t wave = ParseWholeNumber(waves[i], "giftInWave");
     const int32_t number = i < gifts.size() ? ParseWholeNumber(gifts[i], "numberGiftInWave") : 0;

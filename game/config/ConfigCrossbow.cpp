@@ -7,21 +7,11 @@
 
 #include "engine/core/Random.h"
 #include "game/framework/CDebug.h"
+#include "game/framework/util/TextSplit.h"
 #include "game/framework/util/Utils.h"
 
 namespace VIrizuzu {
 namespace {
-
-std::vector<std::string_view> SplitDroppingEmpty(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  while (!text.empty()) {
-    const size_t at = text.find(separator);
-    if (at != 0) pieces.push_back(text.substr(0, at));
-    if (at == std::string_view::npos) break;
-    text.remove_prefix(at + 1);
-  }
-  return pieces;
-}
 
 int32_t ReadWhole(std::string_view text) {
   const std::optional<int32_t> value = GFramework::Utils::ParseInt32(text);
@@ -32,9 +22,9 @@ int32_t ReadWhole(std::string_view text) {
 // One '&' entry: a single reward, or alternatives drawn by their rates.
 void DrawEntry(std::string_view type, std::string_view rate, std::string_view amount,
                std::vector<CrossbowBullseyeRewardInfoRecordLite>& out) {
-  const auto words = SplitDroppingEmpty(type, '|');
-  const auto rates = SplitDroppingEmpty(rate, '|');
-  const auto amounts = SplitDroppingEmpty(amount, '|');
+  const auto words = GFramework::SplitDroppingEmpty(type, '|');
+  const auto rates = GFramework::SplitDroppingEmpty(rate, '|');
+  const auto amounts = GFramework::SplitDroppingEmpty(amount, '|');
   if (words.size() != rates.size() || words.size() != amounts.size() || words.empty()) return;
   std::vector<int32_t> values;
   for (std::string_view a : amounts) values.push_back(ReadWhole(a));
@@ -117,9 +107,9 @@ std::vector<CrossbowBullseyeRewardInfoRecordLite> CrossbowBullseyeRewardInfo::Ge
   std::vector<CrossbowBullseyeRewardInfoRecordLite> items;
   const RecordPtr ring = GetRecordsById(id);
   if (!ring) return items;
-  const auto types = SplitDroppingEmpty(ring->Type, '&');
-  const auto rates = SplitDroppingEmpty(ring->Rate, '&');
-  const auto amounts = SplitDroppingEmpty(ring->Amount, '&');
+  const auto types = GFramework::SplitDroppingEmpty(ring->Type, '&');
+  const auto rates = GFramework::SplitDroppingEmpty(ring->Rate, '&');
+  const auto amounts = GFramework::SplitDroppingEmpty(ring->Amount, '&');
   if (types.size() != rates.size() || types.size() != amounts.size()) return items;
   if (types.size() == 1 && types[0].find('|') == std::string_view::npos) {
     items.emplace_back(std::string(types[0]), ReadWhole(amounts[0]));

@@ -2,28 +2,16 @@
 
 #include <string_view>
 
+#include "game/framework/util/TextSplit.h"
 #include "game/framework/util/Utils.h"
 
 namespace VIrizuzu {
-namespace {
-
-std::vector<std::string_view> SplitKeepingEmpty(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  while (true) {
-    const size_t at = text.find(separator);
-    pieces.push_back(text.substr(0, at));
-    if (at == std::string_view::npos) return pieces;
-    text.remove_prefix(at + 1);
-  }
-}
-
-}  // namespace
 
 void ModRecord::ParseData() {
   BaseStats.clear();
   UpgradeStat.clear();
-  const std::vector<std::string_view> base = SplitKeepingEmpty(strBaseStat, '|');
-  const std::vector<std::string_view> upgrade = SplitKeepingEmpty(strUpgradeStat, '|');
+  const std::vector<std::string_view> base = GFramework::SplitKeepingEmpty(strBaseStat, '|');
+  const std::vector<std::string_view> upgrade = GFramework::SplitKeepingEmpty(strUpgradeStat, '|');
   for (size_t i = 0; i < base.size(); ++i) {
     // A position the upgrade list does not reach is skipped like one that is not a number.
     if (i >= upgrade.size()) break;

@@ -6,21 +6,11 @@
 #include "game/framework/CDebug.h"
 #include "game/framework/util/FloatText.h"
 #include "game/framework/util/HUtilText.h"
+#include "game/framework/util/TextSplit.h"
 #include "game/framework/util/Utils.h"
 
 namespace VIrizuzu {
 namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char separator, bool keepEmpty) {
-  std::vector<std::string_view> pieces;
-  while (true) {
-    const size_t at = text.find(separator);
-    const std::string_view piece = text.substr(0, at);
-    if (keepEmpty || !piece.empty()) pieces.push_back(piece);
-    if (at == std::string_view::npos) return pieces;
-    text.remove_prefix(at + 1);
-  }
-}
 
 std::string Percent(int32_t value) { return " +" + std::to_string(WrapMul(value, 100)) + "%"; }
 std::string Percent(float value) { return " +" + GFramework::FloatToGeneralText(value * 100.0f) + "%"; }
@@ -49,10 +39,10 @@ std::string SkinBonusColumns::ValueText(std::string_view code) const {
 
 std::string SkinBonusColumns::GetDetailString(const TextLookup& text) const {
   if (detailID.empty()) return {};
-  const std::vector<std::string_view> entries = Split(detailID, ';', false);
+  const std::vector<std::string_view> entries = GFramework::SplitDroppingEmpty(detailID, ';');
   std::string result;
   for (size_t i = 0; i < entries.size(); ++i) {
-    const std::vector<std::string_view> fields = Split(entries[i], ':', true);
+    const std::vector<std::string_view> fields = GFramework::SplitKeepingEmpty(entries[i], ':');
     if (fields.size() != 2 && fields.size() != 3) continue;
     // A text id that is no number shows as text id 0's text rather than stopping the screen.
     const int32_t textId = GFramework::Utils::ParseInt32(fields[1]).value_or(0);

@@ -3,23 +3,10 @@
 #include <algorithm>
 
 #include "game/framework/registry/ConfigManager.h"
+#include "game/framework/util/TextSplit.h"
 #include "game/framework/util/Utils.h"
 
 namespace VIrizuzu {
-namespace {
-
-std::vector<std::string_view> SplitDroppingEmpty(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  while (true) {
-    const size_t at = text.find(separator);
-    const std::string_view piece = text.substr(0, at);
-    if (!piece.empty()) pieces.push_back(piece);
-    if (at == std::string_view::npos) return pieces;
-    text.remove_prefix(at + 1);
-  }
-}
-
-}  // namespace
 
 // An empty (failed or not yet loaded) table has no indexes: it simply holds no row.
 template <class R>
@@ -119,7 +106,7 @@ int32_t ConfigWeapon::GetFakeAttribute(int32_t gunid, int32_t attribute) const {
 }
 
 int32_t ConfigWeapon::ParseFakeAttribute(std::string_view fakeAttributes, int32_t attribute) {
-  const std::vector<std::string_view> pieces = SplitDroppingEmpty(fakeAttributes, '|');
+  const std::vector<std::string_view> pieces = GFramework::SplitDroppingEmpty(fakeAttributes, '|');
   if (pieces.size() != 5 || attribute < 0 || attribute >= 5) return 0;
   // A table cell that is no number shows 0 rather than stopping the screen.
   return GFramework::Utils::ParseInt32(pieces[static_cast<size_t>(attribute)]).value_or(0);

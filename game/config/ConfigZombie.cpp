@@ -5,25 +5,13 @@
 
 #include "game/config/ConfigLookup.h"
 #include "game/framework/tables/TableErrors.h"
+#include "game/framework/util/TextSplit.h"
 #include "game/framework/util/Utils.h"
 
 namespace VIrizuzu {
-namespace {
-
-std::vector<std::string_view> SplitKeepingEmpty(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  while (true) {
-    const size_t at = text.find(separator);
-    pieces.push_back(text.substr(0, at));
-    if (at == std::string_view::npos) return pieces;
-    text.remove_prefix(at + 1);
-  }
-}
-
-}  // namespace
 
 void ZombieRecord::ParseData() {
-  const std::vector<std::string_view> parts = SplitKeepingEmpty(strLocalScale, ';');
+  const std::vector<std::string_view> parts = GFramework::SplitKeepingEmpty(strLocalScale, ';');
   if (parts.size() < 3) return;
   hm::Vector3 scale;
   for (int i = 0; i < 3; ++i) {

@@ -1,23 +1,12 @@
 #include "game/online/ProfileRecords.h"
 
-#include <algorithm>
 #include <charconv>
 
+#include "game/framework/util/TextSplit.h"
 #include "game/online/FBDecode.h"
 #include "game/online/FBEncode.h"
 
 namespace {
-
-std::vector<std::string_view> SplitNonEmpty(std::string_view text, char sep) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find(sep, start), text.size());
-    if (end > start) parts.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return parts;
-}
 
 template <class T>
 bool Parse(std::string_view s, T& out) {
@@ -28,7 +17,7 @@ bool Parse(std::string_view s, T& out) {
 }  // namespace
 
 RecommendGunInfo::RecommendGunInfo(std::string_view text) {
-  const auto parts = SplitNonEmpty(text, '|');
+  const auto parts = GFramework::SplitDroppingEmpty(text, '|');
   if (parts.size() != 5) return;
   RecommendGunInfo parsed;
   parsed.id = std::string(parts[0]);

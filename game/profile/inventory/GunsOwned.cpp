@@ -13,6 +13,7 @@
 #include "game/framework/DataPlayerDefault.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilTime.h"
+#include "game/framework/util/TextSplit.h"
 #include "game/framework/util/Utils.h"
 #include "game/shell/HSystem.h"
 
@@ -23,19 +24,6 @@ constexpr std::int32_t kHeatLevelNone = 3;
 constexpr std::int32_t kClipsOfANewGun = 10;
 constexpr std::int32_t kCrossbowGun = 18;
 constexpr std::int32_t kFirstCashOfferPosition = 8;
-
-// The pieces of `text` between `sep`, empty pieces dropped.
-std::vector<std::string_view> SplitNonEmpty(std::string_view text, char sep) {
-  std::vector<std::string_view> pieces;
-  while (!text.empty()) {
-    const std::size_t at = text.find(sep);
-    const std::string_view piece = text.substr(0, at);
-    if (!piece.empty()) pieces.push_back(piece);
-    if (at == std::string_view::npos) break;
-    text.remove_prefix(at + 1);
-  }
-  return pieces;
-}
 
 std::int64_t ParseStamp(const std::string* text) {
   if (!text) return 0;
@@ -185,7 +173,7 @@ std::int32_t HSystem::GetOverHeatLevel(std::int32_t gunID, std::int32_t& percent
   percentDam = 10;
   const auto rec = ConfigManager::instance().configUpgradeItem()->GetConfigByIdLevel(gunID, GetLevelItem(gunID));
   if (!rec) return kHeatLevelNone;
-  const std::vector<std::string_view> entries = SplitNonEmpty(rec->DamageDesOH, ';');
+  const std::vector<std::string_view> entries = GFramework::SplitDroppingEmpty(rec->DamageDesOH, ';');
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::size_t colon = entries[i].find(':');
     if (colon == std::string_view::npos) continue;
@@ -203,8 +191,8 @@ std::int32_t HSystem::GetOverHeatLevel(std::int32_t gunID, std::int32_t& percent
 void HSystem::ConvertGunToRewards(const ItemConfig& itemConfig) {
   const auto row = ConfigManager::instance().configConvertGunToReward()->GetConfigByGunPic(itemConfig.picName);
   if (!row) return;
-  const std::vector<std::string_view> kinds = SplitNonEmpty(row->RewardList, '|');
-  const std::vector<std::string_view> amounts = SplitNonEmpty(row->AmountList, '|');
+  const std::vector<std::string_view> kinds = GFramework::SplitDroppingEmpty(row->RewardList, '|');
+  const std::vector<std::string_view> amounts = GFramework::SplitDroppingEmpty(row->AmountList, '|');
   if (kinds.empty() || kinds.size() != amounts.size()) return;
   for (std::size_t i = 0; i < kinds.size(); ++i) {
     const auto amount = GFramework::Utils::ParseInt32(amounts[i]);

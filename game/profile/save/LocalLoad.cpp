@@ -14,6 +14,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/config/MetaTables.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/framework/util/TextSplit.h"
 #include "game/profile/save/ProfileStore.h"
 #include "game/profile/save/TextForms.h"
 #include "game/shell/HSystem.h"
@@ -175,7 +176,7 @@ void HSystem::ReadProfile(ProfileReader& in) {
 
   // 8. boosts over a fresh default table
   in.Text("inventoryBoostItem", [&](std::string_view t) {
-    const auto parts = tf::Split(t, '|', true);
+    const auto parts = GFramework::SplitKeepingEmpty(t, '|');
     auto stored = tf::ReadPairs<std::int32_t, std::int32_t>(t);
     InitDefaultBoost(u.inventoryBoostItem);
     if (parts.size() < 3) return;
@@ -333,7 +334,7 @@ void HSystem::ReadProfile(ProfileReader& in) {
   if (!u.friendlist) u.friendlist.emplace();
   if (in.String("FriendInvited", u.friendlist->strInvitedList)) {
     listToInviteByUniqueId.clear();
-    for (std::string_view id : tf::Split(u.friendlist->strInvitedList, ';', false)) listToInviteByUniqueId.emplace_back(id);
+    for (std::string_view id : GFramework::SplitDroppingEmpty(u.friendlist->strInvitedList, ';')) listToInviteByUniqueId.emplace_back(id);
   }
   in.Bool("IsG5FriendFb", u.IsGetRewards5FriendsFB);
   in.Bool("IsG10FriendFb", u.IsGetRewards10FriendsFB);
@@ -386,7 +387,7 @@ void HSystem::ReadProfile(ProfileReader& in) {
   // 23, 24. action points, then their repairs against the table
   if (in.String("listAPTypes", text)) {
     u.AP.clear();
-    for (std::string_view type : tf::Split(text, ';', false)) {
+    for (std::string_view type : GFramework::SplitDroppingEmpty(text, ';')) {
       ActionPoint pool;
       pool.LoadLocal(type);
       u.AP.push_back(pool);

@@ -5,8 +5,13 @@
 #include <limits>
 #include <system_error>
 
+#include "game/framework/util/TextSplit.h"
+
 namespace VIrizuzu::TextForm {
 namespace {
+
+using GFramework::SplitDroppingEmpty;
+using GFramework::SplitKeepingEmpty;
 
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view kSpace = " \t\r\n";
@@ -58,7 +63,7 @@ void AddNew(OrderedMap<K, V>& map, const K& key, V value, std::string_view what)
 template <class T, class Parse>
 std::optional<std::vector<T>> ReadArray(std::string_view text, Parse parse) {
   if (text.find_first_not_of('|') == std::string_view::npos) return std::nullopt;
-  auto parts = Split(text, '|', true);
+  auto parts = SplitKeepingEmpty(text, '|');
   parts.pop_back();
   std::vector<T> out;
   out.reserve(parts.size());
@@ -123,26 +128,13 @@ bool ParseBool(std::string_view text) {
   Fail("not a boolean:", text);
 }
 
-std::vector<std::string_view> Split(std::string_view text, char sep, bool keepEmpty) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t at = text.find(sep, start);
-    const std::string_view part = text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
-    if (keepEmpty || !part.empty()) parts.push_back(part);
-    if (at == std::string_view::npos) break;
-    start = at + 1;
-  }
-  return parts;
-}
-
 // ---- plain collections ----
 
 std::string IntList(const std::vector<std::int32_t>& list) { return NumArray(list); }
 
 std::vector<std::int32_t> ReadIntList(std::string_view text) {
   std::vector<std::int32_t> out;
-  for (std::string_view part : Split(text, '|', false)) {
+  for (std::string_view part : SplitDroppingEmpty(text, '|')) {
     try {
       out.push_back(ParseInt(part));
     } catch (const Error&) {
@@ -160,7 +152,7 @@ std::string StringList(const std::vector<std::string>& list) {
 
 std::vector<std::string> ReadStringList(std::string_view text) {
   std::vector<std::string> out;
-  for (std::string_view part : Split(text, '|', false)) out.emplace_back(part);
+  for (std::string_view part : SplitDroppingEmpty(text, '|')) out.emplace_back(part);
   return out;
 }
 
@@ -183,7 +175,7 @@ std::string Pairs(const OrderedMap<K, V>& map) {
 template <class K, class V>
 OrderedMap<K, V> ReadPairs(std::string_view text) {
   OrderedMap<K, V> out;
-  const auto parts = Split(text, '|', true);
+  const auto parts = SplitKeepingEmpty(text, '|');
   if (parts.size() < 3) return out;
   const std::size_t pairs = (parts.size() - 1) / 2;
   for (std::size_t i = 0; i < 2 * pairs; i += 2) AddNew(out, ParseAs<K>(parts[i]), ParseAs<V>(parts[i + 1]), "pairs");
@@ -209,8 +201,8 @@ std::string AchievementCounts(const OrderedMap<AchievementType, std::int32_t>& m
 
 OrderedMap<AchievementType, std::int32_t> ReadAchievementCounts(std::string_view text) {
   OrderedMap<AchievementType, std::int32_t> out;
-  for (std::string_view part : Split(text, '|', true)) {
-    const auto f = Split(part, ':', true);
+  for (std::string_view part : SplitKeepingEmpty(text, '|')) {
+    const auto f = SplitKeepingEmpty(part, ':');
     if (f.size() == 2) out.insert_or_assign(ParseAs<AchievementType>(f[0]), ParseInt(f[1]));
   }
   return out;
@@ -226,8 +218,8 @@ std::string FlagMap(const OrderedMap<K, bool>& map) {
 template <class K>
 OrderedMap<K, bool> ReadFlagMap(std::string_view text) {
   OrderedMap<K, bool> out;
-  for (std::string_view part : Split(text, '|', true)) {
-    const auto f = Split(part, ':', true);
+  for (std::string_view part : SplitKeepingEmpty(text, '|')) {
+    const auto f = SplitKeepingEmpty(part, ':');
     if (f.size() == 2) out.insert_or_assign(ParseAs<K>(f[0]), ParseBool(f[1]));
   }
   return out;
@@ -252,8 +244,8 @@ std::string IntArrayMap(const OrderedMap<std::int32_t, std::vector<std::int32_t>
 
 OrderedMap<std::int32_t, std::vector<std::int32_t>> ReadIntArrayMap(std::string_view text) {
   OrderedMap<std::int32_t, std::vector<std::int32_t>> out;
-  for (std::string_view part : Split(text, '|', false)) {
-    const auto f = Split(part, ':', false);
+  for (std::string_view part : SplitDroppingEmpty(text, '|')) {
+    const auto f = SplitDroppingEmpty(part, ':');
     if (f.empty()) continue;
     std::vector<std::int32_t> values;
     for (std::size_t i = 1; i < f.size(); ++i) values.push_back(ParseInt(f[i]));
@@ -277,8 +269,8 @@ std::string Deliveries(const DeliveryMap& map) {
 
 DeliveryMap ReadDeliveries(std::string_view text) {
   DeliveryMap out;
-  for (std::string_view part : Split(text, '|', false)) {
-    const auto f = Split(part, ':', false);
+  for (std::string_view part : SplitDroppingEmpty(text, '|')) {
+    const auto f = SplitDroppingEmpty(part, ':');
     if (f.empty()) continue;
     OrderedMap<GunPartType, std::int64_t> slots;
     if (f.size() >= 3) {
@@ -307,12 +299,12 @@ std::string RecommendPacks(const DataNetworkTransfer::RecommendPackMap& map) {
 
 DataNetworkTransfer::RecommendPackMap ReadRecommendPacks(std::string_view text) {
   DataNetworkTransfer::RecommendPackMap out;
-  for (std::string_view part : Split(text, '|', false)) {
-    const auto f = Split(part, ':', false);
+  for (std::string_view part : SplitDroppingEmpty(text, '|')) {
+    const auto f = SplitDroppingEmpty(part, ':');
     if (f.size() != 2) continue;
     OrderedMap<std::int32_t, std::vector<std::int32_t>> packs;
-    for (std::string_view piece : Split(f[1], ';', false)) {
-      const auto nums = Split(piece, ',', false);
+    for (std::string_view piece : SplitDroppingEmpty(f[1], ';')) {
+      const auto nums = SplitDroppingEmpty(piece, ',');
       if (nums.empty()) continue;
       std::vector<std::int32_t> items;
       for (std::size_t i = 1; i < nums.size(); ++i) items.push_back(ParseInt(nums[i]));
@@ -337,7 +329,7 @@ std::string Missions(const OrderedMap<std::int32_t, MisssionInfo>& map) {
 
 OrderedMap<std::int32_t, MisssionInfo> ReadMissions(std::string_view text, const MissionMaker& make) {
   OrderedMap<std::int32_t, MisssionInfo> out;
-  const auto parts = Split(text, '|', true);
+  const auto parts = SplitKeepingEmpty(text, '|');
   if (parts.size() < 5) return out;
   for (std::size_t i = 0; i + 4 < parts.size(); i += 4) {
     const MisssionInfo info = make(ParseShort(parts[i + 1]), ParseByte(parts[i + 2]), ParseByte(parts[i + 3]));
@@ -356,7 +348,7 @@ std::string Armours(const OrderedMap<std::int32_t, InfoArmor>& map) {
 
 OrderedMap<std::int32_t, InfoArmor> ReadArmours(std::string_view text) {
   OrderedMap<std::int32_t, InfoArmor> out;
-  const auto parts = Split(text, '|', false);
+  const auto parts = SplitDroppingEmpty(text, '|');
   for (std::size_t i = 0; i + 2 < parts.size(); i += 3) {
     out.insert_or_assign(ParseInt(parts[i]), InfoArmor{ParseInt(parts[i + 1]), ParseInt(parts[i + 2])});
   }
@@ -376,7 +368,7 @@ std::string Guns(const DataNetworkTransfer::GunMap& map) {
 
 DataNetworkTransfer::GunMap ReadGuns(std::string_view text) {
   DataNetworkTransfer::GunMap out;
-  const auto parts = Split(text, '|', false);
+  const auto parts = SplitDroppingEmpty(text, '|');
   constexpr std::size_t kGroup = InfoGun::PART_COUNT + 1;
   for (std::size_t i = 0; i + kGroup <= parts.size(); i += kGroup) {
     InfoGun gun(ParseInt(parts[i]));
@@ -402,10 +394,10 @@ std::string Quests(const OrderedMap<std::int32_t, QuestData>& map) {
 
 OrderedMap<std::int32_t, QuestData> ReadQuests(std::string_view text) {
   OrderedMap<std::int32_t, QuestData> out;
-  for (std::string_view part : Split(text, '|', false)) {
+  for (std::string_view part : SplitDroppingEmpty(text, '|')) {
     const std::size_t colon = part.find(':');
     if (colon == std::string_view::npos) throw Error("quest entry without a key: \"" + std::string(part) + "\"");
-    const auto f = Split(part.substr(colon + 1), ';', true);
+    const auto f = SplitKeepingEmpty(part.substr(colon + 1), ';');
     QuestData q;
     q.questId = ParseInt(Field(f, 0, "quests"));
     q.questType = ParseInt(Field(f, 1, "quests"));
@@ -435,11 +427,11 @@ std::string QuestList(bool claimedBigReward, bool newFeature, const std::vector<
 template <class Task>
 QuestListValue<Task> ReadQuestList(std::string_view text) {
   QuestListValue<Task> out;
-  const auto parts = Split(text, ':', true);
+  const auto parts = SplitKeepingEmpty(text, ':');
   out.claimedBigReward = parts.size() > 0 && parts[0] == "1";
   out.newFeature = parts.size() > 1 && parts[1] == "1";
   if (parts.size() > 2) {
-    for (std::string_view task : Split(parts[2], '|', false)) out.tasks.push_back(TaskFrom<Task>(Split(task, ';', true)));
+    for (std::string_view task : SplitDroppingEmpty(parts[2], '|')) out.tasks.push_back(TaskFrom<Task>(SplitKeepingEmpty(task, ';')));
   }
   return out;
 }
@@ -464,13 +456,13 @@ std::string LootBoxes(const std::optional<LootBoxSlots>& slots) {
 
 LootBoxSlots ReadLootBoxes(std::string_view text) {
   LootBoxSlots out;
-  for (std::string_view part : Split(text, '|', false)) {
+  for (std::string_view part : SplitDroppingEmpty(text, '|')) {
     if (part == "null") {
       out.emplace_back();
       continue;
     }
     DataNetworkTransfer::UserData::LootBoxData slot;
-    const auto f = Split(part, ';', false);
+    const auto f = SplitDroppingEmpty(part, ';');
     if (f.size() >= 3) {
       slot.boxId = ParseInt(f[0]);
       slot.time = ParseLong(f[1]);
@@ -491,8 +483,8 @@ std::string FreeBoxes(const FreeBoxTimes& map) {
 
 FreeBoxTimes ReadFreeBoxes(std::string_view text) {
   FreeBoxTimes out;
-  for (std::string_view part : Split(text, '|', false)) {
-    const auto f = Split(part, ';', false);
+  for (std::string_view part : SplitDroppingEmpty(text, '|')) {
+    const auto f = SplitDroppingEmpty(part, ';');
     if (f.size() == 3) out.insert_or_assign(ParseInt(f[0]), {ParseInt(f[1]), ParseLong(f[2])});
   }
   return out;
@@ -520,8 +512,8 @@ std::string MiniEvents(const std::vector<MiniEventStoreData>& list) {
 
 std::vector<MiniEventStoreData> ReadMiniEvents(std::string_view text) {
   std::vector<MiniEventStoreData> out;
-  for (std::string_view part : Split(text, '|', false)) {
-    const auto f = Split(part, ';', true);
+  for (std::string_view part : SplitDroppingEmpty(text, '|')) {
+    const auto f = SplitKeepingEmpty(part, ';');
     MiniEventStoreData e;
     e.token = ParseInt(Field(f, 0, "mini events"));
     e.ticket = ParseInt(Field(f, 1, "mini events"));
@@ -529,11 +521,11 @@ std::vector<MiniEventStoreData> ReadMiniEvents(std::string_view text) {
     e.haveplayminievent = Field(f, 3, "mini events") == "1";
     if (Field(f, 4, "mini events") != "null") {
       e.rankclaimed.emplace();
-      for (std::string_view rank : Split(f[4], ':', false)) e.rankclaimed->push_back(ParseInt(rank));
+      for (std::string_view rank : SplitDroppingEmpty(f[4], ':')) e.rankclaimed->push_back(ParseInt(rank));
     }
     if (f.size() > 5 && f[5] != "null") {
       e.timenextfree.emplace();
-      const auto steps = Split(f[5], ':', true);
+      const auto steps = SplitKeepingEmpty(f[5], ':');
       for (std::size_t i = 0; i + 1 < steps.size(); i += 2) {
         if (steps[i].empty()) continue;
         AddNew(*e.timenextfree, ParseInt(steps[i]), ParseLong(steps[i + 1]), "mini-event free times");
@@ -551,11 +543,11 @@ std::string Skin(const SkinData& skin) {
 }
 
 SkinData ReadSkin(std::string_view text) {
-  const auto f = Split(text, ';', true);
+  const auto f = SplitKeepingEmpty(text, ';');
   SkinData skin;
   skin.GunID = ParseInt(Field(f, 0, "skin"));
   skin.CurrentIndex = ParseInt(Field(f, 1, "skin"));
-  const auto parts = Split(Field(f, 2, "skin"), ':', true);
+  const auto parts = SplitKeepingEmpty(Field(f, 2, "skin"), ':');
   for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
     skin.PartInfo.insert_or_assign(ParseInt(parts[i]), ParseInt(parts[i + 1]));
   }
@@ -569,7 +561,7 @@ std::string Skins(const OrderedMap<std::string, SkinData>& map) {
 }
 
 OrderedMap<std::string, SkinData> ReadSkins(std::string_view text, OrderedMap<std::string, SkinData> defaults) {
-  const auto parts = Split(text, '|', true);
+  const auto parts = SplitKeepingEmpty(text, '|');
   if (parts.size() < 3) return defaults;
   const std::size_t pairs = (parts.size() - 1) / 2;
   for (std::size_t i = 0; i < 2 * pairs; i += 2) defaults.insert_or_assign(std::string(parts[i]), ReadSkin(parts[i + 1]));
@@ -589,8 +581,8 @@ std::string Regions(const std::vector<RegionStoreData>& list) {
 
 std::vector<RegionStoreData> ReadRegions(std::string_view text) {
   std::vector<RegionStoreData> out;
-  for (std::string_view part : Split(text, '|', false)) {
-    const auto f = Split(part, ':', true);
+  for (std::string_view part : SplitDroppingEmpty(text, '|')) {
+    const auto f = SplitKeepingEmpty(part, ':');
     RegionStoreData r;
     r.region = ParseInt(Field(f, 0, "regions"));
     r.done = ParseInt(Field(f, 1, "regions")) == 1;

@@ -37,9 +37,6 @@ float ParseFloat(std::string_view text);
 // "true" / "false" in any case.
 bool ParseBool(std::string_view text);
 
-// Splits on `sep`, keeping or dropping empty parts.
-std::vector<std::string_view> Split(std::string_view text, char sep, bool keepEmpty);
-
 // ---- plain collections ----
 std::string IntList(const std::vector<std::int32_t>& list);
 // Parts that are not whole numbers are skipped.
