@@ -7,28 +7,15 @@
 
 #include "engine/core/Log.h"
 #include "game/config/ProfileView.h"
+#include "game/framework/util/TextSplit.h"
 #include "game/framework/util/Utils.h"
 
 namespace VIrizuzu {
-namespace {
-
-std::vector<std::string_view> SplitNonEmpty(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  while (start <= text.size()) {
-    const size_t end = std::min(text.find(separator, start), text.size());
-    if (end > start) pieces.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return pieces;
-}
-
-}  // namespace
 
 int64_t RecommendRecord::lifeTime() {
   const int32_t r = ProfileView::Current().CurPromoRepeat();
   if (r <= 0 || repeat < r || lifeTime_change) return lifeTime_;
-  const std::vector<std::string_view> pieces = SplitNonEmpty(timePerRepeat, ';');
+  const std::vector<std::string_view> pieces = GFramework::SplitDroppingEmpty(timePerRepeat, ';');
   if (pieces.empty()) return lifeTime_;
   const std::string_view piece = pieces[std::min<size_t>(static_cast<size_t>(r - 1), pieces.size() - 1)];
   int64_t seconds = 0;
@@ -90,11 +77,6 @@ void ConfigRecommend::ResetLifeTime() {
 }
 
 template <class R>
-typename OfferPackTable<R>::RecordPtr OfferPackTable<R>::GetConfigByIndex(uint8_t index) const {
-  return this->isEmpty() ? nullptr : this->template FindRecordByIndex<uint8_t>("index", index);
-}
-
-template <class R>
 int32_t OfferPackTable<R>::GetPackIndexByPurchaseID(int32_t purchaseId) const {
   for (const RecordPtr& row : this->records()) {
     if (row->purchaseId == purchaseId) return row->index;
@@ -129,11 +111,6 @@ ConfigPromoPack::RecordList ConfigPromoPack::GetListConfigByType(int32_t type) c
   const bool otherPacks = GFramework::Utils::is_JP_KR(ProfileView::Current().CountryAutoDetect());
   std::erase_if(rows, [otherPacks](const RecordPtr& row) { return (row->index != 0) != otherPacks; });
   return rows;
-}
-
-template <class R>
-typename OfferPackItemTable<R>::RecordPtr OfferPackItemTable<R>::GetConfigByIndex(uint8_t index) const {
-  return this->isEmpty() ? nullptr : this->template FindRecordByIndex<uint8_t>("index", index);
 }
 
 template <class R>

@@ -16,7 +16,6 @@ namespace VIrizuzu {
 // The scheme of starter-pack promotions in force.
 enum class RecommendSytem : int32_t { TYPE1 = 0, TYPE2 = 1 };
 
-// Columns shared by the offer rows of both trios, up to delayTime.
 #define HM_OFFER_TITLE_FIELDS(n)  \
   std::string title##n;           \
   float posX##n = 0;              \
@@ -25,9 +24,8 @@ enum class RecommendSytem : int32_t { TYPE1 = 0, TYPE2 = 1 };
   int32_t size##n = 0;
 #define HM_OFFER_TITLE_COLS(n) HM_COL(title##n), HM_COL(posX##n), HM_COL(posY##n), HM_COL(color##n), HM_COL(size##n)
 
-// One offer. Ids number the rows 0, 1, 2, ... in file order: the sequence look-ups use an id as a
-// row position.
-struct RecommendRecord {
+// The columns the offer rows of both trios start with, up to userType2.
+struct OfferColumns {
   int32_t id = 0;
   int32_t curUserType = 0;
   std::string name;
@@ -38,6 +36,14 @@ struct RecommendRecord {
   int32_t nextPromo = 0;  // id of the offer that follows
   int32_t userType1 = 0;
   int32_t userType2 = 0;
+};
+#define HM_OFFER_COLUMNS                                                                                  \
+  HM_COL(id), HM_COL(curUserType), HM_COL(name), HM_OFFER_TITLE_COLS(1), HM_OFFER_TITLE_COLS(2),          \
+      HM_OFFER_TITLE_COLS(3), HM_OFFER_TITLE_COLS(4), HM_COL(nextPromo), HM_COL(userType1), HM_COL(userType2)
+
+// One offer. Ids number the rows 0, 1, 2, ... in file order: the sequence look-ups use an id as a
+// row position.
+struct RecommendRecord : OfferColumns {
   int64_t lifeTime_ = 0;  // seconds open
   int64_t alertTime = 0;
   int64_t delayTime = 0;  // seconds between the end of this offer and the next
@@ -51,36 +57,22 @@ struct RecommendRecord {
   int64_t lifeTime();
   void lifeTime(int64_t seconds) { lifeTime_ = seconds; }
 
-  HM_TABLE_RECORD(RecommendRecord, HM_COL(id), HM_COL(curUserType), HM_COL(name), HM_OFFER_TITLE_COLS(1),
-                  HM_OFFER_TITLE_COLS(2), HM_OFFER_TITLE_COLS(3), HM_OFFER_TITLE_COLS(4), HM_COL(nextPromo),
-                  HM_COL(userType1), HM_COL(userType2), HM_COL(lifeTime_), HM_COL(alertTime),
-                  HM_COL(delayTime), HM_COL(repeat), HM_COL(timePerRepeat), HM_COL(lifeTime_change).Ignored())
+  HM_TABLE_RECORD(RecommendRecord, HM_OFFER_COLUMNS, HM_COL(lifeTime_), HM_COL(alertTime), HM_COL(delayTime),
+                  HM_COL(repeat), HM_COL(timePerRepeat), HM_COL(lifeTime_change).Ignored())
 };
 
 // An offer row of the older trio: no repeats.
-struct PromosRecord_ {
-  int32_t id = 0;
-  int32_t curUserType = 0;
-  std::string name;
-  HM_OFFER_TITLE_FIELDS(1)
-  HM_OFFER_TITLE_FIELDS(2)
-  HM_OFFER_TITLE_FIELDS(3)
-  HM_OFFER_TITLE_FIELDS(4)
-  int32_t nextPromo = 0;
-  int32_t userType1 = 0;
-  int32_t userType2 = 0;
+struct PromosRecord_ : OfferColumns {
   int64_t lifeTime = 0;
   int64_t alertTime = 0;
   int64_t delayTime = 0;
 
-  HM_TABLE_RECORD(PromosRecord_, HM_COL(id), HM_COL(curUserType), HM_COL(name), HM_OFFER_TITLE_COLS(1),
-                  HM_OFFER_TITLE_COLS(2), HM_OFFER_TITLE_COLS(3), HM_OFFER_TITLE_COLS(4), HM_COL(nextPromo),
-                  HM_COL(userType1), HM_COL(userType2), HM_COL(lifeTime), HM_COL(alertTime),
-                  HM_COL(delayTime))
+  HM_TABLE_RECORD(PromosRecord_, HM_OFFER_COLUMNS, HM_COL(lifeTime), HM_COL(alertTime), HM_COL(delayTime))
 };
 
 #undef HM_OFFER_TITLE_FIELDS
 #undef HM_OFFER_TITLE_COLS
+#undef HM_OFFER_COLUMNS
 
 // The sequence look-ups both offer tables share.
 template <class R>
@@ -234,14 +226,29 @@ struct PromoPackRecord_ {
                   HM_COL(label2), HM_COL(posX2), HM_COL(posY2), HM_COL(color2), HM_COL(size2))
 };
 
-// The pack look-ups both pack tables share.
+// A pack or item table: rows are found by their `index` column.
 template <class R>
-class OfferPackTable : public GFramework::GConfigDataTable<R> {
+class OfferIndexTable : public GFramework::GConfigDataTable<R> {
  public:
   using typename GFramework::GConfigDataTable<R>::RecordPtr;
   using typename GFramework::GConfigDataTable<R>::RecordList;
 
-  RecordPtr GetConfigByIndex(uint8_t index) const;
+  RecordPtr GetConfigByIndex(uint8_t index) const {
+    return this->isEmpty() ? nullptr : this->template FindRecordByIndex<uint8_t>("index", index);
+  }
+
+ protected:
+  explicit OfferIndexTable(std::string name) : GFramework::GConfigDataTable<R>(std::move(name)) {}
+  void OnDataLoaded() override { this->template RebuildIndexField<uint8_t>("index"); }
+};
+
+// The pack look-ups both pack tables share.
+template <class R>
+class OfferPackTable : public OfferIndexTable<R> {
+ public:
+  using typename OfferIndexTable<R>::RecordPtr;
+  using typename OfferIndexTable<R>::RecordList;
+
   // index of the first row of that store product; -1 when no pack uses it.
   int32_t GetPackIndexByPurchaseID(int32_t purchaseId) const;
   // The number of distinct pack indexes of that offer.
@@ -251,8 +258,7 @@ class OfferPackTable : public GFramework::GConfigDataTable<R> {
   const RecordList& GetAllConfig() const { return this->records(); }
 
  protected:
-  explicit OfferPackTable(std::string name) : GFramework::GConfigDataTable<R>(std::move(name)) {}
-  void OnDataLoaded() override { this->template RebuildIndexField<uint8_t>("index"); }
+  explicit OfferPackTable(std::string name) : OfferIndexTable<R>(std::move(name)) {}
 };
 
 class ConfigRecommendPack : public OfferPackTable<RecommendPackRecord> {
@@ -268,36 +274,37 @@ class ConfigPromoPack : public OfferPackTable<PromoPackRecord_> {
   RecordList GetListConfigByType(int32_t type) const;
 };
 
-// Item columns shared by both trios, up to exPosY.
-#define HM_PACK_ITEM_HEAD_FIELDS \
-  uint8_t index = 0;             \
-  uint8_t packID = 0;            \
-  std::string item;              \
-  std::string type;              \
-  std::string icon;              \
-  int32_t amount = 0;            \
-  int32_t totalGold = 0;         \
-  float scale = 0;               \
-  float posX = 0;                \
-  float posY = 0;                \
-  std::string label1;            \
-  float posX1 = 0;               \
-  float posY1 = 0;               \
-  std::string color1;            \
-  int32_t size1 = 0;             \
-  int32_t depth1 = 0;            \
-  std::string label2;            \
-  float posX2 = 0;               \
-  float posY2 = 0;               \
-  std::string color2;            \
-  int32_t size2 = 0;             \
-  int32_t depth2 = 0;            \
-  bool hasExclusive = false;     \
-  std::string exImage;           \
-  float exScale = 0;             \
-  float exPosX = 0;              \
+// The columns the item rows of both trios start with, up to exPosY.
+struct PackItemColumns {
+  uint8_t index = 0;
+  uint8_t packID = 0;
+  std::string item;
+  std::string type;
+  std::string icon;
+  int32_t amount = 0;
+  int32_t totalGold = 0;
+  float scale = 0;
+  float posX = 0;
+  float posY = 0;
+  std::string label1;
+  float posX1 = 0;
+  float posY1 = 0;
+  std::string color1;
+  int32_t size1 = 0;
+  int32_t depth1 = 0;
+  std::string label2;
+  float posX2 = 0;
+  float posY2 = 0;
+  std::string color2;
+  int32_t size2 = 0;
+  int32_t depth2 = 0;
+  bool hasExclusive = false;
+  std::string exImage;
+  float exScale = 0;
+  float exPosX = 0;
   float exPosY = 0;
-#define HM_PACK_ITEM_HEAD_COLS                                                                          \
+};
+#define HM_PACK_ITEM_COLUMNS                                                                            \
   HM_COL(index), HM_COL(packID), HM_COL(item), HM_COL(type), HM_COL(icon), HM_COL(amount),              \
       HM_COL(totalGold), HM_COL(scale), HM_COL(posX), HM_COL(posY), HM_COL(label1), HM_COL(posX1),      \
       HM_COL(posY1), HM_COL(color1), HM_COL(size1), HM_COL(depth1).Null(0), HM_COL(label2),             \
@@ -307,8 +314,7 @@ class ConfigPromoPack : public OfferPackTable<PromoPackRecord_> {
 // One item of a pack. `type` is GUN, SKIN, SKIN_ONLY, GOLD, CASH, MEDAL, GRENADE, AIDKID, BOOST or
 // NONE; `item` is a gun's picName for the gun and skin kinds and a boost word for BOOST
 // (NOLIMITBULLET, NEVERRELOAD, 50DAMAGE, 30FIRERATE, DOUBLECASH, DOUBLEXP, DOUBLECRIT, NEVERREPAIR).
-struct RecommendPackItemRecord {
-  HM_PACK_ITEM_HEAD_FIELDS
+struct RecommendPackItemRecord : PackItemColumns {
   int32_t exDimW = 0;
   int32_t exDimH = 0;
   int32_t exDepth = 0;
@@ -335,7 +341,7 @@ struct RecommendPackItemRecord {
   int32_t label1FontStyle = 0;
   int32_t label2FontStyle = 0;
 
-  HM_TABLE_RECORD(RecommendPackItemRecord, HM_PACK_ITEM_HEAD_COLS, HM_COL(exDimW), HM_COL(exDimH),
+  HM_TABLE_RECORD(RecommendPackItemRecord, HM_PACK_ITEM_COLUMNS, HM_COL(exDimW), HM_COL(exDimH),
                   HM_COL(exDepth).Null(0), HM_COL(labelDes), HM_COL(desScale), HM_COL(desPosX),
                   HM_COL(desPosY), HM_COL(desRotX), HM_COL(desRotY), HM_COL(desRotZ), HM_COL(desAlign),
                   HM_COL(desColor), HM_COL(desSize), HM_COL(desArrowPosX), HM_COL(desArrowPosY),
@@ -345,8 +351,7 @@ struct RecommendPackItemRecord {
 };
 
 // An item row of the older trio.
-struct PromoPackItemRecord_ {
-  HM_PACK_ITEM_HEAD_FIELDS
+struct PromoPackItemRecord_ : PackItemColumns {
   int32_t exDepth = 0;
   std::string labelDes;
   float desPosX = 0;
@@ -356,27 +361,24 @@ struct PromoPackItemRecord_ {
   float desArrowPosX = 0;
   float desArrowPosY = 0;
 
-  HM_TABLE_RECORD(PromoPackItemRecord_, HM_PACK_ITEM_HEAD_COLS, HM_COL(exDepth).Null(0), HM_COL(labelDes),
+  HM_TABLE_RECORD(PromoPackItemRecord_, HM_PACK_ITEM_COLUMNS, HM_COL(exDepth).Null(0), HM_COL(labelDes),
                   HM_COL(desPosX), HM_COL(desPosY), HM_COL(desColor), HM_COL(desSize),
                   HM_COL(desArrowPosX), HM_COL(desArrowPosY))
 };
 
-#undef HM_PACK_ITEM_HEAD_FIELDS
-#undef HM_PACK_ITEM_HEAD_COLS
+#undef HM_PACK_ITEM_COLUMNS
 
 template <class R>
-class OfferPackItemTable : public GFramework::GConfigDataTable<R> {
+class OfferPackItemTable : public OfferIndexTable<R> {
  public:
-  using typename GFramework::GConfigDataTable<R>::RecordPtr;
-  using typename GFramework::GConfigDataTable<R>::RecordList;
+  using typename OfferIndexTable<R>::RecordPtr;
+  using typename OfferIndexTable<R>::RecordList;
 
-  RecordPtr GetConfigByIndex(uint8_t index) const;
   // A new list of the items of that pack, in file order.
   RecordList GetListItemByPackID(uint8_t packID) const;
 
  protected:
-  explicit OfferPackItemTable(std::string name) : GFramework::GConfigDataTable<R>(std::move(name)) {}
-  void OnDataLoaded() override { this->template RebuildIndexField<uint8_t>("index"); }
+  explicit OfferPackItemTable(std::string name) : OfferIndexTable<R>(std::move(name)) {}
 };
 
 class ConfigRecommendPackItem : public OfferPackItemTable<RecommendPackItemRecord> {
