@@ -2,10 +2,8 @@
 // the registry from the repository's content, and the accessors' variants.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
-#include "engine/assets/Resources.h"
 #include "game/config/ConfigBattle.h"
 #include "game/config/ConfigChallenge.h"
 #include "game/config/ConfigCrossbow.h"
@@ -14,40 +12,17 @@
 #include "game/framework/GameTypes.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "support/LogCapture.h"
+#include "tests/game/config/TableFixtures.h"
 
 namespace {
 
 using VIrizuzu::ConfigManager;
 
-class BuiltInBattleTables : public testing::Test {
- protected:
-  void SetUp() override {
-    previousRoot_ = hm::Resources::ContentRoot();
-    hm::Resources::SetContentRoot(HM_SOURCE_CONTENT_DIR);
-    hm::Resources::UnloadAll();
-    registry.context.curMissionType = [this] { return missionKind; };
-  }
-  void TearDown() override {
-    hm::Resources::SetContentRoot(previousRoot_);
-    hm::Resources::UnloadAll();
-  }
-  ConfigManager registry;
-  int missionKind = 0;
-
- private:
-  std::filesystem::path previousRoot_;
-};
-
-template <class T>
-void ExpectFilled(const std::shared_ptr<T>& table, const char* name) {
-  ASSERT_NE(table, nullptr) << name;
-  EXPECT_TRUE(table->isLoaded()) << name;
-  EXPECT_FALSE(table->isEmpty()) << name;
-}
+class BuiltInBattleTables : public VIrizuzu::test::BuiltInTablesTest {};
 
 TEST_F(BuiltInBattleTables, EveryTableLoadsWithoutAnError) {
   hm::test::LogCapture log;
-#define HM_EXPECT_FILLED(accessor) ExpectFilled(registry.accessor, #accessor)
+#define HM_EXPECT_FILLED(accessor) ExpectRows(registry.accessor, #accessor)
   HM_EXPECT_FILLED(configMission());
   HM_EXPECT_FILLED(configMissionV2());
   HM_EXPECT_FILLED(configMissionRegion());

@@ -8,17 +8,13 @@
 
 #include "game/config/LevelTables.h"
 #include "support/LogCapture.h"
+#include "tests/game/config/TableFixtures.h"
 
 namespace {
 
 using namespace VIrizuzu;
 
-template <class T>
-std::shared_ptr<T> Table(const std::string& text) {
-  auto table = std::make_shared<T>();
-  table->LoadFromString(text);
-  return table;
-}
+using test::Table;
 
 // Levels first..last with cash 100 x level and experience 10 x level, plus an optional growth row.
 std::string LevelText(int first, int last, const std::string& growthRow = "") {

@@ -2,13 +2,10 @@
 // offer-wall keys, the registry's progression accessors and the shipped content of all of them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <tuple>
 
-#include "engine/assets/Resources.h"
-#include "engine/assets/TestFiles.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/KeyTables.h"
 #include "game/config/LevelTables.h"
@@ -17,17 +14,14 @@
 #include "game/framework/TapjoyKey.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "support/LogCapture.h"
+#include "tests/game/framework/TableFilesFixture.h"
+#include "tests/game/config/TableFixtures.h"
 
 namespace {
 
 using namespace VIrizuzu;
 
-template <class T>
-std::shared_ptr<T> Table(const std::string& text) {
-  auto table = std::make_shared<T>();
-  table->LoadFromString(text);
-  return table;
-}
+using test::Table;
 
 TEST(Notifications, ClockHourPicksTheSpanOfTheDailyRows) {
   const auto table = Table<ConfigNotification>(
@@ -95,28 +89,14 @@ TEST(KeyTables, CommentLinesAreNoRowsAndMissingKeysAreEmpty) {
 }
 
 // A registry over a content folder of the test's own.
-class ProgressRegistry : public testing::Test {
+class ProgressRegistry : public test::TableFilesTest {
  protected:
-  void SetUp() override {
-    previousRoot_ = hm::Resources::ContentRoot();
-    hm::Resources::SetContentRoot(hm::test::FreshDir("progress"));
-    hm::Resources::UnloadAll();
-  }
-  void TearDown() override {
-    hm::Resources::SetContentRoot(previousRoot_);
-    hm::Resources::UnloadAll();
-  }
-  static void Write(const std::string& path, const std::string& text) {
-    hm::test::WriteFile(hm::Resources::ContentRoot() / (path + ".txt"), text);
-  }
+  ProgressRegistry() : TableFilesTest("progress") {}
   ConfigManager registry;
-
- private:
-  std::filesystem::path previousRoot_;
 };
 
 TEST_F(ProgressRegistry, OfferWallKeysAreReadOnlyAfterAFreshLoad) {
-  Write("Config/TapjoyKey", "paramId\tname\tkey\n1\ta\tk1\n2\tb\tk2\n3\tc\tk3\n4\td\tk4\n");
+  WriteResource("Config/TapjoyKey", "paramId\tname\tkey\n1\ta\tk1\n2\tb\tk2\n3\tc\tk3\n4\td\tk4\n");
   const auto keys = registry.configTapjoyKey();
   EXPECT_EQ(TapjoyKey::APP_ID_ANDROID, "k1");
   EXPECT_EQ(TapjoyKey::SECRET_ID_ANDROID, "k2");
@@ -130,9 +110,9 @@ TEST_F(ProgressRegistry, OfferWallKeysAreReadOnlyAfterAFreshLoad) {
 }
 
 TEST_F(ProgressRegistry, LevelUpRowFollowsThePlayersLevel) {
-  Write("Config/ConfigLevelUp",
-        "level\tidNameRank\texp\tmaxAPReward\tgameMoney\tpayMoney\tboostID\ticonName\tboostNum\n"
-        "0\t0\t10\t0\t100\t0\t0\t\t0\n1\t1\t10\t0\t0\t0\t0\t\t0\n2\t1\t20\t0\t50\t0\t0\t\t0\n");
+  WriteResource("Config/ConfigLevelUp",
+                "level\tidNameRank\texp\tmaxAPReward\tgameMoney\tpayMoney\tboostID\ticonName\tboostNum\n"
+                "0\t0\t10\t0\t100\t0\t0\t\t0\n1\t1\t10\t0\t0\t0\t0\t\t0\n2\t1\t20\t0\t50\t0\t0\t\t0\n");
   int level = 2;
   registry.context.playerLevel = [&level] { return level; };
   const auto two = registry.configLevelUpCache();
@@ -160,8 +140,8 @@ TEST_F(ProgressRegistry, RankingConstantsComeFromTheFirstRow) {
   EXPECT_EQ(HDefine::MAX_GUN_LEVEL, 14);
 
   // Unloading reads the table again from its file, and drops the tables that depend on it.
-  Write("Config/ConfigABTestRankSystem",
-        "Type\tEndlessRank\tChallengeRank\tDailyQuestRank\tMaxGunLevel\nC\t21\t22\t23\t24\n");
+  WriteResource("Config/ConfigABTestRankSystem",
+                "Type\tEndlessRank\tChallengeRank\tDailyQuestRank\tMaxGunLevel\nC\t21\t22\t23\t24\n");
   const auto weapons = std::make_shared<ConfigWeapon>();
   registry.configItem(weapons);
   registry.UnloadRankSystemConfig();
@@ -173,12 +153,12 @@ TEST_F(ProgressRegistry, RankingConstantsComeFromTheFirstRow) {
 }
 
 TEST_F(ProgressRegistry, PvPRewardTablesAreNamedByTheSeasonRow) {
-  Write("Config/PvP/configPvP",
-        "Id\tDiff\tTierRewardConfig\tGlobalRankingConfig\n"
-        "1\tN\tConfigTierRankingReward_S1\tConfigGlobalRankingReward_S1\n"
-        "2\tN\t../Secret\tSomeOtherFile\n");
-  Write("Config/PvP/ConfigTierRankingReward_S1", "Tier\tDNA\tReward\n1\t0\tcash:5\n");
-  Write("Config/PvP/ConfigGlobalRankingReward_S1", "Rank\tItemType1\tItemQty1\tItemType2\tItemQty2\tgunPicName\n1\tgold\t1\t\t0\t\n");
+  WriteResource("Config/PvP/configPvP",
+                "Id\tDiff\tTierRewardConfig\tGlobalRankingConfig\n"
+                "1\tN\tConfigTierRankingReward_S1\tConfigGlobalRankingReward_S1\n"
+                "2\tN\t../Secret\tSomeOtherFile\n");
+  WriteResource("Config/PvP/ConfigTierRankingReward_S1", "Tier\tDNA\tReward\n1\t0\tcash:5\n");
+  WriteResource("Config/PvP/ConfigGlobalRankingReward_S1", "Rank\tItemType1\tItemQty1\tItemType2\tItemQty2\tgunPicName\n1\tgold\t1\t\t0\t\n");
   int season = 1;
   registry.curPvPId = [&season] { return season; };
   hm::test::LogCapture log;
@@ -209,62 +189,56 @@ TEST_F(ProgressRegistry, TablesWithoutDataAreNullAndLeaveTheCacheAlone) {
 }
 
 // The shipped tables of this family, read through the registry from the repository's content.
-TEST(BuiltInProgressTables, LoadCleanlyThroughTheirAccessors) {
-  const auto previousRoot = hm::Resources::ContentRoot();
-  hm::Resources::SetContentRoot(HM_SOURCE_CONTENT_DIR);
-  hm::Resources::UnloadAll();
-  {
-    ConfigManager registry;
-    registry.curPvPId = [] { return 1; };
-    registry.curWorldOpsId = [] { return 1; };
-    hm::test::LogCapture log;
+class BuiltInProgressTables : public test::BuiltInTablesTest {};
 
-    const auto levels = registry.configLevelUp();
-    ASSERT_NE(levels->configLoop, nullptr);
-    EXPECT_EQ(levels->GetConfigByLevel(levels->maxLevelConfig + 1)->exp,
-              levels->GetConfigByLevel(levels->maxLevelConfig)->exp + levels->configLoop->exp);
-    ASSERT_NE(registry.configLevelUpCache(), nullptr);
-    EXPECT_GE(registry.configLevelPvP()->GetMaxLevel(), 2);
-    EXPECT_NE(registry.configRankIcon()->GetConfigByLevel(1), nullptr);
-    EXPECT_NE(registry.configABTestRankSystem()->FirstRecord(), nullptr);
-    EXPECT_FALSE(registry.configABTestVersion()->isEmpty());
-    EXPECT_NE(registry.configDailyBonus()->GetConfigByDay(7), nullptr);
-    EXPECT_NE(registry.configDailyBonusLoop()->GetConfigByDay(7), nullptr);
-    EXPECT_NE(registry.configDailyBonus(), registry.configDailyBonusLoop());
-    EXPECT_NE(registry.configAP()->GetActionPointByType(0), nullptr);
-    EXPECT_NE(registry.configAP()->GetActionPointByType(1), nullptr);
-    for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
-                   100, 101, 102, 103, 104, 105}) {
-      EXPECT_NE(registry.configLimitAds()->GetIDAdsRecords(id), nullptr) << "ad limit " << id;
-    }
-    EXPECT_NE(registry.configDailyNotification()->GetRecordByTime(10), nullptr);
-    for (int days : {3, 7, 14}) EXPECT_NE(registry.configRecallNotification()->GetRecordByOffTime(days), nullptr);
-    const auto keys = registry.configTapjoyKey();
-    EXPECT_EQ(keys->count(), 4);
-    for (const auto& row : *keys) EXPECT_EQ(row->key, "") << "no credentials ship with the game";
-    EXPECT_FALSE(registry.configTriggerRank()->isEmpty());
-    EXPECT_FALSE(registry.configTriggerMission()->isEmpty());
-    EXPECT_NE(registry.configDefaultIcon()->GetConfigByID(41), nullptr);
-    EXPECT_NE(registry.configPvP()->GetConfigById(1), nullptr);
-    EXPECT_FALSE(registry.configPvPRankReward()->isEmpty());
-    ASSERT_NE(registry.configTierRankingReward_PvP(), nullptr);
-    EXPECT_FALSE(registry.configTierRankingReward_PvP()->isEmpty());
-    const auto global = registry.configGlobalRankingReward_PvP(1);
-    ASSERT_NE(global, nullptr);
-    EXPECT_NE(global->GetConfigByRank(5000, 10000), nullptr);
-    ASSERT_NE(registry.configTierRankingReward(), nullptr);
-    EXPECT_FALSE(registry.configTierRankingReward()->isEmpty());
-    ASSERT_NE(registry.configGlobalRankingReward(1), nullptr);
-    EXPECT_NE(registry.configGlobalRankingReward(1)->GetConfigByRank(700, 1000), nullptr);
-    EXPECT_EQ(registry.GetConfigByName<ConfigNotification>("configRecallNotification"),
-              registry.configRecallNotification());
-    EXPECT_EQ(log.Errors(), 0);
-    for (const auto& line : log.Lines()) {
-      if (line.level == hm::LogLevel::Error) ADD_FAILURE() << line.text;
-    }
+TEST_F(BuiltInProgressTables, LoadCleanlyThroughTheirAccessors) {
+  registry.curPvPId = [] { return 1; };
+  registry.curWorldOpsId = [] { return 1; };
+  hm::test::LogCapture log;
+
+  const auto levels = registry.configLevelUp();
+  ASSERT_NE(levels->configLoop, nullptr);
+  EXPECT_EQ(levels->GetConfigByLevel(levels->maxLevelConfig + 1)->exp,
+            levels->GetConfigByLevel(levels->maxLevelConfig)->exp + levels->configLoop->exp);
+  ASSERT_NE(registry.configLevelUpCache(), nullptr);
+  EXPECT_GE(registry.configLevelPvP()->GetMaxLevel(), 2);
+  EXPECT_NE(registry.configRankIcon()->GetConfigByLevel(1), nullptr);
+  EXPECT_NE(registry.configABTestRankSystem()->FirstRecord(), nullptr);
+  EXPECT_FALSE(registry.configABTestVersion()->isEmpty());
+  EXPECT_NE(registry.configDailyBonus()->GetConfigByDay(7), nullptr);
+  EXPECT_NE(registry.configDailyBonusLoop()->GetConfigByDay(7), nullptr);
+  EXPECT_NE(registry.configDailyBonus(), registry.configDailyBonusLoop());
+  EXPECT_NE(registry.configAP()->GetActionPointByType(0), nullptr);
+  EXPECT_NE(registry.configAP()->GetActionPointByType(1), nullptr);
+  for (int id : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                 100, 101, 102, 103, 104, 105}) {
+    EXPECT_NE(registry.configLimitAds()->GetIDAdsRecords(id), nullptr) << "ad limit " << id;
   }
-  hm::Resources::SetContentRoot(previousRoot);
-  hm::Resources::UnloadAll();
+  EXPECT_NE(registry.configDailyNotification()->GetRecordByTime(10), nullptr);
+  for (int days : {3, 7, 14}) EXPECT_NE(registry.configRecallNotification()->GetRecordByOffTime(days), nullptr);
+  const auto keys = registry.configTapjoyKey();
+  EXPECT_EQ(keys->count(), 4);
+  for (const auto& row : *keys) EXPECT_EQ(row->key, "") << "no credentials ship with the game";
+  EXPECT_FALSE(registry.configTriggerRank()->isEmpty());
+  EXPECT_FALSE(registry.configTriggerMission()->isEmpty());
+  EXPECT_NE(registry.configDefaultIcon()->GetConfigByID(41), nullptr);
+  EXPECT_NE(registry.configPvP()->GetConfigById(1), nullptr);
+  EXPECT_FALSE(registry.configPvPRankReward()->isEmpty());
+  ASSERT_NE(registry.configTierRankingReward_PvP(), nullptr);
+  EXPECT_FALSE(registry.configTierRankingReward_PvP()->isEmpty());
+  const auto global = registry.configGlobalRankingReward_PvP(1);
+  ASSERT_NE(global, nullptr);
+  EXPECT_NE(global->GetConfigByRank(5000, 10000), nullptr);
+  ASSERT_NE(registry.configTierRankingReward(), nullptr);
+  EXPECT_FALSE(registry.configTierRankingReward()->isEmpty());
+  ASSERT_NE(registry.configGlobalRankingReward(1), nullptr);
+  EXPECT_NE(registry.configGlobalRankingReward(1)->GetConfigByRank(700, 1000), nullptr);
+  EXPECT_EQ(registry.GetConfigByName<ConfigNotification>("configRecallNotification"),
+            registry.configRecallNotification());
+  EXPECT_EQ(log.Errors(), 0);
+  for (const auto& line : log.Lines()) {
+    if (line.level == hm::LogLevel::Error) ADD_FAILURE() << line.text;
+  }
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include <set>
 #include <string>
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Random.h"
 #include "game/config/QuestTables.h"
 #include "game/config/TextsTables.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "support/LogCapture.h"
+#include "tests/game/config/TableFixtures.h"
 
 namespace {
 
@@ -76,22 +76,7 @@ TEST_F(LoadingTips, ATableTooShortAnswersNoneWithAnError) {
 }
 
 // The shipped tables, read through the registry from the repository's content.
-class BuiltInTexts : public testing::Test {
- protected:
-  void SetUp() override {
-    previousRoot_ = hm::Resources::ContentRoot();
-    hm::Resources::SetContentRoot(HM_SOURCE_CONTENT_DIR);
-    hm::Resources::UnloadAll();
-  }
-  void TearDown() override {
-    hm::Resources::SetContentRoot(previousRoot_);
-    hm::Resources::UnloadAll();
-  }
-  ConfigManager registry;
-
- private:
-  std::filesystem::path previousRoot_;
-};
+class BuiltInTexts : public VIrizuzu::test::BuiltInTablesTest {};
 
 TEST_F(BuiltInTexts, LoadCleanlyWithEnglishForEveryRow) {
   hm::test::LogCapture log;

@@ -3,10 +3,8 @@
 // zombie, placement, scene, region, world-ops, skill and tutorial families loading cleanly.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "engine/assets/Resources.h"
 #include "game/config/ConfigAnimationData.h"
 #include "game/config/ConfigPlacement.h"
 #include "game/config/ConfigRegion.h"
@@ -21,6 +19,7 @@
 #include "game/framework/tables/ConfigLoader.h"
 #include "game/framework/tables/TableErrors.h"
 #include "support/LogCapture.h"
+#include "tests/game/config/TableFixtures.h"
 
 namespace {
 
@@ -136,30 +135,7 @@ TEST(AnimationData, CommentLinesBetweenRowsAreSkippedAndRowsFoundByIdAndName) {
 }
 
 // The shipped tables, read through the registry from the repository's content.
-class BuiltInWorldTables : public testing::Test {
- protected:
-  void SetUp() override {
-    previousRoot_ = hm::Resources::ContentRoot();
-    hm::Resources::SetContentRoot(HM_SOURCE_CONTENT_DIR);
-    hm::Resources::UnloadAll();
-    registry.context.curMissionType = [this] { return missionKind; };
-  }
-  void TearDown() override {
-    hm::Resources::SetContentRoot(previousRoot_);
-    hm::Resources::UnloadAll();
-  }
-  template <class T>
-  void ExpectRows(const std::shared_ptr<T>& table, const char* accessor) {
-    ASSERT_NE(table, nullptr) << accessor;
-    EXPECT_TRUE(table->isLoaded()) << accessor;
-    EXPECT_FALSE(table->isEmpty()) << accessor;
-  }
-  ConfigManager registry;
-  int missionKind = 0;
-
- private:
-  std::filesystem::path previousRoot_;
-};
+class BuiltInWorldTables : public test::BuiltInTablesTest {};
 
 TEST_F(BuiltInWorldTables, LoadWithoutAnErrorInEveryMissionKind) {
   hm::test::LogCapture log;

@@ -2,7 +2,6 @@
 // the variant rules, look-up by accessor name and the start-up steps.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "game/framework/registry/ConfigManager.h"
 #include "game/online/BundleUtil.h"
 #include "support/LogCapture.h"
+#include "tests/game/framework/TableFilesFixture.h"
 
 namespace {
 
@@ -28,27 +28,9 @@ std::string QuestRow(int id) { return std::to_string(id) + "\t1\t1\t5\t\t\t\t\t3
 const std::string kDailyHeader =
     "index\tquestType\tdescId\tobjId\tcounter\trate\tuseRank\tmoney\tgold\tmoneyBonus\tgoldBonus\n";
 
-class Registry : public testing::Test {
+class Registry : public VIrizuzu::test::TableFilesTest {
  protected:
-  void SetUp() override {
-    previousRoot_ = hm::Resources::ContentRoot();
-    hm::Resources::SetContentRoot(hm::test::FreshDir("registry"));
-    hm::Resources::UnloadAll();
-    ResetBundles();
-  }
-  void TearDown() override {
-    ResetBundles();
-    hm::Resources::SetContentRoot(previousRoot_);
-    hm::Resources::UnloadAll();
-  }
-  static void ResetBundles() {
-    BundleUtil::firstBundle = BundleUtil::eventBundle = BundleUtil::abBundles = BundleUtil::masterConfigs = nullptr;
-    BundleUtil::requestLoadFromBundles = false;
-  }
-  static void WriteResource(const std::string& path, const std::string& text) {
-    hm::test::WriteFile(hm::Resources::ContentRoot() / (path + ".txt"), text);
-    hm::Resources::UnloadAll();
-  }
+  Registry() : TableFilesTest("registry") {}
   static void WriteQuests(std::initializer_list<int> ids) {
     std::string text = kQuestHeader;
     for (int id : ids) text += QuestRow(id);
@@ -56,9 +38,6 @@ class Registry : public testing::Test {
   }
 
   ConfigManager registry;
-
- private:
-  std::filesystem::path previousRoot_;
 };
 
 TEST_F(Registry, ReadsOnFirstUseAndServesTheCachedTableUnderItsLowerCaseKey) {

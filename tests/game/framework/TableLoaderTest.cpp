@@ -14,6 +14,7 @@
 #include "game/online/BundleUtil.h"
 #include "game/shell/HSystem.h"
 #include "support/LogCapture.h"
+#include "tests/game/framework/TableFilesFixture.h"
 
 namespace {
 
@@ -51,26 +52,9 @@ class MisindexedZombie : public GFramework::GConfigDataTable<ZombieRow> {
 
 std::string Rows(const std::string& rows) { return "id\tname\n" + rows; }
 
-class TableSources : public testing::Test {
+class TableSources : public VIrizuzu::test::TableFilesTest {
  protected:
-  void SetUp() override {
-    previousRoot_ = hm::Resources::ContentRoot();
-    hm::Resources::SetContentRoot(hm::test::FreshDir("tables"));
-    hm::Resources::UnloadAll();
-    ResetBundles();
-  }
-  void TearDown() override {
-    ResetBundles();
-    hm::Resources::SetContentRoot(previousRoot_);
-    hm::Resources::UnloadAll();
-  }
-  static void ResetBundles() {
-    BundleUtil::firstBundle = BundleUtil::eventBundle = BundleUtil::abBundles = BundleUtil::masterConfigs = nullptr;
-    BundleUtil::requestLoadFromBundles = false;
-  }
-  static void WriteResource(const std::string& path, const std::string& text) {
-    hm::test::WriteFile(hm::Resources::ContentRoot() / (path + ".txt"), text);
-  }
+  TableSources() : TableFilesTest("tables") {}
   // A bundle holding ConfigZombie (inside a folder, which plays no part in the look-up).
   static std::shared_ptr<hm::AssetBundle> ZombieBundle(const std::string& name, const std::string& file = "ConfigZombie.txt") {
     return hm::AssetBundle::OpenBytes(hm::test::MakeZip({{"Some/Folder/" + file, Rows("1\t" + name)}}), name);
@@ -86,7 +70,6 @@ class TableSources : public testing::Test {
 
  private:
   hm::Harness harness_;
-  std::filesystem::path previousRoot_;
 };
 
 TEST_F(TableSources, BundlesBeforeResourcesInTheirOrderByTheLastPathSegment) {
