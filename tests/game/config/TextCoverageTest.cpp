@@ -1,0 +1,247 @@
+// Every text id that the built-in tables or the code name must have a text: a missing one shows
+// "E:<id>" to the player. One id must also mean one thing: a gun name and a message-box title
+// sharing an id would show the wrong words in one of the two places.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/config/ConfigBattle.h"
+#include "game/config/ConfigGear.h"
+#include "game/config/ConfigPacks.h"
+#include "game/config/ConfigPlacement.h"
+#include "game/config/ConfigRegion.h"
+#include "game/config/ConfigSceneObject.h"
+#include "game/config/ConfigSkin.h"
+#include "game/config/ConfigTutorial.h"
+#include "game/config/ConfigWeapon.h"
+#include "game/config/ConfigZombie.h"
+#include "game/config/LevelTables.h"
+#include "game/config/MetaTables.h"
+#include "game/config/QuestTables.h"
+#include "game/config/TextsTables.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/framework/util/HUtilText.h"
+#include "tests/support/LogCapture.h"
+
+namespace VIrizuzu {
+namespace {
+
+constexpr int kMissionWorldOps = 4;
+
+// One text-id column of one table. `meaning` groups the columns that may share ids.
+struct Column {
+  std::string name;
+  std::string meaning;
+  std::function<std::vector<int64_t>(ConfigManager&)> ids;
+};
+
+// The ids of `field` over the rows of the table that `get` reads; the table must have rows.
+template <class Get, class Field>
+Column Ids(std::string name, std::string meaning, Get get, Field field) {
+  return {name, std::move(meaning), [get, field, name](ConfigManager& registry) {
+            std::vector<int64_t> ids;
+            const auto table = get(registry);
+            EXPECT_TRUE(table && table->count() > 0) << name << ": no rows";
+            if (!table) return ids;
+            for (const auto& row : table->records()) {
+              const auto& value = (*row).*field;
+              if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+                int64_t id = 0;
+                const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), id);
+                EXPECT_TRUE(error == std::errc() && end == value.data() + value.size())
+                    << name << ": \"" << value << "\" is not a text id";
+                ids.push_back(id);
+              } else {
+                ids.push_back(static_cast<int64_t>(value));
+              }
+            }
+            return ids;
+          }};
+}
+
+// The text ids inside the "colour:textId[:code];..." bonus lines of skins and gloves.
+template <class Get>
+Column DetailIds(std::string name, std::string meaning, Get get) {
+  return {name, std::move(meaning), [get](ConfigManager& registry) {
+            std::vector<int64_t> ids;
+            for (const auto& row : get(registry)->records()) {
+              std::string_view rest = row->detailID;
+              while (!rest.empty()) {
+                const std::string_view piece = rest.substr(0, rest.find(';'));
+                rest.remove_prefix(std::min(rest.size(), piece.size() + 1));
+                const size_t colon = piece.find(':');
+                if (colon == std::string_view::npos) continue;
+                const std::string_view field = piece.substr(colon + 1, piece.find(':', colon + 1) - colon - 1);
+                int64_t id = 0;
+                std::from_chars(field.data(), field.data() + field.size(), id);
+                ids.push_back(id);
+              }
+            }
+            return ids;
+          }};
+}
+
+#define HM_GET(accessor) [](ConfigManager& m) { return m.accessor; }
+
+std::vector<Column> TextColumns() {
+  const auto nru = [](ConfigManager& m) {
+    m.ReloadNRUSpecialConfig();
+    return m.configItem();
+  };
+  const auto dailyQuest = [](int difficulty) { return [difficulty](ConfigManager& m) { return m.configDailyQuest()[difficulty]; }; };
+  std::vector<Column> columns = {
+      Ids("achievement nameId", "achievement name", HM_GET(configAchievement()), &AchievementRecord::nameId),
+      Ids("achievement descId", "goal format", HM_GET(configAchievement()), &AchievementRecord::descId),
+      Ids("achievement IdObjectName", "object name", HM_GET(configAchievement()), &AchievementRecord::IdObjectName),
+      Ids("quest descId", "goal format", HM_GET(configQuest()), &QuestRecord::descId),
+      Ids("quest idObjectName", "object name", HM_GET(configQuest()), &QuestRecord::idObjectName),
+      Ids("daily quest NRU descId", "goal format", HM_GET(configDailyQuest_NRU()), &DailyQuestRecord::descId),
+      Ids("event quest descId", "goal format", HM_GET(configEventQuest()), &EventQuestRecord::descId),
+      Ids("daily notification title", "notification", HM_GET(configDailyNotification()), &NotificationRecord::title),
+      Ids("recall notification title", "notification", HM_GET(configRecallNotification()), &NotificationRecord::title),
+      Ids("level idNameRank", "rank name", HM_GET(configLevelUp()), &LevelUpConfig::idNameRank),
+      Ids("gun idName", "gun name", HM_GET(configItem()), &ItemConfig::idName),
+      Ids("gun idDes", "gun description", HM_GET(configItem()), &ItemConfig::idDes),
+      Ids("new-player gun idName", "gun name", nru, &ItemConfig::idName),
+      Ids("new-player gun idDes", "gun description", nru, &ItemConfig::idDes),
+      Ids("sniper gun idName", "gun name", HM_GET(configItemSniper()), &ItemConfigSniper::idName),
+      Ids("sniper gun idDes", "gun description", HM_GET(configItemSniper()), &ItemConfigSniper::idDes),
+      Ids("gun skin nameID", "skin name", HM_GET(configItemSkin()), &WeaponSkinRecord::nameID),
+      Ids("gun skin hintID", "skin hint", HM_GET(configItemSkin()), &WeaponSkinRecord::hintID),
+      DetailIds("gun skin detailID", "bonus line", HM_GET(configItemSkin())),
+      Ids("glove nameID", "skin name", HM_GET(configHandSkin()), &HandSkinRecord::nameID),
+      Ids("glove hintID", "skin hint", HM_GET(configHandSkin()), &HandSkinRecord::hintID),
+      DetailIds("glove detailID", "bonus line", HM_GET(configHandSkin())),
+      Ids("mod NameId", "mod name", HM_GET(configMod()), &ModRecord::NameId),
+      Ids("mod DesId", "mod description", HM_GET(configMod()), &ModRecord::DesId),
+      Ids("gear nameId", "gear name", HM_GET(configGear()), &GearRecord::nameId),
+      Ids("basic pack idText", "pack name", HM_GET(configBasicGamePack()), &PackConfig::idText),
+      Ids("position nameIDAtPos", "place name", HM_GET(configPosition()), &PositionConfig::nameIDAtPos),
+      Ids("default icon nameMapID", "map icon name", HM_GET(configDefaultIcon()), &DefaultIconConfig::nameMapID),
+      Ids("region mission DesId", "mission description", HM_GET(configRegionMission()), &RegionMissionConfig::DesId),
+      Ids("CDN region downloadingDesID", "download text", HM_GET(configCDNRegion()),
+          &RegionCDNConfigItem::downloadingDesID),
+      Ids("CDN region requestDownloadDesID", "download text", HM_GET(configCDNRegion()),
+          &RegionCDNConfigItem::requestDownloadDesID),
+      Ids("spec ops DesId", "mission description", HM_GET(configSpecOpsDetail()), &SpecOpsDetailConfig::DesId),
+      Ids("spec ops NameId", "operation name", HM_GET(configSpecOpsDetail()), &SpecOpsDetailConfig::NameId),
+      Ids("zombie card IdString", "zombie card", HM_GET(configInfoZB()), &InfoZBConfig::IdString),
+      Ids("victim NameDisplayId", "victim name", HM_GET(configVictim()), &ConfigVictimRecord::NameDisplayId),
+      Ids("story stringTipId", "tutorial tip", HM_GET(configStoryLine()), &StoryLineConfig::stringTipId),
+  };
+  for (int difficulty = 0; difficulty < 4; ++difficulty) {
+    columns.push_back(Ids("daily quest " + std::to_string(difficulty) + " descId", "goal format",
+                          dailyQuest(difficulty), &DailyQuestRecord::descId));
+  }
+  const std::vector<std::pair<std::string, std::function<std::shared_ptr<BattleTable>(ConfigManager&)>>> battles = {
+      {"battle", HM_GET(configBattle())},
+      {"battle B", HM_GET(configBattleCaseB())},
+      {"sniper battle", HM_GET(configBattleSniper())},
+      {"challenge battle", HM_GET(configBattleChallengeMode())},
+      {"PvP battle", HM_GET(configBattlePvP())},
+      {"gun trial battle", HM_GET(configGunTrainBattle())},
+      {"crossbow target battle", HM_GET(configBattleCrossbowTrialTarget())},
+      {"crossbow zombie battle", HM_GET(configBattleCrossbowTrialZombie())},
+      {"crossbow bullseye battle", HM_GET(configBattleCrossbowTrialBullseye())},
+      {"region battle", HM_GET(configBattleRegion(0))},
+      {"world-ops battle", HM_GET(configBattleRegion(kMissionWorldOps))},
+  };
+  for (const auto& [name, get] : battles) {
+    columns.push_back(Ids(name + " desID", "battle description", get, &BattleConfig::desID));
+    columns.push_back(Ids(name + " id_NameIconMap", "map icon name", get, &BattleConfig::id_NameIconMap));
+  }
+  const auto worldOps = [](auto get) {
+    return [get](ConfigManager& m) {
+      m.context.curMissionType = [] { return kMissionWorldOps; };
+      return get(m);
+    };
+  };
+  columns.push_back(Ids("world-ops victim NameDisplayId", "victim name", worldOps(HM_GET(configVictim())),
+                        &ConfigVictimRecord::NameDisplayId));
+  return columns;
+}
+
+// The ids that the code asks for by number, with the number of values their format takes.
+struct CodeText {
+  int32_t id;
+  int formatArgs;  // -1: shown as it is, never formatted
+};
+const CodeText kCodeTexts[] = {
+    {1013, -1},  // a zombie kind without a name of its own
+    {2101, 1},  {5317, -1}, {5318, 1}, {5322, 2}, {5328, -1}, {5329, -1},
+    {5500, 1},  {5501, 1},  {5604, -1},  // battle objectives
+    {3005, -1}, {3007, -1}, {3009, -1}, {3010, -1}, {3011, -1}, {3013, -1},  // armour boxes
+    {5262, -1}, {3012, -1},  // ammunition box
+};
+
+bool HasEnglish(int64_t id) {
+  const std::string text = HUtil::GetLogString(static_cast<int32_t>(id));
+  return !text.empty() && text != "E:" + std::to_string(id);
+}
+
+TEST(TextCoverage, EveryTextIdOfTheBuiltInTablesHasAnEnglishText) {
+  std::map<int64_t, std::set<std::string>> meanings;
+  std::map<int64_t, std::string> firstColumn;
+  for (const Column& column : TextColumns()) {
+    ConfigManager registry;
+    for (const int64_t id : column.ids(registry)) {
+      if (id <= 0) continue;  // 0 and -1 name no text
+      EXPECT_TRUE(HasEnglish(id)) << column.name << " names text " << id << ", which has no English text";
+      meanings[id].insert(column.meaning);
+      firstColumn.emplace(id, column.name);
+    }
+  }
+  for (const CodeText& text : kCodeTexts) {
+    EXPECT_TRUE(HasEnglish(text.id)) << "the code names text " << text.id << ", which has no English text";
+    meanings[text.id].insert("fixed text " + std::to_string(text.id));
+    firstColumn.emplace(text.id, "the code");
+  }
+  for (const auto& [id, kinds] : meanings) {
+    std::string all;
+    for (const auto& kind : kinds) all += " [" + kind + "]";
+    EXPECT_EQ(kinds.size(), 1u) << "text " << id << " is used as" << all << " (first by " << firstColumn[id] << ")";
+  }
+}
+
+TEST(TextCoverage, TheBuiltInTextTableHasEachIdOnce) {
+  ConfigManager registry;
+  const auto texts = registry.configResourceString();
+  ASSERT_TRUE(texts && texts->count() > 0);
+  std::set<int32_t> seen;
+  for (const auto& row : texts->records()) {
+    EXPECT_TRUE(seen.insert(row->id).second) << "text " << row->id << " appears twice; only the first is shown";
+    EXPECT_FALSE(row->English.empty()) << "text " << row->id;
+  }
+}
+
+// A format text naming a value that its caller does not pass shows the bare placeholder (and logs
+// a warning); check every language column of the texts that the code formats and of the goal texts (count, object name).
+TEST(TextCoverage, FormatTextsTakeTheValuesTheirCallersPass) {
+  auto& registry = ConfigManager::instance();
+  std::vector<CodeText> formats;
+  for (const CodeText& text : kCodeTexts) {
+    if (text.formatArgs >= 0) formats.push_back(text);
+  }
+  for (const auto& row : registry.configAchievement()->records()) formats.push_back({row->descId, 2});
+  for (const auto& row : registry.configQuest()->records()) formats.push_back({row->descId, 2});
+  const auto saved = registry.context.langUseByCountry;
+  for (int lang = 1; lang <= 15; ++lang) {
+    registry.context.langUseByCountry = [lang] { return lang; };
+    for (const CodeText& text : formats) {
+      const std::vector<HUtil::FormatArg> args(static_cast<size_t>(text.formatArgs), HUtil::FormatArg{int64_t{7}});
+      hm::test::LogCapture log;
+      const std::string shown = HUtil::ParseString(text.id, args);
+      EXPECT_EQ(log.Count(hm::LogLevel::Warning), 0) << "text " << text.id << " in language " << lang << ": " << shown;
+    }
+  }
+  registry.context.langUseByCountry = saved;
+}
+
+}  // namespace
+}  // namespace VIrizuzu
