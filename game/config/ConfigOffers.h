@@ -112,8 +112,10 @@ class ConfigPromos : public OfferTable<PromosRecord_> {
   ConfigPromos() : OfferTable("ConfigPromos") {}
 };
 
-// One pack of an offer.
-struct RecommendPackRecord {
+// The columns the pack rows of both trios start with, up to label1. The older trio keeps its store
+// products in a byte.
+template <class PurchaseId>
+struct OfferPackColumns {
   uint8_t index = 0;
   uint8_t promoType = 0;  // the offer (RecommendRecord.id)
   float posX = 0;
@@ -121,7 +123,7 @@ struct RecommendPackRecord {
   int32_t sizeX = 0;
   int32_t sizeY = 0;
   // Store product. In the battle-chest families a value below 0 is minus the pack's loot box id.
-  int16_t purchaseId = 0;
+  PurchaseId purchaseId = 0;
   std::string name;
   // In the battle-chest families the pack's loot box id when purchaseId is 0 or above.
   int32_t balanceUserType = 0;
@@ -136,6 +138,15 @@ struct RecommendPackRecord {
   float aPosY = 0;
   float aScale = 0;
   std::string label1;
+};
+#define HM_OFFER_PACK_COLUMNS                                                                              \
+  HM_COL(index), HM_COL(promoType), HM_COL(posX), HM_COL(posY), HM_COL(sizeX), HM_COL(sizeY),              \
+      HM_COL(purchaseId), HM_COL(name), HM_COL(balanceUserType), HM_COL(price), HM_COL(fakePrice),         \
+      HM_COL(fPosX), HM_COL(fPosY), HM_COL(fColor), HM_COL(fSize), HM_COL(hasArrow), HM_COL(aPosX),        \
+      HM_COL(aPosY), HM_COL(aScale), HM_COL(label1)
+
+// One pack of an offer.
+struct RecommendPackRecord : OfferPackColumns<int16_t> {
   std::string dim1;
   float posX1 = 0;
   float posY1 = 0;
@@ -172,42 +183,18 @@ struct RecommendPackRecord {
 
   std::shared_ptr<RecommendPackRecord> Clone() const { return std::make_shared<RecommendPackRecord>(*this); }
 
-  HM_TABLE_RECORD(RecommendPackRecord, HM_COL(index), HM_COL(promoType), HM_COL(posX), HM_COL(posY),
-                  HM_COL(sizeX), HM_COL(sizeY), HM_COL(purchaseId), HM_COL(name), HM_COL(balanceUserType),
-                  HM_COL(price), HM_COL(fakePrice), HM_COL(fPosX), HM_COL(fPosY), HM_COL(fColor),
-                  HM_COL(fSize), HM_COL(hasArrow), HM_COL(aPosX), HM_COL(aPosY), HM_COL(aScale),
-                  HM_COL(label1), HM_COL(dim1), HM_COL(posX1), HM_COL(posY1), HM_COL(color1), HM_COL(size1),
-                  HM_COL(label2), HM_COL(dim2), HM_COL(posX2), HM_COL(posY2), HM_COL(color2), HM_COL(size2),
-                  HM_COL(hasOffer), HM_COL(offerStr), HM_COL(buyTimes), HM_COL(bgExt), HM_COL(highlightText),
-                  HM_COL(highlightItem), HM_COL(highlightItemX), HM_COL(highlightItemY), HM_COL(hasBandroll),
-                  HM_COL(bandrollText), HM_COL(highlightItem2), HM_COL(highlightItem2X),
-                  HM_COL(highlightItem2Y), HM_COL(nameColor), HM_COL(priceX), HM_COL(priceY),
-                  HM_COL(priceColor), HM_COL(priceSize), HM_COL(timerColor), HM_COL(timerX), HM_COL(timerY),
-                  HM_COL(timerSize))
+  HM_TABLE_RECORD(RecommendPackRecord, HM_OFFER_PACK_COLUMNS, HM_COL(dim1), HM_COL(posX1), HM_COL(posY1),
+                  HM_COL(color1), HM_COL(size1), HM_COL(label2), HM_COL(dim2), HM_COL(posX2), HM_COL(posY2),
+                  HM_COL(color2), HM_COL(size2), HM_COL(hasOffer), HM_COL(offerStr), HM_COL(buyTimes),
+                  HM_COL(bgExt), HM_COL(highlightText), HM_COL(highlightItem), HM_COL(highlightItemX),
+                  HM_COL(highlightItemY), HM_COL(hasBandroll), HM_COL(bandrollText), HM_COL(highlightItem2),
+                  HM_COL(highlightItem2X), HM_COL(highlightItem2Y), HM_COL(nameColor), HM_COL(priceX),
+                  HM_COL(priceY), HM_COL(priceColor), HM_COL(priceSize), HM_COL(timerColor), HM_COL(timerX),
+                  HM_COL(timerY), HM_COL(timerSize))
 };
 
 // A pack row of the older trio.
-struct PromoPackRecord_ {
-  uint8_t index = 0;
-  uint8_t promoType = 0;
-  float posX = 0;
-  float posY = 0;
-  int32_t sizeX = 0;
-  int32_t sizeY = 0;
-  uint8_t purchaseId = 0;
-  std::string name;
-  int32_t balanceUserType = 0;
-  float price = 0;
-  std::string fakePrice;
-  float fPosX = 0;
-  float fPosY = 0;
-  std::string fColor;
-  int32_t fSize = 0;
-  bool hasArrow = false;
-  float aPosX = 0;
-  float aPosY = 0;
-  float aScale = 0;
-  std::string label1;
+struct PromoPackRecord_ : OfferPackColumns<uint8_t> {
   float posX1 = 0;
   float posY1 = 0;
   std::string color1;
@@ -218,12 +205,8 @@ struct PromoPackRecord_ {
   std::string color2;
   int32_t size2 = 0;
 
-  HM_TABLE_RECORD(PromoPackRecord_, HM_COL(index), HM_COL(promoType), HM_COL(posX), HM_COL(posY),
-                  HM_COL(sizeX), HM_COL(sizeY), HM_COL(purchaseId), HM_COL(name), HM_COL(balanceUserType),
-                  HM_COL(price), HM_COL(fakePrice), HM_COL(fPosX), HM_COL(fPosY), HM_COL(fColor),
-                  HM_COL(fSize), HM_COL(hasArrow), HM_COL(aPosX), HM_COL(aPosY), HM_COL(aScale),
-                  HM_COL(label1), HM_COL(posX1), HM_COL(posY1), HM_COL(color1), HM_COL(size1),
-                  HM_COL(label2), HM_COL(posX2), HM_COL(posY2), HM_COL(color2), HM_COL(size2))
+  HM_TABLE_RECORD(PromoPackRecord_, HM_OFFER_PACK_COLUMNS, HM_COL(posX1), HM_COL(posY1), HM_COL(color1),
+                  HM_COL(size1), HM_COL(label2), HM_COL(posX2), HM_COL(posY2), HM_COL(color2), HM_COL(size2))
 };
 
 // A pack or item table: rows are found by their `index` column.
@@ -241,6 +224,8 @@ class OfferIndexTable : public GFramework::GConfigDataTable<R> {
   explicit OfferIndexTable(std::string name) : GFramework::GConfigDataTable<R>(std::move(name)) {}
   void OnDataLoaded() override { this->template RebuildIndexField<uint8_t>("index"); }
 };
+
+#undef HM_OFFER_PACK_COLUMNS
 
 // The pack look-ups both pack tables share.
 template <class R>
