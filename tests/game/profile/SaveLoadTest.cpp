@@ -9,6 +9,7 @@
 #include "game/config/MetaTables.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "tests/game/config/WeaponTestTables.h"
+#include "tests/game/profile/MissionTestTables.h"
 #include "tests/game/profile/ProfileFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -40,6 +41,8 @@ class SaveLoadTest : public ProfileFixture {
   SaveLoadTest() {
     UseTable("configap", hm::test::MakeTable<ConfigAP>({{{"id", "1"}, {"type", "0"}, {"maxAP", "30"}, {"rechargeTime", "300"}},
                                                         {{"id", "2"}, {"type", "1"}, {"maxAP", "10"}, {"rechargeTime", "900"}}}));
+    // Loading moves a mission to its battle row's position; an unknown battle would be made up at random.
+    UseTable(kMainBattles, hm::test::MakeTable<ConfigBattle>({Battle(60000, 7)}));
     sys().saveServices = &services;
     sys().InitDataPlayerDefault();
     sys().isDataLoadOK = true;
@@ -99,8 +102,7 @@ void FillMidGame(HSystem& s) {
   u.ammoInventory.insert_or_assign(5, 270);
   u.equipedItems.insert_or_assign(0, 5);
   u.equipedPVPItems.insert_or_assign(1, 2);
-  // At the position its battle row gives it: loading moves a mission there.
-  u.dicMission.insert_or_assign(9, MisssionInfo{60000, 2, 9});
+  u.dicMission.insert_or_assign(7, MisssionInfo{60000, 2, 7});
   u.armor.insert_or_assign(1, InfoArmor{3, 55});
   InfoGun gun(5);
   gun.set_part_levels(std::vector<std::int32_t>{1, 0, 2, 0, 3, 4});
