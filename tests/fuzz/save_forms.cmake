@@ -1,0 +1,6 @@
+hm_add_fuzzer(save_forms SOURCES
+  game/profile/save/TextForms.cpp game/framework/util/TextSplit.cpp
+  game/online/FBDecode.cpp game/online/FBEncode.cpp game/online/FBEncodeable.cpp
+  game/online/ProfileRecords.cpp game/online/UserData.cpp game/profile/InfoGun.cpp
+  game/profile/wallet/ActionPoint.cpp
+  engine/core/Log.cpp)
