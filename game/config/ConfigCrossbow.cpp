@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Random.h"
+#include "game/config/TableNumbers.h"
 #include "game/framework/CDebug.h"
 #include "game/framework/util/TextSplit.h"
 #include "game/framework/util/Utils.h"
@@ -119,8 +120,7 @@ std::vector<CrossbowBullseyeRewardInfoRecordLite> CrossbowBullseyeRewardInfo::Ge
   std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.Type < b.Type; });
   for (size_t i = items.size(); i-- > 1;) {
     if (items[i].Type == items[i - 1].Type) {
-      items[i - 1].Amount = static_cast<int32_t>(static_cast<uint32_t>(items[i - 1].Amount) +
-                                                 static_cast<uint32_t>(items[i].Amount));
+      items[i - 1].Amount = WrapAdd(items[i - 1].Amount, items[i].Amount);
       items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }

@@ -4,8 +4,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/math/Mathf.h"
 #include "game/config/ProfileView.h"
-#include "game/config/TableNumbers.h"
 #include "game/framework/util/FloatText.h"
 
 namespace VIrizuzu {
@@ -32,7 +32,7 @@ int32_t GunPart::SkipCostAt(int64_t endTicks, int64_t nowTicks) {
   const float steps = std::floor(static_cast<float>(elapsed) / kSkipStepSeconds);
   const float price =
       ((-kSkipStepSeconds / static_cast<float>(delivery_time)) * steps + 1.0f) * static_cast<float>(skip_cost);
-  skip_cost_by_time_ = RoundHalfEvenToInt32(price);
+  skip_cost_by_time_ = hm::Mathf::RoundToInt(price);
   return skip_cost_by_time_;
 }
 

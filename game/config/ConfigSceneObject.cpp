@@ -1,10 +1,11 @@
 #include "game/config/ConfigSceneObject.h"
 
-#include <cmath>
+#include <algorithm>
 #include <limits>
 #include <sstream>
 
 #include "engine/core/Random.h"
+#include "engine/core/math/Mathf.h"
 #include "game/config/ConfigLookup.h"
 #include "game/config/ProfileView.h"
 #include "game/framework/CDebug.h"
@@ -12,12 +13,8 @@
 namespace VIrizuzu {
 namespace {
 
-// sumPercent as the draw's exclusive bound: truncated, saturating for absurd tables.
-int32_t DrawBound(float sumPercent) {
-  if (!(sumPercent > 0)) return 0;
-  if (sumPercent >= 2147483647.0f) return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(sumPercent);
-}
+// sumPercent as the draw's exclusive bound: truncated, never below 0, saturating for absurd tables.
+int32_t DrawBound(float sumPercent) { return std::max(0, hm::Mathf::SaturateToInt(sumPercent)); }
 
 template <class Table>
 typename Table::RecordPtr RowAtDraw(const Table& table, int32_t r) {

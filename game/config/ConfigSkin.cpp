@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/math/Mathf.h"
 #include "game/config/TableNumbers.h"
 #include "game/framework/CDebug.h"
 #include "game/framework/util/FloatText.h"
@@ -164,17 +165,17 @@ float ConfigHandSkin::GetIceBulletPercent(int32_t handID) const {
 }
 
 int32_t ConfigHandSkin::GetDamage(int32_t handID, int32_t damage) const {
-  return TruncToInt32(GetDamageBonus(handID) * static_cast<float>(damage));
+  return hm::Mathf::SaturateToInt(GetDamageBonus(handID) * static_cast<float>(damage));
 }
 
 uint8_t ConfigHandSkin::GetCriticalRate(int32_t handID, uint8_t criticalRate) const {
   const RecordPtr row = GetIDSkinRecords(handID);
   const float bonus = row ? row->criticalRateBonus : 0.0f;
-  return static_cast<uint8_t>(TruncToInt32(bonus * static_cast<float>(criticalRate)));
+  return static_cast<uint8_t>(hm::Mathf::SaturateToInt(bonus * static_cast<float>(criticalRate)));
 }
 
 uint16_t ConfigHandSkin::GetFireRate(int32_t handID, uint16_t fireRate) const {
-  return static_cast<uint16_t>(TruncToInt32(GetFireRateBonus(handID) * static_cast<float>(fireRate)));
+  return static_cast<uint16_t>(hm::Mathf::SaturateToInt(GetFireRateBonus(handID) * static_cast<float>(fireRate)));
 }
 
 void ConfigHandSkin::OnDataLoaded() { RebuildIndexField<int32_t>("handID"); }

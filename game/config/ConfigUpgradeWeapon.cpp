@@ -1,5 +1,8 @@
 #include "game/config/ConfigUpgradeWeapon.h"
 
+#include <cmath>
+
+#include "engine/core/math/Mathf.h"
 #include "game/config/ConfigGear.h"
 #include "game/config/ConfigSkin.h"
 #include "game/config/ConfigWeapon.h"
@@ -60,7 +63,7 @@ uint16_t UpgradeWeaponRecord::clipSize(const CombatBonuses& b) const {
 
 uint8_t UpgradeWeaponRecord::riticalRate(const CombatBonuses& b) const {
   const float fatal = static_cast<float>(fatalPercent);
-  return static_cast<uint8_t>(TruncToInt32(fatal * SkinOr0(b, &SkinBonusColumns::criticalRateBonus) + fatal));
+  return static_cast<uint8_t>(hm::Mathf::SaturateToInt(fatal * SkinOr0(b, &SkinBonusColumns::criticalRateBonus) + fatal));
 }
 
 uint16_t UpgradeWeaponRecord::fire_Rate(const CombatBonuses& b) const {
@@ -69,7 +72,7 @@ uint16_t UpgradeWeaponRecord::fire_Rate(const CombatBonuses& b) const {
   const float divisor = (bonus + b.fireRateModStat / 100.0f) + 1.0f;
   float result = static_cast<float>(fireRate) / divisor;
   if (result < 0) result = 0;
-  return static_cast<uint16_t>(TruncToInt32(result));
+  return static_cast<uint16_t>(hm::Mathf::SaturateToInt(result));
 }
 
 float UpgradeWeaponRecord::radius_(const CombatBonuses& b) const {
@@ -88,7 +91,7 @@ int32_t UpgradeWeaponRecord::damage_(const CombatBonuses& b) const {
   float bonus = skinTerm + GloveOr0(b, &SkinBonusColumns::damageBonus);
   if (b.damageBoost) bonus += 0.5f;
   const float base = static_cast<float>(damage);
-  return TruncToInt32(bonus * base + base);
+  return hm::Mathf::SaturateToInt(bonus * base + base);
 }
 
 int32_t UpgradeWeaponRecord::penetrateLimit_(const CombatBonuses& b) const {

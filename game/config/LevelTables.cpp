@@ -7,19 +7,12 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "game/config/TableNumbers.h"
 #include "game/framework/CDebug.h"
 #include "game/framework/util/FloatText.h"
 
 namespace VIrizuzu {
 namespace {
-
-// Level arithmetic wraps at 32 bits, as the stored amounts do.
-int32_t WrapAdd(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-int32_t WrapMul(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-}
 
 std::string_view TrimSpaces(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
