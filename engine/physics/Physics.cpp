@@ -65,13 +65,15 @@ PhysicsHost& PhysicsHost::For(World& world) {
 }
 
 void PhysicsHost::SyncTransforms() {
-  for (Rigidbody* rb : std::vector<Rigidbody*>(bodies_)) {
+  // None of these calls adds to or removes from the list it walks (a joint's Build may add a
+  // body, after the bodies' walk), so the lists need no copies.
+  for (Rigidbody* rb : bodies_) {
     if (rb->body_) rb->PushTransform();
   }
-  for (Collider* c : std::vector<Collider*>(statics_)) {
+  for (Collider* c : statics_) {
     if (c->ownBody_) c->PushTransform();
   }
-  for (CharacterJoint* j : std::vector<CharacterJoint*>(joints_)) {
+  for (CharacterJoint* j : joints_) {
     if (j->dirty_ && j->isActiveAndEnabled()) j->Build();
   }
   if (world_) syncedFrame_ = world_->timeState().frameCount;
@@ -84,7 +86,7 @@ void PhysicsHost::SyncForQuery() {
 void PhysicsHost::Step(float dt) {
   SyncTransforms();
   physics_->Step(dt);
-  for (Rigidbody* rb : std::vector<Rigidbody*>(bodies_)) {
+  for (Rigidbody* rb : bodies_) {
     if (rb->body_) rb->PullTransform();
   }
   Dispatch();

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include <btBulletDynamicsCommon.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/math/Mathf.h"
 #include "engine/physics/BulletMath.h"
 
 namespace hm {
@@ -15,7 +17,6 @@ namespace {
 
 // Solid contacts count from this separation down; triggers need a real overlap.
 constexpr float kTouchDistance = 0.001f;
-constexpr float kDegToRad = 3.14159265f / 180.0f;
 
 bool ValidLayer(int layer, const char* what) {
   if (layer >= 0 && layer < kLayerCount) return true;
@@ -166,10 +167,9 @@ bool PhysicsWorld::NeedsPair(const btCollisionObject& a, const btCollisionObject
   }
   if (!LayersCollide(ba->layer_, bb->layer_)) return false;
   if (ignored_.empty()) return true;
-  const std::vector<PhysicsShape*> one_a{ta};
-  const std::vector<PhysicsShape*> one_b{tb};
-  const auto& sa = ta ? one_a : ba->solid_;
-  const auto& sb = tb ? one_b : bb->solid_;
+  // A trigger object stands for its one shape, a body's compound for its solid shapes.
+  const std::span<PhysicsShape* const> sa = ta ? std::span<PhysicsShape* const>(&ta, 1) : ba->solid_;
+  const std::span<PhysicsShape* const> sb = tb ? std::span<PhysicsShape* const>(&tb, 1) : bb->solid_;
   for (const PhysicsShape* x : sa) {
     for (const PhysicsShape* y : sb) {
       if (!PairIgnored(*x, *y)) return true;
@@ -270,8 +270,8 @@ void PhysicsJoint::Create() {
   const float s2 = std::clamp(std::abs(desc_.swing2Limit), 0.0f, 177.0f);
   constraint_->setLinearLowerLimit(btVector3(0, 0, 0));
   constraint_->setLinearUpperLimit(btVector3(0, 0, 0));
-  constraint_->setAngularLowerLimit(btVector3(low, -s1, -s2) * kDegToRad);
-  constraint_->setAngularUpperLimit(btVector3(high, s1, s2) * kDegToRad);
+  constraint_->setAngularLowerLimit(btVector3(low, -s1, -s2) * Mathf::Deg2Rad);
+  constraint_->setAngularUpperLimit(btVector3(high, s1, s2) * Mathf::Deg2Rad);
   if (desc_.enableProjection) {
     for (int axis = 0; axis < 6; ++axis) constraint_->setParam(BT_CONSTRAINT_STOP_ERP, 0.8f, axis);
   }
