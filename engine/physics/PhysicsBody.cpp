@@ -7,6 +7,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/math/Mathf.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeGeometry.h"
@@ -15,8 +16,6 @@ namespace hm {
 namespace {
 
 Vector3 Abs(Vector3 v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
-
-float MaxOf(float a, float b, float c) { return std::max(a, std::max(b, c)); }
 
 // Bullet's boxes keep their margin inside the half extents; small boxes need a smaller one.
 float BoxMargin(const Vector3& h) {
@@ -61,17 +60,20 @@ btCollisionShape* PhysicsShape::CollisionShape() const {
 
 Vector3 PhysicsShape::ScaledCenter() const { return Vector3::Scale(desc_.center, body_->scale_); }
 
+geom::Primitive PhysicsShape::AsPrimitive() const {
+  return {static_cast<geom::Kind>(desc_.type), ToBt(halfExtents_), radius_, desc_.direction, halfSegment_};
+}
+
 btTransform PhysicsShape::WorldTransform() const {
   return body_->PoseTransform() * btTransform(btQuaternion::getIdentity(), ToBt(ScaledCenter()));
 }
 
 float PhysicsShape::Volume() const {
-  constexpr float kPi = 3.14159265f;
   switch (desc_.type) {
     case ShapeType::Box: return 8.0f * halfExtents_.x * halfExtents_.y * halfExtents_.z;
-    case ShapeType::Sphere: return 4.0f / 3.0f * kPi * radius_ * radius_ * radius_;
+    case ShapeType::Sphere: return 4.0f / 3.0f * Mathf::PI * radius_ * radius_ * radius_;
     case ShapeType::Capsule:
-      return kPi * radius_ * radius_ * (2.0f * halfSegment_ + 4.0f / 3.0f * radius_);
+      return Mathf::PI * radius_ * radius_ * (2.0f * halfSegment_ + 4.0f / 3.0f * radius_);
     case ShapeType::Mesh: {
       const Vector3 s = worldBounds().size();
       return s.x * s.y * s.z;
@@ -98,7 +100,7 @@ void PhysicsShape::Build() {
       return;
     }
     case ShapeType::Sphere:
-      radius_ = std::abs(desc_.radius) * MaxOf(s.x, s.y, s.z);
+      radius_ = std::abs(desc_.radius) * std::max({s.x, s.y, s.z});
       shape_ = std::make_unique<btSphereShape>(radius_);
       valid_ = true;
       return;
@@ -166,8 +168,7 @@ Bounds PhysicsShape::worldBounds() const {
     b.SetMinMax(FromBt(lo), FromBt(hi));
     return b;
   }
-  geom::Primitive p{static_cast<geom::Kind>(desc_.type), ToBt(halfExtents_), radius_, desc_.direction, halfSegment_};
-  const btVector3 h = geom::HalfBounds(p);
+  const btVector3 h = geom::HalfBounds(AsPrimitive());
   const btMatrix3x3 abs = t.getBasis().absolute();
   b.center = FromBt(t.getOrigin());
   b.extents = FromBt(btVector3(abs[0].dot(h), abs[1].dot(h), abs[2].dot(h)));
@@ -184,11 +185,9 @@ std::optional<PhysicsHit> PhysicsShape::Cast(Vector3 origin, Vector3 dir, float 
   if (!valid_) return std::nullopt;
   const btTransform t = WorldTransform();
   if (desc_.type != ShapeType::Mesh) {
-    const geom::Primitive p{static_cast<geom::Kind>(desc_.type), ToBt(halfExtents_), radius_, desc_.direction,
-                            halfSegment_};
     const btVector3 lo = t.invXform(ToBt(origin));
     const btVector3 ld = t.getBasis().transpose() * ToBt(dir);
-    const auto h = geom::Cast(p, lo, ld, maxDistance, radius);
+    const auto h = geom::Cast(AsPrimitive(), lo, ld, maxDistance, radius);
     if (!h) return std::nullopt;
     return PhysicsHit{const_cast<PhysicsShape*>(this), FromBt(t * h->point), FromBt(t.getBasis() * h->normal), h->t};
   }
@@ -221,9 +220,7 @@ std::optional<PhysicsHit> PhysicsShape::Cast(Vector3 origin, Vector3 dir, float 
 Vector3 PhysicsShape::ClosestPoint(Vector3 q) const {
   if (desc_.type == ShapeType::Mesh) return worldBounds().ClosestPoint(q);
   const btTransform t = WorldTransform();
-  const geom::Primitive p{static_cast<geom::Kind>(desc_.type), ToBt(halfExtents_), radius_, desc_.direction,
-                          halfSegment_};
-  return FromBt(t * geom::ClosestPoint(p, t.invXform(ToBt(q))));
+  return FromBt(t * geom::ClosestPoint(AsPrimitive(), t.invXform(ToBt(q))));
 }
 
 bool PhysicsShape::Overlaps(Vector3 center, float radius) const {
@@ -339,13 +336,7 @@ void PhysicsBody::Rebuild() {
   if (type_ == BodyType::Kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   rigid_->setCollisionFlags(flags);
 
-  btVector3 inertia(0, 0, 0);
-  if (isDynamic()) {
-    if (solid_.empty()) inertia.setValue(0.1f * mass_, 0.1f * mass_, 0.1f * mass_);
-    else compound_->calculateLocalInertia(mass_, inertia);
-  }
-  rigid_->setMassProps(isDynamic() ? mass_ : 0.0f, inertia);
-  rigid_->updateInertiaTensor();
+  ApplyMass();
   rigid_->setAngularFactor(freezeRotation_ ? 0.0f : 1.0f);
   if (type_ == BodyType::Kinematic) rigid_->forceActivationState(DISABLE_DEACTIVATION);
   else if (rigid_->getActivationState() == DISABLE_DEACTIVATION) rigid_->forceActivationState(ACTIVE_TAG);
@@ -448,10 +439,17 @@ void PhysicsBody::SetType(BodyType type) {
 
 void PhysicsBody::SetMass(float mass) {
   mass_ = std::max(mass, 1e-7f);
-  if (!isDynamic()) return;
-  btVector3 inertia(0.1f * mass_, 0.1f * mass_, 0.1f * mass_);
-  if (!solid_.empty()) compound_->calculateLocalInertia(mass_, inertia);
-  rigid_->setMassProps(mass_, inertia);
+  if (isDynamic()) ApplyMass();
+}
+
+void PhysicsBody::ApplyMass() {
+  btVector3 inertia(0, 0, 0);
+  if (isDynamic()) {
+    // A body without solid shapes still needs some inertia to turn under torques.
+    if (solid_.empty()) inertia.setValue(0.1f * mass_, 0.1f * mass_, 0.1f * mass_);
+    else compound_->calculateLocalInertia(mass_, inertia);
+  }
+  rigid_->setMassProps(isDynamic() ? mass_ : 0.0f, inertia);
   rigid_->updateInertiaTensor();
 }
 

@@ -36,6 +36,9 @@ class btTriangleIndexVertexArray;
 struct btOverlapFilterCallback;
 
 namespace hm {
+namespace geom {
+struct Primitive;
+}
 
 class PhysicsBody;
 class PhysicsWorld;
@@ -139,6 +142,7 @@ class PhysicsShape {
   void Build();  // Bullet shapes from desc_ and the body's scale
   bool usable() const { return desc_.enabled && valid_; }
   btCollisionShape* CollisionShape() const;
+  geom::Primitive AsPrimitive() const;  // box, sphere and capsule: the scaled dimensions
   float Volume() const;
   Vector3 ScaledCenter() const;
   btTransform WorldTransform() const;
@@ -231,6 +235,7 @@ class PhysicsBody {
   PhysicsBody(PhysicsWorld& world, BodyType type, Vector3 position, Quaternion rotation);
 
   void Rebuild();          // compound, mass, flags and world membership from the shapes
+  void ApplyMass();        // mass and inertia from the type, the mass and the compound
   void RemoveFromWorld();
   void AddToWorld();
   void ApplyDamping();
