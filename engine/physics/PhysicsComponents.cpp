@@ -65,11 +65,7 @@ Collider::Collider(const Collider& other) : Component(other), trigger_(other.tri
 
 Collider::~Collider() {
   // Normally detached by OnDisable; a body of its own is all it may still hold here.
-  PhysicsHost* host = host_.Get();
-  if (host && ownBody_) {
-    std::erase(host->statics_, this);
-    host->physics().DestroyBody(ownBody_);
-  }
+  if (ownBody_) Detach();
 }
 
 void Collider::OnEnable() { Attach(); }
@@ -396,12 +392,7 @@ CharacterJoint::CharacterJoint(const CharacterJoint& o)
       swingAxis_(o.swingAxis_), lowTwist_(o.lowTwist_), highTwist_(o.highTwist_), swing1_(o.swing1_),
       swing2_(o.swing2_), projection_(o.projection_), collision_(o.collision_) {}
 
-CharacterJoint::~CharacterJoint() {
-  if (PhysicsHost* host = host_.Get()) {
-    std::erase(host->joints_, this);
-    if (joint_) host->physics().DestroyJoint(joint_);
-  }
-}
+CharacterJoint::~CharacterJoint() { Drop(); }
 
 void CharacterJoint::OnEnable() { MarkDirty(); }
 void CharacterJoint::OnDisable() { Drop(); }
