@@ -11,7 +11,6 @@
 namespace VIrizuzu {
 namespace {
 
-constexpr int64_t kTicksPerSecond = 10'000'000;
 constexpr float kSkipStepSeconds = 300.0f;
 // Far above any real part level; a row beyond it is a broken table, not a reason to allocate without
 // bound.
@@ -27,7 +26,7 @@ int32_t GunPart::skip_cost_by_time() {
 
 int32_t GunPart::SkipCostAt(int64_t endTicks, int64_t nowTicks) {
   if (endTicks <= 0) return skip_cost_by_time_;
-  const int64_t remaining = (endTicks - nowTicks) / kTicksPerSecond;  // truncated toward zero
+  const int64_t remaining = (endTicks - nowTicks) / hm::kTicksPerSecond;  // truncated toward zero
   const int64_t elapsed = int64_t{delivery_time} - remaining;
   const float steps = std::floor(static_cast<float>(elapsed) / kSkipStepSeconds);
   const float price =
