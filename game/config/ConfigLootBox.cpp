@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/framework/CDebug.h"
+#include "game/framework/util/TextSplit.h"
 
 namespace VIrizuzu {
 namespace {
@@ -29,15 +30,8 @@ int32_t ParseRangePiece(std::string_view piece, std::string_view text) {
 template <size_t N>
 void ParseRange(std::string& text, const std::array<int32_t*, N>& out) {
   if (text.empty()) return;
-  std::vector<std::string_view> pieces;
   const std::string_view all = text;
-  size_t start = 0;
-  while (true) {
-    const size_t end = all.find(';', start);
-    pieces.push_back(all.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) break;
-    start = end + 1;
-  }
+  const std::vector<std::string_view> pieces = GFramework::SplitKeepingEmpty(all, ';');
   if (pieces.size() < N) throw std::invalid_argument("Loot box reward \"" + text + "\" has too few values");
   std::array<int32_t, N> values{};
   for (size_t i = 0; i < N; ++i) values[i] = ParseRangePiece(pieces[i], all);

@@ -6,20 +6,14 @@
 
 #include "engine/core/Random.h"
 #include "game/config/ProfileView.h"
+#include "game/framework/util/TextSplit.h"
 
 namespace VIrizuzu {
 
 bool ConfigPiggyBankRecord::CanShowPiggyBankPopup(int32_t step) const {
   if (step > 9) return ShowingStepDistance != 0 && step % ShowingStepDistance == 0;
-  const std::string wanted = std::to_string(step);
-  const std::string_view steps = ShowingSteps;
-  size_t start = 0;
-  while (start <= steps.size()) {
-    const size_t end = std::min(steps.find('|', start), steps.size());
-    if (steps.substr(start, end - start) == wanted) return true;
-    start = end + 1;
-  }
-  return false;
+  const std::vector<std::string_view> steps = GFramework::SplitKeepingEmpty(ShowingSteps, '|');
+  return std::find(steps.begin(), steps.end(), std::to_string(step)) != steps.end();
 }
 
 ConfigPiggyBankInfo::RecordPtr ConfigPiggyBankInfo::GetPiggyBankInfoByLevel(int32_t pigLevel) const {

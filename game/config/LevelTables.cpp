@@ -10,6 +10,7 @@
 #include "game/config/TableNumbers.h"
 #include "game/framework/CDebug.h"
 #include "game/framework/util/FloatText.h"
+#include "game/framework/util/TextSplit.h"
 
 namespace VIrizuzu {
 namespace {
@@ -21,16 +22,7 @@ std::string_view TrimSpaces(std::string_view s) {
 }
 
 // The pieces of a rank cell split at "|", empty ones dropped.
-std::vector<std::string_view> RankPieces(std::string_view cell) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  while (start <= cell.size()) {
-    const size_t bar = std::min(cell.find('|', start), cell.size());
-    if (bar > start) pieces.push_back(cell.substr(start, bar - start));
-    start = bar + 1;
-  }
-  return pieces;
-}
+std::vector<std::string_view> RankPieces(std::string_view cell) { return GFramework::SplitDroppingEmpty(cell, '|'); }
 
 template <class N>
 std::optional<N> ReadNumber(std::string_view text) {
