@@ -249,6 +249,16 @@ class NearestPoly : public dtPolyQuery {
   const float* pos_;
 };
 
+// An obstacle change; when the cache's request queue is full, the pending requests are flushed
+// and the change is tried once more.
+template <class Change>
+dtStatus WithRoom(NavMesh& mesh, Change&& change) {
+  const dtStatus s = change();
+  if (!dtStatusDetail(s, DT_BUFFER_TOO_SMALL)) return s;
+  mesh.Flush();
+  return change();
+}
+
 }  // namespace
 
 NavMesh::Impl::~Impl() {
@@ -427,11 +437,7 @@ NavCarveId NavMesh::AddCylinder(Vector3 bottomCenter, float radius, float height
   const float pos[3] = {p.x, p.y, p.z};
   const float r = radius + impl_->agent.agentRadius;
   dtObstacleRef ref = 0;
-  dtStatus s = impl_->cache->addObstacle(pos, r, height, &ref);
-  if (dtStatusDetail(s, DT_BUFFER_TOO_SMALL)) {
-    Flush();
-    s = impl_->cache->addObstacle(pos, r, height, &ref);
-  }
+  const dtStatus s = WithRoom(*this, [&] { return impl_->cache->addObstacle(pos, r, height, &ref); });
   if (dtStatusFailed(s)) return 0;
   impl_->dirty = true;
   return ref;
@@ -448,11 +454,7 @@ NavCarveId NavMesh::AddBox(Vector3 center, Vector3 halfExtents, float yawDegrees
   const float half[3] = {halfExtents.x + r, halfExtents.y + climb * 0.5f, halfExtents.z + r};
   const float yaw = yawDegrees * Mathf::Deg2Rad;
   dtObstacleRef ref = 0;
-  dtStatus s = impl_->cache->addBoxObstacle(pos, half, yaw, &ref);
-  if (dtStatusDetail(s, DT_BUFFER_TOO_SMALL)) {
-    Flush();
-    s = impl_->cache->addBoxObstacle(pos, half, yaw, &ref);
-  }
+  const dtStatus s = WithRoom(*this, [&] { return impl_->cache->addBoxObstacle(pos, half, yaw, &ref); });
   if (dtStatusFailed(s)) return 0;
   impl_->dirty = true;
   return ref;
@@ -460,11 +462,7 @@ NavCarveId NavMesh::AddBox(Vector3 center, Vector3 halfExtents, float yawDegrees
 
 void NavMesh::Remove(NavCarveId id) {
   if (!id || !impl_->cache->getObstacleByRef(id)) return;
-  dtStatus s = impl_->cache->removeObstacle(id);
-  if (dtStatusDetail(s, DT_BUFFER_TOO_SMALL)) {
-    Flush();
-    s = impl_->cache->removeObstacle(id);
-  }
+  const dtStatus s = WithRoom(*this, [&] { return impl_->cache->removeObstacle(id); });
   if (dtStatusSucceed(s)) impl_->dirty = true;
 }
 
