@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/math/Mathf.h"
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavJson.h"
 #include "engine/nav/NavMeshImpl.h"
@@ -69,7 +70,7 @@ void NavAgent::SetAcceleration(float a) {
 }
 
 void NavAgent::SetAvoidancePriority(int p) {
-  avoidancePriority_ = p < 0 ? 0 : (p > 99 ? 99 : p);
+  avoidancePriority_ = Mathf::Clamp(p, 0, 99);
   PushParams();
 }
 

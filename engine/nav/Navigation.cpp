@@ -263,7 +263,8 @@ void NavHost::SyncObstacles() {
 }
 
 void NavHost::SyncAgents() {
-  for (NavAgent* a : std::vector<NavAgent*>(agents_)) {
+  // Placing and steering never add or remove agents, so the list is walked as it stands.
+  for (NavAgent* a : agents_) {
     const Vector3 at = a->transform()->position();
     const bool moved = (at - a->written_).SqrMagnitude() > kMovedSqr;
     if (a->crowdIndex_ < 0) {
