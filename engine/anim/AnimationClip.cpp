@@ -1,12 +1,11 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/AnimJson.h"
 #include "engine/anim/AnimModule.h"
 #include "engine/anim/ClipSampling.h"
 #include "engine/assets/Resources.h"
@@ -16,18 +15,9 @@ namespace hm {
 
 namespace {
 
-[[noreturn]] void Throw(const std::string& source, const std::string& fault) {
-  throw std::runtime_error(source + ": " + fault);
-}
-
-bool FiniteNumber(const nlohmann::json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
-
-float NumberAt(const nlohmann::json& doc, const char* key, float fallback, const std::string& source) {
-  const auto it = doc.find(key);
-  if (it == doc.end()) return fallback;
-  if (!FiniteNumber(*it)) Throw(source, std::string("\"") + key + "\" must be a finite number");
-  return it->get<float>();
-}
+using detail::FiniteNumber;
+using detail::NumberAt;
+using detail::Throw;
 
 std::optional<ClipProperty> PropertyByName(const std::string& name) {
   if (name == "position") return ClipProperty::LocalPosition;

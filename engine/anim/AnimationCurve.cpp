@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/AnimJson.h"
+
 namespace hm {
 
 namespace {
@@ -26,7 +28,7 @@ std::optional<CurveWrap> WrapByName(const std::string& name) {
   return std::nullopt;
 }
 
-bool FiniteNumber(const nlohmann::json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
+using detail::FiniteNumber;
 
 // One key; `hasTangents` reports whether the text gave them.
 bool ReadKey(const nlohmann::json& k, Keyframe& key, bool& hasTangents, std::string* error) {

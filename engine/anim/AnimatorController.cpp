@@ -1,10 +1,10 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/AnimJson.h"
 #include "engine/anim/AnimModule.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/assets/Resources.h"
@@ -14,18 +14,8 @@ namespace hm {
 
 namespace {
 
-[[noreturn]] void Throw(const std::string& where, const std::string& fault) {
-  throw std::runtime_error(where + ": " + fault);
-}
-
-float Number(const nlohmann::json& obj, const char* key, float fallback, const std::string& where) {
-  const auto it = obj.find(key);
-  if (it == obj.end()) return fallback;
-  if (!it->is_number() || !std::isfinite(it->get<double>())) {
-    Throw(where, std::string("\"") + key + "\" must be a finite number");
-  }
-  return it->get<float>();
-}
+using detail::NumberAt;
+using detail::Throw;
 
 bool Flag(const nlohmann::json& obj, const char* key, bool fallback, const std::string& where) {
   const auto it = obj.find(key);
@@ -57,10 +47,10 @@ AnimatorParameter ReadParameter(const nlohmann::json& p, const std::string& wher
   const std::string type = p.value("type", std::string());
   if (type == "float") {
     param.type = AnimatorParameterType::Float;
-    param.defaultFloat = Number(p, "default", 0.0f, where);
+    param.defaultFloat = NumberAt(p, "default", 0.0f, where);
   } else if (type == "int") {
     param.type = AnimatorParameterType::Int;
-    const float v = Number(p, "default", 0.0f, where);
+    const float v = NumberAt(p, "default", 0.0f, where);
     if (std::fabs(v) > 2.0e9f || v != std::trunc(v)) Throw(where, "an int default must be a whole number");
     param.defaultInt = static_cast<int>(v);
   } else if (type == "bool") {
@@ -101,13 +91,13 @@ bool ModeFits(ConditionMode mode, AnimatorParameterType type) {
 
 class Reader {
  public:
-  explicit Reader(const std::vector<AnimatorParameter>& params) : params_(params) {}
+  explicit Reader(const AnimatorController& controller) : controller_(controller) {}
 
   AnimatorLayerDef ReadLayer(const nlohmann::json& l, const std::string& where) {
     if (!l.is_object()) Throw(where, "a layer must be an object");
     AnimatorLayerDef layer;
     layer.name = l.value("name", std::string());
-    layer.weight = Number(l, "weight", 1.0f, where);
+    layer.weight = NumberAt(l, "weight", 1.0f, where);
     const auto& states = List(l, "states", where);
     if (states.empty()) Throw(where, "a layer needs at least one state");
     for (const auto& s : states) {
@@ -115,7 +105,7 @@ class Reader {
       if (!s.is_object()) Throw(where, "a state must be an object");
       state.name = Text(s, "name", where);
       if (layer.FindState(state.name) >= 0) Throw(where, "state \"" + state.name + "\" appears twice");
-      state.speed = Number(s, "speed", 1.0f, where + " state " + state.name);
+      state.speed = NumberAt(s, "speed", 1.0f, where + " state " + state.name);
       state.clip = ReadClip(s, where + " state " + state.name);
       layer.states.push_back(std::move(state));
     }
@@ -154,9 +144,9 @@ class Reader {
     tr.destination = layer.FindState(to);
     if (tr.destination < 0) Throw(where, "a transition leads to \"" + to + "\", which is no state of the layer");
     tr.hasExitTime = Flag(t, "hasExitTime", false, where);
-    tr.exitTime = Number(t, "exitTime", 1.0f, where);
-    tr.duration = Number(t, "duration", 0.0f, where);
-    tr.offset = Number(t, "offset", 0.0f, where);
+    tr.exitTime = NumberAt(t, "exitTime", 1.0f, where);
+    tr.duration = NumberAt(t, "duration", 0.0f, where);
+    tr.offset = NumberAt(t, "offset", 0.0f, where);
     tr.canTransitionToSelf = Flag(t, "canTransitionToSelf", false, where);
     if (tr.duration < 0.0f || tr.exitTime < 0.0f) Throw(where, "times must not be negative");
     for (const auto& c : List(t, "conditions", where)) tr.conditions.push_back(ReadCondition(c, where));
@@ -167,19 +157,17 @@ class Reader {
     if (!c.is_object()) Throw(where, "a condition must be an object");
     AnimatorCondition cond;
     const std::string name = Text(c, "parameter", where);
-    for (std::size_t i = 0; i < params_.size(); ++i) {
-      if (params_[i].name == name) cond.parameter = static_cast<int>(i);
-    }
+    cond.parameter = controller_.FindParameter(name);
     if (cond.parameter < 0) Throw(where, "a condition names the unknown parameter \"" + name + "\"");
     cond.mode = ReadMode(c.value("mode", std::string("If")), where);
-    if (!ModeFits(cond.mode, params_[cond.parameter].type)) {
+    if (!ModeFits(cond.mode, controller_.parameters()[cond.parameter].type)) {
       Throw(where, "the condition's mode does not fit parameter \"" + name + "\"");
     }
-    cond.threshold = Number(c, "threshold", 0.0f, where);
+    cond.threshold = NumberAt(c, "threshold", 0.0f, where);
     return cond;
   }
 
-  const std::vector<AnimatorParameter>& params_;
+  const AnimatorController& controller_;  // its parameters are read already
 };
 
 }  // namespace
@@ -201,7 +189,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
   }
   const auto& layers = List(doc, "layers", source);
   if (layers.empty()) Throw(source, "a controller needs at least one layer");
-  Reader reader(controller->parameters_);
+  Reader reader(*controller);
   for (std::size_t i = 0; i < layers.size(); ++i) {
     controller->layers_.push_back(reader.ReadLayer(layers[i], source + " layer " + std::to_string(i)));
   }
