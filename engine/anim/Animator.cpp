@@ -73,14 +73,19 @@ int Animator::Parameter(std::string_view name, const char* op) const {
   return index;
 }
 
-void Animator::SetTrigger(std::string_view name) {
-  const int i = Parameter(name, "SetTrigger");
-  if (i < 0) return;
-  if (controller_->parameters()[i].type != AnimatorParameterType::Trigger) {
-    LogWarning("Animator SetTrigger: \"" + std::string(name) + "\" is not a trigger");
-    return;
+Animator::Value* Animator::Typed(std::string_view name, const char* op, AnimatorParameterType type,
+                                 const char* typeName) {
+  const int i = Parameter(name, op);
+  if (i < 0) return nullptr;
+  if (controller_->parameters()[i].type != type) {
+    LogWarning(std::string("Animator ") + op + ": \"" + std::string(name) + "\" is not " + typeName);
+    return nullptr;
   }
-  values_[i].b = true;
+  return &values_[i];
+}
+
+void Animator::SetTrigger(std::string_view name) {
+  if (Value* v = Typed(name, "SetTrigger", AnimatorParameterType::Trigger, "a trigger")) v->b = true;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
@@ -89,33 +94,15 @@ void Animator::ResetTrigger(std::string_view name) {
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-  const int i = Parameter(name, "SetBool");
-  if (i < 0) return;
-  if (controller_->parameters()[i].type != AnimatorParameterType::Bool) {
-    LogWarning("Animator SetBool: \"" + std::string(name) + "\" is not a bool");
-    return;
-  }
-  values_[i].b = value;
+  if (Value* v = Typed(name, "SetBool", AnimatorParameterType::Bool, "a bool")) v->b = value;
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-  const int i = Parameter(name, "SetInteger");
-  if (i < 0) return;
-  if (controller_->parameters()[i].type != AnimatorParameterType::Int) {
-    LogWarning("Animator SetInteger: \"" + std::string(name) + "\" is not an int");
-    return;
-  }
-  values_[i].i = value;
+  if (Value* v = Typed(name, "SetInteger", AnimatorParameterType::Int, "an int")) v->i = value;
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  const int i = Parameter(name, "SetFloat");
-  if (i < 0) return;
-  if (controller_->parameters()[i].type != AnimatorParameterType::Float) {
-    LogWarning("Animator SetFloat: \"" + std::string(name) + "\" is not a float");
-    return;
-  }
-  values_[i].f = value;
+  if (Value* v = Typed(name, "SetFloat", AnimatorParameterType::Float, "a float")) v->f = value;
 }
 
 bool Animator::GetBool(std::string_view name) const {

@@ -100,6 +100,8 @@ class Animator : public Component {
   };
 
   int Parameter(std::string_view name, const char* op) const;
+  // The value of parameter `name` when it is of `type`; null, with a warning, otherwise.
+  Value* Typed(std::string_view name, const char* op, AnimatorParameterType type, const char* typeName);
   const AnimatorStateDef* State(int layer, int index) const;
   float StateLength(int layer, int index) const;
   void ResetRuns();
