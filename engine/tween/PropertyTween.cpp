@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/math/Mathf.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/UiJson.h"
 #include "engine/ui/Widget.h"
@@ -27,12 +28,6 @@ std::optional<TweenStyle> ParseStyle(std::string_view name) {
   if (name == "PingPong") return TweenStyle::PingPong;
   return std::nullopt;
 }
-
-float LerpFloat(float a, float b, float t) { return a + (b - a) * t; }
-
-int RoundHalfEven(float v) { return static_cast<int>(std::nearbyint(v)); }
-
-const std::string& SourceOf(const PropertyContext& ctx) { return ctx.source(); }
 
 }  // namespace
 
@@ -182,7 +177,7 @@ void PropertyTween::ReadProperties(const nlohmann::json& props, PropertyContext&
     if (parsed) {
       ease = *parsed;
     } else {
-      LogWarning(SourceOf(ctx) + ": unknown ease " + e->dump() + " on '" + name() + "'; Linear used");
+      LogWarning(ctx.source() + ": unknown ease " + e->dump() + " on '" + name() + "'; Linear used");
     }
   }
   if (auto c = props.find("curve"); c != props.end()) {
@@ -190,7 +185,7 @@ void PropertyTween::ReadProperties(const nlohmann::json& props, PropertyContext&
     if (auto parsed = AnimationCurve::FromJson(*c, &error)) {
       curve = [shape = std::move(*parsed)](float t) { return shape.Evaluate(t); };
     } else {
-      LogWarning(SourceOf(ctx) + ": bad tween curve on '" + name() + "' (" + error + "); the ease is used");
+      LogWarning(ctx.source() + ": bad tween curve on '" + name() + "' (" + error + "); the ease is used");
     }
   }
   if (auto s = props.find("style"); s != props.end()) {
@@ -198,7 +193,7 @@ void PropertyTween::ReadProperties(const nlohmann::json& props, PropertyContext&
     if (parsed) {
       style = *parsed;
     } else {
-      LogWarning(SourceOf(ctx) + ": unknown tween style " + s->dump() + " on '" + name() + "'; Once used");
+      LogWarning(ctx.source() + ": unknown tween style " + s->dump() + " on '" + name() + "'; Once used");
     }
   }
   if (props.contains("enabled")) SetEnabled(props.value("enabled", true));
@@ -207,7 +202,7 @@ void PropertyTween::ReadProperties(const nlohmann::json& props, PropertyContext&
       const auto path = entry.is_object() ? RefPathAt(entry, "target", ctx) : std::nullopt;
       const std::string method = entry.is_object() ? entry.value("method", std::string()) : std::string();
       if (!path || method.empty()) {
-        LogError(SourceOf(ctx) + ": onFinished entry " + entry.dump() + " on '" + name() +
+        LogError(ctx.source() + ": onFinished entry " + entry.dump() + " on '" + name() +
                  "' needs a target reference and a method; left out");
         continue;
       }
@@ -264,7 +259,7 @@ void RotationTween::ReadProperties(const nlohmann::json& props, PropertyContext&
 }
 
 void AlphaTween::Apply(float eased) {
-  const float a = LerpFloat(from, to, eased);
+  const float a = Mathf::LerpUnclamped(from, to, eased);
   if (!isEffectAll) {
     if (UIPanel* panel = sceneObject()->GetComponent<UIPanel>()) {
       panel->SetAlpha(a);
@@ -301,7 +296,7 @@ void ColorTween::ReadProperties(const nlohmann::json& props, PropertyContext& ct
 
 void WidthTween::Apply(float eased) {
   if (Widget* w = sceneObject()->GetComponent<Widget>()) {
-    w->SetWidth(RoundHalfEven(LerpFloat(static_cast<float>(from), static_cast<float>(to), eased)));
+    w->SetWidth(Mathf::RoundToInt(Mathf::LerpUnclamped(static_cast<float>(from), static_cast<float>(to), eased)));
   }
 }
 
@@ -313,7 +308,7 @@ void WidthTween::ReadProperties(const nlohmann::json& props, PropertyContext& ct
 
 void HeightTween::Apply(float eased) {
   if (Widget* w = sceneObject()->GetComponent<Widget>()) {
-    w->SetHeight(RoundHalfEven(LerpFloat(static_cast<float>(from), static_cast<float>(to), eased)));
+    w->SetHeight(Mathf::RoundToInt(Mathf::LerpUnclamped(static_cast<float>(from), static_cast<float>(to), eased)));
   }
 }
 

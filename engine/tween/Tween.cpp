@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/core/math/Mathf.h"
 
 namespace hm {
 
@@ -75,6 +76,15 @@ class TweenCore {
     if (runOnComplete && onComplete) onComplete();
   }
 
+  // Kill's two ways: through Finish (with the handlers) or stopped where it is.
+  void End(bool complete) {
+    if (complete) {
+      Finish(true);
+    } else {
+      dead = true;
+    }
+  }
+
  protected:
   virtual void Capture() = 0;
   virtual void Apply(float eased) = 0;
@@ -86,7 +96,7 @@ class TweenCore {
 
 namespace {
 
-float LerpValue(float a, float b, float t) { return a + (b - a) * t; }
+float LerpValue(float a, float b, float t) { return Mathf::LerpUnclamped(a, b, t); }
 Vector2 LerpValue(Vector2 a, Vector2 b, float t) { return Vector2::LerpUnclamped(a, b, t); }
 Vector3 LerpValue(Vector3 a, Vector3 b, float t) { return Vector3::LerpUnclamped(a, b, t); }
 
@@ -221,12 +231,7 @@ Tween& Tween::OnComplete(std::function<void()> handler) { HM_TWEEN_SET(core->onC
 
 void Tween::Kill(bool complete) {
   const auto core = core_.lock();
-  if (!core || core->dead) return;
-  if (complete) {
-    core->Finish(true);
-  } else {
-    core->dead = true;
-  }
+  if (core && !core->dead) core->End(complete);
 }
 
 void Tween::Complete(bool runOnComplete) {
@@ -276,11 +281,7 @@ std::size_t Tweens::Kill(const RefTarget* target, bool complete) {
   runner->ForEach([&](detail::TweenCore& t) {
     if (!t.hasTarget || t.target.Get() != target) return;
     ++n;
-    if (complete) {
-      t.Finish(true);
-    } else {
-      t.dead = true;
-    }
+    t.End(complete);
   });
   return n;
 }
