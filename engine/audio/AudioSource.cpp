@@ -12,9 +12,6 @@
 
 namespace hm {
 namespace {
-float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
-float ClampPitch(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 3.0f) : 1.0f; }
-
 struct ListenerState {
   float volume = 1.0f;
   bool pause = false;
@@ -46,7 +43,7 @@ void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
 }
 
 void AudioSource::SetVolume(float volume) {
-  volume_ = Clamp01(volume);
+  volume_ = ClampVolume(volume);
   if (Mixer* m = LiveMixer()) {
     m->SetVolume(voice_, volume_);
     for (const OneShot& s : oneShots_) m->SetVolume(s.id, volume_ * s.scale);
@@ -107,7 +104,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
   }
   Mixer& m = system->mixer();
   std::erase_if(oneShots_, [&m](const OneShot& s) { return !m.IsAlive(s.id); });
-  const float scale = Clamp01(volumeScale);
+  const float scale = ClampVolume(volumeScale);
   VoiceParams params;
   params.volume = volume_ * scale;
   params.pitch = pitch_;
@@ -166,14 +163,14 @@ void AudioSource::ReadProperties(const nlohmann::json& props, PropertyContext& c
     auto it = props.find(key);
     return it != props.end() && it->is_boolean() ? it->get<bool>() : fallback;
   };
-  volume_ = Clamp01(number("volume", volume_));
+  volume_ = ClampVolume(number("volume", volume_));
   pitch_ = ClampPitch(number("pitch", pitch_));
   loop_ = flag("loop", loop_);
   playOnAwake = flag("playOnAwake", playOnAwake);
 }
 
 float AudioListener::volume() { return Listener().volume; }
-void AudioListener::SetVolume(float volume) { Listener().volume = Clamp01(volume); }
+void AudioListener::SetVolume(float volume) { Listener().volume = ClampVolume(volume); }
 bool AudioListener::pause() { return Listener().pause; }
 void AudioListener::SetPause(bool pause) { Listener().pause = pause; }
 

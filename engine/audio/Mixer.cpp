@@ -19,10 +19,8 @@ struct Mixer::Voice {
   bool done = false;
 };
 
-namespace {
-float Clamp01(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+float ClampVolume(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
 float ClampPitch(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 3.0f) : 1.0f; }
-}  // namespace
 
 Mixer::Mixer(int sampleRate) : rate_(sampleRate > 0 ? sampleRate : 48000) {}
 Mixer::~Mixer() = default;
@@ -36,7 +34,7 @@ VoiceId Mixer::Play(std::shared_ptr<const AudioClip> clip, const VoiceParams& pa
   const double delay = std::isfinite(params.delay) ? std::max(0.0, params.delay) : 0.0;
   v->delay = static_cast<std::size_t>(std::llround(delay * rate_));
   v->clip = std::move(clip);
-  v->volume = Clamp01(params.volume);
+  v->volume = ClampVolume(params.volume);
   v->pitch = ClampPitch(params.pitch);
   v->loop = params.loop;
   if (v->loop && v->position >= static_cast<double>(v->clip->samples())) v->position = 0.0;
@@ -64,7 +62,7 @@ void Mixer::SetPaused(VoiceId id, bool paused) {
   if (Voice* v = Find(id)) v->paused = paused;
 }
 void Mixer::SetVolume(VoiceId id, float volume) {
-  if (Voice* v = Find(id)) v->volume = Clamp01(volume);
+  if (Voice* v = Find(id)) v->volume = ClampVolume(volume);
 }
 void Mixer::SetPitch(VoiceId id, float pitch) {
   if (Voice* v = Find(id)) v->pitch = ClampPitch(pitch);
@@ -85,7 +83,7 @@ double Mixer::Position(VoiceId id) const {
   return v ? v->position / v->clip->frequency() : 0.0;
 }
 
-void Mixer::SetMasterVolume(float volume) { master_ = Clamp01(volume); }
+void Mixer::SetMasterVolume(float volume) { master_ = ClampVolume(volume); }
 
 void Mixer::MixVoice(Voice& v, float* out, std::size_t frames) {
   if (v.paused) return;

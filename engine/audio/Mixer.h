@@ -18,6 +18,10 @@ class AudioClip;
 
 using VoiceId = std::uint64_t;  // 0 is no voice
 
+// The ranges voices take: a volume in 0..1 (0 when not finite), a pitch in 0..3 (1 when not finite).
+float ClampVolume(float volume);
+float ClampPitch(float pitch);
+
 struct VoiceParams {
   float volume = 1.0f;  // 0..1
   float pitch = 1.0f;   // 0..3; 0 holds the voice where it is
