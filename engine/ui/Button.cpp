@@ -195,10 +195,7 @@ void UIToggle::Set(bool on) {
     }
   }
   Show();
-  UIToggle* outer = s_current;
-  s_current = this;
-  RunHandlers(onChange);
-  s_current = outer;
+  RunHandlersAs(s_current, this, onChange);
 }
 
 void UIToggle::OnClick() {

@@ -19,6 +19,15 @@ class Transform;
 using Handlers = std::vector<std::function<void()>>;
 // Runs every handler; each sees the list as it was when the call began.
 void RunHandlers(const Handlers& handlers);
+// RunHandlers with `current` (a component's current() slot) naming `self` while they run; the
+// outer value comes back afterwards, so nested changes report the innermost component.
+template <class T>
+void RunHandlersAs(T*& current, T* self, const Handlers& handlers) {
+  T* const outer = current;
+  current = self;
+  RunHandlers(handlers);
+  current = outer;
+}
 
 enum class ButtonState { Normal, Hover, Pressed, Disabled };
 

@@ -205,10 +205,7 @@ void UICamera::ProcessHover() {
 
 void UICamera::Update() {
   if (s_locked) {
-    // Whatever was held is let go, without a click.
-    std::vector<TouchState> held = std::move(touches_);
-    touches_.clear();
-    for (TouchState& s : held) Release(s, false, 0);
+    ReleaseAll();
     return;
   }
   for (const Touch& t : Input::touches()) ProcessTouch(t);
@@ -216,11 +213,14 @@ void UICamera::Update() {
   if (const float wheel = Input::scrollDelta(); wheel != 0.0f) Send(s_hovered.Get(), "OnScroll", wheel);
 }
 
-void UICamera::OnDisable() {
+void UICamera::ReleaseAll() {
+  // Taken out first: the handlers may press again.
   std::vector<TouchState> held = std::move(touches_);
   touches_.clear();
   for (TouchState& s : held) Release(s, false, 0);
 }
+
+void UICamera::OnDisable() { ReleaseAll(); }
 
 UIEventListener* UIEventListener::Get(SceneObject* object) {
   if (auto* l = object->GetComponent<UIEventListener>()) return l;

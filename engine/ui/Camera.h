@@ -78,6 +78,7 @@ class UICamera : public Component {
   void ProcessTouch(const Touch& touch);
   void ProcessHover();
   void Release(TouchState& state, bool allowClick, int tapCount);
+  void ReleaseAll();  // every held touch, without a click
   float pixelAdjust() const;
 
   std::vector<TouchState> touches_;

@@ -36,22 +36,14 @@ void UIInput::SetValue(std::string value) {
 
 void UIInput::Changed() {
   Refresh();
-  UIInput* outer = s_current;
-  s_current = this;
-  RunHandlers(onChange);
-  s_current = outer;
+  RunHandlersAs(s_current, this, onChange);
 }
 
 void UIInput::Refresh() {
   if (UILabel* l = label.Get()) l->SetText(value_.empty() && !selected_ ? defaultText : value_);
 }
 
-void UIInput::Submit() {
-  UIInput* outer = s_current;
-  s_current = this;
-  RunHandlers(onSubmit);
-  s_current = outer;
-}
+void UIInput::Submit() { RunHandlersAs(s_current, this, onSubmit); }
 
 void UIInput::Start() {
   if (UILabel* l = label.Get()) l->SetSupportEncoding(false);

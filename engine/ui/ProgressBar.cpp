@@ -38,10 +38,7 @@ void UIProgressBar::SetValue(float value) {
   }
   value_ = v;
   ForceUpdate();
-  UIProgressBar* outer = s_current;
-  s_current = this;
-  RunHandlers(onChange);
-  s_current = outer;
+  RunHandlersAs(s_current, this, onChange);
 }
 
 void UIProgressBar::ForceUpdate() {
