@@ -34,8 +34,9 @@ std::shared_ptr<const UIAtlas> UIAtlas::Parse(std::string_view text, std::string
     d.y = s.at("y").get<int>();
     d.width = s.at("width").get<int>();
     d.height = s.at("height").get<int>();
-    if (d.x < 0 || d.y < 0 || d.width <= 0 || d.height <= 0 || d.x + d.width > atlas->width_ ||
-        d.y + d.height > atlas->height_) {
+    // Compared by subtraction: a huge offset plus the size would overflow.
+    if (d.x < 0 || d.y < 0 || d.width <= 0 || d.height <= 0 || d.width > atlas->width_ - d.x ||
+        d.height > atlas->height_ - d.y) {
       throw std::runtime_error("sprite '" + d.name + "' lies outside the atlas");
     }
     ReadFour(s, "border", d.borderLeft, d.borderBottom, d.borderRight, d.borderTop);

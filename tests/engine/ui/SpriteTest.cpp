@@ -108,6 +108,8 @@ TEST(AtlasParse, MalformedDescriptionsAreRefused) {
   const char* bad[] = {
       R"({"width": 32, "height": 32})",
       R"({"width": 32, "height": 32, "sprites": [{"name": "a", "x": 30, "y": 0, "width": 8, "height": 8}]})",
+      R"({"width": 32, "height": 32, "sprites": [{"name": "a", "x": 2147483647, "y": 0, "width": 8, "height": 8}]})",
+      R"({"width": 32, "height": 32, "sprites": [{"name": "a", "x": 0, "y": 2147483647, "width": 8, "height": 8}]})",
       R"({"width": 32, "height": 32, "sprites": [{"name": "a", "x": 0, "y": 0, "width": 8, "height": 8},
                                                  {"name": "a", "x": 8, "y": 0, "width": 8, "height": 8}]})",
       R"({"width": 32, "height": 32, "sprites": [{"name": "a", "x": 0, "y": 0, "width": 8, "height": 8, "border": [1, 2]}]})",
