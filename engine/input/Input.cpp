@@ -141,7 +141,7 @@ void InputSystem::Update(double now) {
   up_.clear();
   text_.clear();
   scroll_ = 0.0f;
-  std::deque<Raw> waiting;
+  waiting_.clear();
   std::unordered_set<int> blockedFingers;
   std::unordered_set<KeyCode> blockedKeys;
   for (Raw& raw : queue_) {
@@ -150,7 +150,7 @@ void InputSystem::Update(double now) {
         // Once one event of a finger waits, the later ones wait behind it to keep their order.
         if (blockedFingers.contains(raw.finger) || !ApplyTouch(raw, now)) {
           blockedFingers.insert(raw.finger);
-          waiting.push_back(std::move(raw));
+          waiting_.push_back(std::move(raw));
         } else if (raw.finger == 0) {
           mouse_ = raw.position;
         }
@@ -159,7 +159,7 @@ void InputSystem::Update(double now) {
         // A key pressed and released within one frame shows its down now and its up next frame.
         if (blockedKeys.contains(raw.key) || (!raw.down && down_.contains(raw.key))) {
           blockedKeys.insert(raw.key);
-          waiting.push_back(std::move(raw));
+          waiting_.push_back(std::move(raw));
         } else {
           ApplyKey(raw);
         }
@@ -169,7 +169,7 @@ void InputSystem::Update(double now) {
       case Raw::Kind::MouseMove: mouse_ = raw.position; break;
     }
   }
-  queue_ = std::move(waiting);
+  queue_.swap(waiting_);
   touches_.clear();
   touches_.reserve(tracks_.size());
   for (const TouchTrack& t : tracks_) touches_.push_back(t.touch);

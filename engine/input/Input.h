@@ -8,7 +8,6 @@
 // A finger takes at most one began and one ended per frame: a press and release that arrive within
 // one frame show as Began this frame and Ended the next, so no tap is lost.
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -113,7 +112,8 @@ class InputSystem : public EngineSystem {
   TouchTrack* Track(int finger);
 
   InputSystem* previous_;
-  std::deque<Raw> queue_;
+  std::vector<Raw> queue_;
+  std::vector<Raw> waiting_;  // Update's scratch, kept to spare an allocation every frame
   std::vector<TouchTrack> tracks_;
   std::vector<Touch> touches_;
   std::unordered_set<KeyCode> held_, down_, up_;
