@@ -123,8 +123,11 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
   World* w = World::Current();
-  if (!w) return {};
-  std::vector<Camera*> cams = w->FindObjectsOfType<Camera>();
+  return w ? allCameras(*w) : std::vector<Camera*>{};
+}
+
+std::vector<Camera*> Camera::allCameras(World& world) {
+  std::vector<Camera*> cams = world.FindObjectsOfType<Camera>();
   std::erase_if(cams, [](Camera* c) { return !c->isActiveAndEnabled(); });
   std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   return cams;

@@ -74,6 +74,8 @@ class Camera : public Component {
   static Camera* main();
   // Enabled cameras on active objects, by depth (stable for equal depths).
   static std::vector<Camera*> allCameras();
+  // The same for a given World.
+  static std::vector<Camera*> allCameras(World& world);
 
   void ReadProperties(const nlohmann::json& props, PropertyContext& ctx) override;
 

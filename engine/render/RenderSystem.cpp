@@ -37,8 +37,7 @@ namespace {
 
 bool InMask(std::uint32_t mask, int layer) { return layer >= 0 && layer < 32 && (mask >> layer) & 1u; }
 
-void GatherLights(const std::vector<Light*>& lights, std::uint32_t cullingMask, CameraPass& pass) {
-  (void)cullingMask;
+void GatherLights(const std::vector<Light*>& lights, CameraPass& pass) {
   for (const Light* l : lights) {
     const Color c = l->color * l->intensity;
     if (l->type == LightType::Directional) {
@@ -124,9 +123,7 @@ FramePlan BuildFramePlan(World& world, std::int64_t frame, const Canvas2D* canva
   plan.fogEnd = RenderSettings::fogEndDistance();
   plan.textureLimit = QualitySettings::masterTextureLimit();
 
-  std::vector<Camera*> cameras = world.FindObjectsOfType<Camera>();
-  std::erase_if(cameras, [](Camera* c) { return !c->isActiveAndEnabled(); });
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  const std::vector<Camera*> cameras = Camera::allCameras(world);
   if (cameras.empty()) return plan;
 
   const std::vector<Renderer*> renderers = world.FindObjectsOfType<Renderer>();
@@ -141,7 +138,7 @@ FramePlan BuildFramePlan(World& world, std::int64_t frame, const Canvas2D* canva
     pass.view = CameraView::Of(*cam, frame);
     pass.clearFlags = cam->clearFlags;
     pass.background = cam->backgroundColor;
-    GatherLights(lights, cam->cullingMask, pass);
+    GatherLights(lights, pass);
     for (LODGroup* g : groups) g->Apply(pass.view);
     const auto planes = FrustumPlanes(pass.view.viewProjection);
     for (Renderer* r : renderers) {
