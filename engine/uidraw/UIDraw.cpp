@@ -1,6 +1,7 @@
 #include "engine/uidraw/UIDraw.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -162,15 +163,36 @@ struct Entry {
   std::size_t order;
 };
 
+// UICamera::FindFor answers by the object's layer alone, and each call searches the World: asked
+// once per layer in a frame instead of once per widget.
+class CameraByLayer {
+ public:
+  const UICamera* For(const SceneObject& object) {
+    const int layer = object.layer();
+    if (layer < 0 || layer >= 32) return UICamera::FindFor(object);
+    const auto i = static_cast<std::size_t>(layer);
+    if (!known_[i]) {
+      known_[i] = true;
+      camera_[i] = UICamera::FindFor(object);
+    }
+    return camera_[i];
+  }
+
+ private:
+  std::array<const UICamera*, 32> camera_{};
+  std::array<bool, 32> known_{};
+};
+
 }  // namespace
 
 std::size_t DrawUI(World& world, Canvas2D& canvas, UIGlyphCache& glyphs, int depth) {
   std::vector<Entry> entries;
   const std::vector<Widget*> widgets = world.FindObjectsOfType<Widget>();
+  CameraByLayer cameras;
   for (std::size_t i = 0; i < widgets.size(); ++i) {
     Widget* w = widgets[i];
     if (!w->isVisible()) continue;
-    const UICamera* camera = UICamera::FindFor(*w->sceneObject());
+    const UICamera* camera = cameras.For(*w->sceneObject());
     if (!camera) continue;
     const UIPanel* panel = w->panel();
     entries.push_back({w, camera, panel ? panel->depth() : 0, i});
