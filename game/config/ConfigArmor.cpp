@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/config/ConfigLookup.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
@@ -73,8 +74,7 @@ ConfigUpgradeArmor::RecordPtr ConfigUpgradeArmor::MakeBeyondTable(int32_t level)
 // ---- ConfigPlayerArmor ----
 
 ConfigPlayerArmor::RecordPtr ConfigPlayerArmor::GetConfigPlayerRecordByID(int32_t id) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<int32_t>("ID", id);
+  return TableLookup::ByIndex<int32_t>(*this, "ID", id);
 }
 
 std::shared_ptr<ConfigUpgradeArmorRecord> ConfigPlayerArmorRecord::GetConfig(int32_t curentlevel) const {

@@ -1,6 +1,7 @@
 #include "game/config/ConfigChallenge.h"
 
 #include "engine/core/Random.h"
+#include "game/config/ConfigLookup.h"
 #include "game/framework/util/HUtilText.h"
 
 namespace VIrizuzu {
@@ -51,13 +52,11 @@ std::string ConfigChallengeMissionRecord::ToDesString() const {
 }
 
 ConfigChallengeMission::RecordPtr ConfigChallengeMission::GetConfigByID(int32_t ID) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<int32_t>("ID", ID);
+  return TableLookup::ByIndex<int32_t>(*this, "ID", ID);
 }
 
 ConfigChallengeMode::RecordPtr ConfigChallengeMode::GetConfigByID(int32_t ID) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<int32_t>("ID", ID);
+  return TableLookup::ByIndex<int32_t>(*this, "ID", ID);
 }
 
 std::vector<int32_t> ConfigChallengeMode::GetListChallengeByGunId(int32_t gunid) const {

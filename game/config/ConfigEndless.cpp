@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "game/config/ConfigLookup.h"
 
 namespace VIrizuzu {
 
 ConfigEndlessReward::RecordPtr ConfigEndlessReward::GetConfigByWave(int32_t wave) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<int32_t>("Wave", wave);
+  return TableLookup::ByIndex<int32_t>(*this, "Wave", wave);
 }
 
 bool ConfigEndlessReward::GetRewardByWave(int32_t wave, int32_t& gold, int32_t& cash) const {

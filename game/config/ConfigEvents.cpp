@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/config/ConfigLookup.h"
 #include "game/framework/CDebug.h"
 
 namespace VIrizuzu {
@@ -16,20 +17,20 @@ void LazyEventDataCrtlerRecord::PrintDebug() const { GFramework::CDebug::Log(Deb
 
 ConfigLazyEventBossChallengeBiasHealth::RecordPtr ConfigLazyEventBossChallengeBiasHealth::GetConfigById(
     int32_t itemid) const {
-  return isEmpty() ? nullptr : FindRecordByIndex<int32_t>("idItem", itemid);
+  return TableLookup::ByIndex<int32_t>(*this, "idItem", itemid);
 }
 
 ConfigLazyEventBossChallengeReward::RecordPtr ConfigLazyEventBossChallengeReward::GetConfigById(
     uint16_t rankid) const {
-  return isEmpty() ? nullptr : FindRecordByIndex<uint16_t>("RankId", rankid);
+  return TableLookup::ByIndex<uint16_t>(*this, "RankId", rankid);
 }
 
 ConfigLazyEventFrankensteinSkin::RecordPtr ConfigLazyEventFrankensteinSkin::GetConfigById(int32_t zombieid) const {
-  return isEmpty() ? nullptr : FindRecordByIndex<int32_t>("ZombieId", zombieid);
+  return TableLookup::ByIndex<int32_t>(*this, "ZombieId", zombieid);
 }
 
 ConfigLazyEventZombieEquip::RecordPtr ConfigLazyEventZombieEquip::GetConfigById(uint16_t equipid) const {
-  return isEmpty() ? nullptr : FindRecordByIndex<uint16_t>("EquipId", equipid);
+  return TableLookup::ByIndex<uint16_t>(*this, "EquipId", equipid);
 }
 
 ConfigLazyEventZombieEquipDetail::RecordPtr ConfigLazyEventZombieEquipDetail::GetConfigById(
@@ -44,7 +45,7 @@ ConfigLazyEventZombieEquipDetail::RecordPtr ConfigLazyEventZombieEquipDetail::Ge
 }
 
 ConfigLazyEventZombieSkin::RecordPtr ConfigLazyEventZombieSkin::GetConfigById(uint16_t zombieid) const {
-  return isEmpty() ? nullptr : FindRecordByIndex<uint16_t>("ZombieId", zombieid);
+  return TableLookup::ByIndex<uint16_t>(*this, "ZombieId", zombieid);
 }
 
 ConfigForm3GachaBox::RecordPtr ConfigForm3GachaBox::GetBoxByType(int32_t type) const {
@@ -91,7 +92,7 @@ ConfigForm3GachaReward::RecordList ConfigForm3GachaReward::GetRewardList(int32_t
 }
 
 ConfigGeneralEvent::RecordPtr ConfigGeneralEvent::GetConfigGeneralEventRecord(const std::string& eventId) const {
-  return isEmpty() ? nullptr : FindRecordByIndex<std::string>("EventId", eventId);
+  return TableLookup::ByIndex<std::string>(*this, "EventId", eventId);
 }
 
 }  // namespace VIrizuzu

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/config/ConfigLookup.h"
 #include "game/framework/tables/GConfigDataTable.h"
 
 namespace VIrizuzu {
@@ -95,7 +96,7 @@ class EventIndexedTable : public GFramework::GConfigDataTable<R> {
  public:
   using typename GFramework::GConfigDataTable<R>::RecordPtr;
   RecordPtr GetRecordByIndex(int32_t index) const {
-    return this->isEmpty() ? nullptr : this->template FindRecordByIndex<int32_t>("index", index);
+    return TableLookup::ByIndex<int32_t>(*this, "index", index);
   }
 
  protected:
@@ -142,7 +143,7 @@ class RankTable : public GFramework::GConfigDataTable<R> {
   using typename GFramework::GConfigDataTable<R>::RecordPtr;
   using typename GFramework::GConfigDataTable<R>::RecordList;
   RecordPtr GetRecordByIndex(uint16_t randId) const {
-    return this->isEmpty() ? nullptr : this->template FindRecordByIndex<uint16_t>("RandId", randId);
+    return TableLookup::ByIndex<uint16_t>(*this, "RandId", randId);
   }
   const RecordList& GetListRank() const { return this->records(); }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/config/ConfigLookup.h"
 #include "game/framework/util/TextSplit.h"
 #include "game/framework/util/Utils.h"
 
@@ -25,8 +26,7 @@ void ModRecord::ParseData() {
 }
 
 ConfigMod::RecordPtr ConfigMod::GetModConfigById(int32_t id) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<int32_t>("Id", id);
+  return TableLookup::ByIndex<int32_t>(*this, "Id", id);
 }
 
 std::shared_ptr<ConfigMod::RecordList> ConfigMod::GetModConfigByType(int32_t type) const {
@@ -40,8 +40,7 @@ std::shared_ptr<ConfigMod::RecordList> ConfigMod::GetModConfigByCategory(int32_t
 }
 
 ConfigMod::RecordPtr ConfigMod::GetModConfigByIconName(const std::string& iconname) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<std::string>("iconName", iconname);
+  return TableLookup::ByIndex<std::string>(*this, "iconName", iconname);
 }
 
 void ConfigMod::OnDataLoaded() {
@@ -73,13 +72,11 @@ ConfigModDrone::RecordPtr ConfigModDrone::GetModConfigByIdLevel(int32_t id, int3
 }
 
 ConfigModSlot::RecordPtr ConfigModSlot::GetModConfigById(int32_t id) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<int32_t>("Id", id);
+  return TableLookup::ByIndex<int32_t>(*this, "Id", id);
 }
 
 int32_t ConfigModTrade::GetPointTradeByModLevel(int32_t level) const {
-  if (isEmpty()) return MaxPoint;
-  const RecordPtr row = FindRecordByIndex<int32_t>("Level", level);
+  const RecordPtr row = TableLookup::ByIndex<int32_t>(*this, "Level", level);
   return row ? row->Point : MaxPoint;
 }
 
@@ -90,8 +87,7 @@ void ConfigModTrade::OnDataLoaded() {
 }
 
 ConfigGear::RecordPtr ConfigGear::GetConfigById(int32_t id) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<int32_t>("gearId", id);
+  return TableLookup::ByIndex<int32_t>(*this, "gearId", id);
 }
 
 ConfigGear::RecordList ConfigGear::GetConfigsByType(GearType type) const {
@@ -129,8 +125,7 @@ int32_t ConfigGearUpgrade::GetMaxLevel(int32_t gearid) const {
 }
 
 ConfigDroneData::RecordPtr ConfigDroneData::GetDroneDataConfigById(int32_t id) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<int32_t>("droneId", id);
+  return TableLookup::ByIndex<int32_t>(*this, "droneId", id);
 }
 
 ConfigDamageLimitByGear::RecordPtr ConfigDamageLimitByGear::GetConfigByGearPoint(int32_t gearpoint) const {
@@ -142,8 +137,7 @@ ConfigDamageLimitByGear::RecordPtr ConfigDamageLimitByGear::GetConfigByGearPoint
 }
 
 ConfigEquipment::RecordPtr ConfigEquipment::GetEquipmentItem(uint16_t equipId) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<uint16_t>("EquipmentId", equipId);
+  return TableLookup::ByIndex<uint16_t>(*this, "EquipmentId", equipId);
 }
 
 }  // namespace VIrizuzu

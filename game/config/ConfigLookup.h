@@ -1,5 +1,5 @@
 #pragma once
-// Look-ups shared by the zombie, placement, scene, region, world-ops, skill and tutorial tables.
+// Look-ups shared by the table classes.
 //
 // A table that failed to load is empty and has no indexes, and the base's index look-up would then
 // throw; these answer none instead, so bad table files never reach callers as exceptions.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/config/ConfigLookup.h"
 #include "game/framework/CDebug.h"
 #include "game/framework/util/TextSplit.h"
 
@@ -78,11 +79,11 @@ void ConfigLootBox::OnDataLoaded() {
 }
 
 ConfigLootBox::RecordPtr ConfigLootBox::GetConfigById(uint8_t boxid) const {
-  return isEmpty() ? nullptr : FindRecordByIndex<uint8_t>("Type", boxid);
+  return TableLookup::ByIndex<uint8_t>(*this, "Type", boxid);
 }
 
 ConfigConvertEventLootBox::RecordPtr ConfigConvertEventLootBox::GetConfigByEventBoxId(int32_t eventboxid) const {
-  return isEmpty() ? nullptr : FindRecordByIndex<int32_t>("EventBoxId", eventboxid);
+  return TableLookup::ByIndex<int32_t>(*this, "EventBoxId", eventboxid);
 }
 
 }  // namespace VIrizuzu

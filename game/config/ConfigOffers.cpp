@@ -37,7 +37,7 @@ void OfferTable<R>::OnDataLoaded() {
 
 template <class R>
 typename OfferTable<R>::RecordPtr OfferTable<R>::GetConfigById(int32_t id) const {
-  return this->isEmpty() ? nullptr : this->template FindRecordByIndex<int32_t>("id", id);
+  return TableLookup::ByIndex<int32_t>(*this, "id", id);
 }
 
 template <class R>
@@ -95,11 +95,7 @@ int32_t OfferPackTable<R>::GetNumOfPack(int32_t type) const {
 
 template <class R>
 typename OfferPackTable<R>::RecordList OfferPackTable<R>::GetListConfigByType(int32_t type) const {
-  RecordList rows;
-  for (const RecordPtr& row : this->records()) {
-    if (row->promoType == type) rows.push_back(row);
-  }
-  return rows;
+  return TableLookup::Filter(*this, [type](const R& row) { return row.promoType == type; });
 }
 
 template class OfferPackTable<RecommendPackRecord>;
@@ -115,21 +111,14 @@ ConfigPromoPack::RecordList ConfigPromoPack::GetListConfigByType(int32_t type) c
 
 template <class R>
 typename OfferPackItemTable<R>::RecordList OfferPackItemTable<R>::GetListItemByPackID(uint8_t packID) const {
-  RecordList rows;
-  for (const RecordPtr& row : this->records()) {
-    if (row->packID == packID) rows.push_back(row);
-  }
-  return rows;
+  return TableLookup::Filter(*this, [packID](const R& row) { return row.packID == packID; });
 }
 
 template class OfferPackItemTable<RecommendPackItemRecord>;
 template class OfferPackItemTable<PromoPackItemRecord_>;
 
 ConfigPromoRule::RecordPtr ConfigPromoRule::GetConfigByPromoID(uint8_t promoID) const {
-  for (const RecordPtr& row : records()) {
-    if (row->promoID == promoID) return row;
-  }
-  return nullptr;
+  return TableLookup::First(*this, [promoID](const Record& row) { return row.promoID == promoID; });
 }
 
 }  // namespace VIrizuzu

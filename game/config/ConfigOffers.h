@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/config/ConfigLookup.h"
 #include "game/framework/tables/GConfigDataTable.h"
 
 namespace VIrizuzu {
@@ -217,7 +218,7 @@ class OfferIndexTable : public GFramework::GConfigDataTable<R> {
   using typename GFramework::GConfigDataTable<R>::RecordList;
 
   RecordPtr GetConfigByIndex(uint8_t index) const {
-    return this->isEmpty() ? nullptr : this->template FindRecordByIndex<uint8_t>("index", index);
+    return TableLookup::ByIndex<uint8_t>(*this, "index", index);
   }
 
  protected:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/config/ConfigLookup.h"
 #include "game/config/ProfileView.h"
 
 namespace VIrizuzu {
@@ -45,15 +46,15 @@ void ConfigBasicGamePack::OnDataLoaded() {
 }
 
 ConfigBasicGamePack::RecordPtr ConfigBasicGamePack::GetConfigByIndex(int32_t index) const {
-  return isEmpty() ? nullptr : FindRecordByIndex<int32_t>("index", index);
+  return TableLookup::ByIndex<int32_t>(*this, "index", index);
 }
 
 ConfigBasicGamePack::RecordPtr ConfigBasicGamePack::GetConfigByTypeA(int32_t itemID) const {
-  return isEmpty() ? nullptr : FindRecordByIndex<int32_t>("typeA", itemID);
+  return TableLookup::ByIndex<int32_t>(*this, "typeA", itemID);
 }
 
 ConfigBasicGamePack::RecordPtr ConfigBasicGamePack::GetConfigByPaymentIdx(int16_t pmIdx) const {
-  return isEmpty() ? nullptr : FindRecordByIndex<int16_t>("paymentIdx", pmIdx);
+  return TableLookup::ByIndex<int16_t>(*this, "paymentIdx", pmIdx);
 }
 
 ConfigBasicGamePack::RecordPtr ConfigBasicGamePack::GetConfigByNIAID(std::string_view value) const {
@@ -80,7 +81,7 @@ ConfigBasicGamePack::RecordPtr ConfigBasicGamePack::GetMinConfigByID(int32_t id)
 }
 
 ConfigFirstPurchaseItem::RecordPtr ConfigFirstPurchaseItem::GetConfigByIndex(uint8_t index) const {
-  return isEmpty() ? nullptr : FindRecordByIndex<uint8_t>("index", index);
+  return TableLookup::ByIndex<uint8_t>(*this, "index", index);
 }
 
 }  // namespace VIrizuzu

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "game/config/ConfigLookup.h"
 #include "game/config/ProfileView.h"
 #include "game/framework/util/TextSplit.h"
 
@@ -28,7 +29,7 @@ void ConfigLuckyMissionGift::OnDataLoaded() {
 }
 
 ConfigLuckyMissionGift::RecordPtr ConfigLuckyMissionGift::GetConfigByID(uint8_t id) const {
-  return isEmpty() ? nullptr : FindRecordByIndex<uint8_t>("ID", id);
+  return TableLookup::ByIndex<uint8_t>(*this, "ID", id);
 }
 
 ConfigLuckyMissionGift::RecordList ConfigLuckyMissionGift::GetRandomListLuckyMissionGift() const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/math/Mathf.h"
+#include "game/config/ConfigLookup.h"
 #include "game/config/TableNumbers.h"
 #include "game/framework/CDebug.h"
 #include "game/framework/util/FloatText.h"
@@ -117,8 +118,7 @@ ConfigWeaponSkin::RecordPtr ConfigWeaponSkin::GetSkinRecord(std::string_view pic
 void ConfigWeaponSkin::OnDataLoaded() { RebuildIndexField<std::string>("picName"); }
 
 ConfigHandSkin::RecordPtr ConfigHandSkin::GetIDSkinRecords(int32_t handID) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<int32_t>("handID", handID);
+  return TableLookup::ByIndex<int32_t>(*this, "handID", handID);
 }
 
 ConfigHandSkin::SkinMap ConfigHandSkin::GetIDDicSkinRecords(int32_t handID) const {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "game/config/ConfigLookup.h"
+
 namespace VIrizuzu {
 
 ConfigTimingGiftItem::RecordPtr ConfigTimingGiftItem::GetConfigByID(uint8_t idItem) const {
-  return isEmpty() ? nullptr : FindRecordByIndex<uint8_t>("idItem", idItem);
+  return TableLookup::ByIndex<uint8_t>(*this, "idItem", idItem);
 }
 
 ConfigTimingGiftItem::RecordList ConfigTimingGiftItem::GetAllItemOfSpin(uint8_t spinPanelID) const {
@@ -17,7 +19,7 @@ ConfigTimingGiftItem::RecordList ConfigTimingGiftItem::GetAllItemOfSpin(uint8_t 
 }
 
 ConfigTimingGiftFreeTime::RecordPtr ConfigTimingGiftFreeTime::GetConfigByID(int32_t id) const {
-  return isEmpty() ? nullptr : FindRecordByIndex<int32_t>("id", id);
+  return TableLookup::ByIndex<int32_t>(*this, "id", id);
 }
 
 int32_t ConfigTimingGiftFreeTime::GetTimeToSpin(int32_t index) const {

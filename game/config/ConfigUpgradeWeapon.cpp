@@ -4,6 +4,7 @@
 
 #include "engine/core/math/Mathf.h"
 #include "game/config/ConfigGear.h"
+#include "game/config/ConfigLookup.h"
 #include "game/config/ConfigSkin.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/ProfileView.h"
@@ -139,8 +140,7 @@ float ConfigUpgradeWeapon::GetWeaponPower(const UpgradeWeaponRecord& gun) {
 void ConfigUpgradeWeaponLoopInfi::OnDataLoaded() { RebuildIndexField<uint8_t>("idItem"); }
 
 ConfigUpgradeWeaponLoopInfi::RecordPtr ConfigUpgradeWeaponLoopInfi::GetConfigByID(uint8_t idItem) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<uint8_t>("idItem", idItem);
+  return TableLookup::ByIndex<uint8_t>(*this, "idItem", idItem);
 }
 
 }  // namespace VIrizuzu

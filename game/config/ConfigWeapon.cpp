@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/config/ConfigLookup.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/TextSplit.h"
 #include "game/framework/util/Utils.h"
@@ -11,14 +12,12 @@ namespace VIrizuzu {
 // An empty (failed or not yet loaded) table has no indexes: it simply holds no row.
 template <class R>
 typename WeaponTableBase<R>::RecordPtr WeaponTableBase<R>::GetConfigByID(int32_t idItem) const {
-  if (this->isEmpty()) return nullptr;
-  return this->template FindRecordByIndex<int32_t>("idItem", idItem);
+  return TableLookup::ByIndex<int32_t>(*this, "idItem", idItem);
 }
 
 template <class R>
 typename WeaponTableBase<R>::RecordPtr WeaponTableBase<R>::GetConfigByName(std::string_view picName) const {
-  if (this->isEmpty()) return nullptr;
-  return this->template FindRecordByIndex<std::string>("picName", std::string(picName));
+  return TableLookup::ByIndex<std::string>(*this, "picName", std::string(picName));
 }
 
 template <class R>
@@ -127,8 +126,7 @@ void GunConfigRecord::ParseData() {
 }
 
 ConfigWeaponAnim::RecordPtr ConfigWeaponAnim::GetConfigByAnimName(std::string_view animName) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<std::string>("animName", std::string(animName));
+  return TableLookup::ByIndex<std::string>(*this, "animName", std::string(animName));
 }
 
 void ConfigWeaponAnim::OnDataLoaded() {
@@ -137,15 +135,13 @@ void ConfigWeaponAnim::OnDataLoaded() {
 }
 
 ConfigWeaponUpgradeEffect::RecordPtr ConfigWeaponUpgradeEffect::GetConfigByID(int32_t itemid) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<int32_t>("idItem", itemid);
+  return TableLookup::ByIndex<int32_t>(*this, "idItem", itemid);
 }
 
 void ConfigWeaponUpgradeEffect::OnDataLoaded() { RebuildIndexField<int32_t>("idItem"); }
 
 ConfigConvertGunToReward::RecordPtr ConfigConvertGunToReward::GetConfigByGunPic(std::string_view gunPic) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<std::string>("GunPic", std::string(gunPic));
+  return TableLookup::ByIndex<std::string>(*this, "GunPic", std::string(gunPic));
 }
 
 void ConfigConvertGunToReward::OnDataLoaded() { RebuildIndexField<std::string>("GunPic"); }

@@ -1,19 +1,18 @@
 #include "game/config/KeyTables.h"
 
+#include "game/config/ConfigLookup.h"
 #include "game/framework/TapjoyKey.h"
 #include "game/framework/registry/ConfigManager.h"
 
 namespace VIrizuzu {
 
 std::string ConfigKey::GetValue(uint8_t paramId) const {
-  if (isEmpty()) return {};
-  const RecordPtr row = FindRecordByIndex<uint8_t>("paramId", paramId);
+  const RecordPtr row = TableLookup::ByIndex<uint8_t>(*this, "paramId", paramId);
   return row ? row->key : std::string();
 }
 
 float ConfigParam::GetValue(int32_t paramId) const {
-  if (isEmpty()) return 0;
-  const RecordPtr row = FindRecordByIndex<int32_t>("paramId", paramId);
+  const RecordPtr row = TableLookup::ByIndex<int32_t>(*this, "paramId", paramId);
   return row ? row->value : 0.0f;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "game/config/ConfigLookup.h"
 #include "game/config/TableNumbers.h"
 #include "game/framework/CDebug.h"
 #include "game/framework/util/FloatText.h"
@@ -69,11 +70,9 @@ void ConfigLevelUp::OnDataLoaded() {
 }
 
 ConfigLevelUp::RecordPtr ConfigLevelUp::GetConfigByLevel(int32_t level) {
-  if (!isEmpty()) {
-    if (RecordPtr row = FindRecordByIndex<int32_t>("level", level)) return row;
-  }
+  if (RecordPtr row = TableLookup::ByIndex<int32_t>(*this, "level", level)) return row;
   if (const auto made = dicConfigLoop.find(level); made != dicConfigLoop.end()) return made->second;
-  const RecordPtr last = isEmpty() ? nullptr : FindRecordByIndex<int32_t>("level", maxLevelConfig);
+  const RecordPtr last = TableLookup::ByIndex<int32_t>(*this, "level", maxLevelConfig);
   if (!last) {
     hm::LogError("ConfigLevelUp: no row of level " + std::to_string(maxLevelConfig) +
                  " to continue to level " + std::to_string(level));
@@ -117,13 +116,11 @@ ConfigLevelPvP::RecordPtr ConfigLevelPvP::GetConfigByLevel(int32_t level) {
 }
 
 ConfigPvP::RecordPtr ConfigPvP::GetConfigById(int32_t pvpid) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<int32_t>("Id", pvpid);
+  return TableLookup::ByIndex<int32_t>(*this, "Id", pvpid);
 }
 
 ConfigPvPRankReward::RecordPtr ConfigPvPRankReward::GetConfigByRank(int32_t rank) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<int32_t>("rank", rank);
+  return TableLookup::ByIndex<int32_t>(*this, "rank", rank);
 }
 
 std::string ConfigGlobalRankingRewardRecord::RankToDisplay() const {
@@ -176,8 +173,7 @@ ConfigGlobalRankingReward::RecordList ConfigGlobalRankingReward::GetAllGroupRank
 }
 
 ConfigTierRankingReward::RecordPtr ConfigTierRankingReward::GetConfigById(int32_t tier) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<int32_t>("Tier", tier);
+  return TableLookup::ByIndex<int32_t>(*this, "Tier", tier);
 }
 
 ConfigRankIcon::RecordPtr ConfigRankIcon::GetConfigByLevel(int32_t id) const {
@@ -191,23 +187,19 @@ ConfigRankIcon::RecordPtr ConfigRankIcon::GetConfigByLevel(int32_t id) const {
 }
 
 ConfigTriggerMission::RecordPtr ConfigTriggerMission::GetConfigByIndex(uint8_t index) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<uint8_t>("index", index);
+  return TableLookup::ByIndex<uint8_t>(*this, "index", index);
 }
 
 ConfigTriggerRank::RecordPtr ConfigTriggerRank::GetConfigByIndex(uint8_t index) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<uint8_t>("index", index);
+  return TableLookup::ByIndex<uint8_t>(*this, "index", index);
 }
 
 ConfigRateCompetency::RecordPtr ConfigRateCompetency::GetRateCompetency(int32_t modeId) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<int32_t>("modeId", modeId);
+  return TableLookup::ByIndex<int32_t>(*this, "modeId", modeId);
 }
 
 ConfigRateGroupZombie::RecordPtr ConfigRateGroupZombie::GetRateGroupZombie(int32_t modeId) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<int32_t>("modeId", modeId);
+  return TableLookup::ByIndex<int32_t>(*this, "modeId", modeId);
 }
 
 }  // namespace VIrizuzu

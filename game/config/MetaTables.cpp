@@ -1,29 +1,26 @@
 #include "game/config/MetaTables.h"
 
 #include "engine/core/Log.h"
+#include "game/config/ConfigLookup.h"
 #include "game/framework/CDebug.h"
 
 namespace VIrizuzu {
 
 ConfigDailyBonus::RecordPtr ConfigDailyBonus::GetConfigByDay(int32_t day) const {
-  if (isEmpty()) return nullptr;  // an empty table keeps no index worth asking
-  return FindRecordByIndex<int32_t>("day", day);
+  return TableLookup::ByIndex<int32_t>(*this, "day", day);
 }
 
 ConfigAP::RecordPtr ConfigAP::GetActionPointByType(int32_t type) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<int32_t>("type", type);
+  return TableLookup::ByIndex<int32_t>(*this, "type", type);
 }
 
 ConfigABTestRankSystem::RecordPtr ConfigABTestRankSystem::GetABTestRankSystemRecord(
     const std::string& type) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<std::string>("Type", type);
+  return TableLookup::ByIndex<std::string>(*this, "Type", type);
 }
 
 int32_t ConfigABTestVersion::GetConfigABTestVersion(const std::string& campaignName) const {
-  if (isEmpty()) return 0;
-  const RecordPtr row = FindRecordByIndex<std::string>("CampaignName", campaignName);
+  const RecordPtr row = TableLookup::ByIndex<std::string>(*this, "CampaignName", campaignName);
   return row ? row->Version : 0;
 }
 
@@ -35,8 +32,7 @@ std::string LimitAdsRecord::DebugText() const {
 void LimitAdsRecord::PrintDebug() const { GFramework::CDebug::Log(DebugText()); }
 
 ConfigLimitAds::RecordPtr ConfigLimitAds::GetIDAdsRecords(int32_t adsLimitID) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<int32_t>("adsLimitID", adsLimitID);
+  return TableLookup::ByIndex<int32_t>(*this, "adsLimitID", adsLimitID);
 }
 
 int32_t ConfigLimitAds::GetLimitAdsByID(int32_t adsLimitID) const {
@@ -57,8 +53,7 @@ std::string NotificationRecord::DebugText() const {
 void NotificationRecord::PrintDebug() const { GFramework::CDebug::Log(DebugText()); }
 
 ConfigNotification::RecordPtr ConfigNotification::GetRecordByIndex(int32_t index) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<int32_t>("index", index);
+  return TableLookup::ByIndex<int32_t>(*this, "index", index);
 }
 
 ConfigNotification::RecordPtr ConfigNotification::GetRecordByTime(int32_t hour) const {
@@ -78,8 +73,7 @@ ConfigNotification::RecordPtr ConfigNotification::GetRecordByOffTime(int32_t day
 }
 
 ConfigDefaultIcon::RecordPtr ConfigDefaultIcon::GetConfigByID(uint8_t id) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<uint8_t>("id", id);
+  return TableLookup::ByIndex<uint8_t>(*this, "id", id);
 }
 
 }  // namespace VIrizuzu

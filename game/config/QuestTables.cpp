@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "game/config/ConfigLookup.h"
 #include "game/framework/CDebug.h"
 
 namespace VIrizuzu {
@@ -41,8 +42,7 @@ int32_t QuestRecord::counter() const {
 }
 
 ConfigAchievement::RecordPtr ConfigAchievement::GetAchievement(int32_t achievementId) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<int32_t>("achievementId", achievementId);
+  return TableLookup::ByIndex<int32_t>(*this, "achievementId", achievementId);
 }
 
 ConfigAchievement::RecordPtr ConfigAchievement::GetNextAchievementById(int32_t achievementId) {
@@ -79,13 +79,11 @@ std::vector<uint8_t> ConfigAchievement::ListOfAchievementType() const {
 }
 
 ConfigQuest::RecordPtr ConfigQuest::GetQuest(int32_t questId) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<int32_t>("questId", questId);
+  return TableLookup::ByIndex<int32_t>(*this, "questId", questId);
 }
 
 ConfigQuestType::RecordPtr ConfigQuestType::GetQuest(uint8_t questType) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<uint8_t>("questType", questType);
+  return TableLookup::ByIndex<uint8_t>(*this, "questType", questType);
 }
 
 void ConfigQuestMission::OnDataLoaded() {
@@ -102,11 +100,9 @@ void ConfigQuestMission::OnDataLoaded() {
 }
 
 ConfigQuestMission::RecordPtr ConfigQuestMission::GetMissionRecord(int32_t missionId) {
-  if (!isEmpty()) {
-    if (RecordPtr row = FindRecordByIndex<int32_t>("missionId", missionId)) return row;
-  }
+  if (RecordPtr row = TableLookup::ByIndex<int32_t>(*this, "missionId", missionId)) return row;
   if (const auto made = dicConfigLoop.find(missionId); made != dicConfigLoop.end()) return made->second;
-  const RecordPtr last = isEmpty() ? nullptr : FindRecordByIndex<int32_t>("missionId", count());
+  const RecordPtr last = TableLookup::ByIndex<int32_t>(*this, "missionId", count());
   if (!last) throw std::out_of_range("No quest stage " + std::to_string(count()) + " to grow from");
   auto stage = std::make_shared<QuestMissionRecord>(*last);
   stage->missionId = missionId;

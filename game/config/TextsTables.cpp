@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/config/ConfigLookup.h"
 #include "game/framework/registry/ConfigManager.h"
 
 namespace VIrizuzu {
@@ -39,8 +40,7 @@ void ResourceStringTable::OnDataLoaded() {
 }
 
 ConfigResourceString::RecordPtr ConfigResourceString::GetConfigByID(int32_t id) const {
-  if (isEmpty()) return nullptr;  // a table that failed to load answers no text
-  return FindRecordByIndex<int32_t>("id", id);
+  return TableLookup::ByIndex<int32_t>(*this, "id", id);
 }
 
 void ConfigResourceString::OnDataLoaded() {
@@ -104,8 +104,7 @@ ConfigLoadingTip::RecordPtr ConfigLoadingTip::GetRecordForGunTrial() const {
 }
 
 ConfigLoadingTip::RecordPtr ConfigLoadingTip::GetConfigLoadingTipByID(uint8_t id) const {
-  if (isEmpty()) return nullptr;
-  return FindRecordByIndex<uint8_t>("ID", id);
+  return TableLookup::ByIndex<uint8_t>(*this, "ID", id);
 }
 
 void ConfigLoadingTip::OnDataLoaded() {
