@@ -472,39 +472,64 @@ std::vector<SceneObject*> World::AllObjects() const {
   return out;
 }
 
-SceneObject* World::FindObject(std::string_view name) const {
-  if (name.find('/') != std::string_view::npos) {
-    std::string_view path = name;
-    if (path.front() == '/') path.remove_prefix(1);
-    const std::size_t slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-    for (SceneObject* o : AllObjects()) {
-      if (o->transform()->parent() || o->name() != rootName || !o->activeInHierarchy_) continue;
-      if (rest.empty()) return o;
-      Transform* t = o->transform()->Find(rest);
-      if (t && t->sceneObject()->activeInHierarchy_) return t->sceneObject();
-    }
-    return nullptr;
-  }
-  for (SceneObject* o : AllObjects()) {
-    if (o->activeInHierarchy_ && o->name() == name) return o;
+namespace {
+
+// Depth first from `o` until `stop` answers true for an object; returns that object.
+template <class Stop>
+SceneObject* FirstInTree(SceneObject* o, Stop& stop) {
+  if (stop(o)) return o;
+  for (Transform* child : o->transform()->children()) {
+    if (SceneObject* found = FirstInTree(child->sceneObject(), stop)) return found;
   }
   return nullptr;
 }
 
-SceneObject* World::FindWithTag(std::string_view tag) const {
-  for (SceneObject* o : AllObjects()) {
-    if (o->activeInHierarchy_ && o->tag() == tag) return o;
+// The same over every object in the order of AllObjects (loaded scenes, then the persistent one),
+// or over the roots alone.
+template <class Stop>
+SceneObject* FirstObject(const World& world, Stop stop, bool rootsOnly = false) {
+  std::vector<Scene*> scenes = world.loadedScenes();
+  scenes.push_back(&world.persistentScene());
+  for (const Scene* s : scenes) {
+    for (SceneObject* root : s->roots()) {
+      SceneObject* found = rootsOnly ? (stop(root) ? root : nullptr) : FirstInTree(root, stop);
+      if (found) return found;
+    }
   }
   return nullptr;
+}
+
+}  // namespace
+
+SceneObject* World::FindObject(std::string_view name) const {
+  if (name.find('/') == std::string_view::npos) {
+    return FirstObject(*this, [name](const SceneObject* o) { return o->activeInHierarchy_ && o->name() == name; });
+  }
+  std::string_view path = name;
+  if (path.front() == '/') path.remove_prefix(1);
+  const std::size_t slash = path.find('/');
+  const std::string_view rootName = path.substr(0, slash);
+  const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  SceneObject* found = nullptr;
+  FirstObject(*this, [&](const SceneObject* root) {
+    if (root->name() != rootName || !root->activeInHierarchy_) return false;
+    const Transform* t = rest.empty() ? root->transform() : root->transform()->Find(rest);
+    if (t && t->sceneObject()->activeInHierarchy_) found = t->sceneObject();
+    return found != nullptr;
+  }, true);
+  return found;
+}
+
+SceneObject* World::FindWithTag(std::string_view tag) const {
+  return FirstObject(*this, [tag](const SceneObject* o) { return o->activeInHierarchy_ && o->tag() == tag; });
 }
 
 std::vector<SceneObject*> World::FindObjectsWithTag(std::string_view tag) const {
   std::vector<SceneObject*> out;
-  for (SceneObject* o : AllObjects()) {
+  FirstObject(*this, [&out, tag](SceneObject* o) {
     if (o->activeInHierarchy_ && o->tag() == tag) out.push_back(o);
-  }
+    return false;
+  });
   return out;
 }
 
@@ -545,18 +570,27 @@ std::shared_ptr<SceneLoadOperation> World::Request(int buildIndex, LoadSceneMode
 
 void World::LoadScene(int buildIndex, LoadSceneMode mode) { Request(buildIndex, mode, false); }
 
-void World::LoadScene(std::string_view name, LoadSceneMode mode) { LoadSceneAsync(name, mode); }
+namespace {
+// The build index of a scene name; -1 (logged) when the list lacks it.
+int BuildIndexOf(const std::vector<std::string>& list, std::string_view name) {
+  const auto it = std::find(list.begin(), list.end(), name);
+  if (it != list.end()) return static_cast<int>(it - list.begin());
+  LogError("scene '" + std::string(name) + "' is not in the scene list");
+  return -1;
+}
+}  // namespace
+
+void World::LoadScene(std::string_view name, LoadSceneMode mode) {
+  if (const int index = BuildIndexOf(sceneList_, name); index >= 0) Request(index, mode, false);
+}
 
 std::shared_ptr<SceneLoadOperation> World::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
   return Request(buildIndex, mode, true);
 }
 
 std::shared_ptr<SceneLoadOperation> World::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
-  for (std::size_t i = 0; i < sceneList_.size(); ++i) {
-    if (sceneList_[i] == name) return Request(static_cast<int>(i), mode, true);
-  }
-  LogError("scene '" + std::string(name) + "' is not in the scene list");
-  return nullptr;
+  const int index = BuildIndexOf(sceneList_, name);
+  return index >= 0 ? Request(index, mode, true) : nullptr;
 }
 
 void World::RunSceneSwitch() {

@@ -292,8 +292,12 @@ TEST(Lookups, TypedSearchesHonourHierarchyAndInactive) {
   mid->SetActive(true);
   EXPECT_EQ(h.Find("root/mid/leaf"), leaf);
   EXPECT_EQ(h.Find("leaf"), leaf);
+  EXPECT_EQ(h.Find("mid/leaf"), nullptr) << "a path starts at a root";
   leaf->SetTag("Enemy");
   EXPECT_EQ(h.world().FindWithTag("Enemy"), leaf);
+  root->SetTag("Enemy");
+  EXPECT_EQ(h.world().FindWithTag("Enemy"), root) << "depth first: the root comes before its leaf";
+  EXPECT_EQ(h.world().FindObjectsWithTag("Enemy"), (std::vector<SceneObject*>{root, leaf}));
 }
 
 TEST(Lookups, FindObjectsOfTypeListsLoadedScenesThenPersistent) {
