@@ -74,8 +74,7 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept 
     r->current = p.continuation;
     return p.continuation;
   }
-  if (r && !p.continuation) r->finished = true;
-  if (r && r->failed) r->finished = true;
+  if (r) r->finished = true;  // the outermost routine ended, or a failure ends the whole chain
   return std::noop_coroutine();
 }
 
@@ -143,11 +142,8 @@ void RoutineScheduler::Finish(detail::RoutineRecord& r) {
     r.owner = nullptr;
   }
   live_.erase(r.id);
-  if (r.running) {
-    r.stopRequested = true;  // its frame is destroyed once it next waits
-    return;
-  }
   r.stopRequested = true;
+  if (r.running) return;  // its frame is destroyed once it next waits
   r.pred = nullptr;
   Routine frames = std::move(r.root);  // destroyed here; locals' destructors may call back in
   dirty_ = true;
