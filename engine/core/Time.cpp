@@ -13,6 +13,17 @@ const World::TimeState* State() {
   const World* w = World::Current();
   return w ? &w->timeState() : nullptr;
 }
+
+// Sets a time step that must be finite and above 0; anything else is refused with a warning.
+void SetStep(float World::TimeState::*field, float value, const char* what) {
+  World* w = World::Current();
+  if (!w) return;
+  if (!std::isfinite(value) || value <= 0.0f) {
+    LogWarning(std::string(what) + " " + std::to_string(value) + " refused: it must be above 0");
+    return;
+  }
+  w->mutableTimeState().*field = value;
+}
 }  // namespace
 
 double SteadyRealClock::Seconds() const {
@@ -72,15 +83,7 @@ float Time::fixedDeltaTime() {
   return t ? t->fixedDeltaTime : 0.0f;
 }
 
-void Time::SetFixedDeltaTime(float step) {
-  World* w = World::Current();
-  if (!w) return;
-  if (!std::isfinite(step) || step <= 0.0f) {
-    LogWarning("fixed time step " + std::to_string(step) + " refused: it must be above 0");
-    return;
-  }
-  w->mutableTimeState().fixedDeltaTime = step;
-}
+void Time::SetFixedDeltaTime(float step) { SetStep(&World::TimeState::fixedDeltaTime, step, "fixed time step"); }
 
 float Time::maximumDeltaTime() {
   const auto* t = State();
@@ -88,13 +91,7 @@ float Time::maximumDeltaTime() {
 }
 
 void Time::SetMaximumDeltaTime(float limit) {
-  World* w = World::Current();
-  if (!w) return;
-  if (!std::isfinite(limit) || limit <= 0.0f) {
-    LogWarning("maximum delta time " + std::to_string(limit) + " refused: it must be above 0");
-    return;
-  }
-  w->mutableTimeState().maximumDeltaTime = limit;
+  SetStep(&World::TimeState::maximumDeltaTime, limit, "maximum delta time");
 }
 
 }  // namespace hm

@@ -57,6 +57,7 @@ TEST(Time, BadSettingsAreRefused) {
   Time::SetMaximumDeltaTime(-2.0f);
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
   EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
+  EXPECT_FLOAT_EQ(Time::maximumDeltaTime(), 1.0f / 3.0f);
   EXPECT_EQ(log.Count(LogLevel::Warning), 3);
 }
 
