@@ -171,13 +171,9 @@ int RunApp(const AppOptions& options, AppFrontEnd* frontEnd, AppSetup setup) {
     frames = headless ? RunHeadless(world, options) : RunWindowed(world, options, *frontEnd);
     if (frames >= 0) world.SendApplicationQuit();
   }
-  if (frames < 0) {
-    SetLogFile({});
-    return 1;
-  }
-  LogInfo("hollowmark stopped after " + std::to_string(frames) + " frames");
+  if (frames >= 0) LogInfo("hollowmark stopped after " + std::to_string(frames) + " frames");
   SetLogFile({});
-  return 0;
+  return frames < 0 ? 1 : 0;
 }
 
 }  // namespace hm
