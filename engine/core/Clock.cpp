@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -19,7 +20,7 @@ constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
   return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-std::int64_t ClampTicks(std::int64_t t) { return t < 0 ? 0 : (t > kMaxTicks ? kMaxTicks : t); }
+std::int64_t ClampTicks(std::int64_t t) { return std::clamp<std::int64_t>(t, 0, kMaxTicks); }
 
 const SystemTimeSource& SystemSource() {
   static const SystemTimeSource source;
