@@ -1,7 +1,5 @@
 #include "engine/core/math/Mathf.h"
 
-#include <cfenv>
-
 namespace hm::Mathf {
 
 int SaturateToInt(double v) {
