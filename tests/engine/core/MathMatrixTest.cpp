@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/math/Matrix4x4.h"
+#include "support/MathExpect.h"
 
 namespace hm {
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
+using test::ExpectNear;
 
 const Vector3 kPos{1, -2, 3};
 const Quaternion kRot = Quaternion::Euler(20, 70, -15);

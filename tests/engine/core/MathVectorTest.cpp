@@ -3,15 +3,12 @@
 #include <cmath>
 
 #include "engine/core/math/Vector.h"
+#include "support/MathExpect.h"
 
 namespace hm {
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
+using test::ExpectNear;
 
 TEST(Vector3, AxesAreLeftHandedYUpZForward) {
   EXPECT_EQ(Vector3::Cross(Vector3::Right(), Vector3::Up()), Vector3::Forward());

@@ -4,15 +4,12 @@
 #include "engine/core/Harness.h"
 #include "engine/core/Transform.h"
 #include "support/LogCapture.h"
+#include "support/MathExpect.h"
 
 namespace hm {
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
+using test::ExpectNear;
 
 void ExpectSameRotation(Quaternion a, Quaternion b) {
   EXPECT_NEAR(std::abs(Quaternion::Dot(a, b)), 1.0f, 1e-4f);
