@@ -69,10 +69,14 @@ double World::realtimeSinceStartup() const { return clock_->Seconds() - time_.st
 
 template <class Fn>
 void World::ForEachSystem(Fn fn) {
-  const std::vector<EngineSystem*> systems = systems_;  // a system may add or remove systems
-  for (EngineSystem* s : systems) {
-    if (std::find(systems_.begin(), systems_.end(), s) != systems_.end()) fn(*s);
+  // A system may add or remove systems: added ones wait for the next pass, removed ones leave a
+  // hole until the pass ends, so the frame loop copies nothing.
+  ++systemPasses_;
+  const std::size_t n = systems_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (EngineSystem* s = systems_[i]) fn(*s);
   }
+  if (--systemPasses_ == 0) std::erase(systems_, nullptr);
 }
 
 void World::Frame() {
@@ -658,7 +662,11 @@ void World::AddSystem(EngineSystem* system) {
   }
 }
 
-void World::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+void World::RemoveSystem(EngineSystem* system) {
+  if (!system) return;
+  if (systemPasses_ > 0) std::replace(systems_.begin(), systems_.end(), system, static_cast<EngineSystem*>(nullptr));
+  else std::erase(systems_, system);
+}
 
 namespace {
 template <class Fn>

@@ -278,7 +278,8 @@ class World {
   std::vector<std::string> sceneList_;
   SceneBuilder builder_;
   std::vector<PendingLoad> pendingLoads_;
-  std::vector<EngineSystem*> systems_;
+  std::vector<EngineSystem*> systems_;  // null holes for systems removed during a pass
+  int systemPasses_ = 0;                // passes over systems_ in progress
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<InvokeScheduler> invokes_;
   bool quitRequested_ = false;

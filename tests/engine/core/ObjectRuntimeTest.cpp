@@ -474,5 +474,42 @@ TEST(Systems, ApplicationEventsReachEnabledComponents) {
   EXPECT_TRUE(off->got.empty());
 }
 
+TEST(Systems, AddedOrRemovedDuringAPassTakeEffectFromTheNextPass) {
+  struct Counting : EngineSystem {
+    int updates = 0, lates = 0;
+    void OnUpdate(World&) override { ++updates; }
+    void OnLateUpdate(World&) override { ++lates; }
+  };
+  struct Swapper : Counting {
+    EngineSystem* leaving = nullptr;
+    EngineSystem* joining = nullptr;
+    void OnUpdate(World& w) override {
+      Counting::OnUpdate(w);
+      w.RemoveSystem(leaving);
+      w.RemoveSystem(this);
+      w.AddSystem(joining);
+    }
+  };
+  Harness h;
+  Counting leaving, joining, staying;
+  Swapper swapper;
+  swapper.leaving = &leaving;
+  swapper.joining = &joining;
+  h.world().AddSystem(&swapper);
+  h.world().AddSystem(&leaving);
+  h.world().AddSystem(&staying);
+  h.Step();
+  EXPECT_EQ(swapper.updates, 1);
+  EXPECT_EQ(leaving.updates, 0) << "removed earlier in the same pass";
+  EXPECT_EQ(staying.updates, 1) << "a hole does not skip the next system";
+  EXPECT_EQ(joining.updates, 0) << "added during the pass";
+  EXPECT_EQ(joining.lates, 1);
+  EXPECT_EQ(swapper.lates + leaving.lates, 0);
+  h.Step();
+  EXPECT_EQ(joining.updates, 1);
+  EXPECT_EQ(staying.updates, 2);
+  EXPECT_EQ(swapper.updates, 1);
+}
+
 }  // namespace
 }  // namespace hm
