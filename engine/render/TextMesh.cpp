@@ -74,7 +74,7 @@ void TextMesh::BuildMesh(Mesh& out) {
   std::vector<std::uint32_t> tri;
   const std::uint32_t startVersion = atlas->version();
   for (std::size_t l = 0; l < lines.size(); ++l) {
-    const float align = alignment == TextAlignment::Left ? 0.0f : alignment == TextAlignment::Center ? 0.5f : 1.0f;
+    const float align = alignment == TextAlignment::Right ? 1.0f : alignment == TextAlignment::Center ? 0.5f : 0.0f;
     float pen = left + (blockW - widths[l]) * align;
     const float baseline = top - atlas->ascent() - lineStep * static_cast<float>(l);
     for (std::size_t i = 0; i < lines[l].size(); ++i) {
@@ -139,10 +139,7 @@ void TextMesh::ReadProperties(const nlohmann::json& p, PropertyContext& ctx) {
   characterSize = p.value("characterSize", characterSize);
   lineSpacing = p.value("lineSpacing", lineSpacing);
   if (p.contains("color")) color = JsonColor(p.at("color"), color);
-  static const char* const kAnchors[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                         "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
-  const std::string a = p.value("anchor", std::string("MiddleCenter"));
-  for (int i = 0; i < 9; ++i) if (a == kAnchors[i]) anchor = static_cast<TextAnchor>(i);
+  if (auto a = ParseTextAnchor(p.value("anchor", std::string("MiddleCenter")))) anchor = *a;
   const std::string al = p.value("alignment", std::string("Center"));
   alignment = al == "Left" ? TextAlignment::Left : al == "Right" ? TextAlignment::Right : TextAlignment::Center;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/TextLayout.h"
 #include "engine/core/math/Color.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -12,9 +13,6 @@ namespace hm {
 
 class GlyphAtlas;
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                        LowerLeft, LowerCenter, LowerRight };
-enum class TextAlignment { Left, Center, Right };
 
 class TextMesh : public Renderer {
  public:

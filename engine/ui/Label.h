@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TextLayout.h"
 #include "engine/ui/Widget.h"
 
 namespace hm {
@@ -21,7 +22,6 @@ namespace hm {
 class Font;
 
 enum class Overflow { ShrinkContent, ClampContent, ResizeFreely, ResizeHeight };
-enum class TextAlignment { Automatic, Left, Center, Right };
 
 // One character as laid out: its pen position on the baseline in the label's local space.
 struct PrintedGlyph {

@@ -29,12 +29,7 @@ void Text3D::ReadProperties(const nlohmann::json& props, PropertyContext& ctx) {
   characterSize = props.value("characterSize", characterSize);
   fontSize = props.value("fontSize", fontSize);
   richText = props.value("richText", richText);
-  static constexpr const char* kAnchors[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                             "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
-  const std::string a = props.value("anchor", std::string());
-  for (int i = 0; i < 9; ++i) {
-    if (a == kAnchors[i]) anchor = static_cast<TextAnchor>(i);
-  }
+  if (auto a = ParseTextAnchor(props.value("anchor", std::string()))) anchor = *a;
   if (auto f = props.find("font"); f != props.end() && f->is_string()) font = Font::Load(f->get<std::string>());
 }
 

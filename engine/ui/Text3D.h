@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/TextLayout.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector.h"
 #include "engine/ui/Markup.h"
@@ -14,9 +15,6 @@
 namespace hm {
 
 class Font;
-
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                        LowerLeft, LowerCenter, LowerRight };
 
 // Text in the world: "<color=#RRGGBB>" tags (richText), a base colour, a character size (world
 // units per font pixel) and the anchor point of the text block at the object's origin.
