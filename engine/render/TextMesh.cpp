@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Transform.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Mesh.h"
@@ -10,33 +11,6 @@
 #include "engine/render/Texture.h"
 
 namespace hm {
-namespace {
-
-// UTF-8 to code points; broken sequences become U+FFFD.
-std::u32string Decode(const std::string& s) {
-  std::u32string out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-    if (n < 0 || i + static_cast<std::size_t>(n) >= s.size() + (n == 0 ? 1 : 0)) {
-      out.push_back(U'\uFFFD');
-      ++i;
-      continue;
-    }
-    char32_t cp = n == 0 ? c : c & (0x3F >> n);
-    bool ok = true;
-    for (int k = 1; k <= n; ++k) {
-      const auto cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-      if ((cc >> 6) != 2) { ok = false; break; }
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    out.push_back(ok ? cp : U'\uFFFD');
-    i += ok ? static_cast<std::size_t>(n) + 1 : 1;
-  }
-  return out;
-}
-
-}  // namespace
 
 TextMesh::TextMesh(const TextMesh& o)
     : Renderer(o), text(o.text), font(o.font), fontSize(o.fontSize), characterSize(o.characterSize),
@@ -49,7 +23,7 @@ void TextMesh::BuildMesh(Mesh& out) {
   if (!atlas) return;
   const float unit = characterSize * 0.1f;
   std::vector<std::u32string> lines(1);
-  for (char32_t ch : Decode(text)) {
+  for (char32_t ch : DecodeUtf8(text)) {
     if (ch == U'\n') lines.emplace_back();
     else lines.back().push_back(ch);
   }

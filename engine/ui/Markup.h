@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Utf8.h"
 #include "engine/core/math/Color.h"
 
 namespace hm {
@@ -26,9 +27,5 @@ std::vector<StyledChar> ParseLabelMarkup(std::string_view utf8, Color base);
 std::vector<StyledChar> ParseRichTextMarkup(std::string_view utf8, Color base);
 // The visible text without any tags.
 std::string StripLabelMarkup(std::string_view utf8);
-
-// UTF-8 helpers (invalid bytes decode as U+FFFD, one per byte).
-std::u32string DecodeUtf8(std::string_view utf8);
-std::string EncodeUtf8(std::u32string_view text);
 
 }  // namespace hm
