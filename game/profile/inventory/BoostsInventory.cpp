@@ -3,12 +3,12 @@
 // profiles, until a time; the other four are spent one per battle.
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "game/profile/SaturatedAdd.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -22,11 +22,6 @@ constexpr std::int32_t kBoostEffectBase = 1000;
 constexpr std::int32_t kConvertedTrialBattles = 3;
 
 std::int32_t Key(BoostItems boost) { return static_cast<std::int32_t>(boost); }
-
-std::int32_t SaturatedAdd(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{a} + b, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
 
 std::int32_t ValueOr0(const OrderedMap<std::int32_t, std::int32_t>& map, BoostItems boost) {
   const std::int32_t* value = map.find(Key(boost));

@@ -1,9 +1,9 @@
 // Grenades, aid kits and each gun's bullet stock.
-#include <limits>
 
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
+#include "game/profile/SaturatedAdd.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -14,12 +14,6 @@ constexpr std::int32_t kCounterGrenade = 2001;
 constexpr std::uint8_t kAmmoPaidInCash = 2;
 constexpr std::int32_t kTextNotEnoughTitle = 5262;
 constexpr std::int32_t kTextNotEnoughCaption = 3012;
-
-std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
-  std::int32_t r = 0;
-  if (__builtin_add_overflow(a, b, &r)) return b > 0 ? std::numeric_limits<std::int32_t>::max() : std::numeric_limits<std::int32_t>::min();
-  return r;
-}
 
 bool IsCrossbowTrial(MissionType type) {
   return type == MissionType::CrossbowEventTrialTarget || type == MissionType::CrossbowEventTrialZombie ||
@@ -39,8 +33,8 @@ void HSystem::aidKitCount(std::int32_t value) {
 }
 
 void HSystem::UpdateConsumable(std::int32_t value, bool invi, bool grenades) {
-  if (grenades) grenadesCount(SaturatingAdd(grenadesCount(), value));
-  else aidKitCount(SaturatingAdd(aidKitCount(), value));
+  if (grenades) grenadesCount(SaturatedAdd(grenadesCount(), value));
+  else aidKitCount(SaturatedAdd(aidKitCount(), value));
   isGameResourceChanged = true;
   if (invi || BoostItemChange.Count() == 0) return;
   textChangeItems.boostId = grenades ? kCounterGrenade : kCounterAidKit;
@@ -54,7 +48,7 @@ void HSystem::UpdateAidKit(std::int32_t value, bool invi) { UpdateConsumable(val
 
 void HSystem::AddBulletGun(std::int32_t idGun, std::int32_t bulletAdd) {
   std::int32_t& stock = userData.ammoInventory[idGun];
-  stock = SaturatingAdd(stock, bulletAdd);
+  stock = SaturatedAdd(stock, bulletAdd);
   AmmoChange.Invoke();
 }
 

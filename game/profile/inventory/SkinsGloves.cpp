@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "game/config/ConfigSkin.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/profile/SaturatedAdd.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -20,11 +20,6 @@ namespace {
 
 constexpr std::int32_t kHalloweenGlove = 1;
 constexpr std::int32_t kNoelGlove = 2;
-
-std::int32_t SaturatedAdd(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{a} + b, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
 
 // A whole decimal number (an optional sign, then digits only).
 std::optional<std::int32_t> ParseInt(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/profile/SaturatedAdd.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -19,12 +20,6 @@ constexpr float kSyncReminderDelay = 0.2f;
 constexpr std::size_t kMaxGiftCodes = 100;
 constexpr std::int32_t kTokenForm = 1;
 constexpr std::int32_t kZombieKillForm = 3;
-
-// balance + value in 64 bits, at most 2147483647 (a gain never wraps).
-std::int32_t SaturatedSum(std::int32_t balance, std::int32_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{balance} + value,
-                                                            std::numeric_limits<std::int32_t>::min(), kMaxBalance));
-}
 
 // The positive amount a spend asks for (a spend of -2147483648 asks for 2147483647).
 std::int32_t Asked(std::int32_t value) {
@@ -78,7 +73,7 @@ bool HSystem::AddGameMoney(std::int32_t value, std::int32_t openNotEnoughPopupFr
   if (value == 0) return false;
   const std::int32_t balance = gameMoney();
   if (value > 0) {
-    gameMoney(SaturatedSum(balance, value));
+    gameMoney(SaturatedAdd(balance, value));
     Services().CountQuestGameMoney(value);
     Services().MonitorMoney(gameMoney());
     isGameResourceChanged = true;
@@ -101,7 +96,7 @@ bool HSystem::AddPayMoney(std::int32_t value) {
   if (value == 0) return isSpentGoldSuccess = false;
   const std::int32_t balance = payMoney();
   if (value > 0) {
-    payMoney(SaturatedSum(balance, value));
+    payMoney(SaturatedAdd(balance, value));
     Services().CountDailyMakeGold(value);
     isGameResourceChanged = true;
     return isSpentGoldSuccess = true;
@@ -123,7 +118,7 @@ bool HSystem::AddPvPMedal(std::int32_t value) {
   if (value == 0) return isSpentPVPMedalSuccess = false;
   const std::int32_t balance = pvpMedal();
   if (value > 0) {
-    pvpMedal(SaturatedSum(balance, value));
+    pvpMedal(SaturatedAdd(balance, value));
     isGameResourceChanged = true;
     return isSpentPVPMedalSuccess = true;
   }
@@ -142,7 +137,7 @@ bool HSystem::AddLazyEventTokens(std::int32_t value, bool invi) {
   const std::int32_t balance = lazyEventTokens();
   if (value > 0) {
     if (!invi) textChangeAmounts.tokenamount = value;
-    lazyEventTokens(SaturatedSum(balance, value));
+    lazyEventTokens(SaturatedAdd(balance, value));
     isGameResourceChanged = true;
     return true;
   }
@@ -159,7 +154,7 @@ bool HSystem::AddGameMoneyInvi(std::int32_t value) {
     LogRefusedSilentSpend("cash", userData.gameMoney, value);
     return false;
   }
-  userData.gameMoney = SaturatedSum(userData.gameMoney, value);
+  userData.gameMoney = SaturatedAdd(userData.gameMoney, value);
   GamemoneyChangeInvi.Invoke();
   Services().CountQuestGameMoney(value);
   isGameResourceChanged = true;
@@ -171,7 +166,7 @@ bool HSystem::AddPayMoneyInvi(std::int32_t value) {
     LogRefusedSilentSpend("gold", userData.payMoney, value);
     return false;
   }
-  userData.payMoney = SaturatedSum(userData.payMoney, value);
+  userData.payMoney = SaturatedAdd(userData.payMoney, value);
   Services().CountDailyMakeGold(std::max(0, value));
   isGameResourceChanged = true;
   PaymoneyChangeInvi.Invoke();
@@ -183,7 +178,7 @@ bool HSystem::AddPvPMedalInvi(std::int32_t value) {
     LogRefusedSilentSpend("medal", userData.pvpMedal, value);
     return false;
   }
-  userData.pvpMedal = SaturatedSum(userData.pvpMedal, value);
+  userData.pvpMedal = SaturatedAdd(userData.pvpMedal, value);
   isGameResourceChanged = true;
   PvPMedalChangeInvi.Invoke();
   return true;
@@ -201,7 +196,7 @@ void HSystem::CreditMiniEvents(std::int32_t value, bool toTickets, Pick take) {
   for (std::size_t i = 0; i < n; ++i) {
     if (services.MiniEventStatus(events[i].week) != WalletServices::kMiniEventActive || !take(events[i])) continue;
     std::int32_t& field = toTickets ? entries[i].ticket : entries[i].token;
-    field = SaturatedSum(field, value);
+    field = SaturatedAdd(field, value);
   }
 }
 
@@ -235,7 +230,7 @@ void HSystem::AddMonkeyEventTokensFromBattle(std::int32_t value, bool invi) {
   }
   isGameResourceChanged = true;
   MiniEventStoreData& entry = entries[static_cast<std::size_t>(week) - 1];
-  entry.token = SaturatedSum(entry.token, value);
+  entry.token = SaturatedAdd(entry.token, value);
 }
 
 // ---- gift codes ----

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/config/ConfigOffers.h"
+#include "game/profile/SaturatedAdd.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -29,11 +30,7 @@ bool IsOwnedContentBoostWord(std::string_view word) {
   return word == "NOLIMITBULLET" || word == "NEVERRELOAD" || word == "NEVERREPAIR" || word == "DOUBLECASH";
 }
 
-void AddAmount(std::int32_t& total, std::int32_t amount) {
-  total = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t{total} + amount,
-                                                             std::numeric_limits<std::int32_t>::min(),
-                                                             std::numeric_limits<std::int32_t>::max()));
-}
+void AddAmount(std::int32_t& total, std::int32_t amount) { total = SaturatedAdd(total, amount); }
 
 // Pack indexes are 8-bit in the tables; other values match no row.
 ConfigRecommendPackItem::RecordList ItemsOfPack(const ConfigRecommendPackItem& items, std::int32_t packIndex) {
