@@ -2,12 +2,12 @@
 // gun in stock.
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/math/Mathf.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/DataPlayerDefault.h"
@@ -31,14 +31,6 @@ std::int64_t ParseStamp(const std::string* text) {
   const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
   if (ec != std::errc{} || end != text->data() + text->size()) return 0;
   return value;
-}
-
-// Whole part toward zero, held within 32 bits (a table cool-down of 0 must not be undefined).
-std::int32_t TruncToInt32(float value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 2147483647.0f) return std::numeric_limits<std::int32_t>::max();
-  if (value <= -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(value);
 }
 
 std::shared_ptr<UpgradeWeaponRecord> CopyOf(const std::shared_ptr<UpgradeWeaponRecord>& row) {
@@ -165,7 +157,7 @@ std::int32_t HSystem::GetOverHeatLevel(std::int32_t gunID, std::int32_t& percent
   // Both are 64-bit seconds; their difference is taken in 64 bits before it becomes a fraction.
   const double left = static_cast<double>(stamp) - static_cast<double>(now);
   const float percent = static_cast<float>(left) / static_cast<float>(rec->ThoiGianNguoiOH100) * 100.0f;
-  return GetOverHeatLevel(gunID, percentDam, TruncToInt32(percent));
+  return GetOverHeatLevel(gunID, percentDam, hm::Mathf::SaturateToInt(percent));
 }
 
 std::int32_t HSystem::GetOverHeatLevel(std::int32_t gunID, std::int32_t& percentDam,

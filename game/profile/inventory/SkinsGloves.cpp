@@ -1,9 +1,7 @@
 // Gloves and gun skins: given by events, gift codes, packs and rewards, and looked up by a gun's
 // picture name.
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +10,7 @@
 #include "game/config/ConfigSkin.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/framework/util/Utils.h"
 #include "game/profile/SaturatedAdd.h"
 #include "game/shell/HSystem.h"
 
@@ -20,15 +19,6 @@ namespace {
 
 constexpr std::int32_t kHalloweenGlove = 1;
 constexpr std::int32_t kNoelGlove = 2;
-
-// A whole decimal number (an optional sign, then digits only).
-std::optional<std::int32_t> ParseInt(std::string_view text) {
-  if (text.starts_with('+')) text.remove_prefix(1);
-  std::int32_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
 
 std::shared_ptr<HandSkinRecord> GloveRow(std::string_view glovename) {
   const auto table = ConfigManager::instance().configHandSkin();
@@ -120,7 +110,7 @@ std::int32_t HSystem::GetSkinIndex(std::string_view sitem, std::string_view icon
   if (GetGunID(sitem) == -1) return -1;
   const std::size_t cut = icon.rfind('_');
   const std::string_view number = cut == std::string_view::npos ? icon : icon.substr(cut + 1);
-  return ParseInt(number).value_or(-1);
+  return GFramework::Utils::ParseInt32(number).value_or(-1);
 }
 
 std::int32_t HSystem::GetGunID(std::string_view sitem) const {
