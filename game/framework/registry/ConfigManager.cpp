@@ -3,6 +3,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "game/framework/util/TextSplit.h"
+
 namespace VIrizuzu {
 namespace {
 
@@ -37,15 +39,8 @@ void ConfigManager::UnLoad() { UnLoadMetaTables(); }
 
 void ConfigManager::UnLoadConfigsInFirstBundle(std::span<const std::string> configPaths) {
   for (const std::string& path : configPaths) {
-    std::string_view last;
-    std::string_view rest = path;
-    while (!rest.empty()) {
-      const size_t slash = rest.find('/');
-      const std::string_view piece = rest.substr(0, slash);
-      if (!piece.empty()) last = piece;
-      if (slash == std::string_view::npos) break;
-      rest.remove_prefix(slash + 1);
-    }
+    const auto pieces = GFramework::SplitDroppingEmpty(path, '/');
+    std::string_view last = pieces.empty() ? std::string_view() : pieces.back();
     // A name too short to carry an extension names no table.
     if (last.size() <= 4) continue;
     last.remove_suffix(4);

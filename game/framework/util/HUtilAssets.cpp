@@ -7,6 +7,7 @@
 #include "game/config/ConfigSkin.h"
 #include "game/framework/HDefine.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/framework/util/TextSplit.h"
 #include "game/online/BundleUtil.h"
 
 namespace HUtil {
@@ -14,17 +15,6 @@ namespace {
 
 using VIrizuzu::ConfigManager;
 using VIrizuzu::HDefine;
-
-// Split at `sep`, empty parts kept.
-std::vector<std::string_view> SplitKeepEmpty(std::string_view text, char sep) {
-  std::vector<std::string_view> parts;
-  for (std::size_t start = 0;;) {
-    const std::size_t at = text.find(sep, start);
-    parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return parts;
-    start = at + 1;
-  }
-}
 
 bool IsPumpkinId(std::int32_t equipId) { return equipId == 9 || equipId == 14; }
 
@@ -51,13 +41,13 @@ std::string GetPathEffByID(std::int32_t effectID) {
 }
 
 std::optional<std::vector<std::string>> ConvertSkinNameToMaterialName(std::string_view skinNameWithoutSpace) {
-  const auto parts = SplitKeepEmpty(skinNameWithoutSpace, '_');
+  const auto parts = GFramework::SplitKeepingEmpty(skinNameWithoutSpace, '_');
   if (parts.size() != 2) return std::nullopt;
   const auto& materials = VIrizuzu::BundleUtil::gunMaterialDefine;
   const auto gun = materials.find(std::string(parts[0]));
   if (gun == materials.end()) return std::nullopt;
   std::vector<std::string> names;
-  for (const auto piece : SplitKeepEmpty(gun->second, ';')) {
+  for (const auto piece : GFramework::SplitKeepingEmpty(gun->second, ';')) {
     names.push_back(std::string(piece) + "_" + std::string(parts[1]));
   }
   return names;

@@ -2,24 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/framework/util/TextSplit.h"
 #include "game/framework/util/Utils.h"
 
 namespace HUtil {
 namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  for (;;) {
-    const auto at = text.find(sep, start);
-    if (at == std::string_view::npos) {
-      parts.push_back(text.substr(start));
-      return parts;
-    }
-    parts.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-}
 
 bool IsAsciiWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -70,7 +57,7 @@ std::string GetFBTrackingItemName(std::int32_t itemID, std::string_view itemName
 std::string makePurchaseSkuSimple(std::string_view sku) {
   std::string out;
   const std::size_t cut = PRODUCT_ID_PREFIX.size() + 1;  // the prefix and its dot
-  for (const auto id : Split(sku, ';')) {
+  for (const auto id : GFramework::SplitKeepingEmpty(sku, ';')) {
     if (id.starts_with(PRODUCT_ID_PREFIX) && id.size() >= cut) out += std::string(id.substr(cut)) + ";";
   }
   return out;
@@ -83,7 +70,7 @@ std::string TrimAppleStorePurchaseId(std::string_view purchaseId) {
 }
 
 std::string ConvertSkinNameToEffectName(std::string_view skinName) {
-  const auto parts = Split(skinName, '_');
+  const auto parts = GFramework::SplitKeepingEmpty(skinName, '_');
   if (parts.size() == 2) return std::string(parts[0]) + "_effect_" + std::string(parts[1]);
   return std::string(skinName) + "_effect";
 }
@@ -97,11 +84,8 @@ std::string List2String(const std::vector<std::string>& list) {
 }
 
 std::vector<std::string> String2List(std::string_view text) {
-  std::vector<std::string> out;
-  for (const auto part : Split(text, ';')) {
-    if (!part.empty()) out.emplace_back(part);
-  }
-  return out;
+  const auto parts = GFramework::SplitDroppingEmpty(text, ';');
+  return {parts.begin(), parts.end()};
 }
 
 std::optional<std::vector<std::string>> ConvertListStringToArray(const std::vector<std::string>& list) {
