@@ -38,19 +38,14 @@ size_t WideSpaceBefore(std::string_view s, size_t end) {
 }
 
 std::string_view TrimWide(std::string_view s) {
-  size_t begin = 0;
-  while (begin < s.size()) {
-    const size_t n = WideSpaceAt(s, begin);
-    if (n == 0) break;
-    begin += n;
-  }
+  s = TrimStartBlanks(s);
   size_t end = s.size();
-  while (end > begin) {
+  while (end > 0) {
     const size_t n = WideSpaceBefore(s, end);
-    if (n == 0 || end - n < begin) break;
+    if (n == 0) break;
     end -= n;
   }
-  return s.substr(begin, end - begin);
+  return s.substr(0, end);
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
@@ -176,15 +171,7 @@ CellStatus ParseFloating(std::string_view cell, T& out) {
 
 }  // namespace
 
-bool IsBlankCell(std::string_view cell) {
-  size_t i = 0;
-  while (i < cell.size()) {
-    const size_t n = WideSpaceAt(cell, i);
-    if (n == 0) return false;
-    i += n;
-  }
-  return true;
-}
+bool IsBlankCell(std::string_view cell) { return TrimStartBlanks(cell).empty(); }
 
 std::string_view TrimStartBlanks(std::string_view text) {
   size_t i = 0;
