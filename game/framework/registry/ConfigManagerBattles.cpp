@@ -183,13 +183,13 @@ std::shared_ptr<CrossbowBullseyeRewardInfo> ConfigManagerBattles::configCrossbow
 void ConfigManagerBattles::configCrossbowBullseyeRewardInfo(std::shared_ptr<CrossbowBullseyeRewardInfo> table) { Store("crossbowbullseyerewardinfo", std::move(table)); }
 
 std::shared_ptr<ConfigMission> ConfigManagerBattles::configMissionRegion() {
-  if (IsWorldOpsMission()) return Cached<ConfigMission>("configmissionwo", "Config/WorldOps/ConfigMissionWO");
-  return Cached<ConfigMission>("configmissionregion_5.13", "Config/Regions/ConfigMissionRegion_5.13");
+  return ByMissionKind<ConfigMission>("configmissionregion_5.13", "Config/Regions/ConfigMissionRegion_5.13",
+                                      "configmissionwo", "Config/WorldOps/ConfigMissionWO");
 }
 
 std::shared_ptr<ConfigChallengeMission> ConfigManagerBattles::configChallengeMission() {
-  if (IsWorldOpsMission()) return Cached<ConfigChallengeMission>("configchallengemissionwo", "Config/WorldOps/ConfigChallengeMissionWO");
-  return Cached<ConfigChallengeMission>("configchallengemission", "Config/Map/ConfigChallengeMission");
+  return ByMissionKind<ConfigChallengeMission>("configchallengemission", "Config/Map/ConfigChallengeMission",
+                                               "configchallengemissionwo", "Config/WorldOps/ConfigChallengeMissionWO");
 }
 
 std::shared_ptr<ConfigBattle> ConfigManagerBattles::configBattleRegion(int32_t missionType) {

@@ -573,16 +573,15 @@ std::shared_ptr<ConfigPromoRule> ConfigManagerMeta::configPromoRule() {
 }
 
 std::shared_ptr<ConfigRecommendPack> ConfigManagerMeta::configRecommendPack_SpecialOffers00() {
-  return Own(_configRecommendPack_SpecialOffers00, "Config/Recommend/EventPack/ConfigSpecialOfferPacks");
+  return Own(_configRecommendPack_SpecialOffers00, kSpecialOffersPacks);
 }
 
 std::shared_ptr<ConfigRecommendPackItem> ConfigManagerMeta::configRecommendPackItem_SpecialOffers00() {
-  return Own(_configRecommendPackItem_SpecialOffers00,
-             "Config/Recommend/EventPack/ConfigSpecialOfferPacksItems");
+  return Own(_configRecommendPackItem_SpecialOffers00, kSpecialOffersItems);
 }
 
 std::shared_ptr<ConfigRecommend> ConfigManagerMeta::configRecommend_SpecialOffers00() {
-  return Own(_configRecommend_SpecialOffers00, "Config/Recommend/EventPack/ConfigSpecialOffer");
+  return Own(_configRecommend_SpecialOffers00, kSpecialOffers);
 }
 
 std::shared_ptr<ConfigRecommendPack> ConfigManagerMeta::configRecommendPack_SpecialOffers01() {
@@ -770,9 +769,7 @@ void ConfigManagerMeta::UnLoadMetaTables() {
   configRecommendPack_SpecialOffers = nullptr;
   configRecommendPackItem_SpecialOffers = nullptr;
   configRecommend_SpecialOffers = nullptr;
-  configRecommendPack_Permanent(nullptr);
-  configRecommendPackItem_Permanent(nullptr);
-  configRecommend_Permanent(nullptr);
+  UnloadPermanentPackConfig();
   configBasicGamePack(nullptr);
 }
 

@@ -96,14 +96,6 @@ class ConfigManagerWorld : public virtual ConfigRegistryCore {
   void configTutorialEffect(std::shared_ptr<ConfigTutorialEffect> table);
   std::shared_ptr<ConfigStoryLine> configStoryLine();
   void configStoryLine(std::shared_ptr<ConfigStoryLine> table);
-
- private:
-  // The world-ops table or the normal one, by the current mission kind.
-  template <class T>
-  std::shared_ptr<T> ByMissionKind(std::string_view normalKey, std::string_view normalPath,
-                                   std::string_view worldOpsKey, std::string_view worldOpsPath) {
-    return IsWorldOpsMission() ? Cached<T>(worldOpsKey, worldOpsPath) : Cached<T>(normalKey, normalPath);
-  }
 };
 
 }  // namespace VIrizuzu

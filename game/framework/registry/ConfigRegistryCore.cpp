@@ -25,12 +25,7 @@ ConfigManager& ConfigRegistryCore::Self() { return dynamic_cast<ConfigManager&>(
 
 void ConfigRegistryCore::Store(std::string_view key,
                                std::shared_ptr<GFramework::IConfigDataTable> table) {
-  auto it = gameConfigs.find(key);
-  if (it == gameConfigs.end()) {
-    gameConfigs.emplace(std::string(key), std::move(table));
-  } else {
-    it->second = std::move(table);
-  }
+  gameConfigs.insert_or_assign(std::string(key), std::move(table));
 }
 
 std::string ConfigRegistryCore::LowerKey(std::string_view name) {

@@ -105,6 +105,13 @@ class ConfigRegistryCore {
     return std::static_pointer_cast<T>(it->second);
   }
 
+  // The world-ops table or the normal one, by the current mission kind.
+  template <class T>
+  std::shared_ptr<T> ByMissionKind(std::string_view normalKey, std::string_view normalPath,
+                                   std::string_view worldOpsKey, std::string_view worldOpsPath) {
+    return IsWorldOpsMission() ? Cached<T>(worldOpsKey, worldOpsPath) : Cached<T>(normalKey, normalPath);
+  }
+
   // A write accessor: null empties the entry (read again on next use), a table replaces it.
   void Store(std::string_view key, std::shared_ptr<GFramework::IConfigDataTable> table);
 
