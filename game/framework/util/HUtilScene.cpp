@@ -14,7 +14,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Widget.h"
-#include "game/framework/CDebug.h"
 
 namespace HUtil {
 namespace {
@@ -80,9 +79,7 @@ hm::Vector3 GetPosPixelPerfect(hm::Vector3 curpos) {
 }
 
 std::shared_ptr<hm::Texture2D> ScaleTexture(const hm::Texture2D& source, int32_t targetWidth) {
-  const int32_t height = GetScreenHeightWithRatio(targetWidth);
-  GFramework::CDebug::Log("### Target Height = " + std::to_string(height));
-  return hm::ScaleTexture(source, targetWidth, height);
+  return hm::ScaleTexture(source, targetWidth, GetScreenHeightWithRatio(targetWidth));
 }
 
 hm::Tween Shake(hm::Transform& target, float duration, std::string_view propName, hm::Vector3 fromVal,

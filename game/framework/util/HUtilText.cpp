@@ -52,10 +52,8 @@ std::vector<std::string_view> Characters(std::string_view text) {
 }
 
 bool InMapLang(std::string_view character) {
-  for (std::string_view c : Characters(mapLang)) {
-    if (c == character) return true;
-  }
-  return false;
+  static const std::vector<std::string_view> kMapLang = Characters(mapLang);
+  return std::find(kMapLang.begin(), kMapLang.end(), character) != kMapLang.end();
 }
 
 bool BreakMarksApply() {
