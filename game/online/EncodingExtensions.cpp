@@ -13,17 +13,6 @@ BitStream::BitStream(std::span<const std::uint8_t> source) : source_(source.begi
 
 BitStream::BitStream(std::size_t capacityBytes) : source_(capacityBytes, 0) {}
 
-bool BitStream::GetBit(std::int64_t index) const {
-  const auto byte = source_[static_cast<std::size_t>(index / 8)];
-  return ((byte >> (7 - index % 8)) & 1) != 0;
-}
-
-void BitStream::SetBit(std::int64_t index, bool value) {
-  auto& byte = source_[static_cast<std::size_t>(index / 8)];
-  const auto mask = static_cast<std::uint8_t>(0x80u >> (index % 8));
-  byte = value ? static_cast<std::uint8_t>(byte | mask) : static_cast<std::uint8_t>(byte & ~mask);
-}
-
 namespace {
 
 bool BufferBit(std::span<const std::uint8_t> buffer, std::int64_t index) {
@@ -37,6 +26,10 @@ void SetBufferBit(std::span<std::uint8_t> buffer, std::int64_t index, bool value
 }
 
 }  // namespace
+
+bool BitStream::GetBit(std::int64_t index) const { return BufferBit(source_, index); }
+
+void BitStream::SetBit(std::int64_t index, bool value) { SetBufferBit(source_, index, value); }
 
 std::int64_t BitStream::Read(std::span<std::uint8_t> buffer, std::int64_t offset, std::int64_t count) {
   if (position_ < 0 || offset < 0) return 0;

@@ -23,6 +23,22 @@ std::int64_t AddShift(std::int64_t s) {
                                    static_cast<std::uint64_t>(FBType::FBTYPE_SHIFT_TIME));
 }
 
+// Seven bits a byte, least significant group first; a byte after the one at `lastShift` that still
+// continues makes the value malformed.
+template <class T>
+bool ReadVarBits(FBReader& r, T& out, int lastShift, std::string_view malformed) {
+  T result = 0;
+  for (int shift = 0;; shift += 7) {
+    std::uint8_t b = 0;
+    if (!r.readByte(b)) return false;
+    result |= static_cast<T>(b & 0x7F) << shift;
+    if ((b & 0x80) == 0) break;
+    if (shift == lastShift) return r.fail(malformed);
+  }
+  out = result;
+  return true;
+}
+
 }  // namespace
 
 // ---- FBReader ----
@@ -42,31 +58,9 @@ bool FBReader::readByte(std::uint8_t& out) {
   return true;
 }
 
-bool FBReader::readVarInt(std::uint32_t& out) {
-  std::uint32_t result = 0;
-  for (int shift = 0;; shift += 7) {
-    std::uint8_t b = 0;
-    if (!readByte(b)) return false;
-    result |= static_cast<std::uint32_t>(b & 0x7F) << shift;
-    if ((b & 0x80) == 0) break;
-    if (shift == 28) return fail("Malformed VarInt");
-  }
-  out = result;
-  return true;
-}
+bool FBReader::readVarInt(std::uint32_t& out) { return ReadVarBits(*this, out, 28, "Malformed VarInt"); }
 
-bool FBReader::readVarLong(std::uint64_t& out) {
-  std::uint64_t result = 0;
-  for (int shift = 0;; shift += 7) {
-    std::uint8_t b = 0;
-    if (!readByte(b)) return false;
-    result |= static_cast<std::uint64_t>(b & 0x7F) << shift;
-    if ((b & 0x80) == 0) break;
-    if (shift == 63) return fail("Malformed VarLong");
-  }
-  out = result;
-  return true;
-}
+bool FBReader::readVarLong(std::uint64_t& out) { return ReadVarBits(*this, out, 63, "Malformed VarLong"); }
 
 bool FBReader::readFloat(float& out) {
   if (!need(4)) return false;
@@ -312,6 +306,14 @@ std::size_t SlotOf(std::int32_t key, std::size_t mask) {
   return (static_cast<std::uint32_t>(key) * 2654435761u) & mask;
 }
 
+// Puts the entry index in the first free slot of its probe run.
+void PlaceSlot(std::vector<std::int32_t>& slots, std::int32_t key, std::size_t index) {
+  const std::size_t mask = slots.size() - 1;
+  std::size_t s = SlotOf(key, mask);
+  while (slots[s] >= 0) s = (s + 1) & mask;
+  slots[s] = static_cast<std::int32_t>(index);
+}
+
 }  // namespace
 
 void FBDecode::Clear() {
@@ -336,12 +338,7 @@ std::ptrdiff_t FBDecode::indexOf(std::int32_t key) const {
 
 void FBDecode::rebuildSlots(std::size_t slotCount) {
   slots.assign(slotCount, -1);
-  const std::size_t mask = slotCount - 1;
-  for (std::size_t i = 0; i < map.size(); ++i) {
-    std::size_t s = SlotOf(map[i].first, mask);
-    while (slots[s] >= 0) s = (s + 1) & mask;
-    slots[s] = static_cast<std::int32_t>(i);
-  }
+  for (std::size_t i = 0; i < map.size(); ++i) PlaceSlot(slots, map[i].first, i);
 }
 
 void FBDecode::append(std::int32_t key, Value&& value) {
@@ -353,10 +350,7 @@ void FBDecode::append(std::int32_t key, Value&& value) {
     rebuildSlots(n);
     return;
   }
-  const std::size_t mask = slots.size() - 1;
-  std::size_t s = SlotOf(key, mask);
-  while (slots[s] >= 0) s = (s + 1) & mask;
-  slots[s] = static_cast<std::int32_t>(map.size() - 1);
+  PlaceSlot(slots, key, map.size() - 1);
 }
 
 bool FBDecode::store(FBReader& r, std::uint8_t tag, std::int32_t key, Value&& value) {
