@@ -2,29 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
+#include "engine/core/math/Mathf.h"
 #include "game/online/FBDecode.h"
 #include "game/online/FBEncode.h"
 #include "game/online/HMKeys.h"
 
 namespace DataNetworkTransfer {
-
-namespace {
-
-// Nearest whole number, halves to the even neighbour; saturates instead of overflowing.
-std::int32_t RoundHalfEven(float x) {
-  if (std::isnan(x)) return 0;
-  const float lower = std::floor(x);
-  const float diff = x - lower;
-  float r = lower;
-  if (diff > 0.5f || (diff == 0.5f && std::fmod(lower, 2.0f) != 0.0f)) r = lower + 1.0f;
-  if (r >= 2147483648.0f) return std::numeric_limits<std::int32_t>::max();
-  if (r <= -2147483648.0f) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(r);
-}
-
-}  // namespace
 
 // ---- LootBoxData ----
 
@@ -37,7 +21,7 @@ std::int32_t UserData::LootBoxData::GetInstantPriceByTime(std::int32_t instantOp
   const float elapsed = total - static_cast<float>(time - now);
   const float steps = std::floor(elapsed / timePerReduceGoldStep);
   const float factor = 1.0f - (timePerReduceGoldStep / total) * steps;
-  return RoundHalfEven(factor * static_cast<float>(instantOpenPrice));
+  return hm::Mathf::RoundToInt(factor * static_cast<float>(instantOpenPrice));
 }
 
 FBBytes UserData::LootBoxData::ToBinary() const { return ToBinary(this); }

@@ -3,4 +3,4 @@ hm_add_fuzzer(save_forms SOURCES
   game/online/FBDecode.cpp game/online/FBEncode.cpp game/online/FBEncodeable.cpp
   game/online/ProfileRecords.cpp game/online/UserData.cpp game/profile/InfoGun.cpp
   game/profile/wallet/ActionPoint.cpp
-  engine/core/Log.cpp)
+  engine/core/Log.cpp engine/core/math/Mathf.cpp)
