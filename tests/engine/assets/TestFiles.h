@@ -13,19 +13,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Asset.h"
+#include "support/TempDir.h"
 
 namespace hm::test {
-
-// A fresh folder under the test temp folder, named after the running test.
-inline std::filesystem::path FreshDir(const std::string& tag) {
-  const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = tag + "-" + info->test_suite_name() + "-" + info->name();
-  for (char& c : name) if (c == '/') c = '_';
-  const auto dir = std::filesystem::path(HM_TEST_TMP_DIR) / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 inline void WriteFile(const std::filesystem::path& file, const std::string& content) {
   std::filesystem::create_directories(file.parent_path());

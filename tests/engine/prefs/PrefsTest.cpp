@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "engine/prefs/Prefs.h"
-#include "TempDir.h"
+#include "support/TempDir.h"
 
 namespace hm {
 namespace {
@@ -19,7 +19,7 @@ struct StoreKind {
 
 class AnyPrefsStore : public testing::TestWithParam<StoreKind> {
  protected:
-  test::TempDir dir_;
+  test::TempDir dir_{"prefs"};
   std::unique_ptr<PrefsStore> store_ = GetParam().make(dir_.Path() / "prefs.db");
 };
 

@@ -14,8 +14,8 @@
 #include <random>
 #include <thread>
 
-#include "TempDir.h"
 #include "engine/prefs/Prefs.h"
+#include "support/TempDir.h"
 #include "support/LogCapture.h"
 
 namespace hm {
@@ -46,7 +46,7 @@ std::vector<fs::path> FilesStartingWith(const fs::path& dir, std::string_view pr
 
 class SqlitePrefs : public testing::Test {
  protected:
-  test::TempDir dir_;
+  test::TempDir dir_{"prefs"};
   fs::path path_ = dir_.Path() / "prefs.db";
 };
 
