@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Utf8.h"
 #include "game/framework/util/TextSplit.h"
 #include "game/framework/util/Utils.h"
 
@@ -14,26 +15,6 @@ bool IsAsciiWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsUnicodeSpace(char32_t cp) {
   return cp == 0x85 || cp == 0xA0 || cp == 0x1680 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x2028 ||
          cp == 0x2029 || cp == 0x202F || cp == 0x205F || cp == 0x3000;
-}
-
-// Length of the UTF-8 sequence at `i` and its code point; a malformed byte counts as one character.
-std::size_t DecodeUtf8(std::string_view s, std::size_t i, char32_t& cp) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  const std::size_t len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 0;
-  if (len == 0 || i + len > s.size()) {
-    cp = 0xFFFD;
-    return 1;
-  }
-  cp = len == 1 ? b0 : b0 & (0x7F >> len);
-  for (std::size_t k = 1; k < len; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b >> 6) != 0x2) {
-      cp = 0xFFFD;
-      return 1;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  return len;
 }
 
 constexpr std::string_view kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -121,7 +102,7 @@ std::string AntiSpace(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size();) {
     char32_t cp = 0;
-    const std::size_t len = DecodeUtf8(text, i, cp);
+    const std::size_t len = hm::DecodeUtf8At(text, i, cp);
     const bool white = (len == 1 && IsAsciiWhite(text[i])) || IsUnicodeSpace(cp);
     if (!white) out.append(text.substr(i, len));
     i += len;
