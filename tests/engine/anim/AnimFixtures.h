@@ -16,6 +16,7 @@
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "support/TempDir.h"
 
 namespace hm::test {
 
@@ -98,11 +99,7 @@ class EventLog : public Component {
 // A content folder of its own for files written by the test.
 class TempContent {
  public:
-  TempContent() : previous_(Resources::ContentRoot()) {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::path(HM_TEST_TMP_DIR) / (std::string("anim-") + test->test_suite_name() + "-" + test->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+  TempContent() : previous_(Resources::ContentRoot()), dir_(test::FreshDir("anim")) {
     Resources::UnloadAll();
     Resources::SetContentRoot(dir_);
   }

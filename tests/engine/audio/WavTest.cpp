@@ -11,6 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/WavReader.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace hm {
 namespace {
@@ -158,8 +159,8 @@ class ClipContent : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = Resources::ContentRoot();
-    root_ = std::filesystem::path(HM_TEST_TMP_DIR) / "audio-clips";
-    std::filesystem::remove_all(root_);
+    // Each test its own folder: the tests of this suite run side by side.
+    root_ = test::FreshDir("audio-clips");
     std::filesystem::create_directories(root_ / "Sounds");
     Resources::SetContentRoot(root_);
   }
