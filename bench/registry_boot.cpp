@@ -1,5 +1,6 @@
 // Start-up cost of the tables: a fresh registry over the built-in content runs Init and then reads
 // every table through its accessor, as boot and the first screens do. Budget: well under 200 ms.
+#include "BuildPaths.h"
 #include <benchmark/benchmark.h>
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "engine/assets/Resources.h"
 
 #include <exception>

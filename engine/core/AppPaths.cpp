@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "engine/core/AppPaths.h"
 
 #include <cstdlib>

@@ -1,5 +1,6 @@
 #pragma once
 // Scratch folders for tests that write files, under the build's test-tmp folder.
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

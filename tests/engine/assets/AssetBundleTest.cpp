@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "engine/assets/AssetBundle.h"
 
 #include <algorithm>

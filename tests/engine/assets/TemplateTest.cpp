@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "engine/assets/Template.h"
 
 #include <nlohmann/json.hpp>

@@ -1,5 +1,6 @@
 #pragma once
 // Small files and archives made on the fly for the asset tests.
+#include "BuildPaths.h"
 #include <unistd.h>
 #include <zip.h>
 

@@ -1,4 +1,5 @@
 // Command-line options and application paths.
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,5 +1,6 @@
 // Object pools: reuse, spawn and despawn callbacks, the foreign-object rule, timed despawns,
 // preloading, clearing and the registry.
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

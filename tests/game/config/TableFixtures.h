@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-ups of the table tests: a table read from a text, and the shipped tables read through a
 // registry from the repository's content.
+#include "BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
