@@ -66,6 +66,7 @@ class HSystem : public GFramework::SingletonMono<HSystem> {
 #include "game/profile/inventory/HSystemInventory.inc"
 #include "game/profile/inventory/HSystemSkins.inc"
 #include "game/profile/save/HSystemSave.inc"
+#include "game/zombies/HSystemZombies.inc"
 };
 
 }  // namespace VIrizuzu

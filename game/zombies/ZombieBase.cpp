@@ -1,0 +1,89 @@
+#include "game/zombies/ZombieBase.h"
+
+#include <algorithm>
+
+#include "engine/core/Messages.h"
+#include "game/config/ConfigEvents.h"
+#include "game/zombies/AnimationManager.h"
+#include "game/zombies/ZombieServices.h"
+
+namespace VIrizuzu {
+
+// Filled in by the armour shield and the weak points.
+class ZombieBase::Protector {};
+class ZombieBase::WeakPoints {};
+
+ZombieBase::ZombieBase(bool bossClass) : weakpoints(std::make_unique<WeakPoints>()), isBossClass_(bossClass) {
+  RegisterMessages();
+}
+
+ZombieBase::~ZombieBase() = default;
+
+void ZombieBase::RegisterMessages() {
+  // The clips' completion events call these by name (the animation manager adds them).
+  static const bool once = [] {
+    hm::Messages<ZombieBase>::On("AttackDone", &ZombieBase::AttackDone);
+    hm::Messages<ZombieBase>::On("ThrowDone", &ZombieBase::ThrowDone);
+    hm::Messages<ZombieBase>::On("PowHitDone", &ZombieBase::PowHitDone);
+    hm::Messages<ZombieBase>::On("UnlockBeHit", &ZombieBase::UnlockBeHit);
+    hm::Messages<ZombieBase>::On<float>("DeadDone", &ZombieBase::DeadDone);
+    hm::Messages<ZombieBase>::On<float>("ChangeStateDone", &ZombieBase::ChangeStateDone);
+    return true;
+  }();
+  (void)once;
+}
+
+bool ZombieBase::canAttachPumpkinHead() const {
+  const ZombieServices& services = ZombieServices::Current();
+  if (const auto skins = services.configFrankensteinSkin()) {
+    if (zombieConfig && skins->GetConfigById(zombieConfig->zombieId)) return false;
+  }
+  const auto kinds = services.zombieHaveEquip();
+  return std::find(kinds.begin(), kinds.end(), static_cast<int32_t>(ZOMBIE_TYPE())) != kinds.end();
+}
+
+void ZombieBase::Idle() {
+  if (stateManager_) stateManager_->Idle();
+}
+
+void ZombieBase::Move() {
+  if (stateManager_) stateManager_->Move();
+}
+
+void ZombieBase::Jump() {
+  if (stateManager_) stateManager_->Jump();
+}
+
+void ZombieBase::UnlockBeHit() {
+  if (stateManager_) stateManager_->UnLock(AnimLock::BeHitting);
+}
+
+hm::ClipPlayer* ZombieBase::ShieldAnimation() const { return nullptr; }  // no shield equipment yet
+
+// Bodies that arrive with the life cycle, attack, hit and death code.
+void ZombieBase::Init(int32_t /*configId*/, float /*healthBias*/) {}
+bool ZombieBase::StartAction(AppearanceType /*appearance*/, const hm::Vector3& /*position*/, float /*heading*/) {
+  return false;
+}
+void ZombieBase::Attack(hm::SceneObject* /*target*/, ZombieModel /*model*/) {}
+void ZombieBase::DeadDone(float /*animationLength*/) {}
+void ZombieBase::BeHit(int32_t, ZombiePart, const hm::Vector3&, const hm::Vector3&, bool, bool, bool, bool) {}
+void ZombieBase::BeHitDelay(const hm::Vector3&, const hm::Vector3&, ShowHPType, const std::vector<ZombiePart>&) {}
+void ZombieBase::BeHitSkill(ZombiePart, AnimSkill, int32_t, const hm::Vector3&, const hm::Vector3&, Skill_Type, bool,
+                            bool, bool, bool, bool) {}
+void ZombieBase::ReduceHPBySkill(AnimSkill, int32_t) {}
+void ZombieBase::Dead(ZombiePart, AnimSkill, AnimStrength) {}
+void ZombieBase::PlayShieldAnimation(int32_t, float) {}
+void ZombieBase::Despawn(bool) {}
+bool ZombieBase::CanThrow() const { return false; }
+void ZombieBase::SetSlowMotion(float) {}
+void ZombieBase::ResumeSlowMotion() {}
+void ZombieBase::FreezeZombie() {}
+void ZombieBase::UnfreezeZombie() {}
+void ZombieBase::SetMoveSpeedFactor(float) {}
+void ZombieBase::SetMoveSpeed(float) {}
+void ZombieBase::CallOnMissPartChange() {}
+void ZombieBase::DropPart(ZombiePart, const hm::Vector3&) {}
+void ZombieBase::SlowDown() {}
+
+}  // namespace VIrizuzu

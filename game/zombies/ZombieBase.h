@@ -1,0 +1,255 @@
+#pragma once
+// The abstract component every zombie kind derives from: health per body part, its table row,
+// life and initialisation state, hit and status-effect state, scripted-behaviour state, and the
+// references to what gives it a body (hit parts, equipment, ragdoll, animation, state manager).
+// The virtual operations are the kinds' hooks; most bodies arrive with the life cycle, attack,
+// hit and death code.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/math/Vector.h"
+#include "game/zombies/ZombieStateManager.h"
+#include "game/zombies/ZombieTypes.h"
+
+namespace hm {
+class ClipPlayer;
+class Renderer;
+class Texture;
+class Transform;
+}  // namespace hm
+
+namespace VIrizuzu {
+
+class AnimationManager;
+class FastCollider;
+class Flame;
+class ObstacleBase;
+class RagdollEffect;
+class Victim;
+class ZombieEquipment;
+class ZombiePartDetectOnHit;
+class ZombieRagdoll;
+class ZombieSbApEffControl;
+struct ConfigZombieBehaviorRecord;
+struct ZombieRecord;
+
+class ZombieBase : public hm::Component {
+ public:
+  class Protector;
+  class WeakPoints;
+
+  ~ZombieBase() override;
+
+  // ---- fields, in the design's order ----
+  int32_t uuid = 0;
+  int32_t saveOldHPBulletHit = 0;
+  hm::Ref<ZombiePartDetectOnHit> headPart;
+  hm::Ref<ZombiePartDetectOnHit> bodyPart;
+  hm::Ref<ZombieEquipment> zombieEquipment;
+  hm::Ref<ZombieSbApEffControl> zombieSbApEffControl;
+  std::unique_ptr<Protector> protector;
+  std::unique_ptr<WeakPoints> weakpoints;
+  int32_t numOfDeadPart = 0;
+  std::shared_ptr<const ZombieRecord> zombieConfig;
+  bool giftDropEnabled = true;
+  hm::Ref<ZombieRagdoll> myRagdoll;
+  RagdollState myRagdollState = RagdollState::All;
+  std::shared_ptr<RagdollEffect> myRagdollEff;
+  std::vector<hm::Ref<hm::SceneObject>> skinnedMesh;
+  std::shared_ptr<AnimationManager> animManager;
+  bool isAnimPause = false;
+  ZombiePart misspart = ZombiePart::None;
+  hm::Ref<hm::Transform> shadow;
+  hm::Ref<hm::Renderer> shadowRenderer;
+  bool isStartedAction = false;
+  bool isDeadAlready = false;
+  bool isDespawned = false;
+  bool isDestroying = false;
+  float timeDestroying = 0.0f;
+  bool beingSlow = false;
+  bool beingFrozen = false;
+  bool beingFire = false;
+  hm::Ref<FastCollider> headCollider;
+  std::vector<hm::Ref<FastCollider>> fastColliders;
+  InitState initZombieState = InitState::INIT_NONE;
+  bool willStartAction = false;
+  AppearanceType zombieAppType = AppearanceType::Normal;
+  hm::Vector3 zombieStartPos;
+  float zombieRotateY = 0.0f;
+  bool attackAfterAppear = false;
+  std::vector<std::shared_ptr<const hm::Texture>> customTextures;
+  bool ForceDead = false;
+  float timeDead = 0.0f;
+  ZombieLivingState livingState = ZombieLivingState::ZOMBIE_DESPAWNED;
+  bool isHeadshot = false;
+  bool hasPumpkin = false;
+  bool isInitPumpkin = false;
+  float onFireTime = -1.0f;
+  float onFireTakeDamageDelay = 0.2f;
+  int32_t onFireDamage = 0;
+  hm::Ref<Flame> currentflame;
+  int32_t baseScore = 0;
+  bool isARBonus = false;
+  static constexpr float IMMORTAL_TIME = 4.0f;
+  float immortal_Timer = 0.0f;
+  static inline int32_t curZombieId = 0;  // behind uuid; never reset
+  std::vector<PosShowHP> listHpShow;
+  int32_t indexShowHPBar = 0;
+  hm::Ref<ObstacleBase> curObs;
+  hm::Vector3 _pointHit;
+  hm::Vector3 _dir;
+  ShowHPType _showHpType = ShowHPType::Total;
+  std::vector<ZombiePart> _beHitPart;
+  bool isDeadByIceExplosion = false;
+  bool isDeadImmediate = false;
+  hm::Vector3 posEffexplore;
+  ZombiePart partDead = ZombiePart::None;
+  hm::Ref<hm::Transform> weak_indicator;
+  float originalSpeed = 0.0f;
+  std::vector<int32_t> listActionId;
+  std::vector<int32_t> curTriggerId;
+  ZombieBehavior curBehavior = ZombieBehavior::None;
+  std::shared_ptr<const ConfigZombieBehaviorRecord> curBehaviorDetail;
+  hm::Vector3 CurTargetPos;
+  float curTargetPosRadius = 0.0f;
+  hm::Ref<Victim> curVictim;
+  float timeStartBehavior = 0.0f;
+  int32_t hearShotCount = 0;
+  int32_t behitCount = 0;
+  bool hasEscape = false;
+  std::vector<std::string> loopPos;
+  float timemovetonextpos = 0.0f;
+  // properties without logic of their own
+  int32_t totalHP = 0;
+  int32_t curHeadHP = 0, curBodyHP = 0, curLArmHP = 0, curRArmHP = 0, curLLegHP = 0, curRLegHP = 0;
+  int32_t damage = 0;
+  float moveSpeed = 0.0f;
+  int32_t attackSpeed = 0;  // ms
+  int32_t armor = 0;
+  float speedRegenArmor = 0.0f;
+  float rightAimBoss = 0.0f;
+  bool lighting = false;
+
+  int32_t curTotalHP() const { return _curTotalHP; }
+  void SetCurTotalHP(int32_t hp) { _curTotalHP = hp; }
+  ZombieStateManager* stateManager() const { return stateManager_.get(); }
+
+  // ---- events ----
+  hm::Event<> OnZombieDie;
+  hm::Event<> OnZombieDestroyed;
+  hm::Event<> OnSpeedChanged;
+  hm::Event<ZombiePartDetectOnHit*, int32_t> OnZombiePartHit;
+  hm::Event<> OnZombieInit;
+  hm::Event<> OnMissPartChange;
+  hm::Event<ZombiePart, int32_t> OnHpDecreased;
+
+  // ---- virtual operations, in slot order ----
+  virtual ZombieModel ZOMBIE_TYPE() const = 0;
+  virtual void InitMeshes() {}
+  virtual void Init(int32_t configId, float healthBias);
+  virtual void UpdateInit() {}
+  virtual bool StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees);
+  virtual void CacheStateManager() = 0;
+  virtual void Idle();
+  virtual void Move();
+  virtual void Attack(hm::SceneObject* target, ZombieModel model);
+  // Animation events of the clips (see AnimationManager); the base's blow lands with the attack code.
+  virtual void AttackDone() {}
+  virtual void ThrowDone() {}
+  virtual void PowHitDone() {}
+  virtual void DeadDone(float animationLength);
+  virtual void ChangeStateDone(float /*animationLength*/) {}
+  virtual void BeHit(int32_t damage, ZombiePart part, const hm::Vector3& hitPoint, const hm::Vector3& direction,
+                     bool critical, bool forcedDeath, bool byFlameThrower, bool freezeBySkin);
+  virtual void BeHitDelay(const hm::Vector3& hitPoint, const hm::Vector3& direction, ShowHPType barKind,
+                          const std::vector<ZombiePart>& parts);
+  virtual void BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, const hm::Vector3& point,
+                          const hm::Vector3& direction, Skill_Type skillType, bool ragdoll, bool shockWave,
+                          bool flame, bool arrow, bool freezeBySkin);
+  virtual void ReduceHPBySkill(AnimSkill skill, int32_t damage);
+  virtual void Dead(ZombiePart part, AnimSkill skill, AnimStrength strength);
+  virtual void OnAnimationChanged(const std::string& /*newName*/, const std::string& /*previousName*/) {}
+  virtual void PlayShieldAnimation(int32_t animationId, float speed);
+  virtual void Despawn(bool force);
+  virtual bool isImmune() const { return false; }
+  virtual bool CanThrow() const;
+  virtual void SetSlowMotion(float animationSpeed);
+  virtual void ResumeSlowMotion();
+  virtual void FreezeZombie();
+  virtual void UnfreezeZombie();
+  virtual void ChangeDestination() {}
+  virtual void Teleport(const hm::Vector3& /*position*/) {}
+  virtual void SetMoveSpeedFactor(float factor);
+  virtual void SetMoveSpeed(float speed);
+  virtual void CallOnMissPartChange();
+  virtual void DropPart(ZombiePart part, const hm::Vector3& direction);
+  virtual void SlowDown();
+  virtual void ObstacleDown() {}
+  virtual void OnWeaponCancel() {}
+
+  // ---- kind-level tests ----
+  // By class: the boss classes (not the sailor) say so when they are built.
+  bool IsBoss() const { return isBossClass_; }
+  static bool IsBossModel(ZombieModel model) { return ZombieKinds::IsBossModel(model); }
+  ZombieModel GetZombieType() const { return ZOMBIE_TYPE(); }
+  bool CanEffectByFlame() const { return ZombieKinds::CanEffectByFlame(ZOMBIE_TYPE()); }
+  // Not for a zombie the running boss challenge re-skins; else when its kind may wear event pieces.
+  bool canAttachPumpkinHead() const;
+  static int32_t GetStringNameId(ZombieModel model) { return ZombieKinds::GetStringNameId(model); }
+  static bool isJumpWindowAppear(AppearanceType appearance) { return ZombieKinds::isJumpWindowAppear(appearance); }
+  // A leg's health below 1: the zombie crawls.
+  bool isCrawl() const { return curLLegHP < 1 || curRLegHP < 1; }
+  static bool ApplyRagdollForGun(GunType gunType) { return ZombieKinds::ApplyRagdollForGun(gunType); }
+
+  // ---- state manager ----
+  void Jump();
+  // The Unlock of a hit clip's event.
+  void UnlockBeHit();
+  // Binds a manager of class T: the same class is reused, another is deactivated and replaced.
+  template <class T>
+  void SetStateManager();
+  template <class T>
+  void ChangeStateManager() { SetStateManager<T>(); }
+  // The animation player of the shield the equipment carries; none without one.
+  hm::ClipPlayer* ShieldAnimation() const;
+
+ protected:
+  explicit ZombieBase(bool bossClass = false);
+
+ private:
+  static void RegisterMessages();
+
+  int32_t _curTotalHP = 0;
+  std::shared_ptr<ZombieStateManager> stateManager_;
+  bool isBossClass_;
+};
+
+template <class T>
+void ZombieBase::SetStateManager() {
+  if (stateManager_ && typeid(*stateManager_) == typeid(T)) {
+    const std::shared_ptr<ZombieStateManager> keep = stateManager_;
+    keep->ReuseHandler(*this);
+    return;
+  }
+  if (stateManager_) {
+    const std::shared_ptr<ZombieStateManager> old = std::move(stateManager_);
+    old->Deactive();
+  }
+  auto fresh = std::make_shared<T>();
+  stateManager_ = fresh;
+  fresh->SetHandler(*this);
+}
+
+template <class T>
+void ZombieStateManager::ChangeStateManager() {
+  const std::shared_ptr<ZombieStateManager> keep = shared_from_this();  // the caller runs on
+  if (zombie) zombie->ChangeStateManager<T>();
+}
+
+}  // namespace VIrizuzu
