@@ -91,6 +91,19 @@ std::optional<std::vector<int32_t>> AnimationTransitions::GetListTransitionOfSta
   return ids;
 }
 
+std::optional<std::map<int32_t, AnimationTransitionData>> AnimationTransitions::GetDictionaryTransitionOfState(
+    int32_t stateID) {
+  if (stateID < 0) return std::nullopt;
+  const auto trans = Loader();
+  if (!trans) return std::nullopt;
+  std::map<int32_t, AnimationTransitionData> out;
+  for (const AnimationTransitionData& t : trans->transData) {
+    if (t.sourceStateID == stateID || t.sourceStateID == AnimConst::ANIM_ANY_STATE) out.emplace(t.id, t);
+  }
+  if (out.empty()) return std::nullopt;
+  return out;
+}
+
 void AnimationTransitions::UpdateCurTransition(int32_t stateID) {
   if (stateID < 0 || stateID == localCurStateID) return;
   localCurStateID = stateID;

@@ -3,6 +3,7 @@
 // exit-time tests), and a manager's view of its set's transitions with the candidate list of
 // its current state: any-state transitions first, then the state's own, each in row order.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -70,6 +71,8 @@ class AnimationTransitions {
   // The first eligible candidate's id, or -1. Throws AnimationEvalError.
   int32_t TransEligibleOfCurState(int32_t stateID, const AnimationVars* animVar);
   bool isEligibleTrans(int32_t transID, const AnimationVars* animVar);
+  // The transitions leaving the state or any state, by id; none when there are none.
+  std::optional<std::map<int32_t, AnimationTransitionData>> GetDictionaryTransitionOfState(int32_t stateID);
   std::shared_ptr<AnimationTransitionsLoader> Loader();
 
   int32_t globalSateIdx;

@@ -171,6 +171,10 @@ TEST_F(ZombieScene, CandidatesTryAnyStateRowsFirstInRowOrder) {
   AnimationTransitions view(slot, nullptr);
   EXPECT_EQ(view.GetListTransitionOfState(0), (std::vector<int32_t>{2, 9, 0, 4}));
   EXPECT_EQ(view.GetListTransitionOfState(-1), std::nullopt);
+  const auto leaving = view.GetDictionaryTransitionOfState(0);
+  ASSERT_TRUE(leaving.has_value());
+  EXPECT_EQ(leaving->size(), 4u);
+  EXPECT_TRUE(leaving->contains(9));
 
   AnimationVars vars;
   vars.intVar["CurrentStatus"] = 104;
