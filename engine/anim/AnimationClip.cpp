@@ -119,7 +119,75 @@ float LastKeyTime(const ClipCurve& c) {
   return last;
 }
 
+const char* PropertyName(ClipProperty p) {
+  switch (p) {
+    case ClipProperty::LocalPosition: return "position";
+    case ClipProperty::LocalRotation: return "rotation";
+    case ClipProperty::LocalEuler: return "euler";
+    case ClipProperty::LocalScale: return "scale";
+  }
+  return "position";
+}
+
+// A channel's key at `time`, or a key on the curve there with its slope (splitting a cubic piece
+// at a point with its own slope keeps its shape).
+Keyframe KeyAt(const AnimationCurve& channel, float time) {
+  for (const Keyframe& k : channel.keys()) {
+    if (k.time == time) return k;
+  }
+  constexpr float h = 1e-3f;
+  const float slope = (channel.Evaluate(time + h) - channel.Evaluate(time - h)) / (2.0f * h);
+  return Keyframe(time, channel.Evaluate(time), slope, slope);
+}
+
+nlohmann::json CurveJson(const ClipCurve& curve) {
+  const int n = curve.channelCount();
+  std::vector<float> times;
+  for (int i = 0; i < n; ++i) {
+    for (const Keyframe& k : curve.channels[i].keys()) times.push_back(k.time);
+  }
+  std::sort(times.begin(), times.end());
+  times.erase(std::unique(times.begin(), times.end()), times.end());
+  nlohmann::json keys = nlohmann::json::array();
+  for (const float t : times) {
+    nlohmann::json value = nlohmann::json::array(), in = nlohmann::json::array(), out = nlohmann::json::array();
+    for (int i = 0; i < n; ++i) {
+      const Keyframe k = KeyAt(curve.channels[i], t);
+      value.push_back(k.value);
+      in.push_back(k.inTangent);
+      out.push_back(k.outTangent);
+    }
+    keys.push_back({{"time", t}, {"value", value}, {"inTangent", in}, {"outTangent", out}});
+  }
+  return {{"path", curve.path}, {"property", PropertyName(curve.property)}, {"keys", keys}};
+}
+
+nlohmann::json EventJson(const AnimationEvent& e) {
+  nlohmann::json j = {{"time", e.time}, {"function", e.functionName}};
+  switch (e.argument) {
+    case EventArgument::Float: j["float"] = e.floatParameter; break;
+    case EventArgument::Int: j["int"] = e.intParameter; break;
+    case EventArgument::String: j["string"] = e.stringParameter; break;
+    case EventArgument::None: break;
+  }
+  return j;
+}
+
 }  // namespace
+
+std::string WriteClipJson(const AnimationClip& clip) {
+  nlohmann::json doc = {{"name", clip.name()},
+                        {"length", clip.length()},
+                        {"frameRate", clip.frameRate()},
+                        {"wrapMode", WrapModeName(clip.wrapMode())}};
+  auto& curves = doc["curves"] = nlohmann::json::array();
+  for (const ClipCurve& c : clip.curves()) curves.push_back(CurveJson(c));
+  if (!clip.events().empty()) {
+    auto& events = doc["events"] = nlohmann::json::array();
+    for (const AnimationEvent& e : clip.events()) events.push_back(EventJson(e));
+  }
+  return doc.dump(1) + "\n";
+}
 
 bool ParseWrapMode(std::string_view text, WrapMode& out) {
   if (text == "Default") out = WrapMode::Default;

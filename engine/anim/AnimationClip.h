@@ -111,4 +111,9 @@ class AnimationClip final : public Asset {
   std::vector<AnimationEvent> events_;
 };
 
+// The clip as our JSON document (what FromJson reads back, to the same curves and events).
+// Every key carries its tangents; channels of one curve are written at the union of their key
+// times. Object keys come out sorted, so equal clips give equal text.
+std::string WriteClipJson(const AnimationClip& clip);
+
 }  // namespace hm

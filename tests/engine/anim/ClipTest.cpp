@@ -139,5 +139,43 @@ TEST(WrapMode, NamesRoundTrip) {
   EXPECT_EQ(static_cast<int>(WrapMode::ClampForever), 8);
 }
 
+TEST(ClipWriter, WritesWhatTheReaderReadsBack) {
+  auto clip = test::MoveClip("Swing", 0.8f, WrapMode::Once, "Bip001/Bip001 Pelvis", 0.0f, 0.5f);
+  ClipCurve turn;
+  turn.path = "Bip001/Bip001 Pelvis/Bip001 Spine";
+  turn.property = ClipProperty::LocalEuler;
+  turn.channels[0] = AnimationCurve({Keyframe(0.0f, 0.0f, 0.0f, 10.0f), Keyframe(0.4f, 30.0f, -2.0f, 1.5f)});
+  turn.channels[1] = AnimationCurve({Keyframe(0.2f, 5.0f)});  // its own key time
+  turn.channels[2] = AnimationCurve::Constant(0.0f, 0.4f, -1.0f);
+  clip->AddCurve(turn);
+  clip->SetFrameRate(24.0f);
+  clip->AddEvent(AnimationEvent::WithFloat(0.0f, "DeadDone", 0.8f));
+  clip->AddEvent(AnimationEvent::WithInt(0.3f, "Step", -4));
+  clip->AddEvent(AnimationEvent::WithString(0.5f, "Say", "hey"));
+  clip->AddEvent(test::Event(0.6f, "AttackDone"));
+
+  const std::string text = WriteClipJson(*clip);
+  const auto back = AnimationClip::FromJson(nlohmann::json::parse(text), "written");
+  EXPECT_EQ(back->name(), "Swing");
+  EXPECT_FLOAT_EQ(back->length(), 0.8f);
+  EXPECT_FLOAT_EQ(back->frameRate(), 24.0f);
+  EXPECT_EQ(back->wrapMode(), WrapMode::Once);
+  ASSERT_EQ(back->curves().size(), 2u);
+  EXPECT_EQ(back->curves()[1].property, ClipProperty::LocalEuler);
+  for (float t : {0.0f, 0.1f, 0.2f, 0.33f, 0.4f}) {
+    for (int ch = 0; ch < 3; ++ch) {
+      EXPECT_NEAR(back->curves()[1].channels[ch].Evaluate(t), turn.channels[ch].Evaluate(t), 1e-2f) << t << " " << ch;
+    }
+    EXPECT_NEAR(back->curves()[0].channels[0].Evaluate(t), clip->curves()[0].channels[0].Evaluate(t), 1e-6f);
+  }
+  ASSERT_EQ(back->events().size(), 4u);
+  EXPECT_EQ(back->events()[0].argument, EventArgument::Float);
+  EXPECT_FLOAT_EQ(back->events()[0].floatParameter, 0.8f);
+  EXPECT_EQ(back->events()[1].intParameter, -4);
+  EXPECT_EQ(back->events()[2].stringParameter, "hey");
+  EXPECT_EQ(back->events()[3].argument, EventArgument::None);
+  EXPECT_EQ(WriteClipJson(*back), text);  // stable: rewriting gives the same text
+}
+
 }  // namespace
 }  // namespace hm
