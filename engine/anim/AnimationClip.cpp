@@ -1,6 +1,8 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
 #include <cstdint>
 
 #include <nlohmann/json.hpp>
@@ -129,6 +131,13 @@ const char* PropertyName(ClipProperty p) {
   return "position";
 }
 
+// The shortest decimal that reads back as the same float ("0.3", not 0.30000001192092896).
+double Short(float v) {
+  char buffer[32];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), v);
+  return ec == std::errc{} ? std::strtod(std::string(buffer, end).c_str(), nullptr) : static_cast<double>(v);
+}
+
 // A channel's key at `time`, or a key on the curve there with its slope (splitting a cubic piece
 // at a point with its own slope keeps its shape).
 Keyframe KeyAt(const AnimationCurve& channel, float time) {
@@ -153,19 +162,19 @@ nlohmann::json CurveJson(const ClipCurve& curve) {
     nlohmann::json value = nlohmann::json::array(), in = nlohmann::json::array(), out = nlohmann::json::array();
     for (int i = 0; i < n; ++i) {
       const Keyframe k = KeyAt(curve.channels[i], t);
-      value.push_back(k.value);
-      in.push_back(k.inTangent);
-      out.push_back(k.outTangent);
+      value.push_back(Short(k.value));
+      in.push_back(Short(k.inTangent));
+      out.push_back(Short(k.outTangent));
     }
-    keys.push_back({{"time", t}, {"value", value}, {"inTangent", in}, {"outTangent", out}});
+    keys.push_back({{"time", Short(t)}, {"value", value}, {"inTangent", in}, {"outTangent", out}});
   }
   return {{"path", curve.path}, {"property", PropertyName(curve.property)}, {"keys", keys}};
 }
 
 nlohmann::json EventJson(const AnimationEvent& e) {
-  nlohmann::json j = {{"time", e.time}, {"function", e.functionName}};
+  nlohmann::json j = {{"time", Short(e.time)}, {"function", e.functionName}};
   switch (e.argument) {
-    case EventArgument::Float: j["float"] = e.floatParameter; break;
+    case EventArgument::Float: j["float"] = Short(e.floatParameter); break;
     case EventArgument::Int: j["int"] = e.intParameter; break;
     case EventArgument::String: j["string"] = e.stringParameter; break;
     case EventArgument::None: break;
@@ -177,8 +186,8 @@ nlohmann::json EventJson(const AnimationEvent& e) {
 
 std::string WriteClipJson(const AnimationClip& clip) {
   nlohmann::json doc = {{"name", clip.name()},
-                        {"length", clip.length()},
-                        {"frameRate", clip.frameRate()},
+                        {"length", Short(clip.length())},
+                        {"frameRate", Short(clip.frameRate())},
                         {"wrapMode", WrapModeName(clip.wrapMode())}};
   auto& curves = doc["curves"] = nlohmann::json::array();
   for (const ClipCurve& c : clip.curves()) curves.push_back(CurveJson(c));
@@ -186,7 +195,7 @@ std::string WriteClipJson(const AnimationClip& clip) {
     auto& events = doc["events"] = nlohmann::json::array();
     for (const AnimationEvent& e : clip.events()) events.push_back(EventJson(e));
   }
-  return doc.dump(1) + "\n";
+  return doc.dump() + "\n";
 }
 
 bool ParseWrapMode(std::string_view text, WrapMode& out) {

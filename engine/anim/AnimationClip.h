@@ -113,7 +113,8 @@ class AnimationClip final : public Asset {
 
 // The clip as our JSON document (what FromJson reads back, to the same curves and events).
 // Every key carries its tangents; channels of one curve are written at the union of their key
-// times. Object keys come out sorted, so equal clips give equal text.
+// times. One line, object keys sorted and numbers in their shortest form, so equal clips give
+// equal text.
 std::string WriteClipJson(const AnimationClip& clip);
 
 }  // namespace hm

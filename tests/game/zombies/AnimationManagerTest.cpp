@@ -2,6 +2,8 @@
 
 #include "ZombieFixtures.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/core/Transform.h"
 #include "support/LogCapture.h"
 
 namespace VIrizuzu {
@@ -33,6 +35,10 @@ TEST_F(AnimationManagerTest, AppearsFirstThenEvaluatesWritesOnTheNextUpdate) {
   harness.Step();
   EXPECT_TRUE(m.isSetDefaultState());
   EXPECT_EQ(Clip(z, "Idle")->wrapMode(), hm::WrapMode::Loop);
+  // The idle clip moves the skeleton's root bone off its rest height.
+  const hm::Transform* root = hm::FindBone(*z->transform(), "Bip001");
+  ASSERT_NE(root, nullptr);
+  EXPECT_LT(root->localPosition().y, 0.2f);
 
   m.SetInteger("CurrentStatus", 2);
   EXPECT_EQ(m.curStateID(), kIdle);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "ZombieFixtures.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/core/Transform.h"
 #include "game/zombies/AnimationConditions.h"
 #include "game/zombies/AnimationLoader.h"
 #include "game/zombies/AnimationParse.h"
@@ -236,7 +239,9 @@ class ShippedAnimationSets : public ZombieScene {
 };
 
 TEST_F(ShippedAnimationSets, PreloadedSlotsLoadAndOnlyBossSlotsUnload) {
+  hm::test::LogCapture log;
   loader().LoadAll();
+  EXPECT_EQ(log.Errors(), 0);
   const std::vector<int> bossSlots = {5, 9, 11, 13, 14};
   for (int slot = 0; slot < AnimationLoader::kSlots; ++slot) {
     const bool boss = std::find(bossSlots.begin(), bossSlots.end(), slot) != bossSlots.end();
@@ -264,6 +269,32 @@ TEST_F(ShippedAnimationSets, PreloadedSlotsLoadAndOnlyBossSlotsUnload) {
   loader().UnLoad();
   EXPECT_EQ(loader().animVars, nullptr);
   EXPECT_EQ(loader().States(0), nullptr);
+}
+
+TEST_F(ShippedAnimationSets, EverySetPlaysTheSharedClipsOnTheSkeleton) {
+  hm::test::LogCapture log;
+  for (int slot = 0; slot < AnimationLoader::kSlots; ++slot) {
+    loader().LoadAnimation(slot);
+    loader().LoadStates(slot);
+    loader().LoadTransitions(slot);
+    if (const auto map = loader().Map(slot)) {
+      for (const auto& entry : map->animData) EXPECT_NE(entry.clip, nullptr) << slot << " " << entry.name;
+    }
+  }
+  EXPECT_EQ(log.Errors(), 0);
+  test::TestZombie* z = SpawnZombie();
+  harness.Step(2);
+  z->manager()->Move();
+  harness.Step(20);
+  ASSERT_EQ(z->animManager->curStateID(), 1);
+  const hm::Transform* thigh = hm::FindBone(*z->transform(), "Bip001 R Thigh");
+  ASSERT_NE(thigh, nullptr);
+  float swing = 0.0f;
+  for (int i = 0; i < 60; ++i) {
+    harness.Step();
+    swing = std::max(swing, std::abs(thigh->localRotation().x));
+  }
+  EXPECT_GT(swing, 0.1f);  // the walk swings the legs (22 degrees)
 }
 
 TEST_F(ZombieScene, SlotsOutsideTheTableAreRefused) {

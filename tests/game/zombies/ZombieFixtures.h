@@ -5,17 +5,30 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Harness.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/AnimationManager.h"
 #include "game/zombies/ZombieBase.h"
 
 namespace VIrizuzu::test {
+
+// The biped skeleton the content maker writes, read from the repository whatever the content root.
+inline const hm::Template& HumanSkeleton() {
+  static const auto skeleton = [] {
+    std::ifstream in(std::filesystem::path(HM_SOURCE_CONTENT_DIR) / "Zombies" / "Skeleton" / "Human.json");
+    return hm::Template::FromJson(nlohmann::json::parse(in), "Zombies/Skeleton/Human");
+  }();
+  return *skeleton;
+}
 
 inline std::filesystem::path FixtureContent() {
   return std::filesystem::path(HM_SOURCE_CONTENT_DIR) / ".." / "tests" / "game" / "zombies" / "fixture";
@@ -122,8 +135,11 @@ class ZombieScene : public testing::Test {
     hm::Resources::UnloadAll();
   }
   AnimationLoader& loader() { return system->AnimLoader(); }
+  // A test walker on the biped skeleton.
   TestZombie* SpawnZombie(const std::string& name = "Zombie") {
-    auto* zombie = harness.Create(name)->AddComponent<TestZombie>();
+    hm::SceneObject* object = HumanSkeleton().Instantiate(harness.world());
+    object->SetName(name);
+    auto* zombie = object->AddComponent<TestZombie>();
     zombie->CacheStateManager();
     return zombie;
   }

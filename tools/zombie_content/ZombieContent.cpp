@@ -1,0 +1,252 @@
+// Makes the zombies' shared animation content from one description (content.json beside this
+// file): the human biped skeleton as a template, clips authored as key poses written in the
+// engine's clip format, and per animation set its three tables. Rerunning gives the same files.
+//
+//   zombie_content <repository root>
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/AnimationClip.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
+
+// ---- the skeleton ----
+
+struct Bone {
+  std::string name;    // without the "Bip001 " prefix, except the root "Bip001"
+  std::string parent;  // empty for the root
+  float x, y, z;       // local offset, metres (x right, y up, z forward)
+};
+
+std::string FullName(const std::string& bone) { return bone == "Bip001" ? bone : "Bip001 " + bone; }
+
+// One side's arm and leg, mirrored by the sign of x (R is +x).
+void AddSide(std::vector<Bone>& bones, const std::string& s, float x) {
+  const std::string p = s + " ";
+  bones.push_back({p + "Clavicle", "Neck", 0.06f * x, -0.02f, 0.0f});
+  bones.push_back({p + "UpperArm", p + "Clavicle", 0.12f * x, 0.0f, 0.0f});
+  bones.push_back({p + "Forearm", p + "UpperArm", 0.28f * x, 0.0f, 0.0f});
+  bones.push_back({p + "Hand", p + "Forearm", 0.25f * x, 0.0f, 0.0f});
+  bones.push_back({p + "Finger0", p + "Hand", 0.03f * x, -0.01f, 0.03f});
+  bones.push_back({p + "Finger01", p + "Finger0", 0.03f * x, 0.0f, 0.0f});
+  bones.push_back({p + "Finger02", p + "Finger01", 0.02f * x, 0.0f, 0.0f});
+  bones.push_back({p + "Finger0Nub", p + "Finger02", 0.02f * x, 0.0f, 0.0f});
+  bones.push_back({p + "Finger1", p + "Hand", 0.08f * x, 0.0f, 0.0f});
+  bones.push_back({p + "Finger11", p + "Finger1", 0.03f * x, 0.0f, 0.0f});
+  bones.push_back({p + "Finger12", p + "Finger11", 0.02f * x, 0.0f, 0.0f});
+  bones.push_back({p + "Finger1Nub", p + "Finger12", 0.02f * x, 0.0f, 0.0f});
+  bones.push_back({p + "Thigh", "Spine", 0.1f * x, -0.08f, 0.0f});
+  bones.push_back({p + "Calf", p + "Thigh", 0.0f, -0.45f, 0.0f});
+  bones.push_back({p + "Foot", p + "Calf", 0.0f, -0.42f, 0.0f});
+  bones.push_back({p + "Toe0", p + "Foot", 0.0f, -0.06f, 0.12f});
+  bones.push_back({p + "Toe0Nub", p + "Toe0", 0.0f, 0.0f, 0.05f});
+}
+
+std::vector<Bone> HumanBiped() {
+  std::vector<Bone> bones = {
+      {"Bip001", "", 0.0f, 1.0f, 0.0f},          {"Footsteps", "Bip001", 0.0f, -1.0f, 0.0f},
+      {"Pelvis", "Bip001", 0.0f, 0.0f, 0.0f},    {"Spine", "Pelvis", 0.0f, 0.08f, 0.0f},
+      {"Spine1", "Spine", 0.0f, 0.15f, 0.0f},    {"Spine2", "Spine1", 0.0f, 0.15f, 0.0f},
+      {"Neck", "Spine2", 0.0f, 0.18f, 0.0f},     {"Head", "Neck", 0.0f, 0.1f, 0.0f},
+      {"HeadNub", "Head", 0.0f, 0.2f, 0.0f},
+  };
+  AddSide(bones, "R", 1.0f);
+  AddSide(bones, "L", -1.0f);
+  return bones;
+}
+
+json BoneNode(const std::vector<Bone>& bones, const Bone& bone) {
+  json node = {{"name", FullName(bone.name)}, {"position", {bone.x, bone.y, bone.z}}};
+  json children = json::array();
+  for (const Bone& b : bones) {
+    if (b.parent == bone.name) children.push_back(BoneNode(bones, b));
+  }
+  if (!children.empty()) node["children"] = children;
+  return node;
+}
+
+// Bone name (short or full) -> path from the model's root.
+std::map<std::string, std::string> BonePaths(const std::vector<Bone>& bones) {
+  std::map<std::string, std::string> parentOf, paths;
+  for (const Bone& b : bones) parentOf[b.name] = b.parent;
+  for (const Bone& b : bones) {
+    std::string path = FullName(b.name);
+    for (std::string p = b.parent; !p.empty(); p = parentOf[p]) path = FullName(p) + "/" + path;
+    paths[b.name] = path;
+    paths[FullName(b.name)] = path;
+  }
+  return paths;
+}
+
+// ---- clips from key poses ----
+
+float Number(const json& v, const std::string& where) {
+  if (!v.is_number()) Fail(where + ": a number is needed");
+  return v.get<float>();
+}
+
+std::array<float, 3> Triple(const json& v, const std::string& where) {
+  if (!v.is_array() || v.size() != 3) Fail(where + ": three numbers are needed");
+  return {Number(v[0], where), Number(v[1], where), Number(v[2], where)};
+}
+
+// Every bone a key names gets one curve; a key that leaves a bone out holds its previous pose
+// (its rest pose, 0, before the first mention). Keys ease in and out.
+std::shared_ptr<hm::AnimationClip> MakeClip(const json& spec, const std::map<std::string, std::string>& paths) {
+  auto made = std::make_shared<hm::AnimationClip>();
+  hm::AnimationClip& clip = *made;
+  const std::string name = spec.at("name").get<std::string>();
+  clip.SetName(name);
+  hm::WrapMode wrap = hm::WrapMode::Default;
+  if (!hm::ParseWrapMode(spec.value("wrapMode", "Default"), wrap)) Fail(name + ": unknown wrapMode");
+  clip.SetWrapMode(wrap);
+  const auto& keys = spec.at("keys");
+  std::set<std::string> named;
+  for (const auto& key : keys) {
+    const json pose = key.value("pose", json::object());
+    for (const auto& [bone, value] : pose.items()) named.insert(bone);
+    if (key.contains("root")) named.insert("@root");
+  }
+  for (const std::string& bone : named) {
+    const bool root = bone == "@root";
+    const auto path = paths.find(root ? "Bip001" : bone);
+    if (path == paths.end()) Fail(name + ": no bone \"" + bone + "\"");
+    hm::ClipCurve curve;
+    curve.path = path->second;
+    curve.property = root ? hm::ClipProperty::LocalPosition : hm::ClipProperty::LocalEuler;
+    std::array<std::vector<hm::Keyframe>, 3> channel;
+    std::array<float, 3> last = root ? std::array<float, 3>{0.0f, 1.0f, 0.0f} : std::array<float, 3>{0, 0, 0};
+    for (const auto& key : keys) {
+      const float t = Number(key.at("time"), name + " time");
+      const json* v = nullptr;
+      if (root && key.contains("root")) v = &key["root"];
+      if (!root && key.contains("pose") && key["pose"].contains(bone)) v = &key["pose"][bone];
+      if (v) last = Triple(*v, name + " " + bone);
+      for (int i = 0; i < 3; ++i) channel[static_cast<size_t>(i)].emplace_back(t, last[static_cast<size_t>(i)], 0.0f, 0.0f);
+    }
+    for (int i = 0; i < 3; ++i) curve.channels[static_cast<size_t>(i)] = hm::AnimationCurve(channel[static_cast<size_t>(i)]);
+    clip.AddCurve(std::move(curve));
+  }
+  clip.SetLength(Number(spec.at("length"), name + " length"));
+  return made;
+}
+
+// ---- tables of a set ----
+
+std::string FloatText(float v) {
+  char buffer[32];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), v);
+  return ec == std::errc{} ? std::string(buffer, end) : "0";
+}
+
+struct SetTables {
+  std::string animations, states, transitions;
+};
+
+// States in order, each with its clip (rows of distinct clips in first-use order); transitions
+// name their states, "*" for any state.
+SetTables MakeSet(const json& spec) {
+  SetTables out;
+  out.animations = "id\tname\tfileName\twrapMode\tlayer\n";
+  out.states = "id\tname\tanimID\ttype\n";
+  out.transitions = "id\tsourceStateID\tdestStateID\tcondition\tplayMode\tfadeLength\n";
+  std::map<std::string, int> clipRow, stateId;
+  for (const auto& s : spec.at("states")) {
+    const std::string clipName = s.at("clip").get<std::string>();
+    if (!clipRow.contains(clipName)) {
+      const int row = static_cast<int>(clipRow.size());
+      clipRow[clipName] = row;
+      out.animations += std::to_string(row) + "\t" + clipName + "\t" + s.at("file").get<std::string>() + "\t" +
+                        s.value("wrap", "Once") + "\t" + std::to_string(s.value("layer", 0)) + "\n";
+    }
+    const int id = static_cast<int>(stateId.size());
+    const std::string stateName = s.at("name").get<std::string>();
+    if (!stateId.emplace(stateName, id).second) Fail("state \"" + stateName + "\" twice");
+    out.states += std::to_string(id) + "\t" + stateName + "\t" + std::to_string(clipRow[clipName]) + "\t" +
+                  s.at("type").get<std::string>() + "\n";
+  }
+  auto idOf = [&](const std::string& state) {
+    if (state == "*") return -1;
+    const auto it = stateId.find(state);
+    if (it == stateId.end()) Fail("transition names an unknown state \"" + state + "\"");
+    return it->second;
+  };
+  int row = 0;
+  for (const auto& t : spec.at("transitions")) {
+    out.transitions += std::to_string(row++) + "\t" + std::to_string(idOf(t.at("from"))) + "\t" +
+                       std::to_string(idOf(t.at("to"))) + "\t" + t.at("when").get<std::string>() + "\t" +
+                       t.value("mode", "CrossFade") + "\t" + FloatText(t.value("fade", 0.0f)) + "\n";
+  }
+  return out;
+}
+
+// ---- files ----
+
+void Write(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary);
+  out << text;
+  if (!out) Fail("cannot write " + file.string());
+}
+
+int Run(const fs::path& root) {
+  std::ifstream in(root / "tools/zombie_content/content.json");
+  if (!in) Fail("no tools/zombie_content/content.json below " + root.string());
+  const json spec = json::parse(in);
+
+  const auto bones = HumanBiped();
+  const json skeleton = {{"name", spec.at("skeletonName")}, {"children", {BoneNode(bones, bones.front())}}};
+  Write(root / spec.at("skeleton").get<std::string>(), skeleton.dump(1) + "\n");
+
+  const auto paths = BonePaths(bones);
+  const fs::path clipFolder = root / spec.at("clipFolder").get<std::string>();
+  int clips = 0;
+  for (const auto& c : spec.at("clips")) {
+    const auto clip = MakeClip(c, paths);
+    Write(clipFolder / (c.at("file").get<std::string>() + ".json"), hm::WriteClipJson(*clip));
+    ++clips;
+  }
+  int sets = 0;
+  for (const auto& s : spec.at("sets")) {
+    const SetTables tables = MakeSet(s.at("tables"));
+    for (const auto& base : s.at("bases")) {
+      const fs::path folder = root / s.at("folder").get<std::string>();
+      const std::string b = base.get<std::string>();
+      Write(folder / (b + "_Animations.txt"), tables.animations);
+      Write(folder / (b + "_States.txt"), tables.states);
+      Write(folder / (b + "_Transitions.txt"), tables.transitions);
+      ++sets;
+    }
+  }
+  std::cout << "zombie_content: " << bones.size() << " bones, " << clips << " clips, " << sets << " sets\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc > 1 ? fs::path(argv[1]) : fs::current_path());
+  } catch (const std::exception& e) {
+    std::cerr << "zombie_content: " << e.what() << "\n";
+    return 1;
+  }
+}
