@@ -93,15 +93,24 @@ AnimationInfo::eAttackAnimation AnimationInfo::GetAttackAnimation() const {
 
 // ---- views ----
 
-std::shared_ptr<AnimationMapLoader> AnimationMap::Loader() const {
+namespace {
+// The slot's loader through `load` (which fills an empty slot); none without a loader.
+template <class L>
+std::shared_ptr<L> SlotLoader(int32_t slot, std::shared_ptr<L> (AnimationLoader::*load)(int32_t)) {
   AnimationLoader* loader = AnimationLoader::Current();
-  return loader ? loader->MapLoaded(globalSateIdx) : nullptr;
+  return loader ? (loader->*load)(slot) : nullptr;
+}
+template <class L>
+int CountOf(const std::shared_ptr<L>& loaded) {
+  return loaded ? loaded->count() : 0;
+}
+}  // namespace
+
+std::shared_ptr<AnimationMapLoader> AnimationMap::Loader() const {
+  return SlotLoader(globalSateIdx, &AnimationLoader::MapLoaded);
 }
 
-int AnimationMap::count() const {
-  const auto map = Loader();
-  return map ? map->count() : 0;
-}
+int AnimationMap::count() const { return CountOf(Loader()); }
 
 float AnimationMap::GetClipTime(int32_t animID) const {
   const auto map = Loader();
@@ -111,14 +120,10 @@ float AnimationMap::GetClipTime(int32_t animID) const {
 }
 
 std::shared_ptr<AnimationStatesLoader> AnimationStates::Loader() const {
-  AnimationLoader* loader = AnimationLoader::Current();
-  return loader ? loader->StatesLoaded(globalSateIdx) : nullptr;
+  return SlotLoader(globalSateIdx, &AnimationLoader::StatesLoaded);
 }
 
-int AnimationStates::count() const {
-  const auto states = Loader();
-  return states ? states->count() : 0;
-}
+int AnimationStates::count() const { return CountOf(Loader()); }
 
 float AnimationStates::GetStateTime(int32_t stateID) const {
   const auto states = Loader();
