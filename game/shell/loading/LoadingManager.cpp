@@ -281,6 +281,7 @@ void LoadingManager::ComputeIphoneX(bool isIphoneX) {
 }
 
 void LoadingManager::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
   hm::ReadRef(props, "progressPanel", ctx, progressPanel);
   hm::ReadRef(props, "touchToPlay", ctx, touchToPlay);
   hm::ReadRef(props, "goTip", ctx, goTip);
