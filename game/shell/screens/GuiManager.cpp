@@ -293,7 +293,10 @@ void GuiManager::Update() {
 
 // --- lifecycle ---
 
-void GuiManager::Awake() { ShellLink::InstallMessageBoxServices(); }
+void GuiManager::Awake() {
+  ShellLink::InstallMessageBoxServices();
+  ScreenNeighbours::LogIfDefault();
+}
 
 void GuiManager::Start() {
   curDialogRoot = curDialogShow;

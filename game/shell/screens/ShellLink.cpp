@@ -31,6 +31,7 @@ std::vector<hm::Ref<BackHWMine>>* BackStack() { return HSystem::instance() ? &g_
 bool IsClickPlay() { return g_clickPlay; }
 void SetClickPlay(bool on) { g_clickPlay = on; }
 std::int32_t SubMapState() { return g_subMapState; }
+void SetSubMapState(std::int32_t state) { g_subMapState = state; }
 void SetActiveCameraGun3D(bool on) { (void)on; }
 void ShowNotify(std::string_view englishText) { hm::LogInfo("notice: " + std::string(englishText)); }
 

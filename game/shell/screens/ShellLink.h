@@ -25,6 +25,7 @@ std::vector<hm::Ref<BackHWMine>>* BackStack();
 bool IsClickPlay();
 void SetClickPlay(bool on);
 std::int32_t SubMapState();
+void SetSubMapState(std::int32_t state);
 void SetActiveCameraGun3D(bool on);
 void ShowNotify(std::string_view englishText);
 // The title screen's language chooser; none when there is none.
