@@ -23,6 +23,7 @@
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ScreenNeighbours.h"
+#include "game/shell/screens/ScreenProps.h"
 #include "game/shell/screens/ShellLink.h"
 #include "game/shell/screens/UIWidgets.h"
 
@@ -455,7 +456,7 @@ void HMessageBox::FillButtonCaptions(const std::string& txtYes, const std::strin
 void HMessageBox::Hide() {
   isMessageBoxShowing = false;
   const hm::Vector3 p = transform()->localPosition();
-  transform()->SetLocalPosition({p.x, kHiddenY, p.z});
+  transform()->SetLocalPosition({0, kHiddenY, p.z});
   SetActive(mainUI, false);
   PopupController* queue = PopupController::Instance();
   if (queue && queue->CurPopup && queue->CurPopup->PopupType == PopupController::POPUP_TYPE::MESSAGEBOX) {
@@ -531,19 +532,6 @@ void HMessageBox::ShowInterstitialAds() {
 
 // --- template ---
 
-namespace {
-template <class T>
-void ReadRefs(const nlohmann::json& props, std::string_view key, hm::PropertyContext& ctx,
-              std::vector<hm::Ref<T>>& out) {
-  auto it = props.find(key);
-  if (it == props.end() || !it->is_array()) return;
-  out.assign(it->size(), {});
-  for (std::size_t i = 0; i < it->size(); ++i) {
-    if (auto path = hm::RefPathOf((*it)[i], ctx, key)) ctx.ResolveRef(std::move(*path), out[i]);
-  }
-}
-}  // namespace
-
 void HMessageBox::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
   Component::ReadProperties(props, ctx);
   for (auto [key, ref] : {std::pair{"background", &background}, {"border", &border}, {"Icon", &Icon},
@@ -574,11 +562,11 @@ void HMessageBox::ReadProperties(const nlohmann::json& props, hm::PropertyContex
         {"btnTri", &btnTri}, {"btnCheatInterstitial", &btnCheatInterstitial}, {"goLoading", &goLoading}}) {
     hm::ReadRef(props, key, ctx, *ref);
   }
-  ReadRefs(props, "yesLabels", ctx, yesLabels);
-  ReadRefs(props, "noLabels", ctx, noLabels);
-  ReadRefs(props, "backLabels", ctx, backLabels);
-  ReadRefs(props, "okLabels", ctx, okLabels);
-  ReadRefs(props, "starList", ctx, starList);
+  ReadRefList(props, "yesLabels", ctx, yesLabels);
+  ReadRefList(props, "noLabels", ctx, noLabels);
+  ReadRefList(props, "backLabels", ctx, backLabels);
+  ReadRefList(props, "okLabels", ctx, okLabels);
+  ReadRefList(props, "starList", ctx, starList);
 }
 
 }  // namespace VIrizuzu

@@ -15,6 +15,7 @@
 #include "game/framework/util/HUtilAssets.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ScreenNeighbours.h"
+#include "game/shell/screens/ScreenProps.h"
 
 namespace VIrizuzu {
 
@@ -34,16 +35,6 @@ bool RegisterHandlers() {
 }
 const bool g_handlers = RegisterHandlers();
 
-template <class T>
-void ReadRefList(const nlohmann::json& props, std::string_view key, hm::PropertyContext& ctx,
-                 std::vector<hm::Ref<T>>& out) {
-  auto it = props.find(key);
-  if (it == props.end() || !it->is_array()) return;
-  out.assign(it->size(), {});
-  for (std::size_t i = 0; i < it->size(); ++i) {
-    if (auto path = hm::RefPathOf((*it)[i], ctx, key)) ctx.ResolveRef(std::move(*path), out[i]);
-  }
-}
 }  // namespace
 
 HM_REGISTER_COMPONENT(TabItem)
