@@ -23,6 +23,13 @@ bool RegisterHandlers() {
   return true;
 }
 const bool g_handlers = RegisterHandlers();
+
+// The stack without buttons destroyed before they could leave it; null without the root object.
+std::vector<hm::Ref<BackHWMine>>* LiveStack() {
+  auto* stack = ShellLink::BackStack();
+  if (stack) std::erase_if(*stack, [](const hm::Ref<BackHWMine>& ref) { return !ref; });
+  return stack;
+}
 }  // namespace
 
 HM_REGISTER_COMPONENT(BackHWMine)
@@ -32,14 +39,13 @@ HM_REGISTER_COMPONENT(NoticeControl)
 // --- back key ---
 
 hm::SceneObject* BackHWMine::lastBackActive() {
-  auto* stack = ShellLink::BackStack();
+  auto* stack = LiveStack();
   if (!stack) return nullptr;
-  while (!stack->empty() && !stack->back()) stack->pop_back();  // destroyed without a disable
   return stack->empty() ? nullptr : stack->back()->sceneObject();
 }
 
 void BackHWMine::AddBack(hm::SceneObject* go) {
-  auto* stack = ShellLink::BackStack();
+  auto* stack = LiveStack();
   BackHWMine* button = go ? go->GetComponent<BackHWMine>() : nullptr;
   if (!stack || !button) return;
   stack->emplace_back(button);
@@ -47,7 +53,7 @@ void BackHWMine::AddBack(hm::SceneObject* go) {
 }
 
 void BackHWMine::SubBack(hm::SceneObject* go) {
-  auto* stack = ShellLink::BackStack();
+  auto* stack = LiveStack();
   if (!stack) return;
   auto it = std::find_if(stack->begin(), stack->end(), [go](const auto& ref) { return ref && ref->sceneObject() == go; });
   if (it == stack->end()) return;
@@ -62,7 +68,11 @@ void BackHWMine::OnEnable() { AddBack(sceneObject()); }
 void BackHWMine::OnDisable() { SubBack(sceneObject()); }
 
 void BackHWMine::Update() {
+  // One press serves one button: the one below must not react when the top one closed this frame.
+  static std::int64_t handledFrame = -1;
   if (!hm::Input::BackKeyDown() || lastBackActive() != sceneObject()) return;
+  if (handledFrame == hm::Time::frameCount()) return;
+  handledFrame = hm::Time::frameCount();
   if (ScreenNeighbours::Current().TutorialBreaksBackKey()) {
     ShellLink::ShowNotify("In tutorial mode, can't exit.");
     return;

@@ -52,6 +52,17 @@ TEST_F(BackKeyTest, TwoPressesCloseTheTopScreenThenTheOneBelow) {
   EXPECT_EQ(BackHWMine::lastBackActive(), nullptr);
 }
 
+TEST_F(BackKeyTest, OnePressNeverReachesTheScreenBelowInTheSameFrame) {
+  // B's button updates before A's, so A would see itself on top right after B closed.
+  CloseOnClick* b = Screen("B");
+  CloseOnClick* a = Screen("A");
+  b->sceneObject()->SetActive(false);
+  b->sceneObject()->SetActive(true);  // B opened again over A
+  feed.PressKey(hm::KeyCode::Escape);
+  EXPECT_EQ(b->clicks, 1);
+  EXPECT_EQ(a->clicks, 0);
+}
+
 TEST_F(BackKeyTest, DisablingTheLowerButtonLeavesTheTopOne) {
   CloseOnClick* a = Screen("A");
   CloseOnClick* b = Screen("B");
