@@ -562,17 +562,26 @@ SceneObject* World::CreateEngineHost(std::string name) {
   return host;
 }
 
+bool World::IsInSceneList(int buildIndex) const {
+  if (buildIndex >= 0 && buildIndex < static_cast<int>(sceneList_.size())) return true;
+  LogError("scene " + std::to_string(buildIndex) + " is not in the scene list");
+  return false;
+}
+
+bool World::RequestSync(int buildIndex, LoadSceneMode mode) {
+  if (!IsInSceneList(buildIndex)) return false;
+  pendingLoads_.push_back({buildIndex, mode, nullptr});
+  return true;
+}
+
 std::shared_ptr<SceneLoadOperation> World::Request(int buildIndex, LoadSceneMode mode, bool async) {
-  if (buildIndex < 0 || buildIndex >= static_cast<int>(sceneList_.size())) {
-    LogError("scene " + std::to_string(buildIndex) + " is not in the scene list");
-    return nullptr;
-  }
+  if (!IsInSceneList(buildIndex)) return nullptr;
   auto op = async ? std::make_shared<SceneLoadOperation>() : nullptr;
   pendingLoads_.push_back({buildIndex, mode, op});
   return op;
 }
 
-void World::LoadScene(int buildIndex, LoadSceneMode mode) { Request(buildIndex, mode, false); }
+bool World::LoadScene(int buildIndex, LoadSceneMode mode) { return RequestSync(buildIndex, mode); }
 
 namespace {
 // The build index of a scene name; -1 (logged) when the list lacks it.
@@ -584,8 +593,9 @@ int BuildIndexOf(const std::vector<std::string>& list, std::string_view name) {
 }
 }  // namespace
 
-void World::LoadScene(std::string_view name, LoadSceneMode mode) {
-  if (const int index = BuildIndexOf(sceneList_, name); index >= 0) Request(index, mode, false);
+bool World::LoadScene(std::string_view name, LoadSceneMode mode) {
+  const int index = BuildIndexOf(sceneList_, name);
+  return index >= 0 && RequestSync(index, mode);
 }
 
 std::shared_ptr<SceneLoadOperation> World::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {

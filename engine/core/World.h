@@ -167,9 +167,10 @@ class World {
   void SetSceneList(std::vector<std::string> names);
   const std::vector<std::string>& sceneList() const { return sceneList_; }
   void SetSceneBuilder(SceneBuilder builder) { builder_ = std::move(builder); }
-  // Requests a switch at the end of this frame. Unknown scenes are logged and ignored.
-  void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-  void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+  // Requests a switch at the end of this frame. Unknown scenes are logged, ignored and answered
+  // false, so a caller can fall back.
+  bool LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+  bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
   std::shared_ptr<SceneLoadOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
   std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
   Scene& activeScene() const { return *activeScene_; }
@@ -246,6 +247,8 @@ class World {
   void CompactUpdateList();
   template <class Fn> void ForEachSystem(Fn fn);
   std::shared_ptr<SceneLoadOperation> Request(int buildIndex, LoadSceneMode mode, bool async);
+  bool RequestSync(int buildIndex, LoadSceneMode mode);
+  bool IsInSceneList(int buildIndex) const;  // logs an index outside the list
 
   struct PendingDestroy {
     Ref<RefTarget> target;

@@ -19,6 +19,7 @@
 #include "game/profile/save/HSystemSaveTypes.h"
 #include "game/profile/wallet/HSystemOffersTypes.h"
 #include "game/profile/wallet/HSystemWalletTypes.h"
+#include "game/shell/HSystemShellTypes.h"
 
 namespace hm {
 class AssetBundle;
@@ -66,6 +67,7 @@ class HSystem : public GFramework::SingletonMono<HSystem> {
 #include "game/profile/inventory/HSystemInventory.inc"
 #include "game/profile/inventory/HSystemSkins.inc"
 #include "game/profile/save/HSystemSave.inc"
+#include "game/shell/HSystemShell.inc"
 };
 
 }  // namespace VIrizuzu

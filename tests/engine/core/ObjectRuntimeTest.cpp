@@ -404,7 +404,7 @@ TEST(Scenes, SwitchAtFrameEndKeepsPersistentObjects) {
   w.MarkPersistent(system.Get());
   Ref<SceneObject> temp(h.Create("temp"));
 
-  w.LoadScene("Battle");
+  EXPECT_TRUE(w.LoadScene("Battle"));
   EXPECT_TRUE(temp) << "the switch waits for the end of the frame";
   h.Step();
   EXPECT_FALSE(temp);
@@ -415,8 +415,8 @@ TEST(Scenes, SwitchAtFrameEndKeepsPersistentObjects) {
   EXPECT_EQ(h.Find("built-Battle")->scene(), &w.activeScene());
 
   test::LogCapture log;
-  w.LoadScene(7);
-  w.LoadScene("Nowhere");
+  EXPECT_FALSE(w.LoadScene(7)) << "an unknown scene is reported, so callers can fall back";
+  EXPECT_FALSE(w.LoadScene("Nowhere"));
   h.Step();
   EXPECT_EQ(builds, 1);
   EXPECT_EQ(log.Errors(), 2);

@@ -1,0 +1,406 @@
+// HSystem's game-state machine: the per-frame update, the application of requested states and
+// their entry actions, the battle scene choice, and the small accessors of the shell.
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/prefs/Prefs.h"
+#include "game/config/ConfigPlacement.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/shell/FastLogin.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/loading/LoadingManager.h"
+#include "game/shell/loading/SceneManager.h"
+
+namespace VIrizuzu {
+
+namespace {
+
+#if defined(HM_DEV_TOOLS) || !defined(NDEBUG)
+constexpr bool kDevBuild = true;
+#else
+constexpr bool kDevBuild = false;
+#endif
+
+// Battle scenes that load by build index alone.
+bool LoadsByIndex(int scene) {
+  switch (scene) {
+    case 2: case 3: case 4: case 5: case 6: case 7: case 9: case 12: case 13: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void HSystem::SkipStep(std::string_view what) {
+  if (std::find(skippedSteps_.begin(), skippedSteps_.end(), what) != skippedSteps_.end()) return;
+  skippedSteps_.emplace_back(what);
+  hm::LogInfo("HSystem: skipped (not in the build yet): " + std::string(what));
+}
+
+void HSystem::Start() {
+  // The loading driver wakes beside this object in the system scene; by now it exists.
+  if (LoadingManager* loading = LoadingManager::instance()) {
+    loading->LoadingSceneEnd.Subscribe(this, [this] { EndSceneLoading(); });
+  }
+}
+
+void HSystem::Awake() {
+  if (kDevBuild) {
+    if (!autoPlayFactory) hm::LogInfo("seam at its default: HSystem.autoPlay (no bot)");
+    if (!shellOnline) hm::LogInfo("seam at its default: HSystem.shellOnline (no cloud or download)");
+  }
+}
+
+void HSystem::OnDestroy() {
+  if (LoadingManager::IsInstanceValid()) LoadingManager::instance()->LoadingSceneEnd.UnsubscribeAll(this);
+}
+
+void HSystem::SetGameCurState(GameState state) {
+  _gamecurstate = state;
+  autoPlay().CheckNewAction();
+}
+
+void HSystem::SetSubMapState(SubMapState state) {
+  _submapstate = state;
+  autoPlay().CheckNewAction();
+}
+
+AutoPlaySeam& HSystem::autoPlay() {
+  if (!_autoplay) _autoplay = autoPlayFactory ? autoPlayFactory() : nullptr;
+  if (!_autoplay) _autoplay = std::make_unique<AutoPlaySeam>();
+  return *_autoplay;
+}
+
+ShellOnlineSeam& HSystem::online() {
+  static ShellOnlineSeam none;  // stateless stand-in
+  return shellOnline ? *shellOnline : none;
+}
+
+// ---- the per-frame update ----
+
+void HSystem::Update() {
+  if (!had_init_system) {
+    InitSystem();
+    return;
+  }
+  if (playing_video) return;
+  if (hm::Input::BackKeyDown() && HandleBackKey()) return;
+  ApplyStateRequest();
+  if (gameCurState() == GameState::GAME_STATE_CHECK_SAVEGAME) UpdateCheckLoadData();
+  if (gameCurState() == GameState::GAME_STATE_DOWNLOAD_CDN) UpdateDownloadCDN();
+  // Screens: ControlMap2D::CheckNewPromoDelay(true) while the world map is not active.
+  // Quests: DailyQuestManager::Counter(PlayGame, minutes since the start).
+  // Pause: CheckUpdateTimePlayingGame().
+}
+
+void HSystem::InitSystem() {
+  // Start-up: the system initialisation fills this in.
+  had_init_system = true;
+  SkipStep("system initialisation");
+}
+
+// True when the rest of the frame is skipped.
+bool HSystem::HandleBackKey() {
+  // Tutorial: while a tutorial runs, ShowNotify("In tutorial mode, can't exit.") answers and the frame ends.
+  if (!listBtnBack.empty()) return true;
+  const GameState state = gameCurState();
+  if (state == GameState::GAME_STATE_CHECK_SAVEGAME || state == GameState::GAME_STATE_MAP) {
+    SkipStep("exit question (AskToExitGame)");
+  }
+  return false;
+}
+
+void HSystem::ApplyStateRequest() {
+  if (gameCurState() == gameNextState) return;
+  gameOldState = gameCurState();
+  SetGameCurState(gameNextState);
+  RunEntryAction(gameCurState(), gameOldState);
+}
+
+void HSystem::RunEntryAction(GameState state, GameState from) {
+  switch (state) {
+    case GameState::GAME_STATE_SPLASH:
+      break;
+    case GameState::GAME_STATE_CHECK_REQUIREMENT:
+      SwitchStateEnterGameNormal(false);
+      SwitchState(GameState::GAME_STATE_CHECK_SAVEGAME);
+      break;
+    case GameState::GAME_STATE_CHECK_SAVEGAME:
+      EnterCheckSaveGame();
+      break;
+    case GameState::GAME_STATE_LOADING_MAP:
+      if (from == GameState::GAME_STATE_IGM) {
+        ResumeGame();
+        isGamePaused = false;
+      }
+      if (from == GameState::GAME_STATE_SPLASH && sceneManager) sceneManager->HideSplash();
+      endBattle = true;
+      if (LoadingManager* loading = LoadingManager::instance()) loading->LoadToScene(SceneID::Map, "");
+      break;
+    case GameState::GAME_STATE_MAP:
+      SetSubMapState(SubMapState::MAP_STATE_NONE);
+      // Effects: HEnvironment::DespawnAll().
+      if (paymentObj && !paymentObj->activeSelf()) paymentObj->SetActive(true);
+      // Start-up popups: CheckForShowingAd().
+      break;
+    case GameState::GAME_STATE_LOADING_SENCE: {
+      const BattleScene scene = ChooseBattleScene();
+      if (LoadingManager* loading = LoadingManager::instance()) loading->LoadToScene(scene.id, scene.name);
+      break;
+    }
+    case GameState::GAME_STATE_FASTLOGIN: {
+      if (sceneManager) sceneManager->HideSplash();
+      curMissionSelect = 1;
+      const SceneID id = FastLogin::instance() ? FastLogin::instance()->sceneID : SceneID::Hospital;
+      if (LoadingManager* loading = LoadingManager::instance()) loading->LoadToScene(FastLogin::SceneToLoad(id), "");
+      break;
+    }
+    case GameState::GAME_STATE_ACTION_PHRASE:
+      endBattle = false;
+      if (from == GameState::GAME_STATE_LOADING_SENCE || from == GameState::GAME_STATE_FASTLOGIN) {
+        isGameStarted = false;
+        // Battle: PlayerController::Init() when the player exists.
+        PauseGame();  // the battle loading's loaded-battle step resumes it
+      } else if (from == GameState::GAME_STATE_IGM) {
+        ResumeGame();
+        isGamePaused = false;
+      }
+      break;
+    case GameState::GAME_STATE_IGM:
+      if (from == GameState::GAME_STATE_ACTION_PHRASE) {
+        PauseGame();
+        isGamePaused = true;
+      }
+      break;
+    case GameState::GAME_STATE_NONE:
+    case GameState::GAME_STATE_DOWNLOAD_CDN:
+      // Battle: PlayerController::UnLoad() when the player exists.
+      isInitStateDownload = false;
+      isWaitingToInputAction = false;
+      downloadDone_ = false;
+      break;
+  }
+}
+
+HSystem::BattleScene HSystem::ChooseBattleScene() {
+  if (missiontype == MissionType::AR) return {SceneID::ARMap01, "ARMap01"};
+  if (missiontype == MissionType::Endless) return {SceneID::RailRoad, "Railroad"};
+  const MisssionInfo mission = GetCurMissionSelect();
+  if (mission.battleInfoID == 0) return {SceneID::Hospital, ""};
+  const auto positions = ConfigManager::instance().configPosition();
+  const auto row = positions ? positions->GetConfigByID(mission.idPosition) : nullptr;
+  const int scene = row ? row->idScene : -1;
+  if (LoadsByIndex(scene)) return {static_cast<SceneID>(scene), ""};
+  if (scene == static_cast<int>(SceneID::ChinaTown)) return {SceneID::ChinaTown, "EVR_ChinaTown"};
+  if (scene == static_cast<int>(SceneID::ChinaTownView_2)) return {SceneID::ChinaTownView_2, "EVR_ChinaTown_Cam02"};
+  // The tables name only battle scenes; never stay in the loading state with nothing loading.
+  hm::LogWarning("battle " + std::to_string(mission.battleInfoID) + " (position " +
+                 std::to_string(mission.idPosition) + ") names no battle scene (" +
+                 (row ? std::to_string(scene) : std::string("no position row")) + "); loading Hospital");
+  return {SceneID::Hospital, ""};
+}
+
+// ---- title-screen operations ----
+
+void HSystem::SuperMenuPlay() {
+  if (goSuperMenu) hm::DestroyImmediate(goSuperMenu.Get());
+  if (goLangChoose) hm::DestroyImmediate(goLangChoose.Get());
+  SwitchState(GameState::GAME_STATE_LOADING_MAP);
+  isClickPlay = true;
+  _callEnterGameTrigger = true;
+}
+
+void HSystem::SwitchStateEnterGameNormal(bool hideAll) {
+  if (!goSuperMenu) return;
+  auto show = [this](std::size_t i, bool on) {
+    if (splashScreenControlButtons[i]) splashScreenControlButtons[i]->SetActive(on);
+  };
+  show(3, false);
+  show(2, false);
+  show(0, !hideAll);
+  show(1, !hideAll);
+}
+
+void HSystem::EnterCheckSaveGame() {
+  checkingLoadDataState = SubCheckLoadDataState::CHECKLOADDATA_STATE_NONE;
+  // Screens: ControlMap2D::Hide() and GuiManager lockAllControl off.
+  if (sceneManager) sceneManager->HideSplash();
+  // Language: LangClick(null).
+  const auto lang = static_cast<std::size_t>(userData.langUse);
+  if (goOver && lang < arrLangOB.size() && arrLangOB[lang]) {
+    goOver->transform()->SetPosition(arrLangOB[lang]->transform()->position());
+  }
+  hm::PrefsStore& prefs = hm::Prefs::Current();
+  if (prefs.HasKey("isLoginGoogle")) userData.isLoginGoogle = prefs.GetInt("isLoginGoogle") == 1;
+  if (prefs.HasKey("isSynchonized")) userData.isSynchonized = prefs.GetInt("isSynchonized") == 1;
+  if (prefs.GetInt("playBatleTime") != 0) {
+    isAskedLoadData = true;
+  } else if (prefs.HasKey("isAskedLoadData")) {
+    isAskedLoadData = prefs.GetInt("isAskedLoadData") == 1;
+  }
+  if (btnLoad) btnLoad->SetActive(false);
+  if (btnSave) btnSave->SetActive(false);
+  // Start-up popups: AutoShowPopup(0.1).
+}
+
+void HSystem::EndSceneLoading() {
+  if (curSceneID == SceneID::Map) {
+    useNeverRepair = false;
+    // Results: ControlResult::dicBulShtCo.clear().  Ads: AdsManager::FetchAll().
+  }
+  // Start-up popups: ShowIconFacebookAndGoogle().
+}
+
+// ---- cloud-data sub-state of the title screen ----
+
+void HSystem::UpdateCheckLoadData() {
+  using S = SubCheckLoadDataState;
+  switch (checkingLoadDataState) {
+    case S::CHECKLOADDATA_STATE_LOGIN:
+      // Screens: HMessageBox Blank, title 5178, "Please wait".
+      SkipStep("message box \"Please wait\"");
+      checkingLoadDataState = S::CHECKLOADDATA_STATE_OPENCOMPAREDATA;
+      break;
+    case S::CHECKLOADDATA_STATE_LOADDATA: {
+      checkingLoadDataState = S::CHECKLOADDATA_STATE_NONE;
+      const bool load = isConfirmedLoadData;
+      lastCloudWasLoad_ = load;
+      online().TransferUserData(load, [this, load](int result) { OnCloudTransferDone(load, result); });
+      break;
+    }
+    case S::CHECKLOADDATA_STATE_LOADSUCCESS:
+      checkingLoadDataState = S::CHECKLOADDATA_STATE_NONE;
+      if (lastCloudWasLoad_) hm::Prefs::Current().SetInt("isAskedLoadData", 1);
+      ShowCloudResult(true);
+      break;
+    case S::CHECKLOADDATA_STATE_LOADFAILED:
+      checkingLoadDataState = S::CHECKLOADDATA_STATE_NONE;
+      ShowCloudResult(false);
+      break;
+    default:
+      break;
+  }
+}
+
+void HSystem::OnCloudTransferDone(bool load, int result) {
+  using S = SubCheckLoadDataState;
+  if (result == 1) {
+    if (load) {
+      SaveGameLocal(true);
+      haveCloudData = false;
+    }
+    checkingLoadDataState = S::CHECKLOADDATA_STATE_LOADSUCCESS;
+  } else if (result == -3) {
+    checkingLoadDataState = S::CHECKLOADDATA_STATE_LOADFAILED;
+  }
+}
+
+void HSystem::ShowCloudResult(bool success) {
+  const char* text = success ? (lastCloudWasLoad_ ? "Load data from cloud successful." : "Save data to cloud successful.")
+                             : (lastCloudWasLoad_ ? "Failed to load data or there is no data on cloud."
+                                                  : "Failed to save data to cloud.");
+  // Screens: HMessageBox OKBtnOnly, title 5178, `text`; its OK calls EnterGameFromCloudBox().
+  hm::LogInfo(std::string("cloud: ") + text);
+  SkipStep("cloud result box");
+}
+
+void HSystem::EnterGameFromCloudBox() {
+  if (goSuperMenu) hm::DestroyImmediate(goSuperMenu.Get());
+  if (goLangChoose) hm::DestroyImmediate(goLangChoose.Get());
+  // Screens: hide the message box.
+  isClickPlay = true;
+  SwitchState(GameState::GAME_STATE_LOADING_MAP);
+  _callEnterGameTrigger = true;
+}
+
+// ---- download supervision ----
+
+void HSystem::FinishDownload() {
+  if (downloadDone_) return;
+  downloadDone_ = true;
+  online().DownloadCDNComplete(true);
+}
+
+void HSystem::UpdateDownloadCDN() {
+  const float elapsed = hm::Time::time() - startEnterStateDownloadCDN;
+  if (elapsed < preCheckingBMDataStatus) return;
+  if (elapsed >= checkingStatusTimeout + checkingStatusTimeoutExtra) return FinishDownload();
+  if (isGameLogoShowing || waitForCheckingInternet) return;
+  if (!isNetworkAvailable_private || !online().hasInternet()) return FinishDownload();
+  if (!isInitStateDownload) {
+    online().StartEventDownload();
+    if (loadingCDNController) {
+      loadingCDNController->SetObject(nullptr);
+      loadingCDNController->onManualDownloadFinish.Subscribe(this, [this] { FinishDownload(); });
+    }
+    isInitStateDownload = true;
+    startTimeDownload = hm::Time::time();
+  }
+  if (hm::Time::time() - startTimeDownload < realDownloadingTimeout + checkingStatusTimeoutExtraRealDownloading) {
+    if (loadingCDNController) loadingCDNController->UpdateAll();
+    return;
+  }
+  if (isWaitingToInputAction) return;
+  isWaitingToInputAction = true;
+  if (retryDownloadCounter++ > 0) return FinishDownload();
+  // Screens: HMessageBox Question, title 5178, text 5562; yes sets
+  // checkingStatusTimeoutExtraRealDownloading = 60 and clears isWaitingToInputAction, no finishes.
+  // Until the box exists the answer is no, so the download never waits for ever.
+  SkipStep("download question (answered no)");
+  FinishDownload();
+}
+
+// ---- pause ----
+
+void HSystem::PauseGame() {
+  if (gameCurState() == GameState::GAME_STATE_NONE || isInPvpBattle()) return;
+  if (hm::Time::timeScale() > 0) curTimeScale = hm::Time::timeScale();
+  hm::Time::SetTimeScale(0);
+}
+
+void HSystem::ResumeGame() {
+  if (gameCurState() == GameState::GAME_STATE_NONE || isInPvpBattle()) return;
+  hm::Time::SetTimeScale(curTimeScale);
+}
+
+// ---- screen and controls ----
+
+float HSystem::scaleGO() {
+  if (!isCalScale) {
+    isCalScale = true;
+    const float w = static_cast<float>(hm::Screen::width());
+    const float h = static_cast<float>(hm::Screen::height());
+    if (h > 0 && w / h < 1.6f) _scaleGO = w / 1.6f / h;
+  }
+  return _scaleGO;
+}
+
+void HSystem::SetSensitivity(float valueSlider) {
+  userData.sensitivity = minSensitivity + (maxSensitivity - minSensitivity) * valueSlider;
+}
+
+float HSystem::GetValueSliderSen() const {
+  return (userData.sensitivity - minSensitivity) / (maxSensitivity - minSensitivity);
+}
+
+void HSystem::SetDataSensitivity(float value) { userData.sensitivity = value; }
+float HSystem::GetSensitivity() const { return userData.sensitivity; }
+
+void HSystem::SetActiveCameraGun3D(bool isActive) {
+  for (std::size_t i = 0; i < listCamera3D.size();) {
+    if (!listCamera3D[i]) {
+      listCamera3D.erase(listCamera3D.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    listCamera3D[i]->SetActive(isActive);
+    ++i;
+  }
+}
+
+}  // namespace VIrizuzu

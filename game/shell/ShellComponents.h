@@ -1,0 +1,6 @@
+#pragma once
+// Registers the shell's component types (the root object, the overlay, the loading driver and the
+// loading screen's widgets) so that scene files and templates can create them. Safe to repeat.
+namespace VIrizuzu {
+void RegisterShellComponents();
+}

@@ -1,0 +1,240 @@
+// Makes the UI atlases from JSON recipes: each recipe names an atlas and its sprites, drawn as flat
+// shapes (rectangles, rounded panels, frames, discs, gradients) or text swatches, packed into one
+// PNG with the atlas JSON the engine's atlas reader takes. The output depends only on the recipe
+// and the font, so a rerun writes the same bytes.
+//
+//   atlas_maker RECIPE_DIR CONTENT_DIR     every *.json of RECIPE_DIR -> CONTENT_DIR/Atlas/
+//
+// Recipe:
+//   { "atlas": "Loading", "padding": 2,
+//     "sprites": [ { "name": "bar", "shape": "rect", "width": 32, "height": 8, "color": [r,g,b,a],
+//                    "border": [l,b,r,t] }, ... ] }
+// Shapes: rect; rounded (radius); frame (thickness, fill); disc; gradient (from, to: top to bottom);
+// text (text, font: content path, size, color; the sprite takes the text's size plus margin).
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb/stb_truetype.h>
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace {
+
+using Rgba = std::array<std::uint8_t, 4>;
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> pixels;  // RGBA, rows from the top
+  Image(int w, int h) : width(w), height(h), pixels(static_cast<std::size_t>(w * h * 4), 0) {}
+  void Set(int x, int y, Rgba c) {
+    auto* p = &pixels[static_cast<std::size_t>((y * width + x) * 4)];
+    std::copy(c.begin(), c.end(), p);
+  }
+};
+
+Rgba ReadRgba(const json& j, const char* key, Rgba fallback) {
+  if (!j.contains(key)) return fallback;
+  const auto& v = j.at(key);
+  if (!v.is_array() || v.size() < 3) throw std::runtime_error(std::string("colour '") + key + "' needs 3 or 4 numbers");
+  Rgba c{v[0].get<std::uint8_t>(), v[1].get<std::uint8_t>(), v[2].get<std::uint8_t>(),
+         v.size() > 3 ? v[3].get<std::uint8_t>() : std::uint8_t{255}};
+  return c;
+}
+
+Rgba Scaled(Rgba c, float coverage) {
+  c[3] = static_cast<std::uint8_t>(std::lround(c[3] * std::clamp(coverage, 0.0f, 1.0f)));
+  return c;
+}
+
+// Coverage of a rounded rectangle at a pixel centre (one pixel of soft edge).
+float RoundedCoverage(int x, int y, int w, int h, float r) {
+  const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+  const float cx = std::clamp(px, r, static_cast<float>(w) - r);
+  const float cy = std::clamp(py, r, static_cast<float>(h) - r);
+  const float d = std::hypot(px - cx, py - cy);
+  return r <= 0 ? 1.0f : std::clamp(r - d + 0.5f, 0.0f, 1.0f);
+}
+
+Image DrawShape(const json& s, const fs::path& contentDir) {
+  const std::string shape = s.value("shape", "rect");
+  const Rgba color = ReadRgba(s, "color", {255, 255, 255, 255});
+  if (shape == "text") {
+    const fs::path fontPath = contentDir / s.at("font").get<std::string>();
+    std::ifstream in(fontPath, std::ios::binary);
+    if (!in) throw std::runtime_error("no font " + fontPath.string());
+    const std::vector<unsigned char> font((std::istreambuf_iterator<char>(in)), {});
+    stbtt_fontinfo info;
+    if (!stbtt_InitFont(&info, font.data(), 0)) throw std::runtime_error("unreadable font " + fontPath.string());
+    const float px = s.value("size", 24.0f);
+    const float scale = stbtt_ScaleForPixelHeight(&info, px);
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+    const std::string text = s.at("text").get<std::string>();
+    const int margin = s.value("margin", 2);
+    float advance = 0;
+    for (char ch : text) {
+      int adv = 0, lsb = 0;
+      stbtt_GetCodepointHMetrics(&info, static_cast<unsigned char>(ch), &adv, &lsb);
+      advance += static_cast<float>(adv) * scale;
+    }
+    const int w = static_cast<int>(std::ceil(advance)) + 2 * margin;
+    const int h = static_cast<int>(std::ceil(static_cast<float>(ascent - descent) * scale)) + 2 * margin;
+    Image img(w, h);
+    const int baseline = margin + static_cast<int>(std::lround(static_cast<float>(ascent) * scale));
+    float pen = static_cast<float>(margin);
+    for (char ch : text) {
+      const int cp = static_cast<unsigned char>(ch);
+      int x0, y0, x1, y1;
+      stbtt_GetCodepointBitmapBox(&info, cp, scale, scale, &x0, &y0, &x1, &y1);
+      const int gw = x1 - x0, gh = y1 - y0;
+      if (gw > 0 && gh > 0) {
+        std::vector<unsigned char> glyph(static_cast<std::size_t>(gw * gh));
+        stbtt_MakeCodepointBitmap(&info, glyph.data(), gw, gh, gw, scale, scale, cp);
+        const int ox = static_cast<int>(std::lround(pen)) + x0, oy = baseline + y0;
+        for (int y = 0; y < gh; ++y)
+          for (int x = 0; x < gw; ++x) {
+            const int tx = ox + x, ty = oy + y;
+            if (tx < 0 || ty < 0 || tx >= w || ty >= h) continue;
+            const float cov = glyph[static_cast<std::size_t>(y * gw + x)] / 255.0f;
+            if (cov > 0) img.Set(tx, ty, Scaled(color, cov));
+          }
+      }
+      int adv = 0, lsb = 0;
+      stbtt_GetCodepointHMetrics(&info, cp, &adv, &lsb);
+      pen += static_cast<float>(adv) * scale;
+    }
+    return img;
+  }
+  const int w = s.at("width").get<int>(), h = s.at("height").get<int>();
+  if (w <= 0 || h <= 0 || w > 2048 || h > 2048) throw std::runtime_error("sprite size out of range");
+  Image img(w, h);
+  const float radius = s.value("radius", 0.0f);
+  const int thickness = s.value("thickness", 2);
+  const Rgba fill = ReadRgba(s, "fill", {0, 0, 0, 0});
+  const Rgba to = ReadRgba(s, "to", color);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (shape == "rect") {
+        img.Set(x, y, color);
+      } else if (shape == "rounded") {
+        img.Set(x, y, Scaled(color, RoundedCoverage(x, y, w, h, radius)));
+      } else if (shape == "frame") {
+        const bool edge = x < thickness || y < thickness || x >= w - thickness || y >= h - thickness;
+        img.Set(x, y, Scaled(edge ? color : fill, RoundedCoverage(x, y, w, h, radius)));
+      } else if (shape == "disc") {
+        const float r = static_cast<float>(std::min(w, h)) / 2.0f;
+        const float d = std::hypot(static_cast<float>(x) + 0.5f - w / 2.0f, static_cast<float>(y) + 0.5f - h / 2.0f);
+        img.Set(x, y, Scaled(color, std::clamp(r - d + 0.5f, 0.0f, 1.0f)));
+      } else if (shape == "gradient") {
+        const float t = h > 1 ? static_cast<float>(y) / static_cast<float>(h - 1) : 0.0f;
+        Rgba c;
+        for (int i = 0; i < 4; ++i) c[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(std::lround(
+            color[static_cast<std::size_t>(i)] + (to[static_cast<std::size_t>(i)] - color[static_cast<std::size_t>(i)]) * t));
+        img.Set(x, y, c);
+      } else {
+        throw std::runtime_error("unknown shape '" + shape + "'");
+      }
+    }
+  return img;
+}
+
+void WritePng(const fs::path& path, const Image& img) {
+  std::vector<std::uint8_t> bytes;
+  stbi_write_png_to_func(
+      [](void* ctx, void* data, int size) {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(ctx);
+        out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+      },
+      &bytes, img.width, img.height, 4, img.pixels.data(), img.width * 4);
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<std::streamsize>(bytes.size()));
+}
+
+void MakeAtlas(const fs::path& recipePath, const fs::path& contentDir) {
+  std::ifstream in(recipePath);
+  const json recipe = json::parse(in);
+  const std::string name = recipe.at("atlas").get<std::string>();
+  const int padding = recipe.value("padding", 2);
+  std::vector<Image> images;
+  std::vector<json> specs;
+  for (const auto& s : recipe.at("sprites")) {
+    images.push_back(DrawShape(s, contentDir));
+    specs.push_back(s);
+  }
+  std::vector<stbrp_rect> rects(images.size());
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    rects[i].id = static_cast<int>(i);
+    rects[i].w = images[i].width + padding;
+    rects[i].h = images[i].height + padding;
+  }
+  // The smallest of 64 x 32, 64 x 64, 128 x 64, ... that holds every sprite.
+  int width = 64, height = 32;
+  for (;;) {
+    if (width > 4096) throw std::runtime_error("sprites of " + name + " do not fit 4096 x 4096");
+    std::vector<stbrp_node> nodes(static_cast<std::size_t>(width));
+    stbrp_context ctx;
+    stbrp_init_target(&ctx, width, height, nodes.data(), static_cast<int>(nodes.size()));
+    if (stbrp_pack_rects(&ctx, rects.data(), static_cast<int>(rects.size()))) break;
+    if (height < width) height *= 2;
+    else width *= 2;
+  }
+  Image atlas(width, height);
+  json sprites = json::array();
+  for (const auto& r : rects) {
+    const Image& img = images[static_cast<std::size_t>(r.id)];
+    for (int y = 0; y < img.height; ++y)
+      std::copy_n(&img.pixels[static_cast<std::size_t>(y * img.width * 4)], img.width * 4,
+                  &atlas.pixels[static_cast<std::size_t>(((r.y + y) * width + r.x) * 4)]);
+  }
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    const auto& r = rects[i];
+    json sprite = {{"name", specs[i].at("name")}, {"x", r.x}, {"y", r.y}, {"width", images[i].width},
+                   {"height", images[i].height}};
+    if (specs[i].contains("border")) sprite["border"] = specs[i]["border"];
+    sprites.push_back(sprite);
+  }
+  const fs::path outDir = contentDir / "Atlas";
+  fs::create_directories(outDir);
+  WritePng(outDir / (name + ".png"), atlas);
+  std::ofstream(outDir / (name + ".json")) << json{{"width", width}, {"height", height}, {"sprites", sprites}}.dump(2)
+                                           << "\n";
+  std::cout << "atlas " << name << ": " << images.size() << " sprites, " << width << " x " << height << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: atlas_maker RECIPE_DIR CONTENT_DIR\n";
+    return 2;
+  }
+  std::vector<fs::path> recipes;
+  for (const auto& entry : fs::directory_iterator(argv[1]))
+    if (entry.path().extension() == ".json") recipes.push_back(entry.path());
+  std::sort(recipes.begin(), recipes.end());
+  try {
+    for (const auto& r : recipes) MakeAtlas(r, argv[2]);
+  } catch (const std::exception& e) {
+    std::cerr << "atlas_maker: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
