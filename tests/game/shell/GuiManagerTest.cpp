@@ -4,6 +4,7 @@
 
 #include "ScreenFixture.h"
 #include "engine/core/Transform.h"
+#include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/BackKey.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ScreenNeighbours.h"
@@ -121,6 +122,25 @@ TEST_F(GuiManagerTest, LoadFlagsDecideWhoDies) {
     harness.world().Destroy(c->sceneObject());
     harness.Step();
   }
+}
+
+TEST_F(GuiManagerTest, TheLoadingDriversEventsReachManagerAndScreens) {
+  CountingController* c = Controller("Screen");
+  gui->Show(*c);
+  harness.Step();  // the manager subscribes when it starts
+  LoadingManager* driver = LoadingManager::instance();
+  system->curSceneID = SceneID::Bridge;
+  driver->LoadingSceneStart.Invoke();
+  EXPECT_TRUE(gui->lockAllControl->activeSelf());
+  EXPECT_TRUE(c->guiObject);
+  driver->LoadingSceneEnd.Invoke();
+  EXPECT_FALSE(gui->lockAllControl->activeSelf());
+  system->curSceneID = SceneID::Map;
+  driver->LoadingSceneStart.Invoke();
+  EXPECT_FALSE(c->guiObject);
+  EXPECT_EQ(c->hides, 1);
+  driver->LoadingSceneStart.Invoke();  // unsubscribed with the screen
+  EXPECT_EQ(c->hides, 1);
 }
 
 TEST_F(GuiManagerTest, DialogHistory) {

@@ -28,12 +28,12 @@ class PopupControllerTest : public ScreenFixture {
 
   void OnMap(std::int32_t subState) {
     system->curSceneID = SceneID::Map;
-    system->_gamecurstate = GameState::GAME_STATE_MAP;
+    system->_gamecurstate = system->gameNextState = GameState::GAME_STATE_MAP;
     ShellLink::SetSubMapState(subState);
   }
   void OffMap() {
     system->curSceneID = SceneID::Hospital;
-    system->_gamecurstate = GameState::GAME_STATE_ACTION_PHRASE;
+    system->_gamecurstate = system->gameNextState = GameState::GAME_STATE_ACTION_PHRASE;
   }
 
   // Queues a popup that records its name when it opens.
