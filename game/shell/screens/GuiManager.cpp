@@ -98,8 +98,10 @@ hm::SceneObject* GuiManager::CreateScreen(std::string_view path, bool underCamer
   return source->Instantiate(*world(), underCamera ? screenParent() : nullptr);
 }
 
-template <class T>
-T* GuiManager::TakeScreen(hm::Ref<T>& field, std::string_view path) {
+// One mechanism for every lazily created screen: the template at `path`, the screen's component
+// taken into `field`, then the screen's follow-up, once.
+template <class T, class FollowUp>
+T* GuiManager::LazyScreen(hm::Ref<T>& field, std::string_view path, FollowUp followUp) {
   if (T* live = field.Get()) return live;
   hm::SceneObject* screen = CreateScreen(path);
   if (!screen) return nullptr;
@@ -110,6 +112,7 @@ T* GuiManager::TakeScreen(hm::Ref<T>& field, std::string_view path) {
     return nullptr;
   }
   field = component;
+  followUp(*component);
   return component;
 }
 
@@ -124,13 +127,10 @@ void GuiManager::ApplyScreenShape(HMessageBox& box) const {
 }
 
 HMessageBox* GuiManager::dMessageBox() {
-  if (HMessageBox* live = _dMessageBox.Get()) return live;
-  HMessageBox* box = TakeScreen(_dMessageBox, kMessageBoxPath);
-  if (box) {
-    box->Init();
-    ApplyScreenShape(*box);
-  }
-  return box;
+  return LazyScreen(_dMessageBox, kMessageBoxPath, [this](HMessageBox& box) {
+    box.Init();
+    ApplyScreenShape(box);
+  });
 }
 
 // --- dialog history ---

@@ -57,7 +57,8 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   void RemoveGuiObject(const GuiController& controller);
   bool IsRegistered(const GuiController& controller) const;
 
-  // --- lazily created screens ---
+  // --- lazily created screens (created on first use, kept for the run; none when the template is
+  // missing) ---
   HMessageBox* dMessageBox();
 
   // --- dialog history ---
@@ -87,8 +88,8 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   // Instantiates the template at `path` under the UI camera (or at the top level); none (logged)
   // when the template is missing.
   hm::SceneObject* CreateScreen(std::string_view path, bool underCamera = true) const;
-  template <class T>
-  T* TakeScreen(hm::Ref<T>& field, std::string_view path);
+  template <class T, class FollowUp>
+  T* LazyScreen(hm::Ref<T>& field, std::string_view path, FollowUp followUp);
   hm::SceneObject* CoveredBy(const hm::SceneObject* dialog) const;
   void ApplyScreenShape(HMessageBox& box) const;
   void UpdateReturnFromBattle();
