@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Sprite.h"
+#include "game/shell/screens/Canvases.h"
 #include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/UIWidgets.h"
@@ -97,6 +98,19 @@ TEST_F(UIWidgetsTest, SliderSoundPlaysAtMostEveryThreeTenths) {
   }
   EXPECT_EQ(sounds.plays, 3);
   ScreenNeighbours::Install(nullptr);
+}
+
+TEST_F(UIWidgetsTest, CanvasScaleFactorBlendsWidthAndHeightLogarithmically) {
+  const hm::Vector2 reference{1280, 720};
+  EXPECT_FLOAT_EQ(ScreenSpaceCanvas::ScaleFactor(2560, 720, reference, 0), 2.0f);
+  EXPECT_FLOAT_EQ(ScreenSpaceCanvas::ScaleFactor(2560, 720, reference, 1), 1.0f);
+  EXPECT_NEAR(ScreenSpaceCanvas::ScaleFactor(2560, 720, reference, 0.5f), std::sqrt(2.0f), 1e-5f);
+  EXPECT_FLOAT_EQ(ScreenSpaceCanvas::ScaleFactor(2560, 720, reference, 7), 1.0f);  // clamped
+  // No display device on a desktop: the canvas stays as it is.
+  auto* canvas = harness.Create("Canvas")->AddComponent<ScreenSpaceCanvas>();
+  harness.Step();
+  EXPECT_FALSE(canvas->_vr);
+  EXPECT_FLOAT_EQ(canvas->_width, -1.0f);
 }
 
 class ManualScaleTest : public UIWidgetsTest {
