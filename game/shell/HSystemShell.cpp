@@ -57,6 +57,11 @@ void HSystem::Start() {
 }
 
 void HSystem::Awake() {
+  // Texts stay in English until Play is pressed on the title screen.
+  ConfigManager::instance().context.isClickPlay = [] {
+    const HSystem* sys = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
+    return sys && sys->isClickPlay;
+  };
   if (kDevBuild) {
     if (!autoPlayFactory) hm::LogInfo("seam at its default: HSystem.autoPlay (no bot)");
     if (!shellOnline) hm::LogInfo("seam at its default: HSystem.shellOnline (no cloud or download)");

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/TemplateProperties.h"
 #include "engine/core/ComponentRegistry.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
@@ -12,8 +13,22 @@
 
 namespace VIrizuzu {
 
-void FastLogin::ReadProperties(const nlohmann::json& props, hm::PropertyContext&) {
+void FastLogin::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
   sceneID = static_cast<SceneID>(props.value("sceneID", static_cast<int>(sceneID)));
+}
+
+void HSystem::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "sceneManager", ctx, sceneManager);
+  hm::ReadRef(props, "goSuperMenu", ctx, goSuperMenu);
+  hm::ReadRef(props, "goLangChoose", ctx, goLangChoose);
+  hm::ReadRef(props, "goOver", ctx, goOver);
+  hm::ReadRef(props, "btnLoad", ctx, btnLoad);
+  hm::ReadRef(props, "btnSave", ctx, btnSave);
+  hm::ReadRef(props, "paymentObj", ctx, paymentObj);
+  hm::ReadRef(props, "loadingCDNController", ctx, loadingCDNController);
+  isLoadData = props.value("isLoadData", isLoadData);
 }
 
 void RegisterShellComponents() {
@@ -26,6 +41,8 @@ void RegisterShellComponents() {
   ComponentRegistry::Register<LoadingTipCotroller>("LoadingTipCotroller");
   ComponentRegistry::Register<HMiniLoading>("HMiniLoading");
   ComponentRegistry::Register<SceneManager>("SceneManager");
+  ComponentRegistry::Register<TouchToPlayPrompt>("TouchToPlayPrompt");
+  TouchToPlayPrompt::RegisterMessages();
 }
 
 }  // namespace VIrizuzu

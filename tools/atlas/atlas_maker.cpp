@@ -3,7 +3,8 @@
 // PNG with the atlas JSON the engine's atlas reader takes. The output depends only on the recipe
 // and the font, so a rerun writes the same bytes.
 //
-//   atlas_maker RECIPE_DIR CONTENT_DIR     every *.json of RECIPE_DIR -> CONTENT_DIR/Atlas/
+//   atlas_maker RECIPE_DIR CONTENT_DIR [OUT_DIR]
+// makes every *.json of RECIPE_DIR into CONTENT_DIR/Atlas/ (or OUT_DIR); fonts come from CONTENT_DIR.
 //
 // Recipe:
 //   { "atlas": "Loading", "padding": 2,
@@ -168,7 +169,7 @@ void WritePng(const fs::path& path, const Image& img) {
                                               static_cast<std::streamsize>(bytes.size()));
 }
 
-void MakeAtlas(const fs::path& recipePath, const fs::path& contentDir) {
+void MakeAtlas(const fs::path& recipePath, const fs::path& contentDir, const fs::path& outDir) {
   std::ifstream in(recipePath);
   const json recipe = json::parse(in);
   const std::string name = recipe.at("atlas").get<std::string>();
@@ -211,7 +212,6 @@ void MakeAtlas(const fs::path& recipePath, const fs::path& contentDir) {
     if (specs[i].contains("border")) sprite["border"] = specs[i]["border"];
     sprites.push_back(sprite);
   }
-  const fs::path outDir = contentDir / "Atlas";
   fs::create_directories(outDir);
   WritePng(outDir / (name + ".png"), atlas);
   std::ofstream(outDir / (name + ".json")) << json{{"width", width}, {"height", height}, {"sprites", sprites}}.dump(2)
@@ -222,16 +222,18 @@ void MakeAtlas(const fs::path& recipePath, const fs::path& contentDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: atlas_maker RECIPE_DIR CONTENT_DIR\n";
+  if (argc != 3 && argc != 4) {
+    std::cerr << "usage: atlas_maker RECIPE_DIR CONTENT_DIR [OUT_DIR]\n";
     return 2;
   }
+  const fs::path contentDir = argv[2];
+  const fs::path outDir = argc == 4 ? fs::path(argv[3]) : contentDir / "Atlas";
   std::vector<fs::path> recipes;
   for (const auto& entry : fs::directory_iterator(argv[1]))
     if (entry.path().extension() == ".json") recipes.push_back(entry.path());
   std::sort(recipes.begin(), recipes.end());
   try {
-    for (const auto& r : recipes) MakeAtlas(r, argv[2]);
+    for (const auto& r : recipes) MakeAtlas(r, contentDir, outDir);
   } catch (const std::exception& e) {
     std::cerr << "atlas_maker: " << e.what() << "\n";
     return 1;

@@ -75,6 +75,10 @@ void LoadingManager::Awake() {
 
 void LoadingManager::Start() {
   if (progressPanel && progressPanel->curLoadText) lbcaption = progressPanel->curLoadText;
+#if defined(HM_DEV_TOOLS) || !defined(NDEBUG)
+  if (!zombiePreview) hm::LogInfo("seam at its default: LoadingManager.zombiePreview (no new-zombie preview)");
+  if (kindMakers.empty()) hm::LogInfo("seam at its default: LoadingManager.kindMakers (no loading kinds)");
+#endif
 }
 
 // ---- request ----
@@ -281,6 +285,7 @@ void LoadingManager::ComputeIphoneX(bool isIphoneX) {
 }
 
 void LoadingManager::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
   hm::ReadRef(props, "progressPanel", ctx, progressPanel);
   hm::ReadRef(props, "touchToPlay", ctx, touchToPlay);
   hm::ReadRef(props, "goTip", ctx, goTip);

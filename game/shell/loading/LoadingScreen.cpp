@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/TemplateProperties.h"
+#include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
@@ -15,6 +16,7 @@
 #include "game/config/TextsTables.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/TransitionManager.h"
 
 namespace VIrizuzu {
@@ -92,6 +94,7 @@ void UILoadingController::UpdateManual() {
 void UILoadingController::OnDestroy() { progressableObject = nullptr; }
 
 void UILoadingController::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
   hm::ReadRef(props, "progress", ctx, progress);
   hm::ReadRef(props, "percent", ctx, percent);
   hm::ReadRef(props, "caption", ctx, caption);
@@ -131,6 +134,7 @@ void LoadingTipCotroller::Update() {
 }
 
 void LoadingTipCotroller::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
   hm::ReadRef(props, "panel", ctx, panel);
   const auto it = props.find("tip");
   if (it == props.end() || !it->is_array()) return;
@@ -139,6 +143,14 @@ void LoadingTipCotroller::ReadProperties(const nlohmann::json& props, hm::Proper
     if (auto path = hm::RefPathOf((*it)[i], ctx, "tip")) ctx.ResolveRef(std::move(*path), tip[i]);
   }
 }
+
+// ---- touch-to-play prompt ----
+
+void TouchToPlayPrompt::OnClick() {
+  if (LoadingManager::IsInstanceValid()) LoadingManager::instance()->OnTouchToPlay();
+}
+
+void TouchToPlayPrompt::RegisterMessages() { hm::Messages<TouchToPlayPrompt>::On("OnClick", &TouchToPlayPrompt::OnClick); }
 
 // ---- mini loading bar ----
 
@@ -168,6 +180,7 @@ void HMiniLoading::Update() {
 }
 
 void HMiniLoading::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
   hm::ReadRef(props, "foreground", ctx, foreground);
   hm::ReadRef(props, "des", ctx, des);
 }

@@ -85,6 +85,13 @@ class LoadingTipCotroller : public hm::Component {
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
 };
 
+// The touch-to-play prompt's button: a click tells the loading driver the player is ready.
+class TouchToPlayPrompt : public hm::Component {
+ public:
+  void OnClick();
+  static void RegisterMessages();
+};
+
 class HMiniLoading : public hm::Component {
  public:
   hm::Ref<hm::UISprite> foreground;

@@ -22,6 +22,7 @@ void SceneManager::LoadSceneWithLoading(int scene) {
 int SceneManager::GetCurrentScene() const { return world() ? world()->activeScene().buildIndex() : -1; }
 
 void SceneManager::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
   hm::ReadRef(props, "uiLoading", ctx, uiLoading);
 }
 

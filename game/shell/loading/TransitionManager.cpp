@@ -30,14 +30,17 @@ bool AnyKeyDown() {
   return hm::Input::GetKeyDown(K::Escape) || hm::Input::GetKeyDown(K::Space) || hm::Input::GetKeyDown(K::Return);
 }
 
+// A picture is {"path": "Textures/X", "width": W, "height": H}.
+TransitionPicture ReadPicture(const nlohmann::json& p) {
+  if (!p.is_object()) return {};
+  return {p.value("path", std::string()), p.value("width", 0), p.value("height", 0)};
+}
+
 std::vector<TransitionPicture> ReadPictures(const nlohmann::json& props, const char* key) {
   std::vector<TransitionPicture> out;
   const auto it = props.find(key);
   if (it == props.end() || !it->is_array()) return out;
-  for (const auto& p : *it) {
-    if (!p.is_object()) continue;
-    out.push_back({p.value("path", std::string()), p.value("width", 0), p.value("height", 0)});
-  }
+  for (const auto& p : *it) out.push_back(ReadPicture(p));
   return out;
 }
 
@@ -304,6 +307,7 @@ void TransitionManager::OnApplicationPause(bool paused) {
 }
 
 void TransitionManager::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
   SplashScreenOnLoad = props.value("SplashScreenOnLoad", SplashScreenOnLoad);
   ClearSlpashOnEnd = props.value("ClearSlpashOnEnd", ClearSlpashOnEnd);
   StoryAfterSplash = props.value("StoryAfterSplash", StoryAfterSplash);
@@ -318,7 +322,8 @@ void TransitionManager::ReadProperties(const nlohmann::json& props, hm::Property
   SplashScreenContents = ReadPictures(props, "SplashScreenContents");
   CustomSplashScreenBackgrounds = ReadPictures(props, "CustomSplashScreenBackgrounds");
   ClickThroughStory = ReadPictures(props, "ClickThroughStory");
-  if (auto white = ReadPictures(props, "WhiteTexture"); !white.empty()) WhiteTexture = white.front();
+  if (auto it = props.find("WhiteTexture"); it != props.end()) WhiteTexture = ReadPicture(*it);
+  if (auto it = props.find("PauseTexture"); it != props.end()) PauseTexture = ReadPicture(*it);
   hm::ReadRef(props, "GameLogo", ctx, GameLogo);
   hm::ReadRef(props, "fadingTexture", ctx, fadingTexture);
 }

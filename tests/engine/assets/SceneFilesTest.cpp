@@ -199,7 +199,13 @@ TEST_F(SceneFilesTest, BuiltInContentListsTheBootAndSystemScenes) {
     EXPECT_EQ(world().activeScene().name(), name);
   }
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
-  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+  // The engine alone does not know the game's components (the game's tests build these scenes with
+  // them); every other warning is a fault of the files.
+  for (const auto& line : log.Lines()) {
+    if (line.level == LogLevel::Warning) {
+      EXPECT_NE(line.text.find("unknown component type"), std::string::npos) << line.text;
+    }
+  }
 }
 
 }  // namespace

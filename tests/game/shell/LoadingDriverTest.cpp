@@ -83,6 +83,26 @@ TEST_F(LoadingDriverTest, MapLoadingTakesAtLeastAHundredFramesAndRaisesNoBattleE
   EXPECT_EQ(sys().curSceneID, SceneID::Map);
 }
 
+TEST_F(LoadingDriverTest, ReturnToTheMapSavesAChangedProfileFirst) {
+  UseKind(LoadingKind::MapLoading, false);
+  sys()._gamecurstate = sys().gameNextState = GameState::GAME_STATE_LOADING_MAP;
+  sys().isDataLoadOK = true;
+  sys().isGameResourceChanged = true;
+  loading->LoadToScene(SceneID::Map, "");
+  EXPECT_EQ(prefs.SaveCount(), 0);
+  StepUntil([&] { return !made.empty(); });
+  EXPECT_EQ(prefs.SaveCount(), 1) << "saved before the kind is made";
+}
+
+TEST_F(LoadingDriverTest, TheDownloadableRegionTableNamesTheSceneFirst) {
+  UseKind(LoadingKind::RailRoadLoading, true);
+  loading->LoadToScene(SceneID::Harbour, "ignored");
+  StepUntil([&] { return !made.empty(); });
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0].scene, SceneID::Harbour);
+  EXPECT_EQ(made[0].sceneName, "Harbour") << "the built-in region table's name";
+}
+
 TEST_F(LoadingDriverTest, LoadingEndOnlyFadesOutAndBackWithNoStep) {
   loading->LoadToScene(SceneID::End, "");
   const int frames = StepUntil([&] { return Idle(); });

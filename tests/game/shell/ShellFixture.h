@@ -44,7 +44,6 @@ class ShellFixture : public ProfileFixture {
     fading = harness.Create("Fading texture", overlayObject->transform())->AddComponent<hm::UISprite>();
     logo = harness.Create("GameLogo", overlayObject->transform());
     overlay = overlayObject->AddComponent<TransitionManager>();
-    overlay->SplashScreenOnLoad = false;
     overlay->fadingTexture = fading;
     overlay->GameLogo = logo;
 

@@ -29,8 +29,6 @@ class TransitionTest : public ::testing::Test {
     hm::SceneObject* object = h.Create("Transition");
     sprite = h.Create("Fading texture", object->transform())->AddComponent<hm::UISprite>();
     overlay = object->AddComponent<TransitionManager>();
-    overlay->SplashScreenOnLoad = false;
-    overlay->NextScene = "";
     overlay->fadingTexture = sprite;
     sprite->SetAlpha(0);
   }
@@ -125,6 +123,7 @@ TEST_F(TransitionTest, SplashPicturesFadeOutOnlyToHalfAndTheSequenceEndsOnTheNex
 
 TEST_F(TransitionTest, StartingWithNothingToShowLogsTheEmptyNextScene) {
   hm::test::LogCapture log;
+  overlay->SplashScreenOnLoad = false;
   hm::SceneObject* other = h.Create("Second");
   other->AddComponent<TransitionManager>();
   h.Step();

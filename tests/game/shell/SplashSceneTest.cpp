@@ -1,0 +1,99 @@
+// The built-in system scene: its overlay, loading driver and loading screen are wired, every tip row
+// has its tip object and text, and the sprites it names are in the generated atlas.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/assets/SceneFiles.h"
+#include "engine/core/Harness.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Sprite.h"
+#include "engine/uidraw/UIDraw.h"
+#include "game/config/TextsTables.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/ShellComponents.h"
+#include "game/shell/loading/LoadingManager.h"
+#include "game/shell/loading/SceneManager.h"
+#include "support/LogCapture.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+class SplashSceneTest : public ::testing::Test {
+ protected:
+  SplashSceneTest() {
+    hm::RegisterUiDrawModule();
+    RegisterShellComponents();
+    const auto scene = hm::SceneFile::Load("Scenes/Splash");
+    EXPECT_NE(scene, nullptr);
+    if (scene) scene->Build(h.world());
+  }
+  hm::Harness h;
+  hm::test::LogCapture log;
+};
+
+TEST_F(SplashSceneTest, BuildsWithEveryReferenceResolved) {
+  EXPECT_EQ(log.Errors(), 0);
+  HSystem* sys = h.FindOne<HSystem>();
+  ASSERT_NE(sys, nullptr);
+  EXPECT_TRUE(sys->sceneManager);
+  EXPECT_TRUE(sys->loadingCDNController);
+  EXPECT_TRUE(sys->loadingCDNController->isManualProcess);
+
+  TransitionManager* overlay = TransitionManager::instance();
+  ASSERT_NE(overlay, nullptr);
+  ASSERT_TRUE(overlay->fadingTexture);
+  EXPECT_EQ(overlay->fadingTexture->name(), TransitionManager::STR_FadingTexture);
+  EXPECT_TRUE(overlay->GameLogo);
+
+  auto* loading = h.FindOne<LoadingManager>();
+  ASSERT_NE(loading, nullptr);
+  ASSERT_TRUE(loading->progressPanel);
+  EXPECT_TRUE(loading->progressPanel->progress);
+  EXPECT_TRUE(loading->progressPanel->progress->foregroundWidget);
+  EXPECT_TRUE(loading->progressPanel->caption);
+  EXPECT_TRUE(loading->progressPanel->percent);
+  EXPECT_TRUE(loading->progressPanel->curLoadText);
+  EXPECT_TRUE(loading->progressPanel->bgLoading);
+  EXPECT_TRUE(loading->progressPanel->_baseDialog);
+  EXPECT_TRUE(loading->touchToPlay);
+  EXPECT_TRUE(loading->goTip);
+  EXPECT_TRUE(loading->loadingCamera);
+  EXPECT_FALSE(loading->loadingCamera->activeSelf()) << "on only while a load runs";
+  h.Step();
+  EXPECT_EQ(loading->lbcaption, loading->progressPanel->curLoadText);
+}
+
+TEST_F(SplashSceneTest, EveryTipRowHasItsObjectAndText) {
+  auto* loading = h.FindOne<LoadingManager>();
+  ASSERT_NE(loading, nullptr);
+  auto* tips = loading->goTip->GetComponent<LoadingTipCotroller>();
+  ASSERT_NE(tips, nullptr);
+  const auto rows = ConfigManager::instance().configLoadingTip();
+  ASSERT_NE(rows, nullptr);
+  const auto texts = ConfigManager::instance().configResourceString();
+  ASSERT_EQ(tips->tip.size(), rows->records().size());
+  for (const auto& row : rows->records()) {
+    const auto& object = tips->tip.at(static_cast<std::size_t>(row->ID) - 1);
+    ASSERT_TRUE(object) << "tip " << int(row->ID);
+    const auto* label = object->GetComponent<hm::UILabel>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(texts->GetConfigByID(label->textKey()), nullptr) << "tip " << int(row->ID);
+    EXPECT_FALSE(label->text().empty());
+  }
+}
+
+TEST_F(SplashSceneTest, SpritesItNamesAreInTheLoadingAtlas) {
+  const auto atlas = hm::UIAtlas::Load("Atlas/Loading");
+  ASSERT_NE(atlas, nullptr);
+  for (const char* name : {"00Splash", "11-19-UI"}) EXPECT_TRUE(atlas->HasSprite(name)) << name;
+  for (const hm::UISprite* sprite : h.FindAll<hm::UISprite>(true)) {
+    EXPECT_TRUE(sprite->isValid()) << sprite->name() << " names " << sprite->spriteName();
+  }
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test

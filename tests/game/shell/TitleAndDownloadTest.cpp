@@ -1,0 +1,120 @@
+// The title screen's cloud sub-state and the content-download supervision, against scripted online
+// services.
+#include <gtest/gtest.h>
+
+#include "support/LogCapture.h"
+#include "tests/game/shell/ShellFixture.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+class ScriptedOnline : public ShellOnlineSeam {
+ public:
+  void TransferUserData(bool load, std::function<void(int)> done) override {
+    loads.push_back(load);
+    pending = std::move(done);
+  }
+  void DownloadCDNComplete(bool stopBundles) override {
+    ++completes;
+    stoppedBundles = stopBundles;
+  }
+  bool hasInternet() const override { return internet; }
+  void StartEventDownload() override { ++downloads; }
+  bool isDefault() const override { return false; }
+
+  std::vector<bool> loads;
+  std::function<void(int)> pending;
+  int completes = 0, downloads = 0;
+  bool stoppedBundles = false;
+  bool internet = true;
+};
+
+class TitleAndDownloadTest : public ShellFixture {
+ protected:
+  TitleAndDownloadTest() {
+    sys().had_init_system = true;
+    sys().shellOnline = &online;
+  }
+  void Enter(GameState state) {
+    sys().gameNextState = state;
+    harness.Step();
+  }
+  ScriptedOnline online;
+};
+
+TEST_F(TitleAndDownloadTest, CloudLoadStoresTheAnswerAndAFailureStillLetsThePlayerIn) {
+  Enter(GameState::GAME_STATE_CHECK_SAVEGAME);
+  sys().checkingLoadDataState = SubCheckLoadDataState::CHECKLOADDATA_STATE_LOADDATA;
+  harness.Step();
+  ASSERT_EQ(online.loads, (std::vector<bool>{true}));
+  EXPECT_EQ(sys().checkingLoadDataState, SubCheckLoadDataState::CHECKLOADDATA_STATE_NONE);
+  sys().haveCloudData = true;
+  online.pending(1);
+  EXPECT_EQ(sys().checkingLoadDataState, SubCheckLoadDataState::CHECKLOADDATA_STATE_LOADSUCCESS);
+  EXPECT_FALSE(sys().haveCloudData);
+  hm::test::LogCapture log;
+  harness.Step();
+  EXPECT_EQ(sys().checkingLoadDataState, SubCheckLoadDataState::CHECKLOADDATA_STATE_NONE);
+  EXPECT_EQ(prefs.GetInt("isAskedLoadData"), 1);
+  EXPECT_TRUE(log.Contains("Load data from cloud successful."));
+
+  sys().isConfirmedLoadData = false;
+  sys().checkingLoadDataState = SubCheckLoadDataState::CHECKLOADDATA_STATE_LOADDATA;
+  harness.Step();
+  online.pending(-3);
+  harness.Step();
+  EXPECT_TRUE(log.Contains("Failed to save data to cloud."));
+  online.pending(7);
+  EXPECT_EQ(sys().checkingLoadDataState, SubCheckLoadDataState::CHECKLOADDATA_STATE_NONE) << "other codes leave it";
+}
+
+TEST_F(TitleAndDownloadTest, DownloadAsksOnceThenEndsSilently) {
+  sys().isGameLogoShowing = false;
+  sys().waitForCheckingInternet = false;
+  sys().isNetworkAvailable_private = true;
+  Enter(GameState::GAME_STATE_DOWNLOAD_CDN);
+  harness.Step(16, 0.25f);  // 4 s: still before the pre-check
+  EXPECT_EQ(online.downloads, 0);
+  harness.Step(8, 0.25f);
+  EXPECT_EQ(online.downloads, 1);
+  EXPECT_TRUE(sys().isInitStateDownload);
+  hm::test::LogCapture log;
+  harness.Step(420, 0.25f);  // past the 100 s of real downloading
+  EXPECT_EQ(sys().retryDownloadCounter, 1);
+  EXPECT_TRUE(log.Contains("download question"));
+  EXPECT_EQ(online.completes, 1);
+  EXPECT_TRUE(online.stoppedBundles);
+  harness.Step(100, 0.25f);
+  EXPECT_EQ(online.completes, 1) << "finished once";
+
+  // A second time-out after the extra minute ends without asking.
+  Enter(GameState::GAME_STATE_NONE);
+  sys().startEnterStateDownloadCDN = hm::Time::time();
+  Enter(GameState::GAME_STATE_DOWNLOAD_CDN);
+  log.Clear();
+  harness.Step(440, 0.25f);
+  EXPECT_EQ(online.completes, 2);
+  EXPECT_EQ(sys().retryDownloadCounter, 2);
+}
+
+TEST_F(TitleAndDownloadTest, DownloadWithoutNetworkEndsAfterThePreCheckAndSilenceEndsAtTheLimit) {
+  sys().isGameLogoShowing = false;
+  sys().waitForCheckingInternet = false;
+  online.internet = false;
+  Enter(GameState::GAME_STATE_DOWNLOAD_CDN);
+  harness.Step(24, 0.25f);
+  EXPECT_EQ(online.completes, 1);
+  EXPECT_EQ(online.downloads, 0);
+
+  Enter(GameState::GAME_STATE_NONE);
+  sys().waitForCheckingInternet = true;  // the probe never answers
+  sys().startEnterStateDownloadCDN = hm::Time::time();
+  Enter(GameState::GAME_STATE_DOWNLOAD_CDN);
+  harness.Step(470, 0.25f);  // 117.5 s
+  EXPECT_EQ(online.completes, 1);
+  harness.Step(20, 0.25f);
+  EXPECT_EQ(online.completes, 2);
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test

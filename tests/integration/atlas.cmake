@@ -1,0 +1,5 @@
+# The committed atlases are exactly what the atlas maker writes from its recipes.
+add_test(NAME content_atlas_rerun
+  COMMAND ${CMAKE_COMMAND} -DMAKER=$<TARGET_FILE:atlas_maker> -DRECIPES=${CMAKE_SOURCE_DIR}/tools/atlas/recipes
+          -DCONTENT=${CMAKE_SOURCE_DIR}/content -DOUT=${CMAKE_BINARY_DIR}/test-tmp/atlas
+          -P ${CMAKE_SOURCE_DIR}/tools/atlas/CheckRerun.cmake)
