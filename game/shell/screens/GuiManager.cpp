@@ -294,6 +294,8 @@ void GuiManager::Update() {
 // --- lifecycle ---
 
 void GuiManager::Awake() {
+  // The root of every screen lives for the whole run.
+  if (!transform()->parent()) world()->MarkPersistent(sceneObject());
   ShellLink::InstallMessageBoxServices();
   ScreenNeighbours::LogIfDefault();
 }

@@ -46,8 +46,9 @@ template <class W>
 void SetActive(const hm::Ref<W>& widget, bool active) {
   if (W* w = widget.Get()) w->sceneObject()->SetActive(active);
 }
+// As the toolkit's labels do with English texts: translated while the translation flag is set.
 void SetText(const hm::Ref<hm::UILabel>& label, std::string text) {
-  if (hm::UILabel* l = label.Get()) l->SetText(std::move(text));
+  if (hm::UILabel* l = label.Get()) l->SetText(text.empty() ? std::move(text) : HUtil::GetString(text, false));
 }
 void SetSprite(const hm::Ref<hm::UISprite>& sprite, std::string name) {
   if (hm::UISprite* s = sprite.Get()) s->SetSpriteName(std::move(name));
@@ -182,10 +183,8 @@ void HMessageBox::Show(HMessageType type, const std::string& title, const std::s
   NoAction = std::move(noAction);
   TriAction = std::move(triAction);
 
-  if (hm::UILabel* t = txtTitle.Get()) {
-    t->SetText(title);
-    t->SetText(Upper(t->text()));
-  }
+  SetText(txtTitle, title);
+  if (hm::UILabel* t = txtTitle.Get()) t->SetText(Upper(t->text()));
   const auto n = static_cast<std::int32_t>(type);
   const bool plainCaption = n < 1 || n > 12 || n <= 4 || n == 6 || n == 7;
   if (plainCaption) SetText(txtCaption, caption);
