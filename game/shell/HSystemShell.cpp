@@ -88,10 +88,7 @@ AutoPlaySeam& HSystem::autoPlay() {
   return *_autoplay;
 }
 
-ShellOnlineSeam& HSystem::online() {
-  static ShellOnlineSeam none;  // stateless stand-in
-  return shellOnline ? *shellOnline : none;
-}
+ShellOnlineSeam& HSystem::online() { return shellOnline ? *shellOnline : defaultOnline_; }
 
 // ---- the per-frame update ----
 

@@ -108,6 +108,9 @@ void LoadingManager::LoadToScene(SceneID scene, const std::string& inputSceneNam
     PrepareOverlay(*overlay);
     SetActive(loadingCamera, true);
     overlay->DoAction(this, true);
+  } else {
+    hm::LogWarning("LoadingManager: no transition overlay; scene " + std::to_string(static_cast<int>(scene)) +
+                   " is not loaded");
   }
   LoadingSceneStart.Invoke();
 }
@@ -134,6 +137,8 @@ void LoadingManager::Begin() {
     progressPanel->SetObject(this);
     SetActive(touchToPlay, false);
     isReady = isReady2 = false;
+  } else {
+    hm::LogWarning("LoadingManager: no progress panel; the load runs without one");
   }
   currentLoading = MakeKind();
   if (!currentLoading) {
@@ -171,7 +176,6 @@ void LoadingManager::End() {
     isReady = isReady2 = false;
   }
   const bool wasBattle = dynamic_cast<const BattleLoading*>(currentLoading.get()) != nullptr;
-  busy_ = false;
   LoadingSceneEnd.Invoke();
   if (wasBattle) {
     OnLoadedBattle.Invoke();
@@ -180,6 +184,7 @@ void LoadingManager::End() {
   currentLoading.reset();
   SetActive(goTip, false);
   SetActive(loadingCamera, false);
+  busy_ = false;  // only now may the next load start: the handlers above still belong to this one
   CheckBotAction();
 }
 

@@ -130,6 +130,33 @@ TEST_F(LoadingDriverTest, ARequestDuringALoadIsRefusedAndKeepsTheRunningKind) {
   EXPECT_EQ(steps.size(), 99u);
 }
 
+TEST_F(LoadingDriverTest, ARequestFromTheEndHandlerIsRefusedUntilTheLoadHasEnded) {
+  UseKind(LoadingKind::MapLoading, false);
+  bool asked = false;
+  loading->LoadingSceneEnd.Subscribe([&] {
+    if (asked) return;
+    asked = true;
+    loading->LoadToScene(SceneID::Map, "");
+  });
+  hm::test::LogCapture log;
+  loading->LoadToScene(SceneID::Map, "");
+  StepUntil([&] { return Idle(); });
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(log.Count(hm::LogLevel::Warning), 1);
+  EXPECT_FALSE(camera->activeSelf());
+  loading->LoadToScene(SceneID::Map, "");
+  EXPECT_TRUE(loading->isLoading()) << "accepted once the load has ended";
+}
+
+TEST_F(LoadingDriverTest, WithoutTheOverlayOnlyTheStartIsRaised) {
+  hm::DestroyImmediate(overlay->sceneObject());
+  hm::test::LogCapture log;
+  loading->LoadToScene(SceneID::Map, "");
+  EXPECT_EQ(events, (std::vector<std::string>{"start"}));
+  EXPECT_EQ(log.Count(hm::LogLevel::Warning), 1);
+  EXPECT_TRUE(Idle());
+}
+
 TEST_F(LoadingDriverTest, SplashHasNoKindAndIsRefused) {
   hm::test::LogCapture log;
   loading->LoadToScene(SceneID::Splash, "");
