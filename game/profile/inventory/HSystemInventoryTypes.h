@@ -61,8 +61,6 @@ class InventoryServices {
   virtual void AddNewlyUnlockedGun(std::int32_t gunId) { (void)gunId; }
   // The shop rebuilds its list of items.
   virtual void RefreshShopItems() {}
-  // The profile written to the local store now (after a part upgrade).
-  virtual void SaveGameLocal() {}
 
   // The modal message box: texts already localised; yes / no may be empty (no button action).
   virtual void ShowMessageBox(HMessageType type, const std::string& title, const std::string& caption,

@@ -47,7 +47,7 @@ struct RecordingInventory : InventoryServices {
   std::vector<int> shotgunMonitor, collectorRegions, newlyUnlocked;
   std::vector<std::pair<int, int>> quests;
   std::vector<int> dailyQuests;
-  int gunMaster = 0, promoChecks = 0, shopRefreshes = 0, saves = 0, hides = 0;
+  int gunMaster = 0, promoChecks = 0, shopRefreshes = 0, hides = 0;
   int region = 1;
   bool storyBeforeShop = false, skipTutorial = false, npcTutorial = false;
   std::vector<std::int32_t> freeBoxes;
@@ -67,7 +67,6 @@ struct RecordingInventory : InventoryServices {
   std::int32_t CurActiveRegion() const override { return region; }
   void AddNewlyUnlockedGun(std::int32_t id) override { newlyUnlocked.push_back(id); }
   void RefreshShopItems() override { ++shopRefreshes; }
-  void SaveGameLocal() override { ++saves; }
   void ShowMessageBox(HMessageType type, const std::string& title, const std::string& caption,
                       std::function<void()> yes, std::function<void()> no) override {
     boxes.push_back({type, title, caption, std::move(yes), std::move(no)});

@@ -22,12 +22,14 @@ class RecordingSaveServices : public SaveServices {
  public:
   bool IsTutorialCanSave() const override { return tutorialCanSave; }
   void ShowProfileRepaired(const std::vector<std::string>& keys) override { told.push_back(keys); }
+  void ShowProgressNotSaved() override { ++toldNotSaved; }
   std::string CurrentEventCodeName() const override { return "ev9_"; }
   std::int32_t CurrentEventForm() const override { return form; }
 
   bool tutorialCanSave = true;
   std::int32_t form = 1;
   std::vector<std::vector<std::string>> told;
+  int toldNotSaved = 0;
 };
 
 // A store whose commits fail, as a full disk would.
@@ -251,6 +253,8 @@ TEST_F(SaveLoadTest, SaveGameWritesOnlyWhenAllowedAndKeepsTheMarkUntilCommitted)
   hm::Prefs::SetCurrent(&full);
   sys().SaveGame();
   EXPECT_TRUE(sys().isGameResourceChanged) << "a failed commit must be tried again";
+  sys().SaveGame();
+  EXPECT_EQ(services.toldNotSaved, 1) << "the player is told once";
   hm::Prefs::SetCurrent(&prefs);
   sys().SaveGame();
   EXPECT_FALSE(sys().isGameResourceChanged);
