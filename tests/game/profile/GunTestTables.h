@@ -50,7 +50,6 @@ struct RecordingInventory : InventoryServices {
   int gunMaster = 0, promoChecks = 0, shopRefreshes = 0, hides = 0;
   int region = 1;
   bool storyBeforeShop = false, skipTutorial = false, npcTutorial = false;
-  std::vector<std::int32_t> freeBoxes;
   struct Box {
     HMessageType type;
     std::string title, caption;
@@ -75,7 +74,6 @@ struct RecordingInventory : InventoryServices {
   bool IsFirstStoryBeforeGunShop() const override { return storyBeforeShop; }
   bool ConsumeSkipTutorial() override { return std::exchange(skipTutorial, false); }
   bool IsNpcTutorialPlaying() const override { return npcTutorial; }
-  std::vector<std::int32_t> FreeLootBoxIds() const override { return freeBoxes; }
 };
 
 // HSystem with recording services, a manual UTC clock and the tables a test serves.
