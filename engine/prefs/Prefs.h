@@ -97,10 +97,11 @@ class MemoryPrefsStore final : public PrefsBuffer {
 // after a save. Setting a key to the value it already holds costs nothing at the next Save.
 class SqlitePrefsStore final : public PrefsBuffer {
  public:
-  // Opens or creates the store at `path`, creating its folders. A file that cannot be opened or
-  // is corrupt is kept under "<name>.corrupt-YYYYMMDD-HHMMSS" and a fresh store is started; both
-  // are logged. When the file is only unavailable (locked, no folder) or not even a fresh file can
-  // be made, the file is left alone, the store works in memory and every Save fails (logged).
+  // Opens or creates the store at `path`, creating its folders. A file that is corrupt is kept
+  // under "<name>.corrupt-YYYYMMDD-HHMMSS" and a fresh store is started; both are logged. A file
+  // that cannot be written now (read-only file or folder, locked) is read without writing and
+  // left as it is, so the stored values are the ones used; saves fail (logged) and each Save
+  // tries again to open it for writing. A file that cannot even be read is never written over.
   static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& path);
   ~SqlitePrefsStore() override;  // Close()
   SqlitePrefsStore(const SqlitePrefsStore&) = delete;
@@ -111,12 +112,19 @@ class SqlitePrefsStore final : public PrefsBuffer {
   void Close();
 
   const std::filesystem::path& Path() const { return path_; }
+  // Open for writing now.
   bool IsOnDisk() const { return db_ != nullptr; }
 
  private:
   explicit SqlitePrefsStore(std::filesystem::path path) : path_(std::move(path)) {}
-  // Opens the file into this store; the reason on failure (fileAtFault_ says whose fault).
-  std::optional<std::string> TryOpen();
+  // Opens the file for writing into this store, reading its values when `load` is set; the reason
+  // on failure (fileAtFault_ says whether the file itself is damaged).
+  std::optional<std::string> TryOpen(bool load);
+  // Reads the file without writing anything beside it; false when it cannot be read at all.
+  bool LoadReadOnly();
+  void StartReadOnly(const std::string& why);
+  bool ReopenForWriting();
+  void Disconnect();
   bool Load(sqlite3* db, int* rc);
   bool Write(const std::string& key);
   bool Commit();
@@ -127,6 +135,8 @@ class SqlitePrefsStore final : public PrefsBuffer {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
   bool fileAtFault_ = false;
+  bool unread_ = false;  // the file exists but its values could not be read
+  bool closed_ = false;
 };
 
 // The process-wide store that game code uses. Until one is set it is an in-memory store.

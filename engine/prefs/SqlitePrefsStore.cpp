@@ -175,12 +175,51 @@ bool QuickCheck(sqlite3* db, int* rc, std::string* problem) {
   return ok;
 }
 
+// A file path as an SQLite URI path: only the characters the URI parser treats apart are escaped.
+std::string UriPath(const std::filesystem::path& path) {
+  std::string out;
+  for (const char c : std::filesystem::absolute(path).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      out += '%';
+      out += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+      out += kHex[static_cast<unsigned char>(c) & 0xf];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// The journal files beside the store that exist now.
+struct SideFiles {
+  bool wal = false;
+  bool shm = false;
+};
+
+SideFiles FindSideFiles(const std::filesystem::path& path) {
+  std::error_code ec;
+  return {std::filesystem::exists(path.string() + "-wal", ec), std::filesystem::exists(path.string() + "-shm", ec)};
+}
+
+// A reading connection makes journal files with the permissions of the store: left behind from a
+// read-only file they would stop every later start from writing, so the ones it made (and left
+// empty of changes) go again.
+void RemoveSideFilesMadeSince(const std::filesystem::path& path, SideFiles before) {
+  std::error_code ec;
+  const std::filesystem::path wal = path.string() + "-wal";
+  if (!before.wal && std::filesystem::file_size(wal, ec) == 0 && !ec) std::filesystem::remove(wal, ec);
+  if (!before.shm) std::filesystem::remove(path.string() + "-shm", ec);
+}
+
 }  // namespace
 
-std::optional<std::string> SqlitePrefsStore::TryOpen() {
+std::optional<std::string> SqlitePrefsStore::TryOpen(bool load) {
   fileAtFault_ = false;
   std::error_code ec;
   const bool existed = std::filesystem::exists(path_, ec);
+  // A file this process may not read is unavailable, not damaged: it is never moved aside.
+  if (existed && !std::ifstream(path_, std::ios::binary)) return "the file cannot be read";
   if (existed && !LooksLikeDatabase(path_)) {
     fileAtFault_ = true;
     return "not a database file";
@@ -192,10 +231,13 @@ std::optional<std::string> SqlitePrefsStore::TryOpen() {
     const OpenFailure f = Failure(c.db, rc, step);
     fileAtFault_ = f.fileAtFault && existed;
     Finalize();
-    values_.clear();
+    if (load) values_.clear();
     return f.why;
   };
   if (rc != SQLITE_OK) return fail("open");
+  // SQLite quietly falls back to reading a file it may not write; such a connection would also
+  // leave read-only journal files behind, so it is dropped before it reads anything.
+  if (sqlite3_db_readonly(c.db, "main") == 1) return "the file is read-only";
   sqlite3_busy_timeout(c.db, 100);
   // WAL keeps a save atomic with one sync per commit. synchronous=FULL syncs the WAL on every
   // commit: a save right after a purchase must survive a power cut, and saves come at break
@@ -208,7 +250,7 @@ std::optional<std::string> SqlitePrefsStore::TryOpen() {
     return problem.empty() ? why : "integrity check: " + problem;
   }
   if (!Exec(c.db, kSchema, &rc)) return fail("schema");
-  if (!Load(c.db, &rc)) return fail("load");
+  if (load && !Load(c.db, &rc)) return fail("load");
   rc = sqlite3_prepare_v3(c.db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)",
                           -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
   if (rc != SQLITE_OK) return fail("prepare");
@@ -217,6 +259,68 @@ std::optional<std::string> SqlitePrefsStore::TryOpen() {
   if (rc != SQLITE_OK) return fail("prepare");
   db_ = std::exchange(c.db, nullptr);
   return std::nullopt;
+}
+
+bool SqlitePrefsStore::LoadReadOnly() {
+  const SideFiles before = FindSideFiles(path_);
+  // Through the journal first; a folder that allows no journal files leaves only the file itself.
+  for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
+    bool loaded = false;
+    {
+      Connection c;
+      const std::string uri = "file:" + UriPath(path_) + query;
+      int rc = sqlite3_open_v2(uri.c_str(), &c.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(c.db, 100);
+        loaded = Load(c.db, &rc);
+      }
+    }
+    RemoveSideFilesMadeSince(path_, before);
+    if (loaded) {
+      if (before.wal && std::string_view(query).find("immutable") != std::string_view::npos) {
+        LogWarning("Preferences store " + Quoted(path_) + ": read without its journal; the last saves may be missing");
+      }
+      return true;
+    }
+    values_.clear();
+  }
+  return false;
+}
+
+void SqlitePrefsStore::StartReadOnly(const std::string& why) {
+  std::error_code ec;
+  const std::string name = "Preferences store " + Quoted(path_);
+  if (!std::filesystem::exists(path_, ec)) {
+    LogError(name + " could not be created (" + why +
+             "); preferences are kept in memory only and every save tries again");
+  } else if (LoadReadOnly()) {
+    LogError(name + " cannot be written (" + why +
+             "); its values were read and are kept as they are; saves fail until it can be written");
+  } else {
+    unread_ = true;
+    LogError(name + " could not be opened (" + why +
+             "); preferences are kept in memory only and the file is left alone");
+  }
+}
+
+bool SqlitePrefsStore::ReopenForWriting() {
+  const std::string name = Quoted(path_);
+  if (closed_) {
+    LogError("Preferences not saved: the store " + name + " is closed");
+    return false;
+  }
+  if (unread_) {
+    LogError("Preferences not saved: the store " + name + " could not be read, so it is not written over");
+    return false;
+  }
+  std::error_code ec;
+  if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
+  if (const std::optional<std::string> why = TryOpen(/*load=*/false)) {
+    LogError("Preferences not saved: the store " + name + " cannot be written (" + *why + ")");
+    return false;
+  }
+  LogInfo("Preferences store " + name + " can be written again");
+  return true;
 }
 
 bool SqlitePrefsStore::Load(sqlite3* db, int* rc) {
@@ -252,23 +356,19 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   if (ec) {
-    LogError("Preferences store " + Quoted(path) + ": cannot create its folder (" + ec.message() +
-             "); preferences are kept in memory only");
+    store->StartReadOnly("cannot create its folder: " + ec.message());
     return store;
   }
-  std::optional<std::string> why = store->TryOpen();
+  std::optional<std::string> why = store->TryOpen(/*load=*/true);
   if (why && store->fileAtFault_) {
     const std::filesystem::path aside = MoveAside(path);
     if (!aside.empty()) {
-      LogError("Preferences store " + Quoted(path) + " could not be opened (" + *why +
-               "); kept it as " + Quoted(aside) + " and started a fresh store");
-      why = store->TryOpen();
+      LogError("Preferences store " + Quoted(path) + " could not be opened (" + *why + "); kept it as " +
+               Quoted(aside) + " and started a fresh store");
+      why = store->TryOpen(/*load=*/true);
     }
   }
-  if (why) {
-    LogError("Preferences store " + Quoted(path) + " could not be opened (" + *why +
-             "); preferences are kept in memory only");
-  }
+  if (why) store->StartReadOnly(*why);
   return store;
 }
 
@@ -280,23 +380,28 @@ void SqlitePrefsStore::Finalize() {
   upsert_ = erase_ = nullptr;
 }
 
-void SqlitePrefsStore::Close() {
-  if (!db_) return;
-  Save();
+void SqlitePrefsStore::Disconnect() {
   Finalize();
   sqlite3_close(db_);
   db_ = nullptr;
 }
 
+void SqlitePrefsStore::Close() {
+  if (closed_) return;
+  Save();
+  closed_ = true;
+  Disconnect();
+}
+
 bool SqlitePrefsStore::Save() {
   if (!HasUnsavedChanges()) return true;
-  if (!db_) {
-    LogError("Preferences not saved: the store " + Quoted(path_) + " is not open");
-    return false;
-  }
+  if (!db_ && !ReopenForWriting()) return false;
   if (!Commit()) {
+    const int rc = sqlite3_extended_errcode(db_);
     LogError("Preferences not saved to " + Quoted(path_) + ": " + sqlite3_errmsg(db_));
     Exec(db_, "ROLLBACK");
+    // A connection that lost the right to write keeps failing; the next save opens a new one.
+    if ((rc & 0xff) == SQLITE_READONLY || (rc & 0xff) == SQLITE_CANTOPEN) Disconnect();
     return false;
   }
   ForgetChanges();

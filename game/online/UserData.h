@@ -19,7 +19,9 @@
 #include "game/online/ProfileRecords.h"
 #include "game/profile/InfoGun.h"
 
+namespace VIrizuzu {
 class GLootBox;  // a row of the loot-box table
+}
 
 namespace DataNetworkTransfer {
 
@@ -61,8 +63,11 @@ class UserData {
     std::int64_t time = 0;  // seconds of unlocking left while WAITING
     bool canReduceTime = true;
     std::int32_t countFreePerDay = 0;
-    std::shared_ptr<const GLootBox> gLootBox;  // cached table row; not saved
+    std::shared_ptr<const VIrizuzu::GLootBox> gLootBox;  // cached table row; not saved
 
+    // The box's table row (with the live event's fallback), looked up once and kept; none for an
+    // unknown id, which is looked up again on the next call.
+    std::shared_ptr<const VIrizuzu::GLootBox> GetConfig();
     // Forgets the cached row so that the next look-up reads the table again.
     void ResetConfig() { gLootBox.reset(); }
     // Gold to open the box at once: the full price, less an equal share for every completed

@@ -8,6 +8,7 @@
 #include "game/config/ConfigPacks.h"
 #include "game/config/ConfigRewards.h"
 #include "game/config/ConfigTimingGift.h"
+#include "game/config/GLootBoxConfig.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/online/BundleUtil.h"
 
@@ -96,6 +97,12 @@ std::span<const RegistryAccessor> ConfigManagerMeta::Accessors() {
       HM_REGISTRY_ACCESSOR(configTGItem),
       HM_REGISTRY_ACCESSOR(configTGFreeTime),
       HM_REGISTRY_ACCESSOR(configConvertEventLootBox),
+      HM_REGISTRY_ACCESSOR(configGLootBox),
+      HM_REGISTRY_ACCESSOR(configGLootboxItemRate),
+      HM_REGISTRY_ACCESSOR(configGLootboxModLevelRate),
+      HM_REGISTRY_ACCESSOR(configGLootBox_Event),
+      HM_REGISTRY_ACCESSOR(configGLootboxItemRate_Event),
+      HM_REGISTRY_ACCESSOR(configGLootboxModLevelRate_Event),
       HM_REGISTRY_ACCESSOR(configEventGunTrialReward),
       HM_REGISTRY_ACCESSOR(configEventGunTrialItemRequired),
       HM_REGISTRY_ACCESSOR(configForm3GachaBox),
@@ -523,6 +530,25 @@ std::shared_ptr<ConfigTimingGiftFreeTime> ConfigManagerMeta::configTGFreeTime() 
 
 std::shared_ptr<ConfigConvertEventLootBox> ConfigManagerMeta::configConvertEventLootBox() {
   return Cached<ConfigConvertEventLootBox>("converteventlootbox", "Config/LootBox/ConvertEventLootBox");
+}
+
+std::shared_ptr<GLootBoxConfig> ConfigManagerMeta::configGLootBox() {
+  return Cached<GLootBoxConfig>("glootbox", "Config/LootBox/glootbox");
+}
+std::shared_ptr<GLootBoxItemRateConfig> ConfigManagerMeta::configGLootboxItemRate() {
+  return Cached<GLootBoxItemRateConfig>("lootboxitemrate", "Config/LootBox/LootboxItemRate");
+}
+std::shared_ptr<GLootBoxModLevelRateConfig> ConfigManagerMeta::configGLootboxModLevelRate() {
+  return Cached<GLootBoxModLevelRateConfig>("lootboxmodlevelrate", "Config/LootBox/LootboxModLevelRate");
+}
+std::shared_ptr<GLootBoxConfig> ConfigManagerMeta::configGLootBox_Event() {
+  return Cached<GLootBoxConfig>("glootbox_event", "GlootBox_Event");
+}
+std::shared_ptr<GLootBoxItemRateConfig> ConfigManagerMeta::configGLootboxItemRate_Event() {
+  return Cached<GLootBoxItemRateConfig>("lootboxitemrate_event", "LootboxItemRate_Event");
+}
+std::shared_ptr<GLootBoxModLevelRateConfig> ConfigManagerMeta::configGLootboxModLevelRate_Event() {
+  return Cached<GLootBoxModLevelRateConfig>("lootboxmodlevelrate_event", "LootboxModLevelRate_Event");
 }
 
 std::shared_ptr<ConfigEventGunTrialReward> ConfigManagerMeta::configEventGunTrialReward() {

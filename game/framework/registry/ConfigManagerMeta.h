@@ -26,6 +26,9 @@ class ConfigTimingGiftItem;
 class ConfigTimingGiftFreeTime;
 class ConfigLootBox;
 class ConfigConvertEventLootBox;
+class GLootBoxConfig;
+class GLootBoxItemRateConfig;
+class GLootBoxModLevelRateConfig;
 class ConfigEventGunTrialReward;
 class ConfigEventGunTrialItemRequired;
 class ConfigForm3GachaBox;
@@ -135,6 +138,14 @@ class ConfigManagerMeta : public virtual ConfigRegistryCore {
   std::shared_ptr<ConfigTimingGiftItem> configTGItem();
   std::shared_ptr<ConfigTimingGiftFreeTime> configTGFreeTime();
   std::shared_ptr<ConfigConvertEventLootBox> configConvertEventLootBox();
+  // The battle chests, their draws' item rates and mod-level rates; the _Event set comes with the
+  // live event's bundle (bare asset names).
+  std::shared_ptr<GLootBoxConfig> configGLootBox();
+  std::shared_ptr<GLootBoxItemRateConfig> configGLootboxItemRate();
+  std::shared_ptr<GLootBoxModLevelRateConfig> configGLootboxModLevelRate();
+  std::shared_ptr<GLootBoxConfig> configGLootBox_Event();
+  std::shared_ptr<GLootBoxItemRateConfig> configGLootboxItemRate_Event();
+  std::shared_ptr<GLootBoxModLevelRateConfig> configGLootboxModLevelRate_Event();
   std::shared_ptr<ConfigEventGunTrialReward> configEventGunTrialReward();
   void configEventGunTrialReward(std::shared_ptr<ConfigEventGunTrialReward> table);
   std::shared_ptr<ConfigEventGunTrialItemRequired> configEventGunTrialItemRequired();

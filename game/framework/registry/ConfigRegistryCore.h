@@ -56,6 +56,7 @@ struct RegistryContext {
   std::function<bool()> isClickPlay;          // Play was pressed on the title screen
   std::function<int()> curMissionSelect;      // HSystem's current mission type (1 trial, 5 AR)
   std::function<int()> trialSuggestGun;       // suggested gun of the current trial battle
+  std::function<bool()> isValidEventTime;     // the live event's time window is open
 };
 
 class ConfigRegistryCore {
@@ -79,6 +80,8 @@ class ConfigRegistryCore {
   int LangUseByCountry() const { return context.langUseByCountry ? context.langUseByCountry() : 1; }
   bool IsClickPlay() const { return context.isClickPlay && context.isClickPlay(); }
   int CurMissionSelect() const { return context.curMissionSelect ? context.curMissionSelect() : 0; }
+  // No live event runs until the event controller says so.
+  bool IsValidEventTime() const { return context.isValidEventTime && context.isValidEventTime(); }
 
   // Whether `name` may name a table file from a table row: a plain file name (no folder, no "..",
   // not absolute, no back-slash or drive) that is one of `allowed`.

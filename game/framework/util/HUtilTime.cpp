@@ -37,8 +37,8 @@ std::string FullFromSeconds(std::int64_t seconds) {
   return Pad2(h) + " : " + Pad2(m) + " : " + Pad2(s);
 }
 
+// Only a duration below one tick reads as all zeros; under a second it is "00 : 00".
 std::string HoursMinutesSeconds(std::int64_t seconds) {
-  if (seconds < 1) return "00 : 00 : 00";
   const std::string hours = Pad2(seconds / 3'600);
   const std::string rest = Pad2(seconds % 3'600 / 60) + " : " + Pad2(seconds % 60);
   return hours == "00" ? rest : hours + " : " + rest;
@@ -99,7 +99,7 @@ std::string TimeToString(std::int64_t ticks) {
   return ticks < 1 ? "00 : 00 : 00" : HoursMinutesSeconds(ticks / TICKS_PER_SECOND);
 }
 
-std::string TimeToString(std::int32_t seconds) { return HoursMinutesSeconds(seconds); }
+std::string TimeToString(std::int32_t seconds) { return seconds < 1 ? "00 : 00 : 00" : HoursMinutesSeconds(seconds); }
 
 std::string SecondToShortString(std::int32_t seconds) { return Pad2(seconds / 60) + " : " + Pad2(seconds % 60); }
 

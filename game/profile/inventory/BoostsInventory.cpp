@@ -77,7 +77,7 @@ void HSystem::AddBoostItems(BoostItems boostItems, std::int32_t amount, bool inv
     isGameResourceChanged = true;
     GetValueBoostItemToTracker(boostItems, "A3", held);
     BoostMonitor_Receive(boostItems, "BuyWhenTrial");
-    BoostHooks().SaveGame();
+    SaveGame();
   } else {
     if (boostItems == BoostItems::NeverReload) idBoostSale(-1);
     ClearBoostTrials(boostItems);
@@ -135,7 +135,7 @@ void HSystem::EndBoostItemTrial(BoostItems boostItems, std::string_view desc) {
   isGameResourceChanged = true;
   SetValueBoostItemToTracker(boostItems, "D2" + std::string(desc), 0);
   BoostMonitor_Remove(boostItems, "EndTrial_" + std::string(desc));
-  BoostHooks().SaveGame();
+  SaveGame();
 }
 
 // ---- spending ----

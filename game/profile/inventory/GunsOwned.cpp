@@ -196,24 +196,32 @@ void HSystem::ConvertGunToRewards(const ItemConfig& itemConfig) {
   }
 }
 
+const std::vector<std::int32_t>& HSystem::GunOrder() const {
+  const std::shared_ptr<ConfigWeapon> table = ConfigManager::instance().configItem();
+  if (gunOrderTable_.lock() != table) {
+    gunOrder_.clear();
+    for (const auto& row : table->GetAllConfig()) gunOrder_.push_back(row->idItem);
+    gunOrderTable_ = table;
+  }
+  return gunOrder_;
+}
+
 std::int32_t HSystem::GetStrongestGunIdInStock(std::span<const std::int32_t> excludedIds) const {
-  const auto& rows = ConfigManager::instance().configItem()->GetAllConfig();
-  // Position 0 never counts: without a stronger gun the answer is the one at position 1.
-  for (std::size_t i = rows.size(); i-- > 1;) {
-    const std::int32_t id = rows[i]->idItem;
+  const std::vector<std::int32_t>& order = GunOrder();
+  for (std::size_t i = order.size(); i-- > 0;) {
+    const std::int32_t id = order[i];
     if (!userData.inventory.contains(id)) continue;
     if (std::find(excludedIds.begin(), excludedIds.end(), id) != excludedIds.end()) continue;
     return id;
   }
-  return rows.size() > 1 ? rows[1]->idItem : 0;
+  return order.size() > 1 ? order[1] : 0;
 }
 
 std::int32_t HSystem::GetCashOfferTypeForStrongestGunInStock() const {
-  const auto& rows = ConfigManager::instance().configItem()->GetAllConfig();
+  const std::vector<std::int32_t>& order = GunOrder();
   std::int32_t position = 1;
-  for (std::size_t i = rows.size(); i-- > 1;) {
-    const std::int32_t id = rows[i]->idItem;
-    if (id != kCrossbowGun && userData.inventory.contains(id)) {
+  for (std::size_t i = order.size(); i-- > 0;) {
+    if (order[i] != kCrossbowGun && userData.inventory.contains(order[i])) {
       position = static_cast<std::int32_t>(i);
       break;
     }

@@ -55,7 +55,6 @@ bool HSystem::UpgradeGun(InfoGun& gun, GunPartType part, const hm::Transform* bu
   std::int32_t balance = 0;
   switch (priceType) {
     case PriceType::PriceTypePay:
-      if (arrived) return false;  // collected for free, not bought again
       price = onItsWay ? std::clamp(next->SkipCostAt(*arrival, now), 0, std::max(0, next->skip_cost)) : next->gold;
       balance = payMoney();
       break;
@@ -94,7 +93,7 @@ bool HSystem::UpgradeGun(InfoGun& gun, GunPartType part, const hm::Transform* bu
 
   if (button) counterEffectPlace = {true, button->TransformPoint(kCounterOffsetAtButton)};
   isGameResourceChanged = true;
-  Inventory().SaveGameLocal();
+  SaveGameLocal(false);
   GunMasterChecking(gun);
   return true;
 }

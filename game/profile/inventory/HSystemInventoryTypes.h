@@ -48,7 +48,7 @@ inline constexpr std::int32_t kQuestRepairArmor = 28;
 inline constexpr std::int32_t kDailyQuestRepairArmor = 11;
 
 // What the inventory asks of the screens and managers around it (achievements, quests, world map,
-// shop, message box, tutorial, loot boxes, the local save). Every hook has a plain default, so the
+// shop, message box, tutorial). Every hook has a plain default, so the
 // profile works headless; the shell installs its own (HSystem::inventoryServices).
 class InventoryServices {
  public:
@@ -74,8 +74,6 @@ class InventoryServices {
   virtual void AddNewlyUnlockedGun(std::int32_t gunId) { (void)gunId; }
   // The shop rebuilds its list of items.
   virtual void RefreshShopItems() {}
-  // The profile written to the local store now (after a part upgrade).
-  virtual void SaveGameLocal() {}
 
   // The modal message box: texts already localised; yes / no may be empty (no button action).
   virtual void ShowMessageBox(HMessageType type, const std::string& title, const std::string& caption,
@@ -93,9 +91,6 @@ class InventoryServices {
   virtual bool IsFirstStoryBeforeGunShop() const { return false; }
   virtual bool ConsumeSkipTutorial() { return false; }
   virtual bool IsNpcTutorialPlaying() const { return false; }
-
-  // Ids of the loot boxes that give free boxes every day, in table order.
-  virtual std::vector<std::int32_t> FreeLootBoxIds() const { return {}; }
 };
 
 // Where the floating counter effect shows the next change: at `posShow` instead of its default

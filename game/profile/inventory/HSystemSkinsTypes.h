@@ -35,8 +35,6 @@ class BoostServices {
   virtual void RemoveNoReloadTrialIcon() {}
   // The device reports some internet reachability.
   virtual bool HasInternetStatus() const { return true; }
-  // The profile's save at a natural break point (SaveGame: writes only when the profile changed).
-  virtual void SaveGame() {}
 };
 
 // Boost kind -> its operation log (see HSystem::inventoryLoggers).

@@ -9,6 +9,7 @@
 #include "game/config/ConfigChallenge.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
+#include "game/config/GLootBoxConfig.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
@@ -132,7 +133,10 @@ void HSystem::FixedWrongEquipWeapon() {
 
 void HSystem::ResetFreeBoxTime() {
   userData.LootBoxSlots_NextFreeTime = {};
-  for (const std::int32_t id : Inventory().FreeLootBoxIds()) userData.LootBoxSlots_NextFreeTime[id] = {0, 0};
+  const std::shared_ptr<GLootBoxConfig> boxes = ConfigManager::instance().configGLootBox();
+  for (const auto& box : *boxes) {
+    if (box->freePerDay > 0) userData.LootBoxSlots_NextFreeTime[box->id] = {0, 0};
+  }
 }
 
 }  // namespace VIrizuzu

@@ -54,15 +54,26 @@ bool HSystem::LoadGameLocal() {
   return true;
 }
 
+// The keys in the order the game has always read them, so that the change events raised on the way
+// find the profile as far loaded as their listeners expect.
 void HSystem::ReadProfile(ProfileReader& in) {
   UserData& u = userData;
-  // First, so that the hooks and repairs below see them loaded.
-  PlainProfileKeys(in, *this);
+  const auto plain = [&](PlainKeys group) { PlainProfileKeys(in, *this, group); };
+  const auto intPairs = [&](std::string_view key, OrderedMap<std::int32_t, std::int32_t>& field) {
+    return in.Text(key, [&](std::string_view t) { field = tf::ReadPairs<std::int32_t, std::int32_t>(t); });
+  };
+  const auto longPairs = [&](std::string_view key, OrderedMap<std::int32_t, std::int64_t>& field) {
+    in.Text(key, [&](std::string_view t) { field = tf::ReadPairs<std::int32_t, std::int64_t>(t); });
+  };
+  std::string text;
 
   // identity
+  plain(PlainKeys::Identity);
   if (!in.String("woid", u._woid) && !u._ggid.empty()) u._woid = u._ggid;
+  plain(PlainKeys::IdentityRest);
 
-  // wallet and progress
+  // account, wallet and progress (through the properties, so their change events fire)
+  plain(PlainKeys::Account);
   in.Text("gameMoney", [&](std::string_view t) { u.gameMoney = Currency(t); });
   in.Text("payMoney", [&](std::string_view t) { u.payMoney = Currency(t); });
   in.Text("pvpMedal", [&](std::string_view t) { u.pvpMedal = Currency(t); });
@@ -72,20 +83,24 @@ void HSystem::ReadProfile(ProfileReader& in) {
   in.Int("XP_pvp", [this](std::int32_t v) { XP_pvp(v); });
   in.Int("grenadesCount", [this](std::int32_t v) { grenadesCount(v); });
   in.Int("aidKitCount", [this](std::int32_t v) { aidKitCount(v); });
+  in.Long("lastLocalTimePlaying", u.lastLocalTimePlaying);
 
   // settings and tutorial
-  in.Long("lastLocalTimePlaying", u.lastLocalTimePlaying);
+  plain(PlainKeys::Settings);
   if (in.Text("curStepStories", [&](std::string_view t) { u.curStepStories = tf::ReadIntList(t); })) {
     SaveHooks().LoadDataTutorial();
   }
 
   // unlocks
+  plain(PlainKeys::Unlocks);
   in.Int("CurMissionSniper", u.CurMissionSniper);
   u.CurMissionSniper = std::max(u.CurMissionSniper, 1);
 
   // sales, trials, endless
   in.Int("idGunSale", [this](std::int32_t v) { idGunSale(v); });
+  plain(PlainKeys::SaleTimes);
   in.Int("idBoostSale", [this](std::int32_t v) { idBoostSale(v); });
+  plain(PlainKeys::Sales);
   in.Text("MissionTriggerTrial", [&](std::string_view t) { u.MissionTriggerTrial = tf::ReadIntList(t); });
 
   // the older per-gun endless counts become the first of two counters
@@ -98,9 +113,6 @@ void HSystem::ReadProfile(ProfileReader& in) {
   in.Text("EndlessGunUsed_v2", [&](std::string_view t) { u.EndlessGunUsed_v2 = tf::ReadIntArrayMap(t); });
 
   // missions and inventories
-  const auto intPairs = [&](std::string_view key, OrderedMap<std::int32_t, std::int32_t>& field) {
-    return in.Text(key, [&](std::string_view t) { field = tf::ReadPairs<std::int32_t, std::int32_t>(t); });
-  };
   intPairs("challengeMode_missions", u.challengeMode_missions);
   in.Text("CutSceneMapPlayed", [&](std::string_view t) { u.CutSceneMapPlayed = tf::ReadIntList(t); });
   in.Text("upgradeDeliveryTime", [&](std::string_view t) { u.upgradeDeliveryTime = tf::ReadDeliveries(t); });
@@ -116,23 +128,26 @@ void HSystem::ReadProfile(ProfileReader& in) {
     DicMissionChange.Invoke();
   }
   in.Text("armor", [&](std::string_view t) { u.armor = tf::ReadArmours(t); });
+  plain(PlainKeys::Armour);
 
   // boosts over a fresh default table
   in.Text("inventoryBoostItem", [&](std::string_view t) {
-    const auto parts = GFramework::SplitKeepingEmpty(t, '|');
-    auto stored = tf::ReadPairs<std::int32_t, std::int32_t>(t);
     InitDefaultBoost(u.inventoryBoostItem);
-    if (parts.size() < 3) return;
-    for (const auto& [boost, count] : stored) u.inventoryBoostItem[boost] = count;
+    tf::ReadPairsOver(t, u.inventoryBoostItem);
   });
+  // The owned guns are read on first use; a text that cannot be read is found now, while the
+  // store can still be kept aside as it is.
+  in.Text("gunstore", [](std::string_view t) { (void)tf::ReadGuns(t); });
 
-  // events, achievements, quests, spins and offers
+  // events, achievements, quests, spins, offers and skins
+  plain(PlainKeys::EventData);
   in.Text("eventItems", [&](std::string_view t) { u.eventItems = tf::ReadPairs<std::string, std::int32_t>(t); });
   in.Text("listAchievementId", [&](std::string_view t) { u.listAchievedId = tf::ReadIntList(t); });
   in.Text("listBattleWaitInit", [&](std::string_view t) { u.listBattleWaitInit = tf::ReadIntList(t); });
   in.Text("currAchievementData", [&](std::string_view t) { u.currAchievementData = tf::ReadAchievementCounts(t); });
   in.Text("currAchievementActive",
           [&](std::string_view t) { u.currAchievementActive = tf::ReadFlagMap<AchievementType>(t); });
+  plain(PlainKeys::Offers);
   in.Int("currSkull", [this](std::int32_t v) { currSkull(v); });
   in.Text("questMissionData", [&](std::string_view t) { u.questMissionData = tf::ReadQuests(t); });
   in.Text("questReceivedStatus", [&](std::string_view t) { u.questReceivedStatus = tf::ReadFlagMap<std::int32_t>(t); });
@@ -150,9 +165,6 @@ void HSystem::ReadProfile(ProfileReader& in) {
   in.Text("boughtRecommendPack", [&](std::string_view t) { u.boughtRecommendPack = tf::ReadRecommendPacks(t); });
   in.Text("ignoredRecommendPack", [&](std::string_view t) { u.ignoredRecommendPack = tf::ReadRecommendPacks(t); });
   intPairs("boughtLimitedPacks", u.boughtLimitedPacks);
-  const auto longPairs = [&](std::string_view key, OrderedMap<std::int32_t, std::int64_t>& field) {
-    in.Text(key, [&](std::string_view t) { field = tf::ReadPairs<std::int32_t, std::int64_t>(t); });
-  };
   longPairs("serverTimeStartDailyPacks", u.serverTimeStartDailyPacks);
   longPairs("localTimeStartDailyPacks", u.localTimeStartDailyPacks);
   longPairs("localTimeLastDailyPacks", u.localTimeLastDailyPacks);
@@ -163,7 +175,7 @@ void HSystem::ReadProfile(ProfileReader& in) {
   in.Text("gunSkinData", [&](std::string_view t) { u.gunSkinData = tf::ReadSkins(t, InitDefaultGunSkin()); });
 
   // the rifle's first skin
-  RepairRifleSkin();
+  RepairRifleSkin(in);
 
   // live event and mini event
   ReadEventKeys(in);
@@ -172,24 +184,29 @@ void HSystem::ReadProfile(ProfileReader& in) {
 
   // regions and mods
   in.Text("regionStoreDatas", [&](std::string_view t) { u.regionStoreDatas = tf::ReadRegions(t); });
-  std::string text;
   if (in.String("modEquip", text)) SaveHooks().ApplyModEquip(text);
   if (in.String("modInventoryData", text)) SaveHooks().ApplyModInventory(text);
 
   // gear, rankings, spins, language
   intPairs("gearInventory", u.gearInventory);
   intPairs("gearEquiped", u.gearEquiped);
+  plain(PlainKeys::Gear);
+  plain(PlainKeys::Spins);
   in.Text("playFreeSpinCounter", [&](std::string_view t) { CopyInto(u.playFreeSpinCounter, tf::ReadIntArray(t)); });
   in.Text("playGoldSpinCounter", [&](std::string_view t) { CopyInto(u.playGoldSpinCounter, tf::ReadIntArray(t)); });
   isLoadedCountry = true;
 
   // social and session
+  plain(PlainKeys::Social);
   in.Text("usedGiftCode", [&](std::string_view t) { u.usedGiftCode = tf::ReadStringList(t); });
   in.Int("SessionId", [&](std::int32_t v) {
     u.sessionId = v == std::numeric_limits<std::int32_t>::max() ? v : v + 1;
   });
+  plain(PlainKeys::Session);
+  plain(PlainKeys::SystemSession);
 
   // previews, daily quests, loot boxes
+  plain(PlainKeys::Previews);
   in.Text("inventoryOverHeat",
           [&](std::string_view t) { u.inventoryOverHeat = tf::ReadPairs<std::int32_t, std::string>(t); });
   in.Text("dailyQuestData", [&](std::string_view t) {
@@ -202,8 +219,10 @@ void HSystem::ReadProfile(ProfileReader& in) {
   in.Text("lootBoxFreeTimeInfo", [&](std::string_view t) { u.LootBoxSlots_NextFreeTime = tf::ReadFreeBoxes(t); });
 
   // ads and A/B groups
+  plain(PlainKeys::Ads);
   u.isNewAdsWordMap = true;
   in.Bool("IsNewAdsWordMap", u.isNewAdsWordMap);
+  plain(PlainKeys::AbTesting);
   in.Text("abTestingInfo", [&](std::string_view t) { u.abTestingInfo = tf::ReadPairs<std::string, std::string>(t); });
   u.isTriggerBannerAdsStart = false;
   in.Bool("triggerInterstitialAdsStart", u.isTriggerBannerAdsStart);
@@ -214,6 +233,7 @@ void HSystem::ReadProfile(ProfileReader& in) {
     listToInviteByUniqueId.clear();
     for (std::string_view id : GFramework::SplitDroppingEmpty(u.friendlist->strInvitedList, ';')) listToInviteByUniqueId.emplace_back(id);
   }
+  plain(PlainKeys::Friends);
   in.Text("getRewardsFriendsInfo", [&](std::string_view t) { CopyInto(u.getRewardsFriendsInfo, tf::ReadIntArray(t)); });
   in.Text("otherInviterList", [&](std::string_view t) { u.otherInviterList = tf::ReadStringList(t); });
 
@@ -225,16 +245,18 @@ void HSystem::ReadProfile(ProfileReader& in) {
   LoadBoostItemToTracker("Local");
 
   // challenge mode, tracking, gloves, AR
+  plain(PlainKeys::Challenge);
   in.Text("listHandSkin", [&](std::string_view t) { u.listHandSkin = tf::ReadIntList(t); });
   in.Int("curHandSkin", u.curHandSkin);
   u.curHandSkin = std::max(u.curHandSkin, 0);
+  plain(PlainKeys::Arcade);
 
   // action points, then their repairs against the table
   if (in.String("listAPTypes", text)) {
     u.AP.clear();
     for (std::string_view type : GFramework::SplitDroppingEmpty(text, ';')) {
       ActionPoint pool;
-      pool.LoadLocal(type);
+      pool.LoadLocal(type, &in);
       u.AP.push_back(pool);
     }
   }
@@ -246,14 +268,15 @@ void HSystem::ReadProfile(ProfileReader& in) {
           [&](std::string_view t) { u.recommendGunStatus = tf::ReadPairs<std::string, std::int32_t>(t); });
   in.Text("getDroneFromLootBox", [&](std::string_view t) { u.getDroneFromLootBox = tf::ReadIntList(t); });
   intPairs("getGunFromLootBox", u.getGunFromLootBox);
+  plain(PlainKeys::Rest);
 }
 
-void HSystem::RepairRifleSkin() {
+void HSystem::RepairRifleSkin(ProfileReader& in) {
   UserData& u = userData;
   if (!u.gunSkinInfo.contains("AK47")) return;
   SkinData* rifle = u.gunSkinData.find("AK47");
   if (!rifle) {
-    hm::LogError("Profile: the rifle has a skin entry but no skin record; nothing repaired");
+    in.Unreadable("gunSkinData", "the rifle has a skin entry but no skin record");
     return;
   }
   // Once: the part is given only while skin 1 holds none, not again on every load.

@@ -1,5 +1,6 @@
 // Writing the profile to the preferences store: every key in a fixed order, one commit per save.
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -69,7 +70,10 @@ bool HSystem::SaveGameLocal(bool forceSave) {
   }
   WriteProfile();
   const bool committed = hm::Prefs::Current().Save();
-  if (!committed) hm::LogError("Profile: the store did not commit the save; the profile stays marked changed");
+  if (!committed) {
+    hm::LogError("Profile: the store did not commit the save; the profile stays marked changed");
+    if (!std::exchange(toldProgressNotSaved_, true)) SaveHooks().ShowProgressNotSaved();
+  }
   CheckProblemBoostItemWhenLocalSave();
   return committed;
 }

@@ -182,6 +182,15 @@ OrderedMap<K, V> ReadPairs(std::string_view text) {
   return out;
 }
 
+void ReadPairsOver(std::string_view text, OrderedMap<std::int32_t, std::int32_t>& map) {
+  const auto parts = SplitKeepingEmpty(text, '|');
+  if (parts.size() < 3) return;
+  std::vector<std::pair<std::int32_t, std::int32_t>> read;
+  const std::size_t pairs = (parts.size() - 1) / 2;
+  for (std::size_t i = 0; i < 2 * pairs; i += 2) read.emplace_back(ParseInt(parts[i]), ParseInt(parts[i + 1]));
+  for (const auto& [key, value] : read) map.insert_or_assign(key, value);
+}
+
 template std::string Pairs(const OrderedMap<std::int32_t, std::int32_t>&);
 template std::string Pairs(const OrderedMap<std::int32_t, std::int64_t>&);
 template std::string Pairs(const OrderedMap<std::int32_t, std::string>&);
@@ -350,7 +359,7 @@ OrderedMap<std::int32_t, InfoArmor> ReadArmours(std::string_view text) {
   OrderedMap<std::int32_t, InfoArmor> out;
   const auto parts = SplitDroppingEmpty(text, '|');
   for (std::size_t i = 0; i + 2 < parts.size(); i += 3) {
-    out.insert_or_assign(ParseInt(parts[i]), InfoArmor{ParseInt(parts[i + 1]), ParseInt(parts[i + 2])});
+    AddNew(out, ParseInt(parts[i]), InfoArmor{ParseInt(parts[i + 1]), ParseInt(parts[i + 2])}, "armour");
   }
   return out;
 }
@@ -375,7 +384,8 @@ DataNetworkTransfer::GunMap ReadGuns(std::string_view text) {
     std::vector<std::int32_t> levels;
     for (std::size_t p = 1; p < kGroup; ++p) levels.push_back(ParseInt(parts[i + p]));
     gun.set_part_levels(levels);
-    out.insert_or_assign(gun.gun_id, std::move(gun));
+    const std::int32_t id = gun.gun_id;
+    AddNew(out, id, std::move(gun), "guns");
   }
   return out;
 }

@@ -65,6 +65,9 @@ template <class K, class V>
 std::string Pairs(const OrderedMap<K, V>& map);
 template <class K, class V>
 OrderedMap<K, V> ReadPairs(std::string_view text);
+// Int pairs written over `map`, a repeated key replacing the earlier value; nothing changes for
+// fewer than three parts, nor when a number does not parse (then it throws).
+void ReadPairsOver(std::string_view text, OrderedMap<std::int32_t, std::int32_t>& map);
 
 // Achievement counts "type:count|" and flag maps "key:True|" (wrong field counts skipped; a later
 // repeat wins).

@@ -16,6 +16,9 @@
 #include "game/online/FBType.h"
 
 namespace VIrizuzu {
+
+class ProfileReader;
+
 // The pool kinds of the action-point table; also the pools' positions in the profile list.
 enum class ActionPointType : std::int32_t { MAIN = 0, FARM = 1 };
 }  // namespace VIrizuzu
@@ -82,8 +85,9 @@ struct ActionPoint {
 
   // Text form in the preferences store: five keys suffixed with the kind; nothing for an unset pool.
   void SaveLocal() const;
-  // Reads the five keys suffixed with `apType`; a missing key leaves the field as it is.
-  void LoadLocal(std::string_view apType);
+  // Reads the five keys suffixed with `apType`; a missing key leaves the field as it is, and so
+  // does a value that does not read, which is noted with `in` when given (else logged).
+  void LoadLocal(std::string_view apType, VIrizuzu::ProfileReader* in = nullptr);
 
   // 0: kind, 1: current, 2: maximum (integers), 3: recharge time (32-bit float), 4: checkpoint (long).
   FBBytes ToBinary() const;

@@ -11,6 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "game/framework/util/HUtilTime.h"
+#include "game/profile/save/ProfileStore.h"
+#include "game/shell/HSystem.h"
 #include "game/profile/wallet/ActionPoint.h"
 
 namespace {
@@ -47,8 +49,9 @@ std::int64_t ActionPoint::baseRemoteTimer() const {
 bool ActionPoint::UpdateRecharge() { return Recharge(baseTimer(), TIME_UNIT); }
 
 bool ActionPoint::UpdateRechargeFromRemoteServer() {
-  // The world map refreshes its bars from APChange-like listeners of its own; nothing to tell here.
-  return Recharge(baseRemoteTimer(), TIME_REMOTE_UNIT);
+  const bool refilled = Recharge(baseRemoteTimer(), TIME_REMOTE_UNIT);
+  if (VIrizuzu::HSystem::IsInstanceValid()) VIrizuzu::HSystem::instance()->RefreshEnergyBar(typeAP);
+  return refilled;
 }
 
 void ActionPoint::StartRecharge() {
@@ -93,7 +96,7 @@ void ActionPoint::SaveLocal() const {
   store.SetString(Key(LOCAL_STR_KEY_CHECKPOINT_LAST_RECHARGE, suffix), std::to_string(checkpointLastRecharge));
 }
 
-void ActionPoint::LoadLocal(std::string_view apType) {
+void ActionPoint::LoadLocal(std::string_view apType, VIrizuzu::ProfileReader* in) {
   const hm::PrefsStore& store = hm::Prefs::Current();
   const auto readInt = [&](std::string_view prefix, std::int32_t& field) {
     const std::string key = Key(prefix, apType);
@@ -102,9 +105,9 @@ void ActionPoint::LoadLocal(std::string_view apType) {
   const auto readText = [&](std::string_view prefix, auto& field) {
     const std::string key = Key(prefix, apType);
     if (!store.HasKey(key)) return;
-    if (!ParseDecimal(store.GetString(key), field)) {
-      hm::LogWarning("Energy pool: stored \"" + key + "\" is not a whole number; kept " + std::to_string(field));
-    }
+    if (ParseDecimal(store.GetString(key), field)) return;
+    if (in) in->Unreadable(key, "not a whole number");
+    else hm::LogWarning("Energy pool: stored \"" + key + "\" is not a whole number; kept " + std::to_string(field));
   };
   readInt(LOCAL_STR_KEY_TYPE, typeAP);
   readInt(LOCAL_STR_KEY_CUR_AP, curAP);

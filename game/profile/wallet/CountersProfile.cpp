@@ -88,7 +88,7 @@ void HSystem::CallEnterGameTrigger() {
   hooks.Sniperhandler(false);
   hooks.InitTutorial();
   hooks.InitAds();
-  hooks.SaveGameLocal(false);
+  SaveGameLocal(false);
 }
 
 // ---- recall reward ----

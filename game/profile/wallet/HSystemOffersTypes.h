@@ -76,8 +76,6 @@ class OfferServices {
     (void)type;
     return {};
   }
-  // Seconds the special cash pack stays on offer once opened.
-  virtual std::int64_t SpecialCashPackTimelife() const { return 0; }
   // The bank empties its special-cash sale label.
   virtual void ClearSpecialCashSaleLabel() {}
 
@@ -87,7 +85,7 @@ class OfferServices {
   virtual void QueueRecallRewardPopup(const NotificationRecord& record) { (void)record; }
 
   // Steps of entering the game: the A/B groups (offline when forced), the world map's sniper
-  // handler, the tutorial manager, the ads and the local save without forcing.
+  // handler, the tutorial manager, and the ads (the profile then saves itself).
   virtual void InitABTesting(ABTestingManager& manager, bool forceOffline) {
     (void)forceOffline;
     manager.isInit = true;
@@ -95,7 +93,6 @@ class OfferServices {
   virtual void Sniperhandler(bool isForceActive) { (void)isForceActive; }
   virtual void InitTutorial() {}
   virtual void InitAds() {}
-  virtual void SaveGameLocal(bool force) { (void)force; }
 };
 
 }  // namespace VIrizuzu

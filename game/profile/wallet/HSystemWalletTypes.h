@@ -61,6 +61,8 @@ class WalletServices {
   virtual std::int32_t GunTrialEventWeek() const { return 0; }
   virtual void GunTrialUpdateCurrentScore() {}
   virtual void GunTrialUpdateData() {}
+  // The world map's bar of that pool kind shows the pool again (once the map exists).
+  virtual void RefreshEnergyBar(std::int32_t apType) { (void)apType; }
 };
 
 // The signed amount of the last change per currency, for the floating change effect; the effect

@@ -6,6 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "game/config/ConfigOffers.h"
+#include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -142,7 +143,7 @@ bool HSystem::IsSpecialCashPackVisible() const {
   const std::int64_t opened = userData.lastTimeOpenSpecialCashPack;
   if (opened == 0) return false;
   const std::int64_t elapsed = hm::AddTicks(hm::Clock::LocalTicks(), -opened);
-  return elapsed < hm::MulTicks(OfferHooks().SpecialCashPackTimelife(), hm::kTicksPerSecond);
+  return elapsed < hm::MulTicks(ConfigManager::instance().specialCashPackTimelife, hm::kTicksPerSecond);
 }
 
 std::vector<RecommendPackID> HSystem::GetSpecialCashPackFromUserData() const {

@@ -21,7 +21,10 @@ using Bytes = std::vector<std::uint8_t>;
 void Put(Bytes& b, std::uint32_t v, int n) {
   for (int i = 0; i < n; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
-void Tag(Bytes& b, const char* t) { b.insert(b.end(), t, t + 4); }
+// One byte at a time: GCC 12 at -O3 warns falsely (-Wstringop-overflow) on a range insert here.
+void Tag(Bytes& b, const char* t) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(t[i]));
+}
 
 struct Fmt {
   std::uint16_t tag = 1;

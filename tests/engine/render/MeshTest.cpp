@@ -63,7 +63,8 @@ TEST(MeshTest, MalformedFilesAreRefused) {
   huge[8] = huge[9] = huge[10] = 0xFF;  // vertex count far beyond the file
   EXPECT_ANY_THROW(Mesh::ParseBinary(huge));
   auto badIndex = bin;
-  badIndex[badIndex.size() - 4] = 9;
+  ASSERT_GE(badIndex.size(), 4u);
+  badIndex.at(badIndex.size() - 4) = 9;  // checked: GCC 12 at -O3 warns falsely (-Warray-bounds) on []
   EXPECT_ANY_THROW(Mesh::ParseBinary(badIndex));
 }
 

@@ -33,6 +33,8 @@ TEST(UtilTimeText, DurationTextsFromTicks) {
       {TimeToStringFull, kDay * S, "1d 00:00:00"},
       {TimeToStringFull, kDay * S - 1, "23 : 59 : 59"},
       {TicksToString, 0, "00 : 00 : 00"},
+      {TicksToString, 1, "00 : 00"},
+      {TicksToString, S - 1, "00 : 00"},
       {TicksToString, -5 * S, "00 : 00 : 00"},
       {TicksToString, 3725 * S, "01 : 02 : 05"},
       {TicksToString, 125 * S, "02 : 05"},

@@ -17,11 +17,9 @@ class RecordingBoostServices : public BoostServices {
  public:
   void RemoveNoReloadTrialIcon() override { ++iconsRemoved; }
   bool HasInternetStatus() const override { return internet; }
-  void SaveGame() override { ++saves; }
 
   bool internet = true;
   int iconsRemoved = 0;
-  int saves = 0;
 };
 
 class BoostTrialTest : public ProfileFixture {
@@ -29,6 +27,7 @@ class BoostTrialTest : public ProfileFixture {
   BoostTrialTest() {
     sys().boostServices = &services;
     sys().isNetworkAvailable_private = true;
+    AllowSaving();
   }
   ~BoostTrialTest() override { sys().boostServices = nullptr; }
 
@@ -54,8 +53,8 @@ TEST_F(BoostTrialTest, BuyingAPermanentBoostOnATimedTrialEndsTheTrialAndKeepsThe
   EXPECT_EQ(sys().idBoostSale(), -1);
   EXPECT_EQ(saleChanges, 1);
   EXPECT_EQ(services.iconsRemoved, 1);
-  EXPECT_EQ(services.saves, 1);
-  EXPECT_TRUE(sys().isGameResourceChanged);
+  EXPECT_EQ(prefs.SaveCount(), 1);
+  EXPECT_FALSE(sys().isGameResourceChanged) << "saved";
 }
 
 TEST_F(BoostTrialTest, OtherBoostsAddUpAndSaturate) {
@@ -70,7 +69,7 @@ TEST_F(BoostTrialTest, OtherBoostsAddUpAndSaturate) {
   sys().AddBoostItems(B::DoubleGold, 1);
   EXPECT_EQ(Count(B::DoubleGold), 1);
   EXPECT_EQ(sys().GetTimeOfTrialBoost(B::DoubleGold), 0);
-  EXPECT_EQ(services.saves, 0);
+  EXPECT_EQ(prefs.SaveCount(), 0);
 }
 
 TEST_F(BoostTrialTest, ShopItemIdsNameTheBoostKinds) {
@@ -171,7 +170,7 @@ TEST_F(BoostTrialTest, ATimedTrialRunsToItsLocalEndAndEndsWithASave) {
   sys().EndBoostItemTrial(B::DoubleGold, "");
   EXPECT_EQ(Count(B::DoubleGold), 0);
   EXPECT_FALSE(HasTimedTrial(B::DoubleGold));
-  EXPECT_EQ(services.saves, 1);
+  EXPECT_EQ(prefs.SaveCount(), 1);
 }
 
 TEST_F(BoostTrialTest, TimedTrialsBecomeThreeBattleTrialsWithoutCuttingALongerOne) {
@@ -189,6 +188,7 @@ TEST_F(BoostTrialTest, TimedTrialsBecomeThreeBattleTrialsWithoutCuttingALongerOn
 }
 
 TEST_F(BoostTrialTest, TheOperationLogRecordsOnlyWhileOpen) {
+  sys().isDataLoadOK = false;  // a save would close the log of a boost at 0
   sys().inventoryLoggers[B::NeverReload] = "S:NeverReload;Local;IS:False;";
   sys().AddBoostItems(B::NeverReload, 1);      // set D3
   sys().SubBoostItems(B::NeverReload, 1);      // get A4

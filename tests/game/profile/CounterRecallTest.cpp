@@ -27,7 +27,6 @@ class RecordingOffers : public OfferServices {
   void Sniperhandler(bool isForceActive) override { steps.push_back(isForceActive ? "sniper on" : "sniper"); }
   void InitTutorial() override { steps.push_back("tutorial"); }
   void InitAds() override { steps.push_back("ads"); }
-  void SaveGameLocal(bool force) override { steps.push_back(force ? "save forced" : "save"); }
 
   std::vector<NotificationRecord> popups;
   std::vector<std::string> steps;
@@ -35,7 +34,10 @@ class RecordingOffers : public OfferServices {
 
 class CounterRecallTest : public ProfileFixture {
  protected:
-  CounterRecallTest() : scoped_(clock) { sys().offerServices = &offers; }
+  CounterRecallTest() : scoped_(clock) {
+    sys().offerServices = &offers;
+    AllowSaving();
+  }
   ~CounterRecallTest() override { sys().offerServices = nullptr; }
 
   // Recall rows (days, gold, cash) titled "T<days>".
@@ -125,7 +127,8 @@ TEST_F(CounterRecallTest, TheEntryTriggerRunsOncePerSetting) {
   sys().CallEnterGameTrigger();
   sys().CallEnterGameTrigger();
   EXPECT_FALSE(sys()._callEnterGameTrigger);
-  EXPECT_EQ(offers.steps, (std::vector<std::string>{"ab offline", "sniper", "tutorial", "ads", "save"}));
+  EXPECT_EQ(offers.steps, (std::vector<std::string>{"ab offline", "sniper", "tutorial", "ads"}));
+  EXPECT_EQ(prefs.SaveCount(), 1);
   EXPECT_EQ(sys().trk_totalSessionPerDay, 1);
   EXPECT_TRUE(sys().userData.abTestingManager.isInit);
 
@@ -137,7 +140,8 @@ TEST_F(CounterRecallTest, TheEntryTriggerRunsOncePerSetting) {
   // An initialised A/B manager is not initialised again.
   sys()._callEnterGameTrigger = true;
   sys().CallEnterGameTrigger();
-  EXPECT_EQ(offers.steps.size(), 9u);
+  EXPECT_EQ(offers.steps.size(), 7u);
+  EXPECT_EQ(prefs.SaveCount(), 2);
   EXPECT_EQ(sys().trk_totalSessionPerDay, 2);
   EXPECT_EQ(sys().userData.curArmor, 4);
 }

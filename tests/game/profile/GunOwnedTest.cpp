@@ -184,7 +184,10 @@ TEST_F(GunOwnedTest, GunWonAgainPaysItsConversionRow) {
 TEST_F(GunOwnedTest, StrongestGunInStockFollowsTheWeaponTableOrder) {
   const std::vector<std::int32_t> none;
   sys().userData.inventory[1] = 0;
-  EXPECT_EQ(sys().GetStrongestGunIdInStock(none), 2);  // only position 0 owned: position 1
+  EXPECT_EQ(sys().GetStrongestGunIdInStock(none), 1);  // position 0 counts too
+  sys().userData.inventory.erase(1);
+  EXPECT_EQ(sys().GetStrongestGunIdInStock(none), 2);  // none owned: position 1
+  sys().userData.inventory[1] = 0;
   EXPECT_EQ(sys().GetCashOfferTypeForStrongestGunInStock(), 0);
 
   sys().userData.inventory[18] = 0;

@@ -47,10 +47,9 @@ struct RecordingInventory : InventoryServices {
   std::vector<int> shotgunMonitor, collectorRegions, newlyUnlocked;
   std::vector<std::pair<int, int>> quests;
   std::vector<int> dailyQuests;
-  int gunMaster = 0, promoChecks = 0, shopRefreshes = 0, saves = 0, hides = 0;
+  int gunMaster = 0, promoChecks = 0, shopRefreshes = 0, hides = 0;
   int region = 1;
   bool storyBeforeShop = false, skipTutorial = false, npcTutorial = false;
-  std::vector<std::int32_t> freeBoxes;
   struct Box {
     HMessageType type;
     std::string title, caption;
@@ -67,7 +66,6 @@ struct RecordingInventory : InventoryServices {
   std::int32_t CurActiveRegion() const override { return region; }
   void AddNewlyUnlockedGun(std::int32_t id) override { newlyUnlocked.push_back(id); }
   void RefreshShopItems() override { ++shopRefreshes; }
-  void SaveGameLocal() override { ++saves; }
   void ShowMessageBox(HMessageType type, const std::string& title, const std::string& caption,
                       std::function<void()> yes, std::function<void()> no) override {
     boxes.push_back({type, title, caption, std::move(yes), std::move(no)});
@@ -76,7 +74,6 @@ struct RecordingInventory : InventoryServices {
   bool IsFirstStoryBeforeGunShop() const override { return storyBeforeShop; }
   bool ConsumeSkipTutorial() override { return std::exchange(skipTutorial, false); }
   bool IsNpcTutorialPlaying() const override { return npcTutorial; }
-  std::vector<std::int32_t> FreeLootBoxIds() const override { return freeBoxes; }
 };
 
 // HSystem with recording services, a manual UTC clock and the tables a test serves.

@@ -22,6 +22,7 @@ enum class Delivery { None, OnItsWay, Arrived };
 class GunUpgradeTest : public InventoryFixture {
  protected:
   GunUpgradeTest() {
+    AllowSaving();
     ServeWeapons({WeaponRow(kGun, 1, "Gun5")});
     ServeCombat({CombatRow(kGun, {{"damage", "10"}})});
     std::vector<Cells> parts = {
@@ -78,8 +79,9 @@ TEST_F(GunUpgradeTest, EachPriceKindAgainstEachDeliveryState) {
       {"cash cannot order twice", PriceType::PriceTypeGame, Delivery::OnItsWay, false, 0, 1000, 100, 50,
        Delivery::OnItsWay},
       {"cash cannot reorder", PriceType::PriceTypeGame, Delivery::Arrived, false, 0, 1000, 100, 50, Delivery::Arrived},
-      {"gold does not buy an arrival", PriceType::PriceTypePay, Delivery::Arrived, false, 0, 1000, 100, 50,
-       Delivery::Arrived},
+      // Bought instead of collected: the waiting part goes, so it cannot raise the level again.
+      {"gold buys over an arrival", PriceType::PriceTypePay, Delivery::Arrived, true, 1, 1000, 90, 50,
+       Delivery::None},
       {"medals cannot order twice", PriceType::PriceTypeMedal, Delivery::OnItsWay, false, 0, 1000, 100, 50,
        Delivery::OnItsWay},
       {"not for sale", PriceType::PriceCanNotBuy, Delivery::None, false, 0, 1000, 100, 50, Delivery::None},
@@ -94,14 +96,14 @@ TEST_F(GunUpgradeTest, EachPriceKindAgainstEachDeliveryState) {
     gun().set_part_levels(zero);
     SetDelivery(c.before, ordered);
     sys().isGameResourceChanged = false;
-    services.saves = 0;
+    const int saves = prefs.SaveCount();
 
     EXPECT_EQ(Upgrade(c.price), c.bought);
     EXPECT_EQ(muzzle(), c.level);
     EXPECT_EQ(sys().gameMoney(), c.cash);
     EXPECT_EQ(sys().payMoney(), c.gold);
     EXPECT_EQ(sys().pvpMedal(), c.medal);
-    EXPECT_EQ(services.saves, c.bought ? 1 : 0);
+    EXPECT_EQ(prefs.SaveCount() - saves, c.bought ? 1 : 0);
     EXPECT_EQ(sys().isGameResourceChanged, c.bought);
     const std::int64_t* arrival = Arrival();
     switch (c.after) {

@@ -5,6 +5,7 @@
 
 #include "game/config/ConfigBattle.h"
 #include "game/config/ConfigChallenge.h"
+#include "game/config/GLootBoxConfig.h"
 #include "tests/game/profile/GunTestTables.h"
 #include "tests/support/LogCapture.h"
 
@@ -167,9 +168,12 @@ TEST_F(LoadoutTest, WornArmourBecomesTheFirstOwnedOneOutsideTheNpcTutorial) {
 
 TEST_F(LoadoutTest, FreeLootBoxDayStartsOver) {
   sys().userData.LootBoxSlots_NextFreeTime[9] = {2, 500};
+  UseTable("glootbox", hm::test::MakeTable<GLootBoxConfig>({{{"id", "1"}}}));
   sys().ResetFreeBoxTime();
   EXPECT_TRUE(sys().userData.LootBoxSlots_NextFreeTime.empty());
-  services.freeBoxes = {5, 2};
+  UseTable("glootbox", hm::test::MakeTable<GLootBoxConfig>({{{"id", "5"}, {"freePerDay", "1"}},
+                                                  {{"id", "3"}, {"freePerDay", "0"}},
+                                                  {{"id", "2"}, {"freePerDay", "2"}}}));
   sys().ResetFreeBoxTime();
   ASSERT_EQ(sys().userData.LootBoxSlots_NextFreeTime.size(), 2u);
   EXPECT_EQ(sys().userData.LootBoxSlots_NextFreeTime.begin()->first, 5);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -25,11 +26,9 @@ class FakeOffers : public OfferServices {
     const auto it = families.find(type);
     return it == families.end() ? OfferTables{} : it->second;
   }
-  std::int64_t SpecialCashPackTimelife() const override { return lifeSeconds; }
   void ClearSpecialCashSaleLabel() override { ++labelsCleared; }
 
   std::map<std::int32_t, OfferTables> families;
-  std::int64_t lifeSeconds = 0;
   int labelsCleared = 0;
 };
 
@@ -191,7 +190,8 @@ TEST_F(OfferBookkeepingTest, UserTypeChangesOnlyFromTheExpectedType) {
 TEST_F(OfferBookkeepingTest, TheSpecialCashPackIsOfferedForItsLifeTime) {
   hm::ManualClock clock(hm::kUnixEpochTicks, 2 * hm::kTicksPerHour);
   hm::ScopedClock scoped(clock);
-  offers.lifeSeconds = 3600;
+  std::int64_t& life = ConfigManager::instance().specialCashPackTimelife;
+  const std::int64_t registryLife = std::exchange(life, 3600);
   EXPECT_FALSE(sys().IsSpecialCashPackVisible());
 
   sys().userData.lastTimeOpenSpecialCashPack = hm::Clock::LocalTicks();
@@ -212,6 +212,7 @@ TEST_F(OfferBookkeepingTest, TheSpecialCashPackIsOfferedForItsLifeTime) {
   EXPECT_EQ(sys().userData.lastTimeOpenSpecialCashPack, 0);
   EXPECT_EQ(sys().userData.curIdSpecialCashPackByGun, -1);
   EXPECT_EQ(offers.labelsCleared, 1);
+  life = registryLife;
 }
 
 TEST_F(OfferBookkeepingTest, DevelopersSeeEveryRowOfTheSpecialCashFamily) {

@@ -39,6 +39,12 @@ class ProfileFixture : public ::testing::Test {
 
   HSystem& sys() { return *system_; }
 
+  // As once the stored profile was loaded and the map reached: the profile's own saves go through.
+  void AllowSaving() {
+    sys().isDataLoadOK = true;
+    sys()._gamecurstate = GameState::GAME_STATE_MAP;
+  }
+
   // Serves `table` from the registry under its cache key (the lower-case file name) for this test.
   void UseTable(std::string_view key, std::shared_ptr<GFramework::IConfigDataTable> table) {
     auto& configs = ConfigManager::instance().gameConfigs;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,12 +23,14 @@ class RecordingSaveServices : public SaveServices {
  public:
   bool IsTutorialCanSave() const override { return tutorialCanSave; }
   void ShowProfileRepaired(const std::vector<std::string>& keys) override { told.push_back(keys); }
+  void ShowProgressNotSaved() override { ++toldNotSaved; }
   std::string CurrentEventCodeName() const override { return "ev9_"; }
   std::int32_t CurrentEventForm() const override { return form; }
 
   bool tutorialCanSave = true;
   std::int32_t form = 1;
   std::vector<std::vector<std::string>> told;
+  int toldNotSaved = 0;
 };
 
 // A store whose commits fail, as a full disk would.
@@ -251,6 +254,8 @@ TEST_F(SaveLoadTest, SaveGameWritesOnlyWhenAllowedAndKeepsTheMarkUntilCommitted)
   hm::Prefs::SetCurrent(&full);
   sys().SaveGame();
   EXPECT_TRUE(sys().isGameResourceChanged) << "a failed commit must be tried again";
+  sys().SaveGame();
+  EXPECT_EQ(services.toldNotSaved, 1) << "the player is told once";
   hm::Prefs::SetCurrent(&prefs);
   sys().SaveGame();
   EXPECT_FALSE(sys().isGameResourceChanged);
@@ -326,6 +331,57 @@ TEST_F(SaveLoadTest, AnOlderStoreIsMigrated) {
   Restart();
   EXPECT_FALSE(sys().userData.EndlessGunUsed_v2.contains(7));
   EXPECT_TRUE(sys().userData.EndlessGunUsed_v2.contains(8));
+}
+
+// Stored texts with repeated ids: the boosts take the later count, the armour and gun records
+// fail their key only; a rifle skin entry without its record and an energy pool's time that is no
+// number take the same road.
+TEST_F(SaveLoadTest, RepeatedIdsAndBrokenRepairsFailOnlyTheirKey) {
+  prefs.SetString("inventoryBoostItem", "2|1|2|5|");
+  prefs.SetString("armor", "4|1|90|4|2|80|");
+  prefs.SetString("gunstore", "3|1|1|1|1|1|1|3|2|2|2|2|2|2|");
+  prefs.SetString("gunSkinInfo", "AK47|1|");
+  prefs.SetString("gunSkinData", "");
+  prefs.SetString("listAPTypes", "0;");
+  prefs.SetInt("typeAP_0", 0);
+  prefs.SetInt("curAP_0", 7);
+  prefs.SetString("rechargeTimeAP_0", "soon");
+  prefs.SetString("payMoney", "55");
+  Restart();
+  const UserData& u = sys().userData;
+  EXPECT_EQ(*u.inventoryBoostItem.find(2), 5) << "a repeated boost id writes over the earlier one";
+  EXPECT_EQ(u.inventoryBoostItem.size(), 8u);
+  const auto& bad = sys().UnreadableKeys();
+  for (const char* key : {"armor", "gunstore", "gunSkinData", "rechargeTimeAP_0"}) {
+    EXPECT_NE(std::find(bad.begin(), bad.end(), key), bad.end()) << key;
+  }
+  EXPECT_EQ(bad.size(), 4u);
+  EXPECT_EQ(u.payMoney, 55) << "the rest loads";
+  ASSERT_EQ(services.told.size(), 1u) << "the player is told once";
+  ASSERT_FALSE(u.AP.empty());
+  EXPECT_EQ(u.AP[0].curAP, 7);
+}
+
+// The change events raised while loading find the keys read before them in place.
+TEST_F(SaveLoadTest, ListenersOfTheLoadSeeTheKeysReadBeforeThem) {
+  prefs.SetString("udid", "dev-7");
+  prefs.SetInt("curLevelBossMission", 9);
+  prefs.SetInt("level", 12);
+  prefs.SetInt("_tutorialStep", 4);
+  prefs.SetString("countryCode2", "JP");
+  std::string udidAtLevel;
+  int bossAtLevel = 0, tutorialAtLevel = -1;
+  sys().LevelChange.Subscribe([&] {
+    udidAtLevel = sys().userData.udid;
+    bossAtLevel = sys().userData.curLevelBossMission;
+    tutorialAtLevel = sys().userData.tutorialStep;
+  });
+  Restart();
+  EXPECT_EQ(sys().userData.level, 12);
+  EXPECT_EQ(udidAtLevel, "dev-7");
+  EXPECT_EQ(bossAtLevel, 9) << "read ahead of the wallet and levels";
+  EXPECT_NE(tutorialAtLevel, 4) << "the settings and tutorial come after them";
+  EXPECT_EQ(sys().userData.tutorialStep, 4);
 }
 
 TEST_F(SaveLoadTest, MalformedEntriesKeepTheirDefaultsAndTheRestLoads) {
