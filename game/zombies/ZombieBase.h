@@ -136,6 +136,7 @@ class ZombieBase : public hm::Component {
   float speedRegenArmor = 0.0f;
   float rightAimBoss = 0.0f;
   bool lighting = false;
+  bool meshesReady = false;  // InitMeshes ran on this copy
 
   int32_t curTotalHP() const { return _curTotalHP; }
   void SetCurTotalHP(int32_t hp) { _curTotalHP = hp; }

@@ -138,9 +138,14 @@ hm::Transform* ZombiePoolManager::SpawnZombieType(ZombieModel zombieType, int32_
   if (!HasTemplate(zombieType)) return nullptr;
   hm::ObjectPool* zombies = Pool();
   if (!zombies) return nullptr;
-  hm::SceneObject* original = zombiePrefabs[Index(zombieType)]->sceneObject();
-  hm::SceneObject* instance = zombies->Spawn(*original, position, hm::Quaternion::Identity());
+  // Copies come from the asset: a zombie's components are built, not cloned from a live object.
+  hm::SceneObject* instance = zombies->Spawn(zombiePrefabsAsset[Index(zombieType)], position, hm::Quaternion::Identity());
   if (!instance) return nullptr;
+  const TemplateSource* source = SourceOf(zombieType);
+  if (auto* zombie = instance->GetComponent<ZombieBase>(); zombie && !zombie->meshesReady) {
+    zombie->meshesReady = true;
+    if (source && !source->bundle) zombie->InitMeshes();
+  }
   if (!instance->activeSelf()) instance->SetActive(true);
   instance->transform()->SetPosition(position);
   if (!needInit) return instance->transform();
