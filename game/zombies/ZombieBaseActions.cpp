@@ -137,12 +137,12 @@ void ZombieBase::SetAction(const std::string& actions) {
 }
 
 void ZombieBase::ApplyNextBehavior() {
-  const auto behaviours = ConfigManager::instance().configZombieBehavior();
   while (true) {
     if (listActionId.empty()) {
       curBehavior = ZombieBehavior::None;
       return;
     }
+    const auto behaviours = ConfigManager::instance().configZombieBehavior();
     timeStartBehavior = hm::Time::time();
     behitCount = hearShotCount = 0;
     curVictim = nullptr;

@@ -60,6 +60,15 @@ class ZombieServices {
   // The most zombies of the kind the battle's waves can spawn; 0 for a kind it does not use.
   virtual int32_t MaxZombieSpawnInBattle(ZombieModel /*kind*/) const { return 0; }
   virtual TargetPoint TargetPositionZombie() const { return {}; }
+  // The player's random spread of zombie destinations round the target point (degrees).
+  struct Spread {
+    bool on = false;
+    float minimumX = 0.0f;
+    float maximumX = 0.0f;
+  };
+  virtual Spread PlayerSpread() const { return {}; }
+  // Whether the device runs at the low performance level (no ragdolls for plain deaths).
+  virtual bool LowPerformance() const { return false; }
   // The player is struck.
   virtual void PlayerBeHit(int32_t /*damage*/) {}
   // A template of a loaded region zombie bundle; none when that bundle is not loaded.
