@@ -9,6 +9,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/zombies/AnimationManager.h"
+#include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieWalkStateManager.h"
 #include "game/zombies/kinds/ObstacleBase.h"
@@ -82,6 +83,9 @@ void ZombieWalk::UpdateInit() {
       initZombieState = InitState::INIT_STEP_SUB_3;
       break;
     case InitState::INIT_STEP_SUB_3:
+      if (ZombieModelData::instance().availableLODs.contains(ZOMBIE_TYPE())) {
+        ZombieModelData::instance().ActivateModel(ZOMBIE_TYPE(), ModelStatus::Full, this);
+      }
       livingState = ZombieLivingState::ZOMBIE_INITIALIZED;
       initZombieState = InitState::INIT_END;
       break;
