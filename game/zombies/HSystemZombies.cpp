@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/AnimationLoader.h"
 #include "game/zombies/ZombieServices.h"
@@ -18,6 +19,10 @@ ZombieServices& ZombieServices::Current() {
 bool ZombieServices::IsAtDefault() {
   const HSystem* system = HSystem::instance();
   return !system || !system->zombieServices;
+}
+
+void ZombieServices::ReportIfAtDefault() {
+  if (IsAtDefault()) hm::LogInfo("Seam at its default: ZombieServices (no battle, player, sounds or quests answer)");
 }
 
 }  // namespace VIrizuzu

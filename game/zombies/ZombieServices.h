@@ -88,6 +88,8 @@ class ZombieServices {
   static ZombieServices& Current();
   // Whether HSystem still runs on the defaults (developer builds report it at start-up).
   static bool IsAtDefault();
+  // The start-up report of developer builds: one line when the defaults still answer.
+  static void ReportIfAtDefault();
 };
 
 }  // namespace VIrizuzu

@@ -244,6 +244,8 @@ void ZombieWalkingBase::Despawn(bool force) {
   ZombieBase::Despawn(force);
 }
 
+void ZombieWalkingBase::SetWayPoint(hm::Transform* wayPoint) { curWayPoint = wayPoint; }
+
 void ZombieWalkingBase::DropPart(ZombiePart part, const hm::Vector3& direction) {
   ZombieBase::DropPart(part, direction);
   PauseNavigation();

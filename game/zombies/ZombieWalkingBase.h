@@ -52,7 +52,7 @@ class ZombieWalkingBase : public ZombieBase {
   bool IsOnNavMesh() const;
   void StopNavigation();
   bool CheckAndRotateToWayPoint(const hm::Transform& wayPoint, float timeStep, bool useRigidBody);
-  void SetWayPoint(hm::Transform* wayPoint) { curWayPoint = wayPoint; }
+  void SetWayPoint(hm::Transform* wayPoint);
   hm::Transform* GetCurWayPoint() const { return curWayPoint.Get(); }
   // A trigger the zombie walked into: fences are attacked.
   void OnTriggerEnter(hm::Collider* other) override;

@@ -1,6 +1,8 @@
 // The zombie base's life cycle, blow, scripted behaviours and the walker manager's rules.
 #include "ZombieFixtures.h"
 
+#include "support/LogCapture.h"
+
 #include <limits>
 
 #include "engine/core/Transform.h"
@@ -278,6 +280,23 @@ TEST_F(ZombieLifeTest, VictimDefendsHurtsAndLosesOnce) {
   victim->DecreaseHP(7, nullptr);
   EXPECT_EQ(-3, victim->CurHP);
   EXPECT_EQ(1, services.losses);
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
+
+namespace VIrizuzu::test {
+namespace {
+
+TEST_F(ZombieLifeTest, TheSeamReportsItsDefaultOnceInstalledItIsQuiet) {
+  hm::test::LogCapture log;
+  system->zombieServices.reset();
+  ZombieServices::ReportIfAtDefault();
+  EXPECT_EQ(1, log.Count(hm::LogLevel::Info));
+  EXPECT_TRUE(log.Contains("ZombieServices"));
+  system->zombieServices = battle;
+  ZombieServices::ReportIfAtDefault();
+  EXPECT_EQ(1, log.Count(hm::LogLevel::Info));
 }
 
 }  // namespace
