@@ -207,6 +207,8 @@ class ZombieBase : public hm::Component {
   ZombieLivingState GetLivingState() const { return livingState; }
   bool IsSafeToChangeState() const;
   void SetAnimationSpeed(float speed);
+  // A hex colour ("#RRGGBB") outlines the zombie; empty or not hexadecimal removes the outline.
+  void SetHighlightColor(const std::string& hexColour);
   void SetBaseScore(int32_t score) { baseScore = score; }
   void SetARBonus(bool bonus) { isARBonus = bonus; }
   void SetOriginalSpeed(float speed) { originalSpeed = speed; }

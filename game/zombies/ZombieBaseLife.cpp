@@ -1,6 +1,7 @@
 // Initialisation, the per-frame work, slow motion and freeze, and leaving the battle.
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -11,10 +12,12 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Outline.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/config/ConfigZombie.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/framework/util/HUtilAtlas.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieServices.h"
@@ -176,6 +179,29 @@ bool ZombieBase::StartAction(AppearanceType appearance, const hm::Vector3& posit
   _beHitPart.clear();
   ShowHeadPumpkin(true, true);
   return true;
+}
+
+void ZombieBase::SetHighlightColor(const std::string& hexColour) {
+  auto* outline = sceneObject()->GetComponent<hm::Outline>();
+  hm::Color colour;
+  bool valid = !hexColour.empty();
+  if (valid) {
+    try {
+      colour = HUtil::HexToColor(hexColour);
+    } catch (const std::invalid_argument&) {
+      hm::LogWarning("Zombie outline colour \"" + hexColour + "\" is not hexadecimal; no outline");
+      valid = false;
+    }
+  }
+  if (!valid) {
+    if (outline) hm::World::Current()->DestroyImmediate(outline);
+    return;
+  }
+  if (!outline) {
+    outline = sceneObject()->AddComponent<hm::Outline>();
+    outline->seeThrough = false;
+  }
+  outline->color = colour;
 }
 
 void ZombieBase::Appear(AnimAppearType appearType) {

@@ -1,6 +1,7 @@
 // The zombie base's life cycle, blow, scripted behaviours and the walker manager's rules.
 #include "ZombieFixtures.h"
 
+#include "engine/render/Outline.h"
 #include "support/LogCapture.h"
 
 #include <limits>
@@ -297,6 +298,30 @@ TEST_F(ZombieLifeTest, TheSeamReportsItsDefaultOnceInstalledItIsQuiet) {
   system->zombieServices = battle;
   ZombieServices::ReportIfAtDefault();
   EXPECT_EQ(1, log.Count(hm::LogLevel::Info));
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
+
+namespace VIrizuzu::test {
+namespace {
+
+TEST_F(ZombieLifeTest, HighlightColourAddsReplacesAndRemovesTheOutline) {
+  TestZombie* zombie = Initialised();
+  zombie->SetHighlightColor("#FF8000");
+  auto* outline = zombie->sceneObject()->GetComponent<hm::Outline>();
+  ASSERT_NE(nullptr, outline);
+  EXPECT_FALSE(outline->seeThrough);
+  EXPECT_FLOAT_EQ(1.0f, outline->color.r);
+  EXPECT_NEAR(128.0f / 255.0f, outline->color.g, 1e-6);
+  zombie->SetHighlightColor("00FF00");
+  EXPECT_EQ(outline, zombie->sceneObject()->GetComponent<hm::Outline>());
+  EXPECT_FLOAT_EQ(1.0f, outline->color.g);
+  for (const char* off : {"", "orange"}) {
+    zombie->SetHighlightColor("#FF8000");
+    zombie->SetHighlightColor(off);
+    EXPECT_EQ(nullptr, zombie->sceneObject()->GetComponent<hm::Outline>()) << '"' << off << '"';
+  }
 }
 
 }  // namespace
