@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/AnimationLoader.h"
 #include "game/zombies/ZombieServices.h"
@@ -9,15 +10,19 @@ AnimationLoader& HSystem::AnimLoader() {
   return *animLoader;
 }
 
-const ZombieServices& ZombieServices::Current() {
-  static const ZombieServices defaults;
-  const HSystem* system = HSystem::instance();
+ZombieServices& ZombieServices::Current() {
+  static ZombieServices defaults;
+  HSystem* system = HSystem::instance();
   return system && system->zombieServices ? *system->zombieServices : defaults;
 }
 
 bool ZombieServices::IsAtDefault() {
   const HSystem* system = HSystem::instance();
   return !system || !system->zombieServices;
+}
+
+void ZombieServices::ReportIfAtDefault() {
+  if (IsAtDefault()) hm::LogInfo("Seam at its default: ZombieServices (no battle, player, sounds or quests answer)");
 }
 
 }  // namespace VIrizuzu

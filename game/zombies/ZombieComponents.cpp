@@ -1,0 +1,22 @@
+#include "game/zombies/ZombieComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/zombies/AnimatorHelpers.h"
+#include "game/zombies/Victim.h"
+#include "game/zombies/ZombieWalk.h"
+#include "game/zombies/kinds/ObstacleBase.h"
+#include "game/zombies/kinds/ZombiePlacement.h"
+#include "game/zombies/kinds/ZombiePoolManager.h"
+
+namespace VIrizuzu {
+
+void RegisterZombieComponents() {
+  RegisterZombieAnimationComponents();
+  RegisterZombiePoolComponents();
+  RegisterZombiePlacementComponents();
+  RegisterZombieWalkComponents();
+  hm::ComponentRegistry::Register<Victim>("Victim");
+  hm::ComponentRegistry::Register<ObstacleBase>("ObstacleBase");
+}
+
+}  // namespace VIrizuzu
