@@ -86,6 +86,10 @@ Quaternion Random::RotationUniform() {
 namespace {
 constexpr std::int32_t kMBig = 2147483647;
 constexpr std::int32_t kMSeed = 161803398;
+
+std::int32_t WrapSub(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
 }  // namespace
 
 SystemRandom::SystemRandom()
@@ -93,22 +97,23 @@ SystemRandom::SystemRandom()
           static_cast<std::uint64_t>(Clock::UnixMilliseconds())))) {}
 
 SystemRandom::SystemRandom(std::int32_t seed) {
-  const std::int64_t subtraction = seed == INT32_MIN ? kMBig : (seed < 0 ? -std::int64_t{seed} : seed);
-  std::int64_t mj = kMSeed - subtraction;
-  seeds_[55] = static_cast<std::int32_t>(mj);
-  std::int64_t mk = 1;
+  // The classic generator's arithmetic is 32-bit and wraps; 64-bit sums would leave values outside
+  // [0, 2^31 - 1) in the table for seeds above kMSeed and draws outside their range.
+  const std::int32_t subtraction = seed == INT32_MIN ? kMBig : (seed < 0 ? -seed : seed);
+  std::int32_t mj = kMSeed - subtraction;
+  seeds_[55] = mj;
+  std::int32_t mk = 1;
   for (int i = 1; i < 55; ++i) {
     const int ii = (21 * i) % 55;
-    seeds_[ii] = static_cast<std::int32_t>(mk);
-    mk = mj - mk;
+    seeds_[ii] = mk;
+    mk = WrapSub(mj, mk);
     if (mk < 0) mk += kMBig;
     mj = seeds_[ii];
   }
   for (int k = 1; k < 5; ++k) {
     for (int i = 1; i < 56; ++i) {
-      std::int64_t v = std::int64_t{seeds_[i]} - seeds_[1 + (i + 30) % 55];
-      if (v < 0) v += kMBig;
-      seeds_[i] = static_cast<std::int32_t>(v);
+      seeds_[i] = WrapSub(seeds_[i], seeds_[1 + (i + 30) % 55]);
+      if (seeds_[i] < 0) seeds_[i] += kMBig;
     }
   }
   next_ = 0;
@@ -118,11 +123,11 @@ SystemRandom::SystemRandom(std::int32_t seed) {
 std::int32_t SystemRandom::InternalSample() {
   if (++next_ >= 56) next_ = 1;
   if (++nextP_ >= 56) nextP_ = 1;
-  std::int64_t r = std::int64_t{seeds_[next_]} - seeds_[nextP_];
+  std::int32_t r = WrapSub(seeds_[next_], seeds_[nextP_]);
   if (r == kMBig) --r;
   if (r < 0) r += kMBig;
-  seeds_[next_] = static_cast<std::int32_t>(r);
-  return static_cast<std::int32_t>(r);
+  seeds_[next_] = r;
+  return r;
 }
 
 double SystemRandom::SampleForLargeRange() {

@@ -112,6 +112,18 @@ TEST(SystemRandom, BoundedDraws) {
   EXPECT_GE(extreme.Next(), 0);
 }
 
+TEST(SystemRandom, LargeSeedsDrawWithinRange) {
+  // Clock seeds are usually above the generator's constant; its sums must wrap as 32-bit values do.
+  for (const std::int32_t seed : {161803399, 466637385, 1'000'000'007, INT_MAX, -2'000'000'000}) {
+    SystemRandom rng(seed);
+    for (int i = 0; i < 5000; ++i) {
+      const int n = rng.Next(0, 3);
+      ASSERT_TRUE(n >= 0 && n < 3) << "seed " << seed << " draw " << i << " gave " << n;
+      ASSERT_GE(rng.Next(), 0);
+    }
+  }
+}
+
 TEST(SystemRandom, DefaultSeedComesFromTheClock) {
   ManualClock manual(UnixSecondsToTicks(1'700'000'000));
   const ScopedClock scope(manual);
