@@ -66,10 +66,14 @@ void SandboxStore::Load() {
     std::filesystem::rename(file_, file_.string() + ".bad", ec);
     return;
   }
-  nextId_ = doc.value("nextId", 1L);
-  for (const auto& t : doc.value("pending", nlohmann::json::array())) {
-    if (!t.is_object()) continue;
-    pending_.push_back({t.value("transactionId", ""), t.value("productId", ""), t.value("receipt", "")});
+  try {
+    nextId_ = doc.value("nextId", 1L);
+    for (const auto& t : doc.value("pending", nlohmann::json::array())) {
+      if (!t.is_object()) continue;
+      pending_.push_back({t.value("transactionId", ""), t.value("productId", ""), t.value("receipt", "")});
+    }
+  } catch (const nlohmann::json::exception& e) {
+    LogError("sandbox store: " + file_.string() + " has a bad entry: " + e.what());
   }
 }
 

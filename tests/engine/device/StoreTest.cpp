@@ -79,6 +79,14 @@ TEST(DeviceSandboxStore, UnlinkedFailsAndABadFileIsSetAside) {
   EXPECT_FALSE(rec.results[0].error.empty());
 }
 
+TEST(DeviceSandboxStore, WrongTypesInTheFileAreReportedNotThrown) {
+  test::TempDir dir("store");
+  std::ofstream(dir.Path() / "store_sandbox.json") << R"({"nextId": 4, "pending": [{"transactionId": 7}]})";
+  test::LogCapture log;
+  SandboxStore store(dir.Path(), true);
+  EXPECT_TRUE(store.PendingTransactions().empty());
+}
+
 TEST(DeviceFakeStore, ScriptedAnswers) {
   FakeStore store;
   Recorder rec(store);
