@@ -70,6 +70,7 @@ class CurlTransport final : public WebTransport {
     }
     CURL* easy = t->easy;
     transfers_.emplace(easy, std::move(t));
+    added_ = true;
   }
 
   void Cancel(const WebRequest& request) override {
@@ -89,6 +90,13 @@ class CurlTransport final : public WebTransport {
     for (auto& r : failed) r->Finish(0, {}, "the request could not be started");
     if (transfers_.empty()) return;
 
+    // Idle transfers cost one poll of their sockets; curl runs only when a socket or a timer is due.
+    int ready = 0;
+    long dueMs = -1;
+    curl_multi_wait(multi_, nullptr, 0, 0, &ready);
+    curl_multi_timeout(multi_, &dueMs);
+    if (ready == 0 && dueMs != 0 && !added_) return;
+    added_ = false;
     int running = 0;
     curl_multi_perform(multi_, &running);
     std::vector<std::unique_ptr<Transfer>> finished;
@@ -163,6 +171,7 @@ class CurlTransport final : public WebTransport {
   CURLM* multi_ = nullptr;
   std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers_;
   std::vector<std::shared_ptr<WebRequest>> failed_;
+  bool added_ = false;
 };
 
 }  // namespace
