@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/device/DataFile.h"
 
 namespace hm {
 namespace {
@@ -39,16 +40,9 @@ void GamesService::Load() {
 
 bool GamesService::Save() const {
   const nlohmann::json doc = {{"scores", scores_}, {"achievements", achievements_}};
-  const std::filesystem::path side = file_.string() + ".tmp";
-  {
-    std::ofstream out(side, std::ios::binary | std::ios::trunc);
-    out << doc.dump();
-    if (!out.flush()) return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(side, file_, ec);
-  if (ec) LogWarning("games service: could not write " + file_.string());
-  return !ec;
+  const bool ok = ReplaceFileContents(file_, doc.dump());
+  if (!ok) LogWarning("games service: could not write " + file_.string());
+  return ok;
 }
 
 void GamesService::SignIn(const std::function<void(bool)>& done) {

@@ -3,12 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/AppPaths.h"
 #include "engine/core/Log.h"
+#include "engine/device/DataFile.h"
 
 namespace hm {
 namespace {
@@ -49,6 +48,12 @@ void StoreService::DeliverPending() {
   for (const StoreTransaction& t : pending) Deliver(t);
 }
 
+void StoreService::Restore() {
+  const bool linked = IsLinked();
+  if (linked) DeliverPending();
+  restoreFinished.Invoke(linked);
+}
+
 // --- sandbox ---
 
 SandboxStore::SandboxStore(std::filesystem::path folder, bool linked)
@@ -83,15 +88,7 @@ bool SandboxStore::Save() const {
     pending.push_back({{"transactionId", t.transactionId}, {"productId", t.productId}, {"receipt", t.receipt}});
   }
   const nlohmann::json doc = {{"nextId", nextId_}, {"pending", pending}};
-  const std::filesystem::path side = file_.string() + ".tmp";
-  {
-    std::ofstream out(side, std::ios::binary | std::ios::trunc);
-    out << doc.dump();
-    if (!out.flush()) return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(side, file_, ec);
-  return !ec;
+  return ReplaceFileContents(file_, doc.dump());
 }
 
 void SandboxStore::Initialize(const std::vector<std::string>& productIds) {
@@ -127,11 +124,6 @@ void SandboxStore::Acknowledge(std::string_view transactionId) {
   if (std::erase_if(pending_, [&](const auto& t) { return t.transactionId == transactionId; }) > 0 && !Save()) {
     LogError("sandbox store: could not write " + file_.string());
   }
-}
-
-void SandboxStore::Restore() {
-  if (linked_) DeliverPending();
-  restoreFinished.Invoke(linked_);
 }
 
 // --- fake ---
@@ -184,11 +176,6 @@ void FakeStore::ApproveDeferred() {
 
 void FakeStore::Acknowledge(std::string_view transactionId) {
   std::erase_if(pending_, [&](const auto& t) { return t.transactionId == transactionId; });
-}
-
-void FakeStore::Restore() {
-  if (linked_) DeliverPending();
-  restoreFinished.Invoke(linked_);
 }
 
 // --- button ---

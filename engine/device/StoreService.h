@@ -48,7 +48,8 @@ class StoreService {
   virtual bool IsLinked() const = 0;
   virtual void Purchase(std::string_view productId) = 0;
   virtual void Acknowledge(std::string_view transactionId) = 0;
-  virtual void Restore() = 0;  // pending transactions again, then restoreFinished
+  // The pending transactions again, then restoreFinished.
+  void Restore();
 
   bool IsInitialized() const { return initialized_; }
   const StoreProduct* Product(std::string_view id) const;
@@ -80,7 +81,6 @@ class SandboxStore final : public StoreService {
   bool IsLinked() const override { return linked_; }
   void Purchase(std::string_view productId) override;
   void Acknowledge(std::string_view transactionId) override;
-  void Restore() override;
 
  private:
   void Load();
@@ -106,7 +106,6 @@ class FakeStore final : public StoreService {
   bool IsLinked() const override { return linked_; }
   void Purchase(std::string_view productId) override;
   void Acknowledge(std::string_view transactionId) override;
-  void Restore() override;
 
  private:
   StoreTransaction NewTransaction(std::string productId);
