@@ -1,6 +1,6 @@
 #pragma once
 // What the game asks of the phone's operating system. A desktop has no installed Android packages;
-// tests and the headless runner set the list they want the game to see.
+// tests and the headless runner set the list they want the game to see. Toasts are recorded.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +16,15 @@ class AndroidBridge {
   void SetInstalledPackages(std::vector<std::string> packages) { installed_ = std::move(packages); }
   bool IsPackageInstalled(std::string_view packageName) const;
 
+  // A short system message over the game; a desktop logs and records it.
+  void ShowToast(std::string_view text);
+  const std::vector<std::string>& toasts() const { return toasts_; }
+  void ClearToasts() { toasts_.clear(); }
+
  private:
   AndroidBridge() = default;
   std::vector<std::string> installed_;
+  std::vector<std::string> toasts_;
 };
 
 }  // namespace hm

@@ -31,11 +31,19 @@ bool UrlOpener::IsHandOffAllowed(std::string_view url) {
   const bool printable = std::ranges::all_of(url, [](char c) { return c > ' ' && c < 0x7F; });
   if (!printable) return false;
   const std::string lower = Lower(url.substr(0, std::min<std::size_t>(url.size(), 8)));
+  if (lower.starts_with("mailto:")) return url.size() <= kMaxMailLinkBytes;
   constexpr std::array<std::string_view, 3> kSchemes = {"http://", "https://", "fb://"};
   return std::ranges::any_of(kSchemes, [&](std::string_view s) { return lower.starts_with(s); });
 }
 
 bool UrlOpener::OpenURL(std::string_view url) {
+  if (Lower(url.substr(0, std::min<std::size_t>(url.size(), 7))) == "mailto:") {
+    const bool control = std::ranges::any_of(url, [](char c) { return static_cast<unsigned char>(c) < ' ' || c == 0x7F; });
+    if (control || url.size() > kMaxMailLinkBytes) {
+      LogWarning("url opener: refused a mail link with control characters or over 2000 bytes");
+      return false;
+    }
+  }
   last_ = std::string(url);
   ++count_;
   if (!HasDisplay() || !IsHandOffAllowed(url)) return false;

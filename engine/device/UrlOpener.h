@@ -1,8 +1,10 @@
 #pragma once
 // Opening links outside the game (store pages, the social app's share link). Every link is recorded
-// so tests and the headless runner can see what the game asked for. With a window up, http, https
-// and fb links also go to the desktop's URL handler (never through a shell); other schemes, and
-// anything with blanks or control characters, are only recorded.
+// so tests and the headless runner can see what the game asked for. With a window up, http, https,
+// fb and mailto links also go to the desktop's URL handler (never through a shell); other schemes,
+// and anything with blanks or control characters, are only recorded. Mail links with control
+// characters or over kMaxMailLinkBytes are refused outright.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,8 +21,10 @@ class UrlOpener {
   int openCount() const { return count_; }
   void Clear();
 
-  // Whether the link may leave the game: an http, https or fb scheme and only printable ASCII
-  // without blanks.
+  static constexpr std::size_t kMaxMailLinkBytes = 2000;
+
+  // Whether the link may leave the game: an http, https, fb or mailto scheme and only printable
+  // ASCII without blanks (mail links no longer than kMaxMailLinkBytes).
   static bool IsHandOffAllowed(std::string_view url);
 
  private:
