@@ -12,10 +12,12 @@
 #include "engine/prefs/Prefs.h"
 #include "game/config/ConfigPlacement.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/framework/util/HUtilText.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/SceneManager.h"
+#include "game/shell/screens/HMessageBox.h"
 
 namespace VIrizuzu {
 
@@ -26,6 +28,10 @@ constexpr bool kDevBuild = true;
 #else
 constexpr bool kDevBuild = false;
 #endif
+
+constexpr std::int32_t kTextCloudTitle = 5178;
+constexpr std::int32_t kTextDownloadSlow = 5562;
+constexpr float kDownloadExtraSeconds = 60.0f;
 
 // Battle scenes that load by build index alone.
 bool LoadsByIndex(int scene) {
@@ -265,8 +271,9 @@ void HSystem::UpdateCheckLoadData() {
   using S = SubCheckLoadDataState;
   switch (checkingLoadDataState) {
     case S::CHECKLOADDATA_STATE_LOGIN:
-      // Screens: HMessageBox Blank, title 5178, "Please wait".
-      SkipStep("message box \"Please wait\"");
+      if (HMessageBox* box = HMessageBox::instance()) {
+        box->Show(HMessageType::Blank, HUtil::GetString(kTextCloudTitle), "Please wait", nullptr, nullptr);
+      }
       checkingLoadDataState = S::CHECKLOADDATA_STATE_OPENCOMPAREDATA;
       break;
     case S::CHECKLOADDATA_STATE_LOADDATA: {
@@ -307,15 +314,17 @@ void HSystem::ShowCloudResult(bool success) {
   const char* text = success ? (lastCloudWasLoad_ ? "Load data from cloud successful." : "Save data to cloud successful.")
                              : (lastCloudWasLoad_ ? "Failed to load data or there is no data on cloud."
                                                   : "Failed to save data to cloud.");
-  // Screens: HMessageBox OKBtnOnly, title 5178, `text`; its OK calls EnterGameFromCloudBox().
   hm::LogInfo(std::string("cloud: ") + text);
-  SkipStep("cloud result box");
+  if (HMessageBox* box = HMessageBox::instance()) {
+    box->Show(HMessageType::OKBtnOnly, HUtil::GetString(kTextCloudTitle), text, [this] { EnterGameFromCloudBox(); },
+              nullptr);
+  }
 }
 
 void HSystem::EnterGameFromCloudBox() {
   if (goSuperMenu) hm::DestroyImmediate(goSuperMenu.Get());
   if (goLangChoose) hm::DestroyImmediate(goLangChoose.Get());
-  // Screens: hide the message box.
+  if (HMessageBox* box = HMessageBox::instance()) box->Hide();
   isClickPlay = true;
   SwitchState(GameState::GAME_STATE_LOADING_MAP);
   _callEnterGameTrigger = true;
@@ -351,11 +360,19 @@ void HSystem::UpdateDownloadCDN() {
   if (isWaitingToInputAction) return;
   isWaitingToInputAction = true;
   if (retryDownloadCounter++ > 0) return FinishDownload();
-  // Screens: HMessageBox Question, title 5178, text 5562; yes sets
-  // checkingStatusTimeoutExtraRealDownloading = 60 and clears isWaitingToInputAction, no finishes.
-  // Until the box exists the answer is no, so the download never waits for ever.
-  SkipStep("download question (answered no)");
-  FinishDownload();
+  HMessageBox* box = HMessageBox::instance();
+  if (!box) return FinishDownload();  // no box to ask with: the answer is no, never a wait for ever
+  box->Show(
+      HMessageType::Question, HUtil::GetString(kTextCloudTitle), HUtil::GetString(kTextDownloadSlow),
+      [this] {
+        checkingStatusTimeoutExtraRealDownloading = kDownloadExtraSeconds;
+        isWaitingToInputAction = false;
+        if (HMessageBox* b = HMessageBox::instance()) b->Hide();
+      },
+      [this] {
+        FinishDownload();
+        if (HMessageBox* b = HMessageBox::instance()) b->Hide();
+      });
 }
 
 // ---- pause ----

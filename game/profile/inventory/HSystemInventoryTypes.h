@@ -26,7 +26,20 @@ struct UpgradeWeaponRecord;
 struct ItemConfig;
 
 // Layouts of the modal message box.
-enum class HMessageType : std::int32_t { Information = 1, Question = 2, OKBtnOnly = 3 };
+enum class HMessageType : std::int32_t {
+  Information = 1,
+  Question = 2,
+  OKBtnOnly = 3,
+  Blank = 4,
+  QuestionBuyWithPrice = 5,
+  CustomOfferWall = 6,
+  ExitGame = 7,
+  CustomRateApp = 8,
+  QuestionBuyWithPrice_Simple = 9,
+  GetReward = 10,
+  GDPRQuestion = 11,
+  GDPROKOnly = 12,
+};
 
 // Quest kinds the inventory reports.
 inline constexpr std::int32_t kQuestAmmoGun = 7;

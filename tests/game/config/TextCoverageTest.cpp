@@ -178,6 +178,8 @@ const CodeText kCodeTexts[] = {
     {5500, 1},  {5501, 1},  {5604, -1},  // battle objectives
     {3005, -1}, {3007, -1}, {3009, -1}, {3010, -1}, {3011, -1}, {3013, -1},  // armour boxes
     {5262, -1}, {3012, -1},  // ammunition box
+    {5340, -1},  // the rating box's thank-you line
+    {5178, -1}, {5562, -1},  // cloud and download boxes of the title screen
 };
 
 bool HasEnglish(int64_t id) {

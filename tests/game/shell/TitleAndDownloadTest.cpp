@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/LogCapture.h"
+#include "game/shell/screens/HMessageBox.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace VIrizuzu::test {
@@ -66,6 +67,14 @@ TEST_F(TitleAndDownloadTest, CloudLoadStoresTheAnswerAndAFailureStillLetsThePlay
   EXPECT_TRUE(log.Contains("Failed to save data to cloud."));
   online.pending(7);
   EXPECT_EQ(sys().checkingLoadDataState, SubCheckLoadDataState::CHECKLOADDATA_STATE_NONE) << "other codes leave it";
+
+  // The result box's OK enters the game.
+  HMessageBox* box = HMessageBox::instance();
+  ASSERT_TRUE(box && box->isMessageBoxShowing);
+  box->OnBtnOK();  // enters the game
+  EXPECT_FALSE(box->isMessageBoxShowing);
+  EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_LOADING_MAP);
+  EXPECT_TRUE(sys().isClickPlay);
 }
 
 TEST_F(TitleAndDownloadTest, DownloadAsksOnceThenEndsSilently) {
@@ -78,10 +87,14 @@ TEST_F(TitleAndDownloadTest, DownloadAsksOnceThenEndsSilently) {
   harness.Step(8, 0.25f);
   EXPECT_EQ(online.downloads, 1);
   EXPECT_TRUE(sys().isInitStateDownload);
-  hm::test::LogCapture log;
   harness.Step(420, 0.25f);  // past the 100 s of real downloading
   EXPECT_EQ(sys().retryDownloadCounter, 1);
-  EXPECT_TRUE(log.Contains("download question"));
+  HMessageBox* box = HMessageBox::instance();
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(box->isMessageBoxShowing) << "the player is asked";
+  EXPECT_EQ(online.completes, 0) << "the download waits for the answer";
+  box->OnBtnNo();
+  EXPECT_FALSE(box->isMessageBoxShowing);
   EXPECT_EQ(online.completes, 1);
   EXPECT_TRUE(online.stoppedBundles);
   harness.Step(100, 0.25f);
@@ -91,10 +104,24 @@ TEST_F(TitleAndDownloadTest, DownloadAsksOnceThenEndsSilently) {
   Enter(GameState::GAME_STATE_NONE);
   sys().startEnterStateDownloadCDN = hm::Time::time();
   Enter(GameState::GAME_STATE_DOWNLOAD_CDN);
-  log.Clear();
   harness.Step(440, 0.25f);
   EXPECT_EQ(online.completes, 2);
   EXPECT_EQ(sys().retryDownloadCounter, 2);
+}
+
+TEST_F(TitleAndDownloadTest, AYesToTheDownloadQuestionGivesAnotherMinute) {
+  sys().isGameLogoShowing = false;
+  sys().waitForCheckingInternet = false;
+  sys().isNetworkAvailable_private = true;
+  Enter(GameState::GAME_STATE_DOWNLOAD_CDN);
+  harness.Step(444, 0.25f);  // pre-check, then the 100 s of real downloading
+  HMessageBox* box = HMessageBox::instance();
+  ASSERT_TRUE(box && box->isMessageBoxShowing);
+  box->OnBtnYes();
+  EXPECT_FALSE(box->isMessageBoxShowing);
+  EXPECT_FLOAT_EQ(sys().checkingStatusTimeoutExtraRealDownloading, 60.0f);
+  EXPECT_FALSE(sys().isWaitingToInputAction);
+  EXPECT_EQ(online.completes, 0);
 }
 
 TEST_F(TitleAndDownloadTest, DownloadWithoutNetworkEndsAfterThePreCheckAndSilenceEndsAtTheLimit) {

@@ -1,0 +1,107 @@
+#pragma once
+// The persistent root of every 2D screen: a registry of screen controllers shown and hidden by
+// scale (the battle HUD by turning edge-on), the big shared screens created lazily from their
+// templates, the history of dialogs opened over one another, the input blocker around scene loads,
+// and the return-from-battle requests that open the region map or the gun-trial event a few frames
+// after the map has loaded.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/math/Vector.h"
+#include "game/framework/SingletonMono.h"
+#include "game/shell/screens/GuiController.h"
+
+namespace hm {
+class SceneObject;
+class Transform;
+}  // namespace hm
+
+namespace VIrizuzu {
+
+class HMessageBox;
+class ManualScale;
+class NoticeControl;
+
+// How damage numbers show (the profile's showDamageType).
+enum class eShowDamage : std::int32_t { IsCrit = 0, Never = 1, Alway = 2 };
+
+class GuiManager : public GFramework::SingletonMono<GuiManager> {
+ public:
+  hm::Ref<hm::SceneObject> _UIcamera;
+  hm::Ref<hm::SceneObject> lockAllControl;
+  hm::Ref<ManualScale> manualScale;
+
+  // Dialog history: dialog -> the dialog it covered (in the order they were opened).
+  std::vector<std::pair<hm::Ref<hm::SceneObject>, hm::Ref<hm::SceneObject>>> dicHistoryGOShow;
+  hm::Ref<hm::SceneObject> curDialogRoot;
+  hm::Ref<hm::SceneObject> curDialogShow;
+
+  // Return-from-battle requests, set by the result screen.
+  bool autoShowQ = false;
+  bool delayShowQ = false;
+  bool autoShowMonkeyEvent = false;
+  bool delayShowMonkeyEvent = false;
+  std::int32_t curCountFrame = 0;
+
+  static hm::Ref<NoticeControl> noticeControl;
+
+  // --- registered screens ---
+  void Show(GuiController& controller, const ScreenParams& params = {});
+  void Hide(GuiController& controller, const ScreenParams& params = {});
+  void RemoveGuiObject(const GuiController& controller);
+  bool IsRegistered(const GuiController& controller) const;
+
+  // --- lazily created screens (created on first use, kept for the run; none when the template is
+  // missing) ---
+  HMessageBox* dMessageBox();
+
+  // --- dialog history ---
+  void ShowShow(hm::SceneObject* goShow, bool showAllChild = false);
+  void HideHide(hm::SceneObject* goHide);
+  void HideAll();
+  void HideAllWithDelay(float delay);
+  void DeactiveObject(hm::SceneObject* obj);
+
+  void ShowDamage(std::int32_t damage, bool crit, hm::Vector3 position, bool forceShow = false);
+  void ShowNotice(const ScreenParams& params = {});
+
+  // --- scene loads (the loading driver's start and end) ---
+  void OnLoadingSceneStart();
+  void OnLoadingSceneEnd();
+
+  // The transform new screens hang under: the UI camera, or the manager itself without one.
+  hm::Transform* screenParent() const;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+
+ private:
+  // Instantiates the template at `path` under the UI camera (or at the top level); none (logged)
+  // when the template is missing.
+  hm::SceneObject* CreateScreen(std::string_view path, bool underCamera = true) const;
+  template <class T, class FollowUp>
+  T* LazyScreen(hm::Ref<T>& field, std::string_view path, FollowUp followUp);
+  hm::SceneObject* CoveredBy(const hm::SceneObject* dialog) const;
+  void ApplyScreenShape(HMessageBox& box) const;
+  void UpdateReturnFromBattle();
+  void OpenAfterQuest();
+  hm::Routine DelayedHideAll(float delay);
+  hm::Routine DelayedDeactivate(hm::Ref<hm::SceneObject> obj);
+  void SubscribeLoads();
+  void UnsubscribeLoads();
+
+  std::unordered_map<std::string, hm::Ref<GuiController>> _dicGui;
+  hm::Ref<HMessageBox> _dMessageBox;
+  bool loadsSubscribed_ = false;
+};
+
+}  // namespace VIrizuzu

@@ -1,0 +1,23 @@
+#include "game/shell/screens/ScreenNeighbours.h"
+
+#include "engine/core/Log.h"
+
+namespace VIrizuzu {
+namespace {
+ScreenNeighbours* g_installed = nullptr;
+}
+
+ScreenNeighbours& ScreenNeighbours::Current() {
+  static ScreenNeighbours defaults;
+  return g_installed ? *g_installed : defaults;
+}
+
+void ScreenNeighbours::Install(ScreenNeighbours* neighbours) { g_installed = neighbours; }
+
+bool ScreenNeighbours::IsDefault() { return g_installed == nullptr; }
+
+void ScreenNeighbours::LogIfDefault() {
+  if (IsDefault()) hm::LogInfo("seam at its default: ScreenNeighbours (map, tutorial, ads, HUD panels)");
+}
+
+}  // namespace VIrizuzu

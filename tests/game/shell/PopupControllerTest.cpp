@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ScreenFixture.h"
+#include "game/shell/screens/HMessageBox.h"
+#include "game/shell/screens/PopupController.h"
+#include "game/shell/screens/ScreenNeighbours.h"
+#include "game/shell/screens/ShellLink.h"
+#include "support/LogCapture.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+using Name = PopupController::POPUP_NAME;
+using Type = PopupController::POPUP_TYPE;
+using Place = PopupController::DISPLAY_TYPE;
+
+class PopupControllerTest : public ScreenFixture {
+ protected:
+  PopupControllerTest() {
+    system->isDataLoadOK = true;
+    queue = harness.Create("PopupController")->AddComponent<PopupController>();
+    OffMap();
+  }
+  ~PopupControllerTest() override { ShellLink::SetSubMapState(ShellLink::kMapStateNone); }
+
+  void OnMap(std::int32_t subState) {
+    system->curSceneID = SceneID::Map;
+    system->_gamecurstate = system->gameNextState = GameState::GAME_STATE_MAP;
+    ShellLink::SetSubMapState(subState);
+  }
+  void OffMap() {
+    system->curSceneID = SceneID::Hospital;
+    system->_gamecurstate = system->gameNextState = GameState::GAME_STATE_ACTION_PHRASE;
+  }
+
+  // Queues a popup that records its name when it opens.
+  void Push(Name name, Place place, float delay = 0.0f) {
+    queue->Push([this, name](const PopupController::Params&) { opened.push_back(name); }, name, Type::FUNCTION,
+                place, {}, delay);
+  }
+  // Closes the shown popup and lets the queue free itself.
+  void Close() {
+    queue->Pop();
+    harness.Step(9);
+  }
+
+  PopupController* queue = nullptr;
+  std::vector<Name> opened;
+};
+
+TEST_F(PopupControllerTest, RegionMapOpensTheLowerNameFirst) {
+  Push(Name::LEVELUP, Place::REGIONMAP);
+  Push(Name::GAMERATING, Place::REGIONMAP);
+  EXPECT_EQ(queue->PopupList_RegionMap.front().PopupName, Name::GAMERATING);
+  harness.Step();
+  EXPECT_TRUE(opened.empty());  // not on the region map
+  OnMap(ShellLink::kMapStateRegion);
+  harness.Step();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], Name::GAMERATING);
+  harness.Step(5);
+  EXPECT_EQ(opened.size(), 1u);  // held until Pop
+  Close();
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[1], Name::LEVELUP);
+  EXPECT_EQ(queue->GetTotalPopup(), 0);
+}
+
+TEST_F(PopupControllerTest, AnywhereOpensFirstInFirstOutBeforeTheMapsAndOffTheMap) {
+  Push(Name::ASKTOSYNCDATA, Place::WORLDMAP);
+  Push(Name::RESTART_WHEN_COMPLETE_CDN, Place::ANYWHERE);
+  Push(Name::UPLOADFAIL, Place::ANYWHERE);
+  harness.Step();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], Name::RESTART_WHEN_COMPLETE_CDN);
+  Close();
+  OnMap(ShellLink::kMapStateNone);
+  harness.Step();
+  EXPECT_EQ(opened.back(), Name::UPLOADFAIL);
+  Close();
+  EXPECT_EQ(opened.back(), Name::ASKTOSYNCDATA);
+}
+
+TEST_F(PopupControllerTest, WorldMapEntryWaitsWhileAPanelIsOpen) {
+  OnMap(13);  // the options panel
+  Push(Name::DAILYREWARD, Place::WORLDMAP);
+  harness.Step(3);
+  EXPECT_TRUE(opened.empty());
+  ShellLink::SetSubMapState(ShellLink::kMapStateNone);
+  harness.Step();
+  EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(PopupControllerTest, DelayedEntryGivesWayToALowerOneArrivingMeanwhile) {
+  OnMap(ShellLink::kMapStateRegion);
+  Push(Name::LEVELUP, Place::REGIONMAP, 0.5f);
+  harness.Step();
+  ASSERT_TRUE(queue->CurPopup);
+  harness.Step(15);  // 0.25 s
+  Push(Name::GAMERATING, Place::REGIONMAP, 0.5f);
+  harness.Step(15);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], Name::GAMERATING);
+  EXPECT_TRUE(queue->HavePopup(Place::REGIONMAP, Name::LEVELUP));
+}
+
+TEST_F(PopupControllerTest, DelayRunsOutAfterHalfASecond) {
+  OnMap(ShellLink::kMapStateRegion);
+  Push(Name::LEVELUP, Place::REGIONMAP, 0.5f);
+  harness.Step(30);  // the taking frame plus 29 frames: just under 0.5 s
+  EXPECT_TRUE(opened.empty());
+  harness.Step(2);
+  EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(PopupControllerTest, GivesUpWhileSomethingIsInTheWay) {
+  Push(Name::UPLOADFAIL, Place::ANYWHERE);
+  gui->lockAllControl->SetActive(true);
+  harness.Step(3);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_FALSE(queue->CurPopup);
+  gui->lockAllControl->SetActive(false);
+
+  HMessageBox::instance()->Show(HMessageType::OKBtnOnly, "t", "c", nullptr, nullptr);
+  harness.Step(3);
+  EXPECT_TRUE(opened.empty());
+  HMessageBox::instance()->Hide();
+
+  class Tutorial : public ScreenNeighbours {
+   public:
+    bool TutorialShowsPopup() const override { return true; }
+  } tutorial;
+  ScreenNeighbours::Install(&tutorial);
+  harness.Step(3);
+  EXPECT_TRUE(opened.empty());
+  ScreenNeighbours::Install(nullptr);
+
+  harness.Step();
+  EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(PopupControllerTest, UnknownInTheAnywhereQueueIsDroppedAndBlocksNothing) {
+  hm::test::LogCapture log;
+  Push(Name::UNKNOWN, Place::ANYWHERE);
+  Push(Name::UPLOADFAIL, Place::ANYWHERE);
+  harness.Step(2);
+  EXPECT_EQ(opened, std::vector<Name>{Name::UPLOADFAIL});
+  EXPECT_TRUE(log.Contains("UNKNOWN"));
+  EXPECT_FALSE(queue->HavePopup(Place::ANYWHERE, Name::UNKNOWN));
+}
+
+TEST_F(PopupControllerTest, HavePopupAndTotals) {
+  Push(Name::DAILYPACK, Place::WORLDMAP);
+  Push(Name::PVPREWARD, Place::REGIONMAP);
+  queue->Push(nullptr, Name::LEVELUP, Type::FUNCTION, static_cast<Place>(3));  // no such place
+  EXPECT_TRUE(queue->HavePopup(Place::WORLDMAP, Name::DAILYPACK));
+  EXPECT_FALSE(queue->HavePopup(Place::REGIONMAP, Name::DAILYPACK));
+  EXPECT_FALSE(queue->HavePopup(static_cast<Place>(3), Name::LEVELUP));
+  EXPECT_EQ(queue->GetTotalPopup(), 2);
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
