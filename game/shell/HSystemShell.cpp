@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "BuildOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -24,7 +25,7 @@ namespace VIrizuzu {
 
 namespace {
 
-#if defined(HM_DEV_TOOLS) || !defined(NDEBUG)
+#ifdef HM_DEV_TOOLS
 constexpr bool kDevBuild = true;
 #else
 constexpr bool kDevBuild = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "BuildOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
@@ -19,6 +20,7 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/shell/start/DeviceInfo.h"
 #include "game/shell/start/StartComponents.h"
 
 namespace VIrizuzu {
@@ -52,10 +54,13 @@ void HSystem::WakeStartUp() {
     userData.newUserVersion = DataPlayerDefault::CUR_NEW_USER_VERSION;
   }
   AnimLoader();
+#ifdef HM_DEV_TOOLS
+  // The quick start straight into a battle scene is a developer feature.
   if (const FastLogin* quick = FastLogin::instance();
       quick && quick->sceneID != SceneID::Map && quick->sceneID != SceneID::Splash) {
     SwitchState(GameState::GAME_STATE_FASTLOGIN);
   }
+#endif
   realTimeStartPlayingGame = hm::Time::realtimeSinceStartup();
   ++playingSession;
 }
@@ -81,9 +86,20 @@ void HSystem::InitSystem() {
 }
 
 void HSystem::CheckSystemInfo() {
-  // The desktop counts as a high-performance device.
-  supportedLODs = {ModelDetail::Hi, ModelDetail::Med};
-  hm::Time::SetFixedDeltaTime(0.02f);
+  switch (DeviceInfo::instance().performanceLevel) {
+    case DeviceInfo::PerformanceLevel::High:
+      supportedLODs = {ModelDetail::Hi, ModelDetail::Med};
+      hm::Time::SetFixedDeltaTime(0.02f);
+      break;
+    case DeviceInfo::PerformanceLevel::Medium:
+      supportedLODs = {ModelDetail::Med, ModelDetail::Lo};
+      hm::Time::SetFixedDeltaTime(0.03f);
+      break;
+    case DeviceInfo::PerformanceLevel::Low:
+      supportedLODs = {ModelDetail::Lo};
+      hm::Time::SetFixedDeltaTime(0.03f);
+      break;
+  }
 }
 
 // ---- played minutes ----

@@ -7,7 +7,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/device/SystemInfo.h"
 #include "game/shell/dev/AutoPlay.h"
+#include "game/shell/start/DeviceInfo.h"
 #include "game/shell/loading/StartLoadings.h"
 #include "support/LogCapture.h"
 #include "tests/game/shell/ShellFixture.h"
@@ -32,6 +34,38 @@ class StartUpTest : public ShellFixture {
 TEST(PlayedMinutes, RoundHalvesToEven) {
   const std::vector<std::pair<float, std::int64_t>> cases = {{90, 2}, {150, 2}, {210, 4}, {30, 0}, {60, 1}, {59, 1}};
   for (const auto& [seconds, minutes] : cases) EXPECT_EQ(HSystem::RoundedMinutes(seconds), minutes) << seconds;
+}
+
+TEST(DeviceClass, LowPerformanceFromModelProcessorsAndRevision) {
+  struct Case {
+    const char* what;
+    hm::SystemInfoValues system;
+    bool low;
+  };
+  const std::vector<Case> cases = {
+      {"listed model", {"asus ASUS_T00I", 4096, 1024, 8, "ARMv7 rev 10 (v7l)", 0, "English"}, true},
+      {"four processors", {"Phone", 256, 64, 4, "no revision here", 0, "English"}, false},
+      {"no rev", {"Phone", 4096, 1024, 2, "ARMv7 Processor", 0, "English"}, true},
+      {"rev 3", {"Phone", 4096, 1024, 2, "ARMv7 rev 3 (v7l)", 0, "English"}, true},
+      {"rev 10", {"Phone", 512, 256, 2, "ARMv7 rev 10 (v7l)", 0, "English"}, false},
+      {"rev unreadable", {"Phone", 4096, 1024, 2, "ARMv7 rev x1 (v7l)", 0, "English"}, true},
+      {"rev last", {"Phone", 4096, 1024, 2, "ARMv7 rev 10", 0, "English"}, true},
+      {"one processor", {"Phone", 4096, 1024, 1, "ARMv7 rev 10 (v7l)", 0, "English"}, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DeviceInfo::isDeviceLowPerformance(c.system), c.low) << c.what;
+}
+
+TEST(DeviceClass, FormFactorAndResolutionFix) {
+  const hm::SystemInfoValues desktop{"Desktop", 8192, 1024, 8, "x86", 0, "English"};
+  const DeviceInfo phone(desktop, 1280, 720, 320);
+  EXPECT_EQ(phone.formFactor, DeviceInfo::FormFactor::medium);
+  EXPECT_FALSE(phone.isTablet());
+  EXPECT_EQ(phone.performanceLevel, DeviceInfo::PerformanceLevel::High);
+  const DeviceInfo tablet(desktop, 2048, 1536, 264);
+  EXPECT_TRUE(tablet.isTablet());
+  EXPECT_EQ(DeviceInfo(desktop, 800, 480, 0).dpi, 300.0f);
+  EXPECT_EQ(DeviceInfo::FixedResolution(1280, 720), (DeviceInfo::Size{1280, 720}));
+  EXPECT_EQ(DeviceInfo::FixedResolution(1024, 768), (DeviceInfo::Size{1024, 640}));
 }
 
 TEST_F(StartUpTest, PauseTwiceKeepsTheFirstTimeScale) {
