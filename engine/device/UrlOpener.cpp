@@ -31,7 +31,7 @@ bool UrlOpener::IsHandOffAllowed(std::string_view url) {
   const bool printable = std::ranges::all_of(url, [](char c) { return c > ' ' && c < 0x7F; });
   if (!printable) return false;
   const std::string lower = Lower(url.substr(0, std::min<std::size_t>(url.size(), 8)));
-  constexpr std::array<std::string_view, 3> kSchemes = {"http://", "https://", "fb://"};
+  constexpr std::array<std::string_view, 4> kSchemes = {"http://", "https://", "fb://", "mailto:"};
   return std::ranges::any_of(kSchemes, [&](std::string_view s) { return lower.starts_with(s); });
 }
 

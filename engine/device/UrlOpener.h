@@ -1,8 +1,8 @@
 #pragma once
 // Opening links outside the game (store pages, the social app's share link). Every link is recorded
-// so tests and the headless runner can see what the game asked for. With a window up, http, https
-// and fb links also go to the desktop's URL handler (never through a shell); other schemes, and
-// anything with blanks or control characters, are only recorded.
+// so tests and the headless runner can see what the game asked for. With a window up, http, https,
+// fb and (percent-encoded) mailto links also go to the desktop's URL handler (never through a
+// shell); other schemes, and anything with blanks or control characters, are only recorded.
 #include <string>
 #include <string_view>
 
@@ -19,7 +19,7 @@ class UrlOpener {
   int openCount() const { return count_; }
   void Clear();
 
-  // Whether the link may leave the game: an http, https or fb scheme and only printable ASCII
+  // Whether the link may leave the game: an http, https, fb or mailto scheme and only printable ASCII
   // without blanks.
   static bool IsHandOffAllowed(std::string_view url);
 

@@ -38,6 +38,7 @@ TEST(DeviceUrlOpener, OnlyPlainWebAndShareLinksMayLeave) {
       {"market://details?id=x", false}, {"file:///etc/passwd", false}, {"javascript:alert(1)", false},
       {"https://a b", false},          {"https://a\nb", false},         {"https://\x7F", false},
       {"", false},                     {"http:/", false},
+      {"mailto:help@example.com?subject=Feedback%20Hollowmark", true}, {"mailto:a b", false},
   };
   for (const auto& [url, allowed] : cases) EXPECT_EQ(UrlOpener::IsHandOffAllowed(url), allowed) << url;
 }
