@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/uidraw/UIDraw.h"
+#include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/ShellComponents.h"
 #include "game/zombies/AnimatorHelpers.h"
@@ -33,6 +34,9 @@ void BM_BootToTitle(benchmark::State& state) {
   constexpr float kDelta = 1.0f / 60.0f;
   int frames = 0;
   for (auto _ : state) {
+    // Cold every time: no parsed assets, no tables, a boot scene not visited yet.
+    hm::Resources::UnloadAll();
+    VIrizuzu::ConfigManager::instance().gameConfigs.clear();
     HSystem::after_initscene = false;
     auto clockOwner = std::make_unique<hm::ManualRealClock>();
     hm::ManualRealClock* clock = clockOwner.get();
