@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include <charconv>
 #include <memory>
 #include <utility>
 
@@ -18,6 +19,15 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/uidraw/DemoScene.h"
+#include "engine/assets/SceneFiles.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Ref.h"
+#include "engine/render/RenderModule.h"
+#include "engine/uidraw/UIDraw.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/ShellComponents.h"
+#include "game/shell/dev/AutoPlayRoad.h"
+#include "game/zombies/AnimatorHelpers.h"
 
 namespace {
 
@@ -41,6 +51,41 @@ class PrefsHost : public hm::Component {
   hm::PrefsStore* previous_ = nullptr;
 };
 
+GameOptions& CurrentGameOptions() {
+  static GameOptions options;
+  return options;
+}
+
+// Seeds the game's generator from --seed once the system object exists.
+class SystemSeeder : public hm::Component {
+ public:
+  std::uint32_t seed = 0;
+  void Update() override {
+    VIrizuzu::HSystem* sys = VIrizuzu::HSystem::instance();
+    if (!sys || sys == seeded_.Get()) return;
+    sys->random = hm::SystemRandom(static_cast<std::int32_t>(seed));
+    seeded_ = sys;
+  }
+
+ private:
+  hm::Ref<VIrizuzu::HSystem> seeded_;
+};
+
+void BootGame(hm::World& world, const hm::AppOptions& options) {
+  hm::RegisterRenderModule();
+  hm::RegisterUiDrawModule();
+  VIrizuzu::RegisterShellComponents();
+  VIrizuzu::RegisterZombieAnimationComponents();
+  hm::SceneFiles::Install(world);
+  hm::AudioSystem::Install(world, options.headless ? hm::AudioOutput::Silent : hm::AudioOutput::Device);
+  hm::UIDrawSystem::Install(world);
+  if (options.seed) world.CreateEngineHost("[Seed]")->AddComponent<SystemSeeder>()->seed = *options.seed;
+  if (const auto battles = CurrentGameOptions().autoplay) {
+    world.CreateEngineHost("[AutoPlay]")->AddComponent<VIrizuzu::AutoPlayRoad>()->targetBattles = *battles;
+  }
+  if (!world.LoadScene(0)) hm::LogError("the boot scene cannot be loaded");
+}
+
 void RegisterEngineModules() {
   hm::RegisterPhysicsComponents();
   hm::RegisterNavigationComponents();
@@ -57,6 +102,37 @@ void GameSetup(hm::World& world, const hm::AppOptions& options) {
   world.CreateEngineHost("[Prefs]")->AddComponent<PrefsHost>(
       hm::SqlitePrefsStore::Open(hm::AppPaths::dataDir() / "prefs.sqlite"));
   RegisterEngineModules();
-  // The demo scene stands in until the game's own boot scene exists.
-  hm::ShowDemoSceneSetup(world, options);
+  if (CurrentGameOptions().demo) hm::ShowDemoSceneSetup(world, options);
+  else BootGame(world, options);
+}
+
+void SetGameOptions(const GameOptions& options) { CurrentGameOptions() = options; }
+
+std::string GameUsage() {
+  return "  --autoplay[=N]    the bot plays N battles (default 0) from the title, then quits with save\n"
+         "  --demo            the engine's demo scene instead of the game\n";
+}
+
+bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::string& error) {
+  for (auto it = args.begin(); it != args.end();) {
+    if (*it == "--demo") {
+      options.demo = true;
+    } else if (*it == "--autoplay") {
+      options.autoplay = 0;
+    } else if (it->starts_with("--autoplay=")) {
+      const std::string value = it->substr(11);
+      int n = -1;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+      if (ec != std::errc() || end != value.data() + value.size() || n < 0) {
+        error = "bad value for --autoplay: '" + value + "' (a whole number of battles, 0 or more)";
+        return false;
+      }
+      options.autoplay = n;
+    } else {
+      ++it;
+      continue;
+    }
+    it = args.erase(it);
+  }
+  return true;
 }

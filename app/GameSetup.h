@@ -1,8 +1,24 @@
 #pragma once
 // What the launcher installs in the World before the first frame.
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace hm {
 class World;
 struct AppOptions;
 }
+
+// The game's own launcher options.
+struct GameOptions {
+  bool demo = false;                    // --demo: the engine's demo scene instead of the game
+  std::optional<int> autoplay;          // --autoplay[=N]: the bot plays N battles (0 without N), then quits
+};
+
+// Takes the game's options out of `args`; false with `error` set on a bad value.
+bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::string& error);
+std::string GameUsage();
+// The options GameSetup reads (set once, before RunApp).
+void SetGameOptions(const GameOptions& options);
 
 void GameSetup(hm::World& world, const hm::AppOptions& options);

@@ -69,19 +69,22 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string screenshot, error;
   std::optional<Click> click;
-  if (!TakeScreenshotOption(args, screenshot, error) || !TakeClickOption(args, click, error)) {
+  GameOptions game;
+  if (!TakeScreenshotOption(args, screenshot, error) || !TakeClickOption(args, click, error) ||
+      !TakeGameOptions(args, game, error)) {
     std::fprintf(stderr, "hollowmark: %s\n", error.c_str());
     return 2;
   }
+  SetGameOptions(game);
   hm::AppOptionsResult parsed = hm::ParseAppOptions(args);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "hollowmark: %s\n", parsed.error.c_str());
     return 2;
   }
   if (parsed.options.help) {
-    std::printf("%s  --screenshot PATH write a PNG of the last frame (with --frames) or the first\n"
+    std::printf("%s%s  --screenshot PATH write a PNG of the last frame (with --frames) or the first\n"
                 "  --click X,Y@F     click at window pixels X,Y (from the top-left) after frame F\n",
-                hm::AppUsage().c_str());
+                hm::AppUsage().c_str(), GameUsage().c_str());
     return 0;
   }
   hm::AppOptions& options = parsed.options;

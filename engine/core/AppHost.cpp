@@ -163,6 +163,7 @@ int RunApp(const AppOptions& options, AppFrontEnd* frontEnd, AppSetup setup) {
           AppPaths::contentDir().string());
 
   std::int64_t frames = 0;
+  int exitCode = 0;
   {
     std::unique_ptr<RealClock> clock;
     if (headless) clock = std::make_unique<ManualRealClock>();
@@ -170,10 +171,11 @@ int RunApp(const AppOptions& options, AppFrontEnd* frontEnd, AppSetup setup) {
     if (setup) setup(world, options);
     frames = headless ? RunHeadless(world, options) : RunWindowed(world, options, *frontEnd);
     if (frames >= 0) world.SendApplicationQuit();
+    exitCode = world.exitCode();
   }
   if (frames >= 0) LogInfo("hollowmark stopped after " + std::to_string(frames) + " frames");
   SetLogFile({});
-  return frames < 0 ? 1 : 0;
+  return frames < 0 ? 1 : exitCode;
 }
 
 }  // namespace hm

@@ -192,8 +192,13 @@ class World {
   void SendApplicationPause(bool paused);
   void SendApplicationFocus(bool focused);
   void SendApplicationQuit();
-  void RequestQuit() { quitRequested_ = true; }
+  // Ends the run after this frame; `exitCode` becomes the process exit code (the first request wins).
+  void RequestQuit(int exitCode = 0) {
+    if (!quitRequested_) exitCode_ = exitCode;
+    quitRequested_ = true;
+  }
   bool quitRequested() const { return quitRequested_; }
+  int exitCode() const { return exitCode_; }
 
   // --- time (read through Time.h) ---
   struct TimeState {
@@ -286,6 +291,7 @@ class World {
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<InvokeScheduler> invokes_;
   bool quitRequested_ = false;
+  int exitCode_ = 0;
 };
 
 // Short forms on the current World.

@@ -118,6 +118,7 @@ bool DesktopWindow::Open(World& world) {
     LogError(std::string("cannot open the window: ") + SDL_GetError());
     return false;
   }
+  SDL_DisableScreenSaver();  // a game with touch-free stretches must not let the screen dim
   impl_->context = SDL_GL_CreateContext(impl_->window);
   if (!impl_->context) {
     LogError(std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "BuildOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -17,13 +18,14 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/SceneManager.h"
+#include "game/shell/loading/StartLoadings.h"
 #include "game/shell/screens/HMessageBox.h"
 
 namespace VIrizuzu {
 
 namespace {
 
-#if defined(HM_DEV_TOOLS) || !defined(NDEBUG)
+#ifdef HM_DEV_TOOLS
 constexpr bool kDevBuild = true;
 #else
 constexpr bool kDevBuild = false;
@@ -50,13 +52,16 @@ void HSystem::SkipStep(std::string_view what) {
 }
 
 void HSystem::Start() {
+  FirstActivation();
   // The loading driver wakes beside this object in the system scene; by now it exists.
   if (LoadingManager* loading = LoadingManager::instance()) {
+    if (runStartUp) InstallStartLoadings(*loading);
     loading->LoadingSceneEnd.Subscribe(this, [this] { EndSceneLoading(); });
   }
 }
 
 void HSystem::Awake() {
+  WakeStartUp();
   // Texts stay in English until Play is pressed on the title screen.
   ConfigManager::instance().context.isClickPlay = [] {
     const HSystem* sys = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
@@ -93,6 +98,7 @@ ShellOnlineSeam& HSystem::online() { return shellOnline ? *shellOnline : default
 // ---- the per-frame update ----
 
 void HSystem::Update() {
+  autoPlay().Update();
   if (!had_init_system) {
     InitSystem();
     return;
@@ -104,13 +110,7 @@ void HSystem::Update() {
   if (gameCurState() == GameState::GAME_STATE_DOWNLOAD_CDN) UpdateDownloadCDN();
   // Screens: ControlMap2D::CheckNewPromoDelay(true) while the world map is not active.
   // Quests: DailyQuestManager::Counter(PlayGame, minutes since the start).
-  // Pause: CheckUpdateTimePlayingGame().
-}
-
-void HSystem::InitSystem() {
-  // Start-up: the system initialisation fills this in.
-  had_init_system = true;
-  SkipStep("system initialisation");
+  CheckUpdateTimePlayingGame();
 }
 
 // True when the rest of the frame is skipped.
@@ -119,7 +119,7 @@ bool HSystem::HandleBackKey() {
   if (!listBtnBack.empty()) return true;
   const GameState state = gameCurState();
   if (state == GameState::GAME_STATE_CHECK_SAVEGAME || state == GameState::GAME_STATE_MAP) {
-    SkipStep("exit question (AskToExitGame)");
+    AskToExitGame();
   }
   return false;
 }

@@ -47,6 +47,9 @@ enum class SubCheckLoadDataState : int32_t {
   CHECKLOADDATA_STATE_SAVEDATA = 6,
 };
 
+// Levels of model detail a device draws.
+enum class ModelDetail : int32_t { Hi = 0, Med = 1, Lo = 2 };
+
 enum class PreviousBattleStatus : int32_t { NONE = 0, WIN = 1, LOSE = 2, CANCEL = 3 };
 enum class BattleState : int32_t { NONE = 0, START = 1, END = 2 };
 
@@ -57,6 +60,8 @@ class AutoPlaySeam {
   virtual ~AutoPlaySeam() = default;
   // Schedules the bot's next look at the screen.
   virtual void CheckNewAction() {}
+  // Runs the scheduled look once its time has come (called every frame).
+  virtual void Update() {}
   virtual bool isDefault() const { return true; }
 };
 

@@ -10,6 +10,7 @@
 #include "game/shell/loading/LoadingScreen.h"
 #include "game/shell/loading/SceneManager.h"
 #include "game/shell/loading/TransitionManager.h"
+#include "game/shell/start/StartComponents.h"
 
 namespace VIrizuzu {
 
@@ -29,6 +30,7 @@ void HSystem::ReadProperties(const nlohmann::json& props, hm::PropertyContext& c
   hm::ReadRef(props, "paymentObj", ctx, paymentObj);
   hm::ReadRef(props, "loadingCDNController", ctx, loadingCDNController);
   isLoadData = props.value("isLoadData", isLoadData);
+  runStartUp = props.value("runStartUp", runStartUp);
 }
 
 void RegisterShellComponents() {
@@ -43,6 +45,7 @@ void RegisterShellComponents() {
   ComponentRegistry::Register<SceneManager>("SceneManager");
   ComponentRegistry::Register<TouchToPlayPrompt>("TouchToPlayPrompt");
   TouchToPlayPrompt::RegisterMessages();
+  RegisterStartComponents();
 }
 
 }  // namespace VIrizuzu

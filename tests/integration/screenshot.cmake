@@ -11,7 +11,7 @@ if(HM_XVFB_RUN)
   # The click is at window pixels from the top-left: the button's centre on a 1280 x 720 window.
   add_test(NAME integration_screenshot_render
     COMMAND ${HM_XVFB_RUN} -a -s "-screen 0 1280x720x24"
-            $<TARGET_FILE:hollowmark> --frames 40 --click 640,610@10 --screenshot ${HM_SHOT_DIR}/demo.png
+            $<TARGET_FILE:hollowmark> --demo --frames 40 --click 640,610@10 --screenshot ${HM_SHOT_DIR}/demo.png
             --data ${HM_SHOT_DIR}/data)
   # The display and GL driver libraries keep a few allocations to the end: not ours to free.
   set_tests_properties(integration_screenshot_render PROPERTIES
@@ -26,7 +26,7 @@ else()
 endif()
 
 add_test(NAME integration_headless_no_platform
-  COMMAND hollowmark --headless --frames 30 --data ${HM_SHOT_DIR}/headless-data)
+  COMMAND hollowmark --demo --headless --frames 30 --data ${HM_SHOT_DIR}/headless-data)
 set_tests_properties(integration_headless_no_platform PROPERTIES
   PASS_REGULAR_EXPRESSION "demo: clicks 0, label 'Click me', video started no, audio started no"
   FAIL_REGULAR_EXPRESSION "\\[error\\]")

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BuildOptions.h"
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -75,7 +76,7 @@ void LoadingManager::Awake() {
 
 void LoadingManager::Start() {
   if (progressPanel && progressPanel->curLoadText) lbcaption = progressPanel->curLoadText;
-#if defined(HM_DEV_TOOLS) || !defined(NDEBUG)
+#ifdef HM_DEV_TOOLS
   if (!zombiePreview) hm::LogInfo("seam at its default: LoadingManager.zombiePreview (no new-zombie preview)");
   if (kindMakers.empty()) hm::LogInfo("seam at its default: LoadingManager.kindMakers (no loading kinds)");
 #endif

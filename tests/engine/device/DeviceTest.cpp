@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/AndroidBridge.h"
+#include "engine/device/SystemInfo.h"
 #include "engine/device/UrlOpener.h"
 
 namespace {
@@ -37,8 +38,25 @@ TEST(DeviceUrlOpener, OnlyPlainWebAndShareLinksMayLeave) {
       {"market://details?id=x", false}, {"file:///etc/passwd", false}, {"javascript:alert(1)", false},
       {"https://a b", false},          {"https://a\nb", false},         {"https://\x7F", false},
       {"", false},                     {"http:/", false},
+      {"mailto:help@example.com?subject=Feedback%20Hollowmark", true}, {"mailto:a b", false},
   };
   for (const auto& [url, allowed] : cases) EXPECT_EQ(UrlOpener::IsHandOffAllowed(url), allowed) << url;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DeviceSystemInfo, InstalledValuesReplaceTheDesktopsUntilReset) {
+  const hm::SystemInfoValues desktop = hm::SystemInfo::ReadDesktop();
+  EXPECT_EQ(desktop.apiLevel, 0);
+  EXPECT_GT(desktop.processorCount, 0);
+  EXPECT_FALSE(desktop.language.empty());
+  hm::SystemInfo::Install({"Test phone", 512, 256, 2, "ARMv7 rev 10 (v7l)", 0, "French"});
+  EXPECT_EQ(hm::SystemInfo::Current().deviceModel, "Test phone");
+  EXPECT_EQ(hm::SystemInfo::Current().language, "French");
+  hm::SystemInfo::Reset();
+  EXPECT_EQ(hm::SystemInfo::Current().deviceModel, desktop.deviceModel);
 }
 
 }  // namespace

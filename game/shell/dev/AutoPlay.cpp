@@ -1,0 +1,97 @@
+#include "game/shell/dev/AutoPlay.h"
+
+#include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/ui/Camera.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/loading/LoadingManager.h"
+#include "game/shell/screens/BackKey.h"
+#include "game/shell/screens/HMessageBox.h"
+
+namespace VIrizuzu {
+
+namespace {
+
+// The box only when one exists already: the bot never creates screens.
+HMessageBox* ShowingBox() {
+  hm::World* world = hm::World::Current();
+  HMessageBox* box = world ? world->FindObjectOfType<HMessageBox>() : nullptr;
+  return box && box->isMessageBoxShowing ? box : nullptr;
+}
+
+bool PromptShown(const LoadingManager* loading) {
+  return loading && loading->touchToPlay && loading->touchToPlay->activeInHierarchy();
+}
+
+}  // namespace
+
+void AutoPlay::CheckNewAction() {
+  if (!isAutoProcessMission) return;
+  needchecknewaction = true;
+  timenewaction = hm::Time::realtimeSinceStartup() + kActionDelay;
+}
+
+void AutoPlay::Update() {
+  if (!isAutoProcessMission || !needchecknewaction) return;
+  if (hm::Time::realtimeSinceStartup() <= timenewaction) return;
+  needchecknewaction = false;
+  UpdateAutoProcessMission();
+}
+
+void AutoPlay::Shortcut(const char* button) {
+  if (shortcut) shortcut(button);
+}
+
+bool AutoPlay::isInLoadingScene() const {
+  const HSystem* sys = HSystem::instance();
+  if (!sys) return false;
+  if (sys->gameCurState() == GameState::GAME_STATE_LOADING_SENCE) return true;
+  // Battle: the new-zombie intro screen counts too once it is in the build.
+  return sys->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE && PromptShown(LoadingManager::instance());
+}
+
+void AutoPlay::UpdateAutoProcessMission() {
+  HSystem* sys = HSystem::instance();
+  if (!sys) return;
+  if (HMessageBox* box = ShowingBox()) {
+    box->Hide();
+    CheckNewAction();
+    return;
+  }
+  LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
+  switch (sys->gameCurState()) {
+    case GameState::GAME_STATE_CHECK_SAVEGAME:
+      // The title: Play once the logos are done and its menu shows.
+      if (!sys->isGameLogoShowing && sys->goSuperMenu && sys->goSuperMenu->activeInHierarchy()) sys->SuperMenuPlay();
+      else CheckNewAction();
+      break;
+    case GameState::GAME_STATE_ACTION_PHRASE:
+      if (PromptShown(loading)) loading->OnTouchToPlay();
+      // Results: ControlResult::Close() once the ended battle shows its quit button.
+      if (sys->isGameEnded) Shortcut("result: quit");
+      break;
+    case GameState::GAME_STATE_LOADING_SENCE:
+      if (PromptShown(loading)) loading->OnTouchToPlay();
+      break;
+    case GameState::GAME_STATE_MAP:
+      if (sys->subMapState() == SubMapState::MAP_STATE_BATLE) {
+        Shortcut("loadout: play");
+      } else if (!sys->listBtnBack.empty()) {
+        if (BackHWMine* back = sys->listBtnBack.front().Get()) {
+          hm::UICamera::SetHoveredObject(back->sceneObject());
+          hm::SendMessage(back->sceneObject(), "OnClick");
+          hm::UICamera::SetHoveredObject(nullptr);
+        }
+        CheckNewAction();
+      } else if (sys->subMapState() == SubMapState::MAP_STATE_NONE) {
+        Shortcut("map: quick play");
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace VIrizuzu

@@ -1,0 +1,41 @@
+#pragma once
+// The auto-play bot's mission half: it presses the buttons that lead from the title through the
+// loadings to the map and into the next battle, through the same entry points as the player's
+// buttons. Its battle half (turning, firing, reloading, rage) lives with the battle code.
+#include <functional>
+
+#include "game/shell/HSystemShellTypes.h"
+
+namespace VIrizuzu {
+
+class HSystem;
+
+class AutoPlay : public AutoPlaySeam {
+ public:
+  // Real seconds between a trigger and the look it schedules.
+  static constexpr float kActionDelay = 1.5f;
+
+  bool isAutoPlayBattle = false;
+  bool isAutoProcessMission = false;
+  float RotateSpeed = 0.75f;
+  bool isShot = false;
+  float timestartshot = 0;
+  bool needchecknewaction = false;
+  float timenewaction = 0;
+
+  // Where a screen of the road is not in the build yet, the bot takes this instead of the button
+  // (its argument names the button); the road installs one that logs and does the button's effect.
+  std::function<void(const char* button)> shortcut;
+
+  void CheckNewAction() override;
+  void Update() override;
+  void UpdateAutoProcessMission();
+  // In the battle loading, or in battle while its touch-to-play prompt is still up.
+  bool isInLoadingScene() const;
+  bool isDefault() const override { return false; }
+
+ private:
+  void Shortcut(const char* button);
+};
+
+}  // namespace VIrizuzu

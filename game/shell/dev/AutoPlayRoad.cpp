@@ -1,0 +1,94 @@
+#include "game/shell/dev/AutoPlayRoad.h"
+
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/dev/AutoPlay.h"
+#include "game/shell/loading/LoadingManager.h"
+
+namespace VIrizuzu {
+
+std::string AutoPlayRoad::Summary(std::int32_t gold) const {
+  return "autoplay: battles " + std::to_string(tally.battles) + " won " + std::to_string(tally.won) + " lost " +
+         std::to_string(tally.lost) + " kills " + std::to_string(tally.kills) + " gold " + std::to_string(gold);
+}
+
+std::string AutoPlayRoad::Where(const HSystem& sys) {
+  const LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
+  // Battle: the wave and the kill count join this once the battle is in the build.
+  return "state " + std::to_string(static_cast<int>(sys.gameCurState())) + " next " +
+         std::to_string(static_cast<int>(sys.gameNextState)) + " sub-state " +
+         std::to_string(static_cast<int>(sys.subMapState())) + " loading step " +
+         std::to_string(loading ? loading->step : -1) + " logos " + (sys.isGameLogoShowing ? "showing" : "done");
+}
+
+void AutoPlayRoad::Update() {
+  HSystem* sys = HSystem::instance();
+  if (sys && sys != installedOn_.Get()) Install(*sys);
+  Watch(sys);
+}
+
+void AutoPlayRoad::Install(HSystem& sys) {
+  installedOn_ = &sys;
+  sys.autoPlayFactory = [this, &sys] {
+    auto bot = std::make_unique<AutoPlay>();
+    bot->isAutoProcessMission = true;
+    bot->isAutoPlayBattle = true;
+    bot->shortcut = [this, &sys](const char* button) { OnShortcut(sys, button); };
+    return bot;
+  };
+  sys._autoplay.reset();  // a do-nothing stand-in made before the factory was installed goes
+  sys.autoPlay().CheckNewAction();
+  hm::LogInfo("autoplay: road of " + std::to_string(targetBattles) + " battles");
+}
+
+void AutoPlayRoad::OnShortcut(HSystem& sys, const char* button) {
+  const std::string name = button;
+  if (name == "map: quick play") {
+    if (tally.battles >= targetBattles) return Finish(sys);
+    hm::LogInfo("autoplay: shortcut (no world map screen yet): quick play starts the battle loading");
+    sys.SwitchState(GameState::GAME_STATE_LOADING_SENCE);
+  } else if (name == "loadout: play") {
+    hm::LogInfo("autoplay: shortcut (no loadout screen yet): play starts the battle loading");
+    sys.SwitchState(GameState::GAME_STATE_LOADING_SENCE);
+  } else if (name == "result: quit") {
+    hm::LogInfo("autoplay: shortcut (no result screen yet): quit returns to the map");
+    ++tally.battles;
+    if (sys.previousBattleStatus == PreviousBattleStatus::WIN) ++tally.won;
+    else ++tally.lost;
+    sys.SwitchState(GameState::GAME_STATE_LOADING_MAP);
+  }
+}
+
+void AutoPlayRoad::Finish(HSystem& sys) {
+  if (finished_) return;
+  finished_ = true;
+  const std::string line = Summary(sys.gameMoney());
+  hm::LogInfo(line);
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+  sys.DoPreApplicationQuit();
+}
+
+void AutoPlayRoad::Watch(const HSystem* sys) {
+  const float now = hm::Time::realtimeSinceStartup();
+  const std::string signature = sys ? Where(*sys) : std::string("no system object");
+  if (signature != lastSignature_) {
+    lastSignature_ = signature;
+    lastChange_ = now;
+    return;
+  }
+  if (finished_ || now - lastChange_ < kWatchdogSeconds) return;
+  finished_ = true;
+  const std::string message = "autoplay: watchdog: nothing moved for " + std::to_string(static_cast<int>(kWatchdogSeconds)) +
+                              " s; " + signature;
+  hm::LogError(message);
+  std::printf("%s\n", message.c_str());
+  std::fflush(stdout);
+  world()->RequestQuit(kStuckExitCode);
+}
+
+}  // namespace VIrizuzu

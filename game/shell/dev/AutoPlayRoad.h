@@ -1,0 +1,47 @@
+#pragma once
+// The bot's road for unattended runs: both bot switches on from the first frame, a set number of
+// battles, then a quit with save and one summary line. A watchdog ends a stuck road with exit
+// code 3 and says where it stood.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace VIrizuzu {
+
+class HSystem;
+
+// What the road counts; battles and their results come from the battle code.
+struct RoadTally {
+  std::int32_t battles = 0, won = 0, lost = 0, kills = 0;
+};
+
+class AutoPlayRoad : public hm::Component {
+ public:
+  static constexpr float kWatchdogSeconds = 120.0f;
+  static constexpr int kStuckExitCode = 3;
+
+  std::int32_t targetBattles = 0;
+  RoadTally tally;
+
+  // Installs the bot factory on the system object as soon as it exists (the road host is created
+  // before the system scene loads).
+  void Update() override;
+  // The summary line printed when the road ends.
+  std::string Summary(std::int32_t gold) const;
+  // Where the road stands, for the watchdog's message.
+  static std::string Where(const HSystem& sys);
+
+ private:
+  void Install(HSystem& sys);
+  void OnShortcut(HSystem& sys, const char* button);
+  void Finish(HSystem& sys);
+  void Watch(const HSystem* sys);
+  hm::Ref<HSystem> installedOn_;
+  bool finished_ = false;
+  std::string lastSignature_;
+  float lastChange_ = 0;
+};
+
+}  // namespace VIrizuzu

@@ -1,0 +1,198 @@
+// HSystem's start-up (wake, first activation, system initialisation), the played-minutes count,
+// the exit question, quitting and restarting.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "BuildOptions.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Screen.h"
+#include "engine/prefs/Prefs.h"
+#include "game/framework/DataPlayerDefault.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/framework/util/HUtilText.h"
+#include "game/shell/FastLogin.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/loading/LoadingManager.h"
+#include "game/shell/screens/HMessageBox.h"
+#include "game/shell/start/DeviceInfo.h"
+#include "game/shell/start/StartComponents.h"
+
+namespace VIrizuzu {
+
+namespace {
+
+constexpr std::int32_t kTextExitTitle = 3003;
+constexpr std::int32_t kTextExitQuestion = 3004;
+constexpr float kMinuteSeconds = 60.0f;
+
+}  // namespace
+
+void HSystem::WakeStartUp() {
+  if (!runStartUp) return;
+  isUseCheat = false;
+  LogoController::start_time = hm::Time::realtimeSinceStartup();
+  after_initscene = true;
+  // Online: the network probe starts with the online services.
+  CheckSystemInfo();
+  _gamecurstate = GameState::GAME_STATE_SPLASH;
+  gameNextState = GameState::GAME_STATE_SPLASH;
+  InitDataPlayerDefault();
+  if (isLoadData) {
+    isDataLoadOK = LoadGameLocal();
+    if (userData.sessionId == 0 && userData.newUserVersion == 0) {
+      userData.newUserVersion = DataPlayerDefault::CUR_NEW_USER_VERSION;
+      hm::Prefs::Current().SetInt("NewUserVersion", userData.newUserVersion);
+    }
+  } else {
+    isDataLoadOK = true;
+    userData.newUserVersion = DataPlayerDefault::CUR_NEW_USER_VERSION;
+  }
+  AnimLoader();
+#ifdef HM_DEV_TOOLS
+  // The quick start straight into a battle scene is a developer feature.
+  if (const FastLogin* quick = FastLogin::instance();
+      quick && quick->sceneID != SceneID::Map && quick->sceneID != SceneID::Splash) {
+    SwitchState(GameState::GAME_STATE_FASTLOGIN);
+  }
+#endif
+  realTimeStartPlayingGame = hm::Time::realtimeSinceStartup();
+  ++playingSession;
+}
+
+void HSystem::FirstActivation() {
+  if (!runStartUp) return;
+  had_init_system = false;
+  playing_video = false;
+  if (gameNextState != GameState::GAME_STATE_FASTLOGIN) SwitchState(GameState::GAME_STATE_CHECK_REQUIREMENT);
+  const hm::PrefsStore& prefs = hm::Prefs::Current();
+  IsNewRegisterUser = !prefs.HasKey("SessionId") || prefs.GetInt("SessionId") < 0;
+  const float h = static_cast<float>(hm::Screen::height());
+  orginalAspect = h > 0 ? static_cast<float>(hm::Screen::width()) / h : 1.0f;
+  // Online: the country look-up starts with the online services.
+}
+
+void HSystem::InitSystem() {
+  had_init_system = true;
+  if (!runStartUp) return;
+  ConfigManager::instance().Init();
+  // Online: the static build configuration and the offer packs come with the online services.
+  advertisingId.clear();  // the desktop has no advertising id
+}
+
+void HSystem::CheckSystemInfo() {
+  switch (DeviceInfo::instance().performanceLevel) {
+    case DeviceInfo::PerformanceLevel::High:
+      supportedLODs = {ModelDetail::Hi, ModelDetail::Med};
+      hm::Time::SetFixedDeltaTime(0.02f);
+      break;
+    case DeviceInfo::PerformanceLevel::Medium:
+      supportedLODs = {ModelDetail::Med, ModelDetail::Lo};
+      hm::Time::SetFixedDeltaTime(0.03f);
+      break;
+    case DeviceInfo::PerformanceLevel::Low:
+      supportedLODs = {ModelDetail::Lo};
+      hm::Time::SetFixedDeltaTime(0.03f);
+      break;
+  }
+}
+
+// ---- played minutes ----
+
+std::int64_t HSystem::RoundedMinutes(float seconds) {
+  return static_cast<std::int64_t>(std::nearbyint(static_cast<double>(seconds) / kMinuteSeconds));
+}
+
+void HSystem::CountPlayingMinutes() {
+  const float now = hm::Time::realtimeSinceStartup();
+  playingTimeInMin += RoundedMinutes(now - realTimeStartPlayingGame);
+  realTimeStartPlayingGame = now;
+}
+
+void HSystem::CheckUpdateTimePlayingGame() {
+  if (hm::Time::realtimeSinceStartup() - realTimeStartPlayingGame >= kMinuteSeconds) CountPlayingMinutes();
+}
+
+void HSystem::OnApplicationPause(bool pauseStatus) {
+  if (!pauseStatus) {
+    isGamePaused = false;
+    realTimeStartPlayingGame = hm::Time::realtimeSinceStartup();
+    if (gameCurState() != GameState::GAME_STATE_IGM && gameNextState != GameState::GAME_STATE_IGM) ResumeGame();
+    return;
+  }
+  isGamePaused = true;
+  if (gameCurState() == GameState::GAME_STATE_ACTION_PHRASE && isGameStarted && !isGameEnded && !isGameAskRevive) {
+    // Screens: the HUD hides and the options screen opens as the pause menu.
+    gameOldState = gameCurState();
+    gameNextState = GameState::GAME_STATE_IGM;
+    _gamecurstate = GameState::GAME_STATE_IGM;
+  }
+  CountPlayingMinutes();
+  hm::Prefs::Current().SetString("playingTimeInMin", std::to_string(playingTimeInMin));
+  PauseGame();
+}
+
+// ---- quitting and restarting ----
+
+void HSystem::AskToExitGame() {
+  HMessageBox* box = HMessageBox::instance();
+  if (!box) return;
+  box->ShowCustom(
+      HMessageType::ExitGame, HUtil::GetString(kTextExitTitle), HUtil::GetString(kTextExitQuestion),
+      [this] { DoPreApplicationQuit(); },
+      [] {
+        if (HMessageBox* b = HMessageBox::instance()) b->Hide();
+      },
+      "EXIT", "STAY");
+}
+
+void HSystem::DoPreApplicationQuit() {
+  const GameState state = gameCurState();
+  const bool forbidden = state == GameState::GAME_STATE_NONE || state == GameState::GAME_STATE_SPLASH;
+  CountPlayingMinutes();
+  // SaveGameLocal itself refuses while the first tutorial runs.
+  if (forbidden) hm::LogInfo("quit: nothing saved during start-up");
+  else if (SaveGameLocal(false)) hm::LogInfo("quit: profile saved");
+  else hm::LogWarning("quit: the profile was not saved");
+  hm::World* w = world();
+  CleanupOnQuit();
+  if (w) w->RequestQuit(0);
+}
+
+void HSystem::ApplicationQuitWithoutSaveData(float /*delay*/) {
+  hm::World* w = world();
+  CleanupOnQuit();
+  if (w) w->RequestQuit(0);
+}
+
+void HSystem::CleanupOnQuit() {
+  StopAllRoutines();
+  hm::World* w = world();
+  if (!w) return;
+  for (hm::SceneObject* object : w->AllObjects()) {
+    if (object->transform()->parent() == nullptr && !w->IsEngineHost(object)) w->Destroy(object);
+  }
+  GlobalData::Clear();
+}
+
+void HSystem::RestartGame(float waitingTime) {
+  StartRoutine([](HSystem* self, float wait) -> hm::Routine {
+    co_await hm::WaitSeconds{wait};
+    hm::World* w = self->world();
+    for (hm::SceneObject* object : w->AllObjects()) {
+      if (object->transform()->parent() != nullptr || w->IsEngineHost(object)) continue;
+      if (std::find(keepObjects.begin(), keepObjects.end(), object->name()) != keepObjects.end()) continue;
+      w->Destroy(object);
+    }
+    GlobalData::Clear();
+    after_initscene = false;
+    w->LoadScene(static_cast<int>(SceneID::Map));
+  }(this, waitingTime));
+}
+
+}  // namespace VIrizuzu

@@ -1,0 +1,202 @@
+// Start-up, played minutes, pause, restart, the first-start loading and the bot's mission steps.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/device/SystemInfo.h"
+#include "game/shell/dev/AutoPlay.h"
+#include "game/shell/start/DeviceInfo.h"
+#include "game/shell/loading/StartLoadings.h"
+#include "support/LogCapture.h"
+#include "tests/game/shell/ShellFixture.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+class StartUpTest : public ShellFixture {
+ protected:
+  StartUpTest() {
+    sys().had_init_system = true;
+    harness.Step();
+    // Scene loads build nothing here; the shell's objects survive them as in the game.
+    harness.world().SetSceneList({"Map", "Splash"});
+    harness.world().SetSceneBuilder([](hm::World&, hm::Scene&) { return true; });
+    for (hm::SceneObject* object : harness.world().AllObjects()) {
+      if (!object->transform()->parent()) harness.world().MarkPersistent(object);
+    }
+  }
+};
+
+TEST(PlayedMinutes, RoundHalvesToEven) {
+  const std::vector<std::pair<float, std::int64_t>> cases = {{90, 2}, {150, 2}, {210, 4}, {30, 0}, {60, 1}, {59, 1}};
+  for (const auto& [seconds, minutes] : cases) EXPECT_EQ(HSystem::RoundedMinutes(seconds), minutes) << seconds;
+}
+
+TEST(DeviceClass, LowPerformanceFromModelProcessorsAndRevision) {
+  struct Case {
+    const char* what;
+    hm::SystemInfoValues system;
+    bool low;
+  };
+  const std::vector<Case> cases = {
+      {"listed model", {"asus ASUS_T00I", 4096, 1024, 8, "ARMv7 rev 10 (v7l)", 0, "English"}, true},
+      {"four processors", {"Phone", 256, 64, 4, "no revision here", 0, "English"}, false},
+      {"no rev", {"Phone", 4096, 1024, 2, "ARMv7 Processor", 0, "English"}, true},
+      {"rev 3", {"Phone", 4096, 1024, 2, "ARMv7 rev 3 (v7l)", 0, "English"}, true},
+      {"rev 10", {"Phone", 512, 256, 2, "ARMv7 rev 10 (v7l)", 0, "English"}, false},
+      {"rev unreadable", {"Phone", 4096, 1024, 2, "ARMv7 rev x1 (v7l)", 0, "English"}, true},
+      {"rev last", {"Phone", 4096, 1024, 2, "ARMv7 rev 10", 0, "English"}, true},
+      {"one processor", {"Phone", 4096, 1024, 1, "ARMv7 rev 10 (v7l)", 0, "English"}, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DeviceInfo::isDeviceLowPerformance(c.system), c.low) << c.what;
+}
+
+TEST(DeviceClass, FormFactorAndResolutionFix) {
+  const hm::SystemInfoValues desktop{"Desktop", 8192, 1024, 8, "x86", 0, "English"};
+  const DeviceInfo phone(desktop, 1280, 720, 320);
+  EXPECT_EQ(phone.formFactor, DeviceInfo::FormFactor::medium);
+  EXPECT_FALSE(phone.isTablet());
+  EXPECT_EQ(phone.performanceLevel, DeviceInfo::PerformanceLevel::High);
+  const DeviceInfo tablet(desktop, 2048, 1536, 264);
+  EXPECT_TRUE(tablet.isTablet());
+  EXPECT_EQ(DeviceInfo(desktop, 800, 480, 0).dpi, 300.0f);
+  EXPECT_EQ(DeviceInfo::FixedResolution(1280, 720), (DeviceInfo::Size{1280, 720}));
+  EXPECT_EQ(DeviceInfo::FixedResolution(1024, 768), (DeviceInfo::Size{1024, 640}));
+}
+
+TEST_F(StartUpTest, PauseTwiceKeepsTheFirstTimeScale) {
+  sys()._gamecurstate = sys().gameNextState = GameState::GAME_STATE_MAP;
+  hm::Time::SetTimeScale(0.5f);
+  sys().PauseGame();
+  sys().PauseGame();
+  EXPECT_EQ(hm::Time::timeScale(), 0.0f);
+  EXPECT_EQ(sys().curTimeScale, 0.5f);
+  sys().ResumeGame();
+  EXPECT_EQ(hm::Time::timeScale(), 0.5f);
+}
+
+TEST_F(StartUpTest, ThePauseHandlerCountsMinutesAndStoresThem) {
+  sys()._gamecurstate = sys().gameNextState = GameState::GAME_STATE_MAP;
+  sys().realTimeStartPlayingGame = hm::Time::realtimeSinceStartup() - 150;
+  sys().playingTimeInMin = 7;
+  sys().OnApplicationPause(true);
+  EXPECT_EQ(sys().playingTimeInMin, 9);
+  EXPECT_EQ(prefs.GetString("playingTimeInMin"), "9");
+  EXPECT_EQ(hm::Time::timeScale(), 0.0f);
+  sys().OnApplicationPause(false);
+  EXPECT_EQ(hm::Time::timeScale(), 1.0f);
+}
+
+TEST_F(StartUpTest, FirstStartEndsWithAnEmptyCaptionAndTheMap) {
+  hm::Ref<hm::UILabel> caption = panel->curLoadText;
+  loading->lbcaption = caption;
+  FirstLoading first(*loading);
+  std::vector<std::string> captions;
+  for (int step = 1; step < first.numberLoadingSteps; ++step) {
+    first.Update(step);
+    if (captions.empty() || captions.back() != caption->text()) captions.push_back(caption->text());
+  }
+  EXPECT_EQ(caption->text(), "");
+  EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_MAP);
+  EXPECT_NE(std::find(captions.begin(), captions.end(), "Load Map"), captions.end());
+  EXPECT_NE(std::find(captions.begin(), captions.end(), "AnimLoader LoadAllTransitions"), captions.end());
+}
+
+TEST_F(StartUpTest, TwoReturnsToTheMapInARowRunEveryStep) {
+  for (int run = 0; run < 2; ++run) {
+    MapLoading back(*loading);
+    for (int step = 1; step < back.numberLoadingSteps; ++step) back.Update(step);
+    EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_MAP);
+    sys().SwitchState(GameState::GAME_STATE_NONE);
+  }
+}
+
+TEST_F(StartUpTest, RestartKeepsTheServiceHostsOnly) {
+  // The service hosts live across scene loads, as every persistent root does.
+  hm::SceneObject* kept = harness.Create(HSystem::keepObjects.front());
+  hm::SceneObject* dropped = harness.Create("Other");
+  harness.world().MarkPersistent(kept);
+  harness.world().MarkPersistent(dropped);
+  hm::Ref<hm::SceneObject> keptRef = kept, droppedRef = dropped;
+  HSystem::after_initscene = true;
+  sys().RestartGame(0);
+  harness.Step(3);
+  EXPECT_TRUE(keptRef);
+  EXPECT_FALSE(droppedRef);
+  EXPECT_FALSE(HSystem::after_initscene);
+  EXPECT_EQ(harness.world().activeScene().buildIndex(), 0);
+}
+
+class BotTest : public StartUpTest {
+ protected:
+  BotTest() {
+    bot.isAutoProcessMission = true;
+    bot.shortcut = [this](const char* button) { pressed.emplace_back(button); };
+  }
+  AutoPlay bot;
+  std::vector<std::string> pressed;
+};
+
+TEST_F(BotTest, OnTheBareMapOneStepAfterADelayStartsTheQuickPlay) {
+  sys()._gamecurstate = sys().gameNextState = GameState::GAME_STATE_MAP;
+  sys()._submapstate = SubMapState::MAP_STATE_NONE;
+  bot.CheckNewAction();
+  for (int i = 0; i < 80; ++i) {  // 1.33 s
+    harness.Step();
+    bot.Update();
+  }
+  EXPECT_TRUE(pressed.empty());
+  for (int i = 0; i < 120; ++i) {
+    harness.Step();
+    bot.Update();
+  }
+  EXPECT_EQ(pressed, (std::vector<std::string>{"map: quick play"})) << "nothing is scheduled again by the step";
+}
+
+TEST_F(BotTest, SchedulingAgainMovesTheStepLater) {
+  sys()._gamecurstate = sys().gameNextState = GameState::GAME_STATE_MAP;
+  bot.CheckNewAction();
+  harness.Step(60);
+  bot.CheckNewAction();
+  harness.Step(60);
+  bot.Update();
+  EXPECT_TRUE(pressed.empty());
+  harness.Step(40);
+  bot.Update();
+  EXPECT_EQ(pressed.size(), 1u);
+}
+
+TEST_F(BotTest, PressesTheTouchToPlayPromptInTheBattleLoading) {
+  sys()._gamecurstate = sys().gameNextState = GameState::GAME_STATE_LOADING_SENCE;
+  prompt->SetActive(true);
+  EXPECT_TRUE(bot.isInLoadingScene());
+  bot.UpdateAutoProcessMission();
+  EXPECT_TRUE(loading->isReady);
+}
+
+TEST_F(BotTest, AtTheTitlePressesPlayOnlyOnceTheMenuShows) {
+  hm::SceneObject* menu = harness.Create("SuperMenu");
+  sys().goSuperMenu = menu;
+  sys()._gamecurstate = sys().gameNextState = GameState::GAME_STATE_CHECK_SAVEGAME;
+  sys().isGameLogoShowing = true;
+  bot.UpdateAutoProcessMission();
+  EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_CHECK_SAVEGAME);
+  EXPECT_TRUE(bot.needchecknewaction) << "looks again later";
+  sys().isGameLogoShowing = false;
+  bot.UpdateAutoProcessMission();
+  EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_LOADING_MAP);
+  EXPECT_TRUE(sys().isClickPlay);
+}
+
+TEST_F(BotTest, SwitchedOffItSchedulesNothing) {
+  bot.isAutoProcessMission = false;
+  bot.CheckNewAction();
+  EXPECT_FALSE(bot.needchecknewaction);
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test

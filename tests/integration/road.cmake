@@ -1,0 +1,34 @@
+# The auto-play bot's headless road: boot, logos, title, the world map, then a quit with save and
+# the summary line; and a title whose menu never shows, which the watchdog ends with exit code 3.
+set(HM_ROAD_DIR ${CMAKE_BINARY_DIR}/test-tmp/road)
+add_test(NAME integration_road_autoplay
+  COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/data -DEXPECT_CODE=0
+          -DEXPECT_TEXT=autoplay:\ battles\ 0\ won\ 0\ lost\ 0\ kills\ 0\ gold -DEXPECT_SAVED=1
+          "-DARGS=--headless --autoplay --fixed-dt 0.0166667 --seed 7"
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+
+# The stuck title: the built-in content with logos that never end.
+set(HM_STUCK_CONTENT ${HM_ROAD_DIR}/stuck-content)
+file(MAKE_DIRECTORY ${HM_STUCK_CONTENT}/Scenes)
+file(GLOB HM_CONTENT_ENTRIES RELATIVE ${CMAKE_SOURCE_DIR}/content ${CMAKE_SOURCE_DIR}/content/*)
+foreach(entry ${HM_CONTENT_ENTRIES})
+  if(NOT entry STREQUAL "Scenes" AND NOT EXISTS ${HM_STUCK_CONTENT}/${entry})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content/${entry} ${HM_STUCK_CONTENT}/${entry} SYMBOLIC)
+  endif()
+endforeach()
+file(GLOB HM_SCENE_FILES RELATIVE ${CMAKE_SOURCE_DIR}/content/Scenes ${CMAKE_SOURCE_DIR}/content/Scenes/*)
+foreach(entry ${HM_SCENE_FILES})
+  if(NOT entry STREQUAL "Splash.json" AND NOT EXISTS ${HM_STUCK_CONTENT}/Scenes/${entry})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content/Scenes/${entry} ${HM_STUCK_CONTENT}/Scenes/${entry} SYMBOLIC)
+  endif()
+endforeach()
+file(READ ${CMAKE_SOURCE_DIR}/content/Scenes/Splash.json HM_SPLASH)
+string(REPLACE "\"timeShowPerLogo\": 1.5" "\"timeShowPerLogo\": 100000" HM_SPLASH "${HM_SPLASH}")
+file(WRITE ${HM_STUCK_CONTENT}/Scenes/Splash.json "${HM_SPLASH}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/Scenes/Splash.json)
+
+add_test(NAME integration_road_watchdog
+  COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/stuck-data -DEXPECT_CODE=3
+          -DEXPECT_TEXT=autoplay:\ watchdog -DEXPECT_SAVED=0
+          "-DARGS=--headless --autoplay --fixed-dt 0.1 --content ${HM_STUCK_CONTENT}"
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)

@@ -1,0 +1,21 @@
+# Runs the launcher on a fresh data folder and checks its exit code, its output and whether the
+# profile reached the preferences store.
+separate_arguments(ARGS UNIX_COMMAND "${ARGS}")
+file(REMOVE_RECURSE ${DATA})
+execute_process(COMMAND ${APP} ${ARGS} --data ${DATA} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
+                TIMEOUT 120)
+message("${out}")
+if(NOT code STREQUAL "${EXPECT_CODE}")
+  message("${err}")
+  message(FATAL_ERROR "exit code ${code}, expected ${EXPECT_CODE}")
+endif()
+string(FIND "${out}" "${EXPECT_TEXT}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the output lacks '${EXPECT_TEXT}'")
+endif()
+if(EXPECT_SAVED)
+  string(FIND "${out}${err}" "quit: profile saved" saved)
+  if(saved EQUAL -1 OR NOT EXISTS ${DATA}/prefs.sqlite)
+    message(FATAL_ERROR "the profile was not saved")
+  endif()
+endif()
