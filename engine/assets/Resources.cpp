@@ -104,6 +104,12 @@ bool Resources::Exists(std::string_view path) {
   return false;
 }
 
+bool Resources::FolderExists(std::string_view path) {
+  if (!IsSafePath(path)) return false;
+  std::error_code ec;
+  return std::filesystem::is_directory(S().root / std::string(path), ec);
+}
+
 void Resources::RegisterKind(std::type_index type, AssetKind kind) {
   S().kinds.insert_or_assign(type, std::move(kind));
   std::erase_if(S().cache, [type](const auto& entry) { return entry.first.first == type; });

@@ -51,6 +51,8 @@ class Resources {
   static std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path);
   // Whether a file of any registered kind exists at `path`.
   static bool Exists(std::string_view path);
+  // Whether a folder exists at `path` (the same path rules; an unsafe path is no folder).
+  static bool FolderExists(std::string_view path);
 
   // Registers (or replaces) the kind that Load<T> uses. TextAsset and JsonAsset are built in.
   template <class T>

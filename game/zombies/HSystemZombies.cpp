@@ -9,9 +9,9 @@ AnimationLoader& HSystem::AnimLoader() {
   return *animLoader;
 }
 
-const ZombieServices& ZombieServices::Current() {
-  static const ZombieServices defaults;
-  const HSystem* system = HSystem::instance();
+ZombieServices& ZombieServices::Current() {
+  static ZombieServices defaults;
+  HSystem* system = HSystem::instance();
   return system && system->zombieServices ? *system->zombieServices : defaults;
 }
 

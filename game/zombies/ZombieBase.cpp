@@ -60,13 +60,7 @@ void ZombieBase::UnlockBeHit() {
 
 hm::ClipPlayer* ZombieBase::ShieldAnimation() const { return nullptr; }  // no shield equipment yet
 
-// Bodies that arrive with the life cycle, attack, hit and death code.
-void ZombieBase::Init(int32_t /*configId*/, float /*healthBias*/) {}
-bool ZombieBase::StartAction(AppearanceType /*appearance*/, const hm::Vector3& /*position*/, float /*heading*/) {
-  return false;
-}
-void ZombieBase::Attack(hm::SceneObject* /*target*/, ZombieModel /*model*/) {}
-void ZombieBase::DeadDone(float /*animationLength*/) {}
+// Bodies that arrive with the hit and death code.
 void ZombieBase::BeHit(int32_t, ZombiePart, const hm::Vector3&, const hm::Vector3&, bool, bool, bool, bool) {}
 void ZombieBase::BeHitDelay(const hm::Vector3&, const hm::Vector3&, ShowHPType, const std::vector<ZombiePart>&) {}
 void ZombieBase::BeHitSkill(ZombiePart, AnimSkill, int32_t, const hm::Vector3&, const hm::Vector3&, Skill_Type, bool,
@@ -74,16 +68,7 @@ void ZombieBase::BeHitSkill(ZombiePart, AnimSkill, int32_t, const hm::Vector3&, 
 void ZombieBase::ReduceHPBySkill(AnimSkill, int32_t) {}
 void ZombieBase::Dead(ZombiePart, AnimSkill, AnimStrength) {}
 void ZombieBase::PlayShieldAnimation(int32_t, float) {}
-void ZombieBase::Despawn(bool) {}
-bool ZombieBase::CanThrow() const { return false; }
-void ZombieBase::SetSlowMotion(float) {}
-void ZombieBase::ResumeSlowMotion() {}
-void ZombieBase::FreezeZombie() {}
-void ZombieBase::UnfreezeZombie() {}
-void ZombieBase::SetMoveSpeedFactor(float) {}
-void ZombieBase::SetMoveSpeed(float) {}
 void ZombieBase::CallOnMissPartChange() {}
 void ZombieBase::DropPart(ZombiePart, const hm::Vector3&) {}
-void ZombieBase::SlowDown() {}
 
 }  // namespace VIrizuzu

@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/math/Vector.h"
 #include "game/zombies/ZombieStateManager.h"
 #include "game/zombies/ZombieTypes.h"
@@ -20,7 +21,7 @@
 namespace hm {
 class ClipPlayer;
 class Renderer;
-class Texture;
+class Texture2D;
 class Transform;
 }  // namespace hm
 
@@ -83,7 +84,7 @@ class ZombieBase : public hm::Component {
   hm::Vector3 zombieStartPos;
   float zombieRotateY = 0.0f;
   bool attackAfterAppear = false;
-  std::vector<std::shared_ptr<const hm::Texture>> customTextures;
+  std::vector<std::shared_ptr<const hm::Texture2D>> customTextures;
   bool ForceDead = false;
   float timeDead = 0.0f;
   ZombieLivingState livingState = ZombieLivingState::ZOMBIE_DESPAWNED;
@@ -135,6 +136,7 @@ class ZombieBase : public hm::Component {
   float speedRegenArmor = 0.0f;
   float rightAimBoss = 0.0f;
   bool lighting = false;
+  bool meshesReady = false;  // InitMeshes ran on this copy
 
   int32_t curTotalHP() const { return _curTotalHP; }
   void SetCurTotalHP(int32_t hp) { _curTotalHP = hp; }
@@ -153,14 +155,14 @@ class ZombieBase : public hm::Component {
   virtual ZombieModel ZOMBIE_TYPE() const = 0;
   virtual void InitMeshes() {}
   virtual void Init(int32_t configId, float healthBias);
-  virtual void UpdateInit() {}
+  virtual void UpdateInit();
   virtual bool StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees);
   virtual void CacheStateManager() = 0;
   virtual void Idle();
   virtual void Move();
   virtual void Attack(hm::SceneObject* target, ZombieModel model);
   // Animation events of the clips (see AnimationManager); the base's blow lands with the attack code.
-  virtual void AttackDone() {}
+  virtual void AttackDone();
   virtual void ThrowDone() {}
   virtual void PowHitDone() {}
   virtual void DeadDone(float animationLength);
@@ -192,6 +194,57 @@ class ZombieBase : public hm::Component {
   virtual void SlowDown();
   virtual void ObstacleDown() {}
   virtual void OnWeaponCancel() {}
+  // The end of a scripted jump over an obstacle (the walkers place themselves after it).
+  virtual void JumpEndTransform() {}
+
+  // ---- life cycle ----
+  static constexpr float kShadowHeight = 0.013f;
+  static constexpr float kBurnTick = 0.2f;
+  static constexpr float kDeadExtraDelay = 0.8f;
+  static constexpr float kFrozenSpeed = 0.01f;
+  bool IsInitialized() const { return initZombieState == InitState::INIT_END && !isDespawned; }
+  bool isDead() const;
+  ZombieLivingState GetLivingState() const { return livingState; }
+  bool IsSafeToChangeState() const;
+  void SetAnimationSpeed(float speed);
+  void SetBaseScore(int32_t score) { baseScore = score; }
+  void SetARBonus(bool bonus) { isARBonus = bonus; }
+  void SetOriginalSpeed(float speed) { originalSpeed = speed; }
+  void Appear(AnimAppearType appearType);
+  // Waits `seconds` of game time, then despawns; at most one waits (a restart replaces it).
+  void DestroyedMe(float seconds);
+  void ZombieDisappear();
+  void ShowHeadPumpkin(bool show, bool setFlag);
+  void SetHasPumpkin(bool value) { hasPumpkin = value; }
+  bool GetHasPumpkin() const { return hasPumpkin; }
+  void RandomTexture();
+  void InitShadow();
+  // Queues a floating HP bar; the per-frame update shows one a frame.
+  void QueueHPBar(float fill, ShowHPType type) { listHpShow.emplace_back(fill, type); }
+
+  // ---- attack, behaviours and movement ----
+  bool CanAttackByStick() const;
+  bool CanBuff() const;
+  void Throw();
+  void Buff();
+  void SetAction(const std::string& actions);
+  void ApplyNextBehavior();
+  void UpdateChangeBehavior();
+  void HearShot();
+  bool HaveBehaviorTrigger(int32_t condition) const;
+  float GetConditionParam(int32_t condition) const;
+  void EndActionEffect();
+  void MoveNextPos();
+  void RotateTowards(const hm::Vector3& direction, float rotationSpeed, float minimumAngle);
+  // The attack type the state manager's class asks for.
+  AnimAttackType ChooseAttackType();
+
+ protected:
+  // The kinds call these from their own updates.
+  void UpdateCommon();
+  void FixedUpdateCommon() {}
+
+ public:
 
   // ---- kind-level tests ----
   // By class: the boss classes (not the sailor) say so when they are built.
@@ -227,6 +280,8 @@ class ZombieBase : public hm::Component {
 
   int32_t _curTotalHP = 0;
   std::shared_ptr<ZombieStateManager> stateManager_;
+  hm::RoutineHandle destroyRoutine_;
+  bool destroyWaiting_ = false;
   bool isBossClass_;
 };
 

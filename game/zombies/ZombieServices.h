@@ -1,25 +1,91 @@
 #pragma once
-// What the zombie code asks of the live events. The default answers as when no event runs;
-// the events subsystem installs its own in HSystem::zombieServices.
+// What the zombie code asks of the battle, the player, the sounds, the quests and the live events.
+// Every default answers as when no battle runs (nothing counted, nothing played, no region bundle);
+// the battle driver installs its own in HSystem::zombieServices.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/core/math/Vector.h"
+
+namespace hm {
+class SceneObject;
+class Template;
+}  // namespace hm
 
 namespace VIrizuzu {
 
 class ConfigLazyEventFrankensteinSkin;
+class Victim;
+class ZombieBase;
+enum class ZombieModel : int32_t;
 
 class ZombieServices {
  public:
+  // The point zombies walk to and strike at, and how near counts as there.
+  struct TargetPoint {
+    hm::Vector3 position;
+    float radius = 0.0f;
+  };
+
   virtual ~ZombieServices() = default;
 
+  // ---- live events ----
   // The running event's boss-challenge skin table; none without one.
   virtual std::shared_ptr<const ConfigLazyEventFrankensteinSkin> configFrankensteinSkin() const { return nullptr; }
   // The kinds (ZombieModel values) that may wear event equipment.
   virtual std::vector<int32_t> zombieHaveEquip() const { return {1, 14, 16, 17}; }
 
+  // ---- battle ----
+  virtual bool IsGameEnded() const { return false; }
+  // The player's object, none outside battles.
+  virtual hm::SceneObject* PlayerObject() const { return nullptr; }
+  // The battle's victim NPC, none without one.
+  virtual Victim* BattleVictim() const { return nullptr; }
+  // Where despawned zombies are parked.
+  virtual hm::Vector3 HiddenPlace() const { return {0.0f, -1000.0f, 0.0f}; }
+  // The rage slow motion's length and the time already spent in it.
+  virtual float RageTime() const { return 0.0f; }
+  virtual float RageTimeSpent() const { return 0.0f; }
+  // Whether the sniper's last-shot replay runs (its step is not -1).
+  virtual int32_t SniperLastShotStep() const { return -1; }
+  // The battle's bookkeeping of a zombie finally dead.
+  virtual void ReallyDead(ZombieBase& /*zombie*/) {}
+  virtual void ZombieDestroyed(ZombieBase& /*zombie*/) {}
+  // Whether the corpse stays in the scene (and is counted); false: it is despawned.
+  virtual bool KeepCorpse(ZombieBase& /*zombie*/) { return false; }
+  virtual void ZombieEscape() {}
+  // The most zombies of the kind the battle's waves can spawn; 0 for a kind it does not use.
+  virtual int32_t MaxZombieSpawnInBattle(ZombieModel /*kind*/) const { return 0; }
+  virtual TargetPoint TargetPositionZombie() const { return {}; }
+  // The player's random spread of zombie destinations round the target point (degrees).
+  struct Spread {
+    bool on = false;
+    float minimumX = 0.0f;
+    float maximumX = 0.0f;
+  };
+  virtual Spread PlayerSpread() const { return {}; }
+  // Whether the device runs at the low performance level (no ragdolls for plain deaths).
+  virtual bool LowPerformance() const { return false; }
+  // The player is struck.
+  virtual void PlayerBeHit(int32_t /*damage*/) {}
+  // A template of a loaded region zombie bundle; none when that bundle is not loaded.
+  virtual std::shared_ptr<const hm::Template> LoadRegionZombie(std::string_view /*bundle*/,
+                                                               std::string_view /*name*/) const {
+    return nullptr;
+  }
+
+  // ---- sounds ----
+  virtual void ZombieAttackSound(ZombieModel /*kind*/) {}
+  virtual void ZombieDeadSound(bool /*standing*/, ZombieModel /*kind*/) {}
+
+  // ---- quests and achievements ----
+  virtual void CountKill(ZombieModel /*kind*/) {}
+
   // HSystem's services, or the defaults (also without HSystem).
-  static const ZombieServices& Current();
+  static ZombieServices& Current();
   // Whether HSystem still runs on the defaults (developer builds report it at start-up).
   static bool IsAtDefault();
 };

@@ -26,6 +26,16 @@ class ResourcesTest : public testing::Test {
   std::filesystem::path root_;
 };
 
+TEST_F(ResourcesTest, FolderProbeAnswersFoldersOnlyAndRefusesUnsafePaths) {
+  Write("Zombies/ZombieAsset/Homeless/ZM.json", "{}");
+  LogCapture log;
+  EXPECT_TRUE(Resources::FolderExists("Zombies/ZombieAsset/Homeless"));
+  EXPECT_FALSE(Resources::FolderExists("Zombies/ZombieAsset/Homeless_M"));
+  EXPECT_FALSE(Resources::FolderExists("Zombies/ZombieAsset/Homeless/ZM.json")) << "a file is no folder";
+  EXPECT_FALSE(Resources::FolderExists("Zombies/../Zombies"));
+  EXPECT_FALSE(Resources::FolderExists("/tmp"));
+}
+
 TEST_F(ResourcesTest, TextAssetTakesTheFirstExtensionThatExists) {
   struct Case {
     std::vector<std::string> files;

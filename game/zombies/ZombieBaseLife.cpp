@@ -1,0 +1,332 @@
+// Initialisation, the per-frame work, slow motion and freeze, and leaving the battle.
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "game/config/ConfigZombie.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/shell/HSystem.h"
+#include "game/zombies/ZombieBase.h"
+#include "game/zombies/ZombieServices.h"
+#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/zombies/kinds/ZombiePoolManager.h"
+
+namespace VIrizuzu {
+namespace {
+
+// Table value times the bias, truncated and saturated; below 1 it cannot be destroyed at all.
+int32_t ScaledHP(int32_t value, float bias) {
+  const double scaled = std::trunc(static_cast<double>(value) * bias);
+  const double clamped = std::clamp(scaled, static_cast<double>(std::numeric_limits<int32_t>::min()),
+                                    static_cast<double>(std::numeric_limits<int32_t>::max()));
+  const auto hp = static_cast<int32_t>(clamped);
+  return hp < 1 ? std::numeric_limits<int32_t>::max() : hp;
+}
+
+int32_t Truncated(int32_t value, float bias) {
+  const double scaled = std::trunc(static_cast<double>(value) * bias);
+  return static_cast<int32_t>(std::clamp(scaled, static_cast<double>(std::numeric_limits<int32_t>::min()),
+                                         static_cast<double>(std::numeric_limits<int32_t>::max())));
+}
+
+void SetOwnCollider(hm::SceneObject& object, bool enabled) {
+  if (auto* collider = object.GetComponent<hm::Collider>()) collider->SetEnabled(enabled);
+}
+
+bool IsARMission() {
+  const HSystem* system = HSystem::instance();
+  return system && system->missiontype == MissionType::AR;
+}
+
+}  // namespace
+
+bool ZombieBase::isDead() const {
+  if (_curTotalHP <= 0 || curHeadHP <= 0 || curBodyHP <= 0) return true;
+  const int lost = (curLArmHP < 1) + (curRArmHP < 1) + (curLLegHP < 1) + (curRLegHP < 1);
+  return lost > 2 || !sceneObject()->activeInHierarchy() || isDespawned;
+}
+
+bool ZombieBase::IsSafeToChangeState() const { return !beingFrozen && !beingSlow; }
+
+void ZombieBase::Init(int32_t configId, float healthBias) {
+  if (!std::isfinite(healthBias) || healthBias <= 0.0f) {
+    hm::LogWarning("Zombie health bias " + std::to_string(healthBias) + " is not positive; using 1");
+    healthBias = 1.0f;
+  }
+  if (!shadow) InitShadow();
+  livingState = ZombieLivingState::ZOMBIE_INITIALIZING;
+  uuid = curZombieId++;
+  willStartAction = isStartedAction = isDeadAlready = isDespawned = isDestroying = false;
+  const auto table = ConfigManager::instance().configZombie();
+  zombieConfig = table ? table->GetZombieRecord(configId) : nullptr;
+  if (!zombieConfig) {
+    hm::LogError("Zombie configuration " + std::to_string(configId) + " not found");
+    zombieConfig = std::make_shared<const ZombieRecord>();
+  }
+  const ZombieRecord& row = *zombieConfig;
+  totalHP = ScaledHP(row.totalHP, healthBias);
+  _curTotalHP = totalHP;
+  curHeadHP = ScaledHP(row.headHP, healthBias);
+  curBodyHP = ScaledHP(row.bodyHP, healthBias);
+  curLArmHP = ScaledHP(row.lArmHP, healthBias);
+  curRArmHP = ScaledHP(row.rArmHP, healthBias);
+  curLLegHP = ScaledHP(row.lLegHP, healthBias);
+  curRLegHP = ScaledHP(row.rLegHP, healthBias);
+  numOfDeadPart = 0;
+  damage = row.damage;
+  attackSpeed = row.attackSpeed;
+  armor = Truncated(row.armor, healthBias);
+  speedRegenArmor = row.speedRegenArmor * healthBias;
+  rightAimBoss = row.rightAimBoss * healthBias;
+  moveSpeed = 0.0f;
+  beingSlow = isDeadByIceExplosion = isDeadImmediate = false;
+  SetOwnCollider(*sceneObject(), false);
+  initZombieState = InitState::INIT_STEP_BASE_1;
+  isHeadshot = false;
+  onFireTime = -1.0f;
+  onFireDamage = 0;
+  currentflame = nullptr;
+  if (isDead()) hm::LogError("Zombie " + std::to_string(configId) + " starts dead: check its table row");
+}
+
+void ZombieBase::InitShadow() {
+  hm::Transform* found = nullptr;
+  for (hm::Transform* child : transform()->children()) {
+    if (child->sceneObject()->name() == "Shadow") found = child;
+  }
+  if (!found) return;
+  if (IsARMission()) {
+    hm::World::Current()->Destroy(found->sceneObject());
+    return;
+  }
+  shadow = found;
+  shadowRenderer = found->sceneObject()->GetComponent<hm::Renderer>();
+  const hm::Vector3 local = found->localPosition();
+  found->SetLocalPosition({local.x, kShadowHeight, local.z});
+}
+
+void ZombieBase::UpdateInit() {
+  switch (initZombieState) {
+    case InitState::INIT_STEP_BASE_1:
+      if (shadowRenderer) shadowRenderer->SetEnabled(true);
+      RandomTexture();
+      if (zombieConfig && zombieConfig->localScale != hm::Vector3{}) transform()->SetLocalScale(zombieConfig->localScale);
+      initZombieState = InitState::INIT_STEP_BASE_2;
+      break;
+    case InitState::INIT_STEP_BASE_2:
+      myRagdollState = static_cast<RagdollState>(14);
+      myRagdollEff.reset();
+      initZombieState = InitState::INIT_STEP_BASE_3;
+      break;
+    case InitState::INIT_STEP_BASE_3:
+      OnZombieInit.Invoke();
+      initZombieState = InitState::INIT_STEP_BASE_4;
+      break;
+    case InitState::INIT_STEP_BASE_4:
+      listHpShow.clear();
+      indexShowHPBar = 0;
+      saveOldHPBulletHit = totalHP;
+      immortal_Timer = IMMORTAL_TIME;
+      initZombieState = InitState::INIT_STEP_SUB_1;
+      break;
+    default: break;
+  }
+}
+
+void ZombieBase::RandomTexture() {
+  if (customTextures.empty()) return;
+  const auto index = static_cast<std::size_t>(hm::Random::Engine().Range(0, static_cast<int>(customTextures.size())));
+  const auto& texture = customTextures[index];
+  if (!texture) return;
+  for (hm::Transform* child : transform()->children()) {
+    if (auto* renderer = child->sceneObject()->GetComponent<hm::SkinnedMeshRenderer>()) {
+      if (auto material = renderer->material()) material->SetMainTexture(texture);
+    }
+  }
+}
+
+bool ZombieBase::StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees) {
+  if (ZombieServices::Current().IsGameEnded()) return false;
+  ForceDead = false;
+  timeDead = 0.0f;
+  zombieAppType = appearance;
+  zombieRotateY = headingDegrees;
+  zombieStartPos = position;
+  if (livingState == ZombieLivingState::ZOMBIE_INIT_PENDING) livingState = ZombieLivingState::ZOMBIE_LIVING;
+  if (isDespawned || initZombieState != InitState::INIT_END) {
+    willStartAction = true;
+    return false;
+  }
+  if (isJumpWindowAppear(appearance) && !isARBonus) {
+    zombieStartPos.x += hm::Random::Engine().Range(-0.5f, 0.5f);
+    zombieStartPos.z += hm::Random::Engine().Range(-0.5f, 0.5f);
+  }
+  isStartedAction = true;
+  SetOwnCollider(*sceneObject(), true);
+  _beHitPart.clear();
+  ShowHeadPumpkin(true, true);
+  return true;
+}
+
+void ZombieBase::Appear(AnimAppearType appearType) {
+  if (!stateManager_) return;
+  stateManager_->Appear(appearType);
+  transform()->SetPositionAndRotation(zombieStartPos, hm::Quaternion::Euler(0.0f, zombieRotateY, 0.0f));
+}
+
+void ZombieBase::ShowHeadPumpkin(bool show, bool setFlag) {
+  // Event pieces arrive with the zombie equipment; without one nothing shows.
+  if (!isInitPumpkin) return;
+  if (!show && setFlag) hasPumpkin = false;
+}
+
+void ZombieBase::UpdateCommon() {
+  if (isDespawned) return;
+  if (shadow) {
+    const hm::Vector3 local = shadow->localPosition();
+    shadow->SetLocalPosition({local.x, kShadowHeight, local.z});
+  }
+  if (indexShowHPBar < static_cast<int32_t>(listHpShow.size())) {
+    const PosShowHP& bar = listHpShow[static_cast<std::size_t>(indexShowHPBar++)];
+    if (auto* effects = EffectPoolManager::instance()) effects->ShowHPBarZB(sceneObject(), bar.value, bar.hpType);
+  }
+  // A zombie whose death ran while it stayed living plays its death again; the kill was already
+  // reported and rewarded, so only the animation is replayed.
+  if (isDead() && livingState == ZombieLivingState::ZOMBIE_LIVING && !ForceDead && isDeadAlready) {
+    isDeadAlready = false;
+    ForceDead = true;
+    if (stateManager_) stateManager_->Dead(ZombiePart::None, AnimSkill::None, AnimStrength::Normal);
+  }
+  UpdateChangeBehavior();
+  if (beingFire) {
+    const float dt = hm::Time::deltaTime();
+    if (onFireTime <= 0.0f && !isDead()) {
+      beingFire = false;
+    } else {
+      onFireTime -= dt;
+      if (!isDeadAlready) {
+        if (onFireTakeDamageDelay > 0.0f) onFireTakeDamageDelay -= dt;
+        if (onFireTakeDamageDelay <= 0.0f) {
+          onFireTakeDamageDelay = kBurnTick;
+          _curTotalHP -= onFireDamage;
+          if (_curTotalHP < 0) {
+            _curTotalHP = 0;
+            const hm::Vector3 at = transform()->position();
+            BeHitSkill(ZombiePart::None, AnimSkill::Fire, onFireDamage, at, at, Skill_Type::None, false, false, true,
+                       false, false);
+          } else if (totalHP > 0) {
+            QueueHPBar(static_cast<float>(_curTotalHP) / static_cast<float>(totalHP), ShowHPType::Total);
+          }
+        }
+      }
+    }
+  }
+  if (immortal_Timer > 0.0f) immortal_Timer -= hm::Time::deltaTime();
+}
+
+void ZombieBase::SetAnimationSpeed(float speed) {
+  moveSpeed = originalSpeed * speed;
+  SetMoveSpeed(originalSpeed * speed);
+  if (stateManager_) stateManager_->SetAnimationSpeed(speed);
+}
+
+void ZombieBase::SetSlowMotion(float animationSpeed) {
+  beingSlow = true;
+  SetAnimationSpeed(animationSpeed);
+  if (destroyWaiting_) DestroyedMe(timeDestroying + ZombieServices::Current().RageTime());
+}
+
+void ZombieBase::ResumeSlowMotion() {
+  if (!beingFrozen) SetAnimationSpeed(1.0f);
+  beingSlow = false;
+}
+
+void ZombieBase::FreezeZombie() {
+  if (!beingSlow) SetAnimationSpeed(kFrozenSpeed);
+  beingFrozen = true;
+}
+
+void ZombieBase::UnfreezeZombie() {
+  beingFrozen = false;
+  if (!beingSlow) SetAnimationSpeed(1.0f);
+}
+
+void ZombieBase::DeadDone(float animationLength) {
+  if (livingState != ZombieLivingState::ZOMBIE_DYING) return;
+  timeDestroying = animationLength;
+  float extra = kDeadExtraDelay;
+  if (beingSlow) {
+    const ZombieServices& battle = ZombieServices::Current();
+    const float left = battle.RageTime() - battle.RageTimeSpent();
+    extra = left > 0.0f && left < battle.RageTime() ? left : 0.0f;
+  }
+  const float wait = animationLength + extra;
+  // A waiting timer is left to run beside this one; the first to end despawns.
+  StartRoutine([](hm::Ref<ZombieBase> self, float seconds) -> hm::Routine {
+    if (self) self->isDestroying = true;
+    co_await hm::WaitSeconds(seconds);
+    if (!self) co_return;
+    self->Despawn(false);
+    self->isDestroying = false;
+    self->ShowHeadPumpkin(false, true);
+  }(hm::Ref<ZombieBase>(this), wait));
+}
+
+void ZombieBase::DestroyedMe(float seconds) {
+  if (destroyWaiting_) StopRoutine(destroyRoutine_);
+  destroyWaiting_ = true;
+  destroyRoutine_ = StartRoutine([](hm::Ref<ZombieBase> self, float wait) -> hm::Routine {
+    if (self) self->isDestroying = true;
+    co_await hm::WaitSeconds(wait);
+    if (!self) co_return;
+    self->destroyWaiting_ = false;
+    self->Despawn(false);
+    self->isDestroying = false;
+    self->ShowHeadPumpkin(false, true);
+  }(hm::Ref<ZombieBase>(this), seconds));
+}
+
+void ZombieBase::ZombieDisappear() {
+  Despawn(false);
+  ShowHeadPumpkin(false, true);
+}
+
+void ZombieBase::Despawn(bool force) {
+  OnSpeedChanged.Clear();
+  if (isDespawned) return;
+  SetOwnCollider(*sceneObject(), false);
+  if (shadowRenderer) shadowRenderer->SetEnabled(false);
+  OnZombieDestroyed.Invoke();
+  ZombieServices& battle = ZombieServices::Current();
+  battle.ZombieDestroyed(*this);
+  if (!force && battle.KeepCorpse(*this)) {
+    isDespawned = true;
+    livingState = ZombieLivingState::ZOMBIE_DESPAWNED;
+    return;
+  }
+  if (battle.SniperLastShotStep() == -1) {
+    transform()->SetPosition(battle.HiddenPlace());
+    for (const auto& mesh : skinnedMesh) {
+      if (mesh) mesh->SetActive(false);
+    }
+    skinnedMesh.clear();
+    myRagdollEff.reset();
+  }
+  isDespawned = true;
+  livingState = ZombieLivingState::ZOMBIE_DESPAWNED;
+  if (hm::World* world = hm::World::Current()) {
+    if (auto* pools = world->FindObjectOfType<ZombiePoolManager>()) pools->DeSpawnZombie(transform());
+  }
+}
+
+}  // namespace VIrizuzu

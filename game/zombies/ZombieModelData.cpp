@@ -1,0 +1,178 @@
+#include "game/zombies/ZombieModelData.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_map>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/LODGroup.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/zombies/ZombieBase.h"
+
+namespace VIrizuzu {
+namespace {
+
+struct KindModel {
+  ZombieModel kind;
+  const char* prefix;
+  const char* folder;  // the Hi folder; the others add "_M" and "_L"
+  bool levels;         // whether Med and Lo folders exist at all
+};
+
+constexpr KindModel kModels[] = {
+    {ZombieModel::Homeless, "ZM_Cutoff", "Homeless", true},
+    {ZombieModel::CrawlCeiling, "Zombie_0006_Mesh", "Spider", true},
+    {ZombieModel::Rocky, "Z_Boss", "Rocky", true},
+    {ZombieModel::Dog, "Z_Dog00_00_Idle", "Dog", true},
+    {ZombieModel::Machinist, "ZM002_Cutoff", "Machinist", true},
+    {ZombieModel::Desmodus, "Zombie_0006_Mesh", "Desmodus", true},
+    {ZombieModel::Venom, "ZM003_Cutoff", "FatDaddy", true},
+    {ZombieModel::Policeman, "Z_M_04_Cutoff", "Policeman", true},
+    {ZombieModel::Boomer, "Z_Bombmer", "Boomer", true},
+    {ZombieModel::Troll, "Z_Troll", "Troll", true},
+    {ZombieModel::Toad, "Z_Toad", "Toad", true},
+    {ZombieModel::Butcher, "Z_Butcher", "Butcher", false},
+    {ZombieModel::Scientist, "Z_Scientist", "Scientist", true},
+    {ZombieModel::Chief, "z_chief", "Chief", false},
+    {ZombieModel::Queen, "z_queen", "Queen", false},
+    {ZombieModel::GiantSnake, "z_snake", "GiantSnake", false},
+    {ZombieModel::Singer, "z_singer", "Singer", false},
+    {ZombieModel::Sailor, "z_sailor", "Sailor", false},
+};
+
+const KindModel* ModelOf(ZombieModel kind) {
+  const auto it = std::find_if(std::begin(kModels), std::end(kModels), [&](const auto& m) { return m.kind == kind; });
+  return it == std::end(kModels) ? nullptr : &*it;
+}
+
+hm::Transform* DirectChild(const hm::Transform& root, const std::string& name) {
+  for (hm::Transform* child : root.children()) {
+    if (child->sceneObject()->name() == name) return child;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ZombieModelData& ZombieModelData::instance() {
+  static ZombieModelData data;
+  return data;
+}
+
+std::string ZombieModelData::Prefix(ZombieModel zombieModel) {
+  const KindModel* model = ModelOf(zombieModel);
+  return model ? model->prefix : "";
+}
+
+std::string ZombieModelData::FolderName(ZombieModel zombieModel, ModelLOD lod) {
+  const KindModel* model = ModelOf(zombieModel);
+  if (!model) return "";
+  switch (lod) {
+    case ModelLOD::Hi: return model->folder;
+    case ModelLOD::Med: return model->levels ? std::string(model->folder) + "_M" : "";
+    case ModelLOD::Lo: return model->levels ? std::string(model->folder) + "_L" : "";
+  }
+  return "";
+}
+
+std::string ZombieModelData::GetMeshName(ZombieModel zombieModel, ModelLOD lod, ModelStatus modelStatus) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%04d", static_cast<int>(modelStatus));
+  return Prefix(zombieModel) + "_" + digits + "_" + ZOMBIE_QUALITY[static_cast<std::size_t>(lod)];
+}
+
+std::vector<ModelLOD> ZombieModelData::CheckAvailableLODs(ZombieModel zombieModel) {
+  for (const ModelLOD lod : supportedLODs) {
+    const std::string folder = FolderName(zombieModel, lod);
+    // The probe goes through the resources' path check; an empty folder name is no folder.
+    if (folder.empty() || !hm::Resources::FolderExists(kAssetFolder + folder)) return defaultLODs;
+  }
+  return supportedLODs;
+}
+
+void ZombieModelData::InitZombieModel(ZombieModel zombieModel) {
+  hm::LogInfo("InitZombieModel " + std::to_string(static_cast<int>(zombieModel)));
+  if (!availableLODs.contains(zombieModel)) availableLODs[zombieModel] = CheckAvailableLODs(zombieModel);
+}
+
+void ZombieModelData::InitDefaultOnly(ZombieModel zombieModel) {
+  if (!availableLODs.contains(zombieModel)) availableLODs[zombieModel] = defaultLODs;
+}
+
+bool ZombieModelData::SupportLOD(ZombieModel zombieModel, ModelLOD lod) const {
+  const auto it = availableLODs.find(zombieModel);
+  return it != availableLODs.end() && std::find(it->second.begin(), it->second.end(), lod) != it->second.end();
+}
+
+void ZombieModelData::ActivateModel(ZombieModel zombieModel, ModelStatus modelStatus, ZombieBase* zombie) {
+  if (!zombie) return;
+  const auto it = availableLODs.find(zombieModel);
+  if (it == availableLODs.end()) {
+    hm::LogError("Zombie kind " + std::to_string(static_cast<int>(zombieModel)) + " has no recorded levels of detail");
+    return;
+  }
+  for (const auto& mesh : zombie->skinnedMesh) {
+    if (mesh) mesh->SetActive(false);
+  }
+  zombie->skinnedMesh.clear();
+  std::vector<hm::LOD> lods;
+  for (std::size_t i = 0; i < it->second.size(); ++i) {
+    // Generated variants arrive with the body-part meshes; a missing child skips its level.
+    hm::Transform* child = DirectChild(*zombie->transform(), GetMeshName(zombieModel, it->second[i], modelStatus));
+    if (!child) continue;
+    child->SetLocalPosition({});
+    child->sceneObject()->SetActive(true);
+    zombie->skinnedMesh.emplace_back(child->sceneObject());
+    hm::LOD lod;
+    lod.screenRelativeTransitionHeight = LOD_SIZE[std::min(i, LOD_SIZE.size() - 1)];
+    if (auto* renderer = child->sceneObject()->GetComponent<hm::SkinnedMeshRenderer>()) lod.renderers.push_back(renderer);
+    lods.push_back(std::move(lod));
+  }
+  if (lods.empty()) return;
+  lods.back().screenRelativeTransitionHeight = LOD_SIZE.back();
+  auto* group = zombie->sceneObject()->GetComponent<hm::LODGroup>();
+  if (lods.size() >= 2) {
+    if (!group) group = zombie->sceneObject()->AddComponent<hm::LODGroup>();
+    group->SetLODs(lods);
+    group->RecalculateBounds();
+  } else if (group) {
+    hm::World::Current()->DestroyImmediate(group);
+  }
+}
+
+const std::string& ZombieBone::GetNameByBonePartName(int32_t bonePartName) {
+  static const std::unordered_map<int32_t, std::string> bones = [] {
+    struct Row {
+      int32_t id;
+      int32_t parent;  // -1: none
+      const char* last;
+    };
+    static constexpr Row rows[] = {
+        {33, -1, "Bip001"}, {34, 33, "Bip001 Pelvis"}, {35, 34, "Bip001 Spine"}, {0, 35, "Bip001 Spine1"},
+        {1, 0, "Bip001 Spine2"}, {2, 1, "Bip001 Neck"}, {4, 2, "Bip001 Head"}, {3, 4, "Bip001 HeadNub"},
+        {5, 2, "Bip001 R Clavicle/Bip001 R UpperArm"}, {7, 5, "Bip001 R Forearm"}, {21, 7, "Bip001 R Hand"},
+        {9, 21, "Bip001 R Finger0/Bip001 R Finger01"}, {11, 9, "Bip001 R Finger02"}, {13, 11, "Bip001 R Finger0Nub"},
+        {15, 21, "Bip001 R Finger1"}, {17, 15, "Bip001 R Finger11"}, {19, 17, "Bip001 R Finger12"},
+        {6, 2, "Bip001 L Clavicle/Bip001 L UpperArm"}, {8, 6, "Bip001 L Forearm"}, {22, 8, "Bip001 L Hand"},
+        {10, 22, "Bip001 L Finger0/Bip001 L Finger01"}, {12, 10, "Bip001 L Finger02"}, {14, 12, "Bip001 L Finger0Nub"},
+        {16, 22, "Bip001 L Finger1"}, {18, 16, "Bip001 L Finger11"}, {20, 18, "Bip001 L Finger12"},
+        {23, 35, "Bip001 R Thigh"}, {25, 23, "Bip001 R Calf"}, {27, 25, "Bip001 R Foot"}, {29, 27, "Bip001 R Toe0"},
+        {31, 29, "Bip001 R Toe0Nub"}, {24, 35, "Bip001 L Thigh"}, {26, 24, "Bip001 L Calf"}, {28, 26, "Bip001 L Foot"},
+        {30, 28, "Bip001 L Toe0"}, {32, 30, "Bip001 L Toe0Nub"},
+    };
+    std::unordered_map<int32_t, std::string> paths;
+    for (const Row& row : rows) {  // parents come before their children
+      paths[row.id] = row.parent < 0 ? row.last : paths.at(row.parent) + "/" + row.last;
+    }
+    return paths;
+  }();
+  static const std::string none;
+  const auto it = bones.find(bonePartName);
+  return it == bones.end() ? none : it->second;
+}
+
+}  // namespace VIrizuzu

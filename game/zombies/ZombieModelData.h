@@ -1,0 +1,54 @@
+#pragma once
+// Which levels of detail a zombie kind has, the mesh children of one missing-limb variant, the
+// zombie's level-of-detail group; and the named bones of the biped skeleton all zombies share.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/zombies/ZombieTypes.h"
+
+namespace VIrizuzu {
+
+class ZombieBase;
+
+enum class ModelLOD : int32_t { Hi = 0, Med = 1, Lo = 2 };
+
+class ZombieModelData {
+ public:
+  static constexpr std::array<const char*, 3> ZOMBIE_QUALITY{"H", "M", "L"};
+  static constexpr std::array<float, 3> LOD_SIZE{0.18f, 0.15f, 0.0f};
+  static constexpr const char* kAssetFolder = "Zombies/ZombieAsset/";
+
+  // The run's holder.
+  static ZombieModelData& instance();
+
+  std::map<ZombieModel, std::vector<ModelLOD>> availableLODs;
+
+  // The device's levels, set at start-up from its performance level; and the fallback.
+  static inline std::vector<ModelLOD> supportedLODs{ModelLOD::Hi, ModelLOD::Med};
+  static inline const std::vector<ModelLOD> defaultLODs{ModelLOD::Hi};
+
+  void Init() { availableLODs.clear(); }
+  // The device's levels when every one of the kind's folders exists, else the default.
+  static std::vector<ModelLOD> CheckAvailableLODs(ZombieModel zombieModel);
+  // Records the kind's levels once.
+  void InitZombieModel(ZombieModel zombieModel);
+  // Records only the default level (kinds without level folders).
+  void InitDefaultOnly(ZombieModel zombieModel);
+  bool SupportLOD(ZombieModel zombieModel, ModelLOD lod) const;
+  static std::string GetMeshName(ZombieModel zombieModel, ModelLOD lod, ModelStatus modelStatus);
+  static std::string Prefix(ZombieModel zombieModel);
+  static std::string FolderName(ZombieModel zombieModel, ModelLOD lod);
+  // Shows the variant's mesh children, one per recorded level, under a level-of-detail group.
+  void ActivateModel(ZombieModel zombieModel, ModelStatus modelStatus, ZombieBase* zombie);
+};
+
+class ZombieBone {
+ public:
+  // The bone's path from the zombie's root; empty for a value without a bone.
+  static const std::string& GetNameByBonePartName(int32_t bonePartName);
+};
+
+}  // namespace VIrizuzu

@@ -1,0 +1,73 @@
+#pragma once
+// The ordinary zombie of the waves, and its machinist and policeman variants: appears, walks to
+// the target point or along its scripted behaviours, jumps down at way points, stops when stuck,
+// and strikes obstacles, the victim or the player when it gets there.
+#include <limits>
+
+#include "game/zombies/ZombieWalkingBase.h"
+
+namespace VIrizuzu {
+
+class ZombieWalk : public ZombieWalkingBase {
+ public:
+  static constexpr float MOVE_DELAY_PERIOD = 0.5f;
+  static constexpr float STOP_DELAY_PERIOD = 0.5f;
+  static constexpr float kDeadTimeout = 3.5f;
+  static constexpr const char* kFeetBone = "Bip001/Bip001 Footsteps";
+
+  bool isUpdateColliderWhenAppear = false;
+  float moveDelay = 0.0f;
+  float stopDelay = std::numeric_limits<float>::lowest();
+  hm::Vector3 stopMarker;
+  bool justjumped = false;
+
+  ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Homeless; }
+  float AGENT_HEIGHT() const override { return 2.0f; }
+  float AGENT_RADIUS() const override;
+  int32_t AGENT_PRIORITY() const override { return 50; }
+  void CacheStateManager() override;
+  void UpdateInit() override;
+  bool StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees) override;
+  void ChooseDestination() override;
+  void ChangeDestination() override { ChooseDestination(); }
+  void Teleport(const hm::Vector3& position) override;
+  void JumpEndTransform() override;
+
+  void ZombieUpdate(float timeStep, bool useRigidBody);
+  void OnPlayerReached(float timeStep, bool useRigidBody);
+  void JumpDown(const hm::Transform& wayPoint);
+  // The stuck test: the explorer has not left its marker for STOP_DELAY_PERIOD.
+  bool IsStopable(float timeStep);
+  void CheckHideShadow(AppearanceType appearance);
+
+  void Update() override;
+  void FixedUpdate() override;
+
+ protected:
+
+ private:
+  void SetColliderSize(const hm::Vector3& size);
+  void SetColliderCenter(const hm::Vector3& center);
+  void FollowFeet(bool withShadow);
+  void HandleTargetReached();
+  void OnIdle(float timeStep, float distance, float reach, bool targetReached);
+  void OnMove(float timeStep, bool useRigidBody, float distance, float reach, bool nearWayPoint, bool targetReached);
+  void OnDead();
+};
+
+class ZombieMachinist : public ZombieWalk {
+ public:
+  ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Machinist; }
+};
+
+class ZombiePoliceman : public ZombieWalk {
+ public:
+  ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Policeman; }
+  float AGENT_RADIUS() const override { return 0.5f; }
+  int32_t AGENT_PRIORITY() const override { return 30; }
+};
+
+// Registers the walkers for templates. Idempotent.
+void RegisterZombieWalkComponents();
+
+}  // namespace VIrizuzu

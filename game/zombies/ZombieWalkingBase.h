@@ -1,0 +1,69 @@
+#pragma once
+// The base of every zombie that walks the navigation mesh. The agent does not move the zombie: it
+// walks a borrowed marker, the explorer, and the body follows the explorer at a bounded speed (or
+// is snapped onto it). A standing zombie stops its agent or turns it into an obstacle.
+#include "game/zombies/ZombieBase.h"
+
+namespace hm {
+class NavAgent;
+class NavObstacle;
+class ObjectPool;
+}  // namespace hm
+
+namespace VIrizuzu {
+
+class ZombieWalkingBase : public ZombieBase {
+ public:
+  static constexpr const char* kExplorerPool = "Explorer";
+
+  hm::Ref<hm::Transform> explorer;
+  hm::Ref<hm::NavAgent> navAgent;
+  hm::Ref<hm::NavObstacle> navObstacle;
+  bool isNavMoving = false;
+  hm::Ref<hm::Transform> curWayPoint;
+  bool stopbyobstacle = false;
+
+  virtual float STOPPING_DISTANCE() const { return 0.01f; }
+  virtual float ANGULARSPEED() const { return 120.0f; }
+  virtual float AGENT_HEIGHT() const = 0;
+  virtual float AGENT_RADIUS() const = 0;
+  virtual int32_t AGENT_PRIORITY() const = 0;
+  virtual void InitNavigation();
+  virtual bool SetNavigationMaxSpeed(float speed);
+  virtual void PauseNavigation();
+  virtual void ResumeNavigation();
+  virtual void ChooseDestination() = 0;
+  virtual void UpdateNavigationPosition(bool force, float timeStep, bool useRigidBody);
+  virtual void UpdateNavigation(bool force, float timeStep, bool useRigidBody);
+  virtual void RotateTowardsVictim(float timeStep, bool useRigidBody);
+  virtual void RotateTowardsPlayer(float timeStep, bool useRigidBody);
+  virtual void AttackObstacle(ObstacleBase& obstacle);
+
+  void Dead(ZombiePart part, AnimSkill skill, AnimStrength strength) override;
+  void Despawn(bool force) override;
+  void DropPart(ZombiePart part, const hm::Vector3& direction) override;
+  void SetMoveSpeed(float speed) override;
+  void ObstacleDown() override;
+
+  hm::Vector3 OriginalDestination() const;
+  hm::Vector3 ShuffledDestination() const;
+  hm::Vector3 ShuffledTarget() const;
+  bool IsMovable() const;
+  bool IsOnNavMesh() const;
+  void StopNavigation();
+  bool CheckAndRotateToWayPoint(const hm::Transform& wayPoint, float timeStep, bool useRigidBody);
+  void SetWayPoint(hm::Transform* wayPoint) { curWayPoint = wayPoint; }
+  hm::Transform* GetCurWayPoint() const { return curWayPoint.Get(); }
+  // A trigger the zombie walked into: fences are attacked.
+  void OnTriggerEnter(hm::Collider* other) override;
+
+  // The pool explorers are borrowed from (made on first use, with its explorer original).
+  static hm::ObjectPool& ExplorerPool();
+
+ protected:
+  using ZombieBase::ZombieBase;
+  // Turns toward a direction (flattened) when it is more than `minimumAngle` off.
+  void TurnToward(const hm::Vector3& direction, float minimumAngle, float timeStep);
+};
+
+}  // namespace VIrizuzu

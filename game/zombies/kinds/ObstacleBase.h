@@ -1,0 +1,33 @@
+#pragma once
+// A breakable obstacle such as a fence: zombies stuck at it strike it until it falls.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace VIrizuzu {
+
+class ZombieBase;
+
+enum class ObstacleState : int32_t { Normal = 0, Down = 1 };
+
+class ObstacleBase : public hm::Component {
+ public:
+  ObstacleState State = ObstacleState::Normal;
+  int32_t health = 100;
+  std::vector<hm::Ref<ZombieBase>> stuckZombies;
+
+  void AttackByZombie(int32_t damage);
+  void Broken();
+  void AddToStuckList(ZombieBase& zombie);
+  void RemoveFromStuckList(ZombieBase& zombie);
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+
+ protected:
+  // Falls: every stuck zombie is told, then the state is Down; the scene object hides.
+  virtual void Down();
+  virtual void PlayHitEffect() {}
+};
+
+}  // namespace VIrizuzu

@@ -1,0 +1,79 @@
+#include "game/zombies/kinds/ZombiePlacement.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/TemplateProperties.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+
+namespace VIrizuzu {
+
+hm::Transform* ZombiePlacement::GetTargetShouldBeGo() {
+  if (Target.empty()) return nullptr;
+  if (TargetCheckedList.size() != Target.size()) InitCheckList();
+  std::vector<std::size_t> open;
+  for (std::size_t i = 0; i < TargetCheckedList.size(); ++i) {
+    if (TargetCheckedList[i] < CurrentCheck) open.push_back(i);
+  }
+  hm::Random& random = hm::Random::Engine();
+  std::size_t picked = 0;
+  if (!open.empty()) {
+    picked = open[static_cast<std::size_t>(random.Range(0, static_cast<int>(open.size())))];
+  } else {
+    ++CurrentCheck;
+    picked = static_cast<std::size_t>(random.Range(0, static_cast<int>(Target.size())));
+  }
+  ++TargetCheckedList[picked];
+  return Target[picked].Get();
+}
+
+float ZombiePlacement::GetHalfWidth() const { return transform()->lossyScale().x * 0.5f; }
+float ZombiePlacement::GetHalfLength() const { return transform()->lossyScale().z * 0.5f; }
+
+void ZombiePlacement::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  if (!props.is_object()) return;
+  if (const auto it = props.find("appearanceType"); it != props.end() && it->is_number_integer()) {
+    appearanceType = static_cast<AppearanceType>(it->get<int32_t>());
+  }
+  if (const auto it = props.find("zombieRotate"); it != props.end() && it->is_number()) zombieRotate = it->get<float>();
+  if (const auto it = props.find("longRangeAttack"); it != props.end() && it->is_boolean()) {
+    longRangeAttack = it->get<bool>();
+  }
+  if (const auto it = props.find("Target"); it != props.end() && it->is_array()) {
+    Target.assign(it->size(), nullptr);
+    // The list is sized now; each entry is filled once the tree is complete.
+    for (std::size_t i = 0; i < it->size(); ++i) {
+      if (auto path = hm::RefPathOf((*it)[i], ctx, "Target")) ctx.ResolveRef(std::move(*path), Target[i]);
+    }
+  }
+}
+
+int32_t ZombieWayPoint::JumpType(WayPointAction action) {
+  switch (action) {
+    case WayPointAction::JumNow: return 1;
+    case WayPointAction::StepUpFence: return 2;
+    case WayPointAction::StepUp: return 3;
+    case WayPointAction::None: break;
+  }
+  return 0;
+}
+
+void ZombieWayPoint::ReadProperties(const nlohmann::json& props, hm::PropertyContext& /*ctx*/) {
+  if (const auto it = props.find("ActionType"); it != props.end() && it->is_number_integer()) {
+    const int32_t value = it->get<int32_t>();
+    if (value >= 0 && value <= 3) {
+      ActionType = static_cast<WayPointAction>(value);
+    } else {
+      hm::LogWarning("Unknown way-point action " + std::to_string(value));
+    }
+  }
+}
+
+void RegisterZombiePlacementComponents() {
+  hm::ComponentRegistry::Register<ZombiePlacement>("ZombiePlacement");
+  hm::ComponentRegistry::Register<ZombieWayPoint>("ZombieWayPoint");
+}
+
+}  // namespace VIrizuzu

@@ -1,0 +1,96 @@
+// Mesh names, levels of detail by folder, the variant's meshes under a level-of-detail group, bones.
+#include "ZombieFixtures.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/LODGroup.h"
+#include "game/zombies/ZombieModelData.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+TEST(ZombieModelDataNames, MeshNamesFollowPrefixStatusAndQuality) {
+  struct Case {
+    ZombieModel kind;
+    ModelLOD lod;
+    ModelStatus status;
+    const char* name;
+  };
+  for (const Case& c : {Case{ZombieModel::Homeless, ModelLOD::Hi, ModelStatus::Full, "ZM_Cutoff_0000_H"},
+                        Case{ZombieModel::Dog, ModelLOD::Lo, ModelStatus::RightLeg_RightHand, "Z_Dog00_00_Idle_0005_L"},
+                        Case{ZombieModel::Policeman, ModelLOD::Med, ModelStatus::Hands, "Z_M_04_Cutoff_0025_M"},
+                        Case{ZombieModel::Nurse, ModelLOD::Hi, ModelStatus::Full, "_0000_H"}}) {
+    EXPECT_EQ(c.name, ZombieModelData::GetMeshName(c.kind, c.lod, c.status));
+  }
+  EXPECT_EQ("", ZombieModelData::FolderName(ZombieModel::Butcher, ModelLOD::Med));
+  EXPECT_EQ("Machinist_L", ZombieModelData::FolderName(ZombieModel::Machinist, ModelLOD::Lo));
+}
+
+TEST(ZombieModelDataNames, BonePathsWalkTheSkeleton) {
+  EXPECT_EQ("Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 R Thigh", ZombieBone::GetNameByBonePartName(23));
+  EXPECT_EQ("Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2/Bip001 Neck/Bip001 R Clavicle/"
+            "Bip001 R UpperArm/Bip001 R Forearm/Bip001 R Hand/Bip001 R Finger1",
+            ZombieBone::GetNameByBonePartName(15));
+  EXPECT_EQ("", ZombieBone::GetNameByBonePartName(99));
+}
+
+class ZombieModelDataTest : public ZombieScene {
+ protected:
+  ZombieModelDataTest() : ZombieScene(Folders()) {}
+  static std::filesystem::path Folders() {
+    const auto root = std::filesystem::temp_directory_path() / "hm_zombie_lods" / "content";
+    std::filesystem::remove_all(root.parent_path());
+    for (const char* f : {"Homeless", "Homeless_M", "Homeless_L", "Machinist_M"}) {
+      std::filesystem::create_directories(root / "Zombies" / "ZombieAsset" / f);
+    }
+    return root;
+  }
+  void TearDown() override {
+    ZombieModelData::supportedLODs = {ModelLOD::Hi, ModelLOD::Med};
+    ZombieScene::TearDown();
+  }
+};
+
+TEST_F(ZombieModelDataTest, LevelsNeedEveryFolderAndAreRecordedOnce) {
+  ZombieModelData data;
+  ZombieModelData::supportedLODs = {ModelLOD::Med, ModelLOD::Lo};
+  EXPECT_EQ(ZombieModelData::supportedLODs, ZombieModelData::CheckAvailableLODs(ZombieModel::Homeless));
+  EXPECT_EQ(ZombieModelData::defaultLODs, ZombieModelData::CheckAvailableLODs(ZombieModel::Machinist));
+  EXPECT_EQ(ZombieModelData::defaultLODs, ZombieModelData::CheckAvailableLODs(ZombieModel::Butcher));
+  data.InitDefaultOnly(ZombieModel::Rocky);
+  data.InitZombieModel(ZombieModel::Rocky);
+  EXPECT_TRUE(data.SupportLOD(ZombieModel::Rocky, ModelLOD::Hi));
+  EXPECT_FALSE(data.SupportLOD(ZombieModel::Rocky, ModelLOD::Med)) << "recorded once";
+  EXPECT_FALSE(data.SupportLOD(ZombieModel::Dog, ModelLOD::Hi)) << "not recorded";
+}
+
+TEST_F(ZombieModelDataTest, ActivateShowsOneChildPerLevelUnderAGroup) {
+  ZombieModelData data;
+  ZombieModelData::supportedLODs = {ModelLOD::Med, ModelLOD::Lo};
+  data.InitZombieModel(ZombieModel::Homeless);
+  auto* zombie = harness.Create("Zombie")->AddComponent<TestZombie>();
+  for (const char* name : {"ZM_Cutoff_0000_M", "ZM_Cutoff_0000_L", "ZM_Cutoff_0014_M"}) {
+    hm::SceneObject* child = harness.Create(name, zombie->transform());
+    child->transform()->SetLocalPosition({1, 0, 0});
+    child->SetActive(false);
+  }
+  data.ActivateModel(ZombieModel::Homeless, ModelStatus::Full, zombie);
+  ASSERT_EQ(2u, zombie->skinnedMesh.size());
+  EXPECT_TRUE(zombie->skinnedMesh[0]->activeSelf());
+  EXPECT_EQ(hm::Vector3(), zombie->skinnedMesh[0]->transform()->localPosition());
+  auto* group = zombie->sceneObject()->GetComponent<hm::LODGroup>();
+  ASSERT_NE(nullptr, group);
+  const auto lods = group->GetLODs();
+  ASSERT_EQ(2u, lods.size());
+  EXPECT_FLOAT_EQ(0.18f, lods[0].screenRelativeTransitionHeight);
+  EXPECT_FLOAT_EQ(0.0f, lods[1].screenRelativeTransitionHeight);
+
+  data.availableLODs[ZombieModel::Homeless] = {ModelLOD::Med};
+  data.ActivateModel(ZombieModel::Homeless, ModelStatus::Head, zombie);
+  ASSERT_EQ(1u, zombie->skinnedMesh.size());
+  EXPECT_EQ("ZM_Cutoff_0014_M", zombie->skinnedMesh[0]->name());
+  EXPECT_FALSE(zombie->transform()->Find("ZM_Cutoff_0000_M")->sceneObject()->activeSelf());
+  EXPECT_EQ(nullptr, zombie->sceneObject()->GetComponent<hm::LODGroup>()) << "one level: no group";
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test

@@ -1,0 +1,200 @@
+// Walkers in a harness yard: the stuck test, placement rounds, and whole walks on a navigation mesh
+// with a state manager whose tables answer at once.
+#include "ZombieFixtures.h"
+
+#include <set>
+
+#include "engine/core/Transform.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/Navigation.h"
+#include "game/config/ConfigZombie.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/zombies/ZombieServices.h"
+#include "game/zombies/ZombieWalk.h"
+#include "game/zombies/ZombieWalkStateManager.h"
+#include "game/zombies/kinds/ObstacleBase.h"
+#include "game/zombies/kinds/ZombiePlacement.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+// The walker's rules over tables that enter the requested state at once.
+class InstantWalkManager : public ZombieWalkStateManager {
+ public:
+  std::string state = "Normal.Idle";
+  void Idle() override { Go("Normal.Idle"); }
+  void Move() override { Go("Move.MoveWalk1"); }
+  void Attack(AnimAttackType type) override {
+    if (IsLock()) return;
+    attackType = type;
+    SetLock(AnimLock::Attacking);
+    Enter("Attack.LeftHandDown");
+    zombie->AttackDone();
+    Enter("Normal.Idle");
+  }
+  void Enter(const std::string& name) {
+    AnimationInfo previous;
+    previous.stateName = state;
+    AnimationInfo current;
+    current.stateName = state = name;
+    OnStateChanged(previous, current);
+  }
+
+ private:
+  void Go(const char* name) {
+    if (IsLock() || nextState != ZombieState::None || state == name) return;
+    Enter(name);
+  }
+};
+
+class YardWalker : public ZombieWalk {
+ public:
+  void CacheStateManager() override { SetStateManager<InstantWalkManager>(); }
+  InstantWalkManager* manager() const { return dynamic_cast<InstantWalkManager*>(stateManager()); }
+};
+
+class Battle : public ZombieServices {
+ public:
+  std::vector<int32_t> playerHits;
+  hm::SceneObject* player = nullptr;
+  hm::SceneObject* PlayerObject() const override { return player; }
+  void PlayerBeHit(int32_t damage) override { playerHits.push_back(damage); }
+  TargetPoint TargetPositionZombie() const override { return {{0, 0, -6}, 1.5f}; }
+};
+
+class ZombieYardTest : public ZombieScene {
+ protected:
+  void SetUp() override {
+    ZombieScene::SetUp();
+    ConfigManager::instance().configZombie(std::make_shared<ConfigZombie>());
+    ConfigManager::instance().configZombie()->LoadFromString(
+        "zombieId\tzombieType\tname\ttotalHP\theadHP\tbodyHP\tlArmHP\trArmHP\tlLegHP\trLegHP\tdamage\tattackSpeed\t"
+        "hatId\tshieldId\tstrLocalScale\tgiftPercent\tmoveSpeed\tarmor\tspeedRegenArmor\trightAimBoss\n"
+        "1\t1\tShambler\t100\t40\t100\t30\t30\t40\t40\t8\t200\t0\t0\t1;1;1\t5\t1.2\t0\t0\t0\n");
+    battle = std::make_shared<Battle>();
+    battle->player = harness.Create("Player");
+    system->zombieServices = battle;
+    hm::NavSceneSource yard;
+    yard.ground.AddBox({0, -0.5f, 0}, {12, 1, 24});
+    ASSERT_TRUE(hm::NavHost::For(harness.world()).LoadMeshes("yard", yard));
+  }
+
+  YardWalker* Spawn(const hm::Vector3& at, AppearanceType appearance = AppearanceType::Normal) {
+    auto* zombie = harness.Create("Walker")->AddComponent<YardWalker>();
+    zombie->transform()->SetPosition(at);
+    zombie->Init(1, 1.0f);
+    zombie->originalSpeed = 2.0f;
+    zombie->SetAction("0");
+    zombie->StartAction(appearance, at, 180.0f);
+    return zombie;
+  }
+
+  // Runs frames until `done` or the frames run out; whether it got done.
+  template <class F>
+  bool RunUntil(F done, int frames = 1200) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      harness.Step();
+    }
+    return done();
+  }
+
+  std::shared_ptr<Battle> battle;
+};
+
+TEST_F(ZombieYardTest, AWalkerReachesTheTargetAndStrikesThePlayer) {
+  YardWalker* zombie = Spawn({0, 0, 8});
+  ASSERT_TRUE(RunUntil([&] { return zombie->isStartedAction; }, 30)) << "the early start is retried";
+  EXPECT_EQ(ZombieLivingState::ZOMBIE_LIVING, zombie->livingState);
+  ASSERT_TRUE(zombie->explorer);
+  ASSERT_TRUE(RunUntil([&] { return battle->playerHits.size() >= 2; }));
+  EXPECT_EQ((std::vector<int32_t>{8, 8}), std::vector<int32_t>(battle->playerHits.begin(), battle->playerHits.begin() + 2));
+  EXPECT_LT(hm::Vector3::Distance(zombie->transform()->position(), {0, 0, -6}), 1.6f);
+}
+
+TEST_F(ZombieYardTest, AFenceHoldsTheWalkerUntilItFalls) {
+  YardWalker* zombie = Spawn({0, 0, 8});
+  ASSERT_TRUE(RunUntil([&] { return zombie->isStartedAction && zombie->transform()->position().z < 5.0f; }));
+  auto* fence = harness.Create("Fence")->AddComponent<ObstacleBase>();
+  fence->health = 20;
+  zombie->AttackObstacle(*fence);
+  const float heldAt = zombie->transform()->position().z;
+  ASSERT_TRUE(RunUntil([&] { return fence->State == ObstacleState::Down; }));
+  EXPECT_TRUE(battle->playerHits.empty()) << "the blows went to the fence";
+  EXPECT_NEAR(heldAt, zombie->transform()->position().z, 0.05f);
+  EXPECT_TRUE(zombie->stopbyobstacle);
+  ASSERT_TRUE(RunUntil([&] { return !battle->playerHits.empty(); })) << "it walks on once the fence is down";
+}
+
+TEST_F(ZombieYardTest, AWalkerJumpsDownAtItsWayPoint) {
+  auto* point = harness.Create("Ledge")->AddComponent<ZombieWayPoint>();
+  point->ActionType = WayPointAction::StepUp;
+  point->transform()->SetPosition({0, 0, 4});
+  point->transform()->SetRotation(hm::Quaternion::Euler(0, 180, 0));
+  YardWalker* zombie = Spawn({0, 0, 8}, AppearanceType::Jump_Window_2);
+  zombie->SetWayPoint(point->transform());
+  ASSERT_TRUE(RunUntil([&] { return zombie->isStartedAction; }, 30));
+  EXPECT_TRUE(zombie->stateManager()->IsLock(AnimLock::Appear));
+  zombie->manager()->Enter("Appear.JumpWindow2");
+  zombie->manager()->Enter("Normal.Idle");
+  ASSERT_TRUE(RunUntil([&] { return zombie->stateManager() &&
+                                    zombie->stateManager()->currentState == ZombieState::StepUpFenceAndJump; }));
+  EXPECT_TRUE(zombie->stateManager()->IsLock(AnimLock::Disappear));
+  // The tables play the jump and come back to idle.
+  zombie->manager()->Enter("Move.StepUp");
+  zombie->manager()->Enter("Normal.Idle");
+  EXPECT_FALSE(zombie->GetCurWayPoint());
+  EXPECT_EQ(ZombieState::JumpEnd, zombie->stateManager()->currentState);
+  harness.Step(2);
+  EXPECT_TRUE(zombie->justjumped);
+  ASSERT_TRUE(RunUntil([&] { return !battle->playerHits.empty(); }));
+}
+
+TEST_F(ZombieYardTest, TheStuckTestNeedsHalfASecondOnTheMarker) {
+  YardWalker* zombie = Spawn({0, 0, 8});
+  ASSERT_TRUE(RunUntil([&] { return zombie->isStartedAction; }, 30));
+  zombie->navAgent->SetEnabled(true);
+  zombie->explorer->SetPosition(zombie->transform()->position());
+  const float step = 0.125f;
+  EXPECT_FALSE(zombie->IsStopable(step)) << "starts timing";
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(zombie->IsStopable(step)) << i;
+  EXPECT_TRUE(zombie->IsStopable(step));
+  zombie->explorer->SetPosition(zombie->transform()->position() + hm::Vector3{0, 0, 0.5f});
+  EXPECT_FALSE(zombie->IsStopable(step)) << "the explorer moved: the timer stops";
+  EXPECT_LT(zombie->stopDelay, -100.0f);
+  zombie->navAgent->SetEnabled(false);
+  EXPECT_FALSE(zombie->IsStopable(step));
+  EXPECT_EQ(-0.1f, zombie->stopDelay);
+}
+
+TEST(ZombiePlacementTest, HandsEachTargetOutOncePerRound) {
+  hm::Harness harness;
+  auto* placement = harness.Create("Spawn")->AddComponent<ZombiePlacement>();
+  EXPECT_EQ(nullptr, placement->GetTargetShouldBeGo());
+  std::vector<hm::Transform*> points;
+  for (int i = 0; i < 3; ++i) {
+    points.push_back(harness.Create("P" + std::to_string(i))->transform());
+    placement->Target.emplace_back(points.back());
+  }
+  for (int round = 0; round < 2; ++round) {
+    std::set<hm::Transform*> seen;
+    for (int i = 0; i < 3; ++i) seen.insert(placement->GetTargetShouldBeGo());
+    EXPECT_EQ(3u, seen.size()) << "round " << round;
+  }
+  placement->Target.resize(1);
+  placement->TargetCheckedList.clear();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(points[0], placement->GetTargetShouldBeGo());
+  placement->transform()->SetLocalScale({4, 1, 6});
+  EXPECT_EQ(2.0f, placement->GetHalfWidth());
+  EXPECT_EQ(3.0f, placement->GetHalfLength());
+}
+
+TEST(ZombieWayPointTest, ActionsGiveJumpTypes) {
+  EXPECT_EQ(1, ZombieWayPoint::JumpType(WayPointAction::JumNow));
+  EXPECT_EQ(2, ZombieWayPoint::JumpType(WayPointAction::StepUpFence));
+  EXPECT_EQ(3, ZombieWayPoint::JumpType(WayPointAction::StepUp));
+  EXPECT_EQ(0, ZombieWayPoint::JumpType(WayPointAction::None));
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
