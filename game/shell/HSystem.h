@@ -69,6 +69,7 @@ class HSystem : public GFramework::SingletonMono<HSystem> {
 #include "game/profile/save/HSystemSave.inc"
 #include "game/zombies/HSystemZombies.inc"
 #include "game/shell/HSystemShell.inc"
+#include "game/battle/HSystemBattle.inc"
 };
 
 }  // namespace VIrizuzu
