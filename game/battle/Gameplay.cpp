@@ -217,6 +217,7 @@ bool Gameplay::Win(const std::string& /*reason*/) {
   if (isPlayCutScene || BattleOver()) return false;
   showwingame = true;
   StopAllSpawnZombieCoroutine();
+  LogChallengeGun();
   if (HSystem* system = HSystem::instance()) system->previousBattleStatus = PreviousBattleStatus::WIN;
   return true;
 }
@@ -225,6 +226,7 @@ bool Gameplay::Lose(const std::string& /*reason*/) {
   if (BattleOver()) return false;
   showlosegame = true;
   StopAllSpawnZombieCoroutine();
+  LogChallengeGun();
   if (HSystem* system = HSystem::instance()) system->previousBattleStatus = PreviousBattleStatus::LOSE;
   return true;
 }

@@ -15,11 +15,17 @@
 #include "game/config/ConfigRewards.h"
 #include "game/framework/SingletonMono.h"
 
+namespace DataNetworkTransfer {
+class UserData;
+}
+
 namespace VIrizuzu {
 
 struct ConfigMissionRecord;
 class ZombieBase;
 class BattleZombieServices;
+class ConfigChallengeMission;
+struct ConfigChallengeModeRecord;
 
 class Gameplay : public GFramework::SingletonMono<Gameplay> {
  public:
@@ -155,6 +161,14 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   bool ShouldActionLastShotSniper(int32_t deadCount, const std::vector<int32_t>& deadTypes, float distance,
                                   int32_t gunId) const;
 
+  // --- the challenge ---
+  // A checker for that challenge row; id 0 takes the challenge-mode selection's.
+  void SetupChallengeChecker(uint16_t challengeid);
+  void SetupChallengeChecker(uint16_t challengeid, const ConfigChallengeModeRecord* current,
+                             const ConfigChallengeMission* table, bool pvp);
+  // Counts battles in a row with one challenge gun (Challenge battles only).
+  void UpdateForChallengeLogs(const std::string& challengeGunName, DataNetworkTransfer::UserData& profile) const;
+
   // --- the end of the battle: each answers whether it ended it (the result shows once) ---
   bool Win(const std::string& reason);
   bool Lose(const std::string& reason);
@@ -189,6 +203,7 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
  private:
   void AddReward(std::optional<RewardList>& list, std::shared_ptr<ConfigLuckyMissionGiftRecord> record);
   bool InChallenge() const;
+  void LogChallengeGun();
   hm::Routine SpawnZombieAtSpawnPoint(int32_t point, std::vector<int32_t> positions, int32_t wave);
   hm::Routine SpawnZombieAtSpawnPointV2(int32_t point, std::vector<ZombieIndexTime> plan, int32_t wave);
   hm::Routine SpawnZombieDelay(float delay, int32_t position);

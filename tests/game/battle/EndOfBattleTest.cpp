@@ -3,6 +3,7 @@
 
 #include "BattleFixture.h"
 #include "game/battle/Gameplay.h"
+#include "game/online/UserData.h"
 
 using namespace VIrizuzu;
 
@@ -191,4 +192,29 @@ TEST(ChallengeChecker, PvpRunsOnTheWallClock) {
   const ChallengeChecker none;
   EXPECT_EQ(none.challengeType, ChallengeType::ClearTheMap);
   EXPECT_FLOAT_EQ(none.CountTarget, 0.0f);
+}
+
+TEST(Challenge, WithoutASelectionThePlainCheckerStands) {
+  Gameplay g;
+  g.SetupChallengeChecker(0, nullptr, nullptr, false);
+  ASSERT_TRUE(g.challengeChecker.has_value());
+  EXPECT_EQ(g.challengeChecker->challengeType, ChallengeType::ClearTheMap);
+  g.missionType = MissionType::Challenge;
+  g.ReallyDead(1, false);
+  EXPECT_FALSE(g.showwingame);
+  EXPECT_TRUE(g.Lose(""));  // and the run of challenge battles is left alone
+}
+
+TEST(Challenge, LogsCountBattlesInARowWithOneGun) {
+  Gameplay g;
+  DataNetworkTransfer::UserData profile;
+  g.UpdateForChallengeLogs("Rifle", profile);  // not a challenge battle
+  EXPECT_TRUE(profile.challengeMode_curGunName.empty());
+  g.missionType = MissionType::Challenge;
+  g.UpdateForChallengeLogs("Rifle", profile);
+  g.UpdateForChallengeLogs("Rifle", profile);
+  EXPECT_EQ(profile.challengeMode_curbattleCounter, 2);
+  g.UpdateForChallengeLogs("Shotgun", profile);
+  EXPECT_EQ(profile.challengeMode_curGunName, "Shotgun");
+  EXPECT_EQ(profile.challengeMode_curbattleCounter, 1);
 }
