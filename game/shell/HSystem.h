@@ -70,6 +70,7 @@ class HSystem : public GFramework::SingletonMono<HSystem> {
 #include "game/zombies/HSystemZombies.inc"
 #include "game/shell/HSystemShell.inc"
 #include "game/shell/HSystemStartup.inc"
+#include "game/battle/HSystemBattle.inc"
 };
 
 }  // namespace VIrizuzu

@@ -1,0 +1,37 @@
+#pragma once
+// The battle's side of what the zombies ask: their deaths, removals, escapes and corpses reach the
+// running Gameplay. Everything else goes on to the services that were installed before.
+#include <memory>
+
+#include "game/zombies/ZombieServices.h"
+
+namespace VIrizuzu {
+
+class Gameplay;
+
+class BattleZombieServices : public ZombieServices {
+ public:
+  BattleZombieServices(Gameplay& battle, std::shared_ptr<ZombieServices> previous);
+
+  std::shared_ptr<const ConfigLazyEventFrankensteinSkin> configFrankensteinSkin() const override;
+  std::vector<int32_t> zombieHaveEquip() const override;
+  bool IsGameEnded() const override;
+  float RageTime() const override;
+  float RageTimeSpent() const override;
+  int32_t SniperLastShotStep() const override;
+  void ReallyDead(ZombieBase& zombie) override;
+  void ZombieDestroyed(ZombieBase& zombie) override;
+  bool KeepCorpse(ZombieBase& zombie) override;
+  void ZombieEscape() override;
+  int32_t MaxZombieSpawnInBattle(ZombieModel kind) const override;
+
+  const std::shared_ptr<ZombieServices>& previous() const { return previous_; }
+
+ private:
+  const ZombieServices& Next() const;
+
+  Gameplay& battle_;
+  std::shared_ptr<ZombieServices> previous_;
+};
+
+}  // namespace VIrizuzu

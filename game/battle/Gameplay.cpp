@@ -1,0 +1,241 @@
+#include "game/battle/Gameplay.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "game/config/ConfigMission.h"
+#include "game/config/ConfigZombie.h"
+#include "game/battle/BattleZombieServices.h"
+#include "game/shell/HSystem.h"
+#include "game/zombies/ZombieBase.h"
+
+namespace VIrizuzu {
+
+Gameplay::Gameplay()
+    : activeZombieCounts(),
+      maxSpawnZombie(MakeZombieTypeCounts()),
+      curSpawnedZombie(MakeZombieTypeCounts()),
+      num_corpses(MakeZombieTypeCounts()) {}
+
+Gameplay::~Gameplay() = default;
+
+void Gameplay::Awake() {
+  HSystem* system = HSystem::instance();
+  if (!system) return;
+  services_ = std::make_shared<BattleZombieServices>(*this, system->zombieServices);
+  system->zombieServices = services_;
+}
+
+void Gameplay::OnDestroy() {
+  HSystem* system = HSystem::instance();
+  if (!system || !services_) return;
+  if (system->zombieServices == services_) system->zombieServices = services_->previous();
+  system->boss = nullptr;
+  services_.reset();
+}
+
+namespace {
+
+int32_t KindOf(const ZombieBase& zombie) {
+  return zombie.zombieConfig ? zombie.zombieConfig->zombieType : static_cast<int32_t>(zombie.GetZombieType());
+}
+
+bool BossOnField() {
+  const HSystem* system = HSystem::instance();
+  return system && system->boss.Get();
+}
+
+}  // namespace
+
+void Gameplay::ReallyDead(const ZombieBase& zombie) {
+  if (zombie.IsBoss()) isKilledBoss = true;
+  ReallyDead(KindOf(zombie), BossOnField());
+}
+
+void Gameplay::ZombieDestroyed(const ZombieBase& zombie) {
+  const bool bossOnField = BossOnField();
+  if (ZombieDestroyed(KindOf(zombie), bossOnField)) ShowGuiCooldown();
+  if (bossOnField && zombie.IsBoss()) Win("");
+}
+
+bool Gameplay::KeepCorpse(const ZombieBase& zombie) { return KeepCorpse(KindOf(zombie), zombie.IsBoss()); }
+
+int32_t Gameplay::DrawDailyMissionId(int32_t (*draw)(int32_t from, int32_t to)) {
+  return draw(MIN_IDMISSION_DAILY_BONUS, MAX_IDMISSION_DAILY_BONUS);
+}
+
+void Gameplay::InitListIndex() {
+  indexPositions.clear();
+  for (int32_t i = 0; i < static_cast<int32_t>(zombieSpawnPoints.size()); ++i) indexPositions.push_back(i);
+}
+
+void Gameplay::BuildWaves(const MissionRows& rows, int32_t numberWave, const ZombieLookup& zombieOf,
+                          bool lowDevice) {
+  zombieLists.Clear();
+  numberWaveBattle = rows.empty() ? 0 : numberWave;
+  if (rows.empty()) return;
+  listConfigMissionRecord =
+      ExpandMissionRows(rows, zombieOf, missionType == MissionType::RegionMission, zombieLists);
+  currZombieActive = 0;
+  activeZombieCounts.clear();
+  InitListIndex();
+  currWaveBattle = -1;
+  CalculateAllZombieBattle(lowDevice);
+}
+
+void Gameplay::CalculateAllZombieBattle(bool lowDevice) {
+  VIrizuzu::CalculateAllZombieBattle(listConfigMissionRecord, numberWaveBattle, zombieLists,
+                                     static_cast<int32_t>(zombieSpawnPoints.size()), lowDevice, gamePlayWaves,
+                                     maxSpawnZombie);
+}
+
+GPWave* Gameplay::RunningWave() {
+  if (currWaveBattle < 0 || currWaveBattle >= numberWaveBattle) return nullptr;
+  if (currWaveBattle >= static_cast<int32_t>(gamePlayWaves.size())) return nullptr;
+  return &gamePlayWaves[static_cast<std::size_t>(currWaveBattle)];
+}
+
+// --- rewards ---
+
+void Gameplay::ClearRewards() {
+  totalReward.emplace();
+  waveRewards.emplace();
+  itemDrops.emplace();
+}
+
+void Gameplay::AddReward(std::optional<RewardList>& list, std::shared_ptr<ConfigLuckyMissionGiftRecord> record) {
+  if (!list || !record) return;
+  for (const auto& entry : *list) {
+    if (entry->typeGift == record->typeGift && entry->value == record->value) {
+      entry->number += record->number;
+      return;
+    }
+  }
+  list->push_back(std::move(record));
+}
+
+void Gameplay::AddTotalReward(std::shared_ptr<ConfigLuckyMissionGiftRecord> record) {
+  AddReward(totalReward, std::move(record));
+}
+void Gameplay::AddWaveReward(std::shared_ptr<ConfigLuckyMissionGiftRecord> record) {
+  AddReward(waveRewards, std::move(record));
+}
+void Gameplay::AddItemDrop(std::shared_ptr<ConfigLuckyMissionGiftRecord> record) {
+  AddReward(itemDrops, std::move(record));
+}
+
+void Gameplay::DoubleTotalReward() {
+  if (!totalReward) return;
+  for (const auto& entry : *totalReward) entry->number *= 2;
+}
+
+int32_t Gameplay::GetWaveRewardPermanentBoost(int32_t boosttype) const {
+  if (!waveRewards) return 0;
+  for (const auto& entry : *waveRewards) {
+    if (entry->typeGift == eTypeLuckyGift::Boost && entry->value == boosttype) return entry->number;
+  }
+  return 0;
+}
+
+// --- zombies reporting in ---
+
+bool Gameplay::KeepCorpse(int32_t zombieType, bool isBoss) {
+  using M = ZombieModel;
+  const auto model = static_cast<M>(zombieType);
+  if (total_corpses > 5 || isBoss) return false;
+  if (model == M::Venom || model == M::Boomer || model == M::Toad || model == M::Scientist) return false;
+  ++num_corpses[zombieType];
+  ++total_corpses;
+  return true;
+}
+
+bool Gameplay::InChallenge() const { return missionType == MissionType::Challenge || UseChallenge; }
+
+void Gameplay::ReallyDead(int32_t zombieType, bool bossOnField) {
+  if (InChallenge() && challengeChecker) {
+    ChallengeChecker& checker = *challengeChecker;
+    int32_t* raised = nullptr;
+    switch (checker.challengeType) {
+      case ChallengeType::KillAnyZombie:
+      case ChallengeType::FindAndKill: raised = &checker.KillZombie; break;
+      case ChallengeType::KillZombieByType:
+        if (zombieType == static_cast<int32_t>(checker.killZombieType)) raised = &checker.KillZombieByType;
+        break;
+      default: break;
+    }
+    if (raised) {
+      ++*raised;
+      if (checker.CountTarget <= static_cast<float>(*raised)) {
+        challengeTargetReached_ = true;
+        StopAllSpawnZombieCoroutine();
+        if (HSystem* system = HSystem::instance()) system->IsWin(true);
+        Win("");
+      }
+    }
+  }
+  if (bossOnField) return;
+  ++currentZombieDestroyed;
+  const bool blockBattle = missionType == MissionType::Endless || missionType == MissionType::AR;
+  if (currentZombieDestroyed == totalZombie && !blockBattle) {
+    if (HSystem* system = HSystem::instance()) system->IsWin(true);
+  }
+}
+
+bool Gameplay::ZombieDestroyed(int32_t zombieType, bool bossOnField) {
+  --currZombieActive;
+  --activeZombieCounts[zombieType];
+  if (bossOnField) return false;
+  const GPWave* wave = RunningWave();
+  if (!wave || wave->remainZombie >= 1 || currZombieActive >= 1) return false;
+  currZombieActive = 0;
+  return true;
+}
+
+void Gameplay::ZombieEscape() {
+  if (challengeChecker && challengeChecker->failedCondition == ChallengeFailedCondtion::ZombieEscape) {
+    --challengeChecker->failedParam;
+  }
+}
+
+bool Gameplay::ShouldActionLastShotSniper(int32_t deadCount, const std::vector<int32_t>& deadTypes, float distance,
+                                          int32_t gunId) const {
+  constexpr int32_t kSniperGun = 17;
+  constexpr float kLastShotDistance = 15.0f;
+  if (distance < kLastShotDistance) return false;
+  if (!challengeChecker || challengeChecker->challengeType != ChallengeType::KillZombieByType) {
+    return gunId == kSniperGun && deadCount + currentZombieDestroyed >= totalZombie;
+  }
+  const auto wanted = static_cast<int32_t>(challengeChecker->killZombieType);
+  const auto ofKind = std::count(deadTypes.begin(), deadTypes.end(), wanted);
+  return gunId == kSniperGun &&
+         challengeChecker->CountTarget <= static_cast<float>(ofKind + challengeChecker->KillZombieByType);
+}
+
+// --- the end of the battle ---
+
+bool Gameplay::Win(const std::string& /*reason*/) {
+  if (isPlayCutScene || BattleOver()) return false;
+  showwingame = true;
+  StopAllSpawnZombieCoroutine();
+  LogChallengeGun();
+  if (HSystem* system = HSystem::instance()) system->previousBattleStatus = PreviousBattleStatus::WIN;
+  return true;
+}
+
+bool Gameplay::Lose(const std::string& /*reason*/) {
+  if (BattleOver()) return false;
+  showlosegame = true;
+  StopAllSpawnZombieCoroutine();
+  LogChallengeGun();
+  if (HSystem* system = HSystem::instance()) system->previousBattleStatus = PreviousBattleStatus::LOSE;
+  return true;
+}
+
+void Gameplay::StopAllSpawnZombieCoroutine() {
+  if (sceneObject()) {
+    for (const hm::RoutineHandle handle : SpawnZombieCoroutine) StopRoutine(handle);
+  }
+  SpawnZombieCoroutine.clear();
+}
+
+}  // namespace VIrizuzu

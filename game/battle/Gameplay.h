@@ -1,0 +1,221 @@
+#pragma once
+// Drives one battle: its waves and zombie accounting, its reward lists and the statistics the gun,
+// the player, the HUD and the result screen read. A scene component of every battle scene.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "game/battle/BattleRecords.h"
+#include "game/battle/BattleWaves.h"
+#include "game/config/ConfigBattle.h"
+#include "game/config/ConfigRewards.h"
+#include "game/framework/SingletonMono.h"
+
+namespace DataNetworkTransfer {
+class UserData;
+}
+
+namespace VIrizuzu {
+
+struct ConfigMissionRecord;
+class ZombieBase;
+class BattleZombieServices;
+class ConfigChallengeMission;
+struct ConfigChallengeModeRecord;
+
+class Gameplay : public GFramework::SingletonMono<Gameplay> {
+ public:
+  enum class eZombiesState : int32_t { None = 0, Nomal = 1, BeginSlow = 2, SlowMotion = 3 };
+  enum class ZombieServant : int32_t {
+    None = 0, KillAllZombieServant = 1, WaitingForZombieServantDead = 2, SpawnZombieServant = 3
+  };
+  using RewardList = std::vector<std::shared_ptr<ConfigLuckyMissionGiftRecord>>;
+
+  Gameplay();
+  ~Gameplay() override;
+
+  // Installs the battle's side of the zombie services; taken back when the battle goes.
+  void Awake() override;
+  void OnDestroy() override;
+
+  // --- scene references ---
+  std::vector<hm::Ref<hm::SceneObject>> zombieSpawnPoints;
+  std::vector<int32_t> indexPositions;
+  std::vector<std::string> missingComponent;
+
+  // --- zombie accounting ---
+  int32_t currZombieActive = 0;
+  ZombieTypeCounts activeZombieCounts;
+
+  // --- battle selection ---
+  std::shared_ptr<BattleConfig> currBattle;
+  MissionType missionType = MissionType::Normal;  // the battle's kind, taken at set-up
+  MissionRows listConfigMissionRecord;
+  int32_t numberWaveBattle = 0;
+  int32_t currWaveBattle = -1;
+  bool isPlayCutScene = false;
+  ZombieBattleLists zombieLists;
+  std::vector<GPWave> gamePlayWaves;
+  bool UseSpawnZombieV2 = false;
+  bool UsePhysicObjects = false;
+  bool UseChallenge = false;
+  float CurrEndlessBiasHealth = 0.0f;
+  float CurrARBiasHealth = 0.0f;
+  bool lowDevice = false;  // the device runs at the low performance level (set by the loading)
+  std::vector<hm::RoutineHandle> SpawnZombieCoroutine;
+
+  // --- battle statistics ---
+  bool isKilledBoss = false;
+  bool IsFullAccuracy = true;
+  bool IsShoted = false;
+  float timeChangeTarget = 0.2f;
+  float timePow = 5.0f;
+  float currentTimePow = 0.0f;
+  int32_t remainReviveTimeEndless = 1;
+  int32_t numberOfShootedAmmo = 0;
+  int32_t numberOfShootedAmmoOnZombie = 0;
+  int32_t CounterHeadShotPerBattle = 0;
+  bool isAttacked = false;
+  int32_t deadByShotBody = 0;
+  bool isPlayerLowHP = false;
+  int32_t playingLastShotSniperStep = -1;
+  int32_t ChallengeBiasHealth = 0;
+  uint16_t countZBDeadAtOneShot = 0;
+  uint16_t countZBDeadAtOneSkill = 0;
+  int32_t CountZBDeadAtOneReload = 0;
+  uint16_t countZBHeadShotAtOneShot = 0;
+  int32_t CountPlayerBehit = 0;
+  std::vector<int32_t> listGunFireInBattle;
+
+  // --- rewards: absent until set-up step 3 ---
+  std::optional<RewardList> totalReward;
+  std::optional<RewardList> waveRewards;
+  std::optional<RewardList> itemDrops;
+
+  // --- slow motion ---
+  eZombiesState zombiesState = eZombiesState::None;
+
+  // --- other ---
+  int32_t missionID = 0;
+  bool initFog = false;
+  ZombieTypeCounts maxSpawnZombie;
+  ZombieTypeCounts curSpawnedZombie;
+  ZombieTypeCounts num_corpses;
+  int32_t total_corpses = 0;
+  int32_t currentZombieDestroyed = 0;
+  int32_t totalZombie = 0;
+  bool showwingame = false;
+  bool showlosegame = false;
+  ZombieServant currentZombieServantState = ZombieServant::None;
+  float timeDead = 0.0f;
+  // None while the battle has no challenge (the checker's own default then stands in).
+  std::optional<ChallengeChecker> challengeChecker;
+
+  static inline const hm::Vector3 ZOMBIE_HIDDEN_PLACE{1000.0f, 1000.0f, 1000.0f};
+
+  // --- set-up ---
+  // The daily-bonus mission a battle without a wave table id plays, drawn anew at every set-up.
+  static int32_t DrawDailyMissionId(int32_t (*draw)(int32_t from, int32_t to));
+  // Steps 3 and 4 of the wave build over rows already picked; nothing without rows.
+  void BuildWaves(const MissionRows& rows, int32_t numberWave, const ZombieLookup& zombieOf, bool lowDevice);
+  // Set-up step 2: the battle's wave rows from the table of its kind, then the waves.
+  void InitZombieWaves();
+  MissionRows PickWaveRows(int32_t& numberWave);
+  void InitListIndex();
+  void CalculateAllZombieBattle(bool lowDevice);
+
+  // --- accessors ---
+  int32_t GetCurrentWave() const { return currWaveBattle; }
+  int32_t GetPowDamageReceived() const { return currBattle ? currBattle->powDamageReceived : 0; }
+  int32_t MaxZombieSpawnInBattle(int32_t zombieType) const { return CountOf(maxSpawnZombie, zombieType); }
+  // The running wave, or none before the first and after the last.
+  GPWave* RunningWave();
+  void ClearCurSpawnedZombie() { curSpawnedZombie = MakeZombieTypeCounts(); }
+
+  // --- rewards ---
+  void ClearRewards();
+  void AddTotalReward(std::shared_ptr<ConfigLuckyMissionGiftRecord> record);
+  void AddWaveReward(std::shared_ptr<ConfigLuckyMissionGiftRecord> record);
+  void AddItemDrop(std::shared_ptr<ConfigLuckyMissionGiftRecord> record);
+  void DoubleTotalReward();
+  int32_t GetWaveRewardPermanentBoost(int32_t boosttype) const;
+
+  // --- zombies reporting in ---
+  // Whether a despawning body stays; at most six, never bosses or the kinds that burst.
+  bool KeepCorpse(int32_t zombieType, bool isBoss);
+  // A zombie of that kind died; the battle's counters and the challenge kill counts follow.
+  void ReallyDead(int32_t zombieType, bool bossOnField);
+  // A zombie left the field; answers whether its wave is over.
+  bool ZombieDestroyed(int32_t zombieType, bool bossOnField);
+  // The same for a zombie of the field: a wave that is over moves on, a boss leaving wins.
+  void ReallyDead(const ZombieBase& zombie);
+  void ZombieDestroyed(const ZombieBase& zombie);
+  bool KeepCorpse(const ZombieBase& zombie);
+  void ZombieEscape();
+  // Whether a sniper shot that kills `deadCount` zombies (of these kinds) from `distance` away
+  // ends the battle in a way worth the last-shot camera.
+  bool ShouldActionLastShotSniper(int32_t deadCount, const std::vector<int32_t>& deadTypes, float distance,
+                                  int32_t gunId) const;
+
+  // --- the challenge ---
+  // A checker for that challenge row; id 0 takes the challenge-mode selection's.
+  void SetupChallengeChecker(uint16_t challengeid);
+  void SetupChallengeChecker(uint16_t challengeid, const ConfigChallengeModeRecord* current,
+                             const ConfigChallengeMission* table, bool pvp);
+  // Counts battles in a row with one challenge gun (Challenge battles only).
+  void UpdateForChallengeLogs(const std::string& challengeGunName, DataNetworkTransfer::UserData& profile) const;
+
+  // --- the end of the battle: each answers whether it ended it (the result shows once) ---
+  bool Win(const std::string& reason);
+  bool Lose(const std::string& reason);
+  bool BattleOver() const { return showwingame || showlosegame; }
+  // Whether the win condition of the battle's challenge has been reached by a kill counter.
+  bool ChallengeTargetReached() const { return challengeTargetReached_; }
+
+  // --- the wave cycle and the spawners ---
+  // The end of a wave: the next one starts after its rest, or the battle is won after the last.
+  void ShowGuiCooldown();
+  void EndWaveNormal();
+  hm::Routine StartWaveNormal(float time);
+  // Starts the spawning of wave `curWave`, one routine per spawn point; a wave without zombies
+  // ends at once.
+  void CalculateSpawnZombie(float time, int32_t curWave, bool skipBosses);
+  void CalculateSpawnZombieV2(float time, int32_t curWave, bool skipBosses);
+  // Spawns the zombie at `position` of wave `wave` now.
+  void SpawnZombie(int32_t wave, int32_t position);
+  void SpawnZombieImmediately();
+  void StopAllSpawnZombieCoroutine();
+
+  OrderedMap<int32_t, std::vector<int32_t>> indexZombieNew;
+  OrderedMap<int32_t, std::vector<ZombieIndexTime>> indexZombieNewV2;
+  std::vector<int32_t> ARZombieQueue;  // positions in the running wave's zombie list
+
+ protected:
+  // Places and starts a spawned zombie's instance (the zombie pool's side).
+  virtual void StartZombieType(const ZombieSpawned& zombie);
+  // The appearance of the zombies coming from a spawn point.
+  virtual AppearanceType AppearanceAt(int32_t spawnPoint) const;
+
+ private:
+  void AddReward(std::optional<RewardList>& list, std::shared_ptr<ConfigLuckyMissionGiftRecord> record);
+  bool InChallenge() const;
+  void LogChallengeGun();
+  hm::Routine SpawnZombieAtSpawnPoint(int32_t point, std::vector<int32_t> positions, int32_t wave);
+  hm::Routine SpawnZombieAtSpawnPointV2(int32_t point, std::vector<ZombieIndexTime> plan, int32_t wave);
+  hm::Routine SpawnZombieDelay(float delay, int32_t position);
+  bool SpawnGateOpen() const;
+  bool SpawnHeld(int32_t wave) const;
+  bool BattleEnded() const;
+  bool BossDead() const;
+  float AppearGap(int32_t point, const ZombieSpawned& zombie) const;
+  // The spawn routines of the current wave, and the routine that leads into the next one.
+
+  bool challengeTargetReached_ = false;
+  std::shared_ptr<BattleZombieServices> services_;
+};
+
+}  // namespace VIrizuzu

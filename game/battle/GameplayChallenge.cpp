@@ -1,0 +1,58 @@
+// The battle's challenge: its checker, and the run of battles with one challenge gun.
+#include "engine/core/Log.h"
+#include "game/battle/Gameplay.h"
+#include "game/config/ConfigChallenge.h"
+#include "game/config/ConfigWeapon.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/shell/HSystem.h"
+
+namespace VIrizuzu {
+
+void Gameplay::SetupChallengeChecker(uint16_t challengeid) {
+  HSystem* system = HSystem::instance();
+  const std::shared_ptr<ConfigChallengeModeRecord> current = system ? system->GetCurChallenge() : nullptr;
+  SetupChallengeChecker(challengeid, current.get(), ConfigManager::instance().configChallengeMission().get(),
+                        system && system->isInPvpBattle());
+}
+
+void Gameplay::SetupChallengeChecker(uint16_t challengeid, const ConfigChallengeModeRecord* current,
+                                     const ConfigChallengeMission* table, bool pvp) {
+  challengeChecker.emplace();
+  if (challengeid == 0) {
+    // Id 0 asks for the challenge-mode selection; without one the plain checker stands.
+    if (!current) {
+      hm::LogWarning("battle: no challenge selected; the battle runs without an objective");
+      return;
+    }
+    challengeid = current->challengeid;
+  }
+  const auto row = table ? table->GetConfigByID(challengeid) : nullptr;
+  if (row) challengeChecker->Init(*row, pvp);
+}
+
+void Gameplay::UpdateForChallengeLogs(const std::string& challengeGunName,
+                                      DataNetworkTransfer::UserData& profile) const {
+  if (missionType != MissionType::Challenge) return;
+  if (challengeGunName == profile.challengeMode_curGunName) {
+    ++profile.challengeMode_curbattleCounter;
+    return;
+  }
+  profile.challengeMode_curGunName = challengeGunName;
+  profile.challengeMode_curbattleCounter = 1;
+}
+
+void Gameplay::LogChallengeGun() {
+  if (missionType != MissionType::Challenge) return;
+  HSystem* system = HSystem::instance();
+  if (!system) return;
+  const std::shared_ptr<ConfigChallengeModeRecord> current = system->GetCurChallenge();
+  if (!current) {
+    hm::LogWarning("battle: no challenge selected; the challenge gun's run is not counted");
+    return;
+  }
+  const auto guns = ConfigManager::instance().configItem();
+  const auto gun = guns ? guns->GetConfigByID(current->gunid) : nullptr;
+  UpdateForChallengeLogs(gun ? gun->picName : std::string(), system->userData);
+}
+
+}  // namespace VIrizuzu

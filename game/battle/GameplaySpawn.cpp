@@ -1,0 +1,223 @@
+// The wave cycle and the two zombie spawners of the battle driver.
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "game/battle/Gameplay.h"
+#include "game/shell/HSystem.h"
+#include "game/zombies/ZombieBase.h"
+#include "game/zombies/kinds/ZombiePlacement.h"
+
+namespace VIrizuzu {
+
+namespace {
+
+constexpr float kAlertSeconds = 3.0f;
+
+hm::Routine Wait(float seconds) {
+  if (seconds > 0.0f) co_await hm::WaitSeconds{seconds};
+}
+
+}  // namespace
+
+// --- the wave cycle ---
+
+void Gameplay::ShowGuiCooldown() {
+  if (missionType == MissionType::CrossbowEventTrialTarget || missionType == MissionType::CrossbowEventTrialBullseye) {
+    return;
+  }
+  ++currWaveBattle;
+  if (currWaveBattle < numberWaveBattle) {
+    if (!BattleOver() && sceneObject()) {
+      StartRoutine(StartWaveNormal(currBattle ? currBattle->timeRelaxPerWave : 0.0f));
+    }
+    return;
+  }
+  if (missionType == MissionType::Endless || missionType == MissionType::AR) return;
+  Win("");
+}
+
+void Gameplay::EndWaveNormal() {
+  currZombieActive = 0;
+  ShowGuiCooldown();
+}
+
+hm::Routine Gameplay::StartWaveNormal(float time) {
+  co_await hm::WaitUntil{[] {
+    const HSystem* system = HSystem::instance();
+    return system && system->isGameStarted;
+  }};
+  const GPWave* wave = RunningWave();
+  if (wave && wave->alert) {
+    hm::LogInfo("battle: Alert");
+    co_await hm::WaitSeconds{kAlertSeconds};
+  }
+  co_await Wait(time);
+  CalculateSpawnZombie(time, currWaveBattle, false);
+}
+
+// --- the spawners ---
+
+bool Gameplay::BattleEnded() const {
+  const HSystem* system = HSystem::instance();
+  return system && (system->isGameEnded || system->endBattle);
+}
+
+bool Gameplay::SpawnGateOpen() const {
+  const HSystem* system = HSystem::instance();
+  return system && system->isGameStarted;
+}
+
+bool Gameplay::BossDead() const {
+  const HSystem* system = HSystem::instance();
+  const ZombieBase* boss = system ? system->boss.Get() : nullptr;
+  return boss && boss->isDead();
+}
+
+bool Gameplay::SpawnHeld(int32_t wave) const {
+  const GPWave& w = gamePlayWaves[static_cast<std::size_t>(wave)];
+  return currZombieActive >= w.maxZombies;
+}
+
+AppearanceType Gameplay::AppearanceAt(int32_t spawnPoint) const {
+  if (spawnPoint < 0 || spawnPoint >= static_cast<int32_t>(indexPositions.size())) return AppearanceType::Normal;
+  const auto point = static_cast<std::size_t>(indexPositions[static_cast<std::size_t>(spawnPoint)]);
+  hm::SceneObject* object = point < zombieSpawnPoints.size() ? zombieSpawnPoints[point].Get() : nullptr;
+  const ZombiePlacement* placement = object ? object->GetComponent<ZombiePlacement>() : nullptr;
+  return placement ? placement->appearanceType : AppearanceType::Normal;
+}
+
+float Gameplay::AppearGap(int32_t point, const ZombieSpawned& zombie) const {
+  const bool desmodus = zombie.zombieType == static_cast<int32_t>(ZombieModel::Desmodus);
+  const AppearanceType appearance = desmodus ? AppearanceType::Normal : AppearanceAt(point);
+  // Speeds were mended to be positive when the waves were built.
+  return HSystem::TimePlayZombieAppear(appearance) + 1.0f / std::max(zombie.zombieMoveSpeed, 1e-3f);
+}
+
+void Gameplay::CalculateSpawnZombie(float time, int32_t curWave, bool skipBosses) {
+  if (BattleEnded() || curWave < 0 || curWave >= static_cast<int32_t>(gamePlayWaves.size())) return;
+  if (UseSpawnZombieV2) {
+    CalculateSpawnZombieV2(time, curWave, skipBosses);
+    return;
+  }
+  const GPWave& wave = gamePlayWaves[static_cast<std::size_t>(curWave)];
+  indexZombieNew.clear();
+  for (int32_t p = 0; p < static_cast<int32_t>(wave.zombieList.size()); ++p) {
+    indexZombieNew[wave.zombieList[static_cast<std::size_t>(p)].spawnPointIndex].push_back(p);
+  }
+  // The previous wave's routines would spawn into this wave's counters.
+  StopAllSpawnZombieCoroutine();
+  ARZombieQueue.clear();
+  if (wave.totalAmountZombie < 1) {
+    EndWaveNormal();
+    return;
+  }
+  for (const auto& [point, positions] : indexZombieNew) {
+    SpawnZombieCoroutine.push_back(StartRoutine(SpawnZombieAtSpawnPoint(point, positions, curWave)));
+  }
+}
+
+void Gameplay::CalculateSpawnZombieV2(float /*time*/, int32_t curWave, bool skipBosses) {
+  const GPWave& wave = gamePlayWaves[static_cast<std::size_t>(curWave)];
+  indexZombieNewV2.clear();
+  for (int32_t p = 0; p < static_cast<int32_t>(wave.zombies.size()); ++p) {
+    const auto at = static_cast<std::size_t>(p);
+    if (skipBosses && at < wave.zombieList.size() &&
+        ZombieBase::IsBossModel(static_cast<ZombieModel>(wave.zombieList[at].zombieType))) {
+      continue;
+    }
+    indexZombieNewV2[wave.zombies[at].spawnPoint].push_back({p, wave.zombies[at].delayTime});
+  }
+  StopAllSpawnZombieCoroutine();
+  ARZombieQueue.clear();
+  if (wave.totalAmountZombie < 1) {
+    EndWaveNormal();
+    return;
+  }
+  for (auto& [point, plan] : indexZombieNewV2) {
+    std::stable_sort(plan.begin(), plan.end(), [](const ZombieIndexTime& a, const ZombieIndexTime& b) {
+      return a.time < b.time;
+    });
+    SpawnZombieCoroutine.push_back(StartRoutine(SpawnZombieAtSpawnPointV2(point, plan, curWave)));
+  }
+}
+
+hm::Routine Gameplay::SpawnZombieAtSpawnPoint(int32_t point, std::vector<int32_t> positions, int32_t wave) {
+  co_await hm::WaitUntil{[this] { return SpawnGateOpen(); }};
+  const float* wait = gamePlayWaves[static_cast<std::size_t>(wave)].timeWaitingSpawn.find(point);
+  co_await Wait(wait ? *wait : 0.0f);
+  if (BattleEnded() || positions.empty()) co_return;
+  for (const int32_t position : positions) {
+    if (SpawnHeld(wave)) co_await hm::WaitWhile{[this, wave] { return SpawnHeld(wave); }};
+    if (BossDead()) co_return;
+    const ZombieSpawned zombie = gamePlayWaves[static_cast<std::size_t>(wave)].zombieList[static_cast<std::size_t>(position)];
+    if (zombie.isBonus) {
+      ARZombieQueue.push_back(position);
+      continue;
+    }
+    if (zombie.spawnImmediately) continue;
+    const bool portal = missionType == MissionType::AR &&
+                        zombie.zombieType != static_cast<int32_t>(ZombieModel::CrawlCeiling) &&
+                        zombie.zombieType != static_cast<int32_t>(ZombieModel::Desmodus);
+    if (portal) {
+      StartRoutine(SpawnZombieDelay(1.0f, position));
+      continue;
+    }
+    SpawnZombie(wave, position);
+    co_await hm::WaitSeconds{AppearGap(point, zombie)};
+  }
+}
+
+hm::Routine Gameplay::SpawnZombieAtSpawnPointV2(int32_t point, std::vector<ZombieIndexTime> plan, int32_t wave) {
+  float curTime = 0.0f;
+  co_await hm::WaitUntil{[this] { return SpawnGateOpen(); }};
+  if (BattleEnded() || plan.empty()) co_return;
+  for (const ZombieIndexTime& entry : plan) {
+    if (SpawnHeld(wave)) co_await hm::WaitWhile{[this, wave] { return SpawnHeld(wave); }};
+    if (BossDead()) co_return;
+    const ZombieSpawned zombie =
+        gamePlayWaves[static_cast<std::size_t>(wave)].zombieList[static_cast<std::size_t>(entry.index)];
+    if (zombie.isBonus) {
+      ARZombieQueue.push_back(entry.index);
+      continue;
+    }
+    if (zombie.spawnImmediately) continue;
+    const float diff = entry.time - curTime;
+    if (diff > 0.0f) co_await hm::WaitSeconds{diff};
+    curTime = entry.time;
+    if (missionType == MissionType::AR && zombie.zombieType != static_cast<int32_t>(ZombieModel::Desmodus)) {
+      StartRoutine(SpawnZombieDelay(1.0f, entry.index));
+      continue;
+    }
+    SpawnZombie(wave, entry.index);
+    if (diff <= 0.0f) co_await hm::WaitSeconds{AppearGap(point, zombie)};
+  }
+}
+
+hm::Routine Gameplay::SpawnZombieDelay(float delay, int32_t position) {
+  co_await Wait(delay);
+  SpawnZombie(-1, position);
+}
+
+void Gameplay::SpawnZombie(int32_t wave, int32_t position) {
+  const int32_t w = wave < 0 ? currWaveBattle : wave;
+  if (w < 0 || w >= static_cast<int32_t>(gamePlayWaves.size())) return;
+  GPWave& gpWave = gamePlayWaves[static_cast<std::size_t>(w)];
+  if (position < 0 || position >= static_cast<int32_t>(gpWave.zombieList.size())) return;
+  ZombieSpawned& zombie = gpWave.zombieList[static_cast<std::size_t>(position)];
+  --gpWave.remainZombie;
+  ++activeZombieCounts[zombie.zombieType];
+  ++currZombieActive;
+  StartZombieType(zombie);
+}
+
+void Gameplay::StartZombieType(const ZombieSpawned& /*zombie*/) {}
+
+void Gameplay::SpawnZombieImmediately() {
+  if (gamePlayWaves.empty()) return;
+  const auto& list = gamePlayWaves.front().zombieList;
+  for (int32_t p = 0; p < static_cast<int32_t>(list.size()); ++p) {
+    if (list[static_cast<std::size_t>(p)].spawnImmediately) SpawnZombie(0, p);
+  }
+}
+
+}  // namespace VIrizuzu

@@ -1,0 +1,150 @@
+// The two spawners through the real frame loop: waits, appearance gaps, holds and stops.
+#include <gtest/gtest.h>
+
+#include "BattleFixture.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Time.h"
+#include "game/battle/Gameplay.h"
+#include "game/shell/HSystem.h"
+
+using namespace VIrizuzu;
+using battle_test::Row;
+using battle_test::Rows;
+
+namespace {
+
+// Records when each zombie would be started by the pool.
+class RecordingGameplay : public Gameplay {
+ public:
+  std::vector<std::pair<float, int32_t>> started;  // (seconds since the wave's spawning, zombie id)
+  float origin = 0.0f;
+
+ protected:
+  void StartZombieType(const ZombieSpawned& zombie) override {
+    started.emplace_back(hm::Time::time() - origin, zombie.zombieId);
+  }
+};
+
+class Spawners : public ::testing::Test {
+ protected:
+  static constexpr float kDt = 0.02f;  // each wait may end up to a frame late
+  hm::Harness harness;
+  HSystem* system = nullptr;
+  RecordingGameplay* gameplay = nullptr;
+
+  void SetUp() override {
+    system = harness.Create("HSystem")->AddComponent<HSystem>();
+    system->isGameStarted = true;
+    gameplay = harness.Create("Gameplay")->AddComponent<RecordingGameplay>();
+    gameplay->zombieSpawnPoints.resize(3);
+  }
+
+  // Builds the waves and gives every zombie its spawned record, as the wave load does.
+  void Build(const std::vector<Row>& rows, int waves, bool v2) {
+    gameplay->UseSpawnZombieV2 = v2;
+    gameplay->BuildWaves(Rows(rows), waves, battle_test::KindById(), false);
+    for (GPWave& wave : gameplay->gamePlayWaves) {
+      for (const int32_t index : wave.zombieIndexList) {
+        ZombieSpawned z;
+        z.zombieId = index;
+        const auto at = static_cast<std::size_t>(index);
+        z.zombieType = gameplay->zombieLists.listZombieBattle[at]->zombieType;
+        z.spawnPointIndex = wave.zombieSpawnPointList[wave.zombieList.size()];
+        z.zombieMoveSpeed = gameplay->zombieLists.listZombieMoveSpeed[at];
+        z.spawnImmediately = gameplay->zombieLists.listZombieSpawnImmediatelyCheck[at] == 1;
+        wave.zombieList.push_back(z);
+      }
+    }
+  }
+  void StartWave(int wave) {
+    gameplay->currWaveBattle = wave;
+    gameplay->origin = static_cast<float>(hm::Time::time());
+    gameplay->CalculateSpawnZombie(0, wave, false);
+  }
+  void RunFor(float seconds) { harness.Step(static_cast<int>(seconds / kDt + 0.5f), kDt); }
+  std::vector<float> Times() const {
+    std::vector<float> t;
+    for (const auto& s : gameplay->started) t.push_back(s.first);
+    return t;
+  }
+};
+
+void ExpectTimes(const std::vector<float>& actual, const std::vector<float>& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 0.1f) << "zombie " << i;
+}
+
+}  // namespace
+
+TEST_F(Spawners, FirstWaitsThePointThenTheAppearanceGap) {
+  Build({{.number = 2, .position = 1, .wait = 2, .speed = 0.5f}}, 1, false);
+  StartWave(0);
+  RunFor(6);
+  ExpectTimes(Times(), {2.0f, 5.0f});  // 1 s to appear plus 1 / 0.5
+}
+
+TEST_F(Spawners, SecondKeepsItsPlanAndHoldsAreNotMadeUp) {
+  Build({{.number = 3, .maxZombies = 1, .wait = 1, .delay = 2}}, 1, true);
+  StartWave(0);
+  RunFor(5);
+  ExpectTimes(Times(), {1.0f});
+  gameplay->ZombieDestroyed(1, false);  // held 4 s by the cap
+  RunFor(2.1f);
+  ExpectTimes(Times(), {1.0f, 7.0f});
+  gameplay->ZombieDestroyed(1, false);  // released at 7.1: its 2 s gap counts from there
+  RunFor(3);
+  ExpectTimes(Times(), {1.0f, 7.0f, 9.1f});
+}
+
+TEST_F(Spawners, MaxZombiesHoldsUntilOneIsRemoved) {
+  Build({{.number = 10, .maxZombies = 3}}, 1, false);
+  StartWave(0);
+  RunFor(20);
+  EXPECT_EQ(gameplay->started.size(), 3u);
+  EXPECT_EQ(gameplay->currZombieActive, 3);
+  gameplay->ZombieDestroyed(1, false);
+  RunFor(0.1f);
+  EXPECT_EQ(gameplay->started.size(), 4u);
+  EXPECT_EQ(gameplay->gamePlayWaves[0].remainZombie, 6);
+}
+
+TEST_F(Spawners, ANewWaveStopsThePreviousRoutines) {
+  Build({{.number = 5}, {.wave = 2, .number = 1, .wait = 100}}, 2, false);
+  StartWave(0);
+  RunFor(2.5f);
+  const std::size_t before = gameplay->started.size();
+  StartWave(1);
+  RunFor(10);
+  EXPECT_EQ(gameplay->started.size(), before);
+  EXPECT_EQ(gameplay->gamePlayWaves[0].remainZombie, 5 - static_cast<int>(before));
+}
+
+TEST_F(Spawners, AnEmptyWaveEndsWhenItsSpawningStarts) {
+  Build({{.wave = 1}, {.wave = 3}}, 3, false);
+  gameplay->Win("");  // keep the cycle from starting the next wave's rest
+  StartWave(1);
+  EXPECT_EQ(gameplay->currWaveBattle, 2);
+}
+
+TEST_F(Spawners, NothingBeforeTheGameStartsOrAfterTheBattleEnds) {
+  Build({{.number = 2}}, 1, false);
+  system->isGameStarted = false;
+  StartWave(0);
+  RunFor(3);
+  EXPECT_TRUE(gameplay->started.empty());
+  system->isGameStarted = true;
+  RunFor(0.1f);
+  EXPECT_EQ(gameplay->started.size(), 1u);
+  gameplay->Win("");
+  RunFor(5);
+  EXPECT_EQ(gameplay->started.size(), 1u);
+}
+
+TEST_F(Spawners, SpawnAtOnceZombiesComeOnlyFromTheFirstWaveCall) {
+  Build({{.number = 1, .atOnce = 1}, {.number = 1, .wait = 50}}, 1, false);
+  gameplay->SpawnZombieImmediately();
+  EXPECT_EQ(gameplay->started.size(), 1u);
+  StartWave(0);
+  RunFor(3);
+  EXPECT_EQ(gameplay->started.size(), 1u);  // the routine skips it
+}

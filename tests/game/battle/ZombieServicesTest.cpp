@@ -1,0 +1,83 @@
+// The battle installs its side of the zombie services: what zombies report reaches its counters.
+#include <gtest/gtest.h>
+
+#include "engine/core/Harness.h"
+#include "game/battle/BattleZombieServices.h"
+#include "game/battle/Gameplay.h"
+#include "game/shell/HSystem.h"
+#include "game/zombies/ZombieBase.h"
+
+using namespace VIrizuzu;
+
+namespace {
+
+class Walker : public ZombieBase {
+ public:
+  ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Homeless; }
+  void CacheStateManager() override {}
+};
+
+class Boss : public ZombieBase {
+ public:
+  Boss() : ZombieBase(true) {}
+  ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Rocky; }
+  void CacheStateManager() override {}
+};
+
+class BattleSeam : public ::testing::Test {
+ protected:
+  hm::Harness harness;
+  HSystem* system = harness.Create("HSystem")->AddComponent<HSystem>();
+  Gameplay* gameplay = nullptr;
+
+  void SetUp() override {
+    gameplay = harness.Create("Gameplay")->AddComponent<Gameplay>();
+    gameplay->numberWaveBattle = 2;
+    gameplay->gamePlayWaves.resize(2);
+    gameplay->currWaveBattle = 0;
+    gameplay->totalZombie = 3;
+  }
+  template <class T>
+  T* Zombie() {
+    return harness.Create("Zombie")->AddComponent<T>();
+  }
+};
+
+}  // namespace
+
+TEST_F(BattleSeam, KillsAndRemovalsReachTheBattle) {
+  ASSERT_FALSE(ZombieServices::IsAtDefault());
+  Walker* walker = Zombie<Walker>();
+  gameplay->currZombieActive = 1;
+  ZombieServices& services = ZombieServices::Current();
+  services.ReallyDead(*walker);
+  EXPECT_EQ(gameplay->currentZombieDestroyed, 1);
+  EXPECT_TRUE(services.KeepCorpse(*walker));
+  EXPECT_EQ(gameplay->total_corpses, 1);
+  services.ZombieDestroyed(*walker);  // the wave's last: the next one begins
+  EXPECT_EQ(gameplay->currWaveBattle, 1);
+  EXPECT_EQ(services.MaxZombieSpawnInBattle(ZombieModel::Homeless), 0);
+}
+
+TEST_F(BattleSeam, TheBossLeavingWinsAndHoldsTheWaves) {
+  Walker* walker = Zombie<Walker>();
+  Boss* boss = Zombie<Boss>();
+  system->boss = boss;
+  gameplay->currZombieActive = 2;
+  ZombieServices& services = ZombieServices::Current();
+  services.ReallyDead(*walker);
+  services.ZombieDestroyed(*walker);
+  EXPECT_EQ(gameplay->currentZombieDestroyed, 0);
+  EXPECT_EQ(gameplay->currWaveBattle, 0);
+  EXPECT_FALSE(services.KeepCorpse(*boss));
+  services.ZombieDestroyed(*boss);
+  EXPECT_TRUE(gameplay->showwingame);
+}
+
+TEST_F(BattleSeam, LeavingTheBattleRestoresThePreviousServices) {
+  auto* installed = &ZombieServices::Current();
+  EXPECT_NE(dynamic_cast<BattleZombieServices*>(installed), nullptr);
+  harness.world().Destroy(gameplay->sceneObject());
+  harness.Step();
+  EXPECT_TRUE(ZombieServices::IsAtDefault());
+}
