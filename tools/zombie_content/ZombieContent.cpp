@@ -3,7 +3,10 @@
 // engine's clip format, and per animation set its three tables. Rerunning gives the same files.
 //
 //   zombie_content <repository root>
+#include <algorithm>
 #include <array>
+#include <tuple>
+#include <utility>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +23,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/math/Matrix4x4.h"
+#include "engine/render/Mesh.h"
 
 namespace {
 
@@ -198,6 +203,165 @@ SetTables MakeSet(const json& spec) {
   return out;
 }
 
+// ---- models: boxes rigid on their bones ----
+
+// Model-space rest positions of the bones (the template root is the model's origin).
+std::map<std::string, hm::Vector3> RestPositions(const std::vector<Bone>& bones) {
+  std::map<std::string, hm::Vector3> at;
+  for (const Bone& b : bones) {  // parents come first
+    const hm::Vector3 parent = b.parent.empty() ? hm::Vector3{} : at.at(b.parent);
+    at[b.name] = parent + hm::Vector3{b.x, b.y, b.z};
+  }
+  return at;
+}
+
+struct Part {
+  std::string bone;
+  int submesh;  // the cutting order: 0 right leg, 1 body, 2 right arm, 3 head, 4 left leg, 5 left arm
+  hm::Vector3 center, size;  // relative to the bone
+  std::string color;         // a slot of the model's palette
+  std::string levels;        // the levels that carry it, of "HML"
+};
+
+// One side's limbs; x mirrors with the side (R is +x).
+void AddLimbs(std::vector<Part>& parts, const std::string& s, float x, int leg, int arm) {
+  const std::string p = s + " ";
+  parts.push_back({p + "Thigh", leg, {0, -0.225f, 0}, {0.16f, 0.45f, 0.16f}, "bottom", "HML"});
+  parts.push_back({p + "Calf", leg, {0, -0.2f, 0}, {0.13f, 0.4f, 0.13f}, "bottom", "HML"});
+  parts.push_back({p + "Foot", leg, {0, -0.06f, 0.05f}, {0.11f, 0.08f, 0.25f}, "shoes", "HM"});
+  parts.push_back({p + "UpperArm", arm, {0.14f * x, 0, 0}, {0.28f, 0.11f, 0.11f}, "top", "HML"});
+  parts.push_back({p + "Forearm", arm, {0.125f * x, 0, 0}, {0.25f, 0.09f, 0.09f}, "sleeve", "HML"});
+  parts.push_back({p + "Hand", arm, {0.06f * x, 0, 0}, {0.11f, 0.05f, 0.09f}, "skin", "HM"});
+}
+
+std::vector<Part> HumanParts() {
+  std::vector<Part> parts;
+  AddLimbs(parts, "R", 1.0f, 0, 2);
+  parts.push_back({"Pelvis", 1, {0, 0.02f, 0}, {0.34f, 0.2f, 0.2f}, "bottom", "HML"});
+  parts.push_back({"Spine1", 1, {0, 0.12f, 0}, {0.38f, 0.38f, 0.22f}, "top", "HML"});
+  parts.push_back({"Neck", 1, {0, 0.05f, 0}, {0.1f, 0.1f, 0.1f}, "skin", "H"});
+  parts.push_back({"Head", 3, {0, 0.11f, 0.01f}, {0.2f, 0.24f, 0.22f}, "skin", "HML"});
+  AddLimbs(parts, "L", -1.0f, 4, 5);
+  return parts;
+}
+
+hm::Color PaletteColor(const json& palette, const std::string& slot, const std::string& where) {
+  const auto it = palette.find(slot);
+  if (it == palette.end()) Fail(where + ": no colour \"" + slot + "\"");
+  const auto c = Triple(*it, where + " " + slot);
+  return {c[0], c[1], c[2], 1.0f};
+}
+
+// A box of 24 vertices (flat faces), lit a little from above in its vertex colours.
+void AddBox(hm::Mesh& mesh, std::vector<std::vector<std::uint32_t>>& subs, const Part& part, int boneIndex,
+            const hm::Vector3& boneAt, const hm::Color& color) {
+  auto vertices = mesh.vertices();
+  auto normals = mesh.normals();
+  auto colors = mesh.colors();
+  auto weights = mesh.boneWeights();
+  const hm::Vector3 c = boneAt + part.center, h = part.size * 0.5f;
+  static constexpr float kFaces[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  for (const auto& f : kFaces) {
+    const hm::Vector3 n{f[0], f[1], f[2]};
+    // Two axes across the face, ordered so the corners wind outwards.
+    const hm::Vector3 u = n.y != 0 ? hm::Vector3{0, 0, 1} : hm::Vector3{0, 1, 0};
+    const hm::Vector3 v = hm::Vector3::Cross(n, u);
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    const float shade = n.y > 0 ? 1.0f : (n.y < 0 ? 0.7f : 0.85f);
+    for (const auto& [a, b] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}) {
+      const hm::Vector3 corner = n + u * a + v * b;
+      vertices.push_back(c + hm::Vector3{corner.x * h.x, corner.y * h.y, corner.z * h.z});
+      normals.push_back(n);
+      colors.push_back({color.r * shade, color.g * shade, color.b * shade, 1.0f});
+      hm::BoneWeight w;
+      w.boneIndex = {boneIndex, 0, 0, 0};
+      w.weight = {1, 0, 0, 0};
+      weights.push_back(w);
+    }
+    for (const std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) subs[static_cast<std::size_t>(part.submesh)].push_back(base + i);
+  }
+  mesh.SetVertices(std::move(vertices));
+  mesh.SetNormals(std::move(normals));
+  mesh.SetColors(std::move(colors));
+  mesh.SetBoneWeights(std::move(weights));
+}
+
+std::vector<Part> ModelParts(const json& model) {
+  std::vector<Part> parts = HumanParts();
+  for (const auto& e : model.value("extras", json::array())) {
+    const auto c = Triple(e.at("center"), "extra center"), z = Triple(e.at("size"), "extra size");
+    parts.push_back({e.at("bone").get<std::string>(), e.at("submesh").get<int>(), {c[0], c[1], c[2]},
+                     {z[0], z[1], z[2]}, e.at("color").get<std::string>(), e.value("levels", "HML")});
+  }
+  return parts;
+}
+
+// The model at one level: every part the level carries, bound to the whole biped in its order.
+std::shared_ptr<hm::Mesh> MakeModelMesh(const json& model, char level, const std::vector<Bone>& bones) {
+  const auto rest = RestPositions(bones);
+  const std::string name = model.at("kind").get<std::string>();
+  auto made = std::make_shared<hm::Mesh>();
+  hm::Mesh& mesh = *made;
+  std::vector<std::vector<std::uint32_t>> subs(6);
+  for (const Part& part : ModelParts(model)) {
+    if (part.levels.find(level) == std::string::npos) continue;
+    const auto bone = std::find_if(bones.begin(), bones.end(), [&](const Bone& b) { return b.name == part.bone; });
+    if (bone == bones.end()) Fail(name + ": no bone \"" + part.bone + "\"");
+    if (part.submesh < 0 || part.submesh >= 6) Fail(name + ": sub-mesh out of range");
+    AddBox(mesh, subs, part, static_cast<int>(bone - bones.begin()), rest.at(part.bone),
+           PaletteColor(model.at("palette"), part.color, name));
+  }
+  std::vector<hm::Matrix4x4> bind;
+  for (const Bone& b : bones) bind.push_back(hm::Matrix4x4::Translate(rest.at(b.name) * -1.0f));
+  mesh.SetBindposes(std::move(bind));
+  mesh.SetSubMeshCount(6);
+  for (int s = 0; s < 6; ++s) mesh.SetTriangles(subs[static_cast<std::size_t>(s)], s);
+  return made;
+}
+
+json* FindNode(json& node, const std::string& name) {
+  if (node.value("name", "") == name) return &node;
+  if (!node.contains("children")) return nullptr;
+  for (json& child : node["children"]) {
+    if (json* found = FindNode(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The zombie template: its kind's component and collider, the biped, one mesh child per level (the
+// zombie shows the ones its device supports; bind poses come with the meshes) and a flat "Shadow".
+json MakeZombieTemplate(const json& model, const std::vector<Bone>& bones, const std::vector<std::string>& meshes) {
+  json skeleton = BoneNode(bones, bones.front());
+  // Hit parts: the head and the body, each with its own collider.
+  for (const auto& [bone, part, size] : {std::tuple{"Bip001 Head", 1, 0.24f}, {"Bip001 Spine1", 2, 0.38f}}) {
+    json* node = FindNode(skeleton, bone);
+    (*node)["components"] = {{{"type", "BoxCollider"}, {"center", {0, size * 0.4f, 0}}, {"size", {size, size, size}}},
+                             {{"type", "ZombiePartDetectOnHit"}, {"part", part}}};
+  }
+  const auto paths = BonePaths(bones);
+  json boneRefs = json::array();
+  for (const Bone& b : bones) boneRefs.push_back({{"ref", paths.at(b.name)}});
+  json children = json::array({skeleton});
+  for (const std::string& path : meshes) {
+    children.push_back({{"name", fs::path(path).filename().string()},
+                        {"active", false},
+                        {"components",
+                         {{{"type", "SkinnedMeshRenderer"}},
+                          {{"type", "SkinnedMesh"}, {"mesh", path}, {"rootBone", {{"ref", "Bip001"}}},
+                           {"bones", boneRefs}}}}});
+  }
+  children.push_back({{"name", "Shadow"},
+                      {"position", {0, 0.013f, 0}},
+                      {"rotation", {90, 0, 0}},
+                      {"scale", {0.7f, 0.7f, 1}},
+                      {"components", {{{"type", "MeshFilter"}, {"primitive", "Quad"}}, {{"type", "MeshRenderer"}}}}});
+  return {{"name", fs::path(model.at("template").get<std::string>()).stem().string()},
+          {"components",
+           {{{"type", model.at("component")}},
+            {{"type", "CapsuleCollider"}, {"center", {0, 0.9f, 0}}, {"radius", 0.3f}, {"height", 1.8f}, {"direction", 1}}}},
+          {"children", children}};
+}
+
 // ---- files ----
 
 void Write(const fs::path& file, const std::string& text) {
@@ -236,7 +400,21 @@ int Run(const fs::path& root) {
       ++sets;
     }
   }
-  std::cout << "zombie_content: " << bones.size() << " bones, " << clips << " clips, " << sets << " sets\n";
+  int meshes = 0;
+  for (const auto& model : spec.at("models")) {
+    const std::string folder = spec.at("modelFolder").get<std::string>() + "/" + model.at("folder").get<std::string>();
+    std::vector<std::string> paths;
+    for (const char* level : {"H", "M", "L"}) {
+      const std::string suffix = std::string(level) == "H" ? "" : std::string("_") + level;
+      paths.push_back(folder + suffix + "/" + model.at("prefix").get<std::string>() + "_0000_" + level);
+      const auto mesh = MakeModelMesh(model, level[0], bones);
+      Write(root / "content" / (paths.back() + ".mesh.json"), hm::WriteMeshJson(*mesh) + "\n");
+      ++meshes;
+    }
+    Write(root / model.at("template").get<std::string>(), MakeZombieTemplate(model, bones, paths).dump(1) + "\n");
+  }
+  std::cout << "zombie_content: " << bones.size() << " bones, " << clips << " clips, " << sets << " sets, " << meshes
+            << " meshes\n";
   return 0;
 }
 

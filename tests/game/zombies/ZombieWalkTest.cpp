@@ -4,11 +4,15 @@
 
 #include <set>
 
+#include "engine/assets/SceneFiles.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/RenderModule.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/Navigation.h"
 #include "game/config/ConfigZombie.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/zombies/ZombieComponents.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieWalk.h"
 #include "game/zombies/ZombieWalkStateManager.h"
@@ -194,6 +198,70 @@ TEST(ZombieWayPointTest, ActionsGiveJumpTypes) {
   EXPECT_EQ(2, ZombieWayPoint::JumpType(WayPointAction::StepUpFence));
   EXPECT_EQ(3, ZombieWayPoint::JumpType(WayPointAction::StepUp));
   EXPECT_EQ(0, ZombieWayPoint::JumpType(WayPointAction::None));
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
+
+namespace VIrizuzu::test {
+namespace {
+
+// Sends the walker to one of the scene's target points.
+class SceneBattle : public Battle {
+ public:
+  hm::Vector3 target;
+  TargetPoint TargetPositionZombie() const override { return {target, 1.5f}; }
+};
+
+// The yard scene as shipped: its navigation, spawn boxes and player stand-in.
+class ZombieYardSceneTest : public ZombieScene {
+ protected:
+  ZombieYardSceneTest() : ZombieScene(HM_SOURCE_CONTENT_DIR) {}
+  void SetUp() override {
+    ZombieScene::SetUp();
+    hm::RegisterRenderModule();
+    hm::RegisterPhysicsComponents();
+    hm::RegisterNavigationComponents();
+    RegisterZombieComponents();
+    harness.world().MarkPersistent(system->sceneObject());
+    ASSERT_TRUE(hm::SceneFiles::Install(harness.world()));
+    harness.world().LoadScene("ZombieYard");
+    harness.Step();
+  }
+
+  hm::SceneObject* Root(const std::string& name) {
+    for (hm::SceneObject* root : hm::RootObjects(harness.world())) {
+      if (root->name() == name) return root;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(ZombieYardSceneTest, AWalkerSpawnsAtTheStreetAndWalksToItsTarget) {
+  hm::SceneObject* spawns = Root("Spawns");
+  ASSERT_TRUE(spawns && Root("Player") && Root("Fence") && Root("Ledge"));
+  auto* street = spawns->transform()->Find("Street")->sceneObject()->GetComponent<ZombiePlacement>();
+  ASSERT_TRUE(street);
+  ASSERT_EQ(3u, street->Target.size());
+  hm::Transform* target = street->GetTargetShouldBeGo();
+  ASSERT_TRUE(target);
+  ASSERT_TRUE(hm::NavHost::For(harness.world()).mesh(hm::kGroundAgentType)) << "the yard's ground is walkable";
+
+  auto battle = std::make_shared<SceneBattle>();
+  battle->player = Root("Player");
+  battle->target = target->position();
+  system->zombieServices = battle;
+  auto* zombie = harness.Create("Walker")->AddComponent<YardWalker>();
+  const hm::Vector3 start = street->transform()->position();
+  zombie->transform()->SetPosition(start);
+  zombie->Init(1, 1.0f);
+  zombie->originalSpeed = 2.0f;
+  zombie->SetAction("0");
+  zombie->StartAction(street->appearanceType, start, street->zombieRotate);
+  for (int i = 0; i < 1200 && battle->playerHits.empty(); ++i) harness.Step();
+  EXPECT_LT(hm::Vector3::Distance(zombie->transform()->position(), target->position()), 1.6f);
+  ASSERT_FALSE(battle->playerHits.empty()) << "it strikes the player stand-in";
+  EXPECT_EQ(8, battle->playerHits.front()) << "with the shambler's damage from the zombie table";
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+// The generated walker content: the three walker templates load from the real content, show their
+// level meshes through the model data, and the meshes sit on the skeleton in its rest pose.
+#include "ZombieFixtures.h"
+
+#include "engine/anim/AnimModule.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderModule.h"
+#include "game/zombies/ZombieComponents.h"
+#include "game/zombies/ZombieModelData.h"
+#include "game/zombies/ZombieServices.h"
+#include "game/zombies/ZombieWalk.h"
+#include "game/zombies/kinds/ZombiePoolManager.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+class AllWalkers : public ZombieServices {
+ public:
+  int32_t MaxZombieSpawnInBattle(ZombieModel kind) const override {
+    return kind == ZombieModel::Homeless || kind == ZombieModel::Machinist || kind == ZombieModel::Policeman ? 5 : 0;
+  }
+};
+
+class ZombieContentTest : public ZombieScene {
+ protected:
+  ZombieContentTest() : ZombieScene(HM_SOURCE_CONTENT_DIR) {}
+  void SetUp() override {
+    ZombieScene::SetUp();
+    hm::RegisterRenderModule();
+    hm::RegisterAnimationModule();
+    hm::RegisterPhysicsComponents();
+    RegisterZombieComponents();
+    system->zombieServices = std::make_shared<AllWalkers>();
+    hm::PoolRegistry::Create(ZombiePoolManager::kPoolName);
+    manager = harness.Create("ZombiePoolManager")->AddComponent<ZombiePoolManager>();
+    harness.Step();
+    ZombieModelData::instance().Init();
+  }
+  void TearDown() override {
+    ZombieModelData::instance().Init();
+    ZombieScene::TearDown();
+  }
+  ZombiePoolManager* manager = nullptr;
+};
+
+TEST_F(ZombieContentTest, WalkerTemplatesShowTheirLevelMeshesOnTheSkeleton) {
+  manager->LoadZombiePrefabs(true);
+  for (const ZombieModel kind : {ZombieModel::Homeless, ZombieModel::Machinist, ZombieModel::Policeman}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    hm::Transform* zombie = manager->SpawnZombieType(kind, 1, {0, 0, 0}, false, 1.0f);
+    ASSERT_TRUE(zombie);
+    auto* walker = zombie->sceneObject()->GetComponent<ZombieWalk>();
+    ASSERT_TRUE(walker);
+    EXPECT_TRUE(zombie->Find("Shadow"));
+    EXPECT_TRUE(zombie->Find("Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1"));
+    EXPECT_TRUE(zombie->sceneObject()->GetComponent<hm::CapsuleCollider>());
+
+    EXPECT_EQ(ZombieModelData::supportedLODs, ZombieModelData::CheckAvailableLODs(kind)) << "every level folder exists";
+    ZombieModelData::instance().InitZombieModel(kind);
+    ZombieModelData::instance().ActivateModel(kind, ModelStatus::Full, walker);
+    ASSERT_EQ(ZombieModelData::supportedLODs.size(), walker->skinnedMesh.size());
+
+    std::size_t previousVertices = SIZE_MAX;
+    for (const auto& level : walker->skinnedMesh) {
+      ASSERT_TRUE(level);
+      EXPECT_TRUE(level->activeSelf());
+      const auto* renderer = level->GetComponent<hm::SkinnedMeshRenderer>();
+      ASSERT_TRUE(renderer);
+      const auto mesh = renderer->sharedMesh();
+      ASSERT_TRUE(mesh) << level->name();
+      ASSERT_EQ(6, mesh->subMeshCount()) << "leg, body, arm, head, leg, arm";
+      for (int s = 0; s < 6; ++s) EXPECT_FALSE(mesh->GetTriangles(s).empty()) << "sub-mesh " << s;
+      EXPECT_EQ(mesh->vertexCount(), mesh->colors().size());
+      EXPECT_LE(mesh->vertexCount(), previousVertices) << "lower levels carry less";
+      previousVertices = mesh->vertexCount();
+      const auto* skin = level->GetComponent<hm::SkinnedMesh>();
+      ASSERT_TRUE(skin);
+      for (const auto& bone : skin->bones()) EXPECT_TRUE(bone) << "every bone reference resolves";
+
+      // At rest every bone matrix is the identity, so the skinned mesh is the authored one.
+      hm::Mesh baked;
+      renderer->BakeMesh(baked);
+      ASSERT_EQ(mesh->vertexCount(), baked.vertexCount());
+      for (std::size_t i = 0; i < baked.vertexCount(); ++i) {
+        ASSERT_LT(hm::Vector3::Distance(mesh->vertices()[i], baked.vertices()[i]), 1e-4f) << "vertex " << i;
+      }
+    }
+  }
+}
+
+TEST_F(ZombieContentTest, TheHighMeshesPutTheHeadOnTopAndTheRightArmOnPlusX) {
+  const auto mesh = hm::Mesh::Load("Zombies/ZombieAsset/Policeman/Z_M_04_Cutoff_0000_H");
+  ASSERT_TRUE(mesh);
+  auto extent = [&](int submesh, auto axis) {
+    float low = 1e9f, high = -1e9f;
+    for (const std::uint32_t i : mesh->GetTriangles(submesh)) {
+      low = std::min(low, axis(mesh->vertices()[i]));
+      high = std::max(high, axis(mesh->vertices()[i]));
+    }
+    return std::pair{low, high};
+  };
+  const auto y = [](const hm::Vector3& v) { return v.y; };
+  const auto x = [](const hm::Vector3& v) { return v.x; };
+  EXPECT_GT(extent(3, y).first, extent(1, y).first) << "head above the body";
+  EXPECT_GT(extent(3, y).second, 1.8f) << "the cap tops a walker of some 1.8 m";
+  EXPECT_LT(extent(0, y).first, 0.05f) << "the legs reach the ground";
+  EXPECT_GT(extent(2, x).first, 0.1f) << "right arm on +x";
+  EXPECT_LT(extent(5, x).second, -0.1f) << "left arm on -x";
+  EXPECT_GT(extent(0, x).first, -0.01f) << "right leg on +x";
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
