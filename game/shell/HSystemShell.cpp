@@ -20,6 +20,8 @@
 #include "game/shell/loading/SceneManager.h"
 #include "game/shell/loading/StartLoadings.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/shell/screens/ScreenNeighbours.h"
+#include "game/zombies/ZombieServices.h"
 
 namespace VIrizuzu {
 
@@ -58,6 +60,24 @@ void HSystem::Start() {
     if (runStartUp) InstallStartLoadings(*loading);
     loading->LoadingSceneEnd.Subscribe(this, [this] { EndSceneLoading(); });
   }
+  // After every object of the system scene has woken, so seams installed at wake are not reported.
+  if (kDevBuild) LogSeamsAtDefault();
+}
+
+void HSystem::LogSeamsAtDefault() const {
+  const auto report = [](bool atDefault, const char* what) {
+    if (atDefault) hm::LogInfo(std::string("seam at its default: ") + what);
+  };
+  report(!autoPlayFactory, "HSystem.autoPlay (no bot)");
+  report(!shellOnline, "HSystem.shellOnline (no cloud or download)");
+  report(!walletServices, "HSystem.walletServices (no energy bar or wallet listeners)");
+  report(!offerServices, "HSystem.offerServices (no offer screens)");
+  report(!inventoryServices, "HSystem.inventoryServices (no inventory screens)");
+  report(!boostServices, "HSystem.boostServices (no boost screens)");
+  report(!missionServices, "HSystem.missionServices (no battle or region side)");
+  report(!saveServices, "HSystem.saveServices (progress-not-saved notice only logged)");
+  ZombieServices::ReportIfAtDefault();
+  ScreenNeighbours::LogIfDefault();
 }
 
 void HSystem::Awake() {
@@ -67,10 +87,6 @@ void HSystem::Awake() {
     const HSystem* sys = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
     return sys && sys->isClickPlay;
   };
-  if (kDevBuild) {
-    if (!autoPlayFactory) hm::LogInfo("seam at its default: HSystem.autoPlay (no bot)");
-    if (!shellOnline) hm::LogInfo("seam at its default: HSystem.shellOnline (no cloud or download)");
-  }
 }
 
 void HSystem::OnDestroy() {
