@@ -164,12 +164,7 @@ AnimationManager::AnimationManager(AnimGlobalState gState, hm::SceneObject* owne
   animStates_ = std::make_unique<AnimationStates>(slot, this);
   animTrans_ = std::make_unique<AnimationTransitions>(slot, this);
   animTrans_->UpdateCurTransition(curStateID());
-  try {
-    curMoveSpeed_ = GetFloat(kSpeedVar);
-  } catch (const AnimationEvalError& e) {
-    LogFailure(e.what());
-  }
-  curAnimSpeed_ = 1.0f;
+  ResetSpeeds();
   AddCompletionEvents();
   SetUpPlayer();
   if (hm::ClipPlayer* player = animation()) {
@@ -475,12 +470,7 @@ void AnimationManager::Reset(AnimGlobalState gState, hm::SceneObject* owner) {
   if (animTrans_) animTrans_->Reset(slot, this);
   else animTrans_ = std::make_unique<AnimationTransitions>(slot, this);
   animTrans_->UpdateCurTransition(curStateID());
-  try {
-    curMoveSpeed_ = GetFloat(kSpeedVar);
-  } catch (const AnimationEvalError& e) {
-    LogFailure(e.what());
-  }
-  curAnimSpeed_ = 1.0f;
+  ResetSpeeds();
   SetUpPlayer();
   if (hm::ClipPlayer* player = animation()) player->Play(kIdleClip);
   isNeedUpdateAnimation_ = true;
@@ -601,6 +591,15 @@ void AnimationManager::LogFailure(const std::string& what) {
   if (loggedFailure_) return;
   loggedFailure_ = true;
   hm::LogError("AnimationManager of set " + std::to_string(static_cast<int32_t>(globalSate_)) + ": " + what);
+}
+
+void AnimationManager::ResetSpeeds() {
+  try {
+    curMoveSpeed_ = GetFloat(kSpeedVar);
+  } catch (const AnimationEvalError& e) {
+    LogFailure(e.what());
+  }
+  curAnimSpeed_ = 1.0f;
 }
 
 }  // namespace VIrizuzu

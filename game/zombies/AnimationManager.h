@@ -151,6 +151,8 @@ class AnimationManager {
   void CopyVariables();
   void AddCompletionEvents();
   void SetUpPlayer();
+  // The move speed from the set's "Speed" variable and the play speed back to 1.
+  void ResetSpeeds();
   void Evaluate();
   void ApplyMoveSpeed();
   void StartClip(const AnimationTransitionData& trans);
