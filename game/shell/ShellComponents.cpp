@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/language/LanguageButton.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/LoadingScreen.h"
 #include "game/shell/loading/SceneManager.h"
@@ -57,6 +58,7 @@ void RegisterShellComponents() {
   ComponentRegistry::Register<SceneManager>("SceneManager");
   ComponentRegistry::Register<TouchToPlayPrompt>("TouchToPlayPrompt");
   TouchToPlayPrompt::RegisterMessages();
+  LanguageButton::Register();
   RegisterStartComponents();
 }
 
