@@ -100,11 +100,13 @@ void HSystem::MoveOverSelect(float x, float y, float z) {
 
 void HSystem::RefreshSuperMenuLang(const std::string& nameCountry, std::int32_t indexlang) {
   if (!goSuperMenu) return;
-  // Texts looked up by their English wording translate only while this is set.
+  // Texts looked up by their English wording translate only while this is set; a player already
+  // in the game keeps it.
+  const bool wasClickPlay = isClickPlay;
   isClickPlay = true;
   RelocalizeUnder(*goSuperMenu);
   if (lbAcceptBtn) lbAcceptBtn->Localize();
-  isClickPlay = false;
+  isClickPlay = wasClickPlay;
   if (lbLang) lbLang->SetText(nameCountry);
   if (langFlag && indexlang >= 0 && indexlang < static_cast<std::int32_t>(langspritename.size())) {
     langFlag->SetSpriteName(langspritename[indexlang]);

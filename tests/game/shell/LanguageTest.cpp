@@ -111,6 +111,9 @@ TEST_F(LanguageTest, ForcedSwitchesSetTheCodeAndOnlyForceSetLangRelabels) {
   EXPECT_EQ(title->text(), "13 translated");
   EXPECT_EQ(s.lbLang->text(), "Portuguese");
   EXPECT_EQ(s.GetCurrentLangFromUserInfo(), 13);
+  s.isClickPlay = true;  // in the game: a relabel leaves the game's texts translated
+  s.ForceSetLang(2);
+  EXPECT_TRUE(s.isClickPlay);
 }
 
 TEST_F(LanguageTest, TheDetectedCountryAppliesOnlyToAPlayerWhoNeverChose) {
