@@ -23,6 +23,9 @@
 
 namespace hm {
 class AssetBundle;
+class PositionTween;
+class UILabel;
+class UISprite;
 }
 
 namespace VIrizuzu {
@@ -71,6 +74,7 @@ class HSystem : public GFramework::SingletonMono<HSystem> {
 #include "game/shell/HSystemShell.inc"
 #include "game/shell/HSystemStartup.inc"
 #include "game/battle/HSystemBattle.inc"
+#include "game/shell/HSystemLanguage.inc"
 };
 
 }  // namespace VIrizuzu

@@ -87,6 +87,10 @@ void HSystem::Awake() {
     const HSystem* sys = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
     return sys && sys->isClickPlay;
   };
+  ConfigManager::instance().context.langUseByCountry = [] {
+    const HSystem* sys = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
+    return sys ? sys->langUseByCountry() : 1;
+  };
 }
 
 void HSystem::OnDestroy() {
@@ -255,7 +259,7 @@ void HSystem::EnterCheckSaveGame() {
   checkingLoadDataState = SubCheckLoadDataState::CHECKLOADDATA_STATE_NONE;
   // Screens: ControlMap2D::Hide() and GuiManager lockAllControl off.
   if (sceneManager) sceneManager->HideSplash();
-  // Language: LangClick(null).
+  LangClick(nullptr);
   const auto lang = static_cast<std::size_t>(userData.langUse);
   if (goOver && lang < arrLangOB.size() && arrLangOB[lang]) {
     goOver->transform()->SetPosition(arrLangOB[lang]->transform()->position());

@@ -4,8 +4,11 @@
 
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/language/LanguageButton.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/LoadingScreen.h"
 #include "game/shell/loading/SceneManager.h"
@@ -25,6 +28,16 @@ void HSystem::ReadProperties(const nlohmann::json& props, hm::PropertyContext& c
   hm::ReadRef(props, "goSuperMenu", ctx, goSuperMenu);
   hm::ReadRef(props, "goLangChoose", ctx, goLangChoose);
   hm::ReadRef(props, "goOver", ctx, goOver);
+  hm::ReadRef(props, "goGameLogo", ctx, goGameLogo);
+  hm::ReadRef(props, "lbLang", ctx, lbLang);
+  hm::ReadRef(props, "langFlag", ctx, langFlag);
+  hm::ReadRef(props, "lbAcceptBtn", ctx, lbAcceptBtn);
+  if (const auto it = props.find("arrLangOB"); it != props.end() && it->is_array()) {
+    arrLangOB.assign(it->size(), {});
+    for (std::size_t i = 0; i < it->size(); ++i) {
+      if (auto path = hm::RefPathOf((*it)[i], ctx, "arrLangOB")) ctx.ResolveRef(std::move(*path), arrLangOB[i]);
+    }
+  }
   hm::ReadRef(props, "btnLoad", ctx, btnLoad);
   hm::ReadRef(props, "btnSave", ctx, btnSave);
   hm::ReadRef(props, "paymentObj", ctx, paymentObj);
@@ -45,6 +58,7 @@ void RegisterShellComponents() {
   ComponentRegistry::Register<SceneManager>("SceneManager");
   ComponentRegistry::Register<TouchToPlayPrompt>("TouchToPlayPrompt");
   TouchToPlayPrompt::RegisterMessages();
+  LanguageButton::Register();
   RegisterStartComponents();
 }
 

@@ -49,6 +49,10 @@ struct Image {
     auto* p = &pixels[static_cast<std::size_t>((y * width + x) * 4)];
     std::copy(c.begin(), c.end(), p);
   }
+  Rgba Get(int x, int y) const {
+    const auto* p = &pixels[static_cast<std::size_t>((y * width + x) * 4)];
+    return {p[0], p[1], p[2], p[3]};
+  }
 };
 
 Rgba ReadRgba(const json& j, const char* key, Rgba fallback) {
@@ -58,6 +62,15 @@ Rgba ReadRgba(const json& j, const char* key, Rgba fallback) {
   Rgba c{v[0].get<std::uint8_t>(), v[1].get<std::uint8_t>(), v[2].get<std::uint8_t>(),
          v.size() > 3 ? v[3].get<std::uint8_t>() : std::uint8_t{255}};
   return c;
+}
+
+// `over` laid on `under` with `coverage` (0..1).
+Rgba Mixed(Rgba under, Rgba over, float coverage) {
+  Rgba out;
+  for (std::size_t i = 0; i < 4; ++i) {
+    out[i] = static_cast<std::uint8_t>(std::lround(under[i] + (over[i] - under[i]) * std::clamp(coverage, 0.0f, 1.0f)));
+  }
+  return out;
 }
 
 Rgba Scaled(Rgba c, float coverage) {
@@ -96,11 +109,18 @@ Image DrawShape(const json& s, const fs::path& contentDir) {
       stbtt_GetCodepointHMetrics(&info, static_cast<unsigned char>(ch), &adv, &lsb);
       advance += static_cast<float>(adv) * scale;
     }
-    const int w = static_cast<int>(std::ceil(advance)) + 2 * margin;
-    const int h = static_cast<int>(std::ceil(static_cast<float>(ascent - descent) * scale)) + 2 * margin;
+    const int textW = static_cast<int>(std::ceil(advance)) + 2 * margin;
+    const int textH = static_cast<int>(std::ceil(static_cast<float>(ascent - descent) * scale)) + 2 * margin;
+    // A swatch: the text centred on a filled rounded card of at least width x height.
+    const int w = std::max(textW, s.value("width", 0)), h = std::max(textH, s.value("height", 0));
+    if (w > 2048 || h > 2048) throw std::runtime_error("sprite size out of range");
     Image img(w, h);
-    const int baseline = margin + static_cast<int>(std::lround(static_cast<float>(ascent) * scale));
-    float pen = static_cast<float>(margin);
+    const Rgba back = ReadRgba(s, "fill", {0, 0, 0, 0});
+    const float backRadius = s.value("radius", 0.0f);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) img.Set(x, y, Scaled(back, RoundedCoverage(x, y, w, h, backRadius)));
+    const int baseline = (h - textH) / 2 + margin + static_cast<int>(std::lround(static_cast<float>(ascent) * scale));
+    float pen = static_cast<float>((w - textW) / 2 + margin);
     for (char ch : text) {
       const int cp = static_cast<unsigned char>(ch);
       int x0, y0, x1, y1;
@@ -115,7 +135,7 @@ Image DrawShape(const json& s, const fs::path& contentDir) {
             const int tx = ox + x, ty = oy + y;
             if (tx < 0 || ty < 0 || tx >= w || ty >= h) continue;
             const float cov = glyph[static_cast<std::size_t>(y * gw + x)] / 255.0f;
-            if (cov > 0) img.Set(tx, ty, Scaled(color, cov));
+            if (cov > 0) img.Set(tx, ty, back[3] == 0 ? Scaled(color, cov) : Mixed(img.Get(tx, ty), color, cov));
           }
       }
       int adv = 0, lsb = 0;

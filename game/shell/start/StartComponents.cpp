@@ -144,7 +144,7 @@ void LogoController::Finish() {
   HSystem* sys = HSystem::instance();
   if (sys && sys->goSuperMenu) sys->goSuperMenu->SetActive(true);
   if (TransitionManager* overlay = TransitionManager::instance()) overlay->ShowGameLogo(true);
-  // Language: LangClick(null) refreshes the title's language display.
+  if (sys) sys->LangClick(nullptr);
   if (sys) sys->isGameLogoShowing = false;
   hm::LogInfo("logos done: title menu shown");
   sceneObject()->SetActive(false);

@@ -6,6 +6,9 @@
 
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Harness.h"
+#include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
@@ -93,6 +96,28 @@ TEST_F(SplashSceneTest, SpritesItNamesAreInTheLoadingAtlas) {
   for (const hm::UISprite* sprite : h.FindAll<hm::UISprite>(true)) {
     EXPECT_TRUE(sprite->isValid()) << sprite->name() << " names " << sprite->spriteName();
   }
+}
+
+TEST_F(SplashSceneTest, TheLanguageChooserIsWiredToItsButtonsAndFlags) {
+  HSystem* sys = h.FindOne<HSystem>();
+  ASSERT_NE(sys, nullptr);
+  ASSERT_EQ(sys->arrLangOB.size(), 16u);
+  for (std::size_t i = 1; i < sys->arrLangOB.size(); ++i) {
+    ASSERT_TRUE(sys->arrLangOB[i]) << i;
+    const hm::Transform* flag = sys->arrLangOB[i]->transform()->Find("Flag");
+    ASSERT_NE(flag, nullptr) << i;
+    EXPECT_EQ(flag->sceneObject()->GetComponent<hm::UISprite>()->spriteName(), HSystem::langspritename[i]);
+  }
+  ASSERT_TRUE(sys->goLangChoose && sys->goOver && sys->lbLang && sys->langFlag && sys->lbAcceptBtn && sys->goGameLogo);
+
+  hm::SendMessage(sys->lbLang->sceneObject()->transform()->parent()->sceneObject(), "OnClick");
+  EXPECT_TRUE(sys->IsOnLanguageChooseState);
+  hm::SendMessage(sys->arrLangOB[14].Get(), "OnClick");
+  EXPECT_EQ(sys->userData.countryCode, "TUR");
+  EXPECT_EQ(sys->langFlag->spriteName(), "Turkey");
+  hm::SendMessage(sys->arrLangOB[0].Get(), "OnClick");
+  EXPECT_FALSE(sys->goLangChoose->activeSelf());
+  EXPECT_EQ(log.Errors(), 0);
 }
 
 }  // namespace
