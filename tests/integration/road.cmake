@@ -32,3 +32,10 @@ add_test(NAME integration_road_watchdog
           -DEXPECT_TEXT=autoplay:\ watchdog -DEXPECT_SAVED=0
           "-DARGS=--headless --autoplay --fixed-dt 0.1 --content ${HM_STUCK_CONTENT}"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+
+# Battles asked of a build that has no battle loading end at once with exit code 3, not at the watchdog.
+add_test(NAME integration_road_no_battle_loading
+  COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/battle-data -DEXPECT_CODE=3
+          -DEXPECT_TEXT=autoplay:\ no\ battle\ loading -DEXPECT_SAVED=0
+          "-DARGS=--headless --autoplay=1 --fixed-dt 0.0166667 --seed 7"
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)

@@ -1,5 +1,6 @@
 #include "game/shell/dev/AutoPlayRoad.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Log.h"
@@ -49,9 +50,11 @@ void AutoPlayRoad::OnShortcut(HSystem& sys, const char* button) {
   const std::string name = button;
   if (name == "map: quick play") {
     if (tally.battles >= targetBattles) return Finish(sys);
+    if (!BattleLoadingInBuild()) return Stop("no battle loading is in this build, so no battle can be played");
     hm::LogInfo("autoplay: shortcut (no world map screen yet): quick play starts the battle loading");
     sys.SwitchState(GameState::GAME_STATE_LOADING_SENCE);
   } else if (name == "loadout: play") {
+    if (!BattleLoadingInBuild()) return Stop("no battle loading is in this build, so no battle can be played");
     hm::LogInfo("autoplay: shortcut (no loadout screen yet): play starts the battle loading");
     sys.SwitchState(GameState::GAME_STATE_LOADING_SENCE);
   } else if (name == "result: quit") {
@@ -82,13 +85,26 @@ void AutoPlayRoad::Watch(const HSystem* sys) {
     return;
   }
   if (finished_ || now - lastChange_ < kWatchdogSeconds) return;
+  Stop("watchdog: nothing moved for " + std::to_string(static_cast<int>(kWatchdogSeconds)) + " s; " + signature);
+}
+
+void AutoPlayRoad::Stop(const std::string& why) {
+  if (finished_) return;
   finished_ = true;
-  const std::string message = "autoplay: watchdog: nothing moved for " + std::to_string(static_cast<int>(kWatchdogSeconds)) +
-                              " s; " + signature;
+  const std::string message = "autoplay: " + why;
   hm::LogError(message);
   std::printf("%s\n", message.c_str());
   std::fflush(stdout);
   world()->RequestQuit(kStuckExitCode);
+}
+
+bool AutoPlayRoad::BattleLoadingInBuild() {
+  // Without one a battle request would sit in the loading state until the watchdog; fail at once instead.
+  const LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
+  if (!loading) return false;
+  return std::ranges::any_of(loading->kindMakers, [](const auto& entry) {
+    return entry.first >= LoadingKind::HospitalLoading && static_cast<bool>(entry.second);
+  });
 }
 
 }  // namespace VIrizuzu

@@ -38,6 +38,9 @@ class AutoPlayRoad : public hm::Component {
   void OnShortcut(HSystem& sys, const char* button);
   void Finish(HSystem& sys);
   void Watch(const HSystem* sys);
+  // Ends the road with the stuck exit code and says why.
+  void Stop(const std::string& why);
+  static bool BattleLoadingInBuild();
   hm::Ref<HSystem> installedOn_;
   bool finished_ = false;
   std::string lastSignature_;
