@@ -172,6 +172,7 @@ void HSystem::RunEntryAction(GameState state, GameState from) {
       if (LoadingManager* loading = LoadingManager::instance()) loading->LoadToScene(SceneID::Map, "");
       break;
     case GameState::GAME_STATE_MAP:
+      hm::LogInfo("world map entered");
       SetSubMapState(SubMapState::MAP_STATE_NONE);
       // Effects: HEnvironment::DespawnAll().
       if (paymentObj && !paymentObj->activeSelf()) paymentObj->SetActive(true);
@@ -237,8 +238,14 @@ HSystem::BattleScene HSystem::ChooseBattleScene() {
 // ---- title-screen operations ----
 
 void HSystem::SuperMenuPlay() {
-  if (goSuperMenu) hm::DestroyImmediate(goSuperMenu.Get());
-  if (goLangChoose) hm::DestroyImmediate(goLangChoose.Get());
+  // Play is a button inside the menu: its click is still being delivered, so the menu goes at the
+  // end of the frame, out of sight and out of reach at once.
+  for (hm::Ref<hm::SceneObject>* menu : {&goSuperMenu, &goLangChoose}) {
+    if (!*menu) continue;
+    (*menu)->SetActive(false);
+    hm::Destroy(menu->Get());
+    *menu = nullptr;
+  }
   SwitchState(GameState::GAME_STATE_LOADING_MAP);
   isClickPlay = true;
   _callEnterGameTrigger = true;

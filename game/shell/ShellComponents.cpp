@@ -1,9 +1,12 @@
 #include "game/shell/ShellComponents.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Messages.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/shell/FastLogin.h"
@@ -41,6 +44,13 @@ void HSystem::ReadProperties(const nlohmann::json& props, hm::PropertyContext& c
   hm::ReadRef(props, "btnLoad", ctx, btnLoad);
   hm::ReadRef(props, "btnSave", ctx, btnSave);
   hm::ReadRef(props, "paymentObj", ctx, paymentObj);
+  if (const auto it = props.find("splashScreenControlButtons"); it != props.end() && it->is_array()) {
+    for (std::size_t i = 0; i < std::min(it->size(), splashScreenControlButtons.size()); ++i) {
+      if (auto path = hm::RefPathOf((*it)[i], ctx, "splashScreenControlButtons")) {
+        ctx.ResolveRef(std::move(*path), splashScreenControlButtons[i]);
+      }
+    }
+  }
   hm::ReadRef(props, "loadingCDNController", ctx, loadingCDNController);
   isLoadData = props.value("isLoadData", isLoadData);
   runStartUp = props.value("runStartUp", runStartUp);
@@ -59,6 +69,7 @@ void RegisterShellComponents() {
   ComponentRegistry::Register<TouchToPlayPrompt>("TouchToPlayPrompt");
   TouchToPlayPrompt::RegisterMessages();
   LanguageButton::Register();
+  hm::Messages<HSystem>::On("SuperMenuPlay", &HSystem::SuperMenuPlay);
   RegisterStartComponents();
 }
 
