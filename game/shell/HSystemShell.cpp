@@ -5,6 +5,7 @@
 
 #include "BuildOptions.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -36,6 +37,7 @@ constexpr bool kDevBuild = false;
 constexpr std::int32_t kTextCloudTitle = 5178;
 constexpr std::int32_t kTextDownloadSlow = 5562;
 constexpr float kDownloadExtraSeconds = 60.0f;
+constexpr float kFirstPopupDelay = 0.1f;
 
 // Battle scenes that load by build index alone.
 bool LoadsByIndex(int scene) {
@@ -70,6 +72,7 @@ void HSystem::LogSeamsAtDefault() const {
   };
   report(!autoPlayFactory, "HSystem.autoPlay (no bot)");
   report(!shellOnline, "HSystem.shellOnline (no cloud or download)");
+  report(!shellPopups, "HSystem.shellPopups (no picture download, network check, social, free-gold or feedback screens)");
   report(!walletServices, "HSystem.walletServices (no energy bar or wallet listeners)");
   report(!offerServices, "HSystem.offerServices (no offer screens)");
   report(!inventoryServices, "HSystem.inventoryServices (no inventory screens)");
@@ -176,7 +179,7 @@ void HSystem::RunEntryAction(GameState state, GameState from) {
       SetSubMapState(SubMapState::MAP_STATE_NONE);
       // Effects: HEnvironment::DespawnAll().
       if (paymentObj && !paymentObj->activeSelf()) paymentObj->SetActive(true);
-      // Start-up popups: CheckForShowingAd().
+      CheckForShowingAd();
       break;
     case GameState::GAME_STATE_LOADING_SENCE: {
       const BattleScene scene = ChooseBattleScene();
@@ -281,7 +284,7 @@ void HSystem::EnterCheckSaveGame() {
   }
   if (btnLoad) btnLoad->SetActive(false);
   if (btnSave) btnSave->SetActive(false);
-  // Start-up popups: AutoShowPopup(0.1).
+  StartRoutine(AutoShowPopup(kFirstPopupDelay));
 }
 
 void HSystem::EndSceneLoading() {
@@ -289,7 +292,7 @@ void HSystem::EndSceneLoading() {
     useNeverRepair = false;
     // Results: ControlResult::dicBulShtCo.clear().  Ads: AdsManager::FetchAll().
   }
-  // Start-up popups: ShowIconFacebookAndGoogle().
+  ShowIconFacebookAndGoogle();
 }
 
 // ---- cloud-data sub-state of the title screen ----

@@ -8,6 +8,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Messages.h"
 #include "engine/ui/Label.h"
+#include "engine/tween/PropertyTween.h"
 #include "engine/ui/Sprite.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
@@ -52,12 +53,18 @@ void HSystem::ReadProperties(const nlohmann::json& props, hm::PropertyContext& c
     }
   }
   hm::ReadRef(props, "loadingCDNController", ctx, loadingCDNController);
+  hm::ReadRef(props, "goPopup", ctx, goPopup);
+  hm::ReadRef(props, "popupTex", ctx, popupTex);
+  hm::ReadRef(props, "lbNotify", ctx, lbNotify);
+  hm::ReadRef(props, "tweenAlpha", ctx, tweenAlpha);
+  receiveGoldLiked = props.value("receiveGoldLiked", receiveGoldLiked);
   isLoadData = props.value("isLoadData", isLoadData);
   runStartUp = props.value("runStartUp", runStartUp);
 }
 
 void RegisterShellComponents() {
   using hm::ComponentRegistry;
+  hm::RegisterTweenComponents();  // the system scene's notice fades with one
   ComponentRegistry::Register<HSystem>("HSystem");
   ComponentRegistry::Register<FastLogin>("FastLogin");
   ComponentRegistry::Register<TransitionManager>("TransitionManager");
@@ -69,7 +76,22 @@ void RegisterShellComponents() {
   ComponentRegistry::Register<TouchToPlayPrompt>("TouchToPlayPrompt");
   TouchToPlayPrompt::RegisterMessages();
   LanguageButton::Register();
-  hm::Messages<HSystem>::On("SuperMenuPlay", &HSystem::SuperMenuPlay);
+  // The buttons of the title screen, the picture popup, the notice and the map's service row.
+  using M = hm::Messages<HSystem>;
+  M::On("SuperMenuPlay", &HSystem::SuperMenuPlay);
+  M::On("GoToPopup", &HSystem::GoToPopup);
+  M::On("ClosePopupClick", &HSystem::ClosePopupClick);
+  M::On("NotifyEnd", &HSystem::NotifyEnd);
+  M::On("OpenStoreToRate", &HSystem::OpenStoreToRate);
+  M::On("OpenMailToFeedback", &HSystem::OpenMailToFeedback);
+  M::On("OpenNativeFeedback", &HSystem::OpenNativeFeedback);
+  M::On("OpenLeaderBoard", &HSystem::OpenLeaderBoard);
+  M::On("OpenAchievement", &HSystem::OpenAchievement);
+  M::On("ActivityBtnClick", &HSystem::ActivityBtnClick);
+  M::On("NotificationBtnClick", &HSystem::NotificationBtnClick);
+  M::On("FBLikeClick", &HSystem::FBLikeClick);
+  M::On("FBGetFriendClick", &HSystem::FBGetFriendClick);
+  M::On("FBAddFriendBtnClick", &HSystem::FBAddFriendBtnClick);
   RegisterStartComponents();
 }
 

@@ -2,6 +2,7 @@
 // the exit question, quitting and restarting.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "BuildOptions.h"
@@ -14,6 +15,7 @@
 #include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
 #include "game/framework/DataPlayerDefault.h"
+#include "game/framework/build/BuildInfo.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/FastLogin.h"
@@ -31,11 +33,24 @@ constexpr std::int32_t kTextExitTitle = 3003;
 constexpr std::int32_t kTextExitQuestion = 3004;
 constexpr float kMinuteSeconds = 60.0f;
 
+// The developer switch of the cheats: only developer builds read it, from the environment
+// (HM_DEV_CHEATS=1), and it is off unless set there.
+bool DeveloperCheatsOn() {
+#ifdef HM_DEV_TOOLS
+  const char* value = std::getenv("HM_DEV_CHEATS");
+  const bool on = value && std::string_view(value) == "1";
+  if (on) hm::LogInfo("developer cheats on (HM_DEV_CHEATS=1)");
+  return on;
+#else
+  return false;
+#endif
+}
+
 }  // namespace
 
 void HSystem::WakeStartUp() {
   if (!runStartUp) return;
-  isUseCheat = false;
+  isUseCheat = DeveloperCheatsOn();
   LogoController::start_time = hm::Time::realtimeSinceStartup();
   after_initscene = true;
   // Online: the network probe starts with the online services.
@@ -63,6 +78,9 @@ void HSystem::WakeStartUp() {
 #endif
   realTimeStartPlayingGame = hm::Time::realtimeSinceStartup();
   ++playingSession;
+  buildVersion = BuildInfo::BuildNumber;
+  linkRateInStore = BuildInfo::Instance().StorePage;
+  supportMailAddress = BuildInfo::Instance().SupportMail;
 }
 
 void HSystem::FirstActivation() {
