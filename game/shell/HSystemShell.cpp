@@ -17,6 +17,7 @@
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/dev/AutoPlayRoad.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/SceneManager.h"
 #include "game/shell/loading/StartLoadings.h"
@@ -62,6 +63,7 @@ void HSystem::Start() {
     if (runStartUp) InstallStartLoadings(*loading);
     loading->LoadingSceneEnd.Subscribe(this, [this] { EndSceneLoading(); });
   }
+  AutoPlayRoad::AttachTo(*this);
   // After every object of the system scene has woken, so seams installed at wake are not reported.
   if (kDevBuild) LogSeamsAtDefault();
 }
@@ -71,7 +73,7 @@ void HSystem::LogSeamsAtDefault() const {
     if (atDefault) hm::LogInfo(std::string("seam at its default: ") + what);
   };
   report(!autoPlayFactory, "HSystem.autoPlay (no bot)");
-  report(!shellOnline, "HSystem.shellOnline (no cloud or download)");
+  report(!shellOnline, "HSystem.shellOnline (offline: no network probe, country, online services, cloud or download)");
   report(!shellPopups, "HSystem.shellPopups (no picture download, network check, social, free-gold or feedback screens)");
   report(!walletServices, "HSystem.walletServices (no energy bar or wallet listeners)");
   report(!offerServices, "HSystem.offerServices (no offer screens)");

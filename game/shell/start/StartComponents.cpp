@@ -106,7 +106,7 @@ void LogoController::Update() {
     currentStep = publisher ? MyStep::ShowPublisher : developer ? MyStep::ShowDeveloper : MyStep::Done;
     isInit = true;
     start_time = now;
-    // Online: the online services start here (control bundle, server time, test group).
+    if (HSystem* sys = HSystem::instance()) sys->online().InitSdks();
     return;
   }
   switch (currentStep) {

@@ -244,5 +244,14 @@ TEST_F(PopupsTest, TheNoticeShowsItsTextAndFadesFromTheStart) {
   EXPECT_FALSE(notice->activeSelf());
 }
 
+TEST_F(PopupsTest, ThePausedBoxHoldsASoftPauseUntilItsOK) {
+  system->ShowGamePausedBox();
+  EXPECT_TRUE(system->isSoftPauseGame);
+  ASSERT_TRUE(box->isMessageBoxShowing);
+  box->OnBtnBack();
+  EXPECT_FALSE(box->isMessageBoxShowing);
+  EXPECT_FALSE(system->isSoftPauseGame);
+}
+
 }  // namespace
 }  // namespace VIrizuzu::test
