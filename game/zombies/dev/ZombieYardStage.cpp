@@ -84,7 +84,7 @@ bool ZombieYardStage::Stage() {
             [](const ZombiePlacement* a, const ZombiePlacement* b) { return a->sceneObject()->name() < b->sceneObject()->name(); });
   std::size_t next = 0;
   for (ZombiePlacement* box : boxes) {
-    for (int32_t i = 0; i < walkersPerBox; ++i, ++next) {
+    for (int32_t i = 0; i < walkersPerBox && (walkerLimit < 0 || static_cast<int32_t>(next) < walkerLimit); ++i, ++next) {
       const Walker& w = kWalkers[next % std::size(kWalkers)];
       // Side by side across the box, so that many walkers do not start inside each other.
       const hm::Vector3 at = box->transform()->position() + hm::Vector3{0.7f * static_cast<float>(i % 8), 0.0f,
@@ -95,6 +95,7 @@ bool ZombieYardStage::Stage() {
       // The battle's spawner gives each zombie its pace; here it is the table's.
       zombie->originalSpeed = zombie->zombieConfig ? zombie->zombieConfig->moveSpeed : 1.0f;
       zombie->StartAction(box->appearanceType, at, box->zombieRotate);
+      if (walkers.empty() && !firstHighlight.empty()) zombie->SetHighlightColor(firstHighlight);
       walkers.emplace_back(zombie);
     }
   }

@@ -4,6 +4,7 @@
 // walkers in at every box, walking to the player stand-in. With a battle running it does nothing.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,6 +20,9 @@ class ZombieYardStage : public hm::Component {
   static constexpr float kTargetRadius = 1.5f;
 
   int32_t walkersPerBox = 1;
+  int32_t walkerLimit = -1;  // at most this many in all; -1: no limit
+  // The first walker wears this highlight outline ("" none), so a capture shows one.
+  std::string firstHighlight = "FFD400";
   std::vector<hm::Ref<ZombieBase>> walkers;
   bool staged() const { return staged_; }
   // Blows that reached the player stand-in.
