@@ -424,8 +424,23 @@ int Run(const fs::path& root) {
     }
     Write(root / model.at("template").get<std::string>(), MakeZombieTemplate(model, bones, paths).dump(1) + "\n");
   }
+  int victims = 0;
+  for (const auto& victim : spec.value("victims", json::array())) {
+    const std::string mesh = victim.at("mesh").get<std::string>();
+    Write(root / "content" / (mesh + ".mesh.json"), hm::WriteMeshJson(*MakeModelMesh(victim, 'H', bones)) + "\n");
+    const std::string controller = victim.at("controllerPath").get<std::string>();
+    Write(root / "content" / (controller + ".json"), victim.at("controller").dump(1) + "\n");
+    json tmpl = MakeZombieTemplate(victim, bones, {mesh});
+    // A victim shows its one mesh at once and plays its clips through the animator.
+    for (json& child : tmpl["children"]) {
+      if (child["name"] == fs::path(mesh).filename().string()) child["active"] = true;
+    }
+    tmpl["components"].push_back({{"type", "Animator"}, {"controller", controller}});
+    Write(root / victim.at("template").get<std::string>(), tmpl.dump(1) + "\n");
+    ++victims;
+  }
   std::cout << "zombie_content: " << bones.size() << " bones, " << clips << " clips, " << sets << " sets, " << meshes
-            << " meshes\n";
+            << " meshes, " << victims << " victims\n";
   return 0;
 }
 

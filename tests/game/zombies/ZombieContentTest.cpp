@@ -3,7 +3,9 @@
 #include "ZombieFixtures.h"
 
 #include "engine/anim/AnimModule.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/assets/Template.h"
 #include "engine/nav/Navigation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -12,11 +14,13 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
+#include "game/zombies/Victim.h"
 #include "game/zombies/ZombieComponents.h"
 #include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieWalk.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
+#include "support/LogCapture.h"
 
 namespace VIrizuzu::test {
 namespace {
@@ -165,6 +169,33 @@ TEST_F(ZombieContentTest, AWalkerOnTheShippedTablesEntersNamedStatesAndDiesOnce)
   harness.Step(30, 1.0f / 60);
   EXPECT_EQ(services->reallyDead, 1);
   EXPECT_EQ(services->kills, 1);
+}
+
+TEST_F(ZombieContentTest, VictimsShowTheirMeshAndAnswerTheirTriggers) {
+  hm::test::LogCapture log;
+  for (const char* path : {"Prefab/Victim/Medic", "Prefab/Victim/Engineer"}) {
+    SCOPED_TRACE(path);
+    const auto tmpl = hm::Template::Load(path);
+    ASSERT_TRUE(tmpl);
+    hm::SceneObject* victim = tmpl->Instantiate(harness.world());
+    ASSERT_TRUE(victim->GetComponent<Victim>());
+    auto* animator = victim->GetComponent<hm::Animator>();
+    ASSERT_TRUE(animator);
+    const auto renderers = victim->GetComponentsInChildren<hm::SkinnedMeshRenderer>();
+    ASSERT_EQ(renderers.size(), 1u);
+    EXPECT_TRUE(renderers.front()->sceneObject()->activeInHierarchy());
+    harness.Step(2);
+    EXPECT_TRUE(animator->IsInState("Idle"));
+    animator->SetTrigger("ZombieComing");
+    harness.Step(20);
+    EXPECT_TRUE(animator->IsInState("Scared"));
+    animator->SetTrigger("Hurt");
+    harness.Step(12);
+    EXPECT_TRUE(animator->IsInState("Hurt"));
+    harness.Step(60);
+    EXPECT_TRUE(animator->IsInState("Idle")) << "back once the flinch is over";
+  }
+  EXPECT_EQ(log.Errors(), 0);
 }
 
 }  // namespace
