@@ -24,6 +24,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/RenderModule.h"
 #include "engine/uidraw/UIDraw.h"
+#include "game/battle/gun/GunAnimEvents.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/dev/AutoPlayRoad.h"
@@ -76,6 +77,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   hm::RegisterUiDrawModule();
   VIrizuzu::RegisterShellComponents();
   VIrizuzu::RegisterZombieAnimationComponents();
+  VIrizuzu::RegisterBattlePlayerComponents();
   hm::SceneFiles::Install(world);
   hm::AudioSystem::Install(world, options.headless ? hm::AudioOutput::Silent : hm::AudioOutput::Device);
   hm::UIDrawSystem::Install(world);

@@ -74,6 +74,7 @@ class HSystem : public GFramework::SingletonMono<HSystem> {
 #include "game/shell/HSystemShell.inc"
 #include "game/shell/HSystemStartup.inc"
 #include "game/battle/HSystemBattle.inc"
+#include "game/battle/player/HSystemPlayer.inc"
 #include "game/shell/HSystemLanguage.inc"
 };
 

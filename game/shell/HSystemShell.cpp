@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
+#include "game/battle/player/PlayerServices.h"
 #include "game/config/ConfigPlacement.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
@@ -77,6 +78,7 @@ void HSystem::LogSeamsAtDefault() const {
   report(!missionServices, "HSystem.missionServices (no battle or region side)");
   report(!saveServices, "HSystem.saveServices (progress-not-saved notice only logged)");
   ZombieServices::ReportIfAtDefault();
+  PlayerServices::ReportIfAtDefault();
   ScreenNeighbours::LogIfDefault();
 }
 
