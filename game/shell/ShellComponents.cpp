@@ -6,6 +6,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/battle/hud/SoundManager.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/language/LanguageButton.h"
@@ -60,6 +61,7 @@ void RegisterShellComponents() {
   TouchToPlayPrompt::RegisterMessages();
   LanguageButton::Register();
   RegisterStartComponents();
+  ComponentRegistry::Register<SoundManager>("SoundManager");
 }
 
 }  // namespace VIrizuzu
