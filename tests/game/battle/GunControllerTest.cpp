@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/ClipPlayer.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "game/battle/gun/GunLoader.h"
+#include "game/battle/hud/SoundManager.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/zombies/ZombieTypes.h"
 #include "GunFixture.h"
@@ -380,6 +382,41 @@ TEST_F(GunControllerTest, TheMuzzleColourComesFromFourNumbers) {
   EXPECT_NEAR(spark->startColor.color().a, 1.0f, 1e-6f);  // its own alpha kept
   g.SetEFShootColor("255:0:51");
   EXPECT_NEAR(spark->startColor.color().g, 1.0f, 1e-6f);
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
+
+namespace VIrizuzu::test {
+namespace {
+
+class GunSoundTest : public GunControllerTest {
+ protected:
+  hm::AudioSystem audio{hm::AudioOutput::Silent, &harness.world()};
+};
+
+TEST_F(GunSoundTest, ShotsReloadsAndHurtsPlayThroughTheSoundManager) {
+  sys().userData.isEnableSoundEffect = true;
+  GunController& g = Ready();
+  SoundManager* sounds = SoundManager::instance();
+  ASSERT_TRUE(sounds);
+  const auto played = [&](const std::string& path) {
+    const auto it = sounds->dicNameAuPoolAu.find(path);
+    if (it == sounds->dicNameAuPoolAu.end()) return false;
+    return std::any_of(it->second.begin(), it->second.end(), [](const auto& s) { return s && s->isPlaying(); });
+  };
+  g.Fire(true);
+  EXPECT_TRUE(played("Sounds/Effects/s_gun_m1911_1"));  // the pistol's shot (effect 34)
+  g.curBullet(0);
+  Step(2);
+  EXPECT_TRUE(played("Sounds/Effects/s_gun_1911_reload_1"));
+  EXPECT_TRUE(g.soundReload.Get());
+  sys().curSceneID = SceneID::Hospital;
+  sys().player->curHP(100);
+  sys().player->BeHit(1, ZombieModel::Homeless, nullptr, nullptr);
+  bool hurt = false;
+  for (int i = 1; i <= 6; ++i) hurt = hurt || played("Sounds/Effects/s_player_hit0" + std::to_string(i));
+  EXPECT_TRUE(hurt);
 }
 
 }  // namespace
