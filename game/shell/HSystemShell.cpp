@@ -18,6 +18,7 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/SceneManager.h"
+#include "game/shell/loading/BattleLoadings.h"
 #include "game/shell/loading/StartLoadings.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ScreenNeighbours.h"
@@ -57,7 +58,10 @@ void HSystem::Start() {
   FirstActivation();
   // The loading driver wakes beside this object in the system scene; by now it exists.
   if (LoadingManager* loading = LoadingManager::instance()) {
-    if (runStartUp) InstallStartLoadings(*loading);
+    if (runStartUp) {
+      InstallStartLoadings(*loading);
+      InstallBattleLoadings(*loading);
+    }
     loading->LoadingSceneEnd.Subscribe(this, [this] { EndSceneLoading(); });
   }
   // After every object of the system scene has woken, so seams installed at wake are not reported.
