@@ -5,12 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/loading/LoadingManager.h"
 
 namespace VIrizuzu {
 
 void QuickBattle::Update() {
   HSystem* system = HSystem::instance();
-  if (!system || started_) return;
+  if (!system || done_) return;
   if (!installed_) {
     installed_ = true;
     services_.id = battleId;
@@ -28,10 +29,20 @@ void QuickBattle::Update() {
       }
       break;
     case GameState::GAME_STATE_MAP:
-      if (system->subMapState() != SubMapState::MAP_STATE_NONE) break;
+      if (started_ || system->subMapState() != SubMapState::MAP_STATE_NONE) break;
+      if (LoadingManager::IsInstanceValid() && LoadingManager::instance()->isLoading()) break;
       hm::LogInfo("quick battle: battle " + std::to_string(battleId));
       started_ = true;
       system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
+      break;
+    case GameState::GAME_STATE_LOADING_SENCE:
+    case GameState::GAME_STATE_ACTION_PHRASE:
+      // Nobody is there to touch the prompt.
+      if (LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
+          loading && loading->touchToPlay && loading->touchToPlay->activeInHierarchy()) {
+        loading->OnTouchToPlay();
+      }
+      done_ = system->isGameStarted;
       break;
     default:
       break;

@@ -23,6 +23,7 @@ class QuickBattle : public hm::Component {
   QuickPlayMission services_;
   bool installed_ = false;
   bool started_ = false;
+  bool done_ = false;
 };
 
 }  // namespace VIrizuzu
