@@ -1,5 +1,7 @@
 #include "app/GameSetup.h"
 
+#include "BuildOptions.h"
+
 #include <charconv>
 #include <memory>
 #include <utility>
@@ -24,11 +26,14 @@
 #include "engine/core/Ref.h"
 #include "engine/render/RenderModule.h"
 #include "engine/uidraw/UIDraw.h"
+#include "game/battle/BattleScene.h"
+#include "game/battle/QuickBattle.h"
 #include "game/battle/gun/GunAnimEvents.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/dev/AutoPlayRoad.h"
 #include "game/zombies/AnimatorHelpers.h"
+#include "game/zombies/ZombieComponents.h"
 
 namespace {
 
@@ -77,6 +82,8 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   hm::RegisterUiDrawModule();
   VIrizuzu::RegisterShellComponents();
   VIrizuzu::RegisterZombieAnimationComponents();
+  VIrizuzu::RegisterZombieComponents();
+  VIrizuzu::RegisterBattleComponents();
   VIrizuzu::RegisterBattlePlayerComponents();
   hm::SceneFiles::Install(world);
   hm::AudioSystem::Install(world, options.headless ? hm::AudioOutput::Silent : hm::AudioOutput::Device);
@@ -84,6 +91,9 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   if (options.seed) world.CreateEngineHost("[Seed]")->AddComponent<SystemSeeder>()->seed = *options.seed;
   if (const auto battles = CurrentGameOptions().autoplay) {
     world.CreateEngineHost("[AutoPlay]")->AddComponent<VIrizuzu::AutoPlayRoad>()->targetBattles = *battles;
+  }
+  if (const auto battle = CurrentGameOptions().battle) {
+    world.CreateEngineHost("[QuickBattle]")->AddComponent<VIrizuzu::QuickBattle>()->battleId = *battle;
   }
   if (!world.LoadScene(0)) hm::LogError("the boot scene cannot be loaded");
 }
@@ -112,7 +122,11 @@ void SetGameOptions(const GameOptions& options) { CurrentGameOptions() = options
 
 std::string GameUsage() {
   return "  --autoplay[=N]    the bot plays N battles (default 0) from the title, then quits with save\n"
-         "  --demo            the engine's demo scene instead of the game\n";
+         "  --demo            the engine's demo scene instead of the game\n"
+#ifdef HM_DEV_TOOLS
+         "  --battle ID       straight from boot into battle ID (through the title's Play)\n"
+#endif
+      ;
 }
 
 bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::string& error) {
@@ -130,6 +144,18 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
         return false;
       }
       options.autoplay = n;
+#ifdef HM_DEV_TOOLS
+    } else if (*it == "--battle") {
+      int id = 0;
+      const std::string value = it + 1 != args.end() ? *(it + 1) : std::string();
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), id);
+      if (value.empty() || ec != std::errc() || end != value.data() + value.size() || id < 1) {
+        error = "bad value for --battle: '" + value + "' (a battle id, 1 or more)";
+        return false;
+      }
+      options.battle = id;
+      it = args.erase(it);  // the value; the option itself goes below
+#endif
     } else {
       ++it;
       continue;

@@ -24,6 +24,7 @@
 namespace hm {
 class AssetBundle;
 class PositionTween;
+class Template;
 class UILabel;
 class UISprite;
 }

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
+#include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/config/ConfigPlacement.h"
 #include "game/framework/registry/ConfigManager.h"
@@ -19,6 +20,7 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/SceneManager.h"
+#include "game/shell/loading/BattleLoadings.h"
 #include "game/shell/loading/StartLoadings.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ScreenNeighbours.h"
@@ -58,7 +60,10 @@ void HSystem::Start() {
   FirstActivation();
   // The loading driver wakes beside this object in the system scene; by now it exists.
   if (LoadingManager* loading = LoadingManager::instance()) {
-    if (runStartUp) InstallStartLoadings(*loading);
+    if (runStartUp) {
+      InstallStartLoadings(*loading);
+      InstallBattleLoadings(*loading);
+    }
     loading->LoadingSceneEnd.Subscribe(this, [this] { EndSceneLoading(); });
   }
   // After every object of the system scene has woken, so seams installed at wake are not reported.
@@ -195,7 +200,7 @@ void HSystem::RunEntryAction(GameState state, GameState from) {
       endBattle = false;
       if (from == GameState::GAME_STATE_LOADING_SENCE || from == GameState::GAME_STATE_FASTLOGIN) {
         isGameStarted = false;
-        // Battle: PlayerController::Init() when the player exists.
+        if (PlayerController* p = player.Get()) p->Init();
         PauseGame();  // the battle loading's loaded-battle step resumes it
       } else if (from == GameState::GAME_STATE_IGM) {
         ResumeGame();
@@ -210,7 +215,7 @@ void HSystem::RunEntryAction(GameState state, GameState from) {
       break;
     case GameState::GAME_STATE_NONE:
     case GameState::GAME_STATE_DOWNLOAD_CDN:
-      // Battle: PlayerController::UnLoad() when the player exists.
+      if (PlayerController* p = player.Get()) p->UnLoad();
       isInitStateDownload = false;
       isWaitingToInputAction = false;
       downloadDone_ = false;

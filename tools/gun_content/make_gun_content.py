@@ -247,7 +247,7 @@ def player_template():
         {"type": "AudioListener"},
         {"type": "ClipPlayer", "clips": [lose], "playAutomatically": False}],
         "children": [hand]}
-    cam_shake = {"name": "CamShake", "position": [0, 1.7, 0], "components": [
+    cam_shake = {"name": "CamShake", "components": [
         {"type": "ClipPlayer", "playAutomatically": False},
         {"type": "CameraAnim", "player": {"ref": "CamShake/Main Camera"},
          "clipNames": ["", "", "", "", "", "", "", "", "Cam_PlayerLose"]}],

@@ -13,6 +13,9 @@
 #include "game/battle/player/PlayerBehit.h"
 #include "game/battle/player/PlayerController.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {

@@ -50,11 +50,17 @@ GunController::~GunController() = default;
 
 // --- life ---
 
-void GunController::Start() {
+void GunController::Start() { FirstActivation(); }
+
+// Init may come before the first frame of the component (the battle can start at once); whichever
+// comes first prepares the weapons.
+void GunController::FirstActivation() {
+  if (started_) return;
   started_ = true;
   curGunIndex = -1;
   needLoadGun = false;
   gunSound = sceneObject()->GetComponent<hm::AudioSource>();
+  if (hm::Light* light = lightEffect.Get()) light->SetEnabled(false);
   minAccuracy = 0;
   maxAccuracy = 100;
   curAccuracy = 0;
@@ -89,6 +95,7 @@ void GunController::LoadAllGun(bool boost) {
 }
 
 void GunController::Init(int32_t indexEquip, bool first) {
+  FirstActivation();
   isShoot3Steps = canHoldFire = isShootStartDone = isStartShooting = false;
   curGunIndex = indexEquip;
   HSystem* sys = HSystem::instance();
@@ -118,9 +125,8 @@ void GunController::Init(int32_t indexEquip, bool first) {
   percentOverHeat = hud.GetPercentDamageIngame(gunID);
   accuracyTweener.Kill();
   UpdateAccuracy();
-  for (auto* mount : {&handModel, &gunModel, &gunModelL}) {
-    if (hm::SceneObject* o = mount->Get()) o->SetActive(true);
-  }
+  if (hm::SceneObject* hand = handModel.Get()) hand->SetActive(true);
+  SetMountsActive(true);
   if (hm::SceneObject* g = grenadeModel.Get()) g->SetActive(false);
   if (hm::SceneObject* child = gunModelChild.Get(); child && obFire.Get()) {
     if (hm::Transform* marker = child->transform()->Find("PosEffOnGun")) {
@@ -233,9 +239,8 @@ void GunController::UnLoad() {
   gunLoaderdic.clear();
   needLoadGun = true;
   timeDelayLoadGun = hm::Clock::UtcTicks();
-  for (auto* o : {&handModel, &gunModel, &gunModelL}) {
-    if (hm::SceneObject* obj = o->Get()) obj->SetActive(false);
-  }
+  if (hm::SceneObject* hand = handModel.Get()) hand->SetActive(false);
+  SetMountsActive(false);
 }
 
 void GunController::UnLoadGun() {
@@ -247,8 +252,13 @@ void GunController::UnLoadGun() {
   gunLoader = nullptr;
   needLoadGun = true;
   timeDelayLoadGun = hm::Clock::UtcTicks();
-  for (auto* o : {&handModel, &gunModel, &gunModelL}) {
-    if (hm::SceneObject* obj = o->Get()) obj->SetActive(false);
+  if (hm::SceneObject* hand = handModel.Get()) hand->SetActive(false);
+  SetMountsActive(false);
+}
+
+void GunController::SetMountsActive(bool active) {
+  for (auto* m : {&gunModel, &gunModelL}) {
+    if (hm::SceneObject* o = m->Get()) o->SetActive(active);
   }
 }
 
@@ -473,9 +483,7 @@ void GunController::EndHandAnimationEvt(int32_t animIdx) {
       break;
     case I::HandThrowGrenadeEnd:
       SetStatusAndPlayAni(SetStatusEvent(S::BringGunUp));
-      for (auto* m : {&gunModel, &gunModelL}) {
-        if (hm::SceneObject* o = m->Get()) o->SetActive(true);
-      }
+      SetMountsActive(true);
       hud.ShowTargetPanel(1);
       isThrowingGrenades = false;
       break;
@@ -486,9 +494,7 @@ void GunController::EndHandAnimationEvt(int32_t animIdx) {
     case I::HandChangeGunDown:
       if (handStatus == S::TakeGunDownThrowGrenades || isThrowingGrenades) {
         SetStatusAndPlayAni(SetStatusEvent(S::ThrowGrenadesStart));
-        for (auto* m : {&gunModel, &gunModelL}) {
-          if (hm::SceneObject* o = m->Get()) o->SetActive(false);
-        }
+        SetMountsActive(false);
         if (hm::SceneObject* g = grenadeModel.Get()) g->SetActive(true);
       } else if (handStatus == S::TakeGunDownChangeGun || handStatus == S::Idle) {
         UnLoadGun();

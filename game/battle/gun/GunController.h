@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -16,12 +17,11 @@
 #include "engine/tween/Tween.h"
 #include "game/battle/gun/GunTypes.h"
 
-#include "engine/anim/ClipPlayer.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/render/Lighting.h"
-#include "engine/render/ParticleSystem.h"
-
 namespace hm {
+class AudioSource;
+class ClipPlayer;
+class Light;
+class ParticleSystem;
 class SceneObject;
 class Transform;
 }  // namespace hm
@@ -170,6 +170,7 @@ class GunController : public hm::Component {
   bool isStartShooting = false;
 
  private:
+  void FirstActivation();
   void EnterStatus(TwoHandStatus stt);
   void RotateEquippedGuns();
   void AfterChangeGun();
@@ -185,6 +186,13 @@ class GunController : public hm::Component {
   hm::Routine ShowBuyMoreArrow(float delay);
   hm::Routine NextFrameEnd(int32_t animIdx);
   void MissingHandClip(const std::string& name);
+  float SpeedOf(const std::string& clip) const;
+  // A once clip on the hand or gun player (`upClip` plays at once, without fade); false: no clip.
+  bool PlayOnce(hm::ClipPlayer* player, const std::string& name, std::string_view upClip);
+  // A loop; a negative fade takes 0.1 s, or half the clip when it is 0.2 s or shorter.
+  bool PlayLoop(hm::ClipPlayer* player, const std::string& name, std::string_view upClip, float fade);
+  bool CameraBusy() const;
+  void SetMountsActive(bool active);
   bool StockHasRounds() const;
   int32_t Refill() const;
 

@@ -410,85 +410,69 @@ hm::Routine GunController::NextFrameEnd(int32_t animIdx) {
   EndHandAnimationEvt(animIdx);
 }
 
-void GunController::PlayHandAnimation(const std::string& name) {
-  hm::ClipPlayer* p = handAnimation.Get();
-  hm::ClipState* st = p ? p->GetState(name) : nullptr;
-  if (!st) {
-    MissingHandClip(name);
-    return;
-  }
-  if (IsShootClip(name)) st->SetSpeed(fireAnimSpeed);
-  else if (IsReloadClip(name)) st->SetSpeed(reloadAnimSpeed);
-  st->SetWrapMode(hm::WrapMode::Default);
-  if (name == "HandChangeGunUp") {
-    p->Stop();
-    p->Play(name, hm::PlayMode::StopAll);
-    return;
-  }
-  if (!p->IsPlaying(name)) st->SetTime(0.0f);
-  p->CrossFade(name, 0.1f, hm::PlayMode::StopSameLayer);
+float GunController::SpeedOf(const std::string& name) const {
+  if (IsShootClip(name)) return fireAnimSpeed;
+  return IsReloadClip(name) ? reloadAnimSpeed : 1.0f;
 }
 
-void GunController::PlayGunAnimation(const std::string& name) {
-  hm::ClipPlayer* p = gunAnimation.Get();
+bool GunController::PlayOnce(hm::ClipPlayer* p, const std::string& name, std::string_view upClip) {
   hm::ClipState* st = p ? p->GetState(name) : nullptr;
-  if (!st) return;
-  if (IsShootClip(name)) st->SetSpeed(fireAnimSpeed);
-  else if (IsReloadClip(name)) st->SetSpeed(reloadAnimSpeed);
+  if (!st) return false;
+  st->SetSpeed(SpeedOf(name));
   st->SetWrapMode(hm::WrapMode::Default);
-  if (name == "GunChangeGunUp") {
+  if (name == upClip) {
     p->Stop();
     p->Play(name, hm::PlayMode::StopAll);
-    return;
+    return true;
   }
   if (!p->IsPlaying(name)) st->SetTime(0.0f);
   p->CrossFade(name, 0.1f, hm::PlayMode::StopSameLayer);
+  return true;
 }
+
+bool GunController::PlayLoop(hm::ClipPlayer* p, const std::string& name, std::string_view upClip, float fade) {
+  hm::ClipState* st = p ? p->GetState(name) : nullptr;
+  if (!st) return false;
+  st->SetWrapMode(hm::WrapMode::Loop);
+  st->SetSpeed(SpeedOf(name));
+  // Out of the bring-up clip the loop takes over quickly.
+  if (!upClip.empty() && p->IsPlaying(upClip)) fade = 0.03f;
+  if (fade < 0.0f) fade = st->length() > 0.2f ? 0.1f : st->length() / 2.0f;
+  p->CrossFade(name, fade, hm::PlayMode::StopSameLayer);
+  return true;
+}
+
+bool GunController::CameraBusy() const { return camIsPlaying.Get() && camIsPlaying->isPlaying(); }
+
+void GunController::PlayHandAnimation(const std::string& name) {
+  if (!PlayOnce(handAnimation.Get(), name, "HandChangeGunUp")) MissingHandClip(name);
+}
+
+void GunController::PlayGunAnimation(const std::string& name) { PlayOnce(gunAnimation.Get(), name, "GunChangeGunUp"); }
 
 void GunController::PlayCamAnimation(const std::string& name) {
-  if (camIsPlaying.Get() && camIsPlaying->isPlaying()) return;
   hm::ClipPlayer* p = CameraAnimationShake.Get();
-  hm::ClipState* st = p ? p->GetState(name) : nullptr;
+  hm::ClipState* st = p && !CameraBusy() ? p->GetState(name) : nullptr;
   if (!st) return;
-  if (IsShootClip(name)) st->SetSpeed(fireAnimSpeed);
+  st->SetSpeed(SpeedOf(name));
   st->SetWrapMode(hm::WrapMode::Default);
-  if (!p->IsPlaying(name)) st->SetTime(0.0f);
+  st->SetTime(0.0f);
   p->CrossFade(name, st->length() > 0.2f ? 0.2f : 0.05f, hm::PlayMode::StopSameLayer);
 }
 
 void GunController::PlayHandAnimationLoop(const std::string& name) {
-  hm::ClipPlayer* p = handAnimation.Get();
-  hm::ClipState* st = p ? p->GetState(name) : nullptr;
-  if (!st) {
-    MissingHandClip(name);
-    return;
-  }
-  st->SetWrapMode(hm::WrapMode::Loop);
-  if (IsShootClip(name)) st->SetSpeed(fireAnimSpeed);
-  else if (IsReloadClip(name)) st->SetSpeed(reloadAnimSpeed);
-  p->CrossFade(name, p->IsPlaying("HandChangeGunUp") ? 0.03f : 0.1f, hm::PlayMode::StopSameLayer);
+  if (!PlayLoop(handAnimation.Get(), name, "HandChangeGunUp", 0.1f)) MissingHandClip(name);
 }
 
 void GunController::PlayGunAnimationLoop(const std::string& name) {
-  hm::ClipPlayer* p = gunAnimation.Get();
-  hm::ClipState* st = p ? p->GetState(name) : nullptr;
-  if (!st) return;
-  st->SetWrapMode(hm::WrapMode::Loop);
-  if (IsShootClip(name)) st->SetSpeed(fireAnimSpeed);
-  else if (IsReloadClip(name)) st->SetSpeed(reloadAnimSpeed);
-  float fade = name == "GunReload" || st->length() > 0.2f ? 0.1f : st->length() / 2.0f;
-  if (p->IsPlaying("GunChangeGunUp")) fade = 0.03f;
-  p->CrossFade(name, fade, hm::PlayMode::StopSameLayer);
+  PlayLoop(gunAnimation.Get(), name, "GunChangeGunUp", name == "GunReload" ? 0.1f : -1.0f);
 }
 
 void GunController::PlayCamAnimationLoop(const std::string& name) {
-  if (camIsPlaying.Get() && camIsPlaying->isPlaying()) return;
   hm::ClipPlayer* p = CameraAnimationShake.Get();
-  hm::ClipState* st = p ? p->GetState(name) : nullptr;
+  hm::ClipState* st = p && !CameraBusy() ? p->GetState(name) : nullptr;
   if (!st) return;
-  st->SetWrapMode(hm::WrapMode::Loop);
-  if (IsShootClip(name)) st->SetSpeed(fireAnimSpeed);
-  p->CrossFade(name, st->length() > 0.2f ? 0.2f : st->length() / 2.0f, hm::PlayMode::StopSameLayer);
+  PlayLoop(p, name, "", st->length() > 0.2f ? 0.2f : st->length() / 2.0f);
 }
 
 void GunController::PlayGrenadeAnimation(const std::string& name) {

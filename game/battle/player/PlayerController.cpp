@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/gun/GunSounds.h"
@@ -122,7 +123,8 @@ void PlayerController::PlaceAtPosition() {
   transform()->SetRotation(hm::Quaternion::Euler({0.0f, newpos->PlayerY, 0.0f}));
   PlayerRotationDefaltY = newpos->PlayerY;
   zombierandominradius = newpos->Random == 1;
-  transform()->SetPosition(newpos->position());
+  // The rows give the floor point; the player object carries the eyes.
+  transform()->SetPosition(newpos->position() + hm::Vector3{0.0f, TargetPositionZombie::kEyeHeight, 0.0f});
 }
 
 void PlayerController::RefreshHpAndMp() {

@@ -4,6 +4,8 @@
 
 #include "engine/anim/ClipPlayer.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/core/Random.h"
 #include "game/battle/gun/GunLoader.h"
 #include "game/battle/hud/SoundManager.h"

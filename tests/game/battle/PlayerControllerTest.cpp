@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Template.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/battle/player/ArmorController.h"
 #include "game/battle/player/PlayerBehit.h"
 #include "game/config/ConfigArmor.h"
