@@ -121,6 +121,10 @@ void GunController::Init(int32_t indexEquip, bool first) {
   needUpdateAccuracy = false;
   timeUpdateAccuracy = hm::Clock::UtcTicks();
   needLoadGun = false;
+  // The default weapon (no equipped one) has no loader from the battle's start.
+  if (row && !gunLoaderdic.contains(gunID)) {
+    gunLoaderdic.emplace(gunID, std::make_unique<GunLoader>(gunID, BoostOn(sys, BoostItems::IncreaseFireSpeed30)));
+  }
   LoadGun(gunID);
   percentOverHeat = hud.GetPercentDamageIngame(gunID);
   accuracyTweener.Kill();

@@ -5,11 +5,15 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/core/Random.h"
+#include "game/battle/gun/ArrowShop.h"
 #include "game/battle/gun/GunLoader.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/config/ConfigUpgradeWeapon.h"
+#include "game/config/ConfigWeapon.h"
+#include "game/shell/start/DeviceInfo.h"
 #include "game/zombies/ZombieTypes.h"
 #include "GunFixture.h"
 #include "support/LogCapture.h"
@@ -419,6 +423,90 @@ TEST_F(GunSoundTest, ShotsReloadsAndHurtsPlayThroughTheSoundManager) {
   bool hurt = false;
   for (int i = 1; i <= 6; ++i) hurt = hurt || played("Sounds/Effects/s_player_hit0" + std::to_string(i));
   EXPECT_TRUE(hurt);
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
+
+namespace VIrizuzu::test {
+namespace {
+
+TEST_F(GunControllerTest, WithoutAnEquippedWeaponTheDefaultOneComesUp) {
+  Equip({});
+  SpawnPlayer().Init();
+  EXPECT_TRUE(StepUntil(S::Idle));
+  EXPECT_EQ(gun().gunID, 1);
+  EXPECT_TRUE(gun().gunModelChild.Get());
+  EXPECT_TRUE(gun().handAnimation.Get());
+}
+
+TEST_F(GunControllerTest, MissionKindsSetTheClipAndTheArrowStock) {
+  GunController& g = Ready();
+  const struct {
+    MissionType kind;
+    int32_t clip, rounds, stock, keptRounds, keptStock;
+  } cases[] = {
+      {MissionType::Trial, 12, 12, 3, -1, -1},
+      {MissionType::CrossbowEventTrialTarget, 12, 12, 1000, 5, 3},
+      {MissionType::CrossbowEventTrialZombie, 12, 12, 1000, 5, 3},
+      {MissionType::CrossbowEventTrialBullseye, 1, 1, 0, 5, 3},
+      {MissionType::Normal, 12, 5, 3, -1, -1},
+  };
+  for (const auto& c : cases) {
+    sys().missiontype = c.kind;
+    BuyArrowUI::tempCurBullet = BuyArrowUI::tempUserBullet = -1;
+    g.curBullet(5);
+    sys().userData.ammoInventory[1] = 3;
+    g.Init(0, false);
+    EXPECT_EQ(g.gunID, 1) << static_cast<int>(c.kind);
+    EXPECT_EQ(g.clipSize, c.clip) << static_cast<int>(c.kind);
+    EXPECT_EQ(g.curBullet(), c.rounds) << static_cast<int>(c.kind);
+    EXPECT_EQ(sys().userData.ammoInventory[1], c.stock) << static_cast<int>(c.kind);
+    EXPECT_EQ(BuyArrowUI::tempCurBullet, c.keptRounds) << static_cast<int>(c.kind);
+    EXPECT_EQ(BuyArrowUI::tempUserBullet, c.keptStock) << static_cast<int>(c.kind);
+  }
+}
+
+TEST_F(GunControllerTest, BoostsRefillWithoutTheReloadAnimation) {
+  GunController& g = Ready();
+  auto& boosts = sys().curBoostItemUsed;
+  boosts[static_cast<std::size_t>(BoostItems::NeverReload)] = true;
+  g.curBullet(1);
+  g.Fire(true);
+  EXPECT_EQ(g.curBullet(), 12);  // the last round refills the clip at once
+  EXPECT_NE(g.handStatus, S::Reloading);
+  boosts[static_cast<std::size_t>(BoostItems::NeverReload)] = false;
+  boosts[static_cast<std::size_t>(BoostItems::NoLimitBullet)] = true;
+  g.clipSize = 20;
+  g.OnReloadEnd();
+  EXPECT_EQ(g.curBullet(), 20);
+}
+
+TEST_F(GunControllerTest, TheMuzzleLightFlashesOnHighDevicesAndNeverForTheCrossbow) {
+  GunController& g = Ready();
+  DeviceInfo::instance().performanceLevel = DeviceInfo::PerformanceLevel::High;
+  ASSERT_TRUE(g.lightEffect.Get());
+  EXPECT_FALSE(g.lightEffect->enabled());
+  g.PlayFireEffect("ef2");
+  EXPECT_TRUE(g.lightEffect->enabled());
+  EXPECT_FLOAT_EQ(g.lightDuration, 0.02f);
+  Step(2);
+  EXPECT_FALSE(g.lightEffect->enabled());
+  GunController::flameCounter = 1;  // a flame alive keeps it on
+  g.PlayFireEffect("ef2");
+  Step(3);
+  EXPECT_TRUE(g.lightEffect->enabled());
+  GunController::flameCounter = 0;
+  Step(1);
+  EXPECT_FALSE(g.lightEffect->enabled());
+  g.gunConfig->gunType = static_cast<uint8_t>(GunType::Crossbow);
+  g.PlayFireEffect("ef1");
+  EXPECT_FALSE(g.lightEffect->enabled());
+  DeviceInfo::instance().performanceLevel = DeviceInfo::PerformanceLevel::Low;
+  g.gunConfig->gunType = static_cast<uint8_t>(GunType::Normal);
+  g.PlayFireEffect("ef1");
+  EXPECT_FALSE(g.lightEffect->enabled());
+  DeviceInfo::instance().performanceLevel = DeviceInfo::PerformanceLevel::High;
 }
 
 }  // namespace
