@@ -4,6 +4,7 @@
 #include "engine/assets/Template.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/player/ArmorController.h"
+#include "game/battle/player/CameraAnim.h"
 #include "game/battle/player/PlayerBehit.h"
 #include "game/config/ConfigArmor.h"
 #include "game/zombies/ZombieTypes.h"
@@ -180,6 +181,32 @@ TEST_F(PlayerTest, OnlyALivePlayerFires) {
   p.currentPlayerState = State::Immortal;
   p.Fire(true);
   EXPECT_EQ(gun().curBullet(), 11);
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
+
+namespace VIrizuzu::test {
+namespace {
+
+TEST_F(PlayerTest, WithoutAnAttackerTheDeathCameraPlaysTheLoseClip) {
+  PlayerController& p = Ready();
+  p.CameraLose();
+  ASSERT_TRUE(p.cameraAnim.Get());
+  EXPECT_EQ(p.cameraAnim->lastPlayed, CameraAnim::PlayerLose);
+  EXPECT_TRUE(p.cameraAnim->isPlaying());
+  EXPECT_FALSE(p.updatecameradead);
+}
+
+TEST_F(PlayerTest, AStartEventActsAsTheEndAfterItsTime) {
+  Ready();
+  ASSERT_TRUE(StepUntil(TwoHandStatus::Idle));
+  gun().handStatus = TwoHandStatus::ThrowGrenadesStart;
+  gun().StartHandAnimationEvt(static_cast<int32_t>(GunAnimIdx::HandThrowGrenadeStart), 0.25f);
+  StepSeconds(0.2f);
+  EXPECT_EQ(gun().handStatus, TwoHandStatus::ThrowGrenadesStart);
+  StepSeconds(0.1f);
+  EXPECT_EQ(gun().handStatus, TwoHandStatus::ThrowGrenadesIdle);
 }
 
 }  // namespace
