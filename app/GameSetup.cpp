@@ -26,11 +26,19 @@
 #include "engine/core/Ref.h"
 #include "engine/render/RenderModule.h"
 #include "engine/uidraw/UIDraw.h"
+#include "game/battle/BattleScene.h"
+#include "game/battle/QuickBattle.h"
+#include "game/battle/gun/GunAnimEvents.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/dev/AutoPlayRoad.h"
+<<<<<<< HEAD
 #include "game/zombies/ZombieComponents.h"
 #include "game/zombies/dev/ZombieYardStage.h"
+=======
+#include "game/zombies/AnimatorHelpers.h"
+#include "game/zombies/ZombieComponents.h"
+>>>>>>> i25
 
 namespace {
 
@@ -88,7 +96,14 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   hm::RegisterRenderModule();
   hm::RegisterUiDrawModule();
   VIrizuzu::RegisterShellComponents();
+<<<<<<< HEAD
   VIrizuzu::RegisterZombieComponents();
+=======
+  VIrizuzu::RegisterZombieAnimationComponents();
+  VIrizuzu::RegisterZombieComponents();
+  VIrizuzu::RegisterBattleComponents();
+  VIrizuzu::RegisterBattlePlayerComponents();
+>>>>>>> i25
   hm::SceneFiles::Install(world);
   hm::AudioSystem::Install(world, options.headless ? hm::AudioOutput::Silent : hm::AudioOutput::Device);
   hm::UIDrawSystem::Install(world);
@@ -96,9 +111,16 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   if (const auto battles = CurrentGameOptions().autoplay) {
     world.CreateEngineHost("[AutoPlay]")->AddComponent<VIrizuzu::AutoPlayRoad>()->targetBattles = *battles;
   }
+<<<<<<< HEAD
   const std::string& scene = CurrentGameOptions().scene;
   if (!scene.empty()) StartSceneAlone(world, scene);
   else if (!world.LoadScene(0)) hm::LogError("the boot scene cannot be loaded");
+=======
+  if (const auto battle = CurrentGameOptions().battle) {
+    world.CreateEngineHost("[QuickBattle]")->AddComponent<VIrizuzu::QuickBattle>()->battleId = *battle;
+  }
+  if (!world.LoadScene(0)) hm::LogError("the boot scene cannot be loaded");
+>>>>>>> i25
 }
 
 void RegisterEngineModules() {
@@ -127,9 +149,15 @@ std::string GameUsage() {
   return "  --autoplay[=N]    the bot plays N battles (default 0) from the title, then quits with save\n"
          "  --demo            the engine's demo scene instead of the game\n"
 #ifdef HM_DEV_TOOLS
+<<<<<<< HEAD
          "  --scene NAME      that scene alone instead of the boot (developer builds)\n"
 #endif
          ;
+=======
+         "  --battle ID       straight from boot into battle ID (through the title's Play)\n"
+#endif
+      ;
+>>>>>>> i25
 }
 
 bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::string& error) {
@@ -162,6 +190,18 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
         return false;
       }
       options.autoplay = n;
+#ifdef HM_DEV_TOOLS
+    } else if (*it == "--battle") {
+      int id = 0;
+      const std::string value = it + 1 != args.end() ? *(it + 1) : std::string();
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), id);
+      if (value.empty() || ec != std::errc() || end != value.data() + value.size() || id < 1) {
+        error = "bad value for --battle: '" + value + "' (a battle id, 1 or more)";
+        return false;
+      }
+      options.battle = id;
+      it = args.erase(it);  // the value; the option itself goes below
+#endif
     } else {
       ++it;
       continue;
