@@ -32,13 +32,9 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/dev/AutoPlayRoad.h"
-<<<<<<< HEAD
-#include "game/zombies/ZombieComponents.h"
-#include "game/zombies/dev/ZombieYardStage.h"
-=======
 #include "game/zombies/AnimatorHelpers.h"
 #include "game/zombies/ZombieComponents.h"
->>>>>>> i25
+#include "game/zombies/dev/ZombieYardStage.h"
 
 namespace {
 
@@ -96,14 +92,10 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   hm::RegisterRenderModule();
   hm::RegisterUiDrawModule();
   VIrizuzu::RegisterShellComponents();
-<<<<<<< HEAD
-  VIrizuzu::RegisterZombieComponents();
-=======
   VIrizuzu::RegisterZombieAnimationComponents();
   VIrizuzu::RegisterZombieComponents();
   VIrizuzu::RegisterBattleComponents();
   VIrizuzu::RegisterBattlePlayerComponents();
->>>>>>> i25
   hm::SceneFiles::Install(world);
   hm::AudioSystem::Install(world, options.headless ? hm::AudioOutput::Silent : hm::AudioOutput::Device);
   hm::UIDrawSystem::Install(world);
@@ -111,16 +103,12 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   if (const auto battles = CurrentGameOptions().autoplay) {
     world.CreateEngineHost("[AutoPlay]")->AddComponent<VIrizuzu::AutoPlayRoad>()->targetBattles = *battles;
   }
-<<<<<<< HEAD
-  const std::string& scene = CurrentGameOptions().scene;
-  if (!scene.empty()) StartSceneAlone(world, scene);
-  else if (!world.LoadScene(0)) hm::LogError("the boot scene cannot be loaded");
-=======
   if (const auto battle = CurrentGameOptions().battle) {
     world.CreateEngineHost("[QuickBattle]")->AddComponent<VIrizuzu::QuickBattle>()->battleId = *battle;
   }
-  if (!world.LoadScene(0)) hm::LogError("the boot scene cannot be loaded");
->>>>>>> i25
+  const std::string& scene = CurrentGameOptions().scene;
+  if (!scene.empty()) StartSceneAlone(world, scene);
+  else if (!world.LoadScene(0)) hm::LogError("the boot scene cannot be loaded");
 }
 
 void RegisterEngineModules() {
@@ -149,15 +137,10 @@ std::string GameUsage() {
   return "  --autoplay[=N]    the bot plays N battles (default 0) from the title, then quits with save\n"
          "  --demo            the engine's demo scene instead of the game\n"
 #ifdef HM_DEV_TOOLS
-<<<<<<< HEAD
          "  --scene NAME      that scene alone instead of the boot (developer builds)\n"
-#endif
-         ;
-=======
          "  --battle ID       straight from boot into battle ID (through the title's Play)\n"
 #endif
-      ;
->>>>>>> i25
+         ;
 }
 
 bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::string& error) {
