@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "game/battle/effects/HitEffects.h"
 #include "game/battle/effects/LightningEffect.h"
+#include "game/battle/effects/SceneEffects.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/battle/hud/TargetPanel.h"
 #include "game/battle/player/PlayerController.h"
@@ -265,6 +266,7 @@ void RegisterControlEffectComponents() {
   RegisterHitEffectComponents();
   RegisterCrosshairComponents();
   RegisterLightningComponents();
+  RegisterSceneEffectComponents();
 }
 
 }  // namespace VIrizuzu
