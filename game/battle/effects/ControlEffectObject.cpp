@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/battle/effects/BulletTrail.h"
 #include "game/battle/effects/HitEffects.h"
 #include "game/battle/effects/LightningEffect.h"
 #include "game/battle/effects/SceneEffects.h"
@@ -267,6 +268,7 @@ void RegisterControlEffectComponents() {
   RegisterCrosshairComponents();
   RegisterLightningComponents();
   RegisterSceneEffectComponents();
+  RegisterBulletTrailComponents();
 }
 
 }  // namespace VIrizuzu
