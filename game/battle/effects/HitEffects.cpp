@@ -150,6 +150,10 @@ ParticleActivatonController::~ParticleActivatonController() = default;
 void ParticleActivatonController::Active(hm::ParticleSystem* sys) {
   if (!sys) return;
   sys->sceneObject()->SetActive(true);
+  // Listed once: a shared effect re-emitted every frame would otherwise grow the list per hit.
+  for (const auto& listed : particleSystem) {
+    if (listed.Get() == sys->sceneObject()) return;
+  }
   particleSystem.emplace_back(sys->sceneObject());
 }
 

@@ -68,6 +68,7 @@ TEST(ParticleActivationTest, ASystemThatEmittedNothingIsSwitchedOffAndALiveOneSt
   harness.Step();
   controller->Active(idle);
   controller->Active(busy);
+  controller->Active(busy);  // re-emitted shared effects stay listed once
   busy->Emit(3);
   EXPECT_TRUE(idleObject->activeSelf());
   harness.Step();
