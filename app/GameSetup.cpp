@@ -1,5 +1,7 @@
 #include "app/GameSetup.h"
 
+#include "BuildOptions.h"
+
 #include <charconv>
 #include <memory>
 #include <utility>
@@ -27,7 +29,8 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/dev/AutoPlayRoad.h"
-#include "game/zombies/AnimatorHelpers.h"
+#include "game/zombies/ZombieComponents.h"
+#include "game/zombies/dev/ZombieYardStage.h"
 
 namespace {
 
@@ -71,11 +74,21 @@ class SystemSeeder : public hm::Component {
   hm::Ref<VIrizuzu::HSystem> seeded_;
 };
 
+// A scene played alone: a bare system object (no start-up) and, for zombie scenes, a stage that lets
+// walkers in.
+void StartSceneAlone(hm::World& world, const std::string& name) {
+  hm::SceneObject* system = world.CreateObject("System");
+  system->AddComponent<VIrizuzu::HSystem>();
+  world.MarkPersistent(system);
+  world.CreateEngineHost("[ZombieStage]")->AddComponent<VIrizuzu::ZombieYardStage>();
+  if (!world.LoadScene(name)) hm::LogError("no scene named '" + name + "'");
+}
+
 void BootGame(hm::World& world, const hm::AppOptions& options) {
   hm::RegisterRenderModule();
   hm::RegisterUiDrawModule();
   VIrizuzu::RegisterShellComponents();
-  VIrizuzu::RegisterZombieAnimationComponents();
+  VIrizuzu::RegisterZombieComponents();
   hm::SceneFiles::Install(world);
   hm::AudioSystem::Install(world, options.headless ? hm::AudioOutput::Silent : hm::AudioOutput::Device);
   hm::UIDrawSystem::Install(world);
@@ -83,7 +96,9 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   if (const auto battles = CurrentGameOptions().autoplay) {
     world.CreateEngineHost("[AutoPlay]")->AddComponent<VIrizuzu::AutoPlayRoad>()->targetBattles = *battles;
   }
-  if (!world.LoadScene(0)) hm::LogError("the boot scene cannot be loaded");
+  const std::string& scene = CurrentGameOptions().scene;
+  if (!scene.empty()) StartSceneAlone(world, scene);
+  else if (!world.LoadScene(0)) hm::LogError("the boot scene cannot be loaded");
 }
 
 void RegisterEngineModules() {
@@ -110,13 +125,32 @@ void SetGameOptions(const GameOptions& options) { CurrentGameOptions() = options
 
 std::string GameUsage() {
   return "  --autoplay[=N]    the bot plays N battles (default 0) from the title, then quits with save\n"
-         "  --demo            the engine's demo scene instead of the game\n";
+         "  --demo            the engine's demo scene instead of the game\n"
+#ifdef HM_DEV_TOOLS
+         "  --scene NAME      that scene alone instead of the boot (developer builds)\n"
+#endif
+         ;
 }
 
 bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::string& error) {
   for (auto it = args.begin(); it != args.end();) {
     if (*it == "--demo") {
       options.demo = true;
+    } else if (*it == "--scene" || it->starts_with("--scene=")) {
+#ifndef HM_DEV_TOOLS
+      error = "--scene is a developer option (this build has none)";
+      return false;
+#endif
+      std::string name = it->size() > 7 ? it->substr(8) : std::string();
+      if (name.empty() && *it == "--scene" && it + 1 != args.end()) {
+        name = *(it + 1);
+        it = args.erase(it);
+      }
+      if (name.empty()) {
+        error = "missing scene name for --scene";
+        return false;
+      }
+      options.scene = name;
     } else if (*it == "--autoplay") {
       options.autoplay = 0;
     } else if (it->starts_with("--autoplay=")) {

@@ -23,17 +23,19 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uMVP;
 uniform mat4 uModel;
 uniform vec4 uST;
+uniform float uOutline;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 void main() {
-  vec4 world = uModel * vec4(aPos, 1.0);
+  vec3 pos = aPos + aNormal * uOutline;
+  vec4 world = uModel * vec4(pos, 1.0);
   vWorld = world.xyz;
   vNormal = mat3(uModel) * aNormal;
   vUv = aUv * uST.xy + uST.zw;
   vColor = aColor;
-  gl_Position = uMVP * vec4(aPos, 1.0);
+  gl_Position = uMVP * vec4(pos, 1.0);
 }
 )";
 
@@ -63,8 +65,13 @@ uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
 uniform vec3 uCamPos;
+uniform int uFlat;
 float noise(vec2 p) { return fract(sin(dot(floor(p * 64.0), vec2(12.9898, 78.233))) * 43758.5453); }
 void main() {
+  if (uFlat != 0) {
+    fragColor = uColor;
+    return;
+  }
   vec4 c = texture(uTex, vUv) * uColor * vColor;
   if (uDissolve != 0 && noise(vUv) < uAmount) discard;
   c.rgb = mix(c.rgb, uDamageColor.rgb, clamp(uDamage, 0.0, 1.0));
@@ -137,10 +144,12 @@ class GlBackend final : public RenderBackend {
  private:
   struct Uniforms {
     GLint mvp, model, st, tex, color, emission, lit, dissolve, amount, damage, damageColor, ambient, dirCount,
-        dirDir, dirColor, pointCount, pointPos, pointColor, pointRange, fogMode, fogColor, fogParams, camPos;
+        dirDir, dirColor, pointCount, pointPos, pointColor, pointRange, fogMode, fogColor, fogParams, camPos, outline,
+        flat;
   };
   void DrawPass(const FramePlan& plan, const CameraPass& pass);
   void DrawItemNow(const CameraPass& pass, const DrawItem& item);
+  void DrawOutline(const CameraPass& pass, const DrawItem& item);
   void DrawCanvas(const FramePlan& plan);
   GpuMesh& Upload(const Mesh& mesh);
   GLuint Texture(const Texture2D* tex, int limit);
@@ -181,7 +190,8 @@ bool GlBackend::Init() {
   u_ = {loc("uMVP"), loc("uModel"), loc("uST"), loc("uTex"), loc("uColor"), loc("uEmission"), loc("uLit"),
         loc("uDissolve"), loc("uAmount"), loc("uDamage"), loc("uDamageColor"), loc("uAmbient"), loc("uDirCount"),
         loc("uDirDir"), loc("uDirColor"), loc("uPointCount"), loc("uPointPos"), loc("uPointColor"),
-        loc("uPointRange"), loc("uFogMode"), loc("uFogColor"), loc("uFogParams"), loc("uCamPos")};
+        loc("uPointRange"), loc("uFogMode"), loc("uFogColor"), loc("uFogParams"), loc("uCamPos"), loc("uOutline"),
+        loc("uFlat")};
   gl::GenTextures(1, &white_);
   gl::BindTexture(GL_TEXTURE_2D, white_);
   const std::uint32_t px = 0xFFFFFFFFu;
@@ -383,6 +393,35 @@ void GlBackend::DrawItemNow(const CameraPass& pass, const DrawItem& item) {
                    reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
 }
 
+// The item's back faces pushed out along the normals, in a flat colour: seen only where they stick
+// out past the item's silhouette, they make a rim of about `outlineWidth` pixels.
+void GlBackend::DrawOutline(const CameraPass& pass, const DrawItem& item) {
+  GpuMesh& g = Upload(*item.mesh);
+  if (item.submesh < 0 || static_cast<std::size_t>(item.submesh) >= g.ranges.size()) return;
+  const auto [first, count] = g.ranges[static_cast<std::size_t>(item.submesh)];
+  if (count == 0) return;
+  // Mesh units per pixel at the item's distance (the model's scale taken as about one).
+  const float focal = pass.view.projection.m[5];
+  const float height = std::max(pass.view.pixelRect.height, 1.0f);
+  const float perPixel = focal > 0.0f ? 2.0f * std::max(item.distance, 0.01f) / (focal * height) : 0.01f;
+  const Matrix4x4 mvp = pass.view.viewProjection * item.model;
+  gl::UniformMatrix4fv(u_.mvp, 1, GL_FALSE, mvp.m);
+  gl::UniformMatrix4fv(u_.model, 1, GL_FALSE, item.model.m);
+  gl::Uniform1f(u_.outline, item.outlineWidth * perPixel);
+  gl::Uniform1i(u_.flat, 1);
+  const float colv[4] = {item.outlineColor.r, item.outlineColor.g, item.outlineColor.b, 1.0f};
+  gl::Uniform4fv(u_.color, 1, colv);
+  gl::Enable(GL_CULL_FACE);
+  gl::CullFace(GL_FRONT);
+  ApplyBlend(BlendMode::Opaque, true);
+  gl::BindVertexArray(g.vao);
+  gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
+  gl::CullFace(GL_BACK);
+  gl::Uniform1f(u_.outline, 0.0f);
+  gl::Uniform1i(u_.flat, 0);
+}
+
 void GlBackend::DrawPass(const FramePlan& plan, const CameraPass& pass) {
   const Rect r = pass.view.pixelRect;
   const auto x = static_cast<GLint>(std::lround(r.x)), y = static_cast<GLint>(std::lround(r.y));
@@ -429,7 +468,12 @@ void GlBackend::DrawPass(const FramePlan& plan, const CameraPass& pass) {
   gl::Uniform3fv(u_.fogParams, 1, fp);
   const float cam[3] = {pass.view.position.x, pass.view.position.y, pass.view.position.z};
   gl::Uniform3fv(u_.camPos, 1, cam);
-  for (const DrawItem& item : pass.items) DrawItemNow(pass, item);
+  gl::Uniform1f(u_.outline, 0.0f);
+  gl::Uniform1i(u_.flat, 0);
+  for (const DrawItem& item : pass.items) {
+    if (item.outlineColor.a > 0.0f && item.outlineWidth > 0.0f) DrawOutline(pass, item);
+    DrawItemNow(pass, item);
+  }
 }
 
 void GlBackend::DrawCanvas(const FramePlan& plan) {

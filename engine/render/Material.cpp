@@ -13,8 +13,9 @@ namespace hm {
 namespace {
 
 using P = Shader::Program;
-const std::array<Shader, 11> kShaders = {{
+const std::array<Shader, 12> kShaders = {{
     {"Lit/Diffuse", P::Lit, BlendMode::Opaque, RenderQueue::Geometry, true},
+    {"Mobile/Diffuse", P::Lit, BlendMode::Opaque, RenderQueue::Geometry, true},  // the phones' plain lit shader
     {"Lit/Transparent", P::Lit, BlendMode::Alpha, RenderQueue::Transparent, true},
     {"Unlit/Texture", P::Unlit, BlendMode::Opaque, RenderQueue::Geometry, true},
     {"Unlit/Color", P::Unlit, BlendMode::Opaque, RenderQueue::Geometry, true},

@@ -9,6 +9,7 @@
 #include "engine/render/LODGroup.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Outline.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace hm {
@@ -149,8 +150,13 @@ FramePlan BuildFramePlan(World& world, std::int64_t frame, const Canvas2D* canva
       if (!r->Geometry(pass.view, geo) || !geo.mesh || geo.mesh->subMeshCount() == 0) continue;
       const std::size_t first = pass.items.size();
       AddItems(*r, geo, pass.view, b, pass.items);
+      const Outline* outline = r->sceneObject()->GetComponentInParent<Outline>();
       for (std::size_t i = first; i < pass.items.size(); ++i) {
         PickPointLights(pointLights, b.center, r->sceneObject()->layer(), pass.items[i]);
+        if (outline && outline->enabled()) {
+          pass.items[i].outlineColor = outline->color;
+          pass.items[i].outlineWidth = outline->width;
+        }
       }
     }
     SortItems(pass.items);

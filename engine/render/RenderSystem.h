@@ -34,6 +34,10 @@ struct DrawItem {
   float distance = 0.0f;  // camera to the bounds' centre
   std::array<int, Light::kMaxPoint> pointLights{-1, -1, -1, -1};  // into CameraPass::points
   const Renderer* renderer = nullptr;
+  // The renderer's object (or an ancestor) carries an outline: drawn as a shell of this colour and
+  // width in pixels round the item. Alpha 0: none.
+  Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
+  float outlineWidth = 0.0f;
 };
 
 struct LightData {

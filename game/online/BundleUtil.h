@@ -19,6 +19,7 @@ class BundleUtil {
   static inline std::shared_ptr<hm::AssetBundle> eventBundle;
   static inline std::shared_ptr<hm::AssetBundle> abBundles;  // searched only while requestLoadFromBundles
   static inline std::shared_ptr<hm::AssetBundle> masterConfigs;
+  static inline std::shared_ptr<hm::AssetBundle> soundBundle;  // clips missing from the built-in ones
   static inline bool requestLoadFromBundles = false;
 
   static inline std::shared_ptr<const hm::UIAtlas> eventAtlas;

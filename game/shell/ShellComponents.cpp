@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/Sprite.h"
+#include "game/battle/hud/SoundManager.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/language/LanguageButton.h"
@@ -93,6 +94,7 @@ void RegisterShellComponents() {
   M::On("FBGetFriendClick", &HSystem::FBGetFriendClick);
   M::On("FBAddFriendBtnClick", &HSystem::FBAddFriendBtnClick);
   RegisterStartComponents();
+  ComponentRegistry::Register<SoundManager>("SoundManager");
 }
 
 }  // namespace VIrizuzu

@@ -22,7 +22,7 @@ bool ZombieServices::IsAtDefault() {
 }
 
 void ZombieServices::ReportIfAtDefault() {
-  if (IsAtDefault()) hm::LogInfo("seam at its default: ZombieServices (no battle, player, sounds or quests answer)");
+  if (IsAtDefault()) hm::LogInfo("seam at its default: ZombieServices (no battle, player or quests answer)");
 }
 
 }  // namespace VIrizuzu

@@ -66,7 +66,6 @@ void ZombieBase::BeHitDelay(const hm::Vector3&, const hm::Vector3&, ShowHPType, 
 void ZombieBase::BeHitSkill(ZombiePart, AnimSkill, int32_t, const hm::Vector3&, const hm::Vector3&, Skill_Type, bool,
                             bool, bool, bool, bool) {}
 void ZombieBase::ReduceHPBySkill(AnimSkill, int32_t) {}
-void ZombieBase::Dead(ZombiePart, AnimSkill, AnimStrength) {}
 void ZombieBase::PlayShieldAnimation(int32_t, float) {}
 void ZombieBase::CallOnMissPartChange() {}
 void ZombieBase::DropPart(ZombiePart, const hm::Vector3&) {}

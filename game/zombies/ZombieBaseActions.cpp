@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/math/Quaternion.h"
+#include "game/battle/hud/SoundManager.h"
 #include "game/config/ConfigZombie.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/zombies/Victim.h"
@@ -83,7 +84,7 @@ void ZombieBase::Attack(hm::SceneObject* target, ZombieModel model) {
   if (!stateManager_) return;
   const AnimAttackType type = ChooseAttackType();
   stateManager_->Attack(type);
-  if (target) ZombieServices::Current().ZombieAttackSound(model);
+  if (SoundManager* sounds = SoundManager::Live()) sounds->ZombieAttack(target, model);
 }
 
 bool ZombieBase::CanAttackByStick() const { return false; }  // stick pieces come with the event equipment

@@ -15,6 +15,7 @@
 #include "engine/render/Outline.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "game/battle/hud/SoundManager.h"
 #include "game/config/ConfigZombie.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
@@ -285,6 +286,25 @@ void ZombieBase::FreezeZombie() {
 void ZombieBase::UnfreezeZombie() {
   beingFrozen = false;
   if (!beingSlow) SetAnimationSpeed(1.0f);
+}
+
+// Once per life: a second call (a later hit) does nothing, so the battle hears of a kill once. The
+// pool collects its colliders on demand, so there is nothing to refresh here.
+void ZombieBase::Dead(ZombiePart part, AnimSkill skill, AnimStrength strength) {
+  if (!isDeadAlready) {
+    SetOwnCollider(*sceneObject(), false);
+    livingState = ZombieLivingState::ZOMBIE_DYING;
+    timeDead = hm::Time::time();
+    isDeadAlready = true;
+    ZombieServices& battle = ZombieServices::Current();
+    battle.ReallyDead(*this);
+    OnZombieDie.Invoke();
+    if (stateManager_) stateManager_->Dead(part, skill, strength);
+    const bool standing = curLLegHP >= 1 && curRLegHP >= 1;
+    const auto kind = static_cast<ZombieModel>(zombieConfig ? zombieConfig->zombieType : 0);
+    if (SoundManager* sounds = SoundManager::Live()) sounds->ZombieDead(standing, part, kind);
+    battle.CountKill(kind);
+  }
 }
 
 void ZombieBase::DeadDone(float animationLength) {

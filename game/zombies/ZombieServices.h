@@ -1,5 +1,5 @@
 #pragma once
-// What the zombie code asks of the battle, the player, the sounds, the quests and the live events.
+// What the zombie code asks of the battle, the player, the quests and the live events.
 // Every default answers as when no battle runs (nothing counted, nothing played, no region bundle);
 // the battle driver installs its own in HSystem::zombieServices.
 #include <cstdint>
@@ -76,10 +76,6 @@ class ZombieServices {
                                                                std::string_view /*name*/) const {
     return nullptr;
   }
-
-  // ---- sounds ----
-  virtual void ZombieAttackSound(ZombieModel /*kind*/) {}
-  virtual void ZombieDeadSound(bool /*standing*/, ZombieModel /*kind*/) {}
 
   // ---- quests and achievements ----
   virtual void CountKill(ZombieModel /*kind*/) {}

@@ -330,6 +330,9 @@ json* FindNode(json& node, const std::string& name) {
 
 // The zombie template: its kind's component and collider, the biped, one mesh child per level (the
 // zombie shows the ones its device supports; bind poses come with the meshes) and a flat "Shadow".
+constexpr const char* kSkinMaterial = "Zombies/Materials/ZombieSkin";
+constexpr const char* kShadowMaterial = "Zombies/Materials/Shadow";
+
 json MakeZombieTemplate(const json& model, const std::vector<Bone>& bones, const std::vector<std::string>& meshes) {
   json skeleton = BoneNode(bones, bones.front());
   // Hit parts: the head and the body, each with its own collider.
@@ -342,11 +345,14 @@ json MakeZombieTemplate(const json& model, const std::vector<Bone>& bones, const
   json boneRefs = json::array();
   for (const Bone& b : bones) boneRefs.push_back({{"ref", paths.at(b.name)}});
   json children = json::array({skeleton});
+  // One plain lit material per sub-mesh; the colours are the mesh's own.
+  const json materials = json::array({kSkinMaterial, kSkinMaterial, kSkinMaterial, kSkinMaterial, kSkinMaterial,
+                                      kSkinMaterial});
   for (const std::string& path : meshes) {
     children.push_back({{"name", fs::path(path).filename().string()},
                         {"active", false},
                         {"components",
-                         {{{"type", "SkinnedMeshRenderer"}},
+                         {{{"type", "SkinnedMeshRenderer"}, {"materials", materials}},
                           {{"type", "SkinnedMesh"}, {"mesh", path}, {"rootBone", {{"ref", "Bip001"}}},
                            {"bones", boneRefs}}}}});
   }
@@ -354,7 +360,9 @@ json MakeZombieTemplate(const json& model, const std::vector<Bone>& bones, const
                       {"position", {0, 0.013f, 0}},
                       {"rotation", {90, 0, 0}},
                       {"scale", {0.7f, 0.7f, 1}},
-                      {"components", {{{"type", "MeshFilter"}, {"primitive", "Quad"}}, {{"type", "MeshRenderer"}}}}});
+                      {"components",
+                       {{{"type", "MeshFilter"}, {"primitive", "Quad"}},
+                        {{"type", "MeshRenderer"}, {"material", kShadowMaterial}}}}});
   return {{"name", fs::path(model.at("template").get<std::string>()).stem().string()},
           {"components",
            {{{"type", model.at("component")}},
@@ -400,6 +408,9 @@ int Run(const fs::path& root) {
       ++sets;
     }
   }
+  Write(root / "content" / (std::string(kSkinMaterial) + ".mat.json"), "{ \"shader\": \"Mobile/Diffuse\" }\n");
+  Write(root / "content" / (std::string(kShadowMaterial) + ".mat.json"),
+        "{ \"shader\": \"Unlit/Transparent\", \"colors\": { \"_Color\": [0, 0, 0, 0.35] } }\n");
   int meshes = 0;
   for (const auto& model : spec.at("models")) {
     const std::string folder = spec.at("modelFolder").get<std::string>() + "/" + model.at("folder").get<std::string>();
@@ -413,8 +424,23 @@ int Run(const fs::path& root) {
     }
     Write(root / model.at("template").get<std::string>(), MakeZombieTemplate(model, bones, paths).dump(1) + "\n");
   }
+  int victims = 0;
+  for (const auto& victim : spec.value("victims", json::array())) {
+    const std::string mesh = victim.at("mesh").get<std::string>();
+    Write(root / "content" / (mesh + ".mesh.json"), hm::WriteMeshJson(*MakeModelMesh(victim, 'H', bones)) + "\n");
+    const std::string controller = victim.at("controllerPath").get<std::string>();
+    Write(root / "content" / (controller + ".json"), victim.at("controller").dump(1) + "\n");
+    json tmpl = MakeZombieTemplate(victim, bones, {mesh});
+    // A victim shows its one mesh at once and plays its clips through the animator.
+    for (json& child : tmpl["children"]) {
+      if (child["name"] == fs::path(mesh).filename().string()) child["active"] = true;
+    }
+    tmpl["components"].push_back({{"type", "Animator"}, {"controller", controller}});
+    Write(root / victim.at("template").get<std::string>(), tmpl.dump(1) + "\n");
+    ++victims;
+  }
   std::cout << "zombie_content: " << bones.size() << " bones, " << clips << " clips, " << sets << " sets, " << meshes
-            << " meshes\n";
+            << " meshes, " << victims << " victims\n";
   return 0;
 }
 

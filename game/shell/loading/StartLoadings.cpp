@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
+#include "game/battle/hud/SoundManager.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
@@ -40,8 +41,8 @@ void FirstLoading::Update(int32_t stepNumber) {
     case 1:
       Caption(*manager, "Effect  Init");
       paramX = 1;  // the tweening library needs no warm-up here
-      // Effects and sounds: EffectPoolManager / SoundManager InitAllResource.
       Caption(*manager, "Sound  Init");
+      if (SoundManager* sounds = SoundManager::instance()) sounds->InitAllResource();
       break;
     case 2:
       Caption(*manager, "Config  Init");

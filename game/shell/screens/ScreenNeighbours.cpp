@@ -1,6 +1,7 @@
 #include "game/shell/screens/ScreenNeighbours.h"
 
 #include "engine/core/Log.h"
+#include "game/battle/hud/SoundManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -13,6 +14,10 @@ ScreenNeighbours& ScreenNeighbours::Current() {
 }
 
 void ScreenNeighbours::Install(ScreenNeighbours* neighbours) { g_installed = neighbours; }
+
+void ScreenNeighbours::PlayAudio2D(const std::string& path) {
+  if (SoundManager* sounds = SoundManager::Live()) sounds->PlayAudio2D(path);
+}
 
 bool ScreenNeighbours::IsDefault() { return g_installed == nullptr; }
 

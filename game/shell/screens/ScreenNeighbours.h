@@ -76,8 +76,8 @@ class ScreenNeighbours {
   virtual void DisableAllUIPanel() {}
   virtual void ShowGunTrialEventWeek() {}
 
-  // --- sound (the sound setting decides) ---
-  virtual void PlayAudio2D(const std::string& path) { (void)path; }
+  // --- sound (the sound setting decides); by default the sound manager plays it ---
+  virtual void PlayAudio2D(const std::string& path);
 
   // --- content server ---
   // The skin picture download of the content server; `done` runs when it finished.

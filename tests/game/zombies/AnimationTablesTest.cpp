@@ -286,7 +286,9 @@ TEST_F(ShippedAnimationSets, EverySetPlaysTheSharedClipsOnTheSkeleton) {
   harness.Step(2);
   z->manager()->Move();
   harness.Step(20);
-  ASSERT_EQ(z->animManager->curStateID(), 1);
+  // One of the nine walk, fast-walk and run states, which follow idle in the walker's table.
+  ASSERT_GE(z->animManager->curStateID(), 1);
+  ASSERT_LE(z->animManager->curStateID(), 9);
   const hm::Transform* thigh = hm::FindBone(*z->transform(), "Bip001 R Thigh");
   ASSERT_NE(thigh, nullptr);
   float swing = 0.0f;

@@ -3,7 +3,10 @@
 #include "ZombieFixtures.h"
 
 #include "engine/anim/AnimModule.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
+#include "engine/assets/Template.h"
+#include "engine/nav/Navigation.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -11,17 +14,23 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
+#include "game/zombies/Victim.h"
 #include "game/zombies/ZombieComponents.h"
 #include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieWalk.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
+#include "support/LogCapture.h"
 
 namespace VIrizuzu::test {
 namespace {
 
 class AllWalkers : public ZombieServices {
  public:
+  int reallyDead = 0;
+  int kills = 0;
+  void ReallyDead(ZombieBase&) override { ++reallyDead; }
+  void CountKill(ZombieModel) override { ++kills; }
   int32_t MaxZombieSpawnInBattle(ZombieModel kind) const override {
     return kind == ZombieModel::Homeless || kind == ZombieModel::Machinist || kind == ZombieModel::Policeman ? 5 : 0;
   }
@@ -36,7 +45,8 @@ class ZombieContentTest : public ZombieScene {
     hm::RegisterAnimationModule();
     hm::RegisterPhysicsComponents();
     RegisterZombieComponents();
-    system->zombieServices = std::make_shared<AllWalkers>();
+    services = std::make_shared<AllWalkers>();
+    system->zombieServices = services;
     hm::PoolRegistry::Create(ZombiePoolManager::kPoolName);
     manager = harness.Create("ZombiePoolManager")->AddComponent<ZombiePoolManager>();
     harness.Step();
@@ -47,6 +57,7 @@ class ZombieContentTest : public ZombieScene {
     ZombieScene::TearDown();
   }
   ZombiePoolManager* manager = nullptr;
+  std::shared_ptr<AllWalkers> services;
 };
 
 TEST_F(ZombieContentTest, WalkerTemplatesShowTheirLevelMeshesOnTheSkeleton) {
@@ -113,6 +124,78 @@ TEST_F(ZombieContentTest, TheHighMeshesPutTheHeadOnTopAndTheRightArmOnPlusX) {
   EXPECT_GT(extent(2, x).first, 0.1f) << "right arm on +x";
   EXPECT_LT(extent(5, x).second, -0.1f) << "left arm on -x";
   EXPECT_GT(extent(0, x).first, -0.01f) << "right leg on +x";
+}
+
+// The walker's own manager on the shipped tables: every request lands in a state it knows by name,
+// and a death reaches the battle once.
+TEST_F(ZombieContentTest, AWalkerOnTheShippedTablesEntersNamedStatesAndDiesOnce) {
+  loader().LoadAllVariables();
+  loader().LoadAllAnimation();
+  loader().LoadAllStates();
+  loader().LoadAllTransitions();
+  hm::NavSceneSource yard;
+  yard.ground.AddBox({0, -0.5f, 0}, {12, 1, 24});
+  ASSERT_TRUE(hm::NavHost::For(harness.world()).LoadMeshes("yard", yard));
+  manager->LoadZombiePrefabs(true);
+  hm::Transform* zombie = manager->SpawnZombieType(ZombieModel::Homeless, 1, {0, 0, 0}, true, 1.0f);
+  ASSERT_TRUE(zombie);
+  auto* walker = zombie->sceneObject()->GetComponent<ZombieWalk>();
+  walker->StartAction(AppearanceType::Normal, {0, 0, 0}, 180.0f);
+  harness.Step(10);
+  ASSERT_TRUE(walker->isStartedAction);
+  ZombieStateManager* states = walker->stateManager();
+  ASSERT_TRUE(states);
+  ASSERT_TRUE(walker->animManager);
+  const auto name = [&] { return states->currentAnimationInfo ? states->currentAnimationInfo->stateName : ""; };
+  // Steps until the state's name passes `test` (at most `seconds`); the name then.
+  const auto reach = [&](auto test, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60.0f) && !test(name()); ++i) harness.Step(1, 1.0f / 60);
+    return name();
+  };
+  const auto is = [](std::string_view wanted) { return [wanted](const std::string& n) { return n == wanted; }; };
+  const auto starts = [](std::string_view wanted) { return [wanted](const std::string& n) { return n.starts_with(wanted); }; };
+  EXPECT_TRUE(reach(starts("Move.MoveWalk"), 1.0f).starts_with("Move.MoveWalk")) << "a slow walker walks";
+  states->Attack(AnimAttackType::Head);
+  EXPECT_EQ(reach(is("Attack.Head"), 0.5f), "Attack.Head");
+  EXPECT_EQ(reach(is("Normal.Idle"), 1.5f), "Normal.Idle") << "back when the blow ends";
+  EXPECT_EQ(reach(starts("Move.Move"), 3.0f).substr(0, 9), "Move.Move") << "then walks on";
+  states->BeHit(ZombiePart::LeftArmBelow, AnimSkill::None, false);
+  EXPECT_EQ(reach(is("BeHit.LeftArmBelow"), 0.5f), "BeHit.LeftArmBelow");
+  reach(starts("Move.Move"), 3.0f);
+  walker->Dead(ZombiePart::Head, AnimSkill::None, AnimStrength::Normal);
+  EXPECT_TRUE(reach(starts("Dead.Head"), 0.5f).starts_with("Dead.Head")) << name();
+  EXPECT_EQ(walker->livingState, ZombieLivingState::ZOMBIE_DYING);
+  walker->Dead(ZombiePart::Head, AnimSkill::None, AnimStrength::Normal);
+  harness.Step(30, 1.0f / 60);
+  EXPECT_EQ(services->reallyDead, 1);
+  EXPECT_EQ(services->kills, 1);
+}
+
+TEST_F(ZombieContentTest, VictimsShowTheirMeshAndAnswerTheirTriggers) {
+  hm::test::LogCapture log;
+  for (const char* path : {"Prefab/Victim/Medic", "Prefab/Victim/Engineer"}) {
+    SCOPED_TRACE(path);
+    const auto tmpl = hm::Template::Load(path);
+    ASSERT_TRUE(tmpl);
+    hm::SceneObject* victim = tmpl->Instantiate(harness.world());
+    ASSERT_TRUE(victim->GetComponent<Victim>());
+    auto* animator = victim->GetComponent<hm::Animator>();
+    ASSERT_TRUE(animator);
+    const auto renderers = victim->GetComponentsInChildren<hm::SkinnedMeshRenderer>();
+    ASSERT_EQ(renderers.size(), 1u);
+    EXPECT_TRUE(renderers.front()->sceneObject()->activeInHierarchy());
+    harness.Step(2);
+    EXPECT_TRUE(animator->IsInState("Idle"));
+    animator->SetTrigger("ZombieComing");
+    harness.Step(20);
+    EXPECT_TRUE(animator->IsInState("Scared"));
+    animator->SetTrigger("Hurt");
+    harness.Step(12);
+    EXPECT_TRUE(animator->IsInState("Hurt"));
+    harness.Step(60);
+    EXPECT_TRUE(animator->IsInState("Idle")) << "back once the flinch is over";
+  }
+  EXPECT_EQ(log.Errors(), 0);
 }
 
 }  // namespace

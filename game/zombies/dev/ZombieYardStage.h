@@ -1,0 +1,43 @@
+#pragma once
+// A developer stage for scenes played on their own (the launcher's --scene, the benchmarks): once
+// the scene's spawn boxes are loaded it readies the zombie pool and the animation tables and lets
+// walkers in at every box, walking to the player stand-in. With a battle running it does nothing.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace VIrizuzu {
+
+class ZombieBase;
+class ZombiePoolManager;
+
+class ZombieYardStage : public hm::Component {
+ public:
+  static constexpr float kTargetRadius = 1.5f;
+
+  int32_t walkersPerBox = 1;
+  int32_t walkerLimit = -1;  // at most this many in all; -1: no limit
+  // The first walker wears this highlight outline ("" none), so a capture shows one.
+  std::string firstHighlight = "FFD400";
+  std::vector<hm::Ref<ZombieBase>> walkers;
+  bool staged() const { return staged_; }
+  // Blows that reached the player stand-in.
+  int32_t playerHits() const;
+
+  void Update() override;
+
+ private:
+  class YardBattle;
+  bool Stage();
+  ZombiePoolManager* Pool();
+
+  bool staged_ = false;
+  bool warned_ = false;
+  std::shared_ptr<YardBattle> battle_;
+};
+
+}  // namespace VIrizuzu
