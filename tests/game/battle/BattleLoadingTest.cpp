@@ -168,6 +168,31 @@ TEST_F(HospitalBattle, ItsLoadingSetsUpTheBattleAndTheFirstWaveComesOut) {
   EXPECT_TRUE(first.zombieTrans->GetComponent<ZombieBase>()->isStartedAction);
 }
 
+TEST_F(HospitalBattle, AKillAndThePlayersPlaceGoThroughTheBattlesSeams) {
+  Load("");
+  Gameplay* gameplay = Battle();
+  ASSERT_TRUE(gameplay);
+  harness.Step(static_cast<int>(9.5f / kDt), kDt);
+  ASSERT_EQ(gameplay->currZombieActive, 1);
+  ZombieBase* zombie = gameplay->gamePlayWaves.front().zombieList.front().zombieTrans->GetComponent<ZombieBase>();
+  ZombieServices& services = ZombieServices::Current();
+  services.ReallyDead(*zombie);
+  services.ZombieDestroyed(*zombie);
+  EXPECT_EQ(gameplay->currentZombieDestroyed, 1);
+  EXPECT_EQ(gameplay->currZombieActive, 0);
+  EXPECT_EQ(gameplay->currWaveBattle, 0) << "two more of the wave are still to come";
+  EXPECT_EQ(services.PlayerObject(), system->playerObject.Get());
+  EXPECT_EQ(services.MaxZombieSpawnInBattle(ZombieModel::Homeless), 6);
+
+  // The profile puts the player back on its point through the battle's hooks.
+  system->playerObject->transform()->SetPosition({5, 5, 5});
+  system->ResetPlayerPos();
+  EXPECT_NEAR(hm::Vector3::Distance(system->playerObject->transform()->position(), {0, 1.7f, 0}), 0.0f, 1e-4f);
+  harness.Step(1, kDt);
+  EXPECT_NEAR(hm::Vector3::Distance(services.TargetPositionZombie().position, {0, 0, 0}), 0.0f, 1e-4f)
+      << "the zombies' target follows the player, beneath its eyes";
+}
+
 TEST_F(HospitalBattle, ASceneNameLoadsByNameAndAnUnknownOneByTheBuildIndex) {
   Load("ZombieYard");
   EXPECT_EQ(harness.world().activeScene().name(), "ZombieYard");
