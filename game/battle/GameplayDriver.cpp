@@ -71,33 +71,22 @@ void ForEachSpawned(F f) {
   }
 }
 
-void ReadRef(const nlohmann::json& props, const char* key, hm::PropertyContext& ctx, hm::Ref<hm::SceneObject>& out) {
-  if (const auto it = props.find(key); it != props.end()) {
-    if (auto path = hm::RefPathOf(*it, ctx, key)) ctx.ResolveRef(std::move(*path), out);
-  }
-}
-
 }  // namespace
 
 // --- scene data ---
 
 void Gameplay::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
   if (!props.is_object()) return;
-  if (const auto it = props.find("zombieSpawnPoints"); it != props.end() && it->is_array()) {
-    zombieSpawnPoints.assign(it->size(), nullptr);
-    for (std::size_t i = 0; i < it->size(); ++i) {
-      if (auto path = hm::RefPathOf((*it)[i], ctx, "zombieSpawnPoints")) ctx.ResolveRef(std::move(*path), zombieSpawnPoints[i]);
-    }
-  }
+  hm::ReadRefs(props, "zombieSpawnPoints", ctx, zombieSpawnPoints);
   if (const auto it = props.find("missingComponent"); it != props.end() && it->is_array()) {
     missingComponent.clear();
     for (const auto& entry : *it) {
       if (entry.is_string()) missingComponent.push_back(entry.get<std::string>());
     }
   }
-  ReadRef(props, "Smoke1", ctx, Smoke1);
-  ReadRef(props, "Smoke2", ctx, Smoke2);
-  ReadRef(props, "Smoke3", ctx, Smoke3);
+  hm::ReadRef(props, "Smoke1", ctx, Smoke1);
+  hm::ReadRef(props, "Smoke2", ctx, Smoke2);
+  hm::ReadRef(props, "Smoke3", ctx, Smoke3);
 }
 
 void Gameplay::InitMissingComponent() {
