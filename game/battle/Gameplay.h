@@ -202,6 +202,8 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   void SetupChallengeChecker(uint16_t challengeid);
   void SetupChallengeChecker(uint16_t challengeid, const ConfigChallengeModeRecord* current,
                              const ConfigChallengeMission* table, bool pvp);
+  // Every frame of a battle with an objective: the survival clock and the escape allowance.
+  void UpdateChallengeObjective(float deltaTime);
   // Counts battles in a row with one challenge gun (Challenge battles only).
   void UpdateForChallengeLogs(const std::string& challengeGunName, DataNetworkTransfer::UserData& profile) const;
 

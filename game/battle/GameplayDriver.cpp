@@ -209,8 +209,9 @@ void Gameplay::Update() {
   if (!initFog) ApplyFog();
   if (TargetTrial(missionType)) return;  // the trial targets come with the special battles
   UpdateSlowMotion();
-  UpdateZombieServant(static_cast<float>(hm::Time::deltaTime()));
-  // The challenge objective's running checks come with the challenge screens.
+  const auto dt = static_cast<float>(hm::Time::deltaTime());
+  UpdateZombieServant(dt);
+  if (missionType == MissionType::Challenge || UseChallenge) UpdateChallengeObjective(dt);
   if (missionType == MissionType::AR) UpdateARQueue();
 }
 
