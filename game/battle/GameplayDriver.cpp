@@ -19,10 +19,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/Gameplay.h"
+#include "game/config/ConfigPlacement.h"
 #include "game/config/ConfigRegion.h"
 #include "game/config/ConfigSceneObject.h"
 #include "game/config/ConfigZombie.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/framework/util/HUtilGame.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/start/DeviceInfo.h"
 #include "game/tutorial/CutSceneManager.h"
@@ -116,6 +118,10 @@ void Gameplay::InitBattleData() {
   currBattle = system->GetConfigByID(currMission.battleInfoID);
   hm::RenderSettings::SetFog(false);
   initFog = false;
+  playerMovingRecords.clear();
+  if (const auto moves = ConfigManager::instance().configPlayerMoving(); moves && currBattle) {
+    for (const auto& move : moves->GetConfigsById(currBattle->PlayerMoveId)) playerMovingRecords.push_back(move);
+  }
   if (currBattle) system->userData.countBattleInit = currBattle->minbattleonmap;
   missionID = currBattle ? currBattle->missionID : 0;
   if (missionID == 0) missionID = DrawDailyMissionId(&DrawFromEngine);
@@ -199,6 +205,24 @@ hm::Transform* Gameplay::SpawnInitZombieType(int32_t zombieid, int32_t zombieTyp
   ZombiePoolManager* pool = Pool();
   if (!pool || !IsKnownZombieType(zombieType)) return nullptr;
   return pool->SpawnZombieType(static_cast<M>(zombieType), zombieid, ZOMBIE_HIDDEN_PLACE, true, ZombieBiasHealth());
+}
+
+// --- accessors ---
+
+float Gameplay::GetMovingTimeZombie() const {
+  return HUtil::GetMovingTimeZombie(currBattle ? currBattle->difficultInfo : 0);
+}
+
+int32_t Gameplay::GetPlayerMovingStep() const {
+  for (std::size_t i = 0; i < playerMovingRecords.size(); ++i) {
+    if (playerMovingRecords[i] && playerMovingRecords[i]->Wave == currWaveBattle + 1) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+bool Gameplay::isPvP() const {
+  const HSystem* system = System();
+  return system && system->isInPvpBattle();
 }
 
 // --- every frame ---
