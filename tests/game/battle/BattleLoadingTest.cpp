@@ -4,10 +4,13 @@
 
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "BuildPaths.h"
 #include "engine/anim/AnimModule.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Harness.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -28,6 +31,7 @@
 #include "game/zombies/ZombieComponents.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieTypes.h"
+#include "support/LogCapture.h"
 
 using namespace VIrizuzu;
 
@@ -208,6 +212,24 @@ TEST_F(HospitalBattle, LeavingTheBattleHandsTheSeamsBack) {
   EXPECT_EQ(system->missionServices, nullptr);
   EXPECT_FALSE(system->playerObject);
   EXPECT_TRUE(ZombieServices::IsAtDefault());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HospitalBattle, AMissingSceneResourceIsLoggedAndTheOthersAreMade) {
+  const auto scene = hm::Template::FromJson(
+      nlohmann::json::parse(R"({"name": "Battle", "components": [{"type": "Gameplay",
+        "missingComponent": ["Prefab/NoSuchThing", "", "Prefab/UI/Notice"]}]})"),
+      "test battle");
+  hm::test::LogCapture log;
+  ASSERT_TRUE(scene->Instantiate(harness.world()));
+  EXPECT_TRUE(log.Contains("battle: scene resource Prefab/NoSuchThing is missing"));
+  EXPECT_EQ(log.Count(hm::LogLevel::Error), 1);
+  bool made = false;
+  for (hm::SceneObject* root : hm::RootObjects(harness.world())) made = made || root->name() == "Notice";
+  EXPECT_TRUE(made);
 }
 
 }  // namespace
