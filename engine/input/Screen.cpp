@@ -1,6 +1,7 @@
 #include "engine/input/Screen.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace hm {
 namespace {
@@ -8,6 +9,8 @@ struct Metrics {
   int width = 1280;
   int height = 720;
   float dpi = 96.0f;
+  bool fullScreen = false;
+  std::optional<Screen::Resolution> request;
 };
 Metrics& State() {
   static Metrics m;
@@ -25,5 +28,17 @@ void Screen::SetSize(int width, int height) {
 }
 
 void Screen::SetDpi(float dpi) { State().dpi = dpi; }
+
+bool Screen::fullScreen() { return State().fullScreen; }
+
+void Screen::SetResolution(int width, int height, bool fullScreen) {
+  SetSize(width, height);
+  State().fullScreen = fullScreen;
+  State().request = Resolution{State().width, State().height, fullScreen};
+}
+
+std::optional<Screen::Resolution> Screen::TakeResolutionRequest() {
+  return std::exchange(State().request, std::nullopt);
+}
 
 }  // namespace hm

@@ -148,6 +148,11 @@ bool DesktopWindow::Open(World& world) {
 }
 
 bool DesktopWindow::BeginFrame(World& world) {
+  if (const auto wanted = Screen::TakeResolutionRequest()) {
+    SDL_SetWindowFullscreen(impl_->window, wanted->fullScreen ? SDL_WINDOW_FULLSCREEN : 0);
+    SDL_SetWindowSize(impl_->window, wanted->width, wanted->height);
+    impl_->UpdateScreenSize();
+  }
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {

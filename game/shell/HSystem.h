@@ -20,6 +20,7 @@
 #include "game/profile/wallet/HSystemOffersTypes.h"
 #include "game/profile/wallet/HSystemWalletTypes.h"
 #include "game/shell/HSystemShellTypes.h"
+#include "game/shell/popups/HSystemPopupsTypes.h"
 
 namespace hm {
 class AssetBundle;
@@ -76,6 +77,7 @@ class HSystem : public GFramework::SingletonMono<HSystem> {
 #include "game/shell/HSystemStartup.inc"
 #include "game/battle/HSystemBattle.inc"
 #include "game/shell/HSystemLanguage.inc"
+#include "game/shell/popups/HSystemPopups.inc"
 };
 
 }  // namespace VIrizuzu

@@ -5,6 +5,7 @@
 
 #include "BuildOptions.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -16,6 +17,7 @@
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/dev/AutoPlayRoad.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/SceneManager.h"
 #include "game/shell/loading/BattleLoadings.h"
@@ -37,6 +39,7 @@ constexpr bool kDevBuild = false;
 constexpr std::int32_t kTextCloudTitle = 5178;
 constexpr std::int32_t kTextDownloadSlow = 5562;
 constexpr float kDownloadExtraSeconds = 60.0f;
+constexpr float kFirstPopupDelay = 0.1f;
 
 // Battle scenes that load by build index alone.
 bool LoadsByIndex(int scene) {
@@ -64,6 +67,7 @@ void HSystem::Start() {
     }
     loading->LoadingSceneEnd.Subscribe(this, [this] { EndSceneLoading(); });
   }
+  AutoPlayRoad::AttachTo(*this);
   // After every object of the system scene has woken, so seams installed at wake are not reported.
   if (kDevBuild) LogSeamsAtDefault();
 }
@@ -73,7 +77,8 @@ void HSystem::LogSeamsAtDefault() const {
     if (atDefault) hm::LogInfo(std::string("seam at its default: ") + what);
   };
   report(!autoPlayFactory, "HSystem.autoPlay (no bot)");
-  report(!shellOnline, "HSystem.shellOnline (no cloud or download)");
+  report(!shellOnline, "HSystem.shellOnline (offline: no network probe, country, online services, cloud or download)");
+  report(!shellPopups, "HSystem.shellPopups (no picture download, network check, social, free-gold or feedback screens)");
   report(!walletServices, "HSystem.walletServices (no energy bar or wallet listeners)");
   report(!offerServices, "HSystem.offerServices (no offer screens)");
   report(!inventoryServices, "HSystem.inventoryServices (no inventory screens)");
@@ -176,10 +181,11 @@ void HSystem::RunEntryAction(GameState state, GameState from) {
       if (LoadingManager* loading = LoadingManager::instance()) loading->LoadToScene(SceneID::Map, "");
       break;
     case GameState::GAME_STATE_MAP:
+      hm::LogInfo("world map entered");
       SetSubMapState(SubMapState::MAP_STATE_NONE);
       // Effects: HEnvironment::DespawnAll().
       if (paymentObj && !paymentObj->activeSelf()) paymentObj->SetActive(true);
-      // Start-up popups: CheckForShowingAd().
+      CheckForShowingAd();
       break;
     case GameState::GAME_STATE_LOADING_SENCE: {
       const BattleScene scene = ChooseBattleScene();
@@ -241,8 +247,14 @@ HSystem::BattleScene HSystem::ChooseBattleScene() {
 // ---- title-screen operations ----
 
 void HSystem::SuperMenuPlay() {
-  if (goSuperMenu) hm::DestroyImmediate(goSuperMenu.Get());
-  if (goLangChoose) hm::DestroyImmediate(goLangChoose.Get());
+  // Play is a button inside the menu: its click is still being delivered, so the menu goes at the
+  // end of the frame, out of sight and out of reach at once.
+  for (hm::Ref<hm::SceneObject>* menu : {&goSuperMenu, &goLangChoose}) {
+    if (!*menu) continue;
+    (*menu)->SetActive(false);
+    hm::Destroy(menu->Get());
+    *menu = nullptr;
+  }
   SwitchState(GameState::GAME_STATE_LOADING_MAP);
   isClickPlay = true;
   _callEnterGameTrigger = true;
@@ -278,7 +290,7 @@ void HSystem::EnterCheckSaveGame() {
   }
   if (btnLoad) btnLoad->SetActive(false);
   if (btnSave) btnSave->SetActive(false);
-  // Start-up popups: AutoShowPopup(0.1).
+  StartRoutine(AutoShowPopup(kFirstPopupDelay));
 }
 
 void HSystem::EndSceneLoading() {
@@ -286,7 +298,7 @@ void HSystem::EndSceneLoading() {
     useNeverRepair = false;
     // Results: ControlResult::dicBulShtCo.clear().  Ads: AdsManager::FetchAll().
   }
-  // Start-up popups: ShowIconFacebookAndGoogle().
+  ShowIconFacebookAndGoogle();
 }
 
 // ---- cloud-data sub-state of the title screen ----

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace VIrizuzu {
 
@@ -65,11 +66,20 @@ class AutoPlaySeam {
   virtual bool isDefault() const { return true; }
 };
 
-// The outside services the title screen's cloud sub-state and the download supervision talk to.
-// Until the online services exist the defaults answer "nothing happened".
+// The outside services the start-up, the title screen's cloud sub-state and the download
+// supervision talk to. Until the online services exist the defaults give the offline outcome and
+// never hold start-up up: no internet, no country, no online services.
 class ShellOnlineSeam {
  public:
   virtual ~ShellOnlineSeam() = default;
+  // The network probe; `done` gets whether the internet is reachable (offline: false, at once).
+  virtual void CheckInternetConnection(std::function<void(bool)> done) {
+    if (done) done(false);
+  }
+  // The country look-up; `done` gets the country code (offline: it never answers).
+  virtual void StartGetCountryCode(std::function<void(const std::string&)> done) { (void)done; }
+  // The online services of the logo sequence: control bundle, server time, test group.
+  virtual void InitSdks() {}
   // Loads (true) or saves (false) the profile through the game server; `done` gets the result code.
   virtual void TransferUserData(bool load, std::function<void(int)> done) { (void)load; (void)done; }
   // Ends the content download (stops reading from bundles first when asked).

@@ -1,10 +1,14 @@
 #include "game/shell/ShellComponents.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Messages.h"
 #include "engine/ui/Label.h"
+#include "engine/tween/PropertyTween.h"
 #include "engine/ui/Sprite.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
@@ -41,13 +45,26 @@ void HSystem::ReadProperties(const nlohmann::json& props, hm::PropertyContext& c
   hm::ReadRef(props, "btnLoad", ctx, btnLoad);
   hm::ReadRef(props, "btnSave", ctx, btnSave);
   hm::ReadRef(props, "paymentObj", ctx, paymentObj);
+  if (const auto it = props.find("splashScreenControlButtons"); it != props.end() && it->is_array()) {
+    for (std::size_t i = 0; i < std::min(it->size(), splashScreenControlButtons.size()); ++i) {
+      if (auto path = hm::RefPathOf((*it)[i], ctx, "splashScreenControlButtons")) {
+        ctx.ResolveRef(std::move(*path), splashScreenControlButtons[i]);
+      }
+    }
+  }
   hm::ReadRef(props, "loadingCDNController", ctx, loadingCDNController);
+  hm::ReadRef(props, "goPopup", ctx, goPopup);
+  hm::ReadRef(props, "popupTex", ctx, popupTex);
+  hm::ReadRef(props, "lbNotify", ctx, lbNotify);
+  hm::ReadRef(props, "tweenAlpha", ctx, tweenAlpha);
+  receiveGoldLiked = props.value("receiveGoldLiked", receiveGoldLiked);
   isLoadData = props.value("isLoadData", isLoadData);
   runStartUp = props.value("runStartUp", runStartUp);
 }
 
 void RegisterShellComponents() {
   using hm::ComponentRegistry;
+  hm::RegisterTweenComponents();  // the system scene's notice fades with one
   ComponentRegistry::Register<HSystem>("HSystem");
   ComponentRegistry::Register<FastLogin>("FastLogin");
   ComponentRegistry::Register<TransitionManager>("TransitionManager");
@@ -59,6 +76,22 @@ void RegisterShellComponents() {
   ComponentRegistry::Register<TouchToPlayPrompt>("TouchToPlayPrompt");
   TouchToPlayPrompt::RegisterMessages();
   LanguageButton::Register();
+  // The buttons of the title screen, the picture popup, the notice and the map's service row.
+  using M = hm::Messages<HSystem>;
+  M::On("SuperMenuPlay", &HSystem::SuperMenuPlay);
+  M::On("GoToPopup", &HSystem::GoToPopup);
+  M::On("ClosePopupClick", &HSystem::ClosePopupClick);
+  M::On("NotifyEnd", &HSystem::NotifyEnd);
+  M::On("OpenStoreToRate", &HSystem::OpenStoreToRate);
+  M::On("OpenMailToFeedback", &HSystem::OpenMailToFeedback);
+  M::On("OpenNativeFeedback", &HSystem::OpenNativeFeedback);
+  M::On("OpenLeaderBoard", &HSystem::OpenLeaderBoard);
+  M::On("OpenAchievement", &HSystem::OpenAchievement);
+  M::On("ActivityBtnClick", &HSystem::ActivityBtnClick);
+  M::On("NotificationBtnClick", &HSystem::NotificationBtnClick);
+  M::On("FBLikeClick", &HSystem::FBLikeClick);
+  M::On("FBGetFriendClick", &HSystem::FBGetFriendClick);
+  M::On("FBAddFriendBtnClick", &HSystem::FBAddFriendBtnClick);
   RegisterStartComponents();
 }
 

@@ -1,6 +1,7 @@
 // Checks a capture of the demo scene: not blank, the ground and the title label where the scene puts
-// them, and the button in its clicked colour.
-//   screenshot_check PATH.png
+// them, and the button in its clicked colour; or, with --title, a capture of the game's title screen:
+// the game logo, the Play button with its caption and the language button, clear of any overlay.
+//   screenshot_check [--title] PATH.png
 // Regions are in fractions of the picture, so any window size with the UI's fixed 720-line layout
 // scaled to its height passes. Exit code 0 when every check holds; each failure is printed.
 #include <cstdio>
@@ -66,24 +67,8 @@ std::string Describe(const Mean& m) {
   return text;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: screenshot_check PATH.png\n");
-    return 2;
-  }
-  int channels = 0;
-  Picture pic;
-  unsigned char* data = stbi_load(argv[1], &pic.width, &pic.height, &channels, 3);
-  if (!data) {
-    std::fprintf(stderr, "screenshot_check: cannot read %s: %s\n", argv[1], stbi_failure_reason());
-    return 1;
-  }
-  pic.rgb = data;
+void CheckDemo(const Picture& pic) {
   const double w = pic.width, h = pic.height;
-  std::printf("picture %dx%d\n", pic.width, pic.height);
-
   std::set<int> colours;
   for (int y = 0; y < pic.height; y += 4) {
     for (int x = 0; x < pic.width; x += 4) {
@@ -115,7 +100,51 @@ int main(int argc, char** argv) {
   const double buttonY = 0.5 + 250.0 / 720.0, unit = (h / 720) / w;
   const Mean button = MeanOf(pic, {0.5 - 100 * unit, buttonY - 10.0 / 720, 0.5 - 80 * unit, buttonY + 10.0 / 720});
   Check(button.g > 140 && button.r < 110 && button.b < 120, "button shows the clicked colour " + Describe(button));
+}
 
+// Layout lines (720 to the height) from the centre, as the UI places them, to picture fractions.
+Region AroundCentre(const Picture& pic, double x0, double y0, double x1, double y1) {
+  const double unitX = (pic.height / 720.0) / pic.width, unitY = 1.0 / 720;
+  return {0.5 + x0 * unitX, 0.5 - y1 * unitY, 0.5 + x1 * unitX, 0.5 - y0 * unitY};
+}
+
+void CheckTitle(const Picture& pic) {
+  // The game logo, red text 40 lines above the centre.
+  const Mean logo = MeanOf(pic, AroundCentre(pic, -170, 28, 170, 52));
+  Check(logo.r > 50 && logo.r > logo.g * 2 && logo.r > logo.b * 2, "game logo is red " + Describe(logo));
+  // Play, a green button 200 lines below the centre, sampled between its edge and its caption.
+  const Mean play = MeanOf(pic, AroundCentre(pic, -110, -210, -80, -190));
+  Check(play.g > 120 && play.g > play.r + 40 && play.g > play.b + 40, "Play button is green " + Describe(play));
+  const long caption = BrightPixels(pic, AroundCentre(pic, -60, -215, 60, -185));
+  Check(caption > 100, "Play caption has " + std::to_string(caption) + " bright pixels");
+  // The language button, 280 lines below the centre, with its label.
+  const long language = BrightPixels(pic, AroundCentre(pic, -20, -292, 90, -268));
+  Check(language > 50, "language label has " + std::to_string(language) + " bright pixels");
+  // Nothing covers the lot: the corners stay the dark background.
+  const Mean corner = MeanOf(pic, {0.0, 0.0, 0.1, 0.1});
+  Check(corner.r < 40 && corner.g < 40 && corner.b < 40, "background is dark " + Describe(corner));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool title = argc == 3 && std::string(argv[1]) == "--title";
+  if (argc != 2 && !title) {
+    std::fprintf(stderr, "usage: screenshot_check [--title] PATH.png\n");
+    return 2;
+  }
+  const char* path = argv[argc - 1];
+  int channels = 0;
+  Picture pic;
+  unsigned char* data = stbi_load(path, &pic.width, &pic.height, &channels, 3);
+  if (!data) {
+    std::fprintf(stderr, "screenshot_check: cannot read %s: %s\n", path, stbi_failure_reason());
+    return 1;
+  }
+  pic.rgb = data;
+  std::printf("picture %dx%d\n", pic.width, pic.height);
+  if (title) CheckTitle(pic);
+  else CheckDemo(pic);
   stbi_image_free(data);
   return failures == 0 ? 0 : 1;
 }

@@ -5,6 +5,7 @@ set(HM_ROAD_DIR ${CMAKE_BINARY_DIR}/test-tmp/road)
 add_test(NAME integration_road_autoplay
   COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/data -DEXPECT_CODE=0
           -DEXPECT_TEXT=autoplay:\ battles\ 1\ won\ 0\ lost\ 1\ kills\ 0\ gold -DEXPECT_SAVED=1
+          "-DREJECT_TEXT=seam at its default: HSystem.autoPlay"
           "-DEXPECT_LOG=autoplay: the first wave is out"
           "-DARGS=--headless --autoplay=1 --fixed-dt 0.0166667 --seed 7"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)

@@ -21,6 +21,29 @@ if(HM_XVFB_RUN)
     FAIL_REGULAR_EXPRESSION "\\[error\\]")
   add_test(NAME integration_screenshot_check COMMAND screenshot_check ${HM_SHOT_DIR}/demo.png)
   set_tests_properties(integration_screenshot_check PROPERTIES FIXTURES_REQUIRED hm_demo_screenshot)
+
+  # The game in a window: the logos give way to the title menu, and clicking Play (the button's
+  # centre, 200 layout lines below the middle) loads the world map. The window's frames are paced in
+  # real time (60 a second at most), which the logo sequence runs on, so these frame numbers lie
+  # well after the title shows.
+  add_test(NAME integration_screenshot_title
+    COMMAND ${HM_XVFB_RUN} -a -s "-screen 0 1280x720x24"
+            $<TARGET_FILE:hollowmark> --frames 480 --screenshot ${HM_SHOT_DIR}/title.png
+            --data ${HM_SHOT_DIR}/title-data)
+  set_tests_properties(integration_screenshot_title PROPERTIES
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+    FIXTURES_SETUP hm_title_screenshot
+    PASS_REGULAR_EXPRESSION "logos done: title menu shown"
+    FAIL_REGULAR_EXPRESSION "\\[error\\];world map entered")
+  add_test(NAME integration_screenshot_title_check COMMAND screenshot_check --title ${HM_SHOT_DIR}/title.png)
+  set_tests_properties(integration_screenshot_title_check PROPERTIES FIXTURES_REQUIRED hm_title_screenshot)
+  add_test(NAME integration_window_play_to_map
+    COMMAND ${HM_XVFB_RUN} -a -s "-screen 0 1280x720x24"
+            $<TARGET_FILE:hollowmark> --frames 900 --click 640,560@480 --data ${HM_SHOT_DIR}/map-data)
+  set_tests_properties(integration_window_play_to_map PROPERTIES
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+    PASS_REGULAR_EXPRESSION "world map entered"
+    FAIL_REGULAR_EXPRESSION "\\[error\\]")
   # Developer builds: straight into the first battle in a window, up to its first wave.
   if(HM_DEV_TOOLS)
     add_test(NAME integration_window_battle

@@ -28,6 +28,8 @@ BuildInfo BuildInfo::FromSettings(std::string_view settingsJson, std::string_vie
   const std::string flavor = StringField(doc, "flavor");
   if (!flavor.empty()) info.BuildFlavor = flavor;
   info.AppIdAndroid = info.AppIdIos = StringField(doc, "servicesAppId");
+  info.StorePage = StringField(doc, "storePage");
+  info.SupportMail = StringField(doc, "supportMail");
   return info;
 }
 

@@ -18,6 +18,10 @@ class BuildInfo {
   std::string AppIdIos;
   std::string SecretAndroid;
   std::string SecretIos;
+  // The game's store page and the support address of the feedback mail; empty unless the
+  // deployment sets them ("storePage", "supportMail").
+  std::string StorePage;
+  std::string SupportMail;
 
   // Made on first use from the settings resource and the environment.
   static const BuildInfo& Instance();

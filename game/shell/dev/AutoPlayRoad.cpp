@@ -38,6 +38,12 @@ void AutoPlayRoad::Update() {
   Watch(sys);
 }
 
+void AutoPlayRoad::AttachTo(HSystem& sys) {
+  hm::World* world = sys.world();
+  AutoPlayRoad* road = world ? world->FindObjectOfType<AutoPlayRoad>() : nullptr;
+  if (road && road->installedOn_.Get() != &sys) road->Install(sys);
+}
+
 void AutoPlayRoad::Install(HSystem& sys) {
   installedOn_ = &sys;
   sys.autoPlayFactory = [this, &sys] {

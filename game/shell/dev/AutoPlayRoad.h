@@ -28,6 +28,9 @@ class AutoPlayRoad : public hm::Component {
   // Installs the bot factory on the system object as soon as it exists (the road host is created
   // before the system scene loads).
   void Update() override;
+  // Lets a running road install its bot on `sys` at once (the system object's start, before it
+  // names the seams still at their defaults); nothing without a road.
+  static void AttachTo(HSystem& sys);
   // The summary line printed when the road ends.
   std::string Summary(std::int32_t gold) const;
   // Where the road stands, for the watchdog's message.

@@ -56,8 +56,8 @@ void SetActiveCameraGun3D(bool on) {
 }
 
 void ShowNotify(std::string_view englishText) {
-  // The fading notice comes with the start-up popups; until then the line goes to the log.
-  hm::LogInfo("notice: " + HUtil::GetString(englishText, false));
+  if (HSystem* sys = HSystem::instance()) sys->ShowNotify(std::string(englishText));
+  else hm::LogInfo("notice: " + HUtil::GetString(englishText, false));
 }
 
 hm::SceneObject* LanguageChooser() {

@@ -2,6 +2,7 @@
 // the exit question, quitting and restarting.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "BuildOptions.h"
@@ -11,9 +12,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/device/AndroidBridge.h"
 #include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
 #include "game/framework/DataPlayerDefault.h"
+#include "game/framework/build/BuildInfo.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/FastLogin.h"
@@ -30,15 +33,33 @@ namespace {
 constexpr std::int32_t kTextExitTitle = 3003;
 constexpr std::int32_t kTextExitQuestion = 3004;
 constexpr float kMinuteSeconds = 60.0f;
+constexpr std::int32_t kTextPausedTitle = 5178;
+
+// The developer switch of the cheats: only developer builds read it, from the environment
+// (HM_DEV_CHEATS=1), and it is off unless set there.
+bool DeveloperCheatsOn() {
+#ifdef HM_DEV_TOOLS
+  const char* value = std::getenv("HM_DEV_CHEATS");
+  const bool on = value && std::string_view(value) == "1";
+  if (on) hm::LogInfo("developer cheats on (HM_DEV_CHEATS=1)");
+  return on;
+#else
+  return false;
+#endif
+}
 
 }  // namespace
 
 void HSystem::WakeStartUp() {
   if (!runStartUp) return;
-  isUseCheat = false;
+  isUseCheat = DeveloperCheatsOn();
   LogoController::start_time = hm::Time::realtimeSinceStartup();
   after_initscene = true;
-  // Online: the network probe starts with the online services.
+  online().CheckInternetConnection([self = hm::Ref<HSystem>(this)](bool reachable) {
+    if (!self) return;
+    self->isNetworkAvailable_private = reachable;
+    self->waitForCheckingInternet = false;
+  });
   CheckSystemInfo();
   _gamecurstate = GameState::GAME_STATE_SPLASH;
   gameNextState = GameState::GAME_STATE_SPLASH;
@@ -63,6 +84,9 @@ void HSystem::WakeStartUp() {
 #endif
   realTimeStartPlayingGame = hm::Time::realtimeSinceStartup();
   ++playingSession;
+  buildVersion = BuildInfo::BuildNumber;
+  linkRateInStore = BuildInfo::Instance().StorePage;
+  supportMailAddress = BuildInfo::Instance().SupportMail;
 }
 
 void HSystem::FirstActivation() {
@@ -74,7 +98,12 @@ void HSystem::FirstActivation() {
   IsNewRegisterUser = !prefs.HasKey("SessionId") || prefs.GetInt("SessionId") < 0;
   const float h = static_cast<float>(hm::Screen::height());
   orginalAspect = h > 0 ? static_cast<float>(hm::Screen::width()) / h : 1.0f;
-  // Online: the country look-up starts with the online services.
+  online().StartGetCountryCode([self = hm::Ref<HSystem>(this)](const std::string& code) {
+    if (!self) return;
+    self->countryAutoDetect = code;
+    self->isAutoCountry = true;
+    self->ResetLang(0);
+  });
 }
 
 void HSystem::InitSystem() {
@@ -138,6 +167,61 @@ void HSystem::OnApplicationPause(bool pauseStatus) {
 }
 
 // ---- quitting and restarting ----
+
+// ---- memory and screen ----
+
+bool HSystem::isLowMemory() {
+  const auto available = hm::AndroidBridge::instance().AvailableMemoryBytes();
+  return available && *available <= kLowRamConfig;
+}
+
+namespace {
+
+void ApplyResolutionFix(int width, int height, bool fullScreen) {
+  const DeviceInfo::Size fixed = DeviceInfo::FixedResolution(width, height);
+  if (fixed.width == width && fixed.height == height) return;
+  hm::Screen::SetResolution(fixed.width, fixed.height, fullScreen);
+}
+
+}  // namespace
+
+void HSystem::OKChangeRes() {
+  ApplyResolutionFix(hm::Screen::width(), hm::Screen::height(), true);
+  (void)scaleGO();
+}
+
+hm::Routine HSystem::WaitForScreenChange(bool fullScreen) {
+  const int width = hm::Screen::width();
+  const int height = hm::Screen::height();
+  hm::Screen::SetResolution(width, height, fullScreen);
+  co_await hm::EndOfFrame{};
+  co_await hm::EndOfFrame{};
+  ApplyResolutionFix(width, height, hm::Screen::fullScreen());
+  (void)scaleGO();
+}
+
+// ---- pausing behind a box ----
+
+void HSystem::ShowGamePausedBox() {
+  // Sound: the background music pauses.  Battle: the revive screen's death countdown stops.
+  isSoftPauseGame = true;
+  if (HMessageBox* box = HMessageBox::instance()) {
+    box->Show(HMessageType::Information, HUtil::GetString(kTextPausedTitle), "Game paused",
+              [this] { HideGamePausedBox(false); }, nullptr);
+  }
+}
+
+void HSystem::HideGamePausedBox(bool /*isShowFreeGold*/) {
+  if (HMessageBox* box = HMessageBox::instance()) box->Hide();
+  // Sound: the background music comes back.  Battle: the revive screen's countdown restarts.
+  isSoftPauseGame = false;
+}
+
+hm::Routine HSystem::WaitForApplicationQuit(float delay) {
+  co_await hm::WaitSeconds(delay);
+  // The process ends with the frame; nothing is saved.
+  if (hm::World* w = world()) w->RequestQuit(0);
+}
 
 void HSystem::AskToExitGame() {
   HMessageBox* box = HMessageBox::instance();

@@ -1,5 +1,7 @@
 #include "game/shell/start/StartComponents.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/TemplateProperties.h"
@@ -104,7 +106,7 @@ void LogoController::Update() {
     currentStep = publisher ? MyStep::ShowPublisher : developer ? MyStep::ShowDeveloper : MyStep::Done;
     isInit = true;
     start_time = now;
-    // Online: the online services start here (control bundle, server time, test group).
+    if (HSystem* sys = HSystem::instance()) sys->online().InitSdks();
     return;
   }
   switch (currentStep) {
@@ -134,18 +136,31 @@ void LogoController::Update() {
         start_time = now;
       }
       break;
-    case MyStep::Done:
-      Finish();
+    case MyStep::Done: {
+      if (!titleShown_) ShowTitle();
+      // The overlay sits above the title menu (it must cover it when a loading fades out), so the
+      // menu is only seen once the overlay has cleared.
+      TransitionManager* overlay = TransitionManager::instance();
+      const float alpha = overlay && titleFadeSeconds > 0
+                              ? overlay->overlayAlpha() - hm::Time::unscaledDeltaTime() / titleFadeSeconds
+                              : 0.0f;
+      if (overlay) overlay->SetOverlayAlpha(std::max(alpha, 0.0f));
+      if (alpha <= 0) Finish();
       break;
+    }
   }
 }
 
-void LogoController::Finish() {
+void LogoController::ShowTitle() {
+  titleShown_ = true;
   HSystem* sys = HSystem::instance();
   if (sys && sys->goSuperMenu) sys->goSuperMenu->SetActive(true);
   if (TransitionManager* overlay = TransitionManager::instance()) overlay->ShowGameLogo(true);
   if (sys) sys->LangClick(nullptr);
-  if (sys) sys->isGameLogoShowing = false;
+}
+
+void LogoController::Finish() {
+  if (HSystem* sys = HSystem::instance()) sys->isGameLogoShowing = false;
   hm::LogInfo("logos done: title menu shown");
   sceneObject()->SetActive(false);
 }
@@ -156,6 +171,7 @@ void LogoController::ReadProperties(const nlohmann::json& props, hm::PropertyCon
   hm::ReadRef(props, "developer", ctx, developer);
   timeShowPerLogo = props.value("timeShowPerLogo", timeShowPerLogo);
   delayTimeInitRunner = props.value("delayTimeInitRunner", delayTimeInitRunner);
+  titleFadeSeconds = props.value("titleFadeSeconds", titleFadeSeconds);
 }
 
 void RegisterStartComponents() {

@@ -51,6 +51,8 @@ class LogoController : public hm::Component {
   hm::Ref<hm::SceneObject> developer;
   float timeShowPerLogo = 1.5f;
   float delayTimeInitRunner = 0.5f;
+  // Real seconds the black overlay takes to clear off the title menu once the logos are done.
+  float titleFadeSeconds = 0.5f;
   bool isInit = false;
   MyStep currentStep = MyStep::ShowPublisher;
   static inline float start_time = 0;
@@ -60,8 +62,10 @@ class LogoController : public hm::Component {
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
 
  private:
+  void ShowTitle();
   void Finish();
   void SetFade(float white);
+  bool titleShown_ = false;
 };
 
 void RegisterStartComponents();

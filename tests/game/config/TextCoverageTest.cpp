@@ -180,6 +180,9 @@ const CodeText kCodeTexts[] = {
     {5262, -1}, {3012, -1},  // ammunition box
     {5340, -1},  // the rating box's thank-you line
     {5178, -1}, {5562, -1},  // cloud and download boxes of the title screen
+    {3003, -1}, {3004, -1},  // the exit question
+    {5076, -1}, {5077, -1}, {5099, -1}, {5219, 1}, {5222, -1}, {5324, -1}, {5327, -1},
+    {5339, -1},  // update prompt, rating, feedback mail, liked page, achievements, rank
 };
 
 bool HasEnglish(int64_t id) {

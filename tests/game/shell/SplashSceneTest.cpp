@@ -120,5 +120,20 @@ TEST_F(SplashSceneTest, TheLanguageChooserIsWiredToItsButtonsAndFlags) {
   EXPECT_EQ(log.Errors(), 0);
 }
 
+TEST_F(SplashSceneTest, TitleControlsPictureAndNoticeAreWiredAndPlayIsAButton) {
+  HSystem* sys = h.FindOne<HSystem>();
+  ASSERT_NE(sys, nullptr);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(sys->splashScreenControlButtons[i]) << i;
+  EXPECT_TRUE(sys->goPopup && sys->popupTex && sys->lbNotify && sys->tweenAlpha);
+  EXPECT_FALSE(sys->goPopup->activeSelf());
+  ASSERT_TRUE(sys->goSuperMenu);
+  hm::SendMessage(sys->splashScreenControlButtons[0].Get(), "OnClick");
+  EXPECT_EQ(sys->gameNextState, GameState::GAME_STATE_LOADING_MAP);
+  EXPECT_FALSE(sys->goSuperMenu) << "the title menu goes once Play is pressed";
+  h.Step();
+  EXPECT_EQ(h.world().FindObject("SuperMenu"), nullptr);
+  EXPECT_EQ(log.Errors(), 0);
+}
+
 }  // namespace
 }  // namespace VIrizuzu::test

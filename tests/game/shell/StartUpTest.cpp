@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/device/AndroidBridge.h"
 #include "engine/device/SystemInfo.h"
+#include "engine/input/Screen.h"
 #include "game/shell/dev/AutoPlay.h"
 #include "game/shell/start/DeviceInfo.h"
 #include "game/shell/loading/StartLoadings.h"
@@ -129,6 +134,90 @@ TEST_F(StartUpTest, RestartKeepsTheServiceHostsOnly) {
   EXPECT_FALSE(droppedRef);
   EXPECT_FALSE(HSystem::after_initscene);
   EXPECT_EQ(harness.world().activeScene().buildIndex(), 0);
+}
+
+TEST(LowMemory, AtMostTheLimitIsLowAndUnknownIsNot) {
+  struct Case {
+    std::optional<std::int64_t> available;
+    bool low;
+  };
+  for (const Case& c : {Case{HSystem::kLowRamConfig, true}, Case{HSystem::kLowRamConfig + 1, false},
+                        Case{4096, true}, Case{std::int64_t{8} << 30, false}}) {
+    hm::AndroidBridge::instance().SetAvailableMemoryBytes(c.available);
+    EXPECT_EQ(HSystem::isLowMemory(), c.low) << *c.available;
+  }
+  hm::AndroidBridge::instance().SetAvailableMemoryBytes(std::nullopt);
+}
+
+class ScreenChangeTest : public StartUpTest {
+ protected:
+  ~ScreenChangeTest() override {
+    hm::Screen::SetResolution(1280, 720, false);
+    (void)hm::Screen::TakeResolutionRequest();
+  }
+};
+
+TEST_F(ScreenChangeTest, NarrowScreensGetTheFixAndWideOnesKeepTheirSize) {
+  hm::Screen::SetSize(1280, 720);
+  sys().OKChangeRes();
+  EXPECT_FALSE(hm::Screen::TakeResolutionRequest()) << "1.78 needs no fix";
+  hm::Screen::SetSize(1024, 768);
+  sys().OKChangeRes();
+  const auto asked = hm::Screen::TakeResolutionRequest();
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->width, 1024);
+  EXPECT_EQ(asked->height, 640);
+  EXPECT_TRUE(asked->fullScreen);
+  EXPECT_EQ(hm::Screen::height(), 640);
+}
+
+TEST_F(ScreenChangeTest, TheWaitAppliesTheFixToTheSizeBeforeTheSwitch) {
+  hm::Screen::SetSize(1024, 768);
+  sys().StartRoutine(sys().WaitForScreenChange(false));
+  EXPECT_EQ(hm::Screen::height(), 768) << "nothing fixed before the change has settled";
+  harness.Step(3);
+  EXPECT_EQ(hm::Screen::width(), 1024);
+  EXPECT_EQ(hm::Screen::height(), 640);
+  EXPECT_FALSE(hm::Screen::fullScreen());
+}
+
+// An online side that answers later, when the test says.
+class LateOnline : public ShellOnlineSeam {
+ public:
+  void CheckInternetConnection(std::function<void(bool)> done) override { probe = std::move(done); }
+  void StartGetCountryCode(std::function<void(const std::string&)> done) override { country = std::move(done); }
+  bool isDefault() const override { return false; }
+  std::function<void(bool)> probe;
+  std::function<void(const std::string&)> country;
+};
+
+TEST_F(StartUpTest, OfflineStartUpWaitsForNoProbeAndNoCountry) {
+  sys().runStartUp = true;
+  sys().WakeStartUp();
+  sys().FirstActivation();
+  EXPECT_FALSE(sys().waitForCheckingInternet) << "the offline probe answers at once";
+  EXPECT_FALSE(sys().isNetworkAvailable_private);
+  EXPECT_FALSE(sys().isAutoCountry);
+  EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_CHECK_REQUIREMENT) << "start-up goes on";
+}
+
+TEST_F(StartUpTest, TheOnlineSidesAnswersArriveLater) {
+  LateOnline late;
+  sys().shellOnline = &late;
+  sys().runStartUp = true;
+  sys().isLoadedCountry = true;
+  sys().WakeStartUp();
+  sys().FirstActivation();
+  EXPECT_TRUE(sys().waitForCheckingInternet);
+  ASSERT_TRUE(late.probe && late.country);
+  late.probe(true);
+  EXPECT_FALSE(sys().waitForCheckingInternet);
+  EXPECT_TRUE(sys().isNetworkAvailable_private);
+  sys().userData.countryCode.clear();
+  late.country("TUR");
+  EXPECT_EQ(sys().countryAutoDetect, "TUR");
+  EXPECT_EQ(sys().userData.countryCode, "TUR");
+  sys().shellOnline = nullptr;
 }
 
 class BotTest : public StartUpTest {
