@@ -25,6 +25,7 @@
 namespace hm {
 class AssetBundle;
 class PositionTween;
+class Template;
 class UILabel;
 class UISprite;
 }

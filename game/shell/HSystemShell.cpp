@@ -20,6 +20,7 @@
 #include "game/shell/dev/AutoPlayRoad.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/SceneManager.h"
+#include "game/shell/loading/BattleLoadings.h"
 #include "game/shell/loading/StartLoadings.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ScreenNeighbours.h"
@@ -60,7 +61,10 @@ void HSystem::Start() {
   FirstActivation();
   // The loading driver wakes beside this object in the system scene; by now it exists.
   if (LoadingManager* loading = LoadingManager::instance()) {
-    if (runStartUp) InstallStartLoadings(*loading);
+    if (runStartUp) {
+      InstallStartLoadings(*loading);
+      InstallBattleLoadings(*loading);
+    }
     loading->LoadingSceneEnd.Subscribe(this, [this] { EndSceneLoading(); });
   }
   AutoPlayRoad::AttachTo(*this);
