@@ -115,7 +115,35 @@ def write(rel, data):
         f.write('\n')
 
 
+PARTS = [('Center', 'Cross0', 0), ('Up', 'Arm0', 0), ('Right', 'Arm0', -90), ('Down', 'Arm0', 180),
+         ('Left', 'Arm0', 90), ('UpRight', 'Corner0', -45), ('DownRight', 'Corner0', -135),
+         ('UpLeft', 'Corner0', 45), ('DownLeft', 'Corner0', 135)]
+
+
+def ui_sprite(name, sprite, size, rotation=0):
+    return {'name': name, 'layer': 5, 'rotation': [0, 0, rotation],
+            'components': [{'type': 'UISprite', 'atlas': 'Atlas/Crosshair', 'spriteName': sprite,
+                            'width': size[0], 'height': size[1], 'depth': 20}]}
+
+
+def crosshair():
+    """The target panel (nine parts, the arms sharing one sprite and the corners another) and the
+    lock-on marker of the auto-aim guns, on the Crosshair atlas."""
+    sizes = {'Cross0': (8, 8), 'Arm0': (4, 16), 'Corner0': (12, 12)}
+    panel = {'name': 'TargetPanel', 'layer': 5,
+             'components': [dict({'type': 'TargetPanel',
+                                  'listSprite': ['Cross0', 'Arm0', 'Corner0', 'Cross1', 'Arm1', 'Corner1']},
+                                 **{n: {'ref': n} for n, _, _ in PARTS})],
+             'children': [ui_sprite(n, sp, sizes[sp], r) for n, sp, r in PARTS]}
+    write('Prefab/UI/TargetPanel.json', panel)
+    marker = {'name': 'AutoTargetCrosshair', 'layer': 5,
+              'components': [{'type': 'AutoTargetCrosshair', 'crosshair': {'ref': 'Marker'}}],
+              'children': [ui_sprite('Marker', 'AutoLock', (48, 48))]}
+    write('Prefab/UI/AutoTargetCrosshair.json', marker)
+
+
 def main():
+    crosshair()
     for name, mat in MATERIALS.items():
         write(name + '.mat.json', mat)
     for name, systems in IMPACTS.items():

@@ -11,7 +11,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/WavReader.h"
 #include "engine/core/Harness.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -25,6 +24,7 @@
 #include "game/shell/HSystem.h"
 #include "support/MathExpect.h"
 #include "support/TempDir.h"
+#include "support/TestClips.h"
 
 namespace VIrizuzu {
 namespace {
@@ -39,17 +39,6 @@ class RecordingEffect : public EnvHitEff {
 
 constexpr const char* kWallSound = "Sounds/WallHit";
 
-void WriteClip(const std::filesystem::path& root, const std::string& path) {
-  hm::PcmData pcm;
-  pcm.channels = 1;
-  pcm.sampleRate = 8000;
-  pcm.samples.assign(2000, 0.3f);
-  const auto bytes = hm::WriteWav16(pcm);
-  const auto file = root / (path + ".wav");
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
-}
 
 class HitEffectsTest : public testing::Test {
  protected:
@@ -59,7 +48,7 @@ class HitEffectsTest : public testing::Test {
     hm::Resources::SetContentRoot(root);
     hm::Resources::UnloadAll();
     ConfigManager::instance().gameConfigs.clear();
-    WriteClip(root, kWallSound);
+    hm::test::WriteTestClip(root, kWallSound, 0.25f, 0.3f, 8000);
     std::filesystem::create_directories(root / "Config" / "Effect");
     std::ofstream(root / "Config" / "Effect" / "ConfigEff.txt")
         << "id\ttype\tpath\tdes\tnum\n"
