@@ -15,6 +15,7 @@
 #include "game/battle/effects/HitEffects.h"
 #include "game/battle/effects/LightningEffect.h"
 #include "game/battle/effects/SceneEffects.h"
+#include "game/battle/effects/SoundRing.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/battle/hud/TargetPanel.h"
 #include "game/battle/player/PlayerController.h"
@@ -269,6 +270,7 @@ void RegisterControlEffectComponents() {
   RegisterLightningComponents();
   RegisterSceneEffectComponents();
   RegisterBulletTrailComponents();
+  RegisterSoundRingComponents();
 }
 
 }  // namespace VIrizuzu
