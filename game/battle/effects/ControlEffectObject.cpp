@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/battle/effects/BulletTrail.h"
+#include "game/battle/effects/EffectScripts.h"
 #include "game/battle/effects/HitEffects.h"
 #include "game/battle/effects/LightningEffect.h"
 #include "game/battle/effects/SceneEffects.h"
@@ -271,6 +272,7 @@ void RegisterControlEffectComponents() {
   RegisterSceneEffectComponents();
   RegisterBulletTrailComponents();
   RegisterSoundRingComponents();
+  RegisterEffectScriptComponents();
 }
 
 }  // namespace VIrizuzu
