@@ -15,6 +15,7 @@
 #include "game/battle/effects/EffectScripts.h"
 #include "game/battle/effects/HitEffects.h"
 #include "game/battle/effects/LightningEffect.h"
+#include "game/battle/effects/MapWeather.h"
 #include "game/battle/effects/SceneEffects.h"
 #include "game/battle/effects/SoundRing.h"
 #include "game/battle/hud/SoundManager.h"
@@ -273,6 +274,7 @@ void RegisterControlEffectComponents() {
   RegisterBulletTrailComponents();
   RegisterSoundRingComponents();
   RegisterEffectScriptComponents();
+  RegisterMapWeatherComponents();
 }
 
 }  // namespace VIrizuzu
