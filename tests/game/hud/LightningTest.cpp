@@ -11,12 +11,20 @@
 namespace VIrizuzu {
 namespace {
 
-TEST(LightningTest, TheDisplacementFixesTheVertexCountAndTheBoltEndsOnItsPoints) {
+class LightningTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    auto* object = h.Create("Bolt");
+    line = object->AddComponent<hm::LineRenderer>();
+    bolt = object->AddComponent<LighttingEffect>();
+    bolt->LightingMesh = line;
+  }
   hm::Harness h;
-  auto* object = h.Create("Bolt");
-  auto* line = object->AddComponent<hm::LineRenderer>();
-  auto* bolt = object->AddComponent<LighttingEffect>();
-  bolt->LightingMesh = line;
+  hm::LineRenderer* line = nullptr;
+  LighttingEffect* bolt = nullptr;
+};
+
+TEST_F(LightningTest, TheDisplacementFixesTheVertexCountAndTheBoltEndsOnItsPoints) {
   struct Case {
     int displace;
     int vertices;
@@ -34,12 +42,7 @@ TEST(LightningTest, TheDisplacementFixesTheVertexCountAndTheBoltEndsOnItsPoints)
   }
 }
 
-TEST(LightningTest, AChainOfOneGivesOneVertexAtIt) {
-  hm::Harness h;
-  auto* object = h.Create("Bolt");
-  auto* line = object->AddComponent<hm::LineRenderer>();
-  auto* bolt = object->AddComponent<LighttingEffect>();
-  bolt->LightingMesh = line;
+TEST_F(LightningTest, AChainOfOneGivesOneVertexAtIt) {
   auto* node = h.Create("Node")->transform();
   node->SetLocalPosition({1, 2, 3});
   bolt->PosChain = {node};
@@ -48,12 +51,7 @@ TEST(LightningTest, AChainOfOneGivesOneVertexAtIt) {
   hm::test::ExpectNear(line->GetPosition(0), {1, 2, 3});
 }
 
-TEST(LightningTest, TheBoltFadesOutInAFifthOfASecond) {
-  hm::Harness h;
-  auto* object = h.Create("Bolt");
-  auto* line = object->AddComponent<hm::LineRenderer>();
-  auto* bolt = object->AddComponent<LighttingEffect>();
-  bolt->LightingMesh = line;
+TEST_F(LightningTest, TheBoltFadesOutInAFifthOfASecond) {
   h.Step();
   bolt->StartAction({0, 0, 0}, {0, 0, 10});
   h.Step(5, 0.02f);
