@@ -98,20 +98,17 @@ void TargetPanel::SetTypeTarget(const UpgradeWeaponRecord& gun) {
 }
 
 std::vector<Pos> TargetPanel::PartsOf(eTypeTarget type) {
-  constexpr Pos arms[] = {Pos::Up, Pos::Right, Pos::Down, Pos::Left};
-  constexpr Pos corners[] = {Pos::UpRight, Pos::DownRight, Pos::UpLeft, Pos::DownLeft};
-  std::vector<Pos> parts;
-  const auto add = [&parts](const auto& list) { parts.insert(parts.end(), std::begin(list), std::end(list)); };
+  using enum Pos;
   switch (type) {
-    case eTypeTarget::FiveUp: parts.push_back(Pos::Center); add(arms); break;
-    case eTypeTarget::FiveUpRight: parts.push_back(Pos::Center); add(corners); break;
-    case eTypeTarget::FourUp: add(arms); break;
-    case eTypeTarget::FourUpRight: add(corners); break;
-    case eTypeTarget::Eight: add(arms); add(corners); break;
-    case eTypeTarget::Nine: parts.push_back(Pos::Center); add(arms); add(corners); break;
-    case eTypeTarget::Crosshair: parts.push_back(Pos::Center); break;
+    case eTypeTarget::FiveUp: return {Center, Up, Right, Down, Left};
+    case eTypeTarget::FiveUpRight: return {Center, UpRight, DownRight, UpLeft, DownLeft};
+    case eTypeTarget::FourUp: return {Up, Right, Down, Left};
+    case eTypeTarget::FourUpRight: return {UpRight, DownRight, UpLeft, DownLeft};
+    case eTypeTarget::Eight: return {Up, Right, Down, Left, UpRight, DownRight, UpLeft, DownLeft};
+    case eTypeTarget::Nine: return {Center, Up, Right, Down, Left, UpRight, DownRight, UpLeft, DownLeft};
+    case eTypeTarget::Crosshair: return {Center};
   }
-  return parts;
+  return {};
 }
 
 void TargetPanel::ChangeTypeTarget(eTypeTarget type) {

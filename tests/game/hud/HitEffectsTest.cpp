@@ -15,13 +15,16 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/pool/ObjectPool.h"
 #include "game/battle/effects/ControlEffectObject.h"
 #include "game/battle/effects/HitEffects.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/config/ConfigWeapon.h"
+#include "game/zombies/kinds/EffectPoolManager.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
+#include "support/LogCapture.h"
 #include "support/MathExpect.h"
 #include "support/TempDir.h"
 #include "support/TestClips.h"
@@ -56,6 +59,7 @@ class HitEffectsTest : public testing::Test {
         << "1\teff\tEffects/Eff_BulletHitWall_02\tx\t5\n"
         << "205\teff\tEffects/Eff_BulletHitWall_Far\tx\t5\n"
         << "85\teff\tEffects/Eff_BulletHitGround_01\tx\t5\n"
+        << "78\teff\t../Outside/Eff\tx\t5\n"
         << "98\tsound\t" << kWallSound << "\tx\t1\n";
     sounds = harness.Create("SoundManager")->AddComponent<SoundManager>();
     auto* registryObject = harness.Create("ParticleEffects");
@@ -155,6 +159,16 @@ TEST_F(HitEffectsTest, TheImpactSoundPlaysWhetherOrNotAnEffectShowed) {
   harness.Step(5);
   EXPECT_TRUE(WallSoundPlaying());
   EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(HitEffectsTest, AnEffectPathLeavingTheContentShowsNothingButTheHitStillCounts) {
+  wall->effectType = EffectType::Iron;
+  hm::PoolRegistry::Create(EffectPoolManager::kPoolName);
+  hm::test::LogCapture log;
+  wall->BeHit({8, 0, 0}, GunType::Normal, 1.0f);
+  EXPECT_EQ(events.size(), 1u);
+  EXPECT_TRUE(log.Contains("refused asset path"));
+  EXPECT_EQ(near->emits + far->emits + shotgun->emits, 0);
 }
 
 TEST_F(HitEffectsTest, ASurfaceWithoutABoxIgnoresTheHit) {
