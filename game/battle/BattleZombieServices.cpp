@@ -1,6 +1,8 @@
 #include "game/battle/BattleZombieServices.h"
 
+#include "engine/core/SceneObject.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/player/PlayerController.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
 
@@ -24,6 +26,21 @@ bool BattleZombieServices::IsGameEnded() const {
   return system && system->isGameEnded;
 }
 float BattleZombieServices::RageTime() const { return battle_.timePow; }
+
+hm::SceneObject* BattleZombieServices::PlayerObject() const {
+  const HSystem* system = HSystem::instance();
+  const PlayerController* player = system ? system->player.Get() : nullptr;
+  return player ? player->sceneObject() : Next().PlayerObject();
+}
+
+void BattleZombieServices::PlayerBeHit(int32_t damage) {
+  HSystem* system = HSystem::instance();
+  if (PlayerController* player = system ? system->player.Get() : nullptr) {
+    player->BeHit(damage, ZombieModel::None, nullptr, nullptr);
+    return;
+  }
+  if (previous_) previous_->PlayerBeHit(damage);
+}
 float BattleZombieServices::RageTimeSpent() const { return battle_.currentTimePow; }
 int32_t BattleZombieServices::SniperLastShotStep() const { return battle_.playingLastShotSniperStep; }
 void BattleZombieServices::ReallyDead(ZombieBase& zombie) { battle_.ReallyDead(zombie); }

@@ -24,6 +24,9 @@ class BattleZombieServices : public ZombieServices {
   bool KeepCorpse(ZombieBase& zombie) override;
   void ZombieEscape() override;
   int32_t MaxZombieSpawnInBattle(ZombieModel kind) const override;
+  // The battle's player, when the player template brought one.
+  hm::SceneObject* PlayerObject() const override;
+  void PlayerBeHit(int32_t damage) override;
 
   const std::shared_ptr<ZombieServices>& previous() const { return previous_; }
 
