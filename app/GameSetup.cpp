@@ -28,6 +28,7 @@
 #include "engine/uidraw/UIDraw.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/QuickBattle.h"
+#include "game/battle/gun/GunAnimEvents.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/dev/AutoPlayRoad.h"
@@ -92,6 +93,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   VIrizuzu::RegisterShellComponents();
   VIrizuzu::RegisterZombieComponents();
   VIrizuzu::RegisterBattleComponents();
+  VIrizuzu::RegisterBattlePlayerComponents();
   hm::SceneFiles::Install(world);
   hm::AudioSystem::Install(world, options.headless ? hm::AudioOutput::Silent : hm::AudioOutput::Device);
   hm::UIDrawSystem::Install(world);

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/battle/BattleScene.h"
+#include "game/battle/player/PlayerController.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 
@@ -63,6 +64,7 @@ void HSystem::Init() {
     player = MakeStandInPlayer(*world);
   }
   playerObject = player;
+  this->player = player->GetComponent<PlayerController>();
 
   explorerPrefab = LoadIfPresent("Prefab/Zombie/Explorer");
   spider_explorerPrefab = LoadIfPresent("Prefab/Zombie/SpiderExplorer");

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BuildPaths.h"
+#include "HospitalFixture.h"
 #include "engine/anim/AnimModule.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
@@ -94,47 +95,6 @@ TEST(ZombieKindStepsDog, OnlyEndlessAndARRecordADogWithoutDogs) {
 }
 
 // --- the Hospital battle ---
-
-class HospitalBattle : public ::testing::Test {
- protected:
-  static constexpr float kDt = 0.05f;
-  hm::Harness harness;
-  HSystem* system = nullptr;
-  LoadingManager* loading = nullptr;
-
-  void SetUp() override {
-    hm::Resources::SetContentRoot(HM_SOURCE_CONTENT_DIR);
-    hm::RegisterRenderModule();
-    hm::RegisterPhysicsComponents();
-    hm::RegisterNavigationComponents();
-    hm::RegisterAnimationModule();
-    hm::RegisterPoolComponents();
-    RegisterZombieAnimationComponents();
-    RegisterZombieComponents();
-    RegisterBattleComponents();
-    ConfigManager::instance().Init();
-    system = harness.Create("HSystem")->AddComponent<HSystem>();
-    harness.world().MarkPersistent(system->sceneObject());
-    system->AnimLoader().LoadAll();
-    loading = harness.Create("LoadingManager")->AddComponent<LoadingManager>();
-    harness.world().MarkPersistent(loading->sceneObject());
-    ASSERT_TRUE(hm::SceneFiles::Install(harness.world()));
-    system->curSceneID = SceneID::Hospital;
-  }
-
-  // Runs the loading's steps one a frame, as the driver does, then the loaded battle's start.
-  void Load(const std::string& sceneName) {
-    const BattleSceneKind& kind = BattleSceneKinds().front();
-    BattleSceneLoading battle(*loading, kind, SceneID::Hospital, sceneName);
-    for (int32_t step = 0; step < battle.numberLoadingSteps; ++step) {
-      battle.Update(step);
-      harness.Step(1, kDt);
-    }
-    loading->OnLoadedBattle.Invoke();
-    loading->OnLoadedBattle.Clear();
-  }
-  Gameplay* Battle() { return harness.world().FindObjectOfType<Gameplay>(); }
-};
 
 TEST_F(HospitalBattle, ItsLoadingSetsUpTheBattleAndTheFirstWaveComesOut) {
   Load("");
