@@ -98,10 +98,10 @@ def gun_clips(s):
     c = {
         "Gun_Idle": clip("Gun_Idle", 2.0, "Loop", [curve("Body", "position", [(0, (0, 0, 0)), (2.0, (0, 0, 0))])]),
         "Gun_ShootStart": clip("Gun_ShootStart", shoot, "Once", [
-            curve("Body/Slide", "position", [(0, (0, 0.03, 0)), (shoot * 0.2, (0, 0.03, -0.04)), (shoot, (0, 0.03, 0))])]),
+            curve("Body/Slide", "position", [(0, (0, 0, 0)), (shoot * 0.2, (0, 0, -0.03)), (shoot, (0, 0, 0))])]),
         "Gun_Reload": clip("Gun_Reload", reload, "Once", [
-            curve("Body/Mag", "position", [(0, (0, -0.05, 0.02)), (reload * 0.3, (0, -0.25, 0.02)),
-                                           (reload * 0.7, (0, -0.25, 0.02)), (reload, (0, -0.05, 0.02))])]),
+            curve("Body/Mag", "position", [(0, (0, 0, 0)), (reload * 0.3, (0, -0.2, 0)),
+                                           (reload * 0.7, (0, -0.2, 0)), (reload, (0, 0, 0))])]),
         "Gun_Up": clip("Gun_Up", 0.5, "Once", [curve("Body", "position", [(0, (0, 0, 0)), (0.5, (0, 0, 0))])]),
         "Gun_Down": clip("Gun_Down", 0.5, "Once", [curve("Body", "position", [(0, (0, 0, 0)), (0.5, (0, 0, 0))])]),
     }
@@ -153,48 +153,60 @@ def part(name, prim, pos, scale, material, rot=(0, 0, 0), children=()):
     return n
 
 
+def pivot(name, pos=(0, 0, 0), children=()):
+    n = {"name": name, "position": [r(v) for v in pos]}
+    if children:
+        n["children"] = list(children)
+    return n
+
+
 def gun_model(weapon):
+    """Parts sized in metres under unscaled pivots, so the clips move the same pivots on every model."""
     m = MODELS[weapon["picName"]]
     w, h, l = m["body"]
     br, bl = m["barrel"]
     mat = "%s/%s" % (MATERIALS, weapon["materialName"])
     dark = "%s/Mat_Dark" % MATERIALS
-    z_front = l / 2
-    others = []
-    body_children = [
-        part("Barrel", "Cylinder", (0, h * 0.2 / h, (z_front + bl / 2) / l), (br * 2 / w, bl / 2 / h, br * 2 / l), dark,
-             rot=(90, 0, 0)),
-        part("Slide", "Cube", (0, 0.5 + 0.15, 0), (0.9, 0.3, 0.95), dark),
-        part("Grip", "Cube", (0, -0.9, -0.25), (0.8, 1.2, 0.25), mat, rot=(-15, 0, 0)),
-        part("Mag", "Cube", (0, -0.05, 0.02), (0.7, 0.6, 0.2), dark),
-        {"name": "PosEffOnGun", "position": [0, r(0.2), r((z_front + bl) / l)]},
+    front = l / 2
+
+    def barrel(name, x, y):
+        return part(name, "Cylinder", (x, y, front + bl / 2), (br * 2, bl / 2, br * 2), dark, rot=(90, 0, 0))
+
+    parts = [
+        part("Frame", "Cube", (0, 0, 0), (w, h, l), mat),
+        barrel("Barrel", 0, h * 0.2),
+        pivot("Slide", children=[part("SlideMesh", "Cube", (0, h * 0.6, -l * 0.05), (w * 0.9, h * 0.3, l * 0.85), dark)]),
+        part("Grip", "Cube", (0, -h * 0.9, -l * 0.3), (w * 0.8, h * 1.3, l * 0.22), mat, rot=(-15, 0, 0)),
+        pivot("Mag", children=[part("MagMesh", "Cube", (0, -h * 0.75, l * 0.05), (w * 0.7, h * 0.9, l * 0.18), dark)]),
+        {"name": "PosEffOnGun", "position": [0, r(h * 0.2), r(front + bl)]},
     ]
+    others = []
     extras = m["extra"]
     if "stock" in extras:
-        body_children.append(part("Stock", "Cube", (0, -0.2, -0.75), (0.8, 0.8, 0.5), mat))
+        parts.append(part("Stock", "Cube", (0, -h * 0.2, -front - l * 0.2), (w * 0.8, h * 1.1, l * 0.4), mat))
     if "scope" in extras:
-        body_children.append(part("Scope", "Cylinder", (0, 0.95, 0.1), (0.5, 0.15, 0.5 * w / l), dark, rot=(90, 0, 0)))
+        parts.append(part("Scope", "Cylinder", (0, h * 0.95, 0), (w * 0.6, l * 0.2, w * 0.6), dark, rot=(90, 0, 0)))
         others.append("Body/Scope")
     if "pump" in extras:
-        body_children.append(part("Pump", "Cylinder", (0, -0.25, 0.55), (0.6, 0.12, 0.6 * w / l), mat, rot=(90, 0, 0)))
+        parts.append(part("Pump", "Cylinder", (0, -h * 0.15, front + bl * 0.3), (br * 3, bl * 0.2, br * 3), mat,
+                          rot=(90, 0, 0)))
     if "drum" in extras:
-        body_children.append(part("Drum", "Cylinder", (0, -0.9, 0.1), (1.1, 0.25, 1.1 * w / l), dark, rot=(0, 0, 90)))
+        parts.append(part("Drum", "Cylinder", (0, -h * 0.9, 0), (h * 1.1, w * 0.4, h * 1.1), dark, rot=(0, 0, 90)))
         others.append("Body/Drum")
     if "tank" in extras:
-        body_children.append(part("Tank", "Cylinder", (0, -0.9, -0.1), (0.8, 0.3, 0.8 * w / l), mat, rot=(90, 0, 0)))
+        parts.append(part("Tank", "Cylinder", (0, -h * 0.9, -l * 0.1), (h * 0.8, l * 0.3, h * 0.8), mat, rot=(90, 0, 0)))
         others.append("Body/Tank")
     if "bow" in extras:
-        body_children.append(part("Bow", "Cube", (0, 0.3, 0.45), (9.0, 0.3, 0.06), dark))
+        parts.append(part("Bow", "Cube", (0, h * 0.3, front * 0.9), (l * 0.9, h * 0.3, w * 0.5), dark))
         others.append("Body/Bow")
     barrels = []
     if "barrels" in extras:
-        for i, (x, y) in enumerate(((-0.25, 0.45), (0.25, 0.45), (0, 0.05))):
-            nm = "Barrel%d" % (i + 1)
-            body_children.append(part(nm, "Cylinder", (x, y, (z_front + bl / 2) / l), (br * 2 / w, bl / 2 / h, br * 2 / l),
-                                      dark, rot=(90, 0, 0)))
-            barrels.append({"ref": "Body/" + nm})
-    body = part("Body", "Cube", (0, 0, 0), (w, h, l), mat, children=body_children)
-    event = {"type": "GunAnimEvent", "gunMesh": {"ref": "Body"}, "ortherMeshs": [{"ref": p} for p in others],
+        for i, (x, y) in enumerate(((-w * 0.25, h * 0.45), (w * 0.25, h * 0.45), (0, h * 0.05))):
+            name = "Barrel%d" % (i + 1)
+            parts.append(barrel(name, x, y))
+            barrels.append({"ref": "Body/" + name})
+    body = pivot("Body", children=parts)
+    event = {"type": "GunAnimEvent", "gunMesh": {"ref": "Body/Frame"}, "ortherMeshs": [{"ref": p} for p in others],
              "isGunMultBarrel": bool(barrels), "lsGunBarrel": barrels}
     return {"name": weapon["prefabName"], "components": [event], "children": [body]}
 
@@ -237,7 +249,7 @@ def player_template():
         {"name": "Grenade", "active": False, "position": [0, 0, 0.1], "scale": [0.06, 0.06, 0.06],
          "components": [{"type": "MeshFilter", "primitive": "Sphere"},
                         {"type": "MeshRenderer", "material": "%s/Mat_Dark" % MATERIALS}]}]}
-    hand = {"name": "Hand", "position": [0.05, -0.12, 0.3],
+    hand = {"name": "Hand", "position": [0.05, -0.13, 0.42],
             "components": [{"type": "HandAnimEvent", "handMesh": {"ref": "CamShake/Main Camera/Hand/Arms"},
                             "ortherMeshs": [{"ref": "CamShake/Main Camera/Hand/Arms/ArmL"}]}],
             "children": [arms, ob_fire]}
@@ -299,13 +311,13 @@ def anim_row(set_name, color_index):
                handShootEnd=d + "Hand_ShootEnd" if three else "None", handReload=d + "Hand_Reload",
                handChangeGunUp=d + "Hand_Up", handChangeGunDown=d + "Hand_Down", handSniperLoad="None",
                handSniperZoomIn="None", handSniperZoomOut="None")
-    row.update(hpX=0.05, hpY=-0.12, hpZ=0.3, hrX=0, hrY=0, hrZ=0, hsX=1, hsY=1, hsZ=1)
+    row.update(hpX=0.05, hpY=-0.13, hpZ=0.42, hrX=0, hrY=0, hrZ=0, hsX=1, hsY=1, hsZ=1)
     row.update(gunIdle=d + "Gun_Idle", gunShootStart=d + "Gun_ShootStart",
                gunShootIdle=d + "Gun_ShootIdle" if three else "None",
                gunShootEnd=d + "Gun_ShootEnd" if three else "None", gunReload=d + "Gun_Reload",
                gunChangeGunUp=d + "Gun_Up", gunChangeGunDown=d + "Gun_Down", gunSniperLoad="None",
                gunSniperZoomIn="None", gunSniperZoomOut="None")
-    row.update(gpX=0.05, gpY=-0.14, gpZ=0.3, grX=0, grY=0, grZ=0, gsX=1, gsY=1, gsZ=1)
+    row.update(gpX=0.05, gpY=-0.15, gpZ=0.42, grX=0, grY=0, grZ=0, gsX=1, gsY=1, gsZ=1)
     for k, v in zip(("soundShootStart", "soundShoot", "soundShootEnd", "soundReload", "soundLoad"), s["sounds"]):
         row[k] = v
     row.update(FlashEffect=s["flash"], bulletSpeed=BULLET_SPEED.get(set_name, 180), FlashEffectColor=color_index,
