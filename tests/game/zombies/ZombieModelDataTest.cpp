@@ -1,5 +1,6 @@
 // Mesh names, levels of detail by folder, the variant's meshes under a level-of-detail group, bones.
 #include "ZombieFixtures.h"
+#include "support/TempDir.h"
 
 #include "engine/core/Transform.h"
 #include "engine/render/LODGroup.h"
@@ -37,8 +38,8 @@ class ZombieModelDataTest : public ZombieScene {
  protected:
   ZombieModelDataTest() : ZombieScene(Folders()) {}
   static std::filesystem::path Folders() {
-    const auto root = std::filesystem::temp_directory_path() / "hm_zombie_lods" / "content";
-    std::filesystem::remove_all(root.parent_path());
+    // Per test: the cases run side by side and would clear each other's folders.
+    const auto root = hm::test::FreshDir("lods") / "content";
     for (const char* f : {"Homeless", "Homeless_M", "Homeless_L", "Machinist_M"}) {
       std::filesystem::create_directories(root / "Zombies" / "ZombieAsset" / f);
     }
