@@ -31,7 +31,7 @@ namespace hm::gl {
   X(PFNGLACTIVETEXTUREPROC, ActiveTexture) X(PFNGLDELETETEXTURESPROC, DeleteTextures)             \
   X(PFNGLDRAWELEMENTSPROC, DrawElements) X(PFNGLDRAWARRAYSPROC, DrawArrays)                       \
   X(PFNGLREADPIXELSPROC, ReadPixels) X(PFNGLPIXELSTOREIPROC, PixelStorei)                         \
-  X(PFNGLREADBUFFERPROC, ReadBuffer)
+  X(PFNGLREADBUFFERPROC, ReadBuffer) X(PFNGLCOPYTEXSUBIMAGE2DPROC, CopyTexSubImage2D)
 
 #define HM_GL_DECLARE(type, name) extern type name;
 HM_GL_FUNCTIONS(HM_GL_DECLARE)

@@ -101,6 +101,35 @@ void main() {
 }
 )";
 
+// The radial blur: each pixel averaged with samples along the line to the screen's centre, more
+// strongly the farther it is from it.
+const char* const kBlurVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec2 aUv;
+out vec2 vUv;
+void main() { vUv = aUv; gl_Position = vec4(aPos.xy, 0.0, 1.0); }
+)";
+
+const char* const kBlurFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform vec2 uUvScale;
+uniform float uSampleDist;
+uniform float uSampleStrength;
+out vec4 fragColor;
+void main() {
+  const float offsets[10] = float[](-0.08, -0.05, -0.03, -0.02, -0.01, 0.01, 0.02, 0.03, 0.05, 0.08);
+  vec2 dir = vec2(0.5) - vUv;
+  float dist = length(dir);
+  dir /= max(dist, 1e-5);
+  vec4 color = texture(uTex, vUv * uUvScale);
+  vec4 sum = color;
+  for (int i = 0; i < 10; ++i) sum += texture(uTex, (vUv + dir * offsets[i] * uSampleDist) * uUvScale);
+  sum /= 11.0;
+  fragColor = mix(color, sum, clamp(dist * uSampleStrength, 0.0, 1.0));
+}
+)";
+
 constexpr int kFloatsPerVertex = 12;
 constexpr std::int64_t kEvictAfterFrames = 120;
 
@@ -140,6 +169,7 @@ class GlBackend final : public RenderBackend {
   ~GlBackend() override;
   void Render(const FramePlan& plan) override;
   std::shared_ptr<Texture2D> ReadPixels() override;
+  bool supportsImageEffects() const override { return blurProgram_ != 0; }
 
  private:
   struct Uniforms {
@@ -155,8 +185,14 @@ class GlBackend final : public RenderBackend {
   GLuint Texture(const Texture2D* tex, int limit);
   void ApplyBlend(BlendMode mode, bool depthWrite);
   void Evict();
+  bool InitImageEffects();
+  void DrawImageEffects(const CameraPass& pass);
 
   GLuint program_ = 0;
+  GLuint blurProgram_ = 0;
+  GLint blurTex_ = -1, blurUvScale_ = -1, blurDist_ = -1, blurStrength_ = -1;
+  GLuint frameCopy_ = 0;  // the camera's frame, copied for the image effects
+  int frameCopyW_ = 0, frameCopyH_ = 0;
   Uniforms u_{};
   GLuint white_ = 0;
   GLuint quadVao_ = 0, quadVbo_ = 0;
@@ -209,6 +245,7 @@ bool GlBackend::Init() {
   gl::VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
   gl::VertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
   gl::BindVertexArray(0);
+  if (!InitImageEffects()) LogWarning("image effects are off: their shader does not build");
   LogInfo(std::string("OpenGL ") + reinterpret_cast<const char*>(gl::GetString(GL_VERSION)) + ", " +
           reinterpret_cast<const char*>(gl::GetString(GL_RENDERER)));
   return true;
@@ -225,6 +262,78 @@ GlBackend::~GlBackend() {
   if (quadVbo_) gl::DeleteBuffers(1, &quadVbo_);
   if (quadVao_) gl::DeleteVertexArrays(1, &quadVao_);
   if (program_) gl::DeleteProgram(program_);
+  if (blurProgram_) gl::DeleteProgram(blurProgram_);
+  if (frameCopy_) gl::DeleteTextures(1, &frameCopy_);
+}
+
+bool GlBackend::InitImageEffects() {
+  const GLuint vs = Compile(GL_VERTEX_SHADER, kBlurVertex), fs = Compile(GL_FRAGMENT_SHADER, kBlurFragment);
+  if (!vs || !fs) return false;
+  const GLuint program = gl::CreateProgram();
+  gl::AttachShader(program, vs);
+  gl::AttachShader(program, fs);
+  gl::LinkProgram(program);
+  gl::DeleteShader(vs);
+  gl::DeleteShader(fs);
+  GLint ok = 0;
+  gl::GetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    gl::DeleteProgram(program);
+    return false;
+  }
+  blurProgram_ = program;
+  blurTex_ = gl::GetUniformLocation(program, "uTex");
+  blurUvScale_ = gl::GetUniformLocation(program, "uUvScale");
+  blurDist_ = gl::GetUniformLocation(program, "uSampleDist");
+  blurStrength_ = gl::GetUniformLocation(program, "uSampleStrength");
+  return true;
+}
+
+// Each effect reads the frame as drawn so far (the camera's rectangle) and draws over it.
+void GlBackend::DrawImageEffects(const CameraPass& pass) {
+  if (pass.imageEffects.empty() || !blurProgram_) return;
+  const Rect r = pass.view.pixelRect;
+  const auto x = static_cast<GLint>(std::lround(r.x)), y = static_cast<GLint>(std::lround(r.y));
+  const auto w = static_cast<GLsizei>(std::lround(r.width)), h = static_cast<GLsizei>(std::lround(r.height));
+  if (w <= 0 || h <= 0) return;
+  if (!frameCopy_) gl::GenTextures(1, &frameCopy_);
+  gl::ActiveTexture(GL_TEXTURE0);
+  gl::BindTexture(GL_TEXTURE_2D, frameCopy_);
+  if (frameCopyW_ < w || frameCopyH_ < h) {
+    frameCopyW_ = std::max(frameCopyW_, static_cast<int>(w));
+    frameCopyH_ = std::max(frameCopyH_, static_cast<int>(h));
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, frameCopyW_, frameCopyH_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  gl::Viewport(x, y, w, h);
+  gl::Disable(GL_DEPTH_TEST);
+  gl::Disable(GL_CULL_FACE);
+  ApplyBlend(BlendMode::Opaque, false);
+  gl::UseProgram(blurProgram_);
+  gl::Uniform1i(blurTex_, 0);
+  gl::Uniform2f(blurUvScale_, static_cast<float>(w) / static_cast<float>(frameCopyW_),
+                static_cast<float>(h) / static_cast<float>(frameCopyH_));
+  // A full-screen pair of triangles in clip space.
+  static constexpr float kQuad[6][4] = {{-1, -1, 0, 0}, {1, -1, 1, 0}, {1, 1, 1, 1}, {-1, -1, 0, 0}, {1, 1, 1, 1}, {-1, 1, 0, 1}};
+  scratch_.clear();
+  for (const auto& v : kQuad) {
+    const float vals[kFloatsPerVertex] = {v[0], v[1], 0, 0, 0, 1, v[2], v[3], 1, 1, 1, 1};
+    scratch_.insert(scratch_.end(), std::begin(vals), std::end(vals));
+  }
+  gl::BindVertexArray(quadVao_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
+  gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
+  for (const Material* effect : pass.imageEffects) {
+    if (effect->shader().program != Shader::Program::RadialBlur) continue;
+    gl::CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, w, h);
+    gl::Uniform1f(blurDist_, effect->GetFloat("_SampleDist", 1.0f));
+    gl::Uniform1f(blurStrength_, effect->GetFloat("_SampleStrength", 2.2f));
+    gl::DrawArrays(GL_TRIANGLES, 0, 6);
+  }
+  gl::BindVertexArray(0);
 }
 
 GpuMesh& GlBackend::Upload(const Mesh& mesh) {
@@ -559,7 +668,10 @@ void GlBackend::Render(const FramePlan& plan) {
     gl::DepthMask(GL_TRUE);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  for (const CameraPass& pass : plan.passes) DrawPass(plan, pass);
+  for (const CameraPass& pass : plan.passes) {
+    DrawPass(plan, pass);
+    DrawImageEffects(pass);
+  }
   DrawCanvas(plan);
   gl::BindVertexArray(0);
   if (frame_ % kEvictAfterFrames == 0) Evict();

@@ -38,7 +38,7 @@ inline constexpr int Overlay = 4000;
 }  // namespace RenderQueue
 
 struct Shader {
-  enum class Program { Unlit, Lit, Dissolve, Particle };
+  enum class Program { Unlit, Lit, Dissolve, Particle, RadialBlur };
   std::string name;
   Program program = Program::Lit;
   BlendMode blend = BlendMode::Opaque;
@@ -48,7 +48,8 @@ struct Shader {
   bool isSupported() const { return true; }
   // A built-in shader by name: "Lit/Diffuse", "Lit/Transparent", "Unlit/Texture", "Unlit/Color",
   // "Unlit/Transparent", "Unlit/Additive", "Dissolve", "Particles/Alpha Blended",
-  // "Particles/Additive", "UI/Default", "Sprites/Default". Null for any other name.
+  // "Particles/Additive", "UI/Default", "Sprites/Default", and the image effect
+  // "IE/RadialBlurFilter" ("_SampleDist", "_SampleStrength"). Null for any other name.
   static const Shader* Find(std::string_view name);
 };
 

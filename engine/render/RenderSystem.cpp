@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -160,6 +161,11 @@ FramePlan BuildFramePlan(World& world, std::int64_t frame, const Canvas2D* canva
       }
     }
     SortItems(pass.items);
+    for (ImageEffect* effect : cam->sceneObject()->GetComponents<ImageEffect>()) {
+      if (!effect->isActiveAndEnabled() || !effect->material()) continue;
+      effect->OnRenderImage(*effect->material());
+      pass.imageEffects.push_back(effect->material());
+    }
     plan.passes.push_back(std::move(pass));
   }
   return plan;

@@ -54,6 +54,8 @@ struct CameraPass {
   std::vector<DrawItem> items;
   std::vector<LightData> directional;  // at most Light::kMaxDirectional
   std::vector<LightData> points;
+  // Full-screen image effects of the camera, in order, each drawn over the camera's frame.
+  std::vector<const Material*> imageEffects;
 };
 
 struct FramePlan {
@@ -79,6 +81,7 @@ class RenderBackend {
   // The drawn frame's pixels (screen size); null when this back end has none.
   virtual std::shared_ptr<Texture2D> ReadPixels() = 0;
   virtual bool isNull() const { return false; }
+  virtual bool supportsImageEffects() const { return false; }
 };
 
 // Draws nothing; counts what it was given (tests read it).

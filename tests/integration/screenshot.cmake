@@ -44,6 +44,13 @@ if(HM_XVFB_RUN)
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
     PASS_REGULAR_EXPRESSION "world map entered"
     FAIL_REGULAR_EXPRESSION "\\[error\\]")
+  # The renderer's own window cases (skipped without a display): real GL drawing and image effects.
+  add_test(NAME integration_window_render_cases
+    COMMAND ${HM_XVFB_RUN} -a -s "-screen 0 1280x720x24"
+            $<TARGET_FILE:test_engine_render> --gtest_filter=*Window*)
+  set_tests_properties(integration_window_render_cases PROPERTIES
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+    FAIL_REGULAR_EXPRESSION "SKIPPED|FAILED")
   # Developer builds: straight into the first battle in a window, up to its first wave.
   if(HM_DEV_TOOLS)
     add_test(NAME integration_window_battle

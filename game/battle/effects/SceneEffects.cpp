@@ -1,4 +1,5 @@
 #include "game/battle/effects/SceneEffects.h"
+#include "game/battle/effects/RadialBlurFilter.h"
 
 #include <cmath>
 #include <numbers>
@@ -134,6 +135,7 @@ void RegisterSceneEffectComponents() {
   hm::ComponentRegistry::Register<MyRotation>("MyRotation");
   hm::ComponentRegistry::Register<FollowTarget>("FollowTarget");
   hm::ComponentRegistry::Register<CopyTransform>("CopyTransform");
+  RegisterRadialBlurComponents();
 }
 
 }  // namespace VIrizuzu

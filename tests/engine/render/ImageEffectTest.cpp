@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Harness.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DesktopWindow.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture.h"
+
+namespace hm {
+namespace {
+
+class EffectBackend : public NullRenderBackend {
+ public:
+  bool supportsImageEffects() const override { return true; }
+};
+
+class Tint : public ImageEffect {
+ public:
+  void OnRenderImage(Material& m) override { m.SetFloat("_SampleDist", ++frames); }
+  int frames = 0;
+};
+
+struct EffectCase {
+  bool backendRuns;
+  const char* shader;
+  bool staysOn;
+};
+
+TEST(ImageEffectTest, RunsOnlyWhereTheBackEndAndItsShaderCan) {
+  const EffectCase cases[] = {
+      {false, "IE/RadialBlurFilter", false},  // headless: the null back end draws no effects
+      {true, nullptr, false},                 // no shader set
+      {true, "IE/RadialBlurFilter", true},
+  };
+  for (const EffectCase& c : cases) {
+    Harness h;
+    RenderSystem rs(c.backendRuns ? std::make_unique<EffectBackend>() : nullptr);
+    h.world().AddSystem(&rs);
+    SceneObject* cam = h.Create("Camera");
+    cam->AddComponent<Camera>();
+    auto* effect = cam->AddComponent<Tint>();
+    if (c.shader) effect->SetShader(Shader::Find(c.shader));
+    h.Step(2);
+    EXPECT_EQ(effect->enabled(), c.staysOn) << c.backendRuns << " " << (c.shader ? c.shader : "none");
+    const FramePlan& plan = rs.lastFrame();
+    ASSERT_EQ(plan.passes.size(), 1u);
+    EXPECT_EQ(plan.passes[0].imageEffects.size(), c.staysOn ? 1u : 0u);
+    if (c.staysOn) {
+      EXPECT_EQ(plan.passes[0].imageEffects[0], effect->material());
+      EXPECT_EQ(effect->material()->GetFloat("_SampleDist"), 2.0f);  // set before each frame's drawing
+    }
+    h.world().RemoveSystem(&rs);
+  }
+}
+
+// Under a display: red on the left quarter, blue elsewhere, a hard edge. The blur pulls colour along
+// the lines to the centre, so across that edge the two mix; far from the edge each stays pure.
+TEST(ImageEffectWindowTest, RadialBlurMixesAcrossAnEdgeAwayFromTheCentre) {
+  if (!DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  Harness h;
+  DesktopWindow window({320, 240, "test"});
+  ASSERT_TRUE(window.Open(h.world()));
+  SceneObject* camObj = h.Create("Camera");
+  auto* cam = camObj->AddComponent<Camera>();
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = Color::Blue();
+  auto* blur = camObj->AddComponent<ImageEffect>();
+  blur->SetShader(Shader::Find("IE/RadialBlurFilter"));
+  blur->material()->SetFloat("_SampleDist", 1.0f);
+  blur->material()->SetFloat("_SampleStrength", 2.2f);
+  auto red = std::make_shared<Material>(Shader::Find("Unlit/Color"));
+  red->SetColor(Color::Red());
+  SceneObject* wall = CreatePrimitive(PrimitiveType::Cube, &h.world());
+  wall->transform()->SetPosition({-51.9f, 0, 5});  // its right face a quarter of the screen from the left
+  wall->transform()->SetLocalScale({100, 100, 1});
+  wall->GetComponent<MeshRenderer>()->SetSharedMaterial(red);
+  std::shared_ptr<Texture2D> shot;
+  window.onFrameDrawn = [&](World&, std::int64_t) { shot = ScreenCapture::CaptureScreenshotAsTexture(); };
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(window.BeginFrame(h.world()));
+    h.Step();
+    window.EndFrame(h.world());
+  }
+  window.Close(h.world());
+  ASSERT_NE(shot, nullptr);
+  EXPECT_TRUE(blur->enabled());
+  const int w = shot->width(), hgt = shot->height();
+  int mixed = 0;
+  for (int x = 0; x < w / 2; ++x) {
+    const Color32 px = shot->GetPixel32(x, hgt / 2);
+    if (px.r > 40 && px.b > 40) ++mixed;
+  }
+  EXPECT_GT(mixed, 4) << "no colour pulled across the edge";
+  const Color32 farLeft = shot->GetPixel32(w / 16, hgt / 2);
+  EXPECT_GT(farLeft.r, 200);
+  EXPECT_LT(farLeft.b, 30);
+}
+
+}  // namespace
+}  // namespace hm
