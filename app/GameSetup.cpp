@@ -26,9 +26,13 @@
 #include "engine/core/Ref.h"
 #include "engine/render/RenderModule.h"
 #include "engine/uidraw/UIDraw.h"
+#include "game/battle/BattleScene.h"
+#include "game/battle/QuickBattle.h"
+#include "game/battle/gun/GunAnimEvents.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/dev/AutoPlayRoad.h"
+#include "game/zombies/AnimatorHelpers.h"
 #include "game/zombies/ZombieComponents.h"
 #include "game/zombies/dev/ZombieYardStage.h"
 
@@ -88,13 +92,19 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   hm::RegisterRenderModule();
   hm::RegisterUiDrawModule();
   VIrizuzu::RegisterShellComponents();
+  VIrizuzu::RegisterZombieAnimationComponents();
   VIrizuzu::RegisterZombieComponents();
+  VIrizuzu::RegisterBattleComponents();
+  VIrizuzu::RegisterBattlePlayerComponents();
   hm::SceneFiles::Install(world);
   hm::AudioSystem::Install(world, options.headless ? hm::AudioOutput::Silent : hm::AudioOutput::Device);
   hm::UIDrawSystem::Install(world);
   if (options.seed) world.CreateEngineHost("[Seed]")->AddComponent<SystemSeeder>()->seed = *options.seed;
   if (const auto battles = CurrentGameOptions().autoplay) {
     world.CreateEngineHost("[AutoPlay]")->AddComponent<VIrizuzu::AutoPlayRoad>()->targetBattles = *battles;
+  }
+  if (const auto battle = CurrentGameOptions().battle) {
+    world.CreateEngineHost("[QuickBattle]")->AddComponent<VIrizuzu::QuickBattle>()->battleId = *battle;
   }
   const std::string& scene = CurrentGameOptions().scene;
   if (!scene.empty()) StartSceneAlone(world, scene);
@@ -128,6 +138,7 @@ std::string GameUsage() {
          "  --demo            the engine's demo scene instead of the game\n"
 #ifdef HM_DEV_TOOLS
          "  --scene NAME      that scene alone instead of the boot (developer builds)\n"
+         "  --battle ID       straight from boot into battle ID (through the title's Play)\n"
 #endif
          ;
 }
@@ -162,6 +173,18 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
         return false;
       }
       options.autoplay = n;
+#ifdef HM_DEV_TOOLS
+    } else if (*it == "--battle") {
+      int id = 0;
+      const std::string value = it + 1 != args.end() ? *(it + 1) : std::string();
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), id);
+      if (value.empty() || ec != std::errc() || end != value.data() + value.size() || id < 1) {
+        error = "bad value for --battle: '" + value + "' (a battle id, 1 or more)";
+        return false;
+      }
+      options.battle = id;
+      it = args.erase(it);  // the value; the option itself goes below
+#endif
     } else {
       ++it;
       continue;

@@ -14,6 +14,7 @@ struct GameOptions {
   bool demo = false;                    // --demo: the engine's demo scene instead of the game
   std::optional<int> autoplay;          // --autoplay[=N]: the bot plays N battles (0 without N), then quits
   std::string scene;                    // --scene NAME (developer builds): that scene alone instead of the boot
+  std::optional<int> battle;            // --battle ID (developer builds): straight into that battle
 };
 
 // Takes the game's options out of `args`; false with `error` set on a bad value.

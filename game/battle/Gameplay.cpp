@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/config/ConfigMission.h"
 #include "game/config/ConfigZombie.h"
+#include "game/battle/BattleMissionServices.h"
 #include "game/battle/BattleZombieServices.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
@@ -20,18 +21,29 @@ Gameplay::Gameplay()
 Gameplay::~Gameplay() = default;
 
 void Gameplay::Awake() {
+  InitMissingComponent();
   HSystem* system = HSystem::instance();
   if (!system) return;
   services_ = std::make_shared<BattleZombieServices>(*this, system->zombieServices);
   system->zombieServices = services_;
+  missionServices_ = std::make_unique<BattleMissionServices>(system->missionServices);
+  system->missionServices = missionServices_.get();
+  system->Init();
+  // The live event's scene decor stays out: its gate never opens.
 }
 
 void Gameplay::OnDestroy() {
   HSystem* system = HSystem::instance();
   if (!system || !services_) return;
   if (system->zombieServices == services_) system->zombieServices = services_->previous();
+  if (missionServices_ && system->missionServices == missionServices_.get()) {
+    system->missionServices = missionServices_->previous();
+  }
   system->boss = nullptr;
+  system->playerObject = nullptr;
+  system->zombilePool = nullptr;
   services_.reset();
+  missionServices_.reset();
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "game/battle/BattleWaves.h"
 #include "game/config/ConfigBattle.h"
 #include "game/config/ConfigRewards.h"
+#include "game/online/ProfileRecords.h"
 #include "game/framework/SingletonMono.h"
 
 namespace DataNetworkTransfer {
@@ -24,8 +25,10 @@ namespace VIrizuzu {
 struct ConfigMissionRecord;
 class ZombieBase;
 class BattleZombieServices;
+class BattleMissionServices;
 class ConfigChallengeMission;
 struct ConfigChallengeModeRecord;
+class Victim;
 
 class Gameplay : public GFramework::SingletonMono<Gameplay> {
  public:
@@ -41,17 +44,25 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   // Installs the battle's side of the zombie services; taken back when the battle goes.
   void Awake() override;
   void OnDestroy() override;
+  void Update() override;
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
 
   // --- scene references ---
   std::vector<hm::Ref<hm::SceneObject>> zombieSpawnPoints;
   std::vector<int32_t> indexPositions;
   std::vector<std::string> missingComponent;
+  hm::Ref<hm::SceneObject> Smoke1, Smoke2, Smoke3;
+  // The intro cut-scene, made inactive by the battle loading; none without one.
+  hm::Ref<hm::SceneObject> cutscene;
+  hm::Ref<Victim> victims;
+  std::vector<hm::Ref<hm::SceneObject>> ARPlanes;  // detected and not used yet
 
   // --- zombie accounting ---
   int32_t currZombieActive = 0;
   ZombieTypeCounts activeZombieCounts;
 
   // --- battle selection ---
+  MisssionInfo currMission;
   std::shared_ptr<BattleConfig> currBattle;
   MissionType missionType = MissionType::Normal;  // the battle's kind, taken at set-up
   MissionRows listConfigMissionRecord;
@@ -117,7 +128,14 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
 
   static inline const hm::Vector3 ZOMBIE_HIDDEN_PLACE{1000.0f, 1000.0f, 1000.0f};
 
-  // --- set-up ---
+  // --- set-up: steps 1 and 3 (step 2 is InitZombieWaves) ---
+  void InitBattleData();
+  void StartInitBattle();
+  // Every wave's spawned records, with instances made up front as the spawn caps allow.
+  void LoadWaveNormal();
+  // A hidden, initialised instance of a zombie from the pool; none without its template.
+  hm::Transform* SpawnInitZombieType(int32_t zombieid, int32_t zombieType);
+  float ZombieBiasHealth() const;
   // The daily-bonus mission a battle without a wave table id plays, drawn anew at every set-up.
   static int32_t DrawDailyMissionId(int32_t (*draw)(int32_t from, int32_t to));
   // Steps 3 and 4 of the wave build over rows already picked; nothing without rows.
@@ -132,9 +150,27 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   int32_t GetCurrentWave() const { return currWaveBattle; }
   int32_t GetPowDamageReceived() const { return currBattle ? currBattle->powDamageReceived : 0; }
   int32_t MaxZombieSpawnInBattle(int32_t zombieType) const { return CountOf(maxSpawnZombie, zombieType); }
+  const std::shared_ptr<BattleConfig>& GetBattleConfig() const { return currBattle; }
+  const std::optional<ChallengeChecker>& GetCurChallenge() const { return challengeChecker; }
+  uint16_t GetBiasReward() const { return currBattle ? currBattle->biasReward : uint16_t{0}; }
+  int32_t GetHealthStone() const { return currBattle ? currBattle->HealthStone : 0; }
   // The running wave, or none before the first and after the last.
   GPWave* RunningWave();
   void ClearCurSpawnedZombie() { curSpawnedZombie = MakeZombieTypeCounts(); }
+
+  // --- zombie control ---
+  void PauseAllZombieAlive();
+  void PauseAllZombie();
+  void ResumeAllZombie();
+  void RemoveZombie();
+
+  // --- servants and victims ---
+  void TrollCallServant() { currentZombieServantState = ZombieServant::KillAllZombieServant; }
+  void UpdateZombieServant(float deltaTime);
+  void KillAllZombieServant();
+  void SpawnZombieServant();
+  void InitVictimData(int32_t npcId);
+  Victim* FindVictim(const std::string& /*name*/) const { return victims.Get(); }
 
   // --- rewards ---
   void ClearRewards();
@@ -179,7 +215,9 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   // --- the wave cycle and the spawners ---
   // The end of a wave: the next one starts after its rest, or the battle is won after the last.
   void ShowGuiCooldown();
+  void EndGuiCooldown(float time);
   void EndWaveNormal();
+  hm::Routine EndWaveNormalByTime(float time);
   hm::Routine StartWaveNormal(float time);
   // Starts the spawning of wave `curWave`, one routine per spawn point; a wave without zombies
   // ends at once.
@@ -194,6 +232,18 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   OrderedMap<int32_t, std::vector<ZombieIndexTime>> indexZombieNewV2;
   std::vector<int32_t> ARZombieQueue;  // positions in the running wave's zombie list
 
+  // Where and how a zombie of spawn point `index` comes in.
+  struct Coming {
+    hm::Vector3 position;
+    AppearanceType appType{};
+    float zombieRotate = 0.0f;
+    hm::Transform* waypoint = nullptr;
+    bool longRangeAttack = false;
+  };
+  Coming getPositionComing(int32_t index, bool isBonus, hm::SceneObject* plane, bool randomPos);
+  // The AR smoke: on while the plan has no bonus zombie and one that is not a Desmodus.
+  void CheckSmokeParticle(const std::vector<int32_t>& wavePositions, int32_t curWave);
+
  protected:
   // Places and starts a spawned zombie's instance (the zombie pool's side).
   virtual void StartZombieType(const ZombieSpawned& zombie);
@@ -207,6 +257,10 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   hm::Routine SpawnZombieAtSpawnPoint(int32_t point, std::vector<int32_t> positions, int32_t wave);
   hm::Routine SpawnZombieAtSpawnPointV2(int32_t point, std::vector<ZombieIndexTime> plan, int32_t wave);
   hm::Routine SpawnZombieDelay(float delay, int32_t position);
+  void InitMissingComponent();
+  void ApplyFog();
+  void UpdateARQueue();
+  void UpdateSlowMotion();
   bool SpawnGateOpen() const;
   bool SpawnHeld(int32_t wave) const;
   bool BattleEnded() const;
@@ -216,6 +270,7 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
 
   bool challengeTargetReached_ = false;
   std::shared_ptr<BattleZombieServices> services_;
+  std::unique_ptr<BattleMissionServices> missionServices_;
 };
 
 }  // namespace VIrizuzu

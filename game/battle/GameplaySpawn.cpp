@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "game/battle/Gameplay.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
@@ -27,13 +29,25 @@ void Gameplay::ShowGuiCooldown() {
   }
   ++currWaveBattle;
   if (currWaveBattle < numberWaveBattle) {
-    if (!BattleOver() && sceneObject()) {
-      StartRoutine(StartWaveNormal(currBattle ? currBattle->timeRelaxPerWave : 0.0f));
-    }
+    // The player's walks between waves come with the player; every wave then rests.
+    if (!BattleOver()) EndGuiCooldown(currBattle ? currBattle->timeRelaxPerWave : 0.0f);
     return;
   }
   if (missionType == MissionType::Endless || missionType == MissionType::AR) return;
+  if (challengeChecker && challengeChecker->challengeType == ChallengeType::KillZombieAsMostAsPossible) {
+    if (HSystem* system = HSystem::instance()) system->IsWin(true);
+  }
+  PauseAllZombie();
   Win("");
+}
+
+void Gameplay::EndGuiCooldown(float time) {
+  if (sceneObject()) StartRoutine(StartWaveNormal(time));
+}
+
+hm::Routine Gameplay::EndWaveNormalByTime(float time) {
+  co_await Wait(time);
+  EndWaveNormal();
 }
 
 void Gameplay::EndWaveNormal() {
@@ -47,11 +61,16 @@ hm::Routine Gameplay::StartWaveNormal(float time) {
     return system && system->isGameStarted;
   }};
   const GPWave* wave = RunningWave();
-  if (wave && wave->alert) {
+  // The HUD shows the alert for as long as it waits.
+  if (missionType == MissionType::Endless) {
+    hm::LogInfo("battle: Wave " + std::to_string(currWaveBattle + 1));
+    co_await hm::WaitSeconds{kAlertSeconds};
+  } else if (wave && wave->alert) {
     hm::LogInfo("battle: Alert");
     co_await hm::WaitSeconds{kAlertSeconds};
   }
   co_await Wait(time);
+  // The scene's elevator opens here once the scene objects are in the build.
   CalculateSpawnZombie(time, currWaveBattle, false);
 }
 
@@ -111,9 +130,12 @@ void Gameplay::CalculateSpawnZombie(float time, int32_t curWave, bool skipBosses
     EndWaveNormal();
     return;
   }
+  std::vector<int32_t> planned;
   for (const auto& [point, positions] : indexZombieNew) {
     SpawnZombieCoroutine.push_back(StartRoutine(SpawnZombieAtSpawnPoint(point, positions, curWave)));
+    planned.insert(planned.end(), positions.begin(), positions.end());
   }
+  CheckSmokeParticle(planned, curWave);
 }
 
 void Gameplay::CalculateSpawnZombieV2(float /*time*/, int32_t curWave, bool skipBosses) {
@@ -139,6 +161,11 @@ void Gameplay::CalculateSpawnZombieV2(float /*time*/, int32_t curWave, bool skip
     });
     SpawnZombieCoroutine.push_back(StartRoutine(SpawnZombieAtSpawnPointV2(point, plan, curWave)));
   }
+  std::vector<int32_t> planned;
+  for (const auto& [point, plan] : indexZombieNewV2) {
+    for (const ZombieIndexTime& entry : plan) planned.push_back(entry.index);
+  }
+  CheckSmokeParticle(planned, curWave);
 }
 
 hm::Routine Gameplay::SpawnZombieAtSpawnPoint(int32_t point, std::vector<int32_t> positions, int32_t wave) {
@@ -206,11 +233,16 @@ void Gameplay::SpawnZombie(int32_t wave, int32_t position) {
   ZombieSpawned& zombie = gpWave.zombieList[static_cast<std::size_t>(position)];
   --gpWave.remainZombie;
   ++activeZombieCounts[zombie.zombieType];
+  if (!zombie.zombieTrans) {
+    if (hm::Transform* instance = SpawnInitZombieType(zombie.zombieId, zombie.zombieType)) {
+      zombie.zombieTrans = instance->sceneObject();
+      zombie.zombieBase = instance->sceneObject()->GetComponent<ZombieBase>();
+    }
+    ++curSpawnedZombie[zombie.zombieType];
+  }
   ++currZombieActive;
   StartZombieType(zombie);
 }
-
-void Gameplay::StartZombieType(const ZombieSpawned& /*zombie*/) {}
 
 void Gameplay::SpawnZombieImmediately() {
   if (gamePlayWaves.empty()) return;

@@ -2,12 +2,17 @@
 // The downloaded bundles and what the game takes from them. Each is none (or empty) until a
 // download stores one; the table look-up searches the bundles after HSystem's control bundle
 // (GFramework::FindTableAsset), the icon look-ups the atlases (HUtil::CheckAtlatHaveSprite).
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace hm {
+class AnimationClip;
 class AssetBundle;
+class Material;
+class Template;
 class UIAtlas;
 }  // namespace hm
 
@@ -28,6 +33,26 @@ class BundleUtil {
   static inline std::unordered_map<std::string, std::shared_ptr<const hm::UIAtlas>> allSkinFromCDN;
   // A gun skin's first name part ("m4" of "m4_2") to the ";"-separated material names of that gun.
   static inline std::unordered_map<std::string, std::string> gunMaterialDefine;
+
+  // Weapon model templates by animation name, then by model template name; kept for the run so a
+  // weapon's model is read once and only instantiated per battle.
+  using GunModelCache = std::map<std::string, std::map<std::string, std::shared_ptr<const hm::Template>>>;
+  static inline GunModelCache gunAnimDataCache;
+
+  // The weapon model template at `filePath` of the built-in resources; none when missing. The
+  // animation name does not choose anything (the built-in resources hold every weapon).
+  static std::shared_ptr<const hm::Template> LoadGunObject(std::string_view animName, std::string_view filePath);
+  // A weapon clip at `filePath` of the built-in resources; none when missing or not a clip.
+  static std::shared_ptr<const hm::AnimationClip> LoadObjectFromGunData(std::string_view animName,
+                                                                        std::string_view filePath);
+  // A weapon material at `materialPath` of the built-in resources; none when missing.
+  static std::shared_ptr<hm::Material> LoadGunMaterial(std::string_view weaponName, std::string_view materialPath);
+  // "DataEvents/..." by its last segment from the chosen event bundle, else the built-in resource.
+  static std::shared_ptr<hm::Material> LoadMaterial(std::string_view path, bool fromMainBundle,
+                                                    bool fromMultiEventBundle);
+  // An object template by its last path segment from the loaded event bundles, else the built-in
+  // template at the path; none when missing.
+  static std::shared_ptr<const hm::Template> LoadGameObject(std::string_view path);
 };
 
 }  // namespace VIrizuzu

@@ -25,6 +25,7 @@
 namespace hm {
 class AssetBundle;
 class PositionTween;
+class Template;
 class UILabel;
 class UISprite;
 }
@@ -75,6 +76,7 @@ class HSystem : public GFramework::SingletonMono<HSystem> {
 #include "game/shell/HSystemShell.inc"
 #include "game/shell/HSystemStartup.inc"
 #include "game/battle/HSystemBattle.inc"
+#include "game/battle/player/HSystemPlayer.inc"
 #include "game/shell/HSystemLanguage.inc"
 #include "game/shell/popups/HSystemPopups.inc"
 };

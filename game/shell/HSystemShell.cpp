@@ -12,6 +12,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
+#include "game/battle/player/PlayerController.h"
+#include "game/battle/player/PlayerServices.h"
 #include "game/config/ConfigPlacement.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
@@ -20,6 +22,7 @@
 #include "game/shell/dev/AutoPlayRoad.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/SceneManager.h"
+#include "game/shell/loading/BattleLoadings.h"
 #include "game/shell/loading/StartLoadings.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ScreenNeighbours.h"
@@ -60,7 +63,10 @@ void HSystem::Start() {
   FirstActivation();
   // The loading driver wakes beside this object in the system scene; by now it exists.
   if (LoadingManager* loading = LoadingManager::instance()) {
-    if (runStartUp) InstallStartLoadings(*loading);
+    if (runStartUp) {
+      InstallStartLoadings(*loading);
+      InstallBattleLoadings(*loading);
+    }
     loading->LoadingSceneEnd.Subscribe(this, [this] { EndSceneLoading(); });
   }
   AutoPlayRoad::AttachTo(*this);
@@ -82,6 +88,7 @@ void HSystem::LogSeamsAtDefault() const {
   report(!missionServices, "HSystem.missionServices (no battle or region side)");
   report(!saveServices, "HSystem.saveServices (progress-not-saved notice only logged)");
   ZombieServices::ReportIfAtDefault();
+  PlayerServices::ReportIfAtDefault();
   ScreenNeighbours::LogIfDefault();
 }
 
@@ -199,7 +206,7 @@ void HSystem::RunEntryAction(GameState state, GameState from) {
       endBattle = false;
       if (from == GameState::GAME_STATE_LOADING_SENCE || from == GameState::GAME_STATE_FASTLOGIN) {
         isGameStarted = false;
-        // Battle: PlayerController::Init() when the player exists.
+        if (PlayerController* p = player.Get()) p->Init();
         PauseGame();  // the battle loading's loaded-battle step resumes it
       } else if (from == GameState::GAME_STATE_IGM) {
         ResumeGame();
@@ -214,7 +221,7 @@ void HSystem::RunEntryAction(GameState state, GameState from) {
       break;
     case GameState::GAME_STATE_NONE:
     case GameState::GAME_STATE_DOWNLOAD_CDN:
-      // Battle: PlayerController::UnLoad() when the player exists.
+      if (PlayerController* p = player.Get()) p->UnLoad();
       isInitStateDownload = false;
       isWaitingToInputAction = false;
       downloadDone_ = false;

@@ -1,11 +1,13 @@
-# The auto-play bot's headless road: boot, logos, title, the world map, then a quit with save and
-# the summary line; and a title whose menu never shows, which the watchdog ends with exit code 3.
+# The auto-play bot's headless road: boot, logos, title, the world map, one battle in the Hospital
+# up to its first wave (left by a logged shortcut until the gun is in), back to the map, then a quit
+# with save and the summary line; and a title whose menu never shows, which the watchdog ends with exit code 3.
 set(HM_ROAD_DIR ${CMAKE_BINARY_DIR}/test-tmp/road)
 add_test(NAME integration_road_autoplay
   COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/data -DEXPECT_CODE=0
-          -DEXPECT_TEXT=autoplay:\ battles\ 0\ won\ 0\ lost\ 0\ kills\ 0\ gold -DEXPECT_SAVED=1
+          -DEXPECT_TEXT=autoplay:\ battles\ 1\ won\ 0\ lost\ 1\ kills\ 0\ gold -DEXPECT_SAVED=1
           "-DREJECT_TEXT=seam at its default: HSystem.autoPlay"
-          "-DARGS=--headless --autoplay --fixed-dt 0.0166667 --seed 7"
+          "-DEXPECT_LOG=autoplay: the first wave is out"
+          "-DARGS=--headless --autoplay=1 --fixed-dt 0.0166667 --seed 7"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
 
 # The stuck title: the built-in content with logos that never end.
@@ -32,11 +34,4 @@ add_test(NAME integration_road_watchdog
   COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/stuck-data -DEXPECT_CODE=3
           -DEXPECT_TEXT=autoplay:\ watchdog -DEXPECT_SAVED=0
           "-DARGS=--headless --autoplay --fixed-dt 0.1 --content ${HM_STUCK_CONTENT}"
-          -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
-
-# Battles asked of a build that has no battle loading end at once with exit code 3, not at the watchdog.
-add_test(NAME integration_road_no_battle_loading
-  COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/battle-data -DEXPECT_CODE=3
-          -DEXPECT_TEXT=autoplay:\ no\ battle\ loading -DEXPECT_SAVED=0
-          "-DARGS=--headless --autoplay=1 --fixed-dt 0.0166667 --seed 7"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)

@@ -1,10 +1,12 @@
 #include "game/shell/dev/AutoPlay.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Camera.h"
+#include "game/battle/Gameplay.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/BackKey.h"
@@ -19,6 +21,13 @@ HMessageBox* ShowingBox() {
   hm::World* world = hm::World::Current();
   HMessageBox* box = world ? world->FindObjectOfType<HMessageBox>() : nullptr;
   return box && box->isMessageBoxShowing ? box : nullptr;
+}
+
+// The battle's first wave is out: a zombie of it has spawned.
+bool FirstWaveOut() {
+  hm::World* world = hm::World::Current();
+  const Gameplay* gameplay = world ? world->FindObjectOfType<Gameplay>() : nullptr;
+  return gameplay && gameplay->currWaveBattle >= 0 && gameplay->currZombieActive > 0;
 }
 
 bool PromptShown(const LoadingManager* loading) {
@@ -70,7 +79,15 @@ void AutoPlay::UpdateAutoProcessMission() {
     case GameState::GAME_STATE_ACTION_PHRASE:
       if (PromptShown(loading)) loading->OnTouchToPlay();
       // Results: ControlResult::Close() once the ended battle shows its quit button.
-      if (sys->isGameEnded) Shortcut("result: quit");
+      if (sys->isGameEnded) {
+        Shortcut("result: quit");
+      } else if (sys->isGameStarted && FirstWaveOut()) {
+        // Shooting: the bot aims and fires once the gun is in the build; until then it leaves.
+        hm::LogInfo("autoplay: the first wave is out; no gun to shoot with yet, so the battle is left");
+        Shortcut("result: quit");
+      } else {
+        CheckNewAction();
+      }
       break;
     case GameState::GAME_STATE_LOADING_SENCE:
       if (PromptShown(loading)) loading->OnTouchToPlay();

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/battle/Gameplay.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/dev/AutoPlay.h"
 #include "game/shell/loading/LoadingManager.h"
@@ -19,11 +20,16 @@ std::string AutoPlayRoad::Summary(std::int32_t gold) const {
 
 std::string AutoPlayRoad::Where(const HSystem& sys) {
   const LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
-  // Battle: the wave and the kill count join this once the battle is in the build.
+  hm::World* world = hm::World::Current();
+  const Gameplay* gameplay = world ? world->FindObjectOfType<Gameplay>() : nullptr;
+  const std::string battle = gameplay ? " wave " + std::to_string(gameplay->currWaveBattle) + " out " +
+                                            std::to_string(gameplay->currZombieActive) + " killed " +
+                                            std::to_string(gameplay->currentZombieDestroyed)
+                                      : std::string();
   return "state " + std::to_string(static_cast<int>(sys.gameCurState())) + " next " +
          std::to_string(static_cast<int>(sys.gameNextState)) + " sub-state " +
          std::to_string(static_cast<int>(sys.subMapState())) + " loading step " +
-         std::to_string(loading ? loading->step : -1) + " logos " + (sys.isGameLogoShowing ? "showing" : "done");
+         std::to_string(loading ? loading->step : -1) + " logos " + (sys.isGameLogoShowing ? "showing" : "done") + battle;
 }
 
 void AutoPlayRoad::Update() {
@@ -66,6 +72,7 @@ void AutoPlayRoad::OnShortcut(HSystem& sys, const char* button) {
   } else if (name == "result: quit") {
     hm::LogInfo("autoplay: shortcut (no result screen yet): quit returns to the map");
     ++tally.battles;
+    if (const Gameplay* gameplay = world()->FindObjectOfType<Gameplay>()) tally.kills += gameplay->currentZombieDestroyed;
     if (sys.previousBattleStatus == PreviousBattleStatus::WIN) ++tally.won;
     else ++tally.lost;
     sys.SwitchState(GameState::GAME_STATE_LOADING_MAP);

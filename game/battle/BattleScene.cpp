@@ -1,0 +1,89 @@
+#include "game/battle/BattleScene.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/TemplateProperties.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/battle/Gameplay.h"
+#include "game/shell/HSystem.h"
+
+namespace VIrizuzu {
+
+void SetBattleLayerNames() {
+  hm::Physics::SetLayerName(kLayerGround, "Ground");
+  hm::Physics::SetLayerName(kLayerEquipment, "Equipment");
+  hm::Physics::SetLayerName(kLayerZombie, "Zombie");
+  hm::Physics::SetLayerName(kLayerBip, "Bip");
+}
+
+namespace {
+
+hm::SceneObject* BattlePlayer() {
+  const HSystem* system = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
+  return system ? system->playerObject.Get() : nullptr;
+}
+
+bool ChinaTown() {
+  HSystem* system = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
+  return system && system->IsChinaTownMap();
+}
+
+}  // namespace
+
+void TargetPositionZombie::Start() {
+  position = transform()->position();
+  Follow(true);
+}
+
+void TargetPositionZombie::Update() { Follow(false); }
+
+void TargetPositionZombie::Follow(bool onlyGround) {
+  const hm::SceneObject* player = BattlePlayer();
+  if (!player) return;
+  const hm::Vector3 at = player->transform()->position();
+  if (onlyGround) {
+    position.x = at.x;
+    position.z = at.z;
+  } else {
+    position = at - hm::Vector3{0.0f, kEyeHeight, 0.0f};
+  }
+  // The China-town scenes keep their marker where the scene put it.
+  if (!ChinaTown()) transform()->SetPosition(position);
+}
+
+void TargetPositionZombie::ReadProperties(const nlohmann::json& props, hm::PropertyContext& /*ctx*/) {
+  if (const auto it = props.find("radius"); it != props.end() && it->is_number()) radius = it->get<float>();
+}
+
+void InitPosZombie::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  const auto it = props.find("pos");
+  if (it == props.end() || !it->is_array()) return;
+  pos.assign(it->size(), nullptr);
+  for (std::size_t i = 0; i < it->size(); ++i) {
+    if (auto path = hm::RefPathOf((*it)[i], ctx, "pos")) ctx.ResolveRef(std::move(*path), pos[i]);
+  }
+}
+
+void FastColliderWallGroup::InitMe() {
+  wallCount = static_cast<int>(sceneObject()->GetComponentsInChildren<hm::CapsuleCollider>(true).size());
+  initialised = true;
+  hm::LogInfo("battle: " + std::to_string(wallCount) + " wall capsules under " + sceneObject()->name());
+}
+
+void RegisterBattleComponents() {
+  using hm::ComponentRegistry;
+  ComponentRegistry::Register<Gameplay>("Gameplay");
+  ComponentRegistry::Register<TargetPositionZombie>("TargetPositionZombie");
+  ComponentRegistry::Register<InitPosZombie>("InitPosZombie");
+  ComponentRegistry::Register<FastColliderWallGroup>("FastColliderWallGroup");
+  // The player's controls register the real one under this name once they are in the build.
+  if (!ComponentRegistry::Find("InputManager")) ComponentRegistry::Register<InputManagerStandIn>("InputManager");
+  SetBattleLayerNames();
+}
+
+}  // namespace VIrizuzu

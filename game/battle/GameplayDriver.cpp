@@ -1,0 +1,534 @@
+// The battle driver's life: its scene data, set-up steps 1 and 3, the wave load, the per-frame
+// update, zombie control, servants and victims.
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateProperties.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/battle/Gameplay.h"
+#include "game/config/ConfigRegion.h"
+#include "game/config/ConfigSceneObject.h"
+#include "game/config/ConfigZombie.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/start/DeviceInfo.h"
+#include "game/tutorial/CutSceneManager.h"
+#include "game/zombies/Victim.h"
+#include "game/zombies/ZombieBase.h"
+#include "game/zombies/ZombieWalkingBase.h"
+#include "game/zombies/kinds/ZombiePlacement.h"
+#include "game/zombies/kinds/ZombiePoolManager.h"
+
+namespace VIrizuzu {
+
+namespace {
+
+using M = ZombieModel;
+
+HSystem* System() { return HSystem::instance(); }
+
+ZombiePoolManager* Pool() {
+  HSystem* system = System();
+  return system ? system->zombilePool.Get() : nullptr;
+}
+
+int32_t DrawFromEngine(int32_t from, int32_t to) { return hm::Random::Engine().Range(from, to); }
+
+bool UsesTheBattleRow(MissionType type) {
+  switch (type) {
+    case MissionType::Normal: case MissionType::Trial: case MissionType::Sniper: case MissionType::Frankenstein:
+    case MissionType::CrossbowEventTrialZombie: case MissionType::RegionMission:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TargetTrial(MissionType type) {
+  return type == MissionType::CrossbowEventTrialTarget || type == MissionType::CrossbowEventTrialBullseye;
+}
+
+template <class F>
+void ForEachSpawned(F f) {
+  ZombiePoolManager* pool = Pool();
+  if (!pool) return;
+  const std::vector<hm::Ref<ZombieBase>> spawned = pool->zombiesSpawned;  // a call may change the list
+  for (const hm::Ref<ZombieBase>& ref : spawned) {
+    if (ZombieBase* zombie = ref.Get(); zombie && zombie->sceneObject()->activeSelf()) f(*zombie);
+  }
+}
+
+void ReadRef(const nlohmann::json& props, const char* key, hm::PropertyContext& ctx, hm::Ref<hm::SceneObject>& out) {
+  if (const auto it = props.find(key); it != props.end()) {
+    if (auto path = hm::RefPathOf(*it, ctx, key)) ctx.ResolveRef(std::move(*path), out);
+  }
+}
+
+}  // namespace
+
+// --- scene data ---
+
+void Gameplay::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  if (!props.is_object()) return;
+  if (const auto it = props.find("zombieSpawnPoints"); it != props.end() && it->is_array()) {
+    zombieSpawnPoints.assign(it->size(), nullptr);
+    for (std::size_t i = 0; i < it->size(); ++i) {
+      if (auto path = hm::RefPathOf((*it)[i], ctx, "zombieSpawnPoints")) ctx.ResolveRef(std::move(*path), zombieSpawnPoints[i]);
+    }
+  }
+  if (const auto it = props.find("missingComponent"); it != props.end() && it->is_array()) {
+    missingComponent.clear();
+    for (const auto& entry : *it) {
+      if (entry.is_string()) missingComponent.push_back(entry.get<std::string>());
+    }
+  }
+  ReadRef(props, "Smoke1", ctx, Smoke1);
+  ReadRef(props, "Smoke2", ctx, Smoke2);
+  ReadRef(props, "Smoke3", ctx, Smoke3);
+}
+
+void Gameplay::InitMissingComponent() {
+  hm::World* world = hm::World::Current();
+  if (!world) return;
+  for (const std::string& path : missingComponent) {
+    if (path.empty()) continue;
+    const auto asset = hm::Template::Load(path);
+    if (!asset) {
+      hm::LogError("battle: scene resource " + path + " is missing");
+      continue;
+    }
+    asset->Instantiate(*world);
+  }
+}
+
+// --- set-up ---
+
+void Gameplay::InitBattleData() {
+  HSystem* system = System();
+  if (!system) return;
+  system->endBattle = false;
+  zombieLists.Clear();
+  missionType = system->missiontype;
+  lowDevice = DeviceInfo::instance().performanceLevel == DeviceInfo::PerformanceLevel::Low;
+  currMission = system->GetCurMissionSelect();
+  currBattle = system->GetConfigByID(currMission.battleInfoID);
+  hm::RenderSettings::SetFog(false);
+  initFog = false;
+  if (currBattle) system->userData.countBattleInit = currBattle->minbattleonmap;
+  missionID = currBattle ? currBattle->missionID : 0;
+  if (missionID == 0) missionID = DrawDailyMissionId(&DrawFromEngine);
+  if (missionType == MissionType::Challenge) {
+    ChallengeBiasHealth = system->GetCurChallengeBiasHealth();
+    SetupChallengeChecker(0);
+  }
+  UseSpawnZombieV2 = UsePhysicObjects = UseChallenge = false;
+  if (UsesTheBattleRow(missionType)) {
+    UseSpawnZombieV2 = HSystem::IsUseZombieSpawnV2(currBattle.get());
+    UseChallenge = true;
+    UsePhysicObjects = currBattle && currBattle->PhysicObjects == 1;
+    SetupChallengeChecker(currBattle ? currBattle->ChallengeId : uint16_t{0});
+  }
+  // The HUD's challenge status and the PvP battle come with their own screens.
+}
+
+void Gameplay::StartInitBattle() {
+  HSystem* system = System();
+  if (system) system->isWin = false;
+  HSystem::battleState = BattleState::START;
+  if (!currBattle) return;
+  LoadWaveNormal();
+  // The HUD's progress bar, the fire ability's damage and the scene's environment pieces come with
+  // the HUD, the player and the effects.
+  ClearRewards();
+  if (missionType == MissionType::AR) {
+    for (hm::Ref<hm::SceneObject>* smoke : {&Smoke1, &Smoke2, &Smoke3}) {
+      if (*smoke) (*smoke)->SetActive(false);
+    }
+  }
+}
+
+void Gameplay::LoadWaveNormal() {
+  if (TargetTrial(missionType) || gamePlayWaves.empty()) return;
+  totalZombie = 0;
+  ClearCurSpawnedZombie();
+  for (GPWave& wave : gamePlayWaves) {
+    wave.zombieList.clear();
+    const std::size_t count = UseSpawnZombieV2 ? wave.zombies.size() : wave.zombieIndexList.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      const int32_t index = UseSpawnZombieV2 ? wave.zombies[i].index : wave.zombieIndexList[i];
+      const auto at = static_cast<std::size_t>(index);
+      if (at >= zombieLists.size() || !zombieLists.listZombieBattle[at]) continue;
+      ZombieSpawned zombie;
+      zombie.zombieId = zombieLists.listZombieBattle[at]->zombieId;
+      zombie.zombieType = zombieLists.listZombieBattle[at]->zombieType;
+      zombie.spawnPointIndex = UseSpawnZombieV2 ? wave.zombies[i].spawnPoint : wave.zombieSpawnPointList[i];
+      zombie.zombieMoveSpeed = zombieLists.listZombieMoveSpeed[at];
+      zombie.zombieAction = zombieLists.listZombieAction[at];
+      zombie.spawnImmediately = zombieLists.listZombieSpawnImmediatelyCheck[at] == 1;
+      zombie.highlightColor = zombieLists.listZombieHighligh[at];
+      zombie.baseScore = zombieLists.listZombieBaseScore[at];
+      zombie.isBonus = zombieLists.listZombieIsBonus[at];
+      const int32_t type = zombie.zombieType;
+      if (CountOf(curSpawnedZombie, type) < CountOf(maxSpawnZombie, type) + CountOf(num_corpses, type)) {
+        if (hm::Transform* instance = SpawnInitZombieType(zombie.zombieId, type)) {
+          zombie.zombieTrans = instance->sceneObject();
+          zombie.zombieBase = instance->sceneObject()->GetComponent<ZombieBase>();
+        }
+        ++curSpawnedZombie[type];
+      }
+      wave.zombieList.push_back(std::move(zombie));
+      ++totalZombie;
+    }
+  }
+}
+
+float Gameplay::ZombieBiasHealth() const {
+  switch (missionType) {
+    case MissionType::Endless: return CurrEndlessBiasHealth;
+    case MissionType::AR: return CurrARBiasHealth;
+    default: break;
+  }
+  const float bias = currBattle ? currBattle->biasHealthZombie : 1.0f;
+  // The live event's and the world ops' own biases come with those features.
+  return missionType == MissionType::Challenge ? bias + static_cast<float>(ChallengeBiasHealth) : bias;
+}
+
+hm::Transform* Gameplay::SpawnInitZombieType(int32_t zombieid, int32_t zombieType) {
+  ZombiePoolManager* pool = Pool();
+  if (!pool || !IsKnownZombieType(zombieType)) return nullptr;
+  return pool->SpawnZombieType(static_cast<M>(zombieType), zombieid, ZOMBIE_HIDDEN_PLACE, true, ZombieBiasHealth());
+}
+
+// --- every frame ---
+
+void Gameplay::Update() {
+  const HSystem* system = System();
+  if (!system || !system->isGameStarted || CutSceneManager::isPlayingCutScene) return;
+  if (!initFog) ApplyFog();
+  if (TargetTrial(missionType)) return;  // the trial targets come with the special battles
+  UpdateSlowMotion();
+  UpdateZombieServant(static_cast<float>(hm::Time::deltaTime()));
+  // The challenge objective's running checks come with the challenge screens.
+  if (missionType == MissionType::AR) UpdateARQueue();
+}
+
+void Gameplay::ApplyFog() {
+  initFog = true;
+  const auto fogs = ConfigManager::instance().configRegionMissionFog();
+  const auto row = fogs ? fogs->GetConfigById(currMission.battleInfoID) : nullptr;
+  hm::Color sky{0.5f, 0.5f, 0.5f, 0.5f};
+  if (row) {
+    hm::RenderSettings::SetFog(true);
+    hm::RenderSettings::SetFogMode(hm::FogMode::Exponential);
+    hm::RenderSettings::SetFogDensity(row->FogDensity);
+    hm::RenderSettings::SetFogColor(row->fogColor());
+    sky = row->bgColor();
+  }
+  hm::World* world = hm::World::Current();
+  hm::SceneObject* skyObject = world ? world->FindWithTag("Sky") : nullptr;
+  auto* renderer = skyObject ? skyObject->GetComponent<hm::Renderer>() : nullptr;
+  if (renderer) {
+    if (const auto material = renderer->material()) material->SetColor("_Color", sky);
+  }
+}
+
+void Gameplay::UpdateSlowMotion() {
+  const GPWave* wave = RunningWave();
+  if (!wave || wave->zombieList.empty()) return;
+  // Rage slow motion is started by the player; what is here undoes it and keeps its clock.
+  switch (zombiesState) {
+    case eZombiesState::Nomal:
+      ResumeAllZombie();
+      if (HSystem* system = System(); system && system->isWin) PauseAllZombieAlive();
+      currentTimePow = 0.0f;
+      zombiesState = eZombiesState::None;
+      break;
+    case eZombiesState::SlowMotion: {
+      currentTimePow += static_cast<float>(hm::Time::deltaTime());
+      const HSystem* system = System();
+      if (currentTimePow >= timePow || (system && system->isWin)) {
+        currentTimePow = 0.0f;
+        zombiesState = eZombiesState::Nomal;
+      }
+      break;
+    }
+    case eZombiesState::BeginSlow:
+      currentTimePow = 0.0f;
+      zombiesState = eZombiesState::SlowMotion;
+      ForEachSpawned([](ZombieBase& z) { z.SetSlowMotion(0.02f); });
+      break;
+    case eZombiesState::None:
+      break;
+  }
+}
+
+void Gameplay::UpdateARQueue() {
+  while (!ARZombieQueue.empty() && !ARPlanes.empty()) {
+    const int32_t position = ARZombieQueue.front();
+    hm::SceneObject* plane = ARPlanes.front().Get();
+    StartRoutine(SpawnZombieDelay(3.0f, position));
+    if (plane) {
+      if (hm::Transform* portal = plane->transform()->Find("GroundPortal")) portal->sceneObject()->SetActive(true);
+    }
+    ARZombieQueue.erase(ARZombieQueue.begin());
+    ARPlanes.erase(ARPlanes.begin());
+  }
+}
+
+// --- zombie control ---
+
+void Gameplay::PauseAllZombieAlive() {
+  ForEachSpawned([](ZombieBase& z) {
+    if (!z.isDead()) z.SetSlowMotion(0.0f);
+  });
+}
+
+void Gameplay::PauseAllZombie() {
+  ForEachSpawned([](ZombieBase& z) {
+    if (!z.isDeadAlready) z.SetSlowMotion(0.0f);
+  });
+}
+
+void Gameplay::ResumeAllZombie() {
+  ForEachSpawned([](ZombieBase& z) { z.ResumeSlowMotion(); });
+}
+
+void Gameplay::RemoveZombie() {
+  ZombiePoolManager* pool = Pool();
+  if (!pool) return;
+  for (const hm::Ref<ZombieBase>& ref : pool->zombiesSpawned) {
+    if (ZombieBase* zombie = ref.Get()) {
+      zombie->Despawn(false);
+      return;
+    }
+  }
+}
+
+// --- where zombies come in and how they start ---
+
+Gameplay::Coming Gameplay::getPositionComing(int32_t index, bool isBonus, hm::SceneObject* plane, bool randomPos) {
+  Coming coming;
+  coming.appType = AppearanceType::Normal;
+  if (indexPositions.empty()) InitListIndex();
+  if (indexPositions.empty()) return coming;  // a scene without spawn points
+  if (index < 0 || index >= static_cast<int32_t>(indexPositions.size())) index = 0;
+  const auto point = static_cast<std::size_t>(indexPositions[static_cast<std::size_t>(index)]);
+  hm::SceneObject* spawn = point < zombieSpawnPoints.size() ? zombieSpawnPoints[point].Get() : nullptr;
+  if (!spawn) return coming;
+  const bool onPlane = isBonus && plane;
+  const hm::Vector3 base = onPlane ? plane->transform()->position() : spawn->transform()->position();
+  coming.position = base;
+  ZombiePlacement* placement = spawn->GetComponent<ZombiePlacement>();
+  if (!placement) return coming;
+  coming.appType = placement->appearanceType;
+  coming.zombieRotate = placement->zombieRotate;
+  coming.longRangeAttack = placement->longRangeAttack;
+  if (onPlane) {
+    const HSystem* system = System();
+    const hm::SceneObject* player = system ? system->playerObject.Get() : nullptr;
+    if (player) {
+      const hm::Vector3 to = player->transform()->position() - base;
+      float heading = std::atan2(to.x, to.z) * 57.29578f;
+      if (heading < 0.0f) heading += 360.0f;
+      coming.zombieRotate = heading;
+    }
+  } else {
+    coming.waypoint = placement->GetTargetShouldBeGo();
+  }
+  hm::Random& random = hm::Random::Engine();
+  if (coming.appType == AppearanceType::Jump_Window_1 && random.Range(0, 100) <= 49) {
+    coming.appType = AppearanceType::Jump_Window_4;
+  }
+  if (randomPos) {
+    const float w = placement->GetHalfWidth();
+    const float l = placement->GetHalfLength();
+    coming.position = base + spawn->transform()->right() * random.Range(-w, w) +
+                      spawn->transform()->forward() * random.Range(-l, l);
+  }
+  return coming;
+}
+
+void Gameplay::StartZombieType(const ZombieSpawned& zombie) {
+  hm::SceneObject* object = zombie.zombieTrans.Get();
+  ZombieBase* base = object ? object->GetComponent<ZombieBase>() : nullptr;
+  if (!base) return;
+  object->transform()->SetPosition(ZOMBIE_HIDDEN_PLACE);
+  const auto type = static_cast<M>(zombie.zombieType);
+  const auto finish = [&] {
+    base->SetHighlightColor(zombie.highlightColor);
+    base->SetBaseScore(zombie.baseScore);
+  };
+  switch (type) {
+    case M::Homeless: case M::Machinist: case M::Venom: case M::Policeman: case M::Singer:
+    case M::Rocky: case M::Dog: case M::Boomer: case M::Toad: case M::Scientist: case M::Chief: {
+      const bool withRoute = type == M::Homeless || type == M::Machinist || type == M::Venom ||
+                             type == M::Policeman || type == M::Singer;
+      const Coming coming =
+          getPositionComing(zombie.spawnPointIndex, zombie.isBonus, nullptr, missionType != MissionType::AR);
+      base->attackAfterAppear = coming.longRangeAttack;
+      base->SetOriginalSpeed(zombie.zombieMoveSpeed);
+      if (withRoute) {
+        if (auto* walker = dynamic_cast<ZombieWalkingBase*>(base)) walker->curWayPoint = coming.waypoint;
+        base->SetAction(zombie.zombieAction);
+      }
+      base->StartAction(coming.appType, coming.position, coming.zombieRotate);
+      finish();
+      base->SetARBonus(zombie.isBonus);
+      break;
+    }
+    case M::CrawlCeiling: case M::Desmodus: case M::Troll:
+      // Their routes come with the route managers; they start from the route's own origin.
+      base->SetOriginalSpeed(zombie.zombieMoveSpeed);
+      base->StartAction(AppearanceType::Normal, hm::Vector3{}, 0.0f);
+      if (type == M::CrawlCeiling) base->SetAction(zombie.zombieAction);
+      finish();
+      break;
+    case M::Butcher: {
+      const Coming coming = getPositionComing(zombie.spawnPointIndex, zombie.isBonus, nullptr, false);
+      base->SetOriginalSpeed(4.5f);
+      base->StartAction(coming.appType, coming.position, coming.zombieRotate);
+      finish();
+      break;
+    }
+    case M::Queen: case M::GiantSnake: case M::Sailor: {
+      const Coming coming = getPositionComing(zombie.spawnPointIndex, zombie.isBonus, nullptr, false);
+      base->SetOriginalSpeed(zombie.zombieMoveSpeed);
+      base->StartAction(AppearanceType::Normal, coming.position, coming.zombieRotate);
+      finish();
+      break;
+    }
+    default:
+      return;  // kinds without a start stay hidden
+  }
+  if (zombiesState == eZombiesState::SlowMotion) base->SetSlowMotion(0.02f);
+}
+
+void Gameplay::CheckSmokeParticle(const std::vector<int32_t>& wavePositions, int32_t curWave) {
+  if (missionType != MissionType::AR || !Smoke3) return;
+  if (curWave < 0 || curWave >= static_cast<int32_t>(gamePlayWaves.size())) return;
+  const auto& list = gamePlayWaves[static_cast<std::size_t>(curWave)].zombieList;
+  bool anyBonus = false;
+  bool anyNotDesmodus = false;
+  for (const int32_t p : wavePositions) {
+    if (p < 0 || p >= static_cast<int32_t>(list.size())) continue;
+    const ZombieSpawned& zombie = list[static_cast<std::size_t>(p)];
+    anyBonus = anyBonus || zombie.isBonus;
+    anyNotDesmodus = anyNotDesmodus || zombie.zombieType != static_cast<int32_t>(M::Desmodus);
+  }
+  const bool on = !anyBonus && anyNotDesmodus;
+  if (on && !Smoke3->activeSelf()) Smoke3->SetActive(true);
+  for (hm::ParticleSystem* smoke : Smoke3->GetComponentsInChildren<hm::ParticleSystem>(true)) {
+    smoke->loop = true;
+    if (on) smoke->Play();
+  }
+}
+
+// --- servants ---
+
+void Gameplay::UpdateZombieServant(float deltaTime) {
+  switch (currentZombieServantState) {
+    case ZombieServant::KillAllZombieServant:
+      KillAllZombieServant();
+      currentZombieServantState = ZombieServant::WaitingForZombieServantDead;
+      timeDead = 0.0f;
+      break;
+    case ZombieServant::WaitingForZombieServantDead:
+      timeDead += deltaTime;
+      if (timeDead >= 2.0f) currentZombieServantState = ZombieServant::SpawnZombieServant;
+      break;
+    case ZombieServant::SpawnZombieServant:
+      SpawnZombieServant();
+      currentZombieServantState = ZombieServant::None;
+      break;
+    case ZombieServant::None:
+      break;
+  }
+}
+
+void Gameplay::KillAllZombieServant() {
+  StopAllSpawnZombieCoroutine();
+  if (GPWave* wave = RunningWave()) {
+    for (ZombieSpawned& zombie : wave->zombieList) {
+      hm::SceneObject* object = zombie.zombieTrans.Get();
+      ZombieBase* base = object ? object->GetComponent<ZombieBase>() : nullptr;
+      if (!base || !base->isStartedAction || base->IsBoss()) continue;
+      base->Dead(ZombiePart::BodyBelow, AnimSkill::None, AnimStrength::Normal);
+      base->Despawn(true);
+    }
+  }
+  currZombieActive = 1;  // the boss alone
+}
+
+void Gameplay::SpawnZombieServant() {
+  if (numberWaveBattle <= 0 || gamePlayWaves.empty()) return;
+  const auto next = [this] { currWaveBattle = (currWaveBattle + 1) % numberWaveBattle; };
+  next();
+  const auto size = [this] {
+    const auto at = static_cast<std::size_t>(currWaveBattle);
+    return at < gamePlayWaves.size() ? gamePlayWaves[at].zombieList.size() : 0u;
+  };
+  if (size() <= 1) next();
+  const auto at = static_cast<std::size_t>(currWaveBattle);
+  if (at >= gamePlayWaves.size()) return;
+  ZombiePoolManager* pool = Pool();
+  for (ZombieSpawned& zombie : gamePlayWaves[at].zombieList) {
+    if (ZombieBase::IsBossModel(static_cast<M>(zombie.zombieType))) continue;
+    hm::SceneObject* object = zombie.zombieTrans.Get();
+    ZombieBase* base = object ? object->GetComponent<ZombieBase>() : nullptr;
+    if (!base) {
+      if (hm::Transform* instance = SpawnInitZombieType(zombie.zombieId, zombie.zombieType)) {
+        zombie.zombieTrans = instance->sceneObject();
+        zombie.zombieBase = instance->sceneObject()->GetComponent<ZombieBase>();
+      }
+      ++curSpawnedZombie[zombie.zombieType];
+      continue;
+    }
+    object->transform()->SetPosition({0.0f, 10000.0f, 0.0f});
+    base->Init(zombie.zombieId, currBattle ? currBattle->biasHealthZombie : 1.0f);
+    if (pool && std::none_of(pool->zombiesSpawned.begin(), pool->zombiesSpawned.end(),
+                             [base](const hm::Ref<ZombieBase>& z) { return z.Get() == base; })) {
+      pool->zombiesSpawned.emplace_back(base);
+    }
+  }
+  CalculateSpawnZombie(0.0f, currWaveBattle, true);
+}
+
+// --- victims ---
+
+void Gameplay::InitVictimData(int32_t npcId) {
+  ConfigManager& tables = ConfigManager::instance();
+  const auto places = tables.configVictimOnMap();
+  const auto place = places ? places->GetRecordById(npcId) : nullptr;
+  if (!place) return;
+  const auto victimsTable = tables.configVictim();
+  const auto victim = victimsTable ? victimsTable->GetRecordById(place->VictimId) : nullptr;
+  if (!victim) return;
+  const auto asset = hm::Template::Load(victim->Path);
+  hm::World* world = hm::World::Current();
+  if (!asset || !world) {
+    hm::LogWarning("battle: victim template " + victim->Path + " is missing");
+    return;
+  }
+  hm::SceneObject* object = asset->Instantiate(
+      *world, hm::Vector3{place->PosX, place->PosY, place->PosZ},
+      hm::Quaternion::Euler(0.0f, static_cast<float>(place->Rotate), 0.0f));
+  Victim* component = object ? object->GetComponent<Victim>() : nullptr;
+  if (!component) return;
+  component->SetUp(victim->Name, victim->Radius, static_cast<int32_t>(place->HPBias * static_cast<float>(victim->HP)));
+  victims = component;
+}
+
+}  // namespace VIrizuzu

@@ -1,0 +1,57 @@
+#include "game/battle/QuickBattle.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/loading/LoadingManager.h"
+
+namespace VIrizuzu {
+
+void QuickBattle::Update() {
+  HSystem* system = HSystem::instance();
+  if (!system || done_) return;
+  if (!installed_) {
+    installed_ = true;
+    services_.id = battleId;
+    if (system->missionServices) {
+      hm::LogWarning("quick battle: mission hooks already installed; battle " + std::to_string(battleId) +
+                     " may not be the one played");
+    } else {
+      system->missionServices = &services_;
+    }
+  }
+  switch (system->gameCurState()) {
+    case GameState::GAME_STATE_CHECK_SAVEGAME:
+      if (!system->isGameLogoShowing && system->goSuperMenu && system->goSuperMenu->activeInHierarchy()) {
+        system->SuperMenuPlay();
+      }
+      break;
+    case GameState::GAME_STATE_MAP:
+      if (started_ || system->subMapState() != SubMapState::MAP_STATE_NONE) break;
+      if (LoadingManager::IsInstanceValid() && LoadingManager::instance()->isLoading()) break;
+      hm::LogInfo("quick battle: battle " + std::to_string(battleId));
+      started_ = true;
+      system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
+      break;
+    case GameState::GAME_STATE_LOADING_SENCE:
+    case GameState::GAME_STATE_ACTION_PHRASE:
+      // Nobody is there to touch the prompt.
+      if (LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
+          loading && loading->touchToPlay && loading->touchToPlay->activeInHierarchy()) {
+        loading->OnTouchToPlay();
+      }
+      done_ = system->isGameStarted;
+      break;
+    default:
+      break;
+  }
+}
+
+void QuickBattle::OnDestroy() {
+  HSystem* system = HSystem::instance();
+  if (system && system->missionServices == &services_) system->missionServices = nullptr;
+}
+
+}  // namespace VIrizuzu

@@ -1,0 +1,29 @@
+#pragma once
+// The developer quick battle: straight from boot into one battle, through the title's Play and the
+// quick-play mission id, for watching a battle without playing the map.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "game/profile/missions/HSystemMissionsTypes.h"
+
+namespace VIrizuzu {
+
+class QuickBattle : public hm::Component {
+ public:
+  int32_t battleId = 0;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  class QuickPlayMission : public MissionServices {
+   public:
+    int32_t id = 0;
+    int32_t FastPlayMissionID() const override { return id; }
+  };
+  QuickPlayMission services_;
+  bool installed_ = false;
+  bool started_ = false;
+  bool done_ = false;
+};
+
+}  // namespace VIrizuzu

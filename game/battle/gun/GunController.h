@@ -1,0 +1,205 @@
+#pragma once
+// The player's first-person gun in a battle: the stats of the equipped weapon, its models and
+// clips (through one GunLoader per weapon), one state machine for both hands entered by requests
+// (fire, reload, grenade, change of gun) and left by the hand clips' end events, the damage and
+// instant-kill rolls of every hit, the accuracy spread and the clip.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/math/Vector.h"
+#include "engine/tween/Tween.h"
+#include "game/battle/gun/GunTypes.h"
+
+namespace hm {
+class AudioSource;
+class ClipPlayer;
+class Light;
+class ParticleSystem;
+class SceneObject;
+class Transform;
+}  // namespace hm
+
+namespace VIrizuzu {
+
+class GunLoader;
+class CameraAnim;
+struct UpgradeWeaponRecord;
+enum class ZombiePart : int32_t;
+
+class GunController : public hm::Component {
+ public:
+  GunController();
+  ~GunController() override;
+  GunController(const GunController&) = delete;
+  GunController& operator=(const GunController&) = delete;
+
+  static inline float AUTO_AIMHITHEAD_RATE = 15.0f;
+  static inline float FLAME_HITSHOT_PERCENT = 0.1f;
+  static inline int32_t flameCounter = 0;
+  static constexpr int32_t kSniperGunId = 17;
+  static constexpr int32_t kCrossbowTrialGunId = 18;
+  static constexpr int32_t kLeftMountGunId = 40;
+
+  // --- component ---
+  void Start() override;
+  void Update() override;
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+
+  // --- life ---
+  void LoadAllGun(bool isUsedIncreaseFireSpeed30Boost);
+  void Init(int32_t indexEquip, bool first);
+  void UnLoad();
+  void UnLoadGun();
+  void LoadGun(int32_t idGun);
+  void ChangeGun();
+  void ThrowGrenades(hm::SceneObject* grenadeCountEffect);
+  void SetEFShootColor(const std::string& colorData);
+
+  // --- hand states ---
+  void SetStatusAndPlayAni(SetStatusEvent evt);
+  void EndHandAnimationEvt(int32_t animIdx);
+  void StartHandAnimationEvt(int32_t animIdx, float timeLength);
+  void EndGunAnimationEvt(int32_t) {}
+  void PlaySkillSound() {}
+  bool isShooting() const;
+  bool IsChangeHandStatus();
+  int32_t GetCurGunIdx() const { return curGunIndex; }
+  bool IsSniperGun() const { return gunID == kSniperGunId; }
+
+  // --- firing and hits ---
+  void Fire(bool isFirstTime);
+  bool GunCanFire() const;
+  void StopShotting();
+  void SimulateFire();
+  int32_t GetDamage(bool& isCrit);
+  bool IsForcedDead(ZombiePart part) const;
+  void PlayFireEffect(const std::string& flashEffect);
+
+  // --- spread ---
+  void DescreaseAccuracy();
+  void IncreaseAccuracy();
+  void UpdateAccuracy();
+  void DescreaseAccuracyMoving(float deltaDist);
+
+  // --- clip ---
+  int32_t curBullet() const;
+  void curBullet(int32_t value);
+  void DoReload();
+  void CheckAndReload();
+  void ReloadWithoutAnim();
+  void OnReloadEnd();
+  void DescreaseBullet();
+  void ReAddBullet();
+
+  // --- play family ---
+  void PlayHandAnimation(const std::string& name);
+  void PlayGunAnimation(const std::string& name);
+  void PlayCamAnimation(const std::string& name);
+  void PlayHandAnimationLoop(const std::string& name);
+  void PlayGunAnimationLoop(const std::string& name);
+  void PlayCamAnimationLoop(const std::string& name);
+  void PlayGrenadeAnimation(const std::string& name);
+
+  // --- state ---
+  int32_t gunID = 0;
+  int32_t maxChangeAccuracy = 3;
+  bool isChangeBulletNum = false;
+  float iceBulletPercent = 0.0f;
+  std::map<int32_t, int32_t> dicCurBullet;
+  std::shared_ptr<UpgradeWeaponRecord> gunConfig;
+  hm::Ref<hm::AudioSource> gunSound;
+  bool needUpdateAccuracy = false;
+  int64_t timeUpdateAccuracy = 0;  // device-clock ticks
+  std::vector<hm::Ref<hm::ParticleSystem>> effectFire;  // "ef1" to "ef4"
+  hm::Ref<hm::Light> lightEffect;
+  float fireAnimSpeed = 1.0f;
+  float reloadAnimSpeed = 1.0f;
+  std::map<int32_t, std::unique_ptr<GunLoader>> gunLoaderdic;
+  GunLoader* gunLoader = nullptr;
+  hm::Ref<hm::SceneObject> handModel, gunModelL, gunModel, grenadeModel;
+  hm::Ref<hm::ClipPlayer> handAnimation, gunAnimation, grenadeAnimation;
+  hm::Ref<hm::SceneObject> gunModelChild;
+  int32_t curGunIndex = -1;
+  bool needLoadGun = false;
+  int64_t timeDelayLoadGun = 0;  // device-clock ticks
+  hm::Ref<hm::SceneObject> obFire;
+  hm::Ref<hm::SceneObject> directionLineForCrossbow;
+  hm::Ref<hm::ClipPlayer> CameraAnimationShake;
+  hm::Ref<CameraAnim> camIsPlaying;
+  bool isEndBattle = false;
+  bool fireEventStarted = false;
+  float damageRecoup = 0.0f;
+  int32_t inBattleChangeGunCounter = 0;
+  bool isZoomIn = false, isZoomCam = false, isZoomShot = false, isZoomReload = false, isZoomInSlider = false,
+       isZoomOutSlider = false;
+  bool isLastHit = false;
+  hm::Vector3 lastTargetPoint;
+  int32_t percentRandom = 0;
+  int32_t damageOverHeat = 0;
+  float percentOverHeat = 1.0f;
+  bool activePiercing = false;
+  bool firstChangeGun = true;
+  bool isThrowingGrenades = false;
+  float lightDuration = 0.0f;
+  hm::Ref<hm::AudioSource> soundReload, soundLoad;
+  TwoHandStatus handStatus = TwoHandStatus::Idle;
+  TwoHandStatus curHandStatus = TwoHandStatus::Idle;
+  hm::Tween accuracyTweener;
+  // Rounds fired per weapon in this battle, for the result screen.
+  std::map<int32_t, int32_t> shotsByGun;
+
+  int32_t level = 0;
+  int32_t damage = 0;
+  int32_t fireRate = 0;
+  float alphaUpRadius = 0.0f, alphaDownRadius = 0.0f;
+  float fatalPercent = 0.0f;
+  float curAccuracy = 0.0f;
+  int32_t minAccuracy = 0, maxAccuracy = 100;
+  float curRadius = 0.0f, maxRadius = 0.0f;
+  int32_t clipSize = 0;
+  bool isShoot3Steps = false;
+  bool canHoldFire = false;
+  bool isShootStartDone = false;
+  bool isStartShooting = false;
+
+ private:
+  void FirstActivation();
+  void EnterStatus(TwoHandStatus stt);
+  void RotateEquippedGuns();
+  void AfterChangeGun();
+  void ApplyMissionRules();
+  void ApplyGunRow();
+  void DestroyPlayers(bool keepModel);
+  hm::ClipPlayer* FreshPlayer(hm::SceneObject& object, const std::map<std::string, GunAnimData, std::less<>>& clips);
+  void SetHandPose(bool grenade);
+  hm::Routine DelayedStatus(SetStatusEvent evt);
+  hm::Routine DelayedEnd(int32_t animIdx, float seconds);
+  hm::Routine RetryReload();
+  hm::Routine CrossbowLine();
+  hm::Routine ShowBuyMoreArrow(float delay);
+  hm::Routine NextFrameEnd(int32_t animIdx);
+  void MissingHandClip(const std::string& name);
+  float SpeedOf(const std::string& clip) const;
+  // A once clip on the hand or gun player (`upClip` plays at once, without fade); false: no clip.
+  bool PlayOnce(hm::ClipPlayer* player, const std::string& name, std::string_view upClip);
+  // A loop; a negative fade takes 0.1 s, or half the clip when it is 0.2 s or shorter.
+  bool PlayLoop(hm::ClipPlayer* player, const std::string& name, std::string_view upClip, float fade);
+  bool CameraBusy() const;
+  void SetMountsActive(bool active);
+  bool StockHasRounds() const;
+  int32_t Refill() const;
+
+  hm::RoutineHandle delayedStatus_;
+  hm::RoutineHandle retryReload_;
+  bool started_ = false;
+  bool warnedNoRecovery_ = false;
+};
+
+}  // namespace VIrizuzu

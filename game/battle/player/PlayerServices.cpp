@@ -1,0 +1,21 @@
+#include "game/battle/player/PlayerServices.h"
+
+#include "engine/core/Log.h"
+#include "game/shell/HSystem.h"
+
+namespace VIrizuzu {
+
+PlayerServices& PlayerServices::Current() {
+  static PlayerServices defaults;
+  HSystem* sys = HSystem::instance();
+  return sys && sys->playerServices ? *sys->playerServices : defaults;
+}
+
+void PlayerServices::ReportIfAtDefault() {
+  HSystem* sys = HSystem::instance();
+  if (!sys || !sys->playerServices) {
+    hm::LogInfo("seam at its default: PlayerServices (no HUD, fire logic, mods, quests or tutorial answer)");
+  }
+}
+
+}  // namespace VIrizuzu

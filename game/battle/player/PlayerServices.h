@@ -1,0 +1,77 @@
+#pragma once
+// What the gun and the player ask of the battle HUD (its fire and display halves), the mods, the
+// quests and achievements, the tutorial and the cut-scenes. Every default answers as with no HUD:
+// nothing is drawn, counted or shown, no mod is equipped and no tutorial protects the player.
+// The HUD installs its own in HSystem::playerServices.
+#include <cstdint>
+
+namespace VIrizuzu {
+
+class ZombieBase;
+struct UpgradeWeaponRecord;
+
+class PlayerServices {
+ public:
+  virtual ~PlayerServices() = default;
+
+  // The installed services, else the do-nothing defaults.
+  static PlayerServices& Current();
+  // Logs the seam when nothing is installed (developer builds, at start-up).
+  static void ReportIfAtDefault();
+
+  // ---- fire logic ----
+  // The shot fired on the previous frame is resolved now.
+  virtual void FireDoneEvent() {}
+  virtual void SimulateFireDoneEvent() {}
+  virtual void UpdateGunType() {}
+  // Redraws the crosshair from the gun's spread.
+  virtual void UpdateTaget() {}
+  virtual void UpdateLenghtTest(float /*length*/) {}
+  virtual void SetHeadHitPercents(float /*autoAim*/, float /*flame*/) {}
+
+  // ---- HUD ----
+  virtual void UpdatePicGun(int32_t /*gunId*/) {}
+  virtual void UpdateMissionProgressPos(const UpgradeWeaponRecord& /*gun*/) {}
+  virtual void SetZoomValue(float /*value*/) {}
+  // The zoom slider's value (0 to 1); only the sniper rifle shows the slider.
+  virtual float ZoomValue() const { return 0.0f; }
+  virtual void HideTargetPanel(int32_t /*mode*/) {}
+  virtual void ShowTargetPanel(int32_t /*mode*/) {}
+  virtual void ShowCrosshairPanel() {}
+  virtual void SetActiveBtnReloadEffect(bool /*on*/) {}
+  // The overheat view's damage factor of the gun (1: no overheat).
+  virtual float GetPercentDamageIngame(int32_t /*gunId*/) const { return 1.0f; }
+  virtual void BehitVenom(float /*seconds*/) {}
+  virtual void BehitVenomOrange(float /*seconds*/) {}
+  virtual void BehitToad() {}
+  virtual void ShowReviveScreen() {}
+  virtual void DisableGrenadeAndAidEffect() {}
+  virtual void ShowArrowShop() {}
+
+  // ---- mods (world-ops region missions only) ----
+  virtual float GetActiveModStat(int32_t /*modType*/) const { return 0.0f; }
+  // The percent roll of a mod; true shows its HUD effect.
+  virtual bool IsActiveMod(int32_t /*modType*/) { return false; }
+
+  // ---- quests and achievements ----
+  virtual void CountQuest(int32_t /*questType*/, int32_t /*amount*/) {}
+  virtual void CountAchievement(int32_t /*achievementType*/, int32_t /*amount*/) {}
+  virtual void CheckAchievement(int32_t /*achievementType*/, int32_t /*value*/) {}
+  virtual void SetDailyQuestFlag(bool /*whileRage*/) {}
+  virtual void ClearDailyQuestFlags() {}
+
+  // ---- tutorial and cut-scenes ----
+  virtual bool TutorialKeepsPlayerAlive() const { return false; }
+  virtual bool IsPlayingCutScene() const { return false; }
+};
+
+// Mod, quest and achievement numbers the gun and the player count.
+namespace PlayerCounts {
+inline constexpr int32_t ModInstantReload = 1, ModMoreBullet = 2, ModIncreaseReloadSpeed = 5,
+                         ModPiercingThroughZombie = 7;
+inline constexpr int32_t QuestLordOfWard = 24, QuestReload = 25, QuestChangeGun = 26, QuestRestoreLife = 41;
+inline constexpr int32_t AchievementShotBullet = 10, AchievementKillZBSeriesNoReload = 16,
+                         AchievementBehitCount = 18;
+}  // namespace PlayerCounts
+
+}  // namespace VIrizuzu

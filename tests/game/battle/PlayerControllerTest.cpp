@@ -1,0 +1,213 @@
+// The player: hits through the armour, refusals, death and revive, regeneration.
+#include <gtest/gtest.h>
+
+#include "engine/assets/Template.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/battle/player/ArmorController.h"
+#include "game/battle/player/CameraAnim.h"
+#include "game/battle/player/PlayerBehit.h"
+#include "game/config/ConfigArmor.h"
+#include "game/zombies/ZombieTypes.h"
+#include "GunFixture.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+using State = PlayerController::ePlayerState;
+
+class PlayerTest : public GunFixture {
+ protected:
+  PlayerController& Ready(int32_t hp = 500) {
+    Equip({1});
+    PlayerController& p = SpawnPlayer();
+    p.Init();
+    sys().curSceneID = SceneID::Hospital;
+    p.maxHP(hp);
+    p.curHP(hp);
+    return p;
+  }
+
+  // An armour that takes `percent` of each hit, `left` of `total` durability remaining.
+  void WearArmour(PlayerController& p, int32_t percent, int32_t left, int32_t total) {
+    ArmorController& a = *p.armor.Get();
+    a.IDArmor = 7;
+    a.upgradeArmorInfo = std::make_shared<ConfigUpgradeArmorRecord>();
+    a.upgradeArmorInfo->percentReduce = percent;
+    a.totalArmor = total;
+    a.currentArmor = left;
+    sys().userData.armor[7] = InfoArmor{1, left};
+  }
+};
+
+TEST_F(PlayerTest, ArmourTakesItsShareUntilTheHitThatBreaksItPassesWhole) {
+  PlayerController& p = Ready(1000);
+  WearArmour(p, 20, 50, 100);
+  const struct {
+    int32_t hit, hpLost, durabilityLeft;
+  } hits[] = {{120, 96, 26}, {150, 150, 0}, {100, 100, 0}};
+  for (const auto& h : hits) {
+    const int32_t before = p.curHP();
+    p.BeHit(h.hit, ZombieModel::Homeless, nullptr, nullptr);
+    EXPECT_EQ(before - p.curHP(), h.hpLost) << h.hit;
+    EXPECT_EQ(p.armor->currentArmor, h.durabilityLeft);
+    EXPECT_EQ(sys().userData.armor[7].durability, h.durabilityLeft);
+  }
+  EXPECT_EQ(p.dameTake, 96 + 150 + 100);
+}
+
+TEST_F(PlayerTest, NoArmourOrAnUnknownOneLetsTheHitPass) {
+  PlayerController& p = Ready();
+  sys().userData.curArmor = 0;
+  p.armor->Init();
+  p.BeHit(40, ZombieModel::Homeless, nullptr, nullptr);
+  EXPECT_EQ(p.curHP(), 460);
+  // An armour the profile holds no entry for starts whole.
+  const auto table = ConfigManager::instance().configPlayerArmor();
+  ASSERT_TRUE(table && !table->GetAllConfigRecord().empty());
+  sys().userData.curArmor = table->GetAllConfigRecord().front()->ID;
+  sys().userData.armor.clear();
+  p.armor->Init();
+  EXPECT_GT(p.armor->totalArmor, 0);
+  EXPECT_EQ(p.armor->currentArmor, p.armor->totalArmor);
+}
+
+TEST_F(PlayerTest, HitsAreRefusedWhileImmortalOrOutsideARunningBattle) {
+  PlayerController& p = Ready();
+  const struct {
+    const char* what;
+    std::function<void()> arrange;
+    bool taken;
+  } cases[] = {
+      {"normal", [] {}, true},
+      {"rage start (begin immortal)", [&] { p.currentPlayerState = State::BeginImmortal; }, true},
+      {"immortal", [&] { p.currentPlayerState = State::Immortal; }, false},
+      {"battle ended", [&] { sys().isGameEnded = true; }, false},
+      {"on the map", [&] { sys().curSceneID = SceneID::Map; }, false},
+  };
+  for (const auto& c : cases) {
+    p.currentPlayerState = State::Nomal;
+    sys().isGameEnded = false;
+    sys().curSceneID = SceneID::Hospital;
+    p.curHP(500);
+    c.arrange();
+    p.BeHit(10, ZombieModel::Homeless, nullptr, nullptr);
+    EXPECT_EQ(p.curHP(), c.taken ? 490 : 500) << c.what;
+  }
+}
+
+TEST_F(PlayerTest, AKillingHitKillsAndOffersTheReviveUnlessTheBattleIsWon) {
+  PlayerController& p = Ready(100);
+  sys().curSceneID = SceneID::Hospital;
+  sys().isWin = true;
+  p.BeHit(150, ZombieModel::Homeless, nullptr, nullptr);
+  EXPECT_EQ(p.curHP(), 1);
+  EXPECT_EQ(services->reviveShown, 0);
+  sys().isWin = false;
+  p.BeHit(150, ZombieModel::Homeless, nullptr, nullptr);
+  EXPECT_EQ(p.curHP(), 0);
+  EXPECT_TRUE(p.AlreadyDead());
+  EXPECT_TRUE(p.isDead());
+  EXPECT_EQ(services->reviveShown, 1);
+  p.Revive(false);
+  EXPECT_EQ(p.currentPlayerState, State::BeginImmortal);
+  EXPECT_EQ(p.curMP(), 25);
+  EXPECT_EQ(p.lastAct, LastAction::Revive);
+  Step(1);
+  EXPECT_EQ(p.currentPlayerState, State::Immortal);
+  StepSeconds(p.timeImmortal + 0.1f);
+  EXPECT_EQ(p.currentPlayerState, State::Nomal);
+}
+
+TEST_F(PlayerTest, TheTutorialKeepsThePlayerAtOneHitPoint) {
+  class Tutorial : public RecordingServices {
+   public:
+    bool TutorialKeepsPlayerAlive() const override { return true; }
+  };
+  PlayerController& p = Ready(50);
+  sys().curSceneID = SceneID::Hospital;
+  sys().playerServices = std::make_shared<Tutorial>();
+  p.BeHit(80, ZombieModel::Homeless, nullptr, nullptr);
+  EXPECT_EQ(p.curHP(), 1);
+  EXPECT_FALSE(p.AlreadyDead());
+}
+
+TEST_F(PlayerTest, AHitWithoutAttackerShowsTheEffectOfItsKind) {
+  PlayerController& p = Ready();
+  sys().curSceneID = SceneID::Hospital;
+  const auto tpl = hm::Template::Load("Prefab/UI/PlayerBehit");
+  ASSERT_TRUE(tpl);
+  PlayerBehit* screen = tpl->Instantiate(harness.world())->GetComponent<PlayerBehit>();
+  ASSERT_TRUE(screen);
+  p.BeHit(0, ZombieModel::Nurse, nullptr, nullptr);  // a hit of 0 still shows
+  EXPECT_EQ(screen->lastPlayed.Get(), screen->par3.Get());
+  screen->lastPlayed = nullptr;
+  p.BeHit(1, ZombieModel::Dog, nullptr, nullptr);
+  EXPECT_FALSE(screen->lastPlayed.Get());
+  screen->CreateBehitEffect(ePlayerBehit::Left, 2);  // LeftHandUp
+  EXPECT_EQ(screen->lastPlayed.Get(), screen->par1.Get());
+  EXPECT_NEAR(screen->par1->startRotation.max, -90.0f * 3.14159265f / 180.0f, 1e-5f);
+  screen->lastPlayed = nullptr;
+  screen->CreateBehitEffect(ePlayerBehit::Top, 8);  // Gun1: no effect
+  EXPECT_FALSE(screen->lastPlayed.Get());
+}
+
+TEST_F(PlayerTest, RegenerationTicksOnTheDeviceClock) {
+  PlayerController& p = Ready(100);
+  p.curHP(90);
+  p.regHP(4);
+  p.maxMP(30);
+  p.regMP(3);
+  Step(30);  // half a second
+  EXPECT_EQ(p.curHP(), 90);
+  clock.AdvanceSeconds(0.6);  // the device clock runs while the game does not
+  Step(1);
+  EXPECT_EQ(p.curHP(), 94);
+  EXPECT_EQ(p.curMP(), 28);
+  clock.AdvanceSeconds(1.1);
+  Step(1);
+  EXPECT_EQ(p.curHP(), 98);
+  EXPECT_EQ(p.curMP(), 30);
+  clock.AdvanceSeconds(1.1);
+  Step(1);
+  EXPECT_EQ(p.curHP(), 100);
+}
+
+TEST_F(PlayerTest, OnlyALivePlayerFires) {
+  PlayerController& p = Ready();
+  ASSERT_TRUE(StepUntil(TwoHandStatus::Idle));
+  p.currentPlayerState = State::Dead;
+  p.Fire(true);
+  EXPECT_EQ(gun().curBullet(), 12);
+  p.currentPlayerState = State::Immortal;
+  p.Fire(true);
+  EXPECT_EQ(gun().curBullet(), 11);
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
+
+namespace VIrizuzu::test {
+namespace {
+
+TEST_F(PlayerTest, WithoutAnAttackerTheDeathCameraPlaysTheLoseClip) {
+  PlayerController& p = Ready();
+  p.CameraLose();
+  ASSERT_TRUE(p.cameraAnim.Get());
+  EXPECT_EQ(p.cameraAnim->lastPlayed, CameraAnim::PlayerLose);
+  EXPECT_TRUE(p.cameraAnim->isPlaying());
+  EXPECT_FALSE(p.updatecameradead);
+}
+
+TEST_F(PlayerTest, AStartEventActsAsTheEndAfterItsTime) {
+  Ready();
+  ASSERT_TRUE(StepUntil(TwoHandStatus::Idle));
+  gun().handStatus = TwoHandStatus::ThrowGrenadesStart;
+  gun().StartHandAnimationEvt(static_cast<int32_t>(GunAnimIdx::HandThrowGrenadeStart), 0.25f);
+  StepSeconds(0.2f);
+  EXPECT_EQ(gun().handStatus, TwoHandStatus::ThrowGrenadesStart);
+  StepSeconds(0.1f);
+  EXPECT_EQ(gun().handStatus, TwoHandStatus::ThrowGrenadesIdle);
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test

@@ -1,0 +1,360 @@
+#!/usr/bin/env python3
+"""Writes the player's gun content: the weapon animation table, the hand, gun, grenade and camera
+clips (content/Guns/<animName>/), one model per weapon row built from boxes and cylinders, their
+materials, the player template (Prefab/Player/Player) and the hit-effect screen.
+
+Run from anywhere; rerunning gives the same files.
+"""
+import csv
+import json
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
+CONTENT = ROOT / "content"
+WEAPONS = CONTENT / "Config/AllItem/ConfigWeapon_5.3.txt"
+ANIM_TABLE = CONTENT / "Config/AllItem/ConfigWeaponAnimation_5.3.txt"
+
+# One look per animation set: clip lengths (s), whether it loops while firing (three-step),
+# the muzzle flash, its sounds (effect ids: start, shot, end, reload, load; -1 none).
+SETS = {
+    "Hand_Pistol":     dict(shoot=0.30, reload=1.4, steps=1, flash="ef1", sounds=(-1, 34, -1, 36, -1)),
+    "Hand_Rifle":      dict(shoot=0.30, reload=2.0, steps=1, flash="ef2", sounds=(-1, 49, -1, 36, -1)),
+    "Hand_Shotgun":    dict(shoot=0.60, reload=2.4, steps=1, flash="ef3", sounds=(-1, 8, -1, 36, -1)),
+    "Hand_MachineGun": dict(shoot=0.35, reload=3.0, steps=3, flash="ef2", sounds=(95, 49, 96, 36, -1)),
+    "Hand_Sniper":     dict(shoot=0.80, reload=2.6, steps=1, flash="ef4", sounds=(-1, 8, -1, 36, 35)),
+    "Hand_Flamer":     dict(shoot=0.30, reload=2.8, steps=3, flash="none", sounds=(95, 41, 96, 36, -1)),
+    "Hand_Crossbow":   dict(shoot=0.60, reload=1.6, steps=1, flash="none", sounds=(-1, 38, -1, 36, 35)),
+}
+
+# Model proportions per weapon picture name: body (w, h, l), barrel (radius, length), colour, extras.
+MODELS = {
+    "Warden":   dict(body=(0.04, 0.06, 0.16), barrel=(0.012, 0.08), color=(0.35, 0.35, 0.38), extra=()),
+    "Bramble":  dict(body=(0.05, 0.08, 0.38), barrel=(0.012, 0.22), color=(0.30, 0.33, 0.25), extra=("stock",)),
+    "Thresher": dict(body=(0.06, 0.08, 0.40), barrel=(0.020, 0.30), color=(0.40, 0.28, 0.18), extra=("stock", "pump")),
+    "Grinder":  dict(body=(0.10, 0.12, 0.42), barrel=(0.014, 0.26), color=(0.22, 0.22, 0.24), extra=("drum", "barrels")),
+    "Longreach": dict(body=(0.05, 0.07, 0.50), barrel=(0.010, 0.40), color=(0.20, 0.24, 0.20), extra=("stock", "scope")),
+    "Cinder":   dict(body=(0.08, 0.10, 0.40), barrel=(0.030, 0.20), color=(0.55, 0.20, 0.10), extra=("tank",)),
+    "Quill":    dict(body=(0.04, 0.05, 0.36), barrel=(0.008, 0.10), color=(0.36, 0.26, 0.16), extra=("bow", "scope")),
+    "Harrow":   dict(body=(0.05, 0.08, 0.40), barrel=(0.013, 0.24), color=(0.18, 0.20, 0.26), extra=("stock", "scope")),
+}
+
+GRENADE_HAND = ["Guns/_General/_Grenades/Anim_Hand/H_ThrowGrenade_%s_0001" % s for s in ("Begin", "Idle", "End")]
+GRENADE_OBJ = ["Guns/_General/_Grenades/Anim_Grenades/ThrowGrenade_%s_0001" % s for s in ("Begin", "Idle", "End")]
+MATERIALS = "Guns/_Materials"
+
+
+def write_json(rel, doc):
+    path = CONTENT / (rel + ".json")
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(doc, indent=1, sort_keys=True) + "\n")
+
+
+def r(v):
+    return round(v, 4)
+
+
+def curve(path, prop, keys):
+    return {"path": path, "property": prop,
+            "keys": [{"time": r(t), "value": [r(x) for x in v]} for t, v in keys]}
+
+
+def clip(name, length, wrap, curves):
+    return {"name": name, "length": r(length), "frameRate": 30, "wrapMode": wrap, "curves": curves}
+
+
+# --- hand clips: the arms (child "Arms" of the hand) sway, kick, drop and rise ---
+
+def hand_clips(set_name, s):
+    shoot, reload = s["shoot"], s["reload"]
+    kick = 6.0 if s["steps"] == 1 else 2.0
+    c = {
+        "Hand_Idle": clip("Hand_Idle", 2.0, "Loop", [
+            curve("Arms", "position", [(0, (0, 0, 0)), (1.0, (0, -0.006, 0)), (2.0, (0, 0, 0))])]),
+        "Hand_ShootStart": clip("Hand_ShootStart", shoot, "Once", [
+            curve("Arms", "euler", [(0, (0, 0, 0)), (shoot * 0.25, (-kick, 0, 0)), (shoot, (0, 0, 0))]),
+            curve("Arms", "position", [(0, (0, 0, 0)), (shoot * 0.25, (0, 0, -0.03)), (shoot, (0, 0, 0))])]),
+        "Hand_Reload": clip("Hand_Reload", reload, "Once", [
+            curve("Arms", "euler", [(0, (0, 0, 0)), (reload * 0.3, (20, 0, -25)), (reload * 0.7, (20, 0, -25)),
+                                    (reload, (0, 0, 0))]),
+            curve("Arms", "position", [(0, (0, 0, 0)), (reload * 0.3, (0, -0.08, 0)), (reload * 0.7, (0, -0.08, 0)),
+                                       (reload, (0, 0, 0))])]),
+        "Hand_Up": clip("Hand_Up", 0.5, "Once", [
+            curve("Arms", "position", [(0, (0, -0.3, 0)), (0.5, (0, 0, 0))]),
+            curve("Arms", "euler", [(0, (40, 0, 0)), (0.5, (0, 0, 0))])]),
+        "Hand_Down": clip("Hand_Down", 0.5, "Once", [
+            curve("Arms", "position", [(0, (0, 0, 0)), (0.5, (0, -0.3, 0))]),
+            curve("Arms", "euler", [(0, (0, 0, 0)), (0.5, (40, 0, 0))])]),
+    }
+    if s["steps"] == 3:
+        c["Hand_ShootIdle"] = clip("Hand_ShootIdle", 0.2, "Loop", [
+            curve("Arms", "position", [(0, (0, 0, 0)), (0.1, (0.004, 0.004, -0.015)), (0.2, (0, 0, 0))])])
+        c["Hand_ShootEnd"] = clip("Hand_ShootEnd", 0.4, "Once", [
+            curve("Arms", "position", [(0, (0, 0, -0.01)), (0.4, (0, 0, 0))])])
+    return c
+
+
+def gun_clips(s):
+    shoot, reload = s["shoot"], s["reload"]
+    c = {
+        "Gun_Idle": clip("Gun_Idle", 2.0, "Loop", [curve("Body", "position", [(0, (0, 0, 0)), (2.0, (0, 0, 0))])]),
+        "Gun_ShootStart": clip("Gun_ShootStart", shoot, "Once", [
+            curve("Body/Slide", "position", [(0, (0, 0, 0)), (shoot * 0.2, (0, 0, -0.03)), (shoot, (0, 0, 0))])]),
+        "Gun_Reload": clip("Gun_Reload", reload, "Once", [
+            curve("Body/Mag", "position", [(0, (0, 0, 0)), (reload * 0.3, (0, -0.2, 0)),
+                                           (reload * 0.7, (0, -0.2, 0)), (reload, (0, 0, 0))])]),
+        "Gun_Up": clip("Gun_Up", 0.5, "Once", [curve("Body", "position", [(0, (0, 0, 0)), (0.5, (0, 0, 0))])]),
+        "Gun_Down": clip("Gun_Down", 0.5, "Once", [curve("Body", "position", [(0, (0, 0, 0)), (0.5, (0, 0, 0))])]),
+    }
+    if s["steps"] == 3:
+        c["Gun_ShootIdle"] = clip("Gun_ShootIdle", 0.2, "Loop", [
+            curve("Body", "euler", [(0, (0, 0, 0)), (0.2, (0, 0, 360))])])
+        c["Gun_ShootEnd"] = clip("Gun_ShootEnd", 0.4, "Once", [
+            curve("Body", "euler", [(0, (0, 0, 0)), (0.4, (0, 0, 180))])])
+    return c
+
+
+def camera_clips():
+    return {
+        "Cam_ShotStart": clip("Cam_ShotStart", 0.15, "Once", [
+            curve("", "euler", [(0, (0, 0, 0)), (0.05, (-1.2, 0, 0)), (0.15, (0, 0, 0))])]),
+        "Cam_Shot": clip("Cam_Shot", 0.2, "Loop", [
+            curve("", "euler", [(0, (0, 0, 0)), (0.1, (-0.6, 0.3, 0)), (0.2, (0, 0, 0))])]),
+        "Cam_ShotEnd": clip("Cam_ShotEnd", 0.2, "Once", [
+            curve("", "euler", [(0, (-0.4, 0, 0)), (0.2, (0, 0, 0))])]),
+    }
+
+
+def grenade_clips():
+    hand = [
+        clip("H_ThrowGrenade_Begin_0001", 0.4, "Once", [
+            curve("Arms", "euler", [(0, (40, 0, 0)), (0.4, (-30, 0, 0))])]),
+        clip("H_ThrowGrenade_Idle_0001", 0.3, "Once", [
+            curve("Arms", "euler", [(0, (-30, 0, 0)), (0.3, (-35, 0, 0))])]),
+        clip("H_ThrowGrenade_End_0001", 0.6, "Once", [
+            curve("Arms", "euler", [(0, (-35, 0, 0)), (0.3, (30, 0, 0)), (0.6, (40, 0, 0))])]),
+    ]
+    obj = [
+        clip("ThrowGrenade_Begin_0001", 0.4, "Once", [curve("", "position", [(0, (0, -0.1, 0.1)), (0.4, (0, 0.1, -0.1))])]),
+        clip("ThrowGrenade_Idle_0001", 0.3, "Once", [curve("", "position", [(0, (0, 0.1, -0.1)), (0.3, (0, 0.1, -0.1))])]),
+        clip("ThrowGrenade_End_0001", 0.6, "Once", [curve("", "position", [(0, (0, 0.1, -0.1)), (0.3, (0, 0.2, 0.5))])]),
+    ]
+    return hand, obj
+
+
+# --- models ---
+
+def part(name, prim, pos, scale, material, rot=(0, 0, 0), children=()):
+    n = {"name": name, "position": [r(v) for v in pos], "scale": [r(v) for v in scale],
+         "components": [{"type": "MeshFilter", "primitive": prim}, {"type": "MeshRenderer", "material": material}]}
+    if rot != (0, 0, 0):
+        n["rotation"] = list(rot)
+    if children:
+        n["children"] = list(children)
+    return n
+
+
+def pivot(name, pos=(0, 0, 0), children=()):
+    n = {"name": name, "position": [r(v) for v in pos]}
+    if children:
+        n["children"] = list(children)
+    return n
+
+
+def gun_model(weapon):
+    """Parts sized in metres under unscaled pivots, so the clips move the same pivots on every model."""
+    m = MODELS[weapon["picName"]]
+    w, h, l = m["body"]
+    br, bl = m["barrel"]
+    mat = "%s/%s" % (MATERIALS, weapon["materialName"])
+    dark = "%s/Mat_Dark" % MATERIALS
+    front = l / 2
+
+    def barrel(name, x, y):
+        return part(name, "Cylinder", (x, y, front + bl / 2), (br * 2, bl / 2, br * 2), dark, rot=(90, 0, 0))
+
+    parts = [
+        part("Frame", "Cube", (0, 0, 0), (w, h, l), mat),
+        barrel("Barrel", 0, h * 0.2),
+        pivot("Slide", children=[part("SlideMesh", "Cube", (0, h * 0.6, -l * 0.05), (w * 0.9, h * 0.3, l * 0.85), dark)]),
+        part("Grip", "Cube", (0, -h * 0.9, -l * 0.3), (w * 0.8, h * 1.3, l * 0.22), mat, rot=(-15, 0, 0)),
+        pivot("Mag", children=[part("MagMesh", "Cube", (0, -h * 0.75, l * 0.05), (w * 0.7, h * 0.9, l * 0.18), dark)]),
+        {"name": "PosEffOnGun", "position": [0, r(h * 0.2), r(front + bl)]},
+    ]
+    others = []
+    extras = m["extra"]
+    if "stock" in extras:
+        parts.append(part("Stock", "Cube", (0, -h * 0.2, -front - l * 0.2), (w * 0.8, h * 1.1, l * 0.4), mat))
+    if "scope" in extras:
+        parts.append(part("Scope", "Cylinder", (0, h * 0.95, 0), (w * 0.6, l * 0.2, w * 0.6), dark, rot=(90, 0, 0)))
+        others.append("Body/Scope")
+    if "pump" in extras:
+        parts.append(part("Pump", "Cylinder", (0, -h * 0.15, front + bl * 0.3), (br * 3, bl * 0.2, br * 3), mat,
+                          rot=(90, 0, 0)))
+    if "drum" in extras:
+        parts.append(part("Drum", "Cylinder", (0, -h * 0.9, 0), (h * 1.1, w * 0.4, h * 1.1), dark, rot=(0, 0, 90)))
+        others.append("Body/Drum")
+    if "tank" in extras:
+        parts.append(part("Tank", "Cylinder", (0, -h * 0.9, -l * 0.1), (h * 0.8, l * 0.3, h * 0.8), mat, rot=(90, 0, 0)))
+        others.append("Body/Tank")
+    if "bow" in extras:
+        parts.append(part("Bow", "Cube", (0, h * 0.3, front * 0.9), (l * 0.9, h * 0.3, w * 0.5), dark))
+        others.append("Body/Bow")
+    barrels = []
+    if "barrels" in extras:
+        for i, (x, y) in enumerate(((-w * 0.25, h * 0.45), (w * 0.25, h * 0.45), (0, h * 0.05))):
+            name = "Barrel%d" % (i + 1)
+            parts.append(barrel(name, x, y))
+            barrels.append({"ref": "Body/" + name})
+    body = pivot("Body", children=parts)
+    event = {"type": "GunAnimEvent", "gunMesh": {"ref": "Body/Frame"}, "ortherMeshs": [{"ref": p} for p in others],
+             "isGunMultBarrel": bool(barrels), "lsGunBarrel": barrels}
+    return {"name": weapon["prefabName"], "components": [event], "children": [body]}
+
+
+def materials():
+    out = {"Mat_Dark": (0.08, 0.08, 0.09)}
+    for pic, m in MODELS.items():
+        out["Mat_" + pic] = m["color"]
+    for name, c in out.items():
+        path = CONTENT / MATERIALS / (name + ".mat.json")
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(json.dumps({"shader": "Lit/Diffuse", "colors": {"_Color": [c[0], c[1], c[2], 1]}},
+                                   sort_keys=True) + "\n")
+
+
+# --- the player ---
+
+def particle(name, color, size, pos=(0, 0, 0)):
+    return {"name": name, "position": list(pos), "components": [
+        {"type": "ParticleSystem", "duration": 0.05, "loop": False, "playOnAwake": False, "startLifetime": 0.05,
+         "startSpeed": 0, "startSize": size, "startColor": list(color), "rateOverTime": 0, "shape": "None",
+         "simulationSpace": "Local", "bursts": [{"time": 0, "count": 1}]},
+        {"type": "ParticleSystemRenderer"}]}
+
+
+def player_template():
+    flashes = [particle("ef%d" % (i + 1), c, s) for i, (c, s) in enumerate((
+        ((1, 0.85, 0.4, 1), 0.12), ((1, 0.7, 0.3, 1), 0.16), ((1, 0.6, 0.2, 1), 0.24), ((0.8, 0.9, 1, 1), 0.10)))]
+    shoot = {"name": "ZB_EF_Shoot_0001", "children": [particle("Spark", (1, 0.9, 0.6, 1), 0.05),
+                                                       particle("Smoke", (0.6, 0.6, 0.6, 0.5), 0.08)]}
+    light = {"name": "MuzzleLight", "components": [
+        {"type": "Light", "lightType": "Point", "color": [1, 0.8, 0.5, 1], "intensity": 2, "range": 4}]}
+    ob_fire = {"name": "obFire", "children": [shoot] + flashes + [light]}
+    skin = "%s/Mat_Skin" % MATERIALS
+    arms = {"name": "Arms", "children": [
+        part("ArmR", "Cube", (0.06, -0.06, -0.12), (0.07, 0.07, 0.32), skin),
+        part("ArmL", "Cube", (-0.08, -0.07, -0.02), (0.07, 0.07, 0.30), skin, rot=(0, 20, 0)),
+        {"name": "GunMount", "position": [0.06, 0, 0.04]},
+        {"name": "GunMountL", "position": [-0.08, 0, 0.04]},
+        {"name": "Grenade", "active": False, "position": [0, 0, 0.1], "scale": [0.06, 0.06, 0.06],
+         "components": [{"type": "MeshFilter", "primitive": "Sphere"},
+                        {"type": "MeshRenderer", "material": "%s/Mat_Dark" % MATERIALS}]}]}
+    hand = {"name": "Hand", "position": [0.05, -0.13, 0.42],
+            "components": [{"type": "HandAnimEvent", "handMesh": {"ref": "CamShake/Main Camera/Hand/Arms"},
+                            "ortherMeshs": [{"ref": "CamShake/Main Camera/Hand/Arms/ArmL"}]}],
+            "children": [arms, ob_fire]}
+    lose = "Guns/_General/Camera/Cam_PlayerLose"
+    camera = {"name": "Main Camera", "tag": "MainCamera", "components": [
+        {"type": "Camera", "fieldOfView": 45, "nearClipPlane": 0.01, "farClipPlane": 300},
+        {"type": "AudioListener"},
+        {"type": "ClipPlayer", "clips": [lose], "playAutomatically": False}],
+        "children": [hand]}
+    cam_shake = {"name": "CamShake", "components": [
+        {"type": "ClipPlayer", "playAutomatically": False},
+        {"type": "CameraAnim", "player": {"ref": "CamShake/Main Camera"},
+         "clipNames": ["", "", "", "", "", "", "", "", "Cam_PlayerLose"]}],
+        "children": [camera]}
+    hp = "CamShake/Main Camera/Hand"
+    gun = {"type": "GunController", "handModel": {"ref": hp}, "gunModel": {"ref": hp + "/Arms/GunMount"},
+           "gunModelL": {"ref": hp + "/Arms/GunMountL"}, "grenadeModel": {"ref": hp + "/Arms/Grenade"},
+           "obFire": {"ref": hp + "/obFire"}, "lightEffect": {"ref": hp + "/obFire/MuzzleLight"},
+           "effectFire": [{"ref": hp + "/obFire/ef%d" % i} for i in range(1, 5)],
+           "CameraAnimationShake": {"ref": "CamShake"}}
+    return {"name": "Player", "tag": "Player", "components": [
+        {"type": "PlayerController", "timeImmortal": 3.0, "cameraAnim": {"ref": "CamShake"},
+         "hand": {"ref": hp}, "armor": {"ref": ""}, "gun": {"ref": ""}},
+        gun, {"type": "ArmorController"}, {"type": "AudioSource"}],
+        "children": [cam_shake]}
+
+
+def behit_screen():
+    def anchor(name, x, y):
+        return {"name": name, "position": [x, y, 0]}
+    return {"name": "PlayerBehit", "children": [
+        anchor("Bottom", 0, -2), anchor("Left", -3, 0), anchor("Right", 3, 0), anchor("Top", 0, 2),
+        particle("Scratch", (0.6, 0, 0, 0.8), 1.2), particle("Bite", (0.5, 0, 0, 0.8), 1.2),
+        particle("Splash", (0.7, 0.05, 0.05, 0.7), 1.2)],
+        "components": [{"type": "PlayerBehit", "transBottom": {"ref": "Bottom"}, "transLeft": {"ref": "Left"},
+                        "transRight": {"ref": "Right"}, "transTop": {"ref": "Top"}, "par1": {"ref": "Scratch"},
+                        "par2": {"ref": "Bite"}, "par3": {"ref": "Splash"}, "ParSize": 1.2}]}
+
+
+# --- the animation table ---
+
+COLUMNS = ["animName", "handIdle", "handShootStart", "handShootIdle", "handShootEnd", "handReload", "handChangeGunUp",
+           "handChangeGunDown", "handSniperLoad", "handSniperZoomIn", "handSniperZoomOut", "hpX", "hpY", "hpZ", "hrX",
+           "hrY", "hrZ", "hsX", "hsY", "hsZ", "gunIdle", "gunShootStart", "gunShootIdle", "gunShootEnd", "gunReload",
+           "gunChangeGunUp", "gunChangeGunDown", "gunSniperLoad", "gunSniperZoomIn", "gunSniperZoomOut", "gpX", "gpY",
+           "gpZ", "grX", "grY", "grZ", "gsX", "gsY", "gsZ", "soundShootStart", "soundShoot", "soundShootEnd",
+           "soundReload", "soundLoad", "FlashEffect", "bulletSpeed", "FlashEffectColor", "AnimCamShotStart",
+           "AnimCamShot", "AnimCamShotEnd"]
+BULLET_SPEED = {"Hand_Flamer": 40}
+
+
+def anim_row(set_name, color_index):
+    s = SETS[set_name]
+    d = "Guns/%s/" % set_name
+    three = s["steps"] == 3
+    row = {"animName": set_name}
+    row.update(handIdle=d + "Hand_Idle", handShootStart=d + "Hand_ShootStart",
+               handShootIdle=d + "Hand_ShootIdle" if three else "None",
+               handShootEnd=d + "Hand_ShootEnd" if three else "None", handReload=d + "Hand_Reload",
+               handChangeGunUp=d + "Hand_Up", handChangeGunDown=d + "Hand_Down", handSniperLoad="None",
+               handSniperZoomIn="None", handSniperZoomOut="None")
+    row.update(hpX=0.05, hpY=-0.13, hpZ=0.42, hrX=0, hrY=0, hrZ=0, hsX=1, hsY=1, hsZ=1)
+    row.update(gunIdle=d + "Gun_Idle", gunShootStart=d + "Gun_ShootStart",
+               gunShootIdle=d + "Gun_ShootIdle" if three else "None",
+               gunShootEnd=d + "Gun_ShootEnd" if three else "None", gunReload=d + "Gun_Reload",
+               gunChangeGunUp=d + "Gun_Up", gunChangeGunDown=d + "Gun_Down", gunSniperLoad="None",
+               gunSniperZoomIn="None", gunSniperZoomOut="None")
+    row.update(gpX=0.05, gpY=-0.15, gpZ=0.42, grX=0, grY=0, grZ=0, gsX=1, gsY=1, gsZ=1)
+    for k, v in zip(("soundShootStart", "soundShoot", "soundShootEnd", "soundReload", "soundLoad"), s["sounds"]):
+        row[k] = v
+    row.update(FlashEffect=s["flash"], bulletSpeed=BULLET_SPEED.get(set_name, 180), FlashEffectColor=color_index,
+               AnimCamShotStart=d + "Cam_ShotStart", AnimCamShot=d + "Cam_Shot", AnimCamShotEnd=d + "Cam_ShotEnd")
+    return row
+
+
+def write_table():
+    lines = ["\t".join(COLUMNS),
+             "// one set per gun model: hand clips, hand pose, gun clips, gun pose, sounds, flash, camera"]
+    for i, name in enumerate(sorted(SETS)):
+        row = anim_row(name, i % 4)
+        lines.append("\t".join(str(row[c]) for c in COLUMNS))
+    ANIM_TABLE.write_text("\n".join(lines) + "\n")
+
+
+def main():
+    with WEAPONS.open(newline="") as f:
+        weapons = list(csv.DictReader(f, delimiter="\t"))
+    materials()
+    (CONTENT / MATERIALS / "Mat_Skin.mat.json").write_text(
+        json.dumps({"shader": "Lit/Diffuse", "colors": {"_Color": [0.85, 0.65, 0.5, 1]}}, sort_keys=True) + "\n")
+    for set_name, s in SETS.items():
+        for name, doc in {**hand_clips(set_name, s), **gun_clips(s), **camera_clips()}.items():
+            write_json("Guns/%s/%s" % (set_name, name), doc)
+    for weapon in weapons:
+        write_json("Guns/%s/%s" % (weapon["animName"], weapon["prefabName"]), gun_model(weapon))
+    hand, obj = grenade_clips()
+    for path, doc in zip(GRENADE_HAND + GRENADE_OBJ, hand + obj):
+        write_json(path, doc)
+    write_json("Guns/_General/Camera/Cam_PlayerLose", clip("Cam_PlayerLose", 1.5, "Once", [
+        curve("", "euler", [(0, (0, 0, 0)), (1.5, (30, 0, 25))]),
+        curve("", "position", [(0, (0, 0, 0)), (1.5, (0, -1.2, 0))])]))
+    write_json("Prefab/Player/Player", player_template())
+    write_json("Prefab/UI/PlayerBehit", behit_screen())
+    write_table()
+
+
+if __name__ == "__main__":
+    main()
