@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -26,6 +27,20 @@ std::optional<std::string> RefPathAt(const nlohmann::json& props, std::string_vi
 template <class T>
 void ReadRef(const nlohmann::json& props, std::string_view key, PropertyContext& ctx, Ref<T>& out) {
   if (auto path = RefPathAt(props, key, ctx)) ctx.ResolveRef(std::move(*path), out);
+}
+
+// The same for an array of references: `out` takes the array's length, each entry resolved once
+// the tree is complete (an entry that is not a reference stays none). A missing key or a value
+// that is not an array leaves `out` as it is.
+// (Json is nlohmann::json, deduced, so this header needs only its forward declaration.)
+template <class T, class Json>
+void ReadRefs(const Json& props, std::string_view key, PropertyContext& ctx, std::vector<Ref<T>>& out) {
+  const auto it = props.find(key);
+  if (it == props.end() || !it->is_array()) return;
+  out.assign(it->size(), nullptr);
+  for (std::size_t i = 0; i < it->size(); ++i) {
+    if (auto path = RefPathOf((*it)[i], ctx, key)) ctx.ResolveRef(std::move(*path), out[i]);
+  }
 }
 
 }  // namespace hm

@@ -61,12 +61,7 @@ void TargetPositionZombie::ReadProperties(const nlohmann::json& props, hm::Prope
 }
 
 void InitPosZombie::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
-  const auto it = props.find("pos");
-  if (it == props.end() || !it->is_array()) return;
-  pos.assign(it->size(), nullptr);
-  for (std::size_t i = 0; i < it->size(); ++i) {
-    if (auto path = hm::RefPathOf((*it)[i], ctx, "pos")) ctx.ResolveRef(std::move(*path), pos[i]);
-  }
+  hm::ReadRefs(props, "pos", ctx, pos);
 }
 
 void FastColliderWallGroup::InitMe() {

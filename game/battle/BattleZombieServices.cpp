@@ -1,5 +1,7 @@
 #include "game/battle/BattleZombieServices.h"
 
+#include "engine/core/World.h"
+#include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
@@ -23,6 +25,18 @@ bool BattleZombieServices::IsGameEnded() const {
   const HSystem* system = HSystem::instance();
   return system && system->isGameEnded;
 }
+hm::SceneObject* BattleZombieServices::PlayerObject() const {
+  const HSystem* system = HSystem::instance();
+  return system ? system->playerObject.Get() : nullptr;
+}
+Victim* BattleZombieServices::BattleVictim() const { return battle_.victims.Get(); }
+hm::Vector3 BattleZombieServices::HiddenPlace() const { return Gameplay::ZOMBIE_HIDDEN_PLACE; }
+ZombieServices::TargetPoint BattleZombieServices::TargetPositionZombie() const {
+  hm::World* world = hm::World::Current();
+  const auto* target = world ? world->FindObjectOfType<VIrizuzu::TargetPositionZombie>() : nullptr;
+  return target ? TargetPoint{target->GetPos(), target->radius} : Next().TargetPositionZombie();
+}
+bool BattleZombieServices::LowPerformance() const { return battle_.lowDevice; }
 float BattleZombieServices::RageTime() const { return battle_.timePow; }
 float BattleZombieServices::RageTimeSpent() const { return battle_.currentTimePow; }
 int32_t BattleZombieServices::SniperLastShotStep() const { return battle_.playingLastShotSniperStep; }

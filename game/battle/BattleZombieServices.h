@@ -16,6 +16,21 @@ class BattleZombieServices : public ZombieServices {
   std::shared_ptr<const ConfigLazyEventFrankensteinSkin> configFrankensteinSkin() const override;
   std::vector<int32_t> zombieHaveEquip() const override;
   bool IsGameEnded() const override;
+  hm::SceneObject* PlayerObject() const override;
+  Victim* BattleVictim() const override;
+  hm::Vector3 HiddenPlace() const override;
+  TargetPoint TargetPositionZombie() const override;
+  bool LowPerformance() const override;
+  Spread PlayerSpread() const override { return Next().PlayerSpread(); }
+  void PlayerBeHit(int32_t damage) override { previous_ ? previous_->PlayerBeHit(damage) : void(); }
+  std::shared_ptr<const hm::Template> LoadRegionZombie(std::string_view bundle, std::string_view name) const override {
+    return Next().LoadRegionZombie(bundle, name);
+  }
+  void ZombieAttackSound(ZombieModel kind) override { previous_ ? previous_->ZombieAttackSound(kind) : void(); }
+  void ZombieDeadSound(bool standing, ZombieModel kind) override {
+    previous_ ? previous_->ZombieDeadSound(standing, kind) : void();
+  }
+  void CountKill(ZombieModel kind) override { previous_ ? previous_->CountKill(kind) : void(); }
   float RageTime() const override;
   float RageTimeSpent() const override;
   int32_t SniperLastShotStep() const override;

@@ -23,6 +23,7 @@ class UserData;
 namespace VIrizuzu {
 
 struct ConfigMissionRecord;
+struct PlayerMovingRecord;
 class ZombieBase;
 class BattleZombieServices;
 class BattleMissionServices;
@@ -63,6 +64,7 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
 
   // --- battle selection ---
   MisssionInfo currMission;
+  std::vector<std::shared_ptr<const PlayerMovingRecord>> playerMovingRecords;  // the player's moves between waves
   std::shared_ptr<BattleConfig> currBattle;
   MissionType missionType = MissionType::Normal;  // the battle's kind, taken at set-up
   MissionRows listConfigMissionRecord;
@@ -154,6 +156,11 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   const std::optional<ChallengeChecker>& GetCurChallenge() const { return challengeChecker; }
   uint16_t GetBiasReward() const { return currBattle ? currBattle->biasReward : uint16_t{0}; }
   int32_t GetHealthStone() const { return currBattle ? currBattle->HealthStone : 0; }
+  float GetMovingTimeZombie() const;
+  const std::vector<std::shared_ptr<const PlayerMovingRecord>>& getMovingList() const { return playerMovingRecords; }
+  // The move before the next wave: the index of the first move of wave currWaveBattle + 1; -1 for none.
+  int32_t GetPlayerMovingStep() const;
+  bool isPvP() const;
   // The running wave, or none before the first and after the last.
   GPWave* RunningWave();
   void ClearCurSpawnedZombie() { curSpawnedZombie = MakeZombieTypeCounts(); }
@@ -202,6 +209,8 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   void SetupChallengeChecker(uint16_t challengeid);
   void SetupChallengeChecker(uint16_t challengeid, const ConfigChallengeModeRecord* current,
                              const ConfigChallengeMission* table, bool pvp);
+  // Every frame of a battle with an objective: the survival clock and the escape allowance.
+  void UpdateChallengeObjective(float deltaTime);
   // Counts battles in a row with one challenge gun (Challenge battles only).
   void UpdateForChallengeLogs(const std::string& challengeGunName, DataNetworkTransfer::UserData& profile) const;
 

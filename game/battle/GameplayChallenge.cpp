@@ -27,7 +27,32 @@ void Gameplay::SetupChallengeChecker(uint16_t challengeid, const ConfigChallenge
     challengeid = current->challengeid;
   }
   const auto row = table ? table->GetConfigByID(challengeid) : nullptr;
-  if (row) challengeChecker->Init(*row, pvp);
+  if (!row) return;
+  challengeChecker->Init(*row, pvp);
+  if (challengeChecker->challengeType == ChallengeType::Protect) InitVictimData(challengeChecker->npcid);
+}
+
+void Gameplay::UpdateChallengeObjective(float deltaTime) {
+  if (!challengeChecker) return;
+  ChallengeChecker& checker = *challengeChecker;
+  HSystem* system = HSystem::instance();
+  const auto winNow = [this, system] {
+    StopAllSpawnZombieCoroutine();
+    PauseAllZombie();
+    if (system) system->IsWin(true);
+    Win("");
+  };
+  // The PvP match clock comes with the PvP battle; the player's death ends the battle as a loss.
+  const bool playerAlive = !showlosegame;
+  if (checker.challengeType == ChallengeType::Survive && playerAlive && checker.SurviveTime() > 0.0f) {
+    checker.SetSurviveTime(checker.SurviveTime() - deltaTime);
+    if (checker.SurviveTime() <= 0.0f) winNow();
+  }
+  if (checker.failedCondition == ChallengeFailedCondtion::ZombieEscape && checker.failedParam < 1 && !showlosegame) {
+    StopAllSpawnZombieCoroutine();
+    if (system) system->IsWin(false);
+    Lose("");
+  }
 }
 
 void Gameplay::UpdateForChallengeLogs(const std::string& challengeGunName,

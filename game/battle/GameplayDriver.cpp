@@ -19,10 +19,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/Gameplay.h"
+#include "game/config/ConfigPlacement.h"
 #include "game/config/ConfigRegion.h"
 #include "game/config/ConfigSceneObject.h"
 #include "game/config/ConfigZombie.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/framework/util/HUtilGame.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/start/DeviceInfo.h"
 #include "game/tutorial/CutSceneManager.h"
@@ -71,33 +73,22 @@ void ForEachSpawned(F f) {
   }
 }
 
-void ReadRef(const nlohmann::json& props, const char* key, hm::PropertyContext& ctx, hm::Ref<hm::SceneObject>& out) {
-  if (const auto it = props.find(key); it != props.end()) {
-    if (auto path = hm::RefPathOf(*it, ctx, key)) ctx.ResolveRef(std::move(*path), out);
-  }
-}
-
 }  // namespace
 
 // --- scene data ---
 
 void Gameplay::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
   if (!props.is_object()) return;
-  if (const auto it = props.find("zombieSpawnPoints"); it != props.end() && it->is_array()) {
-    zombieSpawnPoints.assign(it->size(), nullptr);
-    for (std::size_t i = 0; i < it->size(); ++i) {
-      if (auto path = hm::RefPathOf((*it)[i], ctx, "zombieSpawnPoints")) ctx.ResolveRef(std::move(*path), zombieSpawnPoints[i]);
-    }
-  }
+  hm::ReadRefs(props, "zombieSpawnPoints", ctx, zombieSpawnPoints);
   if (const auto it = props.find("missingComponent"); it != props.end() && it->is_array()) {
     missingComponent.clear();
     for (const auto& entry : *it) {
       if (entry.is_string()) missingComponent.push_back(entry.get<std::string>());
     }
   }
-  ReadRef(props, "Smoke1", ctx, Smoke1);
-  ReadRef(props, "Smoke2", ctx, Smoke2);
-  ReadRef(props, "Smoke3", ctx, Smoke3);
+  hm::ReadRef(props, "Smoke1", ctx, Smoke1);
+  hm::ReadRef(props, "Smoke2", ctx, Smoke2);
+  hm::ReadRef(props, "Smoke3", ctx, Smoke3);
 }
 
 void Gameplay::InitMissingComponent() {
@@ -127,6 +118,10 @@ void Gameplay::InitBattleData() {
   currBattle = system->GetConfigByID(currMission.battleInfoID);
   hm::RenderSettings::SetFog(false);
   initFog = false;
+  playerMovingRecords.clear();
+  if (const auto moves = ConfigManager::instance().configPlayerMoving(); moves && currBattle) {
+    for (const auto& move : moves->GetConfigsById(currBattle->PlayerMoveId)) playerMovingRecords.push_back(move);
+  }
   if (currBattle) system->userData.countBattleInit = currBattle->minbattleonmap;
   missionID = currBattle ? currBattle->missionID : 0;
   if (missionID == 0) missionID = DrawDailyMissionId(&DrawFromEngine);
@@ -212,6 +207,24 @@ hm::Transform* Gameplay::SpawnInitZombieType(int32_t zombieid, int32_t zombieTyp
   return pool->SpawnZombieType(static_cast<M>(zombieType), zombieid, ZOMBIE_HIDDEN_PLACE, true, ZombieBiasHealth());
 }
 
+// --- accessors ---
+
+float Gameplay::GetMovingTimeZombie() const {
+  return HUtil::GetMovingTimeZombie(currBattle ? currBattle->difficultInfo : 0);
+}
+
+int32_t Gameplay::GetPlayerMovingStep() const {
+  for (std::size_t i = 0; i < playerMovingRecords.size(); ++i) {
+    if (playerMovingRecords[i] && playerMovingRecords[i]->Wave == currWaveBattle + 1) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+bool Gameplay::isPvP() const {
+  const HSystem* system = System();
+  return system && system->isInPvpBattle();
+}
+
 // --- every frame ---
 
 void Gameplay::Update() {
@@ -220,8 +233,9 @@ void Gameplay::Update() {
   if (!initFog) ApplyFog();
   if (TargetTrial(missionType)) return;  // the trial targets come with the special battles
   UpdateSlowMotion();
-  UpdateZombieServant(static_cast<float>(hm::Time::deltaTime()));
-  // The challenge objective's running checks come with the challenge screens.
+  const auto dt = static_cast<float>(hm::Time::deltaTime());
+  UpdateZombieServant(dt);
+  if (missionType == MissionType::Challenge || UseChallenge) UpdateChallengeObjective(dt);
   if (missionType == MissionType::AR) UpdateARQueue();
 }
 

@@ -114,6 +114,8 @@ float Gameplay::AppearGap(int32_t point, const ZombieSpawned& zombie) const {
 
 void Gameplay::CalculateSpawnZombie(float time, int32_t curWave, bool skipBosses) {
   if (BattleEnded() || curWave < 0 || curWave >= static_cast<int32_t>(gamePlayWaves.size())) return;
+  hm::LogInfo("battle: wave " + std::to_string(curWave + 1) + " of " + std::to_string(numberWaveBattle) + " spawns " +
+              std::to_string(gamePlayWaves[static_cast<std::size_t>(curWave)].totalAmountZombie) + " zombies");
   if (UseSpawnZombieV2) {
     CalculateSpawnZombieV2(time, curWave, skipBosses);
     return;

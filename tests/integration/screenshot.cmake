@@ -44,6 +44,17 @@ if(HM_XVFB_RUN)
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
     PASS_REGULAR_EXPRESSION "world map entered"
     FAIL_REGULAR_EXPRESSION "\\[error\\]")
+  # Developer builds: straight into the first battle in a window, up to its first wave.
+  if(HM_DEV_TOOLS)
+    add_test(NAME integration_window_battle
+      COMMAND ${HM_XVFB_RUN} -a -s "-screen 0 1280x720x24"
+              $<TARGET_FILE:hollowmark> --battle 1 --frames 700 --fixed-dt 0.05
+              --screenshot ${HM_SHOT_DIR}/battle.png --data ${HM_SHOT_DIR}/battle-data)
+    set_tests_properties(integration_window_battle PROPERTIES
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+      PASS_REGULAR_EXPRESSION "battle: wave 1 of 3 spawns 3 zombies"
+      FAIL_REGULAR_EXPRESSION "\\[error\\]")
+  endif()
 else()
   message(STATUS "xvfb-run not found: the screenshot test is not registered (scripts/install-deps installs it)")
 endif()

@@ -4,11 +4,14 @@
 
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "BuildPaths.h"
 #include "HospitalFixture.h"
 #include "engine/anim/AnimModule.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Harness.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -29,6 +32,7 @@
 #include "game/zombies/ZombieComponents.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieTypes.h"
+#include "support/LogCapture.h"
 
 using namespace VIrizuzu;
 
@@ -128,6 +132,31 @@ TEST_F(HospitalBattle, ItsLoadingSetsUpTheBattleAndTheFirstWaveComesOut) {
   EXPECT_TRUE(first.zombieTrans->GetComponent<ZombieBase>()->isStartedAction);
 }
 
+TEST_F(HospitalBattle, AKillAndThePlayersPlaceGoThroughTheBattlesSeams) {
+  Load("");
+  Gameplay* gameplay = Battle();
+  ASSERT_TRUE(gameplay);
+  harness.Step(static_cast<int>(9.5f / kDt), kDt);
+  ASSERT_EQ(gameplay->currZombieActive, 1);
+  ZombieBase* zombie = gameplay->gamePlayWaves.front().zombieList.front().zombieTrans->GetComponent<ZombieBase>();
+  ZombieServices& services = ZombieServices::Current();
+  services.ReallyDead(*zombie);
+  services.ZombieDestroyed(*zombie);
+  EXPECT_EQ(gameplay->currentZombieDestroyed, 1);
+  EXPECT_EQ(gameplay->currZombieActive, 0);
+  EXPECT_EQ(gameplay->currWaveBattle, 0) << "two more of the wave are still to come";
+  EXPECT_EQ(services.PlayerObject(), system->playerObject.Get());
+  EXPECT_EQ(services.MaxZombieSpawnInBattle(ZombieModel::Homeless), 6);
+
+  // The profile puts the player back on its point through the battle's hooks.
+  system->playerObject->transform()->SetPosition({5, 5, 5});
+  system->ResetPlayerPos();
+  EXPECT_NEAR(hm::Vector3::Distance(system->playerObject->transform()->position(), {0, 1.7f, 0}), 0.0f, 1e-4f);
+  harness.Step(1, kDt);
+  EXPECT_NEAR(hm::Vector3::Distance(services.TargetPositionZombie().position, {0, 0, 0}), 0.0f, 1e-4f)
+      << "the zombies' target follows the player, beneath its eyes";
+}
+
 TEST_F(HospitalBattle, ASceneNameLoadsByNameAndAnUnknownOneByTheBuildIndex) {
   Load("ZombieYard");
   EXPECT_EQ(harness.world().activeScene().name(), "ZombieYard");
@@ -143,6 +172,24 @@ TEST_F(HospitalBattle, LeavingTheBattleHandsTheSeamsBack) {
   EXPECT_EQ(system->missionServices, nullptr);
   EXPECT_FALSE(system->playerObject);
   EXPECT_TRUE(ZombieServices::IsAtDefault());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HospitalBattle, AMissingSceneResourceIsLoggedAndTheOthersAreMade) {
+  const auto scene = hm::Template::FromJson(
+      nlohmann::json::parse(R"({"name": "Battle", "components": [{"type": "Gameplay",
+        "missingComponent": ["Prefab/NoSuchThing", "", "Prefab/UI/Notice"]}]})"),
+      "test battle");
+  hm::test::LogCapture log;
+  ASSERT_TRUE(scene->Instantiate(harness.world()));
+  EXPECT_TRUE(log.Contains("battle: scene resource Prefab/NoSuchThing is missing"));
+  EXPECT_EQ(log.Count(hm::LogLevel::Error), 1);
+  bool made = false;
+  for (hm::SceneObject* root : hm::RootObjects(harness.world())) made = made || root->name() == "Notice";
+  EXPECT_TRUE(made);
 }
 
 }  // namespace

@@ -218,3 +218,25 @@ TEST(Challenge, LogsCountBattlesInARowWithOneGun) {
   EXPECT_EQ(profile.challengeMode_curGunName, "Shotgun");
   EXPECT_EQ(profile.challengeMode_curbattleCounter, 1);
 }
+
+TEST(ChallengeObjective, SurvivingTheCountWinsAndTheLastEscapeLoses) {
+  Gameplay survive;
+  survive.challengeChecker.emplace();
+  survive.challengeChecker->Init(Challenge(ChallengeType::Survive, 30), false);
+  for (int i = 0; i < 29; ++i) survive.UpdateChallengeObjective(1.0f);
+  EXPECT_FALSE(survive.BattleOver());
+  survive.UpdateChallengeObjective(1.0f);
+  EXPECT_TRUE(survive.showwingame) << "thirty seconds survived";
+
+  Gameplay escape;
+  escape.challengeChecker.emplace();
+  ConfigChallengeMissionRecord row = Challenge(ChallengeType::ClearTheMap, 1);
+  row.failedconditionparam = 2;
+  escape.challengeChecker->Init(row, false);
+  escape.ZombieEscape();
+  escape.UpdateChallengeObjective(0.1f);
+  EXPECT_FALSE(escape.BattleOver());
+  escape.ZombieEscape();
+  escape.UpdateChallengeObjective(0.1f);
+  EXPECT_TRUE(escape.showlosegame) << "an allowance of two is lost at the second escape";
+}

@@ -148,3 +148,27 @@ TEST_F(Spawners, SpawnAtOnceZombiesComeOnlyFromTheFirstWaveCall) {
   RunFor(3);
   EXPECT_EQ(gameplay->started.size(), 1u);  // the routine skips it
 }
+
+TEST_F(Spawners, ServantsComeBackTwoSecondsLaterFromTheNextWaveOfMoreThanOne) {
+  // Waves of two, one and two zombies.
+  Build({{.wave = 1, .number = 2}, {.wave = 2, .number = 1}, {.wave = 3, .number = 2}}, 3, false);
+  struct Case {
+    int from, to;
+  };
+  for (const Case c : {Case{2, 0}, Case{0, 2}}) {
+    gameplay->started.clear();
+    gameplay->currWaveBattle = c.from;
+    gameplay->TrollCallServant();
+    gameplay->UpdateZombieServant(0.02f);  // the servants on the field die
+    EXPECT_EQ(gameplay->currZombieActive, 1) << "the boss alone";
+    gameplay->UpdateZombieServant(1.9f);
+    EXPECT_EQ(gameplay->currentZombieServantState, Gameplay::ZombieServant::WaitingForZombieServantDead);
+    gameplay->UpdateZombieServant(0.1f);
+    gameplay->UpdateZombieServant(0.02f);
+    EXPECT_EQ(gameplay->currentZombieServantState, Gameplay::ZombieServant::None);
+    EXPECT_EQ(gameplay->currWaveBattle, c.to) << "from wave " << c.from;
+    gameplay->origin = static_cast<float>(hm::Time::time());
+    RunFor(5);
+    EXPECT_EQ(gameplay->started.size(), 2u) << "that wave's two come out again";
+  }
+}
