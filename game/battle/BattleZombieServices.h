@@ -26,10 +26,6 @@ class BattleZombieServices : public ZombieServices {
   std::shared_ptr<const hm::Template> LoadRegionZombie(std::string_view bundle, std::string_view name) const override {
     return Next().LoadRegionZombie(bundle, name);
   }
-  void ZombieAttackSound(ZombieModel kind) override { previous_ ? previous_->ZombieAttackSound(kind) : void(); }
-  void ZombieDeadSound(bool standing, ZombieModel kind) override {
-    previous_ ? previous_->ZombieDeadSound(standing, kind) : void();
-  }
   void CountKill(ZombieModel kind) override { previous_ ? previous_->CountKill(kind) : void(); }
   float RageTime() const override;
   float RageTimeSpent() const override;
