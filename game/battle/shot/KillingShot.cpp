@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "game/battle/BattleMissionServices.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/hud/MainUIEvent.h"
@@ -46,7 +47,9 @@ void MainUIEvent::UpdateLastHit() {
       timeLastHit = 0.0f;
       hm::Time::SetTimeScale(1.0f);
       lastHit = LastHitState::End;
-      if (Gameplay::IsInstanceValid()) Gameplay::instance()->Win("");
+      // Looked up, never made: without a battle there is nothing to win.
+      hm::World* world = hm::World::Current();
+      if (Gameplay* gameplay = world ? world->FindObjectOfType<Gameplay>() : nullptr) gameplay->Win("");
     }
   }
   const float volume = hm::AudioListener::volume();

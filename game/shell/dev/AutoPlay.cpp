@@ -24,7 +24,9 @@ HMessageBox* ShowingBox() {
 }
 
 bool BattleOver() {
-  return Gameplay::IsInstanceValid() && Gameplay::instance()->BattleOver();
+  hm::World* world = hm::World::Current();
+  const Gameplay* gameplay = world ? world->FindObjectOfType<Gameplay>() : nullptr;
+  return gameplay && gameplay->BattleOver();
 }
 
 bool PromptShown(const LoadingManager* loading) {
