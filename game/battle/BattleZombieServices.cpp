@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/player/PlayerController.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
 
@@ -38,6 +39,15 @@ ZombieServices::TargetPoint BattleZombieServices::TargetPositionZombie() const {
 }
 bool BattleZombieServices::LowPerformance() const { return battle_.lowDevice; }
 float BattleZombieServices::RageTime() const { return battle_.timePow; }
+
+void BattleZombieServices::PlayerBeHit(int32_t damage) {
+  HSystem* system = HSystem::instance();
+  if (PlayerController* player = system ? system->player.Get() : nullptr) {
+    player->BeHit(damage, ZombieModel::None, nullptr, nullptr);
+    return;
+  }
+  if (previous_) previous_->PlayerBeHit(damage);
+}
 float BattleZombieServices::RageTimeSpent() const { return battle_.currentTimePow; }
 int32_t BattleZombieServices::SniperLastShotStep() const { return battle_.playingLastShotSniperStep; }
 void BattleZombieServices::ReallyDead(ZombieBase& zombie) { battle_.ReallyDead(zombie); }

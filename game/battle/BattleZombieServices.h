@@ -22,7 +22,6 @@ class BattleZombieServices : public ZombieServices {
   TargetPoint TargetPositionZombie() const override;
   bool LowPerformance() const override;
   Spread PlayerSpread() const override { return Next().PlayerSpread(); }
-  void PlayerBeHit(int32_t damage) override { previous_ ? previous_->PlayerBeHit(damage) : void(); }
   std::shared_ptr<const hm::Template> LoadRegionZombie(std::string_view bundle, std::string_view name) const override {
     return Next().LoadRegionZombie(bundle, name);
   }
@@ -35,6 +34,7 @@ class BattleZombieServices : public ZombieServices {
   bool KeepCorpse(ZombieBase& zombie) override;
   void ZombieEscape() override;
   int32_t MaxZombieSpawnInBattle(ZombieModel kind) const override;
+  void PlayerBeHit(int32_t damage) override;
 
   const std::shared_ptr<ZombieServices>& previous() const { return previous_; }
 

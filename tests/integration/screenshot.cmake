@@ -48,7 +48,7 @@ if(HM_XVFB_RUN)
   if(HM_DEV_TOOLS)
     add_test(NAME integration_window_battle
       COMMAND ${HM_XVFB_RUN} -a -s "-screen 0 1280x720x24"
-              $<TARGET_FILE:hollowmark> --battle 1 --frames 700 --fixed-dt 0.05
+              $<TARGET_FILE:hollowmark> --battle 1 --frames 1000 --fixed-dt 0.05
               --screenshot ${HM_SHOT_DIR}/battle.png --data ${HM_SHOT_DIR}/battle-data)
     set_tests_properties(integration_window_battle PROPERTIES
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"

@@ -21,16 +21,6 @@
 namespace VIrizuzu {
 namespace {
 
-template <class T>
-void ReadRefList(const nlohmann::json& props, const char* key, hm::PropertyContext& ctx, std::vector<hm::Ref<T>>& out) {
-  const auto it = props.find(key);
-  if (it == props.end() || !it->is_array()) return;
-  out.assign(it->size(), {});
-  for (std::size_t i = 0; i < it->size(); ++i) {
-    if (auto path = hm::RefPathOf((*it)[i], ctx, key)) ctx.ResolveRef(std::move(*path), out[i]);
-  }
-}
-
 // The player's gun, else (a hand outside a registered player) the gun above the hands.
 GunController* GunOf(const hm::Component& from) {
   if (HSystem* sys = HSystem::instance(); sys && sys->player.Get() && sys->player->gun.Get()) return sys->player->gun.Get();
@@ -42,7 +32,7 @@ GunController* GunOf(const hm::Component& from) {
 void HandAnimEvent::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
   Component::ReadProperties(props, ctx);
   hm::ReadRef(props, "handMesh", ctx, handMesh);
-  ReadRefList(props, "ortherMeshs", ctx, ortherMeshs);
+  hm::ReadRefs(props, "ortherMeshs", ctx, ortherMeshs);
 }
 
 void HandAnimEvent::StartHandAnimationEvt(int evt) {
@@ -64,8 +54,8 @@ void HandAnimEvent::RegisterMessages() {
 void GunAnimEvent::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
   Component::ReadProperties(props, ctx);
   hm::ReadRef(props, "gunMesh", ctx, gunMesh);
-  ReadRefList(props, "ortherMeshs", ctx, ortherMeshs);
-  ReadRefList(props, "lsGunBarrel", ctx, lsGunBarrel);
+  hm::ReadRefs(props, "ortherMeshs", ctx, ortherMeshs);
+  hm::ReadRefs(props, "lsGunBarrel", ctx, lsGunBarrel);
   isGunMultBarrel = props.value("isGunMultBarrel", isGunMultBarrel);
 }
 
@@ -88,7 +78,7 @@ void FireBtnEvent::RegisterMessages() { hm::Messages<FireBtnEvent>::On("OnPress"
 
 void GunController::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
   Component::ReadProperties(props, ctx);
-  ReadRefList(props, "effectFire", ctx, effectFire);
+  hm::ReadRefs(props, "effectFire", ctx, effectFire);
   hm::ReadRef(props, "lightEffect", ctx, lightEffect);
   hm::ReadRef(props, "handModel", ctx, handModel);
   hm::ReadRef(props, "gunModelL", ctx, gunModelL);

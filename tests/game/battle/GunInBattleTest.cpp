@@ -8,6 +8,7 @@
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerServices.h"
 #include "HospitalFixture.h"
+#include "game/zombies/ZombieServices.h"
 
 namespace VIrizuzu {
 namespace {
@@ -69,6 +70,24 @@ TEST_F(GunInHospital, TheGunComesUpFiresAndReloads) {
   EXPECT_EQ(gun.handStatus, TwoHandStatus::Reloading);
   ASSERT_TRUE(StepUntil(TwoHandStatus::Idle));
   EXPECT_EQ(gun.curBullet(), full);
+}
+
+}  // namespace
+}  // namespace VIrizuzu
+
+namespace VIrizuzu {
+namespace {
+
+TEST_F(GunInHospital, ZombieStrikesReachThePlayer) {
+  Load("");
+  PlayerController* player = system->player.Get();
+  ASSERT_TRUE(player);
+  player->maxHP(100);
+  player->curHP(100);
+  ZombieServices& zombies = ZombieServices::Current();
+  EXPECT_EQ(zombies.PlayerObject(), player->sceneObject());
+  zombies.PlayerBeHit(30);
+  EXPECT_EQ(player->curHP(), 70);
 }
 
 }  // namespace

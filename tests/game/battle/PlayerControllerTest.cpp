@@ -7,8 +7,11 @@
 #include "game/battle/player/CameraAnim.h"
 #include "game/battle/player/PlayerBehit.h"
 #include "game/config/ConfigArmor.h"
+#include "game/config/ConfigPlacement.h"
 #include "game/zombies/ZombieTypes.h"
 #include "GunFixture.h"
+#include "engine/core/Transform.h"
+#include "support/LogCapture.h"
 
 namespace VIrizuzu::test {
 namespace {
@@ -207,6 +210,29 @@ TEST_F(PlayerTest, AStartEventActsAsTheEndAfterItsTime) {
   EXPECT_EQ(gun().handStatus, TwoHandStatus::ThrowGrenadesStart);
   StepSeconds(0.1f);
   EXPECT_EQ(gun().handStatus, TwoHandStatus::ThrowGrenadesIdle);
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
+
+namespace VIrizuzu::test {
+namespace {
+
+TEST_F(PlayerTest, TheSceneRowPlacesThePlayerAndAMissingRowKeepsTheScenePlacement) {
+  Equip({1});
+  PlayerController& p = SpawnPlayer();
+  sys().curSceneID = SceneID::Hospital;
+  p.Init();
+  ASSERT_TRUE(p.newpos);
+  EXPECT_NEAR(p.transform()->position().y, p.newpos->PosY + 1.7f, 1e-4f);  // the row gives the floor point
+  EXPECT_FLOAT_EQ(p.minimumY, p.newpos->RotateMinY);
+  p.transform()->SetPosition({3.0f, 4.0f, 5.0f});
+  sys().curSceneID = SceneID::Slum;  // no row for it
+  hm::test::LogCapture log;
+  p.Init();
+  EXPECT_FLOAT_EQ(p.transform()->position().x, 3.0f);
+  EXPECT_FLOAT_EQ(p.transform()->position().z, 5.0f);
+  EXPECT_TRUE(log.Contains("no player position"));
 }
 
 }  // namespace
