@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/math/Quaternion.h"
 
 namespace VIrizuzu {
 
@@ -108,21 +109,34 @@ float FastColliderNode::GetWorldRadius() const {
 }
 
 void FastColliderNode::Refresh() {
-  wFirstPt = GetWorldFirstPt();
-  wLastPt = GetWorldLastPt();
-  wRadius = GetWorldRadius();
+  const World w = Fresh();
+  wFirstPt = w.first;
+  wLastPt = w.last;
+  wRadius = w.radius;
+}
+
+FastColliderNode::World FastColliderNode::Fresh() const {
+  const hm::Transform* bone = transform.Get();
+  if (!bone) return {firstPt, lastPt, radius};
+  // One walk up the bone's parents for all three.
+  const Vector3 position = bone->position();
+  const hm::Quaternion rotation = bone->rotation();
+  const Vector3 scale = bone->lossyScale();
+  return {position + rotation * MulVec3(firstPt, scale), position + rotation * MulVec3(lastPt, scale),
+          radius * scale.x};
 }
 
 bool FastColliderNode::IsLineSegmentIntersect(Vector3 start, Vector3 end, Vector3& point) const {
-  const float r = GetWorldRadius();
-  const SegmentPair pair = ClosestSegmentPoints(start, end, GetWorldFirstPt(), GetWorldLastPt());
+  const World w = Fresh();
+  const SegmentPair pair = ClosestSegmentPoints(start, end, w.first, w.last);
   point = pair.onFirst;
-  return pair.sqrDistance < r * r;
+  return pair.sqrDistance < w.radius * w.radius;
 }
 
 bool FastColliderNode::IsSphereOverlapped(Vector3 centre, float sphereRadius) const {
-  const float r = GetWorldRadius() + sphereRadius;
-  return ClosestSegmentPoints(centre, centre, GetWorldFirstPt(), GetWorldLastPt()).sqrDistance < r * r;
+  const World w = Fresh();
+  const float r = w.radius + sphereRadius;
+  return ClosestSegmentPoints(centre, centre, w.first, w.last).sqrDistance < r * r;
 }
 
 bool FastColliderNode::IsCylindricalIntersect(Vector3 start, Vector3 end, float castRadius, Vector3& point,

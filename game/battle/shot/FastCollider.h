@@ -50,6 +50,11 @@ struct FastColliderNode {
                                       hm::Vector3& colliderPoint);
 
  private:
+  struct World {
+    hm::Vector3 first, last;
+    float radius;
+  };
+  World Fresh() const;
   hm::Vector3 ToWorld(hm::Vector3 local) const;
   void Refresh();
 };

@@ -18,8 +18,15 @@ namespace {
 // The zombie's part nearest the start, if the segment meets any active one.
 std::optional<ShotHit> HitOn(ZombieBase& zombie, Vector3 start, Vector3 end, float radius) {
   std::optional<ShotHit> best;
-  for (FastCollider* collider : zombie.sceneObject()->GetComponentsInChildren<FastCollider>(false)) {
-    if (!collider || !collider->isActive) continue;
+  // Collected once per zombie copy; the model's capsules never change after it is made.
+  if (zombie.fastColliders.empty()) {
+    for (FastCollider* collider : zombie.sceneObject()->GetComponentsInChildren<FastCollider>(true)) {
+      zombie.fastColliders.emplace_back(collider);
+    }
+  }
+  for (const hm::Ref<FastCollider>& ref : zombie.fastColliders) {
+    FastCollider* collider = ref.Get();
+    if (!collider || !collider->isActive || !collider->sceneObject()->activeInHierarchy()) continue;
     Vector3 point, colliderPoint;
     const bool hit = radius > kSphereCastRadius ? collider->IsCylindricalIntersect(start, end, radius, point, colliderPoint)
                                                 : collider->IsLineSegmentIntersect(start, end, point);
