@@ -2,29 +2,14 @@
 // line through one walker and a widened piercing one over the whole crowd, over the fast
 // colliders). The counter "vs_quiet" is the ratio to the frame without shooting, "shot_us" the
 // shots' share per frame. Goal: the shots' share under 1 ms.
-#include "BuildPaths.h"
+#include "YardBench.h"
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
-#include "engine/anim/AnimModule.h"
-#include "engine/assets/Resources.h"
-#include "engine/assets/SceneFiles.h"
-#include "engine/core/Harness.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "engine/nav/Navigation.h"
-#include "engine/physics/Collider.h"
-#include "engine/pool/ObjectPool.h"
-#include "engine/render/RenderModule.h"
-#include "game/framework/registry/ConfigManager.h"
-#include "game/shell/HSystem.h"
-#include "game/shell/ShellComponents.h"
 #include "game/battle/shot/ShotCasts.h"
 #include "game/zombies/ZombieBase.h"
-#include "game/zombies/ZombieComponents.h"
 #include "game/zombies/dev/ZombieYardStage.h"
 
 namespace {
@@ -45,24 +30,8 @@ void Shoot() {
 
 void BM_BattleShots(benchmark::State& state) {
   const bool shooting = state.range(0) != 0;
-  hm::Resources::SetContentRoot(HM_SOURCE_CONTENT_DIR);
-  hm::SetStderrLevel(hm::LogLevel::Error);
-  hm::RegisterRenderModule();
-  hm::RegisterPhysicsComponents();
-  hm::RegisterNavigationComponents();
-  hm::RegisterAnimationModule();
-  hm::RegisterPoolComponents();
-  VIrizuzu::RegisterShellComponents();
-  VIrizuzu::RegisterZombieComponents();
-  hm::Resources::UnloadAll();
-  VIrizuzu::ConfigManager::instance().gameConfigs.clear();
   hm::Harness h;
-  hm::SceneObject* system = h.Create("System");
-  system->AddComponent<VIrizuzu::HSystem>();
-  h.world().MarkPersistent(system);
-  hm::SceneFiles::Install(h.world());
-  h.world().LoadScene("ZombieYard");
-  h.Step(2, kFrame);
+  bench_yard::LoadYard(h, kFrame);
   auto* stage = h.world().CreateEngineHost("[ZombieStage]")->AddComponent<VIrizuzu::ZombieYardStage>();
   stage->walkersPerBox = 7;
   stage->walkerLimit = 20;
