@@ -7,7 +7,9 @@
 
 namespace VIrizuzu {
 
+class Gameplay;
 class GunController;
+class PlayerServices;
 
 class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
  public:
@@ -25,6 +27,11 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   LastHitState lastHit = LastHitState::None;
   float timeLastHit = 0.0f;
   float volumeBakup = 1.0f;
+  // The frame on which the kills of the last shot are counted (-1: none pending).
+  int64_t countFrameCheckShot = -1;
+  // The multi-kill bonuses of the running battle, for the result screen.
+  static inline int32_t comboKillBonus = 0;
+  static constexpr int32_t kMultiKillCash = 10;
 
   // The fire half of the HUD's per-frame update: the killing shot, the fire-rate counter, then
   // repeated fire.
@@ -43,6 +50,13 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   void SetLastHit();
   void UpdateLastHit();
   bool IsRunLastHit() const { return lastHit != LastHitState::End; }
+
+  // The one-shot check: 0.2 s after frame + 2 of a shot its kills are counted as a multi-kill.
+  void ScheduleOneShotCheck();
+  void UpdateCheckZombieDeadAtOneShot();
+  // Reports `kills` by one shot or skill: a quadra-kill step per 4, and from 2 kills the quest and
+  // 10 cash for the battle. Returns the combo bonus (0 under 2 kills).
+  static int32_t CheckMultiKill(int32_t kills, PlayerServices& services, Gameplay* gameplay);
 
  private:
   static GunController* Gun();

@@ -5,8 +5,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "game/battle/Gameplay.h"
 #include "game/battle/gun/GunController.h"
+#include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/battle/shot/FastCollider.h"
@@ -51,6 +54,9 @@ void FireDoneEvent() {
   const float radius = row ? row->radius_Cast() : 0.0f;
   const int32_t pellets = std::max<int32_t>(1, row ? row->bulletCount : 1);
   const std::vector<ZombieBase*> zombies = LivingZombies();
+  hm::World* world = hm::World::Current();
+  Gameplay* gameplay = world ? world->FindObjectOfType<Gameplay>() : nullptr;
+  if (gameplay) gameplay->countZBDeadAtOneShot = gameplay->countZBHeadShotAtOneShot = 0;
   for (int32_t pellet = 0; pellet < pellets; ++pellet) {
     // One zombie is struck once per line; each pellet is a line of its own.
     for (const ShotHit& hit : CastZombies(zombies, start, end, radius, limit)) {
@@ -60,8 +66,13 @@ void FireDoneEvent() {
       bool critical = false;
       const int32_t damage = gun->GetDamage(critical);
       zombie->BeHit(damage, hit.part, hit.point, direction, critical, gun->IsForcedDead(hit.part), false, false);
+      if (gameplay && zombie->livingState != ZombieLivingState::ZOMBIE_LIVING) {
+        ++gameplay->countZBDeadAtOneShot;
+        if (hit.part == ZombiePart::Head) ++gameplay->countZBHeadShotAtOneShot;
+      }
     }
   }
+  if (MainUIEvent* ui = MainUIEvent::instance()) ui->ScheduleOneShotCheck();
 }
 
 }  // namespace ShotFire

@@ -17,6 +17,7 @@ void MainUIEvent::Update() {
   UpdateLastHit();
   UpdateCountFireRate();
   RepeatedFire();
+  UpdateCheckZombieDeadAtOneShot();
 }
 
 void MainUIEvent::OnFireBtnPressEvent(bool pressed) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -12,6 +13,7 @@
 #include "engine/core/math/Quaternion.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerController.h"
+#include "game/battle/player/PlayerServices.h"
 #include "game/battle/shot/FastCollider.h"
 #include "game/battle/shot/FireDone.h"
 #include "game/battle/shot/ShotCasts.h"
@@ -225,6 +227,30 @@ TEST_F(ShotTest, KillingShotRunsThreeAndAHalfRealSecondsInSlowMotion) {
   EXPECT_NEAR(frames, 210, 1);
   EXPECT_FLOAT_EQ(hm::Time::timeScale(), 1.0f);
   EXPECT_FALSE(ui->IsRunLastHit());
+}
+
+struct CountingServices : PlayerServices {
+  std::vector<std::pair<int32_t, int32_t>> quests, achievements;
+  void CountQuest(int32_t type, int32_t amount) override { quests.emplace_back(type, amount); }
+  void CountAchievement(int32_t type, int32_t amount) override { achievements.emplace_back(type, amount); }
+};
+
+TEST_F(ShotTest, MultiKillRewardsFromTwoAndStepsQuadraPerFour) {
+  struct Case {
+    int32_t kills, bonus, quadraSteps;
+    bool quest;
+  };
+  for (const Case& c : {Case{1, 0, 0, false}, Case{3, 10, 0, true}, Case{4, 10, 1, true}, Case{8, 10, 2, true}}) {
+    CountingServices services;
+    EXPECT_EQ(MainUIEvent::CheckMultiKill(c.kills, services, nullptr), c.bonus) << c.kills;
+    EXPECT_EQ(services.quests.size(), c.quest ? 1u : 0u) << c.kills;
+    if (c.quadraSteps > 0) {
+      ASSERT_EQ(services.achievements.size(), 1u) << c.kills;
+      EXPECT_EQ(services.achievements.front(), std::make_pair(14, c.quadraSteps)) << c.kills;
+    } else {
+      EXPECT_TRUE(services.achievements.empty()) << c.kills;
+    }
+  }
 }
 
 // ---- the bot ----
