@@ -32,6 +32,7 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/dev/AutoPlayRoad.h"
+#include "game/zombies/AnimatorHelpers.h"
 #include "game/zombies/ZombieComponents.h"
 #include "game/zombies/dev/ZombieYardStage.h"
 
@@ -91,6 +92,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   hm::RegisterRenderModule();
   hm::RegisterUiDrawModule();
   VIrizuzu::RegisterShellComponents();
+  VIrizuzu::RegisterZombieAnimationComponents();
   VIrizuzu::RegisterZombieComponents();
   VIrizuzu::RegisterBattleComponents();
   VIrizuzu::RegisterBattlePlayerComponents();

@@ -1,4 +1,5 @@
 #include "game/battle/BattleScene.h"
+#include "game/battle/effects/ControlEffectObject.h"
 
 #include <nlohmann/json.hpp>
 
@@ -78,6 +79,7 @@ void RegisterBattleComponents() {
   ComponentRegistry::Register<FastColliderWallGroup>("FastColliderWallGroup");
   // The player's controls register the real one under this name once they are in the build.
   if (!ComponentRegistry::Find("InputManager")) ComponentRegistry::Register<InputManagerStandIn>("InputManager");
+  RegisterControlEffectComponents();
   SetBattleLayerNames();
 }
 

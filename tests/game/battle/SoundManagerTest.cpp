@@ -29,6 +29,7 @@
 #include "game/zombies/ZombieTypes.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/TestClips.h"
 
 namespace VIrizuzu {
 namespace {
@@ -37,15 +38,7 @@ constexpr int kClipRate = 16000;
 constexpr float kDelta = 1.0f / 50;
 
 void WriteClip(const std::filesystem::path& root, const std::string& path, float seconds, float level = 0.5f) {
-  hm::PcmData pcm;
-  pcm.channels = 1;
-  pcm.sampleRate = kClipRate;
-  pcm.samples.assign(static_cast<std::size_t>(seconds * kClipRate), level);
-  const auto bytes = hm::WriteWav16(pcm);
-  const auto file = root / (path + ".wav");
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  hm::test::WriteTestClip(root, path, seconds, level, kClipRate);
 }
 
 const char* const kShot = "Sounds/Shot";

@@ -1,0 +1,93 @@
+// The committed effect and crosshair templates build the components the code expects: an impact
+// effect finds its named systems, the target panel its nine parts.
+#include "BuildPaths.h"
+#include <gtest/gtest.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Harness.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/Sprite.h"
+#include "engine/uidraw/UIDraw.h"
+#include "game/battle/effects/ControlEffectObject.h"
+#include "game/battle/effects/HitEffects.h"
+#include "game/battle/hud/AutoTargetCrosshair.h"
+#include "game/battle/hud/TargetPanel.h"
+#include "game/config/ConfigUpgradeWeapon.h"
+#include "game/zombies/kinds/ZombiePoolManager.h"
+
+namespace VIrizuzu {
+namespace {
+
+class EffectContentTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    previousRoot_ = hm::Resources::ContentRoot();
+    hm::Resources::SetContentRoot(HM_SOURCE_CONTENT_DIR);
+    hm::Resources::UnloadAll();
+    hm::RegisterRenderModule();
+    hm::RegisterUiDrawModule();
+    RegisterZombiePoolComponents();
+    RegisterControlEffectComponents();
+  }
+  void TearDown() override {
+    hm::Resources::SetContentRoot(previousRoot_);
+    hm::Resources::UnloadAll();
+  }
+  hm::SceneObject* Make(const char* path) {
+    const auto source = hm::Template::Load(path);
+    return source ? source->Instantiate(harness.world()) : nullptr;
+  }
+  std::filesystem::path previousRoot_;
+  hm::Harness harness;
+};
+
+TEST_F(EffectContentTest, EveryImpactTemplateBurstsItsSystems) {
+  for (const char* path : {"Effects/Eff_BulletHitWall", "Effects/Eff_BulletHitWall_01", "Effects/Eff_BulletHitWall_02",
+                           "Effects/Eff_BulletHitWall_Far", "Effects/Eff_BulletHitWall_Metal_Far",
+                           "Effects/Eff_BulletHitGround_01", "Effects/Eff_BulletHitShield", "Effects/Eff_BeShot_01",
+                           "Effects/Eff_BossTrollAttack", "Effects/Eff_TrollHowl"}) {
+    hm::SceneObject* root = Make(path);
+    ASSERT_NE(root, nullptr) << path;
+    auto* eff = root->GetComponent<ImpactEffect>();
+    ASSERT_NE(eff, nullptr) << path;
+    harness.Step();
+    eff->Emit();
+    int particles = 0;
+    for (const auto* sys : root->GetComponentsInChildren<hm::ParticleSystem>()) particles += sys->particleCount();
+    EXPECT_GT(particles, 0) << path;
+  }
+  for (const char* path : {"Effects/Eff_FuelBlast", "Effects/Eff_FrostBurst", "Effects/Eff_Fireworks", "Effects/Eff_Bolt",
+                           "Effects/Eff_BulletHitIron", "Effects/Eff_BulletHitGround_Far"}) {
+    EXPECT_NE(Make(path), nullptr) << path;
+  }
+}
+
+TEST_F(EffectContentTest, TheTargetPanelTemplateHasItsNinePartsAndTheMarkerItsSprite) {
+  hm::SceneObject* root = Make("Prefab/UI/TargetPanel");
+  ASSERT_NE(root, nullptr);
+  auto* panel = root->GetComponent<TargetPanel>();
+  ASSERT_NE(panel, nullptr);
+  for (int i = 0; i < TargetPanel::kParts; ++i) EXPECT_NE(panel->Part(static_cast<TargetPanel::Pos>(i)), nullptr) << i;
+  harness.Step();
+  UpgradeWeaponRecord gun;
+  gun.spriteCenter = 3;
+  gun.spriteUp = 4;
+  gun.spriteUpRight = 5;
+  gun.typeTarget = eTypeTarget::Nine;
+  panel->SetTypeTarget(gun);
+  EXPECT_EQ(panel->Center->spriteName(), "Cross1");
+  EXPECT_TRUE(panel->UpRight->isValid());
+  hm::SceneObject* marker = Make("Prefab/UI/AutoTargetCrosshair");
+  ASSERT_NE(marker, nullptr);
+  auto* lock = marker->GetComponent<AutoTargetCrosshair>();
+  ASSERT_NE(lock, nullptr);
+  ASSERT_TRUE(lock->crosshair);
+  EXPECT_TRUE(lock->crosshair->GetComponent<hm::UISprite>()->isValid());
+}
+
+}  // namespace
+}  // namespace VIrizuzu

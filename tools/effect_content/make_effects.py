@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Writes the impact and battle effect templates (content/Effects/*.json) and their particle
+materials: each effect is a root object carrying its effect component, with one child particle
+system per named system the component drives. Reruns write the same files."""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CONTENT = os.path.join(HERE, '..', '..', 'content')
+
+MATERIALS = {
+    'Effects/Flash': {'shader': 'Particles/Additive', 'colors': {'_Color': [1, 0.85, 0.45, 1]}},
+    'Effects/Dust': {'shader': 'Particles/Alpha Blended', 'colors': {'_Color': [0.55, 0.5, 0.45, 1]}},
+    'Effects/Spark': {'shader': 'Particles/Additive', 'colors': {'_Color': [1, 0.7, 0.3, 1]}},
+    'Effects/Hole': {'shader': 'Particles/Alpha Blended', 'colors': {'_Color': [0.08, 0.07, 0.07, 1]}},
+    'Effects/Blood': {'shader': 'Particles/Alpha Blended', 'colors': {'_Color': [0.55, 0.03, 0.03, 1]}},
+    'Effects/Shield': {'shader': 'Particles/Additive', 'colors': {'_Color': [0.4, 0.75, 1, 1]}},
+    'Effects/Frost': {'shader': 'Particles/Additive', 'colors': {'_Color': [0.7, 0.9, 1, 1]}},
+    'Effects/Fire': {'shader': 'Particles/Additive', 'colors': {'_Color': [1, 0.5, 0.15, 1]}},
+}
+
+# What each kind of system looks like: lifetime, speed, size, colour, material, cone angle.
+LOOKS = {
+    'hole': (4.0, 0.0, 0.12, [1, 1, 1, 1], 'Effects/Hole', 0),
+    'flash': (0.08, 0.0, 0.5, [1, 1, 1, 1], 'Effects/Flash', 0),
+    'smoke': (1.2, 0.5, 0.6, [1, 1, 1, 0.45], 'Effects/Dust', 20),
+    'spark': (0.35, 5.0, 0.05, [1, 1, 1, 1], 'Effects/Spark', 35),
+    'debris': (0.7, 2.5, 0.07, [1, 1, 1, 1], 'Effects/Dust', 40),
+    'blood': (0.6, 2.0, 0.15, [1, 1, 1, 0.9], 'Effects/Blood', 45),
+    'shield': (0.3, 1.5, 0.25, [1, 1, 1, 1], 'Effects/Shield', 60),
+    'frost': (0.8, 4.0, 0.3, [1, 1, 1, 0.8], 'Effects/Frost', 80),
+    'fire': (0.9, 3.5, 0.45, [1, 1, 1, 0.85], 'Effects/Fire', 70),
+    'firework': (1.2, 6.0, 0.12, [1, 1, 1, 1], 'Effects/Spark', 90),
+    'howl': (1.0, 3.0, 1.2, [1, 1, 1, 0.35], 'Effects/Dust', 85),
+}
+
+
+def system(name, look, played=False, rate=0):
+    life, speed, size, color, material, angle = LOOKS[look]
+    ps = {'type': 'ParticleSystem', 'playOnAwake': played, 'loop': False, 'duration': life,
+          'startLifetime': life, 'startSpeed': speed, 'startSize': size, 'startColor': color,
+          'rateOverTime': rate, 'maxParticles': 60, 'shape': 'Cone' if angle else 'None',
+          'shapeAngle': angle, 'shapeRadius': 0.05}
+    return {'name': name, 'components': [ps, {'type': 'ParticleSystemRenderer', 'material': material}]}
+
+
+def effect(component, systems, extra=None):
+    comp = {'type': component}
+    comp.update(extra or {})
+    return {'name': component, 'components': [comp], 'children': [system(n, look, rate=r) for n, look, r in systems]}
+
+
+# Impact kinds: (system name, look, rate while played).
+IMPACTS = {
+    'Eff_BulletHitWall': [('bulletHole', 'hole', 0), ('sflash', 'flash', 0), ('smoke', 'smoke', 8),
+                          ('spawn', 'spark', 0), ('spawn_b', 'debris', 0)],
+    'Eff_BulletHitWall_01': [('sflash', 'flash', 0), ('smoke', 'smoke', 0), ('spawn', 'spark', 0),
+                             ('spawn_b', 'debris', 0)],
+    'Eff_BulletHitWall_02': [('sflash', 'flash', 0), ('smoke', 'smoke', 0), ('spawn', 'spark', 0),
+                             ('spawn_wall', 'hole', 0)],
+    'Eff_BulletHitWall_Far': [('bulletHole', 'hole', 0), ('sflash', 'flash', 0), ('smoke', 'smoke', 6),
+                              ('spawm', 'spark', 0), ('spawm_b', 'debris', 0), ('spawm_c', 'debris', 0)],
+    'Eff_BulletHitWall_Metal_Far': [('sflash', 'flash', 0), ('smoke', 'smoke', 0), ('spawm', 'spark', 0),
+                                    ('spawm_wall', 'hole', 0)],
+    'Eff_BulletHitGround_01': [('bulletHole', 'hole', 0), ('sflash', 'flash', 0), ('smoke', 'smoke', 0),
+                               ('smoke1', 'smoke', 0), ('smoke2', 'smoke', 0), ('smoke3', 'smoke', 0),
+                               ('smoke_v', 'smoke', 0), ('spawn', 'debris', 0), ('spawn_b', 'debris', 0),
+                               ('spawn_b2', 'spark', 0)],
+    'Eff_BulletHitGround_02': [('bulletHole', 'hole', 0), ('smoke', 'smoke', 8), ('smoke1', 'smoke', 6),
+                               ('smoke2', 'smoke', 4), ('spawn', 'debris', 10)],
+    'Eff_BulletHitShield': [('sflash', 'flash', 0), ('smoke', 'smoke', 0), ('spawm', 'shield', 0),
+                            ('spawm_b', 'spark', 0)],
+}
+
+BLOOD = [('bloodSplatPlacer', 'blood', 6), ('splashyBloodDrops', 'blood', 12), ('splash', 'blood', 0)]
+
+# Effects the shared slots and the pool name by their own kind (`Eff_BulletHitShield` look-alikes and
+# the boss blows): (file, component, systems).
+OTHERS = [
+    ('Eff_BeShot_01', 'Eff_BeShot_01', BLOOD),
+    ('Eff_BeShot_02', 'Eff_BeShot_02', BLOOD),
+    ('Eff_BulletHitZombieProtected', 'Eff_BulletHitShield', IMPACTS['Eff_BulletHitShield']),
+    ('Eff_BossTrollAttack', 'Eff_BulletHitGround_01', IMPACTS['Eff_BulletHitGround_01']),
+    ('Eff_BossTrollPowAttack', 'Eff_BulletHitWall_Far', IMPACTS['Eff_BulletHitWall_Far']),
+    ('Eff_ZombieServantDead', 'Eff_BeShot_01', BLOOD),
+    ('Eff_TrollHowl', 'Eff_BeShot_02', [('bloodSplatPlacer', 'howl', 10), ('splashyBloodDrops', 'howl', 6),
+                                        ('splash', 'howl', 0)]),
+    ('Eff_BulletHitIron', 'Eff_BulletHitWall_Metal_Far', IMPACTS['Eff_BulletHitWall_Metal_Far']),
+    ('Eff_BulletHitGround_Far', 'Eff_BulletHitGround_02', IMPACTS['Eff_BulletHitGround_02']),
+]
+
+# Pooled bursts that play by themselves (fuel blast, frost burst, fireworks, the bolt's glow).
+BURSTS = {
+    'Eff_FuelBlast': [('fire', 'fire'), ('smoke', 'smoke'), ('sparks', 'spark')],
+    'Eff_FrostBurst': [('frost', 'frost'), ('shards', 'spark')],
+    'Eff_Fireworks': [('burst', 'firework'), ('trail', 'spark')],
+    'Eff_Bolt': [('glow', 'shield'), ('sparks', 'spark')],
+}
+
+
+def burst(name, systems):
+    children = []
+    for n, look in systems:
+        child = system(n, look, played=True, rate=60)
+        child['components'][0]['duration'] = 0.3  # a short gush: about 20 particles
+        children.append(child)
+    return {'name': name, 'components': [{'type': 'AutoDespawn', 'timeAlive': 2}], 'children': children}
+
+
+def write(rel, data):
+    path = os.path.join(CONTENT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'w', encoding='utf-8') as f:
+        json.dump(data, f, indent=1, sort_keys=False)
+        f.write('\n')
+
+
+PARTS = [('Center', 'Cross0', 0), ('Up', 'Arm0', 0), ('Right', 'Arm0', -90), ('Down', 'Arm0', 180),
+         ('Left', 'Arm0', 90), ('UpRight', 'Corner0', -45), ('DownRight', 'Corner0', -135),
+         ('UpLeft', 'Corner0', 45), ('DownLeft', 'Corner0', 135)]
+
+
+def ui_sprite(name, sprite, size, rotation=0):
+    return {'name': name, 'layer': 5, 'rotation': [0, 0, rotation],
+            'components': [{'type': 'UISprite', 'atlas': 'Atlas/Crosshair', 'spriteName': sprite,
+                            'width': size[0], 'height': size[1], 'depth': 20}]}
+
+
+def crosshair():
+    """The target panel (nine parts, the arms sharing one sprite and the corners another) and the
+    lock-on marker of the auto-aim guns, on the Crosshair atlas."""
+    sizes = {'Cross0': (8, 8), 'Arm0': (4, 16), 'Corner0': (12, 12)}
+    panel = {'name': 'TargetPanel', 'layer': 5,
+             'components': [dict({'type': 'TargetPanel',
+                                  'listSprite': ['Cross0', 'Arm0', 'Corner0', 'Cross1', 'Arm1', 'Corner1']},
+                                 **{n: {'ref': n} for n, _, _ in PARTS})],
+             'children': [ui_sprite(n, sp, sizes[sp], r) for n, sp, r in PARTS]}
+    write('Prefab/UI/TargetPanel.json', panel)
+    marker = {'name': 'AutoTargetCrosshair', 'layer': 5,
+              'components': [{'type': 'AutoTargetCrosshair', 'crosshair': {'ref': 'Marker'}}],
+              'children': [ui_sprite('Marker', 'AutoLock', (48, 48))]}
+    write('Prefab/UI/AutoTargetCrosshair.json', marker)
+
+
+def main():
+    crosshair()
+    for name, mat in MATERIALS.items():
+        write(name + '.mat.json', mat)
+    for name, systems in IMPACTS.items():
+        write('Effects/%s.json' % name, effect(name, systems))
+    for file, component, systems in OTHERS:
+        data = effect(component, systems)
+        data['name'] = file
+        write('Effects/%s.json' % file, data)
+    for name, systems in BURSTS.items():
+        write('Effects/%s.json' % name, burst(name, systems))
+
+
+if __name__ == '__main__':
+    main()
