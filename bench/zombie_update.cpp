@@ -2,26 +2,11 @@
 // (state machines, navigation, animation, the walk to the player and the blows). The counter
 // "vs_empty" is the frame's cost over the empty yard's, "walker_us" the walkers' share per frame.
 // Goals: the walkers' share under 0.5 ms for 20 and 5 ms for 200.
-#include "BuildPaths.h"
+#include "YardBench.h"
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
-#include "engine/anim/AnimModule.h"
-#include "engine/assets/Resources.h"
-#include "engine/assets/SceneFiles.h"
-#include "engine/core/Harness.h"
-#include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
-#include "engine/nav/Navigation.h"
-#include "engine/physics/Collider.h"
-#include "engine/pool/ObjectPool.h"
-#include "engine/render/RenderModule.h"
-#include "game/framework/registry/ConfigManager.h"
-#include "game/shell/HSystem.h"
-#include "game/shell/ShellComponents.h"
-#include "game/zombies/ZombieComponents.h"
 #include "game/zombies/dev/ZombieYardStage.h"
 
 namespace {
@@ -31,24 +16,8 @@ double g_emptyFrameUs = 0.0;  // measured by the first run (0 walkers)
 
 void BM_ZombieYard(benchmark::State& state) {
   const int walkers = static_cast<int>(state.range(0));
-  hm::Resources::SetContentRoot(HM_SOURCE_CONTENT_DIR);
-  hm::SetStderrLevel(hm::LogLevel::Error);
-  hm::RegisterRenderModule();
-  hm::RegisterPhysicsComponents();
-  hm::RegisterNavigationComponents();
-  hm::RegisterAnimationModule();
-  hm::RegisterPoolComponents();
-  VIrizuzu::RegisterShellComponents();
-  VIrizuzu::RegisterZombieComponents();
-  hm::Resources::UnloadAll();
-  VIrizuzu::ConfigManager::instance().gameConfigs.clear();
   hm::Harness h;
-  hm::SceneObject* system = h.Create("System");
-  system->AddComponent<VIrizuzu::HSystem>();
-  h.world().MarkPersistent(system);
-  hm::SceneFiles::Install(h.world());
-  h.world().LoadScene("ZombieYard");
-  h.Step(2, kFrame);
+  bench_yard::LoadYard(h, kFrame);
   VIrizuzu::ZombieYardStage* stage = nullptr;
   if (walkers > 0) {
     stage = h.world().CreateEngineHost("[ZombieStage]")->AddComponent<VIrizuzu::ZombieYardStage>();

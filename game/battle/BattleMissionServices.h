@@ -13,7 +13,8 @@ class BattleMissionServices : public MissionServices {
   std::shared_ptr<ConfigBattle> FrankensteinBattleTable() const override { return Next().FrankensteinBattleTable(); }
   std::shared_ptr<ConfigZombie> FrankensteinZombieTable() const override { return Next().FrankensteinZombieTable(); }
   int32_t CurRegionMissionType() const override { return Next().CurRegionMissionType(); }
-  void SetLastHit() override { Next().SetLastHit(); }
+  // The killing shot (game/battle/shot/KillingShot.cpp).
+  void SetLastHit() override;
 
   bool HasPlayer() const override;
   void PlaceZombieTarget(const hm::Vector3& position) override;

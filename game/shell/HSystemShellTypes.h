@@ -63,6 +63,8 @@ class AutoPlaySeam {
   virtual void CheckNewAction() {}
   // Runs the scheduled look once its time has come (called every frame).
   virtual void Update() {}
+  // The bot's battle step, run by the player's per-frame update.
+  virtual void UpdateAutoInBattle() {}
   virtual bool isDefault() const { return true; }
 };
 

@@ -61,7 +61,16 @@ void ZombieBase::UnlockBeHit() {
 hm::ClipPlayer* ZombieBase::ShieldAnimation() const { return nullptr; }  // no shield equipment yet
 
 // Bodies that arrive with the hit and death code.
-void ZombieBase::BeHit(int32_t, ZombiePart, const hm::Vector3&, const hm::Vector3&, bool, bool, bool, bool) {}
+// The least of a hit until the hit parts are in: the damage comes off the total and the zombie dies
+// at none left (or at once when the hit is a forced kill).
+void ZombieBase::BeHit(int32_t damage, ZombiePart part, const hm::Vector3& hitPoint, const hm::Vector3& direction,
+                       bool /*critical*/, bool forcedDeath, bool /*byFlameThrower*/, bool /*freezeBySkin*/) {
+  if (livingState != ZombieLivingState::ZOMBIE_LIVING || isDeadAlready) return;
+  _pointHit = hitPoint;
+  _dir = direction;
+  _curTotalHP = forcedDeath ? 0 : std::max(0, _curTotalHP - std::max(0, damage));
+  if (_curTotalHP == 0) Dead(part, AnimSkill::None, AnimStrength::Normal);
+}
 void ZombieBase::BeHitDelay(const hm::Vector3&, const hm::Vector3&, ShowHPType, const std::vector<ZombiePart>&) {}
 void ZombieBase::BeHitSkill(ZombiePart, AnimSkill, int32_t, const hm::Vector3&, const hm::Vector3&, Skill_Type, bool,
                             bool, bool, bool, bool) {}

@@ -1,6 +1,7 @@
 #include "game/zombies/ZombieComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/battle/shot/FastCollider.h"
 #include "game/zombies/AnimatorHelpers.h"
 #include "game/zombies/Victim.h"
 #include "game/zombies/ZombieWalk.h"
@@ -12,6 +13,7 @@ namespace VIrizuzu {
 
 void RegisterZombieComponents() {
   RegisterZombieAnimationComponents();
+  RegisterFastColliderComponents();
   RegisterZombiePoolComponents();
   RegisterZombiePlacementComponents();
   RegisterZombieWalkComponents();

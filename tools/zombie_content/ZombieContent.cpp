@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -328,6 +329,72 @@ json* FindNode(json& node, const std::string& name) {
   return nullptr;
 }
 
+// The shot capsules on the biped's bones, by the game's builder table: a head sphere, the trunk
+// capsules, one capsule per arm and leg segment from bone to child bone. This rig's bones are
+// unrotated, so a trunk capsule lies along local z and the head sphere sits halfway up to HeadNub.
+float BoneDistance(const std::vector<Bone>& bones, const std::string& a, const std::string& b) {
+  // Both are on one chain here (b a descendant of a): sum the offsets from b up to a.
+  float x = 0, y = 0, z = 0;
+  for (std::string at = b; at != a && !at.empty();) {
+    const auto it = std::ranges::find(bones, at, &Bone::name);
+    if (it == bones.end()) break;
+    x += it->x, y += it->y, z += it->z;
+    at = it->parent;
+  }
+  return std::sqrt(x * x + y * y + z * z);
+}
+
+const Bone& FindBone(const std::vector<Bone>& bones, const std::string& name) {
+  return *std::ranges::find(bones, name, &Bone::name);
+}
+
+void AddFastColliders(json& skeleton, const std::vector<Bone>& bones) {
+  constexpr float kHead = 0.1090137f, kArm = 0.05f, kLeg = 0.07f;
+  const float body = std::max({0.08f, BoneDistance(bones, "Pelvis", "Spine") / 2,
+                               BoneDistance(bones, "Spine", "Spine1") / 2, BoneDistance(bones, "Spine1", "Spine2") / 2}) +
+                     0.01f;
+  int count = 0;
+  auto put = [&](const std::string& bone, const json& nodeA, int part) {
+    json* node = FindNode(skeleton, FullName(bone));
+    json& comps = (*node)["components"];
+    if (!comps.is_array()) comps = json::array();
+    json* collider = nullptr;
+    for (json& c : comps) {
+      if (c["type"] == "FastCollider") collider = &c;
+    }
+    if (!collider) {
+      comps.push_back({{"type", "FastCollider"}, {"radiusBody", body}, {"nodes", json::array()}});
+      comps.push_back({{"type", "ZombiePartDetectOnHit"}, {"part", part}});
+      collider = &comps[comps.size() - 2];
+    }
+    json n = nodeA;
+    n["name"] = "Node " + std::to_string(count++);
+    (*collider)["nodes"].push_back(n);
+  };
+  auto straight = [&](const std::string& bone, float radius, float length, float offset, int part) {
+    put(bone, {{"firstPt", {offset, 0, length / 2}}, {"lastPt", {offset, 0, -length / 2}}, {"radius", radius}}, part);
+  };
+  auto boneToBone = [&](const std::string& bone, const std::string& end, float radius, int part) {
+    const Bone& e = FindBone(bones, end);
+    put(bone, {{"firstPt", {0, 0, 0}}, {"lastPt", {e.x, e.y, e.z}}, {"radius", radius}}, part);
+  };
+  const float up = BoneDistance(bones, "Head", "HeadNub") / 2;
+  put("Head", {{"firstPt", {0, up, 0.00005f}}, {"lastPt", {0, up, -0.00005f}}, {"radius", kHead}}, 1);
+  straight("Pelvis", body, 0.24f, 0, 4);
+  straight("Spine", body, 0.24f, 0, 4);
+  straight("Spine1", body, 0.24f, 0.01f, 4);
+  straight("Spine2", body, 0.24f, 0.01f, 2);
+  straight("Spine2", body, 0.24f, -0.1f, 2);
+  const int parts[2][4] = {{8, 16, 128, 256}, {32, 64, 512, 1024}};
+  for (int side = 0; side < 2; ++side) {
+    const std::string p = side == 0 ? "L " : "R ";
+    boneToBone(p + "UpperArm", p + "Forearm", kArm, parts[side][0]);
+    boneToBone(p + "Forearm", p + "Hand", kArm, parts[side][1]);
+    boneToBone(p + "Thigh", p + "Calf", kLeg, parts[side][2]);
+    boneToBone(p + "Calf", p + "Foot", kLeg, parts[side][3]);
+  }
+}
+
 // The zombie template: its kind's component and collider, the biped, one mesh child per level (the
 // zombie shows the ones its device supports; bind poses come with the meshes) and a flat "Shadow".
 constexpr const char* kSkinMaterial = "Zombies/Materials/ZombieSkin";
@@ -335,12 +402,7 @@ constexpr const char* kShadowMaterial = "Zombies/Materials/Shadow";
 
 json MakeZombieTemplate(const json& model, const std::vector<Bone>& bones, const std::vector<std::string>& meshes) {
   json skeleton = BoneNode(bones, bones.front());
-  // Hit parts: the head and the body, each with its own collider.
-  for (const auto& [bone, part, size] : {std::tuple{"Bip001 Head", 1, 0.24f}, {"Bip001 Spine1", 2, 0.38f}}) {
-    json* node = FindNode(skeleton, bone);
-    (*node)["components"] = {{{"type", "BoxCollider"}, {"center", {0, size * 0.4f, 0}}, {"size", {size, size, size}}},
-                             {{"type", "ZombiePartDetectOnHit"}, {"part", part}}};
-  }
+  AddFastColliders(skeleton, bones);
   const auto paths = BonePaths(bones);
   json boneRefs = json::array();
   for (const Bone& b : bones) boneRefs.push_back({{"ref", paths.at(b.name)}});

@@ -155,6 +155,7 @@ void PlayerController::Update() {
   }
   Regenerate();
   if (updatecameradead) TurnDeathCamera();
+  if (HSystem* sys = HSystem::instance(); sys && currentPlayerState == ePlayerState::Nomal) sys->autoPlay().UpdateAutoInBattle();
 }
 
 void PlayerController::Regenerate() {

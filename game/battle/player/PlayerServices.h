@@ -21,7 +21,7 @@ class PlayerServices {
 
   // ---- fire logic ----
   // The shot fired on the previous frame is resolved now.
-  virtual void FireDoneEvent() {}
+  virtual void FireDoneEvent();
   virtual void SimulateFireDoneEvent() {}
   virtual void UpdateGunType() {}
   // Redraws the crosshair from the gun's spread.

@@ -23,11 +23,10 @@ HMessageBox* ShowingBox() {
   return box && box->isMessageBoxShowing ? box : nullptr;
 }
 
-// The battle's first wave is out: a zombie of it has spawned.
-bool FirstWaveOut() {
+bool BattleOver() {
   hm::World* world = hm::World::Current();
   const Gameplay* gameplay = world ? world->FindObjectOfType<Gameplay>() : nullptr;
-  return gameplay && gameplay->currWaveBattle >= 0 && gameplay->currZombieActive > 0;
+  return gameplay && gameplay->BattleOver();
 }
 
 bool PromptShown(const LoadingManager* loading) {
@@ -79,15 +78,10 @@ void AutoPlay::UpdateAutoProcessMission() {
     case GameState::GAME_STATE_ACTION_PHRASE:
       if (PromptShown(loading)) loading->OnTouchToPlay();
       // Results: ControlResult::Close() once the ended battle shows its quit button.
-      if (sys->isGameEnded) {
-        Shortcut("result: quit");
-      } else if (sys->isGameStarted && FirstWaveOut()) {
-        // Shooting: the bot aims and fires once the gun is in the build; until then it leaves.
-        hm::LogInfo("autoplay: the first wave is out; no gun to shoot with yet, so the battle is left");
-        Shortcut("result: quit");
-      } else {
-        CheckNewAction();
-      }
+      // The battle itself is the battle half's (UpdateAutoInBattle); a won or lost battle goes on
+      // to the result screen.
+      if (sys->isGameEnded || BattleOver()) Shortcut("result: quit");
+      else CheckNewAction();
       break;
     case GameState::GAME_STATE_LOADING_SENCE:
       if (PromptShown(loading)) loading->OnTouchToPlay();

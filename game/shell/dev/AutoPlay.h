@@ -4,11 +4,16 @@
 // buttons. Its battle half (turning, firing, reloading, rage) lives with the battle code.
 #include <functional>
 
+#include "engine/core/Ref.h"
+#include "engine/core/math/Vector.h"
+
 #include "game/shell/HSystemShellTypes.h"
 
 namespace VIrizuzu {
 
 class HSystem;
+class PlayerController;
+class ZombieBase;
 
 class AutoPlay : public AutoPlaySeam {
  public:
@@ -17,6 +22,7 @@ class AutoPlay : public AutoPlaySeam {
 
   bool isAutoPlayBattle = false;
   bool isAutoProcessMission = false;
+  hm::Ref<ZombieBase> curtargetzombie;
   float RotateSpeed = 0.75f;
   bool isShot = false;
   float timestartshot = 0;
@@ -32,6 +38,18 @@ class AutoPlay : public AutoPlaySeam {
   void UpdateAutoProcessMission();
   // In the battle loading, or in battle while its touch-to-play prompt is still up.
   bool isInLoadingScene() const;
+
+  // ---- battle half (game/battle/AutoPlayBattle.cpp) ----
+  void UpdateAutoInBattle() override;
+  void CheckRemoveIfTargetDie();
+  void CheckFindTarget();
+  void FindTargetZombie(const PlayerController& player);
+  // Turns toward the target when it is more than 1 degree off, else holds the fire button.
+  void RotateTowardsTarget(PlayerController& player);
+  // The bot's score of a target: 10 x distance + 0.25 x the angle off the view (lower is better).
+  static float TargetScore(hm::Vector3 origin, hm::Vector3 forward, hm::Vector3 position, hm::Vector3 aimPoint);
+  // The world centre of the zombie's head capsule (else its first capsule, else its position).
+  static hm::Vector3 AimPoint(const ZombieBase& zombie);
   bool isDefault() const override { return false; }
 
  private:

@@ -1,0 +1,110 @@
+// The auto-play bot's battle half: it picks the best target, turns the player toward it and fires.
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/math/Quaternion.h"
+#include "game/battle/gun/GunController.h"
+#include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/player/PlayerController.h"
+#include "game/battle/shot/FastCollider.h"
+#include "game/battle/shot/ShotCasts.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/dev/AutoPlay.h"
+#include "game/zombies/ZombieBase.h"
+#include "game/zombies/ZombiePartDetectOnHit.h"
+
+namespace VIrizuzu {
+
+namespace {
+
+constexpr float kFireAngle = 1.0f;        // degrees
+constexpr float kHoldOnTarget = 1.0f;     // game seconds before the target is chosen again
+
+void ReleaseFire() {
+  if (MainUIEvent* ui = MainUIEvent::instance()) ui->SimulateFireButtonFressed(false);
+}
+
+}  // namespace
+
+float AutoPlay::TargetScore(hm::Vector3 origin, hm::Vector3 forward, hm::Vector3 position, hm::Vector3 aimPoint) {
+  return 10.0f * hm::Vector3::Distance(origin, position) + 0.25f * hm::Vector3::Angle(forward, aimPoint - origin);
+}
+
+hm::Vector3 AutoPlay::AimPoint(const ZombieBase& zombie) {
+  const FastCollider* first = nullptr;
+  for (const FastCollider* collider : zombie.sceneObject()->GetComponentsInChildren<FastCollider>(false)) {
+    if (collider->colliderNodes.empty()) continue;
+    if (!first) first = collider;
+    const auto* detector = collider->sceneObject()->GetComponent<ZombiePartDetectOnHit>();
+    if (detector && detector->part == ZombiePart::Head) return collider->colliderNodes.front().GetWorldCenter();
+  }
+  return first ? first->colliderNodes.front().GetWorldCenter() : zombie.transform()->position();
+}
+
+void AutoPlay::UpdateAutoInBattle() {
+  HSystem* sys = HSystem::instance();
+  PlayerController* player = sys ? sys->player.Get() : nullptr;
+  GunController* gun = player ? player->gun.Get() : nullptr;
+  if (!isAutoPlayBattle || !gun || !sys->isGameStarted || sys->isGameEnded) return;
+  CheckRemoveIfTargetDie();
+  if (!curtargetzombie) FindTargetZombie(*player);
+  if (!curtargetzombie) {
+    if (gun->curBullet() < gun->clipSize) gun->DoReload();
+    return;
+  }
+  RotateTowardsTarget(*player);
+}
+
+void AutoPlay::CheckRemoveIfTargetDie() {
+  const ZombieBase* zombie = curtargetzombie.Get();
+  const bool gone = curtargetzombie && (!zombie || zombie->livingState != ZombieLivingState::ZOMBIE_LIVING);
+  const bool heldTooLong = isShot && hm::Time::time() > timestartshot + kHoldOnTarget;
+  if (gone || (!zombie && curtargetzombie)) curtargetzombie = nullptr;
+  if (heldTooLong) curtargetzombie = nullptr;
+  if (gone || heldTooLong) {
+    ReleaseFire();
+    isShot = false;
+  }
+}
+
+void AutoPlay::CheckFindTarget() {
+  HSystem* sys = HSystem::instance();
+  if (PlayerController* player = sys ? sys->player.Get() : nullptr; player && !curtargetzombie) FindTargetZombie(*player);
+}
+
+void AutoPlay::FindTargetZombie(const PlayerController& player) {
+  const hm::Transform* self = player.transform();
+  const hm::Vector3 origin = self->position();
+  const hm::Vector3 forward = self->forward();
+  float best = INFINITY;
+  for (ZombieBase* zombie : LivingZombies()) {
+    if (zombie->isImmune()) continue;
+    const float score = TargetScore(origin, forward, zombie->transform()->position(), AimPoint(*zombie));
+    if (score < best) {
+      best = score;
+      curtargetzombie = zombie;
+    }
+  }
+}
+
+void AutoPlay::RotateTowardsTarget(PlayerController& player) {
+  const ZombieBase* zombie = curtargetzombie.Get();
+  if (!zombie) return;
+  hm::Transform* self = player.transform();
+  const hm::Vector3 forward = self->forward();
+  const hm::Vector3 toward = AimPoint(*zombie) - self->position();
+  if (hm::Vector3::Angle(forward, toward) > kFireAngle) {
+    const hm::Vector3 turned = hm::Vector3::RotateTowards(forward, toward, RotateSpeed * hm::Time::deltaTime(), 0.0f);
+    self->SetRotation(hm::Quaternion::LookRotation(turned));
+    return;
+  }
+  if (MainUIEvent* ui = MainUIEvent::instance()) ui->SimulateFireButtonFressed(true);
+  if (!isShot) {
+    isShot = true;
+    timestartshot = hm::Time::time();
+  }
+}
+
+}  // namespace VIrizuzu

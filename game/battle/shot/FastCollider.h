@@ -1,0 +1,88 @@
+#pragma once
+// Light-weight hit shapes on zombie bones (and walls): capsules whose ends are kept in the bone's
+// frame, so they follow the animation; shots test them by exact segment-to-capsule distances.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/math/Vector.h"
+
+namespace hm {
+class SceneObject;
+class Transform;
+}  // namespace hm
+
+namespace VIrizuzu {
+
+// The closest points of two segments (shot first, capsule axis second) and their squared distance.
+struct SegmentPair {
+  hm::Vector3 onFirst, onSecond;
+  float sqrDistance = 0.0f;
+};
+SegmentPair ClosestSegmentPoints(hm::Vector3 p1, hm::Vector3 q1, hm::Vector3 p2, hm::Vector3 q2);
+
+struct FastColliderNode {
+  hm::Ref<hm::Transform> transform;
+  std::string name;
+  hm::Vector3 firstPt{1.0f, 0.0f, 0.0f};
+  hm::Vector3 lastPt{-1.0f, 0.0f, 0.0f};
+  float radius = 0.5f;
+  hm::Vector3 wFirstPt, wLastPt;
+  float wRadius = 0.0f;
+  int64_t curFrame = -1;
+
+  void Init(const std::string& nodeName, hm::Transform* bone);
+  hm::Vector3 GetWorldFirstPt() const;
+  hm::Vector3 GetWorldLastPt() const;
+  hm::Vector3 GetWorldCenter() const;
+  float GetWorldRadius() const;
+  static hm::Vector3 MulVec3(hm::Vector3 a, hm::Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+
+  bool IsLineSegmentIntersect(hm::Vector3 start, hm::Vector3 end, hm::Vector3& point) const;
+  bool IsSphereOverlapped(hm::Vector3 centre, float sphereRadius) const;
+  // Cached per rendered frame; a hit's point is pulled back toward the start by twice the radius.
+  bool IsCylindricalIntersect(hm::Vector3 start, hm::Vector3 end, float castRadius, hm::Vector3& point,
+                              hm::Vector3& colliderPoint);
+  bool SimulateIsCylindricalIntersect(hm::Vector3 start, hm::Vector3 end, float castRadius, hm::Vector3& point,
+                                      hm::Vector3& colliderPoint);
+
+ private:
+  struct World {
+    hm::Vector3 first, last;
+    float radius;
+  };
+  World Fresh() const;
+  hm::Vector3 ToWorld(hm::Vector3 local) const;
+  void Refresh();
+};
+
+class FastCollider : public hm::Component {
+ public:
+  std::vector<FastColliderNode> colliderNodes;
+  bool isPart = true;
+  bool isActive = true;
+  float radiusLeg = 0.07f, radiusArm = 0.05f, radiusHead = 0.1090137f, radiusBody = 0.08f;
+  bool isWall = false;
+  hm::Ref<hm::SceneObject> zombieRoot;
+  int32_t countNode = 0;
+  // The object of the hit being reported while OnCollide runs; empty otherwise.
+  std::vector<hm::SceneObject*> hitObjects;
+  hm::Event<FastCollider*> OnCollide;
+
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+
+  void BeHit(hm::SceneObject* bullet);
+  bool IsLineSegmentIntersect(hm::Vector3 start, hm::Vector3 end, hm::Vector3& point) const;
+  bool IsSphereOverlapped(hm::Vector3 centre, float sphereRadius) const;
+  bool IsCylindricalIntersect(hm::Vector3 start, hm::Vector3 end, float castRadius, hm::Vector3& point,
+                              hm::Vector3& colliderPoint);
+  bool SimulateIsCylindricalIntersect(hm::Vector3 start, hm::Vector3 end, float castRadius, hm::Vector3& point,
+                                      hm::Vector3& colliderPoint);
+};
+
+void RegisterFastColliderComponents();
+
+}  // namespace VIrizuzu

@@ -1,0 +1,106 @@
+#include <algorithm>
+#include <memory>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/battle/BattleMissionServices.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/player/PlayerServices.h"
+#include "game/config/ConfigRewards.h"
+#include "game/shell/HSystem.h"
+
+namespace VIrizuzu {
+
+namespace {
+
+constexpr int32_t kAchievementQuadraKill = 14;
+constexpr int32_t kQuestMultiKill = 41;
+constexpr float kOneShotCheckDelay = 0.2f;
+
+Gameplay* RunningGameplay() {
+  hm::World* world = hm::World::Current();
+  return world ? world->FindObjectOfType<Gameplay>() : nullptr;
+}
+
+}  // namespace
+
+void BattleMissionServices::SetLastHit() {
+  if (MainUIEvent* ui = MainUIEvent::instance()) ui->SetLastHit();
+  Next().SetLastHit();
+}
+
+void MainUIEvent::SetLastHit() {
+  if (lastHit == LastHitState::Start || lastHit == LastHitState::Run) return;
+  lastHit = LastHitState::Start;
+  OnFireBtnPressEvent(false);
+}
+
+void MainUIEvent::UpdateLastHit() {
+  switch (lastHit) {
+    case LastHitState::None:
+      return;
+    case LastHitState::End:
+      hm::AudioListener::SetVolume(volumeBakup);
+      return;
+    case LastHitState::Start: {
+      const HSystem* sys = HSystem::instance();
+      lastHit = LastHitState::Run;
+      timeLastHit = 0.0f;
+      hm::Time::SetTimeScale(sys && sys->isInPvpBattle() ? 1.0f : kLastHitTimeScale);
+      volumeBakup = hm::AudioListener::volume();
+      return;
+    }
+    case LastHitState::Run:
+      break;
+  }
+  const float scale = hm::Time::timeScale();
+  if (scale > 0.0f) {
+    // Real seconds: a paused game does not count.
+    timeLastHit += hm::Time::deltaTime() / scale;
+    if (timeLastHit >= kLastHitSeconds) {
+      timeLastHit = 0.0f;
+      hm::Time::SetTimeScale(1.0f);
+      lastHit = LastHitState::End;
+      // Looked up, never made: without a battle there is nothing to win.
+      if (Gameplay* gameplay = RunningGameplay()) gameplay->Win("");
+    }
+  }
+  const float volume = hm::AudioListener::volume();
+  if (volume > 0.0f) hm::AudioListener::SetVolume(std::max(0.0f, volume - 2.5f * hm::Time::deltaTime()));
+}
+
+}  // namespace VIrizuzu
+
+namespace VIrizuzu {
+
+void MainUIEvent::ScheduleOneShotCheck() { countFrameCheckShot = hm::Time::frameCount() + 2; }
+
+void MainUIEvent::UpdateCheckZombieDeadAtOneShot() {
+  if (hm::Time::frameCount() != countFrameCheckShot) return;
+  StartRoutine([](hm::Ref<MainUIEvent> self) -> hm::Routine {
+    co_await hm::WaitSeconds{kOneShotCheckDelay};
+    Gameplay* gameplay = RunningGameplay();
+    if (!self || !gameplay) co_return;
+    comboKillBonus += CheckMultiKill(gameplay->countZBDeadAtOneShot, PlayerServices::Current(), gameplay);
+    gameplay->countZBDeadAtOneShot = 0;
+    gameplay->countZBHeadShotAtOneShot = 0;
+  }(hm::Ref<MainUIEvent>(this)));
+}
+
+int32_t MainUIEvent::CheckMultiKill(int32_t kills, PlayerServices& services, Gameplay* gameplay) {
+  if (kills >= 4) services.CountAchievement(kAchievementQuadraKill, kills / 4);
+  if (kills < 2) return 0;
+  services.CountQuest(kQuestMultiKill, 1);
+  if (gameplay) {
+    auto cash = std::make_shared<ConfigLuckyMissionGiftRecord>();
+    cash->typeGift = eTypeLuckyGift::GameMoney;
+    cash->number = kMultiKillCash;
+    gameplay->AddTotalReward(std::move(cash));
+  }
+  return kMultiKillCash;
+}
+
+}  // namespace VIrizuzu
