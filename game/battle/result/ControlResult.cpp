@@ -109,7 +109,11 @@ void ControlResult::ShowMe() {
 hm::Routine ControlResult::OnCompleteAuto(float timeAlive, int32_t id) {
   co_await hm::WaitSeconds(timeAlive);
   if (id != idShow) co_return;
-  ShowMainResult();
+  const HSystem* sys = HSystem::instance();
+  const bool endless = sys && (sys->missiontype == MissionType::Endless || sys->missiontype == MissionType::AR);
+  // Endless battles must reach their own layout, or their wave bests never advance.
+  if (endless) ShowMainResultEndless();
+  else ShowMainResult();
 }
 
 void ControlResult::ShowMainResult() {
@@ -147,6 +151,10 @@ void ControlResult::Settle(HSystem& sys, Gameplay& gameplay) {
     if (sys.missiontype == MissionType::Challenge) sys.missiontype = MissionType::Normal;
     cash = gold = 0;  // a lost battle pays no base reward
   }
+  SettleLines(sys, gameplay, cash, gold);
+}
+
+void ControlResult::SettleLines(HSystem& sys, Gameplay& gameplay, int32_t cash, int32_t gold) {
   PayoutLines total = BattlePayout::Copy(gameplay.totalReward.value_or(RewardLines{}));
   BattlePayout::Merge(total, eTypeLuckyGift::GameMoney, 0, cash);
   BattlePayout::Merge(total, eTypeLuckyGift::PayMoney, 0, gold);
@@ -161,6 +169,49 @@ void ControlResult::Settle(HSystem& sys, Gameplay& gameplay) {
   dicBulShtCo.clear();
   // Stored before any of it shows, so no tap or stop can lose a credit.
   sys.SaveGame();
+}
+
+void ControlResult::ShowMainResultEndless() {
+  ++idShow;
+  HSystem* sys = HSystem::instance();
+  Gameplay* gameplay = BattleDriver();
+  if (!sys || !gameplay) {
+    StartRoutine(ShowBtnQuit(0.0f));
+    return;
+  }
+  lbtitle = "MISSION COMPLETE";
+  lbMission = sys->missiontype == MissionType::AR ? "MISSION AR" : "MISSION ENDLESS";
+  auto& profile = sys->userData;
+  const int32_t wave = gameplay->currWaveBattle;
+  if (wave > profile.CurrentEndlessWave || profile.FirstTimeEndlessMission) SaveEndlessHighScore(wave);
+  if (wave > profile.CurrentBonusEndlessWave) profile.CurrentBonusEndlessWave = wave;
+  if (sys->missiontype == MissionType::Endless && profile.FirstTimeEndlessMission) profile.FirstTimeEndlessMission = false;
+  sys->missiontype = MissionType::Normal;
+  if (!settled) {
+    settled = true;
+    SettleLines(*sys, *gameplay, 0, 0);
+  }
+  waveBonusRow = BattlePayout::Copy(gameplay->waveRewards.value_or(RewardLines{}));
+  BattlePayout::SortByKind(waveBonusRow);
+  const bool drops = !itemDropRow.empty();
+  const float t = drops ? 3.0f : 2.5f;
+  StartRoutine(ShowItemDropRow(2.0f));
+  StartRoutine(ShowWaveBonusRow(drops ? 2.5f : 2.0f));
+  StartRoutine(ShowTotalRow(t));
+  StartRoutine(ShowBtnQuit(t + 1.0f));
+}
+
+void ControlResult::SaveEndlessHighScore(int32_t wave) {
+  HSystem* sys = HSystem::instance();
+  if (!sys) return;
+  sys->userData.CurrentEndlessWave = wave;
+  sys->userData.CurrentEndlessZombieKilled = zombieKilled;
+  sys->isGameResourceChanged = true;
+}
+
+hm::Routine ControlResult::ShowWaveBonusRow(float time) {
+  co_await hm::WaitSeconds(time);  // game time: a tap does not hurry it
+  waveBonusRowShown = true;
 }
 
 hm::Routine ControlResult::ShowItemDropRow(float time) {

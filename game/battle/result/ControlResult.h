@@ -61,6 +61,11 @@ class ControlResult : public hm::Component {
 
   // The standard layout; settles the battle before anything of it shows.
   void ShowMainResult();
+  // Endless and AR battles: no base reward, the endless bests, the wave-bonus row.
+  void ShowMainResultEndless();
+  void SaveEndlessHighScore(int32_t wave);
+  bool waveBonusRowShown = false;
+  PayoutLines waveBonusRow;
 
   // The double-reward offer: the view this screen started pays once, and only when it finished.
   void DoubleRewardClick();
@@ -76,7 +81,10 @@ class ControlResult : public hm::Component {
   // Waits `seconds` of real time or until the waits are skipped.
   hm::WaitUntil RealWait(float seconds);
 
+  hm::Routine ShowWaveBonusRow(float time);
   void Settle(HSystem& sys, Gameplay& gameplay);
+  // Credits the battle's total reward plus the base cash and gold, then stores the profile.
+  void SettleLines(HSystem& sys, Gameplay& gameplay, int32_t cash, int32_t gold);
   static bool WinLook(const HSystem& sys);
 };
 

@@ -190,3 +190,48 @@ TEST(PayoutFlow, TheDoubleRewardPaysOncePerFinishedViewThisScreenStarted) {
 
 }  // namespace
 }  // namespace VIrizuzu::test
+
+namespace VIrizuzu::test {
+namespace {
+
+TEST(EndlessResult, BestsAdvanceAndAreStoredWithTheCredit) {
+  struct Case {
+    const char* name;
+    int wave;
+    bool first;
+    int bestAfter, bonusAfter;
+  };
+  const Case cases[] = {
+      {"wave 12 against 10", 12, false, 12, 12},
+      {"wave 9 against 10", 9, false, 10, 10},
+      {"wave 9, first endless battle", 9, true, 9, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Battle b;
+    b.sys().missiontype = MissionType::Endless;
+    b.sys().userData.CurrentEndlessWave = 10;
+    b.sys().userData.CurrentBonusEndlessWave = 10;
+    b.sys().userData.FirstTimeEndlessMission = c.first;
+    ControlResult::zombieKilled = 33;
+    b.gameplay->currWaveBattle = c.wave;
+    b.gameplay->AddTotalReward(Line(eTypeLuckyGift::GameMoney, 0, 20));
+    b.gameplay->AddWaveReward(Line(eTypeLuckyGift::Boost, 3, 1));
+    ControlResult& result = b.EndAndSettle(false);
+    EXPECT_EQ(result.lbMission, "MISSION ENDLESS");
+    EXPECT_EQ(b.sys().userData.CurrentEndlessWave, c.bestAfter);
+    EXPECT_EQ(b.sys().userData.CurrentBonusEndlessWave, c.bonusAfter);
+    EXPECT_FALSE(b.sys().userData.FirstTimeEndlessMission);
+    EXPECT_EQ(b.sys().missiontype, MissionType::Normal);
+    EXPECT_EQ(b.sys().gameMoney(), 1006);  // no base reward; the collected cash at the loss share
+    EXPECT_EQ(b.Saved("gameMoney"), "1006");
+    ASSERT_EQ(result.waveBonusRow.size(), 1u);
+    b.harness.Step(240);  // the quit text comes a second after the total row
+    EXPECT_TRUE(result.waveBonusRowShown);
+    EXPECT_TRUE(result.quitTextShown);
+  }
+  ControlResult::ResetScore();
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
