@@ -17,6 +17,7 @@
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
+#include "game/battle/dialogs/BattleDialogSeam.h"
 #include "game/shell/dev/AutoPlayRoad.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/SceneManager.h"
@@ -87,6 +88,7 @@ void HSystem::LogSeamsAtDefault() const {
   report(!saveServices, "HSystem.saveServices (progress-not-saved notice only logged)");
   ZombieServices::ReportIfAtDefault();
   ScreenNeighbours::LogIfDefault();
+  report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
 }
 
 void HSystem::Awake() {
