@@ -7,6 +7,7 @@
 #include "game/config/ConfigZombie.h"
 #include "game/battle/BattleMissionServices.h"
 #include "game/battle/BattleZombieServices.h"
+#include "game/battle/result/ControlResult.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
 
@@ -230,7 +231,11 @@ bool Gameplay::Win(const std::string& /*reason*/) {
   showwingame = true;
   StopAllSpawnZombieCoroutine();
   LogChallengeGun();
-  if (HSystem* system = HSystem::instance()) system->previousBattleStatus = PreviousBattleStatus::WIN;
+  if (HSystem* system = HSystem::instance()) {
+    system->previousBattleStatus = PreviousBattleStatus::WIN;
+    system->isWin = true;
+  }
+  ControlResult::Open();
   return true;
 }
 
@@ -239,7 +244,11 @@ bool Gameplay::Lose(const std::string& /*reason*/) {
   showlosegame = true;
   StopAllSpawnZombieCoroutine();
   LogChallengeGun();
-  if (HSystem* system = HSystem::instance()) system->previousBattleStatus = PreviousBattleStatus::LOSE;
+  if (HSystem* system = HSystem::instance()) {
+    system->previousBattleStatus = PreviousBattleStatus::LOSE;
+    system->isWin = false;
+  }
+  ControlResult::Open();
   return true;
 }
 

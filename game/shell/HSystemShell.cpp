@@ -19,6 +19,7 @@
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
+#include "game/battle/dialogs/BattleDialogSeam.h"
 #include "game/shell/dev/AutoPlayRoad.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/SceneManager.h"
@@ -90,6 +91,7 @@ void HSystem::LogSeamsAtDefault() const {
   ZombieServices::ReportIfAtDefault();
   PlayerServices::ReportIfAtDefault();
   ScreenNeighbours::LogIfDefault();
+  report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
 }
 
 void HSystem::Awake() {

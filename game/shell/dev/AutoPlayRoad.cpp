@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/result/ControlResult.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/dev/AutoPlay.h"
 #include "game/shell/loading/LoadingManager.h"
@@ -70,6 +71,7 @@ void AutoPlayRoad::OnShortcut(HSystem& sys, const char* button) {
     hm::LogInfo("autoplay: shortcut (no loadout screen yet): play starts the battle loading");
     sys.SwitchState(GameState::GAME_STATE_LOADING_SENCE);
   } else if (name == "result: quit") {
+    if (ControlResult* result = ControlResult::Find()) return CloseResult(sys, *result);
     hm::LogInfo("autoplay: shortcut (no result screen yet): quit returns to the map");
     ++tally.battles;
     if (const Gameplay* gameplay = world()->FindObjectOfType<Gameplay>()) tally.kills += gameplay->currentZombieDestroyed;
@@ -77,6 +79,21 @@ void AutoPlayRoad::OnShortcut(HSystem& sys, const char* button) {
     else ++tally.lost;
     sys.SwitchState(GameState::GAME_STATE_LOADING_MAP);
   }
+}
+
+// As a player would: a tap skips the waits, and once the quit text shows the screen is closed.
+void AutoPlayRoad::CloseResult(HSystem& sys, ControlResult& result) {
+  if (result.isClosing) return;
+  if (!result.quitTextShown) {
+    result.OnCloseClick();
+    return;
+  }
+  ++tally.battles;
+  if (const Gameplay* gameplay = world()->FindObjectOfType<Gameplay>()) tally.kills += gameplay->currentZombieDestroyed;
+  if (sys.previousBattleStatus == PreviousBattleStatus::WIN) ++tally.won;
+  else ++tally.lost;
+  hm::LogInfo("autoplay: result closed");
+  result.Close();
 }
 
 void AutoPlayRoad::Finish(HSystem& sys) {

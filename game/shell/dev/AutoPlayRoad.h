@@ -11,6 +11,7 @@
 namespace VIrizuzu {
 
 class HSystem;
+class ControlResult;
 
 // What the road counts; battles and their results come from the battle code.
 struct RoadTally {
@@ -40,6 +41,7 @@ class AutoPlayRoad : public hm::Component {
   void Install(HSystem& sys);
   void OnShortcut(HSystem& sys, const char* button);
   void Finish(HSystem& sys);
+  void CloseResult(HSystem& sys, ControlResult& result);
   void Watch(const HSystem* sys);
   // Ends the road with the stuck exit code and says why.
   void Stop(const std::string& why);

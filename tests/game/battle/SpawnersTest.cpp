@@ -121,7 +121,7 @@ TEST_F(Spawners, ANewWaveStopsThePreviousRoutines) {
 
 TEST_F(Spawners, AnEmptyWaveEndsWhenItsSpawningStarts) {
   Build({{.wave = 1}, {.wave = 3}}, 3, false);
-  gameplay->Win("");  // keep the cycle from starting the next wave's rest
+  gameplay->showwingame = true;  // keep the cycle from starting the next wave's rest, the game not ended
   StartWave(1);
   EXPECT_EQ(gameplay->currWaveBattle, 2);
 }

@@ -1,0 +1,44 @@
+#pragma once
+// The crossbow trial's offer of one more arrow: an event ticket, or tickets bought with gold.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace VIrizuzu {
+
+class BuyArrowUI : public hm::Component {
+ public:
+  static constexpr int32_t PRICE = 300;
+  static constexpr int32_t AMOUNT = 3;
+  static constexpr int32_t kCrossbowEventForm = 4;
+  static inline bool isShowing = false;
+  static inline int32_t tempCurBullet = -1;
+  static inline int32_t tempUserBullet = -1;
+
+  int32_t ticket = 0;
+  bool showing = false;
+
+  void Show();
+  void Hide();
+  void BtnClick_OK();
+  void BtnClick_Cancel();
+};
+
+// The best battle moment worth a screenshot so far.
+class CaptureTrigger {
+ public:
+  static constexpr int32_t lastZombie = 1, mulKill = 10, oneShot34HeadShot = 10, barel34Zombie = 10,
+                           freeze34Zombie = 10, oneShot57HeadShot = 20, barel57Zombie = 20, freeze57Zombie = 20,
+                           useGrenade = 20, useAid = 20, megaKill = 20, barel8Zombie = 30, freeze8Zombie = 30,
+                           oneShot8HeadShot = 30, killBoss = 40;
+  enum class BoostType : int32_t { Grenade = 0, Barel = 1, Freeze = 2, Aid = 3 };
+
+  int32_t captureScore = 0;
+  std::string captureName;
+
+  void Init() { captureScore = 0; }
+  bool CheckCapture(int32_t id, const std::string& name);
+};
+
+}  // namespace VIrizuzu

@@ -1,0 +1,117 @@
+#include "game/battle/dialogs/ReviveUI.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/dialogs/BattleDialogSeam.h"
+#include "game/battle/dialogs/DialogBoxes.h"
+#include "game/battle/result/ControlResult.h"
+#include "game/shell/HSystem.h"
+
+namespace VIrizuzu {
+
+namespace {
+Gameplay* BattleDriver() {
+  hm::World* world = hm::World::Current();
+  return world ? world->FindObjectOfType<Gameplay>() : nullptr;
+}
+}  // namespace
+
+void ReviveUI::Start() {
+  if (started) return;
+  started = true;
+  isUsingAdsRevive = false;
+  curShow = deadCound;
+}
+
+void ReviveUI::Update() {
+  if (!showing || !isCheckAutoDie) return;
+  currTime -= static_cast<float>(hm::Time::deltaTime());
+  if (currTime <= 0.0f) CancleClick();
+}
+
+void ReviveUI::Show() {
+  showing = true;
+  if (HSystem* sys = HSystem::instance()) sys->isGameAskRevive = true;
+  if (deadCound != curShow) return;
+  if (Gameplay* gameplay = BattleDriver()) {
+    gameplay->PauseAllZombie();
+    gameplay->StopAllSpawnZombieCoroutine();
+  }
+  CancleClick();
+}
+
+void ReviveUI::Hide() {
+  showing = false;
+  videoPending = false;
+  if (HSystem* sys = HSystem::instance()) sys->isGameAskRevive = false;
+}
+
+void ReviveUI::CancleClick() {
+  isCheckAutoDie = false;
+  BattleDialogSeam::Current().CameraLose();
+  Hide();
+  ++deadCound;
+  if (HSystem* sys = HSystem::instance()) {
+    sys->isWin = false;
+    sys->previousBattleStatus = PreviousBattleStatus::LOSE;
+  }
+  Gameplay* gameplay = BattleDriver();
+  if (!gameplay || !gameplay->Lose("gave up the revive")) ControlResult::Open();
+}
+
+void ReviveUI::OkClick() {
+  const HSystem* sys = HSystem::instance();
+  ReSpawn(!(sys && sys->IsChinaTownMap()), false);
+}
+
+void ReviveUI::VideoClick() {
+  if (!BattleDialogSeam::Current().ShowRewardedVideo("POST-RESPAWN")) {
+    BattleDialogs::ShowOkBox(BattleDialogs::kTitleNoInternet, BattleDialogs::kTextNoInternet);
+    return;
+  }
+  isUsingAdsRevive = true;
+  videoPending = true;
+}
+
+void ReviveUI::OnRespawnVideoFinished(bool finished) {
+  const bool mine = showing && videoPending;
+  videoPending = false;
+  if (mine && finished) ReSpawn(true, true);
+}
+
+void ReviveUI::ReSpawn(bool isUseGrenades, bool isFree) {
+  HSystem* sys = HSystem::instance();
+  if (!sys) return;
+  isCheckAutoDie = false;
+  isNeedPauseZB = false;
+  isUsingRevive = true;
+  if (!isFree) {
+    if (sys->payMoney() < price) {
+      BattleDialogs::ShowOkBox(BattleDialogs::kTitleNotEnoughGold, BattleDialogs::kTextNotEnoughGold, [this] {
+        isCheckAutoDie = true;
+        isNeedPauseZB = true;
+        isUsingRevive = false;
+      });
+      return;
+    }
+    if (!sys->AddPayMoney(-price)) {
+      isUsingRevive = false;
+      isCheckAutoDie = true;
+      return;
+    }
+    sys->IncreaseTrackingTotalReviveCounter(1);
+    sys->SaveGame();
+  }
+  Revive(isUseGrenades);
+}
+
+void ReviveUI::Revive(bool isUseGrenades) {
+  Hide();
+  if (Gameplay* gameplay = BattleDriver()) gameplay->ResumeAllZombie();
+  BattleDialogSeam::Current().RevivePlayer(isUseGrenades);
+  isUsingRevive = false;
+}
+
+}  // namespace VIrizuzu

@@ -1,0 +1,273 @@
+#include "game/battle/result/ControlResult.h"
+
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/hud/EffectID.h"
+#include "game/battle/hud/SoundManager.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/framework/util/HUtilAssets.h"
+#include "game/shell/HSystem.h"
+
+namespace VIrizuzu {
+
+namespace {
+
+constexpr double kTapGap = 0.5;
+constexpr int32_t kSniperLastMission = 10;
+
+Gameplay* BattleDriver() {
+  hm::World* world = hm::World::Current();
+  return world ? world->FindObjectOfType<Gameplay>() : nullptr;
+}
+
+void PlaySound(EffectID id) {
+  const std::string path = HUtil::GetPathEffByID(static_cast<int32_t>(id));
+  if (path.empty()) return;
+  if (SoundManager* sound = SoundManager::instance()) sound->PlayAudio2D(path);
+}
+
+// The mission's own bookkeeping after a win; the mission kind goes back to normal except for a
+// plain mission, which leaves the map instead.
+void CloseMissionOnWin(HSystem& sys) {
+  auto& profile = sys.userData;
+  switch (sys.missiontype) {
+    case MissionType::Sniper:
+      profile.CurMissionSniper = std::min(profile.CurMissionSniper + 1, kSniperLastMission);
+      break;
+    case MissionType::Frankenstein:
+      profile.frankensteinBattelId = 0;
+      break;
+    case MissionType::Trial:
+      profile.MissionTrialId = 0;
+      profile.GunTrialSkin = 0;
+      break;
+    case MissionType::Normal:
+      sys.RemoveMission(sys.curMissionSelect);
+      return;
+    default:
+      break;
+  }
+  sys.missiontype = MissionType::Normal;
+}
+
+}  // namespace
+
+void ControlResult::ResetScore() {
+  zombieKilled = bonusZombieKilledByMod = headShots = bonusHeadShotsByMod = 0;
+  comboKillBonus = headShotContinuously = gunpiece = 0;
+}
+
+ControlResult* ControlResult::Find() {
+  hm::World* world = hm::World::Current();
+  return world ? world->FindObjectOfType<ControlResult>() : nullptr;
+}
+
+ControlResult* ControlResult::Open() {
+  hm::World* world = hm::World::Current();
+  if (!world || !HSystem::instance()) return nullptr;
+  ControlResult* screen = Find();
+  if (!screen) screen = world->CreateObject("UIResultControl")->AddComponent<ControlResult>();
+  screen->ShowMe();
+  return screen;
+}
+
+bool ControlResult::WinLook(const HSystem& sys) {
+  return sys.isWin || sys.missiontype == MissionType::Endless || sys.missiontype == MissionType::AR ||
+         sys.missiontype == MissionType::CrossbowEventTrialZombie;
+}
+
+void ControlResult::Start() {
+  lbBtnQuit = "TOUCH TO CONTINUE";
+  HSystem::battleState = BattleState::END;
+}
+
+hm::WaitUntil ControlResult::RealWait(float seconds) {
+  const double until = hm::Time::realtimeSinceStartup() + seconds;
+  return hm::WaitUntil([this, until] { return forceshowreward || hm::Time::realtimeSinceStartup() >= until; });
+}
+
+void ControlResult::ShowMe() {
+  HSystem* sys = HSystem::instance();
+  if (isEndBattle || !sys) return;
+  forceshowreward = false;
+  isEndBattle = true;
+  sys->isGameEnded = true;
+  isClosing = false;
+  if (SoundManager::IsInstanceValid()) SoundManager::instance()->StopSoundBack();
+  const bool winLook = WinLook(*sys);
+  if (!winLook) ++sys->playingFailed;
+  PlaySound(winLook ? EffectID::P_Winner : EffectID::P_Defeat);
+  if (Gameplay* gameplay = BattleDriver()) gameplay->PauseAllZombie();
+  StartRoutine(OnCompleteAuto(sys->isWin ? 2.0f : 5.0f, idShow));
+}
+
+hm::Routine ControlResult::OnCompleteAuto(float timeAlive, int32_t id) {
+  co_await hm::WaitSeconds(timeAlive);
+  if (id != idShow) co_return;
+  const HSystem* sys = HSystem::instance();
+  const bool endless = sys && (sys->missiontype == MissionType::Endless || sys->missiontype == MissionType::AR);
+  // Endless battles must reach their own layout, or their wave bests never advance.
+  if (endless) ShowMainResultEndless();
+  else ShowMainResult();
+}
+
+void ControlResult::ShowMainResult() {
+  ++idShow;
+  HSystem* sys = HSystem::instance();
+  Gameplay* gameplay = BattleDriver();
+  lbtitle = "MISSION FAILED";
+  lbMission = "Mission " + std::to_string(sys ? sys->curMissionSelect : 0);
+  if (!sys || !gameplay || !gameplay->currBattle) {
+    hm::LogError("if (configBT == null)");
+    // Without a quit area the player could not leave at all.
+    StartRoutine(ShowBtnQuit(0.0f));
+    return;
+  }
+  Settle(*sys, *gameplay);
+  const bool drops = !itemDropRow.empty();
+  StartRoutine(ShowItemDropRow(2.0f));
+  StartRoutine(ShowTotalRow(drops ? 3.0f : 2.0f));
+  // No rewarded video is offered yet, so the quit text follows the rows.
+  StartRoutine(ShowBtnQuit(sys->isWin ? 3.5f : 2.5f));
+}
+
+void ControlResult::Settle(HSystem& sys, Gameplay& gameplay) {
+  if (settled) return;
+  settled = true;
+  const BattleConfig& config = *gameplay.currBattle;
+  const bool win = sys.isWin || sys.missiontype == MissionType::CrossbowEventTrialZombie;
+  int32_t cash = BattlePayout::BaseCash(config.gamemoney,
+                                        sys.curBoostItemUsed[static_cast<std::size_t>(BoostItems::DoubleGold)]);
+  int32_t gold = config.paymoney;
+  if (win) {
+    lbtitle = "MISSION COMPLETE";
+    CloseMissionOnWin(sys);
+  } else {
+    if (sys.missiontype == MissionType::Challenge) sys.missiontype = MissionType::Normal;
+    cash = gold = 0;  // a lost battle pays no base reward
+  }
+  SettleLines(sys, gameplay, cash, gold);
+}
+
+void ControlResult::SettleLines(HSystem& sys, Gameplay& gameplay, int32_t cash, int32_t gold) {
+  PayoutLines total = BattlePayout::Copy(gameplay.totalReward.value_or(RewardLines{}));
+  BattlePayout::Merge(total, eTypeLuckyGift::GameMoney, 0, cash);
+  BattlePayout::Merge(total, eTypeLuckyGift::PayMoney, 0, gold);
+  itemDropRow = BattlePayout::Copy(gameplay.itemDrops.value_or(RewardLines{}));
+  BattlePayout::SortByKind(total);
+  BattlePayout::SortByKind(itemDropRow);
+  if (const auto lucky = ConfigManager::instance().configLuckyMissionGift()) {
+    BattlePayout::AddLuckyGifts(total, lucky->GetRandomListLuckyMissionGift());
+  }
+  BattlePayout::CreditAll(sys, total, !sys.isWin);
+  totalRow = std::move(total);
+  dicBulShtCo.clear();
+  // Stored before any of it shows, so no tap or stop can lose a credit.
+  sys.SaveGame();
+}
+
+void ControlResult::ShowMainResultEndless() {
+  ++idShow;
+  HSystem* sys = HSystem::instance();
+  Gameplay* gameplay = BattleDriver();
+  if (!sys || !gameplay) {
+    StartRoutine(ShowBtnQuit(0.0f));
+    return;
+  }
+  lbtitle = "MISSION COMPLETE";
+  lbMission = sys->missiontype == MissionType::AR ? "MISSION AR" : "MISSION ENDLESS";
+  auto& profile = sys->userData;
+  const int32_t wave = gameplay->currWaveBattle;
+  if (wave > profile.CurrentEndlessWave || profile.FirstTimeEndlessMission) SaveEndlessHighScore(wave);
+  if (wave > profile.CurrentBonusEndlessWave) profile.CurrentBonusEndlessWave = wave;
+  if (sys->missiontype == MissionType::Endless && profile.FirstTimeEndlessMission) profile.FirstTimeEndlessMission = false;
+  sys->missiontype = MissionType::Normal;
+  if (!settled) {
+    settled = true;
+    SettleLines(*sys, *gameplay, 0, 0);
+  }
+  waveBonusRow = BattlePayout::Copy(gameplay->waveRewards.value_or(RewardLines{}));
+  BattlePayout::SortByKind(waveBonusRow);
+  const bool drops = !itemDropRow.empty();
+  const float t = drops ? 3.0f : 2.5f;
+  StartRoutine(ShowItemDropRow(2.0f));
+  StartRoutine(ShowWaveBonusRow(drops ? 2.5f : 2.0f));
+  StartRoutine(ShowTotalRow(t));
+  StartRoutine(ShowBtnQuit(t + 1.0f));
+}
+
+void ControlResult::SaveEndlessHighScore(int32_t wave) {
+  HSystem* sys = HSystem::instance();
+  if (!sys) return;
+  sys->userData.CurrentEndlessWave = wave;
+  sys->userData.CurrentEndlessZombieKilled = zombieKilled;
+  sys->isGameResourceChanged = true;
+}
+
+hm::Routine ControlResult::ShowWaveBonusRow(float time) {
+  co_await hm::WaitSeconds(time);  // game time: a tap does not hurry it
+  waveBonusRowShown = true;
+}
+
+hm::Routine ControlResult::ShowItemDropRow(float time) {
+  co_await RealWait(time);
+  itemDropRowShown = true;
+}
+
+hm::Routine ControlResult::ShowTotalRow(float time) {
+  co_await RealWait(time);
+  totalRowShown = true;
+}
+
+hm::Routine ControlResult::ShowBtnQuit(float time) {
+  quitAreaShown = true;
+  quitTextShown = false;
+  co_await RealWait(time);
+  quitTextShown = true;
+  if (HSystem* sys = HSystem::instance()) sys->autoPlay().CheckNewAction();
+}
+
+void ControlResult::OnCloseClick() {
+  const double now = hm::Time::realtimeSinceStartup();
+  if (lasttimepressclose >= 0.0 && now - lasttimepressclose <= kTapGap) return;
+  lasttimepressclose = now;
+  if (quitTextShown) Close();
+  else forceshowreward = true;
+}
+
+void ControlResult::Close() {
+  HSystem* sys = HSystem::instance();
+  if (isClosing || !sys) return;
+  isClosing = true;
+  if (sys->userData.playBatleTime < std::numeric_limits<int32_t>::max()) ++sys->userData.playBatleTime;
+  sys->SwitchState(GameState::GAME_STATE_LOADING_MAP);
+  lbBtnQuit = "Loading...";
+}
+
+void ControlResult::DoubleRewardClick() {
+  if (!settled || doubleRewardPaid) return;
+  doubleRewardPending = true;
+}
+
+void ControlResult::DoubleReward(bool finished) {
+  const bool mine = doubleRewardPending;
+  doubleRewardPending = false;
+  HSystem* sys = HSystem::instance();
+  if (!mine || !finished || doubleRewardPaid || !sys) return;
+  doubleRewardPaid = true;
+  for (PayoutLine& line : totalRow) {
+    if (line.number <= 0) continue;
+    if (line.typeGift != eTypeLuckyGift::GameMoney && line.typeGift != eTypeLuckyGift::PayMoney) continue;
+    BattlePayout::Credit(*sys, line.typeGift, line.value, line.number);
+    line.credited = BattlePayout::SaturatingAdd(line.credited, line.number);
+  }
+  sys->isGameResourceChanged = true;
+  sys->SaveGame();
+}
+
+}  // namespace VIrizuzu

@@ -1,0 +1,91 @@
+#pragma once
+// The result screen of a battle: ends the battle on screen, settles its payout, shows the rows on
+// timers and leads back to the world map. One screen per battle: it lives on the battle scene and
+// goes with it, so its one-time guards hold per battle.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "game/battle/result/BattlePayout.h"
+
+namespace VIrizuzu {
+
+class HSystem;
+class Gameplay;
+
+class ControlResult : public hm::Component {
+ public:
+  // The battle tallies, kept for the whole run; ResetScore zeroes them when a battle starts.
+  static inline int32_t zombieKilled = 0;
+  static inline int32_t bonusZombieKilledByMod = 0;
+  static inline int32_t headShots = 0;
+  static inline int32_t bonusHeadShotsByMod = 0;
+  static inline int32_t comboKillBonus = 0;
+  static inline int32_t headShotContinuously = 0;
+  static inline int32_t gunpiece = 0;
+  static inline std::map<int32_t, int32_t> dicBulShtCo;  // gun id to bullets fired; each layout clears it
+  static void ResetScore();
+
+  // The battle's result screen, made on the current scene when it has none.
+  static ControlResult* Find();
+  static ControlResult* Open();
+
+  // --- flow state ---
+  int32_t idShow = 0;
+  bool isEndBattle = false;
+  bool isClosing = false;
+  bool forceshowreward = false;
+  double lasttimepressclose = -1.0;
+  bool quitAreaShown = false;
+  bool quitTextShown = false;
+  std::string lbBtnQuit;
+  std::string lbtitle;
+  std::string lbMission;
+  bool settled = false;
+  bool itemDropRowShown = false;
+  bool totalRowShown = false;
+
+  // The rows as shown, in order; amounts are what the label reads.
+  PayoutLines itemDropRow;
+  PayoutLines totalRow;
+
+  void Start() override;
+
+  void ShowMe();
+  // A tap anywhere: the first skips the waits, a tap once the quit text shows closes.
+  void OnCloseClick();
+  void Close();
+  void CompleteShowReward() { forceshowreward = true; }
+
+  // The standard layout; settles the battle before anything of it shows.
+  void ShowMainResult();
+  // Endless and AR battles: no base reward, the endless bests, the wave-bonus row.
+  void ShowMainResultEndless();
+  void SaveEndlessHighScore(int32_t wave);
+  bool waveBonusRowShown = false;
+  PayoutLines waveBonusRow;
+
+  // The double-reward offer: the view this screen started pays once, and only when it finished.
+  void DoubleRewardClick();
+  void DoubleReward(bool finished);
+  bool doubleRewardPending = false;
+  bool doubleRewardPaid = false;
+
+ private:
+  hm::Routine OnCompleteAuto(float timeAlive, int32_t id);
+  hm::Routine ShowItemDropRow(float time);
+  hm::Routine ShowTotalRow(float time);
+  hm::Routine ShowBtnQuit(float time);
+  // Waits `seconds` of real time or until the waits are skipped.
+  hm::WaitUntil RealWait(float seconds);
+
+  hm::Routine ShowWaveBonusRow(float time);
+  void Settle(HSystem& sys, Gameplay& gameplay);
+  // Credits the battle's total reward plus the base cash and gold, then stores the profile.
+  void SettleLines(HSystem& sys, Gameplay& gameplay, int32_t cash, int32_t gold);
+  static bool WinLook(const HSystem& sys);
+};
+
+}  // namespace VIrizuzu

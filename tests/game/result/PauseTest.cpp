@@ -1,0 +1,66 @@
+// Leaving a battle from the pause menu: to the map as cancelled, or for endless battles to the result.
+#include <gtest/gtest.h>
+
+#include "ResultFixture.h"
+#include "game/battle/dialogs/PauseGameUI.h"
+#include "game/shell/screens/HMessageBox.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+class PauseTest : public ResultFixture {
+ protected:
+  PauseGameUI& Open() {
+    pause = harness.Create("Pause")->AddComponent<PauseGameUI>();
+    pause->Show();
+    return *pause;
+  }
+  void Yes() {
+    HMessageBox* box = HMessageBox::instance();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->YesAction);
+    box->YesAction();
+  }
+  PauseGameUI* pause = nullptr;
+};
+
+TEST_F(PauseTest, QuittingANormalBattleSavesAndGoesToTheMapAsCancelled) {
+  gameplay->AddTotalReward(Line(eTypeLuckyGift::GameMoney, 0, 40));
+  sys().userData.payMoney = 77;
+  sys().isGameResourceChanged = true;
+  PauseGameUI& screen = Open();
+  screen.OnExitClick();
+  EXPECT_NE(sys().gameNextState, GameState::GAME_STATE_LOADING_MAP);  // asks first
+  Yes();
+  EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_LOADING_MAP);
+  EXPECT_EQ(sys().previousBattleStatus, PreviousBattleStatus::CANCEL);
+  EXPECT_EQ(sys().gameMoney(), 1000);  // no reward on the quit road
+  EXPECT_EQ(Saved("payMoney"), "77");
+  EXPECT_EQ(ControlResult::Find(), nullptr);
+}
+
+TEST_F(PauseTest, LeavingAnEndlessBattleShowsTheResultInstead) {
+  sys().missiontype = MissionType::Endless;
+  PauseGameUI& screen = Open();
+  screen.OnExitClick();
+  Yes();
+  EXPECT_NE(sys().gameNextState, GameState::GAME_STATE_LOADING_MAP);
+  ASSERT_NE(ControlResult::Find(), nullptr);
+  EXPECT_TRUE(ControlResult::Find()->isEndBattle);
+  EXPECT_EQ(sys().previousBattleStatus, PreviousBattleStatus::CANCEL);
+  EXPECT_FALSE(screen.showing);
+}
+
+TEST_F(PauseTest, DuringTheTutorialExitOnlyTells) {
+  PauseGameUI& screen = Open();
+  screen.isTutorialPlay = [] { return true; };
+  screen.OnExitClick();
+  EXPECT_TRUE(screen.showing);
+  EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_ACTION_PHRASE);
+  screen.OnResumeClick();
+  EXPECT_FALSE(screen.showing);
+  EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_ACTION_PHRASE);
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test

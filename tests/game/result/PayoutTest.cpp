@@ -1,0 +1,237 @@
+// What a battle's result pays, and that it is in the store before the player can leave.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "ResultFixture.h"
+#include "game/battle/result/BattlePayout.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+using K = eTypeLuckyGift;
+
+TEST(Payout, SharesAndDoublingStayInRange) {
+  struct Case { int32_t number; int32_t share; };
+  for (const Case c : {Case{7, 2}, Case{10, 3}, Case{99, 29}, Case{0, 0}, Case{1, 0}}) {
+    EXPECT_EQ(BattlePayout::LossShare(c.number, 30.0f), c.share) << c.number;
+  }
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  EXPECT_EQ(BattlePayout::BaseCash(100, true), 200);
+  EXPECT_EQ(BattlePayout::BaseCash(100, false), 100);
+  EXPECT_EQ(BattlePayout::BaseCash(kMax / 2 + 1, true), kMax);
+  PayoutLines lines;
+  BattlePayout::Merge(lines, K::GameMoney, 0, kMax);
+  BattlePayout::Merge(lines, K::GameMoney, 0, 5);
+  EXPECT_EQ(lines.front().number, kMax);
+}
+
+class PayoutFlowTest : public ResultFixture {};
+
+TEST(PayoutFlow, EachCaseCreditsOnceAndIsStoredBeforeTheRowsShow) {
+  struct Case {
+    const char* name;
+    bool win;
+    bool doubleGold;
+    int collectedCash;  // dropped in battle: in the item drops and the total reward
+    int exp;
+    std::string lucky;
+    int cash, gold, xp;  // balances after the settlement
+  };
+  const Case cases[] = {
+      {"win", true, false, 0, 0, "", 1100, 55, 0},
+      {"win with double gold", true, true, 0, 0, "", 1200, 55, 0},
+      {"win with drops and lucky cash", true, false, 7, 0, "1\t0\t0\t500\t100\n", 1607, 55, 0},
+      {"lucky gold adds to the gold line", true, false, 0, 0, "1\t1\t0\t3\t100\n", 1100, 58, 0},
+      {"lucky kind not paid adds nothing", true, false, 0, 0, "1\t10\t0\t40\t100\n", 1100, 55, 0},
+      {"loss pays no base, 30 % of cash, exp in full", false, true, 7, 7, "", 1002, 50, 7},
+      {"loss share after a lucky gift", false, false, 8, 0, "1\t0\t0\t2\t100\n", 1003, 50, 0},
+      {"loss of 99 collected", false, false, 99, 0, "", 1029, 50, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Battle fresh;  // a new battle and profile per case
+    fresh.Lucky(c.lucky);
+    fresh.sys().curBoostItemUsed[static_cast<std::size_t>(BoostItems::DoubleGold)] = c.doubleGold;
+    auto dropped = Line(K::GameMoney, 0, c.collectedCash);
+    if (c.collectedCash > 0) {
+      fresh.gameplay->AddItemDrop(dropped);
+      fresh.gameplay->AddTotalReward(dropped);
+    }
+    if (c.exp > 0) fresh.gameplay->AddTotalReward(Line(K::EXP, 0, c.exp));
+    const int32_t xpBefore = fresh.sys().XP();
+
+    ControlResult& result = fresh.EndAndSettle(c.win);
+    EXPECT_FALSE(result.totalRowShown);  // paid and stored before anything shows
+    EXPECT_EQ(fresh.sys().gameMoney(), c.cash);
+    EXPECT_EQ(fresh.sys().payMoney(), c.gold);
+    EXPECT_EQ(fresh.sys().XP() - xpBefore, c.xp);
+    EXPECT_EQ(fresh.Saved("gameMoney"), std::to_string(c.cash));
+    EXPECT_EQ(fresh.Saved("payMoney"), std::to_string(c.gold));
+    // The battle's own line is not changed by the lucky gift or the doubling.
+    EXPECT_EQ(dropped->number, c.collectedCash);
+
+    // The rows and the close pay nothing more.
+    fresh.harness.Step(300);
+    result.Close();
+    fresh.harness.Step(2);
+    EXPECT_EQ(fresh.sys().gameMoney(), c.cash);
+    EXPECT_EQ(fresh.sys().payMoney(), c.gold);
+  }
+}
+
+TEST_F(PayoutFlowTest, LuckyRowsOfTheTableAreNotChanged) {
+  const auto table = UseTableText<ConfigLuckyMissionGift>("configluckymissiongift",
+                                                          "ID\tType\tvalue\tnumber\tpercent\n1\t0\t0\t500\t100\n");
+  EndAndSettle(true);
+  EXPECT_EQ(table->records().front()->number, 500);
+  EXPECT_EQ(sys().gameMoney(), 1600);
+}
+
+TEST_F(PayoutFlowTest, ALossWithDropsClosedBeforeItsTotalRowShowsKeepsTheCredit) {
+  gameplay->AddItemDrop(Line(K::GameMoney, 0, 10));
+  gameplay->AddTotalReward(Line(K::GameMoney, 0, 10));
+  ControlResult& result = EndAndSettle(false);
+  harness.Step(152);  // 2.6 s into the layout: the quit text shows, the total row not yet
+  EXPECT_TRUE(result.itemDropRowShown);
+  EXPECT_FALSE(result.totalRowShown);
+  ASSERT_TRUE(result.quitTextShown);
+  result.OnCloseClick();
+  EXPECT_TRUE(result.isClosing);
+  EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_LOADING_MAP);
+  EXPECT_EQ(sys().gameMoney(), 1003);
+  EXPECT_EQ(Saved("gameMoney"), "1003");
+}
+
+TEST_F(PayoutFlowTest, ATapBeforeTheQuitTextSkipsAndTheNextCloses) {
+  ControlResult& result = EndAndSettle(true);
+  harness.Step(60);
+  ASSERT_FALSE(result.quitTextShown);
+  result.OnCloseClick();
+  EXPECT_FALSE(result.isClosing);
+  harness.Step(2);
+  EXPECT_TRUE(result.itemDropRowShown);
+  EXPECT_TRUE(result.totalRowShown);
+  EXPECT_TRUE(result.quitTextShown);
+
+  result.OnCloseClick();  // within 0.5 s of the last tap: ignored
+  EXPECT_FALSE(result.isClosing);
+  harness.Step(40);
+  const int32_t played = sys().userData.playBatleTime;
+  result.OnCloseClick();
+  EXPECT_TRUE(result.isClosing);
+  EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_LOADING_MAP);
+  EXPECT_EQ(result.lbBtnQuit, "Loading...");
+  EXPECT_EQ(sys().userData.playBatleTime, played + 1);
+  result.Close();
+  EXPECT_EQ(sys().userData.playBatleTime, played + 1);
+  EXPECT_EQ(sys().gameMoney(), 1100);
+}
+
+TEST_F(PayoutFlowTest, WinWaitsTwoSecondsLossFive) {
+  gameplay->Lose("test");
+  ControlResult* result = ControlResult::Find();
+  ASSERT_NE(result, nullptr);
+  harness.Step(150);
+  EXPECT_FALSE(result->settled);
+  EXPECT_EQ(result->idShow, 0);
+  harness.Step(160);
+  EXPECT_TRUE(result->settled);
+  EXPECT_EQ(result->idShow, 1);
+  gameplay->Win("late");  // the battle is over: neither ends it again nor reopens the result
+  harness.Step(200);
+  EXPECT_EQ(result->idShow, 1);
+}
+
+TEST_F(PayoutFlowTest, ClosingSaturatesTheBattleCounter) {
+  sys().userData.playBatleTime = std::numeric_limits<int32_t>::max();
+  ControlResult& result = EndAndSettle(true);
+  result.Close();
+  EXPECT_EQ(sys().userData.playBatleTime, std::numeric_limits<int32_t>::max());
+}
+
+TEST_F(PayoutFlowTest, WithoutABattleConfigurationNothingIsPaidButThePlayerCanLeave) {
+  gameplay->currBattle.reset();
+  gameplay->AddTotalReward(Line(K::GameMoney, 0, 40));
+  gameplay->Win("test");
+  ControlResult* result = ControlResult::Find();
+  ASSERT_NE(result, nullptr);
+  harness.Step(130);
+  EXPECT_TRUE(result->quitTextShown);
+  EXPECT_EQ(sys().gameMoney(), 1000);
+  harness.Step(40);
+  result->OnCloseClick();
+  EXPECT_TRUE(result->isClosing);
+}
+
+TEST(PayoutFlow, TheDoubleRewardPaysOncePerFinishedViewThisScreenStarted) {
+  struct Case {
+    const char* name;
+    bool clicked;
+    std::vector<bool> callbacks;  // finished or not, in order
+    int cash, gold;
+  };
+  const Case cases[] = {
+      {"callback without a view started here", false, {true}, 1100, 55},
+      {"view not finished", true, {false, true}, 1100, 55},
+      {"view finished twice", true, {true, true}, 1200, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Battle fresh;
+    ControlResult& result = fresh.EndAndSettle(true);
+    if (c.clicked) result.DoubleRewardClick();
+    for (const bool finished : c.callbacks) result.DoubleReward(finished);
+    EXPECT_EQ(fresh.sys().gameMoney(), c.cash);
+    EXPECT_EQ(fresh.sys().payMoney(), c.gold);
+    EXPECT_EQ(fresh.Saved("gameMoney"), std::to_string(c.cash));
+  }
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
+
+namespace VIrizuzu::test {
+namespace {
+
+TEST(EndlessResult, BestsAdvanceAndAreStoredWithTheCredit) {
+  struct Case {
+    const char* name;
+    int wave;
+    bool first;
+    int bestAfter, bonusAfter;
+  };
+  const Case cases[] = {
+      {"wave 12 against 10", 12, false, 12, 12},
+      {"wave 9 against 10", 9, false, 10, 10},
+      {"wave 9, first endless battle", 9, true, 9, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Battle b;
+    b.sys().missiontype = MissionType::Endless;
+    b.sys().userData.CurrentEndlessWave = 10;
+    b.sys().userData.CurrentBonusEndlessWave = 10;
+    b.sys().userData.FirstTimeEndlessMission = c.first;
+    ControlResult::zombieKilled = 33;
+    b.gameplay->currWaveBattle = c.wave;
+    b.gameplay->AddTotalReward(Line(eTypeLuckyGift::GameMoney, 0, 20));
+    b.gameplay->AddWaveReward(Line(eTypeLuckyGift::Boost, 3, 1));
+    ControlResult& result = b.EndAndSettle(false);
+    EXPECT_EQ(result.lbMission, "MISSION ENDLESS");
+    EXPECT_EQ(b.sys().userData.CurrentEndlessWave, c.bestAfter);
+    EXPECT_EQ(b.sys().userData.CurrentBonusEndlessWave, c.bonusAfter);
+    EXPECT_FALSE(b.sys().userData.FirstTimeEndlessMission);
+    EXPECT_EQ(b.sys().missiontype, MissionType::Normal);
+    EXPECT_EQ(b.sys().gameMoney(), 1006);  // no base reward; the collected cash at the loss share
+    EXPECT_EQ(b.Saved("gameMoney"), "1006");
+    ASSERT_EQ(result.waveBonusRow.size(), 1u);
+    b.harness.Step(240);  // the quit text comes a second after the total row
+    EXPECT_TRUE(result.waveBonusRowShown);
+    EXPECT_TRUE(result.quitTextShown);
+  }
+  ControlResult::ResetScore();
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
