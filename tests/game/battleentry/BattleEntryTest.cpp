@@ -2,6 +2,7 @@
 // warning, the endless per-day counter and the loadout's labels.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -13,6 +14,13 @@ namespace VIrizuzu::test {
 namespace {
 
 using B = BoostItems;
+
+struct QuestRecorder : InventoryServices {
+  std::vector<std::pair<int, int>> quests;
+  std::vector<int> daily;
+  void QuestCounter(std::int32_t kind, std::int32_t object) override { quests.emplace_back(kind, object); }
+  void DailyQuestCounter(std::int32_t kind) override { daily.push_back(kind); }
+};
 
 class BattleEntryTest : public MissionFixture {
  protected:
@@ -159,7 +167,12 @@ TEST_F(BattleEntryTest, PlaySpendsEachEquippedBoostOnceAndClearingKeepsNeverRepa
   equip.ShowMe();
   equip.UpdateBoostInventory(B::DoubleFatalRate);
   equip.isAutoProcessMission = true;
+  QuestRecorder quests;
+  sys().inventoryServices = &quests;
   equip.OnPlayClick();
+  sys().inventoryServices = nullptr;
+  EXPECT_EQ(quests.quests, (std::vector<std::pair<int, int>>{{47, 6}, {47, 7}}));
+  EXPECT_EQ(quests.daily, std::vector<int>{34});
   EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_LOADING_SENCE);
   EXPECT_EQ(sys().GetTimeOfTrialBoost(B::NeverRepair), 0);
   EXPECT_EQ(Count(B::DoubleFatalRate), 0);
