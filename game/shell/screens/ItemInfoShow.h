@@ -2,6 +2,7 @@
 // The item row of the message box: a picture, a name, an amount and a price.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "game/framework/GameTypes.h"
 
@@ -21,6 +22,16 @@ struct ItemInfoShow {
   ItemInfoShow() = default;
   // The empty row.
   explicit ItemInfoShow(bool show) : isShow(show) {}
+  ItemInfoShow(bool show, std::string icon, std::string name, std::int32_t amountShown, std::string mark,
+               std::int32_t priceShown, PriceType type, bool showAmount)
+      : isShow(show),
+        nameIcon(std::move(icon)),
+        nameItem(std::move(name)),
+        amount(amountShown),
+        strX(std::move(mark)),
+        price(priceShown),
+        priceType(type),
+        isShowAmount(showAmount) {}
 };
 
 }  // namespace VIrizuzu
