@@ -163,6 +163,30 @@ GLuint Compile(GLenum kind, const char* src) {
   return s;
 }
 
+// A linked program of the two sources; 0 (logged) when either does not build.
+GLuint BuildProgram(const char* vertexSrc, const char* fragmentSrc) {
+  const GLuint vs = Compile(GL_VERTEX_SHADER, vertexSrc), fs = Compile(GL_FRAGMENT_SHADER, fragmentSrc);
+  GLuint program = 0;
+  if (vs && fs) {
+    program = gl::CreateProgram();
+    gl::AttachShader(program, vs);
+    gl::AttachShader(program, fs);
+    gl::LinkProgram(program);
+    GLint ok = 0;
+    gl::GetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+      char log[1024] = {};
+      gl::GetProgramInfoLog(program, sizeof log, nullptr, log);
+      LogError(std::string("shader program does not link: ") + log);
+      gl::DeleteProgram(program);
+      program = 0;
+    }
+  }
+  if (vs) gl::DeleteShader(vs);
+  if (fs) gl::DeleteShader(fs);
+  return program;
+}
+
 class GlBackend final : public RenderBackend {
  public:
   bool Init();
@@ -206,22 +230,8 @@ class GlBackend final : public RenderBackend {
 };
 
 bool GlBackend::Init() {
-  const GLuint vs = Compile(GL_VERTEX_SHADER, kVertex), fs = Compile(GL_FRAGMENT_SHADER, kFragment);
-  if (!vs || !fs) return false;
-  program_ = gl::CreateProgram();
-  gl::AttachShader(program_, vs);
-  gl::AttachShader(program_, fs);
-  gl::LinkProgram(program_);
-  gl::DeleteShader(vs);
-  gl::DeleteShader(fs);
-  GLint ok = 0;
-  gl::GetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    gl::GetProgramInfoLog(program_, sizeof log, nullptr, log);
-    LogError(std::string("shader program does not link: ") + log);
-    return false;
-  }
+  program_ = BuildProgram(kVertex, kFragment);
+  if (!program_) return false;
   auto loc = [this](const char* n) { return gl::GetUniformLocation(program_, n); };
   u_ = {loc("uMVP"), loc("uModel"), loc("uST"), loc("uTex"), loc("uColor"), loc("uEmission"), loc("uLit"),
         loc("uDissolve"), loc("uAmount"), loc("uDamage"), loc("uDamageColor"), loc("uAmbient"), loc("uDirCount"),
@@ -267,20 +277,8 @@ GlBackend::~GlBackend() {
 }
 
 bool GlBackend::InitImageEffects() {
-  const GLuint vs = Compile(GL_VERTEX_SHADER, kBlurVertex), fs = Compile(GL_FRAGMENT_SHADER, kBlurFragment);
-  if (!vs || !fs) return false;
-  const GLuint program = gl::CreateProgram();
-  gl::AttachShader(program, vs);
-  gl::AttachShader(program, fs);
-  gl::LinkProgram(program);
-  gl::DeleteShader(vs);
-  gl::DeleteShader(fs);
-  GLint ok = 0;
-  gl::GetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    gl::DeleteProgram(program);
-    return false;
-  }
+  const GLuint program = BuildProgram(kBlurVertex, kBlurFragment);
+  if (!program) return false;
   blurProgram_ = program;
   blurTex_ = gl::GetUniformLocation(program, "uTex");
   blurUvScale_ = gl::GetUniformLocation(program, "uUvScale");
