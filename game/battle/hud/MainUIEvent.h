@@ -3,6 +3,7 @@
 // fire) is built; the display half belongs to the HUD.
 #include <cstdint>
 
+#include "engine/tween/Tween.h"
 #include "game/framework/SingletonMono.h"
 
 namespace VIrizuzu {
@@ -29,6 +30,11 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   float volumeBakup = 1.0f;
   // The frame on which the kills of the last shot are counted (-1: none pending).
   int64_t countFrameCheckShot = -1;
+  // The spread of the last shot, and the floor of the next one's, which falls back to 0 in 0.1 s.
+  float randomRadius = 0.0f;
+  float minRandRadius = 0.0f;
+  hm::Tween tweenerMin;
+  static constexpr float kSpreadDecaySeconds = 0.1f;
   // The multi-kill bonuses of the running battle, for the result screen.
   static inline int32_t comboKillBonus = 0;
   static constexpr int32_t kMultiKillCash = 10;

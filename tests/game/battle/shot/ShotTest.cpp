@@ -1,16 +1,20 @@
 // Fast colliders, shot casts, the fire-rate counter, the killing shot and the bot's aim.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <limits>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Quaternion.h"
+#include "game/battle/gun/GunController.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerServices.h"
@@ -199,6 +203,28 @@ TEST_F(ShotTest, HitTakesHpAndKillsOnce) {
   EXPECT_EQ(zombie->livingState, ZombieLivingState::ZOMBIE_DYING);
 }
 
+class ImmuneZombie : public TestZombie {
+ public:
+  bool isImmune() const override { return true; }
+};
+
+// A zombie that is immune or already counted dead takes nothing from a line's hit.
+TEST_F(ShotTest, BulletHitZombieSparesImmuneAndDeadAlready) {
+  GunController* gun = hm::CreateObject("gun")->AddComponent<GunController>();
+  auto* immune = hm::CreateObject("immune")->AddComponent<ImmuneZombie>();
+  TestZombie* dead = MakeZombie(2.0f);
+  dead->isDeadAlready = true;
+  for (ZombieBase* zombie : {static_cast<ZombieBase*>(immune), static_cast<ZombieBase*>(dead)}) {
+    zombie->livingState = ZombieLivingState::ZOMBIE_LIVING;
+    zombie->SetCurTotalHP(50);
+    ShotHit hit;
+    hit.zombie = zombie;
+    hit.part = ZombiePart::Head;
+    EXPECT_FALSE(ShotFire::BulletHitZombie(*gun, hit, {0, 0, 1}));
+    EXPECT_EQ(zombie->curTotalHP(), 50);
+  }
+}
+
 // ---- fire button and killing shot ----
 
 TEST_F(ShotTest, FireRateOf220MsAtSixtyFramesEndsOnTheFourteenthFrame) {
@@ -279,6 +305,48 @@ TEST_F(ShotTest, BotFiresWithinOneDegreeAndTurnsBeyond) {
     EXPECT_EQ(self->transform()->forward() == Vector3(0, 0, 1), fires) << degrees;
     world.DestroyImmediate(self);
     world.DestroyImmediate(zombie->sceneObject());
+  }
+}
+
+// The spread radius lies between the decaying floor and the gun's current radius, whichever is larger.
+TEST(ShotSpread, RadiusDrawnBetweenFloorAndCurrent) {
+  struct Case {
+    float floor, current;
+  };
+  hm::SystemRandom rng(7);
+  for (const Case c : {Case{0.0f, 0.0f}, Case{0.0f, 2.0f}, Case{1.5f, 2.0f}, Case{3.0f, 1.0f}, Case{2.0f, 2.0f}}) {
+    const float lo = std::min(c.floor, c.current), hi = std::max(c.floor, c.current);
+    for (int i = 0; i < 200; ++i) {
+      const float r = ShotFire::DrawSpreadRadius(rng, c.floor, c.current);
+      EXPECT_GE(r, lo) << c.floor << " " << c.current;
+      EXPECT_LE(r, hi) << c.floor << " " << c.current;
+    }
+  }
+}
+
+TEST(ShotSpread, DirectionIsUnitAndTiltsByRadius) {
+  EXPECT_NEAR((ShotFire::SpreadDirection(0.0f, 1.0f) - Vector3(0, 0, 1)).Magnitude(), 0.0f, 1e-6f);
+  const float half = std::numbers::pi_v<float> / 2.0f;
+  const Vector3 d = ShotFire::SpreadDirection(100.0f, half);  // r along x, 45 degrees off
+  EXPECT_NEAR(d.Magnitude(), 1.0f, 1e-5f);
+  EXPECT_NEAR(d.x, d.z, 1e-5f);
+  EXPECT_NEAR(d.y, 0.0f, 1e-5f);
+}
+
+// Pellets scatter within the cone: the offset is at most distance × tan(angle), z follows x.
+TEST(ShotSpread, RandomPointStaysInCone) {
+  struct Case {
+    float distance, angle;
+  };
+  hm::SystemRandom rng(11);
+  for (const Case c : {Case{10.0f, 0.0f}, Case{10.0f, 5.0f}, Case{100.0f, 30.0f}}) {
+    const Vector3 from(1, 2, 3), to = from + Vector3(0, 0, c.distance);
+    const float reach = c.distance * std::tan(c.angle * std::numbers::pi_v<float> / 180.0f);
+    for (int i = 0; i < 100; ++i) {
+      const Vector3 off = ShotFire::RandomPoint(rng, from, to, c.angle) - to;
+      EXPECT_NEAR(off.x, off.z, 1e-4f);
+      EXPECT_LE(std::hypot(off.x, off.y), reach + 1e-4f) << c.angle;
+    }
   }
 }
 
