@@ -183,6 +183,8 @@ const CodeText kCodeTexts[] = {
     {3003, -1}, {3004, -1},  // the exit question
     {5076, -1}, {5077, -1}, {5099, -1}, {5219, 1}, {5222, -1}, {5324, -1}, {5327, -1},
     {5339, -1},  // update prompt, rating, feedback mail, liked page, achievements, rank
+    {5233, -1}, {5239, -1}, {5502, -1}, {5503, 1}, {5613, -1}, {5614, -1}, {100062, -1}, {100127, -1},
+    {5491, -1}, {5492, -1}, {5493, -1}, {5494, -1}, {5495, -1}, {5496, -1},  // battle result and its screens
 };
 
 bool HasEnglish(int64_t id) {
