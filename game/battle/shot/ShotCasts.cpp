@@ -6,6 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/battle/shot/FastCollider.h"
+#include "game/shell/HSystem.h"
+#include "game/zombies/kinds/ZombiePoolManager.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
 
@@ -56,12 +58,18 @@ std::vector<ShotHit> CastZombies(const std::vector<ZombieBase*>& zombies, Vector
 }
 
 std::vector<ZombieBase*> LivingZombies() {
-  hm::World* world = hm::World::Current();
   std::vector<ZombieBase*> out;
-  if (!world) return out;
-  for (ZombieBase* zombie : world->FindObjectsOfType<ZombieBase>()) {
-    if (zombie->livingState == ZombieLivingState::ZOMBIE_LIVING) out.push_back(zombie);
+  const auto keepLiving = [&out](ZombieBase* zombie) {
+    if (zombie && zombie->livingState == ZombieLivingState::ZOMBIE_LIVING) out.push_back(zombie);
+  };
+  // The battle's pool lists what it spawned: no scan of the whole world on every shot.
+  const HSystem* sys = HSystem::instance();
+  if (const ZombiePoolManager* pool = sys ? sys->zombilePool.Get() : nullptr) {
+    for (const hm::Ref<ZombieBase>& zombie : pool->zombiesSpawned) keepLiving(zombie.Get());
+    return out;
   }
+  hm::World* world = hm::World::Current();
+  if (world) std::ranges::for_each(world->FindObjectsOfType<ZombieBase>(), keepLiving);
   return out;
 }
 
