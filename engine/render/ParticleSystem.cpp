@@ -83,8 +83,8 @@ Particle ParticleSystem::Spawn() {
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
   Vector3 pos, dir = Vector3::Forward();
   switch (shape) {
-    case ShapeType::None: break;
-    case ShapeType::Cone: {
+    case EmitShape::None: break;
+    case EmitShape::Cone: {
       const float a = unit(rng_) * 2.0f * Mathf::PI;
       const float r = std::sqrt(unit(rng_)) * shapeRadius;
       pos = {r * std::cos(a), r * std::sin(a), 0.0f};
@@ -92,14 +92,14 @@ Particle ParticleSystem::Spawn() {
       dir = Vector3{std::cos(a) * spread, std::sin(a) * spread, 1.0f}.Normalized();
       break;
     }
-    case ShapeType::Sphere: {
+    case EmitShape::Sphere: {
       std::normal_distribution<float> n(0.0f, 1.0f);
       dir = Vector3{n(rng_), n(rng_), n(rng_)}.Normalized();
       if (dir == Vector3::Zero()) dir = Vector3::Up();
       pos = dir * (shapeRadius * std::cbrt(unit(rng_)));
       break;
     }
-    case ShapeType::Box:
+    case EmitShape::Box:
       pos = {(unit(rng_) - 0.5f) * shapeBox.x, (unit(rng_) - 0.5f) * shapeBox.y, (unit(rng_) - 0.5f) * shapeBox.z};
       break;
   }
@@ -254,7 +254,7 @@ void ParticleSystem::ReadProperties(const nlohmann::json& p, PropertyContext&) {
   maxParticles = p.value("maxParticles", maxParticles);
   if (p.value("simulationSpace", std::string("World")) == "Local") simulationSpace = SimulationSpace::Local;
   const std::string s = p.value("shape", std::string("Cone"));
-  shape = s == "None" ? ShapeType::None : s == "Sphere" ? ShapeType::Sphere : s == "Box" ? ShapeType::Box : ShapeType::Cone;
+  shape = s == "None" ? EmitShape::None : s == "Sphere" ? EmitShape::Sphere : s == "Box" ? EmitShape::Box : EmitShape::Cone;
   shapeAngle = p.value("shapeAngle", shapeAngle);
   shapeRadius = p.value("shapeRadius", shapeRadius);
 }

@@ -50,7 +50,7 @@ struct MinMaxColor {
 };
 
 enum class SimulationSpace { Local, World };
-enum class ShapeType { None, Cone, Sphere, Box };
+enum class EmitShape { None, Cone, Sphere, Box };
 enum class StopBehavior { StopEmitting, StopEmittingAndClear };
 
 // Overrides for one Emit call; what is unset comes from the system's start values and shape.
@@ -91,7 +91,7 @@ class ParticleSystem : public Component {
   std::vector<Burst> bursts;
 
   // --- shape (local space; the cone opens along +Z) ---
-  ShapeType shape = ShapeType::Cone;
+  EmitShape shape = EmitShape::Cone;
   float shapeAngle = 25.0f;  // cone half angle, degrees
   float shapeRadius = 1.0f;
   Vector3 shapeBox = Vector3::One();
