@@ -27,6 +27,7 @@
 #include "game/shell/loading/StartLoadings.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ScreenNeighbours.h"
+#include "game/shell/screens/ShellServices.h"
 #include "game/zombies/ZombieServices.h"
 
 namespace VIrizuzu {
@@ -91,6 +92,7 @@ void HSystem::LogSeamsAtDefault() const {
   ZombieServices::ReportIfAtDefault();
   PlayerServices::ReportIfAtDefault();
   ScreenNeighbours::LogIfDefault();
+  ShellServices::LogIfDefault();
   report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
 }
 
