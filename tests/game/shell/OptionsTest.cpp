@@ -24,6 +24,9 @@ namespace {
 
 class FakeServer : public ShellServices {
  public:
+  bool IsTutorialPlay() const override { return tutorial; }
+  bool QuickCheckNetworkShell() override { return network; }
+  bool tutorial = false, network = false;
   void SendCmd(const std::string& host, const std::string& port, std::int32_t cmd, const Bytes& payload,
                Reply done) override {
     sent.push_back({host, port, cmd, payload});
@@ -207,6 +210,50 @@ TEST_F(OptionsTest, DeletionRefusedByTheServerOrWithoutAHostDeletesNothing) {
   EXPECT_EQ(server.sent.size(), 1u) << "no host, nothing sent";
   EXPECT_TRUE(prefs.HasKey("level"));
   EXPECT_TRUE(system->SaveGameLocal(true));
+}
+
+TEST_F(OptionsTest, ExitAsksFirstAndLeavesByTheMissionKind) {
+  system->curSceneID = SceneID::Hospital;
+  HMessageBox* box = HMessageBox::instance();
+  ASSERT_NE(box, nullptr);
+  server.tutorial = true;
+  options->OnExitClick();
+  EXPECT_EQ(box->txtCaption->text(), "Can't exit. You must complete the tutorial first.");
+  EXPECT_EQ(system->gameNextState, GameState::GAME_STATE_NONE);
+  server.tutorial = false;
+
+  struct Case {
+    MissionType mission;
+    GameState next;
+  };
+  for (const Case c : {Case{MissionType::Endless, GameState::GAME_STATE_ACTION_PHRASE},
+                       Case{MissionType::AR, GameState::GAME_STATE_ACTION_PHRASE},
+                       Case{MissionType::Normal, GameState::GAME_STATE_LOADING_MAP}}) {
+    system->missiontype = c.mission;
+    system->gameNextState = GameState::GAME_STATE_NONE;
+    hm::Time::SetTimeScale(0.0f);
+    options->OnExitClick();
+    box->OnBtnNo();
+    EXPECT_EQ(system->gameNextState, GameState::GAME_STATE_NONE) << "No stays in the battle";
+    options->OnExitClick();
+    box->OnBtnYes();
+    EXPECT_EQ(system->gameNextState, c.next) << static_cast<int>(c.mission);
+    EXPECT_EQ(system->previousBattleStatus, PreviousBattleStatus::CANCEL);
+    EXPECT_EQ(hm::Time::timeScale(), 1.0f);
+  }
+}
+
+TEST_F(OptionsTest, SyncOfflineSaysSoAndKeepsTheFlagSyncedTurnsOff) {
+  options->ShowMe();
+  options->OnSyncClick();
+  EXPECT_FALSE(system->userData.isSynchonized);
+  EXPECT_FALSE(screen->activeSelf()) << "the screen hides after the check";
+  EXPECT_EQ(HMessageBox::instance()->txtTitle->text(), "WARNING!");
+  system->userData.isSynchonized = true;
+  options->ShowMe();
+  options->OnSyncClick();
+  EXPECT_FALSE(system->userData.isSynchonized);
+  EXPECT_TRUE(screen->activeSelf());
 }
 
 }  // namespace
