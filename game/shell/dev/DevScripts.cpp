@@ -102,6 +102,8 @@ void FishEyeEffect::ReadProperties(const nlohmann::json& props, hm::PropertyCont
   hm::ImageEffect::ReadProperties(props, ctx);
   strengthX = props.value("strengthX", strengthX);
   strengthY = props.value("strengthY", strengthY);
+  // Templates keep it off until a pulse needs it.
+  if (props.contains("enabled")) SetEnabled(props.value("enabled", true));
 }
 
 void TestFishEye::Update() {
