@@ -61,17 +61,13 @@ void GuiFeedBack::Hide() {
 }
 
 std::string GuiFeedBack::CleanForSending(std::string_view typed) {
+  // Line breaks go too: the body's own lines must not be forged from the form.
   std::u32string kept;
   for (const char32_t c : hm::DecodeUtf8(typed)) {
-    const bool control = c < 0x20 ? (c != U'\n') : (c >= 0x7F && c < 0xA0);
-    if (!control) kept.push_back(c);
+    const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
+    if (!control && kept.size() < kMaxSent) kept.push_back(c);
   }
-  std::string out = hm::EncodeUtf8(kept);
-  if (out.size() <= kMaxSent) return out;
-  std::size_t cut = kMaxSent;
-  while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
-  out.resize(cut);
-  return out;
+  return hm::EncodeUtf8(kept);
 }
 
 std::string GuiFeedBack::RawStrToServerStr(std::string_view feedback, std::string_view email) {

@@ -21,7 +21,7 @@ namespace VIrizuzu {
 class GuiFeedBack : public hm::Component {
  public:
   static constexpr const char* kPlaceholder = "Enter your feedback";
-  // Longest text or address sent out, in bytes (cut at a character boundary).
+  // Longest text or address sent out, in characters.
   static constexpr std::size_t kMaxSent = 2000;
 
   hm::Ref<hm::SceneObject> _BaseDialog;

@@ -43,11 +43,13 @@ class FeedbackTest : public ScreenFixture {
   GuiFeedBack* form = nullptr;
 };
 
-TEST(FeedbackText, ControlCharactersGoAndLongTextIsCutOnACharacter) {
-  EXPECT_EQ(GuiFeedBack::CleanForSending("a\tb\x1b[31mc\nd\x7f"), "ab[31mc\nd");
-  const std::string longText(1999, 'x');
-  const std::string cut = GuiFeedBack::CleanForSending(longText + "\xc3\xa9\xc3\xa9");
-  EXPECT_EQ(cut, longText) << "a two-byte character is not split at the limit";
+TEST(FeedbackText, ControlCharactersGoAndLongTextIsCutToTwoThousandCharacters) {
+  EXPECT_EQ(GuiFeedBack::CleanForSending("a\tb\x1b[31mc\nEmail: x\x7f"), "ab[31mcEmail: x")
+      << "no typed line can pose as one of the body's own";
+  std::string text;
+  for (int i = 0; i < 2001; ++i) text += "\xc3\xa9";
+  const std::string cut = GuiFeedBack::CleanForSending(text);
+  EXPECT_EQ(cut.size(), 2u * GuiFeedBack::kMaxSent) << "characters, not bytes, and none split";
   EXPECT_EQ(GuiFeedBack::CleanForSending(std::string(5000, 'y')).size(), GuiFeedBack::kMaxSent);
 }
 

@@ -165,5 +165,20 @@ TEST_F(TextEffectsTest, PopUpsFadeAtTheirKindsPace) {
   EXPECT_FALSE(alive) << "no effect pool: destroyed after its time";
 }
 
+TEST_F(TextEffectsTest, LightmapChoiceKeepsTheSceneOnAMissingEntry) {
+  hm::SceneObject* o = harness.Create("Lightmaps");
+  o->SetActive(false);
+  auto* lightmaps = o->AddComponent<MultiLightmapData>();
+  lightmaps->m_Lightmaps = {"Maps/Day", "", "Maps/Night"};
+  MultiLightmapData::sceneLightmaps = {"Maps/Scene"};
+  for (const std::int32_t id : {-1, 1, 3}) {
+    lightmaps->SetDataLightMap(id);
+    EXPECT_EQ(MultiLightmapData::sceneLightmaps, std::vector<std::string>{"Maps/Scene"}) << id;
+  }
+  lightmaps->SetDataLightMap(2);
+  EXPECT_EQ(MultiLightmapData::sceneLightmaps, std::vector<std::string>{"Maps/Night"});
+  MultiLightmapData::sceneLightmaps.clear();
+}
+
 }  // namespace
 }  // namespace VIrizuzu::test
