@@ -130,6 +130,20 @@ void main() {
 }
 )";
 
+// The fish-eye: the picture bulges from the centre, by a strength on each axis.
+const char* const kFishEyeFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform vec2 uUvScale;
+uniform vec2 uStrength;
+out vec4 fragColor;
+void main() {
+  vec2 d = vUv - vec2(0.5);
+  vec2 uv = vec2(0.5) + d * (1.0 - uStrength * dot(d, d));
+  fragColor = texture(uTex, clamp(uv, 0.0, 1.0) * uUvScale);
+}
+)";
+
 constexpr int kFloatsPerVertex = 12;
 constexpr std::int64_t kEvictAfterFrames = 120;
 
@@ -215,6 +229,8 @@ class GlBackend final : public RenderBackend {
   GLuint program_ = 0;
   GLuint blurProgram_ = 0;
   GLint blurTex_ = -1, blurUvScale_ = -1, blurDist_ = -1, blurStrength_ = -1;
+  GLuint fishProgram_ = 0;
+  GLint fishTex_ = -1, fishUvScale_ = -1, fishStrength_ = -1;
   GLuint frameCopy_ = 0;  // the camera's frame, copied for the image effects
   int frameCopyW_ = 0, frameCopyH_ = 0;
   Uniforms u_{};
@@ -273,6 +289,7 @@ GlBackend::~GlBackend() {
   if (quadVao_) gl::DeleteVertexArrays(1, &quadVao_);
   if (program_) gl::DeleteProgram(program_);
   if (blurProgram_) gl::DeleteProgram(blurProgram_);
+  if (fishProgram_) gl::DeleteProgram(fishProgram_);
   if (frameCopy_) gl::DeleteTextures(1, &frameCopy_);
 }
 
@@ -284,6 +301,13 @@ bool GlBackend::InitImageEffects() {
   blurUvScale_ = gl::GetUniformLocation(program, "uUvScale");
   blurDist_ = gl::GetUniformLocation(program, "uSampleDist");
   blurStrength_ = gl::GetUniformLocation(program, "uSampleStrength");
+  // Without its own program the fish-eye is skipped; the blur still runs.
+  if (const GLuint fish = BuildProgram(kBlurVertex, kFishEyeFragment)) {
+    fishProgram_ = fish;
+    fishTex_ = gl::GetUniformLocation(fish, "uTex");
+    fishUvScale_ = gl::GetUniformLocation(fish, "uUvScale");
+    fishStrength_ = gl::GetUniformLocation(fish, "uStrength");
+  }
   return true;
 }
 
@@ -310,10 +334,6 @@ void GlBackend::DrawImageEffects(const CameraPass& pass) {
   gl::Disable(GL_DEPTH_TEST);
   gl::Disable(GL_CULL_FACE);
   ApplyBlend(BlendMode::Opaque, false);
-  gl::UseProgram(blurProgram_);
-  gl::Uniform1i(blurTex_, 0);
-  gl::Uniform2f(blurUvScale_, static_cast<float>(w) / static_cast<float>(frameCopyW_),
-                static_cast<float>(h) / static_cast<float>(frameCopyH_));
   // A full-screen pair of triangles in clip space.
   static constexpr float kQuad[6][4] = {{-1, -1, 0, 0}, {1, -1, 1, 0}, {1, 1, 1, 1}, {-1, -1, 0, 0}, {1, 1, 1, 1}, {-1, 1, 0, 1}};
   scratch_.clear();
@@ -324,11 +344,25 @@ void GlBackend::DrawImageEffects(const CameraPass& pass) {
   gl::BindVertexArray(quadVao_);
   gl::BindBuffer(GL_ARRAY_BUFFER, quadVbo_);
   gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);
+  const float uvX = static_cast<float>(w) / static_cast<float>(frameCopyW_);
+  const float uvY = static_cast<float>(h) / static_cast<float>(frameCopyH_);
   for (const Material* effect : pass.imageEffects) {
-    if (effect->shader().program != Shader::Program::RadialBlur) continue;
+    const Shader::Program kind = effect->shader().program;
+    if (kind == Shader::Program::RadialBlur) {
+      gl::UseProgram(blurProgram_);
+      gl::Uniform1i(blurTex_, 0);
+      gl::Uniform2f(blurUvScale_, uvX, uvY);
+      gl::Uniform1f(blurDist_, effect->GetFloat("_SampleDist", 1.0f));
+      gl::Uniform1f(blurStrength_, effect->GetFloat("_SampleStrength", 2.2f));
+    } else if (kind == Shader::Program::FishEye && fishProgram_) {
+      gl::UseProgram(fishProgram_);
+      gl::Uniform1i(fishTex_, 0);
+      gl::Uniform2f(fishUvScale_, uvX, uvY);
+      gl::Uniform2f(fishStrength_, effect->GetFloat("_StrengthX", 0.0f), effect->GetFloat("_StrengthY", 0.0f));
+    } else {
+      continue;
+    }
     gl::CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, w, h);
-    gl::Uniform1f(blurDist_, effect->GetFloat("_SampleDist", 1.0f));
-    gl::Uniform1f(blurStrength_, effect->GetFloat("_SampleStrength", 2.2f));
     gl::DrawArrays(GL_TRIANGLES, 0, 6);
   }
   gl::BindVertexArray(0);

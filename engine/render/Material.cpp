@@ -13,7 +13,7 @@ namespace hm {
 namespace {
 
 using P = Shader::Program;
-const std::array<Shader, 13> kShaders = {{
+const std::array<Shader, 14> kShaders = {{
     {"Lit/Diffuse", P::Lit, BlendMode::Opaque, RenderQueue::Geometry, true},
     {"Mobile/Diffuse", P::Lit, BlendMode::Opaque, RenderQueue::Geometry, true},  // the phones' plain lit shader
     {"Lit/Transparent", P::Lit, BlendMode::Alpha, RenderQueue::Transparent, true},
@@ -27,6 +27,7 @@ const std::array<Shader, 13> kShaders = {{
     {"UI/Default", P::Unlit, BlendMode::Alpha, RenderQueue::Transparent, false},
     {"Sprites/Default", P::Unlit, BlendMode::Alpha, RenderQueue::Transparent, false},
     {"IE/RadialBlurFilter", P::RadialBlur, BlendMode::Opaque, RenderQueue::Overlay, false},
+    {"IE/FishEye", P::FishEye, BlendMode::Opaque, RenderQueue::Overlay, false},
 }};
 
 template <class Map, class T>

@@ -38,7 +38,7 @@ inline constexpr int Overlay = 4000;
 }  // namespace RenderQueue
 
 struct Shader {
-  enum class Program { Unlit, Lit, Dissolve, Particle, RadialBlur };
+  enum class Program { Unlit, Lit, Dissolve, Particle, RadialBlur, FishEye };
   std::string name;
   Program program = Program::Lit;
   BlendMode blend = BlendMode::Opaque;
@@ -49,7 +49,8 @@ struct Shader {
   // A built-in shader by name: "Lit/Diffuse", "Lit/Transparent", "Unlit/Texture", "Unlit/Color",
   // "Unlit/Transparent", "Unlit/Additive", "Dissolve", "Particles/Alpha Blended",
   // "Particles/Additive", "UI/Default", "Sprites/Default", and the image effect
-  // "IE/RadialBlurFilter" ("_SampleDist", "_SampleStrength"). Null for any other name.
+  // "IE/RadialBlurFilter" ("_SampleDist", "_SampleStrength") and "IE/FishEye" ("_StrengthX",
+  // "_StrengthY"). Null for any other name.
   static const Shader* Find(std::string_view name);
 };
 

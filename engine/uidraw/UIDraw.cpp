@@ -10,6 +10,8 @@
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Utf8.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Canvas2D.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/RenderSystem.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Overlay.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Sprite.h"
@@ -220,9 +223,50 @@ std::size_t DrawUI(World& world, Canvas2D& canvas, UIGlyphCache& glyphs, int dep
   return drawn;
 }
 
+static std::size_t DrawOverlay(Canvas2D& canvas, UIGlyphCache& glyphs, int depth) {
+  const std::vector<OverlayItem>& items = Overlay::Items();
+  if (items.empty()) return 0;
+  // Overlay rectangles are top-left pixels; the canvas counts from the bottom.
+  const float height = static_cast<float>(Screen::height());
+  const auto flip = [height](Rect r) { return Rect{r.x, height - r.y - r.height, r.width, r.height}; };
+  GlyphAtlas* atlas = glyphs.Get(Font::Default(), 16);
+  for (const OverlayItem& item : items) {
+    const Rect r = flip(item.rect);
+    if (item.kind == OverlayItem::Kind::Button) canvas.DrawRect(r, {0.15f, 0.15f, 0.15f, 0.85f}, depth);
+    if (item.kind == OverlayItem::Kind::Slider) {
+      canvas.DrawRect(r, {0.3f, 0.3f, 0.3f, 0.85f}, depth);
+      canvas.DrawRect({r.x, r.y, r.width * item.value, r.height}, {0.8f, 0.6f, 0.2f, 1.0f}, depth + 1);
+    }
+    if (!atlas || item.text.empty()) continue;
+    // One line, centred for buttons, from the left for labels.
+    float width = 0.0f;
+    const std::u32string text = DecodeUtf8(item.text);
+    for (const char32_t c : text) {
+      if (const Glyph* g = atlas->Get(c)) width += g->advance;
+    }
+    float pen = item.kind == OverlayItem::Kind::Button ? r.x + (r.width - width) / 2.0f : r.x;
+    const float baseline = r.y + r.height / 2.0f - atlas->ascent() / 3.0f;
+    for (const char32_t c : text) {
+      const Glyph* g = atlas->Get(c);
+      if (!g) continue;
+      if (g->size.x > 0.0f && g->size.y > 0.0f) {
+        Quad2D q = Quad2D::FromRect({pen + g->offset.x, baseline + g->offset.y, g->size.x, g->size.y}, g->uv,
+                                    Color::White());
+        q.texture = atlas->texture();
+        q.depth = depth + 2;
+        canvas.Draw(std::move(q));
+      }
+      pen += g->advance;
+    }
+  }
+  return items.size();
+}
+
 void UIDrawSystem::OnLateUpdate(World& world) {
   RenderSystem* render = RenderSystem::Current();
   lastCount_ = render ? DrawUI(world, render->canvas(), glyphs_) : 0;
+  // The developer overlay goes over everything else.
+  if (render) DrawOverlay(render->canvas(), glyphs_, 1 << 20);
 }
 
 namespace {

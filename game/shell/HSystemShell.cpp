@@ -4,6 +4,7 @@
 #include <string>
 
 #include "BuildOptions.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
@@ -25,8 +26,10 @@
 #include "game/shell/loading/SceneManager.h"
 #include "game/shell/loading/BattleLoadings.h"
 #include "game/shell/loading/StartLoadings.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ScreenNeighbours.h"
+#include "game/shell/screens/ShellServices.h"
 #include "game/zombies/ZombieServices.h"
 
 namespace VIrizuzu {
@@ -73,6 +76,13 @@ void HSystem::Start() {
   AutoPlayRoad::AttachTo(*this);
   // After every object of the system scene has woken, so seams installed at wake are not reported.
   if (kDevBuild) LogSeamsAtDefault();
+  // The developer panel, only where the cheats are on (it removes itself otherwise).
+  if (kDevBuild && isUseCheat && runStartUp) {
+    if (auto panel = hm::Template::Load("Prefab/UI/FastPlay")) {
+      GuiManager* gui = GuiManager::instance();
+      panel->Instantiate(*world(), gui ? gui->screenParent() : nullptr);
+    }
+  }
 }
 
 void HSystem::LogSeamsAtDefault() const {
@@ -91,6 +101,7 @@ void HSystem::LogSeamsAtDefault() const {
   ZombieServices::ReportIfAtDefault();
   PlayerServices::ReportIfAtDefault();
   ScreenNeighbours::LogIfDefault();
+  ShellServices::LogIfDefault();
   report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
 }
 

@@ -10,14 +10,22 @@
 #include "engine/ui/Label.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/Sprite.h"
+#include "game/battle/gun/GunOverheat.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/dev/DevScripts.h"
+#include "game/shell/dev/FastPlay.h"
 #include "game/shell/language/LanguageButton.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/LoadingScreen.h"
 #include "game/shell/loading/SceneManager.h"
 #include "game/shell/loading/TransitionManager.h"
+#include "game/shell/screens/FeedbackScreens.h"
+#include "game/shell/screens/OptionController.h"
+#include "game/shell/screens/SceneUtilities.h"
+#include "game/shell/screens/SmallPopups.h"
+#include "game/shell/screens/TextEffects.h"
 #include "game/shell/start/StartComponents.h"
 
 namespace VIrizuzu {
@@ -95,6 +103,15 @@ void RegisterShellComponents() {
   M::On("FBAddFriendBtnClick", &HSystem::FBAddFriendBtnClick);
   RegisterStartComponents();
   ComponentRegistry::Register<SoundManager>("SoundManager");
+  // Options, small popups, text effects, scene utilities, overheat view and developer tools.
+  OptionController::Register();
+  RegisterSmallPopups();
+  RegisterFeedbackScreens();
+  RegisterTextEffects();
+  RegisterSceneUtilities();
+  OverHeatUIControl::Register();
+  FastPlay::Register();
+  RegisterDevScripts();
 }
 
 }  // namespace VIrizuzu

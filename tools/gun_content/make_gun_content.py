@@ -257,7 +257,11 @@ def player_template():
     camera = {"name": "Main Camera", "tag": "MainCamera", "components": [
         {"type": "Camera", "fieldOfView": 45, "nearClipPlane": 0.01, "farClipPlane": 300},
         {"type": "AudioListener"},
-        {"type": "ClipPlayer", "clips": [lose], "playAutomatically": False}],
+        {"type": "ClipPlayer", "clips": [lose], "playAutomatically": False},
+        # The shock-wave gun's pulse: off until a shot on a High device asks for it.
+        {"type": "FishEyeEffect", "shader": "IE/FishEye", "enabled": False},
+        {"type": "TestFishEye", "Nao": {"ref": "CamShake/Main Camera"}, "timing": 0.5,
+         "CurAnimation": [[0, 0], [0.3, 0.6], [1, 0]]}],
         "children": [hand]}
     cam_shake = {"name": "CamShake", "components": [
         {"type": "ClipPlayer", "playAutomatically": False},

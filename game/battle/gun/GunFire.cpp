@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/Gameplay.h"
@@ -21,6 +22,7 @@
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/dev/DevScripts.h"
 #include "game/shell/start/DeviceInfo.h"
 #include "game/zombies/ZombieTypes.h"
 
@@ -129,6 +131,10 @@ void GunController::PlayFireEffect(const std::string& flashEffect) {
     if (hm::Light* light = lightEffect.Get()) {
       light->SetEnabled(!crossbow);
       lightDuration = 0.02f;
+    }
+    // The shock wave bends the picture where the device can afford the pass.
+    if (gunConfig && gunConfig->gunType == static_cast<uint8_t>(GunType::ShockWave)) {
+      if (TestFishEye* pulse = world()->FindObjectOfType<TestFishEye>()) pulse->testNao = true;
     }
   }
   if (flashEffect == "none") return;

@@ -30,6 +30,7 @@ BuildInfo BuildInfo::FromSettings(std::string_view settingsJson, std::string_vie
   info.AppIdAndroid = info.AppIdIos = StringField(doc, "servicesAppId");
   info.StorePage = StringField(doc, "storePage");
   info.SupportMail = StringField(doc, "supportMail");
+  info.GameServerHost = StringField(doc, "gameServerHost");
   return info;
 }
 

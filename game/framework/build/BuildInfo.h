@@ -22,6 +22,8 @@ class BuildInfo {
   // deployment sets them ("storePage", "supportMail").
   std::string StorePage;
   std::string SupportMail;
+  // The game server of account commands; empty unless the deployment sets it ("gameServerHost").
+  std::string GameServerHost;
 
   // Made on first use from the settings resource and the environment.
   static const BuildInfo& Instance();

@@ -21,6 +21,7 @@
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/dev/FastPlay.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/start/DeviceInfo.h"
@@ -35,17 +36,17 @@ constexpr std::int32_t kTextExitQuestion = 3004;
 constexpr float kMinuteSeconds = 60.0f;
 constexpr std::int32_t kTextPausedTitle = 5178;
 
-// The developer switch of the cheats: only developer builds read it, from the environment
+// The developer switch of the cheats: only developer builds honour it, from the environment
 // (HM_DEV_CHEATS=1), and it is off unless set there.
 bool DeveloperCheatsOn() {
 #ifdef HM_DEV_TOOLS
-  const char* value = std::getenv("HM_DEV_CHEATS");
-  const bool on = value && std::string_view(value) == "1";
+  constexpr bool kDeveloperBuild = true;
+#else
+  constexpr bool kDeveloperBuild = false;
+#endif
+  const bool on = CheatSwitch(kDeveloperBuild, std::getenv("HM_DEV_CHEATS"));
   if (on) hm::LogInfo("developer cheats on (HM_DEV_CHEATS=1)");
   return on;
-#else
-  return false;
-#endif
 }
 
 }  // namespace

@@ -103,5 +103,53 @@ TEST(ImageEffectWindowTest, RadialBlurMixesAcrossAnEdgeAwayFromTheCentre) {
   EXPECT_LT(farLeft.b, 30);
 }
 
+// The fish-eye pulls the picture out from the centre: the same edge at a quarter of the width moves
+// towards the left border.
+TEST(ImageEffectWindowTest, FishEyeBulgesThePictureFromTheCentre) {
+  if (!DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  Harness h;
+  DesktopWindow window({320, 240, "test"});
+  ASSERT_TRUE(window.Open(h.world()));
+  SceneObject* camObj = h.Create("Camera");
+  auto* cam = camObj->AddComponent<Camera>();
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = Color::Blue();
+  auto* fish = camObj->AddComponent<ImageEffect>();
+  fish->SetShader(Shader::Find("IE/FishEye"));
+  fish->material()->SetFloat("_StrengthX", 2.0f);
+  fish->material()->SetFloat("_StrengthY", 2.0f);
+  auto red = std::make_shared<Material>(Shader::Find("Unlit/Color"));
+  red->SetColor(Color::Red());
+  SceneObject* wall = CreatePrimitive(PrimitiveType::Cube, &h.world());
+  wall->transform()->SetPosition({-51.9f, 0, 5});
+  wall->transform()->SetLocalScale({100, 100, 1});
+  wall->GetComponent<MeshRenderer>()->SetSharedMaterial(red);
+  std::shared_ptr<Texture2D> shot;
+  window.onFrameDrawn = [&](World&, std::int64_t) { shot = ScreenCapture::CaptureScreenshotAsTexture(); };
+  // The first red-to-blue step along the middle row.
+  const auto edge = [&] {
+    for (int x = 0; x < shot->width(); ++x) {
+      if (shot->GetPixel32(x, shot->height() / 2).b > 128) return x;
+    }
+    return shot->width();
+  };
+  int plain = 0, bulged = 0;
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(window.BeginFrame(h.world()));
+    h.Step();
+    if (i == 0) {
+      EXPECT_TRUE(fish->enabled()) << "the back end runs the pass";
+    }
+    fish->SetEnabled(i >= 2);
+    window.EndFrame(h.world());
+    ASSERT_NE(shot, nullptr);
+    if (i == 1) plain = edge();
+    if (i == 3) bulged = edge();
+  }
+  window.Close(h.world());
+  EXPECT_GT(plain, 40);
+  EXPECT_LT(bulged, plain - 8) << "the edge did not move out from the centre";
+}
+
 }  // namespace
 }  // namespace hm

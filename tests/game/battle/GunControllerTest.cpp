@@ -13,6 +13,7 @@
 #include "game/battle/hud/SoundManager.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
+#include "game/shell/dev/DevScripts.h"
 #include "game/shell/start/DeviceInfo.h"
 #include "game/zombies/ZombieTypes.h"
 #include "GunFixture.h"
@@ -507,6 +508,24 @@ TEST_F(GunControllerTest, TheMuzzleLightFlashesOnHighDevicesAndNeverForTheCrossb
   g.PlayFireEffect("ef1");
   EXPECT_FALSE(g.lightEffect->enabled());
   DeviceInfo::instance().performanceLevel = DeviceInfo::PerformanceLevel::High;
+}
+
+TEST_F(GunControllerTest, AShockWaveShotOnAHighDevicePulsesTheCameraFishEye) {
+  RegisterDevScripts();  // the launcher registers them with the shell's
+  GunController& g = Ready();
+  TestFishEye* pulse = harness.FindOne<TestFishEye>(true);
+  ASSERT_NE(pulse, nullptr) << "the player's camera carries the pulse";
+  g.gunConfig->gunType = static_cast<uint8_t>(GunType::ShockWave);
+  DeviceInfo::instance().performanceLevel = DeviceInfo::PerformanceLevel::Low;
+  g.PlayFireEffect("none");
+  EXPECT_FALSE(pulse->testNao);
+  DeviceInfo::instance().performanceLevel = DeviceInfo::PerformanceLevel::High;
+  g.PlayFireEffect("none");
+  EXPECT_TRUE(pulse->testNao);
+  Step(1);
+  EXPECT_FALSE(pulse->testNao);
+  EXPECT_GT(pulse->countAnim, 0.0f);
+  g.gunConfig->gunType = static_cast<uint8_t>(GunType::Normal);
 }
 
 }  // namespace

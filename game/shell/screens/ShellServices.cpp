@@ -1,0 +1,30 @@
+#include "game/shell/screens/ShellServices.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+
+namespace VIrizuzu {
+namespace {
+ShellServices* g_installed = nullptr;
+}
+
+ShellServices& ShellServices::Current() {
+  static ShellServices defaults;
+  return g_installed ? *g_installed : defaults;
+}
+
+void ShellServices::Install(ShellServices* services) { g_installed = services; }
+
+void ShellServices::DespawnShotPopup(hm::SceneObject& popup) { popup.SetActive(false); }
+void ShellServices::CollectGift(hm::SceneObject& gift, hm::Vector3 /*at*/) { gift.SetActive(false); }
+
+bool ShellServices::IsDefault() { return g_installed == nullptr; }
+
+void ShellServices::LogIfDefault() {
+  if (IsDefault()) {
+    hm::LogInfo("seam at its default: ShellServices (no game server, mail, sync, support, gift codes, tutorial, "
+                "HUD, result or map answer)");
+  }
+}
+
+}  // namespace VIrizuzu

@@ -1,0 +1,94 @@
+#pragma once
+// What the options screen, the small popups and the feedback form ask of subsystems not in the build
+// yet: the game server's commands and mail request, cloud sync, support and gift-code screens, the
+// tutorial, the battle HUD and result screen, the world map and the ads. Every default answers as
+// with nothing there: a server request fails at once with code 901 (no network), nothing opens.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math/Vector.h"
+
+namespace hm {
+class SceneObject;
+}
+
+namespace VIrizuzu {
+
+class ShellServices {
+ public:
+  static constexpr std::int32_t kNoNetwork = 901;
+  using Bytes = std::vector<std::uint8_t>;
+  using Reply = std::function<void(std::int32_t code, const Bytes& reply)>;
+
+  virtual ~ShellServices() = default;
+
+  // The installed services, or the defaults.
+  static ShellServices& Current();
+  // Not owned; null puts the defaults back.
+  static void Install(ShellServices* services);
+  static bool IsDefault();
+  static void LogIfDefault();
+
+  // --- game server ---
+  // One command to `host`:`port` over its https link (certificates checked); `done` gets the code.
+  virtual void SendCmd(const std::string& host, const std::string& port, std::int32_t cmd, const Bytes& payload,
+                       Reply done) {
+    (void)host, (void)port, (void)cmd, (void)payload;
+    if (done) done(kNoNetwork, {});
+  }
+  // The player's feedback mail; `done` gets the reply code (1: accepted).
+  virtual void RequestSentEmail(const std::string& body, std::function<void(std::int32_t)> done) {
+    (void)body;
+    if (done) done(kNoNetwork);
+  }
+
+  // --- cloud sync, support, gift codes ---
+  virtual bool QuickCheckNetworkShell() { return false; }
+  // Asks the player to synchronise; `onFail` runs when the sync cannot start.
+  virtual void QuickRemindUserSyncData(std::function<void()> onFail) {
+    if (onFail) onFail();
+  }
+  virtual void ShowCustomerSupport() {}
+  virtual void ShowGiftCode() {}
+  virtual std::string PushDeviceId() const { return {}; }
+
+  // --- tutorial ---
+  virtual bool IsTutorialPlay() const { return false; }
+  virtual bool IsActiveTutorial2() const { return false; }
+
+  // --- battle HUD, result, ads ---
+  virtual void ShowBattleHud() {}
+  virtual void ShowInterstitialAd() {}
+  virtual bool PvpRespawnShowing() const { return false; }
+  virtual void ShowPvpRespawnContent() {}
+  virtual void HidePvpRespawn() {}
+
+  // --- world map ---
+  virtual void GotoEndlessMission() {}
+  virtual void GotoGunTrialMission() {}
+  virtual void SetFreeCashEffectShown(bool shown) { (void)shown; }
+  virtual void ActiveAPBar() {}
+  virtual void CloseWorldOps() {}
+
+  // --- weapon shop and quests ---
+  virtual void RefreshShopLastItem() {}
+  virtual void CountDailyQuest(std::int32_t questType, std::int32_t amount) { (void)questType, (void)amount; }
+
+  // --- notes of the wallet (the battle HUD's particle numbers) ---
+  virtual void PlayParticleNumber(std::int32_t kind, std::int32_t amount) { (void)kind, (void)amount; }
+  // The display name of a gun's skin (the shop's skin table).
+  virtual std::string SkinName(std::int32_t gunId, std::int32_t skinId) const {
+    (void)gunId, (void)skinId;
+    return {};
+  }
+  // A floating pop-up's end: back to the HUD's shot pop-up pool; a gift text collects its pickup.
+  // By default the object is only switched off.
+  virtual void DespawnShotPopup(hm::SceneObject& popup);
+  virtual void CollectGift(hm::SceneObject& gift, hm::Vector3 at);
+  // Whether the content server's event atlas is loaded (the token note's picture).
+  virtual bool EventAtlasLoaded() const { return false; }
+};
+
+}  // namespace VIrizuzu

@@ -1,0 +1,203 @@
+// The developer panel's override and switches, the log overlay, the fish-eye pulse and the dummy
+// target paths.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "ScreenFixture.h"
+#include "engine/core/AppPaths.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Overlay.h"
+#include "game/shell/dev/DevScripts.h"
+#include "game/shell/dev/FastPlay.h"
+#include "support/TempDir.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+class DevToolsTest : public ScreenFixture {};
+
+TEST(CheatSwitch, OnlyADeveloperBuildWithTheSettingOn) {
+  EXPECT_FALSE(CheatSwitch(false, "1")) << "a release build never turns cheats on";
+  EXPECT_FALSE(CheatSwitch(false, nullptr));
+  EXPECT_FALSE(CheatSwitch(true, nullptr)) << "off by default";
+  EXPECT_FALSE(CheatSwitch(true, "0"));
+  EXPECT_FALSE(CheatSwitch(true, "yes"));
+  EXPECT_TRUE(CheatSwitch(true, "1"));
+}
+
+TEST_F(DevToolsTest, TypedMissionIdOverridesOnlyWhenItIsANonZeroNumber) {
+  auto* panel = harness.Create("FastPlay")->AddComponent<FastPlay>();
+  panel->misID = 42;
+  EXPECT_EQ(panel->missionID(), 42) << "no input label";
+  panel->lbInput = harness.Create("Input")->AddComponent<hm::UILabel>();
+  for (const char* typed : {"0", "", "abc", "7x"}) {
+    panel->lbInput->SetText(typed);
+    EXPECT_EQ(panel->missionID(), 42) << '"' << typed << '"';
+  }
+  panel->lbInput->SetText("6");
+  EXPECT_EQ(panel->missionID(), 6);
+  EXPECT_FALSE(panel->isGunTrial());
+}
+
+TEST_F(DevToolsTest, WithoutTheCheatSwitchThePanelRemovesItselfAndOverridesNothing) {
+  hm::SceneObject* root = harness.Create("FastPlay");
+  auto* panel = root->AddComponent<FastPlay>();
+  panel->goFastPlay = root;
+  panel->lbInput = harness.Create("Input", root->transform())->AddComponent<hm::UILabel>();
+  panel->lbInput->SetText("6");
+  EXPECT_EQ(FastPlay::CurrentMissionID(), 0);
+  hm::Ref<hm::SceneObject> alive(root);
+  harness.Step(2);
+  EXPECT_FALSE(alive);
+}
+
+TEST_F(DevToolsTest, WithTheCheatSwitchTheOverrideReachesTheMissionHooks) {
+  system->isUseCheat = true;
+  hm::SceneObject* root = harness.Create("FastPlay");
+  auto* panel = root->AddComponent<FastPlay>();
+  panel->goFastPlay = root;
+  panel->lbInput = harness.Create("Input", root->transform())->AddComponent<hm::UILabel>();
+  panel->lbInput->SetText("6");
+  harness.Step(2);
+  ASSERT_NE(system->missionServices, nullptr);
+  EXPECT_EQ(system->missionServices->FastPlayMissionID(), 6);
+  panel->lbInput->SetText("0");
+  EXPECT_EQ(system->missionServices->FastPlayMissionID(), 0);
+  system->missionServices = nullptr;
+}
+
+TEST(FastPlayLanguage, CycleRunsOneToFourteen) {
+  EXPECT_EQ(FastPlay::NextLanguage(1), 2);
+  EXPECT_EQ(FastPlay::NextLanguage(14), 1);
+  EXPECT_EQ(FastPlay::NextLanguage(15), 1);
+}
+
+TEST_F(DevToolsTest, LootBoxWaitsAreCutToFiveMinutes) {
+  system->userData.LootBoxSlots_NextFreeTime[1] = {0, 1000 + 301};
+  system->userData.LootBoxSlots_NextFreeTime[2] = {0, 1000 + 300};
+  hm::SceneObject* root = harness.Create("FastPlay");
+  root->SetActive(false);
+  root->AddComponent<FastPlay>()->CheatTimeFreeChest(1000);
+  EXPECT_EQ(system->userData.LootBoxSlots_NextFreeTime[1].second, 1300);
+  EXPECT_EQ(system->userData.LootBoxSlots_NextFreeTime[2].second, 1300);
+}
+
+class BoxLogsTest : public DevToolsTest {
+ protected:
+  BoxLogsTest() {
+    hm::AppPaths::Configure(dir.Path(), hm::AppPaths::contentDir());
+    logs = harness.Create("BoxLogs")->AddComponent<BoxLogs>();
+  }
+  ~BoxLogsTest() override { hm::AppPaths::Configure(previous_, hm::AppPaths::contentDir()); }
+  std::filesystem::path File() const { return dir.Path() / BoxLogs::kFile; }
+  std::string Read() const {
+    std::ifstream in(File());
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::filesystem::path previous_ = hm::AppPaths::dataDir();
+  hm::test::TempDir dir;
+  BoxLogs* logs = nullptr;
+};
+
+TEST_F(BoxLogsTest, WarningsAreDroppedLogsKeptNewestFirstAndAnErrorWritesTheFile) {
+  logs->HandleLog("careful", "", BoxLogs::LogType::Warning);
+  logs->HandleLog("one", "a", BoxLogs::LogType::Log);
+  logs->HandleLog("two", "b", BoxLogs::LogType::Log);
+  // The engine's own lines reach the overlay too; only these entries' order matters here.
+  EXPECT_EQ(logs->strConsoleLogs().rfind("--> two( b )\n--> one( a )\n", 0), 0u);
+  EXPECT_EQ(logs->strConsoleLogs().find("careful"), std::string::npos);
+  harness.Step();
+  EXPECT_FALSE(std::filesystem::exists(File())) << "a plain message is not written";
+  logs->HandleLog("broke", "", BoxLogs::LogType::Error);
+  harness.Step();
+  EXPECT_NE(Read().find("--> broke(  )\n"), std::string::npos);
+  EXPECT_NE(Read().find("--> two( b )\n--> one( a )\n"), std::string::npos);
+}
+
+TEST_F(BoxLogsTest, EntriesFromTwoThreadsAreAllKept) {
+  constexpr int kEach = 500;
+  const auto writer = [this](const char* tag) {
+    for (int i = 0; i < kEach; ++i) logs->HandleLog(tag, "", BoxLogs::LogType::Log);
+  };
+  std::thread a(writer, "a");
+  std::thread b(writer, "b");
+  a.join();
+  b.join();
+  const std::string text = logs->strConsoleLogs();
+  const auto count = [&text](const std::string& entry) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(entry); at != std::string::npos; at = text.find(entry, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("--> a(  )\n"), static_cast<std::size_t>(kEach));
+  EXPECT_EQ(count("--> b(  )\n"), static_cast<std::size_t>(kEach));
+}
+
+TEST_F(BoxLogsTest, TheOverlayButtonTogglesAndWrites) {
+  harness.Step();
+  ASSERT_FALSE(hm::Overlay::Items().empty());
+  const hm::OverlayItem button = hm::Overlay::Items().front();
+  EXPECT_EQ(button.text, "Enable logs ");
+  EXPECT_EQ(button.rect.width, 250.0f);
+  EXPECT_EQ(button.rect.y, 5.0f);
+  hm::Overlay::QueueClick(button.rect.center());
+  harness.Step();
+  EXPECT_TRUE(logs->isShowLogBoard);
+  EXPECT_TRUE(std::filesystem::exists(File()));
+  harness.Step();
+  EXPECT_EQ(hm::Overlay::Items().front().text, "Disable logs ");
+}
+
+TEST_F(DevToolsTest, AFishEyePulseLastsItsTimingAndEndsDisabled) {
+  hm::SceneObject* camera = harness.Create("Camera");
+  auto* effect = camera->AddComponent<FishEyeEffect>();
+  auto* pulse = camera->AddComponent<TestFishEye>();
+  pulse->Nao = effect;
+  pulse->timing = 0.5f;
+  pulse->CurAnimation = hm::AnimationCurve::Linear(0, 1, 1, 0);
+  harness.Step();  // the effect switches itself off where image effects cannot run
+  effect->SetEnabled(false);
+  pulse->testNao = true;
+  harness.Step();
+  EXPECT_TRUE(effect->enabled());
+  harness.Step(14);
+  EXPECT_NEAR(effect->strengthX, 0.5f, 0.05f);
+  EXPECT_EQ(effect->strengthX, effect->strengthY);
+  harness.Step(14);
+  EXPECT_TRUE(effect->enabled());
+  harness.Step(3);
+  EXPECT_FALSE(effect->enabled());
+}
+
+TEST_F(DevToolsTest, DummyPathsAlternateAndKeepCloserTargets) {
+  auto* manager = harness.Create("Dummies")->AddComponent<DummyTargetManager>();
+  const auto target = [this](const char* name, float z) {
+    hm::SceneObject* o = harness.Create(name);
+    o->transform()->SetPosition({0, 0, z});
+    return hm::Ref<DummyTarget>(o->AddComponent<DummyTarget>());
+  };
+  manager->listDummyPath1 = {target("a", 1), target("b", 9)};
+  manager->listDummyPath2 = {target("c", 2), target("d", 3), target("e", 8)};
+  hm::Transform* current = harness.Create("Current")->transform();
+  current->SetPosition({0, 0, 5});
+  hm::Transform* player = harness.Create("Player")->transform();
+  const auto names = [&] {
+    std::string out;
+    for (DummyTarget* t : manager->getListTarget(*current, *player)) out += t->name();
+    return out;
+  };
+  EXPECT_EQ(names(), "cd");
+  EXPECT_EQ(names(), "a");
+  EXPECT_EQ(names(), "cd");
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test

@@ -1,0 +1,94 @@
+// Under a display (xvfb-run in the suite) the options screen and the new-feature popup are drawn
+// from their templates and captured; the captures land in the test folder for a look.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "BuildPaths.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Harness.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/DesktopWindow.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Root.h"
+#include "engine/uidraw/UIDraw.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/ShellComponents.h"
+#include "game/shell/screens/OptionController.h"
+#include "game/shell/screens/SmallPopups.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+// Counts pixels that differ from the top-left corner's (the clear colour).
+int DrawnPixels(const hm::Texture2D& shot) {
+  const hm::Color32 clear = shot.GetPixel32(0, 0);
+  int drawn = 0;
+  for (int y = 0; y < shot.height(); y += 4) {
+    for (int x = 0; x < shot.width(); x += 4) {
+      const hm::Color32 c = shot.GetPixel32(x, y);
+      if (c.r != clear.r || c.g != clear.g || c.b != clear.b) ++drawn;
+    }
+  }
+  return drawn;
+}
+
+class ScreensWindowTest : public ::testing::Test {
+ protected:
+  void Capture(const std::string& file, const std::function<void(hm::Transform&)>& build) {
+    if (!hm::DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+    RegisterShellComponents();
+    hm::Harness h;
+    h.Create("HSystem")->AddComponent<HSystem>()->curSceneID = SceneID::Map;
+    hm::DesktopWindow window({1280, 720, "screens", false});
+    ASSERT_TRUE(window.Open(h.world()));
+    hm::UIDrawSystem::Install(h.world());
+    hm::SceneObject* ui = h.Create("UI");
+    ui->SetLayer(5);
+    ui->AddComponent<hm::UIRoot>()->manualHeight = 720;
+    ui->AddComponent<hm::UICamera>();
+    build(*ui->transform());
+    std::shared_ptr<hm::Texture2D> shot;
+    window.onFrameDrawn = [&](hm::World&, std::int64_t) { shot = hm::ScreenCapture::CaptureScreenshotAsTexture(); };
+    for (int i = 0; i < 30; ++i) {
+      ASSERT_TRUE(window.BeginFrame(h.world()));
+      h.Step();
+      window.EndFrame(h.world());
+    }
+    const auto path = std::filesystem::path(HM_TEST_TMP_DIR) / file;
+    std::filesystem::create_directories(path.parent_path());
+    hm::ScreenCapture::CaptureScreenshot(path);
+    window.Close(h.world());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_GT(DrawnPixels(*shot), 1000) << "the screen draws something";
+  }
+};
+
+hm::SceneObject* FromTemplate(const char* path, hm::Transform& parent) {
+  auto source = hm::Template::Load(path);
+  return source ? source->Instantiate(*parent.sceneObject()->world(), &parent) : nullptr;
+}
+
+TEST_F(ScreensWindowTest, OptionsScreenDraws) {
+  Capture("screens/options.png", [](hm::Transform& ui) {
+    hm::SceneObject* screen = FromTemplate("Prefab/UI/OptionController", ui);
+    ASSERT_NE(screen, nullptr);
+    screen->GetComponent<OptionController>()->ShowMe();
+  });
+}
+
+TEST_F(ScreensWindowTest, NewFeaturePopupDraws) {
+  Capture("screens/newfeature.png", [](hm::Transform& ui) {
+    hm::SceneObject* popup = FromTemplate("Prefab/UI/NewFeaturePopup", ui);
+    ASSERT_NE(popup, nullptr);
+    popup->GetComponent<NewFeaturePopup>()->Show(NewFeaturePopup::NewFeature::Endless);
+  });
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test

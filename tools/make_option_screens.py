@@ -1,0 +1,271 @@
+#!/usr/bin/env python3
+"""Writes the options, small-popup, feedback, zombie-quality, cut-scene, note, overheat and developer
+panel templates (content/Prefab/UI/...).
+
+Rerunning gives the same files. Sprites come from the shell atlas (Atlas/Shell).
+"""
+from make_shell_screens import ATLAS, UI_LAYER, label, node, ref, sprite, write
+
+
+def click(target, handler, w, h):
+    return [{"type": "UIBoxCollider", "size": [w, h, 0]}, {"type": "UIButton"},
+            {"type": "ButtonMessage", "target": ref(target), "functionName": handler}]
+
+
+def button(name, pos, handler, caption, target, w=180, h=56, sprite_name="button-green", depth=10):
+    return node(name, pos, [sprite(sprite_name, w, h, depth)] + click(target, handler, w, h),
+                [node("Label", (0, 0), [label(caption, w - 16, h - 12, depth + 1, 24)])])
+
+
+def frame(w, h, depth=1):
+    return [node("background", (0, 0), [sprite("box-bg", w, h, depth, spriteType="Sliced")]),
+            node("border", (0, 0), [sprite("box-border", w + 20, h + 20, depth + 1, spriteType="Sliced")])]
+
+
+# ---- options ----
+
+def switch_row(name, y, caption, handler, lb, sp, target):
+    """A row with its caption, ON/OFF label and a switch button whose sprite shows the state."""
+    return node(name, (0, y), children=[
+        node("Caption", (-170, 0), [label(caption, 260, 36, 12, 24, alignment="Left")]),
+        node(lb, (60, 0), [label("ON", 80, 32, 12, 22)]),
+        node(sp, (160, 0), [sprite("icon-check3", 40, 40, 12)] + click(target, handler, 48, 48))])
+
+
+def options():
+    t = ""  # the root carries OptionController
+    grid = "Content/grid"
+    g = lambda *parts: "/".join((grid,) + parts)
+    rows = [
+        switch_row("goSound", 215, "Sound effects", "SoundClick", "soundLb", "soundSP", t),
+        switch_row("goMusic", 165, "Music", "MusicClick", "musicLb", "musicSP", t),
+        switch_row("goAuto", 115, "Auto-buy ammo", "AutoBuyAmmoClick", "autoLb", "autoSP", t),
+        node("goNotification", (0, 65), children=[
+            node("Caption", (-170, 0), [label("Notifications", 260, 36, 12, 24, alignment="Left")]),
+            node("btnOnOffNotify", (0, 0), children=[
+                node("notifyLb", (60, 0), [label("ON", 80, 32, 12, 22)]),
+                node("notifySP", (160, 0), [sprite("icon-check3", 40, 40, 12)] +
+                     click(t, "NotificationOnOffClick", 48, 48))]),
+            node("btnOpenNotify", (110, 0), [sprite("button-black", 120, 40, 12)], active=False)]),
+        node("goSensitive", (0, 15), children=[
+            node("Caption", (-170, 0), [label("Aim sensitivity", 260, 36, 12, 24, alignment="Left")]),
+            node("sendSlider", (100, 0), [
+                sprite("slider-track", 220, 16, 12, spriteType="Sliced"),
+                {"type": "UIBoxCollider", "size": [240, 40, 0]},
+                {"type": "UISlider", "foreground": g("goSensitive", "sendSlider", "Fill"),
+                 "thumb": g("goSensitive", "sendSlider", "Thumb")},
+                {"type": "ButtonMessage", "target": ref(t), "functionName": "SenRelease"}],
+                [node("Fill", (-110, 0), [sprite("slider-fill", 220, 16, 13, spriteType="Sliced", pivot="Left")]),
+                 node("Thumb", (0, 0), [sprite("Icon_Gold0", 28, 28, 14)])])]),
+        node("goShowDamage", (0, -35), children=[
+            node("Caption", (-170, 0), [label("Damage numbers", 260, 36, 12, 24, alignment="Left")]),
+            node("showDamageCurStt", (-20, 0), [label("", 10, 10, 12, 10)], active=False),
+            node("showDamBtnLeft", (20, 0), [sprite("arrow-left", 32, 40, 12)] + click(t, "OnShowDamageClick", 40, 40)),
+            node("showDamageNextStt", (100, 0), [label("CRITICAL", 130, 32, 12, 22)]),
+            node("showDamBtnRight", (180, 0), [sprite("arrow-right", 32, 40, 12)] +
+                 click(t, "OnShowDamageClick2", 40, 40))]),
+        node("goSyn", (0, -35), children=[
+            node("Caption", (-170, 0), [label("Cloud sync", 260, 36, 12, 24, alignment="Left")]),
+            node("syncSP", (160, 0), [sprite("icon-check2", 40, 40, 12)] + click(t, "OnSyncClick", 48, 48))]),
+        node("goGameService", (0, -85), children=[
+            node("playgameserviceIcon", (-250, 0), [sprite("games_controller_grey", 32, 22, 12)]),
+            node("playgameserviceLb", (-100, 0), [label("", 220, 32, 12, 22, alignment="Left")]),
+            node("playgameserviceSP", (160, 0), [sprite("icon-check2", 40, 40, 12)] +
+                 click(t, "GameServcieClick", 48, 48))]),
+        node("goCustomerSupport", (-130, -135), children=[
+            button("btnSupport", (0, 0), "OnOpenCustomerSupportClick", "Support", t, 220, 44, "button-black", 12)]),
+        node("goGiftcode", (130, -135), children=[
+            button("btnGift", (0, 0), "OnOpenGiftCodeClick", "Gift code", t, 220, 44, "button-black", 12)]),
+        node("goAlias", (0, -185), children=[
+            node("Caption", (-170, 0), [label("Name", 260, 36, 12, 24, alignment="Left")]),
+            node("inputAlias", (90, 0), [sprite("button-black", 240, 40, 12),
+                                         {"type": "UIBoxCollider", "size": [240, 40, 0]},
+                                         {"type": "UIInput", "label": g("goAlias", "inputAlias", "Label"),
+                                          "characterLimit": 16}],
+                 [node("Label", (0, 0), [label("", 220, 32, 13, 22, supportEncoding=False)])])]),
+    ]
+    content = node("Content", children=frame(700, 640) + [
+        node("title", (0, 285), [label("SETTINGS", 600, 48, 5, 32)]),
+        node("grid", (0, 0), children=rows),
+        node("userId", (-170, -230), [label("", 320, 28, 5, 18, alignment="Left")]),
+        node("buildVer", (170, -230), [label("", 320, 28, 5, 18, alignment="Right")]),
+        button("btnDelete", (250, 285), "DeleteAccountClick", "Delete", t, 120, 40, "button-black", 6),
+        node("btns_WorldMap", (0, -280), children=[
+            button("btnAccept", (-120, 0), "OnAcceptClick", "ACCEPT", t),
+            button("btnClose", (120, 0), "OnCloseClick", "CLOSE", t, sprite_name="button-black")]),
+        node("btns_Battle", (0, -280), children=[
+            button("btnResume", (-120, 0), "OnResumeClick", "RESUME", t),
+            button("btnExit", (120, 0), "OnExitClick", "EXIT", t, sprite_name="button-black")], active=False),
+    ])
+    refs = {"title": "Content/title", "btns_WorldMap": "Content/btns_WorldMap", "btns_Battle": "Content/btns_Battle",
+            "grid": grid, "userId": "Content/userId", "buildVer": "Content/buildVer", "groupItem": "Content"}
+    for row, names in (("goSound", ("soundLb", "soundSP")), ("goMusic", ("musicLb", "musicSP")),
+                       ("goAuto", ("autoLb", "autoSP")),
+                       ("goGameService", ("playgameserviceLb", "playgameserviceSP", "playgameserviceIcon")),
+                       ("goShowDamage", ("showDamageCurStt", "showDamageNextStt", "showDamBtnLeft", "showDamBtnRight")),
+                       ("goSyn", ("syncSP",)), ("goSensitive", ("sendSlider",)), ("goAlias", ("inputAlias",))):
+        for n in names:
+            refs[n] = g(row, n)
+    refs.update({"notifyLb": g("goNotification", "btnOnOffNotify", "notifyLb"),
+                 "notifySP": g("goNotification", "btnOnOffNotify", "notifySP"),
+                 "btnOnOffNotify": g("goNotification", "btnOnOffNotify"),
+                 "btnOpenNotify": g("goNotification", "btnOpenNotify")})
+    for row in ("goSyn", "goGiftcode", "goShowDamage", "goGameService", "goNotification", "goSensitive",
+                "goCustomerSupport", "goAlias"):
+        refs[row] = g(row)
+    component = {"type": "OptionController", **{k: ref(v) for k, v in sorted(refs.items())}}
+    return {"name": "OptionController", "layer": UI_LAYER,
+            "components": [{"type": "UIPanel", "depth": 150}, component], "children": [content]}
+
+
+# ---- small popups ----
+
+def new_feature():
+    content = "goContent"
+    return {"name": "NewFeaturePopup", "layer": UI_LAYER,
+            "components": [{"type": "UIPanel", "depth": 160},
+                           {"type": "NewFeaturePopup", "goContent": ref(content),
+                            "Tittle": ref(content + "/Tittle"), "Des": ref(content + "/Des"),
+                            "Banner": ref(content + "/Banner"), "lbGo": ref(content + "/btnGo/Label")}],
+            "children": [node(content, children=frame(620, 460) + [
+                node("Banner", (0, 150), [sprite("GunTrial", 560, 120, 4)]),
+                node("Tittle", (0, 150), [label("", 540, 48, 5, 30)]),
+                node("Des", (0, 0), [label("", 540, 170, 5, 20)]),
+                button("btnGo", (-110, -180), "Go", "Later", ""),
+                button("btnClose", (110, -180), "Hide", "CLOSE", "", sprite_name="button-black")])]}
+
+
+def feedback():
+    d = "_BaseDialog"
+    return {"name": "GuiFeedBack", "layer": UI_LAYER,
+            "components": [{"type": "UIPanel", "depth": 170},
+                           {"type": "GuiFeedBack", "_BaseDialog": ref(d), "title": ref(d + "/title"),
+                            "sEmail": ref(d + "/sEmail"), "sFeedback": ref(d + "/sFeedback"),
+                            "sYes": ref(d + "/btnYes/Label"), "sNo": ref(d + "/btnNo/Label"),
+                            "emailInput": ref(d + "/email/Label"), "fbInput": ref(d + "/feedback/Label")}],
+            "children": [node(d, children=frame(640, 480) + [
+                node("title", (0, 200), [label("Feedback", 560, 44, 5, 30)]),
+                node("sFeedback", (0, 150), [label("Your message", 560, 30, 5, 22)]),
+                node("feedback", (0, 60), [sprite("button-black", 560, 140, 4, spriteType="Sliced"),
+                                          {"type": "UIBoxCollider", "size": [560, 140, 0]},
+                                          {"type": "UIInput", "label": d + "/feedback/Label",
+                                           "characterLimit": 2000}],
+                     [node("Label", (0, 0), [label("Enter your feedback", 540, 120, 5, 20, supportEncoding=False)])]),
+                node("sEmail", (0, -40), [label("Your e-mail (optional)", 560, 30, 5, 22)]),
+                node("email", (0, -90), [sprite("button-black", 560, 44, 4, spriteType="Sliced"),
+                                        {"type": "UIBoxCollider", "size": [560, 44, 0]},
+                                        {"type": "UIInput", "label": d + "/email/Label", "characterLimit": 120}],
+                     [node("Label", (0, 0), [label("", 540, 36, 5, 20, supportEncoding=False)])]),
+                button("btnYes", (-120, -180), "OnBtnYes", "Send", ""),
+                button("btnNo", (120, -180), "OnBtnNo", "Close", "", sprite_name="button-black")], active=False)]}
+
+
+def zombie_quality():
+    def box(name, y, caption):
+        return node(name, (-60, y), [sprite("icon-check2", 40, 40, 4), {"type": "UIBoxCollider", "size": [300, 44, 0]},
+                                     {"type": "UIToggle", "group": 7, "activeSprite": name + "/On"},
+                                     {"type": "ButtonMessage", "target": ref(""), "functionName": "OnClick"}],
+                    [node("On", (0, 0), [sprite("icon-check3", 32, 32, 5)]),
+                     node("Caption", (140, 0), [label(caption, 220, 36, 5, 24, alignment="Left")])])
+    return {"name": "GuiSpawnZombie", "layer": UI_LAYER,
+            "components": [{"type": "UIPanel", "depth": 165},
+                           {"type": "GuiSpawnZombieEvent", "cbHighPoly": ref("HighPoly"), "cbMidPoly": ref("MidPoly"),
+                            "cbLowPoly": ref("LowPoly"), "txtAmount": ref("txtAmount"),
+                            "txtZombieType": ref("txtZombieType")}],
+            "children": frame(460, 380) + [
+                node("txtZombieType", (0, 140), [label("Zombie quality", 400, 40, 5, 28)]),
+                node("txtAmount", (0, 100), [label("", 400, 28, 5, 18)]),
+                box("HighPoly", 50, "High"), box("MidPoly", -10, "Middle"), box("LowPoly", -70, "Low"),
+                node("BtnOK", (0, -140), [sprite("button-green", 160, 56, 4),
+                                          {"type": "UIBoxCollider", "size": [160, 56, 0]}, {"type": "UIButton"},
+                                          {"type": "ButtonMessage", "target": ref(""), "functionName": "OnClick"}],
+                     [node("Label", (0, 0), [label("OK", 140, 40, 5, 24)])])]}
+
+
+def cut_scene_overlay():
+    # Letterbox bars over the intro cut-scenes; the cut-scene side's component answers "Init".
+    return {"name": "CutSceneUI", "layer": UI_LAYER, "components": [{"type": "UIPanel", "depth": 120}],
+            "children": [node("barTop", (0, 330), [sprite("button-black", 1400, 80, 1)]),
+                         node("barBottom", (0, -330), [sprite("button-black", 1400, 80, 1)]),
+                         node("btnSkip", (560, -330), [sprite("button-black", 140, 48, 2)],
+                              [node("Label", (0, 0), [label("SKIP", 120, 36, 3, 22)])])]}
+
+
+def note():
+    return {"name": "EffTextChange", "layer": UI_LAYER,
+            "components": [{"type": "UIPanel", "depth": 400},
+                           {"type": "TextChangeEff", "GOEff": ref(""), "textlb": ref("textlb"),
+                            "iconGame": ref("iconGame"), "iconPay": ref("iconPay"), "iconMedal": ref("iconMedal"),
+                            "iconBoost": ref("iconBoost"), "iconToken": ref("iconToken"),
+                            "iconskinpart": ref("iconskinpart"), "tweenAlphaShow": ref(""), "lenghtMove": 60,
+                            "speed": 40},
+                           {"type": "AlphaTween", "from": 0, "to": 1, "duration": 0.3},
+                           {"type": "DestroyThisTimed", "destroyTime": 1.6}],
+            "children": [node("textlb", (20, 0), [label("", 200, 36, 2, 26, alignment="Left")]),
+                         node("iconGame", (-24, 0), [sprite("Icon_Money0", 36, 24, 3)], active=False),
+                         node("iconPay", (-24, 0), [sprite("Icon_Gold0", 32, 32, 3)], active=False),
+                         node("iconMedal", (-24, 0), [sprite("icon-medal", 32, 32, 3)], active=False),
+                         node("iconBoost", (-24, 0), [sprite("Icon_Gold0", 32, 32, 3)], active=False),
+                         node("iconToken", (-24, 0), [sprite("star-on", 32, 32, 3)], active=False),
+                         node("iconskinpart", (-24, 0), [sprite("tab-choose", 32, 32, 3)], active=False)]}
+
+
+def overheat():
+    return {"name": "OverHeat", "layer": UI_LAYER,
+            "components": [{"type": "OverHeatUIControl", "progressOH": ref("bar/progressOH"),
+                            "progressOHEff": ref("bar/progressOHEff"), "timeLB": ref("timeLB"), "goCD": ref("goCD"),
+                            "priceCD": ref("goCD/priceCD"), "backBtnCoolDown": ref("goCD"),
+                            "lbPercentDecr": ref("lbPercentDecr")}],
+            "children": [
+                node("bar", (0, 0), [sprite("slider-track", 200, 16, 1, spriteType="Sliced")],
+                     [node("progressOH", (-100, 0), [sprite("slider-fill", 200, 16, 2, spriteType="Sliced", pivot="Left")]),
+                      node("progressOHEff", (-100, 0), [sprite("slider-fill", 200, 16, 3, spriteType="Sliced",
+                                                               pivot="Left", color=[1, 1, 1, 0.35])])]),
+                node("timeLB", (0, 22), [label("", 200, 24, 4, 18)]),
+                node("lbPercentDecr", (0, -22), [label("", 200, 24, 4, 18, color=[1, 0.3, 0.3, 1])]),
+                node("goCD", (150, 0), [sprite("button-green", 90, 40, 4),
+                                       {"type": "UIBoxCollider", "size": [90, 40, 0]}, {"type": "UIButton"},
+                                       {"type": "ButtonMessage", "target": ref(""), "functionName": "OnCoolDownGunClick"}],
+                     [node("priceCD", (10, 0), [label("", 70, 28, 5, 18)]),
+                      node("icon", (-30, 0), [sprite("Icon_Money0", 20, 14, 5)])])]}
+
+
+def fast_play():
+    f = "goFunctions"
+    names = [("ShowPaymentHistory", "Payments"), ("ChangeLanguage", "Language"), ("ResetCasinoGoldCost", "Spin cost"),
+             ("RankUp", "Rank up"), ("CheatTimeFreeChest", "Chests -"), ("AutoPlayClick", "Bot"),
+             ("SetUserType", "User type"), ("ClearAllData", "Clear data")]
+    buttons = [button("btn" + h, (-420 + 120 * (i % 8), 0), h, caption, "", 110, 36, "button-black", 22)
+               for i, (h, caption) in enumerate(names)]
+    return {"name": "FastPlay", "layer": UI_LAYER,
+            "components": [{"type": "UIPanel", "depth": 500},
+                           {"type": "FastPlay", "goFastPlay": ref(""), "goFunctions": ref(f),
+                            "lbShowHide": ref("btnShowHide/Label"), "lbInput": ref(f + "/input/Label"),
+                            "lbUserType": ref(f + "/lbUserType"), "lbPaymentHistory": ref(f + "/lbPaymentHistory"),
+                            "starterPackType": ref(f + "/starterPackType"), "lbInfoStat": ref(f + "/lbInfoStat"),
+                            "lbAutoPlayStatus": ref(f + "/lbAutoPlayStatus")}],
+            "children": [
+                node("btnShowHide", (-560, 330), [sprite("button-black", 120, 36, 20)] + click("", "ShowHide", 120, 36),
+                     [node("Label", (0, 0), [label("Show Cheats", 110, 30, 21, 16)])]),
+                node(f, (0, 280), children=buttons + [
+                    node("input", (-480, -50), [sprite("button-black", 120, 36, 22),
+                                                {"type": "UIBoxCollider", "size": [120, 36, 0]},
+                                                {"type": "UIInput", "label": f + "/input/Label", "characterLimit": 6}],
+                         [node("Label", (0, 0), [label("0", 110, 30, 23, 18)])]),
+                    node("lbUserType", (-340, -50), [label("", 100, 30, 22, 16)]),
+                    node("lbAutoPlayStatus", (-220, -50), [label("OFF", 100, 30, 22, 16)]),
+                    node("lbPaymentHistory", (0, -120), [label("", 300, 80, 22, 14)], active=False),
+                    node("starterPackType", (-400, -160), [label("", 300, 160, 22, 14, alignment="Left")]),
+                    node("lbInfoStat", (300, -160), [label("", 300, 160, 22, 14, alignment="Left")])],
+                     active=False)]}
+
+
+if __name__ == "__main__":
+    write("Prefab/UI/OptionController.json", options())
+    write("Prefab/UI/NewFeaturePopup.json", new_feature())
+    write("Prefab/UI/GuiFeedBack.json", feedback())
+    write("Prefab/UI/GuiSpawnZombie.json", zombie_quality())
+    write("Prefab/UI/CutSceneUI.json", cut_scene_overlay())
+    write("Prefab/UI/BigShop/EffTextChange.json", note())
+    write("Prefab/UI/OverHeat.json", overheat())
+    write("Prefab/UI/FastPlay.json", fast_play())
