@@ -1,4 +1,5 @@
 #include "game/battle/BattleScene.h"
+
 #include "game/battle/effects/ControlEffectObject.h"
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/player/HTouchAction.h"
+#include "game/battle/player/InputManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -77,8 +80,8 @@ void RegisterBattleComponents() {
   ComponentRegistry::Register<TargetPositionZombie>("TargetPositionZombie");
   ComponentRegistry::Register<InitPosZombie>("InitPosZombie");
   ComponentRegistry::Register<FastColliderWallGroup>("FastColliderWallGroup");
-  // The player's controls register the real one under this name once they are in the build.
-  if (!ComponentRegistry::Find("InputManager")) ComponentRegistry::Register<InputManagerStandIn>("InputManager");
+  RegisterInputManager();
+  RegisterTouchAction();
   RegisterControlEffectComponents();
   SetBattleLayerNames();
 }

@@ -54,12 +54,6 @@ class FastColliderWallGroup : public hm::Component {
   void InitMe();
 };
 
-// Stands in for the look input until the player's controls are in the build: it keeps the player.
-class InputManagerStandIn : public hm::Component {
- public:
-  hm::Ref<hm::SceneObject> player;
-};
-
 // Registers the battle scene's components (and the driver). Idempotent.
 void RegisterBattleComponents();
 
