@@ -79,6 +79,9 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   // The one-shot check: 0.2 s after frame + 2 of a shot its kills are counted as a multi-kill.
   void ScheduleOneShotCheck();
   void UpdateCheckZombieDeadAtOneShot();
+  // The frame on which the kills of the last ability use are counted (-1: none pending).
+  int64_t countFrameCheckSkill = -1;
+  void UpdateCheckZombieDeadAtOneSkill();
   // Reports `kills` by one shot or skill: a quadra-kill step per 4, and from 2 kills the quest and
   // 10 cash for the battle. Returns the combo bonus (0 under 2 kills).
   static int32_t CheckMultiKill(int32_t kills, PlayerServices& services, Gameplay* gameplay);

@@ -24,6 +24,7 @@ void MainUIEvent::Update() {
   UpdateCountFireRate();
   RepeatedFire();
   UpdateCheckZombieDeadAtOneShot();
+  UpdateCheckZombieDeadAtOneSkill();
 }
 
 void MainUIEvent::OnFireBtnPressEvent(bool pressed) {

@@ -642,4 +642,84 @@ TEST_F(ShotTest, DeltaLawCurvesMatchTheLinearLawAtTenPixels) {
   EXPECT_NEAR(turned[1], 10.0f * 0.18f, 1e-4f) << "s x 0.18 on a high-end device";
 }
 
+// ---- the capsule builder ----
+
+// A biped rig under a zombie root: each bone a step from its parent.
+hm::SceneObject* MakeRig(TestZombie*& zombie) {
+  hm::SceneObject* root = hm::CreateObject("model");
+  zombie = root->AddComponent<TestZombie>();
+  root->AddComponent<FastCollider>();
+  struct Step {
+    const char* parentPath;
+    const char* name;
+    Vector3 offset;
+  };
+  const Step steps[] = {
+      {"", "Bip001", {0, 1.0f, 0}},
+      {"Bip001", "Bip001 Pelvis", {0, 0, 0}},
+      {"Bip001/Bip001 Pelvis", "Bip001 Spine", {0, 0.1f, 0}},
+      {"Bip001/Bip001 Pelvis/Bip001 Spine", "Bip001 Spine1", {0, 0.3f, 0}},
+      {"Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1", "Bip001 Spine2", {0, 0.1f, 0}},
+      {"Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2", "Bip001 Neck", {0, 0.2f, 0}},
+      {"Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2/Bip001 Neck", "Bip001 Head", {0, 0.1f, 0}},
+      {"Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2/Bip001 Neck/Bip001 Head", "Bip001 HeadNub",
+       {0, 0.2f, 0}},
+  };
+  for (const Step& step : steps) {
+    hm::Transform* parent = *step.parentPath ? root->transform()->Find(step.parentPath) : root->transform();
+    hm::CreateObject(step.name, parent)->transform()->SetLocalPosition(step.offset);
+  }
+  const std::string neck = "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2/Bip001 Neck";
+  for (const char* side : {"L", "R"}) {
+    const std::string s = side;
+    const float x = s == "L" ? -1.0f : 1.0f;
+    hm::Transform* at = root->transform()->Find(neck);
+    for (const char* bone : {" Clavicle", " UpperArm", " Forearm", " Hand"}) {
+      at = hm::CreateObject("Bip001 " + s + bone, at)->transform();
+      at->SetLocalPosition({0.15f * x, 0, 0});
+    }
+    at = root->transform()->Find("Bip001/Bip001 Pelvis/Bip001 Spine");
+    for (const char* bone : {" Thigh", " Calf", " Foot"}) {
+      at = hm::CreateObject("Bip001 " + s + bone, at)->transform();
+      at->SetLocalPosition({0, -0.4f, 0});
+    }
+  }
+  return root;
+}
+
+TEST_F(ShotTest, BuilderPutsFourteenNodesAndGrowsTheTrunkOnEveryRun) {
+  TestZombie* zombie = nullptr;
+  hm::SceneObject* root = MakeRig(zombie);
+  auto* builder = root->GetComponent<FastCollider>();
+  builder->AddColliderFast();
+  const auto nodes = [&] {
+    std::vector<const FastColliderNode*> out;
+    for (const FastCollider* c : root->transform()->Find("Bip001")->sceneObject()->GetComponentsInChildren<FastCollider>(true)) {
+      for (const FastColliderNode& n : c->colliderNodes) out.push_back(&n);
+    }
+    return out;
+  };
+  ASSERT_EQ(nodes().size(), 14u);
+  // Half of the longest trunk step (0.3) is above the default 0.08, plus 0.01.
+  EXPECT_NEAR(builder->radiusBody, 0.16f, 1e-5f);
+  hm::Transform* head = root->transform()->Find(
+      "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2/Bip001 Neck/Bip001 Head");
+  const FastColliderNode& sphere = head->sceneObject()->GetComponent<FastCollider>()->colliderNodes.front();
+  EXPECT_EQ(sphere.name, "Node 0");
+  EXPECT_FLOAT_EQ(sphere.radius, 0.1090137f);
+  EXPECT_NEAR(sphere.firstPt.x, -0.1f, 1e-5f) << "half the way to the head top, along local x";
+  EXPECT_EQ(head->sceneObject()->GetComponent<ZombiePartDetectOnHit>()->part, ZombiePart::Head);
+  hm::Transform* back = root->transform()->Find("Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2");
+  EXPECT_EQ(back->sceneObject()->GetComponent<FastCollider>()->colliderNodes.size(), 2u);
+  EXPECT_EQ(back->sceneObject()->GetComponent<ZombiePartDetectOnHit>()->zombieRoot.Get(), root);
+  hm::Transform* calf = root->transform()->Find("Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 R Thigh/Bip001 R Calf");
+  const FastColliderNode& shin = calf->sceneObject()->GetComponent<FastCollider>()->colliderNodes.front();
+  EXPECT_EQ(shin.lastPt, Vector3(0, -0.4f, 0)) << "to the child bone";
+  EXPECT_EQ(calf->sceneObject()->GetComponent<ZombiePartDetectOnHit>()->part, ZombiePart::RightLegBelow);
+  builder->AddColliderFast();
+  EXPECT_EQ(nodes().size(), 14u) << "old colliders go first";
+  EXPECT_NEAR(builder->radiusBody, 0.17f, 1e-5f);
+  (void)zombie;
+}
+
 }  // namespace
