@@ -21,6 +21,7 @@
 #include "game/battle/shot/FastCollider.h"
 #include "game/battle/shot/FireDone.h"
 #include "game/battle/shot/ShotCasts.h"
+#include "game/battle/player/HTouchAction.h"
 #include "game/battle/player/InputManager.h"
 #include "game/battle/BattleScene.h"
 #include "engine/input/Input.h"
@@ -720,6 +721,22 @@ TEST_F(ShotTest, BuilderPutsFourteenNodesAndGrowsTheTrunkOnEveryRun) {
   EXPECT_EQ(nodes().size(), 14u) << "old colliders go first";
   EXPECT_NEAR(builder->radiusBody, 0.17f, 1e-5f);
   (void)zombie;
+}
+
+TEST_F(ShotTest, TapPanelRunsItsActionOnceShownAndKeepsIt) {
+  auto* panel = hm::CreateObject("touch")->AddComponent<HTouchAction>();
+  int runs = 0;
+  panel->OnTouch();
+  EXPECT_EQ(runs, 0) << "no action yet";
+  panel->Show("tap", [&] { ++runs; });
+  EXPECT_TRUE(panel->sceneObject()->activeSelf());
+  EXPECT_EQ(panel->transform()->localPosition(), HTouchAction::showPos);
+  panel->OnTouch();
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(panel->sceneObject()->activeSelf());
+  EXPECT_EQ(panel->transform()->localPosition(), HTouchAction::hidePos);
+  panel->OnTouch();
+  EXPECT_EQ(runs, 2) << "the action stays set";
 }
 
 }  // namespace
