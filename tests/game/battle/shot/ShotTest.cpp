@@ -15,7 +15,9 @@
 #include "engine/core/World.h"
 #include "engine/core/math/Quaternion.h"
 #include "game/battle/gun/GunController.h"
+#include "game/battle/hud/AutoTargetCrosshair.h"
 #include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/hud/TargetPanel.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/battle/shot/FastCollider.h"
@@ -737,6 +739,28 @@ TEST_F(ShotTest, TapPanelRunsItsActionOnceShownAndKeepsIt) {
   EXPECT_EQ(panel->transform()->localPosition(), HTouchAction::hidePos);
   panel->OnTouch();
   EXPECT_EQ(runs, 2) << "the action stays set";
+}
+
+TEST_F(ShotTest, ArCrosshairsOnePerZombieFromTheTemplate) {
+  RegisterCrosshairComponents();  // copies are made through the registry
+  MainUIEvent* ui = hm::CreateObject("ui")->AddComponent<MainUIEvent>();
+  ui->targetCrosshairParent = hm::CreateObject("parent");
+  hm::SceneObject* original = hm::CreateObject("template");
+  original->AddComponent<AutoTargetCrosshair>();
+  original->transform()->SetLocalScale({2, 2, 2});
+  original->SetActive(false);
+  ui->targetCrosshairTemplate = original;
+  FastCollider* first = BodyOf(ZombieAhead(3.0f));
+  FastCollider* second = BodyOf(ZombieAhead(5.0f));
+  ui->AddTargetCrosshair(7, first);
+  ui->AddTargetCrosshair(7, second);
+  ASSERT_EQ(ui->zombieListWithTargetCrosshair.size(), 1u) << "one per zombie";
+  const AimCrosshair& crosshair = ui->zombieListWithTargetCrosshair.at(7);
+  EXPECT_EQ(crosshair.target.Get(), first) << "a taken crosshair keeps its target";
+  ASSERT_TRUE(crosshair.view);
+  EXPECT_TRUE(crosshair.view->sceneObject()->activeSelf());
+  EXPECT_EQ(crosshair.view->transform()->parent(), ui->targetCrosshairParent->transform());
+  EXPECT_EQ(crosshair.view->transform()->localScale(), Vector3(2, 2, 2));
 }
 
 }  // namespace
