@@ -8,7 +8,6 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
-#include "game/battle/Gameplay.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/framework/GameTypes.h"
 #include "game/shell/HSystem.h"
@@ -27,7 +26,8 @@ float Positive(float degrees) {
 
 void InputManager::Start() {
   if (!player) {
-    const bool ar = Gameplay::IsInstanceValid() && Gameplay::instance()->missionType == MissionType::AR;
+    const HSystem* sys = HSystem::instance();
+    const bool ar = sys && sys->missiontype == MissionType::AR;
     if (hm::World* world = hm::World::Current()) player = world->FindObject(ar ? "PlayerAR" : "Player");
   }
   if (hm::InputSystem* input = hm::InputSystem::Current()) input->Reset();

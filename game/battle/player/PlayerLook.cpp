@@ -7,7 +7,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "game/battle/Gameplay.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/framework/GameTypes.h"
@@ -28,7 +27,8 @@ bool InPvp() {
 }
 
 bool InArMission() {
-  return Gameplay::IsInstanceValid() && Gameplay::instance()->missionType == MissionType::AR;
+  const HSystem* sys = HSystem::instance();
+  return sys && sys->missiontype == MissionType::AR;
 }
 
 bool BotDrivesBattle() {

@@ -283,9 +283,11 @@ void MainUIEvent::SearchAutoAim(const std::vector<FastCollider*>& candidates, Ve
 // ---- the first AR wave's crosshairs ----
 
 void MainUIEvent::UpdateTargetCrosshairForFirstARWave() {
-  if (!Gameplay::IsInstanceValid()) return;
-  const Gameplay* gameplay = Gameplay::instance();
-  if (gameplay->missionType != MissionType::AR) return;
+  const HSystem* sys = HSystem::instance();
+  if (!sys || sys->missiontype != MissionType::AR) return;
+  hm::World* world = hm::World::Current();
+  const Gameplay* gameplay = world ? world->FindObjectOfType<Gameplay>() : nullptr;
+  if (!gameplay) return;
   hm::SceneObject* parent = targetCrosshairParent.Get();
   if (!parent) return;
   const bool first = gameplay->currWaveBattle == 0;
@@ -340,18 +342,29 @@ void MainUIEvent::PlayEffectGrenade() {
 
 namespace VIrizuzu {
 
+namespace {
+
+// The fire half of a running battle; none elsewhere (a gun shown in the shop makes no HUD).
+MainUIEvent* FireHalf() {
+  if (MainUIEvent::IsInstanceValid()) return MainUIEvent::instance();
+  const HSystem* sys = HSystem::instance();
+  return sys && sys->player ? MainUIEvent::instance() : nullptr;
+}
+
+}  // namespace
+
 // The gun's calls reach the fire half unless the HUD installs its own services.
 void PlayerServices::UpdateGunType() {
-  if (MainUIEvent* ui = MainUIEvent::instance()) ui->UpdateGunType();
+  if (MainUIEvent* ui = FireHalf()) ui->UpdateGunType();
 }
 void PlayerServices::UpdateTaget() {
-  if (MainUIEvent* ui = MainUIEvent::instance()) ui->UpdateTaget();
+  if (MainUIEvent* ui = FireHalf()) ui->UpdateTaget();
 }
 void PlayerServices::UpdateLenghtTest(float length) {
-  if (MainUIEvent* ui = MainUIEvent::instance()) ui->UpdateLenghtTest(static_cast<int32_t>(length));
+  if (MainUIEvent* ui = FireHalf()) ui->UpdateLenghtTest(static_cast<int32_t>(length));
 }
 void PlayerServices::SetHeadHitPercents(float autoAim, float flame) {
-  if (MainUIEvent* ui = MainUIEvent::instance()) {
+  if (MainUIEvent* ui = FireHalf()) {
     ui->percentAutoAimHitHead = autoAim;
     ui->percentFlameHitHead = flame;
   }

@@ -59,7 +59,7 @@ void MainUIEvent::FireBtnOnClick(bool isFirstTime) {
     sys->player->Fire(isFirstTime);
     return;
   }
-  if (Gameplay::IsInstanceValid() && Gameplay::instance()->missionType == MissionType::CrossbowEventTrialBullseye) {
+  if (sys->missiontype == MissionType::CrossbowEventTrialBullseye) {
     return;
   }
   if (sys->GetCurBulletGun(gun->gunID) > 0) {
