@@ -763,4 +763,29 @@ TEST_F(ShotTest, ArCrosshairsOnePerZombieFromTheTemplate) {
   EXPECT_EQ(crosshair.view->transform()->localScale(), Vector3(2, 2, 2));
 }
 
+TEST_F(ShotTest, TurningFollowsTheTargetRotationUnlessBlocked) {
+  world.Step(kFrame);  // a frame time to turn by: 17.5 / 60 of the way
+  struct Case {
+    const char* name;
+    bool canBeRotated, rage, dead;
+    bool turns;
+  };
+  for (const Case c : {Case{"free", true, false, false, true}, Case{"locked", false, false, false, false},
+                       Case{"rage", true, true, false, false}, Case{"dead", true, false, true, false}}) {
+    PlayerController* player = hm::CreateObject("player")->AddComponent<PlayerController>();
+    player->canBeRotated = c.canBeRotated;
+    player->pow = c.rage;
+    if (c.dead) player->currentPlayerState = PlayerController::ePlayerState::Dead;
+    player->destinationRot = hm::Quaternion::Euler(0, 60, 0);
+    player->UpdateTurning();
+    const float yaw = player->transform()->localRotation().EulerAngles().y;
+    if (c.turns) {
+      EXPECT_NEAR(yaw, 60.0f * 17.5f / 60.0f, 0.5f) << c.name;
+    } else {
+      EXPECT_NEAR(yaw, 0.0f, 1e-4f) << c.name;
+    }
+    world.DestroyImmediate(player->sceneObject());
+  }
+}
+
 }  // namespace
