@@ -1,13 +1,16 @@
 // CPU per frame of a headless yard with 20 walkers, without and with a shot every frame (a bare
-// line through one walker and a widened piercing one over the whole crowd, over the fast
-// colliders). The counter "vs_quiet" is the ratio to the frame without shooting, "shot_us" the
+// line through one walker and a widened piercing one over the whole crowd: the physics cast, then
+// the parts on the fast colliders). The counter "vs_quiet" is the ratio to the frame without shooting, "shot_us" the
 // shots' share per frame. Goal: the shots' share under 1 ms.
 #include "YardBench.h"
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "game/battle/shot/ShotCasts.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/dev/ZombieYardStage.h"
@@ -24,8 +27,13 @@ void Shoot() {
   if (zombies.empty()) return;
   const hm::Vector3 target = zombies.front()->transform()->position() + hm::Vector3{0, 1.5f, 0};
   const hm::Vector3 start = target + hm::Vector3{0, 0, -20};
-  benchmark::DoNotOptimize(VIrizuzu::CastZombies(zombies, start, target + hm::Vector3{0, 0, 80}, 0.15f, 1));
-  benchmark::DoNotOptimize(VIrizuzu::CastZombies(zombies, start, target + hm::Vector3{0, 0, 80}, 0.3f, 100));
+  const hm::Vector3 end = target + hm::Vector3{0, 0, 80};
+  static std::vector<hm::RaycastHit> physical;
+  static std::vector<VIrizuzu::BulletHit> hits;
+  for (const auto& [radius, limit] : {std::pair{0.15f, 1}, std::pair{0.3f, 100}}) {
+    HUtil::GetZombieColForGun(start, end, radius, physical);
+    benchmark::DoNotOptimize(HUtil::GetZombiePartColForGun(start, end, physical, radius, limit, false, hits, nullptr));
+  }
 }
 
 void BM_BattleShots(benchmark::State& state) {

@@ -14,6 +14,7 @@
 #include "game/shell/dev/AutoPlay.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
+#include "game/zombies/ZombieTypes.h"
 
 namespace VIrizuzu {
 
@@ -33,6 +34,10 @@ float AutoPlay::TargetScore(hm::Vector3 origin, hm::Vector3 forward, hm::Vector3
 }
 
 hm::Vector3 AutoPlay::AimPoint(const ZombieBase& zombie) {
+  if (const ZombiePartDetectOnHit* head = zombie.headPart.Get()) {
+    const auto* collider = head->sceneObject()->GetComponent<FastCollider>();
+    if (collider && !collider->colliderNodes.empty()) return collider->colliderNodes.front().GetWorldCenter();
+  }
   const FastCollider* first = nullptr;
   for (const FastCollider* collider : zombie.sceneObject()->GetComponentsInChildren<FastCollider>(false)) {
     if (collider->colliderNodes.empty()) continue;
@@ -81,11 +86,36 @@ void AutoPlay::FindTargetZombie(const PlayerController& player) {
   float best = INFINITY;
   for (ZombieBase* zombie : LivingZombies()) {
     if (zombie->isImmune()) continue;
-    const float score = TargetScore(origin, forward, zombie->transform()->position(), AimPoint(*zombie));
+    hm::Vector3 position = zombie->transform()->position();
+    hm::Vector3 aim = AimPoint(*zombie);
+    // The flying and the ceiling kinds are scored as if at the player's height.
+    const ZombieModel kind = zombie->ZOMBIE_TYPE();
+    if (kind == ZombieModel::Desmodus || kind == ZombieModel::CrawlCeiling) position.y = aim.y = origin.y;
+    const float score = TargetScore(origin, forward, position, aim);
     if (score < best) {
       best = score;
       curtargetzombie = zombie;
     }
+  }
+}
+
+void AutoPlay::AutoShotWhenRage(const ZombieBase* zombie, const hm::SceneObject* stone) {
+  HSystem* sys = HSystem::instance();
+  const PlayerController* player = sys ? sys->player.Get() : nullptr;
+  if (!player) return;
+  hm::Vector3 aim;
+  if (stone) {
+    const auto* collider = stone->GetComponentInChildren<FastCollider>(false);
+    aim = collider && !collider->colliderNodes.empty() ? collider->colliderNodes.front().GetWorldCenter()
+                                                        : stone->transform()->position();
+  } else if (zombie) {
+    aim = AimPoint(*zombie);
+  } else {
+    return;
+  }
+  const hm::Transform* self = player->transform();
+  if (hm::Vector3::Angle(self->forward(), aim - self->position()) < kFireAngle) {
+    if (MainUIEvent* ui = MainUIEvent::instance()) ui->SimulateFireButtonFressed(true);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "game/battle/BattleScene.h"
+
 #include "game/battle/effects/ControlEffectObject.h"
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,12 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/player/HTouchAction.h"
+#include "game/battle/shot/FastCollider.h"
+#include "game/shell/loading/LoadingManager.h"
+#include "game/zombies/kinds/ZombiePoolManager.h"
+#include "engine/core/World.h"
+#include "game/battle/player/InputManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -66,9 +73,38 @@ void InitPosZombie::ReadProperties(const nlohmann::json& props, hm::PropertyCont
 }
 
 void FastColliderWallGroup::InitMe() {
-  wallCount = static_cast<int>(sceneObject()->GetComponentsInChildren<hm::CapsuleCollider>(true).size());
+  HSystem* system = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
+  ZombiePoolManager* pool = system ? system->zombilePool.Get() : nullptr;
+  if (pool) transform()->SetParent(pool->transform(), true);
+  fastcollider.clear();
+  for (FastCollider* wall : sceneObject()->GetComponentsInChildren<FastCollider>(false)) {
+    wall->isWall = true;
+    fastcollider.emplace_back(wall);
+  }
+  wallCount = static_cast<int>(fastcollider.size());
+  if (!initialised && LoadingManager::IsInstanceValid()) {
+    loadingToken_ = LoadingManager::instance()->LoadingSceneStart.Subscribe([this] { OnLoadingSceneStart(); });
+  }
   initialised = true;
+  if (pool) pool->CacheActiveColliders();
   hm::LogInfo("battle: " + std::to_string(wallCount) + " wall capsules under " + sceneObject()->name());
+}
+
+void FastColliderWallGroup::OnLoadingSceneStart() {
+  // Under the persistent pool it no longer dies with its scene.
+  if (LoadingManager::IsInstanceValid()) LoadingManager::instance()->LoadingSceneStart.Unsubscribe(loadingToken_);
+  loadingToken_ = 0;
+  HSystem* system = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
+  ZombiePoolManager* pool = system ? system->zombilePool.Get() : nullptr;
+  if (hm::World* world = hm::World::Current()) world->DestroyImmediate(sceneObject());
+  if (pool) pool->CacheActiveColliders();
+}
+
+void FastColliderWallGroup::OnDestroy() {
+  if (loadingToken_ && LoadingManager::IsInstanceValid()) {
+    LoadingManager::instance()->LoadingSceneStart.Unsubscribe(loadingToken_);
+  }
+  loadingToken_ = 0;
 }
 
 void RegisterBattleComponents() {
@@ -77,8 +113,8 @@ void RegisterBattleComponents() {
   ComponentRegistry::Register<TargetPositionZombie>("TargetPositionZombie");
   ComponentRegistry::Register<InitPosZombie>("InitPosZombie");
   ComponentRegistry::Register<FastColliderWallGroup>("FastColliderWallGroup");
-  // The player's controls register the real one under this name once they are in the build.
-  if (!ComponentRegistry::Find("InputManager")) ComponentRegistry::Register<InputManagerStandIn>("InputManager");
+  RegisterInputManager();
+  RegisterTouchAction();
   RegisterControlEffectComponents();
   SetBattleLayerNames();
 }

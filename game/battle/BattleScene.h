@@ -10,6 +10,8 @@
 
 namespace VIrizuzu {
 
+class FastCollider;
+
 // The layers the battle reads by number (walls 14) and by name.
 inline constexpr int kLayerGround = 10;
 inline constexpr int kLayerEquipment = 11;
@@ -45,19 +47,20 @@ class InitPosZombie : public GFramework::SingletonMono<InitPosZombie> {
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
 };
 
-// The scene's wall capsules. Until fast colliders exist it only counts them, so the loading step
-// that sets them up has something to report.
+// The scene's wall capsules: the fast colliders below it, tested against the bare shot line. It
+// moves under the zombie pool so that every gathering of the pool's colliders meets the walls, and
+// leaves with the next scene change.
 class FastColliderWallGroup : public hm::Component {
  public:
+  std::vector<hm::Ref<FastCollider>> fastcollider;
   int wallCount = 0;
   bool initialised = false;
   void InitMe();
-};
+  void OnDestroy() override;
 
-// Stands in for the look input until the player's controls are in the build: it keeps the player.
-class InputManagerStandIn : public hm::Component {
- public:
-  hm::Ref<hm::SceneObject> player;
+ private:
+  void OnLoadingSceneStart();
+  uint64_t loadingToken_ = 0;
 };
 
 // Registers the battle scene's components (and the driver). Idempotent.

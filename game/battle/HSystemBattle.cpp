@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/battle/BattleScene.h"
+#include "game/battle/player/InputManager.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
@@ -78,7 +79,7 @@ void HSystem::Init() {
   if (!zombilePool) zombilePool = FindZombiePool(*world);
   if (!zombilePool) hm::LogWarning("battle: no zombie pool in the scene");
 
-  if (auto* input = world->FindObjectOfType<InputManagerStandIn>()) input->player = player;
+  if (auto* input = world->FindObjectOfType<InputManager>()) input->player = player;
   for (const std::string& screen : BattleScreens()) SkipStep("battle screen " + screen);
 }
 

@@ -124,6 +124,38 @@ def camera_clips():
     }
 
 
+CAMERA_DIR = "Guns/_General/Camera"
+
+
+def shake(name, length, wrap, peak):
+    """A camera jolt: out to `peak` (pitch, yaw, roll) a third of the way in, back by the end."""
+    return clip(name, length, wrap, [
+        curve("", "euler", [(0, (0, 0, 0)), (length / 3, peak), (length, (0, 0, 0))])])
+
+
+def player_camera_clips():
+    """The player camera's own clips, by the names the camera player looks them up by."""
+    return {
+        "Z_Boss_0001_Attack_ThowStone_0001": shake("Z_Boss_0001_Attack_ThowStone_0001", 0.6, "Once", (4, 0, 0)),
+        "Z_Boss_0001_Attack_LHand_0001": shake("Z_Boss_0001_Attack_LHand_0001", 0.5, "Once", (1, -5, 3)),
+        "Z_Boss_0001_Attack_RHand_0001": shake("Z_Boss_0001_Attack_RHand_0001", 0.5, "Once", (1, 5, -3)),
+        "Cam_Z_Boss_0001_Die_0001": shake("Cam_Z_Boss_0001_Die_0001", 1.2, "Once", (3, 0, 2)),
+        "CamThrowGrenade_0001": shake("CamThrowGrenade_0001", 0.5, "Once", (-3, 1, 1)),
+        "Cam_PlayerLose_0001": clip("Cam_PlayerLose_0001", 1.5, "Once", [
+            curve("", "euler", [(0, (0, 0, 0)), (1.5, (30, 0, 25))]),
+            curve("", "position", [(0, (0, 0, 0)), (1.5, (0, -1.2, 0))])]),
+        "Cam_Guns_ManyBullet_Loop_0001": shake("Cam_Guns_ManyBullet_Loop_0001", 0.2, "Loop", (-0.8, 0.3, 0)),
+        "Cam_ZBoss02_Idle_0002": shake("Cam_ZBoss02_Idle_0002", 1.0, "Once", (1, 0, 1.5)),
+        "Cam_ZBoss02_Attack_0002": shake("Cam_ZBoss02_Attack_0002", 0.5, "Once", (3, 2, 0)),
+        "Cam_ZBoss02_Attack_0001": shake("Cam_ZBoss02_Attack_0001", 0.7, "Once", (6, 0, 2)),
+        "Cam_XM1014_Shoot_0001": shake("Cam_XM1014_Shoot_0001", 0.3, "Once", (2, 0, 0)),
+        "Cam_Player_Move": clip("Cam_Player_Move", 0.8, "Loop", [
+            curve("", "position", [(0, (0, 0, 0)), (0.2, (0, 0.03, 0)), (0.4, (0, 0, 0)), (0.6, (0, 0.03, 0)),
+                                   (0.8, (0, 0, 0))])]),
+        "Cam_Behit_Idle_0001": shake("Cam_Behit_Idle_0001", 0.3, "Once", (0, 0, 0)),
+    }
+
+
 def grenade_clips():
     hand = [
         clip("H_ThrowGrenade_Begin_0001", 0.4, "Once", [
@@ -253,11 +285,11 @@ def player_template():
             "components": [{"type": "HandAnimEvent", "handMesh": {"ref": "CamShake/Main Camera/Hand/Arms"},
                             "ortherMeshs": [{"ref": "CamShake/Main Camera/Hand/Arms/ArmL"}]}],
             "children": [arms, ob_fire]}
-    lose = "Guns/_General/Camera/Cam_PlayerLose"
+    cam_clips = ["%s/%s" % (CAMERA_DIR, name) for name in sorted(player_camera_clips())]
     camera = {"name": "Main Camera", "tag": "MainCamera", "components": [
         {"type": "Camera", "fieldOfView": 45, "nearClipPlane": 0.01, "farClipPlane": 300},
         {"type": "AudioListener"},
-        {"type": "ClipPlayer", "clips": [lose], "playAutomatically": False},
+        {"type": "ClipPlayer", "clips": cam_clips, "playAutomatically": False},
         # The shock-wave gun's pulse: off until a shot on a High device asks for it.
         {"type": "FishEyeEffect", "shader": "IE/FishEye", "enabled": False},
         {"type": "TestFishEye", "Nao": {"ref": "CamShake/Main Camera"}, "timing": 0.5,
@@ -265,8 +297,7 @@ def player_template():
         "children": [hand]}
     cam_shake = {"name": "CamShake", "components": [
         {"type": "ClipPlayer", "playAutomatically": False},
-        {"type": "CameraAnim", "player": {"ref": "CamShake/Main Camera"},
-         "clipNames": ["", "", "", "", "", "", "", "", "Cam_PlayerLose"]}],
+        {"type": "CameraAnim", "player": {"ref": "CamShake/Main Camera"}}],
         "children": [camera]}
     hp = "CamShake/Main Camera/Hand"
     gun = {"type": "GunController", "handModel": {"ref": hp}, "gunModel": {"ref": hp + "/Arms/GunMount"},
@@ -352,9 +383,8 @@ def main():
     hand, obj = grenade_clips()
     for path, doc in zip(GRENADE_HAND + GRENADE_OBJ, hand + obj):
         write_json(path, doc)
-    write_json("Guns/_General/Camera/Cam_PlayerLose", clip("Cam_PlayerLose", 1.5, "Once", [
-        curve("", "euler", [(0, (0, 0, 0)), (1.5, (30, 0, 25))]),
-        curve("", "position", [(0, (0, 0, 0)), (1.5, (0, -1.2, 0))])]))
+    for name, doc in player_camera_clips().items():
+        write_json("%s/%s" % (CAMERA_DIR, name), doc)
     write_json("Prefab/Player/Player", player_template())
     write_json("Prefab/UI/PlayerBehit", behit_screen())
     write_table()

@@ -29,7 +29,10 @@ def pillar(name, x, z):
             "components": [{"type": "MeshFilter", "primitive": "Cylinder"},
                            {"type": "MeshRenderer", "material": "Scenes/HospitalWall"},
                            {"type": "CapsuleCollider", "center": [0, 0, 0], "radius": 0.5, "height": 2,
-                            "direction": 1}]}
+                            "direction": 1},
+                           # The shot's wall capsule along the pillar's axis (radius by the x scale).
+                           {"type": "FastCollider", "nodes": [
+                               {"name": "Node 0", "firstPt": [0, 0.75, 0], "lastPt": [0, -0.75, 0], "radius": 0.5}]}]}
 
 
 def smoke(name, x, z):

@@ -425,7 +425,9 @@ json MakeZombieTemplate(const json& model, const std::vector<Bone>& bones, const
                       {"components",
                        {{{"type", "MeshFilter"}, {"primitive", "Quad"}},
                         {{"type", "MeshRenderer"}, {"material", kShadowMaterial}}}}});
+  // On the "Zombie" layer (12), which shots cast against before they test the parts.
   return {{"name", fs::path(model.at("template").get<std::string>()).stem().string()},
+          {"layer", 12},
           {"components",
            {{{"type", model.at("component")}},
             {{"type", "CapsuleCollider"}, {"center", {0, 0.9f, 0}}, {"radius", 0.3f}, {"height", 1.8f}, {"direction", 1}}}},

@@ -40,6 +40,9 @@ hm::Ref<hm::AudioSource> GunSounds::GunLoad(GunController* gun) {
 void GunSounds::GunEmptyReload(GunController* gun) {
   if (SoundManager* s = Sounds()) s->GunEmptyReload(RowOf(gun));
 }
+void GunSounds::GunBulletEmpty(GunController* gun) {
+  if (SoundManager* s = Sounds()) s->GunBulletEmpty(RowOf(gun));
+}
 void GunSounds::PlayerBehit() {
   if (SoundManager* s = Sounds()) s->PlayerBehit();
 }

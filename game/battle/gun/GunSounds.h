@@ -19,6 +19,7 @@ struct GunSounds {
   static hm::Ref<hm::AudioSource> GunReload(GunController* gun);
   static hm::Ref<hm::AudioSource> GunLoad(GunController* gun);
   static void GunEmptyReload(GunController* gun);
+  static void GunBulletEmpty(GunController* gun);
   static void PlayerBehit();
   static void PlayerDead();
 };

@@ -57,6 +57,8 @@ void PlayerController::Awake() {
   if (!gun.Get()) gun = sceneObject()->GetComponentInChildren<GunController>(true);
   if (!mainCamera.Get()) mainCamera = hm::Camera::main();
   destinationRot = transform()->localRotation();
+  const float bl = std::abs(blX0);
+  smoothConst = {std::pow(bl, -0.5f), 1.0f / bl, std::pow(bl, -0.75f)};
 }
 
 // --- health properties ---
@@ -141,6 +143,7 @@ void PlayerController::PlusHeath(int32_t value) { curHP(std::min(maxHP(), curHP(
 // --- per frame ---
 
 void PlayerController::Update() {
+  UpdateTurning();
   switch (currentPlayerState) {
     case ePlayerState::BeginImmortal:
       currentTimeImmortal = 0.0f;
@@ -155,7 +158,7 @@ void PlayerController::Update() {
   }
   Regenerate();
   if (updatecameradead) TurnDeathCamera();
-  if (HSystem* sys = HSystem::instance(); sys && currentPlayerState == ePlayerState::Nomal) sys->autoPlay().UpdateAutoInBattle();
+  if (HSystem* sys = HSystem::instance(); sys && currentPlayerState == ePlayerState::Nomal && !pow) sys->autoPlay().UpdateAutoInBattle();
 }
 
 void PlayerController::Regenerate() {

@@ -3,8 +3,10 @@
 // moving), zombie hits through the armour with their on-screen reactions, regeneration, death,
 // the death camera and revive. Holds the gun.
 #include <cstdint>
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -104,6 +106,33 @@ class PlayerController : public hm::Component {
   hm::Ref<ZombieBase> lastzombieattack;
   hm::Vector3 lastzombieattackheadpos;
   bool updatecameradead = false;
+
+  // --- look (PlayerLook.cpp) ---
+  enum class UnstableState : int32_t { None = 0, Long = 1 };
+  // Share of the way to `destinationRot` turned per second of frame time.
+  static constexpr float kTurnRate = 17.5f;
+  float rotationX = 0.0f, rotationY = 0.0f;
+  float blX0 = 10.0f;
+  std::array<float, 3> smoothConst{};
+  std::vector<hm::Vector2> deltaPosList;
+  hm::Quaternion destinationRot_Idle;
+  bool isUnstable = false;
+  UnstableState unstableState = UnstableState::None;
+  float idleToUnstableDelayTime = 0.2f;
+  float idleToUnstableDelayTime_Counter = 0.0f;
+
+  // The yaw limit of the position row; a range through north has a maximum of 360 or more.
+  float ClampRotate(float angle) const;
+  void LockRotateX() { rotationX = ClampRotate(rotationX); }
+  // The delta look law; `smType` picks the curve (0 and 1 linear, 2 quadratic, 3 power 1.75).
+  void UpdateCamera(hm::Vector2 touchDeltaPosition, int32_t smType);
+  static hm::Vector2 GetAvarageDeltaPos(const std::vector<hm::Vector2>* listIn);
+  void SetPlayerRotation(hm::Quaternion newRot);
+  void UpdateCameraUnstable();
+  float RandomValidAngle() const;
+  // One frame of turning toward `destinationRot` (nothing while something else drives the view).
+  void UpdateTurning();
+  bool TurningBlocked() const;
 
  private:
   // The HP of the player's summed skill configuration (0 without one).

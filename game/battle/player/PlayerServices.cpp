@@ -1,6 +1,7 @@
 #include "game/battle/player/PlayerServices.h"
 
 #include "engine/core/Log.h"
+#include "game/battle/shot/FireDone.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -15,6 +16,9 @@ void PlayerServices::ReportIfAtDefault() {
   HSystem* sys = HSystem::instance();
   if (!sys || !sys->playerServices) {
     hm::LogInfo("seam at its default: PlayerServices (no HUD, fire logic, mods, quests or tutorial answer)");
+  }
+  if (ShotEffects().isDefault()) {
+    hm::LogInfo("seam at its default: ShotEffects (no trails, missiles, projectiles, bolts or part-hit effects)");
   }
 }
 

@@ -23,11 +23,11 @@ class PlayerServices {
   // The shot fired on the previous frame is resolved now.
   virtual void FireDoneEvent();
   virtual void SimulateFireDoneEvent() {}
-  virtual void UpdateGunType() {}
+  virtual void UpdateGunType();
   // Redraws the crosshair from the gun's spread.
-  virtual void UpdateTaget() {}
-  virtual void UpdateLenghtTest(float /*length*/) {}
-  virtual void SetHeadHitPercents(float /*autoAim*/, float /*flame*/) {}
+  virtual void UpdateTaget();
+  virtual void UpdateLenghtTest(float length);
+  virtual void SetHeadHitPercents(float autoAim, float flame);
 
   // ---- HUD ----
   virtual void UpdatePicGun(int32_t /*gunId*/) {}

@@ -59,6 +59,17 @@ struct FastColliderNode {
   void Refresh();
 };
 
+enum class ZombiePart : int32_t;
+
+// The rig's bones the builder puts capsules on, by their ids in the zombie's bone table.
+struct BonePartName {
+  enum Value : int32_t {
+    AbdominalCenter = 0, BackCenter = 1, Neck = 2, HeadTop = 3, Head = 4, UpperArmRight = 5, UpperArmLeft = 6,
+    ForeArmRight = 7, ForeArmLeft = 8, RightHand = 21, LeftHand = 22, ThighRight = 23, ThighLeft = 24,
+    KneeRight = 25, KneeLeft = 26, AnkleRight = 27, AnkleLeft = 28, Root = 33, Pelvis = 34, AbdominalLowCenter = 35
+  };
+};
+
 class FastCollider : public hm::Component {
  public:
   std::vector<FastColliderNode> colliderNodes;
@@ -81,6 +92,15 @@ class FastCollider : public hm::Component {
                               hm::Vector3& colliderPoint);
   bool SimulateIsCylindricalIntersect(hm::Vector3 start, hm::Vector3 end, float castRadius, hm::Vector3& point,
                                       hm::Vector3& colliderPoint);
+
+  // The builder, run on the collider at a zombie model's root (FastColliderBuilder.cpp): old
+  // colliders and detectors below the rig go first; the trunk radius grows by 0.01 on every run.
+  void AddColliderFast();
+  float GetFloatDistance(int32_t startBone, int32_t endBone, hm::Transform& root);
+  hm::Transform* AddColliderNodesP2P(int32_t bone, hm::Transform& root, float radius, float length,
+                                     float xOffset = 0.0f);
+  hm::Transform* AddColliderNodesT2T(int32_t startBone, int32_t endBone, hm::Transform& root, float radius);
+  void SetZombieDetectScript(hm::Transform* bone, ZombiePart tag, hm::SceneObject* root);
 };
 
 void RegisterFastColliderComponents();

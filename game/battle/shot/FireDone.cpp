@@ -7,11 +7,12 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/effects/ControlEffectObject.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerController.h"
@@ -20,39 +21,48 @@
 #include "game/battle/shot/ShotCasts.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
+#include "game/framework/GameTypes.h"
 #include "game/shell/HSystem.h"
+#include "game/zombies/kinds/ZombiePoolManager.h"
 #include "game/zombies/ZombieBase.h"
+#include "game/zombies/ZombiePartDetectOnHit.h"
 
 namespace VIrizuzu {
 
+using hm::Vector3;
+
 namespace {
 
-constexpr float kShotLength = 100.0f;
+constexpr int32_t kFreezeZombieMod = 3;
 
-hm::Transform* ShotOrigin(PlayerController& player) {
-  if (hm::Camera* camera = player.mainCamera.Get()) return camera->transform();
-  if (hm::Camera* camera = hm::Camera::main()) return camera->transform();
-  return player.transform();
+std::unique_ptr<ShotEffectsSeam>& InstalledEffects() {
+  static std::unique_ptr<ShotEffectsSeam> installed;
+  return installed;
 }
 
 float Uniform(hm::SystemRandom& rng, float a, float b) {
   return a + (b - a) * static_cast<float>(rng.NextDouble());
 }
 
-// Draws this shot's spread and restarts the floor's decay from it.
-float NextSpreadRadius(hm::SystemRandom& rng, const GunController& gun) {
-  MainUIEvent* ui = MainUIEvent::instance();
-  if (!ui) return ShotFire::DrawSpreadRadius(rng, 0.0f, gun.curRadius);
-  ui->randomRadius = ShotFire::DrawSpreadRadius(rng, ui->minRandRadius, gun.curRadius);
-  ui->minRandRadius = ui->randomRadius;
-  ui->tweenerMin.Kill();
-  ui->tweenerMin = hm::Tweens::To([ui] { return ui->minRandRadius; }, [ui](float v) { ui->minRandRadius = v; },
-                                  0.0f, MainUIEvent::kSpreadDecaySeconds)
-                       .SetEase(hm::Ease::Linear);
-  return ui->randomRadius;
+Gameplay* Battle() {
+  hm::World* world = hm::World::Current();
+  return world ? world->FindObjectOfType<Gameplay>() : nullptr;
+}
+
+hm::Transform* CameraOf(PlayerController& player) {
+  if (hm::Camera* camera = player.mainCamera.Get()) return camera->transform();
+  if (hm::Camera* camera = hm::Camera::main()) return camera->transform();
+  return player.transform();
 }
 
 }  // namespace
+
+ShotEffectsSeam& ShotEffects() {
+  static ShotEffectsSeam defaults;
+  return InstalledEffects() ? *InstalledEffects() : defaults;
+}
+
+void InstallShotEffects(std::unique_ptr<ShotEffectsSeam> effects) { InstalledEffects() = std::move(effects); }
 
 namespace ShotFire {
 
@@ -60,78 +70,307 @@ float DrawSpreadRadius(hm::SystemRandom& rng, float minRadius, float curRadius) 
   return Uniform(rng, minRadius, curRadius);
 }
 
-hm::Vector3 SpreadDirection(float radius, float theta) {
-  const hm::Vector3 local(radius * std::sin(theta), radius * std::cos(theta), 100.0f);
+Vector3 SpreadDirection(float radius, float theta) {
+  const Vector3 local(radius * std::sin(theta), radius * std::cos(theta), 100.0f);
   const float length = local.Magnitude();
-  return length > 0.00001f ? local / length : hm::Vector3{};
+  return length > 0.00001f ? local / length : Vector3{};
 }
 
-hm::Vector3 RandomPoint(hm::SystemRandom& rng, hm::Vector3 from, hm::Vector3 to, float angleDeg) {
+Vector3 RandomPoint(hm::SystemRandom& rng, Vector3 from, Vector3 to, float angleDeg) {
   const float reach = (to - from).Magnitude() * std::tan(angleDeg * std::numbers::pi_v<float> / 180.0f);
   const float r = Uniform(rng, 0.0f, reach);
   const float theta = Uniform(rng, 0.0f, 2.0f * std::numbers::pi_v<float>);
-  return to + hm::Vector3(r * std::cos(theta), r * std::sin(theta), r * std::cos(theta));
+  return to + Vector3(r * std::cos(theta), r * std::sin(theta), r * std::cos(theta));
 }
 
 int32_t PenetrationLimit(const UpgradeWeaponRecord* row, bool rage, bool piercing) {
   if (rage) return std::numeric_limits<int32_t>::max();
   if (piercing) return 100;
-  return row ? static_cast<int32_t>(row->penetrateLimit) : 1;
+  return row ? row->penetrateLimit_() : 1;
 }
 
-bool BulletHitZombie(GunController& gun, const ShotHit& hit, hm::Vector3 direction) {
-  ZombieBase* zombie = hit.zombie.Get();
-  if (!zombie || zombie->isDeadAlready) return false;
-  if (zombie->isImmune()) {
-    if (ControlEffectObject* effects = ControlEffectObject::instance())
-      effects->HitProtectedZombie(zombie->transform(), hit.point);
-    return false;
+float ShotLength(int32_t gunId) {
+  const HSystem* sys = HSystem::instance();
+  if (!sys) return 65.0f;
+  if (sys->IsPlayLongRangeMap() && gunId != 5 && gunId != 16) return 100.0f;
+  if (sys->curSceneID == SceneID::ChinaTown || sys->curSceneID == SceneID::ChinaTownView_2) return 250.0f;
+  return 65.0f;
+}
+
+ZombiePartDetectOnHit* PickMissilePart(ZombieBase& zombie, bool head, hm::Random& rng) {
+  ZombiePartDetectOnHit* headPart = zombie.headPart.Get();
+  if (head && headPart) return headPart;
+  if (zombie.fastColliders.empty()) {
+    for (FastCollider* c : zombie.sceneObject()->GetComponentsInChildren<FastCollider>(true)) zombie.fastColliders.emplace_back(c);
   }
-  bool critical = false;
-  const int32_t damage = gun.GetDamage(critical);
-  zombie->BeHit(damage, hit.part, hit.point, direction, critical, gun.IsForcedDead(hit.part), false, false);
-  return zombie->livingState != ZombieLivingState::ZOMBIE_LIVING;
+  std::vector<ZombiePartDetectOnHit*> pool;
+  for (const hm::Ref<FastCollider>& ref : zombie.fastColliders) {
+    if (FastCollider* c = ref.Get()) {
+      if (auto* part = c->sceneObject()->GetComponent<ZombiePartDetectOnHit>()) pool.push_back(part);
+    }
+  }
+  // Drawn again while the draw is the head part, without drawing the same one twice.
+  while (!pool.empty()) {
+    const std::size_t at = static_cast<std::size_t>(rng.Range(0, static_cast<int>(pool.size())));
+    ZombiePartDetectOnHit* part = pool[at];
+    if (part != headPart) return part;
+    pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  return headPart;
 }
 
 void FireDoneEvent() {
+  if (MainUIEvent* ui = MainUIEvent::instance()) ui->FireDoneEvent();
+}
+
+}  // namespace ShotFire
+
+// ---- the player's shot ----
+
+int32_t MainUIEvent::ShotLimit() const {
+  const HSystem* sys = HSystem::instance();
+  const PlayerController* player = sys ? sys->player.Get() : nullptr;
+  const GunController* gun = player ? player->gun.Get() : nullptr;
+  return ShotFire::PenetrationLimit(gunConfigCur.get(), player && player->pow, gun && gun->activePiercing);
+}
+
+void MainUIEvent::FireDoneEvent() {
   HSystem* sys = HSystem::instance();
   PlayerController* player = sys ? sys->player.Get() : nullptr;
   GunController* gun = player ? player->gun.Get() : nullptr;
   if (!gun) return;
-  const hm::Transform* origin = ShotOrigin(*player);
-  const float spread = NextSpreadRadius(sys->random, *gun);
+  FindFireParts();
+  if (!gunConfigCur) gunConfigCur = gun->gunConfig;
+  const GunType type = gunConfigCur ? static_cast<GunType>(gunConfigCur->gunType) : GunType::Unknown;
+  Gameplay* gameplay = Battle();
+  if (type != GunType::ShockWave) {
+    countFrameCheckShot = hm::Time::frameCount() + 2;
+    if (gameplay) gameplay->countZBDeadAtOneShot = gameplay->countZBHeadShotAtOneShot = 0;
+  }
+  gun->damageRecoup = 0.0f;
+  if (gunConfigCur) dam += static_cast<float>(gunConfigCur->damage_());
+  tt = hm::Time::time();
+  if (gameplay && std::ranges::find(gameplay->listGunFireInBattle, gun->gunID) == gameplay->listGunFireInBattle.end()) {
+    gameplay->listGunFireInBattle.push_back(gun->gunID);
+  }
+  gunConfigCur = gun->gunConfig ? gun->gunConfig : sys->GetDefaultGun();
+  if (!gunConfigCur) return;
+  if (gameplay) ++gameplay->numberOfShootedAmmo;
+
+  // Spread: at least what is left of the previous shot's radius, falling back to 0 in 0.1 s.
+  randomRadius = ShotFire::DrawSpreadRadius(sys->random, minRandRadius, gun->curRadius);
   const float theta = Uniform(sys->random, 0.0f, 2.0f * std::numbers::pi_v<float>);
-  const hm::Vector3 direction = origin->TransformDirection(SpreadDirection(spread, theta));
-  const hm::Vector3 start = origin->position() + direction;
-  const hm::Vector3 end = start + direction * kShotLength;
-  const UpgradeWeaponRecord* row = gun->gunConfig.get();
-  const int32_t limit = PenetrationLimit(row, false, gun->activePiercing);
-  const bool shotgun = row && static_cast<GunType>(row->gunType) == GunType::ShotGun;
-  // Pellets are plain rays scattered through the gun's cone; every other gun fires one line.
-  const float radius = row && !shotgun ? row->radius_Cast() : 0.0f;
-  const int32_t pellets = shotgun ? row->bulletCount : 1;
-  const std::vector<ZombieBase*> zombies = LivingZombies();
-  hm::World* world = hm::World::Current();
-  Gameplay* gameplay = world ? world->FindObjectOfType<Gameplay>() : nullptr;
-  if (gameplay) gameplay->countZBDeadAtOneShot = gameplay->countZBHeadShotAtOneShot = 0;
-  for (int32_t pellet = 0; pellet < pellets; ++pellet) {
-    // One zombie is struck once per line; each pellet is a line of its own.
-    const hm::Vector3 lineEnd = shotgun ? RandomPoint(sys->random, start, end, row->angle) : end;
-    for (const ShotHit& hit : CastZombies(zombies, start, lineEnd, radius, limit)) {
-      ZombieBase* zombie = hit.zombie.Get();
-      if (!zombie || zombie->livingState != ZombieLivingState::ZOMBIE_LIVING) continue;
-      if (FastCollider* collider = hit.collider.Get()) collider->BeHit(nullptr);
-      if (!BulletHitZombie(*gun, hit, direction)) continue;
-      if (gameplay) {
-        ++gameplay->countZBDeadAtOneShot;
-        if (hit.part == ZombiePart::Head) ++gameplay->countZBHeadShotAtOneShot;
+  minRandRadius = randomRadius;
+  tweenerMin.Kill();
+  hm::Ref<MainUIEvent> self(this);
+  tweenerMin = hm::Tweens::To([self] { return self ? self->minRandRadius : 0.0f; },
+                              [self](float v) {
+                                if (self) self.Get()->minRandRadius = v;
+                              },
+                              0.0f, kSpreadDecaySeconds)
+                   .SetEase(hm::Ease::Linear);
+  const Vector3 d = player->transform()->TransformDirection(ShotFire::SpreadDirection(randomRadius, theta));
+  const Vector3 camera = CameraOf(*player)->position();
+  const bool ar = gameplay && gameplay->missionType == MissionType::AR;
+  const Vector3 fromPoint = ar ? camera - d : camera + d;
+  const Vector3 toPoint = fromPoint + d * lenghtTest;
+  gun->lastTargetPoint = toPoint;
+  listZBOBHitted.clear();
+  bool isHit = false;
+  if (ZombiePoolManager* pool = sys->zombilePool.Get()) pool->ZombieHearShot();
+  const int k = hm::Random::Engine().Range(1, 101);
+  const bool freezeBySkin = static_cast<float>(k) / 100.0f <= gun->iceBulletPercent ||
+                            PlayerServices::Current().IsActiveMod(kFreezeZombieMod);
+
+  if (type == GunType::AutoAim) {
+    FireDoneAutoAim(fromPoint, toPoint, freezeBySkin);
+  } else {
+    gun->DescreaseAccuracy();
+    listPlayEff.clear();
+    bulletHits.clear();
+    switch (type) {
+      case GunType::ShotGun: FireDoneShotgun(fromPoint, toPoint, freezeBySkin); break;
+      case GunType::MiniGrenades: FireDoneMiniGrenades(fromPoint, toPoint, freezeBySkin); break;
+      case GunType::Lightning: FireDoneLighting(fromPoint, toPoint, freezeBySkin); break;
+      case GunType::ShockWave:
+      case GunType::Flame:
+      case GunType::Crossbow: ShotEffects().LaunchProjectile(type, toPoint, freezeBySkin); break;
+      default: FireDoneNormal(fromPoint, toPoint, isHit, type, freezeBySkin); break;
+    }
+  }
+  if (!sys->isInPvpBattle()) ShotEffects().BulletBurstEffect(toPoint);
+  if (isHit && gameplay) ++gameplay->numberOfShootedAmmoOnZombie;
+  if (gameplay) gameplay->IsShoted = true;
+}
+
+void MainUIEvent::FireDoneNormal(Vector3 fromPoint, Vector3 toPoint, bool& isHitFastCollider, GunType gunType,
+                                 bool freezebyskin) {
+  const HSystem* sys = HSystem::instance();
+  PlayerController* player = sys ? sys->player.Get() : nullptr;
+  if (player) player->lastAct = LastAction::FireNormal;
+  const UpgradeWeaponRecord* row = gunConfigCur.get();
+  const float radius = row ? row->radius_Cast() : 0.0f;
+  std::vector<hm::RaycastHit> raycastHits;
+  HUtil::GetZombieColForGun(fromPoint, toPoint, radius, raycastHits);
+  isHitFastCollider = false;
+  if (!HUtil::GetZombiePartColForGun(fromPoint, toPoint, raycastHits, radius, ShotLimit(), row && row->armorPiercing,
+                                     bulletHits, _source.Get())) {
+    return;
+  }
+  const float trailSize = row ? row->trailSize : 0.0f;
+  const float length = (toPoint - fromPoint).Magnitude();
+  // The walk may kill zombies and so change nothing of the list, but a copy keeps it safe.
+  const std::vector<BulletHit> hits = bulletHits;
+  for (const BulletHit& record : hits) {
+    hm::Transform* object = record.hitObject.Get();
+    if (!object) continue;
+    if (auto* part = object->sceneObject()->GetComponent<ZombiePartDetectOnHit>()) {
+      isHitFastCollider = true;
+      BulletHitZombie(gunType, part, &listZBOBHitted, 0, freezebyskin, record.hitPosition, toPoint, fromPoint,
+                      trailSize);
+    } else {
+      BulletFreeHit(record, gunType, trailSize, length, 0);
+    }
+  }
+}
+
+void MainUIEvent::FireDoneShotgun(Vector3 fromPoint, Vector3 toPoint, bool freezeBySkin) {
+  HSystem* sys = HSystem::instance();
+  if (PlayerController* player = sys ? sys->player.Get() : nullptr) player->lastAct = LastAction::FireShotGun;
+  const UpgradeWeaponRecord* row = gunConfigCur.get();
+  if (!row || row->bulletCount == 0 || !sys) return;
+  const float length = (toPoint - fromPoint).Magnitude();
+  for (int32_t order = 0; order < row->bulletCount; ++order) {
+    listPlayEff.clear();
+    bulletHits.clear();
+    const Vector3 lineEnd = ShotFire::RandomPoint(sys->random, fromPoint, toPoint, row->angle);
+    std::vector<hm::RaycastHit> raycastHits;
+    HUtil::GetZombieColForGun(fromPoint, lineEnd, 0.0f, raycastHits);
+    if (!HUtil::GetZombiePartColForGun(fromPoint, lineEnd, raycastHits, row->radius_Cast(), ShotLimit(),
+                                       row->armorPiercing, bulletHits, _source.Get())) {
+      continue;
+    }
+    const std::vector<BulletHit> hits = bulletHits;
+    for (const BulletHit& record : hits) {
+      hm::Transform* object = record.hitObject.Get();
+      if (!object) continue;
+      // Pellets keep no list: every pellet damages.
+      if (auto* part = object->sceneObject()->GetComponent<ZombiePartDetectOnHit>()) {
+        BulletHitZombie(GunType::ShotGun, part, nullptr, order, freezeBySkin, record.hitPosition, lineEnd, fromPoint,
+                        row->trailSize);
+      } else {
+        BulletFreeHit(record, GunType::ShotGun, row->trailSize, length, order);
       }
     }
   }
-  if (MainUIEvent* ui = MainUIEvent::instance()) ui->ScheduleOneShotCheck();
 }
 
-}  // namespace ShotFire
+void MainUIEvent::FireDoneMiniGrenades(Vector3 fromPoint, Vector3 toPoint, bool freezeBySkin) {
+  const HSystem* sys = HSystem::instance();
+  PlayerController* player = sys ? sys->player.Get() : nullptr;
+  if (player) player->lastAct = LastAction::FireMGL;
+  const UpgradeWeaponRecord* row = gunConfigCur.get();
+  const float radius = row ? row->radius_Cast() : 0.0f;
+  std::vector<hm::RaycastHit> raycastHits;
+  HUtil::GetZombieColForGun(fromPoint, toPoint, radius, raycastHits);
+  if (!HUtil::GetZombiePartColForGun(fromPoint, toPoint, raycastHits, radius, 1, false, bulletHits, nullptr)) return;
+  const BulletHit first = bulletHits.front();
+  const float trailSize = row ? row->trailSize : 0.0f;
+  ShotEffects().DrawBullet(first.hitPosition, trailSize, 0);
+  hm::Transform* object = first.hitObject.Get();
+  if (auto* part = object ? object->sceneObject()->GetComponent<ZombiePartDetectOnHit>() : nullptr) {
+    BulletHitZombie(GunType::MiniGrenades, part, &listZBOBHitted, 0, freezeBySkin, first.hitPosition, toPoint,
+                    fromPoint, trailSize);
+  }
+  const Vector3 back = player ? player->transform()->forward() : Vector3::Zero();
+  ShotEffects().ThrowMiniGrenade(first.hitPosition - back, freezeBySkin);
+}
+
+void MainUIEvent::FireDoneLighting(Vector3 fromPoint, Vector3 toPoint, bool freezebyskin) {
+  HSystem* sys = HSystem::instance();
+  PlayerController* player = sys ? sys->player.Get() : nullptr;
+  if (player) player->lastAct = LastAction::FireLighting;
+  const UpgradeWeaponRecord* row = gunConfigCur.get();
+  const float radius = row ? row->radius_Cast() : 0.0f;
+  std::vector<hm::RaycastHit> raycastHits;
+  HUtil::GetZombieColForGun(fromPoint, toPoint, radius, raycastHits);
+  if (!HUtil::GetZombiePartColForGun(fromPoint, toPoint, raycastHits, radius, 1, false, bulletHits, nullptr)) return;
+  const GunController* gun = player ? player->gun.Get() : nullptr;
+  Vector3 begin = gun && gun->obFire ? gun->obFire->transform()->position() : fromPoint;
+  const BulletHit first = bulletHits.front();
+  hm::Transform* object = first.hitObject.Get();
+  auto* firstPart = object ? object->sceneObject()->GetComponent<ZombiePartDetectOnHit>() : nullptr;
+  ZombiePoolManager* pool = sys->zombilePool.Get();
+  if (!firstPart || !pool || !row) {
+    ShotEffects().LightningBolt(begin, first.hitPosition);
+    frameDrawBullet = hm::Time::frameCount() + 1;
+    return;
+  }
+  const std::vector<ZombiePartDetectOnHit*> chain = pool->GetListColliderLighting(*firstPart, row->bulletCount, 4.0f);
+  for (ZombiePartDetectOnHit* link : chain) {
+    if (!link) continue;
+    const Vector3 at = link->transform()->position();
+    ShotEffects().LightningBolt(begin, at);
+    ShotEffects().LightningBolt(begin, at);
+    begin = at;
+    const ZombiePart part = link->part;
+    if (part == ZombiePart::Stone || part == ZombiePart::Enviroment || part == ZombiePart::Pumpkin) continue;
+    BulletHitZombie(GunType::Lightning, link, nullptr, 0, freezebyskin, at, at, begin, 0.0f);
+  }
+  frameDrawBullet = hm::Time::frameCount() + 1;
+}
+
+void MainUIEvent::FireDoneAutoAim(Vector3 fromPoint, Vector3 toPoint, bool freezebyskin) {
+  HSystem* sys = HSystem::instance();
+  if (PlayerController* player = sys ? sys->player.Get() : nullptr) player->lastAct = LastAction::FireAIM;
+  const UpgradeWeaponRecord* row = gunConfigCur.get();
+  if (!row) return;
+  std::erase_if(listTarget, [](const hm::Ref<FastCollider>& r) { return !r; });
+  if (listTarget.empty()) {
+    if (!sys) return;
+    const Vector3 p = ShotFire::RandomPoint(sys->random, fromPoint, toPoint, row->angle);
+    BulletFreeHit(fromPoint, p - fromPoint, GunType::AutoAim, row->trailSize, 0);
+    return;
+  }
+  for (int32_t i = 0; i < row->bulletCount;) {
+    for (const hm::Ref<FastCollider>& entry : std::vector<hm::Ref<FastCollider>>(listTarget)) {
+      ++i;
+      FastCollider* collider = entry.Get();
+      auto* part = collider ? collider->sceneObject()->GetComponent<ZombiePartDetectOnHit>() : nullptr;
+      if (!part) continue;
+      hm::SceneObject* root = part->Root();
+      ZombieBase* zombie = root ? root->GetComponent<ZombieBase>() : nullptr;
+      if (part->part == ZombiePart::Stone || !zombie) {
+        ShotEffects().AutoAimEffectMove(part, part->transform()->position(), freezebyskin);
+        continue;
+      }
+      hit = ShotFire::PickMissilePart(*zombie, static_cast<float>(hm::Random::Engine().Range(0, 100)) < percentAutoAimHitHead,
+                                      hm::Random::Engine());
+      ZombiePartDetectOnHit* picked = hit.Get() ? hit.Get() : part;
+      ShotEffects().AutoAimEffectMove(picked, picked->transform()->position(), freezebyskin);
+    }
+  }
+}
+
+// ---- other shooters ----
+
+void MainUIEvent::FireDoneEventByOther(hm::Transform* tOther, Vector3 pos, int32_t damage, GunType type) {
+  other_damage = damage;
+  listZBOBHitted.clear();
+  listPlayEff.clear();
+  bulletHits.clear();
+  if (!tOther) return;
+  bool isHit = false;
+  const Vector3 fromPoint = tOther->position();
+  if (type == GunType::ShotGun) {
+    FireDoneShotgun(fromPoint, pos, false);
+  } else {
+    FireDoneNormal(fromPoint, pos, isHit, GunType::Normal, false);
+  }
+  Gameplay* gameplay = Battle();
+  if (isHit && gameplay) ++gameplay->numberOfShootedAmmoOnZombie;
+  if (gameplay) gameplay->IsShoted = true;
+}
 
 // The gun's hook resolves through the shot code unless the HUD installs its own.
 void PlayerServices::FireDoneEvent() { ShotFire::FireDoneEvent(); }

@@ -2,18 +2,40 @@
 // Resolves a fired round on the frame after the trigger: the shot line from the camera, the hits on
 // the zombies' fast colliders up to the gun's penetration limit, and the damage of each.
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/math/Vector.h"
 
 namespace hm {
+class Random;
 class SystemRandom;
 }
 
 namespace VIrizuzu {
 
-class GunController;
-struct ShotHit;
+class ZombieBase;
+class ZombiePartDetectOnHit;
 struct UpgradeWeaponRecord;
+enum class GunType : uint8_t;
+
+// What shot resolution hands to the trails, missiles, projectiles and the zombie's hit effects,
+// which are built elsewhere. The default does nothing.
+class ShotEffectsSeam {
+ public:
+  virtual ~ShotEffectsSeam() = default;
+  virtual void DrawBullet(hm::Vector3 /*point*/, float /*trailSize*/, int32_t /*order*/) {}
+  // An auto-aim missile from the muzzle; the part takes the hit when it arrives (none: the point).
+  virtual void AutoAimEffectMove(ZombiePartDetectOnHit* /*part*/, hm::Vector3 /*point*/, bool /*freeze*/) {}
+  virtual void LightningBolt(hm::Vector3 /*from*/, hm::Vector3 /*to*/) {}
+  // The shock wave, the flame and the arrow fly off toward the point.
+  virtual void LaunchProjectile(GunType /*type*/, hm::Vector3 /*toPoint*/, bool /*freeze*/) {}
+  virtual void ThrowMiniGrenade(hm::Vector3 /*point*/, bool /*freeze*/) {}
+  virtual void BulletBurstEffect(hm::Vector3 /*point*/) {}
+  virtual void PlayEffectByPart(hm::Vector3 /*point*/, ZombiePartDetectOnHit* /*part*/) {}
+  virtual bool isDefault() const { return true; }
+};
+ShotEffectsSeam& ShotEffects();
+void InstallShotEffects(std::unique_ptr<ShotEffectsSeam> effects);
 
 namespace ShotFire {
 
@@ -28,10 +50,12 @@ hm::Vector3 SpreadDirection(float radius, float theta);
 // A point scattered around `to` within a cone of `angleDeg` degrees seen from `from` (the z offset
 // follows the x offset).
 hm::Vector3 RandomPoint(hm::SystemRandom& rng, hm::Vector3 from, hm::Vector3 to, float angleDeg);
-// One line's hit on a zombie: a zombie already dead takes nothing, an immune one shows the
-// protected-hit effect. True when the hit left the zombie dead.
-bool BulletHitZombie(GunController& gun, const ShotHit& hit, hm::Vector3 direction);
-// The running battle's shot; nothing without a player, a gun or a camera.
+// The length of the shot line for the running scene and gun.
+float ShotLength(int32_t gunId);
+// The part an auto-aim missile goes for: the head when `head`, else one of the zombie's other
+// capsules at random; a zombie with nothing but head capsules is hit on the head.
+ZombiePartDetectOnHit* PickMissilePart(ZombieBase& zombie, bool head, hm::Random& rng);
+// The running battle's shot; nothing without a player, a gun or a HUD.
 void FireDoneEvent();
 
 }  // namespace ShotFire

@@ -84,10 +84,20 @@ void MainUIEvent::UpdateCheckZombieDeadAtOneShot() {
     co_await hm::WaitSeconds{kOneShotCheckDelay};
     Gameplay* gameplay = RunningGameplay();
     if (!self || !gameplay) co_return;
+    // During a bullet-camera sequence the counters wait for the next shot.
+    if (gameplay->playingLastShotSniperStep != -1) co_return;
     comboKillBonus += CheckMultiKill(gameplay->countZBDeadAtOneShot, PlayerServices::Current(), gameplay);
     gameplay->countZBDeadAtOneShot = 0;
     gameplay->countZBHeadShotAtOneShot = 0;
   }(hm::Ref<MainUIEvent>(this)));
+}
+
+void MainUIEvent::UpdateCheckZombieDeadAtOneSkill() {
+  if (hm::Time::frameCount() != countFrameCheckSkill) return;
+  Gameplay* gameplay = RunningGameplay();
+  if (!gameplay) return;
+  comboKillBonus += CheckMultiKill(gameplay->countZBDeadAtOneSkill, PlayerServices::Current(), gameplay);
+  gameplay->countZBDeadAtOneSkill = 0;
 }
 
 int32_t MainUIEvent::CheckMultiKill(int32_t kills, PlayerServices& services, Gameplay* gameplay) {

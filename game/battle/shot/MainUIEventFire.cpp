@@ -1,6 +1,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/SceneObject.h"
+#include "game/battle/Gameplay.h"
 #include "game/battle/gun/GunController.h"
+#include "game/battle/gun/GunSounds.h"
+#include "game/framework/GameTypes.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/shell/HSystem.h"
@@ -15,16 +19,21 @@ GunController* MainUIEvent::Gun() {
 
 void MainUIEvent::Update() {
   UpdateLastHit();
+  UpdateAutoAim();
+  UpdateTargetCrosshairForFirstARWave();
   UpdateCountFireRate();
   RepeatedFire();
   UpdateCheckZombieDeadAtOneShot();
+  UpdateCheckZombieDeadAtOneSkill();
 }
 
 void MainUIEvent::OnFireBtnPressEvent(bool pressed) {
   GunController* gun = Gun();
+  const HSystem* sys = HSystem::instance();
+  const bool pvp = sys && sys->isInPvpBattle();
   if (!pressed) {
     isFireBtnHovered = isFireBtnPressed = false;
-    if (gun) gun->StopShotting();
+    if (gun && !pvp) gun->StopShotting();
     return;
   }
   // Logged once per press: the bot presses again on every frame it stays on target.
@@ -32,13 +41,13 @@ void MainUIEvent::OnFireBtnPressEvent(bool pressed) {
   isFireBtnHovered = true;
   if (!gun || gun->handStatus == TwoHandStatus::Reloading || countFireRateState == FireRateState::Counting) return;
   isFireBtnPressed = true;
-  FireBtnOnClick(true);
+  if (!pvp) FireBtnOnClick(true);
 }
 
 void MainUIEvent::FireBtnOnClick(bool isFirstTime) {
   HSystem* sys = HSystem::instance();
   GunController* gun = Gun();
-  if (!sys || !gun) return;
+  if (!sys || !gun || sys->isInPvpBattle()) return;
   if (sys->isGameEnded) {
     gun->StopShotting();
     return;
@@ -50,7 +59,17 @@ void MainUIEvent::FireBtnOnClick(bool isFirstTime) {
     sys->player->Fire(isFirstTime);
     return;
   }
-  gun->CheckAndReload();
+  if (sys->missiontype == MissionType::CrossbowEventTrialBullseye) {
+    return;
+  }
+  if (sys->GetCurBulletGun(gun->gunID) > 0) {
+    gun->CheckAndReload();
+    return;
+  }
+  if (gun->handStatus == TwoHandStatus::Idle) GunSounds::GunBulletEmpty(gun);
+  if (sys->userData.isAutoBuyAmmo && sys->CheckCanBuySomeBullet(gun->gunID)) return;
+  FindFireParts();
+  if (hm::SceneObject* notice = noticeEmpty.Get()) notice->SetActive(true);
 }
 
 void MainUIEvent::UpdateCountFireRate() {

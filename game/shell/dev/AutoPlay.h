@@ -7,6 +7,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector.h"
 
+namespace hm {
+class SceneObject;
+}
+
 #include "game/shell/HSystemShellTypes.h"
 
 namespace VIrizuzu {
@@ -46,6 +50,8 @@ class AutoPlay : public AutoPlaySeam {
   void FindTargetZombie(const PlayerController& player);
   // Turns toward the target when it is more than 1 degree off, else holds the fire button.
   void RotateTowardsTarget(PlayerController& player);
+  // In rage the driver turns the view; the bot fires once it is within 1 degree of the choice.
+  void AutoShotWhenRage(const ZombieBase* zombie, const hm::SceneObject* stone);
   // The bot's score of a target: 10 x distance + 0.25 x the angle off the view (lower is better).
   static float TargetScore(hm::Vector3 origin, hm::Vector3 forward, hm::Vector3 position, hm::Vector3 aimPoint);
   // The world centre of the zombie's head capsule (else its first capsule, else its position).

@@ -1,0 +1,100 @@
+// A player's shot resolved through the fire half with the real gun: the line from the camera, the
+// physics cast, the parts and the penetration limit.
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/math/Quaternion.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "game/battle/BattleScene.h"
+#include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/shot/FastCollider.h"
+#include "game/config/ConfigWeapon.h"
+#include "game/zombies/ZombieBase.h"
+#include "game/zombies/ZombiePartDetectOnHit.h"
+#include "../GunFixture.h"
+
+namespace VIrizuzu {
+namespace {
+
+class ShotZombie : public ZombieBase {
+ public:
+  ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Homeless; }
+  void CacheStateManager() override {}
+};
+
+class FireDoneTest : public test::GunFixture {
+ protected:
+  void SetUp() override {
+    SetBattleLayerNames();
+    Equip({1});
+    player = &SpawnPlayer();
+    ASSERT_TRUE(StepUntil(TwoHandStatus::Idle));
+    ui = harness.Create("HUD")->AddComponent<MainUIEvent>();
+    gun().curRadius = 0.0f;
+    camera = player->mainCamera ? player->mainCamera->transform()->position() : player->transform()->position();
+    forward = player->transform()->forward();
+  }
+
+  // A zombie on the shot layer with one upright body capsule, `distance` ahead of the camera.
+  ShotZombie* ZombieAt(float distance) {
+    hm::SceneObject* root = harness.Create("zombie");
+    root->SetLayer(12);
+    root->transform()->SetPosition(camera + forward * distance);
+    root->AddComponent<hm::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+    auto* zombie = root->AddComponent<ShotZombie>();
+    zombie->livingState = ZombieLivingState::ZOMBIE_LIVING;
+    zombie->SetCurTotalHP(1000);
+    hm::SceneObject* bone = harness.Create("bone", root->transform());
+    bone->transform()->SetLocalRotation(hm::Quaternion::Euler(90, 0, 0));
+    auto* collider = bone->AddComponent<FastCollider>();
+    FastColliderNode node;
+    node.Init("Node 0", bone->transform());
+    node.firstPt = {0, 0, 0.5f};
+    node.lastPt = {0, 0, -0.5f};
+    node.radius = 0.1f;
+    collider->colliderNodes.push_back(node);
+    bone->AddComponent<ZombiePartDetectOnHit>()->part = ZombiePart::BodyUpper;
+    return zombie;
+  }
+
+  PlayerController* player = nullptr;
+  MainUIEvent* ui = nullptr;
+  hm::Vector3 camera, forward;
+};
+
+// Another shooter's line (fixed damage) through the player's row: the row's limit, then rage.
+TEST_F(FireDoneTest, LineStopsAtTheRowsLimitAndPassesAllInRage) {
+  ShotZombie* near = ZombieAt(6.0f);
+  ShotZombie* far = ZombieAt(10.0f);
+  Step(1);
+  ui->gunConfigCur = gun().gunConfig;
+  hm::SceneObject* drone = harness.Create("drone");
+  drone->transform()->SetPosition(camera + forward);
+  MainUIEvent::_source = drone;
+  ui->FireDoneEventByOther(drone->transform(), camera + forward * 60.0f, 25, GunType::Normal);
+  EXPECT_EQ(near->curTotalHP(), 975) << "the nearer takes the shot";
+  EXPECT_EQ(far->curTotalHP(), 1000) << "a limit of 1 stops there";
+  player->pow = true;
+  ui->FireDoneEventByOther(drone->transform(), camera + forward * 60.0f, 25, GunType::Normal);
+  EXPECT_EQ(near->curTotalHP(), 950);
+  EXPECT_EQ(far->curTotalHP(), 975) << "rage passes every zombie";
+  MainUIEvent::_source = nullptr;
+}
+
+TEST_F(FireDoneTest, WallInFrontTakesTheOnlyHit) {
+  hm::SceneObject* wall = harness.Create("wall");
+  wall->SetLayer(14);
+  wall->transform()->SetPosition(camera + forward * 4.0f);
+  wall->AddComponent<hm::BoxCollider>()->SetSize({2, 2, 0.2f});
+  ShotZombie* behind = ZombieAt(8.0f);
+  Step(1);
+  ui->FireDoneEvent();
+  EXPECT_EQ(behind->curTotalHP(), 1000);
+  ASSERT_EQ(ui->bulletHits.size(), 1u);
+  EXPECT_EQ(ui->bulletHits.front().hitObject.Get(), wall->transform());
+}
+
+}  // namespace
+}  // namespace VIrizuzu
