@@ -234,6 +234,8 @@ void ZombieBase::UpdateCommon() {
     ForceDead = true;
     if (stateManager_) stateManager_->Dead(ZombiePart::None, AnimSkill::None, AnimStrength::Normal);
   }
+  UpdateHitReaction();
+  UpdateProtection();
   UpdateChangeBehavior();
   if (beingFire) {
     const float dt = hm::Time::deltaTime();
@@ -249,8 +251,8 @@ void ZombieBase::UpdateCommon() {
           if (_curTotalHP < 0) {
             _curTotalHP = 0;
             const hm::Vector3 at = transform()->position();
-            BeHitSkill(ZombiePart::None, AnimSkill::Fire, onFireDamage, at, at, Skill_Type::None, false, false, true,
-                       false, false);
+            BeHitSkill(ZombiePart::None, AnimSkill::Fire, onFireDamage, at, at, Skill_Type::None, false, nullptr,
+                       currentflame ? currentflame : std::make_shared<Flame>(), false, false);
           } else if (totalHP > 0) {
             QueueHPBar(static_cast<float>(_curTotalHP) / static_cast<float>(totalHP), ShowHPType::Total);
           }
@@ -286,25 +288,6 @@ void ZombieBase::FreezeZombie() {
 void ZombieBase::UnfreezeZombie() {
   beingFrozen = false;
   if (!beingSlow) SetAnimationSpeed(1.0f);
-}
-
-// Once per life: a second call (a later hit) does nothing, so the battle hears of a kill once. The
-// pool collects its colliders on demand, so there is nothing to refresh here.
-void ZombieBase::Dead(ZombiePart part, AnimSkill skill, AnimStrength strength) {
-  if (!isDeadAlready) {
-    SetOwnCollider(*sceneObject(), false);
-    livingState = ZombieLivingState::ZOMBIE_DYING;
-    timeDead = hm::Time::time();
-    isDeadAlready = true;
-    ZombieServices& battle = ZombieServices::Current();
-    battle.ReallyDead(*this);
-    OnZombieDie.Invoke();
-    if (stateManager_) stateManager_->Dead(part, skill, strength);
-    const bool standing = curLLegHP >= 1 && curRLegHP >= 1;
-    const auto kind = static_cast<ZombieModel>(zombieConfig ? zombieConfig->zombieType : 0);
-    if (SoundManager* sounds = SoundManager::Live()) sounds->ZombieDead(standing, part, kind);
-    battle.CountKill(kind);
-  }
 }
 
 void ZombieBase::DeadDone(float animationLength) {
