@@ -21,6 +21,7 @@
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
+#include "game/zombies/ZombieEquipment.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
@@ -123,6 +124,10 @@ void ZombieBase::UpdateInit() {
   switch (initZombieState) {
     case InitState::INIT_STEP_BASE_1:
       if (shadowRenderer) shadowRenderer->SetEnabled(true);
+      if (!zombieEquipment) zombieEquipment = sceneObject()->GetComponent<ZombieEquipment>();
+      if (ZombieEquipment* equipment = zombieEquipment.Get(); equipment && zombieConfig) {
+        equipment->InitEquipment(zombieConfig->hatId, zombieConfig->shieldId, 0);
+      }
       RandomTexture();
       if (zombieConfig && zombieConfig->localScale != hm::Vector3{}) transform()->SetLocalScale(zombieConfig->localScale);
       initZombieState = InitState::INIT_STEP_BASE_2;

@@ -9,6 +9,8 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/zombies/AnimationManager.h"
+#include "game/zombies/ZombieCrawlStateManager.h"
+#include "game/zombies/ZombieEquipment.h"
 #include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieWalkStateManager.h"
@@ -77,8 +79,11 @@ void ZombieWalk::UpdateInit() {
       initZombieState = InitState::INIT_STEP_SUB_2;
       break;
     case InitState::INIT_STEP_SUB_2:
-      // Shield bearers bind their own manager with the equipment.
-      CacheStateManager();
+      if (zombieEquipment && zombieEquipment->hasShield) {
+        SetStateManager<ZombieShieldStateManager>();
+      } else {
+        CacheStateManager();
+      }
       if (!willStartAction) livingState = ZombieLivingState::ZOMBIE_INIT_PENDING;
       initZombieState = InitState::INIT_STEP_SUB_3;
       break;
@@ -153,7 +158,8 @@ void ZombieWalk::Update() {
     return;
   }
   UpdateCommon();
-  if (animManager) animManager->Update();
+  // A state change may replace the animation manager while it runs: keep it alive until it returns.
+  if (const std::shared_ptr<AnimationManager> running = animManager) running->Update();
 }
 
 void ZombieWalk::FixedUpdate() {
