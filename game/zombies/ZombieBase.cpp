@@ -8,6 +8,7 @@
 #include "game/zombies/AnimationManager.h"
 #include "game/zombies/ZombieEquipment.h"
 #include "game/zombies/ZombieProtection.h"
+#include "game/zombies/ZombieRagdoll.h"
 #include "game/zombies/ZombieServices.h"
 
 namespace VIrizuzu {

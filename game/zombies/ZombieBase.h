@@ -36,6 +36,7 @@ class Victim;
 class ZombieEquipment;
 class ZombiePartDetectOnHit;
 class ZombieRagdoll;
+enum class RagdollBoneType : int32_t;
 class ZombieSbApEffControl;
 struct ConfigZombieBehaviorRecord;
 struct ZombieRecord;
@@ -59,7 +60,7 @@ class ZombieBase : public hm::Component {
   int32_t numOfDeadPart = 0;
   std::shared_ptr<const ZombieRecord> zombieConfig;
   bool giftDropEnabled = true;
-  hm::Ref<ZombieRagdoll> myRagdoll;
+  std::unique_ptr<ZombieRagdoll> myRagdoll;
   RagdollState myRagdollState = RagdollState::All;
   std::shared_ptr<RagdollEffect> myRagdollEff;
   std::vector<hm::Ref<hm::SceneObject>> skinnedMesh;
@@ -223,6 +224,10 @@ class ZombieBase : public hm::Component {
   bool GetHasPumpkin() const { return hasPumpkin; }
   void RandomTexture();
   void InitShadow();
+  // Falls as a ragdoll pushed by the prepared effect; a skeleton missing a bone dies without one.
+  void ApplyRagdoll(RagdollBoneType boneType);
+  void RemoveRagdoll();
+  static constexpr float kRagdollSeconds = 4.0f;
   // Queues a floating HP bar; the per-frame update shows one a frame.
   void QueueHPBar(float fill, ShowHPType type) { listHpShow.emplace_back(fill, type); }
 

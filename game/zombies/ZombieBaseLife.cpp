@@ -134,7 +134,7 @@ void ZombieBase::UpdateInit() {
       break;
     case InitState::INIT_STEP_BASE_2:
       myRagdollState = static_cast<RagdollState>(14);
-      myRagdollEff.reset();
+      RemoveRagdoll();
       initZombieState = InitState::INIT_STEP_BASE_3;
       break;
     case InitState::INIT_STEP_BASE_3:
@@ -354,7 +354,7 @@ void ZombieBase::Despawn(bool force) {
       if (mesh) mesh->SetActive(false);
     }
     skinnedMesh.clear();
-    myRagdollEff.reset();
+    RemoveRagdoll();
   }
   isDespawned = true;
   livingState = ZombieLivingState::ZOMBIE_DESPAWNED;

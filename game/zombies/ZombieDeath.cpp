@@ -21,6 +21,8 @@
 #include "game/zombies/ZombieEffect.h"
 #include "game/zombies/ZombieEquipment.h"
 #include "game/zombies/ZombieModelData.h"
+#include "game/zombies/ZombieRagdoll.h"
+#include "engine/anim/ClipPlayer.h"
 #include "game/zombies/ZombieSbApEffControl.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieWalk.h"
@@ -198,6 +200,42 @@ void ZombieBase::ExploseAfterDead(float damAsPercent, float radius) {
     }
   }
   Despawn(false);
+}
+
+void ZombieBase::ApplyRagdoll(RagdollBoneType boneType) {
+  if (myRagdollState == RagdollState::None || !myRagdollEff || myRagdoll) return;
+  auto ragdoll = std::make_unique<ZombieRagdoll>(*this, boneType);
+  if (!ragdoll->complete()) {
+    // Logged once per skeleton path: a broken template dies without a ragdoll, not in a loop.
+    static std::vector<std::string> reported;
+    if (std::find(reported.begin(), reported.end(), ragdoll->missingBone()) == reported.end()) {
+      reported.push_back(ragdoll->missingBone());
+      hm::LogError("Zombie skeleton has no bone \"" + ragdoll->missingBone() + "\": it dies without a ragdoll");
+    }
+    return;
+  }
+  if (shadow) shadow->sceneObject()->SetActive(false);
+  ragdoll->CreateRagdoll();
+  ragdoll->ApplyRagdollEffect(myRagdollEff.get());
+  if (auto* player = sceneObject()->GetComponent<hm::ClipPlayer>()) player->SetEnabled(false);
+  myRagdoll = std::move(ragdoll);
+  float extra = 0.0f;
+  if (beingSlow) {
+    const ZombieServices& battle = ZombieServices::Current();
+    const float left = battle.RageTime() - battle.RageTimeSpent();
+    extra = left > 0.0f && left < battle.RageTime() ? left : 0.0f;
+  }
+  timeDestroying = kRagdollSeconds;
+  DestroyedMe(kRagdollSeconds + extra);
+}
+
+void ZombieBase::RemoveRagdoll() {
+  if (myRagdoll) {
+    myRagdoll->Cleanup();
+    myRagdoll.reset();
+    if (auto* player = sceneObject()->GetComponent<hm::ClipPlayer>()) player->SetEnabled(true);
+  }
+  myRagdollEff.reset();
 }
 
 }  // namespace VIrizuzu

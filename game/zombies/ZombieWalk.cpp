@@ -10,6 +10,9 @@
 #include "engine/physics/Collider.h"
 #include "game/zombies/AnimationManager.h"
 #include "game/zombies/ZombieCrawlStateManager.h"
+#include "game/zombies/ZombieEffect.h"
+#include "game/zombies/ZombieRagdoll.h"
+#include "game/battle/hud/SoundManager.h"
 #include "game/zombies/ZombieEquipment.h"
 #include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieServices.h"
@@ -308,8 +311,18 @@ void ZombieWalk::OnDead() {
   curObs = nullptr;
   justjumped = stopbyobstacle = false;
   StopNavigation();
-  // Ragdolls, explosions and the exploding mod arrive with the death code.
-  if (beingFrozen) Despawn(false);
+  const bool specialBefore = manager.prevState == ZombieState::ChangeState || manager.prevState == ZombieState::Appear ||
+                             manager.prevState == ZombieState::StepUpFenceAndJump;
+  if (!ZombieServices::Current().LowPerformance() || specialBefore || isSpecicalState()) {
+    ApplyRagdoll(RagdollBoneType::HumanBone);
+  }
+  if (beingFrozen) {
+    Despawn(false);
+  } else if (isDeadImmediate) {
+    ZombieEffect::PlayEffectExplosionZombie(posEffexplore);
+    if (SoundManager* sounds = SoundManager::Live()) sounds->ZombieExplosivePart(partDead);
+    Despawn(false);
+  }
   manager.prevState = ZombieState::Dead;
 }
 

@@ -17,6 +17,10 @@
 #include "game/zombies/ZombieEquipment.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/zombies/ZombieProtection.h"
+#include "game/zombies/ZombieRagdoll.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/zombies/ZombieSbApEffControl.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
@@ -440,6 +444,46 @@ TEST_F(ZombieHitTest, BlastReachesLivingZombiesStrictlyInsideItsRadius) {
     EXPECT_EQ(near[static_cast<std::size_t>(i)]->skillHits[0].second, i < 3);
   }
   EXPECT_TRUE(near[4]->skillHits.empty());
+}
+
+// ---- ragdoll ----
+
+TEST_F(ZombieHitTest, AHumanRagdollHasItsBonesJointsShapesAndMassAndGoesCleanly) {
+  TestZombie* zombie = Living();
+  ZombieRagdoll ragdoll(*zombie, RagdollBoneType::HumanBone);
+  ASSERT_TRUE(ragdoll.complete()) << ragdoll.missingBone();
+  ragdoll.CreateRagdoll();
+  EXPECT_EQ(ragdoll.bones.size(), 15u);
+  EXPECT_EQ(ragdoll.JointCount(), 14);
+  int capsules = 0;
+  float mass = 0.0f;
+  for (const auto& bone : ragdoll.bones) {
+    capsules += bone->colliders ? 1 : 0;
+    if (auto* body = bone->anchor->sceneObject()->GetComponent<hm::Rigidbody>()) mass += body->mass();
+  }
+  EXPECT_EQ(capsules, 8);
+  EXPECT_NEAR(mass, 20.0f, 1e-3f);
+  const ZombieRagdoll::BoneInfo* knee = ragdoll.FindBone("Left Knee");
+  ASSERT_TRUE(knee && knee->colliders);
+  const float kneeToFoot = hm::Vector3::Distance(ragdoll.leftKnee->position(), ragdoll.leftFoot->position());
+  EXPECT_NEAR(knee->colliders->height(), kneeToFoot * 1.3f, 1e-3f);
+  EXPECT_TRUE(ragdoll.head->sceneObject()->GetComponent<hm::SphereCollider>());
+  EXPECT_TRUE(ragdoll.root->sceneObject()->GetComponent<hm::BoxCollider>());
+  EXPECT_EQ(ragdoll.leftKnee->sceneObject()->layer(), kLayerBip);
+
+  ragdoll.Cleanup();
+  for (const auto& bone : ragdoll.bones) {
+    EXPECT_FALSE(bone->anchor->sceneObject()->GetComponent<hm::Rigidbody>()) << bone->name;
+    EXPECT_FALSE(bone->anchor->sceneObject()->GetComponent<hm::CharacterJoint>()) << bone->name;
+  }
+  EXPECT_EQ(ragdoll.leftKnee->sceneObject()->layer(), kLayerZombie);
+  EXPECT_FALSE(ragdoll.head->sceneObject()->GetComponent<hm::Collider>());
+
+  hm::SceneObject* bare = harness.Create("Bare");
+  auto* boneless = bare->AddComponent<TestZombie>();
+  boneless->myRagdollEff = std::make_shared<RagdollEffect>();
+  boneless->ApplyRagdoll(RagdollBoneType::HumanBone);  // no skeleton: dies without one
+  EXPECT_FALSE(boneless->myRagdoll);
 }
 
 // ---- status effects ----
