@@ -14,6 +14,7 @@
 #include "game/config/ConfigZombie.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/zombies/RagdollEffect.h"
+#include "game/zombies/ZombieCrawlStateManager.h"
 #include "game/zombies/ZombieEquipment.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/zombies/ZombieProtection.h"
@@ -23,6 +24,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/zombies/ZombieSbApEffControl.h"
 #include "game/zombies/ZombieServices.h"
+#include "game/zombies/ZombieWalkStateManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 
 namespace VIrizuzu::test {
@@ -444,6 +446,36 @@ TEST_F(ZombieHitTest, BlastReachesLivingZombiesStrictlyInsideItsRadius) {
     EXPECT_EQ(near[static_cast<std::size_t>(i)]->skillHits[0].second, i < 3);
   }
   EXPECT_TRUE(near[4]->skillHits.empty());
+}
+
+// ---- crawl and shield managers ----
+
+TEST_F(ZombieHitTest, AShieldShotOffBringsBackTheWalkerAndALostLegTheCrawler) {
+  TestZombie* zombie = Living();
+  zombie->SetStateManager<ZombieShieldStateManager>();
+  ZombieStateManager* shield = zombie->stateManager();
+  shield->BeHit(ZombiePart::Shield, AnimSkill::None, false);
+  EXPECT_EQ(shield->nextStateManager, StateManagerID::None);  // a hit on the shield alone plays nothing
+  EXPECT_FALSE(shield->IsLock(AnimLock::BeHitting));
+  shield->BeHit(ZombiePart::Shield, AnimSkill::Fire, true);
+  EXPECT_EQ(shield->nextStateManager, StateManagerID::Normal);
+  EXPECT_TRUE(shield->IsLock(AnimLock::ChangingState));
+  AnimationInfo before, after;
+  after.stateName = "BringShield.NormalIde";
+  shield->OnStateChanged(before, after);
+  EXPECT_TRUE(dynamic_cast<ZombieWalkStateManager*>(zombie->stateManager()));
+
+  zombie->SetStateManager<ZombieShieldStateManager>();
+  shield = zombie->stateManager();
+  shield->SetLock(AnimLock::BeingDead);
+  shield->BeHit(ZombiePart::Shield, AnimSkill::Fire, true);
+  EXPECT_EQ(shield->nextStateManager, StateManagerID::None);  // refused while dying
+  shield->UnLockAll();
+  shield->BeHit(ZombiePart::LeftLegUpper, AnimSkill::None, true);
+  EXPECT_EQ(shield->nextStateManager, StateManagerID::Crawl);
+  after.stateName = "BringShield.CrawlIde";
+  shield->OnStateChanged(before, after);
+  EXPECT_TRUE(dynamic_cast<ZombieCrawlStateManager*>(zombie->stateManager()));
 }
 
 // ---- ragdoll ----
