@@ -195,6 +195,12 @@ TEST_F(ZombieContentTest, AWalkerThatLosesALegCrawls) {
   }
   ZombieStateManager* crawl = walker->stateManager();
   ASSERT_TRUE(dynamic_cast<ZombieCrawlStateManager*>(crawl));
+  // The lost leg's model is cut from the full one and shown in its place.
+  ZombieModelData::instance().InitZombieModel(ZombieModel::Homeless);
+  ZombieModelData::instance().ActivateModel(ZombieModel::Homeless, ModelStatus::LeftLeg, walker);
+  ASSERT_FALSE(walker->skinnedMesh.empty());
+  EXPECT_EQ(walker->skinnedMesh.front()->name(), "ZM_Cutoff_0002_H");
+  EXPECT_TRUE(walker->skinnedMesh.front()->activeSelf());
   EXPECT_EQ(crawl->currentStateManager, StateManagerID::Crawl);
   crawl->Move();
   harness.Step(30, 1.0f / 60);

@@ -13,6 +13,8 @@
 #include "game/config/ConfigWeapon.h"
 #include "game/config/ConfigZombie.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "engine/render/Mesh.h"
+#include "game/zombies/MeshDynamicCutting.h"
 #include "game/zombies/RagdollEffect.h"
 #include "game/zombies/ZombieCrawlStateManager.h"
 #include "game/zombies/ZombieEquipment.h"
@@ -476,6 +478,44 @@ TEST_F(ZombieHitTest, AShieldShotOffBringsBackTheWalkerAndALostLegTheCrawler) {
   after.stateName = "BringShield.CrawlIde";
   shield->OnStateChanged(before, after);
   EXPECT_TRUE(dynamic_cast<ZombieCrawlStateManager*>(zombie->stateManager()));
+}
+
+// ---- body-part meshes ----
+
+TEST_F(ZombieHitTest, VariantsKeepTheTrianglesOfTheirPartsAndEveryVertex) {
+  hm::Mesh full;
+  std::vector<Vector3> vertices;
+  std::vector<hm::Vector2> uv;
+  for (int i = 0; i < 8; ++i) {
+    vertices.push_back({static_cast<float>(i), static_cast<float>(i % 2), 0});
+    uv.push_back({0.5f, 0.5f});  // a degenerate mapping
+  }
+  full.SetVertices(vertices);
+  full.SetUV(uv);
+  full.SetNormals(std::vector<Vector3>(8, Vector3{0, 0, 1}));
+  full.SetSubMeshCount(6);
+  for (int part = 0; part < 6; ++part) {
+    const auto p = static_cast<std::uint32_t>(part);
+    full.SetTriangles({p, p + 1, p + 2}, part);
+  }
+  const auto headless = MeshDynamicCutting::CutMesh(full, ModelStatus::Head);
+  EXPECT_EQ(headless->vertexCount(), 8u);
+  EXPECT_EQ(headless->GetTriangles(0),
+            (std::vector<std::uint32_t>{0, 1, 2, 1, 2, 3, 2, 3, 4, 4, 5, 6, 5, 6, 7}));  // 0, 1, 2, 4, 5
+  EXPECT_EQ(MeshDynamicCutting::PartsOf(ModelStatus::Full), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(MeshDynamicCutting::PartsOf(ModelStatus::Legs_RightHand), (std::vector<int>{1, 3, 5}));
+  EXPECT_EQ(MeshDynamicCutting::VariantName("ZM_Cutoff_0000_H", ModelStatus::Head), "ZM_Cutoff_0014_H");
+  for (const hm::Vector4& t : headless->tangents()) {
+    EXPECT_TRUE(std::isfinite(t.x) && std::isfinite(t.y) && std::isfinite(t.z) && std::isfinite(t.w));
+  }
+  hm::Mesh quad;
+  quad.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
+  quad.SetUV({{0, 0}, {1, 0}, {0, 1}, {1, 1}});
+  quad.SetNormals(std::vector<Vector3>(4, Vector3{0, 0, 1}));
+  quad.SetTriangles({0, 1, 2});
+  const auto tangents = MeshDynamicCutting::Solve(quad);  // the unused vertex gets none
+  EXPECT_NEAR(tangents[0].x, 1.0f, 1e-5f);
+  EXPECT_EQ(tangents[3].x, 0.0f);
 }
 
 // ---- ragdoll ----
