@@ -22,6 +22,7 @@
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieEquipment.h"
+#include "game/zombies/ZombieSbApEffControl.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
@@ -69,6 +70,12 @@ void ZombieBase::Init(int32_t configId, float healthBias) {
     healthBias = 1.0f;
   }
   if (!shadow) InitShadow();
+  if (!zombieSbApEffControl) {
+    // Every zombie carries one: abilities and freezing skins start their effects through it.
+    auto* control = sceneObject()->GetComponent<ZombieSbApEffControl>();
+    if (!control) control = sceneObject()->AddComponent<ZombieSbApEffControl>();
+    control->Bind(*this);
+  }
   livingState = ZombieLivingState::ZOMBIE_INITIALIZING;
   uuid = curZombieId++;
   willStartAction = isStartedAction = isDeadAlready = isDespawned = isDestroying = false;
