@@ -41,6 +41,7 @@ void BM_BattleShots(benchmark::State& state) {
   hm::Harness h;
   bench_yard::LoadYard(h, kFrame);
   auto* stage = h.world().CreateEngineHost("[ZombieStage]")->AddComponent<VIrizuzu::ZombieYardStage>();
+  stage->shootRightArmAfter = -1.0f;
   stage->walkersPerBox = 7;
   stage->walkerLimit = 20;
   h.Step(180, kFrame);

@@ -21,6 +21,7 @@ void BM_ZombieYard(benchmark::State& state) {
   VIrizuzu::ZombieYardStage* stage = nullptr;
   if (walkers > 0) {
     stage = h.world().CreateEngineHost("[ZombieStage]")->AddComponent<VIrizuzu::ZombieYardStage>();
+    stage->shootRightArmAfter = -1.0f;
     stage->walkersPerBox = (walkers + 2) / 3;
     stage->walkerLimit = walkers;
   }

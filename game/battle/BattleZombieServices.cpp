@@ -3,7 +3,13 @@
 #include "engine/core/World.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/gun/GunController.h"
 #include "game/battle/player/PlayerController.h"
+#include "game/battle/result/ControlResult.h"
+#include "game/config/ConfigRewards.h"
+#include "game/config/ConfigUpgradeWeapon.h"
+#include "game/framework/DataPlayerDefault.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
 
@@ -56,6 +62,68 @@ bool BattleZombieServices::KeepCorpse(ZombieBase& zombie) { return battle_.KeepC
 void BattleZombieServices::ZombieEscape() { battle_.ZombieEscape(); }
 int32_t BattleZombieServices::MaxZombieSpawnInBattle(ZombieModel kind) const {
   return battle_.MaxZombieSpawnInBattle(static_cast<int32_t>(kind));
+}
+
+namespace {
+GunController* CurrentGunController() {
+  const HSystem* system = HSystem::instance();
+  const PlayerController* player = system ? system->player.Get() : nullptr;
+  return player ? player->gun.Get() : nullptr;
+}
+}  // namespace
+
+void BattleZombieServices::Tally(ZombieTally what, int32_t value) {
+  switch (what) {
+    case ZombieTally::ShotHeadHit: ++battle_.countZBHeadShotAtOneShot; break;
+    case ZombieTally::HeadShot:
+      ++ControlResult::headShotContinuously;
+      ++battle_.CounterHeadShotPerBattle;
+      break;
+    case ZombieTally::HeadRunReset: ControlResult::headShotContinuously = 0; break;
+    case ZombieTally::HeadKill: {
+      auto reward = std::make_shared<ConfigLuckyMissionGiftRecord>();
+      reward->typeGift = eTypeLuckyGift::GameMoney;
+      reward->number = value;
+      battle_.AddTotalReward(reward);
+      ControlResult::headShots += value;
+      break;
+    }
+    case ZombieTally::KillByShot: ++battle_.countZBDeadAtOneShot; break;
+    case ZombieTally::KillBySkill: ++battle_.countZBDeadAtOneSkill; break;
+    case ZombieTally::KillByBody: ++battle_.deadByShotBody; break;
+    case ZombieTally::Killed:
+      ++ControlResult::zombieKilled;
+      ++battle_.CountZBDeadAtOneReload;
+      break;
+    default: break;
+  }
+  if (previous_) previous_->Tally(what, value);
+}
+
+int32_t BattleZombieServices::GunDamage(bool& isCrit) {
+  isCrit = false;
+  GunController* gun = CurrentGunController();
+  return gun ? gun->GetDamage(isCrit) : 0;
+}
+
+bool BattleZombieServices::GunForcedDead(ZombiePart part) const {
+  const GunController* gun = CurrentGunController();
+  return gun && gun->IsForcedDead(part);
+}
+
+std::shared_ptr<const UpgradeWeaponRecord> BattleZombieServices::CurrentGun() const {
+  const GunController* gun = CurrentGunController();
+  return gun ? gun->gunConfig : nullptr;
+}
+
+std::shared_ptr<const UpgradeWeaponRecord> BattleZombieServices::FirstSlotGun() const {
+  HSystem* system = HSystem::instance();
+  const auto gun = system ? system->GetCurEquipedGun(DataPlayerDefault::Default_SlotEqui1) : nullptr;
+  return gun ? gun : CurrentGun();
+}
+
+void BattleZombieServices::ShowDamage(int32_t shown, bool isCrit, const hm::Vector3& at) {
+  if (GuiManager* gui = GuiManager::instance()) gui->ShowDamage(shown, isCrit, at);
 }
 
 }  // namespace VIrizuzu

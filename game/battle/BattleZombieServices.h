@@ -35,6 +35,12 @@ class BattleZombieServices : public ZombieServices {
   void ZombieEscape() override;
   int32_t MaxZombieSpawnInBattle(ZombieModel kind) const override;
   void PlayerBeHit(int32_t damage) override;
+  void Tally(ZombieTally what, int32_t value) override;
+  int32_t GunDamage(bool& isCrit) override;
+  bool GunForcedDead(ZombiePart part) const override;
+  std::shared_ptr<const UpgradeWeaponRecord> CurrentGun() const override;
+  std::shared_ptr<const UpgradeWeaponRecord> FirstSlotGun() const override;
+  void ShowDamage(int32_t shown, bool isCrit, const hm::Vector3& at) override;
 
   const std::shared_ptr<ZombieServices>& previous() const { return previous_; }
 

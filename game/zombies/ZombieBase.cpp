@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/Messages.h"
+#include "engine/core/Time.h"
 #include "game/config/ConfigEvents.h"
 #include "game/zombies/AnimationManager.h"
+#include "game/zombies/ZombieEquipment.h"
+#include "game/zombies/ZombieProtection.h"
+#include "game/zombies/ZombieRagdoll.h"
 #include "game/zombies/ZombieServices.h"
 
 namespace VIrizuzu {
-
-// Filled in by the armour shield and the weak points.
-class ZombieBase::Protector {};
-class ZombieBase::WeakPoints {};
 
 ZombieBase::ZombieBase(bool bossClass) : weakpoints(std::make_unique<WeakPoints>()), isBossClass_(bossClass) {
   RegisterMessages();
@@ -58,25 +58,22 @@ void ZombieBase::UnlockBeHit() {
   if (stateManager_) stateManager_->UnLock(AnimLock::BeHitting);
 }
 
-hm::ClipPlayer* ZombieBase::ShieldAnimation() const { return nullptr; }  // no shield equipment yet
-
-// Bodies that arrive with the hit and death code.
-// The least of a hit until the hit parts are in: the damage comes off the total and the zombie dies
-// at none left (or at once when the hit is a forced kill).
-void ZombieBase::BeHit(int32_t damage, ZombiePart part, const hm::Vector3& hitPoint, const hm::Vector3& direction,
-                       bool /*critical*/, bool forcedDeath, bool /*byFlameThrower*/, bool /*freezeBySkin*/) {
-  if (livingState != ZombieLivingState::ZOMBIE_LIVING || isDeadAlready) return;
-  _pointHit = hitPoint;
-  _dir = direction;
-  _curTotalHP = forcedDeath ? 0 : std::max(0, _curTotalHP - std::max(0, damage));
-  if (_curTotalHP == 0) Dead(part, AnimSkill::None, AnimStrength::Normal);
+// The shield's phases run at the zombie's animation speed.
+void ZombieBase::UpdateProtection() {
+  if (protector) protector->Update(hm::Time::deltaTime() * (animManager ? animManager->curAnimSpeed() : moveSpeed));
+  if (weakpoints) weakpoints->Update();
 }
-void ZombieBase::BeHitDelay(const hm::Vector3&, const hm::Vector3&, ShowHPType, const std::vector<ZombiePart>&) {}
-void ZombieBase::BeHitSkill(ZombiePart, AnimSkill, int32_t, const hm::Vector3&, const hm::Vector3&, Skill_Type, bool,
-                            bool, bool, bool, bool) {}
-void ZombieBase::ReduceHPBySkill(AnimSkill, int32_t) {}
-void ZombieBase::PlayShieldAnimation(int32_t, float) {}
-void ZombieBase::CallOnMissPartChange() {}
-void ZombieBase::DropPart(ZombiePart, const hm::Vector3&) {}
+
+hm::ClipPlayer* ZombieBase::ShieldAnimation() const {
+  const ZombieEquipment* equipment = zombieEquipment.Get();
+  const ShieldEquipment* shield = equipment && equipment->hasShield ? equipment->ShieldEquip.Get() : nullptr;
+  return shield ? shield->animation() : nullptr;
+}
+
+void ZombieBase::PlayShieldAnimation(int32_t animationId, float speed) {
+  if (ZombieEquipment* equipment = zombieEquipment.Get(); equipment && equipment->hasShield) {
+    equipment->PlayShieldAnimation(static_cast<VIrizuzu::ShieldAnimation>(animationId), speed);
+  }
+}
 
 }  // namespace VIrizuzu

@@ -15,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/math/Vector.h"
+#include "game/zombies/BulletHit.h"
 #include "game/zombies/ZombieStateManager.h"
 #include "game/zombies/ZombieTypes.h"
 
@@ -29,13 +30,13 @@ namespace VIrizuzu {
 
 class AnimationManager;
 class FastCollider;
-class Flame;
 class ObstacleBase;
 class RagdollEffect;
 class Victim;
 class ZombieEquipment;
 class ZombiePartDetectOnHit;
 class ZombieRagdoll;
+enum class RagdollBoneType : int32_t;
 class ZombieSbApEffControl;
 struct ConfigZombieBehaviorRecord;
 struct ZombieRecord;
@@ -59,7 +60,7 @@ class ZombieBase : public hm::Component {
   int32_t numOfDeadPart = 0;
   std::shared_ptr<const ZombieRecord> zombieConfig;
   bool giftDropEnabled = true;
-  hm::Ref<ZombieRagdoll> myRagdoll;
+  std::unique_ptr<ZombieRagdoll> myRagdoll;
   RagdollState myRagdollState = RagdollState::All;
   std::shared_ptr<RagdollEffect> myRagdollEff;
   std::vector<hm::Ref<hm::SceneObject>> skinnedMesh;
@@ -94,7 +95,7 @@ class ZombieBase : public hm::Component {
   float onFireTime = -1.0f;
   float onFireTakeDamageDelay = 0.2f;
   int32_t onFireDamage = 0;
-  hm::Ref<Flame> currentflame;
+  std::shared_ptr<Flame> currentflame;
   int32_t baseScore = 0;
   bool isARBonus = false;
   static constexpr float IMMORTAL_TIME = 4.0f;
@@ -171,9 +172,11 @@ class ZombieBase : public hm::Component {
                      bool critical, bool forcedDeath, bool byFlameThrower, bool freezeBySkin);
   virtual void BeHitDelay(const hm::Vector3& hitPoint, const hm::Vector3& direction, ShowHPType barKind,
                           const std::vector<ZombiePart>& parts);
+  // Damage on the whole zombie (abilities, flames, shock waves, blasts); the sources are optional.
   virtual void BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, const hm::Vector3& point,
-                          const hm::Vector3& direction, Skill_Type skillType, bool ragdoll, bool shockWave,
-                          bool flame, bool arrow, bool freezeBySkin);
+                          const hm::Vector3& direction, Skill_Type skillType, bool ragdoll,
+                          const std::shared_ptr<ShockWave>& shockWave, const std::shared_ptr<Flame>& flame,
+                          bool arrow, bool freezeBySkin);
   virtual void ReduceHPBySkill(AnimSkill skill, int32_t damage);
   virtual void Dead(ZombiePart part, AnimSkill skill, AnimStrength strength);
   virtual void OnAnimationChanged(const std::string& /*newName*/, const std::string& /*previousName*/) {}
@@ -221,8 +224,57 @@ class ZombieBase : public hm::Component {
   bool GetHasPumpkin() const { return hasPumpkin; }
   void RandomTexture();
   void InitShadow();
+  // Falls as a ragdoll pushed by the prepared effect; a skeleton missing a bone dies without one.
+  void ApplyRagdoll(RagdollBoneType boneType);
+  void RemoveRagdoll();
+  static constexpr float kRagdollSeconds = 4.0f;
   // Queues a floating HP bar; the per-frame update shows one a frame.
   void QueueHPBar(float fill, ShowHPType type) { listHpShow.emplace_back(fill, type); }
+
+  // ---- shot tests ----
+  // Appends what the shot met of this zombie (shield, hat ahead of head, one body entry) and
+  // counts how far it passes; an Equipment-layer entry stops a shot that does not pierce armour.
+  bool IsBulletHit(const hm::Vector3& fromPoint, const hm::Vector3& toPoint, float radius,
+                   std::vector<BulletHit>& bulletHits, int32_t penetrateLimit, bool isArmorPiercing,
+                   int32_t& penetrateCount);
+  bool CheckHeadShot(const hm::Vector3& fromPoint, const hm::Vector3& toPoint, float radius,
+                     std::vector<BulletHit>& bulletHits, bool isArmorPiercing, int32_t& localPenetrate);
+  bool CheckBodyShot(const hm::Vector3& fromPoint, const hm::Vector3& toPoint, float radius,
+                     std::vector<BulletHit>& bulletHits, bool isArmorPiercing, int32_t& localPenetrate,
+                     ZombiePart part);
+
+  // ---- hits ----
+  // The head's share of a hit; true when it killed, else `deadByHead`.
+  bool SubHeadHP(int32_t damage, bool deadByHead);
+  // While it climbs in or the state manager says so, the zombie loses no part.
+  bool isSpecicalState() const;
+  bool hitByArrow() const;
+  // Whether the part is used up.
+  bool isExplore(ZombiePart part) const;
+  void AddShotEffectForSniper(ZombiePopup popup);
+  // The queued hits' reaction (the per-frame update's), in the battle's action phase once the
+  // sniper replay is over.
+  void UpdateHitReaction();
+  // The push of a killing shot's corpse; none when the zombie's ragdoll states allow none.
+  std::shared_ptr<RagdollEffect> ChooseRagdollPush(const hm::Vector3& pointHit, const hm::Vector3& dir) const;
+  // Kinds whose skill deaths always push the corpse (ceiling crawlers, dogs, bats).
+  virtual bool PushedBySkillAlways() const { return false; }
+
+  // ---- death ----
+  // The death itself, once per life; a later call only refreshes the pool's collider cache.
+  virtual void Dead(ZombiePart part, AnimSkill skill, AnimStrength strength, Skill_Type skillType);
+  // The burst of a destroyed body: the battle hears of it now, `Dead` follows with the reaction.
+  void DeadImmediate(const hm::Vector3& position, ZombiePart part);
+  bool isDeadHeadShot() const;
+  // Gifts, event score and combo of a kill (nothing once the zombie is dead already).
+  void GiveKillRewards(bool checkGiftDrop);
+  // The exploding-corpse mod: burns the living zombies within `radius`, then goes.
+  void ExploseAfterDead(float damAsPercent, float radius);
+  // The speed a lost limb flies off at (finite: 0 for no damage or no distance).
+  static float DropPartSpeed(int32_t dameTaken, float distance);
+  static constexpr float kLoosePartSeconds = 5.0f;
+  // The loose pieces a hit on `part` knocks off, in order (Zombie5Part values).
+  static std::vector<int32_t> PiecesToDrop(ZombiePart part, ZombiePart misspart);
 
   // ---- attack, behaviours and movement ----
   bool CanAttackByStick() const;
@@ -244,6 +296,7 @@ class ZombieBase : public hm::Component {
  protected:
   // The kinds call these from their own updates.
   void UpdateCommon();
+  void UpdateProtection();
   void FixedUpdateCommon() {}
 
  public:

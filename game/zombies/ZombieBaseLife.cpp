@@ -21,6 +21,8 @@
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
+#include "game/zombies/ZombieEquipment.h"
+#include "game/zombies/ZombieSbApEffControl.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
@@ -68,6 +70,12 @@ void ZombieBase::Init(int32_t configId, float healthBias) {
     healthBias = 1.0f;
   }
   if (!shadow) InitShadow();
+  if (!zombieSbApEffControl) {
+    // Every zombie carries one: abilities and freezing skins start their effects through it.
+    auto* control = sceneObject()->GetComponent<ZombieSbApEffControl>();
+    if (!control) control = sceneObject()->AddComponent<ZombieSbApEffControl>();
+    control->Bind(*this);
+  }
   livingState = ZombieLivingState::ZOMBIE_INITIALIZING;
   uuid = curZombieId++;
   willStartAction = isStartedAction = isDeadAlready = isDespawned = isDestroying = false;
@@ -123,13 +131,17 @@ void ZombieBase::UpdateInit() {
   switch (initZombieState) {
     case InitState::INIT_STEP_BASE_1:
       if (shadowRenderer) shadowRenderer->SetEnabled(true);
+      if (!zombieEquipment) zombieEquipment = sceneObject()->GetComponent<ZombieEquipment>();
+      if (ZombieEquipment* equipment = zombieEquipment.Get(); equipment && zombieConfig) {
+        equipment->InitEquipment(zombieConfig->hatId, zombieConfig->shieldId, 0);
+      }
       RandomTexture();
       if (zombieConfig && zombieConfig->localScale != hm::Vector3{}) transform()->SetLocalScale(zombieConfig->localScale);
       initZombieState = InitState::INIT_STEP_BASE_2;
       break;
     case InitState::INIT_STEP_BASE_2:
       myRagdollState = static_cast<RagdollState>(14);
-      myRagdollEff.reset();
+      RemoveRagdoll();
       initZombieState = InitState::INIT_STEP_BASE_3;
       break;
     case InitState::INIT_STEP_BASE_3:
@@ -234,6 +246,8 @@ void ZombieBase::UpdateCommon() {
     ForceDead = true;
     if (stateManager_) stateManager_->Dead(ZombiePart::None, AnimSkill::None, AnimStrength::Normal);
   }
+  UpdateHitReaction();
+  UpdateProtection();
   UpdateChangeBehavior();
   if (beingFire) {
     const float dt = hm::Time::deltaTime();
@@ -249,8 +263,8 @@ void ZombieBase::UpdateCommon() {
           if (_curTotalHP < 0) {
             _curTotalHP = 0;
             const hm::Vector3 at = transform()->position();
-            BeHitSkill(ZombiePart::None, AnimSkill::Fire, onFireDamage, at, at, Skill_Type::None, false, false, true,
-                       false, false);
+            BeHitSkill(ZombiePart::None, AnimSkill::Fire, onFireDamage, at, at, Skill_Type::None, false, nullptr,
+                       currentflame ? currentflame : std::make_shared<Flame>(), false, false);
           } else if (totalHP > 0) {
             QueueHPBar(static_cast<float>(_curTotalHP) / static_cast<float>(totalHP), ShowHPType::Total);
           }
@@ -286,25 +300,6 @@ void ZombieBase::FreezeZombie() {
 void ZombieBase::UnfreezeZombie() {
   beingFrozen = false;
   if (!beingSlow) SetAnimationSpeed(1.0f);
-}
-
-// Once per life: a second call (a later hit) does nothing, so the battle hears of a kill once. The
-// pool collects its colliders on demand, so there is nothing to refresh here.
-void ZombieBase::Dead(ZombiePart part, AnimSkill skill, AnimStrength strength) {
-  if (!isDeadAlready) {
-    SetOwnCollider(*sceneObject(), false);
-    livingState = ZombieLivingState::ZOMBIE_DYING;
-    timeDead = hm::Time::time();
-    isDeadAlready = true;
-    ZombieServices& battle = ZombieServices::Current();
-    battle.ReallyDead(*this);
-    OnZombieDie.Invoke();
-    if (stateManager_) stateManager_->Dead(part, skill, strength);
-    const bool standing = curLLegHP >= 1 && curRLegHP >= 1;
-    const auto kind = static_cast<ZombieModel>(zombieConfig ? zombieConfig->zombieType : 0);
-    if (SoundManager* sounds = SoundManager::Live()) sounds->ZombieDead(standing, part, kind);
-    battle.CountKill(kind);
-  }
 }
 
 void ZombieBase::DeadDone(float animationLength) {
@@ -366,7 +361,7 @@ void ZombieBase::Despawn(bool force) {
       if (mesh) mesh->SetActive(false);
     }
     skinnedMesh.clear();
-    myRagdollEff.reset();
+    RemoveRagdoll();
   }
   isDespawned = true;
   livingState = ZombieLivingState::ZOMBIE_DESPAWNED;

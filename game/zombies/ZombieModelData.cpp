@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/zombies/MeshDynamicCutting.h"
 #include "game/zombies/ZombieBase.h"
 
 namespace VIrizuzu {
@@ -121,8 +122,12 @@ void ZombieModelData::ActivateModel(ZombieModel zombieModel, ModelStatus modelSt
   zombie->skinnedMesh.clear();
   std::vector<hm::LOD> lods;
   for (std::size_t i = 0; i < it->second.size(); ++i) {
-    // Generated variants arrive with the body-part meshes; a missing child skips its level.
+    // A missing-limb variant is cut from the full model the first time it is needed.
     hm::Transform* child = DirectChild(*zombie->transform(), GetMeshName(zombieModel, it->second[i], modelStatus));
+    if (!child && modelStatus != ModelStatus::Full) {
+      child = MeshDynamicCutting::GenerateMissingMesh(
+          *zombie, GetMeshName(zombieModel, it->second[i], ModelStatus::Full), modelStatus);
+    }
     if (!child) continue;
     child->SetLocalPosition({});
     child->sceneObject()->SetActive(true);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/math/Vector.h"
+#include "game/zombies/ZombieTypes.h"
 
 namespace hm {
 class SceneObject;
@@ -20,7 +21,8 @@ namespace VIrizuzu {
 class ConfigLazyEventFrankensteinSkin;
 class Victim;
 class ZombieBase;
-enum class ZombieModel : int32_t;
+struct UpgradeWeaponRecord;
+
 
 class ZombieServices {
  public:
@@ -79,6 +81,28 @@ class ZombieServices {
 
   // ---- quests and achievements ----
   virtual void CountKill(ZombieModel /*kind*/) {}
+  virtual void Tally(ZombieTally /*what*/, int32_t /*value*/) {}
+
+  // ---- the player's gun ----
+  // The gun's damage roll for one hit and its critical flag; nothing without a gun.
+  virtual int32_t GunDamage(bool& isCrit) {
+    isCrit = false;
+    return 0;
+  }
+  virtual bool GunForcedDead(ZombiePart /*part*/) const { return false; }
+  // The current gun's row, and the row of the gun in the first slot; none without a gun.
+  virtual std::shared_ptr<const UpgradeWeaponRecord> CurrentGun() const { return nullptr; }
+  virtual std::shared_ptr<const UpgradeWeaponRecord> FirstSlotGun() const { return CurrentGun(); }
+
+  // ---- HUD ----
+  virtual void ShowDamage(int32_t /*shown*/, bool /*isCrit*/, const hm::Vector3& /*at*/) {}
+  virtual void ShowPopup(ZombiePopup /*popup*/, const hm::Vector3& /*at*/, int32_t /*number*/) {}
+  // The world point of the HUD's target panel centre, where shot popups appear.
+  virtual hm::Vector3 TargetPanelCentre() const { return {}; }
+  // Gifts, live-event rewards, event score and combo of one kill.
+  virtual void KillRewards(ZombieBase& /*zombie*/) {}
+  // How long the current gun's skin freezes a zombie (seconds; 0: its own duration).
+  virtual uint8_t GunSkinFreezeTime() const { return 0; }
 
   // HSystem's services, or the defaults (also without HSystem).
   static ZombieServices& Current();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "game/config/ConfigSkill.h"   // Skill_Type
 #include "game/config/ConfigZombie.h"  // ZombieBehavior
 
 namespace hm {
@@ -68,10 +69,6 @@ enum class ModelStatus : int32_t {
   RightLeg_LeftHand_Head = 22, LeftLeg_LeftHand_Head = 23, Hands_Head = 24, Hands = 25, End = 26
 };
 
-enum class Skill_Type : int32_t {
-  None = 0, Fire = 1, Ice = 2, Lightning = 3, FireEnvir = 4, FireMiniGrenade = 5, FireSpecal = 6,
-  OnFire1 = 7, OnFire2 = 8, OnFire3 = 9
-};
 
 enum class AnimSkill : int32_t {
   None = 0, Fire = 1, Ice = 2, Lightning = 3, SpecState = 4, FireMiniGrenade = 5, FireSpecal = 6,
@@ -96,6 +93,42 @@ struct PosShowHP {
   PosShowHP() = default;
   PosShowHP(float v, ShowHPType type) : value(v), hpType(type) {}
 };
+
+// The battle's tallies a zombie's hits and deaths raise (kill counters, head-shot runs, quests).
+enum class ZombieTally : int32_t {
+  ShotHeadHit,       // a head met by the current shot
+  HeadShot,          // a head hit on a living zombie: the run of head hits grows
+  HeadRunReset,      // a body, limb or shield hit ends the run
+  HeadKill,          // a head hit that killed: `value` head-shot points
+  KillByShot,        // one kill of the current shot
+  KillBySkill,       // one kill of the current skill use
+  KillByBody,        // a kill not made by a head hit
+  Killed,            // the battle's kill count
+  OneShotKill,       // killed from full health by one reaction
+  ArmLost,
+  LegLost,
+  ShotOffShield,
+  ShotOffHat,
+};
+
+// The floating texts of a hit.
+enum class ZombiePopup : int32_t {
+  HeadShort10 = 0, Fatal = 2, ArmShot = 8, LegShot = 9, BodyShot = 10, ForcedDead = 11, HeadKill = 13,
+  HeadKillWorldOps = 14
+};
+
+// A flame burst or a shock wave hitting whole zombies: the damage it shows and its kill count.
+struct SkillHitSource {
+  int32_t damage = 0;
+  bool isCrit = false;
+  int32_t kills = 0;
+  void AddKill() { ++kills; }
+};
+using Flame = SkillHitSource;
+using ShockWave = SkillHitSource;
+
+// The pieces of a body that can fly off.
+enum class Zombie5Part : int32_t { Head = 1, HandL = 2, HandR = 3, LegL = 4, LegR = 5 };
 
 // The battle's record of one zombie of a wave.
 struct ZombieSpawned {

@@ -9,6 +9,11 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/zombies/AnimationManager.h"
+#include "game/zombies/ZombieCrawlStateManager.h"
+#include "game/zombies/ZombieEffect.h"
+#include "game/zombies/ZombieRagdoll.h"
+#include "game/battle/hud/SoundManager.h"
+#include "game/zombies/ZombieEquipment.h"
 #include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieWalkStateManager.h"
@@ -77,8 +82,11 @@ void ZombieWalk::UpdateInit() {
       initZombieState = InitState::INIT_STEP_SUB_2;
       break;
     case InitState::INIT_STEP_SUB_2:
-      // Shield bearers bind their own manager with the equipment.
-      CacheStateManager();
+      if (zombieEquipment && zombieEquipment->hasShield) {
+        SetStateManager<ZombieShieldStateManager>();
+      } else {
+        CacheStateManager();
+      }
       if (!willStartAction) livingState = ZombieLivingState::ZOMBIE_INIT_PENDING;
       initZombieState = InitState::INIT_STEP_SUB_3;
       break;
@@ -153,7 +161,8 @@ void ZombieWalk::Update() {
     return;
   }
   UpdateCommon();
-  if (animManager) animManager->Update();
+  // A state change may replace the animation manager while it runs: keep it alive until it returns.
+  if (const std::shared_ptr<AnimationManager> running = animManager) running->Update();
 }
 
 void ZombieWalk::FixedUpdate() {
@@ -302,8 +311,18 @@ void ZombieWalk::OnDead() {
   curObs = nullptr;
   justjumped = stopbyobstacle = false;
   StopNavigation();
-  // Ragdolls, explosions and the exploding mod arrive with the death code.
-  if (beingFrozen) Despawn(false);
+  const bool specialBefore = manager.prevState == ZombieState::ChangeState || manager.prevState == ZombieState::Appear ||
+                             manager.prevState == ZombieState::StepUpFenceAndJump;
+  if (!ZombieServices::Current().LowPerformance() || specialBefore || isSpecicalState()) {
+    ApplyRagdoll(RagdollBoneType::HumanBone);
+  }
+  if (beingFrozen) {
+    Despawn(false);
+  } else if (isDeadImmediate) {
+    ZombieEffect::PlayEffectExplosionZombie(posEffexplore);
+    if (SoundManager* sounds = SoundManager::Live()) sounds->ZombieExplosivePart(partDead);
+    Despawn(false);
+  }
   manager.prevState = ZombieState::Dead;
 }
 

@@ -7,6 +7,8 @@
 #include "engine/core/Random.h"
 #include "game/zombies/AnimationManager.h"
 #include "game/zombies/ZombieBase.h"
+#include "game/zombies/ZombieCrawlStateManager.h"
+#include "game/zombies/ZombieEquipment.h"
 
 namespace VIrizuzu {
 namespace {
@@ -230,7 +232,10 @@ void ZombieWalkStateManager::OnStateChanged(const AnimationInfo& previous, const
     SetVar("ActionPart", 0);
     SetVar("ActionSkill", 0);
     SetVar("DeadType", 0);
-    // Hats and shields fall with the equipment code.
+    if (ZombieEquipment* equipment = zombie ? zombie->zombieEquipment.Get() : nullptr) {
+      if (equipment->hasHat) equipment->Remove(EquipType::Hat);
+      if (equipment->hasShield) equipment->Remove(EquipType::Shield);
+    }
   } else if (IsAppear(name)) {
     appearType = AnimAppearType::None;
     MoveTo(ZombieState::Appear);
@@ -249,8 +254,11 @@ void ZombieWalkStateManager::OnStateChanged(const AnimationInfo& previous, const
   } else if (name == "Normal.CrawlIdle") {
     if (IsLock(AnimLock::BeingDead)) return;
     UnLock(AnimLock::ChangingState);
-    // The crawler's own manager arrives with the crawling kinds; until then it crawls slowed.
-    if (zombie) zombie->SlowDown();
+    ZombieBase* owner = zombie;
+    ChangeStateManager<ZombieCrawlStateManager>();
+    if (!owner) return;
+    owner->SlowDown();
+    if (owner->zombieEquipment && owner->zombieEquipment->hasShield) owner->zombieEquipment->Remove(EquipType::Shield);
   } else if (IsObstacleJump(name)) {
     MoveTo(ZombieState::StepUpFenceAndJump);
     SetVar("JumpType", 0);

@@ -226,10 +226,9 @@ void ZombieWalkingBase::ObstacleDown() {
   Move();
 }
 
-void ZombieWalkingBase::Dead(ZombiePart part, AnimSkill skill, AnimStrength strength) {
-  if (isDeadAlready) return;
-  if (explorer) explorer->sceneObject()->SetActive(false);
-  ZombieBase::Dead(part, skill, strength);
+void ZombieWalkingBase::Dead(ZombiePart part, AnimSkill skill, AnimStrength strength, Skill_Type skillType) {
+  if (!isDeadAlready && explorer) explorer->sceneObject()->SetActive(false);
+  ZombieBase::Dead(part, skill, strength, skillType);
 }
 
 void ZombieWalkingBase::Despawn(bool force) {

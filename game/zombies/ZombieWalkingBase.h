@@ -39,7 +39,8 @@ class ZombieWalkingBase : public ZombieBase {
   virtual void RotateTowardsPlayer(float timeStep, bool useRigidBody);
   virtual void AttackObstacle(ObstacleBase& obstacle);
 
-  void Dead(ZombiePart part, AnimSkill skill, AnimStrength strength) override;
+  using ZombieBase::Dead;
+  void Dead(ZombiePart part, AnimSkill skill, AnimStrength strength, Skill_Type skillType) override;
   void Despawn(bool force) override;
   void DropPart(ZombiePart part, const hm::Vector3& direction) override;
   void SetMoveSpeed(float speed) override;

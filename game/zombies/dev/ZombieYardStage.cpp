@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/nav/Navigation.h"
@@ -13,7 +14,9 @@
 #include "game/zombies/AnimationLoader.h"
 #include "game/config/ConfigZombie.h"
 #include "game/zombies/ZombieBase.h"
+#include "game/zombies/ZombieEffect.h"
 #include "game/zombies/ZombieModelData.h"
+#include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/kinds/ZombiePlacement.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
@@ -25,7 +28,12 @@ class ZombieYardStage::YardBattle : public ZombieServices {
  public:
   hm::Ref<hm::SceneObject> player;
   int32_t hits = 0;
+  int32_t shotDamage = 0;  // what the scripted shooter's next hit deals
   hm::SceneObject* PlayerObject() const override { return player.Get(); }
+  int32_t GunDamage(bool& isCrit) override {
+    isCrit = false;
+    return shotDamage;
+  }
   TargetPoint TargetPositionZombie() const override {
     return {player ? player->transform()->position() : hm::Vector3{}, kTargetRadius};
   }
@@ -50,7 +58,30 @@ constexpr Walker kWalkers[] = {{ZombieModel::Homeless, 1}, {ZombieModel::Machini
 int32_t ZombieYardStage::playerHits() const { return battle_ ? battle_->hits : 0; }
 
 void ZombieYardStage::Update() {
-  if (!staged_) staged_ = Stage();
+  if (!staged_) {
+    staged_ = Stage();
+    stagedAt_ = hm::Time::time();
+    return;
+  }
+  if (!shotFired_ && shootRightArmAfter >= 0.0f && hm::Time::time() - stagedAt_ >= shootRightArmAfter) {
+    shotFired_ = true;
+    ShootRightArm();
+  }
+  ZombieEffect::instance().Update();
+}
+
+// The scripted shooter: the first walker loses its right arm, and nothing else.
+void ZombieYardStage::ShootRightArm() {
+  ZombieBase* zombie = walkers.empty() ? nullptr : walkers.front().Get();
+  if (!zombie || !battle_) return;
+  for (ZombiePartDetectOnHit* detector : zombie->sceneObject()->GetComponentsInChildren<ZombiePartDetectOnHit>(true)) {
+    if (detector->part != ZombiePart::RightArmUpper) continue;
+    battle_->shotDamage = zombie->curRArmHP;
+    detector->CallMyPartHit(detector->transform()->position(), {0, 0, 1}, false);
+    detector->DoSomethingWithMyPart({0, 0, 1});
+    hm::LogInfo("zombie stage: the scripted shooter took the first walker's right arm");
+    return;
+  }
 }
 
 ZombiePoolManager* ZombieYardStage::Pool() {

@@ -23,6 +23,8 @@ class ZombieYardStage : public hm::Component {
   int32_t walkerLimit = -1;  // at most this many in all; -1: no limit
   // The first walker wears this highlight outline ("" none), so a capture shows one.
   std::string firstHighlight = "FFD400";
+  // Seconds after staging at which a scripted shooter takes the first walker's right arm; -1 never.
+  float shootRightArmAfter = 3.0f;
   std::vector<hm::Ref<ZombieBase>> walkers;
   bool staged() const { return staged_; }
   // Blows that reached the player stand-in.
@@ -34,9 +36,12 @@ class ZombieYardStage : public hm::Component {
   class YardBattle;
   bool Stage();
   ZombiePoolManager* Pool();
+  void ShootRightArm();
 
   bool staged_ = false;
   bool warned_ = false;
+  bool shotFired_ = false;
+  float stagedAt_ = 0.0f;
   std::shared_ptr<YardBattle> battle_;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/pool/ObjectPool.h"
+#include "game/zombies/ZombieEffect.h"
 #include "game/config/ConfigSceneObject.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/online/BundleUtil.h"
@@ -158,6 +159,8 @@ void EffectPoolManager::ShowHPBarZB(hm::SceneObject* go, float valueSlider, Show
 void EffectPoolManager::LoadingSceneEnd(int32_t sceneId) {
   if (sceneId == 0) diczbGO.clear();
 }
+
+void EffectPoolManager::LateUpdate() { ZombieEffect::instance().Update(); }
 
 void AutoDespawn::Update() {
   if (currentState == state::Alive) {

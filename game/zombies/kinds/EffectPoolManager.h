@@ -49,6 +49,8 @@ class EffectPoolManager : public GFramework::SingletonMono<EffectPoolManager> {
   std::map<hm::SceneObject*, hm::Ref<hm::SceneObject>> diczbGO;
 
   void Start() override;
+  // Plays the frame's pending zombie hit effects (one per point) once the frame's hits are in.
+  void LateUpdate() override;
 
   void InitAllResource();
   void InitEff(std::string_view path, int32_t num = 1);

@@ -13,7 +13,9 @@
 #include "engine/pool/ObjectPool.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
+#include "game/zombies/ZombieEquipment.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
+#include "game/zombies/ZombieSbApEffControl.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
 
@@ -272,7 +274,7 @@ void ZombiePoolManager::KillAllActiveZombies() {
                                          : ZombieLivingState::ZOMBIE_LIVING;
     if (zombie->livingState != wanted) continue;
     const hm::Vector3 at = zombie->transform()->position();
-    zombie->BeHitSkill(ZombiePart::None, AnimSkill::Fire, 10000000, at, at, Skill_Type::None, false, false, false,
+    zombie->BeHitSkill(ZombiePart::None, AnimSkill::Fire, 10000000, at, at, Skill_Type::None, false, nullptr, nullptr,
                        false, false);
   }
 }
@@ -280,6 +282,8 @@ void ZombiePoolManager::KillAllActiveZombies() {
 void RegisterZombiePoolComponents() {
   hm::RegisterPoolComponents();
   hm::ComponentRegistry::Register<ZombiePartDetectOnHit>("ZombiePartDetectOnHit");
+  hm::ComponentRegistry::Register<ZombieSbApEffControl>("ZombieSbApEffControl");
+  RegisterEquipmentComponents();
   hm::ComponentRegistry::Register<ZombiePoolManager>("ZombiePoolManager");
   hm::ComponentRegistry::Register<EffectPoolManager>("EffectPoolManager");
   hm::ComponentRegistry::Register<AutoDespawn>("AutoDespawn");

@@ -4,6 +4,7 @@
 #include "engine/core/Harness.h"
 #include "game/battle/BattleZombieServices.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/result/ControlResult.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
 
@@ -80,4 +81,26 @@ TEST_F(BattleSeam, LeavingTheBattleRestoresThePreviousServices) {
   harness.world().Destroy(gameplay->sceneObject());
   harness.Step();
   EXPECT_TRUE(ZombieServices::IsAtDefault());
+}
+
+TEST_F(BattleSeam, HitTalliesReachTheBattleCounters) {
+  ZombieServices& services = ZombieServices::Current();
+  ControlResult::ResetScore();
+  gameplay->countZBDeadAtOneShot = gameplay->countZBHeadShotAtOneShot = 0;
+  services.Tally(ZombieTally::ShotHeadHit, 1);
+  services.Tally(ZombieTally::HeadShot, 1);
+  services.Tally(ZombieTally::HeadShot, 1);
+  EXPECT_EQ(ControlResult::headShotContinuously, 2);
+  services.Tally(ZombieTally::HeadRunReset, 0);
+  EXPECT_EQ(ControlResult::headShotContinuously, 0);
+  services.Tally(ZombieTally::KillByShot, 1);
+  services.Tally(ZombieTally::Killed, 1);
+  services.Tally(ZombieTally::HeadKill, 10);
+  EXPECT_EQ(gameplay->countZBHeadShotAtOneShot, 1);
+  EXPECT_EQ(gameplay->countZBDeadAtOneShot, 1);
+  EXPECT_EQ(ControlResult::zombieKilled, 1);
+  EXPECT_EQ(ControlResult::headShots, 10);
+  bool crit = true;
+  EXPECT_EQ(services.GunDamage(crit), 0);  // no player, no gun
+  EXPECT_FALSE(crit);
 }

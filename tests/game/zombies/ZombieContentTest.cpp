@@ -18,6 +18,7 @@
 #include "game/zombies/ZombieComponents.h"
 #include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieServices.h"
+#include "game/zombies/ZombieCrawlStateManager.h"
 #include "game/zombies/ZombieWalk.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 #include "support/LogCapture.h"
@@ -169,6 +170,45 @@ TEST_F(ZombieContentTest, AWalkerOnTheShippedTablesEntersNamedStatesAndDiesOnce)
   harness.Step(30, 1.0f / 60);
   EXPECT_EQ(services->reallyDead, 1);
   EXPECT_EQ(services->kills, 1);
+}
+
+// A walker that loses a leg changes to the crawler's manager on the crawl set and crawls slowed.
+TEST_F(ZombieContentTest, AWalkerThatLosesALegCrawls) {
+  loader().LoadAllVariables();
+  loader().LoadAllAnimation();
+  loader().LoadAllStates();
+  loader().LoadAllTransitions();
+  hm::NavSceneSource yard;
+  yard.ground.AddBox({0, -0.5f, 0}, {12, 1, 24});
+  ASSERT_TRUE(hm::NavHost::For(harness.world()).LoadMeshes("yard", yard));
+  manager->LoadZombiePrefabs(true);
+  hm::Transform* zombie = manager->SpawnZombieType(ZombieModel::Homeless, 1, {0, 0, 0}, true, 1.0f);
+  ASSERT_TRUE(zombie);
+  auto* walker = zombie->sceneObject()->GetComponent<ZombieWalk>();
+  walker->StartAction(AppearanceType::Normal, {0, 0, 0}, 180.0f);
+  harness.Step(10);
+  ASSERT_TRUE(walker->stateManager());
+  walker->curLLegHP = 0;
+  walker->stateManager()->BeHit(ZombiePart::LeftLegUpper, AnimSkill::None, true);
+  for (int i = 0; i < 240 && !dynamic_cast<ZombieCrawlStateManager*>(walker->stateManager()); ++i) {
+    harness.Step(1, 1.0f / 60);
+  }
+  ZombieStateManager* crawl = walker->stateManager();
+  ASSERT_TRUE(dynamic_cast<ZombieCrawlStateManager*>(crawl));
+  // The lost leg's model is cut from the full one and shown in its place.
+  ZombieModelData::instance().InitZombieModel(ZombieModel::Homeless);
+  ZombieModelData::instance().ActivateModel(ZombieModel::Homeless, ModelStatus::LeftLeg, walker);
+  ASSERT_FALSE(walker->skinnedMesh.empty());
+  EXPECT_EQ(walker->skinnedMesh.front()->name(), "ZM_Cutoff_0002_H");
+  EXPECT_TRUE(walker->skinnedMesh.front()->activeSelf());
+  EXPECT_EQ(crawl->currentStateManager, StateManagerID::Crawl);
+  crawl->Move();
+  harness.Step(30, 1.0f / 60);
+  ASSERT_TRUE(crawl->currentAnimationInfo);
+  EXPECT_TRUE(crawl->currentAnimationInfo->stateName.starts_with("Crawl.")) << crawl->currentAnimationInfo->stateName;
+  crawl->BeHit(ZombiePart::RightArmBelow, AnimSkill::None, false);
+  harness.Step(3, 1.0f / 60);
+  EXPECT_EQ(crawl->currentAnimationInfo->stateName, "BeHitCrawl.RightArmBelow");
 }
 
 TEST_F(ZombieContentTest, VictimsShowTheirMeshAndAnswerTheirTriggers) {

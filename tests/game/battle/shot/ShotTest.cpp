@@ -203,13 +203,22 @@ TEST_F(ShotTest, PenetrationLimitByRageModAndRow) {
 
 TEST_F(ShotTest, HitTakesHpAndKillsOnce) {
   TestZombie* zombie = MakeZombie(1.0f);
+  zombie->totalHP = 50;
   zombie->SetCurTotalHP(50);
+  for (int32_t* hp : {&zombie->curHeadHP, &zombie->curBodyHP, &zombie->curLArmHP, &zombie->curRArmHP,
+                      &zombie->curLLegHP, &zombie->curRLegHP}) {
+    *hp = 50;
+  }
   zombie->BeHit(30, ZombiePart::BodyUpper, {}, {}, false, false, false, false);
   EXPECT_EQ(zombie->curTotalHP(), 20);
   EXPECT_EQ(zombie->livingState, ZombieLivingState::ZOMBIE_LIVING);
   zombie->BeHit(30, ZombiePart::Head, {}, {}, false, false, false, false);
   EXPECT_EQ(zombie->curTotalHP(), 0);
+  // The damage lands at once; the death follows with the hits' reaction.
+  zombie->BeHitDelay({}, {}, ShowHPType::Total, zombie->_beHitPart);
   EXPECT_EQ(zombie->livingState, ZombieLivingState::ZOMBIE_DYING);
+  zombie->BeHit(30, ZombiePart::Head, {}, {}, false, false, false, false);
+  EXPECT_EQ(zombie->curTotalHP(), 0);
 }
 
 class ImmuneZombie : public TestZombie {

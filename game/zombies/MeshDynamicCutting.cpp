@@ -1,0 +1,174 @@
+#include "game/zombies/MeshDynamicCutting.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/zombies/ZombieBase.h"
+
+namespace VIrizuzu {
+namespace {
+
+using hm::Vector3;
+
+// Which parts each variant keeps: head, body, right hand, left hand, right foot, left foot.
+struct Keeps {
+  bool head, body, rightHand, leftHand, rightFoot, leftFoot;
+};
+
+Keeps KeepsOf(ModelStatus status) {
+  const std::string name = [status] {
+    switch (status) {
+      case ModelStatus::RightLeg: return "RightLeg";
+      case ModelStatus::LeftLeg: return "LeftLeg";
+      case ModelStatus::Legs: return "Legs";
+      case ModelStatus::RightHand: return "RightHand";
+      case ModelStatus::RightLeg_RightHand: return "RightLeg_RightHand";
+      case ModelStatus::LeftLeg_RightHand: return "LeftLeg_RightHand";
+      case ModelStatus::Legs_RightHand: return "Legs_RightHand";
+      case ModelStatus::RightLeg_LeftHand: return "RightLeg_LeftHand";
+      case ModelStatus::LeftLeg_LeftHand: return "LeftLeg_LeftHand";
+      case ModelStatus::Legs_LeftHand: return "Legs_LeftHand";
+      case ModelStatus::LeftHand: return "LeftHand";
+      case ModelStatus::RightLeg_Hands: return "RightLeg_Hands";
+      case ModelStatus::LeftLeg_Hands: return "LeftLeg_Hands";
+      case ModelStatus::Head: return "Head";
+      case ModelStatus::RightLeg_Head: return "RightLeg_Head";
+      case ModelStatus::LeftLeg_Head: return "LeftLeg_Head";
+      case ModelStatus::Legs_Head: return "Legs_Head";
+      case ModelStatus::RightHand_Head: return "RightHand_Head";
+      case ModelStatus::RightLeg_RightHand_Head: return "RightLeg_RightHand_Head";
+      case ModelStatus::LeftLeg_RightHand_Head: return "LeftLeg_RightHand_Head";
+      case ModelStatus::LeftHand_Head: return "LeftHand_Head";
+      case ModelStatus::RightLeg_LeftHand_Head: return "RightLeg_LeftHand_Head";
+      case ModelStatus::LeftLeg_LeftHand_Head: return "LeftLeg_LeftHand_Head";
+      case ModelStatus::Hands_Head: return "Hands_Head";
+      case ModelStatus::Hands: return "Hands";
+      default: return "";
+    }
+  }();
+  // The name lists what is missing, separated by "_".
+  std::vector<std::string> missing;
+  std::size_t start = 0;
+  while (start < name.size()) {
+    const std::size_t end = name.find('_', start);
+    missing.push_back(name.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  const auto lacks = [&missing](const char* part) {
+    for (const std::string& m : missing) {
+      if (m == part) return true;
+    }
+    return false;
+  };
+  const bool legs = lacks("Legs"), hands = lacks("Hands");
+  return {!lacks("Head"), true, !(hands || lacks("RightHand")), !(hands || lacks("LeftHand")),
+          !(legs || lacks("RightLeg")), !(legs || lacks("LeftLeg"))};
+}
+
+}  // namespace
+
+std::vector<int> MeshDynamicCutting::PartsOf(ModelStatus status) {
+  const Keeps k = KeepsOf(status);
+  std::vector<int> parts;
+  if (k.rightFoot) parts.push_back(RightFootIndex);
+  if (k.body) parts.push_back(BodyIndex);
+  if (k.rightHand) parts.push_back(RightHandIndex);
+  if (k.head) parts.push_back(HeadIndex);
+  if (k.leftFoot) parts.push_back(LeftFootIndex);
+  if (k.leftHand) parts.push_back(LeftHandIndex);
+  return parts;
+}
+
+std::string MeshDynamicCutting::VariantName(const std::string& pattern, ModelStatus status) {
+  char digits[8];
+  std::snprintf(digits, sizeof digits, "%04d", static_cast<int>(status));
+  std::string name = pattern;
+  for (std::size_t at = name.find("0000"); at != std::string::npos; at = name.find("0000", at + 4)) {
+    name.replace(at, 4, digits);
+  }
+  return name;
+}
+
+std::vector<hm::Vector4> MeshDynamicCutting::Solve(const hm::Mesh& mesh) {
+  const auto& positions = mesh.vertices();
+  const auto& uv = mesh.uv();
+  const auto& normals = mesh.normals();
+  const std::size_t count = positions.size();
+  std::vector<Vector3> sDir(count), tDir(count);
+  const std::vector<std::uint32_t> triangles = mesh.triangles();
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const std::uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+    if (a >= count || b >= count || c >= count || a >= uv.size() || b >= uv.size() || c >= uv.size()) continue;
+    const Vector3 e1 = positions[b] - positions[a], e2 = positions[c] - positions[a];
+    const float s1 = uv[b].x - uv[a].x, s2 = uv[c].x - uv[a].x;
+    const float t1 = uv[b].y - uv[a].y, t2 = uv[c].y - uv[a].y;
+    const float det = s1 * t2 - s2 * t1;
+    if (det == 0.0f || !std::isfinite(det)) continue;  // a degenerate mapping adds no direction
+    const float r = 1.0f / det;
+    const Vector3 sd = (e1 * t2 - e2 * t1) * r;
+    const Vector3 td = (e2 * s1 - e1 * s2) * r;
+    for (const std::uint32_t v : {a, b, c}) {
+      sDir[v] = sDir[v] + sd;
+      tDir[v] = tDir[v] + td;
+    }
+  }
+  std::vector<hm::Vector4> tangents(count);
+  for (std::size_t v = 0; v < count; ++v) {
+    const Vector3 n = v < normals.size() ? normals[v].Normalized() : Vector3{0, 1, 0};
+    Vector3 t = sDir[v] - n * Vector3::Dot(n, sDir[v]);
+    const float length = t.Magnitude();
+    t = length > 1e-12f ? t / length : Vector3{};
+    const float w = Vector3::Dot(Vector3::Cross(n, t), tDir[v]) < 0.0f ? -1.0f : 1.0f;
+    tangents[v] = hm::Vector4(t.x, t.y, t.z, w);
+  }
+  return tangents;
+}
+
+std::shared_ptr<hm::Mesh> MeshDynamicCutting::CutMesh(const hm::Mesh& full, ModelStatus status) {
+  auto mesh = std::make_shared<hm::Mesh>();
+  mesh->SetVertices(full.vertices());
+  mesh->SetUV(full.uv());
+  mesh->SetNormals(full.normals());
+  mesh->SetColors(full.colors());
+  std::vector<std::uint32_t> triangles;
+  for (const int part : PartsOf(status)) {
+    const auto& list = full.GetTriangles(part);
+    triangles.insert(triangles.end(), list.begin(), list.end());
+  }
+  mesh->SetTriangles(std::move(triangles), 0);
+  mesh->SetTangents(Solve(*mesh));
+  mesh->SetBoneWeights(full.boneWeights());
+  mesh->SetBindposes(full.bindposes());
+  mesh->RecalculateBounds();
+  return mesh;
+}
+
+hm::Transform* MeshDynamicCutting::GenerateMissingMesh(ZombieBase& zombie, const std::string& fullName,
+                                                       ModelStatus status) {
+  hm::Transform* template_ = nullptr;
+  for (hm::Transform* child : zombie.transform()->children()) {
+    const std::string& name = child->sceneObject()->name();
+    if (name == fullName || name == fullName + "_Unused") template_ = child;
+  }
+  const auto* source = template_ ? template_->sceneObject()->GetComponent<hm::SkinnedMeshRenderer>() : nullptr;
+  const auto full = source ? source->sharedMesh() : nullptr;
+  if (!full) return nullptr;
+  hm::SceneObject* object = hm::World::Current()->CreateObject(VariantName(fullName, status));
+  object->transform()->SetParent(zombie.transform(), false);
+  object->SetLayer(template_->sceneObject()->layer());
+  auto* renderer = object->AddComponent<hm::SkinnedMeshRenderer>();
+  renderer->SetSharedMesh(CutMesh(*full, status));
+  renderer->SetSharedMaterial(source->sharedMaterial());
+  renderer->SetBones(source->bones());
+  renderer->SetRootBone(source->rootBone());
+  object->SetActive(false);
+  return object->transform();
+}
+
+}  // namespace VIrizuzu

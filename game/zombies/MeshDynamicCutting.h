@@ -1,0 +1,42 @@
+#pragma once
+// Missing-limb variants of a zombie's full model: the full mesh's six sub-meshes are its body
+// parts, and a variant keeps the triangles of the parts it still has (every vertex is kept, so
+// bone weights and bind poses stay valid).
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math/Vector.h"
+#include "game/zombies/ZombieTypes.h"
+
+namespace hm {
+class Mesh;
+class Transform;
+}  // namespace hm
+
+namespace VIrizuzu {
+
+class ZombieBase;
+
+class MeshDynamicCutting {
+ public:
+  // Sub-mesh numbers of the parts in the full model.
+  static constexpr int RightFootIndex = 0, BodyIndex = 1, RightHandIndex = 2, HeadIndex = 3, LeftFootIndex = 4,
+                       LeftHandIndex = 5;
+
+  // The sub-meshes a variant keeps, in the order right foot, body, right hand, head, left foot,
+  // left hand.
+  static std::vector<int> PartsOf(ModelStatus status);
+  // The variant's name: every "0000" of the pattern becomes the variant's four digits.
+  static std::string VariantName(const std::string& pattern, ModelStatus status);
+  // The variant mesh: all vertices and their streams, the kept sub-meshes as one triangle list.
+  static std::shared_ptr<hm::Mesh> CutMesh(const hm::Mesh& full, ModelStatus status);
+  // Per-vertex tangents from the triangles (an incomplete last triangle is ignored; a
+  // degenerate texture mapping adds nothing).
+  static std::vector<hm::Vector4> Solve(const hm::Mesh& mesh);
+  // Builds the variant beside the zombie's full-model child named `fullName`; none without it.
+  static hm::Transform* GenerateMissingMesh(ZombieBase& zombie, const std::string& fullName, ModelStatus status);
+};
+
+}  // namespace VIrizuzu

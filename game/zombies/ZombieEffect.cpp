@@ -1,0 +1,56 @@
+#include "game/zombies/ZombieEffect.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "game/framework/util/HUtilAssets.h"
+#include "game/zombies/kinds/EffectPoolManager.h"
+
+namespace VIrizuzu {
+namespace {
+constexpr int32_t kZombiePartDead = 3, kBodyExplosion = 4, kBeShoot = 5, kZombieIceExplosionDead = 209;
+}
+
+ZombieEffect& ZombieEffect::instance() {
+  static ZombieEffect effects;
+  return effects;
+}
+
+void ZombieEffect::PlayEffect(const hm::Vector3& posView, const std::string& nameEff) {
+  const auto same = std::find_if(dicPointPlay.begin(), dicPointPlay.end(), [&](const auto& entry) {
+    return entry.first.x == posView.x && entry.first.y == posView.y && entry.first.z == posView.z;
+  });
+  if (same != dicPointPlay.end()) {
+    same->second = nameEff;
+    return;
+  }
+  dicPointPlay.emplace_back(posView, nameEff);
+}
+
+void ZombieEffect::Update() {
+  const auto pending = std::move(dicPointPlay);
+  dicPointPlay.clear();
+  for (const auto& [point, path] : pending) PlayEffDelay(path, point);
+}
+
+void ZombieEffect::PlayEffDelay(const std::string& nameEff, const hm::Vector3& posView) {
+  EffectPoolManager* pool = EffectPoolManager::instance();
+  hm::SceneObject* object = pool ? pool->SpawnEff(nameEff) : nullptr;
+  if (!object) return;
+  object->transform()->SetPosition(posView);
+  object->transform()->SetLocalRotation(hm::Quaternion::Identity());
+  eff = object;
+}
+
+void ZombieEffect::PlayById(int32_t effectId, const hm::Vector3& point) {
+  const std::string path = HUtil::GetPathEffByID(effectId);
+  if (!path.empty()) instance().PlayEffect(point, path);
+}
+
+void ZombieEffect::PlayEffectZombiePartDead(const hm::Vector3& point) { PlayById(kZombiePartDead, point); }
+void ZombieEffect::PlayEffectExplosionZombie(const hm::Vector3& point) { PlayById(kBodyExplosion, point); }
+void ZombieEffect::PlayEffectIceExplosionZombie(const hm::Vector3& point) { PlayById(kZombieIceExplosionDead, point); }
+void ZombieEffect::PlayBeHitEffect(const hm::Vector3& point) { PlayById(kBeShoot, point); }
+
+}  // namespace VIrizuzu

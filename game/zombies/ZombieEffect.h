@@ -1,0 +1,39 @@
+#pragma once
+// Hit and death effects of zombies, played once per exact point per batch: a later effect at the
+// same point replaces the earlier one; a flush plays them in the order their points came.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/math/Vector.h"
+
+namespace hm {
+class SceneObject;
+}
+
+namespace VIrizuzu {
+
+class ZombieEffect {
+ public:
+  static ZombieEffect& instance();
+
+  // Pending effects: point and resource path, in first-recorded order.
+  std::vector<std::pair<hm::Vector3, std::string>> dicPointPlay;
+  hm::Ref<hm::SceneObject> eff;
+
+  void PlayEffect(const hm::Vector3& posView, const std::string& nameEff);
+  // Plays and clears the pending effects.
+  void Update();
+
+  static void PlayEffectZombiePartDead(const hm::Vector3& point);
+  static void PlayEffectExplosionZombie(const hm::Vector3& point);
+  static void PlayEffectIceExplosionZombie(const hm::Vector3& point);
+  static void PlayBeHitEffect(const hm::Vector3& point);
+
+ private:
+  void PlayEffDelay(const std::string& nameEff, const hm::Vector3& posView);
+  static void PlayById(int32_t effectId, const hm::Vector3& point);
+};
+
+}  // namespace VIrizuzu

@@ -1,0 +1,624 @@
+// Shot tests, part damage and reactions, death, whole-body damage, armour, equipment and status
+// effects of the zombie base.
+#include "ZombieFixtures.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Transform.h"
+#include "game/battle/BattleScene.h"
+#include "game/battle/shot/FastCollider.h"
+#include "game/config/ConfigSkill.h"
+#include "game/config/ConfigUpgradeWeapon.h"
+#include "game/config/ConfigWeapon.h"
+#include "game/config/ConfigZombie.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "engine/render/Mesh.h"
+#include "game/zombies/MeshDynamicCutting.h"
+#include "game/zombies/RagdollEffect.h"
+#include "game/zombies/ZombieCrawlStateManager.h"
+#include "game/zombies/ZombieEquipment.h"
+#include "game/zombies/ZombiePartDetectOnHit.h"
+#include "game/zombies/ZombieProtection.h"
+#include "game/zombies/ZombieRagdoll.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/zombies/ZombieSbApEffControl.h"
+#include "game/zombies/ZombieServices.h"
+#include "game/zombies/ZombieWalkStateManager.h"
+#include "game/zombies/kinds/ZombiePoolManager.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+using hm::Vector3;
+
+constexpr const char* kZombieHeader =
+    "zombieId\tzombieType\tname\ttotalHP\theadHP\tbodyHP\tlArmHP\trArmHP\tlLegHP\trLegHP\tdamage\tattackSpeed\t"
+    "hatId\tshieldId\tstrLocalScale\tgiftPercent\tmoveSpeed\tarmor\tspeedRegenArmor\trightAimBoss\n";
+
+class BattleDouble : public ZombieServices {
+ public:
+  std::map<ZombieTally, int32_t> tallies;
+  int reallyDead = 0;
+  int rewards = 0;
+  int32_t damage = 0;
+  bool crit = false;
+  std::shared_ptr<UpgradeWeaponRecord> gun;
+  hm::SceneObject* player = nullptr;
+
+  void Tally(ZombieTally what, int32_t value) override { tallies[what] += value; }
+  void ReallyDead(ZombieBase&) override { ++reallyDead; }
+  void KillRewards(ZombieBase&) override { ++rewards; }
+  int32_t GunDamage(bool& isCrit) override {
+    isCrit = crit;
+    return damage;
+  }
+  std::shared_ptr<const UpgradeWeaponRecord> CurrentGun() const override { return gun; }
+  hm::SceneObject* PlayerObject() const override { return player; }
+};
+
+// A zombie that records the whole-body hits it takes.
+class BlastZombie : public TestZombie {
+ public:
+  std::vector<std::pair<int32_t, bool>> skillHits;  // damage, ragdoll
+  void BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, const Vector3& point, const Vector3& direction,
+                  Skill_Type type, bool ragdoll, const std::shared_ptr<ShockWave>& wave,
+                  const std::shared_ptr<Flame>& flame, bool arrow, bool freeze) override {
+    skillHits.emplace_back(damage, ragdoll);
+    TestZombie::BeHitSkill(part, skill, damage, point, direction, type, ragdoll, wave, flame, arrow, freeze);
+  }
+};
+
+class ZombieHitTest : public ZombieScene {
+ protected:
+  void SetUp() override {
+    ZombieScene::SetUp();
+    ConfigManager::instance().configZombie(std::make_shared<ConfigZombie>());
+    ConfigManager::instance().configZombie()->LoadFromString(
+        std::string(kZombieHeader) +
+        "1\t1\tShambler\t100\t50\t80\t40\t40\t40\t40\t8\t2\t0\t0\t1;1;1\t5\t1.2\t0\t0\t0\n"
+        "2\t1\tTank\t500\t500\t500\t40\t40\t40\t40\t8\t2\t0\t0\t1;1;1\t5\t1.2\t0\t0\t0\n");
+    battle = std::make_shared<BattleDouble>();
+    system->zombieServices = battle;
+    system->_gamecurstate = GameState::GAME_STATE_ACTION_PHRASE;
+  }
+
+  template <class T = TestZombie>
+  T* Living(int32_t id = 1, const std::string& name = "Zombie") {
+    hm::SceneObject* object = HumanSkeleton().Instantiate(harness.world());
+    object->SetName(name);
+    T* zombie = object->AddComponent<T>();
+    zombie->CacheStateManager();
+    zombie->Init(id, 1.0f);
+    while (zombie->initZombieState != InitState::INIT_STEP_SUB_1) zombie->UpdateInit();
+    zombie->initZombieState = InitState::INIT_END;
+    zombie->livingState = ZombieLivingState::ZOMBIE_LIVING;
+    return zombie;
+  }
+
+  // A capsule along y of half-length 0.2 at `at`, marked with `part`.
+  FastCollider* Capsule(ZombieBase& zombie, ZombiePart part, Vector3 at, float radius = 0.1f) {
+    hm::SceneObject* object = harness.Create("Capsule");
+    object->transform()->SetParent(zombie.transform(), false);
+    object->transform()->SetPosition(at);
+    auto* collider = object->AddComponent<FastCollider>();
+    FastColliderNode node;
+    node.Init("node", object->transform());
+    node.firstPt = {0, 0.2f, 0};
+    node.lastPt = {0, -0.2f, 0};
+    node.radius = radius;
+    collider->colliderNodes.push_back(node);
+    object->AddComponent<ZombiePartDetectOnHit>()->part = part;
+    zombie.fastColliders.emplace_back(collider);
+    return collider;
+  }
+
+  Equipment* WearHat(ZombieBase& zombie, int32_t hp) {
+    auto* holder = zombie.sceneObject()->AddComponent<ZombieEquipment>();
+    holder->zombieRoot = &zombie;
+    zombie.zombieEquipment = holder;
+    holder->Head = zombie.transform();
+    hm::SceneObject* piece = harness.Create("Hat");
+    piece->SetLayer(kLayerEquipment);
+    auto* hat = piece->AddComponent<Equipment>();
+    hat->damage = 5;
+    hat->attackSpeed = 3;
+    holder->Wear(piece, EquipType::Hat, 0);
+    hat->curHP = hat->totalHp = hp;
+    return hat;
+  }
+
+  std::shared_ptr<BattleDouble> battle;
+};
+
+// ---- shot tests ----
+
+TEST_F(ZombieHitTest, ShotListsHatAheadOfHeadAndStopsAtEquipmentUnlessPiercing) {
+  TestZombie* zombie = Living();
+  zombie->headCollider = Capsule(*zombie, ZombiePart::Head, {0, 1.7f, 0});
+  Capsule(*zombie, ZombiePart::BodyUpper, {0.5f, 1.7f, 0});
+  WearHat(*zombie, 50);
+  const Vector3 from{-5, 1.7f, 0}, to{5, 1.7f, 0};
+
+  std::vector<BulletHit> hits;
+  int32_t count = 0;
+  EXPECT_TRUE(zombie->IsBulletHit(from, to, 0.0f, hits, 5, false, count));
+  ASSERT_EQ(hits.size(), 1u);  // the hat stopped it; head and body were cut off
+  EXPECT_EQ(hits[0].hitObject->sceneObject()->name(), "Hat");
+  EXPECT_EQ(count, 1);
+  EXPECT_TRUE(zombie->isHeadshot);
+
+  hits.clear();
+  count = 0;
+  EXPECT_TRUE(zombie->IsBulletHit(from, to, 0.0f, hits, 5, true, count));
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(hits[0].hitObject->sceneObject()->name(), "Hat");
+  EXPECT_EQ(hits[1].hitObject.Get(), zombie->headCollider->transform());
+  EXPECT_EQ(count, 3);
+
+  hits.clear();
+  count = 0;
+  EXPECT_TRUE(zombie->IsBulletHit(from, to, 0.0f, hits, 2, true, count));
+  EXPECT_EQ(hits.size(), 2u);
+  EXPECT_EQ(count, 2);
+  EXPECT_FALSE(zombie->IsBulletHit(from, to, 0.0f, hits, 2, true, count));  // already at its limit
+  EXPECT_EQ(hits.size(), 2u);
+}
+
+TEST_F(ZombieHitTest, ShotWithoutHeadColliderFindsTheHeadPartAndMissesResetTheHeadshot) {
+  TestZombie* zombie = Living();
+  FastCollider* body = Capsule(*zombie, ZombiePart::BodyUpper, {-0.5f, 1.7f, 0});
+  Capsule(*zombie, ZombiePart::Head, {0, 1.7f, 0});
+  zombie->isHeadshot = true;
+  std::vector<BulletHit> hits;
+  int32_t count = 0;
+  EXPECT_TRUE(zombie->IsBulletHit({-5, 1.7f, 0}, {5, 1.7f, 0}, 0.0f, hits, 5, false, count));
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].hitObject.Get(), body->transform());  // nearer: sorted first
+  EXPECT_TRUE(zombie->isHeadshot);                       // untouched without a head collider
+  EXPECT_EQ(battle->tallies[ZombieTally::ShotHeadHit], 0);
+
+  zombie->headCollider = zombie->fastColliders[1];
+  hits.clear();
+  count = 0;
+  EXPECT_FALSE(zombie->IsBulletHit({-5, 9, 0}, {5, 9, 0}, 0.0f, hits, 5, false, count));
+  EXPECT_FALSE(zombie->isHeadshot);
+}
+
+// ---- part damage ----
+
+TEST_F(ZombieHitTest, PartDamageByPart) {
+  struct Case {
+    ZombiePart part;
+    int32_t damage;
+    bool forced;
+    int32_t total;
+    int32_t partHP;  // head, body or left arm by part
+  };
+  const Case cases[] = {
+      {ZombiePart::Head, 40, false, 40, 10},        // the head costs one and a half
+      {ZombiePart::BodyUpper, 30, false, 70, 50},
+      {ZombiePart::LeftArmBelow, 50, false, 50, 0}, // the arm is gone
+      {ZombiePart::LeftArmUpper, 10, true, 0, 0},   // an instant kill is the whole total
+      {ZombiePart::Shield, 30, false, 100, 40},     // no shield: nothing
+  };
+  for (const Case& c : cases) {
+    TestZombie* zombie = Living();
+    zombie->BeHit(c.damage, c.part, {}, {0, 0, 1}, false, c.forced, false, false);
+    EXPECT_EQ(zombie->curTotalHP(), c.total) << static_cast<int>(c.part);
+    const int32_t hp = c.part == ZombiePart::Head        ? zombie->curHeadHP
+                       : c.part == ZombiePart::BodyUpper ? zombie->curBodyHP
+                                                         : zombie->curLArmHP;
+    EXPECT_EQ(hp, c.partHP) << static_cast<int>(c.part);
+  }
+}
+
+TEST_F(ZombieHitTest, SpecialStatesAndBoltsKeepALimbAtOne) {
+  TestZombie* climbing = Living();
+  climbing->stateManager()->currentState = ZombieState::Appear;
+  climbing->BeHit(60, ZombiePart::RightArmUpper, {}, {}, false, false, false, false);
+  EXPECT_EQ(climbing->curRArmHP, 1);
+  EXPECT_EQ(climbing->curTotalHP(), 40);
+
+  TestZombie* bolted = Living();
+  battle->gun = std::make_shared<UpgradeWeaponRecord>();
+  battle->gun->gunType = static_cast<uint8_t>(GunType::Crossbow);
+  bolted->BeHit(90, ZombiePart::BodyBelow, {}, {}, false, false, false, false);
+  EXPECT_EQ(bolted->curBodyHP, 1);
+  EXPECT_EQ(bolted->numOfDeadPart, 0);
+}
+
+TEST_F(ZombieHitTest, WeakPointsComeBeforeTheShieldAndTheShieldBreaksOnce) {
+  TestZombie* zombie = Living(2);
+  zombie->weakpoints->SetWeakPoints(2.0f, {ZombiePart::BodyUpper});
+  zombie->protector = std::make_unique<ZombieBase::Protector>(zombie, 100.0f, 5.0f, true);
+  zombie->BeHit(50, ZombiePart::BodyUpper, {}, {}, false, false, false, false);  // 100: swallowed, broken
+  EXPECT_EQ(zombie->curTotalHP(), 500);
+  EXPECT_TRUE(zombie->protector->IsBroken());
+  zombie->BeHit(7, ZombiePart::LeftLegUpper, {}, {}, false, false, false, false);
+  EXPECT_EQ(zombie->curTotalHP(), 493);
+  zombie->weakpoints->SetWeakPoints(1.5f, {ZombiePart::LeftLegUpper});
+  zombie->BeHit(7, ZombiePart::LeftLegUpper, {}, {}, false, false, false, false);
+  EXPECT_EQ(zombie->curTotalHP(), 483);  // 10
+  EXPECT_TRUE(zombie->_beHitPart.size() == 2u);
+}
+
+TEST_F(ZombieHitTest, ArmourShieldPhases) {
+  ZombieBase::Protector shield(nullptr, 300.0f, 2.0f, true);
+  EXPECT_EQ(shield.Take(120, ZombiePart::BodyUpper), 0.0f);
+  EXPECT_EQ(shield.Take(120, ZombiePart::BodyUpper), 0.0f);
+  EXPECT_FLOAT_EQ(shield.curHp, 60.0f);
+  EXPECT_EQ(shield.Take(120, ZombiePart::BodyUpper), 0.0f);
+  EXPECT_TRUE(shield.IsBroken());
+  EXPECT_EQ(shield.Take(120, ZombiePart::BodyUpper), 120.0f);
+  shield.Update(0.1f);  // one update broken, then the cool-down
+  EXPECT_EQ(shield.State(), ZombieBase::Protector::STATE_REGEN);
+  EXPECT_FLOAT_EQ(shield.getKooldownPercent(), 1.0f);
+  shield.Update(2.0f);
+  EXPECT_TRUE(shield.IsProtected());
+  EXPECT_FLOAT_EQ(shield.curHp, 300.0f);
+
+  shield.curHp = 100.0f;
+  shield.setMaxArmor(600.0f);
+  EXPECT_FLOAT_EQ(shield.curHp, 200.0f);
+  ZombieBase::Protector empty(nullptr, 0.0f, 0.0f, false);
+  empty.setMaxArmor(600.0f);
+  EXPECT_TRUE(std::isfinite(empty.curHp));
+  EXPECT_TRUE(std::isfinite(empty.getHpPercent()) && std::isfinite(empty.getKooldownPercent()));
+}
+
+// ---- reactions and death ----
+
+TEST_F(ZombieHitTest, AKillingHitDiesInTheNextReactionOnceWithItsCounters) {
+  TestZombie* zombie = Living();
+  zombie->BeHit(100, ZombiePart::BodyUpper, {}, {0, 0, 1}, false, false, false, false);
+  EXPECT_FALSE(zombie->isDeadAlready);
+  zombie->BeHit(100, ZombiePart::BodyUpper, {}, {0, 0, 1}, false, false, false, false);  // dead: ignored
+  zombie->UpdateHitReaction();
+  EXPECT_TRUE(zombie->isDeadAlready);
+  EXPECT_EQ(zombie->livingState, ZombieLivingState::ZOMBIE_DYING);
+  zombie->Dead(ZombiePart::BodyUpper, AnimSkill::None, AnimStrength::Normal);
+  EXPECT_EQ(battle->reallyDead, 1);
+  EXPECT_EQ(battle->rewards, 1);
+  EXPECT_EQ(battle->tallies[ZombieTally::Killed], 1);
+  EXPECT_EQ(battle->tallies[ZombieTally::KillByBody], 1);
+  EXPECT_EQ(battle->tallies[ZombieTally::OneShotKill], 1);
+
+  TestZombie* headless = Living();
+  headless->BeHit(10, ZombiePart::BodyUpper, {}, {}, false, false, false, false);
+  headless->UpdateHitReaction();
+  headless->BeHit(50, ZombiePart::Head, {}, {}, false, false, false, false);
+  headless->UpdateHitReaction();
+  EXPECT_EQ(battle->tallies[ZombieTally::KillByBody], 1);  // a head kill is not a body kill
+  EXPECT_EQ(battle->tallies[ZombieTally::HeadKill], 10);
+  EXPECT_EQ(battle->tallies[ZombieTally::OneShotKill], 1);  // it had taken an earlier hit
+}
+
+TEST_F(ZombieHitTest, ABurstBodyIsReportedOnce) {
+  TestZombie* zombie = Living();
+  zombie->BeHit(80, ZombiePart::BodyUpper, {}, {}, false, false, false, false);
+  zombie->DeadImmediate({1, 2, 3}, ZombiePart::BodyUpper);
+  zombie->DeadImmediate({1, 2, 3}, ZombiePart::BodyUpper);
+  EXPECT_EQ(battle->reallyDead, 1);
+  zombie->UpdateHitReaction();
+  EXPECT_TRUE(zombie->isDeadAlready);
+  EXPECT_EQ(battle->reallyDead, 1);
+  EXPECT_EQ(battle->tallies[ZombieTally::Killed], 1);
+}
+
+TEST_F(ZombieHitTest, ShotgunPushFallsBackToTheNormalPushOutOfRange) {
+  battle->player = harness.Create("Player");
+  battle->gun = std::make_shared<UpgradeWeaponRecord>();
+  battle->gun->gunType = static_cast<uint8_t>(GunType::ShotGun);
+  battle->gun->ragdollPercent = 100;
+  battle->gun->ragdollDistance = 4;
+  battle->gun->ragdollForce = 500;
+  TestZombie* zombie = Living();
+  zombie->myRagdollState = RagdollState::All;
+  zombie->transform()->SetPosition({0, 0, 5});
+  auto push = zombie->ChooseRagdollPush({0, 1, 5}, {0, 0, 2});
+  ASSERT_TRUE(push);
+  EXPECT_NEAR(push->force.z, 3000.0f * 0.7f, 0.01f);
+  zombie->transform()->SetPosition({0, 0, 3});
+  push = zombie->ChooseRagdollPush({0, 1, 3}, {});  // no direction: away from the player
+  EXPECT_NEAR(push->force.z, 500.0f * 0.7f, 0.01f);
+  zombie->myRagdollState = RagdollState::None;
+  EXPECT_FALSE(zombie->ChooseRagdollPush({}, {0, 0, 1}));
+}
+
+// ---- hit parts ----
+
+TEST_F(ZombieHitTest, MissingPartsPickTheirModel) {
+  const std::pair<int32_t, ModelStatus> cases[] = {
+      {1, ModelStatus::Head},      {16, ModelStatus::LeftHand},          {33, ModelStatus::RightHand_Head},
+      {72, ModelStatus::Hands},    {273, ModelStatus::LeftLeg_LeftHand_Head}, {1104, ModelStatus::RightLeg_Hands},
+      {768, ModelStatus::Legs},    {1344, ModelStatus::Legs_RightHand},  {0, ModelStatus::Full},
+      {24, ModelStatus::Full},     {2, ModelStatus::Full},               {1665, ModelStatus::Full},
+      {1353, ModelStatus::Full},   {105, ModelStatus::Full},
+  };
+  for (const auto& [bits, status] : cases) {
+    EXPECT_EQ(ZombiePartDetectOnHit::ModelStatusFor(static_cast<ZombiePart>(bits)), status) << bits;
+  }
+  auto* head = harness.Create("Head")->AddComponent<ZombiePartDetectOnHit>();
+  head->part = ZombiePart::Head;
+  EXPECT_TRUE(head->NeedDetectWithMissPart(ZombiePart::LeftArmUpper));
+  auto* shin = harness.Create("Shin")->AddComponent<ZombiePartDetectOnHit>();
+  shin->part = ZombiePart::LeftLegBelow;
+  EXPECT_FALSE(shin->NeedDetectWithMissPart(ZombiePart::LeftLegUpper));
+}
+
+TEST_F(ZombieHitTest, TwoHitsOnALimbInOneFrameLoseItOnce) {
+  TestZombie* zombie = Living();
+  FastCollider* upper = Capsule(*zombie, ZombiePart::LeftArmUpper, {0, 1.4f, 0});
+  FastCollider* lower = Capsule(*zombie, ZombiePart::LeftArmBelow, {0, 1.1f, 0});
+  auto* a = upper->sceneObject()->GetComponent<ZombiePartDetectOnHit>();
+  auto* b = lower->sceneObject()->GetComponent<ZombiePartDetectOnHit>();
+  a->Start();
+  b->Start();
+  battle->damage = 25;
+  EXPECT_TRUE(a->BeHit({}, {0, 0, 1}, false));
+  EXPECT_TRUE(b->BeHit({}, {0, 0, 1}, false));
+  EXPECT_EQ(zombie->curLArmHP, 0);
+  a->DoSomethingWithMyPart({0, 0, 1});
+  b->DoSomethingWithMyPart({0, 0, 1});
+  EXPECT_EQ(battle->tallies[ZombieTally::ArmLost], 1);
+  EXPECT_EQ(static_cast<int32_t>(zombie->misspart), 8);
+  EXPECT_FALSE(upper->isActive);  // both halves stop detecting
+  EXPECT_FALSE(lower->isActive);
+  zombie->OnZombieInit.Invoke();
+  EXPECT_TRUE(upper->isActive);
+}
+
+TEST_F(ZombieHitTest, ImmuneLivingZombiesRefuseHits) {
+  class Immune : public TestZombie {
+   public:
+    bool isImmune() const override { return true; }
+  };
+  Immune* zombie = Living<Immune>();
+  auto* detector = Capsule(*zombie, ZombiePart::BodyUpper, {})->sceneObject()->GetComponent<ZombiePartDetectOnHit>();
+  battle->damage = 30;
+  EXPECT_FALSE(detector->BeHit({}, {}, false));
+  EXPECT_EQ(zombie->curTotalHP(), 100);
+}
+
+TEST_F(ZombieHitTest, LostLimbsFlyAtAFiniteSpeed) {
+  EXPECT_EQ(ZombieBase::DropPartSpeed(0, 5.0f), 0.0f);
+  EXPECT_EQ(ZombieBase::DropPartSpeed(50, 0.0f), 0.0f);
+  EXPECT_NEAR(ZombieBase::DropPartSpeed(10, 10.0f), 20.0f, 1e-4f);
+  const auto burst = ZombieBase::PiecesToDrop(ZombiePart::BodyUpper, static_cast<ZombiePart>(1 | 16));
+  EXPECT_EQ(burst, (std::vector<int32_t>{3, 4, 5}));  // HandR, LegL, LegR
+  EXPECT_EQ(ZombieBase::PiecesToDrop(ZombiePart::RightLegBelow, ZombiePart::None), std::vector<int32_t>{5});
+  EXPECT_TRUE(ZombieBase::PiecesToDrop(ZombiePart::Shield, ZombiePart::None).empty());
+}
+
+// ---- whole-body damage ----
+
+TEST_F(ZombieHitTest, FlameHitsOnlyBodyAndTotalAbilitiesHitEverything) {
+  TestZombie* burnt = Living();
+  auto flame = std::make_shared<Flame>();
+  burnt->BeHitSkill(ZombiePart::None, AnimSkill::Fire, 30, {}, {}, Skill_Type::FireEnvir, false, nullptr, flame, false,
+                    false);
+  EXPECT_EQ(burnt->curHeadHP, 50);
+  EXPECT_EQ(burnt->curLLegHP, 40);
+  EXPECT_EQ(burnt->curBodyHP, 50);
+  EXPECT_EQ(burnt->curTotalHP(), 70);
+  EXPECT_TRUE(burnt->beingFire);
+  EXPECT_EQ(burnt->onFireDamage, 12);
+
+  TestZombie* blasted = Living();
+  blasted->BeHitSkill(ZombiePart::None, AnimSkill::Ice, 100, {}, {0, 0, 1}, Skill_Type::Ice, false, nullptr, nullptr,
+                      false, false);
+  EXPECT_EQ(blasted->curHeadHP, 0);
+  EXPECT_EQ(blasted->numOfDeadPart, 4);
+  EXPECT_TRUE(blasted->isDeadAlready);
+  blasted->BeHitSkill(ZombiePart::None, AnimSkill::Fire, 100, {}, {}, Skill_Type::Fire, false, nullptr, flame, false,
+                      false);
+  EXPECT_EQ(battle->rewards, 1);  // only the killing hit rewards
+  EXPECT_EQ(flame->kills, 0);     // the flame did not kill it
+  EXPECT_EQ(battle->tallies[ZombieTally::Killed], 1);
+}
+
+TEST_F(ZombieHitTest, AnAbilityTickSpendsItselfOnTheHat) {
+  TestZombie* zombie = Living();
+  Equipment* hat = WearHat(*zombie, 50);
+  zombie->ReduceHPBySkill(AnimSkill::Fire, 20);
+  EXPECT_EQ(zombie->curHeadHP, 50);
+  EXPECT_EQ(hat->curHP, 30);
+  EXPECT_EQ(zombie->curBodyHP, 60);
+}
+
+TEST_F(ZombieHitTest, BlastReachesLivingZombiesStrictlyInsideItsRadius) {
+  auto* pool = harness.Create("Pool")->AddComponent<ZombiePoolManager>();
+  system->zombilePool = pool;
+  TestZombie* corpse = Living(1, "Corpse");
+  std::vector<BlastZombie*> near;
+  const float distances[] = {1.0f, 2.0f, 2.5f, 2.9f, 3.0f};
+  for (const float d : distances) {
+    BlastZombie* zombie = Living<BlastZombie>(2, "Near");
+    zombie->transform()->SetPosition({d, 0, 0});
+    pool->zombiesSpawned.emplace_back(zombie);
+    near.push_back(zombie);
+  }
+  corpse->ExploseAfterDead(10.0f, 3.0f);
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(near[static_cast<std::size_t>(i)]->skillHits.size(), 1u) << i;
+    EXPECT_EQ(near[static_cast<std::size_t>(i)]->skillHits[0].first, 50);
+    EXPECT_EQ(near[static_cast<std::size_t>(i)]->skillHits[0].second, i < 3);
+  }
+  EXPECT_TRUE(near[4]->skillHits.empty());
+}
+
+// ---- crawl and shield managers ----
+
+TEST_F(ZombieHitTest, AShieldShotOffBringsBackTheWalkerAndALostLegTheCrawler) {
+  TestZombie* zombie = Living();
+  zombie->SetStateManager<ZombieShieldStateManager>();
+  ZombieStateManager* shield = zombie->stateManager();
+  shield->BeHit(ZombiePart::Shield, AnimSkill::None, false);
+  EXPECT_EQ(shield->nextStateManager, StateManagerID::None);  // a hit on the shield alone plays nothing
+  EXPECT_FALSE(shield->IsLock(AnimLock::BeHitting));
+  shield->BeHit(ZombiePart::Shield, AnimSkill::Fire, true);
+  EXPECT_EQ(shield->nextStateManager, StateManagerID::Normal);
+  EXPECT_TRUE(shield->IsLock(AnimLock::ChangingState));
+  AnimationInfo before, after;
+  after.stateName = "BringShield.NormalIde";
+  shield->OnStateChanged(before, after);
+  EXPECT_TRUE(dynamic_cast<ZombieWalkStateManager*>(zombie->stateManager()));
+
+  zombie->SetStateManager<ZombieShieldStateManager>();
+  shield = zombie->stateManager();
+  shield->SetLock(AnimLock::BeingDead);
+  shield->BeHit(ZombiePart::Shield, AnimSkill::Fire, true);
+  EXPECT_EQ(shield->nextStateManager, StateManagerID::None);  // refused while dying
+  shield->UnLockAll();
+  shield->BeHit(ZombiePart::LeftLegUpper, AnimSkill::None, true);
+  EXPECT_EQ(shield->nextStateManager, StateManagerID::Crawl);
+  after.stateName = "BringShield.CrawlIde";
+  shield->OnStateChanged(before, after);
+  EXPECT_TRUE(dynamic_cast<ZombieCrawlStateManager*>(zombie->stateManager()));
+}
+
+// ---- body-part meshes ----
+
+TEST_F(ZombieHitTest, VariantsKeepTheTrianglesOfTheirPartsAndEveryVertex) {
+  hm::Mesh full;
+  std::vector<Vector3> vertices;
+  std::vector<hm::Vector2> uv;
+  for (int i = 0; i < 8; ++i) {
+    vertices.push_back({static_cast<float>(i), static_cast<float>(i % 2), 0});
+    uv.push_back({0.5f, 0.5f});  // a degenerate mapping
+  }
+  full.SetVertices(vertices);
+  full.SetUV(uv);
+  full.SetNormals(std::vector<Vector3>(8, Vector3{0, 0, 1}));
+  full.SetSubMeshCount(6);
+  for (int part = 0; part < 6; ++part) {
+    const auto p = static_cast<std::uint32_t>(part);
+    full.SetTriangles({p, p + 1, p + 2}, part);
+  }
+  const auto headless = MeshDynamicCutting::CutMesh(full, ModelStatus::Head);
+  EXPECT_EQ(headless->vertexCount(), 8u);
+  EXPECT_EQ(headless->GetTriangles(0),
+            (std::vector<std::uint32_t>{0, 1, 2, 1, 2, 3, 2, 3, 4, 4, 5, 6, 5, 6, 7}));  // 0, 1, 2, 4, 5
+  EXPECT_EQ(MeshDynamicCutting::PartsOf(ModelStatus::Full), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(MeshDynamicCutting::PartsOf(ModelStatus::Legs_RightHand), (std::vector<int>{1, 3, 5}));
+  EXPECT_EQ(MeshDynamicCutting::VariantName("ZM_Cutoff_0000_H", ModelStatus::Head), "ZM_Cutoff_0014_H");
+  for (const hm::Vector4& t : headless->tangents()) {
+    EXPECT_TRUE(std::isfinite(t.x) && std::isfinite(t.y) && std::isfinite(t.z) && std::isfinite(t.w));
+  }
+  hm::Mesh quad;
+  quad.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
+  quad.SetUV({{0, 0}, {1, 0}, {0, 1}, {1, 1}});
+  quad.SetNormals(std::vector<Vector3>(4, Vector3{0, 0, 1}));
+  quad.SetTriangles({0, 1, 2});
+  const auto tangents = MeshDynamicCutting::Solve(quad);  // the unused vertex gets none
+  EXPECT_NEAR(tangents[0].x, 1.0f, 1e-5f);
+  EXPECT_EQ(tangents[3].x, 0.0f);
+}
+
+// ---- ragdoll ----
+
+TEST_F(ZombieHitTest, AHumanRagdollHasItsBonesJointsShapesAndMassAndGoesCleanly) {
+  TestZombie* zombie = Living();
+  ZombieRagdoll ragdoll(*zombie, RagdollBoneType::HumanBone);
+  ASSERT_TRUE(ragdoll.complete()) << ragdoll.missingBone();
+  ragdoll.CreateRagdoll();
+  EXPECT_EQ(ragdoll.bones.size(), 15u);
+  EXPECT_EQ(ragdoll.JointCount(), 14);
+  int capsules = 0;
+  float mass = 0.0f;
+  for (const auto& bone : ragdoll.bones) {
+    capsules += bone->colliders ? 1 : 0;
+    if (auto* body = bone->anchor->sceneObject()->GetComponent<hm::Rigidbody>()) mass += body->mass();
+  }
+  EXPECT_EQ(capsules, 8);
+  EXPECT_NEAR(mass, 20.0f, 1e-3f);
+  const ZombieRagdoll::BoneInfo* knee = ragdoll.FindBone("Left Knee");
+  ASSERT_TRUE(knee && knee->colliders);
+  const float kneeToFoot = hm::Vector3::Distance(ragdoll.leftKnee->position(), ragdoll.leftFoot->position());
+  EXPECT_NEAR(knee->colliders->height(), kneeToFoot * 1.3f, 1e-3f);
+  EXPECT_TRUE(ragdoll.head->sceneObject()->GetComponent<hm::SphereCollider>());
+  EXPECT_TRUE(ragdoll.root->sceneObject()->GetComponent<hm::BoxCollider>());
+  EXPECT_EQ(ragdoll.leftKnee->sceneObject()->layer(), kLayerBip);
+
+  ragdoll.Cleanup();
+  for (const auto& bone : ragdoll.bones) {
+    EXPECT_FALSE(bone->anchor->sceneObject()->GetComponent<hm::Rigidbody>()) << bone->name;
+    EXPECT_FALSE(bone->anchor->sceneObject()->GetComponent<hm::CharacterJoint>()) << bone->name;
+  }
+  EXPECT_EQ(ragdoll.leftKnee->sceneObject()->layer(), kLayerZombie);
+  EXPECT_FALSE(ragdoll.head->sceneObject()->GetComponent<hm::Collider>());
+
+  hm::SceneObject* bare = harness.Create("Bare");
+  auto* boneless = bare->AddComponent<TestZombie>();
+  boneless->myRagdollEff = std::make_shared<RagdollEffect>();
+  boneless->ApplyRagdoll(RagdollBoneType::HumanBone);  // no skeleton: dies without one
+  EXPECT_FALSE(boneless->myRagdoll);
+}
+
+// ---- status effects ----
+
+TEST_F(ZombieHitTest, StatusEffectTicksAfterMoreThanASecondAndLightningGivesSpeedBack) {
+  TestZombie* zombie = Living(2);
+  auto* control = zombie->sceneObject()->AddComponent<ZombieSbApEffControl>();
+  control->Bind(*zombie);
+  SkillSpAbConfig lightning;
+  lightning.totalDam = 10;
+  lightning.damPerSecond = 5;
+  lightning.timeAlive = 2;
+  lightning.specialEff = 50;
+  control->InitializeSpAb(lightning, {}, Skill_Type::Lightning, true, 0);
+  EXPECT_EQ(zombie->curTotalHP(), 490);
+  control->Step(1.0f);
+  EXPECT_EQ(zombie->curTotalHP(), 490);  // not yet more than a second
+  control->Step(0.01f);
+  EXPECT_EQ(zombie->curTotalHP(), 485);
+  control->Step(1.01f);
+  EXPECT_EQ(zombie->curTotalHP(), 480);
+  EXPECT_FALSE(control->IsUpdateSpab);
+
+  SkillSpAbConfig ice;
+  ice.timeAlive = 3;
+  control->InitializeSpAb(lightning, {}, Skill_Type::Lightning, true, 0);
+  control->InitializeSpAb(ice, {}, Skill_Type::Ice, true, 0);  // replaces the slow
+  EXPECT_TRUE(zombie->beingFrozen);
+  control->DeActiveEffect();
+  EXPECT_FALSE(zombie->beingFrozen);
+}
+
+// ---- equipment ----
+
+TEST_F(ZombieHitTest, AHatShotOffGoesOnceWithItsStats) {
+  TestZombie* zombie = Living();
+  const int32_t damage = zombie->damage;
+  Equipment* hat = WearHat(*zombie, 50);
+  EXPECT_EQ(zombie->damage, damage + 5);
+  int destroyed = 0;
+  hat->OnDestroyed.Subscribe([&destroyed](hm::SceneObject*) { ++destroyed; });
+  zombie->BeHit(30, ZombiePart::Hat, {}, {}, false, false, false, false);
+  EXPECT_TRUE(zombie->zombieEquipment->hasHat);
+  zombie->BeHit(30, ZombiePart::Hat, {}, {}, false, false, false, false);
+  hat->BeHit(30);  // already gone: no second report
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_FALSE(zombie->zombieEquipment->hasHat);
+  EXPECT_EQ(zombie->damage, damage);
+  EXPECT_EQ(zombie->curTotalHP(), 100);
+  EXPECT_EQ(battle->tallies[ZombieTally::ShotOffHat], 1);
+}
+
+TEST_F(ZombieHitTest, InitEquipmentDropsWhatALeftZombieStillWore) {
+  TestZombie* zombie = Living();
+  WearHat(*zombie, 50);
+  hm::Ref<hm::SceneObject> old = zombie->zombieEquipment->HatObject;
+  zombie->zombieEquipment->InitEquipment(0, 0, 0);
+  EXPECT_FALSE(zombie->zombieEquipment->hasHat);
+  EXPECT_FALSE(zombie->zombieEquipment->hasShield);
+  EXPECT_FALSE(zombie->zombieEquipment->HatObject);
+  harness.Step();
+  EXPECT_FALSE(old);
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
