@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/shot/FastCollider.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/shell/HSystem.h"
@@ -146,7 +147,12 @@ void ZombiePartDetectOnHit::CallMyPartHit(const hm::Vector3& pointHit, const hm:
   ZombieServices& services = ZombieServices::Current();
   const bool forced = services.GunForcedDead(part);
   bool isCrit = false;
-  const int32_t damage = services.GunDamage(isCrit);
+  int32_t damage = services.GunDamage(isCrit);
+  // A drone's or PvP player's shot carries its own damage while it is resolved.
+  if (MainUIEvent::_source) {
+    damage = MainUIEvent::other_damage;
+    isCrit = false;
+  }
   int32_t shown = damage;
   const HSystem* system = HSystem::instance();
   if (part == ZombiePart::Head && system && system->missiontype == MissionType::RegionMission && zombie->zombieConfig) {

@@ -40,12 +40,6 @@ Gameplay* Battle() {
   return world ? world->FindObjectOfType<Gameplay>() : nullptr;
 }
 
-GunController* PlayerGun() {
-  const HSystem* sys = HSystem::instance();
-  const PlayerController* player = sys ? sys->player.Get() : nullptr;
-  return player ? player->gun.Get() : nullptr;
-}
-
 // Messages carry no points: the receiver reads the hit from `BulletHitEvent::last`.
 void SendBulletHit(hm::SceneObject* object, Vector3 point) {
   BulletHitEvent::last = BulletHitEvent{point};
@@ -57,11 +51,9 @@ void SendBulletHit(hm::SceneObject* object, Vector3 point) {
 bool MainUIEvent::BulletHitZombie(GunType gunType, ZombiePartDetectOnHit* part,
                                   std::vector<hm::Ref<hm::SceneObject>>* list, int32_t order, bool freezeBySkin,
                                   Vector3 pointHitFast, Vector3 toPoint, Vector3 fromPoint, float trailSize) {
-  (void)freezeBySkin;  // the zombie's status effects take it (zombie side)
   if (!part) return false;
   hm::SceneObject* root = part->Root();
   ZombieBase* zombie = root ? root->GetComponent<ZombieBase>() : nullptr;
-  GunController* gun = PlayerGun();
   if (list && root) {
     const bool already = std::ranges::any_of(*list, [&](const hm::Ref<hm::SceneObject>& r) { return r.Get() == root; });
     if (already) return false;
@@ -74,23 +66,14 @@ bool MainUIEvent::BulletHitZombie(GunType gunType, ZombiePartDetectOnHit* part,
     const bool troll = zombie->ZOMBIE_TYPE() == ZombieModel::Troll;
     if (gunType == GunType::MiniGrenades && !troll) {
       if (sounds) sounds->ZombieBeHit(part, zombie->ZOMBIE_TYPE());
-    } else if (zombie->isImmune()) {
+    } else if (part->BeHit(pointHitFast, toPoint - fromPoint, freezeBySkin)) {
+      // The part rolls the damage (or takes another shooter's) and the zombie's death tallies the kill.
+      result = zombie->isDead();
+      if (sounds) sounds->ZombieBeHit(part, zombie->ZOMBIE_TYPE());
+    } else {
       if (ControlEffectObject* effects = ControlEffectObject::instance()) effects->HitProtectedZombie(zombie->transform(), pointHitFast);
       if (sounds) sounds->PlayAudio2D(HUtil::GetPathEffByID(static_cast<int32_t>(EffectID::TrollProtected)));
       effect = false;
-    } else {
-      bool critical = false;
-      const int32_t damage = _source ? other_damage : gun ? gun->GetDamage(critical) : 0;
-      const bool forced = !_source && gun && gun->IsForcedDead(part->part);
-      zombie->BeHit(damage, part->part, pointHitFast, toPoint - fromPoint, critical, forced, false, false);
-      result = zombie->livingState != ZombieLivingState::ZOMBIE_LIVING;
-      if (result) {
-        if (Gameplay* gameplay = Battle()) {
-          ++gameplay->countZBDeadAtOneShot;
-          if (part->part == ZombiePart::Head) ++gameplay->countZBHeadShotAtOneShot;
-        }
-      }
-      if (sounds) sounds->ZombieBeHit(part, zombie->ZOMBIE_TYPE());
     }
   }
   if (effect && tatBullet && root) {

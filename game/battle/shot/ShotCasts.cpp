@@ -169,12 +169,7 @@ bool GetZombieColForGun(Vector3 start, Vector3 end, float radius, std::vector<hm
   return !hits.empty();
 }
 
-void AddBulletHit(const BulletHit& hit, std::vector<BulletHit>& list) {
-  list.push_back(hit);
-  for (std::size_t i = list.size() - 1; i > 0 && list[i - 1].distance > hit.distance; --i) {
-    std::swap(list[i - 1], list[i]);
-  }
-}
+void AddBulletHit(const BulletHit& hit, std::vector<BulletHit>& list) { VIrizuzu::AddBulletHit(list, hit); }
 
 bool GetZombiePartColForGun(Vector3 start, Vector3 end, const std::vector<hm::RaycastHit>& hits, float radius,
                             int32_t limit, bool armorPiercing, std::vector<BulletHit>& list,

@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector.h"
+#include "game/zombies/BulletHit.h"
 
 namespace hm {
 class SceneObject;
@@ -24,14 +25,6 @@ struct ShotHit {
   hm::Ref<FastCollider> collider;
   ZombiePart part{};
   hm::Vector3 point;
-  float distance = 0.0f;
-};
-
-// One thing a shot met, with its distance from the shot's start.
-struct BulletHit {
-  hm::Ref<hm::SceneObject> source;
-  hm::Ref<hm::Transform> hitObject;
-  hm::Vector3 hitPosition;
   float distance = 0.0f;
 };
 

@@ -46,6 +46,10 @@ class FireDoneTest : public test::GunFixture {
     auto* zombie = root->AddComponent<ShotZombie>();
     zombie->livingState = ZombieLivingState::ZOMBIE_LIVING;
     zombie->SetCurTotalHP(1000);
+    for (int32_t* hp : {&zombie->curHeadHP, &zombie->curBodyHP, &zombie->curLArmHP, &zombie->curRArmHP,
+                        &zombie->curLLegHP, &zombie->curRLegHP}) {
+      *hp = 1000;
+    }
     hm::SceneObject* bone = harness.Create("bone", root->transform());
     bone->transform()->SetLocalRotation(hm::Quaternion::Euler(90, 0, 0));
     auto* collider = bone->AddComponent<FastCollider>();

@@ -168,6 +168,11 @@ Z* MakeZombie(float x, ZombiePart part = ZombiePart::BodyUpper) {
   root->transform()->SetLocalPosition({x, 0, 0});
   auto* zombie = root->AddComponent<Z>();
   zombie->livingState = ZombieLivingState::ZOMBIE_LIVING;
+  // Every part whole, so only the total decides whether the zombie is dead.
+  for (int32_t* hp : {&zombie->curHeadHP, &zombie->curBodyHP, &zombie->curLArmHP, &zombie->curRArmHP,
+                      &zombie->curLLegHP, &zombie->curRLegHP}) {
+    *hp = 1000;
+  }
   Bone bone = MakeBone({0, 0, 0}, Vector3::One(), 0.1f, 0.5f, root->transform());
   bone.object->AddComponent<ZombiePartDetectOnHit>()->part = part;
   return zombie;
