@@ -1,4 +1,5 @@
 #include "game/battle/BattleScene.h"
+#include "game/battle/hud/MainUIController.h"
 #include "game/battle/effects/ControlEffectObject.h"
 
 #include <nlohmann/json.hpp>
@@ -80,6 +81,7 @@ void RegisterBattleComponents() {
   // The player's controls register the real one under this name once they are in the build.
   if (!ComponentRegistry::Find("InputManager")) ComponentRegistry::Register<InputManagerStandIn>("InputManager");
   RegisterControlEffectComponents();
+  RegisterBattleHudComponents();
   SetBattleLayerNames();
 }
 

@@ -5,6 +5,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/hud/MainUIController.h"
+#include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/hud/WavePanels.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/kinds/ZombiePlacement.h"
@@ -14,6 +17,12 @@ namespace VIrizuzu {
 namespace {
 
 constexpr float kAlertSeconds = 3.0f;
+
+// The HUD of the running battle, when it has one.
+MainUIEvent* HudOfBattle() {
+  const MainUIController* controller = MainUIController::Current();
+  return controller ? controller->mainUIEvent.Get() : nullptr;
+}
 
 hm::Routine Wait(float seconds) {
   if (seconds > 0.0f) co_await hm::WaitSeconds{seconds};
@@ -64,9 +73,14 @@ hm::Routine Gameplay::StartWaveNormal(float time) {
   // The HUD shows the alert for as long as it waits.
   if (missionType == MissionType::Endless) {
     hm::LogInfo("battle: Wave " + std::to_string(currWaveBattle + 1));
+    if (MainUIEvent* hud = HudOfBattle()) {
+      hud->ActiveAlert(static_cast<int32_t>(kAlertSeconds), "Wave " + std::to_string(currWaveBattle + 1), 32, "FF0000", 100);
+      if (hud->endlessProcess) hud->endlessProcess->UpdateWave(currWaveBattle + 1);
+    }
     co_await hm::WaitSeconds{kAlertSeconds};
   } else if (wave && wave->alert) {
     hm::LogInfo("battle: Alert");
+    if (MainUIEvent* hud = HudOfBattle()) hud->ActiveAlert(static_cast<int32_t>(kAlertSeconds), "Alert", 32, "FF0000", 100);
     co_await hm::WaitSeconds{kAlertSeconds};
   }
   co_await Wait(time);

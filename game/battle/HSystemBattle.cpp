@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "game/battle/BattleScene.h"
+#include "game/battle/hud/MainUIController.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
@@ -79,7 +80,14 @@ void HSystem::Init() {
   if (!zombilePool) hm::LogWarning("battle: no zombie pool in the scene");
 
   if (auto* input = world->FindObjectOfType<InputManagerStandIn>()) input->player = player;
-  for (const std::string& screen : BattleScreens()) SkipStep("battle screen " + screen);
+  // The HUD's screens come first; the cut-scene, hit-effect and gift layers come with their own parts.
+  if (!ShowBattleHudScreens()) SkipStep("a battle HUD screen without its template");
+  for (const std::string& screen : BattleScreens()) {
+    if (screen != "MainUIController" && screen != "ShotPopupController" && screen != "ComboController" &&
+        screen != "RadaController") {
+      SkipStep("battle screen " + screen);
+    }
+  }
 }
 
 }  // namespace VIrizuzu

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
+#include "game/battle/hud/MainUIController.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/config/ConfigPlacement.h"
@@ -71,6 +72,7 @@ void HSystem::Start() {
     loading->LoadingSceneEnd.Subscribe(this, [this] { EndSceneLoading(); });
   }
   AutoPlayRoad::AttachTo(*this);
+  InstallBattleHud(*this);
   // After every object of the system scene has woken, so seams installed at wake are not reported.
   if (kDevBuild) LogSeamsAtDefault();
 }

@@ -15,9 +15,13 @@ GunController* MainUIEvent::Gun() {
 
 void MainUIEvent::Update() {
   UpdateLastHit();
+  UpdateHudBeforeAim();
   UpdateCountFireRate();
+  UpdateHudStatus();
   RepeatedFire();
+  UpdateHudAfterFire();
   UpdateCheckZombieDeadAtOneShot();
+  UpdateBackKey();
 }
 
 void MainUIEvent::OnFireBtnPressEvent(bool pressed) {
