@@ -312,7 +312,7 @@ def main_ui():
         "goSpecialWeaponChallengeScore": ref("Top/ScoreGroup"), "lbWorldOpsTime": ref("Top/ScoreGroup/lbWorldOpsTime"),
         "lbSpecialWeaponChallengeScore": ref("Top/ScoreGroup/lbScore"),
         "SpecialWeaponChallengeScoreIcon": ref("Top/ScoreGroup/ScoreIcon"),
-        "ARScore": ref("Top/ARScore"), "ObjsToHideInARBattle": [ref("BottomLeft/BtnGrenades")],
+        "ARScore": ref("Top/ARScore"), "ObjsToHideInARBattle": [ref("Top/MissionProgress")],
         "bulletIcon": ref("BottomRight/RightPanel/BulletIcon"), "bulletText": ref("BottomRight/RightPanel/BulletText"),
         "btnResetAR": ref("BottomRight/RightPanel/BtnResetAR"),
         "cheatPanel": ref("Dev/CheatPanel"),

@@ -25,6 +25,12 @@ inline GunController* Gun() {
   return player ? player->gun.Get() : nullptr;
 }
 
+// The current region mission's kind (WorldOps 4, PvP 5; Main 0 without the region side).
+inline int32_t RegionMissionType() {
+  const HSystem* sys = System();
+  return sys && sys->missionServices ? sys->missionServices->CurRegionMissionType() : 0;
+}
+
 inline MissionType Mission() {
   const HSystem* sys = System();
   return sys ? sys->missiontype : MissionType::Normal;

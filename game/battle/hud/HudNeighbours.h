@@ -29,8 +29,6 @@ class HudNeighbours {
 
   // --- region manager ---
   virtual int32_t CurActiveRegion() const { return 1; }
-  // RegionMissionType of the current region mission (WorldOps 4, PvP 5; -1 none).
-  virtual int32_t CurRegionMissionType() const { return -1; }
 
   // --- PvP battle player ---
   virtual void PvPThrowGrenade() {}

@@ -218,7 +218,7 @@ void MainUIEvent::StartUp() {
     SetActive(btnChangeGun, false);
   }
   // 5.
-  isWorldOpsBattle = mission == MissionType::RegionMission && neighbours.CurRegionMissionType() == kRegionWorldOps;
+  isWorldOpsBattle = mission == MissionType::RegionMission && HudLinks::RegionMissionType() == kRegionWorldOps;
   SetActive(goSpecialWeaponChallengeScore, isWorldOpsBattle || mission == MissionType::CrossbowEventTrialTarget ||
                                                mission == MissionType::CrossbowEventTrialZombie);
   SetActive(lbWorldOpsTime, isWorldOpsBattle);
@@ -297,7 +297,7 @@ void MainUIEvent::StartUp() {
   SetActive(zoomSlider, false);
   ApplyScreenShape();
   // 17.
-  SetActive(btnChangeGun, neighbours.CurRegionMissionType() == kRegionPvP);
+  SetActive(btnChangeGun, HudLinks::RegionMissionType() == kRegionPvP);
   hm::LogInfo("hud: started for mission kind " + std::to_string(static_cast<int32_t>(mission)));
 }
 
