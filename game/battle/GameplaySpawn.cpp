@@ -18,12 +18,6 @@ namespace {
 
 constexpr float kAlertSeconds = 3.0f;
 
-// The HUD of the running battle, when it has one.
-MainUIEvent* HudOfBattle() {
-  const MainUIController* controller = MainUIController::Current();
-  return controller ? controller->mainUIEvent.Get() : nullptr;
-}
-
 hm::Routine Wait(float seconds) {
   if (seconds > 0.0f) co_await hm::WaitSeconds{seconds};
 }
@@ -73,14 +67,14 @@ hm::Routine Gameplay::StartWaveNormal(float time) {
   // The HUD shows the alert for as long as it waits.
   if (missionType == MissionType::Endless) {
     hm::LogInfo("battle: Wave " + std::to_string(currWaveBattle + 1));
-    if (MainUIEvent* hud = HudOfBattle()) {
+    if (MainUIEvent* hud = BattleHud()) {
       hud->ActiveAlert(static_cast<int32_t>(kAlertSeconds), "Wave " + std::to_string(currWaveBattle + 1), 32, "FF0000", 100);
       if (hud->endlessProcess) hud->endlessProcess->UpdateWave(currWaveBattle + 1);
     }
     co_await hm::WaitSeconds{kAlertSeconds};
   } else if (wave && wave->alert) {
     hm::LogInfo("battle: Alert");
-    if (MainUIEvent* hud = HudOfBattle()) hud->ActiveAlert(static_cast<int32_t>(kAlertSeconds), "Alert", 32, "FF0000", 100);
+    if (MainUIEvent* hud = BattleHud()) hud->ActiveAlert(static_cast<int32_t>(kAlertSeconds), "Alert", 32, "FF0000", 100);
     co_await hm::WaitSeconds{kAlertSeconds};
   }
   co_await Wait(time);

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
+#include "game/battle/hud/HudNeighbours.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerServices.h"
@@ -94,6 +95,9 @@ void HSystem::LogSeamsAtDefault() const {
   PlayerServices::ReportIfAtDefault();
   ScreenNeighbours::LogIfDefault();
   report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
+  report(HudNeighbours::IsDefault(),
+         "HudNeighbours (no world ops, mods, region 1, no PvP player, tutorial, options screen, grenades, aid kits, "
+         "abilities or sniper zoom from the HUD)");
 }
 
 void HSystem::Awake() {

@@ -96,6 +96,8 @@ bool UnderUIRoot(const hm::Transform& t) {
 
 MainUIController* MainUIController::Current() { return g_current.Get(); }
 
+MainUIEvent* BattleHud() { return Hud(); }
+
 hm::SceneObject* MainUIController::Init() {
   hm::SceneObject* screen = InstantiateTemplate();
   if (!screen) return nullptr;

@@ -25,6 +25,9 @@ class MainUIController : public GuiController {
   void OnDestroy() override;
 };
 
+// The running battle's HUD; none outside a battle (or before its screen is made).
+MainUIEvent* BattleHud();
+
 // Shows the battle's HUD screens, making their controllers when missing; false when a screen has no
 // template (its name is logged).
 bool ShowBattleHudScreens();

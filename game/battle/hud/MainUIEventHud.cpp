@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "BuildOptions.h"
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"

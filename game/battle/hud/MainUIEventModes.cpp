@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BuildOptions.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -272,7 +273,7 @@ bool MainUIEvent::DispatchCheat(const std::string& name) {
     const bool was = denTat;
     denTat = !denTat;
     if (hm::World* world = hm::World::Current()) {
-      if (hm::SceneObject* particles = world->Find("Env_Particles")) particles->SetActive(was);
+      if (hm::SceneObject* particles = world->FindObject("Env_Particles")) particles->SetActive(was);
     }
     if (hm::Transform* t = cheatPanel ? cheatPanel->transform()->Find("BtnLight/Label") : nullptr) {
       if (auto* label = t->sceneObject()->GetComponent<hm::UILabel>()) label->SetText(denTat ? "N" : "L");
