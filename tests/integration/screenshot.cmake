@@ -65,7 +65,7 @@ if(HM_XVFB_RUN)
     # the bottom-right corner) after the gun is up fires one round.
     add_test(NAME integration_screenshot_hud
       COMMAND ${HM_XVFB_RUN} -a -s "-screen 0 1280x720x24"
-              $<TARGET_FILE:hollowmark> --battle 1 --frames 1100 --fixed-dt 0.05 --click 1150,550@1000
+              $<TARGET_FILE:hollowmark> --battle 1 --frames 1200 --fixed-dt 0.05 --click 1150,550@1150
               --screenshot ${HM_SHOT_DIR}/hud.png --data ${HM_SHOT_DIR}/hud-data)
     set_tests_properties(integration_screenshot_hud PROPERTIES
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"

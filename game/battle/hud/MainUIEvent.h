@@ -301,6 +301,8 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   bool ShowsDevPanel() const;
   void LogStatus(int32_t loaded, int32_t clip);
   float lastStatusLog = -1.0f;
+  int32_t statusLogs = 0;
+  static constexpr int32_t kFreeStatusLogs = 8;
   static GunController* Gun();
 };
 

@@ -51,10 +51,12 @@ void SetWidgetsAlpha(hm::SceneObject& object, float alpha) {
 
 }  // namespace
 
-// A line per second at most, for the windowed checks and the logs of a run.
+// The first few changes, then a line per second at most: for the windowed checks and the logs of a
+// run.
 void MainUIEvent::LogStatus(int32_t loaded, int32_t clip) {
   const float now = hm::Time::unscaledTime();
-  if (now - lastStatusLog < 1.0f && lastStatusLog >= 0.0f) return;
+  if (statusLogs >= kFreeStatusLogs && now - lastStatusLog < 1.0f) return;
+  ++statusLogs;
   lastStatusLog = now;
   const PlayerController* p = HudLinks::Player();
   hm::LogInfo("hud: hp " + std::to_string(p ? p->curHP() : 0) + "/" + std::to_string(p ? p->maxHP() : 0) + ", ammo " +

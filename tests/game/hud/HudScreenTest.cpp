@@ -233,6 +233,26 @@ TEST_F(HudScreenTest, LowHealthBlinksOncePerChangeAtOrBelowThirtyPerCent) {
   EXPECT_FALSE(Shown(h.tweenLowHPTip));
 }
 
+TEST_F(HudScreenTest, DeveloperButtonsActOnlyWithCheats) {
+  MainUIEvent& h = Hud(MissionType::Normal);
+  sys().isUseCheat = false;
+  EXPECT_TRUE(h.Dispatch("LeftBtn") || !h.cheatPanel);  // a developer name, taken but idle
+  EXPECT_FALSE(gameplay->showlosegame);
+  EXPECT_FALSE(Shown(h.cheatPanel));
+  sys().isUseCheat = true;
+  h.Dispatch("BtnLight");
+  h.Dispatch("BtnLight");
+  const auto* light = h.cheatPanel->transform()->Find("BtnLight/Label")->sceneObject()->GetComponent<hm::UILabel>();
+  EXPECT_EQ(light->text(), "L");
+  h.Dispatch("BtnMovingSetting");
+  EXPECT_TRUE(sys().isUseCheatPlayerImmortal);
+  const auto* noHit = h.cheatPanel->transform()->Find("BtnMovingSetting/Label")->sceneObject()->GetComponent<hm::UILabel>();
+  EXPECT_EQ(noHit->text(), "NoHit ON");
+  h.Dispatch("LeftBtn");
+  EXPECT_TRUE(gameplay->showlosegame);
+  EXPECT_FALSE(sys().IsWin());
+}
+
 TEST_F(HudScreenTest, TheHudAnswersThePlayerServicesAndTheDamageNumbers) {
   sys().playerServices = nullptr;
   InstallBattleHud(sys());
