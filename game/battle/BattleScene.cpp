@@ -1,5 +1,5 @@
 #include "game/battle/BattleScene.h"
-
+#include "game/battle/hud/MainUIController.h"
 #include "game/battle/effects/ControlEffectObject.h"
 
 #include <nlohmann/json.hpp>
@@ -116,6 +116,7 @@ void RegisterBattleComponents() {
   RegisterInputManager();
   RegisterTouchAction();
   RegisterControlEffectComponents();
+  RegisterBattleHudComponents();
   SetBattleLayerNames();
 }
 

@@ -18,6 +18,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/battle/hud/HudBars.h"
+#include "game/battle/hud/MainUIController.h"
+#include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/Gameplay.h"
 #include "game/config/ConfigPlacement.h"
 #include "game/config/ConfigRegion.h"
@@ -136,7 +139,8 @@ void Gameplay::InitBattleData() {
     UsePhysicObjects = currBattle && currBattle->PhysicObjects == 1;
     SetupChallengeChecker(currBattle ? currBattle->ChallengeId : uint16_t{0});
   }
-  // The HUD's challenge status and the PvP battle come with their own screens.
+  if (MainUIEvent* hud = BattleHud(); hud && challengeChecker) hud->UpdateChallengeStatus(*challengeChecker);
+  // The PvP battle comes with its own screens.
 }
 
 void Gameplay::StartInitBattle() {
@@ -145,8 +149,9 @@ void Gameplay::StartInitBattle() {
   HSystem::battleState = BattleState::START;
   if (!currBattle) return;
   LoadWaveNormal();
-  // The HUD's progress bar, the fire ability's damage and the scene's environment pieces come with
-  // the HUD, the player and the effects.
+  if (MainUIEvent* hud = BattleHud()) hud->SetProgressVisible(true);
+  // The fire ability's damage and the scene's environment pieces come with the player and the
+  // effects.
   ClearRewards();
   if (missionType == MissionType::AR) {
     for (hm::Ref<hm::SceneObject>* smoke : {&Smoke1, &Smoke2, &Smoke3}) {
@@ -428,6 +433,10 @@ void Gameplay::StartZombieType(const ZombieSpawned& zombie) {
       return;  // kinds without a start stay hidden
   }
   if (zombiesState == eZombiesState::SlowMotion) base->SetSlowMotion(0.02f);
+  const HSystem* system = System();
+  if (Rada* radar = Rada::Current(); radar && system && system->curSceneID != SceneID::Map) {
+    radar->CreateRadaEffect(object, 0.0f);
+  }
 }
 
 void Gameplay::CheckSmokeParticle(const std::vector<int32_t>& wavePositions, int32_t curWave) {

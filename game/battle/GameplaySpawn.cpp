@@ -5,6 +5,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/hud/MainUIController.h"
+#include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/hud/WavePanels.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/kinds/ZombiePlacement.h"
@@ -64,9 +67,14 @@ hm::Routine Gameplay::StartWaveNormal(float time) {
   // The HUD shows the alert for as long as it waits.
   if (missionType == MissionType::Endless) {
     hm::LogInfo("battle: Wave " + std::to_string(currWaveBattle + 1));
+    if (MainUIEvent* hud = BattleHud()) {
+      hud->ActiveAlert(static_cast<int32_t>(kAlertSeconds), "Wave " + std::to_string(currWaveBattle + 1), 32, "FF0000", 100);
+      if (hud->endlessProcess) hud->endlessProcess->UpdateWave(currWaveBattle + 1);
+    }
     co_await hm::WaitSeconds{kAlertSeconds};
   } else if (wave && wave->alert) {
     hm::LogInfo("battle: Alert");
+    if (MainUIEvent* hud = BattleHud()) hud->ActiveAlert(static_cast<int32_t>(kAlertSeconds), "Alert", 32, "FF0000", 100);
     co_await hm::WaitSeconds{kAlertSeconds};
   }
   co_await Wait(time);

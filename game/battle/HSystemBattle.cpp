@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/player/InputManager.h"
+#include "game/battle/hud/MainUIController.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
@@ -80,7 +81,14 @@ void HSystem::Init() {
   if (!zombilePool) hm::LogWarning("battle: no zombie pool in the scene");
 
   if (auto* input = world->FindObjectOfType<InputManager>()) input->player = player;
-  for (const std::string& screen : BattleScreens()) SkipStep("battle screen " + screen);
+  // The HUD's screens come first; the cut-scene, hit-effect and gift layers come with their own parts.
+  if (!ShowBattleHudScreens()) SkipStep("a battle HUD screen without its template");
+  for (const std::string& screen : BattleScreens()) {
+    if (screen != "MainUIController" && screen != "ShotPopupController" && screen != "ComboController" &&
+        screen != "RadaController") {
+      SkipStep("battle screen " + screen);
+    }
+  }
 }
 
 }  // namespace VIrizuzu

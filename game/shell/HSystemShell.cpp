@@ -13,6 +13,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
+#include "game/battle/hud/HudNeighbours.h"
+#include "game/battle/hud/MainUIController.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/config/ConfigPlacement.h"
@@ -74,6 +76,7 @@ void HSystem::Start() {
     loading->LoadingSceneEnd.Subscribe(this, [this] { EndSceneLoading(); });
   }
   AutoPlayRoad::AttachTo(*this);
+  InstallBattleHud(*this);
   // After every object of the system scene has woken, so seams installed at wake are not reported.
   if (kDevBuild) LogSeamsAtDefault();
   // The developer panel, only where the cheats are on (it removes itself otherwise).
@@ -103,6 +106,9 @@ void HSystem::LogSeamsAtDefault() const {
   ScreenNeighbours::LogIfDefault();
   ShellServices::LogIfDefault();
   report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
+  report(HudNeighbours::IsDefault(),
+         "HudNeighbours (no world ops, mods, region 1, no PvP player, tutorial, options screen, grenades, aid kits, "
+         "abilities or sniper zoom from the HUD)");
 }
 
 void HSystem::Awake() {

@@ -1,7 +1,9 @@
 // Checks a capture of the demo scene: not blank, the ground and the title label where the scene puts
 // them, and the button in its clicked colour; or, with --title, a capture of the game's title screen:
-// the game logo, the Play button with its caption and the language button, clear of any overlay.
-//   screenshot_check [--title] PATH.png
+// the game logo, the Play button with its caption and the language button, clear of any overlay;
+// or, with --hud, a capture of a battle: the health bar top left, the ammunition and the fire button
+// bottom right, the crosshair in the centre and the pause button top right.
+//   screenshot_check [--title | --hud] PATH.png
 // Regions are in fractions of the picture, so any window size with the UI's fixed 720-line layout
 // scaled to its height passes. Exit code 0 when every check holds; each failure is printed.
 #include <cstdio>
@@ -125,12 +127,36 @@ void CheckTitle(const Picture& pic) {
   Check(corner.r < 40 && corner.g < 40 && corner.b < 40, "background is dark " + Describe(corner));
 }
 
+// A square of `half` layout lines around a point given in layout lines from a corner of the picture
+// (negative x from the right edge, negative y from the bottom).
+Region Around(const Picture& pic, double x, double y, double halfW, double halfH) {
+  const double s = pic.height / 720.0;
+  const double px = x >= 0 ? x * s : pic.width + x * s;
+  const double py = y >= 0 ? y * s : pic.height + y * s;
+  return Region{(px - halfW * s) / pic.width, (py - halfH * s) / pic.height, (px + halfW * s) / pic.width,
+                (py + halfH * s) / pic.height};
+}
+
+void CheckHud(const Picture& pic) {
+  const Mean health = MeanOf(pic, Around(pic, 190, 36, 110, 5));
+  Check(health.r > 150 && health.g < 100 && health.b < 100, "health bar is red top left " + Describe(health));
+  const Mean fire = MeanOf(pic, Around(pic, -130, -170, 35, 35));
+  Check(fire.r > 150 && fire.g < 110, "fire button is red bottom right " + Describe(fire));
+  const long ammo = BrightPixels(pic, Around(pic, -130, -44, 55, 14));
+  Check(ammo > 20, "ammunition counter has " + std::to_string(ammo) + " bright pixels");
+  const long cross = BrightPixels(pic, Around(pic, pic.width * 360.0 / pic.height, 360, 20, 20));
+  Check(cross > 4, "crosshair has " + std::to_string(cross) + " bright pixels in the centre");
+  const long pause = BrightPixels(pic, Around(pic, -52, 48, 22, 22));
+  Check(pause > 20, "pause button has " + std::to_string(pause) + " bright pixels top right");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool title = argc == 3 && std::string(argv[1]) == "--title";
-  if (argc != 2 && !title) {
-    std::fprintf(stderr, "usage: screenshot_check [--title] PATH.png\n");
+  const bool hud = argc == 3 && std::string(argv[1]) == "--hud";
+  if (argc != 2 && !title && !hud) {
+    std::fprintf(stderr, "usage: screenshot_check [--title | --hud] PATH.png\n");
     return 2;
   }
   const char* path = argv[argc - 1];
@@ -144,6 +170,7 @@ int main(int argc, char** argv) {
   pic.rgb = data;
   std::printf("picture %dx%d\n", pic.width, pic.height);
   if (title) CheckTitle(pic);
+  else if (hud) CheckHud(pic);
   else CheckDemo(pic);
   stbi_image_free(data);
   return failures == 0 ? 0 : 1;

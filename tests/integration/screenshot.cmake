@@ -68,6 +68,21 @@ if(HM_XVFB_RUN)
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
       PASS_REGULAR_EXPRESSION "battle: wave 1 of 3 spawns 3 zombies"
       FAIL_REGULAR_EXPRESSION "\\[error\\]")
+    # The HUD in that battle: a click on the fire button (its centre, 130 and 170 layout lines from
+    # the bottom-right corner) after the gun is up fires one round.
+    add_test(NAME integration_screenshot_hud
+      COMMAND ${HM_XVFB_RUN} -a -s "-screen 0 1280x720x24"
+              $<TARGET_FILE:hollowmark> --battle 1 --frames 1350 --fixed-dt 0.05 --click 1150,550@1300
+              --screenshot ${HM_SHOT_DIR}/hud.png --data ${HM_SHOT_DIR}/hud-data)
+    # Alone: under a full machine the battle's loading can run past the click.
+    set_tests_properties(integration_screenshot_hud PROPERTIES
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+      RUN_SERIAL TRUE
+      FIXTURES_SETUP hm_hud_screenshot
+      PASS_REGULAR_EXPRESSION "hud: hp [0-9]+/[0-9]+, ammo 11/12"
+      FAIL_REGULAR_EXPRESSION "\\[error\\]")
+    add_test(NAME hud_screenshot_check COMMAND screenshot_check --hud ${HM_SHOT_DIR}/hud.png)
+    set_tests_properties(hud_screenshot_check PROPERTIES FIXTURES_REQUIRED hm_hud_screenshot)
   endif()
 else()
   message(STATUS "xvfb-run not found: the screenshot test is not registered (scripts/install-deps installs it)")

@@ -1,6 +1,8 @@
 #pragma once
 // The battle HUD's event handler. Its fire half (the fire button, the fire-rate counter, repeated
-// fire) is built; the display half belongs to the HUD.
+// fire) lives with the shots; the HUD half (start-up, buttons, status displays, mode panels,
+// developer buttons) lives in game/battle/hud/MainUIEvent*.cpp.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/math/Color.h"
 #include "engine/core/math/Vector.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/shot/AimCrosshair.h"
@@ -26,10 +29,24 @@ class FastCollider;
 class Gameplay;
 class GunController;
 class PlayerServices;
+class PlayerController;
+class MyProgressBar;
 class TargetPanel;
+class WaveBonusDialog;
+class EndlessProcessUI;
+class ChallengeChecker;
 class ZombiePartDetectOnHit;
 struct UpgradeWeaponRecord;
 enum class GunType : uint8_t;
+
+}  // namespace VIrizuzu
+
+namespace hm {
+class UILabel;
+class UISprite;
+}  // namespace hm
+
+namespace VIrizuzu {
 
 class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
  public:
@@ -160,7 +177,217 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   void PlayHitEffectDelay(hm::Vector3 pointhit, ZombiePartDetectOnHit* part);
   void SimulateFireDoneEvent() {}
 
+  // ===================== HUD half =====================
+ public:
+  static constexpr float kHiddenScale = 0.0001f;
+  static constexpr float kTweenSeconds = 0.5f;
+
+  // --- control panel ---
+  hm::Tween tweenerScale, tweenerScale1, tweenerScale2, tweenerScale3, tweenerScale4;
+  hm::Ref<hm::SceneObject> powPanel;
+  hm::Ref<hm::UISprite> powBar;  // radial fill: the rage bar's angle
+  hm::Ref<hm::SceneObject> goPow, powEffect, btnGrenadeEffect, btnAidEffect, btnReloadEffect;
+  float lastStartSizeAidEffect = 1.0f, lastStartSizePowEffect = 1.0f, lastStartSizeReloadEffect = 1.0f;
+  hm::Ref<hm::SceneObject> thumbBarEffect, thumbEffect;
+  float lastStartSizeThumbEffect = 1.0f;
+  hm::Ref<hm::SceneObject> powFireEffect;
+  float lastStartSizePowFireEffect = 1.0f;
+  hm::Ref<TargetPanel> targetPanel;
+  hm::Ref<hm::SceneObject> TargetAutoAim;
+  hm::Ref<hm::SceneObject> tweealphRestoreHPOB, aidCountEffect, grenadeCountEffect;
+  std::vector<std::string> listSpriteGunInGame;
+  hm::Ref<hm::UISprite> gunPicIngame;
+  hm::Ref<hm::SceneObject> obSwitchDir, directionObj;
+  std::string runSprite;
+  bool isChangeIconRunSprite = false;
+  hm::Ref<hm::SceneObject> btnChangeGun, btnFireAR;
+  hm::Ref<PlayerController> player;
+  hm::Ref<hm::Transform> UIPanelStatic_BTRightPanel, UIPanelStatic_BTRightPanel_BtnChangGun,
+      UIPanelStatic_BTRightPanel_BtnReloadGun, UIPanelStatic_BTRightPanel_FireBtnPanel;
+  hm::Ref<hm::Transform> _btnCapture;
+  std::vector<hm::Ref<hm::SceneObject>> _hideObjsWhenCaptureUI;
+  std::vector<hm::Ref<hm::Transform>> topRightPanel, topLeftPanel, topRightPanel2, topLeftPanel2;
+  hm::Ref<hm::Transform> sniperZoom;
+  std::vector<hm::Ref<hm::SceneObject>> lsHideForSniperZoom;
+  hm::Ref<hm::UISprite> btnFireBG;
+  hm::Ref<hm::SceneObject> zoomSlider;
+  float sendSlider = 0.0f;
+  hm::Ref<hm::SceneObject> btnAidKit, btnGrenades;
+  std::array<int32_t, 4> config360Angle{0, 106, 180, 235};
+  float lenghtTest = 65.0f;
+  std::shared_ptr<UpgradeWeaponRecord> gunConfigCur;
+  // The layer floating health bars and damage numbers are drawn on.
+  hm::Ref<hm::Transform> worldLayer;
+
+  // --- status displays ---
+  hm::Ref<MyProgressBar> HP_Bar, armorBar;
+  hm::Tween tweenerAlert;
+  hm::Ref<hm::UILabel> alert;
+  hm::Vector3 lastAlertLocalScale{1, 1, 1};
+  hm::Ref<MyProgressBar> missionProgress;
+  hm::Ref<hm::UILabel> minuteTimePow, secondTimePow, milisecondTimePow;
+  std::string effectBehitVenomOrgange = "Effects/AcidOrange", effectBehitVenom, effectBehitToad;
+  bool startPow = false;
+  hm::Ref<hm::SceneObject> boss;
+  hm::Ref<MyProgressBar> bossHP, bossAP;
+  hm::Ref<hm::UILabel> bulletNum, txtAidKitCount, txtGrenadesCount;
+  hm::Ref<hm::SceneObject> tweealphLowHPOB, tweenLowHPTip;
+  hm::Ref<hm::SceneObject> noticeEmpty;
+  hm::Ref<hm::UILabel> noticeEmptyLb;
+  int32_t dem = 0;
+  int32_t lastBulletNum = -1;
+  float totalFrameToFlash = 0.0f;
+  int32_t deltaFrameToFlash = 10;
+  float valueCurrentZombieDestroyed = 0.0f, valueCurrentZombieDestroyed_bak = 0.0f;
+  hm::Color redColor{1, 0, 0, 1}, whiteColor{1, 1, 1, 1};
+  hm::Ref<hm::UISprite> Thumb;
+  bool thumbLooked = false;
+  float valueCurrentArmor = 0.0f;
+  float bonusRage = 0.0f, bonusRageTemp = 0.0f;
+  float valueCurrentBossHeath = 0.0f;
+  // How many low-health blinks have started (each health change at or below 30 per cent).
+  int32_t lowHpBlinks = 0;
+  float lowHpBlinkAge = -1.0f;
+
+  // --- mode panels ---
+  hm::Ref<hm::SceneObject> DetectPlaneCountdown;
+  hm::Ref<hm::UILabel> DetectPlaneCountdown_Minute, DetectPlaneCountdown_Second;
+  hm::Ref<MyProgressBar> ScanningProgress;
+  hm::Ref<hm::UILabel> ScanningText;
+  hm::Ref<WaveBonusDialog> waveBonusDialog;
+  hm::Ref<EndlessProcessUI> endlessProcess;
+  hm::Ref<hm::UILabel> ChallengeObjective;
+  int32_t specialWeaponChallengeScore = 0, worldOpsScore = 0, worldOpsMaxScore = 0;
+  float worldOpsTimeRemaining = 0.0f;
+  hm::Ref<hm::SceneObject> goSpecialWeaponChallengeScore;
+  hm::Ref<hm::UILabel> lbWorldOpsTime, lbSpecialWeaponChallengeScore;
+  hm::Ref<hm::UISprite> SpecialWeaponChallengeScoreIcon;
+  hm::Ref<hm::SceneObject> ARScore;
+  std::vector<hm::Ref<hm::SceneObject>> ObjsToHideInARBattle;
+  hm::Ref<hm::SceneObject> bulletIcon, bulletText, btnResetAR, HudModGrid;
+  std::vector<int32_t> modStrip;  // the mod types shown, in order
+  static constexpr float DETECT_PLANE_TIME = 60.0f;
+  float detectPlane_Timer = 0.0f;
+  bool detectPlane_Overtime = false;
+  bool canUpdateScanningProgressBar = true;
+  float currentTimeGift = 0.0f;
+  bool countingTimeGift = false;
+  std::string yourscore;
+  bool isWorldOpsBattle = false;
+  // The world-ops win already asked for (a later score must not start another).
+  bool worldOpsWinAsked = false;
+
+  // --- developer panel ---
+  hm::Ref<hm::SceneObject> cheatPanel;
+  bool denTat = false;
+  bool tatBullet = true;
+  bool startedUp = false;
+
+  void Start() override;
+  void OnDestroy() override;
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  static void RegisterMessages();
+
+  void Init() {}
+  void Show();
+  void Hide() {}
+  void VisibleAll(bool istrue);
+  void HideAll();
+  void UpdateAnchor();
+  void StopGunAnimation();
+  void OnFireBtnPressMessage(int pressed) { OnFireBtnPressEvent(pressed != 0); }
+  void OnClick();
+  // The click table by widget name; false for a name it does not list.
+  bool Dispatch(const std::string& widgetName);
+  void BtnZoom();
+  void PvPMoveLeft();
+  void PvPMoveRight();
+  void ResetBtnOnClick() {}
+  void ReloadBtnOnClick();
+  void BtnGrenadesOnClick();
+  void BtnAidKitOnClick();
+  void BtnChangeGunOnClick();
+  void BtnPowOnClick();
+  void BtnBulletOnClick() {}
+  void SwitchBtnOnClick();
+  void BtnCaptureOnClick();
+  void IGMBtnOnClick();
+  bool ReadyForRage() const;
+  void SetActiveBtnAidEffect(bool active);
+  void SetActiveBtnGrenadeEffect(bool active);
+  void SetActiveBtnReloadEffect(bool active);
+  void DisableGrenadeAndAidEffect();
+  void CheckActiveGrenadeAndAidEffect();
+  void DisableEffect();
+  void DisablePowEffect();
+  void DisableFireEffect();
+  void BeginDisableFireEffect();
+  void ShowTargetPanel(float delay);
+  void HideTargetPanel(float delay);
+  void ShowZoomSniperUI(bool isShow);
+  void SetZoomValue(float value) { sendSlider = value; }
+  void UpdatePicGun(int32_t idGun);
+  void HideObjsToCaptureUI();
+  void ShowObjsWhenCompleteCaptureUI();
+
+  // Status displays.
+  void GiveBonusRage(float value) { bonusRageTemp += value; }
+  void ShowHpLowEffect(float percent);
+  void SetProgressVisible(bool value);
+  void RelaxGame();
+  void UpdateArmorBar();
+  void ActiveAlert(int32_t time, const std::string& str, int32_t size, const std::string& color, float y);
+  void BehitVenom(float time);
+  void BehitVenomOrange(float time);
+  void BehitToad();
+  void UpdateMissionProgressPos(const UpgradeWeaponRecord* gunConfig);
+  void UpdateHPAndCounters();
+  void UpdateAmmo();
+  void UpdateMissionProgress(float deltaTime);
+  void UpdatePowBar(float deltaTime);
+  void UpdateBossBars(float deltaTime);
+
+  // Mode panels.
+  void UpdateChallengeStatus(const ChallengeChecker& status);
+  void AddWorldOpsScore(int32_t score);
+  void UpdateWorldOpsClock(float deltaTime);
+  void AddSpecialWeaponTrialScore(int32_t score);
+  void UpdateScanningProgress(float value, bool forceUpdate);
+  void HighlightScanningProgressBar();
+  void ResetScanningProgressBar();
+  void StartDetectPlane();
+  void StopDetectPlane() { detectPlane_Timer = 0.0f; }
+  void UpdateDetectPlane(float deltaTime);
+  void HideObjsForARBattle();
+  void ShowWaveBonus(int32_t wave);
+  void HideWaveBonus();
+  void PlayModActiveEffect(int32_t type);
+  void PlusTimeGift(float value);
+  bool CountingTimeGift() const { return countingTimeGift; }
+  void CountingTimeGift(bool value) { countingTimeGift = value; }
+
+  // Developer panel.
+  bool DispatchCheat(const std::string& widgetName);
+  void UpdateCheatBoostRewardEndlessLabel();
+  void UpdateCheatImmortalLabel();
+  void RightBtnOnClick();
+
  private:
+  void StartUp();
+  void ApplyScreenShape();
+  void SetVisibleTargetPanel(float delay, bool visible);
+  void UpdateHudBeforeAim();
+  void UpdateHudStatus();
+  void UpdateHudAfterFire();
+  void UpdateBackKey();
+  void AlertFinishMove();
+  void AlertStep(bool restart, bool last);
+  void UpdateLowHpBlink(float deltaTime);
+  bool ShowsDevPanel() const;
+  void LogStatus(int32_t loaded, int32_t clip);
+  float lastStatusLog = -1.0f;
+  int32_t statusLogs = 0;
+  static constexpr int32_t kFreeStatusLogs = 8;
   static GunController* Gun();
   std::vector<std::string> missingParts_;
   bool partsLooked_ = false;

@@ -19,12 +19,16 @@ GunController* MainUIEvent::Gun() {
 
 void MainUIEvent::Update() {
   UpdateLastHit();
+  UpdateHudBeforeAim();
   UpdateAutoAim();
   UpdateTargetCrosshairForFirstARWave();
   UpdateCountFireRate();
+  UpdateHudStatus();
   RepeatedFire();
+  UpdateHudAfterFire();
   UpdateCheckZombieDeadAtOneShot();
   UpdateCheckZombieDeadAtOneSkill();
+  UpdateBackKey();
 }
 
 void MainUIEvent::OnFireBtnPressEvent(bool pressed) {

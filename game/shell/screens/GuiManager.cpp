@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Root.h"
+#include "game/battle/hud/HudBars.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ManualScale.h"
@@ -200,7 +201,9 @@ void GuiManager::ShowDamage(std::int32_t damage, bool crit, hm::Vector3 position
   }
   if (damage < 1) return;
   const bool shows = mode == eShowDamage::Alway || (mode == eShowDamage::IsCrit && crit);
-  if (shows) ScreenNeighbours::Current().ShowDamageNumber(damage, crit, position);
+  if (!shows) return;
+  if (ShowDamageController* numbers = ShowDamageController::Current()) numbers->ShowDamageAt(damage, crit, position);
+  else ScreenNeighbours::Current().ShowDamageNumber(damage, crit, position);
 }
 
 void GuiManager::ShowNotice(const ScreenParams& /*params*/) {

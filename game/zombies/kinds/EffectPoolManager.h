@@ -26,6 +26,8 @@ class HealthBar : public hm::Component {
   hm::Ref<hm::SceneObject> goStick;
   float value = 0.0f;
   ShowHPType style = ShowHPType::Total;
+  // Counts the requests, so the HUD's view moves its deadline on every one.
+  uint32_t setCount = 0;
 
   void SetHPZB(float fill) { Set(fill, ShowHPType::Total); }
   void SetHPHat(float fill) { Set(fill, ShowHPType::Hat); }
@@ -36,6 +38,7 @@ class HealthBar : public hm::Component {
   void Set(float fill, ShowHPType kind) {
     value = fill;
     style = kind;
+    ++setCount;
   }
 };
 

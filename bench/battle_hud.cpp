@@ -1,0 +1,86 @@
+// CPU per frame of the HUD's world layers over a headless yard with 20 walkers: a floating health
+// bar and a radar marker on every walker and a shot pop-up queued every frame, against the same
+// yard without them. The counter "vs_no_hud" is the ratio to the frame without the HUD layers.
+#include "YardBench.h"
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/uidraw/UIDraw.h"
+#include "game/battle/BattleScene.h"
+#include "game/battle/hud/HudBars.h"
+#include "game/battle/hud/ShotPopup.h"
+#include "game/battle/shot/ShotCasts.h"
+#include "game/zombies/ZombieBase.h"
+#include "game/zombies/dev/ZombieYardStage.h"
+#include "game/zombies/kinds/EffectPoolManager.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+double g_plainFrameUs = 0.0;  // measured by the first run (no HUD layers)
+
+struct HudLayers {
+  VIrizuzu::Rada* rada = nullptr;
+  VIrizuzu::ShotPopup* popups = nullptr;
+};
+
+HudLayers MakeLayers(hm::Harness& h) {
+  HudLayers layers;
+  auto* marker = h.Create("Marker");
+  marker->AddComponent<hm::UISprite>();
+  marker->AddComponent<VIrizuzu::RadaObjectController>();
+  marker->SetActive(false);
+  layers.rada = h.Create("Rada")->AddComponent<VIrizuzu::Rada>();
+  layers.rada->itemPrefab = marker;
+  layers.popups = h.Create("ShotPopup")->AddComponent<VIrizuzu::ShotPopup>();
+  auto* head = h.Create("HeadShot", layers.popups->transform());
+  head->AddComponent<hm::UILabel>()->SetText("HEAD SHOT");
+  head->SetActive(false);
+  layers.popups->HeadShot = head;
+  layers.popups->Init();
+  return layers;
+}
+
+void BM_BattleHud(benchmark::State& state) {
+  const bool withHud = state.range(0) != 0;
+  hm::Harness h;
+  bench_yard::LoadYard(h, kFrame);
+  hm::RegisterUiDrawModule();
+  VIrizuzu::RegisterBattleComponents();
+  auto* stage = h.world().CreateEngineHost("[ZombieStage]")->AddComponent<VIrizuzu::ZombieYardStage>();
+  stage->walkersPerBox = 7;
+  stage->walkerLimit = 20;
+  h.Step(180, kFrame);
+  HudLayers layers;
+  if (withHud) {
+    layers = MakeLayers(h);
+    h.Step(2, kFrame);
+    for (VIrizuzu::ZombieBase* z : VIrizuzu::LivingZombies()) layers.rada->CreateRadaEffect(z->sceneObject(), 0.0f);
+  }
+  VIrizuzu::EffectPoolManager* pool = VIrizuzu::EffectPoolManager::instance();
+  const auto start = std::chrono::steady_clock::now();
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    if (withHud) {
+      for (VIrizuzu::ZombieBase* z : VIrizuzu::LivingZombies()) {
+        pool->ShowHPBarZB(z->sceneObject(), 0.5f, VIrizuzu::ShowHPType::Total);
+      }
+      layers.popups->CreateShotEffect(VIrizuzu::ePopup::HeadShort10, {}, 10);
+    }
+    h.Step(1, kFrame);
+    ++frames;
+  }
+  const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+                    static_cast<double>(frames ? frames : 1);
+  if (!withHud) g_plainFrameUs = us;
+  state.counters["walkers"] = static_cast<double>(VIrizuzu::LivingZombies().size());
+  if (g_plainFrameUs > 0.0) state.counters["vs_no_hud"] = us / g_plainFrameUs;
+}
+BENCHMARK(BM_BattleHud)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

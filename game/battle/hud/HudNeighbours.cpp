@@ -1,0 +1,21 @@
+#include "game/battle/hud/HudNeighbours.h"
+
+#include "engine/core/Log.h"
+
+namespace VIrizuzu {
+
+namespace {
+HudNeighbours* g_installed = nullptr;
+}  // namespace
+
+HudNeighbours& HudNeighbours::Current() {
+  static HudNeighbours defaults;
+  return g_installed ? *g_installed : defaults;
+}
+
+void HudNeighbours::Install(HudNeighbours* neighbours) { g_installed = neighbours; }
+bool HudNeighbours::IsDefault() { return g_installed == nullptr; }
+
+void HudNeighbours::ShowOptionsScreen() { hm::LogInfo("hud: pause (the options screen is not in the build)"); }
+
+}  // namespace VIrizuzu

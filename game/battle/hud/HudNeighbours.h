@@ -1,0 +1,71 @@
+#pragma once
+// What the battle HUD asks of subsystems not in the build yet: world ops and mods, the region
+// manager, the PvP battle player, the tutorial and cut-scenes, the options screen, the player's
+// grenades, aid kits, abilities and stand-point steps, the sniper zoom and the screenshot review.
+// Every default answers as if the subsystem were absent: no world ops, region 1, no PvP, no
+// tutorial, nothing thrown or healed. Each subsystem installs its own when it arrives.
+#include <cstdint>
+#include <vector>
+
+namespace hm {
+class SceneObject;
+}
+
+namespace VIrizuzu {
+
+class HudNeighbours {
+ public:
+  virtual ~HudNeighbours() = default;
+  static HudNeighbours& Current();
+  // Not owned; null puts the defaults back.
+  static void Install(HudNeighbours* neighbours);
+  static bool IsDefault();
+
+  // --- world ops and mods ---
+  virtual int32_t WorldOpsMaxScore() const { return 0; }
+  virtual float WorldOpsBattleTime() const { return 0.0f; }
+  // The equipped mods (type of each) of a world-ops battle.
+  virtual std::vector<int32_t> EquippedModTypes() const { return {}; }
+
+  // --- region manager ---
+  virtual int32_t CurActiveRegion() const { return 1; }
+
+  // --- PvP battle player ---
+  virtual void PvPThrowGrenade() {}
+  virtual bool PvPHeal(float& hpFraction) {
+    (void)hpFraction;
+    return false;
+  }
+  virtual void PvPSwitchGun() {}
+  virtual void PvPMoveDirection(int32_t direction) { (void)direction; }
+  virtual bool PvPLooksAtObstacle() const { return false; }
+
+  // --- tutorial and cut-scenes ---
+  virtual bool TutorialBlocksPause() const { return false; }
+  virtual bool TutorialRunning() const { return false; }
+  virtual bool CutScenePlaying() const { return false; }
+  virtual bool NewZombieIntroOpen() const { return false; }
+
+  // --- screens ---
+  // The options screen that pauses the battle; by default only logged.
+  virtual void ShowOptionsScreen();
+  virtual void TakeScreenshotAndShowReview() {}
+
+  // --- the player's actions ---
+  virtual void ThrowGrenades(hm::SceneObject* countEffect) { (void)countEffect; }
+  virtual void UseAidKit(hm::SceneObject* countEffect, hm::SceneObject* healFlash) {
+    (void)countEffect;
+    (void)healFlash;
+  }
+  // Abilities: 0 fire, 1 ice (nova), 2 lightning.
+  virtual bool IsSpAbReady(int32_t kind) const {
+    (void)kind;
+    return false;
+  }
+  virtual void UseSpAb(int32_t kind) { (void)kind; }
+  // Stand-point steps of the developer panel: 0 forward, 1 back, 2 left, 3 right.
+  virtual void StepPlayer(int32_t direction) { (void)direction; }
+  virtual void SniperZoom() {}
+};
+
+}  // namespace VIrizuzu

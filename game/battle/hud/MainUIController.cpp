@@ -1,0 +1,155 @@
+#include "game/battle/hud/MainUIController.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/Root.h"
+#include "game/battle/hud/HudBars.h"
+#include "game/battle/hud/HudNeighbours.h"
+#include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/hud/ShotPopup.h"
+#include "game/battle/hud/WavePanels.h"
+#include "game/battle/player/PlayerServices.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/screens/GuiManager.h"
+#include "game/zombies/kinds/EffectPoolManager.h"
+
+namespace VIrizuzu {
+
+namespace {
+
+hm::Ref<MainUIController> g_current;
+
+MainUIEvent* Hud() {
+  MainUIController* c = MainUIController::Current();
+  return c ? c->mainUIEvent.Get() : nullptr;
+}
+
+// The HUD's answers to the gun and the player; the rest stays with the base (fire logic) or its
+// do-nothing defaults (mods, quests, tutorial).
+class HudPlayerServices : public PlayerServices {
+ public:
+  void UpdatePicGun(int32_t gunId) override {
+    if (MainUIEvent* h = Hud()) h->UpdatePicGun(gunId);
+  }
+  void UpdateMissionProgressPos(const UpgradeWeaponRecord& gun) override {
+    if (MainUIEvent* h = Hud()) h->UpdateMissionProgressPos(&gun);
+  }
+  void SetZoomValue(float value) override {
+    if (MainUIEvent* h = Hud()) h->SetZoomValue(value);
+  }
+  float ZoomValue() const override {
+    const MainUIEvent* h = Hud();
+    return h ? h->sendSlider : 0.0f;
+  }
+  void HideTargetPanel(int32_t delay) override {
+    if (MainUIEvent* h = Hud()) h->HideTargetPanel(static_cast<float>(delay));
+  }
+  void ShowTargetPanel(int32_t delay) override {
+    if (MainUIEvent* h = Hud()) h->ShowTargetPanel(static_cast<float>(delay));
+  }
+  void ShowCrosshairPanel() override {
+    if (MainUIEvent* h = Hud()) h->ShowTargetPanel(0.0f);
+  }
+  void SetActiveBtnReloadEffect(bool on) override {
+    if (MainUIEvent* h = Hud()) h->SetActiveBtnReloadEffect(on);
+  }
+  void BehitVenom(float seconds) override {
+    if (MainUIEvent* h = Hud()) h->BehitVenom(seconds);
+  }
+  void BehitVenomOrange(float seconds) override {
+    if (MainUIEvent* h = Hud()) h->BehitVenomOrange(seconds);
+  }
+  void BehitToad() override {
+    if (MainUIEvent* h = Hud()) h->BehitToad();
+  }
+  void DisableGrenadeAndAidEffect() override {
+    if (MainUIEvent* h = Hud()) h->DisableGrenadeAndAidEffect();
+  }
+};
+
+template <class T>
+T* ControllerOf(GuiManager& gui, const std::string& name) {
+  hm::Transform* parent = gui.transform();
+  if (hm::Transform* existing = parent->Find(name)) {
+    if (T* c = existing->sceneObject()->GetComponent<T>()) return c;
+  }
+  hm::SceneObject* holder = gui.world()->CreateObject(name, parent);
+  T* c = holder->AddComponent<T>();
+  c->autoDestroyOnLoad = true;
+  return c;
+}
+
+bool UnderUIRoot(const hm::Transform& t) {
+  for (const hm::Transform* p = &t; p; p = p->parent()) {
+    if (p->sceneObject()->GetComponent<hm::UIRoot>()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+MainUIController* MainUIController::Current() { return g_current.Get(); }
+
+MainUIEvent* BattleHud() { return Hud(); }
+
+hm::SceneObject* MainUIController::Init() {
+  hm::SceneObject* screen = InstantiateTemplate();
+  if (!screen) return nullptr;
+  mainUIEvent = screen->GetComponentInChildren<MainUIEvent>(true);
+  if (MainUIEvent* hud = mainUIEvent.Get()) hud->Init();
+  g_current = this;
+  return GuiController::Init();
+}
+
+void MainUIController::Show(const ScreenParams& params) {
+  g_current = this;
+  if (MainUIEvent* hud = mainUIEvent.Get()) hud->Show();
+  GuiController::Show(params);
+}
+
+void MainUIController::OnDestroy() {
+  if (g_current.Get() == this) g_current = nullptr;
+  GuiController::OnDestroy();
+}
+
+bool ShowBattleHudScreens() {
+  GuiManager* gui = GuiManager::instance();
+  if (!gui) return false;
+  // Without a UI root above the screen manager its screens go under the run's UI root, so one unit
+  // is one layout pixel.
+  hm::UIRoot* root = UnderUIRoot(*gui->screenParent()) ? nullptr : gui->world()->FindObjectOfType<hm::UIRoot>();
+  bool all = true;
+  const auto show = [&](GuiController* c) {
+    gui->Show(*c);
+    hm::SceneObject* screen = c->guiObject.Get();
+    all = all && screen;
+    if (screen && root && !UnderUIRoot(*screen->transform())) screen->transform()->SetParent(root->transform(), false);
+  };
+  show(ControllerOf<MainUIController>(*gui, "MainUIController"));
+  show(ControllerOf<ShotPopupController>(*gui, "ShotPopupController"));
+  show(ControllerOf<ComboController>(*gui, "ComboController"));
+  show(ControllerOf<RadaController>(*gui, "RadaController"));
+  return all;
+}
+
+void InstallBattleHud(HSystem& system) {
+  if (!system.playerServices) system.playerServices = std::make_shared<HudPlayerServices>();
+}
+
+void RegisterBattleHudComponents() {
+  hm::ComponentRegistry::Register<MainUIEvent>("MainUIEvent");
+  hm::ComponentRegistry::Register<MainUIController>("MainUIController");
+  hm::ComponentRegistry::Register<HealthBar>("HealthBar");
+  MainUIEvent::RegisterMessages();
+  RegisterShotPopupComponents();
+  RegisterHudBarComponents();
+  RegisterWavePanelComponents();
+}
+
+}  // namespace VIrizuzu

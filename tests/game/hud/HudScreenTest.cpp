@@ -1,0 +1,277 @@
+// The battle HUD made from its template: what start-up shows by mission kind and region, the click
+// table and the pause button, the alert's pops, the world-ops score and clock, the objective line,
+// the low-health warning, and the wiring of the player's services and the damage numbers.
+#include "BuildPaths.h"
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/uidraw/UIDraw.h"
+#include "engine/render/RenderModule.h"
+#include "game/battle/BattleScene.h"
+#include "game/battle/gun/GunAnimEvents.h"
+#include "game/battle/hud/HudBars.h"
+#include "game/battle/hud/HudNeighbours.h"
+#include "game/battle/hud/MainUIController.h"
+#include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/player/PlayerServices.h"
+#include "game/profile/missions/HSystemMissionsTypes.h"
+#include "game/shell/ShellComponents.h"
+#include "game/shell/screens/GuiManager.h"
+#include "support/LogCapture.h"
+#include "tests/game/result/ResultFixture.h"
+
+namespace VIrizuzu {
+namespace {
+
+class TestMissions : public MissionServices {
+ public:
+  int32_t regionMission = 0;
+  int32_t CurRegionMissionType() const override { return regionMission; }
+  bool HasPlayer() const override { return true; }
+};
+
+class TestNeighbours : public HudNeighbours {
+ public:
+  int32_t region = 1;
+  int32_t maxScore = 100;
+  float battleTime = 120.0f;
+  int options = 0;
+  int32_t CurActiveRegion() const override { return region; }
+  int32_t WorldOpsMaxScore() const override { return maxScore; }
+  float WorldOpsBattleTime() const override { return battleTime; }
+  void ShowOptionsScreen() override { ++options; }
+};
+
+class HudScreenTest : public test::ResultFixture {
+ protected:
+  HudScreenTest() {
+    previousRoot_ = hm::Resources::ContentRoot();
+    hm::Resources::SetContentRoot(HM_SOURCE_CONTENT_DIR);
+    hm::Resources::UnloadAll();
+    hm::RegisterRenderModule();
+    hm::RegisterUiDrawModule();
+    RegisterShellComponents();
+    RegisterBattleComponents();
+    RegisterBattlePlayerComponents();
+    HudNeighbours::Install(&neighbours);
+    sys().missionServices = &missions;
+  }
+  ~HudScreenTest() override {
+    sys().missionServices = nullptr;
+    HudNeighbours::Install(nullptr);
+    hm::Resources::SetContentRoot(previousRoot_);
+    hm::Resources::UnloadAll();
+  }
+
+  // A HUD for a battle of `kind`, started.
+  MainUIEvent& Hud(MissionType kind) {
+    sys().missiontype = kind;
+    gameplay->missionType = kind;
+    const auto source = hm::Template::Load("Prefab/UI/MainUI");
+    EXPECT_TRUE(source);
+    hm::SceneObject* root = source->Instantiate(harness.world());
+    hud = root->GetComponent<MainUIEvent>();
+    harness.Step();
+    return *hud;
+  }
+
+  bool Shown(const hm::Ref<hm::SceneObject>& o) const { return o && o->activeInHierarchy(); }
+  template <class T>
+  bool Shown(const hm::Ref<T>& c) const {
+    return c && c->sceneObject()->activeInHierarchy();
+  }
+  std::string Text(const hm::Ref<hm::UILabel>& l) const { return l ? l->text() : "<none>"; }
+
+  TestNeighbours neighbours;
+  TestMissions missions;
+  MainUIEvent* hud = nullptr;
+  std::filesystem::path previousRoot_;
+};
+
+TEST_F(HudScreenTest, StartUpShowsByMissionKindRegionAndPvP) {
+  const struct {
+    MissionType kind;
+    int region, regionMission;
+    bool rage, changeGun, aidAndGrenade, fireAR;
+  } cases[] = {
+      {MissionType::Normal, 1, 0, false, false, true, false},
+      {MissionType::Normal, 2, 0, true, false, true, false},
+      {MissionType::CrossbowEventTrialTarget, 3, 0, true, false, false, false},
+      {MissionType::AR, 2, 0, true, false, true, true},
+      {MissionType::RegionMission, 3, 5, false, true, true, false},  // PvP region mission
+  };
+  for (const auto& c : cases) {
+    neighbours.region = c.region;
+    missions.regionMission = c.regionMission;
+    sys().userData.equipedItems.clear();
+    sys().userData.equipedItems[0] = 1;
+    sys().userData.equipedItems[1] = 2;
+    MainUIEvent& h = Hud(c.kind);
+    const std::string at = std::to_string(static_cast<int>(c.kind)) + "/" + std::to_string(c.region);
+    EXPECT_EQ(Shown(h.powBar), c.rage) << at;
+    EXPECT_EQ(Shown(h.btnChangeGun), c.changeGun) << at;
+    EXPECT_EQ(Shown(h.btnAidKit), c.aidAndGrenade) << at;
+    EXPECT_EQ(Shown(h.btnGrenades), c.aidAndGrenade) << at;
+    EXPECT_EQ(Shown(h.btnFireAR), c.fireAR) << at;
+    EXPECT_FALSE(Shown(h.cheatPanel)) << at;
+    EXPECT_FALSE(h._btnCapture->sceneObject()->activeSelf()) << at;
+    harness.world().Destroy(h.sceneObject());
+    harness.Step();
+  }
+}
+
+TEST_F(HudScreenTest, ClickTableAndPause) {
+  MainUIEvent& h = Hud(MissionType::Normal);
+  EXPECT_TRUE(h.Dispatch("FireBtn"));
+  EXPECT_FALSE(h.Dispatch("NoSuchButton"));
+  EXPECT_FALSE(h.Dispatch("igmbtn"));  // names compare exactly
+
+  sys().isHoldPauseButton = true;
+  h.Dispatch("IGMBtn");
+  EXPECT_EQ(neighbours.options, 0);
+  sys().isHoldPauseButton = false;
+  h.Dispatch("IGMBtn");
+  EXPECT_EQ(neighbours.options, 1);
+  EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_IGM);
+  // Show clears the hold a won battle puts on the pause button.
+  sys().isHoldPauseButton = true;
+  h.Show();
+  EXPECT_FALSE(sys().isHoldPauseButton);
+}
+
+TEST_F(HudScreenTest, AlertPopsOncePerSecondThenHides) {
+  MainUIEvent& h = Hud(MissionType::Normal);
+  hm::Transform* alert = h.alert->transform();
+  const struct {
+    int time;
+    float hiddenBy;
+  } cases[] = {{3, 3.0f}, {1, 1.0f}};
+  for (const auto& c : cases) {
+    h.ActiveAlert(c.time, "Wave 2", 32, "FF0000", 100);
+    EXPECT_EQ(h.alert->text(), "Wave 2");
+    EXPECT_FLOAT_EQ(alert->localPosition().y, 100.0f);
+    float t = 0.0f;
+    while (alert->localScale().x > 0.001f && t < 10.0f) {
+      harness.Step(1, 0.05f);
+      t += 0.05f;
+    }
+    EXPECT_NEAR(t, c.hiddenBy, 0.15f) << c.time;
+  }
+}
+
+TEST_F(HudScreenTest, WorldOpsScoreWinsOnceAndTheClockCountsDown) {
+  missions.regionMission = 4;
+  neighbours.maxScore = 100;
+  neighbours.battleTime = 61.9f;
+  sys().isGameStarted = true;
+  MainUIEvent& h = Hud(MissionType::RegionMission);
+  ASSERT_TRUE(h.isWorldOpsBattle);
+  EXPECT_EQ(Text(h.lbSpecialWeaponChallengeScore), "0/100");
+  h.worldOpsTimeRemaining = 61.9f;
+  h.UpdateWorldOpsClock(0.0f);
+  EXPECT_EQ(Text(h.lbWorldOpsTime), "01:01");
+  h.UpdateWorldOpsClock(52.4f);
+  EXPECT_EQ(Text(h.lbWorldOpsTime), "00:09");
+
+  h.AddWorldOpsScore(95);
+  EXPECT_FALSE(sys().IsWin());
+  h.AddWorldOpsScore(9);
+  EXPECT_EQ(Text(h.lbSpecialWeaponChallengeScore), "104/100");
+  EXPECT_TRUE(sys().IsWin());
+  EXPECT_TRUE(h.worldOpsWinAsked);
+  // A later score after the win must not ask again (nor restart the killing shot).
+  const int lastHitBefore = static_cast<int>(h.lastHit);
+  h.AddWorldOpsScore(10);
+  EXPECT_EQ(static_cast<int>(h.lastHit), lastHitBefore);
+}
+
+TEST_F(HudScreenTest, ObjectiveLineAndScanningBar) {
+  MainUIEvent& h = Hud(MissionType::Challenge);
+  ChallengeChecker checker;
+  checker.challengeType = ChallengeType::KillAnyZombie;
+  checker.CountTarget = 10;
+  checker.KillZombie = 3;
+  h.UpdateChallengeStatus(checker);
+  EXPECT_NE(Text(h.ChallengeObjective).find('7'), std::string::npos);
+
+  // A protect objective without its victim rows leaves the line as it was.
+  const std::string before = Text(h.ChallengeObjective);
+  checker.challengeType = ChallengeType::Protect;
+  checker.npcid = 999;
+  hm::test::LogCapture log;
+  h.UpdateChallengeStatus(checker);
+  EXPECT_EQ(Text(h.ChallengeObjective), before);
+  EXPECT_EQ(log.Errors(), 1);
+
+  h.HighlightScanningProgressBar();
+  const std::string done = Text(h.ScanningText);
+  h.UpdateScanningProgress(0.125f, false);
+  EXPECT_EQ(Text(h.ScanningText), done);
+  h.ResetScanningProgressBar();
+  h.UpdateScanningProgress(0.125f, false);
+  EXPECT_EQ(Text(h.ScanningText).substr(Text(h.ScanningText).size() - 4), " 12%");
+}
+
+TEST_F(HudScreenTest, LowHealthBlinksOncePerChangeAtOrBelowThirtyPerCent) {
+  MainUIEvent& h = Hud(MissionType::Normal);
+  h.ShowHpLowEffect(0.5f);
+  EXPECT_EQ(h.lowHpBlinks, 0);
+  EXPECT_FALSE(gameplay->isPlayerLowHP);
+  h.ShowHpLowEffect(0.25f);
+  EXPECT_EQ(h.lowHpBlinks, 1);
+  EXPECT_TRUE(gameplay->isPlayerLowHP);
+  EXPECT_TRUE(Shown(h.tweenLowHPTip));
+  h.ShowHpLowEffect(0.6f);
+  EXPECT_FALSE(gameplay->isPlayerLowHP);
+  EXPECT_FALSE(Shown(h.tweenLowHPTip));
+}
+
+TEST_F(HudScreenTest, DeveloperButtonsActOnlyWithCheats) {
+  MainUIEvent& h = Hud(MissionType::Normal);
+  sys().isUseCheat = false;
+  EXPECT_TRUE(h.Dispatch("LeftBtn") || !h.cheatPanel);  // a developer name, taken but idle
+  EXPECT_FALSE(gameplay->showlosegame);
+  EXPECT_FALSE(Shown(h.cheatPanel));
+  sys().isUseCheat = true;
+  h.Dispatch("BtnLight");
+  h.Dispatch("BtnLight");
+  const auto* light = h.cheatPanel->transform()->Find("BtnLight/Label")->sceneObject()->GetComponent<hm::UILabel>();
+  EXPECT_EQ(light->text(), "L");
+  h.Dispatch("BtnMovingSetting");
+  EXPECT_TRUE(sys().isUseCheatPlayerImmortal);
+  const auto* noHit = h.cheatPanel->transform()->Find("BtnMovingSetting/Label")->sceneObject()->GetComponent<hm::UILabel>();
+  EXPECT_EQ(noHit->text(), "NoHit ON");
+  h.Dispatch("LeftBtn");
+  EXPECT_TRUE(gameplay->showlosegame);
+  EXPECT_FALSE(sys().IsWin());
+}
+
+TEST_F(HudScreenTest, TheHudAnswersThePlayerServicesAndTheDamageNumbers) {
+  sys().playerServices = nullptr;
+  InstallBattleHud(sys());
+  ASSERT_TRUE(sys().playerServices);
+  auto* controllerObject = harness.Create("MainUIController");
+  auto* controller = controllerObject->AddComponent<MainUIController>();
+  MainUIEvent& h = Hud(MissionType::Normal);
+  controller->mainUIEvent = &h;
+  controller->Show({});  // makes it the running battle's controller
+  h.SetActiveBtnReloadEffect(false);
+  PlayerServices::Current().SetActiveBtnReloadEffect(true);
+  EXPECT_TRUE(h.btnReloadEffect->activeSelf());
+  PlayerServices::Current().SetZoomValue(0.8f);
+  EXPECT_FLOAT_EQ(h.sendSlider, 0.8f);
+
+  ASSERT_NE(ShowDamageController::Current(), nullptr);
+  sys().userData.showDamageType = static_cast<int32_t>(eShowDamage::Alway);
+  EXPECT_EQ(ShowDamageController::Current()->ShowDamageAt(ShowDamageController::kNoNumber, false, {}), nullptr);
+}
+
+}  // namespace
+}  // namespace VIrizuzu
