@@ -192,9 +192,7 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   float lastStartSizeThumbEffect = 1.0f;
   hm::Ref<hm::SceneObject> powFireEffect;
   float lastStartSizePowFireEffect = 1.0f;
-  hm::Ref<TargetPanel> targetPanel;
-  hm::Ref<hm::SceneObject> TargetAutoAim;
-  hm::Ref<hm::SceneObject> tweealphRestoreHPOB, aidCountEffect, grenadeCountEffect;
+  hm::Ref<hm::SceneObject> tweealphRestoreHPOB, aidCountEffect;
   std::vector<std::string> listSpriteGunInGame;
   hm::Ref<hm::UISprite> gunPicIngame;
   hm::Ref<hm::SceneObject> obSwitchDir, directionObj;
@@ -214,8 +212,6 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   float sendSlider = 0.0f;
   hm::Ref<hm::SceneObject> btnAidKit, btnGrenades;
   std::array<int32_t, 4> config360Angle{0, 106, 180, 235};
-  float lenghtTest = 65.0f;
-  std::shared_ptr<UpgradeWeaponRecord> gunConfigCur;
   // The layer floating health bars and damage numbers are drawn on.
   hm::Ref<hm::Transform> worldLayer;
 
@@ -232,7 +228,6 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   hm::Ref<MyProgressBar> bossHP, bossAP;
   hm::Ref<hm::UILabel> bulletNum, txtAidKitCount, txtGrenadesCount;
   hm::Ref<hm::SceneObject> tweealphLowHPOB, tweenLowHPTip;
-  hm::Ref<hm::SceneObject> noticeEmpty;
   hm::Ref<hm::UILabel> noticeEmptyLb;
   int32_t dem = 0;
   int32_t lastBulletNum = -1;
@@ -280,7 +275,6 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   // --- developer panel ---
   hm::Ref<hm::SceneObject> cheatPanel;
   bool denTat = false;
-  bool tatBullet = true;
   bool startedUp = false;
 
   void Start() override;
