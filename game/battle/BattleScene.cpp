@@ -11,6 +11,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/dialogs/DialogBoxes.h"
+#include "game/battle/result/ExtraRewardUI.h"
+#include "game/battle/result/ResultView.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -80,6 +83,9 @@ void RegisterBattleComponents() {
   // The player's controls register the real one under this name once they are in the build.
   if (!ComponentRegistry::Find("InputManager")) ComponentRegistry::Register<InputManagerStandIn>("InputManager");
   RegisterControlEffectComponents();
+  ResultView::Register();
+  ExtraRewardUI::Register();
+  RegisterBattleDialogComponents();
   SetBattleLayerNames();
 }
 
