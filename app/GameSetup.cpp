@@ -31,6 +31,7 @@
 #include "game/battle/gun/GunAnimEvents.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/ShellComponents.h"
+#include "game/battle/dialogs/PlayerDialogSeam.h"
 #include "game/shell/dev/AutoPlayRoad.h"
 #include "game/zombies/AnimatorHelpers.h"
 #include "game/zombies/ZombieComponents.h"
@@ -96,6 +97,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   VIrizuzu::RegisterZombieComponents();
   VIrizuzu::RegisterBattleComponents();
   VIrizuzu::RegisterBattlePlayerComponents();
+  VIrizuzu::PlayerDialogSeam::InstallForGame();
   hm::SceneFiles::Install(world);
   hm::AudioSystem::Install(world, options.headless ? hm::AudioOutput::Silent : hm::AudioOutput::Device);
   hm::UIDrawSystem::Install(world);

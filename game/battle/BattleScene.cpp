@@ -18,6 +18,9 @@
 #include "game/zombies/kinds/ZombiePoolManager.h"
 #include "engine/core/World.h"
 #include "game/battle/player/InputManager.h"
+#include "game/battle/dialogs/DialogBoxes.h"
+#include "game/battle/result/ExtraRewardUI.h"
+#include "game/battle/result/ResultView.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -117,6 +120,9 @@ void RegisterBattleComponents() {
   RegisterTouchAction();
   RegisterControlEffectComponents();
   RegisterBattleHudComponents();
+  ResultView::Register();
+  ExtraRewardUI::Register();
+  RegisterBattleDialogComponents();
   SetBattleLayerNames();
 }
 

@@ -58,6 +58,13 @@ if(HM_XVFB_RUN)
   set_tests_properties(integration_window_screens PROPERTIES
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
     FAIL_REGULAR_EXPRESSION "SKIPPED|FAILED")
+  # The result screen of a won battle drawn from its template (capture in test-tmp/screens).
+  add_test(NAME integration_window_result
+    COMMAND ${HM_XVFB_RUN} -a -s "-screen 0 1280x720x24"
+            $<TARGET_FILE:test_game_result> --gtest_filter=ResultWindow*)
+  set_tests_properties(integration_window_result PROPERTIES
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+    FAIL_REGULAR_EXPRESSION "SKIPPED|FAILED")
   # Developer builds: straight into the first battle in a window, up to its first wave.
   if(HM_DEV_TOOLS)
     add_test(NAME integration_window_battle

@@ -14,3 +14,8 @@ inline constexpr int32_t kTextNoInternet = 5233;
 void ShowOkBox(int32_t titleId, int32_t textId, std::function<void()> onOk = {});
 
 }  // namespace VIrizuzu::BattleDialogs
+
+namespace VIrizuzu {
+// The revive, arrow and pause screens by the names their templates give, with their buttons' messages.
+void RegisterBattleDialogComponents();
+}  // namespace VIrizuzu

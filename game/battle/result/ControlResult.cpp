@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -9,9 +10,11 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/hud/EffectID.h"
 #include "game/battle/hud/SoundManager.h"
+#include "game/battle/result/ResultView.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAssets.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/GuiManager.h"
 
 namespace VIrizuzu {
 
@@ -71,9 +74,36 @@ ControlResult* ControlResult::Open() {
   hm::World* world = hm::World::Current();
   if (!world || !HSystem::instance()) return nullptr;
   ControlResult* screen = Find();
-  if (!screen) screen = world->CreateObject("UIResultControl")->AddComponent<ControlResult>();
+  if (!screen) {
+    screen = world->CreateObject("UIResultControl")->AddComponent<ControlResult>();
+    screen->AttachView();
+  }
   screen->ShowMe();
   return screen;
+}
+
+void ControlResult::AttachView() {
+  // Only where screens are drawn: the UI camera belongs to the screen manager (looked up, never made).
+  GuiManager* gui = world()->FindObjectOfType<GuiManager>();
+  if (!gui) return;
+  const auto source = hm::Template::Load(ResultView::kScreenPath);
+  if (!source) {
+    hm::LogError(std::string("ControlResult: screen template missing: ") + ResultView::kScreenPath);
+    return;
+  }
+  hm::SceneObject* drawn = source->Instantiate(*world(), gui->screenParent());
+  ResultView* face = drawn ? drawn->GetComponent<ResultView>() : nullptr;
+  if (!face) {
+    hm::LogError(std::string("ControlResult: no ResultView on ") + ResultView::kScreenPath);
+    if (drawn) hm::Destroy(drawn);
+    return;
+  }
+  face->result = hm::Ref<ControlResult>(this);
+  view = hm::Ref<ResultView>(face);
+}
+
+void ControlResult::OnDestroy() {
+  if (ResultView* face = view.Get()) hm::Destroy(face->sceneObject());
 }
 
 bool ControlResult::WinLook(const HSystem& sys) {
@@ -103,6 +133,7 @@ void ControlResult::ShowMe() {
   if (!winLook) ++sys->playingFailed;
   PlaySound(winLook ? EffectID::P_Winner : EffectID::P_Defeat);
   if (Gameplay* gameplay = BattleDriver()) gameplay->PauseAllZombie();
+  if (ResultView* face = view.Get()) face->ShowBanner(winLook);
   StartRoutine(OnCompleteAuto(sys->isWin ? 2.0f : 5.0f, idShow));
 }
 
@@ -123,12 +154,14 @@ void ControlResult::ShowMainResult() {
   lbtitle = "MISSION FAILED";
   lbMission = "Mission " + std::to_string(sys ? sys->curMissionSelect : 0);
   if (!sys || !gameplay || !gameplay->currBattle) {
-    hm::LogError("if (configBT == null)");
+    hm::LogError("ControlResult: no battle to settle; only the quit area shows");
+    ShowPanel(false);
     // Without a quit area the player could not leave at all.
     StartRoutine(ShowBtnQuit(0.0f));
     return;
   }
   Settle(*sys, *gameplay);
+  ShowPanel(won);
   const bool drops = !itemDropRow.empty();
   StartRoutine(ShowItemDropRow(2.0f));
   StartRoutine(ShowTotalRow(drops ? 3.0f : 2.0f));
@@ -144,6 +177,7 @@ void ControlResult::Settle(HSystem& sys, Gameplay& gameplay) {
   int32_t cash = BattlePayout::BaseCash(config.gamemoney,
                                         sys.curBoostItemUsed[static_cast<std::size_t>(BoostItems::DoubleGold)]);
   int32_t gold = config.paymoney;
+  won = win;
   if (win) {
     lbtitle = "MISSION COMPLETE";
     CloseMissionOnWin(sys);
@@ -193,6 +227,7 @@ void ControlResult::ShowMainResultEndless() {
   }
   waveBonusRow = BattlePayout::Copy(gameplay->waveRewards.value_or(RewardLines{}));
   BattlePayout::SortByKind(waveBonusRow);
+  ShowPanel(true);
   const bool drops = !itemDropRow.empty();
   const float t = drops ? 3.0f : 2.5f;
   StartRoutine(ShowItemDropRow(2.0f));
@@ -212,16 +247,19 @@ void ControlResult::SaveEndlessHighScore(int32_t wave) {
 hm::Routine ControlResult::ShowWaveBonusRow(float time) {
   co_await hm::WaitSeconds(time);  // game time: a tap does not hurry it
   waveBonusRowShown = true;
+  if (ResultView* face = view.Get()) face->FillRow(ResultView::kWaveBonus, waveBonusRow);
 }
 
 hm::Routine ControlResult::ShowItemDropRow(float time) {
   co_await RealWait(time);
   itemDropRowShown = true;
+  if (ResultView* face = view.Get(); face && !itemDropRow.empty()) face->FillRow(ResultView::kItemDrop, itemDropRow);
 }
 
 hm::Routine ControlResult::ShowTotalRow(float time) {
   co_await RealWait(time);
   totalRowShown = true;
+  if (ResultView* face = view.Get()) face->FillRow(ResultView::kTotal, totalRow);
 }
 
 hm::Routine ControlResult::ShowBtnQuit(float time) {
@@ -229,6 +267,7 @@ hm::Routine ControlResult::ShowBtnQuit(float time) {
   quitTextShown = false;
   co_await RealWait(time);
   quitTextShown = true;
+  if (ResultView* face = view.Get()) face->ShowQuit(lbBtnQuit);
   if (HSystem* sys = HSystem::instance()) sys->autoPlay().CheckNewAction();
 }
 
@@ -247,6 +286,14 @@ void ControlResult::Close() {
   if (sys->userData.playBatleTime < std::numeric_limits<int32_t>::max()) ++sys->userData.playBatleTime;
   sys->SwitchState(GameState::GAME_STATE_LOADING_MAP);
   lbBtnQuit = "Loading...";
+  if (ResultView* face = view.Get()) face->SetQuitText(lbBtnQuit);
+}
+
+void ControlResult::ShowPanel(bool win) {
+  ResultView* face = view.Get();
+  if (!face) return;
+  face->ShowMain(lbtitle, lbMission, win);
+  face->SetCounters(zombieKilled + bonusZombieKilledByMod, headShots + bonusHeadShotsByMod, comboKillBonus);
 }
 
 void ControlResult::DoubleRewardClick() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/battle/result/BattlePayout.h"
 
@@ -14,6 +15,7 @@ namespace VIrizuzu {
 
 class HSystem;
 class Gameplay;
+class ResultView;
 
 class ControlResult : public hm::Component {
  public:
@@ -44,6 +46,7 @@ class ControlResult : public hm::Component {
   std::string lbtitle;
   std::string lbMission;
   bool settled = false;
+  bool won = false;  // the standard layout's own decision, crossbow trials counted as won
   bool itemDropRowShown = false;
   bool totalRowShown = false;
 
@@ -51,7 +54,11 @@ class ControlResult : public hm::Component {
   PayoutLines itemDropRow;
   PayoutLines totalRow;
 
+  // The drawn screen, on the UI camera; it goes when this screen goes.
+  hm::Ref<ResultView> view;
+
   void Start() override;
+  void OnDestroy() override;
 
   void ShowMe();
   // A tap anywhere: the first skips the waits, a tap once the quit text shows closes.
@@ -86,6 +93,8 @@ class ControlResult : public hm::Component {
   // Credits the battle's total reward plus the base cash and gold, then stores the profile.
   void SettleLines(HSystem& sys, Gameplay& gameplay, int32_t cash, int32_t gold);
   static bool WinLook(const HSystem& sys);
+  void AttachView();
+  void ShowPanel(bool win);
 };
 
 }  // namespace VIrizuzu

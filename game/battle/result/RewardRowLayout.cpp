@@ -2,6 +2,27 @@
 
 namespace VIrizuzu {
 
+const char* RewardIconName(eTypeLuckyGift kind, int32_t value) {
+  static constexpr const char* kBoosts[] = {"50Dam", "DoubleFatal", "30Firerate", "InfiBullet", "NoReload"};
+  switch (kind) {
+    case eTypeLuckyGift::GameMoney:
+      return "Icon_Money1";
+    case eTypeLuckyGift::PayMoney:
+      return "Icon_Gold1";
+    case eTypeLuckyGift::Consumable:
+      return value == 1 ? "ItemAID" : "ItemGra";
+    case eTypeLuckyGift::Boost:
+      return value >= 0 && value < 5 ? kBoosts[value] : "icon_reward";
+    case eTypeLuckyGift::EXP:
+      return "icon_xp";
+    case eTypeLuckyGift::Piece:
+    case eTypeLuckyGift::CrossbowPiece:
+      return "icon_piece";
+    default:
+      return "icon_reward";
+  }
+}
+
 float IconTrim(eTypeLuckyGift kind, int32_t value) {
   switch (kind) {
     case eTypeLuckyGift::PayMoney:

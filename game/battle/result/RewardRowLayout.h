@@ -13,6 +13,9 @@ namespace VIrizuzu {
 // Pixels by which the drawn icon of a reward kind is narrower than its sprite.
 float IconTrim(eTypeLuckyGift kind, int32_t value);
 
+// The entry icon's sprite for a reward line; kinds without their own icon share a plain one.
+const char* RewardIconName(eTypeLuckyGift kind, int32_t value);
+
 // One total-reward entry: widths are the widgets' integer pixel widths.
 struct EndBattleItemAlignment {
   int32_t numberWidth = 0;

@@ -1,0 +1,24 @@
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Messages.h"
+#include "game/battle/dialogs/BuyArrowUI.h"
+#include "game/battle/dialogs/DialogBoxes.h"
+#include "game/battle/dialogs/PauseGameUI.h"
+#include "game/battle/dialogs/ReviveUI.h"
+
+namespace VIrizuzu {
+
+void RegisterBattleDialogComponents() {
+  using hm::ComponentRegistry;
+  ComponentRegistry::Register<ReviveUI>("ReviveUI");
+  ComponentRegistry::Register<BuyArrowUI>("BuyArrowUI");
+  ComponentRegistry::Register<PauseGameUI>("PauseGameUI");
+  hm::Messages<ReviveUI>::On("OkClick", &ReviveUI::OkClick);
+  hm::Messages<ReviveUI>::On("VideoClick", &ReviveUI::VideoClick);
+  hm::Messages<ReviveUI>::On("CancleClick", &ReviveUI::CancleClick);
+  hm::Messages<BuyArrowUI>::On("BtnClick_OK", &BuyArrowUI::BtnClick_OK);
+  hm::Messages<BuyArrowUI>::On("BtnClick_Cancel", &BuyArrowUI::BtnClick_Cancel);
+  hm::Messages<PauseGameUI>::On("OnResumeClick", &PauseGameUI::OnResumeClick);
+  hm::Messages<PauseGameUI>::On("OnExitClick", &PauseGameUI::OnExitClick);
+}
+
+}  // namespace VIrizuzu

@@ -1,0 +1,265 @@
+#include "game/battle/result/ResultView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateProperties.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/tween/PropertyTween.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/battle/result/ControlResult.h"
+#include "game/framework/util/HUtilTime.h"
+
+namespace VIrizuzu {
+
+namespace {
+
+void SetActive(const hm::Ref<hm::SceneObject>& object, bool on) {
+  if (hm::SceneObject* o = object.Get()) o->SetActive(on);
+}
+
+void SetText(const hm::Ref<hm::UILabel>& label, const std::string& text) {
+  if (hm::UILabel* l = label.Get()) l->SetText(text);
+}
+
+// Plays the object's tween of type T from its start, after `delay` seconds; false when it has none.
+template <class T>
+bool Replay(hm::SceneObject& object, float delay = 0.0f) {
+  T* tween = object.GetComponent<T>();
+  if (!tween) return false;
+  tween->delay = delay;
+  tween->ResetToBeginning();
+  tween->PlayForward();
+  return true;
+}
+
+void SetLocalX(hm::Transform& t, float x) {
+  hm::Vector3 p = t.localPosition();
+  p.x = x;
+  p.z = 0.0f;
+  t.SetLocalPosition(p);
+}
+
+// What an entry reads: the share a lost battle paid where it was cut, else the line's amount.
+int32_t Shown(const PayoutLine& line) { return line.paid ? line.credited : line.number; }
+
+}  // namespace
+
+void ResultView::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  hm::ReadRef(props, "goMain", ctx, goMain);
+  hm::ReadRef(props, "goWin", ctx, goWin);
+  hm::ReadRef(props, "goLos", ctx, goLos);
+  hm::ReadRef(props, "goBtnVideo", ctx, goBtnVideo);
+  hm::ReadRef(props, "goBtnQuit", ctx, goBtnQuit);
+  hm::ReadRef(props, "lbtitle", ctx, lbtitle);
+  hm::ReadRef(props, "lbtitle_Shadow", ctx, lbtitle_Shadow);
+  hm::ReadRef(props, "lbMission", ctx, lbMission);
+  hm::ReadRef(props, "lbBtnQuit", ctx, lbBtnQuit);
+  hm::ReadRef(props, "lbZBKill", ctx, lbZBKill);
+  hm::ReadRef(props, "lbHS", ctx, lbHS);
+  hm::ReadRef(props, "lbCKB", ctx, lbCKB);
+  hm::ReadRef(props, "itemDropRow", ctx, itemDropRow);
+  hm::ReadRef(props, "totalRow", ctx, totalRow);
+  hm::ReadRef(props, "waveBonusRow", ctx, waveBonusRow);
+}
+
+hm::SceneObject* ResultView::RowObject(RowId id) const {
+  switch (id) {
+    case kItemDrop:
+      return itemDropRow.Get();
+    case kTotal:
+      return totalRow.Get();
+    default:
+      return waveBonusRow.Get();
+  }
+}
+
+void ResultView::ShowBanner(bool win) {
+  SetActive(goMain, false);
+  SetActive(win ? goWin : goLos, true);
+  SetActive(win ? goLos : goWin, false);
+  hm::SceneObject* banner = (win ? goWin : goLos).Get();
+  if (!banner) return;
+  for (hm::Transform* child : banner->transform()->children()) {
+    if (Replay<hm::AlphaTween>(*child->sceneObject())) break;
+  }
+}
+
+void ResultView::ShowMain(const std::string& title, const std::string& mission, bool win) {
+  SetActive(goWin, false);
+  SetActive(goLos, false);
+  SetActive(goMain, true);
+  SetText(lbtitle, title);
+  SetText(lbtitle_Shadow, title);
+  SetText(lbMission, mission);
+  if (hm::UILabel* quit = lbBtnQuit.Get()) quit->sceneObject()->SetActive(false);
+  hm::UILabel* titleLabel = lbtitle.Get();
+  if (!titleLabel) return;
+  // A won title grows in; a lost one just stands.
+  if (!win || !Replay<hm::ScaleTween>(*titleLabel->sceneObject())) {
+    titleLabel->transform()->SetLocalScale(hm::Vector3::One());
+    FinishScaleTitle();
+  }
+  titleLabel->SetColor(win ? hm::Color{0.98f, 0.82f, 0.35f, 1.0f} : hm::Color{0.9f, 0.25f, 0.2f, 1.0f});
+}
+
+void ResultView::FinishScaleTitle() {
+  if (hm::UILabel* shadow = lbtitle_Shadow.Get()) shadow->sceneObject()->SetActive(true);
+}
+
+void ResultView::SetCounters(int32_t kills, int32_t headShots, int32_t combos) {
+  const hm::Ref<hm::UILabel>* labels[] = {&lbZBKill, &lbHS, &lbCKB};
+  const int32_t values[] = {kills, headShots, combos};
+  for (int i = 0; i < 3; ++i) {
+    if (hm::UILabel* l = labels[i]->Get()) CountUp(*l, values[i], kCounterStagger * static_cast<float>(i));
+  }
+}
+
+void ResultView::CountUp(hm::UILabel& label, int32_t to, float delay) {
+  label.SetText("0");
+  pendingCounts.push_back({hm::Ref<hm::UILabel>(&label), to, delay, 0.0f});
+}
+
+void ResultView::StartCount(const Count& next) {
+  if (tweenNum) {
+    if (hm::UILabel* l = tweenNum->label.Get()) l->SetText(HUtil::GetStringFormatNum(tweenNum->to));
+  }
+  tweenNum = next;
+}
+
+void ResultView::UpdateCounts(float dt) {
+  for (size_t i = 0; i < pendingCounts.size();) {
+    pendingCounts[i].wait -= dt;
+    if (pendingCounts[i].wait > 0.0f) {
+      ++i;
+      continue;
+    }
+    StartCount(pendingCounts[i]);
+    pendingCounts.erase(pendingCounts.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  if (!tweenNum) return;
+  tweenNum->elapsed += dt;
+  const float f = std::min(tweenNum->elapsed / kCountSeconds, 1.0f);
+  const auto shown = static_cast<int32_t>(static_cast<double>(tweenNum->to) * f);
+  if (hm::UILabel* l = tweenNum->label.Get()) l->SetText(HUtil::GetStringFormatNum(shown));
+  if (f >= 1.0f) tweenNum.reset();
+}
+
+void ResultView::FillRow(RowId id, const PayoutLines& lines) {
+  hm::SceneObject* rowObject = RowObject(id);
+  if (!rowObject) return;
+  hm::Transform* list = rowObject->transform()->Find("List");
+  if (!list) {
+    hm::LogError("ResultView: reward row '" + rowObject->name() + "' has no List; row skipped");
+    return;
+  }
+  const bool total = id == kTotal;
+  const auto source = hm::Template::Load(total ? kTotalEntryPath : kEntryPath);
+  if (!source) {
+    hm::LogError(std::string("ResultView: entry template missing: ") + (total ? kTotalEntryPath : kEntryPath));
+    return;
+  }
+  Row& row = rows[id];
+  for (const auto& old : row.entries) {
+    if (hm::SceneObject* o = old.Get()) hm::Destroy(o);
+  }
+  row.entries.clear();
+  row.list = hm::Ref<hm::Transform>(list);
+  row.baseX = list->localPosition().x;
+  row.scroll = ControlResult_Scroll{};
+  row.scroll.TotalResult = true;  // every row is measured by width: entries differ too much in size
+
+  std::vector<EndBattleItemAlignment> aligned;
+  float summed = 0.0f;
+  for (const PayoutLine& line : lines) {
+    const int32_t amount = Shown(line);
+    if (amount <= 0) continue;
+    hm::SceneObject* entry = source->Instantiate(*world(), list);
+    if (!entry) continue;
+    hm::UILabel* value = nullptr;
+    hm::UISprite* icon = nullptr;
+    if (hm::Transform* t = entry->transform()->Find("value")) value = t->sceneObject()->GetComponent<hm::UILabel>();
+    if (hm::Transform* t = entry->transform()->Find("icon")) icon = t->sceneObject()->GetComponent<hm::UISprite>();
+    EndBattleItemAlignment a;
+    if (value) {
+      value->SetText(HUtil::GetStringFormatNum(amount));
+      a.numberWidth = value->width();
+    }
+    if (icon) {
+      icon->SetSpriteName(RewardIconName(line.typeGift, line.value));
+      icon->MakePixelPerfect();
+      a.iconWidth = icon->width();
+      a.iconScaleX = icon->transform()->localScale().x;
+    }
+    summed += a.Align(line.typeGift, line.value);
+    if (icon) SetLocalX(*icon->transform(), a.iconX);
+    // The label's pivot is its left edge, so the number starts where the entry does.
+    if (value) SetLocalX(*value->transform(), 0.0f);
+    const float delay = kEntryStagger * static_cast<float>(aligned.size());
+    Replay<hm::ScaleTween>(*entry, delay);
+    // Laid out by its final number, then counted up to it.
+    if (value && amount > 9) CountUp(*value, amount, delay);
+    aligned.push_back(a);
+    row.entries.emplace_back(entry);
+  }
+  const std::vector<float> xs = RewardRowLayout::AlignListTotalReward(aligned, summed);
+  for (size_t i = 0; i < xs.size() && i < row.entries.size(); ++i) {
+    if (hm::SceneObject* e = row.entries[i].Get()) SetLocalX(*e->transform(), xs[i]);
+  }
+  row.totalResultSize = RewardRowLayout::TotalResultSize(summed, aligned.size());
+  rowObject->SetActive(true);
+  const bool tooLong = row.scroll.TooLong(row.totalResultSize, aligned.size());
+  // A sweeping row starts with its first entry in view.
+  if (tooLong) SetLocalX(*list, row.baseX + 0.5f * (row.totalResultSize - RewardRowLayout::kTotalRowFit));
+  if (hm::Transform* bar = rowObject->transform()->Find("ScrollBar")) bar->sceneObject()->SetActive(tooLong);
+}
+
+void ResultView::Update() {
+  UpdateCounts(hm::Time::unscaledDeltaTime());
+  for (Row& row : rows) {
+    hm::Transform* list = row.list.Get();
+    if (!list || !row.scroll.TooLong(row.totalResultSize, row.entries.size())) continue;
+    row.scroll.Update(hm::Time::deltaTime(), row.totalResultSize, row.entries.size());
+    // The bar's 0..1 runs the row from its left end in view to its right end in view.
+    const float overflow = row.totalResultSize - RewardRowLayout::kTotalRowFit;
+    SetLocalX(*list, row.baseX + overflow * (0.5f - row.scroll.scrollBarH));
+  }
+}
+
+void ResultView::ShowQuit(const std::string& text) {
+  SetQuitText(text);
+  if (hm::UILabel* quit = lbBtnQuit.Get()) quit->sceneObject()->SetActive(true);
+}
+
+void ResultView::SetQuitText(const std::string& text) { SetText(lbBtnQuit, text); }
+
+void ResultView::ShowVideoButton(bool on) { SetActive(goBtnVideo, on); }
+
+void ResultView::OnCloseClick() {
+  if (ControlResult* r = result.Get()) r->OnCloseClick();
+}
+
+void ResultView::DoubleRewardClick() {
+  if (ControlResult* r = result.Get()) r->DoubleRewardClick();
+}
+
+void ResultView::Register() {
+  hm::ComponentRegistry::Register<ResultView>("ResultView");
+  using M = hm::Messages<ResultView>;
+  M::On("OnCloseClick", &ResultView::OnCloseClick);
+  M::On("DoubleRewardClick", &ResultView::DoubleRewardClick);
+  M::On("FinishScaleTitle", &ResultView::FinishScaleTitle);
+}
+
+}  // namespace VIrizuzu

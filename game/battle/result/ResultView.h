@@ -1,0 +1,89 @@
+#pragma once
+// The drawn face of the result screen: banners, title, counters and the reward rows made of entry
+// templates. ControlResult decides what shows and when; this only puts it on screen, and sends the
+// taps on it back.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/battle/result/BattlePayout.h"
+#include "game/battle/result/RewardRowLayout.h"
+
+namespace hm {
+class SceneObject;
+class Transform;
+class UILabel;
+}  // namespace hm
+
+namespace VIrizuzu {
+
+class ControlResult;
+
+class ResultView : public hm::Component {
+ public:
+  static constexpr const char* kScreenPath = "Prefab/UI/UIResultControl";
+  static constexpr const char* kEntryPath = "Prefab/UI/EndBattle_Item";
+  static constexpr const char* kTotalEntryPath = "Prefab/UI/EndBattle_ItemTotal";
+  // Seconds between two entries of a row growing in.
+  static constexpr float kEntryStagger = 0.12f;
+
+  hm::Ref<hm::SceneObject> goMain, goWin, goLos, goBtnVideo, goBtnQuit;
+  hm::Ref<hm::UILabel> lbtitle, lbtitle_Shadow, lbMission, lbBtnQuit, lbZBKill, lbHS, lbCKB;
+  hm::Ref<hm::SceneObject> itemDropRow, totalRow, waveBonusRow;
+  hm::Ref<ControlResult> result;
+
+  // A row as drawn: its entries' list, where the list sits, and its sweep when too long.
+  struct Row {
+    hm::Ref<hm::Transform> list;
+    float baseX = 0.0f;
+    float totalResultSize = 0.0f;
+    ControlResult_Scroll scroll;
+    std::vector<hm::Ref<hm::SceneObject>> entries;
+  };
+  Row rows[3];
+
+  struct Count {
+    hm::Ref<hm::UILabel> label;
+    int32_t to = 0;
+    float wait = 0.0f;     // seconds before it starts
+    float elapsed = 0.0f;  // seconds since it started
+  };
+  std::vector<Count> pendingCounts;
+  std::optional<Count> tweenNum;  // the one running count
+  enum RowId { kItemDrop = 0, kTotal = 1, kWaveBonus = 2 };
+
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  void Update() override;
+
+  void ShowBanner(bool win);
+  void ShowMain(const std::string& title, const std::string& mission, bool win);
+  // The counters count up one after another.
+  void SetCounters(int32_t kills, int32_t headShots, int32_t combos);
+  // Counts the label up from 0 to `to` over kCountSeconds of real time, after `delay` seconds. Only one
+  // count runs: starting the next puts the running one at its final number.
+  void CountUp(hm::UILabel& label, int32_t to, float delay = 0.0f);
+  static constexpr float kCountSeconds = 0.5f;
+  static constexpr float kCounterStagger = 0.6f;
+  // Fills the row with one entry per line worth showing, laid out side by side.
+  void FillRow(RowId id, const PayoutLines& lines);
+  void ShowQuit(const std::string& text);
+  void SetQuitText(const std::string& text);
+  void ShowVideoButton(bool on);
+
+  // Taps and tween ends bound in the template.
+  void OnCloseClick();
+  void DoubleRewardClick();
+  void FinishScaleTitle();
+
+  static void Register();
+
+ private:
+  hm::SceneObject* RowObject(RowId id) const;
+  void StartCount(const Count& next);
+  void UpdateCounts(float dt);
+};
+
+}  // namespace VIrizuzu

@@ -1,0 +1,185 @@
+#!/usr/bin/env python3
+"""Writes the battle result screen, its reward entries, the extra-reward offer and the revive, arrow,
+pause and sniper-feedback screens (content/Prefab/UI/...).
+
+Rerunning gives the same files. Reward icons come from the result atlas (Atlas/Result), frames and
+buttons from the shell atlas (Atlas/Shell).
+"""
+from make_shell_screens import label, node, ref, sprite, write
+
+RESULT = "Atlas/Result"
+SCREEN_W, SCREEN_H = 1280, 720
+GOLD = [0.98, 0.82, 0.35, 1]
+PALE = [0.9, 0.87, 0.78, 1]
+
+
+def rsprite(name, w, h, depth, **extra):
+    return sprite(name, w, h, depth, atlas=RESULT, **extra)
+
+
+def click(target, handler, w, h):
+    return [{"type": "UIBoxCollider", "size": [w, h, 0]}, {"type": "UIButton"},
+            {"type": "ButtonMessage", "target": ref(target), "functionName": handler}]
+
+
+def button(name, pos, handler, caption, target, w=200, h=60, sprite_name="button-green", depth=30, active=True):
+    return node(name, pos, [sprite(sprite_name, w, h, depth)] + click(target, handler, w, h),
+                [node("Label", (0, 0), [label(caption, w - 16, h - 12, depth + 1, 24)])], active=active)
+
+
+def scale_tween(duration=0.25, enabled=False, **extra):
+    t = {"type": "ScaleTween", "from": [0, 0, 1], "to": [1, 1, 1], "duration": duration, "ease": "OutBack",
+         "enabled": enabled}
+    t.update(extra)
+    return t
+
+
+def panel(w, h, depth):
+    return [node("background", (0, 0), [rsprite("result-panel", w, h, depth, spriteType="Sliced")])]
+
+
+# ---- reward entries: the number, its icon right after it, a second icon for skin parts ----
+
+def entry(size):
+    return {"name": "EndBattle_Item", "layer": 5, "position": [0, 0, 0],
+            "components": [scale_tween()],
+            "children": [
+                node("value", (0, 0), [label("0", 40, size + 8, 42, size, overflow="ResizeFreely", pivot="Left",
+                                             color=PALE)]),
+                node("icon", (0, 0), [rsprite("Icon_Money1", 40, 40, 41)]),
+                node("icon_ext", (0, 0), [rsprite("icon_piece", 40, 40, 41)], active=False)]}
+
+
+def reward_row(name, y, caption, active=True):
+    """A row: its caption above, the entries under "List", a bar that sweeps a row too long to fit."""
+    return node(name, (0, y), children=[
+        node("background", (0, -6), [rsprite("result-row", 720, 70, 21, spriteType="Sliced")]),
+        node("Caption", (-350, 38), [label(caption, 300, 28, 22, 20, alignment="Left", pivot="Left",
+                                           color=GOLD)]),
+        node("List", (0, -6)),
+        node("ScrollBar", (0, -44), [rsprite("scroll-bar", 300, 6, 22, spriteType="Sliced")], active=False)],
+        active=active)
+
+
+def result_screen():
+    root = ""  # the root carries ResultView
+    main = "goMain"
+    m = lambda *parts: "/".join((main,) + parts)
+    counter = lambda name, x, caption: node(name + "Group", (x, 95), children=[
+        node("Caption", (0, 20), [label(caption, 200, 26, 22, 18, color=GOLD)]),
+        node(name, (0, -10), [label("0", 200, 36, 22, 30, color=PALE),
+                              scale_tween(0.2, **{"from": [1.4, 1.4, 1]})])])
+    main_panel = node(main, (0, -20), children=panel(820, 560, 20) + [
+        node("lbtitle", (0, 235), [label("MISSION COMPLETE", 600, 56, 24, 44, color=GOLD),
+                                   scale_tween(0.35, onFinished=[{"target": ref(""), "method": "FinishScaleTitle"}]),
+                                   ]),
+        node("lbtitle_Shadow", (3, 232), [label("MISSION COMPLETE", 600, 56, 23, 44, color=[0, 0, 0, 0.6])],
+             active=False),
+        node("lbMission", (0, 180), [label("Mission 1", 400, 34, 22, 26, color=PALE)]),
+        counter("lbZBKill", -240, "Zombies killed"),
+        counter("lbHS", 0, "Head shots"),
+        counter("lbCKB", 240, "Combo kills"),
+        reward_row("ItemDropRow", 0, "Item drops", active=False),
+        reward_row("TotalRow", -105, "Total reward", active=False),
+        reward_row("WaveBonusRow", -105, "Wave bonus", active=False),
+        node("goBtnVideo", (0, -200), [sprite("button-green", 260, 56, 30)] + click(root, "DoubleRewardClick", 260, 56),
+             [node("Icon", (-100, 0), [rsprite("icon-video", 30, 30, 31)]),
+              node("Label", (20, 0), [label("DOUBLE REWARD", 200, 40, 31, 22)])], active=False),
+        node("lbBtnQuit", (0, -245), [label("TOUCH TO CONTINUE", 500, 34, 24, 24, color=PALE),
+                                      {"type": "AlphaTween", "from": 1, "to": 0.35, "duration": 0.8,
+                                       "style": "PingPong"}], active=False)],
+        active=False)
+    banner = lambda name, sp, text, lb: node(name, (0, 60), children=[
+        node("Back", (0, 0), [rsprite(sp, 900, 110, 25), {"type": "AlphaTween", "from": 0, "to": 1,
+                                                           "duration": 0.4}]),
+        node(lb, (0, 0), [label(text, 860, 80, 26, 60)])], active=False)
+    return {"name": "UIResultControl", "layer": 5, "position": [0, 0, 0],
+            "components": [{"type": "ResultView",
+                            "goMain": ref(main), "goWin": ref("goWin"), "goLos": ref("goLos"),
+                            "lbtitle": ref(m("lbtitle")), "lbtitle_Shadow": ref(m("lbtitle_Shadow")),
+                            "lbMission": ref(m("lbMission")), "lbBtnQuit": ref(m("lbBtnQuit")),
+                            "lbZBKill": ref(m("lbZBKillGroup", "lbZBKill")), "lbHS": ref(m("lbHSGroup", "lbHS")),
+                            "lbCKB": ref(m("lbCKBGroup", "lbCKB")),
+                            "itemDropRow": ref(m("ItemDropRow")), "totalRow": ref(m("TotalRow")),
+                            "waveBonusRow": ref(m("WaveBonusRow")), "goBtnVideo": ref(m("goBtnVideo")),
+                            "goBtnQuit": ref("goBtnQuit")}],
+            "children": [
+                node("goBtnQuit", (0, 0), click(root, "OnCloseClick", SCREEN_W, SCREEN_H)),
+                node("shade", (0, 0), [sprite("box-bg", SCREEN_W + 40, SCREEN_H + 40, 18, spriteType="Sliced",
+                                              color=[0, 0, 0, 0.6])]),
+                banner("goWin", "banner-win", "YOU SURVIVED", "lbWin"),
+                banner("goLos", "banner-lose", "YOU DIED", "lbLose"),
+                main_panel]}
+
+
+# ---- the extra reward offer: the row doubled by a video ----
+
+def extra_reward():
+    return {"name": "ExtraRewardUI", "layer": 5, "position": [0, 0, 0], "active": False,
+            "components": [{"type": "ExtraRewardUI", "CashReward": ref("cashObj/CashReward"),
+                            "TimeLeft": ref("TimeLeft"), "NPCText": ref("NPCText"), "goldObj": ref("goldObj"),
+                            "GoldReward": ref("goldObj/GoldReward")}],
+            "children": panel(640, 360, 50) + [
+                node("lbTitle", (0, 140), [label("EXTRA REWARD", 500, 48, 52, 36, color=GOLD)]),
+                node("NPCText", (0, 90), [label("", 560, 50, 52, 22, color=PALE)]),
+                node("cashObj", (-110, 20), children=[
+                    node("icon", (-50, 0), [rsprite("Icon_Money1", 30, 40, 52)]),
+                    node("CashReward", (30, 0), [label("0", 140, 44, 52, 32, color=PALE)])]),
+                node("goldObj", (110, 20), children=[
+                    node("icon", (-50, 0), [rsprite("Icon_Gold1", 54, 40, 52)]),
+                    node("GoldReward", (30, 0), [label("0", 140, 44, 52, 32, color=PALE)])]),
+                node("TimeLeft", (0, -50), [label("", 160, 40, 52, 26, color=PALE)]),
+                button("btnVideo", (-130, -130), "WatchAds_OnClick", "WATCH", "", 220, 60, depth=54),
+                button("btnNo", (130, -130), "Close_OnClick", "NO THANKS", "", 220, 60, "button-black", 54)]}
+
+
+# ---- battle dialogs ----
+
+def dialog(name, title, text, buttons, extra=(), component=True):
+    return {"name": name, "layer": 5, "position": [0, 0, 0], "active": False,
+            "components": [{"type": name}] if component else [],
+            "children": [node("shade", (0, 0), [sprite("box-bg", SCREEN_W + 40, SCREEN_H + 40, 58,
+                                                        spriteType="Sliced", color=[0, 0, 0, 0.6])])]
+            + panel(600, 340, 60) + [
+                node("lbTitle", (0, 120), [label(title, 500, 48, 62, 36, color=GOLD)]),
+                node("lbText", (0, 50), [label(text, 520, 70, 62, 22, color=PALE)])] + list(extra) + buttons}
+
+
+def revive():
+    return dialog("ReviveUI", "YOU FELL", "Get back up and keep fighting?", [
+        button("btnOK", (-190, -110), "OkClick", "10 GOLD", "", 170, 60, depth=64),
+        button("btnVideo", (0, -110), "VideoClick", "VIDEO", "", 170, 60, depth=64),
+        button("btnCancel", (190, -110), "CancleClick", "GIVE UP", "", 170, 60, "button-black", 64)],
+        [node("icon", (-60, -20), [rsprite("icon-heart", 40, 40, 63)]),
+         node("lbTime", (20, -20), [label("10", 100, 44, 63, 34, color=PALE)])])
+
+
+def buy_arrow():
+    return dialog("BuyArrowUI", "OUT OF ARROWS", "Buy 3 tickets for 300 gold and load one arrow?", [
+        button("btnOK", (-130, -110), "BtnClick_OK", "300 GOLD", "", 220, 60, depth=64),
+        button("btnCancel", (130, -110), "BtnClick_Cancel", "CANCEL", "", 220, 60, "button-black", 64)],
+        [node("icon", (-40, -20), [rsprite("icon-arrow", 40, 40, 63)]),
+         node("lbTicket", (30, -20), [label("0", 100, 40, 63, 30, color=PALE)])])
+
+
+def pause():
+    return dialog("PauseGameUI", "GAME PAUSE", "", [
+        button("btnResume", (0, 0), "OnResumeClick", "RESUME", "", 260, 60, depth=64),
+        button("btnExit", (0, -90), "OnExitClick", "EXIT", "", 260, 60, "button-black", 64)])
+
+
+def sniper_feedback():
+    return dialog("GuiFeedBackSniper", "SNIPER MISSIONS", "Did you enjoy the sniper missions?", [
+        button("btnYes", (-130, -110), "OnBtnSubmit", "SEND", "", 220, 60, depth=64),
+        button("btnNo", (130, -110), "OnBtnNo", "NO", "", 220, 60, "button-black", 64)], component=False)
+
+
+if __name__ == "__main__":
+    write("Prefab/UI/UIResultControl.json", result_screen())
+    write("Prefab/UI/EndBattle_Item.json", entry(26))
+    write("Prefab/UI/EndBattle_ItemTotal.json", entry(32))
+    write("Prefab/UI/ExtraRewardUI.json", extra_reward())
+    write("Prefab/UI/ReviveUI.json", revive())
+    write("Prefab/UI/BuyArrowUI.json", buy_arrow())
+    write("Prefab/UI/PauseGameUI.json", pause())
+    write("Prefab/UI/GuiFeedBackSniper.json", sniper_feedback())
