@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
+#include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/config/ConfigPlacement.h"
@@ -98,6 +99,7 @@ void HSystem::LogSeamsAtDefault() const {
   report(!boostServices, "HSystem.boostServices (no boost screens)");
   report(!missionServices, "HSystem.missionServices (no battle or region side)");
   report(!saveServices, "HSystem.saveServices (progress-not-saved notice only logged)");
+  report(EntryRegionServices::IsDefault(), "EntryRegionServices (one region, no mission requirements or shop)");
   ZombieServices::ReportIfAtDefault();
   PlayerServices::ReportIfAtDefault();
   ScreenNeighbours::LogIfDefault();
