@@ -1,5 +1,8 @@
 #include "game/battle/entry/ControlMission.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "game/battle/entry/BattleEquip.h"
 #include "game/battle/entry/GunTrainManager.h"
@@ -190,10 +193,10 @@ void ControlMission::OnDownloadEndlessClick(bool network) {
   LoadOrDownloadScene(currentSceneOnDownloading, false);
 }
 
-void ControlMission::LoadOrDownloadScene(const std::string& sceneName, bool isLoadFromCache) {
+void ControlMission::LoadOrDownloadScene(std::string sceneName, bool isLoadFromCache) {
   isSceneDownloading = false;
   currentSceneOnDownloading.clear();
-  cdnSceneInRam.insert(sceneName);
+  cdnSceneInRam.insert(std::move(sceneName));
   btnStartShown = true;
   if (!isLoadFromCache) currentSceneNameOnDownloadFocus.clear();
 }

@@ -65,7 +65,7 @@ class ControlMission {
   void OnDownloadSniperClick(bool network);
   void OnDownloadEndlessClick(bool network);
   // Marks the scene loaded (the download routine's first step).
-  void LoadOrDownloadScene(const std::string& sceneName, bool isLoadFromCache);
+  void LoadOrDownloadScene(std::string sceneName, bool isLoadFromCache);
 
   static inline std::set<std::string> cdnSceneInRam;
 

@@ -132,5 +132,53 @@ TEST_F(BriefingFlow, DownloadWithoutASceneStartsNothingAndLaterClicksStillWork) 
   EXPECT_EQ(boxes, (std::vector<std::int32_t>{5230, 5574}));
 }
 
+// The whole road from a map mark: briefing, loadout, back, loadout again, play.
+TEST_F(BriefingFlow, FromTheMapMarkToTheBattleLoadingEachBoostIsSpentOnce) {
+  ServeBattles(kMainBattles, {Battle(5, 4)});
+  sys().dicBattleConfig.clear();
+  sys().userData.dicMission[4] = MisssionInfo{5, 3, 4};
+  sys().missiontype = MissionType::Normal;
+  auto count = [this](BoostItems b) -> std::int32_t& {
+    return sys().userData.inventoryBoostItem[static_cast<std::int32_t>(b)];
+  };
+  auto plays = [this](BoostItems b) -> std::int32_t& {
+    return sys().userData.inventoryBoostItemTimeOfPlay[static_cast<std::int32_t>(b)];
+  };
+  count(BoostItems::IncreaseDamage50) = 1;
+  count(BoostItems::IncreaseFireSpeed30) = 2;
+  count(BoostItems::NeverReload) = 0;
+  plays(BoostItems::NeverReload) = 1;  // a lasting boost on trial equips itself
+  auto tapConsumables = [this] {
+    equip.UpdateBoostInventory(BoostItems::IncreaseDamage50);
+    equip.UpdateBoostInventory(BoostItems::IncreaseFireSpeed30);
+    equip.UpdateBoostInventory(BoostItems::IncreaseFireSpeed30);  // already on: no second spend
+  };
+
+  ASSERT_TRUE(briefing.ShowMissionInfo(4));
+  briefing.OnStartClick();
+  ASSERT_TRUE(equip.active);
+  tapConsumables();
+  EXPECT_EQ(count(BoostItems::IncreaseDamage50), 0);
+  EXPECT_EQ(count(BoostItems::IncreaseFireSpeed30), 1);
+  EXPECT_EQ(plays(BoostItems::NeverReload), 0);
+  equip.OnCloseClick();  // back: everything returns
+  EXPECT_EQ(count(BoostItems::IncreaseDamage50), 1);
+  EXPECT_EQ(count(BoostItems::IncreaseFireSpeed30), 2);
+  EXPECT_EQ(plays(BoostItems::NeverReload), 1);
+
+  briefing.OnStartClick();
+  tapConsumables();
+  equip.OnPlayClick();
+  EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_LOADING_SENCE);
+  EXPECT_FALSE(equip.active);
+  EXPECT_EQ(count(BoostItems::IncreaseDamage50), 0);
+  EXPECT_EQ(count(BoostItems::IncreaseFireSpeed30), 1);
+  EXPECT_EQ(plays(BoostItems::NeverReload), 0);
+  for (const BoostItems b : {BoostItems::IncreaseDamage50, BoostItems::IncreaseFireSpeed30, BoostItems::NeverReload}) {
+    EXPECT_TRUE(sys().curBoostItemUsed[static_cast<std::size_t>(b)]);
+  }
+  EXPECT_EQ(sys().curMissionSelect, 4);
+}
+
 }  // namespace
 }  // namespace VIrizuzu::test
