@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
+#include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/hud/HudNeighbours.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/player/PlayerController.h"
@@ -101,6 +102,7 @@ void HSystem::LogSeamsAtDefault() const {
   report(!boostServices, "HSystem.boostServices (no boost screens)");
   report(!missionServices, "HSystem.missionServices (no battle or region side)");
   report(!saveServices, "HSystem.saveServices (progress-not-saved notice only logged)");
+  report(EntryRegionServices::IsDefault(), "EntryRegionServices (one region, no mission requirements or shop)");
   ZombieServices::ReportIfAtDefault();
   PlayerServices::ReportIfAtDefault();
   ScreenNeighbours::LogIfDefault();

@@ -1,0 +1,201 @@
+#include "game/battle/entry/BattleRequireWarning.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "game/battle/entry/EntryRegionServices.h"
+#include "game/framework/util/HUtilText.h"
+
+namespace VIrizuzu {
+namespace {
+
+std::size_t Index(BattleRequirementType t) { return static_cast<std::size_t>(t); }
+
+std::string NumberText(float value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
+std::int32_t ShopIndex(GunPartType type) {
+  const auto& map = BattleRequireWarning::GunPartIndexMapInShop;
+  return static_cast<std::int32_t>(std::find(map.begin(), map.end(), type) - map.begin());
+}
+
+// The larger next value of a shared stat first; 0 when no shared stat decides.
+int CompareStats(const BattleRequireWarning::PartUpgradeInfo& a, const BattleRequireWarning::PartUpgradeInfo& b) {
+  for (const auto& sa : a.statUpgradeInfoList) {
+    for (const auto& sb : b.statUpgradeInfoList) {
+      if (sa.stat != sb.stat) continue;
+      const double d = std::nearbyint(static_cast<double>(sb.nextValue) - static_cast<double>(sa.nextValue));
+      if (d != 0.0) return d > 0 ? 1 : -1;  // positive: b first
+    }
+  }
+  return 0;
+}
+
+// The keys shared by both orders after their own first keys.
+bool TailBefore(const BattleRequireWarning::PartUpgradeInfo& a, const BattleRequireWarning::PartUpgradeInfo& b) {
+  if (a.cashPrice != b.cashPrice) return a.cashPrice < b.cashPrice;
+  if (a.goldPrice != b.goldPrice) return a.goldPrice < b.goldPrice;
+  if (const int c = CompareStats(a, b); c != 0) return c < 0;
+  if (a.statUpgradeInfoList.size() != b.statUpgradeInfoList.size())
+    return a.statUpgradeInfoList.size() > b.statUpgradeInfoList.size();
+  return a.indexInShop < b.indexInShop;
+}
+
+}  // namespace
+
+void BattleRequireItem::SetUp(const BattleRequirement& requirement, bool showName, std::function<void()> actionOnClick,
+                              bool oneLineLabels) {
+  require = requirement;
+  oneLine = oneLineLabels;
+  const std::size_t type = std::min(Index(requirement.type), iconname.size() - 1);
+  const std::size_t state = std::min(static_cast<std::size_t>(requirement.status), statusname.size() - 1);
+  icon = iconname[type];
+  status = statusname[state];
+  lbname = requirename[type];
+  lbnameShown = showName;
+  lbvalue = requirement.value == 0.0f ? std::string{} : NumberText(requirement.value);
+  if (!lbvalue.empty() && requirement.type == BattleRequirementType::Pow_Accuracy) lbvalue += "%";
+  action = std::move(actionOnClick);
+  touchEnabled = static_cast<bool>(action);
+}
+
+float RequireGunStats::Of(BattleRequirementType type) const {
+  switch (type) {
+    case BattleRequirementType::Pow_Damage: return damage;
+    case BattleRequirementType::Pow_Accuracy: return accuracy;
+    case BattleRequirementType::Pow_Clipsize: return clipSize;
+    case BattleRequirementType::Pow_Firerate: return fireRate;
+    case BattleRequirementType::Pow_Stability: return stability;
+    default: return 0.0f;
+  }
+}
+
+void BattleRequireWarning::SortRequirements(std::vector<BattleRequirement>& list) {
+  std::stable_sort(list.begin(), list.end(), [](const BattleRequirement& a, const BattleRequirement& b) {
+    if (a.status != b.status) return a.status > b.status;
+    return a.type < b.type;
+  });
+}
+
+std::vector<BattleRequirement> BattleRequireWarning::RemovePassItem(const std::vector<BattleRequirement>& list) {
+  std::vector<BattleRequirement> left;
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    if (it->type == BattleRequirementType::Gun_Riffle) gunType = GunKind::Riffle;
+    if (it->type == BattleRequirementType::Gun_ShotGun) gunType = GunKind::ShotGun;
+    if (it->status != BattleRequirementStatus::Pass) left.insert(left.begin(), *it);
+  }
+  return left;
+}
+
+BattleRequireWarning::Group BattleRequireWarning::ChooseGroup(const std::vector<BattleRequirement>& list,
+                                                              bool canUpgradeToMax, bool canUpgradeToPass,
+                                                              std::int32_t betterGunId) {
+  if (list.empty()) return canUpgradeToMax ? Group::Passed_CanUpgrade : Group::Passed;
+  bool restrictedGun = false;
+  bool restrictedPower = false;
+  for (const BattleRequirement& r : list) {
+    if (r.status != BattleRequirementStatus::Retricted) continue;
+    (r.IsGunKind() ? restrictedGun : restrictedPower) = true;
+  }
+  if (!restrictedGun && !restrictedPower) {
+    if (canUpgradeToPass) return Group::WarningPower_CanUpgrade;
+    return betterGunId == -1 ? Group::WarningPower : Group::WarningPower_HaveBetterGun;
+  }
+  if (!restrictedGun && canUpgradeToPass) return Group::RestrictPower;
+  return betterGunId == -1 ? Group::RestrictGun : Group::RestrictGun_HaveBetterGun;
+}
+
+bool BattleRequireWarning::StatsPass(const std::vector<BattleRequirement>& list, const RequireGunStats& full) {
+  return std::none_of(list.begin(), list.end(),
+                      [&](const BattleRequirement& r) { return !r.IsGunKind() && r.value > full.Of(r.type); });
+}
+
+std::vector<BattleRequireWarning::PartUpgradeInfo> BattleRequireWarning::PartCandidates(
+    const std::vector<BattleRequirement>& list, const RequireGunStats& current, const std::vector<PartStep>& steps) {
+  std::vector<PartUpgradeInfo> candidates;
+  for (const PartStep& step : steps) {
+    PartUpgradeInfo info{step.type, step.level, step.cash, step.gold, ShopIndex(step.type), 0, {}};
+    for (const BattleRequirement& r : list) {
+      if (r.IsGunKind()) continue;
+      const float now = current.Of(r.type);
+      const float next = step.stats.Of(r.type);
+      if (!(next > now)) continue;
+      info.statUpgradeInfoList.push_back({r.type, now, next, r.value});
+      if (info.statUpgradeInfoList.back().Passed()) ++info.passedStatNum;
+    }
+    if (!info.statUpgradeInfoList.empty()) candidates.push_back(std::move(info));
+  }
+  return candidates;
+}
+
+std::vector<BattleRequireWarning::PartUpgradeInfo> BattleRequireWarning::GetPassedParts(
+    const std::vector<PartUpgradeInfo>& list) {
+  std::vector<PartUpgradeInfo> passed;
+  std::copy_if(list.begin(), list.end(), std::back_inserter(passed),
+               [](const PartUpgradeInfo& p) { return p.passedStatNum >= 1; });
+  std::stable_sort(passed.begin(), passed.end(), [](const PartUpgradeInfo& a, const PartUpgradeInfo& b) {
+    if (a.passedStatNum != b.passedStatNum) return a.passedStatNum > b.passedStatNum;
+    if (a.level != b.level) return a.level < b.level;
+    return TailBefore(a, b);
+  });
+  return passed;
+}
+
+std::vector<BattleRequireWarning::PartUpgradeInfo> BattleRequireWarning::GetBestParts(
+    const std::vector<PartUpgradeInfo>& list) {
+  if (list.empty()) return {};
+  const auto lowest = std::min_element(list.begin(), list.end(), [](const auto& a, const auto& b) {
+                        return a.level < b.level;
+                      })->level;
+  std::vector<PartUpgradeInfo> best;
+  std::copy_if(list.begin(), list.end(), std::back_inserter(best),
+               [lowest](const PartUpgradeInfo& p) { return p.level == lowest; });
+  std::stable_sort(best.begin(), best.end(), TailBefore);
+  return best;
+}
+
+GunPartType BattleRequireWarning::BestPart(const std::vector<PartUpgradeInfo>& candidates) {
+  if (candidates.empty()) return GunPartType::Ammo;
+  if (const auto passed = GetPassedParts(candidates); !passed.empty()) return passed.front().type;
+  const auto best = GetBestParts(candidates);
+  return best.empty() ? GunPartType::Ammo : best.front().type;
+}
+
+void BattleRequireWarning::Show(bool canUpgradeToMax, bool canUpgradeToPass, std::int32_t betterGun,
+                                const std::string& betterGunName) {
+  active = true;
+  EntryRegionServices& regions = EntryRegionServices::Current();
+  auto list = regions.GetRequirement(regions.SelectedMissionId(), regions.SelectedMissionType(), -1);
+  SortRequirements(list);
+  requirements = RemovePassItem(list);
+  if (!requirements.empty()) {
+    betterGunId = betterGun;
+    betterGunLabel = betterGunId == -1 ? std::string{} : HUtil::GetString("EQUIP", false) + "\n" + betterGunName;
+  }
+  shownGroup = ChooseGroup(requirements, canUpgradeToMax, canUpgradeToPass, betterGunId);
+  if (shownGroup == Group::RestrictGun) regions.OnShowWarningGroupRestrictGun();
+  passedTextShown = requirements.empty();
+  if (battleRequireItems.size() < requirements.size()) battleRequireItems.resize(requirements.size());
+  const float n = static_cast<float>(requirements.size());
+  for (std::size_t i = 0; i < battleRequireItems.size(); ++i) {
+    BattleRequireItem& cell = battleRequireItems[i];
+    cell.shown = i < requirements.size();
+    if (!cell.shown) continue;
+    cell.localX = 120.0f * static_cast<float>(i) - 60.0f * (n - 1.0f);
+    cell.SetUp(requirements[i], true, {});
+  }
+}
+
+void BattleRequireWarning::OnEquipClick() {
+  if (betterGunId != -1 && equipGun) equipGun(betterGunId);
+  EntryRegionServices::Current().ReselectMission();
+  active = false;
+}
+
+void BattleRequireWarning::OnStartClick() { EntryRegionServices::Current().StartMissionOk(); }
+
+}  // namespace VIrizuzu

@@ -1,0 +1,204 @@
+#include "game/battle/entry/ControlMission.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "game/battle/entry/BattleEquip.h"
+#include "game/battle/entry/GunTrainManager.h"
+#include "game/config/ConfigEndless.h"
+#include "game/shell/HSystem.h"
+
+namespace VIrizuzu {
+namespace {
+
+void AddOnce(std::string& list, const std::string& entry) {
+  if (list.find(entry) == std::string::npos) list += entry;
+}
+
+std::vector<std::string> Split(const std::string& list) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    const std::size_t end = std::min(list.find(';', start), list.size());
+    if (end > start) parts.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+}  // namespace
+
+bool ControlMission::IsModeLocked(MissionType kind, std::int32_t level) {
+  if (kind == MissionType::Endless) return level < kMinLevelEndless;
+  if (kind == MissionType::Sniper) return level <= kMinLevelEndless;
+  return false;
+}
+
+std::string ControlMission::DifficultyText(std::int32_t difficulty, const std::string& current) {
+  switch (difficulty) {
+    case 3: return "Difficulty [be0000]HARD";
+    case 2: return "Difficulty [fa6500]MEDIUM";
+    case 1: return "Difficulty [db9d00]EASY";
+    default: return current;
+  }
+}
+
+std::string ControlMission::GetPicZBShow(std::optional<std::int32_t> bossType, const std::vector<ZombieSpawn>& spawns) {
+  if (bossType) {
+    if (*bossType == 9) return "ROCKY";
+    if (*bossType == 21) return "BUTCHER";
+    if (*bossType == 19) return "TROLL";
+  }
+  bool hat = false;
+  bool shield = false;
+  std::string list;
+  for (const ZombieSpawn& z : spawns) {
+    if (z.hatId != 0 && !hat) hat = true, list += "Hat;";
+    if (z.shieldId != 0 && !shield) shield = true, list += "Shield;";
+  }
+  if (hat && shield) return "Hat And Shield";
+  if (!list.empty()) return list;
+  for (const ZombieSpawn& z : spawns) {
+    switch (z.zombieType) {
+      case 13: AddOnce(list, "Dog;"); break;
+      case 16: AddOnce(list, "Venom;"); break;
+      case 6: AddOnce(list, "spider;"); break;
+      case 15: AddOnce(list, "Desmodus;"); break;
+      case 18: AddOnce(list, "Boomer;"); break;
+      case 19: AddOnce(list, "Troll;"); break;
+      case 20: AddOnce(list, "Toad;"); break;
+      case 22: AddOnce(list, "Scientist;"); break;
+      default: break;
+    }
+  }
+  return list;
+}
+
+std::optional<ControlMission::ZombiePicture> ControlMission::PickZombiePicture(const std::string& list,
+                                                                               std::uint32_t pick) {
+  const std::vector<std::string> names = Split(list);
+  if (names.empty()) return std::nullopt;
+  ZombiePicture picture;
+  picture.sprite = names[pick % names.size()];
+  picture.name = picture.sprite == "TROLL" ? "Armster" : picture.sprite;
+  if (picture.sprite == "Hat And Shield") {
+    picture.sprite = "Shield";
+    picture.showPic2 = true;
+  }
+  const bool small = picture.sprite == "Shield" || picture.sprite == "Hat";
+  picture.scale = (small ? 1.421553f : 1.0f) * 0.99f;
+  return picture;
+}
+
+std::vector<ControlMission::EndlessRewardRow> ControlMission::UpdateEndlessReward(
+    const std::vector<ConfigEndlessRewardRecord>& records, std::int32_t bonusWave, std::size_t childCount) {
+  std::vector<EndlessRewardRow> rows;
+  for (const ConfigEndlessRewardRecord& r : records) {
+    const std::int32_t child = r.Wave / 5 - 1;
+    if (child < 0 || static_cast<std::size_t>(child) >= childCount) {
+      hm::LogError("Endless reward of wave " + std::to_string(r.Wave) + " has no row in the grid");
+      continue;
+    }
+    EndlessRewardRow row{static_cast<std::size_t>(child), {}, "WAVE " + std::to_string(r.Wave), r.FirstRewardGold,
+                         r.RewardCash};
+    if (bonusWave >= r.Wave) row.shown = "Box";
+    else if (r.FirstRewardGold > 0 && r.RewardCash > 0) row.shown = "Gold&Cash";
+    else if (r.FirstRewardGold > 0 && r.RewardCash < 1) row.shown = "Gold";
+    else if (r.FirstRewardGold < 1 && r.RewardCash > 0) row.shown = "Cash";
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+ControlMission::Shortcut ControlMission::RefreshBtnRecommend(bool owned, bool inSlot, std::int32_t level,
+                                                             std::int32_t lvRecommend) {
+  if (!owned) return Shortcut::CheckIt;
+  if (!inSlot) return Shortcut::Equip;
+  return level < lvRecommend ? Shortcut::Upgrade : Shortcut::Equipped;
+}
+
+bool ControlMission::ShowMissionInfo(std::int32_t idMark) {
+  active = true;
+  btnStartShown = !IsModeLocked(system_.missiontype, system_.level());
+  switch (system_.missiontype) {
+    case MissionType::Trial: curMissionSelect = system_.userData.MissionTrialId; return true;
+    case MissionType::Endless:
+    case MissionType::Sniper: curMissionSelect = 0; return true;
+    default: break;
+  }
+  curMissionSelect = 0;
+  if (!system_.userData.dicMission.contains(idMark)) {
+    hm::LogError("idMark " + std::to_string(idMark) + " NOT FOUND");
+    return false;
+  }
+  curMissionSelect = idMark;
+  return true;
+}
+
+void ControlMission::OnStartClick() {
+  system_.FixedWrongEquipWeapon();
+  system_.boostUsedInBattle.clear();
+  switch (system_.missiontype) {
+    case MissionType::Endless: equip_.ShowMe(); return;
+    case MissionType::Sniper: gunTrain_.OnPlayClick(); return;
+    default: break;
+  }
+  if (curMissionSelect == 0) return;
+  system_.curMissionSelect = curMissionSelect;
+  if (system_.missiontype == MissionType::Trial) gunTrain_.OnPlayClick();
+  else equip_.ShowMe();
+}
+
+void ControlMission::OnCloseClick() {
+  system_.missiontype = MissionType::Normal;
+  active = false;
+  curMissionSelect = 0;
+}
+
+bool ControlMission::StartDownload(bool network) {
+  if (!network) {
+    if (messageBox) messageBox(5230);
+    return false;
+  }
+  if (isSceneDownloading) {
+    if (messageBox) messageBox(5574);
+    return false;
+  }
+  return true;
+}
+
+void ControlMission::OnDownloadSniperClick(bool network) {
+  if (!StartDownload(network)) return;
+  // A mission outside the two downloadable scenes names none: marking a download under way
+  // would block every later click.
+  if (system_.missiontype != MissionType::Sniper || currentSceneNameOnDownloadFocus.empty()) {
+    hm::LogWarning("Sniper download asked without a scene to load; nothing started");
+    return;
+  }
+  isSceneDownloading = true;
+  currentSceneOnDownloading = currentSceneNameOnDownloadFocus;
+  LoadOrDownloadScene(currentSceneOnDownloading, false);
+}
+
+void ControlMission::OnDownloadEndlessClick(bool network) {
+  if (!StartDownload(network)) return;
+  if (system_.missiontype != MissionType::Endless) {
+    hm::LogWarning("Endless download asked outside the endless briefing; nothing started");
+    return;
+  }
+  isSceneDownloading = true;
+  currentSceneNameOnDownloadFocus = kEndlessScene;
+  currentSceneOnDownloading = kEndlessScene;
+  LoadOrDownloadScene(currentSceneOnDownloading, false);
+}
+
+void ControlMission::LoadOrDownloadScene(std::string sceneName, bool isLoadFromCache) {
+  isSceneDownloading = false;
+  currentSceneOnDownloading.clear();
+  cdnSceneInRam.insert(std::move(sceneName));
+  btnStartShown = true;
+  if (!isLoadFromCache) currentSceneNameOnDownloadFocus.clear();
+}
+
+}  // namespace VIrizuzu

@@ -1,0 +1,89 @@
+#pragma once
+// The briefing before a world-map battle: locks, the zombie warning picture, the endless reward
+// rows, the recommended-gun shortcut, the start routing and the scene download step.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/framework/GameTypes.h"
+
+namespace VIrizuzu {
+
+class HSystem;
+class BattleEquip;
+class GunTrainManager;
+struct ConfigEndlessRewardRecord;
+
+class ControlMission {
+ public:
+  static constexpr std::int32_t kMinLevelEndless = 6;
+  static constexpr const char* kEndlessScene = "Railroad";
+
+  struct ZombieSpawn {
+    std::int32_t zombieType = 0;
+    std::int32_t hatId = 0;
+    std::int32_t shieldId = 0;
+  };
+  struct ZombiePicture {
+    std::string sprite;
+    std::string name;
+    bool showPic2 = false;
+    float scale = 1.0f;  // of the sprite's pixel size
+  };
+  struct EndlessRewardRow {
+    std::size_t child = 0;
+    std::string shown;  // "Gold", "Cash", "Gold&Cash", "Box" or empty
+    std::string label;
+    std::int32_t gold = 0;
+    std::int32_t cash = 0;
+  };
+  enum class Shortcut { CheckIt, Equip, Equipped, Upgrade };
+
+  ControlMission(HSystem& system, BattleEquip& equip, GunTrainManager& gunTrain)
+      : system_(system), equip_(equip), gunTrain_(gunTrain) {}
+
+  static bool IsModeLocked(MissionType kind, std::int32_t level);
+  // Difficulty 1..3 with colour markup; any other keeps `current`.
+  static std::string DifficultyText(std::int32_t difficulty, const std::string& current);
+  // A boss of a known kind names itself; else hats and shields, else the special kinds, ';' ended.
+  static std::string GetPicZBShow(std::optional<std::int32_t> bossType, const std::vector<ZombieSpawn>& spawns);
+  // One entry of the list; `pick` chooses among the entries (taken modulo their count).
+  static std::optional<ZombiePicture> PickZombiePicture(const std::string& list, std::uint32_t pick);
+  // The grid rows of the endless rewards; a wave outside the grid is skipped with a log line.
+  static std::vector<EndlessRewardRow> UpdateEndlessReward(const std::vector<ConfigEndlessRewardRecord>& records,
+                                                           std::int32_t bonusWave, std::size_t childCount);
+  static Shortcut RefreshBtnRecommend(bool owned, bool inSlot, std::int32_t level, std::int32_t lvRecommend);
+
+  // Opens the briefing for a map mark; false (logged) when the profile has no such mark.
+  bool ShowMissionInfo(std::int32_t idMark);
+  void OnStartClick();
+  void OnCloseClick();
+  // The download buttons; `network` is the device's reachability and the probe together.
+  void OnDownloadSniperClick(bool network);
+  void OnDownloadEndlessClick(bool network);
+  // Marks the scene loaded (the download routine's first step).
+  void LoadOrDownloadScene(std::string sceneName, bool isLoadFromCache);
+
+  static inline std::set<std::string> cdnSceneInRam;
+
+  std::int32_t curMissionSelect = 0;
+  std::string currentSceneNameOnDownloadFocus;
+  std::string currentSceneOnDownloading;
+  bool isSceneDownloading = false;
+  bool btnStartShown = false;
+  bool active = false;
+  // Queues the message box with the caption text id (5230 no network, 5574 already downloading).
+  std::function<void(std::int32_t captionId)> messageBox;
+
+ private:
+  bool StartDownload(bool network);
+
+  HSystem& system_;
+  BattleEquip& equip_;
+  GunTrainManager& gunTrain_;
+};
+
+}  // namespace VIrizuzu

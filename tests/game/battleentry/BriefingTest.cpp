@@ -1,0 +1,184 @@
+// The mission briefing: locks, the zombie warning, the endless reward rows, the shortcut, the start
+// road and the download step.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/battle/entry/BattleEquip.h"
+#include "game/battle/entry/ControlMission.h"
+#include "game/battle/entry/GunTrainManager.h"
+#include "game/config/ConfigEndless.h"
+#include "tests/game/profile/MissionTestTables.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+using Z = ControlMission::ZombieSpawn;
+
+TEST(Briefing, EndlessLocksBelowSixAndSniperUpToSix) {
+  struct Case { MissionType kind; int level; bool locked; };
+  for (const Case c : {Case{MissionType::Endless, 5, true}, Case{MissionType::Endless, 6, false},
+                       Case{MissionType::Sniper, 6, true}, Case{MissionType::Sniper, 7, false},
+                       Case{MissionType::Normal, 1, false}}) {
+    SCOPED_TRACE(c.level);
+    EXPECT_EQ(ControlMission::IsModeLocked(c.kind, c.level), c.locked);
+  }
+}
+
+TEST(Briefing, ZombieWarningNamesBossHatsShieldsOrSpecialKinds) {
+  struct Case {
+    const char* name;
+    std::optional<int> boss;
+    std::vector<Z> spawns;
+    std::string list;
+  };
+  const std::vector<Case> cases{
+      {"troll boss", 19, {{13, 1, 0}}, "TROLL"},
+      {"other boss falls through", 4, {{13, 0, 0}, {6, 0, 0}, {13, 0, 0}}, "Dog;spider;"},
+      {"hats", std::nullopt, {{13, 3, 0}, {1, 2, 0}}, "Hat;"},
+      {"hats and shields", std::nullopt, {{1, 3, 0}, {1, 0, 5}}, "Hat And Shield"},
+      {"nothing special", std::nullopt, {{1, 0, 0}}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ControlMission::GetPicZBShow(c.boss, c.spawns), c.list);
+  }
+  const auto troll = ControlMission::PickZombiePicture("TROLL", 7);
+  ASSERT_TRUE(troll);
+  EXPECT_EQ(troll->name, "Armster");
+  EXPECT_FLOAT_EQ(troll->scale, 0.99f);
+  const auto both = ControlMission::PickZombiePicture("Hat And Shield", 0);
+  EXPECT_EQ(both->sprite, "Shield");
+  EXPECT_TRUE(both->showPic2);
+  const auto hat = ControlMission::PickZombiePicture("Hat;", 3);
+  EXPECT_EQ(hat->sprite, "Hat");
+  EXPECT_FLOAT_EQ(hat->scale, 1.421553f * 0.99f);
+  EXPECT_FALSE(ControlMission::PickZombiePicture("", 0));
+}
+
+TEST(Briefing, EndlessRewardRowsShowPaidWavesAsBoxesAndSkipWavesOutsideTheGrid) {
+  const std::vector<ConfigEndlessRewardRecord> records{{3, 9, 9}, {5, 10, 0}, {10, 0, 20}, {15, 5, 30}, {50, 1, 1}};
+  const auto rows = ControlMission::UpdateEndlessReward(records, 10, 9);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].child, 0u);
+  EXPECT_EQ(rows[0].shown, "Box");
+  EXPECT_EQ(rows[1].shown, "Box");
+  EXPECT_EQ(rows[2].child, 2u);
+  EXPECT_EQ(rows[2].shown, "Gold&Cash");
+  EXPECT_EQ(rows[2].label, "WAVE 15");
+  EXPECT_EQ(ControlMission::UpdateEndlessReward({{5, 10, 0}, {10, 0, 20}}, 0, 9)[1].shown, "Cash");
+}
+
+TEST(Briefing, ShortcutByOwnershipSlotAndLevel) {
+  using S = ControlMission::Shortcut;
+  EXPECT_EQ(ControlMission::RefreshBtnRecommend(false, false, 0, 3), S::CheckIt);
+  EXPECT_EQ(ControlMission::RefreshBtnRecommend(true, false, 1, 3), S::Equip);
+  EXPECT_EQ(ControlMission::RefreshBtnRecommend(true, true, 2, 3), S::Upgrade);
+  EXPECT_EQ(ControlMission::RefreshBtnRecommend(true, true, 3, 3), S::Equipped);
+}
+
+class BriefingFlow : public MissionFixture {
+ protected:
+  BriefingFlow() : equip(sys()), trains(sys()), briefing(sys(), equip, trains) {
+    equip.Init();
+    ControlMission::cdnSceneInRam.clear();
+    briefing.messageBox = [this](std::int32_t caption) { boxes.push_back(caption); };
+  }
+  BattleEquip equip;
+  GunTrainManager trains;
+  ControlMission briefing;
+  std::vector<std::int32_t> boxes;
+};
+
+TEST_F(BriefingFlow, MissingMarkLeavesStartDoingNothing) {
+  sys().missiontype = MissionType::Normal;
+  EXPECT_FALSE(briefing.ShowMissionInfo(42));
+  briefing.OnStartClick();
+  EXPECT_FALSE(equip.active);
+  EXPECT_NE(sys().gameNextState, GameState::GAME_STATE_LOADING_SENCE);
+
+  sys().userData.dicMission[4] = MisssionInfo{5, 3, 4};
+  EXPECT_TRUE(briefing.ShowMissionInfo(4));
+  briefing.OnStartClick();
+  EXPECT_TRUE(equip.active);
+  EXPECT_EQ(sys().curMissionSelect, 4);
+}
+
+TEST_F(BriefingFlow, SniperStartsStraightAwayAndEndlessOpensTheLoadout) {
+  sys().missiontype = MissionType::Sniper;
+  briefing.OnStartClick();
+  EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_LOADING_SENCE);
+  EXPECT_FALSE(equip.active);
+  sys().missiontype = MissionType::Endless;
+  briefing.OnStartClick();
+  EXPECT_TRUE(equip.active);
+}
+
+TEST_F(BriefingFlow, DownloadWithoutASceneStartsNothingAndLaterClicksStillWork) {
+  sys().missiontype = MissionType::Sniper;
+  briefing.OnDownloadSniperClick(true);  // no focus
+  EXPECT_FALSE(briefing.isSceneDownloading);
+  EXPECT_TRUE(boxes.empty());
+  briefing.currentSceneNameOnDownloadFocus = "EVR_ChinaTown";
+  briefing.OnDownloadSniperClick(true);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(ControlMission::cdnSceneInRam.contains("EVR_ChinaTown"));
+  EXPECT_TRUE(briefing.btnStartShown);
+  briefing.OnDownloadSniperClick(false);
+  EXPECT_EQ(boxes, std::vector<std::int32_t>{5230});
+  briefing.isSceneDownloading = true;
+  briefing.OnDownloadSniperClick(true);
+  EXPECT_EQ(boxes, (std::vector<std::int32_t>{5230, 5574}));
+}
+
+// The whole road from a map mark: briefing, loadout, back, loadout again, play.
+TEST_F(BriefingFlow, FromTheMapMarkToTheBattleLoadingEachBoostIsSpentOnce) {
+  ServeBattles(kMainBattles, {Battle(5, 4)});
+  sys().dicBattleConfig.clear();
+  sys().userData.dicMission[4] = MisssionInfo{5, 3, 4};
+  sys().missiontype = MissionType::Normal;
+  auto count = [this](BoostItems b) -> std::int32_t& {
+    return sys().userData.inventoryBoostItem[static_cast<std::int32_t>(b)];
+  };
+  auto plays = [this](BoostItems b) -> std::int32_t& {
+    return sys().userData.inventoryBoostItemTimeOfPlay[static_cast<std::int32_t>(b)];
+  };
+  count(BoostItems::IncreaseDamage50) = 1;
+  count(BoostItems::IncreaseFireSpeed30) = 2;
+  count(BoostItems::NeverReload) = 0;
+  plays(BoostItems::NeverReload) = 1;  // a lasting boost on trial equips itself
+  auto tapConsumables = [this] {
+    equip.UpdateBoostInventory(BoostItems::IncreaseDamage50);
+    equip.UpdateBoostInventory(BoostItems::IncreaseFireSpeed30);
+    equip.UpdateBoostInventory(BoostItems::IncreaseFireSpeed30);  // already on: no second spend
+  };
+
+  ASSERT_TRUE(briefing.ShowMissionInfo(4));
+  briefing.OnStartClick();
+  ASSERT_TRUE(equip.active);
+  tapConsumables();
+  EXPECT_EQ(count(BoostItems::IncreaseDamage50), 0);
+  EXPECT_EQ(count(BoostItems::IncreaseFireSpeed30), 1);
+  EXPECT_EQ(plays(BoostItems::NeverReload), 0);
+  equip.OnCloseClick();  // back: everything returns
+  EXPECT_EQ(count(BoostItems::IncreaseDamage50), 1);
+  EXPECT_EQ(count(BoostItems::IncreaseFireSpeed30), 2);
+  EXPECT_EQ(plays(BoostItems::NeverReload), 1);
+
+  briefing.OnStartClick();
+  tapConsumables();
+  equip.OnPlayClick();
+  EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_LOADING_SENCE);
+  EXPECT_FALSE(equip.active);
+  EXPECT_EQ(count(BoostItems::IncreaseDamage50), 0);
+  EXPECT_EQ(count(BoostItems::IncreaseFireSpeed30), 1);
+  EXPECT_EQ(plays(BoostItems::NeverReload), 0);
+  for (const BoostItems b : {BoostItems::IncreaseDamage50, BoostItems::IncreaseFireSpeed30, BoostItems::NeverReload}) {
+    EXPECT_TRUE(sys().curBoostItemUsed[static_cast<std::size_t>(b)]);
+  }
+  EXPECT_EQ(sys().curMissionSelect, 4);
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
