@@ -33,6 +33,15 @@ class SingletonMono : public hm::Component {
     return slot.Get();
   }
 
+  // The live component, searched for once and then kept; never creates one (none outside its scene).
+  static T* Existing() {
+    hm::Ref<T>& slot = Slot();
+    if (T* live = slot.Get()) return live;
+    hm::World* world = hm::World::Current();
+    if (world) slot = world->template FindObjectOfType<T>();
+    return slot.Get();
+  }
+
   // Whether a live component is stored; neither searches nor creates.
   static bool IsInstanceValid() { return static_cast<bool>(Slot()); }
 

@@ -10,8 +10,7 @@ void CutSceneManager::SkipCutScence() {
   isPlayingCutScene = false;
   if (HSystem* system = HSystem::instance()) system->ResetPlayerPos();
   // Not Gameplay::instance(): that would make a driver outside a battle.
-  hm::World* world = hm::World::Current();
-  Gameplay* gameplay = world ? world->FindObjectOfType<Gameplay>() : nullptr;
+  Gameplay* gameplay = Gameplay::Existing();
   if (!gameplay) return;
   gameplay->SpawnZombieImmediately();
   gameplay->ShowGuiCooldown();

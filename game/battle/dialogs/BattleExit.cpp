@@ -14,8 +14,7 @@ namespace VIrizuzu::BattleExit {
 namespace {
 
 Gameplay* BattleDriver() {
-  hm::World* world = hm::World::Current();
-  return world ? world->FindObjectOfType<Gameplay>() : nullptr;
+  return Gameplay::Existing();
 }
 
 void HideBox() {

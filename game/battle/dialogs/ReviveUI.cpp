@@ -13,8 +13,7 @@ namespace VIrizuzu {
 
 namespace {
 Gameplay* BattleDriver() {
-  hm::World* world = hm::World::Current();
-  return world ? world->FindObjectOfType<Gameplay>() : nullptr;
+  return Gameplay::Existing();
 }
 }  // namespace
 

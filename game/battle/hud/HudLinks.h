@@ -11,8 +11,7 @@ namespace VIrizuzu::HudLinks {
 inline HSystem* System() { return HSystem::instance(); }
 
 inline Gameplay* RunningGameplay() {
-  hm::World* world = hm::World::Current();
-  return world ? world->FindObjectOfType<Gameplay>() : nullptr;
+  return Gameplay::Existing();
 }
 
 inline PlayerController* Player() {

@@ -24,8 +24,7 @@ constexpr double kTapGap = 0.5;
 constexpr int32_t kSniperLastMission = 10;
 
 Gameplay* BattleDriver() {
-  hm::World* world = hm::World::Current();
-  return world ? world->FindObjectOfType<Gameplay>() : nullptr;
+  return Gameplay::Existing();
 }
 
 void PlaySound(EffectID id) {

@@ -36,8 +36,7 @@ constexpr uint32_t kFreeHitMask = 0x4C00;
 constexpr int32_t kGunWithoutZombieTrail = 15;
 
 Gameplay* Battle() {
-  hm::World* world = hm::World::Current();
-  return world ? world->FindObjectOfType<Gameplay>() : nullptr;
+  return Gameplay::Existing();
 }
 
 // Messages carry no points: the receiver reads the hit from `BulletHitEvent::last`.

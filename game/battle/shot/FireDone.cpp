@@ -45,8 +45,7 @@ float Uniform(hm::SystemRandom& rng, float a, float b) {
 }
 
 Gameplay* Battle() {
-  hm::World* world = hm::World::Current();
-  return world ? world->FindObjectOfType<Gameplay>() : nullptr;
+  return Gameplay::Existing();
 }
 
 hm::Transform* CameraOf(PlayerController& player) {

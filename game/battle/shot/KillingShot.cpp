@@ -21,8 +21,7 @@ constexpr int32_t kQuestMultiKill = 41;
 constexpr float kOneShotCheckDelay = 0.2f;
 
 Gameplay* RunningGameplay() {
-  hm::World* world = hm::World::Current();
-  return world ? world->FindObjectOfType<Gameplay>() : nullptr;
+  return Gameplay::Existing();
 }
 
 }  // namespace

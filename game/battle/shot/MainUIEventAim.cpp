@@ -285,8 +285,7 @@ void MainUIEvent::SearchAutoAim(const std::vector<FastCollider*>& candidates, Ve
 void MainUIEvent::UpdateTargetCrosshairForFirstARWave() {
   const HSystem* sys = HSystem::instance();
   if (!sys || sys->missiontype != MissionType::AR) return;
-  hm::World* world = hm::World::Current();
-  const Gameplay* gameplay = world ? world->FindObjectOfType<Gameplay>() : nullptr;
+  const Gameplay* gameplay = Gameplay::Existing();
   if (!gameplay) return;
   hm::SceneObject* parent = targetCrosshairParent.Get();
   if (!parent) return;

@@ -24,8 +24,7 @@ HMessageBox* ShowingBox() {
 }
 
 bool BattleOver() {
-  hm::World* world = hm::World::Current();
-  const Gameplay* gameplay = world ? world->FindObjectOfType<Gameplay>() : nullptr;
+  const Gameplay* gameplay = Gameplay::Existing();
   return gameplay && gameplay->BattleOver();
 }
 

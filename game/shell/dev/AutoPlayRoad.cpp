@@ -21,8 +21,7 @@ std::string AutoPlayRoad::Summary(std::int32_t gold) const {
 
 std::string AutoPlayRoad::Where(const HSystem& sys) {
   const LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
-  hm::World* world = hm::World::Current();
-  const Gameplay* gameplay = world ? world->FindObjectOfType<Gameplay>() : nullptr;
+  const Gameplay* gameplay = Gameplay::Existing();
   const std::string battle = gameplay ? " wave " + std::to_string(gameplay->currWaveBattle) + " out " +
                                             std::to_string(gameplay->currZombieActive) + " killed " +
                                             std::to_string(gameplay->currentZombieDestroyed)

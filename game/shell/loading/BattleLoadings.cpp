@@ -43,8 +43,7 @@ constexpr KindStep kKindSteps[] = {
 bool LowDevice() { return DeviceInfo::instance().performanceLevel == DeviceInfo::PerformanceLevel::Low; }
 
 Gameplay* SceneGameplay() {
-  hm::World* world = hm::World::Current();
-  return world ? world->FindObjectOfType<Gameplay>() : nullptr;
+  return Gameplay::Existing();
 }
 
 hm::SceneObject* FindRoot(const std::string& name) {
