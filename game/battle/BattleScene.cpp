@@ -21,6 +21,7 @@
 #include "game/battle/dialogs/DialogBoxes.h"
 #include "game/battle/result/ExtraRewardUI.h"
 #include "game/battle/result/ResultView.h"
+#include "game/battle/scene/SceneBattle.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -123,6 +124,7 @@ void RegisterBattleComponents() {
   ResultView::Register();
   ExtraRewardUI::Register();
   RegisterBattleDialogComponents();
+  RegisterSceneComponents();
   SetBattleLayerNames();
 }
 

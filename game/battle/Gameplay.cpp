@@ -8,6 +8,7 @@
 #include "game/battle/BattleMissionServices.h"
 #include "game/battle/BattleZombieServices.h"
 #include "game/battle/result/ControlResult.h"
+#include "game/battle/scene/SceneBattle.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
 
@@ -67,7 +68,10 @@ void Gameplay::ReallyDead(const ZombieBase& zombie) {
 
 void Gameplay::ZombieDestroyed(const ZombieBase& zombie) {
   const bool bossOnField = BossOnField();
-  if (ZombieDestroyed(KindOf(zombie), bossOnField)) ShowGuiCooldown();
+  if (ZombieDestroyed(KindOf(zombie), bossOnField)) {
+    SceneBattle::WaveCleared();
+    ShowGuiCooldown();
+  }
   if (bossOnField && zombie.IsBoss()) Win("");
 }
 

@@ -22,6 +22,7 @@
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/scene/SceneBattle.h"
 #include "game/config/ConfigPlacement.h"
 #include "game/config/ConfigRegion.h"
 #include "game/config/ConfigSceneObject.h"
@@ -150,9 +151,10 @@ void Gameplay::StartInitBattle() {
   if (!currBattle) return;
   LoadWaveNormal();
   if (MainUIEvent* hud = BattleHud()) hud->SetProgressVisible(true);
-  // The fire ability's damage and the scene's environment pieces come with the player and the
-  // effects.
+  // The fire ability's damage comes with the player.
   ClearRewards();
+  SceneBattle::BattleStarted(currBattle->numberEnvironment, missionType == MissionType::Endless,
+                             missionType == MissionType::AR);
   if (missionType == MissionType::AR) {
     for (hm::Ref<hm::SceneObject>* smoke : {&Smoke1, &Smoke2, &Smoke3}) {
       if (*smoke) (*smoke)->SetActive(false);

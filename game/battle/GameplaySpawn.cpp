@@ -8,6 +8,7 @@
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/hud/WavePanels.h"
+#include "game/battle/scene/SceneBattle.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/kinds/ZombiePlacement.h"
@@ -66,6 +67,7 @@ hm::Routine Gameplay::StartWaveNormal(float time) {
   const GPWave* wave = RunningWave();
   // The HUD shows the alert for as long as it waits.
   if (missionType == MissionType::Endless) {
+    SceneBattle::EndlessWaveStarts(currWaveBattle);
     hm::LogInfo("battle: Wave " + std::to_string(currWaveBattle + 1));
     if (MainUIEvent* hud = BattleHud()) {
       hud->ActiveAlert(static_cast<int32_t>(kAlertSeconds), "Wave " + std::to_string(currWaveBattle + 1), 32, "FF0000", 100);
@@ -78,7 +80,7 @@ hm::Routine Gameplay::StartWaveNormal(float time) {
     co_await hm::WaitSeconds{kAlertSeconds};
   }
   co_await Wait(time);
-  // The scene's elevator opens here once the scene objects are in the build.
+  SceneBattle::WaveSpawning();
   CalculateSpawnZombie(time, currWaveBattle, false);
 }
 

@@ -18,6 +18,8 @@
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerServices.h"
+#include "game/battle/scene/SceneBattle.h"
+#include "game/battle/scene/SceneServices.h"
 #include "game/config/ConfigPlacement.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
@@ -107,6 +109,8 @@ void HSystem::LogSeamsAtDefault() const {
   PlayerServices::ReportIfAtDefault();
   ScreenNeighbours::LogIfDefault();
   ShellServices::LogIfDefault();
+  report(SceneServices::IsDefault(),
+         "SceneServices (fuel and nitrogen tanks burst without fire or ice; no event object or its quest steps)");
   report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
   report(HudNeighbours::IsDefault(),
          "HudNeighbours (no world ops, mods, region 1, no PvP player, tutorial, options screen, grenades, aid kits, "
@@ -207,7 +211,7 @@ void HSystem::RunEntryAction(GameState state, GameState from) {
     case GameState::GAME_STATE_MAP:
       hm::LogInfo("world map entered");
       SetSubMapState(SubMapState::MAP_STATE_NONE);
-      // Effects: HEnvironment::DespawnAll().
+      SceneBattle::DespawnProps();
       if (paymentObj && !paymentObj->activeSelf()) paymentObj->SetActive(true);
       CheckForShowingAd();
       break;

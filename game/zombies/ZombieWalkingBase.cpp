@@ -16,6 +16,7 @@
 #include "game/zombies/Victim.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/kinds/ObstacleBase.h"
+#include "game/battle/scene/SceneProps.h"
 
 namespace VIrizuzu {
 namespace {
@@ -204,9 +205,14 @@ hm::Vector3 ZombieWalkingBase::ShuffledTarget() const {
 void ZombieWalkingBase::OnTriggerEnter(hm::Collider* other) {
   if (!other) return;
   hm::SceneObject* object = other->sceneObject();
-  // Windows and tubes arrive with the scene objects; fences are ours.
   if (object->CompareTag("fence")) {
     if (auto* obstacle = object->GetComponent<ObstacleBase>()) AttackObstacle(*obstacle);
+  } else if (object->CompareTag("window")) {
+    if (auto* window = object->GetComponent<ObjWindow>()) {
+      window->Broken(transform());
+    } else if (auto* tube = object->GetComponent<ObjTube>()) {
+      tube->Broken(transform(), ObjTube::kZombieDelay);
+    }
   }
 }
 

@@ -16,6 +16,19 @@ SPAWNS = [("Left", -4, 17), ("Middle", 0, 18), ("Right", 4, 17)]
 TARGETS = [("Left", -1.5), ("Middle", 0), ("Right", 1.5)]
 PILLARS = [(-6.5, 6), (6.5, 6), (-6.5, 13), (6.5, 13)]
 SMOKES = [(-5, 18), (0, 19), (5, 18)]
+OBJ = "Prefab/SceneObjects/"
+
+# The scene's props beside the zombies' lanes (x within 4.5 of the middle stays clear, so no prop
+# stands between the player and a walker): template, position, yaw.
+PROPS = [("Door", [-7.9, 0, 11], 90), ("Fence", [6.0, 0, 4.0], 90), ("PrisonDoor", [7.9, 0, 9.0], -90),
+         ("ScrollDoor", [-5.5, 0, 19.9], 180), ("Window", [-7.95, 2.2, 4.0], 90),
+         ("Tube", [-7.0, 0, 16.2], 0), ("Tube", [-7.0, 0, 17.4], 0), ("Tube", [-7.0, 0, 18.6], 0),
+         ("TrainDoor", [7.95, 0, 2.5], -90), ("Rope", [2.5, 2.0, 19.8], 0),
+         ("ShieldSwitch", [-6.5, 0, 7.0], 0), ("Bubble", [6.3, 0, 14.8], 0)]
+ELEVATOR = [6.2, 0, 18.7]
+# Lucky-gift routes high over the ward, left to right and back.
+GIFT_ROUTES = [[(-7, 3.5, 12), (-2, 4.5, 14), (3, 4.0, 13), (7, 3.5, 12)],
+               [(7, 3.0, 16), (2, 4.0, 17), (-3, 3.5, 16), (-7, 3.0, 15)]]
 
 
 def cube(name, pos, scale, mat="Scenes/HospitalWall", layer=WALL_LAYER):
@@ -49,6 +62,33 @@ def spawn(name, x, z):
     return {"name": name, "position": [x, 0, z], "rotation": [0, 180, 0], "scale": [2, 1, 1],
             "components": [{"type": "ZombiePlacement", "appearanceType": 0, "zombieRotate": 180,
                             "Target": targets}]}
+
+
+def prop(name, pos, yaw, index):
+    return {"template": OBJ + name, "name": "%s%d" % (name, index), "position": pos, "rotation": [0, yaw, 0]}
+
+
+def scene_props():
+    """The static props with the manager of the objects set once and of the elevator box."""
+    children = [prop(n, p, y, i) for i, (n, p, y) in enumerate(PROPS)]
+    children.append({"template": OBJ + "Elevator", "name": "Elevator", "position": ELEVATOR})
+    return {"name": "SceneProps",
+            "components": [{"type": "DynamicObjectManager", "elevator": {"ref": "Elevator"},
+                            "ElevatorPos": {"ref": "Elevator/Box"}, "ElevatorSize": [2.2, 2.4, 2.2]}],
+            "children": children}
+
+
+def gift_routes():
+    routes = [{"name": "Route%d" % r,
+               "components": [{"type": "Spline", "interpolation": "Hermite"}, {"type": "HRoute", "numSegments": 32}],
+               "children": [{"name": "N%d" % i, "position": list(p)} for i, p in enumerate(points)]}
+              for r, points in enumerate(GIFT_ROUTES)]
+    return {"name": "GiftRouteManager",
+            "components": [{"type": "ObjectPool", "poolName": "LuckyGift"},
+                           {"type": "GiftRouteManager", "giftPool": {"ref": ""}, "timeStop": 3,
+                            "itemPrefabs": [OBJ + "GiftBox", OBJ + "GiftBoxSlowDown", OBJ + "GiftBoxPlusTime"],
+                            "strEffects": ["Effects/Eff_Fireworks", "Effects/Eff_Fireworks", "", ""]}],
+            "children": routes}
 
 
 def roots():
@@ -88,6 +128,18 @@ def roots():
         {"name": "InputManager", "components": [{"type": "InputManager"}]},
         {"name": "ZombiePoolManager",
          "components": [{"type": "ObjectPool", "poolName": "Zombie"}, {"type": "ZombiePoolManager"}]},
+        # The destructible props: placed under Props from the environment rows, pooled here.
+        {"name": "HEnvironment",
+         "components": [{"type": "ObjectPool", "poolName": "Environment"},
+                        {"type": "HEnvironment", "environmentPool": {"ref": ""},
+                         "itemPrefabs": [OBJ + "FuelTank", OBJ + "LiquidNitrogen", OBJ + "EventObject"]}],
+         "children": [{"name": "Props"}]},
+        {"name": "HoleManager", "components": [{"type": "HoleManager"}],
+         "children": [{"name": "HoleUp%d" % i, "position": p, "components": [{"type": "HHole", "holeType": 2}]}
+                      for i, p in enumerate([[-3, 4, 14], [3, 4, 10]])] +
+                     [{"name": "HoleDown0", "position": [0, 0, 12], "components": [{"type": "HHole", "holeType": 1}]}]},
+        scene_props(),
+        gift_routes(),
     ]
 
 

@@ -11,6 +11,7 @@
 #include "game/battle/hud/EffectID.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/battle/result/ResultView.h"
+#include "game/battle/scene/SceneBattle.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAssets.h"
 #include "game/shell/HSystem.h"
@@ -132,6 +133,7 @@ void ControlResult::ShowMe() {
   if (!winLook) ++sys->playingFailed;
   PlaySound(winLook ? EffectID::P_Winner : EffectID::P_Defeat);
   if (Gameplay* gameplay = BattleDriver()) gameplay->PauseAllZombie();
+  SceneBattle::DespawnProps();
   if (ResultView* face = view.Get()) face->ShowBanner(winLook);
   StartRoutine(OnCompleteAuto(sys->isWin ? 2.0f : 5.0f, idShow));
 }

@@ -16,6 +16,7 @@
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/battle/player/PlayerController.h"
+#include "game/battle/scene/ControlDynamicObject.h"
 #include "game/battle/shot/FastCollider.h"
 #include "game/battle/shot/FireDone.h"
 #include "game/battle/shot/ShotCasts.h"
@@ -58,6 +59,8 @@ bool MainUIEvent::BulletHitZombie(GunType gunType, ZombiePartDetectOnHit* part,
     if (already) return false;
     list->emplace_back(root);
   }
+  // A prop's or gift box's hit part counts the hit on its object.
+  if (!zombie) HitSceneObject(part->sceneObject(), pointHitFast, gunType);
   bool result = false;
   bool effect = true;
   if (zombie && !zombie->isDeadAlready && zombie->livingState == ZombieLivingState::ZOMBIE_LIVING) {
@@ -117,8 +120,13 @@ void MainUIEvent::BulletFreeHit(Vector3 fromPoint, Vector3 tranDir, GunType gunT
   hm::RaycastHit first;
   if (!hm::Physics::Raycast(fromPoint, tranDir / length, first, hm::Mathf::Infinity, kFreeHitMask)) return;
   hm::SceneObject* object = first.sceneObject();
-  ControlEffectObject* surface = object ? object->GetComponent<ControlEffectObject>() : nullptr;
-  if (!surface) return;
+  if (!object) return;
+  HitSceneObject(object, first.point, gunType);
+  ControlEffectObject* surface = object->GetComponent<ControlEffectObject>();
+  if (!surface) {
+    SendBulletHit(object, first.point);
+    return;
+  }
   surface->BeHit(first.point, gunType, Vector3::Distance(fromPoint, first.point));
   if (gunType == GunType::AutoAim) {
     const UpgradeWeaponRecord* row = gunConfigCur.get();
@@ -142,8 +150,12 @@ void MainUIEvent::BulletFreeHit(const BulletHit& bulletHit, GunType gunType, flo
     ShotEffects().DrawBullet(bulletHit.hitPosition, row ? row->trailSize : 0.0f, 0);
     return;
   }
+  HitSceneObject(object, bulletHit.hitPosition, gunType);
   ControlEffectObject* surface = object->GetComponent<ControlEffectObject>();
-  if (!surface) return;
+  if (!surface) {
+    SendBulletHit(object, bulletHit.hitPosition);
+    return;
+  }
   surface->BeHit(bulletHit.hitPosition, gunType, raycastLength);
   if (gunType == GunType::AutoAim) {
     for (int32_t i = 0; row && i < row->bulletCount; ++i) {

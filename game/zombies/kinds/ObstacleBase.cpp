@@ -26,14 +26,21 @@ void ObstacleBase::Broken() {
 }
 
 void ObstacleBase::Down() {
+  GoDown();
+  sceneObject()->SetActive(false);
+}
+
+void ObstacleBase::GoDown() {
+  // Pooled zombies never expire as references: the dead and the despawned are passed over.
   // A zombie told may leave the list while it is walked.
   const std::vector<hm::Ref<ZombieBase>> stuck = stuckZombies;
   for (const auto& zombie : stuck) {
-    if (zombie) zombie->ObstacleDown();
+    if (zombie && !zombie->isDeadAlready && !zombie->isDespawned) zombie->ObstacleDown();
   }
   State = ObstacleState::Down;
-  sceneObject()->SetActive(false);
 }
+
+void ObstacleBase::InitLayer() { sceneObject()->SetTag("fence"); }
 
 void ObstacleBase::AddToStuckList(ZombieBase& zombie) { stuckZombies.emplace_back(&zombie); }
 

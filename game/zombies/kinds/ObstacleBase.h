@@ -23,11 +23,15 @@ class ObstacleBase : public hm::Component {
   void AddToStuckList(ZombieBase& zombie);
   void RemoveFromStuckList(ZombieBase& zombie);
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  // Tags the object "fence", the tag zombies know obstacles by.
+  void InitLayer();
 
  protected:
   // Falls: every stuck zombie is told, then the state is Down; the scene object hides.
   virtual void Down();
   virtual void PlayHitEffect() {}
+  // What every kind's fall ends with: the stuck zombies still in play walk on, the state is Down.
+  void GoDown();
 };
 
 }  // namespace VIrizuzu

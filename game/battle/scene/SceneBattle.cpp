@@ -1,0 +1,78 @@
+#include "game/battle/scene/SceneBattle.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Messages.h"
+#include "game/battle/scene/ControlDynamicObject.h"
+#include "game/battle/scene/HEnvironment.h"
+#include "game/battle/scene/HRoute.h"
+#include "game/battle/scene/HoleBulletEff.h"
+#include "game/battle/scene/LuckyGift.h"
+#include "game/battle/scene/Obstacles.h"
+#include "game/battle/scene/SceneProps.h"
+#include "game/battle/shot/FastCollider.h"
+
+namespace VIrizuzu {
+namespace SceneBattle {
+namespace {
+
+Elevator* ElevatorWithPlayer() {
+  DynamicObjectManager* manager = DynamicObjectManager::Existing();
+  if (!manager || !manager->isPlayerInElevator()) return nullptr;
+  return manager->elevator.Get();
+}
+
+}  // namespace
+
+void BattleStarted(const std::string& numberEnvironment, bool endless, bool ar) {
+  if (HoleManager* holes = HoleManager::Existing()) holes->Init();
+  if (HEnvironment* props = HEnvironment::Existing()) props->PlaceBattleProps(numberEnvironment, endless, ar);
+}
+
+void EndlessWaveStarts(int wave) {
+  if (wave < 1) return;
+  if (HEnvironment* props = HEnvironment::Existing()) props->RefillEndless();
+}
+
+void WaveSpawning() {
+  if (Elevator* elevator = ElevatorWithPlayer()) elevator->OpenDoor();
+}
+
+void WaveCleared() {
+  if (Elevator* elevator = ElevatorWithPlayer()) elevator->CloseDoor();
+}
+
+void DespawnProps() {
+  if (HEnvironment* props = HEnvironment::Existing()) props->DespawnAll();
+}
+
+}  // namespace SceneBattle
+
+void RegisterSceneComponents() {
+  using hm::ComponentRegistry;
+  RegisterFastColliderComponents();  // the props' hit parts
+  ComponentRegistry::Register<HoleBulletEff>("HoleBulletEff");
+  ComponentRegistry::Register<HHole>("HHole");
+  ComponentRegistry::Register<HoleManager>("HoleManager");
+  ComponentRegistry::Register<HEnvironment>("HEnvironment");
+  ComponentRegistry::Register<ControlDynamicObject>("ControlDynamicObject");
+  ComponentRegistry::Register<DynamicObjectManager>("DynamicObjectManager");
+  ComponentRegistry::Register<ObstacleDoor>("ObstacleDoor");
+  ComponentRegistry::Register<ObstacleFence>("ObstacleFence");
+  ComponentRegistry::Register<ObstaclePrisonDoor>("ObstaclePrisonDoor");
+  ComponentRegistry::Register<ObstacleScrollDoor>("ObstacleScrollDoor");
+  ComponentRegistry::Register<ShieldSwitcher>("ShieldSwitcher");
+  ComponentRegistry::Register<BiolabShield>("BiolabShield");
+  ComponentRegistry::Register<ObjWindow>("ObjWindow");
+  ComponentRegistry::Register<ObjTube>("ObjTube");
+  ComponentRegistry::Register<ObjTrainDoor>("ObjTrainDoor");
+  ComponentRegistry::Register<Elevator>("Elevator");
+  ComponentRegistry::Register<Rope>("Rope");
+  ComponentRegistry::Register<HRoute>("HRoute");
+  ComponentRegistry::Register<GiftRouteManager>("GiftRouteManager");
+  ComponentRegistry::Register<LuckyGiftController>("LuckyGiftController");
+  hm::Messages<ShieldSwitcher>::On("OnBulletHit", &ShieldSwitcher::OnBulletHit);
+  hm::Messages<BiolabShield>::On("OnBulletHit", &BiolabShield::OnBulletHit);
+  hm::Messages<ObjTrainDoor>::On("Open", &ObjTrainDoor::Open);
+}
+
+}  // namespace VIrizuzu

@@ -1,0 +1,33 @@
+#pragma once
+// What the scene's objects ask of their neighbours: the player's environment abilities, the live
+// event's quest steps and object positions. Every default does nothing: a tank bursts without
+// fire or ice and no event object is placed. The neighbours install their own.
+#include <memory>
+
+#include "engine/core/math/Vector.h"
+
+namespace VIrizuzu {
+
+class ConfigEnvironmentPosition;
+
+class SceneServices {
+ public:
+  virtual ~SceneServices() = default;
+
+  // The installed services, else the do-nothing defaults.
+  static SceneServices& Current();
+  // Null puts the defaults back.
+  static void Install(std::unique_ptr<SceneServices> services);
+  static bool IsDefault();
+
+  // The player's fire-from-the-scene ability at a burst fuel tank.
+  virtual void UseFireEnvirSpAb(hm::Vector3 /*position*/) {}
+  // The player's ice (nova) ability at a burst nitrogen tank.
+  virtual void UseNovaSpAb(hm::Vector3 /*position*/) {}
+  // One step of the live event's quests (type Destroy 3 with the object's kind).
+  virtual void CountEventQuest(int /*type*/, int /*count*/, int /*object*/) {}
+  // The live event's object places while it runs with a destroy-the-object task; none otherwise.
+  virtual std::shared_ptr<ConfigEnvironmentPosition> EventObjectPositions() { return nullptr; }
+};
+
+}  // namespace VIrizuzu
