@@ -72,6 +72,8 @@ hm::SceneObject* HEnvironment::SpawnItem(int32_t index, hm::Vector3 position, hm
   if (auto* part = prop->GetComponentInChildren<ZombiePartDetectOnHit>()) {
     part->Init();
     if (part->fastCollider) fastColliderSpawned.push_back(part->fastCollider);
+  } else {
+    hm::LogWarning("HEnvironment: prop without a hit part cannot be shot: " + itemPrefabs[index]);
   }
   return prop;
 }

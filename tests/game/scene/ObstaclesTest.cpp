@@ -202,5 +202,40 @@ TEST_F(ObstaclesTest, TheShieldSwitchWidensStandsNarrowsAndIgnoresShotsMeanwhile
   EXPECT_FALSE(shield->activeSelf());
 }
 
+TEST_F(ObstaclesTest, WindowsShareTheirGlassEffectsAndATubeBreaksOnceHalfASecondLater) {
+  hm::SceneObject* holder = harness.Create("Glass");
+  std::vector<hm::SceneObject*> effects{harness.Create("G0", holder->transform()), harness.Create("G1", holder->transform())};
+  for (hm::SceneObject* e : effects) e->SetActive(false);
+  ObjWindow::curEffectIndex = 5;  // left over from another scene's holder
+  std::vector<ObjWindow*> windows;
+  for (int i = 0; i < 2; ++i) {
+    auto* window = harness.Create("Window")->AddComponent<ObjWindow>();
+    window->EffectRoot = holder->transform();
+    windows.push_back(window);
+  }
+  harness.Step(1, 0.05f);
+  EXPECT_EQ(windows[0]->sceneObject()->tag(), "window");
+  windows[0]->Broken(nullptr);
+  EXPECT_TRUE(effects[0]->activeSelf());
+  EXPECT_FALSE(effects[1]->activeSelf());
+  windows[1]->Broken(nullptr);
+  EXPECT_TRUE(effects[1]->activeSelf()) << "the next window takes the next effect";
+  EXPECT_FALSE(windows[1]->sceneObject()->activeSelf());
+
+  hm::SceneObject* shown = harness.Create("Broken");
+  shown->SetActive(false);
+  auto* tube = harness.Create("Tube")->AddComponent<ObjTube>();
+  tube->ShowObj = shown;
+  harness.Step(1, 0.05f);
+  tube->Broken(nullptr, ObjTube::kZombieDelay);
+  harness.Step(4, 0.05f);
+  tube->Broken(nullptr, ObjTube::kZombieDelay);  // struck again while waiting
+  harness.Step(5, 0.05f);
+  EXPECT_TRUE(tube->sceneObject()->activeSelf()) << "0.45 s";
+  harness.Step(2, 0.05f);
+  EXPECT_FALSE(tube->sceneObject()->activeSelf()) << "0.55 s";
+  EXPECT_TRUE(shown->activeSelf());
+}
+
 }  // namespace
 }  // namespace VIrizuzu

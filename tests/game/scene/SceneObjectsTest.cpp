@@ -16,6 +16,7 @@
 #include "game/battle/scene/ControlDynamicObject.h"
 #include "game/battle/scene/HEnvironment.h"
 #include "game/battle/scene/HRoute.h"
+#include "game/battle/scene/HoleBulletEff.h"
 #include "game/battle/scene/LuckyGift.h"
 #include "game/config/ConfigSceneObject.h"
 #include "game/config/ConfigWeapon.h"
@@ -137,6 +138,20 @@ TEST_F(SceneObjectsTest, AMissingTemplateLeavesNothingPlaced) {
   EXPECT_EQ(Props().CreateEnvironment(eEnvironment::FuelTank, {}), nullptr);
   EXPECT_EQ(Props().CreateEnvironment(eEnvironment::EventObject, {}), nullptr);
   EXPECT_EQ(Props().CreateEnvironment(uint16_t{999}), nullptr);
+}
+
+TEST_F(SceneObjectsTest, HolesAreCollectedByTypeAndAnEmptyTypeGivesNone) {
+  hm::SceneObject* root = harness.Create("HoleManager");
+  auto* holes = root->AddComponent<HoleManager>();
+  for (HoleType type : {HoleType::Up, HoleType::None, HoleType::Up}) {
+    harness.Create("Hole", root->transform())->AddComponent<HHole>()->holeType = type;
+  }
+  holes->Init();
+  holes->Init();
+  EXPECT_EQ(holes->holesUp.size(), 2u);
+  EXPECT_TRUE(holes->holesDown.empty());
+  EXPECT_NE(holes->getHoleUp(), nullptr);
+  EXPECT_EQ(holes->getHoleDown(), nullptr);
 }
 
 // --- lucky gifts ---
