@@ -22,13 +22,13 @@
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/scene/SceneBattle.h"
 #include "game/config/ConfigPlacement.h"
 #include "game/config/ConfigRegion.h"
 #include "game/config/ConfigSceneObject.h"
 #include "game/config/ConfigZombie.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilGame.h"
+#include "game/battle/scene/SceneBattle.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/start/DeviceInfo.h"
 #include "game/tutorial/CutSceneManager.h"
@@ -151,15 +151,16 @@ void Gameplay::StartInitBattle() {
   if (!currBattle) return;
   LoadWaveNormal();
   if (MainUIEvent* hud = BattleHud()) hud->SetProgressVisible(true);
-  // The fire ability's damage comes with the player.
+  // The fire ability's damage and the scene's environment pieces come with the player and the
+  // effects.
   ClearRewards();
-  SceneBattle::BattleStarted(currBattle->numberEnvironment, missionType == MissionType::Endless,
-                             missionType == MissionType::AR);
   if (missionType == MissionType::AR) {
     for (hm::Ref<hm::SceneObject>* smoke : {&Smoke1, &Smoke2, &Smoke3}) {
       if (*smoke) (*smoke)->SetActive(false);
     }
   }
+  SceneBattle::BattleStarted(currBattle->numberEnvironment, missionType == MissionType::Endless,
+                             missionType == MissionType::AR);
 }
 
 void Gameplay::LoadWaveNormal() {
