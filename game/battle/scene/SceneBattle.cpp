@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Messages.h"
+#include "engine/tween/PropertyTween.h"
 #include "game/battle/scene/ControlDynamicObject.h"
 #include "game/battle/scene/HEnvironment.h"
 #include "game/battle/scene/HRoute.h"
@@ -49,7 +50,9 @@ void DespawnProps() {
 
 void RegisterSceneComponents() {
   using hm::ComponentRegistry;
-  RegisterFastColliderComponents();  // the props' hit parts
+  // What the scene objects' templates carry besides their own: hit parts and door tweens.
+  RegisterFastColliderComponents();
+  hm::RegisterTweenComponents();
   ComponentRegistry::Register<HoleBulletEff>("HoleBulletEff");
   ComponentRegistry::Register<HHole>("HHole");
   ComponentRegistry::Register<HoleManager>("HoleManager");

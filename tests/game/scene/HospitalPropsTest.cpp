@@ -1,0 +1,55 @@
+// The Hospital battle's scene objects as its loading and start leave them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/pool/ObjectPool.h"
+#include "game/battle/HospitalFixture.h"
+#include "game/battle/scene/ControlDynamicObject.h"
+#include "game/battle/scene/HEnvironment.h"
+#include "game/battle/scene/HoleBulletEff.h"
+#include "game/battle/scene/Obstacles.h"
+#include "game/battle/scene/SceneProps.h"
+
+namespace VIrizuzu {
+namespace {
+
+TEST_F(HospitalBattle, TheBattlesPropsStandAtTheirRowsBesideTheTaggedObstaclesAndWindows) {
+  Load("");
+  auto* props = harness.world().FindObjectOfType<HEnvironment>();
+  ASSERT_TRUE(props && props->environmentPool);
+  std::vector<float> xs;
+  for (hm::SceneObject* prop : props->environmentPool->spawned()) {
+    xs.push_back(prop->transform()->position().x);
+    EXPECT_EQ(prop->GetComponent<ControlDynamicObject>()->type, eDynamicObject::Environment);
+  }
+  std::ranges::sort(xs);
+  EXPECT_EQ(xs, (std::vector<float>{-6.6f, -5.6f, 6.6f})) << "the battle's rows 1, 2 and 3";
+  EXPECT_EQ(props->fastColliderSpawned.size(), 3u);
+
+  auto* holes = harness.world().FindObjectOfType<HoleManager>();
+  ASSERT_TRUE(holes);
+  EXPECT_EQ(holes->holesUp.size(), 2u);
+  EXPECT_EQ(holes->holesDown.size(), 1u);
+
+  auto* objects = harness.world().FindObjectOfType<DynamicObjectManager>();
+  ASSERT_TRUE(objects && objects->elevator);
+  EXPECT_FALSE(objects->isPlayerInElevator());
+  EXPECT_TRUE(objects->isPlayerInElevator(objects->ElevatorPos->position()));
+
+  harness.Step(1, kDt);
+  for (auto* obstacle : harness.world().FindObjectsOfType<ObstacleBase>()) {
+    if (dynamic_cast<Elevator*>(obstacle) == nullptr) {
+      EXPECT_EQ(obstacle->sceneObject()->tag(), "fence");
+    }
+  }
+  EXPECT_EQ(harness.world().FindObjectsOfType<ObstacleDoor>().size(), 2u);
+  for (auto* window : harness.world().FindObjectsOfType<ObjWindow>()) EXPECT_EQ(window->sceneObject()->tag(), "window");
+  EXPECT_EQ(harness.world().FindObjectsOfType<ObjTube>().size(), 3u);
+}
+
+}  // namespace
+}  // namespace VIrizuzu
