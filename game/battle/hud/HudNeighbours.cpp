@@ -1,6 +1,7 @@
 #include "game/battle/hud/HudNeighbours.h"
 
 #include "engine/core/Log.h"
+#include "game/battle/hud/MainUIController.h"
 
 namespace VIrizuzu {
 
@@ -16,6 +17,8 @@ HudNeighbours& HudNeighbours::Current() {
 void HudNeighbours::Install(HudNeighbours* neighbours) { g_installed = neighbours; }
 bool HudNeighbours::IsDefault() { return g_installed == nullptr; }
 
-void HudNeighbours::ShowOptionsScreen() { hm::LogInfo("hud: pause (the options screen is not in the build)"); }
+void HudNeighbours::ShowOptionsScreen() {
+  if (!ShowBattleOptionsScreen()) hm::LogError("hud: pause without its options screen");
+}
 
 }  // namespace VIrizuzu

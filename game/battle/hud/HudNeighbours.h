@@ -47,7 +47,7 @@ class HudNeighbours {
   virtual bool NewZombieIntroOpen() const { return false; }
 
   // --- screens ---
-  // The options screen that pauses the battle; by default only logged.
+  // The options screen that pauses the battle.
   virtual void ShowOptionsScreen();
   virtual void TakeScreenshotAndShowReview() {}
 

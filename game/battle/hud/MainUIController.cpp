@@ -17,6 +17,7 @@
 #include "game/battle/player/PlayerServices.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/OptionController.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
 
 namespace VIrizuzu {
@@ -136,6 +137,14 @@ bool ShowBattleHudScreens() {
   show(ControllerOf<ComboController>(*gui, "ComboController"));
   show(ControllerOf<RadaController>(*gui, "RadaController"));
   return all;
+}
+
+bool ShowBattleOptionsScreen() {
+  GuiManager* gui = GuiManager::instance();
+  if (!gui) return false;
+  auto* options = ControllerOf<OptionControllerController>(*gui, "OptionControllerController");
+  gui->Show(*options);
+  return options->guiObject.Get() != nullptr;
 }
 
 void InstallBattleHud(HSystem& system) {

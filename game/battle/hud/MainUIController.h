@@ -25,6 +25,10 @@ class MainUIController : public GuiController {
   void OnDestroy() override;
 };
 
+// The pause screen (the options screen in its battle look) over the battle; false without a screen
+// manager or its template.
+bool ShowBattleOptionsScreen();
+
 // The running battle's HUD; none outside a battle (or before its screen is made).
 MainUIEvent* BattleHud();
 

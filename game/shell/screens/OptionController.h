@@ -100,6 +100,7 @@ class OptionController : public hm::Component {
 
 class OptionControllerController : public GuiController {
  public:
+  OptionControllerController() { PrefabName = "OptionController"; }
   hm::Ref<OptionController> optionController;
   bool isShowing = false;
 

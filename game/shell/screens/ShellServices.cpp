@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "game/battle/hud/MainUIController.h"
 
 namespace VIrizuzu {
 namespace {
@@ -18,12 +19,16 @@ void ShellServices::Install(ShellServices* services) { g_installed = services; }
 void ShellServices::DespawnShotPopup(hm::SceneObject& popup) { popup.SetActive(false); }
 void ShellServices::CollectGift(hm::SceneObject& gift, hm::Vector3 /*at*/) { gift.SetActive(false); }
 
+void ShellServices::ShowBattleHud() {
+  if (!ShowBattleHudScreens()) hm::LogError("options: the battle HUD could not be shown again");
+}
+
 bool ShellServices::IsDefault() { return g_installed == nullptr; }
 
 void ShellServices::LogIfDefault() {
   if (IsDefault()) {
     hm::LogInfo("seam at its default: ShellServices (no game server, mail, sync, support, gift codes, tutorial, "
-                "HUD, result or map answer)");
+                "result or map answer)");
   }
 }
 

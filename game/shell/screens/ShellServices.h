@@ -59,7 +59,8 @@ class ShellServices {
   virtual bool IsActiveTutorial2() const { return false; }
 
   // --- battle HUD, result, ads ---
-  virtual void ShowBattleHud() {}
+  // By default the battle's own HUD screens come back.
+  virtual void ShowBattleHud();
   virtual void ShowInterstitialAd() {}
   virtual bool PvpRespawnShowing() const { return false; }
   virtual void ShowPvpRespawnContent() {}

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
@@ -24,6 +25,7 @@
 #include "game/profile/missions/HSystemMissionsTypes.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/OptionController.h"
 #include "support/LogCapture.h"
 #include "tests/game/result/ResultFixture.h"
 
@@ -144,6 +146,55 @@ TEST_F(HudScreenTest, ClickTableAndPause) {
   sys().isHoldPauseButton = true;
   h.Show();
   EXPECT_FALSE(sys().isHoldPauseButton);
+}
+
+// The real pause: the HUD turns away, the options screen opens in its battle look, and Resume brings
+// the HUD back and the battle on.
+TEST_F(HudScreenTest, PauseOpensTheOptionsScreenAndResumeBringsTheHudBack) {
+  HudNeighbours::Install(nullptr);
+  // The fixture's battle start made its HUD before this test registered the HUD's parts: make it again.
+  if (MainUIController* early = MainUIController::Current()) {
+    early->DestroyThisUI();
+    harness.world().Destroy(early->sceneObject());
+    harness.Step();
+  }
+  GuiManager* gui = GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
+  if (!gui) {
+    hm::SceneObject* guiRoot = harness.Create("GuiManager");
+    gui = guiRoot->AddComponent<GuiManager>();
+    gui->_UIcamera = harness.Create("_UICamera", guiRoot->transform());
+  }
+  sys().curSceneID = SceneID::Hospital;
+  ASSERT_TRUE(ShowBattleHudScreens());
+  MainUIController* controller = MainUIController::Current();
+  ASSERT_NE(controller, nullptr);
+  MainUIEvent* h = controller->mainUIEvent.Get();
+  ASSERT_NE(h, nullptr);
+  harness.Step();
+  hm::Transform* hudScreen = controller->guiObject->transform();
+
+  h->Dispatch("IGMBtn");
+  harness.Step();
+  EXPECT_NE(hudScreen->localRotation(), hm::Quaternion::Identity()) << "the HUD turns edge-on";
+  EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_IGM);
+  hm::Transform* holder = gui->transform()->Find("OptionControllerController");
+  ASSERT_NE(holder, nullptr);
+  auto* options = holder->sceneObject()->GetComponent<OptionControllerController>();
+  ASSERT_TRUE(options && options->GetOptionController());
+  OptionController& screen = *options->GetOptionController();
+  EXPECT_TRUE(screen.sceneObject()->activeInHierarchy());
+  EXPECT_EQ(screen.title->text(), "GAME PAUSE");
+
+  EXPECT_TRUE(hm::SendMessageTo(&screen, "OnResumeClick"));
+  harness.Step();
+  EXPECT_FALSE(screen.sceneObject()->activeInHierarchy());
+  EXPECT_EQ(hudScreen->localRotation(), hm::Quaternion::Identity());
+  EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_ACTION_PHRASE);
+
+  // A second pause opens the same screen again.
+  h->Dispatch("IGMBtn");
+  harness.Step();
+  EXPECT_TRUE(screen.sceneObject()->activeInHierarchy());
 }
 
 TEST_F(HudScreenTest, AlertPopsOncePerSecondThenHides) {
