@@ -321,7 +321,8 @@ void OBThrowByZombie::DeadImmediate() {
       const Vector3 at = posEffect ? posEffect->position() : transform()->position();
       goEff = SpawnEffect(nameEffectDestroyed, at);
       if (goEff) {
-        const float s = transform()->lossyScale().x / 0.003333333f;
+        // Effects are made at world size: the object's own scale carries over.
+        const float s = transform()->lossyScale().x;
         goEff->transform()->SetLocalScale({s, s, s});
       }
     }

@@ -267,7 +267,8 @@ void ZombieScientist::Burst() {
   if (!boomExplore.empty()) {
     EffectPoolManager* effects = EffectPoolManager::instance();
     if (hm::SceneObject* burst = effects ? effects->SpawnEff(boomExplore) : nullptr) {
-      burst->transform()->SetLocalScale(scale / 0.003333333f);
+      // Our effects are made at world size: the burst grows with the scientist only.
+      burst->transform()->SetLocalScale(scale);
       burst->transform()->SetPosition(transform()->position() + hm::Vector3{0.0f, 0.5f * scale.x, 0.0f});
     }
   }
