@@ -364,6 +364,25 @@ TEST_F(SpecialScene, ScientistSightWallsAndDroppedFlasks) {
   EXPECT_EQ(flask->transform()->parent(), nullptr) << "dropped";
 }
 
+TEST_F(SpecialScene, TheScientistBurstsOneAndAQuarterSecondsIntoItsDeathClip) {
+  const auto source = hm::Template::Load("Prefab/Zombie/Z_Scientist_NoAnimator");
+  ASSERT_TRUE(source);
+  auto* scientist = source->Instantiate(harness.world())->GetComponent<ZombieScientist>();
+  ASSERT_TRUE(scientist && scientist->FullModel && scientist->HalfModel && scientist->leftHand);
+  scientist->CacheStateManager();
+  ZombieStateManager* manager = scientist->stateManager();
+  ASSERT_TRUE(dynamic_cast<ZombieScientistStateManager*>(manager));
+  scientist->FullModel->SetActive(true);
+  scientist->HalfModel->SetActive(false);
+  manager->OnStateChanged(State("Normal.Idle"), State("Dead.SpecState"));
+  manager->OnStateChanged(State("Dead.SpecState"), State("Dead"));
+  harness.Step(60, 0.02f);
+  EXPECT_FALSE(scientist->HalfModel->activeSelf()) << "not yet at 1.2 s";
+  harness.Step(5, 0.02f);
+  EXPECT_TRUE(scientist->HalfModel->activeSelf());
+  EXPECT_FALSE(scientist->FullModel->activeSelf());
+}
+
 TEST_F(SpecialScene, VenomBurstList) {
   auto make = [&](auto* zombie, float z, int32_t hp) {
     zombie->transform()->SetPosition({0, 0, z});
