@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/render/Camera.h"
 #include "game/battle/hud/EffectID.h"
 #include "game/battle/shot/FastCollider.h"
@@ -329,6 +330,11 @@ void OBThrowByZombie::DeadImmediate() {
     if (obThrow) {
       obThrow->transform()->SetLocalPosition(localPos);
       obThrow->transform()->SetLocalRotation(hm::Quaternion::Identity());
+    }
+    // Spit taken from the effect pool goes back to it, so that every spit does not leave a copy.
+    hm::ObjectPool* effects = hm::PoolRegistry::Find(EffectPoolManager::kPoolName);
+    if (effects && effects->IsSpawned(transform())) {
+      if (EffectPoolManager* manager = EffectPoolManager::instance()) manager->DeSpawnEff(transform());
     }
   }
   HSystem* system = HSystem::instance();
