@@ -85,7 +85,8 @@ void StartSceneAlone(hm::World& world, const std::string& name) {
   hm::SceneObject* system = world.CreateObject("System");
   system->AddComponent<VIrizuzu::HSystem>();
   world.MarkPersistent(system);
-  world.CreateEngineHost("[ZombieStage]")->AddComponent<VIrizuzu::ZombieYardStage>();
+  world.CreateEngineHost("[ZombieStage]")->AddComponent<VIrizuzu::ZombieYardStage>()->wave =
+      CurrentGameOptions().yardWave;
   if (!world.LoadScene(name)) hm::LogError("no scene named '" + name + "'");
 }
 
@@ -141,6 +142,7 @@ std::string GameUsage() {
 #ifdef HM_DEV_TOOLS
          "  --scene NAME      that scene alone instead of the boot (developer builds)\n"
          "  --battle ID       straight from boot into battle ID (through the title's Play)\n"
+         "  --yard-wave NAME  with --scene ZombieYard: \"specials\" lets in the special kinds\n"
 #endif
          ;
 }
@@ -186,6 +188,14 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
       }
       options.battle = id;
       it = args.erase(it);  // the value; the option itself goes below
+    } else if (*it == "--yard-wave") {
+      const std::string value = it + 1 != args.end() ? *(it + 1) : std::string();
+      if (value != VIrizuzu::ZombieYardStage::kSpecialsWave) {
+        error = "bad value for --yard-wave: '" + value + "' (specials)";
+        return false;
+      }
+      options.yardWave = value;
+      it = args.erase(it);
 #endif
     } else {
       ++it;

@@ -15,6 +15,7 @@ struct GameOptions {
   std::optional<int> autoplay;          // --autoplay[=N]: the bot plays N battles (0 without N), then quits
   std::string scene;                    // --scene NAME (developer builds): that scene alone instead of the boot
   std::optional<int> battle;            // --battle ID (developer builds): straight into that battle
+  std::string yardWave;                 // --yard-wave NAME (developer builds): the zombie yard's wave ("specials")
 };
 
 // Takes the game's options out of `args`; false with `error` set on a bad value.

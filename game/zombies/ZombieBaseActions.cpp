@@ -77,6 +77,15 @@ AnimAttackType ZombieBase::ChooseAttackType() {
     }
     return CanAttackByStick() ? AnimAttackType::RightHandStick : type;
   }
+  if (stateManager_) {
+    switch (stateManager_->currentStateManager) {
+      case StateManagerID::Dog:
+      case StateManagerID::Boomer:
+      case StateManagerID::Toad: return AnimAttackType::Head;
+      case StateManagerID::Scientist: return AnimAttackType::Throw_Poison;
+      default: break;
+    }
+  }
   return AnimAttackType::LeftHandDown;
 }
 
@@ -103,7 +112,7 @@ void ZombieBase::AttackDone() {
     return;
   }
   ZombieServices& battle = ZombieServices::Current();
-  if (battle.PlayerObject()) battle.PlayerBeHit(damage);
+  if (battle.PlayerObject()) battle.PlayerBeHitBy(damage, ZOMBIE_TYPE());
 }
 
 bool ZombieBase::CanBuff() const { return curLArmHP >= 1 && curRArmHP >= 1 && curLLegHP >= 1 && curRLegHP >= 1; }

@@ -8,6 +8,7 @@
 #include "game/zombies/kinds/ObstacleBase.h"
 #include "game/zombies/kinds/ZombiePlacement.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
+#include "game/zombies/special/SpecialZombieComponents.h"
 
 namespace VIrizuzu {
 
@@ -17,6 +18,7 @@ void RegisterZombieComponents() {
   RegisterZombiePoolComponents();
   RegisterZombiePlacementComponents();
   RegisterZombieWalkComponents();
+  RegisterSpecialZombieComponents();
   hm::ComponentRegistry::Register<Victim>("Victim");
   hm::ComponentRegistry::Register<ObstacleBase>("ObstacleBase");
 }

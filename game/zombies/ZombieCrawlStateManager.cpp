@@ -147,17 +147,18 @@ void ZombieTemplateStateManager::OnStateChanged(const AnimationInfo& previous, c
     MoveTo(ZombieState::Idle);
     if (IsAttackState(previous.stateName)) {
       WaitForAttackDone();
-    } else if (HasSuffix(previous.stateName, HitPrefix(), true)) {
+    } else if (HasSuffix(previous.stateName, HitPrefix(), Burning())) {
       UnLock(AnimLock::BeHitting);
     }
   } else if (name == prefix + "Move") {
     MoveTo(ZombieState::Move);
+  } else if (EnteredExtra(name)) {
   } else if (IsAttackState(name)) {
     MoveTo(ZombieState::Attack);
     SetVar("AttackType", 0);
-  } else if (HasSuffix(name, HitPrefix(), true)) {
+  } else if (HasSuffix(name, HitPrefix(), Burning())) {
     EnteredHit();
-  } else if (HasSuffix(name, DeadPrefix(), true)) {
+  } else if (HasSuffix(name, DeadPrefix(), Burning())) {
     EnteredDead();
   }
 }

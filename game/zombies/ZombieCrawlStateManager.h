@@ -29,6 +29,10 @@ class ZombieTemplateStateManager : public ZombieStateManager {
   virtual std::string_view HitPrefix() const = 0;
   virtual std::string_view DeadPrefix() const = 0;
   virtual bool IsAttackState(std::string_view name) const;
+  // Whether the row's hit and dead states include the three burning ones.
+  virtual bool Burning() const { return true; }
+  // A state of the kind's own, taken after the move rule; true when it was one.
+  virtual bool EnteredExtra(std::string_view /*name*/) { return false; }
   void Request(ZombieState state);
   void MoveTo(ZombieState state) {
     prevState = currentState;

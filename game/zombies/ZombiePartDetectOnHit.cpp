@@ -65,11 +65,11 @@ void ZombiePartDetectOnHit::Start() {
 }
 
 void ZombiePartDetectOnHit::OnDestroy() {
-  if (bound_) {
-    bound_->OnZombieInit.UnsubscribeAll(this);
-    bound_->OnMissPartChange.UnsubscribeAll(this);
-    bound_ = nullptr;
+  if (ZombieBase* zombie = bound_.Get()) {
+    zombie->OnZombieInit.UnsubscribeAll(this);
+    zombie->OnMissPartChange.UnsubscribeAll(this);
   }
+  bound_ = nullptr;
 }
 
 void ZombiePartDetectOnHit::Bind(ZombieBase& zombie) {

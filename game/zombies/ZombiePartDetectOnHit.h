@@ -50,7 +50,7 @@ class ZombiePartDetectOnHit : public hm::Component {
  private:
   void Bind(ZombieBase& zombie);
   void ReactNow(const hm::Vector3& dir);
-  ZombieBase* bound_ = nullptr;
+  hm::Ref<ZombieBase> bound_;  // weak: the zombie may go first (a thrown object held in its hand)
 };
 
 }  // namespace VIrizuzu

@@ -73,6 +73,9 @@ class ZombieServices {
   virtual bool LowPerformance() const { return false; }
   // The player is struck.
   virtual void PlayerBeHit(int32_t /*damage*/) {}
+  // The player is struck by a zombie of `kind` (its blow, its burst or what it threw; the screen
+  // effect may depend on the kind). Without an answer of its own, a plain blow.
+  virtual void PlayerBeHitBy(int32_t damage, ZombieModel /*kind*/) { PlayerBeHit(damage); }
   // A template of a loaded region zombie bundle; none when that bundle is not loaded.
   virtual std::shared_ptr<const hm::Template> LoadRegionZombie(std::string_view /*bundle*/,
                                                                std::string_view /*name*/) const {

@@ -7,6 +7,13 @@ if(HM_DEV_TOOLS)
   set_tests_properties(integration_zombie_yard PROPERTIES
     PASS_REGULAR_EXPRESSION "zombie stage: a walker struck the player"
     FAIL_REGULAR_EXPRESSION "\\[error\\]")
+  # The special kinds' wave: the venom zombie comes last to the player (its spit from 4 m).
+  add_test(NAME integration_zombie_yard_specials
+    COMMAND hollowmark --headless --scene ZombieYard --yard-wave specials --frames 1500 --fixed-dt 0.0166667
+            --seed 7 --data ${CMAKE_BINARY_DIR}/test-tmp/zombie-yard-specials-data)
+  set_tests_properties(integration_zombie_yard_specials PROPERTIES
+    PASS_REGULAR_EXPRESSION "kind 16 hurt the player"
+    FAIL_REGULAR_EXPRESSION "\\[error\\]")
   add_test(NAME integration_unknown_scene
     COMMAND hollowmark --headless --scene NoSuchScene --frames 5 --data ${CMAKE_BINARY_DIR}/test-tmp/zombie-yard-data)
   set_tests_properties(integration_unknown_scene PROPERTIES PASS_REGULAR_EXPRESSION "no scene named 'NoSuchScene'")

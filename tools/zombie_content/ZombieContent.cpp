@@ -79,6 +79,40 @@ std::vector<Bone> HumanBiped() {
   return bones;
 }
 
+// The quadruped: the trunk runs forward (+z) from the pelvis; hind legs hang from the spine with a
+// hock ("HorseLink"), fore legs from the neck's clavicles, and the head sits on two neck bones.
+void AddDogSide(std::vector<Bone>& bones, const std::string& s, float x) {
+  const std::string p = s + " ";
+  bones.push_back({p + "Thigh", "Spine", 0.09f * x, -0.04f, -0.02f});
+  bones.push_back({p + "Calf", p + "Thigh", 0.0f, -0.2f, 0.06f});
+  bones.push_back({p + "HorseLink", p + "Calf", 0.0f, -0.14f, -0.08f});
+  bones.push_back({p + "Foot", p + "HorseLink", 0.0f, -0.12f, 0.02f});
+  bones.push_back({p + "Toe0", p + "Foot", 0.0f, -0.04f, 0.05f});
+  bones.push_back({p + "Clavicle", "Neck", 0.08f * x, -0.06f, -0.04f});
+  bones.push_back({p + "UpperArm", p + "Clavicle", 0.0f, -0.08f, 0.0f});
+  bones.push_back({p + "Forearm", p + "UpperArm", 0.0f, -0.2f, 0.02f});
+  bones.push_back({p + "Hand", p + "Forearm", 0.0f, -0.18f, 0.0f});
+  bones.push_back({p + "Finger0", p + "Hand", 0.0f, -0.04f, 0.03f});
+  bones.push_back({p + "Finger01", p + "Finger0", 0.0f, 0.0f, 0.03f});
+  bones.push_back({p + "Finger0Nub", p + "Finger01", 0.0f, 0.0f, 0.02f});
+}
+
+std::vector<Bone> DogSkeleton() {
+  std::vector<Bone> bones = {
+      {"Bip001", "", 0.0f, 0.62f, 0.0f},          {"Footsteps", "Bip001", 0.0f, -0.62f, 0.0f},
+      {"Pelvis", "Bip001", 0.0f, 0.0f, -0.3f},    {"Spine", "Pelvis", 0.0f, 0.02f, 0.08f},
+      {"Spine1", "Spine", 0.0f, 0.02f, 0.18f},    {"Spine2", "Spine1", 0.0f, 0.0f, 0.18f},
+      {"Neck", "Spine2", 0.0f, 0.04f, 0.1f},      {"Neck1", "Neck", 0.0f, 0.1f, 0.08f},
+      {"Head", "Neck1", 0.0f, 0.06f, 0.08f},      {"HeadNub", "Head", 0.0f, 0.0f, 0.2f},
+      {"Tail", "Pelvis", 0.0f, 0.04f, -0.06f},    {"Tail1", "Tail", 0.0f, 0.06f, -0.16f},
+  };
+  AddDogSide(bones, "R", 1.0f);
+  AddDogSide(bones, "L", -1.0f);
+  return bones;
+}
+
+bool IsDog(const json& spec) { return spec.value("skeleton", "Human") == "Dog"; }
+
 json BoneNode(const std::vector<Bone>& bones, const Bone& bone) {
   json node = {{"name", FullName(bone.name)}, {"position", {bone.x, bone.y, bone.z}}};
   json children = json::array();
@@ -246,6 +280,31 @@ std::vector<Part> HumanParts() {
   return parts;
 }
 
+// A lean hound: long narrow trunk, deep chest, long muzzle, thin legs and a tail.
+std::vector<Part> DogParts() {
+  std::vector<Part> parts;
+  for (const auto& [s, x, leg, arm] : {std::tuple{"R", 1.0f, 0, 2}, std::tuple{"L", -1.0f, 4, 5}}) {
+    const std::string p = std::string(s) + " ";
+    parts.push_back({p + "Thigh", leg, {0, -0.1f, 0.03f}, {0.09f, 0.22f, 0.14f}, "top", "HML"});
+    parts.push_back({p + "Calf", leg, {0, -0.07f, -0.04f}, {0.06f, 0.17f, 0.06f}, "top", "HML"});
+    parts.push_back({p + "HorseLink", leg, {0, -0.06f, 0.01f}, {0.05f, 0.13f, 0.05f}, "bottom", "HM"});
+    parts.push_back({p + "Foot", leg, {0, -0.03f, 0.03f}, {0.06f, 0.04f, 0.09f}, "bottom", "HM"});
+    parts.push_back({p + "UpperArm", arm, {0, -0.04f, 0}, {0.08f, 0.12f, 0.1f}, "top", "HML"});
+    parts.push_back({p + "Forearm", arm, {0, -0.1f, 0}, {0.06f, 0.2f, 0.06f}, "top", "HML"});
+    parts.push_back({p + "Hand", arm, {0, -0.06f, 0.02f}, {0.06f, 0.05f, 0.09f}, "bottom", "HM"});
+  }
+  parts.push_back({"Pelvis", 1, {0, 0.0f, 0.02f}, {0.2f, 0.2f, 0.2f}, "top", "HML"});
+  parts.push_back({"Spine1", 1, {0, -0.01f, 0.0f}, {0.2f, 0.22f, 0.36f}, "top", "HML"});
+  parts.push_back({"Spine2", 1, {0, -0.03f, 0.05f}, {0.24f, 0.28f, 0.2f}, "chest", "HML"});
+  parts.push_back({"Neck1", 1, {0, 0.0f, 0.0f}, {0.1f, 0.16f, 0.1f}, "top", "HM"});
+  parts.push_back({"Head", 3, {0, 0.02f, 0.02f}, {0.14f, 0.13f, 0.14f}, "top", "HML"});
+  parts.push_back({"Head", 3, {0, -0.02f, 0.13f}, {0.08f, 0.07f, 0.14f}, "snout", "HML"});
+  parts.push_back({"Head", 3, {0.045f, 0.09f, -0.01f}, {0.03f, 0.07f, 0.03f}, "bottom", "HM"});
+  parts.push_back({"Head", 3, {-0.045f, 0.09f, -0.01f}, {0.03f, 0.07f, 0.03f}, "bottom", "HM"});
+  parts.push_back({"Tail1", 1, {0, 0.0f, 0.06f}, {0.04f, 0.04f, 0.2f}, "top", "HM"});
+  return parts;
+}
+
 hm::Color PaletteColor(const json& palette, const std::string& slot, const std::string& where) {
   const auto it = palette.find(slot);
   if (it == palette.end()) Fail(where + ": no colour \"" + slot + "\"");
@@ -288,7 +347,7 @@ void AddBox(hm::Mesh& mesh, std::vector<std::vector<std::uint32_t>>& subs, const
 }
 
 std::vector<Part> ModelParts(const json& model) {
-  std::vector<Part> parts = HumanParts();
+  std::vector<Part> parts = IsDog(model) ? DogParts() : HumanParts();
   for (const auto& e : model.value("extras", json::array())) {
     const auto c = Triple(e.at("center"), "extra center"), z = Triple(e.at("size"), "extra size");
     parts.push_back({e.at("bone").get<std::string>(), e.at("submesh").get<int>(), {c[0], c[1], c[2]},
@@ -298,7 +357,9 @@ std::vector<Part> ModelParts(const json& model) {
 }
 
 // The model at one level: every part the level carries, bound to the whole biped in its order.
-std::shared_ptr<hm::Mesh> MakeModelMesh(const json& model, char level, const std::vector<Bone>& bones) {
+// `keep`, when not empty, names the only bones whose parts are made (a remains model).
+std::shared_ptr<hm::Mesh> MakeModelMesh(const json& model, char level, const std::vector<Bone>& bones,
+                                        const std::set<std::string>& keep = {}) {
   const auto rest = RestPositions(bones);
   const std::string name = model.at("kind").get<std::string>();
   auto made = std::make_shared<hm::Mesh>();
@@ -306,6 +367,7 @@ std::shared_ptr<hm::Mesh> MakeModelMesh(const json& model, char level, const std
   std::vector<std::vector<std::uint32_t>> subs(6);
   for (const Part& part : ModelParts(model)) {
     if (part.levels.find(level) == std::string::npos) continue;
+    if (!keep.empty() && !keep.contains(part.bone)) continue;
     const auto bone = std::find_if(bones.begin(), bones.end(), [&](const Bone& b) { return b.name == part.bone; });
     if (bone == bones.end()) Fail(name + ": no bone \"" + part.bone + "\"");
     if (part.submesh < 0 || part.submesh >= 6) Fail(name + ": sub-mesh out of range");
@@ -391,7 +453,8 @@ void AddFastColliders(json& skeleton, const std::vector<Bone>& bones) {
     boneToBone(p + "UpperArm", p + "Forearm", kArm, parts[side][0]);
     boneToBone(p + "Forearm", p + "Hand", kArm, parts[side][1]);
     boneToBone(p + "Thigh", p + "Calf", kLeg, parts[side][2]);
-    boneToBone(p + "Calf", p + "Foot", kLeg, parts[side][3]);
+    const bool hock = std::ranges::find(bones, p + "HorseLink", &Bone::name) != bones.end();
+    boneToBone(p + "Calf", p + (hock ? "HorseLink" : "Foot"), kLeg, parts[side][3]);
   }
 }
 
@@ -425,13 +488,27 @@ json MakeZombieTemplate(const json& model, const std::vector<Bone>& bones, const
                       {"components",
                        {{{"type", "MeshFilter"}, {"primitive", "Quad"}},
                         {{"type", "MeshRenderer"}, {"material", kShadowMaterial}}}}});
+  // Pieces a kind hangs on its bones (a mouth, a hand marker), and children of its own.
+  const json attachments = model.value("attach", json::array());
+  for (const auto& attach : attachments) {
+    json* bone = FindNode(children[0], FullName(attach.at("bone").get<std::string>()));
+    if (!bone) Fail(model.at("kind").get<std::string>() + ": no bone to attach to");
+    (*bone)["children"].push_back(attach.at("node"));
+  }
+  const json extras = model.value("children", json::array());
+  for (const auto& extra : extras) children.push_back(extra);
+  json component = model.value("props", json::object());
+  component["type"] = model.at("component");
+  const json collider = model.value("collider", json{{"center", {0, 0.9f, 0}}, {"radius", 0.3f}, {"height", 1.8f}});
+  json capsule = {{"type", "CapsuleCollider"}, {"direction", 1}};
+  for (const auto& [k, v] : collider.items()) capsule[k] = v;
   // On the "Zombie" layer (12), which shots cast against before they test the parts.
-  return {{"name", fs::path(model.at("template").get<std::string>()).stem().string()},
-          {"layer", 12},
-          {"components",
-           {{{"type", model.at("component")}},
-            {{"type", "CapsuleCollider"}, {"center", {0, 0.9f, 0}}, {"radius", 0.3f}, {"height", 1.8f}, {"direction", 1}}}},
-          {"children", children}};
+  json root = {{"name", fs::path(model.at("template").get<std::string>()).stem().string()},
+               {"layer", 12},
+               {"components", {component, capsule}},
+               {"children", children}};
+  if (model.contains("scale")) root["scale"] = model["scale"];
+  return root;
 }
 
 // ---- files ----
@@ -449,14 +526,18 @@ int Run(const fs::path& root) {
   const json spec = json::parse(in);
 
   const auto bones = HumanBiped();
+  const auto dogBones = DogSkeleton();
   const json skeleton = {{"name", spec.at("skeletonName")}, {"children", {BoneNode(bones, bones.front())}}};
   Write(root / spec.at("skeleton").get<std::string>(), skeleton.dump(1) + "\n");
+  const json dogSkeleton = {{"name", "DogSkeleton"}, {"children", {BoneNode(dogBones, dogBones.front())}}};
+  Write(root / spec.at("dogSkeleton").get<std::string>(), dogSkeleton.dump(1) + "\n");
 
   const auto paths = BonePaths(bones);
+  const auto dogPaths = BonePaths(dogBones);
   const fs::path clipFolder = root / spec.at("clipFolder").get<std::string>();
   int clips = 0;
   for (const auto& c : spec.at("clips")) {
-    const auto clip = MakeClip(c, paths);
+    const auto clip = MakeClip(c, IsDog(c) ? dogPaths : paths);
     Write(clipFolder / (c.at("file").get<std::string>() + ".json"), hm::WriteClipJson(*clip));
     ++clips;
   }
@@ -478,15 +559,33 @@ int Run(const fs::path& root) {
   int meshes = 0;
   for (const auto& model : spec.at("models")) {
     const std::string folder = spec.at("modelFolder").get<std::string>() + "/" + model.at("folder").get<std::string>();
+    const auto& rig = IsDog(model) ? dogBones : bones;
     std::vector<std::string> paths;
     for (const char* level : {"H", "M", "L"}) {
       const std::string suffix = std::string(level) == "H" ? "" : std::string("_") + level;
       paths.push_back(folder + suffix + "/" + model.at("prefix").get<std::string>() + "_0000_" + level);
-      const auto mesh = MakeModelMesh(model, level[0], bones);
+      const auto mesh = MakeModelMesh(model, level[0], rig);
       Write(root / "content" / (paths.back() + ".mesh.json"), hm::WriteMeshJson(*mesh) + "\n");
       ++meshes;
     }
-    Write(root / model.at("template").get<std::string>(), MakeZombieTemplate(model, bones, paths).dump(1) + "\n");
+    json tmpl = MakeZombieTemplate(model, rig, paths);
+    if (model.contains("half")) {
+      // The remains shown after a burst: the kept bones' parts, on the same rig, hidden at first.
+      const json& half = model["half"];
+      const std::set<std::string> keep = half.at("keep").get<std::set<std::string>>();
+      const std::string mesh = folder + "/" + model.at("prefix").get<std::string>() + "_Half";
+      Write(root / "content" / (mesh + ".mesh.json"), hm::WriteMeshJson(*MakeModelMesh(model, 'H', rig, keep)) + "\n");
+      json child = MakeZombieTemplate(model, rig, {mesh})["children"][1];
+      child["name"] = half.at("name");
+      tmpl["children"].push_back(child);
+      ++meshes;
+    }
+    Write(root / model.at("template").get<std::string>(), tmpl.dump(1) + "\n");
+  }
+  // Small templates of the kinds' own (thrown objects, effects), written as described.
+  const json files = spec.value("files", json::object());
+  for (const auto& [file, body] : files.items()) {
+    Write(root / file, body.dump(1) + "\n");
   }
   int victims = 0;
   for (const auto& victim : spec.value("victims", json::array())) {

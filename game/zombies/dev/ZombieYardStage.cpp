@@ -1,6 +1,8 @@
 #include "game/zombies/dev/ZombieYardStage.h"
 
 #include <algorithm>
+#include <map>
+#include <span>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -18,10 +20,23 @@
 #include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/zombies/ZombieServices.h"
+#include "game/zombies/kinds/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePlacement.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 
 namespace VIrizuzu {
+
+namespace {
+
+struct Walker {
+  ZombieModel kind;
+  int32_t row;  // of the zombie table
+};
+constexpr Walker kWalkers[] = {{ZombieModel::Homeless, 1}, {ZombieModel::Machinist, 7}, {ZombieModel::Policeman, 8}};
+constexpr Walker kSpecials[] = {{ZombieModel::Dog, 2},        {ZombieModel::Boomer, 4}, {ZombieModel::Toad, 9},
+                                {ZombieModel::Scientist, 10}, {ZombieModel::Venom, 11}};
+
+}  // namespace
 
 // The battle as the stage plays it: the walkers go for the stand-in named "Player".
 class ZombieYardStage::YardBattle : public ZombieServices {
@@ -37,25 +52,34 @@ class ZombieYardStage::YardBattle : public ZombieServices {
   TargetPoint TargetPositionZombie() const override {
     return {player ? player->transform()->position() : hm::Vector3{}, kTargetRadius};
   }
+  std::map<ZombieModel, int32_t> hitsBy;
+  bool specials = false;
   void PlayerBeHit(int32_t damage) override {
     if (hits++ == 0) hm::LogInfo("zombie stage: a walker struck the player for " + std::to_string(damage));
   }
+  void PlayerBeHitBy(int32_t damage, ZombieModel kind) override {
+    if (hitsBy[kind]++ == 0 && specials) {
+      hm::LogInfo("zombie stage: kind " + std::to_string(static_cast<int>(kind)) + " hurt the player for " +
+                  std::to_string(damage));
+    }
+    PlayerBeHit(damage);
+  }
   int32_t MaxZombieSpawnInBattle(ZombieModel kind) const override {
-    return kind == ZombieModel::Homeless || kind == ZombieModel::Machinist || kind == ZombieModel::Policeman ? 1 : 0;
+    for (const Walker& w : specials ? std::span<const Walker>(kSpecials) : std::span<const Walker>(kWalkers)) {
+      if (w.kind == kind) return 1;
+    }
+    return 0;
   }
 };
 
-namespace {
-
-struct Walker {
-  ZombieModel kind;
-  int32_t row;  // of the zombie table
-};
-constexpr Walker kWalkers[] = {{ZombieModel::Homeless, 1}, {ZombieModel::Machinist, 7}, {ZombieModel::Policeman, 8}};
-
-}  // namespace
 
 int32_t ZombieYardStage::playerHits() const { return battle_ ? battle_->hits : 0; }
+
+int32_t ZombieYardStage::playerHitsBy(ZombieModel kind) const {
+  if (!battle_) return 0;
+  const auto it = battle_->hitsBy.find(kind);
+  return it == battle_->hitsBy.end() ? 0 : it->second;
+}
 
 void ZombieYardStage::Update() {
   if (!staged_) {
@@ -87,6 +111,8 @@ void ZombieYardStage::ShootRightArm() {
 ZombiePoolManager* ZombieYardStage::Pool() {
   hm::World& world = *hm::World::Current();
   if (!hm::PoolRegistry::Find(ZombiePoolManager::kPoolName)) hm::PoolRegistry::Create(ZombiePoolManager::kPoolName);
+  // The special kinds' bursts, flasks and spit come from the effect pool.
+  if (!hm::PoolRegistry::Find(EffectPoolManager::kPoolName)) hm::PoolRegistry::Create(EffectPoolManager::kPoolName);
   if (auto* found = world.FindObjectOfType<ZombiePoolManager>()) return found;
   return world.CreateObject("ZombiePoolManager")->AddComponent<ZombiePoolManager>();
 }
@@ -103,20 +129,27 @@ bool ZombieYardStage::Stage() {
   // Not before the scene is in and its ground is walkable.
   if (boxes.empty() || !hm::NavHost::For(world).mesh(hm::kGroundAgentType)) return false;
   if (system->zombieServices) return true;  // a battle runs: it spawns
+  const bool specials = wave == kSpecialsWave;
+  const std::span<const Walker> kinds = specials ? std::span<const Walker>(kSpecials) : std::span<const Walker>(kWalkers);
   battle_ = std::make_shared<YardBattle>();
   battle_->player = world.FindObject("Player");
+  battle_->specials = specials;
+  if (specials) shootRightArmAfter = -1.0f;  // the shooter's script is for walkers
   system->zombieServices = battle_;
   system->AnimLoader().LoadAll();
   ZombieModelData::instance().Init();
-  for (const Walker& w : kWalkers) ZombieModelData::instance().InitZombieModel(w.kind);
+  for (const Walker& w : kinds) ZombieModelData::instance().InitZombieModel(w.kind);
   ZombiePoolManager* pool = Pool();
   pool->LoadZombiePrefabs(true);
   std::sort(boxes.begin(), boxes.end(),
             [](const ZombiePlacement* a, const ZombiePlacement* b) { return a->sceneObject()->name() < b->sceneObject()->name(); });
   std::size_t next = 0;
+  // The specials come in one of each, shared out over the boxes.
+  const int32_t perBox = specials ? static_cast<int32_t>((kinds.size() + boxes.size() - 1) / boxes.size()) : walkersPerBox;
+  const int32_t limit = specials ? static_cast<int32_t>(kinds.size()) : walkerLimit;
   for (ZombiePlacement* box : boxes) {
-    for (int32_t i = 0; i < walkersPerBox && (walkerLimit < 0 || static_cast<int32_t>(next) < walkerLimit); ++i, ++next) {
-      const Walker& w = kWalkers[next % std::size(kWalkers)];
+    for (int32_t i = 0; i < perBox && (limit < 0 || static_cast<int32_t>(next) < limit); ++i, ++next) {
+      const Walker& w = kinds[next % kinds.size()];
       // Side by side across the box, so that many walkers do not start inside each other.
       const hm::Vector3 at = box->transform()->position() + hm::Vector3{0.7f * static_cast<float>(i % 8), 0.0f,
                                                                          0.7f * static_cast<float>(i / 8)};
@@ -130,7 +163,8 @@ bool ZombieYardStage::Stage() {
       walkers.emplace_back(zombie);
     }
   }
-  hm::LogInfo("zombie stage: " + std::to_string(walkers.size()) + " walkers let in at " +
+  hm::LogInfo("zombie stage: " + std::to_string(walkers.size()) + (specials ? " special zombies" : " walkers") +
+              " let in at " +
               std::to_string(boxes.size()) + " spawn boxes");
   return true;
 }

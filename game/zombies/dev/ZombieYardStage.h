@@ -1,7 +1,8 @@
 #pragma once
 // A developer stage for scenes played on their own (the launcher's --scene, the benchmarks): once
 // the scene's spawn boxes are loaded it readies the zombie pool and the animation tables and lets
-// walkers in at every box, walking to the player stand-in. With a battle running it does nothing.
+// walkers in at every box, walking to the player stand-in (or, for the "specials" wave, one of each
+// special kind: dog, boomer, toad, scientist and venom zombie). With a battle running it does nothing.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/zombies/ZombieTypes.h"
 
 namespace VIrizuzu {
 
@@ -19,6 +21,10 @@ class ZombieYardStage : public hm::Component {
  public:
   static constexpr float kTargetRadius = 1.5f;
 
+  static constexpr const char* kSpecialsWave = "specials";
+
+  // "specials": the special kinds instead of the walkers.
+  std::string wave;
   int32_t walkersPerBox = 1;
   int32_t walkerLimit = -1;  // at most this many in all; -1: no limit
   // The first walker wears this highlight outline ("" none), so a capture shows one.
@@ -29,6 +35,8 @@ class ZombieYardStage : public hm::Component {
   bool staged() const { return staged_; }
   // Blows that reached the player stand-in.
   int32_t playerHits() const;
+  // The blows by kind (ZombieModel value) of the one that dealt them, where it is known.
+  int32_t playerHitsBy(ZombieModel kind) const;
 
   void Update() override;
 
