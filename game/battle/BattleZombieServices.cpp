@@ -1,14 +1,23 @@
 #include "game/battle/BattleZombieServices.h"
 
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Sprite.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/gun/GunController.h"
+#include "game/battle/hud/MainUIController.h"
+#include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/hud/ShotPopup.h"
+#include "game/battle/hud/TargetPanel.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/config/ConfigRewards.h"
+#include "game/config/ConfigSkin.h"
+#include "game/config/ConfigWeapon.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/framework/DataPlayerDefault.h"
+#include "game/framework/registry/ConfigManager.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
@@ -124,6 +133,34 @@ std::shared_ptr<const UpgradeWeaponRecord> BattleZombieServices::FirstSlotGun() 
 
 void BattleZombieServices::ShowDamage(int32_t shown, bool isCrit, const hm::Vector3& at) {
   if (GuiManager* gui = GuiManager::instance()) gui->ShowDamage(shown, isCrit, at);
+}
+
+void BattleZombieServices::ShowPopup(ZombiePopup popup, const hm::Vector3& at, int32_t number) {
+  if (ShotPopup* popups = ShotPopup::Current()) popups->CreateShotEffect(static_cast<ePopup>(popup), at, number);
+}
+
+hm::Vector3 BattleZombieServices::TargetPanelCentre() const {
+  const MainUIEvent* hud = BattleHud();
+  const TargetPanel* panel = hud ? hud->targetPanel.Get() : nullptr;
+  const hm::UISprite* centre = panel ? panel->Center.Get() : nullptr;
+  return centre ? centre->transform()->position() : hm::Vector3{};
+}
+
+// The gift pickups and the live event's part of a kill belong to subsystems not in the game yet;
+// the kill still counts in the combo.
+void BattleZombieServices::KillRewards(ZombieBase& /*zombie*/) {
+  if (Combo* combo = Combo::Current()) combo->PlusCombo();
+}
+
+uint8_t BattleZombieServices::GunSkinFreezeTime() const {
+  const auto gun = CurrentGun();
+  const HSystem* system = HSystem::instance();
+  if (!gun || !system) return 0;
+  const auto item = ConfigManager::instance().configItem()->GetConfigByID(gun->idItem);
+  if (!item) return 0;
+  const SkinData* skin = system->userData.gunSkinData.find(item->picName);
+  const auto row = ConfigManager::instance().configItemSkin()->GetSkinRecord(item->picName, skin ? skin->CurrentIndex : 0);
+  return row ? row->freezeTime : 0;
 }
 
 }  // namespace VIrizuzu

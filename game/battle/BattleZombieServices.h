@@ -41,6 +41,10 @@ class BattleZombieServices : public ZombieServices {
   std::shared_ptr<const UpgradeWeaponRecord> CurrentGun() const override;
   std::shared_ptr<const UpgradeWeaponRecord> FirstSlotGun() const override;
   void ShowDamage(int32_t shown, bool isCrit, const hm::Vector3& at) override;
+  void ShowPopup(ZombiePopup popup, const hm::Vector3& at, int32_t number) override;
+  hm::Vector3 TargetPanelCentre() const override;
+  void KillRewards(ZombieBase& zombie) override;
+  uint8_t GunSkinFreezeTime() const override;
 
   const std::shared_ptr<ZombieServices>& previous() const { return previous_; }
 

@@ -21,6 +21,10 @@
 #include "game/battle/hud/HudNeighbours.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/hud/MainUIEvent.h"
+#include "game/zombies/ZombieServices.h"
+#include "game/zombies/ZombieBase.h"
+#include "game/battle/hud/TargetPanel.h"
+#include "game/battle/hud/ShotPopup.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/profile/missions/HSystemMissionsTypes.h"
 #include "game/shell/ShellComponents.h"
@@ -82,6 +86,24 @@ class HudScreenTest : public test::ResultFixture {
     hud = root->GetComponent<MainUIEvent>();
     harness.Step();
     return *hud;
+  }
+
+  // The battle's screens under the screen manager, made after this fixture registered the HUD's
+  // parts (the fixture's battle start made an HUD before that); none when one is missing.
+  GuiManager* BattleScreens() {
+    if (MainUIController* early = MainUIController::Current()) {
+      early->DestroyThisUI();
+      harness.world().Destroy(early->sceneObject());
+      harness.Step();
+    }
+    GuiManager* gui = GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
+    if (!gui) {
+      hm::SceneObject* guiRoot = harness.Create("GuiManager");
+      gui = guiRoot->AddComponent<GuiManager>();
+      gui->_UIcamera = harness.Create("_UICamera", guiRoot->transform());
+    }
+    sys().curSceneID = SceneID::Hospital;
+    return ShowBattleHudScreens() ? gui : nullptr;
   }
 
   bool Shown(const hm::Ref<hm::SceneObject>& o) const { return o && o->activeInHierarchy(); }
@@ -152,20 +174,8 @@ TEST_F(HudScreenTest, ClickTableAndPause) {
 // the HUD back and the battle on.
 TEST_F(HudScreenTest, PauseOpensTheOptionsScreenAndResumeBringsTheHudBack) {
   HudNeighbours::Install(nullptr);
-  // The fixture's battle start made its HUD before this test registered the HUD's parts: make it again.
-  if (MainUIController* early = MainUIController::Current()) {
-    early->DestroyThisUI();
-    harness.world().Destroy(early->sceneObject());
-    harness.Step();
-  }
-  GuiManager* gui = GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
-  if (!gui) {
-    hm::SceneObject* guiRoot = harness.Create("GuiManager");
-    gui = guiRoot->AddComponent<GuiManager>();
-    gui->_UIcamera = harness.Create("_UICamera", guiRoot->transform());
-  }
-  sys().curSceneID = SceneID::Hospital;
-  ASSERT_TRUE(ShowBattleHudScreens());
+  GuiManager* gui = BattleScreens();
+  ASSERT_NE(gui, nullptr);
   MainUIController* controller = MainUIController::Current();
   ASSERT_NE(controller, nullptr);
   MainUIEvent* h = controller->mainUIEvent.Get();
@@ -195,6 +205,34 @@ TEST_F(HudScreenTest, PauseOpensTheOptionsScreenAndResumeBringsTheHudBack) {
   h->Dispatch("IGMBtn");
   harness.Step();
   EXPECT_TRUE(screen.sceneObject()->activeInHierarchy());
+}
+
+// What a zombie reports of a hit or a kill shows on the battle's screens.
+TEST_F(HudScreenTest, ZombieHitsAndKillsReachThePopupsTheComboAndTheTargetPanel) {
+  ASSERT_NE(BattleScreens(), nullptr);
+  harness.Step();
+  ZombieServices& services = ZombieServices::Current();
+  ASSERT_FALSE(ZombieServices::IsAtDefault());
+  ShotPopup* popups = ShotPopup::Current();
+  Combo* combo = Combo::Current();
+  ASSERT_TRUE(popups && combo);
+
+  const std::size_t before = popups->Waiting(ePopup::HeadKill);
+  services.ShowPopup(ZombiePopup::HeadKill, {1, 2, 3}, 0);
+  EXPECT_EQ(popups->Waiting(ePopup::HeadKill), before + 1);
+
+  const MainUIEvent* hud = MainUIController::Current()->mainUIEvent.Get();
+  ASSERT_TRUE(hud && hud->targetPanel && hud->targetPanel->Center);
+  EXPECT_EQ(services.TargetPanelCentre(), hud->targetPanel->Center->transform()->position());
+
+  const uint8_t combos = combo->currentCombo;
+  hm::SceneObject* body = harness.Create("Zombie");
+  class Walker : public ZombieBase {
+    ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Homeless; }
+    void CacheStateManager() override {}
+  };
+  services.KillRewards(*body->AddComponent<Walker>());
+  EXPECT_EQ(combo->currentCombo, combos + 1);
 }
 
 TEST_F(HudScreenTest, AlertPopsOncePerSecondThenHides) {
