@@ -25,6 +25,7 @@ class SkillZombie : public ZombieBase {
   ZombieModel kind = ZombieModel::Homeless;
   std::vector<Hit> hits;
 
+  SkillZombie() = default;
   ZombieModel ZOMBIE_TYPE() const override { return kind; }
   void CacheStateManager() override {}
   void FreezeZombie() override { beingFrozen = true; }
@@ -36,6 +37,15 @@ class SkillZombie : public ZombieBase {
   }
   void Start() override {}
   void Update() override {}
+
+ protected:
+  explicit SkillZombie(bool boss) : ZombieBase(boss) {}
+};
+
+// A boss by class.
+class SkillBoss : public SkillZombie {
+ public:
+  SkillBoss() : SkillZombie(true) {}
 };
 
 class AbilityFixture : public GunFixture {
@@ -53,10 +63,11 @@ class AbilityFixture : public GunFixture {
   }
 
   // A living, started zombie standing at `at`, listed in the pool.
-  SkillZombie* AddZombie(hm::Vector3 at, ZombieModel kind = ZombieModel::Homeless) {
+  template <class Z = SkillZombie>
+  Z* AddZombie(hm::Vector3 at, ZombieModel kind = ZombieModel::Homeless) {
     hm::SceneObject* object = harness.Create("Zombie" + std::to_string(pool->zombiesSpawned.size()));
     object->transform()->SetPosition(at);
-    auto* z = object->AddComponent<SkillZombie>();
+    auto* z = object->AddComponent<Z>();
     z->kind = kind;
     z->initZombieState = InitState::INIT_END;
     z->totalHP = z->curHeadHP = z->curBodyHP = z->curLArmHP = z->curRArmHP = z->curLLegHP = z->curRLegHP = 100;
