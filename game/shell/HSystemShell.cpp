@@ -109,8 +109,8 @@ void HSystem::LogSeamsAtDefault() const {
   ShellServices::LogIfDefault();
   report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
   report(HudNeighbours::IsDefault(),
-         "HudNeighbours (no world ops, mods, region 1, no PvP player, tutorial, options screen, grenades, aid kits, "
-         "abilities or sniper zoom from the HUD)");
+         "HudNeighbours (no world ops, mods, region 1, no PvP player, tutorial, options screen or sniper zoom "
+         "from the HUD)");
 }
 
 void HSystem::Awake() {
