@@ -144,6 +144,18 @@ void main() {
 }
 )";
 
+const char* const kGrayScaleFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform vec2 uUvScale;
+out vec4 fragColor;
+void main() {
+  vec4 c = texture(uTex, vUv * uUvScale);
+  float g = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+  fragColor = vec4(g, g, g, c.a);
+}
+)";
+
 constexpr int kFloatsPerVertex = 12;
 constexpr std::int64_t kEvictAfterFrames = 120;
 
@@ -231,6 +243,8 @@ class GlBackend final : public RenderBackend {
   GLint blurTex_ = -1, blurUvScale_ = -1, blurDist_ = -1, blurStrength_ = -1;
   GLuint fishProgram_ = 0;
   GLint fishTex_ = -1, fishUvScale_ = -1, fishStrength_ = -1;
+  GLuint grayProgram_ = 0;
+  GLint grayTex_ = -1, grayUvScale_ = -1;
   GLuint frameCopy_ = 0;  // the camera's frame, copied for the image effects
   int frameCopyW_ = 0, frameCopyH_ = 0;
   Uniforms u_{};
@@ -290,6 +304,7 @@ GlBackend::~GlBackend() {
   if (program_) gl::DeleteProgram(program_);
   if (blurProgram_) gl::DeleteProgram(blurProgram_);
   if (fishProgram_) gl::DeleteProgram(fishProgram_);
+  if (grayProgram_) gl::DeleteProgram(grayProgram_);
   if (frameCopy_) gl::DeleteTextures(1, &frameCopy_);
 }
 
@@ -307,6 +322,11 @@ bool GlBackend::InitImageEffects() {
     fishTex_ = gl::GetUniformLocation(fish, "uTex");
     fishUvScale_ = gl::GetUniformLocation(fish, "uUvScale");
     fishStrength_ = gl::GetUniformLocation(fish, "uStrength");
+  }
+  if (const GLuint gray = BuildProgram(kBlurVertex, kGrayScaleFragment)) {
+    grayProgram_ = gray;
+    grayTex_ = gl::GetUniformLocation(gray, "uTex");
+    grayUvScale_ = gl::GetUniformLocation(gray, "uUvScale");
   }
   return true;
 }
@@ -359,6 +379,10 @@ void GlBackend::DrawImageEffects(const CameraPass& pass) {
       gl::Uniform1i(fishTex_, 0);
       gl::Uniform2f(fishUvScale_, uvX, uvY);
       gl::Uniform2f(fishStrength_, effect->GetFloat("_StrengthX", 0.0f), effect->GetFloat("_StrengthY", 0.0f));
+    } else if (kind == Shader::Program::GrayScale && grayProgram_) {
+      gl::UseProgram(grayProgram_);
+      gl::Uniform1i(grayTex_, 0);
+      gl::Uniform2f(grayUvScale_, uvX, uvY);
     } else {
       continue;
     }

@@ -13,7 +13,7 @@ namespace hm {
 namespace {
 
 using P = Shader::Program;
-const std::array<Shader, 14> kShaders = {{
+const std::array<Shader, 15> kShaders = {{
     {"Lit/Diffuse", P::Lit, BlendMode::Opaque, RenderQueue::Geometry, true},
     {"Mobile/Diffuse", P::Lit, BlendMode::Opaque, RenderQueue::Geometry, true},  // the phones' plain lit shader
     {"Lit/Transparent", P::Lit, BlendMode::Alpha, RenderQueue::Transparent, true},
@@ -28,6 +28,7 @@ const std::array<Shader, 14> kShaders = {{
     {"Sprites/Default", P::Unlit, BlendMode::Alpha, RenderQueue::Transparent, false},
     {"IE/RadialBlurFilter", P::RadialBlur, BlendMode::Opaque, RenderQueue::Overlay, false},
     {"IE/FishEye", P::FishEye, BlendMode::Opaque, RenderQueue::Overlay, false},
+    {"IE/GrayScale", P::GrayScale, BlendMode::Opaque, RenderQueue::Overlay, false},
 }};
 
 template <class Map, class T>

@@ -38,7 +38,7 @@ inline constexpr int Overlay = 4000;
 }  // namespace RenderQueue
 
 struct Shader {
-  enum class Program { Unlit, Lit, Dissolve, Particle, RadialBlur, FishEye };
+  enum class Program { Unlit, Lit, Dissolve, Particle, RadialBlur, FishEye, GrayScale };
   std::string name;
   Program program = Program::Lit;
   BlendMode blend = BlendMode::Opaque;

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/battle/BattleScene.h"
+#include "game/battle/player/PlayerController.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -34,6 +35,12 @@ void BattleMissionServices::PlaceZombieTarget(const hm::Vector3& position) {
 
 void BattleMissionServices::MovePlayer(const hm::Vector3& position) {
   if (hm::SceneObject* player = Player()) player->transform()->SetPosition(position);
+}
+
+void BattleMissionServices::AfterPlayerMoved() {
+  HSystem* sys = HSystem::instance();
+  if (PlayerController* player = sys ? sys->player.Get() : nullptr) player->ResetDronePos();
+  Next().AfterPlayerMoved();
 }
 
 }  // namespace VIrizuzu

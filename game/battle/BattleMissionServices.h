@@ -19,7 +19,8 @@ class BattleMissionServices : public MissionServices {
   bool HasPlayer() const override;
   void PlaceZombieTarget(const hm::Vector3& position) override;
   void MovePlayer(const hm::Vector3& position) override;
-  void AfterPlayerMoved() override { Next().AfterPlayerMoved(); }
+  // The drone comes back beside the player.
+  void AfterPlayerMoved() override;
 
   bool IsConnectingServer() const override { return Next().IsConnectingServer(); }
   std::optional<int64_t> ServerDateTicks() const override { return Next().ServerDateTicks(); }

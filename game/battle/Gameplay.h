@@ -8,13 +8,20 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
 #include "game/battle/BattleRecords.h"
 #include "game/battle/BattleWaves.h"
 #include "game/config/ConfigBattle.h"
 #include "game/config/ConfigRewards.h"
 #include "game/online/ProfileRecords.h"
 #include "game/framework/SingletonMono.h"
+
+namespace hm {
+class SceneObject;
+class Transform;
+}  // namespace hm
 
 namespace DataNetworkTransfer {
 class UserData;
@@ -109,8 +116,23 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   std::optional<RewardList> waveRewards;
   std::optional<RewardList> itemDrops;
 
-  // --- slow motion ---
+  // --- slow motion and the rage aim (GameplayRage.cpp) ---
   eZombiesState zombiesState = eZombiesState::None;
+  hm::Ref<ZombieBase> target;
+  hm::Ref<hm::SceneObject> stone;
+  hm::Tween tweener1;
+  // The rage button: from the normal state only.
+  void SlowMotionZombies();
+  void SlowMotionZombie();
+  // Keeps the rage aim; false when nothing is left to shoot at.
+  bool AutoFindTarget();
+  void ResetTarget() { target = nullptr; }
+  // The nearest initialised, living zombie within `range` of `pos` that `eye` can see; none without.
+  ZombieBase* findZombieNearPosition(hm::Vector3 pos, float range, const hm::Transform* eye);
+  // Whether scenery (layer 14) stands between `eye` and the zombie's head capsule.
+  static bool IsBehindWall(const ZombieBase& zombie, hm::Vector3 eye);
+  // The end of rage: the arrow curve gets the first slot's gun speed back.
+  static void RestoreArrowVelocity();
 
   // --- other ---
   int32_t missionID = 0;

@@ -22,6 +22,9 @@
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/player/CameraAnim.h"
+#include "game/battle/abilities/SpAb.h"
+#include "game/battle/player/PlayerController.h"
 #include "game/config/ConfigPlacement.h"
 #include "game/config/ConfigRegion.h"
 #include "game/config/ConfigSceneObject.h"
@@ -151,8 +154,10 @@ void Gameplay::StartInitBattle() {
   if (!currBattle) return;
   LoadWaveNormal();
   if (MainUIEvent* hud = BattleHud()) hud->SetProgressVisible(true);
-  // The fire ability's damage and the scene's environment pieces come with the player and the
-  // effects.
+  if (PlayerController* player = system ? system->player.Get() : nullptr; player && player->spAbFireEnvir) {
+    if (const auto& config = player->spAbFireEnvir->fireSpABConfig()) config->totalDam = currBattle->FuelDamage;
+  }
+  // The scene's environment pieces come with the scene objects.
   ClearRewards();
   if (missionType == MissionType::AR) {
     for (hm::Ref<hm::SceneObject>* smoke : {&Smoke1, &Smoke2, &Smoke3}) {
@@ -271,12 +276,16 @@ void Gameplay::UpdateSlowMotion() {
   const GPWave* wave = RunningWave();
   if (!wave || wave->zombieList.empty()) return;
   // Rage slow motion is started by the player; what is here undoes it and keeps its clock.
+  PlayerController* player = System() ? System()->player.Get() : nullptr;
   switch (zombiesState) {
     case eZombiesState::Nomal:
       ResumeAllZombie();
       if (HSystem* system = System(); system && system->isWin) PauseAllZombieAlive();
+      if (player) player->PlayerUnPow();
       currentTimePow = 0.0f;
+      if (MainUIEvent* hud = BattleHud()) hud->BeginDisableFireEffect();
       zombiesState = eZombiesState::None;
+      if (player && player->cameraAnim.Get()) player->cameraAnim->SetAnimationSpeed(1.0f);
       break;
     case eZombiesState::SlowMotion: {
       currentTimePow += static_cast<float>(hm::Time::deltaTime());
@@ -284,13 +293,23 @@ void Gameplay::UpdateSlowMotion() {
       if (currentTimePow >= timePow || (system && system->isWin)) {
         currentTimePow = 0.0f;
         zombiesState = eZombiesState::Nomal;
+        RestoreArrowVelocity();
       }
+      if (!AutoFindTarget()) currentTimePow = timePow;
       break;
     }
     case eZombiesState::BeginSlow:
+      tweener1.Kill();
+      target = nullptr;
+      stone = nullptr;
+      if (player) {
+        player->Immortal();
+        player->PlayerPow();
+      }
       currentTimePow = 0.0f;
       zombiesState = eZombiesState::SlowMotion;
-      ForEachSpawned([](ZombieBase& z) { z.SetSlowMotion(0.02f); });
+      SlowMotionZombie();
+      if (player && player->cameraAnim.Get()) player->cameraAnim->SetAnimationSpeed(0.02f);
       break;
     case eZombiesState::None:
       break;

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/player/PlayerController.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/hud/WavePanels.h"
@@ -33,8 +34,16 @@ void Gameplay::ShowGuiCooldown() {
   }
   ++currWaveBattle;
   if (currWaveBattle < numberWaveBattle) {
-    // The player's walks between waves come with the player; every wave then rests.
-    if (!BattleOver()) EndGuiCooldown(currBattle ? currBattle->timeRelaxPerWave : 0.0f);
+    if (BattleOver()) return;
+    // With a move before this wave the player walks, and its arrival starts the wave.
+    const int32_t step = GetPlayerMovingStep();
+    HSystem* system = HSystem::instance();
+    PlayerController* player = system ? system->player.Get() : nullptr;
+    if (step >= 0 && player && playerMovingRecords[static_cast<std::size_t>(step)]) {
+      player->MoveToNewPosition(*playerMovingRecords[static_cast<std::size_t>(step)]);
+      return;
+    }
+    EndGuiCooldown(currBattle ? currBattle->timeRelaxPerWave : 0.0f);
     return;
   }
   if (missionType == MissionType::Endless || missionType == MissionType::AR) return;

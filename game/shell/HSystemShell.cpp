@@ -113,8 +113,8 @@ void HSystem::LogSeamsAtDefault() const {
          "SceneServices (fuel and nitrogen tanks burst without fire or ice; no event object or its quest steps)");
   report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
   report(HudNeighbours::IsDefault(),
-         "HudNeighbours (no world ops, mods, region 1, no PvP player, tutorial, options screen, grenades, aid kits, "
-         "abilities or sniper zoom from the HUD)");
+         "HudNeighbours (no world ops, mods, region 1, no PvP player, tutorial, options screen or sniper zoom "
+         "from the HUD)");
 }
 
 void HSystem::Awake() {

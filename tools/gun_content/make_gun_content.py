@@ -294,7 +294,9 @@ def player_template():
         {"type": "FishEyeEffect", "shader": "IE/FishEye", "enabled": False},
         {"type": "TestFishEye", "Nao": {"ref": "CamShake/Main Camera"}, "timing": 0.5,
          "CurAnimation": [[0, 0], [0.3, 0.6], [1, 0]]}],
-        "children": [hand]}
+        # Where a thrown grenade leaves the hand, and the lightning ability's flash round the view.
+        "children": [hand, {"name": "GrenadesPos", "position": [0.1, -0.1, 0.5], "rotation": [-15, 0, 0]},
+                     particle("LightningShow", (0.7, 0.85, 1, 0.8), 0.6)]}
     cam_shake = {"name": "CamShake", "components": [
         {"type": "ClipPlayer", "playAutomatically": False},
         {"type": "CameraAnim", "player": {"ref": "CamShake/Main Camera"}}],
@@ -307,7 +309,9 @@ def player_template():
            "CameraAnimationShake": {"ref": "CamShake"}}
     return {"name": "Player", "tag": "Player", "components": [
         {"type": "PlayerController", "timeImmortal": 3.0, "cameraAnim": {"ref": "CamShake"},
-         "hand": {"ref": hp}, "armor": {"ref": ""}, "gun": {"ref": ""}},
+         "hand": {"ref": hp}, "armor": {"ref": ""}, "gun": {"ref": ""},
+         "grenadesPos": {"ref": "CamShake/Main Camera/GrenadesPos"},
+         "lightningShow": {"ref": "CamShake/Main Camera/LightningShow"}},
         gun, {"type": "ArmorController"}, {"type": "AudioSource"}],
         "children": [cam_shake]}
 

@@ -1,5 +1,8 @@
 #include "game/battle/gun/GunAnimEvents.h"
 
+#include "game/battle/abilities/SkillEffects.h"
+#include "game/battle/player/PlayerConsumables.h"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/TemplateProperties.h"
@@ -102,6 +105,8 @@ void RegisterBattlePlayerComponents() {
   ComponentRegistry::Register<FireBtnEvent>("FireBtnEvent");
   HandAnimEvent::RegisterMessages();
   FireBtnEvent::RegisterMessages();
+  RegisterAbilityComponents();
+  RegisterConsumableComponents();
 }
 
 }  // namespace VIrizuzu

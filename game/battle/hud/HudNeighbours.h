@@ -1,9 +1,9 @@
 #pragma once
 // What the battle HUD asks of subsystems not in the build yet: world ops and mods, the region
-// manager, the PvP battle player, the tutorial and cut-scenes, the options screen, the player's
-// grenades, aid kits, abilities and stand-point steps, the sniper zoom and the screenshot review.
+// manager, the PvP battle player, the tutorial and cut-scenes, the options screen, the sniper
+// zoom and the screenshot review.
 // Every default answers as if the subsystem were absent: no world ops, region 1, no PvP, no
-// tutorial, nothing thrown or healed. Each subsystem installs its own when it arrives.
+// tutorial. Each subsystem installs its own when it arrives.
 #include <cstdint>
 #include <vector>
 
@@ -51,20 +51,7 @@ class HudNeighbours {
   virtual void ShowOptionsScreen();
   virtual void TakeScreenshotAndShowReview() {}
 
-  // --- the player's actions ---
-  virtual void ThrowGrenades(hm::SceneObject* countEffect) { (void)countEffect; }
-  virtual void UseAidKit(hm::SceneObject* countEffect, hm::SceneObject* healFlash) {
-    (void)countEffect;
-    (void)healFlash;
-  }
-  // Abilities: 0 fire, 1 ice (nova), 2 lightning.
-  virtual bool IsSpAbReady(int32_t kind) const {
-    (void)kind;
-    return false;
-  }
-  virtual void UseSpAb(int32_t kind) { (void)kind; }
-  // Stand-point steps of the developer panel: 0 forward, 1 back, 2 left, 3 right.
-  virtual void StepPlayer(int32_t direction) { (void)direction; }
+  // --- the sniper zoom ---
   virtual void SniperZoom() {}
 };
 

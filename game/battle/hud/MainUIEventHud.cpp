@@ -24,6 +24,7 @@
 #include "game/battle/hud/HudRules.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/player/PlayerHudActions.h"
 #include "game/battle/hud/TargetPanel.h"
 #include "game/battle/hud/WavePanels.h"
 #include "game/battle/player/PlayerServices.h"
@@ -447,8 +448,7 @@ bool MainUIEvent::Dispatch(const std::string& name) {
   else if (name == "SwitchBtn") SwitchBtnOnClick();
   else if (name == "SpAbFireBtn" || name == "SpAbIceBtn" || name == "SpAbLightningBtn") {
     const int32_t kind = name == "SpAbFireBtn" ? 0 : name == "SpAbIceBtn" ? 1 : 2;
-    HudNeighbours& n = HudNeighbours::Current();
-    if (n.IsSpAbReady(kind)) n.UseSpAb(kind);
+    if (PlayerHudActions::IsSpAbReady(kind)) PlayerHudActions::UseSpAb(kind);
   } else if (name == "BtnCapture") BtnCaptureOnClick();
   else if (name == "IGMBtn") IGMBtnOnClick();
   else return DispatchCheat(name);
@@ -473,7 +473,7 @@ void MainUIEvent::BtnGrenadesOnClick() {
     return;
   }
   SetActiveBtnGrenadeEffect(false);
-  HudNeighbours::Current().ThrowGrenades(grenadeCountEffect.Get());
+  PlayerHudActions::ThrowGrenades(grenadeCountEffect.Get());
   if (HSystem* sys = HudLinks::System()) sys->IncreaseTrackingTotalGrenadesUsed(1);
 }
 
@@ -484,7 +484,7 @@ void MainUIEvent::BtnAidKitOnClick() {
     return;
   }
   SetActiveBtnAidEffect(false);
-  HudNeighbours::Current().UseAidKit(aidCountEffect.Get(), tweealphRestoreHPOB.Get());
+  PlayerHudActions::UseAidKit(aidCountEffect.Get(), tweealphRestoreHPOB.Get());
   if (HSystem* sys = HudLinks::System()) sys->IncreaseTrackingTotalAidKitUsed(1);
 }
 
@@ -559,10 +559,7 @@ void MainUIEvent::BtnPowOnClick() {
   bonusRage = bonusRageTemp = 0.0f;
   // The rage slow motion starts from the zombies' normal state; the driver counts its time.
   Gameplay* gameplay = HudLinks::RunningGameplay();
-  if (gameplay && gameplay->zombiesState == Gameplay::eZombiesState::None) {
-    gameplay->zombiesState = Gameplay::eZombiesState::BeginSlow;
-    if (PlayerController* p = HudLinks::Player()) p->pow = p->powed = true;
-  }
+  if (gameplay && gameplay->zombiesState == Gameplay::eZombiesState::None) PlayerHudActions::StartRage();
   startPow = true;
   if (hm::SceneObject* panel = powPanel.Get()) {
     tweenerScale.Complete();

@@ -15,6 +15,7 @@
 #include "game/battle/hud/HudNeighbours.h"
 #include "game/battle/hud/HudRules.h"
 #include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/player/PlayerHudActions.h"
 #include "game/battle/hud/WavePanels.h"
 #include "game/config/ConfigEndless.h"
 #include "game/config/ConfigSceneObject.h"
@@ -240,7 +241,7 @@ void MainUIEvent::RightBtnOnClick() {
     dna->number = worldOpsMaxScore;
     gameplay->AddTotalReward(dna);
   }
-  HudNeighbours::Current().StepPlayer(3);
+  PlayerHudActions::StepPlayer(3);
   sys->IsWin(true);
   if (gameplay) gameplay->Win("");
 }
@@ -299,14 +300,14 @@ bool MainUIEvent::DispatchCheat(const std::string& name) {
   } else if (name == "BtnCheatWin" || name == "RightBtn") {
     RightBtnOnClick();
   } else if (name == "LeftBtn") {
-    HudNeighbours::Current().StepPlayer(2);
+    PlayerHudActions::StepPlayer(2);
     sys->IsWin(false);
     if (gameplay) gameplay->Lose("StepLeft");
   } else if (name == "UpBtn") {
     sys->ClearData();
-    HudNeighbours::Current().StepPlayer(0);
+    PlayerHudActions::StepPlayer(0);
   } else if (name == "DownBtn") {
-    HudNeighbours::Current().StepPlayer(1);
+    PlayerHudActions::StepPlayer(1);
   } else {
     // The developer screens, endless wave skips, zombie removal and the bot switch come with
     // their own subsystems.

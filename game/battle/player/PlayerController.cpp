@@ -11,9 +11,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageEffect.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/abilities/Drone.h"
+#include "game/battle/abilities/SpAb.h"
+#include "game/battle/player/PlayerConsumables.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/gun/GunSounds.h"
 #include "game/battle/player/ArmorController.h"
@@ -50,6 +56,10 @@ void PlayerController::ReadProperties(const nlohmann::json& props, hm::PropertyC
   hm::ReadRef(props, "cameraAnim", ctx, cameraAnim);
   hm::ReadRef(props, "hand", ctx, hand);
   hm::ReadRef(props, "mainCamera", ctx, mainCamera);
+  hm::ReadRef(props, "grenadesPos", ctx, grenadesPos);
+  hm::ReadRef(props, "lightningShow", ctx, lightningShow);
+  grenadesPrefab = props.value("grenadesPrefab", grenadesPrefab);
+  strExplosionMiniGrenades = props.value("strExplosionMiniGrenades", strExplosionMiniGrenades);
   timeImmortal = props.value("timeImmortal", timeImmortal);
 }
 
@@ -59,6 +69,7 @@ void PlayerController::Awake() {
   destinationRot = transform()->localRotation();
   const float bl = std::abs(blX0);
   smoothConst = {std::pow(bl, -0.5f), 1.0f / bl, std::pow(bl, -0.75f)};
+  CreateAbilities();
 }
 
 // --- health properties ---
@@ -104,6 +115,8 @@ void PlayerController::Init() {
   canBeRotated = true;
   destinationRot = transform()->localRotation();
   PlayerServices::Current().ClearDailyQuestFlags();
+  FindPointStandOnScene();
+  SetUpDrone();
 }
 
 void PlayerController::PlaceAtPosition() {
@@ -144,6 +157,8 @@ void PlayerController::PlusHeath(int32_t value) { curHP(std::min(maxHP(), curHP(
 
 void PlayerController::Update() {
   UpdateTurning();
+  UpdateAbilities(static_cast<float>(hm::Time::deltaTime()));
+  if (currentPlayerState == ePlayerState::Move) UpdatePlayerPos();
   switch (currentPlayerState) {
     case ePlayerState::BeginImmortal:
       currentTimeImmortal = 0.0f;
@@ -332,13 +347,20 @@ void PlayerController::Revive(bool isUseGrenades) {
   lastAct = LastAction::Revive;
   currentPlayerState = ePlayerState::BeginImmortal;
   RefreshHpAndMp();
-  (void)isUseGrenades;  // the grenade blast belongs to the grenades
+  if (isUseGrenades) {
+    const hm::Vector3 f = transform()->forward().Normalized();
+    const hm::Vector3 at = transform()->position();
+    UseGrenades({at.x + 4.0f * f.x, at.y, at.z + 4.0f * f.z});
+  }
   PlayerServices& hud = PlayerServices::Current();
   hud.CountQuest(PlayerCounts::QuestRestoreLife, 1);
   hud.DisableGrenadeAndAidEffect();
 }
 
-void PlayerController::Replay() { Init(); }
+void PlayerController::Replay() {
+  Init();
+  if (PointStandOnScene* grid = pointStandOnScene.Get()) grid->Replay();
+}
 
 void PlayerController::UnLoad() {
   canBeRotated = false;

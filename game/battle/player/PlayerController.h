@@ -4,6 +4,7 @@
 // the death camera and revive. Holds the gun.
 #include <cstdint>
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,10 +13,15 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector.h"
+#include "engine/tween/Tween.h"
 
 namespace hm {
 class Camera;
+class ImageEffect;
+class NavAgent;
+class ParticleSystem;
 class SceneObject;
+class Shader;
 class Transform;
 }  // namespace hm
 
@@ -23,10 +29,18 @@ namespace VIrizuzu {
 
 class ArmorController;
 class CameraAnim;
+class Drone;
 class GunController;
 class PlayerBehit;
+class PointStandOnScene;
+class SpAb;
+class SpAbArea;
+class SpAbIce;
+class SpAbLightning;
 class ZombieBase;
 struct ConfigPlayerPositionRecord;
+struct ModDroneRecord;
+struct PlayerMovingRecord;
 enum class ZombieModel : int32_t;
 
 enum class ePlayerBehit : int32_t { Bottom = 0, Left = 1, Right = 2, Top = 3 };
@@ -61,8 +75,6 @@ class PlayerController : public hm::Component {
   void Fire(bool isFirstTime);
   void SimulateFire();
   hm::SceneObject* GetViewMainPlayer() const { return sceneObject(); }
-  // The throw-end clip started: the grenade leaves the hand (the throw itself is the grenades' part).
-  void OnThrowingGrenades() {}
 
   // --- health ---
   int32_t maxHP() const { return _maxHP; }
@@ -121,6 +133,101 @@ class PlayerController : public hm::Component {
   float idleToUnstableDelayTime = 0.2f;
   float idleToUnstableDelayTime_Counter = 0.0f;
 
+  // --- rage (PlayerAbilities.cpp) ---
+  hm::Ref<hm::ImageEffect> grayScaleEffect;
+  const hm::Shader* shaderGrayScaleEffect = nullptr;  // the rage look; found by name when unset
+  static constexpr const char* kGrayScaleShader = "IE/GrayScale";
+  void PlayerPow();
+  void PlayerUnPow();
+  bool IsPow() const { return pow; }
+
+  // --- abilities (PlayerAbilities.cpp) ---
+  std::unique_ptr<SpAbArea> spAbFire, spAbFireSpecal, spAbFireEnvir, spAbFireMiniGrenade;
+  std::unique_ptr<SpAbIce> spAbIce;
+  std::unique_ptr<SpAbLightning> spAbLight;
+  float radiusSkill = 0.1f;
+  float speedSkill = 10.0f, rangeSkill = 10.0f, radius = 10.0f, angle = 30.0f;
+  hm::Ref<hm::ParticleSystem> lightningShow;
+  static constexpr uint32_t kSkillRayMask = 0x4000;
+  // Made once per player object; the settings are HSystem's summed rows.
+  void CreateAbilities();
+  bool IsReady(const SpAb* spAb) const;
+  bool IsFireSpAbReady() const;
+  bool IsFireEnvirSpAbReady() const;
+  bool IsNovaSpAbReady() const;
+  bool IsLightningSpAbReady() const;
+  void UseSpAb(SpAb& spAb);
+  void UseFireSpAb();
+  void UseFireEnvirSpAb();
+  void UseNovaSpAb();
+  void UseLightningSpAb();
+  void UseSpAb(SpAb& spAb, hm::Vector3 pos);
+  void UseFireSpAbForGrenades(hm::Vector3 pos);
+  void UseFireSpecial(hm::Vector3 pos);
+  // An exploding scene object (a fuel tank) sets the scene fire off here.
+  void UseFireEnvirSpAb(hm::Vector3 pos);
+  void UseNovaSpAb(hm::Vector3 pos);
+  void UseFireSpAbForMiniGrenades(hm::Vector3 pos);
+  void UseFireSpAb(hm::Vector3 pos);
+  bool UseSpAbCallBack(SpAb& spAb, hm::Vector3 fromPoint, hm::Vector3 toPoint);
+  void OnfinishedGrenade();
+  void OnfinishedFireEnvir();
+  void OnfinishedNova();
+  void OnfinishedFireSpecial() {}
+  void PlayLightingShow();
+  // The lightning gun's bolt from `from` to `to` (the shot effects call it).
+  void LightningBolt(hm::Vector3 from, hm::Vector3 to);
+
+  // --- the companion drone (PlayerAbilities.cpp) ---
+  hm::Ref<Drone> drone;
+  static constexpr float kDroneHeight = 2.2f;
+  // Battle set-up outside PvP: the companion mod in world ops, else the drone chosen for battle.
+  void SetUpDrone();
+  void CallDrone(int32_t droneid, int32_t droneLevel);
+  void InitDrone(int32_t droneid, hm::SceneObject& droneObj, std::shared_ptr<const ModDroneRecord> row);
+  void ResetDronePos();
+
+  // --- grenades, aid kits, stand points and walks (PlayerConsumables.cpp) ---
+  static constexpr const char* kGrenadesPrefab = "Prefab/Consumable/Grenade";
+  static constexpr const char* kExplosionMiniGrenades = "Effects/FX Explosion MiniGrenades";
+  static constexpr float kGrenadeSpeed = 20.0f;
+  // Seconds without getting nearer after which a walk is ended at its destination.
+  static constexpr float kWalkStallSeconds = 10.0f;
+  hm::Ref<hm::Transform> grenadesPos;
+  std::string grenadesPrefab = kGrenadesPrefab;
+  std::string strExplosionMiniGrenades = kExplosionMiniGrenades;
+  int32_t lineStand = 1, columStand = 1;
+  hm::Ref<PointStandOnScene> pointStandOnScene;
+  hm::Tween tweener;
+  float speedPlayerMove = 3.0f;
+  hm::Ref<hm::SceneObject> explorer;
+  hm::Ref<hm::NavAgent> navAgent;
+  float walkBestDistance = 0.0f, walkStallTime = 0.0f;
+  static const std::map<int32_t, std::string>& BoostHints();
+  void ThrowGrenades(hm::SceneObject* grenadeCountEffect);
+  // The throw-end clip started: the grenade leaves the hand.
+  void OnThrowingGrenades();
+  hm::SceneObject* ThrowsGrenadePvP(hm::Vector3 dir, hm::Vector3 pos, hm::SceneObject* who);
+  hm::Vector3 getPlayerDirection() const;
+  void UseGrenades(hm::Vector3 pos);
+  void UseMiniGrenades(hm::Vector3 pos, bool freezeBySkin);
+  void CameraGrenadesExplose();
+  // False when nothing was used (no kit, or already at full health).
+  bool UseAidKid(hm::SceneObject* aidCountEffect, hm::SceneObject* tweealphRestoreHPOB);
+  void StepFoward();
+  void StepBack();
+  void StepRight();
+  void StepLeft();
+  PointStandOnScene* FindPointStandOnScene();
+  void UpdateMainPlayerStand(hm::Vector3 target);
+  void SetDefaultStandPos(int32_t lineD, int32_t columD);
+  void MoveToNewPosition(const PlayerMovingRecord& record);
+  void MoveToNewPosition(std::shared_ptr<ConfigPlayerPositionRecord> pos, float speed);
+  void InitNavigation();
+  void UpdatePlayerPos();
+  void setStandingPosition(hm::Vector3 p);
+  hm::Vector3 getStandingPosition() const;
+
   // The yaw limit of the position row; a range through north has a maximum of 360 or more.
   float ClampRotate(float angle) const;
   void LockRotateX() { rotationX = ClampRotate(rotationX); }
@@ -143,6 +250,10 @@ class PlayerController : public hm::Component {
   void ReactWithout(ZombieModel model);
   void Effect(ePlayerBehit side, int32_t anim);
   void TurnDeathCamera();
+  void UpdateAbilities(float deltaTime);
+  void MoveStand(int32_t line, int32_t colum);
+  void ArriveWalk();
+  static void PlayTweensBelow(hm::SceneObject* root);
 };
 
 }  // namespace VIrizuzu

@@ -15,7 +15,7 @@ PlayerServices& PlayerServices::Current() {
 void PlayerServices::ReportIfAtDefault() {
   HSystem* sys = HSystem::instance();
   if (!sys || !sys->playerServices) {
-    hm::LogInfo("seam at its default: PlayerServices (no HUD, fire logic, mods, quests or tutorial answer)");
+    hm::LogInfo("seam at its default: PlayerServices (no HUD, fire logic, mods, battle drone, quests or tutorial answer)");
   }
   if (ShotEffects().isDefault()) {
     hm::LogInfo("seam at its default: ShotEffects (no trails, missiles, projectiles, bolts or part-hit effects)");

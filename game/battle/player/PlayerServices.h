@@ -59,6 +59,19 @@ class PlayerServices {
   virtual void CheckAchievement(int32_t /*achievementType*/, int32_t /*value*/) {}
   virtual void SetDailyQuestFlag(bool /*whileRage*/) {}
   virtual void ClearDailyQuestFlags() {}
+  // Whether the player fired during the running rage.
+  virtual bool ShotWhileRage() const { return false; }
+  virtual void CountDailyQuest(int32_t /*dailyType*/, int32_t /*amount*/) {}
+  // A quest property that keeps the best value reached.
+  virtual void RaiseQuestProperty(int32_t /*property*/, int32_t /*value*/) {}
+
+  // ---- the drone that joins the battle (the mods) ----
+  struct DroneChoice {
+    int32_t id = 0;  // 0: no drone
+    int32_t level = 0;
+  };
+  // In world ops the companion mod, else the drone chosen for battle; by default none.
+  virtual DroneChoice BattleDrone() const { return {}; }
 
   // ---- tutorial and cut-scenes ----
   virtual bool TutorialKeepsPlayerAlive() const { return false; }
@@ -70,8 +83,14 @@ namespace PlayerCounts {
 inline constexpr int32_t ModInstantReload = 1, ModMoreBullet = 2, ModIncreaseReloadSpeed = 5,
                          ModPiercingThroughZombie = 7;
 inline constexpr int32_t QuestLordOfWard = 24, QuestReload = 25, QuestChangeGun = 26, QuestRestoreLife = 41;
+inline constexpr int32_t QuestKillingFreeByGrenades = 21, QuestKillZombieByDrumExplosed = 32, QuestFreezeZombie = 33,
+                         QuestUseAid = 50;
+inline constexpr int32_t PropertyKillZombieConcByDrumExplosed = 34, PropertyFreezeZombieConc = 35,
+                         PropertyKillZombieConcByGenerades = 39;
 inline constexpr int32_t AchievementShotBullet = 10, AchievementKillZBSeriesNoReload = 16,
-                         AchievementBehitCount = 18;
+                         AchievementBehitCount = 18, AchievementGrenadesKill = 24;
+inline constexpr int32_t DailyKillZombieNoHeadshot = 3, DailyNoShootWhileRage = 7, DailyBurstZombie = 16,
+                         DailyFreezeZombie = 17, DailyUseGrenade = 39, DailyRestoreHealth = 40;
 }  // namespace PlayerCounts
 
 }  // namespace VIrizuzu

@@ -151,5 +151,32 @@ TEST(ImageEffectWindowTest, FishEyeBulgesThePictureFromTheCentre) {
   EXPECT_LT(bulged, plain - 8) << "the edge did not move out from the centre";
 }
 
+TEST(ImageEffectWindowTest, GrayScaleDrainsTheColour) {
+  if (!DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  Harness h;
+  DesktopWindow window({160, 120, "test"});
+  ASSERT_TRUE(window.Open(h.world()));
+  SceneObject* camObj = h.Create("Camera");
+  auto* cam = camObj->AddComponent<Camera>();
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = Color::Red();
+  auto* gray = camObj->AddComponent<ImageEffect>();
+  gray->SetShader(Shader::Find("IE/GrayScale"));
+  std::shared_ptr<Texture2D> shot;
+  window.onFrameDrawn = [&](World&, std::int64_t) { shot = ScreenCapture::CaptureScreenshotAsTexture(); };
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(window.BeginFrame(h.world()));
+    h.Step();
+    window.EndFrame(h.world());
+  }
+  window.Close(h.world());
+  ASSERT_NE(shot, nullptr);
+  const auto p = shot->GetPixel32(shot->width() / 2, shot->height() / 2);
+  // Red's luminance (0.299) on all three channels.
+  EXPECT_NEAR(p.r, 76, 3);
+  EXPECT_NEAR(p.g, 76, 3);
+  EXPECT_NEAR(p.b, 76, 3);
+}
+
 }  // namespace
 }  // namespace hm

@@ -1,0 +1,194 @@
+// The special abilities: who an area, ice or lightning use reaches, the cooldown, the player's
+// readiness and uses, and the finish actions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "AbilityFixture.h"
+#include "engine/core/World.h"
+#include "game/battle/abilities/SkillEffects.h"
+#include "game/shell/start/DeviceInfo.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+class AbilitiesTest : public AbilityFixture {
+ protected:
+  std::vector<ZombieBase*> Listed(const SpAb& a) {
+    std::vector<ZombieBase*> out;
+    for (const ZombieSkillAffect& z : a.GetListZombieAffected()) out.push_back(z.zombie);
+    return out;
+  }
+  size_t Links() { return harness.world().FindObjectsOfType<EffectSkillOnLine>().size(); }
+};
+
+TEST_F(AbilitiesTest, TheAreaSearchTakesTheStrictRadiusNearestFirstWithTheHitZombieAhead) {
+  SpAbArea& fire = *player->spAbFire;
+  Settings(fire).areaOfEffect = 5;
+  const struct {
+    const char* what;
+    hm::Vector3 at;
+    ZombieModel kind;
+    float scaleX;
+    std::function<void(SkillZombie&)> arrange;
+    bool listed;
+  } cases[] = {
+      {"inside", {3, 0, 0}, ZombieModel::Homeless, 1, {}, true},
+      {"on the radius", {5, 0, 0}, ZombieModel::Homeless, 1, {}, false},
+      {"beyond", {6, 0, 0}, ZombieModel::Homeless, 1, {}, false},
+      {"large dog at 1.25 x", {6, 0, 0}, ZombieModel::Dog, 1.2f, {}, true},
+      {"small dog", {6, 0, 0}, ZombieModel::Dog, 1.0f, {}, false},
+      {"dead", {1, 0, 0}, ZombieModel::Homeless, 1, [](SkillZombie& z) { z.SetCurTotalHP(0); }, false},
+      {"marked dead", {1, 0, 0}, ZombieModel::Homeless, 1, [](SkillZombie& z) { z.isDeadAlready = true; }, false},
+      {"despawned", {1, 0, 0}, ZombieModel::Homeless, 1, [](SkillZombie& z) { z.isDespawned = true; }, false},
+      {"not started", {1, 0, 0}, ZombieModel::Homeless, 1,
+       [](SkillZombie& z) { z.initZombieState = InitState::INIT_NONE; }, false},
+  };
+  for (const auto& c : cases) {
+    pool->zombiesSpawned.clear();
+    SkillZombie* z = AddZombie(c.at, c.kind);
+    z->transform()->SetLocalScale({c.scaleX, 1, 1});
+    if (c.arrange) c.arrange(*z);
+    fire.FindZombies(nullptr, {0, 0, 0});
+    EXPECT_EQ(fire.GetListZombieAffected().size(), c.listed ? 1u : 0u) << c.what;
+  }
+  pool->zombiesSpawned.clear();
+  SkillZombie* far = AddZombie({4, 0, 0});
+  SkillZombie* near = AddZombie({1, 0, 0});
+  SkillZombie* struck = AddZombie({40, 0, 0});
+  fire.FindZombies(struck->sceneObject(), {0, 0, 0});
+  EXPECT_EQ(Listed(fire), (std::vector<ZombieBase*>{struck, near, far}));
+  EXPECT_EQ(fire.GetListZombieAffected().front().distance, 0.0f);
+  struck->SetCurTotalHP(0);
+  fire.FindZombies(struck->sceneObject(), {0, 0, 0});
+  EXPECT_EQ(Listed(fire), (std::vector<ZombieBase*>{near, far}));
+}
+
+TEST_F(AbilitiesTest, AnAreaHitDropsOnlyTheNearestAsRagdollsByDeviceAndStillFinishesWithNobody) {
+  SpAbArea& fire = *player->spAbFire;
+  Settings(fire).areaOfEffect = 10;
+  Settings(fire).totalDam = 30;
+  std::vector<SkillZombie*> zombies;
+  for (int i = 1; i <= 4; ++i) zombies.push_back(AddZombie({static_cast<float>(i), 0, 0}));
+  int finished = 0;
+  fire.onfinishedUserSpAb.Subscribe([&] { ++finished; });
+  const struct {
+    DeviceInfo::PerformanceLevel level;
+    int ragdolls;
+  } levels[] = {{DeviceInfo::PerformanceLevel::High, 3},
+                {DeviceInfo::PerformanceLevel::Medium, 1},
+                {DeviceInfo::PerformanceLevel::Low, 0}};
+  const auto previous = DeviceInfo::instance().performanceLevel;
+  for (const auto& l : levels) {
+    DeviceInfo::instance().performanceLevel = l.level;
+    for (SkillZombie* z : zombies) z->hits.clear();
+    fire.OnFirstHit(nullptr, {0, 0, 0});
+    for (size_t i = 0; i < zombies.size(); ++i) {
+      ASSERT_EQ(zombies[i]->hits.size(), 1u);
+      EXPECT_EQ(zombies[i]->hits[0].ragdoll, static_cast<int>(i) < l.ragdolls) << i;
+      EXPECT_EQ(zombies[i]->hits[0].type, Skill_Type::Fire);
+    }
+  }
+  DeviceInfo::instance().performanceLevel = previous;
+  pool->zombiesSpawned.clear();
+  fire.OnFirstHit(nullptr, {0, 0, 0});
+  EXPECT_TRUE(fire.GetListZombieAffected().empty());
+  EXPECT_EQ(finished, 4);
+}
+
+TEST_F(AbilitiesTest, TheLightningChainsTheNearestToThePlayerAndLeavesPooledZombiesOut) {
+  SpAbLightning& light = *player->spAbLight;
+  Settings(light).areaOfEffect = 20;
+  Settings(light).timeAlive = 2;
+  player->transform()->SetPosition({0, 0, 0});
+  SkillZombie* a = AddZombie({2, 0, 0});
+  SkillZombie* b = AddZombie({1, 0, 0});
+  SkillZombie* c = AddZombie({3, 0, 0});
+  SkillZombie* pooled = AddZombie({0.5f, 0, 0});
+  pooled->isDespawned = true;
+  SkillZombie* unstarted = AddZombie({0.6f, 0, 0});
+  unstarted->initZombieState = InitState::INIT_NONE;
+  const struct {
+    int chain;
+    std::vector<ZombieBase*> listed;
+    size_t links;
+  } cases[] = {{0, {}, 0}, {1, {b}, 0}, {2, {b, a}, 1}, {9, {b, a, c}, 2}};
+  for (const auto& k : cases) {
+    Settings(light).numChain = static_cast<uint8_t>(k.chain);
+    const size_t before = Links();
+    // The point given is ignored: the chain centres on the player.
+    light.OnFirstHit(nullptr, {100, 0, 0});
+    EXPECT_EQ(Listed(light), k.listed) << k.chain;
+    EXPECT_EQ(Links() - before, k.links) << k.chain;
+  }
+  EXPECT_TRUE(pooled->hits.empty());
+  EXPECT_TRUE(unstarted->hits.empty());
+}
+
+TEST_F(AbilitiesTest, TheIceFromTheButtonCentresOnTheOriginAndFreezesInPoolOrder) {
+  SpAbIce& ice = *player->spAbIce;
+  Settings(ice).areaOfEffect = 3;
+  player->transform()->SetPosition({50, 0, 0});
+  SkillZombie* far = AddZombie({2, 0, 0});
+  SkillZombie* near = AddZombie({1, 0, 0});
+  AddZombie({52, 0, 0});
+  ice.OnFirstHit();
+  EXPECT_EQ(Listed(ice), (std::vector<ZombieBase*>{far, near}));
+  EXPECT_TRUE(near->beingFrozen);
+}
+
+TEST_F(AbilitiesTest, TheCooldownCountsOneSecondPerUpdate) {
+  SpAbArea& fire = *player->spAbFire;
+  fire.status = SpAbStatus::Cooldown;
+  fire.OnUpdate(0.0f);
+  EXPECT_EQ(fire.status, SpAbStatus::Ready);
+  fire.status = SpAbStatus::Cooldown;
+  fire.timeCooldown(3);
+  int readyAt = 0;
+  for (int update = 1; update <= 8 && !readyAt; ++update) {
+    fire.OnUpdate(0.5f);
+    if (update == 6) {
+      EXPECT_EQ(fire.timeCooldown(), 0);
+    }
+    if (fire.status == SpAbStatus::Ready) readyAt = update;
+  }
+  EXPECT_EQ(readyAt, 7);
+  // A long frame still counts one second.
+  fire.timeCooldown(3);
+  fire.OnUpdate(10.0f);
+  EXPECT_EQ(fire.timeCooldown(), 2);
+}
+
+TEST_F(AbilitiesTest, ReadinessNeedsDamageAndReadyAndTheFireButtonFiresOncePerFrame) {
+  Settings(*player->spAbFire).totalDam = 0;
+  EXPECT_FALSE(player->IsFireSpAbReady());
+  Settings(*player->spAbFire).totalDam = 50;
+  player->curMP(0);
+  EXPECT_TRUE(player->IsFireSpAbReady());
+  player->UseFireSpAb();
+  player->UseFireSpAb();
+  EXPECT_EQ(player->spAbFire->status, SpAbStatus::Cooldown);
+  EXPECT_FALSE(player->IsFireSpAbReady());
+  EXPECT_EQ(harness.world().FindObjectsOfType<ControlSkillBullet>().size(), 1u);
+}
+
+TEST_F(AbilitiesTest, EachGrenadeBlastCountsItsQuestsOnce) {
+  Settings(*player->spAbFire).areaOfEffect = 5;
+  AddZombie({1, 0, 0});
+  AddZombie({2, 0, 0});
+  player->UseFireSpAbForGrenades({0, 0, 0});
+  player->UseFireSpAbForGrenades({0, 0, 0});
+  const auto grenadeQuests = std::count(services->quests.begin(), services->quests.end(),
+                                        std::pair<int32_t, int32_t>{PlayerCounts::QuestKillingFreeByGrenades, 2});
+  EXPECT_EQ(grenadeQuests, 2);
+}
+
+TEST_F(AbilitiesTest, AnAimedUseThatMeetsNothingReportsFalse) {
+  AddZombie({0, 0, 30});
+  EXPECT_FALSE(player->UseSpAbCallBack(*player->spAbFire, {0, 0, 0}, {5, 0, 0}));
+  EXPECT_TRUE(player->spAbFire->GetListZombieAffected().empty());
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
