@@ -88,6 +88,12 @@ def roots():
         {"name": "InputManager", "components": [{"type": "InputManager"}]},
         {"name": "ZombiePoolManager",
          "components": [{"type": "ObjectPool", "poolName": "Zombie"}, {"type": "ZombiePoolManager"}]},
+        # The shared shot effects: the player's and the drone's bullet streaks.
+        {"name": "ParticleEffects",
+         "components": [{"type": "ParticleEffects", "effBulletTrail": {"ref": "Eff_BulletTrail"},
+                         "effBulletTrailDrone": {"ref": "Eff_BulletTrailDrone"}}],
+         "children": [{"template": "Effects/Eff_BulletTrail", "name": "Eff_BulletTrail"},
+                      {"template": "Effects/Eff_BulletTrail", "name": "Eff_BulletTrailDrone"}]},
     ]
 
 

@@ -46,6 +46,8 @@ void EffectPoolManager::Start() {
 
 hm::ObjectPool* EffectPoolManager::Pool() {
   if (!pool) pool = hm::PoolRegistry::Find(kPoolName);
+  // A scene without its own effect pool gets one, so shots and hits still show their effects.
+  if (!pool && hm::World::Current()) pool = hm::PoolRegistry::Create(kPoolName);
   return pool.Get();
 }
 
