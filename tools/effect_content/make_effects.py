@@ -179,8 +179,9 @@ def shots():
                   {'type': 'ParticleSystem', 'playOnAwake': False, 'loop': False, 'duration': 1, 'startLifetime': 0.2,
                    'startSpeed': 180, 'startSize': 0.02, 'startColor': [1, 0.88, 0.69, 1], 'rateOverTime': 0,
                    'maxParticles': 64, 'shape': 'None', 'simulationSpace': 'World'},
+                  # The streak's length grows with its speed: about 2 m at 180 m/s.
                   {'type': 'ParticleSystemRenderer', 'material': 'Effects/Streak', 'renderMode': 'Stretch',
-                   'lengthScale': 7}]}]}
+                   'lengthScale': 7, 'velocityScale': 0.01}]}]}
     write('Effects/Eff_BulletTrail.json', streak)
 
 
