@@ -423,6 +423,11 @@ TEST_F(ShotVisualsTest, MissingProjectileTemplateWarnsOnce) {
   int warned = 0;
   for (const auto& line : log.Lines()) warned += line.text.find("no effect at Effects/NoSuchFlame") != std::string::npos;
   EXPECT_EQ(warned, 1);
+  log.Clear();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(EffectPoolManager::instance()->SpawnEff("Effects/NoSuchSpark"), nullptr);
+  int pooled = 0;
+  for (const auto& line : log.Lines()) pooled += line.text.find("Effects/NoSuchSpark") != std::string::npos;
+  EXPECT_EQ(pooled, 1) << "the effect pool reports a missing template once";
 }
 
 TEST_F(ShotVisualsTest, PartHitEffectByShieldMake) {
