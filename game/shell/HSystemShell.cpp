@@ -15,6 +15,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/hud/HudNeighbours.h"
+#include "game/battle/gun/GunShotEffects.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerServices.h"
@@ -80,6 +81,7 @@ void HSystem::Start() {
   }
   AutoPlayRoad::AttachTo(*this);
   InstallBattleHud(*this);
+  InstallGunShotEffects();
   // After every object of the system scene has woken, so seams installed at wake are not reported.
   if (kDevBuild) LogSeamsAtDefault();
   // The developer panel, only where the cheats are on (it removes itself otherwise).

@@ -95,7 +95,7 @@ class ZombieBase : public hm::Component {
   float onFireTime = -1.0f;
   float onFireTakeDamageDelay = 0.2f;
   int32_t onFireDamage = 0;
-  std::shared_ptr<Flame> currentflame;
+  std::shared_ptr<SkillHitSource> currentflame;
   int32_t baseScore = 0;
   bool isARBonus = false;
   static constexpr float IMMORTAL_TIME = 4.0f;
@@ -175,7 +175,7 @@ class ZombieBase : public hm::Component {
   // Damage on the whole zombie (abilities, flames, shock waves, blasts); the sources are optional.
   virtual void BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, const hm::Vector3& point,
                           const hm::Vector3& direction, Skill_Type skillType, bool ragdoll,
-                          const std::shared_ptr<ShockWave>& shockWave, const std::shared_ptr<Flame>& flame,
+                          const std::shared_ptr<SkillHitSource>& shockWave, const std::shared_ptr<SkillHitSource>& flame,
                           bool arrow, bool freezeBySkin);
   virtual void ReduceHPBySkill(AnimSkill skill, int32_t damage);
   virtual void Dead(ZombiePart part, AnimSkill skill, AnimStrength strength);

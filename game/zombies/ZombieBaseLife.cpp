@@ -264,7 +264,7 @@ void ZombieBase::UpdateCommon() {
             _curTotalHP = 0;
             const hm::Vector3 at = transform()->position();
             BeHitSkill(ZombiePart::None, AnimSkill::Fire, onFireDamage, at, at, Skill_Type::None, false, nullptr,
-                       currentflame ? currentflame : std::make_shared<Flame>(), false, false);
+                       currentflame ? currentflame : std::make_shared<SkillHitSource>(), false, false);
           } else if (totalHP > 0) {
             QueueHPBar(static_cast<float>(_curTotalHP) / static_cast<float>(totalHP), ShowHPType::Total);
           }

@@ -429,7 +429,7 @@ void ZombieBase::UpdateHitReaction() {
 
 void ZombieBase::BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, const Vector3& point,
                             const Vector3& direction, Skill_Type skillType, bool ragdoll,
-                            const std::shared_ptr<ShockWave>& shockWave, const std::shared_ptr<Flame>& flame,
+                            const std::shared_ptr<SkillHitSource>& shockWave, const std::shared_ptr<SkillHitSource>& flame,
                             bool /*arrow*/, bool freezeBySkin) {
   if (InMission(MissionType::AR) && isARBonus && immortal_Timer > 0.0f) return;
   if (isImmune()) return;

@@ -124,8 +124,6 @@ struct SkillHitSource {
   int32_t kills = 0;
   void AddKill() { ++kills; }
 };
-using Flame = SkillHitSource;
-using ShockWave = SkillHitSource;
 
 // The pieces of a body that can fly off.
 enum class Zombie5Part : int32_t { Head = 1, HandL = 2, HandR = 3, LegL = 4, LegR = 5 };

@@ -17,6 +17,9 @@ MATERIALS = {
     'Effects/Shield': {'shader': 'Particles/Additive', 'colors': {'_Color': [0.4, 0.75, 1, 1]}},
     'Effects/Frost': {'shader': 'Particles/Additive', 'colors': {'_Color': [0.7, 0.9, 1, 1]}},
     'Effects/Fire': {'shader': 'Particles/Additive', 'colors': {'_Color': [1, 0.5, 0.15, 1]}},
+    'Effects/Streak': {'shader': 'Particles/Additive', 'colors': {'_Color': [1, 0.88, 0.69, 1]}},
+    'Effects/Wave': {'shader': 'Particles/Additive', 'colors': {'_Color': [0.55, 0.8, 1, 1]}},
+    'Effects/ArrowShaft': {'shader': 'Lit/Diffuse', 'colors': {'_Color': [0.42, 0.3, 0.18, 1]}},
 }
 
 # What each kind of system looks like: lifetime, speed, size, colour, material, cone angle.
@@ -32,6 +35,11 @@ LOOKS = {
     'fire': (0.9, 3.5, 0.45, [1, 1, 1, 0.85], 'Effects/Fire', 70),
     'firework': (1.2, 6.0, 0.12, [1, 1, 1, 1], 'Effects/Spark', 90),
     'howl': (1.0, 3.0, 1.2, [1, 1, 1, 0.35], 'Effects/Dust', 85),
+    'exhaust': (0.4, 0.3, 0.08, [1, 1, 1, 0.6], 'Effects/Dust', 10),
+    'puff': (2.5, 0.2, 0.25, [1, 1, 1, 0.5], 'Effects/Dust', 15),
+    'flame': (0.35, 0.8, 0.55, [1, 1, 1, 0.9], 'Effects/Fire', 25),
+    'wave': (0.25, 0.4, 0.9, [1, 1, 1, 0.7], 'Effects/Wave', 30),
+    'pool': (6.0, 0.0, 0.7, [1, 1, 1, 0.95], 'Effects/Blood', 0),
 }
 
 
@@ -107,6 +115,76 @@ def burst(name, systems):
     return {'name': name, 'components': [{'type': 'AutoDespawn', 'timeAlive': 2}], 'children': children}
 
 
+def looping(name, look, rate, world=True):
+    child = system(name, look, played=True, rate=rate)
+    ps = child['components'][0]
+    ps['loop'] = True
+    ps['simulationSpace'] = 'World' if world else 'Local'
+    return child
+
+
+def kinematic_trigger(shape):
+    return [shape, {'type': 'Rigidbody', 'isKinematic': True, 'useGravity': False}]
+
+
+def shots():
+    """The shots' pooled visuals: the missile and smoke trails, the flame, the shock wave, the
+    arrow and the arrow left stuck, the sniper's blood, and the HUD's bullet streak."""
+    missile = {'name': 'MyTrail', 'components': [
+        {'type': 'MyTrail', 'speed': 30, 'child': {'ref': 'Missile'},
+         'curve': [[0, 0], [0.5, 1], [1, 0]]}],
+        'children': [{'name': 'Missile', 'scale': [0.06, 0.06, 0.06], 'components': [
+            {'type': 'MeshFilter', 'primitive': 'Sphere'}, {'type': 'MeshRenderer', 'material': 'Effects/Streak'},
+            {'type': 'TrailRenderer', 'time': 0.25, 'startWidth': 0.05, 'endWidth': 0, 'material': 'Effects/Streak',
+             'minVertexDistance': 0.05}],
+            'children': [looping('exhaust', 'exhaust', 40)]}]}
+    write('Effects/MyTrail.json', missile)
+    smoke = {'name': 'SmokeTrail', 'components': [{'type': 'SmokeTrail', 'speed': 20}],
+             'children': [looping('puff', 'puff', 30)]}
+    write('Effects/SmokeTrail.json', smoke)
+    flame = {'name': 'EF_Flame', 'components': [{'type': 'Flame', 'lifeTime': 0.6, 'speed': 2}] + kinematic_trigger(
+        {'type': 'SphereCollider', 'isTrigger': True, 'radius': 0.5}),
+        'children': [looping('fire', 'flame', 60), looping('smoke', 'smoke', 10)]}
+    write('Effects/EF_Flame.json', flame)
+    wave = {'name': 'EF_ShockWave', 'components': [{'type': 'ShockWave', 'lifeTime': 0.5, 'speed': 2}] +
+            kinematic_trigger({'type': 'SphereCollider', 'isTrigger': True, 'radius': 0.8}),
+            'children': [looping('ring', 'wave', 50), looping('sparks', 'spark', 20)]}
+    write('Effects/EF_ShockWave.json', wave)
+    # The arrow's own scale is the gun row's arrowSize (a hundredth): its parts are in centimetres.
+    shaft = {'name': 'Shaft', 'position': [0, 0, 30], 'scale': [2, 2, 70], 'components': [
+        {'type': 'MeshFilter', 'primitive': 'Cube'}, {'type': 'MeshRenderer', 'material': 'Effects/ArrowShaft'}]}
+    arrow = {'name': 'EF_Arrow', 'components': [
+        {'type': 'Arrow', 'lifeTime': 3, 'trail': {'ref': ''}, 'boxCollider': {'ref': ''}},
+        {'type': 'BoxCollider', 'isTrigger': True, 'center': [0, 0, 60], 'size': [50, 50, 135]},
+        {'type': 'Rigidbody', 'isKinematic': True, 'useGravity': False},
+        {'type': 'TrailRenderer', 'time': 0.3, 'startWidth': 0.02, 'endWidth': 0, 'material': 'Effects/Streak'}],
+        'children': [shaft]}
+    write('Effects/EF_Arrow.json', arrow)
+    stuck = {'name': 'Arrow', 'components': [{'type': 'ArrowInEnv', 'lifeTime': 10, 'effects': {'ref': 'Dust'}}],
+             'children': [dict(shaft, position=[0, 0, -25]),
+                          dict(system('Dust', 'debris', played=True, rate=30), active=False)]}
+    write('Effects/Arrow.json', stuck)
+    blood = {'name': 'EF_Blood_Sniper', 'children': [system(n, 'blood', played=True, rate=r) for n, _, r in BLOOD]}
+    write('Effects/EF_Blood_Sniper.json', blood)
+    headshot = burst('EF_Blood_Sniper_Headshot', [('burst', 'blood'), ('mist', 'blood'), ('sparks', 'spark')])
+    write('Effects/EF_Blood_Sniper_Headshot.json', headshot)
+    pool = {'name': 'EF_Blood_Pool', 'components': [
+        {'type': 'AutoDespawn', 'timeAlive': 8},
+        {'type': 'ScaleTween', 'from': [0.2, 0.2, 0.2], 'to': [1, 1, 1], 'duration': 1.5}],
+        'children': [dict(system('pool', 'pool', played=True, rate=0),
+                          rotation=[90, 0, 0])]}
+    write('Effects/EF_Blood_Pool.json', pool)
+    streak = {'name': 'Eff_BulletTrail', 'components': [{'type': 'Eff_BulletTrail', 'trail': {'ref': 'trail'}}],
+              'children': [{'name': 'trail', 'components': [
+                  {'type': 'ParticleSystem', 'playOnAwake': False, 'loop': False, 'duration': 1, 'startLifetime': 0.2,
+                   'startSpeed': 180, 'startSize': 0.02, 'startColor': [1, 0.88, 0.69, 1], 'rateOverTime': 0,
+                   'maxParticles': 64, 'shape': 'None', 'simulationSpace': 'World'},
+                  # The streak's length grows with its speed: about 2 m at 180 m/s.
+                  {'type': 'ParticleSystemRenderer', 'material': 'Effects/Streak', 'renderMode': 'Stretch',
+                   'lengthScale': 7, 'velocityScale': 0.01}]}]}
+    write('Effects/Eff_BulletTrail.json', streak)
+
+
 def write(rel, data):
     path = os.path.join(CONTENT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -154,6 +232,7 @@ def main():
         write('Effects/%s.json' % file, data)
     for name, systems in BURSTS.items():
         write('Effects/%s.json' % name, burst(name, systems))
+    shots()
 
 
 if __name__ == '__main__':

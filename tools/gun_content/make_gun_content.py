@@ -307,12 +307,15 @@ def player_template():
            "obFire": {"ref": hp + "/obFire"}, "lightEffect": {"ref": hp + "/obFire/MuzzleLight"},
            "effectFire": [{"ref": hp + "/obFire/ef%d" % i} for i in range(1, 5)],
            "CameraAnimationShake": {"ref": "CamShake"}}
+    # The muzzle light's tints by the animation row's colour index (warm, white, orange, cold).
+    tint = {"type": "FlashLightColor", "FlashLight": {"ref": hp + "/obFire/MuzzleLight"},
+            "FlashColor": [[1, 0.8, 0.5, 1], [1, 1, 0.95, 1], [1, 0.6, 0.25, 1], [0.7, 0.85, 1, 1]]}
     return {"name": "Player", "tag": "Player", "components": [
         {"type": "PlayerController", "timeImmortal": 3.0, "cameraAnim": {"ref": "CamShake"},
          "hand": {"ref": hp}, "armor": {"ref": ""}, "gun": {"ref": ""},
          "grenadesPos": {"ref": "CamShake/Main Camera/GrenadesPos"},
          "lightningShow": {"ref": "CamShake/Main Camera/LightningShow"}},
-        gun, {"type": "ArmorController"}, {"type": "AudioSource"}],
+        gun, tint, {"type": "ArmorController"}, {"type": "AudioSource"}],
         "children": [cam_shake]}
 
 

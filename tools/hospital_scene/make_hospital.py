@@ -140,6 +140,12 @@ def roots():
                      [{"name": "HoleDown0", "position": [0, 0, 12], "components": [{"type": "HHole", "holeType": 1}]}]},
         scene_props(),
         gift_routes(),
+        # The shared shot effects: the player's and the drone's bullet streaks.
+        {"name": "ParticleEffects",
+         "components": [{"type": "ParticleEffects", "effBulletTrail": {"ref": "Eff_BulletTrail"},
+                         "effBulletTrailDrone": {"ref": "Eff_BulletTrailDrone"}}],
+         "children": [{"template": "Effects/Eff_BulletTrail", "name": "Eff_BulletTrail"},
+                      {"template": "Effects/Eff_BulletTrail", "name": "Eff_BulletTrailDrone"}]},
     ]
 
 

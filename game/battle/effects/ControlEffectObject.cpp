@@ -11,9 +11,12 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/battle/effects/Arrow.h"
 #include "game/battle/effects/BulletTrail.h"
 #include "game/battle/effects/EffectScripts.h"
 #include "game/battle/effects/HitEffects.h"
+#include "game/battle/effects/ShotProjectiles.h"
+#include "game/battle/effects/ShotTrails.h"
 #include "game/battle/effects/LightningEffect.h"
 #include "game/battle/effects/MapWeather.h"
 #include "game/battle/effects/SceneEffects.h"
@@ -272,6 +275,9 @@ void RegisterControlEffectComponents() {
   RegisterLightningComponents();
   RegisterSceneEffectComponents();
   RegisterBulletTrailComponents();
+  RegisterShotTrailComponents();
+  RegisterShotProjectileComponents();
+  RegisterArrowComponents();
   RegisterSoundRingComponents();
   RegisterEffectScriptComponents();
   RegisterMapWeatherComponents();

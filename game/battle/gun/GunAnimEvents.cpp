@@ -10,6 +10,7 @@
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "game/battle/effects/ShotProjectiles.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/player/ArmorController.h"
 #include "game/battle/player/CameraAnim.h"
@@ -90,6 +91,9 @@ void GunController::ReadProperties(const nlohmann::json& props, hm::PropertyCont
   hm::ReadRef(props, "obFire", ctx, obFire);
   hm::ReadRef(props, "directionLineForCrossbow", ctx, directionLineForCrossbow);
   hm::ReadRef(props, "CameraAnimationShake", ctx, CameraAnimationShake);
+  hm::ReadRef(props, "obFire2", ctx, obFire2);
+  strBulletSniper = props.value("strBulletSniper", strBulletSniper);
+  strEffectLighting = props.value("strEffectLighting", strEffectLighting);
 }
 
 void RegisterBattlePlayerComponents() {
@@ -103,6 +107,8 @@ void RegisterBattlePlayerComponents() {
   ComponentRegistry::Register<HandAnimEvent>("HandAnimEvent");
   ComponentRegistry::Register<GunAnimEvent>("GunAnimEvent");
   ComponentRegistry::Register<FireBtnEvent>("FireBtnEvent");
+  // The muzzle light's tint sits on the player beside the gun.
+  ComponentRegistry::Register<FlashLightColor>("FlashLightColor");
   HandAnimEvent::RegisterMessages();
   FireBtnEvent::RegisterMessages();
   RegisterAbilityComponents();

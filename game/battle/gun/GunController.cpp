@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/battle/effects/ShotProjectiles.h"
 #include "game/battle/gun/ArrowShop.h"
 #include "game/battle/gun/GunLoader.h"
 #include "game/battle/player/CameraAnim.h"
@@ -92,6 +93,7 @@ void GunController::LoadAllGun(bool boost) {
   for (const int32_t id : ids) {
     if (!gunLoaderdic.contains(id)) gunLoaderdic.emplace(id, std::make_unique<GunLoader>(id, boost));
   }
+  PrepareShotEffects(static_cast<GunType>(gunConfig->gunType));
 }
 
 void GunController::Init(int32_t indexEquip, bool first) {
@@ -140,6 +142,11 @@ void GunController::Init(int32_t indexEquip, bool first) {
     }
   }
   SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::BringGunUp));
+  if (hm::World* world = hm::World::Current()) enviromentFlashEF = world->FindObject("Env_Particles");
+  if (FlashLightColor* tint = sceneObject()->GetComponent<FlashLightColor>(); tint && gunLoader && gunLoader->configAnim) {
+    tint->SetColor("", gunLoader->configAnim->FlashEffectColor);
+  }
+  LoadTrailTemplates();
   SetEFShootColor("");
   isChangeBulletNum = true;
   fireAnimSpeed = 1.0f;

@@ -21,7 +21,9 @@ namespace hm {
 class AudioSource;
 class ClipPlayer;
 class Light;
+class ObjectPool;
 class ParticleSystem;
+class Template;
 class SceneObject;
 class Transform;
 }  // namespace hm
@@ -30,8 +32,11 @@ namespace VIrizuzu {
 
 class GunLoader;
 class CameraAnim;
+class EF_GunSoundRing_01;
+class ZombiePartDetectOnHit;
 struct UpgradeWeaponRecord;
 enum class ZombiePart : int32_t;
+enum class GunType : uint8_t;
 
 class GunController : public hm::Component {
  public:
@@ -81,6 +86,52 @@ class GunController : public hm::Component {
   int32_t GetDamage(bool& isCrit);
   bool IsForcedDead(ZombiePart part) const;
   void PlayFireEffect(const std::string& flashEffect);
+
+  // --- shot visuals (GunVisuals.cpp) ---
+  static constexpr const char* kTrailPoolName = "TrailEffect";
+  static constexpr const char* kDefaultTrailPath = "Effects/MyTrail";
+  static constexpr const char* kSmokeTrailPath = "Effects/SmokeTrail";
+  hm::SceneObject* SpawnMyTrail(hm::Vector3 position);
+  hm::SceneObject* SpawnSmokeTrail(hm::Vector3 position);
+  void Despawn(hm::SceneObject* object);
+  void AutoAimEffectMove(ZombiePartDetectOnHit* part, hm::Vector3 des, bool freezeBySkin);
+  void SmokeTrailEffectMove(hm::Vector3 des);
+  void ShockWaveEffectMove(hm::Vector3 des, bool freezeBySkin);
+  void FlameEffectMove(hm::Vector3 des, bool freezeBySkin);
+  void ArrowEffectMove(hm::Vector3 des, bool freezeBySkin);
+  hm::SceneObject* SpawnShockWave(hm::Vector3 position);
+  hm::SceneObject* SpawnFlame(hm::Vector3 position);
+  hm::SceneObject* SpawnArrow(hm::Vector3 position);
+  hm::SceneObject* SpawnSniper(hm::Vector3 position);
+  // The sniper's kill camera (SpawnSniperBullet) comes with the bullet camera; it spawns through
+  // SpawnSniper and plays the blood effects below.
+  void BulletBurstEffect(hm::Vector3 des);
+  hm::SceneObject* SpawnBloodSniper(hm::Vector3 position);
+  void PlayEffectHeadShotSniper(hm::Vector3 position);
+  void PlayEffectBloodPool(hm::Vector3 position, float delay);
+  void ShowHandandGun(bool show);
+  bool GetGunMulBarrel() const;
+  hm::Transform* GetPosGunBarrel() const;
+  void UpdateEnvLightToPlayer();
+  // Where the pool of "TrailEffect" and the projectile paths of the weapon kind are made ready.
+  void PrepareShotEffects(GunType type);
+  // Trail templates: the default one, kept when it cannot be loaded.
+  void LoadTrailTemplates();
+  hm::Vector3 MuzzlePosition() const;
+
+  hm::Ref<hm::ObjectPool> spawnPool;
+  std::vector<std::shared_ptr<const hm::Template>> myTrail;
+  std::shared_ptr<const hm::Template> smokeTrail;
+  std::string strEffectShockWave, strEffectFlame, strEffectArrow, strEffectArrowInEnv, strBulletSniper,
+      strEffectLighting;
+  std::string strBloodSniper = "Effects/EF_Blood_Sniper";
+  std::string strHeadshotSniper = "Effects/EF_Blood_Sniper_Headshot";
+  std::string strBloodPool = "Effects/EF_Blood_Pool";
+  hm::Ref<hm::SceneObject> effectBlood;
+  hm::Ref<hm::Transform> lastHitZombiePart;
+  hm::Ref<EF_GunSoundRing_01> rings;
+  hm::Ref<hm::SceneObject> obFire2;
+  hm::Ref<hm::SceneObject> enviromentFlashEF;
 
   // --- spread ---
   void DescreaseAccuracy();
@@ -196,6 +247,10 @@ class GunController : public hm::Component {
   bool StockHasRounds() const;
   int32_t Refill() const;
 
+  hm::SceneObject* SpawnEffAt(const std::string& path, hm::Vector3 position);
+  hm::SceneObject* SpawnTrail(const std::shared_ptr<const hm::Template>& source, hm::Vector3 position);
+  hm::Routine BloodPool(hm::Vector3 position, float delay);
+  std::vector<std::string> warnedPaths_;
   hm::RoutineHandle delayedStatus_;
   hm::RoutineHandle retryReload_;
   bool started_ = false;

@@ -13,6 +13,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/effects/SoundRing.h"
 #include "game/battle/gun/ArrowShop.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/gun/GunLoader.h"
@@ -367,6 +368,7 @@ void GunController::LoadGun(int32_t idGun) {
     model->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
   }
   SetHandPose(false);
+  rings = model ? model->GetComponentInChildren<EF_GunSoundRing_01>(true) : nullptr;
   if (model && gunLoader->gunAnim) {
     gunAnimation = FreshPlayer(*model, *gunLoader->gunAnim);
     gunAnimation->Sample();

@@ -27,6 +27,7 @@ namespace VIrizuzu {
 
 class FastCollider;
 class Gameplay;
+class ParticleEffects;
 class GunController;
 class PlayerServices;
 class PlayerController;
@@ -176,6 +177,32 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   void BulletFreeHit(const BulletHit& bulletHit, GunType gunType, float trailSize, float raycastLength, int32_t order);
   void PlayHitEffectDelay(hm::Vector3 pointhit, ZombiePartDetectOnHit* part);
   void SimulateFireDoneEvent() {}
+
+  // ---- fire half: trails and the flying arrow's hits (shot/MainUIEventTrails.cpp) ----
+  struct BulletTrail {
+    hm::Ref<hm::SceneObject> source;  // the other shooter; none for the player
+    hm::Vector3 pointDest;
+    float size = 0.0f;
+  };
+  // Trails waiting for the next drawing pass; the index is the trail slot (pellet).
+  std::vector<BulletTrail> listPointTrail;
+  float curSizeTrail = 0.0f;
+  float lengthEff = 1.0f;
+  float minLengthEff = 0.75f;
+  hm::Ref<ParticleEffects> particleEffects;
+  static constexpr int32_t kSmokeTrailGunId = 15;
+  static constexpr int32_t kNoTrailGunId = 5;
+  static constexpr int32_t kTwoMuzzleGunId = 39;
+
+  void DrawBullet(hm::Vector3 pointB, float trailSize, int32_t order);
+  void SimulateDrawBullet(hm::Vector3 pointB, float trailSize);
+  // The HUD's trail pass: every pending trail from the last to the first, then the zombies' hit effects.
+  void DrawPendingTrails();
+  void DrawBullwtDelay(const BulletTrail& trail, float trailSize);
+  void StopNormalBulletTrail();
+  // The segment a flying arrow crossed; `arrow` is stuck in the zombie parts it hits (none: no arrow).
+  void FireDoneArrow(hm::Vector3 fromPoint, hm::Vector3 toPoint, bool& isHitFastCollider, GunType gunType,
+                     bool freezebyskin, hm::Transform* arrow);
 
   // ===================== HUD half =====================
  public:

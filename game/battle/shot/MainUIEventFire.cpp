@@ -26,6 +26,7 @@ void MainUIEvent::Update() {
   UpdateHudStatus();
   RepeatedFire();
   UpdateHudAfterFire();
+  DrawPendingTrails();
   UpdateCheckZombieDeadAtOneShot();
   UpdateCheckZombieDeadAtOneSkill();
   UpdateBackKey();

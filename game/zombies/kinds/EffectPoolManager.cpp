@@ -46,6 +46,8 @@ void EffectPoolManager::Start() {
 
 hm::ObjectPool* EffectPoolManager::Pool() {
   if (!pool) pool = hm::PoolRegistry::Find(kPoolName);
+  // A scene without its own effect pool gets one, so shots and hits still show their effects.
+  if (!pool && hm::World::Current()) pool = hm::PoolRegistry::Create(kPoolName);
   return pool.Get();
 }
 
@@ -67,9 +69,14 @@ hm::SceneObject* EffectPoolManager::SpawnEff(std::string_view effPath) {
   }
   auto it = poolPathResource.find(effPath);
   if (it == poolPathResource.end()) {
+    // A path with no template is reported once and then skipped quietly.
+    if (missingPaths_.contains(effPath)) return nullptr;
     hm::LogWarning("Effect not preloaded: " + std::string(effPath));
     auto loaded = LoadGameObject(effPath);
-    if (!loaded) return nullptr;
+    if (!loaded) {
+      missingPaths_.emplace(effPath);
+      return nullptr;
+    }
     it = poolPathResource.emplace(std::string(effPath), std::move(loaded)).first;
   }
   return effects->Spawn(it->second, {}, hm::Quaternion::Identity());

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -71,6 +72,7 @@ class EffectPoolManager : public GFramework::SingletonMono<EffectPoolManager> {
 
  private:
   hm::ObjectPool* Pool();
+  std::set<std::string, std::less<>> missingPaths_;
 };
 
 // Returns a shot pop-up's hit effect to the pool after `timeAlive` once armed.

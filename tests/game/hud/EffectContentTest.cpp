@@ -13,7 +13,13 @@
 #include "engine/ui/Sprite.h"
 #include "engine/uidraw/UIDraw.h"
 #include "game/battle/effects/ControlEffectObject.h"
+#include "game/battle/effects/Arrow.h"
+#include "game/battle/effects/BulletTrail.h"
 #include "game/battle/effects/HitEffects.h"
+#include "game/battle/effects/ShotProjectiles.h"
+#include "game/battle/effects/ShotTrails.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/battle/hud/AutoTargetCrosshair.h"
 #include "game/battle/hud/TargetPanel.h"
 #include "game/config/ConfigUpgradeWeapon.h"
@@ -32,6 +38,7 @@ class EffectContentTest : public testing::Test {
     hm::RegisterUiDrawModule();
     RegisterZombiePoolComponents();
     RegisterControlEffectComponents();
+    hm::RegisterPhysicsComponents();
   }
   void TearDown() override {
     hm::Resources::SetContentRoot(previousRoot_);
@@ -87,6 +94,37 @@ TEST_F(EffectContentTest, TheTargetPanelTemplateHasItsNinePartsAndTheMarkerItsSp
   ASSERT_NE(lock, nullptr);
   ASSERT_TRUE(lock->crosshair);
   EXPECT_TRUE(lock->crosshair->GetComponent<hm::UISprite>()->isValid());
+}
+
+// The shots' pooled templates: the moving volumes touch zombies only as kinematic triggers, and the
+// trails find the parts they drive.
+TEST_F(EffectContentTest, ShotTemplatesCarryTheirPartsAndKinematicTriggers) {
+  for (const char* path : {"Effects/EF_Flame", "Effects/EF_ShockWave", "Effects/EF_Arrow"}) {
+    hm::SceneObject* root = Make(path);
+    ASSERT_NE(root, nullptr) << path;
+    const auto* collider = root->GetComponent<hm::Collider>();
+    ASSERT_NE(collider, nullptr) << path;
+    EXPECT_TRUE(collider->isTrigger()) << path;
+    const auto* body = root->GetComponent<hm::Rigidbody>();
+    ASSERT_NE(body, nullptr) << path;
+    EXPECT_TRUE(body->isKinematic()) << path;
+  }
+  EXPECT_NE(Make("Effects/EF_Flame")->GetComponent<Flame>(), nullptr);
+  EXPECT_NE(Make("Effects/EF_ShockWave")->GetComponent<ShockWave>(), nullptr);
+  const Arrow* arrow = Make("Effects/EF_Arrow")->GetComponent<Arrow>();
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_TRUE(arrow->trail && arrow->boxCollider);
+  const ArrowInEnv* stuck = Make("Effects/Arrow")->GetComponent<ArrowInEnv>();
+  ASSERT_NE(stuck, nullptr);
+  EXPECT_TRUE(stuck->effects);
+  const MyTrail* missile = Make("Effects/MyTrail")->GetComponent<MyTrail>();
+  ASSERT_NE(missile, nullptr);
+  EXPECT_TRUE(missile->child);
+  EXPECT_FLOAT_EQ(missile->curve.Evaluate(0.5f), 1.0f) << "the arc peaks half way";
+  EXPECT_NE(Make("Effects/SmokeTrail")->GetComponent<SmokeTrail>(), nullptr);
+  const Eff_BulletTrail* streak = Make("Effects/Eff_BulletTrail")->GetComponent<Eff_BulletTrail>();
+  ASSERT_NE(streak, nullptr);
+  EXPECT_TRUE(streak->trail);
 }
 
 }  // namespace

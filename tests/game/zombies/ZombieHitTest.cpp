@@ -64,8 +64,8 @@ class BlastZombie : public TestZombie {
  public:
   std::vector<std::pair<int32_t, bool>> skillHits;  // damage, ragdoll
   void BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, const Vector3& point, const Vector3& direction,
-                  Skill_Type type, bool ragdoll, const std::shared_ptr<ShockWave>& wave,
-                  const std::shared_ptr<Flame>& flame, bool arrow, bool freeze) override {
+                  Skill_Type type, bool ragdoll, const std::shared_ptr<SkillHitSource>& wave,
+                  const std::shared_ptr<SkillHitSource>& flame, bool arrow, bool freeze) override {
     skillHits.emplace_back(damage, ragdoll);
     TestZombie::BeHitSkill(part, skill, damage, point, direction, type, ragdoll, wave, flame, arrow, freeze);
   }
@@ -397,7 +397,7 @@ TEST_F(ZombieHitTest, LostLimbsFlyAtAFiniteSpeed) {
 
 TEST_F(ZombieHitTest, FlameHitsOnlyBodyAndTotalAbilitiesHitEverything) {
   TestZombie* burnt = Living();
-  auto flame = std::make_shared<Flame>();
+  auto flame = std::make_shared<SkillHitSource>();
   burnt->BeHitSkill(ZombiePart::None, AnimSkill::Fire, 30, {}, {}, Skill_Type::FireEnvir, false, nullptr, flame, false,
                     false);
   EXPECT_EQ(burnt->curHeadHP, 50);
