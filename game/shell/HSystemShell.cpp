@@ -112,7 +112,7 @@ void HSystem::LogSeamsAtDefault() const {
   ScreenNeighbours::LogIfDefault();
   ShellServices::LogIfDefault();
   report(SceneServices::IsDefault(),
-         "SceneServices (fuel and nitrogen tanks burst without fire or ice; no event object or its quest steps)");
+         "SceneServices (no live-event object or its quest steps)");
   report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
   report(HudNeighbours::IsDefault(),
          "HudNeighbours (no world ops, mods, region 1, no PvP player, tutorial, options screen or sniper zoom "

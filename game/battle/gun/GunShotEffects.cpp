@@ -20,9 +20,13 @@ namespace VIrizuzu {
 
 namespace {
 
-GunController* PlayerGun() {
+PlayerController* Player() {
   HSystem* sys = HSystem::instance();
-  PlayerController* player = sys ? sys->player.Get() : nullptr;
+  return sys ? sys->player.Get() : nullptr;
+}
+
+GunController* PlayerGun() {
+  PlayerController* player = Player();
   return player ? player->gun.Get() : nullptr;
 }
 
@@ -66,6 +70,15 @@ void GunShotEffects::PlayEffectByPart(hm::Vector3 point, ZombiePartDetectOnHit* 
   const int32_t id = part ? PartHitEffectId(*part) : static_cast<int32_t>(EffectID::BeShoot);
   const std::string path = HUtil::GetPathEffByID(id);
   if (!path.empty()) ZombieEffect::instance().PlayEffect(point, path);
+}
+
+// The bolt and the mini grenade are the player's abilities.
+void GunShotEffects::LightningBolt(hm::Vector3 from, hm::Vector3 to) {
+  if (PlayerController* player = Player()) player->LightningBolt(from, to);
+}
+
+void GunShotEffects::ThrowMiniGrenade(hm::Vector3 point, bool freeze) {
+  if (PlayerController* player = Player()) player->UseMiniGrenades(point, freeze);
 }
 
 void InstallGunShotEffects() {

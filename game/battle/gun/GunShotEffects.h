@@ -11,10 +11,9 @@ class GunShotEffects final : public ShotEffectsSeam {
  public:
   void DrawBullet(hm::Vector3 point, float trailSize, int32_t order) override;
   void AutoAimEffectMove(ZombiePartDetectOnHit* part, hm::Vector3 point, bool freeze) override;
-  // The bolt and the mini grenade belong to the abilities and grenades, wired there.
-  void LightningBolt(hm::Vector3 /*from*/, hm::Vector3 /*to*/) override {}
+  void LightningBolt(hm::Vector3 from, hm::Vector3 to) override;
   void LaunchProjectile(GunType type, hm::Vector3 toPoint, bool freeze) override;
-  void ThrowMiniGrenade(hm::Vector3 /*point*/, bool /*freeze*/) override {}
+  void ThrowMiniGrenade(hm::Vector3 point, bool freeze) override;
   void BulletBurstEffect(hm::Vector3 point) override;
   void PlayEffectByPart(hm::Vector3 point, ZombiePartDetectOnHit* part) override;
   bool isDefault() const override { return false; }

@@ -1,6 +1,8 @@
 #include "game/battle/scene/SceneServices.h"
 
+#include "game/battle/player/PlayerController.h"
 #include "game/config/ConfigSceneObject.h"
+#include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
 namespace {
@@ -8,6 +10,11 @@ namespace {
 std::unique_ptr<SceneServices>& Installed() {
   static std::unique_ptr<SceneServices> installed;
   return installed;
+}
+
+PlayerController* Player() {
+  HSystem* sys = HSystem::instance();
+  return sys ? sys->player.Get() : nullptr;
 }
 
 }  // namespace
@@ -20,5 +27,13 @@ SceneServices& SceneServices::Current() {
 void SceneServices::Install(std::unique_ptr<SceneServices> services) { Installed() = std::move(services); }
 
 bool SceneServices::IsDefault() { return !Installed(); }
+
+void SceneServices::UseFireEnvirSpAb(hm::Vector3 position) {
+  if (PlayerController* player = Player()) player->UseFireEnvirSpAb(position);
+}
+
+void SceneServices::UseNovaSpAb(hm::Vector3 position) {
+  if (PlayerController* player = Player()) player->UseNovaSpAb(position);
+}
 
 }  // namespace VIrizuzu

@@ -1,7 +1,7 @@
 #pragma once
 // What the scene's objects ask of their neighbours: the player's environment abilities, the live
-// event's quest steps and object positions. Every default does nothing: a tank bursts without
-// fire or ice and no event object is placed. The neighbours install their own.
+// event's quest steps and object positions. A burst tank reaches the battle's player by default;
+// the event's defaults do nothing (no event object is placed).
 #include <memory>
 
 #include "engine/core/math/Vector.h"
@@ -21,9 +21,9 @@ class SceneServices {
   static bool IsDefault();
 
   // The player's fire-from-the-scene ability at a burst fuel tank.
-  virtual void UseFireEnvirSpAb(hm::Vector3 /*position*/) {}
+  virtual void UseFireEnvirSpAb(hm::Vector3 position);
   // The player's ice (nova) ability at a burst nitrogen tank.
-  virtual void UseNovaSpAb(hm::Vector3 /*position*/) {}
+  virtual void UseNovaSpAb(hm::Vector3 position);
   // One step of the live event's quests (type Destroy 3 with the object's kind).
   virtual void CountEventQuest(int /*type*/, int /*count*/, int /*object*/) {}
   // The live event's object places while it runs with a destroy-the-object task; none otherwise.

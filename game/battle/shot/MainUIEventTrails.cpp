@@ -108,6 +108,7 @@ void MainUIEvent::DrawBullwtDelay(const BulletTrail& trail, float trailSize) {
 
   if (!particleEffects) particleEffects = ParticleEffects::instance();
   const ParticleEffects* effects = particleEffects.Get();
+  if (!effects) return;  // a scene without the shared streaks draws none
   // Other shooters than the player (the drone) draw with the drone's trail.
   hm::SceneObject* trailObject = source ? effects->effBulletTrailDrone.Get() : effects->effBulletTrail.Get();
   Eff_BulletTrail* effect = trailObject ? trailObject->GetComponent<Eff_BulletTrail>() : nullptr;

@@ -175,7 +175,7 @@ void ZombieBurstWalker::BeHitDelay(const hm::Vector3& /*hitPoint*/, const hm::Ve
 // rewards, so a later hit on the corpse repeats no gift, score, combo or kill count.
 void ZombieBurstWalker::BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, const hm::Vector3& point,
                                    const hm::Vector3& /*direction*/, Skill_Type skillType, bool /*ragdoll*/,
-                                   const std::shared_ptr<ShockWave>& shockWave, const std::shared_ptr<Flame>& flame,
+                                   const std::shared_ptr<SkillHitSource>& shockWave, const std::shared_ptr<SkillHitSource>& flame,
                                    bool /*arrow*/, bool freezeBySkin) {
   curHeadHP = MinusFloor0(curHeadHP, damage);
   curBodyHP = MinusFloor0(curBodyHP, damage);

@@ -33,7 +33,7 @@ class ZombieBurstWalker : public ZombieSpecialWalker {
                   const std::vector<ZombiePart>& parts) override;
   void BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, const hm::Vector3& point,
                   const hm::Vector3& direction, Skill_Type skillType, bool ragdoll,
-                  const std::shared_ptr<ShockWave>& shockWave, const std::shared_ptr<Flame>& flame, bool arrow,
+                  const std::shared_ptr<SkillHitSource>& shockWave, const std::shared_ptr<SkillHitSource>& flame, bool arrow,
                   bool freezeBySkin) override;
   void ReduceHPBySkill(AnimSkill skill, int32_t damage) override;
 

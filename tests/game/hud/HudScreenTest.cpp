@@ -91,12 +91,14 @@ class HudScreenTest : public test::ResultFixture {
   // The battle's screens under the screen manager, made after this fixture registered the HUD's
   // parts (the fixture's battle start made an HUD before that); none when one is missing.
   GuiManager* BattleScreens() {
-    if (MainUIController* early = MainUIController::Current()) {
-      early->DestroyThisUI();
-      harness.world().Destroy(early->sceneObject());
-      harness.Step();
-    }
     GuiManager* gui = GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
+    for (const char* name : {"MainUIController", "ShotPopupController", "ComboController", "RadaController"}) {
+      hm::Transform* early = gui ? gui->transform()->Find(name) : nullptr;
+      if (!early) continue;
+      if (auto* controller = early->sceneObject()->GetComponent<GuiController>()) controller->DestroyThisUI();
+      harness.world().Destroy(early->sceneObject());
+    }
+    harness.Step();
     if (!gui) {
       hm::SceneObject* guiRoot = harness.Create("GuiManager");
       gui = guiRoot->AddComponent<GuiManager>();

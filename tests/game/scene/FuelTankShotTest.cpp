@@ -3,6 +3,7 @@
 // to the pool.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,10 @@
 #include "game/battle/scene/ControlDynamicObject.h"
 #include "game/battle/scene/HEnvironment.h"
 #include "game/battle/scene/SceneServices.h"
+#include "game/battle/abilities/SpAb.h"
+#include "game/battle/gun/GunShotEffects.h"
+#include "game/battle/player/PlayerController.h"
+#include "game/battle/shot/FireDone.h"
 #include "game/config/ConfigSceneObject.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/zombies/ZombieBase.h"
@@ -111,6 +116,31 @@ TEST_F(FuelTankShotTest, AShotTankBurstsHurtsTheZombiesInReachAndReturnsToThePoo
   EXPECT_FALSE(tank->activeSelf());
   EXPECT_EQ(props->environmentPool->spawnedCount(), 0u);
   EXPECT_TRUE(props->fastColliderSpawned.empty());
+}
+
+// Without neighbours of their own, a burst tank and the shot's mini grenade reach the battle
+// player's abilities at the burst.
+TEST_F(FuelTankShotTest, BurstsAndMiniGrenadesSetOffThePlayersAbilities) {
+  ASSERT_TRUE(SceneServices::IsDefault());
+  InstallGunShotEffects();
+  const hm::Vector3 at = player->transform()->position() + player->transform()->forward() * 8.0f;
+  const struct {
+    const char* what;
+    SpAb* ability;
+    std::function<void()> burst;
+  } cases[] = {
+      {"fuel tank", player->spAbFireEnvir.get(), [&] { SceneServices::Current().UseFireEnvirSpAb(at); }},
+      {"nitrogen tank", player->spAbIce.get(), [&] { SceneServices::Current().UseNovaSpAb(at); }},
+      {"mini grenade", player->spAbFireMiniGrenade.get(), [&] { ShotEffects().ThrowMiniGrenade(at, false); }},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(c.ability, nullptr) << c.what;
+    int uses = 0;
+    c.ability->onfinishedUserSpAb.Subscribe(this, [&uses] { ++uses; });
+    c.burst();
+    EXPECT_EQ(uses, 1) << c.what;
+    c.ability->onfinishedUserSpAb.UnsubscribeAll(this);
+  }
 }
 
 }  // namespace

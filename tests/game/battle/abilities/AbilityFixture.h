@@ -31,7 +31,7 @@ class SkillZombie : public ZombieBase {
   void FreezeZombie() override { beingFrozen = true; }
   void UnfreezeZombie() override { beingFrozen = false; }
   void BeHitSkill(ZombiePart, AnimSkill, int32_t damage, const hm::Vector3&, const hm::Vector3&, Skill_Type type,
-                  bool ragdoll, const std::shared_ptr<ShockWave>&, const std::shared_ptr<Flame>&, bool,
+                  bool ragdoll, const std::shared_ptr<SkillHitSource>&, const std::shared_ptr<SkillHitSource>&, bool,
                   bool) override {
     hits.push_back({type, damage, ragdoll});
   }
