@@ -55,13 +55,16 @@ ZombieServices::TargetPoint BattleZombieServices::TargetPositionZombie() const {
 bool BattleZombieServices::LowPerformance() const { return battle_.lowDevice; }
 float BattleZombieServices::RageTime() const { return battle_.timePow; }
 
-void BattleZombieServices::PlayerBeHit(int32_t damage) {
+void BattleZombieServices::PlayerBeHit(int32_t damage) { PlayerBeHitBy(damage, ZombieModel::None); }
+
+// The thrower's kind picks the screen's reaction (a splash, a boss's blow).
+void BattleZombieServices::PlayerBeHitBy(int32_t damage, ZombieModel kind) {
   HSystem* system = HSystem::instance();
   if (PlayerController* player = system ? system->player.Get() : nullptr) {
-    player->BeHit(damage, ZombieModel::None, nullptr, nullptr);
+    player->BeHit(damage, kind, nullptr, nullptr);
     return;
   }
-  if (previous_) previous_->PlayerBeHit(damage);
+  if (previous_) previous_->PlayerBeHitBy(damage, kind);
 }
 float BattleZombieServices::RageTimeSpent() const { return battle_.currentTimePow; }
 int32_t BattleZombieServices::SniperLastShotStep() const { return battle_.playingLastShotSniperStep; }

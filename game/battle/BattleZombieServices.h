@@ -35,6 +35,7 @@ class BattleZombieServices : public ZombieServices {
   void ZombieEscape() override;
   int32_t MaxZombieSpawnInBattle(ZombieModel kind) const override;
   void PlayerBeHit(int32_t damage) override;
+  void PlayerBeHitBy(int32_t damage, ZombieModel kind) override;
   void Tally(ZombieTally what, int32_t value) override;
   int32_t GunDamage(bool& isCrit) override;
   bool GunForcedDead(ZombiePart part) const override;

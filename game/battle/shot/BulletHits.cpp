@@ -13,6 +13,7 @@
 #include "game/battle/effects/ControlEffectObject.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/hud/EffectID.h"
+#include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/battle/player/PlayerController.h"
@@ -25,6 +26,7 @@
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
+#include "game/zombies/special/OBThrowByZombie.h"
 
 namespace VIrizuzu {
 
@@ -46,12 +48,29 @@ void SendBulletHit(hm::SceneObject* object, Vector3 point) {
   hm::SendMessage(object, "OnBulletHit");
 }
 
+// A flask, stone or container a zombie threw takes the gun's damage on its own hit part.
+bool HitThrownObject(const ZombiePartDetectOnHit& part, Vector3 point) {
+  if (part.part != ZombiePart::Stone) return false;
+  const hm::Transform* parent = part.transform()->parent();
+  OBThrowByZombie* thrown = parent ? parent->sceneObject()->GetComponent<OBThrowByZombie>() : nullptr;
+  if (!thrown) return false;
+  bool isCrit = false;
+  GunController* gun = HudLinks::Gun();
+  const int32_t damage = gun ? gun->GetDamage(isCrit) : 0;
+  thrown->Behit(point, damage, isCrit);
+  return true;
+}
+
 }  // namespace
 
 bool MainUIEvent::BulletHitZombie(GunType gunType, ZombiePartDetectOnHit* part,
                                   std::vector<hm::Ref<hm::SceneObject>>* list, int32_t order, bool freezeBySkin,
                                   Vector3 pointHitFast, Vector3 toPoint, Vector3 fromPoint, float trailSize) {
   if (!part) return false;
+  if (HitThrownObject(*part, pointHitFast)) {
+    if (trailSize != 0.0f) ShotEffects().DrawBullet(pointHitFast, trailSize, order);
+    return false;
+  }
   hm::SceneObject* root = part->Root();
   ZombieBase* zombie = root ? root->GetComponent<ZombieBase>() : nullptr;
   if (list && root) {

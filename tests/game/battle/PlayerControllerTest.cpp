@@ -1,13 +1,20 @@
 // The player: hits through the armour, refusals, death and revive, regeneration.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/assets/Template.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/player/ArmorController.h"
 #include "game/battle/player/CameraAnim.h"
+#include "game/battle/Gameplay.h"
 #include "game/battle/player/PlayerBehit.h"
+#include "game/battle/player/PlayerServices.h"
 #include "game/config/ConfigArmor.h"
 #include "game/config/ConfigPlacement.h"
+#include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieTypes.h"
 #include "GunFixture.h"
 #include "engine/core/Transform.h"
@@ -233,6 +240,29 @@ TEST_F(PlayerTest, TheSceneRowPlacesThePlayerAndAMissingRowKeepsTheScenePlacemen
   EXPECT_FLOAT_EQ(p.transform()->position().x, 3.0f);
   EXPECT_FLOAT_EQ(p.transform()->position().z, 5.0f);
   EXPECT_TRUE(log.Contains("no player position"));
+}
+
+// What a thrown flask, a spit or a burst reports to the battle reaches the player with the
+// thrower's kind, which picks the screen's splash.
+TEST_F(PlayerTest, AThrowersKindPicksTheSplashThroughTheBattle) {
+  class Splashes : public PlayerServices {
+   public:
+    std::vector<std::string> seen;
+    void BehitVenom(float) override { seen.push_back("venom"); }
+    void BehitVenomOrange(float) override { seen.push_back("orange"); }
+    void BehitToad() override { seen.push_back("toad"); }
+  };
+  PlayerController& p = Ready();
+  auto splashes = std::make_shared<Splashes>();
+  sys().playerServices = splashes;
+  harness.Create("Gameplay")->AddComponent<Gameplay>();
+  ASSERT_FALSE(ZombieServices::IsAtDefault());
+  for (const ZombieModel kind : {ZombieModel::Venom, ZombieModel::Scientist, ZombieModel::Toad}) {
+    ZombieServices::Current().PlayerBeHitBy(10, kind);
+  }
+  EXPECT_EQ(splashes->seen, (std::vector<std::string>{"orange", "venom", "toad"}));
+  EXPECT_LT(p.curHP(), 500) << "the blows still hurt";
+  sys().playerServices = nullptr;
 }
 
 }  // namespace

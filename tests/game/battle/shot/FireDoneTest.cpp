@@ -2,6 +2,7 @@
 // physics cast, the parts and the penetration limit.
 #include <gtest/gtest.h>
 
+#include "engine/assets/Template.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/math/Quaternion.h"
@@ -12,7 +13,10 @@
 #include "game/battle/shot/FastCollider.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/zombies/ZombieBase.h"
+#include "game/zombies/ZombieComponents.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
+#include "game/zombies/special/OBThrowByZombie.h"
+#include "game/zombies/special/ZombieScientist.h"
 #include "../GunFixture.h"
 
 namespace VIrizuzu {
@@ -98,6 +102,25 @@ TEST_F(FireDoneTest, WallInFrontTakesTheOnlyHit) {
   EXPECT_EQ(behind->curTotalHP(), 1000);
   ASSERT_EQ(ui->bulletHits.size(), 1u);
   EXPECT_EQ(ui->bulletHits.front().hitObject.Get(), wall->transform());
+}
+
+// A shot on a thrown flask's own hit part rolls the gun's damage on the flask, not on a zombie, and
+// counts as no kill.
+TEST_F(FireDoneTest, AShotOnAThrownFlaskHurtsTheFlask) {
+  RegisterZombieComponents();
+  const auto source = hm::Template::Load(ZombieScientist::kPoisonTemplate);
+  ASSERT_TRUE(source);
+  auto* flask = source->Instantiate(harness.world())->GetComponent<OBThrowByZombie>();
+  ASSERT_TRUE(flask && flask->obThrow);
+  harness.Step();
+  flask->Create(nullptr, 1000);
+  flask->ZombieThrow(camera + forward * 10.0f, {0, 1, 0});
+  auto* part = flask->obThrow->GetComponent<ZombiePartDetectOnHit>();
+  ASSERT_TRUE(part && part->part == ZombiePart::Stone);
+  const hm::Vector3 at = flask->obThrow->transform()->position();
+  EXPECT_FALSE(ui->BulletHitZombie(GunType::Normal, part, nullptr, 0, false, at, at + forward, camera, 0.0f));
+  EXPECT_LT(flask->currentHealth, 1000);
+  EXPECT_GT(flask->currentHealth, 0);
 }
 
 }  // namespace
