@@ -216,20 +216,26 @@ void ControlEffectObject::PrepareEffect(hm::Transform* eff, hm::Vector3 pointHit
 
 void ControlEffectObject::DirectionEff(hm::Transform* tr, hm::Vector3 myPos, float xSize, float ySize, float zSize,
                                        std::string_view dirEff) const {
+  DirectionEff(tr, myPos, xSize, ySize, zSize, dirEff, k);
+}
+
+void ControlEffectObject::DirectionEff(hm::Transform* tr, hm::Vector3 myPos, float xSize, float ySize, float zSize,
+                                       std::string_view dirEff, int k) {
+  const auto onFace = [k](float a, float b) { return CompareFloat(a, b, k); };
   tr->SetLocalRotation(hm::Quaternion::Identity());
   std::string_view face;
-  if (CompareFloat(myPos.x, xSize / 2)) face = "x";
-  if (CompareFloat(myPos.x, -xSize / 2)) face = "-x";
-  if (CompareFloat(myPos.y, ySize / 2)) face = "y";
-  if (CompareFloat(myPos.y, -ySize / 2)) face = "-y";
-  if (CompareFloat(myPos.z, zSize / 2)) face = "z";
-  if (CompareFloat(myPos.z, -zSize / 2)) face = "-z";
+  if (onFace(myPos.x, xSize / 2)) face = "x";
+  if (onFace(myPos.x, -xSize / 2)) face = "-x";
+  if (onFace(myPos.y, ySize / 2)) face = "y";
+  if (onFace(myPos.y, -ySize / 2)) face = "-y";
+  if (onFace(myPos.z, zSize / 2)) face = "z";
+  if (onFace(myPos.z, -zSize / 2)) face = "-z";
   int x = 0, y = 0, z = 0;
   GetTran(x, y, z, dirEff, face);
   tr->SetLocalEulerAngles(hm::Vector3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)));
 }
 
-bool ControlEffectObject::CompareFloat(float a, float b) const {
+bool ControlEffectObject::CompareFloat(float a, float b, int k) {
   const float c = static_cast<float>(k);
   const float d = (c * a * c - c * b * c) / c;
   return std::trunc(d) == 0.0f && d != std::numeric_limits<float>::infinity();

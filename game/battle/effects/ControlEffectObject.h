@@ -61,8 +61,13 @@ class ControlEffectObject : public hm::Component {
   void PrepareEffect(hm::Transform* eff, hm::Vector3 pointHit);
   void DirectionEff(hm::Transform* tr, hm::Vector3 myPos, float xSize, float ySize, float zSize,
                     std::string_view dirEff) const;
-  bool CompareFloat(float a, float b) const;
+  bool CompareFloat(float a, float b) const { return CompareFloat(a, b, k); }
   static void GetTran(int& x, int& y, int& z, std::string_view dirFrom, std::string_view dirTo);
+  // Shared with the scene's shootable objects: the effect turned to the face of a box of that size
+  // the point lies on; faces match to 1/k.
+  static void DirectionEff(hm::Transform* tr, hm::Vector3 myPos, float xSize, float ySize, float zSize,
+                           std::string_view dirEff, int k);
+  static bool CompareFloat(float a, float b, int k);
   void LogNe(float /*a*/, float /*b*/, float /*c*/) const {}
 
   // Handlers of every accepted hit, with its point. Adding or removing replaces the list, so a

@@ -163,24 +163,10 @@ void ControlDynamicObject::BeHit(hm::Vector3 pointHit, GunType typeGun) {
 
 void ControlDynamicObject::DirectionEff(hm::Transform* tr, hm::Vector3 myPos, float xSize, float ySize, float zSize,
                                         std::string_view dirEff) const {
-  tr->SetLocalRotation(hm::Quaternion::Identity());
-  std::string_view face;
-  if (CompareFloat(myPos.x, xSize / 2)) face = "x";
-  if (CompareFloat(myPos.x, -xSize / 2)) face = "-x";
-  if (CompareFloat(myPos.y, ySize / 2)) face = "y";
-  if (CompareFloat(myPos.y, -ySize / 2)) face = "-y";
-  if (CompareFloat(myPos.z, zSize / 2)) face = "z";
-  if (CompareFloat(myPos.z, -zSize / 2)) face = "-z";
-  int x = 0, y = 0, z = 0;
-  GetTran(x, y, z, dirEff, face);
-  tr->SetLocalEulerAngles(hm::Vector3(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)));
+  ControlEffectObject::DirectionEff(tr, myPos, xSize, ySize, zSize, dirEff, k);
 }
 
-bool ControlDynamicObject::CompareFloat(float a, float b) const {
-  const float c = static_cast<float>(k);
-  const float d = (c * a * c - c * b * c) / c;
-  return std::trunc(d) == 0.0f && d != std::numeric_limits<float>::infinity();
-}
+bool ControlDynamicObject::CompareFloat(float a, float b) const { return ControlEffectObject::CompareFloat(a, b, k); }
 
 void ControlDynamicObject::GetTran(int& x, int& y, int& z, std::string_view dirFrom, std::string_view dirTo) {
   ControlEffectObject::GetTran(x, y, z, dirFrom, dirTo);
