@@ -56,7 +56,12 @@ bool HitThrownObject(const ZombiePartDetectOnHit& part, Vector3 point) {
   if (!thrown) return false;
   bool isCrit = false;
   GunController* gun = HudLinks::Gun();
-  const int32_t damage = gun ? gun->GetDamage(isCrit) : 0;
+  int32_t damage = gun ? gun->GetDamage(isCrit) : 0;
+  // A drone's or PvP player's line carries its own damage, as on a zombie's part.
+  if (MainUIEvent::_source) {
+    damage = MainUIEvent::other_damage;
+    isCrit = false;
+  }
   thrown->Behit(point, damage, isCrit);
   return true;
 }

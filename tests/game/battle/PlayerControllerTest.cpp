@@ -252,10 +252,11 @@ TEST_F(PlayerTest, AThrowersKindPicksTheSplashThroughTheBattle) {
     void BehitVenomOrange(float) override { seen.push_back("orange"); }
     void BehitToad() override { seen.push_back("toad"); }
   };
+  // The battle brings its own player from the template: the test's player comes after it.
+  harness.Create("Gameplay")->AddComponent<Gameplay>();
   PlayerController& p = Ready();
   auto splashes = std::make_shared<Splashes>();
   sys().playerServices = splashes;
-  harness.Create("Gameplay")->AddComponent<Gameplay>();
   ASSERT_FALSE(ZombieServices::IsAtDefault());
   for (const ZombieModel kind : {ZombieModel::Venom, ZombieModel::Scientist, ZombieModel::Toad}) {
     ZombieServices::Current().PlayerBeHitBy(10, kind);

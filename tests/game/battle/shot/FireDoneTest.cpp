@@ -108,6 +108,9 @@ TEST_F(FireDoneTest, WallInFrontTakesTheOnlyHit) {
 // counts as no kill.
 TEST_F(FireDoneTest, AShotOnAThrownFlaskHurtsTheFlask) {
   RegisterZombieComponents();
+  // The battle sets the gun's row up through the player's start; the fixture's player never had one.
+  gun().Init(0, false);
+  ASSERT_GT(gun().damage, 0);
   const auto source = hm::Template::Load(ZombieScientist::kPoisonTemplate);
   ASSERT_TRUE(source);
   auto* flask = source->Instantiate(harness.world())->GetComponent<OBThrowByZombie>();
