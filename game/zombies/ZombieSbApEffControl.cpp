@@ -1,18 +1,64 @@
 #include "game/zombies/ZombieSbApEffControl.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/battle/abilities/SkillEffects.h"
+#include "game/battle/shot/FastCollider.h"
 #include "game/config/ConfigSkill.h"
 #include "game/zombies/ZombieBase.h"
+#include "game/zombies/ZombieModelData.h"
 
 namespace VIrizuzu {
 
+namespace {
+
+// The bone paths start at the skeleton's root, which sits somewhere below the zombie's object.
+hm::Transform* FindBoneBelow(hm::Transform& tran, const std::string& path) {
+  if (hm::Transform* bone = tran.Find(path)) return bone;
+  for (hm::Transform* child : tran.children()) {
+    if (hm::Transform* bone = FindBoneBelow(*child, path)) return bone;
+  }
+  return nullptr;
+}
+
+std::vector<EffectSkillOnPart*> Holders(const ZombieBase& owner) {
+  return owner.sceneObject()->GetComponentsInChildren<EffectSkillOnPart>(true);
+}
+
+bool IsFireKind(Skill_Type type) {
+  return type == Skill_Type::Fire || type == Skill_Type::FireEnvir || type == Skill_Type::FireMiniGrenade;
+}
+
+}  // namespace
+
 void ZombieSbApEffControl::Start() {
   if (!zombie) zombie = sceneObject()->GetComponent<ZombieBase>();
-  if (ZombieBase* owner = zombie.Get()) Bind(*owner);
+  ZombieBase* owner = zombie.Get();
+  if (!owner) return;
+  Bind(*owner);
+  AddScriptEffectOnZombie(*owner);
+}
+
+void ZombieSbApEffControl::AddScriptEffectOnZombie(ZombieBase& owner) {
+  if (!Holders(owner).empty()) return;
+  hm::Transform& root = *owner.transform();
+  for (const int32_t bone : {BonePartName::KneeLeft, BonePartName::KneeRight, BonePartName::ForeArmLeft,
+                             BonePartName::ForeArmRight}) {
+    AddScriptEffectTo(root, bone);
+  }
+  if (EffectSkillOnPart* abdomen = AddScriptEffectTo(root, BonePartName::AbdominalCenter)) abdomen->isCanEffIce = true;
+  if (Holders(owner).empty()) owner.sceneObject()->AddComponent<EffectSkillOnPart>()->isCanEffIce = true;
+}
+
+EffectSkillOnPart* ZombieSbApEffControl::AddScriptEffectTo(hm::Transform& tran, int32_t partBone) {
+  const std::string& path = ZombieBone::GetNameByBonePartName(partBone);
+  hm::Transform* bone = path.empty() ? nullptr : FindBoneBelow(tran, path);
+  return bone ? bone->sceneObject()->AddComponent<EffectSkillOnPart>() : nullptr;
 }
 
 void ZombieSbApEffControl::Bind(ZombieBase& owner) {
@@ -62,7 +108,16 @@ void ZombieSbApEffControl::InitializeSpAb(const SkillSpAbConfig& record, const h
   IsUpdateSpab = true;
 }
 
-void ZombieSbApEffControl::ActiveEffect(Skill_Type type) { shownKinds |= 1 << static_cast<int32_t>(type); }
+void ZombieSbApEffControl::ActiveEffect(Skill_Type type) {
+  shownKinds |= 1 << static_cast<int32_t>(type);
+  ZombieBase* owner = zombie.Get();
+  if (!owner) return;
+  const float scale = owner->transform()->localScale().x;
+  const float size = IsFireKind(type) ? scale * 2.0f : scale;
+  for (EffectSkillOnPart* holder : owner->sceneObject()->GetComponentsInChildren<EffectSkillOnPart>()) {
+    holder->PlayEffect(type, size);
+  }
+}
 
 void ZombieSbApEffControl::DeActiveEffect() {
   ZombieBase* owner = zombie.Get();
@@ -70,6 +125,9 @@ void ZombieSbApEffControl::DeActiveEffect() {
   // A lightning slow replaced or ended early gives the speed back unless something else holds it.
   if (owner && IsUpdateSpab && skilltype == Skill_Type::Lightning && !owner->beingFrozen && !owner->beingSlow) {
     owner->SetAnimationSpeed(1.0f);
+  }
+  if (owner) {
+    for (EffectSkillOnPart* holder : Holders(*owner)) holder->StopEffect();
   }
   shownKinds = 0;
 }
@@ -79,6 +137,7 @@ void ZombieSbApEffControl::DeActiveEffect(Skill_Type type) {
     owner->UnfreezeZombie();
     // Ending lightning gives the speed back unless something else holds it down.
     if (type == Skill_Type::Lightning && !owner->beingFrozen && !owner->beingSlow) owner->SetAnimationSpeed(1.0f);
+    for (EffectSkillOnPart* holder : Holders(*owner)) holder->StopEffect(type);
   }
   shownKinds &= ~(1 << static_cast<int32_t>(type));
 }

@@ -12,6 +12,7 @@
 namespace VIrizuzu {
 
 struct SkillSpAbConfig;
+class EffectSkillOnPart;
 
 class ZombieSbApEffControl : public hm::Component {
  public:
@@ -47,6 +48,11 @@ class ZombieSbApEffControl : public hm::Component {
   void Step(float deltaTime);
   void OnZombieInit();
   void OnZombieDestroyed();
+  // The effect holders on the knees, forearms and abdomen; one on the zombie itself when its
+  // skeleton has none of those bones. Not again once it has any.
+  static void AddScriptEffectOnZombie(ZombieBase& owner);
+  // A holder on the bone of that name below `tran`; none without the bone.
+  static EffectSkillOnPart* AddScriptEffectTo(hm::Transform& tran, int32_t partBone);
 
  private:
   ZombieBase* bound_ = nullptr;

@@ -11,11 +11,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/effects/ControlEffectObject.h"
+#include "game/battle/effects/HitEffects.h"
 #include "game/battle/gun/GunController.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/battle/hud/MainUIController.h"
@@ -273,6 +275,7 @@ void Drone::Aim(float deltaTime, hm::Vector3 toHead) {
 
 void Drone::StateAttack(StateMachine& /*m*/, Phase phase) {
   if (phase == Phase::Enter) {
+    AttachTrail();
     shootingCount = 0;
     timerGun = 0.0f;
     return;
@@ -294,6 +297,17 @@ void Drone::StateAttack(StateMachine& /*m*/, Phase phase) {
   }
   if (timerGun < FireSpeed) return;
   Shoot();
+}
+
+// The shared drone streak starts from this drone's gun while it fires.
+void Drone::AttachTrail() {
+  hm::Transform* muzzle = gunOb.Get();
+  ParticleEffects* effects = ParticleEffects::instance();
+  hm::SceneObject* trail = effects ? effects->effBulletTrailDrone.Get() : nullptr;
+  if (!muzzle || !trail) return;
+  trail->transform()->SetParent(muzzle, false);
+  trail->transform()->SetLocalPosition({});
+  trail->transform()->SetLocalRotation(hm::Quaternion::Identity());
 }
 
 void Drone::Shoot() {

@@ -84,6 +84,7 @@ class Drone : public hm::Component {
   void StateCooldown(StateMachine& m, StateMachine::Phase phase);
   void Aim(float deltaTime, hm::Vector3 toHead);
   void Shoot();
+  void AttachTrail();
   hm::Vector3 HeadOf(ZombieBase& zombie) const;
   static hm::Transform* PlayerRig();
 };

@@ -8,6 +8,12 @@
 #include "AbilityFixture.h"
 #include "engine/core/World.h"
 #include "game/battle/abilities/SkillEffects.h"
+#include "game/battle/shot/FastCollider.h"
+#include "game/config/ConfigSkill.h"
+#include "game/zombies/ZombieModelData.h"
+#include "game/zombies/kinds/EffectPoolManager.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/shell/start/DeviceInfo.h"
 
 namespace VIrizuzu::test {
@@ -188,6 +194,67 @@ TEST_F(AbilitiesTest, AnAimedUseThatMeetsNothingReportsFalse) {
   AddZombie({0, 0, 30});
   EXPECT_FALSE(player->UseSpAbCallBack(*player->spAbFire, {0, 0, 0}, {5, 0, 0}));
   EXPECT_TRUE(player->spAbFire->GetListZombieAffected().empty());
+}
+
+// The ability's look hangs on the knees, forearms and abdomen; fire and ice show on the abdomen
+// alone at twice the zombie's size, the others on every holder; each kind's end parks only its own.
+TEST_F(AbilitiesTest, AnAbilitysLookShowsOnTheBodyPartsThatMayCarryIt) {
+  hm::PoolRegistry::Create(EffectPoolManager::kPoolName);
+  SkillZombie* boned = AddZombie({1, 0, 0});
+  boned->transform()->SetLocalScale({1.5f, 1.5f, 1.5f});
+  hm::SceneObject* model = harness.Create("Model");
+  model->transform()->SetParent(boned->transform(), false);
+  for (const int32_t bone : {BonePartName::KneeLeft, BonePartName::KneeRight, BonePartName::ForeArmLeft,
+                             BonePartName::ForeArmRight}) {
+    hm::Transform* at = model->transform();
+    std::string rest = ZombieBone::GetNameByBonePartName(bone);
+    for (std::size_t cut = 0; cut != std::string::npos;) {
+      cut = rest.find('/');
+      const std::string name = rest.substr(0, cut);
+      hm::Transform* next = at->Find(name);
+      if (!next) {
+        next = harness.Create(name)->transform();
+        next->SetParent(at, false);
+      }
+      at = next;
+      rest = cut == std::string::npos ? std::string() : rest.substr(cut + 1);
+    }
+  }
+  SkillZombie* bare = AddZombie({2, 0, 0});
+  Step(1);
+  const auto holders = [](ZombieBase* z) { return z->sceneObject()->GetComponentsInChildren<EffectSkillOnPart>(true); };
+  ASSERT_EQ(holders(boned).size(), 5u);
+  ASSERT_EQ(holders(bare).size(), 1u) << "no bones: one holder on the zombie itself";
+  EXPECT_TRUE(holders(bare).front()->isCanEffIce);
+  const auto shown = [&](ZombieBase* z, Skill_Type kind) {
+    std::vector<hm::SceneObject*> out;
+    for (EffectSkillOnPart* h : holders(z)) {
+      const auto it = h->dicGOEff.find(kind);
+      hm::SceneObject* effect = it == h->dicGOEff.end() ? nullptr : it->second.Get();
+      if (effect && effect->activeSelf() && effect->transform()->position().x < EffectSkillOnPart::kParked) {
+        out.push_back(effect);
+      }
+    }
+    return out;
+  };
+  SkillSpAbConfig record;
+  record.timeAlive = 2;
+  boned->zombieSbApEffControl->InitializeSpAb(record, {1, 0, 0}, Skill_Type::Lightning, false, 0);
+  EXPECT_EQ(shown(boned, Skill_Type::Lightning).size(), 5u);
+  boned->zombieSbApEffControl->InitializeSpAb(record, {1, 0, 0}, Skill_Type::FireMiniGrenade, false, 0);
+  EXPECT_TRUE(shown(boned, Skill_Type::Lightning).empty()) << "a new effect hides the old one";
+  const auto fire = shown(boned, Skill_Type::FireMiniGrenade);
+  ASSERT_EQ(fire.size(), 1u);
+  EXPECT_EQ(fire.front()->transform()->parent()->sceneObject()->name(), "Bip001 Spine1");
+  if (auto* particles = fire.front()->GetComponent<hm::ParticleSystem>()) {
+    EXPECT_FLOAT_EQ(particles->startSize.max, 3.0f);
+  }
+  bare->zombieSbApEffControl->InitializeSpAb(record, {2, 0, 0}, Skill_Type::Ice, false, 0);
+  EXPECT_EQ(shown(bare, Skill_Type::Ice).size(), 1u);
+  bare->zombieSbApEffControl->DeActiveEffect(Skill_Type::Lightning);
+  EXPECT_EQ(shown(bare, Skill_Type::Ice).size(), 1u) << "another kind's end leaves the ice";
+  bare->zombieSbApEffControl->DeActiveEffect(Skill_Type::Ice);
+  EXPECT_TRUE(shown(bare, Skill_Type::Ice).empty());
 }
 
 }  // namespace

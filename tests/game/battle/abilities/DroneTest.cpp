@@ -6,6 +6,7 @@
 #include "AbilityFixture.h"
 #include "engine/core/World.h"
 #include "game/battle/abilities/Drone.h"
+#include "game/battle/effects/HitEffects.h"
 #include "game/config/ConfigGear.h"
 
 namespace VIrizuzu::test {
@@ -91,12 +92,17 @@ TEST_F(DroneTest, ItFiresBurstsUntilTheClipIsEmptyThenReloadsWithSmokeAndFreezes
   d.ReloadTime = 2.0f;
   d.AttackRange = 6.0f;
   d.MoveTime = 100.0f;  // no re-plan: the drone hovers where it is
+  auto* streaks = harness.Create("ParticleEffects")->AddComponent<ParticleEffects>();
+  streaks->effBulletTrailDrone = harness.Create("Eff_BulletTrailDrone");
+  streaks->effBulletTrailDrone->transform()->SetPosition({9, 9, 9});
   SkillZombie* z = AddZombie({0, -1.6f, 3});
   scripted = z;
   Step(1);
   d.target = z;
   StepSeconds(3.0f);
   EXPECT_EQ(shots.size(), 5u);
+  EXPECT_EQ(streaks->effBulletTrailDrone->transform()->parent(), d.gunOb.Get()) << "the streak leaves the gun";
+  EXPECT_EQ(streaks->effBulletTrailDrone->transform()->localPosition(), hm::Vector3::Zero());
   EXPECT_EQ(d.bullets, 0);
   EXPECT_TRUE(d.smGun->IsCurrentState(Drone::STATE_COOLDOWN));
   EXPECT_TRUE(d.smoke->activeSelf());
