@@ -77,7 +77,7 @@ bool Gameplay::AutoFindTarget() {
   if (!player) return false;
   const GunController* gun = player->gun.Get();
   const hm::SceneObject* crossbowLine = gun ? gun->directionLineForCrossbow.Get() : nullptr;
-  const hm::Vector3 origin = gun && gun->gunID == GunController::kCrossbowTrialGunId && crossbowLine
+  const hm::Vector3 origin = gun && gun->IsCrossbow() && crossbowLine
                                  ? crossbowLine->transform()->position()
                                  : player->transform()->position();
   const hm::Vector3 eye = CameraPosition(*player);

@@ -310,13 +310,29 @@ def player_template():
     # The muzzle light's tints by the animation row's colour index (warm, white, orange, cold).
     tint = {"type": "FlashLightColor", "FlashLight": {"ref": hp + "/obFire/MuzzleLight"},
             "FlashColor": [[1, 0.8, 0.5, 1], [1, 1, 0.95, 1], [1, 0.6, 0.25, 1], [0.7, 0.85, 1, 1]]}
+    # The crossbow's aim line: the object levels itself against the player's pitch, its line child
+    # turns the curve's x (along the shot) forward; the node spheres share the line's frame.
+    aim_line = {"name": "DirectionLineForCrossbow", "active": False, "position": [0.05, -0.1, 0.45],
+                "components": [{"type": "DirectionLine", "lines": {"ref": "DirectionLineForCrossbow/Line"},
+                                "spheres": {"ref": "DirectionLineForCrossbow/Line/Spheres"}}],
+                "children": [{"name": "Line", "rotation": [0, -90, 0], "components": [
+                    {"type": "LineRenderer", "useWorldSpace": False, "startWidth": 0.01, "endWidth": 0.01,
+                     "startColor": [1, 0.9, 0.4, 0], "endColor": [1, 0.9, 0.4, 0],
+                     "material": "%s/Mat_Skin" % MATERIALS}],
+                    "children": [{"name": "Spheres"}]}]}
+    gun["directionLineForCrossbow"] = {"ref": "DirectionLineForCrossbow"}
     return {"name": "Player", "tag": "Player", "components": [
         {"type": "PlayerController", "timeImmortal": 3.0, "cameraAnim": {"ref": "CamShake"},
          "hand": {"ref": hp}, "armor": {"ref": ""}, "gun": {"ref": ""},
          "grenadesPos": {"ref": "CamShake/Main Camera/GrenadesPos"},
          "lightningShow": {"ref": "CamShake/Main Camera/LightningShow"}},
         gun, tint, {"type": "ArmorController"}, {"type": "AudioSource"}],
-        "children": [cam_shake]}
+        "children": [cam_shake, aim_line]}
+
+
+def node_sphere():
+    return {"name": "sphereNode", "scale": [0.03, 0.03, 0.03], "components": [
+        {"type": "MeshFilter", "primitive": "Sphere"}, {"type": "MeshRenderer", "material": "%s/Mat_Skin" % MATERIALS}]}
 
 
 def behit_screen():
@@ -393,6 +409,7 @@ def main():
     for name, doc in player_camera_clips().items():
         write_json("%s/%s" % (CAMERA_DIR, name), doc)
     write_json("Prefab/Player/Player", player_template())
+    write_json("Effects/Sphere", node_sphere())
     write_json("Prefab/UI/PlayerBehit", behit_screen())
     write_table()
 

@@ -20,6 +20,7 @@
 #include "game/battle/gun/GunController.h"
 #include "game/battle/hud/EffectID.h"
 #include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/player/PlayerConsumables.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
@@ -98,14 +99,18 @@ void Arrow::Init(Vector3 /*des*/, int32_t dmg, bool crit, bool freezebyskin) {
   currentTime = lifeTime;
   c = 0;
   lineRenderer = nullptr;
-  if (lineObject) {
-    lineRenderer = lineObject->GetComponent<hm::LineRenderer>();
-    if (!lineRenderer) {
-      const auto lines = lineObject->GetComponentsInChildren<hm::LineRenderer>(true);
-      if (!lines.empty()) lineRenderer = lines.front();
-    }
+  const DirectionLine* preview = lineObject ? lineObject->GetComponent<DirectionLine>() : nullptr;
+  if (preview) lineRenderer = preview->lines;
+  // The arrow flies the preview's curve; a line drawn without one is the path itself.
+  if (preview) {
+    pos = preview->WorldPoints();
+  } else if (lineObject) {
+    const auto lines = lineObject->GetComponentsInChildren<hm::LineRenderer>(true);
+    if (!lines.empty()) lineRenderer = lines.front();
+    pos = lineRenderer ? PreviewPoints(*lineRenderer.Get()) : std::vector<Vector3>{};
+  } else {
+    pos.clear();
   }
-  pos = lineRenderer ? PreviewPoints(*lineRenderer.Get()) : std::vector<Vector3>{};
   HSystem* sys = HSystem::instance();
   PlayerController* player = sys ? sys->player.Get() : nullptr;
   transform()->SetPosition(fromPoint);

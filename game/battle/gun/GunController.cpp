@@ -206,10 +206,14 @@ void GunController::ApplyMissionRules() {
   }
 }
 
+bool GunController::IsCrossbow() const {
+  return gunID == kCrossbowTrialGunId || (gunConfig && gunConfig->gunType == static_cast<uint8_t>(GunType::Crossbow));
+}
+
 hm::Routine GunController::CrossbowLine() {
   co_await hm::WaitSeconds(0.5);
   if (hm::SceneObject* line = directionLineForCrossbow.Get()) {
-    line->SetActive(gunID == kCrossbowTrialGunId && !PlayerServices::Current().IsPlayingCutScene());
+    line->SetActive(IsCrossbow() && !PlayerServices::Current().IsPlayingCutScene());
   }
 }
 

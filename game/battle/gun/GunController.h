@@ -50,6 +50,8 @@ class GunController : public hm::Component {
   static inline int32_t flameCounter = 0;
   static constexpr int32_t kSniperGunId = 17;
   static constexpr int32_t kCrossbowTrialGunId = 18;
+  // The crossbow's id, or any row of the crossbow's kind: our tables carry it under another id.
+  bool IsCrossbow() const;
   static constexpr int32_t kLeftMountGunId = 40;
 
   // --- component ---

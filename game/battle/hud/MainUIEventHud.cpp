@@ -45,7 +45,6 @@ namespace VIrizuzu {
 namespace {
 
 constexpr int32_t kGunNoRageBar = 17;
-constexpr int32_t kCrossbowGun = 18;
 constexpr int32_t kLongRangeGunA = 16, kLongRangeGunB = 5;
 constexpr int32_t kRegionWorldOps = 4, kRegionPvP = 5;
 
@@ -653,7 +652,7 @@ void MainUIEvent::SetVisibleTargetPanel(float delay, bool visible) {
       services.UpdateGunType();
       services.UpdateTaget();
       if (gun && gun->directionLineForCrossbow) {
-        gun->directionLineForCrossbow->SetActive(gun->gunID == kCrossbowGun && !HudNeighbours::Current().CutScenePlaying());
+        gun->directionLineForCrossbow->SetActive(gun->IsCrossbow() && !HudNeighbours::Current().CutScenePlaying());
       }
       if (TargetPanel* panel = self->targetPanel.Get()) panel->sceneObject()->SetActive(true);
     } else {

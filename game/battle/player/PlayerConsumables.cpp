@@ -186,10 +186,33 @@ void DirectionLine::BuildCurve(float pitchDegrees, float frameTime, bool rage, f
 }
 
 std::vector<hm::Vector3> DirectionLine::WorldPoints() const {
+  // The line's own frame turns the curve's x forward; without a line the object's frame does.
+  const hm::LineRenderer* line = lines.Get();
+  const hm::Transform* frame = line ? line->transform() : transform();
   std::vector<hm::Vector3> out;
   out.reserve(points.size());
-  for (const hm::Vector3& p : points) out.push_back(transform()->TransformPoint(p));
+  for (const hm::Vector3& p : points) out.push_back(frame->TransformPoint(p));
   return out;
+}
+
+void DirectionLine::ShowNodes() {
+  hm::Transform* holder = spheres.Get();
+  if (!holder) return;
+  static const std::shared_ptr<const hm::Template> sphereTemplate = hm::Template::Load("Effects/Sphere");
+  if (!sphereTemplate) return;
+  holder->sceneObject()->SetActive(false);
+  std::vector<hm::Transform*> nodes = holder->children();
+  while (nodes.size() < points.size()) {
+    hm::SceneObject* node = sphereTemplate->Instantiate(*holder->sceneObject()->world(), holder);
+    node->SetName("sphereNode");
+    node->SetActive(false);
+    nodes.push_back(node->transform());
+  }
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    nodes[i]->SetLocalPosition(points[i]);
+    nodes[i]->sceneObject()->SetActive(true);
+  }
+  holder->sceneObject()->SetActive(true);
 }
 
 void DirectionLine::Update() {
@@ -207,6 +230,7 @@ void DirectionLine::Update() {
   PlayerController* player = ThePlayer();
   const float pitch = player ? player->transform()->eulerAngles().x : 0.0f;
   BuildCurve(pitch, dt, player && player->pow, hm::Physics::gravity().Magnitude());
+  if (SHOW_DIRECTION_LINE_NODE) ShowNodes();
   if (USE_DIRECTION_LINE && line) line->SetPositions(points);
   if (player) {
     // The curve's frame stays level while the player pitches.

@@ -71,6 +71,8 @@ class DirectionLine : public hm::Component {
 
  private:
   void ReadGun();
+  // A sphere on every point, made from "Effects/Sphere" as the curve grows.
+  void ShowNodes();
 };
 
 class PointStandOnScene : public hm::Component {
