@@ -368,6 +368,11 @@ void PlayerController::PlayTweensBelow(hm::SceneObject* root) {
   if (!root) return;
   root->SetActive(true);
   for (hm::PropertyTween* t : root->GetComponentsInChildren<hm::PropertyTween>(true)) {
+    const bool hooked = std::ranges::any_of(tweensSwitchingOff_, [t](const auto& r) { return r.Get() == t; });
+    if (!hooked) {
+      t->AddOnFinished([](hm::PropertyTween& done) { done.sceneObject()->SetActive(false); });
+      tweensSwitchingOff_.emplace_back(t);
+    }
     t->sceneObject()->SetActive(true);
     t->ResetToBeginning();
     t->PlayForward();

@@ -20,6 +20,7 @@ class Camera;
 class ImageEffect;
 class NavAgent;
 class ParticleSystem;
+class PropertyTween;
 class SceneObject;
 class Shader;
 class Transform;
@@ -253,7 +254,10 @@ class PlayerController : public hm::Component {
   void UpdateAbilities(float deltaTime);
   void MoveStand(int32_t line, int32_t colum);
   void ArriveWalk();
-  static void PlayTweensBelow(hm::SceneObject* root);
+  // Plays every tween below `root` from its start; each switches its object off when it ends.
+  void PlayTweensBelow(hm::SceneObject* root);
+  // The tweens already told to switch their object off at the end.
+  std::vector<hm::Ref<hm::PropertyTween>> tweensSwitchingOff_;
 };
 
 }  // namespace VIrizuzu

@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Material.h"
+#include "engine/tween/PropertyTween.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/player/PlayerConsumables.h"
 #include "game/config/ConfigPlacement.h"
@@ -84,10 +85,24 @@ TEST_F(ConsumablesTest, AnAidKitHealsToFullAndIsKeptAtFullHealth) {
   EXPECT_EQ(sys().aidKitCount(), 2);
   EXPECT_EQ(Count(PlayerCounts::QuestUseAid), 0);
   player->curHP(1);
-  EXPECT_TRUE(player->UseAidKid(nullptr, nullptr));
+  // The counter's and the flash's tweens play from their start and switch their objects off.
+  hm::SceneObject* counter = harness.Create("AidCount");
+  hm::SceneObject* pulse = harness.Create("Pulse", counter->transform());
+  auto* tween = pulse->AddComponent<hm::AlphaTween>();
+  tween->duration = 0.5f;
+  counter->SetActive(false);
+  EXPECT_TRUE(player->UseAidKid(counter, nullptr));
   EXPECT_EQ(player->curHP(), player->maxHP());
   EXPECT_EQ(sys().aidKitCount(), 1);
   EXPECT_EQ(Count(PlayerCounts::QuestUseAid), 1);
+  EXPECT_TRUE(pulse->activeInHierarchy());
+  StepSeconds(0.7f);
+  EXPECT_FALSE(pulse->activeSelf()) << "the tween's end switches its object off";
+  player->curHP(1);
+  sys().userData.aidKitCount = 1;
+  EXPECT_TRUE(player->UseAidKid(counter, nullptr));
+  EXPECT_TRUE(pulse->activeSelf()) << "and the next use plays it again";
+  EXPECT_EQ(tween->onFinishedCount(), 1u);
   sys().userData.aidKitCount = 0;
   player->curHP(1);
   EXPECT_FALSE(player->UseAidKid(nullptr, nullptr));
@@ -114,6 +129,23 @@ TEST_F(ConsumablesTest, TheArrowCurveStepsByTimeOrInRageByDistance) {
   line->BuildCurve(350.0f, 0.1f, true, g);
   EXPECT_GE(line->points.back().x, 100.0f);
   EXPECT_EQ(line->points.size(), 135u);
+}
+
+// With the nodes asked for, every point of the frame's curve carries a sphere at its place.
+TEST_F(ConsumablesTest, TheArrowCurvesNodesSitOnItsPoints) {
+  auto* line = harness.Create("Line")->AddComponent<DirectionLine>();
+  line->spheres = harness.Create("Spheres", line->transform())->transform();
+  DirectionLine::SHOW_DIRECTION_LINE_NODE = true;
+  Step(1);
+  DirectionLine::SHOW_DIRECTION_LINE_NODE = false;
+  const std::vector<hm::Transform*> nodes = line->spheres->children();
+  ASSERT_GE(nodes.size(), line->points.size());
+  ASSERT_GT(line->points.size(), 2u);
+  for (std::size_t i = 0; i < line->points.size(); ++i) {
+    EXPECT_EQ(nodes[i]->sceneObject()->name(), "sphereNode");
+    EXPECT_EQ(nodes[i]->localPosition(), line->points[i]);
+    EXPECT_TRUE(nodes[i]->sceneObject()->activeInHierarchy());
+  }
 }
 
 TEST_F(ConsumablesTest, TheStandGridClampsItsCellsAndStepsStayInside) {
