@@ -1,13 +1,17 @@
 // The auto-play bot's battle half: it picks the best target, turns the player toward it and fires.
 #include <cmath>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/math/Quaternion.h"
+#include "game/battle/Gameplay.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerController.h"
+#include "game/battle/player/PlayerHudActions.h"
 #include "game/battle/shot/FastCollider.h"
 #include "game/battle/shot/ShotCasts.h"
 #include "game/shell/HSystem.h"
@@ -25,6 +29,37 @@ constexpr float kHoldOnTarget = 1.0f;     // game seconds before the target is c
 
 void ReleaseFire() {
   if (MainUIEvent* ui = MainUIEvent::instance()) ui->SimulateFireButtonFressed(false);
+}
+
+bool Shown(const hm::Ref<hm::SceneObject>& button) { return button && button->activeInHierarchy(); }
+
+// What the HUD offers while there is something to shoot: rage once its button shows, a ready
+// ability, and a grenade while its button glows and the hand is free.
+constexpr float kAidGap = 5.0f;  // game seconds between the bot's abilities and grenades
+
+void UseWhatTheHudOffers(PlayerController& player, GunController& gun, float& nextAidTime) {
+  MainUIEvent* ui = MainUIEvent::instance();
+  Gameplay* battle = Gameplay::Existing();
+  if (!ui || !battle) return;
+  if (Shown(ui->goPow) && !player.pow && battle->zombiesState == Gameplay::eZombiesState::None) {
+    hm::LogInfo("autoplay: rage");
+    ui->BtnPowOnClick();
+    return;
+  }
+  if (player.pow || hm::Time::time() < nextAidTime) return;
+  for (int32_t kind = 0; kind < 3; ++kind) {
+    if (!PlayerHudActions::IsSpAbReady(kind)) continue;
+    hm::LogInfo("autoplay: ability " + std::to_string(kind));
+    nextAidTime = static_cast<float>(hm::Time::time()) + kAidGap;
+    PlayerHudActions::UseSpAb(kind);
+    return;
+  }
+  const HSystem* sys = HSystem::instance();
+  if (Shown(ui->btnGrenadeEffect) && sys && sys->grenadesCount() > 0 && gun.handStatus == TwoHandStatus::Idle) {
+    hm::LogInfo("autoplay: grenade");
+    nextAidTime = static_cast<float>(hm::Time::time()) + kAidGap;
+    PlayerHudActions::ThrowGrenades(nullptr);
+  }
 }
 
 }  // namespace
@@ -59,6 +94,7 @@ void AutoPlay::UpdateAutoInBattle() {
     if (gun->curBullet() < gun->clipSize) gun->DoReload();
     return;
   }
+  UseWhatTheHudOffers(*player, *gun, nextAidTime);
   RotateTowardsTarget(*player);
 }
 

@@ -32,6 +32,8 @@ class AutoPlay : public AutoPlaySeam {
   float timestartshot = 0;
   bool needchecknewaction = false;
   float timenewaction = 0;
+  // Game time before which the bot uses no further ability or grenade.
+  float nextAidTime = 0;
 
   // Where a screen of the road is not in the build yet, the bot takes this instead of the button
   // (its argument names the button); the road installs one that logs and does the button's effect.
