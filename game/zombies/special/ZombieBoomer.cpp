@@ -262,42 +262,53 @@ void ZombieBoomer::DeadDone(float animationLength) {
   AutoDestroy(extra + animationLength);
 }
 
+void ZombieBurstWalker::IdleStep(ZombieStateManager& manager, bool reached, float timeStep) {
+  if (manager.prevState == ZombieState::Appear) {
+    ResumeNavigation();
+    moveDelay = 0.0f;
+    manager.prevState = ZombieState::Idle;
+  }
+  if (reached) {
+    OnPlayerReached(timeStep);
+  } else if (moveDelay > 0.0f) {
+    moveDelay -= timeStep;
+    RotateTowardsPlayer(timeStep, true);
+  } else if (IsSafeToChangeState() && !stopbyobstacle) {
+    ResumeNavigation();
+    if (IsMovable()) {
+      Move();
+      OnStartMoving();
+    }
+  }
+}
+
+bool ZombieBurstWalker::MoveStep(bool reached, float timeStep, std::optional<float> stopWait) {
+  if (reached) {
+    OnPlayerReached(timeStep);
+    return false;
+  }
+  if (IsSafeToChangeState() && IsStopable(timeStep)) {
+    Idle();
+    PauseNavigation();
+    if (stopWait) moveDelay = *stopWait;
+    return false;
+  }
+  UpdateNavigation(false, timeStep, true);
+  return true;
+}
+
+void ZombieBoomer::OnStartMoving() { stopDelay = -std::numeric_limits<float>::infinity(); }
+
 void ZombieBoomer::ZombieUpdate(float timeStep) {
   ZombieStateManager& manager = *stateManager();
   const ZombieServices::TargetPoint target = ZombieServices::Current().TargetPositionZombie();
   const float distance = hm::Vector3::Distance(transform()->position(), target.position);
   const bool reached = WithinReach(distance, alphaDistance, target.radius);
   switch (manager.currentState) {
-    case ZombieState::Idle:
-      if (manager.prevState == ZombieState::Appear) {
-        ResumeNavigation();
-        moveDelay = 0.0f;
-        manager.prevState = ZombieState::Idle;
-      }
-      if (reached) {
-        OnPlayerReached(timeStep);
-      } else if (moveDelay > 0.0f) {
-        moveDelay -= timeStep;
-        RotateTowardsPlayer(timeStep, true);
-      } else if (IsSafeToChangeState() && !stopbyobstacle) {
-        ResumeNavigation();
-        if (IsMovable()) {
-          Move();
-          stopDelay = -std::numeric_limits<float>::infinity();
-        }
-      }
-      break;
+    case ZombieState::Idle: IdleStep(manager, reached, timeStep); break;
     case ZombieState::Move:
       SetNavigationMaxSpeed(isAnimPause ? 0.0f : moveSpeed);
-      if (reached) {
-        OnPlayerReached(timeStep);
-      } else if (IsSafeToChangeState() && IsStopable(timeStep)) {
-        Idle();
-        PauseNavigation();
-        moveDelay = MOVE_DELAY_PERIOD;
-      } else {
-        UpdateNavigation(false, timeStep, true);
-      }
+      MoveStep(reached, timeStep, MOVE_DELAY_PERIOD);
       break;
     case ZombieState::Attack: RotateTowardsPlayer(timeStep, true); break;
     case ZombieState::Dead: OnDeadStep(); break;
@@ -383,26 +394,8 @@ void ZombieToad::ZombieUpdate(float timeStep) {
   const float distance = hm::Vector3::Distance(transform()->position(), target.position);
   const bool reached = WithinReach(distance, alphaDistance, target.radius);
   switch (manager.currentState) {
-    case ZombieState::Idle:
-      if (manager.prevState == ZombieState::Appear) {
-        ResumeNavigation();
-        moveDelay = 0.0f;
-        manager.prevState = ZombieState::Idle;
-      }
-      if (reached) {
-        OnPlayerReached(timeStep);
-      } else if (moveDelay > 0.0f) {
-        // Counted down, so a toad that flinched by itself hops on again.
-        moveDelay -= timeStep;
-        RotateTowardsPlayer(timeStep, true);
-      } else if (IsSafeToChangeState() && !stopbyobstacle) {
-        ResumeNavigation();
-        if (IsMovable()) {
-          Move();
-          BeginHop();
-        }
-      }
-      break;
+    // The wait is counted down, so a toad that flinched by itself hops on again.
+    case ZombieState::Idle: IdleStep(manager, reached, timeStep); break;
     case ZombieState::Move: {
       float hop = transform()->position().y;
       if (isAnimPause) {
@@ -413,15 +406,8 @@ void ZombieToad::ZombieUpdate(float timeStep) {
         hop = HopHeight(timeJump, explorer ? explorer->position().y : 0.0f);
         ApplyHop(hop);
       }
-      if (reached) {
-        OnPlayerReached(timeStep);
-      } else if (IsSafeToChangeState() && IsStopable(timeStep)) {
-        Idle();
-        PauseNavigation();
-      } else {
-        UpdateNavigation(false, timeStep, true);
-        ApplyHop(hop);  // the walk follows the explorer over the ground; the hop keeps the height
-      }
+      // The walk follows the explorer over the ground; the hop keeps the height.
+      if (MoveStep(reached, timeStep, std::nullopt)) ApplyHop(hop);
       break;
     }
     case ZombieState::Attack: RotateTowardsPlayer(timeStep, true); break;

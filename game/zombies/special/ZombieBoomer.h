@@ -2,6 +2,7 @@
 // The two kinds that burst: the boomer, which runs at the player and blows up, and the toad, which
 // hops there and bursts. Both die without a ragdoll push and burst whenever their body is removed,
 // hurting the player within their blast range (always, for a boomer that set itself off).
+#include <optional>
 #include <string>
 
 #include "engine/anim/AnimationCurve.h"
@@ -48,6 +49,13 @@ class ZombieBurstWalker : public ZombieSpecialWalker {
  protected:
   using ZombieSpecialWalker::ZombieSpecialWalker;
   void OnDeadStep();
+  // One Idle frame: on reach the burst run, else the wait after a stop, else the walk resumes.
+  void IdleStep(ZombieStateManager& manager, bool reached, float timeStep);
+  // One Move frame: on reach the burst run, else a stop where allowed (then a wait of `stopWait`
+  // when given), else a walk step; whether the walk stepped.
+  bool MoveStep(bool reached, float timeStep, std::optional<float> stopWait);
+  // The kind's own start of a walk, just after Move().
+  virtual void OnStartMoving() {}
 };
 
 class ZombieBoomer : public ZombieBurstWalker {
@@ -63,6 +71,7 @@ class ZombieBoomer : public ZombieBurstWalker {
 
  protected:
   void ZombieUpdate(float timeStep) override;
+  void OnStartMoving() override;
 };
 
 class ZombieToad : public ZombieBurstWalker {
@@ -92,6 +101,7 @@ class ZombieToad : public ZombieBurstWalker {
 
  protected:
   void ZombieUpdate(float timeStep) override;
+  void OnStartMoving() override { BeginHop(); }
 
  private:
   void ApplyHop(float h);
