@@ -178,28 +178,6 @@ void ZombieWalk::FixedUpdate() {
   }
 }
 
-bool ZombieWalk::IsStopable(float timeStep) {
-  if (!navAgent || !navAgent->enabled()) {
-    stopDelay = -0.1f;
-    return false;
-  }
-  const hm::Vector3 from = stopDelay > 0.0f ? stopMarker : transform()->position();
-  if (hm::Vector3::Distance(from, explorer->position()) >= STOPPING_DISTANCE()) {
-    stopDelay = std::numeric_limits<float>::lowest();
-    return false;
-  }
-  if (stopDelay < -100.0f) {
-    stopDelay = STOP_DELAY_PERIOD;
-    stopMarker = transform()->position();
-    return false;
-  }
-  if (stopDelay > 0.0f) {
-    stopDelay -= timeStep;
-    return false;
-  }
-  return true;
-}
-
 void ZombieWalk::HandleTargetReached() {
   if (loopPos.empty()) {
     EndActionEffect();
@@ -215,17 +193,6 @@ void ZombieWalk::HandleTargetReached() {
     timemovetonextpos = 0.0f;
     MoveNextPos();
   }
-}
-
-void ZombieWalk::OnPlayerReached(float timeStep, bool useRigidBody) {
-  ZombieStateManager* manager = stateManager();
-  if (!manager || manager->IsLock()) return;
-  StopNavigation();
-  if (!IsSafeToChangeState()) return;
-  UpdateNavigation(true, timeStep, false);
-  RotateTowardsPlayer(timeStep, useRigidBody);
-  if (explorer) explorer->SetRotation(transform()->rotation());
-  Attack(ZombieServices::Current().PlayerObject(), ZombieModel::None);
 }
 
 void ZombieWalk::JumpDown(const hm::Transform& wayPoint) {
@@ -274,7 +241,7 @@ void ZombieWalk::OnIdle(float timeStep, float distance, float reach, bool target
   } else if (targetReached) {
     HandleTargetReached();
   } else if (distance < reach) {
-    OnPlayerReached(timeStep, true);
+    StrikeWhenReached(timeStep, true);
   } else if (moveDelay > 0.0f) {
     moveDelay -= timeStep;
   } else if (IsSafeToChangeState()) {
@@ -292,7 +259,7 @@ void ZombieWalk::OnMove(float timeStep, bool useRigidBody, float distance, float
   if (nearWayPoint) {
     if (!CheckAndRotateToWayPoint(*curWayPoint, timeStep, useRigidBody)) JumpDown(*curWayPoint);
   } else if (distance < reach) {
-    OnPlayerReached(timeStep, useRigidBody);
+    StrikeWhenReached(timeStep, useRigidBody);
   } else if (IsSafeToChangeState() && IsStopable(timeStep) && !justjumped && !stopbyobstacle) {
     Idle();
     PauseNavigation();

@@ -2,8 +2,6 @@
 // The ordinary zombie of the waves, and its machinist and policeman variants: appears, walks to
 // the target point or along its scripted behaviours, jumps down at way points, stops when stuck,
 // and strikes obstacles, the victim or the player when it gets there.
-#include <limits>
-
 #include "game/zombies/ZombieWalkingBase.h"
 
 namespace VIrizuzu {
@@ -11,14 +9,10 @@ namespace VIrizuzu {
 class ZombieWalk : public ZombieWalkingBase {
  public:
   static constexpr float MOVE_DELAY_PERIOD = 0.5f;
-  static constexpr float STOP_DELAY_PERIOD = 0.5f;
   static constexpr float kDeadTimeout = 3.5f;
   static constexpr const char* kFeetBone = "Bip001/Bip001 Footsteps";
 
   bool isUpdateColliderWhenAppear = false;
-  float moveDelay = 0.0f;
-  float stopDelay = std::numeric_limits<float>::lowest();
-  hm::Vector3 stopMarker;
   bool justjumped = false;
 
   ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Homeless; }
@@ -34,10 +28,7 @@ class ZombieWalk : public ZombieWalkingBase {
   void JumpEndTransform() override;
 
   void ZombieUpdate(float timeStep, bool useRigidBody);
-  void OnPlayerReached(float timeStep, bool useRigidBody);
   void JumpDown(const hm::Transform& wayPoint);
-  // The stuck test: the explorer has not left its marker for STOP_DELAY_PERIOD.
-  bool IsStopable(float timeStep);
   void CheckHideShadow(AppearanceType appearance);
 
   void Update() override;

@@ -256,4 +256,37 @@ void ZombieWalkingBase::DropPart(ZombiePart part, const hm::Vector3& direction) 
   PauseNavigation();
 }
 
+bool ZombieWalkingBase::IsStopable(float timeStep) {
+  if (!navAgent || !navAgent->enabled() || !explorer) {
+    stopDelay = -0.1f;
+    return false;
+  }
+  const hm::Vector3 from = stopDelay > 0.0f ? stopMarker : transform()->position();
+  if (hm::Vector3::Distance(from, explorer->position()) >= STOPPING_DISTANCE()) {
+    stopDelay = std::numeric_limits<float>::lowest();
+    return false;
+  }
+  if (stopDelay < -100.0f) {
+    stopDelay = STOP_DELAY_PERIOD;
+    stopMarker = transform()->position();
+    return false;
+  }
+  if (stopDelay > 0.0f) {
+    stopDelay -= timeStep;
+    return false;
+  }
+  return true;
+}
+
+void ZombieWalkingBase::StrikeWhenReached(float timeStep, bool useRigidBody) {
+  ZombieStateManager* manager = stateManager();
+  if (!manager || manager->IsLock()) return;
+  StopNavigation();
+  if (!IsSafeToChangeState()) return;
+  UpdateNavigation(true, timeStep, false);
+  RotateTowardsPlayer(timeStep, useRigidBody);
+  if (explorer) explorer->SetRotation(transform()->rotation());
+  Attack(ZombieServices::Current().PlayerObject(), ZombieModel::None);
+}
+
 }  // namespace VIrizuzu

@@ -2,6 +2,8 @@
 // The base of every zombie that walks the navigation mesh. The agent does not move the zombie: it
 // walks a borrowed marker, the explorer, and the body follows the explorer at a bounded speed (or
 // is snapped onto it). A standing zombie stops its agent or turns it into an obstacle.
+#include <limits>
+
 #include "game/zombies/ZombieBase.h"
 
 namespace hm {
@@ -15,6 +17,7 @@ namespace VIrizuzu {
 class ZombieWalkingBase : public ZombieBase {
  public:
   static constexpr const char* kExplorerPool = "Explorer";
+  static constexpr float STOP_DELAY_PERIOD = 0.5f;
 
   hm::Ref<hm::Transform> explorer;
   hm::Ref<hm::NavAgent> navAgent;
@@ -22,6 +25,10 @@ class ZombieWalkingBase : public ZombieBase {
   bool isNavMoving = false;
   hm::Ref<hm::Transform> curWayPoint;
   bool stopbyobstacle = false;
+  // The wait after a stop, and the stuck test's timer and the place it started from.
+  float moveDelay = 0.0f;
+  float stopDelay = std::numeric_limits<float>::lowest();
+  hm::Vector3 stopMarker;
 
   virtual float STOPPING_DISTANCE() const { return 0.01f; }
   virtual float ANGULARSPEED() const { return 120.0f; }
@@ -57,6 +64,9 @@ class ZombieWalkingBase : public ZombieBase {
   hm::Transform* GetCurWayPoint() const { return curWayPoint.Get(); }
   // A trigger the zombie walked into: fences are attacked.
   void OnTriggerEnter(hm::Collider* other) override;
+  // The stuck test: true once the body has stayed within the stopping distance of its explorer
+  // for STOP_DELAY_PERIOD; a disabled agent leaves the next test within it answering yes at once.
+  bool IsStopable(float timeStep);
 
   // The pool explorers are borrowed from (made on first use, with its explorer original).
   static hm::ObjectPool& ExplorerPool();
@@ -65,6 +75,8 @@ class ZombieWalkingBase : public ZombieBase {
   using ZombieBase::ZombieBase;
   // Turns toward a direction (flattened) when it is more than `minimumAngle` off.
   void TurnToward(const hm::Vector3& direction, float minimumAngle, float timeStep);
+  // Stands, faces the player and strikes at it.
+  void StrikeWhenReached(float timeStep, bool useRigidBody);
 };
 
 }  // namespace VIrizuzu

@@ -76,39 +76,6 @@ void ZombieSpecialWalker::FixedUpdate() {
   FixedUpdateCommon();
 }
 
-bool ZombieSpecialWalker::IsStopable(float timeStep) {
-  if (!navAgent || !navAgent->enabled() || !explorer) {
-    stopDelay = -0.1f;
-    return false;
-  }
-  const hm::Vector3 from = stopDelay > 0.0f ? stopMarker : transform()->position();
-  if (hm::Vector3::Distance(from, explorer->position()) >= STOPPING_DISTANCE()) {
-    stopDelay = std::numeric_limits<float>::lowest();
-    return false;
-  }
-  if (stopDelay < -100.0f) {
-    stopDelay = STOP_DELAY_PERIOD;
-    stopMarker = transform()->position();
-    return false;
-  }
-  if (stopDelay > 0.0f) {
-    stopDelay -= timeStep;
-    return false;
-  }
-  return true;
-}
-
-void ZombieSpecialWalker::StrikeWhenReached(float timeStep) {
-  ZombieStateManager* manager = stateManager();
-  if (!manager || manager->IsLock()) return;
-  StopNavigation();
-  if (!IsSafeToChangeState()) return;
-  UpdateNavigation(true, timeStep, false);
-  RotateTowardsPlayer(timeStep, false);
-  if (explorer) explorer->SetRotation(transform()->rotation());
-  Attack(ZombieServices::Current().PlayerObject(), ZombieModel::None);
-}
-
 bool ZombieSpecialWalker::HeldByObstacle() const { return curObs && curObs->State == ObstacleState::Normal; }
 
 bool ZombieSpecialWalker::EnterDead() {
