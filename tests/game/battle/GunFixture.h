@@ -11,12 +11,19 @@
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/math/Quaternion.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/RenderModule.h"
 #include "game/battle/gun/GunAnimEvents.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerServices.h"
+#include "game/battle/shot/FastCollider.h"
 #include "game/profile/ProfileFixture.h"
+#include "game/zombies/ZombieBase.h"
+#include "game/zombies/ZombiePartDetectOnHit.h"
 
 namespace VIrizuzu::test {
 
@@ -30,6 +37,13 @@ class RecordingServices : public PlayerServices {
   int fireDone = 0;
   int reviveShown = 0;
   std::vector<std::pair<int32_t, int32_t>> quests;
+};
+
+// A plain zombie for shots: no state manager.
+class ShotZombie : public ZombieBase {
+ public:
+  ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Homeless; }
+  void CacheStateManager() override {}
 };
 
 class GunFixture : public ProfileFixture {
@@ -81,6 +95,33 @@ class GunFixture : public ProfileFixture {
   }
 
   GunController& gun() { return *player_->gun.Get(); }
+
+  // A living zombie at `at` on the shot layer: a trigger body and one upright body capsule with its
+  // part detector, every part at 1000.
+  ShotZombie* ShotZombieAt(hm::Vector3 at) {
+    hm::SceneObject* root = harness.Create("zombie");
+    root->SetLayer(12);
+    root->transform()->SetPosition(at);
+    root->AddComponent<hm::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+    auto* zombie = root->AddComponent<ShotZombie>();
+    zombie->livingState = ZombieLivingState::ZOMBIE_LIVING;
+    zombie->SetCurTotalHP(1000);
+    for (int32_t* hp : {&zombie->curHeadHP, &zombie->curBodyHP, &zombie->curLArmHP, &zombie->curRArmHP,
+                        &zombie->curLLegHP, &zombie->curRLegHP}) {
+      *hp = 1000;
+    }
+    hm::SceneObject* bone = harness.Create("bone", root->transform());
+    bone->transform()->SetLocalRotation(hm::Quaternion::Euler(90, 0, 0));
+    auto* collider = bone->AddComponent<FastCollider>();
+    FastColliderNode node;
+    node.Init("Node 0", bone->transform());
+    node.firstPt = {0, 0, 0.5f};
+    node.lastPt = {0, 0, -0.5f};
+    node.radius = 0.1f;
+    collider->colliderNodes.push_back(node);
+    bone->AddComponent<ZombiePartDetectOnHit>()->part = ZombiePart::BodyUpper;
+    return zombie;
+  }
 
   hm::ManualClock clock{hm::UnixSecondsToTicks(1'800'000'000)};
   std::shared_ptr<RecordingServices> services;

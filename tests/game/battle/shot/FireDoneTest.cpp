@@ -22,11 +22,7 @@
 namespace VIrizuzu {
 namespace {
 
-class ShotZombie : public ZombieBase {
- public:
-  ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Homeless; }
-  void CacheStateManager() override {}
-};
+using test::ShotZombie;
 
 class FireDoneTest : public test::GunFixture {
  protected:
@@ -43,28 +39,7 @@ class FireDoneTest : public test::GunFixture {
 
   // A zombie on the shot layer with one upright body capsule, `distance` ahead of the camera.
   ShotZombie* ZombieAt(float distance) {
-    hm::SceneObject* root = harness.Create("zombie");
-    root->SetLayer(12);
-    root->transform()->SetPosition(camera + forward * distance);
-    root->AddComponent<hm::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
-    auto* zombie = root->AddComponent<ShotZombie>();
-    zombie->livingState = ZombieLivingState::ZOMBIE_LIVING;
-    zombie->SetCurTotalHP(1000);
-    for (int32_t* hp : {&zombie->curHeadHP, &zombie->curBodyHP, &zombie->curLArmHP, &zombie->curRArmHP,
-                        &zombie->curLLegHP, &zombie->curRLegHP}) {
-      *hp = 1000;
-    }
-    hm::SceneObject* bone = harness.Create("bone", root->transform());
-    bone->transform()->SetLocalRotation(hm::Quaternion::Euler(90, 0, 0));
-    auto* collider = bone->AddComponent<FastCollider>();
-    FastColliderNode node;
-    node.Init("Node 0", bone->transform());
-    node.firstPt = {0, 0, 0.5f};
-    node.lastPt = {0, 0, -0.5f};
-    node.radius = 0.1f;
-    collider->colliderNodes.push_back(node);
-    bone->AddComponent<ZombiePartDetectOnHit>()->part = ZombiePart::BodyUpper;
-    return zombie;
+    return ShotZombieAt(camera + forward * distance);
   }
 
   PlayerController* player = nullptr;

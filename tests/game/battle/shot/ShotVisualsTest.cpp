@@ -41,11 +41,7 @@ namespace {
 
 using hm::Vector3;
 
-class ShotZombie : public ZombieBase {
- public:
-  ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Homeless; }
-  void CacheStateManager() override {}
-};
+using test::ShotZombie;
 
 constexpr int32_t kQuestMultiKill = 41;
 
@@ -80,28 +76,7 @@ class ShotVisualsTest : public test::GunFixture {
 
   // A zombie with one upright body capsule and a trigger body, `distance` ahead (and `side` right).
   ShotZombie* ZombieAt(float distance, float side = 0.0f) {
-    hm::SceneObject* root = harness.Create("zombie");
-    root->SetLayer(12);
-    root->transform()->SetPosition(camera + forward * distance + player->transform()->right() * side);
-    root->AddComponent<hm::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
-    auto* zombie = root->AddComponent<ShotZombie>();
-    zombie->livingState = ZombieLivingState::ZOMBIE_LIVING;
-    zombie->SetCurTotalHP(1000);
-    for (int32_t* hp : {&zombie->curHeadHP, &zombie->curBodyHP, &zombie->curLArmHP, &zombie->curRArmHP,
-                        &zombie->curLLegHP, &zombie->curRLegHP}) {
-      *hp = 1000;
-    }
-    hm::SceneObject* bone = harness.Create("bone", root->transform());
-    bone->transform()->SetLocalRotation(hm::Quaternion::Euler(90, 0, 0));
-    auto* collider = bone->AddComponent<FastCollider>();
-    FastColliderNode node;
-    node.Init("Node 0", bone->transform());
-    node.firstPt = {0, 0, 0.5f};
-    node.lastPt = {0, 0, -0.5f};
-    node.radius = 0.1f;
-    collider->colliderNodes.push_back(node);
-    bone->AddComponent<ZombiePartDetectOnHit>()->part = ZombiePart::BodyUpper;
-    return zombie;
+    return ShotZombieAt(camera + forward * distance + player->transform()->right() * side);
   }
 
   static ZombiePartDetectOnHit* PartOf(ZombieBase* zombie) {
