@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "engine/core/Harness.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
@@ -60,36 +63,60 @@ TEST(ImageEffectTest, RunsOnlyWhereTheBackEndAndItsShaderCan) {
   }
 }
 
+// A window whose camera clears to `background` and runs one image effect with `shader`; with a
+// wall, red covers the left quarter of the picture with a hard edge. Frames keep the last capture.
+class EffectWindow {
+ public:
+  EffectWindow(int width, int height, Color background, const char* shader, bool wall)
+      : window_({width, height, "test"}) {
+    opened = window_.Open(h_.world());
+    SceneObject* camObj = h_.Create("Camera");
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = background;
+    effect = camObj->AddComponent<ImageEffect>();
+    effect->SetShader(Shader::Find(shader));
+    if (wall) {
+      auto red = std::make_shared<Material>(Shader::Find("Unlit/Color"));
+      red->SetColor(Color::Red());
+      SceneObject* block = CreatePrimitive(PrimitiveType::Cube, &h_.world());
+      block->transform()->SetPosition({-51.9f, 0, 5});  // its right face a quarter of the screen from the left
+      block->transform()->SetLocalScale({100, 100, 1});
+      block->GetComponent<MeshRenderer>()->SetSharedMaterial(red);
+    }
+    window_.onFrameDrawn = [this](World&, std::int64_t) { shot = ScreenCapture::CaptureScreenshotAsTexture(); };
+  }
+  ~EffectWindow() { window_.Close(h_.world()); }
+
+  // One drawn frame; `between` runs after the step, before the drawing.
+  bool Frame(const std::function<void()>& between = {}) {
+    if (!window_.BeginFrame(h_.world())) return false;
+    h_.Step();
+    if (between) between();
+    window_.EndFrame(h_.world());
+    return shot != nullptr;
+  }
+
+  bool opened = false;
+  ImageEffect* effect = nullptr;
+  std::shared_ptr<Texture2D> shot;
+
+ private:
+  Harness h_;
+  DesktopWindow window_;
+};
+
 // Under a display: red on the left quarter, blue elsewhere, a hard edge. The blur pulls colour along
 // the lines to the centre, so across that edge the two mix; far from the edge each stays pure.
 TEST(ImageEffectWindowTest, RadialBlurMixesAcrossAnEdgeAwayFromTheCentre) {
   if (!DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
-  Harness h;
-  DesktopWindow window({320, 240, "test"});
-  ASSERT_TRUE(window.Open(h.world()));
-  SceneObject* camObj = h.Create("Camera");
-  auto* cam = camObj->AddComponent<Camera>();
-  cam->clearFlags = CameraClearFlags::SolidColor;
-  cam->backgroundColor = Color::Blue();
-  auto* blur = camObj->AddComponent<ImageEffect>();
-  blur->SetShader(Shader::Find("IE/RadialBlurFilter"));
+  EffectWindow view(320, 240, Color::Blue(), "IE/RadialBlurFilter", true);
+  ASSERT_TRUE(view.opened);
+  ImageEffect* blur = view.effect;
   blur->material()->SetFloat("_SampleDist", 1.0f);
   blur->material()->SetFloat("_SampleStrength", 2.2f);
-  auto red = std::make_shared<Material>(Shader::Find("Unlit/Color"));
-  red->SetColor(Color::Red());
-  SceneObject* wall = CreatePrimitive(PrimitiveType::Cube, &h.world());
-  wall->transform()->SetPosition({-51.9f, 0, 5});  // its right face a quarter of the screen from the left
-  wall->transform()->SetLocalScale({100, 100, 1});
-  wall->GetComponent<MeshRenderer>()->SetSharedMaterial(red);
-  std::shared_ptr<Texture2D> shot;
-  window.onFrameDrawn = [&](World&, std::int64_t) { shot = ScreenCapture::CaptureScreenshotAsTexture(); };
-  for (int i = 0; i < 2; ++i) {
-    ASSERT_TRUE(window.BeginFrame(h.world()));
-    h.Step();
-    window.EndFrame(h.world());
-  }
-  window.Close(h.world());
-  ASSERT_NE(shot, nullptr);
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(view.Frame());
+  const std::shared_ptr<Texture2D>& shot = view.shot;
   EXPECT_TRUE(blur->enabled());
   const int w = shot->width(), hgt = shot->height();
   int mixed = 0;
@@ -107,70 +134,40 @@ TEST(ImageEffectWindowTest, RadialBlurMixesAcrossAnEdgeAwayFromTheCentre) {
 // towards the left border.
 TEST(ImageEffectWindowTest, FishEyeBulgesThePictureFromTheCentre) {
   if (!DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
-  Harness h;
-  DesktopWindow window({320, 240, "test"});
-  ASSERT_TRUE(window.Open(h.world()));
-  SceneObject* camObj = h.Create("Camera");
-  auto* cam = camObj->AddComponent<Camera>();
-  cam->clearFlags = CameraClearFlags::SolidColor;
-  cam->backgroundColor = Color::Blue();
-  auto* fish = camObj->AddComponent<ImageEffect>();
-  fish->SetShader(Shader::Find("IE/FishEye"));
+  EffectWindow view(320, 240, Color::Blue(), "IE/FishEye", true);
+  ASSERT_TRUE(view.opened);
+  ImageEffect* fish = view.effect;
   fish->material()->SetFloat("_StrengthX", 2.0f);
   fish->material()->SetFloat("_StrengthY", 2.0f);
-  auto red = std::make_shared<Material>(Shader::Find("Unlit/Color"));
-  red->SetColor(Color::Red());
-  SceneObject* wall = CreatePrimitive(PrimitiveType::Cube, &h.world());
-  wall->transform()->SetPosition({-51.9f, 0, 5});
-  wall->transform()->SetLocalScale({100, 100, 1});
-  wall->GetComponent<MeshRenderer>()->SetSharedMaterial(red);
-  std::shared_ptr<Texture2D> shot;
-  window.onFrameDrawn = [&](World&, std::int64_t) { shot = ScreenCapture::CaptureScreenshotAsTexture(); };
   // The first red-to-blue step along the middle row.
   const auto edge = [&] {
-    for (int x = 0; x < shot->width(); ++x) {
-      if (shot->GetPixel32(x, shot->height() / 2).b > 128) return x;
+    const Texture2D& shot = *view.shot;
+    for (int x = 0; x < shot.width(); ++x) {
+      if (shot.GetPixel32(x, shot.height() / 2).b > 128) return x;
     }
-    return shot->width();
+    return shot.width();
   };
   int plain = 0, bulged = 0;
   for (int i = 0; i < 4; ++i) {
-    ASSERT_TRUE(window.BeginFrame(h.world()));
-    h.Step();
-    if (i == 0) {
-      EXPECT_TRUE(fish->enabled()) << "the back end runs the pass";
-    }
-    fish->SetEnabled(i >= 2);
-    window.EndFrame(h.world());
-    ASSERT_NE(shot, nullptr);
+    ASSERT_TRUE(view.Frame([&] {
+      if (i == 0) {
+        EXPECT_TRUE(fish->enabled()) << "the back end runs the pass";
+      }
+      fish->SetEnabled(i >= 2);
+    }));
     if (i == 1) plain = edge();
     if (i == 3) bulged = edge();
   }
-  window.Close(h.world());
   EXPECT_GT(plain, 40);
   EXPECT_LT(bulged, plain - 8) << "the edge did not move out from the centre";
 }
 
 TEST(ImageEffectWindowTest, GrayScaleDrainsTheColour) {
   if (!DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
-  Harness h;
-  DesktopWindow window({160, 120, "test"});
-  ASSERT_TRUE(window.Open(h.world()));
-  SceneObject* camObj = h.Create("Camera");
-  auto* cam = camObj->AddComponent<Camera>();
-  cam->clearFlags = CameraClearFlags::SolidColor;
-  cam->backgroundColor = Color::Red();
-  auto* gray = camObj->AddComponent<ImageEffect>();
-  gray->SetShader(Shader::Find("IE/GrayScale"));
-  std::shared_ptr<Texture2D> shot;
-  window.onFrameDrawn = [&](World&, std::int64_t) { shot = ScreenCapture::CaptureScreenshotAsTexture(); };
-  for (int i = 0; i < 2; ++i) {
-    ASSERT_TRUE(window.BeginFrame(h.world()));
-    h.Step();
-    window.EndFrame(h.world());
-  }
-  window.Close(h.world());
-  ASSERT_NE(shot, nullptr);
+  EffectWindow view(160, 120, Color::Red(), "IE/GrayScale", false);
+  ASSERT_TRUE(view.opened);
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(view.Frame());
+  const std::shared_ptr<Texture2D>& shot = view.shot;
   const auto p = shot->GetPixel32(shot->width() / 2, shot->height() / 2);
   // Red's luminance (0.299) on all three channels.
   EXPECT_NEAR(p.r, 76, 3);
