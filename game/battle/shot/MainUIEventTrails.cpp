@@ -113,7 +113,8 @@ void MainUIEvent::DrawBullwtDelay(const BulletTrail& trail, float trailSize) {
   hm::SceneObject* trailObject = source ? effects->effBulletTrailDrone.Get() : effects->effBulletTrail.Get();
   Eff_BulletTrail* effect = trailObject ? trailObject->GetComponent<Eff_BulletTrail>() : nullptr;
   if (!effect) return;
-  if (source) effect->transform()->SetPosition(start);
+  // The shared streak sits wherever its scene placed it: it starts where the route is measured from.
+  effect->transform()->SetPosition(start);
 
   if (const std::string color = PickSkinTrailColor(gun ? gun->gunConfig.get() : nullptr); !color.empty()) {
     effect->SetColor(color);

@@ -84,9 +84,10 @@ class ShotVisualsTest : public test::GunFixture {
   }
   static hm::Collider* ColliderOf(ZombieBase* zombie) { return zombie->sceneObject()->GetComponent<hm::Collider>(); }
 
-  // The scene's shared streak, as the battle scene carries it.
+  // The scene's shared streak, as the battle scene carries it: away from the player.
   hm::ParticleSystem* AddPlayerTrail() {
     hm::SceneObject* registry = harness.Create("ParticleEffects");
+    registry->transform()->SetPosition({40, 3, -25});
     hm::SceneObject* streak = harness.Create("Eff_BulletTrail", registry->transform());
     hm::SceneObject* particles = harness.Create("trail", streak->transform());
     auto* system = particles->AddComponent<hm::ParticleSystem>();
@@ -147,6 +148,7 @@ TEST_F(ShotVisualsTest, ShortRoutesDrawNothing) {
     Step(1);
     EXPECT_EQ(streak->particleCount(), c.particles) << c.distance;
   }
+  EXPECT_LT(Vector3::Distance(streak->transform()->position(), muzzle), 1e-3f) << "the streak leaves the muzzle";
 }
 
 TEST_F(ShotVisualsTest, PelletSlotsReplaceWithinTheFrameAndAppendBeyond) {
