@@ -7,7 +7,10 @@
 
 #include "AbilityFixture.h"
 #include "engine/core/World.h"
+#include "game/battle/Gameplay.h"
 #include "game/battle/abilities/SkillEffects.h"
+#include "game/battle/hud/MainUIEvent.h"
+#include "game/shell/dev/AutoPlay.h"
 #include "game/battle/shot/FastCollider.h"
 #include "game/config/ConfigSkill.h"
 #include "game/zombies/ZombieModelData.h"
@@ -255,6 +258,37 @@ TEST_F(AbilitiesTest, AnAbilitysLookShowsOnTheBodyPartsThatMayCarryIt) {
   EXPECT_EQ(shown(bare, Skill_Type::Ice).size(), 1u) << "another kind's end leaves the ice";
   bare->zombieSbApEffControl->DeActiveEffect(Skill_Type::Ice);
   EXPECT_TRUE(shown(bare, Skill_Type::Ice).empty());
+}
+
+// The bot takes what the HUD offers while it has a target: rage once its button shows, else a
+// ready ability, no more than one every five seconds.
+TEST_F(AbilitiesTest, TheBotPressesRageWhenItShowsAndUsesAReadyAbilityEveryFiveSeconds) {
+  harness.Create("Gameplay")->AddComponent<Gameplay>();
+  sys().player = player;  // the battle brings a player of its own; the fixture's is the one used
+  sys().isGameStarted = true;
+  Gameplay* battle = Gameplay::Existing();
+  ASSERT_TRUE(battle);
+  MainUIEvent* ui = MainUIEvent::instance();
+  ui->goPow = harness.Create("BtnPow");
+  AddZombie({0, 0, 5})->livingState = ZombieLivingState::ZOMBIE_LIVING;
+  Settings(*player->spAbFire).totalDam = 40;
+  AutoPlay bot;
+  bot.isAutoPlayBattle = true;
+  bot.UpdateAutoInBattle();
+  EXPECT_EQ(battle->zombiesState, Gameplay::eZombiesState::BeginSlow) << "the shown rage button is pressed";
+  EXPECT_EQ(player->spAbFire->status, SpAbStatus::Ready) << "nothing else in the same frame";
+
+  battle->zombiesState = Gameplay::eZombiesState::None;
+  ui->goPow->SetActive(false);
+  bot.UpdateAutoInBattle();
+  EXPECT_EQ(player->spAbFire->status, SpAbStatus::Cooldown);
+  Step(1);
+  ASSERT_EQ(player->spAbFire->status, SpAbStatus::Ready);
+  bot.UpdateAutoInBattle();
+  EXPECT_EQ(player->spAbFire->status, SpAbStatus::Ready) << "within five seconds of the last";
+  StepSeconds(5.1f);
+  bot.UpdateAutoInBattle();
+  EXPECT_EQ(player->spAbFire->status, SpAbStatus::Cooldown);
 }
 
 }  // namespace
