@@ -9,6 +9,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/battle/lootbox/LootBoxOpeningUI.h"
 #include "game/battle/lootbox/LootBoxServices.h"
 #include "game/config/ConfigGear.h"
 #include "game/config/ConfigUpgradeWeapon.h"
@@ -379,6 +380,9 @@ std::optional<std::vector<GameReward>> LootBoxManager::OnRewardedVideoFinished(b
   return rewards;
 }
 
-void RegisterLootBoxComponents() { hm::ComponentRegistry::Register<LootBoxManager>("LootBoxManager"); }
+void RegisterLootBoxComponents() {
+  hm::ComponentRegistry::Register<LootBoxManager>("LootBoxManager");
+  LootBoxOpeningUI::Register();
+}
 
 }  // namespace VIrizuzu
