@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the loot-box screens: the opening overlay, its reward cell, the 3D opening view with the box
-and mod models (built from primitives), and the LootBox atlas recipe (tools/atlas/recipes/LootBox.json;
+and mod models (built from primitives), the shop with its card, the chest strip with its cell and unlock
+popup, and the LootBox atlas recipe (tools/atlas/recipes/LootBox.json;
 run the atlas maker afterwards).
 
 Run from tools/. Rerunning gives the same files.
@@ -108,6 +109,156 @@ def opening_overlay():
                      active=False)]}
 
 
+# ---- the shop and its card ----
+
+def button(name, pos, handler, caption, target, w, h, sprite_name="lb-button", depth=40, icon=None, active=True):
+    kids = [node("Label", (14 if icon else 0, 0), [label(caption, w - 30, h - 12, depth + 2, 20)])]
+    if icon:
+        kids.append(node("Icon", (-w // 2 + 20, 0), [lsprite(icon, 24, 24, depth + 2)]))
+    return node(name, pos, [lsprite(sprite_name, w, h, depth, spriteType="Sliced")] + click(target, handler, w, h),
+                kids, active=active)
+
+
+def card():
+    d = 30
+    return {"name": "LootBoxItem", "layer": 5, "position": [0, 0, 0],
+            "components": [{"type": "LootBoxItem", **{k: ref(v) for k, v in {
+                "ChestBG": "ChestBG", "ChestEffect": "ChestEffect", "ChestEffect1": "ChestEffect/ChestEffect1",
+                "ChestEffect2": "ChestEffect/ChestEffect2", "ChestName": "ChestName", "ChestIcon": "ChestIcon",
+                "ModAmount": "ModAmount", "ModRate": "ModRate", "ModInfo2": "ModInfo2", "PriceList": "PriceList",
+                "Price_Ads": "PriceList/Price_Ads", "Price_Gold": "PriceList/Price_Gold",
+                "Price_Cash": "PriceList/Price_Cash", "NumOfreePerDay": "PriceList/Price_Ads/NumOfreePerDay",
+                "AdsText": "PriceList/Price_Ads/Label", "GoldPrice": "PriceList/Price_Gold/Label",
+                "CashPrice": "PriceList/Price_Cash/Label", "FakePrice": "FakePrice",
+                "DroneObj": "DroneObj", "DroneIcon": "DroneObj/DroneIcon", "GunObj": "GunObj",
+                "GetGunInfo": "GunObj/GetGunInfo", "GetGunCounter": "GunObj/GetGunCounter"}.items()}}],
+            "children": [
+                node("ChestBG", (0, 0), [lsprite("chest_bg_wood", 270, 460, d, spriteType="Sliced")]
+                     + click("", "Chest_Onclick", 270, 460)),
+                node("ChestEffect", (0, 120), children=[
+                    node("ChestEffect1", (0, 0), [lsprite("chest_glow_wood", 200, 200, d + 1)]),
+                    node("ChestEffect2", (0, 0), [lsprite("chest_glow_wood", 150, 150, d + 1)])]),
+                node("ChestIcon", (0, 120), [lsprite("chest_icon_wood", 150, 118, d + 2)]),
+                node("ChestName", (0, 200), [label("WOODEN", 250, 36, d + 3, 28)]),
+                node("ModAmount", (0, 35), [label("2-3 MODS", 250, 30, d + 3, 24)]),
+                node("ModRate", (0, 5), [label("", 250, 26, d + 3, 18)]),
+                node("ModInfo2", (0, -35), [label("Mods for your guns", 250, 26, d + 3, 16, color=PALE)]),
+                node("DroneObj", (-70, -50), children=[
+                    node("DroneIcon", (0, 0), [lsprite("mod_drone_hornet", 40, 40, d + 3)]),
+                    node("Caption", (60, 0), [label("SURE DRONE", 120, 24, d + 3, 14, color=GOLD)])], active=False),
+                node("GunObj", (0, -80), children=[
+                    node("GetGunInfo", (0, 10), [label("", 250, 22, d + 3, 15, color=GOLD)]),
+                    node("GetGunCounter", (0, -12), [label("", 250, 22, d + 3, 15, color=PALE)])], active=False),
+                node("PriceList", (0, -170), [{"type": "UIGrid", "arrangement": "Vertical", "cellWidth": 230,
+                                               "cellHeight": 52, "pivot": "Center"}], [
+                    node("Price_Ads", (0, 0), [lsprite("lb-button", 230, 46, d + 4, spriteType="Sliced")]
+                         + click("", "WatchAds_OnClick", 230, 46), [
+                        node("Label", (14, 6), [label("WATCH ADS", 190, 24, d + 5, 18)]),
+                        node("NumOfreePerDay", (14, -13), [label("", 190, 18, d + 5, 12)]),
+                        node("Icon", (-95, 0), [lsprite("icon-video", 22, 22, d + 5)])], active=False),
+                    node("Price_Gold", (0, 0), [lsprite("lb-button-gold", 230, 46, d + 4, spriteType="Sliced")]
+                         + click("", "BuyByGold_OnClick", 230, 46), [
+                        node("Label", (12, 0), [label("0", 180, 30, d + 5, 22)]),
+                        node("Icon", (-90, 0), [lsprite("icon-gold", 24, 24, d + 5)])], active=False),
+                    node("Price_Cash", (0, 0), [lsprite("lb-button", 230, 46, d + 4, spriteType="Sliced")]
+                         + click("", "BuyByCash_OnClick", 230, 46), [
+                        node("Label", (0, 0), [label("", 200, 30, d + 5, 22)])], active=False)]),
+                node("FakePrice", (0, -220), [label("", 200, 24, d + 5, 16)], active=False)]}
+
+
+def shop():
+    return {"name": "LootBoxShopUI", "layer": 5, "position": [0, 0, 0], "active": False,
+            "components": [{"type": "LootBoxShopUI", "lootBoxList": ref("Panel/lootBoxList"),
+                            "infoText1": ref("Panel/infoText1"), "infoText2": ref("Panel/infoText2")}],
+            "children": [
+                node("shade", (0, 0), [lsprite("lb-dark", SCREEN_W + 40, SCREEN_H + 40, 20, spriteType="Sliced")]),
+                node("Panel", (0, 0), [lsprite("lb-panel", 1220, 660, 21, spriteType="Sliced")], [
+                    node("Title", (0, 290), [label("CHESTS", 500, 50, 22, 40, color=GOLD)]),
+                    node("lootBoxList", (0, -10), [{"type": "UIGrid", "cellWidth": 290, "cellHeight": 480,
+                                                    "pivot": "Center", "maxPerLine": 4}]),
+                    node("infoText1", (0, -290), [label("Some chests hold a sure drone!", 700, 30, 22, 20, color=PALE)]),
+                    node("infoText2", (0, -290), [label("Open chests for gun mods", 700, 30, 22, 20, color=PALE)],
+                         active=False),
+                    button("lbs_BtnBack", (-540, 290), "Back_OnClick", "BACK", "", 120, 50, "lb-button-off", 23)])]}
+
+
+# ---- the chest strip, its cell and the unlock popup ----
+
+def chest_slot():
+    d = 30
+    state = lambda name, children: node(name, (0, 0), children=children, active=False)
+    return {"name": "BattleChestSlot", "layer": 5, "position": [0, 0, 0],
+            "components": [{"type": "BattleChestSlot", **{k: ref(v) for k, v in {
+                "ChestName": "ChestName", "ChestIcon": "ChestIcon", "Slot_Empty": "Slot_Empty",
+                "Slot_Unlock": "Slot_Unlock", "Slot_Locked": "Slot_Locked", "Slot_Waiting": "Slot_Waiting",
+                "Slot_Ready": "Slot_Ready", "Slot_Unlock_Time": "Slot_Unlock/Time",
+                "Slot_Locked_Time": "Slot_Locked/Time", "Slot_Waiting_Count": "Slot_Waiting/Count"}.items()}}],
+            "children": [
+                node("BG", (0, 0), [lsprite("lb-cell", 180, 150, d, spriteType="Sliced")]
+                     + click("", "ChestIcon_OnClick", 180, 150)),
+                node("ChestIcon", (0, 10), [lsprite("chest_icon_wood", 90, 70, d + 1)]),
+                node("ChestName", (0, 58), [label("", 170, 24, d + 2, 16)]),
+                state("Slot_Empty", [node("Plus", (0, 5), [lsprite("icon-plus", 40, 40, d + 2)]),
+                                     node("Caption", (0, -50), [label("EMPTY SLOT", 170, 24, d + 2, 16, color=PALE)])]),
+                state("Slot_Unlock", [node("Caption", (0, -40), [label("TAP TO UNLOCK", 170, 20, d + 2, 14, color=GOLD)]),
+                                      node("Time", (0, -60), [label("", 170, 20, d + 2, 14, color=PALE)])]),
+                state("Slot_Locked", [node("Lock", (50, 30), [lsprite("icon-lock", 24, 24, d + 2)]),
+                                      node("Time", (0, -55), [label("", 170, 20, d + 2, 14, color=PALE)])]),
+                state("Slot_Waiting", [node("Count", (0, -55), [label("", 170, 24, d + 2, 18, color=GOLD)])]),
+                state("Slot_Ready", [node("Caption", (0, -55), [label("OPEN", 170, 24, d + 2, 20, color=GOLD)])])]}
+
+
+def chest_unlock():
+    d = 80
+    return {"name": "BattleChestUnlock", "layer": 5, "position": [0, 0, 0], "active": False,
+            "components": [{"type": "BattleChestUnlock", **{k: ref("BattleChestUnlock/" + v) for k, v in {
+                "ChestIcon": "ChestIcon", "Title": "Title", "Status1": "Status1", "Status2_Text": "Status2_Text",
+                "Status2_Time": "Status2_Time", "GeneralInfo1": "GeneralInfo1", "GeneralInfo2": "GeneralInfo2",
+                "ButtonList": "ButtonList", "Button_OpenNow": "ButtonList/Button_OpenNow",
+                "Button_UnlockFree": "ButtonList/Button_UnlockFree", "Button_ReduceTime": "ButtonList/Button_ReduceTime",
+                "Button_OpenNow_GoldPrice": "ButtonList/Button_OpenNow/Label",
+                "Button_UnlockFree_UnlockTime": "ButtonList/Button_UnlockFree/Label",
+                "Button_ReduceTime_ReducePercent": "ButtonList/Button_ReduceTime/Label"}.items()}}],
+            "children": [
+                node("shade", (0, 0), [lsprite("lb-dark", SCREEN_W + 40, SCREEN_H + 40, d - 2, spriteType="Sliced")]
+                     + click("BattleChestUnlock", "Close_OnClick", SCREEN_W, SCREEN_H)),
+                node("Panel", (0, 0), [lsprite("lb-panel", 620, 420, d - 1, spriteType="Sliced")]),
+                node("Title", (0, 170), [label("", 560, 40, d, 30, color=GOLD)]),
+                node("ChestIcon", (-200, 50), [lsprite("chest_icon_wood", 140, 110, d)]),
+                node("GeneralInfo1", (80, 80), [label("", 380, 30, d, 20, color=PALE)]),
+                node("GeneralInfo2", (80, 40), [label("", 380, 30, d, 18, color=PALE)]),
+                node("Status1", (80, 0), [label("Another chest is unlocking", 380, 28, d, 18, color=PALE)], active=False),
+                node("Status2_Text", (20, 0), [label("", 240, 28, d, 18, color=PALE)], active=False),
+                node("Status2_Time", (200, 0), [label("", 160, 28, d, 20, color=GOLD)], active=False),
+                node("ButtonList", (0, -120), [{"type": "UIGrid", "cellWidth": 190, "cellHeight": 70, "pivot": "Center"}],
+                     [button("Button_OpenNow", (0, 0), "OpenNow_OnClick", "0", "BattleChestUnlock", 180, 60, "lb-button-gold",
+                             d + 1, "icon-gold", active=False),
+                      button("Button_UnlockFree", (0, 0), "UnlockFree_OnClick", "", "BattleChestUnlock", 180, 60, "lb-button",
+                             d + 1, active=False),
+                      button("Button_ReduceTime", (0, 0), "ReduceTime_OnClick", "", "BattleChestUnlock", 180, 60, "lb-button",
+                             d + 1, "icon-video", active=False)])]}
+
+
+def chest_strip():
+    return {"name": "BattleChestUI", "layer": 5, "position": [0, -250, 0],
+            "components": [{"type": "BattleChestUI", "battleChestSlots": ref("battleChestSlots"),
+                            "battleChestFreeTimer": ref("ChestButton/battleChestFreeTimer"),
+                            "battleChestIcon": ref("ChestButton/battleChestIcon"),
+                            "battleChestEffect1": ref("ChestButton/battleChestEffect1"),
+                            "battleChestEffect2": ref("ChestButton/battleChestEffect2"),
+                            "battleChestUnlock": ref("BattleChestUnlock")}],
+            "children": [
+                node("battleChestSlots", (-100, 0), [{"type": "UIGrid", "cellWidth": 190, "cellHeight": 160,
+                                                      "pivot": "Center"}]),
+                node("ChestButton", (330, 0), [lsprite("lb-cell", 160, 150, 30, spriteType="Sliced")]
+                     + click("", "LootBox_OnClick", 160, 150), [
+                    node("battleChestEffect1", (0, 10), [lsprite("chest_glow_legend", 120, 120, 31)]),
+                    node("battleChestEffect2", (0, 10), [lsprite("chest_glow_legend", 90, 90, 31)]),
+                    node("battleChestIcon", (0, 10), [lsprite("chest_icon_legend", 90, 70, 32)]),
+                    node("battleChestFreeTimer", (0, -55), [label("", 150, 22, 33, 13, color=GOLD)])]),
+                chest_unlock()]}
+
+
 # ---- the 3D view: its camera, light, holders and the models ----
 
 def model_node(name, pos, scale, primitive, material):
@@ -159,6 +310,10 @@ if __name__ == "__main__":
     write(base + "ModItem.json", mod_cell())
     write(base + "LootBoxOpeningUI.json", opening_overlay())
     write(base + "LootboxOpen3D.json", opening_view())
+    write(base + "LootBoxItem.json", card())
+    write(base + "LootBoxShopUI.json", shop())
+    write(base + "BattleChestSlot.json", chest_slot())
+    write(base + "BattleChestUI.json", chest_strip())
     for name, (body, trim) in BOXES.items():
         write(base + "Lootbox3D/" + name + ".json", box_model(name))
         write(base + "Lootbox3D/Materials/" + name + "_Body.mat.json", material(body))

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "game/battle/lootbox/LootBoxOpeningUI.h"
 #include "game/battle/lootbox/LootBoxServices.h"
+#include "game/battle/lootbox/LootBoxShopUI.h"
 #include "game/config/ConfigGear.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
@@ -383,6 +384,7 @@ std::optional<std::vector<GameReward>> LootBoxManager::OnRewardedVideoFinished(b
 void RegisterLootBoxComponents() {
   hm::ComponentRegistry::Register<LootBoxManager>("LootBoxManager");
   LootBoxOpeningUI::Register();
+  RegisterLootBoxShopComponents();
 }
 
 }  // namespace VIrizuzu
