@@ -60,8 +60,8 @@ def recipe():
         rounded("lb-button", [70, 150, 60]), rounded("lb-button-gold", [200, 150, 40]),
         rounded("lb-button-off", [80, 80, 80]), rounded("lb-dark", [0, 0, 0], alpha=200),
         rounded("Upgradeable", [40, 90, 150]), rounded("LimitedTime", [150, 70, 40]), rounded("DroneBG", [120, 100, 30]),
-        text("icon-gold", "G", [250, 210, 60], 26), text("icon-video", "\u25b6", [240, 240, 240], 24),
-        text("icon-lock", "\u25a0", [200, 200, 200], 24), text("icon-plus", "+", [230, 230, 230], 36),
+        text("icon-gold", "G", [250, 210, 60], 26), text("icon-video", ">", [240, 240, 240], 24),
+        rounded("icon-lock", [200, 200, 200], 20, 24, 4), text("icon-plus", "+", [230, 230, 230], 36),
     ]
     for kind, rgb in CHESTS.items():
         sprites.append(rounded("chest_bg_" + kind, [c // 3 for c in rgb], 64, 96, 12))
@@ -120,7 +120,7 @@ def button(name, pos, handler, caption, target, w, h, sprite_name="lb-button", d
 
 
 def card():
-    d = 30
+    d = 130  # above the chest strip the shop opens from
     return {"name": "LootBoxItem", "layer": 5, "position": [0, 0, 0],
             "components": [{"type": "LootBoxItem", **{k: ref(v) for k, v in {
                 "ChestBG": "ChestBG", "ChestEffect": "ChestEffect", "ChestEffect1": "ChestEffect/ChestEffect1",
@@ -143,10 +143,10 @@ def card():
                 node("ModAmount", (0, 35), [label("2-3 MODS", 250, 30, d + 3, 24)]),
                 node("ModRate", (0, 5), [label("", 250, 26, d + 3, 18)]),
                 node("ModInfo2", (0, -35), [label("Mods for your guns", 250, 26, d + 3, 16, color=PALE)]),
-                node("DroneObj", (-70, -50), children=[
+                node("DroneObj", (-70, -75), children=[
                     node("DroneIcon", (0, 0), [lsprite("mod_drone_hornet", 40, 40, d + 3)]),
                     node("Caption", (60, 0), [label("SURE DRONE", 120, 24, d + 3, 14, color=GOLD)])], active=False),
-                node("GunObj", (0, -80), children=[
+                node("GunObj", (0, -110), children=[
                     node("GetGunInfo", (0, 10), [label("", 250, 22, d + 3, 15, color=GOLD)]),
                     node("GetGunCounter", (0, -12), [label("", 250, 22, d + 3, 15, color=PALE)])], active=False),
                 node("PriceList", (0, -170), [{"type": "UIGrid", "arrangement": "Vertical", "cellWidth": 230,
@@ -171,15 +171,16 @@ def shop():
             "components": [{"type": "LootBoxShopUI", "lootBoxList": ref("Panel/lootBoxList"),
                             "infoText1": ref("Panel/infoText1"), "infoText2": ref("Panel/infoText2")}],
             "children": [
-                node("shade", (0, 0), [lsprite("lb-dark", SCREEN_W + 40, SCREEN_H + 40, 20, spriteType="Sliced")]),
-                node("Panel", (0, 0), [lsprite("lb-panel", 1220, 660, 21, spriteType="Sliced")], [
-                    node("Title", (0, 290), [label("CHESTS", 500, 50, 22, 40, color=GOLD)]),
+                node("shade", (0, 0), [lsprite("lb-dark", SCREEN_W + 40, SCREEN_H + 40, 120, spriteType="Sliced")]
+                     + [{"type": "UIBoxCollider", "size": [SCREEN_W, SCREEN_H, 0]}]),
+                node("Panel", (0, 0), [lsprite("lb-panel", 1220, 660, 121, spriteType="Sliced")], [
+                    node("Title", (0, 290), [label("CHESTS", 500, 50, 122, 40, color=GOLD)]),
                     node("lootBoxList", (0, -10), [{"type": "UIGrid", "cellWidth": 290, "cellHeight": 480,
                                                     "pivot": "Center", "maxPerLine": 4}]),
-                    node("infoText1", (0, -290), [label("Some chests hold a sure drone!", 700, 30, 22, 20, color=PALE)]),
-                    node("infoText2", (0, -290), [label("Open chests for gun mods", 700, 30, 22, 20, color=PALE)],
+                    node("infoText1", (0, -290), [label("Some chests hold a sure drone!", 700, 30, 122, 20, color=PALE)]),
+                    node("infoText2", (0, -290), [label("Open chests for gun mods", 700, 30, 122, 20, color=PALE)],
                          active=False),
-                    button("lbs_BtnBack", (-540, 290), "Back_OnClick", "BACK", "", 120, 50, "lb-button-off", 23)])]}
+                    button("lbs_BtnBack", (-540, 290), "Back_OnClick", "BACK", "", 120, 50, "lb-button-off", 123)])]}
 
 
 # ---- the chest strip, its cell and the unlock popup ----

@@ -12,6 +12,7 @@
 #include "game/battle/lootbox/LootBoxOpeningUI.h"
 #include "game/battle/lootbox/LootBoxServices.h"
 #include "game/battle/lootbox/LootBoxShopUI.h"
+#include "game/battle/lootbox/LootBoxYardStage.h"
 #include "game/config/ConfigGear.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
@@ -385,6 +386,7 @@ void RegisterLootBoxComponents() {
   hm::ComponentRegistry::Register<LootBoxManager>("LootBoxManager");
   LootBoxOpeningUI::Register();
   RegisterLootBoxShopComponents();
+  hm::ComponentRegistry::Register<LootBoxYardStage>("LootBoxYardStage");
 }
 
 }  // namespace VIrizuzu

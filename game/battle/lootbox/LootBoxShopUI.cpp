@@ -199,6 +199,9 @@ void LootBoxItem::Init(std::shared_ptr<const GLootBox> box) {
     }
   }
   btnWatchAdsEnabled = taken < row->freePerDay && left < 1;
+  if (hm::SceneObject* ads = Price_Ads.Get()) {
+    if (auto* face = ads->GetComponent<hm::UISprite>()) face->SetSpriteName(btnWatchAdsEnabled ? "lb-button" : "lb-button-off");
+  }
   Text(NumOfreePerDay, HUtil::FormatComposite(Localised("FREE {0} PER DAY"), {static_cast<int64_t>(row->freePerDay)}) + " (" +
                            std::to_string(taken) + "/" + std::to_string(row->freePerDay) + ")");
   Text(AdsText, left < 1 ? Localised("WATCH ADS") : HUtil::SecondToStringFull(left));
