@@ -8,12 +8,14 @@
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/Root.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/lootbox/LootBoxManager.h"
@@ -30,6 +32,13 @@ namespace VIrizuzu {
 namespace {
 
 using Type = GameReward::GameRewardType;
+
+// The screen manager's root, else the scene's UI root (a scene played on its own has no manager).
+hm::Transform* ScreenParent(hm::World& world, GuiManager* gui) {
+  if (gui) return gui->screenParent();
+  hm::UIRoot* root = world.FindObjectOfType<hm::UIRoot>();
+  return root ? root->transform() : nullptr;
+}
 
 std::shared_ptr<const ModRecord> ModRow(int32_t modId) {
   const auto mods = ConfigManager::instance().configMod();
@@ -115,7 +124,7 @@ void LootBoxOpeningUI3D::Show(const GLootBox& box) {
   HideAllBox();
   HideAllGun();
   HideAllMod();
-  ++showId_;
+  presentDoneAt_ = -1.0f;
   lastShown.clear();
   // Box names come from tables that an event bundle may replace: they only ever name a resource.
   if (IsResourceName(box.name)) {
@@ -127,13 +136,21 @@ void LootBoxOpeningUI3D::Show(const GLootBox& box) {
     hm::LogError("LootBoxOpeningUI3D: box name \"" + box.name + "\" is not a resource name");
   }
   ResetItemPosFollowLootbox(box);
-  StartRoutine(BoxOpenDone(box.showItemTime, showId_));
+  readyAt_ = hm::Time::time() + std::max(0.0f, box.showItemTime);
 }
 
-hm::Routine LootBoxOpeningUI3D::BoxOpenDone(float time, int32_t id) {
-  co_await hm::WaitSeconds(std::max(0.0f, time));
-  if (id != showId_) co_return;
-  if (LootBoxOpeningUI* ui = overlay.Get()) ui->ReadyForShowItem();
+// Timers rather than routines: the view is made persistent in the frame it first shows, and a
+// routine started then would not survive the move.
+void LootBoxOpeningUI3D::Update() {
+  const float now = hm::Time::time();
+  if (readyAt_ >= 0.0f && now >= readyAt_) {
+    readyAt_ = -1.0f;
+    if (LootBoxOpeningUI* ui = overlay.Get()) ui->ReadyForShowItem();
+  }
+  if (presentDoneAt_ >= 0.0f && now >= presentDoneAt_) {
+    presentDoneAt_ = -1.0f;
+    ItemShowDone();
+  }
 }
 
 void LootBoxOpeningUI3D::ResetItemPosFollowLootbox(const GLootBox& box) {
@@ -147,7 +164,6 @@ void LootBoxOpeningUI3D::HideAllGun() { HideChildren(gunRoot); }
 void LootBoxOpeningUI3D::HideAllMod() { HideChildren(modRoot); }
 
 void LootBoxOpeningUI3D::ShowItem(const GameReward& reward) {
-  ++showId_;
   lastShown.clear();
   if (reward.type == Type::GUN) {
     HideAllGun();
@@ -172,12 +188,7 @@ void LootBoxOpeningUI3D::ShowItem(const GameReward& reward) {
       }
     }
   }
-  StartRoutine(PresentDone(showId_));
-}
-
-hm::Routine LootBoxOpeningUI3D::PresentDone(int32_t id) {
-  co_await hm::WaitSeconds(kPresentSeconds);
-  if (id == showId_) ItemShowDone();
+  presentDoneAt_ = hm::Time::time() + kPresentSeconds;
 }
 
 void LootBoxOpeningUI3D::ItemShowDone() {
@@ -185,13 +196,13 @@ void LootBoxOpeningUI3D::ItemShowDone() {
 }
 
 void LootBoxOpeningUI3D::ShowResult() {
-  ++showId_;
+  readyAt_ = presentDoneAt_ = -1.0f;
   HideAllGun();
   HideAllMod();
 }
 
 void LootBoxOpeningUI3D::Hide() {
-  ++showId_;
+  readyAt_ = presentDoneAt_ = -1.0f;
   sceneObject()->SetActive(false);
 }
 
@@ -208,7 +219,7 @@ LootBoxOpeningUI* LootBoxOpeningUI::Get() {
     hm::LogError("LootBoxOpeningUI: screen templates missing");
     return nullptr;
   }
-  hm::SceneObject* drawn = overlaySource->Instantiate(*world, gui ? gui->screenParent() : nullptr);
+  hm::SceneObject* drawn = overlaySource->Instantiate(*world, ScreenParent(*world, gui));
   hm::SceneObject* view = viewSource->Instantiate(*world);
   auto* ui = drawn ? drawn->GetComponent<LootBoxOpeningUI>() : nullptr;
   auto* view3D = view ? view->GetComponent<LootBoxOpeningUI3D>() : nullptr;
@@ -216,7 +227,7 @@ LootBoxOpeningUI* LootBoxOpeningUI::Get() {
     hm::LogError("LootBoxOpeningUI: templates lack their components");
     return nullptr;
   }
-  if (!gui) world->MarkPersistent(drawn);  // else it lives under the persistent screen root
+  if (!drawn->transform()->parent()) world->MarkPersistent(drawn);
   world->MarkPersistent(view);
   ui->view3D = hm::Ref<LootBoxOpeningUI3D>(view3D);
   view3D->overlay = hm::Ref<LootBoxOpeningUI>(ui);

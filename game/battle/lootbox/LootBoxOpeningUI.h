@@ -11,7 +11,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "game/battle/result/GameReward.h"
 
 namespace hm {
@@ -42,6 +41,7 @@ class LootBoxOpeningUI3D : public hm::Component {
   std::string lastShown;  // what the view presents now: a box, mod or gun name; empty for nothing
 
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  void Update() override;
 
   void Show(const GLootBox& box);
   void ShowItem(const GameReward& reward);
@@ -56,9 +56,8 @@ class LootBoxOpeningUI3D : public hm::Component {
  private:
   hm::SceneObject* ModelOf(std::map<std::string, hm::Ref<hm::SceneObject>>& kept, const std::string& key,
                            const std::string& path, hm::Transform* parent);
-  hm::Routine BoxOpenDone(float time, int32_t id);
-  hm::Routine PresentDone(int32_t id);
-  int32_t showId_ = 0;
+  float readyAt_ = -1.0f;        // game time at which the box has opened
+  float presentDoneAt_ = -1.0f;  // game time at which the reward's presentation ends
 };
 
 class LootBoxOpeningUI : public hm::Component {

@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/Root.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/lootbox/LootBoxManager.h"
@@ -64,6 +65,14 @@ void Sprite(const hm::Ref<hm::UISprite>& ref, const std::string& name) {
 }
 
 int64_t Now() { return LootBoxManager::CurrentTime(); }
+
+// The screen manager's root, else the scene's UI root (a scene played on its own has no manager).
+hm::Transform* ScreenParent(hm::World& world, GuiManager* gui) {
+  if (gui) return gui->screenParent();
+  hm::UIRoot* root = world.FindObjectOfType<hm::UIRoot>();
+  return root ? root->transform() : nullptr;
+}
+
 
 std::string DropRange(const GLootBox& box) {
   return box.numDropMin == box.numDropMax ? std::to_string(box.numDropMin)
@@ -306,13 +315,13 @@ LootBoxShopUI* LootBoxShopUI::Get() {
   if (auto* shop = world->FindObjectOfType<LootBoxShopUI>(true)) return shop;
   GuiManager* gui = GuiManager::Existing();
   const auto source = hm::Template::Load(kPath);
-  hm::SceneObject* drawn = source ? source->Instantiate(*world, gui ? gui->screenParent() : nullptr) : nullptr;
+  hm::SceneObject* drawn = source ? source->Instantiate(*world, ScreenParent(*world, gui)) : nullptr;
   auto* shop = drawn ? drawn->GetComponent<LootBoxShopUI>() : nullptr;
   if (!shop) {
     hm::LogError(std::string("LootBoxShopUI: no screen at ") + kPath);
     return nullptr;
   }
-  if (!gui) world->MarkPersistent(drawn);
+  if (!drawn->transform()->parent()) world->MarkPersistent(drawn);
   drawn->SetActive(false);
   shop->Init();
   return shop;
