@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the loot-box screens: the opening overlay, its reward cell, the 3D opening view with the box
 and mod models (built from primitives), the shop with its card, the chest strip with its cell and unlock
-popup, and the LootBox atlas recipe (tools/atlas/recipes/LootBox.json;
+popup, the live event's gacha box screen, and the LootBox atlas recipe (tools/atlas/recipes/LootBox.json;
 run the atlas maker afterwards).
 
 Run from tools/. Rerunning gives the same files.
@@ -260,6 +260,35 @@ def chest_strip():
                 chest_unlock()]}
 
 
+# ---- the live event's gacha box ----
+
+def open_box_screen():
+    d = 150
+    firework = lambda i: node("Firework%d" % i, (0, 222), [lsprite("chest_glow_gold", 90, 90, d + 1)], active=False)
+    return {"name": "OpenBoxScreen", "layer": 5, "position": [0, 0, 0],
+            "components": [{"type": "OpenBoxScreen", "goContent": ref("goContent"),
+                            "btnClaim": ref("goContent/btnClaim"), "BoxLightEffect": ref("goContent/BoxLightEffect"),
+                            "OpenEffect": ref("goContent/OpenEffect"), "ItemRoot": ref("goContent/ItemRoot"),
+                            "boxClosed": ref("goContent/boxClosed"), "boxOpened": ref("goContent/boxOpened"),
+                            "rewardIcon": ref("goContent/ItemRoot/rewardIcon"),
+                            "rewardSubIcon": ref("goContent/ItemRoot/rewardSubIcon"),
+                            "rewardNumber": ref("goContent/ItemRoot/rewardNumber"),
+                            "fireworkEffectRoot": ref("goContent/fireworkEffectRoot")}],
+            "children": [node("goContent", (0, 0), [lsprite("lb-dark", SCREEN_W + 40, SCREEN_H + 40, d - 2,
+                                                            spriteType="Sliced")], [
+                node("BoxLightEffect", (0, -40), [lsprite("chest_glow_gold", 360, 360, d - 1)]),
+                node("OpenEffect", (0, -40), [lsprite("chest_glow_legend", 300, 300, d)], active=False),
+                node("boxClosed", (0, -60), [lsprite("chest_icon_gold", 220, 170, d + 2)]),
+                node("boxOpened", (0, -60), [lsprite("chest_icon_legend", 220, 170, d + 2)], active=False),
+                node("ItemRoot", (0, 140), [lsprite("lb-cell", 200, 150, d + 3, spriteType="Sliced")], [
+                    node("rewardIcon", (0, 15), [lsprite("icon-gold", 80, 80, d + 4)]),
+                    node("rewardSubIcon", (40, 40), [lsprite("icon-plus", 30, 30, d + 5)], active=False),
+                    node("rewardNumber", (0, -50), [label("x0", 180, 34, d + 5, 28, color=GOLD)])]),
+                node("fireworkEffectRoot", (0, 0), children=[firework(i) for i in range(3)]),
+                button("btnClaim", (0, -280), "OnBtnClaim", "CLAIM", "", 220, 60, "lb-button", d + 6)],
+                active=False)]}
+
+
 # ---- the 3D view: its camera, light, holders and the models ----
 
 def model_node(name, pos, scale, primitive, material):
@@ -315,6 +344,7 @@ if __name__ == "__main__":
     write(base + "LootBoxShopUI.json", shop())
     write(base + "BattleChestSlot.json", chest_slot())
     write(base + "BattleChestUI.json", chest_strip())
+    write(base + "OpenBoxScreen.json", open_box_screen())
     for name, (body, trim) in BOXES.items():
         write(base + "Lootbox3D/" + name + ".json", box_model(name))
         write(base + "Lootbox3D/Materials/" + name + "_Body.mat.json", material(body))

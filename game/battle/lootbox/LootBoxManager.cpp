@@ -8,11 +8,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Random.h"
 #include "game/battle/lootbox/LootBoxOpeningUI.h"
 #include "game/battle/lootbox/LootBoxServices.h"
 #include "game/battle/lootbox/LootBoxShopUI.h"
 #include "game/battle/lootbox/LootBoxYardStage.h"
+#include "game/battle/lootbox/OpenBoxScreen.h"
 #include "game/config/ConfigGear.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
@@ -387,6 +389,8 @@ void RegisterLootBoxComponents() {
   LootBoxOpeningUI::Register();
   RegisterLootBoxShopComponents();
   hm::ComponentRegistry::Register<LootBoxYardStage>("LootBoxYardStage");
+  hm::ComponentRegistry::Register<OpenBoxScreen>("OpenBoxScreen");
+  hm::Messages<OpenBoxScreen>::On("OnBtnClaim", &OpenBoxScreen::OnBtnClaim);
 }
 
 }  // namespace VIrizuzu
