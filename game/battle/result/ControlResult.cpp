@@ -310,6 +310,7 @@ void ControlResult::ShowWorldOpsResult() {
         }
         if (const auto row = chest->GetConfig()) {
           chestIcon = row->iconSpriteName;
+          chestEffect = row->effectSpriteName;
           chestEffectShown = !row->effectSpriteName.empty();
         }
       }
@@ -324,6 +325,7 @@ void ControlResult::ShowWorldOpsResult() {
   wonChestShown = chestSlot >= 0;
   lostChestShown = curResultMode == GLootBox::Mode::Lose && chestSlot < 0;
   ShowPanel(won);
+  if (ResultView* face = view.Get()) face->ShowRank(rankIcon, wonChestShown, lostChestShown, chestIcon, chestEffect);
   StartRoutine(ShowTotalRow(2.0f));
   StartRoutine(ShowBtnQuit(2.5f));
 }

@@ -86,6 +86,7 @@ class ControlResult : public hm::Component {
   int32_t chestBoxId = 0;
   std::string rankIcon;
   std::string chestIcon;
+  std::string chestEffect;
   bool wonChestShown = false;
   bool lostChestShown = false;
   bool chestEffectShown = false;
