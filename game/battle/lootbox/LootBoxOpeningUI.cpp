@@ -19,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/lootbox/LootBoxManager.h"
+#include "game/battle/lootbox/LootBoxShopUI.h"
 #include "game/config/ConfigGear.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/GLootBoxConfig.h"
@@ -43,6 +44,11 @@ hm::Transform* ScreenParent(hm::World& world, GuiManager* gui) {
 std::shared_ptr<const ModRecord> ModRow(int32_t modId) {
   const auto mods = ConfigManager::instance().configMod();
   return mods && !mods->isEmpty() ? mods->GetModConfigById(modId) : nullptr;
+}
+
+void SetLayerRecursively(hm::Transform& t, int layer) {
+  t.sceneObject()->SetLayer(layer);
+  for (hm::Transform* child : t.children()) SetLayerRecursively(*child, layer);
 }
 
 void SetActive(const hm::Ref<hm::SceneObject>& ref, bool on) {
@@ -115,7 +121,10 @@ hm::SceneObject* LootBoxOpeningUI3D::ModelOf(std::map<std::string, hm::Ref<hm::S
     return nullptr;
   }
   hm::SceneObject* model = source->Instantiate(*world(), parent);
-  if (model) kept[key] = hm::Ref<hm::SceneObject>(model);
+  if (!model) return nullptr;
+  // Models made for other views (the drone's) take this view's layer, or its camera skips them.
+  SetLayerRecursively(*model->transform(), sceneObject()->layer());
+  kept[key] = hm::Ref<hm::SceneObject>(model);
   return model;
 }
 
@@ -417,8 +426,11 @@ void LootBoxOpeningUI::Hide() {
   else sceneObject()->SetActive(false);
   if (LootBoxOpeningUI3D* view = view3D.Get()) view->Hide();
   readyforshowitem = false;
-  const std::function<void()> done = onHidden;
-  if (done) done();
+  // A sure drone or gun may have come out: the shop's cards say so at once.
+  if (LootBoxShopUI* shop = LootBoxShopUI::Get()) {
+    shop->RefreshDroneBoxInfo();
+    shop->RefreshForceGetGunInfo();
+  }
 }
 
 void LootBoxOpeningUI::Register() {

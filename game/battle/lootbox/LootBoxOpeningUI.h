@@ -80,8 +80,6 @@ class LootBoxOpeningUI : public hm::Component {
   float timeendresult = 0.0f;
   bool isShowResult = false;
   float lasttimetouch = -1000.0f;
-  // Run when the screen closes (the shop brings its drone and gun cards up to date).
-  std::function<void()> onHidden;
 
   // The screen, made on first use under the screen manager; none without one or its templates.
   static LootBoxOpeningUI* Get();

@@ -102,6 +102,19 @@ TEST_F(Opening, OnlyAMissingListRollsAndAGunTakesThreeCells) {
   EXPECT_FALSE(ui->Show(nullptr, nullptr, false, false));
 }
 
+TEST_F(Opening, ADroneComesFromItsDroneModelOnTheViewsLayer) {
+  const std::vector<GameReward> drone{{Type::MOD, 11, 1}};
+  ui->Show(Box(1).get(), &drone, false, false);
+  UntilFirstShown();
+  LootBoxOpeningUI3D& view = *ui->view3D.Get();
+  EXPECT_EQ(view.lastShown, "mod_drone_hornet");
+  hm::SceneObject* model = view.mods["mod_drone_hornet"].Get();
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->layer(), view.sceneObject()->layer());
+  EXPECT_EQ(model->transform()->GetChild(0)->sceneObject()->layer(), view.sceneObject()->layer());
+  EXPECT_EQ(ui->goModInfo.Get()->transform()->localPosition().x, 130.0f) << "a drone's name sits further right";
+}
+
 TEST_F(Opening, AStoreProductWithoutABoxOrWithNothingInsideReportsFailure) {
   hm::test::LogCapture log;
   EXPECT_FALSE(ui->Show(26, true, true)) << "no box carries product 26";
