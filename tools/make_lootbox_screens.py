@@ -316,8 +316,28 @@ def material_path(kind, part):
     return "Prefab/UI/LootBoxShop/Lootbox3D/Materials/" + kind + "_" + part
 
 
+OPEN_CLIP = "Prefab/UI/LootBoxShop/Lootbox3D/Clips/LootboxOpen"
+
+
+def open_clip():
+    """The lid swings up and back; its end is the box's BoxOpenDone event."""
+    return {"name": "LootboxOpen", "length": 1.2, "frameRate": 30, "wrapMode": "ClampForever",
+            "curves": [
+                {"path": "Lid", "property": "euler", "keys": [
+                    {"time": 0, "value": [0, 0, 0]}, {"time": 0.3, "value": [6, 0, 0]},
+                    {"time": 0.45, "value": [-4, 0, 0]}, {"time": 1.0, "value": [-100, 0, 0]},
+                    {"time": 1.2, "value": [-95, 0, 0]}]},
+                {"path": "Lid", "property": "position", "keys": [
+                    {"time": 0, "value": [0, 0.3, 0]}, {"time": 1.0, "value": [0, 0.55, 0.3]},
+                    {"time": 1.2, "value": [0, 0.55, 0.3]}]}],
+            "events": [{"time": 1.2, "function": "BoxOpenDone"}]}
+
+
 def box_model(name):
-    return {"name": name, "layer": MODEL_LAYER, "children": [
+    return {"name": name, "layer": MODEL_LAYER,
+            "components": [{"type": "ClipPlayer", "clip": OPEN_CLIP, "playAutomatically": False},
+                           {"type": "LootBoxOpenEvent"}],
+            "children": [
         model_node("Body", (0, 0, 0), (0.8, 0.45, 0.55), "Cube", material_path(name, "Body")),
         model_node("Lid", (0, 0.3, 0), (0.84, 0.16, 0.59), "Cube", material_path(name, "Trim")),
         model_node("Lock", (0, 0.12, -0.29), (0.12, 0.16, 0.04), "Cube", material_path(name, "Trim"))]}
@@ -345,6 +365,7 @@ if __name__ == "__main__":
     write(base + "BattleChestSlot.json", chest_slot())
     write(base + "BattleChestUI.json", chest_strip())
     write(base + "OpenBoxScreen.json", open_box_screen())
+    write(OPEN_CLIP + ".json", open_clip())
     for name, (body, trim) in BOXES.items():
         write(base + "Lootbox3D/" + name + ".json", box_model(name))
         write(base + "Lootbox3D/Materials/" + name + "_Body.mat.json", material(body))

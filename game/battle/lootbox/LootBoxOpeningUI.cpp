@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/ComponentRegistry.h"
@@ -134,12 +135,17 @@ void LootBoxOpeningUI3D::Show(const GLootBox& box) {
   HideAllGun();
   HideAllMod();
   presentDoneAt_ = -1.0f;
+  boxOpened = false;
   lastShown.clear();
   // Box names come from tables that an event bundle may replace: they only ever name a resource.
   if (IsResourceName(box.name)) {
     if (hm::SceneObject* model = ModelOf(boxs, box.name, kBoxFolder + box.name, boxRoot.Get())) {
       model->SetActive(true);
       lastShown = box.name;
+      if (auto* player = model->GetComponent<hm::ClipPlayer>()) {
+        player->Rewind();
+        player->Play();
+      }
     }
   } else {
     hm::LogError("LootBoxOpeningUI3D: box name \"" + box.name + "\" is not a resource name");
@@ -213,6 +219,10 @@ void LootBoxOpeningUI3D::ShowResult() {
 void LootBoxOpeningUI3D::Hide() {
   readyAt_ = presentDoneAt_ = -1.0f;
   sceneObject()->SetActive(false);
+}
+
+void LootBoxOpenEvent::BoxOpenDone() {
+  if (auto* view = sceneObject()->GetComponentInParent<LootBoxOpeningUI3D>(true)) view->BoxOpenDone();
 }
 
 // ---- the 2D overlay ----
@@ -436,6 +446,8 @@ void LootBoxOpeningUI::Hide() {
 void LootBoxOpeningUI::Register() {
   hm::ComponentRegistry::Register<LootBoxOpeningUI>("LootBoxOpeningUI");
   hm::ComponentRegistry::Register<LootBoxOpeningUI3D>("LootBoxOpeningUI3D");
+  hm::ComponentRegistry::Register<LootBoxOpenEvent>("LootBoxOpenEvent");
+  hm::Messages<LootBoxOpenEvent>::On("BoxOpenDone", &LootBoxOpenEvent::BoxOpenDone);
   using M = hm::Messages<LootBoxOpeningUI>;
   M::On("Screen_OnClick", &LootBoxOpeningUI::Screen_OnClick);
 }

@@ -52,12 +52,21 @@ class LootBoxOpeningUI3D : public hm::Component {
   void ShowResult();
   void Hide();
   void ItemShowDone();
+  // The box's opening clip has ended (its animation event).
+  void BoxOpenDone() { boxOpened = true; }
+  bool boxOpened = false;
 
  private:
   hm::SceneObject* ModelOf(std::map<std::string, hm::Ref<hm::SceneObject>>& kept, const std::string& key,
                            const std::string& path, hm::Transform* parent);
   float readyAt_ = -1.0f;        // game time at which the box has opened
   float presentDoneAt_ = -1.0f;  // game time at which the reward's presentation ends
+};
+
+// Sits on a box model and relays its opening clip's event to the view that shows it.
+class LootBoxOpenEvent : public hm::Component {
+ public:
+  void BoxOpenDone();
 };
 
 class LootBoxOpeningUI : public hm::Component {

@@ -2,6 +2,7 @@
 // before anything shows, the taps that move on, skip and close, and the models the 3D view finds.
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimModule.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -21,6 +22,7 @@ class Opening : public LootBoxFixture {
     std::string wooden = BoxRow(1, 3, 3, 10);
     wooden.replace(wooden.find("BOX1"), 4, "WOODEN");
     Boxes(wooden + BoxRow(2, 0, 0, 10) + BoxRow(3, 2, 2, 10));
+    hm::RegisterAnimationModule();
     RegisterLootBoxComponents();
     ui = LootBoxOpeningUI::Get();
     EXPECT_NE(ui, nullptr) << "templates and components";
@@ -47,6 +49,7 @@ TEST_F(Opening, GivenRewardsAreShownAsTheyAreAfterTheSaveAndTapsWalkThemThenClos
   ui->Screen_OnClick();
   EXPECT_FALSE(ui->readyforshowitem) << "taps before the box opens are ignored";
   UntilFirstShown();
+  EXPECT_TRUE(ui->view3D.Get()->boxOpened) << "the opening clip ran to its event";
   EXPECT_EQ(ui->curRewardIndex, 1);
   EXPECT_TRUE(ui->goModInfo.Get()->activeSelf());
   ui->Screen_OnClick();
