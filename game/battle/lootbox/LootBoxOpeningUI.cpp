@@ -428,7 +428,15 @@ void LootBoxOpeningUI::ShowResult() {
   if (hm::UIGrid* grid = modList.Get()) {
     if (hm::Transform* panel = grid->transform()->parent()) panel->sceneObject()->SetActive(true);
   }
-  if (hm::Widget* faded = widgetTweenAlpha.Get()) faded->SetAlpha(1.0f);
+  if (hm::Widget* faded = widgetTweenAlpha.Get()) faded->SetAlpha(0.0f);
+  fadeStartedAt_ = hm::Time::time();
+}
+
+void LootBoxOpeningUI::Update() {
+  if (fadeStartedAt_ < 0.0f) return;
+  const float t = std::min(1.0f, (hm::Time::time() - fadeStartedAt_) / kListFadeSeconds);
+  if (hm::Widget* faded = widgetTweenAlpha.Get()) faded->SetAlpha(t);
+  if (t >= 1.0f) fadeStartedAt_ = -1.0f;
 }
 
 void LootBoxOpeningUI::Hide() {

@@ -75,6 +75,7 @@ class LootBoxOpeningUI : public hm::Component {
   static constexpr const char* kModCellPath = "Prefab/UI/LootBoxShop/ModItem";
   static constexpr float kTapGap = 0.1f;
   static constexpr float kResultHold = 1.0f;
+  static constexpr float kListFadeSeconds = 0.5f;
 
   hm::Ref<hm::UIGrid> modList;
   hm::Ref<hm::SceneObject> textContinue, textContinue_Bg, black, goModInfo;
@@ -94,6 +95,7 @@ class LootBoxOpeningUI : public hm::Component {
   static LootBoxOpeningUI* Get();
 
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  void Update() override;
 
   // Opens the box. `rewards` are shown as given (already credited); only without a list is the box
   // rolled (and credited) here. False when there is no box.
@@ -115,6 +117,7 @@ class LootBoxOpeningUI : public hm::Component {
 
  private:
   void FillList();
+  float fadeStartedAt_ = -1.0f;  // the final list fades in from this game time
 };
 
 // "Lv " + level, the mod's icon and its kind's backdrop on a reward cell (none for a drone).
