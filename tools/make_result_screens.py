@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the battle result screen, its reward entries, the extra-reward offer and the revive, arrow,
+"""Writes the battle result screen (with the world-ops rank and chest block), its reward entries, the extra-reward offer and the revive, arrow,
 pause and sniper-feedback screens (content/Prefab/UI/...).
 
 Rerunning gives the same files. Reward icons come from the result atlas (Atlas/Result), frames and
@@ -61,6 +61,20 @@ def reward_row(name, y, caption, active=True):
         active=active)
 
 
+def rank_block():
+    """The world-ops grade's badge and the battle chest won (with its glow) or lost."""
+    chest = lambda sp, w, h, depth, **extra: sprite(sp, w, h, depth, atlas="Atlas/LootBox", **extra)
+    return node("battleRankInfo", (0, 10), children=[
+        node("rankBadge", (-120, 0), [rsprite("rankC", 70, 70, 23)]),
+        node("wonChest", (120, 0), children=[
+            node("chestEffect", (0, 0), children=[
+                node("chestEffect1", (0, 0), [chest("chest_glow_gold", 120, 120, 22)]),
+                node("chestEffect2", (0, 0), [chest("chest_glow_gold", 90, 90, 22)])]),
+            node("chestIcon", (0, 0), [chest("chest_icon_gold", 90, 70, 23)])], active=False),
+        node("lostChest", (120, 0), [chest("chest_icon_wood", 90, 70, 23, color=[0.3, 0.3, 0.3, 1])],
+             active=False)], active=False)
+
+
 def result_screen():
     root = ""  # the root carries ResultView
     main = "goMain"
@@ -79,6 +93,7 @@ def result_screen():
         counter("lbZBKill", -240, "Zombies killed"),
         counter("lbHS", 0, "Head shots"),
         counter("lbCKB", 240, "Combo kills"),
+        rank_block(),
         reward_row("ItemDropRow", 0, "Item drops", active=False),
         reward_row("TotalRow", -105, "Total reward", active=False),
         reward_row("WaveBonusRow", -105, "Wave bonus", active=False),
@@ -102,6 +117,14 @@ def result_screen():
                             "lbCKB": ref(m("lbCKBGroup", "lbCKB")),
                             "itemDropRow": ref(m("ItemDropRow")), "totalRow": ref(m("TotalRow")),
                             "waveBonusRow": ref(m("WaveBonusRow")), "goBtnVideo": ref(m("goBtnVideo")),
+                            "battleRankInfo": ref(m("battleRankInfo")),
+                            "rankBadge": ref(m("battleRankInfo", "rankBadge")),
+                            "wonChest": ref(m("battleRankInfo", "wonChest")),
+                            "lostChest": ref(m("battleRankInfo", "lostChest")),
+                            "chestEffect": ref(m("battleRankInfo", "wonChest", "chestEffect")),
+                            "chestEffect1": ref(m("battleRankInfo", "wonChest", "chestEffect", "chestEffect1")),
+                            "chestEffect2": ref(m("battleRankInfo", "wonChest", "chestEffect", "chestEffect2")),
+                            "chestIcon": ref(m("battleRankInfo", "wonChest", "chestIcon")),
                             "goBtnQuit": ref("goBtnQuit")}],
             "children": [
                 node("goBtnQuit", (0, 0), click(root, "OnCloseClick", SCREEN_W, SCREEN_H)),

@@ -19,6 +19,7 @@
 #include "engine/core/World.h"
 #include "game/battle/player/InputManager.h"
 #include "game/battle/dialogs/DialogBoxes.h"
+#include "game/battle/lootbox/LootBoxManager.h"
 #include "game/battle/result/ExtraRewardUI.h"
 #include "game/battle/result/ResultView.h"
 #include "game/battle/scene/SceneBattle.h"
@@ -123,6 +124,7 @@ void RegisterBattleComponents() {
   RegisterBattleHudComponents();
   ResultView::Register();
   ExtraRewardUI::Register();
+  RegisterLootBoxComponents();
   RegisterBattleDialogComponents();
   RegisterSceneComponents();
   SetBattleLayerNames();

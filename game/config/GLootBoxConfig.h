@@ -2,10 +2,18 @@
 // The battle chests: one row per kind of box, the rewards a single draw can give with their
 // weights, and the weights of the levels a drawn mod can get. The live event has a second set.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/math/Color.h"
+#include "engine/core/math/Vector.h"
 #include "game/framework/tables/GConfigDataTable.h"
+
+namespace hm {
+class Random;
+}
 
 namespace VIrizuzu {
 
@@ -15,6 +23,12 @@ namespace VIrizuzu {
 class GLootBox {
  public:
   enum class Mode : int32_t { Lose = 0, WinSmall = 1, WinBig = 2 };
+
+  // Where the opening places the reward: the mod holder and the gun holder, local positions.
+  struct FollowItemPos {
+    hm::Vector3 modRoot{};
+    hm::Vector3 gunRoot{};
+  };
 
   int32_t id = 0;
   std::string name;
@@ -46,7 +60,23 @@ class GLootBox {
   float showItemTime = 0;
   std::string followItemPos;
 
+  // Parsed from the cells; kept once parsed (black counts as not parsed yet).
+  mutable hm::Color nameColor_ = hm::Color::Black();
+  mutable hm::Color rateColor_ = hm::Color::Black();
+  mutable std::shared_ptr<const FollowItemPos> _followItemPos;
+
   std::string ToString() const;
+
+  // The forced drone is still to come: the box has one and has not given it to this player.
+  bool canForceGetDrone() const;
+  // The forced gun is still to come: the box has one with an opening number, the count has not
+  // reached it and the player does not own the gun.
+  bool canForceGetGun() const;
+  // "r|g|b" in 0..255; grey when the text is not three numbers.
+  hm::Color GetNameColor() const;
+  hm::Color GetRateColor() const;
+  // "x;y;z|x;y;z" (mod holder, gun holder); both zero when the text is bad.
+  const FollowItemPos& GetFollowItemPos() const;
 
   HM_TABLE_RECORD(GLootBox, HM_COL(id), HM_COL(name), HM_COL(numDropMin), HM_COL(numDropMax), HM_COL(waitTime),
                   HM_COL(gold), HM_COL(paymentId), HM_COL(defaultPrice), HM_COL(instantOpenPrice),
@@ -70,6 +100,13 @@ class GLootBoxConfig : public GFramework::GConfigDataTable<GLootBox> {
 
   // The box's weight in the draw for a battle with that result; 0 for any other mode.
   static int32_t getDropRate(const GLootBox& box, GLootBox::Mode mode);
+
+  // The box of a battle with that result: the live event's draw first (while it runs and has
+  // boxes), else a weighted draw over this table. None when every weight is 0.
+  RecordPtr RandomLootBox(GLootBox::Mode mode, hm::Random& random) const;
+  RecordPtr RandomLootBox(GLootBox::Mode mode) const;
+  // The event draw: the weights are chances out of 1000; none for the rest.
+  RecordPtr RandomLootBoxEvent(GLootBox::Mode mode, hm::Random& random) const;
 
  protected:
   void OnDataLoaded() override;
@@ -117,6 +154,29 @@ class GLootBoxModLevelRateConfig : public GFramework::GConfigDataTable<GLootBoxM
 
  protected:
   void OnDataLoaded() override { RebuildIndexField<int32_t>("level"); }
+};
+
+// A per-box mod list with its own draw. Nothing in the game loads it; kept for tools and tests.
+struct GLootBoxMod {
+  int32_t boxId = 0;
+  int32_t mid = 0;
+  int32_t maxLevels = 0;
+  int32_t rate = 0;
+
+  HM_TABLE_RECORD(GLootBoxMod, HM_COL(boxId), HM_COL(mid), HM_COL(maxLevels), HM_COL(rate))
+};
+
+class GLootBoxModConfig : public GFramework::GConfigDataTable<GLootBoxMod> {
+ public:
+  GLootBoxModConfig() : GConfigDataTable("LootBoxModConfig") {}
+  RecordList GetLootBoxModes(int32_t boxId) const;
+  // Draws numDropMin..numDropMax mods with levels; the forced drone, when asked for and listed,
+  // takes the last place and is left out of the other draws. The loaded rows are not changed.
+  void OpenBox(const GLootBox& box, std::vector<int32_t>& mods, std::vector<int32_t>& levels, bool forceDrone,
+               hm::Random& random) const;
+
+ protected:
+  void OnDataLoaded() override { RebuildIndexField<int32_t>("boxId"); }
 };
 
 }  // namespace VIrizuzu

@@ -90,6 +90,21 @@ class ProfileView {
   virtual int32_t MoneyGameRewardLimit() const { return 0; }
   virtual void SetMoneyGameRewardLimit(int32_t limit) const { (void)limit; }
 
+  // The loot boxes' forced rewards: UserData.getDroneFromLootBox holds the box id; the box's
+  // UserData.getGunFromLootBox count (none when absent); the gun is a key of the profile's guns.
+  virtual bool LootBoxDroneGiven(int32_t boxId) const {
+    (void)boxId;
+    return false;
+  }
+  virtual std::optional<int32_t> LootBoxGunCount(int32_t boxId) const {
+    (void)boxId;
+    return std::nullopt;
+  }
+  virtual bool OwnsGun(int32_t gunId) const {
+    (void)gunId;
+    return false;
+  }
+
   // HSystem.langUseByCountry: the player's Country_Use_Lang (English 1).
   virtual int32_t LangUseByCountry() const { return 1; }
   // The live event's token drop table for zombie kills (KILL_ZOMBIE_TOKEN_DROP_RATE): pairs of a

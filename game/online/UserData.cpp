@@ -21,7 +21,10 @@ std::int32_t UserData::LootBoxData::GetInstantPriceByTime(std::int32_t instantOp
   const float elapsed = total - static_cast<float>(time - now);
   const float steps = std::floor(elapsed / timePerReduceGoldStep);
   const float factor = 1.0f - (timePerReduceGoldStep / total) * steps;
-  return hm::Mathf::RoundToInt(factor * static_cast<float>(instantOpenPrice));
+  // Past the wait the formula goes below 0, and a negative price would pay the player; a time
+  // beyond the wait (a clock turned back) must not raise it above the full price either.
+  const std::int32_t price = hm::Mathf::RoundToInt(factor * static_cast<float>(instantOpenPrice));
+  return std::clamp(price, std::min(0, instantOpenPrice), std::max(0, instantOpenPrice));
 }
 
 FBBytes UserData::LootBoxData::ToBinary() const { return ToBinary(this); }
@@ -38,12 +41,14 @@ FBBytes UserData::LootBoxData::ToBinary(const LootBoxData* slot) {
 std::optional<UserData::LootBoxData> UserData::LootBoxData::FromBinary(std::span<const std::uint8_t> bytes) {
   FBDecode reader;
   reader.decode(bytes);  // whatever decoded before an error still counts
-  const std::int32_t state = reader.getInt(HMKeys::HM_KEY_LOOTBOX_STATUS, -1);
-  if (state == STATE_NONE) return std::nullopt;
+  // Box id 0 marks an empty slot (written as 0, 0, 0, 1); a box waiting for its unlock is state 0
+  // too, so the state cannot tell them apart.
+  const std::int32_t boxId = reader.getInt(HMKeys::HM_KEY_LOOTBOX_TYPE, -1);
+  if (boxId == 0) return std::nullopt;
   LootBoxData slot;
-  slot.boxId = reader.getInt(HMKeys::HM_KEY_LOOTBOX_TYPE, -1);
+  slot.boxId = boxId;
   slot.time = reader.getLong(HMKeys::HM_KEY_LOOTBOX_TIME_OPEN);
-  slot.state = state;
+  slot.state = reader.getInt(HMKeys::HM_KEY_LOOTBOX_STATUS, STATE_NONE);
   slot.canReduceTime = reader.getInt(HMKeys::HM_KEY_LOOTBOX_CAN_REDUCE_TIME, 1) == 1;
   return slot;
 }

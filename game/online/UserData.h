@@ -60,7 +60,7 @@ class UserData {
 
     std::int32_t state = STATE_NONE;
     std::int32_t boxId = 0;
-    std::int64_t time = 0;  // seconds of unlocking left while WAITING
+    std::int64_t time = 0;  // end of the unlock on the loot-box clock (UTC seconds) while WAITING
     bool canReduceTime = true;
     std::int32_t countFreePerDay = 0;
     std::shared_ptr<const VIrizuzu::GLootBox> gLootBox;  // cached table row; not saved
@@ -71,8 +71,8 @@ class UserData {
     // Forgets the cached row so that the next look-up reads the table again.
     void ResetConfig() { gLootBox.reset(); }
     // Gold to open the box at once: the full price, less an equal share for every completed
-    // reduction step of the wait (rounded half to even). waitTime is in minutes, the step in
-    // seconds, now on the loot-box clock.
+    // reduction step of the wait (rounded half to even), never below 0 nor above the full price.
+    // waitTime is in minutes, the step in seconds, now on the loot-box clock.
     std::int32_t GetInstantPriceByTime(std::int32_t instantOpenPrice, float waitTime, float timePerReduceGoldStep,
                                        std::int64_t now = 0) const;
 
@@ -80,7 +80,7 @@ class UserData {
     FBBytes ToBinary() const;
     // An empty slot (nullptr) is written as 0, 0, 0, 1.
     static FBBytes ToBinary(const LootBoxData* slot);
-    // nullopt for an empty slot (state 0). Bytes that do not decode count as an empty slot.
+    // nullopt for an empty slot (box id 0). Bytes that do not decode count as an empty slot.
     static std::optional<LootBoxData> FromBinary(std::span<const std::uint8_t> bytes);
 
     friend bool operator==(const LootBoxData& a, const LootBoxData& b) {

@@ -1,5 +1,7 @@
 // The tables' view of the profile, answered by HSystem. Areas that add values to ProfileView answer
 // them here too.
+#include <algorithm>
+
 #include "game/config/ProfileView.h"
 #include "game/shell/HSystem.h"
 
@@ -34,6 +36,16 @@ class HSystemProfileView final : public ProfileView {
     const int64_t* ticks = parts->find(static_cast<GunPartType>(partType));
     return ticks ? *ticks : 0;
   }
+
+  bool LootBoxDroneGiven(int32_t boxId) const override {
+    const auto& given = system_.userData.getDroneFromLootBox;
+    return std::find(given.begin(), given.end(), boxId) != given.end();
+  }
+  std::optional<int32_t> LootBoxGunCount(int32_t boxId) const override {
+    const int32_t* count = system_.userData.getGunFromLootBox.find(boxId);
+    return count ? std::optional<int32_t>(*count) : std::nullopt;
+  }
+  bool OwnsGun(int32_t gunId) const override { return system_.userData.guns().find(gunId) != nullptr; }
 
   hm::SystemRandom& GameRandom() const override { return system_.random; }
   int32_t MoneyGameRewardLimit() const override { return system_.userData.moneyGameRewardLimit; }

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
+#include "game/battle/lootbox/LootBoxServices.h"
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/hud/HudNeighbours.h"
 #include "game/battle/gun/GunShotEffects.h"
@@ -113,6 +114,8 @@ void HSystem::LogSeamsAtDefault() const {
   ShellServices::LogIfDefault();
   report(SceneServices::IsDefault(),
          "SceneServices (no live-event object or its quest steps)");
+  report(LootBoxServices::IsDefault(),
+         "LootBoxServices (mods only checked and logged, no rewarded videos, world-ops scores from the tables)");
   report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
   report(HudNeighbours::IsDefault(),
          "HudNeighbours (no world ops, mods, region 1, no PvP player, tutorial, options screen or sniper zoom "

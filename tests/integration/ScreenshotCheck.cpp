@@ -2,7 +2,8 @@
 // them, and the button in its clicked colour; or, with --title, a capture of the game's title screen:
 // the game logo, the Play button with its caption and the language button, clear of any overlay;
 // or, with --hud, a capture of a battle: the health bar top left, the ammunition and the fire button
-// bottom right, the crosshair in the centre and the pause button top right.
+// bottom right, the crosshair in the centre and the pause button top right; or, with --shop, the
+// loot-box shop's cards and prices.
 //   screenshot_check [--title | --hud] PATH.png
 // Regions are in fractions of the picture, so any window size with the UI's fixed 720-line layout
 // scaled to its height passes. Exit code 0 when every check holds; each failure is printed.
@@ -150,13 +151,31 @@ void CheckHud(const Picture& pic) {
   Check(pause > 20, "pause button has " + std::to_string(pause) + " bright pixels top right");
 }
 
+// The loot-box shop: its title on top, four cards, the gold price buttons of the three sold for
+// gold and the greyed video button of the first.
+void CheckShop(const Picture& pic) {
+  const double cx = pic.width * 360.0 / pic.height;
+  long title = 0;
+  ForEach(pic, Around(pic, cx, 70, 80, 20), [&](Picture::Pixel p) { title += p.r > 200 && p.g > 160 && p.b < 140; });
+  Check(title > 100, "title has " + std::to_string(title) + " gold pixels");
+  for (const double dx : {-145.0, 145.0, 435.0}) {
+    const Mean gold = MeanOf(pic, Around(pic, cx + dx, 540, 60, 10));
+    Check(gold.r > 150 && gold.g > 100 && gold.b < 90, "gold price button is gold " + Describe(gold));
+  }
+  const Mean video = MeanOf(pic, Around(pic, cx - 435, 540, 60, 10));
+  Check(video.r > 50 && video.r < 130 && video.g < 130, "video button is grey " + Describe(video));
+  const Mean legend = MeanOf(pic, Around(pic, cx + 435, 250, 50, 30));
+  Check(legend.r > 120 && legend.b > 150 && legend.g < 110, "the last card's chest is purple " + Describe(legend));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool title = argc == 3 && std::string(argv[1]) == "--title";
   const bool hud = argc == 3 && std::string(argv[1]) == "--hud";
-  if (argc != 2 && !title && !hud) {
-    std::fprintf(stderr, "usage: screenshot_check [--title | --hud] PATH.png\n");
+  const bool shop = argc == 3 && std::string(argv[1]) == "--shop";
+  if (argc != 2 && !title && !hud && !shop) {
+    std::fprintf(stderr, "usage: screenshot_check [--title | --hud | --shop] PATH.png\n");
     return 2;
   }
   const char* path = argv[argc - 1];
@@ -171,6 +190,7 @@ int main(int argc, char** argv) {
   std::printf("picture %dx%d\n", pic.width, pic.height);
   if (title) CheckTitle(pic);
   else if (hud) CheckHud(pic);
+  else if (shop) CheckShop(pic);
   else CheckDemo(pic);
   stbi_image_free(data);
   return failures == 0 ? 0 : 1;

@@ -90,6 +90,18 @@ if(HM_XVFB_RUN)
       FAIL_REGULAR_EXPRESSION "\\[error\\]")
     add_test(NAME hud_screenshot_check COMMAND screenshot_check --hud ${HM_SHOT_DIR}/hud.png)
     set_tests_properties(hud_screenshot_check PROPERTIES FIXTURES_REQUIRED hm_hud_screenshot)
+    # The loot-box shop over the chest strip, on its own scene.
+    add_test(NAME integration_screenshot_shop
+      COMMAND ${HM_XVFB_RUN} -a -s "-screen 0 1280x720x24"
+              $<TARGET_FILE:hollowmark> --scene ChestYard --frames 40 --fixed-dt 0.05
+              --screenshot ${HM_SHOT_DIR}/shop.png --data ${HM_SHOT_DIR}/shop-data)
+    set_tests_properties(integration_screenshot_shop PROPERTIES
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+      FIXTURES_SETUP hm_shop_screenshot
+      PASS_REGULAR_EXPRESSION "chest yard: shop open with 4 cards"
+      FAIL_REGULAR_EXPRESSION "\\[error\\]")
+    add_test(NAME shop_screenshot_check COMMAND screenshot_check --shop ${HM_SHOT_DIR}/shop.png)
+    set_tests_properties(shop_screenshot_check PROPERTIES FIXTURES_REQUIRED hm_shop_screenshot)
   endif()
 else()
   message(STATUS "xvfb-run not found: the screenshot test is not registered (scripts/install-deps installs it)")

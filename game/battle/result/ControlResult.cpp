@@ -1,5 +1,6 @@
 #include "game/battle/result/ControlResult.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/assets/Template.h"
@@ -10,7 +11,11 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/hud/EffectID.h"
 #include "game/battle/hud/SoundManager.h"
+#include "game/battle/lootbox/LootBoxManager.h"
+#include "game/battle/lootbox/LootBoxServices.h"
 #include "game/battle/result/ResultView.h"
+#include "game/config/ConfigGear.h"
+#include "game/config/ProfileView.h"
 #include "game/battle/scene/SceneBattle.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAssets.h"
@@ -145,6 +150,7 @@ hm::Routine ControlResult::OnCompleteAuto(float timeAlive, int32_t id) {
   const bool endless = sys && (sys->missiontype == MissionType::Endless || sys->missiontype == MissionType::AR);
   // Endless battles must reach their own layout, or their wave bests never advance.
   if (endless) ShowMainResultEndless();
+  else if (LootBoxServices::Current().IsWorldOpsBattle()) ShowWorldOpsResult();
   else ShowMainResult();
 }
 
@@ -235,6 +241,93 @@ void ControlResult::ShowMainResultEndless() {
   StartRoutine(ShowWaveBonusRow(drops ? 2.5f : 2.0f));
   StartRoutine(ShowTotalRow(t));
   StartRoutine(ShowBtnQuit(t + 1.0f));
+}
+
+// ---- world-ops layout ----
+
+int32_t ControlResult::WorldOpsScore(int32_t killScore, int32_t headScore, int32_t multiScore, float dnaBonusPercent) {
+  const auto wrap = [](int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); };
+  const int32_t kills = wrap(int64_t{zombieKilled} * killScore + bonusZombieKilledByMod);
+  const int32_t heads = wrap(int64_t{headShots} * headScore + bonusHeadShotsByMod);
+  const int32_t combos = wrap(int64_t{comboKillBonus} * multiScore);
+  int32_t number = wrap(int64_t{kills} + heads + combos);
+  const float bonus = dnaBonusPercent / 100.0f * static_cast<float>(number);
+  if (std::isfinite(bonus) && std::fabs(bonus) < 2.0e9f) number = wrap(int64_t{number} + static_cast<int32_t>(bonus));
+  return number;
+}
+
+GLootBox::Mode ControlResult::WorldOpsGrade(bool win, int32_t score, int32_t maxScore) {
+  if (!win) return GLootBox::Mode::Lose;
+  return score < maxScore ? GLootBox::Mode::WinSmall : GLootBox::Mode::WinBig;
+}
+
+void ControlResult::ShowWorldOpsResult() {
+  ++idShow;
+  HSystem* sys = HSystem::instance();
+  Gameplay* gameplay = BattleDriver();
+  lbtitle = "MISSION FAILED";
+  lbMission = "WORLD QUESTS";
+  if (!sys || !gameplay) {
+    hm::LogError("ControlResult: no battle to settle; only the quit area shows");
+    ShowPanel(false);
+    StartRoutine(ShowBtnQuit(0.0f));
+    return;
+  }
+  LootBoxServices& services = LootBoxServices::Current();
+  won = sys->isWin;
+  if (won) {
+    lbtitle = "MISSION COMPLETE";
+    services.FinishCurWorldOpsMission();
+  }
+  sys->missiontype = MissionType::Normal;
+  const WorldOpsScores points = services.CurWorldOpsScores();
+  const auto findDna = [gameplay]() -> std::shared_ptr<ConfigLuckyMissionGiftRecord> {
+    if (!gameplay->totalReward) return nullptr;
+    for (const auto& line : *gameplay->totalReward) {
+      if (line && line->typeGift == eTypeLuckyGift::DNA) return line;
+    }
+    return nullptr;
+  };
+  // The developer panel may have put a score in already.
+  if (!(sys->isUseCheat && findDna())) {
+    auto line = std::make_shared<ConfigLuckyMissionGiftRecord>();
+    line->typeGift = eTypeLuckyGift::DNA;
+    line->Type = static_cast<uint8_t>(eTypeLuckyGift::DNA);
+    line->number = WorldOpsScore(points.killZombieScore, points.headKillBonus, points.multiKillScore,
+                                 ProfileView::Current().ActiveModStat(static_cast<int32_t>(ModType::MoreTotalDNA), false));
+    gameplay->AddTotalReward(std::move(line));
+  }
+  chestSlot = -1;
+  chestBoxId = 0;
+  if (const auto dna = findDna()) {
+    curResultMode = WorldOpsGrade(won, dna->number, points.maxScore);
+    if (LootBoxManager* boxes = LootBoxManager::instance) {
+      if (LootBoxManager::LootBoxData* chest = boxes->RandomBox(curResultMode)) {
+        chestBoxId = chest->boxId;
+        const auto* slots = LootBoxManager::Slots();
+        for (std::size_t i = 0; slots && i < slots->size(); ++i) {
+          if ((*slots)[i] && &*(*slots)[i] == chest) chestSlot = static_cast<int32_t>(i);
+        }
+        if (const auto row = chest->GetConfig()) {
+          chestIcon = row->iconSpriteName;
+          chestEffect = row->effectSpriteName;
+          chestEffectShown = !row->effectSpriteName.empty();
+        }
+      }
+    }
+  }
+  // The chest is in the profile before the settlement saves it.
+  if (!settled) {
+    settled = true;
+    SettleLines(*sys, *gameplay, 0, 0);
+  }
+  rankIcon = RANK_ICON[static_cast<int32_t>(curResultMode)];
+  wonChestShown = chestSlot >= 0;
+  lostChestShown = curResultMode == GLootBox::Mode::Lose && chestSlot < 0;
+  ShowPanel(won);
+  if (ResultView* face = view.Get()) face->ShowRank(rankIcon, wonChestShown, lostChestShown, chestIcon, chestEffect);
+  StartRoutine(ShowTotalRow(2.0f));
+  StartRoutine(ShowBtnQuit(2.5f));
 }
 
 void ControlResult::SaveEndlessHighScore(int32_t wave) {

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/battle/result/BattlePayout.h"
+#include "game/config/GLootBoxConfig.h"
 
 namespace VIrizuzu {
 
@@ -73,6 +74,22 @@ class ControlResult : public hm::Component {
   void SaveEndlessHighScore(int32_t wave);
   bool waveBonusRowShown = false;
   PayoutLines waveBonusRow;
+
+  // --- world-ops layout: score, grade and the battle chest ---
+  static constexpr const char* RANK_ICON[3] = {"rankC", "rankB", "rankA"};
+  void ShowWorldOpsResult();
+  // The score of the battle's tallies with these points, raised by the total-DNA mod bonus (per cent).
+  static int32_t WorldOpsScore(int32_t killScore, int32_t headScore, int32_t multiScore, float dnaBonusPercent);
+  static GLootBox::Mode WorldOpsGrade(bool win, int32_t score, int32_t maxScore);
+  GLootBox::Mode curResultMode = GLootBox::Mode::Lose;
+  int32_t chestSlot = -1;      // the slot the drawn chest went to; -1 when none was drawn
+  int32_t chestBoxId = 0;
+  std::string rankIcon;
+  std::string chestIcon;
+  std::string chestEffect;
+  bool wonChestShown = false;
+  bool lostChestShown = false;
+  bool chestEffectShown = false;
 
   // The double-reward offer: the view this screen started pays once, and only when it finished.
   void DoubleRewardClick();

@@ -19,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/result/ControlResult.h"
+#include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilTime.h"
 
 namespace VIrizuzu {
@@ -72,6 +73,33 @@ void ResultView::ReadProperties(const nlohmann::json& props, hm::PropertyContext
   hm::ReadRef(props, "itemDropRow", ctx, itemDropRow);
   hm::ReadRef(props, "totalRow", ctx, totalRow);
   hm::ReadRef(props, "waveBonusRow", ctx, waveBonusRow);
+  hm::ReadRef(props, "battleRankInfo", ctx, battleRankInfo);
+  hm::ReadRef(props, "wonChest", ctx, wonChest);
+  hm::ReadRef(props, "lostChest", ctx, lostChest);
+  hm::ReadRef(props, "chestEffect", ctx, chestEffect);
+  hm::ReadRef(props, "rankBadge", ctx, rankBadge);
+  hm::ReadRef(props, "chestIcon", ctx, chestIcon);
+  hm::ReadRef(props, "chestEffect1", ctx, chestEffect1);
+  hm::ReadRef(props, "chestEffect2", ctx, chestEffect2);
+}
+
+void ResultView::ShowRank(const std::string& badge, bool won, bool lost, const std::string& chestIconName,
+                          const std::string& effectSpriteName) {
+  SetActive(battleRankInfo, true);
+  SetActive(wonChest, won);
+  SetActive(lostChest, lost);
+  const auto sprite = [](const hm::Ref<hm::UISprite>& ref, const std::string& name) {
+    hm::UISprite* s = ref.Get();
+    if (!s || name.empty()) return;
+    s->SetSpriteName(name);
+    HUtil::CheckAtlatHaveSprite(*s);
+  };
+  sprite(rankBadge, badge);
+  if (!won) return;
+  sprite(chestIcon, chestIconName);
+  SetActive(chestEffect, !effectSpriteName.empty());
+  sprite(chestEffect1, effectSpriteName);
+  sprite(chestEffect2, effectSpriteName);
 }
 
 hm::SceneObject* ResultView::RowObject(RowId id) const {

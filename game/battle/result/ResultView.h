@@ -16,6 +16,7 @@ namespace hm {
 class SceneObject;
 class Transform;
 class UILabel;
+class UISprite;
 }  // namespace hm
 
 namespace VIrizuzu {
@@ -33,6 +34,9 @@ class ResultView : public hm::Component {
   hm::Ref<hm::SceneObject> goMain, goWin, goLos, goBtnVideo, goBtnQuit;
   hm::Ref<hm::UILabel> lbtitle, lbtitle_Shadow, lbMission, lbBtnQuit, lbZBKill, lbHS, lbCKB;
   hm::Ref<hm::SceneObject> itemDropRow, totalRow, waveBonusRow;
+  // The world-ops rank block: badge, the won chest (icon and glow) or the lost chest.
+  hm::Ref<hm::SceneObject> battleRankInfo, wonChest, lostChest, chestEffect;
+  hm::Ref<hm::UISprite> rankBadge, chestIcon, chestEffect1, chestEffect2;
   hm::Ref<ControlResult> result;
 
   // A row as drawn: its entries' list, where the list sits, and its sweep when too long.
@@ -70,6 +74,9 @@ class ResultView : public hm::Component {
   // Fills the row with one entry per line worth showing, laid out side by side.
   void FillRow(RowId id, const PayoutLines& lines);
   void ShowQuit(const std::string& text);
+  // Empty chestIconName: no chest was drawn.
+  void ShowRank(const std::string& badge, bool won, bool lost, const std::string& chestIconName,
+                const std::string& effectSpriteName);
   void SetQuitText(const std::string& text);
   void ShowVideoButton(bool on);
 

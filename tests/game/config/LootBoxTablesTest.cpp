@@ -3,11 +3,15 @@
 // and the live event's fallback.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Random.h"
 #include "game/config/ConfigLootBox.h"
+#include "game/config/ProfileView.h"
 #include "game/config/GLootBoxConfig.h"
 #include "game/online/UserData.h"
 #include "tests/game/config/TableFixtures.h"
@@ -114,6 +118,185 @@ TEST(ChestRates, GunsAreRowsOfTypeGunExactlyAndWeightsAddUp) {
   const GLootBox box{.loseDropRate = 1, .smallWinDropRate = 2, .bigWinDropRate = 3};
   EXPECT_EQ(GLootBoxConfig::getDropRate(box, GLootBox::Mode::WinBig), 3);
   EXPECT_EQ(GLootBoxConfig::getDropRate(box, static_cast<GLootBox::Mode>(7)), 0);
+}
+
+// Boxes with these drop weights for the small-win draw.
+std::shared_ptr<GLootBoxConfig> Weighted(const std::vector<int>& weights, int firstId = 1) {
+  std::vector<test::Row> rows;
+  for (std::size_t i = 0; i < weights.size(); ++i) {
+    rows.push_back({{"id", std::to_string(firstId + static_cast<int>(i))}, {"smallWinDropRate", std::to_string(weights[i])}});
+  }
+  return MakeTable<GLootBoxConfig>(rows);
+}
+
+// The row the draw must give for the generator's next number: the total x 1000 draw folded back
+// to the total, read off the running sums.
+int ExpectedId(const GLootBoxConfig& table, hm::Random copy, long long total) {
+  const long long top = std::min<long long>(total * 1000, 2147483647LL);
+  const long long r = copy.Range(0, static_cast<int>(top)) % total;
+  long long sum = 0;
+  for (const auto& row : table) {
+    sum += row->smallWinDropRate;
+    if (sum > r) return row->id;
+  }
+  return 0;
+}
+
+TEST_F(ChestTables, TheBattleBoxFollowsTheWeightsDrawnFromTheEngineGenerator) {
+  const struct {
+    std::vector<int> weights;
+    std::vector<int> possible;  // ids that may come out; empty: never a box
+  } cases[] = {
+      {{0, 5, 0, 5}, {2, 4}},
+      {{0, 0}, {}},
+      {{}, {}},
+      {{7}, {1}},
+      // 3e9 x 1000 does not fit 32 bits; the draw must still land on a weighted row.
+      {{0, 1000000000, 1000000000}, {2, 3}},
+  };
+  for (const auto& c : cases) {
+    const auto table = Weighted(c.weights);
+    long long total = 0;
+    for (int w : c.weights) total += w;
+    hm::Random random(11);
+    std::map<int, int> seen;
+    for (int i = 0; i < 400; ++i) {
+      const int expected = total > 0 ? ExpectedId(*table, random, total) : 0;
+      const auto box = table->RandomLootBox(GLootBox::Mode::WinSmall, random);
+      const int got = box ? box->id : 0;
+      ASSERT_EQ(got, expected) << "draw " << i;
+      ++seen[got];
+    }
+    if (c.possible.empty()) {
+      EXPECT_EQ(seen[0], 400);
+      continue;
+    }
+    for (const auto& [id, n] : seen) {
+      EXPECT_NE(std::find(c.possible.begin(), c.possible.end(), id), c.possible.end()) << "box " << id;
+      if (c.possible.size() == 2) {
+        EXPECT_NEAR(n, 200, 50) << "box " << id;
+      }
+    }
+  }
+}
+
+TEST_F(ChestTables, EventBoxesTakeTheirChanceOutOfAThousandWhileTheEventRuns) {
+  const auto regular = Weighted({10});
+  Serve("glootbox", regular);
+  Serve("glootbox_event", Weighted({100, 200}, 101));
+  hm::Random random(3);
+  int events = 0;
+  for (int i = 0; i < 2000; ++i) events += regular->RandomLootBox(GLootBox::Mode::WinSmall, random)->id > 100;
+  EXPECT_EQ(events, 0) << "no live event";
+  ConfigManager::instance().context.isValidEventTime = [] { return true; };
+  for (int i = 0; i < 2000; ++i) events += regular->RandomLootBox(GLootBox::Mode::WinSmall, random)->id > 100;
+  EXPECT_NEAR(events, 600, 90);
+}
+
+TEST(ChestLooks, ColoursAndHolderPositionsParseOnceOrFallBack) {
+  const struct {
+    const char* text;
+    hm::Color expected;
+  } colours[] = {
+      {"255|128|0", {1.0f, 128.0f / 255.0f, 0.0f, 1.0f}},
+      {"|255||128|0|", {1.0f, 128.0f / 255.0f, 0.0f, 1.0f}},
+      {"255|128", hm::Color::Grey()},
+      {"255|x|0", hm::Color::Grey()},
+      {"", hm::Color::Grey()},
+      {"0|0|0", hm::Color::Black()},
+  };
+  for (const auto& c : colours) {
+    GLootBox box;
+    box.nameColor = c.text;
+    box.modRateColor = c.text;
+    for (const hm::Color got : {box.GetNameColor(), box.GetRateColor()}) {
+      EXPECT_NEAR(got.r, c.expected.r, 1e-4f) << c.text;
+      EXPECT_NEAR(got.g, c.expected.g, 1e-4f) << c.text;
+      EXPECT_NEAR(got.b, c.expected.b, 1e-4f) << c.text;
+      EXPECT_EQ(got.a, 1.0f) << c.text;
+    }
+  }
+  GLootBox box;
+  box.nameColor = "0|0|0";
+  box.GetNameColor();
+  box.nameColor = "255|255|255";
+  EXPECT_EQ(box.GetNameColor().g, 1.0f) << "black is parsed again";
+  box.nameColor = "0|0|0";
+  EXPECT_EQ(box.GetNameColor().g, 1.0f) << "any other colour is kept";
+
+  const struct {
+    const char* text;
+    hm::Vector3 mod, gun;
+  } places[] = {
+      {"0;1;2|3;4;5", {0, 1, 2}, {3, 4, 5}},
+      {"0;0.25;0|0;0.35;-1", {0, 0.25f, 0}, {0, 0.35f, -1}},
+      {"0;1;2", {}, {}},
+      {"0;1|3;4;5", {}, {}},
+      {"0;1;z|3;4;5", {}, {}},
+      {"", {}, {}},
+  };
+  for (const auto& c : places) {
+    GLootBox row;
+    row.followItemPos = c.text;
+    const auto& pos = row.GetFollowItemPos();
+    EXPECT_EQ(pos.modRoot.y, c.mod.y) << c.text;
+    EXPECT_EQ(pos.modRoot.z, c.mod.z) << c.text;
+    EXPECT_EQ(pos.gunRoot.x, c.gun.x) << c.text;
+    EXPECT_EQ(pos.gunRoot.z, c.gun.z) << c.text;
+    row.followItemPos = "9;9;9|9;9;9";
+    EXPECT_EQ(&row.GetFollowItemPos(), &pos) << "kept after the first call";
+  }
+}
+
+// A player with some forced rewards behind them.
+struct ForcedView final : ProfileView {
+  bool droneGiven = false;
+  std::optional<int32_t> gunCount;
+  bool ownsGun = false;
+  bool LootBoxDroneGiven(int32_t) const override { return droneGiven; }
+  std::optional<int32_t> LootBoxGunCount(int32_t) const override { return gunCount; }
+  bool OwnsGun(int32_t) const override { return ownsGun; }
+};
+
+TEST(ChestForcedRewards, DroneOnceAndGunUntilItsOpeningOrOwned) {
+  ForcedView view;
+  ProfileView::SetCurrent(&view);
+  GLootBox box{.id = 4, .forcedDroneId = 11, .forcedGunId = 4, .stepToForceGetGun = 3};
+  EXPECT_TRUE(box.canForceGetDrone());
+  EXPECT_TRUE(box.canForceGetGun());
+  view.droneGiven = true;
+  EXPECT_FALSE(box.canForceGetDrone());
+  view.gunCount = 2;
+  EXPECT_TRUE(box.canForceGetGun());
+  view.gunCount = 3;
+  EXPECT_FALSE(box.canForceGetGun());
+  view.gunCount = 1;
+  view.ownsGun = true;
+  EXPECT_FALSE(box.canForceGetGun()) << "owned, whatever the count";
+  view.ownsGun = false;
+  box.stepToForceGetGun = 0;
+  EXPECT_FALSE(box.canForceGetGun());
+  box.forcedDroneId = -1;
+  view.droneGiven = false;
+  EXPECT_FALSE(box.canForceGetDrone());
+  ProfileView::SetCurrent(nullptr);
+}
+
+TEST(ChestModList, TheForcedDroneTakesTheLastPlaceAndTheTableStaysAsLoaded) {
+  const auto mods = MakeTable<GLootBoxModConfig>({{{"boxId", "3"}, {"mid", "1"}, {"maxLevels", "2"}, {"rate", "5"}},
+                                                  {{"boxId", "3"}, {"mid", "11"}, {"maxLevels", "1"}, {"rate", "5"}},
+                                                  {{"boxId", "4"}, {"mid", "2"}, {"maxLevels", "1"}, {"rate", "5"}}});
+  const GLootBox box{.id = 3, .numDropMin = 3, .numDropMax = 3, .forcedDroneId = 11};
+  hm::Random random(5);
+  std::vector<int32_t> ids, levels;
+  mods->OpenBox(box, ids, levels, true, random);
+  ASSERT_EQ(ids.size(), 3u);
+  EXPECT_EQ(ids, (std::vector<int32_t>{1, 1, 11}));
+  EXPECT_EQ(levels[2], 1);
+  EXPECT_GE(levels[0], 1);
+  EXPECT_LE(levels[0], 2);
+  EXPECT_EQ(mods->GetLootBoxModes(3)[1]->rate, 5) << "the loaded row keeps its weight";
+  EXPECT_TRUE(mods->GetLootBoxModes(9).empty());
 }
 
 class BuiltInChests : public test::BuiltInTablesTest {};

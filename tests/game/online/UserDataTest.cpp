@@ -137,6 +137,10 @@ TEST(LootBoxDataTest, InstantPrice) {
       {LootBoxData::STATE_WAITING, 45, 10, 1, 15, 8},       // 7.5 rounds to even
       {LootBoxData::STATE_WAITING, 10, 10, 1, 0, 10},       // no step in the row
       {LootBoxData::STATE_WAITING, 10, 10, 0, 15, 10},      // no wait in the row
+      {LootBoxData::STATE_WAITING, 330, 100, 10, 60, 60},   // 270 of 600 s gone: four steps
+      {LootBoxData::STATE_WAITING, 0, 100, 10, 60, 0},      // the wait is over
+      {LootBoxData::STATE_WAITING, -500, 100, 10, 60, 0},   // long past: never below 0
+      {LootBoxData::STATE_WAITING, 5000, 100, 10, 60, 100}, // clock turned back: never above
   };
   for (const auto& c : cases) {
     LootBoxData slot;
@@ -153,6 +157,10 @@ TEST(LootBoxDataTest, SlotRecordsRoundTripAndEmptySlotsStayEmpty) {
   slot.boxId = 4;
   slot.time = 1LL << 40;
   slot.canReduceTime = false;
+  EXPECT_EQ(LootBoxData::FromBinary(slot.ToBinary()), slot);
+  // A box that waits for its unlock has state 0 too; it is still a box.
+  slot.state = LootBoxData::STATE_NONE;
+  slot.time = 0;
   EXPECT_EQ(LootBoxData::FromBinary(slot.ToBinary()), slot);
 
   const FBBytes empty = LootBoxData::ToBinary(nullptr);

@@ -1,0 +1,53 @@
+#include "game/battle/lootbox/LootBoxServices.h"
+
+#include "engine/core/Log.h"
+#include "game/config/ConfigGear.h"
+#include "game/config/ConfigWorldOps.h"
+#include "game/framework/GameTypes.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/shell/HSystem.h"
+
+namespace VIrizuzu {
+namespace {
+LootBoxServices*& Installed() {
+  static LootBoxServices* services = nullptr;
+  return services;
+}
+}  // namespace
+
+bool LootBoxServices::ReceiveMod(int32_t modId, int32_t level) {
+  const auto mods = ConfigManager::instance().configMod();
+  if (!mods || !mods->GetModConfigById(modId)) {
+    hm::LogError("Do not have mod id = " + std::to_string(modId) + " in game");
+    return false;
+  }
+  hm::LogInfo("LootBoxServices: mod " + std::to_string(modId) + " level " + std::to_string(level) +
+              " given; no mod inventory keeps it yet");
+  return true;
+}
+
+bool LootBoxServices::IsWorldOpsBattle() const {
+  const HSystem* sys = HSystem::instance();
+  return sys && sys->missionServices &&
+         sys->missionServices->CurRegionMissionType() == static_cast<int32_t>(RegionMissionType::WorldOps);
+}
+
+WorldOpsScores LootBoxServices::CurWorldOpsScores() const {
+  const HSystem* sys = HSystem::instance();
+  const auto table = ConfigManager::instance().configWorldOpsDifficulty();
+  const auto row = sys && table && !table->isEmpty() ? table->GetConfigById(sys->userData.curWorldOpsDiff) : nullptr;
+  if (!row) return {};
+  return {row->KillZombieScore, row->HeadKillScore, row->MultiKillScore, row->MaxScore};
+}
+
+LootBoxServices& LootBoxServices::Current() {
+  static LootBoxServices fallback;
+  LootBoxServices* services = Installed();
+  return services ? *services : fallback;
+}
+
+void LootBoxServices::Install(LootBoxServices* services) { Installed() = services; }
+
+bool LootBoxServices::IsDefault() { return Installed() == nullptr; }
+
+}  // namespace VIrizuzu

@@ -1,0 +1,26 @@
+#pragma once
+// A developer stage for the chest yard scene played on its own (the launcher's --scene
+// ChestYard): it gives the bare profile some gold and opens the loot-box shop over the chest strip
+// under the scene's UI root, so the screens can be looked at and captured without a world map.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace hm {
+class Transform;
+}
+
+namespace VIrizuzu {
+
+class LootBoxYardStage : public hm::Component {
+ public:
+  hm::Ref<hm::Transform> uiRoot;
+  int32_t gold = 120;
+  bool openShop = true;
+
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  void Start() override;
+};
+
+}  // namespace VIrizuzu

@@ -1,0 +1,203 @@
+#include "game/battle/lootbox/OpenBoxScreen.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateProperties.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Root.h"
+#include "engine/ui/Sprite.h"
+#include "game/battle/hud/EffectID.h"
+#include "game/battle/hud/SoundManager.h"
+#include "game/framework/util/HUtilAssets.h"
+#include "game/shell/screens/GuiManager.h"
+
+namespace VIrizuzu {
+namespace {
+
+void Play(EffectID id, float volume, float delay = 0.0f) {
+  const std::string path = HUtil::GetPathEffByID(static_cast<int32_t>(id));
+  if (path.empty() || !SoundManager::IsInstanceValid()) return;
+  SoundManager::instance()->PlayAudio2D(path, delay, volume);
+}
+
+void Music(float volume) {
+  if (SoundManager::IsInstanceValid()) SoundManager::instance()->SetBackSoundVolume(volume);
+}
+
+void Active(const hm::Ref<hm::SceneObject>& ref, bool on) {
+  if (hm::SceneObject* o = ref.Get()) o->SetActive(on);
+}
+
+}  // namespace
+
+OpenBoxScreen* OpenBoxScreen::Get() {
+  hm::World* world = hm::World::Current();
+  if (!world) return nullptr;
+  if (auto* screen = world->FindObjectOfType<OpenBoxScreen>(true)) return screen;
+  GuiManager* gui = GuiManager::Existing();
+  hm::Transform* parent = gui ? gui->screenParent() : nullptr;
+  if (!parent) {
+    if (hm::UIRoot* root = world->FindObjectOfType<hm::UIRoot>()) parent = root->transform();
+  }
+  const auto source = hm::Template::Load(kPath);
+  hm::SceneObject* drawn = source ? source->Instantiate(*world, parent) : nullptr;
+  auto* screen = drawn ? drawn->GetComponent<OpenBoxScreen>() : nullptr;
+  if (!screen) {
+    hm::LogError(std::string("OpenBoxScreen: no screen at ") + kPath);
+    return nullptr;
+  }
+  if (!parent) world->MarkPersistent(drawn);
+  return screen;
+}
+
+void OpenBoxScreen::ReadProperties(const nlohmann::json& p, hm::PropertyContext& ctx) {
+  hm::ReadRef(p, "goContent", ctx, goContent);
+  hm::ReadRef(p, "btnClaim", ctx, btnClaim);
+  hm::ReadRef(p, "BoxLightEffect", ctx, BoxLightEffect);
+  hm::ReadRef(p, "OpenEffect", ctx, OpenEffect);
+  hm::ReadRef(p, "ItemRoot", ctx, ItemRoot);
+  hm::ReadRef(p, "boxClosed", ctx, boxClosed);
+  hm::ReadRef(p, "boxOpened", ctx, boxOpened);
+  hm::ReadRef(p, "rewardIcon", ctx, rewardIcon);
+  hm::ReadRef(p, "rewardSubIcon", ctx, rewardSubIcon);
+  hm::ReadRef(p, "rewardNumber", ctx, rewardNumber);
+  hm::ReadRef(p, "fireworkEffectRoot", ctx, fireworkEffectRoot);
+}
+
+void OpenBoxScreen::After(float seconds, void (OpenBoxScreen::*step)()) {
+  const int32_t showing = showing_;
+  Invoke([this, showing, step] {
+    if (showing == showing_) (this->*step)();
+  }, seconds);
+}
+
+void OpenBoxScreen::StartOpenBox(std::vector<EventReward> rewards, std::shared_ptr<const hm::UIAtlas> atlas,
+                                 const std::string& boxclose, const std::string& boxopen,
+                                 std::function<void()> callback) {
+  ++showing_;
+  OpenDoneCallback = std::move(callback);
+  if (hm::Widget* item = ItemRoot.Get()) item->SetAlpha(0.0f);
+  for (auto [sprite, name] : {std::pair{boxClosed.Get(), &boxclose}, std::pair{boxOpened.Get(), &boxopen}}) {
+    if (!sprite) continue;
+    if (atlas) sprite->SetAtlas(atlas);
+    sprite->SetSpriteName(*name);
+  }
+  curRewards = std::move(rewards);
+  Music(0.0f);
+  claimEnabled = false;
+  isPlayFirework = false;
+  curRewardIndex = 0;
+  sceneObject()->SetActive(true);
+  if (hm::SceneObject* content = goContent.Get()) {
+    if (GuiManager* gui = GuiManager::Existing()) gui->ShowShow(content);
+    else content->SetActive(true);
+    content->transform()->SetLocalScale({1, 1, 1});
+  }
+  if (boxClosed.Get()) boxClosed.Get()->sceneObject()->SetActive(true);
+  if (boxOpened.Get()) boxOpened.Get()->sceneObject()->SetActive(false);
+  Active(BoxLightEffect, true);
+  Active(OpenEffect, false);
+  After(0.7f + kShakeSeconds, &OpenBoxScreen::ShakeDone);
+}
+
+void OpenBoxScreen::ShakeDone() {
+  if (boxClosed.Get()) boxClosed.Get()->sceneObject()->SetActive(false);
+  Play(EffectID::Grenades_Explose, 0.25f);
+  if (boxOpened.Get()) boxOpened.Get()->sceneObject()->SetActive(true);
+  Active(OpenEffect, true);
+  After(kOpenSeconds, &OpenBoxScreen::OpenDone);
+}
+
+void OpenBoxScreen::OpenDone() { After(0.5f, &OpenBoxScreen::Claim); }
+
+void OpenBoxScreen::Claim() {
+  Play(EffectID::GiftReiceve, 1.0f, 0.75f);
+  After(0.25f + kRiseSeconds, &OpenBoxScreen::ShowReward);
+}
+
+void OpenBoxScreen::ShowReward() {
+  if (curRewardIndex < 0 || curRewardIndex >= static_cast<int32_t>(curRewards.size())) return;
+  const EventReward& reward = curRewards[static_cast<std::size_t>(curRewardIndex)];
+  if (hm::Widget* item = ItemRoot.Get()) item->SetAlpha(1.0f);
+  if (hm::UISprite* icon = rewardIcon.Get()) {
+    icon->SetSpriteName(spriteNameByRewardId ? spriteNameByRewardId(reward.type) : std::string());
+    icon->transform()->SetLocalScale(reward.type == kGunPiece ? hm::Vector3{1, 1, 1} : hm::Vector3{0.45f, 0.45f, 1});
+  }
+  if (hm::UISprite* sub = rewardSubIcon.Get()) sub->sceneObject()->SetActive(reward.type == kGunPiece);
+  if (hm::UILabel* n = rewardNumber.Get()) n->SetText("x" + std::to_string(reward.number));
+  After(kClaimShowSeconds, &OpenBoxScreen::ShowClaimBtn);
+}
+
+void OpenBoxScreen::ShowClaimBtn() {
+  claimEnabled = true;
+  if (hm::SceneObject* b = btnClaim.Get()) {
+    if (auto* box = b->GetComponent<hm::UIBoxCollider>()) box->SetEnabled(true);
+  }
+  isPlayFirework = true;
+  deltaTimePlayFirework = 1.0f;
+}
+
+void OpenBoxScreen::Update() {
+  if (!isPlayFirework) return;
+  const float now = hm::Time::time();
+  if (now <= lastTimePlayFirework) return;
+  PlayFirework();
+  lastTimePlayFirework = now + deltaTimePlayFirework;
+}
+
+void OpenBoxScreen::PlayFirework() {
+  hm::Transform* root = fireworkEffectRoot.Get();
+  const std::size_t count = root ? root->childCount() : 0;
+  if (count > 0) {
+    if (static_cast<std::size_t>(fireworkIndex) >= count) fireworkIndex = 0;
+    hm::Transform* fx = root->GetChild(static_cast<std::size_t>(fireworkIndex));
+    hm::Random& random = hm::Random::Engine();
+    const float x = static_cast<float>(random.Range(-250, 250));
+    const float y = static_cast<float>(random.Range(-200, 50));
+    fx->SetLocalPosition({x, y + 222.0f, 0.0f});
+    fx->sceneObject()->SetActive(false);
+    fx->sceneObject()->SetActive(true);
+    ++fireworkIndex;
+  }
+  ++fireworksPlayed;
+  Play(EffectID::FireWork, 0.4f);
+}
+
+void OpenBoxScreen::OnBtnClaim() {
+  if (!claimEnabled) return;
+  claimEnabled = false;
+  if (hm::SceneObject* b = btnClaim.Get()) {
+    if (auto* box = b->GetComponent<hm::UIBoxCollider>()) box->SetEnabled(false);
+  }
+  isPlayFirework = false;
+  if (hm::Widget* item = ItemRoot.Get()) item->SetAlpha(0.0f);
+  ++curRewardIndex;
+  if (curRewardIndex < static_cast<int32_t>(curRewards.size())) {
+    Claim();
+    return;
+  }
+  Active(BoxLightEffect, false);
+  After(0.35f, &OpenBoxScreen::Close);
+}
+
+void OpenBoxScreen::Close() {
+  if (hm::SceneObject* content = goContent.Get()) {
+    if (GuiManager* gui = GuiManager::Existing()) gui->HideHide(content);
+    else content->SetActive(false);
+  }
+  Music(1.0f);
+  // Taken first: the callback may open the screen again.
+  std::function<void()> done = std::move(OpenDoneCallback);
+  OpenDoneCallback = nullptr;
+  if (done) done();
+}
+
+}  // namespace VIrizuzu

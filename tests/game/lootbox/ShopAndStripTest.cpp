@@ -1,0 +1,192 @@
+// The shop's cards (what a tap buys, the gold taken and given back) and the chest strip (the
+// first-time gift, event boxes that ended, the free-chest timer and the open-now popup's prices).
+#include <gtest/gtest.h>
+
+#include "engine/assets/Template.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Label.h"
+#include "game/battle/lootbox/LootBoxOpeningUI.h"
+#include "game/battle/lootbox/LootBoxShopUI.h"
+#include "game/config/ConfigLootBox.h"
+#include "game/framework/util/HUtilTime.h"
+#include "tests/game/lootbox/LootBoxFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+using Data = LootBoxManager::LootBoxData;
+
+// A box row with its gold price, store product and free boxes a day.
+std::string Priced(int id, int gold, int product, int freePerDay, int dropMin = 2) {
+  std::string row = BoxRow(id, dropMin, dropMin, 10, 100, -1, -1, 0, freePerDay);
+  row.replace(row.find("\t50\t0\t"), 6, "\t" + std::to_string(gold) + "\t" + std::to_string(product) + "\t");
+  return row;
+}
+
+class Shop : public LootBoxFixture {
+ protected:
+  Shop() {
+    RegisterLootBoxComponents();
+    sys().userData.LootBoxSlots_NextFreeTime.clear();
+  }
+  LootBoxItem* Card(int id) {
+    shop = LootBoxShopUI::Get();
+    if (!shop) return nullptr;
+    shop->Init();
+    for (LootBoxItem* card : shop->Cards()) {
+      if (card->lootBoxRecord && card->lootBoxRecord->id == id) return card;
+    }
+    return nullptr;
+  }
+  static std::string Label(const hm::Ref<hm::UILabel>& l) { return l.Get() ? l.Get()->text() : "<none>"; }
+  LootBoxShopUI* shop = nullptr;
+};
+
+TEST_F(Shop, CardsShowTheirOffersAndATapBuysWithTheFirstThatApplies) {
+  Boxes(Priced(1, 0, 0, 0) + Priced(2, 40, 27, 0) + Priced(3, 0, 0, 2) + Priced(4, 40, 0, 0, 3));
+  ASSERT_NE(Card(1), nullptr);
+  EXPECT_EQ(shop->Cards().size(), 4u);
+  EXPECT_EQ(shop->Cards()[1]->sceneObject()->name(), "1_LootBoxItem");
+
+  LootBoxItem* none = Card(1);
+  EXPECT_FALSE(none->Price_Ads.Get()->activeSelf() || none->Price_Gold.Get()->activeSelf() ||
+               none->Price_Cash.Get()->activeSelf());
+  EXPECT_EQ(Label(none->ModAmount), "2 MODS");
+
+  LootBoxItem* free = Card(3);
+  EXPECT_TRUE(free->Price_Ads.Get()->activeSelf());
+  EXPECT_FALSE(free->btnWatchAdsEnabled) << "no free-time entry: 2 taken of 2";
+  EXPECT_NE(Label(free->NumOfreePerDay).find("(2/2)"), std::string::npos);
+
+  // Gold and money: gold when the player can pay, else the store.
+  hm::test::LogCapture log;
+  sys().userData.payMoney = 10;
+  Card(2)->Chest_Onclick();
+  EXPECT_TRUE(log.Contains("store purchase of product 27")) << "short of gold";
+  log.Clear();
+  sys().userData.payMoney = 40;
+  LootBoxItem* both = Card(2);
+  both->Chest_Onclick();
+  EXPECT_FALSE(log.Contains("store purchase"));
+  both->ConfirmBuyByGold();  // the question answered yes
+  EXPECT_EQ(sys().userData.payMoney, 0);
+  EXPECT_EQ(mods.received.size(), 2u);
+  EXPECT_EQ(LootBoxOpeningUI::Get()->listRewards.size(), 2u) << "opened on the opening screen";
+}
+
+TEST_F(Shop, GoldIsTakenOnlyWhenPaidForAndGivenBackWhenTheBoxGivesNothing) {
+  Boxes(Priced(2, 40, 0, 0) + Priced(5, 30, 0, 0, 0));
+  sys().userData.payMoney = 39;
+  Card(2)->ConfirmBuyByGold();
+  EXPECT_EQ(sys().userData.payMoney, 39) << "one short: nothing taken, nothing opened";
+  EXPECT_TRUE(mods.received.empty());
+  sys().userData.payMoney = 30;
+  hm::test::LogCapture log;
+  Card(5)->ConfirmBuyByGold();
+  EXPECT_EQ(sys().userData.payMoney, 30) << "a box of nothing gives its gold back";
+  EXPECT_TRUE(log.Contains("gold given back"));
+}
+
+class Strip : public LootBoxFixture {
+ protected:
+  Strip() {
+    RegisterLootBoxComponents();
+    UseTableText<ConfigConvertEventLootBox>("converteventlootbox", "EventBoxId\tTargetBoxId\n101\t3\n");
+    const auto source = hm::Template::Load(BattleChestUI::kPath);
+    hm::SceneObject* drawn = source ? source->Instantiate(harness.world()) : nullptr;
+    strip = drawn ? drawn->GetComponent<BattleChestUI>() : nullptr;
+    EXPECT_NE(strip, nullptr);
+    harness.Step(1);
+  }
+  BattleChestUnlock& Popup() { return *strip->battleChestUnlock.Get(); }
+  BattleChestUI* strip = nullptr;
+};
+
+TEST_F(Strip, TheFirstRefreshGivesBoxTwoReadyOnceAndEndedEventBoxesTurnIntoTheirTarget) {
+  EXPECT_EQ(StateOf(0), Data::STATE_READY);
+  EXPECT_EQ(Slots()[0]->boxId, 2);
+  EXPECT_FALSE(sys().userData.FirstTimeLootBox);
+  EXPECT_EQ(strip->Cells().size(), 3u);
+  EXPECT_TRUE(strip->Cells()[0]->Slot_Ready.Get()->activeSelf());
+  EXPECT_TRUE(strip->Cells()[1]->Slot_Empty.Get()->activeSelf());
+  strip->Refresh();
+  EXPECT_EQ(StateOf(1), -1) << "given once";
+
+  Slots()[1] = Data{.state = Data::STATE_NONE, .boxId = 101};
+  Slots()[2] = Data{.state = Data::STATE_NONE, .boxId = 102};
+  strip->Refresh();
+  EXPECT_EQ(Slots()[1]->boxId, 3);
+  EXPECT_EQ(StateOf(2), -1) << "no conversion: emptied";
+  EXPECT_TRUE(strip->Cells()[1]->Slot_Unlock.Get()->activeSelf());
+}
+
+TEST_F(Strip, WithoutBoxTwoTheGiftWaits) {
+  hm::test::LogCapture log;
+  Boxes(BoxRow(1, 2, 2, 10));
+  sys().userData.FirstTimeLootBox = true;
+  Slots().assign(3, std::nullopt);
+  strip->isInitialized = false;
+  strip->Refresh();
+  EXPECT_TRUE(sys().userData.FirstTimeLootBox);
+  EXPECT_EQ(StateOf(0), -1);
+  EXPECT_TRUE(log.Contains("no box 2"));
+}
+
+TEST_F(Strip, TheFreeChestTimerReadsTheNearestEntry) {
+  Boxes(BoxRow(1, 2, 2, 10, 100, -1, -1, 0, 1) + BoxRow(2, 2, 2, 10));
+  auto& free = sys().userData.LootBoxSlots_NextFreeTime;
+  const auto text = [this] { return strip->battleChestFreeTimer.Get()->text(); };
+  free.clear();
+  strip->UpdateFreeBoxTime();
+  EXPECT_EQ(text(), "");
+  free[1] = {0, 0};
+  strip->UpdateFreeBoxTime();
+  EXPECT_EQ(text(), "FREE CHEST IS AVAILABLE!");
+  free[1] = {1, 0};
+  strip->UpdateFreeBoxTime();
+  EXPECT_EQ(text(), "");
+  free[1] = {0, LootBoxManager::CurrentTime() + 3661};
+  strip->UpdateFreeBoxTime();
+  EXPECT_EQ(text(), "FREE IN " + HUtil::SecondToStringFull(3661));
+}
+
+TEST_F(Strip, OpenNowTakesTheCurrentPriceExactlyAndNeverPaysThePlayer) {
+  const struct {
+    const char* name;
+    int64_t elapsed;  // seconds of the unlock gone
+    int32_t gold;
+    bool opens;
+    int32_t goldAfter;
+  } cases[] = {
+      {"exact price", 270, 60, true, 0},
+      {"one short", 270, 59, false, 59},
+      {"past the wait", 5000, 7, true, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Slots().assign(3, std::nullopt);
+    manager->AddLootBox(*Box(1), false);
+    manager->ActiveBox(0);
+    clock.AdvanceSeconds(static_cast<double>(c.elapsed));
+    sys().userData.payMoney = c.gold;
+    Popup().Show(0);
+    EXPECT_TRUE(Popup().Button_OpenNow.Get()->activeSelf());
+    EXPECT_TRUE(Popup().Button_ReduceTime.Get()->activeSelf());
+    Popup().OpenNow_OnClick();
+    EXPECT_EQ(StateOf(0), c.opens ? -1 : Data::STATE_WAITING);
+    EXPECT_EQ(sys().userData.payMoney, c.goldAfter);
+    EXPECT_EQ(Popup().sceneObject()->activeSelf(), !c.opens) << "the popup stays when short";
+    clock.AdvanceSeconds(-static_cast<double>(c.elapsed));
+  }
+  Slots().assign(3, std::nullopt);
+  manager->AddLootBox(*Box(1), false);
+  manager->ActiveBox(0);
+  Slots()[0]->canReduceTime = false;
+  Popup().Show(0);
+  EXPECT_FALSE(Popup().Button_ReduceTime.Get()->activeSelf()) << "the reduce-time video once per box";
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
