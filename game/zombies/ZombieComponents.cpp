@@ -8,6 +8,9 @@
 #include "game/zombies/kinds/ObstacleBase.h"
 #include "game/zombies/kinds/ZombiePlacement.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
+#include "game/zombies/route/RouteMovers.h"
+#include "game/zombies/route/ZombieCrawlCeiling.h"
+#include "game/zombies/route/ZombieDesmodus.h"
 #include "game/zombies/special/SpecialZombieComponents.h"
 
 namespace VIrizuzu {
@@ -19,6 +22,9 @@ void RegisterZombieComponents() {
   RegisterZombiePlacementComponents();
   RegisterZombieWalkComponents();
   RegisterSpecialZombieComponents();
+  RegisterRouteComponents();
+  hm::ComponentRegistry::Register<ZombieCrawlCeiling>("ZombieCrawlCeiling");
+  hm::ComponentRegistry::Register<ZombieDesmodus>("ZombieDesmodus");
   hm::ComponentRegistry::Register<Victim>("Victim");
   hm::ComponentRegistry::Register<ObstacleBase>("ObstacleBase");
 }
