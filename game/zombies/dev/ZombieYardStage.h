@@ -22,8 +22,11 @@ class ZombieYardStage : public hm::Component {
   static constexpr float kTargetRadius = 1.5f;
 
   static constexpr const char* kSpecialsWave = "specials";
+  static constexpr const char* kRoutesWave = "routes";
+  static constexpr const char* kChiefWave = "chief";
 
-  // "specials": the special kinds instead of the walkers.
+  // "specials": the special kinds instead of the walkers; "routes": a ceiling crawler and a bat on
+  // the yard's routes and a singer.
   std::string wave;
   int32_t walkersPerBox = 1;
   int32_t walkerLimit = -1;  // at most this many in all; -1: no limit

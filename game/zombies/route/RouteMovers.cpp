@@ -93,6 +93,7 @@ std::vector<HRoute*> FlyRouteManager::GetRoutes() const {
 }
 
 void RegisterRouteComponents() {
+  hm::ComponentRegistry::Register<HRoute>("HRoute");
   hm::ComponentRegistry::Register<MovingOnHRoute>("MovingOnHRoute");
   hm::ComponentRegistry::Register<FlyRouteManager>("FlyRouteManager");
   hm::ComponentRegistry::Register<CrawlRouteManager>("CrawlRouteManager");
