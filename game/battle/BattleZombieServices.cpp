@@ -66,6 +66,18 @@ void BattleZombieServices::PlayerBeHit(int32_t damage) {
 float BattleZombieServices::RageTimeSpent() const { return battle_.currentTimePow; }
 int32_t BattleZombieServices::SniperLastShotStep() const { return battle_.playingLastShotSniperStep; }
 void BattleZombieServices::ReallyDead(ZombieBase& zombie) { battle_.ReallyDead(zombie); }
+
+void BattleZombieServices::CameraBossDead() {
+  HSystem* system = HSystem::instance();
+  if (PlayerController* player = system ? system->player.Get() : nullptr) player->CameraBossDead();
+}
+void BattleZombieServices::UseFireSpecial(const hm::Vector3& at) {
+  HSystem* system = HSystem::instance();
+  if (PlayerController* player = system ? system->player.Get() : nullptr) player->UseFireSpecial(at);
+}
+void BattleZombieServices::ShowBossBar() {
+  if (MainUIEvent* hud = MainUIEvent::Existing()) hud->SetProgressVisible(false);
+}
 void BattleZombieServices::ZombieDestroyed(ZombieBase& zombie) { battle_.ZombieDestroyed(zombie); }
 bool BattleZombieServices::KeepCorpse(ZombieBase& zombie) { return battle_.KeepCorpse(zombie); }
 void BattleZombieServices::ZombieEscape() { battle_.ZombieEscape(); }

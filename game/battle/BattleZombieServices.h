@@ -44,6 +44,9 @@ class BattleZombieServices : public ZombieServices {
   void ShowPopup(ZombiePopup popup, const hm::Vector3& at, int32_t number) override;
   hm::Vector3 TargetPanelCentre() const override;
   void KillRewards(ZombieBase& zombie) override;
+  void CameraBossDead() override;
+  void UseFireSpecial(const hm::Vector3& at) override;
+  void ShowBossBar() override;
   uint8_t GunSkinFreezeTime() const override;
 
   const std::shared_ptr<ZombieServices>& previous() const { return previous_; }

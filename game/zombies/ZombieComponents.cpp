@@ -8,6 +8,7 @@
 #include "game/zombies/kinds/ObstacleBase.h"
 #include "game/zombies/kinds/ZombiePlacement.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
+#include "game/zombies/boss/ZombieChief.h"
 #include "game/zombies/route/RouteMovers.h"
 #include "game/zombies/route/ZombieCrawlCeiling.h"
 #include "game/zombies/route/ZombieDesmodus.h"
@@ -25,6 +26,7 @@ void RegisterZombieComponents() {
   RegisterRouteComponents();
   hm::ComponentRegistry::Register<ZombieCrawlCeiling>("ZombieCrawlCeiling");
   hm::ComponentRegistry::Register<ZombieDesmodus>("ZombieDesmodus");
+  hm::ComponentRegistry::Register<ZombieChief>("ZombieChief");
   hm::ComponentRegistry::Register<Victim>("Victim");
   hm::ComponentRegistry::Register<ObstacleBase>("ObstacleBase");
 }
