@@ -37,6 +37,8 @@ class ZombieChief : public ZombieWalkingBase {
   // Only while its manager plays the appearance (a Chief without animation data can be killed).
   bool isImmune() const override;
   void ChooseDestination() override;
+  // Its death clip's end removes nothing: the boss's death runs to its win and DestroyedMe.
+  void DeadDone(float /*animationLength*/) override {}
 
   void InitStateMachine();
   void OnPlayerReached();

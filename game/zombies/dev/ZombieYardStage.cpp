@@ -39,10 +39,12 @@ constexpr Walker kWalkers[] = {{ZombieModel::Homeless, 1}, {ZombieModel::Machini
 constexpr Walker kSpecials[] = {{ZombieModel::Dog, 2},        {ZombieModel::Boomer, 4}, {ZombieModel::Toad, 9},
                                 {ZombieModel::Scientist, 10}, {ZombieModel::Venom, 11}};
 constexpr Walker kRouted[] = {{ZombieModel::CrawlCeiling, 3}, {ZombieModel::Desmodus, 12}, {ZombieModel::Singer, 13}};
+constexpr Walker kChief[] = {{ZombieModel::Chief, 14}};
 
 std::span<const Walker> KindsOf(const std::string& wave) {
   if (wave == ZombieYardStage::kSpecialsWave) return kSpecials;
   if (wave == ZombieYardStage::kRoutesWave) return kRouted;
+  if (wave == ZombieYardStage::kChiefWave) return kChief;
   return kWalkers;
 }
 
@@ -75,6 +77,12 @@ class ZombieYardStage::YardBattle : public ZombieServices {
     }
     PlayerBeHit(damage);
   }
+  void UseFireSpecial(const hm::Vector3& /*at*/) override {
+    ++bossShots;
+    hm::LogInfo("zombie stage: the boss fell; the special shot strikes");
+  }
+  void ShowBossBar() override { hm::LogInfo("zombie stage: the boss bar shows"); }
+  int32_t bossShots = 0;
   int32_t MaxZombieSpawnInBattle(ZombieModel kind) const override {
     for (const Walker& w : KindsOf(wave)) {
       if (w.kind == kind) return 1;
@@ -98,6 +106,7 @@ void ZombieYardStage::Update() {
     stagedAt_ = hm::Time::time();
     return;
   }
+  if (wave == kChiefWave) ShootTheBoss();
   if (!shotFired_ && shootRightArmAfter >= 0.0f && hm::Time::time() - stagedAt_ >= shootRightArmAfter) {
     shotFired_ = true;
     ShootRightArm();
@@ -117,6 +126,26 @@ void ZombieYardStage::ShootRightArm() {
     hm::LogInfo("zombie stage: the scripted shooter took the first walker's right arm");
     return;
   }
+}
+
+// The scripted shooter of the boss wave: body shots every half second until the boss falls.
+void ZombieYardStage::ShootTheBoss() {
+  ZombieBase* boss = walkers.empty() ? nullptr : walkers.front().Get();
+  const float now = hm::Time::time();
+  if (!boss || !battle_ || boss->isDead() || now - stagedAt_ < shootBossAfter || now < nextBossShot_) return;
+  nextBossShot_ = now + 0.5f;
+  for (ZombiePartDetectOnHit* detector : boss->sceneObject()->GetComponentsInChildren<ZombiePartDetectOnHit>(true)) {
+    if (detector->part != ZombiePart::BodyUpper) continue;
+    battle_->shotDamage = kBossShot;
+    detector->CallMyPartHit(detector->transform()->position(), {0, 0, 1}, false);
+    if (boss->isDead()) hm::LogInfo("zombie stage: the scripted shooter brought the boss down");
+    return;
+  }
+}
+
+bool ZombieYardStage::bossWon() const {
+  const HSystem* system = HSystem::instance();
+  return battle_ && battle_->bossShots > 0 && system && system->isWin;
 }
 
 ZombiePoolManager* ZombieYardStage::Pool() {
@@ -141,12 +170,14 @@ bool ZombieYardStage::Stage() {
   if (boxes.empty() || !hm::NavHost::For(world).mesh(hm::kGroundAgentType)) return false;
   if (system->zombieServices) return true;  // a battle runs: it spawns
   const bool routed = wave == kRoutesWave;
-  const bool specials = wave == kSpecialsWave || routed;
+  const bool specials = wave == kSpecialsWave || routed || wave == kChiefWave;
   const std::span<const Walker> kinds = KindsOf(wave);
   battle_ = std::make_shared<YardBattle>();
   battle_->player = world.FindObject("Player");
   battle_->specials = specials;
   battle_->wave = wave;
+  // The boss arena is a fight: hits react and kill as in a running battle.
+  if (wave == kChiefWave) system->SwitchState(GameState::GAME_STATE_ACTION_PHRASE);
   if (routed) {
     // The yard's routes, as a battle loading readies them.
     if (auto* crawl = world.FindObjectOfType<CrawlRouteManager>()) crawl->Init();

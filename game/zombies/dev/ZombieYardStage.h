@@ -36,6 +36,11 @@ class ZombieYardStage : public hm::Component {
   float shootRightArmAfter = 3.0f;
   std::vector<hm::Ref<ZombieBase>> walkers;
   bool staged() const { return staged_; }
+  // "chief": seconds after staging at which the scripted shooter starts on the boss.
+  float shootBossAfter = 4.0f;
+  static constexpr int32_t kBossShot = 400;
+  // The boss wave ended in its win (the boss fell and the battle was marked won).
+  bool bossWon() const;
   // Blows that reached the player stand-in.
   int32_t playerHits() const;
   // The blows by kind (ZombieModel value) of the one that dealt them, where it is known.
@@ -48,6 +53,8 @@ class ZombieYardStage : public hm::Component {
   bool Stage();
   ZombiePoolManager* Pool();
   void ShootRightArm();
+  void ShootTheBoss();
+  float nextBossShot_ = 0.0f;
 
   bool staged_ = false;
   bool warned_ = false;

@@ -474,5 +474,17 @@ TEST_F(SpecialYardTest, TheRoutedKindsComeInAndHurtThePlayer) {
   }
 }
 
+TEST_F(SpecialYardTest, TheChiefArenaEndsInItsDeathAndTheWin) {
+  stage->wave = ZombieYardStage::kChiefWave;
+  for (int i = 0; i < 10 && !stage->staged(); ++i) harness.Step(1, 1.0f / 60.0f);
+  ASSERT_TRUE(stage->staged());
+  ASSERT_EQ(stage->walkers.size(), 1u);
+  ZombieBase* chief = stage->walkers.front().Get();
+  ASSERT_TRUE(chief && chief->IsBoss());
+  for (int i = 0; i < 60 * 40 && !stage->bossWon(); ++i) harness.Step(1, 1.0f / 60.0f);
+  EXPECT_TRUE(chief->isDead());
+  EXPECT_TRUE(stage->bossWon());
+}
+
 }  // namespace
 }  // namespace VIrizuzu::test
