@@ -125,3 +125,14 @@ TEST_F(BattleSeam, ABossBarAndADeadBossReachTheBattle) {
   harness.Step(30, 0.02f);
   EXPECT_TRUE(system->isWin);
 }
+
+// The singer's template comes from the local region bundle; a name that is not a plain word never
+// reaches the file system.
+TEST_F(BattleSeam, RegionZombiesComeFromTheLocalBundle) {
+  ZombieServices& services = ZombieServices::Current();
+  const auto singer = services.LoadRegionZombie("Harbour_zombies", "Z_Singer");
+  ASSERT_TRUE(singer);
+  EXPECT_FALSE(services.LoadRegionZombie("Harbour_zombies", "Z_Sailor")) << "not in the bundle";
+  EXPECT_FALSE(services.LoadRegionZombie("No_such_bundle", "Z_Singer"));
+  EXPECT_FALSE(services.LoadRegionZombie("../Bundles/Harbour_zombies", "Z_Singer"));
+}
