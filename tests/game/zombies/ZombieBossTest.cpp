@@ -162,6 +162,12 @@ TEST_F(ChiefScene, BindingJumpsInAndTheBossIsKnown) {
   EXPECT_TRUE(chief->isImmune());
   manager.currentState = ZombieState::Idle;
   EXPECT_FALSE(chief->isImmune());
+  // The armour running out is the one hit it plays.
+  manager.UnLockAll();
+  manager.BeHit(P::None, AnimSkill::RunOutAmor, false);
+  EXPECT_EQ(anim.GetInteger("ActionPart"), 0);
+  EXPECT_EQ(anim.GetInteger("ActionSkill"), 12);
+  EXPECT_EQ(anim.GetInteger("CurrentStatus"), static_cast<int32_t>(ZombieState::BeHit));
 }
 
 TEST_F(ChiefScene, ReachGrowsWithScale) {
