@@ -11,11 +11,13 @@
 #include "engine/anim/Spline.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "game/battle/scene/HRoute.h"
 #include "game/zombies/RagdollEffect.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieSpecialStateManagers.h"
+#include "game/zombies/kinds/ObstacleBase.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 #include "game/zombies/route/RouteMovers.h"
 #include "game/zombies/route/SplineComponents.h"
@@ -274,6 +276,17 @@ TEST_F(RouteScene, ACrawlerWithoutRouteOrMeshStaysWhereItIsLogged) {
   EXPECT_TRUE(log.Contains("Bo Hand!!!!!!!!!"));
   EXPECT_FALSE(crawler->targetReached);
   EXPECT_NEAR(hm::Vector3::Distance(crawler->transform()->position(), {1, 3, 1}), 0.0f, 1e-3f);
+}
+
+TEST_F(RouteScene, AFenceTheCrawlerTouchesBreaksAtOnce) {
+  auto* crawler = harness.Create("Crawler")->AddComponent<ZombieCrawlCeiling>();
+  hm::SceneObject* fence = harness.Create("Fence");
+  fence->SetTag("fence");
+  auto* obstacle = fence->AddComponent<ObstacleBase>();
+  obstacle->health = 100000;
+  auto* collider = fence->AddComponent<hm::BoxCollider>();
+  crawler->OnTriggerEnter(collider);
+  EXPECT_EQ(obstacle->State, ObstacleState::Down) << "whatever its health";
 }
 
 // ---- bat ----
