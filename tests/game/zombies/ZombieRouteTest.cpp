@@ -249,6 +249,10 @@ TEST_F(RouteScene, TheCrawlerTakesItsRouteAtItsSpeedThenStrikesWithinReach) {
   const hm::Vector3 agentStart = crawler->navAgent->transform()->position();
   manager->currentState = ZombieState::Move;
   harness.Step(1, 0.05f);  // the machine enters Move
+  crawler->beingFrozen = true;
+  harness.Step(5, 0.05f);
+  EXPECT_EQ(crawler->routeFactor, 0.0f) << "a frozen crawler does not advance";
+  crawler->beingFrozen = false;
   float elapsed = 0.0f;
   while (crawler->routeFactor < 1.0f && elapsed < 10.0f) {
     harness.Step(1, 0.05f);
