@@ -142,7 +142,8 @@ std::string GameUsage() {
 #ifdef HM_DEV_TOOLS
          "  --scene NAME      that scene alone instead of the boot (developer builds)\n"
          "  --battle ID       straight from boot into battle ID (through the title's Play)\n"
-         "  --yard-wave NAME  with --scene ZombieYard: \"specials\" lets in the special kinds\n"
+         "  --yard-wave NAME  with --scene ZombieYard: \"specials\" lets in the special kinds,\n"
+         "                    \"routes\" a ceiling crawler, a bat and a singer, \"chief\" the boss Chief\n"
 #endif
          ;
 }
@@ -190,8 +191,9 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
       it = args.erase(it);  // the value; the option itself goes below
     } else if (*it == "--yard-wave") {
       const std::string value = it + 1 != args.end() ? *(it + 1) : std::string();
-      if (value != VIrizuzu::ZombieYardStage::kSpecialsWave) {
-        error = "bad value for --yard-wave: '" + value + "' (specials)";
+      if (value != VIrizuzu::ZombieYardStage::kSpecialsWave && value != VIrizuzu::ZombieYardStage::kRoutesWave &&
+          value != VIrizuzu::ZombieYardStage::kChiefWave) {
+        error = "bad value for --yard-wave: '" + value + "' (specials, routes, chief)";
         return false;
       }
       options.yardWave = value;

@@ -1,5 +1,14 @@
 #include "game/battle/BattleZombieServices.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <map>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Sprite.h"
@@ -69,6 +78,42 @@ void BattleZombieServices::PlayerBeHitBy(int32_t damage, ZombieModel kind) {
 float BattleZombieServices::RageTimeSpent() const { return battle_.currentTimePow; }
 int32_t BattleZombieServices::SniperLastShotStep() const { return battle_.playingLastShotSniperStep; }
 void BattleZombieServices::ReallyDead(ZombieBase& zombie) { battle_.ReallyDead(zombie); }
+
+std::shared_ptr<const hm::Template> BattleZombieServices::LoadRegionZombie(std::string_view bundle,
+                                                                         std::string_view name) const {
+  // Bundle names are plain words: nothing else reaches the file system.
+  const bool plain = !bundle.empty() && std::all_of(bundle.begin(), bundle.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+  });
+  if (!plain) {
+    hm::LogError("zombie bundle name \"" + std::string(bundle) + "\" refused");
+    return nullptr;
+  }
+  // Opened once per file (the content root may change between runs of the tests).
+  static std::map<std::string, std::shared_ptr<hm::AssetBundle>> opened;
+  const auto file = hm::Resources::ContentRoot() / "Bundles" / (std::string(bundle) + ".zip");
+  auto it = opened.find(file.string());
+  if (it == opened.end()) {
+    std::error_code error;
+    std::shared_ptr<hm::AssetBundle> read = std::filesystem::exists(file, error) ? hm::AssetBundle::OpenFile(file) : nullptr;
+    it = opened.emplace(file.string(), std::move(read)).first;
+  }
+  if (!it->second) return Next().LoadRegionZombie(bundle, name);
+  auto found = hm::Template::Load(*it->second, name);
+  return found ? found : Next().LoadRegionZombie(bundle, name);
+}
+
+void BattleZombieServices::CameraBossDead() {
+  HSystem* system = HSystem::instance();
+  if (PlayerController* player = system ? system->player.Get() : nullptr) player->CameraBossDead();
+}
+void BattleZombieServices::UseFireSpecial(const hm::Vector3& at) {
+  HSystem* system = HSystem::instance();
+  if (PlayerController* player = system ? system->player.Get() : nullptr) player->UseFireSpecial(at);
+}
+void BattleZombieServices::ShowBossBar() {
+  if (MainUIEvent* hud = MainUIEvent::Existing()) hud->SetProgressVisible(false);
+}
 void BattleZombieServices::ZombieDestroyed(ZombieBase& zombie) { battle_.ZombieDestroyed(zombie); }
 bool BattleZombieServices::KeepCorpse(ZombieBase& zombie) { return battle_.KeepCorpse(zombie); }
 void BattleZombieServices::ZombieEscape() { battle_.ZombieEscape(); }

@@ -22,9 +22,8 @@ class BattleZombieServices : public ZombieServices {
   TargetPoint TargetPositionZombie() const override;
   bool LowPerformance() const override;
   Spread PlayerSpread() const override { return Next().PlayerSpread(); }
-  std::shared_ptr<const hm::Template> LoadRegionZombie(std::string_view bundle, std::string_view name) const override {
-    return Next().LoadRegionZombie(bundle, name);
-  }
+  // From the local region bundle content/Bundles/<bundle>.zip when there is one.
+  std::shared_ptr<const hm::Template> LoadRegionZombie(std::string_view bundle, std::string_view name) const override;
   void CountKill(ZombieModel kind) override { previous_ ? previous_->CountKill(kind) : void(); }
   float RageTime() const override;
   float RageTimeSpent() const override;
@@ -45,6 +44,9 @@ class BattleZombieServices : public ZombieServices {
   void ShowPopup(ZombiePopup popup, const hm::Vector3& at, int32_t number) override;
   hm::Vector3 TargetPanelCentre() const override;
   void KillRewards(ZombieBase& zombie) override;
+  void CameraBossDead() override;
+  void UseFireSpecial(const hm::Vector3& at) override;
+  void ShowBossBar() override;
   uint8_t GunSkinFreezeTime() const override;
 
   const std::shared_ptr<ZombieServices>& previous() const { return previous_; }

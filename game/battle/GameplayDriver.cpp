@@ -35,6 +35,8 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/start/DeviceInfo.h"
 #include "game/tutorial/CutSceneManager.h"
+#include "game/zombies/route/ZombieCrawlCeiling.h"
+#include "game/zombies/route/ZombieDesmodus.h"
 #include "game/zombies/Victim.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieWalkingBase.h"
@@ -431,7 +433,9 @@ void Gameplay::StartZombieType(const ZombieSpawned& zombie) {
       break;
     }
     case M::CrawlCeiling: case M::Desmodus: case M::Troll:
-      // Their routes come with the route managers; they start from the route's own origin.
+      // Their spawn point is a route number; they start from the route's own origin.
+      if (auto* crawler = dynamic_cast<ZombieCrawlCeiling*>(base)) crawler->SetRoute(zombie.spawnPointIndex);
+      if (auto* bat = dynamic_cast<ZombieDesmodus*>(base)) bat->SetRoute(zombie.spawnPointIndex);
       base->SetOriginalSpeed(zombie.zombieMoveSpeed);
       base->StartAction(AppearanceType::Normal, hm::Vector3{}, 0.0f);
       if (type == M::CrawlCeiling) base->SetAction(zombie.zombieAction);

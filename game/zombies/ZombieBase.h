@@ -268,6 +268,9 @@ class ZombieBase : public hm::Component {
   bool isDeadHeadShot() const;
   // Gifts, event score and combo of a kill (nothing once the zombie is dead already).
   void GiveKillRewards(bool checkGiftDrop);
+  // A dead boss: after `waitingTime` seconds of game time the player's special shot strikes at its
+  // ground position and the battle is won.
+  void PlayBoomEffect(float waitingTime);
   // The exploding-corpse mod: burns the living zombies within `radius`, then goes.
   void ExploseAfterDead(float damAsPercent, float radius);
   // The speed a lost limb flies off at (finite: 0 for no damage or no distance).

@@ -8,6 +8,10 @@
 #include "game/zombies/kinds/ObstacleBase.h"
 #include "game/zombies/kinds/ZombiePlacement.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
+#include "game/zombies/boss/ZombieChief.h"
+#include "game/zombies/route/RouteMovers.h"
+#include "game/zombies/route/ZombieCrawlCeiling.h"
+#include "game/zombies/route/ZombieDesmodus.h"
 #include "game/zombies/special/SpecialZombieComponents.h"
 
 namespace VIrizuzu {
@@ -19,6 +23,10 @@ void RegisterZombieComponents() {
   RegisterZombiePlacementComponents();
   RegisterZombieWalkComponents();
   RegisterSpecialZombieComponents();
+  RegisterRouteComponents();
+  hm::ComponentRegistry::Register<ZombieCrawlCeiling>("ZombieCrawlCeiling");
+  hm::ComponentRegistry::Register<ZombieDesmodus>("ZombieDesmodus");
+  hm::ComponentRegistry::Register<ZombieChief>("ZombieChief");
   hm::ComponentRegistry::Register<Victim>("Victim");
   hm::ComponentRegistry::Register<ObstacleBase>("ObstacleBase");
 }

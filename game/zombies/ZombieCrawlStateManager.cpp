@@ -5,26 +5,16 @@
 #include "game/zombies/AnimationManager.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieEquipment.h"
+#include "game/zombies/ZombieStateNames.h"
 #include "game/zombies/ZombieWalkStateManager.h"
 
 namespace VIrizuzu {
 namespace {
 
-constexpr std::array<std::string_view, 14> kSuffixes{"Head",          "BodyUpper",     "BodyBelow",    "LeftArmUpper",
-                                                     "LeftArmBelow",  "RightArmUpper", "RightArmBelow", "LeftLegUpper",
-                                                     "LeftLegBelow",  "RightLegUpper", "RightLegBelow", "Fire",
-                                                     "Ice",           "Lightning"};
-constexpr std::array<std::string_view, 3> kBurning{"OnFire1", "OnFire2", "OnFire3"};
-
-constexpr int32_t Mask(std::initializer_list<AnimLock> locks) {
-  int32_t m = 0;
-  for (const AnimLock l : locks) m |= static_cast<int32_t>(l);
-  return m;
-}
-constexpr int32_t kHitLocks =
-    Mask({AnimLock::BeHitting, AnimLock::ChangingState, AnimLock::BeingDead, AnimLock::Disappear, AnimLock::Appear});
+using StateNames::kForcedDeathLocks;
+using StateNames::kHitLocks;
+using StateNames::Mask;
 constexpr int32_t kDeadLocks = Mask({AnimLock::BeingDead, AnimLock::Disappear, AnimLock::Appear});
-constexpr int32_t kForcedDeathLocks = Mask({AnimLock::ChangingState, AnimLock::Disappear, AnimLock::Appear});
 constexpr int32_t kChangeLocks =
     Mask({AnimLock::BeingDead, AnimLock::ChangingState, AnimLock::Disappear, AnimLock::Appear});
 
@@ -36,17 +26,7 @@ bool IsLeg(ZombiePart p) {
 }  // namespace
 
 bool ZombieTemplateStateManager::HasSuffix(std::string_view name, std::string_view prefix, bool burning) {
-  if (name.substr(0, prefix.size()) != prefix) return false;
-  const std::string_view rest = name.substr(prefix.size());
-  for (const std::string_view s : kSuffixes) {
-    if (rest == s) return true;
-  }
-  if (burning) {
-    for (const std::string_view s : kBurning) {
-      if (rest == s) return true;
-    }
-  }
-  return false;
+  return StateNames::IsPartState(name, prefix, burning);
 }
 
 void ZombieTemplateStateManager::SetVar(const char* name, int32_t value) {

@@ -172,6 +172,16 @@ void ZombieBase::DropPart(ZombiePart part, const Vector3& direction) {
   }
 }
 
+void ZombieBase::PlayBoomEffect(float waitingTime) {
+  StartRoutine([](hm::Ref<ZombieBase> self, float seconds) -> hm::Routine {
+    co_await hm::WaitSeconds(seconds);
+    if (!self) co_return;
+    const hm::Vector3 at = self->transform()->position();
+    ZombieServices::Current().UseFireSpecial({at.x, 0.0f, at.z});
+    if (HSystem* system = HSystem::instance()) system->IsWin(true);
+  }(this, waitingTime));
+}
+
 void ZombieBase::ExploseAfterDead(float damAsPercent, float radius) {
   const Vector3 here = transform()->position();
   if (EffectPoolManager* effects = EffectPoolManager::instance()) {

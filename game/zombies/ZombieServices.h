@@ -82,6 +82,14 @@ class ZombieServices {
     return nullptr;
   }
 
+  // ---- bosses ----
+  // The player's camera plays the boss's death.
+  virtual void CameraBossDead() {}
+  // The player's special shot strikes at `at` (a dead boss's ground position).
+  virtual void UseFireSpecial(const hm::Vector3& /*at*/) {}
+  // The HUD shows the boss bar in place of the mission progress.
+  virtual void ShowBossBar() {}
+
   // ---- quests and achievements ----
   virtual void CountKill(ZombieModel /*kind*/) {}
   virtual void Tally(ZombieTally /*what*/, int32_t /*value*/) {}

@@ -6,26 +6,22 @@
 #include "game/zombies/AnimationManager.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieEquipment.h"
+#include "game/zombies/ZombieStateNames.h"
 #include "game/zombies/ZombieWalkStateManager.h"
 #include "game/zombies/special/ZombieScientist.h"
 
 namespace VIrizuzu {
 namespace {
 
-constexpr int32_t Mask(std::initializer_list<AnimLock> locks) {
-  int32_t m = 0;
-  for (const AnimLock l : locks) m |= static_cast<int32_t>(l);
-  return m;
-}
-constexpr int32_t kHitLocks =
-    Mask({AnimLock::BeHitting, AnimLock::ChangingState, AnimLock::BeingDead, AnimLock::Disappear, AnimLock::Appear});
+using StateNames::kForcedDeathLocks;
+using StateNames::kHitLocks;
+using StateNames::Mask;
 constexpr int32_t kDeadLocks =
     Mask({AnimLock::BeingDead, AnimLock::ChangingState, AnimLock::Disappear, AnimLock::Appear});
-constexpr int32_t kForcedDeathLocks = Mask({AnimLock::ChangingState, AnimLock::Disappear, AnimLock::Appear});
 
-constexpr std::array<std::string_view, 10> kScientistHits{
-    "BeHit.Head",  "BeHit.Body", "BeHit.LeftArm",  "BeHit.RightArm",  "BeHit.LeftLeg",
-    "BeHit.RightLeg", "BeHit.Fire", "BeHit.Ice", "BeHit.Lightning", "BeHit.OnFire1"};
+// The scientist's hit states: "BeHit." and a whole-limb suffix of its own.
+constexpr std::array<std::string_view, 10> kScientistHitSuffixes{
+    "Head", "Body", "LeftArm", "RightArm", "LeftLeg", "RightLeg", "Fire", "Ice", "Lightning", "OnFire1"};
 
 bool IsScientistMove(std::string_view n) {
   return n == "Move.MoveWalk1" || n == "Move.MoveWalkFast1" || n == "Move.MoveRun1";
@@ -48,10 +44,7 @@ bool ZombieToadStateManager::EnteredExtra(std::string_view name) {
 // ---- scientist ----
 
 bool ZombieScientistStateManager::IsHitState(std::string_view name) {
-  for (const std::string_view s : kScientistHits) {
-    if (name == s) return true;
-  }
-  return false;
+  return StateNames::IsPrefixed(name, "BeHit.", kScientistHitSuffixes);
 }
 
 void ZombieScientistStateManager::SetVar(const char* name, int32_t value) {

@@ -9,6 +9,7 @@
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieCrawlStateManager.h"
 #include "game/zombies/ZombieEquipment.h"
+#include "game/zombies/ZombieStateNames.h"
 
 namespace VIrizuzu {
 namespace {
@@ -25,13 +26,8 @@ bool IsAttack(std::string_view n) {
   return In(n, {"Attack.LeftHandDown", "Attack.LeftHandUp", "Attack.RightHandDown", "Attack.RightHandUp", "Attack.Head",
                 "Attack.RightHandStick"});
 }
-bool IsBurningHit(std::string_view n) { return In(n, {"BeHit.OnFire1", "BeHit.OnFire2", "BeHit.OnFire3"}); }
-bool IsHit(std::string_view n) {
-  return IsBurningHit(n) ||
-         In(n, {"BeHit.Head", "BeHit.BodyUpper", "BeHit.BodyBelow", "BeHit.LeftArmUpper", "BeHit.LeftArmBelow",
-                "BeHit.RightArmUpper", "BeHit.RightArmBelow", "BeHit.LeftLegUpper", "BeHit.LeftLegBelow",
-                "BeHit.RightLegUpper", "BeHit.RightLegBelow", "BeHit.Fire", "BeHit.Ice", "BeHit.Lightning"});
-}
+bool IsBurningHit(std::string_view n) { return StateNames::IsPrefixed(n, "BeHit.", StateNames::kBurningSuffixes); }
+bool IsHit(std::string_view n) { return StateNames::IsPartState(n, "BeHit.", true); }
 bool IsDead(std::string_view n) {
   return In(n, {"Dead.Head1", "Dead.Head2", "Dead.Head3", "Dead.BodyUpper1", "Dead.BodyUpper2", "Dead.BodyUpper3",
                 "Dead.BodyBelow", "Dead.LeftArmUpper", "Dead.LeftArmBelow", "Dead.RightArmUpper",
@@ -51,11 +47,7 @@ bool IsLeg(ZombiePart p) {
          p == ZombiePart::RightLegBelow;
 }
 
-constexpr int32_t Mask(std::initializer_list<AnimLock> locks) {
-  int32_t m = 0;
-  for (const AnimLock l : locks) m |= static_cast<int32_t>(l);
-  return m;
-}
+using StateNames::Mask;
 constexpr int32_t kChangeLocks = Mask({AnimLock::ChangingState, AnimLock::BeingDead, AnimLock::Disappear, AnimLock::Appear});
 constexpr int32_t kForcedDeathLocks = Mask({AnimLock::ChangingState, AnimLock::Disappear, AnimLock::Appear});
 

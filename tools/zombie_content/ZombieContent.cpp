@@ -42,7 +42,10 @@ struct Bone {
   float x, y, z;       // local offset, metres (x right, y up, z forward)
 };
 
-std::string FullName(const std::string& bone) { return bone == "Bip001" ? bone : "Bip001 " + bone; }
+// The biped's bones carry the "Bip001 " prefix; the bat's "Bone..." names are used as they are.
+std::string FullName(const std::string& bone) {
+  return bone == "Bip001" || bone.rfind("Bone", 0) == 0 ? bone : "Bip001 " + bone;
+}
 
 // One side's arm and leg, mirrored by the sign of x (R is +x).
 void AddSide(std::vector<Bone>& bones, const std::string& s, float x) {
@@ -111,7 +114,30 @@ std::vector<Bone> DogSkeleton() {
   return bones;
 }
 
+// The bat: a body chain with the head and two wings on its middle, each wing a chain of four bones
+// and a tip of two (the ragdoll's bat layout).
+std::vector<Bone> BatSkeleton() {
+  std::vector<Bone> bones = {
+      {"Bone001", "", 0.0f, 0.0f, 0.0f},          {"Bone002", "Bone001", 0.0f, 0.0f, -0.12f},
+      {"Bone003", "Bone002", 0.0f, 0.0f, 0.1f},   {"Bone004", "Bone003", 0.0f, 0.0f, 0.1f},
+      {"Bone005", "Bone004", 0.0f, 0.02f, 0.1f},  {"Bone006", "Bone005", 0.0f, 0.02f, 0.08f},
+      {"Bone007_delete", "Bone006", 0.0f, 0.0f, 0.1f},
+  };
+  for (const auto& [first, x] : {std::pair{16, -1.0f}, std::pair{29, 1.0f}}) {
+    std::string parent = "Bone004";
+    for (int i = 0; i < 6; ++i) {
+      char name[16];
+      std::snprintf(name, sizeof name, "Bone%03d", first + i);
+      const float reach = i < 4 ? 0.12f : 0.16f;
+      bones.push_back({name, parent, reach * x, 0.0f, i < 4 ? 0.0f : -0.04f});
+      parent = name;
+    }
+  }
+  return bones;
+}
+
 bool IsDog(const json& spec) { return spec.value("skeleton", "Human") == "Dog"; }
+bool IsBat(const json& spec) { return spec.value("skeleton", "Human") == "Bat"; }
 
 json BoneNode(const std::vector<Bone>& bones, const Bone& bone) {
   json node = {{"name", FullName(bone.name)}, {"position", {bone.x, bone.y, bone.z}}};
@@ -186,6 +212,12 @@ std::shared_ptr<hm::AnimationClip> MakeClip(const json& spec, const std::map<std
     clip.AddCurve(std::move(curve));
   }
   clip.SetLength(Number(spec.at("length"), name + " length"));
+  for (const auto& e : spec.value("events", json::array())) {
+    hm::AnimationEvent event;
+    event.time = Number(e.at("time"), name + " event time");
+    event.functionName = e.at("function").get<std::string>();
+    clip.AddEvent(std::move(event));
+  }
   return made;
 }
 
@@ -346,8 +378,27 @@ void AddBox(hm::Mesh& mesh, std::vector<std::vector<std::uint32_t>>& subs, const
   mesh.SetBoneWeights(std::move(weights));
 }
 
+// The bat's body, head and ears, and a wing plane on each wing bone (membranes of the "wing" colour).
+std::vector<Part> BatParts() {
+  std::vector<Part> parts;
+  parts.push_back({"Bone003", 1, {0, 0, 0.02f}, {0.16f, 0.14f, 0.26f}, "top", "HML"});
+  parts.push_back({"Bone004", 1, {0, 0, 0.04f}, {0.18f, 0.16f, 0.16f}, "top", "HML"});
+  parts.push_back({"Bone006", 3, {0, 0.01f, 0.04f}, {0.11f, 0.1f, 0.12f}, "top", "HML"});
+  parts.push_back({"Bone006", 3, {0.035f, 0.08f, 0.0f}, {0.03f, 0.07f, 0.02f}, "bottom", "HM"});
+  parts.push_back({"Bone006", 3, {-0.035f, 0.08f, 0.0f}, {0.03f, 0.07f, 0.02f}, "bottom", "HM"});
+  for (const auto& [first, x, sub] : {std::tuple{16, -1.0f, 5}, std::tuple{29, 1.0f, 2}}) {
+    for (int i = 0; i < 6; ++i) {
+      char name[16];
+      std::snprintf(name, sizeof name, "Bone%03d", first + i);
+      const float span = i < 4 ? 0.12f : 0.16f;
+      parts.push_back({name, sub, {span * 0.5f * x, 0, -0.06f}, {span, 0.012f, 0.26f - 0.03f * i}, "wing", "HML"});
+    }
+  }
+  return parts;
+}
+
 std::vector<Part> ModelParts(const json& model) {
-  std::vector<Part> parts = IsDog(model) ? DogParts() : HumanParts();
+  std::vector<Part> parts = IsBat(model) ? BatParts() : IsDog(model) ? DogParts() : HumanParts();
   for (const auto& e : model.value("extras", json::array())) {
     const auto c = Triple(e.at("center"), "extra center"), z = Triple(e.at("size"), "extra size");
     parts.push_back({e.at("bone").get<std::string>(), e.at("submesh").get<int>(), {c[0], c[1], c[2]},
@@ -410,7 +461,30 @@ const Bone& FindBone(const std::vector<Bone>& bones, const std::string& name) {
   return *std::ranges::find(bones, name, &Bone::name);
 }
 
+// The bat is shot on its body, its head and its two wings.
+void AddBatColliders(json& skeleton) {
+  int count = 0;
+  auto put = [&](const std::string& bone, float radius, float length, int part) {
+    json* node = FindNode(skeleton, bone);
+    if (!node) Fail("bat: no bone " + bone);
+    json collider = {{"type", "FastCollider"}, {"radiusBody", radius}, {"nodes", json::array()}};
+    collider["nodes"].push_back({{"name", "Node " + std::to_string(count++)},
+                                 {"firstPt", {0, 0, length / 2}},
+                                 {"lastPt", {0, 0, -length / 2}},
+                                 {"radius", radius}});
+    (*node)["components"] = json::array({collider, {{"type", "ZombiePartDetectOnHit"}, {"part", part}}});
+  };
+  put("Bone004", 0.12f, 0.3f, 2);
+  put("Bone006", 0.08f, 0.1f, 1);
+  put("Bone017", 0.1f, 0.3f, 8);
+  put("Bone030", 0.1f, 0.3f, 32);
+}
+
 void AddFastColliders(json& skeleton, const std::vector<Bone>& bones) {
+  if (std::ranges::find(bones, std::string("Bone001"), &Bone::name) != bones.end()) {
+    AddBatColliders(skeleton);
+    return;
+  }
   constexpr float kHead = 0.1090137f, kArm = 0.05f, kLeg = 0.07f;
   const float body = std::max({0.08f, BoneDistance(bones, "Pelvis", "Spine") / 2,
                                BoneDistance(bones, "Spine", "Spine1") / 2, BoneDistance(bones, "Spine1", "Spine2") / 2}) +
@@ -468,6 +542,7 @@ json MakeZombieTemplate(const json& model, const std::vector<Bone>& bones, const
   AddFastColliders(skeleton, bones);
   const auto paths = BonePaths(bones);
   json boneRefs = json::array();
+  const std::string rootName = FullName(bones.front().name);
   for (const Bone& b : bones) boneRefs.push_back({{"ref", paths.at(b.name)}});
   json children = json::array({skeleton});
   // One plain lit material per sub-mesh; the colours are the mesh's own.
@@ -478,7 +553,7 @@ json MakeZombieTemplate(const json& model, const std::vector<Bone>& bones, const
                         {"active", false},
                         {"components",
                          {{{"type", "SkinnedMeshRenderer"}, {"materials", materials}},
-                          {{"type", "SkinnedMesh"}, {"mesh", path}, {"rootBone", {{"ref", "Bip001"}}},
+                          {{"type", "SkinnedMesh"}, {"mesh", path}, {"rootBone", {{"ref", rootName}}},
                            {"bones", boneRefs}}}}});
   }
   children.push_back({{"name", "Shadow"},
@@ -502,6 +577,10 @@ json MakeZombieTemplate(const json& model, const std::vector<Bone>& bones, const
   const json collider = model.value("collider", json{{"center", {0, 0.9f, 0}}, {"radius", 0.3f}, {"height", 1.8f}});
   json capsule = {{"type", "CapsuleCollider"}, {"direction", 1}};
   for (const auto& [k, v] : collider.items()) capsule[k] = v;
+  if (model.contains("box")) {  // a box the kind fits to its size itself
+    capsule = {{"type", "BoxCollider"}};
+    for (const auto& [k, v] : model["box"].items()) capsule[k] = v;
+  }
   // On the "Zombie" layer (12), which shots cast against before they test the parts.
   json root = {{"name", fs::path(model.at("template").get<std::string>()).stem().string()},
                {"layer", 12},
@@ -527,17 +606,31 @@ int Run(const fs::path& root) {
 
   const auto bones = HumanBiped();
   const auto dogBones = DogSkeleton();
+  const auto batBones = BatSkeleton();
   const json skeleton = {{"name", spec.at("skeletonName")}, {"children", {BoneNode(bones, bones.front())}}};
   Write(root / spec.at("skeleton").get<std::string>(), skeleton.dump(1) + "\n");
   const json dogSkeleton = {{"name", "DogSkeleton"}, {"children", {BoneNode(dogBones, dogBones.front())}}};
   Write(root / spec.at("dogSkeleton").get<std::string>(), dogSkeleton.dump(1) + "\n");
+  const json batSkeleton = {{"name", "BatSkeleton"}, {"children", {BoneNode(batBones, batBones.front())}}};
+  Write(root / spec.at("batSkeleton").get<std::string>(), batSkeleton.dump(1) + "\n");
 
   const auto paths = BonePaths(bones);
   const auto dogPaths = BonePaths(dogBones);
+  const auto batPaths = BonePaths(batBones);
   const fs::path clipFolder = root / spec.at("clipFolder").get<std::string>();
   int clips = 0;
-  for (const auto& c : spec.at("clips")) {
-    const auto clip = MakeClip(c, IsDog(c) ? dogPaths : paths);
+  for (const auto& entry : spec.at("clips")) {
+    // A clip "from" another takes its keys, length and wrap mode (and adds its own events).
+    json c = entry;
+    if (entry.contains("from")) {
+      const auto& all = spec.at("clips");
+      const auto source = std::find_if(all.begin(), all.end(), [&](const json& o) { return o.at("name") == entry["from"]; });
+      if (source == all.end() || source->contains("from")) Fail("clip " + entry.value("name", "?") + ": bad \"from\"");
+      for (const char* key : {"keys", "length", "wrapMode", "skeleton"}) {
+        if (!c.contains(key) && source->contains(key)) c[key] = (*source)[key];
+      }
+    }
+    const auto clip = MakeClip(c, IsBat(c) ? batPaths : IsDog(c) ? dogPaths : paths);
     Write(clipFolder / (c.at("file").get<std::string>() + ".json"), hm::WriteClipJson(*clip));
     ++clips;
   }
@@ -559,9 +652,12 @@ int Run(const fs::path& root) {
   int meshes = 0;
   for (const auto& model : spec.at("models")) {
     const std::string folder = spec.at("modelFolder").get<std::string>() + "/" + model.at("folder").get<std::string>();
-    const auto& rig = IsDog(model) ? dogBones : bones;
+    const auto& rig = IsBat(model) ? batBones : IsDog(model) ? dogBones : bones;
     std::vector<std::string> paths;
+    // Kinds recorded without lower levels carry the high one only.
+    const bool onlyHigh = !model.value("levels", true);
     for (const char* level : {"H", "M", "L"}) {
+      if (onlyHigh && std::string(level) != "H") continue;
       const std::string suffix = std::string(level) == "H" ? "" : std::string("_") + level;
       paths.push_back(folder + suffix + "/" + model.at("prefix").get<std::string>() + "_0000_" + level);
       const auto mesh = MakeModelMesh(model, level[0], rig);
@@ -579,6 +675,12 @@ int Run(const fs::path& root) {
       child["name"] = half.at("name");
       tmpl["children"].push_back(child);
       ++meshes;
+    }
+    if (model.contains("controller")) {
+      // A kind that plays its clips through an animator of its own.
+      const std::string controller = model.at("controllerPath").get<std::string>();
+      Write(root / "content" / (controller + ".json"), model.at("controller").dump(1) + "\n");
+      tmpl["components"].push_back({{"type", "Animator"}, {"controller", controller}});
     }
     Write(root / model.at("template").get<std::string>(), tmpl.dump(1) + "\n");
   }

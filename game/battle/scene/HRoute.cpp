@@ -21,6 +21,7 @@ struct Where {
 
 Where Locate(float t, int32_t segments) {
   if (t >= 1.0f) return {0, 0.0f, true};
+  if (!(t > 0.0f)) return {0, 0.0f, false};
   const float s = static_cast<float>(segments) * t;
   const auto i = static_cast<std::size_t>(std::max(0.0f, s));
   return {i, std::clamp(s - static_cast<float>(i), 0.0f, 1.0f), false};
@@ -41,10 +42,11 @@ void HRoute::CalculateSegments() {
   if (!spline) spline = sceneObject()->GetComponent<hm::Spline>();
   const hm::Spline* curve = spline.Get();
   if (!curve) return;
-  positions.assign(static_cast<std::size_t>(numSegments) + 1, {});
+  const int32_t segments = SegmentCount();
+  positions.assign(static_cast<std::size_t>(segments) + 1, {});
   orientations.assign(positions.size(), hm::Quaternion::Identity());
   for (std::size_t i = 0; i < positions.size(); ++i) {
-    const float u = static_cast<float>(i) / static_cast<float>(numSegments);
+    const float u = static_cast<float>(i) / static_cast<float>(segments);
     positions[i] = curve->GetPositionOnSpline(u);
     orientations[i] = curve->GetOrientationOnSpline(u);
   }
@@ -52,14 +54,14 @@ void HRoute::CalculateSegments() {
 
 hm::Vector3 HRoute::GetPositionOnRoute(float t) const {
   if (positions.empty()) return transform()->position();
-  const Where w = Locate(t, numSegments);
+  const Where w = Locate(t, SegmentCount());
   if (w.last || w.i + 1 >= positions.size()) return positions.back();
-  return hm::Vector3::Lerp(positions[w.i], positions[w.i + 1], w.f);
+  return hm::Vector3::LerpUnclamped(positions[w.i], positions[w.i + 1], w.f);
 }
 
 hm::Quaternion HRoute::GetOrientationOnRoute(float t) const {
   if (orientations.empty()) return transform()->rotation();
-  const Where w = Locate(t, numSegments);
+  const Where w = Locate(t, SegmentCount());
   if (w.last || w.i + 1 >= orientations.size()) return orientations.back();
   return hm::Quaternion::Lerp(orientations[w.i], orientations[w.i + 1], w.f);
 }

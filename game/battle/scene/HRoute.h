@@ -23,13 +23,16 @@ class HRoute : public hm::Component {
   std::vector<hm::Quaternion> orientations;
 
   bool isValid() const { return !positions.empty(); }
+  // Fewer than one segment samples as one.
+  int32_t SegmentCount() const { return numSegments < 1 ? 1 : numSegments; }
 
   void Awake() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   void CalculateSegments();
-  // At progress t (0 start, 1 end); the object's own placement before sampling.
+  // At progress t (0 start, 1 end; below 0 reads as 0); the object's own placement before sampling.
   hm::Vector3 GetPositionOnRoute(float t) const;
   hm::Quaternion GetOrientationOnRoute(float t) const;
+  // The curve's length in metres; 0 without a curve.
   float GetLength() const;
 };
 

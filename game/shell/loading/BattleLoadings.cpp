@@ -17,6 +17,7 @@
 #include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieTypes.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
+#include "game/zombies/route/RouteMovers.h"
 
 namespace VIrizuzu {
 
@@ -194,10 +195,16 @@ void BattleSceneLoading::SceneStep(int32_t stepNumber) {
       }
       break;
     case 94:
-      if (sceneKind.kind == LoadingKind::PrisonLoading) Caption("TrollRoute Init");
+      if (sceneKind.kind == LoadingKind::PrisonLoading) {
+        Caption("TrollRoute Init");
+        if (TrollRouteManager* routes = TrollRouteManager::instance()) routes->Init();
+      }
       break;
     case 95:
       Caption("ColliderWallGroup Init");
+      if (sceneKind.kind == LoadingKind::HospitalLoading) {
+        if (TrollRouteManager* routes = TrollRouteManager::instance()) routes->Init();
+      }
       if (world) {
         for (FastColliderWallGroup* walls : world->FindObjectsOfType<FastColliderWallGroup>()) walls->InitMe();
       }
@@ -207,9 +214,11 @@ void BattleSceneLoading::SceneStep(int32_t stepNumber) {
       break;
     case 97:
       Caption("CrawlRoute Init");
+      if (CrawlRouteManager* routes = CrawlRouteManager::instance()) routes->Init();
       break;
     case 98:
       Caption("FlyRoute Init");
+      if (FlyRouteManager* routes = FlyRouteManager::instance()) routes->Init();
       break;
     case 99:
       Caption("SwitchState ACTION PHRASE");

@@ -23,6 +23,9 @@
 #include "game/zombies/kinds/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePlacement.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
+#include "game/zombies/route/RouteMovers.h"
+#include "game/zombies/route/ZombieCrawlCeiling.h"
+#include "game/zombies/route/ZombieDesmodus.h"
 
 namespace VIrizuzu {
 
@@ -35,6 +38,15 @@ struct Walker {
 constexpr Walker kWalkers[] = {{ZombieModel::Homeless, 1}, {ZombieModel::Machinist, 7}, {ZombieModel::Policeman, 8}};
 constexpr Walker kSpecials[] = {{ZombieModel::Dog, 2},        {ZombieModel::Boomer, 4}, {ZombieModel::Toad, 9},
                                 {ZombieModel::Scientist, 10}, {ZombieModel::Venom, 11}};
+constexpr Walker kRouted[] = {{ZombieModel::CrawlCeiling, 3}, {ZombieModel::Desmodus, 12}, {ZombieModel::Singer, 13}};
+constexpr Walker kChief[] = {{ZombieModel::Chief, 14}};
+
+std::span<const Walker> KindsOf(const std::string& wave) {
+  if (wave == ZombieYardStage::kSpecialsWave) return kSpecials;
+  if (wave == ZombieYardStage::kRoutesWave) return kRouted;
+  if (wave == ZombieYardStage::kChiefWave) return kChief;
+  return kWalkers;
+}
 
 }  // namespace
 
@@ -54,6 +66,7 @@ class ZombieYardStage::YardBattle : public ZombieServices {
   }
   std::map<ZombieModel, int32_t> hitsBy;
   bool specials = false;
+  std::string wave;
   void PlayerBeHit(int32_t damage) override {
     if (hits++ == 0) hm::LogInfo("zombie stage: a walker struck the player for " + std::to_string(damage));
   }
@@ -64,8 +77,14 @@ class ZombieYardStage::YardBattle : public ZombieServices {
     }
     PlayerBeHit(damage);
   }
+  void UseFireSpecial(const hm::Vector3& /*at*/) override {
+    ++bossShots;
+    hm::LogInfo("zombie stage: the boss fell; the special shot strikes");
+  }
+  void ShowBossBar() override { hm::LogInfo("zombie stage: the boss bar shows"); }
+  int32_t bossShots = 0;
   int32_t MaxZombieSpawnInBattle(ZombieModel kind) const override {
-    for (const Walker& w : specials ? std::span<const Walker>(kSpecials) : std::span<const Walker>(kWalkers)) {
+    for (const Walker& w : KindsOf(wave)) {
       if (w.kind == kind) return 1;
     }
     return 0;
@@ -87,6 +106,7 @@ void ZombieYardStage::Update() {
     stagedAt_ = hm::Time::time();
     return;
   }
+  if (wave == kChiefWave) ShootTheBoss();
   if (!shotFired_ && shootRightArmAfter >= 0.0f && hm::Time::time() - stagedAt_ >= shootRightArmAfter) {
     shotFired_ = true;
     ShootRightArm();
@@ -106,6 +126,26 @@ void ZombieYardStage::ShootRightArm() {
     hm::LogInfo("zombie stage: the scripted shooter took the first walker's right arm");
     return;
   }
+}
+
+// The scripted shooter of the boss wave: body shots every half second until the boss falls.
+void ZombieYardStage::ShootTheBoss() {
+  ZombieBase* boss = walkers.empty() ? nullptr : walkers.front().Get();
+  const float now = hm::Time::time();
+  if (!boss || !battle_ || boss->isDead() || now - stagedAt_ < shootBossAfter || now < nextBossShot_) return;
+  nextBossShot_ = now + 0.5f;
+  for (ZombiePartDetectOnHit* detector : boss->sceneObject()->GetComponentsInChildren<ZombiePartDetectOnHit>(true)) {
+    if (detector->part != ZombiePart::BodyUpper) continue;
+    battle_->shotDamage = kBossShot;
+    detector->CallMyPartHit(detector->transform()->position(), {0, 0, 1}, false);
+    if (boss->isDead()) hm::LogInfo("zombie stage: the scripted shooter brought the boss down");
+    return;
+  }
+}
+
+bool ZombieYardStage::bossWon() const {
+  const HSystem* system = HSystem::instance();
+  return battle_ && battle_->bossShots > 0 && system && system->isWin;
 }
 
 ZombiePoolManager* ZombieYardStage::Pool() {
@@ -129,11 +169,20 @@ bool ZombieYardStage::Stage() {
   // Not before the scene is in and its ground is walkable.
   if (boxes.empty() || !hm::NavHost::For(world).mesh(hm::kGroundAgentType)) return false;
   if (system->zombieServices) return true;  // a battle runs: it spawns
-  const bool specials = wave == kSpecialsWave;
-  const std::span<const Walker> kinds = specials ? std::span<const Walker>(kSpecials) : std::span<const Walker>(kWalkers);
+  const bool routed = wave == kRoutesWave;
+  const bool specials = wave == kSpecialsWave || routed || wave == kChiefWave;
+  const std::span<const Walker> kinds = KindsOf(wave);
   battle_ = std::make_shared<YardBattle>();
   battle_->player = world.FindObject("Player");
   battle_->specials = specials;
+  battle_->wave = wave;
+  // The boss arena is a fight: hits react and kill as in a running battle.
+  if (wave == kChiefWave) system->SwitchState(GameState::GAME_STATE_ACTION_PHRASE);
+  if (routed) {
+    // The yard's routes, as a battle loading readies them.
+    if (auto* crawl = world.FindObjectOfType<CrawlRouteManager>()) crawl->Init();
+    if (auto* fly = world.FindObjectOfType<FlyRouteManager>()) fly->Init();
+  }
   if (specials) shootRightArmAfter = -1.0f;  // the shooter's script is for walkers
   system->zombieServices = battle_;
   system->AnimLoader().LoadAll();
@@ -158,6 +207,8 @@ bool ZombieYardStage::Stage() {
       if (!zombie) continue;
       // The battle's spawner gives each zombie its pace; here it is the table's.
       zombie->originalSpeed = zombie->zombieConfig ? zombie->zombieConfig->moveSpeed : 1.0f;
+      if (auto* crawler = dynamic_cast<ZombieCrawlCeiling*>(zombie)) crawler->SetRoute(0);
+      if (auto* bat = dynamic_cast<ZombieDesmodus*>(zombie)) bat->SetRoute(0);
       zombie->StartAction(box->appearanceType, at, box->zombieRotate);
       if (walkers.empty() && !firstHighlight.empty()) zombie->SetHighlightColor(firstHighlight);
       walkers.emplace_back(zombie);

@@ -22,8 +22,11 @@ class ZombieYardStage : public hm::Component {
   static constexpr float kTargetRadius = 1.5f;
 
   static constexpr const char* kSpecialsWave = "specials";
+  static constexpr const char* kRoutesWave = "routes";
+  static constexpr const char* kChiefWave = "chief";
 
-  // "specials": the special kinds instead of the walkers.
+  // "specials": the special kinds instead of the walkers; "routes": a ceiling crawler and a bat on
+  // the yard's routes and a singer.
   std::string wave;
   int32_t walkersPerBox = 1;
   int32_t walkerLimit = -1;  // at most this many in all; -1: no limit
@@ -33,6 +36,11 @@ class ZombieYardStage : public hm::Component {
   float shootRightArmAfter = 3.0f;
   std::vector<hm::Ref<ZombieBase>> walkers;
   bool staged() const { return staged_; }
+  // "chief": seconds after staging at which the scripted shooter starts on the boss.
+  float shootBossAfter = 4.0f;
+  static constexpr int32_t kBossShot = 400;
+  // The boss wave ended in its win (the boss fell and the battle was marked won).
+  bool bossWon() const;
   // Blows that reached the player stand-in.
   int32_t playerHits() const;
   // The blows by kind (ZombieModel value) of the one that dealt them, where it is known.
@@ -45,6 +53,8 @@ class ZombieYardStage : public hm::Component {
   bool Stage();
   ZombiePoolManager* Pool();
   void ShootRightArm();
+  void ShootTheBoss();
+  float nextBossShot_ = 0.0f;
 
   bool staged_ = false;
   bool warned_ = false;

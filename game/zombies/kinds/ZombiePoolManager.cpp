@@ -1,4 +1,5 @@
 #include "game/zombies/kinds/ZombiePoolManager.h"
+#include "game/zombies/special/ZombieSinger.h"
 
 #include <algorithm>
 #include <limits>
@@ -45,6 +46,8 @@ constexpr ZombiePoolManager::TemplateSource kSources[] = {
     {ZM::GiantSnake, "Railroad_zombies", "Giant_Snake", false},
     {ZM::Butcher, "EVR_TrainStation_001_zombies", "Z_Boss_Butcher_NoAnimator", false},
 };
+
+constexpr const char* kSingerBuiltIn = "Prefab/Zombie/Z_Singer";
 
 std::size_t Index(ZombieModel kind) { return static_cast<std::size_t>(kind); }
 bool ValidKind(ZombieModel kind) { return Index(kind) < ZombiePoolManager::kKinds; }
@@ -108,7 +111,16 @@ void ZombiePoolManager::LoadZombiePrefabCDN(ZombieModel zombieType, std::string_
                                             std::string_view prefabName, bool checkAvailable, bool isEndless) {
   if (!ValidKind(zombieType) || ShouldSkip(zombieType, checkAvailable, isEndless)) return;
   auto asset = ZombieServices::Current().LoadRegionZombie(bundleName, prefabName);
-  if (asset) Keep(zombieType, std::move(asset), false);
+  if (asset) {
+    Keep(zombieType, std::move(asset), false);
+    return;
+  }
+  // A kind with a built-in copy still comes when its region bundle is not loaded.
+  if (zombieType == ZM::Singer) {
+    hm::LogInfo("Zombie template " + std::string(prefabName) + ": no region bundle " + std::string(bundleName) +
+                "; the built-in copy is used");
+    LoadZombiePrefab(zombieType, kSingerBuiltIn, checkAvailable, isEndless);
+  }
 }
 
 void ZombiePoolManager::Keep(ZombieModel kind, std::shared_ptr<const hm::Template> asset, bool prepareMeshes) {
@@ -261,8 +273,12 @@ void ZombiePoolManager::ZombieHearShot() {
 
 void ZombiePoolManager::AllZombiesAngry() {
   for (const auto& zombie : std::vector<hm::Ref<ZombieBase>>(zombiesSpawned)) {
-    // The singer's own anger arrives with the singer.
-    if (zombie && Living(*zombie)) zombie->SetMoveSpeedFactor(1.5f);
+    if (!zombie || !Living(*zombie)) continue;
+    if (auto* singer = dynamic_cast<ZombieSinger*>(zombie.Get())) {
+      singer->Angry();
+    } else {
+      zombie->SetMoveSpeedFactor(1.5f);
+    }
   }
 }
 

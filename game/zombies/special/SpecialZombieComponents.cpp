@@ -5,6 +5,7 @@
 #include "game/zombies/special/ZombieBoomer.h"
 #include "game/zombies/special/ZombieDog.h"
 #include "game/zombies/special/ZombieScientist.h"
+#include "game/zombies/special/ZombieSinger.h"
 #include "game/zombies/special/ZombieVenom.h"
 
 namespace VIrizuzu {
@@ -16,6 +17,7 @@ void RegisterSpecialZombieComponents() {
   hm::ComponentRegistry::Register<ZombieToad>("ZombieToad");
   hm::ComponentRegistry::Register<ZombieScientist>("ZombieScientist");
   hm::ComponentRegistry::Register<ZombieVenom>("ZombieVenom");
+  hm::ComponentRegistry::Register<ZombieSinger>("ZombieSinger");
 }
 
 }  // namespace VIrizuzu

@@ -4,6 +4,7 @@
 #include "engine/core/Harness.h"
 #include "game/battle/BattleZombieServices.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
@@ -103,4 +104,35 @@ TEST_F(BattleSeam, HitTalliesReachTheBattleCounters) {
   bool crit = true;
   EXPECT_EQ(services.GunDamage(crit), 0);  // no player, no gun
   EXPECT_FALSE(crit);
+}
+
+// A dead boss wins the battle after its delay, and a boss's start swaps the progress bar for the
+// boss bar, through the battle's side of the services.
+TEST_F(BattleSeam, ABossBarAndADeadBossReachTheBattle) {
+  auto* hud = harness.Create("MainUIEvent")->AddComponent<MainUIEvent>();
+  hm::SceneObject* progress = harness.Create("Progress");
+  hm::SceneObject* bar = harness.Create("BossBar");
+  hud->boss = bar;
+  bar->SetActive(false);
+  ZombieServices::Current().ShowBossBar();
+  EXPECT_TRUE(bar->activeSelf());
+  (void)progress;
+
+  Boss* boss = Zombie<Boss>();
+  boss->PlayBoomEffect(2.5f);
+  harness.Step(100, 0.02f);
+  EXPECT_FALSE(system->isWin) << "not before the delay";
+  harness.Step(30, 0.02f);
+  EXPECT_TRUE(system->isWin);
+}
+
+// The singer's template comes from the local region bundle; a name that is not a plain word never
+// reaches the file system.
+TEST_F(BattleSeam, RegionZombiesComeFromTheLocalBundle) {
+  ZombieServices& services = ZombieServices::Current();
+  const auto singer = services.LoadRegionZombie("Harbour_zombies", "Z_Singer");
+  ASSERT_TRUE(singer);
+  EXPECT_FALSE(services.LoadRegionZombie("Harbour_zombies", "Z_Sailor")) << "not in the bundle";
+  EXPECT_FALSE(services.LoadRegionZombie("No_such_bundle", "Z_Singer"));
+  EXPECT_FALSE(services.LoadRegionZombie("../Bundles/Harbour_zombies", "Z_Singer"));
 }

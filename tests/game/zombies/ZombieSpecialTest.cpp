@@ -456,5 +456,35 @@ TEST_F(SpecialYardTest, AllFiveKindsComeInAndHurtThePlayer) {
   }
 }
 
+TEST_F(SpecialYardTest, TheRoutedKindsComeInAndHurtThePlayer) {
+  stage->wave = ZombieYardStage::kRoutesWave;
+  for (int i = 0; i < 10 && !stage->staged(); ++i) harness.Step(1, 1.0f / 60.0f);
+  ASSERT_TRUE(stage->staged());
+  ASSERT_EQ(stage->walkers.size(), 3u);
+  const ZombieModel kinds[] = {ZombieModel::CrawlCeiling, ZombieModel::Desmodus, ZombieModel::Singer};
+  auto allHurt = [&] {
+    for (const ZombieModel kind : kinds) {
+      if (stage->playerHitsBy(kind) == 0) return false;
+    }
+    return true;
+  };
+  for (int i = 0; i < 60 * 60 && !allHurt(); ++i) harness.Step(1, 1.0f / 60.0f);
+  for (const ZombieModel kind : kinds) {
+    EXPECT_GT(stage->playerHitsBy(kind), 0) << "kind " << static_cast<int>(kind) << " never hurt the player";
+  }
+}
+
+TEST_F(SpecialYardTest, TheChiefArenaEndsInItsDeathAndTheWin) {
+  stage->wave = ZombieYardStage::kChiefWave;
+  for (int i = 0; i < 10 && !stage->staged(); ++i) harness.Step(1, 1.0f / 60.0f);
+  ASSERT_TRUE(stage->staged());
+  ASSERT_EQ(stage->walkers.size(), 1u);
+  ZombieBase* chief = stage->walkers.front().Get();
+  ASSERT_TRUE(chief && chief->IsBoss());
+  for (int i = 0; i < 60 * 40 && !stage->bossWon(); ++i) harness.Step(1, 1.0f / 60.0f);
+  EXPECT_TRUE(chief->isDead());
+  EXPECT_TRUE(stage->bossWon());
+}
+
 }  // namespace
 }  // namespace VIrizuzu::test

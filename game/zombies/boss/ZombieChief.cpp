@@ -1,0 +1,222 @@
+#include "game/zombies/boss/ZombieChief.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/Navigation.h"
+#include "game/battle/effects/EffectScripts.h"
+#include "game/shell/HSystem.h"
+#include "game/zombies/AnimationManager.h"
+#include "game/zombies/ZombieModelData.h"
+#include "game/zombies/ZombieProtection.h"
+#include "game/zombies/ZombieServices.h"
+#include "game/zombies/boss/ZombieBossStateManagers.h"
+
+namespace VIrizuzu {
+namespace {
+
+using Phase = StateMachine::Phase;
+
+int32_t Key(ZombieState state) { return static_cast<int32_t>(state); }
+
+}  // namespace
+
+void ZombieChief::CacheStateManager() { SetStateManager<ZombieChiefStateManager>(); }
+
+bool ZombieChief::isImmune() const {
+  const ZombieStateManager* manager = stateManager();
+  return manager && animManager && manager->currentState == ZombieState::Appear;
+}
+
+void ZombieChief::ChooseDestination() {
+  if (navAgent) navAgent->SetDestination(OriginalDestination());
+}
+
+void ZombieChief::UpdateInit() {
+  switch (initZombieState) {
+    case InitState::INIT_STEP_SUB_1:
+      misspart = ZombiePart::None;
+      isDeadImmediate = false;
+      numOfDeadPart = 0;
+      moveSpeed = 1.0f;
+      deadForced_ = false;
+      initZombieState = InitState::INIT_STEP_SUB_2;
+      break;
+    case InitState::INIT_STEP_SUB_2:
+      CacheStateManager();
+      if (HSystem* system = HSystem::instance()) system->boss = this;
+      InitStateMachine();
+      OnZombieDie.UnsubscribeAll(this);
+      OnZombieDie.Subscribe(this, [this] { OnDie(); });
+      if (!willStartAction) livingState = ZombieLivingState::ZOMBIE_INIT_PENDING;
+      initZombieState = InitState::INIT_STEP_SUB_3;
+      break;
+    case InitState::INIT_STEP_SUB_3:
+      if (ZombieModelData::instance().availableLODs.contains(ZOMBIE_TYPE())) {
+        ZombieModelData::instance().ActivateModel(ZOMBIE_TYPE(), ModelStatus::Full, this);
+      }
+      livingState = ZombieLivingState::ZOMBIE_INITIALIZED;
+      initZombieState = InitState::INIT_END;
+      break;
+    default: ZombieBase::UpdateInit(); break;
+  }
+}
+
+void ZombieChief::InitStateMachine() {
+  sm = std::make_unique<StateMachine>(this);
+  auto handler = [this](void (ZombieChief::*fn)(Phase)) {
+    return [this, fn](StateMachine&, Phase phase) { (this->*fn)(phase); };
+  };
+  sm->RegisterState(Key(ZombieState::Appear), [](StateMachine&, Phase) {}, false);
+  sm->RegisterState(Key(ZombieState::Idle), handler(&ZombieChief::StateIdle), false);
+  sm->RegisterState(Key(ZombieState::Move), handler(&ZombieChief::StateMove), false);
+  sm->RegisterState(Key(ZombieState::BeHit), handler(&ZombieChief::StateBeHit), false);
+  sm->RegisterState(Key(ZombieState::Attack), handler(&ZombieChief::StateAttack), false);
+  sm->RegisterState(Key(ZombieState::Dead), handler(&ZombieChief::StateDead), false);
+}
+
+bool ZombieChief::StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees) {
+  if (!ZombieBase::StartAction(appearance, position, headingDegrees)) return false;
+  Appear(AnimAppearType::Jump);
+  InitNavigation();
+  SetMoveSpeed(originalSpeed);
+  const auto shield = static_cast<float>(armor);
+  protector = std::make_unique<Protector>(this, shield, speedRegenArmor > 0.0f ? shield / speedRegenArmor : 0.0f, true);
+  weakpoints->SetWeakPoints(1.0f, {});
+  weakpoints->SetDisplay(weak_indicator.Get(), this);
+  ZombieServices::Current().ShowBossBar();
+  willStartAction = false;
+  livingState = ZombieLivingState::ZOMBIE_LIVING;
+  return true;
+}
+
+bool ZombieChief::PlayerInReach() const {
+  const ZombieServices::TargetPoint target = ZombieServices::Current().TargetPositionZombie();
+  return hm::Vector3::Distance(target.position, transform()->position()) <
+         ReachRadius(target.radius, transform()->localScale().x);
+}
+
+void ZombieChief::OnPlayerReached() {
+  ZombieStateManager* manager = stateManager();
+  if (!manager || manager->IsLock() || !IsSafeToChangeState()) return;
+  Attack(ZombieServices::Current().PlayerObject(), ZombieModel::None);
+}
+
+void ZombieChief::OnDie() {
+  if (!sm || sm->IsCurrentState(Key(ZombieState::Dead))) return;
+  // The battle must end even when the tables never reach their dead state.
+  deadForced_ = true;
+  sm->SwitchState(Key(ZombieState::Dead));
+}
+
+// ---- frames ----
+
+void ZombieChief::Update() {
+  if (livingState == ZombieLivingState::ZOMBIE_DESPAWNED || livingState == ZombieLivingState::ZOMBIE_INIT_PENDING ||
+      !IsInitialized() || !isStartedAction) {
+    return;
+  }
+  UpdateCommon();
+  if (const std::shared_ptr<AnimationManager> running = animManager) running->Update();
+}
+
+void ZombieChief::FixedUpdate() {
+  if (willStartAction) StartAction(zombieAppType, zombieStartPos, zombieRotateY);
+  if (livingState == ZombieLivingState::ZOMBIE_DESPAWNED || livingState == ZombieLivingState::ZOMBIE_INIT_PENDING) return;
+  if (!IsInitialized()) {
+    UpdateInit();
+    return;
+  }
+  if (!isStartedAction) return;
+  MirrorStep(hm::Time::fixedDeltaTime());
+  FixedUpdateCommon();
+}
+
+void ZombieChief::MirrorStep(float fixedStep) {
+  fixedStep_ = fixedStep;
+  const ZombieStateManager* manager = stateManager();
+  if (!manager || !sm || deadForced_) return;
+  const int32_t wanted = Key(manager->currentState);
+  if (sm->IsCurrentState(wanted)) {
+    sm->Update(fixedStep);
+  } else {
+    sm->SwitchState(wanted);
+  }
+}
+
+// ---- phases ----
+
+void ZombieChief::StateIdle(Phase phase) {
+  if (phase != Phase::Update) return;
+  if (PlayerInReach()) {
+    OnPlayerReached();
+  } else if (IsSafeToChangeState()) {
+    Move();
+  }
+}
+
+void ZombieChief::StateMove(Phase phase) {
+  switch (phase) {
+    case Phase::Enter:
+      ResumeNavigation();
+      SetNavigationMaxSpeed(moveSpeed);
+      ChooseDestination();
+      break;
+    case Phase::Update:
+      if (moveDelay > 0.0f) {
+        moveDelay -= hm::Time::deltaTime();
+        break;
+      }
+      UpdateNavigation(false, fixedStep_, true);
+      if (PlayerInReach()) OnPlayerReached();
+      break;
+    case Phase::Exit:
+      moveDelay = 0.0f;
+      PauseNavigation();
+      break;
+  }
+}
+
+void ZombieChief::StateBeHit(Phase phase) {
+  switch (phase) {
+    case Phase::Enter: {
+      ResumeNavigation();
+      SetNavigationMaxSpeed(moveSpeed);
+      const hm::Vector3 from = ZombieServices::Current().TargetPositionZombie().position;
+      const hm::Vector3 away = transform()->position() - from;
+      const hm::Vector3 unit = away.Magnitude() <= 1e-5f ? hm::Vector3{} : away.Normalized();
+      hm::NavMeshHit hit;
+      const hm::Vector3 wanted = transform()->position() + unit * KNOCK_BACK_DISTANCE;
+      const hm::Vector3 goal =
+          hm::Navigation::SamplePosition(wanted, hit, kKnockBackSearch, hm::kAllNavAreas) ? hit.position : zombieStartPos;
+      if (navAgent) navAgent->SetDestination(goal);
+      break;
+    }
+    case Phase::Update: UpdateNavigationPosition(false, fixedStep_, true); break;
+    case Phase::Exit:
+      PauseNavigation();
+      if (explorer) explorer->SetRotation(transform()->rotation());
+      if (ZombieStateManager* manager = stateManager()) manager->UnLock(AnimLock::BeHitting);
+      break;
+  }
+}
+
+void ZombieChief::StateAttack(Phase phase) {
+  switch (phase) {
+    case Phase::Enter: weakpoints->SetWeakPoints(WeakPointMultiplier, {ZombiePart::RightArmBelow}); break;
+    case Phase::Update: RotateTowardsPlayer(fixedStep_, true); break;
+    case Phase::Exit: weakpoints->SetWeakPoints(1.0f, {}); break;
+  }
+}
+
+void ZombieChief::StateDead(Phase phase) {
+  if (phase != Phase::Enter) return;
+  ZombieServices::Current().CameraBossDead();
+  if (auto* effects = sceneObject()->GetComponentInChildren<BossDeathSequence>(true)) effects->batAanim = true;
+  PlayBoomEffect(kBoomDelay);
+  DestroyedMe(kDespawnDelay);
+}
+
+}  // namespace VIrizuzu
