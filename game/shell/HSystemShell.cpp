@@ -115,8 +115,7 @@ void HSystem::LogSeamsAtDefault() const {
          "SceneServices (no live-event object or its quest steps)");
   report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
   report(HudNeighbours::IsDefault(),
-         "HudNeighbours (no world ops, mods, region 1, no PvP player, tutorial, options screen or sniper zoom "
-         "from the HUD)");
+         "HudNeighbours (no world ops, mods, region 1, no PvP player, tutorial or options screen from the HUD)");
 }
 
 void HSystem::Awake() {
