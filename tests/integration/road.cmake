@@ -36,3 +36,14 @@ add_test(NAME integration_road_watchdog
           -DEXPECT_TEXT=autoplay:\ watchdog -DEXPECT_SAVED=0
           "-DARGS=--headless --autoplay --fixed-dt 0.1 --content ${HM_STUCK_CONTENT}"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+
+# The special battles through the whole game with the bot (developer builds: the quick battle).
+if(HM_DEV_TOOLS)
+  # A sniper battle in the rail yard whose last kill is far enough for the bullet camera.
+  add_test(NAME integration_road_sniper
+    COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/sniper-data -DEXPECT_CODE=0
+            -DEXPECT_TEXT=autoplay:\ battles\ 1\ won\ 1\ lost\ 0 -DEXPECT_SAVED=1
+            "-DEXPECT_LOG=sniper: the bullet reached its zombie"
+            "-DARGS=--headless --autoplay=1 --battle 1 --battle-kind sniper --fixed-dt 0.0166667 --seed 7"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+endif()

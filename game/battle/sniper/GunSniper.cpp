@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/anim/ClipPlayer.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -206,6 +207,8 @@ void GunController::UpdateSniper(STATESNIPER state) {
 
 void GunController::SpawnSniperBullet(hm::Vector3 des, ZombieBase* zombie) {
   HSystem* sys = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
+  hm::LogInfo("sniper: kill camera toward a point " +
+              std::to_string(static_cast<int>(hm::Vector3::Distance(MuzzlePosition(), des))) + " m away");
   if (hm::ClipPlayer* hands = handAnimation.Get()) hands->SetEnabled(false);
   if (Gameplay* battle = Battle()) {
     battle->playingLastShotSniperStep = 1;

@@ -6,6 +6,7 @@
 #include "engine/assets/TemplateProperties.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -148,6 +149,7 @@ void SniperBullet::OnTouchZombie() {
   timeActionState2 = hm::Time::time() + timeDelayActionState2;
   if (CameraMoveLastShot* camera = MainCameraMove()) camera->FollowZombie();
   if (Gameplay* battle = Battle()) battle->playingLastShotSniperStep = 2;
+  hm::LogInfo("sniper: the bullet reached its zombie");
   StartRoutine(TimeScaleProcess());
 }
 

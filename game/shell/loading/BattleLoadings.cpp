@@ -76,6 +76,18 @@ std::vector<ZombieModel> ZombieKindsAtStep(int32_t step, const std::function<int
   return kinds;
 }
 
+namespace {
+
+const char* SceneFileName(SceneID id) {
+  switch (id) {
+    case SceneID::ARMap01: return "ARMap01";
+    case SceneID::RailRoad: return "RailRoad";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
 const std::vector<BattleSceneKind>& BattleSceneKinds() {
   static const std::vector<BattleSceneKind> kinds = {
       {LoadingKind::HospitalLoading, SceneID::Hospital, "Load Hospital", 2, nullptr},
@@ -177,6 +189,15 @@ void BattleSceneLoading::SceneStep(int32_t stepNumber) {
       Caption(sceneKind.caption);
       const int32_t index = sceneKind.buildIndex >= 0 ? sceneKind.buildIndex : static_cast<int32_t>(sceneID);
       if (!world) break;
+      // A scene kept in the build list under its own name loads by it: that list runs without
+      // gaps, so its number there is not the game's scene id.
+      if (const char* own = SceneFileName(sceneID); own && sceneName.empty()) {
+        const auto& names = world->sceneList();
+        if (std::find(names.begin(), names.end(), own) != names.end()) {
+          world->LoadScene(own);
+          break;
+        }
+      }
       if (!sceneName.empty()) {
         const auto& names = world->sceneList();
         if (std::find(names.begin(), names.end(), sceneName) != names.end()) {
