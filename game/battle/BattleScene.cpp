@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/trials/TargetObject.h"
 #include "game/battle/player/HTouchAction.h"
 #include "game/battle/shot/FastCollider.h"
 #include "game/shell/loading/LoadingManager.h"
@@ -117,6 +118,7 @@ void RegisterBattleComponents() {
   ComponentRegistry::Register<TargetPositionZombie>("TargetPositionZombie");
   ComponentRegistry::Register<InitPosZombie>("InitPosZombie");
   ComponentRegistry::Register<FastColliderWallGroup>("FastColliderWallGroup");
+  RegisterTrialComponents();
   RegisterInputManager();
   RegisterTouchAction();
   RegisterControlEffectComponents();

@@ -37,6 +37,7 @@ class BattleMissionServices;
 class ConfigChallengeMission;
 struct ConfigChallengeModeRecord;
 class Victim;
+class TargetObject;
 
 class Gameplay : public GFramework::SingletonMono<Gameplay> {
  public:
@@ -225,6 +226,19 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   // ends the battle in a way worth the last-shot camera.
   bool ShouldActionLastShotSniper(int32_t deadCount, const std::vector<int32_t>& deadTypes, float distance,
                                   int32_t gunId) const;
+
+  // --- the crossbow trials (game/battle/trials/GameplayTrials.cpp) ---
+  std::vector<hm::Ref<TargetObject>> targetObjects;
+  // The targets of the trial's rows for the battle's mission: under "Target", one a row.
+  void InitForSpecialWeaponTrial1();
+  void InitForSpecialWeaponTrial4();
+  void UpdateSpawnTargetObject(float deltaTime);
+  // After a target broke or hid: the next comes 2 s later, or the trial is won when none waits.
+  void CheckSpawnNextObject();
+  void CallActiveObjectImmediately();
+  bool HaveActiveObject() const;
+  // The arrow shop's cancel: every target hides.
+  void DisableAllObject();
 
   // --- the challenge ---
   // A checker for that challenge row; id 0 takes the challenge-mode selection's.

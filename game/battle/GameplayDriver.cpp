@@ -244,9 +244,12 @@ void Gameplay::Update() {
   const HSystem* system = System();
   if (!system || !system->isGameStarted || CutSceneManager::isPlayingCutScene) return;
   if (!initFog) ApplyFog();
-  if (TargetTrial(missionType)) return;  // the trial targets come with the special battles
-  UpdateSlowMotion();
   const auto dt = static_cast<float>(hm::Time::deltaTime());
+  if (TargetTrial(missionType)) {
+    UpdateSpawnTargetObject(dt);
+    return;
+  }
+  UpdateSlowMotion();
   UpdateZombieServant(dt);
   if (missionType == MissionType::Challenge || UseChallenge) UpdateChallengeObjective(dt);
   if (missionType == MissionType::AR) UpdateARQueue();
