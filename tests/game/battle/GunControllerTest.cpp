@@ -458,6 +458,7 @@ TEST_F(GunControllerTest, MissionKindsSetTheClipAndTheArrowStock) {
     sys().missiontype = c.kind;
     BuyArrowUI::tempCurBullet = BuyArrowUI::tempUserBullet = -1;
     g.curBullet(5);
+    g.dicCurBullet[18] = 5;  // the rounds each gun holds are its own
     sys().userData.ammoInventory[1] = 3;
     sys().userData.ammoInventory[18] = 3;
     g.Init(0, false);
