@@ -227,6 +227,21 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   bool ShouldActionLastShotSniper(int32_t deadCount, const std::vector<int32_t>& deadTypes, float distance,
                                   int32_t gunId) const;
 
+  // --- endless and AR blocks (GameplayEndless.cpp) ---
+  // Set from the end of a block until a second after the next one is loaded.
+  bool isLoadingEndlessWave = false;
+  bool isLoadingARWave = false;
+  // The last wave of a block has ended: the next block is loaded after a pause.
+  void EndOfBlock();
+  // Reads the rows of table waves fromwave..towave and appends their five waves.
+  void InitNextBlock(int32_t fromwave, int32_t towave, bool endless);
+  void AppendBlock(const MissionRows& rows, int32_t fromwave);
+  // The health bias of a block: the drawn mission's below the threshold wave, else the last one's
+  // grown by `growth`.
+  static float NextBlockBias(float current, int32_t fromwave, int32_t threshold, float drawnBias, float growth);
+  // The pause before the next block: longer once the best bonus wave is reached or past wave 45.
+  static float EndOfBlockPause(int32_t currWave, int32_t bestBonusWave);
+
   // --- the crossbow trials (game/battle/trials/GameplayTrials.cpp) ---
   std::vector<hm::Ref<TargetObject>> targetObjects;
   // The targets of the trial's rows for the battle's mission: under "Target", one a row.
@@ -313,6 +328,8 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   float AppearGap(int32_t point, const ZombieSpawned& zombie) const;
   // The spawn routines of the current wave, and the routine that leads into the next one.
 
+  hm::Routine LoadNextBlock(float time, bool endless);
+  bool warnedEmptyBlock_ = false;
   bool challengeTargetReached_ = false;
   std::shared_ptr<BattleZombieServices> services_;
   std::unique_ptr<BattleMissionServices> missionServices_;

@@ -46,4 +46,10 @@ if(HM_DEV_TOOLS)
             "-DEXPECT_LOG=sniper: the bullet reached its zombie"
             "-DARGS=--headless --autoplay=1 --battle 1 --battle-kind sniper --fixed-dt 0.0166667 --seed 7"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+  # An endless battle in the rail yard past its first block of five waves.
+  add_test(NAME integration_road_endless
+    COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/endless-data -DEXPECT_CODE=0
+            -DEXPECT_TEXT= -DEXPECT_SAVED=0 "-DEXPECT_LOG=battle: wave 6 of 10 spawns"
+            "-DARGS=--headless --autoplay=1 --battle 1 --battle-kind endless --frames 9000 --fixed-dt 0.05 --seed 7"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
 endif()

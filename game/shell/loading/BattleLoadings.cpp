@@ -189,21 +189,21 @@ void BattleSceneLoading::SceneStep(int32_t stepNumber) {
       Caption(sceneKind.caption);
       const int32_t index = sceneKind.buildIndex >= 0 ? sceneKind.buildIndex : static_cast<int32_t>(sceneID);
       if (!world) break;
+      const auto& names = world->sceneList();
+      const auto listed = [&names](const std::string& name) {
+        return !name.empty() && std::find(names.begin(), names.end(), name) != names.end();
+      };
+      if (listed(sceneName)) {
+        world->LoadScene(sceneName);
+        break;
+      }
       // A scene kept in the build list under its own name loads by it: that list runs without
       // gaps, so its number there is not the game's scene id.
-      if (const char* own = SceneFileName(sceneID); own && sceneName.empty()) {
-        const auto& names = world->sceneList();
-        if (std::find(names.begin(), names.end(), own) != names.end()) {
-          world->LoadScene(own);
-          break;
-        }
+      if (const char* own = SceneFileName(sceneKind.scene); own && listed(own)) {
+        world->LoadScene(own);
+        break;
       }
       if (!sceneName.empty()) {
-        const auto& names = world->sceneList();
-        if (std::find(names.begin(), names.end(), sceneName) != names.end()) {
-          world->LoadScene(sceneName);
-          break;
-        }
         hm::LogWarning("loading: no scene named '" + sceneName + "'; loading build index " + std::to_string(index));
       }
       if (!world->LoadScene(index)) hm::LogError("loading: battle scene " + std::to_string(index) + " cannot be loaded");

@@ -153,3 +153,24 @@ TEST(TrialTiming, TheNextTargetComesTwoSecondsAfterTheLastAndNoneWaitingWins) {
 
 }  // namespace
 }  // namespace VIrizuzu
+
+namespace VIrizuzu {
+namespace {
+
+TEST(EndlessBlocks, BiasAndPauseByWave) {
+  // Below the threshold the drawn mission's bias; from wave 46 on the last one grows by half.
+  const float g = 0.5f;
+  EXPECT_FLOAT_EQ(Gameplay::NextBlockBias(1.75f, 6, 45, 1.25f, g), 1.25f);
+  EXPECT_FLOAT_EQ(Gameplay::NextBlockBias(2.0f, 41, 45, 2.0f, g), 2.0f);
+  EXPECT_FLOAT_EQ(Gameplay::NextBlockBias(2.0f, 46, 45, 9.0f, g), 3.0f);
+  EXPECT_FLOAT_EQ(Gameplay::NextBlockBias(3.0f, 51, 45, 9.0f, g), 4.5f);
+  EXPECT_FLOAT_EQ(Gameplay::NextBlockBias(1.0f, 21, 20, 9.0f, g), 1.5f) << "AR from 21";
+  const struct {
+    int32_t wave, best;
+    float pause;
+  } pauses[] = {{5, 0, 1.0f}, {5, 5, 3.5f}, {10, 20, 3.5f}, {45, 0, 1.0f}, {50, 0, 3.5f}};
+  for (const auto& c : pauses) EXPECT_FLOAT_EQ(Gameplay::EndOfBlockPause(c.wave, c.best), c.pause) << c.wave;
+}
+
+}  // namespace
+}  // namespace VIrizuzu
