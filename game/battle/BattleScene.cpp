@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/trials/TargetObject.h"
+#include "game/battle/pvp/PvPBattle.h"
 #include "game/battle/player/HTouchAction.h"
 #include "game/battle/shot/FastCollider.h"
 #include "game/shell/loading/LoadingManager.h"
@@ -119,6 +120,7 @@ void RegisterBattleComponents() {
   ComponentRegistry::Register<InitPosZombie>("InitPosZombie");
   ComponentRegistry::Register<FastColliderWallGroup>("FastColliderWallGroup");
   RegisterTrialComponents();
+  RegisterPvPComponents();
   RegisterInputManager();
   RegisterTouchAction();
   RegisterControlEffectComponents();

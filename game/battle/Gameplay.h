@@ -38,6 +38,7 @@ class ConfigChallengeMission;
 struct ConfigChallengeModeRecord;
 class Victim;
 class TargetObject;
+class BattleObstacle;
 
 class Gameplay : public GFramework::SingletonMono<Gameplay> {
  public:
@@ -226,6 +227,21 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   // ends the battle in a way worth the last-shot camera.
   bool ShouldActionLastShotSniper(int32_t deadCount, const std::vector<int32_t>& deadTypes, float distance,
                                   int32_t gunId) const;
+
+  // --- the PvP set-up (game/battle/pvp/PvPBattle.cpp) ---
+  std::vector<hm::Ref<hm::SceneObject>> playersInPvp;
+  std::vector<hm::Ref<BattleObstacle>> obstaclesInPvp;
+  std::vector<BattleObstacle*> arr;  // the last search's free candidates
+  float deltaTimeRemainToRespawnBattleBox = -1.0f;  // -1: off
+  // The obstacles under "PVP_Obstacle" linked both ways, the bots as "Player" + i, the box timer.
+  void InitBattlePlayers();
+  void AddPvpPlayer(hm::SceneObject* player);
+  // A free obstacle to hide behind: among the links of `from`, or all without it; none if taken.
+  BattleObstacle* FindSafeObstacle(const BattleObstacle* from);
+  // Per physics step: every 45 s the free obstacles get their boxes back, each at 90 in 100.
+  void UpdatePvPBattleBox(float physicsStep);
+  void ReSpawnPvPBattleBoxes();
+  void OnGrenadeExploPvP(hm::SceneObject* thrower, hm::Vector3 at);
 
   // --- endless and AR blocks (GameplayEndless.cpp) ---
   // Set from the end of a block until a second after the next one is loaded.

@@ -144,7 +144,8 @@ void Gameplay::InitBattleData() {
     SetupChallengeChecker(currBattle ? currBattle->ChallengeId : uint16_t{0});
   }
   if (MainUIEvent* hud = BattleHud(); hud && challengeChecker) hud->UpdateChallengeStatus(*challengeChecker);
-  // The PvP battle comes with its own screens.
+  // The PvP battle's players and covers (its screens come with the PvP subsystem).
+  if (isPvP()) InitBattlePlayers();
 }
 
 void Gameplay::StartInitBattle() {
@@ -245,6 +246,7 @@ void Gameplay::Update() {
   if (!system || !system->isGameStarted || CutSceneManager::isPlayingCutScene) return;
   if (!initFog) ApplyFog();
   const auto dt = static_cast<float>(hm::Time::deltaTime());
+  if (isPvP()) UpdatePvPBattleBox(hm::Time::fixedDeltaTime());
   if (TargetTrial(missionType)) {
     UpdateSpawnTargetObject(dt);
     return;

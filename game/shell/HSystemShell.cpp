@@ -15,6 +15,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/hud/HudNeighbours.h"
+#include "game/battle/pvp/PvPBattle.h"
 #include "game/battle/trials/TargetObject.h"
 #include "game/battle/gun/GunShotEffects.h"
 #include "game/battle/hud/MainUIController.h"
@@ -115,6 +116,7 @@ void HSystem::LogSeamsAtDefault() const {
   report(SceneServices::IsDefault(),
          "SceneServices (no live-event object or its quest steps)");
   report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
+  report(PvPBattleSeam::IsDefault(), "PvPBattleSeam (no PvP bots, obstacle manager, battle boxes or grenade damage)");
   report(TargetServices::IsDefault(), "TargetServices (no trial score, floating scores or gift rewards of trial targets)");
   report(HudNeighbours::IsDefault(),
          "HudNeighbours (no world ops, mods, region 1, no PvP player, tutorial or options screen from the HUD)");
