@@ -107,7 +107,9 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
     world.CreateEngineHost("[AutoPlay]")->AddComponent<VIrizuzu::AutoPlayRoad>()->targetBattles = *battles;
   }
   if (const auto battle = CurrentGameOptions().battle) {
-    world.CreateEngineHost("[QuickBattle]")->AddComponent<VIrizuzu::QuickBattle>()->battleId = *battle;
+    auto* quick = world.CreateEngineHost("[QuickBattle]")->AddComponent<VIrizuzu::QuickBattle>();
+    quick->battleId = *battle;
+    quick->missionType = VIrizuzu::QuickBattle::KindByName(CurrentGameOptions().battleKind).value_or(quick->missionType);
   }
   const std::string& scene = CurrentGameOptions().scene;
   if (!scene.empty()) StartSceneAlone(world, scene);
@@ -142,6 +144,7 @@ std::string GameUsage() {
 #ifdef HM_DEV_TOOLS
          "  --scene NAME      that scene alone instead of the boot (developer builds)\n"
          "  --battle ID       straight from boot into battle ID (through the title's Play)\n"
+         "  --battle-kind K   with --battle: its kind, one of normal, sniper, endless, ar, target, bullseye\n"
          "  --yard-wave NAME  with --scene ZombieYard: \"specials\" lets in the special kinds,\n"
          "                    \"routes\" a ceiling crawler, a bat and a singer, \"chief\" the boss Chief\n"
 #endif
@@ -189,6 +192,14 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
       }
       options.battle = id;
       it = args.erase(it);  // the value; the option itself goes below
+    } else if (*it == "--battle-kind") {
+      const std::string value = it + 1 != args.end() ? *(it + 1) : std::string();
+      if (!VIrizuzu::QuickBattle::KindByName(value)) {
+        error = "bad value for --battle-kind: '" + value + "' (normal, sniper, endless, ar, target or bullseye)";
+        return false;
+      }
+      options.battleKind = value;
+      it = args.erase(it);
     } else if (*it == "--yard-wave") {
       const std::string value = it + 1 != args.end() ? *(it + 1) : std::string();
       if (value != VIrizuzu::ZombieYardStage::kSpecialsWave && value != VIrizuzu::ZombieYardStage::kRoutesWave &&

@@ -15,6 +15,7 @@ struct GameOptions {
   std::optional<int> autoplay;          // --autoplay[=N]: the bot plays N battles (0 without N), then quits
   std::string scene;                    // --scene NAME (developer builds): that scene alone instead of the boot
   std::optional<int> battle;            // --battle ID (developer builds): straight into that battle
+  std::string battleKind;               // --battle-kind KIND (developer builds): with --battle, its mission kind
   std::string yardWave;                 // --yard-wave NAME (developer builds): the zombie yard's wave ("specials")
 };
 

@@ -156,6 +156,21 @@ void main() {
 }
 )";
 
+// The motion blur: the frame mixed with what the effect drew last frame (its own history).
+const char* const kMotionBlurFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uTex;
+uniform sampler2D uHistory;
+uniform vec2 uUvScale;
+uniform float uAmount;
+out vec4 fragColor;
+void main() {
+  vec4 c = texture(uTex, vUv * uUvScale);
+  vec4 h = texture(uHistory, vUv * uUvScale);
+  fragColor = vec4(mix(c.rgb, h.rgb, uAmount), c.a);
+}
+)";
+
 constexpr int kFloatsPerVertex = 12;
 constexpr std::int64_t kEvictAfterFrames = 120;
 
@@ -237,6 +252,7 @@ class GlBackend final : public RenderBackend {
   void Evict();
   bool InitImageEffects();
   void DrawImageEffects(const CameraPass& pass);
+  void DrawMotionBlur(const Material& effect, GLint x, GLint y, GLsizei w, GLsizei h, float uvX, float uvY);
 
   GLuint program_ = 0;
   GLuint blurProgram_ = 0;
@@ -245,6 +261,11 @@ class GlBackend final : public RenderBackend {
   GLint fishTex_ = -1, fishUvScale_ = -1, fishStrength_ = -1;
   GLuint grayProgram_ = 0;
   GLint grayTex_ = -1, grayUvScale_ = -1;
+  GLuint motionProgram_ = 0;
+  GLint motionTex_ = -1, motionHistory_ = -1, motionUvScale_ = -1, motionAmount_ = -1;
+  GLuint history_ = 0;  // the motion blur's last picture, the size of the frame copy
+  int historyW_ = 0, historyH_ = 0;
+  std::int64_t historyFrame_ = -2;  // the frame it was drawn in: a gap starts the blur afresh
   GLuint frameCopy_ = 0;  // the camera's frame, copied for the image effects
   int frameCopyW_ = 0, frameCopyH_ = 0;
   Uniforms u_{};
@@ -305,6 +326,8 @@ GlBackend::~GlBackend() {
   if (blurProgram_) gl::DeleteProgram(blurProgram_);
   if (fishProgram_) gl::DeleteProgram(fishProgram_);
   if (grayProgram_) gl::DeleteProgram(grayProgram_);
+  if (motionProgram_) gl::DeleteProgram(motionProgram_);
+  if (history_) gl::DeleteTextures(1, &history_);
   if (frameCopy_) gl::DeleteTextures(1, &frameCopy_);
 }
 
@@ -327,6 +350,13 @@ bool GlBackend::InitImageEffects() {
     grayProgram_ = gray;
     grayTex_ = gl::GetUniformLocation(gray, "uTex");
     grayUvScale_ = gl::GetUniformLocation(gray, "uUvScale");
+  }
+  if (const GLuint motion = BuildProgram(kBlurVertex, kMotionBlurFragment)) {
+    motionProgram_ = motion;
+    motionTex_ = gl::GetUniformLocation(motion, "uTex");
+    motionHistory_ = gl::GetUniformLocation(motion, "uHistory");
+    motionUvScale_ = gl::GetUniformLocation(motion, "uUvScale");
+    motionAmount_ = gl::GetUniformLocation(motion, "uAmount");
   }
   return true;
 }
@@ -383,6 +413,9 @@ void GlBackend::DrawImageEffects(const CameraPass& pass) {
       gl::UseProgram(grayProgram_);
       gl::Uniform1i(grayTex_, 0);
       gl::Uniform2f(grayUvScale_, uvX, uvY);
+    } else if (kind == Shader::Program::MotionBlur && motionProgram_) {
+      DrawMotionBlur(*effect, x, y, w, h, uvX, uvY);
+      continue;
     } else {
       continue;
     }
@@ -390,6 +423,38 @@ void GlBackend::DrawImageEffects(const CameraPass& pass) {
     gl::DrawArrays(GL_TRIANGLES, 0, 6);
   }
   gl::BindVertexArray(0);
+}
+
+// Draws the frame over itself mixed with the history, then keeps the result as the next history.
+// The frame copy is bound on unit 0 and is as large as the history is made.
+void GlBackend::DrawMotionBlur(const Material& effect, GLint x, GLint y, GLsizei w, GLsizei h, float uvX, float uvY) {
+  gl::CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, w, h);
+  if (!history_) gl::GenTextures(1, &history_);
+  gl::ActiveTexture(GL_TEXTURE1);
+  gl::BindTexture(GL_TEXTURE_2D, history_);
+  const bool resized = historyW_ != frameCopyW_ || historyH_ != frameCopyH_;
+  if (resized) {
+    historyW_ = frameCopyW_;
+    historyH_ = frameCopyH_;
+    gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, historyW_, historyH_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  // A history from an earlier run of the effect (or none yet) would ghost an old picture in.
+  const bool fresh = !resized && historyFrame_ >= frame_ - 1;
+  const float amount = fresh ? std::clamp(effect.GetFloat("_BlurAmount", 0.6f), 0.0f, 0.95f) : 0.0f;
+  gl::UseProgram(motionProgram_);
+  gl::Uniform1i(motionTex_, 0);
+  gl::Uniform1i(motionHistory_, 1);
+  gl::Uniform2f(motionUvScale_, uvX, uvY);
+  gl::Uniform1f(motionAmount_, amount);
+  gl::DrawArrays(GL_TRIANGLES, 0, 6);
+  gl::CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, x, y, w, h);
+  historyFrame_ = frame_;
+  gl::ActiveTexture(GL_TEXTURE0);
+  gl::BindTexture(GL_TEXTURE_2D, frameCopy_);
 }
 
 GpuMesh& GlBackend::Upload(const Mesh& mesh) {

@@ -13,7 +13,7 @@ namespace hm {
 namespace {
 
 using P = Shader::Program;
-const std::array<Shader, 15> kShaders = {{
+const std::array<Shader, 16> kShaders = {{
     {"Lit/Diffuse", P::Lit, BlendMode::Opaque, RenderQueue::Geometry, true},
     {"Mobile/Diffuse", P::Lit, BlendMode::Opaque, RenderQueue::Geometry, true},  // the phones' plain lit shader
     {"Lit/Transparent", P::Lit, BlendMode::Alpha, RenderQueue::Transparent, true},
@@ -29,6 +29,7 @@ const std::array<Shader, 15> kShaders = {{
     {"IE/RadialBlurFilter", P::RadialBlur, BlendMode::Opaque, RenderQueue::Overlay, false},
     {"IE/FishEye", P::FishEye, BlendMode::Opaque, RenderQueue::Overlay, false},
     {"IE/GrayScale", P::GrayScale, BlendMode::Opaque, RenderQueue::Overlay, false},
+    {"IE/MotionBlur", P::MotionBlur, BlendMode::Opaque, RenderQueue::Overlay, false},
 }};
 
 template <class Map, class T>

@@ -38,7 +38,7 @@ inline constexpr int Overlay = 4000;
 }  // namespace RenderQueue
 
 struct Shader {
-  enum class Program { Unlit, Lit, Dissolve, Particle, RadialBlur, FishEye, GrayScale };
+  enum class Program { Unlit, Lit, Dissolve, Particle, RadialBlur, FishEye, GrayScale, MotionBlur };
   std::string name;
   Program program = Program::Lit;
   BlendMode blend = BlendMode::Opaque;
@@ -49,8 +49,9 @@ struct Shader {
   // A built-in shader by name: "Lit/Diffuse", "Lit/Transparent", "Unlit/Texture", "Unlit/Color",
   // "Unlit/Transparent", "Unlit/Additive", "Dissolve", "Particles/Alpha Blended",
   // "Particles/Additive", "UI/Default", "Sprites/Default", and the image effect
-  // "IE/RadialBlurFilter" ("_SampleDist", "_SampleStrength") and "IE/FishEye" ("_StrengthX",
-  // "_StrengthY"). Null for any other name.
+  // "IE/RadialBlurFilter" ("_SampleDist", "_SampleStrength"), "IE/FishEye" ("_StrengthX",
+  // "_StrengthY"), "IE/GrayScale" and "IE/MotionBlur" ("_BlurAmount": how much of the previous
+  // frames stays, 0 to 0.95). Null for any other name.
   static const Shader* Find(std::string_view name);
 };
 

@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MotionBlur.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
@@ -29,6 +30,7 @@ void RegisterRenderModule() {
   ComponentRegistry::Register<LineRenderer>("LineRenderer");
   ComponentRegistry::Register<TrailRenderer>("TrailRenderer");
   ComponentRegistry::Register<TextMesh>("TextMesh");
+  ComponentRegistry::Register<MotionBlur>("MotionBlur");
 }
 
 }  // namespace hm

@@ -12,6 +12,7 @@
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerHudActions.h"
+#include "game/battle/player/PlayerServices.h"
 #include "game/battle/shot/FastCollider.h"
 #include "game/battle/shot/ShotCasts.h"
 #include "game/shell/HSystem.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr float kFireAngle = 1.0f;        // degrees
 constexpr float kHoldOnTarget = 1.0f;     // game seconds before the target is chosen again
+constexpr float kSniperZoom = 0.4f;       // the slider: about 4X
 
 void ReleaseFire() {
   if (MainUIEvent* ui = MainUIEvent::instance()) ui->SimulateFireButtonFressed(false);
@@ -90,6 +92,8 @@ void AutoPlay::UpdateAutoInBattle() {
   if (!isAutoPlayBattle || !gun || !sys->isGameStarted || sys->isGameEnded) return;
   CheckRemoveIfTargetDie();
   if (!curtargetzombie) FindTargetZombie(*player);
+  // With the rifle the bot looks through the scope while it has something to shoot at.
+  if (gun->IsSniperGun()) PlayerServices::Current().SetZoomValue(curtargetzombie ? kSniperZoom : 0.0f);
   if (!curtargetzombie) {
     if (gun->curBullet() < gun->clipSize) gun->DoReload();
     return;

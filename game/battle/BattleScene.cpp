@@ -12,6 +12,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/trials/TargetObject.h"
+#include "game/battle/pvp/PvPBattle.h"
 #include "game/battle/player/HTouchAction.h"
 #include "game/battle/shot/FastCollider.h"
 #include "game/shell/loading/LoadingManager.h"
@@ -118,6 +120,8 @@ void RegisterBattleComponents() {
   ComponentRegistry::Register<TargetPositionZombie>("TargetPositionZombie");
   ComponentRegistry::Register<InitPosZombie>("InitPosZombie");
   ComponentRegistry::Register<FastColliderWallGroup>("FastColliderWallGroup");
+  RegisterTrialComponents();
+  RegisterPvPComponents();
   RegisterInputManager();
   RegisterTouchAction();
   RegisterControlEffectComponents();

@@ -37,6 +37,8 @@ class BattleMissionServices;
 class ConfigChallengeMission;
 struct ConfigChallengeModeRecord;
 class Victim;
+class TargetObject;
+class BattleObstacle;
 
 class Gameplay : public GFramework::SingletonMono<Gameplay> {
  public:
@@ -226,6 +228,49 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   bool ShouldActionLastShotSniper(int32_t deadCount, const std::vector<int32_t>& deadTypes, float distance,
                                   int32_t gunId) const;
 
+  // --- the PvP set-up (game/battle/pvp/PvPBattle.cpp) ---
+  std::vector<hm::Ref<hm::SceneObject>> playersInPvp;
+  std::vector<hm::Ref<BattleObstacle>> obstaclesInPvp;
+  std::vector<BattleObstacle*> arr;  // the last search's free candidates
+  float deltaTimeRemainToRespawnBattleBox = -1.0f;  // -1: off
+  // The obstacles under "PVP_Obstacle" linked both ways, the bots as "Player" + i, the box timer.
+  void InitBattlePlayers();
+  void AddPvpPlayer(hm::SceneObject* player);
+  // A free obstacle to hide behind: among the links of `from`, or all without it; none if taken.
+  BattleObstacle* FindSafeObstacle(const BattleObstacle* from);
+  // Per physics step: every 45 s the free obstacles get their boxes back, each at 90 in 100.
+  void UpdatePvPBattleBox(float physicsStep);
+  void ReSpawnPvPBattleBoxes();
+  void OnGrenadeExploPvP(hm::SceneObject* thrower, hm::Vector3 at);
+
+  // --- endless and AR blocks (GameplayEndless.cpp) ---
+  // Set from the end of a block until a second after the next one is loaded.
+  bool isLoadingEndlessWave = false;
+  bool isLoadingARWave = false;
+  // The last wave of a block has ended: the next block is loaded after a pause.
+  void EndOfBlock();
+  // Reads the rows of table waves fromwave..towave and appends their five waves.
+  void InitNextBlock(int32_t fromwave, int32_t towave, bool endless);
+  void AppendBlock(const MissionRows& rows, int32_t fromwave);
+  // The health bias of a block: the drawn mission's below the threshold wave, else the last one's
+  // grown by `growth`.
+  static float NextBlockBias(float current, int32_t fromwave, int32_t threshold, float drawnBias, float growth);
+  // The pause before the next block: longer once the best bonus wave is reached or past wave 45.
+  static float EndOfBlockPause(int32_t currWave, int32_t bestBonusWave);
+
+  // --- the crossbow trials (game/battle/trials/GameplayTrials.cpp) ---
+  std::vector<hm::Ref<TargetObject>> targetObjects;
+  // The targets of the trial's rows for the battle's mission: under "Target", one a row.
+  void InitForSpecialWeaponTrial1();
+  void InitForSpecialWeaponTrial4();
+  void UpdateSpawnTargetObject(float deltaTime);
+  // After a target broke or hid: the next comes 2 s later, or the trial is won when none waits.
+  void CheckSpawnNextObject();
+  void CallActiveObjectImmediately();
+  bool HaveActiveObject() const;
+  // The arrow shop's cancel: every target hides.
+  void DisableAllObject();
+
   // --- the challenge ---
   // A checker for that challenge row; id 0 takes the challenge-mode selection's.
   void SetupChallengeChecker(uint16_t challengeid);
@@ -299,6 +344,8 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   float AppearGap(int32_t point, const ZombieSpawned& zombie) const;
   // The spawn routines of the current wave, and the routine that leads into the next one.
 
+  hm::Routine LoadNextBlock(float time, bool endless);
+  bool warnedEmptyBlock_ = false;
   bool challengeTargetReached_ = false;
   std::shared_ptr<BattleZombieServices> services_;
   std::unique_ptr<BattleMissionServices> missionServices_;

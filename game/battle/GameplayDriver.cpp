@@ -146,7 +146,8 @@ void Gameplay::InitBattleData() {
     SetupChallengeChecker(currBattle ? currBattle->ChallengeId : uint16_t{0});
   }
   if (MainUIEvent* hud = BattleHud(); hud && challengeChecker) hud->UpdateChallengeStatus(*challengeChecker);
-  // The PvP battle comes with its own screens.
+  // The PvP battle's players and covers (its screens come with the PvP subsystem).
+  if (isPvP()) InitBattlePlayers();
 }
 
 void Gameplay::StartInitBattle() {
@@ -246,9 +247,13 @@ void Gameplay::Update() {
   const HSystem* system = System();
   if (!system || !system->isGameStarted || CutSceneManager::isPlayingCutScene) return;
   if (!initFog) ApplyFog();
-  if (TargetTrial(missionType)) return;  // the trial targets come with the special battles
-  UpdateSlowMotion();
   const auto dt = static_cast<float>(hm::Time::deltaTime());
+  if (isPvP()) UpdatePvPBattleBox(hm::Time::fixedDeltaTime());
+  if (TargetTrial(missionType)) {
+    UpdateSpawnTargetObject(dt);
+    return;
+  }
+  UpdateSlowMotion();
   UpdateZombieServant(dt);
   if (missionType == MissionType::Challenge || UseChallenge) UpdateChallengeObjective(dt);
   if (missionType == MissionType::AR) UpdateARQueue();

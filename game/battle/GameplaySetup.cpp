@@ -55,6 +55,9 @@ MissionRows Gameplay::PickWaveRows(int32_t& numberWave) {
 }
 
 void Gameplay::InitZombieWaves() {
+  // The target trials have targets instead of waves.
+  if (missionType == MissionType::CrossbowEventTrialTarget) return InitForSpecialWeaponTrial1();
+  if (missionType == MissionType::CrossbowEventTrialBullseye) return InitForSpecialWeaponTrial4();
   int32_t numberWave = 0;
   const MissionRows rows = PickWaveRows(numberWave);
   HSystem* system = HSystem::instance();

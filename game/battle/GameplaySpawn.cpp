@@ -46,7 +46,10 @@ void Gameplay::ShowGuiCooldown() {
     EndGuiCooldown(currBattle ? currBattle->timeRelaxPerWave : 0.0f);
     return;
   }
-  if (missionType == MissionType::Endless || missionType == MissionType::AR) return;
+  if (missionType == MissionType::Endless || missionType == MissionType::AR) {
+    if (!BattleOver()) EndOfBlock();
+    return;
+  }
   if (challengeChecker && challengeChecker->challengeType == ChallengeType::KillZombieAsMostAsPossible) {
     if (HSystem* system = HSystem::instance()) system->IsWin(true);
   }

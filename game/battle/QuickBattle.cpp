@@ -9,6 +9,16 @@
 
 namespace VIrizuzu {
 
+std::optional<MissionType> QuickBattle::KindByName(std::string_view name) {
+  if (name == "normal") return MissionType::Normal;
+  if (name == "sniper") return MissionType::Sniper;
+  if (name == "endless") return MissionType::Endless;
+  if (name == "ar") return MissionType::AR;
+  if (name == "target") return MissionType::CrossbowEventTrialTarget;
+  if (name == "bullseye") return MissionType::CrossbowEventTrialBullseye;
+  return std::nullopt;
+}
+
 void QuickBattle::Update() {
   HSystem* system = HSystem::instance();
   if (!system || done_) return;
@@ -33,6 +43,13 @@ void QuickBattle::Update() {
       if (LoadingManager::IsInstanceValid() && LoadingManager::instance()->isLoading()) break;
       hm::LogInfo("quick battle: battle " + std::to_string(battleId));
       started_ = true;
+      system->missiontype = missionType;
+      switch (missionType) {
+        case MissionType::Sniper: system->userData.CurMissionSniper = battleId; break;
+        case MissionType::CrossbowEventTrialTarget: system->curBattleCrossbowTrial1 = battleId; break;
+        case MissionType::CrossbowEventTrialBullseye: system->curBattleCrossbowTrial4 = battleId; break;
+        default: break;
+      }
       system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
       break;
     case GameState::GAME_STATE_LOADING_SENCE:

@@ -2,8 +2,11 @@
 // The developer quick battle: straight from boot into one battle, through the title's Play and the
 // quick-play mission id, for watching a battle without playing the map.
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "engine/core/Component.h"
+#include "game/framework/GameTypes.h"
 #include "game/profile/missions/HSystemMissionsTypes.h"
 
 namespace VIrizuzu {
@@ -11,6 +14,9 @@ namespace VIrizuzu {
 class QuickBattle : public hm::Component {
  public:
   int32_t battleId = 0;
+  // The kind of battle played; the special kinds take battle `battleId` of their own table.
+  MissionType missionType = MissionType::Normal;
+  static std::optional<MissionType> KindByName(std::string_view name);
   void Update() override;
   void OnDestroy() override;
 

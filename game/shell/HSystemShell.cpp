@@ -16,6 +16,8 @@
 #include "game/battle/lootbox/LootBoxServices.h"
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/hud/HudNeighbours.h"
+#include "game/battle/pvp/PvPBattle.h"
+#include "game/battle/trials/TargetObject.h"
 #include "game/battle/gun/GunShotEffects.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/player/PlayerController.h"
@@ -117,9 +119,10 @@ void HSystem::LogSeamsAtDefault() const {
   report(LootBoxServices::IsDefault(),
          "LootBoxServices (mods only checked and logged, no rewarded videos, world-ops scores from the tables)");
   report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
+  report(PvPBattleSeam::IsDefault(), "PvPBattleSeam (no PvP bots, obstacle manager, battle boxes or grenade damage)");
+  report(TargetServices::IsDefault(), "TargetServices (no trial score, floating scores or gift rewards of trial targets)");
   report(HudNeighbours::IsDefault(),
-         "HudNeighbours (no world ops, mods, region 1, no PvP player, tutorial, options screen or sniper zoom "
-         "from the HUD)");
+         "HudNeighbours (no world ops, mods, region 1, no PvP player, tutorial or options screen from the HUD)");
 }
 
 void HSystem::Awake() {

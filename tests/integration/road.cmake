@@ -36,3 +36,20 @@ add_test(NAME integration_road_watchdog
           -DEXPECT_TEXT=autoplay:\ watchdog -DEXPECT_SAVED=0
           "-DARGS=--headless --autoplay --fixed-dt 0.1 --content ${HM_STUCK_CONTENT}"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+
+# The special battles through the whole game with the bot (developer builds: the quick battle).
+if(HM_DEV_TOOLS)
+  # A sniper battle in the rail yard whose last kill is far enough for the bullet camera.
+  add_test(NAME integration_road_sniper
+    COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/sniper-data -DEXPECT_CODE=0
+            -DEXPECT_TEXT=autoplay:\ battles\ 1\ won\ 1\ lost\ 0 -DEXPECT_SAVED=1
+            "-DEXPECT_LOG=sniper: the bullet reached its zombie"
+            "-DARGS=--headless --autoplay=1 --battle 1 --battle-kind sniper --fixed-dt 0.0166667 --seed 7"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+  # An endless battle in the rail yard past its first block of five waves.
+  add_test(NAME integration_road_endless
+    COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/endless-data -DEXPECT_CODE=0
+            -DEXPECT_TEXT= -DEXPECT_SAVED=0 "-DEXPECT_LOG=battle: wave 6 of 10 spawns"
+            "-DARGS=--headless --autoplay=1 --battle 1 --battle-kind endless --frames 9000 --fixed-dt 0.05 --seed 7"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+endif()

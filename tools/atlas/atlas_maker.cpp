@@ -160,6 +160,14 @@ Image DrawShape(const json& s, const fs::path& contentDir) {
       } else if (shape == "frame") {
         const bool edge = x < thickness || y < thickness || x >= w - thickness || y >= h - thickness;
         img.Set(x, y, Scaled(edge ? color : fill, RoundedCoverage(x, y, w, h, radius)));
+      } else if (shape == "reticle") {
+        // A scope's view: `color` outside a circle and on its rim, crosshair lines of `fill` inside.
+        const float r = static_cast<float>(std::min(w, h)) / 2.0f - 1.0f;
+        const float dx = static_cast<float>(x) + 0.5f - w / 2.0f, dy = static_cast<float>(y) + 0.5f - h / 2.0f;
+        const float d = std::hypot(dx, dy);
+        const float rim = std::clamp(d - r * 0.96f + 0.5f, 0.0f, 1.0f);
+        const bool line = std::fabs(dx) < thickness / 2.0f || std::fabs(dy) < thickness / 2.0f;
+        img.Set(x, y, rim > 0.0f ? Scaled(color, rim) : (line ? fill : Rgba{0, 0, 0, 0}));
       } else if (shape == "disc") {
         const float r = static_cast<float>(std::min(w, h)) / 2.0f;
         const float d = std::hypot(static_cast<float>(x) + 0.5f - w / 2.0f, static_cast<float>(y) + 0.5f - h / 2.0f);

@@ -36,7 +36,12 @@ MODELS = {
     "Cinder":   dict(body=(0.08, 0.10, 0.40), barrel=(0.030, 0.20), color=(0.55, 0.20, 0.10), extra=("tank",)),
     "Quill":    dict(body=(0.04, 0.05, 0.36), barrel=(0.008, 0.10), color=(0.36, 0.26, 0.16), extra=("bow", "scope")),
     "Harrow":   dict(body=(0.05, 0.08, 0.40), barrel=(0.013, 0.24), color=(0.18, 0.20, 0.26), extra=("stock", "scope")),
+    "Stillwater": dict(body=(0.05, 0.07, 0.56), barrel=(0.011, 0.46), color=(0.16, 0.18, 0.14), extra=("stock", "scope")),
+    "Thornback": dict(body=(0.04, 0.05, 0.38), barrel=(0.008, 0.10), color=(0.30, 0.22, 0.30), extra=("bow", "scope")),
 }
+
+# The bolt rifle's own steps: the bolt cycle after a shot and the rise to the scope and back.
+SNIPER_SETS = ("Hand_Sniper",)
 
 GRENADE_HAND = ["Guns/_General/_Grenades/Anim_Hand/H_ThrowGrenade_%s_0001" % s for s in ("Begin", "Idle", "End")]
 GRENADE_OBJ = ["Guns/_General/_Grenades/Anim_Grenades/ThrowGrenade_%s_0001" % s for s in ("Begin", "Idle", "End")]
@@ -85,6 +90,13 @@ def hand_clips(set_name, s):
             curve("Arms", "position", [(0, (0, 0, 0)), (0.5, (0, -0.3, 0))]),
             curve("Arms", "euler", [(0, (0, 0, 0)), (0.5, (40, 0, 0))])]),
     }
+    if set_name in SNIPER_SETS:
+        c["Hand_SniperLoad"] = clip("Hand_SniperLoad", 0.9, "Once", [
+            curve("Arms", "euler", [(0, (0, 0, 0)), (0.3, (8, 0, -18)), (0.6, (8, 0, -18)), (0.9, (0, 0, 0))])])
+        c["Hand_SniperZoomIn"] = clip("Hand_SniperZoomIn", 0.3, "Once", [
+            curve("Arms", "position", [(0, (0, 0, 0)), (0.3, (-0.05, 0.06, -0.08))])])
+        c["Hand_SniperZoomOut"] = clip("Hand_SniperZoomOut", 0.3, "Once", [
+            curve("Arms", "position", [(0, (-0.05, 0.06, -0.08)), (0.3, (0, 0, 0))])])
     if s["steps"] == 3:
         c["Hand_ShootIdle"] = clip("Hand_ShootIdle", 0.2, "Loop", [
             curve("Arms", "position", [(0, (0, 0, 0)), (0.1, (0.004, 0.004, -0.015)), (0.2, (0, 0, 0))])])
@@ -93,7 +105,7 @@ def hand_clips(set_name, s):
     return c
 
 
-def gun_clips(s):
+def gun_clips(set_name, s):
     shoot, reload = s["shoot"], s["reload"]
     c = {
         "Gun_Idle": clip("Gun_Idle", 2.0, "Loop", [curve("Body", "position", [(0, (0, 0, 0)), (2.0, (0, 0, 0))])]),
@@ -105,6 +117,11 @@ def gun_clips(s):
         "Gun_Up": clip("Gun_Up", 0.5, "Once", [curve("Body", "position", [(0, (0, 0, 0)), (0.5, (0, 0, 0))])]),
         "Gun_Down": clip("Gun_Down", 0.5, "Once", [curve("Body", "position", [(0, (0, 0, 0)), (0.5, (0, 0, 0))])]),
     }
+    if set_name in SNIPER_SETS:
+        c["Gun_SniperLoad"] = clip("Gun_SniperLoad", 0.9, "Once", [
+            curve("Body/Slide", "position", [(0, (0, 0, 0)), (0.35, (0, 0, -0.06)), (0.9, (0, 0, 0))])])
+        for name in ("Gun_SniperZoomIn", "Gun_SniperZoomOut"):
+            c[name] = clip(name, 0.3, "Once", [curve("Body", "position", [(0, (0, 0, 0)), (0.3, (0, 0, 0))])])
     if s["steps"] == 3:
         c["Gun_ShootIdle"] = clip("Gun_ShootIdle", 0.2, "Loop", [
             curve("Body", "euler", [(0, (0, 0, 0)), (0.2, (0, 0, 360))])])
@@ -369,12 +386,17 @@ def anim_row(set_name, color_index):
                handShootEnd=d + "Hand_ShootEnd" if three else "None", handReload=d + "Hand_Reload",
                handChangeGunUp=d + "Hand_Up", handChangeGunDown=d + "Hand_Down", handSniperLoad="None",
                handSniperZoomIn="None", handSniperZoomOut="None")
+    if set_name in SNIPER_SETS:
+        row.update(handSniperLoad=d + "Hand_SniperLoad", handSniperZoomIn=d + "Hand_SniperZoomIn",
+                   handSniperZoomOut=d + "Hand_SniperZoomOut", gunSniperLoad=d + "Gun_SniperLoad",
+                   gunSniperZoomIn=d + "Gun_SniperZoomIn", gunSniperZoomOut=d + "Gun_SniperZoomOut")
     row.update(hpX=0.05, hpY=-0.13, hpZ=0.42, hrX=0, hrY=0, hrZ=0, hsX=1, hsY=1, hsZ=1)
     row.update(gunIdle=d + "Gun_Idle", gunShootStart=d + "Gun_ShootStart",
                gunShootIdle=d + "Gun_ShootIdle" if three else "None",
                gunShootEnd=d + "Gun_ShootEnd" if three else "None", gunReload=d + "Gun_Reload",
-               gunChangeGunUp=d + "Gun_Up", gunChangeGunDown=d + "Gun_Down", gunSniperLoad="None",
-               gunSniperZoomIn="None", gunSniperZoomOut="None")
+               gunChangeGunUp=d + "Gun_Up", gunChangeGunDown=d + "Gun_Down")
+    if set_name not in SNIPER_SETS:
+        row.update(gunSniperLoad="None", gunSniperZoomIn="None", gunSniperZoomOut="None")
     row.update(gpX=0.05, gpY=-0.15, gpZ=0.42, grX=0, grY=0, grZ=0, gsX=1, gsY=1, gsZ=1)
     for k, v in zip(("soundShootStart", "soundShoot", "soundShootEnd", "soundReload", "soundLoad"), s["sounds"]):
         row[k] = v
@@ -399,7 +421,7 @@ def main():
     (CONTENT / MATERIALS / "Mat_Skin.mat.json").write_text(
         json.dumps({"shader": "Lit/Diffuse", "colors": {"_Color": [0.85, 0.65, 0.5, 1]}}, sort_keys=True) + "\n")
     for set_name, s in SETS.items():
-        for name, doc in {**hand_clips(set_name, s), **gun_clips(s), **camera_clips()}.items():
+        for name, doc in {**hand_clips(set_name, s), **gun_clips(set_name, s), **camera_clips()}.items():
             write_json("Guns/%s/%s" % (set_name, name), doc)
     for weapon in weapons:
         write_json("Guns/%s/%s" % (weapon["animName"], weapon["prefabName"]), gun_model(weapon))

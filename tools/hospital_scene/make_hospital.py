@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
-"""Writes the Hospital battle scene (content/Scenes/Hospital.json) from the layout below.
+"""Writes the Hospital battle scene (content/Scenes/Hospital.json) from the layout below, and the
+RailRoad scene (content/Scenes/RailRoad.json), the long-range yard of the sniper and endless battles.
 
 A ward 16 wide and 30 deep: the player stands at the origin looking down +Z, zombies come from three
-spawn boxes at the far end and walk to three points in front of the player. Layers: ground 10,
-walls 14 (the battle's wall layer). Rerunning writes the same file.
+spawn boxes at the far end and walk to three points in front of the player. The rail yard is the same
+plan stretched to 70 deep, its spawns 45 m out, without the ward's props. Layers: ground 10,
+walls 14 (the battle's wall layer). Rerunning writes the same files.
 """
 import json
 import pathlib
 
 WALL_LAYER = 14
 GROUND_LAYER = 10
-OUT = pathlib.Path(__file__).resolve().parents[2] / "content" / "Scenes" / "Hospital.json"
+SCENES = pathlib.Path(__file__).resolve().parents[2] / "content" / "Scenes"
+OUT = SCENES / "Hospital.json"
 
 SPAWNS = [("Left", -4, 17), ("Middle", 0, 18), ("Right", 4, 17)]
 TARGETS = [("Left", -1.5), ("Middle", 0), ("Right", 1.5)]
@@ -91,8 +94,8 @@ def gift_routes():
             "children": routes}
 
 
-def roots():
-    spawns = [spawn(*s) for s in SPAWNS]
+def roots(yard=False):
+    spawns = [spawn(*s) for s in (YARD_SPAWNS if yard else SPAWNS)]
     spawns.append({"name": "Targets", "children": [{"name": t, "position": [x, 0, 1.5]} for t, x in TARGETS]})
     return [
         {"name": "Directional light", "rotation": [50, -30, 0],
@@ -149,10 +152,51 @@ def roots():
     ]
 
 
-def main():
+# --- the rail yard: the ward's plan, 70 deep ---
+YARD_SPAWNS = [("Left", -4, 44), ("Middle", 0, 46), ("Right", 4, 44)]
+YARD_DEPTH = 70
+YARD_PILLARS = [(-6.5, 12), (6.5, 12), (-6.5, 26), (6.5, 26), (-6.5, 40), (6.5, 40)]
+YARD_SMOKES = [(-5, 46), (0, 47), (5, 46)]
+
+
+def yard_roots():
+    """The ward's roots with the long plan: walls, ground, pillars and spawns moved; no props."""
+    out = []
+    mid = YARD_DEPTH / 2 - 10
+    for r in roots(yard=True):
+        name = r["name"]
+        if name in ("SceneProps", "HoleManager", "HEnvironment"):
+            continue
+        if name == "Ground":
+            r = dict(r, position=[0, 0, mid], scale=[1.6, 1, YARD_DEPTH / 10])
+        elif name == "NavGeometry":
+            r = {"name": name, "components": [{"type": "NavGeometry", "agentTypes": 1,
+                                               "boxes": [{"center": [0, -0.5, mid], "size": [16, 1, YARD_DEPTH]}]}]}
+        elif name == "Walls":
+            r = {"name": "Walls", "children": [
+                cube("WallLeft", [-8.5, 2, mid], [1, 4, YARD_DEPTH]), cube("WallRight", [8.5, 2, mid], [1, 4, YARD_DEPTH]),
+                cube("WallBack", [0, 2, YARD_DEPTH - 9.5], [18, 4, 1]), cube("WallFront", [0, 2, -10.5], [18, 4, 1]),
+                {"name": "FastColliderWallGroup", "layer": WALL_LAYER,
+                 "components": [{"type": "FastColliderWallGroup"}],
+                 "children": [pillar("Pillar%d" % (i + 1), x, z) for i, (x, z) in enumerate(YARD_PILLARS)]}]}
+        elif name == "Gameplay":
+            smokes = r["children"][1]
+            smokes["children"] = [smoke("Smoke%d" % (i + 1), x, z) for i, (x, z) in enumerate(YARD_SMOKES)]
+        elif name == "InitPosZombie":
+            r = dict(r, children=[{"name": "Start", "position": [0, 0, 44]}])
+        out.append(r)
+    return out
+
+
+def write(path, roots_list):
     # One root per line keeps the scene's diffs readable.
-    body = ",\n".join("    " + json.dumps(r) for r in roots())
-    OUT.write_text('{\n  "roots": [\n' + body + "\n  ]\n}\n")
+    body = ",\n".join("    " + json.dumps(r) for r in roots_list)
+    path.write_text('{\n  "roots": [\n' + body + "\n  ]\n}\n")
+
+
+def main():
+    write(OUT, roots())
+    write(SCENES / "RailRoad.json", yard_roots())
 
 
 if __name__ == "__main__":

@@ -244,8 +244,12 @@ def main_ui():
             node("AutoBuy", (0, -16), [label("Auto buy : on", 240, 22, 22, 16)])], active=False),
         click_button("SwitchBtn", (0, -260), "btn-round", (64, 64), icon="icon-switch", active=False),
         wave_bonus,
-        node("SniperZoom", (0, 0), [sprite("scope", 600, 600, 2)], active=False),
-        node("ZoomSlider", (300, 0), [sprite("bar-back", 16, 200, 3)], active=False),
+        # The scope fills the screen's height; black bars close its sides.
+        node("SniperZoom", (0, 0), [sprite("scope", 720, 720, 2)], [
+            node("MaskLeft", (-1150, 0), [sprite("scope-mask", 1600, 760, 2)]),
+            node("MaskRight", (1150, 0), [sprite("scope-mask", 1600, 760, 2)])], active=False),
+        node("ZoomSlider", (300, 0), [sprite("bar-back", 16, 200, 3)], [
+            node("ZoomSide", (0, 125), [label("1X", 80, 30, 4, 22)])], active=False),
         overlays,
     ])
     damage = node("Damage", (0, 0), [{"type": "ShowDamage", "textMesh": ref("WorldLayer/Damage"), "timeHide": 1.0},
@@ -289,7 +293,7 @@ def main_ui():
         "topLeftPanel": [ref("TopLeft/HpGroup")], "topRightPanel": [ref("TopRight/IGMBtn")],
         "sniperZoom": ref("Center/SniperZoom"), "lsHideForSniperZoom": [ref("Center/TargetPanel")],
         "btnFireBG": ref("BottomRight/RightPanel/FireBtnPanel/FireBtn/FireBG"),
-        "zoomSlider": ref("Center/ZoomSlider"),
+        "zoomSlider": ref("Center/ZoomSlider"), "zoomSide": ref("Center/ZoomSlider/ZoomSide"),
         "btnAidKit": ref("BottomLeft/BtnAidKit"), "btnGrenades": ref("BottomLeft/BtnGrenades"),
         "worldLayer": ref("WorldLayer"),
         "HP_Bar": ref("TopLeft/HpGroup/HP_Bar"), "armorBar": ref("TopLeft/HpGroup/ArmorBar"),

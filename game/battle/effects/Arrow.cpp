@@ -22,6 +22,7 @@
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerConsumables.h"
 #include "game/battle/player/PlayerController.h"
+#include "game/battle/trials/TargetObject.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/DataPlayerDefault.h"
@@ -193,8 +194,14 @@ void Arrow::Contact(hm::Collider* other, Vector3 hitPoint) {
     if (hitcounter >= limit) End();
     return;
   }
-  // Shooting targets, breakable and thrown objects end the flight here too; their own reactions
-  // come with those objects.
+  // A trial target takes the hit and keeps the arrow until it goes.
+  if (TargetObject* shootingTarget = object->GetComponentInParent<TargetObject>()) {
+    shootingTarget->Behit(hitPoint);
+    CreateArrowInEnv(sceneObject(), nullptr, hitPoint, shootingTarget->transform(), true, Vector3::One(), false);
+    End();
+    return;
+  }
+  // Breakable and thrown objects end the flight here too; their own reactions come with them.
   if (ControlEffectObject* surface = object->GetComponent<ControlEffectObject>();
       surface && surface->effectType != EffectType::None && ui) {
     ui->BulletFreeHit(fromPoint, p - fromPoint, GunType::Crossbow, row ? row->trailSize : 0.0f, 0);

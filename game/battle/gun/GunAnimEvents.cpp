@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/effects/ShotProjectiles.h"
+#include "game/battle/sniper/SniperBullet.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/player/ArmorController.h"
 #include "game/battle/player/CameraAnim.h"
@@ -99,6 +100,7 @@ void GunController::ReadProperties(const nlohmann::json& props, hm::PropertyCont
 void RegisterBattlePlayerComponents() {
   using hm::ComponentRegistry;
   ComponentRegistry::Register<GunController>("GunController");
+  RegisterSniperComponents();
   ComponentRegistry::Register<PlayerController>("PlayerController");
   ComponentRegistry::Register<ArmorController>("ArmorController");
   ComponentRegistry::Register<CameraAnim>("CameraAnim");

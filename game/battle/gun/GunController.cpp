@@ -75,6 +75,8 @@ void GunController::FirstActivation() {
   }
   if (hm::ClipPlayer* shake = CameraAnimationShake.Get()) camIsPlaying = shake->sceneObject()->GetComponent<CameraAnim>();
   isZoomIn = isZoomCam = isZoomShot = isZoomReload = isZoomInSlider = isZoomOutSlider = false;
+  if (const hm::Camera* camera = PlayerCamera()) fieldOfView = curFieldOfView = camera->fieldOfView;
+  if (const HSystem* sys = HSystem::instance()) sensitivity = sys->GetSensitivity();
   firstChangeGun = true;
   isLastHit = false;
   PlayerServices::Current().SetZoomValue(0.0f);
@@ -342,6 +344,8 @@ void GunController::ThrowGrenades(hm::SceneObject* grenadeCountEffect) {
 
 void GunController::Update() {
   if (LoadingManager::IsInstanceValid() && LoadingManager::instance()->loadScene != SceneID::End) return;
+  UpdateZoomSlider();
+  UpdateZoom(hm::Time::deltaTime());
   if (fireEventStarted) {
     PlayerServices::Current().FireDoneEvent();
     fireEventStarted = false;
@@ -448,6 +452,16 @@ void GunController::EnterStatus(TwoHandStatus stt) {
       PlayGunAnimation("GunReload");
       PlayCamAnimation("AnimCamShotEnd");
       hud.HideTargetPanel(0);
+      if (IsSniperGun()) UpdateSniper(STATESNIPER::reLoad);
+      break;
+    case S::SniperLoad:
+      UpdateSniper(STATESNIPER::load);
+      break;
+    case S::SniperZoomIn:
+      UpdateSniper(STATESNIPER::zoomIn);
+      break;
+    case S::SniperZoomOut:
+      UpdateSniper(STATESNIPER::zoomOut);
       break;
     case S::TakeGunDownThrowGrenades:
     case S::TakeGunDownChangeGun:
@@ -470,7 +484,6 @@ void GunController::EnterStatus(TwoHandStatus stt) {
       if (HSystem* sys = HSystem::instance(); sys && sys->player.Get()) sys->player->OnThrowingGrenades();
       break;
     default:
-      // None, and the sniper steps, which only the sniper rifle's own clips drive.
       break;
   }
 }
@@ -482,13 +495,24 @@ void GunController::EndHandAnimationEvt(int32_t animIdx) {
   switch (static_cast<I>(animIdx)) {
     case I::HandShootStart:
       if (isShoot3Steps) isShootStartDone = true;
-      else if (!IsSniperGun()) SetStatusAndPlayAni(SetStatusEvent(S::Idle));
+      else if (IsSniperGun()) UpdateSniper(STATESNIPER::endShoot);
+      else SetStatusAndPlayAni(SetStatusEvent(S::Idle));
       break;
     case I::HandShootEnd:
       if (!isStartShooting) SetStatusAndPlayAni(SetStatusEvent(S::Idle));
       break;
     case I::HandReload:
-      if (!IsSniperGun()) SetStatusAndPlayAni(SetStatusEvent(S::Idle, 0.2f, [this] { OnReloadEnd(); }));
+      if (IsSniperGun()) UpdateSniper(STATESNIPER::endReLoad);
+      else SetStatusAndPlayAni(SetStatusEvent(S::Idle, 0.2f, [this] { OnReloadEnd(); }));
+      break;
+    case I::HandSniperLoad:
+      UpdateSniper(STATESNIPER::endLoad);
+      break;
+    case I::HandSniperZoomIn:
+      UpdateSniper(STATESNIPER::endZoomIn);
+      break;
+    case I::HandSniperZoomOut:
+      UpdateSniper(STATESNIPER::endZoomOut);
       break;
     case I::HandThrowGrenadeStart:
       SetStatusAndPlayAni(SetStatusEvent(S::ThrowGrenadesIdle));

@@ -19,6 +19,7 @@
 
 namespace hm {
 class AudioSource;
+class Camera;
 class ClipPlayer;
 class Light;
 class ObjectPool;
@@ -34,6 +35,7 @@ class GunLoader;
 class CameraAnim;
 class EF_GunSoundRing_01;
 class ZombiePartDetectOnHit;
+class ZombieBase;
 struct UpgradeWeaponRecord;
 enum class ZombiePart : int32_t;
 enum class GunType : uint8_t;
@@ -105,9 +107,10 @@ class GunController : public hm::Component {
   hm::SceneObject* SpawnFlame(hm::Vector3 position);
   hm::SceneObject* SpawnArrow(hm::Vector3 position);
   hm::SceneObject* SpawnSniper(hm::Vector3 position);
-  // The sniper's kill camera (SpawnSniperBullet) comes with the bullet camera; it spawns through
-  // SpawnSniper and plays the blood effects below.
   void BulletBurstEffect(hm::Vector3 des);
+  // The sniper's kill camera: the camera rides the bullet to `des` in slow motion
+  // (game/battle/sniper/GunSniper.cpp).
+  void SpawnSniperBullet(hm::Vector3 des, ZombieBase* zombie);
   hm::SceneObject* SpawnBloodSniper(hm::Vector3 position);
   void PlayEffectHeadShotSniper(hm::Vector3 position);
   void PlayEffectBloodPool(hm::Vector3 position, float delay);
@@ -124,8 +127,8 @@ class GunController : public hm::Component {
   hm::Ref<hm::ObjectPool> spawnPool;
   std::vector<std::shared_ptr<const hm::Template>> myTrail;
   std::shared_ptr<const hm::Template> smokeTrail;
-  std::string strEffectShockWave, strEffectFlame, strEffectArrow, strEffectArrowInEnv, strBulletSniper,
-      strEffectLighting;
+  std::string strEffectShockWave, strEffectFlame, strEffectArrow, strEffectArrowInEnv, strEffectLighting;
+  std::string strBulletSniper = "Effects/Bullet_Sniper";
   std::string strBloodSniper = "Effects/EF_Blood_Sniper";
   std::string strHeadshotSniper = "Effects/EF_Blood_Sniper_Headshot";
   std::string strBloodPool = "Effects/EF_Blood_Pool";
@@ -193,6 +196,30 @@ class GunController : public hm::Component {
   bool isZoomIn = false, isZoomCam = false, isZoomShot = false, isZoomReload = false, isZoomInSlider = false,
        isZoomOutSlider = false;
   bool isLastHit = false;
+
+  // --- the sniper zoom (game/battle/sniper/GunSniper.cpp) ---
+  enum class STATESNIPER : int32_t {
+    none = 0, shoot = 1, endShoot = 2, idle = 3, endIdle = 4, load = 5, endLoad = 6, reLoad = 7, endReLoad = 8,
+    zoomIn = 9, endZoomIn = 10, zoomOut = 11, endZoomOut = 12
+  };
+  static constexpr float ZOOMSHOOT_WAIT_TIME = 0.6f;
+  static constexpr float minFieldOfView = 3.0f;
+  float fieldOfView = 45.0f;
+  float curFieldOfView = 45.0f;
+  float sensitivity = 1.0f;
+  // The HUD's zoom button: in at 0.8 of the slider, out at 0.
+  void SniperZoom();
+  void SniperZoomIn();
+  void SniperZoomOut();
+  void UpdateSniper(STATESNIPER state);
+  void SetLastHit() { isLastHit = true; }
+  // Offered, not called by the battle: the look sensitivity for the slider, a step of zoom.
+  void UpdateSensitivity();
+  void ZoomCamera();
+  // Per frame, for every weapon (only the rifle shows the slider).
+  void UpdateZoomSlider();
+  void UpdateZoom(float deltaTime);
+  void UpdateZoomSideValue();
   hm::Vector3 lastTargetPoint;
   int32_t percentRandom = 0;
   int32_t damageOverHeat = 0;
@@ -238,6 +265,9 @@ class GunController : public hm::Component {
   hm::Routine CrossbowLine();
   hm::Routine ShowBuyMoreArrow(float delay);
   hm::Routine NextFrameEnd(int32_t animIdx);
+  hm::Routine ZoomOutAfterShot();
+  hm::Camera* PlayerCamera() const;
+  void SetNearPlane(float value);
   void MissingHandClip(const std::string& name);
   float SpeedOf(const std::string& clip) const;
   // A once clip on the hand or gun player (`upClip` plays at once, without fade); false: no clip.

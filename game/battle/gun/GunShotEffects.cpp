@@ -35,6 +35,10 @@ constexpr std::array<uint16_t, 4> kWoodShields{401, 1020, 1140, 1260};
 
 }  // namespace
 
+void GunShotEffects::SpawnSniperBullet(hm::Vector3 point, ZombieBase* zombie) {
+  if (GunController* gun = PlayerGun()) gun->SpawnSniperBullet(point, zombie);
+}
+
 void GunShotEffects::DrawBullet(hm::Vector3 point, float trailSize, int32_t order) {
   if (MainUIEvent* ui = MainUIEvent::Existing()) ui->DrawBullet(point, trailSize, order);
 }

@@ -16,6 +16,7 @@ class GunShotEffects final : public ShotEffectsSeam {
   void ThrowMiniGrenade(hm::Vector3 point, bool freeze) override;
   void BulletBurstEffect(hm::Vector3 point) override;
   void PlayEffectByPart(hm::Vector3 point, ZombiePartDetectOnHit* part) override;
+  void SpawnSniperBullet(hm::Vector3 point, ZombieBase* zombie) override;
   bool isDefault() const override { return false; }
 };
 

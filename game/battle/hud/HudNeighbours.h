@@ -1,7 +1,7 @@
 #pragma once
 // What the battle HUD asks of subsystems not in the build yet: world ops and mods, the region
-// manager, the PvP battle player, the tutorial and cut-scenes, the options screen, the sniper
-// zoom and the screenshot review.
+// manager, the PvP battle player, the tutorial and cut-scenes, the options screen and the
+// screenshot review.
 // Every default answers as if the subsystem were absent: no world ops, region 1, no PvP, no
 // tutorial. Each subsystem installs its own when it arrives.
 #include <cstdint>
@@ -50,9 +50,6 @@ class HudNeighbours {
   // The options screen that pauses the battle.
   virtual void ShowOptionsScreen();
   virtual void TakeScreenshotAndShowReview() {}
-
-  // --- the sniper zoom ---
-  virtual void SniperZoom() {}
 };
 
 }  // namespace VIrizuzu

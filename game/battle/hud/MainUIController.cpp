@@ -48,6 +48,15 @@ class HudPlayerServices : public PlayerServices {
     const MainUIEvent* h = Hud();
     return h ? h->sendSlider : 0.0f;
   }
+  void ShowZoomSniperUI(bool show) override {
+    if (MainUIEvent* h = Hud()) h->ShowZoomSniperUI(show);
+  }
+  void SetZoomSide(const std::string& text) override {
+    if (MainUIEvent* h = Hud()) h->SetZoomSide(text);
+  }
+  void VisibleAll(bool show) override {
+    if (MainUIEvent* h = Hud()) h->VisibleAll(show);
+  }
   void HideTargetPanel(int32_t delay) override {
     if (MainUIEvent* h = Hud()) h->HideTargetPanel(static_cast<float>(delay));
   }

@@ -236,6 +236,7 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   std::vector<hm::Ref<hm::SceneObject>> lsHideForSniperZoom;
   hm::Ref<hm::UISprite> btnFireBG;
   hm::Ref<hm::SceneObject> zoomSlider;
+  hm::Ref<hm::UILabel> zoomSide;  // the slider's magnification label
   float sendSlider = 0.0f;
   hm::Ref<hm::SceneObject> btnAidKit, btnGrenades;
   std::array<int32_t, 4> config360Angle{0, 106, 180, 235};
@@ -347,6 +348,7 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   void HideTargetPanel(float delay);
   void ShowZoomSniperUI(bool isShow);
   void SetZoomValue(float value) { sendSlider = value; }
+  void SetZoomSide(const std::string& text);
   void UpdatePicGun(int32_t idGun);
   void HideObjsToCaptureUI();
   void ShowObjsWhenCompleteCaptureUI();

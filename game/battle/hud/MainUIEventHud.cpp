@@ -133,6 +133,7 @@ void MainUIEvent::ReadProperties(const nlohmann::json& props, hm::PropertyContex
   hm::ReadRefs(props, "lsHideForSniperZoom", ctx, lsHideForSniperZoom);
   hm::ReadRef(props, "btnFireBG", ctx, btnFireBG);
   hm::ReadRef(props, "zoomSlider", ctx, zoomSlider);
+  hm::ReadRef(props, "zoomSide", ctx, zoomSide);
   hm::ReadRef(props, "btnAidKit", ctx, btnAidKit);
   hm::ReadRef(props, "btnGrenades", ctx, btnGrenades);
   hm::ReadRef(props, "worldLayer", ctx, worldLayer);
@@ -455,8 +456,11 @@ bool MainUIEvent::Dispatch(const std::string& name) {
 }
 
 void MainUIEvent::BtnZoom() {
-  HudNeighbours::Current().SniperZoom();
-  sendSlider = sniperZoom && sniperZoom->sceneObject()->activeSelf() ? 0.8f : 0.0f;
+  if (GunController* gun = Gun()) gun->SniperZoom();
+}
+
+void MainUIEvent::SetZoomSide(const std::string& text) {
+  if (hm::UILabel* label = zoomSide.Get()) label->SetText(text);
 }
 
 void MainUIEvent::PvPMoveLeft() { HudNeighbours::Current().PvPMoveDirection(0); }

@@ -4,6 +4,7 @@
 // nothing is drawn, counted or shown, no mod is equipped and no tutorial protects the player.
 // The HUD installs its own in HSystem::playerServices.
 #include <cstdint>
+#include <string>
 
 namespace VIrizuzu {
 
@@ -35,6 +36,11 @@ class PlayerServices {
   virtual void SetZoomValue(float /*value*/) {}
   // The zoom slider's value (0 to 1); only the sniper rifle shows the slider.
   virtual float ZoomValue() const { return 0.0f; }
+  // The scope overlay with the controls it hides, and the magnification label of the zoom slider.
+  virtual void ShowZoomSniperUI(bool /*show*/) {}
+  virtual void SetZoomSide(const std::string& /*text*/) {}
+  // Every panel of the HUD (the sniper's bullet camera hides them all).
+  virtual void VisibleAll(bool /*show*/) {}
   virtual void HideTargetPanel(int32_t /*mode*/) {}
   virtual void ShowTargetPanel(int32_t /*mode*/) {}
   virtual void ShowCrosshairPanel() {}
@@ -76,6 +82,9 @@ class PlayerServices {
   // ---- tutorial and cut-scenes ----
   virtual bool TutorialKeepsPlayerAlive() const { return false; }
   virtual bool IsPlayingCutScene() const { return false; }
+  // The sniper tutorial, which the first zoom-in completes.
+  virtual bool SniperTutorialActive() const { return false; }
+  virtual void CompleteTutorialSniper() {}
 };
 
 // Mod, quest and achievement numbers the gun and the player count.

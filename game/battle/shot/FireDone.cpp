@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -220,16 +221,39 @@ void MainUIEvent::FireDoneNormal(Vector3 fromPoint, Vector3 toPoint, bool& isHit
   const float length = (toPoint - fromPoint).Magnitude();
   // The walk may kill zombies and so change nothing of the list, but a copy keeps it safe.
   const std::vector<BulletHit> hits = bulletHits;
+  // The kills of this line, for the sniper's kill camera: the nearest killing point and the last
+  // zombie killed.
+  int32_t killed = 0;
+  std::vector<int32_t> killedTypes;
+  std::optional<Vector3> cameraPoint;
+  hm::Ref<ZombieBase> cameraZombie;
+  const hm::SceneObject* self = sys ? sys->playerObject.Get() : nullptr;
+  const Vector3 eye = self ? self->transform()->position() : fromPoint;
   for (const BulletHit& record : hits) {
     hm::Transform* object = record.hitObject.Get();
     if (!object) continue;
     if (auto* part = object->sceneObject()->GetComponent<ZombiePartDetectOnHit>()) {
       isHitFastCollider = true;
-      BulletHitZombie(gunType, part, &listZBOBHitted, 0, freezebyskin, record.hitPosition, toPoint, fromPoint,
-                      trailSize);
+      hm::SceneObject* root = part->Root();
+      ZombieBase* zombie = root ? root->GetComponent<ZombieBase>() : nullptr;
+      if (BulletHitZombie(gunType, part, &listZBOBHitted, 0, freezebyskin, record.hitPosition, toPoint, fromPoint,
+                          trailSize)) {
+        ++killed;
+        if (zombie) killedTypes.push_back(static_cast<int32_t>(zombie->ZOMBIE_TYPE()));
+        cameraZombie = zombie;
+        if (!cameraPoint || Vector3::Distance(record.hitPosition, eye) < Vector3::Distance(*cameraPoint, eye)) {
+          cameraPoint = record.hitPosition;
+        }
+      }
     } else {
       BulletFreeHit(record, gunType, trailSize, length, 0);
     }
+  }
+  const Gameplay* gameplay = Battle();
+  const GunController* gun = player ? player->gun.Get() : nullptr;
+  if (killed > 0 && cameraPoint && gameplay && gun && gameplay->playingLastShotSniperStep == -1 &&
+      gameplay->ShouldActionLastShotSniper(killed, killedTypes, Vector3::Distance(*cameraPoint, eye), gun->gunID)) {
+    ShotEffects().SpawnSniperBullet(*cameraPoint, cameraZombie.Get());
   }
 }
 

@@ -32,6 +32,8 @@ class ShotEffectsSeam {
   virtual void ThrowMiniGrenade(hm::Vector3 /*point*/, bool /*freeze*/) {}
   virtual void BulletBurstEffect(hm::Vector3 /*point*/) {}
   virtual void PlayEffectByPart(hm::Vector3 /*point*/, ZombiePartDetectOnHit* /*part*/) {}
+  // The sniper's kill camera toward the point, looking at the zombie afterwards.
+  virtual void SpawnSniperBullet(hm::Vector3 /*point*/, ZombieBase* /*zombie*/) {}
   virtual bool isDefault() const { return true; }
 };
 ShotEffectsSeam& ShotEffects();

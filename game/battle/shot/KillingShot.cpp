@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "game/battle/BattleMissionServices.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/gun/GunController.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/config/ConfigRewards.h"
@@ -35,6 +36,8 @@ void MainUIEvent::SetLastHit() {
   if (lastHit == LastHitState::Start || lastHit == LastHitState::Run) return;
   lastHit = LastHitState::Start;
   OnFireBtnPressEvent(false);
+  // The rifle re-chambers without zooming back in.
+  if (GunController* gun = Gun()) gun->SetLastHit();
 }
 
 void MainUIEvent::UpdateLastHit() {

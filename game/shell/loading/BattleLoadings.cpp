@@ -77,6 +77,18 @@ std::vector<ZombieModel> ZombieKindsAtStep(int32_t step, const std::function<int
   return kinds;
 }
 
+namespace {
+
+const char* SceneFileName(SceneID id) {
+  switch (id) {
+    case SceneID::ARMap01: return "ARMap01";
+    case SceneID::RailRoad: return "RailRoad";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
 const std::vector<BattleSceneKind>& BattleSceneKinds() {
   static const std::vector<BattleSceneKind> kinds = {
       {LoadingKind::HospitalLoading, SceneID::Hospital, "Load Hospital", 2, nullptr},
@@ -178,12 +190,21 @@ void BattleSceneLoading::SceneStep(int32_t stepNumber) {
       Caption(sceneKind.caption);
       const int32_t index = sceneKind.buildIndex >= 0 ? sceneKind.buildIndex : static_cast<int32_t>(sceneID);
       if (!world) break;
+      const auto& names = world->sceneList();
+      const auto listed = [&names](const std::string& name) {
+        return !name.empty() && std::find(names.begin(), names.end(), name) != names.end();
+      };
+      if (listed(sceneName)) {
+        world->LoadScene(sceneName);
+        break;
+      }
+      // A scene kept in the build list under its own name loads by it: that list runs without
+      // gaps, so its number there is not the game's scene id.
+      if (const char* own = SceneFileName(sceneKind.scene); own && listed(own)) {
+        world->LoadScene(own);
+        break;
+      }
       if (!sceneName.empty()) {
-        const auto& names = world->sceneList();
-        if (std::find(names.begin(), names.end(), sceneName) != names.end()) {
-          world->LoadScene(sceneName);
-          break;
-        }
         hm::LogWarning("loading: no scene named '" + sceneName + "'; loading build index " + std::to_string(index));
       }
       if (!world->LoadScene(index)) hm::LogError("loading: battle scene " + std::to_string(index) + " cannot be loaded");

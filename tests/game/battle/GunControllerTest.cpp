@@ -443,26 +443,30 @@ TEST_F(GunControllerTest, WithoutAnEquippedWeaponTheDefaultOneComesUp) {
 
 TEST_F(GunControllerTest, MissionKindsSetTheClipAndTheArrowStock) {
   GunController& g = Ready();
+  // The crossbow trials always take the trials' crossbow (18); its clip is its own (-1).
   const struct {
     MissionType kind;
-    int32_t clip, rounds, stock, keptRounds, keptStock;
+    int32_t gun, clip, rounds, stock, keptRounds, keptStock;
   } cases[] = {
-      {MissionType::Trial, 12, 12, 3, -1, -1},
-      {MissionType::CrossbowEventTrialTarget, 12, 12, 1000, 5, 3},
-      {MissionType::CrossbowEventTrialZombie, 12, 12, 1000, 5, 3},
-      {MissionType::CrossbowEventTrialBullseye, 1, 1, 0, 5, 3},
-      {MissionType::Normal, 12, 5, 3, -1, -1},
+      {MissionType::Trial, 1, 12, 12, 3, -1, -1},
+      {MissionType::CrossbowEventTrialTarget, 18, -1, -1, 1000, 5, 3},
+      {MissionType::CrossbowEventTrialZombie, 18, -1, -1, 1000, 5, 3},
+      {MissionType::CrossbowEventTrialBullseye, 18, 1, 1, 0, 5, 3},
+      {MissionType::Normal, 1, 12, 5, 3, -1, -1},
   };
   for (const auto& c : cases) {
     sys().missiontype = c.kind;
     BuyArrowUI::tempCurBullet = BuyArrowUI::tempUserBullet = -1;
     g.curBullet(5);
+    g.dicCurBullet[18] = 5;  // the rounds each gun holds are its own
     sys().userData.ammoInventory[1] = 3;
+    sys().userData.ammoInventory[18] = 3;
     g.Init(0, false);
-    EXPECT_EQ(g.gunID, 1) << static_cast<int>(c.kind);
-    EXPECT_EQ(g.clipSize, c.clip) << static_cast<int>(c.kind);
-    EXPECT_EQ(g.curBullet(), c.rounds) << static_cast<int>(c.kind);
-    EXPECT_EQ(sys().userData.ammoInventory[1], c.stock) << static_cast<int>(c.kind);
+    ASSERT_EQ(g.gunID, c.gun) << static_cast<int>(c.kind);
+    const int32_t own = static_cast<int32_t>(g.gunConfig->clipSize());
+    EXPECT_EQ(g.clipSize, c.clip < 0 ? own : c.clip) << static_cast<int>(c.kind);
+    EXPECT_EQ(g.curBullet(), c.rounds < 0 ? own : c.rounds) << static_cast<int>(c.kind);
+    EXPECT_EQ(sys().userData.ammoInventory[c.gun], c.stock) << static_cast<int>(c.kind);
     EXPECT_EQ(BuyArrowUI::tempCurBullet, c.keptRounds) << static_cast<int>(c.kind);
     EXPECT_EQ(BuyArrowUI::tempUserBullet, c.keptStock) << static_cast<int>(c.kind);
   }
