@@ -98,7 +98,8 @@ void AutoPlay::UpdateAutoInBattle() {
     if (gun->curBullet() < gun->clipSize) gun->DoReload();
     return;
   }
-  UseWhatTheHudOffers(*player, *gun, nextAidTime);
+  // A rifle battle is won by shots: the kill camera only follows a shot's bullet.
+  if (!gun->IsSniperGun()) UseWhatTheHudOffers(*player, *gun, nextAidTime);
   RotateTowardsTarget(*player);
 }
 
