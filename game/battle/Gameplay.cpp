@@ -75,6 +75,21 @@ void Gameplay::ZombieDestroyed(const ZombieBase& zombie) {
   if (bossOnField && zombie.IsBoss()) Win("");
 }
 
+// A zombie whose kind has no template cannot walk in, and a wave waiting for it would never
+// end: it counts as gone at once, without a kill.
+void Gameplay::CountUnmadeZombie(const ZombieSpawned& zombie) {
+  if (unmadeKindsLogged_.insert(zombie.zombieType).second) {
+    hm::LogWarning("battle: zombie " + std::to_string(zombie.zombieId) + " of kind " +
+                   std::to_string(zombie.zombieType) + " cannot be made; its place in the wave counts as gone");
+  }
+  const bool bossOnField = BossOnField();
+  if (!bossOnField) CountDestroyed();
+  if (ZombieDestroyed(zombie.zombieType, bossOnField)) {
+    SceneBattle::WaveCleared();
+    ShowGuiCooldown();
+  }
+}
+
 bool Gameplay::KeepCorpse(const ZombieBase& zombie) { return KeepCorpse(KindOf(zombie), zombie.IsBoss()); }
 
 int32_t Gameplay::DrawDailyMissionId(int32_t (*draw)(int32_t from, int32_t to)) {
@@ -191,6 +206,10 @@ void Gameplay::ReallyDead(int32_t zombieType, bool bossOnField) {
     }
   }
   if (bossOnField) return;
+  CountDestroyed();
+}
+
+void Gameplay::CountDestroyed() {
   ++currentZombieDestroyed;
   const bool blockBattle = missionType == MissionType::Endless || missionType == MissionType::AR;
   if (currentZombieDestroyed == totalZombie && !blockBattle) {

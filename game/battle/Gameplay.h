@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,8 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   bool KeepCorpse(int32_t zombieType, bool isBoss);
   // A zombie of that kind died; the battle's counters and the challenge kill counts follow.
   void ReallyDead(int32_t zombieType, bool bossOnField);
+  void CountDestroyed();
+  void CountUnmadeZombie(const ZombieSpawned& zombie);
   // A zombie left the field; answers whether its wave is over.
   bool ZombieDestroyed(int32_t zombieType, bool bossOnField);
   // The same for a zombie of the field: a wave that is over moves on, a boss leaving wins.
@@ -346,6 +349,7 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
 
   hm::Routine LoadNextBlock(float time, bool endless);
   bool warnedEmptyBlock_ = false;
+  std::set<int32_t> unmadeKindsLogged_;
   bool challengeTargetReached_ = false;
   std::shared_ptr<BattleZombieServices> services_;
   std::unique_ptr<BattleMissionServices> missionServices_;

@@ -35,6 +35,7 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/start/DeviceInfo.h"
 #include "game/tutorial/CutSceneManager.h"
+#include "game/battle/scene/HRoute.h"
 #include "game/zombies/route/ZombieCrawlCeiling.h"
 #include "game/zombies/route/ZombieDesmodus.h"
 #include "game/zombies/Victim.h"
@@ -437,15 +438,30 @@ void Gameplay::StartZombieType(const ZombieSpawned& zombie) {
       base->SetARBonus(zombie.isBonus);
       break;
     }
-    case M::CrawlCeiling: case M::Desmodus: case M::Troll:
+    case M::CrawlCeiling: case M::Desmodus: case M::Troll: {
       // Their spawn point is a route number; they start from the route's own origin.
-      if (auto* crawler = dynamic_cast<ZombieCrawlCeiling*>(base)) crawler->SetRoute(zombie.spawnPointIndex);
-      if (auto* bat = dynamic_cast<ZombieDesmodus*>(base)) bat->SetRoute(zombie.spawnPointIndex);
+      bool routed = true;
+      if (auto* crawler = dynamic_cast<ZombieCrawlCeiling*>(base)) {
+        crawler->SetRoute(zombie.spawnPointIndex);
+        routed = crawler->route && crawler->route->isValid();
+      }
+      if (auto* bat = dynamic_cast<ZombieDesmodus*>(base)) {
+        bat->SetRoute(zombie.spawnPointIndex);
+        routed = bat->route && bat->route->isValid();
+      }
       base->SetOriginalSpeed(zombie.zombieMoveSpeed);
-      base->StartAction(AppearanceType::Normal, hm::Vector3{}, 0.0f);
+      if (routed) {
+        base->StartAction(AppearanceType::Normal, hm::Vector3{}, 0.0f);
+      } else {
+        // A scene without routes for this kind: it comes in where the walkers do, not at the
+        // hidden place the pool left it, where nothing could reach it.
+        const Coming coming = getPositionComing(zombie.spawnPointIndex, zombie.isBonus, nullptr, false);
+        base->StartAction(coming.appType, coming.position, coming.zombieRotate);
+      }
       if (type == M::CrawlCeiling) base->SetAction(zombie.zombieAction);
       finish();
       break;
+    }
     case M::Butcher: {
       const Coming coming = getPositionComing(zombie.spawnPointIndex, zombie.isBonus, nullptr, false);
       base->SetOriginalSpeed(4.5f);

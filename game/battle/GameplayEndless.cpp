@@ -120,7 +120,11 @@ void Gameplay::AppendBlock(const MissionRows& rows, int32_t fromwave) {
   append(zombieLists.listZombieIsBonus, blockLists.listZombieIsBonus);
   append(listConfigMissionRecord, kept);
   numberWaveBattle += kBlockLength;
-  if (ZombiePoolManager* pool = system ? system->zombilePool.Get() : nullptr) pool->ClearPool();
+  if (ZombiePoolManager* pool = system ? system->zombilePool.Get() : nullptr) {
+    pool->ClearPool();
+    // The battle's loading only took the templates of the first block's kinds.
+    pool->LoadZombiePrefabs(true);
+  }
   LoadWaveNormal();
 }
 
