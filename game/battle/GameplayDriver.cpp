@@ -413,7 +413,10 @@ Gameplay::Coming Gameplay::getPositionComing(int32_t index, bool isBonus, hm::Sc
 void Gameplay::StartZombieType(const ZombieSpawned& zombie) {
   hm::SceneObject* object = zombie.zombieTrans.Get();
   ZombieBase* base = object ? object->GetComponent<ZombieBase>() : nullptr;
-  if (!base) return;
+  if (!base) {
+    CountUnmadeZombie(zombie);
+    return;
+  }
   object->transform()->SetPosition(ZOMBIE_HIDDEN_PLACE);
   const auto type = static_cast<M>(zombie.zombieType);
   const auto finish = [&] {
@@ -443,7 +446,14 @@ void Gameplay::StartZombieType(const ZombieSpawned& zombie) {
       bool routed = true;
       if (auto* crawler = dynamic_cast<ZombieCrawlCeiling*>(base)) {
         crawler->SetRoute(zombie.spawnPointIndex);
-        routed = crawler->route && crawler->route->isValid();
+        if (!crawler->route || !crawler->route->isValid()) {
+          // Off a ceiling it would lie head down in the floor, out of every shot's reach.
+          hm::LogWarning("battle: no crawl route " + std::to_string(zombie.spawnPointIndex) +
+                         " in this scene; the ceiling crawler stays out");
+          if (ZombiePoolManager* pool = Pool()) pool->DeSpawnZombie(object->transform());
+          CountUnmadeZombie(zombie);
+          return;
+        }
       }
       if (auto* bat = dynamic_cast<ZombieDesmodus*>(base)) {
         bat->SetRoute(zombie.spawnPointIndex);
@@ -456,6 +466,8 @@ void Gameplay::StartZombieType(const ZombieSpawned& zombie) {
         // A scene without routes for this kind: it comes in where the walkers do, not at the
         // hidden place the pool left it, where nothing could reach it.
         const Coming coming = getPositionComing(zombie.spawnPointIndex, zombie.isBonus, nullptr, false);
+        object->transform()->SetPositionAndRotation(coming.position,
+                                                    hm::Quaternion::Euler(0.0f, coming.zombieRotate, 0.0f));
         base->StartAction(coming.appType, coming.position, coming.zombieRotate);
       }
       if (type == M::CrawlCeiling) base->SetAction(zombie.zombieAction);

@@ -265,10 +265,6 @@ void Gameplay::SpawnZombie(int32_t wave, int32_t position) {
     ++curSpawnedZombie[zombie.zombieType];
   }
   ++currZombieActive;
-  if (!zombie.zombieBase) {
-    CountUnmadeZombie(zombie);
-    return;
-  }
   StartZombieType(zombie);
 }
 

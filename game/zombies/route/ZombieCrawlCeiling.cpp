@@ -126,9 +126,6 @@ bool ZombieCrawlCeiling::StartAction(AppearanceType appearance, const hm::Vector
   if (!ZombieBase::StartAction(appearance, position, headingDegrees)) return false;
   if (const HRoute* path = route.Get(); path && path->isValid()) {
     transform()->SetPositionAndRotation(path->GetPositionOnRoute(0.0f), path->GetOrientationOnRoute(0.0f));
-  } else {
-    // Without a route it starts where the battle put it, not where the pool parked it.
-    transform()->SetPositionAndRotation(zombieStartPos, hm::Quaternion::Euler(0.0f, zombieRotateY, 0.0f));
   }
   ReleaseExplorer();
   hm::ObjectPool& pool = ZombieWalkingBase::ExplorerPool();

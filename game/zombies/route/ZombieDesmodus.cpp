@@ -99,12 +99,7 @@ void ZombieDesmodus::UpdateInit() {
 
 bool ZombieDesmodus::StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees) {
   if (!ZombieBase::StartAction(appearance, position, headingDegrees)) return false;
-  if (const HRoute* path = route.Get(); path && path->isValid()) {
-    transform()->SetPosition(path->GetPositionOnRoute(0.0f));
-  } else {
-    // Without a route it starts where the battle put it, not where the pool parked it.
-    transform()->SetPosition(zombieStartPos);
-  }
+  if (const HRoute* path = route.Get(); path && path->isValid()) transform()->SetPosition(path->GetPositionOnRoute(0.0f));
   Move();
   SetMoveSpeed(originalSpeed);
   willStartAction = false;

@@ -18,9 +18,11 @@ class RecordingGameplay : public Gameplay {
  public:
   std::vector<std::pair<float, int32_t>> started;  // (seconds since the wave's spawning, zombie id)
   float origin = 0.0f;
+  bool realStart = false;  // hand the zombies to the battle's own start (no pool here: none can be made)
 
  protected:
   void StartZombieType(const ZombieSpawned& zombie) override {
+    if (realStart) return Gameplay::StartZombieType(zombie);
     started.emplace_back(hm::Time::time() - origin, zombie.zombieId);
   }
 };
@@ -171,4 +173,14 @@ TEST_F(Spawners, ServantsComeBackTwoSecondsLaterFromTheNextWaveOfMoreThanOne) {
     RunFor(5);
     EXPECT_EQ(gameplay->started.size(), 2u) << "that wave's two come out again";
   }
+}
+
+TEST_F(Spawners, ZombiesThatCannotBeMadeCountAsGoneSoTheirWaveEnds) {
+  Build({{.number = 2}}, 2, false);
+  gameplay->realStart = true;
+  StartWave(0);
+  RunFor(20);
+  EXPECT_EQ(gameplay->currZombieActive, 0);
+  EXPECT_EQ(gameplay->currentZombieDestroyed, 2);
+  EXPECT_EQ(gameplay->gamePlayWaves[0].remainZombie, 0);
 }
