@@ -301,6 +301,19 @@ class ZombieBase : public hm::Component {
   void UpdateCommon();
   void UpdateProtection();
   void FixedUpdateCommon() {}
+  // Starts a pending action and runs the start-up steps; true once a started zombie may act.
+  bool ReadyToAct();
+  // The kinds' three start-up steps (reset, managers, model) around the two hooks below; the
+  // steps before them are the base's.
+  void UpdateKindInit();
+  virtual void InitFirstStep() {}
+  virtual void InitSecondStep() { CacheStateManager(); }
+  // A death clip whose end never comes still ends the body after `timeout`.
+  void EndOverdueDeath(float timeout);
+  // An ice burst (`iced`) or an instant kill despawns at once; true when it went.
+  bool DespawnIfBurst(bool iced);
+  // Strikes the player unless locked or mid-change; `needsPlayer` skips it with no player.
+  void AttackPlayerIfFree(ZombieModel model, bool needsPlayer);
 
  public:
 
