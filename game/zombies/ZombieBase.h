@@ -314,6 +314,13 @@ class ZombieBase : public hm::Component {
   bool DespawnIfBurst(bool iced);
   // Strikes the player unless locked or mid-change; `needsPlayer` skips it with no player.
   void AttackPlayerIfFree(ZombieModel model, bool needsPlayer);
+  // A living body's delayed hit reactions (none while frozen) and its health bar.
+  // At a behaviour's target: the next behaviour, or with loop points a five-second wait and then
+  // the next point; true as the wait begins.
+  bool ArriveAtTarget();
+  // A window or tube the body walked into breaks.
+  void BreakWindowOrTube(hm::SceneObject& object);
+  void ReactToHitsAlive(const std::vector<ZombiePart>& parts, ShowHPType barKind);
 
  public:
 

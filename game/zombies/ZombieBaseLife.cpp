@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/battle/hud/SoundManager.h"
+#include "game/battle/scene/SceneProps.h"
 #include "game/config/ConfigZombie.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
@@ -189,6 +190,33 @@ void ZombieBase::AttackPlayerIfFree(ZombieModel model, bool needsPlayer) {
   hm::SceneObject* player = ZombieServices::Current().PlayerObject();
   if (!manager || manager->IsLock() || !IsSafeToChangeState() || (needsPlayer && !player)) return;
   Attack(player, model);
+}
+
+bool ZombieBase::ArriveAtTarget() {
+  if (loopPos.empty()) {
+    EndActionEffect();
+    ApplyNextBehavior();
+    return false;
+  }
+  const float now = hm::Time::time();
+  if (timemovetonextpos == 0.0f) {
+    timemovetonextpos = now + 5.0f;
+    return true;
+  }
+  if (now > timemovetonextpos) {
+    timemovetonextpos = 0.0f;
+    MoveNextPos();
+  }
+  return false;
+}
+
+void ZombieBase::BreakWindowOrTube(hm::SceneObject& object) {
+  if (!object.CompareTag("window")) return;
+  if (auto* window = object.GetComponent<ObjWindow>()) {
+    window->Broken(transform());
+  } else if (auto* tube = object.GetComponent<ObjTube>()) {
+    tube->Broken(transform(), ObjTube::kZombieDelay);
+  }
 }
 
 void ZombieBase::UpdateInit() {

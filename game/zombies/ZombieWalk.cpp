@@ -122,19 +122,9 @@ void ZombieWalk::FixedUpdate() {
 }
 
 void ZombieWalk::HandleTargetReached() {
-  if (loopPos.empty()) {
-    EndActionEffect();
-    ApplyNextBehavior();
-    return;
-  }
-  const float now = hm::Time::time();
-  if (timemovetonextpos == 0.0f) {
-    timemovetonextpos = now + 5.0f;
+  if (ArriveAtTarget()) {
     Idle();
     PauseNavigation();
-  } else if (now > timemovetonextpos) {
-    timemovetonextpos = 0.0f;
-    MoveNextPos();
   }
 }
 

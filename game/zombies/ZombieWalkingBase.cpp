@@ -17,7 +17,6 @@
 #include "game/zombies/Victim.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/kinds/ObstacleBase.h"
-#include "game/battle/scene/SceneProps.h"
 
 namespace VIrizuzu {
 namespace {
@@ -208,12 +207,8 @@ void ZombieWalkingBase::OnTriggerEnter(hm::Collider* other) {
   hm::SceneObject* object = other->sceneObject();
   if (object->CompareTag("fence")) {
     if (auto* obstacle = object->GetComponent<ObstacleBase>()) AttackObstacle(*obstacle);
-  } else if (object->CompareTag("window")) {
-    if (auto* window = object->GetComponent<ObjWindow>()) {
-      window->Broken(transform());
-    } else if (auto* tube = object->GetComponent<ObjTube>()) {
-      tube->Broken(transform(), ObjTube::kZombieDelay);
-    }
+  } else {
+    BreakWindowOrTube(*object);
   }
 }
 

@@ -101,12 +101,7 @@ void ZombieChief::MirrorStep(float fixedStep) {
   fixedStep_ = fixedStep;
   const ZombieStateManager* manager = stateManager();
   if (!manager || !sm || deadForced_) return;
-  const int32_t wanted = Key(manager->currentState);
-  if (sm->IsCurrentState(wanted)) {
-    sm->Update(fixedStep);
-  } else {
-    sm->SwitchState(wanted);
-  }
+  sm->Follow(Key(manager->currentState), fixedStep);
 }
 
 // ---- phases ----

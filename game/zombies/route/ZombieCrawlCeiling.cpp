@@ -13,7 +13,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/pool/ObjectPool.h"
 #include "game/battle/scene/HRoute.h"
-#include "game/battle/scene/SceneProps.h"
 #include "game/zombies/AnimationManager.h"
 #include "game/zombies/RagdollEffect.h"
 #include "game/zombies/ZombieRagdoll.h"
@@ -226,12 +225,7 @@ void ZombieCrawlCeiling::Update() {
   UpdateCommon();
   EndOverdueDeath(kDeadTimeout);
   if (ZombieStateManager* manager = stateManager(); manager && sm) {
-    const auto wanted = static_cast<int32_t>(manager->currentState);
-    if (sm->IsCurrentState(wanted)) {
-      sm->Update(hm::Time::deltaTime());
-    } else {
-      sm->SwitchState(wanted);
-    }
+    sm->Follow(static_cast<int32_t>(manager->currentState), hm::Time::deltaTime());
   }
   if (const std::shared_ptr<AnimationManager> running = animManager) running->Update();
 }
@@ -292,15 +286,7 @@ void ZombieCrawlCeiling::MoveOnMesh() {
   const hm::Vector3 at = transform()->position();
   if (curBehavior == ZombieBehavior::Move) {
     if (hm::Vector3::Distance(AtHeight(at, 0.0f), AtHeight(CurTargetPos, 0.0f)) < 1.1f * curTargetPosRadius) {
-      if (loopPos.empty()) {
-        EndActionEffect();
-        ApplyNextBehavior();
-      } else if (timemovetonextpos == 0.0f) {
-        timemovetonextpos = hm::Time::time() + 5.0f;
-      } else if (hm::Time::time() > timemovetonextpos) {
-        timemovetonextpos = 0.0f;
-        MoveNextPos();
-      }
+      ArriveAtTarget();
     }
   } else if (curBehavior == ZombieBehavior::None &&
              hm::Vector3::Distance(at, player) < ZombieServices::Current().TargetPositionZombie().radius) {
@@ -341,12 +327,8 @@ void ZombieCrawlCeiling::OnTriggerEnter(hm::Collider* other) {
   hm::SceneObject* object = other->sceneObject();
   if (object->CompareTag("fence")) {
     if (auto* obstacle = object->GetComponent<ObstacleBase>()) obstacle->Broken();
-  } else if (object->CompareTag("window")) {
-    if (auto* window = object->GetComponent<ObjWindow>()) {
-      window->Broken(transform());
-    } else if (auto* tube = object->GetComponent<ObjTube>()) {
-      tube->Broken(transform(), 0.5f);
-    }
+  } else {
+    BreakWindowOrTube(*object);
   }
 }
 
