@@ -44,6 +44,14 @@ void StateMachine::Update(float step) {
   UpdatePhase(Phase::Update);
 }
 
+void StateMachine::Follow(int32_t wanted, float step) {
+  if (IsCurrentState(wanted)) {
+    Update(step);
+  } else {
+    SwitchState(wanted);
+  }
+}
+
 void StateMachine::UpdatePhase(Phase phase) {
   if (const HandlerPtr current = active_state_) (*current)(*this, phase);
 }

@@ -25,6 +25,8 @@ class StateMachine {
   void RegisterState(int32_t state, StateHandler handler, bool allowOverride);
   void SwitchState(int32_t state);
   void Update(float step);
+  // Mirrors another machine's state: updates the current state when it is `wanted`, else enters it.
+  void Follow(int32_t wanted, float step);
   void UpdatePhase(Phase phase);
   bool IsCurrentState(int32_t state) const { return state == cur_state_; }
 

@@ -301,6 +301,26 @@ class ZombieBase : public hm::Component {
   void UpdateCommon();
   void UpdateProtection();
   void FixedUpdateCommon() {}
+  // Starts a pending action and runs the start-up steps; true once a started zombie may act.
+  bool ReadyToAct();
+  // The kinds' three start-up steps (reset, managers, model) around the two hooks below; the
+  // steps before them are the base's.
+  void UpdateKindInit();
+  virtual void InitFirstStep() {}
+  virtual void InitSecondStep() { CacheStateManager(); }
+  // A death clip whose end never comes still ends the body after `timeout`.
+  void EndOverdueDeath(float timeout);
+  // An ice burst (`iced`) or an instant kill despawns at once; true when it went.
+  bool DespawnIfBurst(bool iced);
+  // Strikes the player unless locked or mid-change; `needsPlayer` skips it with no player.
+  void AttackPlayerIfFree(ZombieModel model, bool needsPlayer);
+  // A living body's delayed hit reactions (none while frozen) and its health bar.
+  // At a behaviour's target: the next behaviour, or with loop points a five-second wait and then
+  // the next point; true as the wait begins.
+  bool ArriveAtTarget();
+  // A window or tube the body walked into breaks.
+  void BreakWindowOrTube(hm::SceneObject& object);
+  void ReactToHitsAlive(const std::vector<ZombiePart>& parts, ShowHPType barKind);
 
  public:
 

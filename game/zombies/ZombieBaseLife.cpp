@@ -16,12 +16,15 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/battle/hud/SoundManager.h"
+#include "game/battle/scene/SceneProps.h"
 #include "game/config/ConfigZombie.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
+#include "game/zombies/ZombieEffect.h"
 #include "game/zombies/ZombieEquipment.h"
+#include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieSbApEffControl.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
@@ -125,6 +128,95 @@ void ZombieBase::InitShadow() {
   shadowRenderer = found->sceneObject()->GetComponent<hm::Renderer>();
   const hm::Vector3 local = found->localPosition();
   found->SetLocalPosition({local.x, kShadowHeight, local.z});
+}
+
+bool ZombieBase::ReadyToAct() {
+  if (willStartAction) StartAction(zombieAppType, zombieStartPos, zombieRotateY);
+  if (livingState == ZombieLivingState::ZOMBIE_DESPAWNED || livingState == ZombieLivingState::ZOMBIE_INIT_PENDING) {
+    return false;
+  }
+  if (!IsInitialized()) {
+    UpdateInit();
+    return false;
+  }
+  return isStartedAction;
+}
+
+void ZombieBase::UpdateKindInit() {
+  switch (initZombieState) {
+    case InitState::INIT_STEP_SUB_1:
+      misspart = ZombiePart::None;
+      isDeadImmediate = false;
+      numOfDeadPart = 0;
+      InitFirstStep();
+      initZombieState = InitState::INIT_STEP_SUB_2;
+      break;
+    case InitState::INIT_STEP_SUB_2:
+      InitSecondStep();
+      if (!willStartAction) livingState = ZombieLivingState::ZOMBIE_INIT_PENDING;
+      initZombieState = InitState::INIT_STEP_SUB_3;
+      break;
+    case InitState::INIT_STEP_SUB_3:
+      if (ZombieModelData::instance().availableLODs.contains(ZOMBIE_TYPE())) {
+        ZombieModelData::instance().ActivateModel(ZOMBIE_TYPE(), ModelStatus::Full, this);
+      }
+      livingState = ZombieLivingState::ZOMBIE_INITIALIZED;
+      initZombieState = InitState::INIT_END;
+      break;
+    default: ZombieBase::UpdateInit(); break;
+  }
+}
+
+void ZombieBase::EndOverdueDeath(float timeout) {
+  if (livingState == ZombieLivingState::ZOMBIE_DYING && hm::Time::time() - timeDead > timeout && !isDestroying) {
+    DeadDone(0.0f);
+  }
+}
+
+bool ZombieBase::DespawnIfBurst(bool iced) {
+  if (iced) {
+    Despawn(false);
+    return true;
+  }
+  if (!isDeadImmediate) return false;
+  ZombieEffect::PlayEffectExplosionZombie(posEffexplore);
+  if (SoundManager* sounds = SoundManager::Live()) sounds->ZombieExplosivePart(partDead);
+  Despawn(false);
+  return true;
+}
+
+void ZombieBase::AttackPlayerIfFree(ZombieModel model, bool needsPlayer) {
+  ZombieStateManager* manager = stateManager();
+  hm::SceneObject* player = ZombieServices::Current().PlayerObject();
+  if (!manager || manager->IsLock() || !IsSafeToChangeState() || (needsPlayer && !player)) return;
+  Attack(player, model);
+}
+
+bool ZombieBase::ArriveAtTarget() {
+  if (loopPos.empty()) {
+    EndActionEffect();
+    ApplyNextBehavior();
+    return false;
+  }
+  const float now = hm::Time::time();
+  if (timemovetonextpos == 0.0f) {
+    timemovetonextpos = now + 5.0f;
+    return true;
+  }
+  if (now > timemovetonextpos) {
+    timemovetonextpos = 0.0f;
+    MoveNextPos();
+  }
+  return false;
+}
+
+void ZombieBase::BreakWindowOrTube(hm::SceneObject& object) {
+  if (!object.CompareTag("window")) return;
+  if (auto* window = object.GetComponent<ObjWindow>()) {
+    window->Broken(transform());
+  } else if (auto* tube = object.GetComponent<ObjTube>()) {
+    tube->Broken(transform(), ObjTube::kZombieDelay);
+  }
 }
 
 void ZombieBase::UpdateInit() {

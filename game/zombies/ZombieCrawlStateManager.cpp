@@ -50,13 +50,7 @@ void ZombieTemplateStateManager::Request(ZombieState state) {
   UpdateState();
 }
 
-void ZombieTemplateStateManager::Attack(AnimAttackType type) {
-  if (IsLock()) return;
-  nextState = ZombieState::Attack;
-  attackType = type;
-  SetLock(AnimLock::Attacking);
-  UpdateState();
-}
+void ZombieTemplateStateManager::Attack(AnimAttackType type) { RequestAttack(ZombieState::Attack, type); }
 
 void ZombieTemplateStateManager::BeHit(ZombiePart part, AnimSkill skill, bool /*isExplode*/) {
   if (skill == AnimSkill::None && !IsZombiePart(part)) return;

@@ -383,6 +383,18 @@ std::shared_ptr<RagdollEffect> ZombieBase::ChooseRagdollPush(const Vector3& poin
   return nullptr;
 }
 
+void ZombieBase::ReactToHitsAlive(const std::vector<ZombiePart>& parts, ShowHPType barKind) {
+  if (!beingFrozen) {
+    if (ZombieStateManager* manager = stateManager()) {
+      for (const ZombiePart part : parts) manager->BeHit(part, AnimSkill::None, isExplore(part));
+    }
+    _beHitPart.clear();
+  }
+  if (barKind == ShowHPType::Total && totalHP > 0) {
+    QueueHPBar(static_cast<float>(curTotalHP()) / static_cast<float>(totalHP), ShowHPType::Total);
+  }
+}
+
 void ZombieBase::BeHitDelay(const Vector3& hitPoint, const Vector3& direction, ShowHPType barKind,
                             const std::vector<ZombiePart>& hitParts) {
   ++behitCount;

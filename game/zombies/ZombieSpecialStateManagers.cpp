@@ -86,14 +86,6 @@ void ZombieScientistStateManager::Request(ZombieState state, bool climb) {
   UpdateState();
 }
 
-void ZombieScientistStateManager::RequestAttack(ZombieState state, AnimAttackType type) {
-  if (IsLock()) return;
-  nextState = state;
-  attackType = type;
-  SetLock(AnimLock::Attacking);
-  UpdateState();
-}
-
 void ZombieScientistStateManager::BeHit(ZombiePart part, AnimSkill skill, bool /*isExplode*/) {
   if (skill == AnimSkill::None && !IsZombiePart(part)) return;
   if (IsLock(kHitLocks)) return;

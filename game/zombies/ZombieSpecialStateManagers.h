@@ -98,7 +98,6 @@ class ZombieScientistStateManager : public ZombieStateManager {
 
  private:
   void Request(ZombieState state, bool climb);
-  void RequestAttack(ZombieState state, AnimAttackType type);
   void MoveTo(ZombieState state) {
     prevState = currentState;
     currentState = state;

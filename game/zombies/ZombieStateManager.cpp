@@ -121,6 +121,14 @@ void ZombieStateManager::Appear(AnimAppearType type) {
   if (animManager) animManager->InitAppearState(type);
 }
 
+void ZombieStateManager::RequestAttack(ZombieState state, AnimAttackType type) {
+  if (IsLock()) return;
+  nextState = state;
+  attackType = type;
+  SetLock(AnimLock::Attacking);
+  UpdateState();
+}
+
 void ZombieStateManager::UpdateState() {
   const ZombieState state = nextState;
   nextState = ZombieState::None;

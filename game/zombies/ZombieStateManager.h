@@ -109,6 +109,8 @@ class ZombieStateManager : public std::enable_shared_from_this<ZombieStateManage
   // The variable pushes shared by every class's InitCurrentLayer; withDeadType for the walker
   // and the scientist.
   void PushLayerVariables(bool withDeadType);
+  // A strike of the given state, unless locked: it takes the attack lock.
+  void RequestAttack(ZombieState state, AnimAttackType type);
 
  private:
   void ResetRequestFields();

@@ -10,11 +10,8 @@
 #include "engine/physics/Collider.h"
 #include "game/zombies/AnimationManager.h"
 #include "game/zombies/ZombieCrawlStateManager.h"
-#include "game/zombies/ZombieEffect.h"
 #include "game/zombies/ZombieRagdoll.h"
-#include "game/battle/hud/SoundManager.h"
 #include "game/zombies/ZombieEquipment.h"
-#include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieWalkStateManager.h"
 #include "game/zombies/kinds/ObstacleBase.h"
@@ -72,32 +69,11 @@ float ZombieWalk::AGENT_RADIUS() const {
 
 void ZombieWalk::CacheStateManager() { SetStateManager<ZombieWalkStateManager>(); }
 
-void ZombieWalk::UpdateInit() {
-  switch (initZombieState) {
-    case InitState::INIT_STEP_SUB_1:
-      misspart = ZombiePart::None;
-      isDeadImmediate = false;
-      numOfDeadPart = 0;
-      moveSpeed = 1.0f;
-      initZombieState = InitState::INIT_STEP_SUB_2;
-      break;
-    case InitState::INIT_STEP_SUB_2:
-      if (zombieEquipment && zombieEquipment->hasShield) {
-        SetStateManager<ZombieShieldStateManager>();
-      } else {
-        CacheStateManager();
-      }
-      if (!willStartAction) livingState = ZombieLivingState::ZOMBIE_INIT_PENDING;
-      initZombieState = InitState::INIT_STEP_SUB_3;
-      break;
-    case InitState::INIT_STEP_SUB_3:
-      if (ZombieModelData::instance().availableLODs.contains(ZOMBIE_TYPE())) {
-        ZombieModelData::instance().ActivateModel(ZOMBIE_TYPE(), ModelStatus::Full, this);
-      }
-      livingState = ZombieLivingState::ZOMBIE_INITIALIZED;
-      initZombieState = InitState::INIT_END;
-      break;
-    default: ZombieBase::UpdateInit(); break;
+void ZombieWalk::InitSecondStep() {
+  if (zombieEquipment && zombieEquipment->hasShield) {
+    SetStateManager<ZombieShieldStateManager>();
+  } else {
+    CacheStateManager();
   }
 }
 
@@ -139,59 +115,16 @@ bool ZombieWalk::StartAction(AppearanceType appearance, const hm::Vector3& posit
   return true;
 }
 
-void ZombieWalk::ChooseDestination() {
-  if (!navAgent) return;
-  if (curWayPoint) {
-    navAgent->SetDestination(curWayPoint->position());
-  } else if (curBehavior == ZombieBehavior::Move) {
-    navAgent->SetDestination(ShuffledTarget());
-  } else {
-    navAgent->SetDestination(ShuffledDestination());
-  }
-}
-
-void ZombieWalk::Teleport(const hm::Vector3& position) {
-  if (navAgent) navAgent->Warp(position);
-  transform()->SetPosition(position);
-}
-
-void ZombieWalk::Update() {
-  if (livingState == ZombieLivingState::ZOMBIE_DESPAWNED || livingState == ZombieLivingState::ZOMBIE_INIT_PENDING ||
-      !IsInitialized() || !isStartedAction) {
-    return;
-  }
-  UpdateCommon();
-  // A state change may replace the animation manager while it runs: keep it alive until it returns.
-  if (const std::shared_ptr<AnimationManager> running = animManager) running->Update();
-}
-
 void ZombieWalk::FixedUpdate() {
-  if (willStartAction) StartAction(zombieAppType, zombieStartPos, zombieRotateY);
-  if (livingState == ZombieLivingState::ZOMBIE_DESPAWNED || livingState == ZombieLivingState::ZOMBIE_INIT_PENDING) return;
-  if (!IsInitialized()) {
-    UpdateInit();
-    return;
-  }
-  if (isStartedAction) {
-    ZombieUpdate(hm::Time::fixedDeltaTime(), true);
-    FixedUpdateCommon();
-  }
+  if (!ReadyToAct()) return;
+  ZombieUpdate(hm::Time::fixedDeltaTime(), true);
+  FixedUpdateCommon();
 }
 
 void ZombieWalk::HandleTargetReached() {
-  if (loopPos.empty()) {
-    EndActionEffect();
-    ApplyNextBehavior();
-    return;
-  }
-  const float now = hm::Time::time();
-  if (timemovetonextpos == 0.0f) {
-    timemovetonextpos = now + 5.0f;
+  if (ArriveAtTarget()) {
     Idle();
     PauseNavigation();
-  } else if (now > timemovetonextpos) {
-    timemovetonextpos = 0.0f;
-    MoveNextPos();
   }
 }
 
@@ -235,8 +168,7 @@ void ZombieWalk::OnIdle(float timeStep, float distance, float reach, bool target
     manager.prevState = ZombieState::Idle;
   }
   if (curBehavior == ZombieBehavior::Stand || isARBonus) return;
-  const bool heldByFence = curObs && curObs->State == ObstacleState::Normal;
-  if (heldByFence || (curBehavior == ZombieBehavior::Attack && curVictim)) {
+  if (HeldByObstacle() || (curBehavior == ZombieBehavior::Attack && curVictim)) {
     if (!manager.IsLock()) Attack(ZombieServices::Current().PlayerObject(), ZombieModel::None);
   } else if (targetReached) {
     HandleTargetReached();
@@ -274,22 +206,14 @@ void ZombieWalk::OnMove(float timeStep, bool useRigidBody, float distance, float
 void ZombieWalk::OnDead() {
   ZombieStateManager& manager = *stateManager();
   if (manager.prevState == ZombieState::Dead) return;
-  if (curObs) curObs->RemoveFromStuckList(*this);
-  curObs = nullptr;
-  justjumped = stopbyobstacle = false;
-  StopNavigation();
+  justjumped = false;
+  LeaveObstacleAndStop();
   const bool specialBefore = manager.prevState == ZombieState::ChangeState || manager.prevState == ZombieState::Appear ||
                              manager.prevState == ZombieState::StepUpFenceAndJump;
   if (!ZombieServices::Current().LowPerformance() || specialBefore || isSpecicalState()) {
     ApplyRagdoll(RagdollBoneType::HumanBone);
   }
-  if (beingFrozen) {
-    Despawn(false);
-  } else if (isDeadImmediate) {
-    ZombieEffect::PlayEffectExplosionZombie(posEffexplore);
-    if (SoundManager* sounds = SoundManager::Live()) sounds->ZombieExplosivePart(partDead);
-    Despawn(false);
-  }
+  DespawnIfBurst(beingFrozen);
   manager.prevState = ZombieState::Dead;
 }
 
@@ -302,18 +226,11 @@ void ZombieWalk::ZombieUpdate(float timeStep, bool useRigidBody) {
       curWayPoint && explorer && hm::Vector3::Distance(explorer->position(), curWayPoint->position()) < 0.2f;
   const bool targetReached = curBehavior == ZombieBehavior::Move && explorer &&
                              hm::Vector3::Distance(explorer->position(), CurTargetPos) < 1.1f * curTargetPosRadius;
-  if (livingState == ZombieLivingState::ZOMBIE_DYING && hm::Time::time() - timeDead > kDeadTimeout && !isDestroying) {
-    DeadDone(0.0f);
-  }
+  EndOverdueDeath(kDeadTimeout);
   switch (manager->currentState) {
     case ZombieState::Idle: OnIdle(timeStep, distance, target.radius, targetReached); break;
     case ZombieState::Move: OnMove(timeStep, useRigidBody, distance, target.radius, nearWayPoint, targetReached); break;
-    case ZombieState::Attack: {
-      const bool victimAttack = curBehavior == ZombieBehavior::Attack && curVictim;
-      if (!(curObs && curObs->State == ObstacleState::Normal) && !victimAttack) RotateTowardsPlayer(timeStep, useRigidBody);
-      if (curVictim) RotateTowardsVictim(timeStep, useRigidBody);
-      break;
-    }
+    case ZombieState::Attack: FaceStrikeTarget(timeStep, useRigidBody); break;
     case ZombieState::BeHit:
       PauseNavigation();
       moveDelay = 0.2f;

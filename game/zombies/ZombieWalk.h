@@ -20,21 +20,23 @@ class ZombieWalk : public ZombieWalkingBase {
   float AGENT_RADIUS() const override;
   int32_t AGENT_PRIORITY() const override { return 50; }
   void CacheStateManager() override;
-  void UpdateInit() override;
+  void UpdateInit() override { UpdateKindInit(); }
   bool StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees) override;
-  void ChooseDestination() override;
+  void ChooseDestination() override { HeadForWayPointOrTarget(); }
   void ChangeDestination() override { ChooseDestination(); }
-  void Teleport(const hm::Vector3& position) override;
+  void Teleport(const hm::Vector3& position) override { WarpTo(position); }
   void JumpEndTransform() override;
 
   void ZombieUpdate(float timeStep, bool useRigidBody);
   void JumpDown(const hm::Transform& wayPoint);
   void CheckHideShadow(AppearanceType appearance);
 
-  void Update() override;
+  void Update() override { UpdateAnimated(); }
   void FixedUpdate() override;
 
  protected:
+  void InitFirstStep() override { moveSpeed = 1.0f; }
+  void InitSecondStep() override;
 
  private:
   void SetColliderSize(const hm::Vector3& size);

@@ -107,14 +107,6 @@ void ZombieWalkStateManager::RequestClimb(ZombieState state) {
   UpdateState();
 }
 
-void ZombieWalkStateManager::RequestAttack(ZombieState state, AnimAttackType type) {
-  if (IsLock()) return;
-  nextState = state;
-  attackType = type;
-  SetLock(AnimLock::Attacking);
-  UpdateState();
-}
-
 void ZombieWalkStateManager::Throw(AnimAttackType type) { RequestAttack(ZombieState::Throw, type); }
 void ZombieWalkStateManager::Buff(AnimAttackType type) { RequestAttack(ZombieState::Buff, type); }
 

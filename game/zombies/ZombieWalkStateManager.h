@@ -32,7 +32,6 @@ class ZombieWalkStateManager : public ZombieStateManager {
 
  private:
   void Request(ZombieState state);
-  void RequestAttack(ZombieState state, AnimAttackType type);
   void RequestClimb(ZombieState state);
   void MoveTo(ZombieState state) {
     prevState = currentState;

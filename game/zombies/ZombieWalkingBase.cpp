@@ -13,10 +13,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/pool/ObjectPool.h"
 #include "game/shell/HSystem.h"
+#include "game/zombies/AnimationManager.h"
 #include "game/zombies/Victim.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/kinds/ObstacleBase.h"
-#include "game/battle/scene/SceneProps.h"
 
 namespace VIrizuzu {
 namespace {
@@ -207,12 +207,8 @@ void ZombieWalkingBase::OnTriggerEnter(hm::Collider* other) {
   hm::SceneObject* object = other->sceneObject();
   if (object->CompareTag("fence")) {
     if (auto* obstacle = object->GetComponent<ObstacleBase>()) AttackObstacle(*obstacle);
-  } else if (object->CompareTag("window")) {
-    if (auto* window = object->GetComponent<ObjWindow>()) {
-      window->Broken(transform());
-    } else if (auto* tube = object->GetComponent<ObjTube>()) {
-      tube->Broken(transform(), ObjTube::kZombieDelay);
-    }
+  } else {
+    BreakWindowOrTube(*object);
   }
 }
 
@@ -287,6 +283,47 @@ void ZombieWalkingBase::StrikeWhenReached(float timeStep, bool useRigidBody) {
   RotateTowardsPlayer(timeStep, useRigidBody);
   if (explorer) explorer->SetRotation(transform()->rotation());
   Attack(ZombieServices::Current().PlayerObject(), ZombieModel::None);
+}
+
+void ZombieWalkingBase::HeadForWayPointOrTarget() {
+  if (!navAgent) return;
+  if (curWayPoint) {
+    navAgent->SetDestination(curWayPoint->position());
+  } else if (curBehavior == ZombieBehavior::Move) {
+    navAgent->SetDestination(ShuffledTarget());
+  } else {
+    navAgent->SetDestination(ShuffledDestination());
+  }
+}
+
+void ZombieWalkingBase::WarpTo(const hm::Vector3& position) {
+  if (navAgent) navAgent->Warp(position);
+  transform()->SetPosition(position);
+}
+
+void ZombieWalkingBase::UpdateAnimated() {
+  if (livingState == ZombieLivingState::ZOMBIE_DESPAWNED || livingState == ZombieLivingState::ZOMBIE_INIT_PENDING ||
+      !IsInitialized() || !isStartedAction) {
+    return;
+  }
+  UpdateCommon();
+  // A state change may replace the animation manager while it runs: keep it alive until it returns.
+  if (const std::shared_ptr<AnimationManager> running = animManager) running->Update();
+}
+
+bool ZombieWalkingBase::HeldByObstacle() const { return curObs && curObs->State == ObstacleState::Normal; }
+
+void ZombieWalkingBase::FaceStrikeTarget(float timeStep, bool useRigidBody) {
+  const bool onVictim = curBehavior == ZombieBehavior::Attack && curVictim;
+  if (!HeldByObstacle() && !onVictim) RotateTowardsPlayer(timeStep, useRigidBody);
+  if (curVictim) RotateTowardsVictim(timeStep, useRigidBody);
+}
+
+void ZombieWalkingBase::LeaveObstacleAndStop() {
+  if (curObs) curObs->RemoveFromStuckList(*this);
+  curObs = nullptr;
+  stopbyobstacle = false;
+  StopNavigation();
 }
 
 }  // namespace VIrizuzu

@@ -77,6 +77,17 @@ class ZombieWalkingBase : public ZombieBase {
   void TurnToward(const hm::Vector3& direction, float minimumAngle, float timeStep);
   // Stands, faces the player and strikes at it.
   void StrikeWhenReached(float timeStep, bool useRigidBody);
+  // Heads for the way point, else a point near the behaviour's target when moving, else a spread
+  // point near the player's.
+  void HeadForWayPointOrTarget();
+  void WarpTo(const hm::Vector3& position);
+  // The per-frame step of the animation-managed walkers.
+  void UpdateAnimated();
+  bool HeldByObstacle() const;
+  // Faces the player while striking, unless an obstacle or victim holds it; faces the victim.
+  void FaceStrikeTarget(float timeStep, bool useRigidBody);
+  // The first step of a death: leaves the obstacle and stops navigating.
+  void LeaveObstacleAndStop();
 };
 
 }  // namespace VIrizuzu

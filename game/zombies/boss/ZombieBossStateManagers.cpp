@@ -216,13 +216,7 @@ void ZombieButcherStateManager::OnStateChanged(const AnimationInfo& previous, co
 
 // ---- Rocky ----
 
-void ZombieBossStateManager::Throw(AnimAttackType type) {
-  if (IsLock()) return;
-  nextState = ZombieState::Throw;
-  attackType = type;
-  SetLock(AnimLock::Attacking);
-  UpdateState();
-}
+void ZombieBossStateManager::Throw(AnimAttackType type) { RequestAttack(ZombieState::Throw, type); }
 
 bool ZombieBossStateManager::IsAttackState(std::string_view name) const {
   return In(name, {"Boss.AttackLeftHand", "Boss.AttackRightHand", "Boss.Throw"});

@@ -9,7 +9,6 @@
 #include "game/battle/effects/EffectScripts.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/AnimationManager.h"
-#include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/boss/ZombieBossStateManagers.h"
@@ -34,34 +33,17 @@ void ZombieChief::ChooseDestination() {
   if (navAgent) navAgent->SetDestination(OriginalDestination());
 }
 
-void ZombieChief::UpdateInit() {
-  switch (initZombieState) {
-    case InitState::INIT_STEP_SUB_1:
-      misspart = ZombiePart::None;
-      isDeadImmediate = false;
-      numOfDeadPart = 0;
-      moveSpeed = 1.0f;
-      deadForced_ = false;
-      initZombieState = InitState::INIT_STEP_SUB_2;
-      break;
-    case InitState::INIT_STEP_SUB_2:
-      CacheStateManager();
-      if (HSystem* system = HSystem::instance()) system->boss = this;
-      InitStateMachine();
-      OnZombieDie.UnsubscribeAll(this);
-      OnZombieDie.Subscribe(this, [this] { OnDie(); });
-      if (!willStartAction) livingState = ZombieLivingState::ZOMBIE_INIT_PENDING;
-      initZombieState = InitState::INIT_STEP_SUB_3;
-      break;
-    case InitState::INIT_STEP_SUB_3:
-      if (ZombieModelData::instance().availableLODs.contains(ZOMBIE_TYPE())) {
-        ZombieModelData::instance().ActivateModel(ZOMBIE_TYPE(), ModelStatus::Full, this);
-      }
-      livingState = ZombieLivingState::ZOMBIE_INITIALIZED;
-      initZombieState = InitState::INIT_END;
-      break;
-    default: ZombieBase::UpdateInit(); break;
-  }
+void ZombieChief::InitFirstStep() {
+  moveSpeed = 1.0f;
+  deadForced_ = false;
+}
+
+void ZombieChief::InitSecondStep() {
+  CacheStateManager();
+  if (HSystem* system = HSystem::instance()) system->boss = this;
+  InitStateMachine();
+  OnZombieDie.UnsubscribeAll(this);
+  OnZombieDie.Subscribe(this, [this] { OnDie(); });
 }
 
 void ZombieChief::InitStateMachine() {
@@ -98,11 +80,7 @@ bool ZombieChief::PlayerInReach() const {
          ReachRadius(target.radius, transform()->localScale().x);
 }
 
-void ZombieChief::OnPlayerReached() {
-  ZombieStateManager* manager = stateManager();
-  if (!manager || manager->IsLock() || !IsSafeToChangeState()) return;
-  Attack(ZombieServices::Current().PlayerObject(), ZombieModel::None);
-}
+void ZombieChief::OnPlayerReached() { AttackPlayerIfFree(ZombieModel::None, false); }
 
 void ZombieChief::OnDie() {
   if (!sm || sm->IsCurrentState(Key(ZombieState::Dead))) return;
@@ -113,23 +91,8 @@ void ZombieChief::OnDie() {
 
 // ---- frames ----
 
-void ZombieChief::Update() {
-  if (livingState == ZombieLivingState::ZOMBIE_DESPAWNED || livingState == ZombieLivingState::ZOMBIE_INIT_PENDING ||
-      !IsInitialized() || !isStartedAction) {
-    return;
-  }
-  UpdateCommon();
-  if (const std::shared_ptr<AnimationManager> running = animManager) running->Update();
-}
-
 void ZombieChief::FixedUpdate() {
-  if (willStartAction) StartAction(zombieAppType, zombieStartPos, zombieRotateY);
-  if (livingState == ZombieLivingState::ZOMBIE_DESPAWNED || livingState == ZombieLivingState::ZOMBIE_INIT_PENDING) return;
-  if (!IsInitialized()) {
-    UpdateInit();
-    return;
-  }
-  if (!isStartedAction) return;
+  if (!ReadyToAct()) return;
   MirrorStep(hm::Time::fixedDeltaTime());
   FixedUpdateCommon();
 }
@@ -138,12 +101,7 @@ void ZombieChief::MirrorStep(float fixedStep) {
   fixedStep_ = fixedStep;
   const ZombieStateManager* manager = stateManager();
   if (!manager || !sm || deadForced_) return;
-  const int32_t wanted = Key(manager->currentState);
-  if (sm->IsCurrentState(wanted)) {
-    sm->Update(fixedStep);
-  } else {
-    sm->SwitchState(wanted);
-  }
+  sm->Follow(Key(manager->currentState), fixedStep);
 }
 
 // ---- phases ----

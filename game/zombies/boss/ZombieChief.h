@@ -31,7 +31,7 @@ class ZombieChief : public ZombieWalkingBase {
   float AGENT_HEIGHT() const override { return 3.0f; }
   float AGENT_RADIUS() const override { return 3.0f; }
   int32_t AGENT_PRIORITY() const override { return 40; }
-  void UpdateInit() override;
+  void UpdateInit() override { UpdateKindInit(); }
   bool StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees) override;
   void CacheStateManager() override;
   // Only while its manager plays the appearance (a Chief without animation data can be killed).
@@ -44,10 +44,14 @@ class ZombieChief : public ZombieWalkingBase {
   void OnPlayerReached();
   bool PlayerInReach() const;
 
-  void Update() override;
+  void Update() override { UpdateAnimated(); }
   void FixedUpdate() override;
   // One physics step of the machine (the mirror of the state manager's state).
   void MirrorStep(float fixedStep);
+
+ protected:
+  void InitFirstStep() override;
+  void InitSecondStep() override;
 
  private:
   void StateIdle(StateMachine::Phase phase);

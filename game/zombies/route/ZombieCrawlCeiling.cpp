@@ -12,13 +12,9 @@
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/pool/ObjectPool.h"
-#include "game/battle/hud/SoundManager.h"
 #include "game/battle/scene/HRoute.h"
-#include "game/battle/scene/SceneProps.h"
 #include "game/zombies/AnimationManager.h"
 #include "game/zombies/RagdollEffect.h"
-#include "game/zombies/ZombieEffect.h"
-#include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieRagdoll.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieSpecialStateManagers.h"
@@ -68,34 +64,17 @@ void ZombieCrawlCeiling::SetRoute(int32_t index) {
   route = routes ? routes->GetRoute(index) : nullptr;
 }
 
-void ZombieCrawlCeiling::UpdateInit() {
-  switch (initZombieState) {
-    case InitState::INIT_STEP_SUB_1:
-      misspart = ZombiePart::None;
-      isDeadImmediate = false;
-      targetReached = false;
-      routeFactor = 0.0f;
-      routeWarned_ = false;
-      numOfDeadPart = 0;
-      myRagdollState = RagdollState::All;
-      initZombieState = InitState::INIT_STEP_SUB_2;
-      break;
-    case InitState::INIT_STEP_SUB_2:
-      CacheStateManager();
-      InitStateMachine();
-      if (speedToken_ == 0) speedToken_ = OnSpeedChanged.Subscribe(this, [this] { UpdateNavOnSpeedChanged(); });
-      if (!willStartAction) livingState = ZombieLivingState::ZOMBIE_INIT_PENDING;
-      initZombieState = InitState::INIT_STEP_SUB_3;
-      break;
-    case InitState::INIT_STEP_SUB_3:
-      if (ZombieModelData::instance().availableLODs.contains(ZOMBIE_TYPE())) {
-        ZombieModelData::instance().ActivateModel(ZOMBIE_TYPE(), ModelStatus::Full, this);
-      }
-      livingState = ZombieLivingState::ZOMBIE_INITIALIZED;
-      initZombieState = InitState::INIT_END;
-      break;
-    default: ZombieBase::UpdateInit(); break;
-  }
+void ZombieCrawlCeiling::InitFirstStep() {
+  targetReached = false;
+  routeFactor = 0.0f;
+  routeWarned_ = false;
+  myRagdollState = RagdollState::All;
+}
+
+void ZombieCrawlCeiling::InitSecondStep() {
+  CacheStateManager();
+  InitStateMachine();
+  if (speedToken_ == 0) speedToken_ = OnSpeedChanged.Subscribe(this, [this] { UpdateNavOnSpeedChanged(); });
 }
 
 void ZombieCrawlCeiling::InitStateMachine() {
@@ -226,11 +205,7 @@ void ZombieCrawlCeiling::CallOnMissPartChange() {
   if (ZombieStateManager* manager = stateManager()) manager->SetMoveSpeed(moveSpeed);
 }
 
-void ZombieCrawlCeiling::OnPlayerReached() {
-  ZombieStateManager* manager = stateManager();
-  if (!manager || manager->IsLock() || !IsSafeToChangeState()) return;
-  Attack(ZombieServices::Current().PlayerObject(), ZombieModel::None);
-}
+void ZombieCrawlCeiling::OnPlayerReached() { AttackPlayerIfFree(ZombieModel::None, false); }
 
 void ZombieCrawlCeiling::RotateTowardsPlayer(float timeStep) {
   hm::Vector3 direction = ZombieServices::Current().TargetPositionZombie().position - transform()->position();
@@ -246,24 +221,11 @@ void ZombieCrawlCeiling::RotateTowardsPlayer(float timeStep) {
 // ---- per frame ----
 
 void ZombieCrawlCeiling::Update() {
-  if (willStartAction) StartAction(zombieAppType, zombieStartPos, zombieRotateY);
-  if (livingState == ZombieLivingState::ZOMBIE_DESPAWNED || livingState == ZombieLivingState::ZOMBIE_INIT_PENDING) return;
-  if (!IsInitialized()) {
-    UpdateInit();
-    return;
-  }
-  if (!isStartedAction) return;
+  if (!ReadyToAct()) return;
   UpdateCommon();
-  if (livingState == ZombieLivingState::ZOMBIE_DYING && hm::Time::time() - timeDead > kDeadTimeout && !isDestroying) {
-    DeadDone(0.0f);
-  }
+  EndOverdueDeath(kDeadTimeout);
   if (ZombieStateManager* manager = stateManager(); manager && sm) {
-    const auto wanted = static_cast<int32_t>(manager->currentState);
-    if (sm->IsCurrentState(wanted)) {
-      sm->Update(hm::Time::deltaTime());
-    } else {
-      sm->SwitchState(wanted);
-    }
+    sm->Follow(static_cast<int32_t>(manager->currentState), hm::Time::deltaTime());
   }
   if (const std::shared_ptr<AnimationManager> running = animManager) running->Update();
 }
@@ -324,15 +286,7 @@ void ZombieCrawlCeiling::MoveOnMesh() {
   const hm::Vector3 at = transform()->position();
   if (curBehavior == ZombieBehavior::Move) {
     if (hm::Vector3::Distance(AtHeight(at, 0.0f), AtHeight(CurTargetPos, 0.0f)) < 1.1f * curTargetPosRadius) {
-      if (loopPos.empty()) {
-        EndActionEffect();
-        ApplyNextBehavior();
-      } else if (timemovetonextpos == 0.0f) {
-        timemovetonextpos = hm::Time::time() + 5.0f;
-      } else if (hm::Time::time() > timemovetonextpos) {
-        timemovetonextpos = 0.0f;
-        MoveNextPos();
-      }
+      ArriveAtTarget();
     }
   } else if (curBehavior == ZombieBehavior::None &&
              hm::Vector3::Distance(at, player) < ZombieServices::Current().TargetPositionZombie().radius) {
@@ -350,13 +304,7 @@ void ZombieCrawlCeiling::StateDead(Phase phase) {
   ReleaseExplorer();
   if (myRagdollEff) myRagdollEff->explosionForce = 0.0f;
   ApplyRagdoll(RagdollBoneType::HumanBone);
-  if (isDeadByIceExplosion) {
-    Despawn(false);
-  } else if (isDeadImmediate) {
-    ZombieEffect::PlayEffectExplosionZombie(posEffexplore);
-    if (SoundManager* sounds = SoundManager::Live()) sounds->ZombieExplosivePart(partDead);
-    Despawn(false);
-  }
+  DespawnIfBurst(isDeadByIceExplosion);
 }
 
 void ZombieCrawlCeiling::ReleaseExplorer() {
@@ -379,12 +327,8 @@ void ZombieCrawlCeiling::OnTriggerEnter(hm::Collider* other) {
   hm::SceneObject* object = other->sceneObject();
   if (object->CompareTag("fence")) {
     if (auto* obstacle = object->GetComponent<ObstacleBase>()) obstacle->Broken();
-  } else if (object->CompareTag("window")) {
-    if (auto* window = object->GetComponent<ObjWindow>()) {
-      window->Broken(transform());
-    } else if (auto* tube = object->GetComponent<ObjTube>()) {
-      tube->Broken(transform(), 0.5f);
-    }
+  } else {
+    BreakWindowOrTube(*object);
   }
 }
 

@@ -30,7 +30,7 @@ class ZombieCrawlCeiling : public ZombieBase {
   std::unique_ptr<StateMachine> sm;
 
   ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::CrawlCeiling; }
-  void UpdateInit() override;
+  void UpdateInit() override { UpdateKindInit(); }
   bool StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees) override;
   void CacheStateManager() override;
   void ChangeDestination() override { ChooseDestination(); }
@@ -57,6 +57,10 @@ class ZombieCrawlCeiling : public ZombieBase {
 
   void Update() override;
   void OnTriggerEnter(hm::Collider* other) override;
+
+ protected:
+  void InitFirstStep() override;
+  void InitSecondStep() override;
 
  private:
   void StateIdle(StateMachine::Phase phase);

@@ -7,15 +7,12 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "game/battle/hud/SoundManager.h"
 #include "game/battle/scene/HRoute.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/AnimationManager.h"
 #include "game/zombies/RagdollEffect.h"
-#include "game/zombies/ZombieEffect.h"
-#include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieRagdoll.h"
 #include "game/zombies/ZombieSbApEffControl.h"
 #include "game/zombies/ZombieServices.h"
@@ -66,35 +63,14 @@ void ZombieDesmodus::FitCollider() {
   }
 }
 
-void ZombieDesmodus::UpdateInit() {
-  switch (initZombieState) {
-    case InitState::INIT_STEP_SUB_1:
-      misspart = ZombiePart::None;
-      isDeadImmediate = false;
-      targetReached = false;
-      routeFactor = 0.0f;
-      routeWarned_ = false;
-      moveSubstate = MOVE_SUBSTATE::IDLE;
-      idleDelayCounter = 0.0f;
-      myRagdollState = RagdollState::All;
-      numOfDeadPart = 0;
-      FitCollider();
-      initZombieState = InitState::INIT_STEP_SUB_2;
-      break;
-    case InitState::INIT_STEP_SUB_2:
-      CacheStateManager();
-      if (!willStartAction) livingState = ZombieLivingState::ZOMBIE_INIT_PENDING;
-      initZombieState = InitState::INIT_STEP_SUB_3;
-      break;
-    case InitState::INIT_STEP_SUB_3:
-      if (ZombieModelData::instance().availableLODs.contains(ZOMBIE_TYPE())) {
-        ZombieModelData::instance().ActivateModel(ZOMBIE_TYPE(), ModelStatus::Full, this);
-      }
-      livingState = ZombieLivingState::ZOMBIE_INITIALIZED;
-      initZombieState = InitState::INIT_END;
-      break;
-    default: ZombieBase::UpdateInit(); break;
-  }
+void ZombieDesmodus::InitFirstStep() {
+  targetReached = false;
+  routeFactor = 0.0f;
+  routeWarned_ = false;
+  moveSubstate = MOVE_SUBSTATE::IDLE;
+  idleDelayCounter = 0.0f;
+  myRagdollState = RagdollState::All;
+  FitCollider();
 }
 
 bool ZombieDesmodus::StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees) {
@@ -112,12 +88,7 @@ void ZombieDesmodus::SetChildColliders(bool enabled) {
   for (hm::Collider* collider : sceneObject()->GetComponentsInChildren<hm::Collider>(true)) collider->SetEnabled(enabled);
 }
 
-void ZombieDesmodus::OnPlayerReached() {
-  ZombieStateManager* manager = stateManager();
-  hm::SceneObject* player = ZombieServices::Current().PlayerObject();
-  if (!manager || manager->IsLock() || !IsSafeToChangeState() || !player) return;
-  Attack(player, ZombieModel::Desmodus);
-}
+void ZombieDesmodus::OnPlayerReached() { AttackPlayerIfFree(ZombieModel::Desmodus, true); }
 
 void ZombieDesmodus::CallOnMissPartChange() {
   ZombieBase::CallOnMissPartChange();
@@ -132,17 +103,9 @@ void ZombieDesmodus::FllowPlayer(const hm::Vector3& /*oldPosition*/, const hm::V
 // ---- per frame ----
 
 void ZombieDesmodus::Update() {
-  if (willStartAction) StartAction(zombieAppType, zombieStartPos, zombieRotateY);
-  if (livingState == ZombieLivingState::ZOMBIE_DESPAWNED || livingState == ZombieLivingState::ZOMBIE_INIT_PENDING) return;
-  if (!IsInitialized()) {
-    UpdateInit();
-    return;
-  }
-  if (!isStartedAction) return;
+  if (!ReadyToAct()) return;
   UpdateCommon();
-  if (livingState == ZombieLivingState::ZOMBIE_DYING && hm::Time::time() - timeDead > kDeadTimeout && !isDestroying) {
-    DeadDone(0.0f);
-  }
+  EndOverdueDeath(kDeadTimeout);
   if (!stateManager()) return;
   Behave(hm::Time::deltaTime());
   if (const std::shared_ptr<AnimationManager> running = animManager) running->Update();
@@ -240,13 +203,7 @@ void ZombieDesmodus::OnDead() {
     ApplyRagdoll(RagdollBoneType::Desmodus);
     manager.prevState = ZombieState::Dead;
   }
-  if (isDeadByIceExplosion) {
-    Despawn(false);
-  } else if (isDeadImmediate) {
-    ZombieEffect::PlayEffectExplosionZombie(posEffexplore);
-    if (SoundManager* sounds = SoundManager::Live()) sounds->ZombieExplosivePart(partDead);
-    Despawn(false);
-  }
+  DespawnIfBurst(isDeadByIceExplosion);
   if (InAR() && !isDespawned) SetChildColliders(false);
 }
 
@@ -274,17 +231,8 @@ std::shared_ptr<RagdollEffect> ZombieDesmodus::ChoosePush(const PushInput& in, c
 void ZombieDesmodus::BeHitDelay(const hm::Vector3& hitPoint, const hm::Vector3& direction, ShowHPType barKind,
                                 const std::vector<ZombiePart>& hitParts) {
   const std::vector<ZombiePart> parts = hitParts;
-  ZombieStateManager* manager = stateManager();
   if (!isDead()) {
-    if (!beingFrozen) {
-      if (manager) {
-        for (const ZombiePart part : parts) manager->BeHit(part, AnimSkill::None, isExplore(part));
-      }
-      _beHitPart.clear();
-    }
-    if (barKind == ShowHPType::Total && totalHP > 0) {
-      QueueHPBar(static_cast<float>(curTotalHP()) / static_cast<float>(totalHP), ShowHPType::Total);
-    }
+    ReactToHitsAlive(parts, barKind);
   } else if (!isDeadByIceExplosion) {
     if (zombieSbApEffControl) zombieSbApEffControl->DeActiveEffect();
     ZombieServices& battle = ZombieServices::Current();

@@ -29,7 +29,7 @@ class ZombieDesmodus : public ZombieBase {
   MOVE_SUBSTATE moveSubstate = MOVE_SUBSTATE::IDLE;
 
   ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Desmodus; }
-  void UpdateInit() override;
+  void UpdateInit() override { UpdateKindInit(); }
   bool StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees) override;
   void CacheStateManager() override;
   void BeHitDelay(const hm::Vector3& hitPoint, const hm::Vector3& direction, ShowHPType barKind,
@@ -59,6 +59,9 @@ class ZombieDesmodus : public ZombieBase {
   void Update() override;
   // One frame of the bat's behaviour after the base update.
   void Behave(float timeStep);
+
+ protected:
+  void InitFirstStep() override;
 
  private:
   void OnMove(float timeStep, const hm::Vector3& player, float distance);

@@ -151,17 +151,8 @@ void ZombieBurstWalker::Despawn(bool force) {
 void ZombieBurstWalker::BeHitDelay(const hm::Vector3& /*hitPoint*/, const hm::Vector3& /*direction*/,
                                    ShowHPType barKind, const std::vector<ZombiePart>& hitParts) {
   const std::vector<ZombiePart> parts = hitParts;
-  ZombieStateManager* manager = stateManager();
   if (!isDead()) {
-    if (!beingFrozen) {
-      if (manager) {
-        for (const ZombiePart part : parts) manager->BeHit(part, AnimSkill::None, isExplore(part));
-      }
-      _beHitPart.clear();
-    }
-    if (barKind == ShowHPType::Total && totalHP > 0) {
-      QueueHPBar(static_cast<float>(curTotalHP()) / static_cast<float>(totalHP), ShowHPType::Total);
-    }
+    ReactToHitsAlive(parts, barKind);
   } else if (!isDeadByIceExplosion) {
     if (zombieSbApEffControl) zombieSbApEffControl->DeActiveEffect();
     if (barKind == ShowHPType::Total && !isDeadAlready) QueueHPBar(0.0f, ShowHPType::Total);

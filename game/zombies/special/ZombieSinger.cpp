@@ -11,8 +11,6 @@
 #include "game/battle/hud/EffectID.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/battle/scene/SceneFx.h"
-#include "game/zombies/ZombieEffect.h"
-#include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieRagdoll.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/Victim.h"
@@ -42,43 +40,21 @@ ZombieState ZombieSinger::machineState() const {
   return sm && sm->cur_state() >= 0 ? static_cast<ZombieState>(sm->cur_state()) : ZombieState::None;
 }
 
-void ZombieSinger::UpdateInit() {
-  switch (initZombieState) {
-    case InitState::INIT_STEP_SUB_1: {
-      misspart = ZombiePart::None;
-      isDeadImmediate = false;
-      isAngry = isRun = false;
-      deathHandled_ = false;
-      numOfDeadPart = 0;
-      moveSpeed = 1.0f;
-      animator = sceneObject()->GetComponentInChildren<hm::Animator>(true);
-      if (hm::Animator* a = animator.Get()) {
-        a->SetEnabled(true);
-        if (a->GetInteger(kState) == Key(ZombieState::Dead)) a->SetTrigger("Reset");
-      }
-      OnZombieDie.UnsubscribeAll(this);
-      OnSpeedChanged.UnsubscribeAll(this);
-      OnHpDecreased.UnsubscribeAll(this);
-      OnZombieDie.Subscribe(this, [this] { OnDead(); });
-      OnSpeedChanged.Subscribe(this, [this] { OnSpeed(); });
-      OnHpDecreased.Subscribe(this, [this](ZombiePart part, int32_t damage) { OnBeHit(part, damage); });
-      initZombieState = InitState::INIT_STEP_SUB_2;
-      break;
-    }
-    case InitState::INIT_STEP_SUB_2:
-      InitStateMachine();
-      if (!willStartAction) livingState = ZombieLivingState::ZOMBIE_INIT_PENDING;
-      initZombieState = InitState::INIT_STEP_SUB_3;
-      break;
-    case InitState::INIT_STEP_SUB_3:
-      if (ZombieModelData::instance().availableLODs.contains(ZOMBIE_TYPE())) {
-        ZombieModelData::instance().ActivateModel(ZOMBIE_TYPE(), ModelStatus::Full, this);
-      }
-      livingState = ZombieLivingState::ZOMBIE_INITIALIZED;
-      initZombieState = InitState::INIT_END;
-      break;
-    default: ZombieBase::UpdateInit(); break;
+void ZombieSinger::InitFirstStep() {
+  isAngry = isRun = false;
+  deathHandled_ = false;
+  moveSpeed = 1.0f;
+  animator = sceneObject()->GetComponentInChildren<hm::Animator>(true);
+  if (hm::Animator* a = animator.Get()) {
+    a->SetEnabled(true);
+    if (a->GetInteger(kState) == Key(ZombieState::Dead)) a->SetTrigger("Reset");
   }
+  OnZombieDie.UnsubscribeAll(this);
+  OnSpeedChanged.UnsubscribeAll(this);
+  OnHpDecreased.UnsubscribeAll(this);
+  OnZombieDie.Subscribe(this, [this] { OnDead(); });
+  OnSpeedChanged.Subscribe(this, [this] { OnSpeed(); });
+  OnHpDecreased.Subscribe(this, [this](ZombiePart part, int32_t damage) { OnBeHit(part, damage); });
 }
 
 void ZombieSinger::InitStateMachine() {
@@ -139,22 +115,6 @@ void ZombieSinger::ObstacleDown() {
   Trigger(ZombieState::Idle);
 }
 
-void ZombieSinger::ChooseDestination() {
-  if (!navAgent) return;
-  if (curWayPoint) {
-    navAgent->SetDestination(curWayPoint->position());
-  } else if (curBehavior == ZombieBehavior::Move) {
-    navAgent->SetDestination(ShuffledTarget());
-  } else {
-    navAgent->SetDestination(ShuffledDestination());
-  }
-}
-
-void ZombieSinger::Teleport(const hm::Vector3& position) {
-  if (navAgent) navAgent->Warp(position);
-  transform()->SetPosition(position);
-}
-
 void ZombieSinger::Angry() {
   if (isAngry || isRun) return;
   isAngry = true;
@@ -192,20 +152,12 @@ void ZombieSinger::EndAnimCallback() {
 }
 
 void ZombieSinger::Update() {
-  if (willStartAction) StartAction(zombieAppType, zombieStartPos, zombieRotateY);
-  if (livingState == ZombieLivingState::ZOMBIE_DESPAWNED || livingState == ZombieLivingState::ZOMBIE_INIT_PENDING) return;
-  if (!IsInitialized()) {
-    UpdateInit();
-    return;
-  }
-  if (!isStartedAction) return;
+  if (!ReadyToAct()) return;
   if (sm) sm->Update(hm::Time::deltaTime());
   UpdateCommon();
 }
 
 // ---- phases ----
-
-bool ZombieSinger::HeldByObstacle() const { return curObs && curObs->State == ObstacleState::Normal; }
 
 bool ZombieSinger::NearTarget() const {
   const ZombieServices::TargetPoint target = ZombieServices::Current().TargetPositionZombie();
@@ -295,10 +247,7 @@ void ZombieSinger::StateAttack(Phase phase) {
     return;
   }
   if (phase != Phase::Update) return;
-  const float dt = hm::Time::deltaTime();
-  const bool onVictim = curBehavior == ZombieBehavior::Attack && curVictim;
-  if (!HeldByObstacle() && !onVictim) RotateTowardsPlayer(dt, true);
-  if (curVictim) RotateTowardsVictim(dt, true);
+  FaceStrikeTarget(hm::Time::deltaTime(), true);
 }
 
 void ZombieSinger::StateHowl(Phase phase) {
@@ -316,20 +265,9 @@ void ZombieSinger::StateHowl(Phase phase) {
 void ZombieSinger::StateDead(Phase phase) {
   if (phase != Phase::Enter || deathHandled_) return;
   deathHandled_ = true;
-  if (curObs) curObs->RemoveFromStuckList(*this);
-  curObs = nullptr;
-  stopbyobstacle = false;
-  StopNavigation();
+  LeaveObstacleAndStop();
   if (!ZombieServices::Current().LowPerformance()) ApplyRagdoll(RagdollBoneType::HumanBone);
-  if (isDeadByIceExplosion) {
-    Despawn(false);
-  } else if (isDeadImmediate) {
-    ZombieEffect::PlayEffectExplosionZombie(posEffexplore);
-    if (SoundManager* sounds = SoundManager::Live()) sounds->ZombieExplosivePart(partDead);
-    Despawn(false);
-  } else if (!animator && !myRagdoll) {
-    DestroyedMe(kDeadTimeout);
-  }
+  if (!DespawnIfBurst(isDeadByIceExplosion) && !animator && !myRagdoll) DestroyedMe(kDeadTimeout);
 }
 
 }  // namespace VIrizuzu

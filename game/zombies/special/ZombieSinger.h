@@ -30,15 +30,15 @@ class ZombieSinger : public ZombieWalkingBase {
   float AGENT_HEIGHT() const override { return 2.0f; }
   int32_t AGENT_PRIORITY() const override { return 50; }
   void CacheStateManager() override {}
-  void UpdateInit() override;
+  void UpdateInit() override { UpdateKindInit(); }
   bool StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees) override;
   void Idle() override;
   void Attack(hm::SceneObject* target, ZombieModel model) override;
   void AttackDone() override;
   void ObstacleDown() override;
-  void ChooseDestination() override;
+  void ChooseDestination() override { HeadForWayPointOrTarget(); }
   void ChangeDestination() override { ChooseDestination(); }
-  void Teleport(const hm::Vector3& position) override;
+  void Teleport(const hm::Vector3& position) override { WarpTo(position); }
 
   void Trigger(ZombieState state);
   // Howls unless it has already (the pool calls it on every living singer at any howl).
@@ -54,6 +54,10 @@ class ZombieSinger : public ZombieWalkingBase {
 
   static void RegisterMessages();
 
+ protected:
+  void InitFirstStep() override;
+  void InitSecondStep() override { InitStateMachine(); }
+
  private:
   void StateAppear(StateMachine::Phase phase);
   void StateIdle(StateMachine::Phase phase);
@@ -65,7 +69,6 @@ class ZombieSinger : public ZombieWalkingBase {
   void Go();
   void StartAttack();
   bool NearTarget() const;
-  bool HeldByObstacle() const;
 
   // The death's work (ragdoll, bursts) runs once per life, however often Dead is entered.
   bool deathHandled_ = false;

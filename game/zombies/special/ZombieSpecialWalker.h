@@ -12,9 +12,9 @@ class ZombieSpecialWalker : public ZombieWalkingBase {
   static constexpr float kDeadTimeout = 3.5f;
 
 
-  void UpdateInit() override;
+  void UpdateInit() override { UpdateKindInit(); }
 
-  void Update() override;
+  void Update() override { UpdateAnimated(); }
   void FixedUpdate() override;
 
  protected:
@@ -22,7 +22,7 @@ class ZombieSpecialWalker : public ZombieWalkingBase {
   // The kind's behaviour in one physics step, with its state manager bound.
   virtual void ZombieUpdate(float timeStep) = 0;
   // The first initialisation step of the kind (the scientist keeps its move speed).
-  virtual void InitFirstStep();
+  void InitFirstStep() override;
 
   // The base start, then the appearance, navigation and pace; false when the base refuses.
   bool StartWalking(AppearanceType appearance, const hm::Vector3& position, float headingDegrees,
@@ -32,10 +32,9 @@ class ZombieSpecialWalker : public ZombieWalkingBase {
   // The first dead step: leaves the obstacle and stops navigating; true only on that step.
   bool EnterDead();
   // An ice burst or an instant kill goes at once; true when it went.
-  bool DespawnIfBurst();
+  bool DespawnIfBurst() { return ZombieBase::DespawnIfBurst(isDeadByIceExplosion); }
   // Ragdoll unless the device is slow and nothing special happened before.
   bool RagdollOnDeath(ZombieState before) const;
-  bool HeldByObstacle() const;
 };
 
 }  // namespace VIrizuzu
