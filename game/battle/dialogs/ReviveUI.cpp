@@ -32,6 +32,7 @@ void ReviveUI::Update() {
 
 void ReviveUI::Show() {
   showing = true;
+  sceneObject()->SetActive(true);
   if (HSystem* sys = HSystem::instance()) sys->isGameAskRevive = true;
   if (deadCound != curShow) return;
   if (Gameplay* gameplay = BattleDriver()) {
@@ -43,6 +44,7 @@ void ReviveUI::Show() {
 
 void ReviveUI::Hide() {
   showing = false;
+  sceneObject()->SetActive(false);
   videoPending = false;
   if (HSystem* sys = HSystem::instance()) sys->isGameAskRevive = false;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/battle/entry/BattleEquip.h"
 #include "game/battle/entry/GunTrainManager.h"
 #include "game/config/ConfigEndless.h"
@@ -176,9 +177,7 @@ void ControlMission::OnDownloadSniperClick(bool network) {
     hm::LogWarning("Sniper download asked without a scene to load; nothing started");
     return;
   }
-  isSceneDownloading = true;
-  currentSceneOnDownloading = currentSceneNameOnDownloadFocus;
-  LoadOrDownloadScene(currentSceneOnDownloading, false);
+  BeginDownload(currentSceneNameOnDownloadFocus);
 }
 
 void ControlMission::OnDownloadEndlessClick(bool network) {
@@ -187,14 +186,34 @@ void ControlMission::OnDownloadEndlessClick(bool network) {
     hm::LogWarning("Endless download asked outside the endless briefing; nothing started");
     return;
   }
-  isSceneDownloading = true;
   currentSceneNameOnDownloadFocus = kEndlessScene;
-  currentSceneOnDownloading = kEndlessScene;
-  LoadOrDownloadScene(currentSceneOnDownloading, false);
+  BeginDownload(kEndlessScene);
+}
+
+void ControlMission::BeginDownload(std::string scene) {
+  isSceneDownloading = true;
+  timeToRetryCheckingNetwork = hm::Time::time();
+  currentSceneOnDownloading = scene;
+  LoadOrDownloadScene(std::move(scene), false);
+}
+
+void ControlMission::NetworkRetryStep(double now, bool reachable, const std::function<bool()>& probe) {
+  if (!isSceneDownloading || timeToRetryCheckingNetwork == 0.0) return;
+  if (now - timeToRetryCheckingNetwork < kRetryPeriod) return;
+  timeToRetryCheckingNetwork = now;
+  isNetworkOnDownloadingSignalOk = reachable;
+  lastProbeOk = probe && probe();
+  if (reachable) return;  // the probe's answer is only kept
+  if (lastProbeOk) {
+    LoadOrDownloadScene(currentSceneOnDownloading, false);
+    return;
+  }
+  if (++retryDownloadingCounter >= kRetriesBeforeNotice && messageBox) messageBox(5230);
 }
 
 void ControlMission::LoadOrDownloadScene(std::string sceneName, bool isLoadFromCache) {
   isSceneDownloading = false;
+  timeToRetryCheckingNetwork = 0.0;
   currentSceneOnDownloading.clear();
   cdnSceneInRam.insert(std::move(sceneName));
   btnStartShown = true;

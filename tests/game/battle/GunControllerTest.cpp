@@ -455,7 +455,7 @@ TEST_F(GunControllerTest, MissionKindsSetTheClipAndTheArrowStock) {
   };
   for (const auto& c : cases) {
     sys().missiontype = c.kind;
-    BuyArrowUI::tempCurBullet = BuyArrowUI::tempUserBullet = -1;
+    ArrowShopState::tempCurBullet = ArrowShopState::tempUserBullet = -1;
     g.curBullet(5);
     sys().userData.ammoInventory[1] = 3;
     g.Init(0, false);
@@ -463,8 +463,8 @@ TEST_F(GunControllerTest, MissionKindsSetTheClipAndTheArrowStock) {
     EXPECT_EQ(g.clipSize, c.clip) << static_cast<int>(c.kind);
     EXPECT_EQ(g.curBullet(), c.rounds) << static_cast<int>(c.kind);
     EXPECT_EQ(sys().userData.ammoInventory[1], c.stock) << static_cast<int>(c.kind);
-    EXPECT_EQ(BuyArrowUI::tempCurBullet, c.keptRounds) << static_cast<int>(c.kind);
-    EXPECT_EQ(BuyArrowUI::tempUserBullet, c.keptStock) << static_cast<int>(c.kind);
+    EXPECT_EQ(ArrowShopState::tempCurBullet, c.keptRounds) << static_cast<int>(c.kind);
+    EXPECT_EQ(ArrowShopState::tempUserBullet, c.keptStock) << static_cast<int>(c.kind);
   }
 }
 

@@ -132,6 +132,40 @@ TEST_F(BriefingFlow, DownloadWithoutASceneStartsNothingAndLaterClicksStillWork) 
   EXPECT_EQ(boxes, (std::vector<std::int32_t>{5230, 5574}));
 }
 
+// A pending download retries every 5 s: online the probe is only kept, offline a good probe loads
+// the scene and the fifth bad one opens the notice, whose OK starts the count again.
+TEST_F(BriefingFlow, APendingDownloadRetriesItsNetworkEveryFiveSeconds) {
+  int probes = 0;
+  bool probeOk = false;
+  const auto probe = [&] { ++probes; return probeOk; };
+  const auto pending = [&](double since) {
+    briefing.isSceneDownloading = true;
+    briefing.currentSceneOnDownloading = "EVR_ChinaTown";
+    briefing.timeToRetryCheckingNetwork = since;
+  };
+  pending(10.0);
+  briefing.NetworkRetryStep(14.9, false, probe);
+  EXPECT_EQ(probes, 0) << "not yet 5 s";
+  briefing.NetworkRetryStep(15.0, true, probe);
+  EXPECT_EQ(probes, 1);
+  EXPECT_TRUE(briefing.isNetworkOnDownloadingSignalOk);
+  EXPECT_TRUE(briefing.isSceneDownloading) << "a failed probe while reachable is only kept";
+  for (int i = 1; i <= 5; ++i) briefing.NetworkRetryStep(15.0 + 5.0 * i, false, probe);
+  EXPECT_FALSE(briefing.isNetworkOnDownloadingSignalOk);
+  EXPECT_EQ(briefing.retryDownloadingCounter, 5);
+  EXPECT_EQ(boxes, std::vector<std::int32_t>{5230});
+  briefing.OnRetryNoticeOk();
+  EXPECT_EQ(briefing.retryDownloadingCounter, 0);
+
+  probeOk = true;
+  briefing.NetworkRetryStep(45.0, false, probe);
+  EXPECT_FALSE(briefing.isSceneDownloading);
+  EXPECT_EQ(briefing.timeToRetryCheckingNetwork, 0.0);
+  EXPECT_TRUE(ControlMission::cdnSceneInRam.contains("EVR_ChinaTown"));
+  briefing.NetworkRetryStep(100.0, false, probe);
+  EXPECT_EQ(probes, 7) << "no retry once the loading has started";
+}
+
 // The whole road from a map mark: briefing, loadout, back, loadout again, play.
 TEST_F(BriefingFlow, FromTheMapMarkToTheBattleLoadingEachBoostIsSpentOnce) {
   ServeBattles(kMainBattles, {Battle(5, 4)});
