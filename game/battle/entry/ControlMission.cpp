@@ -6,8 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/battle/entry/BattleEquip.h"
+#include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/entry/GunTrainManager.h"
 #include "game/config/ConfigEndless.h"
+#include "game/framework/DataPlayerDefault.h"
+#include "game/framework/util/HUtilGame.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -117,6 +120,38 @@ ControlMission::Shortcut ControlMission::RefreshBtnRecommend(bool owned, bool in
   if (!owned) return Shortcut::CheckIt;
   if (!inSlot) return Shortcut::Equip;
   return level < lvRecommend ? Shortcut::Upgrade : Shortcut::Equipped;
+}
+
+ControlMission::Shortcut ControlMission::OnBuyClick(std::int32_t gunId, std::int32_t lvRecommend) {
+  EntryRegionServices& map = EntryRegionServices::Current();
+  auto& user = system_.userData;
+  const bool owned = user.guns().find(gunId) || user.inventory.contains(gunId);
+  const auto slotGun = [&user](std::int32_t slot) {
+    const std::int32_t* id = user.equipedItems.find(slot);
+    return id ? *id : -1;
+  };
+  const std::int32_t first = slotGun(DataPlayerDefault::Default_SlotEqui1);
+  const std::int32_t second = slotGun(DataPlayerDefault::Default_SlotEqui2);
+  const bool inSlot = owned && (first == gunId || second == gunId);
+  if (!owned) {
+    map.OpenShop(gunId, false, false);
+  } else if (inSlot) {
+    // Checked before the free slots: an equipped gun must not be equipped a second time.
+    if (HUtil::GetLevelItem(gunId) < lvRecommend) {
+      map.OpenShop(gunId, false, false);
+      map.OpenPartUpgrade(gunId);
+    }
+  } else if (first < 0) {
+    system_.EquipedItems(DataPlayerDefault::Default_SlotEqui1, gunId);
+  } else if (second < 0) {
+    system_.EquipedItems(DataPlayerDefault::Default_SlotEqui2, gunId);
+  } else {
+    map.OpenShopToEquip(gunId);
+  }
+  const std::int32_t nowFirst = slotGun(DataPlayerDefault::Default_SlotEqui1);
+  const std::int32_t nowSecond = slotGun(DataPlayerDefault::Default_SlotEqui2);
+  return RefreshBtnRecommend(owned, owned && (nowFirst == gunId || nowSecond == gunId), HUtil::GetLevelItem(gunId),
+                             lvRecommend);
 }
 
 bool ControlMission::ShowMissionInfo(std::int32_t idMark) {

@@ -60,6 +60,9 @@ class ControlMission {
   // Opens the briefing for a map mark; false (logged) when the profile has no such mark.
   bool ShowMissionInfo(std::int32_t idMark);
   void OnStartClick();
+  // The recommended-gun shortcut: the shop for a gun not owned, else into a free slot, the
+  // upgrade for an equipped gun below the level, or the shop to swap it in. Answers the new state.
+  Shortcut OnBuyClick(std::int32_t gunId, std::int32_t lvRecommend);
   void OnCloseClick();
   // The download buttons; `network` is the device's reachability and the probe together.
   void OnDownloadSniperClick(bool network);
