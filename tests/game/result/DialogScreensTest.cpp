@@ -10,6 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderModule.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/uidraw/UIDraw.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/dialogs/BattleDialogSeam.h"
@@ -84,6 +86,13 @@ TEST_F(DialogScreensTest, DeathOpensTheReviveScreenWhichLosesFirstThenOffers) {
   EXPECT_EQ(controller->reviveUI.Get(), screen) << "the screen is kept, not made again";
   harness.Step();
   EXPECT_TRUE(Shown(screen)) << "the second death on the kept screen is an offer";
+  ASSERT_TRUE(screen->priceSP && screen->timeBack);
+  EXPECT_EQ(screen->priceSP->text(), "10");
+  screen->SetAutoDie(true);
+  harness.Step(5);
+  EXPECT_LT(screen->timeBack->width(), 880) << "the countdown bar shrinks with the time left";
+  EXPECT_GT(screen->timeBack->width(), 0);
+  screen->SetAutoDie(false);
   EXPECT_TRUE(hm::SendMessageTo(screen, "OkClick"));
   EXPECT_EQ(side.revived, 1);
   EXPECT_EQ(sys().payMoney(), 0);
