@@ -158,9 +158,9 @@ def extra_reward():
 
 # ---- battle dialogs ----
 
-def dialog(name, title, text, buttons, extra=(), component=True):
+def dialog(name, title, text, buttons, extra=(), component=True, refs=None):
     return {"name": name, "layer": 5, "position": [0, 0, 0], "active": False,
-            "components": [{"type": name}] if component else [],
+            "components": [dict({"type": name}, **(refs or {}))] if component else [],
             "children": [node("shade", (0, 0), [sprite("box-bg", SCREEN_W + 40, SCREEN_H + 40, 58,
                                                         spriteType="Sliced", color=[0, 0, 0, 0.6])])]
             + panel(600, 340, 60) + [
@@ -170,11 +170,13 @@ def dialog(name, title, text, buttons, extra=(), component=True):
 
 def revive():
     return dialog("ReviveUI", "YOU FELL", "Get back up and keep fighting?", [
-        button("btnOK", (-190, -110), "OkClick", "10 GOLD", "", 170, 60, depth=64),
+        button("btnOK", (-190, -110), "OkClick", "GOLD", "", 170, 60, depth=64),
         button("btnVideo", (0, -110), "VideoClick", "VIDEO", "", 170, 60, depth=64),
         button("btnCancel", (190, -110), "CancleClick", "GIVE UP", "", 170, 60, "button-black", 64)],
         [node("icon", (-60, -20), [rsprite("icon-heart", 40, 40, 63)]),
-         node("lbTime", (20, -20), [label("10", 100, 44, 63, 34, color=PALE)])])
+         node("lbPrice", (20, -20), [label("10", 100, 44, 63, 34, color=PALE)]),
+         node("timeBack", (-440, -185), [sprite("box-bg", 880, 12, 63, pivot="Left", color=GOLD)])],
+        refs={"priceSP": ref("lbPrice"), "timeBack": ref("timeBack")})
 
 
 def buy_arrow():

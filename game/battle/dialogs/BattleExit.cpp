@@ -1,11 +1,16 @@
 #include "game/battle/dialogs/BattleExit.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/gun/ArrowShop.h"
+#include "game/battle/gun/GunController.h"
 #include "game/battle/hud/SoundManager.h"
+#include "game/battle/player/PlayerController.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ShellServices.h"
 
@@ -21,11 +26,29 @@ void HideBox() {
   if (HMessageBox* box = HMessageBox::instance()) box->Hide();
 }
 
+bool IsCrossbowTrial(MissionType kind) {
+  return kind == MissionType::CrossbowEventTrialTarget || kind == MissionType::CrossbowEventTrialZombie ||
+         kind == MissionType::CrossbowEventTrialBullseye;
+}
+
+// Leaving a crossbow trial keeps nothing bought or shot in it: the arrows held when it began come back.
+void RestoreCrossbowArrows(HSystem& sys) {
+  if (!IsCrossbowTrial(sys.missiontype)) return;
+  hm::SceneObject* player = sys.playerObject.Get();
+  PlayerController* controller = player ? player->GetComponent<PlayerController>() : nullptr;
+  GunController* gun = controller ? controller->gun.Get() : nullptr;
+  if (gun && ArrowShopState::tempCurBullet >= 0) gun->curBullet(ArrowShopState::tempCurBullet);
+  const int32_t gunId = gun ? gun->gunID : GunController::kCrossbowTrialGunId;
+  if (ArrowShopState::tempUserBullet >= 0) sys.userData.ammoInventory[gunId] = ArrowShopState::tempUserBullet;
+  if (GuiManager::IsInstanceValid()) GuiManager::instance()->autoShowMonkeyEvent = true;
+}
+
 }  // namespace
 
 void CancelToMap() {
   HSystem* sys = HSystem::instance();
   if (!sys) return;
+  RestoreCrossbowArrows(*sys);
   Gameplay* gameplay = BattleDriver();
   if (gameplay) gameplay->PauseAllZombie();
   ShellServices::Current().ShowInterstitialAd();

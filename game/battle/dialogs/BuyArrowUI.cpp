@@ -12,12 +12,14 @@ void BuyArrowUI::Show() {
   showing = true;
   ticket = BattleDialogSeam::Current().CrossbowTickets();
   if (HSystem* sys = HSystem::instance()) sys->PauseGame();
+  sceneObject()->SetActive(true);
 }
 
 void BuyArrowUI::Hide() {
   isShowing = false;
   showing = false;
   if (HSystem* sys = HSystem::instance()) sys->ResumeGame();
+  sceneObject()->SetActive(false);
 }
 
 void BuyArrowUI::BtnClick_OK() {

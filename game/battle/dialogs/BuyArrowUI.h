@@ -4,17 +4,15 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/battle/gun/ArrowShop.h"
 
 namespace VIrizuzu {
 
-class BuyArrowUI : public hm::Component {
+class BuyArrowUI : public hm::Component, public ArrowShopState {
  public:
   static constexpr int32_t PRICE = 300;
   static constexpr int32_t AMOUNT = 3;
   static constexpr int32_t kCrossbowEventForm = 4;
-  static inline bool isShowing = false;
-  static inline int32_t tempCurBullet = -1;
-  static inline int32_t tempUserBullet = -1;
 
   int32_t ticket = 0;
   bool showing = false;

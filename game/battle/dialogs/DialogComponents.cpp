@@ -2,6 +2,7 @@
 #include "engine/core/Messages.h"
 #include "game/battle/dialogs/BuyArrowUI.h"
 #include "game/battle/dialogs/DialogBoxes.h"
+#include "game/battle/dialogs/DialogControllers.h"
 #include "game/battle/dialogs/PauseGameUI.h"
 #include "game/battle/dialogs/ReviveUI.h"
 
@@ -12,6 +13,9 @@ void RegisterBattleDialogComponents() {
   ComponentRegistry::Register<ReviveUI>("ReviveUI");
   ComponentRegistry::Register<BuyArrowUI>("BuyArrowUI");
   ComponentRegistry::Register<PauseGameUI>("PauseGameUI");
+  ComponentRegistry::Register<ReviveUIController>("ReviveUIController");
+  ComponentRegistry::Register<BuyArrowUIController>("BuyArrowUIController");
+  ComponentRegistry::Register<PauseGameUIController>("PauseGameUIController");
   hm::Messages<ReviveUI>::On("OkClick", &ReviveUI::OkClick);
   hm::Messages<ReviveUI>::On("VideoClick", &ReviveUI::VideoClick);
   hm::Messages<ReviveUI>::On("CancleClick", &ReviveUI::CancleClick);

@@ -1,11 +1,15 @@
 #include "game/battle/dialogs/PauseGameUI.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "game/battle/dialogs/BattleExit.h"
+#include "game/battle/dialogs/DialogControllers.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/shell/screens/ShellServices.h"
 
 namespace VIrizuzu {
 
@@ -21,11 +25,19 @@ void Confirm(const std::string& text, BoxAction onYes) {
 
 void PauseGameUI::Show() {
   showing = true;
+  transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+  sceneObject()->SetActive(true);
   if (SoundManager::IsInstanceValid()) SoundManager::instance()->PauseSoundBack();
 }
 
+void PauseGameUI::Hide() {
+  showing = false;
+  sceneObject()->SetActive(false);
+}
+
 void PauseGameUI::OnResumeClick() {
-  Hide();
+  ShellServices::Current().ShowBattleHud();
+  if (!ClosePauseScreen()) Hide();
   if (HSystem* sys = HSystem::instance()) sys->SwitchState(GameState::GAME_STATE_ACTION_PHRASE);
   if (SoundManager::IsInstanceValid()) SoundManager::instance()->SetEnableSoundBG();
 }

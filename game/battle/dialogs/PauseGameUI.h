@@ -15,7 +15,7 @@ class PauseGameUI : public hm::Component {
   bool (*isTutorialPlay)() = nullptr;
 
   void Show();
-  void Hide() { showing = false; }
+  void Hide();
   void OnResumeClick();
   void OnExitClick();
 

@@ -1,8 +1,15 @@
 #include "game/battle/dialogs/ReviveUI.h"
 
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/assets/TemplateProperties.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/dialogs/BattleDialogSeam.h"
 #include "game/battle/dialogs/DialogBoxes.h"
@@ -22,16 +29,25 @@ void ReviveUI::Start() {
   started = true;
   isUsingAdsRevive = false;
   curShow = deadCound;
+  if (hm::UILabel* label = priceSP.Get()) label->SetText(std::to_string(price));
+}
+
+void ReviveUI::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  hm::Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "priceSP", ctx, priceSP);
+  hm::ReadRef(props, "timeBack", ctx, timeBack);
 }
 
 void ReviveUI::Update() {
   if (!showing || !isCheckAutoDie) return;
   currTime -= static_cast<float>(hm::Time::deltaTime());
+  if (hm::UISprite* bar = timeBack.Get()) bar->SetWidth(static_cast<int>(maxWid * currTime / timeAlive));
   if (currTime <= 0.0f) CancleClick();
 }
 
 void ReviveUI::Show() {
   showing = true;
+  sceneObject()->SetActive(true);
   if (HSystem* sys = HSystem::instance()) sys->isGameAskRevive = true;
   if (deadCound != curShow) return;
   if (Gameplay* gameplay = BattleDriver()) {
@@ -43,6 +59,7 @@ void ReviveUI::Show() {
 
 void ReviveUI::Hide() {
   showing = false;
+  sceneObject()->SetActive(false);
   videoPending = false;
   if (HSystem* sys = HSystem::instance()) sys->isGameAskRevive = false;
 }

@@ -4,6 +4,12 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace hm {
+class UILabel;
+class UISprite;
+}  // namespace hm
 
 namespace VIrizuzu {
 
@@ -13,6 +19,11 @@ class ReviveUI : public hm::Component {
   static inline bool isUsingRevive = false;
   static constexpr int32_t price = 10;
   static constexpr float timeAlive = 10.0f;
+  static constexpr float maxWid = 880.0f;
+
+  hm::Ref<hm::UILabel> priceSP;
+  // The countdown bar: its width follows the time left.
+  hm::Ref<hm::UISprite> timeBack;
 
   bool isUsingAdsRevive = false;
   int32_t deadCound = 0;
@@ -26,6 +37,7 @@ class ReviveUI : public hm::Component {
 
   void Start() override;
   void Update() override;
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
 
   // A new death: the first one of a fresh screen ends the battle.
   void Show();

@@ -4,9 +4,13 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/battle/entry/BattleEquip.h"
+#include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/entry/GunTrainManager.h"
 #include "game/config/ConfigEndless.h"
+#include "game/framework/DataPlayerDefault.h"
+#include "game/framework/util/HUtilGame.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -118,6 +122,38 @@ ControlMission::Shortcut ControlMission::RefreshBtnRecommend(bool owned, bool in
   return level < lvRecommend ? Shortcut::Upgrade : Shortcut::Equipped;
 }
 
+ControlMission::Shortcut ControlMission::OnBuyClick(std::int32_t gunId, std::int32_t lvRecommend) {
+  EntryRegionServices& map = EntryRegionServices::Current();
+  auto& user = system_.userData;
+  const bool owned = user.guns().find(gunId) || user.inventory.contains(gunId);
+  const auto slotGun = [&user](std::int32_t slot) {
+    const std::int32_t* id = user.equipedItems.find(slot);
+    return id ? *id : -1;
+  };
+  const std::int32_t first = slotGun(DataPlayerDefault::Default_SlotEqui1);
+  const std::int32_t second = slotGun(DataPlayerDefault::Default_SlotEqui2);
+  const bool inSlot = owned && (first == gunId || second == gunId);
+  if (!owned) {
+    map.OpenShop(gunId, false, false);
+  } else if (inSlot) {
+    // Checked before the free slots: an equipped gun must not be equipped a second time.
+    if (HUtil::GetLevelItem(gunId) < lvRecommend) {
+      map.OpenShop(gunId, false, false);
+      map.OpenPartUpgrade(gunId);
+    }
+  } else if (first < 0) {
+    system_.EquipedItems(DataPlayerDefault::Default_SlotEqui1, gunId);
+  } else if (second < 0) {
+    system_.EquipedItems(DataPlayerDefault::Default_SlotEqui2, gunId);
+  } else {
+    map.OpenShopToEquip(gunId);
+  }
+  const std::int32_t nowFirst = slotGun(DataPlayerDefault::Default_SlotEqui1);
+  const std::int32_t nowSecond = slotGun(DataPlayerDefault::Default_SlotEqui2);
+  return RefreshBtnRecommend(owned, owned && (nowFirst == gunId || nowSecond == gunId), HUtil::GetLevelItem(gunId),
+                             lvRecommend);
+}
+
 bool ControlMission::ShowMissionInfo(std::int32_t idMark) {
   active = true;
   btnStartShown = !IsModeLocked(system_.missiontype, system_.level());
@@ -176,9 +212,7 @@ void ControlMission::OnDownloadSniperClick(bool network) {
     hm::LogWarning("Sniper download asked without a scene to load; nothing started");
     return;
   }
-  isSceneDownloading = true;
-  currentSceneOnDownloading = currentSceneNameOnDownloadFocus;
-  LoadOrDownloadScene(currentSceneOnDownloading, false);
+  BeginDownload(currentSceneNameOnDownloadFocus);
 }
 
 void ControlMission::OnDownloadEndlessClick(bool network) {
@@ -187,14 +221,34 @@ void ControlMission::OnDownloadEndlessClick(bool network) {
     hm::LogWarning("Endless download asked outside the endless briefing; nothing started");
     return;
   }
-  isSceneDownloading = true;
   currentSceneNameOnDownloadFocus = kEndlessScene;
-  currentSceneOnDownloading = kEndlessScene;
-  LoadOrDownloadScene(currentSceneOnDownloading, false);
+  BeginDownload(kEndlessScene);
+}
+
+void ControlMission::BeginDownload(std::string scene) {
+  isSceneDownloading = true;
+  timeToRetryCheckingNetwork = hm::Time::time();
+  currentSceneOnDownloading = scene;
+  LoadOrDownloadScene(std::move(scene), false);
+}
+
+void ControlMission::NetworkRetryStep(double now, bool reachable, const std::function<bool()>& probe) {
+  if (!isSceneDownloading || timeToRetryCheckingNetwork == 0.0) return;
+  if (now - timeToRetryCheckingNetwork < kRetryPeriod) return;
+  timeToRetryCheckingNetwork = now;
+  isNetworkOnDownloadingSignalOk = reachable;
+  lastProbeOk = probe && probe();
+  if (reachable) return;  // the probe's answer is only kept
+  if (lastProbeOk) {
+    LoadOrDownloadScene(currentSceneOnDownloading, false);
+    return;
+  }
+  if (++retryDownloadingCounter >= kRetriesBeforeNotice && messageBox) messageBox(5230);
 }
 
 void ControlMission::LoadOrDownloadScene(std::string sceneName, bool isLoadFromCache) {
   isSceneDownloading = false;
+  timeToRetryCheckingNetwork = 0.0;
   currentSceneOnDownloading.clear();
   cdnSceneInRam.insert(std::move(sceneName));
   btnStartShown = true;

@@ -60,12 +60,21 @@ class ControlMission {
   // Opens the briefing for a map mark; false (logged) when the profile has no such mark.
   bool ShowMissionInfo(std::int32_t idMark);
   void OnStartClick();
+  // The recommended-gun shortcut: the shop for a gun not owned, else into a free slot, the
+  // upgrade for an equipped gun below the level, or the shop to swap it in. Answers the new state.
+  Shortcut OnBuyClick(std::int32_t gunId, std::int32_t lvRecommend);
   void OnCloseClick();
   // The download buttons; `network` is the device's reachability and the probe together.
   void OnDownloadSniperClick(bool network);
   void OnDownloadEndlessClick(bool network);
   // Marks the scene loaded (the download routine's first step).
   void LoadOrDownloadScene(std::string sceneName, bool isLoadFromCache);
+  // The fixed step's retry of a pending download: every 5 s of game clock `now` the device's
+  // reachability is kept and the server is probed; offline, a good probe restarts the loading and
+  // the fifth bad one opens the notice (5230).
+  void NetworkRetryStep(double now, bool reachable, const std::function<bool()>& probe);
+  // The OK of that notice.
+  void OnRetryNoticeOk() { retryDownloadingCounter = 0; }
 
   static inline std::set<std::string> cdnSceneInRam;
 
@@ -73,6 +82,12 @@ class ControlMission {
   std::string currentSceneNameOnDownloadFocus;
   std::string currentSceneOnDownloading;
   bool isSceneDownloading = false;
+  static constexpr double kRetryPeriod = 5.0;
+  static constexpr std::int32_t kRetriesBeforeNotice = 5;
+  bool isNetworkOnDownloadingSignalOk = true;
+  bool lastProbeOk = false;
+  double timeToRetryCheckingNetwork = 0.0;  // 0: no retry pending
+  std::int32_t retryDownloadingCounter = 0;
   bool btnStartShown = false;
   bool active = false;
   // Queues the message box with the caption text id (5230 no network, 5574 already downloading).
@@ -80,6 +95,7 @@ class ControlMission {
 
  private:
   bool StartDownload(bool network);
+  void BeginDownload(std::string scene);
 
   HSystem& system_;
   BattleEquip& equip_;

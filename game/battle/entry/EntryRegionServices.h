@@ -33,6 +33,8 @@ class EntryRegionServices {
     (void)gunId, (void)recommendText, (void)requireInfo;
   }
   virtual void OpenShopGunTab(std::int32_t gunType) { (void)gunType; }
+  // The shop on the gun, asked to equip it in place of one of the two equipped.
+  virtual void OpenShopToEquip(std::int32_t gunId) { OpenShop(gunId, false, false); }
   virtual void OpenPartUpgrade(std::int32_t gunId) { (void)gunId; }
   virtual void OnShowWarningGroupRestrictGun() {}
 

@@ -183,9 +183,9 @@ void GunController::ApplyMissionRules() {
   if (!sys) return;
   auto& ammo = sys->userData.ammoInventory;
   const auto keepForShop = [&] {
-    BuyArrowUI::tempCurBullet = curBullet();
+    ArrowShopState::tempCurBullet = curBullet();
     const int32_t* stock = ammo.find(gunID);
-    BuyArrowUI::tempUserBullet = stock ? *stock : 0;
+    ArrowShopState::tempUserBullet = stock ? *stock : 0;
   };
   switch (sys->missiontype) {
     case MissionType::Trial:

@@ -228,7 +228,7 @@ int32_t GunController::Refill() const {
 void GunController::DoReload() {
   HSystem* sys = HSystem::instance();
   if (isEndBattle) return;
-  if (sys && sys->missiontype == MissionType::CrossbowEventTrialBullseye && BuyArrowUI::isShowing) return;
+  if (sys && sys->missiontype == MissionType::CrossbowEventTrialBullseye && ArrowShopState::isShowing) return;
   if (sys && sys->isInPvpBattle()) return;  // the PvP battle player reloads itself
   if (handStatus == TwoHandStatus::Reloading) return;
   PlayerServices& hud = PlayerServices::Current();
@@ -319,11 +319,11 @@ void GunController::DescreaseBullet() {
 }
 
 hm::Routine GunController::ShowBuyMoreArrow(float delay) {
-  BuyArrowUI::isShowing = true;
+  ArrowShopState::isShowing = true;
   co_await hm::WaitSeconds(delay);
   const HSystem* sys = HSystem::instance();
   const int32_t* stock = sys ? sys->userData.ammoInventory.find(gunID) : nullptr;
-  if (stock && *stock != 0) BuyArrowUI::isShowing = false;
+  if (stock && *stock != 0) ArrowShopState::isShowing = false;
   else PlayerServices::Current().ShowArrowShop();
 }
 

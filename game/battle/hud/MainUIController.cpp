@@ -9,6 +9,9 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Root.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/dialogs/DialogControllers.h"
+#include "game/battle/gun/ArrowShop.h"
 #include "game/battle/hud/HudBars.h"
 #include "game/battle/hud/HudNeighbours.h"
 #include "game/battle/hud/MainUIEvent.h"
@@ -80,6 +83,15 @@ class HudPlayerServices : public PlayerServices {
   }
   void DisableGrenadeAndAidEffect() override {
     if (MainUIEvent* h = Hud()) h->DisableGrenadeAndAidEffect();
+  }
+  void ShowReviveScreen() override {
+    if (OpenReviveScreen()) return;
+    // Without the screen nothing else would end the battle.
+    if (Gameplay* battle = Gameplay::Existing()) battle->Lose("no revive screen");
+  }
+  void ShowArrowShop() override {
+    // Without the shop the reloads must not wait for it.
+    if (!OpenArrowShopScreen()) ArrowShopState::isShowing = false;
   }
 };
 

@@ -456,7 +456,7 @@ TEST_F(GunControllerTest, MissionKindsSetTheClipAndTheArrowStock) {
   };
   for (const auto& c : cases) {
     sys().missiontype = c.kind;
-    BuyArrowUI::tempCurBullet = BuyArrowUI::tempUserBullet = -1;
+    ArrowShopState::tempCurBullet = ArrowShopState::tempUserBullet = -1;
     g.curBullet(5);
     g.dicCurBullet[18] = 5;  // the rounds each gun holds are its own
     sys().userData.ammoInventory[1] = 3;
@@ -467,8 +467,8 @@ TEST_F(GunControllerTest, MissionKindsSetTheClipAndTheArrowStock) {
     EXPECT_EQ(g.clipSize, c.clip < 0 ? own : c.clip) << static_cast<int>(c.kind);
     EXPECT_EQ(g.curBullet(), c.rounds < 0 ? own : c.rounds) << static_cast<int>(c.kind);
     EXPECT_EQ(sys().userData.ammoInventory[c.gun], c.stock) << static_cast<int>(c.kind);
-    EXPECT_EQ(BuyArrowUI::tempCurBullet, c.keptRounds) << static_cast<int>(c.kind);
-    EXPECT_EQ(BuyArrowUI::tempUserBullet, c.keptStock) << static_cast<int>(c.kind);
+    EXPECT_EQ(ArrowShopState::tempCurBullet, c.keptRounds) << static_cast<int>(c.kind);
+    EXPECT_EQ(ArrowShopState::tempUserBullet, c.keptStock) << static_cast<int>(c.kind);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/battle/entry/BattleEquip.h"
 #include "game/battle/entry/ControlMission.h"
+#include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/entry/GunTrainManager.h"
 #include "game/config/ConfigEndless.h"
 #include "tests/game/profile/MissionTestTables.h"
@@ -130,6 +131,89 @@ TEST_F(BriefingFlow, DownloadWithoutASceneStartsNothingAndLaterClicksStillWork) 
   briefing.isSceneDownloading = true;
   briefing.OnDownloadSniperClick(true);
   EXPECT_EQ(boxes, (std::vector<std::int32_t>{5230, 5574}));
+}
+
+struct ShopCalls : EntryRegionServices {
+  std::vector<std::string> calls;
+  void OpenShop(std::int32_t gun, bool, bool) override { calls.push_back("shop " + std::to_string(gun)); }
+  void OpenPartUpgrade(std::int32_t gun) override { calls.push_back("upgrade " + std::to_string(gun)); }
+  void OpenShopToEquip(std::int32_t gun) override { calls.push_back("swap " + std::to_string(gun)); }
+};
+
+// The shortcut by ownership, free slots and level; a gun already equipped is never equipped twice.
+TEST_F(BriefingFlow, BuyShortcutOpensTheShopEquipsAFreeSlotOrUpgrades) {
+  using S = ControlMission::Shortcut;
+  constexpr int kGun = 7, kOther = 3, kFree = -1, kNone = -2;
+  struct Case {
+    const char* name;
+    int level;  // 0: not owned
+    int slot0, slot1;
+    std::vector<std::string> calls;
+    int slot0After, slot1After;
+    S state;
+  };
+  const std::vector<Case> cases{
+      {"not owned", 0, kOther, kFree, {"shop 7"}, kOther, kFree, S::CheckIt},
+      {"first slot free", 3, kNone, kOther, {}, kGun, kOther, S::Equipped},
+      {"second slot free", 3, kOther, kNone, {}, kOther, kGun, S::Equipped},
+      {"equipped below the level", 1, kGun, kNone, {"shop 7", "upgrade 7"}, kGun, kNone, S::Upgrade},
+      {"equipped at the level", 3, kOther, kGun, {}, kOther, kGun, S::Equipped},
+      {"both slots taken", 3, kOther, 4, {"swap 7"}, kOther, 4, S::Equip},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShopCalls shop;
+    EntryRegionServices::Install(&shop);
+    auto& user = sys().userData;
+    user.inventory.clear();
+    user.equipedItems.clear();
+    user.inventory[kOther] = 1;
+    user.inventory[4] = 1;
+    if (c.level > 0) user.inventory[kGun] = c.level;
+    if (c.slot0 != kNone) user.equipedItems[0] = c.slot0;
+    if (c.slot1 != kNone) user.equipedItems[1] = c.slot1;
+    EXPECT_EQ(briefing.OnBuyClick(kGun, 3), c.state);
+    EXPECT_EQ(shop.calls, c.calls);
+    const int32_t* first = user.equipedItems.find(0);
+    const int32_t* second = user.equipedItems.find(1);
+    EXPECT_EQ(first ? *first : kNone, c.slot0After);
+    EXPECT_EQ(second ? *second : kNone, c.slot1After);
+    EntryRegionServices::Install(nullptr);
+  }
+}
+
+// A pending download retries every 5 s: online the probe is only kept, offline a good probe loads
+// the scene and the fifth bad one opens the notice, whose OK starts the count again.
+TEST_F(BriefingFlow, APendingDownloadRetriesItsNetworkEveryFiveSeconds) {
+  int probes = 0;
+  bool probeOk = false;
+  const auto probe = [&] { ++probes; return probeOk; };
+  const auto pending = [&](double since) {
+    briefing.isSceneDownloading = true;
+    briefing.currentSceneOnDownloading = "EVR_ChinaTown";
+    briefing.timeToRetryCheckingNetwork = since;
+  };
+  pending(10.0);
+  briefing.NetworkRetryStep(14.9, false, probe);
+  EXPECT_EQ(probes, 0) << "not yet 5 s";
+  briefing.NetworkRetryStep(15.0, true, probe);
+  EXPECT_EQ(probes, 1);
+  EXPECT_TRUE(briefing.isNetworkOnDownloadingSignalOk);
+  EXPECT_TRUE(briefing.isSceneDownloading) << "a failed probe while reachable is only kept";
+  for (int i = 1; i <= 5; ++i) briefing.NetworkRetryStep(15.0 + 5.0 * i, false, probe);
+  EXPECT_FALSE(briefing.isNetworkOnDownloadingSignalOk);
+  EXPECT_EQ(briefing.retryDownloadingCounter, 5);
+  EXPECT_EQ(boxes, std::vector<std::int32_t>{5230});
+  briefing.OnRetryNoticeOk();
+  EXPECT_EQ(briefing.retryDownloadingCounter, 0);
+
+  probeOk = true;
+  briefing.NetworkRetryStep(45.0, false, probe);
+  EXPECT_FALSE(briefing.isSceneDownloading);
+  EXPECT_EQ(briefing.timeToRetryCheckingNetwork, 0.0);
+  EXPECT_TRUE(ControlMission::cdnSceneInRam.contains("EVR_ChinaTown"));
+  briefing.NetworkRetryStep(100.0, false, probe);
+  EXPECT_EQ(probes, 7) << "no retry once the loading has started";
 }
 
 // The whole road from a map mark: briefing, loadout, back, loadout again, play.

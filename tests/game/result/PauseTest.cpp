@@ -3,6 +3,8 @@
 
 #include "ResultFixture.h"
 #include "game/battle/dialogs/PauseGameUI.h"
+#include "game/battle/gun/ArrowShop.h"
+#include "game/battle/gun/GunController.h"
 #include "game/shell/screens/HMessageBox.h"
 
 namespace VIrizuzu::test {
@@ -37,6 +39,22 @@ TEST_F(PauseTest, QuittingANormalBattleSavesAndGoesToTheMapAsCancelled) {
   EXPECT_EQ(sys().gameMoney(), 1000);  // no reward on the quit road
   EXPECT_EQ(Saved("payMoney"), "77");
   EXPECT_EQ(ControlResult::Find(), nullptr);
+}
+
+// Whatever was bought or shot in a crossbow trial, quitting saves the arrows held when it began.
+TEST_F(PauseTest, QuittingACrossbowTrialPutsTheArrowsBackAsTheyWere) {
+  sys().missiontype = MissionType::CrossbowEventTrialBullseye;
+  ArrowShopState::tempCurBullet = 1;
+  ArrowShopState::tempUserBullet = 4;
+  sys().userData.ammoInventory[GunController::kCrossbowTrialGunId] = 0;
+  sys().isGameResourceChanged = true;
+  PauseGameUI& screen = Open();
+  screen.OnExitClick();
+  Yes();
+  EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_LOADING_MAP);
+  EXPECT_EQ(sys().userData.ammoInventory[GunController::kCrossbowTrialGunId], 4);
+  EXPECT_NE(Saved("ammoInventory").find(std::to_string(GunController::kCrossbowTrialGunId)), std::string::npos);
+  ArrowShopState::tempCurBullet = ArrowShopState::tempUserBullet = -1;
 }
 
 TEST_F(PauseTest, LeavingAnEndlessBattleShowsTheResultInstead) {

@@ -1,0 +1,136 @@
+// The revive, arrow-shop and pause screens built from their templates under the screen manager:
+// the battle opens them, their buttons' messages reach them, and Show and Hide switch them on and off.
+#include "BuildPaths.h"
+#include <gtest/gtest.h>
+
+#include "ResultFixture.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/uidraw/UIDraw.h"
+#include "game/battle/BattleScene.h"
+#include "game/battle/dialogs/BattleDialogSeam.h"
+#include "game/battle/dialogs/BuyArrowUI.h"
+#include "game/battle/dialogs/DialogControllers.h"
+#include "game/battle/dialogs/PauseGameUI.h"
+#include "game/battle/dialogs/ReviveUI.h"
+#include "game/battle/player/PlayerServices.h"
+#include "game/shell/ShellComponents.h"
+#include "game/shell/screens/GuiManager.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+struct CountingSide : BattleDialogSeam {
+  int revived = 0;
+  int targetsHidden = 0;
+  void RevivePlayer(bool) override { ++revived; }
+  void HideTrialTargets() override { ++targetsHidden; }
+  bool IsDefault() const override { return false; }
+};
+
+class DialogScreensTest : public ResultFixture {
+ protected:
+  DialogScreensTest() {
+    previousRoot_ = hm::Resources::ContentRoot();
+    hm::Resources::SetContentRoot(HM_SOURCE_CONTENT_DIR);
+    hm::Resources::UnloadAll();
+    hm::RegisterRenderModule();
+    hm::RegisterUiDrawModule();
+    RegisterShellComponents();
+    RegisterBattleComponents();
+    BattleDialogSeam::Install(&side);
+    if (!GuiManager::IsInstanceValid()) {
+      hm::SceneObject* root = harness.Create("GuiManager");
+      root->AddComponent<GuiManager>()->_UIcamera = harness.Create("_UICamera", root->transform());
+    }
+    sys().curSceneID = SceneID::Hospital;
+    harness.Step();
+  }
+  ~DialogScreensTest() override {
+    BattleDialogSeam::Install(nullptr);
+    hm::Resources::SetContentRoot(previousRoot_);
+    hm::Resources::UnloadAll();
+  }
+
+  template <class T>
+  T* Controller(const char* name) {
+    hm::Transform* holder = GuiManager::instance()->transform()->Find(name);
+    return holder ? holder->sceneObject()->GetComponent<T>() : nullptr;
+  }
+  static bool Shown(const hm::Component* c) { return c && c->sceneObject()->activeInHierarchy(); }
+
+  CountingSide side;
+  std::string previousRoot_;
+};
+
+// The player's death opens the screen; a fresh screen ends the battle at once and hides again, the
+// kept screen offers the revive at the next death, and its OK pays and hides it.
+TEST_F(DialogScreensTest, DeathOpensTheReviveScreenWhichLosesFirstThenOffers) {
+  PlayerServices::Current().ShowReviveScreen();
+  auto* controller = Controller<ReviveUIController>("ReviveUIController");
+  ASSERT_TRUE(controller && controller->reviveUI);
+  ReviveUI* screen = controller->reviveUI.Get();
+  EXPECT_FALSE(Shown(screen));
+  EXPECT_TRUE(gameplay->showlosegame);
+  EXPECT_EQ(sys().previousBattleStatus, PreviousBattleStatus::LOSE);
+  harness.Step();
+
+  sys().userData.payMoney = 10;
+  PlayerServices::Current().ShowReviveScreen();
+  EXPECT_EQ(controller->reviveUI.Get(), screen) << "the screen is kept, not made again";
+  harness.Step();
+  EXPECT_TRUE(Shown(screen)) << "the second death on the kept screen is an offer";
+  ASSERT_TRUE(screen->priceSP && screen->timeBack);
+  EXPECT_EQ(screen->priceSP->text(), "10");
+  screen->SetAutoDie(true);
+  harness.Step(5);
+  EXPECT_LT(screen->timeBack->width(), 880) << "the countdown bar shrinks with the time left";
+  EXPECT_GT(screen->timeBack->width(), 0);
+  screen->SetAutoDie(false);
+  EXPECT_TRUE(hm::SendMessageTo(screen, "OkClick"));
+  EXPECT_EQ(side.revived, 1);
+  EXPECT_EQ(sys().payMoney(), 0);
+  EXPECT_FALSE(Shown(screen));
+}
+
+// Out of arrows the shop opens over a stopped battle; Cancel hides the trial's targets, closes the
+// shop and lets time run again.
+TEST_F(DialogScreensTest, TheArrowShopOpensOverAStoppedBattleAndCancelCloses) {
+  hm::Time::SetTimeScale(1.0f);
+  PlayerServices::Current().ShowArrowShop();
+  auto* controller = Controller<BuyArrowUIController>("BuyArrowUIController");
+  ASSERT_TRUE(controller && controller->buyArrowUI);
+  BuyArrowUI* screen = controller->buyArrowUI.Get();
+  EXPECT_TRUE(Shown(screen));
+  EXPECT_TRUE(BuyArrowUI::isShowing);
+  EXPECT_EQ(hm::Time::timeScale(), 0.0f);
+
+  EXPECT_TRUE(hm::SendMessageTo(screen, "BtnClick_Cancel"));
+  EXPECT_EQ(side.targetsHidden, 1);
+  EXPECT_FALSE(Shown(screen));
+  EXPECT_FALSE(BuyArrowUI::isShowing);
+  EXPECT_EQ(hm::Time::timeScale(), 1.0f);
+}
+
+// Resume hides the pause screen through the screen manager and the battle goes on; it opens again.
+TEST_F(DialogScreensTest, ThePauseScreenShowsAndResumeHidesIt) {
+  PauseGameUI* screen = OpenPauseScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(Shown(screen));
+  sys().gameNextState = GameState::GAME_STATE_IGM;
+
+  EXPECT_TRUE(hm::SendMessageTo(screen, "OnResumeClick"));
+  EXPECT_FALSE(Shown(screen));
+  EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_ACTION_PHRASE);
+  EXPECT_EQ(OpenPauseScreen(), screen);
+  EXPECT_TRUE(Shown(screen));
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
