@@ -21,6 +21,7 @@
 #include "game/battle/hud/HudBars.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/hud/SoundManager.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/player/CameraAnim.h"
 #include "game/battle/abilities/SpAb.h"
@@ -458,6 +459,7 @@ void Gameplay::StartZombieType(const ZombieSpawned& zombie) {
       if (auto* bat = dynamic_cast<ZombieDesmodus*>(base)) {
         bat->SetRoute(zombie.spawnPointIndex);
         routed = bat->route && bat->route->isValid();
+        if (SoundManager::IsInstanceValid()) SoundManager::instance()->ZombieAppear(ZombieModel::Desmodus);
       }
       base->SetOriginalSpeed(zombie.zombieMoveSpeed);
       if (routed) {
