@@ -255,6 +255,10 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   // Reads the rows of table waves fromwave..towave and appends their five waves.
   void InitNextBlock(int32_t fromwave, int32_t towave, bool endless);
   void AppendBlock(const MissionRows& rows, int32_t fromwave);
+  // Developer buttons: end the running wave now, or the running block so its wave bonus comes.
+  // Only in an endless battle with a zombie still living; the wave ends 5 s later.
+  bool CheatEndCurrentWaveEndless();
+  bool CheatNextRewardEndless();
   // The health bias of a block: the drawn mission's below the threshold wave, else the last one's
   // grown by `growth`.
   static float NextBlockBias(float current, int32_t fromwave, int32_t threshold, float drawnBias, float growth);

@@ -61,6 +61,29 @@ hm::Routine Gameplay::LoadNextBlock(float time, bool endless) {
   EndGuiCooldown(relax);
 }
 
+namespace {
+ZombiePoolManager* LivingPool() {
+  HSystem* system = HSystem::instance();
+  ZombiePoolManager* pool = system ? system->zombilePool.Get() : nullptr;
+  return pool && pool->NumOfActiveZombie() >= 1 ? pool : nullptr;
+}
+}  // namespace
+
+bool Gameplay::CheatEndCurrentWaveEndless() {
+  ZombiePoolManager* pool = missionType == MissionType::Endless ? LivingPool() : nullptr;
+  if (!pool) return false;
+  StopAllSpawnZombieCoroutine();
+  pool->KillAllActiveZombies();
+  if (sceneObject()) StartRoutine(EndWaveNormalByTime(5.0f));
+  return true;
+}
+
+bool Gameplay::CheatNextRewardEndless() {
+  if (missionType != MissionType::Endless || !LivingPool()) return false;
+  currWaveBattle = numberWaveBattle - 1;
+  return CheatEndCurrentWaveEndless();
+}
+
 void Gameplay::InitNextBlock(int32_t fromwave, int32_t towave, bool endless) {
   ConfigManager& tables = ConfigManager::instance();
   const std::shared_ptr<ConfigMission> table = endless ? tables.configEndlessMission() : tables.configARMission();

@@ -268,6 +268,10 @@ bool MainUIEvent::DispatchCheat(const std::string& name) {
       else table->UnCheatBoostReward();
     }
     UpdateCheatBoostRewardEndlessLabel();
+  } else if (name == "BtnEndlessNextWave") {
+    if (gameplay) gameplay->CheatEndCurrentWaveEndless();
+  } else if (name == "BtnEndlessNextReward") {
+    if (gameplay) gameplay->CheatNextRewardEndless();
   } else if (name == "BtnCameraAnim") {
     sys->cameraAnim = !sys->cameraAnim;
   } else if (name == "BtnLight") {
@@ -309,7 +313,7 @@ bool MainUIEvent::DispatchCheat(const std::string& name) {
   } else if (name == "DownBtn") {
     PlayerHudActions::StepPlayer(1);
   } else {
-    // The developer screens, endless wave skips, zombie removal and the bot switch come with
+    // The developer screens, zombie removal and the bot switch come with
     // their own subsystems.
     hm::LogInfo("hud: developer button " + name + " (not in the build)");
   }

@@ -172,5 +172,17 @@ TEST(EndlessBlocks, BiasAndPauseByWave) {
   for (const auto& c : pauses) EXPECT_FLOAT_EQ(Gameplay::EndOfBlockPause(c.wave, c.best), c.pause) << c.wave;
 }
 
+TEST(EndlessBlocks, TheWaveSkipsNeedAnEndlessBattleWithALivingZombie) {
+  for (const MissionType kind : {MissionType::Normal, MissionType::Endless}) {
+    Gameplay g;
+    g.missionType = kind;
+    g.numberWaveBattle = 5;
+    g.currWaveBattle = 1;
+    EXPECT_FALSE(g.CheatEndCurrentWaveEndless()) << static_cast<int>(kind);
+    EXPECT_FALSE(g.CheatNextRewardEndless()) << static_cast<int>(kind);
+    EXPECT_EQ(g.currWaveBattle, 1) << "a refused skip leaves the wave alone";
+  }
+}
+
 }  // namespace
 }  // namespace VIrizuzu
