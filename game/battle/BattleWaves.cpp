@@ -32,6 +32,17 @@ void ZombieBattleLists::Clear() {
   listZombieIsBonus.clear();
 }
 
+void ZombieBattleLists::Append(const ZombieBattleLists& more) {
+  const auto append = [](auto& to, const auto& from) { to.insert(to.end(), from.begin(), from.end()); };
+  append(listZombieBattle, more.listZombieBattle);
+  append(listZombieMoveSpeed, more.listZombieMoveSpeed);
+  append(listZombieAction, more.listZombieAction);
+  append(listZombieSpawnImmediatelyCheck, more.listZombieSpawnImmediatelyCheck);
+  append(listZombieHighligh, more.listZombieHighligh);
+  append(listZombieBaseScore, more.listZombieBaseScore);
+  append(listZombieIsBonus, more.listZombieIsBonus);
+}
+
 namespace {
 
 std::string RowName(const ConfigMissionRecord& row) {

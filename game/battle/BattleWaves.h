@@ -35,6 +35,7 @@ struct ZombieBattleLists {
   std::vector<bool> listZombieIsBonus;
 
   void Clear();
+  void Append(const ZombieBattleLists& more);
   std::size_t size() const { return listZombieBattle.size(); }
 };
 

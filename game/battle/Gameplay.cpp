@@ -68,10 +68,7 @@ void Gameplay::ReallyDead(const ZombieBase& zombie) {
 
 void Gameplay::ZombieDestroyed(const ZombieBase& zombie) {
   const bool bossOnField = BossOnField();
-  if (ZombieDestroyed(KindOf(zombie), bossOnField)) {
-    SceneBattle::WaveCleared();
-    ShowGuiCooldown();
-  }
+  RemoveFromWave(KindOf(zombie), bossOnField);
   if (bossOnField && zombie.IsBoss()) Win("");
 }
 
@@ -84,10 +81,13 @@ void Gameplay::CountUnmadeZombie(const ZombieSpawned& zombie) {
   }
   const bool bossOnField = BossOnField();
   if (!bossOnField) CountDestroyed();
-  if (ZombieDestroyed(zombie.zombieType, bossOnField)) {
-    SceneBattle::WaveCleared();
-    ShowGuiCooldown();
-  }
+  RemoveFromWave(zombie.zombieType, bossOnField);
+}
+
+void Gameplay::RemoveFromWave(int32_t zombieType, bool bossOnField) {
+  if (!ZombieDestroyed(zombieType, bossOnField)) return;
+  SceneBattle::WaveCleared();
+  ShowGuiCooldown();
 }
 
 bool Gameplay::KeepCorpse(const ZombieBase& zombie) { return KeepCorpse(KindOf(zombie), zombie.IsBoss()); }

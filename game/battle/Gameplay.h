@@ -219,6 +219,8 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   void ReallyDead(int32_t zombieType, bool bossOnField);
   void CountDestroyed();
   void CountUnmadeZombie(const ZombieSpawned& zombie);
+  // A zombie has left the field: the wave ends when it was the last.
+  void RemoveFromWave(int32_t zombieType, bool bossOnField);
   // A zombie left the field; answers whether its wave is over.
   bool ZombieDestroyed(int32_t zombieType, bool bossOnField);
   // The same for a zombie of the field: a wave that is over moves on, a boss leaving wins.

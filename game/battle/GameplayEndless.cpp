@@ -133,15 +133,8 @@ void Gameplay::AppendBlock(const MissionRows& rows, int32_t fromwave) {
     for (int32_t& index : wave.zombieIndexList) index += offset;
     gamePlayWaves.push_back(std::move(wave));
   }
-  auto append = [](auto& to, const auto& from) { to.insert(to.end(), from.begin(), from.end()); };
-  append(zombieLists.listZombieBattle, blockLists.listZombieBattle);
-  append(zombieLists.listZombieMoveSpeed, blockLists.listZombieMoveSpeed);
-  append(zombieLists.listZombieAction, blockLists.listZombieAction);
-  append(zombieLists.listZombieSpawnImmediatelyCheck, blockLists.listZombieSpawnImmediatelyCheck);
-  append(zombieLists.listZombieHighligh, blockLists.listZombieHighligh);
-  append(zombieLists.listZombieBaseScore, blockLists.listZombieBaseScore);
-  append(zombieLists.listZombieIsBonus, blockLists.listZombieIsBonus);
-  append(listConfigMissionRecord, kept);
+  zombieLists.Append(blockLists);
+  listConfigMissionRecord.insert(listConfigMissionRecord.end(), kept.begin(), kept.end());
   numberWaveBattle += kBlockLength;
   if (ZombiePoolManager* pool = system ? system->zombilePool.Get() : nullptr) {
     pool->ClearPool();

@@ -48,17 +48,15 @@ hm::ObjectPool& ZombieWalkingBase::ExplorerPool() {
   return *pool;
 }
 
-void ZombieWalkingBase::InitNavigation() {
-  hm::Vector3 at = transform()->position();
-  NearestOnMesh(at, 1.0f, at);
+bool ZombieWalkingBase::BorrowExplorer(const hm::Vector3& at) {
   hm::ObjectPool& pool = ExplorerPool();
   hm::SceneObject* original = pool.root()->Find("ExplorerOriginal")->sceneObject();
   hm::SceneObject* borrowed = pool.Spawn(*original, at, transform()->rotation());
-  if (!borrowed) return;
+  if (!borrowed) return false;
   explorer = borrowed->transform();
   navAgent = borrowed->GetComponent<hm::NavAgent>();
   navObstacle = borrowed->GetComponent<hm::NavObstacle>();
-  if (!navAgent || !navObstacle) return;
+  if (!navAgent || !navObstacle) return false;
   navAgent->SetAgentTypeID(hm::kGroundAgentType);
   navAgent->SetRadius(AGENT_RADIUS());
   navAgent->SetHeight(AGENT_HEIGHT());
@@ -68,6 +66,13 @@ void ZombieWalkingBase::InitNavigation() {
   navObstacle->SetHeight(AGENT_HEIGHT());
   navObstacle->SetEnabled(false);
   navAgent->SetEnabled(true);
+  return true;
+}
+
+void ZombieWalkingBase::InitNavigation() {
+  hm::Vector3 at = transform()->position();
+  NearestOnMesh(at, 1.0f, at);
+  if (!BorrowExplorer(at)) return;
   navAgent->SetStopped(false);
   isNavMoving = true;
   ChooseDestination();

@@ -36,6 +36,8 @@ class ZombieWalkingBase : public ZombieBase {
   virtual float AGENT_RADIUS() const = 0;
   virtual int32_t AGENT_PRIORITY() const = 0;
   virtual void InitNavigation();
+  // Takes an explorer from the pool at `at`, set up as this kind's ground agent, enabled.
+  bool BorrowExplorer(const hm::Vector3& at);
   virtual bool SetNavigationMaxSpeed(float speed);
   virtual void PauseNavigation();
   virtual void ResumeNavigation();

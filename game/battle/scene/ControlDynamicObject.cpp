@@ -56,26 +56,33 @@ void ControlDynamicObject::Update() {
   }
 }
 
+void ControlDynamicObject::EndGrowthWhenDone() {
+  if (t < timeScale) return;
+  currentState = eState::Created;
+  t = timeAutoDestroy;
+}
+
+// A lifetime of 0 keeps the object until something takes it.
+void ControlDynamicObject::CountDownLife(float dt) {
+  if (timeAutoDestroy == 0.0f) return;
+  t -= dt;
+  if (t > 0.0f) return;
+  currentState = eState::Destroying;
+  t = timeScale;
+  autoDes = true;
+}
+
 void ControlDynamicObject::UpdateGift(float dt) {
   switch (currentState) {
     case eState::New: {
       t += dt;
       const float grow = DienAnim ? DienAnim->Evaluate(t) : 1.0f;
       SetScale(lastLocalScale * (grow / timeScale));
-      if (t >= timeScale) {
-        currentState = eState::Created;
-        t = timeAutoDestroy;
-      }
+      EndGrowthWhenDone();
       break;
     }
     case eState::Created:
-      if (timeAutoDestroy == 0.0f) break;
-      t -= dt;
-      if (t <= 0.0f) {
-        currentState = eState::Destroying;
-        t = timeScale;
-        autoDes = true;
-      }
+      CountDownLife(dt);
       break;
     case eState::BeDestroy:
       SetScale({0.0001f, 0.0001f, 0.0001f});
@@ -106,19 +113,10 @@ void ControlDynamicObject::UpdateEnvironment(float dt) {
     case eState::New:
       t += dt;
       SetScale(lastLocalScale);
-      if (t >= timeScale) {
-        currentState = eState::Created;
-        t = timeAutoDestroy;
-      }
+      EndGrowthWhenDone();
       break;
     case eState::Created:
-      if (timeAutoDestroy == 0.0f) break;
-      t -= dt;
-      if (t <= 0.0f) {
-        currentState = eState::Destroying;
-        t = timeScale;
-        autoDes = true;
-      }
+      CountDownLife(dt);
       break;
     case eState::BeDestroy:
       if (typeDynamicObject != eTypeDynamicObject::EventObject) {

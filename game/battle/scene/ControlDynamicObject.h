@@ -62,6 +62,8 @@ class ControlDynamicObject : public hm::Component {
   // One frame of each path (the update picks by `type`).
   void UpdateGift(float dt);
   void UpdateEnvironment(float dt);
+  void EndGrowthWhenDone();
+  void CountDownLife(float dt);
 
  private:
   void SetScale(hm::Vector3 scale);

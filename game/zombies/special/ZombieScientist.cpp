@@ -107,23 +107,7 @@ void ZombieScientist::InitNavigation() {
     return;
   }
   // Throwing from where it appeared: the explorer stays at its feet and never walks.
-  hm::ObjectPool& pool = ExplorerPool();
-  hm::SceneObject* original = pool.root()->Find("ExplorerOriginal")->sceneObject();
-  hm::SceneObject* borrowed = pool.Spawn(*original, transform()->position(), transform()->rotation());
-  if (!borrowed) return;
-  explorer = borrowed->transform();
-  navAgent = borrowed->GetComponent<hm::NavAgent>();
-  navObstacle = borrowed->GetComponent<hm::NavObstacle>();
-  if (!navAgent || !navObstacle) return;
-  navAgent->SetAgentTypeID(hm::kGroundAgentType);
-  navAgent->SetRadius(AGENT_RADIUS());
-  navAgent->SetHeight(AGENT_HEIGHT());
-  navAgent->SetAvoidancePriority(AGENT_PRIORITY());
-  navAgent->SetAngularSpeed(ANGULARSPEED());
-  navObstacle->SetRadius(AGENT_RADIUS());
-  navObstacle->SetHeight(AGENT_HEIGHT());
-  navObstacle->SetEnabled(false);
-  navAgent->SetEnabled(true);
+  if (!BorrowExplorer(transform()->position())) return;
   navAgent->SetStopped(true);
   isNavMoving = false;
 }
