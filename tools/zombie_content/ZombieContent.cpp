@@ -599,10 +599,34 @@ void Write(const fs::path& file, const std::string& text) {
   if (!out) Fail("cannot write " + file.string());
 }
 
+// content.json, plus every content_*.json beside it (in name order): a kind kept in a file of its
+// own adds its clips, sets, models, victims and files to the shared ones.
+json LoadDescription(const fs::path& folder) {
+  std::ifstream in(folder / "content.json");
+  if (!in) Fail("no content.json in " + folder.string());
+  json spec = json::parse(in);
+  std::vector<fs::path> extra;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("content_") && entry.path().extension() == ".json") extra.push_back(entry.path());
+  }
+  std::sort(extra.begin(), extra.end());
+  for (const auto& file : extra) {
+    std::ifstream more(file);
+    const json part = json::parse(more);
+    for (const char* list : {"clips", "sets", "models", "victims"}) {
+      for (const auto& item : part.value(list, json::array())) spec[list].push_back(item);
+    }
+    for (const auto& [name, body] : part.value("files", json::object()).items()) {
+      if (spec["files"].contains(name)) Fail(file.filename().string() + ": file " + name + " written twice");
+      spec["files"][name] = body;
+    }
+  }
+  return spec;
+}
+
 int Run(const fs::path& root) {
-  std::ifstream in(root / "tools/zombie_content/content.json");
-  if (!in) Fail("no tools/zombie_content/content.json below " + root.string());
-  const json spec = json::parse(in);
+  const json spec = LoadDescription(root / "tools/zombie_content");
 
   const auto bones = HumanBiped();
   const auto dogBones = DogSkeleton();
