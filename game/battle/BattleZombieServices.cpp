@@ -19,6 +19,7 @@
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/hud/ShotPopup.h"
 #include "game/battle/hud/TargetPanel.h"
+#include "game/battle/player/CameraAnim.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/config/ConfigRewards.h"
@@ -114,6 +115,12 @@ void BattleZombieServices::UseFireSpecial(const hm::Vector3& at) {
 void BattleZombieServices::ShowBossBar() {
   if (MainUIEvent* hud = MainUIEvent::Existing()) hud->SetProgressVisible(false);
 }
+void BattleZombieServices::PlayCamAnim(int32_t clip) {
+  HSystem* system = HSystem::instance();
+  PlayerController* player = system ? system->player.Get() : nullptr;
+  if (CameraAnim* camera = player ? player->cameraAnim.Get() : nullptr) camera->PlayCamAnim(clip);
+}
+void BattleZombieServices::TrollCallServant() { battle_.TrollCallServant(); }
 void BattleZombieServices::ZombieDestroyed(ZombieBase& zombie) { battle_.ZombieDestroyed(zombie); }
 bool BattleZombieServices::KeepCorpse(ZombieBase& zombie) { return battle_.KeepCorpse(zombie); }
 void BattleZombieServices::ZombieEscape() { battle_.ZombieEscape(); }
@@ -209,6 +216,11 @@ uint8_t BattleZombieServices::GunSkinFreezeTime() const {
   const SkinData* skin = system->userData.gunSkinData.find(item->picName);
   const auto row = ConfigManager::instance().configItemSkin()->GetSkinRecord(item->picName, skin ? skin->CurrentIndex : 0);
   return row ? row->freezeTime : 0;
+}
+
+std::string BattleZombieServices::LightningEffectPath() const {
+  const GunController* gun = CurrentGunController();
+  return gun ? gun->strEffectLighting : std::string();
 }
 
 }  // namespace VIrizuzu

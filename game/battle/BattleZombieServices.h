@@ -47,6 +47,9 @@ class BattleZombieServices : public ZombieServices {
   void CameraBossDead() override;
   void UseFireSpecial(const hm::Vector3& at) override;
   void ShowBossBar() override;
+  void PlayCamAnim(int32_t clip) override;
+  void TrollCallServant() override;
+  std::string LightningEffectPath() const override;
   uint8_t GunSkinFreezeTime() const override;
 
   const std::shared_ptr<ZombieServices>& previous() const { return previous_; }

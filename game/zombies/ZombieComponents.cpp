@@ -8,7 +8,10 @@
 #include "game/zombies/kinds/ObstacleBase.h"
 #include "game/zombies/kinds/ZombiePlacement.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
+#include "game/zombies/boss/ZombieButcher.h"
 #include "game/zombies/boss/ZombieChief.h"
+#include "game/zombies/boss/ZombieQueen.h"
+#include "game/zombies/boss/ZombieRocky.h"
 #include "game/zombies/route/RouteMovers.h"
 #include "game/zombies/route/ZombieCrawlCeiling.h"
 #include "game/zombies/route/ZombieDesmodus.h"
@@ -29,6 +32,13 @@ void RegisterZombieComponents() {
   hm::ComponentRegistry::Register<ZombieChief>("ZombieChief");
   hm::ComponentRegistry::Register<Victim>("Victim");
   hm::ComponentRegistry::Register<ObstacleBase>("ObstacleBase");
+  hm::ComponentRegistry::Register<ZombieBoss1>("ZombieBoss1");
+  hm::ComponentRegistry::Register<BossArea>("BossArea");
+  hm::ComponentRegistry::Register<ZombieBossButcher>("ZombieBossButcher");
+  hm::ComponentRegistry::Register<ButcherPositionManager>("ButcherPositionManager");
+  hm::ComponentRegistry::Register<ButcherColliderTrigger>("ButcherColliderTrigger");
+  hm::ComponentRegistry::Register<ZombieQueen>("ZombieQueen");
+  hm::ComponentRegistry::Register<QueenRootBase>("QueenRootBase");
 }
 
 }  // namespace VIrizuzu

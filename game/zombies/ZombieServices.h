@@ -89,6 +89,12 @@ class ZombieServices {
   virtual void UseFireSpecial(const hm::Vector3& /*at*/) {}
   // The HUD shows the boss bar in place of the mission progress.
   virtual void ShowBossBar() {}
+  // The player's camera plays its clip `clip` (a CameraAnim::PosCamAnim value).
+  virtual void PlayCamAnim(int32_t /*clip*/) {}
+  // The battle sends the boss's next wave of servants.
+  virtual void TrollCallServant() {}
+  // The template path of the current gun's lightning bolt; empty without a gun.
+  virtual std::string LightningEffectPath() const { return {}; }
 
   // ---- quests and achievements ----
   virtual void CountKill(ZombieModel /*kind*/) {}

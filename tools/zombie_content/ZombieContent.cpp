@@ -617,7 +617,9 @@ json LoadDescription(const fs::path& folder) {
     for (const char* list : {"clips", "sets", "models", "victims"}) {
       for (const auto& item : part.value(list, json::array())) spec[list].push_back(item);
     }
-    for (const auto& [name, body] : part.value("files", json::object()).items()) {
+    // Held here: items() of a temporary would outlive it.
+    const json files = part.value("files", json::object());
+    for (const auto& [name, body] : files.items()) {
       if (spec["files"].contains(name)) Fail(file.filename().string() + ": file " + name + " written twice");
       spec["files"][name] = body;
     }

@@ -7,6 +7,8 @@ from pathlib import Path
 
 BUNDLES = {
     "Harbour_zombies": ["content/Prefab/Zombie/Z_Singer.json"],
+    "Slum_V1_zombies": ["content/Prefab/Zombie/MaleZombieBoss1_NoAnimator.json"],
+    "EVR_TrainStation_001_zombies": ["content/Prefab/Zombie/Z_Boss_Butcher_NoAnimator.json"],
 }
 
 

@@ -40,15 +40,29 @@ constexpr Walker kSpecials[] = {{ZombieModel::Dog, 2},        {ZombieModel::Boom
                                 {ZombieModel::Scientist, 10}, {ZombieModel::Venom, 11}};
 constexpr Walker kRouted[] = {{ZombieModel::CrawlCeiling, 3}, {ZombieModel::Desmodus, 12}, {ZombieModel::Singer, 13}};
 constexpr Walker kChief[] = {{ZombieModel::Chief, 14}};
+constexpr Walker kRocky[] = {{ZombieModel::Rocky, 100}};
+constexpr Walker kButcher[] = {{ZombieModel::Butcher, 110}};
+constexpr Walker kQueen[] = {{ZombieModel::Queen, 111}};
 
 std::span<const Walker> KindsOf(const std::string& wave) {
   if (wave == ZombieYardStage::kSpecialsWave) return kSpecials;
   if (wave == ZombieYardStage::kRoutesWave) return kRouted;
   if (wave == ZombieYardStage::kChiefWave) return kChief;
+  if (wave == ZombieYardStage::kRockyWave) return kRocky;
+  if (wave == ZombieYardStage::kButcherWave) return kButcher;
+  if (wave == ZombieYardStage::kQueenWave) return kQueen;
   return kWalkers;
 }
 
 }  // namespace
+
+bool ZombieYardStage::IsBossWave(const std::string& wave) {
+  return wave == kChiefWave || wave == kRockyWave || wave == kButcherWave || wave == kQueenWave;
+}
+
+bool ZombieYardStage::IsKnownWave(const std::string& wave) {
+  return wave.empty() || wave == kSpecialsWave || wave == kRoutesWave || IsBossWave(wave);
+}
 
 // The battle as the stage plays it: the walkers go for the stand-in named "Player".
 class ZombieYardStage::YardBattle : public ZombieServices {
@@ -106,7 +120,7 @@ void ZombieYardStage::Update() {
     stagedAt_ = hm::Time::time();
     return;
   }
-  if (wave == kChiefWave) ShootTheBoss();
+  if (IsBossWave(wave)) ShootTheBoss();
   if (!shotFired_ && shootRightArmAfter >= 0.0f && hm::Time::time() - stagedAt_ >= shootRightArmAfter) {
     shotFired_ = true;
     ShootRightArm();
@@ -170,14 +184,14 @@ bool ZombieYardStage::Stage() {
   if (boxes.empty() || !hm::NavHost::For(world).mesh(hm::kGroundAgentType)) return false;
   if (system->zombieServices) return true;  // a battle runs: it spawns
   const bool routed = wave == kRoutesWave;
-  const bool specials = wave == kSpecialsWave || routed || wave == kChiefWave;
+  const bool specials = wave == kSpecialsWave || routed || IsBossWave(wave);
   const std::span<const Walker> kinds = KindsOf(wave);
   battle_ = std::make_shared<YardBattle>();
   battle_->player = world.FindObject("Player");
   battle_->specials = specials;
   battle_->wave = wave;
   // The boss arena is a fight: hits react and kill as in a running battle.
-  if (wave == kChiefWave) system->SwitchState(GameState::GAME_STATE_ACTION_PHRASE);
+  if (IsBossWave(wave)) system->SwitchState(GameState::GAME_STATE_ACTION_PHRASE);
   if (routed) {
     // The yard's routes, as a battle loading readies them.
     if (auto* crawl = world.FindObjectOfType<CrawlRouteManager>()) crawl->Init();

@@ -24,6 +24,13 @@ class ZombieYardStage : public hm::Component {
   static constexpr const char* kSpecialsWave = "specials";
   static constexpr const char* kRoutesWave = "routes";
   static constexpr const char* kChiefWave = "chief";
+  static constexpr const char* kRockyWave = "rocky";
+  static constexpr const char* kButcherWave = "butcher";
+  static constexpr const char* kQueenWave = "queen";
+  // A wave of one boss, which the scripted shooter fights to its death.
+  static bool IsBossWave(const std::string& wave);
+  // The waves the launcher accepts ("" is the walkers').
+  static bool IsKnownWave(const std::string& wave);
 
   // "specials": the special kinds instead of the walkers; "routes": a ceiling crawler and a bat on
   // the yard's routes and a singer.

@@ -1,0 +1,100 @@
+#pragma once
+// The shared frame of the bosses that play an animator of their own model (Rocky, the butcher and
+// the queen): the code pulls triggers, and each frame the state the animator's first layer reached
+// is mirrored into the boss's phase machine by a name table. Also the pieces every such boss repeats:
+// the boss role, the shield, the death that wins the battle, the turn toward a point and the slow
+// motion of what it throws.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/zombies/StateMachine.h"
+#include "game/zombies/ZombieWalkingBase.h"
+
+namespace hm {
+class Animator;
+}  // namespace hm
+
+namespace VIrizuzu {
+
+class OBThrowByZombie;
+
+class ZombieAnimatorBoss : public ZombieWalkingBase {
+ public:
+  // An animator state and what it selects: a machine state, or (state -1) a sub-step of the
+  // current one (the phases of a leap or a fall).
+  struct MirrorName {
+    std::string_view name;
+    int32_t state = -1;
+    int32_t step = -1;
+  };
+
+  hm::Ref<hm::Animator> animator;
+  std::unique_ptr<StateMachine> sm;
+  float WeakPointMultiplier = 1.0f;
+
+  void CacheStateManager() override {}
+  void UpdateInit() override { UpdateKindInit(); }
+  // Only while the machine plays the appearance.
+  bool isImmune() const override;
+
+  // Sets the animator's trigger of `state`; nothing without an animator.
+  void Trigger(ZombieState state);
+  // The animator's layer-0 state, by the table, into the machine; nothing without an animator.
+  void UpdateState();
+  ZombieState machineState() const;
+  void OnDead();
+  void OnSpeed();
+  // A broken shield staggers the boss.
+  void OnProtectorStateChanged(int state);
+
+  // Turns toward `point` when more than 2.5 degrees off, by a share of deltaTime x 2.5.
+  void TurnTowardPoint(const hm::Vector3& point, float deltaTime);
+  // Every thrown object's tween speed.
+  static void SlowThrown(const std::vector<hm::Ref<hm::SceneObject>>& objects, float speed);
+  // The thrown object at `index`, none outside the list or without its component.
+  static OBThrowByZombie* Thrown(const std::vector<hm::Ref<hm::SceneObject>>& objects, int32_t index);
+  // `count` hidden copies of the template (a later life keeps the ones it has); a missing template
+  // is logged once and leaves the list empty.
+  static void MakeThrown(std::vector<hm::Ref<hm::SceneObject>>& objects, const char* templatePath, int32_t count);
+  // Holds a thrown object at `hand` (the boss's root without one) and arms it.
+  void HoldThrown(OBThrowByZombie& thrown, hm::Transform* hand);
+  // Throws it at the target point raised by 1 metre with the boss's damage.
+  void ThrowAtTarget(OBThrowByZombie& thrown);
+
+ protected:
+  ZombieAnimatorBoss() : ZombieWalkingBase(true) {}
+
+  virtual std::span<const MirrorName> MirrorNames() const = 0;
+  // The trigger of a state; empty: none.
+  virtual std::string_view TriggerName(ZombieState state) const = 0;
+  // A sub-step of the mirror (see MirrorName).
+  virtual void OnMirrorStep(int32_t /*step*/) {}
+
+  // Takes the animator and subscribes the death and speed answers (once per life).
+  void TakeAnimator();
+  void BecomeBoss();
+  // Registers a phase handler of the derived class.
+  template <class T>
+  void AddState(ZombieState state, void (T::*fn)(StateMachine::Phase)) {
+    T* self = static_cast<T*>(this);
+    sm->RegisterState(static_cast<int32_t>(state),
+                      [self, fn](StateMachine&, StateMachine::Phase phase) { (self->*fn)(phase); }, false);
+  }
+  // The shield of `armor` points and its cool-down; `stagger`: a break triggers BeHit.
+  void MakeShield(bool autoRegen, bool stagger);
+  // The HUD's boss bar and the start of the living.
+  void FinishStart();
+  // The camera, the death effects, the win after `boomDelay` and the despawn after `despawnDelay`.
+  void BossDeath(float boomDelay, float despawnDelay);
+  // The deltaTime of the machine's handlers that use the physics step.
+  static float FixedStep();
+
+ private:
+  bool warnedNoAnimator_ = false;
+};
+
+}  // namespace VIrizuzu
