@@ -352,10 +352,10 @@ void ZombieQueen::StateMove(Phase phase) {
     return;
   }
   if (phase != Phase::Update) return;
-  mov_time = std::clamp(mov_time + hm::Time::deltaTime(), 0.0f, mov_dur);
+  mov_time = std::clamp(mov_time + sm->deltaTime(), 0.0f, mov_dur);
   const float a = std::clamp(HUtil::easeOutCubic(mov_time, 0.0f, 1.0f, mov_dur), 0.0f, 1.0f);
   transform()->SetPosition(mov_beg + (mov_end - mov_beg) * a);
-  RotateTowardsPlayer(hm::Time::deltaTime(), true);
+  RotateTowardsPlayer(sm->deltaTime(), true);
   if (mov_time < mov_dur || triggerCalled) return;
   if (attack_counter < ATTACK_IN_ROW) {
     Trigger(S::Attack);
@@ -388,7 +388,7 @@ void ZombieQueen::StateWaitToBeAttack(Phase phase) {
     triggerCalled = false;
     mov_time = 0.0f;
   } else if (phase == Phase::Update) {
-    mov_time += hm::Time::deltaTime();
+    mov_time += sm->deltaTime();
     if (mov_time >= STUN_DURATION && !triggerCalled) {
       Trigger(S::Idle);
       triggerCalled = true;
