@@ -28,6 +28,10 @@ ZombieState ZombieAnimatorBoss::machineState() const {
   return sm && sm->cur_state() >= 0 ? static_cast<ZombieState>(sm->cur_state()) : ZombieState::None;
 }
 
+void ZombieAnimatorBoss::RestartAnimator() {
+  if (hm::Animator* a = animator.Get()) a->SetController(a->controller());
+}
+
 void ZombieAnimatorBoss::Trigger(ZombieState state) {
   hm::Animator* a = animator.Get();
   if (!a) return;
@@ -134,11 +138,7 @@ void ZombieAnimatorBoss::TakeAnimator() {
     hm::LogError("boss " + sceneObject()->name() + ": no animator; it stands where it is");
     warnedNoAnimator_ = true;
   }
-  if (hm::Animator* a = animator.Get()) {
-    a->SetEnabled(true);
-    // A pooled boss starts its next life from the animator's first state.
-    a->SetController(a->controller());
-  }
+  if (hm::Animator* a = animator.Get()) a->SetEnabled(true);
   OnZombieDie.UnsubscribeAll(this);
   OnSpeedChanged.UnsubscribeAll(this);
   OnZombieDie.Subscribe(this, [this] { OnDead(); });
@@ -157,6 +157,7 @@ void ZombieAnimatorBoss::MakeShield(bool autoRegen, bool stagger) {
 }
 
 void ZombieAnimatorBoss::FinishStart() {
+  BecomeBoss();
   ZombieServices::Current().ShowBossBar();
   willStartAction = false;
   livingState = ZombieLivingState::ZOMBIE_LIVING;
@@ -168,6 +169,18 @@ void ZombieAnimatorBoss::BossDeath(float boomDelay, float despawnDelay) {
   PlayBoomEffect(boomDelay);
   DestroyedMe(despawnDelay);
 }
+
+namespace {
+hm::Transform* FindIn(hm::Transform& at, std::string_view name) {
+  for (hm::Transform* child : at.children()) {
+    if (child->sceneObject()->name() == name) return child;
+    if (hm::Transform* found = FindIn(*child, name)) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
+hm::Transform* ZombieAnimatorBoss::FindBelow(std::string_view name) const { return FindIn(*transform(), name); }
 
 float ZombieAnimatorBoss::FixedStep() { return hm::Time::fixedDeltaTime(); }
 

@@ -41,6 +41,9 @@ class ZombieAnimatorBoss : public ZombieWalkingBase {
   // Only while the machine plays the appearance.
   bool isImmune() const override;
 
+  // The animator from its first state, the appearance: a boss readied ahead of its wave has played
+  // on while it waited.
+  void RestartAnimator();
   // Sets the animator's trigger of `state`; nothing without an animator.
   void Trigger(ZombieState state);
   // The animator's layer-0 state, by the table, into the machine; nothing without an animator.
@@ -86,10 +89,13 @@ class ZombieAnimatorBoss : public ZombieWalkingBase {
   }
   // The shield of `armor` points and its cool-down; `stagger`: a break triggers BeHit.
   void MakeShield(bool autoRegen, bool stagger);
-  // The HUD's boss bar and the start of the living.
+  // The boss role, the HUD's boss bar and the start of the living. A boss the battle readies ahead
+  // of its wave takes the role only when it comes in: the battle counts no kill while a boss is on.
   void FinishStart();
   // The camera, the death effects, the win after `boomDelay` and the despawn after `despawnDelay`.
   void BossDeath(float boomDelay, float despawnDelay);
+  // The first object of that name below the boss, at any depth.
+  hm::Transform* FindBelow(std::string_view name) const;
   // The deltaTime of the machine's handlers that use the physics step.
   static float FixedStep();
 

@@ -154,11 +154,10 @@ void ZombieBossButcher::InitFirstStep() {
 }
 
 void ZombieBossButcher::InitSecondStep() {
-  BecomeBoss();
   InitStateMachine();
   myRagdollState = RagdollState::None;
   if (!Knife) {
-    if (hm::Transform* knife = transform()->Find("Knife")) Knife = knife->sceneObject();
+    if (hm::Transform* knife = FindBelow("Knife")) Knife = knife->sceneObject();
   }
   if (Knife) Knife->SetActive(false);
 }
@@ -184,9 +183,10 @@ bool ZombieBossButcher::StartAction(AppearanceType appearance, const hm::Vector3
   jumpIndex = -1;
   jump_inarow = 0;
   curAttackType = AnimAttackType::Gun1;
+  RestartAnimator();
   Trigger(S::Appear);
   weakpoints->SetWeakPoints(1.0f, {});
-  if (hm::Transform* marker = transform()->Find("markpoint")) weakpoints->SetDisplay(marker, this);
+  if (hm::Transform* marker = FindBelow("markpoint")) weakpoints->SetDisplay(marker, this);
   MakeShield(false, false);
   SetMoveSpeed(originalSpeed);
   AppearCamEffect(1.0f);

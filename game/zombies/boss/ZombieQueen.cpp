@@ -210,7 +210,6 @@ void ZombieQueen::InitFirstStep() {
 }
 
 void ZombieQueen::InitSecondStep() {
-  BecomeBoss();
   InitStateMachine();
 }
 
@@ -230,6 +229,7 @@ void ZombieQueen::InitStateMachine() {
 bool ZombieQueen::StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees) {
   if (!ZombieBase::StartAction(appearance, position, headingDegrees)) return false;
   attack_counter = 0;
+  RestartAnimator();
   Trigger(S::Appear);
   SetMoveSpeed(originalSpeed);
   MakeShield(true, true);

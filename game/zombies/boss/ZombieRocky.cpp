@@ -66,7 +66,6 @@ void ZombieBoss1::InitFirstStep() {
 }
 
 void ZombieBoss1::InitSecondStep() {
-  BecomeBoss();
   InitStateMachine();
   myRagdollState = RagdollState::None;
 }
@@ -88,8 +87,10 @@ bool ZombieBoss1::StartAction(AppearanceType appearance, const hm::Vector3& posi
   if (!rHand) hm::LogError("Rocky " + sceneObject()->name() + ": no right hand; stones are held at its root");
   MakeThrown(stones, kStoneTemplate, kStones);
   indexStone = 0;
+  RestartAnimator();
   Trigger(S::Appear);
   ClearWeakPoints();
+  if (!weak_indicator) weak_indicator = FindBelow("weak_indicator");
   weakpoints->SetDisplay(weak_indicator.Get(), this);
   weakpoints->dynamic_position = false;
   PutMarker();

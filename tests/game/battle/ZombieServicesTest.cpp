@@ -136,3 +136,16 @@ TEST_F(BattleSeam, RegionZombiesComeFromTheLocalBundle) {
   EXPECT_FALSE(services.LoadRegionZombie("No_such_bundle", "Z_Singer"));
   EXPECT_FALSE(services.LoadRegionZombie("../Bundles/Harbour_zombies", "Z_Singer"));
 }
+
+// The animator bosses' calls: a servant wave, camera clips and the gun's lightning, and their
+// templates from the local region bundles.
+TEST_F(BattleSeam, TheAnimatorBossesCallsReachTheBattle) {
+  ZombieServices& services = ZombieServices::Current();
+  gameplay->currentZombieServantState = Gameplay::ZombieServant::None;
+  services.TrollCallServant();
+  EXPECT_EQ(gameplay->currentZombieServantState, Gameplay::ZombieServant::KillAllZombieServant);
+  services.PlayCamAnim(14);  // no player: nothing plays, nothing breaks
+  EXPECT_EQ(services.LightningEffectPath(), "") << "no gun";
+  EXPECT_TRUE(services.LoadRegionZombie("Slum_V1_zombies", "MaleZombieBoss1_NoAnimator"));
+  EXPECT_TRUE(services.LoadRegionZombie("EVR_TrainStation_001_zombies", "Z_Boss_Butcher_NoAnimator"));
+}

@@ -521,11 +521,19 @@ TEST_F(QueenScene, FiveStrikesThenTheHowlPointAndAFallResetsTheCount) {
   EXPECT_NE(queen->mov_end, howl->position());
 }
 
-TEST_F(QueenScene, TheLightningHurtsThePlayerWithNothingInTheWay) {
+TEST_F(QueenScene, TheLightningHurtsThePlayerUnlessSomethingOnLayerTenIsInTheWay) {
   ZombieQueen* queen = Queen();
   ASSERT_TRUE(queen);
   queen->AttackDone();
   EXPECT_EQ(battle->playerHits, std::vector<int32_t>{30});
+  // Something on layer 10 between them takes the bolt instead.
+  hm::SceneObject* wall = harness.Create("Wall");
+  wall->SetLayer(10);
+  wall->transform()->SetPosition({0, 0, -3});
+  wall->AddComponent<hm::BoxCollider>()->SetSize({20, 20, 0.5f});
+  harness.Step(1, 0.02f);
+  queen->AttackDone();
+  EXPECT_EQ(battle->playerHits.size(), 1u) << "the wall took it";
   battle->player = nullptr;
   queen->AttackDone();
   EXPECT_EQ(battle->playerHits.size(), 1u) << "no player, no strike";
