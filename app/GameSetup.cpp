@@ -146,7 +146,8 @@ std::string GameUsage() {
          "  --battle ID       straight from boot into battle ID (through the title's Play)\n"
          "  --battle-kind K   with --battle: its kind, one of normal, sniper, endless, ar, target, bullseye\n"
          "  --yard-wave NAME  with --scene ZombieYard: \"specials\" lets in the special kinds,\n"
-         "                    \"routes\" a ceiling crawler, a bat and a singer, \"chief\" the boss Chief\n"
+         "                    \"routes\" a ceiling crawler, a bat and a singer, \"chief\" the boss Chief,\n"
+         "                    \"troll\" the boss troll, \"sailor\" the boss sailor\n"
 #endif
          ;
 }
@@ -203,8 +204,9 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
     } else if (*it == "--yard-wave") {
       const std::string value = it + 1 != args.end() ? *(it + 1) : std::string();
       if (value != VIrizuzu::ZombieYardStage::kSpecialsWave && value != VIrizuzu::ZombieYardStage::kRoutesWave &&
-          value != VIrizuzu::ZombieYardStage::kChiefWave) {
-        error = "bad value for --yard-wave: '" + value + "' (specials, routes, chief)";
+          value != VIrizuzu::ZombieYardStage::kChiefWave && value != VIrizuzu::ZombieYardStage::kTrollWave &&
+          value != VIrizuzu::ZombieYardStage::kSailorWave) {
+        error = "bad value for --yard-wave: '" + value + "' (specials, routes, chief, troll, sailor)";
         return false;
       }
       options.yardWave = value;

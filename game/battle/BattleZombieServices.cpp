@@ -19,6 +19,7 @@
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/hud/ShotPopup.h"
 #include "game/battle/hud/TargetPanel.h"
+#include "game/battle/player/CameraAnim.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/config/ConfigRewards.h"
@@ -113,6 +114,12 @@ void BattleZombieServices::UseFireSpecial(const hm::Vector3& at) {
 }
 void BattleZombieServices::ShowBossBar() {
   if (MainUIEvent* hud = MainUIEvent::Existing()) hud->SetProgressVisible(false);
+}
+void BattleZombieServices::CallServants() { battle_.TrollCallServant(); }
+void BattleZombieServices::PlayCameraClip(int32_t clip) {
+  HSystem* system = HSystem::instance();
+  PlayerController* player = system ? system->player.Get() : nullptr;
+  if (CameraAnim* camera = player ? player->cameraAnim.Get() : nullptr) camera->PlayCamAnim(clip);
 }
 void BattleZombieServices::ZombieDestroyed(ZombieBase& zombie) { battle_.ZombieDestroyed(zombie); }
 bool BattleZombieServices::KeepCorpse(ZombieBase& zombie) { return battle_.KeepCorpse(zombie); }

@@ -47,6 +47,8 @@ class BattleZombieServices : public ZombieServices {
   void CameraBossDead() override;
   void UseFireSpecial(const hm::Vector3& at) override;
   void ShowBossBar() override;
+  void CallServants() override;
+  void PlayCameraClip(int32_t clip) override;
   uint8_t GunSkinFreezeTime() const override;
 
   const std::shared_ptr<ZombieServices>& previous() const { return previous_; }

@@ -13,6 +13,8 @@
 #include "game/zombies/route/ZombieCrawlCeiling.h"
 #include "game/zombies/route/ZombieDesmodus.h"
 #include "game/zombies/special/SpecialZombieComponents.h"
+#include "game/zombies/boss/ZombieSailor.h"
+#include "game/zombies/boss/ZombieTroll.h"
 
 namespace VIrizuzu {
 
@@ -29,6 +31,10 @@ void RegisterZombieComponents() {
   hm::ComponentRegistry::Register<ZombieChief>("ZombieChief");
   hm::ComponentRegistry::Register<Victim>("Victim");
   hm::ComponentRegistry::Register<ObstacleBase>("ObstacleBase");
+  hm::ComponentRegistry::Register<ZombieTroll>("ZombieTroll");
+  hm::ComponentRegistry::Register<TrollRunStepEffect>("TrollRunStepEffect");
+  hm::ComponentRegistry::Register<ZombieSailor>("ZombieSailor");
+  hm::ComponentRegistry::Register<JumpPos>("JumpPos");
 }
 
 }  // namespace VIrizuzu

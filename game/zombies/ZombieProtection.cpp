@@ -20,6 +20,7 @@ void ZombieBase::Protector::SwitchState(int state) {
   state_ = state;
   if (state == STATE_PROTECT) curHp = maxHp;
   if (state == STATE_REGEN) curKd = kooldown;
+  OnStateChanged.Invoke(state);
 }
 
 float ZombieBase::Protector::Take(float dam, ZombiePart /*part*/) {

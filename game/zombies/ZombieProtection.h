@@ -2,6 +2,7 @@
 // A boss's armour shield and its weak points.
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/zombies/ZombieBase.h"
 
@@ -18,6 +19,8 @@ class ZombieBase::Protector {
   float maxHp = 0.0f;
   float kooldown = 0.0f;
   ZombieBase* zombie = nullptr;
+  // Raised with the state each change enters.
+  hm::Event<int> OnStateChanged;
 
   Protector(ZombieBase* owner, float hp, float kd, bool automatic);
 

@@ -89,6 +89,10 @@ class ZombieServices {
   virtual void UseFireSpecial(const hm::Vector3& /*at*/) {}
   // The HUD shows the boss bar in place of the mission progress.
   virtual void ShowBossBar() {}
+  // The battle's servants are killed and the next servant wave comes two seconds later.
+  virtual void CallServants() {}
+  // The player's camera plays one of its clips (CameraAnim::PosCamAnim values).
+  virtual void PlayCameraClip(int32_t /*clip*/) {}
 
   // ---- quests and achievements ----
   virtual void CountKill(ZombieModel /*kind*/) {}

@@ -587,6 +587,8 @@ json MakeZombieTemplate(const json& model, const std::vector<Bone>& bones, const
                {"components", {component, capsule}},
                {"children", children}};
   if (model.contains("scale")) root["scale"] = model["scale"];
+  // Companion components of the kind's own beside the zombie's.
+  for (const auto& extra : model.value("components", json::array())) root["components"].push_back(extra);
   return root;
 }
 
@@ -617,7 +619,9 @@ json LoadDescription(const fs::path& folder) {
     for (const char* list : {"clips", "sets", "models", "victims"}) {
       for (const auto& item : part.value(list, json::array())) spec[list].push_back(item);
     }
-    for (const auto& [name, body] : part.value("files", json::object()).items()) {
+    // Kept in a local: items() of a temporary would outlive it.
+    const json files = part.value("files", json::object());
+    for (const auto& [name, body] : files.items()) {
       if (spec["files"].contains(name)) Fail(file.filename().string() + ": file " + name + " written twice");
       spec["files"][name] = body;
     }

@@ -6,7 +6,8 @@ import zipfile
 from pathlib import Path
 
 BUNDLES = {
-    "Harbour_zombies": ["content/Prefab/Zombie/Z_Singer.json"],
+    "Harbour_zombies": ["content/Prefab/Zombie/Z_Singer.json", "content/Prefab/Zombie/Z_Sailor.json"],
+    "Zombie_boss_troll": ["content/Prefab/Zombie/Z_Troll.json"],
 }
 
 

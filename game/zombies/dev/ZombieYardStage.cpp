@@ -40,11 +40,15 @@ constexpr Walker kSpecials[] = {{ZombieModel::Dog, 2},        {ZombieModel::Boom
                                 {ZombieModel::Scientist, 10}, {ZombieModel::Venom, 11}};
 constexpr Walker kRouted[] = {{ZombieModel::CrawlCeiling, 3}, {ZombieModel::Desmodus, 12}, {ZombieModel::Singer, 13}};
 constexpr Walker kChief[] = {{ZombieModel::Chief, 14}};
+constexpr Walker kTroll[] = {{ZombieModel::Troll, 18}};
+constexpr Walker kSailor[] = {{ZombieModel::Sailor, 20}};
 
 std::span<const Walker> KindsOf(const std::string& wave) {
   if (wave == ZombieYardStage::kSpecialsWave) return kSpecials;
   if (wave == ZombieYardStage::kRoutesWave) return kRouted;
   if (wave == ZombieYardStage::kChiefWave) return kChief;
+  if (wave == ZombieYardStage::kTrollWave) return kTroll;
+  if (wave == ZombieYardStage::kSailorWave) return kSailor;
   return kWalkers;
 }
 
@@ -106,7 +110,7 @@ void ZombieYardStage::Update() {
     stagedAt_ = hm::Time::time();
     return;
   }
-  if (wave == kChiefWave) ShootTheBoss();
+  if (IsBossWave()) ShootTheBoss();
   if (!shotFired_ && shootRightArmAfter >= 0.0f && hm::Time::time() - stagedAt_ >= shootRightArmAfter) {
     shotFired_ = true;
     ShootRightArm();
@@ -143,6 +147,8 @@ void ZombieYardStage::ShootTheBoss() {
   }
 }
 
+bool ZombieYardStage::IsBossWave() const { return wave == kChiefWave || wave == kTrollWave || wave == kSailorWave; }
+
 bool ZombieYardStage::bossWon() const {
   const HSystem* system = HSystem::instance();
   return battle_ && battle_->bossShots > 0 && system && system->isWin;
@@ -170,14 +176,17 @@ bool ZombieYardStage::Stage() {
   if (boxes.empty() || !hm::NavHost::For(world).mesh(hm::kGroundAgentType)) return false;
   if (system->zombieServices) return true;  // a battle runs: it spawns
   const bool routed = wave == kRoutesWave;
-  const bool specials = wave == kSpecialsWave || routed || wave == kChiefWave;
+  const bool specials = wave == kSpecialsWave || routed || IsBossWave();
   const std::span<const Walker> kinds = KindsOf(wave);
   battle_ = std::make_shared<YardBattle>();
   battle_->player = world.FindObject("Player");
   battle_->specials = specials;
   battle_->wave = wave;
   // The boss arena is a fight: hits react and kill as in a running battle.
-  if (wave == kChiefWave) system->SwitchState(GameState::GAME_STATE_ACTION_PHRASE);
+  if (IsBossWave()) system->SwitchState(GameState::GAME_STATE_ACTION_PHRASE);
+  if (wave == kTrollWave) {
+    if (auto* troll = world.FindObjectOfType<TrollRouteManager>()) troll->Init();
+  }
   if (routed) {
     // The yard's routes, as a battle loading readies them.
     if (auto* crawl = world.FindObjectOfType<CrawlRouteManager>()) crawl->Init();

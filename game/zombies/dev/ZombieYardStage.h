@@ -24,6 +24,8 @@ class ZombieYardStage : public hm::Component {
   static constexpr const char* kSpecialsWave = "specials";
   static constexpr const char* kRoutesWave = "routes";
   static constexpr const char* kChiefWave = "chief";
+  static constexpr const char* kTrollWave = "troll";
+  static constexpr const char* kSailorWave = "sailor";
 
   // "specials": the special kinds instead of the walkers; "routes": a ceiling crawler and a bat on
   // the yard's routes and a singer.
@@ -41,6 +43,8 @@ class ZombieYardStage : public hm::Component {
   static constexpr int32_t kBossShot = 400;
   // The boss wave ended in its win (the boss fell and the battle was marked won).
   bool bossWon() const;
+  // A boss fought to its death by the scripted shooter.
+  bool IsBossWave() const;
   // Blows that reached the player stand-in.
   int32_t playerHits() const;
   // The blows by kind (ZombieModel value) of the one that dealt them, where it is known.

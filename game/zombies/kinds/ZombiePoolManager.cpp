@@ -2,6 +2,7 @@
 #include "game/zombies/special/ZombieSinger.h"
 
 #include <algorithm>
+#include <utility>
 #include <limits>
 #include <string>
 
@@ -47,7 +48,19 @@ constexpr ZombiePoolManager::TemplateSource kSources[] = {
     {ZM::Butcher, "EVR_TrainStation_001_zombies", "Z_Boss_Butcher_NoAnimator", false},
 };
 
-constexpr const char* kSingerBuiltIn = "Prefab/Zombie/Z_Singer";
+// The region kinds that also come built in, for when their region bundle is not loaded.
+constexpr std::pair<ZombieModel, const char*> kBuiltInCopies[] = {
+    {ZM::Singer, "Prefab/Zombie/Z_Singer"},
+    {ZM::Troll, "Prefab/Zombie/Z_Troll"},
+    {ZM::Sailor, "Prefab/Zombie/Z_Sailor"},
+};
+
+const char* BuiltInCopy(ZombieModel kind) {
+  for (const auto& [k, path] : kBuiltInCopies) {
+    if (k == kind) return path;
+  }
+  return nullptr;
+}
 
 std::size_t Index(ZombieModel kind) { return static_cast<std::size_t>(kind); }
 bool ValidKind(ZombieModel kind) { return Index(kind) < ZombiePoolManager::kKinds; }
@@ -116,10 +129,10 @@ void ZombiePoolManager::LoadZombiePrefabCDN(ZombieModel zombieType, std::string_
     return;
   }
   // A kind with a built-in copy still comes when its region bundle is not loaded.
-  if (zombieType == ZM::Singer) {
+  if (const char* builtIn = BuiltInCopy(zombieType)) {
     hm::LogInfo("Zombie template " + std::string(prefabName) + ": no region bundle " + std::string(bundleName) +
                 "; the built-in copy is used");
-    LoadZombiePrefab(zombieType, kSingerBuiltIn, checkAvailable, isEndless);
+    LoadZombiePrefab(zombieType, builtIn, checkAvailable, isEndless);
   }
 }
 

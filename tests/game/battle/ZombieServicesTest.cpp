@@ -132,7 +132,9 @@ TEST_F(BattleSeam, RegionZombiesComeFromTheLocalBundle) {
   ZombieServices& services = ZombieServices::Current();
   const auto singer = services.LoadRegionZombie("Harbour_zombies", "Z_Singer");
   ASSERT_TRUE(singer);
-  EXPECT_FALSE(services.LoadRegionZombie("Harbour_zombies", "Z_Sailor")) << "not in the bundle";
+  EXPECT_TRUE(services.LoadRegionZombie("Harbour_zombies", "Z_Sailor"));
+  EXPECT_TRUE(services.LoadRegionZombie("Zombie_boss_troll", "Z_Troll"));
+  EXPECT_FALSE(services.LoadRegionZombie("Harbour_zombies", "Z_Troll")) << "not in the bundle";
   EXPECT_FALSE(services.LoadRegionZombie("No_such_bundle", "Z_Singer"));
   EXPECT_FALSE(services.LoadRegionZombie("../Bundles/Harbour_zombies", "Z_Singer"));
 }

@@ -1,0 +1,386 @@
+// The animator-driven bosses on their real content: the troll's mirror of its animator, its
+// immunity, its walk, howl and run along the routes, the charge and its weak forearm, the wait
+// after the walk back, the stagger on a broken shield; every boss's death timings and its arena
+// fought to the win.
+#include "ZombieFixtures.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/anim/AnimModule.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Spline.h"
+#include "engine/assets/SceneFiles.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/RenderModule.h"
+#include "game/battle/player/CameraAnim.h"
+#include "game/battle/scene/HRoute.h"
+#include "game/zombies/ZombieComponents.h"
+#include "game/zombies/ZombieProtection.h"
+#include "game/zombies/ZombieServices.h"
+#include "game/zombies/boss/ZombieTroll.h"
+#include "game/zombies/dev/ZombieYardStage.h"
+#include "game/zombies/route/RouteMovers.h"
+#include "support/LogCapture.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+using P = ZombiePart;
+using S = ZombieState;
+
+class BossBattle : public ZombieServices {
+ public:
+  hm::SceneObject* player = nullptr;
+  std::vector<std::pair<int32_t, ZombieModel>> playerHits;
+  std::vector<int32_t> cameraClips;
+  int bossBars = 0, bossCameras = 0, fires = 0, servants = 0;
+  hm::SceneObject* PlayerObject() const override { return player; }
+  void PlayerBeHitBy(int32_t damage, ZombieModel kind) override { playerHits.emplace_back(damage, kind); }
+  TargetPoint TargetPositionZombie() const override { return {{0, 0, 0}, 1.5f}; }
+  void ShowBossBar() override { ++bossBars; }
+  void CameraBossDead() override { ++bossCameras; }
+  void UseFireSpecial(const hm::Vector3&) override { ++fires; }
+  void CallServants() override { ++servants; }
+  void PlayCameraClip(int32_t clip) override { cameraClips.push_back(clip); }
+};
+
+class BossesScene : public ZombieScene {
+ protected:
+  BossesScene() : ZombieScene(HM_SOURCE_CONTENT_DIR) {}
+  void SetUp() override {
+    ZombieScene::SetUp();
+    hm::RegisterRenderModule();
+    hm::RegisterAnimationModule();
+    hm::RegisterPhysicsComponents();
+    RegisterZombieComponents();
+    battle = std::make_shared<BossBattle>();
+    battle->player = harness.Create("Player");
+    system->zombieServices = battle;
+  }
+
+  // A straight route from `from` to `to` under `parent`.
+  HRoute* StraightRoute(const hm::Vector3& from, const hm::Vector3& to, hm::Transform* parent) {
+    hm::SceneObject* object = harness.Create("Route", parent);
+    auto* spline = object->AddComponent<hm::Spline>();
+    spline->interpolation = hm::SplineInterpolation::Linear;
+    for (const hm::Vector3& p : {from, to}) {
+      hm::SceneObject* node = harness.Create("Node", object->transform());
+      node->transform()->SetPosition(p);
+      spline->AddNode(node->transform());
+    }
+    auto* route = object->AddComponent<HRoute>();
+    route->spline = spline;
+    route->CalculateSegments();
+    return route;
+  }
+
+  // Two 20 m routes towards the player: route 0 down x = 0, route 1 down x = 10.
+  void TrollRoutes() {
+    auto* manager = harness.Create("TrollRoutes")->AddComponent<TrollRouteManager>();
+    StraightRoute({0, 0, 20}, {0, 0, 0}, manager->transform());
+    StraightRoute({10, 0, 20}, {10, 0, 0}, manager->transform());
+    manager->Init();
+  }
+
+  // The boss from its content template, initialised and started as the battle starts it.
+  template <class Z>
+  Z* Boss(const char* path, int32_t hp = 1000) {
+    const auto source = hm::Template::Load(path);
+    EXPECT_TRUE(source) << path;
+    if (!source) return nullptr;
+    auto* boss = source->Instantiate(harness.world())->template GetComponent<Z>();
+    EXPECT_TRUE(boss) << path;
+    if (!boss) return nullptr;
+    boss->totalHP = hp;
+    boss->SetCurTotalHP(hp);
+    boss->curHeadHP = boss->curBodyHP = boss->curLArmHP = boss->curRArmHP = boss->curLLegHP = boss->curRLegHP = hp;
+    boss->armor = 100;
+    boss->speedRegenArmor = 10;
+    boss->damage = 20;
+    boss->rightAimBoss = 150;
+    boss->originalSpeed = 2.0f;
+    boss->initZombieState = InitState::INIT_STEP_BASE_1;
+    boss->livingState = ZombieLivingState::ZOMBIE_INITIALIZED;
+    boss->willStartAction = true;
+    for (int i = 0; i < 12 && !boss->isStartedAction; ++i) boss->Update();
+    EXPECT_TRUE(boss->isStartedAction) << path;
+    return boss;
+  }
+
+  ZombieTroll* Troll() {
+    TrollRoutes();
+    return Boss<ZombieTroll>("Prefab/Zombie/Z_Troll");
+  }
+
+  // Puts the troll's animator in `state` and lets the troll follow it.
+  static void Enter(ZombieTroll& troll, const char* state) {
+    troll.bossAnim->Play(state);
+    troll.UpdateState();
+  }
+
+  std::shared_ptr<BossBattle> battle;
+};
+
+TEST(TrollMirror, LayerZeroNamesSelectItsStates) {
+  const std::pair<const char*, S> cases[] = {
+      {"StateAppear", S::Appear}, {"Idle", S::Idle},         {"Move", S::Move},         {"Howl", S::Howl},
+      {"Run", S::Run},            {"Increase", S::Increase}, {"PowHit", S::PowHit},     {"PowFail", S::PowFail},
+      {"MoveBack", S::MoveBack},  {"Attack", S::Attack},     {"WailtingAttack", S::Attack},
+      {"Behit", S::BeHit},        {"Dead", S::Dead},         {"Troll.Idle", S::None},   {"", S::None},
+  };
+  for (const auto& [name, state] : cases) EXPECT_EQ(ZombieTroll::StateForName(name), state) << name;
+}
+
+TEST_F(BossesScene, TheTrollStartsOnRouteZeroAsTheKnownBossWithItsShield) {
+  ZombieTroll* troll = Troll();
+  ASSERT_TRUE(troll && troll->bossAnim);
+  EXPECT_EQ(system->boss.Get(), troll);
+  EXPECT_EQ(battle->bossBars, 1);
+  ASSERT_TRUE(troll->protector);
+  EXPECT_EQ(troll->protector->maxHp, 100.0f);
+  EXPECT_FLOAT_EQ(troll->protector->kooldown, 10.0f);
+  EXPECT_EQ(troll->currentRoute, 0);
+  EXPECT_NEAR(hm::Vector3::Distance(troll->transform()->position(), {0, 0, 20}), 0.0f, 1e-3f);
+  EXPECT_TRUE(troll->weak_indicator) << "the model's marker shows the weak point";
+  EXPECT_EQ(troll->bossAnim->speed(), 1.0f) << "moveSpeed / originalSpeed";
+  troll->SetMoveSpeed(1.0f);
+  EXPECT_EQ(troll->bossAnim->speed(), 0.5f);
+}
+
+TEST_F(BossesScene, TheTrollIsImmuneOnlyWhileItWalksHowlsOrRuns) {
+  ZombieTroll* troll = Troll();
+  ASSERT_TRUE(troll);
+  troll->protector.reset();
+  const std::pair<const char*, bool> cases[] = {
+      {"StateAppear", false}, {"Idle", false},   {"Move", true},     {"Howl", true},     {"Run", true},
+      {"Attack", false},      {"Increase", false}, {"PowHit", false}, {"PowFail", false}, {"MoveBack", false},
+      {"Behit", false},
+  };
+  for (const auto& [state, immune] : cases) {
+    Enter(*troll, state);
+    EXPECT_EQ(troll->machineState(), ZombieTroll::StateForName(state)) << state;
+    EXPECT_EQ(troll->isImmune(), immune) << state;
+    const int32_t before = troll->curTotalHP();
+    troll->BeHit(10, P::BodyUpper, {}, {}, false, false, false, false);
+    EXPECT_EQ(troll->curTotalHP(), immune ? before : before - 10) << state;
+  }
+}
+
+TEST_F(BossesScene, TheWalkHowlsOnceAtTwoFifthsAndTheRunStopsAtTheAttackPoint) {
+  ZombieTroll* troll = Troll();
+  ASSERT_TRUE(troll);
+  hm::Animator& anim = *troll->bossAnim;
+  Enter(*troll, "Move");
+  // 2 m/s on 20 m: a twentieth of the route per half second.
+  for (int i = 0; i < 7; ++i) troll->sm->Update(0.5f);
+  EXPECT_NEAR(troll->routeFactor, 0.35f, 1e-4f);
+  EXPECT_FALSE(anim.GetBool("Howl"));
+  troll->sm->Update(0.5f);
+  EXPECT_TRUE(anim.GetBool("Howl")) << "at 0.4";
+  anim.ResetTrigger("Howl");
+  troll->sm->Update(0.5f);
+  EXPECT_FALSE(anim.GetBool("Howl")) << "once per walk";
+  EXPECT_NEAR(troll->transform()->position().z, 20.0f * (1.0f - 0.45f), 1e-2f);
+  Enter(*troll, "Howl");
+  EXPECT_EQ(battle->servants, 1);
+  EXPECT_EQ(battle->cameraClips, std::vector<int32_t>{CameraAnim::TrollHowl});
+  Enter(*troll, "Run");
+  anim.ResetTrigger("Idle");  // left by the appearance
+  troll->sm->Update(0.5f);
+  EXPECT_NEAR(troll->routeFactor, 0.6f, 1e-4f) << "three times the walk";
+  troll->sm->Update(0.5f);
+  EXPECT_FALSE(anim.GetBool("Idle"));
+  troll->sm->Update(0.5f);
+  EXPECT_GE(troll->routeFactor, ZombieTroll::kAttackAt);
+  EXPECT_TRUE(anim.GetBool("Idle"));
+  // Idle at the attack point strikes; before it, it walks.
+  Enter(*troll, "Idle");
+  troll->sm->Update(0.02f);
+  EXPECT_TRUE(anim.GetBool("Attack"));
+  EXPECT_FALSE(anim.GetBool("Move"));
+  // A fresh walk howls again.
+  Enter(*troll, "Move");
+  troll->routeFactor = 0.5f;
+  troll->sm->Update(0.02f);
+  EXPECT_TRUE(anim.GetBool("Howl"));
+}
+
+TEST_F(BossesScene, TheChargeFailsOnTheRightArmAndThePowerHitWinsATie) {
+  struct Case {
+    std::vector<float> steps;
+    int hitBeforeStep;  // -1: no hit
+    const char* expected;
+  };
+  const Case cases[] = {
+      {{3.9f}, 0, "PowFail"},       // right-arm damage reaches the mark at 3.9 s
+      {{3.5f, 0.5f}, 1, "PowHit"},  // in the frame that reaches 4 s: the power hit wins
+      {{4.0f}, -1, "PowHit"},
+  };
+  for (const Case& c : cases) {
+    ZombieTroll* troll = Troll();
+    ASSERT_TRUE(troll);
+    hm::Animator& anim = *troll->bossAnim;
+    Enter(*troll, "Increase");
+    EXPECT_TRUE(troll->weakpoints->HasWeak(P::RightArmBelow));
+    EXPECT_FALSE(troll->weakpoints->HasWeak(P::RightArmUpper));
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+      if (static_cast<int>(i) == c.hitBeforeStep) troll->OnHpDecreased.Invoke(P::RightArmUpper, 150);
+      troll->sm->Update(c.steps[i]);
+    }
+    EXPECT_TRUE(anim.GetBool(c.expected)) << c.expected;
+    EXPECT_FALSE(anim.GetBool(std::string(c.expected) == "PowHit" ? "PowFail" : "PowHit")) << "one outcome";
+    Enter(*troll, c.expected);
+    EXPECT_FALSE(troll->weakpoints->HasWeak(P::RightArmBelow)) << "normal again after the charge";
+  }
+}
+
+TEST_F(BossesScene, OnlyWhatReachesTheRightArmCountsAndTheForearmIsMultiplied) {
+  ZombieTroll* troll = Troll();
+  ASSERT_TRUE(troll);
+  troll->WeakPointMultiplier = 5.0f;
+  Enter(*troll, "Increase");
+  troll->BeHit(10, P::RightArmBelow, {}, {}, false, false, false, false);
+  EXPECT_FLOAT_EQ(troll->damageAimTake, 0.0f) << "the shield took it";
+  troll->protector.reset();
+  troll->BeHit(10, P::RightArmBelow, {}, {}, false, false, false, false);
+  EXPECT_FLOAT_EQ(troll->damageAimTake, 50.0f);
+  troll->BeHit(10, P::RightArmUpper, {}, {}, false, false, false, false);
+  EXPECT_FLOAT_EQ(troll->damageAimTake, 60.0f);
+  troll->BeHit(10, P::LeftArmBelow, {}, {}, false, false, false, false);
+  troll->BeHit(10, P::BodyUpper, {}, {}, false, false, false, false);
+  EXPECT_FLOAT_EQ(troll->damageAimTake, 60.0f);
+  Enter(*troll, "PowHit");
+  troll->BeHit(10, P::RightArmBelow, {}, {}, false, false, false, false);
+  EXPECT_FLOAT_EQ(troll->damageAimTake, 60.0f) << "counted only while charging";
+  // The power hit strikes for double damage; without a player nothing happens.
+  troll->PowHitDone();
+  ASSERT_EQ(battle->playerHits.size(), 1u);
+  EXPECT_EQ(battle->playerHits[0].first, 40);
+  battle->player = nullptr;
+  troll->PowHitDone();
+  EXPECT_EQ(battle->playerHits.size(), 1u);
+}
+
+TEST_F(BossesScene, AfterTheWalkBackItWaitsForTheWayToTheOtherRoute) {
+  const std::pair<float, float> cases[] = {{9.0f, 2.0f}, {1.5f, 0.5f}, {0.0f, 0.0f}};  // metres, seconds
+  for (const auto& [distance, wait] : cases) {
+    ZombieTroll* troll = Troll();
+    ASSERT_TRUE(troll);
+    troll->SetMoveSpeed(1.0f);
+    Enter(*troll, "MoveBack");
+    troll->sm->Update(0.1f);
+    EXPECT_EQ(troll->routeFactor, 0.0f);
+    EXPECT_TRUE(troll->bossAnim->GetBool("Idle"));
+    troll->transform()->SetPosition({10, 0, 20 + distance});
+    Enter(*troll, "Idle");
+    EXPECT_EQ(troll->currentRoute, 1);
+    EXPECT_NEAR(troll->moveDelay, wait, 1e-4f) << distance;
+    // It stands while it waits, then walks the new route.
+    Enter(*troll, "Move");
+    troll->sm->Update(wait * 0.5f);
+    EXPECT_NEAR(troll->transform()->position().z, 20 + distance, 1e-4f);
+    troll->sm->Update(wait * 0.5f + 0.01f);
+    troll->sm->Update(0.5f);
+    EXPECT_NEAR(troll->transform()->position().x, 10.0f, 1e-3f) << "on route 1";
+  }
+}
+
+TEST_F(BossesScene, ABrokenShieldStaggersTheTrollBack) {
+  ZombieTroll* troll = Troll();
+  ASSERT_TRUE(troll);
+  Enter(*troll, "Attack");
+  troll->BeHit(150, P::BodyUpper, {}, {}, false, false, false, false);
+  EXPECT_TRUE(troll->protector->IsBroken());
+  EXPECT_TRUE(troll->bossAnim->GetBool("Behit"));
+  troll->routeFactor = 0.5f;
+  Enter(*troll, "Behit");
+  troll->sm->Update(1.0f);
+  EXPECT_NEAR(troll->routeFactor, 0.3f, 1e-4f) << "twice its speed towards the start";
+}
+
+TEST_F(BossesScene, WithoutARouteTheTrollFightsWhereItStands) {
+  hm::test::LogCapture log;
+  ZombieTroll* troll = Boss<ZombieTroll>("Prefab/Zombie/Z_Troll");
+  ASSERT_TRUE(troll);
+  troll->transform()->SetPosition({3, 0, 3});
+  Enter(*troll, "Move");
+  troll->sm->Update(0.1f);
+  troll->sm->Update(0.1f);
+  EXPECT_EQ(troll->transform()->position(), (hm::Vector3{3, 0, 3}));
+  EXPECT_TRUE(troll->bossAnim->GetBool("Howl"));
+  int warnings = 0;
+  for (const auto& line : log.Lines()) warnings += line.text.find("no troll route") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(warnings, 1) << "logged once";
+}
+
+// ---- deaths ----
+
+TEST_F(BossesScene, EveryBossWinsAndGoesAtItsOwnTimes) {
+  struct Case {
+    const char* name;
+    std::function<ZombieBase*()> make;
+    float boom, despawn;
+  };
+  const Case cases[] = {
+      {"troll", [this] { return Troll(); }, 3.5f, 8.0f},
+  };
+  for (const Case& c : cases) {
+    system->isWin = false;
+    ZombieBase* boss = c.make();
+    ASSERT_TRUE(boss) << c.name;
+    boss->SetCurTotalHP(0);
+    boss->Dead(P::BodyUpper, AnimSkill::None, AnimStrength::Normal);
+    const float dt = 0.05f;
+    float winAt = -1.0f, goneAt = -1.0f;
+    for (float t = dt; t < c.despawn + 1.0f; t += dt) {
+      harness.Step(1, dt);
+      if (winAt < 0.0f && system->isWin) winAt = t;
+      if (goneAt < 0.0f && boss->isDespawned) goneAt = t;
+    }
+    EXPECT_NEAR(winAt, c.boom, 0.16f) << c.name;
+    EXPECT_NEAR(goneAt, c.despawn, 0.16f) << c.name;
+    EXPECT_GE(battle->bossCameras, 1) << c.name;
+  }
+}
+
+// ---- the yard arenas ----
+
+class BossYardTest : public BossesScene {
+ protected:
+  void SetUp() override {
+    BossesScene::SetUp();
+    hm::RegisterNavigationComponents();
+    harness.world().MarkPersistent(system->sceneObject());
+    ASSERT_TRUE(hm::SceneFiles::Install(harness.world()));
+    system->zombieServices = nullptr;
+    harness.world().LoadScene("ZombieYard");
+    harness.Step();
+    stage = harness.Create("[ZombieStage]")->AddComponent<ZombieYardStage>();
+  }
+  ZombieYardStage* stage = nullptr;
+};
+
+TEST_F(BossYardTest, EachBossArenaEndsInItsDeathAndTheWin) {
+  const std::pair<const char*, ZombieModel> cases[] = {{ZombieYardStage::kTrollWave, ZombieModel::Troll}};
+  for (const auto& [wave, kind] : cases) {
+    stage->wave = wave;
+    for (int i = 0; i < 10 && !stage->staged(); ++i) harness.Step(1, 1.0f / 30.0f);
+    ASSERT_TRUE(stage->staged()) << wave;
+    ASSERT_EQ(stage->walkers.size(), 1u) << wave;
+    ZombieBase* boss = stage->walkers.front().Get();
+    ASSERT_TRUE(boss && boss->ZOMBIE_TYPE() == kind) << wave;
+    for (int i = 0; i < 30 * 150 && !stage->bossWon(); ++i) harness.Step(1, 1.0f / 30.0f);
+    EXPECT_TRUE(boss->isDead()) << wave;
+    EXPECT_TRUE(stage->bossWon()) << wave;
+    EXPECT_GT(stage->playerHitsBy(kind), 0) << wave << " never struck the player";
+  }
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
