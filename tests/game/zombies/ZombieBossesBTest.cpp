@@ -14,6 +14,7 @@
 #include "engine/anim/Spline.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
@@ -23,7 +24,9 @@
 #include "game/zombies/ZombieComponents.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieServices.h"
+#include "game/zombies/boss/ZombieSailor.h"
 #include "game/zombies/boss/ZombieTroll.h"
+#include "game/zombies/special/OBThrowByZombie.h"
 #include "game/zombies/dev/ZombieYardStage.h"
 #include "game/zombies/route/RouteMovers.h"
 #include "support/LogCapture.h"
@@ -117,6 +120,9 @@ class BossesScene : public ZombieScene {
     TrollRoutes();
     return Boss<ZombieTroll>("Prefab/Zombie/Z_Troll");
   }
+
+  ZombieSailor* Sailor() { return Boss<ZombieSailor>("Prefab/Zombie/Z_Sailor"); }
+  static hm::Vector3 At(const JumpPos* point) { return point->transform()->position(); }
 
   // Puts the troll's animator in `state` and lets the troll follow it.
   static void Enter(ZombieTroll& troll, const char* state) {
@@ -319,6 +325,220 @@ TEST_F(BossesScene, WithoutARouteTheTrollFightsWhereItStands) {
   EXPECT_EQ(warnings, 1) << "logged once";
 }
 
+// ---- the sailor ----
+
+TEST_F(BossesScene, TheSailorStartsOnItsFirstJumpPointImmuneWhileItAppears) {
+  ZombieSailor* sailor = Sailor();
+  ASSERT_TRUE(sailor && sailor->animator);
+  EXPECT_EQ(system->boss.Get(), sailor);
+  EXPECT_FALSE(sailor->IsBoss()) << "not by class";
+  EXPECT_TRUE(ZombieBase::IsBossModel(sailor->ZOMBIE_TYPE()));
+  EXPECT_EQ(battle->bossBars, 1);
+  ASSERT_EQ(sailor->jumppos.size(), 4u);
+  EXPECT_EQ(sailor->curpos.Get(), sailor->jumppos.front().Get());
+  EXPECT_EQ(sailor->animator->GetInteger("State"), 7);
+  EXPECT_EQ(sailor->nextAction, S::PickUpItem);
+  ASSERT_TRUE(sailor->obThrow && sailor->obAnchor);
+  EXPECT_EQ(sailor->obThrow->type, OBThrowByZombie::ObjectThrowType::Container);
+  EXPECT_EQ(sailor->obAnchor->type, OBThrowByZombie::ObjectThrowType::Anchor);
+  const std::pair<S, bool> cases[] = {{S::Appear, true}, {S::Jump, true}, {S::Idle, false},
+                                      {S::Attack, false}, {S::BeHit, false}, {S::Howl, false}};
+  for (const auto& [state, immune] : cases) {
+    sailor->sm->SwitchState(static_cast<int32_t>(state));
+    EXPECT_EQ(sailor->isImmune(), immune) << static_cast<int>(state);
+  }
+}
+
+TEST_F(BossesScene, TheSailorsLeapEasesOutAndLandsOnItsTarget) {
+  ZombieSailor* sailor = Sailor();
+  ASSERT_TRUE(sailor);
+  JumpPos* from = sailor->jumppos[0].Get();
+  JumpPos* to = sailor->jumppos[1].Get();
+  sailor->curpos = from;
+  sailor->nextpos = to;
+  sailor->jumpType = SailorJumpType::JumpToPlayer;
+  sailor->Trigger(S::Jump);
+  sailor->sm->Update(0.2f);
+  EXPECT_EQ(sailor->jumpStep, 0);
+  EXPECT_NEAR(hm::Vector3::Distance(sailor->transform()->position(), At(from)), 0.0f, 1e-4f) << "crouching";
+  sailor->sm->Update(0.3f);  // 0.5 s: easeOutQuad(1/3) = 5/9 of the way
+  const hm::Vector3 expected = At(from) + (At(to) - At(from)) * (5.0f / 9.0f);
+  EXPECT_NEAR(hm::Vector3::Distance(sailor->transform()->position(), expected), 0.0f, 1e-3f);
+  sailor->sm->Update(0.6f);
+  EXPECT_EQ(sailor->jumpStep, 2);
+  EXPECT_EQ(sailor->curpos.Get(), to);
+  EXPECT_NEAR(hm::Vector3::Distance(sailor->transform()->position(), At(to)), 0.0f, 1e-4f);
+  EXPECT_EQ(battle->cameraClips, std::vector<int32_t>{CameraAnim::ButcherRun}) << "once at the landing";
+  sailor->sm->Update(0.1f);
+  EXPECT_EQ(battle->cameraClips.size(), 1u);
+}
+
+TEST_F(BossesScene, TheSailorsCycleThrowsItsContainerHowlsAndLeapsBack) {
+  hm::Random::Engine().InitState(7);
+  ZombieSailor* sailor = Sailor();
+  ASSERT_TRUE(sailor);
+  hm::Animator& anim = *sailor->animator;
+  sailor->EndAnimCallback();  // the appearance ends: the pick-up
+  EXPECT_EQ(sailor->machineState(), S::PickUpItem);
+  EXPECT_TRUE(anim.GetBool("HaveContainer"));
+  sailor->OnPickContainerDone();
+  EXPECT_TRUE(sailor->container->activeSelf());
+  sailor->EndAnimCallback();  // a leap one point on with it
+  EXPECT_EQ(sailor->machineState(), S::Jump);
+  JumpPos* start = sailor->jumppos[0].Get();
+  EXPECT_TRUE(sailor->nextpos.Get() == sailor->jumppos[1].Get() || sailor->nextpos.Get() == sailor->jumppos[2].Get());
+  sailor->sm->Update(1.1f);
+  sailor->EndAnimCallback();
+  EXPECT_EQ(sailor->machineState(), S::Throw);
+  sailor->OnThrowContainer();
+  EXPECT_TRUE(sailor->obThrow->cankill) << "thrown";
+  sailor->EndAnimCallback();
+  EXPECT_EQ(sailor->machineState(), S::Howl);
+  EXPECT_FALSE(anim.GetBool("HaveContainer"));
+  sailor->EndAnimCallback();  // back towards the start, which has no way back: the next pick-up
+  EXPECT_EQ(sailor->machineState(), S::Jump);
+  EXPECT_EQ(sailor->nextpos.Get(), start);
+  sailor->sm->Update(1.1f);
+  sailor->EndAnimCallback();
+  EXPECT_EQ(sailor->machineState(), S::PickUpItem);
+}
+
+TEST_F(BossesScene, AContainerLostInTheLeapMakesTheSailorHowlInstead) {
+  ZombieSailor* sailor = Sailor();
+  ASSERT_TRUE(sailor);
+  sailor->PickContainer();
+  sailor->EndAnimCallback();
+  ASSERT_EQ(sailor->machineState(), S::Jump);
+  EXPECT_EQ(sailor->nextAction, S::Throw);
+  sailor->obThrow->isDead = true;
+  sailor->sm->Update(0.1f);
+  EXPECT_EQ(sailor->nextAction, S::Howl);
+  EXPECT_FALSE(sailor->animator->GetBool("HaveContainer"));
+}
+
+TEST_F(BossesScene, BelowHalfItsHealthTheSailorRagesForGood) {
+  ZombieSailor* sailor = Sailor();
+  ASSERT_TRUE(sailor);
+  sailor->protector.reset();
+  sailor->sm->SwitchState(static_cast<int32_t>(S::Idle));
+  sailor->BeHit(500, P::BodyUpper, {}, {}, false, false, false, false);
+  EXPECT_FALSE(sailor->rageMode) << "at half";
+  sailor->BeHit(10, P::BodyUpper, {}, {}, false, false, false, false);
+  EXPECT_TRUE(sailor->rageMode) << "at 49 per cent";
+  sailor->nextAction = S::Howl;
+  sailor->Trigger(S::Idle);
+  EXPECT_EQ(sailor->machineState(), S::Howl);
+  EXPECT_EQ(sailor->jumpType, SailorJumpType::JumpToPlayer) << "the next leap goes towards the player";
+}
+
+TEST_F(BossesScene, OnALastPointTheRagingSailorStrikesThreeBlowsThenLeapsBack) {
+  ZombieSailor* sailor = Sailor();
+  ASSERT_TRUE(sailor);
+  sailor->rageMode = true;
+  sailor->curpos = sailor->jumppos[3];
+  ASSERT_TRUE(sailor->OnLastPoint());
+  sailor->nextAction = S::Attack;
+  struct Blow {
+    int32_t type;
+    std::vector<P> weak;
+    float multiplier;
+  };
+  const Blow blows[] = {{3, {P::LeftArmUpper, P::LeftArmBelow}, 20.0f},
+                        {4, {P::RightArmUpper, P::RightArmBelow}, 20.0f},
+                        {5, {P::BodyBelow}, 10.0f}};
+  for (const Blow& blow : blows) {
+    sailor->protector->Take(1000.0f, P::BodyUpper);
+    ASSERT_TRUE(sailor->protector->IsBroken());
+    sailor->Trigger(S::Idle);
+    EXPECT_EQ(sailor->machineState(), S::Attack) << blow.type;
+    EXPECT_EQ(sailor->animator->GetInteger("AttackType"), blow.type);
+    EXPECT_EQ(sailor->weakpoints->weakPoints, blow.weak) << blow.type;
+    EXPECT_EQ(sailor->weakpoints->weakPointMulti, blow.multiplier) << blow.type;
+    EXPECT_TRUE(sailor->protector->IsProtected()) << "the shield comes back with each blow";
+    sailor->AttackDone();
+  }
+  EXPECT_EQ(battle->playerHits.size(), 3u);
+  sailor->Trigger(S::Idle);
+  EXPECT_EQ(sailor->machineState(), S::Jump) << "the fourth order leaps back";
+  EXPECT_TRUE(sailor->weakpoints->weakPoints.empty());
+  EXPECT_EQ(sailor->rageAttackCount, 0);
+  EXPECT_TRUE(sailor->nextpos.Get() == sailor->jumppos[1].Get() || sailor->nextpos.Get() == sailor->jumppos[2].Get());
+}
+
+TEST_F(BossesScene, ABrokenShieldFellsTheSailorLongerAwayFromThePlayer) {
+  const std::pair<int, float> cases[] = {{0, 3.0f}, {3, 0.5f}};  // jump point, seconds down
+  for (const auto& [point, down] : cases) {
+    ZombieSailor* sailor = Sailor();
+    ASSERT_TRUE(sailor);
+    sailor->curpos = sailor->jumppos[static_cast<std::size_t>(point)];
+    sailor->sm->SwitchState(static_cast<int32_t>(S::Idle));
+    sailor->animator->SetBool("HaveContainer", true);
+    sailor->protector->Take(1000.0f, P::BodyUpper);
+    EXPECT_EQ(sailor->machineState(), S::BeHit) << point;
+    EXPECT_FALSE(sailor->animator->GetBool("HaveContainer")) << "it drops what it holds";
+    EXPECT_TRUE(sailor->obThrow->isDead);
+    EXPECT_EQ(sailor->nextAction, S::Attack) << "the anchor next";
+    sailor->sm->Update(down - 0.05f);
+    EXPECT_FALSE(sailor->animator->GetBool("FallReturn")) << point;
+    sailor->sm->Update(0.1f);
+    EXPECT_TRUE(sailor->animator->GetBool("FallReturn")) << point;
+  }
+}
+
+TEST_F(BossesScene, AnAnchorShotDownCallsTheSailorBack) {
+  for (const bool rage : {false, true}) {
+    ZombieSailor* sailor = Sailor();
+    ASSERT_TRUE(sailor);
+    sailor->rageMode = rage;
+    sailor->nextAction = S::Attack;
+    sailor->Trigger(S::Idle);
+    ASSERT_EQ(sailor->machineState(), S::Attack);
+    const int32_t type = sailor->animator->GetInteger("AttackType");
+    EXPECT_TRUE(type == 1 || type == 2) << type;
+    sailor->OnThrowAnchor();
+    OBThrowByZombie& anchor = *sailor->obAnchor;
+    EXPECT_TRUE(anchor.isActive);
+    anchor.Behit({}, 1000, false);
+    if (rage) {
+      EXPECT_EQ(sailor->machineState(), S::Attack) << "another throw at once";
+      EXPECT_TRUE(sailor->animator->GetBool("ResetAttack"));
+      EXPECT_TRUE(anchor.isActive) << "armed again";
+    } else {
+      EXPECT_TRUE(anchor.isDead);
+      EXPECT_EQ(sailor->machineState(), S::Howl) << "back to Idle, which howls";
+      sailor->OnAnchorReachPlayer();
+      EXPECT_TRUE(battle->playerHits.empty()) << "a shot-down anchor hurts nobody";
+    }
+  }
+  // An anchor that flies home strikes.
+  battle->playerHits.clear();
+  ZombieSailor* sailor = Sailor();
+  ASSERT_TRUE(sailor);
+  sailor->nextAction = S::Attack;
+  sailor->Trigger(S::Idle);
+  sailor->OnThrowAnchor();
+  sailor->OnAnchorReachPlayer();
+  ASSERT_EQ(battle->playerHits.size(), 1u);
+  EXPECT_EQ(battle->playerHits[0].first, 20);
+}
+
+TEST_F(BossesScene, EveryBossTemplateHasAnAnimatorReachingItsDeath) {
+  const std::pair<const char*, std::function<void(hm::Animator&)>> cases[] = {
+      {"Prefab/Zombie/Z_Troll", [](hm::Animator& a) { a.SetTrigger("Dead"); }},
+      {"Prefab/Zombie/Z_Sailor", [](hm::Animator& a) { a.SetInteger("State", 5); }},
+  };
+  for (const auto& [path, kill] : cases) {
+    const auto source = hm::Template::Load(path);
+    ASSERT_TRUE(source) << path;
+    hm::SceneObject* boss = source->Instantiate(harness.world());
+    auto* animator = boss->GetComponentInChildren<hm::Animator>(true);
+    ASSERT_TRUE(animator && animator->controller()) << path;
+    kill(*animator);
+    for (int i = 0; i < 5; ++i) animator->Advance(0.1f);
+    EXPECT_EQ(animator->GetCurrentStateName(0), "Dead") << path;
+  }
+}
+
 // ---- deaths ----
 
 TEST_F(BossesScene, EveryBossWinsAndGoesAtItsOwnTimes) {
@@ -329,6 +549,7 @@ TEST_F(BossesScene, EveryBossWinsAndGoesAtItsOwnTimes) {
   };
   const Case cases[] = {
       {"troll", [this] { return Troll(); }, 3.5f, 8.0f},
+      {"sailor", [this] { return Sailor(); }, 3.5f, 8.0f},
   };
   for (const Case& c : cases) {
     system->isWin = false;
@@ -361,25 +582,28 @@ class BossYardTest : public BossesScene {
     system->zombieServices = nullptr;
     harness.world().LoadScene("ZombieYard");
     harness.Step();
+  }
+  // The scripted shooter fights the wave's boss to its death; it strikes the player on the way.
+  void FightToTheWin(const char* wave, ZombieModel kind) {
     stage = harness.Create("[ZombieStage]")->AddComponent<ZombieYardStage>();
+    stage->wave = wave;
+    for (int i = 0; i < 10 && !stage->staged(); ++i) harness.Step(1, 1.0f / 30.0f);
+    ASSERT_TRUE(stage->staged());
+    ASSERT_EQ(stage->walkers.size(), 1u);
+    ZombieBase* boss = stage->walkers.front().Get();
+    ASSERT_TRUE(boss && boss->ZOMBIE_TYPE() == kind);
+    for (int i = 0; i < 30 * 150 && !stage->bossWon(); ++i) harness.Step(1, 1.0f / 30.0f);
+    EXPECT_TRUE(boss->isDead());
+    EXPECT_TRUE(stage->bossWon());
+    EXPECT_GT(stage->playerHitsBy(kind), 0) << "it never struck the player";
   }
   ZombieYardStage* stage = nullptr;
 };
 
-TEST_F(BossYardTest, EachBossArenaEndsInItsDeathAndTheWin) {
-  const std::pair<const char*, ZombieModel> cases[] = {{ZombieYardStage::kTrollWave, ZombieModel::Troll}};
-  for (const auto& [wave, kind] : cases) {
-    stage->wave = wave;
-    for (int i = 0; i < 10 && !stage->staged(); ++i) harness.Step(1, 1.0f / 30.0f);
-    ASSERT_TRUE(stage->staged()) << wave;
-    ASSERT_EQ(stage->walkers.size(), 1u) << wave;
-    ZombieBase* boss = stage->walkers.front().Get();
-    ASSERT_TRUE(boss && boss->ZOMBIE_TYPE() == kind) << wave;
-    for (int i = 0; i < 30 * 150 && !stage->bossWon(); ++i) harness.Step(1, 1.0f / 30.0f);
-    EXPECT_TRUE(boss->isDead()) << wave;
-    EXPECT_TRUE(stage->bossWon()) << wave;
-    EXPECT_GT(stage->playerHitsBy(kind), 0) << wave << " never struck the player";
-  }
+TEST_F(BossYardTest, TheTrollArenaEndsInItsDeathAndTheWin) { FightToTheWin(ZombieYardStage::kTrollWave, ZombieModel::Troll); }
+
+TEST_F(BossYardTest, TheSailorArenaEndsInItsDeathAndTheWin) {
+  FightToTheWin(ZombieYardStage::kSailorWave, ZombieModel::Sailor);
 }
 
 }  // namespace
