@@ -147,7 +147,8 @@ std::string GameUsage() {
          "  --battle-kind K   with --battle: its kind, one of normal, sniper, endless, ar, target, bullseye\n"
          "  --yard-wave NAME  with --scene ZombieYard: \"specials\" lets in the special kinds,\n"
          "                    \"routes\" a ceiling crawler, a bat and a singer, \"chief\" the boss Chief,\n"
-         "                    \"troll\" the boss troll, \"sailor\" the boss sailor\n"
+         "                    \"troll\" the boss troll, \"sailor\" the boss sailor,\n"
+         "                    \"snake\" the giant snake\n"
 #endif
          ;
 }
@@ -205,8 +206,9 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
       const std::string value = it + 1 != args.end() ? *(it + 1) : std::string();
       if (value != VIrizuzu::ZombieYardStage::kSpecialsWave && value != VIrizuzu::ZombieYardStage::kRoutesWave &&
           value != VIrizuzu::ZombieYardStage::kChiefWave && value != VIrizuzu::ZombieYardStage::kTrollWave &&
-          value != VIrizuzu::ZombieYardStage::kSailorWave) {
-        error = "bad value for --yard-wave: '" + value + "' (specials, routes, chief, troll, sailor)";
+          value != VIrizuzu::ZombieYardStage::kSailorWave &&
+          value != VIrizuzu::ZombieYardStage::kSnakeWave) {
+        error = "bad value for --yard-wave: '" + value + "' (specials, routes, chief, troll, sailor, snake)";
         return false;
       }
       options.yardWave = value;

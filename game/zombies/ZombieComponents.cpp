@@ -14,6 +14,7 @@
 #include "game/zombies/route/ZombieDesmodus.h"
 #include "game/zombies/special/SpecialZombieComponents.h"
 #include "game/zombies/boss/ZombieSailor.h"
+#include "game/zombies/boss/ZombieSnake.h"
 #include "game/zombies/boss/ZombieTroll.h"
 
 namespace VIrizuzu {
@@ -35,6 +36,8 @@ void RegisterZombieComponents() {
   hm::ComponentRegistry::Register<TrollRunStepEffect>("TrollRunStepEffect");
   hm::ComponentRegistry::Register<ZombieSailor>("ZombieSailor");
   hm::ComponentRegistry::Register<JumpPos>("JumpPos");
+  hm::ComponentRegistry::Register<ZombieGiantSnake>("ZombieGiantSnake");
+  hm::ComponentRegistry::Register<ZombieGiantSnakeHead>("ZombieGiantSnakeHead");
 }
 
 }  // namespace VIrizuzu

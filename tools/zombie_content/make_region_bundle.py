@@ -8,6 +8,7 @@ from pathlib import Path
 BUNDLES = {
     "Harbour_zombies": ["content/Prefab/Zombie/Z_Singer.json", "content/Prefab/Zombie/Z_Sailor.json"],
     "Zombie_boss_troll": ["content/Prefab/Zombie/Z_Troll.json"],
+    "Railroad_zombies": ["content/Prefab/Zombie/Giant_Snake.json"],
 }
 
 

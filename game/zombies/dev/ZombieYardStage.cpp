@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/nav/Navigation.h"
 #include "engine/pool/ObjectPool.h"
+#include "game/battle/shot/FastCollider.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/AnimationLoader.h"
 #include "game/config/ConfigZombie.h"
@@ -42,6 +43,7 @@ constexpr Walker kRouted[] = {{ZombieModel::CrawlCeiling, 3}, {ZombieModel::Desm
 constexpr Walker kChief[] = {{ZombieModel::Chief, 14}};
 constexpr Walker kTroll[] = {{ZombieModel::Troll, 18}};
 constexpr Walker kSailor[] = {{ZombieModel::Sailor, 20}};
+constexpr Walker kSnake[] = {{ZombieModel::GiantSnake, 19}};
 
 std::span<const Walker> KindsOf(const std::string& wave) {
   if (wave == ZombieYardStage::kSpecialsWave) return kSpecials;
@@ -49,6 +51,7 @@ std::span<const Walker> KindsOf(const std::string& wave) {
   if (wave == ZombieYardStage::kChiefWave) return kChief;
   if (wave == ZombieYardStage::kTrollWave) return kTroll;
   if (wave == ZombieYardStage::kSailorWave) return kSailor;
+  if (wave == ZombieYardStage::kSnakeWave) return kSnake;
   return kWalkers;
 }
 
@@ -139,7 +142,10 @@ void ZombieYardStage::ShootTheBoss() {
   if (!boss || !battle_ || boss->isDead() || now - stagedAt_ < shootBossAfter || now < nextBossShot_) return;
   nextBossShot_ = now + 0.5f;
   for (ZombiePartDetectOnHit* detector : boss->sceneObject()->GetComponentsInChildren<ZombiePartDetectOnHit>(true)) {
-    if (detector->part != ZombiePart::BodyUpper) continue;
+    // The body, or a head that can be shot (the snake's raised ones).
+    const FastCollider* fast = detector->fastCollider.Get();
+    const bool head = detector->part == ZombiePart::Head && fast && fast->isActive && detector->sceneObject()->activeInHierarchy();
+    if (detector->part != ZombiePart::BodyUpper && !head) continue;
     battle_->shotDamage = kBossShot;
     detector->CallMyPartHit(detector->transform()->position(), {0, 0, 1}, false);
     if (boss->isDead()) hm::LogInfo("zombie stage: the scripted shooter brought the boss down");
@@ -147,7 +153,7 @@ void ZombieYardStage::ShootTheBoss() {
   }
 }
 
-bool ZombieYardStage::IsBossWave() const { return wave == kChiefWave || wave == kTrollWave || wave == kSailorWave; }
+bool ZombieYardStage::IsBossWave() const { return wave == kChiefWave || wave == kTrollWave || wave == kSailorWave || wave == kSnakeWave; }
 
 bool ZombieYardStage::bossWon() const {
   const HSystem* system = HSystem::instance();

@@ -26,6 +26,7 @@ class ZombieYardStage : public hm::Component {
   static constexpr const char* kChiefWave = "chief";
   static constexpr const char* kTrollWave = "troll";
   static constexpr const char* kSailorWave = "sailor";
+  static constexpr const char* kSnakeWave = "snake";
 
   // "specials": the special kinds instead of the walkers; "routes": a ceiling crawler and a bat on
   // the yard's routes and a singer.

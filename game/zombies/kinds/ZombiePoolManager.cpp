@@ -53,6 +53,7 @@ constexpr std::pair<ZombieModel, const char*> kBuiltInCopies[] = {
     {ZM::Singer, "Prefab/Zombie/Z_Singer"},
     {ZM::Troll, "Prefab/Zombie/Z_Troll"},
     {ZM::Sailor, "Prefab/Zombie/Z_Sailor"},
+    {ZM::GiantSnake, "Prefab/Zombie/Giant_Snake"},
 };
 
 const char* BuiltInCopy(ZombieModel kind) {
