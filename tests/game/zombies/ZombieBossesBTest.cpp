@@ -4,6 +4,7 @@
 // fought to the win.
 #include "ZombieFixtures.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -24,7 +25,9 @@
 #include "game/zombies/ZombieComponents.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieServices.h"
+#include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/zombies/boss/ZombieSailor.h"
+#include "game/zombies/boss/ZombieSnake.h"
 #include "game/zombies/boss/ZombieTroll.h"
 #include "game/zombies/special/OBThrowByZombie.h"
 #include "game/zombies/dev/ZombieYardStage.h"
@@ -122,6 +125,8 @@ class BossesScene : public ZombieScene {
   }
 
   ZombieSailor* Sailor() { return Boss<ZombieSailor>("Prefab/Zombie/Z_Sailor"); }
+  ZombieGiantSnake* Snake(int32_t hp = 900) { return Boss<ZombieGiantSnake>("Prefab/Zombie/Giant_Snake", hp); }
+  static ZombiePartDetectOnHit* Part(ZombieGiantSnakeHead& head, P part) { return head.colliders.at(part).Get(); }
   static hm::Vector3 At(const JumpPos* point) { return point->transform()->position(); }
 
   // Puts the troll's animator in `state` and lets the troll follow it.
@@ -526,6 +531,7 @@ TEST_F(BossesScene, EveryBossTemplateHasAnAnimatorReachingItsDeath) {
   const std::pair<const char*, std::function<void(hm::Animator&)>> cases[] = {
       {"Prefab/Zombie/Z_Troll", [](hm::Animator& a) { a.SetTrigger("Dead"); }},
       {"Prefab/Zombie/Z_Sailor", [](hm::Animator& a) { a.SetInteger("State", 5); }},
+      {"Prefab/Zombie/Giant_Snake", [](hm::Animator& a) { a.SetTrigger("Dead"); }},
   };
   for (const auto& [path, kill] : cases) {
     const auto source = hm::Template::Load(path);
@@ -535,8 +541,151 @@ TEST_F(BossesScene, EveryBossTemplateHasAnAnimatorReachingItsDeath) {
     ASSERT_TRUE(animator && animator->controller()) << path;
     kill(*animator);
     for (int i = 0; i < 5; ++i) animator->Advance(0.1f);
-    EXPECT_EQ(animator->GetCurrentStateName(0), "Dead") << path;
+    const ZombieState dead = boss->GetComponent<ZombieGiantSnake>()
+                                 ? ZombieGiantSnakeHead::StateForName(animator->GetCurrentStateName(0))
+                                 : (animator->GetCurrentStateName(0) == "Dead" ? S::Dead : S::None);
+    EXPECT_EQ(dead, S::Dead) << path << ": " << animator->GetCurrentStateName(0);
   }
+}
+
+// ---- the giant snake ----
+
+TEST(SnakeHeadMirror, LayerZeroNamesSelectTheHeadsStates) {
+  const std::pair<const char*, S> cases[] = {
+      {"Idle_1", S::Idle}, {"Idle_2", S::Idle}, {"Die_1", S::Dead},        {"Die_2", S::Dead}, {"Behit", S::BeHit},
+      {"Pre-attack", S::Attack}, {"GetOff", S::ClimbDown}, {"Bite", S::None}, {"Hidden", S::None},
+  };
+  for (const auto& [name, state] : cases) EXPECT_EQ(ZombieGiantSnakeHead::StateForName(name), state) << name;
+}
+
+TEST_F(BossesScene, TheSnakeComesOutImmuneAndSendsTwoHeadsDown) {
+  hm::Random::Engine().InitState(3);
+  ZombieGiantSnake* snake = Snake();
+  ASSERT_TRUE(snake);
+  EXPECT_EQ(system->boss.Get(), snake);
+  EXPECT_FALSE(snake->protector) << "no shield";
+  ASSERT_EQ(snake->heads.size(), 4u);
+  EXPECT_EQ(snake->machineState(), S::Appear);
+  EXPECT_TRUE(snake->isImmune());
+  EXPECT_EQ(snake->attackingHeads.size(), 4u) << "all four raised";
+  EXPECT_TRUE(snake->hidingHeads.empty());
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(snake->heads[i]->hp, 225);
+    EXPECT_EQ(snake->heads[i]->anim->GetInteger("State"), i == 1 || i == 2 ? 9 : 1) << i;
+  }
+  snake->sm->Update(1.9f);
+  EXPECT_TRUE(snake->isImmune());
+  snake->sm->Update(0.2f);
+  EXPECT_EQ(snake->machineState(), S::Idle);
+  EXPECT_FALSE(snake->isImmune());
+}
+
+TEST_F(BossesScene, TheHeadsShareTheSnakesHealth) {
+  ZombieGiantSnake* snake = Snake(900);
+  ASSERT_TRUE(snake);
+  snake->InitHeads(false);  // a pooled snake's second coming subscribes once
+  for (int i = 0; i < 2; ++i) snake->popHead();
+  snake->sm->SwitchState(static_cast<int32_t>(S::Idle));
+  ZombieGiantSnakeHead& shot = *snake->attackingHeads.front();
+  snake->SetCurTotalHP(800);
+  snake->OnZombiePartHit.Invoke(Part(shot, P::Head), 100);
+  EXPECT_EQ(shot.hp, 125);
+  EXPECT_EQ(snake->lastHeadGotDam.Get(), &shot);
+  // A skill takes 300 more without a part hit: the excess comes off the head last shot.
+  snake->SetCurTotalHP(500);
+  snake->sm->Update(0.01f);
+  EXPECT_EQ(shot.hp, 0) << "not below 0";
+  int32_t sum = 0;
+  for (const auto& head : snake->heads) sum += head->hp;
+  EXPECT_EQ(sum, 675);
+  shot.sm->SwitchState(static_cast<int32_t>(S::Idle));
+  shot.sm->Update(0.01f);
+  EXPECT_TRUE(shot.anim->GetBool("Dead")) << "a head out of health dies";
+  // A hidden head is not hit.
+  ZombieGiantSnakeHead& hidden = *snake->hidingHeads.front();
+  snake->OnZombiePartHit.Invoke(Part(hidden, P::Head), 100);
+  EXPECT_EQ(hidden.hp, 225);
+}
+
+TEST_F(BossesScene, TwoNeckHitsDuringAnAttackKnockAHeadBack) {
+  ZombieGiantSnake* snake = Snake();
+  ASSERT_TRUE(snake);
+  ZombieGiantSnakeHead& head = *snake->attackingHeads.front();
+  head.sm->SwitchState(static_cast<int32_t>(S::Attack));
+  EXPECT_EQ(head.knockback, 1);
+  snake->OnZombiePartHit.Invoke(Part(head, P::BodyBelow), 10);
+  head.sm->Update(0.02f);
+  EXPECT_FALSE(head.anim->GetBool("BeHit")) << "one is not enough";
+  snake->OnZombiePartHit.Invoke(Part(head, P::Head), 10);
+  head.sm->Update(0.02f);
+  EXPECT_FALSE(head.anim->GetBool("BeHit")) << "the skull is no weak spot";
+  snake->OnZombiePartHit.Invoke(Part(head, P::BodyBelow), 10);
+  head.sm->Update(0.02f);
+  EXPECT_TRUE(head.anim->GetBool("BeHit"));
+  // Knocked back, it goes down at the end of the reaction.
+  head.sm->SwitchState(static_cast<int32_t>(S::BeHit));
+  head.sm->SwitchState(static_cast<int32_t>(S::Idle));
+  EXPECT_EQ(head.anim->GetInteger("State"), 9);
+}
+
+TEST_F(BossesScene, WhenTheLastRaisedHeadLeavesUpToThreeRise) {
+  struct Case {
+    int hidden;     // heads down besides the one that leaves
+    S leaves;       // how it leaves
+    int raised;     // heads up afterwards
+    bool itRises;   // the head that left is among them
+  };
+  const Case cases[] = {{3, S::ClimbDown, 3, true}, {2, S::Dead, 2, false}, {0, S::ClimbDown, 1, true}};
+  for (const Case& c : cases) {
+    ZombieGiantSnake* snake = Snake();
+    ASSERT_TRUE(snake);
+    auto& heads = snake->heads;
+    snake->attackingHeads = {heads[0]};
+    snake->hidingHeads.assign(heads.begin() + 1, heads.begin() + 1 + c.hidden);
+    heads[0]->sm->SwitchState(static_cast<int32_t>(c.leaves));
+    EXPECT_EQ(static_cast<int>(snake->attackingHeads.size()), c.raised) << static_cast<int>(c.leaves);
+    const bool rose = std::find_if(snake->attackingHeads.begin(), snake->attackingHeads.end(),
+                                   [&](const auto& h) { return h.Get() == heads[0].Get(); }) != snake->attackingHeads.end();
+    EXPECT_EQ(rose, c.itRises) << "the head that went down rises first";
+    for (const auto& head : snake->attackingHeads) EXPECT_EQ(head->anim->GetInteger("State"), 1);
+  }
+}
+
+TEST_F(BossesScene, EveryThreeSecondsOneIdleHeadIsOrderedToAttack) {
+  ZombieGiantSnake* snake = Snake();
+  ASSERT_TRUE(snake);
+  snake->sm->SwitchState(static_cast<int32_t>(S::Idle));
+  for (const auto& head : snake->attackingHeads) head->sm->SwitchState(static_cast<int32_t>(S::Attack));
+  snake->sm->Update(0.01f);
+  int ordered = 0;
+  for (const auto& head : snake->attackingHeads) ordered += head->anim->GetBool("Attack") ? 1 : 0;
+  EXPECT_EQ(ordered, 0) << "no idle head: nothing ordered";
+  snake->attackingHeads[1]->sm->SwitchState(static_cast<int32_t>(S::Idle));
+  snake->sm->Update(2.9f);
+  EXPECT_FALSE(snake->attackingHeads[0]->anim->GetBool("Attack") || snake->attackingHeads[1]->anim->GetBool("Attack"));
+  snake->sm->Update(0.2f);
+  ordered = 0;
+  for (const auto& head : snake->heads) ordered += head->anim->GetBool("Attack") ? 1 : 0;
+  EXPECT_EQ(ordered, 1);
+}
+
+TEST_F(BossesScene, PreviewHeadsIdleAndAttackWithoutHurting) {
+  hm::Random::Engine().InitState(11);
+  const auto source = hm::Template::Load("Prefab/Zombie/Giant_Snake");
+  ASSERT_TRUE(source);
+  auto* snake = source->Instantiate(harness.world())->GetComponent<ZombieGiantSnake>();
+  snake->InitHeads(true);
+  ASSERT_EQ(snake->heads.size(), 4u);
+  ZombieGiantSnakeHead& head = *snake->heads[0];
+  EXPECT_EQ(head.hp, 100);
+  EXPECT_EQ(head.anim->GetInteger("State"), 1);
+  head.sm->SwitchState(static_cast<int32_t>(S::Idle));
+  EXPECT_GE(head.timer, 1.0f);
+  EXPECT_LE(head.timer, 3.0f);
+  head.sm->Update(head.timer + 0.01f);
+  EXPECT_TRUE(head.anim->GetBool("Attack"));
+  head.OnHit("hit");
+  EXPECT_TRUE(battle->playerHits.empty());
 }
 
 // ---- deaths ----
@@ -550,6 +699,13 @@ TEST_F(BossesScene, EveryBossWinsAndGoesAtItsOwnTimes) {
   const Case cases[] = {
       {"troll", [this] { return Troll(); }, 3.5f, 8.0f},
       {"sailor", [this] { return Sailor(); }, 3.5f, 8.0f},
+      {"giant snake",
+       [this] {
+         ZombieGiantSnake* snake = Snake();
+         if (snake) snake->sm->SwitchState(static_cast<int32_t>(S::Idle));
+         return snake;
+       },
+       1.5f, 6.0f},
   };
   for (const Case& c : cases) {
     system->isWin = false;
@@ -601,6 +757,10 @@ class BossYardTest : public BossesScene {
 };
 
 TEST_F(BossYardTest, TheTrollArenaEndsInItsDeathAndTheWin) { FightToTheWin(ZombieYardStage::kTrollWave, ZombieModel::Troll); }
+
+TEST_F(BossYardTest, TheSnakeArenaEndsInItsDeathAndTheWin) {
+  FightToTheWin(ZombieYardStage::kSnakeWave, ZombieModel::GiantSnake);
+}
 
 TEST_F(BossYardTest, TheSailorArenaEndsInItsDeathAndTheWin) {
   FightToTheWin(ZombieYardStage::kSailorWave, ZombieModel::Sailor);
