@@ -126,6 +126,15 @@ TEST_F(BattleSeam, ABossBarAndADeadBossReachTheBattle) {
   EXPECT_TRUE(system->isWin);
 }
 
+// A boss's call for servants clears the running ones first; a camera clip without a player plays nothing.
+TEST_F(BattleSeam, AServantCallReachesTheBattle) {
+  ZombieServices& services = ZombieServices::Current();
+  ASSERT_EQ(gameplay->currentZombieServantState, Gameplay::ZombieServant::None);
+  services.CallServants();
+  EXPECT_EQ(gameplay->currentZombieServantState, Gameplay::ZombieServant::KillAllZombieServant);
+  services.PlayCameraClip(11);
+}
+
 // The singer's template comes from the local region bundle; a name that is not a plain word never
 // reaches the file system.
 TEST_F(BattleSeam, RegionZombiesComeFromTheLocalBundle) {
