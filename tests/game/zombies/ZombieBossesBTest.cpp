@@ -20,7 +20,10 @@
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderModule.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/battle/player/CameraAnim.h"
+#include "game/config/ConfigZombie.h"
 #include "game/battle/scene/HRoute.h"
 #include "game/zombies/ZombieComponents.h"
 #include "game/zombies/ZombieProtection.h"
@@ -96,7 +99,7 @@ class BossesScene : public ZombieScene {
 
   // The boss from its content template, initialised and started as the battle starts it.
   template <class Z>
-  Z* Boss(const char* path, int32_t hp = 1000) {
+  Z* Boss(const char* path, int32_t hp = 1000, const std::function<void(Z&)>& before = {}) {
     const auto source = hm::Template::Load(path);
     EXPECT_TRUE(source) << path;
     if (!source) return nullptr;
@@ -111,6 +114,7 @@ class BossesScene : public ZombieScene {
     boss->damage = 20;
     boss->rightAimBoss = 150;
     boss->originalSpeed = 2.0f;
+    if (before) before(*boss);
     boss->initZombieState = InitState::INIT_STEP_BASE_1;
     boss->livingState = ZombieLivingState::ZOMBIE_INITIALIZED;
     boss->willStartAction = true;
@@ -162,6 +166,24 @@ TEST_F(BossesScene, TheTrollStartsOnRouteZeroAsTheKnownBossWithItsShield) {
   EXPECT_EQ(troll->bossAnim->speed(), 1.0f) << "moveSpeed / originalSpeed";
   troll->SetMoveSpeed(1.0f);
   EXPECT_EQ(troll->bossAnim->speed(), 0.5f);
+}
+
+TEST_F(BossesScene, OnlyTheTrollWithItsGreenIdIsGreen) {
+  TrollRoutes();
+  for (const int32_t id : {18, ZombieTroll::kGreenId}) {
+    ZombieTroll* troll = Boss<ZombieTroll>("Prefab/Zombie/Z_Troll", 1000, [id](ZombieTroll& t) {
+      auto record = std::make_shared<ZombieRecord>();
+      record->zombieId = id;
+      t.zombieConfig = record;
+    });
+    ASSERT_TRUE(troll && troll->greenTexture);
+    const auto renderers = troll->sceneObject()->GetComponentsInChildren<hm::SkinnedMeshRenderer>(true);
+    ASSERT_FALSE(renderers.empty());
+    for (auto* renderer : renderers) {
+      const bool green = renderer->material()->mainTexture() == troll->greenTexture;
+      EXPECT_EQ(green, id == ZombieTroll::kGreenId) << id;
+    }
+  }
 }
 
 TEST_F(BossesScene, TheTrollIsImmuneOnlyWhileItWalksHowlsOrRuns) {
