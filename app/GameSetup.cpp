@@ -147,7 +147,7 @@ std::string GameUsage() {
          "  --battle-kind K   with --battle: its kind, one of normal, sniper, endless, ar, target, bullseye\n"
          "  --yard-wave NAME  with --scene ZombieYard: \"specials\" lets in the special kinds,\n"
          "                    \"routes\" a ceiling crawler, a bat and a singer, \"chief\" the boss Chief\n"
-         "                    (\"rocky\", \"butcher\" and \"queen\" those bosses)\n"
+         "                    (\"rocky\", \"butcher\", \"queen\", \"troll\", \"sailor\" and \"snake\" those bosses)\n"
 #endif
          ;
 }
@@ -204,7 +204,8 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
     } else if (*it == "--yard-wave") {
       const std::string value = it + 1 != args.end() ? *(it + 1) : std::string();
       if (value.empty() || !VIrizuzu::ZombieYardStage::IsKnownWave(value)) {
-        error = "bad value for --yard-wave: '" + value + "' (specials, routes, chief, rocky, butcher, queen)";
+        error = "bad value for --yard-wave: '" + value +
+                "' (specials, routes, chief, rocky, butcher, queen, troll, sailor, snake)";
         return false;
       }
       options.yardWave = value;

@@ -115,12 +115,12 @@ void BattleZombieServices::UseFireSpecial(const hm::Vector3& at) {
 void BattleZombieServices::ShowBossBar() {
   if (MainUIEvent* hud = MainUIEvent::Existing()) hud->SetProgressVisible(false);
 }
-void BattleZombieServices::PlayCamAnim(int32_t clip) {
+void BattleZombieServices::CallServants() { battle_.TrollCallServant(); }
+void BattleZombieServices::PlayCameraClip(int32_t clip) {
   HSystem* system = HSystem::instance();
   PlayerController* player = system ? system->player.Get() : nullptr;
   if (CameraAnim* camera = player ? player->cameraAnim.Get() : nullptr) camera->PlayCamAnim(clip);
 }
-void BattleZombieServices::TrollCallServant() { battle_.TrollCallServant(); }
 void BattleZombieServices::ZombieDestroyed(ZombieBase& zombie) { battle_.ZombieDestroyed(zombie); }
 bool BattleZombieServices::KeepCorpse(ZombieBase& zombie) { return battle_.KeepCorpse(zombie); }
 void BattleZombieServices::ZombieEscape() { battle_.ZombieEscape(); }

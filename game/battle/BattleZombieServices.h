@@ -47,8 +47,8 @@ class BattleZombieServices : public ZombieServices {
   void CameraBossDead() override;
   void UseFireSpecial(const hm::Vector3& at) override;
   void ShowBossBar() override;
-  void PlayCamAnim(int32_t clip) override;
-  void TrollCallServant() override;
+  void CallServants() override;
+  void PlayCameraClip(int32_t clip) override;
   std::string LightningEffectPath() const override;
   uint8_t GunSkinFreezeTime() const override;
 

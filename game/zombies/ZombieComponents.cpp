@@ -16,6 +16,9 @@
 #include "game/zombies/route/ZombieCrawlCeiling.h"
 #include "game/zombies/route/ZombieDesmodus.h"
 #include "game/zombies/special/SpecialZombieComponents.h"
+#include "game/zombies/boss/ZombieSailor.h"
+#include "game/zombies/boss/ZombieSnake.h"
+#include "game/zombies/boss/ZombieTroll.h"
 
 namespace VIrizuzu {
 
@@ -39,6 +42,12 @@ void RegisterZombieComponents() {
   hm::ComponentRegistry::Register<ButcherColliderTrigger>("ButcherColliderTrigger");
   hm::ComponentRegistry::Register<ZombieQueen>("ZombieQueen");
   hm::ComponentRegistry::Register<QueenRootBase>("QueenRootBase");
+  hm::ComponentRegistry::Register<ZombieTroll>("ZombieTroll");
+  hm::ComponentRegistry::Register<TrollRunStepEffect>("TrollRunStepEffect");
+  hm::ComponentRegistry::Register<ZombieSailor>("ZombieSailor");
+  hm::ComponentRegistry::Register<JumpPos>("JumpPos");
+  hm::ComponentRegistry::Register<ZombieGiantSnake>("ZombieGiantSnake");
+  hm::ComponentRegistry::Register<ZombieGiantSnakeHead>("ZombieGiantSnakeHead");
 }
 
 }  // namespace VIrizuzu

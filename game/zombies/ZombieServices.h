@@ -89,10 +89,10 @@ class ZombieServices {
   virtual void UseFireSpecial(const hm::Vector3& /*at*/) {}
   // The HUD shows the boss bar in place of the mission progress.
   virtual void ShowBossBar() {}
-  // The player's camera plays its clip `clip` (a CameraAnim::PosCamAnim value).
-  virtual void PlayCamAnim(int32_t /*clip*/) {}
-  // The battle sends the boss's next wave of servants.
-  virtual void TrollCallServant() {}
+  // The battle's servants are killed and the next servant wave comes two seconds later.
+  virtual void CallServants() {}
+  // The player's camera plays one of its clips (CameraAnim::PosCamAnim values).
+  virtual void PlayCameraClip(int32_t /*clip*/) {}
   // The template path of the current gun's lightning bolt; empty without a gun.
   virtual std::string LightningEffectPath() const { return {}; }
 

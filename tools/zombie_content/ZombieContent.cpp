@@ -587,6 +587,8 @@ json MakeZombieTemplate(const json& model, const std::vector<Bone>& bones, const
                {"components", {component, capsule}},
                {"children", children}};
   if (model.contains("scale")) root["scale"] = model["scale"];
+  // Companion components of the kind's own beside the zombie's.
+  for (const auto& extra : model.value("components", json::array())) root["components"].push_back(extra);
   return root;
 }
 

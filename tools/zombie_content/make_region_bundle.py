@@ -6,9 +6,11 @@ import zipfile
 from pathlib import Path
 
 BUNDLES = {
-    "Harbour_zombies": ["content/Prefab/Zombie/Z_Singer.json"],
+    "Harbour_zombies": ["content/Prefab/Zombie/Z_Singer.json", "content/Prefab/Zombie/Z_Sailor.json"],
     "Slum_V1_zombies": ["content/Prefab/Zombie/MaleZombieBoss1_NoAnimator.json"],
     "EVR_TrainStation_001_zombies": ["content/Prefab/Zombie/Z_Boss_Butcher_NoAnimator.json"],
+    "Zombie_boss_troll": ["content/Prefab/Zombie/Z_Troll.json"],
+    "Railroad_zombies": ["content/Prefab/Zombie/Giant_Snake.json"],
 }
 
 

@@ -16,6 +16,7 @@
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieServices.h"
+#include "game/zombies/boss/BossFlow.h"
 #include "game/zombies/special/OBThrowByZombie.h"
 
 namespace VIrizuzu {
@@ -150,9 +151,7 @@ void ZombieAnimatorBoss::BecomeBoss() {
 }
 
 void ZombieAnimatorBoss::MakeShield(bool autoRegen, bool stagger) {
-  const auto shield = static_cast<float>(armor);
-  protector = std::make_unique<Protector>(this, shield, speedRegenArmor > 0.0f ? shield / speedRegenArmor : 0.0f,
-                                          autoRegen);
+  BossFlow::StartShield(*this, autoRegen);
   if (stagger) protector->OnStateChanged.Subscribe(this, [this](int state) { OnProtectorStateChanged(state); });
 }
 
@@ -164,10 +163,7 @@ void ZombieAnimatorBoss::FinishStart() {
 }
 
 void ZombieAnimatorBoss::BossDeath(float boomDelay, float despawnDelay) {
-  ZombieServices::Current().CameraBossDead();
-  if (auto* effects = sceneObject()->GetComponentInChildren<EffectSequence>(true)) effects->batAanim = true;
-  PlayBoomEffect(boomDelay);
-  DestroyedMe(despawnDelay);
+  BossFlow::Die(*this, boomDelay, despawnDelay);
 }
 
 namespace {

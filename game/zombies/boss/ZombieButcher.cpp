@@ -202,7 +202,7 @@ void ZombieBossButcher::AppearCamEffect(float delay) {
   StartRoutine([](hm::Ref<ZombieBossButcher> self, float wait) -> hm::Routine {
     co_await hm::WaitSeconds(wait);
     if (!self) co_return;
-    ZombieServices::Current().PlayCamAnim(14);  // the butcher's run
+    ZombieServices::Current().PlayCameraClip(14);  // the butcher's run
     Play(EffectID::TrollStep);
   }(this, delay));
 }

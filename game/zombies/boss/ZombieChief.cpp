@@ -6,11 +6,11 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/Navigation.h"
-#include "game/battle/effects/EffectScripts.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/AnimationManager.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieServices.h"
+#include "game/zombies/boss/BossFlow.h"
 #include "game/zombies/boss/ZombieBossStateManagers.h"
 
 namespace VIrizuzu {
@@ -64,11 +64,8 @@ bool ZombieChief::StartAction(AppearanceType appearance, const hm::Vector3& posi
   Appear(AnimAppearType::Jump);
   InitNavigation();
   SetMoveSpeed(originalSpeed);
-  const auto shield = static_cast<float>(armor);
-  protector = std::make_unique<Protector>(this, shield, speedRegenArmor > 0.0f ? shield / speedRegenArmor : 0.0f, true);
-  weakpoints->SetWeakPoints(1.0f, {});
-  weakpoints->SetDisplay(weak_indicator.Get(), this);
-  ZombieServices::Current().ShowBossBar();
+  BossFlow::StartShield(*this);
+  BossFlow::ShowAsBoss(*this);
   willStartAction = false;
   livingState = ZombieLivingState::ZOMBIE_LIVING;
   return true;
@@ -170,11 +167,7 @@ void ZombieChief::StateAttack(Phase phase) {
 }
 
 void ZombieChief::StateDead(Phase phase) {
-  if (phase != Phase::Enter) return;
-  ZombieServices::Current().CameraBossDead();
-  if (auto* effects = sceneObject()->GetComponentInChildren<BossDeathSequence>(true)) effects->batAanim = true;
-  PlayBoomEffect(kBoomDelay);
-  DestroyedMe(kDespawnDelay);
+  if (phase == Phase::Enter) BossFlow::Die(*this, kBoomDelay, kDespawnDelay);
 }
 
 }  // namespace VIrizuzu

@@ -405,7 +405,7 @@ void ZombieQueen::StateHowl(Phase phase) {
 void ZombieQueen::StateHowlBack(Phase phase) {
   switch (phase) {
     case Phase::Enter:
-      ZombieServices::Current().TrollCallServant();
+      ZombieServices::Current().CallServants();
       Play(EffectID::TrollHowl, 0.5f);
       howlTime = 0.0f;
       howlCount += 1.0f;

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/nav/Navigation.h"
 #include "engine/pool/ObjectPool.h"
+#include "game/battle/shot/FastCollider.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/AnimationLoader.h"
 #include "game/config/ConfigZombie.h"
@@ -43,6 +44,9 @@ constexpr Walker kChief[] = {{ZombieModel::Chief, 14}};
 constexpr Walker kRocky[] = {{ZombieModel::Rocky, 100}};
 constexpr Walker kButcher[] = {{ZombieModel::Butcher, 110}};
 constexpr Walker kQueen[] = {{ZombieModel::Queen, 111}};
+constexpr Walker kTroll[] = {{ZombieModel::Troll, 18}};
+constexpr Walker kSailor[] = {{ZombieModel::Sailor, 20}};
+constexpr Walker kSnake[] = {{ZombieModel::GiantSnake, 19}};
 
 std::span<const Walker> KindsOf(const std::string& wave) {
   if (wave == ZombieYardStage::kSpecialsWave) return kSpecials;
@@ -51,13 +55,17 @@ std::span<const Walker> KindsOf(const std::string& wave) {
   if (wave == ZombieYardStage::kRockyWave) return kRocky;
   if (wave == ZombieYardStage::kButcherWave) return kButcher;
   if (wave == ZombieYardStage::kQueenWave) return kQueen;
+  if (wave == ZombieYardStage::kTrollWave) return kTroll;
+  if (wave == ZombieYardStage::kSailorWave) return kSailor;
+  if (wave == ZombieYardStage::kSnakeWave) return kSnake;
   return kWalkers;
 }
 
 }  // namespace
 
 bool ZombieYardStage::IsBossWave(const std::string& wave) {
-  return wave == kChiefWave || wave == kRockyWave || wave == kButcherWave || wave == kQueenWave;
+  return wave == kChiefWave || wave == kRockyWave || wave == kButcherWave || wave == kQueenWave || wave == kTrollWave ||
+         wave == kSailorWave || wave == kSnakeWave;
 }
 
 bool ZombieYardStage::IsKnownWave(const std::string& wave) {
@@ -149,7 +157,10 @@ void ZombieYardStage::ShootTheBoss() {
   if (!boss || !battle_ || boss->isDead() || now - stagedAt_ < shootBossAfter || now < nextBossShot_) return;
   nextBossShot_ = now + 0.5f;
   for (ZombiePartDetectOnHit* detector : boss->sceneObject()->GetComponentsInChildren<ZombiePartDetectOnHit>(true)) {
-    if (detector->part != ZombiePart::BodyUpper) continue;
+    // The body, or a head that can be shot (the snake's raised ones).
+    const FastCollider* fast = detector->fastCollider.Get();
+    const bool head = detector->part == ZombiePart::Head && fast && fast->isActive && detector->sceneObject()->activeInHierarchy();
+    if (detector->part != ZombiePart::BodyUpper && !head) continue;
     battle_->shotDamage = kBossShot;
     detector->CallMyPartHit(detector->transform()->position(), {0, 0, 1}, false);
     if (boss->isDead()) hm::LogInfo("zombie stage: the scripted shooter brought the boss down");
@@ -192,6 +203,9 @@ bool ZombieYardStage::Stage() {
   battle_->wave = wave;
   // The boss arena is a fight: hits react and kill as in a running battle.
   if (IsBossWave(wave)) system->SwitchState(GameState::GAME_STATE_ACTION_PHRASE);
+  if (wave == kTrollWave) {
+    if (auto* troll = world.FindObjectOfType<TrollRouteManager>()) troll->Init();
+  }
   if (routed) {
     // The yard's routes, as a battle loading readies them.
     if (auto* crawl = world.FindObjectOfType<CrawlRouteManager>()) crawl->Init();

@@ -24,6 +24,9 @@ class ZombieYardStage : public hm::Component {
   static constexpr const char* kSpecialsWave = "specials";
   static constexpr const char* kRoutesWave = "routes";
   static constexpr const char* kChiefWave = "chief";
+  static constexpr const char* kTrollWave = "troll";
+  static constexpr const char* kSailorWave = "sailor";
+  static constexpr const char* kSnakeWave = "snake";
   static constexpr const char* kRockyWave = "rocky";
   static constexpr const char* kButcherWave = "butcher";
   static constexpr const char* kQueenWave = "queen";

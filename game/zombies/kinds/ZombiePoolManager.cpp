@@ -48,11 +48,14 @@ constexpr ZombiePoolManager::TemplateSource kSources[] = {
     {ZM::Butcher, "EVR_TrainStation_001_zombies", "Z_Boss_Butcher_NoAnimator", false},
 };
 
-// The kinds with a built-in copy of their region template.
+// The region kinds that also come built in, for when their region bundle is not loaded.
 constexpr std::pair<ZM, const char*> kBuiltInCopies[] = {
     {ZM::Singer, "Prefab/Zombie/Z_Singer"},
     {ZM::Rocky, "Prefab/Zombie/MaleZombieBoss1_NoAnimator"},
     {ZM::Butcher, "Prefab/Zombie/Z_Boss_Butcher_NoAnimator"},
+    {ZM::Troll, "Prefab/Zombie/Z_Troll"},
+    {ZM::Sailor, "Prefab/Zombie/Z_Sailor"},
+    {ZM::GiantSnake, "Prefab/Zombie/Giant_Snake"},
 };
 
 const char* BuiltInCopy(ZombieModel kind) {

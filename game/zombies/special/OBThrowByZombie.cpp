@@ -90,7 +90,9 @@ void OBThrowByZombie::ReadProperties(const nlohmann::json& props, hm::PropertyCo
   forceDrop = ReadNumber(props, "forceDrop", forceDrop);
   forceDrop2 = ReadNumber(props, "forceDrop2", forceDrop2);
   nameEffectDestroyed = ReadText(props, "nameEffectDestroyed", nameEffectDestroyed);
-  const int32_t kind = static_cast<int32_t>(ReadNumber(props, "type", static_cast<float>(type)));
+  // "type" names the component in a template; "throwType" is the kind there.
+  const float given = ReadNumber(props, "throwType", ReadNumber(props, "type", static_cast<float>(type)));
+  const int32_t kind = static_cast<int32_t>(given);
   if (kind >= 1 && kind <= 4) {
     type = static_cast<ObjectThrowType>(kind);
   } else {

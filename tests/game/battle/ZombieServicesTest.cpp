@@ -126,25 +126,31 @@ TEST_F(BattleSeam, ABossBarAndADeadBossReachTheBattle) {
   EXPECT_TRUE(system->isWin);
 }
 
+// A boss's call for servants clears the running ones first; a camera clip without a player plays nothing.
+TEST_F(BattleSeam, AServantCallReachesTheBattle) {
+  ZombieServices& services = ZombieServices::Current();
+  ASSERT_EQ(gameplay->currentZombieServantState, Gameplay::ZombieServant::None);
+  services.CallServants();
+  EXPECT_EQ(gameplay->currentZombieServantState, Gameplay::ZombieServant::KillAllZombieServant);
+  services.PlayCameraClip(11);
+}
+
 // The singer's template comes from the local region bundle; a name that is not a plain word never
 // reaches the file system.
 TEST_F(BattleSeam, RegionZombiesComeFromTheLocalBundle) {
   ZombieServices& services = ZombieServices::Current();
   const auto singer = services.LoadRegionZombie("Harbour_zombies", "Z_Singer");
   ASSERT_TRUE(singer);
-  EXPECT_FALSE(services.LoadRegionZombie("Harbour_zombies", "Z_Sailor")) << "not in the bundle";
+  EXPECT_TRUE(services.LoadRegionZombie("Harbour_zombies", "Z_Sailor"));
+  EXPECT_TRUE(services.LoadRegionZombie("Zombie_boss_troll", "Z_Troll"));
+  EXPECT_FALSE(services.LoadRegionZombie("Harbour_zombies", "Z_Troll")) << "not in the bundle";
   EXPECT_FALSE(services.LoadRegionZombie("No_such_bundle", "Z_Singer"));
   EXPECT_FALSE(services.LoadRegionZombie("../Bundles/Harbour_zombies", "Z_Singer"));
 }
 
-// The animator bosses' calls: a servant wave, camera clips and the gun's lightning, and their
-// templates from the local region bundles.
-TEST_F(BattleSeam, TheAnimatorBossesCallsReachTheBattle) {
+// The gun's lightning for a boss, and the animator bosses' templates from their local region bundles.
+TEST_F(BattleSeam, TheAnimatorBossesFindLightningAndTemplates) {
   ZombieServices& services = ZombieServices::Current();
-  gameplay->currentZombieServantState = Gameplay::ZombieServant::None;
-  services.TrollCallServant();
-  EXPECT_EQ(gameplay->currentZombieServantState, Gameplay::ZombieServant::KillAllZombieServant);
-  services.PlayCamAnim(14);  // no player: nothing plays, nothing breaks
   EXPECT_EQ(services.LightningEffectPath(), "") << "no gun";
   EXPECT_TRUE(services.LoadRegionZombie("Slum_V1_zombies", "MaleZombieBoss1_NoAnimator"));
   EXPECT_TRUE(services.LoadRegionZombie("EVR_TrainStation_001_zombies", "Z_Boss_Butcher_NoAnimator"));

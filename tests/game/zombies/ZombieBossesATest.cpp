@@ -47,7 +47,7 @@ class BossBattle : public ZombieServices {
   void UseFireSpecial(const hm::Vector3&) override { ++fires; }
   void CameraBossDead() override { ++cameras; }
   void ShowBossBar() override { ++bars; }
-  void TrollCallServant() override { ++servants; }
+  void CallServants() override { ++servants; }
   void PlayerBeHitBy(int32_t damage, ZombieModel) override { playerHits.push_back(damage); }
   int32_t GunDamage(bool& isCrit) override {
     isCrit = false;
@@ -553,7 +553,13 @@ TEST_F(QueenScene, AfterAFallSheLiesStunnedThreeSeconds) {
 
 // ---- the yard waves ----
 
-class BossYardTest : public BossesScene, public ::testing::WithParamInterface<const char*> {
+struct YardBoss {
+  const char* wave;
+  ZombieModel kind;
+  bool strikesOnTheWay;  // reaches the player stand-in before it falls
+};
+
+class BossYardTest : public BossesScene, public ::testing::WithParamInterface<YardBoss> {
  protected:
   void SetUp() override {
     BossesScene::SetUp();
@@ -567,21 +573,32 @@ class BossYardTest : public BossesScene, public ::testing::WithParamInterface<co
   ZombieYardStage* stage = nullptr;
 };
 
+// The scripted shooter fights the wave's boss to its death and the battle's win.
 TEST_P(BossYardTest, TheArenaEndsInTheBossesDeathAndTheWin) {
-  stage->wave = GetParam();
-  for (int i = 0; i < 10 && !stage->staged(); ++i) harness.Step(1, 1.0f / 60.0f);
+  const YardBoss& c = GetParam();
+  stage->wave = c.wave;
+  for (int i = 0; i < 10 && !stage->staged(); ++i) harness.Step(1, 1.0f / 30.0f);
   ASSERT_TRUE(stage->staged());
   ASSERT_EQ(stage->walkers.size(), 1u);
   ZombieBase* boss = stage->walkers.front().Get();
-  ASSERT_TRUE(boss && boss->IsBoss());
-  for (int i = 0; i < 60 * 60 && !stage->bossWon(); ++i) harness.Step(1, 1.0f / 60.0f);
+  ASSERT_TRUE(boss);
+  EXPECT_EQ(boss->ZOMBIE_TYPE(), c.kind);
+  for (int i = 0; i < 30 * 150 && !stage->bossWon(); ++i) harness.Step(1, 1.0f / 30.0f);
   EXPECT_TRUE(boss->isDead());
   EXPECT_TRUE(stage->bossWon());
+  if (c.strikesOnTheWay) {
+    EXPECT_GT(stage->playerHitsBy(c.kind), 0) << "it never struck the player";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossYardTest,
-                         ::testing::Values(ZombieYardStage::kRockyWave, ZombieYardStage::kButcherWave,
-                                           ZombieYardStage::kQueenWave));
+                         ::testing::Values(YardBoss{ZombieYardStage::kRockyWave, ZombieModel::Rocky, false},
+                                           YardBoss{ZombieYardStage::kButcherWave, ZombieModel::Butcher, false},
+                                           YardBoss{ZombieYardStage::kQueenWave, ZombieModel::Queen, false},
+                                           YardBoss{ZombieYardStage::kTrollWave, ZombieModel::Troll, true},
+                                           YardBoss{ZombieYardStage::kSnakeWave, ZombieModel::GiantSnake, true},
+                                           YardBoss{ZombieYardStage::kSailorWave, ZombieModel::Sailor, true}),
+                         [](const ::testing::TestParamInfo<YardBoss>& info) { return std::string(info.param.wave); });
 
 }  // namespace
 }  // namespace VIrizuzu::test
