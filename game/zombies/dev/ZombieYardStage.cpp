@@ -14,6 +14,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/AnimationLoader.h"
+#include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigZombie.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieEffect.h"
@@ -50,12 +51,22 @@ std::span<const Walker> KindsOf(const std::string& wave) {
 
 }  // namespace
 
+constexpr uint8_t kGunDropPart = 3;
+
 // The battle as the stage plays it: the walkers go for the stand-in named "Player".
 class ZombieYardStage::YardBattle : public ZombieServices {
  public:
   hm::Ref<hm::SceneObject> player;
   int32_t hits = 0;
   int32_t shotDamage = 0;  // what the scripted shooter's next hit deals
+  // The shooter's gun knocks lost limbs off, so they fly as loose pieces.
+  std::shared_ptr<UpgradeWeaponRecord> gun = [] {
+    auto row = std::make_shared<UpgradeWeaponRecord>();
+    row->gunEffect = kGunDropPart;
+    row->dameTaken = 40;
+    return row;
+  }();
+  std::shared_ptr<const UpgradeWeaponRecord> CurrentGun() const override { return gun; }
   hm::SceneObject* PlayerObject() const override { return player.Get(); }
   int32_t GunDamage(bool& isCrit) override {
     isCrit = false;
