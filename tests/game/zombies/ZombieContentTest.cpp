@@ -17,6 +17,7 @@
 #include "game/zombies/Victim.h"
 #include "game/battle/shot/FastCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/anim/ClipPlayer.h"
 #include "game/zombies/MeshDynamicCutting.h"
 #include "game/zombies/ZombieEquipment.h"
 #include "game/zombies/ZombieComponents.h"
@@ -233,8 +234,13 @@ TEST_F(ZombieContentTest, WalkersWearTheirRowsPiecesAndLoseLimbsAsLoosePiecesPos
   ZombieBase* shielded = spawn(ZombieModel::Homeless, 6);
   ASSERT_TRUE(shielded && shielded->zombieEquipment);
   EXPECT_TRUE(shielded->zombieEquipment->hasShield);
-  EXPECT_FALSE(shielded->zombieEquipment->ShieldEquip->fastColliders.empty() &&
-               shielded->zombieEquipment->ShieldObject->GetComponentsInChildren<FastCollider>(true).empty());
+  EXPECT_FALSE(shielded->zombieEquipment->ShieldObject->GetComponentsInChildren<FastCollider>(true).empty());
+  const hm::ClipPlayer* shieldClips = shielded->zombieEquipment->ShieldEquip->animation();
+  ASSERT_TRUE(shieldClips);
+  for (const ShieldAnimation anim : {ShieldAnimation::AnimIdle, ShieldAnimation::AnimMove, ShieldAnimation::AnimAttack,
+                                     ShieldAnimation::AnimBehit}) {
+    EXPECT_TRUE(shieldClips->GetState(ShieldEquipment::ClipName(anim))) << ShieldEquipment::ClipName(anim);
+  }
 
   const struct {
     ZombieModel kind;
