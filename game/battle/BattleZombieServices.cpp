@@ -19,9 +19,13 @@
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/hud/ShotPopup.h"
 #include "game/battle/hud/TargetPanel.h"
+#include "game/battle/lootbox/LootBoxServices.h"
 #include "game/battle/player/CameraAnim.h"
+#include "game/battle/player/PlayerServices.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/result/ControlResult.h"
+#include "game/config/ConfigCrossbow.h"
+#include "game/config/ConfigGear.h"
 #include "game/config/ConfigRewards.h"
 #include "game/config/ConfigSkin.h"
 #include "game/config/ConfigWeapon.h"
@@ -203,7 +207,52 @@ hm::Vector3 BattleZombieServices::TargetPanelCentre() const {
 
 // The gift pickups and the live event's part of a kill belong to subsystems not in the game yet;
 // the kill still counts in the combo.
-void BattleZombieServices::KillRewards(ZombieBase& /*zombie*/) {
+namespace {
+
+constexpr auto kMoreDnaMod = static_cast<int32_t>(ModType::MoreDNAWhenKillZombie);
+
+// A score of a kill goes to the battle's rewards and, as a copy, to its drops.
+void AddScoreReward(Gameplay& battle, eTypeLuckyGift kind, int32_t score) {
+  auto record = std::make_shared<ConfigLuckyMissionGiftRecord>();
+  record->typeGift = kind;
+  record->Type = static_cast<uint8_t>(kind);
+  record->number = score;
+  battle.AddTotalReward(record);
+  battle.AddItemDrop(std::make_shared<ConfigLuckyMissionGiftRecord>(*record));
+}
+
+void AddCrossbowTrialScore(const ZombieBase& zombie, Gameplay& battle) {
+  const auto table = ConfigManager::instance().configCrossbowZombieScore();
+  const int32_t score = table ? table->GetScoreByZombieId(static_cast<int32_t>(zombie.ZOMBIE_TYPE())) : 0;
+  if (MainUIEvent* hud = BattleHud()) hud->AddSpecialWeaponTrialScore(score);
+  AddScoreReward(battle, eTypeLuckyGift::SpecialWeaponEventScore, score);
+}
+
+void AddWorldOpsScore(int32_t score) {
+  PlayerServices& mods = PlayerServices::Current();
+  if (mods.IsActiveMod(kMoreDnaMod)) {
+    const auto bonus = static_cast<int32_t>(mods.GetActiveModStat(kMoreDnaMod));
+    score += bonus;
+    ControlResult::bonusZombieKilledByMod += bonus;
+  }
+  if (MainUIEvent* hud = BattleHud()) hud->AddWorldOpsScore(score);
+}
+
+// The boss-challenge event's score waits for the live events.
+void AddEventScore(const ZombieBase& zombie) {
+  Gameplay* battle = Gameplay::Existing();
+  if (!battle) return;
+  if (battle->missionType == MissionType::CrossbowEventTrialZombie) {
+    AddCrossbowTrialScore(zombie, *battle);
+  } else if (battle->missionType == MissionType::RegionMission && LootBoxServices::Current().IsWorldOpsBattle()) {
+    AddWorldOpsScore(LootBoxServices::Current().CurWorldOpsScores().killZombieScore);
+  }
+}
+
+}  // namespace
+
+void BattleZombieServices::KillRewards(ZombieBase& zombie) {
+  AddEventScore(zombie);
   if (Combo* combo = Combo::Current()) combo->PlusCombo();
 }
 

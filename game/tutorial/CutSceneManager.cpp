@@ -2,19 +2,23 @@
 
 #include "engine/core/World.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/player/PlayerServices.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
 
 void CutSceneManager::SkipCutScence() {
   isPlayingCutScene = false;
+  // The battle loading hid the HUD; the end of the intro brings it back where the screen wants it.
+  PlayerServices& hud = PlayerServices::Current();
+  hud.VisibleAll(true);
+  hud.UpdateAnchor();
   if (HSystem* system = HSystem::instance()) system->ResetPlayerPos();
   // Not Gameplay::instance(): that would make a driver outside a battle.
   Gameplay* gameplay = Gameplay::Existing();
   if (!gameplay) return;
   gameplay->SpawnZombieImmediately();
   gameplay->ShowGuiCooldown();
-  // The HUD and the cut-scene screen come with their own issues.
 }
 
 }  // namespace VIrizuzu

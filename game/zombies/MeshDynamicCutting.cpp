@@ -3,11 +3,16 @@
 #include <cmath>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/TemplateProperties.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/framework/util/Utils.h"
 #include "game/zombies/ZombieBase.h"
 
 namespace VIrizuzu {
@@ -170,5 +175,42 @@ hm::Transform* MeshDynamicCutting::GenerateMissingMesh(ZombieBase& zombie, const
   object->SetActive(false);
   return object->transform();
 }
+
+// ---- DropPart ----
+
+namespace {
+
+void Collect(hm::Transform& t, std::vector<hm::Transform*>& out) {
+  if (!t.sceneObject()->activeSelf()) return;
+  out.push_back(&t);
+  for (hm::Transform* child : t.children()) Collect(*child, out);
+}
+
+}  // namespace
+
+void DropPart::MapToParentBones(const hm::SceneObject& parent) {
+  hm::Transform* top = root.Get();
+  if (!top) return;
+  std::vector<hm::Transform*> bones;
+  Collect(*top, bones);
+  for (hm::Transform* bone : bones) {
+    std::string path = GFramework::Utils::GetSceneObjectRelativeName(bone->sceneObject(), sceneObject());
+    if (path.starts_with('/')) path.erase(0, 1);
+    if (path.empty()) continue;
+    const hm::Transform* match = parent.transform()->Find(path);
+    if (!match) continue;
+    bone->SetLocalPosition(match->localPosition());
+    bone->SetLocalRotation(match->localRotation());
+    bone->SetLocalScale(match->localScale());
+  }
+}
+
+void DropPart::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "meshRender", ctx, meshRender);
+  hm::ReadRef(props, "root", ctx, root);
+}
+
+void RegisterMeshCuttingComponents() { hm::ComponentRegistry::Register<DropPart>("DropPart"); }
 
 }  // namespace VIrizuzu

@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/math/Vector.h"
 #include "game/zombies/ZombieTypes.h"
 
 namespace hm {
 class Mesh;
+class SceneObject;
+class SkinnedMeshRenderer;
 class Transform;
 }  // namespace hm
 
@@ -38,5 +42,20 @@ class MeshDynamicCutting {
   // Builds the variant beside the zombie's full-model child named `fullName`; none without it.
   static hm::Transform* GenerateMissingMesh(ZombieBase& zombie, const std::string& fullName, ModelStatus status);
 };
+
+// A loose body part that flies off: posed like the zombie it came off, bone by bone, so the limb
+// leaves in the pose it had.
+class DropPart : public hm::Component {
+ public:
+  hm::Ref<hm::SkinnedMeshRenderer> meshRender;
+  hm::Ref<hm::Transform> root;
+
+  // Copies the local pose of each of `parent`'s objects found at the same path below it; bones the
+  // zombie lacks keep their own pose.
+  void MapToParentBones(const hm::SceneObject& parent);
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+};
+
+void RegisterMeshCuttingComponents();
 
 }  // namespace VIrizuzu

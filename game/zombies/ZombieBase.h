@@ -278,6 +278,11 @@ class ZombieBase : public hm::Component {
   static constexpr float kLoosePartSeconds = 5.0f;
   // The loose pieces a hit on `part` knocks off, in order (Zombie5Part values).
   static std::vector<int32_t> PiecesToDrop(ZombiePart part, ZombiePart misspart);
+  // Crossbow bolts stuck in the body: one more in `part`; all of them (at despawn); those of the
+  // limb a half belongs to, or of exactly that part.
+  void CreateArrow(ZombiePartDetectOnHit& part, hm::Transform& arrow, const BulletHit& bulletHit);
+  void RemoveAllArrow();
+  void RemoveAllArrowOnPart(ZombiePart part);
 
   // ---- attack, behaviours and movement ----
   bool CanAttackByStick() const;

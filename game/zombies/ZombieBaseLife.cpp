@@ -437,6 +437,7 @@ void ZombieBase::ZombieDisappear() {
 void ZombieBase::Despawn(bool force) {
   OnSpeedChanged.Clear();
   if (isDespawned) return;
+  RemoveAllArrow();
   SetOwnCollider(*sceneObject(), false);
   if (shadowRenderer) shadowRenderer->SetEnabled(false);
   OnZombieDestroyed.Invoke();

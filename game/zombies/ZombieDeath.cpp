@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
 
 #include "engine/assets/Resources.h"
@@ -19,8 +20,10 @@
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieEffect.h"
+#include "game/zombies/MeshDynamicCutting.h"
 #include "game/zombies/ZombieEquipment.h"
 #include "game/zombies/ZombieModelData.h"
+#include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/zombies/ZombieRagdoll.h"
 #include "engine/anim/ClipPlayer.h"
 #include "game/zombies/ZombieSbApEffControl.h"
@@ -50,13 +53,34 @@ const char* PieceName(Zombie5Part piece) {
   return "";
 }
 
-// The loose piece's template; none when the kind has no such asset.
-hm::SceneObject* LoadPiece(ZombieModel kind, Zombie5Part piece) {
-  const std::string path = "Zombies/ZombiePartAsset/" + ZombieModelData::FolderName(kind, ModelLOD::Hi) + "/" +
-                           ZombieModelData::Prefix(kind) + "_" + PieceName(piece) + "_Mesh_01";
+// The loose pieces' folders: the Machinist and the Policeman share one model's pieces' names.
+std::string PiecePrefix(ZombieModel kind) {
+  switch (kind) {
+    case ZombieModel::Homeless: return "Zombies/ZombiePartAsset/Homeless/Zombie_0001_";
+    case ZombieModel::Machinist: return "Zombies/ZombiePartAsset/Machinist/Zombie_0002_";
+    case ZombieModel::Policeman: return "Zombies/ZombiePartAsset/Policeman/Zombie_0002_";
+    default: return "";
+  }
+}
+
+// A copy of the loose piece, posed like `zombie`; none (logged once a piece) without its asset.
+hm::SceneObject* LoadPiece(ZombieModel kind, Zombie5Part piece, const ZombieBase& zombie) {
+  const std::string prefix = PiecePrefix(kind);
+  if (prefix.empty()) return nullptr;
+  const std::string path = prefix + PieceName(piece) + "_Mesh_01";
   const auto source = hm::Resources::Exists(path) ? hm::Resources::Load<hm::Template>(path) : nullptr;
+  if (!source) {
+    static std::set<std::string> reported;
+    if (reported.insert(path).second) hm::LogWarning("Mesh null: " + path);
+    return nullptr;
+  }
   hm::World* world = hm::World::Current();
-  return source && world ? source->Instantiate(*world) : nullptr;
+  if (!world) return nullptr;
+  hm::SceneObject* copy = source->Instantiate(*world);
+  copy->SetLayer(kLayerLoosePart);
+  copy->transform()->SetPositionAndRotation(zombie.transform()->position(), zombie.transform()->rotation());
+  if (auto* pose = copy->GetComponent<VIrizuzu::DropPart>()) pose->MapToParentBones(*zombie.sceneObject());
+  return copy;
 }
 
 void SetOwnCollider(hm::SceneObject& object, bool enabled) {
@@ -160,15 +184,35 @@ void ZombieBase::DropPart(ZombiePart part, const Vector3& direction) {
   const int32_t kind = zombieConfig ? zombieConfig->zombieType : 0;
   if (!DropsPieces(kind)) return;
   for (const int32_t piece : PiecesToDrop(part, misspart)) {
-    hm::SceneObject* object = LoadPiece(static_cast<ZombieModel>(kind), static_cast<Zombie5Part>(piece));
+    hm::SceneObject* object = LoadPiece(static_cast<ZombieModel>(kind), static_cast<Zombie5Part>(piece), *this);
     if (!object) continue;
-    object->transform()->SetPositionAndRotation(transform()->position() + Vector3(0.0f, 1.0f, 0.0f),
-                                                transform()->rotation());
-    object->SetLayer(kLayerLoosePart);
     auto* body = object->GetComponent<hm::Rigidbody>();
     if (!body) body = object->AddComponent<hm::Rigidbody>();
     body->SetVelocity(velocity);
     if (hm::World* world = hm::World::Current()) world->Destroy(object, kLoosePartSeconds);
+  }
+}
+
+void ZombieBase::CreateArrow(ZombiePartDetectOnHit& part, hm::Transform& arrow, const BulletHit& bulletHit) {
+  part.CreateArrow(arrow, bulletHit);
+}
+
+void ZombieBase::RemoveAllArrow() {
+  for (ZombiePartDetectOnHit* part : sceneObject()->GetComponentsInChildren<ZombiePartDetectOnHit>(true)) {
+    part->RemoveAllArrow();
+  }
+}
+
+void ZombieBase::RemoveAllArrowOnPart(ZombiePart part) {
+  // A half of an arm or a leg stands for the whole limb; any other part only for itself.
+  int32_t limb = 0;
+  for (const int32_t mask : {ZombiePartMask::LeftArm, ZombiePartMask::RightArm, ZombiePartMask::LeftLeg,
+                             ZombiePartMask::RightLeg}) {
+    if ((static_cast<int32_t>(part) & mask) != 0) limb = mask;
+  }
+  for (ZombiePartDetectOnHit* detector : sceneObject()->GetComponentsInChildren<ZombiePartDetectOnHit>(true)) {
+    const bool same = limb != 0 ? (static_cast<int32_t>(detector->part) & limb) != 0 : detector->part == part;
+    if (same) detector->RemoveAllArrow();
   }
 }
 

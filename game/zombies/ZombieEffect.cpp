@@ -4,7 +4,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "game/battle/effects/HitEffects.h"
 #include "game/framework/util/HUtilAssets.h"
+#include "game/zombies/ZombieServices.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
 
 namespace VIrizuzu {
@@ -34,12 +36,30 @@ void ZombieEffect::Update() {
   for (const auto& [point, path] : pending) PlayEffDelay(path, point);
 }
 
+bool ZombieEffect::IsNearBlood(const hm::Vector3& point) {
+  const hm::SceneObject* player = ZombieServices::Current().PlayerObject();
+  return player && hm::Vector3::Distance(player->transform()->position(), point) < kNearBloodMetres;
+}
+
 void ZombieEffect::PlayEffDelay(const std::string& nameEff, const hm::Vector3& posView) {
+  // The ordinary blood hit reuses the scene's two prepared emitters instead of a pooled copy.
+  if (nameEff.ends_with(kBloodHitName)) {
+    const ParticleEffects* shared = ParticleEffects::instance();
+    EnvHitEff* emitter = !shared ? nullptr : IsNearBlood(posView) ? shared->effBeShot_01.Get() : shared->effBeShot_02.Get();
+    if (!emitter) return;
+    emitter->transform()->SetPosition(posView);
+    emitter->transform()->SetLocalRotation(hm::Quaternion::Identity());
+    emitter->Emit();
+    eff = emitter->sceneObject();
+    return;
+  }
   EffectPoolManager* pool = EffectPoolManager::instance();
   hm::SceneObject* object = pool ? pool->SpawnEff(nameEff) : nullptr;
   if (!object) return;
   object->transform()->SetPosition(posView);
   object->transform()->SetLocalRotation(hm::Quaternion::Identity());
+  // A burst goes back to the pool by itself once it has played.
+  if (auto* timer = object->GetComponent<AutoDespawn>()) timer->Init();
   eff = object;
 }
 

@@ -16,6 +16,9 @@ namespace VIrizuzu {
 
 class ZombieEffect {
  public:
+  static constexpr const char* kBloodHitName = "EF_BeShoot_0001";
+  static constexpr float kNearBloodMetres = 15.0f;
+
   static ZombieEffect& instance();
 
   // Pending effects: point and resource path, in first-recorded order.
@@ -30,6 +33,8 @@ class ZombieEffect {
   static void PlayEffectExplosionZombie(const hm::Vector3& point);
   static void PlayEffectIceExplosionZombie(const hm::Vector3& point);
   static void PlayBeHitEffect(const hm::Vector3& point);
+  // Blood closer than 15 m to the player takes the near emitter.
+  static bool IsNearBlood(const hm::Vector3& point);
 
  private:
   void PlayEffDelay(const std::string& nameEff, const hm::Vector3& posView);

@@ -6,6 +6,7 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/assets/TemplateProperties.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
@@ -18,6 +19,7 @@
 #include "game/config/ConfigGear.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAssets.h"
+#include "game/framework/util/Utils.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieWalkStateManager.h"
@@ -173,6 +175,15 @@ void ZombieEquipment::Start() { FindRoot(); }
 void ZombieEquipment::FindRoot() {
   if (!zombieRoot) zombieRoot = sceneObject()->GetComponent<ZombieBase>();
   if (ZombieBase* zombie = zombieRoot.Get()) zombie->zombieEquipment = this;
+  // A template without the bones named takes the biped's own.
+  if (!Head) Head = GFramework::Utils::FindChildByName(*transform(), "Bip001 Head");
+  if (!RightHand) RightHand = GFramework::Utils::FindChildByName(*transform(), "Bip001 R Hand");
+}
+
+void ZombieEquipment::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "Head", ctx, Head);
+  hm::ReadRef(props, "RightHand", ctx, RightHand);
 }
 
 void ZombieEquipment::DropSilently(hm::Ref<hm::SceneObject>& object) {

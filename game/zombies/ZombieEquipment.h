@@ -82,6 +82,7 @@ class ZombieEquipment : public hm::Component {
   hm::Ref<ShieldEquipment> ShieldEquip;
 
   void Start() override;
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   // Pieces a reused zombie still holds from its last life go silently first.
   void InitEquipment(uint16_t hatId, uint16_t shieldId, uint16_t eventEquipId);
   void BeHit(int32_t damage, EquipType type);

@@ -7,6 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "game/battle/effects/Arrow.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/shot/FastCollider.h"
 #include "game/config/ConfigUpgradeWeapon.h"
@@ -15,6 +16,8 @@
 #include "game/zombies/ZombieEffect.h"
 #include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieServices.h"
+#include "game/zombies/BulletHit.h"
+#include "game/zombies/kinds/EffectPoolManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -248,6 +251,17 @@ void ZombiePartDetectOnHit::ReactNow(const hm::Vector3& dir) {
     if (effect >= GunDropPart && effect <= GunCritExplosePart) ZombieEffect::PlayEffectZombiePartDead(here);
     zombie->DeadImmediate(here, part);
   }
+}
+
+void ZombiePartDetectOnHit::CreateArrow(hm::Transform& arrow, const BulletHit& bulletHit) {
+  // Small: the stuck bolt sits in the part's own scale.
+  Arrow::CreateArrowInEnv(arrow.sceneObject(), nullptr, bulletHit.hitPosition, transform(), false,
+                          hm::Vector3(0.00333f, 0.00333f, 0.00333f), true);
+}
+
+void ZombiePartDetectOnHit::RemoveAllArrow() {
+  EffectPoolManager* effects = EffectPoolManager::instance();
+  Arrow::RemoveAllArrowInEnv(transform(), effects ? effects->transform() : nullptr);
 }
 
 }  // namespace VIrizuzu

@@ -10,6 +10,7 @@ namespace VIrizuzu {
 
 class FastCollider;
 class ZombieBase;
+struct BulletHit;
 
 class ZombiePartDetectOnHit : public hm::Component {
  public:
@@ -46,6 +47,10 @@ class ZombiePartDetectOnHit : public hm::Component {
   static void CalReloadModel(ZombiePart misspart, ZombieBase& zombie);
   // The parts of the limb (or body) `part` belongs to; the part itself for others.
   static int32_t LimbMask(ZombiePart part);
+
+  // Crossbow bolts stuck in this part, and their return to the effect pool.
+  void CreateArrow(hm::Transform& arrow, const BulletHit& bulletHit);
+  void RemoveAllArrow();
 
  private:
   void Bind(ZombieBase& zombie);

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/battle/abilities/SkillEffects.h"
+#include "game/battle/player/PlayerServices.h"
 #include "game/battle/shot/FastCollider.h"
 #include "game/config/ConfigSkill.h"
 #include "game/zombies/ZombieBase.h"
@@ -32,6 +33,14 @@ std::vector<EffectSkillOnPart*> Holders(const ZombieBase& owner) {
 
 bool IsFireKind(Skill_Type type) {
   return type == Skill_Type::Fire || type == Skill_Type::FireEnvir || type == Skill_Type::FireMiniGrenade;
+}
+
+// A zombie frozen by a gun skin counts for the quests once per freeze.
+void CountFreeze() {
+  PlayerServices& quests = PlayerServices::Current();
+  quests.CountQuest(PlayerCounts::QuestFreezeZombie, 1);
+  quests.RaiseQuestProperty(PlayerCounts::PropertyFreezeZombieConc, 1);
+  quests.CountDailyQuest(PlayerCounts::DailyFreezeZombie, 1);
 }
 
 }  // namespace
@@ -105,6 +114,7 @@ void ZombieSbApEffControl::InitializeSpAb(const SkillSpAbConfig& record, const h
     owner->BeHitSkill(ZombiePart::None, animSkill, totalDam, pointHit, at - pointHit, type, isRagdoll, nullptr,
                       nullptr, false, false);
   }
+  if (freezeTime != 0) CountFreeze();
   IsUpdateSpab = true;
 }
 

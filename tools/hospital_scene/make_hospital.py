@@ -143,12 +143,16 @@ def roots(yard=False):
                      [{"name": "HoleDown0", "position": [0, 0, 12], "components": [{"type": "HHole", "holeType": 1}]}]},
         scene_props(),
         gift_routes(),
-        # The shared shot effects: the player's and the drone's bullet streaks.
+        # The shared shot effects: the player's and the drone's bullet streaks, and the near and far
+        # blood of an ordinary zombie hit.
         {"name": "ParticleEffects",
          "components": [{"type": "ParticleEffects", "effBulletTrail": {"ref": "Eff_BulletTrail"},
-                         "effBulletTrailDrone": {"ref": "Eff_BulletTrailDrone"}}],
+                         "effBulletTrailDrone": {"ref": "Eff_BulletTrailDrone"},
+                         "effBeShot_01": {"ref": "Eff_BeShot_01"}, "effBeShot_02": {"ref": "Eff_BeShot_02"}}],
          "children": [{"template": "Effects/Eff_BulletTrail", "name": "Eff_BulletTrail"},
-                      {"template": "Effects/Eff_BulletTrail", "name": "Eff_BulletTrailDrone"}]},
+                      {"template": "Effects/Eff_BulletTrail", "name": "Eff_BulletTrailDrone"},
+                      {"template": "Effects/Eff_BeShot_01", "name": "Eff_BeShot_01"},
+                      {"template": "Effects/Eff_BeShot_02", "name": "Eff_BeShot_02"}]},
     ]
 
 

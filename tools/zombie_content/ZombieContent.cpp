@@ -601,6 +601,59 @@ void Write(const fs::path& file, const std::string& text) {
   if (!out) Fail("cannot write " + file.string());
 }
 
+// ---- loose pieces ----
+
+// The pieces a limb shot off leaves: one sub-mesh of the kind's model each, on a biped of its own
+// that the game poses like the zombie, with a box around it for the fall.
+int WritePieces(const fs::path& root, const json& spec, const json& entry, const std::vector<Bone>& bones) {
+  const std::string kind = entry.at("kind").get<std::string>();
+  const auto& models = spec.at("models");
+  const auto model = std::find_if(models.begin(), models.end(), [&](const json& m) { return m.at("kind") == kind; });
+  if (model == models.end()) Fail("pieces: no model of kind " + kind);
+  static constexpr std::pair<const char*, int> kPieces[] = {{"Head", 3}, {"HandL", 5}, {"HandR", 2}, {"LegL", 4}, {"LegR", 0}};
+  const auto rest = RestPositions(bones);
+  const auto paths = BonePaths(bones);
+  const std::string folder = entry.at("folder").get<std::string>();
+  const std::string prefix = entry.at("prefix").get<std::string>();
+  int written = 0;
+  for (const auto& [piece, submesh] : kPieces) {
+    std::set<std::string> keep;
+    hm::Vector3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+    for (const Part& part : ModelParts(*model)) {
+      if (part.submesh != submesh || part.levels.find('H') == std::string::npos) continue;
+      keep.insert(part.bone);
+      const hm::Vector3 c = rest.at(part.bone) + part.center, h = part.size * 0.5f;
+      lo = {std::min(lo.x, c.x - h.x), std::min(lo.y, c.y - h.y), std::min(lo.z, c.z - h.z)};
+      hi = {std::max(hi.x, c.x + h.x), std::max(hi.y, c.y + h.y), std::max(hi.z, c.z + h.z)};
+    }
+    if (keep.empty()) Fail("pieces: " + kind + " has no parts for " + piece);
+    const std::string name = prefix + piece + "_Mesh_01";
+    const std::string mesh = folder + "/Meshes/" + name;
+    Write(root / "content" / (mesh + ".mesh.json"), hm::WriteMeshJson(*MakeModelMesh(*model, 'H', bones, keep)) + "\n");
+    json boneRefs = json::array();
+    for (const Bone& b : bones) boneRefs.push_back({{"ref", paths.at(b.name)}});
+    const std::string rootName = FullName(bones.front().name);
+    const json materials = json::array({kSkinMaterial, kSkinMaterial, kSkinMaterial, kSkinMaterial, kSkinMaterial,
+                                        kSkinMaterial});
+    const hm::Vector3 centre = (lo + hi) * 0.5f, size = hi - lo;
+    const json tmpl = {
+        {"name", name},
+        {"layer", 17},
+        {"components",
+         {{{"type", "DropPart"}, {"meshRender", {{"ref", "Mesh"}}}, {"root", {{"ref", rootName}}}},
+          {{"type", "BoxCollider"}, {"center", {centre.x, centre.y, centre.z}}, {"size", {size.x, size.y, size.z}}}}},
+        {"children",
+         {BoneNode(bones, bones.front()),
+          {{"name", "Mesh"},
+           {"components",
+            {{{"type", "SkinnedMeshRenderer"}, {"materials", materials}},
+             {{"type", "SkinnedMesh"}, {"mesh", mesh}, {"rootBone", {{"ref", rootName}}}, {"bones", boneRefs}}}}}}}};
+    Write(root / "content" / (folder + "/" + name + ".json"), tmpl.dump(1) + "\n");
+    ++written;
+  }
+  return written;
+}
+
 // content.json, plus every content_*.json beside it (in name order): a kind kept in a file of its
 // own adds its clips, sets, models, victims and files to the shared ones.
 json LoadDescription(const fs::path& folder) {
@@ -616,7 +669,7 @@ json LoadDescription(const fs::path& folder) {
   for (const auto& file : extra) {
     std::ifstream more(file);
     const json part = json::parse(more);
-    for (const char* list : {"clips", "sets", "models", "victims"}) {
+    for (const char* list : {"clips", "sets", "models", "victims", "pieces", "wearers"}) {
       for (const auto& item : part.value(list, json::array())) spec[list].push_back(item);
     }
     // Held here: items() of a temporary would outlive it.
@@ -693,6 +746,14 @@ int Run(const fs::path& root) {
       ++meshes;
     }
     json tmpl = MakeZombieTemplate(model, rig, paths);
+    const json wearers = spec.value("wearers", json::array());
+    if (std::find(wearers.begin(), wearers.end(), model.at("kind")) != wearers.end()) {
+      // Kinds whose rows may wear a hat or carry a shield hang them on the head and the right hand.
+      const auto bonePaths = BonePaths(rig);
+      tmpl["components"].push_back({{"type", "ZombieEquipment"},
+                                    {"Head", {{"ref", bonePaths.at("Head")}}},
+                                    {"RightHand", {{"ref", bonePaths.at("R Hand")}}}});
+    }
     if (model.contains("half")) {
       // The remains shown after a burst: the kept bones' parts, on the same rig, hidden at first.
       const json& half = model["half"];
@@ -712,6 +773,8 @@ int Run(const fs::path& root) {
     }
     Write(root / model.at("template").get<std::string>(), tmpl.dump(1) + "\n");
   }
+  int pieces = 0;
+  for (const auto& kind : spec.value("pieces", json::array())) pieces += WritePieces(root, spec, kind, bones);
   // Small templates of the kinds' own (thrown objects, effects), written as described.
   const json files = spec.value("files", json::object());
   for (const auto& [file, body] : files.items()) {
@@ -733,7 +796,7 @@ int Run(const fs::path& root) {
     ++victims;
   }
   std::cout << "zombie_content: " << bones.size() << " bones, " << clips << " clips, " << sets << " sets, " << meshes
-            << " meshes, " << victims << " victims\n";
+            << " meshes, " << victims << " victims, " << pieces << " loose pieces\n";
   return 0;
 }
 

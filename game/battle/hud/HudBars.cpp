@@ -22,7 +22,9 @@
 #include "game/framework/util/Utils.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/UIWidgets.h"
+#include "game/battle/shot/FastCollider.h"
 #include "game/zombies/ZombieBase.h"
+#include "game/zombies/ZombieModelData.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
 
 namespace VIrizuzu {
@@ -91,10 +93,18 @@ void HealthBarView::Update() {
   }
   hm::SceneObject* stick = model->goStick.Get();
   if (!stick) return;
+  // The pool hands the bar out in the world; it is drawn on the HUD's layer of floating widgets.
+  if (ShowDamageController* layer = ShowDamageController::Current(); layer && transform()->parent() != layer->transform()) {
+    transform()->SetParent(layer->transform(), false);
+  }
   hm::Vector3 anchor = stick->transform()->position();
-  if (const hm::Transform* top = GFramework::Utils::FindChildByName(*stick->transform(), "HeadTop")) {
+  const auto bone = [&](int32_t part) -> const hm::Transform* {
+    const std::string& path = ZombieBone::GetNameByBonePartName(part);
+    return path.empty() ? nullptr : stick->transform()->Find(path);
+  };
+  if (const hm::Transform* top = bone(BonePartName::HeadTop)) {
     anchor = top->position();
-  } else if (const hm::Transform* head = GFramework::Utils::FindChildByName(*stick->transform(), "Head")) {
+  } else if (const hm::Transform* head = bone(BonePartName::Head)) {
     anchor = head->position() + hm::Vector3{0, 0.25f, 0};
   }
   hm::Vector3 hud;

@@ -60,6 +60,9 @@ class HudPlayerServices : public PlayerServices {
   void VisibleAll(bool show) override {
     if (MainUIEvent* h = Hud()) h->VisibleAll(show);
   }
+  void UpdateAnchor() override {
+    if (MainUIEvent* h = Hud()) h->UpdateAnchor();
+  }
   void HideTargetPanel(int32_t delay) override {
     if (MainUIEvent* h = Hud()) h->HideTargetPanel(static_cast<float>(delay));
   }

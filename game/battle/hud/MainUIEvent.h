@@ -33,6 +33,7 @@ class PlayerServices;
 class PlayerController;
 class MyProgressBar;
 class TargetPanel;
+class ZombieBase;
 class WaveBonusDialog;
 class EndlessProcessUI;
 class ChallengeChecker;
@@ -369,6 +370,7 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   void UpdateMissionProgress(float deltaTime);
   void UpdatePowBar(float deltaTime);
   void UpdateBossBars(float deltaTime);
+  static float BossArmourFill(const ZombieBase& boss);
 
   // Mode panels.
   void UpdateChallengeStatus(const ChallengeChecker& status);

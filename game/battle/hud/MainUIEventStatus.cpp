@@ -27,6 +27,7 @@
 #include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/UIWidgets.h"
 #include "game/zombies/ZombieBase.h"
+#include "game/zombies/ZombieProtection.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 
@@ -253,12 +254,19 @@ void MainUIEvent::UpdateMissionProgressPos(const UpgradeWeaponRecord* gunConfig)
 
 // --- boss bars ---
 
+// While the shield grows back the bar shows the cool-down still to go.
+float MainUIEvent::BossArmourFill(const ZombieBase& boss) {
+  const ZombieBase::Protector* shield = boss.protector.get();
+  if (!shield || boss.isDead()) return 0.0f;
+  if (shield->State() == ZombieBase::Protector::STATE_REGEN) return 1.0f - shield->getKooldownPercent();
+  return shield->getHpPercent();
+}
+
 void MainUIEvent::UpdateBossBars(float deltaTime) {
   const HSystem* sys = HudLinks::System();
   const ZombieBase* b = sys ? sys->boss.Get() : nullptr;
   if (!b) return;
-  // The protector's shield shows once protectors are in the build.
-  if (bossAP) bossAP->SetValue(0.0f);
+  if (bossAP) bossAP->SetValue(BossArmourFill(*b));
   const auto total = static_cast<float>(b->totalHP);
   const auto current = static_cast<float>(b->curTotalHP());
   float& v = valueCurrentBossHeath;

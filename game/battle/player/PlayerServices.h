@@ -41,6 +41,8 @@ class PlayerServices {
   virtual void SetZoomSide(const std::string& /*text*/) {}
   // Every panel of the HUD (the sniper's bullet camera hides them all).
   virtual void VisibleAll(bool /*show*/) {}
+  // Re-places the HUD's anchored panels (after a cut-scene changed the screen).
+  virtual void UpdateAnchor() {}
   virtual void HideTargetPanel(int32_t /*mode*/) {}
   virtual void ShowTargetPanel(int32_t /*mode*/) {}
   virtual void ShowCrosshairPanel() {}

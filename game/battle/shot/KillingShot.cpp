@@ -38,6 +38,7 @@ void MainUIEvent::SetLastHit() {
   OnFireBtnPressEvent(false);
   // The rifle re-chambers without zooming back in.
   if (GunController* gun = Gun()) gun->SetLastHit();
+  HideAll();
 }
 
 void MainUIEvent::UpdateLastHit() {

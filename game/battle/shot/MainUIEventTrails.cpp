@@ -10,7 +10,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/effects/Arrow.h"
 #include "game/battle/effects/BulletTrail.h"
 #include "game/battle/effects/HitEffects.h"
 #include "game/battle/gun/GunController.h"
@@ -165,11 +164,9 @@ void MainUIEvent::FireDoneArrow(Vector3 fromPoint, Vector3 toPoint, bool& isHitF
     ZombieBase* zombie = root ? root->GetComponent<ZombieBase>() : nullptr;
     if (arrow && zombie) {
       if (zombie->isExplore(part->part)) {
-        Arrow::RemoveAllArrowInEnv(part->transform(), nullptr);
+        zombie->RemoveAllArrowOnPart(part->part);
       } else {
-        // Small: the stuck arrow sits in the part's own scale.
-        Arrow::CreateArrowInEnv(arrow->sceneObject(), nullptr, record.hitPosition, part->transform(), false,
-                                Vector3(0.00333f, 0.00333f, 0.00333f), true);
+        zombie->CreateArrow(*part, *arrow, record);
       }
     }
     frameDrawBullet = hm::Time::frameCount() + 1;

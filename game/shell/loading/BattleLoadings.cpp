@@ -13,6 +13,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/start/DeviceInfo.h"
+#include "game/battle/player/PlayerServices.h"
 #include "game/tutorial/CutSceneManager.h"
 #include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieTypes.h"
@@ -257,7 +258,8 @@ void BattleSceneLoading::OnLoadedBattle() {
   system->ResumeGame();
   system->isGameStarted = true;
   system->isGameEnded = false;
-  // The loadout screen and the HUD come with their issues; the HUD shows again below.
+  // Hidden until the intro ends; skipping it at once brings the HUD back.
+  PlayerServices::Current().VisibleAll(false);
   CutSceneManager::SkipCutScence();
 }
 

@@ -15,6 +15,7 @@
 #include "game/battle/shot/FastCollider.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/AnimationLoader.h"
+#include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigZombie.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieEffect.h"
@@ -61,6 +62,8 @@ std::span<const Walker> KindsOf(const std::string& wave) {
   return kWalkers;
 }
 
+constexpr uint8_t kGunDropPart = 3;
+
 }  // namespace
 
 bool ZombieYardStage::IsBossWave(const std::string& wave) {
@@ -78,6 +81,14 @@ class ZombieYardStage::YardBattle : public ZombieServices {
   hm::Ref<hm::SceneObject> player;
   int32_t hits = 0;
   int32_t shotDamage = 0;  // what the scripted shooter's next hit deals
+  // The shooter's gun knocks lost limbs off, so they fly as loose pieces.
+  std::shared_ptr<UpgradeWeaponRecord> gun = [] {
+    auto row = std::make_shared<UpgradeWeaponRecord>();
+    row->gunEffect = kGunDropPart;
+    row->dameTaken = 40;
+    return row;
+  }();
+  std::shared_ptr<const UpgradeWeaponRecord> CurrentGun() const override { return gun; }
   hm::SceneObject* PlayerObject() const override { return player.Get(); }
   int32_t GunDamage(bool& isCrit) override {
     isCrit = false;

@@ -18,6 +18,8 @@
 #include "game/zombies/ZombieEquipment.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/zombies/ZombieSbApEffControl.h"
+#include "game/zombies/ZombieDissolve.h"
+#include "game/zombies/MeshDynamicCutting.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
 
@@ -315,6 +317,8 @@ void RegisterZombiePoolComponents() {
   hm::RegisterPoolComponents();
   hm::ComponentRegistry::Register<ZombiePartDetectOnHit>("ZombiePartDetectOnHit");
   hm::ComponentRegistry::Register<ZombieSbApEffControl>("ZombieSbApEffControl");
+  RegisterZombieDissolveComponents();
+  RegisterMeshCuttingComponents();
   RegisterEquipmentComponents();
   hm::ComponentRegistry::Register<ZombiePoolManager>("ZombiePoolManager");
   hm::ComponentRegistry::Register<EffectPoolManager>("EffectPoolManager");

@@ -28,6 +28,12 @@
 #include "game/battle/player/PlayerServices.h"
 #include "game/profile/missions/HSystemMissionsTypes.h"
 #include "game/shell/ShellComponents.h"
+#include "game/shell/screens/UIWidgets.h"
+#include "game/shell/loading/BattleLoadings.h"
+#include "game/tutorial/CutSceneManager.h"
+#include "game/config/ConfigCrossbow.h"
+#include "game/config/ConfigRewards.h"
+#include "game/zombies/ZombieProtection.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/OptionController.h"
 #include "support/LogCapture.h"
@@ -362,6 +368,79 @@ TEST_F(HudScreenTest, TheHudAnswersThePlayerServicesAndTheDamageNumbers) {
   ASSERT_NE(ShowDamageController::Current(), nullptr);
   sys().userData.showDamageType = static_cast<int32_t>(eShowDamage::Alway);
   EXPECT_EQ(ShowDamageController::Current()->ShowDamageAt(ShowDamageController::kNoNumber, false, {}), nullptr);
+}
+
+TEST_F(HudScreenTest, TheIntroBringsTheLoadedBattlesHudBackAndTheKillingShotClearsIt) {
+  sys().playerServices = nullptr;
+  InstallBattleHud(sys());
+  auto* controller = harness.Create("MainUIController")->AddComponent<MainUIController>();
+  MainUIEvent& h = Hud(MissionType::Normal);
+  controller->mainUIEvent = &h;
+  controller->Show({});
+  PlayerServices::Current().VisibleAll(false);
+  EXPECT_EQ(h.transform()->localScale(), hm::Vector3::Zero());
+  BattleSceneLoading::OnLoadedBattle();  // hides it, and the intro skipped at once shows it again
+  EXPECT_EQ(h.transform()->localScale(), hm::Vector3::One());
+  EXPECT_FALSE(CutSceneManager::isPlayingCutScene);
+
+  ASSERT_GT(h.transform()->childCount(), 0u);
+  h.SetLastHit();
+  EXPECT_EQ(h.lastHit, MainUIEvent::LastHitState::Start);
+  for (hm::Transform* child : h.transform()->children()) {
+    EXPECT_FALSE(child->sceneObject()->activeSelf()) << child->sceneObject()->name();
+  }
+}
+
+TEST_F(HudScreenTest, BossArmourShowsTheShieldLeftOrTheCoolDownStillToGo) {
+  class Boss : public ZombieBase {
+    ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Rocky; }
+    void CacheStateManager() override {}
+  };
+  auto* boss = harness.Create("Boss")->AddComponent<Boss>();
+  boss->SetCurTotalHP(100);
+  boss->curHeadHP = boss->curBodyHP = boss->curLArmHP = boss->curRArmHP = boss->curLLegHP = boss->curRLegHP = 10;
+  EXPECT_FLOAT_EQ(MainUIEvent::BossArmourFill(*boss), 0.0f) << "no protector";
+  boss->protector = std::make_unique<ZombieBase::Protector>(boss, 60.0f, 8.0f, false);
+  boss->protector->Take(15.0f, ZombiePart::None);
+  EXPECT_FLOAT_EQ(MainUIEvent::BossArmourFill(*boss), 0.75f);
+  boss->protector->Take(100.0f, ZombiePart::None);
+  EXPECT_FLOAT_EQ(MainUIEvent::BossArmourFill(*boss), 0.0f) << "broken";
+  boss->protector->StartRegen();
+  boss->protector->Update(2.0f);
+  EXPECT_FLOAT_EQ(MainUIEvent::BossArmourFill(*boss), 0.25f) << "a quarter of the cool-down done";
+  boss->SetCurTotalHP(0);
+  EXPECT_FLOAT_EQ(MainUIEvent::BossArmourFill(*boss), 0.0f) << "dead";
+
+  sys().boss = boss;
+  boss->SetCurTotalHP(100);
+  MainUIEvent& h = Hud(MissionType::Normal);
+  ASSERT_TRUE(h.bossAP);
+  h.UpdateBossBars(0.02f);
+  EXPECT_FLOAT_EQ(h.bossAP->Value, 0.25f);
+  sys().boss = nullptr;
+}
+
+// A kill in a crossbow trial scores the kind's points on the HUD and in the battle's rewards.
+TEST_F(HudScreenTest, ACrossbowTrialKillScoresItsKindsPointsOnTheHudAndInTheRewards) {
+  ASSERT_NE(BattleScreens(), nullptr);
+  harness.Step();
+  UseTableText<ConfigCrossbowZombieScore>("crossbowzombiescore", "ZombieType\tScore\n1\t25\n");
+  gameplay->missionType = MissionType::CrossbowEventTrialZombie;
+  class Walker : public ZombieBase {
+    ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Homeless; }
+    void CacheStateManager() override {}
+  };
+  auto* zombie = harness.Create("Zombie")->AddComponent<Walker>();
+  const MainUIEvent* h = MainUIController::Current()->mainUIEvent.Get();
+  ASSERT_TRUE(h);
+  const int32_t before = h->specialWeaponChallengeScore;
+  ZombieServices::Current().KillRewards(*zombie);
+  EXPECT_EQ(h->specialWeaponChallengeScore, before + 25);
+  int32_t rewarded = 0;
+  for (const auto& r : gameplay->totalReward.value_or(Gameplay::RewardList{})) {
+    if (r && r->typeGift == eTypeLuckyGift::SpecialWeaponEventScore) rewarded += r->number;
+  }
+  EXPECT_EQ(rewarded, 25);
 }
 
 }  // namespace

@@ -15,6 +15,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "game/zombies/Victim.h"
+#include "game/battle/shot/FastCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/anim/ClipPlayer.h"
+#include "game/zombies/MeshDynamicCutting.h"
+#include "game/zombies/ZombieEquipment.h"
 #include "game/zombies/ZombieComponents.h"
 #include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieServices.h"
@@ -209,6 +214,74 @@ TEST_F(ZombieContentTest, AWalkerThatLosesALegCrawls) {
   crawl->BeHit(ZombiePart::RightArmBelow, AnimSkill::None, false);
   harness.Step(3, 1.0f / 60);
   EXPECT_EQ(crawl->currentAnimationInfo->stateName, "BeHitCrawl.RightArmBelow");
+}
+
+// The walkers wear their rows' hat and shield from the shipped templates, and a lost limb flies off
+// as its kind's loose piece, posed like the zombie, on the loose parts' layer.
+TEST_F(ZombieContentTest, WalkersWearTheirRowsPiecesAndLoseLimbsAsLoosePiecesPosedLikeThem) {
+  manager->LoadZombiePrefabs(true);
+  const auto spawn = [&](ZombieModel kind, int32_t row) {
+    hm::Transform* t = manager->SpawnZombieType(kind, row, {0, 0, 0}, true, 1.0f);
+    EXPECT_TRUE(t);
+    auto* zombie = t ? t->sceneObject()->GetComponent<ZombieBase>() : nullptr;
+    for (int i = 0; zombie && i < 10 && zombie->initZombieState != InitState::INIT_END; ++i) zombie->UpdateInit();
+    return zombie;
+  };
+  ZombieBase* hatted = spawn(ZombieModel::Homeless, 5);
+  ASSERT_TRUE(hatted && hatted->zombieEquipment);
+  EXPECT_TRUE(hatted->zombieEquipment->hasHat);
+  EXPECT_EQ(hatted->zombieEquipment->HatObject->transform()->parent()->sceneObject()->name(), "Bip001 Head");
+  ZombieBase* shielded = spawn(ZombieModel::Homeless, 6);
+  ASSERT_TRUE(shielded && shielded->zombieEquipment);
+  EXPECT_TRUE(shielded->zombieEquipment->hasShield);
+  EXPECT_FALSE(shielded->zombieEquipment->ShieldObject->GetComponentsInChildren<FastCollider>(true).empty());
+  const hm::ClipPlayer* shieldClips = shielded->zombieEquipment->ShieldEquip->animation();
+  ASSERT_TRUE(shieldClips);
+  for (const ShieldAnimation anim : {ShieldAnimation::AnimIdle, ShieldAnimation::AnimMove, ShieldAnimation::AnimAttack,
+                                     ShieldAnimation::AnimBehit}) {
+    EXPECT_TRUE(shieldClips->GetState(ShieldEquipment::ClipName(anim))) << ShieldEquipment::ClipName(anim);
+  }
+
+  const struct {
+    ZombieModel kind;
+    int32_t row;
+    ZombiePart part;
+    const char* piece;  // empty: nothing drops
+  } cases[] = {{ZombieModel::Homeless, 1, ZombiePart::RightArmBelow, "Zombie_0001_HandR_Mesh_01"},
+               {ZombieModel::Homeless, 1, ZombiePart::Head, "Zombie_0001_Head_Mesh_01"},
+               {ZombieModel::Machinist, 7, ZombiePart::LeftLegUpper, "Zombie_0002_LegL_Mesh_01"},
+               {ZombieModel::Policeman, 8, ZombiePart::LeftArmUpper, "Zombie_0002_HandL_Mesh_01"},
+               {ZombieModel::Homeless, 1, ZombiePart::Shield, ""}};
+  for (const auto& c : cases) {
+    for (DropPart* old : harness.world().FindObjectsOfType<DropPart>(true)) harness.world().DestroyImmediate(old->sceneObject());
+    ZombieBase* zombie = spawn(c.kind, c.row);
+    ASSERT_TRUE(zombie);
+    zombie->transform()->SetPosition({1, 0, 2});
+    hm::Transform* forearm = zombie->transform()->Find("Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2/"
+                                                       "Bip001 Neck/Bip001 R Clavicle/Bip001 R UpperArm/Bip001 R Forearm");
+    if (forearm) forearm->SetLocalRotation(hm::Quaternion::Euler(0, 0, 40));
+    zombie->DropPart(c.part, {0, 0, 1});
+    const auto pieces = harness.world().FindObjectsOfType<DropPart>(true);
+    if (std::string(c.piece).empty()) {
+      EXPECT_TRUE(pieces.empty());
+      continue;
+    }
+    ASSERT_EQ(pieces.size(), 1u) << c.piece;
+    hm::SceneObject* piece = pieces.front()->sceneObject();
+    EXPECT_EQ(piece->name(), c.piece);
+    EXPECT_EQ(piece->layer(), 17);
+    EXPECT_TRUE(piece->GetComponent<hm::Rigidbody>());
+    EXPECT_EQ(piece->transform()->position(), (hm::Vector3{1, 0, 2}));
+    ASSERT_TRUE(pieces.front()->meshRender && pieces.front()->meshRender->sharedMesh());
+    EXPECT_GT(pieces.front()->meshRender->sharedMesh()->triangles().size(), 0u);
+    if (forearm) {
+      const hm::Transform* posed = piece->transform()->Find(
+          "Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1/Bip001 Spine2/Bip001 Neck/Bip001 R Clavicle/"
+          "Bip001 R UpperArm/Bip001 R Forearm");
+      ASSERT_TRUE(posed);
+      EXPECT_EQ(posed->localRotation(), forearm->localRotation()) << "posed like the zombie";
+    }
+  }
 }
 
 TEST_F(ZombieContentTest, VictimsShowTheirMeshAndAnswerTheirTriggers) {

@@ -25,6 +25,20 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/zombies/ZombieSbApEffControl.h"
+#include "game/zombies/ZombieDissolve.h"
+#include "game/zombies/ZombieEffect.h"
+#include "game/zombies/ZombieModelData.h"
+#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/battle/effects/Arrow.h"
+#include "game/battle/effects/HitEffects.h"
+#include "game/battle/hud/HudBars.h"
+#include "game/battle/player/PlayerServices.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieWalkStateManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
@@ -618,6 +632,209 @@ TEST_F(ZombieHitTest, InitEquipmentDropsWhatALeftZombieStillWore) {
   EXPECT_FALSE(zombie->zombieEquipment->HatObject);
   harness.Step();
   EXPECT_FALSE(old);
+}
+
+// ---- the look of hits ----
+
+class QuestDouble : public PlayerServices {
+ public:
+  std::vector<std::pair<std::string, int32_t>> calls;
+  void CountQuest(int32_t type, int32_t n) override { calls.emplace_back("quest " + std::to_string(type), n); }
+  void RaiseQuestProperty(int32_t property, int32_t v) override {
+    calls.emplace_back("property " + std::to_string(property), v);
+  }
+  void CountDailyQuest(int32_t type, int32_t n) override { calls.emplace_back("daily " + std::to_string(type), n); }
+};
+
+TEST_F(ZombieHitTest, AGunSkinFreezeCountsOnceForEachQuestCounterAndAnAbilityNotAtAll) {
+  auto quests = std::make_shared<QuestDouble>();
+  system->playerServices = quests;
+  TestZombie* zombie = Living(2);
+  auto* control = zombie->sceneObject()->AddComponent<ZombieSbApEffControl>();
+  control->Bind(*zombie);
+  SkillSpAbConfig ice;
+  ice.timeAlive = 8;
+  control->InitializeSpAb(ice, {}, Skill_Type::Ice, true, 0);
+  EXPECT_TRUE(quests->calls.empty());
+  control->InitializeSpAb(ice, {}, Skill_Type::Ice, true, 3);
+  const std::vector<std::pair<std::string, int32_t>> expected{{"quest 33", 1}, {"property 35", 1}, {"daily 17", 1}};
+  EXPECT_EQ(quests->calls, expected);
+  EXPECT_FLOAT_EQ(control->timeAlive, 3.0f);
+  system->playerServices = nullptr;
+}
+
+// A walker whose frame's common step the test runs itself.
+class BarZombie : public TestZombie {
+ public:
+  using ZombieBase::UpdateCommon;
+};
+
+// A hit queues its zombie's floating bar; the zombie's frame hands it to the effect pool, and the
+// HUD's view keeps it 2 s, or 0.1 s once the zombie is empty.
+TEST_F(ZombieHitTest, AHitShowsTheBarForTwoSecondsAndTheKillEmptiesItForATenth) {
+  RegisterZombiePoolComponents();
+  hm::ComponentRegistry::Register<HealthBar>("HealthBar");
+  hm::ComponentRegistry::Register<HealthBarView>("HealthBarView");
+  hm::PoolRegistry::Create(EffectPoolManager::kPoolName);
+  EffectPoolManager* effects = EffectPoolManager::instance();
+  effects->poolPathResource[EffectPoolManager::kHPBarPath] = hm::Template::FromJson(
+      nlohmann::json::parse(R"({"name": "HPBarZB", "components": [{"type": "HealthBar"}, {"type": "HealthBarView"}]})"),
+      "bar");
+  int64_t now = 10'000;
+  HealthBarView::nowMs = [&now] { return now; };
+
+  auto* zombie = Living<BarZombie>();
+  zombie->BeHit(30, ZombiePart::BodyUpper, {}, {}, false, false, false, false);
+  zombie->UpdateCommon();  // the frame's reaction queues the bar, the next frame shows it
+  zombie->UpdateCommon();
+  hm::Ref<hm::SceneObject> bar = effects->diczbGO.at(zombie->sceneObject());
+  ASSERT_TRUE(bar);
+  EXPECT_FLOAT_EQ(bar->GetComponent<HealthBar>()->value, 0.7f);
+  EXPECT_EQ(bar->GetComponent<HealthBar>()->goStick.Get(), zombie->sceneObject());
+  harness.Step();
+  EXPECT_EQ(bar->GetComponent<HealthBarView>()->timeDestroy, now + 2000);
+
+  now += 500;
+  zombie->BeHit(1000, ZombiePart::BodyUpper, {}, {}, false, false, false, false);
+  for (int i = 0; i < 4; ++i) zombie->UpdateCommon();
+  EXPECT_EQ(effects->diczbGO.at(zombie->sceneObject()).Get(), bar.Get()) << "one bar per zombie";
+  EXPECT_FLOAT_EQ(bar->GetComponent<HealthBar>()->value, 0.0f);
+  harness.Step();
+  EXPECT_EQ(bar->GetComponent<HealthBarView>()->timeDestroy, now + 100);
+  now += 101;
+  harness.Step();
+  EXPECT_FALSE(bar->activeInHierarchy()) << "back in the pool after its deadline";
+  HealthBarView::nowMs = nullptr;
+}
+
+// The scene's two prepared blood emitters, counting what they are told to emit.
+class CountingEmitter : public EnvHitEff {
+ public:
+  int emitted = 0;
+  void Emit() override { ++emitted; }
+};
+
+TEST_F(ZombieHitTest, BloodBelowFifteenMetresTakesTheNearEmitterAndOtherEffectsComeFromThePool) {
+  battle->player = harness.Create("Player");
+  auto* shared = harness.Create("ParticleEffects")->AddComponent<ParticleEffects>();
+  auto* nearBlood = harness.Create("Near")->AddComponent<CountingEmitter>();
+  auto* farBlood = harness.Create("Far")->AddComponent<CountingEmitter>();
+  shared->effBeShot_01 = nearBlood;
+  shared->effBeShot_02 = farBlood;
+  ZombieEffect& effects = ZombieEffect::instance();
+  const std::string blood = std::string("Effects/") + ZombieEffect::kBloodHitName;
+  const struct {
+    float distance;
+    bool nearOne;
+  } cases[] = {{14.9f, true}, {15.0f, false}, {0.0f, true}, {40.0f, false}};
+  for (const auto& c : cases) {
+    const int nearBefore = nearBlood->emitted, farBefore = farBlood->emitted;
+    effects.PlayEffect({0, 1, c.distance}, blood);
+    effects.PlayEffect({0, 1, c.distance}, blood);  // the same point: one effect
+    effects.Update();
+    EXPECT_EQ(nearBlood->emitted - nearBefore, c.nearOne ? 1 : 0) << c.distance;
+    EXPECT_EQ(farBlood->emitted - farBefore, c.nearOne ? 0 : 1) << c.distance;
+    const CountingEmitter* used = c.nearOne ? nearBlood : farBlood;
+    EXPECT_EQ(used->transform()->position(), (Vector3{0, 1, c.distance}));
+  }
+
+  RegisterZombiePoolComponents();
+  hm::PoolRegistry::Create(EffectPoolManager::kPoolName);
+  EffectPoolManager::instance()->poolPathResource["Effects/Burst"] = hm::Template::FromJson(
+      nlohmann::json::parse(R"({"name": "Burst", "components": [{"type": "AutoDespawn", "timeAlive": 0.5}]})"), "burst");
+  effects.PlayEffect({2, 0, 3}, "Effects/Burst");
+  effects.Update();
+  ASSERT_TRUE(effects.eff);
+  hm::Ref<hm::SceneObject> burst = effects.eff;
+  EXPECT_EQ(burst->transform()->position(), (Vector3{2, 0, 3}));
+  ASSERT_TRUE(burst->GetComponent<AutoDespawn>());
+  EXPECT_EQ(burst->GetComponent<AutoDespawn>()->currentState, AutoDespawn::state::Alive);
+  harness.Step(20, 0.05f);
+  EXPECT_EQ(burst->GetComponent<AutoDespawn>()->currentState, AutoDespawn::state::None);
+  EXPECT_FALSE(burst->activeInHierarchy()) << "a pooled burst goes back once played";
+}
+
+TEST_F(ZombieHitTest, ADissolveFadesTheMeshesItHasAndDespawnsAfterOnePointSevenFiveSeconds) {
+  const auto levels = ZombieModelData::supportedLODs;
+  ZombieModelData::supportedLODs = {ModelLOD::Hi, ModelLOD::Med, ModelLOD::Lo};
+  TestZombie* zombie = Living();
+  for (const char* name : {"MeshH", "MeshM"}) {  // one level short of the device's three
+    hm::SceneObject* mesh = harness.Create(name, zombie->transform());
+    mesh->AddComponent<hm::SkinnedMeshRenderer>();
+    zombie->skinnedMesh.emplace_back(mesh);
+  }
+  auto* fade = zombie->sceneObject()->AddComponent<ZombieDissolve>();
+  fade->Dissolve();
+  ASSERT_EQ(fade->m_Mat.size(), 3u);
+  ASSERT_TRUE(fade->m_Mat[0] && fade->m_Mat[1]);
+  EXPECT_FALSE(fade->m_Mat[2]);
+  EXPECT_NE(fade->m_Mat[0], fade->m_Mat[1]) << "each renderer fades its own copy";
+  fade->Step(1.0f);
+  for (int i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(fade->m_Mat[static_cast<std::size_t>(i)]->GetFloat("_Amount"), 0.4f);
+  fade->Step(0.74f);
+  EXPECT_FALSE(zombie->isDespawned);
+  fade->Step(0.02f);
+  EXPECT_TRUE(zombie->isDespawned);
+  EXPECT_FALSE(fade->isNeedUpdate);
+  EXPECT_FLOAT_EQ(fade->m_fTime, 0.0f);
+  ZombieModelData::supportedLODs = levels;
+}
+
+TEST_F(ZombieHitTest, ASpeedControllerShowsItsCompanionWhileTheClipPlaysAndHidesItForThePause) {
+  hm::SceneObject* effect = harness.Create("Effect");
+  auto clip = std::make_shared<hm::AnimationClip>();
+  clip->SetName("Glow");
+  clip->SetLength(2.0f);
+  auto* player = effect->AddComponent<hm::ClipPlayer>();
+  player->playAutomatically = false;
+  player->AddClip(clip);
+  player->SetClip(clip);
+  hm::SceneObject* companion = harness.Create("Companion");
+  auto* speed = effect->AddComponent<speedController>();
+  speed->AnimSpeed = 1.0f;
+  speed->isDelay = true;
+  speed->timeDelay = 3.0f;
+  speed->IsScale = true;
+  speed->ScaleX = 2.0f;
+  speed->objReference = companion;
+  std::string shown;
+  for (int tenth = 0; tenth < 110; ++tenth) {  // 11 s
+    harness.Step(1, 0.1f);
+    if (tenth % 5 == 2) shown += companion->activeSelf() ? 'x' : '.';
+  }
+  // Samples every half second from 0.3 s: shown 2 s, hidden 3 s, over again.
+  EXPECT_EQ(shown, "xxxx......xxxx......xx");
+  EXPECT_FLOAT_EQ(effect->transform()->localScale().x, 2.0f);
+  EXPECT_FLOAT_EQ(player->GetState("Glow")->speed(), 1.0f);
+}
+
+TEST_F(ZombieHitTest, BoltsStuckInALimbGoWithTheWholeLimbAndAllOfThemAtDespawn) {
+  RegisterZombiePoolComponents();
+  hm::ComponentRegistry::Register<ArrowInEnv>("ArrowInEnv");
+  hm::PoolRegistry::Create(EffectPoolManager::kPoolName);
+  EffectPoolManager* effects = EffectPoolManager::instance();
+  effects->poolPathResource["Effects/Arrow"] = hm::Template::FromJson(
+      nlohmann::json::parse(R"({"name": "Arrow", "components": [{"type": "ArrowInEnv"}]})"), "arrow");
+  TestZombie* zombie = Living();
+  std::map<ZombiePart, hm::Ref<hm::SceneObject>> bolts;
+  for (const ZombiePart part : {ZombiePart::LeftArmUpper, ZombiePart::LeftArmBelow, ZombiePart::RightArmUpper,
+                                ZombiePart::BodyUpper, ZombiePart::BodyBelow}) {
+    FastCollider* collider = Capsule(*zombie, part, {});
+    hm::SceneObject* bolt = effects->SpawnEff("Effects/Arrow");
+    bolt->transform()->SetParent(collider->transform(), true);
+    bolts[part] = bolt;
+  }
+  zombie->RemoveAllArrowOnPart(ZombiePart::LeftArmBelow);
+  EXPECT_FALSE(bolts[ZombiePart::LeftArmUpper]->activeInHierarchy());
+  EXPECT_FALSE(bolts[ZombiePart::LeftArmBelow]->activeInHierarchy());
+  EXPECT_TRUE(bolts[ZombiePart::RightArmUpper]->activeInHierarchy());
+  zombie->RemoveAllArrowOnPart(ZombiePart::BodyUpper);
+  EXPECT_FALSE(bolts[ZombiePart::BodyUpper]->activeInHierarchy());
+  EXPECT_TRUE(bolts[ZombiePart::BodyBelow]->activeInHierarchy()) << "the body's halves go one by one";
+  zombie->Despawn(true);
+  EXPECT_FALSE(bolts[ZombiePart::RightArmUpper]->activeInHierarchy());
+  EXPECT_FALSE(bolts[ZombiePart::BodyBelow]->activeInHierarchy());
+  EXPECT_FALSE(bolts[ZombiePart::BodyBelow]->transform()->IsChildOf(*zombie->transform())) << "back under the pool";
 }
 
 }  // namespace
