@@ -10,6 +10,7 @@
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/entry/GunTrainManager.h"
 #include "game/config/ConfigBattle.h"
+#include "game/config/ConfigChallenge.h"
 #include "game/config/ConfigEndless.h"
 #include "game/config/ConfigMission.h"
 #include "game/config/ConfigPlacement.h"
@@ -216,6 +217,30 @@ ControlMission::BriefingLines ControlMission::MissionLines(const BattleConfig& r
   return out;
 }
 
+std::string ControlMission::GetBattleChallengeDes(const BattleConfig& row) const {
+  const auto goals = ConfigManager::instance().configChallengeMission();
+  const auto goal = goals ? goals->GetConfigByID(row.ChallengeId) : nullptr;
+  if (!goal) return {};
+  const std::int64_t count = goal->count;
+  switch (goal->challengetype) {
+    case 1: return system_.missiontype == MissionType::Sniper ? HUtil::GetString(5317) : std::string{};
+    case 2: return HUtil::ParseString(5318, {count});
+    case 3: {
+      const auto nameText = ChallengeTextSources::zombieNameTextId;
+      const std::string name = HUtil::GetString(nameText ? nameText(goal->zombie) : 1013);
+      return HUtil::ParseString(5322, {count, name});
+    }
+    case 4: return HUtil::ParseString(2101, {count});
+    case 5: return HUtil::ParseString(5501, {count});
+    case 6: {
+      const auto victimText = ChallengeTextSources::victimNameTextId;
+      const std::optional<std::int32_t> text = victimText ? victimText(goal->npcid) : std::nullopt;
+      return HUtil::ParseString(5500, {text ? HUtil::GetString(*text) : std::string{}});
+    }
+    default: return {};
+  }
+}
+
 ControlMission::BriefingLines ControlMission::EndlessLines(std::size_t gridRows) const {
   constexpr std::uint8_t kEndlessPosition = 25;
   BriefingLines out;
@@ -275,6 +300,8 @@ bool ControlMission::ShowMissionInfo(std::int32_t idMark) {
       curMissionSelect = 0;
       const auto row = system_.GetConfigByID(system_.userData.CurMissionSniper, MissionType::None);
       if (!row) return true;
+      missionSniperIdMark = idMark;
+      missionSniperBattleDes = GetBattleChallengeDes(*row);
       lines = MissionLines(*row, difficulty);
       lines.descript = HUtil::GetString(5515);
       lines.lockText1 = HUtil::ParseString(5248, {std::int64_t{kMinLevelEndless + 1}});
@@ -382,6 +409,9 @@ void ControlMission::LoadOrDownloadScene(std::string sceneName, bool isLoadFromC
   currentSceneOnDownloading.clear();
   cdnSceneInRam.insert(std::move(sceneName));
   btnStartShown = true;
+  if (!isLoadFromCache && system_.missiontype == MissionType::Sniper) {
+    lines.descript = MissionNumberText(missionSniperIdMark) + " : " + missionSniperBattleDes;
+  }
   if (!isLoadFromCache) currentSceneNameOnDownloadFocus.clear();
 }
 

@@ -86,6 +86,8 @@ class ControlMission {
   BriefingLines MissionLines(const BattleConfig& row, const std::string& currentDifficulty) const;
   // The special zombies the battle holds, as GetPicZBShow reads them from the tables.
   std::string ZombieListOf(const BattleConfig& row) const;
+  // The challenge of the battle as the sniper briefing words it; empty without a challenge row.
+  std::string GetBattleChallengeDes(const BattleConfig& row) const;
   // The endless view's lines: reward rows, best run, lock texts and the scene picture.
   BriefingLines EndlessLines(std::size_t gridRows) const;
 
@@ -115,6 +117,8 @@ class ControlMission {
   static inline std::set<std::string> cdnSceneInRam;
 
   std::int32_t curMissionSelect = 0;
+  std::int32_t missionSniperIdMark = -1;
+  std::string missionSniperBattleDes;
   std::string currentSceneNameOnDownloadFocus;
   std::string currentSceneOnDownloading;
   bool isSceneDownloading = false;
