@@ -136,10 +136,32 @@ void BattleEntry::Awake() {
     hm::LogError("Battle entry: no message box for text " + std::to_string(caption));
   };
   subscribed_ = ShellLink::SubscribeLoads(this, [this] { LoadingSceneStart(); }, nullptr);
+  // What the two screens show changes with the profile: redraw whatever is on screen.
+  system_ = &sys;
+  for (ProfileEvent* change : {&sys.EquipedItemsChange, &sys.InventoryChange, &sys.AmmoChange, &sys.ArmorItemChange,
+                               &sys.AidKitCountChange, &sys.GrenadesCountChange, &sys.InventoryBoostItemChange}) {
+    change->Subscribe(this, [this] { RedrawShown(); });
+  }
 }
 
 void BattleEntry::OnDestroy() {
   if (subscribed_) ShellLink::UnsubscribeLoads(this);
+  if (HSystem* sys = system_.Get()) {
+    for (ProfileEvent* change : {&sys->EquipedItemsChange, &sys->InventoryChange, &sys->AmmoChange,
+                                 &sys->ArmorItemChange, &sys->AidKitCountChange, &sys->GrenadesCountChange,
+                                 &sys->InventoryBoostItemChange}) {
+      change->UnsubscribeAll(this);
+    }
+  }
+}
+
+void BattleEntry::RedrawShown() {
+  HSystem* sys = system_.Get();
+  if (!sys) return;
+  if (LoadoutView* view = loadout_.Get(); view && LoadoutShown() && sys->curSceneID == SceneID::Map) {
+    view->Draw(*equip_, *sys);
+  }
+  if (MissionBriefingView* view = briefing_.Get(); view && BriefingShown()) view->Draw(*mission_, *sys);
 }
 
 MissionBriefingView* BattleEntry::controlMission() {

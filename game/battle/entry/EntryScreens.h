@@ -69,7 +69,10 @@ class BattleEntry : public hm::Component {
  private:
   void HideBriefing();
   void LoadingSceneStart();
+  // A profile change: the screens on show draw it.
+  void RedrawShown();
 
+  hm::Ref<HSystem> system_;
   std::unique_ptr<BattleEquip> equip_;
   std::unique_ptr<GunTrainManager> trains_;
   std::unique_ptr<ControlMission> mission_;

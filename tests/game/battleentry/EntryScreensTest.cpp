@@ -138,6 +138,8 @@ TEST_F(EntryScreensTest, MapToBriefingToLoadoutToBattleSpendsEachBoostOnce) {
   EXPECT_EQ(Plays(B::NeverReload), 0);
   EXPECT_EQ(TurnAt(loadout, "Content/boostEquipped/equip1"), 0.0f);
   EXPECT_EQ(LabelAt(loadout, "Content/boostInventory/invt2/numlbBoost"), "2");
+  sys().grenadesCount(3);
+  EXPECT_EQ(LabelAt(loadout, "Content/items/numlbGre"), "3") << "a profile change redraws the open loadout";
 
   ASSERT_TRUE(Tap(loadout, "Content/boostInventory/invt2"));
   EXPECT_EQ(Count(B::IncreaseDamage50), 1);
