@@ -278,7 +278,9 @@ ControlMission::BriefingLines ControlMission::EndlessLines(std::size_t gridRows)
 bool ControlMission::ShowMissionInfo(std::int32_t idMark) {
   active = true;
   shownKind = system_.missiontype;
-  btnStartShown = !IsModeLocked(system_.missiontype, system_.level());
+  // Endless and sniper missions show Start only once their scene is loaded (the download step).
+  const bool needsScene = system_.missiontype == MissionType::Endless || system_.missiontype == MissionType::Sniper;
+  btnStartShown = !needsScene && !IsModeLocked(system_.missiontype, system_.level());
   const std::string difficulty = lines.difficulty;
   switch (system_.missiontype) {
     case MissionType::Trial: {
@@ -289,6 +291,10 @@ bool ControlMission::ShowMissionInfo(std::int32_t idMark) {
       lines = MissionLines(*row, difficulty);
       lines.descript = HUtil::GetString(5163);
       lines.gunTrialTitle = "GUN TRIAL";
+      // The trial names its gun where the others say "RECOMMEND:".
+      if (const auto weapons = ConfigManager::instance().configItem()) {
+        if (const auto gun = weapons->GetConfigByID(row->suggestGun)) lines.recommend = HUtil::GetString(gun->idName);
+      }
       lines.title.clear();
       return true;
     }

@@ -322,15 +322,23 @@ void MissionBriefingView::Draw(const ControlMission& mission, const HSystem& sys
   Show(separator, !locked);
   ShowWidget(GunTrialTitle, kind == MissionType::Trial || endless);
   ShowWidget(txtMissionDiff, normal || kind == MissionType::Sniper);
-  Show(goRecommend, !endless);
-  Show(goReward, !endless);
-  Show(goRewardEndless, endless && !locked);
-  Show(goEndlessHighScore, endless && !locked);
+  const bool sniper = kind == MissionType::Sniper;
+  const bool loaded = mission.btnStartShown;  // endless and sniper: their scene is loaded
+  Show(goRecommend, !endless && (!sniper || loaded));
+  Show(goReward, !endless && (!sniper || loaded));
+  Show(goRewardEndless, endless && !locked && loaded);
+  Show(goEndlessHighScore, endless && !locked && loaded);
   Show(goEndlessStatus, false);
   Show(btnFreshTimeOfPlay, endless && system.isUseCheat);
-  for (const auto& d : {downloadDescriptionSniper, btnDownloadSniper, downloadDescriptionEndless, btnDownloadEndless}) {
-    Show(d, false);
-  }
+  // The download step: its note and button until the scene is loaded.
+  const bool endlessStep = endless && !locked && !loaded;
+  const bool sniperStep = sniper && !locked && !loaded;
+  Show(downloadDescriptionEndless, endlessStep);
+  Show(btnDownloadEndless, endlessStep);
+  Show(downloadDescriptionSniper, sniperStep);
+  Show(btnDownloadSniper, sniperStep);
+  if (hm::SceneObject* d = downloadDescriptionEndless.Get()) d->transform()->parent()->sceneObject()->SetActive(endless);
+  if (hm::SceneObject* d = downloadDescriptionSniper.Get()) d->transform()->parent()->sceneObject()->SetActive(sniper);
   Text(lockEndLessTxt1, l.lockText1);
   Text(lockEndLessTxt2, l.lockText2);
   Text(GunTrialTitle, l.gunTrialTitle);

@@ -177,6 +177,36 @@ TEST_F(EntryScreensTest, WarningShowsItsTextsAndItsYesEntersTheBattle) {
   EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_LOADING_SENCE);
 }
 
+// The endless briefing: locked below level 6 with its lock text; from level 6 the download step
+// first, and once the click has loaded the scene the start button and the reward grid.
+TEST_F(EntryScreensTest, EndlessBriefingLocksThenDownloadsThenStarts) {
+  ControlMission::cdnSceneInRam.clear();
+  sys().missiontype = MissionType::Endless;
+  sys().userData.level = 5;
+  entry->Battle(0);
+  MissionBriefingView* briefing = entry->controlMission();
+  EXPECT_TRUE(ShownAt(briefing, "Content/unlockEndLess"));
+  EXPECT_FALSE(ShownAt(briefing, "Content/btnStart"));
+  EXPECT_FALSE(ShownAt(briefing, "Content/endlessDownload/btnDownloadEndless"));
+  EXPECT_FALSE(ShownAt(briefing, "Content/goRecommend"));
+  ASSERT_TRUE(Tap(briefing, "Content/startBattleBtnExit"));
+
+  sys().missiontype = MissionType::Endless;
+  sys().userData.level = 6;
+  sys().isNetworkAvailable_private = true;
+  entry->Battle(0);
+  EXPECT_FALSE(ShownAt(briefing, "Content/unlockEndLess"));
+  EXPECT_EQ(LabelAt(briefing, "Content/GunTrialTitle"), "ZOMBIE RIVER");
+  EXPECT_FALSE(ShownAt(briefing, "Content/btnStart")) << "the scene is not loaded yet";
+  EXPECT_FALSE(ShownAt(briefing, "Content/goRewardEndless"));
+  ASSERT_TRUE(Tap(briefing, "Content/endlessDownload/btnDownloadEndless"));
+  EXPECT_TRUE(ShownAt(briefing, "Content/btnStart"));
+  EXPECT_TRUE(ShownAt(briefing, "Content/goRewardEndless"));
+  EXPECT_FALSE(ShownAt(briefing, "Content/endlessDownload/btnDownloadEndless"));
+  ASSERT_TRUE(Tap(briefing, "Content/btnStart"));
+  EXPECT_TRUE(entry->LoadoutShown()) << "endless always opens the loadout";
+}
+
 // Under a display (xvfb-run in the suite) both screens are drawn from their templates and captured
 // to the test folder for a look: the briefing, then the loadout that Start opens over it.
 TEST_F(EntryScreensTest, WindowDrawsTheBriefingThenTheLoadout) {

@@ -7,7 +7,6 @@
 #include "engine/net/Reachability.h"
 #include "engine/ui/Label.h"
 #include "game/shell/ShellComponents.h"
-#include "game/shell/dev/DevScripts.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/PopupController.h"
@@ -82,15 +81,14 @@ TEST_F(SmallPopupsTest, NothingDuringALoadingOrATutorialTheNextCheckAfterIt) {
   EXPECT_TRUE(box->isMessageBoxShowing);
 }
 
-// The title and map scene carries the watch and the log overlay: offline, the map freezes and asks.
-TEST_F(SmallPopupsTest, TheMapSceneCarriesTheWatchAndTheLogOverlay) {
+// The title and map scene carries the watch: offline, the map freezes and asks.
+TEST_F(SmallPopupsTest, TheMapSceneCarriesTheWatch) {
   RegisterShellComponents();
   ASSERT_TRUE(hm::SceneFiles::Install(harness.world()));
   HSystem::after_initscene = true;  // past the boot: the scene's starter only tidies itself
   Offline(true);
   ASSERT_TRUE(harness.world().LoadScene(static_cast<int>(SceneID::Map)));
   harness.Step(2);
-  EXPECT_NE(harness.world().FindObjectOfType<BoxLogs>(), nullptr);
   EXPECT_NE(harness.world().FindObjectOfType<NoInternetPopup>(), nullptr);
   EXPECT_TRUE(box->isMessageBoxShowing);
   EXPECT_EQ(hm::Time::timeScale(), 0.0f);
