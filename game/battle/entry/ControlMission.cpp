@@ -322,7 +322,17 @@ bool ControlMission::ShowMissionInfo(std::int32_t idMark) {
     return false;
   }
   curMissionSelect = idMark;
-  const MisssionInfo& info = *system_.userData.dicMission.find(idMark);
+  MisssionInfo info = *system_.userData.dicMission.find(idMark);
+  // The developer quick-play panel's typed battle shows instead of the mark's.
+  const std::int32_t fastPlay = system_.missionServices ? system_.missionServices->FastPlayMissionID() : 0;
+  if (fastPlay != 0) {
+    if (const auto typed = system_.GetConfigByID(fastPlay, MissionType::None)) {
+      curMissionSelect = fastPlay;
+      info = MisssionInfo{fastPlay, 0, typed->idPosition};
+    } else {
+      hm::LogError(std::to_string(fastPlay) + " NOT FOUND");
+    }
+  }
   const auto row = system_.GetConfigByID(info.battleInfoID, MissionType::None);
   if (!row) return true;  // the screen keeps what it showed before
   lines = MissionLines(*row, difficulty);

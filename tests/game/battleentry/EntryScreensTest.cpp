@@ -207,6 +207,29 @@ TEST_F(EntryScreensTest, EndlessBriefingLocksThenDownloadsThenStarts) {
   EXPECT_TRUE(entry->LoadoutShown()) << "endless always opens the loadout";
 }
 
+// The developer panel's typed battle shows in place of the mark's; an unknown one is logged and the
+// mark's battle shows.
+TEST_F(EntryScreensTest, TypedQuickPlayBattleShowsInsteadOfTheMark) {
+  struct Typed : MissionServices {
+    int id = 0;
+    int32_t FastPlayMissionID() const override { return id; }
+  } typed;
+  sys().missionServices = &typed;
+  ServeBattles(kMainBattles, {Battle(5, 4), Battle(6, 4)});
+  sys().dicBattleConfig.clear();
+  typed.id = 6;
+  entry->Battle(4);
+  EXPECT_EQ(entry->mission().curMissionSelect, 6);
+  EXPECT_EQ(LabelAt(entry->controlMission(), "Content/descript").rfind("Mission 6", 0), 0u);
+  hm::test::LogCapture logs;
+  typed.id = 99;
+  entry->Battle(4);
+  EXPECT_TRUE(logs.Contains("99 NOT FOUND"));
+  EXPECT_EQ(entry->mission().curMissionSelect, 4);
+  EXPECT_EQ(LabelAt(entry->controlMission(), "Content/descript").rfind("Mission 5", 0), 0u);
+  sys().missionServices = nullptr;
+}
+
 // Under a display (xvfb-run in the suite) both screens are drawn from their templates and captured
 // to the test folder for a look: the briefing, then the loadout that Start opens over it.
 TEST_F(EntryScreensTest, WindowDrawsTheBriefingThenTheLoadout) {
