@@ -16,6 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/nav/Navigation.h"
+#include "engine/net/Reachability.h"
 #include "engine/physics/Collider.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/prefs/Prefs.h"
@@ -103,6 +104,12 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   hm::AudioSystem::Install(world, options.headless ? hm::AudioOutput::Silent : hm::AudioOutput::Device);
   hm::UIDrawSystem::Install(world);
   if (options.seed) world.CreateEngineHost("[Seed]")->AddComponent<SystemSeeder>()->seed = *options.seed;
+  // Test-driven runs go on machines without a network, where the no-internet watch would freeze
+  // the game at time scale 0.
+  if (CurrentGameOptions().autoplay || options.frames) {
+    hm::Reachability::SetOverride(hm::NetworkReachability::ViaLocalNetwork);
+    hm::LogInfo("network watch: a test-driven run (--autoplay or --frames) sees the device online");
+  }
   if (const auto battles = CurrentGameOptions().autoplay) {
     world.CreateEngineHost("[AutoPlay]")->AddComponent<VIrizuzu::AutoPlayRoad>()->targetBattles = *battles;
   }

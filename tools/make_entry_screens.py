@@ -17,6 +17,12 @@ BOOSTS = ("NoLimitBullet", "NeverReload", "IncreaseDamage50", "IncreaseFireSpeed
           "DoubleFatalRate", "NeverRepair")
 
 
+def cell_click(handler, w, h):
+    """A tap on a boost cell goes to the cell itself, which knows its boost."""
+    return [{"type": "UIBoxCollider", "size": [w, h, 0]}, {"type": "UIButton"},
+            {"type": "ButtonMessage", "functionName": handler}]
+
+
 def icon(name, w, h, depth, atlas=ENTRY, **extra):
     return sprite(name, w, h, depth, atlas=atlas, **extra)
 
@@ -118,7 +124,7 @@ def briefing():
         for n in ("progressDownloadValue", "progressDownloadSizeDetail"):
             refs[n + suffix] = c(group, "progressDownload" + suffix, n + suffix)
     refs["arrStarA"] = [ref(c("goRecommend", "stars", "star%d" % i)) for i in range(5)]
-    component = {"type": "ControlMission", **{k: (v if isinstance(v, list) else ref(v)) for k, v in sorted(refs.items())}}
+    component = {"type": "MissionBriefingView", **{k: (v if isinstance(v, list) else ref(v)) for k, v in sorted(refs.items())}}
     return {"name": "0StartBattleUI", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 120}, component], "children": [content]}
 
@@ -129,23 +135,28 @@ def boost_cells():
     inventory, equipped = [], []
     for i, name in enumerate(BOOSTS):
         x = -315 + 90 * i
+        cell = "Content/boostInventory/invt%d" % i
         inventory.append(node("invt%d" % i, (x, 0), [icon("Boost_" + name, 80, 80, 12),
-                                                     {"type": "InventoryBoostControl", "boostItem": i}] +
-                              click("", "OnBoostInventoryClick", 80, 80), [
+                                                     {"type": "InventoryBoostControl", "boostItem": i, "icon": ref(cell),
+                                                      "iconX": ref(cell + "/iconX"), "numlbBoost": ref(cell + "/numlbBoost"),
+                                                      "iconInfinity": ref(cell + "/iconInfinity"),
+                                                      "lbTimeTrial": ref(cell + "/lbTimeTrial")}] +
+                              cell_click("InventoryClick", 80, 80), [
             text("iconX", (14, -28), "x", 20, 20, 13, 16, active=False),
             text("numlbBoost", (28, -28), "0", 40, 20, 13, 16),
             node("iconInfinity", (28, -28), [icon("recommendStatus_Ok", 18, 18, 13)], active=False),
             text("lbTimeTrial", (0, 30), "", 90, 18, 13, 14, active=False)]))
         equipped.append(node("equip%d" % i, (x, 0), [icon("Boost_" + name + "_disable", 70, 70, 12),
-                                                     {"type": "EquipBoostControl", "cell": i}] +
-                             click("", "OnBoostEquippedClick", 70, 70)))
+                                                     {"type": "EquippedBoostControl", "cell": i,
+                                                      "icon": ref("Content/boostEquipped/equip%d" % i)}] +
+                             cell_click("EquippedClick", 70, 70)))
     return inventory, equipped
 
 
 def enter_warning():
-    t = "battleWarning"
+    t = "Content/battleWarning"
     return node("battleWarning", (0, 0), [{"type": "UIPanel", "depth": 160},
-                                          {"type": "EnterBattleWarning", "lbTitle": ref(t + "/lbTitle"),
+                                          {"type": "EnterBattleWarningView", "lbTitle": ref(t + "/lbTitle"),
                                            "lbCaption": ref(t + "/lbCaption"), "lbYes": ref(t + "/btnYes/Label"),
                                            "lbNo": ref(t + "/btnNo/Label")}],
                 frame(560, 300, 160) + [
@@ -187,7 +198,7 @@ def loadout():
         for w in ("namelbGun", "iconGun", "bulletlbNum"):
             refs["%s%d" % (w, n)] = "Content/posShowGun%d/%s%d" % (n, w, n)
         refs["posShowGun%d" % n] = "Content/posShowGun%d" % n
-    component = {"type": "BattleEquip", **{k: ref(v) for k, v in sorted(refs.items())},
+    component = {"type": "LoadoutView", **{k: ref(v) for k, v in sorted(refs.items())},
                  "arrInvtBoostCtrl": [ref("Content/boostInventory/invt%d" % i) for i in range(len(BOOSTS))],
                  "arrEBoostCtrl": [ref("Content/boostEquipped/equip%d" % i) for i in range(len(BOOSTS))]}
     return {"name": "0BigInventory", "layer": UI_LAYER, "active": False,

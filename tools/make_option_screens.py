@@ -234,8 +234,9 @@ def fast_play():
     f = "goFunctions"
     names = [("ShowPaymentHistory", "Payments"), ("ChangeLanguage", "Language"), ("ResetCasinoGoldCost", "Spin cost"),
              ("RankUp", "Rank up"), ("CheatTimeFreeChest", "Chests -"), ("AutoPlayClick", "Bot"),
-             ("SetUserType", "User type"), ("ClearAllData", "Clear data")]
-    buttons = [button("btn" + h, (-420 + 120 * (i % 8), 0), h, caption, "", 110, 36, "button-black", 22)
+             ("SetUserType", "User type"), ("ClearAllData", "Clear data"), ("ShowLoadingTip", "Tips"),
+             ("ResetFriendInvite", "Invites")]
+    buttons = [button("btn" + h, (-420 + 120 * (i % 8), 44 * (i // 8)), h, caption, "", 110, 36, "button-black", 22)
                for i, (h, caption) in enumerate(names)]
     return {"name": "FastPlay", "layer": UI_LAYER,
             "components": [{"type": "UIPanel", "depth": 500},

@@ -1,4 +1,6 @@
 #include "game/battle/BattleScene.h"
+
+#include "game/battle/entry/EntryScreens.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/effects/ControlEffectObject.h"
 
@@ -130,6 +132,7 @@ void RegisterBattleComponents() {
   ExtraRewardUI::Register();
   RegisterLootBoxComponents();
   RegisterBattleDialogComponents();
+  RegisterBattleEntryComponents();
   RegisterSceneComponents();
   SetBattleLayerNames();
 }

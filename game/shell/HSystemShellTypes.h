@@ -65,6 +65,8 @@ class AutoPlaySeam {
   virtual void Update() {}
   // The bot's battle step, run by the player's per-frame update.
   virtual void UpdateAutoInBattle() {}
+  // While the bot plays missions by itself (the loadout then skips its power check).
+  virtual bool ProcessesMissions() const { return false; }
   virtual bool isDefault() const { return true; }
 };
 

@@ -58,6 +58,13 @@ if(HM_XVFB_RUN)
   set_tests_properties(integration_window_screens PROPERTIES
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
     FAIL_REGULAR_EXPRESSION "SKIPPED|FAILED")
+  # The mission briefing and the loadout drawn from their templates (captures in test-tmp/screens).
+  add_test(NAME integration_window_entry
+    COMMAND ${HM_XVFB_RUN} -a -s "-screen 0 1280x720x24"
+            $<TARGET_FILE:test_game_battleentry> --gtest_filter=*Window*)
+  set_tests_properties(integration_window_entry PROPERTIES
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+    FAIL_REGULAR_EXPRESSION "SKIPPED|FAILED")
   # The result screen of a won battle drawn from its template (capture in test-tmp/screens).
   add_test(NAME integration_window_result
     COMMAND ${HM_XVFB_RUN} -a -s "-screen 0 1280x720x24"

@@ -1,6 +1,7 @@
 #include "game/battle/entry/ControlMission.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -8,7 +9,16 @@
 #include "game/battle/entry/BattleEquip.h"
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/entry/GunTrainManager.h"
+#include "game/config/ConfigBattle.h"
+#include "game/config/ConfigChallenge.h"
 #include "game/config/ConfigEndless.h"
+#include "game/config/ConfigMission.h"
+#include "game/config/ConfigPlacement.h"
+#include "game/config/ConfigWeapon.h"
+#include "game/config/ConfigZombie.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/framework/util/HUtilText.h"
+#include "game/framework/util/HUtilTime.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/framework/util/HUtilGame.h"
 #include "game/shell/HSystem.h"
@@ -29,6 +39,15 @@ std::vector<std::string> Split(const std::string& list) {
     start = end + 1;
   }
   return parts;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string MissionNumberText(std::int32_t id) {
+  return HUtil::FormatComposite(HUtil::GetString("Mission {0}", false), {std::int64_t{id}});
 }
 
 }  // namespace
@@ -154,13 +173,147 @@ ControlMission::Shortcut ControlMission::OnBuyClick(std::int32_t gunId, std::int
                              lvRecommend);
 }
 
+std::string ControlMission::ZombieListOf(const BattleConfig& row) const {
+  ConfigManager& tables = ConfigManager::instance();
+  const std::shared_ptr<ConfigZombie> zombies = system_.GetConfigZombie();
+  std::optional<std::int32_t> boss;
+  if (row.bossID != 0 && zombies) {
+    if (const auto z = zombies->GetZombieRecord(row.bossID)) boss = z->zombieType;
+  }
+  std::vector<ZombieSpawn> spawns;
+  const std::shared_ptr<ConfigMission> missions = system_.missiontype == MissionType::Sniper ? tables.configMissionSniper()
+                                                  : HSystem::IsUseZombieSpawnV2(&row) ? tables.configMissionV2()
+                                                                                      : tables.configMission();
+  const auto rows = missions ? missions->GetConfigByMission(row.missionID) : nullptr;
+  if (rows && zombies) {
+    for (const auto& spawn : *rows) {
+      const auto z = spawn ? zombies->GetZombieRecord(spawn->IDZombie) : nullptr;
+      if (z) spawns.push_back({z->zombieType, z->hatId, z->shieldId});
+    }
+  }
+  return GetPicZBShow(boss, spawns);
+}
+
+ControlMission::BriefingLines ControlMission::MissionLines(const BattleConfig& row,
+                                                           const std::string& currentDifficulty) const {
+  BriefingLines out;
+  out.hasRow = true;
+  out.descript = MissionNumberText(row.battleInfoID) + " : " + HUtil::GetString(row.desID);
+  out.difficulty = DifficultyText(row.difficultInfo, currentDifficulty);
+  out.gold = row.paymoney;
+  out.cash = row.gamemoney;
+  const auto positions = ConfigManager::instance().configPosition();
+  if (const auto pos = positions ? positions->GetConfigByID(row.idPosition) : nullptr) {
+    out.picScene = pos->picAtPos + "0";
+    out.title = Upper(HUtil::GetString(pos->nameIDAtPos));
+  }
+  if (row.biasReward != 1) out.bonus = HUtil::GetString("REWARD", false) + " x " + std::to_string(row.biasReward);
+  out.zombieList = ZombieListOf(row);
+  out.idGunRecommend = row.suggestGun;
+  out.lvGunRecommend = row.suggestGunLevel;
+  const auto weapons = ConfigManager::instance().configItem();
+  if (const auto gun = weapons ? weapons->GetConfigByID(row.suggestGun) : nullptr) out.gunPicture = gun->picName;
+  out.stars = row.suggestGunLevel;
+  return out;
+}
+
+std::string ControlMission::GetBattleChallengeDes(const BattleConfig& row) const {
+  const auto goals = ConfigManager::instance().configChallengeMission();
+  const auto goal = goals ? goals->GetConfigByID(row.ChallengeId) : nullptr;
+  if (!goal) return {};
+  const std::int64_t count = goal->count;
+  switch (goal->challengetype) {
+    case 1: return system_.missiontype == MissionType::Sniper ? HUtil::GetString(5317) : std::string{};
+    case 2: return HUtil::ParseString(5318, {count});
+    case 3: {
+      const auto nameText = ChallengeTextSources::zombieNameTextId;
+      const std::string name = HUtil::GetString(nameText ? nameText(goal->zombie) : 1013);
+      return HUtil::ParseString(5322, {count, name});
+    }
+    case 4: return HUtil::ParseString(2101, {count});
+    case 5: return HUtil::ParseString(5501, {count});
+    case 6: {
+      const auto victimText = ChallengeTextSources::victimNameTextId;
+      const std::optional<std::int32_t> text = victimText ? victimText(goal->npcid) : std::nullopt;
+      return HUtil::ParseString(5500, {text ? HUtil::GetString(*text) : std::string{}});
+    }
+    default: return {};
+  }
+}
+
+ControlMission::BriefingLines ControlMission::EndlessLines(std::size_t gridRows) const {
+  constexpr std::uint8_t kEndlessPosition = 25;
+  BriefingLines out;
+  out.hasRow = true;
+  out.lockText1 = HUtil::ParseString(5248, {std::int64_t{kMinLevelEndless}});
+  out.lockText2 = HUtil::GetString(5249);
+  out.descript = HUtil::GetString(5195);
+  out.gunTrialTitle = "ZOMBIE RIVER";
+  if (const auto table = ConfigManager::instance().configEndlessReward()) {
+    std::vector<ConfigEndlessRewardRecord> records;
+    for (const auto& r : table->records()) {
+      if (r) records.push_back(*r);
+    }
+    out.endlessRows = UpdateEndlessReward(records, system_.userData.CurrentBonusEndlessWave, gridRows);
+  }
+  const auto& user = system_.userData;
+  out.lbWave = "WAVE";
+  out.lbZombieKilled = "ZOMBIES KILLED";
+  if (user.FirstTimeEndlessMission) {
+    out.lbWave += ": 0";
+    out.lbZombieKilled += ": 0";
+  } else {
+    out.lbWave += ": " + std::to_string(user.CurrentEndlessWave + 1);
+    out.lbZombieKilled += ": " + std::to_string(user.CurrentEndlessZombieKilled);
+  }
+  const auto positions = ConfigManager::instance().configPosition();
+  if (const auto pos = positions ? positions->GetConfigByID(kEndlessPosition) : nullptr) {
+    out.picScene = pos->picAtPos;
+    out.picSceneFallback = pos->picAtPos + "0";
+    out.title = Upper(HUtil::GetString(pos->nameIDAtPos));
+  }
+  return out;
+}
+
 bool ControlMission::ShowMissionInfo(std::int32_t idMark) {
   active = true;
-  btnStartShown = !IsModeLocked(system_.missiontype, system_.level());
+  shownKind = system_.missiontype;
+  // Endless and sniper missions show Start only once their scene is loaded (the download step).
+  const bool needsScene = system_.missiontype == MissionType::Endless || system_.missiontype == MissionType::Sniper;
+  btnStartShown = !needsScene && !IsModeLocked(system_.missiontype, system_.level());
+  const std::string difficulty = lines.difficulty;
   switch (system_.missiontype) {
-    case MissionType::Trial: curMissionSelect = system_.userData.MissionTrialId; return true;
+    case MissionType::Trial: {
+      curMissionSelect = system_.userData.MissionTrialId;
+      const auto trials = ConfigManager::instance().configGunTrainBattle();
+      const auto row = trials ? trials->GetConfigByID(curMissionSelect) : nullptr;
+      if (!row) return true;
+      lines = MissionLines(*row, difficulty);
+      lines.descript = HUtil::GetString(5163);
+      lines.gunTrialTitle = "GUN TRIAL";
+      // The trial names its gun where the others say "RECOMMEND:".
+      if (const auto weapons = ConfigManager::instance().configItem()) {
+        if (const auto gun = weapons->GetConfigByID(row->suggestGun)) lines.recommend = HUtil::GetString(gun->idName);
+      }
+      lines.title.clear();
+      return true;
+    }
     case MissionType::Endless:
-    case MissionType::Sniper: curMissionSelect = 0; return true;
+      curMissionSelect = 0;
+      lines = EndlessLines(endlessGridRows);
+      return true;
+    case MissionType::Sniper: {
+      curMissionSelect = 0;
+      const auto row = system_.GetConfigByID(system_.userData.CurMissionSniper, MissionType::None);
+      if (!row) return true;
+      missionSniperIdMark = idMark;
+      missionSniperBattleDes = GetBattleChallengeDes(*row);
+      lines = MissionLines(*row, difficulty);
+      lines.descript = HUtil::GetString(5515);
+      lines.lockText1 = HUtil::ParseString(5248, {std::int64_t{kMinLevelEndless + 1}});
+      lines.lockText2 = HUtil::GetString(5249);
+      return true;
+    }
     default: break;
   }
   curMissionSelect = 0;
@@ -169,6 +322,26 @@ bool ControlMission::ShowMissionInfo(std::int32_t idMark) {
     return false;
   }
   curMissionSelect = idMark;
+  MisssionInfo info = *system_.userData.dicMission.find(idMark);
+  // The developer quick-play panel's typed battle shows instead of the mark's.
+  const std::int32_t fastPlay = system_.missionServices ? system_.missionServices->FastPlayMissionID() : 0;
+  if (fastPlay != 0) {
+    if (const auto typed = system_.GetConfigByID(fastPlay, MissionType::None)) {
+      curMissionSelect = fastPlay;
+      info = MisssionInfo{fastPlay, 0, typed->idPosition};
+    } else {
+      hm::LogError(std::to_string(fastPlay) + " NOT FOUND");
+    }
+  }
+  const auto row = system_.GetConfigByID(info.battleInfoID, MissionType::None);
+  if (!row) return true;  // the screen keeps what it showed before
+  lines = MissionLines(*row, difficulty);
+  if (const auto positions = ConfigManager::instance().configPosition()) {
+    if (const auto pos = positions->GetConfigByID(info.idPosition)) {
+      lines.picScene = pos->picAtPos + "0";
+      lines.title = Upper(HUtil::GetString(pos->nameIDAtPos));
+    }
+  }
   return true;
 }
 
@@ -252,6 +425,9 @@ void ControlMission::LoadOrDownloadScene(std::string sceneName, bool isLoadFromC
   currentSceneOnDownloading.clear();
   cdnSceneInRam.insert(std::move(sceneName));
   btnStartShown = true;
+  if (!isLoadFromCache && system_.missiontype == MissionType::Sniper) {
+    lines.descript = MissionNumberText(missionSniperIdMark) + " : " + missionSniperBattleDes;
+  }
   if (!isLoadFromCache) currentSceneNameOnDownloadFocus.clear();
 }
 

@@ -13,6 +13,7 @@
 namespace VIrizuzu {
 
 class HSystem;
+struct BattleConfig;
 class BattleEquip;
 class GunTrainManager;
 struct ConfigEndlessRewardRecord;
@@ -57,8 +58,45 @@ class ControlMission {
                                                            std::int32_t bonusWave, std::size_t childCount);
   static Shortcut RefreshBtnRecommend(bool owned, bool inSlot, std::int32_t level, std::int32_t lvRecommend);
 
+  // What the mission lines of a view read; the screen draws them.
+  struct BriefingLines {
+    std::string descript;
+    std::string title;
+    std::string gunTrialTitle;
+    std::string difficulty;
+    std::string picScene;  // sprite; the endless view's may fall back to the name + "0"
+    std::string picSceneFallback;
+    std::string bonus;     // empty: no badge
+    std::string recommend = "RECOMMEND:";
+    std::string gunPicture = "Empty";
+    std::string zombieList;
+    std::int32_t gold = 0;
+    std::int32_t cash = 0;
+    std::int32_t stars = 0;
+    std::int32_t idGunRecommend = -1;
+    std::int32_t lvGunRecommend = 0;
+    std::string lockText1;
+    std::string lockText2;
+    std::vector<EndlessRewardRow> endlessRows;
+    std::string lbWave;
+    std::string lbZombieKilled;
+    bool hasRow = false;  // false: the view keeps what it showed before
+  };
+  // The shared mission lines of a battle row; the views then change what they replace.
+  BriefingLines MissionLines(const BattleConfig& row, const std::string& currentDifficulty) const;
+  // The special zombies the battle holds, as GetPicZBShow reads them from the tables.
+  std::string ZombieListOf(const BattleConfig& row) const;
+  // The challenge of the battle as the sniper briefing words it; empty without a challenge row.
+  std::string GetBattleChallengeDes(const BattleConfig& row) const;
+  // The endless view's lines: reward rows, best run, lock texts and the scene picture.
+  BriefingLines EndlessLines(std::size_t gridRows) const;
+
   // Opens the briefing for a map mark; false (logged) when the profile has no such mark.
   bool ShowMissionInfo(std::int32_t idMark);
+  // The view last opened, and what it reads.
+  MissionType shownKind = MissionType::Normal;
+  BriefingLines lines;
+  std::size_t endlessGridRows = 9;
   void OnStartClick();
   // The recommended-gun shortcut: the shop for a gun not owned, else into a free slot, the
   // upgrade for an equipped gun below the level, or the shop to swap it in. Answers the new state.
@@ -79,6 +117,8 @@ class ControlMission {
   static inline std::set<std::string> cdnSceneInRam;
 
   std::int32_t curMissionSelect = 0;
+  std::int32_t missionSniperIdMark = -1;
+  std::string missionSniperBattleDes;
   std::string currentSceneNameOnDownloadFocus;
   std::string currentSceneOnDownloading;
   bool isSceneDownloading = false;

@@ -1,12 +1,14 @@
 #include "game/shell/dev/AutoPlay.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Camera.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/entry/EntryScreens.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/BackKey.h"
@@ -26,6 +28,35 @@ HMessageBox* ShowingBox() {
 bool BattleOver() {
   const Gameplay* gameplay = Gameplay::Existing();
   return gameplay && gameplay->BattleOver();
+}
+
+// A tap on a button of a screen, as the touch input would send it.
+bool Tap(hm::SceneObject* screen, std::string_view path) {
+  hm::Transform* button = screen ? screen->transform()->Find(path) : nullptr;
+  if (!button || !button->sceneObject()->activeInHierarchy()) return false;
+  hm::LogInfo("autoplay: tap " + screen->name() + "/" + std::string(path));
+  hm::UICamera::SetHoveredObject(button->sceneObject());
+  hm::SendMessage(button->sceneObject(), "OnClick");
+  hm::UICamera::SetHoveredObject(nullptr);
+  return true;
+}
+
+// The briefing's Start, then the loadout's Play (Yes on its warning); false when neither shows.
+bool TapThroughEntry() {
+  BattleEntry* entry = BattleEntry::Existing();
+  if (!entry) return false;
+  if (entry->LoadoutShown()) {
+    hm::SceneObject* loadout = entry->battleEquip()->sceneObject();
+    if (Tap(loadout, "Content/battleWarning/btnYes")) return true;
+    if (Tap(loadout, "Content/btnPlay")) return true;
+    hm::LogError("autoplay: the loadout shows no Play button");
+    return false;
+  }
+  if (entry->BriefingShown()) {
+    if (Tap(entry->controlMission()->sceneObject(), "Content/btnStart")) return true;
+    hm::LogError("autoplay: the briefing shows no Start button");
+  }
+  return false;
 }
 
 bool PromptShown(const LoadingManager* loading) {
@@ -86,7 +117,9 @@ void AutoPlay::UpdateAutoProcessMission() {
       if (PromptShown(loading)) loading->OnTouchToPlay();
       break;
     case GameState::GAME_STATE_MAP:
-      if (sys->subMapState() == SubMapState::MAP_STATE_BATLE) {
+      if (TapThroughEntry()) {
+        CheckNewAction();
+      } else if (sys->subMapState() == SubMapState::MAP_STATE_BATLE) {
         Shortcut("loadout: play");
       } else if (!sys->listBtnBack.empty()) {
         if (BackHWMine* back = sys->listBtnBack.front().Get()) {
@@ -96,7 +129,7 @@ void AutoPlay::UpdateAutoProcessMission() {
         }
         CheckNewAction();
       } else if (sys->subMapState() == SubMapState::MAP_STATE_NONE) {
-        Shortcut("map: quick play");
+        Shortcut("map: mission");  // the briefing's sub-map state schedules the next look
       }
       break;
     default:

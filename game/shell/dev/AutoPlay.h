@@ -58,6 +58,7 @@ class AutoPlay : public AutoPlaySeam {
   static float TargetScore(hm::Vector3 origin, hm::Vector3 forward, hm::Vector3 position, hm::Vector3 aimPoint);
   // The world centre of the zombie's head capsule (else its first capsule, else its position).
   static hm::Vector3 AimPoint(const ZombieBase& zombie);
+  bool ProcessesMissions() const override { return isAutoProcessMission; }
   bool isDefault() const override { return false; }
 
  private:

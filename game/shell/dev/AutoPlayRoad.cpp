@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/entry/EntryScreens.h"
+#include "game/config/ConfigBattle.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/dev/AutoPlay.h"
@@ -60,11 +62,10 @@ void AutoPlayRoad::Install(HSystem& sys) {
 
 void AutoPlayRoad::OnShortcut(HSystem& sys, const char* button) {
   const std::string name = button;
-  if (name == "map: quick play") {
+  if (name == "map: mission") {
     if (tally.battles >= targetBattles) return Finish(sys);
     if (!BattleLoadingInBuild()) return Stop("no battle loading is in this build, so no battle can be played");
-    hm::LogInfo("autoplay: shortcut (no world map screen yet): quick play starts the battle loading");
-    sys.SwitchState(GameState::GAME_STATE_LOADING_SENCE);
+    TapMission(sys);
   } else if (name == "loadout: play") {
     if (!BattleLoadingInBuild()) return Stop("no battle loading is in this build, so no battle can be played");
     hm::LogInfo("autoplay: shortcut (no loadout screen yet): play starts the battle loading");
@@ -78,6 +79,23 @@ void AutoPlayRoad::OnShortcut(HSystem& sys, const char* button) {
     else ++tally.lost;
     sys.SwitchState(GameState::GAME_STATE_LOADING_MAP);
   }
+}
+
+// The map point of the first mission mark, as a player taps it. No world map places marks yet, so
+// a profile without any gets the mark of battle 1 (logged).
+void AutoPlayRoad::TapMission(HSystem& sys) {
+  if (sys.userData.dicMission.empty()) {
+    const auto row = sys.GetMainMissionBattleConfigById(1);
+    if (!row) return Stop("the battle table has no battle 1 to place on the map");
+    hm::LogInfo("autoplay: shortcut (no world map screen yet): the mark of battle 1 is placed");
+    sys.AddMissionToData(row->battleInfoID, 0, row->idPosition);
+  }
+  BattleEntry* entry = BattleEntry::Get();
+  if (!entry) return Stop("no screen manager to open the mission briefing on");
+  const std::int32_t mark = sys.userData.dicMission.begin()->first;
+  hm::LogInfo("autoplay: map mission mark " + std::to_string(mark) + " tapped");
+  sys.missiontype = MissionType::Normal;
+  entry->Battle(mark);
 }
 
 // As a player would: a tap skips the waits, and once the quit text shows the screen is closed.

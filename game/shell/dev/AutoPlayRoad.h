@@ -40,6 +40,7 @@ class AutoPlayRoad : public hm::Component {
  private:
   void Install(HSystem& sys);
   void OnShortcut(HSystem& sys, const char* button);
+  void TapMission(HSystem& sys);
   void Finish(HSystem& sys);
   void CloseResult(HSystem& sys, ControlResult& result);
   void Watch(const HSystem* sys);

@@ -12,15 +12,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/framework/build/BuildInfo.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/dev/AutoPlay.h"
+#include "game/shell/loading/LoadingManager.h"
+#include "game/shell/loading/TransitionManager.h"
 
 namespace VIrizuzu {
 
@@ -203,6 +207,41 @@ void FastPlay::ClearAllData() {
   prefs.Save();
 }
 
+void FastPlay::ShowLoadingTip() {
+  HSystem* sys = Sys();
+  if (!sys) return;
+  sys->isClickPlay = true;
+  if (sys->gameCurState() != GameState::GAME_STATE_MAP) return;
+  LoadingManager* loading = LoadingManager::Existing();
+  hm::SceneObject* holder = loading ? loading->goTip.Get() : nullptr;
+  if (!holder) return;
+  const auto tips = static_cast<std::int32_t>(holder->transform()->childCount());
+  const auto tip = [holder](std::int32_t i) { return holder->transform()->GetChild(static_cast<std::size_t>(i)); };
+  if (curLoadingTip >= 0 && curLoadingTip < tips) tip(curLoadingTip)->sceneObject()->SetActive(false);
+  ++curLoadingTip;
+  TransitionManager* transition = TransitionManager::instance();
+  hm::UISprite* fade = transition ? transition->fadingTexture.Get() : nullptr;
+  hm::SceneObject* camera = loading->loadingCamera.Get();
+  const bool showing = curLoadingTip < tips;
+  if (camera) camera->SetActive(showing);
+  holder->SetActive(showing);
+  if (showing) {
+    tip(curLoadingTip)->sceneObject()->SetActive(true);
+    if (fade) fade->SetColor({0.0f, 0.0f, 0.0f, 1.0f});
+  } else {
+    if (fade) fade->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    curLoadingTip = -1;
+  }
+}
+
+void FastPlay::ResetFriendInvite() {
+  HSystem* sys = Sys();
+  if (!sys) return;
+  if (sys->userData.friendlist) sys->userData.friendlist->strInvitedList.clear();
+  sys->listToInviteByUniqueId.clear();
+  sys->SaveGameLocal(false);
+}
+
 void FastPlay::RankUp() {
   if (HSystem* sys = Sys()) sys->XP(sys->XP() + 2);
 }
@@ -262,6 +301,8 @@ void FastPlay::Register() {
   M::On("RankUp", &FastPlay::RankUp);
   M::On("CheatTimeFreeChest", static_cast<void (FastPlay::*)()>(&FastPlay::CheatTimeFreeChest));
   M::On("AutoPlayClick", &FastPlay::AutoPlayClick);
+  M::On("ShowLoadingTip", &FastPlay::ShowLoadingTip);
+  M::On("ResetFriendInvite", &FastPlay::ResetFriendInvite);
 }
 
 }  // namespace VIrizuzu

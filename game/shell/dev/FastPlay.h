@@ -49,6 +49,9 @@ class FastPlay : public GFramework::SingletonMono<FastPlay> {
   void CheatTimeFreeChest();
   void CheatTimeFreeChest(std::int64_t lootBoxClock);
   void AutoPlayClick();
+  // Steps through the loading screen's tips on the map, one a tap, then closes it.
+  void ShowLoadingTip();
+  void ResetFriendInvite();
   void NextCountryDirectBilling() {}
   void ShowRatingGame() {}
 

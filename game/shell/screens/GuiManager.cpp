@@ -164,6 +164,9 @@ void GuiManager::HideHide(hm::SceneObject* goHide) {
     dicHistoryGOShow.erase(it);
     if (covered) covered->SetActive(true);
     curDialogShow = covered;
+  } else if (goHide == curDialogShow.Get()) {
+    // A dialog opened over nothing stays current once hidden, and its next ShowShow would do nothing.
+    curDialogShow = curDialogRoot.Get() == goHide ? nullptr : curDialogRoot.Get();
   }
   goHide->SetActive(false);
 }

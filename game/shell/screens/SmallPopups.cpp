@@ -46,9 +46,13 @@ void NoInternetPopup::OnDisable() { CancelInvoke(); }
 void NoInternetPopup::NoInternet() {
   const ShellServices& services = ShellServices::Current();
   if (LoadingOnScreen() || Online() || services.IsTutorialPlay() || services.IsActiveTutorial2()) return;
-  hm::Time::SetTimeScale(0.0f);
   HMessageBox* box = HMessageBox::instance();
-  if (!box) return;
+  if (!box) {
+    // Frozen with nothing to retry from, the game would never run again.
+    hm::LogError("No internet, and no message box to ask with: the game goes on");
+    return;
+  }
+  hm::Time::SetTimeScale(0.0f);
   hm::Ref<NoInternetPopup> self(this);
   box->ShowCustom(HMessageType::Question, "NO Internet!",
                   "We Cannot open Missions Please Check Your Internet Connection Or Try Again Later.......",

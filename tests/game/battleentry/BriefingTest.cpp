@@ -9,7 +9,9 @@
 #include "game/battle/entry/ControlMission.h"
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/entry/GunTrainManager.h"
+#include "game/config/ConfigChallenge.h"
 #include "game/config/ConfigEndless.h"
+#include "game/framework/util/HUtilText.h"
 #include "tests/game/profile/MissionTestTables.h"
 
 namespace VIrizuzu::test {
@@ -262,6 +264,45 @@ TEST_F(BriefingFlow, FromTheMapMarkToTheBattleLoadingEachBoostIsSpentOnce) {
     EXPECT_TRUE(sys().curBoostItemUsed[static_cast<std::size_t>(b)]);
   }
   EXPECT_EQ(sys().curMissionSelect, 4);
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
+
+namespace VIrizuzu::test {
+namespace {
+
+// The sniper briefing's challenge line by challenge type: each type its own text and numbers, a
+// clear-the-map goal only in a sniper mission, and nothing for an unknown type or a missing row.
+TEST_F(BriefingFlow, ChallengeLineByType) {
+  Serve<ConfigChallengeMission>(kChallengeGoals, {{{"ID", "1"}, {"challengetype", "1"}},
+                                                  {{"ID", "2"}, {"challengetype", "2"}, {"count", "30"}},
+                                                  {{"ID", "3"}, {"challengetype", "3"}, {"count", "4"}},
+                                                  {{"ID", "4"}, {"challengetype", "4"}, {"count", "12"}},
+                                                  {{"ID", "5"}, {"challengetype", "5"}, {"count", "2"}},
+                                                  {{"ID", "7"}, {"challengetype", "9"}}});
+  struct Case {
+    int challenge;
+    MissionType kind;
+    std::string line;
+  };
+  const std::vector<Case> cases{
+      {1, MissionType::Sniper, HUtil::GetString(5317)},
+      {1, MissionType::Normal, ""},
+      {2, MissionType::Sniper, HUtil::ParseString(5318, {std::int64_t{30}})},
+      {3, MissionType::Sniper, HUtil::ParseString(5322, {std::int64_t{4}, HUtil::GetString(1013)})},
+      {4, MissionType::Sniper, HUtil::ParseString(2101, {std::int64_t{12}})},
+      {5, MissionType::Sniper, HUtil::ParseString(5501, {std::int64_t{2}})},
+      {7, MissionType::Sniper, ""},
+      {8, MissionType::Sniper, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.challenge);
+    sys().missiontype = c.kind;
+    BattleConfig row;
+    row.ChallengeId = static_cast<std::uint16_t>(c.challenge);
+    EXPECT_EQ(briefing.GetBattleChallengeDes(row), c.line);
+  }
 }
 
 }  // namespace

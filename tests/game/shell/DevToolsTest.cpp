@@ -15,6 +15,7 @@
 #include "engine/ui/Overlay.h"
 #include "game/shell/dev/DevScripts.h"
 #include "game/shell/dev/FastPlay.h"
+#include "game/shell/loading/LoadingManager.h"
 #include "support/TempDir.h"
 
 namespace VIrizuzu::test {
@@ -197,6 +198,49 @@ TEST_F(DevToolsTest, DummyPathsAlternateAndKeepCloserTargets) {
   EXPECT_EQ(names(), "cd");
   EXPECT_EQ(names(), "a");
   EXPECT_EQ(names(), "cd");
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
+
+namespace VIrizuzu::test {
+namespace {
+
+// On the map each tap shows the next loading tip over the loading camera; past the last the viewer
+// closes and starts again from the first. Outside the map it does nothing.
+TEST_F(DevToolsTest, TipViewerStepsThroughTheTipsOnTheMapThenCloses) {
+  auto* loading = harness.Create("LoadingManager")->AddComponent<LoadingManager>();
+  loading->loadingCamera = harness.Create("LoadingCamera");
+  loading->loadingCamera->SetActive(false);
+  hm::SceneObject* holder = harness.Create("Tips");
+  holder->SetActive(false);
+  hm::SceneObject* first = harness.Create("Tip0", holder->transform());
+  hm::SceneObject* second = harness.Create("Tip1", holder->transform());
+  first->SetActive(false);
+  second->SetActive(false);
+  loading->goTip = holder;
+  auto* panel = harness.Create("FastPlay")->AddComponent<FastPlay>();
+
+  system->_gamecurstate = GameState::GAME_STATE_ACTION_PHRASE;
+  panel->ShowLoadingTip();
+  EXPECT_EQ(panel->curLoadingTip, -1) << "only on the map";
+  EXPECT_FALSE(holder->activeSelf());
+
+  system->_gamecurstate = GameState::GAME_STATE_MAP;
+  panel->ShowLoadingTip();
+  EXPECT_TRUE(loading->loadingCamera->activeSelf());
+  EXPECT_TRUE(holder->activeSelf());
+  EXPECT_TRUE(first->activeSelf());
+  panel->ShowLoadingTip();
+  EXPECT_FALSE(first->activeSelf());
+  EXPECT_TRUE(second->activeSelf());
+  panel->ShowLoadingTip();
+  EXPECT_FALSE(second->activeSelf());
+  EXPECT_FALSE(holder->activeSelf());
+  EXPECT_FALSE(loading->loadingCamera->activeSelf());
+  EXPECT_EQ(panel->curLoadingTip, -1);
+  panel->ShowLoadingTip();
+  EXPECT_TRUE(first->activeSelf()) << "the next tap starts again";
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFixture.h"
+#include "engine/assets/SceneFiles.h"
 #include "engine/core/Time.h"
 #include "engine/net/Reachability.h"
 #include "engine/ui/Label.h"
+#include "game/shell/ShellComponents.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/PopupController.h"
@@ -77,6 +79,20 @@ TEST_F(SmallPopupsTest, NothingDuringALoadingOrATutorialTheNextCheckAfterIt) {
   // Checks run in scaled time; the watch has not frozen anything yet.
   harness.Step(5 * 60);
   EXPECT_TRUE(box->isMessageBoxShowing);
+}
+
+// The title and map scene carries the watch: offline, the map freezes and asks.
+TEST_F(SmallPopupsTest, TheMapSceneCarriesTheWatch) {
+  RegisterShellComponents();
+  ASSERT_TRUE(hm::SceneFiles::Install(harness.world()));
+  HSystem::after_initscene = true;  // past the boot: the scene's starter only tidies itself
+  Offline(true);
+  ASSERT_TRUE(harness.world().LoadScene(static_cast<int>(SceneID::Map)));
+  harness.Step(2);
+  EXPECT_NE(harness.world().FindObjectOfType<NoInternetPopup>(), nullptr);
+  EXPECT_TRUE(box->isMessageBoxShowing);
+  EXPECT_EQ(hm::Time::timeScale(), 0.0f);
+  HSystem::after_initscene = false;
 }
 
 TEST_F(SmallPopupsTest, RetryWhileOfflineKeepsTheGameFrozenOnlineResumes) {

@@ -230,7 +230,7 @@ class BotTest : public StartUpTest {
   std::vector<std::string> pressed;
 };
 
-TEST_F(BotTest, OnTheBareMapOneStepAfterADelayStartsTheQuickPlay) {
+TEST_F(BotTest, OnTheBareMapOneStepAfterADelayTapsAMission) {
   sys()._gamecurstate = sys().gameNextState = GameState::GAME_STATE_MAP;
   sys()._submapstate = SubMapState::MAP_STATE_NONE;
   bot.CheckNewAction();
@@ -243,7 +243,7 @@ TEST_F(BotTest, OnTheBareMapOneStepAfterADelayStartsTheQuickPlay) {
     harness.Step();
     bot.Update();
   }
-  EXPECT_EQ(pressed, (std::vector<std::string>{"map: quick play"})) << "nothing is scheduled again by the step";
+  EXPECT_EQ(pressed, (std::vector<std::string>{"map: mission"})) << "nothing is scheduled again by the step";
 }
 
 TEST_F(BotTest, SchedulingAgainMovesTheStepLater) {

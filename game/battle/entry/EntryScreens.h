@@ -1,0 +1,176 @@
+#pragma once
+// The briefing and the loadout on screen. BattleEntry keeps the entry logic for the run and makes
+// each screen from its template on first use; the views only draw what the logic decided and send
+// the taps on them back.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace hm {
+class SceneObject;
+class UILabel;
+class UISprite;
+}  // namespace hm
+
+namespace VIrizuzu {
+
+class BattleEquip;
+class ControlMission;
+class GunTrainManager;
+class HSystem;
+class LoadoutView;
+class MissionBriefingView;
+
+class BattleEntry : public hm::Component {
+ public:
+  static constexpr const char* kBriefingPath = "Prefab/UI/GuiManager/_UICamera/0StartBattleUI";
+  static constexpr const char* kLoadoutPath = "Prefab/UI/GuiManager/_UICamera/0BigInventory";
+
+  // Made on first use under the screen manager (kept across scenes); none without the root
+  // object or the screen manager.
+  static BattleEntry* Get();
+  static BattleEntry* Existing();
+
+  // A map point's tap: the map has set the mission kind; a normal mission passes its mark.
+  void Battle(std::int32_t idMark);
+  // The screens, made from their templates on first use; none (logged) when a template is missing.
+  MissionBriefingView* controlMission();
+  LoadoutView* battleEquip();
+  bool BriefingShown() const;
+  bool LoadoutShown() const;
+
+  // The briefing's buttons.
+  void OnStartClick();
+  void OnCloseClick();
+  void OnBuyClick();
+  // The loadout's buttons and cells.
+  void OnPlayClick();
+  void OnLoadoutCloseClick();
+  void OnInventoryClick(std::int32_t boost);
+  void OnEquippedClick(std::size_t cell);
+  void OnWarningYes();
+  void OnWarningNo();
+  void OnWarningBack();
+
+  // Puts the screens in step with the logic (each tap ends with it).
+  void Redraw();
+
+  ControlMission& mission() { return *mission_; }
+  BattleEquip& equip() { return *equip_; }
+  GunTrainManager& trains() { return *trains_; }
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void HideBriefing();
+  void LoadingSceneStart();
+  // A profile change: the screens on show draw it.
+  void RedrawShown();
+
+  hm::Ref<HSystem> system_;
+  std::unique_ptr<BattleEquip> equip_;
+  std::unique_ptr<GunTrainManager> trains_;
+  std::unique_ptr<ControlMission> mission_;
+  hm::Ref<MissionBriefingView> briefing_;
+  hm::Ref<LoadoutView> loadout_;
+  bool subscribed_ = false;
+};
+
+class MissionBriefingView : public hm::Component {
+ public:
+  hm::Ref<hm::UILabel> title, descript, GunTrialTitle, lbgoldReward, lbcashReward, txtMissionDiff, lbNameZB, lbGunRecom,
+      lbRecommend, lbBonus, lbTimeResetReward, lbWave, lbZombieKilled, lockEndLessTxt1, lockEndLessTxt2;
+  hm::Ref<hm::UISprite> picScene, picZB, picZB2, picGunRecommend;
+  hm::Ref<hm::SceneObject> dailyBonusOB, goWarning, btnBuy, btnStart, btnFreshTimeOfPlay, goEquiped, goRecommend,
+      goReward, goRewardEndless, goEndlessHighScore, goEndlessStatus, goRewardEndlessGrid, unlockEndLess, _rightObj,
+      separator, downloadDescriptionSniper, btnDownloadSniper, downloadDescriptionEndless, btnDownloadEndless;
+  std::vector<hm::Ref<hm::SceneObject>> arrStarA;
+
+  // Draws the view the logic opened last.
+  void Draw(const ControlMission& mission, const HSystem& system);
+
+  void OnStartClick();
+  void OnCloseClick();
+  void OnBuyClick();
+  void OnDownloadSniperClick();
+  void OnDownloadEndlessClick();
+  void RefreshTimesOfPlay();
+
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  static void Register();
+
+ private:
+  void DrawWarning(const std::string& list);
+  void DrawRecommend(const ControlMission& mission, const HSystem& system);
+  void DrawEndlessRows(const ControlMission& mission);
+};
+
+class EnterBattleWarningView : public hm::Component {
+ public:
+  hm::Ref<hm::UILabel> lbTitle, lbCaption, lbYes, lbNo;
+  void OnBtnYes();
+  void OnBtnNo();
+  void OnBtnBack();
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+};
+
+// An inventory cell: cell i shows boost i.
+class InventoryBoostControl : public hm::Component {
+ public:
+  std::int32_t boostItem = -1;
+  hm::Ref<hm::UISprite> icon, iconInfinity;
+  hm::Ref<hm::UILabel> iconX, numlbBoost, lbTimeTrial;
+  std::string iconName;
+
+  void Init();
+  void ResetBoost(const HSystem& system);
+  void InventoryClick();
+  void Update() override;
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+};
+
+// An equipped cell: face-on while it holds a boost, edge-on while empty.
+class EquippedBoostControl : public hm::Component {
+ public:
+  std::int32_t cell = 0;
+  std::int32_t boostItem = -1;
+  hm::Ref<hm::UISprite> icon;
+  std::string iconName;
+
+  void ResetBoost();
+  void EquippedClick();
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+};
+
+class LoadoutView : public hm::Component {
+ public:
+  std::array<hm::Ref<hm::SceneObject>, 2> posShowGun;
+  std::array<hm::Ref<hm::UILabel>, 2> namelbGun, bulletlbNum;
+  std::array<hm::Ref<hm::UISprite>, 2> iconGun;
+  hm::Ref<hm::UISprite> iconGre, iconAid, spIconArmor;
+  hm::Ref<hm::UILabel> numlbGre, numlbAid, numlbArmorHP, lbNameBoost, lbDetailBoost;
+  hm::Ref<hm::SceneObject> battleWarning;
+  hm::Ref<EnterBattleWarningView> warningView;
+  std::vector<hm::Ref<InventoryBoostControl>> arrInvtBoostCtrl;
+  std::vector<hm::Ref<EquippedBoostControl>> arrEBoostCtrl;
+
+  void Init();
+  void Draw(const BattleEquip& equip, HSystem& system);
+
+  void OnPlayClick();
+  void OnCloseClick();
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  static void Register();
+
+ private:
+  void DrawGuns(HSystem& system);
+};
+
+void RegisterBattleEntryComponents();
+
+}  // namespace VIrizuzu

@@ -1,0 +1,284 @@
+// The briefing and the loadout as screens made from their templates: the map's mission tap opens
+// the briefing drawn from the battle row, Start opens the loadout over it, a tap on a boost cell
+// equips it, the back button gives it back and shows the briefing again, and Play reaches the
+// battle loading with each equipped boost spent once.
+#include "BuildPaths.h"
+#include <gtest/gtest.h>
+
+#include "support/LogCapture.h"
+#include <filesystem>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/DesktopWindow.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Root.h"
+#include "engine/ui/Sprite.h"
+#include "engine/uidraw/UIDraw.h"
+#include "game/battle/BattleScene.h"
+#include "game/battle/entry/BattleEquip.h"
+#include "game/battle/entry/ControlMission.h"
+#include "game/battle/entry/EntryScreens.h"
+#include "game/shell/ShellComponents.h"
+#include "game/shell/screens/GuiManager.h"
+#include "tests/game/profile/MissionTestTables.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+using B = BoostItems;
+
+class EntryScreensTest : public MissionFixture {
+ protected:
+  EntryScreensTest() {
+    previousRoot_ = hm::Resources::ContentRoot();
+    hm::Resources::SetContentRoot(HM_SOURCE_CONTENT_DIR);
+    hm::Resources::UnloadAll();
+    hm::RegisterRenderModule();
+    hm::RegisterUiDrawModule();
+    RegisterShellComponents();
+    RegisterBattleComponents();
+    if (!GuiManager::IsInstanceValid()) {
+      hm::SceneObject* root = harness.Create("GuiManager");
+      root->AddComponent<GuiManager>()->_UIcamera = harness.Create("_UICamera", root->transform());
+    }
+    sys().curSceneID = SceneID::Map;
+    sys().missiontype = MissionType::Normal;
+    harness.Step();
+    AllowSaving();
+    ServeBattles(kMainBattles, {Battle(5, 4, {{"biasReward", "3"}, {"paymoney", "1234"}, {"gamemoney", "0"},
+                                              {"difficultInfo", "3"}, {"suggestGunLevel", "2"}})});
+    sys().dicBattleConfig.clear();
+    sys().userData.dicMission[4] = MisssionInfo{5, 0, 4};
+    entry = BattleEntry::Get();
+  }
+  ~EntryScreensTest() override {
+    hm::Resources::SetContentRoot(previousRoot_);
+    hm::Resources::UnloadAll();
+  }
+
+  // A tap on the button at `path` of a screen, as the touch input sends it; false when not shown.
+  static bool Tap(hm::Component* screen, const char* path) {
+    hm::Transform* button = screen ? screen->transform()->Find(path) : nullptr;
+    if (!button || !button->sceneObject()->activeInHierarchy()) return false;
+    hm::UICamera::SetHoveredObject(button->sceneObject());
+    hm::SendMessage(button->sceneObject(), "OnClick");
+    hm::UICamera::SetHoveredObject(nullptr);
+    return true;
+  }
+  static std::string LabelAt(hm::Component* screen, const char* path) {
+    hm::Transform* t = screen->transform()->Find(path);
+    const hm::UILabel* label = t ? t->sceneObject()->GetComponent<hm::UILabel>() : nullptr;
+    return label ? label->text() : "<none>";
+  }
+  static bool ShownAt(hm::Component* screen, const char* path) {
+    hm::Transform* t = screen->transform()->Find(path);
+    return t && t->sceneObject()->activeInHierarchy();
+  }
+  static float TurnAt(hm::Component* screen, const char* path) {
+    return screen->transform()->Find(path)->localEulerAngles().y;
+  }
+  std::int32_t& Count(B b) { return sys().userData.inventoryBoostItem[static_cast<std::int32_t>(b)]; }
+  std::int32_t& Plays(B b) { return sys().userData.inventoryBoostItemTimeOfPlay[static_cast<std::int32_t>(b)]; }
+
+  BattleEntry* entry = nullptr;
+  std::string previousRoot_;
+};
+
+TEST_F(EntryScreensTest, MissionTapDrawsTheBriefingFromTheBattleRow) {
+  ASSERT_NE(entry, nullptr);
+  entry->Battle(4);
+  MissionBriefingView* briefing = entry->controlMission();
+  ASSERT_NE(briefing, nullptr);
+  EXPECT_TRUE(entry->BriefingShown());
+  EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_BATLE);
+  EXPECT_EQ(entry->mission().curMissionSelect, 4);
+  EXPECT_NE(LabelAt(briefing, "Content/descript").find(" : "), std::string::npos);
+  EXPECT_EQ(LabelAt(briefing, "Content/txtMissionDiff"), "Difficulty [be0000]HARD");
+  EXPECT_EQ(LabelAt(briefing, "Content/goReward/lbgoldReward"), "1,234");
+  EXPECT_FALSE(ShownAt(briefing, "Content/goReward/cashIcon")) << "no cash reward";
+  EXPECT_TRUE(ShownAt(briefing, "Content/dailyBonusOB"));
+  EXPECT_NE(LabelAt(briefing, "Content/dailyBonusOB/lbBonus").find(" x 3"), std::string::npos);
+  EXPECT_TRUE(ShownAt(briefing, "Content/goRecommend/stars/star1"));
+  EXPECT_FALSE(ShownAt(briefing, "Content/goRecommend/stars/star2")) << "two stars for level 2";
+  EXPECT_FALSE(ShownAt(briefing, "Content/goRewardEndless"));
+  EXPECT_TRUE(ShownAt(briefing, "Content/btnStart"));
+
+  // Closing gives the map back; a mark the profile lacks logs and leaves Start doing nothing.
+  ASSERT_TRUE(Tap(briefing, "Content/startBattleBtnExit"));
+  EXPECT_FALSE(entry->BriefingShown());
+  EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_NONE);
+  hm::test::LogCapture logs;
+  entry->Battle(42);
+  EXPECT_TRUE(logs.Contains("idMark 42 NOT FOUND"));
+  ASSERT_TRUE(Tap(briefing, "Content/btnStart"));
+  EXPECT_FALSE(entry->LoadoutShown());
+  EXPECT_NE(sys().gameNextState, GameState::GAME_STATE_LOADING_SENCE);
+}
+
+TEST_F(EntryScreensTest, MapToBriefingToLoadoutToBattleSpendsEachBoostOnce) {
+  Count(B::IncreaseDamage50) = 2;
+  Count(B::NeverReload) = 0;
+  Plays(B::NeverReload) = 1;
+  entry->Battle(4);
+  MissionBriefingView* briefing = entry->controlMission();
+  ASSERT_TRUE(Tap(briefing, "Content/btnStart"));
+  LoadoutView* loadout = entry->battleEquip();
+  ASSERT_NE(loadout, nullptr);
+  EXPECT_TRUE(entry->LoadoutShown());
+  EXPECT_FALSE(entry->BriefingShown()) << "the loadout covers the briefing";
+  EXPECT_EQ(sys().curMissionSelect, 4);
+  // The lasting boost with a trial play equipped itself on opening.
+  EXPECT_EQ(Plays(B::NeverReload), 0);
+  EXPECT_EQ(TurnAt(loadout, "Content/boostEquipped/equip1"), 0.0f);
+  EXPECT_EQ(LabelAt(loadout, "Content/boostInventory/invt2/numlbBoost"), "2");
+  sys().grenadesCount(3);
+  EXPECT_EQ(LabelAt(loadout, "Content/items/numlbGre"), "3") << "a profile change redraws the open loadout";
+
+  ASSERT_TRUE(Tap(loadout, "Content/boostInventory/invt2"));
+  EXPECT_EQ(Count(B::IncreaseDamage50), 1);
+  EXPECT_EQ(LabelAt(loadout, "Content/boostInventory/invt2/numlbBoost"), "1");
+  EXPECT_EQ(TurnAt(loadout, "Content/boostEquipped/equip2"), 0.0f);
+  EXPECT_EQ(TurnAt(loadout, "Content/boostEquipped/equip3"), 90.0f) << "an empty cell is edge-on";
+
+  // Back gives everything back and shows the briefing again.
+  ASSERT_TRUE(Tap(loadout, "Content/btnClose"));
+  EXPECT_FALSE(entry->LoadoutShown());
+  EXPECT_TRUE(entry->BriefingShown());
+  EXPECT_EQ(Count(B::IncreaseDamage50), 2);
+  EXPECT_EQ(Plays(B::NeverReload), 1);
+
+  ASSERT_TRUE(Tap(briefing, "Content/btnStart"));
+  ASSERT_TRUE(Tap(loadout, "Content/boostInventory/invt2"));
+  ASSERT_TRUE(Tap(loadout, "Content/btnPlay"));
+  EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_LOADING_SENCE);
+  EXPECT_EQ(Count(B::IncreaseDamage50), 1);
+  EXPECT_EQ(Plays(B::NeverReload), 0);
+  EXPECT_TRUE(sys().curBoostItemUsed[static_cast<std::size_t>(B::IncreaseDamage50)]);
+}
+
+TEST_F(EntryScreensTest, WarningShowsItsTextsAndItsYesEntersTheBattle) {
+  entry->Battle(4);
+  ASSERT_TRUE(Tap(entry->controlMission(), "Content/btnStart"));
+  LoadoutView* loadout = entry->battleEquip();
+  entry->equip().battleWarning.Show(3);
+  entry->Redraw();
+  EXPECT_TRUE(ShownAt(loadout, "Content/battleWarning"));
+  EXPECT_EQ(LabelAt(loadout, "Content/battleWarning/btnNo/Label"), "Upgrade gun");
+  EXPECT_NE(LabelAt(loadout, "Content/battleWarning/lbCaption"), "");
+  ASSERT_TRUE(Tap(loadout, "Content/battleWarning/btnYes"));
+  EXPECT_FALSE(ShownAt(loadout, "Content/battleWarning"));
+  EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_LOADING_SENCE);
+}
+
+// The endless briefing: locked below level 6 with its lock text; from level 6 the download step
+// first, and once the click has loaded the scene the start button and the reward grid.
+TEST_F(EntryScreensTest, EndlessBriefingLocksThenDownloadsThenStarts) {
+  ControlMission::cdnSceneInRam.clear();
+  sys().missiontype = MissionType::Endless;
+  sys().userData.level = 5;
+  entry->Battle(0);
+  MissionBriefingView* briefing = entry->controlMission();
+  EXPECT_TRUE(ShownAt(briefing, "Content/unlockEndLess"));
+  EXPECT_FALSE(ShownAt(briefing, "Content/btnStart"));
+  EXPECT_FALSE(ShownAt(briefing, "Content/endlessDownload/btnDownloadEndless"));
+  EXPECT_FALSE(ShownAt(briefing, "Content/goRecommend"));
+  ASSERT_TRUE(Tap(briefing, "Content/startBattleBtnExit"));
+
+  sys().missiontype = MissionType::Endless;
+  sys().userData.level = 6;
+  sys().isNetworkAvailable_private = true;
+  entry->Battle(0);
+  EXPECT_FALSE(ShownAt(briefing, "Content/unlockEndLess"));
+  EXPECT_EQ(LabelAt(briefing, "Content/GunTrialTitle"), "ZOMBIE RIVER");
+  EXPECT_FALSE(ShownAt(briefing, "Content/btnStart")) << "the scene is not loaded yet";
+  EXPECT_FALSE(ShownAt(briefing, "Content/goRewardEndless"));
+  ASSERT_TRUE(Tap(briefing, "Content/endlessDownload/btnDownloadEndless"));
+  EXPECT_TRUE(ShownAt(briefing, "Content/btnStart"));
+  EXPECT_TRUE(ShownAt(briefing, "Content/goRewardEndless"));
+  EXPECT_FALSE(ShownAt(briefing, "Content/endlessDownload/btnDownloadEndless"));
+  ASSERT_TRUE(Tap(briefing, "Content/btnStart"));
+  EXPECT_TRUE(entry->LoadoutShown()) << "endless always opens the loadout";
+}
+
+// The developer panel's typed battle shows in place of the mark's; an unknown one is logged and the
+// mark's battle shows.
+TEST_F(EntryScreensTest, TypedQuickPlayBattleShowsInsteadOfTheMark) {
+  struct Typed : MissionServices {
+    int id = 0;
+    int32_t FastPlayMissionID() const override { return id; }
+  } typed;
+  sys().missionServices = &typed;
+  ServeBattles(kMainBattles, {Battle(5, 4), Battle(6, 4)});
+  sys().dicBattleConfig.clear();
+  typed.id = 6;
+  entry->Battle(4);
+  EXPECT_EQ(entry->mission().curMissionSelect, 6);
+  EXPECT_EQ(LabelAt(entry->controlMission(), "Content/descript").rfind("Mission 6", 0), 0u);
+  hm::test::LogCapture logs;
+  typed.id = 99;
+  entry->Battle(4);
+  EXPECT_TRUE(logs.Contains("99 NOT FOUND"));
+  EXPECT_EQ(entry->mission().curMissionSelect, 4);
+  EXPECT_EQ(LabelAt(entry->controlMission(), "Content/descript").rfind("Mission 5", 0), 0u);
+  sys().missionServices = nullptr;
+}
+
+// Under a display (xvfb-run in the suite) both screens are drawn from their templates and captured
+// to the test folder for a look: the briefing, then the loadout that Start opens over it.
+TEST_F(EntryScreensTest, WindowDrawsTheBriefingThenTheLoadout) {
+  if (!hm::DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  hm::DesktopWindow window({1280, 720, "entry", false});
+  ASSERT_TRUE(window.Open(harness.world()));
+  hm::UIDrawSystem::Install(harness.world());
+  hm::SceneObject* camera = GuiManager::instance()->_UIcamera.Get();
+  camera->SetLayer(5);
+  camera->AddComponent<hm::UIRoot>()->manualHeight = 720;
+  camera->AddComponent<hm::UICamera>();
+  Count(B::IncreaseDamage50) = 2;
+  std::shared_ptr<hm::Texture2D> shot;
+  window.onFrameDrawn = [&](hm::World&, std::int64_t) { shot = hm::ScreenCapture::CaptureScreenshotAsTexture(); };
+  const auto capture = [&](const char* file) {
+    for (int i = 0; i < 20; ++i) {
+      ASSERT_TRUE(window.BeginFrame(harness.world()));
+      harness.Step();
+      window.EndFrame(harness.world());
+    }
+    const auto path = std::filesystem::path(HM_TEST_TMP_DIR) / "screens" / file;
+    std::filesystem::create_directories(path.parent_path());
+    hm::ScreenCapture::CaptureScreenshot(path);
+  };
+  // Pixels that differ from the corner's (the clear colour), on a 4-pixel grid.
+  const auto drawn = [](const hm::Texture2D& t) {
+    const hm::Color32 clear = t.GetPixel32(0, 0);
+    int n = 0;
+    for (int y = 0; y < t.height(); y += 4) {
+      for (int x = 0; x < t.width(); x += 4) {
+        const hm::Color32 c = t.GetPixel32(x, y);
+        n += c.r != clear.r || c.g != clear.g || c.b != clear.b;
+      }
+    }
+    return n;
+  };
+
+  entry->Battle(4);
+  capture("briefing.png");
+  ASSERT_NE(shot, nullptr);
+  const int briefing = drawn(*shot);
+  EXPECT_GT(briefing, 1000) << "the briefing draws";
+  ASSERT_TRUE(Tap(entry->controlMission(), "Content/btnStart"));
+  ASSERT_TRUE(Tap(entry->battleEquip(), "Content/boostInventory/invt2"));
+  capture("loadout.png");
+  EXPECT_GT(drawn(*shot), 1000) << "the loadout draws";
+  EXPECT_NE(drawn(*shot), briefing) << "the loadout replaced the briefing";
+  window.Close(harness.world());
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
