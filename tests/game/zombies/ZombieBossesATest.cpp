@@ -236,6 +236,30 @@ TEST_F(BossesScene, DeathWinsAfterTheBoomDelayAndDespawnsAfterItsOwn) {
   EXPECT_EQ(battle->cameras, 3);
 }
 
+// The battle readies a boss ahead of its wave: until it comes in it is no boss of the battle (which
+// would count no kill meanwhile), and it comes in with its appearance however long it waited.
+TEST_F(BossesScene, AReadiedBossTakesItsRoleAndAppearsOnlyWhenItComesIn) {
+  const auto source = hm::Template::Load(kBosses[0].templatePath);
+  ASSERT_TRUE(source);
+  auto* rocky = source->Instantiate(harness.world())->GetComponent<ZombieBoss1>();
+  rocky->totalHP = 3000;
+  rocky->SetCurTotalHP(3000);
+  rocky->curHeadHP = rocky->curBodyHP = rocky->curLArmHP = rocky->curRArmHP = rocky->curLLegHP = rocky->curRLegHP = 3000;
+  rocky->initZombieState = InitState::INIT_STEP_BASE_1;
+  rocky->livingState = ZombieLivingState::ZOMBIE_INITIALIZED;
+  rocky->transform()->SetPosition({1000, 1000, 1000});
+  harness.Step(100, 0.05f);
+  EXPECT_EQ(rocky->livingState, ZombieLivingState::ZOMBIE_INIT_PENDING);
+  EXPECT_FALSE(system->boss) << "not while it waits";
+  rocky->StartAction(AppearanceType::Normal, {0, 0, 10}, 180.0f);
+  for (int i = 0; i < 10 && !rocky->isStartedAction; ++i) harness.Step(1, 0.02f);
+  ASSERT_TRUE(rocky->isStartedAction);
+  EXPECT_EQ(system->boss.Get(), rocky);
+  harness.Step(1, 0.02f);
+  EXPECT_EQ(rocky->machineState(), S::Appear);
+  EXPECT_LT(hm::Vector3::Distance(rocky->transform()->position(), {0, 0, 10}), 0.5f) << "placed at its start";
+}
+
 // ---- Rocky ----
 
 TEST_F(BossesScene, RockyThrowsItsTwoStonesInTurnAndIsWeakWhileThrowing) {
