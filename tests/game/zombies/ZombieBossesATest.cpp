@@ -13,6 +13,7 @@
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -453,9 +454,11 @@ TEST_F(ButcherScene, OnlyWalkingOrAttackingZombiesDieUnderALeap) {
   EXPECT_FALSE(butcher->CanKillZombieCreep(other)) << "not outside a leap";
   Enter(*butcher, "JumpBegin");
   EXPECT_TRUE(butcher->CanKillZombieCreep(other)) << "a zombie without a manager";
-  other->livingState = ZombieLivingState::ZOMBIE_DYING;
-  EXPECT_FALSE(butcher->CanKillZombieCreep(other));
   EXPECT_FALSE(butcher->CanKillZombieCreep(nullptr));
+  butcher->OnEnterZombie(other);
+  EXPECT_TRUE(other->isDead()) << "touched while leaping";
+  other->livingState = ZombieLivingState::ZOMBIE_DYING;
+  EXPECT_FALSE(butcher->CanKillZombieCreep(other)) << "already dying";
 }
 
 TEST_F(ButcherScene, TheKnifeLiesAtTheBodyAfterTheDeath) {
@@ -577,7 +580,7 @@ TEST_F(QueenScene, AfterAFallSheLiesStunnedThreeSeconds) {
 
 // ---- the yard waves ----
 
-class BossYardTest : public BossesScene, public ::testing::WithParamInterface<const char*> {
+class YardScene : public BossesScene {
  protected:
   void SetUp() override {
     BossesScene::SetUp();
@@ -591,6 +594,8 @@ class BossYardTest : public BossesScene, public ::testing::WithParamInterface<co
   ZombieYardStage* stage = nullptr;
 };
 
+class BossYardTest : public YardScene, public ::testing::WithParamInterface<const char*> {};
+
 TEST_P(BossYardTest, TheArenaEndsInTheBossesDeathAndTheWin) {
   stage->wave = GetParam();
   for (int i = 0; i < 10 && !stage->staged(); ++i) harness.Step(1, 1.0f / 60.0f);
@@ -601,6 +606,25 @@ TEST_P(BossYardTest, TheArenaEndsInTheBossesDeathAndTheWin) {
   for (int i = 0; i < 60 * 60 && !stage->bossWon(); ++i) harness.Step(1, 1.0f / 60.0f);
   EXPECT_TRUE(boss->isDead());
   EXPECT_TRUE(stage->bossWon());
+}
+
+// On the yard's ground: a broken shield sends Rocky about 2 m back, away from the player.
+TEST_F(YardScene, ABrokenShieldStaggersRockyTwoMetresBack) {
+  stage->wave = ZombieYardStage::kRockyWave;
+  stage->shootBossAfter = 1000.0f;
+  for (int i = 0; i < 10 && !stage->staged(); ++i) harness.Step(1, 1.0f / 60.0f);
+  auto* rocky = dynamic_cast<ZombieBoss1*>(stage->walkers.front().Get());
+  ASSERT_TRUE(rocky);
+  for (int i = 0; i < 240 && rocky->machineState() != S::Move; ++i) harness.Step(1, 1.0f / 60.0f);
+  ASSERT_EQ(rocky->machineState(), S::Move);
+  rocky->protector->Take(100000.0f, P::BodyUpper);
+  for (int i = 0; i < 30 && rocky->machineState() != S::BeHit; ++i) harness.Step(1, 1.0f / 60.0f);
+  ASSERT_EQ(rocky->machineState(), S::BeHit);
+  const hm::Vector3 at = rocky->transform()->position();
+  const hm::Vector3 goal = rocky->navAgent->destination();
+  const hm::Vector3 player = harness.world().FindObject("Player")->transform()->position();
+  EXPECT_NEAR(hm::Vector3::Distance({at.x, 0, at.z}, {goal.x, 0, goal.z}), 2.0f, 1.0f);
+  EXPECT_GT(hm::Vector3::Distance(goal, player), hm::Vector3::Distance(at, player)) << "away from the player";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossYardTest,
