@@ -455,6 +455,9 @@ TEST_F(ButcherScene, OnlyWalkingOrAttackingZombiesDieUnderALeap) {
   Enter(*butcher, "JumpBegin");
   EXPECT_TRUE(butcher->CanKillZombieCreep(other)) << "a zombie without a manager";
   EXPECT_FALSE(butcher->CanKillZombieCreep(nullptr));
+  // Unshielded and out of its appearance, the touched zombie dies of it.
+  other->protector.reset();
+  Enter(*other, "Idle");
   butcher->OnEnterZombie(other);
   EXPECT_TRUE(other->isDead()) << "touched while leaping";
   other->livingState = ZombieLivingState::ZOMBIE_DYING;
