@@ -268,7 +268,10 @@ void ZombieQueen::AttackDone() {
   ZombieServices& battle = ZombieServices::Current();
   hm::SceneObject* player = battle.PlayerObject();
   if (!player) return;
-  const hm::Vector3 from = headCollider ? headCollider->transform()->position() : transform()->position();
+  // The bolt leaves her head: its collider, else its hit part, else a head's height above her.
+  const hm::Vector3 from = headCollider ? headCollider->transform()->position()
+                           : headPart   ? headPart->transform()->position()
+                                        : transform()->position() + hm::Vector3{0.0f, 1.7f, 0.0f};
   const hm::Vector3 to = player->transform()->position();
   const hm::Vector3 d = to - from;
   const float distance = d.Magnitude();

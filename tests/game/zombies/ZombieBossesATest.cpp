@@ -13,6 +13,7 @@
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -236,6 +237,30 @@ TEST_F(BossesScene, DeathWinsAfterTheBoomDelayAndDespawnsAfterItsOwn) {
   EXPECT_EQ(battle->cameras, 3);
 }
 
+// The battle readies a boss ahead of its wave: until it comes in it is no boss of the battle (which
+// would count no kill meanwhile), and it comes in with its appearance however long it waited.
+TEST_F(BossesScene, AReadiedBossTakesItsRoleAndAppearsOnlyWhenItComesIn) {
+  const auto source = hm::Template::Load(kBosses[0].templatePath);
+  ASSERT_TRUE(source);
+  auto* rocky = source->Instantiate(harness.world())->GetComponent<ZombieBoss1>();
+  rocky->totalHP = 3000;
+  rocky->SetCurTotalHP(3000);
+  rocky->curHeadHP = rocky->curBodyHP = rocky->curLArmHP = rocky->curRArmHP = rocky->curLLegHP = rocky->curRLegHP = 3000;
+  rocky->initZombieState = InitState::INIT_STEP_BASE_1;
+  rocky->livingState = ZombieLivingState::ZOMBIE_INITIALIZED;
+  rocky->transform()->SetPosition({1000, 1000, 1000});
+  harness.Step(100, 0.05f);
+  EXPECT_EQ(rocky->livingState, ZombieLivingState::ZOMBIE_INIT_PENDING);
+  EXPECT_FALSE(system->boss) << "not while it waits";
+  rocky->StartAction(AppearanceType::Normal, {0, 0, 10}, 180.0f);
+  for (int i = 0; i < 10 && !rocky->isStartedAction; ++i) harness.Step(1, 0.02f);
+  ASSERT_TRUE(rocky->isStartedAction);
+  EXPECT_EQ(system->boss.Get(), rocky);
+  harness.Step(1, 0.02f);
+  EXPECT_EQ(rocky->machineState(), S::Appear);
+  EXPECT_LT(hm::Vector3::Distance(rocky->transform()->position(), {0, 0, 10}), 0.5f) << "placed at its start";
+}
+
 // ---- Rocky ----
 
 TEST_F(BossesScene, RockyThrowsItsTwoStonesInTurnAndIsWeakWhileThrowing) {
@@ -429,9 +454,14 @@ TEST_F(ButcherScene, OnlyWalkingOrAttackingZombiesDieUnderALeap) {
   EXPECT_FALSE(butcher->CanKillZombieCreep(other)) << "not outside a leap";
   Enter(*butcher, "JumpBegin");
   EXPECT_TRUE(butcher->CanKillZombieCreep(other)) << "a zombie without a manager";
-  other->livingState = ZombieLivingState::ZOMBIE_DYING;
-  EXPECT_FALSE(butcher->CanKillZombieCreep(other));
   EXPECT_FALSE(butcher->CanKillZombieCreep(nullptr));
+  // Unshielded and out of its appearance, the touched zombie dies of it.
+  other->protector.reset();
+  Enter(*other, "Idle");
+  butcher->OnEnterZombie(other);
+  EXPECT_TRUE(other->isDead()) << "touched while leaping";
+  other->livingState = ZombieLivingState::ZOMBIE_DYING;
+  EXPECT_FALSE(butcher->CanKillZombieCreep(other)) << "already dying";
 }
 
 TEST_F(ButcherScene, TheKnifeLiesAtTheBodyAfterTheDeath) {
@@ -559,7 +589,7 @@ struct YardBoss {
   bool strikesOnTheWay;  // reaches the player stand-in before it falls
 };
 
-class BossYardTest : public BossesScene, public ::testing::WithParamInterface<YardBoss> {
+class YardScene : public BossesScene {
  protected:
   void SetUp() override {
     BossesScene::SetUp();
@@ -572,6 +602,8 @@ class BossYardTest : public BossesScene, public ::testing::WithParamInterface<Ya
   }
   ZombieYardStage* stage = nullptr;
 };
+
+class BossYardTest : public YardScene, public ::testing::WithParamInterface<YardBoss> {};
 
 // The scripted shooter fights the wave's boss to its death and the battle's win.
 TEST_P(BossYardTest, TheArenaEndsInTheBossesDeathAndTheWin) {
@@ -589,6 +621,25 @@ TEST_P(BossYardTest, TheArenaEndsInTheBossesDeathAndTheWin) {
   if (c.strikesOnTheWay) {
     EXPECT_GT(stage->playerHitsBy(c.kind), 0) << "it never struck the player";
   }
+}
+
+// On the yard's ground: a broken shield sends Rocky about 2 m back, away from the player.
+TEST_F(YardScene, ABrokenShieldStaggersRockyTwoMetresBack) {
+  stage->wave = ZombieYardStage::kRockyWave;
+  stage->shootBossAfter = 1000.0f;
+  for (int i = 0; i < 10 && !stage->staged(); ++i) harness.Step(1, 1.0f / 60.0f);
+  auto* rocky = dynamic_cast<ZombieBoss1*>(stage->walkers.front().Get());
+  ASSERT_TRUE(rocky);
+  for (int i = 0; i < 240 && rocky->machineState() != S::Move; ++i) harness.Step(1, 1.0f / 60.0f);
+  ASSERT_EQ(rocky->machineState(), S::Move);
+  rocky->protector->Take(100000.0f, P::BodyUpper);
+  for (int i = 0; i < 30 && rocky->machineState() != S::BeHit; ++i) harness.Step(1, 1.0f / 60.0f);
+  ASSERT_EQ(rocky->machineState(), S::BeHit);
+  const hm::Vector3 at = rocky->transform()->position();
+  const hm::Vector3 goal = rocky->navAgent->destination();
+  const hm::Vector3 player = harness.world().FindObject("Player")->transform()->position();
+  EXPECT_NEAR(hm::Vector3::Distance({at.x, 0, at.z}, {goal.x, 0, goal.z}), 2.0f, 1.0f);
+  EXPECT_GT(hm::Vector3::Distance(goal, player), hm::Vector3::Distance(at, player)) << "away from the player";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossYardTest,
