@@ -176,6 +176,22 @@ hm::Transform* MeshDynamicCutting::GenerateMissingMesh(ZombieBase& zombie, const
   return object->transform();
 }
 
+void MeshDynamicCutting::GenerateMeshes(ZombieBase& zombie, const std::string& fullName) {
+  // The full model itself serves as the full variant.
+  static constexpr ModelStatus kCached[] = {ModelStatus::RightLeg, ModelStatus::LeftLeg, ModelStatus::RightHand,
+                                            ModelStatus::LeftHand, ModelStatus::Head};
+  const hm::Transform* model = nullptr;
+  for (hm::Transform* child : zombie.transform()->children()) {
+    const std::string& name = child->sceneObject()->name();
+    if (name == VariantName(fullName, kCached[0])) return;  // built at an earlier set-up
+    if (name == fullName) model = child;
+  }
+  const auto* source = model ? model->sceneObject()->GetComponent<hm::SkinnedMeshRenderer>() : nullptr;
+  const auto full = source ? source->sharedMesh() : nullptr;
+  if (!full || full->subMeshCount() <= LeftHandIndex) return;
+  for (const ModelStatus status : kCached) GenerateMissingMesh(zombie, fullName, status);
+}
+
 // ---- DropPart ----
 
 namespace {

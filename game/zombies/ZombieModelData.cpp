@@ -116,6 +116,9 @@ void ZombieModelData::ActivateModel(ZombieModel zombieModel, ModelStatus modelSt
     hm::LogError("Zombie kind " + std::to_string(static_cast<int>(zombieModel)) + " has no recorded levels of detail");
     return;
   }
+  for (const ModelLOD lod : it->second) {
+    MeshDynamicCutting::GenerateMeshes(*zombie, GetMeshName(zombieModel, lod, ModelStatus::Full));
+  }
   for (const auto& mesh : zombie->skinnedMesh) {
     if (mesh) mesh->SetActive(false);
   }

@@ -82,6 +82,20 @@ TEST_F(ZombieContentTest, WalkerTemplatesShowTheirLevelMeshesOnTheSkeleton) {
     ZombieModelData::instance().InitZombieModel(kind);
     ZombieModelData::instance().ActivateModel(kind, ModelStatus::Full, walker);
     ASSERT_EQ(ZombieModelData::supportedLODs.size(), walker->skinnedMesh.size());
+    // The variants lost most often wait hidden beside each level; the rest are cut when needed.
+    for (const ModelLOD lod : ZombieModelData::supportedLODs) {
+      for (const ModelStatus status : {ModelStatus::RightLeg, ModelStatus::LeftLeg, ModelStatus::RightHand,
+                                       ModelStatus::LeftHand, ModelStatus::Head}) {
+        const std::string name = ZombieModelData::GetMeshName(kind, lod, status);
+        const hm::Transform* variant = zombie->Find(name);
+        ASSERT_TRUE(variant) << name;
+        EXPECT_FALSE(variant->sceneObject()->activeSelf()) << name;
+      }
+      EXPECT_FALSE(zombie->Find(ZombieModelData::GetMeshName(kind, lod, ModelStatus::Legs)));
+    }
+    const std::size_t children = zombie->childCount();
+    ZombieModelData::instance().ActivateModel(kind, ModelStatus::Full, walker);
+    EXPECT_EQ(children, zombie->childCount()) << "built once";
 
     std::size_t previousVertices = SIZE_MAX;
     for (const auto& level : walker->skinnedMesh) {
