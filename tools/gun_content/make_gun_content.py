@@ -431,6 +431,8 @@ def main():
     for name, doc in player_camera_clips().items():
         write_json("%s/%s" % (CAMERA_DIR, name), doc)
     write_json("Prefab/Player/Player", player_template())
+    # The AR battles' player: on a desktop the same player, by the name the AR input looks for.
+    write_json("Prefab/Player/PlayerAR", dict(player_template(), name="PlayerAR"))
     write_json("Effects/Sphere", node_sphere())
     write_json("Prefab/UI/PlayerBehit", behit_screen())
     write_table()
