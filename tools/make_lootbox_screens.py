@@ -169,7 +169,8 @@ def card():
 def shop():
     return {"name": "LootBoxShopUI", "layer": 5, "position": [0, 0, 0], "active": False,
             "components": [{"type": "LootBoxShopUI", "lootBoxList": ref("Panel/lootBoxList"),
-                            "infoText1": ref("Panel/infoText1"), "infoText2": ref("Panel/infoText2")}],
+                            "infoText1": ref("Panel/infoText1"), "infoText2": ref("Panel/infoText2"),
+                            "lbs_BtnBack": ref("Panel/BackCorner/lbs_BtnBack")}],
             "children": [
                 node("shade", (0, 0), [lsprite("lb-dark", SCREEN_W + 40, SCREEN_H + 40, 120, spriteType="Sliced")]
                      + [{"type": "UIBoxCollider", "size": [SCREEN_W, SCREEN_H, 0]}]),
@@ -180,7 +181,9 @@ def shop():
                     node("infoText1", (0, -290), [label("Some chests hold a sure drone!", 700, 30, 122, 20, color=PALE)]),
                     node("infoText2", (0, -290), [label("Open chests for gun mods", 700, 30, 122, 20, color=PALE)],
                          active=False),
-                    button("lbs_BtnBack", (-540, 290), "Back_OnClick", "BACK", "", 120, 50, "lb-button-off", 123)])]}
+                    # The back button's corner: the narrow and notched layouts move it within it.
+                    node("BackCorner", (-569, 9), children=[
+                        button("lbs_BtnBack", (29, 281), "Back_OnClick", "BACK", "", 120, 50, "lb-button-off", 123)])])]}
 
 
 # ---- the chest strip, its cell and the unlock popup ----
