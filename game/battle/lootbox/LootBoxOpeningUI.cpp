@@ -23,6 +23,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/online/BundleUtil.h"
 #include "game/battle/lootbox/LootBoxManager.h"
+#include "game/battle/lootbox/LootBoxServices.h"
 #include "game/battle/lootbox/LootBoxShopUI.h"
 #include "game/config/ConfigGear.h"
 #include "game/config/ConfigWeapon.h"
@@ -380,6 +381,7 @@ bool LootBoxOpeningUI::Show(const GLootBox* box, const std::vector<GameReward>* 
   if (GuiManager* gui = GuiManager::Existing()) gui->ShowShow(sceneObject());
   else sceneObject()->SetActive(true);
   if (LootBoxOpeningUI3D* view = view3D.Get()) view->Show(*box);
+  LootBoxServices::Current().ShowWorldMap(false);
   return true;
 }
 
@@ -512,6 +514,7 @@ void LootBoxOpeningUI::Hide() {
     shop->RefreshDroneBoxInfo();
     shop->RefreshForceGetGunInfo();
   }
+  LootBoxServices::Current().ShowWorldMap(true);
 }
 
 void LootBoxOpeningUI::Register() {

@@ -37,6 +37,10 @@ class LootBoxServices {
     return false;
   }
 
+  // The world map screen, hidden while a box opens over it and shown again after; no map screen
+  // by default.
+  virtual void ShowWorldMap(bool /*show*/) {}
+
   static LootBoxServices& Current();
   // Not owned; null puts the default back.
   static void Install(LootBoxServices* services);

@@ -25,7 +25,9 @@ class CountingMods final : public LootBoxServices {
   }
   bool IsWorldOpsBattle() const override { return worldOps; }
   WorldOpsScores CurWorldOpsScores() const override { return scores; }
+  void ShowWorldMap(bool show) override { mapShown.push_back(show); }
   std::vector<std::pair<int32_t, int32_t>> received;
+  std::vector<bool> mapShown;  // each hide (false) and show (true) of the world map
   bool worldOps = false;
   WorldOpsScores scores{10, 5, 20, 150};
 };

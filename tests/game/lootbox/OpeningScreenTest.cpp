@@ -47,6 +47,7 @@ TEST_F(Opening, GivenRewardsAreShownAsTheyAreAfterTheSaveAndTapsWalkThemThenClos
   EXPECT_EQ(ui->listRewards.size(), 3u);
   EXPECT_EQ(Cells(), 3u);
   EXPECT_EQ(ui->view3D.Get()->lastShown, "WOODEN") << "the box model by name";
+  EXPECT_EQ(mods.mapShown, std::vector<bool>{false}) << "the map is hidden under the opening";
 
   ui->Screen_OnClick();
   EXPECT_FALSE(ui->readyforshowitem) << "taps before the box opens are ignored";
@@ -70,6 +71,7 @@ TEST_F(Opening, GivenRewardsAreShownAsTheyAreAfterTheSaveAndTapsWalkThemThenClos
   ui->Screen_OnClick();
   EXPECT_FALSE(ui->sceneObject()->activeSelf());
   EXPECT_FALSE(ui->view3D.Get()->sceneObject()->activeSelf());
+  EXPECT_EQ(mods.mapShown, (std::vector<bool>{false, true})) << "and shown again once it closes";
 }
 
 TEST_F(Opening, ATapDuringAPresentationSkipsToTheListButNotWithinATenthOfASecond) {
