@@ -216,8 +216,8 @@ void LootBoxItem::Init(std::shared_ptr<const GLootBox> box) {
                            std::to_string(taken) + "/" + std::to_string(row->freePerDay) + ")");
   Text(AdsText, left < 1 ? Localised("WATCH ADS") : HUtil::SecondToStringFull(left));
   Text(GoldPrice, HUtil::GetStringFormatNum(row->gold));
-  // The store's localised price; nothing knows it yet, so the table's default text stands in.
-  Text(CashPrice, row->paymentId < 1 ? std::string() : "$ " + row->defaultPrice);
+  Text(CashPrice, row->paymentId < 1 ? std::string()
+                                     : LootBoxServices::Current().GetLocalizedPrice(row->paymentId, row->defaultPrice));
   Active(FakePrice, false);
 
   const bool drone = row->canForceGetDrone();

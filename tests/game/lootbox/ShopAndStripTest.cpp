@@ -78,6 +78,17 @@ TEST_F(Shop, CardsShowTheirOffersAndATapBuysWithTheFirstThatApplies) {
   EXPECT_EQ(LootBoxOpeningUI::Get()->listRewards.size(), 2u) << "opened on the opening screen";
 }
 
+// A card's money price is the store's text when the store knows the product, else "$ " and the
+// table's default.
+TEST_F(Shop, TheMoneyPriceIsTheStoresOrTheTablesDefault) {
+  std::string row = Priced(2, 40, 27, 0);
+  row.replace(row.find("\t27\t\t"), 5, "\t27\t0.99\t");
+  Boxes(row + Priced(3, 40, 28, 0));
+  mods.prices[28] = "1,99 EUR";
+  EXPECT_EQ(Label(Card(2)->CashPrice), "$ 0.99");
+  EXPECT_EQ(Label(Card(3)->CashPrice), "1,99 EUR");
+}
+
 // The back button by the screen's layout: a notched screen moves it 50 right, a scaled one shrinks
 // it to 0.8 in its corner, both do both, a plain one leaves it.
 TEST_F(Shop, TheBackButtonFollowsTheNotchedAndScaledLayouts) {
