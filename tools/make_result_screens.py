@@ -75,6 +75,15 @@ def rank_block():
              active=False)], active=False)
 
 
+def burst(name, colour, count, speed, size, children=()):
+    """A one-shot burst of sparks in screen units, running while the battle behind is frozen."""
+    return node(name, (0, 0), [{"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.6,
+                                "startLifetime": 0.7, "startSpeed": speed, "startSize": size, "startColor": colour,
+                                "rateOverTime": 0, "burstCount": count, "maxParticles": count, "shape": "Sphere",
+                                "shapeRadius": 30, "gravityModifier": 0, "useUnscaledTime": True},
+                               {"type": "ParticleSystemRenderer", "material": "Effects/Spark"}], list(children))
+
+
 def result_screen():
     root = ""  # the root carries ResultView
     main = "goMain"
@@ -89,6 +98,14 @@ def result_screen():
                                    ]),
         node("lbtitle_Shadow", (3, 232), [label("MISSION COMPLETE", 600, 56, 23, 44, color=[0, 0, 0, 0.6])],
              active=False),
+        # The won title's glow: a bright copy over it whose alpha pulses.
+        node("lbtitle_Highlight", (0, 235), [label("MISSION COMPLETE", 600, 56, 25, 44, color=[1, 1, 0.85, 0.75]),
+                                             {"type": "AlphaTween", "from": 0.75, "to": 0.5, "delay": 1,
+                                              "duration": 0.25, "enabled": False,
+                                              "onFinished": [{"target": ref(""), "method": "FinishHighlightTitle"}]}],
+             active=False),
+        node("ResultEffect", (0, 235), children=[
+            burst("Burst", [1, 0.85, 0.4, 1], 40, 420, 14, [burst("Sparks", [1, 1, 1, 1], 24, 260, 8)])]),
         node("lbMission", (0, 180), [label("Mission 1", 400, 34, 22, 26, color=PALE)]),
         counter("lbZBKill", -240, "Zombies killed"),
         counter("lbHS", 0, "Head shots"),
@@ -104,6 +121,9 @@ def result_screen():
                                       {"type": "AlphaTween", "from": 1, "to": 0.35, "duration": 0.8,
                                        "style": "PingPong"}], active=False)],
         active=False)
+    # The shake when the won title lands: a few quick jolts around the panel's place.
+    main_panel["components"] = [{"type": "PositionTween", "from": [0, -20, 0], "to": [7, -14, 0], "duration": 0.035,
+                                 "style": "PingPong", "enabled": False}]
     banner = lambda name, sp, text, lb: node(name, (0, 60), children=[
         node("Back", (0, 0), [rsprite(sp, 900, 110, 25), {"type": "AlphaTween", "from": 0, "to": 1,
                                                            "duration": 0.4}]),
@@ -112,6 +132,9 @@ def result_screen():
             "components": [{"type": "ResultView",
                             "goMain": ref(main), "goWin": ref("goWin"), "goLos": ref("goLos"),
                             "lbtitle": ref(m("lbtitle")), "lbtitle_Shadow": ref(m("lbtitle_Shadow")),
+                            "lbtitle_Highlight": ref(m("lbtitle_Highlight")),
+                            "resultEffectParticle": ref(m("ResultEffect", "Burst")),
+                            "resultEffectTweenPositionContent": ref(main),
                             "lbMission": ref(m("lbMission")), "lbBtnQuit": ref(m("lbBtnQuit")),
                             "lbZBKill": ref(m("lbZBKillGroup", "lbZBKill")), "lbHS": ref(m("lbHSGroup", "lbHS")),
                             "lbCKB": ref(m("lbCKBGroup", "lbCKB")),

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -65,6 +66,9 @@ void ResultView::ReadProperties(const nlohmann::json& props, hm::PropertyContext
   hm::ReadRef(props, "goBtnQuit", ctx, goBtnQuit);
   hm::ReadRef(props, "lbtitle", ctx, lbtitle);
   hm::ReadRef(props, "lbtitle_Shadow", ctx, lbtitle_Shadow);
+  hm::ReadRef(props, "lbtitle_Highlight", ctx, lbtitle_Highlight);
+  hm::ReadRef(props, "resultEffectTweenPositionContent", ctx, resultEffectTweenPositionContent);
+  hm::ReadRef(props, "resultEffectParticle", ctx, resultEffectParticle);
   hm::ReadRef(props, "lbMission", ctx, lbMission);
   hm::ReadRef(props, "lbBtnQuit", ctx, lbBtnQuit);
   hm::ReadRef(props, "lbZBKill", ctx, lbZBKill);
@@ -130,12 +134,18 @@ void ResultView::ShowMain(const std::string& title, const std::string& mission, 
   SetActive(goMain, true);
   SetText(lbtitle, title);
   SetText(lbtitle_Shadow, title);
+  SetText(lbtitle_Highlight, title);
+  for (const auto* copy : {&lbtitle_Shadow, &lbtitle_Highlight}) {
+    if (hm::UILabel* l = copy->Get()) l->sceneObject()->SetActive(false);
+  }
   SetText(lbMission, mission);
   if (hm::UILabel* quit = lbBtnQuit.Get()) quit->sceneObject()->SetActive(false);
   hm::UILabel* titleLabel = lbtitle.Get();
   if (!titleLabel) return;
-  // A won title grows in; a lost one just stands.
-  if (!win || !Replay<hm::ScaleTween>(*titleLabel->sceneObject())) {
+  // A won title grows in and ends in its effect; a lost one just stands.
+  if (!win) {
+    titleLabel->transform()->SetLocalScale(hm::Vector3::One());
+  } else if (!Replay<hm::ScaleTween>(*titleLabel->sceneObject())) {
     titleLabel->transform()->SetLocalScale(hm::Vector3::One());
     FinishScaleTitle();
   }
@@ -143,7 +153,51 @@ void ResultView::ShowMain(const std::string& title, const std::string& mission, 
 }
 
 void ResultView::FinishScaleTitle() {
+  if (hm::PositionTween* shake = resultEffectTweenPositionContent.Get()) {
+    shake->ResetToBeginning();
+    shake->PlayForward();
+  }
+  if (hm::ParticleSystem* burst = resultEffectParticle.Get()) burst->Play(true);
+  shakeScreenTime = kShakeSeconds;
   if (hm::UILabel* shadow = lbtitle_Shadow.Get()) shadow->sceneObject()->SetActive(true);
+  if (hm::UILabel* highlight = lbtitle_Highlight.Get()) {
+    highlight->sceneObject()->SetActive(true);
+    if (auto* pulse = highlight->sceneObject()->GetComponent<hm::AlphaTween>()) {
+      pulse->ResetToBeginning();
+      pulse->PlayForward();
+    }
+  }
+}
+
+void ResultView::FinishHighlightTitle() {
+  hm::UILabel* highlight = lbtitle_Highlight.Get();
+  auto* pulse = highlight ? highlight->sceneObject()->GetComponent<hm::AlphaTween>() : nullptr;
+  if (!pulse) return;
+  pulse->from = 0.75f;
+  pulse->to = 0.5f;
+  pulse->delay = 1.0f;
+  pulse->duration = 0.25f;
+  pulse->style = hm::TweenStyle::Once;
+  hm::Ref<ResultView> self(this);
+  pulse->SetOnFinished([self](hm::PropertyTween&) {
+    if (self) self->FinishHighlightTitle2();
+  });
+  pulse->ResetToBeginning();
+  pulse->PlayForward();
+}
+
+void ResultView::FinishHighlightTitle2() {
+  hm::UILabel* highlight = lbtitle_Highlight.Get();
+  auto* pulse = highlight ? highlight->sceneObject()->GetComponent<hm::AlphaTween>() : nullptr;
+  if (!pulse) return;
+  pulse->from = 0.5f;
+  pulse->to = 0.25f;
+  pulse->delay = 0.0f;
+  pulse->duration = 1.0f;
+  pulse->style = hm::TweenStyle::PingPong;
+  pulse->ClearOnFinished();
+  pulse->ResetToBeginning();
+  pulse->PlayForward();
 }
 
 void ResultView::SetCounters(int32_t kills, int32_t headShots, int32_t combos) {
@@ -255,6 +309,13 @@ void ResultView::FillRow(RowId id, const PayoutLines& lines) {
 
 void ResultView::Update() {
   UpdateCounts(hm::Time::unscaledDeltaTime());
+  if (shakeScreenTime > 0.0f) {
+    shakeScreenTime -= hm::Time::unscaledDeltaTime();
+  } else if (hm::PositionTween* shake = resultEffectTweenPositionContent.Get(); shake && shake->enabled()) {
+    // The shake ends where the panel stands.
+    shake->SetEnabled(false);
+    shake->Sample(0.0f);
+  }
   for (Row& row : rows) {
     hm::Transform* list = row.list.Get();
     if (!list || !row.scroll.TooLong(row.totalResultSize, row.entries.size())) continue;
@@ -288,6 +349,7 @@ void ResultView::Register() {
   M::On("OnCloseClick", &ResultView::OnCloseClick);
   M::On("DoubleRewardClick", &ResultView::DoubleRewardClick);
   M::On("FinishScaleTitle", &ResultView::FinishScaleTitle);
+  M::On("FinishHighlightTitle", &ResultView::FinishHighlightTitle);
 }
 
 }  // namespace VIrizuzu

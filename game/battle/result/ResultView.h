@@ -13,6 +13,9 @@
 #include "game/battle/result/RewardRowLayout.h"
 
 namespace hm {
+class AlphaTween;
+class ParticleSystem;
+class PositionTween;
 class SceneObject;
 class Transform;
 class UILabel;
@@ -38,6 +41,12 @@ class ResultView : public hm::Component {
   hm::Ref<hm::SceneObject> battleRankInfo, wonChest, lostChest, chestEffect;
   hm::Ref<hm::UISprite> rankBadge, chestIcon, chestEffect1, chestEffect2;
   hm::Ref<ControlResult> result;
+  // The won title's effect: its highlight copy, the panel's shake and the burst of particles.
+  hm::Ref<hm::UILabel> lbtitle_Highlight;
+  hm::Ref<hm::PositionTween> resultEffectTweenPositionContent;
+  hm::Ref<hm::ParticleSystem> resultEffectParticle;
+  float shakeScreenTime = 0.0f;  // seconds of shake left
+  static constexpr float kShakeSeconds = 0.25f;
 
   // A row as drawn: its entries' list, where the list sits, and its sweep when too long.
   struct Row {
@@ -84,6 +93,9 @@ class ResultView : public hm::Component {
   void OnCloseClick();
   void DoubleRewardClick();
   void FinishScaleTitle();
+  // The highlight's pulse: once to half after a second, then softly for ever.
+  void FinishHighlightTitle();
+  void FinishHighlightTitle2();
 
   static void Register();
 
