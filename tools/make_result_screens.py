@@ -216,10 +216,30 @@ def pause():
         button("btnExit", (0, -90), "OnExitClick", "EXIT", "", 260, 60, "button-black", 64)])
 
 
+def question(i, y):
+    """A question row: its text on the left, five star buttons on the right, each lighting its star."""
+    row = "Q%d" % i
+    star = lambda n: node("Star%d" % n, (40 + 44 * n, 0), [sprite("star-off", 36, 36, 63)] + click(row, "OnStar%d" % n, 40, 40),
+                          [node("On", (0, 0), [sprite("star-on", 36, 36, 64)])])
+    return node(row, (0, y), [{"type": "QuestionSniper", "txtQuest": ref(row + "/txtQuest"),
+                               "btnUncheck": [ref("%s/Star%d/On" % (row, n)) for n in range(5)]}],
+                [node("txtQuest", (-130, 0), [label("", 300, 36, 62, 18, alignment="Left", color=PALE)])] +
+                [star(n) for n in range(5)])
+
+
 def sniper_feedback():
-    return dialog("GuiFeedBackSniper", "SNIPER MISSIONS", "Did you enjoy the sniper missions?", [
-        button("btnYes", (-130, -110), "OnBtnSubmit", "SEND", "", 220, 60, depth=64),
-        button("btnNo", (130, -110), "OnBtnNo", "NO", "", 220, 60, "button-black", 64)], component=False)
+    refs = {"txtTitle": ref("lbTitle"), "txtDis": ref("lbText"), "_BaseDialog": ref(""),
+            "question": [ref("Q%d" % i) for i in range(4)]}
+    doc = dialog("GuiFeedBackSniper", "SNIPER MISSIONS", "Did you enjoy the sniper missions?", [
+        button("btnYes", (-130, -250), "OnBtnSubmit", "SEND", "", 220, 60, depth=64),
+        button("btnNo", (130, -250), "OnBtnNo", "NO", "", 220, 60, "button-black", 64)],
+        [question(i, -10 - 55 * i) for i in range(4)], refs=refs)
+    # Taller than the other dialogs: four questions under the text.
+    for child in doc["children"]:
+        if child["name"] == "background":
+            child["components"][0]["height"] = 620
+            child["position"][1] = -60
+    return doc
 
 
 if __name__ == "__main__":

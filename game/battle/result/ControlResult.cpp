@@ -1,4 +1,5 @@
 #include "game/battle/result/ControlResult.h"
+#include "game/battle/result/GuiFeedBackSniper.h"
 
 #include <cmath>
 #include <limits>
@@ -45,7 +46,13 @@ void CloseMissionOnWin(HSystem& sys) {
   auto& profile = sys.userData;
   switch (sys.missiontype) {
     case MissionType::Sniper:
-      profile.CurMissionSniper = std::min(profile.CurMissionSniper + 1, kSniperLastMission);
+      // Past the last sniper mission the counter stays, and the questionnaire is queued once.
+      if (++profile.CurMissionSniper > kSniperLastMission) {
+        profile.CurMissionSniper = kSniperLastMission;
+        if (GuiFeedBackSniper* feedback = GuiFeedBackSniper::Get(); feedback && feedback->IsShowFeedBackSniper()) {
+          feedback->Show();
+        }
+      }
       break;
     case MissionType::Frankenstein:
       profile.frankensteinBattelId = 0;
