@@ -137,6 +137,7 @@ def result_screen():
                             "resultEffectTweenPositionContent": ref(main),
                             "lbMission": ref(m("lbMission")), "lbBtnQuit": ref(m("lbBtnQuit")),
                             "lbZBKill": ref(m("lbZBKillGroup", "lbZBKill")), "lbHS": ref(m("lbHSGroup", "lbHS")),
+                            "lbZBKillTitle": ref(m("lbZBKillGroup", "Caption")),
                             "lbCKB": ref(m("lbCKBGroup", "lbCKB")),
                             "itemDropRow": ref(m("ItemDropRow")), "totalRow": ref(m("TotalRow")),
                             "waveBonusRow": ref(m("WaveBonusRow")), "goBtnVideo": ref(m("goBtnVideo")),

@@ -1,5 +1,6 @@
 #include "game/battle/result/ControlResult.h"
 #include "game/battle/result/GuiFeedBackSniper.h"
+#include "game/battle/hud/WavePanels.h"
 
 #include <cmath>
 #include <limits>
@@ -156,7 +157,8 @@ hm::Routine ControlResult::OnCompleteAuto(float timeAlive, int32_t id) {
   const HSystem* sys = HSystem::instance();
   const bool endless = sys && (sys->missiontype == MissionType::Endless || sys->missiontype == MissionType::AR);
   // Endless battles must reach their own layout, or their wave bests never advance.
-  if (endless) ShowMainResultEndless();
+  if (endless && sys->missiontype == MissionType::AR) ShowMainResultAR();
+  else if (endless) ShowMainResultEndless();
   else if (LootBoxServices::Current().IsWorldOpsBattle()) ShowWorldOpsResult();
   else ShowMainResult();
 }
@@ -219,7 +221,11 @@ void ControlResult::SettleLines(HSystem& sys, Gameplay& gameplay, int32_t cash, 
   sys.SaveGame();
 }
 
-void ControlResult::ShowMainResultEndless() {
+void ControlResult::ShowMainResultEndless() { ShowEndlessLayout(false); }
+
+void ControlResult::ShowMainResultAR() { ShowEndlessLayout(true); }
+
+void ControlResult::ShowEndlessLayout(bool ar) {
   ++idShow;
   HSystem* sys = HSystem::instance();
   Gameplay* gameplay = BattleDriver();
@@ -228,7 +234,7 @@ void ControlResult::ShowMainResultEndless() {
     return;
   }
   lbtitle = "MISSION COMPLETE";
-  lbMission = sys->missiontype == MissionType::AR ? "MISSION AR" : "MISSION ENDLESS";
+  lbMission = ar ? "MISSION AR" : "MISSION ENDLESS";
   auto& profile = sys->userData;
   const int32_t wave = gameplay->currWaveBattle;
   if (wave > profile.CurrentEndlessWave || profile.FirstTimeEndlessMission) SaveEndlessHighScore(wave);
@@ -242,6 +248,10 @@ void ControlResult::ShowMainResultEndless() {
   waveBonusRow = BattlePayout::Copy(gameplay->waveRewards.value_or(RewardLines{}));
   BattlePayout::SortByKind(waveBonusRow);
   ShowPanel(true);
+  if (ResultView* face = view.Get(); face && ar) {
+    const ARScoreUI* score = ARScoreUI::Instance.Get();
+    face->ShowHighScore(score ? score->score_current : 0);
+  }
   const bool drops = !itemDropRow.empty();
   const float t = drops ? 3.0f : 2.5f;
   StartRoutine(ShowItemDropRow(2.0f));

@@ -67,6 +67,7 @@ void ResultView::ReadProperties(const nlohmann::json& props, hm::PropertyContext
   hm::ReadRef(props, "lbtitle", ctx, lbtitle);
   hm::ReadRef(props, "lbtitle_Shadow", ctx, lbtitle_Shadow);
   hm::ReadRef(props, "lbtitle_Highlight", ctx, lbtitle_Highlight);
+  hm::ReadRef(props, "lbZBKillTitle", ctx, lbZBKillTitle);
   hm::ReadRef(props, "resultEffectTweenPositionContent", ctx, resultEffectTweenPositionContent);
   hm::ReadRef(props, "resultEffectParticle", ctx, resultEffectParticle);
   hm::ReadRef(props, "lbMission", ctx, lbMission);
@@ -206,6 +207,18 @@ void ResultView::SetCounters(int32_t kills, int32_t headShots, int32_t combos) {
   for (int i = 0; i < 3; ++i) {
     if (hm::UILabel* l = labels[i]->Get()) CountUp(*l, values[i], kCounterStagger * static_cast<float>(i));
   }
+}
+
+void ResultView::ShowHighScore(int32_t score) {
+  if (hm::UILabel* caption = lbZBKillTitle.Get()) {
+    caption->SetText("HIGH SCORE");
+    caption->SetColor({0.5f, 1.0f, 0.5f, 1.0f});
+  }
+  hm::UILabel* kills = lbZBKill.Get();
+  if (!kills) return;
+  // In place of the kills' count, which starts first.
+  std::erase_if(pendingCounts, [kills](const Count& c) { return c.label.Get() == kills; });
+  CountUp(*kills, score);
 }
 
 void ResultView::CountUp(hm::UILabel& label, int32_t to, float delay) {

@@ -35,7 +35,7 @@ class ResultView : public hm::Component {
   static constexpr float kEntryStagger = 0.12f;
 
   hm::Ref<hm::SceneObject> goMain, goWin, goLos, goBtnVideo, goBtnQuit;
-  hm::Ref<hm::UILabel> lbtitle, lbtitle_Shadow, lbMission, lbBtnQuit, lbZBKill, lbHS, lbCKB;
+  hm::Ref<hm::UILabel> lbtitle, lbtitle_Shadow, lbMission, lbBtnQuit, lbZBKill, lbHS, lbCKB, lbZBKillTitle;
   hm::Ref<hm::SceneObject> itemDropRow, totalRow, waveBonusRow;
   // The world-ops rank block: badge, the won chest (icon and glow) or the lost chest.
   hm::Ref<hm::SceneObject> battleRankInfo, wonChest, lostChest, chestEffect;
@@ -75,6 +75,8 @@ class ResultView : public hm::Component {
   void ShowMain(const std::string& title, const std::string& mission, bool win);
   // The counters count up one after another.
   void SetCounters(int32_t kills, int32_t headShots, int32_t combos);
+  // The AR layout: the kill counter is the high score, green, counting the AR score.
+  void ShowHighScore(int32_t score);
   // Counts the label up from 0 to `to` over kCountSeconds of real time, after `delay` seconds. Only one
   // count runs: starting the next puts the running one at its final number.
   void CountUp(hm::UILabel& label, int32_t to, float delay = 0.0f);

@@ -5,6 +5,10 @@
 
 #include "ResultFixture.h"
 #include "game/battle/result/BattlePayout.h"
+#include "engine/ui/Label.h"
+#include "game/battle/hud/WavePanels.h"
+#include "game/battle/result/ResultView.h"
+#include "game/battle/BattleScene.h"
 
 namespace VIrizuzu::test {
 namespace {
@@ -230,6 +234,30 @@ TEST(EndlessResult, BestsAdvanceAndAreStoredWithTheCredit) {
     EXPECT_TRUE(result.waveBonusRowShown);
     EXPECT_TRUE(result.quitTextShown);
   }
+  ControlResult::ResetScore();
+}
+
+// An AR battle ends on its own layout: the endless bests, and the kill counter turned into the
+// high score counting the battle's AR score.
+TEST(EndlessResult, AnARBattleShowsItsScoreAsTheHighScore) {
+  RegisterBattleComponents();  // the drawn screen
+  Battle b;
+  b.sys().missiontype = MissionType::AR;
+  ControlResult::zombieKilled = 33;
+  ARScoreUI* score = b.harness.Create("ARScore")->AddComponent<ARScoreUI>();
+  ARScoreUI::Instance = score;
+  score->score_current = 7;
+  b.gameplay->currWaveBattle = 4;
+  ControlResult& result = b.EndAndSettle(false);
+  b.harness.Step(120);
+  EXPECT_EQ(result.lbMission, "MISSION AR");
+  ResultView* view = result.view.Get();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->lbZBKillTitle && view->lbZBKill);
+  EXPECT_EQ(view->lbZBKillTitle->text(), "HIGH SCORE");
+  EXPECT_EQ(view->lbZBKill->text(), "7") << "the AR score, not the kills";
+  EXPECT_EQ(b.sys().missiontype, MissionType::Normal);
+  ARScoreUI::Instance = nullptr;
   ControlResult::ResetScore();
 }
 
