@@ -84,6 +84,17 @@ def burst(name, colour, count, speed, size, children=()):
                                {"type": "ParticleSystemRenderer", "material": "Effects/Spark"}], list(children))
 
 
+def crossbow_block():
+    """The crossbow trials' targets: for each scoring kind its icon, how many broke, the tokens."""
+    item = lambda i: node("Item%d" % i, (-270 + 180 * i, 0), [scale_tween(0.25)], [
+        node("Icon", (0, 20), [rsprite("icon_reward", 60, 60, 23)]),
+        node("lbnumofobject", (0, -25), [label("x0", 120, 30, 23, 24, color=PALE)]),
+        node("TokenIcon", (-25, -60), [rsprite("icon_piece", 28, 28, 23)]),
+        node("lbnumoftoken", (15, -60), [label("0", 80, 28, 23, 22, color=GOLD)])], active=False)
+    return node("CrossbowResult", (0, 80), children=[node("Items", (0, 0), children=[item(i) for i in range(4)])],
+                active=False)
+
+
 def result_screen():
     root = ""  # the root carries ResultView
     main = "goMain"
@@ -107,9 +118,10 @@ def result_screen():
         node("ResultEffect", (0, 235), children=[
             burst("Burst", [1, 0.85, 0.4, 1], 40, 420, 14, [burst("Sparks", [1, 1, 1, 1], 24, 260, 8)])]),
         node("lbMission", (0, 180), [label("Mission 1", 400, 34, 22, 26, color=PALE)]),
-        counter("lbZBKill", -240, "Zombies killed"),
-        counter("lbHS", 0, "Head shots"),
-        counter("lbCKB", 240, "Combo kills"),
+        node("Counters", (0, 0), children=[counter("lbZBKill", -240, "Zombies killed"),
+                                           counter("lbHS", 0, "Head shots"),
+                                           counter("lbCKB", 240, "Combo kills")]),
+        crossbow_block(),
         rank_block(),
         reward_row("ItemDropRow", 0, "Item drops", active=False),
         reward_row("TotalRow", -105, "Total reward", active=False),
@@ -136,9 +148,12 @@ def result_screen():
                             "resultEffectParticle": ref(m("ResultEffect", "Burst")),
                             "resultEffectTweenPositionContent": ref(main),
                             "lbMission": ref(m("lbMission")), "lbBtnQuit": ref(m("lbBtnQuit")),
-                            "lbZBKill": ref(m("lbZBKillGroup", "lbZBKill")), "lbHS": ref(m("lbHSGroup", "lbHS")),
-                            "lbZBKillTitle": ref(m("lbZBKillGroup", "Caption")),
-                            "lbCKB": ref(m("lbCKBGroup", "lbCKB")),
+                            "lbZBKill": ref(m("Counters", "lbZBKillGroup", "lbZBKill")),
+                            "lbHS": ref(m("Counters", "lbHSGroup", "lbHS")),
+                            "lbZBKillTitle": ref(m("Counters", "lbZBKillGroup", "Caption")),
+                            "lbCKB": ref(m("Counters", "lbCKBGroup", "lbCKB")),
+                            "goCounters": ref(m("Counters")), "goCrossbowResult": ref(m("CrossbowResult")),
+                            "goCrossbowResultItem": ref(m("CrossbowResult", "Items")),
                             "itemDropRow": ref(m("ItemDropRow")), "totalRow": ref(m("TotalRow")),
                             "waveBonusRow": ref(m("WaveBonusRow")), "goBtnVideo": ref(m("goBtnVideo")),
                             "battleRankInfo": ref(m("battleRankInfo")),

@@ -1,6 +1,8 @@
 #include "game/battle/result/ControlResult.h"
 #include "game/battle/result/GuiFeedBackSniper.h"
 #include "game/battle/hud/WavePanels.h"
+#include "game/battle/trials/TargetObject.h"
+#include "game/config/ConfigCrossbow.h"
 
 #include <cmath>
 #include <limits>
@@ -20,6 +22,7 @@
 #include "game/config/ProfileView.h"
 #include "game/battle/scene/SceneBattle.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilAssets.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
@@ -157,7 +160,10 @@ hm::Routine ControlResult::OnCompleteAuto(float timeAlive, int32_t id) {
   const HSystem* sys = HSystem::instance();
   const bool endless = sys && (sys->missiontype == MissionType::Endless || sys->missiontype == MissionType::AR);
   // Endless battles must reach their own layout, or their wave bests never advance.
-  if (endless && sys->missiontype == MissionType::AR) ShowMainResultAR();
+  const bool trial = sys && (sys->missiontype == MissionType::CrossbowEventTrialTarget ||
+                             sys->missiontype == MissionType::CrossbowEventTrialBullseye);
+  if (trial) ShowCrossbowResult();
+  else if (endless && sys->missiontype == MissionType::AR) ShowMainResultAR();
   else if (endless) ShowMainResultEndless();
   else if (LootBoxServices::Current().IsWorldOpsBattle()) ShowWorldOpsResult();
   else ShowMainResult();
@@ -258,6 +264,41 @@ void ControlResult::ShowEndlessLayout(bool ar) {
   StartRoutine(ShowWaveBonusRow(drops ? 2.5f : 2.0f));
   StartRoutine(ShowTotalRow(t));
   StartRoutine(ShowBtnQuit(t + 1.0f));
+}
+
+// ---- crossbow trials' layout ----
+
+void ControlResult::ShowCrossbowResult() {
+  ++idShow;
+  HSystem* sys = HSystem::instance();
+  Gameplay* gameplay = BattleDriver();
+  lbtitle = "MISSION COMPLETE";
+  lbMission = HUtil::GetString(kTextCrossbowTrial);
+  if (!sys || !gameplay || !gameplay->currBattle) {
+    hm::LogError("ControlResult: if (configBT == null)");
+    ShowPanel(true);
+    // Without a quit area the player could not leave at all.
+    StartRoutine(ShowBtnQuit(0.0f));
+    return;
+  }
+  sys->missiontype = MissionType::Normal;
+  if (GuiManager* gui = GuiManager::Existing()) gui->autoShowMonkeyEvent = true;
+  if (!settled) {
+    settled = true;
+    SettleLines(*sys, *gameplay, 0, 0);
+  }
+  ShowPanel(true);
+  std::vector<ResultView::CrossbowRow> rows;
+  if (const auto objects = ConfigManager::instance().configCrossbowObject()) {
+    for (const auto& row : *objects) {
+      if (!row || row->Score <= 0) continue;
+      const int32_t broken = TargetObject::GetNumofObjectDestroyed(row->ObjectId);
+      rows.push_back({row->spritename, broken, broken * row->Score});
+    }
+  }
+  if (ResultView* face = view.Get()) face->ShowCrossbowRows(rows);
+  StartRoutine(ShowTotalRow(2.0f));
+  StartRoutine(ShowBtnQuit(2.5f));
 }
 
 // ---- world-ops layout ----

@@ -73,6 +73,9 @@ class ControlResult : public hm::Component {
   void ShowMainResultEndless();
   // The endless layout with the battle's AR score as the high score in the kill counter.
   void ShowMainResultAR();
+  // The crossbow trials' layout: the targets broken and the tokens they earned.
+  void ShowCrossbowResult();
+  static constexpr int32_t kTextCrossbowTrial = 100127;
   void SaveEndlessHighScore(int32_t wave);
   bool waveBonusRowShown = false;
   PayoutLines waveBonusRow;

@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/PropertyTween.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/result/ControlResult.h"
@@ -68,6 +69,9 @@ void ResultView::ReadProperties(const nlohmann::json& props, hm::PropertyContext
   hm::ReadRef(props, "lbtitle_Shadow", ctx, lbtitle_Shadow);
   hm::ReadRef(props, "lbtitle_Highlight", ctx, lbtitle_Highlight);
   hm::ReadRef(props, "lbZBKillTitle", ctx, lbZBKillTitle);
+  hm::ReadRef(props, "goCrossbowResult", ctx, goCrossbowResult);
+  hm::ReadRef(props, "goCounters", ctx, goCounters);
+  hm::ReadRef(props, "goCrossbowResultItem", ctx, goCrossbowResultItem);
   hm::ReadRef(props, "resultEffectTweenPositionContent", ctx, resultEffectTweenPositionContent);
   hm::ReadRef(props, "resultEffectParticle", ctx, resultEffectParticle);
   hm::ReadRef(props, "lbMission", ctx, lbMission);
@@ -219,6 +223,37 @@ void ResultView::ShowHighScore(int32_t score) {
   // In place of the kills' count, which starts first.
   std::erase_if(pendingCounts, [kills](const Count& c) { return c.label.Get() == kills; });
   CountUp(*kills, score);
+}
+
+void ResultView::ShowCrossbowRows(const std::vector<CrossbowRow>& rows) {
+  SetActive(goCounters, false);
+  SetActive(itemDropRow, false);
+  SetActive(goCrossbowResult, true);
+  hm::Transform* list = goCrossbowResultItem.Get();
+  if (!list) return;
+  for (hm::Transform* child : list->children()) child->sceneObject()->SetActive(false);
+  float delay = 0.5f;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i >= list->childCount()) {
+      hm::LogWarning("ResultView: no crossbow result item " + std::to_string(i) + "; its row is left out");
+      continue;
+    }
+    hm::SceneObject* item = list->GetChild(i)->sceneObject();
+    item->SetActive(true);
+    const auto label = [item](const char* name) -> hm::UILabel* {
+      hm::Transform* t = item->transform()->Find(name);
+      return t ? t->sceneObject()->GetComponent<hm::UILabel>() : nullptr;
+    };
+    if (hm::UILabel* n = label("lbnumofobject")) n->SetText("x" + std::to_string(rows[i].broken));
+    if (hm::Transform* icon = item->transform()->Find("Icon")) {
+      // The event's own icons live in its atlas; without it the template's icon stands.
+      auto* sprite = icon->sceneObject()->GetComponent<hm::UISprite>();
+      if (sprite && sprite->atlas() && sprite->atlas()->HasSprite(rows[i].sprite)) sprite->SetSpriteName(rows[i].sprite);
+    }
+    Replay<hm::ScaleTween>(*item, delay);
+    if (hm::UILabel* tokens = label("lbnumoftoken")) CountUp(*tokens, rows[i].tokens, delay);
+    delay += 0.5f;
+  }
 }
 
 void ResultView::CountUp(hm::UILabel& label, int32_t to, float delay) {

@@ -37,6 +37,9 @@ class ResultView : public hm::Component {
   hm::Ref<hm::SceneObject> goMain, goWin, goLos, goBtnVideo, goBtnQuit;
   hm::Ref<hm::UILabel> lbtitle, lbtitle_Shadow, lbMission, lbBtnQuit, lbZBKill, lbHS, lbCKB, lbZBKillTitle;
   hm::Ref<hm::SceneObject> itemDropRow, totalRow, waveBonusRow;
+  // The crossbow trials' block: one child per scoring target kind, and what it hides.
+  hm::Ref<hm::SceneObject> goCrossbowResult, goCounters;
+  hm::Ref<hm::Transform> goCrossbowResultItem;
   // The world-ops rank block: badge, the won chest (icon and glow) or the lost chest.
   hm::Ref<hm::SceneObject> battleRankInfo, wonChest, lostChest, chestEffect;
   hm::Ref<hm::UISprite> rankBadge, chestIcon, chestEffect1, chestEffect2;
@@ -77,6 +80,13 @@ class ResultView : public hm::Component {
   void SetCounters(int32_t kills, int32_t headShots, int32_t combos);
   // The AR layout: the kill counter is the high score, green, counting the AR score.
   void ShowHighScore(int32_t score);
+  struct CrossbowRow {
+    std::string sprite;
+    int32_t broken = 0, tokens = 0;
+  };
+  // The crossbow layout: counters and drops hidden, row i in child i (a row without one is left
+  // out), each popping in half a second after the one before, its tokens counting up.
+  void ShowCrossbowRows(const std::vector<CrossbowRow>& rows);
   // Counts the label up from 0 to `to` over kCountSeconds of real time, after `delay` seconds. Only one
   // count runs: starting the next puts the running one at its final number.
   void CountUp(hm::UILabel& label, int32_t to, float delay = 0.0f);

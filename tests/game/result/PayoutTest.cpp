@@ -9,6 +9,9 @@
 #include "game/battle/hud/WavePanels.h"
 #include "game/battle/result/ResultView.h"
 #include "game/battle/BattleScene.h"
+#include "game/battle/trials/TargetObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/SceneObject.h"
 
 namespace VIrizuzu::test {
 namespace {
@@ -258,6 +261,35 @@ TEST(EndlessResult, AnARBattleShowsItsScoreAsTheHighScore) {
   EXPECT_EQ(view->lbZBKill->text(), "7") << "the AR score, not the kills";
   EXPECT_EQ(b.sys().missiontype, MissionType::Normal);
   ARScoreUI::Instance = nullptr;
+  ControlResult::ResetScore();
+}
+
+// A crossbow target trial ends on its own layout: the counters give way to the broken targets of
+// each scoring kind with the tokens they earned (bottles 10, crates 20, drones 50 each).
+TEST(EndlessResult, ACrossbowTrialListsItsBrokenTargetsAndTokens) {
+  RegisterBattleComponents();
+  Battle b;
+  b.sys().missiontype = MissionType::CrossbowEventTrialTarget;
+  TargetObject::ResetDestroyList();
+  for (const int id : {1, 1, 3}) TargetObject::AddToDestroyList(id);
+  ControlResult& result = b.EndAndSettle(true);
+  b.harness.Step(200);
+  ResultView* view = result.view.Get();
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->goCounters->activeSelf());
+  ASSERT_TRUE(view->goCrossbowResult->activeSelf());
+  const auto text = [view](std::size_t item, const char* label) {
+    hm::Transform* t = view->goCrossbowResultItem->GetChild(item)->Find(label);
+    return t->sceneObject()->GetComponent<hm::UILabel>()->text();
+  };
+  EXPECT_EQ(text(0, "lbnumofobject"), "x2");
+  EXPECT_EQ(text(0, "lbnumoftoken"), "20");
+  EXPECT_EQ(text(1, "lbnumofobject"), "x0");
+  EXPECT_EQ(text(2, "lbnumoftoken"), "50");
+  EXPECT_FALSE(view->goCrossbowResultItem->GetChild(3)->sceneObject()->activeSelf()) << "the bullseye scores nothing";
+  EXPECT_TRUE(result.quitTextShown);
+  EXPECT_EQ(b.sys().missiontype, MissionType::Normal);
+  TargetObject::ResetDestroyList();
   ControlResult::ResetScore();
 }
 
