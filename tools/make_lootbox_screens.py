@@ -169,7 +169,8 @@ def card():
 def shop():
     return {"name": "LootBoxShopUI", "layer": 5, "position": [0, 0, 0], "active": False,
             "components": [{"type": "LootBoxShopUI", "lootBoxList": ref("Panel/lootBoxList"),
-                            "infoText1": ref("Panel/infoText1"), "infoText2": ref("Panel/infoText2")}],
+                            "infoText1": ref("Panel/infoText1"), "infoText2": ref("Panel/infoText2"),
+                            "lbs_BtnBack": ref("Panel/BackCorner/lbs_BtnBack")}],
             "children": [
                 node("shade", (0, 0), [lsprite("lb-dark", SCREEN_W + 40, SCREEN_H + 40, 120, spriteType="Sliced")]
                      + [{"type": "UIBoxCollider", "size": [SCREEN_W, SCREEN_H, 0]}]),
@@ -180,7 +181,9 @@ def shop():
                     node("infoText1", (0, -290), [label("Some chests hold a sure drone!", 700, 30, 122, 20, color=PALE)]),
                     node("infoText2", (0, -290), [label("Open chests for gun mods", 700, 30, 122, 20, color=PALE)],
                          active=False),
-                    button("lbs_BtnBack", (-540, 290), "Back_OnClick", "BACK", "", 120, 50, "lb-button-off", 123)])]}
+                    # The back button's corner: the narrow and notched layouts move it within it.
+                    node("BackCorner", (-569, 9), children=[
+                        button("lbs_BtnBack", (29, 281), "Back_OnClick", "BACK", "", 120, 50, "lb-button-off", 123)])])]}
 
 
 # ---- the chest strip, its cell and the unlock popup ----
@@ -262,6 +265,59 @@ def chest_strip():
 
 # ---- the live event's gacha box ----
 
+GACHA = "Prefab/UI/LootBoxShop/OpenBox/"
+
+
+def gacha_clip(name, length, curves, event=None, loop=False):
+    """A clip of key poses for one part of the gacha box; `event` is called at its end."""
+    clip = {"name": name, "length": length, "frameRate": 30, "wrapMode": "Loop" if loop else "ClampForever",
+            "curves": [{"path": "", "property": prop, "keys": [{"time": t, "value": v} for t, v in keys]}
+                       for prop, keys in curves]}
+    if event:
+        clip["events"] = [{"time": length, "function": event}]
+    return clip
+
+
+def gacha_clips():
+    """Clip name -> clip: the closed box's rest and shake, the open box's burst and give, the reward's rise."""
+    rest = lambda pos: [("position", [(0, pos)]), ("scale", [(0, [1, 1, 1])]), ("euler", [(0, [0, 0, 0])])]
+    wiggle = [(i * 0.075, [0, 0, a]) for i, a in enumerate([0, 8, -8, 10, -10, 8, -6, 3, 0])]
+    return {
+        "BoxIdle": gacha_clip("BoxIdle", 1.0, rest([0, -60, 0]), loop=True),
+        "BoxShake": gacha_clip("BoxShake", 0.6, [("euler", wiggle),
+                                                 ("scale", [(0, [1, 1, 1]), (0.45, [1.08, 0.92, 1]), (0.6, [1, 1, 1])])],
+                               "ShakeDone"),
+        "BoxOpen": gacha_clip("BoxOpen", 0.5, [("scale", [(0, [0.6, 0.6, 1]), (0.3, [1.15, 1.15, 1]), (0.5, [1, 1, 1])])],
+                              "OpenDone"),
+        "BoxGet": gacha_clip("BoxGet", 0.6, [("scale", [(0, [1, 1, 1]), (0.2, [1.1, 0.9, 1]), (0.6, [1, 1, 1])]),
+                                             ("position", [(0, [0, -60, 0]), (0.2, [0, -70, 0]), (0.6, [0, -60, 0])])],
+                             "ShowReward"),
+        "ItemIdle": gacha_clip("ItemIdle", 1.0, rest([0, 140, 0]), loop=True),
+        "ItemShow": gacha_clip("ItemShow", 0.4, [("position", [(0, [0, -20, 0]), (0.4, [0, 140, 0])]),
+                                                 ("scale", [(0, [0.3, 0.3, 1]), (0.3, [1.1, 1.1, 1]), (0.4, [1, 1, 1])])],
+                               "ClaimReward"),
+    }
+
+
+def gacha_controller(states):
+    """Idle first; each trigger jumps to its state from anywhere, restarting it."""
+    names = [s for s, _ in states]
+    return {"layers": [{"name": "Base", "defaultState": names[0],
+                        "states": [{"name": s, "clip": GACHA + "Clips/" + clip} for s, clip in states],
+                        "anyState": [{"to": s, "duration": 0, "canTransitionToSelf": True,
+                                      "conditions": [{"parameter": s}]} for s in names]}],
+            "parameters": [{"name": s, "type": "trigger"} for s in names]}
+
+
+GACHA_CONTROLLERS = {"BoxClosed": [("Idle", "BoxIdle"), ("Shake", "BoxShake")],
+                     "BoxOpened": [("Idle", "BoxIdle"), ("Open", "BoxOpen"), ("Get", "BoxGet")],
+                     "ItemShow": [("Idle", "ItemIdle"), ("Show", "ItemShow")]}
+
+
+def animated(controller):
+    return [{"type": "Animator", "controller": GACHA + "Controllers/" + controller},
+            {"type": "OpenBoxAnimEvent", "openboxscreen": ref("")}]
+
 def open_box_screen():
     d = 150
     firework = lambda i: node("Firework%d" % i, (0, 222), [lsprite("chest_glow_gold", 90, 90, d + 1)], active=False)
@@ -273,14 +329,17 @@ def open_box_screen():
                             "rewardIcon": ref("goContent/ItemRoot/rewardIcon"),
                             "rewardSubIcon": ref("goContent/ItemRoot/rewardSubIcon"),
                             "rewardNumber": ref("goContent/ItemRoot/rewardNumber"),
-                            "fireworkEffectRoot": ref("goContent/fireworkEffectRoot")}],
+                            "fireworkEffectRoot": ref("goContent/fireworkEffectRoot"),
+                            "boxClosedAnim": ref("goContent/boxClosed"), "boxOpenedAnim": ref("goContent/boxOpened"),
+                            "itemShowAnim": ref("goContent/ItemRoot")}],
             "children": [node("goContent", (0, 0), [lsprite("lb-dark", SCREEN_W + 40, SCREEN_H + 40, d - 2,
                                                             spriteType="Sliced")], [
                 node("BoxLightEffect", (0, -40), [lsprite("chest_glow_gold", 360, 360, d - 1)]),
                 node("OpenEffect", (0, -40), [lsprite("chest_glow_legend", 300, 300, d)], active=False),
-                node("boxClosed", (0, -60), [lsprite("chest_icon_gold", 220, 170, d + 2)]),
-                node("boxOpened", (0, -60), [lsprite("chest_icon_legend", 220, 170, d + 2)], active=False),
-                node("ItemRoot", (0, 140), [lsprite("lb-cell", 200, 150, d + 3, spriteType="Sliced")], [
+                node("boxClosed", (0, -60), [lsprite("chest_icon_gold", 220, 170, d + 2)] + animated("BoxClosed")),
+                node("boxOpened", (0, -60), [lsprite("chest_icon_legend", 220, 170, d + 2)] + animated("BoxOpened"),
+                     active=False),
+                node("ItemRoot", (0, 140), [lsprite("lb-cell", 200, 150, d + 3, spriteType="Sliced")] + animated("ItemShow"), [
                     node("rewardIcon", (0, 15), [lsprite("icon-gold", 80, 80, d + 4)]),
                     node("rewardSubIcon", (40, 40), [lsprite("icon-plus", 30, 30, d + 5)], active=False),
                     node("rewardNumber", (0, -50), [label("x0", 180, 34, d + 5, 28, color=GOLD)])]),
@@ -366,6 +425,10 @@ if __name__ == "__main__":
     write(base + "BattleChestUI.json", chest_strip())
     write(base + "OpenBoxScreen.json", open_box_screen())
     write(OPEN_CLIP + ".json", open_clip())
+    for name, clip in gacha_clips().items():
+        write(GACHA + "Clips/" + name + ".json", clip)
+    for name, states in GACHA_CONTROLLERS.items():
+        write(GACHA + "Controllers/" + name + ".json", gacha_controller(states))
     for name, (body, trim) in BOXES.items():
         write(base + "Lootbox3D/" + name + ".json", box_model(name))
         write(base + "Lootbox3D/Materials/" + name + "_Body.mat.json", material(body))

@@ -75,6 +75,26 @@ def rank_block():
              active=False)], active=False)
 
 
+def burst(name, colour, count, speed, size, children=()):
+    """A one-shot burst of sparks in screen units, running while the battle behind is frozen."""
+    return node(name, (0, 0), [{"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.6,
+                                "startLifetime": 0.7, "startSpeed": speed, "startSize": size, "startColor": colour,
+                                "rateOverTime": 0, "burstCount": count, "maxParticles": count, "shape": "Sphere",
+                                "shapeRadius": 30, "gravityModifier": 0, "useUnscaledTime": True},
+                               {"type": "ParticleSystemRenderer", "material": "Effects/Spark"}], list(children))
+
+
+def crossbow_block():
+    """The crossbow trials' targets: for each scoring kind its icon, how many broke, the tokens."""
+    item = lambda i: node("Item%d" % i, (-270 + 180 * i, 0), [scale_tween(0.25)], [
+        node("Icon", (0, 20), [rsprite("icon_reward", 60, 60, 23)]),
+        node("lbnumofobject", (0, -25), [label("x0", 120, 30, 23, 24, color=PALE)]),
+        node("TokenIcon", (-25, -60), [rsprite("icon_piece", 28, 28, 23)]),
+        node("lbnumoftoken", (15, -60), [label("0", 80, 28, 23, 22, color=GOLD)])], active=False)
+    return node("CrossbowResult", (0, 80), children=[node("Items", (0, 0), children=[item(i) for i in range(4)])],
+                active=False)
+
+
 def result_screen():
     root = ""  # the root carries ResultView
     main = "goMain"
@@ -89,10 +109,19 @@ def result_screen():
                                    ]),
         node("lbtitle_Shadow", (3, 232), [label("MISSION COMPLETE", 600, 56, 23, 44, color=[0, 0, 0, 0.6])],
              active=False),
+        # The won title's glow: a bright copy over it whose alpha pulses.
+        node("lbtitle_Highlight", (0, 235), [label("MISSION COMPLETE", 600, 56, 25, 44, color=[1, 1, 0.85, 0.75]),
+                                             {"type": "AlphaTween", "from": 0.75, "to": 0.5, "delay": 1,
+                                              "duration": 0.25, "enabled": False,
+                                              "onFinished": [{"target": ref(""), "method": "FinishHighlightTitle"}]}],
+             active=False),
+        node("ResultEffect", (0, 235), children=[
+            burst("Burst", [1, 0.85, 0.4, 1], 40, 420, 14, [burst("Sparks", [1, 1, 1, 1], 24, 260, 8)])]),
         node("lbMission", (0, 180), [label("Mission 1", 400, 34, 22, 26, color=PALE)]),
-        counter("lbZBKill", -240, "Zombies killed"),
-        counter("lbHS", 0, "Head shots"),
-        counter("lbCKB", 240, "Combo kills"),
+        node("Counters", (0, 0), children=[counter("lbZBKill", -240, "Zombies killed"),
+                                           counter("lbHS", 0, "Head shots"),
+                                           counter("lbCKB", 240, "Combo kills")]),
+        crossbow_block(),
         rank_block(),
         reward_row("ItemDropRow", 0, "Item drops", active=False),
         reward_row("TotalRow", -105, "Total reward", active=False),
@@ -104,6 +133,9 @@ def result_screen():
                                       {"type": "AlphaTween", "from": 1, "to": 0.35, "duration": 0.8,
                                        "style": "PingPong"}], active=False)],
         active=False)
+    # The shake when the won title lands: a few quick jolts around the panel's place.
+    main_panel["components"] = [{"type": "PositionTween", "from": [0, -20, 0], "to": [7, -14, 0], "duration": 0.035,
+                                 "style": "PingPong", "enabled": False}]
     banner = lambda name, sp, text, lb: node(name, (0, 60), children=[
         node("Back", (0, 0), [rsprite(sp, 900, 110, 25), {"type": "AlphaTween", "from": 0, "to": 1,
                                                            "duration": 0.4}]),
@@ -112,9 +144,16 @@ def result_screen():
             "components": [{"type": "ResultView",
                             "goMain": ref(main), "goWin": ref("goWin"), "goLos": ref("goLos"),
                             "lbtitle": ref(m("lbtitle")), "lbtitle_Shadow": ref(m("lbtitle_Shadow")),
+                            "lbtitle_Highlight": ref(m("lbtitle_Highlight")),
+                            "resultEffectParticle": ref(m("ResultEffect", "Burst")),
+                            "resultEffectTweenPositionContent": ref(main),
                             "lbMission": ref(m("lbMission")), "lbBtnQuit": ref(m("lbBtnQuit")),
-                            "lbZBKill": ref(m("lbZBKillGroup", "lbZBKill")), "lbHS": ref(m("lbHSGroup", "lbHS")),
-                            "lbCKB": ref(m("lbCKBGroup", "lbCKB")),
+                            "lbZBKill": ref(m("Counters", "lbZBKillGroup", "lbZBKill")),
+                            "lbHS": ref(m("Counters", "lbHSGroup", "lbHS")),
+                            "lbZBKillTitle": ref(m("Counters", "lbZBKillGroup", "Caption")),
+                            "lbCKB": ref(m("Counters", "lbCKBGroup", "lbCKB")),
+                            "goCounters": ref(m("Counters")), "goCrossbowResult": ref(m("CrossbowResult")),
+                            "goCrossbowResultItem": ref(m("CrossbowResult", "Items")),
                             "itemDropRow": ref(m("ItemDropRow")), "totalRow": ref(m("TotalRow")),
                             "waveBonusRow": ref(m("WaveBonusRow")), "goBtnVideo": ref(m("goBtnVideo")),
                             "battleRankInfo": ref(m("battleRankInfo")),
@@ -193,10 +232,30 @@ def pause():
         button("btnExit", (0, -90), "OnExitClick", "EXIT", "", 260, 60, "button-black", 64)])
 
 
+def question(i, y):
+    """A question row: its text on the left, five star buttons on the right, each lighting its star."""
+    row = "Q%d" % i
+    star = lambda n: node("Star%d" % n, (40 + 44 * n, 0), [sprite("star-off", 36, 36, 63)] + click(row, "OnStar%d" % n, 40, 40),
+                          [node("On", (0, 0), [sprite("star-on", 36, 36, 64)])])
+    return node(row, (0, y), [{"type": "QuestionSniper", "txtQuest": ref(row + "/txtQuest"),
+                               "btnUncheck": [ref("%s/Star%d/On" % (row, n)) for n in range(5)]}],
+                [node("txtQuest", (-130, 0), [label("", 300, 36, 62, 18, alignment="Left", color=PALE)])] +
+                [star(n) for n in range(5)])
+
+
 def sniper_feedback():
-    return dialog("GuiFeedBackSniper", "SNIPER MISSIONS", "Did you enjoy the sniper missions?", [
-        button("btnYes", (-130, -110), "OnBtnSubmit", "SEND", "", 220, 60, depth=64),
-        button("btnNo", (130, -110), "OnBtnNo", "NO", "", 220, 60, "button-black", 64)], component=False)
+    refs = {"txtTitle": ref("lbTitle"), "txtDis": ref("lbText"), "_BaseDialog": ref(""),
+            "question": [ref("Q%d" % i) for i in range(4)]}
+    doc = dialog("GuiFeedBackSniper", "SNIPER MISSIONS", "Did you enjoy the sniper missions?", [
+        button("btnYes", (-130, -250), "OnBtnSubmit", "SEND", "", 220, 60, depth=64),
+        button("btnNo", (130, -250), "OnBtnNo", "NO", "", 220, 60, "button-black", 64)],
+        [question(i, -10 - 55 * i) for i in range(4)], refs=refs)
+    # Taller than the other dialogs: four questions under the text.
+    for child in doc["children"]:
+        if child["name"] == "background":
+            child["components"][0]["height"] = 620
+            child["position"][1] = -60
+    return doc
 
 
 if __name__ == "__main__":

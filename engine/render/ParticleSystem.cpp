@@ -244,6 +244,7 @@ void ParticleSystem::ReadProperties(const nlohmann::json& p, PropertyContext&) {
   duration = p.value("duration", duration);
   loop = p.value("loop", loop);
   playOnAwake = p.value("playOnAwake", playOnAwake);
+  useUnscaledTime = p.value("useUnscaledTime", useUnscaledTime);
   if (p.contains("startLifetime")) startLifetime = JsonMinMax(p.at("startLifetime"), startLifetime);
   if (p.contains("startSpeed")) startSpeed = JsonMinMax(p.at("startSpeed"), startSpeed);
   if (p.contains("startSize")) startSize = JsonMinMax(p.at("startSize"), startSize);

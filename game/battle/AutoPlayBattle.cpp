@@ -1,4 +1,5 @@
 // The auto-play bot's battle half: it picks the best target, turns the player toward it and fires.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -7,14 +8,17 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/math/Quaternion.h"
+#include "engine/physics/Collider.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/player/PlayerConsumables.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerHudActions.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/battle/shot/FastCollider.h"
 #include "game/battle/shot/ShotCasts.h"
+#include "game/battle/trials/TargetObject.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/dev/AutoPlay.h"
 #include "game/zombies/ZombieBase.h"
@@ -64,6 +68,19 @@ void UseWhatTheHudOffers(PlayerController& player, GunController& gun, float& ne
   }
 }
 
+float Elevation(hm::Vector3 v) { return std::atan2(v.y, std::hypot(v.x, v.z)); }
+
+// The bow's curve as it would fly now (empty without a crossbow or its aim line).
+std::vector<hm::Vector3> ArrowCurve(const GunController& gun) {
+  const hm::SceneObject* line = gun.directionLineForCrossbow.Get();
+  const DirectionLine* preview = line ? line->GetComponent<DirectionLine>() : nullptr;
+  return preview ? preview->WorldPoints() : std::vector<hm::Vector3>{};
+}
+
+bool Standing(const TargetObject& target) {
+  return target.status == TargetObject::ObjectState::Active && target.sceneObject()->activeInHierarchy();
+}
+
 }  // namespace
 
 float AutoPlay::TargetScore(hm::Vector3 origin, hm::Vector3 forward, hm::Vector3 position, hm::Vector3 aimPoint) {
@@ -85,6 +102,50 @@ hm::Vector3 AutoPlay::AimPoint(const ZombieBase& zombie) {
   return first ? first->colliderNodes.front().GetWorldCenter() : zombie.transform()->position();
 }
 
+hm::Vector3 AutoPlay::AimPoint(const TargetObject& target, hm::Vector3 from, float arrowSpeed) {
+  const hm::Transform* self = target.transform();
+  hm::Vector3 centre = self->position();
+  if (const auto* box = target.sceneObject()->GetComponent<hm::BoxCollider>()) centre = self->TransformPoint(box->center());
+  if (target.speed <= 0.0f || arrowSpeed <= 0.0f) return centre;
+  const hm::Vector3 goal = target.movetotarget ? target.target : target.pos;
+  const hm::Vector3 way = goal - self->position();
+  const float left = way.Magnitude();
+  const float flight = hm::Vector3::Distance(from, centre) / arrowSpeed;
+  return left > 0.0f ? centre + way / left * std::min(left, target.speed * flight) : centre;
+}
+
+hm::Vector3 AutoPlay::ArrowAim(const std::vector<hm::Vector3>& curve, hm::Vector3 eye, hm::Vector3 forward,
+                               hm::Vector3 aim) {
+  if (curve.size() < 2) return aim;
+  const hm::Vector3 start = curve.front();
+  const hm::Vector3 toAim = aim - start;
+  const float reach = std::hypot(toAim.x, toAim.z);
+  const auto past = std::ranges::find_if(curve, [&](hm::Vector3 p) { return std::hypot(p.x - start.x, p.z - start.z) >= reach; });
+  if (past == curve.end()) return aim;
+  const float fall = Elevation(forward) - Elevation(*past - start);
+  const hm::Vector3 toward = aim - eye;
+  const float flat = std::hypot(toward.x, toward.z);
+  if (flat <= 0.0f) return aim;
+  const float raised = Elevation(toward) + fall;
+  return eye + hm::Vector3{toward.x, std::tan(raised) * flat, toward.z};
+}
+
+void AutoPlay::FindTargetObject(const PlayerController& player) {
+  const Gameplay* battle = Gameplay::Existing();
+  if (!battle) return;
+  const hm::Vector3 origin = player.transform()->position();
+  float best = INFINITY;
+  for (const auto& ref : battle->targetObjects) {
+    TargetObject* target = ref.Get();
+    if (!target || !Standing(*target)) continue;
+    const float distance = hm::Vector3::Distance(origin, target->transform()->position());
+    if (distance < best) {
+      best = distance;
+      curtargetobject = target;
+    }
+  }
+}
+
 void AutoPlay::UpdateAutoInBattle() {
   HSystem* sys = HSystem::instance();
   PlayerController* player = sys ? sys->player.Get() : nullptr;
@@ -92,6 +153,11 @@ void AutoPlay::UpdateAutoInBattle() {
   if (!isAutoPlayBattle || !gun || !sys->isGameStarted || sys->isGameEnded) return;
   CheckRemoveIfTargetDie();
   if (!curtargetzombie) FindTargetZombie(*player);
+  if (!curtargetzombie && !curtargetobject) FindTargetObject(*player);
+  if (curtargetobject) {
+    RotateTowardsTarget(*player);
+    return;
+  }
   // With the rifle the bot looks through the scope while it has something to shoot at.
   if (gun->IsSniperGun()) PlayerServices::Current().SetZoomValue(curtargetzombie ? kSniperZoom : 0.0f);
   if (!curtargetzombie) {
@@ -105,10 +171,14 @@ void AutoPlay::UpdateAutoInBattle() {
 
 void AutoPlay::CheckRemoveIfTargetDie() {
   const ZombieBase* zombie = curtargetzombie.Get();
-  const bool gone = curtargetzombie && (!zombie || zombie->livingState != ZombieLivingState::ZOMBIE_LIVING);
+  const TargetObject* object = curtargetobject.Get();
+  const bool gone = (curtargetzombie && (!zombie || zombie->livingState != ZombieLivingState::ZOMBIE_LIVING)) ||
+                    (curtargetobject && (!object || !Standing(*object)));
   const bool heldTooLong = isShot && hm::Time::time() > timestartshot + kHoldOnTarget;
-  if (gone || (!zombie && curtargetzombie)) curtargetzombie = nullptr;
-  if (heldTooLong) curtargetzombie = nullptr;
+  if (gone || heldTooLong) {
+    curtargetzombie = nullptr;
+    curtargetobject = nullptr;
+  }
   if (gone || heldTooLong) {
     ReleaseFire();
     isShot = false;
@@ -161,11 +231,21 @@ void AutoPlay::AutoShotWhenRage(const ZombieBase* zombie, const hm::SceneObject*
 }
 
 void AutoPlay::RotateTowardsTarget(PlayerController& player) {
-  const ZombieBase* zombie = curtargetzombie.Get();
-  if (!zombie) return;
+  if (const ZombieBase* zombie = curtargetzombie.Get()) return RotateTowards(player, AimPoint(*zombie));
+  const TargetObject* object = curtargetobject.Get();
+  const GunController* gun = player.gun.Get();
+  if (!object || !gun) return;
+  // An arrow falls on its way: the bot looks above the target by as much as the bow's curve drops.
+  const hm::Transform* self = player.transform();
+  const float arrowSpeed = DirectionLine::velocity * DirectionLine::speedRatio;
+  const hm::Vector3 aim = AimPoint(*object, self->position(), arrowSpeed);
+  RotateTowards(player, ArrowAim(ArrowCurve(*gun), self->position(), self->forward(), aim));
+}
+
+void AutoPlay::RotateTowards(PlayerController& player, hm::Vector3 aim) {
   hm::Transform* self = player.transform();
   const hm::Vector3 forward = self->forward();
-  const hm::Vector3 toward = AimPoint(*zombie) - self->position();
+  const hm::Vector3 toward = aim - self->position();
   if (hm::Vector3::Angle(forward, toward) > kFireAngle) {
     const hm::Vector3 turned = hm::Vector3::RotateTowards(forward, toward, RotateSpeed * hm::Time::deltaTime(), 0.0f);
     self->SetRotation(hm::Quaternion::LookRotation(turned));

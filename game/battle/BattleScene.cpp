@@ -25,6 +25,7 @@
 #include "game/battle/dialogs/DialogBoxes.h"
 #include "game/battle/lootbox/LootBoxManager.h"
 #include "game/battle/result/ExtraRewardUI.h"
+#include "game/battle/result/GuiFeedBackSniper.h"
 #include "game/battle/result/ResultView.h"
 #include "game/battle/scene/SceneBattle.h"
 #include "game/shell/HSystem.h"
@@ -129,6 +130,7 @@ void RegisterBattleComponents() {
   RegisterControlEffectComponents();
   RegisterBattleHudComponents();
   ResultView::Register();
+  GuiFeedBackSniper::Register();
   ExtraRewardUI::Register();
   RegisterLootBoxComponents();
   RegisterBattleDialogComponents();

@@ -67,6 +67,10 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   hm::Ref<hm::SceneObject> cutscene;
   hm::Ref<Victim> victims;
   std::vector<hm::Ref<hm::SceneObject>> ARPlanes;  // detected and not used yet
+  // The AR layer's entry: a plane it found joins `ARPlanes` 3 s later.
+  void AddARPlane(hm::SceneObject* plane);
+  // Planes found but not yet in `ARPlanes`.
+  int32_t pendingARPlanes = 0;
 
   // --- zombie accounting ---
   int32_t currZombieActive = 0;
@@ -308,8 +312,8 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   // ends at once.
   void CalculateSpawnZombie(float time, int32_t curWave, bool skipBosses);
   void CalculateSpawnZombieV2(float time, int32_t curWave, bool skipBosses);
-  // Spawns the zombie at `position` of wave `wave` now.
-  void SpawnZombie(int32_t wave, int32_t position);
+  // Spawns the zombie at `position` of wave `wave` now; an AR bonus zombie comes on `plane`.
+  void SpawnZombie(int32_t wave, int32_t position, hm::SceneObject* plane = nullptr);
   void SpawnZombieImmediately();
   void StopAllSpawnZombieCoroutine();
 
@@ -331,7 +335,7 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
 
  protected:
   // Places and starts a spawned zombie's instance (the zombie pool's side).
-  virtual void StartZombieType(const ZombieSpawned& zombie);
+  virtual void StartZombieType(const ZombieSpawned& zombie, hm::SceneObject* plane);
   // The appearance of the zombies coming from a spawn point.
   virtual AppearanceType AppearanceAt(int32_t spawnPoint) const;
 
@@ -341,7 +345,8 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   void LogChallengeGun();
   hm::Routine SpawnZombieAtSpawnPoint(int32_t point, std::vector<int32_t> positions, int32_t wave);
   hm::Routine SpawnZombieAtSpawnPointV2(int32_t point, std::vector<ZombieIndexTime> plan, int32_t wave);
-  hm::Routine SpawnZombieDelay(float delay, int32_t position);
+  hm::Routine SpawnZombieDelay(float delay, int32_t position, hm::Ref<hm::SceneObject> plane = {});
+  hm::Routine AddARPlaneDelay(float delay, hm::Ref<hm::SceneObject> plane);
   void InitMissingComponent();
   void ApplyFog();
   void UpdateARQueue();

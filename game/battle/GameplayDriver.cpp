@@ -329,8 +329,9 @@ void Gameplay::UpdateARQueue() {
   while (!ARZombieQueue.empty() && !ARPlanes.empty()) {
     const int32_t position = ARZombieQueue.front();
     hm::SceneObject* plane = ARPlanes.front().Get();
-    StartRoutine(SpawnZombieDelay(3.0f, position));
+    StartRoutine(SpawnZombieDelay(3.0f, position, plane));
     if (plane) {
+      hm::LogInfo("ar: a bonus zombie comes on " + plane->name());
       if (hm::Transform* portal = plane->transform()->Find("GroundPortal")) portal->sceneObject()->SetActive(true);
     }
     ARZombieQueue.erase(ARZombieQueue.begin());
@@ -411,7 +412,7 @@ Gameplay::Coming Gameplay::getPositionComing(int32_t index, bool isBonus, hm::Sc
   return coming;
 }
 
-void Gameplay::StartZombieType(const ZombieSpawned& zombie) {
+void Gameplay::StartZombieType(const ZombieSpawned& zombie, hm::SceneObject* plane) {
   hm::SceneObject* object = zombie.zombieTrans.Get();
   ZombieBase* base = object ? object->GetComponent<ZombieBase>() : nullptr;
   if (!base) {
@@ -430,7 +431,7 @@ void Gameplay::StartZombieType(const ZombieSpawned& zombie) {
       const bool withRoute = type == M::Homeless || type == M::Machinist || type == M::Venom ||
                              type == M::Policeman || type == M::Singer;
       const Coming coming =
-          getPositionComing(zombie.spawnPointIndex, zombie.isBonus, nullptr, missionType != MissionType::AR);
+          getPositionComing(zombie.spawnPointIndex, zombie.isBonus, plane, missionType != MissionType::AR);
       base->attackAfterAppear = coming.longRangeAttack;
       base->SetOriginalSpeed(zombie.zombieMoveSpeed);
       if (withRoute) {

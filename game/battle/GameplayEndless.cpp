@@ -22,6 +22,23 @@ constexpr int32_t kBlockLength = 5;
 
 }  // namespace
 
+void Gameplay::AddARPlane(hm::SceneObject* plane) {
+  if (!plane) return;
+  ++pendingARPlanes;
+  StartRoutine(AddARPlaneDelay(3.0f, plane));
+  if (MainUIEvent* ui = MainUIEvent::Existing()) ui->HighlightScanningProgressBar();
+}
+
+hm::Routine Gameplay::AddARPlaneDelay(float delay, hm::Ref<hm::SceneObject> plane) {
+  co_await hm::WaitSeconds{delay};
+  --pendingARPlanes;
+  if (plane) ARPlanes.push_back(plane);
+  if (MainUIEvent* ui = MainUIEvent::Existing()) {
+    ui->ResetScanningProgressBar();
+    ui->StopDetectPlane();
+  }
+}
+
 float Gameplay::NextBlockBias(float current, int32_t fromwave, int32_t threshold, float drawnBias, float growth) {
   if (fromwave < threshold) return drawnBias;
   return current + current * growth;

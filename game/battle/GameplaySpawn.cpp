@@ -244,12 +244,12 @@ hm::Routine Gameplay::SpawnZombieAtSpawnPointV2(int32_t point, std::vector<Zombi
   }
 }
 
-hm::Routine Gameplay::SpawnZombieDelay(float delay, int32_t position) {
+hm::Routine Gameplay::SpawnZombieDelay(float delay, int32_t position, hm::Ref<hm::SceneObject> plane) {
   co_await Wait(delay);
-  SpawnZombie(-1, position);
+  SpawnZombie(-1, position, plane.Get());
 }
 
-void Gameplay::SpawnZombie(int32_t wave, int32_t position) {
+void Gameplay::SpawnZombie(int32_t wave, int32_t position, hm::SceneObject* plane) {
   const int32_t w = wave < 0 ? currWaveBattle : wave;
   if (w < 0 || w >= static_cast<int32_t>(gamePlayWaves.size())) return;
   GPWave& gpWave = gamePlayWaves[static_cast<std::size_t>(w)];
@@ -265,7 +265,7 @@ void Gameplay::SpawnZombie(int32_t wave, int32_t position) {
     ++curSpawnedZombie[zombie.zombieType];
   }
   ++currZombieActive;
-  StartZombieType(zombie);
+  StartZombieType(zombie, plane);
 }
 
 void Gameplay::SpawnZombieImmediately() {

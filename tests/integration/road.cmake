@@ -52,4 +52,18 @@ if(HM_DEV_TOOLS)
             -DEXPECT_TEXT= -DEXPECT_SAVED=0 "-DEXPECT_LOG=battle: wave 6 of 10 spawns"
             "-DARGS=--headless --autoplay=1 --battle 1 --battle-kind endless --frames 9000 --fixed-dt 0.05 --seed 7"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+  # An AR battle in its room: the fifth wave's bonus zombies come only on the planes the desktop
+  # detector hands over, so the next block starts only when they came and fell.
+  add_test(NAME integration_road_ar
+    COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/ar-data -DEXPECT_CODE=0
+            -DEXPECT_TEXT= -DEXPECT_SAVED=0 "-DEXPECT_LOG=battle: wave 6 of 10 spawns"
+            "-DARGS=--headless --autoplay=1 --battle 1 --battle-kind ar --frames 6000 --fixed-dt 0.05 --seed 7"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+  # A crossbow target trial: its first bottle stays until broken, so the win needs the bot's arrows.
+  add_test(NAME integration_road_target
+    COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/target-data -DEXPECT_CODE=0
+            -DEXPECT_TEXT=autoplay:\ battles\ 1\ won\ 1\ lost\ 0 -DEXPECT_SAVED=1
+            "-DEXPECT_LOG=trial: target 1 broken"
+            "-DARGS=--headless --autoplay=1 --battle 1 --battle-kind target --fixed-dt 0.0166667 --seed 7"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
 endif()

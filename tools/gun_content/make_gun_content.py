@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """Writes the player's gun content: the weapon animation table, the hand, gun, grenade and camera
 clips (content/Guns/<animName>/), one model per weapon row built from boxes and cylinders, their
-materials, the player template (Prefab/Player/Player) and the hit-effect screen.
+materials, the player template (Prefab/Player/Player) and the hit-effect screen; for the loot-box
+opening view each gun's display model (<prefabName>_UI beside its model) and its side-on picture
+(content/Guns/<picName>/Images/<picName>.png).
 
 Run from anywhere; rerunning gives the same files.
 """
 import csv
 import json
 import pathlib
+import struct
+import zlib
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 CONTENT = ROOT / "content"
@@ -364,6 +368,73 @@ def behit_screen():
                         "par2": {"ref": "Bite"}, "par3": {"ref": "Splash"}, "ParSize": 1.2}]}
 
 
+# --- the loot-box opening view's gun: a display model and a picture ---
+
+DISPLAY_UI_SCALE = 800  # the view divides the display model's first child by this
+DISPLAY_LENGTH = 0.9    # metres from stock to muzzle in the view
+DISPLAY_DROP = 0.15     # metres below the holder, so the gun sits in the view's frame above the box
+
+
+def gun_extent(m):
+    """The gun's reach behind and before its frame's centre along the barrel (metres)."""
+    w, h, l = m["body"]
+    return l / 2 + (0.4 * l if "stock" in m["extra"] else 0), l / 2 + m["barrel"][1]
+
+
+def gun_display(weapon):
+    """The model turned side-on (muzzle to the right), sized and centred, its first child at UI size."""
+    m = MODELS[weapon["picName"]]
+    back, front = gun_extent(m)
+    k = DISPLAY_LENGTH / (back + front)
+    mid = (front - back) / 2
+    first = {"name": "Model", "position": [r(-mid * k * DISPLAY_UI_SCALE), r(-DISPLAY_DROP * DISPLAY_UI_SCALE), 0],
+             "rotation": [0, 90, 0],
+             "scale": [r(k * DISPLAY_UI_SCALE)] * 3, "children": gun_model(weapon)["children"]}
+    return {"name": weapon["prefabName"] + "_UI", "children": [first]}
+
+
+def png(width, height, pixels):
+    """RGBA rows top to bottom as a PNG file's bytes."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    raw = b"".join(b"\0" + bytes(pixels[y * width * 4:(y + 1) * width * 4]) for y in range(height))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def gun_picture(pic):
+    """The gun side-on in flat colours on a clear ground, as its parts are laid out in the model."""
+    width, height = 256, 96
+    m = MODELS[pic]
+    w, h, l = m["body"]
+    br, bl = m["barrel"]
+    back, front = gun_extent(m)
+    scale = (width - 24) / (back + front)
+    body = [int(c * 255) for c in m["color"]] + [255]
+    dark = [40, 40, 44, 255]
+    pixels = bytearray(width * height * 4)
+
+    def rect(z0, z1, y0, y1, colour):
+        for py in range(height):
+            y = (height / 2 - py - 0.5) / scale
+            if not y0 <= y <= y1:
+                continue
+            for px in range(width):
+                z = (px + 0.5 - 12) / scale - back
+                if z0 <= z <= z1:
+                    pixels[(py * width + px) * 4:(py * width + px) * 4 + 4] = bytes(colour)
+
+    rect(-l / 2, l / 2, -h / 2, h / 2, body)
+    if "stock" in m["extra"]:
+        rect(-back, -l / 2, -h * 0.75, h * 0.35, body)
+    rect(l / 2, front, h * 0.2 - br, h * 0.2 + br, dark)
+    rect(-l * 0.42, -l * 0.18, -h * 1.5, -h / 2, body)
+    rect(-l * 0.04, l * 0.14, -h * 1.2, -h / 2, dark)
+    if "scope" in m["extra"]:
+        rect(-l * 0.1, l * 0.1, h * 0.65, h * 1.25, dark)
+    return png(width, height, pixels)
+
+
 # --- the animation table ---
 
 COLUMNS = ["animName", "handIdle", "handShootStart", "handShootIdle", "handShootEnd", "handReload", "handChangeGunUp",
@@ -425,12 +496,18 @@ def main():
             write_json("Guns/%s/%s" % (set_name, name), doc)
     for weapon in weapons:
         write_json("Guns/%s/%s" % (weapon["animName"], weapon["prefabName"]), gun_model(weapon))
+        write_json("Guns/%s/%s_UI" % (weapon["animName"], weapon["prefabName"]), gun_display(weapon))
+        picture = CONTENT / "Guns" / weapon["picName"] / "Images" / (weapon["picName"] + ".png")
+        picture.parent.mkdir(parents=True, exist_ok=True)
+        picture.write_bytes(gun_picture(weapon["picName"]))
     hand, obj = grenade_clips()
     for path, doc in zip(GRENADE_HAND + GRENADE_OBJ, hand + obj):
         write_json(path, doc)
     for name, doc in player_camera_clips().items():
         write_json("%s/%s" % (CAMERA_DIR, name), doc)
     write_json("Prefab/Player/Player", player_template())
+    # The AR battles' player: on a desktop the same player, by the name the AR input looks for.
+    write_json("Prefab/Player/PlayerAR", dict(player_template(), name="PlayerAR"))
     write_json("Effects/Sphere", node_sphere())
     write_json("Prefab/UI/PlayerBehit", behit_screen())
     write_table()

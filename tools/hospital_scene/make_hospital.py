@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the Hospital battle scene (content/Scenes/Hospital.json) from the layout below, and the
-RailRoad scene (content/Scenes/RailRoad.json), the long-range yard of the sniper and endless battles.
+RailRoad scene (content/Scenes/RailRoad.json), the long-range yard of the sniper and endless battles,
+and the ARMap01 room (content/Scenes/ARMap01.json) of the AR battles with its plane markers.
 
 A ward 16 wide and 30 deep: the player stands at the origin looking down +Z, zombies come from three
 spawn boxes at the far end and walk to three points in front of the player. The rail yard is the same
@@ -192,6 +193,46 @@ def yard_roots():
     return out
 
 
+# --- the AR room: the ward's plan with a living-room look and the planes a detector would find ---
+# Where a phone's detector would find floor planes: markers the desktop stand-in hands over, each
+# with the portal the bonus zombie climbs out of (shown once a zombie is sent to it).
+AR_PLANES = [(-3.5, 9), (3.5, 10), (0, 13), (-2, 6)]
+AR_MATERIALS = {"ARFloor": ("Lit/Diffuse", [0.52, 0.4, 0.3, 1]), "ARWall": ("Lit/Diffuse", [0.78, 0.74, 0.66, 1]),
+                "ARPlane": ("Particles/Alpha Blended", [0.2, 0.85, 1.0, 0.45]),
+                "ARPortal": ("Particles/Alpha Blended", [0.6, 0.2, 0.95, 0.8])}
+
+
+def ar_plane(i, x, z):
+    portal = {"name": "GroundPortal", "active": False, "position": [0, 0.02, 0], "scale": [1.4, 0.01, 1.4],
+              "components": [{"type": "MeshFilter", "primitive": "Cylinder"},
+                             {"type": "MeshRenderer", "material": "Scenes/ARPortal"}]}
+    return {"name": "Plane%d" % i, "position": [x, 0.01, z],
+            "children": [{"name": "Marker", "scale": [2, 0.005, 2],
+                          "components": [{"type": "MeshFilter", "primitive": "Cylinder"},
+                                         {"type": "MeshRenderer", "material": "Scenes/ARPlane"}]}, portal]}
+
+
+def ar_roots():
+    """The ward without its props, walls and floor of a room, the plane markers and their detector."""
+    out = []
+    for r in roots():
+        if r["name"] in ("SceneProps", "HoleManager", "HEnvironment", "GiftRouteManager"):
+            continue
+        out.append(json.loads(json.dumps(r).replace("Scenes/HospitalFloor", "Scenes/ARFloor")
+                              .replace("Scenes/HospitalWall", "Scenes/ARWall")))
+    out.append({"name": "ARPlanes",
+                "components": [{"type": "ARPlaneStandIn", "scanSeconds": 2,
+                                "planes": [{"ref": "Plane%d" % i} for i in range(len(AR_PLANES))]}],
+                "children": [ar_plane(i, x, z) for i, (x, z) in enumerate(AR_PLANES)]})
+    return out
+
+
+def write_materials():
+    for name, (shader, color) in AR_MATERIALS.items():
+        (SCENES / (name + ".mat.json")).write_text(
+            '{ "shader": "%s", "colors": { "_Color": %s } }\n' % (shader, json.dumps(color)))
+
+
 def write(path, roots_list):
     # One root per line keeps the scene's diffs readable.
     body = ",\n".join("    " + json.dumps(r) for r in roots_list)
@@ -201,6 +242,8 @@ def write(path, roots_list):
 def main():
     write(OUT, roots())
     write(SCENES / "RailRoad.json", yard_roots())
+    write(SCENES / "ARMap01.json", ar_roots())
+    write_materials()
 
 
 if __name__ == "__main__":

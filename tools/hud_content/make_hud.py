@@ -248,7 +248,13 @@ def main_ui():
         node("SniperZoom", (0, 0), [sprite("scope", 720, 720, 2)], [
             node("MaskLeft", (-1150, 0), [sprite("scope-mask", 1600, 760, 2)]),
             node("MaskRight", (1150, 0), [sprite("scope-mask", 1600, 760, 2)])], active=False),
-        node("ZoomSlider", (300, 0), [sprite("bar-back", 16, 200, 3)], [
+        # The rifle's zoom: dragged up from the bottom (1X) to the top (9X).
+        node("ZoomSlider", (300, 0), [sprite("bar-back", 16, 200, 3), {"type": "UIBoxCollider", "size": [70, 230, 0]},
+                                      {"type": "UISlider", "fillDirection": "BottomToTop",
+                                       "background": "Center/ZoomSlider", "foreground": "Center/ZoomSlider/Fill",
+                                       "thumb": "Center/ZoomSlider/Thumb"}], [
+            node("Fill", (0, -100), [sprite("bar-progress", 10, 200, 4, pivot="Bottom")]),
+            node("Thumb", (0, -100), [sprite("thumb", 30, 30, 5)]),
             node("ZoomSide", (0, 125), [label("1X", 80, 30, 4, 22)])], active=False),
         overlays,
     ])
@@ -294,6 +300,7 @@ def main_ui():
         "sniperZoom": ref("Center/SniperZoom"), "lsHideForSniperZoom": [ref("Center/TargetPanel")],
         "btnFireBG": ref("BottomRight/RightPanel/FireBtnPanel/FireBtn/FireBG"),
         "zoomSlider": ref("Center/ZoomSlider"), "zoomSide": ref("Center/ZoomSlider/ZoomSide"),
+        "sendSliderBar": ref("Center/ZoomSlider"),
         "btnAidKit": ref("BottomLeft/BtnAidKit"), "btnGrenades": ref("BottomLeft/BtnGrenades"),
         "worldLayer": ref("WorldLayer"),
         "HP_Bar": ref("TopLeft/HpGroup/HP_Bar"), "armorBar": ref("TopLeft/HpGroup/ArmorBar"),

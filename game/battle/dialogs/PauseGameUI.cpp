@@ -5,7 +5,9 @@
 #include "engine/core/Transform.h"
 #include "game/battle/dialogs/BattleExit.h"
 #include "game/battle/dialogs/DialogControllers.h"
+#include "game/battle/gun/GunController.h"
 #include "game/battle/hud/SoundManager.h"
+#include "game/battle/player/PlayerController.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/HMessageBox.h"
@@ -40,6 +42,11 @@ void PauseGameUI::OnResumeClick() {
   if (!ClosePauseScreen()) Hide();
   if (HSystem* sys = HSystem::instance()) sys->SwitchState(GameState::GAME_STATE_ACTION_PHRASE);
   if (SoundManager::IsInstanceValid()) SoundManager::instance()->SetEnableSoundBG();
+  // The round counter is redrawn: the clip may have changed while paused.
+  const HSystem* sys = HSystem::instance();
+  if (PlayerController* player = sys ? sys->player.Get() : nullptr) {
+    if (GunController* gun = player->gun.Get()) gun->isChangeBulletNum = true;
+  }
 }
 
 void PauseGameUI::OnExitClick() {

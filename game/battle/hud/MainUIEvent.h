@@ -45,6 +45,7 @@ enum class GunType : uint8_t;
 
 namespace hm {
 class UILabel;
+class UISlider;
 class UISprite;
 }  // namespace hm
 
@@ -239,6 +240,8 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   hm::Ref<hm::SceneObject> zoomSlider;
   hm::Ref<hm::UILabel> zoomSide;  // the slider's magnification label
   float sendSlider = 0.0f;
+  // The slider the player drags (shown while the rifle is in hand); its value is `sendSlider`.
+  hm::Ref<hm::UISlider> sendSliderBar;
   hm::Ref<hm::SceneObject> btnAidKit, btnGrenades;
   std::array<int32_t, 4> config360Angle{0, 106, 180, 235};
   // The layer floating health bars and damage numbers are drawn on.
@@ -348,7 +351,9 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   void ShowTargetPanel(float delay);
   void HideTargetPanel(float delay);
   void ShowZoomSniperUI(bool isShow);
-  void SetZoomValue(float value) { sendSlider = value; }
+  void SetZoomValue(float value);
+  // The player's drag of the zoom slider.
+  void OnZoomSliderChange();
   void SetZoomSide(const std::string& text);
   void UpdatePicGun(int32_t idGun);
   void HideObjsToCaptureUI();

@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/gun/GunController.h"
@@ -133,6 +134,7 @@ void MainUIEvent::ReadProperties(const nlohmann::json& props, hm::PropertyContex
   hm::ReadRefs(props, "lsHideForSniperZoom", ctx, lsHideForSniperZoom);
   hm::ReadRef(props, "btnFireBG", ctx, btnFireBG);
   hm::ReadRef(props, "zoomSlider", ctx, zoomSlider);
+  hm::ReadRef(props, "sendSliderBar", ctx, sendSliderBar);
   hm::ReadRef(props, "zoomSide", ctx, zoomSide);
   hm::ReadRef(props, "btnAidKit", ctx, btnAidKit);
   hm::ReadRef(props, "btnGrenades", ctx, btnGrenades);
@@ -192,7 +194,27 @@ void MainUIEvent::OnDestroy() { StopAllRoutines(); }
 
 // --- start-up ---
 
-void MainUIEvent::Start() { StartUp(); }
+void MainUIEvent::Start() {
+  if (hm::UISlider* bar = sendSliderBar.Get()) {
+    hm::Ref<MainUIEvent> self(this);
+    bar->onChange.push_back([self] {
+      if (self) self->OnZoomSliderChange();
+    });
+  }
+  StartUp();
+}
+
+void MainUIEvent::SetZoomValue(float value) {
+  sendSlider = value;
+  if (hm::UISlider* bar = sendSliderBar.Get(); bar && bar->value() != value) bar->SetValue(value);
+}
+
+void MainUIEvent::OnZoomSliderChange() {
+  const hm::UISlider* bar = sendSliderBar.Get();
+  if (!bar || bar->value() == sendSlider) return;
+  // The gun's per-frame checks zoom in, out and follow the value.
+  sendSlider = bar->value();
+}
 
 void MainUIEvent::StartUp() {
   startedUp = true;
@@ -671,7 +693,6 @@ void MainUIEvent::ShowZoomSniperUI(bool isShow) {
   for (const auto& o : lsHideForSniperZoom) SetActive(o, !isShow);
   if (hm::Transform* zoom = sniperZoom.Get()) zoom->sceneObject()->SetActive(isShow);
   if (hm::UISprite* bg = btnFireBG.Get()) bg->SetDepth(isShow ? 1 : -1);
-  SetActive(zoomSlider, isShow);
 }
 
 void MainUIEvent::UpdatePicGun(int32_t idGun) {

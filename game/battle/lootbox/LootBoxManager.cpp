@@ -390,6 +390,7 @@ void RegisterLootBoxComponents() {
   RegisterLootBoxShopComponents();
   hm::ComponentRegistry::Register<LootBoxYardStage>("LootBoxYardStage");
   hm::ComponentRegistry::Register<OpenBoxScreen>("OpenBoxScreen");
+  OpenBoxAnimEvent::Register();
   hm::Messages<OpenBoxScreen>::On("OnBtnClaim", &OpenBoxScreen::OnBtnClaim);
 }
 

@@ -19,7 +19,11 @@
 #include "engine/ui/Root.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/core/math/Quaternion.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/online/BundleUtil.h"
 #include "game/battle/lootbox/LootBoxManager.h"
+#include "game/battle/lootbox/LootBoxServices.h"
 #include "game/battle/lootbox/LootBoxShopUI.h"
 #include "game/config/ConfigGear.h"
 #include "game/config/ConfigWeapon.h"
@@ -182,9 +186,9 @@ void LootBoxOpeningUI3D::ShowItem(const GameReward& reward) {
   lastShown.clear();
   if (reward.type == Type::GUN) {
     HideAllGun();
-    const auto gun = ConfigManager::instance().configItem()->GetConfigByID(reward.rewardId);
-    // Gun models for this view are not made yet: the presentation runs without one.
-    if (gun) lastShown = gun->picName;
+    const auto guns = ConfigManager::instance().configItem();
+    itemConfig = guns ? guns->GetConfigByID(reward.rewardId) : nullptr;
+    RefreshGun();
   } else {
     HideAllMod();
     const auto mod = ModRow(reward.rewardId);
@@ -204,6 +208,66 @@ void LootBoxOpeningUI3D::ShowItem(const GameReward& reward) {
     }
   }
   presentDoneAt_ = hm::Time::time() + kPresentSeconds;
+}
+
+namespace {
+
+// The display templates of the guns, by animation name then template name, kept for the run.
+BundleUtil::GunModelCache& GunDisplayCache() {
+  static BundleUtil::GunModelCache cache;
+  return cache;
+}
+
+std::string GunPath(const ItemConfig& gun, const std::string& name) { return "Guns/" + gun.animName + "/" + name; }
+
+}  // namespace
+
+void LootBoxOpeningUI3D::RefreshGun() {
+  const ItemConfig* gun = itemConfig.get();
+  if (!gun) return;
+  const bool pictured = GunImage(gun->picName) != nullptr;
+  auto& cache = GunDisplayCache();
+  if (!cache.contains(gun->animName) && IsResourceName(gun->animName) && IsResourceName(gun->prefabName)) {
+    if (auto model = BundleUtil::LoadGunObject(gun->animName, GunPath(*gun, gun->prefabName))) {
+      auto& entry = cache[gun->animName];
+      entry[gun->prefabName] = std::move(model);
+      entry[gun->prefab3DUIName] = BundleUtil::LoadGunObject(gun->animName, GunPath(*gun, gun->prefab3DUIName));
+    }
+  }
+  if (pictured && cache.contains(gun->animName)) {
+    UpdateGun3DDisplay();
+  } else {
+    hm::LogWarning("LootBoxOpeningUI3D: gun " + gun->picName + " has no picture or model; nothing is shown for it");
+  }
+}
+
+void LootBoxOpeningUI3D::UpdateGun3DDisplay() {
+  const ItemConfig* gun = itemConfig.get();
+  hm::Transform* holder = gunRoot.Get();
+  if (!gun || !holder) return;
+  auto& entry = GunDisplayCache()[gun->animName];
+  auto& display = entry[gun->prefab3DUIName];
+  if (!display) display = BundleUtil::LoadGunObject(gun->animName, GunPath(*gun, gun->prefab3DUIName));
+  if (!display) return;
+  hm::SceneObject* copy = display->Instantiate(*world(), holder);
+  if (!copy) return;
+  copy->transform()->SetLocalPosition({});
+  copy->transform()->SetLocalScale(hm::Vector3::One());
+  copy->transform()->SetLocalRotation(hm::Quaternion::Identity());
+  SetLayerRecursively(*copy->transform(), sceneObject()->layer());
+  if (auto material = BundleUtil::LoadGunMaterial(gun->animName, "Guns/_Materials/" + gun->materialName)) {
+    for (hm::MeshRenderer* mesh : copy->GetComponentsInChildren<hm::MeshRenderer>(true)) mesh->SetSharedMaterial(material);
+    for (hm::SkinnedMeshRenderer* mesh : copy->GetComponentsInChildren<hm::SkinnedMeshRenderer>(true)) {
+      mesh->SetSharedMaterial(material);
+    }
+  }
+  // The display templates are drawn at a UI size: the first child brings it to the view's.
+  if (!copy->transform()->children().empty()) {
+    hm::Transform* first = copy->transform()->children().front();
+    first->SetLocalScale(first->localScale() / kGunDisplayScale);
+    first->SetLocalPosition(first->localPosition() / kGunDisplayScale);
+  }
+  lastShown = gun->picName;
 }
 
 void LootBoxOpeningUI3D::ItemShowDone() {
@@ -317,6 +381,7 @@ bool LootBoxOpeningUI::Show(const GLootBox* box, const std::vector<GameReward>* 
   if (GuiManager* gui = GuiManager::Existing()) gui->ShowShow(sceneObject());
   else sceneObject()->SetActive(true);
   if (LootBoxOpeningUI3D* view = view3D.Get()) view->Show(*box);
+  LootBoxServices::Current().ShowWorldMap(false);
   return true;
 }
 
@@ -449,6 +514,7 @@ void LootBoxOpeningUI::Hide() {
     shop->RefreshDroneBoxInfo();
     shop->RefreshForceGetGunInfo();
   }
+  LootBoxServices::Current().ShowWorldMap(true);
 }
 
 void LootBoxOpeningUI::Register() {

@@ -15,6 +15,7 @@
 
 namespace hm {
 class SceneObject;
+class Texture2D;
 class Transform;
 class UIGrid;
 class UILabel;
@@ -25,6 +26,7 @@ namespace VIrizuzu {
 
 class GLootBox;
 class LootBoxOpeningUI;
+struct ItemConfig;
 
 class LootBoxOpeningUI3D : public hm::Component {
  public:
@@ -38,6 +40,7 @@ class LootBoxOpeningUI3D : public hm::Component {
   std::map<std::string, hm::Ref<hm::SceneObject>> boxs;  // box name -> its model
   std::map<std::string, hm::Ref<hm::SceneObject>> mods;  // mod icon name -> its model
   hm::Ref<LootBoxOpeningUI> overlay;
+  std::shared_ptr<const ItemConfig> itemConfig;  // the gun row on show
   std::string lastShown;  // what the view presents now: a box, mod or gun name; empty for nothing
 
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
@@ -45,6 +48,14 @@ class LootBoxOpeningUI3D : public hm::Component {
 
   void Show(const GLootBox& box);
   void ShowItem(const GameReward& reward);
+  // A gun reward: its picture and its model templates found and kept, then a new copy shown;
+  // without any of them nothing is shown for it.
+  void RefreshGun();
+  void UpdateGun3DDisplay();
+  // The gun's picture, "Guns/<picName>/Images/<picName>", kept once found; none when missing.
+  static std::shared_ptr<const hm::Texture2D> GunImage(const std::string& picName);
+  // The display model's first child is kept at this many times its size in the view.
+  static constexpr float kGunDisplayScale = 800.0f;
   void ResetItemPosFollowLootbox(const GLootBox& box);
   void HideAllBox();
   void HideAllGun();

@@ -37,6 +37,16 @@ class LootBoxServices {
     return false;
   }
 
+  // PaymentController.GetLocalizedPrice: the store's price text of the product, or "$ " and the
+  // table's default while the store does not know it (always, by default: no store layer).
+  virtual std::string GetLocalizedPrice(int32_t /*paymentId*/, const std::string& defaultValue) const {
+    return "$ " + defaultValue;
+  }
+
+  // The world map screen, hidden while a box opens over it and shown again after; no map screen
+  // by default.
+  virtual void ShowWorldMap(bool /*show*/) {}
+
   static LootBoxServices& Current();
   // Not owned; null puts the default back.
   static void Install(LootBoxServices* services);

@@ -31,6 +31,7 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/HMessageBox.h"
 
 namespace VIrizuzu {
@@ -215,8 +216,8 @@ void LootBoxItem::Init(std::shared_ptr<const GLootBox> box) {
                            std::to_string(taken) + "/" + std::to_string(row->freePerDay) + ")");
   Text(AdsText, left < 1 ? Localised("WATCH ADS") : HUtil::SecondToStringFull(left));
   Text(GoldPrice, HUtil::GetStringFormatNum(row->gold));
-  // The store's localised price; nothing knows it yet, so the table's default text stands in.
-  Text(CashPrice, row->paymentId < 1 ? std::string() : "$ " + row->defaultPrice);
+  Text(CashPrice, row->paymentId < 1 ? std::string()
+                                     : LootBoxServices::Current().GetLocalizedPrice(row->paymentId, row->defaultPrice));
   Active(FakePrice, false);
 
   const bool drone = row->canForceGetDrone();
@@ -331,7 +332,22 @@ void LootBoxShopUI::ReadProperties(const nlohmann::json& p, hm::PropertyContext&
   hm::ReadRef(p, "lootBoxList", ctx, lootBoxList);
   hm::ReadRef(p, "infoText1", ctx, infoText1);
   hm::ReadRef(p, "infoText2", ctx, infoText2);
+  hm::ReadRef(p, "lbs_BtnBack", ctx, lbs_BtnBack);
 }
+
+void LootBoxShopUI::Start() {
+  const GuiManager* gui = GuiManager::Existing();
+  const ManualScale* layout = gui ? gui->manualScale.Get() : nullptr;
+  if (!layout) return;
+  if (layout->isIphoneX) ComputeIphoneX();
+  if (layout->isScale) ComputeUI34();
+}
+
+void LootBoxShopUI::ComputeIphoneX() {
+  if (hm::Transform* back = lbs_BtnBack.Get()) back->SetLocalPosition(back->localPosition() + hm::Vector3{50.0f, 0.0f, 0.0f});
+}
+
+void LootBoxShopUI::ComputeUI34() { ManualScale::SetUpButton(lbs_BtnBack.Get(), 0.8f, 29.0f, 281.0f); }
 
 std::vector<std::shared_ptr<const GLootBox>> LootBoxShopUI::ListedBoxes() {
   ConfigManager& registry = ConfigManager::instance();

@@ -16,6 +16,7 @@
 
 namespace hm {
 class SceneObject;
+class Transform;
 class UIGrid;
 class UILabel;
 class UISprite;
@@ -60,6 +61,7 @@ class LootBoxShopUI : public hm::Component {
 
   hm::Ref<hm::UIGrid> lootBoxList;
   hm::Ref<hm::SceneObject> infoText1, infoText2;
+  hm::Ref<hm::Transform> lbs_BtnBack;
   SubMapState saveSubState = SubMapState::MAP_STATE_NONE;
 
   static LootBoxShopUI* Get();
@@ -67,6 +69,10 @@ class LootBoxShopUI : public hm::Component {
   void Show();
   void Hide();
   void Back_OnClick() { Hide(); }
+  // The screen's own layout for a notched screen and for the scaled (narrow) one.
+  void Start() override;
+  void ComputeIphoneX();
+  void ComputeUI34();
   void Init();
   void RefreshFreeBoxTime();
   void RefreshForceGetGunInfo();

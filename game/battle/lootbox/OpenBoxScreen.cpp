@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateProperties.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -70,6 +73,18 @@ void OpenBoxScreen::ReadProperties(const nlohmann::json& p, hm::PropertyContext&
   hm::ReadRef(p, "rewardSubIcon", ctx, rewardSubIcon);
   hm::ReadRef(p, "rewardNumber", ctx, rewardNumber);
   hm::ReadRef(p, "fireworkEffectRoot", ctx, fireworkEffectRoot);
+  hm::ReadRef(p, "boxClosedAnim", ctx, boxClosedAnim);
+  hm::ReadRef(p, "boxOpenedAnim", ctx, boxOpenedAnim);
+  hm::ReadRef(p, "itemShowAnim", ctx, itemShowAnim);
+}
+
+void OpenBoxScreen::Trigger(const hm::Ref<hm::Animator>& anim, const char* name, float fallbackSeconds,
+                            void (OpenBoxScreen::*step)()) {
+  if (hm::Animator* animator = anim.Get(); animator && animator->controller()) {
+    animator->SetTrigger(name);
+  } else if (step) {
+    After(fallbackSeconds, step);
+  }
 }
 
 void OpenBoxScreen::After(float seconds, void (OpenBoxScreen::*step)()) {
@@ -105,22 +120,29 @@ void OpenBoxScreen::StartOpenBox(std::vector<EventReward> rewards, std::shared_p
   if (boxOpened.Get()) boxOpened.Get()->sceneObject()->SetActive(false);
   Active(BoxLightEffect, true);
   Active(OpenEffect, false);
-  After(0.7f + kShakeSeconds, &OpenBoxScreen::ShakeDone);
+  After(0.7f, &OpenBoxScreen::StartShake);
 }
+
+void OpenBoxScreen::StartShake() { Trigger(boxClosedAnim, "Shake", kShakeSeconds, &OpenBoxScreen::ShakeDone); }
 
 void OpenBoxScreen::ShakeDone() {
   if (boxClosed.Get()) boxClosed.Get()->sceneObject()->SetActive(false);
+  Trigger(boxClosedAnim, "Idle", 0.0f, nullptr);
   Play(EffectID::Grenades_Explose, 0.25f);
+  // Shown first: an animator on an inactive object would not take the trigger.
   if (boxOpened.Get()) boxOpened.Get()->sceneObject()->SetActive(true);
+  Trigger(boxOpenedAnim, "Open", kOpenSeconds, &OpenBoxScreen::OpenDone);
   Active(OpenEffect, true);
-  After(kOpenSeconds, &OpenBoxScreen::OpenDone);
 }
 
 void OpenBoxScreen::OpenDone() { After(0.5f, &OpenBoxScreen::Claim); }
 
+void OpenBoxScreen::HideReward() { Trigger(itemShowAnim, "Idle", 0.0f, nullptr); }
+
 void OpenBoxScreen::Claim() {
+  After(0.25f, &OpenBoxScreen::HideReward);
+  Trigger(boxOpenedAnim, "Get", 0.25f + kRiseSeconds, &OpenBoxScreen::ShowReward);
   Play(EffectID::GiftReiceve, 1.0f, 0.75f);
-  After(0.25f + kRiseSeconds, &OpenBoxScreen::ShowReward);
 }
 
 void OpenBoxScreen::ShowReward() {
@@ -133,7 +155,7 @@ void OpenBoxScreen::ShowReward() {
   }
   if (hm::UISprite* sub = rewardSubIcon.Get()) sub->sceneObject()->SetActive(reward.type == kGunPiece);
   if (hm::UILabel* n = rewardNumber.Get()) n->SetText("x" + std::to_string(reward.number));
-  After(kClaimShowSeconds, &OpenBoxScreen::ShowClaimBtn);
+  Trigger(itemShowAnim, "Show", kClaimShowSeconds, &OpenBoxScreen::ShowClaimBtn);
 }
 
 void OpenBoxScreen::ShowClaimBtn() {
@@ -198,6 +220,33 @@ void OpenBoxScreen::Close() {
   std::function<void()> done = std::move(OpenDoneCallback);
   OpenDoneCallback = nullptr;
   if (done) done();
+}
+
+// --- the clip events ---
+
+void OpenBoxAnimEvent::ReadProperties(const nlohmann::json& p, hm::PropertyContext& ctx) {
+  hm::ReadRef(p, "openboxscreen", ctx, openboxscreen);
+}
+
+void OpenBoxAnimEvent::ShakeDone() {
+  if (OpenBoxScreen* s = openboxscreen.Get()) s->ShakeDone();
+}
+void OpenBoxAnimEvent::OpenDone() {
+  if (OpenBoxScreen* s = openboxscreen.Get()) s->OpenDone();
+}
+void OpenBoxAnimEvent::ShowReward() {
+  if (OpenBoxScreen* s = openboxscreen.Get()) s->ShowReward();
+}
+void OpenBoxAnimEvent::ClaimReward() {
+  if (OpenBoxScreen* s = openboxscreen.Get()) s->ShowClaimBtn();
+}
+
+void OpenBoxAnimEvent::Register() {
+  hm::ComponentRegistry::Register<OpenBoxAnimEvent>("OpenBoxAnimEvent");
+  hm::Messages<OpenBoxAnimEvent>::On("ShakeDone", &OpenBoxAnimEvent::ShakeDone);
+  hm::Messages<OpenBoxAnimEvent>::On("OpenDone", &OpenBoxAnimEvent::OpenDone);
+  hm::Messages<OpenBoxAnimEvent>::On("ShowReward", &OpenBoxAnimEvent::ShowReward);
+  hm::Messages<OpenBoxAnimEvent>::On("ClaimReward", &OpenBoxAnimEvent::ClaimReward);
 }
 
 }  // namespace VIrizuzu

@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 
 namespace hm {
+class Animator;
 class SceneObject;
 class Transform;
 class UIAtlas;
@@ -33,7 +34,7 @@ class OpenBoxScreen : public hm::Component {
  public:
   static constexpr const char* kPath = "Prefab/UI/LootBoxShop/OpenBoxScreen";
   static constexpr int32_t kGunPiece = 400;
-  // The box and reward clips' lengths: their ends stand for the clips' animation events.
+  // Stand-ins for the box and reward clips' events when an animator is missing from the template.
   static constexpr float kShakeSeconds = 0.6f;
   static constexpr float kOpenSeconds = 0.5f;
   static constexpr float kRiseSeconds = 0.6f;
@@ -44,6 +45,9 @@ class OpenBoxScreen : public hm::Component {
   hm::Ref<hm::UISprite> boxClosed, boxOpened, rewardIcon, rewardSubIcon;
   hm::Ref<hm::UILabel> rewardNumber;
   hm::Ref<hm::Transform> fireworkEffectRoot;
+  // The closed box's shake, the open box's burst and its give, the reward's rise: their clips'
+  // events drive the screen (through OpenBoxAnimEvent).
+  hm::Ref<hm::Animator> boxClosedAnim, boxOpenedAnim, itemShowAnim;
   std::vector<EventReward> curRewards;
   int32_t curRewardIndex = 0;
   std::function<void()> OpenDoneCallback;
@@ -74,9 +78,26 @@ class OpenBoxScreen : public hm::Component {
  private:
   void PlayFirework();
   void Close();
+  void StartShake();
+  void HideReward();
+  // Triggers `name` on `anim`, whose clip's event calls the next step; without the animator the
+  // step follows after `fallbackSeconds`.
+  void Trigger(const hm::Ref<hm::Animator>& anim, const char* name, float fallbackSeconds, void (OpenBoxScreen::*step)());
   // Each showing gets its own number, so calls scheduled for an earlier one are dropped.
   void After(float seconds, void (OpenBoxScreen::*step)());
   int32_t showing_ = 0;
+};
+
+// Sits on an animated part of the gacha box and relays its clips' events to the screen.
+class OpenBoxAnimEvent : public hm::Component {
+ public:
+  hm::Ref<OpenBoxScreen> openboxscreen;
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  void ShakeDone();
+  void OpenDone();
+  void ShowReward();
+  void ClaimReward();
+  static void Register();
 };
 
 }  // namespace VIrizuzu

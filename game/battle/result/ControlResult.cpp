@@ -1,4 +1,8 @@
 #include "game/battle/result/ControlResult.h"
+#include "game/battle/result/GuiFeedBackSniper.h"
+#include "game/battle/hud/WavePanels.h"
+#include "game/battle/trials/TargetObject.h"
+#include "game/config/ConfigCrossbow.h"
 
 #include <cmath>
 #include <limits>
@@ -18,6 +22,7 @@
 #include "game/config/ProfileView.h"
 #include "game/battle/scene/SceneBattle.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilAssets.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
@@ -45,7 +50,13 @@ void CloseMissionOnWin(HSystem& sys) {
   auto& profile = sys.userData;
   switch (sys.missiontype) {
     case MissionType::Sniper:
-      profile.CurMissionSniper = std::min(profile.CurMissionSniper + 1, kSniperLastMission);
+      // Past the last sniper mission the counter stays, and the questionnaire is queued once.
+      if (++profile.CurMissionSniper > kSniperLastMission) {
+        profile.CurMissionSniper = kSniperLastMission;
+        if (GuiFeedBackSniper* feedback = GuiFeedBackSniper::Get(); feedback && feedback->IsShowFeedBackSniper()) {
+          feedback->Show();
+        }
+      }
       break;
     case MissionType::Frankenstein:
       profile.frankensteinBattelId = 0;
@@ -149,7 +160,11 @@ hm::Routine ControlResult::OnCompleteAuto(float timeAlive, int32_t id) {
   const HSystem* sys = HSystem::instance();
   const bool endless = sys && (sys->missiontype == MissionType::Endless || sys->missiontype == MissionType::AR);
   // Endless battles must reach their own layout, or their wave bests never advance.
-  if (endless) ShowMainResultEndless();
+  const bool trial = sys && (sys->missiontype == MissionType::CrossbowEventTrialTarget ||
+                             sys->missiontype == MissionType::CrossbowEventTrialBullseye);
+  if (trial) ShowCrossbowResult();
+  else if (endless && sys->missiontype == MissionType::AR) ShowMainResultAR();
+  else if (endless) ShowMainResultEndless();
   else if (LootBoxServices::Current().IsWorldOpsBattle()) ShowWorldOpsResult();
   else ShowMainResult();
 }
@@ -212,7 +227,11 @@ void ControlResult::SettleLines(HSystem& sys, Gameplay& gameplay, int32_t cash, 
   sys.SaveGame();
 }
 
-void ControlResult::ShowMainResultEndless() {
+void ControlResult::ShowMainResultEndless() { ShowEndlessLayout(false); }
+
+void ControlResult::ShowMainResultAR() { ShowEndlessLayout(true); }
+
+void ControlResult::ShowEndlessLayout(bool ar) {
   ++idShow;
   HSystem* sys = HSystem::instance();
   Gameplay* gameplay = BattleDriver();
@@ -221,7 +240,7 @@ void ControlResult::ShowMainResultEndless() {
     return;
   }
   lbtitle = "MISSION COMPLETE";
-  lbMission = sys->missiontype == MissionType::AR ? "MISSION AR" : "MISSION ENDLESS";
+  lbMission = ar ? "MISSION AR" : "MISSION ENDLESS";
   auto& profile = sys->userData;
   const int32_t wave = gameplay->currWaveBattle;
   if (wave > profile.CurrentEndlessWave || profile.FirstTimeEndlessMission) SaveEndlessHighScore(wave);
@@ -235,12 +254,51 @@ void ControlResult::ShowMainResultEndless() {
   waveBonusRow = BattlePayout::Copy(gameplay->waveRewards.value_or(RewardLines{}));
   BattlePayout::SortByKind(waveBonusRow);
   ShowPanel(true);
+  if (ResultView* face = view.Get(); face && ar) {
+    const ARScoreUI* score = ARScoreUI::Instance.Get();
+    face->ShowHighScore(score ? score->score_current : 0);
+  }
   const bool drops = !itemDropRow.empty();
   const float t = drops ? 3.0f : 2.5f;
   StartRoutine(ShowItemDropRow(2.0f));
   StartRoutine(ShowWaveBonusRow(drops ? 2.5f : 2.0f));
   StartRoutine(ShowTotalRow(t));
   StartRoutine(ShowBtnQuit(t + 1.0f));
+}
+
+// ---- crossbow trials' layout ----
+
+void ControlResult::ShowCrossbowResult() {
+  ++idShow;
+  HSystem* sys = HSystem::instance();
+  Gameplay* gameplay = BattleDriver();
+  lbtitle = "MISSION COMPLETE";
+  lbMission = HUtil::GetString(kTextCrossbowTrial);
+  if (!sys || !gameplay || !gameplay->currBattle) {
+    hm::LogError("ControlResult: if (configBT == null)");
+    ShowPanel(true);
+    // Without a quit area the player could not leave at all.
+    StartRoutine(ShowBtnQuit(0.0f));
+    return;
+  }
+  sys->missiontype = MissionType::Normal;
+  if (GuiManager* gui = GuiManager::Existing()) gui->autoShowMonkeyEvent = true;
+  if (!settled) {
+    settled = true;
+    SettleLines(*sys, *gameplay, 0, 0);
+  }
+  ShowPanel(true);
+  std::vector<ResultView::CrossbowRow> rows;
+  if (const auto objects = ConfigManager::instance().configCrossbowObject()) {
+    for (const auto& row : *objects) {
+      if (!row || row->Score <= 0) continue;
+      const int32_t broken = TargetObject::GetNumofObjectDestroyed(row->ObjectId);
+      rows.push_back({row->spritename, broken, broken * row->Score});
+    }
+  }
+  if (ResultView* face = view.Get()) face->ShowCrossbowRows(rows);
+  StartRoutine(ShowTotalRow(2.0f));
+  StartRoutine(ShowBtnQuit(2.5f));
 }
 
 // ---- world-ops layout ----

@@ -71,6 +71,11 @@ class ControlResult : public hm::Component {
   void ShowMainResult();
   // Endless and AR battles: no base reward, the endless bests, the wave-bonus row.
   void ShowMainResultEndless();
+  // The endless layout with the battle's AR score as the high score in the kill counter.
+  void ShowMainResultAR();
+  // The crossbow trials' layout: the targets broken and the tokens they earned.
+  void ShowCrossbowResult();
+  static constexpr int32_t kTextCrossbowTrial = 100127;
   void SaveEndlessHighScore(int32_t wave);
   bool waveBonusRowShown = false;
   PayoutLines waveBonusRow;
@@ -112,6 +117,7 @@ class ControlResult : public hm::Component {
   static bool WinLook(const HSystem& sys);
   void AttachView();
   void ShowPanel(bool win);
+  void ShowEndlessLayout(bool ar);
 };
 
 }  // namespace VIrizuzu

@@ -15,7 +15,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/PropertyTween.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/result/ControlResult.h"
@@ -65,6 +67,13 @@ void ResultView::ReadProperties(const nlohmann::json& props, hm::PropertyContext
   hm::ReadRef(props, "goBtnQuit", ctx, goBtnQuit);
   hm::ReadRef(props, "lbtitle", ctx, lbtitle);
   hm::ReadRef(props, "lbtitle_Shadow", ctx, lbtitle_Shadow);
+  hm::ReadRef(props, "lbtitle_Highlight", ctx, lbtitle_Highlight);
+  hm::ReadRef(props, "lbZBKillTitle", ctx, lbZBKillTitle);
+  hm::ReadRef(props, "goCrossbowResult", ctx, goCrossbowResult);
+  hm::ReadRef(props, "goCounters", ctx, goCounters);
+  hm::ReadRef(props, "goCrossbowResultItem", ctx, goCrossbowResultItem);
+  hm::ReadRef(props, "resultEffectTweenPositionContent", ctx, resultEffectTweenPositionContent);
+  hm::ReadRef(props, "resultEffectParticle", ctx, resultEffectParticle);
   hm::ReadRef(props, "lbMission", ctx, lbMission);
   hm::ReadRef(props, "lbBtnQuit", ctx, lbBtnQuit);
   hm::ReadRef(props, "lbZBKill", ctx, lbZBKill);
@@ -130,12 +139,18 @@ void ResultView::ShowMain(const std::string& title, const std::string& mission, 
   SetActive(goMain, true);
   SetText(lbtitle, title);
   SetText(lbtitle_Shadow, title);
+  SetText(lbtitle_Highlight, title);
+  for (const auto* copy : {&lbtitle_Shadow, &lbtitle_Highlight}) {
+    if (hm::UILabel* l = copy->Get()) l->sceneObject()->SetActive(false);
+  }
   SetText(lbMission, mission);
   if (hm::UILabel* quit = lbBtnQuit.Get()) quit->sceneObject()->SetActive(false);
   hm::UILabel* titleLabel = lbtitle.Get();
   if (!titleLabel) return;
-  // A won title grows in; a lost one just stands.
-  if (!win || !Replay<hm::ScaleTween>(*titleLabel->sceneObject())) {
+  // A won title grows in and ends in its effect; a lost one just stands.
+  if (!win) {
+    titleLabel->transform()->SetLocalScale(hm::Vector3::One());
+  } else if (!Replay<hm::ScaleTween>(*titleLabel->sceneObject())) {
     titleLabel->transform()->SetLocalScale(hm::Vector3::One());
     FinishScaleTitle();
   }
@@ -143,7 +158,51 @@ void ResultView::ShowMain(const std::string& title, const std::string& mission, 
 }
 
 void ResultView::FinishScaleTitle() {
+  if (hm::PositionTween* shake = resultEffectTweenPositionContent.Get()) {
+    shake->ResetToBeginning();
+    shake->PlayForward();
+  }
+  if (hm::ParticleSystem* burst = resultEffectParticle.Get()) burst->Play(true);
+  shakeScreenTime = kShakeSeconds;
   if (hm::UILabel* shadow = lbtitle_Shadow.Get()) shadow->sceneObject()->SetActive(true);
+  if (hm::UILabel* highlight = lbtitle_Highlight.Get()) {
+    highlight->sceneObject()->SetActive(true);
+    if (auto* pulse = highlight->sceneObject()->GetComponent<hm::AlphaTween>()) {
+      pulse->ResetToBeginning();
+      pulse->PlayForward();
+    }
+  }
+}
+
+void ResultView::FinishHighlightTitle() {
+  hm::UILabel* highlight = lbtitle_Highlight.Get();
+  auto* pulse = highlight ? highlight->sceneObject()->GetComponent<hm::AlphaTween>() : nullptr;
+  if (!pulse) return;
+  pulse->from = 0.75f;
+  pulse->to = 0.5f;
+  pulse->delay = 1.0f;
+  pulse->duration = 0.25f;
+  pulse->style = hm::TweenStyle::Once;
+  hm::Ref<ResultView> self(this);
+  pulse->SetOnFinished([self](hm::PropertyTween&) {
+    if (self) self->FinishHighlightTitle2();
+  });
+  pulse->ResetToBeginning();
+  pulse->PlayForward();
+}
+
+void ResultView::FinishHighlightTitle2() {
+  hm::UILabel* highlight = lbtitle_Highlight.Get();
+  auto* pulse = highlight ? highlight->sceneObject()->GetComponent<hm::AlphaTween>() : nullptr;
+  if (!pulse) return;
+  pulse->from = 0.5f;
+  pulse->to = 0.25f;
+  pulse->delay = 0.0f;
+  pulse->duration = 1.0f;
+  pulse->style = hm::TweenStyle::PingPong;
+  pulse->ClearOnFinished();
+  pulse->ResetToBeginning();
+  pulse->PlayForward();
 }
 
 void ResultView::SetCounters(int32_t kills, int32_t headShots, int32_t combos) {
@@ -151,6 +210,49 @@ void ResultView::SetCounters(int32_t kills, int32_t headShots, int32_t combos) {
   const int32_t values[] = {kills, headShots, combos};
   for (int i = 0; i < 3; ++i) {
     if (hm::UILabel* l = labels[i]->Get()) CountUp(*l, values[i], kCounterStagger * static_cast<float>(i));
+  }
+}
+
+void ResultView::ShowHighScore(int32_t score) {
+  if (hm::UILabel* caption = lbZBKillTitle.Get()) {
+    caption->SetText("HIGH SCORE");
+    caption->SetColor({0.5f, 1.0f, 0.5f, 1.0f});
+  }
+  hm::UILabel* kills = lbZBKill.Get();
+  if (!kills) return;
+  // In place of the kills' count, which starts first.
+  std::erase_if(pendingCounts, [kills](const Count& c) { return c.label.Get() == kills; });
+  CountUp(*kills, score);
+}
+
+void ResultView::ShowCrossbowRows(const std::vector<CrossbowRow>& rows) {
+  SetActive(goCounters, false);
+  SetActive(itemDropRow, false);
+  SetActive(goCrossbowResult, true);
+  hm::Transform* list = goCrossbowResultItem.Get();
+  if (!list) return;
+  for (hm::Transform* child : list->children()) child->sceneObject()->SetActive(false);
+  float delay = 0.5f;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i >= list->childCount()) {
+      hm::LogWarning("ResultView: no crossbow result item " + std::to_string(i) + "; its row is left out");
+      continue;
+    }
+    hm::SceneObject* item = list->GetChild(i)->sceneObject();
+    item->SetActive(true);
+    const auto label = [item](const char* name) -> hm::UILabel* {
+      hm::Transform* t = item->transform()->Find(name);
+      return t ? t->sceneObject()->GetComponent<hm::UILabel>() : nullptr;
+    };
+    if (hm::UILabel* n = label("lbnumofobject")) n->SetText("x" + std::to_string(rows[i].broken));
+    if (hm::Transform* icon = item->transform()->Find("Icon")) {
+      // The event's own icons live in its atlas; without it the template's icon stands.
+      auto* sprite = icon->sceneObject()->GetComponent<hm::UISprite>();
+      if (sprite && sprite->atlas() && sprite->atlas()->HasSprite(rows[i].sprite)) sprite->SetSpriteName(rows[i].sprite);
+    }
+    Replay<hm::ScaleTween>(*item, delay);
+    if (hm::UILabel* tokens = label("lbnumoftoken")) CountUp(*tokens, rows[i].tokens, delay);
+    delay += 0.5f;
   }
 }
 
@@ -255,6 +357,13 @@ void ResultView::FillRow(RowId id, const PayoutLines& lines) {
 
 void ResultView::Update() {
   UpdateCounts(hm::Time::unscaledDeltaTime());
+  if (shakeScreenTime > 0.0f) {
+    shakeScreenTime -= hm::Time::unscaledDeltaTime();
+  } else if (hm::PositionTween* shake = resultEffectTweenPositionContent.Get(); shake && shake->enabled()) {
+    // The shake ends where the panel stands.
+    shake->SetEnabled(false);
+    shake->Sample(0.0f);
+  }
   for (Row& row : rows) {
     hm::Transform* list = row.list.Get();
     if (!list || !row.scroll.TooLong(row.totalResultSize, row.entries.size())) continue;
@@ -288,6 +397,7 @@ void ResultView::Register() {
   M::On("OnCloseClick", &ResultView::OnCloseClick);
   M::On("DoubleRewardClick", &ResultView::DoubleRewardClick);
   M::On("FinishScaleTitle", &ResultView::FinishScaleTitle);
+  M::On("FinishHighlightTitle", &ResultView::FinishHighlightTitle);
 }
 
 }  // namespace VIrizuzu

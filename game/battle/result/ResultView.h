@@ -13,6 +13,9 @@
 #include "game/battle/result/RewardRowLayout.h"
 
 namespace hm {
+class AlphaTween;
+class ParticleSystem;
+class PositionTween;
 class SceneObject;
 class Transform;
 class UILabel;
@@ -32,12 +35,21 @@ class ResultView : public hm::Component {
   static constexpr float kEntryStagger = 0.12f;
 
   hm::Ref<hm::SceneObject> goMain, goWin, goLos, goBtnVideo, goBtnQuit;
-  hm::Ref<hm::UILabel> lbtitle, lbtitle_Shadow, lbMission, lbBtnQuit, lbZBKill, lbHS, lbCKB;
+  hm::Ref<hm::UILabel> lbtitle, lbtitle_Shadow, lbMission, lbBtnQuit, lbZBKill, lbHS, lbCKB, lbZBKillTitle;
   hm::Ref<hm::SceneObject> itemDropRow, totalRow, waveBonusRow;
+  // The crossbow trials' block: one child per scoring target kind, and what it hides.
+  hm::Ref<hm::SceneObject> goCrossbowResult, goCounters;
+  hm::Ref<hm::Transform> goCrossbowResultItem;
   // The world-ops rank block: badge, the won chest (icon and glow) or the lost chest.
   hm::Ref<hm::SceneObject> battleRankInfo, wonChest, lostChest, chestEffect;
   hm::Ref<hm::UISprite> rankBadge, chestIcon, chestEffect1, chestEffect2;
   hm::Ref<ControlResult> result;
+  // The won title's effect: its highlight copy, the panel's shake and the burst of particles.
+  hm::Ref<hm::UILabel> lbtitle_Highlight;
+  hm::Ref<hm::PositionTween> resultEffectTweenPositionContent;
+  hm::Ref<hm::ParticleSystem> resultEffectParticle;
+  float shakeScreenTime = 0.0f;  // seconds of shake left
+  static constexpr float kShakeSeconds = 0.25f;
 
   // A row as drawn: its entries' list, where the list sits, and its sweep when too long.
   struct Row {
@@ -66,6 +78,15 @@ class ResultView : public hm::Component {
   void ShowMain(const std::string& title, const std::string& mission, bool win);
   // The counters count up one after another.
   void SetCounters(int32_t kills, int32_t headShots, int32_t combos);
+  // The AR layout: the kill counter is the high score, green, counting the AR score.
+  void ShowHighScore(int32_t score);
+  struct CrossbowRow {
+    std::string sprite;
+    int32_t broken = 0, tokens = 0;
+  };
+  // The crossbow layout: counters and drops hidden, row i in child i (a row without one is left
+  // out), each popping in half a second after the one before, its tokens counting up.
+  void ShowCrossbowRows(const std::vector<CrossbowRow>& rows);
   // Counts the label up from 0 to `to` over kCountSeconds of real time, after `delay` seconds. Only one
   // count runs: starting the next puts the running one at its final number.
   void CountUp(hm::UILabel& label, int32_t to, float delay = 0.0f);
@@ -84,6 +105,9 @@ class ResultView : public hm::Component {
   void OnCloseClick();
   void DoubleRewardClick();
   void FinishScaleTitle();
+  // The highlight's pulse: once to half after a second, then softly for ever.
+  void FinishHighlightTitle();
+  void FinishHighlightTitle2();
 
   static void Register();
 

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Messages.h"
 #include "engine/tween/PropertyTween.h"
+#include "game/battle/scene/ARPlaneStandIn.h"
 #include "game/battle/scene/ControlDynamicObject.h"
 #include "game/battle/scene/HEnvironment.h"
 #include "game/battle/scene/HRoute.h"
@@ -72,6 +73,7 @@ void RegisterSceneComponents() {
   ComponentRegistry::Register<Rope>("Rope");
   ComponentRegistry::Register<HRoute>("HRoute");
   ComponentRegistry::Register<GiftRouteManager>("GiftRouteManager");
+  ComponentRegistry::Register<ARPlaneStandIn>("ARPlaneStandIn");
   ComponentRegistry::Register<LuckyGiftController>("LuckyGiftController");
   hm::Messages<ShieldSwitcher>::On("OnBulletHit", &ShieldSwitcher::OnBulletHit);
   hm::Messages<BiolabShield>::On("OnBulletHit", &BiolabShield::OnBulletHit);

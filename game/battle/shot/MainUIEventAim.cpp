@@ -155,6 +155,8 @@ void MainUIEvent::UpdateGunType() {
   GunController* gun = Gun();
   gunConfigCur = gun ? gun->gunConfig : nullptr;
   if (!gunConfigCur && sys) gunConfigCur = sys->GetDefaultGun();
+  // Only the rifle zooms: the slider is there while it is in hand.
+  if (zoomSlider) zoomSlider->SetActive(gunConfigCur && gunConfigCur->idItem == GunController::kSniperGunId);
   if (!gunConfigCur || !targetPanel || !TargetAutoAim) return;
   if (!IsAutoAim(gunConfigCur.get())) {
     targetPanel->SetTypeTarget(*gunConfigCur);

@@ -237,6 +237,7 @@ int32_t TargetObject::GetNumofObjectDestroyed(int32_t objectId) {
 
 void TargetObject::BeDestroy(Vector3 point) {
   AddToDestroyList(id);
+  hm::LogInfo("trial: target " + std::to_string(id) + " broken");
   if (score > 0) {
     TargetServices::Current().AddTrialScore(score);
     if (Gameplay* battle = Gameplay::Existing()) {

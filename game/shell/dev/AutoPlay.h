@@ -3,6 +3,7 @@
 // loadings to the map and into the next battle, through the same entry points as the player's
 // buttons. Its battle half (turning, firing, reloading, rage) lives with the battle code.
 #include <functional>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector.h"
@@ -17,6 +18,7 @@ namespace VIrizuzu {
 
 class HSystem;
 class PlayerController;
+class TargetObject;
 class ZombieBase;
 
 class AutoPlay : public AutoPlaySeam {
@@ -27,6 +29,8 @@ class AutoPlay : public AutoPlaySeam {
   bool isAutoPlayBattle = false;
   bool isAutoProcessMission = false;
   hm::Ref<ZombieBase> curtargetzombie;
+  // In a crossbow target trial the bot shoots the standing targets instead.
+  hm::Ref<TargetObject> curtargetobject;
   float RotateSpeed = 0.75f;
   bool isShot = false;
   float timestartshot = 0;
@@ -50,14 +54,23 @@ class AutoPlay : public AutoPlaySeam {
   void CheckRemoveIfTargetDie();
   void CheckFindTarget();
   void FindTargetZombie(const PlayerController& player);
+  // The nearest target of the trial that stands up (none outside a trial).
+  void FindTargetObject(const PlayerController& player);
   // Turns toward the target when it is more than 1 degree off, else holds the fire button.
   void RotateTowardsTarget(PlayerController& player);
+  void RotateTowards(PlayerController& player, hm::Vector3 aim);
   // In rage the driver turns the view; the bot fires once it is within 1 degree of the choice.
   void AutoShotWhenRage(const ZombieBase* zombie, const hm::SceneObject* stone);
   // The bot's score of a target: 10 x distance + 0.25 x the angle off the view (lower is better).
   static float TargetScore(hm::Vector3 origin, hm::Vector3 forward, hm::Vector3 position, hm::Vector3 aimPoint);
   // The world centre of the zombie's head capsule (else its first capsule, else its position).
   static hm::Vector3 AimPoint(const ZombieBase& zombie);
+  // The centre of a trial target's box, led by its motion over the arrow's flight.
+  static hm::Vector3 AimPoint(const TargetObject& target, hm::Vector3 from, float arrowSpeed);
+  // Where to look so that an arrow whose curve (world points from the bow) passes `aim`: the
+  // direction to it raised by the angle the curve falls below `forward` at that distance.
+  static hm::Vector3 ArrowAim(const std::vector<hm::Vector3>& curve, hm::Vector3 eye, hm::Vector3 forward,
+                              hm::Vector3 aim);
   bool ProcessesMissions() const override { return isAutoProcessMission; }
   bool isDefault() const override { return false; }
 

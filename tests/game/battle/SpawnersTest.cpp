@@ -4,7 +4,9 @@
 #include "BattleFixture.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Time.h"
+#include "engine/core/SceneObject.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/scene/ARPlaneStandIn.h"
 #include "game/shell/HSystem.h"
 
 using namespace VIrizuzu;
@@ -17,13 +19,15 @@ namespace {
 class RecordingGameplay : public Gameplay {
  public:
   std::vector<std::pair<float, int32_t>> started;  // (seconds since the wave's spawning, zombie id)
+  std::vector<hm::SceneObject*> planes;             // the plane each came on (none off a plane)
   float origin = 0.0f;
   bool realStart = false;  // hand the zombies to the battle's own start (no pool here: none can be made)
 
  protected:
-  void StartZombieType(const ZombieSpawned& zombie) override {
-    if (realStart) return Gameplay::StartZombieType(zombie);
+  void StartZombieType(const ZombieSpawned& zombie, hm::SceneObject* plane) override {
+    if (realStart) return Gameplay::StartZombieType(zombie, plane);
     started.emplace_back(hm::Time::time() - origin, zombie.zombieId);
+    planes.push_back(plane);
   }
 };
 
@@ -183,4 +187,26 @@ TEST_F(Spawners, ZombiesThatCannotBeMadeCountAsGoneSoTheirWaveEnds) {
   EXPECT_EQ(gameplay->currZombieActive, 0);
   EXPECT_EQ(gameplay->currentZombieDestroyed, 2);
   EXPECT_EQ(gameplay->gamePlayWaves[0].remainZombie, 0);
+}
+
+// AR bonus zombies wait for planes: the desktop detector scans 2 s while one waits, the plane joins
+// 3 s after it is found and its zombie comes 3 s later, on it; a used plane is found again.
+TEST_F(Spawners, ARBonusZombiesComeOnThePlanesTheStandInFinds) {
+  system->missiontype = MissionType::AR;
+  gameplay->missionType = MissionType::AR;
+  Build({{.number = 2}}, 1, false);
+  for (ZombieSpawned& z : gameplay->gamePlayWaves[0].zombieList) z.isBonus = true;
+  hm::SceneObject* plane = harness.Create("Plane0");
+  auto* detector = harness.Create("ARPlanes")->AddComponent<ARPlaneStandIn>();
+  detector->planes.emplace_back(plane);
+  StartWave(0);
+  RunFor(7.5f);
+  EXPECT_TRUE(gameplay->started.empty()) << "nothing comes before its plane";
+  RunFor(10);
+  // Each of the chained waits (scan, plane, zombie) may end a frame late.
+  ASSERT_EQ(Times().size(), 2u);
+  EXPECT_NEAR(Times()[0], 8.0f, 3 * kDt * 2);
+  EXPECT_NEAR(Times()[1], 13.0f, 3 * kDt * 3);
+  EXPECT_EQ(gameplay->planes, (std::vector<hm::SceneObject*>{plane, plane}));
+  EXPECT_TRUE(gameplay->ARZombieQueue.empty());
 }

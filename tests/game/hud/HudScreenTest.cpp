@@ -12,11 +12,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
 #include "engine/uidraw/UIDraw.h"
 #include "engine/render/RenderModule.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/gun/GunAnimEvents.h"
+#include "game/battle/gun/GunController.h"
+#include "game/battle/player/PlayerController.h"
+#include "game/config/ConfigUpgradeWeapon.h"
 #include "game/battle/hud/HudBars.h"
 #include "game/battle/hud/HudNeighbours.h"
 #include "game/battle/hud/MainUIController.h"
@@ -441,6 +445,31 @@ TEST_F(HudScreenTest, ACrossbowTrialKillScoresItsKindsPointsOnTheHudAndInTheRewa
     if (r && r->typeGift == eTypeLuckyGift::SpecialWeaponEventScore) rewarded += r->number;
   }
   EXPECT_EQ(rewarded, 25);
+}
+
+// The rifle's zoom slider: shown only with the rifle in hand; a drag moves `sendSlider` (what the
+// rifle's per-frame checks zoom by) and the gun's own settings (zoom button, reload) move the bar.
+TEST_F(HudScreenTest, TheZoomSliderIsDraggedWithTheRifleAndFollowsTheGun) {
+  MainUIEvent& h = Hud(MissionType::Sniper);
+  ASSERT_TRUE(h.sendSliderBar);
+  hm::SceneObject* self = harness.Create("Player");
+  sys().player = self->AddComponent<PlayerController>();
+  GunController* gun = self->AddComponent<GunController>();
+  sys().player->gun = gun;
+  for (const auto& [id, shown] : {std::pair{17, true}, std::pair{5, false}}) {
+    auto row = std::make_shared<UpgradeWeaponRecord>();
+    row->idItem = id;
+    gun->gunConfig = row;
+    h.UpdateGunType();
+    EXPECT_EQ(Shown(h.zoomSlider), shown) << id;
+  }
+  h.sendSliderBar->SetValue(0.5f);
+  EXPECT_FLOAT_EQ(h.sendSlider, 0.5f);
+  h.SetZoomValue(0.8f);
+  EXPECT_FLOAT_EQ(h.sendSliderBar->value(), 0.8f);
+  EXPECT_FLOAT_EQ(h.sendSlider, 0.8f);
+  h.SetZoomValue(0.0f);
+  EXPECT_FLOAT_EQ(h.sendSliderBar->value(), 0.0f);
 }
 
 }  // namespace

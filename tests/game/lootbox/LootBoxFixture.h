@@ -25,7 +25,14 @@ class CountingMods final : public LootBoxServices {
   }
   bool IsWorldOpsBattle() const override { return worldOps; }
   WorldOpsScores CurWorldOpsScores() const override { return scores; }
+  void ShowWorldMap(bool show) override { mapShown.push_back(show); }
+  std::string GetLocalizedPrice(int32_t paymentId, const std::string& defaultValue) const override {
+    const auto it = prices.find(paymentId);
+    return it == prices.end() ? LootBoxServices::GetLocalizedPrice(paymentId, defaultValue) : it->second;
+  }
+  std::map<int32_t, std::string> prices;  // what the store knows
   std::vector<std::pair<int32_t, int32_t>> received;
+  std::vector<bool> mapShown;  // each hide (false) and show (true) of the world map
   bool worldOps = false;
   WorldOpsScores scores{10, 5, 20, 150};
 };

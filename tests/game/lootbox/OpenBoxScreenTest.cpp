@@ -1,7 +1,10 @@
 // The live event's gacha box: each reward waits for its claim, fireworks play while it does, and
-// the last claim closes the screen and runs the callback once.
+// the last claim closes the screen and runs the callback once; the box's and reward's clips drive
+// it, and without their animators it still runs to its end.
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimModule.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -14,15 +17,25 @@ namespace {
 class GachaBox : public LootBoxFixture {
  protected:
   GachaBox() {
+    hm::RegisterAnimationModule();
     RegisterLootBoxComponents();
     screen = OpenBoxScreen::Get();
     EXPECT_NE(screen, nullptr);
   }
   void Wait(float seconds) { harness.Step(static_cast<int>(seconds / 0.02f + 0.5f), 0.02f); }
+  void Claims(bool clips);
   OpenBoxScreen* screen = nullptr;
 };
 
 TEST_F(GachaBox, ThreeRewardsNeedThreeClaimsAndTheLastClosesAndCallsBackOnce) {
+  ASSERT_TRUE(screen->boxClosedAnim && screen->boxOpenedAnim && screen->itemShowAnim);
+  for (const bool clips : {true, false}) {
+    if (!clips) screen->boxClosedAnim = screen->boxOpenedAnim = screen->itemShowAnim = nullptr;
+    Claims(clips);
+  }
+}
+
+void GachaBox::Claims(bool clips) {
   int calls = 0;
   screen->StartOpenBox({{1, 50}, {0, 900}, {400, 2}}, nullptr, "chest_icon_gold", "chest_icon_legend",
                        [&calls] { ++calls; });
@@ -34,6 +47,10 @@ TEST_F(GachaBox, ThreeRewardsNeedThreeClaimsAndTheLastClosesAndCallsBackOnce) {
     EXPECT_EQ(screen->rewardNumber.Get()->text(), reward == 0 ? "x50" : reward == 1 ? "x900" : "x2");
     EXPECT_EQ(screen->rewardSubIcon.Get()->sceneObject()->activeSelf(), reward == 2) << "the gun piece's mark";
     EXPECT_GE(screen->fireworksPlayed, 1);
+    if (clips) {
+      EXPECT_TRUE(screen->boxOpenedAnim->IsInState("Get")) << "the reward came out of the box's clip";
+      EXPECT_TRUE(screen->itemShowAnim->IsInState("Show"));
+    }
     screen->OnBtnClaim();
     screen->OnBtnClaim();  // a second tap before the next reward does nothing
   }

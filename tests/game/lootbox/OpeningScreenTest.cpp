@@ -6,6 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Grid.h"
 #include "game/battle/lootbox/LootBoxOpeningUI.h"
 #include "tests/game/lootbox/LootBoxFixture.h"
@@ -45,6 +47,7 @@ TEST_F(Opening, GivenRewardsAreShownAsTheyAreAfterTheSaveAndTapsWalkThemThenClos
   EXPECT_EQ(ui->listRewards.size(), 3u);
   EXPECT_EQ(Cells(), 3u);
   EXPECT_EQ(ui->view3D.Get()->lastShown, "WOODEN") << "the box model by name";
+  EXPECT_EQ(mods.mapShown, std::vector<bool>{false}) << "the map is hidden under the opening";
 
   ui->Screen_OnClick();
   EXPECT_FALSE(ui->readyforshowitem) << "taps before the box opens are ignored";
@@ -68,6 +71,7 @@ TEST_F(Opening, GivenRewardsAreShownAsTheyAreAfterTheSaveAndTapsWalkThemThenClos
   ui->Screen_OnClick();
   EXPECT_FALSE(ui->sceneObject()->activeSelf());
   EXPECT_FALSE(ui->view3D.Get()->sceneObject()->activeSelf());
+  EXPECT_EQ(mods.mapShown, (std::vector<bool>{false, true})) << "and shown again once it closes";
 }
 
 TEST_F(Opening, ATapDuringAPresentationSkipsToTheListButNotWithinATenthOfASecond) {
@@ -116,6 +120,33 @@ TEST_F(Opening, ADroneComesFromItsDroneModelOnTheViewsLayer) {
   EXPECT_EQ(model->layer(), view.sceneObject()->layer());
   EXPECT_EQ(model->transform()->GetChild(0)->sceneObject()->layer(), view.sceneObject()->layer());
   EXPECT_EQ(ui->goModInfo.Get()->transform()->localPosition().x, 130.0f) << "a drone's name sits further right";
+}
+
+// A gun comes as its display model: a new copy each time, brought from its UI size to the view's
+// (about a metre, not 800), every mesh in the row's material; a gun without a row shows nothing.
+TEST_F(Opening, AGunComesAsANewCopyOfItsDisplayModelAtTheViewsSize) {
+  const std::vector<GameReward> guns{{Type::GUN, 17, 1}, {Type::GUN, 9999, 1}, {Type::GUN, 17, 1}};
+  ui->Show(Box(1).get(), &guns, false, false);
+  UntilFirstShown();
+  LootBoxOpeningUI3D& view = *ui->view3D.Get();
+  EXPECT_EQ(view.lastShown, "Stillwater");
+  hm::Transform* holder = view.gunRoot.Get();
+  ASSERT_EQ(holder->childCount(), 1u);
+  hm::Transform* model = holder->GetChild(0)->GetChild(0);
+  EXPECT_GT(model->localScale().x, 0.5f);
+  EXPECT_LT(model->localScale().x, 2.0f);
+  for (const hm::MeshRenderer* mesh : holder->GetChild(0)->sceneObject()->GetComponentsInChildren<hm::MeshRenderer>(true)) {
+    ASSERT_NE(mesh->sharedMaterial(), nullptr);
+    EXPECT_EQ(mesh->sharedMaterial()->name, "Mat_Stillwater");
+  }
+  ui->Screen_OnClick();
+  UntilFirstShown();
+  EXPECT_EQ(view.lastShown, "") << "no row, no model";
+  ui->Screen_OnClick();
+  UntilFirstShown();
+  EXPECT_EQ(view.lastShown, "Stillwater");
+  EXPECT_EQ(holder->childCount(), 2u) << "a new copy each time, the earlier one hidden";
+  EXPECT_FALSE(holder->GetChild(0)->sceneObject()->activeSelf());
 }
 
 TEST_F(Opening, AStoreProductWithoutABoxOrWithNothingInsideReportsFailure) {

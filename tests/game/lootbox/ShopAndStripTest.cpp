@@ -10,6 +10,8 @@
 #include "game/battle/lootbox/LootBoxShopUI.h"
 #include "game/config/ConfigLootBox.h"
 #include "game/framework/util/HUtilTime.h"
+#include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/ManualScale.h"
 #include "tests/game/lootbox/LootBoxFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -74,6 +76,46 @@ TEST_F(Shop, CardsShowTheirOffersAndATapBuysWithTheFirstThatApplies) {
   EXPECT_EQ(sys().userData.payMoney, 0);
   EXPECT_EQ(mods.received.size(), 2u);
   EXPECT_EQ(LootBoxOpeningUI::Get()->listRewards.size(), 2u) << "opened on the opening screen";
+}
+
+// A card's money price is the store's text when the store knows the product, else "$ " and the
+// table's default.
+TEST_F(Shop, TheMoneyPriceIsTheStoresOrTheTablesDefault) {
+  std::string row = Priced(2, 40, 27, 0);
+  row.replace(row.find("\t27\t\t"), 5, "\t27\t0.99\t");
+  Boxes(row + Priced(3, 40, 28, 0));
+  mods.prices[28] = "1,99 EUR";
+  EXPECT_EQ(Label(Card(2)->CashPrice), "$ 0.99");
+  EXPECT_EQ(Label(Card(3)->CashPrice), "1,99 EUR");
+}
+
+// The back button by the screen's layout: a notched screen moves it 50 right, a scaled one shrinks
+// it to 0.8 in its corner, both do both, a plain one leaves it.
+TEST_F(Shop, TheBackButtonFollowsTheNotchedAndScaledLayouts) {
+  struct Case {
+    bool notched, scaled;
+    float x, scale;
+  };
+  for (const Case& c : {Case{false, false, 29, 1}, Case{true, false, 79, 1}, Case{false, true, 29, 0.8f},
+                        Case{true, true, 29, 0.8f}}) {
+    hm::SceneObject* guiRoot = harness.Create("GuiManager");
+    auto* gui = guiRoot->AddComponent<GuiManager>();
+    gui->manualScale = harness.Create("ManualScale", guiRoot->transform())->AddComponent<ManualScale>();
+    harness.Step();
+    gui->manualScale->isIphoneX = c.notched;
+    gui->manualScale->isScale = c.scaled;
+    shop = LootBoxShopUI::Get();
+    ASSERT_NE(shop, nullptr);
+    shop->Show();
+    harness.Step();
+    const hm::Transform* back = shop->lbs_BtnBack.Get();
+    ASSERT_NE(back, nullptr);
+    EXPECT_FLOAT_EQ(back->localPosition().x, c.x) << c.notched << c.scaled;
+    EXPECT_FLOAT_EQ(back->localPosition().y, 281.0f);
+    EXPECT_FLOAT_EQ(back->localScale().x, c.scale) << c.notched << c.scaled;
+    harness.world().DestroyImmediate(shop->sceneObject());
+    harness.world().DestroyImmediate(guiRoot);
+  }
 }
 
 TEST_F(Shop, GoldIsTakenOnlyWhenPaidForAndGivenBackWhenTheBoxGivesNothing) {

@@ -5,6 +5,8 @@
 #include "game/battle/dialogs/PauseGameUI.h"
 #include "game/battle/gun/ArrowShop.h"
 #include "game/battle/gun/GunController.h"
+#include "game/battle/player/PlayerController.h"
+#include "engine/core/SceneObject.h"
 #include "game/shell/screens/HMessageBox.h"
 
 namespace VIrizuzu::test {
@@ -75,9 +77,13 @@ TEST_F(PauseTest, DuringTheTutorialExitOnlyTells) {
   screen.OnExitClick();
   EXPECT_TRUE(screen.showing);
   EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_ACTION_PHRASE);
+  hm::SceneObject* self = harness.Create("Player");
+  sys().player = self->AddComponent<PlayerController>();
+  sys().player->gun = self->AddComponent<GunController>();
   screen.OnResumeClick();
   EXPECT_FALSE(screen.showing);
   EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_ACTION_PHRASE);
+  EXPECT_TRUE(sys().player->gun->isChangeBulletNum) << "the round counter is redrawn after a pause";
 }
 
 }  // namespace

@@ -5,6 +5,13 @@
 
 #include "ResultFixture.h"
 #include "game/battle/result/BattlePayout.h"
+#include "engine/ui/Label.h"
+#include "game/battle/hud/WavePanels.h"
+#include "game/battle/result/ResultView.h"
+#include "game/battle/BattleScene.h"
+#include "game/battle/trials/TargetObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/SceneObject.h"
 
 namespace VIrizuzu::test {
 namespace {
@@ -230,6 +237,59 @@ TEST(EndlessResult, BestsAdvanceAndAreStoredWithTheCredit) {
     EXPECT_TRUE(result.waveBonusRowShown);
     EXPECT_TRUE(result.quitTextShown);
   }
+  ControlResult::ResetScore();
+}
+
+// An AR battle ends on its own layout: the endless bests, and the kill counter turned into the
+// high score counting the battle's AR score.
+TEST(EndlessResult, AnARBattleShowsItsScoreAsTheHighScore) {
+  RegisterBattleComponents();  // the drawn screen
+  Battle b;
+  b.sys().missiontype = MissionType::AR;
+  ControlResult::zombieKilled = 33;
+  ARScoreUI* score = b.harness.Create("ARScore")->AddComponent<ARScoreUI>();
+  ARScoreUI::Instance = score;
+  score->score_current = 7;
+  b.gameplay->currWaveBattle = 4;
+  ControlResult& result = b.EndAndSettle(false);
+  b.harness.Step(120);
+  EXPECT_EQ(result.lbMission, "MISSION AR");
+  ResultView* view = result.view.Get();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->lbZBKillTitle && view->lbZBKill);
+  EXPECT_EQ(view->lbZBKillTitle->text(), "HIGH SCORE");
+  EXPECT_EQ(view->lbZBKill->text(), "7") << "the AR score, not the kills";
+  EXPECT_EQ(b.sys().missiontype, MissionType::Normal);
+  ARScoreUI::Instance = nullptr;
+  ControlResult::ResetScore();
+}
+
+// A crossbow target trial ends on its own layout: the counters give way to the broken targets of
+// each scoring kind with the tokens they earned (bottles 10, crates 20, drones 50 each).
+TEST(EndlessResult, ACrossbowTrialListsItsBrokenTargetsAndTokens) {
+  RegisterBattleComponents();
+  Battle b;
+  b.sys().missiontype = MissionType::CrossbowEventTrialTarget;
+  TargetObject::ResetDestroyList();
+  for (const int id : {1, 1, 3}) TargetObject::AddToDestroyList(id);
+  ControlResult& result = b.EndAndSettle(true);
+  b.harness.Step(200);
+  ResultView* view = result.view.Get();
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->goCounters->activeSelf());
+  ASSERT_TRUE(view->goCrossbowResult->activeSelf());
+  const auto text = [view](std::size_t item, const char* label) {
+    hm::Transform* t = view->goCrossbowResultItem->GetChild(item)->Find(label);
+    return t->sceneObject()->GetComponent<hm::UILabel>()->text();
+  };
+  EXPECT_EQ(text(0, "lbnumofobject"), "x2");
+  EXPECT_EQ(text(0, "lbnumoftoken"), "20");
+  EXPECT_EQ(text(1, "lbnumofobject"), "x0");
+  EXPECT_EQ(text(2, "lbnumoftoken"), "50");
+  EXPECT_FALSE(view->goCrossbowResultItem->GetChild(3)->sceneObject()->activeSelf()) << "the bullseye scores nothing";
+  EXPECT_TRUE(result.quitTextShown);
+  EXPECT_EQ(b.sys().missiontype, MissionType::Normal);
+  TargetObject::ResetDestroyList();
   ControlResult::ResetScore();
 }
 

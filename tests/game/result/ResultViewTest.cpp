@@ -9,6 +9,8 @@
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderModule.h"
+#include "engine/tween/PropertyTween.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -99,6 +101,36 @@ TEST(ResultView, TotalRowEntriesSitSideBySideWithTheirNumbersAndIcons) {
   h.Step(1);
   EXPECT_EQ(view->rows[ResultView::kTotal].entries.size(), 1u);
   EXPECT_EQ(view->totalRow->transform()->Find("List")->childCount(), 1u);
+}
+
+// The won title lands with its effect: the panel shakes for a quarter second and comes back to its
+// place, the shadow and the glowing copy show, and the glow pulses once and then for ever; a lost
+// title has none of it.
+TEST(ResultView, TheWonTitleLandsWithAShakeAndAPulsingGlow) {
+  hm::RegisterRenderModule();  // the burst's particle system
+  for (const bool win : {true, false}) {
+    hm::Harness h;
+    hm::SceneObject* screen = Instantiate(h, ResultView::kScreenPath);
+    ASSERT_NE(screen, nullptr);
+    ResultView* view = screen->GetComponent<ResultView>();
+    ASSERT_TRUE(view->resultEffectTweenPositionContent && view->lbtitle_Highlight && view->resultEffectParticle);
+    hm::PositionTween* shake = view->resultEffectTweenPositionContent.Get();
+    const hm::Vector3 place = view->goMain->transform()->localPosition();
+    view->ShowMain(win ? "MISSION COMPLETE" : "MISSION FAILED", "Mission 1", win);
+    h.Step(30, 1.0f / 60.0f);  // the title has grown in
+    EXPECT_EQ(shake->enabled(), win) << win;
+    EXPECT_EQ(view->lbtitle_Highlight->sceneObject()->activeSelf(), win);
+    EXPECT_EQ(view->lbtitle_Highlight->text(), win ? "MISSION COMPLETE" : "MISSION FAILED");
+    h.Step(12, 1.0f / 60.0f);
+    EXPECT_FALSE(shake->enabled()) << "the shake lasts a quarter second";
+    EXPECT_EQ(view->goMain->transform()->localPosition(), place);
+    if (!win) continue;
+    auto* pulse = view->lbtitle_Highlight->sceneObject()->GetComponent<hm::AlphaTween>();
+    h.Step(180, 1.0f / 60.0f);
+    EXPECT_EQ(pulse->style, hm::TweenStyle::PingPong) << "after its two single pulses";
+    EXPECT_FLOAT_EQ(pulse->from, 0.5f);
+    EXPECT_FLOAT_EQ(pulse->to, 0.25f);
+  }
 }
 
 TEST(ResultView, ARowTooLongForTheScreenSweepsAndTurnsAtItsEnds) {

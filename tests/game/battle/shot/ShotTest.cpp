@@ -344,6 +344,27 @@ TEST_F(ShotTest, BotScoresDistanceAndAngle) {
   EXPECT_NEAR(AutoPlay::TargetScore({}, forward, off, off), 90.75f, 1e-3f);
 }
 
+// The bot's arrow aim: a curve falling 1 m by 20 m ahead has the view raised by that fall, so
+// the curve then meets the target; a straight curve or one too short leaves the aim alone.
+TEST_F(ShotTest, BotRaisesItsArrowAimByTheCurvesFall) {
+  auto curve = [](float fallAt20, float length) {
+    std::vector<Vector3> points;
+    for (float z = 0; z <= length; z += 0.5f) points.push_back({0, -fallAt20 * z * z / 400.0f, z});
+    return points;
+  };
+  struct Case {
+    float fall, length;
+    Vector3 aim, expected;
+  };
+  for (const Case& c : {Case{1.0f, 40.0f, {0, 0, 20}, {0, 1, 20}}, Case{0.0f, 40.0f, {3, 1, 20}, {3, 1, 20}},
+                        Case{1.0f, 10.0f, {0, 0, 20}, {0, 0, 20}}, Case{2.0f, 40.0f, {0, -1, 20}, {0, 1, 20}}}) {
+    const Vector3 got = AutoPlay::ArrowAim(curve(c.fall, c.length), {}, {0, 0, 1}, c.aim);
+    EXPECT_NEAR(got.x, c.expected.x, 0.05f) << c.fall;
+    EXPECT_NEAR(got.y, c.expected.y, 0.05f) << c.fall;
+    EXPECT_NEAR(got.z, c.expected.z, 0.05f) << c.fall;
+  }
+}
+
 TEST_F(ShotTest, BotFiresWithinOneDegreeAndTurnsBeyond) {
   world.Step(kFrame);  // a frame time to turn by
   for (const auto& [degrees, fires] : {std::pair{0.9f, true}, std::pair{1.1f, false}}) {
