@@ -229,7 +229,10 @@ def buy_arrow():
 def pause():
     return dialog("PauseGameUI", "GAME PAUSE", "", [
         button("btnResume", (0, 0), "OnResumeClick", "RESUME", "", 260, 60, depth=64),
-        button("btnExit", (0, -90), "OnExitClick", "EXIT", "", 260, 60, "button-black", 64)])
+        button("btnExit", (0, -90), "OnExitClick", "EXIT", "", 260, 60, "button-black", 64)],
+        [node("versionNumber", (-140, -150), [label("", 260, 30, 62, 16, alignment="Left", color=PALE)]),
+         node("buildNumber", (140, -150), [label("", 260, 30, 62, 16, alignment="Right", color=PALE)])],
+        refs={"versionNumber": ref("versionNumber"), "buildNumber": ref("buildNumber")})
 
 
 def question(i, y):

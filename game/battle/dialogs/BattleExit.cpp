@@ -3,9 +3,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/gun/ArrowShop.h"
 #include "game/battle/gun/GunController.h"
+#include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/hud/ShotPopup.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/result/ControlResult.h"
@@ -31,11 +34,15 @@ bool IsCrossbowTrial(MissionType kind) {
          kind == MissionType::CrossbowEventTrialBullseye;
 }
 
+PlayerController* Player(const HSystem& sys) {
+  hm::SceneObject* player = sys.playerObject.Get();
+  return player ? player->GetComponent<PlayerController>() : nullptr;
+}
+
 // Leaving a crossbow trial keeps nothing bought or shot in it: the arrows held when it began come back.
 void RestoreCrossbowArrows(HSystem& sys) {
   if (!IsCrossbowTrial(sys.missiontype)) return;
-  hm::SceneObject* player = sys.playerObject.Get();
-  PlayerController* controller = player ? player->GetComponent<PlayerController>() : nullptr;
+  PlayerController* controller = Player(sys);
   GunController* gun = controller ? controller->gun.Get() : nullptr;
   if (gun && ArrowShopState::tempCurBullet >= 0) gun->curBullet(ArrowShopState::tempCurBullet);
   const int32_t gunId = gun ? gun->gunID : GunController::kCrossbowTrialGunId;
@@ -52,18 +59,28 @@ void CancelToMap() {
   Gameplay* gameplay = BattleDriver();
   if (gameplay) gameplay->PauseAllZombie();
   ShellServices::Current().ShowInterstitialAd();
-  if (gameplay) {
-    gameplay->playingLastShotSniperStep = -1;
-    gameplay->StopAllRoutines();
-  }
+  if (gameplay) gameplay->playingLastShotSniperStep = -1;
+  if (GuiManager::IsInstanceValid()) GuiManager::instance()->autoShowQ = true;
   sys->curTimeScale = 1.0f;
+  if (hm::SceneObject* bullet = sys->sniperBullet.Get()) bullet->SetActive(false);
   hm::Time::SetTimeScale(1.0f);
   sys->missiontype = MissionType::Normal;
   sys->endBattle = true;
+  if (Combo* combo = Combo::Current()) combo->EndCombo();
+  if (MainUIEvent* hud = MainUIEvent::Existing()) hud->DisableEffect();
   if (SoundManager::IsInstanceValid()) SoundManager::instance()->StopSoundBack();
+  PlayerController* player = Player(*sys);
+  GunController* gun = player ? player->gun.Get() : nullptr;
+  if (gun) gun->isEndBattle = true;
+  if (gameplay) gameplay->StopAllRoutines();
+  if (player) player->StopAllRoutines();
+  if (InitPosZombie::IsInstanceValid()) InitPosZombie::instance()->StopAllRoutines();
   sys->SaveGameLocal(false);
+  // After the save: the profile keeps the rounds only once the map has saved it again.
+  if (gun) gun->ReAddBullet();
   HideBox();
   sys->SwitchState(GameState::GAME_STATE_LOADING_MAP);
+  if (gameplay && gameplay->currBattle) sys->crtPassedMissionId = gameplay->currBattle->battleInfoID;
   sys->previousBattleStatus = PreviousBattleStatus::CANCEL;
   sys->isHoldPauseButton = false;
   ShellServices::Current().ActiveAPBar();

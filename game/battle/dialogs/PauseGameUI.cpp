@@ -1,5 +1,6 @@
 #include "game/battle/dialogs/PauseGameUI.h"
 
+#include "engine/assets/TemplateProperties.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -8,7 +9,9 @@
 #include "game/battle/gun/GunController.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/battle/player/PlayerController.h"
+#include "game/framework/build/VersionInfo.h"
 #include "game/framework/util/HUtilText.h"
+#include "engine/ui/Label.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ShellServices.h"
@@ -24,6 +27,23 @@ void Confirm(const std::string& text, BoxAction onYes) {
 }
 
 }  // namespace
+
+void PauseGameUI::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  hm::Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "versionNumber", ctx, versionNumber);
+  hm::ReadRef(props, "buildNumber", ctx, buildNumber);
+}
+
+void PauseGameUI::InitVersion() {
+  const HSystem* sys = HSystem::instance();
+  // Offline the server names no version: the build's own stands in.
+  const std::string version =
+      sys && !sys->buildVersionStr.empty() ? sys->buildVersionStr : Utility::VersionInfo::VersionString();
+  if (hm::UILabel* label = versionNumber.Get()) label->SetText(HUtil::GetString("Version: ", false) + version);
+  if (hm::UILabel* label = buildNumber.Get()) {
+    label->SetText(HUtil::GetString("Build: ", false) + std::to_string(Utility::VersionInfo::BuildNumber()));
+  }
+}
 
 void PauseGameUI::Show() {
   showing = true;

@@ -2,6 +2,11 @@
 // The in-battle menu: resume, or leave the battle after a confirmation (to the map, or for endless
 // and AR battles to the result reached so far).
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace hm {
+class UILabel;
+}  // namespace hm
 
 namespace VIrizuzu {
 
@@ -11,9 +16,14 @@ class PauseGameUI : public hm::Component {
   static constexpr int kTextConfirmQuitEndless = 5239;
 
   bool showing = false;
+  hm::Ref<hm::UILabel> versionNumber;
+  hm::Ref<hm::UILabel> buildNumber;
   // Whether the tutorial is running; the tutorial side answers once it is in the build.
   bool (*isTutorialPlay)() = nullptr;
 
+  void Start() override { InitVersion(); }
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  void InitVersion();
   void Show();
   void Hide();
   void OnResumeClick();

@@ -18,6 +18,7 @@
 #include "game/battle/dialogs/BuyArrowUI.h"
 #include "game/battle/dialogs/DialogControllers.h"
 #include "game/battle/dialogs/PauseGameUI.h"
+#include "game/framework/build/VersionInfo.h"
 #include "game/battle/dialogs/ReviveUI.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/shell/ShellComponents.h"
@@ -130,6 +131,20 @@ TEST_F(DialogScreensTest, ThePauseScreenShowsAndResumeHidesIt) {
   EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_ACTION_PHRASE);
   EXPECT_EQ(OpenPauseScreen(), screen);
   EXPECT_TRUE(Shown(screen));
+}
+
+// The pause screen names the build: the server's version when it gave one, else the build's own.
+TEST_F(DialogScreensTest, ThePauseScreenShowsTheVersionAndBuild) {
+  sys().buildVersionStr = "7.7.7";
+  PauseGameUI* screen = OpenPauseScreen();
+  ASSERT_NE(screen, nullptr);
+  harness.Step();
+  ASSERT_TRUE(screen->versionNumber && screen->buildNumber);
+  EXPECT_EQ(screen->versionNumber->text(), "Version: 7.7.7");
+  EXPECT_EQ(screen->buildNumber->text(), "Build: " + std::to_string(Utility::VersionInfo::BuildNumber()));
+  sys().buildVersionStr.clear();
+  screen->InitVersion();
+  EXPECT_EQ(screen->versionNumber->text(), "Version: " + Utility::VersionInfo::VersionString());
 }
 
 }  // namespace

@@ -30,8 +30,16 @@ class PauseTest : public ResultFixture {
 
 TEST_F(PauseTest, QuittingANormalBattleSavesAndGoesToTheMapAsCancelled) {
   gameplay->AddTotalReward(Line(eTypeLuckyGift::GameMoney, 0, 40));
+  config->battleInfoID = 12;
   sys().userData.payMoney = 77;
+  sys().userData.ammoInventory[5] = 30;
   sys().isGameResourceChanged = true;
+  hm::SceneObject* player = harness.Create("Player");
+  sys().playerObject = player;
+  auto* controller = player->AddComponent<PlayerController>();
+  GunController* gun = player->AddComponent<GunController>();
+  controller->gun = gun;
+  gun->dicCurBullet[5] = 7;
   PauseGameUI& screen = Open();
   screen.OnExitClick();
   EXPECT_NE(sys().gameNextState, GameState::GAME_STATE_LOADING_MAP);  // asks first
@@ -41,6 +49,11 @@ TEST_F(PauseTest, QuittingANormalBattleSavesAndGoesToTheMapAsCancelled) {
   EXPECT_EQ(sys().gameMoney(), 1000);  // no reward on the quit road
   EXPECT_EQ(Saved("payMoney"), "77");
   EXPECT_EQ(ControlResult::Find(), nullptr);
+  EXPECT_EQ(sys().crtPassedMissionId, 12);
+  EXPECT_TRUE(gun->isEndBattle);
+  // The magazine's rounds go back to the profile after the save, not into it.
+  EXPECT_EQ(sys().userData.ammoInventory[5], 37);
+  EXPECT_NE(Saved("ammoInventory").find("30"), std::string::npos) << Saved("ammoInventory");
 }
 
 // Whatever was bought or shot in a crossbow trial, quitting saves the arrows held when it began.
