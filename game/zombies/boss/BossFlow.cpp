@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/battle/effects/EffectScripts.h"
+#include "game/shell/HSystem.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieServices.h"
 
@@ -15,7 +16,12 @@ void StartShield(ZombieBase& boss, bool autoRegen) {
   boss.protector = std::make_unique<ZombieBase::Protector>(&boss, shield, cooldown, autoRegen);
 }
 
+void TakeRole(ZombieBase& boss) {
+  if (HSystem* system = HSystem::instance()) system->boss = &boss;
+}
+
 void ShowAsBoss(ZombieBase& boss) {
+  TakeRole(boss);
   if (boss.weakpoints) {
     boss.weakpoints->SetWeakPoints(1.0f, {});
     boss.weakpoints->SetDisplay(boss.weak_indicator.Get(), &boss);

@@ -8,12 +8,10 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Quaternion.h"
 #include "game/battle/effects/EffectScripts.h"
-#include "game/shell/HSystem.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/boss/BossFlow.h"
@@ -146,17 +144,13 @@ void ZombieAnimatorBoss::TakeAnimator() {
   OnSpeedChanged.Subscribe(this, [this] { OnSpeed(); });
 }
 
-void ZombieAnimatorBoss::BecomeBoss() {
-  if (HSystem* system = HSystem::instance()) system->boss = this;
-}
-
 void ZombieAnimatorBoss::MakeShield(bool autoRegen, bool stagger) {
   BossFlow::StartShield(*this, autoRegen);
   if (stagger) protector->OnStateChanged.Subscribe(this, [this](int state) { OnProtectorStateChanged(state); });
 }
 
 void ZombieAnimatorBoss::FinishStart() {
-  BecomeBoss();
+  BossFlow::TakeRole(*this);
   ZombieServices::Current().ShowBossBar();
   willStartAction = false;
   livingState = ZombieLivingState::ZOMBIE_LIVING;
@@ -177,7 +171,5 @@ hm::Transform* FindIn(hm::Transform& at, std::string_view name) {
 }  // namespace
 
 hm::Transform* ZombieAnimatorBoss::FindBelow(std::string_view name) const { return FindIn(*transform(), name); }
-
-float ZombieAnimatorBoss::FixedStep() { return hm::Time::fixedDeltaTime(); }
 
 }  // namespace VIrizuzu

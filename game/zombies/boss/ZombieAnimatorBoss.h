@@ -79,7 +79,6 @@ class ZombieAnimatorBoss : public ZombieWalkingBase {
 
   // Takes the animator and subscribes the death and speed answers (once per life).
   void TakeAnimator();
-  void BecomeBoss();
   // Registers a phase handler of the derived class.
   template <class T>
   void AddState(ZombieState state, void (T::*fn)(StateMachine::Phase)) {
@@ -89,15 +88,12 @@ class ZombieAnimatorBoss : public ZombieWalkingBase {
   }
   // The shield of `armor` points and its cool-down; `stagger`: a break triggers BeHit.
   void MakeShield(bool autoRegen, bool stagger);
-  // The boss role, the HUD's boss bar and the start of the living. A boss the battle readies ahead
-  // of its wave takes the role only when it comes in: the battle counts no kill while a boss is on.
+  // The boss role, the HUD's boss bar and the start of the living.
   void FinishStart();
   // The camera, the death effects, the win after `boomDelay` and the despawn after `despawnDelay`.
   void BossDeath(float boomDelay, float despawnDelay);
   // The first object of that name below the boss, at any depth.
   hm::Transform* FindBelow(std::string_view name) const;
-  // The deltaTime of the machine's handlers that use the physics step.
-  static float FixedStep();
 
  private:
   bool warnedNoAnimator_ = false;

@@ -438,8 +438,8 @@ void ZombieBossButcher::StateIdle(Phase phase) {
   if (sm->prev_state() == Key(S::Move)) {
     TriggerAttackMove();
   } else if (moveDelay > 0.0f) {
-    moveDelay -= FixedStep();
-    RotateTowardsPlayer(FixedStep(), true);
+    moveDelay -= sm->deltaTime();
+    RotateTowardsPlayer(sm->deltaTime(), true);
   } else if (!jumpTrigged) {
     Trigger(S::Move);
     jumpTrigged = true;
@@ -457,7 +457,7 @@ void ZombieBossButcher::StateAttack(Phase phase) {
       if (curAttackType == AnimAttackType::Knife1) weakpoints->SetWeakPoints(WeakPointMultiplier, {ZombiePart::Head});
       break;
     case Phase::Update:
-      if (!StaggerIfBroken()) RotateTowardsPlayer(FixedStep(), true);
+      if (!StaggerIfBroken()) RotateTowardsPlayer(sm->deltaTime(), true);
       break;
     case Phase::Exit: weakpoints->SetWeakPoints(1.0f, {}); break;
   }

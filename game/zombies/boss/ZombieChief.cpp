@@ -6,7 +6,6 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/Navigation.h"
-#include "game/shell/HSystem.h"
 #include "game/zombies/AnimationManager.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieServices.h"
@@ -40,7 +39,6 @@ void ZombieChief::InitFirstStep() {
 
 void ZombieChief::InitSecondStep() {
   CacheStateManager();
-  if (HSystem* system = HSystem::instance()) system->boss = this;
   InitStateMachine();
   OnZombieDie.UnsubscribeAll(this);
   OnZombieDie.Subscribe(this, [this] { OnDie(); });

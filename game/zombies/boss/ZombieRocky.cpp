@@ -207,8 +207,8 @@ void ZombieBoss1::StateIdle(Phase phase) {
   if (PlayerInReach()) {
     OnPlayerReached();
   } else if (moveDelay > 0.0f) {
-    moveDelay -= FixedStep();
-    RotateTowardsPlayer(FixedStep(), true);
+    moveDelay -= sm->deltaTime();
+    RotateTowardsPlayer(sm->deltaTime(), true);
   } else if (IsSafeToChangeState()) {
     Trigger(S::Move);
   }
@@ -222,8 +222,8 @@ void ZombieBoss1::StateMove(Phase phase) {
       ChooseDestination();
       break;
     case Phase::Update:
-      UpdateNavigation(false, FixedStep(), true);
-      if (IsSafeToChangeState() && IsStopable(FixedStep())) {
+      UpdateNavigation(false, sm->deltaTime(), true);
+      if (IsSafeToChangeState() && IsStopable(sm->deltaTime())) {
         Trigger(S::Idle);
         moveDelay = MOVE_DELAY_PERIOD;
       } else if (PlayerInReach()) {
@@ -249,7 +249,7 @@ void ZombieBoss1::StateBeHit(Phase phase) {
       if (navAgent) navAgent->SetDestination(goal);
       break;
     }
-    case Phase::Update: UpdateNavigationPosition(false, FixedStep(), true); break;
+    case Phase::Update: UpdateNavigationPosition(false, sm->deltaTime(), true); break;
     case Phase::Exit:
       PauseNavigation();
       if (explorer) explorer->SetRotation(transform()->rotation());
@@ -258,7 +258,7 @@ void ZombieBoss1::StateBeHit(Phase phase) {
 }
 
 void ZombieBoss1::StateAttack(Phase phase) {
-  if (phase == Phase::Update) RotateTowardsPlayer(FixedStep(), true);
+  if (phase == Phase::Update) RotateTowardsPlayer(sm->deltaTime(), true);
 }
 
 void ZombieBoss1::StateThrow(Phase phase) {
@@ -267,7 +267,7 @@ void ZombieBoss1::StateThrow(Phase phase) {
       if (OBThrowByZombie* stone = Stone(indexStone)) HoldThrown(*stone, rHand.Get());
       weakpoints->SetWeakPoints(WeakPointMultiplier, {ZombiePart::BodyUpper, ZombiePart::BodyBelow});
       break;
-    case Phase::Update: RotateTowardsPlayer(FixedStep(), true); break;
+    case Phase::Update: RotateTowardsPlayer(sm->deltaTime(), true); break;
     case Phase::Exit: ClearWeakPoints(); break;
   }
 }

@@ -21,7 +21,6 @@
 #include "game/battle/player/CameraAnim.h"
 #include "game/framework/util/HUtilAssets.h"
 #include "game/framework/util/HUtilEasing.h"
-#include "game/shell/HSystem.h"
 #include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieServices.h"
@@ -119,7 +118,6 @@ void ZombieSailor::UpdateInit() {
       initZombieState = InitState::INIT_STEP_SUB_2;
       break;
     case InitState::INIT_STEP_SUB_2:
-      if (HSystem* system = HSystem::instance()) system->boss = this;
       InitStateMachine();
       if (!willStartAction) livingState = ZombieLivingState::ZOMBIE_INIT_PENDING;
       initZombieState = InitState::INIT_STEP_SUB_3;

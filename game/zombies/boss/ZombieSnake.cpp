@@ -21,7 +21,6 @@
 #include "game/battle/scene/SceneFx.h"
 #include "game/battle/shot/FastCollider.h"
 #include "game/framework/util/HUtilAssets.h"
-#include "game/shell/HSystem.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/boss/BossFlow.h"
@@ -295,7 +294,6 @@ void ZombieGiantSnake::UpdateInit() {
       initZombieState = InitState::INIT_STEP_SUB_2;
       break;
     case InitState::INIT_STEP_SUB_2: {
-      if (HSystem* system = HSystem::instance()) system->boss = this;
       sm = std::make_unique<StateMachine>(this);
       auto handler = [this](void (ZombieGiantSnake::*fn)(Phase)) {
         return [this, fn](StateMachine&, Phase phase) { (this->*fn)(phase); };

@@ -88,7 +88,6 @@ void ZombieTroll::UpdateInit() {
       OnZombieDie.UnsubscribeAll(this);
       OnSpeedChanged.Subscribe(this, [this] { SpeedChanged(); });
       OnZombieDie.Subscribe(this, [this] { OnDead(); });
-      if (HSystem* system = HSystem::instance()) system->boss = this;
       if (!willStartAction) livingState = ZombieLivingState::ZOMBIE_INIT_PENDING;
       initZombieState = InitState::INIT_STEP_SUB_3;
       playedAnimDead = false;
