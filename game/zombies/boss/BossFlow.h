@@ -5,6 +5,7 @@
 namespace VIrizuzu {
 
 class ZombieBase;
+class ZombieWalkingBase;
 
 namespace BossFlow {
 
@@ -17,6 +18,9 @@ void TakeRole(ZombieBase& boss);
 // The role, and the boss bar in place of the mission progress; no weak point yet, shown on
 // `weak_indicator`.
 void ShowAsBoss(ZombieBase& boss);
+// Walks the boss `distance` metres straight away from the player, to the nearest walkable point
+// within `search` of it (its start without one).
+void StartKnockBack(ZombieWalkingBase& boss, float distance, float search);
 // The camera's boss death, the death effects, the win after `boomDelay` seconds and the despawn
 // after `despawnDelay`.
 void Die(ZombieBase& boss, float boomDelay, float despawnDelay);

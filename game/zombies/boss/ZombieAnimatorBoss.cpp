@@ -8,6 +8,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Quaternion.h"
@@ -27,8 +28,9 @@ ZombieState ZombieAnimatorBoss::machineState() const {
   return sm && sm->cur_state() >= 0 ? static_cast<ZombieState>(sm->cur_state()) : ZombieState::None;
 }
 
-void ZombieAnimatorBoss::RestartAnimator() {
+void ZombieAnimatorBoss::PlayAppearance() {
   if (hm::Animator* a = animator.Get()) a->SetController(a->controller());
+  Trigger(ZombieState::Appear);
 }
 
 void ZombieAnimatorBoss::Trigger(ZombieState state) {
@@ -70,6 +72,33 @@ void ZombieAnimatorBoss::OnSpeed() {
 
 void ZombieAnimatorBoss::OnProtectorStateChanged(int state) {
   if (state == Protector::STATE_BROKEN) Trigger(ZombieState::BeHit);
+}
+
+void ZombieAnimatorBoss::Update() {
+  if (!ReadyToAct()) return;
+  UpdateState();
+  if (sm) sm->Update(hm::Time::deltaTime());
+  UpdateCommon();
+}
+
+void ZombieAnimatorBoss::SetSlowMotion(float speed) {
+  ZombieWalkingBase::SetSlowMotion(speed);
+  SlowHeld(speed);
+}
+
+void ZombieAnimatorBoss::ResumeSlowMotion() {
+  ZombieWalkingBase::ResumeSlowMotion();
+  SlowHeld(1.0f);
+}
+
+void ZombieAnimatorBoss::FreezeZombie() {
+  ZombieWalkingBase::FreezeZombie();
+  if (freezesAsSlowMotion) SetSlowMotion(kFrozenSpeed);
+}
+
+void ZombieAnimatorBoss::UnfreezeZombie() {
+  if (freezesAsSlowMotion) ResumeSlowMotion();
+  ZombieWalkingBase::UnfreezeZombie();
 }
 
 void ZombieAnimatorBoss::TurnTowardPoint(const hm::Vector3& point, float deltaTime) {

@@ -289,6 +289,11 @@ TEST_F(BossesScene, RockyThrowsItsTwoStonesInTurnAndIsWeakWhileThrowing) {
   EXPECT_EQ(rocky->Stone(0)->speedTweener, 0.02f);
   rocky->ResumeSlowMotion();
   EXPECT_EQ(rocky->Stone(1)->speedTweener, 1.0f);
+  // Frozen, they hang with it, and fly on when it thaws.
+  rocky->FreezeZombie();
+  EXPECT_EQ(rocky->Stone(0)->speedTweener, ZombieBase::kFrozenSpeed);
+  rocky->UnfreezeZombie();
+  EXPECT_EQ(rocky->Stone(0)->speedTweener, 1.0f);
   // After death nothing is thrown, and the stones are gone.
   rocky->SetCurTotalHP(0);
   rocky->Dead(P::None, AnimSkill::None, AnimStrength::Normal);
