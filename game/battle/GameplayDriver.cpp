@@ -42,6 +42,7 @@
 #include "game/zombies/Victim.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieWalkingBase.h"
+#include "game/zombies/boss/ZombieButcher.h"
 #include "game/zombies/kinds/ZombiePlacement.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 
@@ -478,9 +479,16 @@ void Gameplay::StartZombieType(const ZombieSpawned& zombie, hm::SceneObject* pla
       break;
     }
     case M::Butcher: {
-      const Coming coming = getPositionComing(zombie.spawnPointIndex, zombie.isBonus, nullptr, false);
+      // It leaps in at its scene's own place; a scene without one sends it where the walkers come.
+      const ButcherPositionManager* positions = ButcherPositionManager::instance();
+      const hm::Transform* appear = positions ? positions->AppearPos.Get() : nullptr;
       base->SetOriginalSpeed(4.5f);
-      base->StartAction(coming.appType, coming.position, coming.zombieRotate);
+      if (appear) {
+        base->StartAction(AppearanceType::Jump, appear->position(), 0.0f);
+      } else {
+        const Coming coming = getPositionComing(zombie.spawnPointIndex, zombie.isBonus, nullptr, false);
+        base->StartAction(coming.appType, coming.position, coming.zombieRotate);
+      }
       finish();
       break;
     }

@@ -771,6 +771,8 @@ int Run(const fs::path& root) {
       Write(root / "content" / (controller + ".json"), model.at("controller").dump(1) + "\n");
       tmpl["components"].push_back({{"type", "Animator"}, {"controller", controller}});
     }
+    // What touches a zombie (the butcher's leap, the sniper's bullet) knows it by this tag.
+    tmpl["tag"] = "Zombie";
     Write(root / model.at("template").get<std::string>(), tmpl.dump(1) + "\n");
   }
   int pieces = 0;

@@ -13,7 +13,6 @@
 #include "engine/core/World.h"
 #include "engine/core/math/Quaternion.h"
 #include "game/battle/effects/EffectScripts.h"
-#include "game/shell/HSystem.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/boss/BossFlow.h"
@@ -29,8 +28,9 @@ ZombieState ZombieAnimatorBoss::machineState() const {
   return sm && sm->cur_state() >= 0 ? static_cast<ZombieState>(sm->cur_state()) : ZombieState::None;
 }
 
-void ZombieAnimatorBoss::RestartAnimator() {
+void ZombieAnimatorBoss::PlayAppearance() {
   if (hm::Animator* a = animator.Get()) a->SetController(a->controller());
+  Trigger(ZombieState::Appear);
 }
 
 void ZombieAnimatorBoss::Trigger(ZombieState state) {
@@ -72,6 +72,33 @@ void ZombieAnimatorBoss::OnSpeed() {
 
 void ZombieAnimatorBoss::OnProtectorStateChanged(int state) {
   if (state == Protector::STATE_BROKEN) Trigger(ZombieState::BeHit);
+}
+
+void ZombieAnimatorBoss::Update() {
+  if (!ReadyToAct()) return;
+  UpdateState();
+  if (sm) sm->Update(hm::Time::deltaTime());
+  UpdateCommon();
+}
+
+void ZombieAnimatorBoss::SetSlowMotion(float speed) {
+  ZombieWalkingBase::SetSlowMotion(speed);
+  SlowHeld(speed);
+}
+
+void ZombieAnimatorBoss::ResumeSlowMotion() {
+  ZombieWalkingBase::ResumeSlowMotion();
+  SlowHeld(1.0f);
+}
+
+void ZombieAnimatorBoss::FreezeZombie() {
+  ZombieWalkingBase::FreezeZombie();
+  if (freezesAsSlowMotion) SetSlowMotion(kFrozenSpeed);
+}
+
+void ZombieAnimatorBoss::UnfreezeZombie() {
+  if (freezesAsSlowMotion) ResumeSlowMotion();
+  ZombieWalkingBase::UnfreezeZombie();
 }
 
 void ZombieAnimatorBoss::TurnTowardPoint(const hm::Vector3& point, float deltaTime) {
@@ -146,17 +173,13 @@ void ZombieAnimatorBoss::TakeAnimator() {
   OnSpeedChanged.Subscribe(this, [this] { OnSpeed(); });
 }
 
-void ZombieAnimatorBoss::BecomeBoss() {
-  if (HSystem* system = HSystem::instance()) system->boss = this;
-}
-
 void ZombieAnimatorBoss::MakeShield(bool autoRegen, bool stagger) {
   BossFlow::StartShield(*this, autoRegen);
   if (stagger) protector->OnStateChanged.Subscribe(this, [this](int state) { OnProtectorStateChanged(state); });
 }
 
 void ZombieAnimatorBoss::FinishStart() {
-  BecomeBoss();
+  BossFlow::TakeRole(*this);
   ZombieServices::Current().ShowBossBar();
   willStartAction = false;
   livingState = ZombieLivingState::ZOMBIE_LIVING;
@@ -177,7 +200,5 @@ hm::Transform* FindIn(hm::Transform& at, std::string_view name) {
 }  // namespace
 
 hm::Transform* ZombieAnimatorBoss::FindBelow(std::string_view name) const { return FindIn(*transform(), name); }
-
-float ZombieAnimatorBoss::FixedStep() { return hm::Time::fixedDeltaTime(); }
 
 }  // namespace VIrizuzu

@@ -41,9 +41,9 @@ class ZombieAnimatorBoss : public ZombieWalkingBase {
   // Only while the machine plays the appearance.
   bool isImmune() const override;
 
-  // The animator from its first state, the appearance: a boss readied ahead of its wave has played
-  // on while it waited.
-  void RestartAnimator();
+  // The animator from its first state, the appearance, and that state's trigger: a boss readied
+  // ahead of its wave has played on while it waited.
+  void PlayAppearance();
   // Sets the animator's trigger of `state`; nothing without an animator.
   void Trigger(ZombieState state);
   // The animator's layer-0 state, by the table, into the machine; nothing without an animator.
@@ -53,6 +53,12 @@ class ZombieAnimatorBoss : public ZombieWalkingBase {
   void OnSpeed();
   // A broken shield staggers the boss.
   void OnProtectorStateChanged(int state);
+  // The animator's state into the machine, the machine's step, then the frame's shared work.
+  void Update() override;
+  void SetSlowMotion(float speed) override;
+  void ResumeSlowMotion() override;
+  void FreezeZombie() override;
+  void UnfreezeZombie() override;
 
   // Turns toward `point` when more than 2.5 degrees off, by a share of deltaTime x 2.5.
   void TurnTowardPoint(const hm::Vector3& point, float deltaTime);
@@ -79,25 +85,18 @@ class ZombieAnimatorBoss : public ZombieWalkingBase {
 
   // Takes the animator and subscribes the death and speed answers (once per life).
   void TakeAnimator();
-  void BecomeBoss();
-  // Registers a phase handler of the derived class.
-  template <class T>
-  void AddState(ZombieState state, void (T::*fn)(StateMachine::Phase)) {
-    T* self = static_cast<T*>(this);
-    sm->RegisterState(static_cast<int32_t>(state),
-                      [self, fn](StateMachine&, StateMachine::Phase phase) { (self->*fn)(phase); }, false);
-  }
+  // What it throws, slowed with it; nothing by default.
+  virtual void SlowHeld(float /*speed*/) {}
+  // A boss holding thrown objects freezes as a slow motion at the frozen speed, and they with it.
+  bool freezesAsSlowMotion = false;
   // The shield of `armor` points and its cool-down; `stagger`: a break triggers BeHit.
   void MakeShield(bool autoRegen, bool stagger);
-  // The boss role, the HUD's boss bar and the start of the living. A boss the battle readies ahead
-  // of its wave takes the role only when it comes in: the battle counts no kill while a boss is on.
+  // The boss role, the HUD's boss bar and the start of the living.
   void FinishStart();
   // The camera, the death effects, the win after `boomDelay` and the despawn after `despawnDelay`.
   void BossDeath(float boomDelay, float despawnDelay);
   // The first object of that name below the boss, at any depth.
   hm::Transform* FindBelow(std::string_view name) const;
-  // The deltaTime of the machine's handlers that use the physics step.
-  static float FixedStep();
 
  private:
   bool warnedNoAnimator_ = false;

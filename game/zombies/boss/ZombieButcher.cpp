@@ -20,6 +20,7 @@
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieStateManager.h"
+#include "game/zombies/boss/BossMachine.h"
 #include "game/zombies/special/OBThrowByZombie.h"
 
 namespace VIrizuzu {
@@ -28,7 +29,7 @@ namespace {
 using Phase = StateMachine::Phase;
 using S = ZombieState;
 
-constexpr int32_t Key(S state) { return static_cast<int32_t>(state); }
+using BossMachine::Key;
 
 constexpr ZombieAnimatorBoss::MirrorName kMirror[] = {
     {"AppearJump", Key(S::Appear)},  {"AppearAngry", Key(S::Appear)}, {"Idle", Key(S::Idle)},
@@ -163,13 +164,14 @@ void ZombieBossButcher::InitSecondStep() {
 }
 
 void ZombieBossButcher::InitStateMachine() {
-  sm = std::make_unique<StateMachine>(this);
-  AddState(S::Appear, &ZombieBossButcher::StateAppear);
-  AddState(S::Idle, &ZombieBossButcher::StateIdle);
-  AddState(S::Move, &ZombieBossButcher::StateJump);
-  AddState(S::BeHit, &ZombieBossButcher::StateBeHit);
-  AddState(S::Attack, &ZombieBossButcher::StateAttack);
-  AddState(S::Dead, &ZombieBossButcher::StateDead);
+  sm = BossMachine::Make<ZombieBossButcher>(this, {
+      {S::Appear, &ZombieBossButcher::StateAppear},
+      {S::Idle, &ZombieBossButcher::StateIdle},
+      {S::Move, &ZombieBossButcher::StateJump},
+      {S::BeHit, &ZombieBossButcher::StateBeHit},
+      {S::Attack, &ZombieBossButcher::StateAttack},
+      {S::Dead, &ZombieBossButcher::StateDead},
+  });
 }
 
 bool ZombieBossButcher::StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees) {
@@ -183,8 +185,7 @@ bool ZombieBossButcher::StartAction(AppearanceType appearance, const hm::Vector3
   jumpIndex = -1;
   jump_inarow = 0;
   curAttackType = AnimAttackType::Gun1;
-  RestartAnimator();
-  Trigger(S::Appear);
+  PlayAppearance();
   weakpoints->SetWeakPoints(1.0f, {});
   if (hm::Transform* marker = FindBelow("markpoint")) weakpoints->SetDisplay(marker, this);
   MakeShield(false, false);
@@ -384,33 +385,8 @@ void ZombieBossButcher::RotateTowardsPlayer(float deltaTime, bool /*useRigidbody
 
 // ---- slow motion ----
 
-void ZombieBossButcher::SetSlowMotion(float speed) {
-  ZombieAnimatorBoss::SetSlowMotion(speed);
+void ZombieBossButcher::SlowHeld(float speed) {
   if (Flask(indexPoison)) SlowThrown(goPoisons, speed);
-}
-
-void ZombieBossButcher::ResumeSlowMotion() {
-  ZombieAnimatorBoss::ResumeSlowMotion();
-  if (Flask(indexPoison)) SlowThrown(goPoisons, 1.0f);
-}
-
-void ZombieBossButcher::FreezeZombie() {
-  ZombieAnimatorBoss::FreezeZombie();
-  SetSlowMotion(kFrozenSpeed);
-}
-
-void ZombieBossButcher::UnfreezeZombie() {
-  ResumeSlowMotion();
-  ZombieAnimatorBoss::UnfreezeZombie();
-}
-
-// ---- frames ----
-
-void ZombieBossButcher::Update() {
-  if (!ReadyToAct()) return;
-  UpdateState();
-  if (sm) sm->Update(hm::Time::deltaTime());
-  UpdateCommon();
 }
 
 // ---- phases ----
@@ -438,8 +414,8 @@ void ZombieBossButcher::StateIdle(Phase phase) {
   if (sm->prev_state() == Key(S::Move)) {
     TriggerAttackMove();
   } else if (moveDelay > 0.0f) {
-    moveDelay -= FixedStep();
-    RotateTowardsPlayer(FixedStep(), true);
+    moveDelay -= sm->deltaTime();
+    RotateTowardsPlayer(sm->deltaTime(), true);
   } else if (!jumpTrigged) {
     Trigger(S::Move);
     jumpTrigged = true;
@@ -457,7 +433,7 @@ void ZombieBossButcher::StateAttack(Phase phase) {
       if (curAttackType == AnimAttackType::Knife1) weakpoints->SetWeakPoints(WeakPointMultiplier, {ZombiePart::Head});
       break;
     case Phase::Update:
-      if (!StaggerIfBroken()) RotateTowardsPlayer(FixedStep(), true);
+      if (!StaggerIfBroken()) RotateTowardsPlayer(sm->deltaTime(), true);
       break;
     case Phase::Exit: weakpoints->SetWeakPoints(1.0f, {}); break;
   }

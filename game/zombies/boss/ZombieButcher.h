@@ -78,7 +78,10 @@ class ZombieBossButcher : public ZombieAnimatorBoss {
   // The leaps' random checkpoint picks; seeded from the clock at each pick unless a test set it.
   std::function<int32_t(int32_t from, int32_t to)> pickCheckpoint;
 
-  ZombieBossButcher() { WeakPointMultiplier = 5.0f; }
+  ZombieBossButcher() {
+    WeakPointMultiplier = 5.0f;
+    freezesAsSlowMotion = true;
+  }
 
   ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Butcher; }
   float ANGULARSPEED() const override { return 120.0f; }
@@ -87,10 +90,6 @@ class ZombieBossButcher : public ZombieAnimatorBoss {
   int32_t AGENT_PRIORITY() const override { return 0; }
   bool StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees) override;
   void AttackDone() override;
-  void SetSlowMotion(float speed) override;
-  void ResumeSlowMotion() override;
-  void FreezeZombie() override;
-  void UnfreezeZombie() override;
   void ChooseDestination() override {}
   void RotateTowardsPlayer(float deltaTime, bool useRigidbody) override;
   void OnDestroy() override;
@@ -107,7 +106,6 @@ class ZombieBossButcher : public ZombieAnimatorBoss {
   static float JumpHeight(float horizontal);
   OBThrowByZombie* Flask(int32_t index) const { return Thrown(goPoisons, index); }
 
-  void Update() override;
 
  protected:
   std::span<const MirrorName> MirrorNames() const override;
@@ -115,6 +113,7 @@ class ZombieBossButcher : public ZombieAnimatorBoss {
   void OnMirrorStep(int32_t step) override { jumpStep = step; }
   void InitFirstStep() override;
   void InitSecondStep() override;
+  void SlowHeld(float speed) override;
 
  private:
   void StateAppear(StateMachine::Phase phase);

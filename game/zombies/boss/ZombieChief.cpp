@@ -5,12 +5,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavAgent.h"
-#include "engine/nav/Navigation.h"
-#include "game/shell/HSystem.h"
 #include "game/zombies/AnimationManager.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/boss/BossFlow.h"
+#include "game/zombies/boss/BossMachine.h"
 #include "game/zombies/boss/ZombieBossStateManagers.h"
 
 namespace VIrizuzu {
@@ -18,7 +17,7 @@ namespace {
 
 using Phase = StateMachine::Phase;
 
-int32_t Key(ZombieState state) { return static_cast<int32_t>(state); }
+using BossMachine::Key;
 
 }  // namespace
 
@@ -40,23 +39,20 @@ void ZombieChief::InitFirstStep() {
 
 void ZombieChief::InitSecondStep() {
   CacheStateManager();
-  if (HSystem* system = HSystem::instance()) system->boss = this;
   InitStateMachine();
   OnZombieDie.UnsubscribeAll(this);
   OnZombieDie.Subscribe(this, [this] { OnDie(); });
 }
 
 void ZombieChief::InitStateMachine() {
-  sm = std::make_unique<StateMachine>(this);
-  auto handler = [this](void (ZombieChief::*fn)(Phase)) {
-    return [this, fn](StateMachine&, Phase phase) { (this->*fn)(phase); };
-  };
-  sm->RegisterState(Key(ZombieState::Appear), [](StateMachine&, Phase) {}, false);
-  sm->RegisterState(Key(ZombieState::Idle), handler(&ZombieChief::StateIdle), false);
-  sm->RegisterState(Key(ZombieState::Move), handler(&ZombieChief::StateMove), false);
-  sm->RegisterState(Key(ZombieState::BeHit), handler(&ZombieChief::StateBeHit), false);
-  sm->RegisterState(Key(ZombieState::Attack), handler(&ZombieChief::StateAttack), false);
-  sm->RegisterState(Key(ZombieState::Dead), handler(&ZombieChief::StateDead), false);
+  sm = BossMachine::Make<ZombieChief>(this, {
+      {ZombieState::Appear, nullptr},
+      {ZombieState::Idle, &ZombieChief::StateIdle},
+      {ZombieState::Move, &ZombieChief::StateMove},
+      {ZombieState::BeHit, &ZombieChief::StateBeHit},
+      {ZombieState::Attack, &ZombieChief::StateAttack},
+      {ZombieState::Dead, &ZombieChief::StateDead},
+  });
 }
 
 bool ZombieChief::StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees) {
@@ -136,19 +132,7 @@ void ZombieChief::StateMove(Phase phase) {
 
 void ZombieChief::StateBeHit(Phase phase) {
   switch (phase) {
-    case Phase::Enter: {
-      ResumeNavigation();
-      SetNavigationMaxSpeed(moveSpeed);
-      const hm::Vector3 from = ZombieServices::Current().TargetPositionZombie().position;
-      const hm::Vector3 away = transform()->position() - from;
-      const hm::Vector3 unit = away.Magnitude() <= 1e-5f ? hm::Vector3{} : away.Normalized();
-      hm::NavMeshHit hit;
-      const hm::Vector3 wanted = transform()->position() + unit * KNOCK_BACK_DISTANCE;
-      const hm::Vector3 goal =
-          hm::Navigation::SamplePosition(wanted, hit, kKnockBackSearch, hm::kAllNavAreas) ? hit.position : zombieStartPos;
-      if (navAgent) navAgent->SetDestination(goal);
-      break;
-    }
+    case Phase::Enter: BossFlow::StartKnockBack(*this, KNOCK_BACK_DISTANCE, kKnockBackSearch); break;
     case Phase::Update: UpdateNavigationPosition(false, fixedStep_, true); break;
     case Phase::Exit:
       PauseNavigation();

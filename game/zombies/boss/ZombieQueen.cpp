@@ -30,6 +30,7 @@
 #include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieServices.h"
+#include "game/zombies/boss/BossMachine.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
 
 namespace VIrizuzu {
@@ -38,7 +39,7 @@ namespace {
 using Phase = StateMachine::Phase;
 using S = ZombieState;
 
-constexpr int32_t Key(S state) { return static_cast<int32_t>(state); }
+using BossMachine::Key;
 
 constexpr ZombieAnimatorBoss::MirrorName kMirror[] = {
     {"Appear", Key(S::Appear)},  {"Idle", Key(S::Idle)},        {"Move", Key(S::Move)},
@@ -214,23 +215,23 @@ void ZombieQueen::InitSecondStep() {
 }
 
 void ZombieQueen::InitStateMachine() {
-  sm = std::make_unique<StateMachine>(this);
-  AddState(S::Appear, &ZombieQueen::StateAppear);
-  AddState(S::Idle, &ZombieQueen::StateIdle);
-  AddState(S::Move, &ZombieQueen::StateMove);
-  AddState(S::BeHit, &ZombieQueen::StateBeHit);
-  AddState(S::WaitingToAttack, &ZombieQueen::StateWaitToBeAttack);
-  AddState(S::Attack, &ZombieQueen::StateAttack);
-  AddState(S::Howl, &ZombieQueen::StateHowl);
-  AddState(S::HowlBack, &ZombieQueen::StateHowlBack);
-  AddState(S::Dead, &ZombieQueen::StateDead);
+  sm = BossMachine::Make<ZombieQueen>(this, {
+      {S::Appear, &ZombieQueen::StateAppear},
+      {S::Idle, &ZombieQueen::StateIdle},
+      {S::Move, &ZombieQueen::StateMove},
+      {S::BeHit, &ZombieQueen::StateBeHit},
+      {S::WaitingToAttack, &ZombieQueen::StateWaitToBeAttack},
+      {S::Attack, &ZombieQueen::StateAttack},
+      {S::Howl, &ZombieQueen::StateHowl},
+      {S::HowlBack, &ZombieQueen::StateHowlBack},
+      {S::Dead, &ZombieQueen::StateDead},
+  });
 }
 
 bool ZombieQueen::StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees) {
   if (!ZombieBase::StartAction(appearance, position, headingDegrees)) return false;
   attack_counter = 0;
-  RestartAnimator();
-  Trigger(S::Appear);
+  PlayAppearance();
   SetMoveSpeed(originalSpeed);
   MakeShield(true, true);
   weakpoints->SetWeakPoints(1.0f, {});
@@ -309,15 +310,6 @@ void ZombieQueen::DoFalling() {
   } else {
     transform()->SetPosition(mov_end);
   }
-}
-
-// ---- frames ----
-
-void ZombieQueen::Update() {
-  if (!ReadyToAct()) return;
-  UpdateState();
-  if (sm) sm->Update(hm::Time::deltaTime());
-  UpdateCommon();
 }
 
 // ---- phases ----

@@ -91,8 +91,6 @@ class ZombieQueen : public ZombieAnimatorBoss {
   void InitStateMachine();
   void DoFalling();
 
-  void Update() override;
-
  protected:
   std::span<const MirrorName> MirrorNames() const override;
   std::string_view TriggerName(ZombieState state) const override;

@@ -11,13 +11,14 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavAgent.h"
-#include "engine/nav/Navigation.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Time.h"
 #include "game/framework/util/SinCosTable.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieServices.h"
+#include "game/zombies/boss/BossFlow.h"
+#include "game/zombies/boss/BossMachine.h"
 #include "game/zombies/special/OBThrowByZombie.h"
 
 namespace VIrizuzu {
@@ -26,7 +27,7 @@ namespace {
 using Phase = StateMachine::Phase;
 using S = ZombieState;
 
-constexpr int32_t Key(S state) { return static_cast<int32_t>(state); }
+using BossMachine::Key;
 
 constexpr ZombieAnimatorBoss::MirrorName kMirror[] = {
     {"Appear", Key(S::Appear)},       {"Idle", Key(S::Idle)},           {"Walk", Key(S::Move)},
@@ -71,14 +72,15 @@ void ZombieBoss1::InitSecondStep() {
 }
 
 void ZombieBoss1::InitStateMachine() {
-  sm = std::make_unique<StateMachine>(this);
-  AddState(S::Appear, &ZombieBoss1::StateAppear);
-  AddState(S::Idle, &ZombieBoss1::StateIdle);
-  AddState(S::Move, &ZombieBoss1::StateMove);
-  AddState(S::BeHit, &ZombieBoss1::StateBeHit);
-  AddState(S::Attack, &ZombieBoss1::StateAttack);
-  AddState(S::Throw, &ZombieBoss1::StateThrow);
-  AddState(S::Dead, &ZombieBoss1::StateDead);
+  sm = BossMachine::Make<ZombieBoss1>(this, {
+      {S::Appear, &ZombieBoss1::StateAppear},
+      {S::Idle, &ZombieBoss1::StateIdle},
+      {S::Move, &ZombieBoss1::StateMove},
+      {S::BeHit, &ZombieBoss1::StateBeHit},
+      {S::Attack, &ZombieBoss1::StateAttack},
+      {S::Throw, &ZombieBoss1::StateThrow},
+      {S::Dead, &ZombieBoss1::StateDead},
+  });
 }
 
 bool ZombieBoss1::StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees) {
@@ -87,8 +89,7 @@ bool ZombieBoss1::StartAction(AppearanceType appearance, const hm::Vector3& posi
   if (!rHand) hm::LogError("Rocky " + sceneObject()->name() + ": no right hand; stones are held at its root");
   MakeThrown(stones, kStoneTemplate, kStones);
   indexStone = 0;
-  RestartAnimator();
-  Trigger(S::Appear);
+  PlayAppearance();
   ClearWeakPoints();
   if (!weak_indicator) weak_indicator = FindBelow("weak_indicator");
   weakpoints->SetDisplay(weak_indicator.Get(), this);
@@ -149,18 +150,10 @@ void ZombieBoss1::ThrowDone() {
 
 // ---- slow motion ----
 
-void ZombieBoss1::SetSlowMotion(float speed) {
-  ZombieAnimatorBoss::SetSlowMotion(speed);
+void ZombieBoss1::SlowHeld(float speed) {
   if (!Stone(indexStone)) return;
   SlowThrown(stones, speed);
   StoneClipSpeed(speed);
-}
-
-void ZombieBoss1::ResumeSlowMotion() {
-  ZombieAnimatorBoss::ResumeSlowMotion();
-  if (!Stone(indexStone)) return;
-  SlowThrown(stones, 1.0f);
-  StoneClipSpeed(1.0f);
 }
 
 void ZombieBoss1::StoneClipSpeed(float speed) {
@@ -168,25 +161,6 @@ void ZombieBoss1::StoneClipSpeed(float speed) {
   auto* clips = stone ? stone->sceneObject()->GetComponentInChildren<hm::ClipPlayer>(true) : nullptr;
   if (!clips) return;
   for (hm::ClipState* state : clips->states()) state->SetSpeed(speed);
-}
-
-void ZombieBoss1::FreezeZombie() {
-  ZombieAnimatorBoss::FreezeZombie();
-  SetSlowMotion(kFrozenSpeed);
-}
-
-void ZombieBoss1::UnfreezeZombie() {
-  ResumeSlowMotion();
-  ZombieAnimatorBoss::UnfreezeZombie();
-}
-
-// ---- frames ----
-
-void ZombieBoss1::Update() {
-  if (!ReadyToAct()) return;
-  UpdateCommon();
-  UpdateState();
-  if (sm) sm->Update(hm::Time::deltaTime());
 }
 
 // ---- phases ----
@@ -207,8 +181,8 @@ void ZombieBoss1::StateIdle(Phase phase) {
   if (PlayerInReach()) {
     OnPlayerReached();
   } else if (moveDelay > 0.0f) {
-    moveDelay -= FixedStep();
-    RotateTowardsPlayer(FixedStep(), true);
+    moveDelay -= sm->deltaTime();
+    RotateTowardsPlayer(sm->deltaTime(), true);
   } else if (IsSafeToChangeState()) {
     Trigger(S::Move);
   }
@@ -222,8 +196,8 @@ void ZombieBoss1::StateMove(Phase phase) {
       ChooseDestination();
       break;
     case Phase::Update:
-      UpdateNavigation(false, FixedStep(), true);
-      if (IsSafeToChangeState() && IsStopable(FixedStep())) {
+      UpdateNavigation(false, sm->deltaTime(), true);
+      if (IsSafeToChangeState() && IsStopable(sm->deltaTime())) {
         Trigger(S::Idle);
         moveDelay = MOVE_DELAY_PERIOD;
       } else if (PlayerInReach()) {
@@ -236,20 +210,8 @@ void ZombieBoss1::StateMove(Phase phase) {
 
 void ZombieBoss1::StateBeHit(Phase phase) {
   switch (phase) {
-    case Phase::Enter: {
-      ResumeNavigation();
-      SetNavigationMaxSpeed(moveSpeed);
-      const hm::Vector3 from = ZombieServices::Current().TargetPositionZombie().position;
-      const hm::Vector3 away = transform()->position() - from;
-      const hm::Vector3 unit = away.Magnitude() <= 1e-5f ? hm::Vector3{} : away.Normalized();
-      hm::NavMeshHit hit;
-      const hm::Vector3 wanted = transform()->position() + unit * kStaggerDistance;
-      const hm::Vector3 goal =
-          hm::Navigation::SamplePosition(wanted, hit, kStaggerSearch, hm::kAllNavAreas) ? hit.position : zombieStartPos;
-      if (navAgent) navAgent->SetDestination(goal);
-      break;
-    }
-    case Phase::Update: UpdateNavigationPosition(false, FixedStep(), true); break;
+    case Phase::Enter: BossFlow::StartKnockBack(*this, kStaggerDistance, kStaggerSearch); break;
+    case Phase::Update: UpdateNavigationPosition(false, sm->deltaTime(), true); break;
     case Phase::Exit:
       PauseNavigation();
       if (explorer) explorer->SetRotation(transform()->rotation());
@@ -258,7 +220,7 @@ void ZombieBoss1::StateBeHit(Phase phase) {
 }
 
 void ZombieBoss1::StateAttack(Phase phase) {
-  if (phase == Phase::Update) RotateTowardsPlayer(FixedStep(), true);
+  if (phase == Phase::Update) RotateTowardsPlayer(sm->deltaTime(), true);
 }
 
 void ZombieBoss1::StateThrow(Phase phase) {
@@ -267,7 +229,7 @@ void ZombieBoss1::StateThrow(Phase phase) {
       if (OBThrowByZombie* stone = Stone(indexStone)) HoldThrown(*stone, rHand.Get());
       weakpoints->SetWeakPoints(WeakPointMultiplier, {ZombiePart::BodyUpper, ZombiePart::BodyBelow});
       break;
-    case Phase::Update: RotateTowardsPlayer(FixedStep(), true); break;
+    case Phase::Update: RotateTowardsPlayer(sm->deltaTime(), true); break;
     case Phase::Exit: ClearWeakPoints(); break;
   }
 }

@@ -32,7 +32,10 @@ class ZombieBoss1 : public ZombieAnimatorBoss {
   std::vector<hm::Ref<hm::SceneObject>> stones;
   int32_t indexStone = 0;
 
-  ZombieBoss1() { WeakPointMultiplier = 2.0f; }
+  ZombieBoss1() {
+    WeakPointMultiplier = 2.0f;
+    freezesAsSlowMotion = true;
+  }
 
   ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Rocky; }
   float AGENT_HEIGHT() const override { return 3.3f; }
@@ -41,10 +44,6 @@ class ZombieBoss1 : public ZombieAnimatorBoss {
   void Init(int32_t configId, float healthBias) override;
   bool StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees) override;
   void ThrowDone() override;
-  void SetSlowMotion(float speed) override;
-  void ResumeSlowMotion() override;
-  void FreezeZombie() override;
-  void UnfreezeZombie() override;
   void ChooseDestination() override;
 
   void InitStateMachine();
@@ -53,13 +52,13 @@ class ZombieBoss1 : public ZombieAnimatorBoss {
   void DestroyAllStones();
   OBThrowByZombie* Stone(int32_t index) const { return Thrown(stones, index); }
 
-  void Update() override;
 
  protected:
   std::span<const MirrorName> MirrorNames() const override;
   std::string_view TriggerName(ZombieState state) const override;
   void InitFirstStep() override;
   void InitSecondStep() override;
+  void SlowHeld(float speed) override;
 
  private:
   void StateAppear(StateMachine::Phase phase);

@@ -21,11 +21,11 @@
 #include "game/battle/player/CameraAnim.h"
 #include "game/framework/util/HUtilAssets.h"
 #include "game/framework/util/HUtilEasing.h"
-#include "game/shell/HSystem.h"
 #include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/boss/BossFlow.h"
+#include "game/zombies/boss/BossMachine.h"
 #include "game/zombies/special/OBThrowByZombie.h"
 
 namespace VIrizuzu {
@@ -38,7 +38,7 @@ constexpr const char* kState = "State";
 constexpr const char* kHaveContainer = "HaveContainer";
 constexpr const char* kAttackType = "AttackType";
 
-int32_t Key(ZombieState state) { return static_cast<int32_t>(state); }
+using BossMachine::Key;
 
 void PlaySound(EffectID id) {
   if (SoundManager* sounds = SoundManager::Live()) sounds->PlayAudio2D(HUtil::GetPathEffByID(static_cast<int32_t>(id)));
@@ -96,45 +96,30 @@ bool ZombieSailor::isImmune() const {
 // ---- life ----
 
 void ZombieSailor::UpdateInit() {
-  switch (initZombieState) {
-    case InitState::INIT_STEP_SUB_1:
-      misspart = ZombiePart::None;
-      isDeadImmediate = false;
-      numOfDeadPart = 0;
-      moveSpeed = 1.0f;
-      animator = sceneObject()->GetComponentInChildren<hm::Animator>(true);
-      OnZombieDie.UnsubscribeAll(this);
-      OnSpeedChanged.UnsubscribeAll(this);
-      OnHpDecreased.UnsubscribeAll(this);
-      OnZombieDie.Subscribe(this, [this] { OnDead(); });
-      OnSpeedChanged.Subscribe(this, [this] { OnSpeed(); });
-      OnHpDecreased.Subscribe(this, [this](ZombiePart part, int32_t hit) { OnBeHit(part, hit); });
-      if (hm::SceneObject* held = container.Get()) {
-        containerRoot = held->transform()->parent();
-        containerPos = held->transform()->localPosition();
-        obThrow = held->GetComponent<OBThrowByZombie>();
-        held->SetActive(false);
-      }
-      if (hm::SceneObject* thrown = anchor.Get()) obAnchor = thrown->GetComponent<OBThrowByZombie>();
-      initZombieState = InitState::INIT_STEP_SUB_2;
-      break;
-    case InitState::INIT_STEP_SUB_2:
-      if (HSystem* system = HSystem::instance()) system->boss = this;
-      InitStateMachine();
-      if (!willStartAction) livingState = ZombieLivingState::ZOMBIE_INIT_PENDING;
-      initZombieState = InitState::INIT_STEP_SUB_3;
-      break;
-    case InitState::INIT_STEP_SUB_3:
-      if (ZombieModelData::instance().availableLODs.contains(ZOMBIE_TYPE())) {
-        ZombieModelData::instance().ActivateModel(ZOMBIE_TYPE(), ModelStatus::Full, this);
-      }
-      LoadJumpPoints();
-      livingState = ZombieLivingState::ZOMBIE_INITIALIZED;
-      initZombieState = InitState::INIT_END;
-      break;
-    default: ZombieBase::UpdateInit(); break;
-  }
+  const bool finishing = initZombieState == InitState::INIT_STEP_SUB_3;
+  UpdateKindInit();
+  if (finishing) LoadJumpPoints();
 }
+
+void ZombieSailor::InitFirstStep() {
+  moveSpeed = 1.0f;
+  animator = sceneObject()->GetComponentInChildren<hm::Animator>(true);
+  OnZombieDie.UnsubscribeAll(this);
+  OnSpeedChanged.UnsubscribeAll(this);
+  OnHpDecreased.UnsubscribeAll(this);
+  OnZombieDie.Subscribe(this, [this] { OnDead(); });
+  OnSpeedChanged.Subscribe(this, [this] { OnSpeed(); });
+  OnHpDecreased.Subscribe(this, [this](ZombiePart part, int32_t hit) { OnBeHit(part, hit); });
+  if (hm::SceneObject* held = container.Get()) {
+    containerRoot = held->transform()->parent();
+    containerPos = held->transform()->localPosition();
+    obThrow = held->GetComponent<OBThrowByZombie>();
+    held->SetActive(false);
+  }
+  if (hm::SceneObject* thrown = anchor.Get()) obAnchor = thrown->GetComponent<OBThrowByZombie>();
+}
+
+void ZombieSailor::InitSecondStep() { InitStateMachine(); }
 
 void ZombieSailor::LoadJumpPoints() {
   // A pooled sailor keeps the points it made at its first life.
@@ -158,21 +143,18 @@ void ZombieSailor::LoadJumpPoints() {
 
 void ZombieSailor::InitStateMachine() {
   RegisterMessages();
-  sm = std::make_unique<StateMachine>(this);
-  auto handler = [this](void (ZombieSailor::*fn)(Phase)) {
-    return [this, fn](StateMachine&, Phase phase) { (this->*fn)(phase); };
-  };
-  auto none = [](StateMachine&, Phase) {};
-  sm->RegisterState(Key(S::Appear), handler(&ZombieSailor::StateAppear), false);
-  sm->RegisterState(Key(S::Idle), handler(&ZombieSailor::StateIdle), false);
-  sm->RegisterState(Key(S::Move), none, false);
-  sm->RegisterState(Key(S::Jump), handler(&ZombieSailor::StateJump), false);
-  sm->RegisterState(Key(S::BeHit), handler(&ZombieSailor::StateBeHit), false);
-  sm->RegisterState(Key(S::WaitingToAttack), none, false);
-  sm->RegisterState(Key(S::Attack), handler(&ZombieSailor::StateAttack), false);
-  sm->RegisterState(Key(S::Howl), handler(&ZombieSailor::StateHowl), false);
-  sm->RegisterState(Key(S::HowlBack), none, false);
-  sm->RegisterState(Key(S::Dead), handler(&ZombieSailor::StateDead), false);
+  sm = BossMachine::Make<ZombieSailor>(this, {
+      {S::Appear, &ZombieSailor::StateAppear},
+      {S::Idle, &ZombieSailor::StateIdle},
+      {S::Move, nullptr},
+      {S::Jump, &ZombieSailor::StateJump},
+      {S::BeHit, &ZombieSailor::StateBeHit},
+      {S::WaitingToAttack, nullptr},
+      {S::Attack, &ZombieSailor::StateAttack},
+      {S::Howl, &ZombieSailor::StateHowl},
+      {S::HowlBack, nullptr},
+      {S::Dead, &ZombieSailor::StateDead},
+  });
 }
 
 bool ZombieSailor::StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees) {

@@ -107,6 +107,10 @@ class ZombieSailor : public ZombieWalkingBase {
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   static void RegisterMessages();
 
+ protected:
+  void InitFirstStep() override;
+  void InitSecondStep() override;
+
  private:
   void StateAppear(StateMachine::Phase phase);
   void StateIdle(StateMachine::Phase phase);

@@ -21,10 +21,10 @@
 #include "game/battle/scene/SceneFx.h"
 #include "game/battle/shot/FastCollider.h"
 #include "game/framework/util/HUtilAssets.h"
-#include "game/shell/HSystem.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/boss/BossFlow.h"
+#include "game/zombies/boss/BossMachine.h"
 #include "game/zombies/special/OBThrowByZombie.h"
 
 namespace VIrizuzu {
@@ -39,7 +39,7 @@ constexpr ZombieState kHide = ZombieState::ClimbDown;
 constexpr int32_t kRise = 1;
 constexpr int32_t kGoDown = 9;
 
-int32_t Key(ZombieState state) { return static_cast<int32_t>(state); }
+using BossMachine::Key;
 
 template <class T>
 void Shuffle(std::vector<T>& items) {
@@ -88,20 +88,19 @@ void ZombieGiantSnakeHead::Start() {
   started_ = true;
   RegisterMessages();
   if (!anim) anim = sceneObject()->GetComponent<hm::Animator>();
-  sm = std::make_unique<StateMachine>(this);
-  auto handler = [this](void (ZombieGiantSnakeHead::*fn)(Phase)) {
-    return [this, fn](StateMachine&, Phase phase) { (this->*fn)(phase); };
-  };
+  using Head = ZombieGiantSnakeHead;
   if (isPreview) {
-    sm->RegisterState(Key(S::Idle), handler(&ZombieGiantSnakeHead::StatePreview), false);
+    sm = BossMachine::Make<Head>(this, {{S::Idle, &Head::StatePreview}});
     SetState(kRise);
     return;
   }
-  sm->RegisterState(Key(kHide), handler(&ZombieGiantSnakeHead::StateHide), false);
-  sm->RegisterState(Key(S::Idle), handler(&ZombieGiantSnakeHead::StateIdle), false);
-  sm->RegisterState(Key(S::Dead), handler(&ZombieGiantSnakeHead::StateDead), false);
-  sm->RegisterState(Key(S::Attack), handler(&ZombieGiantSnakeHead::StateAttack), false);
-  sm->RegisterState(Key(S::BeHit), handler(&ZombieGiantSnakeHead::StateBeHit), false);
+  sm = BossMachine::Make<Head>(this, {
+      {kHide, &Head::StateHide},
+      {S::Idle, &Head::StateIdle},
+      {S::Dead, &Head::StateDead},
+      {S::Attack, &Head::StateAttack},
+      {S::BeHit, &Head::StateBeHit},
+  });
   sm->SwitchState(-1);
   // The model's own marker, else the shared one.
   mark_point = transform()->Find("markpoint");
@@ -285,34 +284,16 @@ ZombieState ZombieGiantSnake::machineState() const {
 
 bool ZombieGiantSnake::isImmune() const { return machineState() == S::Appear; }
 
-void ZombieGiantSnake::UpdateInit() {
-  switch (initZombieState) {
-    case InitState::INIT_STEP_SUB_1:
-      misspart = ZombiePart::None;
-      isDeadImmediate = false;
-      numOfDeadPart = 0;
-      moveSpeed = 1.0f;
-      initZombieState = InitState::INIT_STEP_SUB_2;
-      break;
-    case InitState::INIT_STEP_SUB_2: {
-      if (HSystem* system = HSystem::instance()) system->boss = this;
-      sm = std::make_unique<StateMachine>(this);
-      auto handler = [this](void (ZombieGiantSnake::*fn)(Phase)) {
-        return [this, fn](StateMachine&, Phase phase) { (this->*fn)(phase); };
-      };
-      sm->RegisterState(Key(S::Appear), handler(&ZombieGiantSnake::StateAppear), false);
-      sm->RegisterState(Key(S::Idle), handler(&ZombieGiantSnake::StateIdle), false);
-      sm->RegisterState(Key(S::Dead), handler(&ZombieGiantSnake::StateDead), false);
-      if (!willStartAction) livingState = ZombieLivingState::ZOMBIE_INIT_PENDING;
-      initZombieState = InitState::INIT_STEP_SUB_3;
-      break;
-    }
-    case InitState::INIT_STEP_SUB_3:
-      livingState = ZombieLivingState::ZOMBIE_INITIALIZED;
-      initZombieState = InitState::INIT_END;
-      break;
-    default: ZombieBase::UpdateInit(); break;
-  }
+void ZombieGiantSnake::UpdateInit() { UpdateKindInit(); }
+
+void ZombieGiantSnake::InitFirstStep() { moveSpeed = 1.0f; }
+
+void ZombieGiantSnake::InitSecondStep() {
+  sm = BossMachine::Make<ZombieGiantSnake>(this, {
+      {S::Appear, &ZombieGiantSnake::StateAppear},
+      {S::Idle, &ZombieGiantSnake::StateIdle},
+      {S::Dead, &ZombieGiantSnake::StateDead},
+  });
 }
 
 bool ZombieGiantSnake::StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees) {

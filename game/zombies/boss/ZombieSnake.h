@@ -122,6 +122,10 @@ class ZombieGiantSnake : public ZombieBase {
 
   void Update() override;
 
+ protected:
+  void InitFirstStep() override;
+  void InitSecondStep() override;
+
  private:
   void StateAppear(StateMachine::Phase phase);
   void StateIdle(StateMachine::Phase phase);

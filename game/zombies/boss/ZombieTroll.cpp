@@ -23,6 +23,7 @@
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/boss/BossFlow.h"
+#include "game/zombies/boss/BossMachine.h"
 #include "game/zombies/route/RouteMovers.h"
 
 namespace VIrizuzu {
@@ -30,7 +31,7 @@ namespace {
 
 using Phase = StateMachine::Phase;
 
-int32_t Key(ZombieState state) { return static_cast<int32_t>(state); }
+using BossMachine::Key;
 
 bool MusicOn() {
   const HSystem* system = HSystem::instance();
@@ -71,59 +72,45 @@ bool ZombieTroll::isImmune() const {
 // ---- life ----
 
 void ZombieTroll::UpdateInit() {
-  switch (initZombieState) {
-    case InitState::INIT_STEP_SUB_1:
-      misspart = ZombiePart::None;
-      isDeadImmediate = false;
-      targetReached = false;
-      routeFactor = 0.0f;
-      numOfDeadPart = 0;
-      myRagdollState = RagdollState::All;
-      initZombieState = InitState::INIT_STEP_SUB_2;
-      break;
-    case InitState::INIT_STEP_SUB_2:
-      bossAnim = sceneObject()->GetComponentInChildren<hm::Animator>(true);
-      InitStateMachine();
-      OnSpeedChanged.UnsubscribeAll(this);
-      OnZombieDie.UnsubscribeAll(this);
-      OnSpeedChanged.Subscribe(this, [this] { SpeedChanged(); });
-      OnZombieDie.Subscribe(this, [this] { OnDead(); });
-      if (HSystem* system = HSystem::instance()) system->boss = this;
-      if (!willStartAction) livingState = ZombieLivingState::ZOMBIE_INIT_PENDING;
-      initZombieState = InitState::INIT_STEP_SUB_3;
-      playedAnimDead = false;
-      break;
-    case InitState::INIT_STEP_SUB_3:
-      if (ZombieModelData::instance().availableLODs.contains(ZOMBIE_TYPE())) {
-        ZombieModelData::instance().ActivateModel(ZOMBIE_TYPE(), ModelStatus::Full, this);
-      }
-      if (zombieConfig && zombieConfig->zombieId == kGreenId) SetTrollGreen();
-      livingState = ZombieLivingState::ZOMBIE_INITIALIZED;
-      initZombieState = InitState::INIT_END;
-      break;
-    default: ZombieBase::UpdateInit(); break;
-  }
+  const bool finishing = initZombieState == InitState::INIT_STEP_SUB_3;
+  UpdateKindInit();
+  // Its colour once its model is in place.
+  if (finishing && zombieConfig && zombieConfig->zombieId == kGreenId) SetTrollGreen();
   SetRoute(0);
 }
 
+void ZombieTroll::InitFirstStep() {
+  targetReached = false;
+  routeFactor = 0.0f;
+  myRagdollState = RagdollState::All;
+}
+
+void ZombieTroll::InitSecondStep() {
+  bossAnim = sceneObject()->GetComponentInChildren<hm::Animator>(true);
+  InitStateMachine();
+  OnSpeedChanged.UnsubscribeAll(this);
+  OnZombieDie.UnsubscribeAll(this);
+  OnSpeedChanged.Subscribe(this, [this] { SpeedChanged(); });
+  OnZombieDie.Subscribe(this, [this] { OnDead(); });
+  playedAnimDead = false;
+}
+
 void ZombieTroll::InitStateMachine() {
-  sm = std::make_unique<StateMachine>(this);
-  auto handler = [this](void (ZombieTroll::*fn)(Phase)) {
-    return [this, fn](StateMachine&, Phase phase) { (this->*fn)(phase); };
-  };
-  sm->RegisterState(Key(ZombieState::Appear), handler(&ZombieTroll::StateAppear), false);
-  sm->RegisterState(Key(ZombieState::Idle), handler(&ZombieTroll::StateIdle), false);
-  sm->RegisterState(Key(ZombieState::Move), handler(&ZombieTroll::StateMove), false);
-  sm->RegisterState(Key(ZombieState::Howl), handler(&ZombieTroll::StateHowl), false);
-  sm->RegisterState(Key(ZombieState::Run), handler(&ZombieTroll::StateRun), false);
-  sm->RegisterState(Key(ZombieState::WaitingToAttack), [](StateMachine&, Phase) {}, false);
-  sm->RegisterState(Key(ZombieState::Increase), handler(&ZombieTroll::StateIncrease), false);
-  sm->RegisterState(Key(ZombieState::PowHit), handler(&ZombieTroll::StateAttack), false);
-  sm->RegisterState(Key(ZombieState::PowFail), handler(&ZombieTroll::StatePowFail), false);
-  sm->RegisterState(Key(ZombieState::MoveBack), handler(&ZombieTroll::StateMoveBack), false);
-  sm->RegisterState(Key(ZombieState::Attack), handler(&ZombieTroll::StateAttack), false);
-  sm->RegisterState(Key(ZombieState::BeHit), handler(&ZombieTroll::StateBeHit), false);
-  sm->RegisterState(Key(ZombieState::Dead), handler(&ZombieTroll::StateDead), false);
+  sm = BossMachine::Make<ZombieTroll>(this, {
+      {ZombieState::Appear, &ZombieTroll::StateAppear},
+      {ZombieState::Idle, &ZombieTroll::StateIdle},
+      {ZombieState::Move, &ZombieTroll::StateMove},
+      {ZombieState::Howl, &ZombieTroll::StateHowl},
+      {ZombieState::Run, &ZombieTroll::StateRun},
+      {ZombieState::WaitingToAttack, nullptr},
+      {ZombieState::Increase, &ZombieTroll::StateIncrease},
+      {ZombieState::PowHit, &ZombieTroll::StateAttack},
+      {ZombieState::PowFail, &ZombieTroll::StatePowFail},
+      {ZombieState::MoveBack, &ZombieTroll::StateMoveBack},
+      {ZombieState::Attack, &ZombieTroll::StateAttack},
+      {ZombieState::BeHit, &ZombieTroll::StateBeHit},
+      {ZombieState::Dead, &ZombieTroll::StateDead},
+  });
 }
 
 bool ZombieTroll::StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees) {

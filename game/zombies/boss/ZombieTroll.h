@@ -90,6 +90,10 @@ class ZombieTroll : public ZombieBase {
   void Update() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
 
+ protected:
+  void InitFirstStep() override;
+  void InitSecondStep() override;
+
  private:
   void StateAppear(StateMachine::Phase phase);
   void StateIdle(StateMachine::Phase phase);

@@ -125,7 +125,8 @@ class ChiefScene : public ZombieScene {
     system->zombieServices = battle;
     loader().LoadAll();
   }
-  ZombieChief* Chief(float scale = 1.0f) {
+  // `start`: as the battle starts it; else readied ahead of its wave.
+  ZombieChief* Chief(float scale = 1.0f, bool start = true) {
     hm::SceneObject* object = HumanSkeleton().Instantiate(harness.world());
     object->transform()->SetLocalScale({scale, scale, scale});
     auto* chief = object->AddComponent<ZombieChief>();
@@ -138,9 +139,9 @@ class ChiefScene : public ZombieScene {
     chief->originalSpeed = 1.4f;
     chief->initZombieState = InitState::INIT_STEP_BASE_1;
     chief->livingState = ZombieLivingState::ZOMBIE_INITIALIZED;
-    chief->willStartAction = true;
+    chief->willStartAction = start;
     for (int i = 0; i < 12 && !chief->isStartedAction; ++i) chief->FixedUpdate();
-    EXPECT_TRUE(chief->isStartedAction);
+    EXPECT_EQ(chief->isStartedAction, start);
     return chief;
   }
   std::shared_ptr<TestBattle> battle;
@@ -168,6 +169,17 @@ TEST_F(ChiefScene, BindingJumpsInAndTheBossIsKnown) {
   EXPECT_EQ(anim.GetInteger("ActionPart"), 0);
   EXPECT_EQ(anim.GetInteger("ActionSkill"), 12);
   EXPECT_EQ(anim.GetInteger("CurrentStatus"), static_cast<int32_t>(ZombieState::BeHit));
+}
+
+// The battle counts no kill while a boss is on: a Chief readied ahead of its wave is none yet.
+TEST_F(ChiefScene, AReadiedChiefTakesTheBossRoleOnlyWhenItComesIn) {
+  ZombieChief* chief = Chief(1.0f, false);
+  EXPECT_EQ(chief->livingState, ZombieLivingState::ZOMBIE_INIT_PENDING);
+  EXPECT_FALSE(system->boss);
+  chief->StartAction(AppearanceType::Normal, {0, 0, 10}, 180.0f);
+  for (int i = 0; i < 12 && !chief->isStartedAction; ++i) chief->FixedUpdate();
+  ASSERT_TRUE(chief->isStartedAction);
+  EXPECT_EQ(system->boss.Get(), chief);
 }
 
 TEST_F(ChiefScene, ReachGrowsWithScale) {

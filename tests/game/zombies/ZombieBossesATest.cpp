@@ -20,6 +20,7 @@
 #include "engine/render/RenderModule.h"
 #include "game/battle/shot/FastCollider.h"
 #include "game/battle/shot/ShotCasts.h"
+#include "game/battle/Gameplay.h"
 #include "game/zombies/ZombieComponents.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieServices.h"
@@ -288,6 +289,11 @@ TEST_F(BossesScene, RockyThrowsItsTwoStonesInTurnAndIsWeakWhileThrowing) {
   EXPECT_EQ(rocky->Stone(0)->speedTweener, 0.02f);
   rocky->ResumeSlowMotion();
   EXPECT_EQ(rocky->Stone(1)->speedTweener, 1.0f);
+  // Frozen, they hang with it, and fly on when it thaws.
+  rocky->FreezeZombie();
+  EXPECT_EQ(rocky->Stone(0)->speedTweener, ZombieBase::kFrozenSpeed);
+  rocky->UnfreezeZombie();
+  EXPECT_EQ(rocky->Stone(0)->speedTweener, 1.0f);
   // After death nothing is thrown, and the stones are gone.
   rocky->SetCurTotalHP(0);
   rocky->Dead(P::None, AnimSkill::None, AnimStrength::Normal);
@@ -353,6 +359,38 @@ class ButcherScene : public BossesScene {
   hm::Random random{7};
   ButcherPositionManager* positions = nullptr;
 };
+
+// The battle's own start of a spawned zombie.
+class StartingGameplay : public Gameplay {
+ public:
+  using Gameplay::StartZombieType;
+};
+
+TEST_F(ButcherScene, TheBattleSendsItInAtItsAppearPlaceElseAtASpawnPoint) {
+  auto* gameplay = harness.Create("Gameplay")->AddComponent<StartingGameplay>();
+  hm::SceneObject* spawn = harness.Create("Spawn");
+  spawn->transform()->SetPosition({4, 0, 12});
+  gameplay->zombieSpawnPoints.emplace_back(spawn);
+  positions = harness.Create("ButcherPositions")->AddComponent<ButcherPositionManager>();
+  hm::SceneObject* appear = harness.Create("AppearPos");
+  appear->transform()->SetPosition({-3, 0, 9});
+  const auto source = hm::Template::Load(kBosses[1].templatePath);
+  ASSERT_TRUE(source);
+  for (const bool withPlace : {true, false}) {
+    SCOPED_TRACE(withPlace ? "appear place" : "no appear place");
+    positions->AppearPos = withPlace ? appear->transform() : nullptr;
+    hm::SceneObject* object = source->Instantiate(harness.world());
+    ZombieSpawned spawned;
+    spawned.zombieTrans = object;
+    spawned.zombieType = static_cast<int32_t>(ZombieModel::Butcher);
+    gameplay->StartZombieType(spawned);
+    const auto* butcher = object->GetComponent<ZombieBossButcher>();
+    const hm::Vector3 expected = withPlace ? hm::Vector3{-3, 0, 9} : hm::Vector3{4, 0, 12};
+    EXPECT_LT(hm::Vector3::Distance(butcher->zombieStartPos, expected), 1e-4f);
+    EXPECT_EQ(butcher->zombieAppType, withPlace ? AppearanceType::Jump : AppearanceType::Normal);
+    EXPECT_FLOAT_EQ(butcher->originalSpeed, 4.5f);
+  }
+}
 
 TEST_F(ButcherScene, ThreeRandomLeapsNeverTheLastAgainThenCheckpointZero) {
   ZombieBossButcher* butcher = Butcher(4);
@@ -455,10 +493,17 @@ TEST_F(ButcherScene, OnlyWalkingOrAttackingZombiesDieUnderALeap) {
   Enter(*butcher, "JumpBegin");
   EXPECT_TRUE(butcher->CanKillZombieCreep(other)) << "a zombie without a manager";
   EXPECT_FALSE(butcher->CanKillZombieCreep(nullptr));
-  // Unshielded and out of its appearance, the touched zombie dies of it.
+  // Unshielded and out of its appearance, the zombie whose body the leap's trigger touches dies.
   other->protector.reset();
   Enter(*other, "Idle");
-  butcher->OnEnterZombie(other);
+  auto* trigger = butcher->sceneObject()->GetComponentInChildren<ButcherColliderTrigger>(true);
+  auto* body = other->sceneObject()->GetComponent<hm::Collider>();
+  ASSERT_TRUE(trigger && body);
+  EXPECT_EQ(other->sceneObject()->tag(), "Zombie");
+  trigger->Start();
+  trigger->OnTriggerEnter(butcher->sceneObject()->GetComponent<hm::Collider>());
+  EXPECT_FALSE(butcher->isDead()) << "not itself";
+  trigger->OnTriggerEnter(body);
   EXPECT_TRUE(other->isDead()) << "touched while leaping";
   other->livingState = ZombieLivingState::ZOMBIE_DYING;
   EXPECT_FALSE(butcher->CanKillZombieCreep(other)) << "already dying";
@@ -640,6 +685,29 @@ TEST_F(YardScene, ABrokenShieldStaggersRockyTwoMetresBack) {
   const hm::Vector3 player = harness.world().FindObject("Player")->transform()->position();
   EXPECT_NEAR(hm::Vector3::Distance({at.x, 0, at.z}, {goal.x, 0, goal.z}), 2.0f, 1.0f);
   EXPECT_GT(hm::Vector3::Distance(goal, player), hm::Vector3::Distance(at, player)) << "away from the player";
+}
+
+// Rocky's walk covers the same ground in the same time whatever the frame rate.
+TEST_F(YardScene, RockyWalksAsFarAtTwentyFramesASecondAsAtSixty) {
+  stage->wave = ZombieYardStage::kRockyWave;
+  stage->shootBossAfter = 1000.0f;
+  for (int i = 0; i < 10 && !stage->staged(); ++i) harness.Step(1, 1.0f / 60.0f);
+  auto* rocky = dynamic_cast<ZombieBoss1*>(stage->walkers.front().Get());
+  ASSERT_TRUE(rocky);
+  for (int i = 0; i < 240 && rocky->machineState() != S::Move; ++i) harness.Step(1, 1.0f / 60.0f);
+  ASSERT_EQ(rocky->machineState(), S::Move);
+  const auto walked = [&](int framesPerSecond) {
+    const hm::Vector3 from = rocky->transform()->position();
+    harness.Step(framesPerSecond, 1.0f / static_cast<float>(framesPerSecond));
+    const hm::Vector3 to = rocky->transform()->position();
+    EXPECT_EQ(rocky->machineState(), S::Move) << framesPerSecond;
+    return hm::Vector3::Distance({from.x, 0, from.z}, {to.x, 0, to.z});
+  };
+  walked(60);  // up to its pace
+  const float fast = walked(60);
+  const float slow = walked(20);
+  EXPECT_GT(fast, 0.5f) << "metres in one second";
+  EXPECT_NEAR(slow, fast, 0.15f * fast);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossYardTest,

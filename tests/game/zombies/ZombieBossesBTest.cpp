@@ -99,7 +99,8 @@ class RoamingBossesScene : public ZombieScene {
 
   // The boss from its content template, initialised and started as the battle starts it.
   template <class Z>
-  Z* Boss(const char* path, int32_t hp = 1000, const std::function<void(Z&)>& before = {}) {
+  // `start`: as the battle starts it; else readied ahead of its wave.
+  Z* Boss(const char* path, int32_t hp = 1000, const std::function<void(Z&)>& before = {}, bool start = true) {
     const auto source = hm::Template::Load(path);
     EXPECT_TRUE(source) << path;
     if (!source) return nullptr;
@@ -117,9 +118,9 @@ class RoamingBossesScene : public ZombieScene {
     if (before) before(*boss);
     boss->initZombieState = InitState::INIT_STEP_BASE_1;
     boss->livingState = ZombieLivingState::ZOMBIE_INITIALIZED;
-    boss->willStartAction = true;
+    boss->willStartAction = start;
     for (int i = 0; i < 12 && !boss->isStartedAction; ++i) boss->Update();
-    EXPECT_TRUE(boss->isStartedAction) << path;
+    EXPECT_EQ(boss->isStartedAction, start) << path;
     return boss;
   }
 
@@ -166,6 +167,27 @@ TEST_F(RoamingBossesScene, TheTrollStartsOnRouteZeroAsTheKnownBossWithItsShield)
   EXPECT_EQ(troll->bossAnim->speed(), 1.0f) << "moveSpeed / originalSpeed";
   troll->SetMoveSpeed(1.0f);
   EXPECT_EQ(troll->bossAnim->speed(), 0.5f);
+}
+
+// The battle counts no kill while a boss is on: one readied ahead of its wave is none yet.
+TEST_F(RoamingBossesScene, AReadiedBossTakesTheBossRoleOnlyWhenItComesIn) {
+  TrollRoutes();
+  const std::function<ZombieBase*()> readied[] = {
+      [&] { return Boss<ZombieTroll>("Prefab/Zombie/Z_Troll", 1000, {}, false); },
+      [&] { return Boss<ZombieSailor>("Prefab/Zombie/Z_Sailor", 1000, {}, false); },
+      [&] { return Boss<ZombieGiantSnake>("Prefab/Zombie/Giant_Snake", 900, {}, false); },
+  };
+  for (const auto& make : readied) {
+    system->boss = nullptr;
+    ZombieBase* boss = make();
+    ASSERT_TRUE(boss);
+    SCOPED_TRACE(boss->sceneObject()->name());
+    EXPECT_FALSE(system->boss);
+    boss->StartAction(AppearanceType::Normal, {0, 0, 10}, 180.0f);
+    for (int i = 0; i < 12 && !boss->isStartedAction; ++i) boss->Update();
+    ASSERT_TRUE(boss->isStartedAction);
+    EXPECT_EQ(system->boss.Get(), boss);
+  }
 }
 
 TEST_F(RoamingBossesScene, OnlyTheTrollWithItsGreenIdIsGreen) {
