@@ -383,7 +383,7 @@ TEST_F(ButcherScene, TheBattleSendsItInAtItsAppearPlaceElseAtASpawnPoint) {
     ZombieSpawned spawned;
     spawned.zombieTrans = object;
     spawned.zombieType = static_cast<int32_t>(ZombieModel::Butcher);
-    gameplay->StartZombieType(spawned);
+    gameplay->StartZombieType(spawned, nullptr);
     const auto* butcher = object->GetComponent<ZombieBossButcher>();
     const hm::Vector3 expected = withPlace ? hm::Vector3{-3, 0, 9} : hm::Vector3{4, 0, 12};
     EXPECT_LT(hm::Vector3::Distance(butcher->zombieStartPos, expected), 1e-4f);
