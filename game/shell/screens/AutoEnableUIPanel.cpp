@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Panel.h"
 #include "game/shell/HSystem.h"
@@ -20,12 +21,24 @@ bool AutoEnableUIPanel::KeepsOn(const std::string& objectName, bool useCheat) {
   return useCheat && objectName == "UIPanelStatic";
 }
 
-void AutoEnableUIPanel::DisableAllUIPanel() {
+namespace {
+
+bool Under(const hm::SceneObject& object, const std::vector<const hm::SceneObject*>& roots) {
+  for (const hm::Transform* t = object.transform(); t; t = t->parent()) {
+    if (std::find(roots.begin(), roots.end(), t->sceneObject()) != roots.end()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void AutoEnableUIPanel::DisableAllUIPanel(const std::vector<const hm::SceneObject*>& sceneScreens) {
   disable.clear();
   const HSystem* sys = HSystem::instance();
   const bool useCheat = sys && sys->isUseCheat;
   for (hm::UIPanel* panel : world()->FindObjectsOfType<hm::UIPanel>()) {
     if (!panel->enabled() || KeepsOn(panel->sceneObject()->name(), useCheat)) continue;
+    if (Under(*panel->sceneObject(), sceneScreens)) continue;
     panel->SetEnabled(false);
     disable.emplace_back(panel);
   }

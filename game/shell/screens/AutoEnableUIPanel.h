@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 
 namespace hm {
+class SceneObject;
 class UIPanel;
 }
 
@@ -18,7 +19,8 @@ class AutoEnableUIPanel : public hm::Component {
   // The panels this switched off, in the order found.
   std::vector<hm::Ref<hm::UIPanel>> disable;
 
-  void DisableAllUIPanel();
+  // `sceneScreens`: the screens made for the loaded scene (they go with it); their panels stay on.
+  void DisableAllUIPanel(const std::vector<const hm::SceneObject*>& sceneScreens = {});
   // Switches the remembered panels back on (those since destroyed are skipped); the list stays.
   void Undo();
   // Whether a panel of that object name stays on after a battle loads.

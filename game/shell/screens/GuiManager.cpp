@@ -244,7 +244,16 @@ void GuiManager::OnLoadingSceneStart() {
 void GuiManager::OnLoadingSceneEnd() {
   if (lockAllControl) lockAllControl->SetActive(false);
   if (!IsMapScene()) {
-    if (autoEnableUIPanel) autoEnableUIPanel->DisableAllUIPanel();
+    if (autoEnableUIPanel) {
+      // The battle's own screens are already up when its load ends; they go with the scene.
+      std::vector<const hm::SceneObject*> sceneScreens;
+      for (const auto& [name, controller] : _dicGui) {
+        if (controller && controller->autoDestroyOnLoad && controller->guiObject) {
+          sceneScreens.push_back(controller->guiObject.Get());
+        }
+      }
+      autoEnableUIPanel->DisableAllUIPanel(sceneScreens);
+    }
     return;
   }
   if (autoShowQ) {

@@ -241,18 +241,18 @@ TEST_F(DevBattleScreensTest, ModelVisibilityStartsAllOnWithTheProfilesSoundState
   EXPECT_TRUE(sys().userData.isEnableSoundBG);
 }
 
-// After a battle loads every enabled panel but the battle's own overlays goes off (the HUD's static
-// panel stays only for developers); leaving the map brings back those that still exist.
+// After a battle loads every enabled panel but the battle's own screens and overlays goes off (the
+// HUD's static panel stays only for developers); leaving the map brings back those that still exist.
 TEST_F(DevBattleScreensTest, PanelsGoOffAfterABattleLoadsAndComeBackOnLeavingTheMap) {
   struct Case {
     bool useCheat;
     std::array<bool, 5> off;  // Shop, UIPanelStatic, ShotPopup(Clone), ModHud, Old (already off)
   };
   const Case cases[] = {{false, {true, true, false, false, false}}, {true, {true, false, false, false, false}}};
-  gui = GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
-  if (!gui) gui = harness.Create("GuiManager")->AddComponent<GuiManager>();
-  harness.Step();
+  ASSERT_NE(Hud(), nullptr);
   ASSERT_NE(gui->autoEnableUIPanel.Get(), nullptr);
+  const auto* hudPanel = MainUIController::Current()->guiObject->GetComponent<hm::UIPanel>();
+  ASSERT_NE(hudPanel, nullptr);
   for (const Case& k : cases) {
     sys().isUseCheat = k.useCheat;
     std::array<hm::UIPanel*, 5> panels{};
@@ -264,6 +264,7 @@ TEST_F(DevBattleScreensTest, PanelsGoOffAfterABattleLoadsAndComeBackOnLeavingThe
     for (int i = 0; i < 5; ++i) {
       EXPECT_EQ(panels[i]->enabled(), !(k.off[i] || i == 4)) << names[i] << " cheat " << k.useCheat;
     }
+    EXPECT_TRUE(hudPanel->enabled()) << "the battle's own HUD, up before its load ended, stays on";
     // The map's next load: a panel destroyed meanwhile is skipped, the others come back.
     harness.world().Destroy(panels[0]->sceneObject());
     harness.Step();
