@@ -25,9 +25,10 @@ def check_box(name, pos, caption, on=False):
 def number_field(name, y, caption, value):
     return node(name, (0, y), children=[
         node("Caption", (-150, 0), [label(caption, 220, 36, 5, 22, alignment="Left")]),
-        node("Input", (110, 0), [sprite("button-black", 200, 40, 4, spriteType="Sliced"),
+        node("Input", (110, 0), [sprite("button-black", 200, 40, 4),
                                  {"type": "UIBoxCollider", "size": [200, 40, 0]},
-                                 {"type": "UIInput", "label": name + "/Input/Label", "characterLimit": 10}],
+                                 {"type": "UIInput", "label": name + "/Input/Label", "characterLimit": 10,
+                                  "value": value}],
              [node("Label", (0, 0), [label(value, 180, 32, 5, 22, supportEncoding=False)])])])
 
 

@@ -381,7 +381,12 @@ bool OpenDevBattleScreen(std::string_view controllerName) {
     return false;
   }
   gui->Show(*controller);
-  if (!controller->guiObject) return false;
+  hm::SceneObject* screen = controller->guiObject.Get();
+  if (!screen) return false;
+  // Beside the HUD, so the screen is laid out in the same units and drawn by the same root.
+  MainUIController* hud = MainUIController::Current();
+  hm::Transform* beside = hud && hud->guiObject ? hud->guiObject->transform()->parent() : nullptr;
+  if (beside && screen->transform()->parent() != beside) screen->transform()->SetParent(beside, false);
   HideHud();
   if (HSystem* sys = HSystem::instance()) sys->SwitchState(GameState::GAME_STATE_IGM);
   return true;
