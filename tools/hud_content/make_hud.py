@@ -268,8 +268,14 @@ def main_ui():
     captions = {"BtnCheatWin": "WIN", "LeftBtn": "LOSE", "BtnCheatPow": "RAGE", "BtnMovingSetting": "NoHit OFF",
                 "BtnEndlessRewardBoostCheat": "Boost OFF", "BtnLight": "L", "BtnOffBullet": "BUL",
                 "BtnCameraAnim": "CAM", "BtnEndlessNextWave": "NEXT", "BtnAuto": "AUTO"}
+    # The second column: the developer screens' openers and zombie removal.
+    dev_screens = [("BtnPlayerSetting", "PLAYER"), ("BtnSpawnZombie", "ZQUAL"), ("BtnShowHideSetting", "MODELS"),
+                   ("BtnMinus", "-ZB")]
+    status = [node("Status", (0, -12), [label("OFF", 60, 14, 12, 12)])]
     cheat = node("CheatPanel", (70, 120), [], [
-        click_button(n, (0, -34 * i), "btn-small", (110, 30), caption=captions[n]) for i, n in enumerate(dev_buttons)],
+        click_button(n, (0, -34 * i), "btn-small", (110, 30), caption=captions[n],
+                     children=status if n == "BtnAuto" else ()) for i, n in enumerate(dev_buttons)] + [
+        click_button(n, (120, -34 * i), "btn-small", (110, 30), caption=c) for i, (n, c) in enumerate(dev_screens)],
         active=False)
     dev = node("Dev", components=[anchor("Left")], children=[cheat])
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "BuildOptions.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -17,6 +18,7 @@
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/hud/ShotPopup.h"
 #include "game/battle/hud/WavePanels.h"
+#include "game/battle/hud/dev/DevBattleScreens.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
@@ -183,6 +185,9 @@ void RegisterBattleHudComponents() {
   RegisterShotPopupComponents();
   RegisterHudBarComponents();
   RegisterWavePanelComponents();
+#ifdef HM_DEV_TOOLS
+  RegisterDevBattleScreens();
+#endif
 }
 
 }  // namespace VIrizuzu

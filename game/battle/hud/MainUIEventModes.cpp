@@ -17,17 +17,35 @@
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerHudActions.h"
 #include "game/battle/hud/WavePanels.h"
+#include "game/battle/hud/dev/DevBattleScreens.h"
 #include "game/config/ConfigEndless.h"
 #include "game/config/ConfigSceneObject.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
+#include "game/shell/dev/AutoPlay.h"
 #include "game/shell/screens/UIWidgets.h"
 #include "game/zombies/ZombieBase.h"
 
 namespace VIrizuzu {
 
 namespace {
+
+#ifdef HM_DEV_TOOLS
+// Switches the bot's battle half and shows the state on the button's "Status" label.
+void ToggleBot(HSystem& sys, hm::SceneObject* panel) {
+  auto* bot = dynamic_cast<AutoPlay*>(&sys.autoPlay());
+  if (!bot) {
+    hm::LogWarning("hud: no auto-play bot to switch");
+    return;
+  }
+  bot->isAutoPlayBattle = !bot->isAutoPlayBattle;
+  hm::Transform* status = panel ? panel->transform()->Find("BtnAuto/Status") : nullptr;
+  if (auto* label = status ? status->sceneObject()->GetComponent<hm::UILabel>() : nullptr) {
+    label->SetText(bot->isAutoPlayBattle ? "ON" : "OFF");
+  }
+}
+#endif
 
 constexpr int32_t kTextClearMap = 5317, kTextKillByKind = 5328, kTextSurvive = 5329, kTextKillsLeft = 2101,
                   kTextFindAndKill = 5501, kTextProtect = 5500, kTextKillMost = 5604, kTextPlaneHint = 5550,
@@ -312,10 +330,16 @@ bool MainUIEvent::DispatchCheat(const std::string& name) {
     PlayerHudActions::StepPlayer(0);
   } else if (name == "DownBtn") {
     PlayerHudActions::StepPlayer(1);
-  } else {
-    // The developer screens, zombie removal and the bot switch come with
-    // their own subsystems.
-    hm::LogInfo("hud: developer button " + name + " (not in the build)");
+  } else if (name == "BtnPlayerSetting") {
+    OpenDevBattleScreen("GuiPlayerSettingController");
+  } else if (name == "BtnSpawnZombie") {
+    OpenDevBattleScreen("GuiSpawnZombieController");
+  } else if (name == "BtnShowHideSetting") {
+    OpenDevBattleScreen("UIShowHideModelControl");
+  } else if (name == "BtnMinus") {
+    if (gameplay) gameplay->RemoveZombie();
+  } else if (name == "BtnAuto") {
+    ToggleBot(*sys, cheatPanel.Get());
   }
   return true;
 #else

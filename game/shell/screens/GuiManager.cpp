@@ -11,6 +11,7 @@
 #include "engine/ui/Root.h"
 #include "game/battle/hud/HudBars.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/AutoEnableUIPanel.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/BackKey.h"
@@ -237,13 +238,22 @@ void GuiManager::ShowNotice(const ScreenParams& /*params*/) {
 
 void GuiManager::OnLoadingSceneStart() {
   if (lockAllControl) lockAllControl->SetActive(true);
-  if (IsMapScene()) ScreenNeighbours::Current().UndoAutoEnablePanels();
+  if (IsMapScene() && autoEnableUIPanel) autoEnableUIPanel->Undo();
 }
 
 void GuiManager::OnLoadingSceneEnd() {
   if (lockAllControl) lockAllControl->SetActive(false);
   if (!IsMapScene()) {
-    ScreenNeighbours::Current().DisableAllUIPanel();
+    if (autoEnableUIPanel) {
+      // The battle's own screens are already up when its load ends; they go with the scene.
+      std::vector<const hm::SceneObject*> sceneScreens;
+      for (const auto& [name, controller] : _dicGui) {
+        if (controller && controller->autoDestroyOnLoad && controller->guiObject) {
+          sceneScreens.push_back(controller->guiObject.Get());
+        }
+      }
+      autoEnableUIPanel->DisableAllUIPanel(sceneScreens);
+    }
     return;
   }
   if (autoShowQ) {
@@ -304,6 +314,8 @@ void GuiManager::Awake() {
   if (!transform()->parent()) world()->MarkPersistent(sceneObject());
   ShellLink::InstallMessageBoxServices();
   ScreenNeighbours::LogIfDefault();
+  autoEnableUIPanel = sceneObject()->GetComponent<AutoEnableUIPanel>();
+  if (!autoEnableUIPanel) autoEnableUIPanel = sceneObject()->AddComponent<AutoEnableUIPanel>();
 }
 
 void GuiManager::Start() {

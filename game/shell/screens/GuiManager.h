@@ -24,6 +24,7 @@ class Transform;
 
 namespace VIrizuzu {
 
+class AutoEnableUIPanel;
 class HMessageBox;
 class ManualScale;
 class NoticeControl;
@@ -36,6 +37,8 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   hm::Ref<hm::SceneObject> _UIcamera;
   hm::Ref<hm::SceneObject> lockAllControl;
   hm::Ref<ManualScale> manualScale;
+  // Switches the persistent panels off after a battle loads and on again on leaving the map.
+  hm::Ref<AutoEnableUIPanel> autoEnableUIPanel;
 
   // Dialog history: dialog -> the dialog it covered (in the order they were opened).
   std::vector<std::pair<hm::Ref<hm::SceneObject>, hm::Ref<hm::SceneObject>>> dicHistoryGOShow;

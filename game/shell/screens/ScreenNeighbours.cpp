@@ -22,7 +22,7 @@ void ScreenNeighbours::PlayAudio2D(const std::string& path) {
 bool ScreenNeighbours::IsDefault() { return g_installed == nullptr; }
 
 void ScreenNeighbours::LogIfDefault() {
-  if (IsDefault()) hm::LogInfo("seam at its default: ScreenNeighbours (map, tutorial, ads, HUD panels)");
+  if (IsDefault()) hm::LogInfo("seam at its default: ScreenNeighbours (map, tutorial, ads, damage numbers)");
 }
 
 }  // namespace VIrizuzu

@@ -1,6 +1,6 @@
 #pragma once
 // What the screen manager, the popup queue, the back key and the message box ask of subsystems not
-// in the build yet (world map, tutorial, ads, the battle HUD's panels and damage numbers, the
+// in the build yet (world map, tutorial, ads, the battle HUD's damage numbers, the
 // gun-trial event, the level-up and not-enough dialogs). Every answer has a plain default so the
 // screens run headless; each subsystem installs its own answers when it arrives.
 #include <cstdint>
@@ -72,8 +72,6 @@ class ScreenNeighbours {
     (void)crit;
     (void)position;
   }
-  virtual void UndoAutoEnablePanels() {}
-  virtual void DisableAllUIPanel() {}
   virtual void ShowGunTrialEventWeek() {}
 
   // --- sound (the sound setting decides); by default the sound manager plays it ---

@@ -216,8 +216,7 @@ class MapRecorder : public ScreenNeighbours {
  public:
   void MapEnterRegion() override { ++regionOpens; }
   void ShowGunTrialEventWeek() override { ++gunTrialOpens; }
-  void DisableAllUIPanel() override { ++panelsOff; }
-  int regionOpens = 0, gunTrialOpens = 0, panelsOff = 0;
+  int regionOpens = 0, gunTrialOpens = 0;
 };
 
 TEST_F(GuiManagerTest, LoadsBlockInputAndReturnFromBattleOpensRegionMapAfterFourFrames) {
@@ -228,7 +227,7 @@ TEST_F(GuiManagerTest, LoadsBlockInputAndReturnFromBattleOpensRegionMapAfterFour
   EXPECT_TRUE(gui->lockAllControl->activeSelf());
   gui->OnLoadingSceneEnd();
   EXPECT_FALSE(gui->lockAllControl->activeSelf());
-  EXPECT_EQ(map.panelsOff, 1);
+  ASSERT_NE(gui->autoEnableUIPanel.Get(), nullptr);
 
   gui->autoShowQ = true;
   system->curSceneID = SceneID::Map;
