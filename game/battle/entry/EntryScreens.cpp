@@ -448,18 +448,13 @@ void MissionBriefingView::OnCloseClick() {
 void MissionBriefingView::OnBuyClick() {
   if (BattleEntry* entry = BattleEntry::Existing()) entry->OnBuyClick();
 }
-void MissionBriefingView::OnDownloadSniperClick() {
+void MissionBriefingView::OnDownloadSniperClick() { Download(&ControlMission::OnDownloadSniperClick); }
+void MissionBriefingView::OnDownloadEndlessClick() { Download(&ControlMission::OnDownloadEndlessClick); }
+void MissionBriefingView::Download(void (ControlMission::*start)(bool network)) {
   BattleEntry* entry = BattleEntry::Existing();
   const HSystem* sys = HSystem::instance();
   if (!entry || !sys) return;
-  entry->mission().OnDownloadSniperClick(sys->isNetworkAvailable_private);
-  Draw(entry->mission(), *sys);
-}
-void MissionBriefingView::OnDownloadEndlessClick() {
-  BattleEntry* entry = BattleEntry::Existing();
-  const HSystem* sys = HSystem::instance();
-  if (!entry || !sys) return;
-  entry->mission().OnDownloadEndlessClick(sys->isNetworkAvailable_private);
+  (entry->mission().*start)(sys->isNetworkAvailable_private);
   Draw(entry->mission(), *sys);
 }
 void MissionBriefingView::RefreshTimesOfPlay() {
