@@ -8,6 +8,15 @@ target_link_libraries(screenshot_check PRIVATE PkgConfig::STB)
 set(HM_SHOT_DIR ${CMAKE_BINARY_DIR}/test-tmp/screenshot)
 find_program(HM_XVFB_RUN xvfb-run)
 if(HM_XVFB_RUN)
+  # A test binary's window cases under Xvfb: a case skipped for want of a display fails the run.
+  function(hm_window_cases name exe filter)
+    add_test(NAME ${name}
+      COMMAND ${HM_XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:${exe}> --gtest_filter=${filter})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+      FAIL_REGULAR_EXPRESSION "SKIPPED|FAILED")
+  endfunction()
+
   # The click is at window pixels from the top-left: the button's centre on a 1280 x 720 window.
   add_test(NAME integration_screenshot_render
     COMMAND ${HM_XVFB_RUN} -a -s "-screen 0 1280x720x24"
@@ -45,33 +54,13 @@ if(HM_XVFB_RUN)
     PASS_REGULAR_EXPRESSION "world map entered"
     FAIL_REGULAR_EXPRESSION "\\[error\\]")
   # The renderer's own window cases (skipped without a display): real GL drawing and image effects.
-  add_test(NAME integration_window_render_cases
-    COMMAND ${HM_XVFB_RUN} -a -s "-screen 0 1280x720x24"
-            $<TARGET_FILE:test_engine_render> --gtest_filter=*Window*)
-  set_tests_properties(integration_window_render_cases PROPERTIES
-    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
-    FAIL_REGULAR_EXPRESSION "SKIPPED|FAILED")
+  hm_window_cases(integration_window_render_cases test_engine_render *Window*)
   # The options screen and the new-feature popup drawn from their templates (captures in test-tmp/screens).
-  add_test(NAME integration_window_screens
-    COMMAND ${HM_XVFB_RUN} -a -s "-screen 0 1280x720x24"
-            $<TARGET_FILE:test_game_shell> --gtest_filter=ScreensWindow*)
-  set_tests_properties(integration_window_screens PROPERTIES
-    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
-    FAIL_REGULAR_EXPRESSION "SKIPPED|FAILED")
+  hm_window_cases(integration_window_screens test_game_shell ScreensWindow*)
   # The mission briefing and the loadout drawn from their templates (captures in test-tmp/screens).
-  add_test(NAME integration_window_entry
-    COMMAND ${HM_XVFB_RUN} -a -s "-screen 0 1280x720x24"
-            $<TARGET_FILE:test_game_battleentry> --gtest_filter=*Window*)
-  set_tests_properties(integration_window_entry PROPERTIES
-    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
-    FAIL_REGULAR_EXPRESSION "SKIPPED|FAILED")
+  hm_window_cases(integration_window_entry test_game_battleentry *Window*)
   # The result screen of a won battle drawn from its template (capture in test-tmp/screens).
-  add_test(NAME integration_window_result
-    COMMAND ${HM_XVFB_RUN} -a -s "-screen 0 1280x720x24"
-            $<TARGET_FILE:test_game_result> --gtest_filter=ResultWindow*)
-  set_tests_properties(integration_window_result PROPERTIES
-    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
-    FAIL_REGULAR_EXPRESSION "SKIPPED|FAILED")
+  hm_window_cases(integration_window_result test_game_result ResultWindow*)
   # Developer builds: straight into the first battle in a window, up to its first wave.
   if(HM_DEV_TOOLS)
     add_test(NAME integration_window_battle

@@ -29,21 +29,14 @@
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ShellLink.h"
+#include "game/shell/screens/WidgetRefs.h"
 
 namespace VIrizuzu {
 namespace {
 
-void Show(const hm::Ref<hm::SceneObject>& object, bool on) {
-  if (hm::SceneObject* o = object.Get()) o->SetActive(on);
-}
-
 template <class W>
 void ShowWidget(const hm::Ref<W>& widget, bool on) {
   if (W* w = widget.Get()) w->sceneObject()->SetActive(on);
-}
-
-void Text(const hm::Ref<hm::UILabel>& label, const std::string& text) {
-  if (hm::UILabel* l = label.Get()) l->SetText(text);
 }
 
 void Colour(const hm::Ref<hm::UILabel>& label, hm::Color colour) {
@@ -316,56 +309,56 @@ void MissionBriefingView::Draw(const ControlMission& mission, const HSystem& sys
   const bool locked = ControlMission::IsModeLocked(kind, system.level());
 
   // The lock, then what each view shows, so nothing depends on the view shown before.
-  Show(btnStart, !locked && mission.btnStartShown);
-  Show(unlockEndLess, locked);
-  Show(_rightObj, !locked);
-  Show(separator, !locked);
+  SetActive(btnStart, !locked && mission.btnStartShown);
+  SetActive(unlockEndLess, locked);
+  SetActive(_rightObj, !locked);
+  SetActive(separator, !locked);
   ShowWidget(GunTrialTitle, kind == MissionType::Trial || endless);
   ShowWidget(txtMissionDiff, normal || kind == MissionType::Sniper);
   const bool sniper = kind == MissionType::Sniper;
   const bool loaded = mission.btnStartShown;  // endless and sniper: their scene is loaded
-  Show(goRecommend, !endless && (!sniper || loaded));
-  Show(goReward, !endless && (!sniper || loaded));
-  Show(goRewardEndless, endless && !locked && loaded);
-  Show(goEndlessHighScore, endless && !locked && loaded);
-  Show(goEndlessStatus, false);
-  Show(btnFreshTimeOfPlay, endless && system.isUseCheat);
+  SetActive(goRecommend, !endless && (!sniper || loaded));
+  SetActive(goReward, !endless && (!sniper || loaded));
+  SetActive(goRewardEndless, endless && !locked && loaded);
+  SetActive(goEndlessHighScore, endless && !locked && loaded);
+  SetActive(goEndlessStatus, false);
+  SetActive(btnFreshTimeOfPlay, endless && system.isUseCheat);
   // The download step: its note and button until the scene is loaded.
   const bool endlessStep = endless && !locked && !loaded;
   const bool sniperStep = sniper && !locked && !loaded;
-  Show(downloadDescriptionEndless, endlessStep);
-  Show(btnDownloadEndless, endlessStep);
-  Show(downloadDescriptionSniper, sniperStep);
-  Show(btnDownloadSniper, sniperStep);
+  SetActive(downloadDescriptionEndless, endlessStep);
+  SetActive(btnDownloadEndless, endlessStep);
+  SetActive(downloadDescriptionSniper, sniperStep);
+  SetActive(btnDownloadSniper, sniperStep);
   if (hm::SceneObject* d = downloadDescriptionEndless.Get()) d->transform()->parent()->sceneObject()->SetActive(endless);
   if (hm::SceneObject* d = downloadDescriptionSniper.Get()) d->transform()->parent()->sceneObject()->SetActive(sniper);
-  Text(lockEndLessTxt1, l.lockText1);
-  Text(lockEndLessTxt2, l.lockText2);
-  Text(GunTrialTitle, l.gunTrialTitle);
-  Text(descript, l.descript);
-  Text(title, l.title);
-  if (normal || kind == MissionType::Sniper) Text(txtMissionDiff, l.difficulty);
+  SetText(lockEndLessTxt1, l.lockText1);
+  SetText(lockEndLessTxt2, l.lockText2);
+  SetText(GunTrialTitle, l.gunTrialTitle);
+  SetText(descript, l.descript);
+  SetText(title, l.title);
+  if (normal || kind == MissionType::Sniper) SetText(txtMissionDiff, l.difficulty);
   if (!l.hasRow) return;
 
   if (!Picture(picScene, l.picScene) && !l.picSceneFallback.empty()) Picture(picScene, l.picSceneFallback);
   if (endless) {
-    Show(dailyBonusOB, false);
-    Show(goWarning, false);
+    SetActive(dailyBonusOB, false);
+    SetActive(goWarning, false);
     DrawEndlessRows(mission);
-    Text(lbWave, l.lbWave);
-    Text(lbZombieKilled, l.lbZombieKilled);
+    SetText(lbWave, l.lbWave);
+    SetText(lbZombieKilled, l.lbZombieKilled);
     return;
   }
-  Text(lbgoldReward, HUtil::GetStringFormatNum(l.gold));
-  Text(lbcashReward, HUtil::GetStringFormatNum(l.cash));
+  SetText(lbgoldReward, HUtil::GetStringFormatNum(l.gold));
+  SetText(lbcashReward, HUtil::GetStringFormatNum(l.cash));
   ShowWidget(lbgoldReward, l.gold > 0);
   ShowWidget(lbcashReward, l.cash > 0);
   if (hm::SceneObject* reward = goReward.Get()) {
     if (hm::Transform* gold = reward->transform()->Find("goldIcon")) gold->sceneObject()->SetActive(l.gold > 0);
     if (hm::Transform* cash = reward->transform()->Find("cashIcon")) cash->sceneObject()->SetActive(l.cash > 0);
   }
-  Show(dailyBonusOB, !l.bonus.empty());
-  Text(lbBonus, l.bonus);
+  SetActive(dailyBonusOB, !l.bonus.empty());
+  SetText(lbBonus, l.bonus);
   DrawWarning(l.zombieList);
   DrawRecommend(mission, system);
   const bool stars = kind != MissionType::Trial;
@@ -377,13 +370,13 @@ void MissionBriefingView::Draw(const ControlMission& mission, const HSystem& sys
 }
 
 void MissionBriefingView::DrawWarning(const std::string& list) {
-  Show(goWarning, false);
+  SetActive(goWarning, false);
   const auto pick = static_cast<std::uint32_t>(hm::Random::Engine().Range(0, 1 << 30));
   const auto picture = ControlMission::PickZombiePicture(list, pick);
   if (!picture) return;
-  Show(goWarning, true);
+  SetActive(goWarning, true);
   ShowWidget(picZB2, picture->showPic2);
-  Text(lbNameZB, picture->name);
+  SetText(lbNameZB, picture->name);
   if (hm::UISprite* s = picZB.Get()) {
     s->SetSpriteName(picture->sprite);
     if (HUtil::CheckAtlatHaveSprite(*s)) {
@@ -398,7 +391,7 @@ void MissionBriefingView::DrawWarning(const std::string& list) {
 
 void MissionBriefingView::DrawRecommend(const ControlMission& mission, const HSystem& system) {
   const ControlMission::BriefingLines& l = mission.lines;
-  Text(lbRecommend, l.recommend);
+  SetText(lbRecommend, l.recommend);
   Picture(picGunRecommend, l.gunPicture, true);
   const std::int32_t gun = l.idGunRecommend;
   const std::int32_t* first = system.userData.equipedItems.find(0);
@@ -408,9 +401,9 @@ void MissionBriefingView::DrawRecommend(const ControlMission& mission, const HSy
   const auto state = ControlMission::RefreshBtnRecommend(owned, inSlot, HUtil::GetLevelItem(gun), l.lvGunRecommend);
   using S = ControlMission::Shortcut;
   const bool trial = mission.shownKind == MissionType::Trial || mission.shownKind == MissionType::Sniper;
-  Show(btnBuy, !trial && state != S::Equipped);
-  Show(goEquiped, mission.shownKind != MissionType::Trial && state == S::Equipped);
-  Text(lbGunRecom, state == S::CheckIt ? "CHECK IT" : state == S::Equip ? "EQUIP" : "UPGRADE");
+  SetActive(btnBuy, !trial && state != S::Equipped);
+  SetActive(goEquiped, mission.shownKind != MissionType::Trial && state == S::Equipped);
+  SetText(lbGunRecom, state == S::CheckIt ? "CHECK IT" : state == S::Equip ? "EQUIP" : "UPGRADE");
 }
 
 void MissionBriefingView::DrawEndlessRows(const ControlMission& mission) {
@@ -418,7 +411,7 @@ void MissionBriefingView::DrawEndlessRows(const ControlMission& mission) {
   if (!grid) return;
   const HSystem* sys = HSystem::instance();
   const bool online = sys && sys->isNetworkAvailable_private;
-  Text(lbTimeResetReward, HUtil::GetString(online ? 5247 : 5207));
+  SetText(lbTimeResetReward, HUtil::GetString(online ? 5247 : 5207));
   Colour(lbTimeResetReward, online ? kGreen : kRed);
   for (const ControlMission::EndlessRewardRow& row : mission.lines.endlessRows) {
     if (row.child >= grid->transform()->childCount()) continue;
@@ -448,25 +441,20 @@ void MissionBriefingView::OnCloseClick() {
 void MissionBriefingView::OnBuyClick() {
   if (BattleEntry* entry = BattleEntry::Existing()) entry->OnBuyClick();
 }
-void MissionBriefingView::OnDownloadSniperClick() {
+void MissionBriefingView::OnDownloadSniperClick() { Download(&ControlMission::OnDownloadSniperClick); }
+void MissionBriefingView::OnDownloadEndlessClick() { Download(&ControlMission::OnDownloadEndlessClick); }
+void MissionBriefingView::Download(void (ControlMission::*start)(bool network)) {
   BattleEntry* entry = BattleEntry::Existing();
   const HSystem* sys = HSystem::instance();
   if (!entry || !sys) return;
-  entry->mission().OnDownloadSniperClick(sys->isNetworkAvailable_private);
-  Draw(entry->mission(), *sys);
-}
-void MissionBriefingView::OnDownloadEndlessClick() {
-  BattleEntry* entry = BattleEntry::Existing();
-  const HSystem* sys = HSystem::instance();
-  if (!entry || !sys) return;
-  entry->mission().OnDownloadEndlessClick(sys->isNetworkAvailable_private);
+  (entry->mission().*start)(sys->isNetworkAvailable_private);
   Draw(entry->mission(), *sys);
 }
 void MissionBriefingView::RefreshTimesOfPlay() {
   HSystem* sys = HSystem::instance();
   if (!sys) return;
   sys->userData.RemainTimeOfPlayEndless = 1;
-  Show(goEndlessStatus, false);
+  SetActive(goEndlessStatus, false);
 }
 
 void MissionBriefingView::Register() {
@@ -542,7 +530,7 @@ void InventoryBoostControl::ResetBoost(const HSystem& system) {
       ShowWidget(lbTimeTrial, true);
     }
   }
-  Text(numlbBoost, count);
+  SetText(numlbBoost, count);
   const bool none = count == "0";
   Colour(numlbBoost, none ? kColorEmpty : kColorHaveBoost);
   if (hm::UISprite* s = icon.Get(); s && !iconName.empty()) s->SetSpriteName(none ? iconName + "_disable" : iconName);
@@ -559,7 +547,7 @@ void InventoryBoostControl::Update() {
   BattleEquip& equip = entry->equip();
   const auto boost = static_cast<BoostItems>(boostItem);
   equip.UpdateTrial(boost, hm::Clock::LocalTicks());
-  Text(lbTimeTrial, equip.lbTimeTrial.at(static_cast<std::size_t>(boostItem)));
+  SetText(lbTimeTrial, equip.lbTimeTrial.at(static_cast<std::size_t>(boostItem)));
   if (!sys->userData.inventoryBoostItemTrialTime.contains(boostItem)) ResetBoost(*sys);  // the trial just ended
 }
 
@@ -612,14 +600,14 @@ void LoadoutView::Init() {
   for (const auto& cell : arrEBoostCtrl) {
     if (EquippedBoostControl* c = cell.Get()) c->ResetBoost();
   }
-  Show(battleWarning, false);
+  SetActive(battleWarning, false);
 }
 
 void LoadoutView::Draw(const BattleEquip& equip, HSystem& system) {
   DrawGuns(system);
   const auto count = [](const hm::Ref<hm::UILabel>& label, const hm::Ref<hm::UISprite>& icon, std::int32_t n,
                         const std::string& sprite) {
-    Text(label, std::to_string(n));
+    SetText(label, std::to_string(n));
     Colour(label, n == 0 ? kColorEmpty : kColorHaveBoost);
     if (hm::UISprite* s = icon.Get()) s->SetSpriteName(n == 0 ? sprite + "_disable" : sprite);
   };
@@ -635,30 +623,30 @@ void LoadoutView::Draw(const BattleEquip& equip, HSystem& system) {
       c->ResetBoost();
     }
   }
-  Text(lbNameBoost, equip.lbNameBoost);
-  Text(lbDetailBoost, equip.lbDetailBoost);
+  SetText(lbNameBoost, equip.lbNameBoost);
+  SetText(lbDetailBoost, equip.lbDetailBoost);
   const EnterBattleWarning& warning = equip.battleWarning;
-  Show(battleWarning, warning.active);
+  SetActive(battleWarning, warning.active);
   if (EnterBattleWarningView* w = warningView.Get(); w && warning.active) {
-    Text(w->lbTitle, warning.lbTitle);
-    Text(w->lbCaption, warning.lbCaption);
-    Text(w->lbYes, warning.lbYes);
-    Text(w->lbNo, warning.lbNo);
+    SetText(w->lbTitle, warning.lbTitle);
+    SetText(w->lbCaption, warning.lbCaption);
+    SetText(w->lbYes, warning.lbYes);
+    SetText(w->lbNo, warning.lbNo);
   }
 }
 
 void LoadoutView::DrawGuns(HSystem& system) {
   const auto weapons = ConfigManager::instance().configItem();
   for (std::size_t slot = 0; slot < 2; ++slot) {
-    Show(posShowGun[slot], false);
+    SetActive(posShowGun[slot], false);
     const auto record = system.GetCurEquipedGun(static_cast<std::int32_t>(slot));
     const auto row = record && weapons ? weapons->GetConfigByID(record->idItem) : nullptr;
     if (!row) continue;
-    Show(posShowGun[slot], true);
+    SetActive(posShowGun[slot], true);
     Picture(iconGun[slot], row->picName, true);
-    Text(namelbGun[slot], HUtil::GetString(row->idName));
+    SetText(namelbGun[slot], HUtil::GetString(row->idName));
     const std::int32_t bullets = system.GetCurBulletGun(record->idItem);
-    Text(bulletlbNum[slot], BattleEquip::MagazineLabel(bullets, record->clipSize()));
+    SetText(bulletlbNum[slot], BattleEquip::MagazineLabel(bullets, record->clipSize()));
     Colour(bulletlbNum[slot], bullets == 0 ? kRed : kWhite);
   }
 }

@@ -105,6 +105,8 @@ class MissionBriefingView : public hm::Component {
   static void Register();
 
  private:
+  // Hands the tap to the entry logic with the network's state, then draws what it decided.
+  void Download(void (ControlMission::*start)(bool network));
   void DrawWarning(const std::string& list);
   void DrawRecommend(const ControlMission& mission, const HSystem& system);
   void DrawEndlessRows(const ControlMission& mission);

@@ -26,6 +26,7 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ShellServices.h"
+#include "game/shell/screens/WidgetRefs.h"
 
 namespace VIrizuzu {
 
@@ -51,10 +52,6 @@ std::shared_ptr<const UpgradeWeaponRecord> RowOf(std::int32_t gun) {
 // A row without a cool-down time has nothing left to cool.
 float Fraction(std::int64_t left, const UpgradeWeaponRecord& row) {
   return row.ThoiGianNguoiOH100 > 0 ? static_cast<float>(left) / static_cast<float>(row.ThoiGianNguoiOH100) : 0.0f;
-}
-
-void SetText(const hm::Ref<hm::UILabel>& label, const std::string& text) {
-  if (hm::UILabel* l = label.Get()) l->SetText(text);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "game/shell/screens/ManualScale.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
+#include "game/shell/screens/WidgetRefs.h"
 
 namespace VIrizuzu {
 
@@ -52,9 +53,6 @@ constexpr int32_t kRegionWorldOps = 4, kRegionPvP = 5;
 template <class T>
 void SetActive(const hm::Ref<T>& ref, bool on) {
   if (T* t = ref.Get()) t->sceneObject()->SetActive(on);
-}
-void SetActive(const hm::Ref<hm::SceneObject>& ref, bool on) {
-  if (hm::SceneObject* o = ref.Get()) o->SetActive(on);
 }
 bool IsActive(const hm::Ref<hm::SceneObject>& ref) { return ref && ref->activeSelf(); }
 

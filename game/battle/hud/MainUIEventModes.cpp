@@ -26,6 +26,7 @@
 #include "game/shell/dev/AutoPlay.h"
 #include "game/shell/screens/UIWidgets.h"
 #include "game/zombies/ZombieBase.h"
+#include "game/shell/screens/WidgetRefs.h"
 
 namespace VIrizuzu {
 
@@ -50,10 +51,6 @@ void ToggleBot(HSystem& sys, hm::SceneObject* panel) {
 constexpr int32_t kTextClearMap = 5317, kTextKillByKind = 5328, kTextSurvive = 5329, kTextKillsLeft = 2101,
                   kTextFindAndKill = 5501, kTextProtect = 5500, kTextKillMost = 5604, kTextPlaneHint = 5550,
                   kTextScanning = 5556, kTextScanned = 5563, kTextYourScore = 5592;
-
-void SetActive(const hm::Ref<hm::SceneObject>& ref, bool on) {
-  if (hm::SceneObject* o = ref.Get()) o->SetActive(on);
-}
 
 std::string Text(int32_t id) { return HUtil::GetString(id); }
 

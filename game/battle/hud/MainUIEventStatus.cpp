@@ -30,6 +30,7 @@
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
+#include "game/shell/screens/WidgetRefs.h"
 
 namespace VIrizuzu {
 
@@ -41,10 +42,6 @@ constexpr float kBlinkSeconds = 1.0f;
 constexpr float kFlashFrames = 20.0f;
 constexpr int32_t kMoreBulletMod = 2;
 constexpr float kVenomKeep = 5.0f;
-
-void SetActive(const hm::Ref<hm::SceneObject>& ref, bool on) {
-  if (hm::SceneObject* o = ref.Get()) o->SetActive(on);
-}
 
 void SetWidgetsAlpha(hm::SceneObject& object, float alpha) {
   for (hm::Widget* w : object.GetComponentsInChildren<hm::Widget>(true)) w->SetAlpha(alpha);

@@ -24,6 +24,7 @@
 #include "game/framework/DataPlayerDefault.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAssets.h"
+#include "game/shell/screens/WidgetRefs.h"
 
 namespace VIrizuzu {
 
@@ -33,14 +34,6 @@ constexpr float kCellGap = 110.0f;
 constexpr float kStartDistance = 30.0f;
 constexpr float kSoundGap = 0.05f;
 constexpr float kAlphaSeconds = 0.5f;
-
-void SetLabel(const hm::Ref<hm::UILabel>& label, const std::string& text) {
-  if (hm::UILabel* l = label.Get()) l->SetText(text);
-}
-
-void SetActive(const hm::Ref<hm::SceneObject>& object, bool on) {
-  if (hm::SceneObject* o = object.Get()) o->SetActive(on);
-}
 
 hm::UILabel* NumberLabel(hm::SceneObject* cell) {
   if (!cell) return nullptr;
@@ -52,7 +45,7 @@ hm::UILabel* NumberLabel(hm::SceneObject* cell) {
 
 // --- banner ---
 
-void GuiWaveCompletedEvent::Show(int32_t /*waveNumber*/) { SetLabel(txtWaveCompleted, "WAVE COMPLETED !"); }
+void GuiWaveCompletedEvent::Show(int32_t /*waveNumber*/) { SetText(txtWaveCompleted, "WAVE COMPLETED !"); }
 
 void GuiWaveCompletedEvent::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
   Component::ReadProperties(props, ctx);
@@ -76,7 +69,7 @@ void GuiWaveCompletedController::Show(const ScreenParams& params) {
 // --- endless wave panel ---
 
 void EndlessProcessUI::UpdateWave(int32_t wave) {
-  SetLabel(lbWave, "WAVE: " + std::to_string(wave));
+  SetText(lbWave, "WAVE: " + std::to_string(wave));
   const int32_t b = HudRules::NextBonusWave(wave);
   const auto table = ConfigManager::instance().configEndlessReward();
   int32_t gold = 0, cash = 0;
@@ -86,8 +79,8 @@ void EndlessProcessUI::UpdateWave(int32_t wave) {
   SetActive(goRewardGold, b < 46 && firstTime && gold > 0);
   SetActive(goRewardCash, b < 46 && firstTime && cash > 0);
   SetActive(goRewardBox, b > 45 || !firstTime);
-  SetLabel(lbNumOfGold, std::to_string(gold));
-  SetLabel(lbNumOfCash, std::to_string(cash));
+  SetText(lbNumOfGold, std::to_string(gold));
+  SetText(lbNumOfCash, std::to_string(cash));
 }
 
 void EndlessProcessUI::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
@@ -105,8 +98,8 @@ void EndlessProcessUI::ReadProperties(const nlohmann::json& props, hm::PropertyC
 
 void ARScoreUI::Start() {
   Instance = this;
-  SetLabel(Multi, "x1");
-  SetLabel(Score, "0");
+  SetText(Multi, "x1");
+  SetText(Score, "0");
 }
 
 void ARScoreUI::OnDestroy() {
@@ -115,7 +108,7 @@ void ARScoreUI::OnDestroy() {
 
 void ARScoreUI::SetMulti(int32_t multi) {
   multi_current = multi < 2 ? 1 : multi;
-  SetLabel(Multi, "x" + std::to_string(multi_current));
+  SetText(Multi, "x" + std::to_string(multi_current));
 }
 
 void ARScoreUI::SetAppendScore(int32_t score) {
@@ -132,7 +125,7 @@ void ARScoreUI::Step(int64_t frame) {
   append_frameCount = frame;
   score_current += std::min(append_score_per_frame, score_append);
   score_append -= append_score_per_frame;
-  SetLabel(Score, std::to_string(score_current));
+  SetText(Score, std::to_string(score_current));
   if (score_append < 1) {
     score_append = 0;
     StopAppendScore();

@@ -25,6 +25,7 @@
 #include "game/shell/dev/AutoPlay.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/TransitionManager.h"
+#include "game/shell/screens/WidgetRefs.h"
 
 namespace VIrizuzu {
 
@@ -72,10 +73,6 @@ void InstallHooks(HSystem& sys) {
   if (sys.missionServices == &hooks) return;
   hooks.previous = sys.missionServices;
   sys.missionServices = &hooks;
-}
-
-void SetText(const hm::Ref<hm::UILabel>& label, const std::string& text) {
-  if (hm::UILabel* l = label.Get()) l->SetText(text);
 }
 
 }  // namespace

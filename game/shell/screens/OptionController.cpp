@@ -30,6 +30,7 @@
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/ShellServices.h"
+#include "game/shell/screens/WidgetRefs.h"
 
 namespace VIrizuzu {
 
@@ -62,14 +63,8 @@ void Question(const std::string& title, const std::string& text, BoxAction yes, 
 const char* OnOff(bool on) { return on ? "ON" : "OFF"; }
 const char* Check(bool on) { return on ? OptionController::kOn : OptionController::kOff; }
 
-void SetText(const hm::Ref<hm::UILabel>& label, const std::string& text) {
-  if (hm::UILabel* l = label.Get()) l->SetText(text);
-}
 void SetSprite(hm::UISprite* sprite, const char* name) {
   if (sprite) sprite->SetSpriteName(name);
-}
-void SetActive(const hm::Ref<hm::SceneObject>& object, bool on) {
-  if (hm::SceneObject* o = object.Get()) o->SetActive(on);
 }
 // Rows a face does not use are turned edge-on rather than deactivated, so the grid keeps its slots.
 void EdgeOn(const hm::Ref<hm::Transform>& row) {

@@ -21,6 +21,7 @@
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ShellServices.h"
+#include "game/shell/screens/WidgetRefs.h"
 
 namespace VIrizuzu {
 
@@ -94,9 +95,6 @@ void RunScale(hm::ScaleTween* tween, hm::Vector3 from, hm::Vector3 to) {
   tween->duration = NewFeaturePopup::kTweenTime;
   tween->ResetToBeginning();
   tween->PlayForward();
-}
-void SetText(const hm::Ref<hm::UILabel>& label, const std::string& text) {
-  if (hm::UILabel* l = label.Get()) l->SetText(text);
 }
 }  // namespace
 

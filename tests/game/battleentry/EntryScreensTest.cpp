@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/LogCapture.h"
+#include "support/SourceContent.h"
 #include <filesystem>
 
 #include "engine/assets/Resources.h"
@@ -27,6 +28,7 @@
 #include "game/battle/entry/EntryScreens.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/screens/GuiManager.h"
+#include "tests/game/shell/ScreenFixture.h"
 #include "tests/game/profile/MissionTestTables.h"
 
 namespace VIrizuzu::test {
@@ -37,17 +39,11 @@ using B = BoostItems;
 class EntryScreensTest : public MissionFixture {
  protected:
   EntryScreensTest() {
-    previousRoot_ = hm::Resources::ContentRoot();
-    hm::Resources::SetContentRoot(HM_SOURCE_CONTENT_DIR);
-    hm::Resources::UnloadAll();
     hm::RegisterRenderModule();
     hm::RegisterUiDrawModule();
     RegisterShellComponents();
     RegisterBattleComponents();
-    if (!GuiManager::IsInstanceValid()) {
-      hm::SceneObject* root = harness.Create("GuiManager");
-      root->AddComponent<GuiManager>()->_UIcamera = harness.Create("_UICamera", root->transform());
-    }
+    if (!GuiManager::IsInstanceValid()) AddScreenManager(harness);
     sys().curSceneID = SceneID::Map;
     sys().missiontype = MissionType::Normal;
     harness.Step();
@@ -58,11 +54,6 @@ class EntryScreensTest : public MissionFixture {
     sys().userData.dicMission[4] = MisssionInfo{5, 0, 4};
     entry = BattleEntry::Get();
   }
-  ~EntryScreensTest() override {
-    hm::Resources::SetContentRoot(previousRoot_);
-    hm::Resources::UnloadAll();
-  }
-
   // A tap on the button at `path` of a screen, as the touch input sends it; false when not shown.
   static bool Tap(hm::Component* screen, const char* path) {
     hm::Transform* button = screen ? screen->transform()->Find(path) : nullptr;
@@ -88,7 +79,7 @@ class EntryScreensTest : public MissionFixture {
   std::int32_t& Plays(B b) { return sys().userData.inventoryBoostItemTimeOfPlay[static_cast<std::int32_t>(b)]; }
 
   BattleEntry* entry = nullptr;
-  std::string previousRoot_;
+  hm::test::SourceContent content_;
 };
 
 TEST_F(EntryScreensTest, MissionTapDrawsTheBriefingFromTheBattleRow) {

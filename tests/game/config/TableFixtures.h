@@ -3,6 +3,7 @@
 // registry from the repository's content.
 #include "BuildPaths.h"
 #include <gtest/gtest.h>
+#include "support/SourceContent.h"
 
 #include <filesystem>
 #include <memory>
@@ -24,14 +25,7 @@ std::shared_ptr<T> Table(const std::string& text) {
 class BuiltInTablesTest : public testing::Test {
  protected:
   void SetUp() override {
-    previousRoot_ = hm::Resources::ContentRoot();
-    hm::Resources::SetContentRoot(HM_SOURCE_CONTENT_DIR);
-    hm::Resources::UnloadAll();
     registry.context.curMissionType = [this] { return missionKind; };
-  }
-  void TearDown() override {
-    hm::Resources::SetContentRoot(previousRoot_);
-    hm::Resources::UnloadAll();
   }
   // A table its accessor answered, read and holding rows.
   template <class T>
@@ -45,7 +39,7 @@ class BuiltInTablesTest : public testing::Test {
   int missionKind = 0;
 
  private:
-  std::filesystem::path previousRoot_;
+  hm::test::SourceContent content_;
 };
 
 }  // namespace VIrizuzu::test

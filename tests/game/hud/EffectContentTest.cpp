@@ -2,6 +2,7 @@
 // effect finds its named systems, the target panel its nine parts.
 #include "BuildPaths.h"
 #include <gtest/gtest.h>
+#include "support/SourceContent.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
@@ -31,24 +32,17 @@ namespace {
 class EffectContentTest : public testing::Test {
  protected:
   void SetUp() override {
-    previousRoot_ = hm::Resources::ContentRoot();
-    hm::Resources::SetContentRoot(HM_SOURCE_CONTENT_DIR);
-    hm::Resources::UnloadAll();
     hm::RegisterRenderModule();
     hm::RegisterUiDrawModule();
     RegisterZombiePoolComponents();
     RegisterControlEffectComponents();
     hm::RegisterPhysicsComponents();
   }
-  void TearDown() override {
-    hm::Resources::SetContentRoot(previousRoot_);
-    hm::Resources::UnloadAll();
-  }
   hm::SceneObject* Make(const char* path) {
     const auto source = hm::Template::Load(path);
     return source ? source->Instantiate(harness.world()) : nullptr;
   }
-  std::filesystem::path previousRoot_;
+  hm::test::SourceContent content_;
   hm::Harness harness;
 };
 

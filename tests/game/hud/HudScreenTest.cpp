@@ -39,8 +39,10 @@
 #include "game/config/ConfigRewards.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/shell/screens/GuiManager.h"
+#include "tests/game/shell/ScreenFixture.h"
 #include "game/shell/screens/OptionController.h"
 #include "support/LogCapture.h"
+#include "support/SourceContent.h"
 #include "tests/game/result/ResultFixture.h"
 
 namespace VIrizuzu {
@@ -68,9 +70,6 @@ class TestNeighbours : public HudNeighbours {
 class HudScreenTest : public test::ResultFixture {
  protected:
   HudScreenTest() {
-    previousRoot_ = hm::Resources::ContentRoot();
-    hm::Resources::SetContentRoot(HM_SOURCE_CONTENT_DIR);
-    hm::Resources::UnloadAll();
     hm::RegisterRenderModule();
     hm::RegisterUiDrawModule();
     RegisterShellComponents();
@@ -82,8 +81,6 @@ class HudScreenTest : public test::ResultFixture {
   ~HudScreenTest() override {
     sys().missionServices = nullptr;
     HudNeighbours::Install(nullptr);
-    hm::Resources::SetContentRoot(previousRoot_);
-    hm::Resources::UnloadAll();
   }
 
   // A HUD for a battle of `kind`, started.
@@ -109,11 +106,7 @@ class HudScreenTest : public test::ResultFixture {
       harness.world().Destroy(early->sceneObject());
     }
     harness.Step();
-    if (!gui) {
-      hm::SceneObject* guiRoot = harness.Create("GuiManager");
-      gui = guiRoot->AddComponent<GuiManager>();
-      gui->_UIcamera = harness.Create("_UICamera", guiRoot->transform());
-    }
+    if (!gui) gui = test::AddScreenManager(harness);
     sys().curSceneID = SceneID::Hospital;
     return ShowBattleHudScreens() ? gui : nullptr;
   }
@@ -128,7 +121,7 @@ class HudScreenTest : public test::ResultFixture {
   TestNeighbours neighbours;
   TestMissions missions;
   MainUIEvent* hud = nullptr;
-  std::filesystem::path previousRoot_;
+  hm::test::SourceContent content_;
 };
 
 TEST_F(HudScreenTest, StartUpShowsByMissionKindRegionAndPvP) {

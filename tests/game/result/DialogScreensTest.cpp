@@ -2,6 +2,7 @@
 // the battle opens them, their buttons' messages reach them, and Show and Hide switch them on and off.
 #include "BuildPaths.h"
 #include <gtest/gtest.h>
+#include "support/SourceContent.h"
 
 #include "ResultFixture.h"
 #include "engine/assets/Resources.h"
@@ -23,6 +24,7 @@
 #include "game/battle/player/PlayerServices.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/screens/GuiManager.h"
+#include "tests/game/shell/ScreenFixture.h"
 
 namespace VIrizuzu::test {
 namespace {
@@ -38,26 +40,16 @@ struct CountingSide : BattleDialogSeam {
 class DialogScreensTest : public ResultFixture {
  protected:
   DialogScreensTest() {
-    previousRoot_ = hm::Resources::ContentRoot();
-    hm::Resources::SetContentRoot(HM_SOURCE_CONTENT_DIR);
-    hm::Resources::UnloadAll();
     hm::RegisterRenderModule();
     hm::RegisterUiDrawModule();
     RegisterShellComponents();
     RegisterBattleComponents();
     BattleDialogSeam::Install(&side);
-    if (!GuiManager::IsInstanceValid()) {
-      hm::SceneObject* root = harness.Create("GuiManager");
-      root->AddComponent<GuiManager>()->_UIcamera = harness.Create("_UICamera", root->transform());
-    }
+    if (!GuiManager::IsInstanceValid()) AddScreenManager(harness);
     sys().curSceneID = SceneID::Hospital;
     harness.Step();
   }
-  ~DialogScreensTest() override {
-    BattleDialogSeam::Install(nullptr);
-    hm::Resources::SetContentRoot(previousRoot_);
-    hm::Resources::UnloadAll();
-  }
+  ~DialogScreensTest() override { BattleDialogSeam::Install(nullptr); }
 
   template <class T>
   T* Controller(const char* name) {
@@ -67,7 +59,7 @@ class DialogScreensTest : public ResultFixture {
   static bool Shown(const hm::Component* c) { return c && c->sceneObject()->activeInHierarchy(); }
 
   CountingSide side;
-  std::string previousRoot_;
+  hm::test::SourceContent content_;
 };
 
 // The player's death opens the screen; a fresh screen ends the battle at once and hides again, the

@@ -18,6 +18,7 @@
 #include "game/battle/result/ExtraRewardUI.h"
 #include "game/battle/result/ResultView.h"
 #include "game/shell/screens/GuiManager.h"
+#include "tests/game/shell/ScreenFixture.h"
 #include "tests/game/result/ResultFixture.h"
 
 namespace VIrizuzu::test {
@@ -159,9 +160,7 @@ TEST(ResultView, ARowTooLongForTheScreenSweepsAndTurnsAtItsEnds) {
 // the title, the total row and finally the quit text; a tap on the screen reaches the result.
 TEST_F(ResultFixture, WonBattleDrawsItsResultAndATapOnItCloses) {
   RegisterBattleComponents();
-  hm::SceneObject* guiRoot = harness.Create("GuiManager");
-  GuiManager* gui = guiRoot->AddComponent<GuiManager>();
-  gui->_UIcamera = harness.Create("_UICamera", guiRoot->transform());
+  GuiManager* gui = AddScreenManager(harness);
   harness.Step(1);
   gameplay->Win("test");
   ControlResult* result = ControlResult::Find();

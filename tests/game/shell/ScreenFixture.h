@@ -1,6 +1,7 @@
 #pragma once
 // The screens in a headless world: the root object, the screen manager (with its UI camera and
-// input blocker), and a helper to build plain dialog objects.
+// input blocker), and a helper to build plain dialog objects. AddScreenManager alone serves
+// fixtures that bring their own HSystem.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,16 +14,22 @@
 
 namespace VIrizuzu::test {
 
+// The screen manager on its own root object with the UI camera under it, as the scenes place it.
+inline GuiManager* AddScreenManager(hm::Harness& harness) {
+  hm::SceneObject* root = harness.Create("GuiManager");
+  hm::SceneObject* camera = harness.Create("_UICamera", root->transform());
+  GuiManager* gui = root->AddComponent<GuiManager>();
+  gui->_UIcamera = camera;
+  return gui;
+}
+
 class ScreenFixture : public ::testing::Test {
  protected:
   ScreenFixture() {
     system = harness.Create("HSystem")->AddComponent<HSystem>();
-    hm::SceneObject* root = harness.Create("GuiManager");
-    hm::SceneObject* camera = harness.Create("_UICamera", root->transform());
-    hm::SceneObject* lock = harness.Create("lockAllControl", root->transform());
+    gui = AddScreenManager(harness);
+    hm::SceneObject* lock = harness.Create("lockAllControl", gui->transform());
     lock->SetActive(false);
-    gui = root->AddComponent<GuiManager>();
-    gui->_UIcamera = camera;
     gui->lockAllControl = lock;
   }
 
