@@ -1,12 +1,11 @@
 #include "game/battle/shot/ShotCasts.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <limits>
-#include <random>
 #include <utility>
 
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -246,10 +245,10 @@ bool GetColForShotGun(Vector3 start, Vector3 end, const std::vector<FastCollider
       behitFastColliderTemp.push_back(collider);
     }
   }
-  std::mt19937 rng(static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  // The engine's generator, so a seeded run picks the same pellets' targets again.
   for (int32_t i = 0; i < count && !behitFastColliderTemp.empty(); ++i) {
-    std::uniform_int_distribution<std::size_t> pick(0, behitFastColliderTemp.size() - 1);
-    const std::size_t at = pick(rng);
+    const auto at = static_cast<std::size_t>(
+        hm::Random::Engine().Range(0, static_cast<int>(behitFastColliderTemp.size())));
     points.push_back(intersectPtTemp[at]);
     out.push_back(behitFastColliderTemp[at]);
     intersectPtTemp.erase(intersectPtTemp.begin() + static_cast<std::ptrdiff_t>(at));
