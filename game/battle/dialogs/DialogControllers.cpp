@@ -10,28 +10,11 @@
 #include "game/battle/dialogs/PauseGameUI.h"
 #include "game/battle/dialogs/ReviveUI.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/KeptScreens.h"
 
 namespace VIrizuzu {
 
 namespace {
-
-// The controller lives under the screen manager by its own name, so every caller finds the one kept.
-template <class T>
-T* KeptController(GuiManager& gui, const std::string& name) {
-  if (hm::Transform* existing = gui.transform()->Find(name)) {
-    if (T* c = existing->sceneObject()->GetComponent<T>()) return c;
-  }
-  return gui.world()->CreateObject(name, gui.transform())->AddComponent<T>();
-}
-
-// Takes the screen's component into `field`; false (logged) when the template has none.
-template <class C>
-bool TakeComponent(hm::SceneObject& screen, hm::Ref<C>& field, const std::string& path) {
-  C* component = screen.GetComponentInChildren<C>(true);
-  if (!component) hm::LogError("screen " + path + " has no component of its kind");
-  field = component;
-  return component != nullptr;
-}
 
 template <class T, class C>
 C* Open(const char* name, hm::Ref<C> T::*field) {

@@ -33,18 +33,12 @@
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/ScreenTemplate.h"
 
 namespace VIrizuzu {
 namespace {
 
 using Type = GameReward::GameRewardType;
-
-// The screen manager's root, else the scene's UI root (a scene played on its own has no manager).
-hm::Transform* ScreenParent(hm::World& world, GuiManager* gui) {
-  if (gui) return gui->screenParent();
-  hm::UIRoot* root = world.FindObjectOfType<hm::UIRoot>();
-  return root ? root->transform() : nullptr;
-}
 
 std::shared_ptr<const ModRecord> ModRow(int32_t modId) {
   const auto mods = ConfigManager::instance().configMod();
@@ -295,14 +289,13 @@ LootBoxOpeningUI* LootBoxOpeningUI::Get() {
   hm::World* world = hm::World::Current();
   if (!world) return nullptr;
   if (auto* ui = world->FindObjectOfType<LootBoxOpeningUI>(true)) return ui;
-  GuiManager* gui = GuiManager::Existing();
   const auto overlaySource = hm::Template::Load(kPath);
   const auto viewSource = hm::Template::Load(LootBoxOpeningUI3D::kPath);
   if (!overlaySource || !viewSource) {
     hm::LogError("LootBoxOpeningUI: screen templates missing");
     return nullptr;
   }
-  hm::SceneObject* drawn = overlaySource->Instantiate(*world, ScreenParent(*world, gui));
+  hm::SceneObject* drawn = overlaySource->Instantiate(*world, ScreenParent(*world));
   hm::SceneObject* view = viewSource->Instantiate(*world);
   auto* ui = drawn ? drawn->GetComponent<LootBoxOpeningUI>() : nullptr;
   auto* view3D = view ? view->GetComponent<LootBoxOpeningUI3D>() : nullptr;

@@ -33,6 +33,7 @@
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/shell/screens/ScreenTemplate.h"
 
 namespace VIrizuzu {
 namespace {
@@ -66,14 +67,6 @@ void Sprite(const hm::Ref<hm::UISprite>& ref, const std::string& name) {
 }
 
 int64_t Now() { return LootBoxManager::CurrentTime(); }
-
-// The screen manager's root, else the scene's UI root (a scene played on its own has no manager).
-hm::Transform* ScreenParent(hm::World& world, GuiManager* gui) {
-  if (gui) return gui->screenParent();
-  hm::UIRoot* root = world.FindObjectOfType<hm::UIRoot>();
-  return root ? root->transform() : nullptr;
-}
-
 
 std::string DropRange(const GLootBox& box) {
   return box.numDropMin == box.numDropMax ? std::to_string(box.numDropMin)
@@ -314,16 +307,9 @@ LootBoxShopUI* LootBoxShopUI::Get() {
   hm::World* world = hm::World::Current();
   if (!world) return nullptr;
   if (auto* shop = world->FindObjectOfType<LootBoxShopUI>(true)) return shop;
-  GuiManager* gui = GuiManager::Existing();
-  const auto source = hm::Template::Load(kPath);
-  hm::SceneObject* drawn = source ? source->Instantiate(*world, ScreenParent(*world, gui)) : nullptr;
-  auto* shop = drawn ? drawn->GetComponent<LootBoxShopUI>() : nullptr;
-  if (!shop) {
-    hm::LogError(std::string("LootBoxShopUI: no screen at ") + kPath);
-    return nullptr;
-  }
-  if (!drawn->transform()->parent()) world->MarkPersistent(drawn);
-  drawn->SetActive(false);
+  auto* shop = FindOrDrawScreen<LootBoxShopUI>(world, kPath);
+  if (!shop) return nullptr;
+  shop->sceneObject()->SetActive(false);
   shop->Init();
   return shop;
 }

@@ -21,6 +21,7 @@
 #include "game/battle/hud/SoundManager.h"
 #include "game/framework/util/HUtilAssets.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/ScreenTemplate.h"
 
 namespace VIrizuzu {
 namespace {
@@ -41,25 +42,7 @@ void Active(const hm::Ref<hm::SceneObject>& ref, bool on) {
 
 }  // namespace
 
-OpenBoxScreen* OpenBoxScreen::Get() {
-  hm::World* world = hm::World::Current();
-  if (!world) return nullptr;
-  if (auto* screen = world->FindObjectOfType<OpenBoxScreen>(true)) return screen;
-  GuiManager* gui = GuiManager::Existing();
-  hm::Transform* parent = gui ? gui->screenParent() : nullptr;
-  if (!parent) {
-    if (hm::UIRoot* root = world->FindObjectOfType<hm::UIRoot>()) parent = root->transform();
-  }
-  const auto source = hm::Template::Load(kPath);
-  hm::SceneObject* drawn = source ? source->Instantiate(*world, parent) : nullptr;
-  auto* screen = drawn ? drawn->GetComponent<OpenBoxScreen>() : nullptr;
-  if (!screen) {
-    hm::LogError(std::string("OpenBoxScreen: no screen at ") + kPath);
-    return nullptr;
-  }
-  if (!parent) world->MarkPersistent(drawn);
-  return screen;
-}
+OpenBoxScreen* OpenBoxScreen::Get() { return FindOrDrawScreen<OpenBoxScreen>(hm::World::Current(), kPath); }
 
 void OpenBoxScreen::ReadProperties(const nlohmann::json& p, hm::PropertyContext& ctx) {
   hm::ReadRef(p, "goContent", ctx, goContent);

@@ -21,6 +21,7 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/PopupController.h"
+#include "game/shell/screens/ScreenTemplate.h"
 
 namespace VIrizuzu {
 
@@ -55,26 +56,7 @@ void QuestionSniper::OnBtnUncheckClick(const std::string& value) {
 
 // ---- the dialog ----
 
-GuiFeedBackSniper* GuiFeedBackSniper::Get() {
-  hm::World* world = hm::World::Current();
-  if (!world) return nullptr;
-  if (auto* dialog = world->FindObjectOfType<GuiFeedBackSniper>(true)) return dialog;
-  GuiManager* gui = GuiManager::Existing();
-  hm::Transform* parent = gui ? gui->screenParent() : nullptr;
-  if (!parent) {
-    if (hm::UIRoot* root = world->FindObjectOfType<hm::UIRoot>()) parent = root->transform();
-  }
-  const auto source = hm::Template::Load(kPath);
-  hm::SceneObject* drawn = source ? source->Instantiate(*world, parent) : nullptr;
-  auto* dialog = drawn ? drawn->GetComponent<GuiFeedBackSniper>() : nullptr;
-  if (!dialog) {
-    hm::LogWarning(std::string("GuiFeedBackSniper: no dialog at ") + kPath);
-    if (drawn) world->Destroy(drawn);
-    return nullptr;
-  }
-  if (!parent) world->MarkPersistent(drawn);
-  return dialog;
-}
+GuiFeedBackSniper* GuiFeedBackSniper::Get() { return FindOrDrawScreen<GuiFeedBackSniper>(hm::World::Current(), kPath); }
 
 void GuiFeedBackSniper::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
   hm::ReadRef(props, "txtTitle", ctx, txtTitle);

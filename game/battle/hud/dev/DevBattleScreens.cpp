@@ -31,6 +31,7 @@
 #include "game/shell/screens/FeedbackScreens.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
+#include "game/shell/screens/KeptScreens.h"
 
 namespace VIrizuzu {
 
@@ -39,15 +40,6 @@ namespace {
 constexpr hm::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 
 GuiManager* Gui() { return GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr; }
-
-// The controller lives under the screen manager by its type name, so every opener finds the one kept.
-template <class T>
-T* KeptController(GuiManager& gui, const std::string& name) {
-  if (hm::Transform* existing = gui.transform()->Find(name)) {
-    if (T* c = existing->sceneObject()->GetComponent<T>()) return c;
-  }
-  return gui.world()->CreateObject(name, gui.transform())->AddComponent<T>();
-}
 
 template <class T>
 T* KeptIfAny(const std::string& name) {
@@ -116,14 +108,6 @@ void Tint(const hm::Ref<hm::SceneObject>& button, bool on) {
 std::string HoveredName() {
   const hm::SceneObject* widget = hm::UICamera::hoveredObject();
   return widget ? widget->name() : std::string();
-}
-
-template <class C>
-bool TakeComponent(hm::SceneObject& screen, hm::Ref<C>& field, const std::string& path) {
-  C* component = screen.GetComponentInChildren<C>(true);
-  if (!component) hm::LogError("screen " + path + " has no component of its kind");
-  field = component;
-  return component != nullptr;
 }
 
 }  // namespace
