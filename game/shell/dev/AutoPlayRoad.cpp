@@ -13,6 +13,9 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/dev/AutoPlay.h"
 #include "game/shell/loading/LoadingManager.h"
+#include "game/zombies/ZombieBase.h"
+#include "game/zombies/kinds/ZombiePoolManager.h"
+#include "engine/core/Transform.h"
 
 namespace VIrizuzu {
 
@@ -132,7 +135,24 @@ void AutoPlayRoad::Watch(const HSystem* sys) {
     return;
   }
   if (finished_ || now - lastChange_ < kWatchdogSeconds) return;
-  Stop("watchdog: nothing moved for " + std::to_string(static_cast<int>(kWatchdogSeconds)) + " s; " + signature);
+  Stop("watchdog: nothing moved for " + std::to_string(static_cast<int>(kWatchdogSeconds)) + " s; " + signature +
+       (sys ? LivingZombies(*sys) : std::string()));
+}
+
+// What a stuck battle still waits for: each active zombie's kind, life state and place.
+std::string AutoPlayRoad::LivingZombies(const HSystem& sys) {
+  const ZombiePoolManager* pool = sys.zombilePool.Get();
+  if (!pool) return {};
+  std::string out;
+  for (const auto& ref : pool->zombiesSpawned) {
+    const ZombieBase* zombie = ref.Get();
+    if (!zombie || !zombie->sceneObject()->activeInHierarchy()) continue;
+    const hm::Vector3 at = zombie->transform()->position();
+    out += "; zombie kind " + std::to_string(static_cast<int>(zombie->ZOMBIE_TYPE())) + " life " +
+           std::to_string(static_cast<int>(zombie->livingState)) + " at (" + std::to_string(at.x) + ", " +
+           std::to_string(at.y) + ", " + std::to_string(at.z) + ")";
+  }
+  return out;
 }
 
 void AutoPlayRoad::Stop(const std::string& why) {

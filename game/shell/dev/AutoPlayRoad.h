@@ -35,6 +35,7 @@ class AutoPlayRoad : public hm::Component {
   // The summary line printed when the road ends.
   std::string Summary(std::int32_t gold) const;
   // Where the road stands, for the watchdog's message.
+  static std::string LivingZombies(const HSystem& sys);
   static std::string Where(const HSystem& sys);
 
  private:
