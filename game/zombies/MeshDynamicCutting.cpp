@@ -180,10 +180,11 @@ void MeshDynamicCutting::GenerateMeshes(ZombieBase& zombie, const std::string& f
   // The full model itself serves as the full variant.
   static constexpr ModelStatus kCached[] = {ModelStatus::RightLeg, ModelStatus::LeftLeg, ModelStatus::RightHand,
                                             ModelStatus::LeftHand, ModelStatus::Head};
+  const std::string firstVariant = VariantName(fullName, kCached[0]);
   const hm::Transform* model = nullptr;
   for (hm::Transform* child : zombie.transform()->children()) {
     const std::string& name = child->sceneObject()->name();
-    if (name == VariantName(fullName, kCached[0])) return;  // built at an earlier set-up
+    if (name == firstVariant) return;  // built at an earlier set-up
     if (name == fullName) model = child;
   }
   const auto* source = model ? model->sceneObject()->GetComponent<hm::SkinnedMeshRenderer>() : nullptr;

@@ -146,7 +146,10 @@ std::string AutoPlayRoad::LivingZombies(const HSystem& sys) {
   std::string out;
   for (const auto& ref : pool->zombiesSpawned) {
     const ZombieBase* zombie = ref.Get();
-    if (!zombie || !zombie->sceneObject()->activeInHierarchy()) continue;
+    if (!zombie || !zombie->sceneObject()->activeInHierarchy() ||
+        zombie->livingState == ZombieLivingState::ZOMBIE_DESPAWNED) {
+      continue;
+    }
     const hm::Vector3 at = zombie->transform()->position();
     out += "; zombie kind " + std::to_string(static_cast<int>(zombie->ZOMBIE_TYPE())) + " life " +
            std::to_string(static_cast<int>(zombie->livingState)) + " at (" + std::to_string(at.x) + ", " +
