@@ -5,6 +5,11 @@
 #include <sstream>
 
 #include "game/battle/entry/EntryRegionServices.h"
+#include "game/battle/entry/GunShopStats.h"
+#include "game/config/ConfigGunParts.h"
+#include "game/config/ConfigWeapon.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/shell/HSystem.h"
 #include "game/framework/util/HUtilText.h"
 
 namespace VIrizuzu {
@@ -43,6 +48,18 @@ bool TailBefore(const BattleRequireWarning::PartUpgradeInfo& a, const BattleRequ
   if (a.statUpgradeInfoList.size() != b.statUpgradeInfoList.size())
     return a.statUpgradeInfoList.size() > b.statUpgradeInfoList.size();
   return a.indexInShop < b.indexInShop;
+}
+
+std::int32_t EquippedGun() {
+  const HSystem* sys = HSystem::instance();
+  const std::int32_t* gun = sys ? sys->userData.equipedItems.find(0) : nullptr;
+  return gun ? *gun : -1;
+}
+
+std::string GunName(std::int32_t gunId) {
+  const auto weapons = ConfigManager::instance().configItem();
+  const auto row = weapons && gunId != -1 ? weapons->GetConfigByID(gunId) : nullptr;
+  return row ? HUtil::GetString(row->idName) : std::string{};
 }
 
 }  // namespace
@@ -167,17 +184,41 @@ GunPartType BattleRequireWarning::BestPart(const std::vector<PartUpgradeInfo>& c
 
 void BattleRequireWarning::Show(bool canUpgradeToMax, bool canUpgradeToPass, std::int32_t betterGun,
                                 const std::string& betterGunName) {
+  const EntryRegionServices& regions = EntryRegionServices::Current();
+  GetRequirements(regions.SelectedMissionId(), regions.SelectedMissionType());
+  ShowGroup(canUpgradeToMax, canUpgradeToPass, betterGun, betterGunName);
+  LayOutCells();
+}
+
+void BattleRequireWarning::Show() {
+  const EntryRegionServices& regions = EntryRegionServices::Current();
+  GetRequirements(regions.SelectedMissionId(), regions.SelectedMissionType());
+  CheckShowGroup();
+  LayOutCells();
+}
+
+void BattleRequireWarning::CheckShowGroup() {
+  const std::int32_t gun = EquippedGun();
+  if (requirements.empty()) {
+    ShowGroup(CanUpgradeToMax(gun), false, betterGunId, {});
+    return;
+  }
+  const std::int32_t better = GetBetterGunId();
+  ShowGroup(false, CanUpgradeToPass(gun), better, GunName(better));
+}
+
+void BattleRequireWarning::ShowGroup(bool canUpgradeToMax, bool canUpgradeToPass, std::int32_t betterGun,
+                                     const std::string& betterGunName) {
   active = true;
-  EntryRegionServices& regions = EntryRegionServices::Current();
-  auto list = regions.GetRequirement(regions.SelectedMissionId(), regions.SelectedMissionType(), -1);
-  SortRequirements(list);
-  requirements = RemovePassItem(list);
   if (!requirements.empty()) {
     betterGunId = betterGun;
     betterGunLabel = betterGunId == -1 ? std::string{} : HUtil::GetString("EQUIP", false) + "\n" + betterGunName;
   }
   shownGroup = ChooseGroup(requirements, canUpgradeToMax, canUpgradeToPass, betterGunId);
-  if (shownGroup == Group::RestrictGun) regions.OnShowWarningGroupRestrictGun();
+  if (shownGroup == Group::RestrictGun) EntryRegionServices::Current().OnShowWarningGroupRestrictGun();
+}
+
+void BattleRequireWarning::LayOutCells() {
   passedTextShown = requirements.empty();
   if (battleRequireItems.size() < requirements.size()) battleRequireItems.resize(requirements.size());
   const float n = static_cast<float>(requirements.size());
@@ -190,8 +231,132 @@ void BattleRequireWarning::Show(bool canUpgradeToMax, bool canUpgradeToPass, std
   }
 }
 
+std::vector<BattleRequirement> BattleRequireWarning::GetRequirements(std::int32_t missionId, std::int32_t missionType) {
+  auto list = EntryRegionServices::Current().GetRequirement(missionId, missionType, -1);
+  SortRequirements(list);
+  requirements = RemovePassItem(list);
+  return requirements;
+}
+
+bool BattleRequireWarning::CanUpgradeToMax(std::int32_t gunid) {
+  const HSystem* sys = HSystem::instance();
+  if (!sys || !sys->CheckHaveGun(gunid)) return false;
+  const auto levels = GunShopStats::OwnedLevels(gunid);
+  const auto top = GunShopStats::LevelsWithoutMedal(gunid);
+  for (std::size_t p = 0; p < top.size() && p < levels.size(); ++p) {
+    if (levels[p] < top[p]) return true;
+  }
+  return false;
+}
+
+bool BattleRequireWarning::CanUpgradeToPass(std::int32_t gunid) const {
+  const auto full = GunShopStats::Stats(gunid, GunShopStats::LevelsWithoutMedal(gunid));
+  return StatsPass(requirements, full.value_or(RequireGunStats{}));
+}
+
+std::int32_t BattleRequireWarning::GetBetterGunId() const {
+  const HSystem* sys = HSystem::instance();
+  const auto weapons = ConfigManager::instance().configItem();
+  if (!sys || !weapons) return -1;
+  struct Ranked {
+    std::shared_ptr<ItemConfig> row;
+    RequireGunStats full;
+  };
+  std::vector<Ranked> ranked;
+  for (const auto& row : weapons->GetAllConfig()) {
+    if (!row) continue;
+    const auto full = GunShopStats::Stats(row->idItem, GunShopStats::LevelsWithoutMedal(row->idItem));
+    ranked.push_back({row, full.value_or(RequireGunStats{})});
+  }
+  std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+    if (a.row->levelUnlock != b.row->levelUnlock) return a.row->levelUnlock > b.row->levelUnlock;
+    if (a.row->gunType != b.row->gunType) return a.row->gunType > b.row->gunType;
+    if (a.full.damage != b.full.damage) return a.full.damage > b.full.damage;
+    return a.full.clipSize > b.full.clipSize;
+  });
+  const EntryRegionServices& regions = EntryRegionServices::Current();
+  std::vector<std::int32_t> kept;
+  for (const Ranked& r : ranked) {
+    if (sys->CheckHaveGun(r.row->idItem) && r.row->gunType == static_cast<std::int16_t>(gunType) &&
+        r.row->levelUnlock >= regions.RegionId()) {
+      kept.push_back(r.row->idItem);
+    }
+  }
+  for (const std::int32_t gun : kept) {
+    const auto list = regions.GetRequirement(regions.SelectedMissionId(), regions.SelectedMissionType(), gun);
+    if (std::all_of(list.begin(), list.end(),
+                    [](const BattleRequirement& r) { return r.status == BattleRequirementStatus::Pass; })) {
+      return gun;
+    }
+  }
+  return kept.empty() ? -1 : kept.front();
+}
+
+std::int32_t BattleRequireWarning::GetRecommendGunId() const {
+  if (const std::int32_t better = GetBetterGunId(); better != -1) return better;
+  const auto weapons = ConfigManager::instance().configItem();
+  if (!weapons) return -1;
+  auto rows = weapons->GetAllConfig();
+  std::erase(rows, nullptr);
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->levelUnlock < b->levelUnlock; });
+  const std::int32_t region = EntryRegionServices::Current().RegionId();
+  for (const auto& row : rows) {
+    if (row->gunType == static_cast<std::int16_t>(gunType) && row->gunTypeSpecial == 0 && row->levelUnlock >= region) {
+      return row->idItem;
+    }
+  }
+  return -1;
+}
+
+GunPartType BattleRequireWarning::GetBestPartToUpgrade(std::int32_t gunid) {
+  const EntryRegionServices& regions = EntryRegionServices::Current();
+  GetRequirements(regions.SelectedMissionId(), regions.SelectedMissionType());
+  const auto levels = GunShopStats::OwnedLevels(gunid);
+  const auto current = GunShopStats::Stats(gunid, levels);
+  if (!current) return GunPartType::Ammo;
+  const auto top = GunShopStats::LevelsWithoutMedal(gunid);
+  const auto table = ConfigManager::instance().configGunParts();
+  const auto parts = table ? table->GetPartInfosByGunId(gunid) : nullptr;
+  std::vector<PartStep> steps;
+  for (std::size_t p = 0; p < levels.size() && p < top.size(); ++p) {
+    if (levels[p] >= top[p]) continue;
+    auto next = levels;
+    ++next[p];
+    const auto type = static_cast<GunPartType>(p);
+    const auto stats = GunShopStats::Stats(gunid, next);
+    const auto row = parts ? parts->GetGunPartByLevel(type, next[p]) : nullptr;
+    if (!stats || !row) continue;
+    steps.push_back({type, row->level, row->cash, row->gold, *stats});
+  }
+  return BestPart(PartCandidates(requirements, *current, steps));
+}
+
+void BattleRequireWarning::OnShopClick() {
+  EntryRegionServices& regions = EntryRegionServices::Current();
+  if (gunType != GunKind::Riffle && gunType != GunKind::ShotGun) {
+    regions.OpenShop(EquippedGun(), false, false);
+    return;
+  }
+  if (const std::int32_t gun = GetRecommendGunId(); gun != -1) {
+    regions.OpenShop(gun, true, GetBetterGunId() == -1);
+  } else {
+    regions.OpenShopFromMap();
+    regions.OpenShopGunTab(static_cast<std::int32_t>(gunType));
+  }
+}
+
+void BattleRequireWarning::OnUpgradeClick() {
+  EntryRegionServices& regions = EntryRegionServices::Current();
+  const std::int32_t gun = EquippedGun();
+  regions.OpenShop(gun, false, false);
+  regions.OpenUpgradePart(requirements);
+}
+
 void BattleRequireWarning::OnEquipClick() {
-  if (betterGunId != -1 && equipGun) equipGun(betterGunId);
+  if (betterGunId != -1) {
+    if (equipGun) equipGun(betterGunId);
+    else if (HSystem* sys = HSystem::instance()) sys->EquipedItems(0, betterGunId);
+  }
   EntryRegionServices::Current().ReselectMission();
   active = false;
 }

@@ -115,9 +115,26 @@ class BattleRequireWarning {
   // Ammo when no candidate.
   static GunPartType BestPart(const std::vector<PartUpgradeInfo>& candidates);
 
-  // The screen: cells for what is left and the chosen group.
+  // The requirements of a mission for the equipped gun, sorted, without the passed ones (kept).
+  std::vector<BattleRequirement> GetRequirements(std::int32_t missionId, std::int32_t missionType);
+  // The gun stat answers, on the tables and the profile.
+  static bool CanUpgradeToMax(std::int32_t gunid);
+  bool CanUpgradeToPass(std::int32_t gunid) const;
+  // The best owned gun of the warning's kind for the selected mission; -1 for none.
+  std::int32_t GetBetterGunId() const;
+  // The better gun, else the first plain gun of that kind from the shown region on; -1 for none.
+  std::int32_t GetRecommendGunId() const;
+  GunPartType GetBestPartToUpgrade(std::int32_t gunid);
+  // Picks the group for the requirements left, for the gun of the first slot.
+  void CheckShowGroup();
+
+  // The screen for the region map's selected mission.
+  void Show();
+  // The same with the gun answers given.
   void Show(bool canUpgradeToMax, bool canUpgradeToPass, std::int32_t betterGunId,
             const std::string& betterGunName = {});
+  void OnShopClick();
+  void OnUpgradeClick();
   void OnEquipClick();
   void OnCancelClick() { active = false; }
   void OnStartClick();
@@ -130,8 +147,12 @@ class BattleRequireWarning {
   std::vector<BattleRequirement> requirements;
   std::int32_t betterGunId = -1;
   GunKind gunType = GunKind::HandGun;
-  // Equips a gun in the first slot.
+  // Equips a gun in the first slot; empty: the profile's first slot.
   std::function<void(std::int32_t gunId)> equipGun;
+
+ private:
+  void ShowGroup(bool canUpgradeToMax, bool canUpgradeToPass, std::int32_t betterGun, const std::string& betterGunName);
+  void LayOutCells();
 };
 
 }  // namespace VIrizuzu

@@ -32,10 +32,15 @@ class EntryRegionServices {
   virtual void OpenShop(std::int32_t gunId, bool recommendText, bool requireInfo) {
     (void)gunId, (void)recommendText, (void)requireInfo;
   }
+  // The shop as the map opens it: the last viewed gun, else the gun of the first slot.
+  virtual void OpenShopFromMap() {}
   virtual void OpenShopGunTab(std::int32_t gunType) { (void)gunType; }
   // The shop on the gun, asked to equip it in place of one of the two equipped.
   virtual void OpenShopToEquip(std::int32_t gunId) { OpenShop(gunId, false, false); }
+  // The shop's gun info starts the upgrade of that gun.
   virtual void OpenPartUpgrade(std::int32_t gunId) { (void)gunId; }
+  // The shop's part-upgrade panel for these requirements (it picks the part; back closes the shop).
+  virtual void OpenUpgradePart(const std::vector<BattleRequirement>& requirements) { (void)requirements; }
   virtual void OnShowWarningGroupRestrictGun() {}
 
   static EntryRegionServices& Current();
