@@ -6,7 +6,7 @@ Rerunning gives the same files. Frames and buttons come from the shell atlas; bo
 requirement and status icons from Atlas/BattleEntry, zombie pictures from Atlas/uiAtlasZBInfoBattle
 and scene strips from Atlas/BattleScenes.
 """
-from make_option_screens import button, click, frame
+from make_option_screens import button, click, frame, overheat
 from make_shell_screens import UI_LAYER, label, node, ref, sprite, write
 
 ENTRY = "Atlas/BattleEntry"
@@ -135,7 +135,7 @@ def boost_cells():
     inventory, equipped = [], []
     for i, name in enumerate(BOOSTS):
         x = -315 + 90 * i
-        cell = "Content/boostInventory/invt%d" % i
+        cell = "Content/PosShowItem/boostInventory/invt%d" % i
         inventory.append(node("invt%d" % i, (x, 0), [icon("Boost_" + name, 80, 80, 12),
                                                      {"type": "InventoryBoostControl", "boostItem": i, "icon": ref(cell),
                                                       "iconX": ref(cell + "/iconX"), "numlbBoost": ref(cell + "/numlbBoost"),
@@ -148,7 +148,7 @@ def boost_cells():
             text("lbTimeTrial", (0, 30), "", 90, 18, 13, 14, active=False)]))
         equipped.append(node("equip%d" % i, (x, 0), [icon("Boost_" + name + "_disable", 70, 70, 12),
                                                      {"type": "EquippedBoostControl", "cell": i,
-                                                      "icon": ref("Content/boostEquipped/equip%d" % i)}] +
+                                                      "icon": ref("Content/PosShowItem/boostEquipped/equip%d" % i)}] +
                              cell_click("EquippedClick", 70, 70)))
     return inventory, equipped
 
@@ -167,40 +167,109 @@ def enter_warning():
         button("btnBack", (260, 130), "OnBtnBack", "X", t, 44, 44, "button-black", 162)], active=False)
 
 
+def rebased(tree, base):
+    """A copy of a template tree placed at `base`: its references gain that prefix."""
+    if isinstance(tree, dict):
+        if set(tree) == {"ref"}:
+            return ref(base + ("/" + tree["ref"] if tree["ref"] else ""))
+        return {k: rebased(v, base) for k, v in tree.items()}
+    if isinstance(tree, list):
+        return [rebased(v, base) for v in tree]
+    return tree
+
+
+def heat_widget(n, base):
+    widget = rebased(overheat(), base + "/overHeat%d" % n)
+    widget.update(name="overHeat%d" % n, position=[0, -92, 0], scale=[0.8, 0.8, 1])
+    return widget
+
+
 def loadout():
     t = ""
+    c = "Content/PosShowItem"
     inventory, equipped = boost_cells()
-    gun = lambda n, x: node("posShowGun%d" % n, (x, 140), children=[
-        text("namelbGun%d" % n, (0, 50), "", 260, 28, 6, 20),
-        node("iconGun%d" % n, (0, 0), [icon("icon_rifle", 160, 70, 6)]),
-        text("bulletlbNum%d" % n, (0, -50), "", 160, 26, 6, 18)])
-    content = node("Content", children=frame(1000, 620) + [
-        text("title", (0, 280), "LOADOUT", 500, 44, 5, 32),
+    def gun(n, x):
+        g = "%s/posShowGun%d" % (c, n)
+        stars = [node("star%d" % i, (-30 + 30 * i, 0), [icon("star-on", 24, 24, 8, atlas="Atlas/Shell")]) for i in range(3)]
+        return node("posShowGun%d" % n, (x, 170), children=[
+            text("namelbGun%d" % n, (0, 50), "", 260, 28, 6, 20),
+            node("iconGun%d" % n, (0, 0), [icon("icon_rifle", 160, 70, 6)] + click(t, "OnChangeGun%dClick" % n, 160, 70)),
+            text("bulletlbNum%d" % n, (0, -44), "", 160, 26, 6, 18),
+            node("goStarD%d" % n, (0, -68), children=[
+                node("back%d" % i, (-30 + 30 * i, 0), [icon("star-off", 24, 24, 7, atlas="Atlas/Shell")]) for i in range(3)]),
+            node("stars", (0, -68), children=stars),
+            text("countStar%dAdd" % n, (34, -68), "", 40, 24, 8, 18, alignment="Left"),
+            text("txtX%d" % n, (24, -68), "", 20, 24, 8, 18),
+            heat_widget(n, g)])
+    armor = "%s/armor" % c
+    items = node("PosShowItem", (0, 0), children=[
         gun(1, -300), gun(2, 0),
-        node("armor", (300, 140), children=[node("spIconArmor", (0, 0), [icon("icon_stability", 80, 80, 6)]),
-                                            text("numlbArmorHP", (0, -50), "", 160, 24, 6, 18)]),
+        button("btnSwitchGun", (-150, 170), "OnSwitchGunClick", "SWAP", t, 90, 40, "button-black", 8),
+        node("armor", (330, 170), children=[
+            text("numlbArmorLevel", (0, 56), "", 160, 26, 6, 20),
+            node("spIconArmor", (0, 6), [icon("icon_stability", 80, 80, 6)]),
+            text("numlbArmorHP", (0, -40), "", 160, 24, 6, 18),
+            node("goArmorLock", (0, 6), [sprite("box-bg", 170, 150, 9, spriteType="Sliced")],
+                 [text("lbUnlockAmmor", (0, 0), "", 160, 60, 10, 20)]),
+            node("btnArmorUpgrade", (-48, -76), [sprite("button-green", 92, 40, 7)] + click(t, "OnUpgradeClick", 92, 40),
+                 [node("iconMoneyUpgrade", (-28, 0), [sprite("Icon_Gold0", 20, 14, 8)]),
+                  text("lbUpgradeAmmorPrice", (10, 0), "0", 56, 28, 8, 18)]),
+            node("btnArmorRepair", (48, -76), [sprite("button-black", 92, 40, 7)] + click(t, "OnRepairClick", 92, 40),
+                 [node("repairIcon", (-28, 0), [sprite("Icon_Gold0", 20, 14, 8)]),
+                  text("lbRepairAmmorPrice", (10, 0), "0", 56, 28, 8, 18)]),
+            node("promoUpgrade", (0, 104), [{"type": "AlphaTween", "from": 1, "to": 0.3, "duration": 0.8,
+                                              "style": "PingPong"}],
+                 [text("promoText", (0, 0), "UPGRADE NOW!", 160, 24, 9, 18, color=[1, 0.85, 0.2, 1])],
+                 active=False)]),
         node("items", (300, 40), children=[
-            node("iconGre", (-50, 0), [icon("ItemGra", 56, 56, 6)]), text("numlbGre", (-50, -36), "0", 60, 20, 7, 16),
-            node("iconAid", (50, 0), [icon("ItemAID", 56, 56, 6)]), text("numlbAid", (50, -36), "0", 60, 20, 7, 16)]),
-        node("boostEquipped", (0, 10), children=equipped),
-        node("boostInventory", (0, -110), children=inventory),
+            node("iconGre", (-80, 0), [icon("ItemGra", 56, 56, 6)] + click(t, "OnBuyGreClick", 56, 56)),
+            text("numlbGre", (-80, -36), "0", 60, 20, 7, 16),
+            node("iconAid", (0, 0), [icon("ItemAID", 56, 56, 6)] + click(t, "OnBuyAidClick", 56, 56)),
+            text("numlbAid", (0, -36), "0", 60, 20, 7, 16),
+            node("iconHand", (90, 0), [icon("Glove", 56, 56, 6)] + click(t, "OnHandClick", 56, 56)),
+            node("waitingObj", (110, 20), [sprite("spinner", 20, 20, 7)], active=False),
+            node("errorObj", (110, 20), [icon("recommendStatus_NotOk", 20, 20, 7)], active=False)]),
+        node("boostEquipped", (0, 0), children=equipped),
+        node("boostInventory", (0, -110), children=inventory)])
+    content = node("Content", children=frame(1000, 620) + [
+        node("title", (0, 280), [label("LOADOUT", 500, 44, 5, 32), {"type": "ScaleTween", "from": [0.6, 0.6, 1],
+                                                                       "to": [1, 1, 1], "duration": 0.25,
+                                                                       "ease": "OutBack"}]),
+        items,
         text("lbNameBoost", (0, -190), "Choose your boost(s)", 700, 30, 6, 22),
         text("lbDetailBoost", (0, -220), "", 700, 26, 6, 18),
+        button("btnHint", (400, -200), "OnHintClick", "?", t, 44, 44, "button-black", 10),
+        node("hintDialog", (250, -130), [{"type": "UIPanel", "depth": 150}], frame(420, 120, 150) + [
+            text("hintText", (0, 0), "Tap a boost to take it into the battle; tap it again above to give it back.",
+                 400, 100, 152, 18)], active=False),
+        button("btnChangeGun", (-380, -270), "OnChangeGunClick", "GUNS", t, 160, 50, "button-black", 10),
         button("btnPlay", (380, -270), "OnPlayClick", "PLAY", t, 200, 56, depth=10),
-        button("btnClose", (470, 280), "OnCloseClick", "X", t, 56, 56, "button-black", 10),
+        button("bigInventoryBtnExit", (470, 280), "OnCloseClick", "X", t, 56, 56, "button-black", 10),
         enter_warning(),
     ])
     refs = {"battleWarning": "Content/battleWarning", "lbNameBoost": "Content/lbNameBoost",
-            "lbDetailBoost": "Content/lbDetailBoost", "spIconArmor": "Content/armor/spIconArmor",
-            "numlbArmorHP": "Content/armor/numlbArmorHP", "iconGre": "Content/items/iconGre",
-            "numlbGre": "Content/items/numlbGre", "iconAid": "Content/items/iconAid", "numlbAid": "Content/items/numlbAid"}
+            "lbDetailBoost": "Content/lbDetailBoost", "hintDialog": "Content/hintDialog",
+            "bigInventoryBtnExit": "Content/bigInventoryBtnExit", "posShowItem": c, "PosShowItem": c,
+            "iconGre": c + "/items/iconGre", "numlbGre": c + "/items/numlbGre", "iconAid": c + "/items/iconAid",
+            "numlbAid": c + "/items/numlbAid", "iconHand": c + "/items/iconHand", "waitingObj": c + "/items/waitingObj",
+            "errorObj": c + "/items/errorObj"}
+    for w in ("numlbArmorLevel", "spIconArmor", "numlbArmorHP", "goArmorLock", "btnArmorRepair", "promoUpgrade"):
+        refs[w] = armor + "/" + w
+    refs.update({"lbUnlockAmmor": armor + "/goArmorLock/lbUnlockAmmor",
+                 "iconMoneyUpgrade": armor + "/btnArmorUpgrade/iconMoneyUpgrade",
+                 "lbUpgradeAmmorPrice": armor + "/btnArmorUpgrade/lbUpgradeAmmorPrice",
+                 "lbRepairAmmorPrice": armor + "/btnArmorRepair/lbRepairAmmorPrice"})
     for n in (1, 2):
-        for w in ("namelbGun", "iconGun", "bulletlbNum"):
-            refs["%s%d" % (w, n)] = "Content/posShowGun%d/%s%d" % (n, w, n)
-        refs["posShowGun%d" % n] = "Content/posShowGun%d" % n
+        g = "%s/posShowGun%d" % (c, n)
+        for w in ("namelbGun", "iconGun", "bulletlbNum", "goStarD", "txtX", "overHeat"):
+            refs["%s%d" % (w, n)] = "%s/%s%d" % (g, w, n)
+        refs["countStar%dAdd" % n] = "%s/countStar%dAdd" % (g, n)
+        refs["posShowGun%d" % n] = g
     component = {"type": "LoadoutView", **{k: ref(v) for k, v in sorted(refs.items())},
-                 "arrInvtBoostCtrl": [ref("Content/boostInventory/invt%d" % i) for i in range(len(BOOSTS))],
-                 "arrEBoostCtrl": [ref("Content/boostEquipped/equip%d" % i) for i in range(len(BOOSTS))]}
+                 "arrInvtBoostCtrl": [ref(c + "/boostInventory/invt%d" % i) for i in range(len(BOOSTS))],
+                 "arrEBoostCtrl": [ref(c + "/boostEquipped/equip%d" % i) for i in range(len(BOOSTS))]}
+    for n in (1, 2):
+        component["arrStarA%d" % n] = [ref("%s/posShowGun%d/stars/star%d" % (c, n, i)) for i in range(3)]
     return {"name": "0BigInventory", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 130}, component], "children": [content]}
 

@@ -109,7 +109,8 @@ void HSystem::LogSeamsAtDefault() const {
   report(!boostServices, "HSystem.boostServices (no boost screens)");
   report(!missionServices, "HSystem.missionServices (no battle or region side)");
   report(!saveServices, "HSystem.saveServices (progress-not-saved notice only logged)");
-  report(EntryRegionServices::IsDefault(), "EntryRegionServices (one region, no mission requirements or shop)");
+  report(EntryRegionServices::IsDefault(),
+         "EntryRegionServices (one region, no mission requirements, shop, bank, glove skins or gun pictures)");
   ZombieServices::ReportIfAtDefault();
   PlayerServices::ReportIfAtDefault();
   ScreenNeighbours::LogIfDefault();

@@ -6,9 +6,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "game/battle/entry/EntryRegionServices.h"
+#include "game/config/ConfigArmor.h"
 #include "game/config/ConfigBattle.h"
+#include "game/config/ConfigSkin.h"
 #include "game/config/ConfigPacks.h"
 #include "game/config/ConfigUpgradeWeapon.h"
+#include "game/framework/DataPlayerDefault.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/HSystem.h"
@@ -28,8 +32,10 @@ float PowerOf(const std::shared_ptr<UpgradeWeaponRecord>& record) {
 BattleEquip::BattleEquip(HSystem& system) : startBattleNotification(system), system_(system) {
   arrEBoostCtrl.fill(BoostItems::None);
   battleWarning.enterBattle = [this] { EnterBattle(); };
-  battleWarning.openShop = [this](std::int32_t gun) {
-    if (openShop) openShop(gun);
+  battleWarning.openShop = [](std::int32_t gun) {
+    // No gun equipped: the shop as from the map.
+    if (gun == -1) EntryRegionServices::Current().OpenShopFromMap();
+    else EntryRegionServices::Current().OpenShop(gun, false, false);
   };
 }
 
@@ -73,8 +79,9 @@ void BattleEquip::UpdateBoostInventory(BoostItems boost) {
   curInvtBoostControl = boost;
   if (system_.GetRemainBoostItemValue(boost) > 0 || system_.GetTimeOfTrialBoost(boost) > 0) {
     BoostEquip();
-  } else if (openBankExtra) {
-    openBankExtra(GetIdItemByBoostID(Key(boost)));
+  } else {
+    EntryRegionServices::Current().OpenBank(EntryRegionServices::BankTab::Extra, GetIdItemByBoostID(Key(boost)),
+                                            [this](std::int32_t idItem) { AutoUseBoost(idItem); });
   }
   lbNameBoost = GetNameByBoostID(Key(boost));
   const std::string hint = BoostHint(boost);
@@ -156,6 +163,11 @@ void BattleEquip::OnPlayClick() {
 }
 
 void BattleEquip::OnCloseClick() {
+  if (gloveSkinShown) {
+    gloveSkinShown = false;
+    EntryRegionServices::Current().HideGloveSkins();
+    return;
+  }
   for (std::size_t i = 0; i < kCells; ++i) {
     if (system_.curBoostItemUsed[i] && arrEBoostCtrl[i] != BoostItems::None) UpdateBoostEquipped(i);
   }
@@ -224,6 +236,63 @@ void BattleEquip::CountBoostQuests() {
       default: break;
     }
   }
+}
+
+BattleEquip::GunStars BattleEquip::StarsFor(std::int32_t level) {
+  if (level > 3) return {1, std::to_string(level), "X", false};
+  return {level < 0 ? 0 : level, {}, {}, true};
+}
+
+BattleEquip::ArmorLines BattleEquip::ArmorItemChange() const {
+  ArmorLines out;
+  const auto& user = system_.userData;
+  const InfoArmor* worn = user.armor.find(user.curArmor);
+  if (!worn) return out;
+  out.owned = true;
+  out.level = "LV." + std::to_string(worn->level);
+  std::int32_t priceType = 0;
+  out.upgradePrice = std::to_string(system_.GetCurArmorPriceUpgrade(priceType));
+  out.moneyIcon = priceType == static_cast<std::int32_t>(PriceType::PriceTypeGame) ? "Icon_Money0" : "Icon_Gold0";
+  out.repairPrice = std::to_string(system_.GetCurArmorPriceRepair());
+  out.colour = static_cast<std::uint32_t>(system_.GetColorArmor(out.hp));
+  const auto armours = ConfigManager::instance().configPlayerArmor();
+  const auto row = armours ? armours->GetConfigPlayerRecordByID(user.curArmor) : nullptr;
+  out.repairEnabled = row && worn->durability < row->GetTotalArmor(worn->level);
+  out.promo = worn->level == 10;
+  return out;
+}
+
+std::string BattleEquip::UnlockArmorText() const {
+  return HUtil::FormatComposite(HUtil::GetString("Unlock at Rank {0}", false), {std::int64_t{DataPlayerDefault::Default_LevelGetArmor}});
+}
+
+std::string BattleEquip::HandPicture() const {
+  const auto gloves = ConfigManager::instance().configHandSkin();
+  const auto row = gloves ? gloves->GetIDSkinRecords(system_.userData.curHandSkin) : nullptr;
+  return row ? row->picName : std::string{};
+}
+
+bool BattleEquip::IsHandSkin() const { return !system_.userData.listHandSkin.empty(); }
+
+void BattleEquip::OnUpgradeClick() { system_.UpgradeCurrentArmor(); }
+void BattleEquip::OnRepairClick() { system_.RepairCurrentArmor(); }
+void BattleEquip::OnChangeGunClick() { EntryRegionServices::Current().OpenShopFromMap(); }
+
+void BattleEquip::OnChangeGunSlotClick(std::int32_t slot) {
+  const std::int32_t* gun = system_.userData.equipedItems.find(slot);
+  if (gun) EntryRegionServices::Current().OpenShop(*gun, false, false);
+  else EntryRegionServices::Current().OpenShopFromMap();
+}
+
+void BattleEquip::OnSwitchGunClick() { system_.SwitchItemsEquiped(); }
+
+void BattleEquip::OnBuyItemClick() {
+  EntryRegionServices::Current().OpenBank(EntryRegionServices::BankTab::Item, 0, nullptr);
+}
+
+void BattleEquip::OnHandClick() {
+  if (EntryRegionServices::Current().ShowGloveSkins()) gloveSkinShown = true;
+  else hm::LogWarning("No glove-skin panel to show");
 }
 
 std::int32_t BattleEquip::GetIdItemByBoostID(std::int32_t boostID) {

@@ -55,7 +55,45 @@ class BattleEquip {
 
   BoostItems equippedAt(std::size_t cell) const { return arrEBoostCtrl.at(cell); }
 
+  // A gun's stars: up to 3 drawn; above 3 one star with the level and "X", the star group edge-on.
+  struct GunStars {
+    std::int32_t drawn = 0;
+    std::string count;
+    std::string x;
+    bool starDFaceOn = true;
+  };
+  static GunStars StarsFor(std::int32_t level);
+  // What the armour widgets show; without a worn armour the lock and zeros.
+  struct ArmorLines {
+    bool owned = false;
+    std::string level = "0";
+    std::string hp = "0";
+    std::string upgradePrice = "0";
+    std::string repairPrice = "0";
+    std::string moneyIcon = "Icon_Gold0";
+    std::uint32_t colour = 0xFFFFFFFFu;  // 0xRRGGBBAA
+    bool repairEnabled = false;
+    bool promo = false;  // the upgrade promotion at level 10
+  };
+  ArmorLines ArmorItemChange() const;
+  std::string UnlockArmorText() const;
+  // The worn glove's picture; empty without a glove row.
+  std::string HandPicture() const;
+  bool IsHandSkin() const;
+
+  // The loadout's buttons.
+  void OnUpgradeClick();
+  void OnRepairClick();
+  void OnChangeGunClick();
+  void OnChangeGunSlotClick(std::int32_t slot);
+  void OnSwitchGunClick();
+  void OnBuyItemClick();
+  void OnHandClick();
+  void OnHintClick() { hintShown = !hintShown; }
+
   bool active = false;
+  bool gloveSkinShown = false;
+  bool hintShown = false;
   bool isAutoProcessMission = false;  // the bot skips the power check
   std::string lbNameBoost;
   std::string lbDetailBoost;
@@ -64,9 +102,7 @@ class BattleEquip {
   EnterBattleWarning battleWarning;
   StartBattleNotification startBattleNotification;
 
-  // Outside screens; empty ones do nothing.
-  std::function<void(std::int32_t itemId)> openBankExtra;
-  std::function<void(std::int32_t gunId)> openShop;
+  // The world map's no-reload trial icon; empty does nothing.
   std::function<void()> removeNoReloadTrialIcon;
 
  private:

@@ -1,8 +1,11 @@
 #pragma once
-// What the battle entry screens ask of the region map: its active region, the selected mission
-// and the requirements of a mission for a gun. The default has one region, no selection and no
-// requirements.
+// What the battle entry screens ask of their neighbours: the region map (its active region, the
+// selected mission and the requirements of a mission for a gun), the weapon shop, the bank, the
+// glove-skin panel and the content server's gun pictures. The default has one region, no selection,
+// no requirements, and opens nothing.
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "game/battle/entry/BattleRequirement.h"
@@ -42,6 +45,21 @@ class EntryRegionServices {
   // The shop's part-upgrade panel for these requirements (it picks the part; back closes the shop).
   virtual void OpenUpgradePart(const std::vector<BattleRequirement>& requirements) { (void)requirements; }
   virtual void OnShowWarningGroupRestrictGun() {}
+
+  enum class BankTab : std::int32_t { Item = 0, Extra = 1 };
+  // The bank on a tab, with an item id for the Extra tab (0: none). A bank opened on an item calls
+  // `closedAfterPurchase` with that id when it closes after a purchase.
+  virtual void OpenBank(BankTab tab, std::int32_t itemId, std::function<void(std::int32_t)> closedAfterPurchase) {
+    (void)tab, (void)itemId, (void)closedAfterPurchase;
+  }
+  // The loadout's glove-skin panel, its list prepared; false when there is none to show.
+  virtual bool ShowGloveSkins() { return false; }
+  virtual void HideGloveSkins() {}
+  // A gun picture no atlas holds, asked for from the content server; `arrived` runs once it is in
+  // an atlas. The default never fetches.
+  virtual void RequestSkinPicture(const std::string& sprite, std::function<void()> arrived) {
+    (void)sprite, (void)arrived;
+  }
 
   static EntryRegionServices& Current();
   // Not owned; null puts the default back.

@@ -12,8 +12,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/tween/PropertyTween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/battle/gun/GunOverheat.h"
 #include "game/battle/entry/BattleEquip.h"
 #include "game/battle/entry/ControlMission.h"
 #include "game/battle/entry/EntryRegionServices.h"
@@ -28,6 +31,7 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/ShellLink.h"
 #include "game/shell/screens/WidgetRefs.h"
 
@@ -49,9 +53,11 @@ bool Picture(const hm::Ref<hm::UISprite>& ref, const std::string& name, bool pix
   hm::UISprite* s = ref.Get();
   if (!s || name.empty()) return false;
   const std::string before = s->spriteName();
+  const auto beforeAtlas = s->atlas();
   s->SetSpriteName(name);
   if (!HUtil::CheckAtlatHaveSprite(*s)) {
     hm::LogWarning("No atlas holds the sprite " + name + "; the screen keeps " + before);
+    s->SetAtlas(beforeAtlas);
     s->SetSpriteName(before);
     return false;
   }
@@ -86,6 +92,24 @@ View* MakeScreen(hm::World& world, GuiManager& gui, const char* path) {
   return view;
 }
 
+// Every tween of the screen from its start, as each opening plays them.
+void ReplayTweens(hm::SceneObject& root) {
+  for (hm::PropertyTween* t : root.GetComponentsInChildren<hm::PropertyTween>(true)) {
+    t->ResetToBeginning();
+    t->PlayForward();
+  }
+}
+
+hm::Color FromRgba(std::uint32_t rgba) {
+  const auto c = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xFFu) / 255.0f; };
+  return {c(24), c(16), c(8), c(0)};
+}
+
+const ManualScale* Layout() {
+  const GuiManager* gui = GuiManager::Existing();
+  return gui ? gui->manualScale.Get() : nullptr;
+}
+
 const hm::Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 const hm::Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 const hm::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -117,7 +141,6 @@ void BattleEntry::Awake() {
   trains_ = std::make_unique<GunTrainManager>(sys);
   mission_ = std::make_unique<ControlMission>(sys, *equip_, *trains_);
   equip_->Init();
-  equip_->openShop = [](std::int32_t gun) { EntryRegionServices::Current().OpenShop(gun, false, false); };
   mission_->messageBox = [](std::int32_t caption) {
     if (GuiManager* gui = Gui(hm::World::Current())) {
       if (HMessageBox* box = gui->dMessageBox()) {
@@ -207,6 +230,7 @@ void BattleEntry::Redraw() {
     if (!view) return;
     if (!LoadoutShown()) {
       if (GuiManager* gui = Gui(world())) gui->ShowShow(view->sceneObject());
+      ReplayTweens(*view->sceneObject());
     }
     view->Draw(*equip_, sys);
   } else if (LoadoutView* view = loadout_.Get(); view && view->sceneObject()->activeSelf()) {
@@ -578,7 +602,18 @@ void LoadoutView::ReadProperties(const nlohmann::json& props, hm::PropertyContex
     hm::ReadRef(props, "namelbGun" + n, ctx, namelbGun[i]);
     hm::ReadRef(props, "bulletlbNum" + n, ctx, bulletlbNum[i]);
     hm::ReadRef(props, "iconGun" + n, ctx, iconGun[i]);
+    hm::ReadRefs(props, "arrStarA" + n, ctx, arrStarA[i]);
+    hm::ReadRef(props, "goStarD" + n, ctx, goStarD[i]);
+    hm::ReadRef(props, "countStar" + n + "Add", ctx, countStarAdd[i]);
+    hm::ReadRef(props, "txtX" + n, ctx, txtX[i]);
+    hm::ReadRef(props, "overHeat" + n, ctx, overHeat[i]);
   }
+#define HM_REF(name) hm::ReadRef(props, #name, ctx, name)
+  HM_REF(numlbArmorLevel); HM_REF(lbUnlockAmmor); HM_REF(lbUpgradeAmmorPrice); HM_REF(lbRepairAmmorPrice);
+  HM_REF(iconMoneyUpgrade); HM_REF(btnArmorRepair); HM_REF(goArmorLock); HM_REF(promoUpgrade); HM_REF(iconHand);
+  HM_REF(waitingObj); HM_REF(errorObj); HM_REF(hintDialog); HM_REF(posShowItem); HM_REF(bigInventoryBtnExit);
+  HM_REF(PosShowItem);
+#undef HM_REF
   hm::ReadRef(props, "iconGre", ctx, iconGre);
   hm::ReadRef(props, "iconAid", ctx, iconAid);
   hm::ReadRef(props, "spIconArmor", ctx, spIconArmor);
@@ -601,10 +636,32 @@ void LoadoutView::Init() {
     if (EquippedBoostControl* c = cell.Get()) c->ResetBoost();
   }
   SetActive(battleWarning, false);
+  SetActive(errorObj, false);
+  SetActive(waitingObj, false);
+  SetActive(hintDialog, false);
 }
+
+void LoadoutView::Start() {
+  // Notched and 3:4 screens move the back button and shrink the item area.
+  const ManualScale* layout = Layout();
+  if (!layout) return;
+  hm::SceneObject* exit = bigInventoryBtnExit.Get();
+  if (layout->isIphoneX && exit) {
+    exit->transform()->SetLocalPosition(exit->transform()->localPosition() + hm::Vector3{50.0f, 0.0f, 0.0f});
+  } else if (layout->isScale) {
+    if (exit) ManualScale::SetUpButton(exit->transform(), 0.8f, 29.0f, 281.0f);
+    if (hm::SceneObject* items = PosShowItem.Get()) items->transform()->SetLocalScale({0.82f, 0.82f, 1.0f});
+  }
+}
+
+void LoadoutView::ShowEff() { ReplayTweens(*sceneObject()); }
 
 void LoadoutView::Draw(const BattleEquip& equip, HSystem& system) {
   DrawGuns(system);
+  DrawArmor(equip);
+  DrawHand(equip);
+  SetActive(hintDialog, equip.hintShown);
+  SetActive(posShowItem, !equip.gloveSkinShown);
   const auto count = [](const hm::Ref<hm::UILabel>& label, const hm::Ref<hm::UISprite>& icon, std::int32_t n,
                         const std::string& sprite) {
     SetText(label, std::to_string(n));
@@ -648,8 +705,86 @@ void LoadoutView::DrawGuns(HSystem& system) {
     const std::int32_t bullets = system.GetCurBulletGun(record->idItem);
     SetText(bulletlbNum[slot], BattleEquip::MagazineLabel(bullets, record->clipSize()));
     Colour(bulletlbNum[slot], bullets == 0 ? kRed : kWhite);
+    const BattleEquip::GunStars stars = BattleEquip::StarsFor(HUtil::GetLevelItem(record->idItem));
+    SetText(countStarAdd[slot], stars.count);
+    SetText(txtX[slot], stars.x);
+    if (hm::SceneObject* group = goStarD[slot].Get()) FaceOn(*group, stars.starDFaceOn);
+    for (std::size_t i = 0; i < arrStarA[slot].size(); ++i) {
+      if (hm::SceneObject* star = arrStarA[slot][i].Get()) FaceOn(*star, static_cast<std::int32_t>(i) < stars.drawn);
+    }
+    if (OverHeatUIControl* heat = overHeat[slot].Get()) heat->SetData(record->idItem);
   }
 }
+
+void LoadoutView::DrawArmor(const BattleEquip& equip) {
+  SetText(lbUnlockAmmor, equip.UnlockArmorText());
+  const BattleEquip::ArmorLines a = equip.ArmorItemChange();
+  if (hm::SceneObject* lock = goArmorLock.Get()) {
+    lock->transform()->SetLocalScale(a.owned ? hm::Vector3{0.0f, 0.0f, 0.0f} : hm::Vector3::One());
+  }
+  SetText(numlbArmorLevel, a.level);
+  SetText(lbUpgradeAmmorPrice, a.upgradePrice);
+  SetText(lbRepairAmmorPrice, a.repairPrice);
+  SetText(numlbArmorHP, a.hp);
+  if (a.owned) {
+    if (hm::UISprite* money = iconMoneyUpgrade.Get()) {
+      money->SetSpriteName(a.moneyIcon);
+      money->MakePixelPerfect();
+      money->transform()->SetLocalScale({0.8f, 0.8f, 1.0f});
+    }
+    const hm::Color colour = FromRgba(a.colour);
+    if (hm::UISprite* icon = spIconArmor.Get()) icon->SetColor(colour);
+    Colour(numlbArmorHP, {colour.r, colour.g, colour.b, 200.0f / 255.0f});
+  }
+  if (hm::UIButton* repair = btnArmorRepair.Get()) repair->SetIsEnabled(a.repairEnabled);
+  hm::AlphaTween* promo = promoUpgrade.Get();
+  if (!promo) return;
+  promo->sceneObject()->SetActive(a.promo);
+  // Replayed as the promotion appears, not on every redraw.
+  if (a.promo && !armorPromoShown_) {
+    promo->ResetToBeginning();
+    promo->PlayForward();
+  }
+  armorPromoShown_ = a.promo;
+}
+
+void LoadoutView::DrawHand(const BattleEquip& equip) {
+  const std::string picture = equip.HandPicture();
+  hm::UISprite* hand = iconHand.Get();
+  if (picture.empty() || !hand) return;
+  hand->SetAtlas(nullptr);  // the glove atlases are searched afresh
+  hand->SetSpriteName(picture);
+  if (!HUtil::CheckAtlasGloveHaveSprite(*hand)) {
+    SetActive(errorObj, true);
+    SetActive(waitingObj, false);
+    return;
+  }
+  SetActive(errorObj, false);
+  hand->MakePixelPerfect();
+  hand->transform()->SetLocalScale({0.3f, 0.3f, 1.0f});
+}
+
+void LoadoutView::Button(void (BattleEquip::*press)()) {
+  BattleEntry* entry = BattleEntry::Existing();
+  if (!entry) return;
+  (entry->equip().*press)();
+  entry->Redraw();
+}
+
+void LoadoutView::OnUpgradeClick() { Button(&BattleEquip::OnUpgradeClick); }
+void LoadoutView::OnRepairClick() { Button(&BattleEquip::OnRepairClick); }
+void LoadoutView::OnChangeGunClick() { Button(&BattleEquip::OnChangeGunClick); }
+void LoadoutView::OnChangeGun1Click() {
+  if (BattleEntry* entry = BattleEntry::Existing()) entry->equip().OnChangeGunSlotClick(0);
+}
+void LoadoutView::OnChangeGun2Click() {
+  if (BattleEntry* entry = BattleEntry::Existing()) entry->equip().OnChangeGunSlotClick(1);
+}
+void LoadoutView::OnSwitchGunClick() { Button(&BattleEquip::OnSwitchGunClick); }
+void LoadoutView::OnBuyGreClick() { Button(&BattleEquip::OnBuyItemClick); }
+void LoadoutView::OnBuyAidClick() { Button(&BattleEquip::OnBuyItemClick); }
+void LoadoutView::OnHandClick() { Button(&BattleEquip::OnHandClick); }
+void LoadoutView::OnHintClick() { Button(&BattleEquip::OnHintClick); }
 
 void LoadoutView::OnPlayClick() {
   if (BattleEntry* entry = BattleEntry::Existing()) entry->OnPlayClick();
@@ -665,6 +800,14 @@ void LoadoutView::Register() {
   hm::ComponentRegistry::Register<EquippedBoostControl>("EquippedBoostControl");
   hm::Messages<LoadoutView>::On("OnPlayClick", &LoadoutView::OnPlayClick);
   hm::Messages<LoadoutView>::On("OnCloseClick", &LoadoutView::OnCloseClick);
+  for (const auto& [name, handler] : std::initializer_list<std::pair<const char*, void (LoadoutView::*)()>>{
+           {"OnUpgradeClick", &LoadoutView::OnUpgradeClick}, {"OnRepairClick", &LoadoutView::OnRepairClick},
+           {"OnChangeGunClick", &LoadoutView::OnChangeGunClick}, {"OnChangeGun1Click", &LoadoutView::OnChangeGun1Click},
+           {"OnChangeGun2Click", &LoadoutView::OnChangeGun2Click}, {"OnSwitchGunClick", &LoadoutView::OnSwitchGunClick},
+           {"OnBuyGreClick", &LoadoutView::OnBuyGreClick}, {"OnBuyAidClick", &LoadoutView::OnBuyAidClick},
+           {"OnHandClick", &LoadoutView::OnHandClick}, {"OnHintClick", &LoadoutView::OnHintClick}}) {
+    hm::Messages<LoadoutView>::On(name, handler);
+  }
   hm::Messages<EnterBattleWarningView>::On("OnBtnYes", &EnterBattleWarningView::OnBtnYes);
   hm::Messages<EnterBattleWarningView>::On("OnBtnNo", &EnterBattleWarningView::OnBtnNo);
   hm::Messages<EnterBattleWarningView>::On("OnBtnBack", &EnterBattleWarningView::OnBtnBack);

@@ -11,7 +11,9 @@
 #include "engine/core/Ref.h"
 
 namespace hm {
+class AlphaTween;
 class SceneObject;
+class UIButton;
 class UILabel;
 class UISprite;
 }  // namespace hm
@@ -20,6 +22,7 @@ namespace VIrizuzu {
 
 class BattleEquip;
 class ControlMission;
+class OverHeatUIControl;
 class GunTrainManager;
 class HSystem;
 class LoadoutView;
@@ -160,17 +163,50 @@ class LoadoutView : public hm::Component {
   hm::Ref<EnterBattleWarningView> warningView;
   std::vector<hm::Ref<InventoryBoostControl>> arrInvtBoostCtrl;
   std::vector<hm::Ref<EquippedBoostControl>> arrEBoostCtrl;
+  // Per gun: its stars, the star group, the level and "X" above 3 stars, the heat widget.
+  std::array<std::vector<hm::Ref<hm::SceneObject>>, 2> arrStarA;
+  std::array<hm::Ref<hm::SceneObject>, 2> goStarD;
+  std::array<hm::Ref<hm::UILabel>, 2> countStarAdd, txtX;
+  std::array<hm::Ref<OverHeatUIControl>, 2> overHeat;
+  // Armour.
+  hm::Ref<hm::UILabel> numlbArmorLevel, lbUnlockAmmor, lbUpgradeAmmorPrice, lbRepairAmmorPrice;
+  hm::Ref<hm::UISprite> iconMoneyUpgrade;
+  hm::Ref<hm::UIButton> btnArmorRepair;
+  hm::Ref<hm::SceneObject> goArmorLock;
+  hm::Ref<hm::AlphaTween> promoUpgrade;
+  // The glove, the hint and the item area the glove-skin panel replaces.
+  hm::Ref<hm::UISprite> iconHand;
+  hm::Ref<hm::SceneObject> waitingObj, errorObj, hintDialog, posShowItem;
+  hm::Ref<hm::SceneObject> bigInventoryBtnExit, PosShowItem;
 
   void Init();
   void Draw(const BattleEquip& equip, HSystem& system);
+  // Replays the screen's tweens from their start (each opening).
+  void ShowEff();
 
   void OnPlayClick();
   void OnCloseClick();
+  void OnUpgradeClick();
+  void OnRepairClick();
+  void OnChangeGunClick();
+  void OnChangeGun1Click();
+  void OnChangeGun2Click();
+  void OnSwitchGunClick();
+  void OnBuyGreClick();
+  void OnBuyAidClick();
+  void OnHandClick();
+  void OnHintClick();
+  void Start() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   static void Register();
 
  private:
   void DrawGuns(HSystem& system);
+  void DrawArmor(const BattleEquip& equip);
+  void DrawHand(const BattleEquip& equip);
+  // Runs a loadout button on the entry logic, then draws what it changed.
+  void Button(void (BattleEquip::*press)());
+  bool armorPromoShown_ = false;
 };
 
 void RegisterBattleEntryComponents();

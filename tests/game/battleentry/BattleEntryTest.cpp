@@ -1,12 +1,15 @@
 // The road into battle: the start notice, the boost cells of the loadout, the power check and its
 // warning, the endless per-day counter and the loadout's labels.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Clock.h"
 #include "game/battle/entry/BattleEquip.h"
+#include "game/battle/entry/EntryRegionServices.h"
+#include "game/config/ConfigArmor.h"
 #include "game/shell/screens/ItemInfoShow.h"
 #include "tests/game/profile/MissionTestTables.h"
 
@@ -22,12 +25,32 @@ struct QuestRecorder : InventoryServices {
   void DailyQuestCounter(std::int32_t kind) override { daily.push_back(kind); }
 };
 
+// The bank and the shop as the loadout sees them.
+struct Neighbours : EntryRegionServices {
+  std::vector<std::pair<BankTab, std::int32_t>> banks;
+  std::function<void(std::int32_t)> closedAfterPurchase;
+  std::vector<std::int32_t> shops;
+  int fromMap = 0;
+  bool gloves = false;
+  int glovesHidden = 0;
+  void OpenBank(BankTab tab, std::int32_t item, std::function<void(std::int32_t)> closed) override {
+    banks.emplace_back(tab, item);
+    closedAfterPurchase = std::move(closed);
+  }
+  void OpenShop(std::int32_t gun, bool, bool) override { shops.push_back(gun); }
+  void OpenShopFromMap() override { ++fromMap; }
+  bool ShowGloveSkins() override { return gloves; }
+  void HideGloveSkins() override { ++glovesHidden; }
+};
+
 class BattleEntryTest : public MissionFixture {
  protected:
   BattleEntryTest() : equip(sys()) {
     sys().missiontype = MissionType::Normal;
     equip.Init();
+    EntryRegionServices::Install(&neighbours);
   }
+  ~BattleEntryTest() override { EntryRegionServices::Install(nullptr); }
 
   std::int32_t& Count(B b) { return sys().userData.inventoryBoostItem[static_cast<std::int32_t>(b)]; }
   std::int32_t& Plays(B b) { return sys().userData.inventoryBoostItemTimeOfPlay[static_cast<std::int32_t>(b)]; }
@@ -39,6 +62,7 @@ class BattleEntryTest : public MissionFixture {
     sys().curMissionSelect = 4;
   }
 
+  Neighbours neighbours;
   BattleEquip equip;
 };
 
@@ -93,8 +117,7 @@ TEST_F(BattleEntryTest, EquipAndReturnByHowTheBoostIsHeld) {
     sys().boostUsedInBattle.clear();
     Count(c.boost) = c.owned;
     Plays(c.boost) = c.plays;
-    std::vector<std::int32_t> bank;
-    equip.openBankExtra = [&](std::int32_t id) { bank.push_back(id); };
+    neighbours.banks.clear();
     const std::size_t cell = static_cast<std::size_t>(c.boost);
 
     equip.UpdateBoostInventory(c.boost);
@@ -102,7 +125,9 @@ TEST_F(BattleEntryTest, EquipAndReturnByHowTheBoostIsHeld) {
     EXPECT_EQ(equip.equippedAt(cell), c.equips ? c.boost : B::None);
     EXPECT_EQ(Count(c.boost), c.ownedAfterEquip);
     EXPECT_EQ(sys().GetTimeOfTrialBoost(c.boost), c.playsAfterEquip);
-    EXPECT_EQ(bank, c.equips ? std::vector<std::int32_t>{} : std::vector<std::int32_t>{static_cast<int>(c.boost) + 10});
+    using Bank = std::vector<std::pair<EntryRegionServices::BankTab, std::int32_t>>;
+    const Bank expected = c.equips ? Bank{} : Bank{{EntryRegionServices::BankTab::Extra, static_cast<int>(c.boost) + 10}};
+    EXPECT_EQ(neighbours.banks, expected);
 
     // A second tap on the inventory never equips twice.
     equip.UpdateBoostInventory(c.boost);
@@ -119,16 +144,17 @@ TEST_F(BattleEntryTest, EquipAndReturnByHowTheBoostIsHeld) {
 }
 
 TEST_F(BattleEntryTest, BuyingFromTheBankEquipsTheLastTappedBoost) {
-  std::int32_t opened = 0;
-  equip.openBankExtra = [&](std::int32_t id) { opened = id; };
   equip.UpdateBoostInventory(B::DoubleXP);
+  ASSERT_EQ(neighbours.banks.size(), 1u);
+  const std::int32_t opened = neighbours.banks[0].second;
   EXPECT_EQ(opened, 15);
-  equip.AutoUseBoost(opened);
+  ASSERT_TRUE(neighbours.closedAfterPurchase);
+  neighbours.closedAfterPurchase(opened);
   EXPECT_FALSE(Flag(B::DoubleXP)) << "nothing bought yet";
   Count(B::DoubleXP) = 1;
   equip.AutoUseBoost(12);  // another item
   EXPECT_FALSE(Flag(B::DoubleXP));
-  equip.AutoUseBoost(opened);
+  neighbours.closedAfterPurchase(opened);
   EXPECT_TRUE(Flag(B::DoubleXP));
   EXPECT_EQ(Count(B::DoubleXP), 0);
 }
@@ -214,8 +240,7 @@ TEST_F(BattleEntryTest, PowerWarningAndItsButtons) {
   std::int32_t best = 0;
   EXPECT_TRUE(equip.HaveEnoughPowerForBattle(best));
 
-  std::vector<std::int32_t> shops;
-  equip.openShop = [&](std::int32_t gun) { shops.push_back(gun); };
+  std::vector<std::int32_t>& shops = neighbours.shops;
   EnterBattleWarning& w = equip.battleWarning;
   w.Show(4);
   EXPECT_TRUE(w.active);
@@ -240,6 +265,19 @@ TEST_F(BattleEntryTest, PowerWarningAndItsButtons) {
   EXPECT_EQ(shops.size(), 1u);
 }
 
+TEST(LoadoutLabelsTest, StarsAboveThreeTurnIntoOneStarWithTheLevel) {
+  struct Case { int level; int drawn; const char* count; const char* x; bool group; };
+  for (const Case c : {Case{5, 1, "5", "X", false}, Case{4, 1, "4", "X", false}, Case{3, 3, "", "", true},
+                       Case{0, 0, "", "", true}}) {
+    SCOPED_TRACE(c.level);
+    const BattleEquip::GunStars s = BattleEquip::StarsFor(c.level);
+    EXPECT_EQ(s.drawn, c.drawn);
+    EXPECT_EQ(s.count, c.count);
+    EXPECT_EQ(s.x, c.x);
+    EXPECT_EQ(s.starDFaceOn, c.group);
+  }
+}
+
 TEST(LoadoutLabelsTest, MagazineCountdownAndItemIds) {
   EXPECT_EQ(BattleEquip::MagazineLabel(30, 30), "30/0");
   EXPECT_EQ(BattleEquip::MagazineLabel(30, 35), "30/0");
@@ -261,6 +299,64 @@ TEST(LoadoutLabelsTest, MagazineCountdownAndItemIds) {
   const ItemInfoShow empty(false);
   EXPECT_EQ(empty.priceType, PriceType::Unknown);
   EXPECT_TRUE(empty.isShowAmount);
+}
+
+// Armour 4 has 30 points; level 1 adds 10 (upgrade in cash), level 2 adds 20 (upgrade in gold).
+TEST_F(BattleEntryTest, ArmourWidgetsFollowTheWornArmour) {
+  UseTableText<ConfigUpgradeArmor>("configupgradearmor",
+                                   "level\ttreeUpgrade\tvalueArmor\tpercentReduce\tpriceType\tprice\n"
+                                   "1\t1\t10\t5\t0\t300\n"
+                                   "2\t1\t20\t6\t1\t5\n");
+  UseTableText<ConfigPlayerArmor>("configplayerarmor",
+                                  "ID\tname\tprice\tiTypePrice\tarmor\timage\ttreeUpgrade\n4\tVest\t0\t0\t30\tvest\t1\n");
+  sys().userData.armor.clear();
+  BattleEquip::ArmorLines none = equip.ArmorItemChange();
+  EXPECT_FALSE(none.owned);
+  EXPECT_EQ(none.level, "0");
+  EXPECT_EQ(none.upgradePrice, "0");
+  EXPECT_FALSE(none.repairEnabled);
+
+  struct Case { int level; int durability; const char* money; const char* hp; bool repair; bool promo; };
+  for (const Case c : {Case{1, 40, "Icon_Money0", "40/40", false, false}, Case{1, 20, "Icon_Money0", "20/40", true, false},
+                       Case{2, 50, "Icon_Gold0", "50/50", false, false}, Case{10, 50, "Icon_Gold0", "50/50", false, true}}) {
+    SCOPED_TRACE(c.level * 100 + c.durability);
+    sys().userData.armor[4] = InfoArmor{c.level, c.durability};
+    sys().userData.curArmor = 4;
+    const BattleEquip::ArmorLines a = equip.ArmorItemChange();
+    EXPECT_TRUE(a.owned);
+    EXPECT_EQ(a.level, "LV." + std::to_string(c.level));
+    EXPECT_EQ(a.moneyIcon, c.money);
+    EXPECT_EQ(a.hp, c.hp);
+    EXPECT_EQ(a.repairEnabled, c.repair);
+    EXPECT_EQ(a.promo, c.promo);
+  }
+}
+
+TEST_F(BattleEntryTest, LoadoutButtonsOpenTheShopBankAndGlovePanel) {
+  sys().userData.equipedItems.clear();
+  sys().userData.equipedItems[1] = 7;
+  equip.OnChangeGunSlotClick(1);
+  equip.OnChangeGunSlotClick(0);  // an empty slot: the shop as from the map
+  equip.battleWarning.Show(-1);
+  equip.battleWarning.OnBtnNo();  // no gun equipped: likewise
+  EXPECT_EQ(neighbours.shops, std::vector<std::int32_t>{7});
+  EXPECT_EQ(neighbours.fromMap, 2);
+
+  equip.OnBuyItemClick();
+  ASSERT_EQ(neighbours.banks.size(), 1u);
+  EXPECT_EQ(neighbours.banks[0].first, EntryRegionServices::BankTab::Item);
+
+  equip.ShowMe();
+  equip.OnHandClick();
+  EXPECT_FALSE(equip.gloveSkinShown) << "no panel to show";
+  neighbours.gloves = true;
+  equip.OnHandClick();
+  EXPECT_TRUE(equip.gloveSkinShown);
+  equip.OnCloseClick();
+  EXPECT_TRUE(equip.active) << "back first closes the glove panel";
+  EXPECT_EQ(neighbours.glovesHidden, 1);
+  equip.OnCloseClick();
+  EXPECT_FALSE(equip.active);
 }
 
 TEST_F(BattleEntryTest, TimedTrialRunsOutAndTakesTheBoostOff) {

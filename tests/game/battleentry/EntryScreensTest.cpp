@@ -25,7 +25,9 @@
 #include "game/battle/BattleScene.h"
 #include "game/battle/entry/BattleEquip.h"
 #include "game/battle/entry/ControlMission.h"
+#include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/entry/EntryScreens.h"
+#include "game/framework/util/HUtilGame.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/screens/GuiManager.h"
 #include "tests/game/shell/ScreenFixture.h"
@@ -127,31 +129,71 @@ TEST_F(EntryScreensTest, MapToBriefingToLoadoutToBattleSpendsEachBoostOnce) {
   EXPECT_EQ(sys().curMissionSelect, 4);
   // The lasting boost with a trial play equipped itself on opening.
   EXPECT_EQ(Plays(B::NeverReload), 0);
-  EXPECT_EQ(TurnAt(loadout, "Content/boostEquipped/equip1"), 0.0f);
-  EXPECT_EQ(LabelAt(loadout, "Content/boostInventory/invt2/numlbBoost"), "2");
+  EXPECT_EQ(TurnAt(loadout, "Content/PosShowItem/boostEquipped/equip1"), 0.0f);
+  EXPECT_EQ(LabelAt(loadout, "Content/PosShowItem/boostInventory/invt2/numlbBoost"), "2");
   sys().grenadesCount(3);
-  EXPECT_EQ(LabelAt(loadout, "Content/items/numlbGre"), "3") << "a profile change redraws the open loadout";
+  EXPECT_EQ(LabelAt(loadout, "Content/PosShowItem/items/numlbGre"), "3") << "a profile change redraws the open loadout";
 
-  ASSERT_TRUE(Tap(loadout, "Content/boostInventory/invt2"));
+  ASSERT_TRUE(Tap(loadout, "Content/PosShowItem/boostInventory/invt2"));
   EXPECT_EQ(Count(B::IncreaseDamage50), 1);
-  EXPECT_EQ(LabelAt(loadout, "Content/boostInventory/invt2/numlbBoost"), "1");
-  EXPECT_EQ(TurnAt(loadout, "Content/boostEquipped/equip2"), 0.0f);
-  EXPECT_EQ(TurnAt(loadout, "Content/boostEquipped/equip3"), 90.0f) << "an empty cell is edge-on";
+  EXPECT_EQ(LabelAt(loadout, "Content/PosShowItem/boostInventory/invt2/numlbBoost"), "1");
+  EXPECT_EQ(TurnAt(loadout, "Content/PosShowItem/boostEquipped/equip2"), 0.0f);
+  EXPECT_EQ(TurnAt(loadout, "Content/PosShowItem/boostEquipped/equip3"), 90.0f) << "an empty cell is edge-on";
 
   // Back gives everything back and shows the briefing again.
-  ASSERT_TRUE(Tap(loadout, "Content/btnClose"));
+  ASSERT_TRUE(Tap(loadout, "Content/bigInventoryBtnExit"));
   EXPECT_FALSE(entry->LoadoutShown());
   EXPECT_TRUE(entry->BriefingShown());
   EXPECT_EQ(Count(B::IncreaseDamage50), 2);
   EXPECT_EQ(Plays(B::NeverReload), 1);
 
   ASSERT_TRUE(Tap(briefing, "Content/btnStart"));
-  ASSERT_TRUE(Tap(loadout, "Content/boostInventory/invt2"));
+  ASSERT_TRUE(Tap(loadout, "Content/PosShowItem/boostInventory/invt2"));
   ASSERT_TRUE(Tap(loadout, "Content/btnPlay"));
   EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_LOADING_SENCE);
   EXPECT_EQ(Count(B::IncreaseDamage50), 1);
   EXPECT_EQ(Plays(B::NeverReload), 0);
   EXPECT_TRUE(sys().curBoostItemUsed[static_cast<std::size_t>(B::IncreaseDamage50)]);
+}
+
+// The guns' stars and swap, the armour lock, and the glove panel that takes the item area's place.
+TEST_F(EntryScreensTest, LoadoutDrawsStarsArmourAndSwapsGuns) {
+  struct Gloves : EntryRegionServices {
+    bool ShowGloveSkins() override { return true; }
+  } gloves;
+  EntryRegionServices::Install(&gloves);
+  sys().userData.armor.clear();
+  for (const int gun : {1, 4}) sys().InventoryUpdate(gun, 0);
+  sys().userData.equipedItems[0] = 1;
+  sys().userData.equipedItems[1] = 4;
+  entry->Battle(4);
+  ASSERT_TRUE(Tap(entry->controlMission(), "Content/btnStart"));
+  LoadoutView* loadout = entry->battleEquip();
+  const std::int32_t* first = sys().userData.equipedItems.find(0);
+  const std::int32_t* second = sys().userData.equipedItems.find(1);
+  ASSERT_TRUE(first && second);
+  const std::int32_t gun1 = *first, gun2 = *second;
+  ASSERT_TRUE(ShownAt(loadout, "Content/PosShowItem/posShowGun1"));
+  const BattleEquip::GunStars stars = BattleEquip::StarsFor(HUtil::GetLevelItem(gun1));
+  for (int i = 0; i < 3; ++i) {
+    const std::string star = "Content/PosShowItem/posShowGun1/stars/star" + std::to_string(i);
+    EXPECT_EQ(TurnAt(loadout, star.c_str()), i < stars.drawn ? 0.0f : 90.0f) << star;
+  }
+  EXPECT_EQ(LabelAt(loadout, "Content/PosShowItem/posShowGun1/txtX1"), stars.x);
+  EXPECT_EQ(loadout->transform()->Find("Content/PosShowItem/armor/goArmorLock")->localScale().x, 1.0f)
+      << "no armour: the lock";
+  EXPECT_EQ(LabelAt(loadout, "Content/PosShowItem/armor/goArmorLock/lbUnlockAmmor"), "Unlock at Rank 5");
+
+  ASSERT_TRUE(Tap(loadout, "Content/PosShowItem/btnSwitchGun"));
+  EXPECT_EQ(*sys().userData.equipedItems.find(0), gun2);
+  EXPECT_EQ(*sys().userData.equipedItems.find(1), gun1);
+
+  ASSERT_TRUE(Tap(loadout, "Content/PosShowItem/items/iconHand"));
+  EXPECT_FALSE(ShownAt(loadout, "Content/PosShowItem")) << "the glove panel takes the item area's place";
+  ASSERT_TRUE(Tap(loadout, "Content/bigInventoryBtnExit"));
+  EXPECT_TRUE(ShownAt(loadout, "Content/PosShowItem")) << "back first closes the glove panel";
+  EXPECT_TRUE(entry->LoadoutShown());
+  EntryRegionServices::Install(nullptr);
 }
 
 TEST_F(EntryScreensTest, WarningShowsItsTextsAndItsYesEntersTheBattle) {
@@ -233,6 +275,9 @@ TEST_F(EntryScreensTest, WindowDrawsTheBriefingThenTheLoadout) {
   camera->AddComponent<hm::UIRoot>()->manualHeight = 720;
   camera->AddComponent<hm::UICamera>();
   Count(B::IncreaseDamage50) = 2;
+  for (const int gun : {1, 4}) sys().InventoryUpdate(gun, 0);
+  sys().userData.equipedItems[0] = 1;
+  sys().userData.equipedItems[1] = 4;
   std::shared_ptr<hm::Texture2D> shot;
   window.onFrameDrawn = [&](hm::World&, std::int64_t) { shot = hm::ScreenCapture::CaptureScreenshotAsTexture(); };
   const auto capture = [&](const char* file) {
@@ -264,7 +309,7 @@ TEST_F(EntryScreensTest, WindowDrawsTheBriefingThenTheLoadout) {
   const int briefing = drawn(*shot);
   EXPECT_GT(briefing, 1000) << "the briefing draws";
   ASSERT_TRUE(Tap(entry->controlMission(), "Content/btnStart"));
-  ASSERT_TRUE(Tap(entry->battleEquip(), "Content/boostInventory/invt2"));
+  ASSERT_TRUE(Tap(entry->battleEquip(), "Content/PosShowItem/boostInventory/invt2"));
   capture("loadout.png");
   EXPECT_GT(drawn(*shot), 1000) << "the loadout draws";
   EXPECT_NE(drawn(*shot), briefing) << "the loadout replaced the briefing";
