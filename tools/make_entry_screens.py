@@ -57,12 +57,25 @@ def download_group(suffix, handler, y):
             button("btnDownload" + suffix, (0, y - 40), handler, "DOWNLOAD", t, 200, 50, depth=12)]
 
 
+def gun_widget(name, pos, path):
+    """The shop's gun widget: picture, name, three stars or one with the level and "X"."""
+    stars = [node("star%d" % i, (-20 + 20 * i, -26), [icon("star-on", 16, 16, 8, atlas="Atlas/Shell")]) for i in range(3)]
+    return node(name, pos, [{"type": "ControlWeaponStarLevel", "picture": ref(path + "/picture"),
+                             "nameLabel": ref(path + "/name"), "countStarAdd": ref(path + "/countStarAdd"),
+                             "txtX": ref(path + "/txtX"), "stars": [ref(path + "/star%d" % i) for i in range(3)]}],
+                [node("picture", (0, 0), [icon("icon_rifle", 100, 44, 7)]), text("name", (0, 30), "", 130, 20, 7, 14),
+                 text("countStarAdd", (24, -26), "", 30, 18, 8, 14, alignment="Left"),
+                 text("txtX", (14, -26), "", 16, 18, 8, 14)] + stars, active=False)
+
+
 def briefing():
     t = ""  # the root carries ControlMission
     c = lambda *parts: "/".join(("Content",) + parts)
     stars = [node("star%d" % i, (-60 + 30 * i, 0), [icon("recommendStatus_Warning", 22, 22, 13)]) for i in range(5)]
     content = node("Content", children=frame(960, 600) + [
-        text("GunTrialTitle", (0, 270), "", 600, 40, 5, 30),
+        node("GunTrialTitle", (0, 270), [label("", 600, 40, 5, 30), {"type": "ScaleTween", "from": [0.6, 0.6, 1],
+                                                                       "to": [1, 1, 1], "duration": 0.25,
+                                                                       "ease": "OutBack"}]),
         node("picScene", (0, 170), [icon("MapHospital0", 900, 178, 4, atlas=SCENES)]),
         text("title", (0, 170), "", 600, 48, 6, 34),
         text("descript", (0, 60), "", 860, 60, 5, 20),
@@ -85,12 +98,16 @@ def briefing():
             node("btnBuy", (170, 0), [sprite("button-green", 140, 48, 7)] + click(t, "OnBuyClick", 140, 48),
                  [text("lbGunRecom", (0, 0), "CHECK IT", 130, 40, 8, 20)]),
             node("goEquiped", (170, 0), [icon("recommendStatus_Ok", 30, 30, 7)], active=False)]),
-        node("goRewardEndless", (0, -40), children=[node("grid", (0, 0), children=endless_rows()),
-                                                    text("lbTimeResetReward", (0, -130), "", 500, 24, 12, 16)],
-             active=False),
+        node("goRewardEndless", (0, -40), children=[
+            node("group1", (0, 0), children=[
+                node("panel", (0, 0), [{"type": "UIPanel", "depth": 121}],
+                     [node("grid", (0, 0), children=endless_rows())])]),
+            text("lbTimeResetReward", (0, -130), "", 500, 24, 12, 16)], active=False),
         node("goEndlessHighScore", (300, -170), children=[
-            text("lbWave", (0, 20), "WAVE", 260, 26, 6, 20, alignment="Left"),
-            text("lbZombieKilled", (0, -10), "ZOMBIES KILLED", 260, 26, 6, 20, alignment="Left")], active=False),
+            text("lbWave", (0, 40), "WAVE", 260, 26, 6, 20, alignment="Left"),
+            text("lbZombieKilled", (0, 12), "ZOMBIES KILLED", 260, 26, 6, 20, alignment="Left"),
+            gun_widget("gunUsed1", (-70, -40), c("goEndlessHighScore", "gunUsed1")),
+            gun_widget("gunUsed2", (70, -40), c("goEndlessHighScore", "gunUsed2"))], active=False),
         node("goEndlessStatus", (0, -230), children=[text("lbRemainTimesOfPlay", (0, 0), "", 300, 24, 6, 18)],
              active=False),
         node("unlockEndLess", (0, -60), children=[text("lockEndLessTxt1", (0, 20), "", 600, 30, 12, 24),
@@ -100,6 +117,7 @@ def briefing():
         node("sniperDownload", (0, -60), children=download_group("Sniper", "OnDownloadSniperClick", 0), active=False),
         node("endlessDownload", (0, -60), children=download_group("Endless", "OnDownloadEndlessClick", 0), active=False),
         button("btnStart", (300, -255), "OnStartClick", "START", t, 200, 56, depth=10),
+        button("btnShop", (80, -255), "OnShopClick", "SHOP", t, 140, 48, "button-black", 10),
         button("btnFreshTimeOfPlay", (-300, -255), "RefreshTimesOfPlay", "RESET PLAYS", t, 160, 40, "button-black", 10),
         button("startBattleBtnExit", (450, 270), "OnCloseClick", "X", t, 56, 56, "button-black", 10),
     ])
@@ -112,12 +130,17 @@ def briefing():
                  "picZB2": c("goWarning", "picZB2"), "lbNameZB": c("goWarning", "lbNameZB"),
                  "lbRecommend": c("goRecommend", "lbRecommend"), "picGunRecommend": c("goRecommend", "picGunRecommend"),
                  "btnBuy": c("goRecommend", "btnBuy"), "lbGunRecom": c("goRecommend", "btnBuy", "lbGunRecom"),
-                 "goEquiped": c("goRecommend", "goEquiped"), "goRewardEndlessGrid": c("goRewardEndless", "grid"),
+                 "goEquiped": c("goRecommend", "goEquiped"), "goRewardEndlessGrid": c("goRewardEndless", "group1", "panel", "grid"),
                  "lbTimeResetReward": c("goRewardEndless", "lbTimeResetReward"),
                  "lbWave": c("goEndlessHighScore", "lbWave"), "lbZombieKilled": c("goEndlessHighScore", "lbZombieKilled"),
                  "lbRemainTimesOfPlay": c("goEndlessStatus", "lbRemainTimesOfPlay"),
                  "lockEndLessTxt1": c("unlockEndLess", "lockEndLessTxt1"),
-                 "lockEndLessTxt2": c("unlockEndLess", "lockEndLessTxt2"), "Content": "Content"})
+                 "lockEndLessTxt2": c("unlockEndLess", "lockEndLessTxt2"), "Content": "Content",
+                 "gunUsed1": c("goEndlessHighScore", "gunUsed1"), "gunUsed2": c("goEndlessHighScore", "gunUsed2"),
+                 "EndlessReward": c("goRewardEndless"), "EndlessRewardGroup1": c("goRewardEndless", "group1"),
+                 "EndlessRewardPanel": c("goRewardEndless", "group1", "panel"),
+                 "EndlessRewardGrid": c("goRewardEndless", "group1", "panel", "grid"),
+                 "EndlessHighScore": c("goEndlessHighScore"), "EndlessUnlock": c("unlockEndLess")})
     for group, suffix in (("sniperDownload", "Sniper"), ("endlessDownload", "Endless")):
         for n in ("downloadDescription", "progressDownload", "btnDownload"):
             refs[n + suffix] = c(group, n + suffix)

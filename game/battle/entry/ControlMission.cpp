@@ -265,6 +265,11 @@ ControlMission::BriefingLines ControlMission::EndlessLines(std::size_t gridRows)
   } else {
     out.lbWave += ": " + std::to_string(user.CurrentEndlessWave + 1);
     out.lbZombieKilled += ": " + std::to_string(user.CurrentEndlessZombieKilled);
+    for (const auto& [gun, levelAndSkin] : user.EndlessGunUsed_v2) {
+      if (out.gunsUsed.size() == 2) break;
+      const auto at = [&levelAndSkin](std::size_t i) { return i < levelAndSkin.size() ? levelAndSkin[i] : 0; };
+      out.gunsUsed.push_back({gun, at(0), at(1)});
+    }
   }
   const auto positions = ConfigManager::instance().configPosition();
   if (const auto pos = positions ? positions->GetConfigByID(kEndlessPosition) : nullptr) {
@@ -275,6 +280,30 @@ ControlMission::BriefingLines ControlMission::EndlessLines(std::size_t gridRows)
   return out;
 }
 
+void ControlMission::ShowGunTrialMissionInfo() {
+  curMissionSelect = system_.userData.MissionTrialId;
+  const std::string difficulty = lines.difficulty;
+  const auto trials = ConfigManager::instance().configGunTrainBattle();
+  const auto row = trials ? trials->GetConfigByID(curMissionSelect) : nullptr;
+  if (!row) return;
+  lines = MissionLines(*row, difficulty);
+  lines.descript = HUtil::GetString(5163);
+  lines.gunTrialTitle = "GUN TRIAL";
+  // The trial names its gun where the others say "RECOMMEND:".
+  if (const auto weapons = ConfigManager::instance().configItem()) {
+    if (const auto gun = weapons->GetConfigByID(row->suggestGun)) lines.recommend = HUtil::GetString(gun->idName);
+  }
+  // The starter pack's gun is tried in the skin the pack offers.
+  const std::int32_t skin = system_.userData.GunTrialSkin;
+  if (skin > 0 && row->suggestGun == GunTrainManager::TrialGunIDOnStarterPack && lines.gunPicture != "Empty") {
+    lines.gunPicture += "_" + std::to_string(skin);
+  }
+  lines.gunPictureFromServer = true;
+  lines.title.clear();
+}
+
+void ControlMission::OnShopClick() { EntryRegionServices::Current().OpenShopFromMap(); }
+
 bool ControlMission::ShowMissionInfo(std::int32_t idMark) {
   active = true;
   shownKind = system_.missiontype;
@@ -283,21 +312,9 @@ bool ControlMission::ShowMissionInfo(std::int32_t idMark) {
   btnStartShown = !needsScene && !IsModeLocked(system_.missiontype, system_.level());
   const std::string difficulty = lines.difficulty;
   switch (system_.missiontype) {
-    case MissionType::Trial: {
-      curMissionSelect = system_.userData.MissionTrialId;
-      const auto trials = ConfigManager::instance().configGunTrainBattle();
-      const auto row = trials ? trials->GetConfigByID(curMissionSelect) : nullptr;
-      if (!row) return true;
-      lines = MissionLines(*row, difficulty);
-      lines.descript = HUtil::GetString(5163);
-      lines.gunTrialTitle = "GUN TRIAL";
-      // The trial names its gun where the others say "RECOMMEND:".
-      if (const auto weapons = ConfigManager::instance().configItem()) {
-        if (const auto gun = weapons->GetConfigByID(row->suggestGun)) lines.recommend = HUtil::GetString(gun->idName);
-      }
-      lines.title.clear();
+    case MissionType::Trial:
+      ShowGunTrialMissionInfo();
       return true;
-    }
     case MissionType::Endless:
       curMissionSelect = 0;
       lines = EndlessLines(endlessGridRows);
@@ -325,6 +342,18 @@ bool ControlMission::ShowMissionInfo(std::int32_t idMark) {
   MisssionInfo info = *system_.userData.dicMission.find(idMark);
   // The developer quick-play panel's typed battle shows instead of the mark's.
   const std::int32_t fastPlay = system_.missionServices ? system_.missionServices->FastPlayMissionID() : 0;
+  const auto trials = ConfigManager::instance().configGunTrainBattle();
+  const auto trialRows = static_cast<std::int32_t>(trials ? trials->records().size() : 0);
+  if (fastPlay != 0 && fastPlayGunTrial && fastPlayGunTrial() && fastPlay <= trialRows) {
+    // The panel's trial battle shows in place of the day's, which is kept to be put back.
+    BackupTrialMissionId = system_.userData.MissionTrialId;
+    system_.userData.MissionTrialId = fastPlay;
+    system_.missiontype = MissionType::Trial;
+    shownKind = MissionType::Trial;
+    btnStartShown = true;
+    ShowGunTrialMissionInfo();
+    return true;
+  }
   if (fastPlay != 0) {
     if (const auto typed = system_.GetConfigByID(fastPlay, MissionType::None)) {
       curMissionSelect = fastPlay;

@@ -69,6 +69,8 @@ class ControlMission {
     std::string bonus;     // empty: no badge
     std::string recommend = "RECOMMEND:";
     std::string gunPicture = "Empty";
+    // The trial's picture may be a skin no atlas holds yet: asked for from the content server.
+    bool gunPictureFromServer = false;
     std::string zombieList;
     std::int32_t gold = 0;
     std::int32_t cash = 0;
@@ -80,6 +82,13 @@ class ControlMission {
     std::vector<EndlessRewardRow> endlessRows;
     std::string lbWave;
     std::string lbZombieKilled;
+    // The best run's first two guns: id, level and skin index.
+    struct GunUsed {
+      std::int32_t gun = 0;
+      std::int32_t level = 0;
+      std::int32_t skin = 0;
+    };
+    std::vector<GunUsed> gunsUsed;
     bool hasRow = false;  // false: the view keeps what it showed before
   };
   // The shared mission lines of a battle row; the views then change what they replace.
@@ -98,6 +107,8 @@ class ControlMission {
   BriefingLines lines;
   std::size_t endlessGridRows = 9;
   void OnStartClick();
+  // The weapon shop as the map opens it.
+  void OnShopClick();
   // The recommended-gun shortcut: the shop for a gun not owned, else into a free slot, the
   // upgrade for an equipped gun below the level, or the shop to swap it in. Answers the new state.
   Shortcut OnBuyClick(std::int32_t gunId, std::int32_t lvRecommend);
@@ -115,6 +126,10 @@ class ControlMission {
   void OnRetryNoticeOk() { retryDownloadingCounter = 0; }
 
   static inline std::set<std::string> cdnSceneInRam;
+  // The day's trial a developer quick-play trial replaced, for whoever puts it back.
+  static inline std::int32_t BackupTrialMissionId = 0;
+  // Whether the developer quick-play panel's gun-trial box is ticked; empty: not ticked.
+  std::function<bool()> fastPlayGunTrial;
 
   std::int32_t curMissionSelect = 0;
   std::int32_t missionSniperIdMark = -1;
@@ -135,6 +150,7 @@ class ControlMission {
 
  private:
   bool StartDownload(bool network);
+  void ShowGunTrialMissionInfo();
   void BeginDownload(std::string scene);
 
   HSystem& system_;

@@ -1,5 +1,7 @@
 #include "game/battle/entry/EntryScreens.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Template.h"
@@ -14,6 +16,8 @@
 #include "engine/core/World.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/gun/GunOverheat.h"
@@ -29,6 +33,7 @@
 #include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/dev/FastPlay.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ManualScale.h"
@@ -63,6 +68,18 @@ bool Picture(const hm::Ref<hm::UISprite>& ref, const std::string& name, bool pix
   }
   if (pixelSize) s->MakePixelPerfect();
   return true;
+}
+
+// A gun picture no atlas holds yet is asked for from the content server; once it arrives the
+// sprite takes it, sized to its pixels.
+void PictureOrRequest(const hm::Ref<hm::UISprite>& ref, const std::string& name) {
+  if (Picture(ref, name, true) || !ref.Get() || name.empty() || name == "Empty") return;
+  EntryRegionServices::Current().RequestSkinPicture(name, [ref, name] {
+    if (hm::UISprite* s = ref.Get()) {
+      s->SetSpriteName(name);
+      if (HUtil::CheckAtlatHaveSprite(*s)) s->MakePixelPerfect();
+    }
+  });
 }
 
 // Face-on shows, a quarter turn about the vertical axis hides (the cells and stars of the loadout).
@@ -140,6 +157,11 @@ void BattleEntry::Awake() {
   equip_ = std::make_unique<BattleEquip>(sys);
   trains_ = std::make_unique<GunTrainManager>(sys);
   mission_ = std::make_unique<ControlMission>(sys, *equip_, *trains_);
+  mission_->fastPlayGunTrial = [] {
+    hm::World* world = hm::World::Current();
+    const FastPlay* panel = world ? world->FindObjectOfType<FastPlay>() : nullptr;
+    return panel && panel->isGunTrial();
+  };
   equip_->Init();
   mission_->messageBox = [](std::int32_t caption) {
     if (GuiManager* gui = Gui(hm::World::Current())) {
@@ -208,6 +230,7 @@ void BattleEntry::Battle(std::int32_t idMark) {
   if (!view) return;
   if (GuiManager* gui = Gui(world())) gui->ShowShow(view->sceneObject());
   view->Draw(*mission_, sys);
+  view->ShowEff();
 }
 
 void BattleEntry::HideBriefing() {
@@ -323,6 +346,81 @@ void MissionBriefingView::ReadProperties(const nlohmann::json& props, hm::Proper
   HM_REF(btnDownloadEndless);
 #undef HM_REF
   hm::ReadRefs(props, "arrStarA", ctx, arrStarA);
+  hm::ReadRef(props, "gunUsed1", ctx, gunUsed[0]);
+  hm::ReadRef(props, "gunUsed2", ctx, gunUsed[1]);
+#define HM_REF(name) hm::ReadRef(props, #name, ctx, name)
+  HM_REF(startBattleBtnExit); HM_REF(EndlessReward); HM_REF(EndlessRewardGroup1); HM_REF(EndlessHighScore);
+  HM_REF(EndlessUnlock); HM_REF(Content); HM_REF(EndlessRewardPanel); HM_REF(EndlessRewardGrid);
+#undef HM_REF
+}
+
+void MissionBriefingView::Start() {
+  const ManualScale* layout = Layout();
+  if (!layout) return;
+  if (layout->isIphoneX) AutoScaleIphoneX();
+  else if (layout->isScale) AutoScale34();
+}
+
+void MissionBriefingView::ShowEff() { ReplayTweens(*sceneObject()); }
+
+void MissionBriefingView::AutoScaleIphoneX() {
+  if (hm::SceneObject* exit = startBattleBtnExit.Get()) {
+    exit->transform()->SetLocalPosition(exit->transform()->localPosition() + hm::Vector3{50.0f, 0.0f, 0.0f});
+  }
+}
+
+void MissionBriefingView::AutoScale34() {
+  const auto place = [](const hm::Ref<hm::SceneObject>& ref, std::optional<hm::Vector3> scale, std::optional<float> x,
+                        std::optional<float> y) {
+    hm::SceneObject* o = ref.Get();
+    if (!o) return;
+    hm::Transform& t = *o->transform();
+    if (scale) t.SetLocalScale(*scale);
+    hm::Vector3 p = t.localPosition();
+    if (x) p.x = *x;
+    if (y) p.y = *y;
+    t.SetLocalPosition(p);
+  };
+  if (hm::SceneObject* exit = startBattleBtnExit.Get()) ManualScale::SetUpButton(exit->transform(), 0.8f, 29.0f, 281.0f);
+  place(EndlessRewardGroup1, hm::Vector3{0.87f, 0.87f, 1.0f}, std::nullopt, 21.0f);
+  place(EndlessReward, std::nullopt, std::nullopt, -126.0f);
+  place(EndlessRewardGrid, hm::Vector3{0.8f, 0.8f, 1.0f}, -134.0f, 23.0f);
+  if (hm::SceneObject* grid = EndlessRewardGrid.Get()) {
+    if (hm::UIGrid* cells = grid->GetComponent<hm::UIGrid>()) cells->cellWidth = 130.0f;
+  }
+  if (hm::UIPanel* panel = EndlessRewardPanel.Get()) panel->baseClipRegion = {32.0f, 0.0f, 440.0f, 180.0f};
+  place(EndlessHighScore, hm::Vector3{0.87f, 0.87f, 1.0f}, std::nullopt, -105.0f);
+  if (hm::SceneObject* unlock = EndlessUnlock.Get()) {
+    const hm::Vector3 k = unlock->transform()->localScale();
+    place(EndlessUnlock, hm::Vector3{0.871f, k.y, k.z}, std::nullopt, 16.0f);
+  }
+  place(Content, hm::Vector3{0.82f, 0.82f, 1.0f}, std::nullopt, std::nullopt);
+}
+
+void ControlWeaponStarLevel::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "picture", ctx, picture);
+  hm::ReadRef(props, "nameLabel", ctx, nameLabel);
+  hm::ReadRef(props, "countStarAdd", ctx, countStarAdd);
+  hm::ReadRef(props, "txtX", ctx, txtX);
+  hm::ReadRefs(props, "stars", ctx, stars);
+}
+
+void ControlWeaponStarLevel::SetWeapon(std::int32_t gunid, std::int32_t level, std::int32_t skinindex) {
+  const auto weapons = ConfigManager::instance().configItem();
+  const auto row = weapons ? weapons->GetConfigByID(gunid) : nullptr;
+  if (row) {
+    // Without skin tables the gun's own picture and name stand for every skin.
+    (void)skinindex;
+    PictureOrRequest(picture, row->picName);
+    SetText(nameLabel, HUtil::GetString(row->idName));
+  }
+  const BattleEquip::GunStars s = BattleEquip::StarsFor(level);
+  SetText(countStarAdd, s.count);
+  SetText(txtX, s.x);
+  for (std::size_t i = 0; i < stars.size(); ++i) {
+    if (hm::SceneObject* star = stars[i].Get()) star->SetActive(static_cast<std::int32_t>(i) < s.drawn);
+  }
 }
 
 void MissionBriefingView::Draw(const ControlMission& mission, const HSystem& system) {
@@ -371,6 +469,12 @@ void MissionBriefingView::Draw(const ControlMission& mission, const HSystem& sys
     DrawEndlessRows(mission);
     SetText(lbWave, l.lbWave);
     SetText(lbZombieKilled, l.lbZombieKilled);
+    for (std::size_t i = 0; i < gunUsed.size(); ++i) {
+      ControlWeaponStarLevel* widget = gunUsed[i].Get();
+      if (!widget) continue;
+      widget->sceneObject()->SetActive(i < l.gunsUsed.size());
+      if (i < l.gunsUsed.size()) widget->SetWeapon(l.gunsUsed[i].gun, l.gunsUsed[i].level, l.gunsUsed[i].skin);
+    }
     return;
   }
   SetText(lbgoldReward, HUtil::GetStringFormatNum(l.gold));
@@ -416,7 +520,8 @@ void MissionBriefingView::DrawWarning(const std::string& list) {
 void MissionBriefingView::DrawRecommend(const ControlMission& mission, const HSystem& system) {
   const ControlMission::BriefingLines& l = mission.lines;
   SetText(lbRecommend, l.recommend);
-  Picture(picGunRecommend, l.gunPicture, true);
+  if (l.gunPictureFromServer) PictureOrRequest(picGunRecommend, l.gunPicture);
+  else Picture(picGunRecommend, l.gunPicture, true);
   const std::int32_t gun = l.idGunRecommend;
   const std::int32_t* first = system.userData.equipedItems.find(0);
   const std::int32_t* second = system.userData.equipedItems.find(1);
@@ -465,6 +570,9 @@ void MissionBriefingView::OnCloseClick() {
 void MissionBriefingView::OnBuyClick() {
   if (BattleEntry* entry = BattleEntry::Existing()) entry->OnBuyClick();
 }
+void MissionBriefingView::OnShopClick() {
+  if (BattleEntry* entry = BattleEntry::Existing()) entry->mission().OnShopClick();
+}
 void MissionBriefingView::OnDownloadSniperClick() { Download(&ControlMission::OnDownloadSniperClick); }
 void MissionBriefingView::OnDownloadEndlessClick() { Download(&ControlMission::OnDownloadEndlessClick); }
 void MissionBriefingView::Download(void (ControlMission::*start)(bool network)) {
@@ -487,6 +595,8 @@ void MissionBriefingView::Register() {
   M::On("OnStartClick", &MissionBriefingView::OnStartClick);
   M::On("OnCloseClick", &MissionBriefingView::OnCloseClick);
   M::On("OnBuyClick", &MissionBriefingView::OnBuyClick);
+  M::On("OnShopClick", &MissionBriefingView::OnShopClick);
+  hm::ComponentRegistry::Register<ControlWeaponStarLevel>("ControlWeaponStarLevel");
   M::On("OnDownloadSniperClick", &MissionBriefingView::OnDownloadSniperClick);
   M::On("OnDownloadEndlessClick", &MissionBriefingView::OnDownloadEndlessClick);
   M::On("RefreshTimesOfPlay", &MissionBriefingView::RefreshTimesOfPlay);
@@ -700,7 +810,7 @@ void LoadoutView::DrawGuns(HSystem& system) {
     const auto row = record && weapons ? weapons->GetConfigByID(record->idItem) : nullptr;
     if (!row) continue;
     SetActive(posShowGun[slot], true);
-    Picture(iconGun[slot], row->picName, true);
+    PictureOrRequest(iconGun[slot], row->picName);
     SetText(namelbGun[slot], HUtil::GetString(row->idName));
     const std::int32_t bullets = system.GetCurBulletGun(record->idItem);
     SetText(bulletlbNum[slot], BattleEquip::MagazineLabel(bullets, record->clipSize()));

@@ -14,6 +14,8 @@ namespace hm {
 class AlphaTween;
 class SceneObject;
 class UIButton;
+class UIGrid;
+class UIPanel;
 class UILabel;
 class UISprite;
 }  // namespace hm
@@ -84,6 +86,18 @@ class BattleEntry : public hm::Component {
   bool subscribed_ = false;
 };
 
+// A gun with its picture, name and stars: up to three, or one with the level and "X" above three.
+// The weapon shop's widget, here for the briefing's best run until the shop is built.
+class ControlWeaponStarLevel : public hm::Component {
+ public:
+  hm::Ref<hm::UISprite> picture;
+  hm::Ref<hm::UILabel> nameLabel, countStarAdd, txtX;
+  std::vector<hm::Ref<hm::SceneObject>> stars;
+
+  void SetWeapon(std::int32_t gunid, std::int32_t level, std::int32_t skinindex);
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+};
+
 class MissionBriefingView : public hm::Component {
  public:
   hm::Ref<hm::UILabel> title, descript, GunTrialTitle, lbgoldReward, lbcashReward, txtMissionDiff, lbNameZB, lbGunRecom,
@@ -93,17 +107,29 @@ class MissionBriefingView : public hm::Component {
       goReward, goRewardEndless, goEndlessHighScore, goEndlessStatus, goRewardEndlessGrid, unlockEndLess, _rightObj,
       separator, downloadDescriptionSniper, btnDownloadSniper, downloadDescriptionEndless, btnDownloadEndless;
   std::vector<hm::Ref<hm::SceneObject>> arrStarA;
+  std::array<hm::Ref<ControlWeaponStarLevel>, 2> gunUsed;
+  // Layout handles of the 3:4 screens.
+  hm::Ref<hm::SceneObject> startBattleBtnExit, EndlessReward, EndlessRewardGroup1, EndlessHighScore, EndlessUnlock,
+      Content;
+  hm::Ref<hm::UIPanel> EndlessRewardPanel;
+  hm::Ref<hm::SceneObject> EndlessRewardGrid;
 
   // Draws the view the logic opened last.
   void Draw(const ControlMission& mission, const HSystem& system);
+  // Each opening replays the screen's tweens from their start.
+  void ShowEff();
+  void AutoScaleIphoneX();
+  void AutoScale34();
 
   void OnStartClick();
   void OnCloseClick();
   void OnBuyClick();
+  void OnShopClick();
   void OnDownloadSniperClick();
   void OnDownloadEndlessClick();
   void RefreshTimesOfPlay();
 
+  void Start() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   static void Register();
 

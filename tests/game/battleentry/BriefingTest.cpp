@@ -10,7 +10,9 @@
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/entry/GunTrainManager.h"
 #include "game/config/ConfigChallenge.h"
+#include "game/config/ConfigBattle.h"
 #include "game/config/ConfigEndless.h"
+#include "game/config/ConfigWeapon.h"
 #include "game/framework/util/HUtilText.h"
 #include "tests/game/profile/MissionTestTables.h"
 
@@ -303,6 +305,81 @@ TEST_F(BriefingFlow, ChallengeLineByType) {
     row.ChallengeId = static_cast<std::uint16_t>(c.challenge);
     EXPECT_EQ(briefing.GetBattleChallengeDes(row), c.line);
   }
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
+
+namespace VIrizuzu::test {
+namespace {
+
+// The trial names and pictures its gun; the starter pack's gun wears the trial skin, others never.
+TEST_F(BriefingFlow, TrialPictureTakesTheStarterSkinOnlyOnTheStarterGun) {
+  Serve<ConfigWeapon>("configweapon_5.3", {{{"idItem", "4"}, {"picName", "gun4"}, {"idName", "0"}, {"shootType", "False"}},
+                                          {{"idItem", "9"}, {"picName", "gun9"}, {"idName", "0"}, {"shootType", "False"}}});
+  struct Case { int suggested; int skin; const char* picture; };
+  for (const Case c : {Case{4, 6, "gun4_6"}, Case{4, 0, "gun4"}, Case{9, 6, "gun9"}}) {
+    SCOPED_TRACE(c.picture);
+    Serve<ConfigGunTrainBattle>(kGunTrainBattles,
+                                {Battle(30, 1, {{"type", "T"}, {"suggestGun", std::to_string(c.suggested)}})});
+    sys().missiontype = MissionType::Trial;
+    sys().userData.MissionTrialId = 30;
+    sys().userData.GunTrialSkin = c.skin;
+    briefing.ShowMissionInfo(0);
+    EXPECT_EQ(briefing.curMissionSelect, 30);
+    EXPECT_EQ(briefing.lines.gunPicture, c.picture);
+    EXPECT_TRUE(briefing.lines.gunPictureFromServer);
+    EXPECT_EQ(briefing.lines.gunTrialTitle, "GUN TRIAL");
+  }
+}
+
+// The developer panel's ticked trial box opens that trial in place of the map's battle and keeps
+// the day's trial aside; an id beyond the trial table is a normal quick-play battle.
+TEST_F(BriefingFlow, QuickPlayTrialReplacesTheDaysTrialAndKeepsIt) {
+  struct Typed : MissionServices {
+    int id = 0;
+    int32_t FastPlayMissionID() const override { return id; }
+  } typed;
+  sys().missionServices = &typed;
+  Serve<ConfigGunTrainBattle>(kGunTrainBattles, {Battle(1, 1, {{"type", "T"}}), Battle(2, 1, {{"type", "T"}})});
+  ServeBattles(kMainBattles, {Battle(5, 4), Battle(3, 4)});
+  sys().dicBattleConfig.clear();
+  sys().userData.dicMission[4] = MisssionInfo{5, 0, 4};
+  sys().userData.MissionTrialId = 77;
+  briefing.fastPlayGunTrial = [] { return true; };
+  for (const auto& [id, trial] : {std::pair{2, true}, std::pair{3, false}}) {
+    SCOPED_TRACE(id);
+    sys().missiontype = MissionType::Normal;
+    typed.id = id;
+    briefing.ShowMissionInfo(4);
+    EXPECT_EQ(sys().missiontype, trial ? MissionType::Trial : MissionType::Normal);
+    EXPECT_EQ(briefing.curMissionSelect, id);
+  }
+  EXPECT_EQ(sys().userData.MissionTrialId, 2);
+  EXPECT_EQ(ControlMission::BackupTrialMissionId, 77);
+  sys().missionServices = nullptr;
+}
+
+TEST_F(BriefingFlow, BestRunShowsItsFirstTwoGuns) {
+  sys().missiontype = MissionType::Endless;
+  auto& user = sys().userData;
+  user.FirstTimeEndlessMission = false;
+  user.CurrentEndlessWave = 11;
+  user.EndlessGunUsed_v2.clear();
+  user.EndlessGunUsed_v2[8] = {5, 2};
+  user.EndlessGunUsed_v2[3] = {2};  // a short entry reads skin 0
+  user.EndlessGunUsed_v2[6] = {1, 1};
+  briefing.ShowMissionInfo(0);
+  EXPECT_EQ(briefing.lines.lbWave, "WAVE: 12");
+  ASSERT_EQ(briefing.lines.gunsUsed.size(), 2u);
+  EXPECT_EQ(briefing.lines.gunsUsed[0].gun, 8);
+  EXPECT_EQ(briefing.lines.gunsUsed[0].level, 5);
+  EXPECT_EQ(briefing.lines.gunsUsed[0].skin, 2);
+  EXPECT_EQ(briefing.lines.gunsUsed[1].gun, 3);
+  EXPECT_EQ(briefing.lines.gunsUsed[1].skin, 0);
+  user.FirstTimeEndlessMission = true;
+  briefing.ShowMissionInfo(0);
+  EXPECT_TRUE(briefing.lines.gunsUsed.empty()) << "no run yet";
 }
 
 }  // namespace

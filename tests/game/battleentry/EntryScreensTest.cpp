@@ -17,6 +17,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
+#include "engine/tween/PropertyTween.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Root.h"
@@ -27,6 +28,7 @@
 #include "game/battle/entry/ControlMission.h"
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/entry/EntryScreens.h"
+#include "game/config/ConfigBattle.h"
 #include "game/framework/util/HUtilGame.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/screens/GuiManager.h"
@@ -194,6 +196,48 @@ TEST_F(EntryScreensTest, LoadoutDrawsStarsArmourAndSwapsGuns) {
   EXPECT_TRUE(ShownAt(loadout, "Content/PosShowItem")) << "back first closes the glove panel";
   EXPECT_TRUE(entry->LoadoutShown());
   EntryRegionServices::Install(nullptr);
+}
+
+// Each opening plays the screen's tweens again from their start; 3:4 screens shrink the content and
+// move the back button; a trial gun picture no atlas holds is asked for from the content server.
+TEST_F(EntryScreensTest, BriefingReplaysTweensLaysOutFor34AndAsksForMissingPictures) {
+  struct Pictures : EntryRegionServices {
+    std::vector<std::string> asked;
+    std::function<void()> arrived;
+    void RequestSkinPicture(const std::string& sprite, std::function<void()> done) override {
+      asked.push_back(sprite);
+      arrived = std::move(done);
+    }
+  } pictures;
+  EntryRegionServices::Install(&pictures);
+  entry->Battle(4);
+  MissionBriefingView* briefing = entry->controlMission();
+  auto* tween = briefing->transform()->Find("Content/GunTrialTitle")->sceneObject()->GetComponent<hm::ScaleTween>();
+  ASSERT_NE(tween, nullptr);
+  EXPECT_TRUE(tween->enabled());
+  tween->Sample(1.0f);  // as if played to its end
+  tween->SetEnabled(false);
+  ASSERT_TRUE(Tap(briefing, "Content/startBattleBtnExit"));
+  entry->Battle(4);
+  EXPECT_TRUE(tween->enabled());
+  EXPECT_EQ(tween->factor(), 0.0f);
+  EXPECT_TRUE(pictures.asked.empty()) << "a normal mission never asks the server";
+
+  Serve<ConfigGunTrainBattle>(kGunTrainBattles, {Battle(30, 4, {{"type", "T"}, {"suggestGun", "4"}})});
+  sys().missiontype = MissionType::Trial;
+  sys().userData.MissionTrialId = 30;
+  entry->Battle(0);
+  ASSERT_EQ(pictures.asked.size(), 1u);
+  ASSERT_TRUE(pictures.arrived);
+  pictures.arrived();  // still in no atlas: the sprite is left named, no crash
+  EntryRegionServices::Install(nullptr);
+
+  briefing->AutoScale34();
+  EXPECT_FLOAT_EQ(briefing->transform()->Find("Content")->localScale().x, 0.82f);
+  const hm::Vector3 exit = briefing->transform()->Find("Content/startBattleBtnExit")->localPosition();
+  EXPECT_FLOAT_EQ(exit.x, 29.0f);
+  EXPECT_FLOAT_EQ(exit.y, 281.0f);
+  EXPECT_FLOAT_EQ(briefing->transform()->Find("Content/goRewardEndless/group1/panel/grid")->localPosition().x, -134.0f);
 }
 
 TEST_F(EntryScreensTest, WarningShowsItsTextsAndItsYesEntersTheBattle) {
