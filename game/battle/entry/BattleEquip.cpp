@@ -212,30 +212,14 @@ void BattleEquip::EnterBattle() {
                                    BoostItems::DoubleGold}) {
       system_.GetValueBoostItemToTracker(boost, "A0", system_.GetRemainBoostItemValue(boost));
     }
+    system_.endlessRebornPerMatchCounter = 1;
     system_.IncreaseTrackingTotalEndlessPlayedCounter(1);
   } else if (system_.missiontype == MissionType::Normal) {
     system_.IncreaseTrackingTotalMainMissionPlayedCounter(1);
   }
-  CountBoostQuests();
+  StartBattleNotification::CountStartQuests(system_);
   system_.isHoldPauseButton = false;
   active = false;
-}
-
-void BattleEquip::CountBoostQuests() {
-  constexpr std::int32_t kQuestUseBoost = 47;
-  if (!system_.inventoryServices) return;  // no quests installed: nothing counts
-  InventoryServices& quests = *system_.inventoryServices;
-  for (std::size_t i = 0; i < kCells; ++i) {
-    if (!system_.curBoostItemUsed[i]) continue;
-    quests.QuestCounter(kQuestUseBoost, static_cast<std::int32_t>(i));
-    switch (BoostAt(i)) {
-      case BoostItems::IncreaseDamage50: quests.DailyQuestCounter(31); break;
-      case BoostItems::IncreaseFireSpeed30: quests.DailyQuestCounter(32); break;
-      case BoostItems::DoubleGold: quests.DailyQuestCounter(33); break;
-      case BoostItems::DoubleFatalRate: quests.DailyQuestCounter(34); break;
-      default: break;
-    }
-  }
 }
 
 BattleEquip::GunStars BattleEquip::StarsFor(std::int32_t level) {

@@ -106,9 +106,6 @@ class BattleEquip {
   std::function<void()> removeNoReloadTrialIcon;
 
  private:
-  // The main and daily quests count each boost taken into the battle.
-  void CountBoostQuests();
-
   HSystem& system_;
   std::array<BoostItems, kCells> arrEBoostCtrl{};
 };

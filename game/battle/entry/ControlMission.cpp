@@ -209,6 +209,8 @@ ControlMission::BriefingLines ControlMission::MissionLines(const BattleConfig& r
   }
   if (row.biasReward != 1) out.bonus = HUtil::GetString("REWARD", false) + " x " + std::to_string(row.biasReward);
   out.zombieList = ZombieListOf(row);
+  // The daily quests learn the suggested gun from every briefing.
+  StartBattleNotification::SuggestGunID = row.suggestGun;
   out.idGunRecommend = row.suggestGun;
   out.lvGunRecommend = row.suggestGunLevel;
   const auto weapons = ConfigManager::instance().configItem();

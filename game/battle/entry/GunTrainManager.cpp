@@ -5,7 +5,10 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/battle/entry/EntryRegionServices.h"
+#include "engine/core/Random.h"
 #include "game/config/ConfigBattle.h"
+#include "game/config/ConfigOffers.h"
+#include "game/config/ConfigRegion.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
@@ -43,23 +46,141 @@ std::int32_t GunTrainManager::PickTrialGun(std::vector<Candidate> candidates, co
   return candidates[last + 1 < candidates.size() ? last + 1 : 0].id;
 }
 
-std::int32_t GunTrainManager::GetTrialGunPosible() const {
+std::vector<std::shared_ptr<const ItemConfig>> GunTrainManager::TargetRegionGuns() const {
   const EntryRegionServices& regions = EntryRegionServices::Current();
   const std::int32_t active = regions.CurActiveRegion();
   const std::int32_t target = active < regions.MaxRegion() ? active + 1 : active;
+  std::vector<std::shared_ptr<const ItemConfig>> guns;
   const auto weapons = ConfigManager::instance().configItem();
-  if (!weapons) return -1;
-  std::vector<Candidate> candidates;
+  if (!weapons) return guns;
   for (const auto& row : weapons->GetAllConfig()) {
     if (!row) continue;
     const bool kind = row->gunType == static_cast<int16_t>(NewGunType::Riffle) ||
                       row->gunType == static_cast<int16_t>(NewGunType::ShotGun);
+    if (kind && row->levelUnlock == target) guns.push_back(row);
+  }
+  return guns;
+}
+
+std::int32_t GunTrainManager::GetTrialGunPosible() const {
+  std::vector<Candidate> candidates;
+  for (const auto& row : TargetRegionGuns()) {
     const bool special = row->gunTypeSpecial == static_cast<int16_t>(GUNTYPESPECIAL::WORLDOPS) ||
                          row->gunTypeSpecial == static_cast<int16_t>(GUNTYPESPECIAL::LOODBOX);
-    if (!kind || special || row->levelUnlock != target) continue;
+    if (special) continue;
     candidates.push_back({row->idItem, row->priceUnlock, system_.userData.guns().contains(row->idItem)});
   }
   return PickTrialGun(std::move(candidates), system_.userData.MissionTriggerTrial, system_.userData.GunTrialSkin);
+}
+
+std::int32_t GunTrainManager::GetTrialMissionPosible() const {
+  const auto guns = TargetRegionGuns();
+  if (guns.empty()) return -1;
+  std::shared_ptr<const ItemConfig> pick;
+  for (const auto& row : guns) {
+    if (Contains(system_.userData.MissionTriggerTrial, row->idItem)) continue;
+    if (!pick || row->priceUnlock < pick->priceUnlock) pick = row;
+  }
+  if (!pick) pick = guns[static_cast<std::size_t>(hm::Random::Engine().Range(0, static_cast<int>(guns.size())))];
+  const auto missions = ConfigManager::instance().configRegionMission();
+  const auto mission =
+      missions ? missions->GetConfigTrialMission(pick->picName, EntryRegionServices::Current().CurActiveRegion())
+               : nullptr;
+  return mission ? mission->Id : -1;
+}
+
+void GunTrainManager::CreateRegionTrialMission(std::int32_t missionid) {
+  auto& data = system_.userData;
+  data.HaveTrialMissionInDay = 1;
+  data.MissionTrialId = missionid;
+  data.DateTriggerMission = hm::Clock::LocalTicks();
+  const auto missions = ConfigManager::instance().configRegionMission();
+  const auto mission = missions ? missions->GetConfigById(missionid) : nullptr;
+  const std::int32_t gun = mission ? system_.GetGunID(mission->GunRequired) : -1;
+  if (gun != -1 && !Contains(data.MissionTriggerTrial, gun)) data.MissionTriggerTrial.push_back(gun);
+  system_.isGameResourceChanged = true;
+  system_.SaveGame();
+}
+
+void GunTrainManager::GetGunTrialInStarterPack() {
+  ConfigManager& registry = ConfigManager::instance();
+  const auto offers = registry.configRecommend_Starter();
+  const auto packs = registry.configRecommendPack_Starter();
+  const auto items = registry.configRecommendPackItem_Starter();
+  if (!offers || !packs || !items) return;
+  std::size_t promoType = 0;
+  for (std::size_t i = 0; i < offers->records().size(); ++i) {
+    if (offers->records()[i] && offers->records()[i]->name == "Starter Pack") {
+      promoType = i;
+      break;
+    }
+  }
+  for (std::size_t p = 0; p < packs->records().size(); ++p) {
+    const auto& pack = packs->records()[p];
+    if (!pack || pack->promoType != promoType) continue;
+    for (const auto& item : items->records()) {
+      if (!item || item->packID != p || (item->type != "GUN" && item->type != "SKIN")) continue;
+      TrialGunIDOnStarterPack = system_.GetGunID(item->item);
+      TrialSkinIndexOnStarterPack = item->type == "GUN" ? 0 : system_.GetSkinIndex(item->item, item->icon);
+      break;
+    }
+  }
+}
+
+bool GunTrainManager::IsGunTrainMission(const ::MisssionInfo& info) {
+  const auto row = GetConfigGunTrainByID(info.battleInfoID);
+  return row && row->type == "T";
+}
+
+std::shared_ptr<BattleConfig> GunTrainManager::GetConfigGunTrainByID(std::int32_t p) {
+  if (dicGunTrainBattleConfig.size() > 10) dicGunTrainBattleConfig.clear();
+  if (const auto it = dicGunTrainBattleConfig.find(p); it != dicGunTrainBattleConfig.end()) return it->second;
+  const auto trials = ConfigManager::instance().configGunTrainBattle();
+  auto row = trials ? trials->GetConfigByID(p) : nullptr;
+  if (row) dicGunTrainBattleConfig[p] = row;
+  return row;
+}
+
+bool GunTrainManager::CanTrialNoReload(bool checkskin) const {
+  const auto& data = system_.userData;
+  if (data.idBoostSale == static_cast<std::int32_t>(BoostItems::NeverReload)) return false;
+  if (system_.GetTimeOfTrialBoost(BoostItems::NeverReload) > 0) return false;
+  if (data.MissionTrialId != 0) return false;
+  const std::int32_t* held = data.inventoryBoostItem.find(static_cast<std::int32_t>(BoostItems::NeverReload));
+  if (held && *held > 0) return false;
+  return !(checkskin && data.TrialAK47);
+}
+
+std::vector<std::int32_t> GunTrainManager::GetListGunCanTrial() const {
+  constexpr std::int32_t kSniper = 17, kCrossbow = 18;
+  std::vector<std::int32_t> ids;
+  const auto weapons = ConfigManager::instance().configItem();
+  if (!weapons) return ids;
+  for (const auto& row : weapons->GetAllConfig()) {
+    if (row) ids.push_back(row->idItem);
+  }
+  const auto position = [&ids](std::int32_t id) {
+    return static_cast<std::int32_t>(std::find(ids.begin(), ids.end(), id) - ids.begin());
+  };
+  std::int32_t top = 0;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (system_.CheckHaveGun(ids[i])) top = static_cast<std::int32_t>(i);
+  }
+  const std::int32_t low = position(MinGunTrialID);
+  const std::int32_t high = top < low ? 6 : top + 4;
+  std::vector<std::int32_t> out;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const auto at = static_cast<std::int32_t>(i);
+    const std::int32_t id = ids[i];
+    if (at >= low && at <= high && !system_.CheckHaveGun(id) && id != kSniper && id != kCrossbow) out.push_back(id);
+  }
+  return out;
+}
+
+std::string GunTrainManager::GetCurTrialGunName() const {
+  const auto weapons = ConfigManager::instance().configItem();
+  const auto row = weapons ? weapons->GetConfigByID(GetCurTrialGunId()) : nullptr;
+  return row ? row->picName : std::string{};
 }
 
 void GunTrainManager::CreateRegionDailyMission(std::int32_t gunid) {
@@ -105,28 +226,8 @@ std::shared_ptr<UpgradeWeaponRecord> GunTrainManager::GetCurEquipedGun(std::int3
 
 void GunTrainManager::OnPlayClick() {
   startBattleNotification.ShowMe();
-  CountStartQuests();
+  StartBattleNotification::CountStartQuests(system_);
   if (system_.missiontype == MissionType::Trial) SwapInStarterSkin();
-}
-
-void GunTrainManager::CountStartQuests() {
-  constexpr std::int32_t kQuestUseBoost = 47;
-  constexpr std::int32_t kSensitive = 15;
-  if (!system_.inventoryServices) return;  // no quests installed: nothing counts
-  InventoryServices& quests = *system_.inventoryServices;
-  for (std::size_t i = 0; i < system_.curBoostItemUsed.size(); ++i) {
-    if (!system_.curBoostItemUsed[i]) continue;
-    quests.QuestCounter(kQuestUseBoost, static_cast<std::int32_t>(i));
-    switch (static_cast<BoostItems>(i)) {
-      case BoostItems::IncreaseDamage50: quests.DailyQuestCounter(31); break;
-      case BoostItems::IncreaseFireSpeed30: quests.DailyQuestCounter(32); break;
-      case BoostItems::DoubleGold: quests.DailyQuestCounter(33); break;
-      case BoostItems::DoubleFatalRate: quests.DailyQuestCounter(34); break;
-      default: break;
-    }
-  }
-  const float sensitivity = system_.GetValueSliderSen();
-  if (sensitivity == 0.0f || sensitivity == 1.0f) quests.DailyQuestCounter(kSensitive);
 }
 
 void GunTrainManager::SwapInStarterSkin() {

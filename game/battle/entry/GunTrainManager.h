@@ -2,15 +2,20 @@
 // The day's gun trial: picks a gun the player does not own yet, keeps the trial in the profile
 // (created and removed with an immediate save) and starts battles that skip the loadout.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/battle/entry/StartBattleNotification.h"
 
+struct MisssionInfo;
+
 namespace VIrizuzu {
 
 class HSystem;
+struct BattleConfig;
+struct ItemConfig;
 struct UpgradeWeaponRecord;
 
 class GunTrainManager {
@@ -46,13 +51,40 @@ class GunTrainManager {
   void OnPlayClick();
   void ReStoreUsedSkin();
 
+  // The starter offer's first gun or gun-skin item, of the last pack of the "Starter Pack" offer
+  // that holds one, sets the starter gun and skin.
+  void GetGunTrialInStarterPack();
+  // A mission whose battle has a gun-trial row of type "T".
+  bool IsGunTrainMission(const ::MisssionInfo& info);
+  // The gun-trial battle row through a cache of at most ten rows; null for an unknown id.
+  std::shared_ptr<BattleConfig> GetConfigGunTrainByID(std::int32_t p);
+  // Whether a no-reload trial may be offered now.
+  bool CanTrialNoReload(bool checkskin) const;
+  // Unowned guns from the trial's first gun up to four past the best owned one (6 at most while
+  // nothing above it is owned), in weapon-table order, the sniper and the crossbow left out.
+  std::vector<std::int32_t> GetListGunCanTrial() const;
+  std::string GetCurTrialGunName() const;
+  // The first trial mission of the active region for the cheapest never-offered gun of the target
+  // region (a random one once all were offered); -1 for none.
+  std::int32_t GetTrialMissionPosible() const;
+  // The day's trial as a region mission: the trial skin stays, the mission's gun counts as offered.
+  void CreateRegionTrialMission(std::int32_t missionid);
+  bool CreateGunTrialMission(std::int32_t gunid) { (void)gunid; return false; }
+  // Trials by gun sale, time, campaign and no-reload are not offered.
+  void CheckCreateMissionByGunSaleOff(std::int32_t gunid) { (void)gunid; }
+  void CheckCreateMissionByTime() {}
+  void CheckCreateMissionByCampaign() {}
+  void CreateTrialNoReload() {}
+
   StartBattleNotification startBattleNotification;
+  std::map<std::int32_t, std::shared_ptr<BattleConfig>> dicGunTrainBattleConfig;
   std::string curguntrial;
   std::int32_t curskinid = 0;
 
  private:
-  void CountStartQuests();
   void SwapInStarterSkin();
+  // Rifles and shotguns unlocking in the region after the active one (the last region itself).
+  std::vector<std::shared_ptr<const ItemConfig>> TargetRegionGuns() const;
 
   HSystem& system_;
 };

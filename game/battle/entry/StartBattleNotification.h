@@ -1,5 +1,8 @@
 #pragma once
-// The last step of every battle start: notes a bonus mission and asks for the battle loading.
+// The last step of every battle start: notes a bonus mission and asks for the battle loading; and
+// the quest counters every start feeds.
+#include <cstdint>
+
 namespace VIrizuzu {
 
 class HSystem;
@@ -13,6 +16,14 @@ class StartBattleNotification {
   void LoadingSceneEnd();
 
   bool isBonusMission = false;
+
+  // What the daily quests read, kept here until they are built: the briefing's suggested gun and
+  // whether bullets were bought since the last battle start.
+  static inline std::int32_t SuggestGunID = 0;
+  static inline bool BuyBullet = false;
+  // The quests and daily quests of a battle start: each equipped boost, the suggested gun, a
+  // one-bullet clip, the sensitivity at an end of its slider; then the bullet flag is cleared.
+  static void CountStartQuests(HSystem& system);
 
  private:
   HSystem& system_;

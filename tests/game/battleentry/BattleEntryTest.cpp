@@ -49,6 +49,7 @@ class BattleEntryTest : public MissionFixture {
     sys().missiontype = MissionType::Normal;
     equip.Init();
     EntryRegionServices::Install(&neighbours);
+    StartBattleNotification::SuggestGunID = 0;
   }
   ~BattleEntryTest() override { EntryRegionServices::Install(nullptr); }
 
@@ -210,6 +211,29 @@ TEST_F(BattleEntryTest, PlaySpendsEachEquippedBoostOnceAndClearingKeepsNeverRepa
   EXPECT_TRUE(sys().useNeverRepair);
   EXPECT_FALSE(Flag(B::NeverRepair));
   EXPECT_EQ(equip.equippedAt(static_cast<std::size_t>(B::NeverRepair)), B::None);
+}
+
+// Both slots filled: the suggested gun counts Recommend; a single filled slot counts neither it nor
+// the one-bullet quest.
+TEST_F(BattleEntryTest, StartCountsTheSuggestedGunOnlyWithBothSlotsFilled) {
+  QuestRecorder quests;
+  sys().inventoryServices = &quests;
+  StartBattleNotification::BuyBullet = true;
+  sys().userData.equipedItems.clear();
+  sys().userData.equipedItems[0] = 7;
+  StartBattleNotification::SuggestGunID = 7;
+  equip.EnterBattle();
+  EXPECT_TRUE(quests.daily.empty());
+  EXPECT_FALSE(StartBattleNotification::BuyBullet);
+  sys().userData.equipedItems[1] = 9;
+  equip.EnterBattle();
+  EXPECT_EQ(quests.daily, std::vector<int>{10});
+  sys().inventoryServices = nullptr;
+
+  sys().missiontype = MissionType::Endless;
+  sys().endlessRebornPerMatchCounter = 4;
+  equip.EnterBattle();
+  EXPECT_EQ(sys().endlessRebornPerMatchCounter, 1);
 }
 
 TEST_F(BattleEntryTest, EndlessPerDayCounter) {

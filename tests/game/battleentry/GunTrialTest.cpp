@@ -6,7 +6,9 @@
 #include "engine/core/Clock.h"
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/entry/GunTrainManager.h"
+#include "game/config/ConfigOffers.h"
 #include "game/config/ConfigWeapon.h"
+#include "game/framework/registry/ConfigManager.h"
 #include "tests/game/profile/GunTestTables.h"
 #include "tests/game/profile/MissionTestTables.h"
 
@@ -112,6 +114,65 @@ TEST_F(GunTrialTest, TrialBattleOfTheStarterGunWearsTheTrialSkinUntilRestored) {
     trains.ReStoreUsedSkin();
     EXPECT_EQ(sys().userData.gunSkinData["gun4"].CurrentIndex, 2);
   }
+}
+
+// The starter offer names its gun and skin; a later pack of the offer overwrites an earlier one.
+TEST_F(GunTrialTest, StarterPackSetsTheTrialGunAndSkin) {
+  Serve<ConfigWeapon>(kWeaponKey, {Gun(4, 2, 1, 0, 10), Gun(9, 2, 1, 0, 10)});
+  ConfigManager& registry = ConfigManager::instance();
+  registry.configRecommend_Starter_FUser(hm::test::MakeTable<ConfigRecommend>({{{"name", "Other"}}, {{"name", "Starter Pack"}}}));
+  registry.configRecommendPack_Starter_FUser(hm::test::MakeTable<ConfigRecommendPack>(
+      {{{"promoType", "1"}}, {{"promoType", "0"}}, {{"promoType", "1"}}}));
+  registry.configRecommendPackItem_Starter_FUser(hm::test::MakeTable<ConfigRecommendPackItem>(
+      {{{"packID", "0"}, {"type", "GEM"}, {"item", "gem"}},
+       {{"packID", "0"}, {"type", "GUN"}, {"item", "gun9"}},
+       {{"packID", "1"}, {"type", "GUN"}, {"item", "gun4"}},
+       {{"packID", "2"}, {"type", "SKIN"}, {"item", "gun4"}, {"icon", "gun4_3"}}}));
+  const auto gun = GunTrainManager::TrialGunIDOnStarterPack;
+  const auto skin = GunTrainManager::TrialSkinIndexOnStarterPack;
+  trains.GetGunTrialInStarterPack();
+  EXPECT_EQ(GunTrainManager::TrialGunIDOnStarterPack, 4);
+  EXPECT_EQ(GunTrainManager::TrialSkinIndexOnStarterPack, 3);
+  GunTrainManager::TrialGunIDOnStarterPack = gun;
+  GunTrainManager::TrialSkinIndexOnStarterPack = skin;
+}
+
+TEST_F(GunTrialTest, NoReloadTrialOnlyWithoutSaleTrialOrHeldBoost) {
+  auto& data = sys().userData;
+  data.MissionTrialId = 0;
+  data.idBoostSale = -1;
+  data.TrialAK47 = true;
+  data.inventoryBoostItem.clear();
+  data.inventoryBoostItemTimeOfPlay.clear();
+  EXPECT_TRUE(trains.CanTrialNoReload(false));
+  EXPECT_FALSE(trains.CanTrialNoReload(true)) << "the skin trial is on";
+  data.idBoostSale = 1;
+  EXPECT_FALSE(trains.CanTrialNoReload(false));
+  data.idBoostSale = -1;
+  data.MissionTrialId = 8;
+  EXPECT_FALSE(trains.CanTrialNoReload(false));
+  data.MissionTrialId = 0;
+  data.inventoryBoostItem[1] = 1;
+  EXPECT_FALSE(trains.CanTrialNoReload(false));
+}
+
+TEST_F(GunTrialTest, TrialRowsAreCachedAndGunsToTryFollowTheBestOwned) {
+  Serve<ConfigGunTrainBattle>(kGunTrainBattles, {Battle(30, 1, {{"type", "T"}}), Battle(31, 1, {{"type", "N"}})});
+  EXPECT_TRUE(trains.IsGunTrainMission(MisssionInfo{30, 0, 1}));
+  EXPECT_FALSE(trains.IsGunTrainMission(MisssionInfo{31, 0, 1}));
+  EXPECT_FALSE(trains.IsGunTrainMission(MisssionInfo{99, 0, 1}));
+  Serve<ConfigGunTrainBattle>(kGunTrainBattles, {});
+  EXPECT_NE(trains.GetConfigGunTrainByID(30), nullptr) << "kept in the cache";
+
+  std::vector<Cells> guns;
+  for (const int id : {1, 2, 4, 5, 6, 7, 8, 17, 18, 9, 10, 11, 12}) guns.push_back(Gun(id, 1, 1, 0, 10));
+  Serve<ConfigWeapon>(kWeaponKey, guns);
+  sys().userData.inventory.clear();
+  sys().InventoryUpdate(1, 0);
+  // Nothing owned past gun 4: positions 2..6.
+  EXPECT_EQ(trains.GetListGunCanTrial(), (std::vector<std::int32_t>{4, 5, 6, 7, 8}));
+  sys().InventoryUpdate(9, 0);  // position 9: up to 13, the sniper and crossbow left out
+  EXPECT_EQ(trains.GetListGunCanTrial(), (std::vector<std::int32_t>{4, 5, 6, 7, 8, 10, 11, 12}));
 }
 
 }  // namespace
