@@ -13,7 +13,9 @@
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/net/Reachability.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
@@ -37,6 +39,7 @@
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ManualScale.h"
+#include "game/shell/screens/ShellServices.h"
 #include "game/shell/screens/ShellLink.h"
 #include "game/shell/screens/WidgetRefs.h"
 
@@ -359,6 +362,17 @@ void MissionBriefingView::Start() {
   if (!layout) return;
   if (layout->isIphoneX) AutoScaleIphoneX();
   else if (layout->isScale) AutoScale34();
+}
+
+void MissionBriefingView::FixedUpdate() {
+  BattleEntry* entry = BattleEntry::Existing();
+  const HSystem* sys = HSystem::instance();
+  if (!entry || !sys) return;
+  ControlMission& mission = entry->mission();
+  const bool pending = mission.isSceneDownloading;
+  mission.NetworkRetryStep(hm::Time::time(), hm::Reachability::Status() != hm::NetworkReachability::NotReachable,
+                           [] { return ShellServices::Current().QuickCheckNetworkShell(); });
+  if (pending && !mission.isSceneDownloading) Draw(mission, *sys);  // the retry loaded the scene
 }
 
 void MissionBriefingView::ShowEff() { ReplayTweens(*sceneObject()); }

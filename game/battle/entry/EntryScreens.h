@@ -130,6 +130,8 @@ class MissionBriefingView : public hm::Component {
   void RefreshTimesOfPlay();
 
   void Start() override;
+  // A pending download retries its network check on the fixed step.
+  void FixedUpdate() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   static void Register();
 

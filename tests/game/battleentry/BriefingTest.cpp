@@ -336,10 +336,7 @@ TEST_F(BriefingFlow, TrialPictureTakesTheStarterSkinOnlyOnTheStarterGun) {
 // The developer panel's ticked trial box opens that trial in place of the map's battle and keeps
 // the day's trial aside; an id beyond the trial table is a normal quick-play battle.
 TEST_F(BriefingFlow, QuickPlayTrialReplacesTheDaysTrialAndKeepsIt) {
-  struct Typed : MissionServices {
-    int id = 0;
-    int32_t FastPlayMissionID() const override { return id; }
-  } typed;
+  TypedQuickPlay typed;
   sys().missionServices = &typed;
   Serve<ConfigGunTrainBattle>(kGunTrainBattles, {Battle(1, 1, {{"type", "T"}}), Battle(2, 1, {{"type", "T"}})});
   ServeBattles(kMainBattles, {Battle(5, 4), Battle(3, 4)});

@@ -287,10 +287,7 @@ TEST_F(EntryScreensTest, EndlessBriefingLocksThenDownloadsThenStarts) {
 // The developer panel's typed battle shows in place of the mark's; an unknown one is logged and the
 // mark's battle shows.
 TEST_F(EntryScreensTest, TypedQuickPlayBattleShowsInsteadOfTheMark) {
-  struct Typed : MissionServices {
-    int id = 0;
-    int32_t FastPlayMissionID() const override { return id; }
-  } typed;
+  TypedQuickPlay typed;
   sys().missionServices = &typed;
   ServeBattles(kMainBattles, {Battle(5, 4), Battle(6, 4)});
   sys().dicBattleConfig.clear();

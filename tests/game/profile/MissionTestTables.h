@@ -40,6 +40,12 @@ inline Cells Challenge(int id, int gun, int battle, Cells more = {}) {
   return more;
 }
 
+// The developer quick-play panel with a typed battle id (0: none).
+struct TypedQuickPlay : MissionServices {
+  int id = 0;
+  int32_t FastPlayMissionID() const override { return id; }
+};
+
 class MissionFixture : public ProfileFixture {
  protected:
   template <class T>
