@@ -64,8 +64,8 @@ def gun_widget(name, pos, path):
                              "nameLabel": ref(path + "/name"), "countStarAdd": ref(path + "/countStarAdd"),
                              "txtX": ref(path + "/txtX"), "stars": [ref(path + "/star%d" % i) for i in range(3)]}],
                 [node("picture", (0, 0), [icon("icon_rifle", 100, 44, 7)]), text("name", (0, 30), "", 130, 20, 7, 14),
-                 text("countStarAdd", (24, -26), "", 30, 18, 8, 14, alignment="Left"),
-                 text("txtX", (14, -26), "", 16, 18, 8, 14)] + stars, active=False)
+                 text("countStarAdd", (22, -26), "", 30, 18, 8, 14, alignment="Left"),
+                 text("txtX", (-2, -26), "", 16, 18, 8, 14)] + stars, active=False)
 
 
 def briefing():
@@ -103,11 +103,11 @@ def briefing():
                 node("panel", (0, 0), [{"type": "UIPanel", "depth": 121}],
                      [node("grid", (0, 0), children=endless_rows())])]),
             text("lbTimeResetReward", (0, -130), "", 500, 24, 12, 16)], active=False),
-        node("goEndlessHighScore", (300, -170), children=[
-            text("lbWave", (0, 40), "WAVE", 260, 26, 6, 20, alignment="Left"),
-            text("lbZombieKilled", (0, 12), "ZOMBIES KILLED", 260, 26, 6, 20, alignment="Left"),
-            gun_widget("gunUsed1", (-70, -40), c("goEndlessHighScore", "gunUsed1")),
-            gun_widget("gunUsed2", (70, -40), c("goEndlessHighScore", "gunUsed2"))], active=False),
+        node("goEndlessHighScore", (300, -130), children=[
+            text("lbWave", (0, 50), "WAVE", 260, 26, 6, 20, alignment="Left"),
+            text("lbZombieKilled", (0, 22), "ZOMBIES KILLED", 260, 26, 6, 20, alignment="Left"),
+            gun_widget("gunUsed1", (-70, -36), c("goEndlessHighScore", "gunUsed1")),
+            gun_widget("gunUsed2", (70, -36), c("goEndlessHighScore", "gunUsed2"))], active=False),
         node("goEndlessStatus", (0, -230), children=[text("lbRemainTimesOfPlay", (0, 0), "", 300, 24, 6, 18)],
              active=False),
         node("unlockEndLess", (0, -60), children=[text("lockEndLessTxt1", (0, 20), "", 600, 30, 12, 24),

@@ -354,6 +354,21 @@ TEST_F(EntryScreensTest, WindowDrawsTheBriefingThenTheLoadout) {
   capture("loadout.png");
   EXPECT_GT(drawn(*shot), 1000) << "the loadout draws";
   EXPECT_NE(drawn(*shot), briefing) << "the loadout replaced the briefing";
+
+  // The endless briefing once its scene is loaded: reward grid and the best run's guns.
+  ASSERT_TRUE(Tap(entry->battleEquip(), "Content/bigInventoryBtnExit"));
+  ASSERT_TRUE(Tap(entry->controlMission(), "Content/startBattleBtnExit"));
+  sys().missiontype = MissionType::Endless;
+  sys().userData.level = 6;
+  sys().isNetworkAvailable_private = true;
+  sys().userData.FirstTimeEndlessMission = false;
+  sys().userData.EndlessGunUsed_v2.clear();
+  sys().userData.EndlessGunUsed_v2[1] = {5, 0};
+  sys().userData.EndlessGunUsed_v2[4] = {2, 0};
+  entry->Battle(0);
+  ASSERT_TRUE(Tap(entry->controlMission(), "Content/endlessDownload/btnDownloadEndless"));
+  capture("endless.png");
+  EXPECT_TRUE(ShownAt(entry->controlMission(), "Content/goEndlessHighScore/gunUsed2"));
   window.Close(harness.world());
 }
 
