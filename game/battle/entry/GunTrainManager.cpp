@@ -127,6 +127,19 @@ void GunTrainManager::GetGunTrialInStarterPack() {
   }
 }
 
+bool GunTrainManager::ShouldTrialSkinOnStarterPack() const {
+  const auto& data = system_.userData;
+  if (data.curPromo() != 0 || !data.TrialAK47) return false;
+  ConfigManager& registry = ConfigManager::instance();
+  const auto offers = registry.configRecommend_Starter();
+  if (!offers || offers->records().empty() || !offers->records().front()) return false;
+  const std::int64_t open = hm::Clock::LocalTicks() - data.lastTimeOpenPromoPack;
+  if (open >= offers->records().front()->lifeTime() * hm::kTicksPerSecond) return false;
+  const auto weapons = registry.configItem();
+  const auto gun = weapons ? weapons->GetConfigByID(TrialGunIDOnStarterPack) : nullptr;
+  return gun && !system_.IsSkinEnabled(gun->picName, TrialSkinIndexOnStarterPack);
+}
+
 bool GunTrainManager::IsGunTrainMission(const ::MisssionInfo& info) {
   const auto row = GetConfigGunTrainByID(info.battleInfoID);
   return row && row->type == "T";

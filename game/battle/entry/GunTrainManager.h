@@ -67,6 +67,9 @@ class GunTrainManager {
   // The first trial mission of the active region for the cheapest never-offered gun of the target
   // region (a random one once all were offered); -1 for none.
   std::int32_t GetTrialMissionPosible() const;
+  // Whether the trial shows the starter pack's skin: the first starter offer is still open, its
+  // skin not yet the player's, and the skin trial on.
+  bool ShouldTrialSkinOnStarterPack() const;
   // The day's trial as a region mission: the trial skin stays, the mission's gun counts as offered.
   void CreateRegionTrialMission(std::int32_t missionid);
   bool CreateGunTrialMission(std::int32_t gunid) { (void)gunid; return false; }

@@ -137,6 +137,21 @@ TEST_F(GunTrialTest, StarterPackSetsTheTrialGunAndSkin) {
   GunTrainManager::TrialSkinIndexOnStarterPack = skin;
 }
 
+TEST_F(GunTrialTest, StarterSkinIsTriedWhileItsOfferIsOpenAndTheSkinNotOwned) {
+  Serve<ConfigWeapon>(kWeaponKey, {Gun(4, 2, 1, 0, 10)});
+  ConfigManager::instance().configRecommend_Starter_FUser(
+      hm::test::MakeTable<ConfigRecommend>({{{"name", "Starter Pack"}, {"lifeTime_", "3600"}}}));
+  auto& data = sys().userData;
+  data.TrialAK47 = true;
+  data.lastTimeOpenPromoPack = hm::Clock::LocalTicks() - 30 * hm::kTicksPerMinute;
+  EXPECT_TRUE(trains.ShouldTrialSkinOnStarterPack());
+  data.lastTimeOpenPromoPack = hm::Clock::LocalTicks() - 2 * hm::kTicksPerHour;
+  EXPECT_FALSE(trains.ShouldTrialSkinOnStarterPack()) << "the offer has closed";
+  data.lastTimeOpenPromoPack = hm::Clock::LocalTicks();
+  data.TrialAK47 = false;
+  EXPECT_FALSE(trains.ShouldTrialSkinOnStarterPack());
+}
+
 TEST_F(GunTrialTest, NoReloadTrialOnlyWithoutSaleTrialOrHeldBoost) {
   auto& data = sys().userData;
   data.MissionTrialId = 0;
