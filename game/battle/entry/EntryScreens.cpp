@@ -160,6 +160,9 @@ void BattleEntry::Awake() {
   equip_ = std::make_unique<BattleEquip>(sys);
   trains_ = std::make_unique<GunTrainManager>(sys);
   mission_ = std::make_unique<ControlMission>(sys, *equip_, *trains_);
+  // The starter pack names the gun and skin of the trials, each time its tables are reset.
+  ConfigManager::instance().onStarterPackReset = [this] { trains_->GetGunTrialInStarterPack(); };
+  trains_->GetGunTrialInStarterPack();
   mission_->fastPlayGunTrial = [] {
     hm::World* world = hm::World::Current();
     const FastPlay* panel = world ? world->FindObjectOfType<FastPlay>() : nullptr;
@@ -187,6 +190,7 @@ void BattleEntry::Awake() {
 
 void BattleEntry::OnDestroy() {
   if (subscribed_) ShellLink::UnsubscribeLoads(this);
+  ConfigManager::instance().onStarterPackReset = nullptr;
   if (HSystem* sys = system_.Get()) {
     for (ProfileEvent* change : {&sys->EquipedItemsChange, &sys->InventoryChange, &sys->AmmoChange,
                                  &sys->ArmorItemChange, &sys->AidKitCountChange, &sys->GrenadesCountChange,

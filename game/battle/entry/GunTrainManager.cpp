@@ -120,8 +120,13 @@ void GunTrainManager::GetGunTrialInStarterPack() {
     if (!pack || pack->promoType != promoType) continue;
     for (const auto& item : items->records()) {
       if (!item || item->packID != p || (item->type != "GUN" && item->type != "SKIN")) continue;
-      TrialGunIDOnStarterPack = system_.GetGunID(item->item);
-      TrialSkinIndexOnStarterPack = item->type == "GUN" ? 0 : system_.GetSkinIndex(item->item, item->icon);
+      const std::int32_t gun = system_.GetGunID(item->item);
+      if (gun == -1) {
+        hm::LogError("Starter pack item names no gun: " + item->item);
+        break;
+      }
+      TrialGunIDOnStarterPack = gun;
+      TrialSkinIndexOnStarterPack = item->type == "GUN" ? 0 : std::max(0, system_.GetSkinIndex(item->item, item->icon));
       break;
     }
   }

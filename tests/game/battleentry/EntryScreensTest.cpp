@@ -28,6 +28,8 @@
 #include "game/battle/entry/ControlMission.h"
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/entry/EntryScreens.h"
+#include "game/battle/entry/GunTrainManager.h"
+#include "game/framework/registry/ConfigManager.h"
 #include "game/config/ConfigBattle.h"
 #include "game/framework/util/HUtilGame.h"
 #include "game/shell/ShellComponents.h"
@@ -57,6 +59,11 @@ class EntryScreensTest : public MissionFixture {
     sys().dicBattleConfig.clear();
     sys().userData.dicMission[4] = MisssionInfo{5, 0, 4};
     entry = BattleEntry::Get();
+  }
+  // The entry reads the starter pack into the trial statics; later suites expect the defaults.
+  ~EntryScreensTest() override {
+    GunTrainManager::TrialGunIDOnStarterPack = 4;
+    GunTrainManager::TrialSkinIndexOnStarterPack = 6;
   }
   // A tap on the button at `path` of a screen, as the touch input sends it; false when not shown.
   static bool Tap(hm::Component* screen, const char* path) {
@@ -196,6 +203,15 @@ TEST_F(EntryScreensTest, LoadoutDrawsStarsArmourAndSwapsGuns) {
   EXPECT_TRUE(ShownAt(loadout, "Content/PosShowItem")) << "back first closes the glove panel";
   EXPECT_TRUE(entry->LoadoutShown());
   EntryRegionServices::Install(nullptr);
+}
+
+TEST_F(EntryScreensTest, StarterPackResetNamesTheTrialGun) {
+  ASSERT_NE(entry, nullptr);
+  ConfigManager& registry = ConfigManager::instance();
+  ASSERT_TRUE(registry.onStarterPackReset);
+  GunTrainManager::TrialGunIDOnStarterPack = -7;
+  registry.ResetStarterPackConst();
+  EXPECT_GT(GunTrainManager::TrialGunIDOnStarterPack, 0) << "the trials read the starter pack again";
 }
 
 // Each opening plays the screen's tweens again from their start; 3:4 screens shrink the content and

@@ -55,6 +55,8 @@ class GunTrialTest : public MissionFixture {
   GunTrialTest() : scoped_(clock), trains(sys()) {
     EntryRegionServices::Install(&regions);
     AllowSaving();
+    GunTrainManager::TrialGunIDOnStarterPack = 4;  // the defaults, whatever ran before
+    GunTrainManager::TrialSkinIndexOnStarterPack = 6;
   }
   ~GunTrialTest() override { EntryRegionServices::Install(nullptr); }
 
@@ -128,13 +130,9 @@ TEST_F(GunTrialTest, StarterPackSetsTheTrialGunAndSkin) {
        {{"packID", "0"}, {"type", "GUN"}, {"item", "gun9"}},
        {{"packID", "1"}, {"type", "GUN"}, {"item", "gun4"}},
        {{"packID", "2"}, {"type", "SKIN"}, {"item", "gun4"}, {"icon", "gun4_3"}}}));
-  const auto gun = GunTrainManager::TrialGunIDOnStarterPack;
-  const auto skin = GunTrainManager::TrialSkinIndexOnStarterPack;
   trains.GetGunTrialInStarterPack();
   EXPECT_EQ(GunTrainManager::TrialGunIDOnStarterPack, 4);
   EXPECT_EQ(GunTrainManager::TrialSkinIndexOnStarterPack, 3);
-  GunTrainManager::TrialGunIDOnStarterPack = gun;
-  GunTrainManager::TrialSkinIndexOnStarterPack = skin;
 }
 
 TEST_F(GunTrialTest, StarterSkinIsTriedWhileItsOfferIsOpenAndTheSkinNotOwned) {
