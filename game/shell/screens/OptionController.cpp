@@ -27,6 +27,7 @@
 #include "game/online/FBDecode.h"
 #include "game/online/FBEncode.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/KeptScreens.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/ShellServices.h"
@@ -452,6 +453,15 @@ hm::SceneObject* OptionControllerController::Init() {
   optionController = screen->GetComponentInChildren<OptionController>(true);
   screen->transform()->SetPosition({0, 1000, 0});
   return GuiController::Init();
+}
+
+bool OptionControllerController::Open() {
+  GuiManager* gui = GuiManager::instance();
+  if (!gui) return false;
+  auto* options = KeptController<OptionControllerController>(*gui, "OptionControllerController");
+  options->autoDestroyOnLoad = true;
+  gui->Show(*options);
+  return options->guiObject.Get() != nullptr;
 }
 
 void OptionControllerController::Show(const ScreenParams& params) {

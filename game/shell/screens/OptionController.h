@@ -109,6 +109,9 @@ class OptionControllerController : public GuiController {
   void Hide(const ScreenParams& params) override;
   OptionController* GetOptionController() const { return optionController.Get(); }
   void HideSynBtn() {}
+  // Opens the screen through the screen manager, making its controller on first use (dropped with
+  // the scene); false without a manager or the screen's template.
+  static bool Open();
 };
 
 }  // namespace VIrizuzu
