@@ -87,17 +87,20 @@ def opening_overlay():
     return {"name": "LootBoxOpeningUI", "layer": 5, "position": [0, 0, 0], "active": False,
             "components": [{"type": "LootBoxOpeningUI", "modList": ref("ListPanel/modList"),
                             "textContinue": ref("textContinue"), "textContinue_Bg": ref("textContinue_Bg"),
-                            "black": ref("black"), "goModInfo": ref("goModInfo"),
-                            "modName": ref("goModInfo/modName"), "modLevel": ref("goModInfo/modLevel"),
-                            "modDes": ref("goModInfo/modDes"), "widgetTweenAlpha": ref("ListPanel/Title")}],
+                            "black": ref("black"), "goModInfo": ref("InfoAnchor/goModInfo"),
+                            "modName": ref("InfoAnchor/goModInfo/modName"),
+                            "modLevel": ref("InfoAnchor/goModInfo/modLevel"),
+                            "modDes": ref("InfoAnchor/goModInfo/modDes"), "widgetTweenAlpha": ref("ListPanel/Title")}],
             "children": [
                 node("tap", (0, 0), click("", "Screen_OnClick", SCREEN_W, SCREEN_H)),
                 node("black", (0, 0), [lsprite("lb-dark", SCREEN_W + 40, SCREEN_H + 40, 60, spriteType="Sliced")],
                      active=False),
-                node("goModInfo", (100, 142), [lsprite("lb-panel", 320, 130, 61, spriteType="Sliced")], [
-                    node("modName", (0, 36), [label("", 290, 34, 62, 26, color=GOLD)]),
-                    node("modLevel", (0, 4), [label("", 290, 26, 62, 20, color=PALE)]),
-                    node("modDes", (0, -34), [label("", 290, 40, 62, 16, color=PALE)])], active=False),
+                # The name panel's place is set beside the reward: the anchor keeps it clear of the model.
+                node("InfoAnchor", (170, 0), children=[
+                    node("goModInfo", (100, 142), [lsprite("lb-panel", 320, 130, 61, spriteType="Sliced")], [
+                        node("modName", (0, 36), [label("", 290, 34, 62, 26, color=GOLD)]),
+                        node("modLevel", (0, 4), [label("", 290, 26, 62, 20, color=PALE)]),
+                        node("modDes", (0, -34), [label("", 290, 40, 62, 16, color=PALE)])], active=False)]),
                 node("ListPanel", (0, 0), [], [
                     node("Title", (0, 200), [label("YOU GOT", 500, 50, 62, 38, color=GOLD)]),
                     node("modList", (0, 40), [{"type": "UIGrid", "arrangement": "Horizontal", "maxPerLine": 6,
@@ -371,7 +374,7 @@ def present_clips():
     spin = lambda start: ("euler", [(0, start), (PRESENT_SECONDS, [0, 0, 0])])
     return {"ItemIdle": gacha_clip("ItemIdle", 1.0, [("modRoot",) + c for c in idle] + [("gunRoot",) + c for c in idle],
                                    loop=True),
-            "ShowMod": gacha_clip("ShowMod", PRESENT_SECONDS, [("modRoot",) + pop, ("modRoot",) + spin([0, -360, 0])],
+            "ShowMod": gacha_clip("ShowMod", PRESENT_SECONDS, [("modRoot",) + pop, ("modRoot",) + spin([35, -360, 0])],
                                   "OpenDone"),
             "ShowGun": gacha_clip("ShowGun", PRESENT_SECONDS, [("gunRoot",) + pop, ("gunRoot",) + spin([0, -60, 0])],
                                   "OpenDone")}
@@ -388,7 +391,7 @@ def opening_view():
                             "gunRoot": ref("Presentation/gunRoot"), "modRoot": ref("Presentation/modRoot"),
                             "animatorItem": ref("Presentation")}],
             "children": [
-                {"name": "Camera", "layer": MODEL_LAYER, "position": [0, 0.45, -2.2], "rotation": [10, 0, 0],
+                {"name": "Camera", "layer": MODEL_LAYER, "position": [0, 0.55, -2.8], "rotation": [10, 0, 0],
                  "components": [{"type": "Camera", "fieldOfView": 40, "nearClipPlane": 0.05, "farClipPlane": 20,
                                  "depth": 5, "clearFlags": "Depth", "cullingMask": [MODEL_LAYER]}]},
                 {"name": "Light", "layer": MODEL_LAYER, "rotation": [40, -30, 0],

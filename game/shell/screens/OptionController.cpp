@@ -451,7 +451,9 @@ hm::SceneObject* OptionControllerController::Init() {
   hm::SceneObject* screen = InstantiateTemplate();
   if (!screen) return nullptr;
   optionController = screen->GetComponentInChildren<OptionController>(true);
-  screen->transform()->SetPosition({0, 1000, 0});
+  // Drawn by the screen manager's UI camera, which sees its own origin: a place far off it would hide
+  // the screen (its template brings no camera of its own).
+  screen->transform()->SetLocalPosition({});
   return GuiController::Init();
 }
 
