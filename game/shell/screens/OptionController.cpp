@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
@@ -155,6 +156,27 @@ void OptionController::ShowMe() {
     ShellServices::Current().SetFreeCashEffectShown(false);
   }
   if (hm::Transform* row = goShowDamage.Get()) row->sceneObject()->SetActive(battle);
+}
+
+void OptionController::Start() {
+  hm::UISlider* slider = sendSlider.Get();
+  hm::Transform* thumb = slider ? slider->thumb.Get() : nullptr;
+  if (!thumb || !ShellServices::Current().IsTutorialPlay()) return;
+  // A frame on, the slider has put its own press handler on the thumb: this one runs after it.
+  StartRoutine([](hm::Ref<OptionController> self, hm::Ref<hm::Transform> on) -> hm::Routine {
+    co_await hm::NextFrame{};
+    if (!on) co_return;
+    hm::UIEventListener* listener = hm::UIEventListener::Get(on->sceneObject());
+    listener->onPress = [self, slider = std::move(listener->onPress)](hm::SceneObject* o, bool down) {
+      if (slider) slider(o, down);
+      if (OptionController* options = self.Get()) options->OnPressThumb();
+    };
+  }(hm::Ref<OptionController>(this), hm::Ref<hm::Transform>(thumb)));
+}
+
+void OptionController::OnPressThumb() {
+  if (++countPress < 2) return;
+  if (hm::UISlider* slider = sendSlider.Get()) ShellServices::Current().ClickTutorialNode(*slider->sceneObject());
 }
 
 void OptionController::OnEnable() {

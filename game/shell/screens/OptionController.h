@@ -87,7 +87,11 @@ class OptionController : public hm::Component {
   // The deletion after the server agreed: store wiped, no save until the quit.
   void RunLocalDeletion();
 
+  void Start() override;
   void OnEnable() override;
+  // A press or a release on the slider's thumb during the tutorial: from the second on, the step
+  // that asks for the slider moves on.
+  void OnPressThumb();
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   static void Register();
 

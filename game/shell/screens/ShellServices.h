@@ -57,6 +57,8 @@ class ShellServices {
   // --- tutorial ---
   virtual bool IsTutorialPlay() const { return false; }
   virtual bool IsActiveTutorial2() const { return false; }
+  // The tutorial node on `object` (a step waiting for it) is clicked; nothing without one.
+  virtual void ClickTutorialNode(hm::SceneObject& object) { (void)object; }
 
   // --- battle HUD, result, ads ---
   // By default the battle's own HUD screens come back.
