@@ -87,17 +87,20 @@ def opening_overlay():
     return {"name": "LootBoxOpeningUI", "layer": 5, "position": [0, 0, 0], "active": False,
             "components": [{"type": "LootBoxOpeningUI", "modList": ref("ListPanel/modList"),
                             "textContinue": ref("textContinue"), "textContinue_Bg": ref("textContinue_Bg"),
-                            "black": ref("black"), "goModInfo": ref("goModInfo"),
-                            "modName": ref("goModInfo/modName"), "modLevel": ref("goModInfo/modLevel"),
-                            "modDes": ref("goModInfo/modDes"), "widgetTweenAlpha": ref("ListPanel/Title")}],
+                            "black": ref("black"), "goModInfo": ref("InfoAnchor/goModInfo"),
+                            "modName": ref("InfoAnchor/goModInfo/modName"),
+                            "modLevel": ref("InfoAnchor/goModInfo/modLevel"),
+                            "modDes": ref("InfoAnchor/goModInfo/modDes"), "widgetTweenAlpha": ref("ListPanel/Title")}],
             "children": [
                 node("tap", (0, 0), click("", "Screen_OnClick", SCREEN_W, SCREEN_H)),
                 node("black", (0, 0), [lsprite("lb-dark", SCREEN_W + 40, SCREEN_H + 40, 60, spriteType="Sliced")],
                      active=False),
-                node("goModInfo", (100, 142), [lsprite("lb-panel", 320, 130, 61, spriteType="Sliced")], [
-                    node("modName", (0, 36), [label("", 290, 34, 62, 26, color=GOLD)]),
-                    node("modLevel", (0, 4), [label("", 290, 26, 62, 20, color=PALE)]),
-                    node("modDes", (0, -34), [label("", 290, 40, 62, 16, color=PALE)])], active=False),
+                # The name panel's place is set beside the reward: the anchor keeps it clear of the model.
+                node("InfoAnchor", (170, 0), children=[
+                    node("goModInfo", (100, 142), [lsprite("lb-panel", 320, 130, 61, spriteType="Sliced")], [
+                        node("modName", (0, 36), [label("", 290, 34, 62, 26, color=GOLD)]),
+                        node("modLevel", (0, 4), [label("", 290, 26, 62, 20, color=PALE)]),
+                        node("modDes", (0, -34), [label("", 290, 40, 62, 16, color=PALE)])], active=False)]),
                 node("ListPanel", (0, 0), [], [
                     node("Title", (0, 200), [label("YOU GOT", 500, 50, 62, 38, color=GOLD)]),
                     node("modList", (0, 40), [{"type": "UIGrid", "arrangement": "Horizontal", "maxPerLine": 6,
@@ -269,10 +272,11 @@ GACHA = "Prefab/UI/LootBoxShop/OpenBox/"
 
 
 def gacha_clip(name, length, curves, event=None, loop=False):
-    """A clip of key poses for one part of the gacha box; `event` is called at its end."""
+    """A clip of key poses; a curve is (property, keys) on the animated object itself or (path, property, keys)
+    on a child; `event` is called at its end."""
     clip = {"name": name, "length": length, "frameRate": 30, "wrapMode": "Loop" if loop else "ClampForever",
-            "curves": [{"path": "", "property": prop, "keys": [{"time": t, "value": v} for t, v in keys]}
-                       for prop, keys in curves]}
+            "curves": [{"path": c[0] if len(c) == 3 else "", "property": c[-2],
+                        "keys": [{"time": t, "value": v} for t, v in c[-1]]} for c in curves]}
     if event:
         clip["events"] = [{"time": length, "function": event}]
     return clip
@@ -299,11 +303,12 @@ def gacha_clips():
     }
 
 
-def gacha_controller(states):
+def gacha_controller(states, folder=None):
     """Idle first; each trigger jumps to its state from anywhere, restarting it."""
     names = [s for s, _ in states]
+    clips = (folder or GACHA) + "Clips/"
     return {"layers": [{"name": "Base", "defaultState": names[0],
-                        "states": [{"name": s, "clip": GACHA + "Clips/" + clip} for s, clip in states],
+                        "states": [{"name": s, "clip": clips + clip} for s, clip in states],
                         "anyState": [{"to": s, "duration": 0, "canTransitionToSelf": True,
                                       "conditions": [{"parameter": s}]} for s in names]}],
             "parameters": [{"name": s, "type": "trigger"} for s in names]}
@@ -356,19 +361,43 @@ def model_node(name, pos, scale, primitive, material):
                            {"type": "MeshRenderer", "material": material}]}
 
 
+VIEW3D = "Prefab/UI/LootBoxShop/Lootbox3D/"
+# The reward presentation: a mod pops up spinning once, a gun swings round to face the player; the end
+# of either clip is the presentation's OpenDone event.
+PRESENT_SECONDS = 0.8
+
+
+def present_clips():
+    """Clip name -> clip; curves on the mod and gun holders, so the box's placing of them stands."""
+    idle = [("scale", [(0, [1, 1, 1])]), ("euler", [(0, [0, 0, 0])])]
+    pop = ("scale", [(0, [0.2, 0.2, 0.2]), (0.35, [1.15, 1.15, 1.15]), (0.5, [1, 1, 1])])
+    spin = lambda start: ("euler", [(0, start), (PRESENT_SECONDS, [0, 0, 0])])
+    return {"ItemIdle": gacha_clip("ItemIdle", 1.0, [("modRoot",) + c for c in idle] + [("gunRoot",) + c for c in idle],
+                                   loop=True),
+            "ShowMod": gacha_clip("ShowMod", PRESENT_SECONDS, [("modRoot",) + pop, ("modRoot",) + spin([35, -360, 0])],
+                                  "OpenDone"),
+            "ShowGun": gacha_clip("ShowGun", PRESENT_SECONDS, [("gunRoot",) + pop, ("gunRoot",) + spin([0, -60, 0])],
+                                  "OpenDone")}
+
+
 def opening_view():
     holder = lambda name, y: {"name": name, "layer": MODEL_LAYER, "position": [0, y, 0]}
+    presentation = {"name": "Presentation", "layer": MODEL_LAYER,
+                    "components": [{"type": "Animator", "controller": VIEW3D + "Controllers/ItemShow"},
+                                   {"type": "LootBoxOpenEvent"}],
+                    "children": [holder("modRoot", 0.2), holder("gunRoot", 0.3)]}
     return {"name": "LootboxOpen3D", "layer": MODEL_LAYER, "position": [0, -500, 0], "active": False,
-            "components": [{"type": "LootBoxOpeningUI3D", "boxRoot": ref("boxRoot"), "gunRoot": ref("gunRoot"),
-                            "modRoot": ref("modRoot")}],
+            "components": [{"type": "LootBoxOpeningUI3D", "boxRoot": ref("boxRoot"),
+                            "gunRoot": ref("Presentation/gunRoot"), "modRoot": ref("Presentation/modRoot"),
+                            "animatorItem": ref("Presentation")}],
             "children": [
-                {"name": "Camera", "layer": MODEL_LAYER, "position": [0, 0.45, -2.2], "rotation": [10, 0, 0],
+                {"name": "Camera", "layer": MODEL_LAYER, "position": [0, 0.55, -2.8], "rotation": [10, 0, 0],
                  "components": [{"type": "Camera", "fieldOfView": 40, "nearClipPlane": 0.05, "farClipPlane": 20,
                                  "depth": 5, "clearFlags": "Depth", "cullingMask": [MODEL_LAYER]}]},
                 {"name": "Light", "layer": MODEL_LAYER, "rotation": [40, -30, 0],
                  "components": [{"type": "Light", "color": [1, 0.96, 0.9, 1], "intensity": 1.1,
                                  "cullingMask": [MODEL_LAYER]}]},
-                holder("boxRoot", 0), holder("modRoot", 0.2), holder("gunRoot", 0.3)]}
+                holder("boxRoot", 0), presentation]}
 
 
 def material_path(kind, part):
@@ -429,6 +458,10 @@ if __name__ == "__main__":
         write(GACHA + "Clips/" + name + ".json", clip)
     for name, states in GACHA_CONTROLLERS.items():
         write(GACHA + "Controllers/" + name + ".json", gacha_controller(states))
+    for name, clip in present_clips().items():
+        write(VIEW3D + "Clips/" + name + ".json", clip)
+    write(VIEW3D + "Controllers/ItemShow.json",
+          gacha_controller([("Idle", "ItemIdle"), ("ShowMod", "ShowMod"), ("ShowGun", "ShowGun")], VIEW3D))
     for name, (body, trim) in BOXES.items():
         write(base + "Lootbox3D/" + name + ".json", box_model(name))
         write(base + "Lootbox3D/Materials/" + name + "_Body.mat.json", material(body))

@@ -235,7 +235,9 @@ def fast_play():
     names = [("ShowPaymentHistory", "Payments"), ("ChangeLanguage", "Language"), ("ResetCasinoGoldCost", "Spin cost"),
              ("RankUp", "Rank up"), ("CheatTimeFreeChest", "Chests -"), ("AutoPlayClick", "Bot"),
              ("SetUserType", "User type"), ("ClearAllData", "Clear data"), ("ShowLoadingTip", "Tips"),
-             ("ResetFriendInvite", "Invites")]
+             ("ResetFriendInvite", "Invites"), ("SniperMap", "Sniper 6"), ("SniperMap2", "Sniper 7"),
+             ("ResetAchievement", "Achiev. reset"), ("ResetRecommendDays", "Ad new day"),
+             ("RequestInterstitialAds", "Test ads"), ("ShowAllAdsNetWork", "All ads"), ("ShowUserABType", "A/B type")]
     buttons = [button("btn" + h, (-420 + 120 * (i % 8), 44 * (i // 8)), h, caption, "", 110, 36, "button-black", 22)
                for i, (h, caption) in enumerate(names)]
     return {"name": "FastPlay", "layer": UI_LAYER,
@@ -244,7 +246,7 @@ def fast_play():
                             "lbShowHide": ref("btnShowHide/Label"), "lbInput": ref(f + "/input/Label"),
                             "lbUserType": ref(f + "/lbUserType"), "lbPaymentHistory": ref(f + "/lbPaymentHistory"),
                             "starterPackType": ref(f + "/starterPackType"), "lbInfoStat": ref(f + "/lbInfoStat"),
-                            "lbAutoPlayStatus": ref(f + "/lbAutoPlayStatus")}],
+                            "lbAutoPlayStatus": ref(f + "/lbAutoPlayStatus"), "userABType": ref(f + "/userABType")}],
             "children": [
                 node("btnShowHide", (-560, 330), [sprite("button-black", 120, 36, 20)] + click("", "ShowHide", 120, 36),
                      [node("Label", (0, 0), [label("Show Cheats", 110, 30, 21, 16)])]),
@@ -255,13 +257,24 @@ def fast_play():
                          [node("Label", (0, 0), [label("0", 110, 30, 23, 18)])]),
                     node("lbUserType", (-340, -50), [label("", 100, 30, 22, 16)]),
                     node("lbAutoPlayStatus", (-220, -50), [label("OFF", 100, 30, 22, 16)]),
+                    node("userABType", (60, -50), [label("", 400, 30, 22, 16)]),
                     node("lbPaymentHistory", (0, -120), [label("", 300, 80, 22, 14)], active=False),
                     node("starterPackType", (-400, -160), [label("", 300, 160, 22, 14, alignment="Left")]),
                     node("lbInfoStat", (300, -160), [label("", 300, 160, 22, 14, alignment="Left")])],
                      active=False)]}
 
 
+def map_hud():
+    """The map scene's corner buttons; the settings button opens the options screen."""
+    anchor = {"type": "UIAnchor", "side": "TopRight", "pixelOffset": [0, 0]}
+    return {"name": "MapHud", "layer": UI_LAYER,
+            "components": [{"type": "UIPanel", "depth": 40}, {"type": "MapHud"}],
+            "children": [node("TopRight", components=[anchor], children=[
+                button("BtnSetting", (-110, -44), "Setting_OnClick", "SETTINGS", "", 190, 56, "button-black", 10)])]}
+
+
 if __name__ == "__main__":
+    write("Prefab/UI/Map/MapHud.json", map_hud())
     write("Prefab/UI/OptionController.json", options())
     write("Prefab/UI/NewFeaturePopup.json", new_feature())
     write("Prefab/UI/GuiFeedBack.json", feedback())

@@ -118,7 +118,7 @@ void HSystem::LogSeamsAtDefault() const {
   report(SceneServices::IsDefault(),
          "SceneServices (no live-event object or its quest steps)");
   report(LootBoxServices::IsDefault(),
-         "LootBoxServices (mods only checked and logged, no rewarded videos, world-ops scores from the tables, no world map to hide under an opening, money prices from the tables)");
+         "LootBoxServices (mods into the profile's inventory only, no rewarded videos, store or achievements, world-ops scores from the tables, no region mission to finish, no world map to hide under an opening, money prices from the tables)");
   report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
   report(PvPBattleSeam::IsDefault(), "PvPBattleSeam (no PvP bots, obstacle manager, battle boxes or grenade damage)");
   report(TargetServices::IsDefault(), "TargetServices (no trial score, floating scores or gift rewards of trial targets)");

@@ -200,6 +200,14 @@ def main_ui():
             node("BulletIcon", (-196, 44), [sprite("icon-bullet", 8, 22, 11)]),
             node("BulletText", (-130, 44), [label("0/0", 110, 30, 12, 26)]),
             node("GunPic", (-290, 44), [sprite("icon-gun", 72, 22, 11)]),
+            # The gun's heat under its picture, and the damage it loses to it.
+            node("OverHeat", (-290, 28), [{"type": "OverHeatUIControl", "myProgress": ref("BottomRight/RightPanel/OverHeat/Bar"),
+                                           "lbPercentDecr": ref("BottomRight/RightPanel/OverHeat/lbPercentDecr")}], [
+                node("Bar", (0, 0), [sprite("bar-back", 72, 6, 10),
+                                     {"type": "UIProgressBar", "foreground": "BottomRight/RightPanel/OverHeat/Bar/Fill",
+                                      "value": 0.0}], [
+                    node("Fill", (-36, 0), [sprite("bar-hp", 72, 6, 11, pivot="Left")])]),
+                node("lbPercentDecr", (0, -14), [label("", 120, 18, 12, 14, color=[1.0, 0.35, 0.3, 1.0])])]),
             click_button("BtnFireAR", (-130, 340), "btn-round", (80, 80), caption="AR", active=False),
             click_button("BtnResetAR", (-290, 320), "btn-small", (90, 40), caption="RESET", active=False),
         ]),
@@ -293,6 +301,7 @@ def main_ui():
         "aidCountEffect": ref("BottomLeft/BtnAidKit/AidCountEffect"),
         "grenadeCountEffect": ref("BottomLeft/BtnGrenades/GrenadeCountEffect"),
         "listSpriteGunInGame": ["icon-gun"], "gunPicIngame": ref("BottomRight/RightPanel/GunPic"),
+        "overHeat": ref("BottomRight/RightPanel/OverHeat"),
         "obSwitchDir": ref("Center/SwitchBtn"), "directionObj": ref("Center/SwitchBtn/Icon"), "runSprite": "icon-run",
         "btnChangeGun": ref("BottomRight/RightPanel/BtnChangGun/BtnChangeGun"),
         "btnFireAR": ref("BottomRight/RightPanel/BtnFireAR"),

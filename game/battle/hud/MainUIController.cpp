@@ -13,6 +13,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/dialogs/DialogControllers.h"
 #include "game/battle/gun/ArrowShop.h"
+#include "game/battle/gun/GunOverheat.h"
 #include "game/battle/hud/HudBars.h"
 #include "game/battle/hud/HudNeighbours.h"
 #include "game/battle/hud/MainUIEvent.h"
@@ -42,6 +43,12 @@ class HudPlayerServices : public PlayerServices {
  public:
   void UpdatePicGun(int32_t gunId) override {
     if (MainUIEvent* h = Hud()) h->UpdatePicGun(gunId);
+  }
+  // The gun's damage factor from its heat, fixed for the battle at the gun's first request.
+  float GetPercentDamageIngame(int32_t gunId) const override {
+    MainUIEvent* h = Hud();
+    OverHeatUIControl* heat = h ? h->overHeat.Get() : nullptr;
+    return heat ? heat->GetPercentDamageIngame(gunId) : PlayerServices::GetPercentDamageIngame(gunId);
   }
   void UpdateMissionProgressPos(const UpgradeWeaponRecord& gun) override {
     if (MainUIEvent* h = Hud()) h->UpdateMissionProgressPos(&gun);
@@ -165,19 +172,14 @@ bool ShowBattleHudScreens() {
   return all;
 }
 
-bool ShowBattleOptionsScreen() {
-  GuiManager* gui = GuiManager::instance();
-  if (!gui) return false;
-  auto* options = ControllerOf<OptionControllerController>(*gui, "OptionControllerController");
-  gui->Show(*options);
-  return options->guiObject.Get() != nullptr;
-}
+bool ShowBattleOptionsScreen() { return OptionControllerController::Open(); }
 
 void InstallBattleHud(HSystem& system) {
   if (!system.playerServices) system.playerServices = std::make_shared<HudPlayerServices>();
 }
 
 void RegisterBattleHudComponents() {
+  OverHeatUIControl::Register();  // the HUD's heat view
   hm::ComponentRegistry::Register<MainUIEvent>("MainUIEvent");
   hm::ComponentRegistry::Register<MainUIController>("MainUIController");
   hm::ComponentRegistry::Register<HealthBar>("HealthBar");

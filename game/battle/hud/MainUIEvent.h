@@ -32,6 +32,7 @@ class GunController;
 class PlayerServices;
 class PlayerController;
 class MyProgressBar;
+class OverHeatUIControl;
 class TargetPanel;
 class ZombieBase;
 class WaveBonusDialog;
@@ -224,6 +225,7 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   hm::Ref<hm::SceneObject> tweealphRestoreHPOB, aidCountEffect;
   std::vector<std::string> listSpriteGunInGame;
   hm::Ref<hm::UISprite> gunPicIngame;
+  hm::Ref<OverHeatUIControl> overHeat;  // the heat bar and damage loss of the gun in hand
   hm::Ref<hm::SceneObject> obSwitchDir, directionObj;
   std::string runSprite;
   bool isChangeIconRunSprite = false;

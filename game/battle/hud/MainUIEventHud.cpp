@@ -21,6 +21,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/hud/HudLinks.h"
+#include "game/battle/gun/GunOverheat.h"
 #include "game/battle/hud/HudNeighbours.h"
 #include "game/battle/hud/HudRules.h"
 #include "game/battle/hud/MainUIController.h"
@@ -113,6 +114,7 @@ void MainUIEvent::ReadProperties(const nlohmann::json& props, hm::PropertyContex
     for (const auto& n : *it) listSpriteGunInGame.push_back(n.is_string() ? n.get<std::string>() : std::string());
   }
   hm::ReadRef(props, "gunPicIngame", ctx, gunPicIngame);
+  hm::ReadRef(props, "overHeat", ctx, overHeat);
   hm::ReadRef(props, "obSwitchDir", ctx, obSwitchDir);
   hm::ReadRef(props, "directionObj", ctx, directionObj);
   runSprite = props.value("runSprite", runSprite);
@@ -297,6 +299,7 @@ void MainUIEvent::StartUp() {
   SetActive(cheatPanel, ShowsDevPanel());
   // 12.
   countFireRateState = FireRateState::End;
+  if (OverHeatUIControl* heat = overHeat.Get()) heat->GetDataIngame();
   if (hm::Transform* capture = _btnCapture.Get()) capture->sceneObject()->SetActive(false);
   ShowZoomSniperUI(false);
   // 13.
@@ -700,6 +703,7 @@ void MainUIEvent::UpdatePicGun(int32_t idGun) {
   for (const std::string& sprite : listSpriteGunInGame) {
     if (sprite != row->picName) continue;
     if (hm::UISprite* pic = gunPicIngame.Get()) pic->SetSpriteName(sprite);
+    if (OverHeatUIControl* heat = overHeat.Get()) heat->RefreshInGame(idGun);
     return;
   }
 }

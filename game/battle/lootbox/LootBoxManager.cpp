@@ -26,7 +26,6 @@ namespace VIrizuzu {
 namespace {
 
 using LootBoxData = LootBoxManager::LootBoxData;
-constexpr int32_t kFreeBoxId = 1;
 
 HSystem* System() { return HSystem::instance(); }
 

@@ -66,6 +66,7 @@ class LootBoxManager : public hm::Component {
   // The ad service's rewards: the free box of box 1 (LOOTBOX) and the slot's reduce-time
   // (REDUCE_LOOTBOX_WAITTIME). Each applies once per completed view that was asked for.
   enum class VideoReward : int32_t { None = 0, FreeBox = 12, ReduceTime = 13 };
+  static constexpr int32_t kFreeBoxId = 1;  // the box a free video gives
   void ExpectRewardedVideo(VideoReward reward, int32_t slot = -1);
   // The free box it gave (to be shown), none when nothing was owed.
   std::optional<std::vector<GameReward>> OnRewardedVideoFinished(bool completed);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateProperties.h"
@@ -107,6 +108,7 @@ void LootBoxOpeningUI3D::ReadProperties(const nlohmann::json& props, hm::Propert
   hm::ReadRef(props, "boxRoot", ctx, boxRoot);
   hm::ReadRef(props, "gunRoot", ctx, gunRoot);
   hm::ReadRef(props, "modRoot", ctx, modRoot);
+  hm::ReadRef(props, "animatorItem", ctx, animatorItem);
 }
 
 hm::SceneObject* LootBoxOpeningUI3D::ModelOf(std::map<std::string, hm::Ref<hm::SceneObject>>& kept,
@@ -132,7 +134,7 @@ void LootBoxOpeningUI3D::Show(const GLootBox& box) {
   HideAllBox();
   HideAllGun();
   HideAllMod();
-  presentDoneAt_ = -1.0f;
+  StopPresenting();
   boxOpened = false;
   lastShown.clear();
   // Box names come from tables that an event bundle may replace: they only ever name a resource.
@@ -166,6 +168,26 @@ void LootBoxOpeningUI3D::Update() {
   }
 }
 
+void LootBoxOpeningUI3D::Present(const char* trigger) {
+  presenting_ = true;
+  if (hm::Animator* animator = animatorItem.Get(); animator && animator->controller()) {
+    animator->SetTrigger(trigger);
+  } else {
+    presentDoneAt_ = hm::Time::time() + kPresentSeconds;
+  }
+}
+
+void LootBoxOpeningUI3D::StopPresenting() {
+  presenting_ = false;
+  presentDoneAt_ = -1.0f;
+  // Back to rest, so a clip cut short neither leaves a holder shrunk nor sends its end event later.
+  if (hm::Animator* animator = animatorItem.Get(); animator && animator->controller()) {
+    animator->ResetTrigger("ShowMod");
+    animator->ResetTrigger("ShowGun");
+    animator->Play("Idle");
+  }
+}
+
 void LootBoxOpeningUI3D::ResetItemPosFollowLootbox(const GLootBox& box) {
   const auto& pos = box.GetFollowItemPos();
   if (hm::Transform* t = modRoot.Get()) t->SetLocalPosition(pos.modRoot);
@@ -182,9 +204,11 @@ void LootBoxOpeningUI3D::ShowItem(const GameReward& reward) {
     HideAllGun();
     const auto guns = ConfigManager::instance().configItem();
     itemConfig = guns ? guns->GetConfigByID(reward.rewardId) : nullptr;
+    presenting_ = true;  // a gun found nowhere never ends its show: a tap skips to the list
     RefreshGun();
   } else {
     HideAllMod();
+    Present("ShowMod");
     const auto mod = ModRow(reward.rewardId);
     if (mod && IsResourceName(mod->iconName)) {
       std::string path = kModFolder + mod->iconName;
@@ -201,7 +225,6 @@ void LootBoxOpeningUI3D::ShowItem(const GameReward& reward) {
       }
     }
   }
-  presentDoneAt_ = hm::Time::time() + kPresentSeconds;
 }
 
 namespace {
@@ -262,25 +285,35 @@ void LootBoxOpeningUI3D::UpdateGun3DDisplay() {
     first->SetLocalPosition(first->localPosition() / kGunDisplayScale);
   }
   lastShown = gun->picName;
+  Present("ShowGun");
 }
 
 void LootBoxOpeningUI3D::ItemShowDone() {
+  if (!presenting_) return;
+  presenting_ = false;
+  presentDoneAt_ = -1.0f;
   if (LootBoxOpeningUI* ui = overlay.Get()) ui->ShowItemDone();
 }
 
 void LootBoxOpeningUI3D::ShowResult() {
-  readyAt_ = presentDoneAt_ = -1.0f;
+  readyAt_ = -1.0f;
+  StopPresenting();
   HideAllGun();
   HideAllMod();
 }
 
 void LootBoxOpeningUI3D::Hide() {
-  readyAt_ = presentDoneAt_ = -1.0f;
+  readyAt_ = -1.0f;
+  StopPresenting();
   sceneObject()->SetActive(false);
 }
 
 void LootBoxOpenEvent::BoxOpenDone() {
   if (auto* view = sceneObject()->GetComponentInParent<LootBoxOpeningUI3D>(true)) view->BoxOpenDone();
+}
+
+void LootBoxOpenEvent::OpenDone() {
+  if (auto* view = sceneObject()->GetComponentInParent<LootBoxOpeningUI3D>(true)) view->ItemShowDone();
 }
 
 // ---- the 2D overlay ----
@@ -515,6 +548,7 @@ void LootBoxOpeningUI::Register() {
   hm::ComponentRegistry::Register<LootBoxOpeningUI3D>("LootBoxOpeningUI3D");
   hm::ComponentRegistry::Register<LootBoxOpenEvent>("LootBoxOpenEvent");
   hm::Messages<LootBoxOpenEvent>::On("BoxOpenDone", &LootBoxOpenEvent::BoxOpenDone);
+  hm::Messages<LootBoxOpenEvent>::On("OpenDone", &LootBoxOpenEvent::OpenDone);
   using M = hm::Messages<LootBoxOpeningUI>;
   M::On("Screen_OnClick", &LootBoxOpeningUI::Screen_OnClick);
 }

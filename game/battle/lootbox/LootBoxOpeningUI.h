@@ -14,6 +14,7 @@
 #include "game/battle/result/GameReward.h"
 
 namespace hm {
+class Animator;
 class SceneObject;
 class Texture2D;
 class Transform;
@@ -33,10 +34,12 @@ class LootBoxOpeningUI3D : public hm::Component {
   static constexpr const char* kPath = "Prefab/UI/LootBoxShop/LootboxOpen3D";
   static constexpr const char* kBoxFolder = "Prefab/UI/LootBoxShop/Lootbox3D/";
   static constexpr const char* kModFolder = "Prefab/UI/LootBoxShop/Lootbox3D/Mod/";
-  // How long one reward's presentation runs before the overlay may name it.
+  // How long one reward's presentation runs when the view has no presentation animator.
   static constexpr float kPresentSeconds = 0.8f;
 
   hm::Ref<hm::Transform> boxRoot, gunRoot, modRoot;
+  // Plays the reward presentation ("ShowMod", "ShowGun"); its clips' end event closes the show.
+  hm::Ref<hm::Animator> animatorItem;
   std::map<std::string, hm::Ref<hm::SceneObject>> boxs;  // box name -> its model
   std::map<std::string, hm::Ref<hm::SceneObject>> mods;  // mod icon name -> its model
   hm::Ref<LootBoxOpeningUI> overlay;
@@ -62,7 +65,10 @@ class LootBoxOpeningUI3D : public hm::Component {
   void HideAllMod();
   void ShowResult();
   void Hide();
+  // A reward's presentation has ended; only the show now running is closed, so a clip event left over
+  // from an earlier show cannot move the overlay on.
   void ItemShowDone();
+  bool IsPresenting() const { return presenting_; }
   // The box's opening clip has ended (its animation event).
   void BoxOpenDone() { boxOpened = true; }
   bool boxOpened = false;
@@ -70,14 +76,19 @@ class LootBoxOpeningUI3D : public hm::Component {
  private:
   hm::SceneObject* ModelOf(std::map<std::string, hm::Ref<hm::SceneObject>>& kept, const std::string& key,
                            const std::string& path, hm::Transform* parent);
+  // Starts the presentation clip `trigger`; without an animator the show ends on a timer.
+  void Present(const char* trigger);
+  void StopPresenting();
+  bool presenting_ = false;
   float readyAt_ = -1.0f;        // game time at which the box has opened
   float presentDoneAt_ = -1.0f;  // game time at which the reward's presentation ends
 };
 
-// Sits on a box model and relays its opening clip's event to the view that shows it.
+// Sits on a box model and on the reward presentation, and relays their clips' events to the view.
 class LootBoxOpenEvent : public hm::Component {
  public:
   void BoxOpenDone();
+  void OpenDone();
 };
 
 class LootBoxOpeningUI : public hm::Component {

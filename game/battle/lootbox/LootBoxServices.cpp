@@ -1,10 +1,10 @@
 #include "game/battle/lootbox/LootBoxServices.h"
 
 #include "engine/core/Log.h"
-#include "game/config/ConfigGear.h"
 #include "game/config/ConfigWorldOps.h"
 #include "game/framework/GameTypes.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/profile/mods/ModManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -15,15 +15,10 @@ LootBoxServices*& Installed() {
 }
 }  // namespace
 
-bool LootBoxServices::ReceiveMod(int32_t modId, int32_t level) {
-  const auto mods = ConfigManager::instance().configMod();
-  if (!mods || !mods->GetModConfigById(modId)) {
-    hm::LogError("Do not have mod id = " + std::to_string(modId) + " in game");
-    return false;
-  }
-  hm::LogInfo("LootBoxServices: mod " + std::to_string(modId) + " level " + std::to_string(level) +
-              " given; no mod inventory keeps it yet");
-  return true;
+bool LootBoxServices::ReceiveMod(int32_t modId, int32_t level) { return ModManager::Instance().ReceiveMod(modId, level); }
+
+void LootBoxServices::PurchaseItem(int32_t paymentId) {
+  hm::LogInfo("loot boxes: store purchase of product " + std::to_string(paymentId) + " asked for; no store to sell it");
 }
 
 bool LootBoxServices::IsWorldOpsBattle() const {

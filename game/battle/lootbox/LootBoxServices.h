@@ -1,9 +1,10 @@
 #pragma once
-// What the loot boxes ask of subsystems that are not built yet: the mod inventory, the world-ops
-// side, the ad service and the store. The default gives nothing it cannot: mods are checked
-// against the mod table and logged, no video ever shows, and the world-ops scores come from the
+// What the loot boxes ask of other subsystems, most not built yet: the mods, the world-ops side,
+// the achievements, the ad service and the store. The default gives nothing it cannot: mods go
+// to the profile's mod inventory, no video ever shows, and the world-ops scores come from the
 // difficulty table.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace VIrizuzu {
@@ -19,8 +20,8 @@ class LootBoxServices {
  public:
   virtual ~LootBoxServices() = default;
 
-  // ModManager.ReceiveMod: true when the mod reached the player. The default keeps no mod
-  // inventory: a known id is accepted (and logged), an unknown one is refused.
+  // ModManager.ReceiveMod: true when the mod reached the player's inventory; an unknown id is
+  // refused (logged).
   virtual bool ReceiveMod(int32_t modId, int32_t level);
 
   // The battle that just ended is a world-ops mission (the current region's mission kind is 4).
@@ -30,12 +31,24 @@ class LootBoxServices {
   // Region.FinishCurMission after a won world-ops battle.
   virtual void FinishCurWorldOpsMission() {}
 
-  // AdsManager.Show for a rewarded video with that tag; true when one shows. Its end is reported
-  // through LootBoxManager::OnRewardedVideoFinished.
-  virtual bool ShowRewardedVideo(const std::string& tag) {
+  // The achievement manager: a property raised to `value`, a counter fed once, and the end of a
+  // battle (SubmitAchievement, then its head shots and kills reported). No achievements by default.
+  virtual void RaiseAchievementProperty(int32_t /*property*/, int32_t /*value*/) {}
+  virtual void FeedAchievementCounter(int32_t /*counter*/) {}
+  virtual void SubmitBattleAchievements(int32_t /*headShots*/, int32_t /*kills*/) {}
+
+  // AdsManager.Show for a rewarded video with that tag; true when one shows. When it shows, the ad
+  // service calls `onEnd` once, when the video closes, with whether it was watched to the end.
+  virtual bool ShowRewardedVideo(const std::string& tag, std::function<void(bool completed)> onEnd) {
     (void)tag;
+    (void)onEnd;
     return false;
   }
+
+  // PaymentController.purchaseItemClick: starts the store purchase of the product; a granted loot-box
+  // product comes back through LootBoxOpeningUI::Show(paymentId, true, true). Without a store the ask
+  // is only logged and nothing is given.
+  virtual void PurchaseItem(int32_t paymentId);
 
   // PaymentController.GetLocalizedPrice: the store's price text of the product, or "$ " and the
   // table's default while the store does not know it (always, by default: no store layer).

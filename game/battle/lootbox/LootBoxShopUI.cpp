@@ -140,6 +140,31 @@ bool BuyAndOpenBox(const GLootBox& box, int32_t gold, bool forceDrone, bool forc
   return true;
 }
 
+// The ad service's end of a loot-box video: the reward it was asked for, then the screens that show it.
+static void RewardedVideoEnded(bool completed) {
+  LootBoxManager* manager = LootBoxManager::instance;
+  if (!manager) return;
+  const auto rewards = manager->OnRewardedVideoFinished(completed);
+  if (BattleChestUI* strip = BattleChestUI::instance) {
+    strip->Refresh();
+    if (BattleChestUnlock* popup = strip->battleChestUnlock.Get(); popup && popup->sceneObject()->activeSelf()) popup->Hide();
+  }
+  if (!rewards) return;
+  if (LootBoxShopUI* shop = LootBoxShopUI::Get()) shop->RefreshFreeBoxTime();
+  if (const auto box = ConfigManager::instance().configGLootBox()->GetLootBox(LootBoxManager::kFreeBoxId)) {
+    ShowOpened(*box, *rewards);
+  }
+}
+
+static bool AskRewardedVideo(LootBoxManager& manager, LootBoxManager::VideoReward reward, int32_t slot) {
+  if (!NetworkAvailable()) return false;
+  // Expected before the ask: an ad service may close the video before Show returns.
+  manager.ExpectRewardedVideo(reward, slot);
+  if (LootBoxServices::Current().ShowRewardedVideo("POST-LOOTBOX", RewardedVideoEnded)) return true;
+  manager.ExpectRewardedVideo(LootBoxManager::VideoReward::None);
+  return false;
+}
+
 void ShowNoVideoNotice() {
   MessageBox(HMessageType::OKBtnOnly, "NOTICE", HUtil::GetString(NetworkAvailable() ? 10278 : 5230), CloseMessageBox,
              {});
@@ -269,10 +294,7 @@ void LootBoxItem::WatchAds_OnClick() {
     return;
   }
   LootBoxManager* manager = LootBoxManager::instance;
-  if (NetworkAvailable() && manager && LootBoxServices::Current().ShowRewardedVideo("POST-LOOTBOX")) {
-    manager->ExpectRewardedVideo(LootBoxManager::VideoReward::FreeBox);
-    return;
-  }
+  if (manager && AskRewardedVideo(*manager, LootBoxManager::VideoReward::FreeBox, -1)) return;
   ShowNoVideoNotice();
 }
 
@@ -297,8 +319,7 @@ void LootBoxItem::ConfirmBuyByGold() {
 void LootBoxItem::BuyByCash_OnClick() {
   const GLootBox* row = lootBoxRecord.get();
   if (!row || row->paymentId <= 0) return;
-  // The store road is not built: the purchase only logs, and nothing is given.
-  hm::LogInfo("loot boxes: store purchase of product " + std::to_string(row->paymentId) + " asked for");
+  LootBoxServices::Current().PurchaseItem(row->paymentId);
 }
 
 // ---- the shop ----
@@ -644,10 +665,7 @@ void BattleChestUnlock::UnlockFree_OnClick() {
 void BattleChestUnlock::ReduceTime_OnClick() {
   curSlotIdReduceTime = slotId;
   LootBoxManager* manager = LootBoxManager::instance;
-  if (NetworkAvailable() && manager && LootBoxServices::Current().ShowRewardedVideo("POST-LOOTBOX")) {
-    manager->ExpectRewardedVideo(LootBoxManager::VideoReward::ReduceTime, slotId);
-    return;
-  }
+  if (manager && AskRewardedVideo(*manager, LootBoxManager::VideoReward::ReduceTime, slotId)) return;
   ShowNoVideoNotice();
 }
 

@@ -9,7 +9,10 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/battle/lootbox/LootBoxManager.h"
+#include "game/battle/lootbox/LootBoxOpeningUI.h"
 #include "game/battle/lootbox/LootBoxShopUI.h"
+#include "game/config/GLootBoxConfig.h"
+#include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -18,6 +21,7 @@ void LootBoxYardStage::ReadProperties(const nlohmann::json& props, hm::PropertyC
   hm::ReadRef(props, "uiRoot", ctx, uiRoot);
   gold = props.value("gold", gold);
   openShop = props.value("openShop", openShop);
+  openBox = props.value("openBox", openBox);
 }
 
 void LootBoxYardStage::Start() {
@@ -25,6 +29,7 @@ void LootBoxYardStage::Start() {
   if (HSystem* sys = HSystem::instance()) sys->userData.payMoney = gold;
   hm::Transform* parent = uiRoot.Get();
   if (const auto strip = hm::Template::Load(BattleChestUI::kPath)) strip->Instantiate(*world(), parent);
+  if (openBox > 0) OpenBox();
   if (!openShop) return;
   const auto source = hm::Template::Load(LootBoxShopUI::kPath);
   hm::SceneObject* drawn = source ? source->Instantiate(*world(), parent) : nullptr;
@@ -36,6 +41,17 @@ void LootBoxYardStage::Start() {
   shop->Init();
   shop->Show();
   hm::LogInfo("chest yard: shop open with " + std::to_string(shop->Cards().size()) + " cards");
+}
+
+void LootBoxYardStage::OpenBox() {
+  const auto box = ConfigManager::instance().configGLootBox()->GetLootBox(openBox);
+  LootBoxOpeningUI* opening = LootBoxOpeningUI::Get();
+  if (!box || !opening || !opening->Show(box.get(), nullptr, false, false)) {
+    hm::LogError("LootBoxYardStage: box " + std::to_string(openBox) + " cannot be opened");
+    return;
+  }
+  hm::LogInfo("chest yard: box " + std::to_string(openBox) + " opening with " +
+              std::to_string(opening->listRewards.size()) + " rewards");
 }
 
 }  // namespace VIrizuzu

@@ -17,6 +17,7 @@
 #include "game/battle/hud/SoundManager.h"
 #include "game/battle/lootbox/LootBoxManager.h"
 #include "game/battle/lootbox/LootBoxServices.h"
+#include "game/battle/lootbox/WorldOpsOutcome.h"
 #include "game/battle/result/ResultView.h"
 #include "game/config/ConfigGear.h"
 #include "game/config/ProfileView.h"
@@ -333,11 +334,9 @@ void ControlResult::ShowWorldOpsResult() {
   }
   LootBoxServices& services = LootBoxServices::Current();
   won = sys->isWin;
-  if (won) {
-    lbtitle = "MISSION COMPLETE";
-    services.FinishCurWorldOpsMission();
-  }
+  if (won) lbtitle = "MISSION COMPLETE";
   sys->missiontype = MissionType::Normal;
+  WorldOpsOutcome::Settle(*sys, services, gameplay->CounterHeadShotPerBattle, gameplay->totalZombie);
   const WorldOpsScores points = services.CurWorldOpsScores();
   const auto findDna = [gameplay]() -> std::shared_ptr<ConfigLuckyMissionGiftRecord> {
     if (!gameplay->totalReward) return nullptr;

@@ -15,6 +15,7 @@
 #include "game/config/MetaTables.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/TextSplit.h"
+#include "game/profile/mods/ModManager.h"
 #include "game/profile/save/PlainProfileKeys.h"
 #include "game/profile/save/ProfileStore.h"
 #include "game/profile/save/TextForms.h"
@@ -185,7 +186,7 @@ void HSystem::ReadProfile(ProfileReader& in) {
   // regions and mods
   in.Text("regionStoreDatas", [&](std::string_view t) { u.regionStoreDatas = tf::ReadRegions(t); });
   if (in.String("modEquip", text)) SaveHooks().ApplyModEquip(text);
-  if (in.String("modInventoryData", text)) SaveHooks().ApplyModInventory(text);
+  if (in.String("modInventoryData", text)) ModManager::Instance().ModInventoryFromString(text);
 
   // gear, rankings, spins, language
   intPairs("gearInventory", u.gearInventory);

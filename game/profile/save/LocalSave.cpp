@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "game/profile/mods/ModManager.h"
 #include "game/profile/save/PlainProfileKeys.h"
 #include "game/profile/save/ProfileStore.h"
 #include "game/profile/save/TextForms.h"
@@ -205,7 +206,7 @@ void HSystem::WriteProfile() {
 
   out.StringOrRemove("regionStoreDatas", tf::Regions(u.regionStoreDatas));
   out.StringOrRemove("modEquip", SaveHooks().ModEquipText());
-  out.StringOrRemove("modInventoryData", SaveHooks().ModInventoryText());
+  out.StringOrRemove("modInventoryData", ModManager::Instance().ModInventoryToString());
   text("gearInventory", tf::Pairs(u.gearInventory));
   text("gearEquiped", tf::Pairs(u.gearEquiped));
 

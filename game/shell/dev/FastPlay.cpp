@@ -18,13 +18,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/core/Clock.h"
+#include "game/config/ConfigOffers.h"
+#include "game/config/ConfigWeapon.h"
 #include "game/framework/DataPlayerDefault.h"
+#include "game/framework/registry/ConfigManager.h"
 #include "game/framework/build/BuildInfo.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/dev/AutoPlay.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/TransitionManager.h"
+#include "game/shell/screens/ShellServices.h"
 #include "game/shell/screens/WidgetRefs.h"
 
 namespace VIrizuzu {
@@ -135,6 +140,60 @@ void FastPlay::FillInfo() {
                           "\nTotal purchase value : " + std::to_string(sys->userData.purchasedmoney) + " usd");
 }
 
+namespace {
+
+void ResetOffers(HSystem& sys, std::int32_t type) {
+  DataNetworkTransfer::UserData& u = sys.userData;
+  const auto starters = ConfigManager::instance().configRecommend_Starter();
+  u.setCurPromo(starters ? starters->GetFirstPromoIDByUserType(type) : -1);
+  u.setCurPromoRepeat(0);
+  u.boughtPromoPack.clear();
+  u.boughtRecommendPack.clear();
+  u.ignoredRecommendPack.clear();
+  const std::int64_t now = hm::Clock::LocalTicks();
+  u.lastTimeOpenPromoPack = now;
+  u.lastTimeWaitPromoPack = now;
+  u.isShowingPromoPack = type > 0;
+  u.isShowingPromoPackIntro = false;
+  u.purchasedmoney = 0;
+  u.boughtMoneyCount.clear();
+}
+
+// Back to the first two guns of the weapon table, at the default level and ammunition.
+void ResetGear(HSystem& sys) {
+  DataNetworkTransfer::UserData& u = sys.userData;
+  u.inventory.clear();
+  u.unlockinventory.clear();
+  u.ammoInventory.clear();
+  u.equipedItems.clear();
+  if (const auto guns = ConfigManager::instance().configItem()) {
+    const auto& rows = guns->GetAllConfig();
+    for (std::size_t i = 0; i < rows.size() && i < 2; ++i) {
+      if (!rows[i]) continue;
+      u.inventory.insert_or_assign(rows[i]->idItem, DataPlayerDefault::Default_LevelGun);
+      u.unlockinventory.insert_or_assign(rows[i]->idItem, u.level);
+      u.ammoInventory.insert_or_assign(rows[i]->idItem, DataPlayerDefault::Default_Ammo);
+    }
+  }
+  u.equipedItems.insert_or_assign(DataPlayerDefault::Default_SlotEqui1, 1);
+  u.equipedItems.insert_or_assign(DataPlayerDefault::Default_SlotEqui2, -1);
+  u.gunSkinData = HSystem::InitDefaultGunSkin();
+}
+
+void ResetBoosts(HSystem& sys) {
+  for (const BoostItems boost : {BoostItems::NoLimitBullet, BoostItems::NeverReload, BoostItems::DoubleGold,
+                                 BoostItems::NeverRepair}) {
+    sys.userData.inventoryBoostItem.insert_or_assign(static_cast<std::int32_t>(boost), 0);
+  }
+  for (const BoostItems boost : {BoostItems::NeverRepair, BoostItems::DoubleGold, BoostItems::NeverReload,
+                                 BoostItems::NoLimitBullet}) {
+    sys.SetValueBoostItemToTracker(boost, "D4", 0);
+    sys.BoostMonitor_Remove(boost, "FastPlay");
+  }
+}
+
+}  // namespace
+
 void FastPlay::SetUserType() {
   HSystem* sys = Sys();
   hm::UILabel* label = lbUserType.Get();
@@ -145,16 +204,45 @@ void FastPlay::SetUserType() {
   u.level = 4;
   u.levelQuestMission = 4;
   sys->ChangeUserType(u.userType, type);
-  u.purchasedmoney = 0;
-  u.boughtMoneyCount.clear();
-  u.inventory.clear();
-  u.unlockinventory.clear();
-  u.ammoInventory.clear();
-  u.equipedItems.clear();
-  u.equipedItems.insert_or_assign(DataPlayerDefault::Default_SlotEqui1, 1);
-  u.equipedItems.insert_or_assign(DataPlayerDefault::Default_SlotEqui2, -1);
+  ResetOffers(*sys, type);
+  ResetGear(*sys);
+  ResetBoosts(*sys);
+  // The starter packs are chosen by user type: their tables are read again for the new one.
+  ConfigManager& tables = ConfigManager::instance();
+  tables.UnloadStarterPackConfig();
+  tables.Init();
   sys->isGameResourceChanged = true;
   sys->DoPreApplicationQuit();
+}
+
+void FastPlay::StartSniper(const char* battleId) {
+  const HSystem* sys = Sys();
+  if (!sys) return;
+  const auto& missions = sys->userData.dicMission;
+  const std::int32_t position = missions.empty() ? 0 : std::prev(missions.end())->first;
+  if (hm::UILabel* input = lbInput.Get()) input->SetText(battleId);
+  ShellServices::Current().BattleSniper(position);
+}
+
+void FastPlay::ResetAchievement() { ShellServices::Current().ResetAchievements(); }
+
+void FastPlay::ResetRecommendDays() { ShellServices::Current().ResetAdsNewDay(); }
+
+void FastPlay::RequestInterstitialAds() {
+  isAutoShowInterstitialAds = !isAutoShowInterstitialAds;
+  if (isAutoShowInterstitialAds) ShellServices::Current().ShowStaticInterstitialAd("");
+}
+
+// Without the mediation network the ad manager's show-all does nothing.
+void FastPlay::ShowAllAdsNetWork() {
+  ShellServices& services = ShellServices::Current();
+  if (services.UsesMediationNetwork()) services.ShowMediationInterstitial("a");
+}
+
+void FastPlay::ShowUserABType() {
+  if (hm::UILabel* label = userABType.Get()) {
+    label->SetText("UserABType [ " + std::to_string(ShellServices::Current().PromotePackABType()) + " ]; NRUType[]");
+  }
 }
 
 std::string FastPlay::GetPaymentLog() const {
@@ -300,6 +388,13 @@ void FastPlay::Register() {
   M::On("AutoPlayClick", &FastPlay::AutoPlayClick);
   M::On("ShowLoadingTip", &FastPlay::ShowLoadingTip);
   M::On("ResetFriendInvite", &FastPlay::ResetFriendInvite);
+  M::On("SniperMap", &FastPlay::SniperMap);
+  M::On("SniperMap2", &FastPlay::SniperMap2);
+  M::On("ResetAchievement", &FastPlay::ResetAchievement);
+  M::On("ResetRecommendDays", &FastPlay::ResetRecommendDays);
+  M::On("RequestInterstitialAds", &FastPlay::RequestInterstitialAds);
+  M::On("ShowAllAdsNetWork", &FastPlay::ShowAllAdsNetWork);
+  M::On("ShowUserABType", &FastPlay::ShowUserABType);
 }
 
 }  // namespace VIrizuzu

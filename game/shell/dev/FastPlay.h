@@ -54,6 +54,14 @@ class FastPlay : public GFramework::SingletonMono<FastPlay> {
   void ResetFriendInvite();
   void NextCountryDirectBilling() {}
   void ShowRatingGame() {}
+  // Battle 6 (7) as the override, started as a sniper battle at the last mission's map position.
+  void SniperMap() { StartSniper("6"); }
+  void SniperMap2() { StartSniper("7"); }
+  void ResetAchievement();
+  void ResetRecommendDays();
+  void RequestInterstitialAds();
+  void ShowAllAdsNetWork();
+  void ShowUserABType();
 
   // The language after `lang` in the cycle 1..14 (anything above 14 goes back to 1).
   static std::int32_t NextLanguage(std::int32_t lang);
@@ -64,6 +72,7 @@ class FastPlay : public GFramework::SingletonMono<FastPlay> {
 
  private:
   void FillInfo();
+  void StartSniper(const char* battleId);
 };
 
 }  // namespace VIrizuzu

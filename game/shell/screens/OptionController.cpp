@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
@@ -27,6 +28,7 @@
 #include "game/online/FBDecode.h"
 #include "game/online/FBEncode.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/KeptScreens.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/ShellServices.h"
@@ -154,6 +156,27 @@ void OptionController::ShowMe() {
     ShellServices::Current().SetFreeCashEffectShown(false);
   }
   if (hm::Transform* row = goShowDamage.Get()) row->sceneObject()->SetActive(battle);
+}
+
+void OptionController::Start() {
+  hm::UISlider* slider = sendSlider.Get();
+  hm::Transform* thumb = slider ? slider->thumb.Get() : nullptr;
+  if (!thumb || !ShellServices::Current().IsTutorialPlay()) return;
+  // A frame on, the slider has put its own press handler on the thumb: this one runs after it.
+  StartRoutine([](hm::Ref<OptionController> self, hm::Ref<hm::Transform> on) -> hm::Routine {
+    co_await hm::NextFrame{};
+    if (!on) co_return;
+    hm::UIEventListener* listener = hm::UIEventListener::Get(on->sceneObject());
+    listener->onPress = [self, slider = std::move(listener->onPress)](hm::SceneObject* o, bool down) {
+      if (slider) slider(o, down);
+      if (OptionController* options = self.Get()) options->OnPressThumb();
+    };
+  }(hm::Ref<OptionController>(this), hm::Ref<hm::Transform>(thumb)));
+}
+
+void OptionController::OnPressThumb() {
+  if (++countPress < 2) return;
+  if (hm::UISlider* slider = sendSlider.Get()) ShellServices::Current().ClickTutorialNode(*slider->sceneObject());
 }
 
 void OptionController::OnEnable() {
@@ -450,8 +473,19 @@ hm::SceneObject* OptionControllerController::Init() {
   hm::SceneObject* screen = InstantiateTemplate();
   if (!screen) return nullptr;
   optionController = screen->GetComponentInChildren<OptionController>(true);
-  screen->transform()->SetPosition({0, 1000, 0});
+  // Drawn by the screen manager's UI camera, which sees its own origin: a place far off it would hide
+  // the screen (its template brings no camera of its own).
+  screen->transform()->SetLocalPosition({});
   return GuiController::Init();
+}
+
+bool OptionControllerController::Open() {
+  GuiManager* gui = GuiManager::instance();
+  if (!gui) return false;
+  auto* options = KeptController<OptionControllerController>(*gui, "OptionControllerController");
+  options->autoDestroyOnLoad = true;
+  gui->Show(*options);
+  return options->guiObject.Get() != nullptr;
 }
 
 void OptionControllerController::Show(const ScreenParams& params) {

@@ -87,7 +87,11 @@ class OptionController : public hm::Component {
   // The deletion after the server agreed: store wiped, no save until the quit.
   void RunLocalDeletion();
 
+  void Start() override;
   void OnEnable() override;
+  // A press or a release on the slider's thumb during the tutorial: from the second on, the step
+  // that asks for the slider moves on.
+  void OnPressThumb();
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   static void Register();
 
@@ -109,6 +113,9 @@ class OptionControllerController : public GuiController {
   void Hide(const ScreenParams& params) override;
   OptionController* GetOptionController() const { return optionController.Get(); }
   void HideSynBtn() {}
+  // Opens the screen through the screen manager, making its controller on first use (dropped with
+  // the scene); false without a manager or the screen's template.
+  static bool Open();
 };
 
 }  // namespace VIrizuzu

@@ -28,7 +28,7 @@ bool ShellServices::IsDefault() { return g_installed == nullptr; }
 void ShellServices::LogIfDefault() {
   if (IsDefault()) {
     hm::LogInfo("seam at its default: ShellServices (no game server, mail, sync, support, gift codes, tutorial, "
-                "result or map answer)");
+                "result, map, achievement or ad answer)");
   }
 }
 

@@ -57,6 +57,8 @@ class ShellServices {
   // --- tutorial ---
   virtual bool IsTutorialPlay() const { return false; }
   virtual bool IsActiveTutorial2() const { return false; }
+  // The tutorial node on `object` (a step waiting for it) is clicked; nothing without one.
+  virtual void ClickTutorialNode(hm::SceneObject& object) { (void)object; }
 
   // --- battle HUD, result, ads ---
   // By default the battle's own HUD screens come back.
@@ -90,6 +92,20 @@ class ShellServices {
   virtual void CollectGift(hm::SceneObject& gift, hm::Vector3 at);
   // Whether the content server's event atlas is loaded (the token note's picture).
   virtual bool EventAtlasLoaded() const { return false; }
+
+  // --- the developer panel's shortcuts ---
+  // ControlMap2D.BattleSniper: a sniper battle from that map position.
+  virtual void BattleSniper(std::int32_t mapPosition) { (void)mapPosition; }
+  // The platform achievements reset (only checks the sign-in).
+  virtual void ResetAchievements() {}
+  // AdsManager: a new ad day; a static interstitial for `trigger`; whether the mediation network is
+  // used, and an interstitial with `tag` on it.
+  virtual void ResetAdsNewDay() {}
+  virtual void ShowStaticInterstitialAd(const std::string& trigger) { (void)trigger; }
+  virtual bool UsesMediationNetwork() const { return false; }
+  virtual void ShowMediationInterstitial(const std::string& tag) { (void)tag; }
+  // The A/B manager's promote-pack type of the profile.
+  virtual std::int32_t PromotePackABType() const { return 0; }
 };
 
 }  // namespace VIrizuzu

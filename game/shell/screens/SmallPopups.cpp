@@ -19,6 +19,7 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/shell/screens/KeptScreens.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ShellServices.h"
 #include "game/shell/screens/WidgetRefs.h"
@@ -168,6 +169,24 @@ void NewFeaturePopupController::Show(const ScreenParams& params) {
   }
   if (NewFeaturePopup* p = popup.Get()) p->Show(static_cast<NewFeaturePopup::NewFeature>(feature));
   GuiController::Show(params);
+}
+
+bool NewFeaturePopupController::Queue(NewFeaturePopup::NewFeature feature) {
+  PopupController* queue = PopupController::Instance();
+  if (!queue) return false;
+  queue->Push(
+      [](const PopupController::Params& params) {
+        GuiManager* gui = GuiManager::instance();
+        if (!gui) {
+          hm::LogError("NewFeaturePopup: no screen manager; the queue moves on");
+          if (PopupController* q = PopupController::Instance()) q->Pop();
+          return;
+        }
+        gui->Show(*KeptController<NewFeaturePopupController>(*gui, "NewFeaturePopupController"), params);
+      },
+      PopupController::POPUP_NAME::NEWFEATURE, PopupController::POPUP_TYPE::CONTROLLER,
+      PopupController::DISPLAY_TYPE::WORLDMAP, {static_cast<std::int32_t>(feature)});
+  return true;
 }
 
 void RegisterSmallPopups() {

@@ -65,6 +65,9 @@ class NewFeaturePopupController : public GuiController {
   hm::SceneObject* Init() override;
   // params[0]: the feature as a boxed 32-bit integer.
   void Show(const ScreenParams& params) override;
+  // Puts the popup in the world map's popup queue (NEWFEATURE), opened as the queue's current entry so
+  // that its closing pops it; false without a queue. Nothing in the game calls it yet.
+  static bool Queue(NewFeaturePopup::NewFeature feature);
 };
 
 void RegisterSmallPopups();

@@ -15,6 +15,7 @@
 #include "engine/device/AndroidBridge.h"
 #include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
+#include "game/battle/hud/MainUIController.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/framework/build/BuildInfo.h"
 #include "game/framework/registry/ConfigManager.h"
@@ -23,9 +24,13 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/dev/FastPlay.h"
 #include "game/shell/loading/LoadingManager.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/shell/screens/OptionController.h"
+#include "game/shell/screens/ShellServices.h"
 #include "game/shell/start/DeviceInfo.h"
 #include "game/shell/start/StartComponents.h"
+#include "game/tutorial/CutSceneManager.h"
 
 namespace VIrizuzu {
 
@@ -156,8 +161,13 @@ void HSystem::OnApplicationPause(bool pauseStatus) {
     return;
   }
   isGamePaused = true;
-  if (gameCurState() == GameState::GAME_STATE_ACTION_PHRASE && isGameStarted && !isGameEnded && !isGameAskRevive) {
-    // Screens: the HUD hides and the options screen opens as the pause menu.
+  if (gameCurState() == GameState::GAME_STATE_ACTION_PHRASE && isGameStarted && !isGameEnded && !isGameAskRevive &&
+      !ShellServices::Current().IsTutorialPlay() && !CutSceneManager::isPlayingCutScene) {
+    // Back in the game, the battle waits in the pause menu.
+    if (MainUIController* hud = MainUIController::Current()) {
+      if (GuiManager* gui = GuiManager::instance()) gui->Hide(*hud);
+    }
+    if (!OptionControllerController::Open()) hm::LogError("pause: the options screen could not open");
     gameOldState = gameCurState();
     gameNextState = GameState::GAME_STATE_IGM;
     _gamecurstate = GameState::GAME_STATE_IGM;

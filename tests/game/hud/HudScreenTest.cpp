@@ -17,10 +17,12 @@
 #include "engine/uidraw/UIDraw.h"
 #include "engine/render/RenderModule.h"
 #include "game/battle/BattleScene.h"
+#include "game/battle/gun/GunOverheat.h"
 #include "game/battle/gun/GunAnimEvents.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/config/ConfigUpgradeWeapon.h"
+#include "game/framework/util/HUtilTime.h"
 #include "game/battle/hud/HudBars.h"
 #include "game/battle/hud/HudNeighbours.h"
 #include "game/battle/hud/MainUIController.h"
@@ -365,6 +367,25 @@ TEST_F(HudScreenTest, TheHudAnswersThePlayerServicesAndTheDamageNumbers) {
   ASSERT_NE(ShowDamageController::Current(), nullptr);
   sys().userData.showDamageType = static_cast<int32_t>(eShowDamage::Alway);
   EXPECT_EQ(ShowDamageController::Current()->ShowDamageAt(ShowDamageController::kNoNumber, false, {}), nullptr);
+}
+
+// A gun still hot from an earlier battle hits softer: the HUD's heat view hands it its damage factor.
+TEST_F(HudScreenTest, AHotGunGetsItsDamageFactorFromTheHudsHeatView) {
+  const int32_t gun = 2;
+  sys().userData.equipedItems.insert_or_assign(0, gun);
+  sys().userData.inventoryOverHeat[gun] = std::to_string(HUtil::GetNumberOfSecondsFromMilestone() + 100000);
+  sys().playerServices = nullptr;
+  InstallBattleHud(sys());
+  auto* controller = harness.Create("MainUIController")->AddComponent<MainUIController>();
+  MainUIEvent& h = Hud(MissionType::Normal);
+  ASSERT_TRUE(h.overHeat) << "the HUD carries the heat view";
+  controller->mainUIEvent = &h;
+  controller->Show({});
+  const float factor = PlayerServices::Current().GetPercentDamageIngame(gun);
+  EXPECT_LT(factor, 1.0f);
+  EXPECT_GT(factor, 0.0f);
+  sys().userData.inventoryOverHeat[gun] = "0";
+  EXPECT_EQ(PlayerServices::Current().GetPercentDamageIngame(gun), factor) << "fixed for the battle";
 }
 
 TEST_F(HudScreenTest, TheIntroBringsTheLoadedBattlesHudBackAndTheKillingShotClearsIt) {

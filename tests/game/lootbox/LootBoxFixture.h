@@ -1,6 +1,7 @@
 #pragma once
 // The loot-box manager on a headless profile: box and rate tables chosen by the test, a clock that
 // moves only when told, a fixed generator and a mod service that counts what it is given.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,22 @@ class CountingMods final : public LootBoxServices {
     const auto it = prices.find(paymentId);
     return it == prices.end() ? LootBoxServices::GetLocalizedPrice(paymentId, defaultValue) : it->second;
   }
+  // A video shows when `videoShows`; its end waits in `videoEnd` until the test plays it.
+  bool ShowRewardedVideo(const std::string& tag, std::function<void(bool)> onEnd) override {
+    videoTags.push_back(tag);
+    if (videoShows) videoEnd = std::move(onEnd);
+    return videoShows;
+  }
+  void FinishCurWorldOpsMission() override { ++missionsFinished; }
+  void RaiseAchievementProperty(int32_t property, int32_t value) override { achievements.emplace_back(property, value); }
+  void FeedAchievementCounter(int32_t counter) override { achievements.emplace_back(counter, -1); }
+  void SubmitBattleAchievements(int32_t headShots, int32_t kills) override { submitted.emplace_back(headShots, kills); }
+  bool videoShows = false;
+  std::function<void(bool)> videoEnd;
+  std::vector<std::string> videoTags;
+  int missionsFinished = 0;
+  std::vector<std::pair<int32_t, int32_t>> achievements;  // property and value, or counter and -1
+  std::vector<std::pair<int32_t, int32_t>> submitted;     // head shots and kills of each battle end
   std::map<int32_t, std::string> prices;  // what the store knows
   std::vector<std::pair<int32_t, int32_t>> received;
   std::vector<bool> mapShown;  // each hide (false) and show (true) of the world map

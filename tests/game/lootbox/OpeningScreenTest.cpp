@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/AnimModule.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -123,9 +125,10 @@ TEST_F(Opening, ADroneComesFromItsDroneModelOnTheViewsLayer) {
 }
 
 // A gun comes as its display model: a new copy each time, brought from its UI size to the view's
-// (about a metre, not 800), every mesh in the row's material; a gun without a row shows nothing.
+// (about a metre, not 800), every mesh in the row's material; a gun without a row shows nothing,
+// and its show never ends until a tap.
 TEST_F(Opening, AGunComesAsANewCopyOfItsDisplayModelAtTheViewsSize) {
-  const std::vector<GameReward> guns{{Type::GUN, 17, 1}, {Type::GUN, 9999, 1}, {Type::GUN, 17, 1}};
+  const std::vector<GameReward> guns{{Type::GUN, 17, 1}, {Type::GUN, 17, 1}, {Type::GUN, 9999, 1}};
   ui->Show(Box(1).get(), &guns, false, false);
   UntilFirstShown();
   LootBoxOpeningUI3D& view = *ui->view3D.Get();
@@ -139,14 +142,43 @@ TEST_F(Opening, AGunComesAsANewCopyOfItsDisplayModelAtTheViewsSize) {
     ASSERT_NE(mesh->sharedMaterial(), nullptr);
     EXPECT_EQ(mesh->sharedMaterial()->name, "Mat_Stillwater");
   }
-  ui->Screen_OnClick();
-  UntilFirstShown();
-  EXPECT_EQ(view.lastShown, "") << "no row, no model";
+  EXPECT_TRUE(view.animatorItem.Get()->IsInState("ShowGun"));
   ui->Screen_OnClick();
   UntilFirstShown();
   EXPECT_EQ(view.lastShown, "Stillwater");
   EXPECT_EQ(holder->childCount(), 2u) << "a new copy each time, the earlier one hidden";
   EXPECT_FALSE(holder->GetChild(0)->sceneObject()->activeSelf());
+  ui->Screen_OnClick();
+  UntilFirstShown();
+  EXPECT_EQ(view.lastShown, "") << "no row, no model";
+  EXPECT_TRUE(ui->isShowingItem) << "nothing shown, so no show ends";
+  ui->Screen_OnClick();
+  EXPECT_TRUE(ui->isShowResult) << "a tap moves on to the list";
+}
+
+// A reward's show is the presentation clip: its end event moves the overlay on, and an event left
+// over from a show already closed moves nothing. Without the animator a timer stands in.
+TEST_F(Opening, AShowEndsOnThePresentationClipsEventAndAStrayEventMovesNothing) {
+  ui->Show(Box(1).get(), &three, false, false);
+  LootBoxOpeningUI3D& view = *ui->view3D.Get();
+  hm::Animator* animator = view.animatorItem.Get();
+  ASSERT_NE(animator, nullptr);
+  ASSERT_NE(animator->controller(), nullptr);
+  Wait(1.1f);
+  EXPECT_TRUE(animator->IsInState("ShowMod"));
+  EXPECT_TRUE(ui->isShowingItem);
+  Wait(0.5f);
+  EXPECT_TRUE(ui->isShowingItem) << "the clip runs 0.8 s";
+  Wait(0.4f);
+  EXPECT_FALSE(ui->isShowingItem);
+  EXPECT_EQ(ui->curRewardIndex, 1);
+  hm::SendMessage(animator->sceneObject(), "OpenDone");
+  EXPECT_EQ(ui->curRewardIndex, 1) << "a stray end event";
+
+  view.animatorItem = hm::Ref<hm::Animator>();
+  ui->Screen_OnClick();
+  Wait(LootBoxOpeningUI3D::kPresentSeconds + 0.1f);
+  EXPECT_EQ(ui->curRewardIndex, 2);
 }
 
 TEST_F(Opening, AStoreProductWithoutABoxOrWithNothingInsideReportsFailure) {

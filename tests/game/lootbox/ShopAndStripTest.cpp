@@ -2,6 +2,8 @@
 // first-time gift, event boxes that ended, the free-chest timer and the open-now popup's prices).
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/assets/Template.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -131,6 +133,36 @@ TEST_F(Shop, GoldIsTakenOnlyWhenPaidForAndGivenBackWhenTheBoxGivesNothing) {
   EXPECT_TRUE(log.Contains("gold given back"));
 }
 
+// The free video: box 1 comes out only once the ad service reports a view watched to the end.
+TEST_F(Shop, AFreeBoxComesWhenTheVideoEndsWatchedAndOnlyThen) {
+  Boxes(Priced(1, 0, 0, 2) + Priced(2, 0, 0, 0));
+  sys().userData.LootBoxSlots_NextFreeTime[1] = {0, 0};
+  sys().isNetworkAvailable_private = true;
+  mods.videoShows = true;
+  LootBoxItem* card = Card(1);
+  ASSERT_NE(card, nullptr);
+  ASSERT_TRUE(card->btnWatchAdsEnabled);
+  card->Chest_Onclick();
+  ASSERT_TRUE(mods.videoEnd) << "the video was asked for";
+  EXPECT_EQ(mods.videoTags, std::vector<std::string>{"POST-LOOTBOX"});
+  EXPECT_TRUE(mods.received.empty()) << "nothing before the video ends";
+
+  auto skipped = std::exchange(mods.videoEnd, nullptr);
+  skipped(false);
+  EXPECT_TRUE(mods.received.empty()) << "a video closed early gives nothing";
+  EXPECT_EQ(sys().userData.LootBoxSlots_NextFreeTime[1].first, 0);
+
+  Card(1)->Chest_Onclick();
+  std::exchange(mods.videoEnd, nullptr)(true);
+  EXPECT_EQ(mods.received.size(), 2u) << "box 1 rolled and credited once";
+  EXPECT_EQ(sys().userData.LootBoxSlots_NextFreeTime[1].first, 1);
+  LootBoxOpeningUI* opening = LootBoxOpeningUI::Get();
+  ASSERT_NE(opening, nullptr);
+  EXPECT_TRUE(opening->sceneObject()->activeSelf());
+  EXPECT_EQ(opening->listRewards.size(), 2u) << "shown as given, not rolled again";
+  EXPECT_EQ(mods.received.size(), 2u);
+}
+
 class Strip : public LootBoxFixture {
  protected:
   Strip() {
@@ -228,6 +260,29 @@ TEST_F(Strip, OpenNowTakesTheCurrentPriceExactlyAndNeverPaysThePlayer) {
   Slots()[0]->canReduceTime = false;
   Popup().Show(0);
   EXPECT_FALSE(Popup().Button_ReduceTime.Get()->activeSelf()) << "the reduce-time video once per box";
+}
+
+TEST_F(Strip, TheReduceTimeVideoShortensTheUnlockOnceWatchedAndClosesThePopup) {
+  Slots().assign(3, std::nullopt);
+  manager->AddLootBox(*Box(1), false);
+  manager->ActiveBox(0);
+  const int64_t before = Slots()[0]->time;
+  sys().isNetworkAvailable_private = true;
+  mods.videoShows = true;
+  Popup().Show(0);
+  Popup().ReduceTime_OnClick();
+  ASSERT_TRUE(mods.videoEnd);
+  EXPECT_EQ(Slots()[0]->time, before) << "nothing before the video ends";
+  std::exchange(mods.videoEnd, nullptr)(true);
+  EXPECT_EQ(Slots()[0]->time, before - 150) << "25 % of the 10-minute unlock";
+  EXPECT_FALSE(Slots()[0]->canReduceTime);
+  EXPECT_FALSE(Popup().sceneObject()->activeSelf());
+
+  mods.videoShows = false;
+  Popup().Show(0);
+  Popup().ReduceTime_OnClick();
+  EXPECT_FALSE(manager->OnRewardedVideoFinished(true).has_value());
+  EXPECT_EQ(Slots()[0]->time, before - 150) << "no video shown: no view is owed";
 }
 
 }  // namespace

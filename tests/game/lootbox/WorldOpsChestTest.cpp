@@ -3,6 +3,7 @@
 // opening.
 #include <gtest/gtest.h>
 
+#include "game/battle/lootbox/WorldOpsOutcome.h"
 #include "tests/game/lootbox/LootBoxFixture.h"
 #include "tests/game/result/ResultFixture.h"
 
@@ -53,11 +54,47 @@ TEST(WorldOpsScore, KillsHeadShotsAndCombosWithTheTotalDnaBonusTruncated) {
   for (const auto& g : grades) EXPECT_EQ(ControlResult::WorldOpsGrade(g.win, g.score, 150), g.grade) << g.score;
 }
 
+// The run's streaks and what they feed, from a standing streak of two wins (one at full health).
+TEST(WorldOpsStreaks, WinsGrowTheStreaksAndFeedTheirAchievementsALossEndsThemAndCountsUp) {
+  using Feeds = std::vector<std::pair<int32_t, int32_t>>;
+  const struct {
+    const char* name;
+    bool win, fullHealth;
+    int hour;
+    int consWin, consWinFullHP, losses, finished;
+    Feeds feeds;
+  } cases[] = {
+      {"full health after midnight", true, true, 0, 3, 2, 0, 1, {{12, 2}, {17, -1}}},
+      {"full health at one", true, true, 1, 3, 2, 0, 1, {{12, 2}}},
+      {"hurt", true, false, 0, 3, 0, 0, 1, {{17, -1}}},
+      {"loss", false, true, 0, 0, 0, 1, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorldOpsBattle battle;
+    HSystem& sys = battle.sys();
+    sys.consWin = 2;
+    sys.consWinFullHP = 1;
+    sys.countLose = sys.countLoseToSale = sys.countLoseToAd = 4;
+    WorldOpsOutcome::RecordStreaks(sys, c.win, c.fullHealth, c.hour, battle.mods);
+    EXPECT_EQ(sys.consWin, c.consWin);
+    EXPECT_EQ(sys.consWinFullHP, c.consWinFullHP);
+    EXPECT_EQ(sys.countLose, 4 + c.losses);
+    EXPECT_EQ(sys.countLoseToSale, 4 + c.losses);
+    EXPECT_EQ(sys.countLoseToAd, 4 + c.losses);
+    EXPECT_EQ(battle.mods.missionsFinished, c.finished) << "the region's mission ends only on a win";
+    EXPECT_EQ(battle.mods.achievements, c.feeds);
+  }
+}
+
 TEST(WorldOpsChest, AWonBattlePutsItsChestInSlotZeroUnlockedOnTheClockAndOpenedOnce) {
   WorldOpsBattle battle;
   battle.Boxes(BoxRow(1, 2, 2, 10, 100, -1, -1, 0, 0, 10));
   ControlResult& result = battle.EndAndSettle(true);
   EXPECT_EQ(battle.Dna(result), 175);
+  EXPECT_EQ(battle.sys().consWin, 1);
+  EXPECT_EQ(battle.mods.missionsFinished, 1);
+  EXPECT_EQ(battle.mods.submitted.size(), 1u) << "the battle's achievements reported once";
   EXPECT_EQ(result.curResultMode, GLootBox::Mode::WinBig);
   EXPECT_EQ(result.rankIcon, "rankA");
   EXPECT_EQ(result.chestSlot, 0);

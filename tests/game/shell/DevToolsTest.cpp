@@ -11,11 +11,16 @@
 #include "engine/core/AppPaths.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Overlay.h"
 #include "game/shell/dev/DevScripts.h"
 #include "game/shell/dev/FastPlay.h"
+#include "game/config/ConfigWeapon.h"
+#include "game/framework/DataPlayerDefault.h"
+#include "game/framework/registry/ConfigManager.h"
 #include "game/shell/loading/LoadingManager.h"
+#include "game/shell/screens/ShellServices.h"
 #include "support/TempDir.h"
 
 namespace VIrizuzu::test {
@@ -71,6 +76,87 @@ TEST_F(DevToolsTest, WithTheCheatSwitchTheOverrideReachesTheMissionHooks) {
   panel->lbInput->SetText("0");
   EXPECT_EQ(system->missionServices->FastPlayMissionID(), 0);
   system->missionServices = nullptr;
+}
+
+// A fresh user of type 0: offers, gear and the four boosts reset, then the run ends with a save.
+TEST_F(DevToolsTest, SetUserTypeResetsOffersGearAndBoostsThenQuitsWithSave) {
+  system->_gamecurstate = GameState::GAME_STATE_MAP;
+  auto* panel = harness.Create("FastPlay")->AddComponent<FastPlay>();
+  panel->lbUserType = harness.Create("UserType")->AddComponent<hm::UILabel>();
+  auto& u = system->userData;
+  u.userType = 2;
+  u.boughtPromoPack = {3, 4};
+  u.boughtRecommendPack[1][2] = {3};
+  u.ignoredRecommendPack[1][2] = {4};
+  u.purchasedmoney = 9.99f;
+  u.isShowingPromoPackIntro = true;
+  u.inventory.insert_or_assign(17, 3);
+  u.ammoInventory.insert_or_assign(17, 400);
+  u.inventoryBoostItem.insert_or_assign(static_cast<int32_t>(BoostItems::NeverReload), 4);
+  u.inventoryBoostItem.insert_or_assign(static_cast<int32_t>(BoostItems::DoubleXP), 2);
+  panel->SetUserType();
+
+  EXPECT_EQ(panel->lbUserType->text(), "0");
+  EXPECT_EQ(u.userType, 0);
+  EXPECT_EQ(u.level, 4);
+  EXPECT_TRUE(u.boughtPromoPack.empty());
+  EXPECT_TRUE(u.boughtRecommendPack.empty());
+  EXPECT_TRUE(u.ignoredRecommendPack.empty());
+  EXPECT_EQ(u.purchasedmoney, 0.0f);
+  EXPECT_FALSE(u.isShowingPromoPack) << "type 0 is shown no promotion";
+  EXPECT_FALSE(u.isShowingPromoPackIntro);
+  EXPECT_EQ(u.curPromoRepeat(), 0);
+  const auto guns = ConfigManager::instance().configItem();
+  ASSERT_TRUE(guns && guns->GetAllConfig().size() >= 2);
+  EXPECT_EQ(u.inventory.size(), 2u) << "the table's first two guns only";
+  for (std::size_t i = 0; i < 2; ++i) {
+    const int32_t id = guns->GetAllConfig()[i]->idItem;
+    ASSERT_NE(u.ammoInventory.find(id), nullptr);
+    EXPECT_EQ(*u.ammoInventory.find(id), DataPlayerDefault::Default_Ammo);
+    EXPECT_EQ(*u.unlockinventory.find(id), 4);
+  }
+  EXPECT_EQ(*u.inventoryBoostItem.find(static_cast<int32_t>(BoostItems::NeverReload)), 0);
+  EXPECT_EQ(*u.inventoryBoostItem.find(static_cast<int32_t>(BoostItems::DoubleXP)), 2) << "not one of the four";
+  EXPECT_EQ(*u.equipedItems.find(DataPlayerDefault::Default_SlotEqui1), 1);
+  EXPECT_TRUE(harness.world().quitRequested());
+}
+
+// The shortcuts that reach other subsystems go through the shell's services.
+TEST_F(DevToolsTest, SniperAdsAndAchievementButtonsReachTheirServices) {
+  struct Recorder : ShellServices {
+    void BattleSniper(std::int32_t position) override { sniper.push_back(position); }
+    void ResetAchievements() override { ++achievementResets; }
+    void ResetAdsNewDay() override { ++newDays; }
+    void ShowStaticInterstitialAd(const std::string&) override { ++interstitials; }
+    bool UsesMediationNetwork() const override { return true; }
+    void ShowMediationInterstitial(const std::string& tag) override { tags.push_back(tag); }
+    std::int32_t PromotePackABType() const override { return 3; }
+    std::vector<std::int32_t> sniper;
+    std::vector<std::string> tags;
+    int achievementResets = 0, newDays = 0, interstitials = 0;
+  } services;
+  ShellServices::Install(&services);
+  auto* panel = harness.Create("FastPlay")->AddComponent<FastPlay>();
+  panel->lbInput = harness.Create("Input")->AddComponent<hm::UILabel>();
+  panel->userABType = harness.Create("AB")->AddComponent<hm::UILabel>();
+  panel->SniperMap();
+  system->userData.dicMission.insert_or_assign(4, MisssionInfo{});
+  system->userData.dicMission.insert_or_assign(2, MisssionInfo{});
+  panel->SniperMap2();
+  EXPECT_EQ(services.sniper, (std::vector<std::int32_t>{0, 2})) << "the last mission's position, 0 without one";
+  EXPECT_EQ(panel->missionID(), 7);
+  panel->ResetAchievement();
+  panel->ResetRecommendDays();
+  panel->RequestInterstitialAds();
+  panel->RequestInterstitialAds();
+  panel->ShowAllAdsNetWork();
+  panel->ShowUserABType();
+  EXPECT_EQ(services.achievementResets, 1);
+  EXPECT_EQ(services.newDays, 1);
+  EXPECT_EQ(services.interstitials, 1) << "only when the toggle turns on";
+  EXPECT_EQ(services.tags, std::vector<std::string>{"a"});
+  EXPECT_EQ(panel->userABType->text(), "UserABType [ 3 ]; NRUType[]");
+  ShellServices::Install(nullptr);
 }
 
 TEST(FastPlayLanguage, CycleRunsOneToFourteen) {
@@ -148,7 +234,9 @@ TEST_F(BoxLogsTest, TheOverlayButtonTogglesAndWrites) {
   const hm::OverlayItem button = hm::Overlay::Items().front();
   EXPECT_EQ(button.text, "Enable logs ");
   EXPECT_EQ(button.rect.width, 250.0f);
-  EXPECT_EQ(button.rect.y, 5.0f);
+  // The bottom-left corner, below the battle HUD's buttons and away from its pause button (top right).
+  EXPECT_EQ(button.rect.x, 5.0f);
+  EXPECT_EQ(button.rect.y + button.rect.height, static_cast<float>(hm::Screen::height()) - 5.0f);
   hm::Overlay::QueueClick(button.rect.center());
   harness.Step();
   EXPECT_TRUE(logs->isShowLogBoard);

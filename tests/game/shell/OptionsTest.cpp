@@ -7,9 +7,11 @@
 
 #include "ScreenFixture.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
@@ -25,6 +27,8 @@ namespace {
 class FakeServer : public ShellServices {
  public:
   bool IsTutorialPlay() const override { return tutorial; }
+  void ClickTutorialNode(hm::SceneObject&) override { ++tutorialClicks; }
+  int tutorialClicks = 0;
   bool QuickCheckNetworkShell() override { return network; }
   bool tutorial = false, network = false;
   void SendCmd(const std::string& host, const std::string& port, std::int32_t cmd, const Bytes& payload,
@@ -99,6 +103,23 @@ TEST_F(OptionsTest, NewProfileShowsEverythingOnCriticalAndTheDefaultSlider) {
   EXPECT_EQ(system->subMapState(), SubMapState::MAP_STATE_OPTION);
   EXPECT_EQ(Text(options->userId).rfind("ID: ", 0), 0u);
   EXPECT_EQ(Text(options->userId).find(" <> "), std::string::npos) << "no push id without the developer flag";
+}
+
+// During the tutorial a press and a release on the slider's thumb count one each; the step asking
+// for the slider moves on from the second.
+TEST_F(OptionsTest, TutorialThumbPressesMoveTheStepOnFromTheSecond) {
+  server.tutorial = true;
+  hm::SceneObject* thumb = Child("thumb");
+  options->sendSlider->thumb = thumb->transform();
+  harness.Step(2);
+  hm::UIEventListener* listener = thumb->GetComponent<hm::UIEventListener>();
+  ASSERT_NE(listener, nullptr) << "listening on the thumb";
+  listener->OnPress(true);
+  EXPECT_EQ(server.tutorialClicks, 0);
+  listener->OnPress(false);
+  listener->OnPress(true);
+  EXPECT_EQ(options->countPress, 3);
+  EXPECT_EQ(server.tutorialClicks, 2);
 }
 
 TEST_F(OptionsTest, BattleFaceIsThePauseMenu) {

@@ -9,16 +9,20 @@
 #include "BuildPaths.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Harness.h"
+#include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DesktopWindow.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Root.h"
 #include "engine/uidraw/UIDraw.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/ShellComponents.h"
+#include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/MapHud.h"
 #include "game/shell/screens/OptionController.h"
 #include "game/shell/screens/SmallPopups.h"
 
@@ -79,6 +83,27 @@ TEST_F(ScreensWindowTest, OptionsScreenDraws) {
     hm::SceneObject* screen = FromTemplate("Prefab/UI/OptionController", ui);
     ASSERT_NE(screen, nullptr);
     screen->GetComponent<OptionController>()->ShowMe();
+  });
+}
+
+// The map scene's settings button, tapped: the options screen on its map face, made by the screen
+// manager (here the UI root itself, so what it makes is drawn).
+TEST_F(ScreensWindowTest, TheMapsSettingsButtonOpensTheOptionsScreen) {
+  Capture("screens/map-options.png", [](hm::Transform& ui) {
+    GuiManager* gui = ui.sceneObject()->AddComponent<GuiManager>();
+    gui->_UIcamera = ui.sceneObject();
+    hm::SceneObject* lock = ui.sceneObject()->world()->CreateObject("lockAllControl", &ui);
+    lock->SetActive(false);
+    gui->lockAllControl = lock;
+    hm::SceneObject* hud = FromTemplate(MapHud::kPath, ui);
+    ASSERT_NE(hud, nullptr);
+    hm::Transform* button = hud->transform()->Find("TopRight/BtnSetting");
+    ASSERT_NE(button, nullptr);
+    hm::SendMessage(button->sceneObject(), "OnClick");
+    OptionController* options = ui.sceneObject()->GetComponentInChildren<OptionController>(true);
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(options->sceneObject()->activeInHierarchy());
+    EXPECT_EQ(options->title->text(), "SETTINGS");
   });
 }
 

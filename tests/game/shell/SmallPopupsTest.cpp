@@ -4,14 +4,21 @@
 #include "ScreenFixture.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/net/Reachability.h"
 #include "engine/ui/Label.h"
+#include "engine/core/Messages.h"
 #include "game/shell/ShellComponents.h"
+#include "game/shell/dev/DevScripts.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/shell/screens/MapHud.h"
+#include "game/shell/screens/OptionController.h"
 #include "game/shell/screens/PopupController.h"
+#include "game/shell/screens/ShellLink.h"
 #include "game/shell/screens/ShellServices.h"
 #include "game/shell/screens/SmallPopups.h"
+#include "game/tutorial/CutSceneManager.h"
 
 namespace VIrizuzu::test {
 namespace {
@@ -92,6 +99,37 @@ TEST_F(SmallPopupsTest, TheMapSceneCarriesTheWatch) {
   EXPECT_NE(harness.world().FindObjectOfType<NoInternetPopup>(), nullptr);
   EXPECT_TRUE(box->isMessageBoxShowing);
   EXPECT_EQ(hm::Time::timeScale(), 0.0f);
+  HSystem::after_initscene = false;
+}
+
+// Its settings button opens the options screen on the map's face; the button leaves with the scene,
+// and the log overlay is there too.
+TEST_F(SmallPopupsTest, TheMapScenesSettingsButtonOpensTheOptionsAndLeavesWithTheScene) {
+  RegisterShellComponents();
+  ASSERT_TRUE(hm::SceneFiles::Install(harness.world()));
+  HSystem::after_initscene = true;
+  Offline(false);
+  ASSERT_TRUE(harness.world().LoadScene(static_cast<int>(SceneID::Map)));
+  harness.Step(2);
+  EXPECT_NE(harness.world().FindObjectOfType<BoxLogs>(), nullptr);
+  MapHud* buttons = nullptr;
+  for (MapHud* hud : harness.world().FindObjectsOfType<MapHud>()) {
+    if (!hud->draw) buttons = hud;
+  }
+  ASSERT_NE(buttons, nullptr) << "the scene drew its buttons";
+  hm::Transform* setting = buttons->transform()->Find("TopRight/BtnSetting");
+  ASSERT_NE(setting, nullptr);
+  hm::SendMessage(setting->sceneObject(), "OnClick");
+  harness.Step();
+  OptionController* options = harness.world().FindObjectOfType<OptionController>();
+  ASSERT_NE(options, nullptr) << "the tap made the options screen";
+  EXPECT_TRUE(options->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(options->title->text(), "SETTINGS");
+
+  const hm::Ref<MapHud> drawn(buttons);
+  ASSERT_TRUE(harness.world().LoadScene(static_cast<int>(SceneID::Map)));
+  harness.Step(2);
+  EXPECT_FALSE(drawn) << "the old scene's buttons went with it";
   HSystem::after_initscene = false;
 }
 
@@ -176,6 +214,53 @@ TEST_F(NewFeatureTest, GoStartsTheModeButTheGunTrialOnlyWithATrialMission) {
   popup->Show(NewFeaturePopup::NewFeature::Endless);
   popup->Go();
   Seconds(0.3f);
+  EXPECT_EQ(services.endless, 1);
+}
+
+// The application sent to the background mid-battle comes back to the pause menu; not during a
+// cut-scene, which runs on by itself.
+TEST_F(SmallPopupsTest, PausingTheApplicationMidBattleOpensThePauseMenuButNotInACutScene) {
+  RegisterShellComponents();
+  for (const bool cutScene : {true, false}) {
+    SCOPED_TRACE(cutScene ? "cut-scene" : "battle");
+    system->curSceneID = SceneID::Hospital;
+    system->_gamecurstate = system->gameNextState = GameState::GAME_STATE_ACTION_PHRASE;
+    system->isGameStarted = true;
+    CutSceneManager::isPlayingCutScene = cutScene;
+    system->OnApplicationPause(true);
+    OptionController* options = harness.world().FindObjectOfType<OptionController>();
+    const bool open = options && options->sceneObject()->activeInHierarchy();
+    EXPECT_EQ(open, !cutScene);
+    EXPECT_EQ(system->gameCurState(), cutScene ? GameState::GAME_STATE_ACTION_PHRASE : GameState::GAME_STATE_IGM);
+    if (open) {
+      EXPECT_EQ(options->title->text(), "GAME PAUSE");
+    }
+    system->OnApplicationPause(false);
+    EXPECT_EQ(hm::Time::timeScale(), cutScene ? 1.0f : 0.0f) << "the menu keeps the battle paused";
+  }
+  CutSceneManager::isPlayingCutScene = false;
+}
+
+// Nothing in the game queues the popup yet; queued, it opens as the world map's current popup from
+// its template, filled for its feature, and its closing lets the queue move on.
+TEST_F(SmallPopupsTest, TheQueuedNewFeaturePopupOpensOnTheMapAndItsCloseFreesTheQueue) {
+  RegisterShellComponents();
+  auto* queue = harness.Create("PopupController")->AddComponent<PopupController>();
+  system->curSceneID = SceneID::Map;
+  system->_gamecurstate = system->gameNextState = GameState::GAME_STATE_MAP;
+  ShellLink::SetSubMapState(ShellLink::kMapStateNone);
+  ASSERT_TRUE(NewFeaturePopupController::Queue(NewFeaturePopup::NewFeature::Endless));
+  EXPECT_TRUE(queue->HavePopup(PopupController::DISPLAY_TYPE::WORLDMAP, PopupController::POPUP_NAME::NEWFEATURE));
+  Seconds(1.0f);
+  NewFeaturePopup* popup = harness.world().FindObjectOfType<NewFeaturePopup>();
+  ASSERT_NE(popup, nullptr) << "opened from its template";
+  ASSERT_TRUE(queue->CurPopup.has_value());
+  EXPECT_EQ(queue->CurPopup->PopupName, PopupController::POPUP_NAME::NEWFEATURE);
+  EXPECT_EQ(popup->newfeature, NewFeaturePopup::NewFeature::Endless);
+  EXPECT_TRUE(popup->goContent->activeInHierarchy());
+  popup->Go();
+  Seconds(0.6f);
+  EXPECT_FALSE(queue->CurPopup.has_value());
   EXPECT_EQ(services.endless, 1);
 }
 
