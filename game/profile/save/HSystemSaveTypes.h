@@ -25,11 +25,9 @@ class SaveServices {
   virtual std::string CurrentEventCodeName() const { return {}; }
   virtual std::int32_t CurrentEventForm() const { return 0; }
   virtual std::int32_t CurrentMiniEventCodeNumber() const { return 0; }
-  // The mod manager's slot and inventory texts, and their restore from the store.
+  // The mod manager's slot text and its restore from the store (the inventory saves itself).
   virtual std::string ModEquipText() const { return {}; }
-  virtual std::string ModInventoryText() const { return {}; }
   virtual void ApplyModEquip(std::string_view text) { (void)text; }
-  virtual void ApplyModInventory(std::string_view text) { (void)text; }
   // Some saved entries could not be read and were repaired from the new-player profile; the player
   // is told once.
   virtual void ShowProfileRepaired(const std::vector<std::string>& keys) { (void)keys; }
