@@ -602,6 +602,29 @@ TEST_F(ZombieHitTest, StatusEffectTicksAfterMoreThanASecondAndLightningGivesSpee
   EXPECT_FALSE(zombie->beingFrozen);
 }
 
+// A pooled zombie comes back through Init: an effect of its last life must end with that life,
+// however many lives the control has seen.
+TEST_F(ZombieHitTest, AnEffectOfAnEarlierLifeNeverTicksIntoTheNext) {
+  TestZombie* zombie = Living(2);
+  ZombieSbApEffControl* control = zombie->zombieSbApEffControl.Get();
+  ASSERT_NE(control, nullptr);
+  SkillSpAbConfig burn;
+  burn.damPerSecond = 5;
+  burn.timeAlive = 10;
+  for (int life = 1; life <= 3; ++life) {
+    SCOPED_TRACE("life " + std::to_string(life));
+    control->InitializeSpAb(burn, {}, Skill_Type::Lightning, false, 0);
+    zombie->Despawn(true);
+    EXPECT_FALSE(control->IsUpdateSpab);
+    zombie->Init(2, 1.0f);
+    while (zombie->initZombieState != InitState::INIT_STEP_SUB_1) zombie->UpdateInit();
+    zombie->initZombieState = InitState::INIT_END;
+    zombie->livingState = ZombieLivingState::ZOMBIE_INITIALIZED;  // made, waiting for its start
+    control->Step(1.5f);
+    EXPECT_EQ(zombie->curTotalHP(), 500);
+  }
+}
+
 // ---- equipment ----
 
 TEST_F(ZombieHitTest, AHatShotOffGoesOnceWithItsStats) {
