@@ -133,6 +133,8 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   void SlowMotionZombie();
   // Keeps the rage aim; false when nothing is left to shoot at.
   bool AutoFindTarget();
+  // Among the boss's stones or flasks in flight, the one nearer the player than the boss becomes `stone`.
+  void AimAtNearestProjectile(const ZombieBase& boss, hm::Vector3 from);
   void ResetTarget() { target = nullptr; }
   // The nearest initialised, living zombie within `range` of `pos` that `eye` can see; none without.
   ZombieBase* findZombieNearPosition(hm::Vector3 pos, float range, const hm::Transform* eye);
