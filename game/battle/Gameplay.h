@@ -89,6 +89,8 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   std::vector<GPWave> gamePlayWaves;
   bool UseSpawnZombieV2 = false;
   bool UsePhysicObjects = false;
+  // Challenge battles and battles with physics objects set their scene objects up when the intro ends.
+  bool UsesDynamicObjects() const;
   bool UseChallenge = false;
   float CurrEndlessBiasHealth = 0.0f;
   float CurrARBiasHealth = 0.0f;
