@@ -602,6 +602,16 @@ TEST_F(ZombieHitTest, StatusEffectTicksAfterMoreThanASecondAndLightningGivesSpee
   EXPECT_FALSE(zombie->beingFrozen);
 }
 
+TEST_F(ZombieHitTest, RotateTowardsTurnsByTheStepItIsGivenAndOnlyItsYaw) {
+  TestZombie* zombie = Living();
+  zombie->transform()->SetRotation(hm::Quaternion::Identity());
+  zombie->RotateTowards({1, 0, 0}, 5.0f, 10.0f, 0.1f);  // half the way
+  EXPECT_NEAR(zombie->transform()->rotation().EulerAngles().y, 45.0f, 0.01f);
+  zombie->RotateTowards({1, 0.5f, 1}, 5.0f, 10.0f, 0.1f);  // within the minimum angle of its yaw
+  EXPECT_NEAR(zombie->transform()->rotation().EulerAngles().y, 45.0f, 0.01f);
+  EXPECT_NEAR(zombie->transform()->rotation().EulerAngles().x, 0.0f, 0.01f);
+}
+
 // A pooled zombie comes back through Init: an effect of its last life must end with that life,
 // however many lives the control has seen.
 TEST_F(ZombieHitTest, AnEffectOfAnEarlierLifeNeverTicksIntoTheNext) {
