@@ -5,9 +5,11 @@
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/AppPaths.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -44,8 +46,8 @@ std::string AppUsage() {
   return "usage: hollowmark [options]\n"
          "  --headless        run without a window\n"
          "  --frames N        stop after N frames\n"
-         "  --fixed-dt S      seconds per frame when headless (default 0.0166667)\n"
-         "  --seed N          seed of the engine's random generator\n"
+         "  --fixed-dt S      seconds per frame (default when headless 0.0166667; windowed: real time)\n"
+         "  --seed N          seed of every generator; headless or with --fixed-dt also a fixed clock\n"
          "  --data DIR        data folder (profile, log); default $XDG_DATA_HOME/hollowmark\n"
          "  --content DIR     content folder; default the installed or source content/\n"
          "  --help            this text\n";
@@ -86,6 +88,7 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
         p.error = "bad value for --fixed-dt: '" + value + "' (seconds, above 0 and at most 1)";
       }
       o.fixedDelta = s;
+      o.fixedDeltaSet = true;
     } else if (name == "--seed") {
       std::uint32_t n = 0;
       if (p.Value(name, iv, value) && !ParseNumber(value, n)) {
@@ -120,27 +123,48 @@ void SetUpPaths(const AppOptions& options) {
   }
 }
 
-std::int64_t RunHeadless(World& world, const AppOptions& options) {
-  auto& clock = static_cast<ManualRealClock&>(world.realClock());
+// Frames that advance by exactly the fixed delta: the real clock and, in a repeatable run, the wall clock.
+class FixedStepper {
+ public:
+  FixedStepper(World& world, const AppOptions& options, ManualClock* wallClock)
+      : world_(world), clock_(static_cast<ManualRealClock&>(world.realClock())), delta_(options.fixedDelta),
+        wallClock_(wallClock) {}
+  void Step() {
+    clock_.Advance(delta_);
+    if (wallClock_) wallClock_->AdvanceSeconds(delta_);
+    world_.Step(delta_);
+  }
+
+ private:
+  World& world_;
+  ManualRealClock& clock_;
+  float delta_;
+  ManualClock* wallClock_;
+};
+
+std::int64_t RunHeadless(World& world, const AppOptions& options, ManualClock* wallClock) {
+  FixedStepper stepper(world, options, wallClock);
   const std::int64_t limit = options.frames.value_or(std::numeric_limits<std::int64_t>::max());
   std::int64_t frames = 0;
   while (frames < limit && !world.quitRequested()) {
-    clock.Advance(options.fixedDelta);
-    world.Step(options.fixedDelta);
+    stepper.Step();
     ++frames;
   }
   return frames;
 }
 
-std::int64_t RunWindowed(World& world, const AppOptions& options, AppFrontEnd& frontEnd) {
+std::int64_t RunWindowed(World& world, const AppOptions& options, AppFrontEnd& frontEnd, ManualClock* wallClock) {
   std::int64_t frames = 0;
   const std::int64_t limit = options.frames.value_or(std::numeric_limits<std::int64_t>::max());
   if (!frontEnd.Open(world)) {
     LogError("the window could not be opened");
     return -1;
   }
+  std::optional<FixedStepper> stepper;
+  if (options.fixedDeltaSet) stepper.emplace(world, options, wallClock);
   while (frames < limit && !world.quitRequested() && frontEnd.BeginFrame(world)) {
-    world.Frame();
+    if (stepper) stepper->Step();
+    else world.Frame();
     frontEnd.EndFrame(world);
     ++frames;
   }
@@ -156,8 +180,18 @@ int RunApp(const AppOptions& options, AppFrontEnd* frontEnd, AppSetup setup) {
     return 0;
   }
   SetUpPaths(options);
-  if (options.seed) Random::Engine().InitState(static_cast<std::int32_t>(*options.seed));
   const bool headless = options.headless || !frontEnd;
+  if (options.seed) {
+    Random::Engine().InitState(static_cast<std::int32_t>(*options.seed));
+    SystemRandom::SeedDefaults(*options.seed);
+  }
+  // Game logic reads the time of day through Clock: a repeatable run gets a clock of its own.
+  std::optional<ManualClock> wallClock;
+  std::optional<ScopedClock> wallClockInstalled;
+  if (options.seed && (headless || options.fixedDeltaSet)) {
+    wallClock.emplace(UnixSecondsToTicks(kRepeatableRunStartUnixSeconds));
+    wallClockInstalled.emplace(*wallClock);
+  }
   if (!options.headless && !frontEnd) LogInfo("no window front end in this build: running headless");
   LogInfo("hollowmark starting: data " + AppPaths::dataDir().string() + ", content " +
           AppPaths::contentDir().string());
@@ -166,15 +200,17 @@ int RunApp(const AppOptions& options, AppFrontEnd* frontEnd, AppSetup setup) {
   int exitCode = 0;
   {
     std::unique_ptr<RealClock> clock;
-    if (headless) clock = std::make_unique<ManualRealClock>();
+    if (headless || options.fixedDeltaSet) clock = std::make_unique<ManualRealClock>();
     World world(std::move(clock));
     if (setup) setup(world, options);
-    frames = headless ? RunHeadless(world, options) : RunWindowed(world, options, *frontEnd);
+    ManualClock* wall = wallClock ? &*wallClock : nullptr;
+    frames = headless ? RunHeadless(world, options, wall) : RunWindowed(world, options, *frontEnd, wall);
     if (frames >= 0) world.SendApplicationQuit();
     exitCode = world.exitCode();
   }
   if (frames >= 0) LogInfo("hollowmark stopped after " + std::to_string(frames) + " frames");
   SetLogFile({});
+  if (options.seed) SystemRandom::SeedDefaults(std::nullopt);
   return frames < 0 ? 1 : exitCode;
 }
 

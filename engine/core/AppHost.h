@@ -15,6 +15,7 @@ struct AppOptions {
   bool headless = false;
   std::optional<std::int64_t> frames;  // stop after this many frames
   float fixedDelta = 1.0f / 60.0f;     // the headless frame delta
+  bool fixedDeltaSet = false;          // --fixed-dt given: windowed frames advance by it too
   std::optional<std::uint32_t> seed;
   std::filesystem::path dataDir;     // empty: default
   std::filesystem::path contentDir;  // empty: default
@@ -41,6 +42,10 @@ class AppFrontEnd {
 
 // Called once the World exists, before the first frame (the game installs its scenes here).
 using AppSetup = void (*)(World& world, const AppOptions& options);
+
+// A seeded run with a fixed frame delta repeats itself: its wall clock starts here (2026-01-05
+// 12:00 UTC, a Monday) and moves by exactly the frame delta.
+inline constexpr std::int64_t kRepeatableRunStartUnixSeconds = 1'767'614'400;
 
 // Runs the application; returns the process exit code. `frontEnd` null, or --headless: headless.
 int RunApp(const AppOptions& options, AppFrontEnd* frontEnd, AppSetup setup);

@@ -92,9 +92,42 @@ std::int32_t WrapSub(std::int32_t a, std::int32_t b) {
 }
 }  // namespace
 
-SystemRandom::SystemRandom()
-    : SystemRandom(static_cast<std::int32_t>(static_cast<std::uint32_t>(
-          static_cast<std::uint64_t>(Clock::UnixMilliseconds())))) {}
+namespace {
+
+struct DefaultSeeds {
+  std::optional<std::uint32_t> base;
+  std::uint64_t drawn = 0;
+};
+
+DefaultSeeds& Defaults() {
+  static DefaultSeeds seeds;
+  return seeds;
+}
+
+// splitmix64: neighbouring counters give unrelated seeds.
+std::uint64_t Mix(std::uint64_t z) {
+  z += 0x9E3779B97F4A7C15ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+std::int32_t DefaultSeed() {
+  DefaultSeeds& seeds = Defaults();
+  if (!seeds.base) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(Clock::UnixMilliseconds())));
+  }
+  const std::uint64_t drawn = seeds.drawn++;
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(Mix((std::uint64_t{*seeds.base} << 32) ^ drawn)));
+}
+
+}  // namespace
+
+SystemRandom::SystemRandom() : SystemRandom(DefaultSeed()) {}
+
+void SystemRandom::SeedDefaults(std::optional<std::uint32_t> seed) {
+  Defaults() = DefaultSeeds{seed, 0};
+}
 
 SystemRandom::SystemRandom(std::int32_t seed) {
   // The classic generator's arithmetic is 32-bit and wraps; 64-bit sums would leave values outside

@@ -3,6 +3,7 @@
 // float ranges include it) and the game's own subtractive generator with its classic draws.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace hm {
 
@@ -48,9 +49,13 @@ class Random {
 class SystemRandom {
  public:
   // Seeded from the low 32 bits of the current clock's Unix milliseconds: two generators made within
-  // the same millisecond give the same draws.
+  // the same millisecond give the same draws. After SeedDefaults(n), from the n-seeded sequence instead.
   SystemRandom();
   explicit SystemRandom(std::int32_t seed);
+
+  // A run that must repeat itself (a seeded headless run) gives every default-made generator the
+  // next seed of one sequence derived from `seed`; nullopt goes back to the clock.
+  static void SeedDefaults(std::optional<std::uint32_t> seed);
 
   // Uniform in [0, 2^31 - 1).
   std::int32_t Next();

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/battle/BattleScene.h"
+#include "game/battle/gun/GunController.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/shell/HSystem.h"
 
@@ -39,7 +40,10 @@ void BattleMissionServices::MovePlayer(const hm::Vector3& position) {
 
 void BattleMissionServices::AfterPlayerMoved() {
   HSystem* sys = HSystem::instance();
-  if (PlayerController* player = sys ? sys->player.Get() : nullptr) player->ResetDronePos();
+  if (PlayerController* player = sys ? sys->player.Get() : nullptr) {
+    if (GunController* gun = player->gun.Get()) gun->UpdateEnvLightToPlayer();
+    player->ResetDronePos();
+  }
   Next().AfterPlayerMoved();
 }
 

@@ -181,6 +181,8 @@ bool Gameplay::KeepCorpse(int32_t zombieType, bool isBoss) {
   return true;
 }
 
+bool Gameplay::UsesDynamicObjects() const { return missionType == MissionType::Challenge || UsePhysicObjects; }
+
 bool Gameplay::InChallenge() const { return missionType == MissionType::Challenge || UseChallenge; }
 
 void Gameplay::ReallyDead(int32_t zombieType, bool bossOnField) {

@@ -89,6 +89,8 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   std::vector<GPWave> gamePlayWaves;
   bool UseSpawnZombieV2 = false;
   bool UsePhysicObjects = false;
+  // Challenge battles and battles with physics objects set their scene objects up when the intro ends.
+  bool UsesDynamicObjects() const;
   bool UseChallenge = false;
   float CurrEndlessBiasHealth = 0.0f;
   float CurrARBiasHealth = 0.0f;
@@ -133,6 +135,8 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   void SlowMotionZombie();
   // Keeps the rage aim; false when nothing is left to shoot at.
   bool AutoFindTarget();
+  // Among the boss's stones or flasks in flight, the one nearer the player than the boss becomes `stone`.
+  void AimAtNearestProjectile(const ZombieBase& boss, hm::Vector3 from);
   void ResetTarget() { target = nullptr; }
   // The nearest initialised, living zombie within `range` of `pos` that `eye` can see; none without.
   ZombieBase* findZombieNearPosition(hm::Vector3 pos, float range, const hm::Transform* eye);

@@ -1,5 +1,6 @@
 // Rage: the slowed wave and the view kept on the nearest zombie head, a boss or its projectile.
 #include <limits>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -18,6 +19,9 @@
 #include "game/shell/dev/AutoPlay.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieServices.h"
+#include "game/zombies/boss/ZombieButcher.h"
+#include "game/zombies/boss/ZombieRocky.h"
+#include "game/zombies/boss/ZombieSnake.h"
 
 namespace VIrizuzu {
 namespace {
@@ -71,6 +75,38 @@ void Gameplay::SlowMotionZombie() {
   if (ZombieBase* boss = sys ? sys->boss.Get() : nullptr) boss->SetSlowMotion(kSlowFactor);
 }
 
+namespace {
+
+// What the boss has in flight, and whether it is a kind that throws at all.
+bool BossProjectiles(const ZombieBase& boss, std::vector<hm::SceneObject*>& out) {
+  const auto add = [&out](const std::vector<hm::Ref<hm::SceneObject>>& list) {
+    for (const auto& ref : list) out.push_back(ref.Get());
+  };
+  if (const auto* rocky = dynamic_cast<const ZombieBoss1*>(&boss)) add(rocky->stones);
+  else if (const auto* butcher = dynamic_cast<const ZombieBossButcher*>(&boss)) add(butcher->goPoisons);
+  else if (const auto* snake = dynamic_cast<const ZombieGiantSnake*>(&boss)) out = snake->GetAllPoisons();
+  else return false;
+  return true;
+}
+
+}  // namespace
+
+// A thrown stone or flask nearer than its boss is shot down first.
+void Gameplay::AimAtNearestProjectile(const ZombieBase& boss, hm::Vector3 from) {
+  std::vector<hm::SceneObject*> projectiles;
+  if (!BossProjectiles(boss, projectiles)) return;
+  stone = nullptr;
+  float best = hm::Vector3::Distance(from, boss.transform()->position());
+  for (hm::SceneObject* projectile : projectiles) {
+    if (!projectile || !projectile->activeInHierarchy()) continue;
+    const float distance = hm::Vector3::Distance(from, projectile->transform()->position());
+    if (distance < best) {
+      best = distance;
+      stone = projectile;
+    }
+  }
+}
+
 bool Gameplay::AutoFindTarget() {
   HSystem* sys = HSystem::instance();
   PlayerController* player = sys ? sys->player.Get() : nullptr;
@@ -115,7 +151,10 @@ bool Gameplay::AutoFindTarget() {
       }
     }
     target = nearest;
-    if (bossCandidate && !bossCandidate->isDead()) target = bossCandidate;
+    if (bossCandidate && !bossCandidate->isDead()) {
+      target = bossCandidate;
+      AimAtNearestProjectile(*bossCandidate, player->transform()->position());
+    }
     hm::Vector3 point;
     const auto* stoneCollider = stone.Get() ? stone->GetComponentInChildren<FastCollider>(false) : nullptr;
     if (CapsuleCentre(stoneCollider, point) ||

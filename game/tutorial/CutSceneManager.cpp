@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/player/PlayerServices.h"
+#include "game/battle/scene/ControlDynamicObject.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -17,6 +18,9 @@ void CutSceneManager::SkipCutScence() {
   // Not Gameplay::instance(): that would make a driver outside a battle.
   Gameplay* gameplay = Gameplay::Existing();
   if (!gameplay) return;
+  if (DynamicObjectManager* objects = DynamicObjectManager::Existing(); objects && gameplay->UsesDynamicObjects()) {
+    objects->UpdateObjectBehavior();
+  }
   gameplay->SpawnZombieImmediately();
   gameplay->ShowGuiCooldown();
 }

@@ -297,7 +297,8 @@ class ZombieBase : public hm::Component {
   float GetConditionParam(int32_t condition) const;
   void EndActionEffect();
   void MoveNextPos();
-  void RotateTowards(const hm::Vector3& direction, float rotationSpeed, float minimumAngle);
+  // Turns by `rotationSpeed` x `timeStep` of the way: the step of the update it is called from.
+  void RotateTowards(const hm::Vector3& direction, float rotationSpeed, float minimumAngle, float timeStep);
   // The attack type the state manager's class asks for.
   AnimAttackType ChooseAttackType();
 

@@ -321,11 +321,12 @@ void ZombieBase::SetMoveSpeedFactor(float factor) { SetMoveSpeed(originalSpeed *
 
 void ZombieBase::SlowDown() { SetMoveSpeed(originalSpeed * 0.3f); }
 
-void ZombieBase::RotateTowards(const hm::Vector3& direction, float rotationSpeed, float minimumAngle) {
+void ZombieBase::RotateTowards(const hm::Vector3& direction, float rotationSpeed, float minimumAngle,
+                               float timeStep) {
   const hm::Quaternion look = hm::Quaternion::LookRotation(direction);
   const hm::Quaternion current = transform()->rotation();
   if (hm::Quaternion::Angle(current, look) < minimumAngle) return;
-  const hm::Quaternion turned = hm::Quaternion::Slerp(current, look, hm::Time::fixedDeltaTime() * rotationSpeed);
+  const hm::Quaternion turned = hm::Quaternion::Slerp(current, look, timeStep * rotationSpeed);
   transform()->SetRotation(hm::Quaternion::Euler(0.0f, turned.EulerAngles().y, 0.0f));
 }
 

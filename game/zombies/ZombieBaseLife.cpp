@@ -73,12 +73,12 @@ void ZombieBase::Init(int32_t configId, float healthBias) {
     healthBias = 1.0f;
   }
   if (!shadow) InitShadow();
-  if (!zombieSbApEffControl) {
-    // Every zombie carries one: abilities and freezing skins start their effects through it.
-    auto* control = sceneObject()->GetComponent<ZombieSbApEffControl>();
-    if (!control) control = sceneObject()->AddComponent<ZombieSbApEffControl>();
-    control->Bind(*this);
-  }
+  // Every zombie carries one: abilities and freezing skins start their effects through it. The last
+  // despawn unbound it, and unbound an effect of that life would tick on and kill this one.
+  ZombieSbApEffControl* control = zombieSbApEffControl.Get();
+  if (!control) control = sceneObject()->GetComponent<ZombieSbApEffControl>();
+  if (!control) control = sceneObject()->AddComponent<ZombieSbApEffControl>();
+  control->Bind(*this);
   livingState = ZombieLivingState::ZOMBIE_INITIALIZING;
   uuid = curZombieId++;
   willStartAction = isStartedAction = isDeadAlready = isDespawned = isDestroying = false;

@@ -52,6 +52,11 @@ if(HM_DEV_TOOLS)
             -DEXPECT_TEXT= -DEXPECT_SAVED=0 "-DEXPECT_LOG=battle: wave 6 of 10 spawns"
             "-DARGS=--headless --autoplay=1 --battle 1 --battle-kind endless --frames 9000 --fixed-dt 0.05 --seed 7"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+  # A seeded endless battle played twice stops at the same frame, kills and places.
+  add_test(NAME integration_road_repeatable
+    COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/repeat-data
+            "-DARGS=--headless --autoplay=1 --battle 1 --battle-kind endless --frames 2500 --fixed-dt 0.05 --seed 11"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunTwice.cmake)
   # An AR battle in its room: the fifth wave's bonus zombies come only on the planes the desktop
   # detector hands over, so the next block starts only when they came and fell.
   add_test(NAME integration_road_ar

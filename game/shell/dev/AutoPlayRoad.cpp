@@ -1,6 +1,7 @@
 #include "game/shell/dev/AutoPlayRoad.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Log.h"
@@ -8,6 +9,7 @@
 #include "engine/core/World.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/entry/EntryScreens.h"
+#include "game/battle/player/PlayerController.h"
 #include "game/config/ConfigBattle.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/shell/HSystem.h"
@@ -35,6 +37,48 @@ std::string AutoPlayRoad::Where(const HSystem& sys) {
          std::to_string(static_cast<int>(sys.gameNextState)) + " sub-state " +
          std::to_string(static_cast<int>(sys.subMapState())) + " loading step " +
          std::to_string(loading ? loading->step : -1) + " logos " + (sys.isGameLogoShowing ? "showing" : "done") + battle;
+}
+
+namespace {
+
+// FNV-1a over positions rounded to millimetres.
+struct FieldHash {
+  std::uint32_t value = 2166136261u;
+  void Add(std::int64_t v) {
+    for (int i = 0; i < 8; ++i) value = (value ^ static_cast<std::uint8_t>(v >> (8 * i))) * 16777619u;
+  }
+  void Add(hm::Vector3 p) {
+    for (const float c : {p.x, p.y, p.z}) Add(static_cast<std::int64_t>(std::llround(c * 1000.0f)));
+  }
+};
+
+}  // namespace
+
+std::string AutoPlayRoad::Digest(const HSystem* sys) const {
+  FieldHash field;
+  const Gameplay* gameplay = Gameplay::Existing();
+  if (const ZombiePoolManager* pool = sys ? sys->zombilePool.Get() : nullptr) {
+    for (const auto& ref : pool->zombiesSpawned) {
+      const ZombieBase* zombie = ref.Get();
+      if (!zombie || zombie->livingState == ZombieLivingState::ZOMBIE_DESPAWNED) continue;
+      field.Add(static_cast<std::int64_t>(zombie->ZOMBIE_TYPE()));
+      field.Add(zombie->transform()->position());
+    }
+  }
+  if (const PlayerController* player = sys ? sys->player.Get() : nullptr) field.Add(player->transform()->forward());
+  char hash[16];
+  std::snprintf(hash, sizeof hash, "%08x", field.value);
+  return "autoplay: digest frame " + std::to_string(hm::Time::frameCount()) + " battles " +
+         std::to_string(tally.battles) + " kills " + std::to_string(tally.kills) + " wave " +
+         std::to_string(gameplay ? gameplay->currWaveBattle : -1) + " killed " +
+         std::to_string(gameplay ? gameplay->currentZombieDestroyed : 0) + " field " + hash;
+}
+
+void AutoPlayRoad::OnApplicationQuit() {
+  const std::string line = Digest(HSystem::instance());
+  hm::LogInfo(line);
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
 }
 
 void AutoPlayRoad::Update() {

@@ -29,6 +29,8 @@ class AutoPlayRoad : public hm::Component {
   // Installs the bot factory on the system object as soon as it exists (the road host is created
   // before the system scene loads).
   void Update() override;
+  // Prints the digest line: a seeded run repeats itself exactly when its digests match.
+  void OnApplicationQuit() override;
   // Lets a running road install its bot on `sys` at once (the system object's start, before it
   // names the seams still at their defaults); nothing without a road.
   static void AttachTo(HSystem& sys);
@@ -37,6 +39,8 @@ class AutoPlayRoad : public hm::Component {
   // Where the road stands, for the watchdog's message.
   static std::string LivingZombies(const HSystem& sys);
   static std::string Where(const HSystem& sys);
+  // Frame, battles, kills, wave and a hash of where every zombie and the player's view stand.
+  std::string Digest(const HSystem* sys) const;
 
  private:
   void Install(HSystem& sys);

@@ -11,6 +11,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/pool/ObjectPool.h"
 #include "game/battle/scene/HRoute.h"
 #include "game/zombies/AnimationManager.h"
@@ -69,6 +70,9 @@ void ZombieCrawlCeiling::InitFirstStep() {
   routeFactor = 0.0f;
   routeWarned_ = false;
   myRagdollState = RagdollState::All;
+  // Its collider alone would be static, and a static collider never meets a fence's trigger: a
+  // kinematic body lets every fence it touches report it.
+  if (!sceneObject()->GetComponent<hm::Rigidbody>()) sceneObject()->AddComponent<hm::Rigidbody>()->SetIsKinematic(true);
 }
 
 void ZombieCrawlCeiling::InitSecondStep() {

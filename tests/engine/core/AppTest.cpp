@@ -2,12 +2,17 @@
 #include "BuildPaths.h"
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "engine/core/AppHost.h"
 #include "engine/core/AppPaths.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace hm {
@@ -20,6 +25,8 @@ TEST(AppOptions, ParsesEveryOption) {
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.frames, 300);
   EXPECT_FLOAT_EQ(r.options.fixedDelta, 0.0166667f);
+  EXPECT_TRUE(r.options.fixedDeltaSet);
+  EXPECT_FALSE(ParseAppOptions({"--headless"}).options.fixedDeltaSet);
   EXPECT_EQ(r.options.seed, 7u);
   EXPECT_EQ(r.options.dataDir, "/tmp/d");
   EXPECT_EQ(r.options.contentDir, "/tmp/c");
@@ -86,6 +93,58 @@ TEST(AppHost, HeadlessRunStopsAfterItsFramesAndWritesTheLog) {
   EXPECT_EQ(code, 0);
   EXPECT_EQ(counter.frames, 5);
   EXPECT_TRUE(std::filesystem::exists(dir / "hollowmark.log"));
+}
+
+// A window that takes its time: without a fixed delta its frames would follow the real clock.
+class SlowWindow : public AppFrontEnd {
+ public:
+  bool Open(World&) override { return true; }
+  bool BeginFrame(World&) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    return true;
+  }
+  void EndFrame(World&) override {}
+  void Close(World&) override {}
+};
+
+struct FrameRecorder : EngineSystem {
+  std::vector<float> deltas;
+  std::vector<std::int64_t> wallMs;
+  std::vector<std::int32_t> draws;
+  void OnUpdate(World&) override {
+    deltas.push_back(Time::unscaledDeltaTime());
+    wallMs.push_back(Clock::UnixMilliseconds());
+    draws.push_back(SystemRandom().Next());
+  }
+};
+
+TEST(AppHost, ASeededFixedStepRunRepeatsItselfWindowedOrNot) {
+  static FrameRecorder recorder;
+  const auto run = [](bool windowed) {
+    recorder = FrameRecorder{};
+    AppOptions o;
+    o.headless = !windowed;
+    o.frames = 4;
+    o.fixedDelta = 0.25f;
+    o.fixedDeltaSet = true;
+    o.seed = 9;
+    o.dataDir = std::filesystem::path(HM_TEST_TMP_DIR) / "app-host-repeat";
+    SlowWindow window;
+    EXPECT_EQ(RunApp(o, windowed ? &window : nullptr, [](World& w, const AppOptions&) { w.AddSystem(&recorder); }), 0);
+    return recorder;
+  };
+  const FrameRecorder first = run(true);
+  ASSERT_EQ(first.deltas.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_FLOAT_EQ(first.deltas[i], 0.25f) << "frame " << i;
+    EXPECT_EQ(first.wallMs[i], kRepeatableRunStartUnixSeconds * 1000 + 250 * static_cast<std::int64_t>(i + 1));
+  }
+  for (const bool windowed : {true, false}) {
+    const FrameRecorder again = run(windowed);
+    EXPECT_EQ(again.draws, first.draws) << (windowed ? "windowed" : "headless");
+    EXPECT_EQ(again.wallMs, first.wallMs);
+  }
+  EXPECT_GT(Clock::UnixSeconds(), kRepeatableRunStartUnixSeconds) << "the system clock is back after the run";
 }
 
 }  // namespace

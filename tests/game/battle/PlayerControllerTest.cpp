@@ -9,6 +9,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/player/ArmorController.h"
 #include "game/battle/player/CameraAnim.h"
+#include "game/battle/BattleMissionServices.h"
+#include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/player/PlayerBehit.h"
 #include "game/battle/player/PlayerServices.h"
@@ -48,6 +50,22 @@ class PlayerTest : public GunFixture {
     sys().userData.armor[7] = InfoArmor{1, left};
   }
 };
+
+TEST_F(PlayerTest, PutBackOnItsPointTheGunsSceneFlashGoesToTheTargetOnTheGroundAndGoesDark) {
+  Ready();
+  hm::SceneObject* marker = harness.Create("Target");
+  marker->AddComponent<TargetPositionZombie>();
+  marker->transform()->SetPosition({3, 2, 4});
+  hm::SceneObject* holder = harness.Create("FlashHolder");
+  hm::SceneObject* flash = harness.Create("Flash");
+  flash->transform()->SetParent(holder->transform(), false);
+  hm::SceneObject* lit = harness.Create("Lit");
+  lit->transform()->SetParent(flash->transform(), false);
+  gun().enviromentFlashEF = flash;
+  BattleMissionServices(nullptr).AfterPlayerMoved();
+  EXPECT_NEAR(hm::Vector3::Distance(holder->transform()->position(), {3, 0, 4}), 0.0f, 1e-5f);
+  EXPECT_FALSE(lit->activeSelf());
+}
 
 TEST_F(PlayerTest, ArmourTakesItsShareUntilTheHitThatBreaksItPassesWhole) {
   PlayerController& p = Ready(1000);

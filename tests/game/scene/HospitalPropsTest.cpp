@@ -7,12 +7,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/pool/ObjectPool.h"
+#include "game/battle/Gameplay.h"
 #include "game/battle/HospitalFixture.h"
 #include "game/battle/scene/ControlDynamicObject.h"
 #include "game/battle/scene/HEnvironment.h"
 #include "game/battle/scene/HoleBulletEff.h"
 #include "game/battle/scene/Obstacles.h"
 #include "game/battle/scene/SceneProps.h"
+#include "game/tutorial/CutSceneManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -49,6 +51,22 @@ TEST_F(HospitalBattle, TheBattlesPropsStandAtTheirRowsBesideTheTaggedObstaclesAn
   EXPECT_EQ(harness.world().FindObjectsOfType<ObstacleDoor>().size(), 2u);
   for (auto* window : harness.world().FindObjectsOfType<ObjWindow>()) EXPECT_EQ(window->sceneObject()->tag(), "window");
   EXPECT_EQ(harness.world().FindObjectsOfType<ObjTube>().size(), 3u);
+}
+
+TEST_F(HospitalBattle, ABattleWithPhysicsObjectsSetsItsSceneObjectsUpWhenTheIntroEnds) {
+  Load("");
+  auto* objects = harness.world().FindObjectOfType<DynamicObjectManager>();
+  Gameplay* gameplay = Battle();
+  ASSERT_TRUE(objects && gameplay);
+  hm::SceneObject* crate = harness.Create("Crate");
+  objects->dynamicObjects.push_back(DynamicObjectBehavior{crate, false, true, {1, 2, 3}});
+  for (const bool physics : {false, true}) {
+    crate->SetActive(true);
+    gameplay->UsePhysicObjects = physics;
+    CutSceneManager::SkipCutScence();
+    EXPECT_EQ(crate->activeSelf(), !physics);
+  }
+  EXPECT_NEAR(hm::Vector3::Distance(crate->transform()->localPosition(), {1, 2, 3}), 0.0f, 1e-6f);
 }
 
 }  // namespace

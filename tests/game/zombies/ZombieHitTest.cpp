@@ -602,6 +602,39 @@ TEST_F(ZombieHitTest, StatusEffectTicksAfterMoreThanASecondAndLightningGivesSpee
   EXPECT_FALSE(zombie->beingFrozen);
 }
 
+TEST_F(ZombieHitTest, RotateTowardsTurnsByTheStepItIsGivenAndOnlyItsYaw) {
+  TestZombie* zombie = Living();
+  zombie->transform()->SetRotation(hm::Quaternion::Identity());
+  zombie->RotateTowards({1, 0, 0}, 5.0f, 10.0f, 0.1f);  // half the way
+  EXPECT_NEAR(zombie->transform()->rotation().EulerAngles().y, 45.0f, 0.01f);
+  zombie->RotateTowards({1, 0.5f, 1}, 5.0f, 10.0f, 0.1f);  // within the minimum angle of its yaw
+  EXPECT_NEAR(zombie->transform()->rotation().EulerAngles().y, 45.0f, 0.01f);
+  EXPECT_NEAR(zombie->transform()->rotation().EulerAngles().x, 0.0f, 0.01f);
+}
+
+// A pooled zombie comes back through Init: an effect of its last life must end with that life,
+// however many lives the control has seen.
+TEST_F(ZombieHitTest, AnEffectOfAnEarlierLifeNeverTicksIntoTheNext) {
+  TestZombie* zombie = Living(2);
+  ZombieSbApEffControl* control = zombie->zombieSbApEffControl.Get();
+  ASSERT_NE(control, nullptr);
+  SkillSpAbConfig burn;
+  burn.damPerSecond = 5;
+  burn.timeAlive = 10;
+  for (int life = 1; life <= 3; ++life) {
+    SCOPED_TRACE("life " + std::to_string(life));
+    control->InitializeSpAb(burn, {}, Skill_Type::Lightning, false, 0);
+    zombie->Despawn(true);
+    EXPECT_FALSE(control->IsUpdateSpab);
+    zombie->Init(2, 1.0f);
+    while (zombie->initZombieState != InitState::INIT_STEP_SUB_1) zombie->UpdateInit();
+    zombie->initZombieState = InitState::INIT_END;
+    zombie->livingState = ZombieLivingState::ZOMBIE_INITIALIZED;  // made, waiting for its start
+    control->Step(1.5f);
+    EXPECT_EQ(zombie->curTotalHP(), 500);
+  }
+}
+
 // ---- equipment ----
 
 TEST_F(ZombieHitTest, AHatShotOffGoesOnceWithItsStats) {

@@ -293,6 +293,29 @@ TEST_F(RouteScene, AFenceTheCrawlerTouchesBreaksAtOnce) {
   EXPECT_EQ(obstacle->State, ObstacleState::Down) << "whatever its health";
 }
 
+TEST_F(RouteScene, ACrawlerComingDownOntoAFenceMeetsItsTrigger) {
+  hm::SceneObject* fence = harness.Create("Fence");
+  fence->SetTag("fence");
+  fence->transform()->SetPosition({0, 0, 5});
+  auto* obstacle = fence->AddComponent<ObstacleBase>();
+  obstacle->health = 100000;
+  auto* box = fence->AddComponent<hm::BoxCollider>();
+  box->SetSize({2.2f, 1.2f, 0.4f});
+  box->SetCenter({0, 0.6f, 0});
+  box->SetIsTrigger(true);
+  hm::SceneObject* object = harness.Create("Crawler");
+  object->transform()->SetPosition({0, 3, 0});
+  auto* capsule = object->AddComponent<hm::CapsuleCollider>();
+  capsule->SetHeight(1.8f);
+  auto* crawler = object->AddComponent<ZombieCrawlCeiling>();
+  Ready(crawler, 2.0f);
+  harness.Step(2, 0.05f);
+  EXPECT_EQ(obstacle->State, ObstacleState::Normal);
+  object->transform()->SetPosition({0, 1.5f, 5});  // its body reaches down over the fence
+  harness.Step(2, 0.05f);
+  EXPECT_EQ(obstacle->State, ObstacleState::Down);
+}
+
 // ---- bat ----
 
 class BatScene : public RouteScene {

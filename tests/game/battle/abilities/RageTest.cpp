@@ -3,6 +3,7 @@
 
 #include "AbilityFixture.h"
 #include "game/battle/Gameplay.h"
+#include "game/zombies/boss/ZombieRocky.h"
 #include "support/MathExpect.h"
 
 namespace VIrizuzu::test {
@@ -53,6 +54,32 @@ TEST_F(RageTest, TheAimTakesABossOverNearerZombiesElseTheNearestAndEndsWithNothi
   for (const ZombieSpawned& z : battle->gamePlayWaves[0].zombieList) z.zombieBase->SetCurTotalHP(0);
   battle->ResetTarget();
   EXPECT_FALSE(battle->AutoFindTarget());
+}
+
+TEST_F(RageTest, ABossProjectileNearerThanItsBossIsAimedAtFirst) {
+  hm::SceneObject* rockyObject = harness.Create("Rocky");
+  rockyObject->transform()->SetPosition({0, 0, 10});
+  auto* rocky = rockyObject->AddComponent<ZombieBoss1>();
+  const auto stoneAt = [&](hm::Vector3 at, bool active) {
+    hm::SceneObject* stone = harness.Create("Stone");
+    stone->transform()->SetPosition(at);
+    stone->SetActive(active);
+    rocky->stones.emplace_back(stone);
+    return stone;
+  };
+  stoneAt({0, 0, 11}, true);   // behind the boss
+  stoneAt({0, 0, 2}, false);   // landed, hidden
+  hm::SceneObject* flying = stoneAt({0, 0, 6}, true);
+  stoneAt({0, 0, 8}, true);
+  battle->AimAtNearestProjectile(*rocky, {0, 0, 0});
+  EXPECT_EQ(battle->stone.Get(), flying);
+  rocky->stones.clear();
+  battle->AimAtNearestProjectile(*rocky, {0, 0, 0});
+  EXPECT_EQ(battle->stone.Get(), nullptr);  // nothing in flight: the boss itself
+
+  battle->stone = flying;
+  battle->AimAtNearestProjectile(*Enlist<SkillBoss>({0, 0, 12}), {0, 0, 0});
+  EXPECT_EQ(battle->stone.Get(), flying) << "a boss that throws nothing leaves the stone alone";
 }
 
 TEST_F(RageTest, WithTheCrossbowTheViewTurnsFromItsAimingLine) {
