@@ -79,8 +79,9 @@ def burst(name, colour, count, speed, size, children=()):
     """A one-shot burst of sparks in screen units, running while the battle behind is frozen."""
     return node(name, (0, 0), [{"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.6,
                                 "startLifetime": 0.7, "startSpeed": speed, "startSize": size, "startColor": colour,
-                                "rateOverTime": 0, "burstCount": count, "maxParticles": count, "shape": "Sphere",
-                                "shapeRadius": 30, "gravityModifier": 0, "useUnscaledTime": True},
+                                "rateOverTime": 0, "bursts": [{"time": 0, "count": count}], "maxParticles": count,
+                                "shape": "Sphere", "shapeRadius": 30, "gravityModifier": 0, "useUnscaledTime": True,
+                                "simulationSpace": "Local", "colorAtDeath": [1, 1, 1, 0], "sizeAtDeath": 0.4},
                                {"type": "ParticleSystemRenderer", "material": "Effects/Spark"}], list(children))
 
 
@@ -226,13 +227,27 @@ def buy_arrow():
          node("lbTicket", (30, -20), [label("0", 100, 40, 63, 30, color=PALE)])])
 
 
+def quest_row(i, y):
+    """A main quest, read-only: what it asks, its count, a bar while under way, a mark once done."""
+    name = "Quest%d" % i
+    return node(name, (0, y), [{"type": "GuiQuestItemSimple", "description": ref(name + "/description"),
+                                "progress": ref(name + "/progress"), "finished": ref(name + "/finished"),
+                                "bar": ref(name + "/bar"), "barWidth": 400}], [
+        node("description", (-55, 3), [label("", 410, 22, 62, 16, alignment="Left", color=PALE)]),
+        node("progress", (215, 3), [label("", 110, 22, 62, 16, alignment="Right", color=PALE)]),
+        node("bar", (-260, -10), [sprite("box-bg", 400, 4, 63, pivot="Left", color=GOLD)], active=False),
+        node("finished", (-275, 3), [sprite("box-bg", 12, 12, 63, color=[0.4, 0.9, 0.4, 1])], active=False)])
+
+
 def pause():
     return dialog("PauseGameUI", "GAME PAUSE", "", [
-        button("btnResume", (0, 0), "OnResumeClick", "RESUME", "", 260, 60, depth=64),
-        button("btnExit", (0, -90), "OnExitClick", "EXIT", "", 260, 60, "button-black", 64)],
+        button("btnResume", (0, -45), "OnResumeClick", "RESUME", "", 260, 56, depth=64),
+        button("btnExit", (0, -108), "OnExitClick", "EXIT", "", 260, 56, "button-black", 64)],
+        [quest_row(i, 80 - 30 * i) for i in range(3)] +
         [node("versionNumber", (-140, -150), [label("", 260, 30, 62, 16, alignment="Left", color=PALE)]),
          node("buildNumber", (140, -150), [label("", 260, 30, 62, 16, alignment="Right", color=PALE)])],
-        refs={"versionNumber": ref("versionNumber"), "buildNumber": ref("buildNumber")})
+        refs={"versionNumber": ref("versionNumber"), "buildNumber": ref("buildNumber"),
+              "mainQuestItem": [ref("Quest%d" % i) for i in range(3)]})
 
 
 def question(i, y):

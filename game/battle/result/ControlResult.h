@@ -97,16 +97,27 @@ class ControlResult : public hm::Component {
   bool chestEffectShown = false;
 
   // The double-reward offer: the view this screen started pays once, and only when it finished.
+  static constexpr const char* kVideoPlacement = "POST-VICTORY";
+  // After a won battle paying cash (dCash) with a video to offer: the offer after `waitVideo` s and
+  // the quit text half a second later; else the quit text alone.
+  void AdsCheckAfterResult(bool dCash, float waitVideo);
   void DoubleRewardClick();
   void DoubleReward(bool finished);
   bool doubleRewardPending = false;
   bool doubleRewardPaid = false;
+  bool extraRewardOffered = false;
+  bool secondHelpingShown = false;
 
  private:
   hm::Routine OnCompleteAuto(float timeAlive, int32_t id);
   hm::Routine ShowItemDropRow(float time);
   hm::Routine ShowTotalRow(float time);
   hm::Routine ShowBtnQuit(float time);
+  // Opens the extra-reward offer once no message box or piggy-bank popup covers it.
+  hm::Routine ShowVideoBtn(float time);
+  void OpenExtraReward();
+  // The doubled lines as shown after a paid view.
+  hm::Routine GiveRewardForWatchingVideo(float time);
   // Waits `seconds` of real time or until the waits are skipped.
   hm::WaitUntil RealWait(float seconds);
 
