@@ -207,13 +207,22 @@ struct Entry {
   std::size_t order;
 };
 
-// The widget a particle system hangs under and the panel it belongs to (either may be none).
-std::pair<const Widget*, const UIPanel*> HolderOf(const ParticleSystem& system) {
+// Where a particle system sits in a UI tree: the widget it hangs under and its panel (either may be
+// none); not in a UI tree when no widget, panel or UI root is above it.
+struct ParticleHolder {
+  bool inUi = false;
+  const Widget* widget = nullptr;
+  const UIPanel* panel = nullptr;
+};
+ParticleHolder HolderOf(const ParticleSystem& system) {
+  ParticleHolder h;
   for (const Transform* t = system.transform()->parent(); t; t = t->parent()) {
-    if (const auto* w = t->sceneObject()->GetComponent<Widget>()) return {w, w->panel()};
-    if (const auto* panel = t->sceneObject()->GetComponent<UIPanel>()) return {nullptr, panel};
+    const SceneObject& o = *t->sceneObject();
+    if (const auto* w = o.GetComponent<Widget>()) return {true, w, w->panel()};
+    if (const auto* panel = o.GetComponent<UIPanel>()) return {true, nullptr, panel};
+    if (o.GetComponent<UIRoot>()) h.inUi = true;
   }
-  return {nullptr, nullptr};
+  return h;
 }
 
 // UICamera::FindFor answers by the object's layer alone, and each call searches the World: asked
@@ -250,14 +259,14 @@ std::size_t DrawUI(World& world, Canvas2D& canvas, UIGlyphCache& glyphs, int dep
     const UIPanel* panel = w->panel();
     entries.push_back({w, nullptr, camera, panel ? panel->depth() : 0, w->depth(), i});
   }
-  // Particle systems follow their widget; without one they go over the rest of their panel.
+  // Particle systems follow their widget; without one they go over the rest of their panel (or tree).
   std::vector<float> particleAlpha;
   std::vector<const Widget*> particleHolder;
   for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
     if (!system->isActiveAndEnabled() || system->particleCount() == 0) continue;
     // Only systems inside a UI tree: the 3D path draws the rest.
-    const auto [holder, panel] = HolderOf(*system);
-    if (!holder && !panel) continue;
+    const auto [inUi, holder, panel] = HolderOf(*system);
+    if (!inUi) continue;
     const UICamera* camera = cameras.For(*system->sceneObject());
     if (!camera) continue;
     const float alpha = holder ? holder->finalAlpha() : panel ? panel->finalAlpha() : 1.0f;

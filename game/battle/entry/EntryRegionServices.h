@@ -37,6 +37,8 @@ class EntryRegionServices {
   virtual void OpenShopToEquip(std::int32_t gunId) { OpenShop(gunId, false, false); }
   virtual void OpenPartUpgrade(std::int32_t gunId) { (void)gunId; }
   virtual void OnShowWarningGroupRestrictGun() {}
+  // A boost won in an endless battle's wave bonus, for the map to announce (BoostItems value).
+  virtual void AddEndlessBoostReward(std::int32_t boostKind) { (void)boostKind; }
 
   static EntryRegionServices& Current();
   // Not owned; null puts the default back.

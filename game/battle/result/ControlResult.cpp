@@ -21,6 +21,7 @@
 #include "game/battle/result/ExtraRewardUI.h"
 #include "game/battle/dialogs/BattleDialogSeam.h"
 #include "game/battle/dialogs/DialogBoxes.h"
+#include "game/battle/entry/EntryRegionServices.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/config/ConfigRewards.h"
 #include "game/config/ConfigGear.h"
@@ -248,6 +249,7 @@ void ControlResult::Settle(HSystem& sys, Gameplay& gameplay) {
   if (settled) return;
   settled = true;
   const BattleConfig& config = *gameplay.currBattle;
+  sys.idGunRecommand = config.suggestGun;
   const bool win = sys.isWin || sys.missiontype == MissionType::CrossbowEventTrialZombie;
   int32_t cash = BattlePayout::BaseCash(config.gamemoney,
                                         sys.curBoostItemUsed[static_cast<std::size_t>(BoostItems::DoubleGold)]);
@@ -316,7 +318,21 @@ void ControlResult::ShowEndlessLayout(bool ar) {
   StartRoutine(ShowItemDropRow(2.0f));
   StartRoutine(ShowWaveBonusRow(drops ? 2.5f : 2.0f));
   StartRoutine(ShowTotalRow(t));
+  StartRoutine(ShowBtnShareFb(t + 0.5f));
+  if (ar) StartRoutine(ShowBtnLeaderboard(t + 0.5f));
   StartRoutine(ShowBtnQuit(t + 1.0f));
+}
+
+hm::Routine ControlResult::ShowBtnShareFb(float wait) {
+  co_await hm::WaitSeconds(wait);
+  shareButtonShown = true;
+  if (ResultView* face = view.Get()) face->ShowShareButton(true);
+}
+
+hm::Routine ControlResult::ShowBtnLeaderboard(float wait) {
+  co_await hm::WaitSeconds(wait);
+  leaderboardButtonShown = true;
+  if (ResultView* face = view.Get()) face->ShowLeaderboardButton(true);
 }
 
 // ---- crossbow trials' layout ----
@@ -334,6 +350,7 @@ void ControlResult::ShowCrossbowResult() {
     StartRoutine(ShowBtnQuit(0.0f));
     return;
   }
+  sys->idGunRecommand = gameplay->currBattle->suggestGun;
   sys->missiontype = MissionType::Normal;
   if (GuiManager* gui = GuiManager::Existing()) gui->autoShowMonkeyEvent = true;
   if (!settled) {
@@ -452,6 +469,13 @@ void ControlResult::SaveEndlessHighScore(int32_t wave) {
 hm::Routine ControlResult::ShowWaveBonusRow(float time) {
   co_await hm::WaitSeconds(time);  // game time: a tap does not hurry it
   waveBonusRowShown = true;
+  // The map announces the lasting boosts won, one per line shown.
+  for (const PayoutLine& line : waveBonusRow) {
+    if (line.number < 1 || line.typeGift != eTypeLuckyGift::Boost) continue;
+    const BoostItems kind = line.value == 3 ? BoostItems::NeverReload
+                            : line.value == 4 ? BoostItems::NoLimitBullet : BoostItems::None;
+    if (kind != BoostItems::None) EntryRegionServices::Current().AddEndlessBoostReward(static_cast<int32_t>(kind));
+  }
   if (ResultView* face = view.Get()) face->FillRow(ResultView::kWaveBonus, waveBonusRow);
 }
 

@@ -79,6 +79,8 @@ class ControlResult : public hm::Component {
   void SaveEndlessHighScore(int32_t wave);
   bool waveBonusRowShown = false;
   PayoutLines waveBonusRow;
+  bool shareButtonShown = false;
+  bool leaderboardButtonShown = false;
 
   // --- world-ops layout: score, grade and the battle chest ---
   static constexpr const char* RANK_ICON[3] = {"rankC", "rankB", "rankA"};
@@ -122,6 +124,9 @@ class ControlResult : public hm::Component {
   hm::WaitUntil RealWait(float seconds);
 
   hm::Routine ShowWaveBonusRow(float time);
+  // Game-time waits, then the button shows beside the others.
+  hm::Routine ShowBtnShareFb(float wait);
+  hm::Routine ShowBtnLeaderboard(float wait);
   void Settle(HSystem& sys, Gameplay& gameplay);
   // Credits the battle's total reward plus the base cash and gold, then stores the profile.
   void SettleLines(HSystem& sys, Gameplay& gameplay, int32_t cash, int32_t gold);

@@ -9,6 +9,7 @@
 #include "ResultFixture.h"
 #include "game/battle/result/BattlePayout.h"
 #include "game/battle/dialogs/BattleDialogSeam.h"
+#include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/result/ExtraRewardUI.h"
 #include "game/config/ConfigRewards.h"
 #include "engine/ui/Label.h"
@@ -357,6 +358,41 @@ TEST(EndlessResult, BestsAdvanceAndAreStoredWithTheCredit) {
     EXPECT_TRUE(result.quitTextShown);
   }
   ControlResult::ResetScore();
+}
+
+// The map hears of each lasting boost line the wave-bonus row shows; the buttons follow the total row.
+TEST(EndlessResult, TheWaveBonusRowTellsTheMapItsLastingBoostsAndTheButtonsFollow) {
+  struct Map : EntryRegionServices {
+    std::vector<int32_t> boosts;
+    void AddEndlessBoostReward(int32_t kind) override { boosts.push_back(kind); }
+  };
+  for (const bool ar : {false, true}) {
+    SCOPED_TRACE(ar ? "AR" : "endless");
+    Map map;
+    EntryRegionServices::Install(&map);
+    Battle b;
+    b.sys().missiontype = ar ? MissionType::AR : MissionType::Endless;
+    b.gameplay->AddWaveReward(Line(K::Boost, 3, 2));
+    b.gameplay->AddWaveReward(Line(K::Boost, 4, 1));
+    b.gameplay->AddWaveReward(Line(K::Boost, 0, 1));  // a damage boost is not lasting
+    b.gameplay->AddWaveReward(Line(K::GameMoney, 0, 40));
+    ControlResult& result = b.EndAndSettle(false);
+    b.harness.Step(100);  // 1.75 s into the layout
+    EXPECT_TRUE(map.boosts.empty()) << "told when the row shows";
+    b.harness.Step(30);
+    EXPECT_EQ(map.boosts, (std::vector<int32_t>{static_cast<int32_t>(BoostItems::NeverReload),
+                                                static_cast<int32_t>(BoostItems::NoLimitBullet)}));
+    b.harness.Step(60);  // 3.25 s: buttons half a second after the total row at 2.5 s
+    EXPECT_TRUE(result.shareButtonShown);
+    EXPECT_EQ(result.leaderboardButtonShown, ar);
+    EntryRegionServices::Install(nullptr);
+  }
+}
+
+TEST_F(PayoutFlowTest, TheSettlementRecommendsTheBattlesSuggestedGun) {
+  config->suggestGun = 9;
+  EndAndSettle(false);
+  EXPECT_EQ(sys().idGunRecommand, 9);
 }
 
 // An AR battle ends on its own layout: the endless bests, and the kill counter turned into the
