@@ -79,8 +79,9 @@ def burst(name, colour, count, speed, size, children=()):
     """A one-shot burst of sparks in screen units, running while the battle behind is frozen."""
     return node(name, (0, 0), [{"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.6,
                                 "startLifetime": 0.7, "startSpeed": speed, "startSize": size, "startColor": colour,
-                                "rateOverTime": 0, "burstCount": count, "maxParticles": count, "shape": "Sphere",
-                                "shapeRadius": 30, "gravityModifier": 0, "useUnscaledTime": True},
+                                "rateOverTime": 0, "bursts": [{"time": 0, "count": count}], "maxParticles": count,
+                                "shape": "Sphere", "shapeRadius": 30, "gravityModifier": 0, "useUnscaledTime": True,
+                                "simulationSpace": "Local", "colorAtDeath": [1, 1, 1, 0], "sizeAtDeath": 0.4},
                                {"type": "ParticleSystemRenderer", "material": "Effects/Spark"}], list(children))
 
 
@@ -129,6 +130,10 @@ def result_screen():
         node("goBtnVideo", (0, -200), [sprite("button-green", 260, 56, 30)] + click(root, "DoubleRewardClick", 260, 56),
              [node("Icon", (-100, 0), [rsprite("icon-video", 30, 30, 31)]),
               node("Label", (20, 0), [label("DOUBLE REWARD", 200, 40, 31, 22)])], active=False),
+        node("goBtnShareFacebook", (0, -200), [sprite("button-green", 260, 56, 30)] + click(root, "Sharefacebook", 260, 56),
+             [node("Label", (0, 0), [label("SHARE", 220, 40, 31, 22)])], active=False),
+        node("goBtnLeaderBoard", (0, -200), [sprite("button-green", 260, 56, 30)] + click(root, "Leaderboard", 260, 56),
+             [node("Label", (0, 0), [label("LEADERBOARD", 220, 40, 31, 22)])], active=False),
         node("lbBtnQuit", (0, -245), [label("TOUCH TO CONTINUE", 500, 34, 24, 24, color=PALE),
                                       {"type": "AlphaTween", "from": 1, "to": 0.35, "duration": 0.8,
                                        "style": "PingPong"}], active=False)],
@@ -156,6 +161,8 @@ def result_screen():
                             "goCrossbowResultItem": ref(m("CrossbowResult", "Items")),
                             "itemDropRow": ref(m("ItemDropRow")), "totalRow": ref(m("TotalRow")),
                             "waveBonusRow": ref(m("WaveBonusRow")), "goBtnVideo": ref(m("goBtnVideo")),
+                            "goBtnShareFacebook": ref(m("goBtnShareFacebook")),
+                            "goBtnLeaderBoard": ref(m("goBtnLeaderBoard")),
                             "battleRankInfo": ref(m("battleRankInfo")),
                             "rankBadge": ref(m("battleRankInfo", "rankBadge")),
                             "wonChest": ref(m("battleRankInfo", "wonChest")),
@@ -226,13 +233,27 @@ def buy_arrow():
          node("lbTicket", (30, -20), [label("0", 100, 40, 63, 30, color=PALE)])])
 
 
+def quest_row(i, y):
+    """A main quest, read-only: what it asks, its count, a bar while under way, a mark once done."""
+    name = "Quest%d" % i
+    return node(name, (0, y), [{"type": "GuiQuestItemSimple", "description": ref(name + "/description"),
+                                "progress": ref(name + "/progress"), "finished": ref(name + "/finished"),
+                                "bar": ref(name + "/bar"), "barWidth": 400}], [
+        node("description", (-55, 3), [label("", 410, 22, 62, 16, alignment="Left", color=PALE)]),
+        node("progress", (215, 3), [label("", 110, 22, 62, 16, alignment="Right", color=PALE)]),
+        node("bar", (-260, -10), [sprite("box-bg", 400, 4, 63, pivot="Left", color=GOLD)], active=False),
+        node("finished", (-275, 3), [sprite("box-bg", 12, 12, 63, color=[0.4, 0.9, 0.4, 1])], active=False)])
+
+
 def pause():
     return dialog("PauseGameUI", "GAME PAUSE", "", [
-        button("btnResume", (0, 0), "OnResumeClick", "RESUME", "", 260, 60, depth=64),
-        button("btnExit", (0, -90), "OnExitClick", "EXIT", "", 260, 60, "button-black", 64)],
+        button("btnResume", (0, -45), "OnResumeClick", "RESUME", "", 260, 56, depth=64),
+        button("btnExit", (0, -108), "OnExitClick", "EXIT", "", 260, 56, "button-black", 64)],
+        [quest_row(i, 80 - 30 * i) for i in range(3)] +
         [node("versionNumber", (-140, -150), [label("", 260, 30, 62, 16, alignment="Left", color=PALE)]),
          node("buildNumber", (140, -150), [label("", 260, 30, 62, 16, alignment="Right", color=PALE)])],
-        refs={"versionNumber": ref("versionNumber"), "buildNumber": ref("buildNumber")})
+        refs={"versionNumber": ref("versionNumber"), "buildNumber": ref("buildNumber"),
+              "mainQuestItem": [ref("Quest%d" % i) for i in range(3)]})
 
 
 def question(i, y):

@@ -258,6 +258,22 @@ void ParticleSystem::ReadProperties(const nlohmann::json& p, PropertyContext&) {
   shape = s == "None" ? EmitShape::None : s == "Sphere" ? EmitShape::Sphere : s == "Box" ? EmitShape::Box : EmitShape::Cone;
   shapeAngle = p.value("shapeAngle", shapeAngle);
   shapeRadius = p.value("shapeRadius", shapeRadius);
+  if (const auto it = p.find("bursts"); it != p.end() && it->is_array()) {
+    bursts.clear();
+    for (const auto& b : *it) {
+      if (b.is_object()) bursts.push_back({b.value("time", 0.0f), b.value("count", 0)});
+    }
+  }
+  if (p.contains("colorAtDeath")) {
+    colorOverLifetime = true;
+    if (p.contains("colorAtBirth")) colorAtBirth = JsonColor(p.at("colorAtBirth"), colorAtBirth);
+    colorAtDeath = JsonColor(p.at("colorAtDeath"), colorAtDeath);
+  }
+  if (p.contains("sizeAtDeath")) {
+    sizeOverLifetime = true;
+    sizeAtBirth = p.value("sizeAtBirth", sizeAtBirth);
+    sizeAtDeath = p.value("sizeAtDeath", sizeAtDeath);
+  }
 }
 
 // --- renderer ---

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Canvas2D.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Atlas.h"
@@ -159,12 +162,68 @@ void DrawLabel(const UILabel& l, const Placement& at, const Emitter& out, UIGlyp
   }
 }
 
+// Particles in the UI: camera-facing quads in the canvas's screen space, tinted by the renderer's
+// material and the alpha of the widget (or panel) they hang under.
+void DrawParticles(const ParticleSystem& system, const UICamera& camera, float alpha, const Emitter& out) {
+  const Transform* t = system.transform();
+  const bool local = system.simulationSpace == SimulationSpace::Local;
+  Color tint = Color::White();
+  std::shared_ptr<const Texture2D> texture;
+  if (const auto* renderer = system.sceneObject()->GetComponent<ParticleSystemRenderer>()) {
+    if (!renderer->enabled()) return;
+    if (const auto material = renderer->sharedMaterial()) {
+      tint = material->GetColor("_Color");
+      texture = material->mainTexture();
+    }
+  }
+  for (const Particle& p : system.particles()) {
+    const float half = system.CurrentSize(p) * 0.5f;
+    Color c = system.CurrentColor(p) * tint;
+    c.a *= alpha;
+    if (!(half > 0.0f) || c.a <= 0.0f) continue;
+    // Size is in the units the particle moves in: the system's own below it, else the world's.
+    const Vector3 at = local ? t->TransformPoint(p.position) : p.position;
+    const Vector3 side = local ? t->TransformPoint(p.position + Vector3{half, 0.0f, 0.0f}) : at + Vector3{half, 0.0f, 0.0f};
+    const Vector2 centre = camera.WorldToScreen(at);
+    const Vector2 edge = camera.WorldToScreen(side);
+    const float r = std::hypot(edge.x - centre.x, edge.y - centre.y);
+    if (!(r > 0.0f) || !std::isfinite(r)) continue;
+    const float a = p.rotation * 3.14159265f / 180.0f;
+    const Vector2 u{r * std::cos(a), r * std::sin(a)}, v{-u.y, u.x};
+    const std::array<Vector2, 4> corners{Vector2{centre.x - u.x - v.x, centre.y - u.y - v.y},
+                                         Vector2{centre.x - u.x + v.x, centre.y - u.y + v.y},
+                                         Vector2{centre.x + u.x + v.x, centre.y + u.y + v.y},
+                                         Vector2{centre.x + u.x - v.x, centre.y + u.y - v.y}};
+    out.Emit(texture, corners, Corners(Rect{0, 0, 1, 1}), c);
+  }
+}
+
 struct Entry {
-  Widget* widget;
+  Widget* widget;                     // null for a particle system
+  const ParticleSystem* particles;    // drawn right after the widget it hangs under
   const UICamera* camera;
   int panelDepth;
+  int depth;
   std::size_t order;
 };
+
+// Where a particle system sits in a UI tree: the widget it hangs under and its panel (either may be
+// none); not in a UI tree when no widget, panel or UI root is above it.
+struct ParticleHolder {
+  bool inUi = false;
+  const Widget* widget = nullptr;
+  const UIPanel* panel = nullptr;
+};
+ParticleHolder HolderOf(const ParticleSystem& system) {
+  ParticleHolder h;
+  for (const Transform* t = system.transform()->parent(); t; t = t->parent()) {
+    const SceneObject& o = *t->sceneObject();
+    if (const auto* w = o.GetComponent<Widget>()) return {true, w, w->panel()};
+    if (const auto* panel = o.GetComponent<UIPanel>()) return {true, nullptr, panel};
+    if (o.GetComponent<UIRoot>()) h.inUi = true;
+  }
+  return h;
+}
 
 // UICamera::FindFor answers by the object's layer alone, and each call searches the World: asked
 // once per layer in a frame instead of once per widget.
@@ -198,14 +257,42 @@ std::size_t DrawUI(World& world, Canvas2D& canvas, UIGlyphCache& glyphs, int dep
     const UICamera* camera = cameras.For(*w->sceneObject());
     if (!camera) continue;
     const UIPanel* panel = w->panel();
-    entries.push_back({w, camera, panel ? panel->depth() : 0, i});
+    entries.push_back({w, nullptr, camera, panel ? panel->depth() : 0, w->depth(), i});
+  }
+  // Particle systems follow their widget; without one they go over the rest of their panel (or tree).
+  std::vector<float> particleAlpha;
+  std::vector<const Widget*> particleHolder;
+  for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
+    if (!system->isActiveAndEnabled() || system->particleCount() == 0) continue;
+    // Only systems inside a UI tree: the 3D path draws the rest.
+    const auto [inUi, holder, panel] = HolderOf(*system);
+    if (!inUi) continue;
+    const UICamera* camera = cameras.For(*system->sceneObject());
+    if (!camera) continue;
+    const float alpha = holder ? holder->finalAlpha() : panel ? panel->finalAlpha() : 1.0f;
+    if (alpha <= 0.0f) continue;
+    const int widgetDepth = holder ? holder->depth() : std::numeric_limits<int>::max();
+    entries.push_back({nullptr, system, camera, panel ? panel->depth() : 0, widgetDepth, widgets.size() + particleAlpha.size()});
+    particleAlpha.push_back(alpha);
+    particleHolder.push_back(holder);
   }
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
-    return a.widget->depth() < b.widget->depth();
+    if (a.depth != b.depth) return a.depth < b.depth;
+    return !a.particles && b.particles;
   });
   std::size_t drawn = 0;
   for (const Entry& e : entries) {
+    if (e.particles) {
+      const std::size_t k = e.order - widgets.size();
+      const Widget* holder = particleHolder[k];
+      const std::optional<Rect> clip = holder ? ClipOf(*holder, *e.camera) : std::nullopt;
+      if (clip && (clip->width <= 0.0f || clip->height <= 0.0f)) continue;
+      const std::size_t before = canvas.quads().size();
+      DrawParticles(*e.particles, *e.camera, particleAlpha[k], Emitter{canvas, depth, clip});
+      drawn += canvas.quads().size() > before ? 1 : 0;
+      continue;
+    }
     const std::optional<Rect> clip = ClipOf(*e.widget, *e.camera);
     if (clip && (clip->width <= 0.0f || clip->height <= 0.0f)) continue;
     const Placement at{e.widget->transform(), e.camera};

@@ -4,7 +4,8 @@
 // hierarchy order (later on top). Alpha is the widget's times its panels'; clipping panels clip to
 // the screen rectangle around their region (hard edges: the canvas has no soft clip). Sprites come
 // from their atlas texture, labels from a glyph cache baked at the label's size on screen, so text
-// stays sharp whatever the UI root's scale.
+// stays sharp whatever the UI root's scale. Particle systems under a UI camera draw as quads right
+// after the widget they hang under (over the rest of their panel when none), in that widget's clip.
 #include <cstdint>
 #include <map>
 #include <memory>

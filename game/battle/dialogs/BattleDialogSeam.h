@@ -1,7 +1,8 @@
 #pragma once
-// What the revive and arrow screens ask of the player, the gun and the gun-trial event. The do-nothing
-// default stands in until those sides install theirs.
+// What the revive, arrow and result screens ask of the player, the gun, the gun-trial event, the ad
+// service and the piggy bank. The do-nothing default stands in until those sides install theirs.
 #include <cstdint>
+#include <functional>
 
 namespace VIrizuzu {
 
@@ -16,8 +17,14 @@ class BattleDialogSeam {
   // An empty magazine and one arrow in stock, so the crossbow reloads exactly one.
   virtual void GiveOneArrow() {}
   virtual void HideTrialTargets() {}
-  // Starts a rewarded video for the placement; false when none can be shown.
-  virtual bool ShowRewardedVideo(const char* /*placement*/) { return false; }
+  // Whether a rewarded video of the placement may be offered. The default says yes, so the offers
+  // that lead to a video still open; the video itself then reports none.
+  virtual bool HaveRewardedVideo(const char* /*placement*/) const { return true; }
+  // Starts a rewarded video for the placement; `done` gets, once, whether the view was finished.
+  // False when none can be shown (`done` is then never called): the default logs "no video".
+  virtual bool ShowRewardedVideo(const char* placement, std::function<void(bool finished)> done);
+  // Whether the piggy bank's popup is on screen; offers with a countdown stand still meanwhile.
+  virtual bool PiggyBankPopupOpen() const { return false; }
   virtual bool IsDefault() const { return true; }
 
   static BattleDialogSeam& Current();

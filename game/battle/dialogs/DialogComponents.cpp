@@ -3,6 +3,7 @@
 #include "game/battle/dialogs/BuyArrowUI.h"
 #include "game/battle/dialogs/DialogBoxes.h"
 #include "game/battle/dialogs/DialogControllers.h"
+#include "game/battle/dialogs/GuiQuestItemSimple.h"
 #include "game/battle/dialogs/PauseGameUI.h"
 #include "game/battle/dialogs/ReviveUI.h"
 
@@ -13,6 +14,7 @@ void RegisterBattleDialogComponents() {
   ComponentRegistry::Register<ReviveUI>("ReviveUI");
   ComponentRegistry::Register<BuyArrowUI>("BuyArrowUI");
   ComponentRegistry::Register<PauseGameUI>("PauseGameUI");
+  ComponentRegistry::Register<GuiQuestItemSimple>("GuiQuestItemSimple");
   ComponentRegistry::Register<ReviveUIController>("ReviveUIController");
   ComponentRegistry::Register<BuyArrowUIController>("BuyArrowUIController");
   ComponentRegistry::Register<PauseGameUIController>("PauseGameUIController");

@@ -1,11 +1,14 @@
 #include "game/battle/dialogs/PauseGameUI.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/dialogs/BattleExit.h"
 #include "game/battle/dialogs/DialogControllers.h"
+#include "game/battle/dialogs/GuiQuestItemSimple.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/battle/player/PlayerController.h"
@@ -32,6 +35,22 @@ void PauseGameUI::ReadProperties(const nlohmann::json& props, hm::PropertyContex
   hm::Component::ReadProperties(props, ctx);
   hm::ReadRef(props, "versionNumber", ctx, versionNumber);
   hm::ReadRef(props, "buildNumber", ctx, buildNumber);
+  hm::ReadRefs(props, "mainQuestItem", ctx, mainQuestItem);
+}
+
+void PauseGameUI::UpdateMainQuestInfo() {
+  const HSystem* sys = HSystem::instance();
+  const auto* quests = sys && sys->userData.questMissionData ? &*sys->userData.questMissionData : nullptr;
+  std::size_t i = 0;
+  if (quests) {
+    for (const auto& [id, state] : *quests) {
+      if (i >= mainQuestItem.size()) break;
+      if (GuiQuestItemSimple* row = mainQuestItem[i++].Get()) row->SetInfo(id, state);
+    }
+  }
+  for (; i < mainQuestItem.size(); ++i) {
+    if (GuiQuestItemSimple* row = mainQuestItem[i].Get()) row->Clear();
+  }
 }
 
 void PauseGameUI::InitVersion() {
@@ -49,6 +68,7 @@ void PauseGameUI::Show() {
   showing = true;
   transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
   sceneObject()->SetActive(true);
+  UpdateMainQuestInfo();
   if (SoundManager::IsInstanceValid()) SoundManager::instance()->PauseSoundBack();
 }
 

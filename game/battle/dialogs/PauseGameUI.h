@@ -1,6 +1,8 @@
 #pragma once
 // The in-battle menu: resume, or leave the battle after a confirmation (to the map, or for endless
 // and AR battles to the result reached so far).
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -10,6 +12,8 @@ class UILabel;
 
 namespace VIrizuzu {
 
+class GuiQuestItemSimple;
+
 class PauseGameUI : public hm::Component {
  public:
   static constexpr int kTextConfirmQuit = 5502;
@@ -18,6 +22,7 @@ class PauseGameUI : public hm::Component {
   bool showing = false;
   hm::Ref<hm::UILabel> versionNumber;
   hm::Ref<hm::UILabel> buildNumber;
+  std::vector<hm::Ref<GuiQuestItemSimple>> mainQuestItem;
   // Whether the tutorial is running; the tutorial side answers once it is in the build.
   bool (*isTutorialPlay)() = nullptr;
 
@@ -25,6 +30,8 @@ class PauseGameUI : public hm::Component {
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   void InitVersion();
   void Show();
+  // Row i shows the profile's main quest i; quests beyond the rows are left out, rows beyond the quests empty.
+  void UpdateMainQuestInfo();
   void Hide();
   void OnResumeClick();
   void OnExitClick();

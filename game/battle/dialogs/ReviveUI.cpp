@@ -83,12 +83,18 @@ void ReviveUI::OkClick() {
 }
 
 void ReviveUI::VideoClick() {
-  if (!BattleDialogSeam::Current().ShowRewardedVideo("POST-RESPAWN")) {
+  // Pending before the call: a service may report the end before it returns.
+  videoPending = true;
+  const hm::Ref<ReviveUI> self(this);
+  const auto done = [self](bool finished) {
+    if (ReviveUI* screen = self.Get()) screen->OnRespawnVideoFinished(finished);
+  };
+  if (!BattleDialogSeam::Current().ShowRewardedVideo("POST-RESPAWN", done)) {
+    videoPending = false;
     BattleDialogs::ShowOkBox(BattleDialogs::kTitleNoInternet, BattleDialogs::kTextNoInternet);
     return;
   }
   isUsingAdsRevive = true;
-  videoPending = true;
 }
 
 void ReviveUI::OnRespawnVideoFinished(bool finished) {

@@ -45,6 +45,8 @@ class EntryRegionServices {
   // The shop's part-upgrade panel for these requirements (it picks the part; back closes the shop).
   virtual void OpenUpgradePart(const std::vector<BattleRequirement>& requirements) { (void)requirements; }
   virtual void OnShowWarningGroupRestrictGun() {}
+  // A boost won in an endless battle's wave bonus, for the map to announce (BoostItems value).
+  virtual void AddEndlessBoostReward(std::int32_t boostKind) { (void)boostKind; }
 
   enum class BankTab : std::int32_t { Item = 0, Extra = 1 };
   // The bank on a tab, with an item id for the Extra tab (0: none). A bank opened on an item calls

@@ -19,6 +19,12 @@
 #include "game/battle/lootbox/LootBoxServices.h"
 #include "game/battle/lootbox/WorldOpsOutcome.h"
 #include "game/battle/result/ResultView.h"
+#include "game/battle/result/ExtraRewardUI.h"
+#include "game/battle/dialogs/BattleDialogSeam.h"
+#include "game/battle/dialogs/DialogBoxes.h"
+#include "game/battle/entry/EntryRegionServices.h"
+#include "game/shell/screens/HMessageBox.h"
+#include "game/config/ConfigRewards.h"
 #include "game/config/ConfigGear.h"
 #include "game/config/ProfileView.h"
 #include "game/battle/scene/SceneBattle.h"
@@ -188,14 +194,63 @@ void ControlResult::ShowMainResult() {
   const bool drops = !itemDropRow.empty();
   StartRoutine(ShowItemDropRow(2.0f));
   StartRoutine(ShowTotalRow(drops ? 3.0f : 2.0f));
-  // No rewarded video is offered yet, so the quit text follows the rows.
-  StartRoutine(ShowBtnQuit(sys->isWin ? 3.5f : 2.5f));
+  AdsCheckAfterResult(true, drops ? 3.5f : 2.5f);
+}
+
+void ControlResult::AdsCheckAfterResult(bool dCash, float waitVideo) {
+  const HSystem* sys = HSystem::instance();
+  if (!sys || !sys->isWin || !dCash) {
+    StartRoutine(ShowBtnQuit(2.5f));
+    return;
+  }
+  if (!BattleDialogSeam::Current().HaveRewardedVideo(kVideoPlacement)) {
+    StartRoutine(ShowBtnQuit(3.5f));
+    return;
+  }
+  StartRoutine(ShowVideoBtn(waitVideo));
+  StartRoutine(ShowBtnQuit(waitVideo + 0.5f));
+}
+
+hm::Routine ControlResult::ShowVideoBtn(float time) {
+  co_await RealWait(time);
+  const auto covered = [] {
+    const HMessageBox* box = HMessageBox::instance();
+    return (box && box->isMessageBoxShowing) || BattleDialogSeam::Current().PiggyBankPopupOpen();
+  };
+  while (covered()) co_await RealWait(0.1f);
+  OpenExtraReward();
+}
+
+void ControlResult::OpenExtraReward() {
+  const auto first = [this](eTypeLuckyGift kind) {
+    for (const PayoutLine& line : totalRow) {
+      if (line.typeGift == kind) return line.number;
+    }
+    return 0;
+  };
+  const int32_t cash = first(eTypeLuckyGift::GameMoney), gold = first(eTypeLuckyGift::PayMoney);
+  if (cash == 0 && gold == 0) return;
+  const auto extra = ConfigManager::instance().configExtraReward();
+  const auto row = extra ? extra->GetConfig() : nullptr;
+  if (!row) {
+    hm::LogError("ControlResult: no extra-reward row; the offer is left out");
+    return;
+  }
+  ExtraRewardUI* offer = ExtraRewardUI::Open(*world());
+  if (!offer) return;
+  offer->piggyBankOpen = [] { return BattleDialogSeam::Current().PiggyBankPopupOpen(); };
+  const hm::Ref<ControlResult> self(this);
+  offer->Show(static_cast<float>(cash), row->Multiphy, row->TimeLeft, row->NPCText,
+              [self] { if (ControlResult* r = self.Get()) r->OnCloseClick(); },
+              [self] { if (ControlResult* r = self.Get()) r->DoubleRewardClick(); }, static_cast<float>(gold));
+  extraRewardOffered = true;
 }
 
 void ControlResult::Settle(HSystem& sys, Gameplay& gameplay) {
   if (settled) return;
   settled = true;
   const BattleConfig& config = *gameplay.currBattle;
+  sys.idGunRecommand = config.suggestGun;
   const bool win = sys.isWin || sys.missiontype == MissionType::CrossbowEventTrialZombie;
   int32_t cash = BattlePayout::BaseCash(config.gamemoney,
                                         sys.curBoostItemUsed[static_cast<std::size_t>(BoostItems::DoubleGold)]);
@@ -264,7 +319,21 @@ void ControlResult::ShowEndlessLayout(bool ar) {
   StartRoutine(ShowItemDropRow(2.0f));
   StartRoutine(ShowWaveBonusRow(drops ? 2.5f : 2.0f));
   StartRoutine(ShowTotalRow(t));
+  StartRoutine(ShowBtnShareFb(t + 0.5f));
+  if (ar) StartRoutine(ShowBtnLeaderboard(t + 0.5f));
   StartRoutine(ShowBtnQuit(t + 1.0f));
+}
+
+hm::Routine ControlResult::ShowBtnShareFb(float wait) {
+  co_await hm::WaitSeconds(wait);
+  shareButtonShown = true;
+  if (ResultView* face = view.Get()) face->ShowShareButton(true);
+}
+
+hm::Routine ControlResult::ShowBtnLeaderboard(float wait) {
+  co_await hm::WaitSeconds(wait);
+  leaderboardButtonShown = true;
+  if (ResultView* face = view.Get()) face->ShowLeaderboardButton(true);
 }
 
 // ---- crossbow trials' layout ----
@@ -282,6 +351,7 @@ void ControlResult::ShowCrossbowResult() {
     StartRoutine(ShowBtnQuit(0.0f));
     return;
   }
+  sys->idGunRecommand = gameplay->currBattle->suggestGun;
   sys->missiontype = MissionType::Normal;
   if (GuiManager* gui = GuiManager::Existing()) gui->autoShowMonkeyEvent = true;
   if (!settled) {
@@ -398,6 +468,13 @@ void ControlResult::SaveEndlessHighScore(int32_t wave) {
 hm::Routine ControlResult::ShowWaveBonusRow(float time) {
   co_await hm::WaitSeconds(time);  // game time: a tap does not hurry it
   waveBonusRowShown = true;
+  // The map announces the lasting boosts won, one per line shown.
+  for (const PayoutLine& line : waveBonusRow) {
+    if (line.number < 1 || line.typeGift != eTypeLuckyGift::Boost) continue;
+    const BoostItems kind = line.value == 3 ? BoostItems::NeverReload
+                            : line.value == 4 ? BoostItems::NoLimitBullet : BoostItems::None;
+    if (kind != BoostItems::None) EntryRegionServices::Current().AddEndlessBoostReward(static_cast<int32_t>(kind));
+  }
   if (ResultView* face = view.Get()) face->FillRow(ResultView::kWaveBonus, waveBonusRow);
 }
 
@@ -448,8 +525,19 @@ void ControlResult::ShowPanel(bool win) {
 }
 
 void ControlResult::DoubleRewardClick() {
-  if (!settled || doubleRewardPaid) return;
+  HSystem* sys = HSystem::instance();
+  if (!sys || !settled || doubleRewardPaid || doubleRewardPending) return;
+  if (!sys->isNetworkAvailable_private) {
+    BattleDialogs::ShowOkBox(BattleDialogs::kTitleNoInternet, BattleDialogs::kTextNoInternet);
+    return;
+  }
+  // Pending before the call: a service may report the end before it returns.
   doubleRewardPending = true;
+  const hm::Ref<ControlResult> self(this);
+  const auto done = [self](bool finished) {
+    if (ControlResult* r = self.Get()) r->DoubleReward(finished);
+  };
+  if (!BattleDialogSeam::Current().ShowRewardedVideo(kVideoPlacement, done)) doubleRewardPending = false;
 }
 
 void ControlResult::DoubleReward(bool finished) {
@@ -458,6 +546,7 @@ void ControlResult::DoubleReward(bool finished) {
   HSystem* sys = HSystem::instance();
   if (!mine || !finished || doubleRewardPaid || !sys) return;
   doubleRewardPaid = true;
+  // Credited and stored at once, whatever happens to the screen; the rows show it half a second on.
   for (PayoutLine& line : totalRow) {
     if (line.number <= 0) continue;
     if (line.typeGift != eTypeLuckyGift::GameMoney && line.typeGift != eTypeLuckyGift::PayMoney) continue;
@@ -466,6 +555,16 @@ void ControlResult::DoubleReward(bool finished) {
   }
   sys->isGameResourceChanged = true;
   sys->SaveGame();
+  StartRoutine(GiveRewardForWatchingVideo(0.5f));
+}
+
+hm::Routine ControlResult::GiveRewardForWatchingVideo(float time) {
+  co_await hm::WaitSeconds(time);
+  secondHelpingShown = true;
+  if (ResultView* face = view.Get()) {
+    face->ShowVideoButton(false);
+    face->FillRow(ResultView::kTotal, totalRow);
+  }
 }
 
 }  // namespace VIrizuzu

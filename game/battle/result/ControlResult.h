@@ -79,6 +79,8 @@ class ControlResult : public hm::Component {
   void SaveEndlessHighScore(int32_t wave);
   bool waveBonusRowShown = false;
   PayoutLines waveBonusRow;
+  bool shareButtonShown = false;
+  bool leaderboardButtonShown = false;
 
   // --- world-ops layout: score, grade and the battle chest ---
   static constexpr const char* RANK_ICON[3] = {"rankC", "rankB", "rankA"};
@@ -97,20 +99,34 @@ class ControlResult : public hm::Component {
   bool chestEffectShown = false;
 
   // The double-reward offer: the view this screen started pays once, and only when it finished.
+  static constexpr const char* kVideoPlacement = "POST-VICTORY";
+  // After a won battle paying cash (dCash) with a video to offer: the offer after `waitVideo` s and
+  // the quit text half a second later; else the quit text alone.
+  void AdsCheckAfterResult(bool dCash, float waitVideo);
   void DoubleRewardClick();
   void DoubleReward(bool finished);
   bool doubleRewardPending = false;
   bool doubleRewardPaid = false;
+  bool extraRewardOffered = false;
+  bool secondHelpingShown = false;
 
  private:
   hm::Routine OnCompleteAuto(float timeAlive, int32_t id);
   hm::Routine ShowItemDropRow(float time);
   hm::Routine ShowTotalRow(float time);
   hm::Routine ShowBtnQuit(float time);
+  // Opens the extra-reward offer once no message box or piggy-bank popup covers it.
+  hm::Routine ShowVideoBtn(float time);
+  void OpenExtraReward();
+  // The doubled lines as shown after a paid view.
+  hm::Routine GiveRewardForWatchingVideo(float time);
   // Waits `seconds` of real time or until the waits are skipped.
   hm::WaitUntil RealWait(float seconds);
 
   hm::Routine ShowWaveBonusRow(float time);
+  // Game-time waits, then the button shows beside the others.
+  hm::Routine ShowBtnShareFb(float wait);
+  hm::Routine ShowBtnLeaderboard(float wait);
   void Settle(HSystem& sys, Gameplay& gameplay);
   // Credits the battle's total reward plus the base cash and gold, then stores the profile.
   void SettleLines(HSystem& sys, Gameplay& gameplay, int32_t cash, int32_t gold);

@@ -6,14 +6,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Template.h"
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "game/framework/util/HUtilTime.h"
+#include "game/shell/screens/GuiManager.h"
 
 namespace VIrizuzu {
 
@@ -76,6 +80,23 @@ void ExtraRewardUI::WatchAds_OnClick() {
 }
 
 void ExtraRewardUI::Hide() { sceneObject()->SetActive(false); }
+
+ExtraRewardUI* ExtraRewardUI::Open(hm::World& world) {
+  if (ExtraRewardUI* kept = world.FindObjectOfType<ExtraRewardUI>(true)) return kept;
+  const auto source = hm::Template::Load(kPath);
+  if (!source) {
+    hm::LogError(std::string("ExtraRewardUI: template missing: ") + kPath);
+    return nullptr;
+  }
+  GuiManager* gui = GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
+  hm::SceneObject* made = source->Instantiate(world, gui ? gui->screenParent() : nullptr);
+  ExtraRewardUI* offer = made ? made->GetComponent<ExtraRewardUI>() : nullptr;
+  if (!offer) {
+    hm::LogError(std::string("ExtraRewardUI: no offer on ") + kPath);
+    if (made) hm::Destroy(made);
+  }
+  return offer;
+}
 
 void ExtraRewardUI::Register() {
   hm::ComponentRegistry::Register<ExtraRewardUI>("ExtraRewardUI");

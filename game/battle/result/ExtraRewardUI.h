@@ -11,6 +11,7 @@
 namespace hm {
 class SceneObject;
 class UILabel;
+class World;
 }  // namespace hm
 
 namespace VIrizuzu {
@@ -41,6 +42,10 @@ class ExtraRewardUI : public hm::Component {
   void Close_OnClick() { Hide(); }
   void Hide();
   void Init() {}
+
+  // The offer of the run: made once from its template under the screens (kept hidden in between);
+  // none, logged, without the template.
+  static ExtraRewardUI* Open(hm::World& world);
 
   static void Register();
 };

@@ -23,6 +23,7 @@
 #include "game/battle/result/ControlResult.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilTime.h"
+#include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
 
@@ -65,6 +66,8 @@ void ResultView::ReadProperties(const nlohmann::json& props, hm::PropertyContext
   hm::ReadRef(props, "goLos", ctx, goLos);
   hm::ReadRef(props, "goBtnVideo", ctx, goBtnVideo);
   hm::ReadRef(props, "goBtnQuit", ctx, goBtnQuit);
+  hm::ReadRef(props, "goBtnShareFacebook", ctx, goBtnShareFacebook);
+  hm::ReadRef(props, "goBtnLeaderBoard", ctx, goBtnLeaderBoard);
   hm::ReadRef(props, "lbtitle", ctx, lbtitle);
   hm::ReadRef(props, "lbtitle_Shadow", ctx, lbtitle_Shadow);
   hm::ReadRef(props, "lbtitle_Highlight", ctx, lbtitle_Highlight);
@@ -381,7 +384,35 @@ void ResultView::ShowQuit(const std::string& text) {
 
 void ResultView::SetQuitText(const std::string& text) { SetText(lbBtnQuit, text); }
 
-void ResultView::ShowVideoButton(bool on) { SetActive(goBtnVideo, on); }
+void ResultView::ShowVideoButton(bool on) {
+  SetActive(goBtnVideo, on);
+  LayButtons();
+}
+
+void ResultView::ShowShareButton(bool on) {
+  SetActive(goBtnShareFacebook, on);
+  LayButtons();
+}
+
+void ResultView::ShowLeaderboardButton(bool on) {
+  SetActive(goBtnLeaderBoard, on);
+  LayButtons();
+}
+
+void ResultView::LayButtons() {
+  std::vector<hm::SceneObject*> shown;
+  for (const auto* ref : {&goBtnVideo, &goBtnShareFacebook, &goBtnLeaderBoard}) {
+    if (hm::SceneObject* b = ref->Get(); b && b->activeSelf()) shown.push_back(b);
+  }
+  const float first = -0.5f * kButtonGap * static_cast<float>(shown.size() > 0 ? shown.size() - 1 : 0);
+  for (std::size_t i = 0; i < shown.size(); ++i) SetLocalX(*shown[i]->transform(), first + kButtonGap * static_cast<float>(i));
+}
+
+void ResultView::Sharefacebook() { ShowShareButton(false); }
+
+void ResultView::Leaderboard() {
+  if (HSystem* sys = HSystem::instance()) sys->OpenLeaderBoard();
+}
 
 void ResultView::OnCloseClick() {
   if (ControlResult* r = result.Get()) r->OnCloseClick();
@@ -396,6 +427,8 @@ void ResultView::Register() {
   using M = hm::Messages<ResultView>;
   M::On("OnCloseClick", &ResultView::OnCloseClick);
   M::On("DoubleRewardClick", &ResultView::DoubleRewardClick);
+  M::On("Sharefacebook", &ResultView::Sharefacebook);
+  M::On("Leaderboard", &ResultView::Leaderboard);
   M::On("FinishScaleTitle", &ResultView::FinishScaleTitle);
   M::On("FinishHighlightTitle", &ResultView::FinishHighlightTitle);
 }

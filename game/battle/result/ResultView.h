@@ -35,6 +35,9 @@ class ResultView : public hm::Component {
   static constexpr float kEntryStagger = 0.12f;
 
   hm::Ref<hm::SceneObject> goMain, goWin, goLos, goBtnVideo, goBtnQuit;
+  // The optional buttons, side by side in the order shown.
+  hm::Ref<hm::SceneObject> goBtnShareFacebook, goBtnLeaderBoard;
+  static constexpr float kButtonGap = 280.0f;
   hm::Ref<hm::UILabel> lbtitle, lbtitle_Shadow, lbMission, lbBtnQuit, lbZBKill, lbHS, lbCKB, lbZBKillTitle;
   hm::Ref<hm::SceneObject> itemDropRow, totalRow, waveBonusRow;
   // The crossbow trials' block: one child per scoring target kind, and what it hides.
@@ -100,10 +103,17 @@ class ResultView : public hm::Component {
                 const std::string& effectSpriteName);
   void SetQuitText(const std::string& text);
   void ShowVideoButton(bool on);
+  void ShowShareButton(bool on);
+  void ShowLeaderboardButton(bool on);
+  // The button grid again: the shown buttons centred side by side.
+  void LayButtons();
 
   // Taps and tween ends bound in the template.
   void OnCloseClick();
   void DoubleRewardClick();
+  // Hides the share button; nothing is shared.
+  void Sharefacebook();
+  void Leaderboard();
   void FinishScaleTitle();
   // The highlight's pulse: once to half after a second, then softly for ever.
   void FinishHighlightTitle();

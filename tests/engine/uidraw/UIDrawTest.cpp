@@ -12,6 +12,7 @@
 #include "engine/input/InputFeed.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Canvas2D.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Label.h"
@@ -171,6 +172,43 @@ TEST_F(UIDrawTest, AClickOnTheButtonChangesItsLabelAndColourOnScreen) {
   EXPECT_EQ(draw.lastWidgetCount(), 2u);
   h_.world().RemoveSystem(&render);
   h_.world().RemoveSystem(&draw);
+}
+
+TEST_F(UIDrawTest, ParticlesDrawAsScreenQuadsRightAfterTheWidgetTheyHangUnder) {
+  RegisterRenderModule();
+  // Three resting particles of 10 units in the holder's own space, tinted by the material.
+  const auto sparks = [](const char* name) {
+    return nlohmann::json{
+        {"name", name},
+        {"components",
+         {{{"type", "ParticleSystem"}, {"loop", false}, {"startSpeed", 0}, {"startSize", 10}, {"startLifetime", 5},
+           {"rateOverTime", 0}, {"bursts", {{{"time", 0}, {"count", 3}}}}, {"shape", "None"},
+           {"simulationSpace", "Local"}, {"startColor", {1, 1, 1, 0.5}}},
+          {{"type", "ParticleSystemRenderer"}}}}};
+  };
+  nlohmann::json holder = Sprite("Holder", {100, 0, 0}, 5);
+  holder["children"] = nlohmann::json::array({sparks("Sparks")});
+  nlohmann::json hidden = Sprite("Hidden", {-100, 0, 0}, 1, 0.0f);
+  hidden["children"] = nlohmann::json::array({sparks("Unseen")});
+  Build(Root(360, {{{"name", "Panel"},
+                    {"components", {{{"type", "UIPanel"}}}},
+                    {"children", {holder, Sprite("Above", {0, 0, 0}, 6), hidden}}}}));
+  // Outside any UI tree: left to the 3D path.
+  Build(sparks("World"));
+
+  const std::vector<Quad2D> quads = Draw();
+  ASSERT_EQ(quads.size(), 5u) << "the holder, its three particles, then the widget above; none under a hidden widget";
+  EXPECT_EQ(QuadBounds(quads[0]).center(), (Vector2{840, 360}));
+  for (int i = 1; i <= 3; ++i) {
+    SCOPED_TRACE(i);
+    // Two screen pixels per unit: a 10-unit particle is 20 pixels wide, at the holder's centre.
+    const Rect r = QuadBounds(quads[i]);
+    EXPECT_NEAR(r.width, 20.0f, 0.01f);
+    EXPECT_NEAR(r.center().x, 840.0f, 0.01f);
+    EXPECT_NEAR(r.center().y, 360.0f, 0.01f);
+    EXPECT_FLOAT_EQ(quads[i].color.a, 0.5f);
+  }
+  EXPECT_EQ(QuadBounds(quads[4]).center(), (Vector2{640, 360}));
 }
 
 }  // namespace

@@ -19,6 +19,10 @@
 #include "game/battle/dialogs/BuyArrowUI.h"
 #include "game/battle/dialogs/DialogControllers.h"
 #include "game/battle/dialogs/PauseGameUI.h"
+#include "game/battle/dialogs/GuiQuestItemSimple.h"
+#include "game/config/QuestTables.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "game/framework/build/VersionInfo.h"
 #include "game/battle/dialogs/ReviveUI.h"
 #include "game/battle/player/PlayerServices.h"
@@ -137,6 +141,47 @@ TEST_F(DialogScreensTest, ThePauseScreenShowsTheVersionAndBuild) {
   sys().buildVersionStr.clear();
   screen->InitVersion();
   EXPECT_EQ(screen->versionNumber->text(), "Version: " + Utility::VersionInfo::VersionString());
+}
+
+// The pause screen lists the profile's main quests in their order, as many as it has rows.
+TEST_F(DialogScreensTest, ThePauseScreenShowsTheMainQuestsProgress) {
+  std::string table = "questId\tdescId\tquestType\t_counter\tidObject\tidObjectName\tskull\tloop\tbattleSkip"
+                      "\tcostSkip\tidBoost\ticonBoost\tnumBoost\n";
+  for (const char* id : {"7", "8", "9", "10"}) table += std::string(id) + "\t0\t1\t10\t-1\t0\t1\t0\t0\t0\t0\t\t0\n";
+  UseTableText<ConfigQuest>("configquest", table);
+  struct Row { int id, done; };
+  auto& quests = sys().userData.questMissionData.emplace();
+  for (const Row r : {Row{8, 4}, Row{7, 0}, Row{9, 10}, Row{10, 2}}) {
+    QuestData& q = quests[r.id];
+    q.questId = r.id;
+    q.currCounter = r.done;
+    q.counterObjective = 10;
+  }
+  PauseGameUI* screen = OpenPauseScreen();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->mainQuestItem.size(), 3u);
+  struct Shows { const char* progress; bool bar, finished; };
+  const Shows shows[] = {{"(4/10)", true, false}, {"(0/10)", false, false}, {"(10/10)", false, true}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    GuiQuestItemSimple* row = screen->mainQuestItem[i].Get();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->progress->text(), shows[i].progress) << "the fourth quest has no row";
+    EXPECT_EQ(row->bar->sceneObject()->activeSelf(), shows[i].bar);
+    EXPECT_EQ(row->finished->activeSelf(), shows[i].finished);
+    EXPECT_TRUE(row->description->sceneObject()->activeSelf());
+  }
+  EXPECT_FLOAT_EQ(screen->mainQuestItem[0]->lastValue, 0.4f);
+  EXPECT_EQ(screen->mainQuestItem[0]->bar->width(), 160);
+
+  // A quest the table does not know, and rows left over, stay empty.
+  quests = {};
+  quests[99].counterObjective = 5;
+  screen->UpdateMainQuestInfo();
+  for (const auto& ref : screen->mainQuestItem) {
+    EXPECT_FALSE(ref->description->sceneObject()->activeSelf());
+    EXPECT_EQ(ref->progress->text(), "");
+  }
 }
 
 }  // namespace

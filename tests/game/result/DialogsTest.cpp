@@ -1,10 +1,15 @@
 // The revive and arrow offers: what they take, what they give, and that only their own views pay.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "ResultFixture.h"
 #include "game/battle/dialogs/BattleDialogSeam.h"
 #include "game/battle/dialogs/BuyArrowUI.h"
 #include "game/battle/dialogs/ReviveUI.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "game/shell/screens/HMessageBox.h"
 
 namespace VIrizuzu::test {
@@ -22,7 +27,16 @@ struct FakeSide : BattleDialogSeam {
   int32_t CrossbowTickets() const override { return tickets; }
   void GiveOneArrow() override { ++arrows; }
   void HideTrialTargets() override { ++targetsHidden; }
-  bool ShowRewardedVideo(const char*) override { return videoStarts; }
+  std::string placement;
+  std::function<void(bool)> done;  // the end of the last video started
+  bool ShowRewardedVideo(const char* tag, std::function<void(bool)> end) override {
+    placement = tag;
+    done = std::move(end);
+    return videoStarts;
+  }
+  void End(bool finished) const {
+    if (done) done(finished);
+  }
   bool IsDefault() const override { return false; }
 };
 
@@ -95,16 +109,23 @@ TEST_F(DialogsTest, OnlyAFinishedVideoThisOpenScreenStartedRevives) {
   screen.OnRespawnVideoFinished(true);  // nothing started here
   EXPECT_EQ(side.revived, 0);
   screen.VideoClick();
-  screen.OnRespawnVideoFinished(false);
+  EXPECT_EQ(side.placement, "POST-RESPAWN");
+  side.End(false);
   EXPECT_EQ(side.revived, 0);
   screen.VideoClick();
   screen.Hide();
-  screen.OnRespawnVideoFinished(true);  // the screen is hidden
+  side.End(true);  // the screen is hidden
   EXPECT_EQ(side.revived, 0);
   screen.Show();
   screen.VideoClick();
-  screen.OnRespawnVideoFinished(true);
-  screen.OnRespawnVideoFinished(true);
+  side.End(true);
+  side.End(true);
+  EXPECT_EQ(side.revived, 1);
+  // The end of a view reported after the screen is gone reaches nothing.
+  screen.Show();
+  screen.VideoClick();
+  hm::DestroyImmediate(screen.sceneObject());
+  side.End(true);
   EXPECT_EQ(side.revived, 1);
 }
 

@@ -1,10 +1,17 @@
 // What a battle's result pays, and that it is in the store before the player can leave.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "ResultFixture.h"
 #include "game/battle/result/BattlePayout.h"
+#include "game/battle/dialogs/BattleDialogSeam.h"
+#include "game/battle/entry/EntryRegionServices.h"
+#include "game/battle/result/ExtraRewardUI.h"
+#include "game/config/ConfigRewards.h"
 #include "engine/ui/Label.h"
 #include "game/battle/hud/WavePanels.h"
 #include "game/battle/result/ResultView.h"
@@ -171,28 +178,141 @@ TEST_F(PayoutFlowTest, WithoutABattleConfigurationNothingIsPaidButThePlayerCanLe
   EXPECT_TRUE(result->isClosing);
 }
 
-TEST(PayoutFlow, TheDoubleRewardPaysOncePerFinishedViewThisScreenStarted) {
+// The ad side as the result screen sees it: a video starts, and its end is reported later.
+struct FakeAds : BattleDialogSeam {
+  bool haveVideo = true;
+  bool starts = true;
+  int started = 0;
+  std::function<void(bool)> done;
+  bool HaveRewardedVideo(const char*) const override { return haveVideo; }
+  bool ShowRewardedVideo(const char*, std::function<void(bool)> end) override {
+    ++started;
+    done = std::move(end);
+    return starts;
+  }
+  void End(bool finished) const {
+    if (done) done(finished);
+  }
+  bool IsDefault() const override { return false; }
+};
+
+class ExtraRewardFlow : public ResultFixture {
+ protected:
+  ExtraRewardFlow() {
+    RegisterBattleComponents();  // the offer's template
+    UseTableText<ConfigExtraReward>("configextrareward", "ShowPopup\tMultiphy\tTimeLeft\tNPCText\ntrue\t2\t30\tDouble?\n");
+    sys().isNetworkAvailable_private = true;
+    BattleDialogSeam::Install(&ads);
+  }
+  ~ExtraRewardFlow() override { BattleDialogSeam::Install(nullptr); }
+  ExtraRewardUI* Offer() { return harness.world().FindObjectOfType<ExtraRewardUI>(true); }
+  FakeAds ads;
+};
+
+TEST_F(ExtraRewardFlow, AWonBattleOffersItsCashAndGoldDoubledAfterTheTotalRow) {
+  gameplay->AddTotalReward(Line(K::GameMoney, 0, 25));  // with the base 100: 125 cash, 5 gold
+  ControlResult& result = EndAndSettle(true);
+  harness.Step(140);  // 2.3 s into the layout
+  EXPECT_FALSE(result.extraRewardOffered);
+  EXPECT_FALSE(result.quitTextShown);
+  harness.Step(20);
+  ASSERT_TRUE(result.extraRewardOffered);
+  ExtraRewardUI* offer = Offer();
+  ASSERT_NE(offer, nullptr);
+  EXPECT_TRUE(offer->sceneObject()->activeSelf());
+  EXPECT_EQ(offer->CashReward->text(), "250");
+  EXPECT_EQ(offer->GoldReward->text(), "10");
+  harness.Step(30);
+  EXPECT_TRUE(result.quitTextShown) << "the quit text half a second after the offer";
+}
+
+// One battle of a case table with the ad side and the extra-reward row in place.
+struct AdBattle {
+  AdBattle() {
+    RegisterBattleComponents();
+    fresh.UseTableText<ConfigExtraReward>("configextrareward", "ShowPopup\tMultiphy\tTimeLeft\tNPCText\ntrue\t2\t30\t-\n");
+    fresh.sys().isNetworkAvailable_private = true;
+    BattleDialogSeam::Install(&side);
+  }
+  ~AdBattle() { BattleDialogSeam::Install(nullptr); }
+  Battle fresh;
+  FakeAds side;
+};
+
+TEST(ExtraRewardCases, ALossOrAMissingVideoOffersNothing) {
+  struct Case { const char* name; bool win; bool haveVideo; float quitAt; };
+  for (const Case c : {Case{"loss", false, true, 2.5f}, Case{"no video", true, false, 3.5f}}) {
+    SCOPED_TRACE(c.name);
+    AdBattle b;
+    Battle& fresh = b.fresh;
+    b.side.haveVideo = c.haveVideo;
+    ControlResult& result = fresh.EndAndSettle(c.win);
+    fresh.harness.Step(static_cast<int>(c.quitAt * 60) - 10);
+    EXPECT_FALSE(result.quitTextShown);
+    fresh.harness.Step(15);
+    EXPECT_TRUE(result.quitTextShown);
+    fresh.harness.Step(120);
+    EXPECT_FALSE(result.extraRewardOffered);
+  }
+}
+
+TEST(ExtraRewardCases, TheVideoPaysOncePerFinishedViewThisScreenStarted) {
   struct Case {
     const char* name;
     bool clicked;
-    std::vector<bool> callbacks;  // finished or not, in order
+    std::vector<bool> ends;  // finished or not, in order
     int cash, gold;
   };
   const Case cases[] = {
-      {"callback without a view started here", false, {true}, 1100, 55},
+      {"an end without a view started here", false, {true}, 1100, 55},
       {"view not finished", true, {false, true}, 1100, 55},
-      {"view finished twice", true, {true, true}, 1200, 60},
+      {"view finished, reported twice", true, {true, true}, 1200, 60},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Battle fresh;
+    AdBattle b;
+    Battle& fresh = b.fresh;
+    FakeAds& side = b.side;
     ControlResult& result = fresh.EndAndSettle(true);
     if (c.clicked) result.DoubleRewardClick();
-    for (const bool finished : c.callbacks) result.DoubleReward(finished);
+    for (const bool finished : c.ends) side.End(finished);
     EXPECT_EQ(fresh.sys().gameMoney(), c.cash);
     EXPECT_EQ(fresh.sys().payMoney(), c.gold);
     EXPECT_EQ(fresh.Saved("gameMoney"), std::to_string(c.cash));
+    // One more finished view pays when none has yet, and never a second helping.
+    result.DoubleRewardClick();
+    side.End(true);
+    EXPECT_EQ(fresh.sys().gameMoney(), 1200);
+    EXPECT_EQ(fresh.Saved("gameMoney"), "1200");
   }
+}
+
+TEST_F(ExtraRewardFlow, TheSecondHelpingShowsTheCashAndGoldLinesDoubled) {
+  gameplay->AddTotalReward(Line(K::EXP, 0, 12));
+  ControlResult& result = EndAndSettle(true);
+  harness.Step(200);
+  result.DoubleRewardClick();
+  ads.End(true);
+  EXPECT_EQ(sys().gameMoney(), 1200);
+  harness.Step(40);
+  ASSERT_TRUE(result.secondHelpingShown);
+  for (const PayoutLine& line : result.totalRow) {
+    const bool doubled = line.typeGift == K::GameMoney || line.typeGift == K::PayMoney;
+    EXPECT_EQ(line.credited, doubled ? 2 * line.number : line.number) << static_cast<int>(line.typeGift);
+  }
+}
+
+TEST_F(ExtraRewardFlow, WithoutAnAdServiceTheOfferClosesWithoutPaying) {
+  BattleDialogSeam::Install(nullptr);
+  EndAndSettle(true);
+  harness.Step(160);
+  ExtraRewardUI* offer = Offer();
+  ASSERT_NE(offer, nullptr);
+  offer->WatchAds_OnClick();
+  EXPECT_FALSE(offer->sceneObject()->activeSelf());
+  harness.Step(60);
+  EXPECT_EQ(sys().gameMoney(), 1100);
+  EXPECT_EQ(sys().payMoney(), 55);
 }
 
 }  // namespace
@@ -238,6 +358,41 @@ TEST(EndlessResult, BestsAdvanceAndAreStoredWithTheCredit) {
     EXPECT_TRUE(result.quitTextShown);
   }
   ControlResult::ResetScore();
+}
+
+// The map hears of each lasting boost line the wave-bonus row shows; the buttons follow the total row.
+TEST(EndlessResult, TheWaveBonusRowTellsTheMapItsLastingBoostsAndTheButtonsFollow) {
+  struct Map : EntryRegionServices {
+    std::vector<int32_t> boosts;
+    void AddEndlessBoostReward(int32_t kind) override { boosts.push_back(kind); }
+  };
+  for (const bool ar : {false, true}) {
+    SCOPED_TRACE(ar ? "AR" : "endless");
+    Map map;
+    EntryRegionServices::Install(&map);
+    Battle b;
+    b.sys().missiontype = ar ? MissionType::AR : MissionType::Endless;
+    b.gameplay->AddWaveReward(Line(K::Boost, 3, 2));
+    b.gameplay->AddWaveReward(Line(K::Boost, 4, 1));
+    b.gameplay->AddWaveReward(Line(K::Boost, 0, 1));  // a damage boost is not lasting
+    b.gameplay->AddWaveReward(Line(K::GameMoney, 0, 40));
+    ControlResult& result = b.EndAndSettle(false);
+    b.harness.Step(100);  // 1.75 s into the layout
+    EXPECT_TRUE(map.boosts.empty()) << "told when the row shows";
+    b.harness.Step(30);
+    EXPECT_EQ(map.boosts, (std::vector<int32_t>{static_cast<int32_t>(BoostItems::NeverReload),
+                                                static_cast<int32_t>(BoostItems::NoLimitBullet)}));
+    b.harness.Step(60);  // 3.25 s: buttons half a second after the total row at 2.5 s
+    EXPECT_TRUE(result.shareButtonShown);
+    EXPECT_EQ(result.leaderboardButtonShown, ar);
+    EntryRegionServices::Install(nullptr);
+  }
+}
+
+TEST_F(PayoutFlowTest, TheSettlementRecommendsTheBattlesSuggestedGun) {
+  config->suggestGun = 9;
+  EndAndSettle(false);
+  EXPECT_EQ(sys().idGunRecommand, 9);
 }
 
 // An AR battle ends on its own layout: the endless bests, and the kill counter turned into the

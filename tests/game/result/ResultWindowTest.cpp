@@ -2,6 +2,7 @@
 // template with full reward rows and captured to the test folder for a look.
 #include <gtest/gtest.h>
 
+
 #include <filesystem>
 #include <memory>
 
@@ -51,11 +52,28 @@ TEST(ResultWindow, WonResultDrawsItsRows) {
   view->ShowQuit("TOUCH TO CONTINUE");
   std::shared_ptr<hm::Texture2D> shot;
   window.onFrameDrawn = [&](hm::World&, std::int64_t) { shot = hm::ScreenCapture::CaptureScreenshotAsTexture(); };
+  // The won title's burst: orange sparks, unlike anything else on the screen.
+  const auto sparks = [&shot] {
+    int n = 0;
+    for (int y = 0; shot && y < shot->height(); ++y) {
+      for (int x = 0; x < shot->width(); ++x) {
+        const hm::Color32 c = shot->GetPixel32(x, y);
+        if (c.r > 220 && c.g > 110 && c.g < 190 && c.b < 70) ++n;
+      }
+    }
+    return n;
+  };
+  int sparksBefore = -1;
   for (int i = 0; i < 90; ++i) {
+    if (i == 84) {
+      sparksBefore = sparks();
+      view->FinishScaleTitle();
+    }
     ASSERT_TRUE(window.BeginFrame(h.world()));
     h.Step();
     window.EndFrame(h.world());
   }
+  EXPECT_GT(sparks(), sparksBefore + 200) << "the burst of the won title shows";
   const auto path = std::filesystem::path(HM_TEST_TMP_DIR) / "screens/result.png";
   std::filesystem::create_directories(path.parent_path());
   hm::ScreenCapture::CaptureScreenshot(path);
