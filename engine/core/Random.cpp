@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 
+#include <atomic>
 #include <random>
 
 #include "engine/core/Clock.h"
@@ -96,7 +97,8 @@ namespace {
 
 struct DefaultSeeds {
   std::optional<std::uint32_t> base;
-  std::uint64_t drawn = 0;
+  // Atomic: loaders may make generators off the main thread.
+  std::atomic<std::uint64_t> drawn{0};
 };
 
 DefaultSeeds& Defaults() {
@@ -126,7 +128,9 @@ std::int32_t DefaultSeed() {
 SystemRandom::SystemRandom() : SystemRandom(DefaultSeed()) {}
 
 void SystemRandom::SeedDefaults(std::optional<std::uint32_t> seed) {
-  Defaults() = DefaultSeeds{seed, 0};
+  DefaultSeeds& seeds = Defaults();
+  seeds.base = seed;
+  seeds.drawn = 0;
 }
 
 SystemRandom::SystemRandom(std::int32_t seed) {
