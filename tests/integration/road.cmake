@@ -39,19 +39,20 @@ add_test(NAME integration_road_watchdog
 
 # The special battles through the whole game with the bot (developer builds: the quick battle).
 if(HM_DEV_TOOLS)
+  # One battle of a kind: its data folder, the summary it must print (empty: none), whether it must
+  # save, the log line that shows it got far enough, and the run's own options.
+  function(hm_add_battle_road name kind expectText expectSaved expectLog runArgs)
+    add_test(NAME integration_road_${name}
+      COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/${name}-data -DEXPECT_CODE=0
+              "-DEXPECT_TEXT=${expectText}" -DEXPECT_SAVED=${expectSaved} "-DEXPECT_LOG=${expectLog}"
+              "-DARGS=--headless --autoplay=1 --battle 1 --battle-kind ${kind} ${runArgs}"
+              -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+  endfunction()
+  set(won "autoplay: battles 1 won 1 lost 0")
   # A sniper battle in the rail yard whose last kill is far enough for the bullet camera.
-  add_test(NAME integration_road_sniper
-    COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/sniper-data -DEXPECT_CODE=0
-            -DEXPECT_TEXT=autoplay:\ battles\ 1\ won\ 1\ lost\ 0 -DEXPECT_SAVED=1
-            "-DEXPECT_LOG=sniper: the bullet reached its zombie"
-            "-DARGS=--headless --autoplay=1 --battle 1 --battle-kind sniper --fixed-dt 0.0166667 --seed 7"
-            -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+  hm_add_battle_road(sniper sniper "${won}" 1 "sniper: the bullet reached its zombie" "--fixed-dt 0.0166667 --seed 7")
   # An endless battle in the rail yard past its first block of five waves.
-  add_test(NAME integration_road_endless
-    COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/endless-data -DEXPECT_CODE=0
-            -DEXPECT_TEXT= -DEXPECT_SAVED=0 "-DEXPECT_LOG=battle: wave 6 of 10 spawns"
-            "-DARGS=--headless --autoplay=1 --battle 1 --battle-kind endless --frames 9000 --fixed-dt 0.05 --seed 7"
-            -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+  hm_add_battle_road(endless endless "" 0 "battle: wave 6 of 10 spawns" "--frames 9000 --fixed-dt 0.05 --seed 7")
   # A seeded endless battle played twice stops at the same frame, kills and places.
   add_test(NAME integration_road_repeatable
     COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/repeat-data
@@ -59,16 +60,7 @@ if(HM_DEV_TOOLS)
             -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunTwice.cmake)
   # An AR battle in its room: the fifth wave's bonus zombies come only on the planes the desktop
   # detector hands over, so the next block starts only when they came and fell.
-  add_test(NAME integration_road_ar
-    COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/ar-data -DEXPECT_CODE=0
-            -DEXPECT_TEXT= -DEXPECT_SAVED=0 "-DEXPECT_LOG=battle: wave 6 of 10 spawns"
-            "-DARGS=--headless --autoplay=1 --battle 1 --battle-kind ar --frames 6000 --fixed-dt 0.05 --seed 7"
-            -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+  hm_add_battle_road(ar ar "" 0 "battle: wave 6 of 10 spawns" "--frames 6000 --fixed-dt 0.05 --seed 7")
   # A crossbow target trial: its first bottle stays until broken, so the win needs the bot's arrows.
-  add_test(NAME integration_road_target
-    COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/target-data -DEXPECT_CODE=0
-            -DEXPECT_TEXT=autoplay:\ battles\ 1\ won\ 1\ lost\ 0 -DEXPECT_SAVED=1
-            "-DEXPECT_LOG=trial: target 1 broken"
-            "-DARGS=--headless --autoplay=1 --battle 1 --battle-kind target --fixed-dt 0.0166667 --seed 7"
-            -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+  hm_add_battle_road(target target "${won}" 1 "trial: target 1 broken" "--fixed-dt 0.0166667 --seed 7")
 endif()

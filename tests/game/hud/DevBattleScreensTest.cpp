@@ -29,6 +29,7 @@
 #include "game/shell/screens/AutoEnableUIPanel.h"
 #include "game/shell/screens/GuiManager.h"
 #include "support/LogCapture.h"
+#include "tests/game/shell/ScreenFixture.h"
 #include "tests/game/result/ResultFixture.h"
 
 namespace VIrizuzu {
@@ -57,19 +58,8 @@ class DevBattleScreensTest : public test::ResultFixture {
   // The battle's HUD shown under a screen manager; none when a screen is missing.
   MainUIEvent* Hud() {
     gui = GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
-    // The fixture's battle start may have made the screens before this registered their parts.
-    for (const char* name : {"MainUIController", "ShotPopupController", "ComboController", "RadaController"}) {
-      hm::Transform* early = gui ? gui->transform()->Find(name) : nullptr;
-      if (!early) continue;
-      if (auto* controller = early->sceneObject()->GetComponent<GuiController>()) controller->DestroyThisUI();
-      harness.world().Destroy(early->sceneObject());
-    }
-    harness.Step();
-    if (!gui) {
-      hm::SceneObject* guiRoot = harness.Create("GuiManager");
-      gui = guiRoot->AddComponent<GuiManager>();
-      gui->_UIcamera = harness.Create("_UICamera", guiRoot->transform());
-    }
+    test::DropEarlyBattleScreens(harness, gui);
+    if (!gui) gui = test::AddScreenManager(harness);
     sys().curSceneID = SceneID::Hospital;
     if (!ShowBattleHudScreens()) return nullptr;
     harness.Step();

@@ -101,13 +101,7 @@ class HudScreenTest : public test::ResultFixture {
   // parts (the fixture's battle start made an HUD before that); none when one is missing.
   GuiManager* BattleScreens() {
     GuiManager* gui = GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
-    for (const char* name : {"MainUIController", "ShotPopupController", "ComboController", "RadaController"}) {
-      hm::Transform* early = gui ? gui->transform()->Find(name) : nullptr;
-      if (!early) continue;
-      if (auto* controller = early->sceneObject()->GetComponent<GuiController>()) controller->DestroyThisUI();
-      harness.world().Destroy(early->sceneObject());
-    }
-    harness.Step();
+    test::DropEarlyBattleScreens(harness, gui);
     if (!gui) gui = test::AddScreenManager(harness);
     sys().curSceneID = SceneID::Hospital;
     return ShowBattleHudScreens() ? gui : nullptr;

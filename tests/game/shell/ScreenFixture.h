@@ -8,6 +8,8 @@
 
 #include "engine/core/Harness.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/Screen.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
@@ -21,6 +23,18 @@ inline GuiManager* AddScreenManager(hm::Harness& harness) {
   GuiManager* gui = root->AddComponent<GuiManager>();
   gui->_UIcamera = camera;
   return gui;
+}
+
+// A battle start made the HUD's screens before the fixture registered their parts: drop them so the
+// next showing builds them afresh.
+inline void DropEarlyBattleScreens(hm::Harness& harness, GuiManager* gui) {
+  for (const char* name : {"MainUIController", "ShotPopupController", "ComboController", "RadaController"}) {
+    hm::Transform* early = gui ? gui->transform()->Find(name) : nullptr;
+    if (!early) continue;
+    if (auto* controller = early->sceneObject()->GetComponent<GuiController>()) controller->DestroyThisUI();
+    harness.world().Destroy(early->sceneObject());
+  }
+  harness.Step();
 }
 
 class ScreenFixture : public ::testing::Test {

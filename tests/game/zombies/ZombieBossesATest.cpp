@@ -645,6 +645,17 @@ class YardScene : public BossesScene {
     harness.Step();
     stage = harness.Create("[ZombieStage]")->AddComponent<ZombieYardStage>();
   }
+  // Rocky staged in the yard, not shot at, and on his walk; null (with a failure) when he never gets there.
+  ZombieBoss1* RockyWalking() {
+    stage->wave = ZombieYardStage::kRockyWave;
+    stage->shootBossAfter = 1000.0f;
+    for (int i = 0; i < 10 && !stage->staged(); ++i) harness.Step(1, 1.0f / 60.0f);
+    auto* rocky = stage->walkers.empty() ? nullptr : dynamic_cast<ZombieBoss1*>(stage->walkers.front().Get());
+    if (!rocky) return nullptr;
+    for (int i = 0; i < 240 && rocky->machineState() != S::Move; ++i) harness.Step(1, 1.0f / 60.0f);
+    if (rocky->machineState() != S::Move) ADD_FAILURE() << "Rocky never began his walk";
+    return rocky->machineState() == S::Move ? rocky : nullptr;
+  }
   ZombieYardStage* stage = nullptr;
 };
 
@@ -670,13 +681,8 @@ TEST_P(BossYardTest, TheArenaEndsInTheBossesDeathAndTheWin) {
 
 // On the yard's ground: a broken shield sends Rocky about 2 m back, away from the player.
 TEST_F(YardScene, ABrokenShieldStaggersRockyTwoMetresBack) {
-  stage->wave = ZombieYardStage::kRockyWave;
-  stage->shootBossAfter = 1000.0f;
-  for (int i = 0; i < 10 && !stage->staged(); ++i) harness.Step(1, 1.0f / 60.0f);
-  auto* rocky = dynamic_cast<ZombieBoss1*>(stage->walkers.front().Get());
+  ZombieBoss1* rocky = RockyWalking();
   ASSERT_TRUE(rocky);
-  for (int i = 0; i < 240 && rocky->machineState() != S::Move; ++i) harness.Step(1, 1.0f / 60.0f);
-  ASSERT_EQ(rocky->machineState(), S::Move);
   rocky->protector->Take(100000.0f, P::BodyUpper);
   for (int i = 0; i < 30 && rocky->machineState() != S::BeHit; ++i) harness.Step(1, 1.0f / 60.0f);
   ASSERT_EQ(rocky->machineState(), S::BeHit);
@@ -689,13 +695,8 @@ TEST_F(YardScene, ABrokenShieldStaggersRockyTwoMetresBack) {
 
 // Rocky's walk covers the same ground in the same time whatever the frame rate.
 TEST_F(YardScene, RockyWalksAsFarAtTwentyFramesASecondAsAtSixty) {
-  stage->wave = ZombieYardStage::kRockyWave;
-  stage->shootBossAfter = 1000.0f;
-  for (int i = 0; i < 10 && !stage->staged(); ++i) harness.Step(1, 1.0f / 60.0f);
-  auto* rocky = dynamic_cast<ZombieBoss1*>(stage->walkers.front().Get());
+  ZombieBoss1* rocky = RockyWalking();
   ASSERT_TRUE(rocky);
-  for (int i = 0; i < 240 && rocky->machineState() != S::Move; ++i) harness.Step(1, 1.0f / 60.0f);
-  ASSERT_EQ(rocky->machineState(), S::Move);
   const auto walked = [&](int framesPerSecond) {
     const hm::Vector3 from = rocky->transform()->position();
     harness.Step(framesPerSecond, 1.0f / static_cast<float>(framesPerSecond));
