@@ -75,7 +75,7 @@ if(HM_XVFB_RUN)
     # the bottom-right corner) after the gun is up fires one round.
     add_test(NAME integration_screenshot_hud
       COMMAND ${HM_XVFB_RUN} -a -s "-screen 0 1280x720x24"
-              $<TARGET_FILE:hollowmark> --battle 1 --frames 1350 --fixed-dt 0.05 --click 1150,550@1300
+              $<TARGET_FILE:hollowmark> --battle 1 --frames 1350 --fixed-dt 0.05 --seed 7 --click 1150,550@1300
               --screenshot ${HM_SHOT_DIR}/hud.png --data ${HM_SHOT_DIR}/hud-data)
     # Alone: under a full machine the battle's loading can run past the click.
     set_tests_properties(integration_screenshot_hud PROPERTIES
