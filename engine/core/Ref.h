@@ -14,6 +14,9 @@ struct Lifeline {
   bool alive = true;
   std::uint32_t refs = 0;
 };
+// Out of line on purpose: inlined at -O3, GCC's use-after-free analysis cannot follow the count and
+// takes the second of two releases of one lifeline for a read of freed memory.
+void FreeLifeline(Lifeline* life);
 }  // namespace detail
 
 // Base of everything a Ref can point at.
@@ -37,7 +40,7 @@ class RefTarget {
   void Kill() {
     if (!lifeline_) return;
     lifeline_->alive = false;
-    if (lifeline_->refs == 0) delete lifeline_;
+    if (lifeline_->refs == 0) detail::FreeLifeline(lifeline_);
     lifeline_ = nullptr;
   }
 
@@ -82,7 +85,7 @@ class Ref {
   template <class U> friend class Ref;
   void Retain() { if (life_) ++life_->refs; }
   void Release() {
-    if (life_ && --life_->refs == 0 && !life_->alive) delete life_;
+    if (life_ && --life_->refs == 0 && !life_->alive) detail::FreeLifeline(life_);
     life_ = nullptr;
   }
   void Swap(Ref& o) {

@@ -1,0 +1,7 @@
+#include "engine/core/Ref.h"
+
+namespace hm::detail {
+
+void FreeLifeline(Lifeline* life) { delete life; }
+
+}  // namespace hm::detail
