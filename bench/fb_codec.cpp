@@ -1,5 +1,6 @@
 // Encoding and decoding a full mid-game profile record, beside the same data in msgpack as a
 // reference for what a general-purpose tagged format costs.
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -83,10 +84,10 @@ std::int64_t DecodeFB(const Profile& shape, const FBBytes& bytes) {
   for (const auto& b : shape.blocks) {
     const std::int32_t n = r.getInt(b.countKey, 0);
     for (std::int32_t i = 0; i < n; ++i) {
-      const FBBytes* rec = r.getBinary(b.countKey + 1 + i);
-      if (rec == nullptr) continue;
+      const std::span<const std::uint8_t> rec = r.getBinary(b.countKey + 1 + i);
+      if (rec.empty()) continue;
       FBDecode nested;
-      nested.decode(*rec);
+      nested.decode(rec);
       for (std::size_t e = 0; e < b.records[0].size(); ++e) sum += nested.getInt(static_cast<std::int32_t>(e), 0);
     }
   }
@@ -140,14 +141,41 @@ std::int64_t DecodeMsgpack(const msgpack::sbuffer& buf) {
   return sum;
 }
 
+// The record runs time msgpack on the same data in the same loop, each iteration one of each, and
+// print "vs_msgpack": msgpack's time over the record's own (1 or more: as fast or faster), so a
+// busy machine still reads true. The reported time is the record's alone.
+using BenchClock = std::chrono::steady_clock;
+
+template <class Fb, class Reference>
+void RunAgainstMsgpack(benchmark::State& state, Fb fb, Reference reference) {
+  double fbSec = 0.0, referenceSec = 0.0;
+  for (auto _ : state) {
+    auto start = BenchClock::now();
+    reference();
+    referenceSec += std::chrono::duration<double>(BenchClock::now() - start).count();
+    start = BenchClock::now();
+    fb();
+    const double sec = std::chrono::duration<double>(BenchClock::now() - start).count();
+    fbSec += sec;
+    state.SetIterationTime(sec);
+  }
+  if (fbSec > 0.0) state.counters["vs_msgpack"] = referenceSec / fbSec;
+}
+
 void BM_FBEncode(benchmark::State& state) {
   const Profile p = MakeProfile();
   std::size_t bytes = 0;
-  for (auto _ : state) {
-    const FBBytes out = EncodeFB(p);
-    bytes = out.size();
-    benchmark::DoNotOptimize(out.data());
-  }
+  RunAgainstMsgpack(
+      state,
+      [&] {
+        const FBBytes out = EncodeFB(p);
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+      },
+      [&] {
+        const msgpack::sbuffer out = EncodeMsgpack(p);
+        benchmark::DoNotOptimize(out.data());
+      });
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
   state.counters["record_bytes"] = static_cast<double>(bytes);
 }
@@ -155,7 +183,10 @@ void BM_FBEncode(benchmark::State& state) {
 void BM_FBDecode(benchmark::State& state) {
   const Profile p = MakeProfile();
   const FBBytes bytes = EncodeFB(p);
-  for (auto _ : state) benchmark::DoNotOptimize(DecodeFB(p, bytes));
+  const msgpack::sbuffer buf = EncodeMsgpack(p);
+  RunAgainstMsgpack(
+      state, [&] { benchmark::DoNotOptimize(DecodeFB(p, bytes)); },
+      [&] { benchmark::DoNotOptimize(DecodeMsgpack(buf)); });
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
@@ -179,7 +210,7 @@ void BM_MsgpackDecode(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FBEncode);
-BENCHMARK(BM_FBDecode);
+BENCHMARK(BM_FBEncode)->UseManualTime();
+BENCHMARK(BM_FBDecode)->UseManualTime();
 BENCHMARK(BM_MsgpackEncode);
 BENCHMARK(BM_MsgpackDecode);

@@ -58,9 +58,31 @@ bool FBReader::readByte(std::uint8_t& out) {
   return true;
 }
 
-bool FBReader::readVarInt(std::uint32_t& out) { return ReadVarBits(*this, out, 28, "Malformed VarInt"); }
+// With room for the longest form left, no byte needs its own bounds check.
+template <class T>
+bool FBReader::readVarFast(T& out, int lastShift, std::string_view malformed) {
+  constexpr std::size_t longest = sizeof(T) == 4 ? 5 : 10;
+  if (remaining() < longest) return ReadVarBits(*this, out, lastShift, malformed);
+  const std::uint8_t* p = data_.data() + pos_;
+  const std::uint8_t* const start = p;
+  T result = 0;
+  for (int shift = 0;; shift += 7) {
+    const std::uint8_t b = *p++;
+    result |= static_cast<T>(b & 0x7F) << shift;
+    if ((b & 0x80) == 0) break;
+    if (shift == lastShift) {
+      pos_ += static_cast<std::size_t>(p - start);
+      return fail(malformed);
+    }
+  }
+  pos_ += static_cast<std::size_t>(p - start);
+  out = result;
+  return true;
+}
 
-bool FBReader::readVarLong(std::uint64_t& out) { return ReadVarBits(*this, out, 63, "Malformed VarLong"); }
+bool FBReader::readVarIntSlow(std::uint32_t& out) { return readVarFast(out, 28, "Malformed VarInt"); }
+
+bool FBReader::readVarLong(std::uint64_t& out) { return readVarFast(out, 63, "Malformed VarLong"); }
 
 bool FBReader::readFloat(float& out) {
   if (!need(4)) return false;
@@ -224,9 +246,17 @@ bool FBDecode::decodeEntries(FBReader& r) {
         break;
       }
       case FBType::FBTYPE_BINARY: {
-        FBBytes v;
-        ok = ReadBytes(r, v);
-        if (ok && !v.empty()) value = std::move(v);
+        std::uint32_t raw = 0;
+        ok = r.readVarInt(raw);
+        const auto n = static_cast<std::int32_t>(raw);
+        if (!ok || n < 1) break;
+        // A length past the end keeps the bytes that are there.
+        const auto bytes = r.readAtMost(static_cast<std::size_t>(n));
+        // The rest of the data bounds every binary still to come (nested readers, of which there
+        // can be many, grow as they go).
+        if (binaries.capacity() == 0 && r.depth_ == 0) binaries.reserve(bytes.size() + r.remaining());
+        value = BinarySlice{static_cast<std::uint32_t>(binaries.size()), static_cast<std::uint32_t>(bytes.size())};
+        binaries.insert(binaries.end(), bytes.begin(), bytes.end());
         break;
       }
       case FBType::FBTYPE_ARRAY_SHORT:
@@ -319,6 +349,7 @@ void PlaceSlot(std::vector<std::int32_t>& slots, std::int32_t key, std::size_t i
 void FBDecode::Clear() {
   map.clear();
   slots.clear();
+  binaries.clear();
 }
 
 std::ptrdiff_t FBDecode::indexOf(std::int32_t key) const {
@@ -422,7 +453,11 @@ std::string FBDecode::getString(std::int32_t key, std::string_view defaultValue)
   return v != nullptr ? *v : std::string(defaultValue);
 }
 
-const FBBytes* FBDecode::getBinary(std::int32_t key) const { return find<FBBytes>(key); }
+std::span<const std::uint8_t> FBDecode::getBinary(std::int32_t key) const {
+  const BinarySlice* v = find<BinarySlice>(key);
+  if (v == nullptr) return {};
+  return std::span<const std::uint8_t>(binaries).subspan(v->offset, v->size);
+}
 
 const FBDecode* FBDecode::getFBDecode(std::int32_t key) const {
   const auto* v = find<std::unique_ptr<FBDecode>>(key);

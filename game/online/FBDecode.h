@@ -29,7 +29,14 @@ class FBReader {
 
   // Each read answers false at the end of the data or on a malformed value (see error()).
   bool readByte(std::uint8_t& out);
-  bool readVarInt(std::uint32_t& out);
+  // Most keys and values fit one byte: that case stays inline.
+  bool readVarInt(std::uint32_t& out) {
+    if (pos_ < data_.size() && data_[pos_] < 0x80) {
+      out = data_[pos_++];
+      return true;
+    }
+    return readVarIntSlow(out);
+  }
   bool readVarLong(std::uint64_t& out);
   bool readFloat(float& out);
   bool readDouble(double& out);
@@ -44,6 +51,9 @@ class FBReader {
  private:
   friend class FBDecode;
   bool need(std::size_t n);
+  bool readVarIntSlow(std::uint32_t& out);
+  template <class T>
+  bool readVarFast(T& out, int lastShift, std::string_view malformed);
 
   std::span<const std::uint8_t> data_;
   std::size_t pos_ = 0;
@@ -56,9 +66,14 @@ class FBReader {
 
 class FBDecode {
  public:
+  // A binary value's place in the reader's own copy of the binaries.
+  struct BinarySlice {
+    std::uint32_t offset = 0;
+    std::uint32_t size = 0;
+  };
   // One decoded value; monostate is an absent value (empty binary, array of count 0).
   using Value = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string,
-                             FBBytes, std::vector<std::int16_t>, std::vector<std::int32_t>,
+                             BinarySlice, std::vector<std::int16_t>, std::vector<std::int32_t>,
                              std::vector<std::int64_t>, std::vector<float>, std::vector<double>,
                              std::vector<std::string>, std::vector<FBBytes>, std::unique_ptr<FBDecode>,
                              std::unique_ptr<std::vector<FBDecode>>>;
@@ -85,8 +100,10 @@ class FBDecode {
   float getFloat(std::int32_t key, float defaultValue) const;
   double getDouble(std::int32_t key) const;
   std::string getString(std::int32_t key, std::string_view defaultValue) const;
+  // The bytes in this reader (valid while it lives and is not decoded into again); empty for a
+  // missing or absent value.
+  std::span<const std::uint8_t> getBinary(std::int32_t key) const;
   // Pointers into this reader (valid while it lives); nullptr for a missing or absent value.
-  const FBBytes* getBinary(std::int32_t key) const;
   const FBDecode* getFBDecode(std::int32_t key) const;
   const std::vector<FBDecode>* getArrayFBDecode(std::int32_t key) const;
   const std::vector<std::int16_t>* getArrayShort(std::int32_t key) const;
@@ -134,4 +151,6 @@ class FBDecode {
   // one allocation per record instead of one per entry.
   std::vector<std::pair<std::int32_t, Value>> map;
   std::vector<std::int32_t> slots;  // -1 = free; otherwise an index into map
+  // Every binary value's bytes, one after the other: one allocation for a record's binaries.
+  FBBytes binaries;
 };

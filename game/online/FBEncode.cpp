@@ -1,9 +1,50 @@
 #include "game/online/FBEncode.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <utility>
 
 #include "game/online/FBEncodeable.h"
+
+namespace fb_detail {
+
+GrowBuffer::GrowBuffer(std::size_t capacity) { resize(capacity); }
+
+GrowBuffer::GrowBuffer(const GrowBuffer& other) : GrowBuffer(other.size_) {
+  if (size_ > 0) std::memcpy(data_, other.data_, size_);
+}
+
+GrowBuffer& GrowBuffer::operator=(const GrowBuffer& other) {
+  if (this != &other) {
+    GrowBuffer copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+GrowBuffer& GrowBuffer::operator=(GrowBuffer&& other) noexcept {
+  if (this != &other) {
+    std::free(data_);
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+  }
+  return *this;
+}
+
+GrowBuffer::~GrowBuffer() { std::free(data_); }
+
+void GrowBuffer::resize(std::size_t capacity) {
+  if (capacity == 0) capacity = 1;
+  void* grown = std::realloc(data_, capacity);
+  if (grown == nullptr) throw std::bad_alloc();
+  data_ = static_cast<std::uint8_t*>(grown);
+  size_ = capacity;
+}
+
+}  // namespace fb_detail
 
 void FBEncode::grow(std::size_t n) {
   std::size_t capacity = stream.size() * 2;
@@ -57,24 +98,14 @@ void FBEncode::addBoolean(std::int32_t key, bool value) {
   writeHeader(value ? FBType::FBTYPE_BOOLEAN_TRUE : FBType::FBTYPE_BOOLEAN_FALSE, key);
 }
 
-void FBEncode::addInt(std::int32_t key, std::int32_t value) {
-  if (value >= 0) {
-    writeHeader(FBType::FBTYPE_UINT32, key);
-    writeVarInt(static_cast<std::uint32_t>(value));
-  } else {
-    writeHeader(FBType::FBTYPE_SINT32, key);
-    writeVarInt(encodeZigZag32(value));
-  }
-}
-
 void FBEncode::addLong(std::int32_t key, std::int64_t value) {
+  std::uint8_t* p = reserveAt(16);
   if (value >= 0) {
-    writeHeader(FBType::FBTYPE_UINT64, key);
-    writeVarLong(static_cast<std::uint64_t>(value));
+    p = PutVar(PutHeader(p, FBType::FBTYPE_UINT64, key), static_cast<std::uint64_t>(value));
   } else {
-    writeHeader(FBType::FBTYPE_SINT64, key);
-    writeVarLong(encodeZigZag64(value));
+    p = PutVar(PutHeader(p, FBType::FBTYPE_SINT64, key), encodeZigZag64(value));
   }
+  commit(p);
 }
 
 void FBEncode::addUnixTime(std::int32_t key, std::int64_t unixSeconds) {
@@ -96,10 +127,9 @@ void FBEncode::addString(std::int32_t key, std::string_view value) {
   writeText(value);
 }
 
-void FBEncode::addBinary(std::int32_t key, std::span<const std::uint8_t> value) {
-  writeHeader(FBType::FBTYPE_BINARY, key);
-  writeVarInt(static_cast<std::uint32_t>(value.size()));
-  writeBytes(value);
+void FBEncode::addOwnBinary(std::int32_t key, std::span<const std::uint8_t> value) {
+  const FBBytes copy(value.begin(), value.end());
+  addBinary(key, copy);
 }
 
 void FBEncode::addArrayShort(std::int32_t key, std::span<const std::int16_t> values) {
@@ -109,9 +139,10 @@ void FBEncode::addArrayShort(std::int32_t key, std::span<const std::int16_t> val
 }
 
 void FBEncode::addArrayInt(std::int32_t key, std::span<const std::int32_t> values) {
-  writeHeader(FBType::FBTYPE_ARRAY_INT, key);
-  writeVarInt(static_cast<std::uint32_t>(values.size()));
-  for (const std::int32_t v : values) writeVarInt(encodeZigZag32(v));
+  std::uint8_t* p = reserveAt(11 + 5 * values.size());
+  p = PutVar(PutHeader(p, FBType::FBTYPE_ARRAY_INT, key), static_cast<std::uint32_t>(values.size()));
+  for (const std::int32_t v : values) p = PutVar(p, encodeZigZag32(v));
+  commit(p);
 }
 
 void FBEncode::addArrayLong(std::int32_t key, std::span<const std::int64_t> values) {

@@ -11,6 +11,33 @@
 
 class FBEncodeable;
 
+namespace fb_detail {
+// Raw bytes grown with realloc: a large record extends in place instead of being copied and
+// zero-filled at every doubling.
+class GrowBuffer {
+ public:
+  explicit GrowBuffer(std::size_t capacity);
+  GrowBuffer(const GrowBuffer& other);
+  GrowBuffer& operator=(const GrowBuffer& other);
+  GrowBuffer(GrowBuffer&& other) noexcept : data_(other.data_), size_(other.size_) {
+    other.data_ = nullptr;
+    other.size_ = 0;
+  }
+  GrowBuffer& operator=(GrowBuffer&& other) noexcept;
+  ~GrowBuffer();
+
+  std::uint8_t* data() { return data_; }
+  const std::uint8_t* data() const { return data_; }
+  std::size_t size() const { return size_; }
+  // Keeps the first size() bytes; throws std::bad_alloc when memory runs out.
+  void resize(std::size_t capacity);
+
+ private:
+  std::uint8_t* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+}  // namespace fb_detail
+
 class FBEncode {
  public:
   static constexpr std::size_t BUFFER_SIZE = 1024;
@@ -19,14 +46,33 @@ class FBEncode {
   explicit FBEncode(std::size_t initialCapacity) : stream(initialCapacity > 0 ? initialCapacity : 1) {}
 
   void addBoolean(std::int32_t key, bool value);
-  void addInt(std::int32_t key, std::int32_t value);
+  // Inline: the profile writers call it for most of their entries.
+  void addInt(std::int32_t key, std::int32_t value) {
+    std::uint8_t* p = reserveAt(11);
+    if (value >= 0) {
+      p = PutVar(PutHeader(p, FBType::FBTYPE_UINT32, key), static_cast<std::uint32_t>(value));
+    } else {
+      p = PutVar(PutHeader(p, FBType::FBTYPE_SINT32, key), encodeZigZag32(value));
+    }
+    commit(p);
+  }
   void addLong(std::int32_t key, std::int64_t value);
   // Unix seconds, stored relative to FBType::FBTYPE_SHIFT_TIME; times at or below 0 store 0.
   void addUnixTime(std::int32_t key, std::int64_t unixSeconds);
   void addFloat(std::int32_t key, float value);
   void addDouble(std::int32_t key, double value);
   void addString(std::int32_t key, std::string_view value);
-  void addBinary(std::int32_t key, std::span<const std::uint8_t> value);
+  void addBinary(std::int32_t key, std::span<const std::uint8_t> value) {
+    // Growing would move a source inside this writer's own buffer: that case copies it first.
+    if (!value.empty() && value.data() >= stream.data() && value.data() < stream.data() + stream.size()) {
+      addOwnBinary(key, value);
+      return;
+    }
+    std::uint8_t* p = reserveAt(11 + value.size());
+    p = PutVar(PutHeader(p, FBType::FBTYPE_BINARY, key), static_cast<std::uint32_t>(value.size()));
+    for (const std::uint8_t b : value) *p++ = b;
+    commit(p);
+  }
   void addArrayShort(std::int32_t key, std::span<const std::int16_t> values);
   void addArrayInt(std::int32_t key, std::span<const std::int32_t> values);
   void addArrayLong(std::int32_t key, std::span<const std::int64_t> values);
@@ -44,19 +90,12 @@ class FBEncode {
   void addArrayFBEncode(std::int32_t key, std::span<const FBEncode> values);
 
   // A copy of exactly the bytes written so far; the writer stays usable.
-  FBBytes toByteArray() const { return FBBytes(stream.begin(), stream.begin() + static_cast<std::ptrdiff_t>(used)); }
+  FBBytes toByteArray() const { return FBBytes(stream.data(), stream.data() + used); }
   // The bytes written so far, in place (valid until the next write).
   std::span<const std::uint8_t> getByteArrayMemoryStream() const { return {stream.data(), used}; }
 
-  void writeVarInt(std::uint32_t value) { writeVarLong(value); }
-  void writeVarLong(std::uint64_t value) {
-    reserveFor(10);
-    while (value > 0x7F) {
-      stream[used++] = static_cast<std::uint8_t>((value & 0x7F) | 0x80);
-      value >>= 7;
-    }
-    stream[used++] = static_cast<std::uint8_t>(value);
-  }
+  void writeVarInt(std::uint32_t value) { commit(PutVar(reserveAt(5), value)); }
+  void writeVarLong(std::uint64_t value) { commit(PutVar(reserveAt(10), value)); }
   static constexpr std::uint32_t encodeZigZag32(std::int32_t n) {
     return (static_cast<std::uint32_t>(n) << 1) ^ static_cast<std::uint32_t>(n >> 31);
   }
@@ -72,18 +111,37 @@ class FBEncode {
   }
 
  private:
-  void writeHeader(std::uint8_t tag, std::int32_t key) {
-    writeByte(tag);
-    writeVarInt(static_cast<std::uint32_t>(key));
+  // Writes go through a local pointer: stores through a byte pointer may alias any member, so
+  // writing `stream[used++]` byte by byte would reload and store `used` for every byte.
+  template <class U>
+  static std::uint8_t* PutVar(std::uint8_t* p, U value) {
+    while (value > 0x7F) {
+      *p++ = static_cast<std::uint8_t>((value & 0x7F) | 0x80);
+      value >>= 7;
+    }
+    *p++ = static_cast<std::uint8_t>(value);
+    return p;
   }
+  static std::uint8_t* PutHeader(std::uint8_t* p, std::uint8_t tag, std::int32_t key) {
+    *p++ = tag;
+    return PutVar(p, static_cast<std::uint32_t>(key));
+  }
+  // Room for n more bytes; the pointer is valid until the next reserve.
+  std::uint8_t* reserveAt(std::size_t n) {
+    reserveFor(n);
+    return stream.data() + used;
+  }
+  void commit(const std::uint8_t* end) { used = static_cast<std::size_t>(end - stream.data()); }
+  void writeHeader(std::uint8_t tag, std::int32_t key) { commit(PutHeader(reserveAt(6), tag, key)); }
   void writeByte(std::uint8_t b) {
     reserveFor(1);
-    stream[used++] = b;
+    stream.data()[used++] = b;
   }
   void reserveFor(std::size_t n) {
     if (stream.size() - used < n) grow(n);
   }
   void grow(std::size_t n);
+  void addOwnBinary(std::int32_t key, std::span<const std::uint8_t> value);
   void writeBytes(std::span<const std::uint8_t> bytes);
   void writeWriter(const FBEncode& other, std::size_t ownSizeBefore);
   void writeFloat(float value);
@@ -92,7 +150,7 @@ class FBEncode {
   void writeObject(const FBEncodeable& value);
 
   // The buffer is kept at its full capacity; `used` counts the bytes written.
-  FBBytes stream;
+  fb_detail::GrowBuffer stream;
   std::size_t used = 0;
 };
 

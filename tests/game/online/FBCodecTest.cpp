@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ FBBytes Hex(const std::string& hex) {
   }
   return out;
 }
+
+FBBytes ToBytes(std::span<const std::uint8_t> bytes) { return FBBytes(bytes.begin(), bytes.end()); }
 
 std::string ToHex(const FBBytes& bytes) {
   static const char* digits = "0123456789ABCDEF";
@@ -159,8 +162,7 @@ TEST(FBCodecTest, EveryValueKindRoundTrips) {
   EXPECT_EQ(r.getFloat(5, 0), 3.14159f);
   EXPECT_EQ(r.getDouble(6), 2.718281828459045);
   EXPECT_EQ(r.getString(7, ""), "text");
-  ASSERT_NE(r.getBinary(8), nullptr);
-  EXPECT_EQ(*r.getBinary(8), blob);
+  EXPECT_EQ(ToBytes(r.getBinary(8)), blob);
   EXPECT_EQ(*r.getArrayShort(9), shorts);
   EXPECT_EQ(*r.getArrayInt(10), ints);
   EXPECT_EQ(*r.getArrayLong(11), longs);
@@ -192,7 +194,7 @@ TEST(FBCodecTest, EmptyValuesReadBackAsAbsent) {
   w.addString(4, "");
   FBDecode r;
   ASSERT_TRUE(r.decode(w.toByteArray()));
-  EXPECT_EQ(r.getBinary(1), nullptr);
+  EXPECT_TRUE(r.getBinary(1).empty());
   EXPECT_EQ(r.getArrayInt(2), nullptr);
   EXPECT_EQ(r.getArrayFBDecode(3), nullptr);
   EXPECT_TRUE(r.containsKey(1));
@@ -312,7 +314,7 @@ TEST(FBDecodeTest, DecodedValuesOfTheEdgeRules) {
 
   FBDecode cut;
   EXPECT_TRUE(cut.decode(Hex("09 01 05 AA BB")));
-  EXPECT_EQ(*cut.getBinary(1), (FBBytes{0xAA, 0xBB}));
+  EXPECT_EQ(ToBytes(cut.getBinary(1)), (FBBytes{0xAA, 0xBB}));
 
   FBDecode negKey;
   EXPECT_TRUE(negKey.decode(Hex("02 FF FF FF FF 0F 01")));
