@@ -1,7 +1,8 @@
 // Table text parse throughput: the full reader (cells converted into records) beside a baseline
-// that only cuts the same text into lines and cells.
+// that only cuts the same text into lines and cells; the goal is half the baseline's speed or more.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -62,37 +63,53 @@ const std::string& BigTable() {
   return text;
 }
 
+// The same text cut into lines and cells, nothing converted or stored.
+std::size_t SplitOnly(std::string_view text) {
+  size_t cells = 0, cellBytes = 0, pos = 0;
+  while (pos < text.size()) {
+    size_t end = pos;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+    const std::string_view line = text.substr(pos, end - pos);
+    pos = end + 1;
+    size_t start = 0;
+    for (size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1) {
+      ++cells;
+      cellBytes += tab - start;
+    }
+    ++cells;
+    cellBytes += line.size() - start;
+  }
+  return cells + cellBytes;
+}
+
+// The full reader; each iteration also times the bare split of the same text, so the counter
+// "vs_split" (the split's time over the reader's) reads true on a busy machine. The reported time
+// is the reader's alone.
 void BM_ReadTable(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
   const std::string& text = BigTable();
+  double readSec = 0.0, splitSec = 0.0;
   for (auto _ : state) {
+    auto start = Clock::now();
+    benchmark::DoNotOptimize(SplitOnly(text));
+    splitSec += std::chrono::duration<double>(Clock::now() - start).count();
+    start = Clock::now();
     auto rows = GFramework::ReadTableText<BenchRow>(text);
     benchmark::DoNotOptimize(rows.data());
+    rows.clear();
+    const double sec = std::chrono::duration<double>(Clock::now() - start).count();
+    readSec += sec;
+    state.SetIterationTime(sec);
   }
+  if (readSec > 0.0) state.counters["vs_split"] = splitSec / readSec;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
-BENCHMARK(BM_ReadTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTable)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// Baseline: the same text cut into lines and cells, nothing converted or stored.
+// Baseline alone.
 void BM_SplitOnly(benchmark::State& state) {
   const std::string_view text = BigTable();
-  for (auto _ : state) {
-    size_t cells = 0, cellBytes = 0, pos = 0;
-    while (pos < text.size()) {
-      size_t end = pos;
-      while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
-      const std::string_view line = text.substr(pos, end - pos);
-      pos = end + 1;
-      size_t start = 0;
-      for (size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1) {
-        ++cells;
-        cellBytes += tab - start;
-      }
-      ++cells;
-      cellBytes += line.size() - start;
-    }
-    benchmark::DoNotOptimize(cells);
-    benchmark::DoNotOptimize(cellBytes);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(SplitOnly(text));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_SplitOnly)->Unit(benchmark::kMillisecond);

@@ -100,8 +100,35 @@ bool ScanNumber(std::string_view s, NumberText& out) {
   return i == n;
 }
 
+// Most cells are plain: an optional minus and up to 18 digits, nothing else. Those are read
+// directly; anything else (blanks, separators, a fraction, a trailing sign) takes the grammar.
+template <class T>
+bool ParsePlainInteger(std::string_view cell, T& out) {
+  const bool negative = !cell.empty() && cell[0] == '-';
+  const std::string_view digits = cell.substr(negative ? 1 : 0);
+  if (digits.empty() || digits.size() > 18) return false;
+  uint64_t magnitude = 0;
+  for (const char c : digits) {
+    if (!IsDigit(c)) return false;
+    magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
+  }
+  if (!negative) {
+    if (magnitude > static_cast<uint64_t>(std::numeric_limits<T>::max())) return false;
+    out = static_cast<T>(magnitude);
+    return true;
+  }
+  if constexpr (std::is_signed_v<T>) {
+    if (magnitude > static_cast<uint64_t>(-(static_cast<int64_t>(std::numeric_limits<T>::min()) + 1)) + 1) return false;
+    out = magnitude == 0 ? T{0} : static_cast<T>(-static_cast<int64_t>(magnitude - 1) - 1);
+    return true;
+  } else {
+    return false;  // the grammar decides what a negative unsigned cell is
+  }
+}
+
 template <class T>
 CellStatus ParseInteger(std::string_view cell, T& out) {
+  if (ParsePlainInteger(cell, out)) return CellStatus::Ok;
   if (IsBlankCell(cell)) return CellStatus::Empty;
   NumberText num;
   if (!ScanNumber(cell, num)) return CellStatus::Invalid;
@@ -129,8 +156,30 @@ CellStatus ParseInteger(std::string_view cell, T& out) {
   return CellStatus::Ok;
 }
 
+// A plain cell (an optional minus, digits, and a point followed by digits) is what from_chars
+// reads as it stands; anything else, and any value it cannot represent, takes the grammar.
+template <class T>
+bool ParsePlainFloating(std::string_view cell, T& out) {
+  size_t i = !cell.empty() && cell[0] == '-' ? 1 : 0;
+  const size_t intBegin = i;
+  while (i < cell.size() && IsDigit(cell[i])) ++i;
+  if (i == intBegin) return false;
+  if (i < cell.size()) {
+    if (cell[i] != '.') return false;
+    const size_t fracBegin = ++i;
+    while (i < cell.size() && IsDigit(cell[i])) ++i;
+    if (i == fracBegin || i != cell.size()) return false;
+  }
+  T value{};
+  const auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value, std::chars_format::fixed);
+  if (ec != std::errc() || end != cell.data() + cell.size()) return false;
+  out = value;
+  return true;
+}
+
 template <class T>
 CellStatus ParseFloating(std::string_view cell, T& out) {
+  if (ParsePlainFloating(cell, out)) return CellStatus::Ok;
   if (IsBlankCell(cell)) return CellStatus::Empty;
   NumberText num;
   if (!ScanNumber(cell, num)) return CellStatus::Invalid;

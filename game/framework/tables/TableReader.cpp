@@ -55,8 +55,10 @@ void CutCells(std::string_view line, int lineNo, const std::vector<const RecordS
   size_t pos = 0;
   const size_t last = columns.size() - 1;
   for (size_t c = 0; c < last; ++c) {
-    const size_t tab = line.find('\t', pos);
-    if (tab == std::string_view::npos) {
+    // Cells are short: a plain scan beats a library search call per cell.
+    size_t tab = pos;
+    while (tab < line.size() && line[tab] != '\t') ++tab;
+    if (tab == line.size()) {
       if (c == 0 && IsBlankCell(line)) ThrowEmptyLine(lineNo);
       ThrowMissingTab(lineNo, *columns[c]);
     }
