@@ -126,9 +126,42 @@ std::vector<Camera*> Camera::allCameras() {
   return w ? allCameras(*w) : std::vector<Camera*>{};
 }
 
+namespace {
+
+// Health bars and markers ask for the main camera every frame, each of them: the walk over the
+// whole scene is done again only when a camera is enabled or disabled (or destroyed). Main thread
+// only, like the rest of the scene.
+struct CameraLookup {
+  const World* world = nullptr;
+  std::uint64_t version = 0;
+  std::vector<Ref<Camera>> found;  // scene order, active and enabled
+};
+CameraLookup g_cameraLookup;
+std::uint64_t g_cameraVersion = 1;
+
+const std::vector<Ref<Camera>>& ActiveCamerasInSceneOrder(World& world) {
+  CameraLookup& l = g_cameraLookup;
+  const bool fresh = l.world == &world && l.version == g_cameraVersion &&
+                     std::all_of(l.found.begin(), l.found.end(), [](const Ref<Camera>& c) { return c.Get() != nullptr; });
+  if (fresh) return l.found;
+  l.found.clear();
+  for (Camera* c : world.FindObjectsOfType<Camera>()) {
+    if (c->isActiveAndEnabled()) l.found.emplace_back(c);
+  }
+  l.world = &world;
+  l.version = g_cameraVersion;
+  return l.found;
+}
+
+}  // namespace
+
+void Camera::OnEnable() { ++g_cameraVersion; }
+void Camera::OnDisable() { ++g_cameraVersion; }
+
 std::vector<Camera*> Camera::allCameras(World& world) {
-  std::vector<Camera*> cams = world.FindObjectsOfType<Camera>();
-  std::erase_if(cams, [](Camera* c) { return !c->isActiveAndEnabled(); });
+  std::vector<Camera*> cams;
+  for (const Ref<Camera>& c : ActiveCamerasInSceneOrder(world)) cams.push_back(c.Get());
+  // Sorted on every call: a depth may change between two look-ups of one frame.
   std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   return cams;
 }

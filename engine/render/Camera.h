@@ -78,6 +78,8 @@ class Camera : public Component {
   static std::vector<Camera*> allCameras(World& world);
 
   void ReadProperties(const nlohmann::json& props, PropertyContext& ctx) override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   Rect rect_{0, 0, 1, 1};
