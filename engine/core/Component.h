@@ -57,9 +57,10 @@ class Component : public RefTarget {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The base versions mark the class as leaving them empty, so the frame loop stops calling them.
+  virtual void Update() { baseCallbacks_ |= kBaseUpdate; }
+  virtual void LateUpdate() { baseCallbacks_ |= kBaseLateUpdate; }
+  virtual void FixedUpdate() { baseCallbacks_ |= kBaseFixedUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -118,6 +119,8 @@ class Component : public RefTarget {
   std::uint32_t routineCount_ = 0;
   std::uint32_t invokeCount_ = 0;
   std::size_t updateIndex_ = 0;  // slot in the World's update list
+  static constexpr std::uint8_t kBaseUpdate = 1, kBaseLateUpdate = 2, kBaseFixedUpdate = 4;
+  std::uint8_t baseCallbacks_ = 0;  // per-frame callbacks found not overridden
 };
 
 }  // namespace hm

@@ -97,11 +97,11 @@ void World::Step(float deltaTime) {
   ForEachSystem([this](EngineSystem& s) { s.OnInput(*this); });
   RunStarts();
   RunFixedSteps();
-  RunUpdates(&Component::Update);
+  RunUpdates(&Component::Update, Component::kBaseUpdate);
   ForEachSystem([this](EngineSystem& s) { s.OnUpdate(*this); });
   invokes_->RunDue();
   routines_->RunFramePass();
-  RunUpdates(&Component::LateUpdate);
+  RunUpdates(&Component::LateUpdate, Component::kBaseLateUpdate);
   ForEachSystem([this](EngineSystem& s) { s.OnLateUpdate(*this); });
   ForEachSystem([this](EngineSystem& s) { s.OnRender(*this); });
   routines_->RunEndOfFrame();
@@ -132,7 +132,7 @@ void World::RunFixedSteps() {
     ++steps;
     time_.fixedTime += step;
     time_.inFixedStep = true;
-    RunUpdates(&Component::FixedUpdate);
+    RunUpdates(&Component::FixedUpdate, Component::kBaseFixedUpdate);
     ForEachSystem([this](EngineSystem& s) { s.OnFixedStep(*this, time_.fixedDeltaTime); });
     time_.inFixedStep = false;
   }
@@ -140,20 +140,23 @@ void World::RunFixedSteps() {
   fixedAccumulator_ = std::max(fixedAccumulator_, 0.0);
 }
 
-void World::RunUpdates(void (Component::*callback)()) {
+void World::RunUpdates(void (Component::*callback)(), std::uint8_t baseBit) {
   const std::size_t n = updateList_.size();  // components added meanwhile wait for their Start
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = updateList_[i];
+    if (updateList_[i].skip & baseBit) continue;
+    Component* c = updateList_[i].component;
     if (c && c->started_ && c->enabledCalled_ && !c->destroying_) {
       detail::Guarded(*c, "update", [c, callback] { (c->*callback)(); });
+      // The slot is cleared before a component destroyed meanwhile is freed.
+      if (updateList_[i].component == c && (c->baseCallbacks_ & baseBit)) updateList_[i].skip |= baseBit;
     }
   }
 }
 
 void World::CompactUpdateList() {
   if (!updateListDirty_) return;
-  std::erase(updateList_, nullptr);
-  for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateIndex_ = i;
+  std::erase_if(updateList_, [](const UpdateSlot& s) { return s.component == nullptr; });
+  for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i].component->updateIndex_ = i;
   updateListDirty_ = false;
 }
 
@@ -177,7 +180,7 @@ SceneObject* World::CreateObject(std::string name, Transform* parent) {
 
 void World::OnComponentAttached(Component* c) {
   c->updateIndex_ = updateList_.size();
-  updateList_.push_back(c);
+  updateList_.push_back({c, 0});
   Sync(c);
 }
 
@@ -327,7 +330,7 @@ void World::FreeObject(SceneObject* o) {
   }
   if (o->transform_->parent_) o->transform_->Unlink();
   for (const auto& c : o->components_) {
-    updateList_[c->updateIndex_] = nullptr;
+    updateList_[c->updateIndex_].component = nullptr;
     updateListDirty_ = true;
   }
   const std::size_t index = o->worldIndex_;
@@ -351,7 +354,7 @@ void World::DestroyComponentNow(Component* c) {
   routines_->StopAll(c);
   invokes_->Cancel(c);
   SceneObject* o = c->object_;
-  updateList_[c->updateIndex_] = nullptr;
+  updateList_[c->updateIndex_].component = nullptr;
   updateListDirty_ = true;
   auto it = std::find_if(o->components_.begin(), o->components_.end(),
                          [c](const auto& p) { return p.get() == c; });

@@ -244,7 +244,7 @@ class World {
   void EndBuild();
   void RunStarts();
   void RunFixedSteps();
-  void RunUpdates(void (Component::*callback)());
+  void RunUpdates(void (Component::*callback)(), std::uint8_t baseBit);
   void RunDeferredDestroys();
   void RunSceneSwitch();
   bool SwitchScene(int buildIndex, LoadSceneMode mode);
@@ -272,7 +272,13 @@ class World {
   double fixedAccumulator_ = 0.0;
   double lastFrameReal_ = 0.0;
   std::vector<std::unique_ptr<SceneObject>> objects_;
-  std::vector<Component*> updateList_;   // attach order; null holes until compacted
+  // A component's slot, with the per-frame callbacks it is known to leave empty: the loop skips
+  // those without touching the component.
+  struct UpdateSlot {
+    Component* component = nullptr;
+    std::uint8_t skip = 0;
+  };
+  std::vector<UpdateSlot> updateList_;   // attach order; null holes until compacted
   bool updateListDirty_ = false;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<Component>> pendingWake_;  // held back by a BuildScope
