@@ -88,17 +88,29 @@ TEST_F(SmallPopupsTest, NothingDuringALoadingOrATutorialTheNextCheckAfterIt) {
   EXPECT_TRUE(box->isMessageBoxShowing);
 }
 
-// The title and map scene carries the watch: offline, the map freezes and asks.
-TEST_F(SmallPopupsTest, TheMapSceneCarriesTheWatch) {
+// The watch sits with the battle (its exit ends one): the title and map scene runs without it, and
+// an exit offered outside a battle only lets the game go on.
+TEST_F(SmallPopupsTest, OnlyTheBattleCarriesTheWatch) {
+  Offline(true);
+  system->_gamecurstate = system->gameNextState = GameState::GAME_STATE_MAP;
+  hm::SceneObject* watch = Watch()->sceneObject();
+  harness.Step();
+  ASSERT_TRUE(box->isMessageBoxShowing);
+  box->OnBtnNo();
+  EXPECT_EQ(hm::Time::timeScale(), 1.0f);
+  EXPECT_FALSE(box->isMessageBoxShowing);
+  EXPECT_EQ(system->gameNextState, GameState::GAME_STATE_MAP) << "no battle exit ran";
+  EXPECT_NE(system->previousBattleStatus, PreviousBattleStatus::CANCEL);
+  harness.world().DestroyImmediate(watch);
+
   RegisterShellComponents();
   ASSERT_TRUE(hm::SceneFiles::Install(harness.world()));
   HSystem::after_initscene = true;  // past the boot: the scene's starter only tidies itself
-  Offline(true);
   ASSERT_TRUE(harness.world().LoadScene(static_cast<int>(SceneID::Map)));
   harness.Step(2);
-  EXPECT_NE(harness.world().FindObjectOfType<NoInternetPopup>(), nullptr);
-  EXPECT_TRUE(box->isMessageBoxShowing);
-  EXPECT_EQ(hm::Time::timeScale(), 0.0f);
+  EXPECT_EQ(harness.world().FindObjectOfType<NoInternetPopup>(), nullptr);
+  EXPECT_FALSE(box->isMessageBoxShowing);
+  EXPECT_EQ(hm::Time::timeScale(), 1.0f);
   HSystem::after_initscene = false;
 }
 
@@ -148,6 +160,8 @@ TEST_F(SmallPopupsTest, RetryWhileOfflineKeepsTheGameFrozenOnlineResumes) {
 
 TEST_F(SmallPopupsTest, ExitFromEndlessRunsTheClockAgainForTheResult) {
   Offline(true);
+  system->_gamecurstate = GameState::GAME_STATE_ACTION_PHRASE;
+  system->gameNextState = GameState::GAME_STATE_ACTION_PHRASE;
   system->missiontype = MissionType::Endless;
   Watch();
   harness.Step();
@@ -159,6 +173,8 @@ TEST_F(SmallPopupsTest, ExitFromEndlessRunsTheClockAgainForTheResult) {
 
 TEST_F(SmallPopupsTest, ExitFromANormalBattleReturnsToTheMapCancelled) {
   Offline(true);
+  system->_gamecurstate = GameState::GAME_STATE_ACTION_PHRASE;
+  system->gameNextState = GameState::GAME_STATE_ACTION_PHRASE;
   system->missiontype = MissionType::Normal;
   Watch();
   harness.Step();
