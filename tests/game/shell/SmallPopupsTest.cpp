@@ -8,6 +8,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/ui/Label.h"
 #include "engine/core/Messages.h"
+#include "game/battle/dialogs/ReviveUI.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/dev/DevScripts.h"
 #include "game/shell/loading/LoadingManager.h"
@@ -182,6 +183,25 @@ TEST_F(SmallPopupsTest, ExitFromANormalBattleReturnsToTheMapCancelled) {
   EXPECT_EQ(hm::Time::timeScale(), 1.0f);
   EXPECT_EQ(system->gameNextState, GameState::GAME_STATE_LOADING_MAP);
   EXPECT_EQ(system->previousBattleStatus, PreviousBattleStatus::CANCEL);
+}
+
+// The paused box holds the revive countdown and lets it run again on OK, but only for a revive still
+// waiting on the player.
+TEST_F(SmallPopupsTest, ThePausedBoxHoldsAWaitingRevivesCountdown) {
+  auto* revive = harness.Create("Revive")->AddComponent<ReviveUI>();
+  for (const bool waiting : {true, false}) {
+    revive->showing = waiting;
+    revive->isCheckAutoDie = waiting;
+    ReviveUI::isNeedPauseZB = false;
+    system->ShowGamePausedBox();
+    EXPECT_TRUE(system->isSoftPauseGame);
+    EXPECT_FALSE(revive->isCheckAutoDie) << "waiting " << waiting;
+    ASSERT_TRUE(box->isMessageBoxShowing);
+    box->OnBtnYes();
+    EXPECT_FALSE(system->isSoftPauseGame);
+    EXPECT_FALSE(box->isMessageBoxShowing);
+    EXPECT_EQ(revive->isCheckAutoDie, waiting) << "waiting " << waiting;
+  }
 }
 
 class NewFeatureTest : public SmallPopupsTest {
