@@ -44,8 +44,8 @@ void ReleaseFire() {
 bool Shown(const hm::Ref<hm::SceneObject>& button) { return button && button->activeInHierarchy(); }
 
 // Beyond rage, what the HUD offers while there is something to shoot: a ready ability, and a
-// grenade while its button glows and the hand is free. The bot needs them to clear the road's
-// bosses in time.
+// grenade while its button glows and the hand is free (more than rage alone; kept for the road's
+// battles, whose bosses the bot meets with them).
 constexpr float kAidGap = 5.0f;  // game seconds between the bot's abilities and grenades
 
 void UseWhatTheHudOffers(PlayerController& player, GunController& gun, float& nextAidTime) {
