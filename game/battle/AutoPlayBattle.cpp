@@ -9,6 +9,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/hud/MainUIEvent.h"
@@ -23,6 +25,8 @@
 #include "game/shell/dev/AutoPlay.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
+#include "game/zombies/boss/ZombieRocky.h"
+#include "game/zombies/kinds/ZombiePoolManager.h"
 #include "game/zombies/ZombieTypes.h"
 
 namespace VIrizuzu {
@@ -39,19 +43,15 @@ void ReleaseFire() {
 
 bool Shown(const hm::Ref<hm::SceneObject>& button) { return button && button->activeInHierarchy(); }
 
-// What the HUD offers while there is something to shoot: rage once its button shows, a ready
-// ability, and a grenade while its button glows and the hand is free.
+// Beyond rage, what the HUD offers while there is something to shoot: a ready ability, and a
+// grenade while its button glows and the hand is free (more than rage alone; kept for the road's
+// battles, whose bosses the bot meets with them).
 constexpr float kAidGap = 5.0f;  // game seconds between the bot's abilities and grenades
 
 void UseWhatTheHudOffers(PlayerController& player, GunController& gun, float& nextAidTime) {
   MainUIEvent* ui = MainUIEvent::instance();
   Gameplay* battle = Gameplay::Existing();
   if (!ui || !battle) return;
-  if (Shown(ui->goPow) && !player.pow && battle->zombiesState == Gameplay::eZombiesState::None) {
-    hm::LogInfo("autoplay: rage");
-    ui->BtnPowOnClick();
-    return;
-  }
   if (player.pow || hm::Time::time() < nextAidTime) return;
   for (int32_t kind = 0; kind < 3; ++kind) {
     if (!PlayerHudActions::IsSpAbReady(kind)) continue;
@@ -77,14 +77,35 @@ std::vector<hm::Vector3> ArrowCurve(const GunController& gun) {
   return preview ? preview->WorldPoints() : std::vector<hm::Vector3>{};
 }
 
+constexpr uint32_t kSceneryMask = 1u << 14;
+
+// Seen from the player's camera, scenery stands between it and the zombie's head. The head is the
+// aim point: ordinary zombies find their head capsule through their head part.
+bool HiddenFromPlayer(const ZombieBase& zombie, const PlayerController& player) {
+  const hm::Camera* camera = player.mainCamera.Get();
+  const hm::Vector3 eye = camera ? camera->transform()->position() : player.transform()->position();
+  const hm::Vector3 d = AutoPlay::AimPoint(zombie) - eye;
+  const float length = d.Magnitude();
+  if (length <= 0.0f) return false;
+  hm::RaycastHit hit;
+  return hm::Physics::Raycast(eye, d / length, hit, length, kSceneryMask) && hit.distance < length;
+}
+
+// The flying and the ceiling kinds are scored as if at the player's height.
+bool ScoredAtPlayerHeight(const ZombieBase& zombie) {
+  const ZombieModel kind = zombie.ZOMBIE_TYPE();
+  return kind == ZombieModel::Desmodus || kind == ZombieModel::CrawlCeiling;
+}
+
 bool Standing(const TargetObject& target) {
   return target.status == TargetObject::ObjectState::Active && target.sceneObject()->activeInHierarchy();
 }
 
 }  // namespace
 
-float AutoPlay::TargetScore(hm::Vector3 origin, hm::Vector3 forward, hm::Vector3 position, hm::Vector3 aimPoint) {
-  return 10.0f * hm::Vector3::Distance(origin, position) + 0.25f * hm::Vector3::Angle(forward, aimPoint - origin);
+float AutoPlay::TargetScore(hm::Vector3 from, hm::Vector3 origin, hm::Vector3 forward, hm::Vector3 position,
+                            hm::Vector3 aimPoint) {
+  return 10.0f * hm::Vector3::Distance(from, position) + 0.25f * hm::Vector3::Angle(forward, aimPoint - origin);
 }
 
 hm::Vector3 AutoPlay::AimPoint(const ZombieBase& zombie) {
@@ -100,6 +121,20 @@ hm::Vector3 AutoPlay::AimPoint(const ZombieBase& zombie) {
     if (detector && detector->part == ZombiePart::Head) return collider->colliderNodes.front().GetWorldCenter();
   }
   return first ? first->colliderNodes.front().GetWorldCenter() : zombie.transform()->position();
+}
+
+hm::Vector3 AutoPlay::AimPoint(const hm::SceneObject& stone) {
+  const auto* collider = stone.GetComponentInChildren<FastCollider>(false);
+  return collider && !collider->colliderNodes.empty() ? collider->colliderNodes.front().GetWorldCenter()
+                                                      : stone.transform()->position();
+}
+
+hm::Vector3 AutoPlay::AimOrigin(const PlayerController& player) {
+  const GunController* gun = player.gun.Get();
+  if (gun && gun->gunID == GunController::kCrossbowTrialGunId) {
+    if (const hm::SceneObject* line = gun->directionLineForCrossbow.Get()) return line->transform()->position();
+  }
+  return player.transform()->position();
 }
 
 hm::Vector3 AutoPlay::AimPoint(const TargetObject& target, hm::Vector3 from, float arrowSpeed) {
@@ -151,17 +186,24 @@ void AutoPlay::UpdateAutoInBattle() {
   PlayerController* player = sys ? sys->player.Get() : nullptr;
   GunController* gun = player ? player->gun.Get() : nullptr;
   if (!isAutoPlayBattle || !gun || !sys->isGameStarted || sys->isGameEnded) return;
+  CheckForBuyBullet(*sys, *gun);
+  CheckForRage();
   CheckRemoveIfTargetDie();
-  if (!curtargetzombie) FindTargetZombie(*player);
-  if (!curtargetzombie && !curtargetobject) FindTargetObject(*player);
+  CheckFindTarget();
+  // A crossbow trial has no zombies: the bot shoots its standing targets.
+  if (!curtargetzombie && !stone && !curtargetobject) FindTargetObject(*player);
   if (curtargetobject) {
     RotateTowardsTarget(*player);
     return;
   }
+  const bool target = curtargetzombie || stone;
   // With the rifle the bot looks through the scope while it has something to shoot at.
-  if (gun->IsSniperGun()) PlayerServices::Current().SetZoomValue(curtargetzombie ? kSniperZoom : 0.0f);
-  if (!curtargetzombie) {
-    if (gun->curBullet() < gun->clipSize) gun->DoReload();
+  if (gun->IsSniperGun()) PlayerServices::Current().SetZoomValue(target ? kSniperZoom : 0.0f);
+  if (!target) {
+    if (gun->curBullet() < gun->clipSize) {
+      if (MainUIEvent* ui = MainUIEvent::instance()) ui->ReloadBtnOnClick();
+      else gun->DoReload();
+    }
     return;
   }
   // A rifle battle is won by shots: the kill camera only follows a shot's bullet.
@@ -169,43 +211,89 @@ void AutoPlay::UpdateAutoInBattle() {
   RotateTowardsTarget(*player);
 }
 
+void AutoPlay::CheckForBuyBullet(const HSystem& sys, const GunController& gun) {
+  if (sys.GetCurBulletGun(gun.gunID) >= 2 * gun.clipSize || !sys.CheckCanBuySomeBullet(gun.gunID)) return;
+  if (MainUIEvent* ui = MainUIEvent::instance()) ui->BtnBulletOnClick();
+}
+
+void AutoPlay::CheckForRage() {
+  MainUIEvent* ui = MainUIEvent::instance();
+  const Gameplay* battle = Gameplay::Existing();
+  const HSystem* sys = HSystem::instance();
+  const ZombiePoolManager* pool = sys ? sys->zombilePool.Get() : nullptr;
+  if (!ui || !battle || !battle->isPlayerLowHP || !ui->ReadyForRage()) return;
+  if (!pool || pool->NumOfActiveZombie() <= 0) return;
+  hm::LogInfo("autoplay: rage");
+  ui->BtnPowOnClick();
+}
+
 void AutoPlay::CheckRemoveIfTargetDie() {
   const ZombieBase* zombie = curtargetzombie.Get();
   const TargetObject* object = curtargetobject.Get();
-  const bool gone = (curtargetzombie && (!zombie || zombie->livingState != ZombieLivingState::ZOMBIE_LIVING)) ||
-                    (curtargetobject && (!object || !Standing(*object)));
   const bool heldTooLong = isShot && hm::Time::time() > timestartshot + kHoldOnTarget;
-  if (gone || heldTooLong) {
+  bool dropped = heldTooLong;
+  if (curtargetzombie && (heldTooLong || !zombie || zombie->livingState != ZombieLivingState::ZOMBIE_LIVING)) {
     curtargetzombie = nullptr;
+    dropped = true;
+  }
+  if (stone && (heldTooLong || !stone->activeInHierarchy())) {
+    stone = nullptr;
+    dropped = true;
+  }
+  if (curtargetobject && (heldTooLong || !object || !Standing(*object))) {
     curtargetobject = nullptr;
+    dropped = true;
   }
-  if (gone || heldTooLong) {
-    ReleaseFire();
-    isShot = false;
-  }
+  if (!dropped) return;
+  ReleaseFire();
+  isShot = false;
 }
 
 void AutoPlay::CheckFindTarget() {
   HSystem* sys = HSystem::instance();
-  if (PlayerController* player = sys ? sys->player.Get() : nullptr; player && !curtargetzombie) FindTargetZombie(*player);
+  PlayerController* player = sys ? sys->player.Get() : nullptr;
+  if (!player) return;
+  if (!curtargetzombie) FindTargetZombie(*player);
+  if (!stone) FindStone(*player);
 }
 
 void AutoPlay::FindTargetZombie(const PlayerController& player) {
   const hm::Transform* self = player.transform();
-  const hm::Vector3 origin = self->position();
+  const hm::Vector3 from = self->position();
+  const hm::Vector3 origin = AimOrigin(player);
   const hm::Vector3 forward = self->forward();
   float best = INFINITY;
   for (ZombieBase* zombie : LivingZombies()) {
-    if (zombie->isImmune()) continue;
+    if (zombie->isImmune() || HiddenFromPlayer(*zombie, player)) continue;
     hm::Vector3 position = zombie->transform()->position();
     hm::Vector3 aim = AimPoint(*zombie);
-    // The flying and the ceiling kinds are scored as if at the player's height.
-    const ZombieModel kind = zombie->ZOMBIE_TYPE();
-    if (kind == ZombieModel::Desmodus || kind == ZombieModel::CrawlCeiling) position.y = aim.y = origin.y;
-    const float score = TargetScore(origin, forward, position, aim);
+    if (ScoredAtPlayerHeight(*zombie)) position.y = aim.y = from.y;
+    const float score = TargetScore(from, origin, forward, position, aim);
     if (score < best) {
       best = score;
       curtargetzombie = zombie;
+    }
+  }
+}
+
+void AutoPlay::FindStone(const PlayerController& player) {
+  const HSystem* sys = HSystem::instance();
+  const auto* boss = sys ? dynamic_cast<const ZombieBoss1*>(sys->boss.Get()) : nullptr;
+  if (!boss || boss->livingState != ZombieLivingState::ZOMBIE_LIVING || boss->isImmune() ||
+      boss->machineState() == ZombieState::Throw || HiddenFromPlayer(*boss, player)) {
+    return;
+  }
+  const hm::Vector3 from = player.transform()->position();
+  const hm::Vector3 origin = AimOrigin(player);
+  const hm::Vector3 forward = player.transform()->forward();
+  float best = INFINITY;
+  for (const hm::Ref<hm::SceneObject>& ref : boss->stones) {
+    hm::SceneObject* candidate = ref.Get();
+    if (!candidate || !candidate->activeInHierarchy()) continue;
+    const float score = TargetScore(from, origin, forward, candidate->transform()->position(), AimPoint(*candidate));
+    if (score < best) {
+      best = score;
+      stone = candidate;
     }
   }
 }
@@ -214,24 +302,16 @@ void AutoPlay::AutoShotWhenRage(const ZombieBase* zombie, const hm::SceneObject*
   HSystem* sys = HSystem::instance();
   const PlayerController* player = sys ? sys->player.Get() : nullptr;
   if (!player) return;
-  hm::Vector3 aim;
-  if (stone) {
-    const auto* collider = stone->GetComponentInChildren<FastCollider>(false);
-    aim = collider && !collider->colliderNodes.empty() ? collider->colliderNodes.front().GetWorldCenter()
-                                                        : stone->transform()->position();
-  } else if (zombie) {
-    aim = AimPoint(*zombie);
-  } else {
-    return;
-  }
-  const hm::Transform* self = player->transform();
-  if (hm::Vector3::Angle(self->forward(), aim - self->position()) < kFireAngle) {
+  if (!stone && !zombie) return;
+  const hm::Vector3 aim = stone ? AimPoint(*stone) : AimPoint(*zombie);
+  if (hm::Vector3::Angle(player->transform()->forward(), aim - AimOrigin(*player)) < kFireAngle) {
     if (MainUIEvent* ui = MainUIEvent::instance()) ui->SimulateFireButtonFressed(true);
   }
 }
 
 void AutoPlay::RotateTowardsTarget(PlayerController& player) {
-  if (const ZombieBase* zombie = curtargetzombie.Get()) return RotateTowards(player, AimPoint(*zombie));
+  if (const hm::SceneObject* thrown = stone.Get()) return RotateTowards(player, AimPoint(*thrown), AimOrigin(player));
+  if (const ZombieBase* zombie = curtargetzombie.Get()) return RotateTowards(player, AimPoint(*zombie), AimOrigin(player));
   const TargetObject* object = curtargetobject.Get();
   const GunController* gun = player.gun.Get();
   if (!object || !gun) return;
@@ -239,13 +319,13 @@ void AutoPlay::RotateTowardsTarget(PlayerController& player) {
   const hm::Transform* self = player.transform();
   const float arrowSpeed = DirectionLine::velocity * DirectionLine::speedRatio;
   const hm::Vector3 aim = AimPoint(*object, self->position(), arrowSpeed);
-  RotateTowards(player, ArrowAim(ArrowCurve(*gun), self->position(), self->forward(), aim));
+  RotateTowards(player, ArrowAim(ArrowCurve(*gun), self->position(), self->forward(), aim), self->position());
 }
 
-void AutoPlay::RotateTowards(PlayerController& player, hm::Vector3 aim) {
+void AutoPlay::RotateTowards(PlayerController& player, hm::Vector3 aim, hm::Vector3 origin) {
   hm::Transform* self = player.transform();
   const hm::Vector3 forward = self->forward();
-  const hm::Vector3 toward = aim - self->position();
+  const hm::Vector3 toward = aim - origin;
   if (hm::Vector3::Angle(forward, toward) > kFireAngle) {
     const hm::Vector3 turned = hm::Vector3::RotateTowards(forward, toward, RotateSpeed * hm::Time::deltaTime(), 0.0f);
     self->SetRotation(hm::Quaternion::LookRotation(turned));

@@ -1,7 +1,7 @@
 #include "game/config/KeyTables.h"
 
 #include "game/config/ConfigLookup.h"
-#include "game/framework/TapjoyKey.h"
+#include "game/framework/OfferWallKeys.h"
 #include "game/framework/registry/ConfigManager.h"
 
 namespace VIrizuzu {
@@ -16,13 +16,13 @@ float ConfigParam::GetValue(int32_t paramId) const {
   return row ? row->value : 0.0f;
 }
 
-void LoadTapjoyKeys(const ConfigKey& keys) {
-  TapjoyKey::APP_ID_ANDROID = keys.GetValue(1);
-  TapjoyKey::SECRET_ID_ANDROID = keys.GetValue(2);
-  TapjoyKey::APP_ID_IOS = keys.GetValue(3);
-  TapjoyKey::SECRET_ID_IOS = keys.GetValue(4);
+void LoadOfferWallKeys(const ConfigKey& keys) {
+  OfferWallKeys::APP_ID_ANDROID = keys.GetValue(1);
+  OfferWallKeys::SECRET_ID_ANDROID = keys.GetValue(2);
+  OfferWallKeys::APP_ID_IOS = keys.GetValue(3);
+  OfferWallKeys::SECRET_ID_IOS = keys.GetValue(4);
 }
 
-void TapjoyKey::LoadParam() { LoadTapjoyKeys(*ConfigManager::instance().configTapjoyKey()); }
+void OfferWallKeys::LoadParam() { LoadOfferWallKeys(*ConfigManager::instance().configOfferWallKeys()); }
 
 }  // namespace VIrizuzu

@@ -44,8 +44,8 @@ class ConfigParam : public GFramework::GConfigDataTable<Param> {
   void OnDataLoaded() override { RebuildIndexField<int32_t>("paramId"); }
 };
 
-// Sets TapjoyKey's four texts from rows 1 to 4 of `keys` (a missing row leaves its text empty).
+// Sets OfferWallKeys' four texts from rows 1 to 4 of `keys` (a missing row leaves its text empty).
 // The texts are credentials: never log or show them.
-void LoadTapjoyKeys(const ConfigKey& keys);
+void LoadOfferWallKeys(const ConfigKey& keys);
 
 }  // namespace VIrizuzu

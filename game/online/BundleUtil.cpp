@@ -15,6 +15,16 @@ std::string_view LastSegment(std::string_view path) {
 
 }  // namespace
 
+void BundleUtil::UnloadAllCacheData() {
+  requestLoadFromBundles = false;
+  allSkinFromCDN.clear();
+  gunAnimDataCache.clear();
+  soundBundle = nullptr;
+  abBundles = nullptr;
+  firstBundle = nullptr;
+  masterConfigs = nullptr;
+}
+
 std::shared_ptr<const hm::Template> BundleUtil::LoadGunObject(std::string_view, std::string_view filePath) {
   return filePath.empty() ? nullptr : hm::Template::Load(filePath);
 }

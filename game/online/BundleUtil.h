@@ -39,6 +39,10 @@ class BundleUtil {
   using GunModelCache = std::map<std::string, std::map<std::string, std::shared_ptr<const hm::Template>>>;
   static inline GunModelCache gunAnimDataCache;
 
+  // Forgets the downloaded bundles the look-ups search and the caches made from downloads (a
+  // restart calls it); the event bundle, the atlases and the material names are kept.
+  static void UnloadAllCacheData();
+
   // The weapon model template at `filePath` of the built-in resources; none when missing. The
   // animation name does not choose anything (the built-in resources hold every weapon).
   static std::shared_ptr<const hm::Template> LoadGunObject(std::string_view animName, std::string_view filePath);

@@ -52,7 +52,8 @@ class HSystem : public GFramework::SingletonMono<HSystem> {
 
   // --- battle selection ---
   MissionType missiontype = MissionType::Normal;
-  SceneID curSceneID = SceneID::Map;
+  // The scene being loaded or shown: the system scene until the first load names another.
+  SceneID curSceneID = SceneID::Splash;
 
   // --- the game's own generator, seeded from the clock; tests may reseed it ---
   hm::SystemRandom random;

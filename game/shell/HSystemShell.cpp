@@ -14,6 +14,7 @@
 #include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
 #include "game/battle/lootbox/LootBoxServices.h"
+#include "game/battle/result/ControlResult.h"
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/hud/HudNeighbours.h"
 #include "game/battle/pvp/PvPBattle.h"
@@ -30,6 +31,7 @@
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
 #include "game/battle/dialogs/BattleDialogSeam.h"
+#include "game/shell/dev/AutoPlay.h"
 #include "game/shell/dev/AutoPlayRoad.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/SceneManager.h"
@@ -100,7 +102,6 @@ void HSystem::LogSeamsAtDefault() const {
   const auto report = [](bool atDefault, const char* what) {
     if (atDefault) hm::LogInfo(std::string("seam at its default: ") + what);
   };
-  report(!autoPlayFactory, "HSystem.autoPlay (no bot)");
   report(!shellOnline, "HSystem.shellOnline (offline: no network probe, country, online services, cloud or download)");
   report(!shellPopups, "HSystem.shellPopups (no picture download, network check, social, free-gold or feedback screens)");
   report(!walletServices, "HSystem.walletServices (no energy bar or wallet listeners)");
@@ -154,8 +155,9 @@ void HSystem::SetSubMapState(SubMapState state) {
 }
 
 AutoPlaySeam& HSystem::autoPlay() {
+  // Without a road the bot waits with both switches off for the developer panel or the tutorial.
   if (!_autoplay) _autoplay = autoPlayFactory ? autoPlayFactory() : nullptr;
-  if (!_autoplay) _autoplay = std::make_unique<AutoPlaySeam>();
+  if (!_autoplay) _autoplay = std::make_unique<AutoPlay>();
   return *_autoplay;
 }
 
@@ -310,7 +312,8 @@ void HSystem::SwitchStateEnterGameNormal(bool hideAll) {
 
 void HSystem::EnterCheckSaveGame() {
   checkingLoadDataState = SubCheckLoadDataState::CHECKLOADDATA_STATE_NONE;
-  // Screens: ControlMap2D::Hide() and GuiManager lockAllControl off.
+  // The world map screen is not in the build yet, so there is no map to hide here.
+  if (GuiManager* gui = GuiManager::Existing(); gui && gui->lockAllControl) gui->lockAllControl->SetActive(false);
   if (sceneManager) sceneManager->HideSplash();
   LangClick(nullptr);
   const auto lang = static_cast<std::size_t>(userData.langUse);
@@ -333,7 +336,8 @@ void HSystem::EnterCheckSaveGame() {
 void HSystem::EndSceneLoading() {
   if (curSceneID == SceneID::Map) {
     useNeverRepair = false;
-    // Results: ControlResult::dicBulShtCo.clear().  Ads: AdsManager::FetchAll().
+    ControlResult::dicBulShtCo.clear();
+    // No ad service is in the build yet to fetch ads from.
   }
   ShowIconFacebookAndGoogle();
 }

@@ -54,8 +54,7 @@ enum class ModelDetail : int32_t { Hi = 0, Med = 1, Lo = 2 };
 enum class PreviousBattleStatus : int32_t { NONE = 0, WIN = 1, LOSE = 2, CANCEL = 3 };
 enum class BattleState : int32_t { NONE = 0, START = 1, END = 2 };
 
-// The test bot as the state machine sees it. Until the bot exists HSystem makes this do-nothing
-// form on first use; the bot's own code installs a factory (HSystem::autoPlayFactory).
+// The test bot as the state machine sees it (the bot itself is AutoPlay, game/shell/dev/).
 class AutoPlaySeam {
  public:
   virtual ~AutoPlaySeam() = default;

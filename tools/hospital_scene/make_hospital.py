@@ -121,7 +121,9 @@ def roots(yard=False):
          "components": [{"type": "Gameplay",
                          "zombieSpawnPoints": [{"ref": "Spawns/" + s[0]} for s in SPAWNS],
                          "Smoke1": {"ref": "Smokes/Smoke1"}, "Smoke2": {"ref": "Smokes/Smoke2"},
-                         "Smoke3": {"ref": "Smokes/Smoke3"}}],
+                         "Smoke3": {"ref": "Smokes/Smoke3"}},
+                        # The no-internet watch lives with the battle: its exit ends one.
+                        {"type": "NoInternetPopup"}],
          "children": [{"name": "Spawns", "children": spawns},
                       {"name": "Smokes",
                        "children": [smoke("Smoke%d" % (i + 1), x, z) for i, (x, z) in enumerate(SMOKES)]}]},

@@ -276,7 +276,7 @@ void ControlResult::SettleLines(HSystem& sys, Gameplay& gameplay, int32_t cash, 
   if (const auto lucky = ConfigManager::instance().configLuckyMissionGift()) {
     BattlePayout::AddLuckyGifts(total, lucky->GetRandomListLuckyMissionGift());
   }
-  BattlePayout::CreditAll(sys, total, !sys.isWin);
+  BattlePayout::CreditAll(sys, total, !sys.isWin, sys.percentLoseReward);
   totalRow = std::move(total);
   dicBulShtCo.clear();
   // Stored before any of it shows, so no tap or stop can lose a credit.

@@ -35,7 +35,7 @@ std::span<const RegistryAccessor> ConfigManagerProgress::Accessors() {
       HM_REGISTRY_ACCESSOR(configLimitAds),
       HM_REGISTRY_ACCESSOR(configDailyNotification),
       HM_REGISTRY_ACCESSOR(configRecallNotification),
-      HM_REGISTRY_ACCESSOR(configTapjoyKey),
+      HM_REGISTRY_ACCESSOR(configOfferWallKeys),
       HM_REGISTRY_ACCESSOR(configTriggerRank),
       HM_REGISTRY_ACCESSOR(configTriggerMission),
       HM_REGISTRY_ACCESSOR(configDefaultIcon),
@@ -105,11 +105,11 @@ std::shared_ptr<ConfigNotification> ConfigManagerProgress::configRecallNotificat
   return Cached<ConfigNotification>("recallnotification", "Config/Notification/RecallNotification");
 }
 
-std::shared_ptr<ConfigKey> ConfigManagerProgress::configTapjoyKey() {
+std::shared_ptr<ConfigKey> ConfigManagerProgress::configOfferWallKeys() {
   const auto it = gameConfigs.find("tapjoykey");
   const bool fresh = it == gameConfigs.end() || !it->second;
   auto table = Cached<ConfigKey>("tapjoykey", "Config/TapjoyKey");
-  if (fresh) LoadTapjoyKeys(*table);
+  if (fresh) LoadOfferWallKeys(*table);
   return table;
 }
 

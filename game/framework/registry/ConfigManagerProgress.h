@@ -63,8 +63,8 @@ class ConfigManagerProgress : public virtual ConfigRegistryCore {
   std::shared_ptr<ConfigLimitAds> configLimitAds();
   std::shared_ptr<ConfigNotification> configDailyNotification();
   std::shared_ptr<ConfigNotification> configRecallNotification();
-  // After a fresh load (only then) the offer-wall keys are read from it into TapjoyKey.
-  std::shared_ptr<ConfigKey> configTapjoyKey();
+  // After a fresh load (only then) the offer-wall keys are read from it into OfferWallKeys.
+  std::shared_ptr<ConfigKey> configOfferWallKeys();
   std::shared_ptr<ConfigTriggerRank> configTriggerRank();
   std::shared_ptr<ConfigTriggerMission> configTriggerMission();
 

@@ -9,6 +9,8 @@
 #include "engine/ui/Camera.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/entry/EntryScreens.h"
+#include "game/battle/result/ControlResult.h"
+#include "game/config/ConfigBattle.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/BackKey.h"
@@ -79,7 +81,52 @@ void AutoPlay::Update() {
 }
 
 void AutoPlay::Shortcut(const char* button) {
-  if (shortcut) shortcut(button);
+  if (shortcut) return shortcut(button);
+  if (HSystem* sys = HSystem::instance()) DefaultShortcut(*sys, button);
+}
+
+void AutoPlay::DefaultShortcut(HSystem& sys, const char* button) {
+  const std::string_view name = button;
+  if (name == "map: mission") {
+    if (const std::string why = OpenFirstMission(sys); !why.empty()) hm::LogWarning("autoplay: " + why);
+  } else if (name == "loadout: play") {
+    hm::LogInfo("autoplay: shortcut (no loadout screen yet): play starts the battle loading");
+    sys.SwitchState(GameState::GAME_STATE_LOADING_SENCE);
+  } else if (name == "result: quit") {
+    if (ControlResult* result = ControlResult::Find()) {
+      if (TapResult(*result)) hm::LogInfo("autoplay: result closed");
+    } else {
+      hm::LogInfo("autoplay: shortcut (no result screen yet): quit returns to the map");
+      sys.SwitchState(GameState::GAME_STATE_LOADING_MAP);
+    }
+  }
+}
+
+// No world map places marks yet, so a profile without any gets the mark of battle 1 (logged).
+std::string AutoPlay::OpenFirstMission(HSystem& sys) {
+  if (sys.userData.dicMission.empty()) {
+    const auto row = sys.GetMainMissionBattleConfigById(1);
+    if (!row) return "the battle table has no battle 1 to place on the map";
+    hm::LogInfo("autoplay: shortcut (no world map screen yet): the mark of battle 1 is placed");
+    sys.AddMissionToData(row->battleInfoID, 0, row->idPosition);
+  }
+  BattleEntry* entry = BattleEntry::Get();
+  if (!entry) return "no screen manager to open the mission briefing on";
+  const std::int32_t mark = sys.userData.dicMission.begin()->first;
+  hm::LogInfo("autoplay: map mission mark " + std::to_string(mark) + " tapped");
+  sys.missiontype = MissionType::Normal;
+  entry->Battle(mark);
+  return {};
+}
+
+bool AutoPlay::TapResult(ControlResult& result) {
+  if (result.isClosing) return false;
+  if (!result.quitTextShown) {
+    result.OnCloseClick();
+    return false;
+  }
+  result.Close();
+  return true;
 }
 
 bool AutoPlay::isInLoadingScene() const {

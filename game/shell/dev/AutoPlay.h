@@ -3,6 +3,7 @@
 // loadings to the map and into the next battle, through the same entry points as the player's
 // buttons. Its battle half (turning, firing, reloading, rage) lives with the battle code.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -16,6 +17,8 @@ class SceneObject;
 
 namespace VIrizuzu {
 
+class ControlResult;
+class GunController;
 class HSystem;
 class PlayerController;
 class TargetObject;
@@ -29,6 +32,8 @@ class AutoPlay : public AutoPlaySeam {
   bool isAutoPlayBattle = false;
   bool isAutoProcessMission = false;
   hm::Ref<ZombieBase> curtargetzombie;
+  // A stone the boss threw, aimed at before any zombie.
+  hm::Ref<hm::SceneObject> stone;
   // In a crossbow target trial the bot shoots the standing targets instead.
   hm::Ref<TargetObject> curtargetobject;
   float RotateSpeed = 0.75f;
@@ -40,7 +45,8 @@ class AutoPlay : public AutoPlaySeam {
   float nextAidTime = 0;
 
   // Where a screen of the road is not in the build yet, the bot takes this instead of the button
-  // (its argument names the button); the road installs one that logs and does the button's effect.
+  // (its argument names the button); the road installs one that also counts its battles. Without
+  // one the bot reaches the button's effect itself (DefaultShortcut).
   std::function<void(const char* button)> shortcut;
 
   void CheckNewAction() override;
@@ -51,31 +57,51 @@ class AutoPlay : public AutoPlaySeam {
 
   // ---- battle half (game/battle/AutoPlayBattle.cpp) ----
   void UpdateAutoInBattle() override;
+  // The ammunition button while the weapon table's clip is short of two magazines and a purchase
+  // is affordable.
+  void CheckForBuyBullet(const HSystem& sys, const GunController& gun);
+  // Rage once its button is up, something lives and the player's health is low.
+  void CheckForRage();
   void CheckRemoveIfTargetDie();
   void CheckFindTarget();
   void FindTargetZombie(const PlayerController& player);
+  // Among the stones of a throwing boss that is not throwing now, the best scored in flight.
+  void FindStone(const PlayerController& player);
   // The nearest target of the trial that stands up (none outside a trial).
   void FindTargetObject(const PlayerController& player);
   // Turns toward the target when it is more than 1 degree off, else holds the fire button.
   void RotateTowardsTarget(PlayerController& player);
-  void RotateTowards(PlayerController& player, hm::Vector3 aim);
+  void RotateTowards(PlayerController& player, hm::Vector3 aim, hm::Vector3 origin);
   // In rage the driver turns the view; the bot fires once it is within 1 degree of the choice.
   void AutoShotWhenRage(const ZombieBase* zombie, const hm::SceneObject* stone);
-  // The bot's score of a target: 10 x distance + 0.25 x the angle off the view (lower is better).
-  static float TargetScore(hm::Vector3 origin, hm::Vector3 forward, hm::Vector3 position, hm::Vector3 aimPoint);
+  // The bot's score of a target: 10 x its distance from the player + 0.25 x the angle between the
+  // view and the aim point seen from the aim origin (lower is better).
+  static float TargetScore(hm::Vector3 from, hm::Vector3 origin, hm::Vector3 forward, hm::Vector3 position,
+                           hm::Vector3 aimPoint);
   // The world centre of the zombie's head capsule (else its first capsule, else its position).
   static hm::Vector3 AimPoint(const ZombieBase& zombie);
+  // The world centre of the first capsule below the stone (else its position).
+  static hm::Vector3 AimPoint(const hm::SceneObject& stone);
+  // Where the bot aims from: the crossbow's aim line with the crossbow, else the player.
+  static hm::Vector3 AimOrigin(const PlayerController& player);
   // The centre of a trial target's box, led by its motion over the arrow's flight.
   static hm::Vector3 AimPoint(const TargetObject& target, hm::Vector3 from, float arrowSpeed);
   // Where to look so that an arrow whose curve (world points from the bow) passes `aim`: the
   // direction to it raised by the angle the curve falls below `forward` at that distance.
   static hm::Vector3 ArrowAim(const std::vector<hm::Vector3>& curve, hm::Vector3 eye, hm::Vector3 forward,
                               hm::Vector3 aim);
+  // The buttons of screens not in the build, as a player would reach their effect. The first
+  // mission mark's briefing (placing the mark of battle 1 on a profile without any); the reason
+  // when it cannot open, else empty.
+  static std::string OpenFirstMission(HSystem& sys);
+  // A tap on the result skips its waits; once its quit text shows, the tap closes it (true).
+  static bool TapResult(ControlResult& result);
   bool ProcessesMissions() const override { return isAutoProcessMission; }
   bool isDefault() const override { return false; }
 
  private:
   void Shortcut(const char* button);
+  static void DefaultShortcut(HSystem& sys, const char* button);
 };
 
 }  // namespace VIrizuzu

@@ -128,28 +128,14 @@ void AutoPlayRoad::OnShortcut(HSystem& sys, const char* button) {
   }
 }
 
-// The map point of the first mission mark, as a player taps it. No world map places marks yet, so
-// a profile without any gets the mark of battle 1 (logged).
 void AutoPlayRoad::TapMission(HSystem& sys) {
-  if (sys.userData.dicMission.empty()) {
-    const auto row = sys.GetMainMissionBattleConfigById(1);
-    if (!row) return Stop("the battle table has no battle 1 to place on the map");
-    hm::LogInfo("autoplay: shortcut (no world map screen yet): the mark of battle 1 is placed");
-    sys.AddMissionToData(row->battleInfoID, 0, row->idPosition);
-  }
-  BattleEntry* entry = BattleEntry::Get();
-  if (!entry) return Stop("no screen manager to open the mission briefing on");
-  const std::int32_t mark = sys.userData.dicMission.begin()->first;
-  hm::LogInfo("autoplay: map mission mark " + std::to_string(mark) + " tapped");
-  sys.missiontype = MissionType::Normal;
-  entry->Battle(mark);
+  if (const std::string why = AutoPlay::OpenFirstMission(sys); !why.empty()) Stop(why);
 }
 
 // As a player would: a tap skips the waits, and once the quit text shows the screen is closed.
 void AutoPlayRoad::CloseResult(HSystem& sys, ControlResult& result) {
-  if (result.isClosing) return;
-  if (!result.quitTextShown) {
-    result.OnCloseClick();
+  if (result.isClosing || !result.quitTextShown) {
+    AutoPlay::TapResult(result);
     return;
   }
   ++tally.battles;

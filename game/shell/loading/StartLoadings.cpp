@@ -1,7 +1,12 @@
 #include "game/shell/loading/StartLoadings.h"
 
+#include <vector>
+
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/framework/registry/ConfigManager.h"
@@ -9,6 +14,8 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/zombies/AnimationLoader.h"
+#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/zombies/kinds/ZombiePoolManager.h"
 
 namespace VIrizuzu {
 
@@ -30,6 +37,41 @@ int FastLoginScene(SceneID id) {
     case 3: case 5: case 6: case 7: case 12: case 13: return static_cast<int>(id);
     default: return static_cast<int>(SceneID::Hospital);
   }
+}
+
+// The battle's zombie pool: the one the battle kept, else the "System" object's child of that name.
+ZombiePoolManager* BattleZombiePool(HSystem& sys) {
+  if (sys.zombilePool) return sys.zombilePool.Get();
+  hm::World* world = hm::World::Current();
+  if (!world) return nullptr;
+  if (hm::SceneObject* root = world->FindObject("System")) {
+    if (hm::Transform* child = root->transform()->Find("ZombiePoolManager")) {
+      sys.zombilePool = child->sceneObject()->GetComponent<ZombiePoolManager>();
+    }
+  }
+  return sys.zombilePool.Get();
+}
+
+// After a kill-camera win the player's camera still rides the sniper bullet, which the effect pool
+// keeps across scenes: the camera goes with the battle and the bullet back to its pool.
+void ReturnSniperBullet(HSystem& sys) {
+  hm::SceneObject* bullet = sys.sniperBullet.Get();
+  hm::World* world = hm::World::Current();
+  if (!bullet || !world) return;
+  std::vector<hm::SceneObject*> cameras;
+  for (hm::Transform* child : bullet->transform()->children()) {
+    if (child->sceneObject()->GetComponent<hm::Camera>() || child->sceneObject()->name() == "Camera") {
+      cameras.push_back(child->sceneObject());
+    }
+  }
+  if (cameras.empty()) return;
+  for (hm::SceneObject* camera : cameras) {
+    camera->transform()->SetParent(nullptr, false);
+    world->Destroy(camera);
+  }
+  // The pool puts it back under its own root.
+  if (EffectPoolManager* effects = EffectPoolManager::Existing()) effects->DeSpawnEff(bullet->transform());
+  sys.sniperBullet = nullptr;
 }
 
 }  // namespace
@@ -105,6 +147,9 @@ void MapLoading::Update(int32_t stepNumber) {
   switch (stepNumber) {
     case 2:
       Caption(*manager, "Zombie Pool clear");
+      if (sys) {
+        if (ZombiePoolManager* zombies = BattleZombiePool(*sys)) zombies->ClearPool();
+      }
       break;
     case 8:
       Caption(*manager, "Mesh Pool clear");
@@ -119,6 +164,9 @@ void MapLoading::Update(int32_t stepNumber) {
     case 20:
       Caption(*manager, "AnimLoader UnLoadTransitions");
       if (sys) sys->AnimLoader().UnLoadAllTransitions();
+      break;
+    case 21:
+      if (sys) ReturnSniperBullet(*sys);
       break;
     case 30:
       Caption(*manager, "AnimLoader UnLoadStates");

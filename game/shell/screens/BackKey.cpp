@@ -69,10 +69,10 @@ void BackHWMine::OnDisable() { SubBack(sceneObject()); }
 
 void BackHWMine::Update() {
   // One press serves one button: the one below must not react when the top one closed this frame.
-  static std::int64_t handledFrame = -1;
   if (!hm::Input::BackKeyDown() || lastBackActive() != sceneObject()) return;
-  if (handledFrame == hm::Time::frameCount()) return;
-  handledFrame = hm::Time::frameCount();
+  std::int64_t* handledFrame = ShellLink::BackKeyHandledFrame();
+  if (!handledFrame || *handledFrame == hm::Time::frameCount()) return;
+  *handledFrame = hm::Time::frameCount();
   if (ScreenNeighbours::Current().TutorialBreaksBackKey()) {
     ShellLink::ShowNotify("In tutorial mode, can't exit.");
     return;

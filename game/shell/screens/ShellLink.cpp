@@ -33,6 +33,11 @@ std::vector<hm::Ref<BackHWMine>>* BackStack() {
   return sys ? &sys->listBtnBack : nullptr;
 }
 
+std::int64_t* BackKeyHandledFrame() {
+  HSystem* sys = HSystem::instance();
+  return sys ? &sys->backKeyHandledFrame : nullptr;
+}
+
 bool IsClickPlay() {
   const HSystem* sys = HSystem::instance();
   return sys && sys->isClickPlay;

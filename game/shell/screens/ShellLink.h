@@ -22,6 +22,8 @@ inline constexpr std::int32_t kMapStateRegion = 17;
 
 // The back-key stack, the most recently enabled last; null without the root object.
 std::vector<hm::Ref<BackHWMine>>* BackStack();
+// The frame the stack last answered the back key in, kept beside the stack; null without it.
+std::int64_t* BackKeyHandledFrame();
 bool IsClickPlay();
 void SetClickPlay(bool on);
 std::int32_t SubMapState();

@@ -69,6 +69,14 @@ void NoInternetPopup::OnRetry() {
 
 void NoInternetPopup::OnExit() {
   const HSystem* sys = HSystem::instance();
+  const GameState state = sys ? sys->gameCurState() : GameState::GAME_STATE_NONE;
+  if (state != GameState::GAME_STATE_ACTION_PHRASE && state != GameState::GAME_STATE_IGM) {
+    // The exits end a battle; with none running there is nothing to leave, so the game goes on.
+    hm::LogWarning("no internet: exit without a battle; the game goes on");
+    hm::Time::SetTimeScale(1.0f);
+    if (HMessageBox* box = HMessageBox::instance()) box->Hide();
+    return;
+  }
   if (sys && (sys->missiontype == MissionType::Endless || sys->missiontype == MissionType::AR)) {
     BattleExit::ToEndlessResult();
   } else {

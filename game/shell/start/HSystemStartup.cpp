@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BuildOptions.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
@@ -15,11 +16,14 @@
 #include "engine/device/AndroidBridge.h"
 #include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
+#include "game/battle/dialogs/ReviveUI.h"
 #include "game/battle/hud/MainUIController.h"
+#include "game/battle/hud/SoundManager.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/framework/build/BuildInfo.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
+#include "game/online/BundleUtil.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/dev/FastPlay.h"
@@ -75,6 +79,14 @@ void HSystem::WakeStartUp() {
     if (userData.sessionId == 0 && userData.newUserVersion == 0) {
       userData.newUserVersion = DataPlayerDefault::CUR_NEW_USER_VERSION;
       hm::Prefs::Current().SetInt("NewUserVersion", userData.newUserVersion);
+    }
+    if (userData.firstStartTime == 0) {
+      // A player from before the stamp existed counts as having started long enough ago for the
+      // challenge mode.
+      std::int64_t ticks = hm::Clock::LocalTicks();
+      if (userData.sessionId != 0) ticks -= DataPlayerDefault::CHALLENGEMODE_UNLOCK_NUMOFDAY * hm::kTicksPerDay;
+      userData.firstStartTime = ticks;
+      hm::Prefs::Current().SetString("FirstStartTime", std::to_string(ticks));
     }
   } else {
     isDataLoadOK = true;
@@ -213,8 +225,16 @@ hm::Routine HSystem::WaitForScreenChange(bool fullScreen) {
 
 // ---- pausing behind a box ----
 
+namespace {
+ReviveUI* ReviveScreen() {
+  hm::World* world = hm::World::Current();
+  return world ? world->FindObjectOfType<ReviveUI>(true) : nullptr;
+}
+}  // namespace
+
 void HSystem::ShowGamePausedBox() {
-  // Sound: the background music pauses.  Battle: the revive screen's death countdown stops.
+  if (SoundManager::IsInstanceValid()) SoundManager::instance()->PauseSoundBack();
+  if (ReviveUI* revive = ReviveScreen()) revive->SetAutoDie(false);
   isSoftPauseGame = true;
   if (HMessageBox* box = HMessageBox::instance()) {
     box->Show(HMessageType::Information, HUtil::GetString(kTextPausedTitle), "Game paused",
@@ -224,8 +244,11 @@ void HSystem::ShowGamePausedBox() {
 
 void HSystem::HideGamePausedBox(bool /*isShowFreeGold*/) {
   if (HMessageBox* box = HMessageBox::instance()) box->Hide();
-  // Sound: the background music comes back.  Battle: the revive screen's countdown restarts.
+  if (SoundManager::IsInstanceValid()) SoundManager::instance()->SetEnableSoundBG();
   isSoftPauseGame = false;
+  // Only a revive still waiting on the player counts down again: a closed screen must not end the
+  // battle by itself later.
+  if (ReviveUI* revive = ReviveScreen(); revive && (revive->showing || ReviveUI::isNeedPauseZB)) revive->SetAutoDie(true);
 }
 
 hm::Routine HSystem::WaitForApplicationQuit(float delay) {
@@ -285,6 +308,8 @@ void HSystem::RestartGame(float waitingTime) {
       w->Destroy(object);
     }
     GlobalData::Clear();
+    BundleUtil::UnloadAllCacheData();
+    // The region map, world ops and PvP keep no static state in this build to reset.
     after_initscene = false;
     w->LoadScene(static_cast<int>(SceneID::Map));
   }(this, waitingTime));

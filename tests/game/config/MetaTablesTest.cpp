@@ -11,7 +11,7 @@
 #include "game/config/LevelTables.h"
 #include "game/config/MetaTables.h"
 #include "game/framework/HDefine.h"
-#include "game/framework/TapjoyKey.h"
+#include "game/framework/OfferWallKeys.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "support/LogCapture.h"
 #include "tests/game/framework/TableFilesFixture.h"
@@ -97,16 +97,16 @@ class ProgressRegistry : public test::TableFilesTest {
 
 TEST_F(ProgressRegistry, OfferWallKeysAreReadOnlyAfterAFreshLoad) {
   WriteResource("Config/TapjoyKey", "paramId\tname\tkey\n1\ta\tk1\n2\tb\tk2\n3\tc\tk3\n4\td\tk4\n");
-  const auto keys = registry.configTapjoyKey();
-  EXPECT_EQ(TapjoyKey::APP_ID_ANDROID, "k1");
-  EXPECT_EQ(TapjoyKey::SECRET_ID_ANDROID, "k2");
-  EXPECT_EQ(TapjoyKey::APP_ID_IOS, "k3");
-  EXPECT_EQ(TapjoyKey::SECRET_ID_IOS, "k4");
-  TapjoyKey::APP_ID_ANDROID = "changed";
-  EXPECT_EQ(registry.configTapjoyKey(), keys);
-  EXPECT_EQ(TapjoyKey::APP_ID_ANDROID, "changed");  // a cached read does not read them again
-  LoadTapjoyKeys(ConfigKey());
-  EXPECT_EQ(TapjoyKey::SECRET_ID_IOS, "");
+  const auto keys = registry.configOfferWallKeys();
+  EXPECT_EQ(OfferWallKeys::APP_ID_ANDROID, "k1");
+  EXPECT_EQ(OfferWallKeys::SECRET_ID_ANDROID, "k2");
+  EXPECT_EQ(OfferWallKeys::APP_ID_IOS, "k3");
+  EXPECT_EQ(OfferWallKeys::SECRET_ID_IOS, "k4");
+  OfferWallKeys::APP_ID_ANDROID = "changed";
+  EXPECT_EQ(registry.configOfferWallKeys(), keys);
+  EXPECT_EQ(OfferWallKeys::APP_ID_ANDROID, "changed");  // a cached read does not read them again
+  LoadOfferWallKeys(ConfigKey());
+  EXPECT_EQ(OfferWallKeys::SECRET_ID_IOS, "");
 }
 
 TEST_F(ProgressRegistry, LevelUpRowFollowsThePlayersLevel) {
@@ -216,7 +216,7 @@ TEST_F(BuiltInProgressTables, LoadCleanlyThroughTheirAccessors) {
   }
   EXPECT_NE(registry.configDailyNotification()->GetRecordByTime(10), nullptr);
   for (int days : {3, 7, 14}) EXPECT_NE(registry.configRecallNotification()->GetRecordByOffTime(days), nullptr);
-  const auto keys = registry.configTapjoyKey();
+  const auto keys = registry.configOfferWallKeys();
   EXPECT_EQ(keys->count(), 4);
   for (const auto& row : *keys) EXPECT_EQ(row->key, "") << "no credentials ship with the game";
   EXPECT_FALSE(registry.configTriggerRank()->isEmpty());

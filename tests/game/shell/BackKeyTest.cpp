@@ -63,6 +63,23 @@ TEST_F(BackKeyTest, OnePressNeverReachesTheScreenBelowInTheSameFrame) {
   EXPECT_EQ(a->clicks, 0);
 }
 
+// A new world counts its frames from the start again: its first press on the frame where an
+// earlier world's press was answered still reaches its button.
+TEST(BackKeyWorlds, EachWorldAnswersItsOwnPressOnTheSameFrameNumber) {
+  for (int run = 0; run < 2; ++run) {
+    hm::Harness harness;
+    harness.Create("HSystem")->AddComponent<HSystem>();
+    hm::InputFeed feed(harness.world(), [&harness] { harness.Step(); });
+    hm::SceneObject* screen = harness.Create("Screen");
+    hm::SceneObject* button = harness.Create("Back", screen->transform());
+    auto* close = button->AddComponent<CloseOnClick>();
+    button->AddComponent<BackHWMine>();
+    harness.Step(2);
+    feed.PressKey(hm::KeyCode::Escape);
+    EXPECT_EQ(close->clicks, 1) << "world " << run;
+  }
+}
+
 TEST_F(BackKeyTest, DisablingTheLowerButtonLeavesTheTopOne) {
   CloseOnClick* a = Screen("A");
   CloseOnClick* b = Screen("B");

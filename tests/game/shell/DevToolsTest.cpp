@@ -14,6 +14,7 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Overlay.h"
+#include "game/shell/dev/AutoPlay.h"
 #include "game/shell/dev/DevScripts.h"
 #include "game/shell/dev/FastPlay.h"
 #include "game/config/ConfigWeapon.h"
@@ -157,6 +158,30 @@ TEST_F(DevToolsTest, SniperAdsAndAchievementButtonsReachTheirServices) {
   EXPECT_EQ(services.tags, std::vector<std::string>{"a"});
   EXPECT_EQ(panel->userABType->text(), "UserABType [ 3 ]; NRUType[]");
   ShellServices::Install(nullptr);
+}
+
+// Without the unattended road the panel's button still finds the bot: on, it takes the map's next
+// step 1.5 s later (the first mission's mark); off, it stays still.
+TEST_F(DevToolsTest, TheAutoPlayButtonSwitchesTheBotWithoutARoad) {
+  auto* panel = harness.Create("FastPlay")->AddComponent<FastPlay>();
+  panel->lbAutoPlayStatus = harness.Create("Status")->AddComponent<hm::UILabel>();
+  system->_gamecurstate = system->gameNextState = GameState::GAME_STATE_MAP;
+  system->userData.dicMission.clear();
+  ASSERT_FALSE(system->autoPlayFactory);
+
+  panel->AutoPlayClick();
+  auto* bot = dynamic_cast<AutoPlay*>(&system->autoPlay());
+  ASSERT_NE(bot, nullptr);
+  EXPECT_TRUE(bot->isAutoProcessMission && bot->isAutoPlayBattle);
+  EXPECT_EQ(panel->lbAutoPlayStatus->text(), "ON");
+  harness.Step(60);
+  EXPECT_TRUE(system->userData.dicMission.empty()) << "the step waits 1.5 s";
+  harness.Step(40);
+  EXPECT_FALSE(system->userData.dicMission.empty()) << "the bot reached for the first mission";
+
+  panel->AutoPlayClick();
+  EXPECT_FALSE(bot->isAutoProcessMission || bot->isAutoPlayBattle);
+  EXPECT_EQ(panel->lbAutoPlayStatus->text(), "OFF");
 }
 
 TEST(FastPlayLanguage, CycleRunsOneToFourteen) {

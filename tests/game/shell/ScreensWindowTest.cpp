@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BuildPaths.h"
+#include "engine/assets/SceneFiles.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Messages.h"
@@ -17,10 +18,15 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Root.h"
 #include "engine/uidraw/UIDraw.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/ShellComponents.h"
+#include "game/shell/loading/LoadingManager.h"
+#include "game/shell/loading/TransitionManager.h"
+#include "game/shell/start/StartComponents.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/MapHud.h"
 #include "game/shell/screens/OptionController.h"
@@ -113,6 +119,73 @@ TEST_F(ScreensWindowTest, NewFeaturePopupDraws) {
     ASSERT_NE(popup, nullptr);
     popup->GetComponent<NewFeaturePopup>()->Show(NewFeaturePopup::NewFeature::Endless);
   });
+}
+
+// The bar's red fill on the pixel row through the bar's middle: its first and last column.
+struct Span {
+  int first = -1, last = -1;
+};
+Span FillSpan(const hm::Texture2D& shot, int row) {
+  Span span;
+  for (int x = 0; x < shot.width(); ++x) {
+    const hm::Color32 c = shot.GetPixel32(x, row);
+    if (c.r < 140 || c.g > 90 || c.b > 90) continue;
+    if (span.first < 0) span.first = x;
+    span.last = x;
+  }
+  return span;
+}
+
+// The loading screen of the system scene at a few percentages: the fill starts at the bar's left
+// end and grows inside it (captures in test-tmp/screens).
+TEST(ScreensWindowLoading, TheProgressFillStartsAtTheBarsLeftEndAndStaysInside) {
+  if (!hm::DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  hm::RegisterUiDrawModule();
+  RegisterShellComponents();
+  hm::Harness h;
+  const auto scene = hm::SceneFile::Load("Scenes/Splash");
+  ASSERT_NE(scene, nullptr);
+  scene->Build(h.world());
+  hm::DesktopWindow window({1280, 720, "loading", false});
+  ASSERT_TRUE(window.Open(h.world()));
+  hm::UIDrawSystem::Install(h.world());
+  // Only the loading screen: no fade over it and no logos.
+  if (TransitionManager* overlay = TransitionManager::instance(); overlay && overlay->fadingTexture) {
+    overlay->fadingTexture->sceneObject()->SetActive(false);
+  }
+  for (LogoController* logos : h.world().FindObjectsOfType<LogoController>()) logos->sceneObject()->SetActive(false);
+  auto* loading = h.FindOne<LoadingManager>();
+  ASSERT_TRUE(loading && loading->loadingCamera && loading->progressPanel);
+  hm::UIProgressBar* bar = loading->progressPanel->progress.Get();
+  ASSERT_NE(bar, nullptr);
+  const auto* track = bar->sceneObject()->GetComponent<hm::UISprite>();
+  const hm::UICamera* camera = hm::UICamera::FindFor(*bar->sceneObject());
+  ASSERT_TRUE(track && camera);
+  std::shared_ptr<hm::Texture2D> shot;
+  window.onFrameDrawn = [&](hm::World&, std::int64_t) { shot = hm::ScreenCapture::CaptureScreenshotAsTexture(); };
+  for (const int percent : {10, 50, 93}) {
+    for (int i = 0; i < 5; ++i) {
+      loading->loadingCamera->SetActive(true);
+      loading->progressPanel->sceneObject()->SetActive(true);
+      bar->SetValue(static_cast<float>(percent) / 100.0f);
+      ASSERT_TRUE(window.BeginFrame(h.world()));
+      h.Step();
+      window.EndFrame(h.world());
+    }
+    const auto path = std::filesystem::path(HM_TEST_TMP_DIR) / ("screens/loading-" + std::to_string(percent) + ".png");
+    std::filesystem::create_directories(path.parent_path());
+    hm::ScreenCapture::CaptureScreenshot(path);
+    ASSERT_NE(shot, nullptr);
+    const hm::Rect outer = track->worldRect();
+    const hm::Vector2 left = camera->WorldToScreen({outer.xMin(), outer.center().y, 0});
+    const hm::Vector2 right = camera->WorldToScreen({outer.xMax(), outer.center().y, 0});
+    const Span span = FillSpan(*shot, static_cast<int>(left.y));
+    const float expectedEnd = left.x + (right.x - left.x) * static_cast<float>(percent) / 100.0f;
+    EXPECT_NEAR(span.first, left.x, 3.0f) << percent << "%";
+    EXPECT_NEAR(span.last, expectedEnd, 4.0f) << percent << "%";
+    EXPECT_LE(span.last, right.x + 1.0f) << percent << "%";
+  }
+  window.Close(h.world());
 }
 
 }  // namespace

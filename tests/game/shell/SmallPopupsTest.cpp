@@ -8,6 +8,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/ui/Label.h"
 #include "engine/core/Messages.h"
+#include "game/battle/dialogs/ReviveUI.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/dev/DevScripts.h"
 #include "game/shell/loading/LoadingManager.h"
@@ -88,17 +89,29 @@ TEST_F(SmallPopupsTest, NothingDuringALoadingOrATutorialTheNextCheckAfterIt) {
   EXPECT_TRUE(box->isMessageBoxShowing);
 }
 
-// The title and map scene carries the watch: offline, the map freezes and asks.
-TEST_F(SmallPopupsTest, TheMapSceneCarriesTheWatch) {
+// The watch sits with the battle (its exit ends one): the title and map scene runs without it, and
+// an exit offered outside a battle only lets the game go on.
+TEST_F(SmallPopupsTest, OnlyTheBattleCarriesTheWatch) {
+  Offline(true);
+  system->_gamecurstate = system->gameNextState = GameState::GAME_STATE_MAP;
+  hm::SceneObject* watch = Watch()->sceneObject();
+  harness.Step();
+  ASSERT_TRUE(box->isMessageBoxShowing);
+  box->OnBtnNo();
+  EXPECT_EQ(hm::Time::timeScale(), 1.0f);
+  EXPECT_FALSE(box->isMessageBoxShowing);
+  EXPECT_EQ(system->gameNextState, GameState::GAME_STATE_MAP) << "no battle exit ran";
+  EXPECT_NE(system->previousBattleStatus, PreviousBattleStatus::CANCEL);
+  harness.world().DestroyImmediate(watch);
+
   RegisterShellComponents();
   ASSERT_TRUE(hm::SceneFiles::Install(harness.world()));
   HSystem::after_initscene = true;  // past the boot: the scene's starter only tidies itself
-  Offline(true);
   ASSERT_TRUE(harness.world().LoadScene(static_cast<int>(SceneID::Map)));
   harness.Step(2);
-  EXPECT_NE(harness.world().FindObjectOfType<NoInternetPopup>(), nullptr);
-  EXPECT_TRUE(box->isMessageBoxShowing);
-  EXPECT_EQ(hm::Time::timeScale(), 0.0f);
+  EXPECT_EQ(harness.world().FindObjectOfType<NoInternetPopup>(), nullptr);
+  EXPECT_FALSE(box->isMessageBoxShowing);
+  EXPECT_EQ(hm::Time::timeScale(), 1.0f);
   HSystem::after_initscene = false;
 }
 
@@ -148,6 +161,8 @@ TEST_F(SmallPopupsTest, RetryWhileOfflineKeepsTheGameFrozenOnlineResumes) {
 
 TEST_F(SmallPopupsTest, ExitFromEndlessRunsTheClockAgainForTheResult) {
   Offline(true);
+  system->_gamecurstate = GameState::GAME_STATE_ACTION_PHRASE;
+  system->gameNextState = GameState::GAME_STATE_ACTION_PHRASE;
   system->missiontype = MissionType::Endless;
   Watch();
   harness.Step();
@@ -159,6 +174,8 @@ TEST_F(SmallPopupsTest, ExitFromEndlessRunsTheClockAgainForTheResult) {
 
 TEST_F(SmallPopupsTest, ExitFromANormalBattleReturnsToTheMapCancelled) {
   Offline(true);
+  system->_gamecurstate = GameState::GAME_STATE_ACTION_PHRASE;
+  system->gameNextState = GameState::GAME_STATE_ACTION_PHRASE;
   system->missiontype = MissionType::Normal;
   Watch();
   harness.Step();
@@ -166,6 +183,25 @@ TEST_F(SmallPopupsTest, ExitFromANormalBattleReturnsToTheMapCancelled) {
   EXPECT_EQ(hm::Time::timeScale(), 1.0f);
   EXPECT_EQ(system->gameNextState, GameState::GAME_STATE_LOADING_MAP);
   EXPECT_EQ(system->previousBattleStatus, PreviousBattleStatus::CANCEL);
+}
+
+// The paused box holds the revive countdown and lets it run again on OK, but only for a revive still
+// waiting on the player.
+TEST_F(SmallPopupsTest, ThePausedBoxHoldsAWaitingRevivesCountdown) {
+  auto* revive = harness.Create("Revive")->AddComponent<ReviveUI>();
+  for (const bool waiting : {true, false}) {
+    revive->showing = waiting;
+    revive->isCheckAutoDie = waiting;
+    ReviveUI::isNeedPauseZB = false;
+    system->ShowGamePausedBox();
+    EXPECT_TRUE(system->isSoftPauseGame);
+    EXPECT_FALSE(revive->isCheckAutoDie) << "waiting " << waiting;
+    ASSERT_TRUE(box->isMessageBoxShowing);
+    box->OnBtnYes();
+    EXPECT_FALSE(system->isSoftPauseGame);
+    EXPECT_FALSE(box->isMessageBoxShowing);
+    EXPECT_EQ(revive->isCheckAutoDie, waiting) << "waiting " << waiting;
+  }
 }
 
 class NewFeatureTest : public SmallPopupsTest {

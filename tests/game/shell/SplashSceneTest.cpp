@@ -98,6 +98,30 @@ TEST_F(SplashSceneTest, SpritesItNamesAreInTheLoadingAtlas) {
   }
 }
 
+// Both bars (the loading screen's and the download's) fill from their left end and stay inside
+// the bar at every value.
+TEST_F(SplashSceneTest, ProgressBarsFillFromTheirLeftEndAndStayInside) {
+  HSystem* sys = h.FindOne<HSystem>();
+  auto* loading = h.FindOne<LoadingManager>();
+  ASSERT_TRUE(sys && loading);
+  for (UILoadingController* panel : {loading->progressPanel.Get(), sys->loadingCDNController.Get()}) {
+    ASSERT_NE(panel, nullptr);
+    hm::UIProgressBar* bar = panel->progress.Get();
+    ASSERT_TRUE(bar && bar->foregroundWidget);
+    const auto* track = bar->sceneObject()->GetComponent<hm::UISprite>();
+    ASSERT_NE(track, nullptr);
+    const hm::Rect outer = track->worldRect();
+    for (const float value : {0.0f, 0.25f, 0.5f, 0.93f, 1.0f}) {
+      bar->SetValue(value);
+      const hm::Rect fill = bar->foregroundWidget->worldRect();
+      constexpr float kEps = 1e-3f;
+      EXPECT_NEAR(fill.xMin(), outer.xMin(), kEps) << bar->name() << " at " << value;
+      EXPECT_LE(fill.xMax(), outer.xMax() + kEps) << bar->name() << " at " << value;
+      EXPECT_NEAR(fill.width, outer.width * value, outer.width * 0.01f + kEps) << bar->name() << " at " << value;
+    }
+  }
+}
+
 TEST_F(SplashSceneTest, TheLanguageChooserIsWiredToItsButtonsAndFlags) {
   HSystem* sys = h.FindOne<HSystem>();
   ASSERT_NE(sys, nullptr);

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/device/AndroidBridge.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/input/Screen.h"
+#include "game/online/BundleUtil.h"
 #include "game/shell/dev/AutoPlay.h"
 #include "game/shell/start/DeviceInfo.h"
 #include "game/shell/loading/StartLoadings.h"
@@ -128,11 +130,16 @@ TEST_F(StartUpTest, RestartKeepsTheServiceHostsOnly) {
   harness.world().MarkPersistent(dropped);
   hm::Ref<hm::SceneObject> keptRef = kept, droppedRef = dropped;
   HSystem::after_initscene = true;
+  // What the downloads left behind goes with the run.
+  BundleUtil::requestLoadFromBundles = true;
+  BundleUtil::gunAnimDataCache["m4"]["m4_model"] = nullptr;
   sys().RestartGame(0);
   harness.Step(3);
   EXPECT_TRUE(keptRef);
   EXPECT_FALSE(droppedRef);
   EXPECT_FALSE(HSystem::after_initscene);
+  EXPECT_FALSE(BundleUtil::requestLoadFromBundles);
+  EXPECT_TRUE(BundleUtil::gunAnimDataCache.empty());
   EXPECT_EQ(harness.world().activeScene().buildIndex(), 0);
 }
 
@@ -218,6 +225,33 @@ TEST_F(StartUpTest, TheOnlineSidesAnswersArriveLater) {
   EXPECT_EQ(sys().countryAutoDetect, "TUR");
   EXPECT_EQ(sys().userData.countryCode, "TUR");
   sys().shellOnline = nullptr;
+}
+
+// The first start is stamped once at wake: now for a new player, three days back for a player from
+// before the stamp existed, and a stamped profile keeps its own.
+TEST_F(StartUpTest, TheFirstStartIsStampedOnceAtWake) {
+  hm::ManualClock clock(hm::kUnixEpochTicks + 500 * hm::kTicksPerDay);
+  hm::ScopedClock scoped(clock);
+  const std::int64_t now = hm::Clock::LocalTicks();
+  struct Case {
+    const char* what;
+    std::optional<std::int32_t> session;
+    std::optional<std::int64_t> stored;
+    std::int64_t expected;
+  };
+  const Case cases[] = {{"new player", std::nullopt, std::nullopt, now},
+                        {"player before the stamp", 4, std::nullopt, now - 3 * hm::kTicksPerDay},
+                        {"stamped player", 4, 1234, 1234}};
+  for (const Case& c : cases) {
+    prefs.DeleteAll();
+    sys().userData.firstStartTime = 0;  // each case is a fresh run's profile
+    if (c.session) prefs.SetInt("SessionId", *c.session);
+    if (c.stored) prefs.SetString("FirstStartTime", std::to_string(*c.stored));
+    sys().runStartUp = true;
+    sys().WakeStartUp();
+    EXPECT_EQ(sys().userData.firstStartTime, c.expected) << c.what;
+    EXPECT_EQ(prefs.GetString("FirstStartTime"), std::to_string(c.expected)) << c.what;
+  }
 }
 
 class BotTest : public StartUpTest {

@@ -4,7 +4,9 @@
 
 #include "engine/input/Screen.h"
 #include "game/config/ConfigPlacement.h"
+#include "game/battle/result/ControlResult.h"
 #include "game/shell/FastLogin.h"
+#include "game/shell/screens/GuiManager.h"
 #include "support/LogCapture.h"
 #include "tests/game/shell/ShellFixture.h"
 
@@ -153,9 +155,13 @@ TEST_F(StateMachineTest, TitleStateReadsTheSignInFlagsAndHidesTheCloudButtons) {
   sys().btnLoad = harness.Create("Load");
   sys().btnSave = harness.Create("Save");
   sys().userData.isSynchonized = true;
+  // The input blocker a loading left up would keep the title's buttons from the player.
+  GuiManager* gui = harness.Create("GuiManager")->AddComponent<GuiManager>();
+  gui->lockAllControl = harness.Create("lockAllControl", gui->transform());
   Force(GameState::GAME_STATE_CHECK_REQUIREMENT);
   sys().SwitchState(GameState::GAME_STATE_CHECK_SAVEGAME);
   harness.Step();
+  EXPECT_FALSE(gui->lockAllControl->activeSelf());
   EXPECT_TRUE(sys().userData.isLoginGoogle);
   EXPECT_FALSE(sys().userData.isSynchonized);
   EXPECT_TRUE(sys().isAskedLoadData);
@@ -271,12 +277,18 @@ TEST_F(StateMachineTest, GunPreviewCamerasSwitchTogetherAndDeadOnesAreDropped) {
   EXPECT_FALSE(c->activeSelf());
 }
 
-TEST_F(StateMachineTest, MapLoadingEndClearsTheNeverRepairBoost) {
+TEST_F(StateMachineTest, MapLoadingEndClearsTheNeverRepairBoostAndTheBattlesShotCounts) {
   sys().useNeverRepair = true;
-  sys().curSceneID = SceneID::Map;
+  ControlResult::dicBulShtCo = {{3, 40}};
+  sys().curSceneID = SceneID::Hospital;
   harness.Step();  // HSystem subscribes when it starts
   loading->LoadingSceneEnd.Invoke();
+  EXPECT_TRUE(sys().useNeverRepair) << "only the map's loading end clears them";
+  EXPECT_EQ(ControlResult::dicBulShtCo.size(), 1u);
+  sys().curSceneID = SceneID::Map;
+  loading->LoadingSceneEnd.Invoke();
   EXPECT_FALSE(sys().useNeverRepair);
+  EXPECT_TRUE(ControlResult::dicBulShtCo.empty());
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/abilities/SkillEffects.h"
 #include "game/battle/hud/MainUIEvent.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "game/shell/dev/AutoPlay.h"
+#include "game/zombies/boss/ZombieRocky.h"
 #include "game/battle/shot/FastCollider.h"
 #include "game/config/ConfigSkill.h"
 #include "game/zombies/ZombieModelData.h"
@@ -260,9 +263,9 @@ TEST_F(AbilitiesTest, AnAbilitysLookShowsOnTheBodyPartsThatMayCarryIt) {
   EXPECT_TRUE(shown(bare, Skill_Type::Ice).empty());
 }
 
-// The bot takes what the HUD offers while it has a target: rage once its button shows, else a
-// ready ability, no more than one every five seconds.
-TEST_F(AbilitiesTest, TheBotPressesRageWhenItShowsAndUsesAReadyAbilityEveryFiveSeconds) {
+// The bot presses rage once its button shows only while the player's health is low; with a target
+// it also uses a ready ability, no more than one every five seconds.
+TEST_F(AbilitiesTest, TheBotRagesOnLowHealthAndUsesAReadyAbilityEveryFiveSeconds) {
   harness.Create("Gameplay")->AddComponent<Gameplay>();
   sys().player = player;  // the battle brings a player of its own; the fixture's is the one used
   sys().isGameStarted = true;
@@ -274,14 +277,17 @@ TEST_F(AbilitiesTest, TheBotPressesRageWhenItShowsAndUsesAReadyAbilityEveryFiveS
   Settings(*player->spAbFire).totalDam = 40;
   AutoPlay bot;
   bot.isAutoPlayBattle = true;
+  battle->isPlayerLowHP = false;
   bot.UpdateAutoInBattle();
-  EXPECT_EQ(battle->zombiesState, Gameplay::eZombiesState::BeginSlow) << "the shown rage button is pressed";
-  EXPECT_EQ(player->spAbFire->status, SpAbStatus::Ready) << "nothing else in the same frame";
+  EXPECT_EQ(battle->zombiesState, Gameplay::eZombiesState::None) << "healthy: the rage waits";
+  EXPECT_EQ(player->spAbFire->status, SpAbStatus::Cooldown) << "the ready ability instead";
+
+  battle->isPlayerLowHP = true;
+  bot.UpdateAutoInBattle();
+  EXPECT_EQ(battle->zombiesState, Gameplay::eZombiesState::BeginSlow) << "low health: the shown rage button is pressed";
 
   battle->zombiesState = Gameplay::eZombiesState::None;
   ui->goPow->SetActive(false);
-  bot.UpdateAutoInBattle();
-  EXPECT_EQ(player->spAbFire->status, SpAbStatus::Cooldown);
   Step(1);
   ASSERT_EQ(player->spAbFire->status, SpAbStatus::Ready);
   bot.UpdateAutoInBattle();
@@ -289,6 +295,57 @@ TEST_F(AbilitiesTest, TheBotPressesRageWhenItShowsAndUsesAReadyAbilityEveryFiveS
   StepSeconds(5.1f);
   bot.UpdateAutoInBattle();
   EXPECT_EQ(player->spAbFire->status, SpAbStatus::Cooldown);
+}
+
+// The bot passes over a zombie behind a wall, and a stone the boss threw is aimed at before any
+// zombie; while the boss throws, its stones are left alone.
+TEST_F(AbilitiesTest, TheBotAimsAtTheBossStoneFirstAndNeverThroughAWall) {
+  harness.Create("Gameplay")->AddComponent<Gameplay>();
+  sys().player = player;
+  sys().isGameStarted = true;
+  const hm::Vector3 eye = player->mainCamera ? player->mainCamera->transform()->position()
+                                             : player->transform()->position();
+  const hm::Vector3 ahead = player->transform()->forward();
+  SkillZombie* hidden = AddZombie(eye + ahead * 6.0f - hm::Vector3{0, 1.6f, 0});
+  SkillZombie* seen = AddZombie(eye + ahead * 12.0f + player->transform()->right() * 6.0f - hm::Vector3{0, 1.6f, 0});
+  for (SkillZombie* z : {hidden, seen}) z->livingState = ZombieLivingState::ZOMBIE_LIVING;
+  hm::SceneObject* wall = harness.Create("Wall");
+  wall->SetLayer(14);
+  wall->transform()->SetPosition(eye + ahead * 3.0f);
+  wall->transform()->SetRotation(player->transform()->rotation());
+  wall->AddComponent<hm::BoxCollider>()->SetSize({2, 2, 0.2f});
+  Step(1);
+
+  AutoPlay bot;
+  bot.isAutoPlayBattle = true;
+  bot.CheckFindTarget();
+  EXPECT_EQ(bot.curtargetzombie.Get(), seen) << "the nearer zombie stands behind the wall";
+
+  // The boss (its head in sight) with one stone in flight to the other side.
+  auto* boss = harness.Create("Rocky")->AddComponent<ZombieBoss1>();
+  boss->transform()->SetPosition(eye + ahead * 10.0f - player->transform()->right() * 6.0f);
+  boss->livingState = ZombieLivingState::ZOMBIE_LIVING;
+  hm::SceneObject* head = harness.Create("Head", boss->transform());
+  head->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
+  auto* collider = head->AddComponent<FastCollider>();
+  collider->colliderNodes.resize(1);
+  collider->colliderNodes[0].Init("Head", head->transform());
+  boss->headCollider = collider;
+  hm::SceneObject* thrown = harness.Create("Stone");
+  thrown->transform()->SetPosition(eye + ahead * 8.0f - player->transform()->right() * 3.0f);
+  boss->stones.emplace_back(thrown);
+  sys().boss = boss;
+  bot.CheckFindTarget();
+  ASSERT_EQ(bot.stone.Get(), thrown);
+  const float before = hm::Vector3::Angle(player->transform()->forward(), thrown->transform()->position() - eye);
+  bot.RotateTowardsTarget(*player);  // by the last frame's time
+  EXPECT_LT(hm::Vector3::Angle(player->transform()->forward(), thrown->transform()->position() - eye), before)
+      << "the stone goes first";
+
+  thrown->SetActive(false);
+  bot.CheckRemoveIfTargetDie();
+  EXPECT_FALSE(bot.stone) << "a stone out of play is dropped";
+  sys().boss = nullptr;
 }
 
 }  // namespace

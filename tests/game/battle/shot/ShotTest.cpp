@@ -338,10 +338,10 @@ TEST_F(ShotTest, MultiKillRewardsFromTwoAndStepsQuadraPerFour) {
 
 TEST_F(ShotTest, BotScoresDistanceAndAngle) {
   const Vector3 forward{0, 0, 1};
-  EXPECT_NEAR(AutoPlay::TargetScore({}, forward, {0, 0, 10}, {0, 0, 10}), 100.0f, 1e-3f);
+  EXPECT_NEAR(AutoPlay::TargetScore({}, {}, forward, {0, 0, 10}, {0, 0, 10}), 100.0f, 1e-3f);
   const float rad = 3.0f * 3.14159265f / 180.0f;
   const Vector3 off{9 * std::sin(rad), 0, 9 * std::cos(rad)};
-  EXPECT_NEAR(AutoPlay::TargetScore({}, forward, off, off), 90.75f, 1e-3f);
+  EXPECT_NEAR(AutoPlay::TargetScore({}, {}, forward, off, off), 90.75f, 1e-3f);
 }
 
 // The bot's arrow aim: a curve falling 1 m by 20 m ahead has the view raised by that fall, so

@@ -12,6 +12,10 @@
 #include "game/battle/player/PlayerServices.h"
 #include "game/battle/sniper/SniperBullet.h"
 #include "game/battle/sniper/SniperZoomMath.h"
+#include "game/shell/loading/StartLoadings.h"
+#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/zombies/kinds/ZombiePoolManager.h"
+#include "engine/pool/ObjectPool.h"
 #include "../HospitalFixture.h"
 
 namespace VIrizuzu {
@@ -172,6 +176,44 @@ TEST_F(SniperInBattle, ANearKillPointIsTouchedAtOnceAndTheTimeScaleSteps) {
   harness.Step(static_cast<int>(0.2f / (kDt * 0.25f)), kDt);
   EXPECT_FLOAT_EQ(hm::Time::timeScale(), 1.0f);
   EXPECT_EQ(battle->playingLastShotSniperStep, 3) << "the step stays until the battle is left";
+}
+
+// A kill-camera win leaves the player's camera on the pooled bullet; the return to the map takes
+// it off with the battle and puts the bullet back in its pool, and empties the zombie pool.
+TEST_F(SniperInBattle, TheReturnToTheMapTakesTheCameraOffTheBulletAndPoolsIt) {
+  Load("");
+  ASSERT_TRUE(StepUntil(TwoHandStatus::Idle));
+  const hm::Vector3 eye = system->playerObject->transform()->position();
+  Gun().SpawnSniperBullet(eye + system->player->transform()->forward() * 0.2f, nullptr);
+  const hm::Ref<hm::SceneObject> bullet = system->sniperBullet;
+  const hm::Ref<hm::Camera> camera(&Camera());
+  ASSERT_TRUE(bullet);
+  ASSERT_EQ(camera->transform()->parent(), bullet->transform());
+  harness.Step(5, kDt);
+  ZombiePoolManager* zombies = system->zombilePool.Get();
+  ASSERT_NE(zombies, nullptr);
+  ASSERT_NE(zombies->SpawnZombieType(ZombieModel::Homeless, 1, eye + hm::Vector3{0, 0, 8}, true, 1.0f), nullptr);
+  ASSERT_FALSE(zombies->Zombies().empty());
+
+  MapLoading back(*loading);
+  for (int32_t step = 1; step < 50; ++step) {
+    back.Update(step);
+    harness.Step(1, kDt);
+  }
+  EXPECT_FALSE(camera) << "the battle's camera goes with the battle";
+  ASSERT_TRUE(bullet) << "pooled, not destroyed";
+  EXPECT_FALSE(bullet->activeSelf());
+  const EffectPoolManager* effects = EffectPoolManager::Existing();
+  ASSERT_NE(effects, nullptr);
+  ASSERT_TRUE(effects->pool);
+  EXPECT_FALSE(effects->pool->IsSpawned(bullet->transform())) << "idle in the effect pool";
+  EXPECT_FALSE(system->sniperBullet);
+  EXPECT_TRUE(zombies->Zombies().empty());
+
+  // A second return (no battle between) finds nothing to do.
+  MapLoading again(*loading);
+  for (int32_t step = 1; step < 50; ++step) again.Update(step);
+  EXPECT_TRUE(bullet);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 namespace VIrizuzu {
 
-struct TapjoyKey {
+struct OfferWallKeys {
   static inline std::string APP_ID_ANDROID;
   static inline std::string SECRET_ID_ANDROID;
   static inline std::string APP_ID_IOS;
