@@ -1,5 +1,7 @@
 #include "game/battle/BattleRecords.h"
 
+#include "engine/core/Clock.h"
+
 namespace VIrizuzu {
 
 ZombieTypeCounts MakeZombieTypeCounts() {
@@ -16,7 +18,11 @@ int32_t CountOf(const ZombieTypeCounts& counts, int32_t zombieType) {
   return value ? *value : 0;
 }
 
-void ChallengeChecker::Init(const ConfigChallengeMissionRecord& challenge, bool pvp, Clock::time_point now) {
+void ChallengeChecker::Init(const ConfigChallengeMissionRecord& challenge, bool pvp) {
+  Init(challenge, pvp, hm::Clock::UtcTicks());
+}
+
+void ChallengeChecker::Init(const ConfigChallengeMissionRecord& challenge, bool pvp, int64_t now) {
   _challenge = challenge;
   isPvP = pvp;
   if (!pvp) _SurviveTime = static_cast<float>(challenge.count);
@@ -31,10 +37,12 @@ void ChallengeChecker::Init(const ConfigChallengeMissionRecord& challenge, bool 
   failedParam = challenge.failedconditionparam;
 }
 
-float ChallengeChecker::SurviveTime(Clock::time_point now) const {
+float ChallengeChecker::SurviveTime() const { return SurviveTime(hm::Clock::UtcTicks()); }
+
+float ChallengeChecker::SurviveTime(int64_t now) const {
   if (!isPvP) return _SurviveTime;
-  const std::chrono::duration<double> passed = now - timeStarted;
-  return static_cast<float>(static_cast<double>(_challenge.count) - passed.count());
+  const double passed = static_cast<double>(hm::AddTicks(now, -timeStarted)) / static_cast<double>(hm::kTicksPerSecond);
+  return static_cast<float>(static_cast<double>(_challenge.count) - passed);
 }
 
 void ChallengeChecker::SetSurviveTime(float seconds) {

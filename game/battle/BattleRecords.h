@@ -1,7 +1,6 @@
 #pragma once
 // The small records the battle driver keeps: its waves with their planned zombies, the second
 // spawner's plan entries, the per-kind counters and the running challenge.
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -47,13 +46,11 @@ int32_t CountOf(const ZombieTypeCounts& counts, int32_t zombieType);
 // The running challenge of a battle.
 class ChallengeChecker {
  public:
-  using Clock = std::chrono::system_clock;
-
   ChallengeType challengeType = ChallengeType::ClearTheMap;
   ZombieModel killZombieType = ZombieModel::None;
   float CountTarget = 0.0f;
   int32_t npcid = 0;
-  Clock::time_point timeStarted{};
+  int64_t timeStarted = 0;  // device-clock ticks (hm::Clock)
   int32_t KillZombieByType = 0;
   int32_t KillZombie = 0;
   ChallengeFailedCondtion failedCondition = ChallengeFailedCondtion::None;
@@ -61,9 +58,11 @@ class ChallengeChecker {
   bool isPvP = false;
   ConfigChallengeMissionRecord _challenge;
 
-  void Init(const ConfigChallengeMissionRecord& challenge, bool pvp, Clock::time_point now = Clock::now());
-  // Seconds left: the battle's own count, or in PvP the wall clock since the start.
-  float SurviveTime(Clock::time_point now = Clock::now()) const;
+  void Init(const ConfigChallengeMissionRecord& challenge, bool pvp);
+  void Init(const ConfigChallengeMissionRecord& challenge, bool pvp, int64_t nowTicks);
+  // Seconds left: the battle's own count, or in PvP the device clock since the start.
+  float SurviveTime() const;
+  float SurviveTime(int64_t nowTicks) const;
   void SetSurviveTime(float seconds);
 
  private:

@@ -9,6 +9,7 @@
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -120,6 +121,7 @@ void FastColliderWallGroup::OnDestroy() {
 void RegisterBattleComponents() {
   using hm::ComponentRegistry;
   ComponentRegistry::Register<Gameplay>("Gameplay");
+  hm::Messages<Gameplay>::On("WinDelay", &Gameplay::WinDelay);
   ComponentRegistry::Register<TargetPositionZombie>("TargetPositionZombie");
   ComponentRegistry::Register<InitPosZombie>("InitPosZombie");
   ComponentRegistry::Register<FastColliderWallGroup>("FastColliderWallGroup");

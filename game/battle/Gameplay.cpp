@@ -7,6 +7,7 @@
 #include "game/config/ConfigZombie.h"
 #include "game/battle/BattleMissionServices.h"
 #include "game/battle/BattleZombieServices.h"
+#include "game/battle/player/PlayerController.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/battle/scene/SceneBattle.h"
 #include "game/shell/HSystem.h"
@@ -202,6 +203,7 @@ void Gameplay::ReallyDead(int32_t zombieType, bool bossOnField) {
       if (checker.CountTarget <= static_cast<float>(*raised)) {
         challengeTargetReached_ = true;
         StopAllSpawnZombieCoroutine();
+        PauseAllZombie();
         if (HSystem* system = HSystem::instance()) system->IsWin(true);
         Win("");
       }
@@ -257,7 +259,9 @@ bool Gameplay::Win(const std::string& /*reason*/) {
   StopAllSpawnZombieCoroutine();
   LogChallengeGun();
   if (HSystem* system = HSystem::instance()) {
+    if (missionType == MissionType::Normal && currBattle) system->crtPassedMissionId = currBattle->battleInfoID;
     system->previousBattleStatus = PreviousBattleStatus::WIN;
+    ++HSystem::countWinMissionCurSection;
     system->isWin = true;
   }
   ControlResult::Open();
@@ -267,14 +271,29 @@ bool Gameplay::Win(const std::string& /*reason*/) {
 bool Gameplay::Lose(const std::string& /*reason*/) {
   if (BattleOver()) return false;
   showlosegame = true;
+  HSystem* system = HSystem::instance();
+  if (PlayerController* player = system ? system->player.Get() : nullptr; player && player->isDead()) {
+    player->CameraLose();
+  }
   StopAllSpawnZombieCoroutine();
   LogChallengeGun();
-  if (HSystem* system = HSystem::instance()) {
+  if (system) {
+    if (missionType == MissionType::Normal && currBattle) system->crtPassedMissionId = currBattle->battleInfoID;
     system->previousBattleStatus = PreviousBattleStatus::LOSE;
     system->isWin = false;
   }
   ControlResult::Open();
   return true;
+}
+
+void Gameplay::WinDelay(float time) {
+  if (sceneObject()) StartRoutine(WinWithDelay(time));
+}
+
+hm::Routine Gameplay::WinWithDelay(float time) {
+  if (time > 0.0f) co_await hm::WaitSeconds{time};
+  isPlayCutScene = false;
+  Win("");
 }
 
 void Gameplay::StopAllSpawnZombieCoroutine() {

@@ -166,8 +166,14 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   // --- set-up: steps 1 and 3 (step 2 is InitZombieWaves) ---
   void InitBattleData();
   void StartInitBattle();
-  // Every wave's spawned records, with instances made up front as the spawn caps allow.
+  // Every wave's spawned records, with instances made up front as the spawn caps allow, then the
+  // navigation probes' pool warmed.
   void LoadWaveNormal();
+  // The same for the waves from `fromWave` on (the next endless or AR block): the battle's zombie
+  // count grows by theirs and the probes' pool only lets its copies go.
+  void LoadWaves(int32_t fromWave, bool warmProbes);
+  static constexpr int32_t kProbeWarmCount = 15;
+  void WarmProbePool(bool warm);
   // A hidden, initialised instance of a zombie from the pool; none without its template.
   hm::Transform* SpawnInitZombieType(int32_t zombieid, int32_t zombieType);
   float ZombieBiasHealth() const;
@@ -301,6 +307,9 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   // --- the end of the battle: each answers whether it ended it (the result shows once) ---
   bool Win(const std::string& reason);
   bool Lose(const std::string& reason);
+  // The win a cut-scene holds back: after `time` seconds the cut-scene's hold ends and the battle is
+  // won (templates and clips send it as the message "WinDelay").
+  void WinDelay(float time);
   bool BattleOver() const { return showwingame || showlosegame; }
   // Whether the win condition of the battle's challenge has been reached by a kill counter.
   bool ChallengeTargetReached() const { return challengeTargetReached_; }
@@ -309,6 +318,9 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   // The end of a wave: the next one starts after its rest, or the battle is won after the last.
   void ShowGuiCooldown();
   void EndGuiCooldown(float time);
+  void EndlessRest();
+  static constexpr float kEndlessRestRage = 0.2f;
+  static constexpr int32_t kEndlessRestFireDamage = 100;
   void EndWaveNormal();
   hm::Routine EndWaveNormalByTime(float time);
   hm::Routine StartWaveNormal(float time);
@@ -356,13 +368,18 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   void UpdateARQueue();
   void UpdateSlowMotion();
   bool SpawnGateOpen() const;
+  // While the wave has as many out as it allows, or while the player is dead.
   bool SpawnHeld(int32_t wave) const;
+  // An AR zombie steps out of a portal at its spawn point a second after it opens.
+  void OpenPortal(const ZombieSpawned& zombie);
+  static constexpr const char* kZombiePortal = "Effects/EF_ZombiePortal";
   bool BattleEnded() const;
   bool BossDead() const;
   float AppearGap(int32_t point, const ZombieSpawned& zombie) const;
   // The spawn routines of the current wave, and the routine that leads into the next one.
 
   hm::Routine LoadNextBlock(float time, bool endless);
+  hm::Routine WinWithDelay(float time);
   bool warnedEmptyBlock_ = false;
   std::set<int32_t> unmadeKindsLogged_;
   bool challengeTargetReached_ = false;

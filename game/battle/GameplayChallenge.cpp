@@ -1,6 +1,7 @@
 // The battle's challenge: its checker, and the run of battles with one challenge gun.
 #include "engine/core/Log.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/player/PlayerController.h"
 #include "game/config/ConfigChallenge.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/registry/ConfigManager.h"
@@ -42,8 +43,10 @@ void Gameplay::UpdateChallengeObjective(float deltaTime) {
     if (system) system->IsWin(true);
     Win("");
   };
-  // The PvP match clock comes with the PvP battle; the player's death ends the battle as a loss.
-  const bool playerAlive = !showlosegame;
+  // The PvP match clock comes with the PvP battle. A dead player waiting on the revive screen
+  // does not survive the time away.
+  const PlayerController* player = system ? system->player.Get() : nullptr;
+  const bool playerAlive = !showlosegame && !(player && player->isDead());
   if (checker.challengeType == ChallengeType::Survive && playerAlive && checker.SurviveTime() > 0.0f) {
     checker.SetSurviveTime(checker.SurviveTime() - deltaTime);
     if (checker.SurviveTime() <= 0.0f) winNow();

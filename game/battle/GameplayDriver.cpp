@@ -7,6 +7,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -18,6 +19,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/battle/dialogs/ReviveUI.h"
 #include "game/battle/hud/HudBars.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/hud/MainUIEvent.h"
@@ -177,8 +179,13 @@ void Gameplay::StartInitBattle() {
 void Gameplay::LoadWaveNormal() {
   if (TargetTrial(missionType) || gamePlayWaves.empty()) return;
   totalZombie = 0;
+  LoadWaves(0, true);
+}
+
+void Gameplay::LoadWaves(int32_t fromWave, bool warmProbes) {
   ClearCurSpawnedZombie();
-  for (GPWave& wave : gamePlayWaves) {
+  for (std::size_t w = static_cast<std::size_t>(std::max(fromWave, 0)); w < gamePlayWaves.size(); ++w) {
+    GPWave& wave = gamePlayWaves[w];
     wave.zombieList.clear();
     const std::size_t count = UseSpawnZombieV2 ? wave.zombies.size() : wave.zombieIndexList.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -207,6 +214,26 @@ void Gameplay::LoadWaveNormal() {
       ++totalZombie;
     }
   }
+  WarmProbePool(warmProbes);
+}
+
+// The walkers' navigation probes come from one pool: warmed once at set-up so the first wave makes
+// none, and emptied of its copies when the next block comes.
+void Gameplay::WarmProbePool(bool warm) {
+  HSystem* system = System();
+  if (!system || !hm::World::Current()) return;
+  hm::ObjectPool& probes = ZombieWalkingBase::ExplorerPool();
+  if (warm && system->explorerPrefab) {
+    std::vector<hm::SceneObject*> made;
+    for (int32_t i = 0; i < kProbeWarmCount; ++i) {
+      if (hm::SceneObject* probe = probes.Spawn(system->explorerPrefab, {}, hm::Quaternion::Identity())) {
+        made.push_back(probe);
+      }
+    }
+    for (hm::SceneObject* probe : made) probes.Despawn(probe);
+    return;
+  }
+  if (!warm) probes.DespawnAll();
 }
 
 float Gameplay::ZombieBiasHealth() const {
@@ -338,6 +365,13 @@ void Gameplay::UpdateARQueue() {
     ARZombieQueue.erase(ARZombieQueue.begin());
     ARPlanes.erase(ARPlanes.begin());
   }
+  // No plane came in time: the waiting bonus zombies are given up and the wave ends.
+  MainUIEvent* hud = BattleHud();
+  if (!hud || !hud->detectPlane_Overtime) return;
+  hud->detectPlane_Overtime = false;
+  hud->ActiveAlert(3, "Bonus zombies have escaped", 15, "FF0000", 100);
+  hm::LogInfo("ar: Bonus zombies have escaped");
+  StartRoutine(EndWaveNormalByTime(4.0f));
 }
 
 // --- zombie control ---
@@ -502,7 +536,10 @@ void Gameplay::StartZombieType(const ZombieSpawned& zombie, hm::SceneObject* pla
     default:
       return;  // kinds without a start stay hidden
   }
+  if (type != M::Desmodus && SoundManager::IsInstanceValid()) SoundManager::instance()->ZombieAppear(M::None);
   if (zombiesState == eZombiesState::SlowMotion) base->SetSlowMotion(0.02f);
+  // The revive screen holds the field; a zombie starting under it waits too.
+  if (ReviveUI::isNeedPauseZB) base->SetSlowMotion(0.0f);
   const HSystem* system = System();
   if (Rada* radar = Rada::Current(); radar && system && system->curSceneID != SceneID::Map) {
     radar->CreateRadaEffect(object, 0.0f);

@@ -143,7 +143,8 @@ void Gameplay::AppendBlock(const MissionRows& rows, int32_t fromwave) {
       local, [zombies](int32_t id) { return zombies ? zombies->GetZombieRecord(id) : nullptr; }, false, blockLists);
   std::vector<GPWave> blockWaves;
   // The blocks spawn from the first spawner only.
-  VIrizuzu::CalculateAllZombieBattle(kept, kBlockLength, blockLists, 1, lowDevice, blockWaves, maxSpawnZombie);
+  VIrizuzu::CalculateAllZombieBattle(kept, kBlockLength, blockLists, static_cast<int32_t>(zombieSpawnPoints.size()),
+                                     lowDevice, blockWaves, maxSpawnZombie);
   blockWaves.resize(kBlockLength);
   const auto offset = static_cast<int32_t>(zombieLists.size());
   for (GPWave& wave : blockWaves) {
@@ -158,7 +159,8 @@ void Gameplay::AppendBlock(const MissionRows& rows, int32_t fromwave) {
     // The battle's loading only took the templates of the first block's kinds.
     pool->LoadZombiePrefabs(true);
   }
-  LoadWaveNormal();
+  // Only the new block's waves: the caps are for what is still to come.
+  LoadWaves(numberWaveBattle - kBlockLength, false);
 }
 
 }  // namespace VIrizuzu

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/abilities/SpAb.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/hud/MainUIEvent.h"
@@ -12,6 +13,7 @@
 #include "game/battle/scene/SceneBattle.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
+#include "game/zombies/kinds/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePlacement.h"
 
 namespace VIrizuzu {
@@ -58,7 +60,20 @@ void Gameplay::ShowGuiCooldown() {
 }
 
 void Gameplay::EndGuiCooldown(float time) {
+  if (missionType == MissionType::Endless && currWaveBattle > 0) EndlessRest();
   if (sceneObject()) StartRoutine(StartWaveNormal(time));
+}
+
+// Every rest of an endless battle after its first wave: a little rage, a stronger fire from the
+// scene, and the scene's pieces back once none is left.
+void Gameplay::EndlessRest() {
+  if (MainUIEvent* hud = BattleHud()) hud->GiveBonusRage(kEndlessRestRage);
+  HSystem* system = HSystem::instance();
+  PlayerController* player = system ? system->player.Get() : nullptr;
+  if (player && player->spAbFireEnvir) {
+    if (const auto& config = player->spAbFireEnvir->fireSpABConfig()) config->totalDam += kEndlessRestFireDamage;
+  }
+  SceneBattle::EndlessWaveStarts(currWaveBattle);
 }
 
 hm::Routine Gameplay::EndWaveNormalByTime(float time) {
@@ -79,7 +94,6 @@ hm::Routine Gameplay::StartWaveNormal(float time) {
   const GPWave* wave = RunningWave();
   // The HUD shows the alert for as long as it waits.
   if (missionType == MissionType::Endless) {
-    SceneBattle::EndlessWaveStarts(currWaveBattle);
     hm::LogInfo("battle: Wave " + std::to_string(currWaveBattle + 1));
     if (MainUIEvent* hud = BattleHud()) {
       hud->ActiveAlert(static_cast<int32_t>(kAlertSeconds), "Wave " + std::to_string(currWaveBattle + 1), 32, "FF0000", 100);
@@ -116,7 +130,16 @@ bool Gameplay::BossDead() const {
 
 bool Gameplay::SpawnHeld(int32_t wave) const {
   const GPWave& w = gamePlayWaves[static_cast<std::size_t>(wave)];
-  return currZombieActive >= w.maxZombies;
+  const HSystem* system = HSystem::instance();
+  const PlayerController* player = system ? system->player.Get() : nullptr;
+  return currZombieActive >= w.maxZombies || (player && player->isDead());
+}
+
+void Gameplay::OpenPortal(const ZombieSpawned& zombie) {
+  const hm::Vector3 at = getPositionComing(zombie.spawnPointIndex, false, nullptr, false).position;
+  if (hm::SceneObject* portal = EffectPoolManager::instance()->SpawnEff(kZombiePortal)) {
+    portal->transform()->SetPosition(at);
+  }
 }
 
 AppearanceType Gameplay::AppearanceAt(int32_t spawnPoint) const {
@@ -211,6 +234,7 @@ hm::Routine Gameplay::SpawnZombieAtSpawnPoint(int32_t point, std::vector<int32_t
                         zombie.zombieType != static_cast<int32_t>(ZombieModel::Desmodus);
     if (portal) {
       StartRoutine(SpawnZombieDelay(1.0f, position));
+      OpenPortal(zombie);
       continue;
     }
     SpawnZombie(wave, position);
@@ -237,6 +261,7 @@ hm::Routine Gameplay::SpawnZombieAtSpawnPointV2(int32_t point, std::vector<Zombi
     curTime = entry.time;
     if (missionType == MissionType::AR && zombie.zombieType != static_cast<int32_t>(ZombieModel::Desmodus)) {
       StartRoutine(SpawnZombieDelay(1.0f, entry.index));
+      OpenPortal(zombie);
       continue;
     }
     SpawnZombie(wave, entry.index);

@@ -71,7 +71,9 @@ void HSystem::Init() {
   explorerPrefab = LoadIfPresent("Prefab/Zombie/Explorer");
   spider_explorerPrefab = LoadIfPresent("Prefab/Zombie/SpiderExplorer");
   explorer_Player = LoadIfPresent("Prefab/Player/Explorer_Player");
-  if (!explorerPrefab || !spider_explorerPrefab || !explorer_Player) SkipStep("explosion templates");
+  if (!explorerPrefab || !spider_explorerPrefab || !explorer_Player) {
+    hm::LogError("battle: a navigation probe template is missing; its users make a bare one");
+  }
 
   if (const TargetPositionZombie* target = world->FindObjectOfType<TargetPositionZombie>()) {
     player->transform()->SetPosition(target->transform()->position() +
@@ -81,14 +83,11 @@ void HSystem::Init() {
   if (!zombilePool) hm::LogWarning("battle: no zombie pool in the scene");
 
   if (auto* input = world->FindObjectOfType<InputManager>()) input->player = player;
-  // The HUD's screens come first; the cut-scene, hit-effect and gift layers come with their own parts.
+  // The HUD first, then the cut-scene letterbox and the hit splashes over it; the gift layer
+  // comes with the live events.
   if (!ShowBattleHudScreens()) SkipStep("a battle HUD screen without its template");
-  for (const std::string& screen : BattleScreens()) {
-    if (screen != "MainUIController" && screen != "ShotPopupController" && screen != "ComboController" &&
-        screen != "RadaController") {
-      SkipStep("battle screen " + screen);
-    }
-  }
+  if (!ShowBattleLayers()) hm::LogError("battle: the cut-scene or hit-splash screen has no template");
+  SkipStep("battle screen GiftController");
 }
 
 }  // namespace VIrizuzu

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/hud/MainUIController.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/battle/scene/ControlDynamicObject.h"
 #include "game/shell/HSystem.h"
@@ -14,6 +15,7 @@ void CutSceneManager::SkipCutScence() {
   PlayerServices& hud = PlayerServices::Current();
   hud.VisibleAll(true);
   hud.UpdateAnchor();
+  HideCutSceneLayer();
   if (HSystem* system = HSystem::instance()) system->ResetPlayerPos();
   // Not Gameplay::instance(): that would make a driver outside a battle.
   Gameplay* gameplay = Gameplay::Existing();

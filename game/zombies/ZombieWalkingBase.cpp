@@ -50,8 +50,14 @@ hm::ObjectPool& ZombieWalkingBase::ExplorerPool() {
 
 bool ZombieWalkingBase::BorrowExplorer(const hm::Vector3& at) {
   hm::ObjectPool& pool = ExplorerPool();
-  hm::SceneObject* original = pool.root()->Find("ExplorerOriginal")->sceneObject();
-  hm::SceneObject* borrowed = pool.Spawn(*original, at, transform()->rotation());
+  // The battle's probe template, whose copies the wave load made ahead; a bare probe without it.
+  const HSystem* system = HSystem::instance();
+  hm::SceneObject* borrowed = nullptr;
+  if (system && system->explorerPrefab) {
+    borrowed = pool.Spawn(system->explorerPrefab, at, transform()->rotation());
+  } else {
+    borrowed = pool.Spawn(*pool.root()->Find("ExplorerOriginal")->sceneObject(), at, transform()->rotation());
+  }
   if (!borrowed) return false;
   explorer = borrowed->transform();
   navAgent = borrowed->GetComponent<hm::NavAgent>();

@@ -139,7 +139,8 @@ Region Around(const Picture& pic, double x, double y, double halfW, double halfH
 }
 
 void CheckHud(const Picture& pic) {
-  const Mean health = MeanOf(pic, Around(pic, 190, 36, 110, 5));
+  // The fill's left end: the battle's player may have lost some health by the capture.
+  const Mean health = MeanOf(pic, Around(pic, 120, 36, 60, 5));
   Check(health.r > 150 && health.g < 100 && health.b < 100, "health bar is red top left " + Describe(health));
   const Mean fire = MeanOf(pic, Around(pic, -130, -170, 35, 35));
   Check(fire.r > 150 && fire.g < 110, "fire button is red bottom right " + Describe(fire));

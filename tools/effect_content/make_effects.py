@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the impact and battle effect templates (content/Effects/*.json) and their particle
 materials: each effect is a root object carrying its effect component, with one child particle
-system per named system the component drives. Reruns write the same files."""
+system per named system the component drives. Also the pooled navigation probes of the battle
+(content/Prefab/Zombie/Explorer, SpiderExplorer, content/Prefab/Player/Explorer_Player).
+Reruns write the same files."""
 import json
 import os
 
@@ -103,6 +105,8 @@ BURSTS = {
     'Eff_FrostBurst': [('frost', 'frost'), ('shards', 'spark')],
     'Eff_Fireworks': [('burst', 'firework'), ('trail', 'spark')],
     'Eff_Bolt': [('glow', 'shield'), ('sparks', 'spark')],
+    # Where an AR battle's zombie steps through: a short swirl at the spawn point.
+    'EF_ZombiePortal': [('swirl', 'shield'), ('dust', 'smoke')],
 }
 
 
@@ -220,8 +224,22 @@ def crosshair():
     write('Prefab/UI/AutoTargetCrosshair.json', marker)
 
 
+def explorers():
+    """The navigation probes the walkers, the ceiling crawlers and the player steer by, pooled by
+    the battle: an agent of the ground or ceiling mesh, and for the walkers the obstacle they turn
+    into while they stand and strike (off until they do)."""
+    def agent(kind, radius, height):
+        # Speeds stay the engine's defaults: the walkers and the player set their own as they go.
+        return {'type': 'NavAgent', 'agentTypeID': kind, 'radius': radius, 'height': height}
+    write('Prefab/Zombie/Explorer.json', {'name': 'Explorer', 'components': [
+        agent(0, 0.5, 2), {'type': 'NavObstacle', 'shape': 'cylinder', 'radius': 0.5, 'height': 2}]})
+    write('Prefab/Zombie/SpiderExplorer.json', {'name': 'SpiderExplorer', 'components': [agent(1, 0.5, 1)]})
+    write('Prefab/Player/Explorer_Player.json', {'name': 'Explorer_Player', 'components': [agent(0, 0.4, 1.7)]})
+
+
 def main():
     crosshair()
+    explorers()
     for name, mat in MATERIALS.items():
         write(name + '.mat.json', mat)
     for name, systems in IMPACTS.items():

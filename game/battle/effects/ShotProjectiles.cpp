@@ -39,7 +39,7 @@ void DespawnEffect(hm::SceneObject& object) {
 }
 
 void ReportProjectileKills(int32_t kills) {
-  MainUIEvent::comboKillBonus += MainUIEvent::CheckMultiKill(kills, PlayerServices::Current(), Gameplay::Existing());
+  MainUIEvent::CheckMultiKill(kills, PlayerServices::Current(), Gameplay::Existing());
 }
 
 namespace {

@@ -138,6 +138,12 @@ void GunController::PlayFireEffect(const std::string& flashEffect) {
       if (TestFishEye* pulse = world()->FindObjectOfType<TestFishEye>()) pulse->testNao = true;
     }
   }
+  // The scene's flash answers every shot but the crossbow's, where the device can afford it.
+  if (level != DeviceInfo::PerformanceLevel::Low && !crossbow) {
+    if (hm::SceneObject* scene = enviromentFlashEF.Get()) {
+      if (auto* flash = scene->GetComponent<hm::ParticleSystem>()) flash->Play();
+    }
+  }
   if (flashEffect == "none") return;
   std::size_t index = 0;
   if (flashEffect == "ef2") index = 1;

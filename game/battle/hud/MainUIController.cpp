@@ -20,8 +20,10 @@
 #include "game/battle/hud/ShotPopup.h"
 #include "game/battle/hud/WavePanels.h"
 #include "game/battle/hud/dev/DevBattleScreens.h"
+#include "game/battle/player/PlayerBehit.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/FeedbackScreens.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/OptionController.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
@@ -152,24 +154,44 @@ void MainUIController::OnDestroy() {
   GuiController::OnDestroy();
 }
 
+namespace {
+
+// Shows a battle screen; false when it has no template. Without a UI root above the screen manager
+// its screens go under the run's UI root, so one unit is one layout pixel.
+bool ShowBattleScreen(GuiManager& gui, GuiController& c) {
+  hm::UIRoot* root = UnderUIRoot(*gui.screenParent()) ? nullptr : gui.world()->FindObjectOfType<hm::UIRoot>();
+  gui.Show(c);
+  hm::SceneObject* screen = c.guiObject.Get();
+  if (screen && root && !UnderUIRoot(*screen->transform())) screen->transform()->SetParent(root->transform(), false);
+  return screen != nullptr;
+}
+
+}  // namespace
+
 bool ShowBattleHudScreens() {
   GuiManager* gui = GuiManager::instance();
   if (!gui) return false;
-  // Without a UI root above the screen manager its screens go under the run's UI root, so one unit
-  // is one layout pixel.
-  hm::UIRoot* root = UnderUIRoot(*gui->screenParent()) ? nullptr : gui->world()->FindObjectOfType<hm::UIRoot>();
   bool all = true;
-  const auto show = [&](GuiController* c) {
-    gui->Show(*c);
-    hm::SceneObject* screen = c->guiObject.Get();
-    all = all && screen;
-    if (screen && root && !UnderUIRoot(*screen->transform())) screen->transform()->SetParent(root->transform(), false);
-  };
+  const auto show = [&](GuiController* c) { all = ShowBattleScreen(*gui, *c) && all; };
   show(ControllerOf<MainUIController>(*gui, "MainUIController"));
   show(ControllerOf<ShotPopupController>(*gui, "ShotPopupController"));
   show(ControllerOf<ComboController>(*gui, "ComboController"));
   show(ControllerOf<RadaController>(*gui, "RadaController"));
   return all;
+}
+
+bool ShowBattleLayers() {
+  GuiManager* gui = GuiManager::instance();
+  if (!gui) return false;
+  const bool cutScene = ShowBattleScreen(*gui, *ControllerOf<CutSceneUIController>(*gui, "CutSceneUIController"));
+  const bool behit = ShowBattleScreen(*gui, *ControllerOf<PlayerBehitController>(*gui, "PlayerBehitController"));
+  return cutScene && behit;
+}
+
+void HideCutSceneLayer() {
+  GuiManager* gui = GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
+  hm::Transform* held = gui ? gui->transform()->Find("CutSceneUIController") : nullptr;
+  if (auto* c = held ? held->sceneObject()->GetComponent<CutSceneUIController>() : nullptr) gui->Hide(*c);
 }
 
 bool ShowBattleOptionsScreen() { return OptionControllerController::Open(); }

@@ -35,6 +35,10 @@ MainUIEvent* BattleHud();
 // Shows the battle's HUD screens, making their controllers when missing; false when a screen has no
 // template (its name is logged).
 bool ShowBattleHudScreens();
+// The battle's cut-scene letterbox and the hit-splash layer; false when one has no template.
+bool ShowBattleLayers();
+// The end of the intro cut-scene takes its letterbox away.
+void HideCutSceneLayer();
 // Installs the HUD's side of the player's services (HSystem::playerServices).
 void InstallBattleHud(HSystem& system);
 void RegisterBattleHudComponents();

@@ -75,8 +75,7 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   float minRandRadius = 0.0f;
   hm::Tween tweenerMin;
   static constexpr float kSpreadDecaySeconds = 0.1f;
-  // The multi-kill bonuses of the running battle, for the result screen.
-  static inline int32_t comboKillBonus = 0;
+  // A multi-kill's cash; the result screen's combo points add it up (ControlResult::comboKillBonus).
   static constexpr int32_t kMultiKillCash = 10;
 
   // The fire half of the HUD's per-frame update: the killing shot, the fire-rate counter, then
@@ -103,9 +102,11 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   // The frame on which the kills of the last ability use are counted (-1: none pending).
   int64_t countFrameCheckSkill = -1;
   void UpdateCheckZombieDeadAtOneSkill();
-  // Reports `kills` by one shot or skill: a quadra-kill step per 4, and from 2 kills the quest and
-  // 10 cash for the battle. Returns the combo bonus (0 under 2 kills).
+  // Reports `kills` by one shot or skill: a quadra-kill step per 4, and from 2 kills the quest, the
+  // popup, 10 cash for the battle and the result's combo bonus. Returns that bonus (0 under 2 kills).
   static int32_t CheckMultiKill(int32_t kills, PlayerServices& services, Gameplay* gameplay);
+  // Where the multi-kill popup shows: beside the crosshair's centre.
+  static hm::Vector3 MultiKillPopupPoint();
 
   // ---- fire half: gun row, auto-aim and crosshairs (shot/MainUIEventAim.cpp) ----
   std::shared_ptr<UpgradeWeaponRecord> gunConfigCur;

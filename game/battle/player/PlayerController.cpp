@@ -188,7 +188,9 @@ void PlayerController::Regenerate() {
 
 void PlayerController::BeHit(int32_t dame, ZombieModel myModel, ZombieBase* attacker, hm::SceneObject* obj) {
   HSystem* sys = HSystem::instance();
-  if (sys && (sys->isGameEnded || sys->curSceneID == SceneID::Map)) return;
+  if (sys && ((sys->isUseCheat && sys->isUseCheatPlayerImmortal) || sys->isGameEnded || sys->curSceneID == SceneID::Map)) {
+    return;
+  }
   if (currentPlayerState == ePlayerState::Immortal) return;
   Gameplay* battle = Battle();
   if (battle) {

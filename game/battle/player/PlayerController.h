@@ -116,6 +116,7 @@ class PlayerController : public hm::Component {
   float minimumX = -360.0f, maximumX = 360.0f, minimumY = -80.0f, maximumY = 80.0f;
   bool zombierandominradius = false;
   LastAction lastAct = LastAction::None;
+  int32_t countMultiMegaKill = 0;  // multi-kills of this battle
   hm::Ref<ZombieBase> lastzombieattack;
   hm::Vector3 lastzombieattackheadpos;
   bool updatecameradead = false;

@@ -4,11 +4,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Sprite.h"
 #include "game/battle/BattleMissionServices.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/hud/ShotPopup.h"
+#include "game/battle/hud/TargetPanel.h"
+#include "game/battle/player/PlayerController.h"
+#include "game/battle/result/ControlResult.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/config/ConfigRewards.h"
 #include "game/shell/HSystem.h"
@@ -89,7 +95,7 @@ void MainUIEvent::UpdateCheckZombieDeadAtOneShot() {
     if (!self || !gameplay) co_return;
     // During a bullet-camera sequence the counters wait for the next shot.
     if (gameplay->playingLastShotSniperStep != -1) co_return;
-    comboKillBonus += CheckMultiKill(gameplay->countZBDeadAtOneShot, PlayerServices::Current(), gameplay);
+    CheckMultiKill(gameplay->countZBDeadAtOneShot, PlayerServices::Current(), gameplay);
     gameplay->countZBDeadAtOneShot = 0;
     gameplay->countZBHeadShotAtOneShot = 0;
   }(hm::Ref<MainUIEvent>(this)));
@@ -99,7 +105,7 @@ void MainUIEvent::UpdateCheckZombieDeadAtOneSkill() {
   if (hm::Time::frameCount() != countFrameCheckSkill) return;
   Gameplay* gameplay = RunningGameplay();
   if (!gameplay) return;
-  comboKillBonus += CheckMultiKill(gameplay->countZBDeadAtOneSkill, PlayerServices::Current(), gameplay);
+  CheckMultiKill(gameplay->countZBDeadAtOneSkill, PlayerServices::Current(), gameplay);
   gameplay->countZBDeadAtOneSkill = 0;
 }
 
@@ -107,13 +113,26 @@ int32_t MainUIEvent::CheckMultiKill(int32_t kills, PlayerServices& services, Gam
   if (kills >= 4) services.CountAchievement(kAchievementQuadraKill, kills / 4);
   if (kills < 2) return 0;
   services.CountQuest(kQuestMultiKill, 1);
+  HSystem* sys = HSystem::instance();
+  if (PlayerController* player = sys ? sys->player.Get() : nullptr) ++player->countMultiMegaKill;
+  // The world-ops score of a multi-kill comes with the world-ops manager; every battle pays the cash.
   if (gameplay) {
     auto cash = std::make_shared<ConfigLuckyMissionGiftRecord>();
     cash->typeGift = eTypeLuckyGift::GameMoney;
     cash->number = kMultiKillCash;
     gameplay->AddTotalReward(std::move(cash));
   }
+  if (ShotPopup* popups = ShotPopup::Current()) popups->CreateShotEffect(ePopup::MultiKill, MultiKillPopupPoint(), kMultiKillCash);
+  ControlResult::comboKillBonus += kMultiKillCash;
   return kMultiKillCash;
+}
+
+hm::Vector3 MainUIEvent::MultiKillPopupPoint() {
+  const MainUIEvent* hud = Existing();
+  const TargetPanel* panel = hud ? hud->targetPanel.Get() : nullptr;
+  const hm::UISprite* centre = panel ? panel->Center.Get() : nullptr;
+  const hm::Vector3 at = centre ? centre->transform()->position() : hm::Vector3{};
+  return at + hm::Vector3{0.63f, -0.1f, 0.0f};
 }
 
 }  // namespace VIrizuzu

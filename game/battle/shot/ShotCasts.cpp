@@ -21,9 +21,7 @@ namespace VIrizuzu {
 
 using hm::Vector3;
 
-namespace {
-
-void CacheColliders(ZombieBase& zombie) {
+void CacheZombieColliders(ZombieBase& zombie) {
   // Collected once per zombie copy; the model's capsules never change after it is made.
   if (!zombie.fastColliders.empty()) return;
   for (FastCollider* collider : zombie.sceneObject()->GetComponentsInChildren<FastCollider>(true)) {
@@ -31,10 +29,8 @@ void CacheColliders(ZombieBase& zombie) {
   }
 }
 
-}  // namespace
-
 bool NearestPartHit(ZombieBase& zombie, Vector3 start, Vector3 end, float radius, ShotHit& out) {
-  CacheColliders(zombie);
+  CacheZombieColliders(zombie);
   bool found = false;
   for (const hm::Ref<FastCollider>& ref : zombie.fastColliders) {
     FastCollider* collider = ref.Get();
@@ -113,16 +109,13 @@ float AngleDegrees(Vector3 a, Vector3 b) {
   return std::acos(std::clamp(Vector3::Dot(a, b) / h, -1.0f, 1.0f)) * 57.29578f;
 }
 
-// The zombie's hit: its part nearest the start, as one record.
-void ZombieHits(ZombieBase& zombie, Vector3 start, Vector3 end, float radius, int32_t limit,
-                std::vector<BulletHit>& list, int32_t& count, hm::SceneObject* source) {
+// What the shot meets of the zombie, part by part (shield, hat, head, body), each a record that
+// counts against the penetration limit; a hit on equipment stops a shot that does not pierce armour.
+void ZombieHits(ZombieBase& zombie, Vector3 start, Vector3 end, float radius, int32_t limit, bool armorPiercing,
+                std::vector<BulletHit>& list, int32_t& count) {
   if (count >= limit) return;
-  VIrizuzu::ShotHit hit;
-  if (!VIrizuzu::NearestPartHit(zombie, start, end, radius, hit)) return;
-  FastCollider* collider = hit.collider.Get();
-  AddBulletHit({hm::Ref<hm::SceneObject>(source), hm::Ref<hm::Transform>(collider->transform()), hit.point, hit.distance},
-               list);
-  ++count;
+  VIrizuzu::CacheZombieColliders(zombie);
+  zombie.IsBulletHit(start, end, radius, list, limit, armorPiercing, count);
 }
 
 // The zombie's coarse capsule is upright: a cast that starts inside it (a zombie at arm's length)
@@ -182,7 +175,7 @@ bool GetZombiePartColForGun(Vector3 start, Vector3 end, const std::vector<hm::Ra
     hm::SceneObject* object = physical.collider ? physical.sceneObject() : nullptr;
     if (!object || !physical.transform()) continue;
     if (auto* zombie = object->GetComponent<ZombieBase>()) {
-      ZombieHits(*zombie, start, end, radius, limit, list, count, source);
+      ZombieHits(*zombie, start, end, radius, limit, armorPiercing, list, count);
       if (list.size() > static_cast<std::size_t>(limit)) list.resize(static_cast<std::size_t>(limit));
       continue;
     }

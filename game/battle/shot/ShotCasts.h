@@ -41,6 +41,8 @@ inline constexpr float kSphereCastRadius = 0.2f;
 // The layers a shot's physics cast sees: 10, 12, 14 and 15.
 inline constexpr uint32_t kShotLayerMask = 0xD400;
 
+// The zombie's fast colliders, gathered once per zombie copy.
+void CacheZombieColliders(ZombieBase& zombie);
 // The zombie's part nearest the start that the segment meets, if any active one.
 bool NearestPartHit(ZombieBase& zombie, hm::Vector3 start, hm::Vector3 end, float radius, ShotHit& out);
 // The hits of the segment on the living zombies given, one per zombie (its part nearest the

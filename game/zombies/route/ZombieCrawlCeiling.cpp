@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavAgent.h"
+#include "game/shell/HSystem.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -114,7 +115,11 @@ bool ZombieCrawlCeiling::StartAction(AppearanceType appearance, const hm::Vector
   hm::ObjectPool& pool = ZombieWalkingBase::ExplorerPool();
   hm::Vector3 at = transform()->position();
   if (!NearestOnCeiling(at, at)) hm::LogError("Should not here!!!!");
-  if (hm::SceneObject* borrowed = pool.Spawn(CeilingExplorerOriginal(pool), at, transform()->rotation())) {
+  const HSystem* system = HSystem::instance();
+  hm::SceneObject* borrowed = system && system->spider_explorerPrefab
+                                  ? pool.Spawn(system->spider_explorerPrefab, at, transform()->rotation())
+                                  : pool.Spawn(CeilingExplorerOriginal(pool), at, transform()->rotation());
+  if (borrowed) {
     explorer_ = borrowed->transform();
     navAgent = borrowed->GetComponent<hm::NavAgent>();
   }

@@ -2,6 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Messages.h"
+#include "game/battle/BattleScene.h"
+#include "game/battle/player/CameraAnim.h"
+#include "game/battle/player/PlayerController.h"
+#include "game/shell/HSystem.h"
 #include "game/battle/Gameplay.h"
 #include "game/online/UserData.h"
 
@@ -176,18 +183,22 @@ TEST(Escapes, LowerTheAllowance) {
   EXPECT_EQ(g.challengeChecker->failedParam, 2);
 }
 
-TEST(ChallengeChecker, PvpRunsOnTheWallClock) {
-  using namespace std::chrono;
+// A PvP match counts down on the game's device clock, even while the battle is paused; a survive
+// challenge only by what the battle takes off.
+TEST(ChallengeChecker, PvpRunsOnTheDeviceClock) {
+  hm::ManualClock device{hm::UnixSecondsToTicks(1'800'000'000)};
+  hm::ScopedClock scoped(device);
   ChallengeChecker pvp;
-  const auto start = ChallengeChecker::Clock::time_point{} + hours(1);
-  pvp.Init(Challenge(ChallengeType::Survive, 120), true, start);
+  pvp.Init(Challenge(ChallengeType::Survive, 120), true);
   pvp.SetSurviveTime(5);
-  EXPECT_NEAR(pvp.SurviveTime(start + milliseconds(30500)), 89.5f, 1e-3);
+  device.AdvanceSeconds(30.5);
+  EXPECT_NEAR(pvp.SurviveTime(), 89.5f, 1e-3);
 
   ChallengeChecker survive;
-  survive.Init(Challenge(ChallengeType::Survive, 60), false, start);
+  survive.Init(Challenge(ChallengeType::Survive, 60), false);
   survive.SetSurviveTime(12.5f);
-  EXPECT_FLOAT_EQ(survive.SurviveTime(start + hours(2)), 12.5f);
+  device.AdvanceSeconds(7200);
+  EXPECT_FLOAT_EQ(survive.SurviveTime(), 12.5f);
 
   const ChallengeChecker none;
   EXPECT_EQ(none.challengeType, ChallengeType::ClearTheMap);
@@ -239,4 +250,80 @@ TEST(ChallengeObjective, SurvivingTheCountWinsAndTheLastEscapeLoses) {
   escape.ZombieEscape();
   escape.UpdateChallengeObjective(0.1f);
   EXPECT_TRUE(escape.showlosegame) << "an allowance of two is lost at the second escape";
+}
+
+namespace {
+
+class BattleEnd : public ::testing::Test {
+ protected:
+  hm::Harness harness;
+  HSystem* system = harness.Create("HSystem")->AddComponent<HSystem>();
+  Gameplay* gameplay = harness.Create("Gameplay")->AddComponent<Gameplay>();
+  PlayerController* player = harness.Create("Player")->AddComponent<PlayerController>();
+
+  void SetUp() override {
+    RegisterBattleComponents();
+    system->player = player;
+    player->curHP(100);
+    gameplay->currBattle = std::make_shared<BattleConfig>();
+    gameplay->currBattle->battleInfoID = 42;
+  }
+};
+
+}  // namespace
+
+// A survive challenge counts down only while the player lives: the revive countdown is not survived.
+TEST_F(BattleEnd, SurviveCountsOnlyWhileThePlayerLives) {
+  gameplay->UseChallenge = true;
+  gameplay->challengeChecker.emplace();
+  gameplay->challengeChecker->Init(Challenge(ChallengeType::Survive, 2), false);
+  gameplay->challengeChecker->failedCondition = ChallengeFailedCondtion::None;
+  player->curHP(0);
+  gameplay->UpdateChallengeObjective(5.0f);
+  EXPECT_FLOAT_EQ(gameplay->challengeChecker->SurviveTime(), 2.0f);
+  EXPECT_FALSE(gameplay->showwingame);
+  player->curHP(50);
+  gameplay->UpdateChallengeObjective(2.0f);
+  EXPECT_TRUE(gameplay->showwingame);
+}
+
+// A normal battle's end, won or lost, tells the map which battle was just played; wins are counted.
+TEST_F(BattleEnd, TheMapLearnsTheBattlePlayedAndWinsAreCounted) {
+  const struct {
+    MissionType kind;
+    bool win;
+    int32_t passed, wins;
+  } cases[] = {{MissionType::Normal, true, 42, 1}, {MissionType::Normal, false, 42, 0},
+               {MissionType::Endless, true, -1, 1}};
+  for (const auto& c : cases) {
+    Gameplay g;
+    g.currBattle = gameplay->currBattle;
+    g.missionType = c.kind;
+    system->crtPassedMissionId = -1;
+    const int32_t before = HSystem::countWinMissionCurSection;
+    EXPECT_TRUE(c.win ? g.Win("") : g.Lose(""));
+    EXPECT_EQ(system->crtPassedMissionId, c.passed) << static_cast<int>(c.kind) << c.win;
+    EXPECT_EQ(HSystem::countWinMissionCurSection - before, c.wins);
+  }
+}
+
+// A loss with the player dead turns the death camera (no attacker: its lose clip); alive, it stays.
+TEST_F(BattleEnd, ALossTurnsTheDeathCameraOnlyForADeadPlayer) {
+  auto* camera = harness.Create("Camera")->AddComponent<CameraAnim>();
+  player->cameraAnim = camera;
+  player->curHP(0);
+  EXPECT_TRUE(gameplay->Lose(""));
+  EXPECT_EQ(camera->lastPlayed, CameraAnim::PlayerLose);
+}
+
+// A cut-scene holds the win back; the delayed win ends the hold and wins after its time.
+TEST_F(BattleEnd, TheDelayedWinClearsTheCutScenesHold) {
+  gameplay->isPlayCutScene = true;
+  EXPECT_FALSE(gameplay->Win(""));
+  hm::SendMessage(gameplay->sceneObject(), "WinDelay", 1.0f);
+  harness.Step(10, 0.05f);
+  EXPECT_FALSE(gameplay->showwingame);
+  harness.Step(12, 0.05f);
+  EXPECT_FALSE(gameplay->isPlayCutScene);
+  EXPECT_TRUE(gameplay->showwingame);
 }

@@ -13,10 +13,17 @@
 #include "game/zombies/ZombieBase.h"
 #include "game/battle/gun/GunAnimEvents.h"
 #include "game/battle/gun/GunController.h"
+#include "game/battle/dialogs/DialogControllers.h"
+#include "game/battle/dialogs/ReviveUI.h"
+#include "game/battle/hud/MainUIController.h"
+#include "game/battle/player/PlayerBehit.h"
 #include "game/battle/player/PlayerController.h"
+#include "game/shell/screens/FeedbackScreens.h"
 #include "game/battle/player/PlayerServices.h"
 #include "HospitalFixture.h"
 #include "game/zombies/ZombieServices.h"
+#include "game/zombies/ZombieWalkingBase.h"
+#include "engine/pool/ObjectPool.h"
 
 namespace VIrizuzu {
 namespace {
@@ -90,16 +97,61 @@ TEST_F(GunInHospital, TheGunComesUpFiresAndReloads) {
 namespace VIrizuzu {
 namespace {
 
-TEST_F(GunInHospital, ZombieStrikesReachThePlayer) {
+// The battle's player starts with the skill table's health, loses it to zombie strikes (splashes on
+// the hit layer) and dies into the revive screen; the cut-scene letterbox went with the intro.
+TEST_F(GunInHospital, ThePlayerTakesStrikesAndDiesIntoTheReviveScreen) {
   Load("");
   PlayerController* player = system->player.Get();
   ASSERT_TRUE(player);
-  player->maxHP(100);
-  player->curHP(100);
-  ZombieServices& zombies = ZombieServices::Current();
-  EXPECT_EQ(zombies.PlayerObject(), player->sceneObject());
-  zombies.PlayerBeHit(30);
-  EXPECT_EQ(player->curHP(), 70);
+  const int32_t full = system->GetTotalSkill()->HP;
+  ASSERT_GT(full, 0) << "the skill rows carry the player's health";
+  EXPECT_EQ(player->maxHP(), full);
+  EXPECT_EQ(player->curHP(), full);
+  EXPECT_FALSE(player->isDead());
+
+  auto* letterbox = harness.world().FindObjectOfType<CutSceneUIController>();
+  ASSERT_TRUE(letterbox && letterbox->guiObject.Get()) << "the battle shows the cut-scene layer";
+  EXPECT_LT(letterbox->guiObject->transform()->localScale().x, 0.01f) << "hidden once the intro ended";
+  PlayerBehit* splashes = PlayerBehit::Current();
+  ASSERT_TRUE(splashes) << "the battle shows the hit-splash layer";
+  EXPECT_TRUE(system->explorerPrefab && system->spider_explorerPrefab && system->explorer_Player);
+  const hm::ObjectPool* probes = hm::PoolRegistry::Find(ZombieWalkingBase::kExplorerPool);
+  ASSERT_TRUE(probes);
+  EXPECT_GE(probes->spawnedCount() + probes->despawnedCount(), static_cast<std::size_t>(Gameplay::kProbeWarmCount))
+      << "the wave load made the walkers' probes ahead";
+
+  // The first wave walks up and strikes.
+  for (int i = 0; i < static_cast<int>(90.0f / kDt) && player->curHP() == full; ++i) harness.Step(1, kDt);
+  ASSERT_LT(player->curHP(), full) << "a zombie's strike reaches the player";
+  EXPECT_GT(player->curHP(), 0);
+  const int32_t left = player->curHP();
+  player->BeHit(30, ZombieModel::Homeless, nullptr, nullptr);
+  EXPECT_EQ(player->curHP(), left - 30);
+  EXPECT_TRUE(splashes->lastPlayed.Get()) << "a strike shows its splash";
+
+  system->playerServices = nullptr;
+  InstallBattleHud(*system);  // the game's own HUD side, which opens the revive screen
+  for (int i = 0; i < 100 && !player->isDead(); ++i) ZombieServices::Current().PlayerBeHit(30);
+  ASSERT_TRUE(player->isDead());
+  EXPECT_EQ(player->currentPlayerState, PlayerController::ePlayerState::Dead);
+  const auto* revive = harness.world().FindObjectOfType<ReviveUIController>(true);
+  ASSERT_TRUE(revive && revive->reviveUI.Get()) << "death opens the revive screen";
+  EXPECT_GT(revive->guiObject->transform()->localScale().x, 0.5f) << "shown, not shrunk away";
+}
+
+// The developer's "NoHit" switch keeps the player whole only while the developer cheats are on.
+TEST_F(GunInHospital, NoHitNeedsTheDeveloperCheats) {
+  Load("");
+  PlayerController* player = system->player.Get();
+  ASSERT_TRUE(player);
+  const int32_t full = player->curHP();
+  system->isUseCheatPlayerImmortal = true;
+  system->isUseCheat = false;
+  player->BeHit(10, ZombieModel::Homeless, nullptr, nullptr);
+  EXPECT_EQ(player->curHP(), full - 10);
+  system->isUseCheat = true;
+  player->BeHit(10, ZombieModel::Homeless, nullptr, nullptr);
+  EXPECT_EQ(player->curHP(), full - 10);
 }
 
 }  // namespace

@@ -13,8 +13,12 @@
 #include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/player/PlayerBehit.h"
+#include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerServices.h"
+#include "game/shell/start/DeviceInfo.h"
 #include "game/config/ConfigArmor.h"
+#include "game/config/ConfigUpgradeWeapon.h"
+#include "game/config/ConfigWeapon.h"
 #include "game/config/ConfigPlacement.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieTypes.h"
@@ -282,6 +286,50 @@ TEST_F(PlayerTest, AThrowersKindPicksTheSplashThroughTheBattle) {
   EXPECT_EQ(splashes->seen, (std::vector<std::string>{"orange", "venom", "toad"}));
   EXPECT_LT(p.curHP(), 500) << "the blows still hurt";
   sys().playerServices = nullptr;
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
+
+namespace VIrizuzu::test {
+namespace {
+
+// Every shot flashes the scene's light where the device can afford it; the crossbow never does.
+TEST_F(PlayerTest, AShotFlashesTheSceneButNotTheCrossbowsOrOnALowDevice) {
+  Ready();
+  hm::SceneObject* scene = harness.Create("Env_Particles");
+  auto* flash = scene->AddComponent<hm::ParticleSystem>();
+  gun().enviromentFlashEF = scene;
+  ASSERT_TRUE(gun().gunConfig);
+  const auto type = gun().gunConfig->gunType;
+  const struct {
+    GunType gun;
+    DeviceInfo::PerformanceLevel level;
+    bool flashes;
+  } cases[] = {{GunType::Normal, DeviceInfo::PerformanceLevel::High, true},
+               {GunType::Normal, DeviceInfo::PerformanceLevel::Medium, true},
+               {GunType::Normal, DeviceInfo::PerformanceLevel::Low, false},
+               {GunType::Crossbow, DeviceInfo::PerformanceLevel::High, false}};
+  const auto level = DeviceInfo::instance().performanceLevel;
+  for (const auto& c : cases) {
+    flash->Stop();
+    gun().gunConfig->gunType = static_cast<uint8_t>(c.gun);
+    DeviceInfo::instance().performanceLevel = c.level;
+    gun().PlayFireEffect("ef1");
+    EXPECT_EQ(flash->isPlaying(), c.flashes) << static_cast<int>(c.gun) << " at " << static_cast<int>(c.level);
+  }
+  DeviceInfo::instance().performanceLevel = level;
+  gun().gunConfig->gunType = type;
+}
+
+// A multi-kill counts on the player and in the result's combo points.
+TEST_F(PlayerTest, MultiKillsAreCountedOnThePlayer) {
+  PlayerController& p = Ready();
+  MainUIEvent::CheckMultiKill(1, *services, nullptr);
+  EXPECT_EQ(p.countMultiMegaKill, 0);
+  MainUIEvent::CheckMultiKill(3, *services, nullptr);
+  MainUIEvent::CheckMultiKill(2, *services, nullptr);
+  EXPECT_EQ(p.countMultiMegaKill, 2);
 }
 
 }  // namespace

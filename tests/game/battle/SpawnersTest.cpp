@@ -2,9 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
+#include "BuildPaths.h"
+#include "engine/assets/Resources.h"
+#include "game/battle/player/PlayerController.h"
+#include "game/framework/registry/ConfigManager.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Time.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/scene/ARPlaneStandIn.h"
 #include "game/shell/HSystem.h"
@@ -43,6 +49,7 @@ class Spawners : public ::testing::Test {
     system->isGameStarted = true;
     gameplay = harness.Create("Gameplay")->AddComponent<RecordingGameplay>();
     gameplay->zombieSpawnPoints.resize(3);
+    system->player = nullptr;  // the battle's own player, not yet set up, would count as dead
   }
 
   // Builds the waves and gives every zombie its spawned record, as the wave load does.
@@ -209,4 +216,50 @@ TEST_F(Spawners, ARBonusZombiesComeOnThePlanesTheStandInFinds) {
   EXPECT_NEAR(Times()[1], 13.0f, 3 * kDt * 3);
   EXPECT_EQ(gameplay->planes, (std::vector<hm::SceneObject*>{plane, plane}));
   EXPECT_TRUE(gameplay->ARZombieQueue.empty());
+}
+
+// A dead player holds every spawn point until revived; a zombie starting meanwhile would come out
+// onto the revive screen.
+TEST_F(Spawners, ADeadPlayerHoldsTheSpawnPoints) {
+  auto* player = harness.Create("Player")->AddComponent<PlayerController>();
+  system->player = player;
+  player->curHP(0);
+  Build({{.number = 2}}, 1, false);
+  StartWave(0);
+  RunFor(5);
+  EXPECT_TRUE(gameplay->started.empty());
+  player->curHP(10);
+  RunFor(0.1f);
+  EXPECT_EQ(gameplay->started.size(), 1u);
+}
+
+// The next endless block spreads its zombies over the scene's spawn points as the first one does.
+TEST_F(Spawners, TheNextBlockKeepsTheSpawnPoints) {
+  hm::Resources::SetContentRoot(HM_SOURCE_CONTENT_DIR);
+  ConfigManager::instance().Init();
+  gameplay->missionType = MissionType::Endless;
+  Build({{.number = 1}}, 5, false);
+  gameplay->AppendBlock(Rows({{.wave = 6, .number = 1, .position = 2}, {.wave = 7, .number = 1, .position = 9}}), 6);
+  ASSERT_EQ(gameplay->gamePlayWaves.size(), 10u);
+  EXPECT_EQ(gameplay->gamePlayWaves[5].zombieSpawnPointList, std::vector<int32_t>{2});
+  EXPECT_EQ(gameplay->gamePlayWaves[6].zombieSpawnPointList, std::vector<int32_t>{0}) << "a point the scene lacks";
+  EXPECT_EQ(gameplay->totalZombie, 2) << "the block's zombies join the battle's count";
+}
+
+// In an AR battle a zombie steps out of a portal opened at its spawn point a second before it comes.
+TEST_F(Spawners, ARZombiesComeThroughAPortal) {
+  hm::Resources::SetContentRoot(HM_SOURCE_CONTENT_DIR);
+  gameplay->missionType = MissionType::AR;
+  hm::SceneObject* point = harness.Create("Spawn0");
+  point->transform()->SetPosition({4, 0, 9});
+  gameplay->zombieSpawnPoints = {point};
+  Build({{.number = 1}}, 1, false);
+  StartWave(0);
+  RunFor(0.1f);
+  hm::SceneObject* portal = harness.world().FindObject("EF_ZombiePortal");
+  ASSERT_TRUE(portal && portal->activeInHierarchy()) << "the portal opens at once";
+  EXPECT_LT(hm::Vector3::Distance(portal->transform()->position(), {4, 0, 9}), 1e-4f);
+  EXPECT_TRUE(gameplay->started.empty());
+  RunFor(1.0f);
+  ExpectTimes(Times(), {1.0f});
 }

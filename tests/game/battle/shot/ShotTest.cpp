@@ -20,6 +20,7 @@
 #include "game/battle/hud/TargetPanel.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerServices.h"
+#include "game/battle/result/ControlResult.h"
 #include "game/battle/shot/FastCollider.h"
 #include "game/battle/shot/FireDone.h"
 #include "game/battle/shot/ShotCasts.h"
@@ -323,7 +324,9 @@ TEST_F(ShotTest, MultiKillRewardsFromTwoAndStepsQuadraPerFour) {
   };
   for (const Case& c : {Case{1, 0, 0, false}, Case{3, 10, 0, true}, Case{4, 10, 1, true}, Case{8, 10, 2, true}}) {
     CountingServices services;
+    const int32_t combos = ControlResult::comboKillBonus;
     EXPECT_EQ(MainUIEvent::CheckMultiKill(c.kills, services, nullptr), c.bonus) << c.kills;
+    EXPECT_EQ(ControlResult::comboKillBonus - combos, c.bonus) << "the result's combo points, " << c.kills;
     EXPECT_EQ(services.quests.size(), c.quest ? 1u : 0u) << c.kills;
     if (c.quadraSteps > 0) {
       ASSERT_EQ(services.achievements.size(), 1u) << c.kills;
@@ -494,6 +497,34 @@ TEST_F(ShotTest, PartStepStopsAtTheGroundAndKeepsTheLimit) {
   EXPECT_EQ(list.size(), 1u);
   EXPECT_FALSE(HUtil::GetZombiePartColForGun(start, end, hits, 0.0f, 0, true, list, nullptr));
   EXPECT_TRUE(list.empty());
+}
+
+// Each body part a shot crosses spends one of its penetration: a gun that pierces two stops in a
+// zombie whose head and body are both on the line.
+TEST_F(ShotTest, PenetrationCountsEveryPartTheShotCrosses) {
+  std::vector<hm::RaycastHit> hits;
+  std::vector<TestZombie*> zombies;
+  for (const float x : {2.0f, 6.0f}) {
+    TestZombie* zombie = MakeZombie(x);  // its body capsule crosses the line at x
+    Bone head = MakeBone({0.3f, 0, 0}, Vector3::One(), 0.1f, 0.5f, zombie->transform());
+    head.object->AddComponent<ZombiePartDetectOnHit>()->part = ZombiePart::Head;
+    hm::RaycastHit met;
+    met.collider = zombie->sceneObject()->AddComponent<hm::BoxCollider>();
+    met.distance = x + 5.0f;
+    hits.push_back(met);
+    zombies.push_back(zombie);
+  }
+  std::vector<BulletHit> list;
+  for (const bool piercing : {false, true}) {
+    HUtil::GetZombiePartColForGun({-5, 0, 0}, {50, 0, 0}, hits, 0.0f, 2, piercing, list, nullptr);
+    ASSERT_EQ(list.size(), 2u);
+    for (const BulletHit& hit : list) {
+      ASSERT_TRUE(hit.hitObject);
+      EXPECT_EQ(hit.hitObject->parent(), zombies[0]->transform()) << "the second zombie is out of reach";
+    }
+  }
+  HUtil::GetZombiePartColForGun({-5, 0, 0}, {50, 0, 0}, hits, 0.0f, 10, true, list, nullptr);
+  EXPECT_EQ(list.size(), 4u) << "two parts of each";
 }
 
 TEST_F(ShotTest, ConePickAndNearestHit) {
