@@ -35,6 +35,8 @@ MainUIEvent* BattleHud();
 // Shows the battle's HUD screens, making their controllers when missing; false when a screen has no
 // template (its name is logged).
 bool ShowBattleHudScreens();
+// Hides the radar screen through the screen manager; nothing when it was never made.
+void HideBattleRadar();
 // Installs the HUD's side of the player's services (HSystem::playerServices).
 void InstallBattleHud(HSystem& system);
 void RegisterBattleHudComponents();

@@ -28,6 +28,7 @@
 #include "game/battle/player/PlayerServices.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/OptionController.h"
 #include "tests/game/shell/ScreenFixture.h"
 
 namespace VIrizuzu::test {
@@ -126,6 +127,18 @@ TEST_F(DialogScreensTest, ThePauseScreenShowsAndResumeHidesIt) {
   EXPECT_FALSE(Shown(screen));
   EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_ACTION_PHRASE);
   EXPECT_EQ(OpenPauseScreen(), screen);
+  EXPECT_TRUE(Shown(screen));
+}
+
+// Settings opens the options screen over the pause screen, which stays open beneath it.
+TEST_F(DialogScreensTest, ThePauseScreensSettingsOpensTheOptionsAboveIt) {
+  PauseGameUI* screen = OpenPauseScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(hm::SendMessageTo(screen, "OnSettingCLick"));
+  auto* options = Controller<OptionControllerController>("OptionControllerController");
+  ASSERT_TRUE(options && options->guiObject);
+  EXPECT_TRUE(options->isShowing);
+  EXPECT_TRUE(options->guiObject->activeInHierarchy());
   EXPECT_TRUE(Shown(screen));
 }
 
