@@ -70,6 +70,8 @@ class DialogScreensTest : public ResultFixture {
 // The player's death opens the screen; a fresh screen ends the battle at once and hides again, the
 // kept screen offers the revive at the next death, and its OK pays and hides it.
 TEST_F(DialogScreensTest, DeathOpensTheReviveScreenWhichLosesFirstThenOffers) {
+  config->battleInfoID = 12;
+  sys().missiontype = MissionType::Normal;
   PlayerServices::Current().ShowReviveScreen();
   auto* controller = Controller<ReviveUIController>("ReviveUIController");
   ASSERT_TRUE(controller && controller->reviveUI);
@@ -77,6 +79,10 @@ TEST_F(DialogScreensTest, DeathOpensTheReviveScreenWhichLosesFirstThenOffers) {
   EXPECT_FALSE(Shown(screen));
   EXPECT_TRUE(gameplay->showlosegame);
   EXPECT_EQ(sys().previousBattleStatus, PreviousBattleStatus::LOSE);
+  EXPECT_EQ(sys().crtPassedMissionId, 12) << "the map learns which battle was lost";
+  ASSERT_NE(ControlResult::Find(), nullptr);
+  gameplay->Win("a wave ends behind the result");
+  EXPECT_FALSE(sys().isWin) << "a battle given up stays lost";
   harness.Step();
 
   sys().userData.payMoney = 10;

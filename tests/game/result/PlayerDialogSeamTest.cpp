@@ -43,9 +43,11 @@ TEST_F(PlayerDialogSeamTest, PaidReviveBringsThePlayerBack) {
   EXPECT_FALSE(BattleDialogSeam::Current().IsDefault());
 
   sys().userData.payMoney = ReviveUI::price;
+  sys().endlessRebornPerMatchCounter = 1;
   ReviveUI* revive = harness.Create("ReviveUI")->AddComponent<ReviveUI>();
   revive->OkClick();
   EXPECT_EQ(sys().userData.payMoney, 0);
+  EXPECT_EQ(sys().endlessRebornPerMatchCounter, 2) << "each revive of the match is counted";
   EXPECT_EQ(player.lastAct, LastAction::Revive);
   EXPECT_EQ(player.currentPlayerState, PlayerController::ePlayerState::BeginImmortal);
 }
