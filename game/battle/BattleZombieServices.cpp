@@ -19,6 +19,7 @@
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/hud/ShotPopup.h"
 #include "game/battle/hud/TargetPanel.h"
+#include "game/battle/hud/WavePanels.h"
 #include "game/battle/lootbox/LootBoxServices.h"
 #include "game/battle/player/CameraAnim.h"
 #include "game/battle/player/PlayerServices.h"
@@ -35,6 +36,7 @@
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
+#include "game/zombies/ZombiePartDetectOnHit.h"
 
 namespace VIrizuzu {
 
@@ -82,7 +84,20 @@ void BattleZombieServices::PlayerBeHitBy(int32_t damage, ZombieModel kind) {
 }
 float BattleZombieServices::RageTimeSpent() const { return battle_.currentTimePow; }
 int32_t BattleZombieServices::SniperLastShotStep() const { return battle_.playingLastShotSniperStep; }
-void BattleZombieServices::ReallyDead(ZombieBase& zombie) { battle_.ReallyDead(zombie); }
+void BattleZombieServices::ReallyDead(ZombieBase& zombie) {
+  battle_.ReallyDead(zombie);
+  // An AR kill counts up the battle's score, which the result keeps as the best run.
+  if (battle_.missionType == MissionType::AR) {
+    if (ARScoreUI* score = ARScoreUI::Instance.Get()) score->SetAppendScore(zombie.baseScore);
+  }
+}
+
+void BattleZombieServices::AimAtInFirstARWave(ZombieBase& zombie) {
+  if (battle_.currWaveBattle != 0 || zombie.livingState != ZombieLivingState::ZOMBIE_LIVING) return;
+  const ZombiePartDetectOnHit* body = zombie.bodyPart.Get();
+  FastCollider* capsule = body ? body->fastCollider.Get() : nullptr;
+  if (MainUIEvent* hud = BattleHud(); hud && capsule) hud->AddTargetCrosshair(zombie.uuid, capsule);
+}
 
 std::shared_ptr<const hm::Template> BattleZombieServices::LoadRegionZombie(std::string_view bundle,
                                                                          std::string_view name) const {
@@ -146,6 +161,7 @@ void BattleZombieServices::Tally(ZombieTally what, int32_t value) {
     case ZombieTally::HeadShot:
       ++ControlResult::headShotContinuously;
       ++battle_.CounterHeadShotPerBattle;
+      if (MainUIEvent* hud = BattleHud()) hud->GiveHeadHitRage();
       break;
     case ZombieTally::HeadRunReset: ControlResult::headShotContinuously = 0; break;
     case ZombieTally::HeadKill: {

@@ -51,6 +51,7 @@ class BattleZombieServices : public ZombieServices {
   void PlayCameraClip(int32_t clip) override;
   std::string LightningEffectPath() const override;
   uint8_t GunSkinFreezeTime() const override;
+  void AimAtInFirstARWave(ZombieBase& zombie) override;
 
   const std::shared_ptr<ZombieServices>& previous() const { return previous_; }
 

@@ -365,6 +365,7 @@ void ZombieBase::UpdateCommon() {
     }
   }
   if (immortal_Timer > 0.0f) immortal_Timer -= hm::Time::deltaTime();
+  if (IsARMission()) ZombieServices::Current().AimAtInFirstARWave(*this);
 }
 
 void ZombieBase::SetAnimationSpeed(float speed) {

@@ -118,6 +118,8 @@ class ZombieServices {
   virtual hm::Vector3 TargetPanelCentre() const { return {}; }
   // Gifts, live-event rewards, event score and combo of one kill.
   virtual void KillRewards(ZombieBase& /*zombie*/) {}
+  // A living zombie's frame in an AR battle: during the first wave it gets its own auto-aim crosshair.
+  virtual void AimAtInFirstARWave(ZombieBase& /*zombie*/) {}
   // How long the current gun's skin freezes a zombie (seconds; 0: its own duration).
   virtual uint8_t GunSkinFreezeTime() const { return 0; }
 

@@ -17,9 +17,9 @@ class BattleDialogSeam {
   // An empty magazine and one arrow in stock, so the crossbow reloads exactly one.
   virtual void GiveOneArrow() {}
   virtual void HideTrialTargets() {}
-  // Whether a rewarded video of the placement may be offered. The default says yes, so the offers
-  // that lead to a video still open; the video itself then reports none.
-  virtual bool HaveRewardedVideo(const char* /*placement*/) const { return true; }
+  // Whether a rewarded video of the placement is ready. Without an ad service none is, so no offer
+  // that leads to a video opens.
+  virtual bool HaveRewardedVideo(const char* /*placement*/) const { return false; }
   // Starts a rewarded video for the placement; `done` gets, once, whether the view was finished.
   // False when none can be shown (`done` is then never called): the default logs "no video".
   virtual bool ShowRewardedVideo(const char* placement, std::function<void(bool finished)> done);

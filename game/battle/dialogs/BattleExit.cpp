@@ -35,27 +35,30 @@ bool IsCrossbowTrial(MissionType kind) {
 }
 
 PlayerController* Player(const HSystem& sys) {
+  if (PlayerController* controller = sys.player.Get()) return controller;
   hm::SceneObject* player = sys.playerObject.Get();
   return player ? player->GetComponent<PlayerController>() : nullptr;
 }
 
-// Leaving a crossbow trial keeps nothing bought or shot in it: the arrows held when it began come back.
-void RestoreCrossbowArrows(HSystem& sys) {
-  if (!IsCrossbowTrial(sys.missiontype)) return;
-  PlayerController* controller = Player(sys);
+}  // namespace
+
+void GiveBackCrossbowArrows() {
+  HSystem* sys = HSystem::instance();
+  if (!sys || !IsCrossbowTrial(sys->missiontype)) return;
+  PlayerController* controller = Player(*sys);
   GunController* gun = controller ? controller->gun.Get() : nullptr;
   if (gun && ArrowShopState::tempCurBullet >= 0) gun->curBullet(ArrowShopState::tempCurBullet);
   const int32_t gunId = gun ? gun->gunID : GunController::kCrossbowTrialGunId;
-  if (ArrowShopState::tempUserBullet >= 0) sys.userData.ammoInventory[gunId] = ArrowShopState::tempUserBullet;
-  if (GuiManager::IsInstanceValid()) GuiManager::instance()->autoShowMonkeyEvent = true;
+  if (ArrowShopState::tempUserBullet >= 0) sys->userData.ammoInventory[gunId] = ArrowShopState::tempUserBullet;
 }
-
-}  // namespace
 
 void CancelToMap() {
   HSystem* sys = HSystem::instance();
   if (!sys) return;
-  RestoreCrossbowArrows(*sys);
+  if (IsCrossbowTrial(sys->missiontype) && GuiManager::IsInstanceValid()) {
+    GuiManager::instance()->autoShowMonkeyEvent = true;
+  }
+  GiveBackCrossbowArrows();
   Gameplay* gameplay = BattleDriver();
   if (gameplay) gameplay->PauseAllZombie();
   ShellServices::Current().ShowInterstitialAd();

@@ -4,6 +4,10 @@
 // on to the result reached so far.
 namespace VIrizuzu::BattleExit {
 
+// A crossbow trial keeps nothing bought or shot in it: the magazine and the stock held when it began
+// come back. Nothing happens in any other battle.
+void GiveBackCrossbowArrows();
+
 // Zombies frozen, time scale 1, profile saved, box hidden, LOADING_MAP requested as CANCEL.
 void CancelToMap();
 // Zombies frozen and spawning stopped, box hidden, ACTION_PHRASE requested, result screen shown,

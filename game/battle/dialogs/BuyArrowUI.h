@@ -4,7 +4,12 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "game/battle/gun/ArrowShop.h"
+
+namespace hm {
+class UILabel;
+}  // namespace hm
 
 namespace VIrizuzu {
 
@@ -13,10 +18,20 @@ class BuyArrowUI : public hm::Component, public ArrowShopState {
   static constexpr int32_t PRICE = 300;
   static constexpr int32_t AMOUNT = 3;
   static constexpr int32_t kCrossbowEventForm = 4;
+  static constexpr int32_t kTextUseTicket = 5613;
+  static constexpr int32_t kTextBuyTickets = 5614;
 
+  hm::Ref<hm::SceneObject> go_convertTicket;
+  hm::Ref<hm::SceneObject> go_buyTicket;
+  hm::Ref<hm::UILabel> lbl_title;
+  hm::Ref<hm::UILabel> lbl_content;
+  hm::Ref<hm::UILabel> lbl_ticketInfo;
+  hm::Ref<hm::UILabel> lbl_price;
+  hm::Ref<hm::UILabel> lbl_amount;
   int32_t ticket = 0;
   bool showing = false;
 
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   void Show();
   void Hide();
   void BtnClick_OK();

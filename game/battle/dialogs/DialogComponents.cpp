@@ -25,6 +25,7 @@ void RegisterBattleDialogComponents() {
   hm::Messages<BuyArrowUI>::On("BtnClick_Cancel", &BuyArrowUI::BtnClick_Cancel);
   hm::Messages<PauseGameUI>::On("OnResumeClick", &PauseGameUI::OnResumeClick);
   hm::Messages<PauseGameUI>::On("OnExitClick", &PauseGameUI::OnExitClick);
+  hm::Messages<PauseGameUI>::On("OnSettingCLick", &PauseGameUI::OnSettingCLick);
 }
 
 }  // namespace VIrizuzu

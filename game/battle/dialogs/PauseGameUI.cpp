@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/TemplateProperties.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/shell/screens/OptionController.h"
 #include "game/shell/screens/ShellServices.h"
 
 namespace VIrizuzu {
@@ -27,6 +29,17 @@ void Confirm(const std::string& text, BoxAction onYes) {
   HMessageBox* box = HMessageBox::instance();
   if (!box) return;
   box->Show(HMessageType::Question, "Confirm", text, std::move(onYes), [box] { box->Hide(); });
+}
+
+// The sniper bullet's flight sound holds while the game is paused, when sound effects are on.
+void PauseSniperBulletSound(bool pause) {
+  const HSystem* sys = HSystem::instance();
+  hm::SceneObject* bullet = sys ? sys->sniperBullet.Get() : nullptr;
+  if (!bullet || !sys->userData.isEnableSoundEffect) return;
+  hm::AudioSource* sound = bullet->GetComponent<hm::AudioSource>();
+  if (!sound) return;
+  if (pause) sound->Pause();
+  else sound->UnPause();
 }
 
 }  // namespace
@@ -70,6 +83,7 @@ void PauseGameUI::Show() {
   sceneObject()->SetActive(true);
   UpdateMainQuestInfo();
   if (SoundManager::IsInstanceValid()) SoundManager::instance()->PauseSoundBack();
+  PauseSniperBulletSound(true);
 }
 
 void PauseGameUI::Hide() {
@@ -82,11 +96,16 @@ void PauseGameUI::OnResumeClick() {
   if (!ClosePauseScreen()) Hide();
   if (HSystem* sys = HSystem::instance()) sys->SwitchState(GameState::GAME_STATE_ACTION_PHRASE);
   if (SoundManager::IsInstanceValid()) SoundManager::instance()->SetEnableSoundBG();
+  PauseSniperBulletSound(false);
   // The round counter is redrawn: the clip may have changed while paused.
   const HSystem* sys = HSystem::instance();
   if (PlayerController* player = sys ? sys->player.Get() : nullptr) {
     if (GunController* gun = player->gun.Get()) gun->isChangeBulletNum = true;
   }
+}
+
+void PauseGameUI::OnSettingCLick() {
+  if (!OptionControllerController::Open()) hm::LogWarning("pause: the options screen cannot be opened");
 }
 
 void PauseGameUI::OnExitClick() {

@@ -35,6 +35,8 @@ class PauseGameUI : public hm::Component {
   void Hide();
   void OnResumeClick();
   void OnExitClick();
+  // Opens the options screen over this one.
+  void OnSettingCLick();
 
   // The confirmed exits.
   void QuitBattle();

@@ -1,8 +1,13 @@
 #include "game/battle/dialogs/PlayerDialogSeam.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/gun/GunController.h"
 #include "game/battle/player/PlayerController.h"
+#include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
 
@@ -21,6 +26,30 @@ void PlayerDialogSeam::RevivePlayer(bool grenadeBlast) {
 
 void PlayerDialogSeam::CameraLose() {
   if (PlayerController* player = BattlePlayer()) player->CameraLose();
+}
+
+void PlayerDialogSeam::GiveOneArrow() {
+  PlayerController* player = BattlePlayer();
+  GunController* gun = player ? player->gun.Get() : nullptr;
+  HSystem* sys = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
+  if (!gun || !sys) {
+    hm::LogError("arrow shop: no gun to load the bought arrow into");
+    return;
+  }
+  // An empty magazine and one arrow in stock: the reload takes exactly that one.
+  gun->curBullet(0);
+  sys->userData.ammoInventory[gun->gunID] = 1;
+}
+
+void PlayerDialogSeam::HideTrialTargets() {
+  if (Gameplay* gameplay = Gameplay::Existing()) gameplay->DisableAllObject();
+  else hm::LogWarning("arrow shop: no battle whose targets to hide");
+}
+
+bool PlayerDialogSeam::HaveRewardedVideo(const char* placement) const {
+  hm::LogInfo(std::string("rewarded video: none ready for ") + (placement ? placement : "?") +
+              " (no ad service in this build)");
+  return false;
 }
 
 void PlayerDialogSeam::InstallForGame() {

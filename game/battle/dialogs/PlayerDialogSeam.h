@@ -1,6 +1,7 @@
 #pragma once
-// The revive and lose camera of the battle's player for the battle dialogs. Crossbow tickets, arrows
-// and videos keep their do-nothing answers until the event and the ad service exist.
+// The revive, lose camera and arrow of the battle's player and the trial's targets for the battle
+// dialogs. Crossbow tickets and videos keep their "none" answers until the event and the ad service
+// exist.
 #include "game/battle/dialogs/BattleDialogSeam.h"
 
 namespace VIrizuzu {
@@ -9,6 +10,10 @@ class PlayerDialogSeam final : public BattleDialogSeam {
  public:
   void RevivePlayer(bool grenadeBlast) override;
   void CameraLose() override;
+  void GiveOneArrow() override;
+  void HideTrialTargets() override;
+  // No video can play until the ad service exists, so no offer that leads to one opens.
+  bool HaveRewardedVideo(const char* placement) const override;
   bool IsDefault() const override { return false; }
 
   // The game's one instance, installed at start-up.

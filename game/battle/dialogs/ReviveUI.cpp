@@ -69,12 +69,26 @@ void ReviveUI::CancleClick() {
   BattleDialogSeam::Current().CameraLose();
   Hide();
   ++deadCound;
-  if (HSystem* sys = HSystem::instance()) {
-    sys->isWin = false;
-    sys->previousBattleStatus = PreviousBattleStatus::LOSE;
-  }
+  RecordLoss();
+  ControlResult::Open();
+}
+
+// Giving up ends the battle here, not through the driver's loss: the loss is recorded as the driver
+// would, and the battle is marked over so that nothing still pending (a wave's end) can turn it into
+// a paid win behind the result.
+void ReviveUI::RecordLoss() {
   Gameplay* gameplay = BattleDriver();
-  if (!gameplay || !gameplay->Lose("gave up the revive")) ControlResult::Open();
+  if (gameplay) {
+    gameplay->showlosegame = true;
+    gameplay->StopAllSpawnZombieCoroutine();
+  }
+  HSystem* sys = HSystem::instance();
+  if (!sys) return;
+  sys->isWin = false;
+  if (sys->missiontype == MissionType::Normal && gameplay && gameplay->currBattle) {
+    sys->crtPassedMissionId = gameplay->currBattle->battleInfoID;
+  }
+  sys->previousBattleStatus = PreviousBattleStatus::LOSE;
 }
 
 void ReviveUI::OkClick() {
@@ -133,6 +147,7 @@ void ReviveUI::Revive(bool isUseGrenades) {
   Hide();
   if (Gameplay* gameplay = BattleDriver()) gameplay->ResumeAllZombie();
   BattleDialogSeam::Current().RevivePlayer(isUseGrenades);
+  if (HSystem* sys = HSystem::instance()) ++sys->endlessRebornPerMatchCounter;
   isUsingRevive = false;
 }
 

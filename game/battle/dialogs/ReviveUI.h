@@ -52,6 +52,7 @@ class ReviveUI : public hm::Component {
 
  private:
   void Revive(bool isUseGrenades);
+  void RecordLoss();
 };
 
 }  // namespace VIrizuzu

@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/effects/LightningEffect.h"
+#include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
 
@@ -26,6 +27,12 @@ void EF_GunSoundRing_01::ReadProperties(const nlohmann::json& props, hm::Propert
   ParCount = props.value("ParCount", ParCount);
   ParDistance = props.value("ParDistance", ParDistance);
   delay = props.value("delay", delay);
+}
+
+void EF_GunSoundRing_01::Start() {
+  const HSystem* sys = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
+  const auto* skin = sys ? sys->userData.gunSkinData.find(kGunName) : nullptr;
+  skinIndex = skin ? skin->CurrentIndex : 0;
 }
 
 void EF_GunSoundRing_01::SetGlow(hm::Color color) {

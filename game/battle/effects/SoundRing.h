@@ -34,8 +34,10 @@ class EF_GunSoundRing_01 : public hm::Component {
   int tempCount = 0;
   bool testPlay = false;
   hm::Color TempEnagyColor = hm::Color::Black();
-  int skinIndex = 0;  // the gun's current skin (the gun's set-up fills it)
+  int skinIndex = 0;  // the current skin of the shock-wave gun, read when the ring starts
+  static constexpr const char* kGunName = "Sound Breaker";
 
+  void Start() override;
   void Update() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   void Play();

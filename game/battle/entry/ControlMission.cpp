@@ -327,6 +327,7 @@ bool ControlMission::ShowMissionInfo(std::int32_t idMark) {
       if (!row) return true;
       missionSniperIdMark = idMark;
       missionSniperBattleDes = GetBattleChallengeDes(*row);
+      FocusSniperScene();
       lines = MissionLines(*row, difficulty);
       lines.descript = HUtil::GetString(5515);
       lines.lockText1 = HUtil::ParseString(5248, {std::int64_t{kMinLevelEndless + 1}});
@@ -406,6 +407,17 @@ bool ControlMission::StartDownload(bool network) {
     return false;
   }
   return true;
+}
+
+// The two China Town scenes are the sniper missions' downloads; any other scene leaves the focus.
+void ControlMission::FocusSniperScene() {
+  const MisssionInfo current = system_.GetCurMissionSelect();
+  if (current.battleInfoID == 0) return;
+  const auto positions = ConfigManager::instance().configPosition();
+  const auto pos = positions ? positions->GetConfigByID(current.idPosition) : nullptr;
+  if (!pos) return;
+  if (pos->idScene == kChinaTownCam02SceneId) currentSceneNameOnDownloadFocus = kChinaTownCam02Scene;
+  else if (pos->idScene == kChinaTownSceneId) currentSceneNameOnDownloadFocus = kChinaTownScene;
 }
 
 void ControlMission::OnDownloadSniperClick(bool network) {

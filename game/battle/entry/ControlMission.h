@@ -22,6 +22,9 @@ class ControlMission {
  public:
   static constexpr std::int32_t kMinLevelEndless = 6;
   static constexpr const char* kEndlessScene = "Railroad";
+  static constexpr std::uint16_t kChinaTownSceneId = 10, kChinaTownCam02SceneId = 11;
+  static constexpr const char* kChinaTownScene = "EVR_ChinaTown";
+  static constexpr const char* kChinaTownCam02Scene = "EVR_ChinaTown_Cam02";
 
   struct ZombieSpawn {
     std::int32_t zombieType = 0;
@@ -115,6 +118,7 @@ class ControlMission {
   void OnCloseClick();
   // The download buttons; `network` is the device's reachability and the probe together.
   void OnDownloadSniperClick(bool network);
+  void FocusSniperScene();
   void OnDownloadEndlessClick(bool network);
   // Marks the scene loaded (the download routine's first step).
   void LoadOrDownloadScene(std::string sceneName, bool isLoadFromCache);

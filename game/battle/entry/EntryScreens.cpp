@@ -179,7 +179,7 @@ void BattleEntry::Awake() {
     }
     hm::LogError("Battle entry: no message box for text " + std::to_string(caption));
   };
-  subscribed_ = ShellLink::SubscribeLoads(this, [this] { LoadingSceneStart(); }, nullptr);
+  subscribed_ = ShellLink::SubscribeLoads(this, [this] { LoadingSceneStart(); }, [this] { LoadingSceneEnd(); });
   // What the two screens show changes with the profile: redraw whatever is on screen.
   system_ = &sys;
   for (ProfileEvent* change : {&sys.EquipedItemsChange, &sys.InventoryChange, &sys.AmmoChange, &sys.ArmorItemChange,
@@ -320,6 +320,12 @@ void BattleEntry::OnWarningNo() {
 void BattleEntry::OnWarningBack() {
   equip_->battleWarning.OnBtnBack();
   Redraw();
+}
+
+// A started bonus battle uses up its map mark, whichever road (loadout or gun training) started it.
+void BattleEntry::LoadingSceneEnd() {
+  equip_->startBattleNotification.LoadingSceneEnd();
+  trains_->startBattleNotification.LoadingSceneEnd();
 }
 
 void BattleEntry::LoadingSceneStart() {

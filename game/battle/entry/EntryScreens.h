@@ -74,6 +74,7 @@ class BattleEntry : public hm::Component {
  private:
   void HideBriefing();
   void LoadingSceneStart();
+  void LoadingSceneEnd();
   // A profile change: the screens on show draw it.
   void RedrawShown();
 

@@ -51,6 +51,8 @@ void StartBattleNotification::CountStartQuests(HSystem& system) {
 
 void StartBattleNotification::LoadingSceneEnd() {
   if (system_.curSceneID == SceneID::Map || !isBonusMission) return;
+  // Used up with this battle: a later load that no start announced takes no other mark.
+  isBonusMission = false;
   system_.RemoveAfterEndMission(system_.curMissionSelect);
 }
 

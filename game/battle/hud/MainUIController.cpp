@@ -194,6 +194,13 @@ void HideCutSceneLayer() {
   if (auto* c = held ? held->sceneObject()->GetComponent<CutSceneUIController>() : nullptr) gui->Hide(*c);
 }
 
+void HideBattleRadar() {
+  GuiManager* gui = GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
+  hm::Transform* holder = gui ? gui->transform()->Find("RadaController") : nullptr;
+  RadaController* radar = holder ? holder->sceneObject()->GetComponent<RadaController>() : nullptr;
+  if (radar) gui->Hide(*radar);
+}
+
 bool ShowBattleOptionsScreen() { return OptionControllerController::Open(); }
 
 void InstallBattleHud(HSystem& system) {

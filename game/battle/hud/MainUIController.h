@@ -39,6 +39,8 @@ bool ShowBattleHudScreens();
 bool ShowBattleLayers();
 // The end of the intro cut-scene takes its letterbox away.
 void HideCutSceneLayer();
+// Hides the radar screen through the screen manager; nothing when it was never made.
+void HideBattleRadar();
 // Installs the HUD's side of the player's services (HSystem::playerServices).
 void InstallBattleHud(HSystem& system);
 void RegisterBattleHudComponents();

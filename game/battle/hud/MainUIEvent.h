@@ -364,6 +364,9 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
 
   // Status displays.
   void GiveBonusRage(float value) { bonusRageTemp += value; }
+  // A head hit on a zombie fills the rage bar a little, from the second region on (the first has no bar).
+  static constexpr float kHeadHitRage = 0.1f;
+  void GiveHeadHitRage();
   void ShowHpLowEffect(float percent);
   void SetProgressVisible(bool value);
   void RelaxGame();

@@ -11,6 +11,8 @@
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/render/Lighting.h"
+#include "game/battle/gun/GunController.h"
 #include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/HudNeighbours.h"
 #include "game/battle/hud/HudRules.h"
@@ -179,6 +181,10 @@ void MainUIEvent::UpdateDetectPlane(float deltaTime) {
       }
     }
   }
+  if (const PlayerController* player = HudLinks::Player()) {
+    hm::Transform* marker = player->indicator.Get();
+    if (marker && marker->sceneObject()->activeSelf()) marker->sceneObject()->SetActive(false);
+  }
   if (detectPlane_Timer <= 0.0f) return;
   detectPlane_Timer -= deltaTime;
   if (DetectPlaneCountdown_Minute) DetectPlaneCountdown_Minute->SetText(HSystem::ParseMinute(detectPlane_Timer));
@@ -218,6 +224,23 @@ void MainUIEvent::PlayModActiveEffect(int32_t type) {
 void MainUIEvent::PlusTimeGift(float value) { currentTimeGift = std::max(0.0f, currentTimeGift - value); }
 
 // --- developer panel ---
+
+#ifdef HM_DEV_TOOLS
+namespace {
+// The light at the player's gun: on at range 5 and intensity 3, or dark.
+void SetGunLight(bool on) {
+  const PlayerController* player = HudLinks::Player();
+  const GunController* gun = player ? player->gun.Get() : nullptr;
+  hm::Light* light = gun ? gun->sceneObject()->GetComponentInChildren<hm::Light>(true) : nullptr;
+  if (!light) {
+    hm::LogWarning("developer panel: no light at the player's gun");
+    return;
+  }
+  light->range = on ? 5.0f : 0.0f;
+  light->intensity = on ? 3.0f : 0.0f;
+}
+}  // namespace
+#endif
 
 void MainUIEvent::UpdateCheatBoostRewardEndlessLabel() {
   hm::Transform* t = cheatPanel ? cheatPanel->transform()->Find("BtnEndlessRewardBoostCheat/Label") : nullptr;
@@ -295,6 +318,7 @@ bool MainUIEvent::DispatchCheat(const std::string& name) {
     if (hm::World* world = hm::World::Current()) {
       if (hm::SceneObject* particles = world->FindObject("Env_Particles")) particles->SetActive(was);
     }
+    SetGunLight(!denTat);
     if (hm::Transform* t = cheatPanel ? cheatPanel->transform()->Find("BtnLight/Label") : nullptr) {
       if (auto* label = t->sceneObject()->GetComponent<hm::UILabel>()) label->SetText(denTat ? "N" : "L");
     }

@@ -12,6 +12,7 @@
 #include "engine/ui/Widget.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/hud/HudLinks.h"
+#include "game/battle/hud/HudNeighbours.h"
 #include "game/battle/hud/HudRules.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/hud/SoundManager.h"
@@ -394,6 +395,10 @@ void MainUIEvent::BehitToad() {
   fx->SetActive(false);
   if (targetPanel && targetPanel->Center) fx->transform()->SetPosition(targetPanel->Center->transform()->position());
   fx->SetActive(true);
+}
+
+void MainUIEvent::GiveHeadHitRage() {
+  if (HudNeighbours::Current().CurActiveRegion() > 1) GiveBonusRage(kHeadHitRage);
 }
 
 }  // namespace VIrizuzu

@@ -64,6 +64,8 @@ class ARScoreUI : public hm::Component {
   void StartAppendScore();
   void StopAppendScore();
   int32_t GetCurrentScore() const { return score_current; }
+  // The score once the points still counting up have landed.
+  int32_t FinalScore() const { return score_current + score_append; }
   // One counting step at frame `frame`.
   void Step(int64_t frame);
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;

@@ -56,6 +56,7 @@ void PlayerController::ReadProperties(const nlohmann::json& props, hm::PropertyC
   hm::ReadRef(props, "cameraAnim", ctx, cameraAnim);
   hm::ReadRef(props, "hand", ctx, hand);
   hm::ReadRef(props, "mainCamera", ctx, mainCamera);
+  hm::ReadRef(props, "indicator", ctx, indicator);
   hm::ReadRef(props, "grenadesPos", ctx, grenadesPos);
   hm::ReadRef(props, "lightningShow", ctx, lightningShow);
   grenadesPrefab = props.value("grenadesPrefab", grenadesPrefab);

@@ -102,6 +102,8 @@ class PlayerController : public hm::Component {
   hm::Ref<CameraAnim> cameraAnim;
   hm::Ref<hm::Transform> hand;
   hm::Ref<hm::Camera> mainCamera;
+  // A scene marker over the player that the battle keeps hidden.
+  hm::Ref<hm::Transform> indicator;
   int32_t dameTake = 0;
   int64_t regTimeCounter = 0;  // device-clock ticks of the last regeneration tick
   bool pow = false, powed = false;

@@ -13,7 +13,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/dialogs/BattleExit.h"
+#include "game/battle/gun/GunController.h"
 #include "game/battle/hud/EffectID.h"
+#include "game/battle/hud/MainUIController.h"
+#include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/hud/ShotPopup.h"
+#include "game/battle/player/PlayerController.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/battle/lootbox/LootBoxManager.h"
 #include "game/battle/lootbox/LootBoxServices.h"
@@ -22,6 +28,7 @@
 #include "game/battle/result/ExtraRewardUI.h"
 #include "game/battle/dialogs/BattleDialogSeam.h"
 #include "game/battle/dialogs/DialogBoxes.h"
+#include "game/battle/entry/ControlMission.h"
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/config/ConfigRewards.h"
@@ -30,7 +37,10 @@
 #include "game/battle/scene/SceneBattle.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
+#include "game/framework/DataPlayerDefault.h"
 #include "game/framework/util/HUtilAssets.h"
+#include "game/framework/util/HUtilGame.h"
+#include "game/config/ConfigWeapon.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 
@@ -43,6 +53,11 @@ constexpr int32_t kSniperLastMission = 10;
 
 Gameplay* BattleDriver() {
   return Gameplay::Existing();
+}
+
+GunController* BattleGun(const HSystem& sys) {
+  PlayerController* player = sys.player.Get();
+  return player ? player->gun.Get() : nullptr;
 }
 
 void PlaySound(EffectID id) {
@@ -69,8 +84,16 @@ void CloseMissionOnWin(HSystem& sys) {
       profile.frankensteinBattelId = 0;
       break;
     case MissionType::Trial:
-      profile.MissionTrialId = 0;
+      // A trial played over another keeps the one it interrupted.
+      profile.MissionTrialId = ControlMission::BackupTrialMissionId;
+      ControlMission::BackupTrialMissionId = 0;
       profile.GunTrialSkin = 0;
+      break;
+    case MissionType::CrossbowEventTrialTarget:
+    case MissionType::CrossbowEventTrialZombie:
+    case MissionType::CrossbowEventTrialBullseye:
+      // Back on the map the gun-trial event opens.
+      if (GuiManager* gui = GuiManager::Existing()) gui->autoShowMonkeyEvent = true;
       break;
     case MissionType::Normal:
       sys.RemoveMission(sys.curMissionSelect);
@@ -137,6 +160,16 @@ bool ControlResult::WinLook(const HSystem& sys) {
 void ControlResult::Start() {
   lbBtnQuit = "TOUCH TO CONTINUE";
   HSystem::battleState = BattleState::END;
+  KeepARHighScore();
+}
+
+// The best AR run is the battle's whole score, points still counting up on the HUD included.
+void ControlResult::KeepARHighScore() {
+  HSystem* sys = HSystem::instance();
+  const ARScoreUI* score = ARScoreUI::Instance.Get();
+  if (!sys || sys->missiontype != MissionType::AR || !score) return;
+  const auto reached = static_cast<float>(score->FinalScore());
+  if (reached > sys->userData.highScoreAR) sys->userData.highScoreAR = reached;
 }
 
 hm::WaitUntil ControlResult::RealWait(float seconds) {
@@ -150,15 +183,25 @@ void ControlResult::ShowMe() {
   forceshowreward = false;
   isEndBattle = true;
   sys->isGameEnded = true;
-  isClosing = false;
+  if (Combo* combo = Combo::Current()) combo->EndCombo();
+  MainUIEvent* hud = BattleHud();
+  if (hud) {
+    hud->DisableEffect();
+    hud->StopGunAnimation();
+  }
   if (SoundManager::IsInstanceValid()) SoundManager::instance()->StopSoundBack();
+  isClosing = false;
   const bool winLook = WinLook(*sys);
   if (!winLook) ++sys->playingFailed;
+  HideBattleRadar();
+  if (hud) hud->VisibleAll(false);
   PlaySound(winLook ? EffectID::P_Winner : EffectID::P_Defeat);
+  if (ResultView* face = view.Get()) face->ShowBanner(winLook);
+  BattleExit::GiveBackCrossbowArrows();
   if (Gameplay* gameplay = BattleDriver()) gameplay->PauseAllZombie();
   SceneBattle::DespawnProps();
-  if (ResultView* face = view.Get()) face->ShowBanner(winLook);
   StartRoutine(OnCompleteAuto(sys->isWin ? 2.0f : 5.0f, idShow));
+  if (GunController* gun = BattleGun(*sys)) gun->isEndBattle = true;
 }
 
 hm::Routine ControlResult::OnCompleteAuto(float timeAlive, int32_t id) {
@@ -183,7 +226,8 @@ void ControlResult::ShowMainResult() {
   lbtitle = "MISSION FAILED";
   lbMission = "Mission " + std::to_string(sys ? sys->curMissionSelect : 0);
   if (!sys || !gameplay || !gameplay->currBattle) {
-    hm::LogError("ControlResult: no battle to settle; only the quit area shows");
+    // Nothing is settled; the quit area still shows, or the player could not leave.
+    hm::LogError("ControlResult: if (configBT == null)");
     ShowPanel(false);
     // Without a quit area the player could not leave at all.
     StartRoutine(ShowBtnQuit(0.0f));
@@ -258,12 +302,18 @@ void ControlResult::Settle(HSystem& sys, Gameplay& gameplay) {
   won = win;
   if (win) {
     lbtitle = "MISSION COMPLETE";
+    if (sys.missiontype == MissionType::CrossbowEventTrialZombie) lbMission = HUtil::GetString(kTextCrossbowTrial);
     CloseMissionOnWin(sys);
   } else {
     if (sys.missiontype == MissionType::Challenge) sys.missiontype = MissionType::Normal;
     cash = gold = 0;  // a lost battle pays no base reward
+    ++sys.countLose;
+    ++sys.countLoseToSale;
+    ++sys.countLoseToAd;
   }
   SettleLines(sys, gameplay, cash, gold);
+  // The rounds left in the magazines go back to the stock the map saves.
+  if (GunController* gun = BattleGun(sys)) gun->ReAddBullet();
 }
 
 void ControlResult::SettleLines(HSystem& sys, Gameplay& gameplay, int32_t cash, int32_t gold) {
@@ -301,7 +351,10 @@ void ControlResult::ShowEndlessLayout(bool ar) {
   const int32_t wave = gameplay->currWaveBattle;
   if (wave > profile.CurrentEndlessWave || profile.FirstTimeEndlessMission) SaveEndlessHighScore(wave);
   if (wave > profile.CurrentBonusEndlessWave) profile.CurrentBonusEndlessWave = wave;
-  if (sys->missiontype == MissionType::Endless && profile.FirstTimeEndlessMission) profile.FirstTimeEndlessMission = false;
+  if (sys->missiontype == MissionType::Endless && profile.FirstTimeEndlessMission) {
+    profile.FirstTimeEndlessMission = false;
+    sys->CallFirstEndlessMissionComplete();
+  }
   sys->missiontype = MissionType::Normal;
   if (!settled) {
     settled = true;
@@ -312,7 +365,7 @@ void ControlResult::ShowEndlessLayout(bool ar) {
   ShowPanel(true);
   if (ResultView* face = view.Get(); face && ar) {
     const ARScoreUI* score = ARScoreUI::Instance.Get();
-    face->ShowHighScore(score ? score->score_current : 0);
+    face->ShowHighScore(score ? score->FinalScore() : 0);
   }
   const bool drops = !itemDropRow.empty();
   const float t = drops ? 3.0f : 2.5f;
@@ -460,8 +513,22 @@ void ControlResult::ShowWorldOpsResult() {
 void ControlResult::SaveEndlessHighScore(int32_t wave) {
   HSystem* sys = HSystem::instance();
   if (!sys) return;
-  sys->userData.CurrentEndlessWave = wave;
-  sys->userData.CurrentEndlessZombieKilled = zombieKilled;
+  auto& profile = sys->userData;
+  profile.CurrentEndlessWave = wave;
+  profile.CurrentEndlessZombieKilled = zombieKilled;
+  // The best run's guns, as the briefing shows them: level, and the skin then in use.
+  profile.EndlessGunUsed.clear();
+  profile.EndlessGunUsed_v2.clear();
+  const auto items = ConfigManager::instance().configItem();
+  for (const int32_t slot : {DataPlayerDefault::Default_SlotEqui1, DataPlayerDefault::Default_SlotEqui2}) {
+    const int32_t* gunId = profile.equipedItems.find(slot);
+    if (!gunId || *gunId <= 0) continue;
+    const int32_t level = HUtil::GetLevelItem(*gunId);
+    const auto row = items ? items->GetConfigByID(*gunId) : nullptr;
+    const auto* skin = row ? profile.gunSkinData.find(row->picName) : nullptr;
+    profile.EndlessGunUsed[*gunId] = level;
+    profile.EndlessGunUsed_v2[*gunId] = {level, skin ? skin->CurrentIndex : 0};
+  }
   sys->isGameResourceChanged = true;
 }
 

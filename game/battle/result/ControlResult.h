@@ -59,6 +59,7 @@ class ControlResult : public hm::Component {
   hm::Ref<ResultView> view;
 
   void Start() override;
+  void KeepARHighScore();
   void OnDestroy() override;
 
   void ShowMe();

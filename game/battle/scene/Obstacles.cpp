@@ -66,8 +66,9 @@ void ObstacleDoor::PlayHitEffect() {
 
 hm::Vector3 ObstacleDoor::PushDirection() const {
   const hm::Vector3 forward = ForcePoint ? ForcePoint->forward() : transform()->forward();
+  // The first zombie still held there: one that died at the door no longer pushes it.
   for (const auto& zombie : stuckZombies) {
-    if (!zombie) continue;
+    if (!zombie || zombie->isDeadAlready || zombie->isDespawned) continue;
     return hm::Vector3::Angle(zombie->transform()->forward(), forward) > 90.0f ? forward * -1.0f : forward;
   }
   return forward;

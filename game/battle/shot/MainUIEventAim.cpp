@@ -298,6 +298,7 @@ void MainUIEvent::UpdateTargetCrosshairForFirstARWave() {
 }
 
 void MainUIEvent::AddTargetCrosshair(int32_t uuid, FastCollider* fc) {
+  FindFireParts();  // a zombie may ask before the HUD's first frame has looked its parts up
   if (const auto it = zombieListWithTargetCrosshair.find(uuid); it != zombieListWithTargetCrosshair.end()) {
     it->second.SetTarget(fc, 0);
     return;

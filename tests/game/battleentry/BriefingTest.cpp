@@ -12,6 +12,7 @@
 #include "game/config/ConfigChallenge.h"
 #include "game/config/ConfigBattle.h"
 #include "game/config/ConfigEndless.h"
+#include "game/config/ConfigPlacement.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/util/HUtilText.h"
 #include "tests/game/profile/MissionTestTables.h"
@@ -135,6 +136,36 @@ TEST_F(BriefingFlow, DownloadWithoutASceneStartsNothingAndLaterClicksStillWork) 
   briefing.isSceneDownloading = true;
   briefing.OnDownloadSniperClick(true);
   EXPECT_EQ(boxes, (std::vector<std::int32_t>{5230, 5574}));
+}
+
+// The sniper briefing names the scene to fetch by where its battle is: the download then starts and
+// Start shows; a scene outside the two China Town ones names none.
+TEST_F(BriefingFlow, TheSniperBriefingFocusesItsChinaTownScene) {
+  UseTableText<ConfigPosition>("configposition",
+                               "idPosition\tPos\ttype\tidScene\tnameIDAtPos\tpicAtPos\thighlight\thighlightPosX\thighlightPosY\n"
+                               "1\t1\tbattle\t3\t0\t\t\t0\t0\n"
+                               "2\t2\tbattle\t10\t0\t\t\t0\t0\n"
+                               "3\t3\tbattle\t11\t0\t\t\t0\t0\n");
+  struct Case {
+    int position;
+    const char* focus;
+  };
+  for (const Case c : {Case{2, "EVR_ChinaTown"}, Case{3, "EVR_ChinaTown_Cam02"}, Case{1, ""}}) {
+    SCOPED_TRACE(c.position);
+    ServeBattles(kSniperBattles, {Battle(1, c.position)});
+    sys().dicBattleConfig.clear();
+    sys().userData.CurMissionSniper = 1;
+    sys().missiontype = MissionType::Sniper;
+    ControlMission::cdnSceneInRam.clear();
+    briefing.currentSceneNameOnDownloadFocus.clear();
+    ASSERT_TRUE(briefing.ShowMissionInfo(1));
+    EXPECT_EQ(briefing.currentSceneNameOnDownloadFocus, c.focus);
+    briefing.OnDownloadSniperClick(true);
+    EXPECT_EQ(briefing.btnStartShown, *c.focus != '\0');
+    if (*c.focus) {
+      EXPECT_TRUE(ControlMission::cdnSceneInRam.contains(c.focus));
+    }
+  }
 }
 
 struct ShopCalls : EntryRegionServices {

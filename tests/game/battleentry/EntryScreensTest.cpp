@@ -33,6 +33,7 @@
 #include "game/config/ConfigBattle.h"
 #include "game/framework/util/HUtilGame.h"
 #include "game/shell/ShellComponents.h"
+#include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/GuiManager.h"
 #include "tests/game/shell/ScreenFixture.h"
 #include "tests/game/profile/MissionTestTables.h"
@@ -318,6 +319,27 @@ TEST_F(EntryScreensTest, TypedQuickPlayBattleShowsInsteadOfTheMark) {
   EXPECT_EQ(entry->mission().curMissionSelect, 4);
   EXPECT_EQ(LabelAt(entry->controlMission(), "Content/descript").rfind("Mission 5", 0), 0u);
   sys().missionServices = nullptr;
+}
+
+// Once a started bonus battle's scene has loaded, its map mark is used up, so its multiplied reward
+// cannot be had again; the next load takes no further mark.
+TEST_F(EntryScreensTest, ABonusBattleLoadedUsesUpItsMark) {
+  ASSERT_NE(entry, nullptr);
+  LoadingManager* loading = LoadingManager::instance();
+  ASSERT_NE(loading, nullptr);
+  ASSERT_GT(loading->LoadingSceneEnd.Count(), 0u) << "the entry hears the end of a load";
+  ServeBattles(kMainBattles, {Battle(5, 4, {{"biasReward", "3"}}), Battle(6, 4)});
+  sys().dicBattleConfig.clear();
+  sys().userData.dicMission[7] = MisssionInfo{6, 0, 7};
+  sys().curMissionSelect = 4;
+  entry->equip().startBattleNotification.ShowMe();
+  ASSERT_TRUE(entry->equip().startBattleNotification.isBonusMission);
+  sys().curSceneID = SceneID::Hospital;
+  loading->LoadingSceneEnd.Invoke();
+  EXPECT_EQ(sys().userData.dicMission.find(4)->iconID, 255);
+  sys().curMissionSelect = 7;
+  loading->LoadingSceneEnd.Invoke();
+  EXPECT_EQ(sys().userData.dicMission.find(7)->iconID, 0);
 }
 
 // Under a display (xvfb-run in the suite) both screens are drawn from their templates and captured

@@ -15,6 +15,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
 #include "engine/uidraw/UIDraw.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/RenderModule.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/gun/GunOverheat.h"
@@ -24,6 +25,9 @@
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/battle/hud/HudBars.h"
+#include "game/zombies/ZombiePartDetectOnHit.h"
+#include "game/battle/shot/FastCollider.h"
+#include "game/battle/hud/WavePanels.h"
 #include "game/battle/hud/HudNeighbours.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/hud/MainUIEvent.h"
@@ -236,6 +240,89 @@ TEST_F(HudScreenTest, ZombieHitsAndKillsReachThePopupsTheComboAndTheTargetPanel)
   EXPECT_EQ(combo->currentCombo, combos + 1);
 }
 
+// A head hit on a living zombie fills the rage bar by a tenth from the second region on; the first
+// region has no rage bar and earns none.
+TEST_F(HudScreenTest, HeadHitsEarnRageFromTheSecondRegion) {
+  class Walker : public ZombieBase {
+    ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Homeless; }
+    void CacheStateManager() override {}
+  };
+  struct Case {
+    int32_t region;
+    int hits;
+    float rage;
+  };
+  ASSERT_NE(BattleScreens(), nullptr);
+  MainUIEvent* h = MainUIController::Current()->mainUIEvent.Get();
+  ASSERT_NE(h, nullptr);
+  for (const Case c : {Case{1, 2, 0.0f}, Case{2, 1, 0.1f}, Case{3, 3, 0.3f}}) {
+    SCOPED_TRACE(c.region);
+    neighbours.region = c.region;
+    h->bonusRage = h->bonusRageTemp = 0.0f;
+    Walker* zombie = harness.Create("Zombie")->AddComponent<Walker>();
+    zombie->livingState = ZombieLivingState::ZOMBIE_LIVING;
+    zombie->SetCurTotalHP(100000);
+    zombie->curHeadHP = zombie->curBodyHP = zombie->curLArmHP = zombie->curRArmHP = zombie->curLLegHP =
+        zombie->curRLegHP = 100000;
+    for (int i = 0; i < c.hits; ++i) zombie->SubHeadHP(1, false);
+    EXPECT_NEAR(h->bonusRageTemp, c.rage, 1e-5f);
+  }
+}
+
+// In an AR battle a kill counts its zombie's score up on the panel and the result keeps the best
+// run; zombies of the first wave get their own auto-aim crosshair, later waves' do not.
+TEST_F(HudScreenTest, ARKillsScoreAndTheFirstWaveIsAimedAt) {
+  class ARWalker : public ZombieBase {
+   public:
+    ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Homeless; }
+    void CacheStateManager() override {}
+    using ZombieBase::UpdateCommon;
+  };
+  ASSERT_NE(BattleScreens(), nullptr);
+  MainUIEvent* h = MainUIController::Current()->mainUIEvent.Get();
+  ASSERT_NE(h, nullptr);
+  sys().missiontype = MissionType::AR;
+  // Whichever battle's zombie services are installed: the fixture's start may have made its own.
+  const std::vector<Gameplay*> battles = harness.world().FindObjectsOfType<Gameplay>();
+  ASSERT_FALSE(battles.empty());
+  const auto atWave = [&](int32_t wave) {
+    for (Gameplay* b : battles) {
+      b->missionType = MissionType::AR;
+      b->currWaveBattle = wave;
+    }
+  };
+  ARScoreUI* panel = harness.Create("ARScore")->AddComponent<ARScoreUI>();
+  harness.Step();
+  ASSERT_EQ(ARScoreUI::Instance.Get(), panel);
+
+  hm::SceneObject* root = harness.Create("ARZombie");
+  auto* zombie = root->AddComponent<ARWalker>();
+  zombie->livingState = ZombieLivingState::ZOMBIE_LIVING;
+  zombie->SetCurTotalHP(100);
+  zombie->curHeadHP = zombie->curBodyHP = zombie->curLArmHP = zombie->curRArmHP = zombie->curLLegHP =
+      zombie->curRLegHP = 100;
+  zombie->uuid = 77;
+  hm::SceneObject* body = harness.Create("body", root->transform());
+  auto* detector = body->AddComponent<ZombiePartDetectOnHit>();
+  detector->fastCollider = body->AddComponent<FastCollider>();
+  zombie->bodyPart = detector;
+  atWave(1);
+  zombie->UpdateCommon();
+  EXPECT_FALSE(h->zombieListWithTargetCrosshair.contains(77)) << "only the first wave is aimed at";
+  atWave(0);
+  zombie->UpdateCommon();
+  EXPECT_TRUE(h->zombieListWithTargetCrosshair.contains(77));
+
+  sys().userData.highScoreAR = 10;
+  zombie->SetBaseScore(25);
+  ZombieServices::Current().ReallyDead(*zombie);
+  harness.Step(30);
+  EXPECT_EQ(panel->GetCurrentScore(), 25);
+  ControlResult::Open();
+  harness.Step(2);
+  EXPECT_EQ(sys().userData.highScoreAR, 25.0f);
+}
+
 TEST_F(HudScreenTest, AlertPopsOncePerSecondThenHides) {
   MainUIEvent& h = Hud(MissionType::Normal);
   hm::Transform* alert = h.alert->transform();
@@ -330,8 +417,16 @@ TEST_F(HudScreenTest, DeveloperButtonsActOnlyWithCheats) {
   EXPECT_FALSE(gameplay->showlosegame);
   EXPECT_FALSE(Shown(h.cheatPanel));
   sys().isUseCheat = true;
+  hm::SceneObject* player = harness.Create("Player(Clone)");
+  sys().player = player->AddComponent<PlayerController>();
+  sys().player->gun = player->AddComponent<GunController>();
+  auto* gunLight = harness.Create("MuzzleLight", player->transform())->AddComponent<hm::Light>();
   h.Dispatch("BtnLight");
+  EXPECT_EQ(gunLight->range, 0.0f);
+  EXPECT_EQ(gunLight->intensity, 0.0f);
   h.Dispatch("BtnLight");
+  EXPECT_EQ(gunLight->range, 5.0f);
+  EXPECT_EQ(gunLight->intensity, 3.0f);
   const auto* light = h.cheatPanel->transform()->Find("BtnLight/Label")->sceneObject()->GetComponent<hm::UILabel>();
   EXPECT_EQ(light->text(), "L");
   h.Dispatch("BtnMovingSetting");
@@ -391,7 +486,10 @@ TEST_F(HudScreenTest, TheIntroBringsTheLoadedBattlesHudBackAndTheKillingShotClea
   controller->Show({});
   PlayerServices::Current().VisibleAll(false);
   EXPECT_EQ(h.transform()->localScale(), hm::Vector3::Zero());
+  // This battle has no waves and would be won at once, its result hiding the HUD again.
+  gameplay->isPlayCutScene = true;
   BattleSceneLoading::OnLoadedBattle();  // hides it, and the intro skipped at once shows it again
+  EXPECT_EQ(ControlResult::Find(), nullptr);
   EXPECT_EQ(h.transform()->localScale(), hm::Vector3::One());
   EXPECT_FALSE(CutSceneManager::isPlayingCutScene);
 
@@ -479,6 +577,51 @@ TEST_F(HudScreenTest, TheZoomSliderIsDraggedWithTheRifleAndFollowsTheGun) {
   h.SetZoomValue(0.0f);
   EXPECT_FLOAT_EQ(h.sendSliderBar->value(), 0.0f);
 }
+
+}  // namespace
+}  // namespace VIrizuzu
+
+namespace VIrizuzu {
+namespace {
+
+// A battle over its HUD and radar ends won or lost: the result screen hides both, pays the battle's
+// reward once, and neither a second ending nor the close pays again.
+class ResultOverTheHud : public HudScreenTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ResultOverTheHud, HidesTheHudAndPaysOnce) {
+  const bool win = GetParam();
+  GuiManager* gui = BattleScreens();
+  ASSERT_NE(gui, nullptr);
+  MainUIEvent* h = MainUIController::Current() ? MainUIController::Current()->mainUIEvent.Get() : nullptr;
+  ASSERT_NE(h, nullptr);
+  hm::Transform* radarHolder = gui->transform()->Find("RadaController");
+  ASSERT_NE(radarHolder, nullptr);
+  const hm::Ref<hm::SceneObject> radar = radarHolder->sceneObject()->GetComponent<RadaController>()->guiObject;
+  ASSERT_TRUE(radar);
+  harness.Step();
+  ASSERT_EQ(radar->transform()->localScale(), hm::Vector3::One());
+
+  ControlResult& result = EndAndSettle(win);
+  EXPECT_EQ(h->transform()->localScale(), hm::Vector3::Zero()) << "the HUD is hidden under the result";
+  EXPECT_LT(radar->transform()->localScale().x, 0.01f) << "the radar is hidden under the result";
+  const int32_t cash = win ? 1100 : 1000;
+  const int32_t gold = win ? 55 : 50;
+  EXPECT_EQ(sys().gameMoney(), cash);
+  EXPECT_EQ(sys().payMoney(), gold);
+
+  if (win) gameplay->Win("again");
+  else gameplay->Lose("again");
+  ControlResult::Open();
+  harness.Step(300);
+  result.Close();
+  harness.Step(10);
+  EXPECT_EQ(sys().gameMoney(), cash) << "paid once";
+  EXPECT_EQ(sys().payMoney(), gold) << "paid once";
+  EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_LOADING_MAP);
+}
+
+INSTANTIATE_TEST_SUITE_P(WonAndLost, ResultOverTheHud, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Won" : "Lost"; });
 
 }  // namespace
 }  // namespace VIrizuzu

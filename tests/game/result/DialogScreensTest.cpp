@@ -28,6 +28,7 @@
 #include "game/battle/player/PlayerServices.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/OptionController.h"
 #include "tests/game/shell/ScreenFixture.h"
 
 namespace VIrizuzu::test {
@@ -69,6 +70,8 @@ class DialogScreensTest : public ResultFixture {
 // The player's death opens the screen; a fresh screen ends the battle at once and hides again, the
 // kept screen offers the revive at the next death, and its OK pays and hides it.
 TEST_F(DialogScreensTest, DeathOpensTheReviveScreenWhichLosesFirstThenOffers) {
+  config->battleInfoID = 12;
+  sys().missiontype = MissionType::Normal;
   PlayerServices::Current().ShowReviveScreen();
   auto* controller = Controller<ReviveUIController>("ReviveUIController");
   ASSERT_TRUE(controller && controller->reviveUI);
@@ -76,6 +79,10 @@ TEST_F(DialogScreensTest, DeathOpensTheReviveScreenWhichLosesFirstThenOffers) {
   EXPECT_FALSE(Shown(screen));
   EXPECT_TRUE(gameplay->showlosegame);
   EXPECT_EQ(sys().previousBattleStatus, PreviousBattleStatus::LOSE);
+  EXPECT_EQ(sys().crtPassedMissionId, 12) << "the map learns which battle was lost";
+  ASSERT_NE(ControlResult::Find(), nullptr);
+  gameplay->Win("a wave ends behind the result");
+  EXPECT_FALSE(sys().isWin) << "a battle given up stays lost";
   harness.Step();
 
   sys().userData.payMoney = 10;
@@ -126,6 +133,18 @@ TEST_F(DialogScreensTest, ThePauseScreenShowsAndResumeHidesIt) {
   EXPECT_FALSE(Shown(screen));
   EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_ACTION_PHRASE);
   EXPECT_EQ(OpenPauseScreen(), screen);
+  EXPECT_TRUE(Shown(screen));
+}
+
+// Settings opens the options screen over the pause screen, which stays open beneath it.
+TEST_F(DialogScreensTest, ThePauseScreensSettingsOpensTheOptionsAboveIt) {
+  PauseGameUI* screen = OpenPauseScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(hm::SendMessageTo(screen, "OnSettingCLick"));
+  auto* options = Controller<OptionControllerController>("OptionControllerController");
+  ASSERT_TRUE(options && options->guiObject);
+  EXPECT_TRUE(options->isShowing);
+  EXPECT_TRUE(options->guiObject->activeInHierarchy());
   EXPECT_TRUE(Shown(screen));
 }
 

@@ -11,6 +11,7 @@
 #include "game/battle/dialogs/BattleDialogSeam.h"
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/result/ExtraRewardUI.h"
+#include "game/battle/dialogs/PlayerDialogSeam.h"
 #include "game/config/ConfigRewards.h"
 #include "engine/ui/Label.h"
 #include "game/battle/hud/WavePanels.h"
@@ -302,15 +303,15 @@ TEST_F(ExtraRewardFlow, TheSecondHelpingShowsTheCashAndGoldLinesDoubled) {
   }
 }
 
-TEST_F(ExtraRewardFlow, WithoutAnAdServiceTheOfferClosesWithoutPaying) {
-  BattleDialogSeam::Install(nullptr);
-  EndAndSettle(true);
-  harness.Step(160);
-  ExtraRewardUI* offer = Offer();
-  ASSERT_NE(offer, nullptr);
-  offer->WatchAds_OnClick();
-  EXPECT_FALSE(offer->sceneObject()->activeSelf());
-  harness.Step(60);
+// The game's own seam has no ad service yet: no video is ready, so the offer never opens and the
+// quit text comes at the no-video time.
+TEST_F(ExtraRewardFlow, WithoutAnAdServiceNoOfferOpens) {
+  PlayerDialogSeam::InstallForGame();
+  ControlResult& result = EndAndSettle(true);
+  harness.Step(260);
+  EXPECT_FALSE(result.extraRewardOffered);
+  EXPECT_EQ(Offer(), nullptr);
+  EXPECT_TRUE(result.quitTextShown);
   EXPECT_EQ(sys().gameMoney(), 1100);
   EXPECT_EQ(sys().payMoney(), 55);
 }

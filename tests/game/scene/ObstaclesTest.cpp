@@ -100,6 +100,10 @@ TEST_F(ObstaclesTest, ADoorFallsTheWayTheFirstHeldZombieWalks) {
     first->transform()->SetRotation(hm::Quaternion::Euler(0.0f, c.yaw, 0.0f));
     HeldZombie* second = Zombie("second");
     second->transform()->SetRotation(hm::Quaternion::Euler(0.0f, 180.0f - c.yaw, 0.0f));
+    HeldZombie* fallen = Zombie("fallen");  // died at the door, facing the other way: not held
+    fallen->transform()->SetRotation(hm::Quaternion::Euler(0.0f, 180.0f - c.yaw, 0.0f));
+    fallen->isDeadAlready = true;
+    fresh->AddToStuckList(*fallen);
     fresh->AddToStuckList(*first);
     fresh->AddToStuckList(*second);
     const hm::Vector3 push = fresh->PushDirection();
