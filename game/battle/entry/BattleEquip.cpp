@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/battle/entry/EntryRegionServices.h"
+#include "game/battle/result/ControlResult.h"
 #include "game/config/ConfigArmor.h"
 #include "game/config/ConfigBattle.h"
 #include "game/config/ConfigSkin.h"
@@ -199,6 +200,8 @@ bool BattleEquip::HaveEnoughPowerForBattle(std::int32_t& bestgunid) {
 }
 
 void BattleEquip::EnterBattle() {
+  // The briefing's Play is the mission start until the map's own starts exist.
+  ControlResult::ResetScore();
   startBattleNotification.ShowMe();
   if (system_.missiontype == MissionType::Endless) {
     const std::int64_t now = hm::Clock::LocalTicks();

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/battle/entry/EntryRegionServices.h"
+#include "game/battle/result/ControlResult.h"
 #include "engine/core/Random.h"
 #include "game/config/ConfigBattle.h"
 #include "game/config/ConfigOffers.h"
@@ -243,6 +244,7 @@ std::shared_ptr<UpgradeWeaponRecord> GunTrainManager::GetCurEquipedGun(std::int3
 }
 
 void GunTrainManager::OnPlayClick() {
+  ControlResult::ResetScore();
   startBattleNotification.ShowMe();
   StartBattleNotification::CountStartQuests(system_);
   if (system_.missiontype == MissionType::Trial) SwapInStarterSkin();

@@ -107,6 +107,7 @@ void CloseMissionOnWin(HSystem& sys) {
 }  // namespace
 
 void ControlResult::ResetScore() {
+  TargetObject::ResetDestroyList();
   zombieKilled = bonusZombieKilledByMod = headShots = bonusHeadShotsByMod = 0;
   comboKillBonus = headShotContinuously = gunpiece = 0;
 }

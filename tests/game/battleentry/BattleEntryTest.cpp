@@ -9,6 +9,8 @@
 #include "engine/core/Clock.h"
 #include "game/battle/entry/BattleEquip.h"
 #include "game/battle/entry/EntryRegionServices.h"
+#include "game/battle/result/ControlResult.h"
+#include "game/battle/trials/TargetObject.h"
 #include "game/config/ConfigArmor.h"
 #include "game/shell/screens/ItemInfoShow.h"
 #include "tests/game/profile/MissionTestTables.h"
@@ -234,6 +236,19 @@ TEST_F(BattleEntryTest, StartCountsTheSuggestedGunOnlyWithBothSlotsFilled) {
   sys().endlessRebornPerMatchCounter = 4;
   equip.EnterBattle();
   EXPECT_EQ(sys().endlessRebornPerMatchCounter, 1);
+}
+
+// The last battle's tallies never reach the next one's result: Play starts them at 0.
+TEST_F(BattleEntryTest, PlayStartsTheBattleTalliesAtZero) {
+  ControlResult::comboKillBonus = 300;
+  ControlResult::zombieKilled = 12;
+  ControlResult::headShots = 4;
+  TargetObject::AddToDestroyList(3);
+  equip.EnterBattle();
+  EXPECT_EQ(ControlResult::comboKillBonus, 0);
+  EXPECT_EQ(ControlResult::zombieKilled, 0);
+  EXPECT_EQ(ControlResult::headShots, 0);
+  EXPECT_EQ(TargetObject::GetNumofObjectDestroyed(3), 0);
 }
 
 TEST_F(BattleEntryTest, EndlessPerDayCounter) {
