@@ -9,6 +9,8 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/zombies/AnimationLoader.h"
+#include "game/zombies/ZombieModelData.h"
+#include "game/zombies/kinds/EffectPoolManager.h"
 
 namespace VIrizuzu {
 
@@ -41,6 +43,7 @@ void FirstLoading::Update(int32_t stepNumber) {
     case 1:
       Caption(*manager, "Effect  Init");
       paramX = 1;  // the tweening library needs no warm-up here
+      if (EffectPoolManager* effects = EffectPoolManager::instance()) effects->InitAllResource();
       Caption(*manager, "Sound  Init");
       if (SoundManager* sounds = SoundManager::instance()) sounds->InitAllResource();
       break;
@@ -67,6 +70,7 @@ void FirstLoading::Update(int32_t stepNumber) {
       break;
     case 20:
       Caption(*manager, "ZombieModelData Init");
+      ZombieModelData::instance().Init();
       break;
     case 26:
       Caption(*manager, "InitMaterial");
@@ -105,6 +109,7 @@ void MapLoading::Update(int32_t stepNumber) {
   switch (stepNumber) {
     case 2:
       Caption(*manager, "Zombie Pool clear");
+      if (EffectPoolManager* effects = EffectPoolManager::Existing()) effects->DeSpawnAllArrow();
       break;
     case 8:
       Caption(*manager, "Mesh Pool clear");
