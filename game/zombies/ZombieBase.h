@@ -221,7 +221,8 @@ class ZombieBase : public hm::Component {
   // Waits `seconds` of game time, then despawns. Timers started beside a waiting one run with it
   // (the first to end despawns); the restart stops the waiting ones first.
   void DestroyedMe(float seconds);
-  void RestartDestroyedMe(float seconds);
+  // `keepDeathClip`: the death clip's timer runs on beside the new one.
+  void RestartDestroyedMe(float seconds, bool keepDeathClip = false);
   bool DestroyWaiting() const { return !destroyRoutines_.empty(); }
   void ZombieDisappear();
   void ShowHeadPumpkin(bool show, bool setFlag);
@@ -373,6 +374,7 @@ class ZombieBase : public hm::Component {
   int32_t _curTotalHP = 0;
   std::shared_ptr<ZombieStateManager> stateManager_;
   std::vector<hm::RoutineHandle> destroyRoutines_;
+  hm::RoutineHandle deathClipRoutine_{};
   bool isBossClass_;
 };
 

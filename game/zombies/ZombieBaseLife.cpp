@@ -439,11 +439,19 @@ void ZombieBase::DeadDone(float animationLength) {
   }
   // A waiting timer is left to run beside this one; the first to end despawns.
   DestroyedMe(animationLength + extra);
+  deathClipRoutine_ = destroyRoutines_.back();
 }
 
-void ZombieBase::RestartDestroyedMe(float seconds) {
-  for (const hm::RoutineHandle handle : destroyRoutines_) StopRoutine(handle);
-  destroyRoutines_.clear();
+void ZombieBase::RestartDestroyedMe(float seconds, bool keepDeathClip) {
+  std::vector<hm::RoutineHandle> kept;
+  for (const hm::RoutineHandle handle : destroyRoutines_) {
+    if (keepDeathClip && handle == deathClipRoutine_) {
+      kept.push_back(handle);
+    } else {
+      StopRoutine(handle);
+    }
+  }
+  destroyRoutines_ = std::move(kept);
   DestroyedMe(seconds);
 }
 

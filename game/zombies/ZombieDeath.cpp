@@ -285,7 +285,8 @@ void ZombieBase::ApplyRagdoll(RagdollBoneType boneType) {
   const bool arBat = dynamic_cast<const ZombieDesmodus*>(this) && system && system->missiontype == MissionType::AR;
   const float delay = arBat ? 1.0f : kRagdollSeconds;
   timeDestroying = delay;
-  RestartDestroyedMe(delay + extra);
+  // A ragdoll's timer replaces an earlier one; the death clip's, when the clip started, runs beside.
+  RestartDestroyedMe(delay + extra, true);
 }
 
 void ZombieBase::RemoveRagdoll() {
