@@ -62,6 +62,9 @@ hm::SceneObject* BattleZombieServices::PlayerObject() const {
   return system ? system->playerObject.Get() : nullptr;
 }
 Victim* BattleZombieServices::BattleVictim() const { return battle_.victims.Get(); }
+void BattleZombieServices::LoseBattle(const std::string& reason) {
+  if (battle_.Lose(reason)) hm::LogInfo("battle: lost, " + reason);
+}
 hm::Vector3 BattleZombieServices::HiddenPlace() const { return Gameplay::ZOMBIE_HIDDEN_PLACE; }
 ZombieServices::TargetPoint BattleZombieServices::TargetPositionZombie() const {
   hm::World* world = hm::World::Current();
@@ -71,16 +74,17 @@ ZombieServices::TargetPoint BattleZombieServices::TargetPositionZombie() const {
 bool BattleZombieServices::LowPerformance() const { return battle_.lowDevice; }
 float BattleZombieServices::RageTime() const { return battle_.timePow; }
 
-void BattleZombieServices::PlayerBeHit(int32_t damage) { PlayerBeHitBy(damage, ZombieModel::None); }
+void BattleZombieServices::PlayerBeHit(int32_t damage) { PlayerBeHitBy(damage, ZombieModel::None, nullptr, nullptr); }
 
-// The thrower's kind picks the screen's reaction (a splash, a boss's blow).
-void BattleZombieServices::PlayerBeHitBy(int32_t damage, ZombieModel kind) {
+// The striking zombie picks the screen's reaction (its side, its blow, a splash); without one, the kind.
+void BattleZombieServices::PlayerBeHitBy(int32_t damage, ZombieModel kind, ZombieBase* attacker,
+                                         hm::SceneObject* thrown) {
   HSystem* system = HSystem::instance();
   if (PlayerController* player = system ? system->player.Get() : nullptr) {
-    player->BeHit(damage, kind, nullptr, nullptr);
+    player->BeHit(damage, kind, attacker, thrown);
     return;
   }
-  if (previous_) previous_->PlayerBeHitBy(damage, kind);
+  if (previous_) previous_->PlayerBeHitBy(damage, kind, attacker, thrown);
 }
 float BattleZombieServices::RageTimeSpent() const { return battle_.currentTimePow; }
 int32_t BattleZombieServices::SniperLastShotStep() const { return battle_.playingLastShotSniperStep; }
@@ -184,10 +188,40 @@ void BattleZombieServices::Tally(ZombieTally what, int32_t value) {
   if (previous_) previous_->Tally(what, value);
 }
 
+// In world ops a head kill scores the difficulty's head-kill points (and the head-kill mod's) as
+// one head shot; elsewhere it pays 10 gold as ten.
+ZombieServices::HeadKillPay BattleZombieServices::HeadKill() {
+  if (!LootBoxServices::Current().IsWorldOpsBattle()) return ZombieServices::HeadKill();
+  auto score = static_cast<int32_t>(static_cast<uint16_t>(LootBoxServices::Current().CurWorldOpsScores().headKillBonus));
+  ++ControlResult::headShots;
+  constexpr auto kHeadKillMod = static_cast<int32_t>(ModType::MoreDNAWhenHeadKill);
+  PlayerServices& mods = PlayerServices::Current();
+  if (mods.IsActiveMod(kHeadKillMod)) {
+    const auto bonus = static_cast<int32_t>(static_cast<uint16_t>(static_cast<int32_t>(mods.GetActiveModStat(kHeadKillMod))));
+    score += bonus;
+    ControlResult::bonusHeadShotsByMod += bonus;
+  }
+  if (MainUIEvent* hud = BattleHud()) hud->AddWorldOpsScore(score);
+  return {ZombiePopup::HeadKillWorldOps, score};
+}
+
 int32_t BattleZombieServices::GunDamage(bool& isCrit) {
   isCrit = false;
   GunController* gun = CurrentGunController();
   return gun ? gun->GetDamage(isCrit) : 0;
+}
+
+void BattleZombieServices::SniperFinalHit(hm::Transform& part, bool headGone) {
+  GunController* gun = CurrentGunController();
+  if (!gun) return;
+  gun->lastHitZombiePart = &part;
+  const hm::Vector3 at = part.position();
+  gun->PlayEffectBloodPool(at, 2.5f);
+  if (headGone) {
+    gun->PlayEffectHeadShotSniper(at);
+  } else {
+    gun->SpawnBloodSniper(at);
+  }
 }
 
 bool BattleZombieServices::GunForcedDead(ZombiePart part) const {

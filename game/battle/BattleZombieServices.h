@@ -18,6 +18,7 @@ class BattleZombieServices : public ZombieServices {
   bool IsGameEnded() const override;
   hm::SceneObject* PlayerObject() const override;
   Victim* BattleVictim() const override;
+  void LoseBattle(const std::string& reason) override;
   hm::Vector3 HiddenPlace() const override;
   TargetPoint TargetPositionZombie() const override;
   bool LowPerformance() const override;
@@ -28,14 +29,16 @@ class BattleZombieServices : public ZombieServices {
   float RageTime() const override;
   float RageTimeSpent() const override;
   int32_t SniperLastShotStep() const override;
+  void SniperFinalHit(hm::Transform& part, bool headGone) override;
   void ReallyDead(ZombieBase& zombie) override;
   void ZombieDestroyed(ZombieBase& zombie) override;
   bool KeepCorpse(ZombieBase& zombie) override;
   void ZombieEscape() override;
   int32_t MaxZombieSpawnInBattle(ZombieModel kind) const override;
   void PlayerBeHit(int32_t damage) override;
-  void PlayerBeHitBy(int32_t damage, ZombieModel kind) override;
+  void PlayerBeHitBy(int32_t damage, ZombieModel kind, ZombieBase* attacker, hm::SceneObject* thrown) override;
   void Tally(ZombieTally what, int32_t value) override;
+  HeadKillPay HeadKill() override;
   int32_t GunDamage(bool& isCrit) override;
   bool GunForcedDead(ZombiePart part) const override;
   std::shared_ptr<const UpgradeWeaponRecord> CurrentGun() const override;

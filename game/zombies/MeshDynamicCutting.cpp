@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/framework/util/Utils.h"
@@ -154,43 +156,79 @@ std::shared_ptr<hm::Mesh> MeshDynamicCutting::CutMesh(const hm::Mesh& full, Mode
   return mesh;
 }
 
-hm::Transform* MeshDynamicCutting::GenerateMissingMesh(ZombieBase& zombie, const std::string& fullName,
-                                                       ModelStatus status) {
-  hm::Transform* template_ = nullptr;
+namespace {
+
+// The full model a zombie's level cuts its variants from: the hidden template once its meshes
+// were set up, before that the model child itself. Only a model of the six body parts cuts.
+hm::Transform* CuttingTemplate(ZombieBase& zombie, const std::string& fullName) {
+  hm::Transform* model = nullptr;
   for (hm::Transform* child : zombie.transform()->children()) {
     const std::string& name = child->sceneObject()->name();
-    if (name == fullName || name == fullName + "_Unused") template_ = child;
+    if (name == fullName + MeshDynamicCutting::kUnusedSuffix) return child;
+    if (name == fullName && !model) model = child;
   }
+  const auto* renderer = model ? model->sceneObject()->GetComponent<hm::SkinnedMeshRenderer>() : nullptr;
+  const auto mesh = renderer ? renderer->sharedMesh() : nullptr;
+  return mesh && mesh->subMeshCount() > MeshDynamicCutting::LeftHandIndex ? model : nullptr;
+}
+
+// Every pooled copy of a kind shares its template's full mesh, so a variant is cut once per
+// template and level; the copies only make their objects.
+std::shared_ptr<const hm::Mesh> CutOnce(const std::shared_ptr<const hm::Mesh>& full, ModelStatus status) {
+  struct Cuts {
+    std::weak_ptr<const hm::Mesh> full;
+    std::map<ModelStatus, std::shared_ptr<const hm::Mesh>> variants;
+  };
+  static std::map<const hm::Mesh*, Cuts> cache;
+  std::erase_if(cache, [](const auto& entry) { return entry.second.full.expired(); });
+  Cuts& cuts = cache[full.get()];
+  cuts.full = full;
+  auto& variant = cuts.variants[status];
+  if (!variant) variant = MeshDynamicCutting::CutMesh(*full, status);
+  return variant;
+}
+
+}  // namespace
+
+hm::Transform* MeshDynamicCutting::GenerateMissingMesh(ZombieBase& zombie, const std::string& fullName,
+                                                       ModelStatus status) {
+  hm::Transform* template_ = CuttingTemplate(zombie, fullName);
   const auto* source = template_ ? template_->sceneObject()->GetComponent<hm::SkinnedMeshRenderer>() : nullptr;
   const auto full = source ? source->sharedMesh() : nullptr;
-  if (!full) return nullptr;
+  if (!full || full->subMeshCount() <= LeftHandIndex) return nullptr;
   hm::SceneObject* object = hm::World::Current()->CreateObject(VariantName(fullName, status));
   object->transform()->SetParent(zombie.transform(), false);
   object->SetLayer(template_->sceneObject()->layer());
   auto* renderer = object->AddComponent<hm::SkinnedMeshRenderer>();
-  renderer->SetSharedMesh(CutMesh(*full, status));
+  renderer->SetSharedMesh(CutOnce(full, status));
   renderer->SetSharedMaterial(source->sharedMaterial());
   renderer->SetBones(source->bones());
   renderer->SetRootBone(source->rootBone());
+  // A template skinned through its skin component hands the variant its bones and bind poses.
+  if (const auto* skin = template_->sceneObject()->GetComponent<hm::SkinnedMesh>()) {
+    auto* copy = object->AddComponent<hm::SkinnedMesh>();
+    std::vector<hm::Transform*> bones;
+    for (const auto& bone : skin->bones()) bones.push_back(bone.Get());
+    copy->SetBones(bones);
+    copy->SetBindPoses(skin->bindPoses());
+    copy->SetRootBone(skin->rootBone());
+  }
   object->SetActive(false);
   return object->transform();
 }
 
-void MeshDynamicCutting::GenerateMeshes(ZombieBase& zombie, const std::string& fullName) {
-  // The full model itself serves as the full variant.
-  static constexpr ModelStatus kCached[] = {ModelStatus::RightLeg, ModelStatus::LeftLeg, ModelStatus::RightHand,
-                                            ModelStatus::LeftHand, ModelStatus::Head};
-  const std::string firstVariant = VariantName(fullName, kCached[0]);
-  const hm::Transform* model = nullptr;
-  for (hm::Transform* child : zombie.transform()->children()) {
-    const std::string& name = child->sceneObject()->name();
-    if (name == firstVariant) return;  // built at an earlier set-up
-    if (name == fullName) model = child;
-  }
-  const auto* source = model ? model->sceneObject()->GetComponent<hm::SkinnedMeshRenderer>() : nullptr;
-  const auto full = source ? source->sharedMesh() : nullptr;
-  if (!full || full->subMeshCount() <= LeftHandIndex) return;
+bool MeshDynamicCutting::GenerateMeshes(ZombieBase& zombie, const std::string& fullName) {
+  hm::Transform* model = CuttingTemplate(zombie, fullName);
+  if (!model) return false;
+  hm::SceneObject* template_ = model->sceneObject();
+  if (template_->name() == fullName + kUnusedSuffix) return true;  // set up before
+  // Hidden under its own name: the full variant takes the model's name.
+  template_->SetName(fullName + kUnusedSuffix);
+  template_->SetActive(false);
+  static constexpr ModelStatus kCached[] = {ModelStatus::Full,      ModelStatus::RightLeg, ModelStatus::LeftLeg,
+                                            ModelStatus::RightHand, ModelStatus::LeftHand, ModelStatus::Head};
   for (const ModelStatus status : kCached) GenerateMissingMesh(zombie, fullName, status);
+  return true;
 }
 
 // ---- DropPart ----

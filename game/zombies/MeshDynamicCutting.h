@@ -41,9 +41,11 @@ class MeshDynamicCutting {
   static std::vector<hm::Vector4> Solve(const hm::Mesh& mesh);
   // Builds the variant beside the zombie's full-model child named `fullName`; none without it.
   static hm::Transform* GenerateMissingMesh(ZombieBase& zombie, const std::string& fullName, ModelStatus status);
-  // The variants lost most often, built hidden when the zombie's meshes are first set up; the
-  // others wait until needed. Only a model of the six body parts has variants.
-  static void GenerateMeshes(ZombieBase& zombie, const std::string& fullName);
+  // The full model and the variants lost most often, built hidden when the zombie's meshes are
+  // first set up; the others wait until needed. The model itself is hidden and renamed with
+  // kUnusedSuffix. False for a model that is not made of the six body parts (it has no variants).
+  static bool GenerateMeshes(ZombieBase& zombie, const std::string& fullName);
+  static constexpr const char* kUnusedSuffix = "_Unused";
 };
 
 // A loose body part that flies off: posed like the zombie it came off, bone by bone, so the limb

@@ -7,13 +7,19 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/math/Quaternion.h"
+#include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
+#include "game/zombies/ZombieServices.h"
+#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/zombies/kinds/ZombiePoolManager.h"
 
 namespace VIrizuzu {
 
-VictimServices& Victim::Services() {
-  static VictimServices defaults;
-  return services ? *services : defaults;
+// A living zombie of the battle's pool closer than the near distance.
+bool Victim::IsZombieNear() const {
+  const HSystem* system = HSystem::instance();
+  const ZombiePoolManager* pool = system ? system->zombilePool.Get() : nullptr;
+  return pool && pool->IsZombieNearThisPos(transform()->position(), kNearDistance);
 }
 
 void Victim::Awake() {
@@ -37,7 +43,7 @@ void Victim::FixedUpdate() {
     case VictimStatus::Idle:
     case VictimStatus::Defend:
       if (now > lasttimecheckzombienear) {
-        const bool near = Services().IsZombieNear(*transform(), kNearDistance);
+        const bool near = IsZombieNear();
         if (status == VictimStatus::Idle && near) {
           Trigger("ZombieComing");
           status = VictimStatus::Defend;
@@ -74,11 +80,14 @@ void Victim::DecreaseHP(int32_t damage, ZombieBase* zombie) {
   lasttimehurt = hm::Time::time();
   curzombieattack = zombie;
   CurHP -= damage;
-  if (CurHP < 1 && Services().IsImmortal()) CurHP = 1;
-  Services().ShowHPBar(*sceneObject(), GetPercentHPRemain());
+  ZombieServices& services = ZombieServices::Current();
+  if (CurHP < 1 && services.TutorialKeepsVictimAlive()) CurHP = 1;
+  if (EffectPoolManager* effects = EffectPoolManager::instance()) {
+    effects->ShowHPBarZB(sceneObject(), GetPercentHPRemain(), ShowHPType::Victim);
+  }
   if (CurHP < 1) {
     if (anim) anim->SetEnabled(false);
-    Services().Lose("VictimDead");
+    services.LoseBattle("VictimDead");
   }
 }
 

@@ -15,16 +15,6 @@ namespace VIrizuzu {
 
 class ZombieBase;
 
-// What the victim asks of the battle and the tutorial; the battle driver installs its own.
-class VictimServices {
- public:
-  virtual ~VictimServices() = default;
-  virtual bool IsZombieNear(const class hm::Transform& /*victim*/, float /*distance*/) const { return false; }
-  virtual void Lose(const std::string& /*reason*/) {}
-  virtual bool IsImmortal() const { return false; }
-  virtual void ShowHPBar(hm::SceneObject& /*victim*/, float /*fill*/) {}
-};
-
 class Victim : public hm::Component {
  public:
   enum class VictimStatus : int32_t { Idle = 0, Help = 1, Hurt = 2, HurtToIdle = 3, Defend = 4 };
@@ -39,7 +29,6 @@ class Victim : public hm::Component {
   float lasttimehurt = 0.0f;
   hm::Ref<ZombieBase> curzombieattack;
   VictimStatus status = VictimStatus::Idle;
-  VictimServices* services = nullptr;  // none: the defaults
 
   void SetUp(const std::string& name, float radius, int32_t health);
   void DecreaseHP(int32_t damage, ZombieBase* zombie);
@@ -50,7 +39,7 @@ class Victim : public hm::Component {
   void FixedUpdate() override;
 
  private:
-  VictimServices& Services();
+  bool IsZombieNear() const;
   void Trigger(const char* name);
   void TurnToAttacker();
 };

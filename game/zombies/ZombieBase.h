@@ -154,7 +154,9 @@ class ZombieBase : public hm::Component {
 
   // ---- virtual operations, in slot order ----
   virtual ZombieModel ZOMBIE_TYPE() const = 0;
-  virtual void InitMeshes() {}
+  // Once per copy of a template: drops the level meshes the device does not use and cuts the
+  // variants of the others.
+  virtual void InitMeshes();
   virtual void Init(int32_t configId, float healthBias);
   virtual void UpdateInit();
   virtual bool StartAction(AppearanceType appearance, const hm::Vector3& position, float headingDegrees);
@@ -216,8 +218,12 @@ class ZombieBase : public hm::Component {
   void SetARBonus(bool bonus) { isARBonus = bonus; }
   void SetOriginalSpeed(float speed) { originalSpeed = speed; }
   void Appear(AnimAppearType appearType);
-  // Waits `seconds` of game time, then despawns; at most one waits (a restart replaces it).
+  // Waits `seconds` of game time, then despawns. Timers started beside a waiting one run with it
+  // (the first to end despawns); the restart stops the waiting ones first.
   void DestroyedMe(float seconds);
+  // `keepDeathClip`: the death clip's timer runs on beside the new one.
+  void RestartDestroyedMe(float seconds, bool keepDeathClip = false);
+  bool DestroyWaiting() const { return !destroyRoutines_.empty(); }
   void ZombieDisappear();
   void ShowHeadPumpkin(bool show, bool setFlag);
   void SetHasPumpkin(bool value) { hasPumpkin = value; }
@@ -305,8 +311,11 @@ class ZombieBase : public hm::Component {
  protected:
   // The kinds call these from their own updates.
   void UpdateCommon();
+  // A share of a fire's damage burns for 5 s.
+  void CatchFire(int32_t damage);
   void UpdateProtection();
-  void FixedUpdateCommon() {}
+  // A corpse in slow motion or frozen floats: its ragdoll feels a hundredth of gravity.
+  void FixedUpdateCommon();
   // Starts a pending action and runs the start-up steps; true once a started zombie may act.
   bool ReadyToAct();
   // The kinds' three start-up steps (reset, managers, model) around the two hooks below; the
@@ -364,8 +373,8 @@ class ZombieBase : public hm::Component {
 
   int32_t _curTotalHP = 0;
   std::shared_ptr<ZombieStateManager> stateManager_;
-  hm::RoutineHandle destroyRoutine_;
-  bool destroyWaiting_ = false;
+  std::vector<hm::RoutineHandle> destroyRoutines_;
+  hm::RoutineHandle deathClipRoutine_{};
   bool isBossClass_;
 };
 

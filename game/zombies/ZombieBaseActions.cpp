@@ -17,7 +17,9 @@
 #include "game/zombies/Victim.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieServices.h"
+#include "game/zombies/ZombieCrawlStateManager.h"
 #include "game/zombies/ZombieWalkStateManager.h"
+#include "game/zombies/boss/ZombieBossStateManagers.h"
 #include "game/zombies/kinds/ObstacleBase.h"
 
 namespace VIrizuzu {
@@ -77,6 +79,15 @@ AnimAttackType ZombieBase::ChooseAttackType() {
     }
     return CanAttackByStick() ? AnimAttackType::RightHandStick : type;
   }
+  if (dynamic_cast<ZombieCrawlStateManager*>(stateManager_.get())) {
+    if (curLArmHP < 1) return AnimAttackType::LeftHandUp;
+    if (curRArmHP < 1) return AnimAttackType::LeftHandDown;
+    return static_cast<AnimAttackType>(RandInt(1, 3));
+  }
+  if (dynamic_cast<ZombieBossStateManager*>(stateManager_.get())) return static_cast<AnimAttackType>(RandInt(1, 3));
+  if (dynamic_cast<ZombieButcherStateManager*>(stateManager_.get())) {
+    return RandInt(0, 2) == 0 ? AnimAttackType::Knife1 : AnimAttackType::Knife2;
+  }
   if (stateManager_) {
     switch (stateManager_->currentStateManager) {
       case StateManagerID::Dog:
@@ -112,7 +123,7 @@ void ZombieBase::AttackDone() {
     return;
   }
   ZombieServices& battle = ZombieServices::Current();
-  if (battle.PlayerObject()) battle.PlayerBeHitBy(damage, ZOMBIE_TYPE());
+  if (battle.PlayerObject()) battle.PlayerBeHitBy(damage, ZombieModel::None, this, nullptr);
 }
 
 bool ZombieBase::CanBuff() const { return curLArmHP >= 1 && curRArmHP >= 1 && curLLegHP >= 1 && curRLegHP >= 1; }

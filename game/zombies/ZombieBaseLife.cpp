@@ -21,10 +21,13 @@
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/shell/HSystem.h"
+#include "game/zombies/MeshDynamicCutting.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieEffect.h"
 #include "game/zombies/ZombieEquipment.h"
 #include "game/zombies/ZombieModelData.h"
+#include "game/zombies/ZombiePartDetectOnHit.h"
+#include "game/zombies/ZombieRagdoll.h"
 #include "game/zombies/ZombieSbApEffControl.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
@@ -82,6 +85,9 @@ void ZombieBase::Init(int32_t configId, float healthBias) {
   livingState = ZombieLivingState::ZOMBIE_INITIALIZING;
   uuid = curZombieId++;
   willStartAction = isStartedAction = isDeadAlready = isDespawned = isDestroying = false;
+  // A removal timer of the last life never despawns this one.
+  for (const hm::RoutineHandle handle : destroyRoutines_) StopRoutine(handle);
+  destroyRoutines_.clear();
   const auto table = ConfigManager::instance().configZombie();
   zombieConfig = table ? table->GetZombieRecord(configId) : nullptr;
   if (!zombieConfig) {
@@ -345,12 +351,15 @@ void ZombieBase::UpdateCommon() {
     const float dt = hm::Time::deltaTime();
     if (onFireTime <= 0.0f && !isDead()) {
       beingFire = false;
+      if (zombieSbApEffControl) zombieSbApEffControl->DeActiveEffect(Skill_Type::FireEnvir);
     } else {
       onFireTime -= dt;
       if (!isDeadAlready) {
         if (onFireTakeDamageDelay > 0.0f) onFireTakeDamageDelay -= dt;
         if (onFireTakeDamageDelay <= 0.0f) {
           onFireTakeDamageDelay = kBurnTick;
+          const hm::Vector3 head = headPart ? headPart->transform()->position() : transform()->position();
+          ZombieServices::Current().ShowDamage(onFireDamage, false, head);
           _curTotalHP -= onFireDamage;
           if (_curTotalHP < 0) {
             _curTotalHP = 0;
@@ -368,6 +377,31 @@ void ZombieBase::UpdateCommon() {
   if (IsARMission()) ZombieServices::Current().AimAtInFirstARWave(*this);
 }
 
+void ZombieBase::InitMeshes() {
+  ZombieModelData& models = ZombieModelData::instance();
+  const ZombieModel kind = ZOMBIE_TYPE();
+  if (!models.availableLODs.contains(kind)) models.InitKind(kind);
+  std::vector<hm::SceneObject*> unused;
+  for (const ModelLOD lod : {ModelLOD::Hi, ModelLOD::Med, ModelLOD::Lo}) {
+    const std::string name = ZombieModelData::GetMeshName(kind, lod, ModelStatus::Full);
+    hm::SceneObject* child = nullptr;
+    for (hm::Transform* t : transform()->children()) {
+      if (t->sceneObject()->name() == name) child = t->sceneObject();
+    }
+    if (!child) continue;
+    if (!models.SupportLOD(kind, lod)) {
+      unused.push_back(child);
+    } else if (!MeshDynamicCutting::GenerateMeshes(*this, name)) {
+      child->SetActive(false);
+    }
+  }
+  for (hm::SceneObject* child : unused) hm::World::Current()->DestroyImmediate(child);
+}
+
+void ZombieBase::FixedUpdateCommon() {
+  if (myRagdollState != RagdollState::None && myRagdoll && (beingSlow || beingFrozen)) myRagdoll->BalanceGraviy(0.01f);
+}
+
 void ZombieBase::SetAnimationSpeed(float speed) {
   moveSpeed = originalSpeed * speed;
   SetMoveSpeed(originalSpeed * speed);
@@ -377,7 +411,7 @@ void ZombieBase::SetAnimationSpeed(float speed) {
 void ZombieBase::SetSlowMotion(float animationSpeed) {
   beingSlow = true;
   SetAnimationSpeed(animationSpeed);
-  if (destroyWaiting_) DestroyedMe(timeDestroying + ZombieServices::Current().RageTime());
+  if (DestroyWaiting()) RestartDestroyedMe(timeDestroying + ZombieServices::Current().RageTime());
 }
 
 void ZombieBase::ResumeSlowMotion() {
@@ -404,30 +438,34 @@ void ZombieBase::DeadDone(float animationLength) {
     const float left = battle.RageTime() - battle.RageTimeSpent();
     extra = left > 0.0f && left < battle.RageTime() ? left : 0.0f;
   }
-  const float wait = animationLength + extra;
   // A waiting timer is left to run beside this one; the first to end despawns.
-  StartRoutine([](hm::Ref<ZombieBase> self, float seconds) -> hm::Routine {
-    if (self) self->isDestroying = true;
-    co_await hm::WaitSeconds(seconds);
-    if (!self) co_return;
-    self->Despawn(false);
-    self->isDestroying = false;
-    self->ShowHeadPumpkin(false, true);
-  }(hm::Ref<ZombieBase>(this), wait));
+  DestroyedMe(animationLength + extra);
+  deathClipRoutine_ = destroyRoutines_.back();
+}
+
+void ZombieBase::RestartDestroyedMe(float seconds, bool keepDeathClip) {
+  std::vector<hm::RoutineHandle> kept;
+  for (const hm::RoutineHandle handle : destroyRoutines_) {
+    if (keepDeathClip && handle == deathClipRoutine_) {
+      kept.push_back(handle);
+    } else {
+      StopRoutine(handle);
+    }
+  }
+  destroyRoutines_ = std::move(kept);
+  DestroyedMe(seconds);
 }
 
 void ZombieBase::DestroyedMe(float seconds) {
-  if (destroyWaiting_) StopRoutine(destroyRoutine_);
-  destroyWaiting_ = true;
-  destroyRoutine_ = StartRoutine([](hm::Ref<ZombieBase> self, float wait) -> hm::Routine {
+  destroyRoutines_.push_back(StartRoutine([](hm::Ref<ZombieBase> self, float wait) -> hm::Routine {
     if (self) self->isDestroying = true;
     co_await hm::WaitSeconds(wait);
     if (!self) co_return;
-    self->destroyWaiting_ = false;
+    self->destroyRoutines_.clear();
     self->Despawn(false);
     self->isDestroying = false;
     self->ShowHeadPumpkin(false, true);
-  }(hm::Ref<ZombieBase>(this), seconds));
+  }(hm::Ref<ZombieBase>(this), seconds)));
 }
 
 void ZombieBase::ZombieDisappear() {

@@ -31,6 +31,7 @@
 #include "game/zombies/ZombieWalk.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
+#include "game/zombies/route/ZombieDesmodus.h"
 
 namespace VIrizuzu {
 namespace {
@@ -279,8 +280,13 @@ void ZombieBase::ApplyRagdoll(RagdollBoneType boneType) {
     const float left = battle.RageTime() - battle.RageTimeSpent();
     extra = left > 0.0f && left < battle.RageTime() ? left : 0.0f;
   }
-  timeDestroying = kRagdollSeconds;
-  DestroyedMe(kRagdollSeconds + extra);
+  // An augmented-reality bat leaves at once: it flies round the player's room, not the scenery.
+  const HSystem* system = HSystem::instance();
+  const bool arBat = dynamic_cast<const ZombieDesmodus*>(this) && system && system->missiontype == MissionType::AR;
+  const float delay = arBat ? 1.0f : kRagdollSeconds;
+  timeDestroying = delay;
+  // A ragdoll's timer replaces an earlier one; the death clip's, when the clip started, runs beside.
+  RestartDestroyedMe(delay + extra, true);
 }
 
 void ZombieBase::RemoveRagdoll() {

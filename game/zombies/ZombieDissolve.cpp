@@ -36,7 +36,7 @@ void ZombieDissolve::Dissolve() {
   if (!zombie) return;
   zombieRoot = zombie;
   const std::shared_ptr<hm::Material> dissolve = hm::Material::Load(kMaterialPath);
-  m_Mat.assign(ZombieModelData::supportedLODs.size(), nullptr);
+  m_Mat.assign(ZombieModelData::SupportedLODs().size(), nullptr);
   for (std::size_t i = 0; i < m_Mat.size() && i < zombie->skinnedMesh.size(); ++i) {
     hm::Renderer* renderer = MeshRendererOf(zombie->skinnedMesh[i].Get());
     if (!renderer) continue;

@@ -1,5 +1,6 @@
 #include "game/zombies/ZombieEquipment.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -15,11 +16,14 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/battle/Gameplay.h"
 #include "game/battle/shot/FastCollider.h"
+#include "game/config/ConfigBattle.h"
 #include "game/config/ConfigGear.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAssets.h"
 #include "game/framework/util/Utils.h"
+#include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieWalkStateManager.h"
@@ -59,6 +63,14 @@ void Equipment::Init(uint16_t id) {
   const auto row = table ? table->GetEquipmentItem(id) : nullptr;
   if (row) {
     curHP = row->Hp;
+    // The hundred-level design scales a Normal battle's pieces with its zombies.
+    const HSystem* system = HSystem::instance();
+    const Gameplay* battle = Gameplay::Existing();
+    if (HSystem::IsUseNew100LevelDesign() && system && system->missiontype == MissionType::Normal && battle &&
+        battle->currBattle) {
+      curHP = static_cast<int32_t>(std::clamp(std::trunc(static_cast<double>(battle->currBattle->biasHealthZombie) * curHP),
+                                              0.0, 2147483647.0));
+    }
     damage = row->Damage;
     totalHp = curHP;
   } else if (id != 9 && id != 14) {

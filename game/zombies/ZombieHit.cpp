@@ -22,6 +22,8 @@
 #include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieSbApEffControl.h"
+#include "game/battle/effects/ShotProjectiles.h"
+#include "game/battle/hud/SoundManager.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieWalkStateManager.h"
 
@@ -30,7 +32,6 @@ namespace {
 
 using hm::Vector3;
 
-constexpr float kFlameBurnShare = 0.4f;  // of a flame's damage, burnt over time
 constexpr float kBurnSeconds = 5.0f;
 
 int32_t Saturate(int64_t value) {
@@ -49,6 +50,13 @@ bool InAction() {
   const HSystem* system = HSystem::instance();
   return system && system->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE;
 }
+hm::Routine SoundAfterFrame() {
+  co_await hm::EndOfFrame{};
+  while (ZombieServices::Current().SniperLastShotStep() == 1) co_await hm::NextFrame{};
+  if (!InAction()) co_return;
+  if (SoundManager* sounds = SoundManager::Live()) sounds->PlayHeadShotSound();
+}
+
 bool InMission(MissionType type) {
   const HSystem* system = HSystem::instance();
   return system && system->missiontype == type;
@@ -311,7 +319,7 @@ void ZombieBase::BeHit(int32_t damage, ZombiePart part, const Vector3& hitPoint,
   _showHpType = show;
   if (part != ZombiePart::Shield && part != ZombiePart::Hat && !byFlameThrower) _beHitPart.push_back(part);
   if (isDead()) {
-    (void)headKill;  // the head-shot sound plays with the popups
+    if (headKill) StartRoutine(SoundAfterFrame());
     if (beingFrozen) {
       isDeadByIceExplosion = true;
       if (zombieSbApEffControl) zombieSbApEffControl->DeActiveEffect();
@@ -319,16 +327,20 @@ void ZombieBase::BeHit(int32_t damage, ZombiePart part, const Vector3& hitPoint,
       Dead(_beHitPart.empty() ? part : _beHitPart.back(), AnimSkill::None, AnimStrength::Normal);
     }
   } else if (byFlameThrower) {
-    beingFire = true;
-    onFireTime = kBurnSeconds;
-    onFireDamage = Saturate(std::nearbyint(static_cast<double>(kFlameBurnShare) * damage));
-    if (zombieSbApEffControl) zombieSbApEffControl->ActiveEffect(Skill_Type::FireEnvir);
+    CatchFire(damage);
   } else if (freezeBySkin && zombieSbApEffControl) {
     HSystem* system = HSystem::instance();
     if (const auto ice = system ? system->GetTotalIceSkill() : nullptr) {
       zombieSbApEffControl->InitializeSpAb(*ice, hitPoint, Skill_Type::Ice, true, services.GunSkinFreezeTime());
     }
   }
+}
+
+void ZombieBase::CatchFire(int32_t damage) {
+  beingFire = true;
+  onFireTime = kBurnSeconds;
+  onFireDamage = Saturate(std::nearbyint(static_cast<double>(Flame::DAMAGE_PERCENT_ONFIRE) * damage));
+  if (zombieSbApEffControl) zombieSbApEffControl->ActiveEffect(Skill_Type::FireEnvir);
 }
 
 bool ZombieBase::SubHeadHP(int32_t damage, bool deadByHead) {
@@ -349,9 +361,8 @@ bool ZombieBase::SubHeadHP(int32_t damage, bool deadByHead) {
     return deadByHead;
   }
   if (region) curHeadHP = 0;
-  constexpr int32_t kHeadKillPoints = 10;
-  services.Tally(ZombieTally::HeadKill, kHeadKillPoints);
-  StartRoutine(PopupAfterFrame(ZombiePopup::HeadKill, pos, kHeadKillPoints));
+  const ZombieServices::HeadKillPay pay = services.HeadKill();
+  StartRoutine(PopupAfterFrame(pay.popup, pos, pay.number));
   return true;
 }
 
@@ -510,10 +521,7 @@ void ZombieBase::BeHitSkill(ZombiePart part, AnimSkill skill, int32_t damage, co
     if (ice && zombieSbApEffControl) {
       zombieSbApEffControl->InitializeSpAb(*ice, point, Skill_Type::Ice, true, services.GunSkinFreezeTime());
     } else if (skillType == Skill_Type::FireEnvir) {
-      beingFire = true;
-      onFireTime = kBurnSeconds;
-      onFireDamage = Saturate(std::nearbyint(static_cast<double>(kFlameBurnShare) * damage));
-      if (zombieSbApEffControl) zombieSbApEffControl->ActiveEffect(Skill_Type::FireEnvir);
+      CatchFire(damage);
       if (manager) manager->BeHit(part, skill, false);
     } else if (skillType == Skill_Type::FireMiniGrenade) {
       if (manager) manager->BeHit(RandomBodyPart(), AnimSkill::None, false);

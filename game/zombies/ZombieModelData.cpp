@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/shell/HSystem.h"
 #include "game/zombies/MeshDynamicCutting.h"
 #include "game/zombies/ZombieBase.h"
 
@@ -86,7 +87,12 @@ std::string ZombieModelData::GetMeshName(ZombieModel zombieModel, ModelLOD lod, 
   return Prefix(zombieModel) + "_" + digits + "_" + ZOMBIE_QUALITY[static_cast<std::size_t>(lod)];
 }
 
+const std::vector<ModelLOD>& ZombieModelData::SupportedLODs() {
+  return HSystem::supportedLODs.empty() ? defaultLODs : HSystem::supportedLODs;
+}
+
 std::vector<ModelLOD> ZombieModelData::CheckAvailableLODs(ZombieModel zombieModel) {
+  const std::vector<ModelLOD>& supportedLODs = SupportedLODs();
   for (const ModelLOD lod : supportedLODs) {
     const std::string folder = FolderName(zombieModel, lod);
     // The probe goes through the resources' path check; an empty folder name is no folder.
@@ -104,6 +110,14 @@ void ZombieModelData::InitDefaultOnly(ZombieModel zombieModel) {
   if (!availableLODs.contains(zombieModel)) availableLODs[zombieModel] = defaultLODs;
 }
 
+void ZombieModelData::InitKind(ZombieModel zombieModel) {
+  if (zombieModel == ZombieModel::Rocky || zombieModel == ZombieModel::GiantSnake) {
+    InitDefaultOnly(zombieModel);
+  } else {
+    InitZombieModel(zombieModel);
+  }
+}
+
 bool ZombieModelData::SupportLOD(ZombieModel zombieModel, ModelLOD lod) const {
   const auto it = availableLODs.find(zombieModel);
   return it != availableLODs.end() && std::find(it->second.begin(), it->second.end(), lod) != it->second.end();
@@ -116,9 +130,6 @@ void ZombieModelData::ActivateModel(ZombieModel zombieModel, ModelStatus modelSt
     hm::LogError("Zombie kind " + std::to_string(static_cast<int>(zombieModel)) + " has no recorded levels of detail");
     return;
   }
-  for (const ModelLOD lod : it->second) {
-    MeshDynamicCutting::GenerateMeshes(*zombie, GetMeshName(zombieModel, lod, ModelStatus::Full));
-  }
   for (const auto& mesh : zombie->skinnedMesh) {
     if (mesh) mesh->SetActive(false);
   }
@@ -127,7 +138,7 @@ void ZombieModelData::ActivateModel(ZombieModel zombieModel, ModelStatus modelSt
   for (std::size_t i = 0; i < it->second.size(); ++i) {
     // A missing-limb variant is cut from the full model the first time it is needed.
     hm::Transform* child = DirectChild(*zombie->transform(), GetMeshName(zombieModel, it->second[i], modelStatus));
-    if (!child && modelStatus != ModelStatus::Full) {
+    if (!child) {
       child = MeshDynamicCutting::GenerateMissingMesh(
           *zombie, GetMeshName(zombieModel, it->second[i], ModelStatus::Full), modelStatus);
     }

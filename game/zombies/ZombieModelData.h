@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/HSystemShellTypes.h"
 #include "game/zombies/ZombieTypes.h"
 
 namespace VIrizuzu {
 
 class ZombieBase;
 
-enum class ModelLOD : int32_t { Hi = 0, Med = 1, Lo = 2 };
+// The device's levels of detail are the zombies' levels.
+using ModelLOD = ModelDetail;
 
 class ZombieModelData {
  public:
@@ -26,9 +28,10 @@ class ZombieModelData {
 
   std::map<ZombieModel, std::vector<ModelLOD>> availableLODs;
 
-  // The device's levels, set at start-up from its performance level; and the fallback.
-  static inline std::vector<ModelLOD> supportedLODs{ModelLOD::Hi, ModelLOD::Med};
   static inline const std::vector<ModelLOD> defaultLODs{ModelLOD::Hi};
+  // The device's levels (HSystem::supportedLODs, set at start-up from its performance level); the
+  // default until then.
+  static const std::vector<ModelLOD>& SupportedLODs();
 
   void Init() { availableLODs.clear(); }
   // The device's levels when every one of the kind's folders exists, else the default.
@@ -37,6 +40,8 @@ class ZombieModelData {
   void InitZombieModel(ZombieModel zombieModel);
   // Records only the default level (kinds without level folders).
   void InitDefaultOnly(ZombieModel zombieModel);
+  // The recorder of the kind: Rocky and the giant snake keep the default level alone.
+  void InitKind(ZombieModel zombieModel);
   bool SupportLOD(ZombieModel zombieModel, ModelLOD lod) const;
   static std::string GetMeshName(ZombieModel zombieModel, ModelLOD lod, ModelStatus modelStatus);
   static std::string Prefix(ZombieModel zombieModel);

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "game/battle/effects/Arrow.h"
 #include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/hud/SoundManager.h"
 #include "game/battle/shot/FastCollider.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/shell/HSystem.h"
@@ -152,10 +153,7 @@ void ZombiePartDetectOnHit::CallMyPartHit(const hm::Vector3& pointHit, const hm:
   bool isCrit = false;
   int32_t damage = services.GunDamage(isCrit);
   // A drone's or PvP player's shot carries its own damage while it is resolved.
-  if (MainUIEvent::_source) {
-    damage = MainUIEvent::other_damage;
-    isCrit = false;
-  }
+  if (MainUIEvent::_source) damage = MainUIEvent::other_damage;
   int32_t shown = damage;
   const HSystem* system = HSystem::instance();
   if (part == ZombiePart::Head && system && system->missiontype == MissionType::RegionMission && zombie->zombieConfig) {
@@ -241,6 +239,7 @@ void ZombiePartDetectOnHit::ReactNow(const hm::Vector3& dir) {
     CalReloadModel(zombie->misspart, *zombie);
     if (effect == GunDropPart || effect == GunCritDropPart) zombie->DropPart(part, dir);
     if (effect == GunExplosePart || effect == GunCritExplosePart) ZombieEffect::PlayEffectZombiePartDead(here);
+    if (SoundManager* sounds = SoundManager::Live()) sounds->ZombieExplosivePart(part);
     const int32_t bits = Bits(part);
     if ((bits & (ZombiePartMask::LeftArm | ZombiePartMask::RightArm)) != 0) services.Tally(ZombieTally::ArmLost, 1);
     if ((bits & (ZombiePartMask::LeftLeg | ZombiePartMask::RightLeg)) != 0) services.Tally(ZombieTally::LegLost, 1);
@@ -250,6 +249,10 @@ void ZombiePartDetectOnHit::ReactNow(const hm::Vector3& dir) {
     if (effect == GunDropPart || effect == GunCritDropPart) zombie->DropPart(part, dir);
     if (effect >= GunDropPart && effect <= GunCritExplosePart) ZombieEffect::PlayEffectZombiePartDead(here);
     zombie->DeadImmediate(here, part);
+  }
+  // The final sniper shot's replay shows its blood where this part was hit.
+  if (services.SniperLastShotStep() == 2) {
+    services.SniperFinalHit(*transform(), zombie && part == ZombiePart::Head && IsPartDead(part, *zombie));
   }
 }
 

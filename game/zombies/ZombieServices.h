@@ -14,6 +14,7 @@
 namespace hm {
 class SceneObject;
 class Template;
+class Transform;
 }  // namespace hm
 
 namespace VIrizuzu {
@@ -46,6 +47,10 @@ class ZombieServices {
   virtual hm::SceneObject* PlayerObject() const { return nullptr; }
   // The battle's victim NPC, none without one.
   virtual Victim* BattleVictim() const { return nullptr; }
+  // The battle is lost (its victim died).
+  virtual void LoseBattle(const std::string& /*reason*/) {}
+  // A tutorial may keep its victim at 1 health; none does yet.
+  virtual bool TutorialKeepsVictimAlive() const { return false; }
   // Where despawned zombies are parked.
   virtual hm::Vector3 HiddenPlace() const { return {0.0f, -1000.0f, 0.0f}; }
   // The rage slow motion's length and the time already spent in it.
@@ -53,6 +58,9 @@ class ZombieServices {
   virtual float RageTimeSpent() const { return 0.0f; }
   // Whether the sniper's last-shot replay runs (its step is not -1).
   virtual int32_t SniperLastShotStep() const { return -1; }
+  // A part hit by the final sniper shot while its replay runs: the blood (a head blown off shows
+  // the head-shot burst) and the pool under it.
+  virtual void SniperFinalHit(hm::Transform& /*part*/, bool /*headGone*/) {}
   // The battle's bookkeeping of a zombie finally dead.
   virtual void ReallyDead(ZombieBase& /*zombie*/) {}
   virtual void ZombieDestroyed(ZombieBase& /*zombie*/) {}
@@ -75,7 +83,9 @@ class ZombieServices {
   virtual void PlayerBeHit(int32_t /*damage*/) {}
   // The player is struck by a zombie of `kind` (its blow, its burst or what it threw; the screen
   // effect may depend on the kind). Without an answer of its own, a plain blow.
-  virtual void PlayerBeHitBy(int32_t damage, ZombieModel /*kind*/) { PlayerBeHit(damage); }
+  virtual void PlayerBeHitBy(int32_t damage, ZombieModel /*kind*/, ZombieBase* /*attacker*/, hm::SceneObject* /*thrown*/) {
+    PlayerBeHit(damage);
+  }
   // A template of a loaded region zombie bundle; none when that bundle is not loaded.
   virtual std::shared_ptr<const hm::Template> LoadRegionZombie(std::string_view /*bundle*/,
                                                                std::string_view /*name*/) const {
@@ -99,6 +109,16 @@ class ZombieServices {
   // ---- quests and achievements ----
   virtual void CountKill(ZombieModel /*kind*/) {}
   virtual void Tally(ZombieTally /*what*/, int32_t /*value*/) {}
+  // A head shot that killed: what it pays, and the popup that shows it. Outside world ops, 10 gold.
+  struct HeadKillPay {
+    ZombiePopup popup = ZombiePopup::HeadKill;
+    int32_t number = 10;
+  };
+  virtual HeadKillPay HeadKill() {
+    const HeadKillPay pay;
+    Tally(ZombieTally::HeadKill, pay.number);
+    return pay;
+  }
 
   // ---- the player's gun ----
   // The gun's damage roll for one hit and its critical flag; nothing without a gun.

@@ -63,8 +63,9 @@ hm::Transform* ShadowOf(const hm::Transform& root) {
 }  // namespace
 
 float ZombieWalk::AGENT_RADIUS() const {
-  // Shields arrive with the equipment; a fast runner needs the wider berth.
-  return navAgent && navAgent->speed() > 2.5f ? 0.4f : 0.3f;
+  // A shield or a fast run needs the wider berth.
+  const bool shield = zombieEquipment && zombieEquipment->hasShield;
+  return shield || (navAgent && navAgent->speed() > 2.5f) ? 0.4f : 0.3f;
 }
 
 void ZombieWalk::CacheStateManager() { SetStateManager<ZombieWalkStateManager>(); }

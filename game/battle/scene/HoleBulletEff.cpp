@@ -57,13 +57,8 @@ void HoleBulletEff::ShowMe(hm::Vector3 position, float r, float destroyTime) {
 
 void HoleBulletEff::ShowMeAuto(hm::Vector3 position, float r, float destroyTime) {
   EffectPoolManager* pool = EffectPoolManager::Existing();
-  hm::SceneObject* decal = pool ? pool->SpawnEff(kPath) : nullptr;
-  auto* eff = decal ? decal->GetComponent<HoleBulletEff>() : nullptr;
-  if (!eff) {
-    hm::LogWarning(std::string("HoleBulletEff: no decal from ") + kPath);
-    return;
-  }
-  eff->ShowMe(position, r, destroyTime);
+  hm::SceneObject* decal = pool ? pool->ShowHoldBullet(position, r, destroyTime, 0.0f) : nullptr;
+  if (!decal || !decal->GetComponent<HoleBulletEff>()) hm::LogWarning(std::string("HoleBulletEff: no decal from ") + kPath);
 }
 
 void HoleBulletEff::ReAddParent() {

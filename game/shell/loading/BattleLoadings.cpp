@@ -176,7 +176,7 @@ void BattleSceneLoading::CommonStep(int32_t stepNumber) {
           return gameplay->MaxZombieSpawnInBattle(static_cast<int32_t>(kind));
         };
         for (const ZombieModel kind : ZombieKindsAtStep(stepNumber, countOf, type)) {
-          ZombieModelData::instance().InitZombieModel(kind);
+          ZombieModelData::instance().InitKind(kind);
         }
       }
       break;

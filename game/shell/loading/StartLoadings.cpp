@@ -14,6 +14,7 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/zombies/AnimationLoader.h"
+#include "game/zombies/ZombieModelData.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 
@@ -83,6 +84,7 @@ void FirstLoading::Update(int32_t stepNumber) {
     case 1:
       Caption(*manager, "Effect  Init");
       paramX = 1;  // the tweening library needs no warm-up here
+      if (EffectPoolManager* effects = EffectPoolManager::instance()) effects->InitAllResource();
       Caption(*manager, "Sound  Init");
       if (SoundManager* sounds = SoundManager::instance()) sounds->InitAllResource();
       break;
@@ -109,6 +111,7 @@ void FirstLoading::Update(int32_t stepNumber) {
       break;
     case 20:
       Caption(*manager, "ZombieModelData Init");
+      ZombieModelData::instance().Init();
       break;
     case 26:
       Caption(*manager, "InitMaterial");
@@ -147,6 +150,7 @@ void MapLoading::Update(int32_t stepNumber) {
   switch (stepNumber) {
     case 2:
       Caption(*manager, "Zombie Pool clear");
+      if (EffectPoolManager* effects = EffectPoolManager::Existing()) effects->DeSpawnAllArrow();
       if (sys) {
         if (ZombiePoolManager* zombies = BattleZombiePool(*sys)) zombies->ClearPool();
       }

@@ -340,7 +340,7 @@ void ZombieBossButcher::AttackDone() {
     ShootPoison();
   } else if (state == "AttackKnife") {
     KnifeSounds();
-    if (ZombieServices::Current().PlayerObject()) ZombieServices::Current().PlayerBeHitBy(damage, ZombieModel::Butcher);
+    if (ZombieServices::Current().PlayerObject()) ZombieServices::Current().PlayerBeHitBy(damage, ZombieModel::None, this, nullptr);
   }
 }
 

@@ -296,7 +296,7 @@ void ZombieQueen::AttackDone() {
     return;
   }
   if (bolt) bolt->StartAction(from, to);
-  battle.PlayerBeHitBy(damage, ZombieModel::None);
+  battle.PlayerBeHitBy(damage, ZombieModel::None, this, nullptr);
 }
 
 void ZombieQueen::DoFalling() {

@@ -270,7 +270,7 @@ void ZombieSailor::MeleAttack() {
 
 void ZombieSailor::AttackDone() {
   ZombieServices& battle = ZombieServices::Current();
-  if (sm && battle.PlayerObject()) battle.PlayerBeHitBy(damage, ZombieModel::Sailor);
+  if (sm && battle.PlayerObject()) battle.PlayerBeHitBy(damage, ZombieModel::Sailor, this, nullptr);
 }
 
 void ZombieSailor::OnWeaponCancel() {

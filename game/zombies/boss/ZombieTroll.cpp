@@ -190,7 +190,7 @@ void ZombieTroll::PowHitDone() {
   ZombieBase::PowHitDone();
   ZombieServices& battle = ZombieServices::Current();
   if (!battle.PlayerObject()) return;
-  battle.PlayerBeHitBy(2 * damage, ZombieModel::None);
+  battle.PlayerBeHitBy(2 * damage, ZombieModel::None, this, nullptr);
   if (ControlEffectObject* effects = ControlEffectObject::instance()) effects->BossTrollPowAttack(EffectPoint());
   PlaySound(EffectID::TrollPowAttackFinish);
 }

@@ -103,7 +103,8 @@ class ZombieYardStage::YardBattle : public ZombieServices {
   void PlayerBeHit(int32_t damage) override {
     if (hits++ == 0) hm::LogInfo("zombie stage: a walker struck the player for " + std::to_string(damage));
   }
-  void PlayerBeHitBy(int32_t damage, ZombieModel kind) override {
+  void PlayerBeHitBy(int32_t damage, ZombieModel kind, ZombieBase* attacker, hm::SceneObject* /*thrown*/) override {
+    if (attacker) kind = attacker->ZOMBIE_TYPE();
     if (hitsBy[kind]++ == 0 && specials) {
       hm::LogInfo("zombie stage: kind " + std::to_string(static_cast<int>(kind)) + " hurt the player for " +
                   std::to_string(damage));

@@ -1,5 +1,7 @@
 #include "game/zombies/kinds/EffectPoolManager.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetBundle.h"
@@ -11,6 +13,10 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/pool/ObjectPool.h"
+#include "game/battle/effects/Arrow.h"
+#include "game/battle/scene/HoleBulletEff.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/loading/LoadingManager.h"
 #include "game/zombies/ZombieEffect.h"
 #include "game/config/ConfigSceneObject.h"
 #include "game/framework/registry/ConfigManager.h"
@@ -42,6 +48,17 @@ std::vector<std::string> SpecialAbilityEffectPaths();
 void EffectPoolManager::Start() {
   hm::World::Current()->MarkPersistent(sceneObject());
   pool = hm::PoolRegistry::Find(kPoolName);
+  // Without the loading driver (a scene played on its own) there are no scene changes to follow.
+  if (LoadingManager* loading = LoadingManager::Existing()) {
+    loading->LoadingSceneEnd.Subscribe(this, [this] {
+      const HSystem* system = HSystem::instance();
+      LoadingSceneEnd(system ? static_cast<int32_t>(system->curSceneID) : -1);
+    });
+  }
+}
+
+void EffectPoolManager::OnDestroy() {
+  if (LoadingManager::IsInstanceValid()) LoadingManager::instance()->LoadingSceneEnd.UnsubscribeAll(this);
 }
 
 hm::ObjectPool* EffectPoolManager::Pool() {
@@ -165,6 +182,32 @@ void EffectPoolManager::ShowHPBarZB(hm::SceneObject* go, float valueSlider, Show
 
 void EffectPoolManager::LoadingSceneEnd(int32_t sceneId) {
   if (sceneId == 0) diczbGO.clear();
+}
+
+void EffectPoolManager::ShowHoldBullet(const hm::Vector3& pos, float r, float destroyTime, hm::SceneObject* holeGO) {
+  if (!holeGO) return;
+  if (auto* hole = holeGO->GetComponent<HoleBulletEff>()) hole->ShowMe(pos, r, destroyTime);
+}
+
+hm::SceneObject* EffectPoolManager::ShowHoldBullet(const hm::Vector3& pos, float r, float destroyTime, float delay) {
+  hm::SceneObject* hole = SpawnEff(HoleBulletEff::kPath);
+  if (!hole) return nullptr;
+  if (!std::isfinite(delay) || delay < 0.001f) {
+    ShowHoldBullet(pos, r, destroyTime, hole);
+    return hole;
+  }
+  StartRoutine([](hm::Ref<EffectPoolManager> self, hm::Ref<hm::SceneObject> mark, hm::Vector3 at, float roll,
+                  float life, float wait) -> hm::Routine {
+    co_await hm::WaitSeconds(wait);
+    if (self && mark) self->ShowHoldBullet(at, roll, life, mark.Get());
+  }(hm::Ref<EffectPoolManager>(this), hm::Ref<hm::SceneObject>(hole), pos, r, destroyTime, delay));
+  return hole;
+}
+
+void EffectPoolManager::DeSpawnAllArrow() {
+  hm::LogInfo("Cleanup arrows");
+  hm::ObjectPool* effects = Pool();
+  Arrow::RemoveAllArrowInEnv(nullptr, effects ? effects->transform() : transform());
 }
 
 void EffectPoolManager::LateUpdate() { ZombieEffect::instance().Update(); }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/math/Vector.h"
 #include "engine/core/Ref.h"
 #include "game/framework/SingletonMono.h"
 #include "game/zombies/ZombieTypes.h"
@@ -66,6 +67,14 @@ class EffectPoolManager : public GFramework::SingletonMono<EffectPoolManager> {
   hm::SceneObject* GetHPBarFree(hm::SceneObject* go);
   // The end of a scene change: back on the map (scene 0) every bar is assigned anew.
   void LoadingSceneEnd(int32_t sceneId);
+  // A bullet-hole mark already spawned, shown at `pos` and removed after `destroyTime` seconds.
+  void ShowHoldBullet(const hm::Vector3& pos, float r, float destroyTime, hm::SceneObject* holeGO);
+  // A new mark from the pool, shown after `delay` seconds of game time (at once below 1 ms);
+  // none when it cannot be spawned.
+  hm::SceneObject* ShowHoldBullet(const hm::Vector3& pos, float r, float destroyTime, float delay);
+  // Every arrow stuck in the scenery goes back to the pool.
+  void DeSpawnAllArrow();
+  void OnDestroy() override;
 
   // The downloaded bundles by the path's last segment, then the built-in resources.
   static std::shared_ptr<const hm::Template> LoadGameObject(std::string_view path);

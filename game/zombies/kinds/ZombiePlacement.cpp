@@ -1,12 +1,16 @@
 #include "game/zombies/kinds/ZombiePlacement.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 
 namespace VIrizuzu {
 
@@ -71,9 +75,55 @@ void ZombieWayPoint::ReadProperties(const nlohmann::json& props, hm::PropertyCon
   }
 }
 
+hm::Tween ZombieHieghtController::RiseTo(float height) {
+  const hm::Vector3 at = transform()->position();
+  newpos = {at.x, height, at.z};
+  return hm::Tweens::Move(*transform(), newpos, kSeconds).SetEase(hm::Ease::Linear);
+}
+
+void ZombieHieghtController::ObjEnter(float heightPlus) {
+  tweener2.Kill();
+  tweener3.Kill();
+  tweener1 = RiseTo(heightPlus);
+}
+
+void ZombieHieghtController::ObjStay(float heightPlus) {
+  tweener1.Kill();
+  if (std::abs(transform()->position().y - heightPlus) < 1e-5f) return;
+  tweener2 = RiseTo(heightPlus);
+}
+
+void ZombieHieghtController::ObjExit() {
+  tweener1.Kill();
+  tweener2.Kill();
+  tweener3 = RiseTo(0.0f);
+}
+
+namespace {
+ZombieHieghtController* Lifted(hm::Collider* other) {
+  return other ? other->sceneObject()->GetComponent<ZombieHieghtController>() : nullptr;
+}
+}  // namespace
+
+void MapHieghtController::OnTriggerEnter(hm::Collider* other) {
+  if (ZombieHieghtController* lifted = Lifted(other)) lifted->ObjEnter(heightPlus);
+}
+void MapHieghtController::OnTriggerStay(hm::Collider* other) {
+  if (ZombieHieghtController* lifted = Lifted(other)) lifted->ObjStay(heightPlus);
+}
+void MapHieghtController::OnTriggerExit(hm::Collider* other) {
+  if (ZombieHieghtController* lifted = Lifted(other)) lifted->ObjExit();
+}
+
+void MapHieghtController::ReadProperties(const nlohmann::json& props, hm::PropertyContext& /*ctx*/) {
+  if (const auto it = props.find("heightPlus"); it != props.end() && it->is_number()) heightPlus = it->get<float>();
+}
+
 void RegisterZombiePlacementComponents() {
   hm::ComponentRegistry::Register<ZombiePlacement>("ZombiePlacement");
   hm::ComponentRegistry::Register<ZombieWayPoint>("ZombieWayPoint");
+  hm::ComponentRegistry::Register<ZombieHieghtController>("ZombieHieghtController");
+  hm::ComponentRegistry::Register<MapHieghtController>("MapHieghtController");
 }
 
 }  // namespace VIrizuzu

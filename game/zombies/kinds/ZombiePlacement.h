@@ -6,6 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/math/Vector.h"
+#include "engine/tween/Tween.h"
 #include "game/zombies/ZombieTypes.h"
 
 namespace VIrizuzu {
@@ -34,6 +36,32 @@ class ZombieWayPoint : public hm::Component {
   WayPointAction ActionType = WayPointAction::None;
   // The walker's "JumpType" of the action; 0 for none.
   static int32_t JumpType(WayPointAction action);
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+};
+
+// An object lifted by height zones: raised to a zone's height while inside it, put back down to 0
+// when it leaves, each move a linear 0.3 s tween of its world height.
+class ZombieHieghtController : public hm::Component {
+ public:
+  static constexpr float kSeconds = 0.3f;
+  hm::Tween tweener1, tweener2, tweener3;  // enter, stay, exit
+  hm::Vector3 newpos{};
+
+  void ObjEnter(float heightPlus);
+  void ObjStay(float heightPlus);
+  void ObjExit();
+
+ private:
+  hm::Tween RiseTo(float height);
+};
+
+// A trigger zone that lifts the objects carrying a height controller to `heightPlus`.
+class MapHieghtController : public hm::Component {
+ public:
+  float heightPlus = 0.0f;
+  void OnTriggerEnter(hm::Collider* other) override;
+  void OnTriggerStay(hm::Collider* other) override;
+  void OnTriggerExit(hm::Collider* other) override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
 };
 

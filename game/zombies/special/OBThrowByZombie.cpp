@@ -264,7 +264,7 @@ void OBThrowByZombie::Update() {
 
 void OBThrowByZombie::HitPlayer() {
   // The player's services take the blow; without a player nothing is hurt.
-  if (ZombieServices::Current().PlayerObject()) ZombieServices::Current().PlayerBeHitBy(damage, model);
+  if (ZombieServices::Current().PlayerObject()) ZombieServices::Current().PlayerBeHitBy(damage, model, zombie.Get(), sceneObject());
 }
 
 void OBThrowByZombie::ReachPlayer() {

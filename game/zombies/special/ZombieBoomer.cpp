@@ -142,7 +142,7 @@ void ZombieBurstWalker::Despawn(bool force) {
     }
     ZombieServices& battle = ZombieServices::Current();
     const float distance = hm::Vector3::Distance(at, battle.TargetPositionZombie().position);
-    if (BurstHurts(distance, rangeExplore, selfExplore)) battle.PlayerBeHitBy(damage, ZOMBIE_TYPE());
+    if (BurstHurts(distance, rangeExplore, selfExplore)) battle.PlayerBeHitBy(damage, ZOMBIE_TYPE(), this, nullptr);
   }
   ZombieSpecialWalker::Despawn(force);
 }
@@ -191,6 +191,7 @@ void ZombieBurstWalker::BeHitSkill(ZombiePart part, AnimSkill skill, int32_t dam
       zombieSbApEffControl->InitializeSpAb(*ice, point, Skill_Type::Ice, true,
                                            ZombieServices::Current().GunSkinFreezeTime());
     } else {
+      if (skillType == Skill_Type::FireEnvir && BurnsOnGroundFire()) CatchFire(damage);
       if (skillType == Skill_Type::FireMiniGrenade) {
         part = RandomBodyPart();
         skill = AnimSkill::None;

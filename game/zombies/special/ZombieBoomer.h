@@ -56,6 +56,8 @@ class ZombieBurstWalker : public ZombieSpecialWalker {
   bool MoveStep(bool reached, float timeStep, std::optional<float> stopWait);
   // The kind's own start of a walk, just after Move().
   virtual void OnStartMoving() {}
+  // Whether ground fire sets it burning.
+  virtual bool BurnsOnGroundFire() const { return false; }
 };
 
 class ZombieBoomer : public ZombieBurstWalker {
@@ -72,6 +74,7 @@ class ZombieBoomer : public ZombieBurstWalker {
  protected:
   void ZombieUpdate(float timeStep) override;
   void OnStartMoving() override;
+  bool BurnsOnGroundFire() const override { return true; }
 };
 
 class ZombieToad : public ZombieBurstWalker {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavAgent.h"
@@ -151,7 +152,7 @@ void ZombieVenom::DeadEffect() {
     }
   }
   ZombieServices& battle = ZombieServices::Current();
-  if (hm::Vector3::Distance(battle.TargetPositionZombie().position, at) < explosionrange) battle.PlayerBeHitBy(damage, ZOMBIE_TYPE());
+  if (hm::Vector3::Distance(battle.TargetPositionZombie().position, at) < explosionrange) battle.PlayerBeHitBy(damage, ZOMBIE_TYPE(), this, nullptr);
   if (Victim* victim = battle.BattleVictim()) victim->DecreaseHP(damage, this);
 }
 
@@ -195,6 +196,16 @@ void ZombieVenom::ZombieUpdate(float timeStep) {
     case ZombieState::Appear:
       PauseNavigation();
       moveDelay = 0.2f;
+      break;
+    case ZombieState::ChangeState:
+      // Lying down it needs a long, low box.
+      if (manager.currentStateManager == StateManagerID::Crawl) {
+        if (auto* box = sceneObject()->GetComponent<hm::BoxCollider>()) box->SetSize({1.0f, 2.0f, 2.5f});
+      }
+      break;
+    case ZombieState::Throw:
+      RotateTowardsPlayer(timeStep, true);
+      StopNavigation();
       break;
     case ZombieState::Dead:
       if (EnterDead()) manager.prevState = ZombieState::Dead;

@@ -20,6 +20,8 @@
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/ConfigPlacement.h"
+#include "game/config/ConfigZombie.h"
+#include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieTypes.h"
 #include "GunFixture.h"
@@ -281,10 +283,25 @@ TEST_F(PlayerTest, AThrowersKindPicksTheSplashThroughTheBattle) {
   sys().playerServices = splashes;
   ASSERT_FALSE(ZombieServices::IsAtDefault());
   for (const ZombieModel kind : {ZombieModel::Venom, ZombieModel::Scientist, ZombieModel::Toad}) {
-    ZombieServices::Current().PlayerBeHitBy(10, kind);
+    ZombieServices::Current().PlayerBeHitBy(10, kind, nullptr, nullptr);
   }
   EXPECT_EQ(splashes->seen, (std::vector<std::string>{"orange", "venom", "toad"}));
   EXPECT_LT(p.curHP(), 500) << "the blows still hurt";
+
+  // A striking zombie reaches the player: its own kind picks the reaction, whatever kind is passed.
+  class Spitter : public ZombieBase {
+   public:
+    ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Venom; }
+    void CacheStateManager() override {}
+  };
+  auto* spitter = harness.Create("Venom")->AddComponent<Spitter>();
+  auto row = std::make_shared<ZombieRecord>();
+  row->zombieType = static_cast<uint16_t>(ZombieModel::Venom);
+  spitter->zombieConfig = row;
+  splashes->seen.clear();
+  ZombieServices::Current().PlayerBeHitBy(10, ZombieModel::None, spitter, nullptr);
+  EXPECT_EQ(p.lastzombieattack.Get(), spitter);
+  EXPECT_EQ(splashes->seen, std::vector<std::string>{"orange"});
   sys().playerServices = nullptr;
 }
 

@@ -1,13 +1,23 @@
 // The battle installs its side of the zombie services: what zombies report reaches its counters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Harness.h"
+#include "engine/core/Transform.h"
 #include "game/battle/BattleZombieServices.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/lootbox/LootBoxServices.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/shell/HSystem.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/zombies/Victim.h"
+#include "game/zombies/ZombieComponents.h"
 #include "game/zombies/ZombieBase.h"
+#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/zombies/kinds/ZombiePoolManager.h"
+#include "support/LogCapture.h"
 
 using namespace VIrizuzu;
 
@@ -74,6 +84,67 @@ TEST_F(BattleSeam, TheBossLeavingWinsAndHoldsTheWaves) {
   EXPECT_FALSE(services.KeepCorpse(*boss));
   services.ZombieDestroyed(*boss);
   EXPECT_TRUE(gameplay->showwingame);
+}
+
+// The Protect challenge places its victim; it defends while a living zombie of the pool is nearer
+// than 3 units (not before 2.5 s), its bar shows its blows, and its death loses the battle once.
+TEST_F(BattleSeam, AProtectBattleIsLostWhenItsVictimDies) {
+  RegisterZombieComponents();
+  auto* pool = harness.Create("ZombiePoolManager")->AddComponent<ZombiePoolManager>();
+  system->zombilePool = pool;
+  harness.Step();  // the pool starts empty
+  gameplay->SetupChallengeChecker(6, nullptr, ConfigManager::instance().configChallengeMission().get(), false);
+  Victim* victim = gameplay->victims.Get();
+  ASSERT_NE(nullptr, victim) << "challenge 6 protects npc 1";
+  EXPECT_EQ(victim, ZombieServices::Current().BattleVictim());
+  EXPECT_EQ(400, victim->TotalHP);
+
+  Walker* walker = Zombie<Walker>();
+  walker->livingState = ZombieLivingState::ZOMBIE_LIVING;
+  walker->transform()->SetPosition(victim->transform()->position() + hm::Vector3{2.0f, 0.0f, 0.0f});
+  pool->zombiesSpawned.emplace_back(walker);
+  harness.Step(120);
+  EXPECT_EQ(Victim::VictimStatus::Idle, victim->status) << "no look before 2.5 s";
+  harness.Step(60);
+  EXPECT_EQ(Victim::VictimStatus::Defend, victim->status);
+  walker->transform()->SetPosition(victim->transform()->position() + hm::Vector3{0.0f, 0.0f, 3.0f});
+  harness.Step(70);
+  EXPECT_EQ(Victim::VictimStatus::Idle, victim->status) << "3 units away is not near";
+
+  hm::test::LogCapture log;
+  victim->DecreaseHP(100, walker);
+  EXPECT_EQ(Victim::VictimStatus::Idle, victim->status) << "an idle victim is hurt without a reaction";
+  EXPECT_TRUE(EffectPoolManager::instance()->diczbGO.contains(victim->sceneObject())) << "its bar shows";
+  EXPECT_FALSE(gameplay->showlosegame);
+  victim->DecreaseHP(308, walker);
+  EXPECT_EQ(-8, victim->CurHP);
+  victim->DecreaseHP(50, walker);
+  EXPECT_EQ(-8, victim->CurHP) << "a dead victim takes no more blows";
+  EXPECT_TRUE(gameplay->showlosegame);
+  EXPECT_EQ(1, std::count_if(log.Lines().begin(), log.Lines().end(),
+                             [](const auto& line) { return line.text == "battle: lost, VictimDead"; }));
+}
+
+// A head kill pays 10 gold as ten head shots; in world ops it scores the difficulty's head-kill
+// points as one, with its own popup.
+TEST_F(BattleSeam, AWorldOpsHeadKillScoresItsPointsAsOneHeadShot) {
+  struct WorldOps : LootBoxServices {
+    bool IsWorldOpsBattle() const override { return true; }
+    WorldOpsScores CurWorldOpsScores() const override { return {.killZombieScore = 3, .headKillBonus = 25}; }
+  } worldOps;
+  ControlResult::ResetScore();
+  ZombieServices& services = ZombieServices::Current();
+  const auto plain = services.HeadKill();
+  EXPECT_EQ(ZombiePopup::HeadKill, plain.popup);
+  EXPECT_EQ(10, plain.number);
+  EXPECT_EQ(10, ControlResult::headShots);
+
+  LootBoxServices::Install(&worldOps);
+  const auto scored = services.HeadKill();
+  LootBoxServices::Install(nullptr);
+  EXPECT_EQ(ZombiePopup::HeadKillWorldOps, scored.popup);
+  EXPECT_EQ(25, scored.number);
+  EXPECT_EQ(11, ControlResult::headShots);
 }
 
 TEST_F(BattleSeam, LeavingTheBattleRestoresThePreviousServices) {

@@ -50,7 +50,7 @@ class BossBattle : public ZombieServices {
   void CameraBossDead() override { ++cameras; }
   void ShowBossBar() override { ++bars; }
   void CallServants() override { ++servants; }
-  void PlayerBeHitBy(int32_t damage, ZombieModel) override { playerHits.push_back(damage); }
+  void PlayerBeHitBy(int32_t damage, ZombieModel, ZombieBase*, hm::SceneObject*) override { playerHits.push_back(damage); }
   int32_t GunDamage(bool& isCrit) override {
     isCrit = false;
     return gunDamage;

@@ -50,7 +50,9 @@ class RoamingBossBattle : public ZombieServices {
   std::vector<int32_t> cameraClips;
   int bossBars = 0, bossCameras = 0, fires = 0, servants = 0;
   hm::SceneObject* PlayerObject() const override { return player; }
-  void PlayerBeHitBy(int32_t damage, ZombieModel kind) override { playerHits.emplace_back(damage, kind); }
+  void PlayerBeHitBy(int32_t damage, ZombieModel kind, ZombieBase* attacker, hm::SceneObject*) override {
+    playerHits.emplace_back(damage, attacker ? attacker->ZOMBIE_TYPE() : kind);
+  }
   TargetPoint TargetPositionZombie() const override { return {{0, 0, 0}, 1.5f}; }
   void ShowBossBar() override { ++bossBars; }
   void CameraBossDead() override { ++bossCameras; }

@@ -2,6 +2,8 @@
 // level meshes through the model data, and the meshes sit on the skeleton in its rest pose.
 #include "ZombieFixtures.h"
 
+#include <algorithm>
+
 #include "engine/anim/AnimModule.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Skeleton.h"
@@ -18,6 +20,7 @@
 #include "game/battle/shot/FastCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/anim/ClipPlayer.h"
+#include "game/shell/HSystem.h"
 #include "game/zombies/MeshDynamicCutting.h"
 #include "game/zombies/ZombieEquipment.h"
 #include "game/zombies/ZombieComponents.h"
@@ -66,63 +69,113 @@ class ZombieContentTest : public ZombieScene {
   std::shared_ptr<AllWalkers> services;
 };
 
+// A high-detail device shows the Hi and Med meshes, a low one the Lo mesh alone; the levels a device
+// does not use are dropped from each copy, and each level's full model is kept hidden as the source
+// of the variants: the full one and those lost most often are cut at once, once for all copies.
 TEST_F(ZombieContentTest, WalkerTemplatesShowTheirLevelMeshesOnTheSkeleton) {
-  manager->LoadZombiePrefabs(true);
-  for (const ZombieModel kind : {ZombieModel::Homeless, ZombieModel::Machinist, ZombieModel::Policeman}) {
-    SCOPED_TRACE(static_cast<int>(kind));
-    hm::Transform* zombie = manager->SpawnZombieType(kind, 1, {0, 0, 0}, false, 1.0f);
-    ASSERT_TRUE(zombie);
-    auto* walker = zombie->sceneObject()->GetComponent<ZombieWalk>();
-    ASSERT_TRUE(walker);
-    EXPECT_TRUE(zombie->Find("Shadow"));
-    EXPECT_TRUE(zombie->Find("Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1"));
-    EXPECT_TRUE(zombie->sceneObject()->GetComponent<hm::CapsuleCollider>());
-
-    EXPECT_EQ(ZombieModelData::supportedLODs, ZombieModelData::CheckAvailableLODs(kind)) << "every level folder exists";
-    ZombieModelData::instance().InitZombieModel(kind);
-    ZombieModelData::instance().ActivateModel(kind, ModelStatus::Full, walker);
-    ASSERT_EQ(ZombieModelData::supportedLODs.size(), walker->skinnedMesh.size());
-    // The variants lost most often wait hidden beside each level; the rest are cut when needed.
-    for (const ModelLOD lod : ZombieModelData::supportedLODs) {
-      for (const ModelStatus status : {ModelStatus::RightLeg, ModelStatus::LeftLeg, ModelStatus::RightHand,
-                                       ModelStatus::LeftHand, ModelStatus::Head}) {
-        const std::string name = ZombieModelData::GetMeshName(kind, lod, status);
-        const hm::Transform* variant = zombie->Find(name);
-        ASSERT_TRUE(variant) << name;
-        EXPECT_FALSE(variant->sceneObject()->activeSelf()) << name;
-      }
-      EXPECT_FALSE(zombie->Find(ZombieModelData::GetMeshName(kind, lod, ModelStatus::Legs)));
+  const auto device = HSystem::supportedLODs;
+  using L = ModelLOD;
+  for (const std::vector<L>& levels : {std::vector<L>{L::Hi, L::Med}, std::vector<L>{L::Lo}}) {
+    SCOPED_TRACE(levels.size() == 2 ? "high detail" : "low detail");
+    HSystem::supportedLODs = levels;
+    ZombieModelData::instance().Init();
+    for (const ZombieModel kind : {ZombieModel::Homeless, ZombieModel::Machinist, ZombieModel::Policeman}) {
+      ZombieModelData::instance().InitKind(kind);
     }
-    const std::size_t children = zombie->childCount();
-    ZombieModelData::instance().ActivateModel(kind, ModelStatus::Full, walker);
-    EXPECT_EQ(children, zombie->childCount()) << "built once";
+    manager->ClearPool();
+    harness.Step();
+    manager->LoadZombiePrefabs(true);
+    for (const ZombieModel kind : {ZombieModel::Homeless, ZombieModel::Machinist, ZombieModel::Policeman}) {
+      SCOPED_TRACE(static_cast<int>(kind));
+      EXPECT_EQ(levels, ZombieModelData::CheckAvailableLODs(kind)) << "every level folder exists";
+      hm::Transform* zombie = manager->SpawnZombieType(kind, 1, {0, 0, 0}, false, 1.0f);
+      hm::Transform* second = manager->SpawnZombieType(kind, 1, {2, 0, 0}, false, 1.0f);
+      ASSERT_TRUE(zombie && second);
+      auto* walker = zombie->sceneObject()->GetComponent<ZombieWalk>();
+      ASSERT_TRUE(walker);
+      EXPECT_TRUE(zombie->Find("Shadow"));
+      EXPECT_TRUE(zombie->Find("Bip001/Bip001 Pelvis/Bip001 Spine/Bip001 Spine1"));
+      EXPECT_TRUE(zombie->sceneObject()->GetComponent<hm::CapsuleCollider>());
 
-    std::size_t previousVertices = SIZE_MAX;
-    for (const auto& level : walker->skinnedMesh) {
-      ASSERT_TRUE(level);
-      EXPECT_TRUE(level->activeSelf());
-      const auto* renderer = level->GetComponent<hm::SkinnedMeshRenderer>();
-      ASSERT_TRUE(renderer);
-      const auto mesh = renderer->sharedMesh();
-      ASSERT_TRUE(mesh) << level->name();
-      ASSERT_EQ(6, mesh->subMeshCount()) << "leg, body, arm, head, leg, arm";
-      for (int s = 0; s < 6; ++s) EXPECT_FALSE(mesh->GetTriangles(s).empty()) << "sub-mesh " << s;
-      EXPECT_EQ(mesh->vertexCount(), mesh->colors().size());
-      EXPECT_LE(mesh->vertexCount(), previousVertices) << "lower levels carry less";
-      previousVertices = mesh->vertexCount();
-      const auto* skin = level->GetComponent<hm::SkinnedMesh>();
-      ASSERT_TRUE(skin);
-      for (const auto& bone : skin->bones()) EXPECT_TRUE(bone) << "every bone reference resolves";
+      ZombieModelData::instance().ActivateModel(kind, ModelStatus::Full, walker);
+      ASSERT_EQ(levels.size(), walker->skinnedMesh.size());
+      for (const L lod : {L::Hi, L::Med, L::Lo}) {
+        const std::string full = ZombieModelData::GetMeshName(kind, lod, ModelStatus::Full);
+        if (std::find(levels.begin(), levels.end(), lod) == levels.end()) {
+          EXPECT_FALSE(zombie->Find(full)) << full << ": a level the device does not use is dropped";
+          EXPECT_FALSE(zombie->Find(full + "_Unused")) << full;
+          continue;
+        }
+        const hm::Transform* model = zombie->Find(full + "_Unused");
+        ASSERT_TRUE(model) << full;
+        EXPECT_FALSE(model->sceneObject()->activeSelf()) << "the full model is kept hidden";
+        for (const ModelStatus status : {ModelStatus::RightLeg, ModelStatus::LeftLeg, ModelStatus::RightHand,
+                                         ModelStatus::LeftHand, ModelStatus::Head}) {
+          const std::string name = ZombieModelData::GetMeshName(kind, lod, status);
+          const hm::Transform* variant = zombie->Find(name);
+          ASSERT_TRUE(variant) << name;
+          EXPECT_FALSE(variant->sceneObject()->activeSelf()) << name;
+          const hm::Transform* twin = second->Find(name);
+          ASSERT_TRUE(twin) << name;
+          EXPECT_EQ(variant->sceneObject()->GetComponent<hm::SkinnedMeshRenderer>()->sharedMesh(),
+                    twin->sceneObject()->GetComponent<hm::SkinnedMeshRenderer>()->sharedMesh())
+              << name << ": cut once for every copy";
+        }
+        EXPECT_FALSE(zombie->Find(ZombieModelData::GetMeshName(kind, lod, ModelStatus::Legs)));
+      }
+      const std::size_t children = zombie->childCount();
+      ZombieModelData::instance().ActivateModel(kind, ModelStatus::Full, walker);
+      EXPECT_EQ(children, zombie->childCount()) << "built once";
 
-      // At rest every bone matrix is the identity, so the skinned mesh is the authored one.
-      hm::Mesh baked;
-      renderer->BakeMesh(baked);
-      ASSERT_EQ(mesh->vertexCount(), baked.vertexCount());
-      for (std::size_t i = 0; i < baked.vertexCount(); ++i) {
-        ASSERT_LT(hm::Vector3::Distance(mesh->vertices()[i], baked.vertices()[i]), 1e-4f) << "vertex " << i;
+      std::size_t previousVertices = SIZE_MAX;
+      for (const auto& level : walker->skinnedMesh) {
+        ASSERT_TRUE(level);
+        EXPECT_TRUE(level->activeSelf());
+        const auto* renderer = level->GetComponent<hm::SkinnedMeshRenderer>();
+        ASSERT_TRUE(renderer);
+        const auto mesh = renderer->sharedMesh();
+        ASSERT_TRUE(mesh) << level->name();
+        const hm::Transform* model = zombie->Find(level->name() + "_Unused");
+        ASSERT_TRUE(model);
+        const auto full = model->sceneObject()->GetComponent<hm::SkinnedMeshRenderer>()->sharedMesh();
+        ASSERT_EQ(6, full->subMeshCount()) << "leg, body, arm, head, leg, arm";
+        std::size_t triangles = 0;
+        for (int sub = 0; sub < 6; ++sub) {
+          EXPECT_FALSE(full->GetTriangles(sub).empty()) << "sub-mesh " << sub;
+          triangles += full->GetTriangles(sub).size();
+        }
+        EXPECT_EQ(triangles, mesh->GetTriangles(0).size()) << "the full variant keeps every part";
+        EXPECT_EQ(mesh->vertexCount(), mesh->colors().size());
+        EXPECT_LE(mesh->vertexCount(), previousVertices) << "lower levels carry less";
+        previousVertices = mesh->vertexCount();
+        const auto* skin = level->GetComponent<hm::SkinnedMesh>();
+        ASSERT_TRUE(skin);
+        ASSERT_FALSE(skin->bones().empty());
+        for (const auto& bone : skin->bones()) EXPECT_TRUE(bone) << "every bone reference resolves";
+
+        // At rest every bone matrix is the identity, so the skinned mesh is the authored one.
+        hm::Mesh baked;
+        renderer->BakeMesh(baked);
+        ASSERT_EQ(mesh->vertexCount(), baked.vertexCount());
+        for (std::size_t i = 0; i < baked.vertexCount(); ++i) {
+          ASSERT_LT(hm::Vector3::Distance(mesh->vertices()[i], baked.vertices()[i]), 1e-4f) << "vertex " << i;
+        }
       }
     }
   }
+  HSystem::supportedLODs = device;
+}
+
+// Rocky and the giant snake keep the one default level whatever the device supports.
+TEST_F(ZombieContentTest, RockyAndTheSnakeKeepTheDefaultLevelAlone) {
+  const auto device = HSystem::supportedLODs;
+  HSystem::supportedLODs = {ModelLOD::Hi, ModelLOD::Med};
+  ZombieModelData& models = ZombieModelData::instance();
+  for (const ZombieModel kind : {ZombieModel::Rocky, ZombieModel::GiantSnake, ZombieModel::Homeless}) models.InitKind(kind);
+  EXPECT_EQ(ZombieModelData::defaultLODs, models.availableLODs[ZombieModel::Rocky]);
+  EXPECT_EQ(ZombieModelData::defaultLODs, models.availableLODs[ZombieModel::GiantSnake]);
+  EXPECT_TRUE(models.SupportLOD(ZombieModel::Homeless, ModelLOD::Med)) << "its folders exist";
+  HSystem::supportedLODs = device;
 }
 
 TEST_F(ZombieContentTest, TheHighMeshesPutTheHeadOnTopAndTheRightArmOnPlusX) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/battle/BattleScene.h"
+#include "game/battle/abilities/SkillEffects.h"
 #include "game/battle/shot/FastCollider.h"
 #include "game/config/ConfigSkill.h"
 #include "game/config/ConfigUpgradeWeapon.h"
@@ -71,6 +72,8 @@ class BattleDouble : public ZombieServices {
   }
   std::shared_ptr<const UpgradeWeaponRecord> CurrentGun() const override { return gun; }
   hm::SceneObject* PlayerObject() const override { return player; }
+  std::vector<int32_t> shown;
+  void ShowDamage(int32_t number, bool, const Vector3&) override { shown.push_back(number); }
 };
 
 // A zombie that records the whole-body hits it takes.
@@ -434,6 +437,35 @@ TEST_F(ZombieHitTest, FlameHitsOnlyBodyAndTotalAbilitiesHitEverything) {
   EXPECT_EQ(battle->tallies[ZombieTally::Killed], 1);
 }
 
+// Ground fire burns a survivor for 5 s: every tick shows its number and takes it, and at the end
+// the flames on its body go out with the flag.
+TEST_F(ZombieHitTest, ABurnThatEndsPutsItsFlamesOut) {
+  class Burning : public TestZombie {
+   public:
+    void Update() override { UpdateCommon(); }
+  };
+  Burning* zombie = Living<Burning>(2);
+  auto* holder = harness.Create("Knee")->AddComponent<EffectSkillOnPart>();
+  holder->transform()->SetParent(zombie->transform());
+  holder->isCanEffIce = true;
+  hm::SceneObject* flames = harness.Create("FireBurn");
+  holder->dicGOEff[Skill_Type::FireEnvir] = flames;
+  zombie->BeHitSkill(ZombiePart::None, AnimSkill::Fire, 30, {}, {}, Skill_Type::FireEnvir, false, nullptr, nullptr,
+                     false, false);
+  ASSERT_TRUE(zombie->beingFire);
+  EXPECT_EQ(flames->transform()->parent(), holder->transform()) << "the flames show on the body";
+  battle->shown.clear();
+  harness.Step(30, 1.0f / 30.0f);
+  EXPECT_GE(battle->shown.size(), 4u);
+  EXPECT_EQ(std::vector<int32_t>(battle->shown.size(), 12), battle->shown) << "each tick shows the burn";
+  EXPECT_EQ(zombie->curTotalHP(), 470 - 12 * static_cast<int32_t>(battle->shown.size()));
+  harness.Step(150, 1.0f / 30.0f);
+  EXPECT_FALSE(zombie->beingFire);
+  EXPECT_FALSE(zombie->isDead());
+  EXPECT_EQ(flames->transform()->position().x, EffectSkillOnPart::kParked) << "the flames went out";
+  EXPECT_EQ(zombie->zombieSbApEffControl->shownKinds & (1 << static_cast<int32_t>(Skill_Type::FireEnvir)), 0);
+}
+
 TEST_F(ZombieHitTest, AnAbilityTickSpendsItselfOnTheHat) {
   TestZombie* zombie = Living();
   Equipment* hat = WearHat(*zombie, 50);
@@ -612,6 +644,28 @@ TEST_F(ZombieHitTest, RotateTowardsTurnsByTheStepItIsGivenAndOnlyItsYaw) {
   EXPECT_NEAR(zombie->transform()->rotation().EulerAngles().x, 0.0f, 0.01f);
 }
 
+// A corpse in slow motion floats: its ragdoll falls with a hundredth of gravity, a plain one freely.
+TEST_F(ZombieHitTest, ASlowedRagdollBalancesItsGravity) {
+  class Falling : public TestZombie {
+   public:
+    void FixedUpdate() override { FixedUpdateCommon(); }
+  };
+  float fall[2] = {};
+  for (const bool slowed : {false, true}) {
+    Falling* zombie = Living<Falling>(1, slowed ? "Slowed" : "Plain");
+    zombie->transform()->SetPosition({slowed ? 10.0f : -10.0f, 50.0f, 0.0f});
+    zombie->beingSlow = slowed;
+    zombie->myRagdollEff = std::make_shared<RagdollEffect>();
+    zombie->ApplyRagdoll(RagdollBoneType::HumanBone);
+    ASSERT_TRUE(zombie->myRagdoll);
+    const float start = zombie->myRagdoll->root->position().y;
+    harness.Step(30);
+    fall[slowed ? 1 : 0] = start - zombie->myRagdoll->root->position().y;
+  }
+  EXPECT_GT(fall[0], 0.5f) << "half a second of free fall";
+  EXPECT_LT(fall[1], fall[0] * 0.05f);
+}
+
 // A pooled zombie comes back through Init: an effect of its last life must end with that life,
 // however many lives the control has seen.
 TEST_F(ZombieHitTest, AnEffectOfAnEarlierLifeNeverTicksIntoTheNext) {
@@ -788,8 +842,8 @@ TEST_F(ZombieHitTest, BloodBelowFifteenMetresTakesTheNearEmitterAndOtherEffectsC
 }
 
 TEST_F(ZombieHitTest, ADissolveFadesTheMeshesItHasAndDespawnsAfterOnePointSevenFiveSeconds) {
-  const auto levels = ZombieModelData::supportedLODs;
-  ZombieModelData::supportedLODs = {ModelLOD::Hi, ModelLOD::Med, ModelLOD::Lo};
+  const auto levels = HSystem::supportedLODs;
+  HSystem::supportedLODs = {ModelLOD::Hi, ModelLOD::Med, ModelLOD::Lo};
   TestZombie* zombie = Living();
   for (const char* name : {"MeshH", "MeshM"}) {  // one level short of the device's three
     hm::SceneObject* mesh = harness.Create(name, zombie->transform());
@@ -810,7 +864,7 @@ TEST_F(ZombieHitTest, ADissolveFadesTheMeshesItHasAndDespawnsAfterOnePointSevenF
   EXPECT_TRUE(zombie->isDespawned);
   EXPECT_FALSE(fade->isNeedUpdate);
   EXPECT_FLOAT_EQ(fade->m_fTime, 0.0f);
-  ZombieModelData::supportedLODs = levels;
+  HSystem::supportedLODs = levels;
 }
 
 TEST_F(ZombieHitTest, ASpeedControllerShowsItsCompanionWhileTheClipPlaysAndHidesItForThePause) {
@@ -868,6 +922,29 @@ TEST_F(ZombieHitTest, BoltsStuckInALimbGoWithTheWholeLimbAndAllOfThemAtDespawn) 
   EXPECT_FALSE(bolts[ZombiePart::RightArmUpper]->activeInHierarchy());
   EXPECT_FALSE(bolts[ZombiePart::BodyBelow]->activeInHierarchy());
   EXPECT_FALSE(bolts[ZombiePart::BodyBelow]->transform()->IsChildOf(*zombie->transform())) << "back under the pool";
+}
+
+// The return to the map takes every stuck arrow back, wherever in the scenery it stuck.
+TEST_F(ZombieHitTest, TheArrowCleanupTakesBackArrowsStuckInTheScenery) {
+  hm::ComponentRegistry::Register<ArrowInEnv>("ArrowInEnv");
+  hm::ObjectPool* pool = hm::PoolRegistry::Create(EffectPoolManager::kPoolName);
+  EffectPoolManager* effects = EffectPoolManager::instance();
+  effects->poolPathResource["Effects/Arrow"] = hm::Template::FromJson(
+      nlohmann::json::parse(R"({"name": "Arrow", "components": [{"type": "ArrowInEnv"}]})"), "arrow");
+  hm::SceneObject* wall = harness.Create("Wall");
+  hm::SceneObject* crate = harness.Create("Crate", wall->transform());
+  std::vector<hm::Ref<hm::SceneObject>> arrows;
+  for (hm::SceneObject* target : {wall, crate}) {
+    hm::SceneObject* arrow = effects->SpawnEff("Effects/Arrow");
+    arrow->transform()->SetParent(target->transform(), true);
+    arrows.emplace_back(arrow);
+  }
+  effects->DeSpawnAllArrow();
+  for (const auto& arrow : arrows) {
+    ASSERT_TRUE(arrow);
+    EXPECT_FALSE(arrow->activeInHierarchy());
+    EXPECT_EQ(arrow->transform()->parent(), pool->transform()) << "back under the pool";
+  }
 }
 
 }  // namespace

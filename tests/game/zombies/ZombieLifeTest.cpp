@@ -5,13 +5,17 @@
 #include "support/LogCapture.h"
 
 #include <limits>
+#include <set>
 
 #include "engine/core/Transform.h"
 #include "game/config/ConfigZombie.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/zombies/Victim.h"
 #include "game/zombies/ZombieServices.h"
+#include "game/zombies/ZombieCrawlStateManager.h"
+#include "game/zombies/ZombieSpecialStateManagers.h"
 #include "game/zombies/ZombieWalkStateManager.h"
+#include "game/zombies/boss/ZombieBossStateManagers.h"
 #include "game/zombies/kinds/ObstacleBase.h"
 
 namespace VIrizuzu::test {
@@ -32,6 +36,8 @@ class BattleDouble : public ZombieServices {
   Victim* BattleVictim() const override { return victim; }
   void PlayerBeHit(int32_t damage) override { playerHits.push_back(damage); }
   void ZombieEscape() override { ++escapes; }
+  float rage = 0.0f;
+  float RageTime() const override { return rage; }
   void ZombieDestroyed(ZombieBase&) override { ++destroyed; }
   TargetPoint TargetPositionZombie() const override { return {{0, 0, -5}, 1.5f}; }
 };
@@ -118,6 +124,27 @@ TEST_F(ZombieLifeTest, SlowMotionAndFreezeKeepEachOthersSpeed) {
   EXPECT_FLOAT_EQ(1.0f, zombie->moveSpeed) << "still slowed";
 }
 
+// A corpse whose death clip started is removed 0.8 s after the clip; rage starting meanwhile keeps
+// it for the whole rage time after the clip instead.
+TEST_F(ZombieLifeTest, RageKeepsACorpseLonger) {
+  battle->rage = 10.0f;
+  for (const bool rage : {false, true}) {
+    SCOPED_TRACE(rage ? "rage" : "plain");
+    TestZombie* zombie = Initialised();
+    zombie->livingState = ZombieLivingState::ZOMBIE_DYING;
+    zombie->ZombieBase::DeadDone(1.0f);
+    EXPECT_TRUE(zombie->DestroyWaiting());
+    if (rage) zombie->SetSlowMotion(0.02f);
+    harness.Step(120, 1.0f / 60.0f);
+    EXPECT_EQ(!rage, zombie->isDespawned) << "after 2 s";
+    if (!rage) continue;
+    harness.Step(480, 1.0f / 60.0f);
+    EXPECT_FALSE(zombie->isDespawned) << "after 10 s: the first timer was restarted";
+    harness.Step(120, 1.0f / 60.0f);
+    EXPECT_TRUE(zombie->isDespawned);
+  }
+}
+
 TEST_F(ZombieLifeTest, TheBlowLandsOnTheObstacleThenTheVictimThenThePlayer) {
   TestZombie* zombie = Initialised();
   battle->player = harness.Create("Player");
@@ -145,6 +172,44 @@ TEST_F(ZombieLifeTest, TheBlowLandsOnTheObstacleThenTheVictimThenThePlayer) {
   zombie->ZombieBase::AttackDone();
   EXPECT_EQ(2, victim->CurHP);
   EXPECT_EQ(1u, battle->playerHits.size());
+}
+
+// The attack a zombie asks for follows its manager's class and the arms it has left.
+TEST_F(ZombieLifeTest, AttackTypesFollowTheManagerAndTheArms) {
+  using A = AnimAttackType;
+  struct Case {
+    const char* name;
+    void (*manager)(ZombieBase&);
+    int32_t leftArm, rightArm;
+    std::set<A> allowed;
+  };
+  const Case cases[] = {
+      {"walker, both arms", [](ZombieBase& z) { z.SetStateManager<ZombieWalkStateManager>(); }, 5, 5,
+       {A::LeftHandDown, A::LeftHandUp, A::RightHandDown, A::RightHandUp}},
+      {"walker, left arm", [](ZombieBase& z) { z.SetStateManager<ZombieWalkStateManager>(); }, 5, 0,
+       {A::LeftHandDown, A::LeftHandUp}},
+      {"walker, no arm", [](ZombieBase& z) { z.SetStateManager<ZombieWalkStateManager>(); }, 0, 0, {A::Head}},
+      {"crawler, no left arm", [](ZombieBase& z) { z.SetStateManager<ZombieCrawlStateManager>(); }, 0, 5,
+       {A::LeftHandUp}},
+      {"crawler, no right arm", [](ZombieBase& z) { z.SetStateManager<ZombieCrawlStateManager>(); }, 5, 0,
+       {A::LeftHandDown}},
+      {"crawler, both arms", [](ZombieBase& z) { z.SetStateManager<ZombieCrawlStateManager>(); }, 5, 5,
+       {A::LeftHandDown, A::LeftHandUp}},
+      {"boss", [](ZombieBase& z) { z.SetStateManager<ZombieBossStateManager>(); }, 0, 0,
+       {A::LeftHandDown, A::LeftHandUp}},
+      {"butcher", [](ZombieBase& z) { z.SetStateManager<ZombieButcherStateManager>(); }, 5, 5, {A::Knife1, A::Knife2}},
+      {"dog", [](ZombieBase& z) { z.SetStateManager<ZombieDogStateManager>(); }, 5, 5, {A::Head}},
+      {"shield", [](ZombieBase& z) { z.SetStateManager<ZombieShieldStateManager>(); }, 5, 5, {A::LeftHandDown}},
+  };
+  for (const Case& c : cases) {
+    TestZombie* zombie = Initialised();
+    c.manager(*zombie);
+    zombie->curLArmHP = c.leftArm;
+    zombie->curRArmHP = c.rightArm;
+    std::set<A> seen;
+    for (int i = 0; i < 64; ++i) seen.insert(zombie->ChooseAttackType());
+    EXPECT_EQ(c.allowed, seen) << c.name;
+  }
 }
 
 TEST_F(ZombieLifeTest, ActionListsKeepTheirIntegers) {
@@ -253,34 +318,6 @@ TEST_F(ZombieLifeTest, WalkerMoveBandsAndDeathTypes) {
   legs.BeHit(ZombiePart::RightLegUpper, AnimSkill::None, true);
   EXPECT_TRUE(legs.IsLock(AnimLock::ChangingState)) << "a blown-off leg passes a running hit";
   EXPECT_EQ(StateManagerID::Crawl, legs.nextStateManager);
-}
-
-TEST_F(ZombieLifeTest, VictimDefendsHurtsAndLosesOnce) {
-  struct Services : VictimServices {
-    bool near = false;
-    int losses = 0;
-    bool IsZombieNear(const hm::Transform&, float) const override { return near; }
-    void Lose(const std::string& reason) override {
-      EXPECT_EQ("VictimDead", reason);
-      ++losses;
-    }
-  } services;
-  auto* victim = harness.Create("Victim")->AddComponent<Victim>();
-  victim->services = &services;
-  victim->SetUp("Ann", 1.0f, 5);
-  services.near = true;
-  harness.Step(60);
-  EXPECT_EQ(Victim::VictimStatus::Idle, victim->status) << "no check in the first 2.5 s";
-  harness.Step(100);
-  EXPECT_EQ(Victim::VictimStatus::Defend, victim->status);
-  victim->DecreaseHP(1, nullptr);
-  EXPECT_EQ(Victim::VictimStatus::Hurt, victim->status);
-  victim->HurtDone();
-  EXPECT_EQ(Victim::VictimStatus::Defend, victim->status);
-  victim->DecreaseHP(7, nullptr);
-  victim->DecreaseHP(7, nullptr);
-  EXPECT_EQ(-3, victim->CurHP);
-  EXPECT_EQ(1, services.losses);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/LODGroup.h"
+#include "game/shell/HSystem.h"
 #include "game/zombies/ZombieModelData.h"
 
 namespace VIrizuzu::test {
@@ -46,15 +47,15 @@ class ZombieModelDataTest : public ZombieScene {
     return root;
   }
   void TearDown() override {
-    ZombieModelData::supportedLODs = {ModelLOD::Hi, ModelLOD::Med};
+    HSystem::supportedLODs.clear();
     ZombieScene::TearDown();
   }
 };
 
 TEST_F(ZombieModelDataTest, LevelsNeedEveryFolderAndAreRecordedOnce) {
   ZombieModelData data;
-  ZombieModelData::supportedLODs = {ModelLOD::Med, ModelLOD::Lo};
-  EXPECT_EQ(ZombieModelData::supportedLODs, ZombieModelData::CheckAvailableLODs(ZombieModel::Homeless));
+  HSystem::supportedLODs = {ModelLOD::Med, ModelLOD::Lo};
+  EXPECT_EQ(HSystem::supportedLODs, ZombieModelData::CheckAvailableLODs(ZombieModel::Homeless));
   EXPECT_EQ(ZombieModelData::defaultLODs, ZombieModelData::CheckAvailableLODs(ZombieModel::Machinist));
   EXPECT_EQ(ZombieModelData::defaultLODs, ZombieModelData::CheckAvailableLODs(ZombieModel::Butcher));
   data.InitDefaultOnly(ZombieModel::Rocky);
@@ -66,7 +67,7 @@ TEST_F(ZombieModelDataTest, LevelsNeedEveryFolderAndAreRecordedOnce) {
 
 TEST_F(ZombieModelDataTest, ActivateShowsOneChildPerLevelUnderAGroup) {
   ZombieModelData data;
-  ZombieModelData::supportedLODs = {ModelLOD::Med, ModelLOD::Lo};
+  HSystem::supportedLODs = {ModelLOD::Med, ModelLOD::Lo};
   data.InitZombieModel(ZombieModel::Homeless);
   auto* zombie = harness.Create("Zombie")->AddComponent<TestZombie>();
   for (const char* name : {"ZM_Cutoff_0000_M", "ZM_Cutoff_0000_L", "ZM_Cutoff_0014_M"}) {

@@ -185,7 +185,9 @@ class Battle : public ZombieServices {
   hm::SceneObject* player = nullptr;
   hm::Vector3 target{0, 0, 0};
   hm::SceneObject* PlayerObject() const override { return player; }
-  void PlayerBeHitBy(int32_t damage, ZombieModel kind) override { playerHits.emplace_back(damage, kind); }
+  void PlayerBeHitBy(int32_t damage, ZombieModel kind, ZombieBase* attacker, hm::SceneObject*) override {
+    playerHits.emplace_back(damage, attacker ? attacker->ZOMBIE_TYPE() : kind);
+  }
   TargetPoint TargetPositionZombie() const override { return {target, 1.5f}; }
   void ReallyDead(ZombieBase&) override { ++reallyDead; }
   void KillRewards(ZombieBase&) override { ++rewards; }
@@ -325,6 +327,24 @@ TEST_F(SpecialScene, SettingItselfOffCountsNoKillAndASkillKillRewardsOnce) {
   boomer->BeHitSkill(P::None, AnimSkill::Fire, 50, {}, {}, Skill_Type::FireEnvir, false, nullptr, nullptr, false, false);
   EXPECT_EQ(battle->rewards, 1) << "the corpse's second hit gives nothing";
   EXPECT_EQ(battle->kills, 1);
+}
+
+// Ground fire sets a living boomer burning as it does any zombie; a toad never burns.
+TEST_F(SpecialScene, GroundFireBurnsTheBoomerButNotTheToad) {
+  auto* boomer = harness.Create("Boomer")->AddComponent<ZombieBoomer>();
+  auto* toad = harness.Create("Toad")->AddComponent<ZombieToad>();
+  for (ZombieBurstWalker* zombie : {static_cast<ZombieBurstWalker*>(boomer), static_cast<ZombieBurstWalker*>(toad)}) {
+    zombie->CacheStateManager();
+    zombie->totalHP = 500;
+    zombie->SetCurTotalHP(500);
+    zombie->curBodyHP = zombie->curHeadHP = 500;
+    zombie->curLArmHP = zombie->curRArmHP = zombie->curLLegHP = zombie->curRLegHP = 500;
+    zombie->BeHitSkill(P::None, AnimSkill::Fire, 50, {}, {}, Skill_Type::FireEnvir, false, nullptr, nullptr, false,
+                       false);
+  }
+  EXPECT_TRUE(boomer->beingFire);
+  EXPECT_EQ(20, boomer->onFireDamage);
+  EXPECT_FALSE(toad->beingFire);
 }
 
 TEST_F(SpecialScene, ScientistSightWallsAndDroppedFlasks) {

@@ -264,5 +264,27 @@ TEST_F(ZombieYardSceneTest, AWalkerSpawnsAtTheStreetAndWalksToItsTarget) {
   EXPECT_EQ(8, battle->playerHits.front()) << "with the shambler's damage from the zombie table";
 }
 
+// A height zone lifts a walker to its height in 0.3 s; leaving it mid-rise drops it back from there.
+TEST(ZombieHeightZoneTest, AZoneLiftsAndLeavingPutsDown) {
+  hm::Harness harness;
+  auto* lifted = harness.Create("Walker")->AddComponent<ZombieHieghtController>();
+  lifted->transform()->SetPosition({1, 0, 3});
+  lifted->ObjEnter(2.0f);
+  harness.Step(25);
+  EXPECT_NEAR(2.0f, lifted->transform()->position().y, 1e-4f);
+  EXPECT_FLOAT_EQ(1.0f, lifted->transform()->position().x);
+  lifted->ObjStay(2.0f);
+  EXPECT_FALSE(lifted->tweener2.IsActive()) << "already at the zone's height";
+  lifted->ObjExit();
+  harness.Step(10);
+  const float midway = lifted->transform()->position().y;
+  EXPECT_GT(midway, 0.1f);
+  lifted->ObjEnter(2.0f);
+  EXPECT_FALSE(lifted->tweener3.IsActive()) << "re-entering stops the descent";
+  lifted->ObjExit();
+  harness.Step(25);
+  EXPECT_NEAR(0.0f, lifted->transform()->position().y, 1e-4f);
+}
+
 }  // namespace
 }  // namespace VIrizuzu::test
