@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/gun/GunOverheat.h"
 #include "game/battle/hud/SoundManager.h"
+#include "game/map/MapStartup.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/dev/DevScripts.h"
@@ -107,6 +108,7 @@ void RegisterShellComponents() {
   // Options, small popups, text effects, scene utilities, overheat view and developer tools.
   OptionController::Register();
   MapHud::Register();
+  RegisterMapComponents();
   RegisterSmallPopups();
   RegisterFeedbackScreens();
   RegisterTextEffects();

@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/map/MapStartup.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
@@ -124,6 +125,14 @@ void FirstLoading::Update(int32_t stepNumber) {
       break;
     case 83:
       Caption(*manager, "Init Policeman Part");
+      break;
+    case 90:
+      Caption(*manager, "Init UnlockItemUI");
+      if (hm::World* world = hm::World::Current()) StartUnlocks(*world);
+      break;
+    case 94:
+      Caption(*manager, "Init BigMap");
+      if (hm::World* world = hm::World::Current()) StartWorldMap(*world);
       break;
     case 95:
       Caption(*manager, "Load Map");

@@ -14,6 +14,8 @@
 #include "engine/device/AndroidBridge.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/input/Screen.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/UnlockManager.h"
 #include "game/online/BundleUtil.h"
 #include "game/shell/dev/AutoPlay.h"
 #include "game/shell/start/DeviceInfo.h"
@@ -111,6 +113,9 @@ TEST_F(StartUpTest, FirstStartEndsWithAnEmptyCaptionAndTheMap) {
   EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_MAP);
   EXPECT_NE(std::find(captions.begin(), captions.end(), "Load Map"), captions.end());
   EXPECT_NE(std::find(captions.begin(), captions.end(), "AnimLoader LoadAllTransitions"), captions.end());
+  // The unlock registry and the world map, subscribed to the experience, live from here on.
+  EXPECT_NE(UnlockManager::instance(), nullptr);
+  EXPECT_NE(ControlMap2D::Existing(), nullptr);
 }
 
 TEST_F(StartUpTest, TwoReturnsToTheMapInARowRunEveryStep) {

@@ -1,0 +1,86 @@
+#include "game/map/MapStartup.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/UnlockItemUI.h"
+#include "game/map/UnlockManager.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/screens/ShellLink.h"
+
+namespace VIrizuzu {
+
+namespace {
+
+// The inventory's hooks with the newly unlocked guns going to the level-up popup; every other
+// hook goes to the services installed before.
+class UnlockInventoryServices final : public InventoryServices {
+ public:
+  InventoryServices* previous = nullptr;
+
+  void AddNewlyUnlockedGun(std::int32_t gunId) override { UnlockItemUI::listIDGun.push_back(gunId); }
+
+  void BuyShotGunMonitor(std::int32_t gunType) override { Prev().BuyShotGunMonitor(gunType); }
+  void UpgradeGunMaxMonitor() override { Prev().UpgradeGunMaxMonitor(); }
+  void ReportAchievementGunCollector(std::int32_t region) override { Prev().ReportAchievementGunCollector(region); }
+  void QuestCounter(std::int32_t kind, std::int32_t object) override { Prev().QuestCounter(kind, object); }
+  void DailyQuestCounter(std::int32_t kind) override { Prev().DailyQuestCounter(kind); }
+  void ActiveTriggerPromo() override { Prev().ActiveTriggerPromo(); }
+  std::int32_t CurActiveRegion() const override { return Prev().CurActiveRegion(); }
+  void RefreshShopItems() override { Prev().RefreshShopItems(); }
+  void ShowMessageBox(HMessageType type, const std::string& title, const std::string& caption,
+                      std::function<void()> yes, std::function<void()> no) override {
+    Prev().ShowMessageBox(type, title, caption, std::move(yes), std::move(no));
+  }
+  void HideMessageBox() override { Prev().HideMessageBox(); }
+  bool IsFirstStoryBeforeGunShop() const override { return Prev().IsFirstStoryBeforeGunShop(); }
+  bool ConsumeSkipTutorial() override { return Prev().ConsumeSkipTutorial(); }
+  bool IsNpcTutorialPlaying() const override { return Prev().IsNpcTutorialPlaying(); }
+
+ private:
+  InventoryServices& Prev() const {
+    static InventoryServices none;
+    return previous ? *previous : none;
+  }
+};
+
+void InstallUnlockInventoryServices(HSystem& sys) {
+  static UnlockInventoryServices services;
+  if (sys.inventoryServices == &services) return;
+  // The message box's hooks first, so they sit below these.
+  ShellLink::InstallMessageBoxServices();
+  services.previous = sys.inventoryServices;
+  sys.inventoryServices = &services;
+}
+
+}  // namespace
+
+void RegisterMapComponents() {
+  hm::ComponentRegistry::Register<UnlockManager>("UnlockManager");
+  hm::ComponentRegistry::Register<UnlockObj>("UnlockObj");
+  UnlockItemUI::Register();
+  ControlMap2D::Register();
+}
+
+void StartUnlocks(hm::World& world) {
+  HSystem* sys = HSystem::Existing();
+  if (!sys) {
+    hm::LogWarning("unlocks: no system object; features stay as they are and no level-up popup");
+    return;
+  }
+  if (!UnlockManager::instance()) sys->sceneObject()->AddComponent<UnlockManager>();
+  InstallUnlockInventoryServices(*sys);
+  if (!UnlockItemUI::Create(world)) hm::LogError("unlocks: the level-up popup could not be made");
+}
+
+void StartWorldMap(hm::World& world) {
+  if (ControlMap2D* map = ControlMap2D::Create(world)) map->Init();
+}
+
+}  // namespace VIrizuzu

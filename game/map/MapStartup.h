@@ -1,0 +1,16 @@
+#pragma once
+// What the first-start loading sets up of the world map side, and the component types it brings.
+namespace hm {
+class World;
+}
+
+namespace VIrizuzu {
+
+void RegisterMapComponents();
+// The unlock registry (kept with the system object), the level-up popup and the inventory's
+// report of newly unlocked guns to it.
+void StartUnlocks(hm::World& world);
+// The world map of the run, subscribed to the profile.
+void StartWorldMap(hm::World& world);
+
+}  // namespace VIrizuzu
