@@ -69,7 +69,7 @@ class InventoryServices {
   // The world map re-checks its promo triggers after the inventory changed.
   virtual void ActiveTriggerPromo() {}
   // The region manager's current active region.
-  virtual std::int32_t CurActiveRegion() const { return 1; }
+  virtual std::int32_t CurActiveRegion() const;
   // The unlock screen's list of newly unlocked guns.
   virtual void AddNewlyUnlockedGun(std::int32_t gunId) { (void)gunId; }
   // The shop rebuilds its list of items.
