@@ -61,13 +61,19 @@ struct DailyQuestData {
 
 struct EventQuestData : DailyQuestData {};
 
-// Progress in one region of the world map.
+// Progress in one region of the world map. The counters name the next mission to win, so a region
+// starts at 1, 1, 1.
 struct RegionStoreData {
+  RegionStoreData() = default;
+  explicit RegionStoreData(std::int32_t regionId) : region(regionId) {}
+  RegionStoreData(std::int32_t regionId, bool isDone, std::int32_t main, std::int32_t special, std::int32_t farm)
+      : region(regionId), done(isDone), curmainmisson(main), curspecialmission(special), curfarmmission(farm) {}
+
   std::int32_t region = 0;
   bool done = false;
-  std::int32_t curmainmisson = 0;
-  std::int32_t curspecialmission = 0;
-  std::int32_t curfarmmission = 0;
+  std::int32_t curmainmisson = 1;
+  std::int32_t curspecialmission = 1;
+  std::int32_t curfarmmission = 1;
   friend bool operator==(const RegionStoreData&, const RegionStoreData&) = default;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/config/ProfileView.h"
+#include "game/map/RegionManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -14,6 +15,9 @@ class HSystemProfileView final : public ProfileView {
   int32_t Level() const override { return system_.level(); }
   int32_t UserType() const override { return system_.userData.userType; }
   int32_t MissionType() const override { return static_cast<int32_t>(system_.missiontype); }
+  int32_t CurRegionMissionType() const override {
+    return static_cast<int32_t>(system_.regionManager().curRegion.curMissionType);
+  }
   int32_t CurHandSkin() const override { return system_.userData.curHandSkin; }
   std::optional<int32_t> InventoryLevel(int32_t idItem) const override {
     const int32_t* level = system_.userData.inventory.find(idItem);

@@ -32,6 +32,8 @@ class UISprite;
 
 namespace VIrizuzu {
 
+class RegionManager;
+
 class HSystem : public GFramework::SingletonMono<HSystem> {
  public:
   HSystem();
@@ -80,6 +82,7 @@ class HSystem : public GFramework::SingletonMono<HSystem> {
 #include "game/battle/player/HSystemPlayer.inc"
 #include "game/shell/HSystemLanguage.inc"
 #include "game/shell/popups/HSystemPopups.inc"
+#include "game/map/HSystemMap.inc"
 };
 
 }  // namespace VIrizuzu

@@ -39,6 +39,7 @@
 #include "game/shell/loading/StartLoadings.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/map/RegionManager.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ShellServices.h"
 #include "game/zombies/ZombieServices.h"
@@ -108,10 +109,10 @@ void HSystem::LogSeamsAtDefault() const {
   report(!offerServices, "HSystem.offerServices (no offer screens)");
   report(!inventoryServices, "HSystem.inventoryServices (no inventory screens)");
   report(!boostServices, "HSystem.boostServices (no boost screens)");
-  report(!missionServices, "HSystem.missionServices (no battle or region side)");
+  report(!missionServices, "HSystem.missionServices (no battle side; the region kind comes from the region manager)");
   report(!saveServices, "HSystem.saveServices (progress-not-saved notice only logged)");
   report(EntryRegionServices::IsDefault(),
-         "EntryRegionServices (one region, no mission requirements, shop, bank, glove skins or gun pictures)");
+         "EntryRegionServices (regions and requirements from the region manager; no selected mission, shop, bank, glove skins or gun pictures)");
   ZombieServices::ReportIfAtDefault();
   PlayerServices::ReportIfAtDefault();
   ScreenNeighbours::LogIfDefault();
@@ -124,7 +125,7 @@ void HSystem::LogSeamsAtDefault() const {
   report(PvPBattleSeam::IsDefault(), "PvPBattleSeam (no PvP bots, obstacle manager, battle boxes or grenade damage)");
   report(TargetServices::IsDefault(), "TargetServices (no trial score, floating scores or gift rewards of trial targets)");
   report(HudNeighbours::IsDefault(),
-         "HudNeighbours (no world ops, mods, region 1, no PvP player, tutorial or options screen from the HUD)");
+         "HudNeighbours (no world ops, mods, no PvP player, tutorial or options screen from the HUD)");
 }
 
 void HSystem::Awake() {
@@ -133,6 +134,10 @@ void HSystem::Awake() {
   ConfigManager::instance().context.isClickPlay = [] {
     const HSystem* sys = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
     return sys && sys->isClickPlay;
+  };
+  ConfigManager::instance().context.curMissionType = [] {
+    HSystem* sys = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
+    return sys ? static_cast<int>(sys->regionManager().curRegion.curMissionType) : 0;
   };
   ConfigManager::instance().context.langUseByCountry = [] {
     const HSystem* sys = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;

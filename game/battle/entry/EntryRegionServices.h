@@ -16,18 +16,16 @@ class EntryRegionServices {
  public:
   virtual ~EntryRegionServices() = default;
 
-  virtual std::int32_t CurActiveRegion() const { return 1; }
-  virtual std::int32_t MaxRegion() const { return 1; }
+  // The region manager's answers.
+  virtual std::int32_t CurActiveRegion() const;
+  virtual std::int32_t MaxRegion() const;
   // The region the map shows.
-  virtual std::int32_t RegionId() const { return 1; }
+  virtual std::int32_t RegionId() const;
   virtual std::int32_t SelectedMissionId() const { return 0; }
   virtual std::int32_t SelectedMissionType() const { return 0; }
   // gunId -1: the equipped gun.
   virtual std::vector<BattleRequirement> GetRequirement(std::int32_t missionId, std::int32_t missionType,
-                                                        std::int32_t gunId) const {
-    (void)missionId, (void)missionType, (void)gunId;
-    return {};
-  }
+                                                        std::int32_t gunId) const;
   // Selects the current mission again (the panel redraws for a newly equipped gun).
   virtual void ReselectMission() {}
   // Starts the selected mission with its requirements unmet.

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "game/battle/hud/MainUIController.h"
+#include "game/map/RegionManager.h"
+#include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
 
@@ -16,6 +18,11 @@ HudNeighbours& HudNeighbours::Current() {
 
 void HudNeighbours::Install(HudNeighbours* neighbours) { g_installed = neighbours; }
 bool HudNeighbours::IsDefault() { return g_installed == nullptr; }
+
+int32_t HudNeighbours::CurActiveRegion() const {
+  HSystem* sys = HSystem::instance();
+  return sys ? sys->regionManager().curActiveRegion : 1;
+}
 
 void HudNeighbours::ShowOptionsScreen() {
   if (!ShowBattleOptionsScreen()) hm::LogError("hud: pause without its options screen");

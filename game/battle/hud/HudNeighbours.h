@@ -28,7 +28,7 @@ class HudNeighbours {
   virtual std::vector<int32_t> EquippedModTypes() const { return {}; }
 
   // --- region manager ---
-  virtual int32_t CurActiveRegion() const { return 1; }
+  virtual int32_t CurActiveRegion() const;  // the region manager's
 
   // --- PvP battle player ---
   virtual void PvPThrowGrenade() {}

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/battle/lootbox/EventReward.h"
 
 namespace hm {
 class Animator;
@@ -22,13 +23,6 @@ class Widget;
 }  // namespace hm
 
 namespace VIrizuzu {
-
-// One reward of a live event: a reward code (cash 0, gold 1, experience 20, gun piece 400, ...) and
-// its amount.
-struct EventReward {
-  int32_t type = 0;
-  int32_t number = 0;
-};
 
 class OpenBoxScreen : public hm::Component {
  public:

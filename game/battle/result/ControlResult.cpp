@@ -41,6 +41,7 @@
 #include "game/framework/util/HUtilAssets.h"
 #include "game/framework/util/HUtilGame.h"
 #include "game/config/ConfigWeapon.h"
+#include "game/map/RegionManager.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 
@@ -66,11 +67,40 @@ void PlaySound(EffectID id) {
   if (SoundManager* sound = SoundManager::instance()) sound->PlayAudio2D(path);
 }
 
+// Reward codes of a region mission's reward cell.
+constexpr int32_t kRegionRewardCash = 0;
+constexpr int32_t kRegionRewardGold = 1;
+constexpr int32_t kRegionRewardExp = 20;
+
+// A won region mission pays its own rewards (each line both dropped and totalled) in place of the
+// battle row's money, then moves the region's progress. Codes other than cash, gold and
+// experience are not paid here.
+void PayRegionMission(HSystem& sys, Gameplay& gameplay) {
+  Region& region = sys.regionManager().curRegion;
+  for (const EventReward& reward : region.GetRewards(region.curMissionId, region.curMissionType)) {
+    eTypeLuckyGift kind;
+    if (reward.type == kRegionRewardExp) kind = eTypeLuckyGift::EXP;
+    else if (reward.type == kRegionRewardGold) kind = eTypeLuckyGift::PayMoney;
+    else if (reward.type == kRegionRewardCash) kind = eTypeLuckyGift::GameMoney;
+    else continue;
+    auto line = std::make_shared<ConfigLuckyMissionGiftRecord>();
+    line->typeGift = kind;
+    line->Type = static_cast<uint8_t>(kind);
+    line->number = reward.number;
+    gameplay.AddItemDrop(line);
+    gameplay.AddTotalReward(line);
+  }
+  region.FinishCurMission();
+}
+
 // The mission's own bookkeeping after a win; the mission kind goes back to normal except for a
 // plain mission, which leaves the map instead.
-void CloseMissionOnWin(HSystem& sys) {
+void CloseMissionOnWin(HSystem& sys, Gameplay& gameplay) {
   auto& profile = sys.userData;
   switch (sys.missiontype) {
+    case MissionType::RegionMission:
+      PayRegionMission(sys, gameplay);
+      break;
     case MissionType::Sniper:
       // Past the last sniper mission the counter stays, and the questionnaire is queued once.
       if (++profile.CurMissionSniper > kSniperLastMission) {
@@ -304,7 +334,8 @@ void ControlResult::Settle(HSystem& sys, Gameplay& gameplay) {
   if (win) {
     lbtitle = "MISSION COMPLETE";
     if (sys.missiontype == MissionType::CrossbowEventTrialZombie) lbMission = HUtil::GetString(kTextCrossbowTrial);
-    CloseMissionOnWin(sys);
+    if (sys.missiontype == MissionType::RegionMission) cash = gold = 0;
+    CloseMissionOnWin(sys, gameplay);
   } else {
     if (sys.missiontype == MissionType::Challenge) sys.missiontype = MissionType::Normal;
     cash = gold = 0;  // a lost battle pays no base reward

@@ -11,6 +11,7 @@
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/DataPlayerDefault.h"
+#include "game/map/RegionManager.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/framework/util/TextSplit.h"
@@ -18,6 +19,12 @@
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
+
+std::int32_t InventoryServices::CurActiveRegion() const {
+  HSystem* sys = HSystem::instance();
+  return sys ? sys->regionManager().curActiveRegion : 1;
+}
+
 namespace {
 
 constexpr std::int32_t kHeatLevelNone = 3;

@@ -13,48 +13,71 @@ namespace {
 
 constexpr std::int32_t kMissionTypePvP = 5;
 
-template <class T>
-T ClampTo(double value) {
-  if (!std::isfinite(value)) return value > 0 ? std::numeric_limits<T>::max() : T{0};
-  const double lo = static_cast<double>(std::numeric_limits<T>::lowest());
-  const double hi = static_cast<double>(std::numeric_limits<T>::max());
-  return static_cast<T>(std::clamp(std::round(value), lo, hi));
+std::int32_t Saturate(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
+// The whole part of a fire rate, its low 16 bits; a fire rate that is no number counts as 0.
+std::uint16_t FireRateBits(float rate) {
+  if (!std::isfinite(rate)) return 0;
+  const double whole = std::trunc(std::clamp<double>(rate, std::numeric_limits<std::int32_t>::min(),
+                                                     std::numeric_limits<std::int32_t>::max()));
+  return static_cast<std::uint16_t>(static_cast<std::uint32_t>(static_cast<std::int32_t>(whole)));
 }
 
 }  // namespace
 
 GunPowerCalculator::GunPowerCalculator(std::int32_t gunId, std::optional<std::vector<std::int32_t>> partLevels)
-    : gunId_(gunId), levels_(std::move(partLevels)) {}
+    : gun_id(gunId), part_levels(std::move(partLevels)) {}
 
 bool GunPowerCalculator::Calculate() {
-  normal_ = {};
-  pvp_ = {};
-  mag_size = 0;
   ConfigManager& registry = ConfigManager::instance();
-  base_ = registry.configUpgradeItem()->GetConfigById(gunId_);
+  const auto combat = registry.configUpgradeItem();
+  base_ = combat ? combat->GetConfigById(gun_id) : nullptr;
   if (!base_) return false;
-  const std::shared_ptr<PartInfosPerGun> parts = registry.configGunParts()->GetPartInfosByGunId(gunId_);
-  std::int64_t mag = 0;
-  for (std::int32_t p = 0; p < InfoGun::PART_COUNT; ++p) {
-    const auto type = static_cast<GunPartType>(p);
-    const PartInfosPerGun::PartList& rows = parts->Parts(type);
-    std::int32_t level = parts->NumPartLevels(type);
-    if (levels_) level = p < static_cast<std::int32_t>(levels_->size()) ? (*levels_)[static_cast<std::size_t>(p)] : 0;
-    const auto top = std::min<std::int64_t>(level, static_cast<std::int64_t>(rows.size()) - 1);
-    for (std::int64_t l = 1; l <= top; ++l) {
-      const GunPart* row = rows[static_cast<std::size_t>(l)].get();
+  const auto table = registry.configGunParts();
+  const std::shared_ptr<PartInfosPerGun> parts = table ? table->GetPartInfosByGunId(gun_id) : nullptr;
+  if (!part_levels) {
+    std::vector<std::int32_t> top;
+    for (std::int32_t p = 0; p < InfoGun::PART_COUNT; ++p) {
+      top.push_back(parts ? std::max(0, parts->NumPartLevels(static_cast<GunPartType>(p))) : 0);
+    }
+    part_levels = std::move(top);
+  }
+  std::int64_t dmg = base_->damage, mag = base_->maxClip, stab = base_->alphaDownRadius;
+  std::int64_t dmgPvp = base_->damage_PvP, magPvp = base_->maxClip_PvP, stabPvp = base_->alphaDownRadius_PvP;
+  max_radius = base_->radius;
+  fire_rate = base_->fireRate;
+  max_radius_pvp = base_->radius_PvP;
+  fire_rate_pvp = base_->fireRate_PvP;
+  for (std::int32_t p = 0; parts && p < InfoGun::PART_COUNT; ++p) {
+    const PartInfosPerGun::PartList& rows = parts->Parts(static_cast<GunPartType>(p));
+    const std::size_t slot = static_cast<std::size_t>(p);
+    const std::int32_t level = slot < part_levels->size() ? (*part_levels)[slot] : 0;
+    // Float sums in a fixed order: parts ascending, levels descending.
+    for (std::int64_t n = level; n >= 1; --n) {
+      if (n >= static_cast<std::int64_t>(rows.size())) continue;
+      const GunPart* row = rows[static_cast<std::size_t>(n)].get();
       if (!row) continue;
-      normal_.damage += row->damage;
-      normal_.radius += row->max_radius;
+      dmg += row->damage;
+      max_radius += row->max_radius;
       mag += row->mag_size;
-      normal_.fireRate += row->fire_rate;
-      pvp_.damage += row->damage_pvp;
-      pvp_.radius += row->max_radius_pvp;
-      pvp_.mag += row->mag_size_pvp;
-      pvp_.fireRate += row->fire_rate_pvp;
+      fire_rate += row->fire_rate;
+      stab += row->stability;
+      dmgPvp += row->damage_pvp;
+      max_radius_pvp += row->max_radius_pvp;
+      magPvp += row->mag_size_pvp;
+      fire_rate_pvp += row->fire_rate_pvp;
+      stabPvp += row->stability_pvp;
     }
   }
-  mag_size = ClampTo<std::int32_t>(static_cast<double>(mag));
+  damage = Saturate(dmg);
+  mag_size = Saturate(mag);
+  stability = Saturate(stab);
+  damage_pvp = Saturate(dmgPvp);
+  mag_size_pvp = Saturate(magPvp);
+  stability_pvp = Saturate(stabPvp);
   return true;
 }
 
@@ -62,19 +85,11 @@ std::shared_ptr<UpgradeWeaponRecord> GunPowerCalculator::GetUpgradeRec(std::int3
   if (!base_) return nullptr;
   auto rec = std::make_shared<UpgradeWeaponRecord>(*base_);
   const bool pvp = missionType == kMissionTypePvP;
-  const Totals& t = pvp ? pvp_ : normal_;
-  const std::int64_t mag = pvp ? pvp_.mag : mag_size;
-  if (pvp) {
-    rec->damage_PvP = ClampTo<std::int32_t>(static_cast<double>(rec->damage_PvP) + static_cast<double>(t.damage));
-    rec->radius_PvP = rec->radius_PvP + static_cast<float>(t.radius);
-    rec->maxClip_PvP = ClampTo<std::uint16_t>(static_cast<double>(rec->maxClip_PvP) + static_cast<double>(mag));
-    rec->fireRate_PvP = ClampTo<std::uint16_t>(static_cast<double>(rec->fireRate_PvP) + t.fireRate);
-  } else {
-    rec->damage = ClampTo<std::int32_t>(static_cast<double>(rec->damage) + static_cast<double>(t.damage));
-    rec->radius = rec->radius + static_cast<float>(t.radius);
-    rec->maxClip = ClampTo<std::uint16_t>(static_cast<double>(rec->maxClip) + static_cast<double>(mag));
-    rec->fireRate = ClampTo<std::uint16_t>(static_cast<double>(rec->fireRate) + t.fireRate);
-  }
+  rec->damage = pvp ? damage_pvp : damage;
+  rec->radius = pvp ? max_radius_pvp : max_radius;
+  rec->maxClip = static_cast<std::uint16_t>(static_cast<std::uint32_t>(pvp ? mag_size_pvp : mag_size));
+  rec->fireRate = FireRateBits(pvp ? fire_rate_pvp : fire_rate);
+  rec->alphaDownRadius = static_cast<std::uint8_t>(static_cast<std::uint32_t>(pvp ? stability_pvp : stability));
   return rec;
 }
 

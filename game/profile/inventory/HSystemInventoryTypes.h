@@ -69,7 +69,7 @@ class InventoryServices {
   // The world map re-checks its promo triggers after the inventory changed.
   virtual void ActiveTriggerPromo() {}
   // The region manager's current active region.
-  virtual std::int32_t CurActiveRegion() const { return 1; }
+  virtual std::int32_t CurActiveRegion() const;
   // The unlock screen's list of newly unlocked guns.
   virtual void AddNewlyUnlockedGun(std::int32_t gunId) { (void)gunId; }
   // The shop rebuilds its list of items.
@@ -101,33 +101,34 @@ struct CounterEffectPlace {
 };
 
 // A gun's stats with its part upgrades: the gun's level-0 combat row plus, for each part, the
-// bonuses of every level from 1 up to the part's level.
+// gains of every level from the part's level down to 1.
 class GunPowerCalculator {
  public:
-  // No levels: every part at its highest level.
+  // No levels: every part at its highest level (filled in by Calculate). Missing entries count as 0.
   GunPowerCalculator(std::int32_t gunId, std::optional<std::vector<std::int32_t>> partLevels);
 
-  // Sums the part bonuses; false when the gun has no combat row.
+  // Sums the part gains into the fields below; false when the gun has no combat row.
   bool Calculate();
-  // A new copy of the level-0 row with the sums added (the PvP sums for mission type 5); null
-  // without a row. Call Calculate first.
+  // A copy of the level-0 row whose five main fields take the sums: the PvP sums for mission type
+  // 5, the normal ones otherwise. Clip and fire rate keep their low 16 bits (the fire rate cut
+  // toward zero), stability its low 8. Null without a row; call Calculate first.
   std::shared_ptr<UpgradeWeaponRecord> GetUpgradeRec(std::int32_t missionType) const;
 
-  // The clip bonus; callers may replace it between Calculate and GetUpgradeRec.
+  std::int32_t gun_id = 0;
+  std::optional<std::vector<std::int32_t>> part_levels;
+  std::int32_t damage = 0;
+  float max_radius = 0;
   std::int32_t mag_size = 0;
+  float fire_rate = 0;  // milliseconds between shots
+  std::int32_t stability = 0;
+  std::int32_t damage_pvp = 0;
+  float max_radius_pvp = 0;
+  std::int32_t mag_size_pvp = 0;
+  float fire_rate_pvp = 0;
+  std::int32_t stability_pvp = 0;
 
  private:
-  struct Totals {
-    std::int64_t damage = 0;
-    double radius = 0;
-    std::int64_t mag = 0;
-    double fireRate = 0;
-  };
-  std::int32_t gunId_;
-  std::optional<std::vector<std::int32_t>> levels_;
   std::shared_ptr<const UpgradeWeaponRecord> base_;
-  Totals normal_;
-  Totals pvp_;
 };
 
 }  // namespace VIrizuzu

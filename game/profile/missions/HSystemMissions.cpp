@@ -8,6 +8,7 @@
 #include "game/config/ConfigChallenge.h"
 #include "game/config/ConfigRegion.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/map/RegionManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -26,6 +27,11 @@ MissionServices& DefaultMissionServices() {
 }
 
 }  // namespace
+
+int32_t MissionServices::CurRegionMissionType() const {
+  HSystem* sys = HSystem::instance();
+  return sys ? static_cast<int32_t>(sys->regionManager().curRegion.curMissionType) : 0;
+}
 
 int64_t MissionServices::SecondsSinceStartup() const {
   return static_cast<int64_t>(hm::Time::realtimeSinceStartup());

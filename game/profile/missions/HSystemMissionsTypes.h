@@ -37,8 +37,8 @@ class MissionServices {
   // The live event's Frankenstein battle and zombie tables; null while no live event runs.
   virtual std::shared_ptr<ConfigBattle> FrankensteinBattleTable() const { return nullptr; }
   virtual std::shared_ptr<ConfigZombie> FrankensteinZombieTable() const { return nullptr; }
-  // The current region's mission kind (RegionMissionType: WorldOps 4, PvP 5); Main 0 without one.
-  virtual int32_t CurRegionMissionType() const { return 0; }
+  // The current region's mission kind (RegionMissionType: WorldOps 4, PvP 5); the region manager's.
+  virtual int32_t CurRegionMissionType() const;
   // The battle HUD's last-hit mode, started when the battle is won.
   virtual void SetLastHit() {}
 

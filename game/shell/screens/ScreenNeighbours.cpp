@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "game/battle/hud/SoundManager.h"
+#include "game/map/RegionManager.h"
+#include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
 namespace {
@@ -20,6 +22,16 @@ void ScreenNeighbours::PlayAudio2D(const std::string& path) {
 }
 
 bool ScreenNeighbours::IsDefault() { return g_installed == nullptr; }
+
+std::int32_t ScreenNeighbours::CurRegionId() const {
+  HSystem* sys = HSystem::instance();
+  return sys ? sys->regionManager().curRegion.RegionId() : 1;
+}
+
+std::int32_t ScreenNeighbours::CurMainMission() const {
+  HSystem* sys = HSystem::instance();
+  return sys ? sys->regionManager().curRegion.storeData().curmainmisson : 0;
+}
 
 void ScreenNeighbours::LogIfDefault() {
   if (IsDefault()) hm::LogInfo("seam at its default: ScreenNeighbours (map, tutorial, ads, damage numbers)");

@@ -36,8 +36,9 @@ class ScreenNeighbours {
   virtual void MapCheckShowingDailyRewardAuto() {}
   virtual void MapEnterRegion() {}
   virtual bool RegionRequireWarningActive() const { return false; }
-  virtual std::int32_t CurRegionId() const { return 1; }
-  virtual std::int32_t CurMainMission() const { return 0; }
+  // The region looked at and its main-mission progress, from the region manager.
+  virtual std::int32_t CurRegionId() const;
+  virtual std::int32_t CurMainMission() const;
 
   // --- tutorial ---
   virtual bool TutorialAtGoGunShop() const { return false; }

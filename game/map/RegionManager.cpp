@@ -1,0 +1,150 @@
+#include "game/map/RegionManager.h"
+
+#include <algorithm>
+
+#include "game/config/ConfigRegion.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/shell/HSystem.h"
+
+namespace VIrizuzu {
+namespace {
+
+constexpr std::int32_t kWorldOpsMainMission = 11;
+constexpr std::int32_t kPiggyBankMainMission = 7;
+
+std::vector<RegionStoreData>* Entries() {
+  HSystem* sys = HSystem::instance();
+  return sys ? &sys->userData.regionStoreDatas : nullptr;
+}
+
+}  // namespace
+
+RegionManager::RegionManager() : curRegion(*this) {}
+
+void RegionManager::Init() {
+  if (isinit) return;
+  const auto table = ConfigManager::instance().configRegion();
+  if (table) regionConfigs = table->records();
+  GetCurActiveRegion();
+  curActiveRegion = 1;
+  curRegion.Init(1);
+  isinit = true;
+}
+
+std::int32_t RegionManager::GetCurActiveRegion() {
+  if (auto* entries = Entries(); entries && entries->empty()) entries->push_back(RegionStoreData(1));
+  return 1;
+}
+
+bool RegionManager::is_new_mission(std::int32_t id, RegionMissionType type) {
+  switch (type) {
+    case RegionMissionType::Main: case RegionMissionType::Special: case RegionMissionType::Farm:
+      return id >= curRegion.GetCurPassedMission(type);
+    case RegionMissionType::Trial: return true;
+    default: return false;
+  }
+}
+
+void RegionManager::StartMission(std::int32_t id, RegionMissionType type) {
+  curRegion.curMissionType = type;
+  curRegion.curMissionId = id;
+  is_mission_replayed = !is_new_mission(id, type);
+  last_region = curActiveRegion;
+  last_battle_type = type;
+  last_battle_id = id;
+  HSystem* sys = HSystem::instance();
+  if (!sys) return;
+  sys->missiontype = MissionType::RegionMission;
+  const bool online = type == RegionMissionType::WorldOps || type == RegionMissionType::PvP;
+  sys->curRegionBattleId = online ? id : curRegion.GetBattleId(id, type);
+  sys->userData.isPlayedSpecOps1 = type == RegionMissionType::Special;
+  if (type == RegionMissionType::Main && id >= 5) sys->userData.isPlayedMainMission5 = true;
+  sys->isHoldPauseButton = false;
+}
+
+void RegionManager::SetRegion(std::int32_t regionId) {
+  if (regionId >= 1 && regionId <= RegionCount()) curRegion.Init(regionId);
+}
+
+void RegionManager::NextRegion() {
+  if (curRegion.CanNextRegion()) curRegion.Init(curRegion.RegionId() + 1);
+}
+
+void RegionManager::PrevertRegion() {
+  if (curRegion.RegionId() > 1) curRegion.Init(curRegion.RegionId() - 1);
+}
+
+void RegionManager::UnlockNextRegion() {
+  if (curRegion.RegionId() >= RegionCount()) return;
+  curRegion.storeData().done = true;
+  ++curActiveRegion;
+  auto* entries = Entries();
+  if (!entries) return;
+  const bool held = std::any_of(entries->begin(), entries->end(),
+                                [&](const RegionStoreData& r) { return r.region == curActiveRegion; });
+  if (held) return;
+  entries->push_back(RegionStoreData(curActiveRegion));
+  curRegion.Init(curActiveRegion);
+}
+
+void RegionManager::CheatCleanCurRegion() {
+  RegionStoreData& store = curRegion.storeData();
+  store.curmainmisson = curRegion.GetMaxMission(RegionMissionType::Main) + 1;
+  store.curspecialmission = curRegion.GetMaxMission(RegionMissionType::Special) + 1;
+  store.done = true;
+  UnlockNextRegion();
+}
+
+void RegionManager::UnlockAllRegion() {
+  auto* entries = Entries();
+  if (!entries) return;
+  const auto missions = ConfigManager::instance().configRegionMission();
+  std::vector<RegionStoreData> all;
+  for (const auto& row : regionConfigs) {
+    const auto count = [&](RegionMissionType type) {
+      return missions ? static_cast<std::int32_t>(missions->GetConfigByRegion(row->Id, static_cast<std::int32_t>(type)).size())
+                      : 0;
+    };
+    all.push_back({row->Id, true, count(RegionMissionType::Main) + 1, count(RegionMissionType::Special) + 1, 1});
+  }
+  *entries = std::move(all);
+  curActiveRegion = RegionCount();
+}
+
+bool RegionManager::IsRequirementPassWarning(std::int32_t id, RegionMissionType type, std::int32_t gunid) const {
+  const auto list = curRegion.GetRequirement(id, type, gunid);
+  return std::all_of(list.begin(), list.end(),
+                     [](const BattleRequirement& r) { return r.status == BattleRequirementStatus::Pass; });
+}
+
+std::int32_t RegionManager::GetCurProgress(std::int32_t region, RegionMissionType type) {
+  const auto* entries = Entries();
+  if (!entries) return 0;
+  const auto it = std::find_if(entries->begin(), entries->end(), [&](const RegionStoreData& r) { return r.region == region; });
+  if (it == entries->end()) return 0;
+  switch (type) {
+    case RegionMissionType::Main: return it->curmainmisson;
+    case RegionMissionType::Special: return it->curspecialmission;
+    case RegionMissionType::Farm: return it->curfarmmission;
+    default: return 0;
+  }
+}
+
+bool RegionManager::IsWorldOpsUnlock() { return GetCurProgress(1, RegionMissionType::Main) >= kWorldOpsMainMission; }
+bool RegionManager::IsPvPUnlock() { return GetCurProgress(1, RegionMissionType::Special) > 1; }
+bool RegionManager::IsPiggyBankUnlock() { return GetCurProgress(1, RegionMissionType::Main) > kPiggyBankMainMission; }
+bool RegionManager::IsPocketOfGoldUnlock() { return GetCurProgress(1, RegionMissionType::Main) > kPiggyBankMainMission; }
+
+const char* RegionManager::RegionMissionTypeToString(RegionMissionType type) {
+  return ConfigRegionMission::TypeLetter(static_cast<std::int32_t>(type));
+}
+
+RegionManager& HSystem::regionManager() {
+  if (!regionManager_) {
+    regionManager_ = std::make_shared<RegionManager>();
+    regionManager_->Init();
+  }
+  return *regionManager_;
+}
+
+}  // namespace VIrizuzu
