@@ -1,5 +1,7 @@
 // The player's gun in the Hospital battle, through the real frame loop: it comes up, a shot spends
 // one round and is resolved on the next frame, and an empty clip reloads.
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
@@ -9,6 +11,7 @@
 #include "game/battle/effects/Arrow.h"
 #include "game/battle/effects/ControlEffectObject.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "game/battle/player/PlayerConsumables.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/battle/gun/GunAnimEvents.h"
@@ -100,6 +103,15 @@ namespace {
 // The battle's player starts with the skill table's health, loses it to zombie strikes (splashes on
 // the hit layer) and dies into the revive screen; the cut-scene letterbox went with the intro.
 TEST_F(GunInHospital, ThePlayerTakesStrikesAndDiesIntoTheReviveScreen) {
+  // Seeded as a seeded run is: the first wave's draws (spawn points, routes, blows) decide how soon
+  // one of its walkers strikes, and some draws keep them busy past the time this test waits.
+  struct Seeded {
+    Seeded() {
+      hm::Random::Engine().InitState(4);
+      hm::SystemRandom::SeedDefaults(4);
+    }
+    ~Seeded() { hm::SystemRandom::SeedDefaults(std::nullopt); }
+  } seeded;
   Load("");
   PlayerController* player = system->player.Get();
   ASSERT_TRUE(player);
