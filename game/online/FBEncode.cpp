@@ -14,7 +14,7 @@ namespace fb_detail {
 GrowBuffer::GrowBuffer(std::size_t capacity) { resize(capacity); }
 
 GrowBuffer::GrowBuffer(const GrowBuffer& other) : GrowBuffer(other.size_) {
-  if (size_ > 0) std::memcpy(data_, other.data_, size_);
+  if (other.data_ != nullptr) std::memcpy(data_, other.data_, other.size_);
 }
 
 GrowBuffer& GrowBuffer::operator=(const GrowBuffer& other) {
