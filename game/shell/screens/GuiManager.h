@@ -53,6 +53,8 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   std::int32_t curCountFrame = 0;
 
   static hm::Ref<NoticeControl> noticeControl;
+  // The region map's controller, made and set by the region map at start-up; the world map opens it.
+  hm::Ref<GuiController> guiRegionMapController;
 
   // --- registered screens ---
   void Show(GuiController& controller, const ScreenParams& params = {});
