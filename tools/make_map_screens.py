@@ -1,10 +1,19 @@
 #!/usr/bin/env python3
-"""Writes the world-map side's screen templates (content/Prefab/UI/...): the level-up popup.
+"""Writes the world-map side's screen templates (content/Prefab/UI/...): the level-up popup and the
+region map with its mission icon; and the atlas recipes of the map icons (tools/atlas/recipes/
+MapAtlas.json) and of the region pictures (tools/atlas/recipes/RegionBGs/, which the atlas maker
+turns into content/RegionBGs/).
 
-Rerunning gives the same files. Sprites come from the shell atlas (Atlas/Shell).
+Rerunning gives the same files. Sprites come from the shell atlas (Atlas/Shell) and the map atlas
+(Atlas/MapAtlas).
 """
+import json
+
 from make_option_screens import button, frame
-from make_shell_screens import UI_LAYER, label, node, ref, sprite, write
+from make_shell_screens import ROOT, UI_LAYER, label, node, ref, sprite, write
+
+MAP_ATLAS = "Atlas/MapAtlas"
+FONT = "Fonts/DejaVuSans-Bold.ttf"
 
 
 def level_up():
@@ -41,5 +50,225 @@ def level_up():
             "components": [{"type": "UIPanel", "depth": 180}, component], "children": [back, popup]}
 
 
+# ---- region map ----
+
+def map_sprite(name, w, h, depth, **extra):
+    return sprite(name, w, h, depth, atlas=MAP_ATLAS, **extra)
+
+
+def texture(w, h, depth, **extra):
+    c = {"type": "UITexture", "texture": "", "width": w, "height": h, "depth": depth}
+    c.update(extra)
+    return c
+
+
+def click(handler, w, h, target=""):
+    """A touch box, a button and the message it sends (to the region map at the root by default)."""
+    message = {"type": "ButtonMessage", "functionName": handler}
+    if target is not None:
+        message["target"] = ref(target)
+    return [{"type": "UIBoxCollider", "size": [w, h, 0]}, {"type": "UIButton"}, message]
+
+
+def map_icon():
+    """The icon template: the button (the region map swaps its sprites), its picture, name, time,
+    the main chain's bar, the special chain's five marks and the PvP download note. The icon pulses
+    while its kind is selected."""
+    t = "tempMapIcon"
+    marks = [node(f"Mark{i}", (-48 + 24 * i, 0), [map_sprite("mark-on", 18, 18, 24)]) for i in range(5)]
+    slots = [node(f"Slot{i}", (-48 + 24 * i, 0), [map_sprite("mark-off", 18, 18, 23)]) for i in range(5)]
+    icon = {"type": "MapIcon", "iconImage": ref(t + "/iconImage"), "iconName": ref(t + "/iconName"),
+            "iconTime": ref(t + "/iconTime"), "progress1": ref(t + "/progress1"), "progress2": ref(t + "/progress2"),
+            "downloadInfo": ref(t + "/downloadInfo"), "downloadtext": ref(t + "/downloadInfo/downloadtext")}
+    button_ = [{"type": "UIBoxCollider", "size": [110, 110, 0]},
+               {"type": "UIButton", "tweenTarget": t + "/iconImage", "disabledColor": [1, 1, 1, 1]},
+               {"type": "ButtonMessage", "functionName": "OnMapIconClick"},
+               {"type": "ScaleTween", "from": [1, 1, 1], "to": [1.08, 1.08, 1], "duration": 0.6, "style": "PingPong",
+                "enabled": False},
+               icon]
+    return node(t, components=button_, children=[
+        node("iconImage", (0, 0), [map_sprite("IconMainOff", 96, 96, 20)]),
+        node("iconName", (0, 62), [label("", 160, 30, 22, 22)]),
+        node("iconTime", (0, -86), [label("", 180, 26, 22, 18, color=[1, 0.85, 0.4, 1])], active=False),
+        node("progress1", (0, -62), [
+            {"type": "UIProgressBar", "foreground": t + "/progress1/Fill", "value": 0}], [
+            node("Back", (0, 0), [map_sprite("progress-bg", 100, 14, 21, spriteType="Sliced")]),
+            node("Fill", (0, 0), [map_sprite("progress-fg", 96, 10, 22, spriteType="Sliced")])], active=False),
+        node("progress2", (0, -62), children=[node("BG", children=slots), node("FG", children=marks)], active=False),
+        node("downloadInfo", (0, -40), [map_sprite("panel", 120, 28, 23, spriteType="Sliced")],
+             [node("downloadtext", (0, 0), [label("Download", 110, 24, 24, 16)])], active=False)],
+        active=False)
+
+
+def region_map():
+    """The region map: a backdrop of the region's picture, the picture itself with the icons on it,
+    the region's name between the two arrows, the selected mission's panel (filled by the mission
+    panel once it is built) or the lock panel, and the back button. The root carries RegionMap and
+    starts hidden; the screen manager shows it."""
+    nav, info, lock = "rm_regionNavigater", "rm_infoPanel", "rm_lockPanel"
+    name_tweens = [{"type": "ColorTween", "from": [1, 0.8, 0.3, 1], "to": [1, 1, 1, 1], "duration": 0.5},
+                   {"type": "ScaleTween", "from": [1.3, 1.3, 1], "to": [1, 1, 1], "duration": 0.3, "ease": "OutBack"}]
+    backdrop = node("backdrop", components=[sprite("button-black", 2400, 1400, 0, color=[0.05, 0.05, 0.06, 1]),
+                                            {"type": "UIBoxCollider", "size": [2400, 1400, 0]}])
+    bg = node("bg", (0, 0), [texture(1280, 720, 1, color=[0.3, 0.3, 0.34, 1]),
+                             {"type": "PositionTween", "from": [0, 0, 0], "to": [0, 0, 0], "duration": 0.125,
+                              "enabled": False}], [
+        node("regionFrame", (-150, -20), [sprite("box-border", 920, 470, 3, spriteType="Sliced")]),
+        node("regionBG", (-150, -20), [texture(900, 450, 4)]),
+        node("rm_iconList", (-150, -20), children=[node("iconList")])])
+    navigator = node(nav, (-150, 290), children=[
+        node("btnLeft", (-300, 0), [sprite("arrow-left", 40, 60, 12)] + click("PrevRegion", 80, 80)),
+        node("regionName", (0, 0), [label("", 420, 50, 12, 36)] + name_tweens),
+        node("btnRight", (300, 0), [sprite("arrow-right", 40, 60, 12)] + click("NextRegion", 80, 80)),
+        node("regionHint", (0, -40), [label("", 600, 28, 12, 18, color=[0.9, 0.85, 0.7, 1])])])
+    mini = node("regionBG_Mini", (-560, -270), [texture(160, 80, 6)])
+    panel_bg = lambda name: node(name, components=[sprite("box-bg", 300, 470, 8, spriteType="Sliced")])
+    info_panel = node(info, (480, -20), children=[
+        panel_bg("rm_infoPanel_BG"),
+        node("infoPanel", children=[
+            node("lbMissionType", (0, 190), [label("", 260, 30, 10, 22, color=[1, 0.5, 0, 1])]),
+            node("missionNumber", (0, 150), [label("", 260, 36, 10, 28)]),
+            node("btnPrevMission", (-115, 150), [sprite("arrow-left", 24, 36, 10)] + click("PrevMission", 50, 50)),
+            node("btnNextMission", (115, 150), [sprite("arrow-right", 24, 36, 10)] + click("NextMission", 50, 50)),
+            node("missionDescription", (0, 60), [label("", 260, 120, 10, 18)]),
+            node("energy", (0, -40), children=[
+                node("caption", (-50, 0), [label("Energy", 120, 30, 10, 20, alignment="Left")]),
+                node("missionAP", (70, 0), [label("", 80, 30, 10, 24)])]),
+            node("items", (0, -100), children=[
+                node("grenadeIcon", (-90, 0), [sprite("Icon_Gold0", 28, 28, 10)]),
+                node("grenadeNumber", (-50, 0), [label("0", 60, 26, 10, 20)]),
+                node("aidKitIcon", (30, 0), [sprite("Icon_Money0", 28, 28, 10)]),
+                node("aidKitNumber", (70, 0), [label("0", 60, 26, 10, 20)])]),
+            node("missionCompleteObj", (0, 110), [label("COMPLETED", 200, 28, 11, 20, color=[0, 1, 0, 1])],
+                 active=False),
+            node("startBtn", (0, -180), [sprite("button-green", 220, 70, 10)] + click("OnClickStart", 220, 70),
+                 [node("Label", (0, 0), [label("PLAY", 200, 56, 11, 30)])])]),
+        node("completepanel", (0, 0), [label("Today's mission is done", 260, 60, 10, 22)], active=False)])
+    lock_panel = node(lock, (480, -20), children=[
+        panel_bg("rm_lockPanel_BG"),
+        node("lockPanel", children=[
+            node("lockIcon", (0, 40), [map_sprite("lock", 96, 96, 10)],
+                 [node("caption", (0, -80), [label("Win the region before to open it", 260, 60, 10, 20)])]),
+            node("lockText", (0, 0), [label("COMING SOON", 260, 60, 10, 30)], active=False)])], active=True)
+    back = node("rm_BtnBack", (-570, 310), [sprite("button-black", 120, 56, 14),
+                                             {"type": "BackHWMine"}] + click("OnClickBack", 120, 56),
+                [node("Label", (0, 0), [label("BACK", 100, 40, 15, 24)])])
+    cheat = node("btncheat_unlockallregion", (-570, 240), [sprite("button-black", 120, 44, 14)] +
+                 click("OnClickUnlockAllRegion", 120, 44), [node("Label", (0, 0), [label("CLEAN", 100, 34, 15, 18)])],
+                 active=False)
+    waiting = node("regionWaitingIcon", (-150, -20), [sprite("spinner", 48, 48, 20)], active=False)
+    hidden = [node(n, active=False) for n in ("droneSlot", "popupEquipDrone", "battleRequireWarning", "waitingPopup")]
+    refs = {"iconList": "bg/rm_iconList/iconList", "tempMapIcon": "tempMapIcon", "regionBG": "bg/regionBG",
+            "bg": "bg", "regionBG_Mini": "regionBG_Mini", "regionWaitingIcon": "regionWaitingIcon",
+            "regionName": nav + "/regionName", "regionHint": nav + "/regionHint",
+            "btnLeft": nav + "/btnLeft", "btnRight": nav + "/btnRight",
+            "missionNumber": info + "/infoPanel/missionNumber", "missionAP": info + "/infoPanel/energy/missionAP",
+            "missionDescription": info + "/infoPanel/missionDescription",
+            "lbMissionType": info + "/infoPanel/lbMissionType",
+            "grenadeNumber": info + "/infoPanel/items/grenadeNumber",
+            "aidKitNumber": info + "/infoPanel/items/aidKitNumber",
+            "btnPrevMission": info + "/infoPanel/btnPrevMission", "btnNextMission": info + "/infoPanel/btnNextMission",
+            "missionCompleteObj": info + "/infoPanel/missionCompleteObj", "infoPanel": info + "/infoPanel",
+            "startBtn": info + "/infoPanel/startBtn", "completepanel": info + "/completepanel",
+            "lockPanel": lock + "/lockPanel", "lockIcon": lock + "/lockPanel/lockIcon",
+            "lockText": lock + "/lockPanel/lockText", "btncheat_unlockallregion": "btncheat_unlockallregion",
+            "droneSlot": "droneSlot", "popupEquipDrone": "popupEquipDrone",
+            "battleRequireWarning": "battleRequireWarning", "waitingPopup": "waitingPopup",
+            "rm_BtnBack": "rm_BtnBack", "rm_regionNavigater": nav, "rm_infoPanel": info,
+            "rm_infoPanel_BG": info + "/rm_infoPanel_BG", "rm_lockPanel": lock, "rm_lockPanel_BG": lock + "/rm_lockPanel_BG",
+            "rm_iconList": "bg/rm_iconList"}
+    component = {"type": "RegionMap", **{k: ref(v) for k, v in sorted(refs.items())}}
+    return {"name": "2RegionMap", "layer": UI_LAYER, "active": False,
+            "components": [{"type": "UIPanel", "depth": 100}, component],
+            "children": [backdrop, bg, mini, navigator, info_panel, lock_panel, back, cheat, waiting] + hidden +
+                        [map_icon()]}
+
+
+# ---- atlas recipes ----
+
+ICON_KINDS = [("Main", "M", [214, 92, 40]), ("Special", "S", [150, 70, 190]), ("Farm", "F", [70, 160, 70]),
+              ("Trial", "T", [220, 170, 40]), ("WorldOps", "W", [60, 120, 210]), ("PvP", "P", [200, 50, 60])]
+
+
+def map_atlas_recipe():
+    """The map icons: a bright disc with the kind's letter when selected, a dim one otherwise; the
+    bar, the marks, the lock and the small panel."""
+    sprites = []
+    for kind, letter, rgb in ICON_KINDS:
+        dim = [c * 55 // 100 for c in rgb]
+        for name, fill, ink in ((f"Icon{kind}", rgb, [255, 255, 255]), (f"Icon{kind}Off", dim, [220, 214, 200])):
+            sprites.append({"name": name, "shape": "text", "text": letter, "font": FONT, "size": 52,
+                            "color": ink + [255], "fill": fill + [255], "radius": 48, "width": 96, "height": 96})
+    sprites += [
+        {"name": "progress-bg", "shape": "rounded", "width": 32, "height": 14, "radius": 6, "color": [30, 28, 26, 230],
+         "border": [7, 6, 7, 6]},
+        {"name": "progress-fg", "shape": "rounded", "width": 32, "height": 10, "radius": 4, "color": [240, 160, 40, 255],
+         "border": [5, 4, 5, 4]},
+        {"name": "mark-on", "shape": "disc", "width": 18, "height": 18, "color": [250, 200, 40, 255]},
+        {"name": "mark-off", "shape": "disc", "width": 18, "height": 18, "color": [60, 56, 50, 255]},
+        {"name": "lock", "shape": "text", "text": "LOCK", "font": FONT, "size": 26, "color": [240, 230, 210, 255],
+         "fill": [90, 84, 70, 255], "radius": 12, "width": 96, "height": 96},
+        {"name": "panel", "shape": "rounded", "width": 32, "height": 24, "radius": 6, "color": [20, 20, 24, 220],
+         "border": [8, 8, 8, 8]},
+    ]
+    return {"atlas": "MapAtlas", "padding": 2, "sprites": sprites}
+
+
+# A region's picture: ground, water, roads, blocks and a park, drawn on a 1024 x 512 canvas.
+REGION_LOOKS = {
+    1: {"ground": ([92, 108, 70], [50, 64, 42]), "water": [56, 92, 126], "road": [150, 140, 118],
+        "blocks": [[126, 112, 96], [142, 92, 70], [104, 102, 112]], "park": [70, 122, 60]},
+    2: {"ground": ([186, 194, 204], [122, 132, 148]), "water": [46, 74, 112], "road": [96, 100, 108],
+        "blocks": [[88, 96, 110], [150, 80, 70], [70, 76, 84]], "park": [210, 216, 224]},
+}
+BLOCKS = [(60, 40, 140, 90), (240, 60, 110, 70), (420, 30, 150, 110), (720, 50, 120, 90), (860, 210, 120, 70),
+          (90, 220, 120, 60), (380, 220, 160, 60), (120, 380, 170, 90), (470, 380, 120, 100), (660, 400, 110, 80)]
+
+
+def region_layers(region, scale):
+    look = REGION_LOOKS[region]
+    s = lambda v: max(1, int(round(v * scale)))
+    top, bottom = look["ground"]
+    layers = [{"shape": "gradient", "x": 0, "y": 0, "width": s(1024), "height": s(512), "color": top + [255],
+               "to": bottom + [255]},
+              {"shape": "rect", "x": 0, "y": s(318), "width": s(1024), "height": s(40), "color": look["water"] + [255]},
+              {"shape": "rect", "x": s(612), "y": 0, "width": s(36), "height": s(330), "color": look["water"] + [255]},
+              {"shape": "rect", "x": 0, "y": s(182), "width": s(1024), "height": s(14), "color": look["road"] + [255]},
+              {"shape": "rect", "x": s(330), "y": 0, "width": s(14), "height": s(512), "color": look["road"] + [255]},
+              {"shape": "disc", "x": s(800), "y": s(330), "width": s(170), "height": s(170), "color": look["park"] + [255]}]
+    for i, (x, y, w, h) in enumerate(BLOCKS):
+        colour = look["blocks"][i % len(look["blocks"])]
+        layers.append({"shape": "rounded", "x": s(x), "y": s(y), "width": s(w), "height": s(h), "radius": s(8),
+                       "color": colour + [255]})
+    return layers
+
+
+def region_picture_recipe(region, variant):
+    """"RegionBG_<id>": the region; "_lock": the same darkened behind its lock; "_info": a small one."""
+    scale = 0.25 if variant == "_info" else 1.0
+    w, h = int(1024 * scale), int(512 * scale)
+    layers = region_layers(region, scale)
+    if variant == "_lock":
+        layers.append({"shape": "rect", "x": 0, "y": 0, "width": w, "height": h, "color": [8, 8, 12, 170]})
+    layers.append({"shape": "frame", "x": 0, "y": 0, "width": w, "height": h, "thickness": max(2, int(6 * scale)),
+                   "color": [176, 150, 96, 255], "fill": [0, 0, 0, 0]})
+    name = f"RegionBG_{region}{variant}"
+    # One sprite filling its power-of-two sheet, so the picture is the whole image.
+    return name, {"atlas": name, "padding": 0,
+                  "sprites": [{"name": name, "shape": "layers", "width": w, "height": h, "layers": layers}]}
+
+
+def write_recipe(relative, recipe):
+    path = ROOT / "tools" / "atlas" / "recipes" / relative
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(recipe, indent=1) + "\n", encoding="utf-8")
+
+
 if __name__ == "__main__":
     write("Prefab/UI/GuiManager/_UICamera/3UnlockItemUI.json", level_up())
+    write("Prefab/UI/GuiManager/_UICamera/2RegionMap.json", region_map())
+    write_recipe("MapAtlas.json", map_atlas_recipe())
+    for region in sorted(REGION_LOOKS):
+        for variant in ("", "_lock", "_info"):
+            name, recipe = region_picture_recipe(region, variant)
+            write_recipe(f"RegionBGs/{name}.json", recipe)

@@ -9,9 +9,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/map/ControlMap2D.h"
+#include "game/map/RegionMap.h"
+#include "game/map/RegionSeams.h"
 #include "game/map/UnlockItemUI.h"
 #include "game/map/UnlockManager.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ShellLink.h"
 
 namespace VIrizuzu {
@@ -66,6 +69,7 @@ void RegisterMapComponents() {
   hm::ComponentRegistry::Register<UnlockObj>("UnlockObj");
   UnlockItemUI::Register();
   ControlMap2D::Register();
+  RegionMap::Register();
 }
 
 void StartUnlocks(hm::World& world) {
@@ -81,6 +85,17 @@ void StartUnlocks(hm::World& world) {
 
 void StartWorldMap(hm::World& world) {
   if (ControlMap2D* map = ControlMap2D::Create(world)) map->Init();
+}
+
+void StartRegionMap(hm::World& world) {
+  (void)world;
+  InstallRegionSeams();
+  GuiManager* gui = GuiManager::instance();
+  if (!gui) {
+    hm::LogError("region map: no screen manager to keep its controller on");
+    return;
+  }
+  RegionMapController::Create(*gui);
 }
 
 }  // namespace VIrizuzu

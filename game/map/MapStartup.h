@@ -12,5 +12,8 @@ void RegisterMapComponents();
 void StartUnlocks(hm::World& world);
 // The world map of the run, subscribed to the profile.
 void StartWorldMap(hm::World& world);
+// The region map's controller on the screen manager (the world map opens it) and the region side's
+// seams; the screen itself is drawn on its first showing.
+void StartRegionMap(hm::World& world);
 
 }  // namespace VIrizuzu

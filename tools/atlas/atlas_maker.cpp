@@ -11,7 +11,8 @@
 //     "sprites": [ { "name": "bar", "shape": "rect", "width": 32, "height": 8, "color": [r,g,b,a],
 //                    "border": [l,b,r,t] }, ... ] }
 // Shapes: rect; rounded (radius); frame (thickness, fill); disc; gradient (from, to: top to bottom);
-// text (text, font: content path, size, color; the sprite takes the text's size plus margin).
+// text (text, font: content path, size, color; the sprite takes the text's size plus margin);
+// layers (width, height, layers: shapes each with x, y from the top-left, laid over one another).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -147,6 +148,26 @@ Image DrawShape(const json& s, const fs::path& contentDir) {
   const int w = s.at("width").get<int>(), h = s.at("height").get<int>();
   if (w <= 0 || h <= 0 || w > 2048 || h > 2048) throw std::runtime_error("sprite size out of range");
   Image img(w, h);
+  if (shape == "layers") {
+    // A picture: each layer drawn as its own shape and laid over the ones before at (x, y) from the
+    // top-left corner.
+    for (const auto& layer : s.at("layers")) {
+      const Image part = DrawShape(layer, contentDir);
+      const int ox = layer.value("x", 0), oy = layer.value("y", 0);
+      for (int y = 0; y < part.height; ++y)
+        for (int x = 0; x < part.width; ++x) {
+          const int tx = ox + x, ty = oy + y;
+          if (tx < 0 || ty < 0 || tx >= w || ty >= h) continue;
+          const Rgba over = part.Get(x, y);
+          Rgba under = img.Get(tx, ty);
+          const float a = over[3] / 255.0f;
+          Rgba out = Mixed(under, {over[0], over[1], over[2], 255}, a);
+          out[3] = static_cast<std::uint8_t>(std::lround(std::max<float>(under[3], over[3])));
+          img.Set(tx, ty, out);
+        }
+    }
+    return img;
+  }
   const float radius = s.value("radius", 0.0f);
   const int thickness = s.value("thickness", 2);
   const Rgba fill = ReadRgba(s, "fill", {0, 0, 0, 0});

@@ -11,9 +11,12 @@
 #include "game/battle/entry/EntryScreens.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/config/ConfigBattle.h"
+#include "game/map/RegionManager.h"
+#include "game/map/RegionMap.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/BackKey.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
 
 namespace VIrizuzu {
@@ -61,6 +64,19 @@ bool TapThroughEntry() {
   return false;
 }
 
+// A back button above the region map (a popup over it); none when the region map's own is on top.
+hm::SceneObject* BackAboveRegionMap() {
+  hm::SceneObject* top = BackHWMine::lastBackActive();
+  GuiManager* gui = GuiManager::instance();
+  const GuiController* controller = gui ? gui->guiRegionMapController.Get() : nullptr;
+  const hm::SceneObject* screen = controller ? controller->guiObject.Get() : nullptr;
+  if (!top || !screen) return top;
+  for (const hm::Transform* t = top->transform(); t; t = t->parent()) {
+    if (t->sceneObject() == screen) return nullptr;
+  }
+  return top;
+}
+
 bool PromptShown(const LoadingManager* loading) {
   return loading && loading->touchToPlay && loading->touchToPlay->activeInHierarchy();
 }
@@ -89,6 +105,8 @@ void AutoPlay::DefaultShortcut(HSystem& sys, const char* button) {
   const std::string_view name = button;
   if (name == "map: mission") {
     if (const std::string why = OpenFirstMission(sys); !why.empty()) hm::LogWarning("autoplay: " + why);
+  } else if (name == "region: mission") {
+    if (const std::string why = StartRegionMission(sys); !why.empty()) hm::LogWarning("autoplay: " + why);
   } else if (name == "loadout: play") {
     hm::LogInfo("autoplay: shortcut (no loadout screen yet): play starts the battle loading");
     sys.SwitchState(GameState::GAME_STATE_LOADING_SENCE);
@@ -116,6 +134,23 @@ std::string AutoPlay::OpenFirstMission(HSystem& sys) {
   hm::LogInfo("autoplay: map mission mark " + std::to_string(mark) + " tapped");
   sys.missiontype = MissionType::Normal;
   entry->Battle(mark);
+  return {};
+}
+
+std::string AutoPlay::StartRegionMission(HSystem& sys) {
+  RegionManager& regions = sys.regionManager();
+  Region& region = regions.curRegion;
+  const std::int32_t id = region.GetCurActiveMission(RegionMissionType::Main);
+  if (id < 1 || region.GetBattleId(id, RegionMissionType::Main) < 1) {
+    return "region " + std::to_string(region.RegionId()) + " has no main mission " + std::to_string(id) + " to start";
+  }
+  hm::LogInfo("autoplay: shortcut (no mission panel yet): main mission " + std::to_string(id) + " of region " +
+              std::to_string(region.RegionId()) + " starts");
+  regions.StartMission(id, RegionMissionType::Main);
+  if (GuiManager* gui = GuiManager::instance(); gui && gui->guiRegionMapController) {
+    gui->Hide(*gui->guiRegionMapController);
+  }
+  sys.SwitchState(GameState::GAME_STATE_LOADING_SENCE);
   return {};
 }
 
@@ -166,6 +201,16 @@ void AutoPlay::UpdateAutoProcessMission() {
     case GameState::GAME_STATE_MAP:
       if (TapThroughEntry()) {
         CheckNewAction();
+      } else if (sys->subMapState() == SubMapState::MAP_STATE_REGION) {
+        // Before the back keys: the region map's own back button would close it.
+        if (hm::SceneObject* back = BackAboveRegionMap()) {
+          hm::UICamera::SetHoveredObject(back);
+          hm::SendMessage(back, "OnClick");
+          hm::UICamera::SetHoveredObject(nullptr);
+          CheckNewAction();
+        } else {
+          Shortcut("region: mission");
+        }
       } else if (sys->subMapState() == SubMapState::MAP_STATE_BATLE) {
         Shortcut("loadout: play");
       } else if (!sys->listBtnBack.empty()) {

@@ -94,6 +94,10 @@ class AutoPlay : public AutoPlaySeam {
   // mission mark's briefing (placing the mark of battle 1 on a profile without any); the reason
   // when it cannot open, else empty.
   static std::string OpenFirstMission(HSystem& sys);
+  // On the region map, until its mission panel exists: the region's newest main mission is
+  // recorded by the region manager and its battle loading starts, the region map closed. The reason
+  // when it cannot start, else empty.
+  static std::string StartRegionMission(HSystem& sys);
   // A tap on the result skips its waits; once its quit text shows, the tap closes it (true).
   static bool TapResult(ControlResult& result);
   bool ProcessesMissions() const override { return isAutoProcessMission; }

@@ -11,6 +11,7 @@
 #include "game/battle/entry/EntryScreens.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/config/ConfigBattle.h"
+#include "game/map/RegionMap.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/dev/AutoPlay.h"
@@ -112,7 +113,16 @@ void AutoPlayRoad::OnShortcut(HSystem& sys, const char* button) {
   if (name == "map: mission") {
     if (tally.battles >= targetBattles) return Finish(sys);
     if (!BattleLoadingInBuild()) return Stop("no battle loading is in this build, so no battle can be played");
+    if (viaRegionMap) {
+      hm::LogInfo("autoplay: the world map's region map is opened");
+      if (!OpenRegionMap()) Stop("the region map cannot be opened");
+      return;
+    }
     TapMission(sys);
+  } else if (name == "region: mission") {
+    if (tally.battles >= targetBattles) return Finish(sys);
+    if (!BattleLoadingInBuild()) return Stop("no battle loading is in this build, so no battle can be played");
+    if (const std::string why = AutoPlay::StartRegionMission(sys); !why.empty()) Stop(why);
   } else if (name == "loadout: play") {
     if (!BattleLoadingInBuild()) return Stop("no battle loading is in this build, so no battle can be played");
     hm::LogInfo("autoplay: shortcut (no loadout screen yet): play starts the battle loading");

@@ -133,6 +133,7 @@ void FirstLoading::Update(int32_t stepNumber) {
     case 94:
       Caption(*manager, "Init BigMap");
       if (hm::World* world = hm::World::Current()) StartWorldMap(*world);
+      if (hm::World* world = hm::World::Current()) StartRegionMap(*world);
       break;
     case 95:
       Caption(*manager, "Load Map");

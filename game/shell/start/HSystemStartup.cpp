@@ -25,6 +25,7 @@
 #include "game/framework/util/HUtilText.h"
 #include "game/online/BundleUtil.h"
 #include "game/shell/FastLogin.h"
+#include "game/map/RegionMap.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/dev/FastPlay.h"
 #include "game/shell/loading/LoadingManager.h"
@@ -309,7 +310,7 @@ void HSystem::RestartGame(float waitingTime) {
     }
     GlobalData::Clear();
     BundleUtil::UnloadAllCacheData();
-    // The region map, world ops and PvP keep no static state in this build to reset.
+    RegionMap::ResetAllStaticMembers();
     after_initscene = false;
     w->LoadScene(static_cast<int>(SceneID::Map));
   }(this, waitingTime));

@@ -1,0 +1,159 @@
+#pragma once
+// The region map: one region's picture and name, its mission icons, the arrows that slide to the
+// next or previous region (locked ones and the "COMING SOON" page included) and the selected mission
+// kind. The world map opens it through its controller; it puts the lobby into MAP_STATE_REGION and
+// gives the previous sub-map state back when it closes.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/framework/GameTypes.h"
+#include "game/shell/HSystemShellTypes.h"
+#include "game/shell/screens/GuiController.h"
+
+namespace hm {
+class SceneObject;
+class Texture2D;
+class Transform;
+class UIButton;
+class UILabel;
+class UITexture;
+class World;
+}  // namespace hm
+
+namespace VIrizuzu {
+
+class GuiManager;
+
+class RegionMap : public hm::Component {
+ public:
+  static constexpr float kSlideSeconds = 0.125f;
+  static constexpr float kSlideDistance = 2000.0f;
+  // Special missions are offered from this main mission on.
+  static constexpr std::int32_t kSpecialFromMainMission = 30;
+
+  // Outlive the screen; reset only by ResetAllStaticMembers (doNotUpdateWhenEnable not even then).
+  static inline std::int32_t curRegionId = -1;
+  static inline bool needToOpenWorldOps = false;
+  static inline bool needToOpenPvP = false;
+  static inline bool isWatingToGetReward = false;
+  static inline bool isWatingToGetReward_PvP = false;
+  static inline bool doNotUpdateWhenEnable = false;
+
+  // Per region: the selected kind, and per kind the selected mission number.
+  std::map<std::int32_t, RegionMissionType> curMissionType;
+  std::map<std::int32_t, std::map<RegionMissionType, std::int32_t>> curMissionId;
+  std::array<RegionMissionType, 3> missionOrderMap{RegionMissionType::Special, RegionMissionType::Main,
+                                                   RegionMissionType::Farm};
+  SubMapState saveSubState = SubMapState::MAP_STATE_NONE;
+  bool ismovebg = false;
+  // The special-mission icon of the region shown.
+  hm::Ref<hm::SceneObject> Mygame;
+  std::int32_t indexLeftRight = 0;
+  std::int32_t indexUpDown = 0;
+  RegionMissionType testMissionType = RegionMissionType::Main;
+
+  // --- scene references ---
+  hm::Ref<hm::SceneObject> iconList, tempMapIcon;
+  hm::Ref<hm::UITexture> regionBG, bg, regionBG_Mini;
+  hm::Ref<hm::SceneObject> regionWaitingIcon;
+  hm::Ref<hm::UILabel> regionName, regionHint, missionNumber, missionAP, missionDescription, lbMissionType;
+  hm::Ref<hm::UILabel> grenadeNumber, aidKitNumber;
+  hm::Ref<hm::UIButton> btnLeft, btnRight, btnPrevMission, btnNextMission;
+  hm::Ref<hm::SceneObject> lockText, lockIcon, infoPanel, lockPanel, startBtn, completepanel, missionCompleteObj;
+  hm::Ref<hm::SceneObject> droneSlot, popupEquipDrone, battleRequireWarning, waitingPopup, btncheat_unlockallregion;
+  hm::Ref<hm::Transform> rm_BtnBack, rm_regionNavigater, rm_infoPanel, rm_infoPanel_BG, rm_lockPanel,
+      rm_lockPanel_BG, rm_iconList;
+
+  // Once, when the controller has drawn the screen.
+  void Init();
+  void Show();
+  void Hide();
+  // Hides the screen after `delayTime` seconds of game time while it is up.
+  void RequestCloseWithDelay(float delayTime);
+
+  void ChangeRegion(std::int32_t regionId, bool forceChange);
+  void PrevRegion();
+  void NextRegion();
+
+  static std::int32_t GetCurRegionId() { return curRegionId; }
+  // L: the region open to play.
+  static std::int32_t GetLastestUnlockedRegionId();
+  // M: one past the region rows, the "COMING SOON" page.
+  static std::int32_t GetMaxRegionId();
+  static std::int32_t GetLastestPassedMissionOnCurRegion(RegionMissionType type);
+  static std::int32_t GetMaxMissionIdOnCurRegion(RegionMissionType type);
+  static std::int32_t GetLastestUnlockedMissionOnCurRegion(RegionMissionType type);
+  // The first icon of that kind, or none.
+  hm::SceneObject* GetIcon(RegionMissionType type) const;
+  static void ResetAllStaticMembers();
+
+  // "RegionBGs/<name>" of the built-in resources, or none.
+  static std::shared_ptr<const hm::Texture2D> LoadRegionBG(const std::string& name);
+  // The picture names region c shows for its map and its small neighbour picture ("" for none).
+  static std::string RegionPictureName(std::int32_t c, std::int32_t L, std::int32_t M);
+  static std::string MiniPictureName(std::int32_t c, std::int32_t L, std::int32_t M);
+
+  // --- mission kind and number (the mission panel fills itself from these once it is built) ---
+  RegionMissionType GetPossibleMissionType();
+  void ChangeMissionType(RegionMissionType missionType, bool forceChange, bool forceChangeMissionIndex);
+  void ChangeMissionId(std::int32_t missionId, bool forceChange);
+  void RefreshDailyMission();
+  void ResetCurMisionIndex(std::int32_t regionId, RegionMissionType missionType);
+  RegionMissionType GetCurMissionType() const;
+  std::int32_t GetCurMissionId() const;
+  void UpdateItemNumber();
+
+  // --- controls ---
+  void OnClickBack();
+  void OnClickStart();
+  void OnClickUnlockAllRegion();
+  void ComputeIphoneX();
+  void ComputeUI34();
+
+  void OnEnable() override;
+  void Update() override;
+  void OnDestroy() override;
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  static void Register();
+
+ private:
+  hm::Routine Slide(std::int32_t direction);
+  hm::Routine CloseAfter(float delayTime);
+  void ShowPictures(std::int32_t c, std::int32_t L, std::int32_t M);
+  void ShowNames(std::int32_t c, std::int32_t M);
+  void BuildIcons(std::int32_t c);
+  hm::SceneObject* NewIcon(const struct RegionMapRecord& record, const struct IconRecord& icon);
+  void ChooseMissionKind(std::int32_t c, bool forceChange);
+  void UpdateMissionArrows(bool regionOpen);
+  void LogShown(std::int32_t c) const;
+  bool subscribed_ = false;
+};
+
+// The screen manager's controller of the region map: draws the screen the first time it is shown.
+class RegionMapController : public GuiController {
+ public:
+  static constexpr const char* kName = "RegionMapController";
+  RegionMapController();
+
+  hm::Ref<RegionMap> regionMap;
+
+  hm::SceneObject* Init() override;
+  void Show(const ScreenParams& params) override;
+  void Hide(const ScreenParams& params) override;
+
+  // The controller kept under the screen manager (made on first use).
+  static RegionMapController* Create(GuiManager& gui);
+};
+
+// Opens the region map as the world map's region button does; false without a screen manager or
+// controller.
+bool OpenRegionMap();
+bool RegionMapShown();
+
+}  // namespace VIrizuzu

@@ -1,0 +1,35 @@
+#include "game/map/RegionMapNeighbours.h"
+
+#include "engine/core/Log.h"
+#include "game/map/RegionManager.h"
+#include "game/shell/HSystem.h"
+
+namespace VIrizuzu {
+namespace {
+RegionMapNeighbours* g_installed = nullptr;
+}
+
+RegionMapNeighbours& RegionMapNeighbours::Current() {
+  static RegionMapNeighbours defaults;
+  return g_installed ? *g_installed : defaults;
+}
+
+void RegionMapNeighbours::Install(RegionMapNeighbours* neighbours) { g_installed = neighbours; }
+bool RegionMapNeighbours::IsDefault() { return g_installed == nullptr; }
+
+void RegionMapNeighbours::LogIfDefault() {
+  if (IsDefault()) {
+    hm::LogInfo("seam at its default: RegionMapNeighbours (tutorial, region pop-ups and downloads, world ops, PvP)");
+  }
+}
+
+bool RegionMapNeighbours::IsUnlockMissionByRegion(std::int32_t mission, std::int32_t region) const {
+  return RegionManager::GetCurProgress(region, RegionMissionType::Main) >= mission;
+}
+
+bool RegionMapNeighbours::NetworkAvailable() const {
+  const HSystem* sys = HSystem::instance();
+  return sys && sys->isNetworkAvailable_private;
+}
+
+}  // namespace VIrizuzu

@@ -1,0 +1,96 @@
+#pragma once
+// What the region map and its icons ask of subsystems not in the build yet: the tutorial and its
+// nodes, the special-operations intro, the region-map pop-ups and downloads, world ops and PvP with
+// their content download, and the watch-video offer. Every default answers as if the subsystem were
+// absent: no tutorial runs (its stories count as ended), no pop-up waits, the seasons are offline,
+// the PvP content is not there and its download never ends. Each subsystem installs its own.
+#include <cstdint>
+#include <string>
+
+namespace hm {
+class SceneObject;
+}
+
+namespace VIrizuzu {
+
+// The tutorial's stories the region map binds its icons to.
+enum class TutorialStory : std::int32_t { FIRSTSTORY = 0, SPPECIAL_MISSION = 1, FARM_MISSION = 2, DAILY_MISSION = 3 };
+
+// A season's status (world ops, PvP).
+enum class ModeStatus : std::int32_t { Offline = 0, Active = 1, Comingsoon = 2, CheckingStatus = 3, End = 4 };
+
+// A content download's status.
+enum class DownloadStatus : std::int32_t { NONE = 0, ONDOWNLOADING = 1, DOWNLOADED = 2, ERROR = 3 };
+
+class RegionMapNeighbours {
+ public:
+  virtual ~RegionMapNeighbours() = default;
+  static RegionMapNeighbours& Current();
+  // Not owned; null puts the defaults back.
+  static void Install(RegionMapNeighbours* neighbours);
+  static bool IsDefault();
+  static void LogIfDefault();
+
+  // --- tutorial ---
+  // Without a tutorial its unlocks are opened as after a skipped tutorial.
+  virtual bool TutorialInBuild() const { return false; }
+  virtual bool IsTutorialPlay(TutorialStory story) const { (void)story; return false; }
+  virtual bool IsEndTutorialSpecOps() const { return true; }
+  // Region `region`'s main counter is at least `mission`.
+  virtual bool IsUnlockMissionByRegion(std::int32_t mission, std::int32_t region) const;
+  // A tutorial node on the icon (its own button, box collider on, no message sent).
+  virtual void CreateINodeComponent(hm::SceneObject& icon, TutorialStory story, const std::string& controlId,
+                                    const std::string& message) {
+    (void)icon, (void)story, (void)controlId, (void)message;
+  }
+  virtual void OnShowRegion() {}
+
+  // --- special-operations intro ---
+  virtual bool WillShowSpecOpsFinish() const { return false; }
+  virtual void ShowIntroSpecOpsFinish() {}
+
+  // --- pop-ups checked when the region map opens, and every frame while it is up ---
+  virtual void CheckLostBattleBoostOffer() {}
+  virtual void CheckOneTimeGunOffer() {}
+  virtual void CheckWorldOpsRewards() {}
+  virtual void CheckPvPRewards() {}
+  virtual void CheckWorldOpsEnd() {}
+  virtual void CheckPvPEnd() {}
+  // The world map's automatic daily-reward popup, checked when the region map closes.
+  virtual void CheckShowingDailyRewardAuto() {}
+  // The interstitial the ad manager may show on opening; true when it shows (never by default).
+  virtual bool RequestShowStaticInterstitialBannerAds(float type) { (void)type; return false; }
+  // Queues the watch-video offer on the region map's list.
+  virtual void ShowWatchVideo() {}
+
+  // --- region downloads ---
+  virtual void CheckingCDNRegionStatus(std::int32_t region) { (void)region; }
+
+  // --- world ops and PvP ---
+  virtual ModeStatus WorldOpsStatus() const { return ModeStatus::Offline; }
+  virtual ModeStatus PvPStatus() const { return ModeStatus::Offline; }
+  virtual std::int64_t WorldOpsRemainingSeconds() const { return 0; }
+  virtual std::int64_t PvPRemainingSeconds() const { return 0; }
+  // The mode's screen after a login, or the region map's registration pop-up without an account.
+  virtual void GotoWorldOps() {}
+  virtual void GotoPvP() {}
+  virtual bool NetworkAvailable() const;
+  virtual bool HasInternetStatus() const { return NetworkAvailable(); }
+
+  // --- PvP content ---
+  virtual bool IsLoadPVPBundle() const { return false; }
+  virtual bool IsLoadPVPMap() const { return false; }
+  virtual DownloadStatus PvPBundleStatus() const { return pvpBundle_; }
+  virtual DownloadStatus PvPSceneStatus() const { return pvpScene_; }
+  // Both downloads asked for and ready to load from.
+  virtual bool PvPContentRequested() const { return false; }
+  // Starts both downloads; here only marks them as downloading.
+  virtual void DownloadPVPData() { pvpBundle_ = pvpScene_ = DownloadStatus::ONDOWNLOADING; }
+  virtual float PvPDownloadProgress() const { return 0.0f; }
+
+ private:
+  DownloadStatus pvpBundle_ = DownloadStatus::NONE;
+  DownloadStatus pvpScene_ = DownloadStatus::NONE;
+};
+
+}  // namespace VIrizuzu
