@@ -366,6 +366,10 @@ void RegionMap::BuildIcons(std::int32_t c) {
                          type == RegionMissionType::Farm || type == RegionMissionType::Trial;
     if (mission && mapIcon) {
       mapIcon->Init(this, c, *icon, GetLastestPassedMissionOnCurRegion(type), GetMaxMissionIdOnCurRegion(type), 0);
+    } else if (mapIcon) {
+      // Not set up here, but known by its kind, so no look-up or selection takes it for a main icon.
+      mapIcon->missionType = icon->type;
+      mapIcon->regionId = c;
     }
     switch (type) {
       case RegionMissionType::Main:

@@ -1,0 +1,418 @@
+// The region map drawn from its template: the first showing and the sub-map state it gives back,
+// the open, locked and coming-soon pages with their pictures, the icons by progress and unlock bits,
+// the slide between regions, the activation skip, the map icons' progress, marks, trial countdown
+// and season texts, the region side's seams and the bot's region mission.
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/PropertyTween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/Sprite.h"
+#include "game/battle/lootbox/LootBoxServices.h"
+#include "game/map/MapIcon.h"
+#include "game/map/MapStartup.h"
+#include "game/map/RegionMap.h"
+#include "game/map/RegionMapNeighbours.h"
+#include "game/map/RegionSeams.h"
+#include "game/map/UnlockManager.h"
+#include "game/shell/ShellComponents.h"
+#include "game/shell/dev/AutoPlay.h"
+#include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/ScreenNeighbours.h"
+#include "support/LogCapture.h"
+#include "support/SourceContent.h"
+#include "tests/game/map/RegionTables.h"
+#include "tests/game/profile/GunTestTables.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+using M = RegionMissionType;
+
+// Region 1 lists every kind once, region 2 a main icon.
+const char* const kRegionMapText =
+    "id\tregionId\ticonId\tposX\tposY\n1\t1\t0\t-200\t0\n2\t1\t1\t0\t100\n3\t1\t2\t100\t0\n4\t1\t3\t200\t0\n"
+    "5\t1\t4\t0\t-100\n6\t1\t5\t300\t100\n7\t2\t0\t0\t0\n";
+const char* const kIconText =
+    "type\tatlasName\tspriteName\tspriteName_Disable\ticonName\tlocalScale\tnameY\tprogressY\n"
+    "0\tMapAtlas\tIconMain\tIconMainOff\tMain\t1\t60\t-60\n1\tMapAtlas\tIconSpecial\tIconSpecialOff\tSpec\t1\t60\t-60\n"
+    "2\tMapAtlas\tIconFarm\tIconFarmOff\tFarm\t1\t60\t-60\n3\tMapAtlas\tIconTrial\tIconTrialOff\tDaily\t1\t60\t-60\n"
+    "4\tMapAtlas\tIconWorldOps\tIconWorldOpsOff\tWO\t1\t60\t-60\n5\tMapAtlas\tIconPvP\tIconPvPOff\tPvP\t1\t60\t-60\n";
+
+// A tutorial in the build, so the unlock bits are the profile's own.
+class WithTutorial : public RegionMapNeighbours {
+ public:
+  bool TutorialInBuild() const override { return true; }
+};
+
+class RegionMapTest : public InventoryFixture {
+ protected:
+  RegionMapTest() {
+    RegisterShellComponents();
+    ServeWeapons({WeaponRow(1, 1, "G1", 1), WeaponRow(20, 1, "G20", 1)});
+    ServeCombat({CombatRow(1), CombatRow(20)});
+    ServeParts({});
+    UseTableText<ConfigRegion>(kRegionKey, RegionText());
+    UseTableText<ConfigRegionMission>(kRegionMissionKey, RegionMissionText());
+    UseTableText<ConfigRegionMap>("configregionmap_5.15", kRegionMapText);
+    UseTableText<ConfigMapIcon>("configmapicon_5.15", kIconText);
+    sys().userData.regionStoreDatas.clear();
+    Rebind(sys());
+    unlocks = harness.Create("Unlocks")->AddComponent<UnlockManager>();
+    gui = harness.Create("GuiManager")->AddComponent<GuiManager>();
+    harness.Step();
+    RegionMap::ResetAllStaticMembers();
+    RegionMap::doNotUpdateWhenEnable = false;
+  }
+  ~RegionMapTest() override {
+    RegionMapNeighbours::Install(nullptr);
+    ScreenNeighbours::Install(nullptr);
+    LootBoxServices::Install(nullptr);
+  }
+
+  RegionMap& Open() {
+    StartRegionMap(harness.world());
+    EXPECT_TRUE(OpenRegionMap());
+    auto* controller = dynamic_cast<RegionMapController*>(gui->guiRegionMapController.Get());
+    return *controller->regionMap;
+  }
+  RegionStoreData& Store() { return sys().userData.regionStoreDatas.front(); }
+  // The icons of the region shown that are up, by kind.
+  static std::vector<int> ShownKinds(const RegionMap& map) {
+    std::vector<int> kinds;
+    for (hm::Transform* child : map.iconList->transform()->children()) {
+      if (child->sceneObject()->activeSelf()) kinds.push_back(child->sceneObject()->GetComponent<MapIcon>()->missionType);
+    }
+    return kinds;
+  }
+  static MapIcon* Icon(const RegionMap& map, M kind) {
+    hm::SceneObject* o = map.GetIcon(kind);
+    return o ? o->GetComponent<MapIcon>() : nullptr;
+  }
+
+  hm::test::SourceContent content;
+  UnlockManager* unlocks = nullptr;
+  GuiManager* gui = nullptr;
+};
+
+TEST_F(RegionMapTest, TheFirstShowingOpensTheRegionToPlayAndHidingGivesTheSubStateBack) {
+  sys().SetSubMapState(SubMapState::MAP_STATE_SHOP);
+  RegionMap& map = Open();
+  EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_REGION);
+  EXPECT_EQ(RegionMap::curRegionId, 1);
+  EXPECT_TRUE(map.sceneObject()->activeInHierarchy());
+  EXPECT_EQ(map.regionBG->texturePath, "RegionBGs/RegionBG_1");
+  EXPECT_EQ(map.bg->texturePath, "RegionBGs/RegionBG_1");
+  EXPECT_EQ(map.regionName->text(), "ASHFORD");
+  // A new profile: special below main mission 30, trial below 13, world ops and PvP never.
+  EXPECT_EQ(ShownKinds(map), (std::vector<int>{0, 2}));
+  EXPECT_EQ(map.GetCurMissionType(), M::Main);
+  EXPECT_EQ(map.GetCurMissionId(), 1);
+  EXPECT_EQ(map.missionNumber->text(), "Mission 1/30");
+  // The selected kind's name is orange and its button off; the others white and on.
+  EXPECT_FLOAT_EQ(Icon(map, M::Main)->iconName->color().g, 0.49803922f);
+  EXPECT_FALSE(map.GetIcon(M::Main)->GetComponent<hm::UIButton>()->isEnabled());
+  EXPECT_FLOAT_EQ(Icon(map, M::Farm)->iconName->color().g, 1.0f);
+  EXPECT_TRUE(map.GetIcon(M::Farm)->GetComponent<hm::UIButton>()->isEnabled());
+
+  map.OnClickBack();
+  EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_SHOP);
+  EXPECT_FALSE(map.sceneObject()->activeInHierarchy());
+  // Shown again: the same screen and region, built afresh.
+  EXPECT_TRUE(OpenRegionMap());
+  EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_REGION);
+  EXPECT_EQ(ShownKinds(map), (std::vector<int>{0, 2}));
+}
+
+TEST_F(RegionMapTest, OpenLockedAndComingSoonPagesShowTheirPanelsAndPictures) {
+  RegionMap& map = Open();
+  struct Case {
+    int region;
+    bool open, lockIcon, lockText;
+    const char *picture, *mini, *name;
+  };
+  // One region open (L 1) and two region rows (M 3).
+  const Case cases[] = {
+      {1, true, false, false, "RegionBGs/RegionBG_1", "", "ASHFORD"},
+      {2, false, true, false, "RegionBGs/RegionBG_2_lock", "RegionBGs/RegionBG_1", "COLD HARBOUR"},
+      {3, false, false, true, "", "RegionBGs/RegionBG_2_info", "COMING SOON"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.region);
+    map.ChangeRegion(c.region, true);
+    EXPECT_EQ(map.iconList->activeSelf(), c.open);
+    EXPECT_EQ(map.infoPanel->activeSelf(), c.open);
+    EXPECT_EQ(map.startBtn->activeSelf(), c.open);
+    EXPECT_EQ(map.lockPanel->activeSelf(), !c.open);
+    EXPECT_EQ(map.lockIcon->activeSelf(), c.lockIcon);
+    EXPECT_EQ(map.lockText->activeSelf(), c.lockText);
+    EXPECT_EQ(map.regionBG->texturePath, c.picture);
+    EXPECT_EQ(map.regionBG_Mini->texturePath, c.mini);
+    EXPECT_EQ(map.regionName->text(), c.name);
+    EXPECT_EQ(map.iconList->transform()->childCount(), c.open ? 6u : 0u);
+  }
+  // Every picture these pages name is in the content.
+  for (const char* name : {"RegionBG_1", "RegionBG_2_lock", "RegionBG_1_info", "RegionBG_2_info"}) {
+    EXPECT_NE(RegionMap::LoadRegionBG(name), nullptr) << name;
+  }
+}
+
+TEST_F(RegionMapTest, IconsFollowTheMainProgressAndTheUnlockBits) {
+  WithTutorial tutorial;
+  RegionMapNeighbours::Install(&tutorial);
+  RegionMap& map = Open();
+  // A tutorial in the build and nothing opened yet: main and farm wait for their bits.
+  EXPECT_TRUE(ShownKinds(map).empty());
+  unlocks->ActiveUnlockObj(64);
+  EXPECT_EQ(ShownKinds(map), std::vector<int>{0});
+  unlocks->ActiveUnlockObj(256);
+  EXPECT_EQ(ShownKinds(map), (std::vector<int>{0, 2}));
+
+  // Main counter 13 shows the trial (its day's trial played: it counts down), 30 the special icon.
+  sys().userData.HaveTrialMissionInDay = 1;
+  sys().userData.MissionTrialId = 0;
+  sys().userData.DateTriggerMission = hm::Clock::LocalTicks();
+  Store().curmainmisson = 13;
+  map.ChangeRegion(1, true);
+  EXPECT_EQ(ShownKinds(map), (std::vector<int>{0, 2, 3}));
+  Store().curmainmisson = 30;
+  map.ChangeRegion(1, true);
+  harness.Step();
+  EXPECT_EQ(ShownKinds(map), (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(map.Mygame.Get(), map.GetIcon(M::Special));
+  Store().curmainmisson = 29;
+  harness.Step();
+  EXPECT_FALSE(map.Mygame->activeSelf()) << "the special icon hides again below main mission 30";
+}
+
+TEST_F(RegionMapTest, TheSlideMovesTheBackdropOutAndInAndASecondPressWaits) {
+  RegionMap& map = Open();
+  auto* tween = map.bg->sceneObject()->GetComponent<hm::PositionTween>();
+  ASSERT_NE(tween, nullptr);
+  map.PrevRegion();
+  EXPECT_FALSE(map.ismovebg) << "no region before region 1";
+
+  map.NextRegion();
+  EXPECT_TRUE(map.ismovebg);
+  EXPECT_EQ(tween->to, (hm::Vector3{-2000, 0, 0}));
+  EXPECT_FLOAT_EQ(tween->duration, 0.125f);
+  map.NextRegion();  // ignored while the slide runs
+  harness.Step(20, 0.02f);
+  EXPECT_EQ(RegionMap::curRegionId, 2);
+  EXPECT_FALSE(map.ismovebg);
+  EXPECT_EQ(tween->from, (hm::Vector3{2000, 0, 0}));
+  EXPECT_EQ(tween->to, (hm::Vector3{0, 0, 0}));
+  EXPECT_EQ(map.bg->transform()->localPosition(), (hm::Vector3{0, 0, 0}));
+
+  map.NextRegion();
+  harness.Step(10, 0.02f);
+  EXPECT_EQ(RegionMap::curRegionId, 3);
+  map.NextRegion();
+  EXPECT_FALSE(map.ismovebg) << "no page after the coming-soon page";
+  map.PrevRegion();
+  harness.Step(10, 0.02f);
+  EXPECT_EQ(RegionMap::curRegionId, 2);
+}
+
+TEST_F(RegionMapTest, AnActivationAskedToWaitSkipsOnceAndARestartForgetsTheRegion) {
+  RegionMap& map = Open();
+  map.ChangeRegion(2, true);
+  map.OnClickBack();
+  RegionMap::doNotUpdateWhenEnable = true;
+  map.curMissionType.erase(1);
+  ASSERT_TRUE(OpenRegionMap());
+  EXPECT_FALSE(RegionMap::doNotUpdateWhenEnable);
+  EXPECT_EQ(RegionMap::curRegionId, 2) << "the page was not rebuilt";
+
+  RegionMap::needToOpenWorldOps = RegionMap::needToOpenPvP = RegionMap::isWatingToGetReward = true;
+  RegionMap::doNotUpdateWhenEnable = true;
+  RegionMap::ResetAllStaticMembers();
+  EXPECT_EQ(RegionMap::curRegionId, -1);
+  EXPECT_FALSE(RegionMap::needToOpenWorldOps || RegionMap::needToOpenPvP || RegionMap::isWatingToGetReward);
+  EXPECT_TRUE(RegionMap::doNotUpdateWhenEnable) << "not a static the restart resets";
+}
+
+TEST(MapIconRules, ProgressMarksStatusesAndTheEndOfTheTrialDay) {
+  struct Progress {
+    int cur, total;
+    float fill;
+  };
+  for (const Progress& p : {Progress{4, 10, 0.3f}, Progress{1, 30, 0.0f}, Progress{31, 30, 1.0f}, Progress{3, 0, 0.0f}}) {
+    EXPECT_FLOAT_EQ(MapIcon::Progress(p.cur, p.total), p.fill) << p.cur << "/" << p.total;
+  }
+  EXPECT_STREQ(MapIcon::StatusText(ModeStatus::Offline), "No Connection");
+  EXPECT_STREQ(MapIcon::StatusText(ModeStatus::Comingsoon), "Coming Soon");
+  EXPECT_STREQ(MapIcon::StatusText(ModeStatus::CheckingStatus), "Checking Status");
+  EXPECT_STREQ(MapIcon::StatusText(ModeStatus::End), "Init New Season");
+  const std::int64_t morning = *hm::DateToTicks(2026, 3, 4, 9, 30);
+  EXPECT_EQ(MapIcon::EndOfDay(morning), *hm::DateToTicks(2026, 3, 4, 23, 59, 59));
+  EXPECT_EQ(MapIcon::EndOfDay(*hm::DateToTicks(2026, 3, 4)), *hm::DateToTicks(2026, 3, 4, 23, 59, 59));
+}
+
+TEST_F(RegionMapTest, IconsShowTheirChainsProgressAndTheSpecialMarks) {
+  RegionMap& map = Open();
+  struct Case {
+    int main, special;
+    float fill;
+    int marks;
+  };
+  for (const Case& c : {Case{30, 3, 29.0f / 30, 2}, Case{30, 1, 29.0f / 30, 0}, Case{31, 6, 1.0f, 5}}) {
+    SCOPED_TRACE(testing::Message() << c.main << " " << c.special);
+    Store().curmainmisson = c.main;
+    Store().curspecialmission = c.special;
+    map.ChangeRegion(1, true);
+    MapIcon* main = Icon(map, M::Main);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->progress1->activeSelf());
+    EXPECT_FALSE(main->progress2->activeSelf());
+    EXPECT_NEAR(main->progressBar()->value(), c.fill, 1e-5);
+    MapIcon* special = Icon(map, M::Special);
+    ASSERT_NE(special, nullptr);
+    EXPECT_FALSE(special->progress1->activeSelf());
+    int shown = 0;
+    for (hm::Transform* mark : special->progress2->transform()->Find("FG")->children()) shown += mark->sceneObject()->activeSelf();
+    EXPECT_EQ(shown, c.marks);
+    // From main mission 30 the special kind is preferred: its button is off and shows the bright look.
+    EXPECT_EQ(map.GetCurMissionType(), M::Special);
+    EXPECT_EQ(special->iconImage->spriteName(), "IconSpecial");
+    EXPECT_EQ(main->iconImage->spriteName(), "IconMainOff");
+  }
+}
+
+TEST_F(RegionMapTest, TheTrialCountsDownToTheEndOfItsDayThenMakesTheNextTrial) {
+  clock.Set(*hm::DateToTicks(2026, 3, 4, 22, 0));
+  auto& profile = sys().userData;
+  profile.HaveTrialMissionInDay = 1;
+  profile.MissionTrialId = 0;
+  profile.DateTriggerMission = *hm::DateToTicks(2026, 3, 4, 9, 0);
+  Store().curmainmisson = 13;
+  RegionMap& map = Open();
+  MapIcon* trial = Icon(map, M::Trial);
+  ASSERT_NE(trial, nullptr);
+  EXPECT_EQ(trial->timeend, *hm::DateToTicks(2026, 3, 4, 23, 59, 59));
+  harness.Step();
+  EXPECT_TRUE(trial->iconTime->sceneObject()->activeSelf());
+  EXPECT_EQ(trial->iconTime->text(), "01 : 59 : 59");
+
+  clock.Set(*hm::DateToTicks(2026, 3, 5, 0, 0, 1));
+  harness.Step();
+  EXPECT_FALSE(trial->iconTime->sceneObject()->activeSelf());
+  EXPECT_EQ(profile.HaveTrialMissionInDay, 1) << "the next day's trial";
+  EXPECT_EQ(profile.MissionTrialId, 1) << "the first unowned gun of the region";
+}
+
+TEST_F(RegionMapTest, SeasonIconsShowTheirStatusAndATapWhileCheckingDoesNothing) {
+  class Seasons : public RegionMapNeighbours {
+   public:
+    ModeStatus WorldOpsStatus() const override { return ModeStatus::CheckingStatus; }
+    ModeStatus PvPStatus() const override { return ModeStatus::Active; }
+    std::int64_t PvPRemainingSeconds() const override { return 3 * 3600 + 4 * 60 + 5; }
+    void GotoWorldOps() override { ++entered; }
+    bool NetworkAvailable() const override { return online; }
+    int entered = 0;
+    bool online = false;
+  } seasons;
+  RegionMapNeighbours::Install(&seasons);
+  RegionMap& map = Open();
+  MapIcon* worldOps = Icon(map, M::WorldOps);
+  MapIcon* pvp = Icon(map, M::PvP);
+  ASSERT_TRUE(worldOps && pvp);
+  // The region map keeps them hidden and set up nothing; set up, they keep their texts.
+  EXPECT_FALSE(worldOps->sceneObject()->activeSelf());
+  EXPECT_FALSE(pvp->sceneObject()->activeSelf());
+  const auto icons = ConfigManager::instance().configMapIcon();
+  for (MapIcon* icon : {worldOps, pvp}) {
+    icon->Init(&map, 1, *icons->GetIconRecord(icon->missionType), 0, 0, 0);
+    icon->sceneObject()->SetActive(true);
+  }
+  harness.Step();
+  EXPECT_EQ(worldOps->iconTime->text(), "Checking Status");
+  EXPECT_EQ(pvp->iconTime->text(), "03 : 04 : 05");
+  EXPECT_TRUE(pvp->downloadInfo->activeSelf()) << "the PvP content is not there";
+  hm::test::LogCapture log;
+  worldOps->OnMapIconClick();
+  EXPECT_EQ(seasons.entered, 0);
+  EXPECT_EQ(log.Count(hm::LogLevel::Warning), 0) << "no message either";
+
+  // PvP: a tap asks for the content; offline it gives up, online the download starts and waits
+  // (nothing loads it here).
+  pvp->OnMapIconClick();
+  harness.Step();
+  EXPECT_EQ(pvp->CDNStatus, MapIcon::UI_CDNStatus::NONE);
+  seasons.online = true;
+  pvp->OnMapIconClick();
+  EXPECT_EQ(pvp->CDNStatus, MapIcon::UI_CDNStatus::REQUEST_DOWNLOAD);
+  harness.Step();
+  EXPECT_EQ(pvp->CDNStatus, MapIcon::UI_CDNStatus::ON_DOWNLOADING);
+  EXPECT_TRUE(pvp->progress1->activeSelf());
+  EXPECT_EQ(seasons.PvPBundleStatus(), DownloadStatus::ONDOWNLOADING);
+  pvp->OnMapIconClick();
+  EXPECT_EQ(pvp->CDNStatus, MapIcon::UI_CDNStatus::ON_DOWNLOADING) << "already downloading";
+}
+
+TEST_F(RegionMapTest, TheRegionSeamsAnswerAndTheAnswersBelowStay) {
+  class Below : public ScreenNeighbours {
+   public:
+    bool TutorialAtGoGunShop() const override { return true; }
+  } below;
+  ScreenNeighbours::Install(&below);
+  class Boxes : public LootBoxServices {
+   public:
+    void ShowWorldMap(bool show) override { shown = show; }
+    bool shown = false;
+  } boxes;
+  LootBoxServices::Install(&boxes);
+  InstallRegionSeams();
+  InstallRegionSeams();  // once is enough
+  StartRegionMap(harness.world());
+
+  ScreenNeighbours& screens = ScreenNeighbours::Current();
+  EXPECT_TRUE(screens.TutorialAtGoGunShop());
+  screens.MapEnterRegion();
+  EXPECT_TRUE(RegionMapShown());
+  EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_REGION);
+  auto* controller = dynamic_cast<RegionMapController*>(gui->guiRegionMapController.Get());
+  controller->regionMap->ChangeRegion(2, true);
+  EXPECT_EQ(screens.CurRegionId(), 2);
+  controller->regionMap->ChangeRegion(3, true);
+  EXPECT_EQ(screens.CurRegionId(), 2) << "the coming-soon page is no region; the region looked at stays";
+  Store().curmainmisson = 7;
+  EXPECT_EQ(screens.CurMainMission(), 7);
+
+  LootBoxServices& loot = LootBoxServices::Current();
+  RegionManager& regions = sys().regionManager();
+  regions.SetRegion(1);
+  regions.StartMission(3, M::WorldOps);
+  EXPECT_TRUE(loot.IsWorldOpsBattle());
+  loot.FinishCurWorldOpsMission();
+  EXPECT_EQ(regions.curRegion.curMissionType, M::Main);
+  EXPECT_FALSE(loot.IsWorldOpsBattle());
+  EXPECT_EQ(Store().curmainmisson, 7) << "a world-ops win moves no chain";
+  loot.ShowWorldMap(true);
+  EXPECT_TRUE(boxes.shown);
+}
+
+TEST_F(RegionMapTest, TheBotStartsTheNewestMainMissionAndClosesTheRegionMap) {
+  RegionMap& map = Open();
+  Store().curmainmisson = 4;
+  hm::test::LogCapture log;
+  EXPECT_EQ(AutoPlay::StartRegionMission(sys()), "");
+  EXPECT_TRUE(log.Contains("autoplay: shortcut (no mission panel yet): main mission 4 of region 1 starts"));
+  EXPECT_EQ(sys().missiontype, MissionType::RegionMission);
+  EXPECT_EQ(sys().curRegionBattleId, 4);
+  EXPECT_EQ(sys().regionManager().curRegion.curMissionId, 4);
+  EXPECT_FALSE(map.sceneObject()->activeInHierarchy());
+  EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_NONE);
+
+  Store().curmainmisson = 1;
+  UseTableText<ConfigRegionMission>(kRegionMissionKey, RegionMissionText().substr(0, RegionMissionText().find('\n') + 1));
+  Rebind(sys());
+  EXPECT_NE(AutoPlay::StartRegionMission(sys()), "") << "a region without missions starts nothing";
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
