@@ -93,7 +93,8 @@ def map_icon():
         node("progress1", (0, -62), [
             {"type": "UIProgressBar", "foreground": t + "/progress1/Fill", "value": 0}], [
             node("Back", (0, 0), [map_sprite("progress-bg", 100, 14, 21, spriteType="Sliced")]),
-            node("Fill", (0, 0), [map_sprite("progress-fg", 96, 10, 22, spriteType="Sliced")])], active=False),
+            node("Fill", (-48, 0), [map_sprite("progress-fg", 96, 10, 22, spriteType="Sliced", pivot="Left")])],
+            active=False),
         node("progress2", (0, -62), children=[node("BG", children=slots), node("FG", children=marks)], active=False),
         node("downloadInfo", (0, -40), [map_sprite("panel", 120, 28, 23, spriteType="Sliced")],
              [node("downloadtext", (0, 0), [label("Download", 110, 24, 24, 16)])], active=False)],
@@ -121,7 +122,7 @@ def region_map():
         node("regionName", (0, 0), [label("", 420, 50, 12, 36)] + name_tweens),
         node("btnRight", (300, 0), [sprite("arrow-right", 40, 60, 12)] + click("NextRegion", 80, 80)),
         node("regionHint", (0, -40), [label("", 600, 28, 12, 18, color=[0.9, 0.85, 0.7, 1])])])
-    mini = node("regionBG_Mini", (-560, -270), [texture(160, 80, 6)])
+    mini = node("regionBG_Mini", (-520, -305), [texture(160, 80, 6)])
     panel_bg = lambda name: node(name, components=[sprite("box-bg", 300, 470, 8, spriteType="Sliced")])
     info_panel = node(info, (480, -20), children=[
         panel_bg("rm_infoPanel_BG"),

@@ -1,0 +1,75 @@
+// Under a display (xvfb-run in the suite) the region map is drawn from its template, region 1 with
+// its icons and the locked region 2, and captured into the test folder for a look.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "BuildPaths.h"
+#include "engine/render/DesktopWindow.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Root.h"
+#include "engine/uidraw/UIDraw.h"
+#include "tests/game/map/RegionMapFixture.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+class RegionMapWindowTest : public RegionMapTest {
+ protected:
+  // Opens the region map on region `region` and captures the window into `file`; the share of
+  // sampled pixels that are not the clear colour.
+  float Capture(const std::string& file, int region) {
+    if (!hm::DesktopWindow::DisplayAvailable()) {
+      ADD_FAILURE() << "SKIPPED: no display";
+      return 0;
+    }
+    hm::DesktopWindow window({1280, 720, "region map", false});
+    EXPECT_TRUE(window.Open(harness.world()));
+    hm::UIDrawSystem::Install(harness.world());
+    hm::SceneObject* ui = harness.Create("UI");
+    ui->SetLayer(5);
+    ui->AddComponent<hm::UIRoot>()->manualHeight = 720;
+    ui->AddComponent<hm::UICamera>();
+    gui->_UIcamera = ui;
+    RegionMap& map = Open();
+    map.ChangeRegion(region, true);
+    std::shared_ptr<hm::Texture2D> shot;
+    window.onFrameDrawn = [&](hm::World&, std::int64_t) { shot = hm::ScreenCapture::CaptureScreenshotAsTexture(); };
+    for (int i = 0; i < 40; ++i) {
+      EXPECT_TRUE(window.BeginFrame(harness.world()));
+      harness.Step();
+      window.EndFrame(harness.world());
+    }
+    const auto path = std::filesystem::path(HM_TEST_TMP_DIR) / file;
+    std::filesystem::create_directories(path.parent_path());
+    hm::ScreenCapture::CaptureScreenshot(path);
+    window.Close(harness.world());
+    if (!shot) return 0;
+    const hm::Color32 clear = shot->GetPixel32(0, 0);
+    int drawn = 0, all = 0;
+    for (int y = 0; y < shot->height(); y += 8) {
+      for (int x = 0; x < shot->width(); x += 8) {
+        const hm::Color32 c = shot->GetPixel32(x, y);
+        drawn += c.r != clear.r || c.g != clear.g || c.b != clear.b;
+        ++all;
+      }
+    }
+    return static_cast<float>(drawn) / static_cast<float>(all);
+  }
+};
+
+TEST_F(RegionMapWindowTest, RegionOneWithItsIconsDraws) {
+  sys().userData.regionStoreDatas.front().curmainmisson = 13;
+  EXPECT_GT(Capture("screens/region-map.png", 1), 0.3f) << "the picture and panels cover the screen";
+}
+
+TEST_F(RegionMapWindowTest, TheLockedRegionDraws) {
+  EXPECT_GT(Capture("screens/region-map-locked.png", 2), 0.3f);
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
