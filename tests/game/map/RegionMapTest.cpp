@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/PropertyTween.h"
@@ -21,6 +22,7 @@
 #include "game/map/UnlockManager.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/dev/AutoPlay.h"
+#include "game/shell/screens/BackKey.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "support/LogCapture.h"
@@ -52,7 +54,10 @@ TEST_F(RegionMapTest, TheFirstShowingOpensTheRegionToPlayAndHidingGivesTheSubSta
   EXPECT_FLOAT_EQ(Icon(map, M::Farm)->iconName->color().g, 1.0f);
   EXPECT_TRUE(map.GetIcon(M::Farm)->GetComponent<hm::UIButton>()->isEnabled());
 
-  map.OnClickBack();
+  // The back key answers the region map's back button, which hides it.
+  hm::SceneObject* back = BackHWMine::lastBackActive();
+  ASSERT_EQ(back, map.rm_BtnBack->sceneObject());
+  hm::SendMessage(back, "OnClick");
   EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_SHOP);
   EXPECT_FALSE(map.sceneObject()->activeInHierarchy());
   // Shown again: the same screen and region, built afresh.

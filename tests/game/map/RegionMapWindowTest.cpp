@@ -21,12 +21,8 @@ namespace {
 class RegionMapWindowTest : public RegionMapTest {
  protected:
   // Opens the region map on region `region` and captures the window into `file`; the share of
-  // sampled pixels that are not the clear colour.
+  // sampled pixels that are not the clear colour. Needs a display.
   float Capture(const std::string& file, int region) {
-    if (!hm::DesktopWindow::DisplayAvailable()) {
-      ADD_FAILURE() << "SKIPPED: no display";
-      return 0;
-    }
     hm::DesktopWindow window({1280, 720, "region map", false});
     EXPECT_TRUE(window.Open(harness.world()));
     hm::UIDrawSystem::Install(harness.world());
@@ -63,11 +59,13 @@ class RegionMapWindowTest : public RegionMapTest {
 };
 
 TEST_F(RegionMapWindowTest, RegionOneWithItsIconsDraws) {
+  if (!hm::DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
   sys().userData.regionStoreDatas.front().curmainmisson = 13;
   EXPECT_GT(Capture("screens/region-map.png", 1), 0.3f) << "the picture and panels cover the screen";
 }
 
 TEST_F(RegionMapWindowTest, TheLockedRegionDraws) {
+  if (!hm::DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
   EXPECT_GT(Capture("screens/region-map-locked.png", 2), 0.3f);
 }
 
