@@ -168,7 +168,8 @@ void RegionMap::Init() {
 void RegionMap::Show() {
   HSystem* sys = Sys();
   if (sys) {
-    saveSubState = sys->subMapState();
+    // Shown again while up: the state to give back stays the one from before the region map.
+    if (sys->subMapState() != SubMapState::MAP_STATE_REGION) saveSubState = sys->subMapState();
     sys->SetSubMapState(SubMapState::MAP_STATE_REGION);
   }
   if (GuiManager* gui = GuiManager::instance()) gui->ShowShow(sceneObject());

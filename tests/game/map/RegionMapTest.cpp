@@ -54,6 +54,8 @@ TEST_F(RegionMapTest, TheFirstShowingOpensTheRegionToPlayAndHidingGivesTheSubSta
   EXPECT_FLOAT_EQ(Icon(map, M::Farm)->iconName->color().g, 1.0f);
   EXPECT_TRUE(map.GetIcon(M::Farm)->GetComponent<hm::UIButton>()->isEnabled());
 
+  // Shown again while up (a return to it, say), it still gives back the state from before it.
+  EXPECT_TRUE(OpenRegionMap());
   // The back key answers the region map's back button, which hides it.
   hm::SceneObject* back = BackHWMine::lastBackActive();
   ASSERT_EQ(back, map.rm_BtnBack->sceneObject());
