@@ -19,11 +19,13 @@
 #include "game/map/RegionMap.h"
 #include "game/map/RegionMapNeighbours.h"
 #include "game/map/RegionSeams.h"
+#include "game/map/UnlockItemUI.h"
 #include "game/map/UnlockManager.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/dev/AutoPlay.h"
 #include "game/shell/screens/BackKey.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "support/LogCapture.h"
 #include "support/SourceContent.h"
@@ -332,6 +334,9 @@ TEST_F(RegionMapTest, TheRegionSeamsAnswerAndTheAnswersBelowStay) {
   EXPECT_EQ(regions.curRegion.curMissionType, M::Main);
   EXPECT_FALSE(loot.IsWorldOpsBattle());
   EXPECT_EQ(Store().curmainmisson, 7) << "a world-ops win moves no chain";
+  // The table registry reads the kind of the battle started too.
+  regions.StartMission(2, M::Special);
+  EXPECT_EQ(ConfigManager::instance().CurMissionType(), static_cast<int>(M::Special));
   loot.ShowWorldMap(true);
   EXPECT_TRUE(boxes.shown);
 }
@@ -352,6 +357,17 @@ TEST_F(RegionMapTest, TheBotStartsTheNewestMainMissionAndClosesTheRegionMap) {
   UseTableText<ConfigRegionMission>(kRegionMissionKey, RegionMissionText().substr(0, RegionMissionText().find('\n') + 1));
   Rebind(sys());
   EXPECT_NE(AutoPlay::StartRegionMission(sys()), "") << "a region without missions starts nothing";
+}
+
+TEST_F(RegionMapTest, ALevelUpAskedForInBattleIsQueuedWhenTheRegionMapOpens) {
+  auto* queue = harness.Create("Popups")->AddComponent<PopupController>();
+  auto* levelUp = harness.Create("LevelUp")->AddComponent<UnlockItemUI>();
+  levelUp->Init();
+  levelUp->requestShowLevelUpUI = true;
+  harness.Step();
+  Open();
+  EXPECT_TRUE(queue->HavePopup(PopupController::DISPLAY_TYPE::REGIONMAP, PopupController::POPUP_NAME::LEVELUP));
+  EXPECT_FALSE(levelUp->requestShowLevelUpUI);
 }
 
 }  // namespace
