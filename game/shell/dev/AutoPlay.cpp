@@ -13,6 +13,7 @@
 #include "game/config/ConfigBattle.h"
 #include "game/map/RegionManager.h"
 #include "game/map/RegionMap.h"
+#include "game/map/UnlockItemUI.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/BackKey.h"
@@ -203,7 +204,11 @@ void AutoPlay::UpdateAutoProcessMission() {
         CheckNewAction();
       } else if (sys->subMapState() == SubMapState::MAP_STATE_REGION) {
         // Before the back keys: the region map's own back button would close it.
-        if (hm::SceneObject* back = BackAboveRegionMap()) {
+        if (UnlockItemUI* levelUp = UnlockItemUI::Existing(); levelUp && levelUp->IsUp()) {
+          hm::LogInfo("autoplay: the level-up popup closed");
+          levelUp->OnCloseClick();
+          CheckNewAction();
+        } else if (hm::SceneObject* back = BackAboveRegionMap()) {
           hm::UICamera::SetHoveredObject(back);
           hm::SendMessage(back, "OnClick");
           hm::UICamera::SetHoveredObject(nullptr);

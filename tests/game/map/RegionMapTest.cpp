@@ -370,5 +370,25 @@ TEST_F(RegionMapTest, ALevelUpAskedForInBattleIsQueuedWhenTheRegionMapOpens) {
   EXPECT_FALSE(levelUp->requestShowLevelUpUI);
 }
 
+TEST_F(RegionMapTest, OnTheRegionMapTheBotClosesALevelUpFirstThenAsksForTheRegionMission) {
+  Open();
+  AutoPlay bot;
+  bot.isAutoProcessMission = true;
+  std::vector<std::string> pressed;
+  bot.shortcut = [&](const char* button) { pressed.emplace_back(button); };
+  sys()._gamecurstate = sys().gameNextState = GameState::GAME_STATE_MAP;
+  auto* levelUp = harness.Create("LevelUp")->AddComponent<UnlockItemUI>();
+  levelUp->allGo = harness.Create("allGo", levelUp->transform());
+  levelUp->Init();
+  levelUp->allGo->SetActive(true);
+
+  bot.UpdateAutoProcessMission();
+  EXPECT_FALSE(levelUp->IsUp());
+  EXPECT_TRUE(pressed.empty());
+  bot.UpdateAutoProcessMission();
+  EXPECT_EQ(pressed, std::vector<std::string>{"region: mission"}) << "not the region map's own back button";
+  EXPECT_TRUE(RegionMapShown());
+}
+
 }  // namespace
 }  // namespace VIrizuzu::test
