@@ -25,6 +25,7 @@
 #include "game/shell/dev/AutoPlay.h"
 #include "game/shell/screens/BackKey.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "support/LogCapture.h"
@@ -388,6 +389,37 @@ TEST_F(RegionMapTest, OnTheRegionMapTheBotClosesALevelUpFirstThenAsksForTheRegio
   bot.UpdateAutoProcessMission();
   EXPECT_EQ(pressed, std::vector<std::string>{"region: mission"}) << "not the region map's own back button";
   EXPECT_TRUE(RegionMapShown());
+}
+
+TEST_F(RegionMapTest, AFailedPvPDownloadAsksWhetherToRetryAndWaitsForTheAnswer) {
+  class Failing : public RegionMapNeighbours {
+   public:
+    bool NetworkAvailable() const override { return true; }
+    DownloadStatus PvPBundleStatus() const override { return started ? DownloadStatus::ERROR : DownloadStatus::NONE; }
+    void DownloadPVPData() override { started = true; }
+    bool started = false;
+  } failing;
+  RegionMapNeighbours::Install(&failing);
+  HMessageBox* box = gui->dMessageBox();
+  ASSERT_NE(box, nullptr);
+  RegionMap& map = Open();
+  MapIcon* pvp = Icon(map, M::PvP);
+  ASSERT_NE(pvp, nullptr);
+  pvp->Init(&map, 1, *ConfigManager::instance().configMapIcon()->GetIconRecord(5), 0, 0, 0);
+  pvp->sceneObject()->SetActive(true);
+
+  pvp->OnMapIconClick();
+  harness.Step(2);
+  EXPECT_EQ(pvp->CDNStatus, MapIcon::UI_CDNStatus::ERROR);
+  harness.Step();
+  EXPECT_TRUE(box->isMessageBoxShowing);
+  EXPECT_TRUE(pvp->downloadInfo->activeSelf());
+  EXPECT_FALSE(pvp->progress1->activeSelf());
+  harness.Step(3);
+  EXPECT_EQ(pvp->CDNStatus, MapIcon::UI_CDNStatus::ERROR) << "waits for the answer";
+  box->OnBtnNo();
+  EXPECT_FALSE(box->isMessageBoxShowing);
+  EXPECT_EQ(pvp->CDNStatus, MapIcon::UI_CDNStatus::NONE);
 }
 
 }  // namespace
