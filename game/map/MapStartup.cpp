@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/map/ControlMap2D.h"
+#include "game/map/MapServices.h"
 #include "game/map/UnlockItemUI.h"
 #include "game/map/UnlockManager.h"
 #include "game/shell/HSystem.h"
@@ -80,6 +81,12 @@ void StartUnlocks(hm::World& world) {
 }
 
 void StartWorldMap(hm::World& world) {
+  HSystem* sys = HSystem::Existing();
+  if (!sys) {
+    hm::LogWarning("world map: no system object; no map this run");
+    return;
+  }
+  InstallWorldMapServices(*sys);
   if (ControlMap2D* map = ControlMap2D::Create(world)) map->Init();
 }
 
