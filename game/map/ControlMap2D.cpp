@@ -19,6 +19,7 @@
 #include "game/battle/entry/EntryScreens.h"
 #include "game/battle/entry/GunTrainManager.h"
 #include "game/config/ConfigBattle.h"
+#include "game/config/MetaTables.h"
 #include "game/framework/HDefine.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
@@ -105,6 +106,8 @@ void ControlMap2D::Init() {
   // The map's positions: the profile's mission marks, in its order.
   sys->listCurPosMission.clear();
   for (const auto& entry : sys->userData.dicMission) sys->listCurPosMission.push_back(entry.first);
+  ConfigManager& config = ConfigManager::instance();
+  if (const auto icons = config.configDefaultIcon(); !icons || icons->isEmpty()) config.Init();
   // Each handler is removed first, so it is never there twice.
   const auto on = [this](ProfileEvent& event, void (ControlMap2D::*handler)()) {
     event.UnsubscribeAll(this);
