@@ -3,6 +3,7 @@
 // subsystems' seams.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/SceneObject.h"
@@ -17,6 +18,7 @@
 #include "game/map/MapStartup.h"
 #include "game/map/UnlockItemUI.h"
 #include "game/shell/ShellComponents.h"
+#include "game/shell/dev/AutoPlay.h"
 #include "game/shell/screens/GuiController.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ScreenNeighbours.h"
@@ -230,6 +232,25 @@ TEST_F(WorldMapTest, PlayOpensTheRegionMapOutsideTheGuardAndTheTutorial) {
   map->EnterRegion();  // the other screens' way in has no guard
   EXPECT_EQ(region->shows, 2);
   EXPECT_TRUE(gui->IsRegistered(*region));
+}
+
+TEST_F(WorldMapTest, TheBotPlaysFromTheMapOnceTheRegionMapIsThereAndTakesTheShortcutBefore) {
+  AutoPlay bot;
+  std::vector<std::string> shortcuts;
+  bot.shortcut = [&](const char* button) { shortcuts.emplace_back(button); };
+  ControlMap2D::countFrameClick = hm::Time::frameCount() - 1;
+  bot.MapQuickPlay();
+  EXPECT_EQ(shortcuts, std::vector<std::string>{"map: mission"});
+
+  auto* region = harness.Create("RegionMapController")->AddComponent<FakeRegionMap>();
+  gui->guiRegionMapController = region;
+  ControlMap2D::countFrameClick = hm::Time::frameCount() + 10;
+  bot.MapQuickPlay();  // inside the click guard it only looks again later
+  EXPECT_EQ(region->shows, 0);
+  ControlMap2D::countFrameClick = hm::Time::frameCount() - 1;
+  bot.MapQuickPlay();
+  EXPECT_EQ(region->shows, 1);
+  EXPECT_EQ(shortcuts.size(), 1u);
 }
 
 TEST_F(WorldMapTest, ItsSeamAnswersAndTheEarlierOnesStay) {
