@@ -194,6 +194,30 @@ TEST_F(WorldMapTest, ACountdownShowsOnlyWhileItsPoolIsEmpty) {
   EXPECT_EQ(map->PvPAP_RefillNotify->text(), "");
 }
 
+TEST_F(WorldMapTest, TheMapsFramesRechargeTheEnergyAndTheFirstPointHidesTheCountdown) {
+  hm::ManualClock clock(hm::UnixSecondsToTicks(1'800'000'000));
+  hm::ScopedClock useClock(clock);
+  ActionPoint& main = sys().userData.AP[0];
+  main.curAP = 0;
+  main.SetLastCheckPointRefillAP(ActionPoint::baseTimer());
+  map->Show();
+  map->APChange();
+  harness.Step();
+  EXPECT_EQ(Scale(map->AP_RefillNotify.Get()), 1.0f);
+  EXPECT_EQ(map->AP_RefillNotify->text(), "05 : 00");
+  clock.AdvanceSeconds(301);
+  harness.Step();
+  EXPECT_EQ(map->lbEnergy->text(), "1/20");
+  EXPECT_EQ(Scale(map->AP_RefillNotify.Get()), 0.0f);
+  map->Hide();  // away from the map the pool waits, and catches up on the map's next frame
+  clock.AdvanceSeconds(300);
+  harness.Step();
+  EXPECT_EQ(main.curAP, 1);
+  map->Show();
+  harness.Step();
+  EXPECT_EQ(main.curAP, 2);
+}
+
 TEST_F(WorldMapTest, ALevelUpWritesTheRankAndSavesOnce) {
   UseTableText<ConfigLevelUp>("configlevelup",
                               "level\tidNameRank\texp\tmaxAPReward\tgameMoney\tpayMoney\tboostID\ticonName\tboostNum\n"
