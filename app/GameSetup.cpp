@@ -113,7 +113,6 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   if (const auto battles = CurrentGameOptions().autoplay) {
     auto* road = world.CreateEngineHost("[AutoPlay]")->AddComponent<VIrizuzu::AutoPlayRoad>();
     road->targetBattles = *battles;
-    road->viaRegionMap = CurrentGameOptions().roadRegion;
   }
   if (const auto battle = CurrentGameOptions().battle) {
     auto* quick = world.CreateEngineHost("[QuickBattle]")->AddComponent<VIrizuzu::QuickBattle>();
@@ -157,8 +156,6 @@ std::string GameUsage() {
          "  --yard-wave NAME  with --scene ZombieYard: \"specials\" lets in the special kinds,\n"
          "                    \"routes\" a ceiling crawler, a bat and a singer, \"chief\" the boss Chief\n"
          "                    (\"rocky\", \"butcher\", \"queen\", \"troll\", \"sailor\" and \"snake\" those bosses)\n"
-         "  --road-region     with --autoplay: the road opens the region map from the world map and plays\n"
-         "                    the region's main missions\n"
 #endif
          ;
 }
@@ -212,8 +209,6 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
       }
       options.battleKind = value;
       it = args.erase(it);
-    } else if (*it == "--road-region") {
-      options.roadRegion = true;
     } else if (*it == "--yard-wave") {
       const std::string value = it + 1 != args.end() ? *(it + 1) : std::string();
       if (value.empty() || !VIrizuzu::ZombieYardStage::IsKnownWave(value)) {

@@ -17,7 +17,6 @@ struct GameOptions {
   std::optional<int> battle;            // --battle ID (developer builds): straight into that battle
   std::string battleKind;               // --battle-kind KIND (developer builds): with --battle, its mission kind
   std::string yardWave;                 // --yard-wave NAME (developer builds): the zombie yard's wave ("specials")
-  bool roadRegion = false;              // --road-region (developer builds): the bot's road plays the region map
 };
 
 // Takes the game's options out of `args`; false with `error` set on a bad value.

@@ -1,20 +1,231 @@
 #!/usr/bin/env python3
-"""Writes the world-map side's screen templates (content/Prefab/UI/...): the level-up popup and the
-region map with its mission icon; and the atlas recipes of the map icons (tools/atlas/recipes/
-MapAtlas.json) and of the region pictures (tools/atlas/recipes/RegionBGs/, which the atlas maker
-turns into content/RegionBGs/).
+"""Writes the world-map side's screen templates (content/Prefab/UI/...): the world map (the lobby),
+the level-up popup and the region map with its mission icon; and the atlas recipes of the world map
+(tools/atlas/recipes/WorldMap.json: the map picture with its regions, paths and markers at the mission
+slots, and the lobby icons), of the map icons (tools/atlas/recipes/MapAtlas.json) and of the region
+pictures (tools/atlas/recipes/RegionBGs/, which the atlas maker turns into content/RegionBGs/).
 
-Rerunning gives the same files. Sprites come from the shell atlas (Atlas/Shell) and the map atlas
-(Atlas/MapAtlas).
+Rerunning gives the same files. After changing a recipe, run the atlas maker (tools/atlas) to draw
+its atlas.
 """
 import json
+import pathlib
 
-from make_option_screens import button, frame
+from make_option_screens import button, click, frame
 from make_shell_screens import ROOT, UI_LAYER, label, node, ref, sprite, write
 
-MAP_ATLAS = "Atlas/MapAtlas"
+MAP_ATLAS = "Atlas/WorldMap"
+# The region map's icons.
+REGION_ATLAS = "Atlas/MapAtlas"
 FONT = "Fonts/DejaVuSans-Bold.ttf"
+# The picture is drawn at PICTURE and shown at SCREEN (layout pixels, centred).
+PICTURE = (800, 450)
+SCREEN = (1280, 720)
+# Where each slot of the position table sits on the screen (layout pixels from the centre); a Pos
+# not listed here goes along the bottom.
+SLOTS = {1: (-380, -70), 2: (-190, 60), 3: (10, -110), 9: (190, 40)}
+# The regions: the open one under the slots, the locked ones beyond it (layout pixels).
+REGIONS = [
+    ("open", [(-590, -250), (-520, 120), (-430, 215), (-180, 235), (60, 180), (270, 205), (330, 60),
+              (300, -130), (170, -255), (-120, -290), (-400, -300)]),
+    ("locked", [(345, 50), (300, 215), (450, 280), (610, 230), (620, -80), (520, -270), (320, -200)]),
+    ("locked", [(-610, 150), (-600, 300), (-420, 320), (-450, 225), (-540, 140)]),
+]
 
+
+def map_sprite(name, w, h, depth, **extra):
+    c = sprite(name, w, h, depth, **extra)
+    c["atlas"] = MAP_ATLAS
+    return c
+
+
+def to_picture(x, y):
+    """Layout pixels from the screen centre to picture pixels from its top-left."""
+    sx, sy = PICTURE[0] / SCREEN[0], PICTURE[1] / SCREEN[1]
+    return [round(x * sx + PICTURE[0] / 2, 1), round(PICTURE[1] / 2 - y * sy, 1)]
+
+
+def read_table(relative):
+    lines = (ROOT / "content" / relative).read_text(encoding="utf-8").splitlines()
+    head = lines[0].split("\t")
+    return [dict(zip(head, line.split("\t"))) for line in lines[1:] if line.strip()]
+
+
+def slots():
+    """(Pos, kind, English name) of every row of the position table, in Pos order."""
+    names = {row["id"]: row["English"] for row in read_table("Config/ConfigResourceString.txt") if "id" in row}
+    rows = read_table("Config/Map/ConfigPosition.txt")
+    out = []
+    for row in sorted(rows, key=lambda r: int(r["Pos"])):
+        out.append((int(row["Pos"]), row["type"], names.get(row["nameIDAtPos"], "")))
+    return out
+
+
+def slot_at(pos, index):
+    return SLOTS.get(pos, (-450 + 130 * index, -250))
+
+
+# ---- the atlas recipe ----
+
+def picture():
+    layers = []
+    for kind, points in REGIONS:
+        fill, edge = ([92, 116, 70, 255], [200, 190, 140, 255]) if kind == "open" else ([70, 72, 70, 255], [120, 120, 112, 255])
+        layers.append({"kind": "polygon", "points": [to_picture(*p) for p in points], "color": fill,
+                       "outline": edge, "thickness": 3})
+    # Fields and ruins inside the open region, for texture.
+    for cx, cy, r in [(-300, 150, 38), (-460, -160, 30), (120, 120, 26), (-50, -220, 34), (240, -180, 22)]:
+        layers.append({"kind": "disc", "at": to_picture(cx, cy), "radius": r * PICTURE[0] / SCREEN[0],
+                       "color": [80, 102, 60, 255]})
+    # A river from the hills to the sea.
+    layers.append({"kind": "path", "points": [to_picture(*p) for p in [(-520, 110), (-330, 20), (-80, 10), (100, 10),
+                                                                          (230, -60), (310, -110)]],
+                   "color": [60, 96, 130, 255], "thickness": 5})
+    entries = slots()
+    road = [to_picture(*slot_at(pos, i)) for i, (pos, _, _) in enumerate(entries)]
+    if len(road) > 1:
+        layers.append({"kind": "path", "points": road, "color": [236, 214, 150, 255], "thickness": 3, "dash": [9, 6]})
+    for i, (pos, kind, _) in enumerate(entries):
+        ring = [190, 40, 30, 255] if kind == "boss" else [240, 200, 80, 255]
+        layers.append({"kind": "disc", "at": to_picture(*slot_at(pos, i)), "radius": 13, "color": [30, 28, 24, 255],
+                       "ring": ring, "thickness": 3})
+    return {"name": "worldmap", "shape": "picture", "width": PICTURE[0], "height": PICTURE[1],
+            "fill": [22, 44, 62, 255], "layers": layers}
+
+
+def icon(name, size, layers, fill=(0, 0, 0, 0)):
+    return {"name": name, "shape": "picture", "width": size, "height": size, "fill": list(fill), "layers": layers}
+
+
+def atlas_recipe():
+    bolt = [[22, 2], [8, 24], [19, 24], [15, 38], [32, 14], [21, 14], [26, 2]]
+    play = [[12, 8], [12, 40], [40, 24]]
+    chevron = [[10, 18], [24, 10], [38, 18], [38, 26], [24, 18], [10, 26]]
+    sprites = [
+        picture(),
+        {"name": "topbar", "shape": "gradient", "width": 32, "height": 32, "color": [24, 22, 20, 235],
+         "to": [44, 40, 34, 235], "border": [4, 4, 4, 4]},
+        {"name": "chip", "shape": "frame", "width": 32, "height": 32, "radius": 10, "thickness": 2,
+         "color": [150, 128, 84, 255], "fill": [16, 15, 13, 230], "border": [12, 12, 12, 12]},
+        {"name": "bar-back", "shape": "rounded", "width": 24, "height": 12, "radius": 5, "color": [10, 10, 10, 255],
+         "border": [6, 5, 6, 5]},
+        {"name": "bar-xp", "shape": "rounded", "width": 24, "height": 12, "radius": 5, "color": [90, 180, 230, 255],
+         "border": [6, 5, 6, 5]},
+        {"name": "bar-energy", "shape": "rounded", "width": 24, "height": 12, "radius": 5,
+         "color": [240, 196, 40, 255], "border": [6, 5, 6, 5]},
+        {"name": "play-button", "shape": "gradient", "width": 48, "height": 48, "color": [120, 190, 60, 255],
+         "to": [50, 120, 30, 255], "border": [10, 10, 10, 10]},
+        icon("icon-energy", 40, [{"kind": "polygon", "points": bolt, "color": [250, 210, 60, 255],
+                                  "outline": [120, 80, 10, 255], "thickness": 2}]),
+        icon("icon-worldops", 40, [{"kind": "disc", "at": [20, 20], "radius": 17, "color": [40, 90, 140, 255],
+                                    "ring": [140, 200, 240, 255], "thickness": 3},
+                                   {"kind": "path", "points": [[4, 20], [36, 20]], "color": [140, 200, 240, 255]},
+                                   {"kind": "path", "points": [[20, 4], [20, 36]], "color": [140, 200, 240, 255]}]),
+        icon("icon-pvp", 40, [{"kind": "path", "points": [[6, 6], [34, 34]], "color": [230, 80, 60, 255], "thickness": 5},
+                              {"kind": "path", "points": [[34, 6], [6, 34]], "color": [230, 80, 60, 255], "thickness": 5}]),
+        icon("icon-play", 48, [{"kind": "polygon", "points": play, "color": [255, 255, 255, 255]}]),
+        icon("rank-badge", 48, [{"kind": "disc", "at": [24, 24], "radius": 22, "color": [60, 50, 30, 255],
+                                 "ring": [230, 190, 80, 255], "thickness": 3},
+                                {"kind": "polygon", "points": chevron, "color": [230, 190, 80, 255]},
+                                {"kind": "polygon", "points": [[p[0], p[1] + 10] for p in chevron],
+                                 "color": [230, 190, 80, 255]}]),
+        icon("rank-badge-pvp", 48, [{"kind": "disc", "at": [24, 24], "radius": 22, "color": [60, 24, 24, 255],
+                                     "ring": [220, 80, 60, 255], "thickness": 3},
+                                    {"kind": "polygon", "points": chevron, "color": [220, 80, 60, 255]}]),
+        icon("slot-glow", 64, [{"kind": "disc", "at": [32, 32], "radius": 30, "color": [255, 220, 120, 70]},
+                               {"kind": "disc", "at": [32, 32], "radius": 20, "color": [255, 230, 150, 90]}]),
+    ]
+    return {"atlas": "WorldMap", "padding": 2, "sprites": sprites}
+
+
+# ---- the world map screen ----
+
+def anchor(side):
+    return {"type": "UIAnchor", "side": side, "pixelOffset": [0, 0]}
+
+
+def chip(name, x, icon_sprite, value_name, w=150, shell_icon=False):
+    """An icon and a number on a dark chip of the top bar."""
+    icon_component = sprite(icon_sprite, 34, 34, 13) if shell_icon else map_sprite(icon_sprite, 34, 34, 13)
+    return node(name, (x, 0), [map_sprite("chip", w, 46, 11, spriteType="Sliced")], [
+        node("Icon", (-w / 2 + 24, 0), [icon_component]),
+        node(value_name, (14, 0), [label("0", w - 56, 34, 14, 24, alignment="Left")])])
+
+
+def energy_bar(name, y, icon_sprite, caption, numbers, countdown, waiting=None):
+    children = [
+        node("Icon", (-96, 0), [map_sprite(icon_sprite, 36, 36, 13)]),
+        node("Caption", (10, 12), [label(caption, 150, 22, 14, 16, alignment="Left", color=[0.85, 0.8, 0.65, 1])]),
+        node(numbers, (10, -10), [label("", 150, 26, 14, 22, alignment="Left")]),
+        node(countdown, (0, -40), [label("", 200, 24, 14, 18, color=[1, 0.85, 0.4, 1])])]
+    if waiting:
+        children.append(node(waiting, (90, 0), [sprite("spinner", 28, 28, 15)], active=False))
+    return node(name, (150, y), [map_sprite("chip", 240, 56, 11, spriteType="Sliced")], children)
+
+
+def world_map():
+    """The lobby: the map picture with the mission slots, the top bar with rank, experience, cash,
+    gold, medals and PvP rank, the energy bars (one shows at a time) and the play button. The
+    root carries ControlMap2D."""
+    entries = slots()
+    slot_nodes = []
+    for i, (pos, kind, name) in enumerate(entries):
+        x, y = slot_at(pos, i)
+        slot_nodes.append(node(str(pos), (x, y), [map_sprite("slot-glow", 64, 64, 3)], [
+            node("Name", (0, -34), [label(name, 190, 26, 4, 17, color=[1, 0.95, 0.8, 1])])]))
+    top = node("Top", components=[anchor("Top")], children=[
+        node("Bar", (0, -36), [map_sprite("topbar", 2400, 72, 10, spriteType="Sliced")]),
+        node("MainMenu", (0, -36), children=[
+            node("RankIcon", (-590, 0), [map_sprite("rank-badge", 48, 48, 13)]),
+            node("lblevel", (-500, 10), [label("Rank 1", 120, 28, 14, 22, alignment="Left")]),
+            node("XPBack", (-500, -14), [map_sprite("bar-back", 120, 12, 12, spriteType="Sliced")]),
+            node("XPFill", (-500, -14), [map_sprite("bar-xp", 120, 12, 13, spriteType="Filled",
+                                                     fillDirection="Horizontal", fillAmount=0)]),
+            chip("Cash", -300, "Icon_Money0", "lbgold", shell_icon=True),
+            chip("Gold", -130, "Icon_Gold0", "lbcash", shell_icon=True),
+            chip("Medal", 40, "icon-medal", "lbmedal", 130, shell_icon=True),
+            node("RankPvPIcon", (150, 0), [map_sprite("rank-badge-pvp", 40, 40, 13)]),
+            node("lbPvPlevel", (230, 0), [label("Rank 1", 110, 28, 14, 20, alignment="Left")]),
+            node("lbTapjoyGold", (-300, -30), [label("", 100, 16, 14, 12)])])])
+    energy = node("Energy", components=[anchor("TopLeft")], children=[
+        energy_bar("offlineAP", -112, "icon-energy", "ENERGY", "lbEnergy", "AP_RefillNotify"),
+        energy_bar("worldOpsAP", -112, "icon-worldops", "WORLD OPS", "lbWorldOpsEnegy", "WorldOpsAP_RefillNotify",
+                   "worldOpsApWaitingIcon"),
+        energy_bar("PvPAP", -112, "icon-pvp", "PVP", "lbPvPEnegy", "PvPAP_RefillNotify", "PvPApWaitingIcon")])
+    play = node("Play", components=[anchor("BottomRight")], children=[
+        node("btnQuickPlay", (-170, 90), [map_sprite("play-button", 260, 96, 20, spriteType="Sliced")] +
+             click("", "QuickPlay", 260, 96), [
+                 node("Icon", (-80, 0), [map_sprite("icon-play", 44, 44, 21)]),
+                 node("Label", (24, 0), [label("PLAY", 150, 60, 21, 40)])])])
+    region = node("RegionName", (-150, 262), [label("OUTSKIRTS", 300, 30, 4, 22, color=[0.95, 0.9, 0.7, 1])])
+    locked = [node(f"Locked{i}", at, [label("LOCKED", 160, 26, 4, 18, color=[0.75, 0.75, 0.7, 1])])
+              for i, at in enumerate([(470, 0)], start=2)]
+    hidden = [node(n, active=False) for n in ("EventBanner", "goLootBox", "Enviroments_Flame", "Enviroments_Snow",
+                                               "Enviroments_Cloud")]
+    refs = {"obListPos": "obListPos", "mainMenu": "Top/MainMenu", "lblevel": "Top/MainMenu/lblevel",
+            "lbPvPlevel": "Top/MainMenu/lbPvPlevel", "levelProgressBar_FG": "Top/MainMenu/XPFill",
+            "rankIconObject": "Top/MainMenu/RankIcon", "rankIconObject_PvP": "Top/MainMenu/RankPvPIcon",
+            "lbgold": "Top/MainMenu/Cash/lbgold", "lbcash": "Top/MainMenu/Gold/lbcash",
+            "lbmedal": "Top/MainMenu/Medal/lbmedal", "lbTapjoyGold": "Top/MainMenu/lbTapjoyGold"}
+    for bar, numbers, countdown, waiting in [("offlineAP", "lbEnergy", "AP_RefillNotify", None),
+                                             ("worldOpsAP", "lbWorldOpsEnegy", "WorldOpsAP_RefillNotify", "worldOpsApWaitingIcon"),
+                                             ("PvPAP", "lbPvPEnegy", "PvPAP_RefillNotify", "PvPApWaitingIcon")]:
+        refs[bar] = "Energy/" + bar
+        refs[numbers] = f"Energy/{bar}/{numbers}"
+        refs[countdown] = f"Energy/{bar}/{countdown}"
+        if waiting:
+            refs[waiting] = f"Energy/{bar}/{waiting}"
+    for n in ("EventBanner", "goLootBox", "Enviroments_Flame", "Enviroments_Snow", "Enviroments_Cloud"):
+        refs[n] = n
+    component = {"type": "ControlMap2D", **{k: ref(v) for k, v in sorted(refs.items())}}
+    children = [node("Sea", components=[map_sprite("topbar", 2600, 1500, 0, color=[0.09, 0.17, 0.24, 1])]),
+                node("Picture", components=[map_sprite("worldmap", SCREEN[0], SCREEN[1], 1)]),
+                region] + locked + [node("obListPos", children=slot_nodes), top, energy, play] + hidden
+    return {"name": "0BigMap", "layer": UI_LAYER, "components": [{"type": "UIPanel", "depth": 5}, component],
+            "children": children}
+
+
+# ---- the level-up popup ----
 
 def level_up():
     """The level-up popup: the previous and new rank, the level's gold and a closing button. The
@@ -52,8 +263,8 @@ def level_up():
 
 # ---- region map ----
 
-def map_sprite(name, w, h, depth, **extra):
-    return sprite(name, w, h, depth, atlas=MAP_ATLAS, **extra)
+def region_sprite(name, w, h, depth, **extra):
+    return sprite(name, w, h, depth, atlas=REGION_ATLAS, **extra)
 
 
 def texture(w, h, depth, **extra):
@@ -62,7 +273,7 @@ def texture(w, h, depth, **extra):
     return c
 
 
-def click(handler, w, h, target=""):
+def region_click(handler, w, h, target=""):
     """A touch box, a button and the message it sends (to the region map at the root by default)."""
     message = {"type": "ButtonMessage", "functionName": handler}
     if target is not None:
@@ -75,8 +286,8 @@ def map_icon():
     the main chain's bar, the special chain's five marks and the PvP download note. The icon pulses
     while its kind is selected."""
     t = "tempMapIcon"
-    marks = [node(f"Mark{i}", (-48 + 24 * i, 0), [map_sprite("mark-on", 18, 18, 24)]) for i in range(5)]
-    slots = [node(f"Slot{i}", (-48 + 24 * i, 0), [map_sprite("mark-off", 18, 18, 23)]) for i in range(5)]
+    marks = [node(f"Mark{i}", (-48 + 24 * i, 0), [region_sprite("mark-on", 18, 18, 24)]) for i in range(5)]
+    slots = [node(f"Slot{i}", (-48 + 24 * i, 0), [region_sprite("mark-off", 18, 18, 23)]) for i in range(5)]
     icon = {"type": "MapIcon", "iconImage": ref(t + "/iconImage"), "iconName": ref(t + "/iconName"),
             "iconTime": ref(t + "/iconTime"), "progress1": ref(t + "/progress1"), "progress2": ref(t + "/progress2"),
             "downloadInfo": ref(t + "/downloadInfo"), "downloadtext": ref(t + "/downloadInfo/downloadtext")}
@@ -87,16 +298,16 @@ def map_icon():
                 "enabled": False},
                icon]
     return node(t, components=button_, children=[
-        node("iconImage", (0, 0), [map_sprite("IconMainOff", 96, 96, 20)]),
+        node("iconImage", (0, 0), [region_sprite("IconMainOff", 96, 96, 20)]),
         node("iconName", (0, 62), [label("", 160, 30, 22, 22)]),
         node("iconTime", (0, -86), [label("", 180, 26, 22, 18, color=[1, 0.85, 0.4, 1])], active=False),
         node("progress1", (0, -62), [
             {"type": "UIProgressBar", "foreground": t + "/progress1/Fill", "value": 0}], [
-            node("Back", (0, 0), [map_sprite("progress-bg", 100, 14, 21, spriteType="Sliced")]),
-            node("Fill", (-48, 0), [map_sprite("progress-fg", 96, 10, 22, spriteType="Sliced", pivot="Left")])],
+            node("Back", (0, 0), [region_sprite("progress-bg", 100, 14, 21, spriteType="Sliced")]),
+            node("Fill", (-48, 0), [region_sprite("progress-fg", 96, 10, 22, spriteType="Sliced", pivot="Left")])],
             active=False),
         node("progress2", (0, -62), children=[node("BG", children=slots), node("FG", children=marks)], active=False),
-        node("downloadInfo", (0, -40), [map_sprite("panel", 120, 28, 23, spriteType="Sliced")],
+        node("downloadInfo", (0, -40), [region_sprite("panel", 120, 28, 23, spriteType="Sliced")],
              [node("downloadtext", (0, 0), [label("Download", 110, 24, 24, 16)])], active=False)],
         active=False)
 
@@ -118,9 +329,9 @@ def region_map():
         node("regionBG", (-150, -20), [texture(900, 450, 4)]),
         node("rm_iconList", (-150, -20), children=[node("iconList")])])
     navigator = node(nav, (-150, 290), children=[
-        node("btnLeft", (-300, 0), [sprite("arrow-left", 40, 60, 12)] + click("PrevRegion", 80, 80)),
+        node("btnLeft", (-300, 0), [sprite("arrow-left", 40, 60, 12)] + region_click("PrevRegion", 80, 80)),
         node("regionName", (0, 0), [label("", 420, 50, 12, 36)] + name_tweens),
-        node("btnRight", (300, 0), [sprite("arrow-right", 40, 60, 12)] + click("NextRegion", 80, 80)),
+        node("btnRight", (300, 0), [sprite("arrow-right", 40, 60, 12)] + region_click("NextRegion", 80, 80)),
         node("regionHint", (0, -40), [label("", 600, 28, 12, 18, color=[0.9, 0.85, 0.7, 1])])])
     mini = node("regionBG_Mini", (-520, -305), [texture(160, 80, 6)])
     panel_bg = lambda name: node(name, components=[sprite("box-bg", 300, 470, 8, spriteType="Sliced")])
@@ -129,8 +340,8 @@ def region_map():
         node("infoPanel", children=[
             node("lbMissionType", (0, 190), [label("", 260, 30, 10, 22, color=[1, 0.5, 0, 1])]),
             node("missionNumber", (0, 150), [label("", 260, 36, 10, 28)]),
-            node("btnPrevMission", (-115, 150), [sprite("arrow-left", 24, 36, 10)] + click("PrevMission", 50, 50)),
-            node("btnNextMission", (115, 150), [sprite("arrow-right", 24, 36, 10)] + click("NextMission", 50, 50)),
+            node("btnPrevMission", (-115, 150), [sprite("arrow-left", 24, 36, 10)] + region_click("PrevMission", 50, 50)),
+            node("btnNextMission", (115, 150), [sprite("arrow-right", 24, 36, 10)] + region_click("NextMission", 50, 50)),
             node("missionDescription", (0, 60), [label("", 260, 120, 10, 18)]),
             node("energy", (0, -40), children=[
                 node("caption", (-50, 0), [label("Energy", 120, 30, 10, 20, alignment="Left")]),
@@ -142,20 +353,20 @@ def region_map():
                 node("aidKitNumber", (70, 0), [label("0", 60, 26, 10, 20)])]),
             node("missionCompleteObj", (0, 110), [label("COMPLETED", 200, 28, 11, 20, color=[0, 1, 0, 1])],
                  active=False),
-            node("startBtn", (0, -180), [sprite("button-green", 220, 70, 10)] + click("OnClickStart", 220, 70),
+            node("startBtn", (0, -180), [sprite("button-green", 220, 70, 10)] + region_click("OnClickStart", 220, 70),
                  [node("Label", (0, 0), [label("PLAY", 200, 56, 11, 30)])])]),
         node("completepanel", (0, 0), [label("Today's mission is done", 260, 60, 10, 22)], active=False)])
     lock_panel = node(lock, (480, -20), children=[
         panel_bg("rm_lockPanel_BG"),
         node("lockPanel", children=[
-            node("lockIcon", (0, 40), [map_sprite("lock", 96, 96, 10)],
+            node("lockIcon", (0, 40), [region_sprite("lock", 96, 96, 10)],
                  [node("caption", (0, -80), [label("Win the region before to open it", 260, 60, 10, 20)])]),
             node("lockText", (0, 0), [label("COMING SOON", 260, 60, 10, 30)], active=False)])], active=True)
     back = node("rm_BtnBack", (-570, 310), [sprite("button-black", 120, 56, 14),
-                                             {"type": "BackHWMine"}] + click("OnClickBack", 120, 56),
+                                             {"type": "BackHWMine"}] + region_click("OnClickBack", 120, 56),
                 [node("Label", (0, 0), [label("BACK", 100, 40, 15, 24)])])
     cheat = node("btncheat_unlockallregion", (-570, 240), [sprite("button-black", 120, 44, 14)] +
-                 click("OnClickUnlockAllRegion", 120, 44), [node("Label", (0, 0), [label("CLEAN", 100, 34, 15, 18)])],
+                 region_click("OnClickUnlockAllRegion", 120, 44), [node("Label", (0, 0), [label("CLEAN", 100, 34, 15, 18)])],
                  active=False)
     waiting = node("regionWaitingIcon", (-150, -20), [sprite("spinner", 48, 48, 20)], active=False)
     hidden = [node(n, active=False) for n in ("droneSlot", "popupEquipDrone", "battleRequireWarning", "waitingPopup")]
@@ -259,17 +470,24 @@ def region_picture_recipe(region, variant):
                   "sprites": [{"name": name, "shape": "layers", "width": w, "height": h, "layers": layers}]}
 
 
-def write_recipe(relative, recipe):
+def write_region_recipe(relative, recipe):
     path = ROOT / "tools" / "atlas" / "recipes" / relative
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_text(json.dumps(recipe, indent=1) + "\n", encoding="utf-8")
 
 
+def write_recipe(relative, document):
+    path = ROOT / relative
+    path.write_text(json.dumps(document, indent=2) + "\n", encoding="utf-8")
+
+
 if __name__ == "__main__":
     write("Prefab/UI/GuiManager/_UICamera/3UnlockItemUI.json", level_up())
     write("Prefab/UI/GuiManager/_UICamera/2RegionMap.json", region_map())
-    write_recipe("MapAtlas.json", map_atlas_recipe())
+    write_region_recipe("MapAtlas.json", map_atlas_recipe())
     for region in sorted(REGION_LOOKS):
         for variant in ("", "_lock", "_info"):
             name, recipe = region_picture_recipe(region, variant)
-            write_recipe(f"RegionBGs/{name}.json", recipe)
+            write_region_recipe(f"RegionBGs/{name}.json", recipe)
+    write("Prefab/UI/GuiManager/_UICamera/0BigMap.json", world_map())
+    write_recipe("tools/atlas/recipes/WorldMap.json", atlas_recipe())

@@ -1,21 +1,70 @@
 #include "game/map/ControlMap2D.h"
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Template.h"
 #include "engine/assets/TemplateProperties.h"
+#include "engine/core/Clock.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/battle/entry/EntryScreens.h"
+#include "game/battle/entry/GunTrainManager.h"
+#include "game/config/ConfigBattle.h"
+#include "game/config/MetaTables.h"
+#include "game/framework/HDefine.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/framework/util/HUtilText.h"
+#include "game/framework/util/HUtilTime.h"
+#include "game/online/BundleUtil.h"
+#include "game/map/MapServices.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/loading/LoadingManager.h"
+#include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/ScreenTemplate.h"
+#include "game/shell/screens/ShellServices.h"
 
 namespace VIrizuzu {
 
 namespace {
+
+constexpr std::int64_t kClickGuardFrames = 10;
+
 hm::Ref<ControlMap2D>& Live() {
   static hm::Ref<ControlMap2D> live;
   return live;
 }
+
+void SetText(hm::UILabel* label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+void SetShown(hm::SceneObject* o, bool shown) {
+  if (o && o->activeSelf() != shown) o->SetActive(shown);
+}
+
+// Bars and countdowns show and hide by scale, so their layout stays in place.
+void SetScaled(hm::Transform* t, bool shown) {
+  if (t) t->SetLocalScale(shown ? hm::Vector3::One() : hm::Vector3::Zero());
+}
+void SetScaled(hm::SceneObject* o, bool shown) { SetScaled(o ? o->transform() : nullptr, shown); }
+void SetScaled(hm::UILabel* l, bool shown) { SetScaled(l ? l->transform() : nullptr, shown); }
+
+std::string RankText(std::int32_t level) {
+  return HUtil::GetString("Rank", false) + " " + HUtil::GetStringFormatNum(level);
+}
+
+// A server pool that nothing created has no kind.
+const ActionPoint* SetPool(const ActionPoint& pool) { return pool.typeAP >= 0 ? &pool : nullptr; }
+
 }  // namespace
 
 ControlMap2D* ControlMap2D::Existing() {
@@ -26,10 +75,27 @@ ControlMap2D* ControlMap2D::Existing() {
 
 ControlMap2D* ControlMap2D::Create(hm::World& world) {
   if (ControlMap2D* live = Existing()) return live;
-  hm::SceneObject* object = world.CreateObject("ControlMap2D");
-  world.MarkPersistent(object);
-  Live() = object->AddComponent<ControlMap2D>();
-  return Live().Get();
+  ControlMap2D* map = nullptr;
+  if (hm::Template::Load(kPath)) map = FindOrDrawScreen<ControlMap2D>(&world, kPath);
+  if (!map) {
+    hm::LogWarning(std::string("world map: no screen at ") + kPath + "; the map keeps its rules without a screen");
+    hm::SceneObject* object = world.CreateObject("ControlMap2D");
+    map = object->AddComponent<ControlMap2D>();
+  }
+  hm::SceneObject* object = map->sceneObject();
+  if (!object->transform()->parent()) world.MarkPersistent(object);
+  // Out of sight until a map scene has loaded.
+  object->SetActive(false);
+  Live() = map;
+  map->HoldByScreenManager();
+  return map;
+}
+
+// ---- life cycle ----
+
+// The screen manager may come after the map (it is made on its first use).
+void ControlMap2D::HoldByScreenManager() {
+  if (GuiManager* gui = GuiManager::Existing(); gui && gui->bigMap.Get() != this) gui->bigMap = this;
 }
 
 void ControlMap2D::Init() {
@@ -37,10 +103,176 @@ void ControlMap2D::Init() {
   HSystem* sys = HSystem::Existing();
   if (!sys) return;
   init_ = true;
-  // Removed first, so a handler is never there twice.
-  sys->XPChange.UnsubscribeAll(this);
-  sys->XPChange.Subscribe(this, [this] { XPChange(); });
-  ShowProgress(MapLevelUp::LevelProgress(*sys));
+  // The map's positions: the profile's mission marks, in its order.
+  sys->listCurPosMission.clear();
+  for (const auto& entry : sys->userData.dicMission) sys->listCurPosMission.push_back(entry.first);
+  ConfigManager& config = ConfigManager::instance();
+  if (const auto icons = config.configDefaultIcon(); !icons || icons->isEmpty()) config.Init();
+  // Each handler is removed first, so it is never there twice.
+  const auto on = [this](ProfileEvent& event, void (ControlMap2D::*handler)()) {
+    event.UnsubscribeAll(this);
+    event.Subscribe(this, [this, handler] { (this->*handler)(); });
+  };
+  on(sys->GamemoneyChange, &ControlMap2D::GameMoneyChange);
+  on(sys->GamemoneyChangeInvi, &ControlMap2D::GameMoneyChangeInvi);
+  on(sys->PaymoneyChange, &ControlMap2D::PayMoneyChange);
+  on(sys->PaymoneyChangeInvi, &ControlMap2D::PayMoneyChangeInvi);
+  on(sys->PvPMedalChange, &ControlMap2D::PvPMedalChange);
+  on(sys->PvPMedalChangeInvi, &ControlMap2D::PvPMedalChangeInvi);
+  on(sys->LevelChange, &ControlMap2D::LevelChange);
+  on(sys->LevelPvPChange, &ControlMap2D::LevelPvPChange);
+  if (LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr) {
+    on(loading->LoadingSceneStart, &ControlMap2D::LoadingSceneStart);
+    on(loading->LoadingSceneEnd, &ControlMap2D::LoadingSceneEnd);
+  }
+  on(sys->DicMissionChange, &ControlMap2D::DicMissionChange);
+  on(sys->APChange, &ControlMap2D::APChange);
+  on(sys->MaxAPChange, &ControlMap2D::MaxAPChange);
+  on(sys->XPChange, &ControlMap2D::XPChange);
+  Refresh();
+  InitAPBar(kApOffline);
+  SetText(lblevel.Get(), RankText(sys->level()));
+  SetText(lbPvPlevel.Get(), RankText(sys->level_pvp()));
+}
+
+void ControlMap2D::Refresh() {
+  HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  ConfigManager& config = ConfigManager::instance();
+  if (const auto battles = config.configBattle(); !battles || battles->isEmpty()) config.Init();
+  GameMoneyChange();
+  PayMoneyChange();
+  PvPMedalChange();
+  const std::int32_t target = sys->userData.countBattleInit;
+  const auto count = sys->userData.dicMission.size();
+  if (target <= 0 && count == 0) return;
+  if (BattleEntry* entry = BattleEntry::Existing()) entry->trains().CheckCreateMissionByCampaign();
+  APChange();
+  UpdateLevelProgessBar(0.0f);
+}
+
+void ControlMap2D::Show() {
+  HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  sys->SetSubMapState(SubMapState::MAP_STATE_NONE);
+  SetShown(sceneObject(), true);
+  HoldByScreenManager();
+  if (BattleEntry* entry = BattleEntry::Existing()) entry->trains().CheckRefreshMissionByNewDay();
+  SetShown(btnActivity.Get(), false);
+  SetShown(btnNotification.Get(), false);
+  SetShown(rankIconObject.Get(), true);
+  SetShown(rankIconObject_PvP.Get(), true);
+  SetText(lblevel.Get(), RankText(sys->level()));
+  SetText(lbPvPlevel.Get(), RankText(sys->level_pvp()));
+  if (sys->isFirstTimeWorldMap) FirstDisplay();
+  if (!ShellServices::Current().IsTutorialPlay()) {
+    if (BattleEntry* entry = BattleEntry::Existing()) entry->trains().CheckCreateMissionByTime();
+    sys->CheckNotificationReward();
+    for (auto& entry : sys->userData.abTestingInfo) {
+      if (entry.second.empty()) entry.second = "no_ab_test";
+    }
+  }
+  Refresh();
+  sys->CallInventoryBoostItemChange();
+  SetShown(EventBanner.Get(), false);
+  SetShown(goLootBox.Get(), false);
+}
+
+void ControlMap2D::FirstDisplay() {
+  HSystem* sys = HSystem::Existing();
+  sys->isReadyToHandleChallengeMode = true;
+  sys->lastplayinglocaltime = hm::Clock::LocalTicks();
+  sys->CallDoneToLoadGameData();
+  sys->CheckChangeToNewTrialRule();
+  sys->CallGunUpgradesArrived();
+  isOpenningEventPopup = false;
+  sys->isFirstTimeWorldMap = false;
+  CountDailyPlay();
+  firstDisplayDone_ = true;
+  hm::LogInfo("world map: first display of the run");
+}
+
+// Sessions on the same calendar day as the last one count up; another day starts again at 0.
+void ControlMap2D::CountDailyPlay() {
+  HSystem* sys = HSystem::Existing();
+  const std::int64_t now = hm::Clock::LocalTicks();
+  std::int64_t& since = sys->timeToPlayingGameRecordOnceAtBeginning;
+  if (since != 0) {
+    const std::int64_t days = (now - since) / hm::kTicksPerDay;
+    since = now;
+    sys->sessionPlayingGamePerDay = days == 0 ? sys->sessionPlayingGamePerDay + 1 : 0;
+  } else {
+    since = now;
+    sys->sessionPlayingGamePerDay = 0;
+  }
+}
+
+void ControlMap2D::Hide() {
+  if (HSystem* sys = HSystem::Existing()) sys->SetSubMapState(SubMapState::MAP_STATE_NONE);
+  SetShown(sceneObject(), false);
+}
+
+void ControlMap2D::LoadingSceneStart() {
+  const HSystem* sys = HSystem::Existing();
+  if (sys && sys->curSceneID != SceneID::Map) Hide();
+}
+
+void ControlMap2D::LoadingSceneEnd() {
+  countFrameClick = hm::Time::frameCount() + kClickGuardFrames;
+  HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  sys->listBtnBack.clear();
+  if (sys->curSceneID != SceneID::Map) return;
+  Refresh();
+  Show();
+}
+
+void ControlMap2D::DicMissionChange() {
+  Refresh();
+  Show();
+}
+
+bool ControlMap2D::ClickAllowed() { return hm::Time::frameCount() > countFrameClick; }
+
+// ---- wallet and ranks ----
+
+void ControlMap2D::GameMoneyChange() {
+  if (const HSystem* sys = HSystem::Existing()) SetText(lbgold.Get(), HUtil::GetStringFormatNum(sys->gameMoney()));
+  SetText(lbTapjoyGold.Get(), "");
+}
+
+void ControlMap2D::PayMoneyChange() {
+  if (const HSystem* sys = HSystem::Existing()) SetText(lbcash.Get(), HUtil::GetStringFormatNum(sys->payMoney()));
+}
+
+void ControlMap2D::PvPMedalChange() {
+  if (const HSystem* sys = HSystem::Existing()) SetText(lbmedal.Get(), HUtil::GetStringFormatNum(sys->pvpMedal()));
+}
+
+void ControlMap2D::GameMoneyChangeInvi() { GameMoneyChange(); }
+void ControlMap2D::PayMoneyChangeInvi() { PayMoneyChange(); }
+void ControlMap2D::PvPMedalChangeInvi() { PvPMedalChange(); }
+
+void ControlMap2D::UpdateGoldAndCash() {
+  const HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  SetText(lbgold.Get(), HUtil::GetStringFormatNum(sys->gameMoney()));
+  SetText(lbcash.Get(), HUtil::GetStringFormatNum(sys->payMoney()));
+}
+
+void ControlMap2D::LevelChange() {
+  HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  const std::int32_t level = sys->level();
+  SetText(lblevel.Get(), RankText(level));
+  Refresh();
+  Endlesshandler(level, false);
+  if (level == HDefine::MAX_DAILY_MISSION_SHOW) sys->CallUnlockDailyQuest();
+  if (level >= HDefine::LEVEL_UNLOCK_CHALLENGE_MODE) sys->CreateChallengeMission();
+}
+
+void ControlMap2D::LevelPvPChange() {
+  if (const HSystem* sys = HSystem::Existing()) SetText(lbPvPlevel.Get(), RankText(sys->level_pvp()));
 }
 
 void ControlMap2D::XPChange() {
@@ -56,16 +288,195 @@ void ControlMap2D::ShowProgress(float fill) {
   if (hm::UISprite* bar = levelProgressBar_FG.Get()) bar->SetFillAmount(fill);
 }
 
+void ControlMap2D::Endlesshandler(std::int32_t level, bool isForceActive) {
+  if (level != HDefine::MIN_LEVEL_UNLOCK_ENLESS_MISSION && !isForceActive) return;
+  if (HSystem* sys = HSystem::Existing()) sys->UnlockEndlessMission();
+}
+
+void ControlMap2D::EventEndlessChanger(bool isForce) {
+  const HSystem* sys = HSystem::Existing();
+  if (sys && !haveEndlessIconOnMap) Endlesshandler(sys->level(), isForce);
+}
+
+// ---- energy bars ----
+
+void ControlMap2D::InitAPBar(std::int32_t /*type*/) {
+  ActiveAPBar(kApOffline);
+  const HSystem* sys = HSystem::Existing();
+  if (sys && sys->GetCurAP(ActionPointType::MAIN) >= 1) {
+    SetScaled(AP_RefillNotify.Get(), false);
+  } else {
+    requestUpdateTimeRefillAP = true;
+    SetScaled(AP_RefillNotify.Get(), true);
+  }
+}
+
+void ControlMap2D::ActiveAPBar(std::int32_t apType) {
+  if (apType < kApOffline || apType > kApPvP) return;
+  SetScaled(offlineAP.Get(), apType == kApOffline);
+  SetScaled(worldOpsAP.Get(), apType == kApWorldOps);
+  SetScaled(PvPAP.Get(), apType == kApPvP);
+  switch (apType) {
+    case kApOffline:
+      APChange();
+      break;
+    case kApWorldOps:
+      SetShown(worldOpsApWaitingIcon.Get(), false);
+      WorldOpsAPChange();
+      break;
+    default:
+      SetShown(PvPApWaitingIcon.Get(), false);
+      PvPAPChange();
+      break;
+  }
+}
+
+void ControlMap2D::ShowPool(const ActionPoint* pool, hm::UILabel* numbers, hm::UILabel* countdown, bool& request) {
+  if (!pool) {
+    SetText(numbers, "");
+    SetText(countdown, "");
+    SetScaled(countdown, false);
+    request = false;
+    return;
+  }
+  SetText(numbers, std::to_string(pool->curAP) + "/" + std::to_string(pool->maxAP));
+  if (pool->curAP == 0) {
+    request = true;
+    SetScaled(countdown, true);
+  } else if (request) {
+    request = false;
+    SetScaled(countdown, false);
+  }
+}
+
+void ControlMap2D::APChange() {
+  const HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  ShowPool(&sys->GetObjAP(ActionPointType::MAIN), lbEnergy.Get(), AP_RefillNotify.Get(), requestUpdateTimeRefillAP);
+}
+
+void ControlMap2D::MaxAPChange() {
+  const HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  SetText(lbEnergy.Get(), std::to_string(sys->GetCurAP(ActionPointType::MAIN)) + "/" +
+                              std::to_string(sys->GetMaxAP(ActionPointType::MAIN)));
+}
+
+void ControlMap2D::WorldOpsAPChange() {
+  if (const HSystem* sys = HSystem::Existing()) {
+    ShowPool(SetPool(sys->worldOpsAp), lbWorldOpsEnegy.Get(), WorldOpsAP_RefillNotify.Get(),
+             requestUpdateTimeRefillWorldOpsAP);
+  }
+}
+
+void ControlMap2D::PvPAPChange() {
+  if (const HSystem* sys = HSystem::Existing()) {
+    ShowPool(SetPool(sys->pvpAp), lbPvPEnegy.Get(), PvPAP_RefillNotify.Get(), requestUpdateTimeRefillPVPAP);
+  }
+}
+
+void ControlMap2D::ActiveWorldOpsRequestPopupWaiting(bool isActive) { SetShown(worldOpsApWaitingIcon.Get(), isActive); }
+void ControlMap2D::ActivePVPRequestPopupWaiting(bool isActive) { SetShown(PvPApWaitingIcon.Get(), isActive); }
+
+void ControlMap2D::UpdateAP() {
+  HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  sys->UpdateAP();
+  sys->UpdateWorldOpsAP();
+  sys->UpdatePvPAP();
+  if (requestUpdateTimeRefillAP) {
+    SetText(AP_RefillNotify.Get(), sys->GetObjAP(ActionPointType::MAIN).GetWaitingRefillTime());
+  }
+  if (const ActionPoint* pool = SetPool(sys->worldOpsAp); pool && requestUpdateTimeRefillWorldOpsAP) {
+    SetText(WorldOpsAP_RefillNotify.Get(), pool->GetWaitingRefillTimeRemoteServer());
+  }
+  if (const ActionPoint* pool = SetPool(sys->pvpAp); pool && requestUpdateTimeRefillPVPAP) {
+    SetText(PvPAP_RefillNotify.Get(), pool->GetWaitingRefillTimeRemoteServer());
+  }
+}
+
+// ---- per frame ----
+
+void ControlMap2D::UpdateEnvironment() {
+  const HSystem* sys = HSystem::Existing();
+  const bool onMap = sys && sys->curSceneID == SceneID::Map;
+  SetShown(Enviroments_Flame.Get(), onMap && HSystem::useMapEffect_Flame);
+  SetShown(Enviroments_Snow.Get(), onMap && HSystem::useMapEffect_Snow);
+  SetShown(Enviroments_Cloud.Get(), onMap && HSystem::useMapEffect_Cloud);
+}
+
+void ControlMap2D::Update() {
+  UpdateEnvironment();
+  UpdateAP();
+}
+
+// ---- navigation ----
+
+void ControlMap2D::QuickPlay() {
+  if (!ClickAllowed() || ShellServices::Current().IsTutorialPlay()) return;
+  EnterRegion();
+}
+
+void ControlMap2D::EnterRegion() {
+  HSystem* sys = HSystem::Existing();
+  // The drone pictures come with the region map's first opening; the download answers at once here.
+  if (sys && !BundleUtil::droneAtlas && sys->isNetworkAvailable_private) sys->StartDownloadDroneAtlasBundle({});
+  GuiManager* gui = GuiManager::Existing();
+  GuiController* region = gui ? gui->guiRegionMapController.Get() : nullptr;
+  if (!region) {
+    hm::LogWarning("world map: no region map to enter");
+    return;
+  }
+  gui->Show(*region);
+}
+
 void ControlMap2D::OnDestroy() {
   if (Live().Get() == this) Live() = nullptr;
-  if (init_ && HSystem::IsInstanceValid()) HSystem::Existing()->XPChange.UnsubscribeAll(this);
+  if (GuiManager* gui = GuiManager::Existing(); gui && gui->bigMap.Get() == this) gui->bigMap = nullptr;
+  if (!init_) return;
+  UninstallWorldMapServices(HSystem::IsInstanceValid() ? HSystem::Existing() : nullptr);
+  if (HSystem::IsInstanceValid()) {
+    HSystem* sys = HSystem::Existing();
+    for (ProfileEvent* event : {&sys->GamemoneyChange, &sys->GamemoneyChangeInvi, &sys->PaymoneyChange,
+                                &sys->PaymoneyChangeInvi, &sys->PvPMedalChange, &sys->PvPMedalChangeInvi,
+                                &sys->LevelChange, &sys->LevelPvPChange, &sys->DicMissionChange, &sys->APChange,
+                                &sys->MaxAPChange, &sys->XPChange}) {
+      event->UnsubscribeAll(this);
+    }
+  }
+  if (LoadingManager::IsInstanceValid()) {
+    LoadingManager::instance()->LoadingSceneStart.UnsubscribeAll(this);
+    LoadingManager::instance()->LoadingSceneEnd.UnsubscribeAll(this);
+  }
 }
 
 void ControlMap2D::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
   Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "obListPos", ctx, obListPos);
+  for (auto [key, field] : {std::pair{"lbgold", &lbgold}, {"lbcash", &lbcash}, {"lbmedal", &lbmedal},
+                            {"lblevel", &lblevel}, {"lbPvPlevel", &lbPvPlevel}, {"lbEnergy", &lbEnergy},
+                            {"lbWorldOpsEnegy", &lbWorldOpsEnegy}, {"lbPvPEnegy", &lbPvPEnegy},
+                            {"lbTapjoyGold", &lbTapjoyGold}, {"AP_RefillNotify", &AP_RefillNotify},
+                            {"WorldOpsAP_RefillNotify", &WorldOpsAP_RefillNotify},
+                            {"PvPAP_RefillNotify", &PvPAP_RefillNotify}}) {
+    hm::ReadRef(props, key, ctx, *field);
+  }
+  for (auto [key, field] :
+       {std::pair{"rankIconObject", &rankIconObject}, {"rankIconObject_PvP", &rankIconObject_PvP},
+        {"offlineAP", &offlineAP}, {"worldOpsAP", &worldOpsAP}, {"PvPAP", &PvPAP},
+        {"worldOpsApWaitingIcon", &worldOpsApWaitingIcon}, {"PvPApWaitingIcon", &PvPApWaitingIcon},
+        {"Enviroments_Flame", &Enviroments_Flame}, {"Enviroments_Snow", &Enviroments_Snow},
+        {"Enviroments_Cloud", &Enviroments_Cloud}, {"btnActivity", &btnActivity},
+        {"btnNotification", &btnNotification}, {"EventBanner", &EventBanner}, {"goLootBox", &goLootBox},
+        {"mainMenu", &mainMenu}}) {
+    hm::ReadRef(props, key, ctx, *field);
+  }
   hm::ReadRef(props, "levelProgressBar_FG", ctx, levelProgressBar_FG);
 }
 
-void ControlMap2D::Register() { hm::ComponentRegistry::Register<ControlMap2D>("ControlMap2D"); }
+void ControlMap2D::Register() {
+  hm::ComponentRegistry::Register<ControlMap2D>("ControlMap2D");
+  hm::Messages<ControlMap2D>::On("QuickPlay", &ControlMap2D::QuickPlay);
+}
 
 }  // namespace VIrizuzu

@@ -1,11 +1,19 @@
 #pragma once
-// The world map, the lobby between battles. It lives for the whole run and stays subscribed to the
-// profile's experience in battle scenes too, so its level-up rule is where every level rises.
+// The world map, the lobby between battles: the wallet, the ranks, the experience bar and one of
+// three energy bars, and the play button that leads to the region map. It lives for the whole run
+// and stays subscribed to the profile in battle scenes too, so its level-up rule is where every
+// level rises.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/map/MapLevelUp.h"
 
+struct ActionPoint;
+
 namespace hm {
+class SceneObject;
+class UILabel;
 class UISprite;
 class World;
 }  // namespace hm
@@ -14,28 +22,104 @@ namespace VIrizuzu {
 
 class ControlMap2D : public hm::Component {
  public:
-  // Experience progress within the level (a filled sprite); may be unset.
+  static constexpr const char* kPath = "Prefab/UI/GuiManager/_UICamera/0BigMap";
+  // The bar kinds of ActiveAPBar (the energy top-up box's pool kinds).
+  static constexpr std::int32_t kApOffline = 0;
+  static constexpr std::int32_t kApWorldOps = 1;
+  static constexpr std::int32_t kApPvP = 2;
+
+  // Clicks count only in frames after this one (set 10 frames ahead at every finished scene load).
+  static inline std::int64_t countFrameClick = 0;
+
+  // Layout widgets; any may be unset and is then skipped.
+  hm::Ref<hm::SceneObject> obListPos;
+  hm::Ref<hm::UILabel> lbgold, lbcash, lbmedal, lblevel, lbPvPlevel;
+  hm::Ref<hm::UILabel> lbEnergy, lbWorldOpsEnegy, lbPvPEnegy, lbTapjoyGold;
+  hm::Ref<hm::SceneObject> rankIconObject, rankIconObject_PvP;
   hm::Ref<hm::UISprite> levelProgressBar_FG;
+  hm::Ref<hm::SceneObject> offlineAP, worldOpsAP, PvPAP;
+  hm::Ref<hm::UILabel> AP_RefillNotify, WorldOpsAP_RefillNotify, PvPAP_RefillNotify;
+  hm::Ref<hm::SceneObject> worldOpsApWaitingIcon, PvPApWaitingIcon;
+  hm::Ref<hm::SceneObject> Enviroments_Flame, Enviroments_Snow, Enviroments_Cloud;
+  hm::Ref<hm::SceneObject> btnActivity, btnNotification, EventBanner, goLootBox, mainMenu;
+
   // The bar's last fill, also without a sprite.
   float levelProgress = 0.0f;
+  bool isOpenningEventPopup = false;
+  // Read by the popup queue: it waits while the map loads a popup's data.
+  bool waitForPopupLoadData = false;
+  bool haveEndlessIconOnMap = false;
+  bool requestUpdateTimeRefillAP = false;
+  bool requestUpdateTimeRefillWorldOpsAP = false;
+  bool requestUpdateTimeRefillPVPAP = false;
 
-  // The map of the run: the existing one, else a new one kept across scenes.
+  // The map of the run: the existing one, else drawn from its template (a bare one without the
+  // template) and kept across scenes, hidden until a map scene has loaded.
   static ControlMap2D* Create(hm::World& world);
   static ControlMap2D* Existing();
 
-  // Once a run: subscribes to the profile.
+  // Once a run: subscribes to the profile and the loading driver, then refreshes.
   void Init();
+  bool IsInit() const { return init_; }
+  void Refresh();
+  void Show();
+  void Hide();
+  void LoadingSceneStart();
+  void LoadingSceneEnd();
+  void DicMissionChange();
+
+  void GameMoneyChange();
+  void PayMoneyChange();
+  void PvPMedalChange();
+  void GameMoneyChangeInvi();
+  void PayMoneyChangeInvi();
+  void PvPMedalChangeInvi();
+  void UpdateGoldAndCash();
+
+  void LevelChange();
+  void LevelPvPChange();
   void XPChange();
   void UpdateLevelProgessBar(float param);
 
+  void InitAPBar(std::int32_t type);
+  void ActiveAPBar(std::int32_t apType);
+  void APChange();
+  void MaxAPChange();
+  void WorldOpsAPChange();
+  void PvPAPChange();
+  void UpdateAP();
+  void ActiveWorldOpsRequestPopupWaiting(bool isActive);
+  void ActivePVPRequestPopupWaiting(bool isActive);
+
+  void UpdateEnvironment();
+  void Endlesshandler(std::int32_t level, bool isForceActive);
+  void EventEndlessChanger(bool isForce);
+  void Sniperhandler(bool isForceActive) { (void)isForceActive; }
+
+  // The play button: the region map, outside the click guard and the tutorial.
+  void QuickPlay();
+  void EnterRegion();
+  // The click guard: a click counts only after the guarded frames.
+  static bool ClickAllowed();
+
+  // The once-per-run steps of the first display have run.
+  bool FirstDisplayDone() const { return firstDisplayDone_; }
+
+  void Update() override;
   void OnDestroy() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   static void Register();
 
  private:
   void ShowProgress(float fill);
+  void HoldByScreenManager();
+  void FirstDisplay();
+  void CountDailyPlay();
+  // One pool's numbers and countdown flag; an unset pool shows nothing.
+  void ShowPool(const ActionPoint* pool, hm::UILabel* numbers, hm::UILabel* countdown, bool& request);
   MapLevelUp levelUp_;
   bool init_ = false;
+  bool firstDisplayDone_ = false;
 };
 
 }  // namespace VIrizuzu

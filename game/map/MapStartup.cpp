@@ -11,6 +11,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/RegionMap.h"
 #include "game/map/RegionSeams.h"
+#include "game/map/MapServices.h"
 #include "game/map/UnlockItemUI.h"
 #include "game/map/UnlockManager.h"
 #include "game/shell/HSystem.h"
@@ -84,6 +85,12 @@ void StartUnlocks(hm::World& world) {
 }
 
 void StartWorldMap(hm::World& world) {
+  HSystem* sys = HSystem::Existing();
+  if (!sys) {
+    hm::LogWarning("world map: no system object; no map this run");
+    return;
+  }
+  InstallWorldMapServices(*sys);
   if (ControlMap2D* map = ControlMap2D::Create(world)) map->Init();
 }
 

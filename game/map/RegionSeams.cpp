@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/battle/lootbox/LootBoxServices.h"
+#include "game/map/ControlMap2D.h"
 #include "game/map/RegionManager.h"
 #include "game/map/RegionMap.h"
 #include "game/shell/HSystem.h"
@@ -21,7 +22,11 @@ class RegionScreenNeighbours final : public ScreenNeighbours {
  public:
   ScreenNeighbours* previous = nullptr;
 
-  void MapEnterRegion() override { OpenRegionMap(); }
+  // Through the world map's entry (its drone-atlas step), else straight in.
+  void MapEnterRegion() override {
+    if (ControlMap2D* map = ControlMap2D::Existing()) return map->EnterRegion();
+    OpenRegionMap();
+  }
   std::int32_t CurRegionId() const override {
     const std::int32_t shown = RegionMap::GetCurRegionId();
     return shown >= 1 && shown < RegionMap::GetMaxRegionId() ? shown : Prev().CurRegionId();

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "game/config/LevelTables.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/framework/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/PopupController.h"
@@ -41,7 +42,7 @@ void SetShown(hm::SceneObject* o, bool shown) {
 }
 
 void ShowRank(hm::UILabel* label, std::int32_t level) {
-  if (label) label->SetText("Rank " + std::to_string(level));
+  if (label) label->SetText(HUtil::GetString("Rank", false) + " " + std::to_string(level));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "game/config/ConfigPlacement.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
+#include "game/map/ControlMap2D.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
 #include "game/battle/dialogs/BattleDialogSeam.h"
@@ -317,7 +318,7 @@ void HSystem::SwitchStateEnterGameNormal(bool hideAll) {
 
 void HSystem::EnterCheckSaveGame() {
   checkingLoadDataState = SubCheckLoadDataState::CHECKLOADDATA_STATE_NONE;
-  // The world map screen is not in the build yet, so there is no map to hide here.
+  if (ControlMap2D* map = ControlMap2D::Existing()) map->Hide();
   if (GuiManager* gui = GuiManager::Existing(); gui && gui->lockAllControl) gui->lockAllControl->SetActive(false);
   if (sceneManager) sceneManager->HideSplash();
   LangClick(nullptr);

@@ -3,8 +3,9 @@
 // the game logo, the Play button with its caption and the language button, clear of any overlay;
 // or, with --hud, a capture of a battle: the health bar top left, the ammunition and the fire button
 // bottom right, the crosshair in the centre and the pause button top right; or, with --shop, the
-// loot-box shop's cards and prices.
-//   screenshot_check [--title | --hud] PATH.png
+// loot-box shop's cards and prices; or, with --worldmap, the lobby: the map's land and sea, the
+// top bar with the cash, the energy bar and the green play button.
+//   screenshot_check [--title | --hud | --shop | --worldmap] PATH.png
 // Regions are in fractions of the picture, so any window size with the UI's fixed 720-line layout
 // scaled to its height passes. Exit code 0 when every check holds; each failure is printed.
 #include <cstdio>
@@ -169,14 +170,33 @@ void CheckShop(const Picture& pic) {
   Check(legend.r > 120 && legend.b > 150 && legend.g < 110, "the last card's chest is purple " + Describe(legend));
 }
 
+// The world map: land in the middle, sea at the bottom edge, the dark top bar with the cash
+// figures, the energy bar's numbers under it and the play button bottom right.
+void CheckWorldMap(const Picture& pic) {
+  const double cx = pic.width * 360.0 / pic.height;
+  const Mean land = MeanOf(pic, Around(pic, cx - 60, 560, 40, 20));
+  Check(land.g > 80 && land.g > land.r + 10 && land.g > land.b + 20, "land is green " + Describe(land));
+  const Mean sea = MeanOf(pic, Around(pic, cx, 706, 100, 6));
+  Check(sea.b > sea.r + 15 && sea.b > 40 && sea.b < 120, "sea is dark blue " + Describe(sea));
+  const Mean bar = MeanOf(pic, Around(pic, cx + 100, 6, 60, 4));
+  Check(bar.r < 60 && bar.g < 60 && bar.b < 60, "top bar is dark " + Describe(bar));
+  const long cash = BrightPixels(pic, Around(pic, cx - 300 + 14, 36, 45, 12));
+  Check(cash > 40, "cash figure has " + std::to_string(cash) + " bright pixels");
+  const long energy = BrightPixels(pic, Around(pic, 160, 122, 40, 10));
+  Check(energy > 30, "energy figure has " + std::to_string(energy) + " bright pixels");
+  const Mean play = MeanOf(pic, Around(pic, -100, -70, 40, 20));
+  Check(play.g > 100 && play.g > play.r + 30 && play.g > play.b + 40, "play button is green " + Describe(play));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool title = argc == 3 && std::string(argv[1]) == "--title";
   const bool hud = argc == 3 && std::string(argv[1]) == "--hud";
   const bool shop = argc == 3 && std::string(argv[1]) == "--shop";
-  if (argc != 2 && !title && !hud && !shop) {
-    std::fprintf(stderr, "usage: screenshot_check [--title | --hud | --shop] PATH.png\n");
+  const bool worldMap = argc == 3 && std::string(argv[1]) == "--worldmap";
+  if (argc != 2 && !title && !hud && !shop && !worldMap) {
+    std::fprintf(stderr, "usage: screenshot_check [--title | --hud | --shop | --worldmap] PATH.png\n");
     return 2;
   }
   const char* path = argv[argc - 1];
@@ -192,6 +212,7 @@ int main(int argc, char** argv) {
   if (title) CheckTitle(pic);
   else if (hud) CheckHud(pic);
   else if (shop) CheckShop(pic);
+  else if (worldMap) CheckWorldMap(pic);
   else CheckDemo(pic);
   stbi_image_free(data);
   return failures == 0 ? 0 : 1;

@@ -67,7 +67,7 @@ if(HM_DEV_TOOLS)
     COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/region-data -DEXPECT_CODE=0
             -DEXPECT_TEXT=autoplay:\ battles\ 2\ won\ 2\ lost\ 0 -DEXPECT_SAVED=1
             "-DEXPECT_LOG=region map: region 1 \"ASHFORD\" shown, icons: main, farm;main mission 1 of region 1 starts;main mission 2 of region 1 starts"
-            "-DARGS=--headless --autoplay=2 --road-region --fixed-dt 0.0166667 --seed 7"
+            "-DARGS=--headless --autoplay=2 --fixed-dt 0.0166667 --seed 7"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
   # A crossbow target trial: its first bottle stays until broken, so the win needs the bot's arrows.
   hm_add_battle_road(target target "${won}" 1 "trial: target 1 broken" "--fixed-dt 0.0166667 --seed 7")

@@ -13,6 +13,9 @@
 // Shapes: rect; rounded (radius); frame (thickness, fill); disc; gradient (from, to: top to bottom);
 // text (text, font: content path, size, color; the sprite takes the text's size plus margin);
 // layers (width, height, layers: shapes each with x, y from the top-left, laid over one another).
+// picture (width, height, fill, layers drawn in order: polygon (points, color, outline, thickness),
+// path (points, color, thickness, dash: the on and off lengths) and disc (at, radius, color, ring,
+// thickness); points in pixels from the top-left; edges smoothed by 4 x 4 samples a pixel).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -88,8 +91,132 @@ float RoundedCoverage(int x, int y, int w, int h, float r) {
   return r <= 0 ? 1.0f : std::clamp(r - d + 0.5f, 0.0f, 1.0f);
 }
 
+using Point = std::array<float, 2>;
+
+// One layer of a picture, read once.
+struct Layer {
+  std::string kind;
+  Rgba color{255, 255, 255, 255};
+  Rgba edge{255, 255, 255, 255};  // polygon outline or disc ring
+  bool hasEdge = false;
+  float thickness = 2;
+  float on = 0, off = 0;  // dash lengths of a path; 0 draws it whole
+  std::vector<Point> points;  // polygon corners or path points; a disc's centre
+  float radius = 0;
+};
+
+Layer ReadLayer(const json& j) {
+  Layer l;
+  l.kind = j.at("kind").get<std::string>();
+  l.color = ReadRgba(j, "color", l.color);
+  l.thickness = j.value("thickness", l.thickness);
+  const char* edgeKey = l.kind == "disc" ? "ring" : "outline";
+  l.hasEdge = j.contains(edgeKey);
+  l.edge = ReadRgba(j, edgeKey, l.color);
+  if (j.contains("dash")) {
+    l.on = j.at("dash").at(0).get<float>();
+    l.off = j.at("dash").at(1).get<float>();
+  }
+  if (l.kind == "disc") {
+    l.points.push_back({j.at("at").at(0).get<float>(), j.at("at").at(1).get<float>()});
+    l.radius = j.at("radius").get<float>();
+  } else if (l.kind == "polygon" || l.kind == "path") {
+    for (const auto& p : j.at("points")) l.points.push_back({p.at(0).get<float>(), p.at(1).get<float>()});
+    if (l.points.size() < 2) throw std::runtime_error("a picture layer needs at least two points");
+  } else {
+    throw std::runtime_error("unknown picture layer '" + l.kind + "'");
+  }
+  return l;
+}
+
+bool InsidePolygon(const std::vector<Point>& poly, float x, float y) {
+  bool inside = false;
+  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const auto& a = poly[i];
+    const auto& b = poly[j];
+    if ((a[1] > y) != (b[1] > y) && x < (b[0] - a[0]) * (y - a[1]) / (b[1] - a[1]) + a[0]) inside = !inside;
+  }
+  return inside;
+}
+
+// Distance from (x, y) to segment a-b, and the position along it (0..1).
+float SegmentDistance(Point a, Point b, float x, float y, float& along) {
+  const float dx = b[0] - a[0], dy = b[1] - a[1];
+  const float len2 = dx * dx + dy * dy;
+  along = len2 > 0 ? std::clamp(((x - a[0]) * dx + (y - a[1]) * dy) / len2, 0.0f, 1.0f) : 0.0f;
+  return std::hypot(x - (a[0] + along * dx), y - (a[1] + along * dy));
+}
+
+// Whether a sample lies on the layer's ink: `out` takes the colour.
+bool LayerInk(const Layer& l, float x, float y, Rgba& out) {
+  if (l.kind == "disc") {
+    const float d = std::hypot(x - l.points[0][0], y - l.points[0][1]);
+    if (d > l.radius) return false;
+    out = l.hasEdge && d >= l.radius - l.thickness ? l.edge : l.color;
+    return true;
+  }
+  if (l.kind == "polygon") {
+    if (l.hasEdge) {
+      for (std::size_t i = 0, j = l.points.size() - 1; i < l.points.size(); j = i++) {
+        float along = 0;
+        if (SegmentDistance(l.points[j], l.points[i], x, y, along) <= l.thickness / 2) {
+          out = l.edge;
+          return true;
+        }
+      }
+    }
+    if (!InsidePolygon(l.points, x, y)) return false;
+    out = l.color;
+    return true;
+  }
+  float walked = 0;
+  for (std::size_t i = 1; i < l.points.size(); ++i) {
+    const float length = std::hypot(l.points[i][0] - l.points[i - 1][0], l.points[i][1] - l.points[i - 1][1]);
+    float along = 0;
+    if (SegmentDistance(l.points[i - 1], l.points[i], x, y, along) <= l.thickness / 2) {
+      if (l.on <= 0 || std::fmod(walked + along * length, l.on + l.off) < l.on) {
+        out = l.color;
+        return true;
+      }
+    }
+    walked += length;
+  }
+  return false;
+}
+
+Image DrawPicture(const json& s) {
+  const int w = s.at("width").get<int>(), h = s.at("height").get<int>();
+  if (w <= 0 || h <= 0 || w > 2048 || h > 2048) throw std::runtime_error("sprite size out of range");
+  Image img(w, h);
+  const Rgba fill = ReadRgba(s, "fill", {0, 0, 0, 0});
+  std::vector<Layer> layers;
+  for (const auto& j : s.at("layers")) layers.push_back(ReadLayer(j));
+  constexpr int kSamples = 4;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::array<int, 4> sum{};
+      for (int sy = 0; sy < kSamples; ++sy)
+        for (int sx = 0; sx < kSamples; ++sx) {
+          const float px = static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples;
+          const float py = static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples;
+          Rgba c = fill;
+          for (const Layer& layer : layers) {
+            Rgba ink;
+            if (LayerInk(layer, px, py, ink)) c = Mixed(c, Rgba{ink[0], ink[1], ink[2], 255}, ink[3] / 255.0f);
+          }
+          for (std::size_t i = 0; i < 4; ++i) sum[i] += c[i];
+        }
+      Rgba c;
+      for (std::size_t i = 0; i < 4; ++i)
+        c[i] = static_cast<std::uint8_t>((sum[i] + kSamples * kSamples / 2) / (kSamples * kSamples));
+      img.Set(x, y, c);
+    }
+  return img;
+}
+
 Image DrawShape(const json& s, const fs::path& contentDir) {
   const std::string shape = s.value("shape", "rect");
+  if (shape == "picture") return DrawPicture(s);
   const Rgba color = ReadRgba(s, "color", {255, 255, 255, 255});
   if (shape == "text") {
     const fs::path fontPath = contentDir / s.at("font").get<std::string>();

@@ -11,6 +11,7 @@
 #include "game/battle/entry/EntryScreens.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/config/ConfigBattle.h"
+#include "game/map/ControlMap2D.h"
 #include "game/map/RegionManager.h"
 #include "game/map/RegionMap.h"
 #include "game/map/UnlockItemUI.h"
@@ -121,12 +122,13 @@ void AutoPlay::DefaultShortcut(HSystem& sys, const char* button) {
   }
 }
 
-// No world map places marks yet, so a profile without any gets the mark of battle 1 (logged).
+// The world map places no mission marks yet, so a profile without any gets the mark of battle 1
+// (logged).
 std::string AutoPlay::OpenFirstMission(HSystem& sys) {
   if (sys.userData.dicMission.empty()) {
     const auto row = sys.GetMainMissionBattleConfigById(1);
     if (!row) return "the battle table has no battle 1 to place on the map";
-    hm::LogInfo("autoplay: shortcut (no world map screen yet): the mark of battle 1 is placed");
+    hm::LogInfo("autoplay: shortcut (no mission marks on the world map yet): the mark of battle 1 is placed");
     sys.AddMissionToData(row->battleInfoID, 0, row->idPosition);
   }
   BattleEntry* entry = BattleEntry::Get();
@@ -153,6 +155,23 @@ std::string AutoPlay::StartRegionMission(HSystem& sys) {
   }
   sys.SwitchState(GameState::GAME_STATE_LOADING_SENCE);
   return {};
+}
+
+// The world map's play button into the region map; until the region map is in the build, the
+// shortcut to the first mission's briefing.
+void AutoPlay::MapQuickPlay() {
+  const GuiManager* gui = GuiManager::Existing();
+  ControlMap2D* map = ControlMap2D::Existing();
+  if (map && gui && gui->guiRegionMapController) {
+    if (!ControlMap2D::ClickAllowed()) return CheckNewAction();
+    hm::LogInfo("autoplay: map quick play");
+    map->QuickPlay();
+    CheckNewAction();
+    return;
+  }
+  hm::LogInfo(map ? "autoplay: no region map to play into; the first mission's briefing instead"
+                  : "autoplay: no world map; the first mission's briefing instead");
+  Shortcut("map: mission");  // the briefing's sub-map state schedules the next look
 }
 
 bool AutoPlay::TapResult(ControlResult& result) {
@@ -226,7 +245,7 @@ void AutoPlay::UpdateAutoProcessMission() {
         }
         CheckNewAction();
       } else if (sys->subMapState() == SubMapState::MAP_STATE_NONE) {
-        Shortcut("map: mission");  // the briefing's sub-map state schedules the next look
+        MapQuickPlay();
       }
       break;
     default:

@@ -52,6 +52,8 @@ class AutoPlay : public AutoPlaySeam {
   void CheckNewAction() override;
   void Update() override;
   void UpdateAutoProcessMission();
+  // On the world map: its play button when the region map is there, else the mission shortcut.
+  void MapQuickPlay();
   // In the battle loading, or in battle while its touch-to-play prompt is still up.
   bool isInLoadingScene() const;
 

@@ -113,11 +113,6 @@ void AutoPlayRoad::OnShortcut(HSystem& sys, const char* button) {
   if (name == "map: mission") {
     if (tally.battles >= targetBattles) return Finish(sys);
     if (!BattleLoadingInBuild()) return Stop("no battle loading is in this build, so no battle can be played");
-    if (viaRegionMap) {
-      hm::LogInfo("autoplay: the world map's region map is opened");
-      if (!OpenRegionMap()) Stop("the region map cannot be opened");
-      return;
-    }
     TapMission(sys);
   } else if (name == "region: mission") {
     if (tally.battles >= targetBattles) return Finish(sys);

@@ -24,9 +24,6 @@ class AutoPlayRoad : public hm::Component {
   static constexpr int kStuckExitCode = 3;
 
   std::int32_t targetBattles = 0;
-  // The road goes from the world map into the region map and plays its missions (developer option
-  // until the world map's play button opens the region map itself).
-  bool viaRegionMap = false;
   RoadTally tally;
 
   // Installs the bot factory on the system object as soon as it exists (the road host is created

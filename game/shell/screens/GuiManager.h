@@ -25,6 +25,7 @@ class Transform;
 namespace VIrizuzu {
 
 class AutoEnableUIPanel;
+class ControlMap2D;
 class HMessageBox;
 class ManualScale;
 class NoticeControl;
@@ -55,6 +56,8 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   static hm::Ref<NoticeControl> noticeControl;
   // The region map's controller, made and set by the region map at start-up; the world map opens it.
   hm::Ref<GuiController> guiRegionMapController;
+  // The world map, drawn at the first-start loading and kept for the run.
+  hm::Ref<ControlMap2D> bigMap;
 
   // --- registered screens ---
   void Show(GuiController& controller, const ScreenParams& params = {});

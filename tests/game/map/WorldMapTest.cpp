@@ -1,0 +1,333 @@
+// The world map drawn from its template by the first-start step: its return to the map, its energy
+// bars and countdowns, the play button into the region map, and its answers to the other
+// subsystems' seams.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/battle/lootbox/LootBoxServices.h"
+#include "game/config/LevelTables.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/MapServices.h"
+#include "game/map/MapStartup.h"
+#include "game/map/UnlockItemUI.h"
+#include "game/shell/ShellComponents.h"
+#include "game/shell/dev/AutoPlay.h"
+#include "game/shell/screens/GuiController.h"
+#include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/ScreenNeighbours.h"
+#include "game/shell/screens/ShellServices.h"
+#include "support/LogCapture.h"
+#include "support/SourceContent.h"
+#include "tests/game/profile/ProfileFixture.h"
+#include "tests/game/shell/ScreenFixture.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+// A region map that counts its showings.
+class FakeRegionMap : public GuiController {
+ public:
+  int shows = 0;
+  hm::SceneObject* Init() override {
+    guiObject = hm::Ref<hm::SceneObject>(world()->CreateObject("RegionMapScreen"));
+    return guiObject.Get();
+  }
+  void Show(const ScreenParams&) override { ++shows; }
+};
+
+// Answers of a subsystem installed before the map's: the map's layer must keep them.
+class EarlierShell : public ShellServices {
+ public:
+  bool tutorial = false;
+  bool IsTutorialPlay() const override { return tutorial; }
+  std::string PushDeviceId() const override { return "device-7"; }
+};
+
+class WorldMapTest : public ProfileFixture {
+ protected:
+  WorldMapTest() {
+    RegisterShellComponents();
+    gui = AddScreenManager(harness);
+    ShellServices::Install(&earlierShell);
+    sys().userData.AP = {ActionPoint::Make(0, 5, 20, 300)};
+    sys().userData.countBattleInit = 1;
+    sys().userData.gameMoney = 1234567;
+    sys().userData.payMoney = 42;
+    sys().curSceneID = SceneID::Map;
+    StartWorldMap(harness.world());
+    map = ControlMap2D::Existing();
+  }
+  ~WorldMapTest() override {
+    UninstallWorldMapServices(&sys());
+    ScreenNeighbours::Install(nullptr);
+    ShellServices::Install(nullptr);
+    LootBoxServices::Install(nullptr);
+    ControlMap2D::countFrameClick = 0;
+  }
+
+  static float Scale(const hm::SceneObject* o) { return o->transform()->localScale().x; }
+  static float Scale(const hm::UILabel* l) { return l->transform()->localScale().x; }
+  hm::SceneObject* MapObject() const { return map->sceneObject(); }
+
+  hm::test::SourceContent content;
+  EarlierShell earlierShell;
+  GuiManager* gui = nullptr;
+  ControlMap2D* map = nullptr;
+};
+
+TEST_F(WorldMapTest, TheFirstStartDrawsTheMapHiddenWithItsSlotsAndTheScreenManagerHoldsIt) {
+  ASSERT_NE(map, nullptr);
+  EXPECT_EQ(gui->bigMap.Get(), map);
+  EXPECT_TRUE(map->IsInit());
+  EXPECT_FALSE(MapObject()->activeSelf());
+  ASSERT_NE(map->obListPos.Get(), nullptr);
+  for (const char* pos : {"1", "2", "3", "9"}) EXPECT_NE(map->obListPos->transform()->Find(pos), nullptr) << pos;
+  for (const auto* widget : {map->lbgold.Get(), map->lbcash.Get(), map->lbEnergy.Get(), map->AP_RefillNotify.Get(),
+                             map->lbWorldOpsEnegy.Get(), map->lbPvPEnegy.Get(), map->lblevel.Get()}) {
+    EXPECT_NE(widget, nullptr);
+  }
+  EXPECT_NE(map->levelProgressBar_FG.Get(), nullptr);
+  EXPECT_EQ(map->lbgold->text(), "1,234,567");
+  EXPECT_EQ(map->lbEnergy->text(), "5/20");
+  StartWorldMap(harness.world());  // a second start changes nothing
+  EXPECT_EQ(ControlMap2D::Existing(), map);
+}
+
+TEST_F(WorldMapTest, AMapSceneLoadShowsItOnceARunsStepsAndABattleLoadHidesIt) {
+  hm::ManualClock clock(hm::UnixSecondsToTicks(1'800'000'000));
+  hm::ScopedClock useClock(clock);
+  sys().timeToPlayingGameRecordOnceAtBeginning = hm::Clock::LocalTicks() - hm::kTicksPerHour;
+  sys().sessionPlayingGamePerDay = 2;
+  sys().userData.abTestingInfo["rank"] = "";
+  sys().SetSubMapState(SubMapState::MAP_STATE_SHOP);
+
+  map->LoadingSceneEnd();
+  EXPECT_EQ(ControlMap2D::countFrameClick, hm::Time::frameCount() + 10);
+  EXPECT_TRUE(MapObject()->activeSelf());
+  EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_NONE);
+  EXPECT_FALSE(sys().isFirstTimeWorldMap);
+  EXPECT_TRUE(sys().isReadyToHandleChallengeMode);
+  EXPECT_EQ(sys().sessionPlayingGamePerDay, 3);  // the same day
+  EXPECT_EQ(sys().userData.abTestingInfo["rank"], "no_ab_test");
+
+  sys().curSceneID = SceneID::Hospital;
+  map->LoadingSceneStart();
+  EXPECT_FALSE(MapObject()->activeSelf());
+  map->LoadingSceneEnd();  // a battle scene has loaded: the map stays away
+  EXPECT_FALSE(MapObject()->activeSelf());
+
+  // Back on the map a day later: the once-a-run steps do not run again.
+  clock.Advance(hm::kTicksPerDay);
+  sys().curSceneID = SceneID::Map;
+  map->LoadingSceneEnd();
+  EXPECT_TRUE(MapObject()->activeSelf());
+  EXPECT_EQ(sys().sessionPlayingGamePerDay, 3);
+}
+
+TEST_F(WorldMapTest, AProfileWithNoMissionAndNoTargetRefreshesOnlyTheWallet) {
+  sys().userData.countBattleInit = 0;
+  sys().userData.dicMission.clear();
+  sys().userData.AP[0].curAP = 9;
+  sys().userData.gameMoney = 10;
+  map->Refresh();
+  EXPECT_EQ(map->lbgold->text(), "10");
+  EXPECT_EQ(map->lbEnergy->text(), "5/20");  // the energy bar keeps its last reading
+}
+
+TEST_F(WorldMapTest, OneBarShowsAtATimeByScale) {
+  struct Case {
+    std::int32_t apType;
+    float offline, worldOps, pvp;
+  };
+  const Case cases[] = {{ControlMap2D::kApWorldOps, 0, 1, 0},
+                        {ControlMap2D::kApPvP, 0, 0, 1},
+                        {7, 0, 0, 1},  // not a bar kind: nothing changes
+                        {ControlMap2D::kApOffline, 1, 0, 0}};
+  map->worldOpsApWaitingIcon->SetActive(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.apType);
+    map->ActiveAPBar(c.apType);
+    EXPECT_EQ(Scale(map->offlineAP.Get()), c.offline);
+    EXPECT_EQ(Scale(map->worldOpsAP.Get()), c.worldOps);
+    EXPECT_EQ(Scale(map->PvPAP.Get()), c.pvp);
+    EXPECT_TRUE(map->offlineAP->activeSelf() && map->worldOpsAP->activeSelf() && map->PvPAP->activeSelf());
+  }
+  EXPECT_FALSE(map->worldOpsApWaitingIcon->activeSelf());
+}
+
+TEST_F(WorldMapTest, ACountdownShowsOnlyWhileItsPoolIsEmpty) {
+  ActionPoint& main = sys().userData.AP[0];
+  main.SetLastCheckPointRefillAP(ActionPoint::baseTimer());  // the next point a period away
+  hm::UILabel* countdown = map->AP_RefillNotify.Get();
+  EXPECT_EQ(Scale(countdown), 0.0f);  // 5 of 20 at the start
+  sys().DecreaseAP(5, ActionPointType::MAIN);
+  EXPECT_EQ(map->lbEnergy->text(), "0/20");
+  EXPECT_EQ(Scale(countdown), 1.0f);
+  EXPECT_TRUE(map->requestUpdateTimeRefillAP);
+  map->UpdateAP();
+  EXPECT_FALSE(countdown->text().empty());
+  main.curAP = 1;  // the first point back
+  map->APChange();
+  EXPECT_EQ(Scale(countdown), 0.0f);
+  EXPECT_FALSE(map->requestUpdateTimeRefillAP);
+
+  // The server pools: an empty one counts down, one nothing created shows nothing.
+  sys().worldOpsAp = ActionPoint::Make(100, 0, 10, 60);
+  map->ActiveAPBar(ControlMap2D::kApWorldOps);
+  EXPECT_EQ(map->lbWorldOpsEnegy->text(), "0/10");
+  EXPECT_EQ(Scale(map->WorldOpsAP_RefillNotify.Get()), 1.0f);
+  sys().worldOpsAp = ActionPoint{};
+  map->WorldOpsAPChange();
+  EXPECT_EQ(map->lbWorldOpsEnegy->text(), "");
+  EXPECT_EQ(Scale(map->WorldOpsAP_RefillNotify.Get()), 0.0f);
+  EXPECT_FALSE(map->requestUpdateTimeRefillWorldOpsAP);
+  map->ActiveAPBar(ControlMap2D::kApPvP);
+  map->UpdateAP();
+  EXPECT_EQ(map->lbPvPEnegy->text(), "");
+  EXPECT_EQ(map->PvPAP_RefillNotify->text(), "");
+}
+
+TEST_F(WorldMapTest, TheMapsFramesRechargeTheEnergyAndTheFirstPointHidesTheCountdown) {
+  hm::ManualClock clock(hm::UnixSecondsToTicks(1'800'000'000));
+  hm::ScopedClock useClock(clock);
+  ActionPoint& main = sys().userData.AP[0];
+  main.curAP = 0;
+  main.SetLastCheckPointRefillAP(ActionPoint::baseTimer());
+  map->Show();
+  map->APChange();
+  harness.Step();
+  EXPECT_EQ(Scale(map->AP_RefillNotify.Get()), 1.0f);
+  EXPECT_EQ(map->AP_RefillNotify->text(), "05 : 00");
+  clock.AdvanceSeconds(301);
+  harness.Step();
+  EXPECT_EQ(map->lbEnergy->text(), "1/20");
+  EXPECT_EQ(Scale(map->AP_RefillNotify.Get()), 0.0f);
+  map->Hide();  // away from the map the pool waits, and catches up on the map's next frame
+  clock.AdvanceSeconds(300);
+  harness.Step();
+  EXPECT_EQ(main.curAP, 1);
+  map->Show();
+  harness.Step();
+  EXPECT_EQ(main.curAP, 2);
+}
+
+TEST_F(WorldMapTest, ALevelUpWritesTheRankAndSavesOnce) {
+  UseTableText<ConfigLevelUp>("configlevelup",
+                              "level\tidNameRank\texp\tmaxAPReward\tgameMoney\tpayMoney\tboostID\ticonName\tboostNum\n"
+                              "1\t0\t100\t0\t0\t0\t0\t\t0\n2\t0\t200\t0\t0\t0\t0\t\t0\n3\t0\t300\t0\t0\t0\t0\t\t0\n");
+  AllowSaving();
+  sys().userData.level = 1;
+  const int saves = prefs.SaveCount();
+  sys().XP(350);
+  EXPECT_EQ(sys().level(), 3);
+  EXPECT_EQ(map->lblevel->text(), "Rank 3");
+  EXPECT_EQ(sys().GetCurAP(ActionPointType::MAIN), 20);
+  EXPECT_FLOAT_EQ(map->levelProgressBar_FG->fillAmount(), 50.0f / 300.0f);
+  const int one = prefs.SaveCount() - saves;
+  EXPECT_GT(one, 0);
+  sys().XP(sys().XP() + 10);  // no level: no save of its own
+  EXPECT_EQ(prefs.SaveCount() - saves, one);
+}
+
+TEST_F(WorldMapTest, PlayOpensTheRegionMapOutsideTheGuardAndTheTutorial) {
+  hm::test::LogCapture log;
+  ControlMap2D::countFrameClick = hm::Time::frameCount() + 10;
+  map->QuickPlay();
+  EXPECT_FALSE(log.Contains("no region map"));  // inside the guard: nothing at all
+  ControlMap2D::countFrameClick = hm::Time::frameCount() - 1;
+  map->QuickPlay();
+  EXPECT_TRUE(log.Contains("world map: no region map to enter"));
+
+  auto* region = harness.Create("RegionMapController")->AddComponent<FakeRegionMap>();
+  gui->guiRegionMapController = region;
+  earlierShell.tutorial = true;
+  map->QuickPlay();
+  EXPECT_EQ(region->shows, 0);
+  earlierShell.tutorial = false;
+  map->QuickPlay();
+  EXPECT_EQ(region->shows, 1);
+  map->EnterRegion();  // the other screens' way in has no guard
+  EXPECT_EQ(region->shows, 2);
+  EXPECT_TRUE(gui->IsRegistered(*region));
+}
+
+TEST_F(WorldMapTest, TheBotPlaysFromTheMapOnceTheRegionMapIsThereAndTakesTheShortcutBefore) {
+  AutoPlay bot;
+  std::vector<std::string> shortcuts;
+  bot.shortcut = [&](const char* button) { shortcuts.emplace_back(button); };
+  ControlMap2D::countFrameClick = hm::Time::frameCount() - 1;
+  bot.MapQuickPlay();
+  EXPECT_EQ(shortcuts, std::vector<std::string>{"map: mission"});
+
+  auto* region = harness.Create("RegionMapController")->AddComponent<FakeRegionMap>();
+  gui->guiRegionMapController = region;
+  ControlMap2D::countFrameClick = hm::Time::frameCount() + 10;
+  bot.MapQuickPlay();  // inside the click guard it only looks again later
+  EXPECT_EQ(region->shows, 0);
+  ControlMap2D::countFrameClick = hm::Time::frameCount() - 1;
+  bot.MapQuickPlay();
+  EXPECT_EQ(region->shows, 1);
+  EXPECT_EQ(shortcuts.size(), 1u);
+}
+
+TEST_F(WorldMapTest, ItsSeamAnswersAndTheEarlierOnesStay) {
+  ScreenNeighbours& screens = ScreenNeighbours::Current();
+  ControlMap2D::countFrameClick = 77;
+  EXPECT_EQ(screens.MapCountFrameClick(), 77);
+  map->waitForPopupLoadData = true;
+  EXPECT_TRUE(screens.MapWaitsForPopupData());
+  map->waitForPopupLoadData = false;
+  EXPECT_FALSE(screens.MapWaitsForPopupData());
+  EXPECT_EQ(screens.CurRegionId(), 1);  // the region manager's answer, passed on
+
+  StartUnlocks(harness.world());
+  ASSERT_NE(UnlockItemUI::Existing(), nullptr);
+  EXPECT_FALSE(screens.LevelUpShowing());
+  UnlockItemUI::Existing()->showingLevelUpUI = true;
+  EXPECT_TRUE(screens.LevelUpShowing());
+  UnlockItemUI::Existing()->showingLevelUpUI = false;
+
+  // The server pool's recharge refreshes its bar; the battle exits bring the main bar back.
+  sys().pvpAp = ActionPoint::Make(101, 3, 8, 60);
+  ASSERT_NE(sys().walletServices, nullptr);
+  sys().RefreshEnergyBar(101);
+  EXPECT_EQ(map->lbPvPEnegy->text(), "3/8");
+  map->ActiveAPBar(ControlMap2D::kApPvP);
+  ShellServices::Current().ActiveAPBar();
+  EXPECT_EQ(Scale(map->offlineAP.Get()), 1.0f);
+  EXPECT_EQ(Scale(map->PvPAP.Get()), 0.0f);
+  EXPECT_EQ(ShellServices::Current().PushDeviceId(), "device-7");
+
+  // A box opening hides the map and its end brings it back, never over a battle.
+  map->Show();
+  LootBoxServices::Current().ShowWorldMap(false);
+  EXPECT_FALSE(MapObject()->activeSelf());
+  LootBoxServices::Current().ShowWorldMap(true);
+  EXPECT_TRUE(MapObject()->activeSelf());
+  LootBoxServices::Current().ShowWorldMap(false);
+  sys().curSceneID = SceneID::Hospital;
+  LootBoxServices::Current().ShowWorldMap(true);
+  EXPECT_FALSE(MapObject()->activeSelf());
+}
+
+TEST_F(WorldMapTest, TheTitleHidesTheMap) {
+  map->Show();
+  sys().SetSubMapState(SubMapState::MAP_STATE_SHOP);
+  sys().had_init_system = true;  // the start-up's own frame is not under test here
+  sys()._gamecurstate = GameState::GAME_STATE_MAP;
+  sys().SwitchState(GameState::GAME_STATE_CHECK_SAVEGAME);
+  harness.Step();
+  ASSERT_EQ(sys().gameCurState(), GameState::GAME_STATE_CHECK_SAVEGAME);
+  EXPECT_FALSE(MapObject()->activeSelf());
+  EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_NONE);
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test

@@ -1,0 +1,25 @@
+# The world map: a headless boot shows it once the map scene has loaded, and the bot plays from it
+# (while the region map is not in the build it takes the first mission's briefing instead); in a
+# window under Xvfb, its capture after Play on the title.
+add_test(NAME integration_worldmap_headless
+  COMMAND hollowmark --headless --autoplay=1 --frames 900 --fixed-dt 0.0166667 --seed 7
+          --data ${CMAKE_BINARY_DIR}/test-tmp/worldmap/headless-data)
+set_tests_properties(integration_worldmap_headless PROPERTIES
+  PASS_REGULAR_EXPRESSION "world map: first display of the run.*autoplay: no region map to play into"
+  FAIL_REGULAR_EXPRESSION "\\[error\\]")
+
+find_program(HM_WORLDMAP_XVFB xvfb-run)
+if(HM_WORLDMAP_XVFB)
+  set(HM_WORLDMAP_SHOTS ${CMAKE_BINARY_DIR}/test-tmp/worldmap)
+  add_test(NAME integration_screenshot_worldmap
+    COMMAND ${HM_WORLDMAP_XVFB} -a -s "-screen 0 1280x720x24"
+            $<TARGET_FILE:hollowmark> --frames 1000 --click 640,560@480 --screenshot ${HM_WORLDMAP_SHOTS}/worldmap.png
+            --data ${HM_WORLDMAP_SHOTS}/window-data)
+  set_tests_properties(integration_screenshot_worldmap PROPERTIES
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+    FIXTURES_SETUP hm_worldmap_screenshot
+    PASS_REGULAR_EXPRESSION "world map: first display of the run"
+    FAIL_REGULAR_EXPRESSION "\\[error\\]")
+  add_test(NAME worldmap_screenshot_check COMMAND screenshot_check --worldmap ${HM_WORLDMAP_SHOTS}/worldmap.png)
+  set_tests_properties(worldmap_screenshot_check PROPERTIES FIXTURES_REQUIRED hm_worldmap_screenshot)
+endif()
