@@ -5,7 +5,7 @@ add_test(NAME integration_worldmap_headless
   COMMAND hollowmark --headless --autoplay=1 --frames 900 --fixed-dt 0.0166667 --seed 7
           --data ${CMAKE_BINARY_DIR}/test-tmp/worldmap/headless-data)
 set_tests_properties(integration_worldmap_headless PROPERTIES
-  PASS_REGULAR_EXPRESSION "world map: first display of the run.*autoplay: no region map to play into"
+  PASS_REGULAR_EXPRESSION "world map: first display of the run.*autoplay: map quick play.*region map: region 1 \"ASHFORD\" shown"
   FAIL_REGULAR_EXPRESSION "\\[error\\]")
 
 find_program(HM_WORLDMAP_XVFB xvfb-run)
