@@ -5,11 +5,12 @@
 #include <utility>
 
 #include "engine/core/SceneObject.h"
-#include "game/battle/lootbox/LootBoxServices.h"
+#include "game/battle/lootbox/LootBoxServicesLayer.h"
+#include "game/framework/ServiceLayer.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/UnlockItemUI.h"
 #include "game/shell/HSystem.h"
-#include "game/shell/screens/ScreenNeighbours.h"
+#include "game/shell/screens/ScreenNeighboursLayer.h"
 #include "game/shell/screens/ShellServices.h"
 
 namespace VIrizuzu {
@@ -21,59 +22,16 @@ constexpr std::int32_t kPvPPool = static_cast<std::int32_t>(ActionPoint::APSpeci
 
 ControlMap2D* Map() { return ControlMap2D::Existing(); }
 
-class MapScreenNeighbours final : public ScreenNeighbours {
+class MapScreenNeighbours final : public ScreenNeighboursLayer {
  public:
-  ScreenNeighbours* previous = nullptr;  // null: the defaults
-  bool inChain = false;
-
   std::int64_t MapCountFrameClick() const override { return ControlMap2D::countFrameClick; }
   bool MapWaitsForPopupData() const override {
     const ControlMap2D* map = Map();
-    return map ? map->waitForPopupLoadData : P().MapWaitsForPopupData();
+    return map ? map->waitForPopupLoadData : Prev().MapWaitsForPopupData();
   }
   bool LevelUpShowing() const override {
     const UnlockItemUI* popup = UnlockItemUI::Existing();
-    return popup ? popup->showingLevelUpUI : P().LevelUpShowing();
-  }
-
-  bool MapOpensRateAppDialog() const override { return P().MapOpensRateAppDialog(); }
-  void MapWaitBackFromQuest() override { P().MapWaitBackFromQuest(); }
-  bool MapCanShowDailyRewards() const override { return P().MapCanShowDailyRewards(); }
-  bool MapShowedDailyRewards() const override { return P().MapShowedDailyRewards(); }
-  void MapSetFirstTimeDailyRewardRegion() override { P().MapSetFirstTimeDailyRewardRegion(); }
-  void MapCheckShowingDailyRewardAuto() override { P().MapCheckShowingDailyRewardAuto(); }
-  void MapEnterRegion() override { P().MapEnterRegion(); }
-  bool RegionRequireWarningActive() const override { return P().RegionRequireWarningActive(); }
-  std::int32_t CurRegionId() const override { return P().CurRegionId(); }
-  std::int32_t CurMainMission() const override { return P().CurMainMission(); }
-  bool TutorialAtGoGunShop() const override { return P().TutorialAtGoGunShop(); }
-  bool TutorialShowsPopup() const override { return P().TutorialShowsPopup(); }
-  bool TutorialBreaksBackKey() const override { return P().TutorialBreaksBackKey(); }
-  bool DailyMissionIntroShowing() const override { return P().DailyMissionIntroShowing(); }
-  bool NotEnoughDialogOpen() const override { return P().NotEnoughDialogOpen(); }
-  bool HighlightOrLootBoxOpeningActive() const override { return P().HighlightOrLootBoxOpeningActive(); }
-  void DelayInterstitialAds() override { P().DelayInterstitialAds(); }
-  void ShowAllAds() override { P().ShowAllAds(); }
-  bool AdsUseMediation() const override { return P().AdsUseMediation(); }
-  void ShowInterstitial(const char* placement, std::int32_t type) override { P().ShowInterstitial(placement, type); }
-  bool VideoAdsAvailable(std::int32_t type, std::int32_t state) const override {
-    return P().VideoAdsAvailable(type, state);
-  }
-  bool HasAdsManager() const override { return P().HasAdsManager(); }
-  bool DoubleRewardCondition() const override { return P().DoubleRewardCondition(); }
-  void ShowDamageNumber(std::int32_t damage, bool crit, hm::Vector3 position) override {
-    P().ShowDamageNumber(damage, crit, position);
-  }
-  void ShowGunTrialEventWeek() override { P().ShowGunTrialEventWeek(); }
-  void PlayAudio2D(const std::string& path) override { P().PlayAudio2D(path); }
-  void RequestDownloadSkin(const std::string& spriteName, std::function<void()> done) override {
-    P().RequestDownloadSkin(spriteName, std::move(done));
-  }
-
- private:
-  ScreenNeighbours& P() const {
-    static ScreenNeighbours defaults;
-    return previous ? *previous : defaults;
+    return popup ? popup->showingLevelUpUI : Prev().LevelUpShowing();
   }
 };
 
@@ -167,60 +125,17 @@ class MapShellServices final : public ShellServices {
   }
 };
 
-class MapLootBoxServices final : public LootBoxServices {
+class MapLootBoxServices final : public LootBoxServicesLayer {
  public:
-  LootBoxServices* previous = nullptr;  // null: the defaults
-  bool inChain = false;
-
   // Out of sight while a box opens over it; back only on the map scene, never over a battle.
   void ShowWorldMap(bool show) override {
     ControlMap2D* map = Map();
-    if (!map) return P().ShowWorldMap(show);
+    if (!map) return Prev().ShowWorldMap(show);
     const HSystem* sys = HSystem::Existing();
     if (show && !(sys && sys->curSceneID == SceneID::Map)) return;
     if (map->sceneObject()->activeSelf() != show) map->sceneObject()->SetActive(show);
   }
-
-  bool ReceiveMod(int32_t modId, int32_t level) override { return P().ReceiveMod(modId, level); }
-  bool IsWorldOpsBattle() const override { return P().IsWorldOpsBattle(); }
-  WorldOpsScores CurWorldOpsScores() const override { return P().CurWorldOpsScores(); }
-  void FinishCurWorldOpsMission() override { P().FinishCurWorldOpsMission(); }
-  void RaiseAchievementProperty(int32_t property, int32_t value) override { P().RaiseAchievementProperty(property, value); }
-  void FeedAchievementCounter(int32_t counter) override { P().FeedAchievementCounter(counter); }
-  void SubmitBattleAchievements(int32_t headShots, int32_t kills) override {
-    P().SubmitBattleAchievements(headShots, kills);
-  }
-  bool ShowRewardedVideo(const std::string& tag, std::function<void(bool)> onEnd) override {
-    return P().ShowRewardedVideo(tag, std::move(onEnd));
-  }
-  void PurchaseItem(int32_t paymentId) override { P().PurchaseItem(paymentId); }
-  std::string GetLocalizedPrice(int32_t paymentId, const std::string& defaultValue) const override {
-    return P().GetLocalizedPrice(paymentId, defaultValue);
-  }
-
- private:
-  LootBoxServices& P() const {
-    static LootBoxServices defaults;
-    return previous ? *previous : defaults;
-  }
 };
-
-// A layer goes on top once; while another layer sits on it, it stays in the chain where it is
-// (installing it again would make a loop). Taken off, the seam gets back the answers below it.
-template <class Seam, class Layer>
-void LayerOn(Layer& layer) {
-  if (layer.inChain) return;
-  layer.previous = Seam::IsDefault() ? nullptr : &Seam::Current();
-  Seam::Install(&layer);
-  layer.inChain = true;
-}
-
-template <class Seam, class Layer>
-void LayerOff(Layer& layer) {
-  if (!layer.inChain || &Seam::Current() != &layer) return;
-  Seam::Install(layer.previous);
-  layer.inChain = false;
-}
 
 MapScreenNeighbours& Neighbours() {
   static MapScreenNeighbours layer;

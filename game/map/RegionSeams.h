@@ -6,5 +6,7 @@ namespace VIrizuzu {
 
 // Idempotent; the answers installed before stay below these.
 void InstallRegionSeams();
+// Takes them off again while nothing sits on them (the answers below come back).
+void UninstallRegionSeams();
 
 }  // namespace VIrizuzu

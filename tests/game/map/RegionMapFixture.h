@@ -10,6 +10,7 @@
 #include "game/map/MapStartup.h"
 #include "game/map/RegionMap.h"
 #include "game/map/RegionMapNeighbours.h"
+#include "game/map/RegionSeams.h"
 #include "game/map/UnlockManager.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/screens/GuiManager.h"
@@ -58,6 +59,7 @@ class RegionMapTest : public InventoryFixture {
     RegionMap::doNotUpdateWhenEnable = false;
   }
   ~RegionMapTest() override {
+    UninstallRegionSeams();
     RegionMapNeighbours::Install(nullptr);
     ScreenNeighbours::Install(nullptr);
     LootBoxServices::Install(nullptr);
