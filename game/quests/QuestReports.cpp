@@ -8,6 +8,7 @@
 #include "game/quests/HAchievementManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/shell/HSystem.h"
+#include "game/zombies/ZombieServices.h"
 
 namespace VIrizuzu {
 
@@ -29,6 +30,17 @@ HAchievementManager& HSystem::achievementManager() {
 void HSystem::ReportPlayTime() {
   const float seconds = hm::Time::realtimeSinceStartup() - DailyQuestManager::StartGameTime;
   dailyQuestManager().Counter(DailyQuestType::PlayGame, static_cast<std::int32_t>(seconds / 60.0f));
+}
+
+void ZombieServices::CountKill(ZombieModel kind) {
+  constexpr std::int32_t kKillZombies = 12, kKillingZombieType = 18, kBossKiller = 23;
+  constexpr std::int32_t kAchievementKillZombie = 1, kDailyKillZombies = 47;
+  const auto type = static_cast<std::int32_t>(kind);
+  QuestReports::Quest(kKillZombies);
+  QuestReports::Quest(kKillingZombieType, type);
+  QuestReports::Quest(kBossKiller, type);
+  QuestReports::Achievement(kAchievementKillZombie);
+  QuestReports::Daily(kDailyKillZombies);
 }
 
 namespace QuestReports {

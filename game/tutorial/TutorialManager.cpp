@@ -307,9 +307,14 @@ void TutorialManager::SetCurStepStories(std::int32_t story, std::int32_t step) {
 }
 
 void TutorialManager::SkipTutorial() {
-  for (std::int32_t story = 0; story < TOTALSTORIES; ++story) SetCurStepStories(story, kEnded);
+  bool changed = false;
+  for (std::int32_t story = 0; story < TOTALSTORIES; ++story) {
+    changed = changed || !Ended(story);
+    SetCurStepStories(story, kEnded);
+  }
   CheckUnlockUI();
-  SaveChanged();
+  // Every later entry skips again; only the first one has anything to store.
+  if (changed) SaveChanged();
 }
 
 void TutorialManager::SetEndTutorial(std::int32_t story) {

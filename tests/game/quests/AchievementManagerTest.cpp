@@ -5,6 +5,7 @@
 #include "game/battle/lootbox/LootBoxServices.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/profile/inventory/HSystemInventoryTypes.h"
+#include "game/zombies/ZombieServices.h"
 #include "tests/game/quests/QuestFixture.h"
 
 namespace VIrizuzu::test {
@@ -92,7 +93,9 @@ TEST_F(AchievementManagerTest, EachDefaultHookReachesItsManager) {
   loot.RaiseAchievementProperty(16, 3);
   InventoryServices inventory;
   inventory.BuyShotGunMonitor(2);
-  EXPECT_EQ(Progress(1), 4);
+  ZombieServices zombies;
+  zombies.CountKill(ZombieModel::Homeless);
+  EXPECT_EQ(Progress(1), 5);
   EXPECT_EQ(Progress(16), 3);
   EXPECT_EQ(A().alreadyUnlockAchievement, (std::vector<std::string>{"anothertoy"}));
 

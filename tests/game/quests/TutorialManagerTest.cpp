@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "game/battle/hud/HudNeighbours.h"
 #include "game/config/ConfigTutorial.h"
+#include "game/shell/screens/ScreenNeighbours.h"
+#include "game/shell/screens/ShellServices.h"
 #include "game/tutorial/INode.h"
 #include "tests/game/quests/QuestFixture.h"
 #include "tests/support/SourceContent.h"
@@ -130,6 +133,22 @@ TEST_F(TutorialManagerTest, TheStepTestsAnswerTheirPairs) {
     Steps()[static_cast<std::size_t>(c.story)] = c.stored;
     EXPECT_EQ(T::IsTutorialPlay(c.story, c.spec), c.want) << c.story << " " << c.spec << " at " << c.stored;
   }
+}
+
+TEST_F(TutorialManagerTest, TheScreensDefaultHooksAskTheTutorial) {
+  ShellServices shell;
+  ScreenNeighbours screens;
+  HudNeighbours hud;
+  Steps() = {19, 0, 0, 0};
+  EXPECT_TRUE(shell.IsTutorialPlay());
+  EXPECT_TRUE(screens.TutorialAtGoGunShop());
+  EXPECT_TRUE(screens.TutorialBreaksBackKey());
+  EXPECT_TRUE(hud.TutorialRunning());
+  EXPECT_FALSE(hud.TutorialBlocksPause());
+  Steps() = {-1, -1, -1, -1};
+  EXPECT_FALSE(shell.IsTutorialPlay());
+  EXPECT_FALSE(screens.TutorialAtGoGunShop());
+  EXPECT_FALSE(screens.TutorialShowsPopup());
 }
 
 TEST_F(TutorialManagerTest, RunTimeNodesAreTouchNodesOnly) {
