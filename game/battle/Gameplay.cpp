@@ -11,6 +11,7 @@
 #include "game/battle/result/ControlResult.h"
 #include "game/battle/scene/SceneBattle.h"
 #include "game/shell/HSystem.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/zombies/ZombieBase.h"
 
 namespace VIrizuzu {
@@ -264,6 +265,7 @@ bool Gameplay::Win(const std::string& /*reason*/) {
     ++HSystem::countWinMissionCurSection;
     system->isWin = true;
   }
+  TutorialManager::OnWinGame.Invoke();
   ControlResult::Open();
   return true;
 }

@@ -43,8 +43,6 @@ class UnlockInventoryServices final : public InventoryServices {
     Prev().ShowMessageBox(type, title, caption, std::move(yes), std::move(no));
   }
   void HideMessageBox() override { Prev().HideMessageBox(); }
-  bool IsFirstStoryBeforeGunShop() const override { return Prev().IsFirstStoryBeforeGunShop(); }
-  bool ConsumeSkipTutorial() override { return Prev().ConsumeSkipTutorial(); }
   bool IsNpcTutorialPlaying() const override { return Prev().IsNpcTutorialPlaying(); }
 
  private:

@@ -33,6 +33,9 @@ class UISprite;
 namespace VIrizuzu {
 
 class RegionManager;
+class QuestManager;
+class DailyQuestManager;
+class HAchievementManager;
 
 class HSystem : public GFramework::SingletonMono<HSystem> {
  public:
@@ -83,6 +86,7 @@ class HSystem : public GFramework::SingletonMono<HSystem> {
 #include "game/shell/HSystemLanguage.inc"
 #include "game/shell/popups/HSystemPopups.inc"
 #include "game/map/HSystemMap.inc"
+#include "game/quests/HSystemQuests.inc"
 };
 
 }  // namespace VIrizuzu

@@ -42,7 +42,9 @@
 #include "game/shell/screens/HMessageBox.h"
 #include "game/map/RegionManager.h"
 #include "game/shell/screens/ScreenNeighbours.h"
+#include "game/shell/screens/ShellLink.h"
 #include "game/shell/screens/ShellServices.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/zombies/ZombieServices.h"
 
 namespace VIrizuzu {
@@ -183,13 +185,16 @@ void HSystem::Update() {
   if (gameCurState() == GameState::GAME_STATE_CHECK_SAVEGAME) UpdateCheckLoadData();
   if (gameCurState() == GameState::GAME_STATE_DOWNLOAD_CDN) UpdateDownloadCDN();
   // Screens: ControlMap2D::CheckNewPromoDelay(true) while the world map is not active.
-  // Quests: DailyQuestManager::Counter(PlayGame, minutes since the start).
+  ReportPlayTime();
   CheckUpdateTimePlayingGame();
 }
 
 // True when the rest of the frame is skipped.
 bool HSystem::HandleBackKey() {
-  // Tutorial: while a tutorial runs, ShowNotify("In tutorial mode, can't exit.") answers and the frame ends.
+  if (TutorialManager::IsBreakBackKey()) {
+    ShellLink::ShowNotify("In tutorial mode, can't exit.");
+    return true;
+  }
   if (!listBtnBack.empty()) return true;
   const GameState state = gameCurState();
   if (state == GameState::GAME_STATE_CHECK_SAVEGAME || state == GameState::GAME_STATE_MAP) {

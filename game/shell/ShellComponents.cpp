@@ -29,6 +29,7 @@
 #include "game/shell/screens/SmallPopups.h"
 #include "game/shell/screens/TextEffects.h"
 #include "game/shell/start/StartComponents.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu {
 
@@ -71,6 +72,7 @@ void HSystem::ReadProperties(const nlohmann::json& props, hm::PropertyContext& c
   receiveGoldLiked = props.value("receiveGoldLiked", receiveGoldLiked);
   isLoadData = props.value("isLoadData", isLoadData);
   runStartUp = props.value("runStartUp", runStartUp);
+  isShowFirstPlay = props.value("isShowFirstPlay", isShowFirstPlay);
 }
 
 void RegisterShellComponents() {
@@ -109,6 +111,7 @@ void RegisterShellComponents() {
   OptionController::Register();
   MapHud::Register();
   RegisterMapComponents();
+  TutorialManager::Register();
   RegisterSmallPopups();
   RegisterFeedbackScreens();
   RegisterTextEffects();

@@ -107,7 +107,8 @@ class ZombieServices {
   virtual std::string LightningEffectPath() const { return {}; }
 
   // ---- quests and achievements ----
-  virtual void CountKill(ZombieModel /*kind*/) {}
+  // By default the run's quests, daily tasks and achievements.
+  virtual void CountKill(ZombieModel kind);
   virtual void Tally(ZombieTally /*what*/, int32_t /*value*/) {}
   // A head shot that killed: what it pays, and the popup that shows it. Outside world ops, 10 gold.
   struct HeadKillPay {

@@ -11,6 +11,7 @@
 #include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 #include "game/framework/util/HUtilText.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -215,7 +216,7 @@ void BattleRequireWarning::ShowGroup(bool canUpgradeToMax, bool canUpgradeToPass
     betterGunLabel = betterGunId == -1 ? std::string{} : HUtil::GetString("EQUIP", false) + "\n" + betterGunName;
   }
   shownGroup = ChooseGroup(requirements, canUpgradeToMax, canUpgradeToPass, betterGunId);
-  if (shownGroup == Group::RestrictGun) EntryRegionServices::Current().OnShowWarningGroupRestrictGun();
+  if (shownGroup == Group::RestrictGun) TutorialManager::OnShowWarningGroupRestrictGun.Invoke();
 }
 
 void BattleRequireWarning::LayOutCells() {

@@ -21,6 +21,7 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/framework/util/HUtilGame.h"
+#include "game/quests/DailyQuestManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -210,7 +211,7 @@ ControlMission::BriefingLines ControlMission::MissionLines(const BattleConfig& r
   if (row.biasReward != 1) out.bonus = HUtil::GetString("REWARD", false) + " x " + std::to_string(row.biasReward);
   out.zombieList = ZombieListOf(row);
   // The daily quests learn the suggested gun from every briefing.
-  StartBattleNotification::SuggestGunID = row.suggestGun;
+  DailyQuestManager::SuggestGunID = row.suggestGun;
   out.idGunRecommend = row.suggestGun;
   out.lvGunRecommend = row.suggestGunLevel;
   const auto weapons = ConfigManager::instance().configItem();

@@ -42,7 +42,6 @@ class EntryRegionServices {
   virtual void OpenPartUpgrade(std::int32_t gunId) { (void)gunId; }
   // The shop's part-upgrade panel for these requirements (it picks the part; back closes the shop).
   virtual void OpenUpgradePart(const std::vector<BattleRequirement>& requirements) { (void)requirements; }
-  virtual void OnShowWarningGroupRestrictGun() {}
   // A boost won in an endless battle's wave bonus, for the map to announce (BoostItems value).
   virtual void AddEndlessBoostReward(std::int32_t boostKind) { (void)boostKind; }
 

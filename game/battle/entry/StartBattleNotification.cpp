@@ -6,6 +6,7 @@
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/quests/DailyQuestManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -19,9 +20,9 @@ void StartBattleNotification::ShowMe() {
 
 void StartBattleNotification::CountStartQuests(HSystem& system) {
   constexpr std::int32_t kUseBoostCount = 47, kRecommend = 10, kSomeBullets = 8, kSensitive = 15;
-  BuyBullet = false;
-  if (!system.inventoryServices) return;  // no quests installed: nothing counts
-  InventoryServices& quests = *system.inventoryServices;
+  DailyQuestManager::BuyBullet = false;
+  static InventoryServices plain;  // its counters reach the run's quest managers
+  InventoryServices& quests = system.inventoryServices ? *system.inventoryServices : plain;
   for (std::size_t i = 0; i < system.curBoostItemUsed.size(); ++i) {
     if (!system.curBoostItemUsed[i]) continue;
     quests.QuestCounter(kUseBoostCount, static_cast<std::int32_t>(i));
@@ -36,7 +37,8 @@ void StartBattleNotification::CountStartQuests(HSystem& system) {
   const std::int32_t* first = system.userData.equipedItems.find(0);
   const std::int32_t* second = system.userData.equipedItems.find(1);
   if (first && second) {
-    if (*first == SuggestGunID || *second == SuggestGunID) quests.DailyQuestCounter(kRecommend);
+    const std::int32_t suggested = DailyQuestManager::SuggestGunID;
+    if (*first == suggested || *second == suggested) quests.DailyQuestCounter(kRecommend);
     const auto weapons = ConfigManager::instance().configItem();
     const auto gun1 = system.GetCurEquipedGun(0);
     const auto gun2 = system.GetCurEquipedGun(1);

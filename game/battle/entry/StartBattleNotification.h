@@ -17,10 +17,6 @@ class StartBattleNotification {
 
   bool isBonusMission = false;
 
-  // What the daily quests read, kept here until they are built: the briefing's suggested gun and
-  // whether bullets were bought since the last battle start.
-  static inline std::int32_t SuggestGunID = 0;
-  static inline bool BuyBullet = false;
   // The quests and daily quests of a battle start: each equipped boost, the suggested gun, a
   // one-bullet clip, the sensitivity at an end of its slider; then the bullet flag is cleared.
   static void CountStartQuests(HSystem& system);

@@ -4,6 +4,7 @@
 #include "game/battle/hud/MainUIController.h"
 #include "game/map/RegionManager.h"
 #include "game/shell/HSystem.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu {
 
@@ -26,6 +27,12 @@ int32_t HudNeighbours::CurActiveRegion() const {
 
 void HudNeighbours::ShowOptionsScreen() {
   if (!ShowBattleOptionsScreen()) hm::LogError("hud: pause without its options screen");
+}
+
+bool HudNeighbours::TutorialBlocksPause() const { return TutorialManager::isTutorialActive; }
+
+bool HudNeighbours::TutorialRunning() const {
+  return TutorialManager::IsTutorialPlay(TutorialManager::FIRSTSTORY, TutorialManager::NONE);
 }
 
 }  // namespace VIrizuzu

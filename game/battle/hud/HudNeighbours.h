@@ -41,8 +41,9 @@ class HudNeighbours {
   virtual bool PvPLooksAtObstacle() const { return false; }
 
   // --- tutorial and cut-scenes ---
-  virtual bool TutorialBlocksPause() const { return false; }
-  virtual bool TutorialRunning() const { return false; }
+  // By default the story tutorial's answers.
+  virtual bool TutorialBlocksPause() const;
+  virtual bool TutorialRunning() const;
   virtual bool CutScenePlaying() const { return false; }
   virtual bool NewZombieIntroOpen() const { return false; }
 

@@ -39,6 +39,7 @@
 #include "game/framework/registry/ConfigManager.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ManualScale.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 #include "game/shell/screens/WidgetRefs.h"
@@ -491,6 +492,7 @@ void MainUIEvent::PvPMoveRight() { HudNeighbours::Current().PvPMoveDirection(1);
 
 void MainUIEvent::ReloadBtnOnClick() {
   if (GunController* gun = Gun()) gun->DoReload();
+  TutorialManager::OnReloadGun.Invoke();
 }
 
 void MainUIEvent::BtnGrenadesOnClick() {

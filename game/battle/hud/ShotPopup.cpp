@@ -20,6 +20,7 @@
 #include "game/battle/hud/HudRules.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/framework/util/HUtilAssets.h"
+#include "game/quests/QuestReports.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -38,6 +39,7 @@ hm::Ref<Combo> g_combo;
 void DailyQuest(int32_t kind) {
   HSystem* sys = HSystem::instance();
   if (sys && sys->inventoryServices) sys->inventoryServices->DailyQuestCounter(kind);
+  else QuestReports::Daily(kind);
 }
 
 void PlayKillSound(EffectID id) {

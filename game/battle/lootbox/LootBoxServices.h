@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "game/quests/QuestReports.h"
+
 namespace VIrizuzu {
 
 struct WorldOpsScores {
@@ -32,10 +34,14 @@ class LootBoxServices {
   virtual void FinishCurWorldOpsMission() {}
 
   // The achievement manager: a property raised to `value`, a counter fed once, and the end of a
-  // battle (SubmitAchievement, then its head shots and kills reported). No achievements by default.
-  virtual void RaiseAchievementProperty(int32_t /*property*/, int32_t /*value*/) {}
-  virtual void FeedAchievementCounter(int32_t /*counter*/) {}
-  virtual void SubmitBattleAchievements(int32_t /*headShots*/, int32_t /*kills*/) {}
+  // battle (SubmitAchievement, then its head shots and kills reported). By default the run's manager.
+  virtual void RaiseAchievementProperty(int32_t property, int32_t value) {
+    QuestReports::AchievementProperty(property, value);
+  }
+  virtual void FeedAchievementCounter(int32_t counter) { QuestReports::Achievement(counter); }
+  virtual void SubmitBattleAchievements(int32_t headShots, int32_t kills) {
+    QuestReports::SubmitAchievements(headShots, kills);
+  }
 
   // AdsManager.Show for a rewarded video with that tag; true when one shows. When it shows, the ad
   // service calls `onEnd` once, when the video closes, with whether it was watched to the end.

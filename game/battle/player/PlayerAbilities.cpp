@@ -31,6 +31,7 @@
 #include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
+#include "game/quests/DailyQuestManager.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
 
@@ -89,7 +90,7 @@ void PlayerController::PlayerUnPow() {
   unstableState = UnstableState::Long;
   idleToUnstableDelayTime_Counter = idleToUnstableDelayTime;
   PlayerServices& services = PlayerServices::Current();
-  if (!services.ShotWhileRage()) services.CountDailyQuest(PlayerCounts::DailyNoShootWhileRage, 1);
+  if (!DailyQuestManager::ShootWhileRage) services.CountDailyQuest(PlayerCounts::DailyNoShootWhileRage, 1);
 }
 
 // --- abilities ---

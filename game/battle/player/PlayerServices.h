@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/quests/QuestReports.h"
+
 namespace VIrizuzu {
 
 class ZombieBase;
@@ -62,16 +64,19 @@ class PlayerServices {
   virtual bool IsActiveMod(int32_t /*modType*/) { return false; }
 
   // ---- quests and achievements ----
-  virtual void CountQuest(int32_t /*questType*/, int32_t /*amount*/) {}
-  virtual void CountAchievement(int32_t /*achievementType*/, int32_t /*amount*/) {}
-  virtual void CheckAchievement(int32_t /*achievementType*/, int32_t /*value*/) {}
-  virtual void SetDailyQuestFlag(bool /*whileRage*/) {}
-  virtual void ClearDailyQuestFlags() {}
-  // Whether the player fired during the running rage.
-  virtual bool ShotWhileRage() const { return false; }
-  virtual void CountDailyQuest(int32_t /*dailyType*/, int32_t /*amount*/) {}
+  // By default the run's managers.
+  virtual void CountQuest(int32_t questType, int32_t amount) { QuestReports::Quest(questType, -1, amount); }
+  virtual void CountAchievement(int32_t achievementType, int32_t amount) {
+    QuestReports::Achievement(achievementType, amount);
+  }
+  virtual void CheckAchievement(int32_t achievementType, int32_t value) {
+    QuestReports::AchievementProperty(achievementType, value);
+  }
+  virtual void SetDailyQuestFlag(bool whileRage) { QuestReports::ShotRage(whileRage); }
+  virtual void ClearDailyQuestFlags() { QuestReports::ClearRageFlags(); }
+  virtual void CountDailyQuest(int32_t dailyType, int32_t amount) { QuestReports::Daily(dailyType, amount); }
   // A quest property that keeps the best value reached.
-  virtual void RaiseQuestProperty(int32_t /*property*/, int32_t /*value*/) {}
+  virtual void RaiseQuestProperty(int32_t property, int32_t value) { QuestReports::QuestProperty(property, value); }
 
   // ---- the drone that joins the battle (the mods) ----
   struct DroneChoice {

@@ -5,6 +5,7 @@
 #include "game/config/ConfigCrossbow.h"
 
 #include <cmath>
+#include <ctime>
 #include <limits>
 
 #include "engine/assets/Template.h"
@@ -42,6 +43,7 @@
 #include "game/framework/util/HUtilGame.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/map/RegionManager.h"
+#include "game/quests/ResultReports.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 
@@ -95,6 +97,19 @@ void PayRegionMission(HSystem& sys, Gameplay& gameplay) {
 
 // The mission's own bookkeeping after a win; the mission kind goes back to normal except for a
 // plain mission, which leaves the map instead.
+ResultReports::WinFacts WinFactsOf(const HSystem& sys, const BattleConfig& config) {
+  ResultReports::WinFacts facts;
+  facts.difficulty = config.difficultInfo;
+  facts.boss = config.bossID != 0;
+  const PlayerController* player = sys.player.Get();
+  facts.fullHealth = player && player->curHP() >= player->maxHP();
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  if (localtime_r(&now, &local)) facts.localHour = local.tm_hour;
+  facts.headShots = ControlResult::headShots;
+  return facts;
+}
+
 void CloseMissionOnWin(HSystem& sys, Gameplay& gameplay) {
   auto& profile = sys.userData;
   switch (sys.missiontype) {
@@ -336,13 +351,16 @@ void ControlResult::Settle(HSystem& sys, Gameplay& gameplay) {
     if (sys.missiontype == MissionType::CrossbowEventTrialZombie) lbMission = HUtil::GetString(kTextCrossbowTrial);
     if (sys.missiontype == MissionType::RegionMission) cash = gold = 0;
     CloseMissionOnWin(sys, gameplay);
+    ResultReports::Win(sys, gameplay, WinFactsOf(sys, config));
   } else {
     if (sys.missiontype == MissionType::Challenge) sys.missiontype = MissionType::Normal;
     cash = gold = 0;  // a lost battle pays no base reward
     ++sys.countLose;
     ++sys.countLoseToSale;
     ++sys.countLoseToAd;
+    ResultReports::Loss(sys);
   }
+  ResultReports::Either(gameplay, config.bossID != 0);
   SettleLines(sys, gameplay, cash, gold);
   // The rounds left in the magazines go back to the stock the map saves.
   if (GunController* gun = BattleGun(sys)) gun->ReAddBullet();

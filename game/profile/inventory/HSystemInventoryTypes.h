@@ -15,6 +15,7 @@
 
 #include "engine/core/math/Vector.h"
 #include "game/profile/InfoGun.h"
+#include "game/quests/QuestReports.h"
 
 namespace hm {
 class Transform;
@@ -56,15 +57,13 @@ class InventoryServices {
 
   // Achievement monitors: a gun of that NewGunType was bought or unlocked; a gun has every part
   // at its top; every gun of a region is owned.
-  virtual void BuyShotGunMonitor(std::int32_t gunType) { (void)gunType; }
-  virtual void UpgradeGunMaxMonitor() {}
-  virtual void ReportAchievementGunCollector(std::int32_t region) { (void)region; }
+  // By default these reach the run's achievement and quest managers.
+  virtual void BuyShotGunMonitor(std::int32_t gunType) { QuestReports::BuyShotGunMonitor(gunType); }
+  virtual void UpgradeGunMaxMonitor() { QuestReports::UpgradeGunMaxMonitor(); }
+  virtual void ReportAchievementGunCollector(std::int32_t region) { QuestReports::GunCollector(region); }
   // Quest counters of the main quests (kind, object id) and of the daily quests.
-  virtual void QuestCounter(std::int32_t kind, std::int32_t object) {
-    (void)kind;
-    (void)object;
-  }
-  virtual void DailyQuestCounter(std::int32_t kind) { (void)kind; }
+  virtual void QuestCounter(std::int32_t kind, std::int32_t object) { QuestReports::Quest(kind, object); }
+  virtual void DailyQuestCounter(std::int32_t kind) { QuestReports::Daily(kind); }
 
   // The world map re-checks its promo triggers after the inventory changed.
   virtual void ActiveTriggerPromo() {}
@@ -86,10 +85,7 @@ class InventoryServices {
   }
   virtual void HideMessageBox() {}
 
-  // The story tutorial: its first story runs up to the gun-shop step; the skip flag, answered and
-  // cleared; the NPC tutorial is playing.
-  virtual bool IsFirstStoryBeforeGunShop() const { return false; }
-  virtual bool ConsumeSkipTutorial() { return false; }
+  // The NPC tutorial is playing.
   virtual bool IsNpcTutorialPlaying() const { return false; }
 };
 

@@ -13,6 +13,7 @@
 #include "game/framework/DataPlayerDefault.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -37,8 +38,8 @@ std::shared_ptr<UpgradeWeaponRecord> CombatRowCopy(std::int32_t gunId, std::int3
 std::shared_ptr<UpgradeWeaponRecord> HSystem::GetCurEquipedGun(std::int32_t indexEquip) {
   std::shared_ptr<UpgradeWeaponRecord> gun = GunForMission(indexEquip);
   // Both are asked every time: a set skip flag is used up by this call.
-  const bool storyBeforeShop = Inventory().IsFirstStoryBeforeGunShop();
-  const bool skipped = Inventory().ConsumeSkipTutorial();
+  const bool storyBeforeShop = TutorialManager::IsFirstStoryBeforeGunShop();
+  const bool skipped = TutorialManager::ConsumeSkipTutorial();
   return storyBeforeShop || skipped ? TutorialGun() : gun;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Types that the HSystemSave members of HSystem need (included ahead of the class): what the local
-// save asks of the tutorial, the live events, the mods and the screens.
+// save asks of the live events, the mods and the screens.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,10 +16,6 @@ class ProfileReader;  // reads the stored keys, noting the ones it cannot read
 class SaveServices {
  public:
   virtual ~SaveServices() = default;
-  // The running tutorial allows saving now.
-  virtual bool IsTutorialCanSave() const { return true; }
-  // The tutorial re-reads its story state after the stories were loaded.
-  virtual void LoadDataTutorial() {}
   // The live event in force: its code name (prefix of its keys), its form, and the number of the
   // weekly mini event.
   virtual std::string CurrentEventCodeName() const { return {}; }

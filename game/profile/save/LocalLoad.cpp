@@ -20,6 +20,7 @@
 #include "game/profile/save/ProfileStore.h"
 #include "game/profile/save/TextForms.h"
 #include "game/shell/HSystem.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -89,7 +90,7 @@ void HSystem::ReadProfile(ProfileReader& in) {
   // settings and tutorial
   plain(PlainKeys::Settings);
   if (in.Text("curStepStories", [&](std::string_view t) { u.curStepStories = tf::ReadIntList(t); })) {
-    SaveHooks().LoadDataTutorial();
+    TutorialManager::LoadDataTutorial();
   }
 
   // unlocks

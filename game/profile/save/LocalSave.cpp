@@ -10,6 +10,7 @@
 #include "game/profile/save/ProfileStore.h"
 #include "game/profile/save/TextForms.h"
 #include "game/shell/HSystem.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -38,7 +39,7 @@ SaveServices& HSystem::SaveHooks() const {
 }
 
 void HSystem::SaveGame() {
-  if (!SaveHooks().IsTutorialCanSave() && isShowFirstPlay) {
+  if (!TutorialManager::isTutorialCanSave && isShowFirstPlay) {
     hm::LogInfo(std::string(kUndoneTutorial));
     return;
   }
@@ -51,7 +52,7 @@ void HSystem::SaveGame() {
 }
 
 bool HSystem::SaveGameLocal(bool forceSave) {
-  if (!forceSave && !SaveHooks().IsTutorialCanSave() && isShowFirstPlay) {
+  if (!forceSave && !TutorialManager::isTutorialCanSave && isShowFirstPlay) {
     hm::LogInfo(std::string(kUndoneTutorial));
     return false;
   }

@@ -11,6 +11,7 @@
 #include "game/framework/CDebug.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -86,7 +87,7 @@ void HSystem::CallEnterGameTrigger() {
   FixedWrongEquipWeapon();
   if (abTesting.isInit) ReloadConfigMissions();
   hooks.Sniperhandler(false);
-  hooks.InitTutorial();
+  TutorialManager::Init();
   hooks.InitAds();
   SaveGameLocal(false);
 }

@@ -91,7 +91,6 @@ class OfferServices {
     manager.isInit = true;
   }
   virtual void Sniperhandler(bool isForceActive) { (void)isForceActive; }
-  virtual void InitTutorial() {}
   virtual void InitAds() {}
 };
 

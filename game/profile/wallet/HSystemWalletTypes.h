@@ -10,6 +10,7 @@
 
 #include "engine/core/Event.h"
 #include "game/profile/wallet/ActionPoint.h"
+#include "game/quests/QuestReports.h"
 
 namespace VIrizuzu {
 
@@ -33,6 +34,8 @@ class WalletServices {
   static constexpr std::int32_t kMiniEventIncoming = 0;
   static constexpr std::int32_t kMiniEventActive = 1;
   static constexpr std::int32_t kMiniEventFinished = 2;
+  static constexpr std::int32_t kQuestGameMoney = 8;
+  static constexpr std::int32_t kDailyMakeGold = 1;
 
   virtual ~WalletServices() = default;
 
@@ -43,11 +46,12 @@ class WalletServices {
     (void)amount;
     (void)openNotEnoughPopupFrom;
   }
-  // Quest counters: the main quests' GameMoney (8, object -1) and the daily MakeGold (1).
-  virtual void CountQuestGameMoney(std::int32_t amount) { (void)amount; }
-  virtual void CountDailyMakeGold(std::int32_t amount) { (void)amount; }
+  // Quest counters: the main quests' GameMoney (8, object -1) and the daily MakeGold (1); by
+  // default the run's managers.
+  virtual void CountQuestGameMoney(std::int32_t amount) { QuestReports::Quest(kQuestGameMoney, -1, amount); }
+  virtual void CountDailyMakeGold(std::int32_t amount) { QuestReports::Daily(kDailyMakeGold, amount); }
   // The achievement manager's money monitor, told the new cash balance after a gain.
-  virtual void MonitorMoney(std::int32_t balance) { (void)balance; }
+  virtual void MonitorMoney(std::int32_t balance) { QuestReports::MoneyMonitor(balance); }
   // The delayed cloud-sync reminder after a large spend on the world map.
   virtual void StartSyncReminder(float delaySeconds) { (void)delaySeconds; }
   // The weekly mini events and their status (incoming, active, finished) by week.

@@ -11,6 +11,7 @@
 #include "game/battle/hud/SoundManager.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/map/MapStartup.h"
+#include "game/quests/QuestStartup.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
@@ -142,9 +143,9 @@ void FirstLoading::Update(int32_t stepNumber) {
     case 98:
       Caption(*manager, "SwitchState MAP");
       if (sys) sys->SwitchState(GameState::GAME_STATE_MAP);
-      // Quests and achievements: their managers initialise here once they are in the build.
       Caption(*manager, "Achievement Init");
       Caption(*manager, "Quest Init");
+      if (sys) InitQuestManagers(*sys);
       break;
     case 99:
       Caption(*manager, "");

@@ -4,6 +4,7 @@
 #include "game/battle/hud/SoundManager.h"
 #include "game/map/RegionManager.h"
 #include "game/shell/HSystem.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -36,5 +37,13 @@ std::int32_t ScreenNeighbours::CurMainMission() const {
 void ScreenNeighbours::LogIfDefault() {
   if (IsDefault()) hm::LogInfo("seam at its default: ScreenNeighbours (map, tutorial, ads, damage numbers)");
 }
+
+bool ScreenNeighbours::TutorialAtGoGunShop() const {
+  return TutorialManager::IsTutorialPlay(TutorialManager::FIRSTSTORY, TutorialManager::GO_GUN_SHOP);
+}
+
+bool ScreenNeighbours::TutorialShowsPopup() const { return TutorialManager::IsShowPopup(); }
+
+bool ScreenNeighbours::TutorialBreaksBackKey() const { return TutorialManager::IsBreakBackKey(); }
 
 }  // namespace VIrizuzu

@@ -41,9 +41,10 @@ class ScreenNeighbours {
   virtual std::int32_t CurMainMission() const;
 
   // --- tutorial ---
-  virtual bool TutorialAtGoGunShop() const { return false; }
-  virtual bool TutorialShowsPopup() const { return false; }
-  virtual bool TutorialBreaksBackKey() const { return false; }
+  // By default the story tutorial's answers.
+  virtual bool TutorialAtGoGunShop() const;
+  virtual bool TutorialShowsPopup() const;
+  virtual bool TutorialBreaksBackKey() const;
 
   // --- screens that keep the popup queue closed ---
   virtual bool DailyMissionIntroShowing() const { return false; }

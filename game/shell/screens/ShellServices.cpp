@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "game/battle/hud/MainUIController.h"
+#include "game/quests/QuestReports.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -31,5 +33,11 @@ void ShellServices::LogIfDefault() {
                 "result, map, achievement or ad answer)");
   }
 }
+
+bool ShellServices::IsTutorialPlay() const {
+  return TutorialManager::IsTutorialPlay(TutorialManager::FIRSTSTORY, TutorialManager::NONE);
+}
+
+void ShellServices::CountDailyQuest(std::int32_t questType, std::int32_t amount) { QuestReports::Daily(questType, amount); }
 
 }  // namespace VIrizuzu

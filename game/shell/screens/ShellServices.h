@@ -55,7 +55,8 @@ class ShellServices {
   virtual std::string PushDeviceId() const { return {}; }
 
   // --- tutorial ---
-  virtual bool IsTutorialPlay() const { return false; }
+  // By default the story tutorial's first story is running.
+  virtual bool IsTutorialPlay() const;
   virtual bool IsActiveTutorial2() const { return false; }
   // The tutorial node on `object` (a step waiting for it) is clicked; nothing without one.
   virtual void ClickTutorialNode(hm::SceneObject& object) { (void)object; }
@@ -77,7 +78,8 @@ class ShellServices {
 
   // --- weapon shop and quests ---
   virtual void RefreshShopLastItem() {}
-  virtual void CountDailyQuest(std::int32_t questType, std::int32_t amount) { (void)questType, (void)amount; }
+  // By default the run's daily tasks.
+  virtual void CountDailyQuest(std::int32_t questType, std::int32_t amount);
 
   // --- notes of the wallet (the battle HUD's particle numbers) ---
   virtual void PlayParticleNumber(std::int32_t kind, std::int32_t amount) { (void)kind, (void)amount; }

@@ -12,6 +12,7 @@
 #include "game/battle/result/ControlResult.h"
 #include "game/battle/trials/TargetObject.h"
 #include "game/config/ConfigArmor.h"
+#include "game/quests/DailyQuestManager.h"
 #include "game/shell/screens/ItemInfoShow.h"
 #include "tests/game/profile/MissionTestTables.h"
 
@@ -51,7 +52,7 @@ class BattleEntryTest : public MissionFixture {
     sys().missiontype = MissionType::Normal;
     equip.Init();
     EntryRegionServices::Install(&neighbours);
-    StartBattleNotification::SuggestGunID = 0;
+    DailyQuestManager::SuggestGunID = 0;
   }
   ~BattleEntryTest() override { EntryRegionServices::Install(nullptr); }
 
@@ -220,13 +221,13 @@ TEST_F(BattleEntryTest, PlaySpendsEachEquippedBoostOnceAndClearingKeepsNeverRepa
 TEST_F(BattleEntryTest, StartCountsTheSuggestedGunOnlyWithBothSlotsFilled) {
   QuestRecorder quests;
   sys().inventoryServices = &quests;
-  StartBattleNotification::BuyBullet = true;
+  DailyQuestManager::BuyBullet = true;
   sys().userData.equipedItems.clear();
   sys().userData.equipedItems[0] = 7;
-  StartBattleNotification::SuggestGunID = 7;
+  DailyQuestManager::SuggestGunID = 7;
   equip.EnterBattle();
   EXPECT_TRUE(quests.daily.empty());
-  EXPECT_FALSE(StartBattleNotification::BuyBullet);
+  EXPECT_FALSE(DailyQuestManager::BuyBullet);
   sys().userData.equipedItems[1] = 9;
   equip.EnterBattle();
   EXPECT_EQ(quests.daily, std::vector<int>{10});

@@ -7,6 +7,7 @@
 
 #include "game/battle/entry/BattleRequireWarning.h"
 #include "game/battle/entry/EntryRegionServices.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu::test {
 namespace {
@@ -137,23 +138,23 @@ TEST(RequireWarning, BestPartPrefersReachingTheRequirementOverPrice) {
 
 struct Mission : EntryRegionServices {
   std::vector<R> requirements;
-  int tutorialEvents = 0;
   int reselects = 0;
   std::vector<R> GetRequirement(std::int32_t, std::int32_t, std::int32_t) const override { return requirements; }
-  void OnShowWarningGroupRestrictGun() override { ++tutorialEvents; }
   void ReselectMission() override { ++reselects; }
 };
 
 TEST(RequireWarning, ShowLaysOutCellsAndEquipSwapsToTheBetterGun) {
   Mission mission;
   EntryRegionServices::Install(&mission);
+  int tutorialEvents = 0;
+  const auto token = TutorialManager::OnShowWarningGroupRestrictGun.Subscribe([&tutorialEvents] { ++tutorialEvents; });
   mission.requirements = {{T::Pow_Damage, S::Warning, 50}, {T::Gun_Riffle, S::Retricted, 0}, {T::Pow_Clipsize, S::Pass, 3}};
   BattleRequireWarning warning;
   std::vector<std::int32_t> equipped;
   warning.equipGun = [&equipped](std::int32_t gun) { equipped.push_back(gun); };
   warning.Show(true, true, -1);
   EXPECT_EQ(warning.shownGroup, G::RestrictGun);
-  EXPECT_EQ(mission.tutorialEvents, 1);
+  EXPECT_EQ(tutorialEvents, 1);
   EXPECT_FALSE(warning.passedTextShown);
   ASSERT_EQ(warning.battleRequireItems.size(), 2u);
   EXPECT_EQ(warning.battleRequireItems[0].icon, "icon_rifle");
@@ -175,6 +176,7 @@ TEST(RequireWarning, ShowLaysOutCellsAndEquipSwapsToTheBetterGun) {
   EXPECT_EQ(equipped, std::vector<std::int32_t>{12});
   EXPECT_EQ(mission.reselects, 1);
   EXPECT_FALSE(warning.active);
+  TutorialManager::OnShowWarningGroupRestrictGun.Unsubscribe(token);
   EntryRegionServices::Install(nullptr);
 }
 

@@ -25,7 +25,6 @@ class RecordingOffers : public OfferServices {
     manager.isInit = true;
   }
   void Sniperhandler(bool isForceActive) override { steps.push_back(isForceActive ? "sniper on" : "sniper"); }
-  void InitTutorial() override { steps.push_back("tutorial"); }
   void InitAds() override { steps.push_back("ads"); }
 
   std::vector<NotificationRecord> popups;
@@ -127,8 +126,10 @@ TEST_F(CounterRecallTest, TheEntryTriggerRunsOncePerSetting) {
   sys().CallEnterGameTrigger();
   sys().CallEnterGameTrigger();
   EXPECT_FALSE(sys()._callEnterGameTrigger);
-  EXPECT_EQ(offers.steps, (std::vector<std::string>{"ab offline", "sniper", "tutorial", "ads"}));
-  EXPECT_EQ(prefs.SaveCount(), 1);
+  EXPECT_EQ(offers.steps, (std::vector<std::string>{"ab offline", "sniper", "ads"}));
+  // The first-play tutorial is off: entering ends every story, which saves once of its own.
+  EXPECT_EQ(sys().userData.curStepStories, (std::vector<std::int32_t>{-1, -1, -1, -1}));
+  EXPECT_EQ(prefs.SaveCount(), 2);
   EXPECT_EQ(sys().trk_totalSessionPerDay, 1);
   EXPECT_TRUE(sys().userData.abTestingManager.isInit);
 
@@ -140,8 +141,8 @@ TEST_F(CounterRecallTest, TheEntryTriggerRunsOncePerSetting) {
   // An initialised A/B manager is not initialised again.
   sys()._callEnterGameTrigger = true;
   sys().CallEnterGameTrigger();
-  EXPECT_EQ(offers.steps.size(), 7u);
-  EXPECT_EQ(prefs.SaveCount(), 2);
+  EXPECT_EQ(offers.steps.size(), 5u);
+  EXPECT_EQ(prefs.SaveCount(), 3);
   EXPECT_EQ(sys().trk_totalSessionPerDay, 2);
   EXPECT_EQ(sys().userData.curArmor, 4);
 }

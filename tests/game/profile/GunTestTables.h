@@ -49,7 +49,7 @@ struct RecordingInventory : InventoryServices {
   std::vector<int> dailyQuests;
   int gunMaster = 0, promoChecks = 0, shopRefreshes = 0, hides = 0;
   int region = 1;
-  bool storyBeforeShop = false, skipTutorial = false, npcTutorial = false;
+  bool npcTutorial = false;
   struct Box {
     HMessageType type;
     std::string title, caption;
@@ -71,8 +71,6 @@ struct RecordingInventory : InventoryServices {
     boxes.push_back({type, title, caption, std::move(yes), std::move(no)});
   }
   void HideMessageBox() override { ++hides; }
-  bool IsFirstStoryBeforeGunShop() const override { return storyBeforeShop; }
-  bool ConsumeSkipTutorial() override { return std::exchange(skipTutorial, false); }
   bool IsNpcTutorialPlaying() const override { return npcTutorial; }
 };
 

@@ -6,6 +6,7 @@
 #include "game/config/ConfigBattle.h"
 #include "game/config/ConfigChallenge.h"
 #include "game/config/GLootBoxConfig.h"
+#include "game/tutorial/TutorialManager.h"
 #include "tests/game/profile/GunTestTables.h"
 #include "tests/support/LogCapture.h"
 
@@ -114,15 +115,15 @@ TEST_F(LoadoutTest, SniperBulletsAreStockedOnceForAPlayerWhoNeverHadThem) {
 }
 
 TEST_F(LoadoutTest, TutorialLendsItsGunAndASkipHoldsForOneCall) {
-  services.storyBeforeShop = true;
+  sys().userData.curStepStories = {19, 0, 0, 0};  // the first story at its gun-shop step
   sys().missiontype = MissionType::Sniper;
   const auto lent = sys().GetCurEquipedGun(0);
   ASSERT_NE(lent, nullptr);
   EXPECT_EQ(lent->damage, 253);  // gun 25 at its top
   EXPECT_EQ(lent->maxClip, 15);
 
-  services.storyBeforeShop = false;
-  services.skipTutorial = true;
+  sys().userData.curStepStories = {20, 0, 0, 0};
+  TutorialManager::isSkipTutorial = true;
   sys().missiontype = MissionType::Normal;
   EXPECT_EQ(Damage(0), 253);
   EXPECT_EQ(Damage(0), 53);

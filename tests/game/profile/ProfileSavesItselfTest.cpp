@@ -45,6 +45,7 @@ TEST_F(ProfileSavesItselfTest, EachOperationLeavesItsChangeInTheStore) {
       {"part on its way bought with gold", [this](HSystem&) { EXPECT_TRUE(Upgrade(PriceType::PriceTypePay)); }, "gunstore"},
       {"entering the game",
        [](HSystem& s) {
+         s.userData.curStepStories = {-1, -1, -1, -1};  // past the tutorial, which saves on its own first
          s._callEnterGameTrigger = true;
          s.CallEnterGameTrigger();
        },

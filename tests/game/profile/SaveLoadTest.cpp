@@ -9,6 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/config/MetaTables.h"
 #include "game/framework/DataPlayerDefault.h"
+#include "game/tutorial/TutorialManager.h"
 #include "tests/game/config/WeaponTestTables.h"
 #include "tests/game/profile/MissionTestTables.h"
 #include "tests/game/profile/ProfileFixture.h"
@@ -21,13 +22,11 @@ using DataNetworkTransfer::UserData;
 
 class RecordingSaveServices : public SaveServices {
  public:
-  bool IsTutorialCanSave() const override { return tutorialCanSave; }
   void ShowProfileRepaired(const std::vector<std::string>& keys) override { told.push_back(keys); }
   void ShowProgressNotSaved() override { ++toldNotSaved; }
   std::string CurrentEventCodeName() const override { return "ev9_"; }
   std::int32_t CurrentEventForm() const override { return form; }
 
-  bool tutorialCanSave = true;
   std::int32_t form = 1;
   std::vector<std::vector<std::string>> told;
   int toldNotSaved = 0;
@@ -242,14 +241,14 @@ TEST_F(SaveLoadTest, SaveGameWritesOnlyWhenAllowedAndKeepsTheMarkUntilCommitted)
 
   sys()._gamecurstate = GameState::GAME_STATE_MAP;
   sys().isShowFirstPlay = true;
-  services.tutorialCanSave = false;
+  TutorialManager::isTutorialCanSave = false;
   sys().SaveGame();
   EXPECT_FALSE(sys().SaveGameLocal(false));
   EXPECT_EQ(prefs.SaveCount(), 0);
   EXPECT_TRUE(sys().SaveGameLocal(true));  // taken over from the server
   EXPECT_EQ(prefs.SaveCount(), 1);
 
-  services.tutorialCanSave = true;
+  TutorialManager::isTutorialCanSave = true;
   FailingStore full;
   hm::Prefs::SetCurrent(&full);
   sys().SaveGame();

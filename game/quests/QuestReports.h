@@ -1,0 +1,28 @@
+#pragma once
+// What the battle, shop, profile and result code report to the quests, daily tasks and
+// achievements: plain calls that reach the run's managers, and do nothing without a system object.
+#include <cstdint>
+
+namespace VIrizuzu::QuestReports {
+
+// Main quests.
+void Quest(std::int32_t type, std::int32_t idObject = -1, std::int32_t counter = 1);
+void QuestProperty(std::int32_t type, std::int32_t value);
+void QuestProperty2(std::int32_t type, std::int32_t value);
+// Daily tasks.
+void Daily(std::int32_t type, std::int32_t counter = 1);
+// Achievements: counted (flagged for the next submission), counted without the flag, measured.
+void Achievement(std::int32_t type, std::int32_t countAdd = 1);
+void AchievementPlain(std::int32_t type, std::int32_t countAdd = 1);
+void AchievementProperty(std::int32_t type, std::int32_t value);
+void SubmitAchievements(std::int32_t headShots, std::int32_t kills);
+// The achievement monitors.
+void MoneyMonitor(std::int32_t balance);
+void BuyShotGunMonitor(std::int32_t gunType);
+void UpgradeGunMaxMonitor();
+void GunCollector(std::int32_t region);
+// The daily tasks' battle flags: the player fired during rage (else before it).
+void ShotRage(bool whileRage);
+void ClearRageFlags();
+
+}  // namespace VIrizuzu::QuestReports

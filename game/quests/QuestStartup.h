@@ -1,0 +1,9 @@
+#pragma once
+// The loading step that starts the achievements, the main quests and the daily tasks, in that order.
+namespace VIrizuzu {
+
+class HSystem;
+
+void InitQuestManagers(HSystem& sys);
+
+}  // namespace VIrizuzu
