@@ -30,6 +30,11 @@ class UILabel;
 class UISprite;
 }
 
+namespace DataNetworkTransfer {
+class HClient;
+class HttpClient;
+}  // namespace DataNetworkTransfer
+
 namespace VIrizuzu {
 
 class RegionManager;
@@ -83,6 +88,7 @@ class HSystem : public GFramework::SingletonMono<HSystem> {
 #include "game/shell/HSystemLanguage.inc"
 #include "game/shell/popups/HSystemPopups.inc"
 #include "game/map/HSystemMap.inc"
+#include "game/online/HSystemNetwork.inc"
 };
 
 }  // namespace VIrizuzu
