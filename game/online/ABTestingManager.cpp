@@ -26,15 +26,6 @@ void ABTestingManager::Init(bool forceOffline) {
   isInit = true;
 }
 
-void ABTestingManager::PreInitArray() {
-  hasArray = true;
-  allTestingAB.fill(ABTestingType::NONE);
-}
-
-void ABTestingManager::ResetArray() {
-  if (hasArray) allTestingAB.fill(ABTestingType::NONE);
-}
-
 void ABTestingManager::LoadABType(bool forceOffline) {
   const hm::PrefsStore& prefs = hm::Prefs::Current();
   const std::string stored = prefs.HasKey(PLAYERPREFS_ROOT_KEY) ? prefs.GetString(PLAYERPREFS_ROOT_KEY) : "";

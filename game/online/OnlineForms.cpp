@@ -85,6 +85,15 @@ std::vector<std::string> ABTestCampaignInfo::GetConfigList() const {
   return names;
 }
 
+void ABTestingManager::PreInitArray() {
+  hasArray = true;
+  allTestingAB.fill(ABTestingType::NONE);
+}
+
+void ABTestingManager::ResetArray() {
+  if (hasArray) allTestingAB.fill(ABTestingType::NONE);
+}
+
 std::string ABTestingManager::ApplyContentText(std::string_view text) {
   if (!hasArray) PreInitArray();
   const std::vector<std::string> parts = SplitParts(text);

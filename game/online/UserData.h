@@ -414,6 +414,12 @@ class UserData {
     std::string abTestingMissing;
   };
   FBBytes ToBinayData(const BinaryContext& context);
+  // The region and mini-event lists as one line of text each (the binary form and the local save).
+  static std::string RegionDataToString(const std::vector<RegionStoreData>& regions);
+  static std::vector<RegionStoreData> RegionDataFromString(std::string_view text);
+  std::string MiniEventDataToString() const;
+  // Replaces the mini-event list; an empty text or "null" leaves it as it is.
+  void MiniEventDataFromString(std::string_view text);
   // Overwrites the fields the record carries; what decodes before a fault is kept. Returns false
   // when the bytes did not decode to the end.
   bool ToThisByBinaryData(std::span<const std::uint8_t> bytes, BinaryContext& context);

@@ -321,9 +321,8 @@ void WriteSocial(FBEncode& e, UserData& u, const UserData::BinaryContext& c) {
   e.addFloat(K::HM_USERDATA_KEY_HIGHSCORE_AR, u.highScoreAR);
   e.addBoolean(K::HM_USERDATA_KEY_FIRSTTIME_PLAY_AR, u.firstTimePlayAR);
   e.addInt(K::HM_USERDATA_KEY_COUNT_CLICK_AR, u.countClickAR);
-  e.addString(K::HM_USERDATA_KEY_MONKEY_EVENT_ROOT + c.miniEventCodeNumber,
-              VIrizuzu::TextForm::MiniEvents(u.crossbowminieventdata));
-  if (const std::string regions = VIrizuzu::TextForm::Regions(u.regionStoreDatas); !regions.empty()) {
+  e.addString(K::HM_USERDATA_KEY_MONKEY_EVENT_ROOT + c.miniEventCodeNumber, u.MiniEventDataToString());
+  if (const std::string regions = UserData::RegionDataToString(u.regionStoreDatas); !regions.empty()) {
     e.addString(K::HM_USERDATA_KEY_REGION, regions);
   }
   if (!c.modEquipText.empty()) e.addString(K::HM_USERDATA_KEY_MOD_EQUIP, c.modEquipText);
@@ -356,6 +355,21 @@ void WriteSocial(FBEncode& e, UserData& u, const UserData::BinaryContext& c) {
 }
 
 }  // namespace
+
+std::string UserData::RegionDataToString(const std::vector<RegionStoreData>& regions) {
+  return VIrizuzu::TextForm::Regions(regions);
+}
+
+std::vector<RegionStoreData> UserData::RegionDataFromString(std::string_view text) {
+  return VIrizuzu::TextForm::ReadRegions(text);
+}
+
+std::string UserData::MiniEventDataToString() const { return VIrizuzu::TextForm::MiniEvents(crossbowminieventdata); }
+
+void UserData::MiniEventDataFromString(std::string_view text) {
+  if (text.empty() || text == "null") return;
+  crossbowminieventdata = VIrizuzu::TextForm::ReadMiniEvents(text);
+}
 
 FBBytes UserData::ToBinayData(const BinaryContext& c) {
   FBEncode e(1024);
@@ -686,10 +700,9 @@ void ReadSocial(const FBDecode& d, UserData& u, UserData::BinaryContext& c) {
   Num(d, K::HM_USERDATA_KEY_HIGHSCORE_AR, u.highScoreAR, -1.0f);
   Num(d, K::HM_USERDATA_KEY_FIRSTTIME_PLAY_AR, u.firstTimePlayAR, false);
   Num(d, K::HM_USERDATA_KEY_COUNT_CLICK_AR, u.countClickAR, -1);
-  const std::string mini = d.getString(K::HM_USERDATA_KEY_MONKEY_EVENT_ROOT + c.miniEventCodeNumber, "");
-  if (!mini.empty() && mini != "null") u.crossbowminieventdata = VIrizuzu::TextForm::ReadMiniEvents(mini);
+  u.MiniEventDataFromString(d.getString(K::HM_USERDATA_KEY_MONKEY_EVENT_ROOT + c.miniEventCodeNumber, ""));
   if (d.containsKey(K::HM_USERDATA_KEY_REGION)) {
-    u.regionStoreDatas = VIrizuzu::TextForm::ReadRegions(d.getString(K::HM_USERDATA_KEY_REGION, ""));
+    u.regionStoreDatas = UserData::RegionDataFromString(d.getString(K::HM_USERDATA_KEY_REGION, ""));
   }
   c.modEquipText = d.getString(K::HM_USERDATA_KEY_MOD_EQUIP, "");
   c.modInventoryText = d.getString(K::HM_USERDATA_KEY_MOD_INVENTORY, "");

@@ -235,3 +235,38 @@ TEST_F(ProfileBinaryTest, AFreshProfileWritesEmptyBlocks) {
 
 }  // namespace
 }  // namespace DataNetworkTransfer
+
+namespace DataNetworkTransfer {
+namespace {
+
+TEST(ProfileTextForms, RegionAndMiniEventExamples) {
+  EXPECT_EQ(UserData::RegionDataToString({RegionStoreData(1, true, 31, 6, 4), RegionStoreData(2)}), "1:1:31:6:4|");
+  EXPECT_EQ(UserData::RegionDataToString({RegionStoreData(2, false, 1, 1, 2)}), "2:0:1:1:2|");
+  EXPECT_EQ(UserData::RegionDataFromString("1:1:31:6:4|"),
+            std::vector<RegionStoreData>{RegionStoreData(1, true, 31, 6, 4)});
+  EXPECT_TRUE(UserData::RegionDataFromString("").empty());
+  EXPECT_TRUE(UserData::RegionDataFromString("||").empty());
+
+  UserData u;
+  EXPECT_EQ(u.MiniEventDataToString(), "null");
+  u.crossbowminieventdata = {MiniEventStoreData{}};
+  u.MiniEventDataFromString("null");
+  EXPECT_EQ(u.crossbowminieventdata.size(), 1u) << "\"null\" leaves the list";
+  EXPECT_EQ(u.MiniEventDataToString(), "0;0;0;0;null;null|");
+  OrderedMap<std::int32_t, std::int64_t> next;
+  next.insert_or_assign(2, 1200);
+  u.crossbowminieventdata = {MiniEventStoreData{5, 2, 1, true, std::vector<std::int32_t>{1, 3}, next}};
+  EXPECT_EQ(u.MiniEventDataToString(), "5;2;1;1;1:3:;2:1200:|");
+  const auto written = u.crossbowminieventdata;
+  u.MiniEventDataFromString("5;2;1;1;1:3:;2:1200:|");
+  EXPECT_EQ(u.crossbowminieventdata, written);
+  u.MiniEventDataFromString("4;1;0;1;null|");
+  ASSERT_EQ(u.crossbowminieventdata.size(), 1u);
+  const MiniEventStoreData& five = u.crossbowminieventdata[0];
+  EXPECT_EQ(five.token, 4);
+  EXPECT_TRUE(five.haveplayminievent);
+  EXPECT_TRUE(!five.timenextfree || five.timenextfree->empty());
+}
+
+}  // namespace
+}  // namespace DataNetworkTransfer
