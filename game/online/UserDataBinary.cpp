@@ -364,7 +364,9 @@ std::vector<RegionStoreData> UserData::RegionDataFromString(std::string_view tex
   return VIrizuzu::TextForm::ReadRegions(text);
 }
 
-std::string UserData::MiniEventDataToString() const { return VIrizuzu::TextForm::MiniEvents(crossbowminieventdata); }
+std::string UserData::MiniEventDataToString() const {
+  return crossbowminieventdata.empty() ? std::string("null") : VIrizuzu::TextForm::MiniEvents(crossbowminieventdata);
+}
 
 void UserData::MiniEventDataFromString(std::string_view text) {
   if (text.empty() || text == "null") return;
