@@ -30,6 +30,7 @@
 #include "game/battle/BattleScene.h"
 #include "game/battle/QuickBattle.h"
 #include "game/battle/gun/GunAnimEvents.h"
+#include "game/online/OnlineSetup.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/ShellComponents.h"
 #include "game/battle/dialogs/PlayerDialogSeam.h"
@@ -103,6 +104,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   hm::SceneFiles::Install(world);
   hm::AudioSystem::Install(world, options.headless ? hm::AudioOutput::Silent : hm::AudioOutput::Device);
   hm::UIDrawSystem::Install(world);
+  VIrizuzu::InstallOnline(world);
   if (options.seed) world.CreateEngineHost("[Seed]")->AddComponent<SystemSeeder>()->seed = *options.seed;
   // Test-driven runs go on machines without a network, where the no-internet watch would freeze
   // the game at time scale 0.

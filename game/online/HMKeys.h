@@ -43,6 +43,10 @@ struct HMKeys {
   static constexpr std::int32_t HM_USERDATA_KEY_DIC_MISSIONS_ROOT = 7001;
   static constexpr std::int32_t HM_USERDATA_KEY_EQUIP_PVPITEMS_LENGTH = 8000;
   static constexpr std::int32_t HM_USERDATA_KEY_EQUIP_PVPITEMS_ROOT = 8001;
+  // The equipped PvP items' own block: 8000/8001 are the boost inventory's too, and a decoder keeps
+  // the later entry of a key.
+  static constexpr std::int32_t HM_USERDATA_KEY_EQUIP_PVPITEMS_V2_LENGTH = 51000;
+  static constexpr std::int32_t HM_USERDATA_KEY_EQUIP_PVPITEMS_V2_ROOT = 51001;
   static constexpr std::int32_t HM_USERDATA_KEY_SEENSITIVITY = 22;
   static constexpr std::int32_t HM_USERDATA_KEY_IS_ENABLE_SOUND_BACKGROUND = 23;
   static constexpr std::int32_t HM_USERDATA_KEY_IS_ENABLE_SOUND_EFFECT = 24;

@@ -133,8 +133,4 @@ struct FacebookFriendList {
   friend bool operator==(const FacebookFriendList&, const FacebookFriendList&) = default;
 };
 
-// The player's A/B test groups.
-struct ABTestingManager {
-  bool isInit = false;
-  friend bool operator==(const ABTestingManager&, const ABTestingManager&) = default;
-};
+

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,7 @@
 
 #include "game/online/FBType.h"
 #include "game/online/OrderedMap.h"
+#include "game/online/ABTestingManager.h"
 #include "game/online/ProfileRecords.h"
 #include "game/profile/InfoGun.h"
 
@@ -397,6 +399,30 @@ class UserData {
   VIrizuzu::InfoGun* GetInfoGunById(std::int32_t gunid);
   bool IsGGIDNull() const { return _ggid.empty(); }
   bool IsWOIDNull() const { return _woid.empty(); }
+  // The binary form of the game server (a tagged record keyed by HMKeys), and its reader. The
+  // values HSystem keeps beside the profile travel in `BinaryContext`; the reader gives back the
+  // ones it read in the same form.
+  struct BinaryContext {
+    std::int64_t lastPlayingLocalTime = 0;
+    std::string modEquipText;
+    std::string modInventoryText;
+    std::int32_t eventCodeNumber = 0;
+    std::int32_t eventForm = 0;
+    bool eventBossChallenge = false;
+    std::int32_t miniEventCodeNumber = 0;
+    // Read back: the A/B tests the record left without a group.
+    std::string abTestingMissing;
+  };
+  FBBytes ToBinayData(const BinaryContext& context);
+  // The region and mini-event lists as one line of text each (the binary form and the local save).
+  static std::string RegionDataToString(const std::vector<RegionStoreData>& regions);
+  static std::vector<RegionStoreData> RegionDataFromString(std::string_view text);
+  std::string MiniEventDataToString() const;
+  // Replaces the mini-event list; an empty text or "null" leaves it as it is.
+  void MiniEventDataFromString(std::string_view text);
+  // Overwrites the fields the record carries; what decodes before a fault is kept. Returns false
+  // when the bytes did not decode to the end.
+  bool ToThisByBinaryData(std::span<const std::uint8_t> bytes, BinaryContext& context);
   // Leaves the profile as it was: nothing is taken from the node.
   static void ToUserData(const nlohmann::json& node, UserData& profile);
 };

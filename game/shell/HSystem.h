@@ -30,6 +30,11 @@ class UILabel;
 class UISprite;
 }
 
+namespace DataNetworkTransfer {
+class HClient;
+class HttpClient;
+}  // namespace DataNetworkTransfer
+
 namespace VIrizuzu {
 
 class RegionManager;
@@ -87,6 +92,7 @@ class HSystem : public GFramework::SingletonMono<HSystem> {
 #include "game/shell/popups/HSystemPopups.inc"
 #include "game/map/HSystemMap.inc"
 #include "game/quests/HSystemQuests.inc"
+#include "game/online/HSystemNetwork.inc"
 };
 
 }  // namespace VIrizuzu

@@ -106,8 +106,8 @@ void HSystem::LogSeamsAtDefault() const {
   const auto report = [](bool atDefault, const char* what) {
     if (atDefault) hm::LogInfo(std::string("seam at its default: ") + what);
   };
-  report(!shellOnline, "HSystem.shellOnline (offline: no network probe, country, online services, cloud or download)");
-  report(!shellPopups, "HSystem.shellPopups (no picture download, network check, social, free-gold or feedback screens)");
+  report(!shellOnline, "HSystem.shellOnline (no control bundle, cloud transfer or content download)");
+  report(!shellPopups, "HSystem.shellPopups (no picture download, social, free-gold or feedback screens)");
   report(!walletServices, "HSystem.walletServices (no energy bar or wallet listeners)");
   report(!offerServices, "HSystem.offerServices (no offer screens)");
   report(!inventoryServices, "HSystem.inventoryServices (no inventory screens)");
@@ -431,7 +431,7 @@ void HSystem::UpdateDownloadCDN() {
   if (elapsed < preCheckingBMDataStatus) return;
   if (elapsed >= checkingStatusTimeout + checkingStatusTimeoutExtra) return FinishDownload();
   if (isGameLogoShowing || waitForCheckingInternet) return;
-  if (!isNetworkAvailable_private || !online().hasInternet()) return FinishDownload();
+  if (!isNetworkAvailable()) return FinishDownload();
   if (!isInitStateDownload) {
     online().StartEventDownload();
     if (loadingCDNController) {

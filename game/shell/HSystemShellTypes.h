@@ -70,25 +70,17 @@ class AutoPlaySeam {
 };
 
 // The outside services the start-up, the title screen's cloud sub-state and the download
-// supervision talk to. Until the online services exist the defaults give the offline outcome and
-// never hold start-up up: no internet, no country, no online services.
+// supervision talk to. Until they exist the defaults give the offline outcome and never hold
+// start-up up. The network status and the country look-up are HSystem's own.
 class ShellOnlineSeam {
  public:
   virtual ~ShellOnlineSeam() = default;
-  // The network probe; `done` gets whether the internet is reachable (offline: false, at once).
-  virtual void CheckInternetConnection(std::function<void(bool)> done) {
-    if (done) done(false);
-  }
-  // The country look-up; `done` gets the country code (offline: it never answers).
-  virtual void StartGetCountryCode(std::function<void(const std::string&)> done) { (void)done; }
   // The online services of the logo sequence: control bundle, server time, test group.
   virtual void InitSdks() {}
   // Loads (true) or saves (false) the profile through the game server; `done` gets the result code.
   virtual void TransferUserData(bool load, std::function<void(int)> done) { (void)load; (void)done; }
   // Ends the content download (stops reading from bundles first when asked).
   virtual void DownloadCDNComplete(bool stopBundles) { (void)stopBundles; }
-  // Whether the network probe reports internet.
-  virtual bool hasInternet() const { return false; }
   // Starts the event-data download (its state and the event-bundle routine).
   virtual void StartEventDownload() {}
   virtual bool isDefault() const { return true; }

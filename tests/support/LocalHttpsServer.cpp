@@ -15,8 +15,13 @@ extern char** environ;
 
 namespace hm::test {
 
-LocalHttpsServer::LocalHttpsServer(std::filesystem::path folder) : folder_(std::move(folder)) {
-  const std::string script = std::string(HM_SOURCE_CONTENT_DIR) + "/../tests/support/https_test_server.py";
+LocalHttpsServer::LocalHttpsServer(std::filesystem::path folder)
+    : LocalHttpsServer(std::move(folder), "https_test_server.py", {}) {}
+
+LocalHttpsServer::LocalHttpsServer(std::filesystem::path folder, const std::string& scriptName,
+                                   std::vector<std::string> args)
+    : folder_(std::move(folder)) {
+  const std::string script = std::string(HM_SOURCE_CONTENT_DIR) + "/../tests/support/" + scriptName;
   int toChild[2];
   int fromChild[2];
   if (pipe(toChild) != 0) return;
@@ -32,8 +37,9 @@ LocalHttpsServer::LocalHttpsServer(std::filesystem::path folder) : folder_(std::
   posix_spawn_file_actions_addclose(&actions, toChild[1]);
   posix_spawn_file_actions_addclose(&actions, fromChild[0]);
   std::string folderText = folder_.string();
-  std::vector<char*> argv = {const_cast<char*>("python3"), const_cast<char*>(script.c_str()),
-                             folderText.data(), nullptr};
+  std::vector<char*> argv = {const_cast<char*>("python3"), const_cast<char*>(script.c_str()), folderText.data()};
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
   pid_t pid = -1;
   const int rc = posix_spawnp(&pid, "python3", &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);

@@ -4,12 +4,15 @@
 // this process ends, since its stdin closes.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace hm::test {
 
 class LocalHttpsServer {
  public:
   explicit LocalHttpsServer(std::filesystem::path folder);
+  // Another server script of tests/support/ with its own arguments after the folder.
+  LocalHttpsServer(std::filesystem::path folder, const std::string& script, std::vector<std::string> args);
   ~LocalHttpsServer();
   LocalHttpsServer(const LocalHttpsServer&) = delete;
   LocalHttpsServer& operator=(const LocalHttpsServer&) = delete;

@@ -449,13 +449,18 @@ void ControlMission::BeginDownload(std::string scene) {
   LoadOrDownloadScene(std::move(scene), false);
 }
 
-void ControlMission::NetworkRetryStep(double now, bool reachable, const std::function<bool()>& probe) {
+void ControlMission::NetworkRetryStep(double now, bool reachable, const NetworkProbe& probe) {
   if (!isSceneDownloading || timeToRetryCheckingNetwork == 0.0) return;
   if (now - timeToRetryCheckingNetwork < kRetryPeriod) return;
   timeToRetryCheckingNetwork = now;
   isNetworkOnDownloadingSignalOk = reachable;
-  lastProbeOk = probe && probe();
-  if (reachable) return;  // the probe's answer is only kept
+  if (!probe) return OnRetryProbe(reachable, false);
+  probe([this, reachable](bool ok) { OnRetryProbe(reachable, ok); });
+}
+
+void ControlMission::OnRetryProbe(bool reachable, bool ok) {
+  lastProbeOk = ok;
+  if (reachable || !isSceneDownloading) return;  // the probe's answer is only kept
   if (lastProbeOk) {
     LoadOrDownloadScene(currentSceneOnDownloading, false);
     return;

@@ -125,7 +125,10 @@ class ControlMission {
   // The fixed step's retry of a pending download: every 5 s of game clock `now` the device's
   // reachability is kept and the server is probed; offline, a good probe restarts the loading and
   // the fifth bad one opens the notice (5230).
-  void NetworkRetryStep(double now, bool reachable, const std::function<bool()>& probe);
+  // `probe` asks the network and answers through its callback, now or in a later frame.
+  using NetworkProbe = std::function<void(std::function<void(bool)>)>;
+  void NetworkRetryStep(double now, bool reachable, const NetworkProbe& probe);
+  void OnRetryProbe(bool reachable, bool ok);
   // The OK of that notice.
   void OnRetryNoticeOk() { retryDownloadingCounter = 0; }
 

@@ -380,8 +380,15 @@ void MissionBriefingView::FixedUpdate() {
   if (!entry || !sys) return;
   ControlMission& mission = entry->mission();
   const bool pending = mission.isSceneDownloading;
+  // The answer may come frames later; it counts only while the briefing's entry still exists.
   mission.NetworkRetryStep(hm::Time::time(), hm::Reachability::Status() != hm::NetworkReachability::NotReachable,
-                           [] { return ShellServices::Current().QuickCheckNetworkShell(); });
+                           [owner = hm::Ref<BattleEntry>(entry)](std::function<void(bool)> done) {
+                             HSystem* s = HSystem::instance();
+                             if (!s) return done(false);
+                             s->QuickCheckNetworkShell([owner, done = std::move(done)](bool ok) {
+                               if (owner) done(ok);
+                             });
+                           });
   if (pending && !mission.isSceneDownloading) Draw(mission, *sys);  // the retry loaded the scene
 }
 
@@ -563,7 +570,7 @@ void MissionBriefingView::DrawEndlessRows(const ControlMission& mission) {
   hm::SceneObject* grid = goRewardEndlessGrid.Get();
   if (!grid) return;
   const HSystem* sys = HSystem::instance();
-  const bool online = sys && sys->isNetworkAvailable_private;
+  const bool online = sys && sys->isNetworkAvailable();
   SetText(lbTimeResetReward, HUtil::GetString(online ? 5247 : 5207));
   Colour(lbTimeResetReward, online ? kGreen : kRed);
   for (const ControlMission::EndlessRewardRow& row : mission.lines.endlessRows) {
@@ -603,7 +610,7 @@ void MissionBriefingView::Download(void (ControlMission::*start)(bool network)) 
   BattleEntry* entry = BattleEntry::Existing();
   const HSystem* sys = HSystem::instance();
   if (!entry || !sys) return;
-  (entry->mission().*start)(sys->isNetworkAvailable_private);
+  (entry->mission().*start)(sys->isNetworkAvailable());
   Draw(entry->mission(), *sys);
 }
 void MissionBriefingView::RefreshTimesOfPlay() {

@@ -91,7 +91,7 @@ void CloseMessageBox() {
 
 bool NetworkAvailable() {
   const HSystem* sys = HSystem::instance();
-  return sys && sys->isNetworkAvailable_private;
+  return sys && sys->isNetworkAvailable();
 }
 
 template <class T>

@@ -644,7 +644,7 @@ void ControlResult::ShowPanel(bool win) {
 void ControlResult::DoubleRewardClick() {
   HSystem* sys = HSystem::instance();
   if (!sys || !settled || doubleRewardPaid || doubleRewardPending) return;
-  if (!sys->isNetworkAvailable_private) {
+  if (!sys->isNetworkAvailable()) {
     BattleDialogs::ShowOkBox(BattleDialogs::kTitleNoInternet, BattleDialogs::kTextNoInternet);
     return;
   }

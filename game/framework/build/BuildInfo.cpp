@@ -1,6 +1,10 @@
 #include "game/framework/build/BuildInfo.h"
 
+#include "BuildOptions.h"
+
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
@@ -13,7 +17,26 @@ std::string StringField(const nlohmann::json& doc, const char* key) {
   return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
+double NumberField(const nlohmann::json& doc, const char* key, double fallback) {
+  const auto it = doc.find(key);
+  return it != doc.end() && it->is_number() && it->get<double>() > 0 ? it->get<double>() : fallback;
+}
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::string(value) : std::string();
+}
+
 }  // namespace
+
+std::string BuildInfo::BareHost(std::string host) {
+  for (const char* scheme : {"https://", "http://"}) {
+    if (host.starts_with(scheme)) host.erase(0, std::string_view(scheme).size());
+  }
+  while (!host.empty() && (host.back() == '/' || host.back() == ' ')) host.pop_back();
+  while (!host.empty() && host.front() == ' ') host.erase(0, 1);
+  return host;
+}
 
 BuildInfo BuildInfo::FromSettings(std::string_view settingsJson, std::string_view secret) {
   BuildInfo info;
@@ -23,21 +46,48 @@ BuildInfo BuildInfo::FromSettings(std::string_view settingsJson, std::string_vie
     if (!settingsJson.empty()) hm::LogError("Build settings are not a JSON object; using defaults");
     return info;
   }
-  const std::string host = StringField(doc, "cdnHost");
-  if (!host.empty()) info.CdnServer = host + std::string(CDN_PATH);
+  const std::string host = BareHost(StringField(doc, "cdnHost"));
+  info.CdnHost = host;
+  if (!host.empty()) info.CdnServer = host + "/" + std::string(CDN_PATH);
   const std::string flavor = StringField(doc, "flavor");
   if (!flavor.empty()) info.BuildFlavor = flavor;
   info.AppIdAndroid = info.AppIdIos = StringField(doc, "servicesAppId");
   info.StorePage = StringField(doc, "storePage");
   info.SupportMail = StringField(doc, "supportMail");
-  info.GameServerHost = StringField(doc, "gameServerHost");
+  info.GameServerHost = BareHost(StringField(doc, "gameServerHost"));
+  info.MailServerHost = BareHost(StringField(doc, "mailServerHost"));
+  if (info.MailServerHost.empty()) info.MailServerHost = info.GameServerHost;
+  if (const std::string port = StringField(doc, "gameServerPort"); !port.empty()) info.GameServerPort = port;
+  if (const std::string port = StringField(doc, "mailServerPort"); !port.empty()) info.MailServerPort = port;
+  info.CountryHost = BareHost(StringField(doc, "countryHost"));
+  info.TimeZoneHost = BareHost(StringField(doc, "timeZoneHost"));
+  info.ShortenerHost = BareHost(StringField(doc, "shortenerHost"));
+  info.ShortenerLink = StringField(doc, "shortenerLink");
+  info.NetCaFile = StringField(doc, "netCaFile");
+  info.NetConnectTimeoutSeconds = NumberField(doc, "netConnectTimeout", info.NetConnectTimeoutSeconds);
+  info.NetTotalTimeoutSeconds = NumberField(doc, "netTotalTimeout", info.NetTotalTimeoutSeconds);
   return info;
 }
 
 const BuildInfo& BuildInfo::Instance() {
   static const BuildInfo instance = [] {
     const char* secret = std::getenv("HM_SERVICES_SECRET");
-    return FromSettings(hm::Resources::LoadText("Build/BuildSettings").value_or(""), secret ? secret : "");
+    std::string settings = hm::Resources::LoadText("Build/BuildSettings").value_or("");
+#ifdef HM_DEV_TOOLS
+    // Developer and test runs may point the game at other endpoints (a local test server).
+    if (const std::string file = Env("HM_BUILD_SETTINGS"); !file.empty()) {
+      std::ifstream in(file);
+      std::stringstream text;
+      text << in.rdbuf();
+      if (in) settings = text.str();
+      else hm::LogError("HM_BUILD_SETTINGS names no readable file");
+    }
+#endif
+    BuildInfo info = FromSettings(settings, secret ? secret : "");
+    info.HashKeyCommand = Env("HM_HASH_KEY_COMMAND");
+    info.TimeZoneKey = Env("HM_TIMEZONE_KEY");
+    info.ShortenerKey = Env("HM_SHORTENER_KEY");
+    return info;
   }();
   return instance;
 }

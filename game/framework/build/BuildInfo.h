@@ -13,6 +13,7 @@ class BuildInfo {
   static constexpr std::string_view CDN_PATH = "PH/live/Android/";
 
   std::string CdnServer;  // the CDN host followed by CDN_PATH; blank when no host is set
+  std::string CdnHost;    // "cdnHost" without scheme; empty when none is set
   std::string BuildFlavor = "live";  // "live", "beta" or "uat"
   std::string AppIdAndroid;
   std::string AppIdIos;
@@ -24,11 +25,29 @@ class BuildInfo {
   std::string SupportMail;
   // The game server of account commands; empty unless the deployment sets it ("gameServerHost").
   std::string GameServerHost;
+  // The outside endpoints and web limits of the online services (NetworkInfos reads them); every
+  // host is empty unless the deployment sets it, and hosts carry no scheme.
+  std::string MailServerHost;           // "mailServerHost"; empty: the game server's host
+  std::string GameServerPort = "8001";  // "gameServerPort"
+  std::string MailServerPort = "8002";  // "mailServerPort"
+  std::string CountryHost;              // "countryHost": the country look-up service
+  std::string TimeZoneHost;             // "timeZoneHost": the time-zone web service
+  std::string ShortenerHost;            // "shortenerHost": the link-shortening service
+  std::string ShortenerLink;            // "shortenerLink": the link it shortens
+  std::string NetCaFile;                // "netCaFile": extra trusted certificates
+  double NetConnectTimeoutSeconds = 10;  // "netConnectTimeout"
+  double NetTotalTimeoutSeconds = 30;    // "netTotalTimeout"
+  // Keys of the online services, each only from its own environment variable.
+  std::string HashKeyCommand;  // HM_HASH_KEY_COMMAND: the game server's payload-hash key
+  std::string TimeZoneKey;     // HM_TIMEZONE_KEY
+  std::string ShortenerKey;    // HM_SHORTENER_KEY
 
   // Made on first use from the settings resource and the environment.
   static const BuildInfo& Instance();
   // Values from a settings document (JSON: "cdnHost", "flavor", "servicesAppId") and a secret.
   static BuildInfo FromSettings(std::string_view settingsJson, std::string_view secret);
+  // A host as the settings may write it ("https://cdn.example/"): without scheme and end slashes.
+  static std::string BareHost(std::string host);
 
   // Empty for "live", otherwise "-" and the flavour; appended to the player's id.
   static std::string IdSuffix();

@@ -33,8 +33,6 @@ class BoostServices {
   virtual ~BoostServices() = default;
   // The world map takes off the badge of a NeverReload trial.
   virtual void RemoveNoReloadTrialIcon() {}
-  // The device reports some internet reachability.
-  virtual bool HasInternetStatus() const { return true; }
 };
 
 // Boost kind -> its operation log (see HSystem::inventoryLoggers).

@@ -21,6 +21,9 @@ class SaveServices {
   virtual std::string CurrentEventCodeName() const { return {}; }
   virtual std::int32_t CurrentEventForm() const { return 0; }
   virtual std::int32_t CurrentMiniEventCodeNumber() const { return 0; }
+  // The live event's code number (its block of profile keys) and whether it is a boss challenge.
+  virtual std::int32_t CurrentEventCodeNumber() const { return 0; }
+  virtual bool IsEventBossChallenge() const { return false; }
   // The mod manager's slot text and its restore from the store (the inventory saves itself).
   virtual std::string ModEquipText() const { return {}; }
   virtual void ApplyModEquip(std::string_view text) { (void)text; }

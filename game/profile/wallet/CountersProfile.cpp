@@ -83,7 +83,10 @@ void HSystem::CallEnterGameTrigger() {
   IncreaseTrackingSessionPerDay(1);
   OfferServices& hooks = OfferHooks();
   ABTestingManager& abTesting = userData.abTestingManager;
-  if (!abTesting.isInit) hooks.InitABTesting(abTesting, true);
+  if (!abTesting.isInit) {
+    abTesting.newUserVersion = userData.newUserVersion;
+    abTesting.Init(true);
+  }
   FixedWrongEquipWeapon();
   if (abTesting.isInit) ReloadConfigMissions();
   hooks.Sniperhandler(false);

@@ -84,12 +84,8 @@ class OfferServices {
   // Queues the recall reward popup on the world map (the social reward dialog hands it out).
   virtual void QueueRecallRewardPopup(const NotificationRecord& record) { (void)record; }
 
-  // Steps of entering the game: the A/B groups (offline when forced), the world map's sniper
-  // handler, the tutorial manager, and the ads (the profile then saves itself).
-  virtual void InitABTesting(ABTestingManager& manager, bool forceOffline) {
-    (void)forceOffline;
-    manager.isInit = true;
-  }
+  // Steps of entering the game: the world map's sniper handler, the tutorial manager, and the ads
+  // (the profile then saves itself).
   virtual void Sniperhandler(bool isForceActive) { (void)isForceActive; }
   virtual void InitAds() {}
 };

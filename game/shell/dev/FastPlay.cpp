@@ -241,7 +241,9 @@ void FastPlay::ShowAllAdsNetWork() {
 
 void FastPlay::ShowUserABType() {
   if (hm::UILabel* label = userABType.Get()) {
-    label->SetText("UserABType [ " + std::to_string(ShellServices::Current().PromotePackABType()) + " ]; NRUType[]");
+    const HSystem* sys = HSystem::instance();
+    const ABTestingType type = sys ? sys->userData.abTestingManager.allTestingAB[0] : ABTestingType::NONE;
+    label->SetText("UserABType [ " + std::to_string(static_cast<std::int32_t>(type)) + " ]; NRUType[]");
   }
 }
 

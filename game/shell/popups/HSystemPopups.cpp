@@ -59,11 +59,6 @@ std::string TwoDigits(std::int64_t value) { return (value < 10 ? "0" : "") + std
 
 }  // namespace
 
-void ShellPopupSeam::ExecuteFunctionWithNetworkStatus(std::function<void()> action) {
-  (void)action;
-  hm::LogInfo("no network service in the build: the action waits for the network");
-}
-
 ShellPopupSeam& HSystem::popups() { return shellPopups ? *shellPopups : defaultPopups_; }
 
 hm::RoutineHandle HSystem::RunRoutineOnSystem(hm::Routine routine) { return StartRoutine(std::move(routine)); }
@@ -232,7 +227,7 @@ void HSystem::OpenLeaderBoard() {
 }
 
 void HSystem::OpenAchievement() {
-  popups().ExecuteFunctionWithNetworkStatus([] {
+  ExecuteFunctionWithNetworkStatus([] {
     if (HMessageBox* box = HMessageBox::instance()) {
       box->Show(HMessageType::OKBtnOnly, HUtil::GetString(kTextBoxTitle), HUtil::GetString(kTextAchievementsSoon),
                 HideBox, nullptr);
@@ -241,7 +236,7 @@ void HSystem::OpenAchievement() {
 }
 
 void HSystem::ActivityBtnClick() {
-  popups().ExecuteFunctionWithNetworkStatus([this] { popups().ShowActivities(); });
+  ExecuteFunctionWithNetworkStatus([this] { popups().ShowActivities(); });
 }
 
 void HSystem::FBLikeClick() {

@@ -17,8 +17,6 @@ class ShellPopupSeam {
   virtual ~ShellPopupSeam() = default;
   // Fetches the start-up picture; the online side starts HSystem::DelayShowPopup once it has it.
   virtual void DownloadPopup(const std::string& imageURL) { (void)imageURL; }
-  // Runs `action` when the network is available, else shows the no-network box.
-  virtual void ExecuteFunctionWithNetworkStatus(std::function<void()> action);
   // The social service's activity screen.
   virtual void ShowActivities() {}
   // The world map's flag that its rate dialog is open.

@@ -27,6 +27,7 @@
 #include "game/framework/util/HUtilText.h"
 #include "game/online/FBDecode.h"
 #include "game/online/FBEncode.h"
+#include "game/online/NetworkInfos.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/KeptScreens.h"
 #include "game/shell/screens/HMessageBox.h"
@@ -94,7 +95,7 @@ GunController* PlayerGun() {
 
 }  // namespace
 
-OptionController::OptionController() : gameServerHost(BuildInfo::Instance().GameServerHost) {}
+OptionController::OptionController() : gameServerHost(NetworkInfos::Instance().SERVER_LOGIC_DOMAIN_FINAL) {}
 
 const char* OptionController::DamageModeText(eShowDamage mode) {
   switch (mode) {
@@ -333,12 +334,13 @@ void OptionController::OnSyncClick() {
     SetSprite(syncSP.Get(), kOff);
     return;
   }
-  ShellServices& services = ShellServices::Current();
-  if (services.QuickCheckNetworkShell()) {
-    services.QuickRemindUserSyncData([] { OkBox("Warning!", HUtil::GetString(kTextServerFailed)); });
-  } else {
-    OkBox("Warning!", HUtil::GetString(kTextNoNetwork));
-  }
+  sys->QuickCheckNetworkShell([](bool online) {
+    if (online) {
+      ShellServices::Current().QuickRemindUserSyncData([] { OkBox("Warning!", HUtil::GetString(kTextServerFailed)); });
+    } else {
+      OkBox("Warning!", HUtil::GetString(kTextNoNetwork));
+    }
+  });
   HideMe();
 }
 
@@ -385,7 +387,7 @@ void OptionController::DeleteAccountClick() {
     }
     FBEncode record;
     record.addString(1, sys->GetUserId());
-    ShellServices::Current().SendCmd(self->gameServerHost, kDeletePort, kCmdDeleteAccount, record.toByteArray(),
+    ShellServices::Current().SendCmd(self->gameServerHost, NetworkInfos::Instance().SERVER_LOGIC_PORT_FINAL, kCmdDeleteAccount, record.toByteArray(),
                                      [self](std::int32_t code, const ShellServices::Bytes& reply) {
                                        if (self) self->OnDeleteReply(code, reply);
                                      });

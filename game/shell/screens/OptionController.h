@@ -26,7 +26,6 @@ class OptionController : public hm::Component {
   static constexpr const char* kOn = "icon-check3";
   static constexpr const char* kOff = "icon-check2";
   static constexpr std::int32_t kCmdDeleteAccount = 114;
-  static constexpr const char* kDeletePort = "8001";
 
   hm::Ref<hm::UILabel> title;
   hm::Ref<hm::SceneObject> btns_WorldMap, btns_Battle;

@@ -1,8 +1,11 @@
 #include "game/shell/screens/ShellServices.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "game/battle/hud/MainUIController.h"
+#include "game/online/HttpClient.h"
 #include "game/quests/QuestReports.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -18,6 +21,27 @@ ShellServices& ShellServices::Current() {
 
 void ShellServices::Install(ShellServices* services) { g_installed = services; }
 
+void ShellServices::SendCmd(const std::string& host, const std::string& port, std::int32_t cmd, const Bytes& payload,
+                            Reply done) {
+  DataNetworkTransfer::HttpClient* link = DataNetworkTransfer::HttpClient::Existing();
+  if (!link) {
+    if (done) done(kNoNetwork, {});
+    return;
+  }
+  link->SendCmd(cmd, payload, std::move(done), host, port);
+}
+
+void ShellServices::RequestSentEmail(const std::string& body, std::function<void(std::int32_t)> done) {
+  DataNetworkTransfer::HttpClient* link = DataNetworkTransfer::HttpClient::Existing();
+  if (!link) {
+    if (done) done(kNoNetwork);
+    return;
+  }
+  link->RequestSentEmail(body, [done = std::move(done)](std::int32_t code, const nlohmann::json*) {
+    if (done) done(code);
+  });
+}
+
 void ShellServices::DespawnShotPopup(hm::SceneObject& popup) { popup.SetActive(false); }
 void ShellServices::CollectGift(hm::SceneObject& gift, hm::Vector3 /*at*/) { gift.SetActive(false); }
 
@@ -29,8 +53,8 @@ bool ShellServices::IsDefault() { return g_installed == nullptr; }
 
 void ShellServices::LogIfDefault() {
   if (IsDefault()) {
-    hm::LogInfo("seam at its default: ShellServices (no game server, mail, sync, support, gift codes, tutorial, "
-                "result, map, achievement or ad answer)");
+    hm::LogInfo("seam at its default: ShellServices (no sync, support, gift codes, tutorial, result, map, "
+                "achievement or ad answer)");
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// What the options screen, the small popups and the feedback form ask of subsystems not in the build
-// yet: the game server's commands and mail request, cloud sync, support and gift-code screens, the
-// tutorial, the battle HUD and result screen, the world map and the ads. Every default answers as
-// with nothing there: a server request fails at once with code 901 (no network), nothing opens.
+// What the options screen, the small popups and the feedback form ask of other subsystems: the game
+// server's commands and mail request (the game-server link answers), and, not in the build yet,
+// cloud sync, support and gift-code screens, the tutorial, the battle HUD and result screen, the
+// world map and the ads. Those defaults answer as with nothing there: nothing opens.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -31,21 +31,14 @@ class ShellServices {
   static bool IsDefault();
   static void LogIfDefault();
 
-  // --- game server ---
+  // --- game server (through the system object's game-server link; 901 without one) ---
   // One command to `host`:`port` over its https link (certificates checked); `done` gets the code.
   virtual void SendCmd(const std::string& host, const std::string& port, std::int32_t cmd, const Bytes& payload,
-                       Reply done) {
-    (void)host, (void)port, (void)cmd, (void)payload;
-    if (done) done(kNoNetwork, {});
-  }
+                       Reply done);
   // The player's feedback mail; `done` gets the reply code (1: accepted).
-  virtual void RequestSentEmail(const std::string& body, std::function<void(std::int32_t)> done) {
-    (void)body;
-    if (done) done(kNoNetwork);
-  }
+  virtual void RequestSentEmail(const std::string& body, std::function<void(std::int32_t)> done);
 
   // --- cloud sync, support, gift codes ---
-  virtual bool QuickCheckNetworkShell() { return false; }
   // Asks the player to synchronise; `onFail` runs when the sync cannot start.
   virtual void QuickRemindUserSyncData(std::function<void()> onFail) {
     if (onFail) onFail();
@@ -106,8 +99,6 @@ class ShellServices {
   virtual void ShowStaticInterstitialAd(const std::string& trigger) { (void)trigger; }
   virtual bool UsesMediationNetwork() const { return false; }
   virtual void ShowMediationInterstitial(const std::string& tag) { (void)tag; }
-  // The A/B manager's promote-pack type of the profile.
-  virtual std::int32_t PromotePackABType() const { return 0; }
 };
 
 }  // namespace VIrizuzu

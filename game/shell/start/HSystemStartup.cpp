@@ -27,6 +27,7 @@
 #include "game/shell/FastLogin.h"
 #include "game/map/RegionMap.h"
 #include "game/shell/HSystem.h"
+#include "game/online/AutoDetectCountry.h"
 #include "game/shell/dev/FastPlay.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/GuiManager.h"
@@ -66,11 +67,7 @@ void HSystem::WakeStartUp() {
   isUseCheat = DeveloperCheatsOn();
   LogoController::start_time = hm::Time::realtimeSinceStartup();
   after_initscene = true;
-  online().CheckInternetConnection([self = hm::Ref<HSystem>(this)](bool reachable) {
-    if (!self) return;
-    self->isNetworkAvailable_private = reachable;
-    self->waitForCheckingInternet = false;
-  });
+  CheckInternetConnection();
   CheckSystemInfo();
   _gamecurstate = GameState::GAME_STATE_SPLASH;
   gameNextState = GameState::GAME_STATE_SPLASH;
@@ -117,12 +114,9 @@ void HSystem::FirstActivation() {
   IsNewRegisterUser = !prefs.HasKey("SessionId") || prefs.GetInt("SessionId") < 0;
   const float h = static_cast<float>(hm::Screen::height());
   orginalAspect = h > 0 ? static_cast<float>(hm::Screen::width()) / h : 1.0f;
-  online().StartGetCountryCode([self = hm::Ref<HSystem>(this)](const std::string& code) {
-    if (!self) return;
-    self->countryAutoDetect = code;
-    self->isAutoCountry = true;
-    self->ResetLang(0);
-  });
+  AutoDetectCountry* detect = sceneObject()->GetComponent<AutoDetectCountry>();
+  if (!detect) detect = sceneObject()->AddComponent<AutoDetectCountry>();
+  detect->StartGetCountryCode();
 }
 
 void HSystem::InitSystem() {

@@ -106,7 +106,10 @@ void LogoController::Update() {
     currentStep = publisher ? MyStep::ShowPublisher : developer ? MyStep::ShowDeveloper : MyStep::Done;
     isInit = true;
     start_time = now;
-    if (HSystem* sys = HSystem::instance()) sys->online().InitSdks();
+    if (HSystem* sys = HSystem::instance()) {
+      sys->online().InitSdks();
+      sys->InitABTesting();
+    }
     return;
   }
   switch (currentStep) {

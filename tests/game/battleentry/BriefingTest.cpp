@@ -222,7 +222,10 @@ TEST_F(BriefingFlow, BuyShortcutOpensTheShopEquipsAFreeSlotOrUpgrades) {
 TEST_F(BriefingFlow, APendingDownloadRetriesItsNetworkEveryFiveSeconds) {
   int probes = 0;
   bool probeOk = false;
-  const auto probe = [&] { ++probes; return probeOk; };
+  const auto probe = [&](const std::function<void(bool)>& done) {
+    ++probes;
+    done(probeOk);
+  };
   const auto pending = [&](double since) {
     briefing.isSceneDownloading = true;
     briefing.currentSceneOnDownloading = "EVR_ChinaTown";

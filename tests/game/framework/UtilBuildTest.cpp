@@ -42,9 +42,9 @@ TEST_F(UtilVersionInfo, ShippedManifestLoads) {
 
 TEST(UtilBuildInfo, SettingsAndFlavour) {
   const BuildInfo live = BuildInfo::FromSettings(R"({"cdnHost":"https://cdn.test/"})", "");
-  EXPECT_EQ(live.CdnServer, "https://cdn.test/PH/live/Android/");
+  EXPECT_EQ(live.CdnServer, "cdn.test/PH/live/Android/");
   EXPECT_EQ(live.IdSuffixOf(), "");
-  EXPECT_EQ(live.ToString("Events/"), "\nCdn: 'https://cdn.test/PH/live/Android/Events/', \nBundleCode: 519009079");
+  EXPECT_EQ(live.ToString("Events/"), "\nCdn: 'cdn.test/PH/live/Android/Events/', \nBundleCode: 519009079");
 
   const BuildInfo beta = BuildInfo::FromSettings(R"({"flavor":"beta","servicesAppId":"ab"})", "s3cret");
   EXPECT_EQ(beta.IdSuffixOf(), "-beta");

@@ -16,9 +16,6 @@ using B = BoostItems;
 class RecordingBoostServices : public BoostServices {
  public:
   void RemoveNoReloadTrialIcon() override { ++iconsRemoved; }
-  bool HasInternetStatus() const override { return internet; }
-
-  bool internet = true;
   int iconsRemoved = 0;
 };
 
@@ -34,7 +31,7 @@ class BoostTrialTest : public ProfileFixture {
   std::int32_t& Count(B b) { return sys().userData.inventoryBoostItem[static_cast<std::int32_t>(b)]; }
   std::int32_t& Battles(B b) { return sys().userData.inventoryBoostItemTimeOfPlay[static_cast<std::int32_t>(b)]; }
   bool HasTimedTrial(B b) { return sys().userData.inventoryBoostItemTrialTime.contains(static_cast<std::int32_t>(b)); }
-  void GoOffline() { services.internet = false; }
+  void GoOffline() { hm::Reachability::SetOverride(hm::NetworkReachability::NotReachable); }
   std::string Stored(std::string_view key) { return prefs.GetString(key); }
 
   RecordingBoostServices services;

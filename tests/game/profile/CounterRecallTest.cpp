@@ -20,10 +20,6 @@ class RecordingOffers : public OfferServices {
  public:
   void QueueRecallRewardPopup(const NotificationRecord& record) override { popups.push_back(record); }
   std::array<std::int32_t, 3> MaxFreeSpin() const override { return {1, 2, 3}; }
-  void InitABTesting(ABTestingManager& manager, bool forceOffline) override {
-    steps.push_back(forceOffline ? "ab offline" : "ab online");
-    manager.isInit = true;
-  }
   void Sniperhandler(bool isForceActive) override { steps.push_back(isForceActive ? "sniper on" : "sniper"); }
   void InitAds() override { steps.push_back("ads"); }
 
@@ -126,7 +122,7 @@ TEST_F(CounterRecallTest, TheEntryTriggerRunsOncePerSetting) {
   sys().CallEnterGameTrigger();
   sys().CallEnterGameTrigger();
   EXPECT_FALSE(sys()._callEnterGameTrigger);
-  EXPECT_EQ(offers.steps, (std::vector<std::string>{"ab offline", "sniper", "ads"}));
+  EXPECT_EQ(offers.steps, (std::vector<std::string>{"sniper", "ads"}));
   // The first-play tutorial is off: entering ends every story, which saves once of its own.
   EXPECT_EQ(sys().userData.curStepStories, (std::vector<std::int32_t>{-1, -1, -1, -1}));
   EXPECT_EQ(prefs.SaveCount(), 2);
@@ -141,7 +137,7 @@ TEST_F(CounterRecallTest, TheEntryTriggerRunsOncePerSetting) {
   // An initialised A/B manager is not initialised again.
   sys()._callEnterGameTrigger = true;
   sys().CallEnterGameTrigger();
-  EXPECT_EQ(offers.steps.size(), 5u);
+  EXPECT_EQ(offers.steps.size(), 4u);
   EXPECT_EQ(prefs.SaveCount(), 3);
   EXPECT_EQ(sys().trk_totalSessionPerDay, 2);
   EXPECT_EQ(sys().userData.curArmor, 4);

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/net/Reachability.h"
 #include "engine/core/Harness.h"
 #include "engine/prefs/Prefs.h"
 #include "game/config/ProfileView.h"
@@ -23,6 +24,8 @@ namespace VIrizuzu::test {
 class ProfileFixture : public ::testing::Test {
  protected:
   ProfileFixture() : previousPrefs_(hm::Prefs::SetCurrent(&prefs)) {
+    // The device is online unless a test says otherwise; the machine's own interfaces never decide.
+    hm::Reachability::SetOverride(hm::NetworkReachability::ViaLocalNetwork);
     system_ = harness.Create("HSystem")->AddComponent<HSystem>();
     system_->InstallProfileView();
   }
@@ -35,6 +38,7 @@ class ProfileFixture : public ::testing::Test {
     }
     ProfileView::SetCurrent(nullptr);
     hm::Prefs::SetCurrent(previousPrefs_);
+    hm::Reachability::SetOverride(std::nullopt);
   }
 
   HSystem& sys() { return *system_; }

@@ -131,7 +131,6 @@ TEST_F(DevToolsTest, SniperAdsAndAchievementButtonsReachTheirServices) {
     void ShowStaticInterstitialAd(const std::string&) override { ++interstitials; }
     bool UsesMediationNetwork() const override { return true; }
     void ShowMediationInterstitial(const std::string& tag) override { tags.push_back(tag); }
-    std::int32_t PromotePackABType() const override { return 3; }
     std::vector<std::int32_t> sniper;
     std::vector<std::string> tags;
     int achievementResets = 0, newDays = 0, interstitials = 0;
@@ -151,6 +150,7 @@ TEST_F(DevToolsTest, SniperAdsAndAchievementButtonsReachTheirServices) {
   panel->RequestInterstitialAds();
   panel->RequestInterstitialAds();
   panel->ShowAllAdsNetWork();
+  system->userData.abTestingManager.allTestingAB[0] = ABTestingType::B;
   panel->ShowUserABType();
   EXPECT_EQ(services.achievementResets, 1);
   EXPECT_EQ(services.newDays, 1);

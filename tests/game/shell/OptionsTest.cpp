@@ -29,8 +29,7 @@ class FakeServer : public ShellServices {
   bool IsTutorialPlay() const override { return tutorial; }
   void ClickTutorialNode(hm::SceneObject&) override { ++tutorialClicks; }
   int tutorialClicks = 0;
-  bool QuickCheckNetworkShell() override { return network; }
-  bool tutorial = false, network = false;
+  bool tutorial = false;
   void SendCmd(const std::string& host, const std::string& port, std::int32_t cmd, const Bytes& payload,
                Reply done) override {
     sent.push_back({host, port, cmd, payload});

@@ -7,6 +7,7 @@
 
 #include "ScreenFixture.h"
 #include "engine/device/UrlOpener.h"
+#include "engine/net/Reachability.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/Label.h"
 #include "game/shell/screens/HMessageBox.h"
@@ -18,15 +19,11 @@ namespace {
 class RecordingPopups : public ShellPopupSeam {
  public:
   void DownloadPopup(const std::string& url) override { downloads.push_back(url); }
-  void ExecuteFunctionWithNetworkStatus(std::function<void()> action) override {
-    if (network && action) action();
-  }
   void SetMapRateDialogOpen(bool open) override { rateOpen.push_back(open); }
   void ShowFeedbackForm() override { ++feedbackForms; }
   void ShowFreeGoldBadges(bool liked) override { badges.push_back(liked); }
   bool isDefault() const override { return false; }
 
-  bool network = true;
   std::vector<std::string> downloads;
   std::vector<bool> rateOpen;
   std::vector<bool> badges;
@@ -218,13 +215,31 @@ TEST_F(PopupsTest, TheLikedPageBadgeShowsOnTheMapUntilTheRewardIsTaken) {
   }
 }
 
+// Without network the box says so and the action is dropped; the device's reachability decides
+// as much as the stored probe.
 TEST_F(PopupsTest, AchievementsAskForTheNetworkFirst) {
-  popups.network = false;
+  int ran = 0;
+  const auto action = [&] { ++ran; };
+  struct Case {
+    bool probe;
+    hm::NetworkReachability device;
+    bool runs;
+  };
+  for (const Case& c : {Case{false, hm::NetworkReachability::ViaLocalNetwork, false},
+                        Case{true, hm::NetworkReachability::NotReachable, false},
+                        Case{true, hm::NetworkReachability::ViaCarrier, true}}) {
+    ran = 0;
+    box->Hide();
+    hm::Reachability::SetOverride(c.device);
+    system->isNetworkAvailable_private = c.probe;
+    system->ExecuteFunctionWithNetworkStatus(action);
+    EXPECT_EQ(ran, c.runs ? 1 : 0);
+    EXPECT_EQ(box->isMessageBoxShowing, !c.runs) << "the no-network box";
+  }
+  box->Hide();
   system->OpenAchievement();
-  EXPECT_FALSE(box->isMessageBoxShowing);
-  popups.network = true;
-  system->OpenAchievement();
-  EXPECT_TRUE(box->isMessageBoxShowing);
+  EXPECT_TRUE(box->isMessageBoxShowing) << "online, the achievements' own box";
+  hm::Reachability::SetOverride(std::nullopt);
 }
 
 TEST_F(PopupsTest, TheNoticeShowsItsTextAndFadesFromTheStart) {

@@ -193,43 +193,14 @@ TEST_F(ScreenChangeTest, TheWaitAppliesTheFixToTheSizeBeforeTheSwitch) {
   EXPECT_FALSE(hm::Screen::fullScreen());
 }
 
-// An online side that answers later, when the test says.
-class LateOnline : public ShellOnlineSeam {
- public:
-  void CheckInternetConnection(std::function<void(bool)> done) override { probe = std::move(done); }
-  void StartGetCountryCode(std::function<void(const std::string&)> done) override { country = std::move(done); }
-  bool isDefault() const override { return false; }
-  std::function<void(bool)> probe;
-  std::function<void(const std::string&)> country;
-};
-
 TEST_F(StartUpTest, OfflineStartUpWaitsForNoProbeAndNoCountry) {
   sys().runStartUp = true;
   sys().WakeStartUp();
   sys().FirstActivation();
-  EXPECT_FALSE(sys().waitForCheckingInternet) << "the offline probe answers at once";
+  EXPECT_FALSE(sys().waitForCheckingInternet) << "without a content server no probe is sent";
   EXPECT_FALSE(sys().isNetworkAvailable_private);
   EXPECT_FALSE(sys().isAutoCountry);
   EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_CHECK_REQUIREMENT) << "start-up goes on";
-}
-
-TEST_F(StartUpTest, TheOnlineSidesAnswersArriveLater) {
-  LateOnline late;
-  sys().shellOnline = &late;
-  sys().runStartUp = true;
-  sys().isLoadedCountry = true;
-  sys().WakeStartUp();
-  sys().FirstActivation();
-  EXPECT_TRUE(sys().waitForCheckingInternet);
-  ASSERT_TRUE(late.probe && late.country);
-  late.probe(true);
-  EXPECT_FALSE(sys().waitForCheckingInternet);
-  EXPECT_TRUE(sys().isNetworkAvailable_private);
-  sys().userData.countryCode.clear();
-  late.country("TUR");
-  EXPECT_EQ(sys().countryAutoDetect, "TUR");
-  EXPECT_EQ(sys().userData.countryCode, "TUR");
-  sys().shellOnline = nullptr;
 }
 
 // The first start is stamped once at wake: now for a new player, three days back for a player from

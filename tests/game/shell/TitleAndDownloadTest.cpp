@@ -19,7 +19,6 @@ class ScriptedOnline : public ShellOnlineSeam {
     ++completes;
     stoppedBundles = stopBundles;
   }
-  bool hasInternet() const override { return internet; }
   void StartEventDownload() override { ++downloads; }
   bool isDefault() const override { return false; }
 
@@ -27,7 +26,6 @@ class ScriptedOnline : public ShellOnlineSeam {
   std::function<void(int)> pending;
   int completes = 0, downloads = 0;
   bool stoppedBundles = false;
-  bool internet = true;
 };
 
 class TitleAndDownloadTest : public ShellFixture {
@@ -127,7 +125,7 @@ TEST_F(TitleAndDownloadTest, AYesToTheDownloadQuestionGivesAnotherMinute) {
 TEST_F(TitleAndDownloadTest, DownloadWithoutNetworkEndsAfterThePreCheckAndSilenceEndsAtTheLimit) {
   sys().isGameLogoShowing = false;
   sys().waitForCheckingInternet = false;
-  online.internet = false;
+  sys().isNetworkAvailable_private = false;
   Enter(GameState::GAME_STATE_DOWNLOAD_CDN);
   harness.Step(24, 0.25f);
   EXPECT_EQ(online.completes, 1);

@@ -1,0 +1,171 @@
+// HSystem's network status: the CDN status object's probes and the device's reachability.
+#include <utility>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/net/NetSystem.h"
+#include "engine/net/WebRequest.h"
+#include "game/framework/util/HUtilText.h"
+#include "game/online/HClient.h"
+#include "game/online/HttpClient.h"
+#include "game/online/NetworkInfos.h"
+#include "game/profile/mods/ModManager.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/screens/HMessageBox.h"
+
+namespace VIrizuzu {
+namespace {
+
+constexpr float kProbeSeconds = 10.0f;
+constexpr std::int32_t kTextNetworkTitle = 5178;
+constexpr std::int32_t kTextNetworkNeeded = 5352;
+
+bool IsAlive(const hm::WebRequest& request) { return request.text().find("alive") != std::string::npos; }
+
+// Waits for the request with the probe's limit of scaled time, tested before each addition; true
+// when it finished in time.
+struct ProbeWait {
+  float timer = 0;
+  bool Step(const hm::WebRequest& request) {
+    if (request.isDone()) return true;
+    if (timer > kProbeSeconds) return true;
+    timer += hm::Time::deltaTime();
+    return false;
+  }
+};
+
+}  // namespace
+
+bool HSystem::HasInternetStatus() const { return DataNetworkTransfer::HttpClient::isInternetReachable(); }
+
+bool HSystem::isNetworkAvailable() const { return isNetworkAvailable_private && HasInternetStatus(); }
+
+void HSystem::SetNetworkAvailable(bool available) {
+  isNetworkAvailable_private = available;
+  waitForCheckingInternet = false;
+}
+
+void HSystem::MakeOnlineComponents() {
+  hm::SceneObject* object = sceneObject();
+  if (!httpClient) {
+    httpClient = object->GetComponent<DataNetworkTransfer::HttpClient>();
+    if (!httpClient) httpClient = object->AddComponent<DataNetworkTransfer::HttpClient>();
+  }
+  if (!client) {
+    client = object->GetComponent<DataNetworkTransfer::HClient>();
+    if (!client) client = object->AddComponent<DataNetworkTransfer::HClient>();
+  }
+}
+
+void HSystem::CheckInternetConnection() {
+  MakeOnlineComponents();
+  const std::string url = NetworkInfos::Instance().StatusObjectUrl();
+  if (url.empty() || !hm::NetSystem::Current() || !HasInternetStatus()) {
+    hm::LogInfo(url.empty() ? "network status: no content server is set; the game plays offline"
+                            : "network status: no network at start-up; the game plays offline");
+    SetNetworkAvailable(false);
+    return;
+  }
+  StartRoutine(CheckInternetConnectionRoutine(url + "?t=" + std::to_string(hm::Clock::LocalTicks())));
+}
+
+hm::Routine HSystem::CheckInternetConnectionRoutine(std::string url) {
+  auto request = hm::WebRequest::Get(std::move(url));
+  request->Send(*hm::NetSystem::Current());
+  ProbeWait wait;
+  while (!wait.Step(*request)) co_await hm::NextFrame{};
+  if (!request->isDone() || !request->succeeded()) {
+    // A failed probe at start-up does not hold the game offline.
+    request->Abort();
+    SetNetworkAvailable(true);
+    co_return;
+  }
+  const bool alive = IsAlive(*request);
+  SetNetworkAvailable(alive);
+  if (alive) {
+    CheckBackupDataBoostProblem();
+    HandlePushLogToServer_BoostItemMonitor();
+  }
+}
+
+void HSystem::QuickCheckNetworkShell(std::function<void(bool)> callback) {
+  const std::string url = NetworkInfos::Instance().StatusObjectUrl();
+  if (url.empty() || !hm::NetSystem::Current()) SetNetworkAvailable(false);
+  if (url.empty() || !hm::NetSystem::Current() || !HasInternetStatus()) {
+    if (callback) callback(false);
+    return;
+  }
+  StartRoutine(QuickCheckNetwork(url, std::move(callback)));
+}
+
+hm::Routine HSystem::QuickCheckNetwork(std::string url, std::function<void(bool)> callback) {
+  auto request = hm::WebRequest::Get(std::move(url));
+  request->Send(*hm::NetSystem::Current());
+  ProbeWait wait;
+  while (!wait.Step(*request)) co_await hm::NextFrame{};
+  if (!request->isDone() || !request->succeeded()) {
+    request->Abort();
+    SetNetworkAvailable(false);
+    if (callback) callback(false);
+    co_return;
+  }
+  if (IsAlive(*request)) {
+    SetNetworkAvailable(true);
+    if (callback) callback(true);
+    co_return;
+  }
+  // The callback still sees the earlier value.
+  if (callback) callback(false);
+  SetNetworkAvailable(false);
+}
+
+void HSystem::ExecuteFunctionWithNetworkStatus(const std::function<void()>& action) {
+  if (isNetworkAvailable()) {
+    if (action) action();
+    return;
+  }
+  if (HMessageBox* box = HMessageBox::instance()) {
+    box->Show(HMessageType::OKBtnOnly, HUtil::GetString(kTextNetworkTitle), HUtil::GetString(kTextNetworkNeeded),
+              [] {
+                if (HMessageBox* b = HMessageBox::instance()) b->Hide();
+              },
+              nullptr);
+  }
+}
+
+void HSystem::OpenCheckingStatus() {
+  if (hm::SceneObject* button = splashScreenControlButtons[3].Get()) button->SetActive(true);
+}
+
+}  // namespace VIrizuzu
+
+namespace VIrizuzu {
+
+void HSystem::InitABTesting() {
+  ABTestingManager& manager = userData.abTestingManager;
+  if (manager.isInit) return;
+  manager.newUserVersion = userData.newUserVersion;
+  manager.Init(false);
+}
+
+}  // namespace VIrizuzu
+
+namespace VIrizuzu {
+
+std::vector<std::uint8_t> HSystem::ProfileBinary() {
+  const SaveServices& hooks = SaveHooks();
+  DataNetworkTransfer::UserData::BinaryContext context;
+  context.lastPlayingLocalTime = lastplayinglocaltime;
+  context.modEquipText = hooks.ModEquipText();
+  context.modInventoryText = ModManager::Instance().ModInventoryToString();
+  context.eventCodeNumber = hooks.CurrentEventCodeNumber();
+  context.eventForm = hooks.CurrentEventForm();
+  context.eventBossChallenge = hooks.IsEventBossChallenge();
+  context.miniEventCodeNumber = hooks.CurrentMiniEventCodeNumber();
+  return userData.ToBinayData(context);
+}
+
+}  // namespace VIrizuzu

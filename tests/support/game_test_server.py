@@ -1,0 +1,202 @@
+#!/usr/bin/env python3
+"""A local stand-in for the game server and the content CDN, over HTTPS on 127.0.0.1 (a certificate
+made at start with openssl). Prints "PORT <n>" once ready; stops when stdin closes or after --lifetime.
+
+  GET  /hmstatus.hmobj        "alive" (the network probe)
+  GET  /json                  {"countryCode": "FR"} (the country look-up)
+  POST / (ContentType application/json)  the feedback mail: {"result": 1}
+  POST / (command envelope)   BE32 id, BE32 payload hash with --key, then the tagged record; a bad
+                              hash is refused with 400. Commands 100-102, 104-107 and 114 answer.
+
+--script CMD=ACTION (repeatable) changes one command's answer: delay:<ms>, status:<code>, junk, cut.
+Every request is appended to --log as one line: "GET <path>", "MAIL <body>" or "CMD <id> <fields>".
+"""
+import argparse
+import http.server
+import os
+import socketserver
+import ssl
+import subprocess
+import sys
+import threading
+import time
+
+
+def i32(x):
+    x &= 0xFFFFFFFF
+    return x - (1 << 32) if x & 0x80000000 else x
+
+
+def fhash(data, key):
+    n = len(data)
+    h = i32(n + key)
+    sar = lambda v, s: i32(v) >> s
+    i = 0
+    for _ in range(n // 4):
+        h = i32(h + data[i] + 256 * data[i + 1])
+        h = i32(h ^ i32(h << 16) ^ i32((data[i + 2] + 256 * data[i + 3]) << 11))
+        h = i32(h + sar(h, 11))
+        i += 4
+    r = n % 4
+    if r == 3:
+        h = i32(h + data[i] + 256 * data[i + 1]); h = i32(h ^ i32(h << 16) ^ i32(data[i + 2] << 18)); h = i32(h + sar(h, 11))
+    elif r == 2:
+        h = i32(h + data[i] + 256 * data[i + 1]); h = i32(h ^ i32(h << 11)); h = i32(h + sar(h, 17))
+    elif r == 1:
+        h = i32(h + data[i]); h = i32(h ^ i32(h << 10)); h = i32(h + sar(h, 1))
+    for op, s in (("x<", 3), ("+>", 5), ("x<", 4), ("+>", 17), ("x<", 25), ("+>", 6)):
+        h = i32(h ^ i32(h << s)) if op == "x<" else i32(h + sar(h, s))
+    return h
+
+
+def varint(v):
+    out = bytearray()
+    while v > 0x7F:
+        out.append((v & 0x7F) | 0x80)
+        v >>= 7
+    out.append(v)
+    return bytes(out)
+
+
+def read_varint(data, pos):
+    shift, value = 0, 0
+    while True:
+        b = data[pos]
+        pos += 1
+        value |= (b & 0x7F) << shift
+        if b < 0x80:
+            return value, pos
+        shift += 7
+
+
+def rec_int(key, value):
+    return bytes([2]) + varint(key) + varint(value)
+
+
+def rec_str(key, text):
+    raw = text.encode()
+    return bytes([8]) + varint(key) + varint(len(raw)) + raw
+
+
+def strings_of(record):
+    """The string and unsigned-int entries of a flat record (what the commands carry)."""
+    out, pos = {}, 0
+    while pos < len(record):
+        tag = record[pos]
+        key, pos = read_varint(record, pos + 1)
+        if tag in (2, 3):
+            value, pos = read_varint(record, pos)
+            out[key] = value
+        elif tag in (8, 9):
+            n, pos = read_varint(record, pos)
+            out[key] = record[pos:pos + n].decode("utf-8", "replace") if tag == 8 else "<%d bytes>" % n
+            pos += n
+        else:
+            break
+    return out
+
+
+def answer(cmd, fields):
+    if cmd == 100:
+        return b""
+    if cmd == 105:
+        wanted = [p for p in str(fields.get(4, "")).split(";") if p]
+        return b"".join(rec_str(2 + i, "AB"[int(t) % 2]) for i, t in enumerate(wanted))
+    if cmd in (101, 102, 103, 104, 106, 107, 114):
+        return rec_int(0, 1)
+    return None
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, fmt, *args):
+        pass
+
+    def note(self, line):
+        with self.server.lock, open(self.server.log, "a") as f:
+            f.write(line + "\n")
+
+    def reply(self, status, body):
+        self.send_response(status)
+        self.send_header("Content-Type", "application/octet-stream")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def do_GET(self):
+        path = self.path.split("?")[0]
+        self.note("GET " + path)
+        if path == "/hmstatus.hmobj":
+            return self.reply(200, b"alive")
+        if path == "/json":
+            return self.reply(200, b'{"countryCode": "FR"}')
+        self.reply(404, b"no route")
+
+    def do_POST(self):
+        n = int(self.headers.get("Content-Length", "0") or 0)
+        body = self.rfile.read(n) if n > 0 else b""
+        if self.headers.get("ContentType") == "application/json":
+            self.note("MAIL " + body.decode("utf-8", "replace"))
+            return self.reply(200, b'{"result": 1}')
+        if len(body) < 8:
+            return self.reply(400, b"short")
+        cmd = int.from_bytes(body[0:4], "big", signed=True)
+        sent_hash = int.from_bytes(body[4:8], "big", signed=True)
+        payload = body[8:]
+        if payload and sent_hash != fhash(list(payload), self.server.key):
+            self.note("CMD %d refused" % cmd)
+            return self.reply(400, b"bad hash")
+        fields = strings_of(payload)
+        self.note("CMD %d %s" % (cmd, " ".join("%d=%s" % kv for kv in sorted(fields.items()))))
+        action = self.server.script.get(cmd, "")
+        if action.startswith("delay:"):
+            time.sleep(int(action[6:]) / 1000.0)
+        if action.startswith("status:"):
+            return self.reply(int(action[7:]), b"scripted")
+        if action == "junk":
+            return self.reply(200, b"\xee\x01\xff\xff\xff\xff\x0f")
+        if action == "cut":
+            self.send_response(200)
+            self.send_header("Content-Length", "100")
+            self.end_headers()
+            self.wfile.write(b"\x02\x00")
+            self.close_connection = True
+            return
+        data = answer(cmd, fields)
+        self.reply(404, b"unknown command") if data is None else self.reply(200, data)
+
+
+class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("folder")
+    parser.add_argument("--key", type=int, required=True)
+    parser.add_argument("--log", required=True)
+    parser.add_argument("--script", action="append", default=[])
+    parser.add_argument("--lifetime", type=float, default=300.0)
+    args = parser.parse_args()
+    cert, key = os.path.join(args.folder, "cert.pem"), os.path.join(args.folder, "key.pem")
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert,
+                    "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    server = Server(("127.0.0.1", 0), Handler)
+    server.key, server.log, server.lock = args.key, args.log, threading.Lock()
+    server.script = {int(c): a for c, a in (s.split("=", 1) for s in args.script)}
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(cert, key)
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    print("PORT %d" % server.server_address[1], flush=True)
+    stop = threading.Event()
+    threading.Thread(target=lambda: (sys.stdin.read(), stop.set()), daemon=True).start()
+    stop.wait(args.lifetime)
+    server.shutdown()
+
+
+if __name__ == "__main__":
+    main()
