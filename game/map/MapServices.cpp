@@ -86,7 +86,6 @@ class MapShellServices final : public ShellServices {
   void RequestSentEmail(const std::string& body, std::function<void(std::int32_t)> done) override {
     P().RequestSentEmail(body, std::move(done));
   }
-  bool QuickCheckNetworkShell() override { return P().QuickCheckNetworkShell(); }
   void QuickRemindUserSyncData(std::function<void()> onFail) override { P().QuickRemindUserSyncData(std::move(onFail)); }
   void ShowCustomerSupport() override { P().ShowCustomerSupport(); }
   void ShowGiftCode() override { P().ShowGiftCode(); }
@@ -116,7 +115,6 @@ class MapShellServices final : public ShellServices {
   void ShowStaticInterstitialAd(const std::string& trigger) override { P().ShowStaticInterstitialAd(trigger); }
   bool UsesMediationNetwork() const override { return P().UsesMediationNetwork(); }
   void ShowMediationInterstitial(const std::string& tag) override { P().ShowMediationInterstitial(tag); }
-  std::int32_t PromotePackABType() const override { return P().PromotePackABType(); }
 
  private:
   ShellServices& P() const {
