@@ -185,6 +185,34 @@ def region_map():
                         [map_icon()]}
 
 
+def selling_ap_box():
+    """The energy top-up box: a gold half (full refill) and a video half (one point), each with the
+    energy icon, and a closing button. The root carries SellingAPBox and starts hidden."""
+    backdrop = node("backdrop", components=[sprite("button-black", 2400, 1400, 0, color=[0, 0, 0, 0.6]),
+                                            {"type": "UIBoxCollider", "size": [2400, 1400, 0]}])
+    buy = node("buy", (-140, -10), [sprite("box-bg", 250, 260, 12, spriteType="Sliced")], [
+        node("icon", (0, 60), [map_sprite("energy", 64, 64, 13)]),
+        node("goldRefillNumAP", (0, 0), [label("+ 0", 200, 36, 13, 26)]),
+        node("btnGold", (0, -80), [sprite("button-green", 190, 60, 13)] + click("OnRefillByGoldClick", 190, 60), [
+            node("goldIcon", (-60, 0), [sprite("Icon_Gold0", 28, 28, 14)]),
+            node("goldPrice", (15, 0), [label("0", 120, 40, 14, 26)])])])
+    ads = node("ads", (140, -10), [sprite("box-bg", 250, 260, 12, spriteType="Sliced")], [
+        node("icon", (0, 60), [map_sprite("energy", 64, 64, 13)]),
+        node("amount", (0, 0), [label("+ 1", 200, 36, 13, 26)]),
+        node("btnAds", (0, -80), [sprite("button-green", 190, 60, 13)] + click("OnIncreaseAPByVideoAdsClick", 190, 60),
+             [node("lbDesAds", (0, 0), [label("", 180, 40, 14, 20)])])])
+    close = node("btnClose", (270, 160), [sprite("button-black", 56, 56, 14)] + click("Hide", 56, 56),
+                 [node("Label", (0, 0), [label("X", 40, 40, 15, 26)])])
+    refs = {"iconEnergyPanelBuy": "buy/icon", "iconEnergyPanelAds": "ads/icon", "goldPrice": "buy/btnGold/goldPrice",
+            "goldRefillNumAP": "buy/goldRefillNumAP", "btnAds": "ads/btnAds", "adsBg": "ads/btnAds",
+            "lbDesAds": "ads/btnAds/lbDesAds"}
+    component = {"type": "SellingAPBox", **{k: ref(v) for k, v in sorted(refs.items())}}
+    return {"name": "SellingAPPopup", "layer": UI_LAYER, "active": False,
+            "components": [{"type": "UIPanel", "depth": 300}, component],
+            "children": [backdrop] + frame(600, 380, depth=10) +
+                        [node("Title", (0, 150), [label("ENERGY", 400, 44, 13, 30)]), buy, ads, close]}
+
+
 # ---- atlas recipes ----
 
 ICON_KINDS = [("Main", "M", [214, 92, 40]), ("Special", "S", [150, 70, 190]), ("Farm", "F", [70, 160, 70]),
@@ -212,6 +240,10 @@ def map_atlas_recipe():
         {"name": "panel", "shape": "rounded", "width": 32, "height": 24, "radius": 6, "color": [20, 20, 24, 220],
          "border": [8, 8, 8, 8]},
     ]
+    # The energy of each pool: main, world ops, PvP.
+    for name, rgb in (("energy", [250, 200, 40]), ("energyWO", [60, 150, 230]), ("energyPVP", [220, 60, 70])):
+        sprites.append({"name": name, "shape": "text", "text": "E", "font": FONT, "size": 40, "color": [30, 26, 20, 255],
+                        "fill": rgb + [255], "radius": 30, "width": 64, "height": 64})
     return {"atlas": "MapAtlas", "padding": 2, "sprites": sprites}
 
 
@@ -268,6 +300,7 @@ def write_recipe(relative, recipe):
 if __name__ == "__main__":
     write("Prefab/UI/GuiManager/_UICamera/3UnlockItemUI.json", level_up())
     write("Prefab/UI/GuiManager/_UICamera/2RegionMap.json", region_map())
+    write("Prefab/UI/GuiManager/_UICamera/SellingAPPopup.json", selling_ap_box())
     write_recipe("MapAtlas.json", map_atlas_recipe())
     for region in sorted(REGION_LOOKS):
         for variant in ("", "_lock", "_info"):

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/battle/entry/BattleRequireWarning.h"
 #include "game/config/ConfigRegion.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
@@ -34,6 +35,7 @@
 #include "game/shell/screens/KeptScreens.h"
 #include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/ScreenNeighbours.h"
+#include "game/store/SellingAPBox.h"
 
 namespace VIrizuzu {
 
@@ -83,6 +85,9 @@ void RestartTweens(hm::SceneObject* o) {
 }
 
 }  // namespace
+
+RegionMap::RegionMap() : requireWarning_(std::make_unique<BattleRequireWarning>()) {}
+RegionMap::~RegionMap() = default;
 
 // ---- look-ups ----
 
@@ -562,9 +567,9 @@ void RegionMap::OnClickBack() {
 }
 
 void RegionMap::OnClickStart() {
-  // The mission start (energy, requirements, intros, the start notice) comes with the mission panel.
   hm::LogInfo("region map: start of mission " + std::to_string(GetCurMissionId()) + " of kind " +
-              std::to_string(static_cast<int>(GetCurMissionType())) + " asked for; the mission start is not in this build");
+              std::to_string(static_cast<int>(GetCurMissionType())) + " pressed");
+  StartMission();
 }
 
 void RegionMap::OnClickUnlockAllRegion() {
@@ -632,6 +637,7 @@ void RegionMap::Register() {
   hm::Messages<RegionMap>::On("OnClickUnlockAllRegion", &RegionMap::OnClickUnlockAllRegion);
   hm::ComponentRegistry::Register<RegionMapController>(RegionMapController::kName);
   MapIcon::Register();
+  SellingAPBox::Register();
 }
 
 // ---- controller ----

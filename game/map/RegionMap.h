@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -28,10 +29,14 @@ class World;
 
 namespace VIrizuzu {
 
+class BattleRequireWarning;
 class GuiManager;
+struct BattleRequirement;
 
 class RegionMap : public hm::Component {
  public:
+  RegionMap();
+  ~RegionMap() override;
   static constexpr float kSlideSeconds = 0.125f;
   static constexpr float kSlideDistance = 2000.0f;
   // Special missions are offered from this main mission on.
@@ -109,6 +114,20 @@ class RegionMap : public hm::Component {
   std::int32_t GetCurMissionId() const;
   void UpdateItemNumber();
 
+  // --- mission start ---
+  // The start button's road: network, PvP, energy, requirements, intros; each failing check ends it.
+  void StartMission();
+  // The start after the checks: the gun's model cached, the mission recorded, the energy spent.
+  void StartMissionOk(bool needToPushNotificationDailyMission);
+  void StartMissionOk_PVP(std::int32_t slot, bool needCheck);
+  void StartBattlePVP();
+  bool CheckRequirementForStartBattle() const;
+  std::vector<BattleRequirement> GetListRequirementForStartBattle() const;
+  void ShowRequireWarning();
+  BattleRequireWarning& requireWarning() { return *requireWarning_; }
+  // The region map the screen manager holds; none before its controller has drawn it.
+  static RegionMap* Current();
+
   // --- controls ---
   void OnClickBack();
   void OnClickStart();
@@ -133,6 +152,7 @@ class RegionMap : public hm::Component {
   void UpdateMissionArrows(bool regionOpen);
   void LogShown(std::int32_t c) const;
   bool subscribed_ = false;
+  std::unique_ptr<BattleRequireWarning> requireWarning_;
 };
 
 // The screen manager's controller of the region map: draws the screen the first time it is shown.
