@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -23,6 +24,8 @@ class Texture2D;
 class Transform;
 class UIButton;
 class UILabel;
+class UIScrollView;
+class UISprite;
 class UITexture;
 class World;
 }  // namespace hm
@@ -30,8 +33,10 @@ class World;
 namespace VIrizuzu {
 
 class BattleRequireWarning;
+class BattleRequireItem;
 class GuiManager;
 struct BattleRequirement;
+struct EventReward;
 
 class RegionMap : public hm::Component {
  public:
@@ -72,6 +77,13 @@ class RegionMap : public hm::Component {
   hm::Ref<hm::UIButton> btnLeft, btnRight, btnPrevMission, btnNextMission;
   hm::Ref<hm::SceneObject> lockText, lockIcon, infoPanel, lockPanel, startBtn, completepanel, missionCompleteObj;
   hm::Ref<hm::SceneObject> droneSlot, popupEquipDrone, battleRequireWarning, waitingPopup, btncheat_unlockallregion;
+  // The mission panel's lists, cells and slots.
+  hm::Ref<hm::SceneObject> rewardList, tempRewardItem, requiredList, tempRequiredItem, contentInfo, contentPVPInfo;
+  hm::Ref<hm::UIScrollView> requiredScrollview;
+  hm::Ref<hm::UILabel> missionCompleteText, specialBulletNumber;
+  hm::Ref<hm::UISprite> DroneIcon;
+  std::vector<BattleRequireItem> battleRequireItems;
+  std::vector<hm::Ref<hm::SceneObject>> requireCells;
   hm::Ref<hm::Transform> rm_BtnBack, rm_regionNavigater, rm_infoPanel, rm_infoPanel_BG, rm_lockPanel,
       rm_lockPanel_BG, rm_iconList;
 
@@ -113,6 +125,20 @@ class RegionMap : public hm::Component {
   RegionMissionType GetCurMissionType() const;
   std::int32_t GetCurMissionId() const;
   void UpdateItemNumber();
+  void UpdateRequirement();
+  void PrevMission();
+  void NextMission();
+  // The drone slot: the drone in use with its level, else the icon alone.
+  void UpdateDroneUsingStatus();
+  void MoreDroneClick();
+  // The bank on its item tab: all items, grenades (0) or aid kits (1).
+  void BuyMoreItem();
+  void BuyMoreGreItem();
+  void BuyMoreAidItem();
+  // Rewards highest type code first.
+  static void SortRewards(std::vector<EventReward>& rewards);
+  // The requirement list's touch box for `count` cells: centre x and width.
+  static std::pair<float, float> RequireColliderFor(std::size_t count);
 
   // --- mission start ---
   // The start button's road: network, PvP, energy, requirements, intros; each failing check ends it.
@@ -150,6 +176,9 @@ class RegionMap : public hm::Component {
   hm::SceneObject* NewIcon(const struct RegionMapRecord& record, const struct IconRecord& icon);
   void ChooseMissionKind(std::int32_t c, bool forceChange);
   void UpdateMissionArrows(bool regionOpen);
+  void FillMissionPanel(RegionMissionType kind, std::int32_t missionId);
+  void FillRewards(RegionMissionType kind, std::int32_t missionId);
+  hm::Routine ShowRewardList();
   void LogShown(std::int32_t c) const;
   bool subscribed_ = false;
   std::unique_ptr<BattleRequireWarning> requireWarning_;

@@ -71,6 +71,11 @@ class RegionMapNeighbours {
   // Queues the watch-video offer on the region map's list.
   virtual void ShowWatchVideo() {}
 
+  // --- drone slot ---
+  // The drone used in battle: its mod row's icon and its level; false without one.
+  virtual bool DroneInBattle(std::string& iconName, float& level) const { (void)iconName, (void)level; return false; }
+  virtual void ShowPopupEquipDrone() {}
+
   // --- region downloads ---
   virtual void CheckingCDNRegionStatus(std::int32_t region) { (void)region; }
 
