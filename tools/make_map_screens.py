@@ -140,9 +140,9 @@ def region_map():
                 node("caption", (-50, 0), [label("Energy", 120, 30, 10, 20, alignment="Left")]),
                 node("missionAP", (70, 0), [label("", 80, 30, 10, 24)])]),
             node("items", (0, -115), children=[
-                node("grenadeIcon", (-90, 0), [sprite("Icon_Gold0", 28, 28, 10)]),
+                node("grenadeIcon", (-90, 0), [sprite("Icon_Gold0", 28, 28, 10)] + click("BuyMoreGreItem", 40, 40)),
                 node("grenadeNumber", (-50, 0), [label("0", 60, 26, 10, 20)]),
-                node("aidKitIcon", (30, 0), [sprite("Icon_Money0", 28, 28, 10)]),
+                node("aidKitIcon", (30, 0), [sprite("Icon_Money0", 28, 28, 10)] + click("BuyMoreAidItem", 40, 40)),
                 node("aidKitNumber", (70, 0), [label("0", 60, 26, 10, 20)])]),
             node("missionCompleteObj", (0, 120), children=[
                 node("missionCompleteText", (0, 0), [label("COMPLETED", 200, 28, 11, 20, color=[0, 1, 0, 1])])],

@@ -20,7 +20,8 @@ bool RegionMapNeighbours::IsDefault() { return g_installed == nullptr; }
 
 void RegionMapNeighbours::LogIfDefault() {
   if (IsDefault()) {
-    hm::LogInfo("seam at its default: RegionMapNeighbours (tutorial, region pop-ups and downloads, world ops, PvP)");
+    hm::LogInfo("seam at its default: RegionMapNeighbours (tutorial, region pop-ups and downloads, world ops, PvP "
+        "and its matching, the special-operations and daily-mission intros, the drone slot)");
   }
 }
 
