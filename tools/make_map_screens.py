@@ -342,16 +342,21 @@ def region_map():
             node("missionNumber", (0, 150), [label("", 260, 36, 10, 28)]),
             node("btnPrevMission", (-115, 150), [sprite("arrow-left", 24, 36, 10)] + region_click("PrevMission", 50, 50)),
             node("btnNextMission", (115, 150), [sprite("arrow-right", 24, 36, 10)] + region_click("NextMission", 50, 50)),
-            node("missionDescription", (0, 60), [label("", 260, 120, 10, 18)]),
-            node("energy", (0, -40), children=[
+            node("missionDescription", (0, 85), [label("", 260, 70, 10, 16)]),
+            node("rewardList", (0, 25), [{"type": "UIGrid", "arrangement": "Horizontal", "cellWidth": 85,
+                                          "cellHeight": 40, "pivot": "Center"}]),
+            node("requiredScroll", (-130, -25), children=[
+                node("requiredList", (0, 0), [{"type": "UIBoxCollider", "center": [130, 0, 0], "size": [340, 50, 0]}])]),
+            node("energy", (0, -70), children=[
                 node("caption", (-50, 0), [label("Energy", 120, 30, 10, 20, alignment="Left")]),
                 node("missionAP", (70, 0), [label("", 80, 30, 10, 24)])]),
-            node("items", (0, -100), children=[
-                node("grenadeIcon", (-90, 0), [sprite("Icon_Gold0", 28, 28, 10)]),
+            node("items", (0, -115), children=[
+                node("grenadeIcon", (-90, 0), [sprite("Icon_Gold0", 28, 28, 10)] + region_click("BuyMoreGreItem", 40, 40)),
                 node("grenadeNumber", (-50, 0), [label("0", 60, 26, 10, 20)]),
-                node("aidKitIcon", (30, 0), [sprite("Icon_Money0", 28, 28, 10)]),
+                node("aidKitIcon", (30, 0), [sprite("Icon_Money0", 28, 28, 10)] + region_click("BuyMoreAidItem", 40, 40)),
                 node("aidKitNumber", (70, 0), [label("0", 60, 26, 10, 20)])]),
-            node("missionCompleteObj", (0, 110), [label("COMPLETED", 200, 28, 11, 20, color=[0, 1, 0, 1])],
+            node("missionCompleteObj", (0, 120), children=[
+                node("missionCompleteText", (0, 0), [label("COMPLETED", 200, 28, 11, 20, color=[0, 1, 0, 1])])],
                  active=False),
             node("startBtn", (0, -180), [sprite("button-green", 220, 70, 10)] + region_click("OnClickStart", 220, 70),
                  [node("Label", (0, 0), [label("PLAY", 200, 56, 11, 30)])])]),
@@ -369,7 +374,17 @@ def region_map():
                  region_click("OnClickUnlockAllRegion", 120, 44), [node("Label", (0, 0), [label("CLEAN", 100, 34, 15, 18)])],
                  active=False)
     waiting = node("regionWaitingIcon", (-150, -20), [sprite("spinner", 48, 48, 20)], active=False)
-    hidden = [node(n, active=False) for n in ("droneSlot", "popupEquipDrone", "battleRequireWarning", "waitingPopup")]
+    hidden = [node(n, active=False) for n in ("popupEquipDrone", "battleRequireWarning", "waitingPopup")]
+    drone = node("droneSlot", (330, -160), [sprite("box-bg", 70, 70, 12, spriteType="Sliced")] + region_click("MoreDroneClick", 70, 70),
+                 [node("DroneIcon", (0, 0), [region_sprite("IconWorldOpsOff", 56, 56, 13)]),
+                  node("specialBulletNumber", (0, -30), [label("", 70, 22, 14, 16)], active=False)], active=False)
+    reward_cell = node("tempRewardItem", children=[
+        node("Icon", (-20, 0), [sprite("Icon_Money1", 40, 40, 12, atlas="Atlas/Result")]),
+        node("Amount", (0, 0), [label("", 80, 26, 13, 18)])], active=False)
+    require_cell = node("tempRequiredItem", children=[
+        node("icon", (0, 0), [sprite("icon_damage", 40, 40, 12, atlas="Atlas/BattleEntry")]),
+        node("status", (18, 18), [sprite("recommendStatus_Ok", 20, 20, 13, atlas="Atlas/BattleEntry")]),
+        node("value", (0, -26), [label("", 80, 22, 13, 16)])], active=False)
     refs = {"iconList": "bg/rm_iconList/iconList", "tempMapIcon": "tempMapIcon", "regionBG": "bg/regionBG",
             "bg": "bg", "regionBG_Mini": "regionBG_Mini", "regionWaitingIcon": "regionWaitingIcon",
             "regionName": nav + "/regionName", "regionHint": nav + "/regionHint",
@@ -388,12 +403,44 @@ def region_map():
             "battleRequireWarning": "battleRequireWarning", "waitingPopup": "waitingPopup",
             "rm_BtnBack": "rm_BtnBack", "rm_regionNavigater": nav, "rm_infoPanel": info,
             "rm_infoPanel_BG": info + "/rm_infoPanel_BG", "rm_lockPanel": lock, "rm_lockPanel_BG": lock + "/rm_lockPanel_BG",
-            "rm_iconList": "bg/rm_iconList"}
+            "rm_iconList": "bg/rm_iconList", "rewardList": info + "/infoPanel/rewardList",
+            "tempRewardItem": "tempRewardItem", "requiredList": info + "/infoPanel/requiredScroll/requiredList",
+            "tempRequiredItem": "tempRequiredItem",
+            "missionCompleteText": info + "/infoPanel/missionCompleteObj/missionCompleteText",
+            "DroneIcon": "droneSlot/DroneIcon", "specialBulletNumber": "droneSlot/specialBulletNumber"}
     component = {"type": "RegionMap", **{k: ref(v) for k, v in sorted(refs.items())}}
     return {"name": "2RegionMap", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 100}, component],
-            "children": [backdrop, bg, mini, navigator, info_panel, lock_panel, back, cheat, waiting] + hidden +
-                        [map_icon()]}
+            "children": [backdrop, bg, mini, navigator, info_panel, lock_panel, back, cheat, waiting, drone] + hidden +
+                        [map_icon(), reward_cell, require_cell]}
+
+
+def selling_ap_box():
+    """The energy top-up box: a gold half (full refill) and a video half (one point), each with the
+    energy icon, and a closing button. The root carries SellingAPBox and starts hidden."""
+    backdrop = node("backdrop", components=[sprite("button-black", 2400, 1400, 0, color=[0, 0, 0, 0.6]),
+                                            {"type": "UIBoxCollider", "size": [2400, 1400, 0]}])
+    buy = node("buy", (-140, -10), [sprite("box-bg", 250, 260, 12, spriteType="Sliced")], [
+        node("icon", (0, 60), [region_sprite("energy", 64, 64, 13)]),
+        node("goldRefillNumAP", (0, 0), [label("+ 0", 200, 36, 13, 26)]),
+        node("btnGold", (0, -80), [sprite("button-green", 190, 60, 13)] + region_click("OnRefillByGoldClick", 190, 60), [
+            node("goldIcon", (-60, 0), [sprite("Icon_Gold0", 28, 28, 14)]),
+            node("goldPrice", (15, 0), [label("0", 120, 40, 14, 26)])])])
+    ads = node("ads", (140, -10), [sprite("box-bg", 250, 260, 12, spriteType="Sliced")], [
+        node("icon", (0, 60), [region_sprite("energy", 64, 64, 13)]),
+        node("amount", (0, 0), [label("+ 1", 200, 36, 13, 26)]),
+        node("btnAds", (0, -80), [sprite("button-green", 190, 60, 13)] + region_click("OnIncreaseAPByVideoAdsClick", 190, 60),
+             [node("lbDesAds", (0, 0), [label("", 180, 40, 14, 20)])])])
+    close = node("btnClose", (270, 160), [sprite("button-black", 56, 56, 14)] + region_click("Hide", 56, 56),
+                 [node("Label", (0, 0), [label("X", 40, 40, 15, 26)])])
+    refs = {"iconEnergyPanelBuy": "buy/icon", "iconEnergyPanelAds": "ads/icon", "goldPrice": "buy/btnGold/goldPrice",
+            "goldRefillNumAP": "buy/goldRefillNumAP", "btnAds": "ads/btnAds", "adsBg": "ads/btnAds",
+            "lbDesAds": "ads/btnAds/lbDesAds"}
+    component = {"type": "SellingAPBox", **{k: ref(v) for k, v in sorted(refs.items())}}
+    return {"name": "SellingAPPopup", "layer": UI_LAYER, "active": False,
+            "components": [{"type": "UIPanel", "depth": 300}, component],
+            "children": [backdrop] + frame(600, 380, depth=10) +
+                        [node("Title", (0, 150), [label("ENERGY", 400, 44, 13, 30)]), buy, ads, close]}
 
 
 # ---- atlas recipes ----
@@ -423,6 +470,10 @@ def map_atlas_recipe():
         {"name": "panel", "shape": "rounded", "width": 32, "height": 24, "radius": 6, "color": [20, 20, 24, 220],
          "border": [8, 8, 8, 8]},
     ]
+    # The energy of each pool: main, world ops, PvP.
+    for name, rgb in (("energy", [250, 200, 40]), ("energyWO", [60, 150, 230]), ("energyPVP", [220, 60, 70])):
+        sprites.append({"name": name, "shape": "text", "text": "E", "font": FONT, "size": 40, "color": [30, 26, 20, 255],
+                        "fill": rgb + [255], "radius": 30, "width": 64, "height": 64})
     return {"atlas": "MapAtlas", "padding": 2, "sprites": sprites}
 
 
@@ -484,6 +535,7 @@ def write_recipe(relative, document):
 if __name__ == "__main__":
     write("Prefab/UI/GuiManager/_UICamera/3UnlockItemUI.json", level_up())
     write("Prefab/UI/GuiManager/_UICamera/2RegionMap.json", region_map())
+    write("Prefab/UI/GuiManager/_UICamera/SellingAPPopup.json", selling_ap_box())
     write_region_recipe("MapAtlas.json", map_atlas_recipe())
     for region in sorted(REGION_LOOKS):
         for variant in ("", "_lock", "_info"):

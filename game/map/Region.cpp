@@ -219,7 +219,7 @@ const RegionMissionConfig* Region::Row(std::int32_t id, RegionMissionType type) 
 std::int32_t Region::GetMissionEnergy(std::int32_t id, RegionMissionType type) const {
   if (IsOnline(type)) return 1;
   const RegionMissionConfig* row = Row(id, type);
-  return row ? row->Energy : 0;
+  return row ? std::max(0, row->Energy) : 0;
 }
 
 std::int32_t Region::GetBattleId(std::int32_t id, RegionMissionType type) const {

@@ -1,20 +1,39 @@
 #include "game/map/RegionManager.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
+#include "engine/core/Log.h"
+#include "game/battle/entry/BattleEquip.h"
+#include "game/battle/entry/EntryScreens.h"
+#include "game/battle/entry/StartBattleNotification.h"
+#include "game/battle/result/ControlResult.h"
 #include "game/config/ConfigRegion.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/map/RegionMap.h"
+#include "game/map/RegionMapNeighbours.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/GuiManager.h"
 
 namespace VIrizuzu {
 namespace {
 
 constexpr std::int32_t kWorldOpsMainMission = 11;
 constexpr std::int32_t kPiggyBankMainMission = 7;
+// A started battle closes the region map (and a mode's screen), then every screen.
+constexpr float kCloseSeconds = 2.0f;
+constexpr float kHideAllSeconds = 3.0f;
 
 std::vector<RegionStoreData>* Entries() {
   HSystem* sys = HSystem::instance();
   return sys ? &sys->userData.regionStoreDatas : nullptr;
+}
+
+const char* KindName(RegionMissionType type) {
+  static const char* const kNames[] = {"main", "special", "farm", "trial", "world ops", "PvP"};
+  const auto i = static_cast<std::size_t>(type);
+  return i < std::size(kNames) ? kNames[i] : "unknown";
 }
 
 }  // namespace
@@ -46,17 +65,34 @@ bool RegionManager::is_new_mission(std::int32_t id, RegionMissionType type) {
 }
 
 void RegionManager::StartMission(std::int32_t id, RegionMissionType type) {
+  RegionMapNeighbours& n = RegionMapNeighbours::Current();
+  if (type == RegionMissionType::PvP) {
+    RegionMap::needToOpenPvP = true;
+    n.ClosePvPWithDelay(kCloseSeconds);
+  } else if (type == RegionMissionType::WorldOps) {
+    RegionMap::needToOpenWorldOps = true;
+    n.CloseWorldOpsWithDelay(kCloseSeconds);
+  }
+  if (RegionMap* map = RegionMap::Current()) map->RequestCloseWithDelay(kCloseSeconds);
+  if (GuiManager* gui = GuiManager::instance()) gui->HideAllWithDelay(kHideAllSeconds);
   curRegion.curMissionType = type;
   curRegion.curMissionId = id;
   is_mission_replayed = !is_new_mission(id, type);
   last_region = curActiveRegion;
   last_battle_type = type;
   last_battle_id = id;
+  ControlResult::ResetScore();
   HSystem* sys = HSystem::instance();
   if (!sys) return;
   sys->missiontype = MissionType::RegionMission;
   const bool online = type == RegionMissionType::WorldOps || type == RegionMissionType::PvP;
   sys->curRegionBattleId = online ? id : curRegion.GetBattleId(id, type);
+  hm::LogInfo("region: " + std::string(KindName(type)) + " mission " + std::to_string(id) + " of region " +
+              std::to_string(curRegion.RegionId()) + " starts, battle " + std::to_string(sys->curRegionBattleId));
+  if (BattleEntry* entry = BattleEntry::Get()) entry->equip().startBattleNotification.ShowMe();
+  else StartBattleNotification(*sys).ShowMe();
+  StartBattleNotification::CountStartQuests(*sys);
+  n.CountBattleForVideoOffer();
   sys->userData.isPlayedSpecOps1 = type == RegionMissionType::Special;
   if (type == RegionMissionType::Main && id >= 5) sys->userData.isPlayedMainMission5 = true;
   sys->isHoldPauseButton = false;

@@ -19,7 +19,9 @@
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "game/battle/entry/BattleRequireWarning.h"
 #include "game/config/ConfigRegion.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
@@ -34,6 +36,7 @@
 #include "game/shell/screens/KeptScreens.h"
 #include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/ScreenNeighbours.h"
+#include "game/store/SellingAPBox.h"
 
 namespace VIrizuzu {
 
@@ -83,6 +86,9 @@ void RestartTweens(hm::SceneObject* o) {
 }
 
 }  // namespace
+
+RegionMap::RegionMap() : requireWarning_(std::make_unique<BattleRequireWarning>()) {}
+RegionMap::~RegionMap() = default;
 
 // ---- look-ups ----
 
@@ -207,8 +213,7 @@ void RegionMap::OnEnable() {
   }
   ChangeRegion(curRegionId, true);
   UpdateItemNumber();
-  // The drone slot's state is the mission panel's (UpdateDroneUsingStatus) once it is built.
-  SetShown(droneSlot.Get(), false);
+  UpdateDroneUsingStatus();
   SetShown(popupEquipDrone.Get(), false);
   SetShown(battleRequireWarning.Get(), false);
   SetShown(waitingPopup.Get(), false);
@@ -512,17 +517,7 @@ void RegionMap::ChangeMissionId(std::int32_t missionId, bool forceChange) {
   numbers[kind] = missionId;
   indexLeftRight = missionId;
   indexUpDown = static_cast<std::int32_t>(kind);
-  testMissionType = kind;
-  // The mission panel (number, energy, description, rewards, requirements) fills itself here once it
-  // is built; until then it shows the selection's number and energy.
-  RegionManager* regions = Regions();
-  if (!regions) return;
-  if (hm::UILabel* number = missionNumber.Get()) {
-    number->SetText(kind == RegionMissionType::Farm
-                        ? "Farm " + std::to_string(regions->curRegion.storeData().curfarmmission)
-                        : "Mission " + std::to_string(missionId) + "/" + std::to_string(GetMaxMissionIdOnCurRegion(kind)));
-  }
-  if (hm::UILabel* energy = missionAP.Get()) energy->SetText(std::to_string(regions->curRegion.GetMissionEnergy(missionId, kind)));
+  FillMissionPanel(kind, missionId);
 }
 
 void RegionMap::RefreshDailyMission() {
@@ -562,9 +557,9 @@ void RegionMap::OnClickBack() {
 }
 
 void RegionMap::OnClickStart() {
-  // The mission start (energy, requirements, intros, the start notice) comes with the mission panel.
   hm::LogInfo("region map: start of mission " + std::to_string(GetCurMissionId()) + " of kind " +
-              std::to_string(static_cast<int>(GetCurMissionType())) + " asked for; the mission start is not in this build");
+              std::to_string(static_cast<int>(GetCurMissionType())) + " pressed");
+  StartMission();
 }
 
 void RegionMap::OnClickUnlockAllRegion() {
@@ -620,6 +615,9 @@ void RegionMap::ReadProperties(const nlohmann::json& props, hm::PropertyContext&
   HM_REF(battleRequireWarning); HM_REF(waitingPopup); HM_REF(btncheat_unlockallregion);
   HM_REF(rm_BtnBack); HM_REF(rm_regionNavigater); HM_REF(rm_infoPanel); HM_REF(rm_infoPanel_BG);
   HM_REF(rm_lockPanel); HM_REF(rm_lockPanel_BG); HM_REF(rm_iconList);
+  HM_REF(rewardList); HM_REF(tempRewardItem); HM_REF(requiredList); HM_REF(tempRequiredItem); HM_REF(contentInfo);
+  HM_REF(contentPVPInfo); HM_REF(requiredScrollview); HM_REF(missionCompleteText); HM_REF(specialBulletNumber);
+  HM_REF(DroneIcon);
 #undef HM_REF
 }
 
@@ -630,8 +628,15 @@ void RegionMap::Register() {
   hm::Messages<RegionMap>::On("OnClickBack", &RegionMap::OnClickBack);
   hm::Messages<RegionMap>::On("OnClickStart", &RegionMap::OnClickStart);
   hm::Messages<RegionMap>::On("OnClickUnlockAllRegion", &RegionMap::OnClickUnlockAllRegion);
+  hm::Messages<RegionMap>::On("PrevMission", &RegionMap::PrevMission);
+  hm::Messages<RegionMap>::On("NextMission", &RegionMap::NextMission);
+  hm::Messages<RegionMap>::On("MoreDroneClick", &RegionMap::MoreDroneClick);
+  hm::Messages<RegionMap>::On("BuyMoreItem", &RegionMap::BuyMoreItem);
+  hm::Messages<RegionMap>::On("BuyMoreGreItem", &RegionMap::BuyMoreGreItem);
+  hm::Messages<RegionMap>::On("BuyMoreAidItem", &RegionMap::BuyMoreAidItem);
   hm::ComponentRegistry::Register<RegionMapController>(RegionMapController::kName);
   MapIcon::Register();
+  SellingAPBox::Register();
 }
 
 // ---- controller ----

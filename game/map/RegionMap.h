@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -22,16 +24,24 @@ class Texture2D;
 class Transform;
 class UIButton;
 class UILabel;
+class UIScrollView;
+class UISprite;
 class UITexture;
 class World;
 }  // namespace hm
 
 namespace VIrizuzu {
 
+class BattleRequireWarning;
+class BattleRequireItem;
 class GuiManager;
+struct BattleRequirement;
+struct EventReward;
 
 class RegionMap : public hm::Component {
  public:
+  RegionMap();
+  ~RegionMap() override;
   static constexpr float kSlideSeconds = 0.125f;
   static constexpr float kSlideDistance = 2000.0f;
   // Special missions are offered from this main mission on.
@@ -67,6 +77,13 @@ class RegionMap : public hm::Component {
   hm::Ref<hm::UIButton> btnLeft, btnRight, btnPrevMission, btnNextMission;
   hm::Ref<hm::SceneObject> lockText, lockIcon, infoPanel, lockPanel, startBtn, completepanel, missionCompleteObj;
   hm::Ref<hm::SceneObject> droneSlot, popupEquipDrone, battleRequireWarning, waitingPopup, btncheat_unlockallregion;
+  // The mission panel's lists, cells and slots.
+  hm::Ref<hm::SceneObject> rewardList, tempRewardItem, requiredList, tempRequiredItem, contentInfo, contentPVPInfo;
+  hm::Ref<hm::UIScrollView> requiredScrollview;
+  hm::Ref<hm::UILabel> missionCompleteText, specialBulletNumber;
+  hm::Ref<hm::UISprite> DroneIcon;
+  std::vector<BattleRequireItem> battleRequireItems;
+  std::vector<hm::Ref<hm::SceneObject>> requireCells;
   hm::Ref<hm::Transform> rm_BtnBack, rm_regionNavigater, rm_infoPanel, rm_infoPanel_BG, rm_lockPanel,
       rm_lockPanel_BG, rm_iconList;
 
@@ -108,6 +125,34 @@ class RegionMap : public hm::Component {
   RegionMissionType GetCurMissionType() const;
   std::int32_t GetCurMissionId() const;
   void UpdateItemNumber();
+  void UpdateRequirement();
+  void PrevMission();
+  void NextMission();
+  // The drone slot: the drone in use with its level, else the icon alone.
+  void UpdateDroneUsingStatus();
+  void MoreDroneClick();
+  // The bank on its item tab: all items, grenades (0) or aid kits (1).
+  void BuyMoreItem();
+  void BuyMoreGreItem();
+  void BuyMoreAidItem();
+  // Rewards highest type code first.
+  static void SortRewards(std::vector<EventReward>& rewards);
+  // The requirement list's touch box for `count` cells: centre x and width.
+  static std::pair<float, float> RequireColliderFor(std::size_t count);
+
+  // --- mission start ---
+  // The start button's road: network, PvP, energy, requirements, intros; each failing check ends it.
+  void StartMission();
+  // The start after the checks: the gun's model cached, the mission recorded, the energy spent.
+  void StartMissionOk(bool needToPushNotificationDailyMission);
+  void StartMissionOk_PVP(std::int32_t slot, bool needCheck);
+  void StartBattlePVP();
+  bool CheckRequirementForStartBattle() const;
+  std::vector<BattleRequirement> GetListRequirementForStartBattle() const;
+  void ShowRequireWarning();
+  BattleRequireWarning& requireWarning() { return *requireWarning_; }
+  // The region map the screen manager holds; none before its controller has drawn it.
+  static RegionMap* Current();
 
   // --- controls ---
   void OnClickBack();
@@ -131,8 +176,12 @@ class RegionMap : public hm::Component {
   hm::SceneObject* NewIcon(const struct RegionMapRecord& record, const struct IconRecord& icon);
   void ChooseMissionKind(std::int32_t c, bool forceChange);
   void UpdateMissionArrows(bool regionOpen);
+  void FillMissionPanel(RegionMissionType kind, std::int32_t missionId);
+  void FillRewards(RegionMissionType kind, std::int32_t missionId);
+  hm::Routine ShowRewardList();
   void LogShown(std::int32_t c) const;
   bool subscribed_ = false;
+  std::unique_ptr<BattleRequireWarning> requireWarning_;
 };
 
 // The screen manager's controller of the region map: draws the screen the first time it is shown.

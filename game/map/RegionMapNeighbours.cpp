@@ -1,6 +1,7 @@
 #include "game/map/RegionMapNeighbours.h"
 
 #include "engine/core/Log.h"
+#include "engine/net/Reachability.h"
 #include "game/map/RegionManager.h"
 #include "game/shell/HSystem.h"
 
@@ -19,7 +20,8 @@ bool RegionMapNeighbours::IsDefault() { return g_installed == nullptr; }
 
 void RegionMapNeighbours::LogIfDefault() {
   if (IsDefault()) {
-    hm::LogInfo("seam at its default: RegionMapNeighbours (tutorial, region pop-ups and downloads, world ops, PvP)");
+    hm::LogInfo("seam at its default: RegionMapNeighbours (tutorial, region pop-ups and downloads, world ops, PvP "
+        "and its matching, the special-operations and daily-mission intros, the drone slot)");
   }
 }
 
@@ -30,6 +32,14 @@ bool RegionMapNeighbours::IsUnlockMissionByRegion(std::int32_t mission, std::int
 bool RegionMapNeighbours::NetworkAvailable() const {
   const HSystem* sys = HSystem::instance();
   return sys && sys->isNetworkAvailable_private;
+}
+
+}  // namespace VIrizuzu
+
+namespace VIrizuzu {
+
+bool RegionMapNeighbours::DeviceOnline() const {
+  return hm::Reachability::Status() != hm::NetworkReachability::NotReachable;
 }
 
 }  // namespace VIrizuzu

@@ -44,10 +44,18 @@ class RegionMapNeighbours {
     (void)icon, (void)story, (void)controlId, (void)message;
   }
   virtual void OnShowRegion() {}
+  // The device reports a network; a start outside the tutorials needs one.
+  virtual bool DeviceOnline() const;
+  // Either NPC tutorial runs (a start then needs no network).
+  virtual bool NpcTutorialPlays() const { return false; }
 
   // --- special-operations intro ---
   virtual bool WillShowSpecOpsFinish() const { return false; }
   virtual void ShowIntroSpecOpsFinish() {}
+  // The intros that start their mission themselves; false when none is in the build, and the
+  // mission then starts at once.
+  virtual bool ShowIntroSpecOps(std::int32_t region, std::int32_t mission) { (void)region, (void)mission; return false; }
+  virtual bool ShowDailyMissionIntro(std::int32_t region) { (void)region; return false; }
 
   // --- pop-ups checked when the region map opens, and every frame while it is up ---
   virtual void CheckLostBattleBoostOffer() {}
@@ -63,6 +71,11 @@ class RegionMapNeighbours {
   // Queues the watch-video offer on the region map's list.
   virtual void ShowWatchVideo() {}
 
+  // --- drone slot ---
+  // The drone used in battle: its mod row's icon and its level; false without one.
+  virtual bool DroneInBattle(std::string& iconName, float& level) const { (void)iconName, (void)level; return false; }
+  virtual void ShowPopupEquipDrone() {}
+
   // --- region downloads ---
   virtual void CheckingCDNRegionStatus(std::int32_t region) { (void)region; }
 
@@ -75,6 +88,13 @@ class RegionMapNeighbours {
   virtual void GotoWorldOps() {}
   virtual void GotoPvP() {}
   virtual bool NetworkAvailable() const;
+  // The PvP opponent matching, once both loadout guns are loaded.
+  virtual void MatchingPlayer() {}
+  // A started world-ops or PvP battle closes its mode's screen after `delay` seconds.
+  virtual void CloseWorldOpsWithDelay(float delay) { (void)delay; }
+  virtual void ClosePvPWithDelay(float delay) { (void)delay; }
+  // A started battle counts towards the watch-video offer.
+  virtual void CountBattleForVideoOffer() {}
   virtual bool HasInternetStatus() const { return NetworkAvailable(); }
 
   // --- PvP content ---

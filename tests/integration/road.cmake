@@ -61,12 +61,13 @@ if(HM_DEV_TOOLS)
   # An AR battle in its room: the fifth wave's bonus zombies come only on the planes the desktop
   # detector hands over, so the next block starts only when they came and fell.
   hm_add_battle_road(ar ar "" 0 "battle: wave 6 of 10 spawns" "--frames 6000 --fixed-dt 0.05 --seed 7")
-  # The region road: the world map's region map shows region 1 with its open icons, the bot starts
-  # its newest main mission twice, and the first win moved the region to main mission 2.
+  # The region road: the world map's region map shows region 1 with its open icons, the bot taps the
+  # start of its newest main mission twice (each start spends the mission's energy), and the first
+  # win moved the region to main mission 2.
   add_test(NAME integration_road_region
     COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/region-data -DEXPECT_CODE=0
             -DEXPECT_TEXT=autoplay:\ battles\ 2\ won\ 2\ lost\ 0 -DEXPECT_SAVED=1
-            "-DEXPECT_LOG=region map: region 1 \"ASHFORD\" shown, icons: main, farm;main mission 1 of region 1 starts;main mission 2 of region 1 starts"
+            "-DEXPECT_LOG=region map: region 1 \"ASHFORD\" shown, icons: main, farm;main mission 1 of region 1 selected, start tapped;region: main mission 1 of region 1 starts;energy spent for mission 1;region: main mission 2 of region 1 starts;energy spent for mission 2"
             "-DARGS=--headless --autoplay=2 --fixed-dt 0.0166667 --seed 7"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
   # A crossbow target trial: its first bottle stays until broken, so the win needs the bot's arrows.

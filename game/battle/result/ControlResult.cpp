@@ -31,6 +31,7 @@
 #include "game/battle/dialogs/DialogBoxes.h"
 #include "game/battle/entry/ControlMission.h"
 #include "game/battle/entry/EntryRegionServices.h"
+#include "game/map/RegionMap.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/config/ConfigRewards.h"
 #include "game/config/ConfigGear.h"
@@ -92,7 +93,11 @@ void PayRegionMission(HSystem& sys, Gameplay& gameplay) {
     gameplay.AddItemDrop(line);
     gameplay.AddTotalReward(line);
   }
+  // A win of the kind's newest mission: the map selects the next newest one when it opens again.
+  const RegionMissionType kind = region.curMissionType;
+  const bool newest = !sys.regionManager().is_mission_replayed;
   region.FinishCurMission();
+  if (RegionMap* map = RegionMap::Current(); map && newest) map->ResetCurMisionIndex(region.RegionId(), kind);
 }
 
 // The mission's own bookkeeping after a win; the mission kind goes back to normal except for a

@@ -140,20 +140,25 @@ std::string AutoPlay::OpenFirstMission(HSystem& sys) {
   return {};
 }
 
+// The newest main mission selected on the region map, then its start button tapped: the map's own
+// start road checks, records and spends.
 std::string AutoPlay::StartRegionMission(HSystem& sys) {
-  RegionManager& regions = sys.regionManager();
-  Region& region = regions.curRegion;
+  RegionMap* map = RegionMap::Current();
+  if (!map || !RegionMapShown()) return "no region map up to start a mission on";
+  Region& region = sys.regionManager().curRegion;
   const std::int32_t id = region.GetCurActiveMission(RegionMissionType::Main);
   if (id < 1 || region.GetBattleId(id, RegionMissionType::Main) < 1) {
     return "region " + std::to_string(region.RegionId()) + " has no main mission " + std::to_string(id) + " to start";
   }
-  hm::LogInfo("autoplay: shortcut (no mission panel yet): main mission " + std::to_string(id) + " of region " +
-              std::to_string(region.RegionId()) + " starts");
-  regions.StartMission(id, RegionMissionType::Main);
-  if (GuiManager* gui = GuiManager::instance(); gui && gui->guiRegionMapController) {
-    gui->Hide(*gui->guiRegionMapController);
-  }
-  sys.SwitchState(GameState::GAME_STATE_LOADING_SENCE);
+  map->ChangeMissionType(RegionMissionType::Main, false, false);
+  map->ChangeMissionId(id, false);
+  hm::SceneObject* start = map->startBtn.Get();
+  if (!start || !start->activeInHierarchy()) return "the region map shows no start button";
+  hm::LogInfo("autoplay: main mission " + std::to_string(id) + " of region " + std::to_string(region.RegionId()) +
+              " selected, start tapped");
+  hm::UICamera::SetHoveredObject(start);
+  hm::SendMessage(start, "OnClick");
+  hm::UICamera::SetHoveredObject(nullptr);
   return {};
 }
 

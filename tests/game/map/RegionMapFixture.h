@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/lootbox/LootBoxServices.h"
 #include "game/map/MapIcon.h"
 #include "game/map/MapStartup.h"
@@ -63,6 +64,7 @@ class RegionMapTest : public InventoryFixture {
     RegionMapNeighbours::Install(nullptr);
     ScreenNeighbours::Install(nullptr);
     LootBoxServices::Install(nullptr);
+    EntryRegionServices::Install(nullptr);
   }
 
   RegionMap& Open() {

@@ -8,6 +8,7 @@
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/net/Reachability.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/lootbox/LootBoxServices.h"
 #include "game/map/MapIcon.h"
+#include "game/online/BundleUtil.h"
+#include "game/profile/wallet/ActionPoint.h"
 #include "game/map/MapStartup.h"
 #include "game/map/RegionMap.h"
 #include "game/map/RegionMapNeighbours.h"
@@ -345,15 +348,23 @@ TEST_F(RegionMapTest, TheRegionSeamsAnswerAndTheAnswersBelowStay) {
 TEST_F(RegionMapTest, TheBotStartsTheNewestMainMissionAndClosesTheRegionMap) {
   RegionMap& map = Open();
   Store().curmainmisson = 4;
+  hm::Reachability::SetOverride(hm::NetworkReachability::ViaLocalNetwork);
+  sys().userData.AP = {ActionPoint::Make(0, 30, 30, 300)};
+  sys().userData.equipedItems[0] = 1;
+  BundleUtil::gunAnimDataCache[ConfigManager::instance().configItem()->GetConfigByID(1)->animName];
   hm::test::LogCapture log;
   EXPECT_EQ(AutoPlay::StartRegionMission(sys()), "");
-  EXPECT_TRUE(log.Contains("autoplay: shortcut (no mission panel yet): main mission 4 of region 1 starts"));
+  EXPECT_TRUE(log.Contains("autoplay: main mission 4 of region 1 selected, start tapped"));
   EXPECT_EQ(sys().missiontype, MissionType::RegionMission);
   EXPECT_EQ(sys().curRegionBattleId, 4);
   EXPECT_EQ(sys().regionManager().curRegion.curMissionId, 4);
+  harness.Step(130);
   EXPECT_FALSE(map.sceneObject()->activeInHierarchy());
   EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_NONE);
+  BundleUtil::gunAnimDataCache.clear();
+  hm::Reachability::SetOverride(std::nullopt);
 
+  Open();
   Store().curmainmisson = 1;
   UseTableText<ConfigRegionMission>(kRegionMissionKey, RegionMissionText().substr(0, RegionMissionText().find('\n') + 1));
   Rebind(sys());

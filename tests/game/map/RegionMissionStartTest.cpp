@@ -1,0 +1,270 @@
+// The region map's start road: the checks that stop it (network, PvP, energy, requirements, the
+// intros), the gun model it needs, the start's records, the energy spent once, the delayed closes;
+// the energy top-up box's prices and refills; the region side of the battle entry's questions.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/battle/entry/BattleRequireWarning.h"
+#include "game/battle/entry/EntryRegionServices.h"
+#include "game/config/MetaTables.h"
+#include "game/online/BundleUtil.h"
+#include "game/profile/wallet/ActionPoint.h"
+#include "game/shell/dev/AutoPlay.h"
+#include "game/shell/screens/HMessageBox.h"
+#include "game/store/SellingAPBox.h"
+#include "support/LogCapture.h"
+#include "tests/game/map/RegionMapFixture.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+// The answers the start road asks of neighbours not in the build, recorded.
+class StartNeighbours : public RegionMapNeighbours {
+ public:
+  bool DeviceOnline() const override { return network; }
+  bool NpcTutorialPlays() const override { return tutorial; }
+  bool ShowIntroSpecOps(std::int32_t, std::int32_t mission) override {
+    asked.push_back("spec ops " + std::to_string(mission));
+    return true;
+  }
+  bool ShowDailyMissionIntro(std::int32_t) override {
+    asked.push_back("daily");
+    return true;
+  }
+  void MatchingPlayer() override { asked.push_back("matching"); }
+  bool network = true;
+  bool tutorial = false;
+  std::vector<std::string> asked;
+};
+
+constexpr const char* kAPText = "id\ttype\tmaxAP\trechargeTime\trechargeGold\trechargeGoldFake\trechargeVideoAds\n"
+                                "1\t0\t10\t300\t0.5\t1\t5\n";
+
+class RegionStartTest : public RegionMapTest {
+ public:
+  using RegionMapTest::Store;
+  using RegionMapTest::sys;
+  RegionStartTest() {
+    RegionMapNeighbours::Install(&neighbours);
+    UseTableText<ConfigAP>("configap", kAPText);
+    sys().userData.equipedItems[0] = 1;
+    sys().userData.equipedItems[1] = 20;
+    sys().userData.equipedPVPItems[0] = 1;
+    sys().userData.equipedPVPItems[1] = 20;
+    SetEnergy(10, 10);
+    BundleUtil::gunAnimDataCache.clear();
+    CacheGuns();
+    box = gui->dMessageBox();
+  }
+  ~RegionStartTest() override { BundleUtil::gunAnimDataCache.clear(); }
+
+  // The test guns' models, as if loaded.
+  void CacheGuns() {
+    for (int gun : {1, 20}) BundleUtil::gunAnimDataCache[ConfigManager::instance().configItem()->GetConfigByID(gun)->animName];
+  }
+  void SetEnergy(int cur, int max) { sys().userData.AP = {ActionPoint::Make(0, cur, max, 300)}; }
+  int Energy() { return sys().GetCurAP(ActionPointType::MAIN); }
+  bool Started() {
+    return sys().gameNextState == GameState::GAME_STATE_LOADING_SENCE && sys().missiontype == MissionType::RegionMission;
+  }
+  void Select(RegionMap& map, M kind, int mission) {
+    map.curMissionType[1] = kind;
+    map.curMissionId[1][kind] = mission;
+  }
+  bool TopUpOpen() {
+    SellingAPBox* topUp = harness.world().FindObjectOfType<SellingAPBox>(true);
+    return topUp && topUp->sceneObject()->activeSelf();
+  }
+  void Reset() {
+    sys().gameNextState = sys()._gamecurstate = GameState::GAME_STATE_MAP;
+    sys().missiontype = MissionType::Normal;
+  }
+
+  StartNeighbours neighbours;
+  HMessageBox* box = nullptr;
+};
+
+TEST_F(RegionStartTest, EachFailingCheckEndsTheRoadAndTheOthersStart) {
+  struct Case {
+    const char* name;
+    std::function<void(RegionStartTest&, RegionMap&)> setUp;
+    bool started;
+    std::string asked;  // the intro or matching asked for, "" for none
+    bool noInternetBox, topUp, warning;
+  };
+  const std::vector<Case> cases = {
+      {"offline outside the tutorials", [](auto& t, auto&) { t.neighbours.network = false; }, false, "", true, false, false},
+      {"offline in a tutorial", [](auto& t, auto&) { t.neighbours.network = false; t.neighbours.tutorial = true; },
+       true, "", false, false, false},
+      {"PvP goes to the matching", [](auto& t, auto& m) { t.Select(m, M::PvP, 1); }, false, "matching", false, false, false},
+      {"energy short", [](auto& t, auto&) { t.SetEnergy(3, 10); }, false, "", false, true, false},
+      {"energy exact", [](auto& t, auto&) { t.SetEnergy(4, 10); }, true, "", false, false, false},
+      {"newest special", [](auto& t, auto& m) { t.Store().curmainmisson = 30; t.Store().curspecialmission = 2;
+                                                 t.Select(m, M::Special, 2); }, false, "spec ops 2", false, false, false},
+      {"older special", [](auto& t, auto& m) { t.Store().curmainmisson = 30; t.Store().curspecialmission = 2;
+                                                t.Select(m, M::Special, 1); }, true, "", false, false, false},
+      {"trial", [](auto& t, auto& m) { t.sys().userData.MissionTrialId = 1; t.Select(m, M::Trial, 1); }, false, "daily",
+       false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    neighbours = {};
+    RegionMapNeighbours::Install(&neighbours);
+    SetEnergy(10, 10);
+    Store().curmainmisson = 1;
+    Store().curspecialmission = 1;
+    Reset();
+    RegionMap& map = Open();
+    Select(map, M::Main, 1);
+    if (SellingAPBox* topUp = SellingAPBox::instance()) topUp->Hide();
+    box->Hide();
+    c.setUp(*this, map);
+    const int before = Energy();
+    map.OnClickStart();
+    EXPECT_EQ(Started(), c.started);
+    EXPECT_EQ(Energy(), c.started ? before - sys().regionManager().curRegion.GetMissionEnergy(
+                                                 map.GetCurMissionId(), map.GetCurMissionType())
+                                  : before);
+    EXPECT_EQ(neighbours.asked.empty() ? "" : neighbours.asked.front(), c.asked);
+    EXPECT_EQ(box->isMessageBoxShowing && box->txtTitle->text() == "NO INTERNET!", c.noInternetBox);
+    EXPECT_EQ(TopUpOpen(), c.topUp);
+    EXPECT_EQ(map.requireWarning().active, c.warning);
+  }
+}
+
+TEST_F(RegionStartTest, AWarningRequirementOpensTheWarningWhoseStartStartsAnyway) {
+  UseTableText<ConfigRegionMission>(kRegionMissionKey, RegionMissionText({{"M1", {"none", "0|1000000", "none", "0:10"}}}));
+  Rebind(sys());
+  RegionMap& map = Open();
+  Select(map, M::Main, 1);
+  map.OnClickStart();
+  EXPECT_TRUE(map.requireWarning().active);
+  EXPECT_FALSE(Started());
+  EXPECT_EQ(EntryRegionServices::Current().SelectedMissionId(), 1);
+  map.requireWarning().OnStartClick();
+  EXPECT_TRUE(Started());
+  EXPECT_EQ(Energy(), 6);
+}
+
+TEST_F(RegionStartTest, AGunThatCannotBeLoadedOrARefusedSpendStartsNothing) {
+  RegionMap& map = Open();
+  Select(map, M::Main, 1);
+  BundleUtil::gunAnimDataCache.clear();
+  hm::test::LogCapture log;
+  map.StartMissionOk(true);
+  EXPECT_TRUE(log.Contains("OnDownloadEndlessClick"));
+  EXPECT_TRUE(box->isMessageBoxShowing);
+  EXPECT_FALSE(Started());
+  EXPECT_EQ(Energy(), 10);
+
+  // The warning's start comes past the button's energy check: a short pool still starts nothing.
+  CacheGuns();
+  SetEnergy(2, 10);
+  map.StartMissionOk(true);
+  EXPECT_FALSE(Started());
+  EXPECT_EQ(Energy(), 2);
+  EXPECT_TRUE(TopUpOpen());
+
+  // A mission number without a row cannot start.
+  SetEnergy(10, 10);
+  Select(map, M::Main, 99);
+  map.OnClickStart();
+  EXPECT_FALSE(Started());
+  EXPECT_TRUE(log.Contains("has no row"));
+}
+
+TEST_F(RegionStartTest, AStartRecordsTheMissionSpendsOnceAndClosesTheMapAfterTwoSeconds) {
+  RegionMap& map = Open();
+  Store().curmainmisson = 6;
+  Select(map, M::Main, 5);
+  sys().isHoldPauseButton = true;
+  map.OnClickStart();
+  RegionManager& regions = sys().regionManager();
+  EXPECT_TRUE(Started());
+  EXPECT_EQ(Energy(), 10 - (5 % 5 + 3));
+  EXPECT_EQ(sys().curRegionBattleId, 5);
+  EXPECT_EQ(regions.last_battle_id, 5);
+  EXPECT_EQ(regions.last_battle_type, M::Main);
+  EXPECT_TRUE(regions.is_mission_replayed) << "mission 5 was won before";
+  EXPECT_TRUE(sys().userData.isPlayedMainMission5);
+  EXPECT_FALSE(sys().userData.isPlayedSpecOps1);
+  EXPECT_FALSE(sys().isHoldPauseButton);
+  harness.Step(60);
+  EXPECT_TRUE(RegionMapShown());
+  harness.Step(70);
+  EXPECT_FALSE(RegionMapShown()) << "closed after 2 s";
+
+  regions.StartMission(2001, M::PvP);
+  EXPECT_EQ(sys().curRegionBattleId, 2001) << "an online battle is its own battle id";
+  EXPECT_TRUE(RegionMap::needToOpenPvP);
+  EXPECT_TRUE(sys().userData.isPlayedMainMission5) << "never cleared";
+}
+
+TEST_F(RegionStartTest, TheBotTapsTheRealStartButton) {
+  Open();
+  Store().curmainmisson = 2;
+  hm::test::LogCapture log;
+  EXPECT_EQ(AutoPlay::StartRegionMission(sys()), "");
+  EXPECT_TRUE(log.Contains("autoplay: main mission 2 of region 1 selected, start tapped"));
+  EXPECT_TRUE(log.Contains("region: main mission 2 of region 1 starts"));
+  EXPECT_TRUE(Started());
+  EXPECT_EQ(Energy(), 10 - (2 % 5 + 3));
+}
+
+TEST(SellingAPBoxPrice, RoundsUpAndAFullOrOverfullPoolCostsNothing) {
+  for (const auto& [perPoint, missing, price] :
+       {std::tuple{1.5f, 5, 8}, std::tuple{0.5f, 8, 4}, std::tuple{0.5f, 0, 0}, std::tuple{0.5f, -3, 0},
+        std::tuple{0.1f, 3, 1}}) {
+    EXPECT_EQ(SellingAPBox::FullFillPrice(perPoint, missing), price) << perPoint << " x " << missing;
+  }
+}
+
+TEST_F(RegionStartTest, TheTopUpBoxRefillsForGoldOrAsksForMoreAndSellsOnlyTheMainEnergy) {
+  SellingAPBox* topUp = SellingAPBox::instance();
+  ASSERT_NE(topUp, nullptr);
+  SetEnergy(2, 10);
+  sys().userData.payMoney = 3;
+  topUp->Open(SellingAPType::OFFLINE);
+  EXPECT_EQ(topUp->reqGolds, 4);
+  EXPECT_EQ(topUp->goldRefillNumAP->text(), "+ 8");
+  topUp->OnRefillByGoldClick();
+  EXPECT_EQ(sys().payMoney(), 3);
+  EXPECT_EQ(Energy(), 2);
+  EXPECT_TRUE(topUp->sceneObject()->activeSelf()) << "stays behind the shortfall dialog";
+
+  sys().userData.payMoney = 100;
+  topUp->OnRefillByGoldClick();
+  EXPECT_EQ(sys().payMoney(), 96);
+  EXPECT_EQ(Energy(), 10);
+  EXPECT_FALSE(topUp->sceneObject()->activeSelf());
+  EXPECT_EQ(topUp->transform()->localPosition().y, 9999);
+
+  SetEnergy(14, 10);  // over its maximum: nothing to buy, never a gain
+  topUp->Open(SellingAPType::OFFLINE);
+  EXPECT_EQ(topUp->reqGolds, 0);
+  topUp->OnRefillByGoldClick();
+  EXPECT_EQ(sys().payMoney(), 96);
+
+  SetEnergy(0, 10);
+  topUp->Open(SellingAPType::WORLDOPS);
+  EXPECT_EQ(topUp->reqGolds, 0);
+  EXPECT_EQ(topUp->iconEnergyPanelBuy->spriteName(), "energyWO");
+  EXPECT_FALSE(topUp->btnAds->enabled()) << "its video would grant nothing";
+  topUp->OnRefillByGoldClick();
+  EXPECT_EQ(sys().payMoney(), 96);
+  EXPECT_EQ(Energy(), 0);
+
+  sys().isNetworkAvailable_private = false;
+  topUp->Open(SellingAPType::OFFLINE);
+  topUp->OnIncreaseAPByVideoAdsClick();
+  EXPECT_TRUE(box->isMessageBoxShowing);
+  EXPECT_EQ(box->txtTitle->text(), "NOTICE") << "the box shows titles in capitals";
+  EXPECT_FALSE(topUp->sceneObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
