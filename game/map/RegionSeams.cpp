@@ -85,7 +85,6 @@ class RegionEntryServices final : public EntryRegionServices {
     if (RegionMap* map = RegionMap::Current()) map->StartMissionOk(true);
     else hm::LogWarning("region map: the warning's start came without a region map; nothing starts");
   }
-  void OnShowWarningGroupRestrictGun() override { Prev().OnShowWarningGroupRestrictGun(); }
 
   void OpenShop(std::int32_t gunId, bool recommendText, bool requireInfo) override {
     Prev().OpenShop(gunId, recommendText, requireInfo);
