@@ -13,13 +13,11 @@ Every request is appended to --log as one line: "GET <path>", "MAIL <body>" or "
 """
 import argparse
 import http.server
-import os
 import socketserver
-import ssl
-import subprocess
-import sys
 import threading
 import time
+
+from https_test_server import serve_tls
 
 
 def i32(x):
@@ -180,22 +178,10 @@ def main():
     parser.add_argument("--script", action="append", default=[])
     parser.add_argument("--lifetime", type=float, default=300.0)
     args = parser.parse_args()
-    cert, key = os.path.join(args.folder, "cert.pem"), os.path.join(args.folder, "key.pem")
-    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert,
-                    "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"],
-                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     server = Server(("127.0.0.1", 0), Handler)
     server.key, server.log, server.lock = args.key, args.log, threading.Lock()
     server.script = {int(c): a for c, a in (s.split("=", 1) for s in args.script)}
-    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    context.load_cert_chain(cert, key)
-    server.socket = context.wrap_socket(server.socket, server_side=True)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    print("PORT %d" % server.server_address[1], flush=True)
-    stop = threading.Event()
-    threading.Thread(target=lambda: (sys.stdin.read(), stop.set()), daemon=True).start()
-    stop.wait(args.lifetime)
-    server.shutdown()
+    serve_tls(server, args.folder, args.lifetime)
 
 
 if __name__ == "__main__":

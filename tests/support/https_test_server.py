@@ -96,23 +96,27 @@ def make_certificate(folder):
     return cert, key
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("folder")
-    parser.add_argument("--lifetime", type=float, default=120.0)
-    args = parser.parse_args()
-    cert, key = make_certificate(args.folder)
-    server = Server(("127.0.0.1", 0), Handler)
+def serve_tls(server, folder, lifetime):
+    """Serves over TLS with a fresh self-signed certificate in `folder`, prints the port, and stops
+    when standard input closes or after `lifetime` seconds."""
+    cert, key = make_certificate(folder)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(cert, key)
     server.socket = context.wrap_socket(server.socket, server_side=True)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     print("PORT %d" % server.server_address[1], flush=True)
-
     stop = threading.Event()
     threading.Thread(target=lambda: (sys.stdin.read(), stop.set()), daemon=True).start()
-    stop.wait(args.lifetime)
+    stop.wait(lifetime)
     server.shutdown()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("folder")
+    parser.add_argument("--lifetime", type=float, default=120.0)
+    args = parser.parse_args()
+    serve_tls(Server(("127.0.0.1", 0), Handler), args.folder, args.lifetime)
 
 
 if __name__ == "__main__":
