@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,16 +34,19 @@ bool TakeScreenshotOption(std::vector<std::string>& args, std::string& path, std
   return true;
 }
 
-// A left click to play into the window: "--click X,Y@FRAME" (window pixels from the top-left; the
-// button goes down after frame FRAME is drawn and up after the next one).
+// Left clicks to play into the window: "--click X,Y@FRAME", repeatable (window pixels from the
+// top-left; the button goes down after frame FRAME is drawn and up after the next one).
 struct Click {
   float x = 0, y = 0;
   std::int64_t frame = 0;
 };
 
-bool TakeClickOption(std::vector<std::string>& args, std::optional<Click>& click, std::string& error) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != "--click") continue;
+bool TakeClickOptions(std::vector<std::string>& args, std::vector<Click>& clicks, std::string& error) {
+  for (std::size_t i = 0; i < args.size();) {
+    if (args[i] != "--click") {
+      ++i;
+      continue;
+    }
     Click c;
     char tail = 0;
     long long frame = 0;
@@ -54,9 +56,8 @@ bool TakeClickOption(std::vector<std::string>& args, std::optional<Click>& click
       return false;
     }
     c.frame = frame;
-    click = c;
+    clicks.push_back(c);
     args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-    return true;
   }
   return true;
 }
@@ -68,9 +69,9 @@ bool TakeClickOption(std::vector<std::string>& args, std::optional<Click>& click
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string screenshot, error;
-  std::optional<Click> click;
+  std::vector<Click> clicks;
   GameOptions game;
-  if (!TakeScreenshotOption(args, screenshot, error) || !TakeClickOption(args, click, error) ||
+  if (!TakeScreenshotOption(args, screenshot, error) || !TakeClickOptions(args, clicks, error) ||
       !TakeGameOptions(args, game, error)) {
     std::fprintf(stderr, "hollowmark: %s\n", error.c_str());
     return 2;
@@ -83,7 +84,7 @@ int main(int argc, char** argv) {
   }
   if (parsed.options.help) {
     std::printf("%s%s  --screenshot PATH write a PNG of the last frame (with --frames) or the first\n"
-                "  --click X,Y@F     click at window pixels X,Y (from the top-left) after frame F\n",
+                "  --click X,Y@F     click at window pixels X,Y (from the top-left) after frame F (repeatable)\n",
                 hm::AppUsage().c_str(), GameUsage().c_str());
     return 0;
   }
@@ -98,11 +99,12 @@ int main(int argc, char** argv) {
   }
   hm::DesktopWindow window;
   const std::int64_t shotFrame = options.frames.value_or(1);
-  window.onFrameDrawn = [screenshot, shotFrame, click](hm::World&, std::int64_t frame) {
-    if (click && (frame == click->frame || frame == click->frame + 1)) {
-      const hm::Vector2 at{click->x, static_cast<float>(hm::Screen::height()) - click->y};
+  window.onFrameDrawn = [screenshot, shotFrame, clicks](hm::World&, std::int64_t frame) {
+    for (const Click& click : clicks) {
+      if (frame != click.frame && frame != click.frame + 1) continue;
+      const hm::Vector2 at{click.x, static_cast<float>(hm::Screen::height()) - click.y};
       hm::Input::QueueMouseMove(at);
-      hm::Input::QueueTouch(0, frame == click->frame ? hm::TouchPhase::Began : hm::TouchPhase::Ended, at);
+      hm::Input::QueueTouch(0, frame == click.frame ? hm::TouchPhase::Began : hm::TouchPhase::Ended, at);
     }
     if (!screenshot.empty() && frame == shotFrame) hm::ScreenCapture::CaptureScreenshot(screenshot);
   };

@@ -20,6 +20,16 @@ if(HM_WORLDMAP_XVFB)
     FIXTURES_SETUP hm_worldmap_screenshot
     PASS_REGULAR_EXPRESSION "world map: first display of the run"
     FAIL_REGULAR_EXPRESSION "\\[error\\]")
+  # A player in a window: the title's Play, the world map's Play, then the region map's PLAY on main
+  # mission 1 spends its energy and loads the battle.
+  add_test(NAME integration_window_map_to_battle
+    COMMAND ${HM_WORLDMAP_XVFB} -a -s "-screen 0 1280x720x24"
+            $<TARGET_FILE:hollowmark> --frames 1500 --click 640,560@480 --click 1110,630@900
+            --click 1120,560@1300 --data ${HM_WORLDMAP_SHOTS}/battle-data)
+  set_tests_properties(integration_window_map_to_battle PROPERTIES
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+    PASS_REGULAR_EXPRESSION "region map: region 1 .* shown.*4 energy spent for mission 1.*hud: started"
+    FAIL_REGULAR_EXPRESSION "\\[error\\]")
   add_test(NAME worldmap_screenshot_check COMMAND screenshot_check --worldmap ${HM_WORLDMAP_SHOTS}/worldmap.png)
   set_tests_properties(worldmap_screenshot_check PROPERTIES FIXTURES_REQUIRED hm_worldmap_screenshot)
 endif()

@@ -86,6 +86,9 @@ bool GuiManager::IsRegistered(const GuiController& controller) const {
 
 hm::Transform* GuiManager::screenParent() const {
   if (hm::SceneObject* camera = _UIcamera.Get()) return camera->transform();
+  // A manager made on first use has no camera of its own: its screens go under the UI root that
+  // draws the other screens, else they would never be drawn.
+  if (hm::UIRoot* root = world() ? world()->FindObjectOfType<hm::UIRoot>() : nullptr) return root->transform();
   return transform();
 }
 
