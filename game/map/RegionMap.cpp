@@ -157,13 +157,6 @@ void RegionMap::Init() {
     sys->AidKitCountChange.Subscribe(this, [this] { UpdateItemNumber(); });
     subscribed_ = true;
   }
-  if (RegionMapNeighbours::Current().TutorialInBuild() == false) {
-    // No tutorial opens the region map's features in this build: they open as after a skipped one.
-    if (UnlockManager* unlocks = UnlockManager::instance(); unlocks && UnlockManager::OpenedBits() != UnlockManager::_ALL) {
-      hm::LogInfo("region map: no tutorial in this build, its features open as after a skipped tutorial");
-      unlocks->UnlockAll();
-    }
-  }
   GuiManager* gui = GuiManager::instance();
   const ManualScale* shape = gui ? gui->manualScale.Get() : nullptr;
   if (shape && shape->isIphoneX) ComputeIphoneX();

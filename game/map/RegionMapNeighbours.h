@@ -32,8 +32,6 @@ class RegionMapNeighbours {
   static void LogIfDefault();
 
   // --- tutorial ---
-  // Without a tutorial its unlocks are opened as after a skipped tutorial.
-  virtual bool TutorialInBuild() const { return false; }
   virtual bool IsTutorialPlay(TutorialStory story) const { (void)story; return false; }
   virtual bool IsEndTutorialSpecOps() const { return true; }
   // Region `region`'s main counter is at least `mission`.

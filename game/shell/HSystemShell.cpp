@@ -91,8 +91,9 @@ void HSystem::Start() {
   AutoPlayRoad::AttachTo(*this);
   InstallBattleHud(*this);
   InstallGunShotEffects();
-  // After every object of the system scene has woken, so seams installed at wake are not reported.
-  if (kDevBuild) LogSeamsAtDefault();
+  // After every object of the system scene has woken, so seams installed at wake are not reported;
+  // with the first-start loading, once it has laid the world and region maps' answers on.
+  if (!runStartUp) LogSeamsAtDefault();
   // The developer panel, only where the cheats are on (it removes itself otherwise).
   if (kDevBuild && isUseCheat && runStartUp) {
     if (auto panel = hm::Template::Load("Prefab/UI/FastPlay")) {
@@ -103,6 +104,7 @@ void HSystem::Start() {
 }
 
 void HSystem::LogSeamsAtDefault() const {
+  if (!kDevBuild) return;
   const auto report = [](bool atDefault, const char* what) {
     if (atDefault) hm::LogInfo(std::string("seam at its default: ") + what);
   };

@@ -15,6 +15,7 @@
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/zombies/AnimationLoader.h"
 #include "game/zombies/ZombieModelData.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
@@ -130,6 +131,8 @@ void FirstLoading::Update(int32_t stepNumber) {
     case 90:
       Caption(*manager, "Init UnlockItemUI");
       if (hm::World* world = hm::World::Current()) StartUnlocks(*world);
+      // Stories ended before the unlock registry existed (a skipped tutorial) open their features now.
+      TutorialManager::CheckUnlockUI();
       break;
     case 94:
       Caption(*manager, "Init BigMap");
@@ -149,6 +152,7 @@ void FirstLoading::Update(int32_t stepNumber) {
       break;
     case 99:
       Caption(*manager, "");
+      if (sys) sys->LogSeamsAtDefault();
       break;
     default:
       break;

@@ -316,7 +316,6 @@ void GuiManager::Awake() {
   // The root of every screen lives for the whole run.
   if (!transform()->parent()) world()->MarkPersistent(sceneObject());
   ShellLink::InstallMessageBoxServices();
-  ScreenNeighbours::LogIfDefault();
   autoEnableUIPanel = sceneObject()->GetComponent<AutoEnableUIPanel>();
   if (!autoEnableUIPanel) autoEnableUIPanel = sceneObject()->AddComponent<AutoEnableUIPanel>();
 }

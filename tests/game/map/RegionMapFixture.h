@@ -34,12 +34,6 @@ inline const char* const kIconText =
     "2\tMapAtlas\tIconFarm\tIconFarmOff\tFarm\t1\t60\t-60\n3\tMapAtlas\tIconTrial\tIconTrialOff\tDaily\t1\t60\t-60\n"
     "4\tMapAtlas\tIconWorldOps\tIconWorldOpsOff\tWO\t1\t60\t-60\n5\tMapAtlas\tIconPvP\tIconPvPOff\tPvP\t1\t60\t-60\n";
 
-// A tutorial in the build, so the unlock bits are the profile's own.
-class WithTutorial : public RegionMapNeighbours {
- public:
-  bool TutorialInBuild() const override { return true; }
-};
-
 class RegionMapTest : public InventoryFixture {
  protected:
   RegionMapTest() {

@@ -42,6 +42,7 @@ namespace {
 
 TEST_F(RegionMapTest, TheFirstShowingOpensTheRegionToPlayAndHidingGivesTheSubStateBack) {
   sys().SetSubMapState(SubMapState::MAP_STATE_SHOP);
+  unlocks->UnlockAll();  // the features a skipped tutorial opens at start-up
   RegionMap& map = Open();
   EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_REGION);
   EXPECT_EQ(RegionMap::curRegionId, 1);
@@ -108,10 +109,8 @@ TEST_F(RegionMapTest, OpenLockedAndComingSoonPagesShowTheirPanelsAndPictures) {
 }
 
 TEST_F(RegionMapTest, IconsFollowTheMainProgressAndTheUnlockBits) {
-  WithTutorial tutorial;
-  RegionMapNeighbours::Install(&tutorial);
   RegionMap& map = Open();
-  // A tutorial in the build and nothing opened yet: main and farm wait for their bits.
+  // Nothing opened yet: main and farm wait for their bits.
   EXPECT_TRUE(ShownKinds(map).empty());
   unlocks->ActiveUnlockObj(64);
   EXPECT_EQ(ShownKinds(map), std::vector<int>{0});

@@ -33,7 +33,7 @@ def main():
             json.dump({"cdnHost": host, "gameServerHost": "127.0.0.1", "gameServerPort": port,
                        "mailServerPort": port, "countryHost": host, "netCaFile": os.path.join(work, "cert.pem")}, f)
         env = dict(os.environ, HM_BUILD_SETTINGS=settings, HM_HASH_KEY_COMMAND=str(KEY))
-        run = subprocess.run([app, "--headless", "--frames", "3000", "--seed", "7",
+        run = subprocess.run([app, "--headless", "--frames", "20000", "--seed", "7",
                               "--data", os.path.join(work, "data")], env=env, capture_output=True, text=True,
                              timeout=240)
         if run.returncode != 0:
