@@ -443,6 +443,86 @@ def selling_ap_box():
                         [node("Title", (0, 150), [label("ENERGY", 400, 44, 13, 30)]), buy, ads, close]}
 
 
+# ---- special operations ----
+
+SPEC_OPS_CARD = (280, 160)
+
+
+def spec_ops_intro():
+    """The special-operations panel: the region's backdrop, the strip of five mission cards (picture,
+    title, check mark, placeholder) laid one card width apart so that the strip at x = 75 - 310 (m - 1)
+    puts card m where the big picture shows, the big picture with its done stamp, title and
+    description, the next button and the end-of-region dialog. The root carries SpecOpsIntro and
+    starts hidden."""
+    size = 310
+    w, h = SPEC_OPS_CARD
+    cards = []
+    for i in range(1, 6):
+        cards.append(node(f"card{i}", ((i - 1) * size, 0), [sprite("box-bg", w + 16, h + 70, 12, spriteType="Sliced")], [
+            node("picture", (0, 20), [sprite(f"SpecOps{i}", w, h, 13, atlas="RegionBGs/SpecOpsRegion1")]),
+            node("none", (0, 20), [sprite("box-border", w, h, 13, spriteType="Sliced", color=[0.3, 0.3, 0.3, 1])],
+                 active=False),
+            node("title", (0, -84), [label("", w, 32, 14, 22)]),
+            node("check", (w // 2 - 24, h // 2 - 4), [sprite("icon-check3", 44, 44, 15)], active=False)]))
+    strip = node("listspecops", (-2 * size, 0), [
+        sprite("button-black", 10, 10, 11, color=[0, 0, 0, 0]),
+        {"type": "PositionTween", "from": [0, 0, 0], "to": [0, 0, 0], "enabled": False},
+        {"type": "AlphaTween", "from": 1, "to": 1, "isEffectAll": True, "enabled": False}], cards)
+    detail = node("specOpsDetail", (75, 0), [sprite("SpecOps1", 420, 240, 20, atlas="RegionBGs/SpecOpsRegion1"),
+                                             {"type": "ScaleTween", "enabled": False}], active=False)
+    done = node("goSpecOpsDone", (75, 0), [region_sprite("stamp-done", 220, 96, 24),
+                                           {"type": "ScaleTween", "enabled": False}], active=False)
+    none = node("goSpecOpsNone", (75, 0), [sprite("box-border", 420, 240, 19, spriteType="Sliced")], active=False)
+    detail_title = node("lbSpecOpsDetailMissionId", (75, 160), [label("", 500, 44, 21, 32)])
+    info = node("lbSpecOpsInfo", (75, -175), [label("", 700, 60, 21, 22),
+                                              {"type": "AlphaTween", "from": 0, "to": 1, "enabled": False}], active=False)
+    nxt = node("btnnext", (430, -270), [sprite("button-green", 200, 64, 21),
+                                         {"type": "AlphaTween", "from": 0, "to": 1, "enabled": False}] +
+               region_click("StartSpecOps", 200, 64), [node("Label", (0, 0), [label("NEXT", 180, 50, 22, 26)])],
+               active=False)
+    dialog = node("Dialog", (0, 0), [], [
+        node("back", (0, 0), [sprite("box-bg", 640, 220, 30, spriteType="Sliced")]),
+        node("textdialog", (0, 0), [label("", 600, 180, 31, 24)])], active=False)
+    backdrop = node("backdrop", components=[sprite("button-black", 2400, 1400, 0, color=[0.04, 0.04, 0.05, 1]),
+                                            {"type": "UIBoxCollider", "size": [2400, 1400, 0]}])
+    bg = node("regionBG", (0, 0), [texture(1280, 720, 1, color=[0.35, 0.35, 0.38, 1])])
+    heading = node("Title", (0, 300), [label("SPECIAL OPERATIONS", 600, 50, 21, 34, color=[1, 0.85, 0.4, 1])])
+    refs = {"listspecops": "listspecops", "btnnext": "btnnext", "specOpsDetail": "specOpsDetail",
+            "goSpecOpsDone": "goSpecOpsDone", "goSpecOpsNone": "goSpecOpsNone",
+            "lbSpecOpsDetailMissionId": "lbSpecOpsDetailMissionId", "lbSpecOpsInfo": "lbSpecOpsInfo",
+            "regionBG": "regionBG", "Dialog": "Dialog", "textdialog": "Dialog/textdialog", "soi_Dialog": "Dialog"}
+    component = {"type": "SpecOpsIntro", **{k: ref(v) for k, v in sorted(refs.items())},
+                 "specOps": [ref(f"listspecops/card{i}/picture") for i in range(1, 6)],
+                 "lbSpecOpsMissionIds": [ref(f"listspecops/card{i}/title") for i in range(1, 6)],
+                 "goChecks": [ref(f"listspecops/card{i}/check") for i in range(1, 6)],
+                 "goNones": [ref(f"listspecops/card{i}/none") for i in range(1, 6)]}
+    return {"name": "SpecOpsIntro", "layer": UI_LAYER, "active": False,
+            "components": [{"type": "UIPanel", "depth": 150}, component],
+            "children": [backdrop, bg, heading, strip, none, detail, done, detail_title, info, nxt, dialog]}
+
+
+# A mission card's picture: dusk sky, a skyline and the mission's mark (a moon, fire, searchlights...).
+SPEC_OPS_SKIES = [([36, 40, 70], [150, 90, 60]), ([20, 24, 40], [70, 60, 90]), ([60, 30, 30], [200, 110, 50]),
+                  ([24, 44, 52], [90, 130, 120]), ([10, 10, 18], [120, 40, 40])]
+
+
+def spec_ops_recipe(region):
+    w, h = SPEC_OPS_CARD
+    sprites = []
+    for i, (top, bottom) in enumerate(SPEC_OPS_SKIES, start=1):
+        layers = [{"shape": "gradient", "x": 0, "y": 0, "width": w, "height": h, "color": top + [255], "to": bottom + [255]},
+                  {"shape": "disc", "x": 30 + 40 * i, "y": 14 + 4 * i, "width": 34, "height": 34,
+                   "color": [240, 230, 190, 255] if i % 2 else [250, 120, 40, 255]}]
+        for k in range(7):
+            bw, bh = 26 + (k * 7 + i * 5) % 20, 40 + (k * 29 + i * 13) % 60
+            layers.append({"shape": "rect", "x": 8 + k * 39, "y": h - bh, "width": bw, "height": bh,
+                           "color": [18 + 4 * k, 18 + 3 * k, 22 + 2 * i, 255]})
+        layers.append({"shape": "frame", "x": 0, "y": 0, "width": w, "height": h, "thickness": 4,
+                       "color": [176, 150, 96, 255], "fill": [0, 0, 0, 0]})
+        sprites.append({"name": f"SpecOps{i}", "shape": "layers", "width": w, "height": h, "layers": layers})
+    return f"SpecOpsRegion{region}", {"atlas": f"SpecOpsRegion{region}", "padding": 2, "sprites": sprites}
+
+
 # ---- atlas recipes ----
 
 ICON_KINDS = [("Main", "M", [214, 92, 40]), ("Special", "S", [150, 70, 190]), ("Farm", "F", [70, 160, 70]),
@@ -469,6 +549,8 @@ def map_atlas_recipe():
          "fill": [90, 84, 70, 255], "radius": 12, "width": 96, "height": 96},
         {"name": "panel", "shape": "rounded", "width": 32, "height": 24, "radius": 6, "color": [20, 20, 24, 220],
          "border": [8, 8, 8, 8]},
+        {"name": "stamp-done", "shape": "text", "text": "DONE", "font": FONT, "size": 56, "color": [220, 40, 30, 255],
+         "fill": [0, 0, 0, 0], "radius": 10, "width": 220, "height": 96},
     ]
     # The energy of each pool: main, world ops, PvP.
     for name, rgb in (("energy", [250, 200, 40]), ("energyWO", [60, 150, 230]), ("energyPVP", [220, 60, 70])):
@@ -536,6 +618,9 @@ if __name__ == "__main__":
     write("Prefab/UI/GuiManager/_UICamera/3UnlockItemUI.json", level_up())
     write("Prefab/UI/GuiManager/_UICamera/2RegionMap.json", region_map())
     write("Prefab/UI/GuiManager/_UICamera/SellingAPPopup.json", selling_ap_box())
+    write("Prefab/UI/GuiManager/_UICamera/SpecOpsIntro.json", spec_ops_intro())
+    name, recipe = spec_ops_recipe(1)
+    write_region_recipe(f"RegionBGs/{name}.json", recipe)
     write_region_recipe("MapAtlas.json", map_atlas_recipe())
     for region in sorted(REGION_LOOKS):
         for variant in ("", "_lock", "_info"):

@@ -17,6 +17,8 @@
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/map/RegionManager.h"
+#include "game/map/SpecOpsIntro.h"
+#include "game/quests/HAchievementManager.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/PopupController.h"
 
@@ -413,7 +415,9 @@ void Region::FinishSpecial() {
   ++store.curspecialmission;
   if (store.curspecialmission > static_cast<std::int32_t>(listSpecialMission.size()) && !store.done) {
     store.done = true;
+    if (HSystem* sys = System()) sys->achievementManager().ReportAchievementCompleteRegion(RegionId());
   }
+  if (SpecOpsIntro::hasIntroSpecOps) SpecOpsIntro::willShowSpecOpsFinish = true;
 }
 
 void Region::FinishCurMission() {

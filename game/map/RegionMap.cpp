@@ -28,6 +28,7 @@
 #include "game/map/MapIcon.h"
 #include "game/map/RegionManager.h"
 #include "game/map/RegionMapNeighbours.h"
+#include "game/map/SpecOpsIntro.h"
 #include "game/map/UnlockItemUI.h"
 #include "game/map/UnlockManager.h"
 #include "game/shell/HSystem.h"
@@ -175,8 +176,10 @@ void RegionMap::Show() {
   else sceneObject()->SetActive(true);
 
   RegionMapNeighbours& n = RegionMapNeighbours::Current();
-  bool shown = n.WillShowSpecOpsFinish();
-  if (shown) n.ShowIntroSpecOpsFinish();
+  bool shown = SpecOpsIntro::willShowSpecOpsFinish;
+  if (shown) {
+    if (SpecOpsIntro* intro = SpecOpsIntro::instance()) intro->ShowIntroSpecOpsFinish();
+  }
   if (UnlockItemUI* levelUp = UnlockItemUI::Existing(); levelUp && levelUp->requestShowLevelUpUI) {
     levelUp->CallShow();
     levelUp->requestShowLevelUpUI = false;
@@ -630,6 +633,7 @@ void RegionMap::Register() {
   hm::ComponentRegistry::Register<RegionMapController>(RegionMapController::kName);
   MapIcon::Register();
   SellingAPBox::Register();
+  SpecOpsIntro::Register();
 }
 
 // ---- controller ----

@@ -47,12 +47,9 @@ class RegionMapNeighbours {
   // Either NPC tutorial runs (a start then needs no network).
   virtual bool NpcTutorialPlays() const { return false; }
 
-  // --- special-operations intro ---
-  virtual bool WillShowSpecOpsFinish() const { return false; }
-  virtual void ShowIntroSpecOpsFinish() {}
-  // The intros that start their mission themselves; false when none is in the build, and the
-  // mission then starts at once.
-  virtual bool ShowIntroSpecOps(std::int32_t region, std::int32_t mission) { (void)region, (void)mission; return false; }
+  // --- daily-mission intro ---
+  // The intro starts its mission itself; false when none is in the build, and the mission then
+  // starts at once.
   virtual bool ShowDailyMissionIntro(std::int32_t region) { (void)region; return false; }
 
   // --- pop-ups checked when the region map opens, and every frame while it is up ---

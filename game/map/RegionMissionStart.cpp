@@ -22,6 +22,7 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/map/SpecOpsIntro.h"
 #include "game/store/SellingAPBox.h"
 
 namespace VIrizuzu {
@@ -125,9 +126,11 @@ void RegionMap::StartMission() {
     ShowRequireWarning();
     return;
   }
-  if (kind == RegionMissionType::Special && mission == region.storeData().curspecialmission &&
-      n.ShowIntroSpecOps(curRegionId, mission)) {
-    return;
+  if (kind == RegionMissionType::Special && mission == region.storeData().curspecialmission) {
+    if (SpecOpsIntro* intro = SpecOpsIntro::instance()) {
+      intro->ShowIntroSpecOps(curRegionId, mission);
+      return;
+    }
   }
   if (kind == RegionMissionType::Trial && n.ShowDailyMissionIntro(curRegionId)) return;
   StartMissionOk(true);

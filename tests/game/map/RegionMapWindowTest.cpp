@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Root.h"
 #include "engine/uidraw/UIDraw.h"
+#include "game/map/SpecOpsIntro.h"
 #include "tests/game/map/RegionMapFixture.h"
 
 namespace VIrizuzu::test {
@@ -22,7 +24,7 @@ class RegionMapWindowTest : public RegionMapTest {
  protected:
   // Opens the region map on region `region` and captures the window into `file`; the share of
   // sampled pixels that are not the clear colour. Needs a display.
-  float Capture(const std::string& file, int region) {
+  float Capture(const std::string& file, int region, const std::function<void()>& then = {}) {
     hm::DesktopWindow window({1280, 720, "region map", false});
     EXPECT_TRUE(window.Open(harness.world()));
     hm::UIDrawSystem::Install(harness.world());
@@ -33,9 +35,10 @@ class RegionMapWindowTest : public RegionMapTest {
     gui->_UIcamera = ui;
     RegionMap& map = Open();
     map.ChangeRegion(region, true);
+    if (then) then();
     std::shared_ptr<hm::Texture2D> shot;
     window.onFrameDrawn = [&](hm::World&, std::int64_t) { shot = hm::ScreenCapture::CaptureScreenshotAsTexture(); };
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < (then ? 160 : 40); ++i) {
       EXPECT_TRUE(window.BeginFrame(harness.world()));
       harness.Step();
       window.EndFrame(harness.world());
@@ -67,6 +70,15 @@ TEST_F(RegionMapWindowTest, RegionOneWithItsIconsDraws) {
 TEST_F(RegionMapWindowTest, TheLockedRegionDraws) {
   if (!hm::DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
   EXPECT_GT(Capture("screens/region-map-locked.png", 2), 0.3f);
+}
+
+TEST_F(RegionMapWindowTest, TheSpecialOperationsIntroDraws) {
+  if (!hm::DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  sys().userData.regionStoreDatas.front().curmainmisson = 30;
+  sys().userData.regionStoreDatas.front().curspecialmission = 2;
+  const float drawn = Capture("screens/special-operations.png", 1, [] { SpecOpsIntro::instance()->ShowIntroSpecOps(1, 2); });
+  EXPECT_GT(drawn, 0.3f);
+  EXPECT_TRUE(SpecOpsIntro::instance()->btnnext->activeSelf());
 }
 
 }  // namespace

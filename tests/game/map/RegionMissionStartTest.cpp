@@ -11,6 +11,11 @@
 #include "game/battle/entry/BattleRequireWarning.h"
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/config/MetaTables.h"
+#include "game/map/SpecOpsIntro.h"
+#include "engine/core/Messages.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/PropertyTween.h"
+#include "game/shell/screens/ManualScale.h"
 #include "game/online/BundleUtil.h"
 #include "game/profile/wallet/ActionPoint.h"
 #include "game/shell/dev/AutoPlay.h"
@@ -27,10 +32,6 @@ class StartNeighbours : public RegionMapNeighbours {
  public:
   bool DeviceOnline() const override { return network; }
   bool NpcTutorialPlays() const override { return tutorial; }
-  bool ShowIntroSpecOps(std::int32_t, std::int32_t mission) override {
-    asked.push_back("spec ops " + std::to_string(mission));
-    return true;
-  }
   bool ShowDailyMissionIntro(std::int32_t) override {
     asked.push_back("daily");
     return true;
@@ -129,7 +130,12 @@ TEST_F(RegionStartTest, EachFailingCheckEndsTheRoadAndTheOthersStart) {
     EXPECT_EQ(Energy(), c.started ? before - sys().regionManager().curRegion.GetMissionEnergy(
                                                  map.GetCurMissionId(), map.GetCurMissionType())
                                   : before);
-    EXPECT_EQ(neighbours.asked.empty() ? "" : neighbours.asked.front(), c.asked);
+    std::string asked = neighbours.asked.empty() ? "" : neighbours.asked.front();
+    if (SpecOpsIntro* intro = harness.world().FindObjectOfType<SpecOpsIntro>(true); intro && intro->sceneObject()->activeSelf()) {
+      asked = "spec ops " + std::to_string(intro->curspecopsmission);
+      intro->Hide();
+    }
+    EXPECT_EQ(asked, c.asked);
     EXPECT_EQ(box->isMessageBoxShowing && box->txtTitle->text() == "NO INTERNET!", c.noInternetBox);
     EXPECT_EQ(TopUpOpen(), c.topUp);
     EXPECT_EQ(map.requireWarning().active, c.warning);
@@ -213,6 +219,137 @@ TEST_F(RegionStartTest, TheBotTapsTheRealStartButton) {
   EXPECT_TRUE(log.Contains("region: main mission 2 of region 1 starts"));
   EXPECT_TRUE(Started());
   EXPECT_EQ(Energy(), 10 - (2 % 5 + 3));
+}
+
+// ---- special-operations intro ----
+
+class SpecOpsTest : public RegionStartTest {
+ public:
+  SpecOpsTest() {
+    SpecOpsIntro::hasIntroSpecOps = SpecOpsIntro::willShowSpecOpsFinish = SpecOpsIntro::willNextRegion = false;
+    Store().curmainmisson = 30;
+  }
+  ~SpecOpsTest() override { SpecOpsIntro::hasIntroSpecOps = SpecOpsIntro::willShowSpecOpsFinish = false; }
+  SpecOpsIntro& Intro() { return *SpecOpsIntro::instance(); }
+  bool Up() { return Intro().sceneObject()->activeSelf(); }
+  float StripX() { return Intro().listspecops->transform()->localPosition().x; }
+  // Plays the intro of special mission `mission` up to its shown next button.
+  RegionMap& Introduce(int mission) {
+    Store().curspecialmission = mission;
+    RegionMap& map = Open();
+    Select(map, M::Special, mission);
+    map.OnClickStart();
+    harness.Step(300);
+    return map;
+  }
+  // The won mission as the result screen reports it.
+  void Win(int mission) {
+    Region& region = sys().regionManager().curRegion;
+    region.curMissionType = M::Special;
+    region.curMissionId = mission;
+    region.FinishCurMission();
+  }
+};
+
+TEST_F(SpecOpsTest, TheStripScrollsToTheNewestMissionWhoseNextButtonStartsIt) {
+  struct Case { int mission; float from, to, delay, duration; };
+  for (const Case& c : {Case{1, -620, 75, 0.4f, 3.25f}, Case{3, -310, -545, 0.5f, 0.65f}}) {
+    SCOPED_TRACE(c.mission);
+    Reset();
+    SetEnergy(10, 10);
+    Store().curspecialmission = c.mission;
+    RegionMap& map = Open();
+    Select(map, M::Special, c.mission);
+    map.OnClickStart();
+    EXPECT_FALSE(Started());
+    EXPECT_FALSE(RegionMapShown()) << "the panel covers the region map";
+    ASSERT_TRUE(Up());
+    EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_SPECOPS_INTRO);
+    const hm::PositionTween& strip = *Intro().tweenlistspecs;
+    EXPECT_FLOAT_EQ(strip.from.x, c.from);
+    EXPECT_FLOAT_EQ(strip.to.x, c.to);
+    EXPECT_FLOAT_EQ(strip.delay, c.delay);
+    EXPECT_FLOAT_EQ(strip.duration, c.duration);
+    EXPECT_FALSE(Intro().btnnext->activeSelf());
+    harness.Step(300);
+    EXPECT_FLOAT_EQ(StripX(), c.to);
+    EXPECT_TRUE(Intro().specOpsDetail->sceneObject()->activeSelf());
+    EXPECT_TRUE(Intro().btnnext->activeSelf());
+    EXPECT_EQ(Intro().lbSpecOpsDetailMissionId->text(), c.mission == 1 ? "Operation Lantern" : "Operation Ember");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Intro().goChecks[i]->activeSelf(), i + 1 < c.mission) << i;
+    EXPECT_TRUE(SpecOpsIntro::hasIntroSpecOps);
+    if (c.mission == 1) Intro().Hide();
+  }
+  // The next button starts the mission presented last.
+  hm::SendMessage(Intro().btnnext.Get(), "OnClick");
+  EXPECT_FALSE(Up());
+  EXPECT_TRUE(Started());
+  EXPECT_EQ(sys().regionManager().curRegion.curMissionId, 3);
+}
+
+TEST_F(SpecOpsTest, AWonIntroducedMissionIsStampedAndTheNextCardShown) {
+  Introduce(3);
+  Intro().StartSpecOps();
+  harness.Step(200);  // the battle's delayed closes
+  Win(3);
+  EXPECT_TRUE(SpecOpsIntro::willShowSpecOpsFinish);
+  Reset();
+  OpenRegionMap();
+  ASSERT_TRUE(Up()) << "the region map's next showing plays the finish";
+  EXPECT_EQ(Intro().state, SpecOpsIntroState::Finish);
+  EXPECT_FALSE(SpecOpsIntro::hasIntroSpecOps);
+  EXPECT_TRUE(Intro().goSpecOpsDone->activeSelf());
+  harness.Step(400);
+  EXPECT_FLOAT_EQ(Intro().goSpecOpsDone->transform()->localScale().x, 1.0f);
+  EXPECT_EQ(Intro().lbSpecOpsDetailMissionId->text(), "Operation Static");
+  EXPECT_EQ(Intro().lbSpecOpsInfo->text(), "Retake the hilltop radio mast and call in the evacuation.");
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Intro().goChecks[i]->activeSelf(), i < 3) << i;
+  EXPECT_FLOAT_EQ(StripX(), -545.0f - 310.0f);
+  EXPECT_TRUE(Intro().btnnext->activeSelf());
+  Intro().StartSpecOps();
+  EXPECT_FALSE(Up());
+  EXPECT_FALSE(Started()) << "the finish's button only closes the panel";
+}
+
+TEST_F(SpecOpsTest, TheFifthWonMissionEndsInTheDialogAndAMissionWonWithoutIntroShowsNothing) {
+  Introduce(5);
+  Intro().StartSpecOps();
+  harness.Step(200);
+  Win(5);
+  Reset();
+  OpenRegionMap();
+  harness.Step(400);
+  EXPECT_EQ(Intro().state, SpecOpsIntroState::Dialog);
+  EXPECT_TRUE(Intro().Dialog->activeSelf());
+  EXPECT_EQ(Intro().textdialog->text(), SpecOpsIntro::kTextAllDone) << "region 1 is the last region";
+  Intro().StartSpecOps();
+  EXPECT_FALSE(Up());
+
+  // Won without an intro: no finish on the next showing.
+  Intro().Hide();
+  Store().curspecialmission = 2;
+  Win(2);
+  EXPECT_FALSE(SpecOpsIntro::willShowSpecOpsFinish);
+  OpenRegionMap();
+  EXPECT_FALSE(Up());
+}
+
+TEST_F(SpecOpsTest, WithoutTheCardsAtlasTheMissionStartsEvenAfterAnEarlierFinish) {
+  Open();
+  Intro().state = SpecOpsIntroState::Finish;  // left by an earlier sequence
+  hm::test::LogCapture log;
+  Intro().ShowIntroSpecOps(2, 1);             // no cards for region 2
+  EXPECT_TRUE(log.Contains("no card atlas RegionBGs/SpecOpsRegion2"));
+  EXPECT_FALSE(Up());
+  EXPECT_TRUE(Started());
+}
+
+TEST_F(SpecOpsTest, OnANarrowScreenTheDialogSitsLowerAndSmaller) {
+  gui->manualScale = harness.Create("Scale")->AddComponent<ManualScale>();
+  gui->manualScale->isScale = true;
+  Intro().sceneObject()->SetActive(true);
+  EXPECT_FLOAT_EQ(Intro().soi_Dialog->localPosition().y, -45.0f);
+  EXPECT_FLOAT_EQ(Intro().soi_Dialog->localScale().x, 0.85f);
 }
 
 TEST(SellingAPBoxPrice, RoundsUpAndAFullOrOverfullPoolCostsNothing) {
