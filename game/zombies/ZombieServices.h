@@ -49,8 +49,8 @@ class ZombieServices {
   virtual Victim* BattleVictim() const { return nullptr; }
   // The battle is lost (its victim died).
   virtual void LoseBattle(const std::string& /*reason*/) {}
-  // A tutorial may keep its victim at 1 health; none does yet.
-  virtual bool TutorialKeepsVictimAlive() const { return false; }
+  // The first story's first mission keeps its victim at 1 health.
+  virtual bool TutorialKeepsVictimAlive() const;
   // Where despawned zombies are parked.
   virtual hm::Vector3 HiddenPlace() const { return {0.0f, -1000.0f, 0.0f}; }
   // The rage slow motion's length and the time already spent in it.

@@ -87,7 +87,8 @@ class PlayerServices {
   virtual DroneChoice BattleDrone() const { return {}; }
 
   // ---- tutorial and cut-scenes ----
-  virtual bool TutorialKeepsPlayerAlive() const { return false; }
+  // While the first or the farm story runs, hits leave the player at 1 health.
+  virtual bool TutorialKeepsPlayerAlive() const;
   virtual bool IsPlayingCutScene() const { return false; }
   // The sniper tutorial, which the first zoom-in completes.
   virtual bool SniperTutorialActive() const { return false; }

@@ -4,6 +4,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/battle/hud/HudNeighbours.h"
+#include "game/battle/player/PlayerServices.h"
+#include "game/zombies/ZombieServices.h"
 #include "game/config/ConfigTutorial.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ShellServices.h"
@@ -113,6 +115,20 @@ TEST_F(TutorialManagerTest, WithTheFirstPlayTutorialOffEverythingAnswersAsFinish
   EXPECT_FALSE(T::IsShowPopup());
   EXPECT_TRUE(T::IsShowInterstitialAds());
   EXPECT_FALSE(T::IsFirstStoryBeforeGunShop());
+}
+
+TEST_F(TutorialManagerTest, TheRunningStoriesKeepThePlayerAndTheFirstVictimAlive) {
+  const PlayerServices player;
+  const ZombieServices zombies;
+  EXPECT_FALSE(player.TutorialKeepsPlayerAlive()) << "no story has started yet";
+  T::Init();
+  struct Case { std::vector<std::int32_t> steps; bool player, victim; };
+  for (const Case& c : {Case{{1, 0, 0, 0}, true, true}, Case{{15, 0, 0, 0}, true, false},
+                        Case{{-1, 0, 201, 0}, true, false}, Case{{-1, -1, -1, -1}, false, false}}) {
+    Steps() = c.steps;
+    EXPECT_EQ(player.TutorialKeepsPlayerAlive(), c.player) << c.steps[0] << " " << c.steps[2];
+    EXPECT_EQ(zombies.TutorialKeepsVictimAlive(), c.victim) << c.steps[0];
+  }
 }
 
 TEST_F(TutorialManagerTest, TheStepTestsAnswerTheirPairs) {
