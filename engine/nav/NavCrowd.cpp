@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavAgent.h"
@@ -20,17 +21,53 @@ constexpr unsigned char kUpdateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBST
 }  // namespace
 
 NavCrowd::NavCrowd(std::shared_ptr<NavMesh> mesh, int maxAgents, float maxAgentRadius)
-    : mesh_(std::move(mesh)) {
+    : mesh_(std::move(mesh)), maxAgents_(maxAgents), maxAgentRadius_(maxAgentRadius) {
   filterMasks_.fill(kAllNavAreas);
-  dtCrowd* crowd = dtAllocCrowd();
-  if (!crowd || !crowd->init(maxAgents, maxAgentRadius, mesh_->impl().nav)) {
-    dtFreeCrowd(crowd);
+  const int slots = std::min(kInitialSlots, maxAgents);
+  crowd_ = MakeCrowd(slots, maxAgentRadius, mesh_->impl().nav);
+  if (!crowd_) {
     LogError("navigation: the agent crowd could not be made");
     return;
   }
-  crowd_ = crowd;
   *crowd_->getEditableFilter(0) = NavMesh::Impl::Filter(kAllNavAreas);
-  slots_.assign(static_cast<std::size_t>(maxAgents), nullptr);
+  slots_.assign(static_cast<std::size_t>(slots), nullptr);
+}
+
+dtCrowd* NavCrowd::MakeCrowd(int slots, float maxAgentRadius, dtNavMesh* nav) {
+  dtCrowd* crowd = dtAllocCrowd();
+  if (slots < 1 || !crowd || !crowd->init(slots, maxAgentRadius, nav)) {
+    dtFreeCrowd(crowd);
+    return nullptr;
+  }
+  return crowd;
+}
+
+bool NavCrowd::Grow() {
+  const int slots = std::min(maxAgents_, capacity() * 2);
+  if (slots <= capacity()) return false;
+  dtCrowd* bigger = MakeCrowd(slots, maxAgentRadius_, mesh_->impl().nav);
+  if (!bigger) return false;
+  for (int i = 0; i < filterCount_; ++i) {
+    *bigger->getEditableFilter(i) = NavMesh::Impl::Filter(filterMasks_[static_cast<std::size_t>(i)]);
+  }
+  dtCrowd* previous = std::exchange(crowd_, bigger);
+  std::vector<NavAgent*> agents = std::exchange(slots_, std::vector<NavAgent*>(static_cast<std::size_t>(slots), nullptr));
+  for (NavAgent* a : agents) {
+    if (!a) continue;
+    const dtCrowdAgent* was = previous->getAgent(a->crowdIndex_);
+    const int idx = crowd_->addAgent(was->npos, &was->params);
+    a->crowdIndex_ = idx;
+    if (idx < 0) continue;  // cannot happen: the new crowd has room for all
+    slots_[static_cast<std::size_t>(idx)] = a;
+    dtCrowdAgent* now = crowd_->getEditableAgent(idx);
+    dtVcopy(now->vel, was->vel);
+    dtVcopy(now->dvel, was->dvel);
+    dtVcopy(now->nvel, was->nvel);
+    // The corridor does not move across crowds: the agent plans its path again from where it stands.
+    if (a->wantsDestination_ && was->targetState != DT_CROWDAGENT_TARGET_NONE) RequestTarget(*a, a->destination_);
+  }
+  dtFreeCrowd(previous);
+  return true;
 }
 
 NavCrowd::~NavCrowd() {
@@ -59,7 +96,8 @@ bool NavCrowd::Add(NavAgent& agent, Vector3 meshPoint) {
   const dtCrowdAgentParams p = Params(agent, agent.stopped_ ? 0.0f : agent.speed_);
   const Vector3 m = mesh_->impl().ToMesh(meshPoint);
   const float pos[3] = {m.x, m.y, m.z};
-  const int idx = crowd_->addAgent(pos, &p);
+  int idx = crowd_->addAgent(pos, &p);
+  if (idx < 0 && Grow()) idx = crowd_->addAgent(pos, &p);
   if (idx < 0) return false;
   agent.crowdIndex_ = idx;
   slots_[static_cast<std::size_t>(idx)] = &agent;

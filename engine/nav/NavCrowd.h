@@ -1,5 +1,7 @@
 #pragma once
-// Internal to the navigation module: the Detour crowd of one mesh and its agents' slots.
+// Internal to the navigation module: the Detour crowd of one mesh and its agents' slots. The crowd
+// starts small and doubles when full, up to its maximum: Detour walks every slot several times a
+// frame, so idle slots cost as much as agents.
 #include <DetourCrowd.h>
 
 #include <array>
@@ -24,7 +26,9 @@ class NavCrowd {
   NavMesh& mesh() const { return *mesh_; }
   const std::shared_ptr<NavMesh>& sharedMesh() const { return mesh_; }
 
-  // Adds the agent at a mesh point (already snapped); false when the crowd is full.
+  static constexpr int kInitialSlots = 32;
+
+  // Adds the agent at a mesh point (already snapped); false when the crowd is at its maximum.
   bool Add(NavAgent& agent, Vector3 meshPoint);
   void Remove(NavAgent& agent);
   void PushParams(NavAgent& agent, float maxSpeed);
@@ -39,14 +43,20 @@ class NavCrowd {
   float RemainingDistance(const NavAgent& agent) const;
   void Update(float deltaTime);
   const std::vector<NavAgent*>& slots() const { return slots_; }
+  int capacity() const { return static_cast<int>(slots_.size()); }
 
  private:
+  static dtCrowd* MakeCrowd(int slots, float maxAgentRadius, dtNavMesh* nav);
+  // Moves every agent into a crowd of twice the slots, keeping its place, speed and destination.
+  bool Grow();
   int FilterFor(int areaMask);
   dtCrowdAgentParams Params(NavAgent& agent, float maxSpeed);
 
   std::shared_ptr<NavMesh> mesh_;
   dtCrowd* crowd_ = nullptr;
   std::vector<NavAgent*> slots_;
+  int maxAgents_ = 0;
+  float maxAgentRadius_ = 0.0f;
   std::array<int, DT_CROWD_MAX_QUERY_FILTER_TYPE> filterMasks_{};
   int filterCount_ = 1;
 };

@@ -47,7 +47,7 @@ struct NavBuildSettings {
   float maxSimplificationError = 1.3f;
   float minRegionArea = 2.0f;  // square metres; smaller islands are dropped
   int maxObstacles = 512;      // carving obstacles per mesh
-  int maxAgents = 512;         // agents per agent type
+  int maxAgents = 1024;        // agents per agent type at most (the crowd grows to it)
   float maxAgentRadius = 3.0f; // largest radius the crowd plans neighbours for
   // Where an agent's destination or a path end may be snapped to the mesh (half sizes).
   Vector3 queryExtents{2.0f, 4.0f, 2.0f};

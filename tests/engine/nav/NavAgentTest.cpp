@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -92,6 +93,28 @@ TEST_F(NavAgents, ReachesADestinationRoundAWall) {
   EXPECT_LT(a->velocity().Magnitude(), 0.05f);
   EXPECT_LT(a->remainingDistance(), 0.05f);
   EXPECT_EQ(a->pathStatus(), NavPathStatus::Complete);
+}
+
+TEST_F(NavAgents, TheCrowdGrowsPastItsFirstSlotsAndWalkersKeepTheirWay) {
+  Load(Room());
+  // Walking round the wall when the crowd doubles: they must go on to the goal from where they are.
+  std::vector<NavAgent*> early;
+  for (int i = 0; i < 8; ++i) {
+    early.push_back(Spawn({-8.0f + 2.0f * static_cast<float>(i), 0, -5}));
+    ASSERT_TRUE(early.back()->SetDestination({8, 0, 5}));
+  }
+  h.Step(60);
+  std::vector<Vector3> before;
+  for (NavAgent* a : early) before.push_back(a->transform()->position());
+  std::vector<NavAgent*> late;
+  for (int i = 0; i < 40; ++i) late.push_back(Spawn({-9.0f + 0.45f * static_cast<float>(i), 0, -8}));
+  for (NavAgent* a : late) EXPECT_TRUE(a->isOnNavMesh());
+  for (std::size_t i = 0; i < early.size(); ++i) {
+    EXPECT_LT(Across(early[i]->transform()->position(), before[i]), 0.01f) << "kept its place";
+    EXPECT_TRUE(early[i]->hasPath() || early[i]->pathPending());
+  }
+  h.Step(900);
+  for (NavAgent* a : early) EXPECT_LT(Across(a->transform()->position(), {8, 0, 5}), 2.5f);
 }
 
 TEST_F(NavAgents, StoppingDistanceAndStoppedFlag) {
