@@ -105,6 +105,8 @@ void PaymentController::Awake() {
     TakeStoreLink();
     InitializePurchasing();
   }
+  // A live event's own products take their entries (none without one).
+  InsertEventProducts();
 }
 
 void PaymentController::OnDestroy() {}

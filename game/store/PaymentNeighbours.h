@@ -53,6 +53,9 @@ class PaymentNeighbours {
   virtual void CheckPocketOfGoldPopup() {}
   virtual void RefreshSkinPieces() {}
 
+  // StoreSaleoffController.IsShowLabelSaleoff: the store's sale labels are on.
+  virtual bool IsShowLabelSaleoff() const { return false; }
+
   // ---- the mod popup ----
   // A slot sold as that product can be unlocked now: the one the popup holds, else the first
   // locked one. None by default (no mod slots yet).

@@ -36,6 +36,7 @@ class PaymentNeighboursLayer : public PaymentNeighbours {
   void CancelPopupSpecialOfferRunning() override { Prev().CancelPopupSpecialOfferRunning(); }
   void CheckPocketOfGoldPopup() override { Prev().CheckPocketOfGoldPopup(); }
   void RefreshSkinPieces() override { Prev().RefreshSkinPieces(); }
+  bool IsShowLabelSaleoff() const override { return Prev().IsShowLabelSaleoff(); }
   bool CanUnlockModSlot(std::int32_t purchaseItem) const override { return Prev().CanUnlockModSlot(purchaseItem); }
   void UnlockModSlotByPaying(std::int32_t purchaseItem) override { Prev().UnlockModSlotByPaying(purchaseItem); }
 

@@ -8,11 +8,13 @@
 #include "engine/device/StoreService.h"
 #include "game/framework/build/BuildInfo.h"
 #include "game/store/PaymentController.h"
+#include "game/store/PromoPackItem.h"
 
 namespace VIrizuzu {
 void RegisterStoreComponents() {
   hm::ComponentRegistry::Register<hm::StorePurchaseButton>("StorePurchaseButton");
   hm::ComponentRegistry::Register<PaymentController>("PaymentController");
+  RegisterPromoPackItem();
 }
 
 void InstallStore() {

@@ -65,6 +65,7 @@ TEST_F(SandboxPurchase, ABuyThroughIapButtonGrantsSavesAndAcknowledges) {
   sys->isDataLoadOK = true;
   sys->_gamecurstate = GameState::GAME_STATE_MAP;
   sys->SetNetworkAvailable(true);
+  sys->userData.isFirstPurchase = true;  // the first-purchase bonus has its own tests
   const int gold = sys->payMoney();
   const int saves = prefs.SaveCount();
 
