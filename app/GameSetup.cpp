@@ -35,6 +35,7 @@
 #include "game/shell/ShellComponents.h"
 #include "game/battle/dialogs/PlayerDialogSeam.h"
 #include "game/shell/dev/AutoPlayRoad.h"
+#include "game/store/StoreSetup.h"
 #include "game/zombies/AnimatorHelpers.h"
 #include "game/zombies/ZombieComponents.h"
 #include "game/zombies/dev/ZombieYardStage.h"
@@ -105,6 +106,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   hm::AudioSystem::Install(world, options.headless ? hm::AudioOutput::Silent : hm::AudioOutput::Device);
   hm::UIDrawSystem::Install(world);
   VIrizuzu::InstallOnline(world);
+  VIrizuzu::InstallStore();
   if (options.seed) world.CreateEngineHost("[Seed]")->AddComponent<SystemSeeder>()->seed = *options.seed;
   // Test-driven runs go on machines without a network, where the no-internet watch would freeze
   // the game at time scale 0.

@@ -1,4 +1,5 @@
 #include "game/battle/BattleZombieServices.h"
+#include "game/online/BundleUtil.h"
 
 #include <algorithm>
 #include <cctype>
@@ -105,25 +106,9 @@ void BattleZombieServices::AimAtInFirstARWave(ZombieBase& zombie) {
 
 std::shared_ptr<const hm::Template> BattleZombieServices::LoadRegionZombie(std::string_view bundle,
                                                                          std::string_view name) const {
-  // Bundle names are plain words: nothing else reaches the file system.
-  const bool plain = !bundle.empty() && std::all_of(bundle.begin(), bundle.end(), [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
-  });
-  if (!plain) {
-    hm::LogError("zombie bundle name \"" + std::string(bundle) + "\" refused");
-    return nullptr;
-  }
-  // Opened once per file (the content root may change between runs of the tests).
-  static std::map<std::string, std::shared_ptr<hm::AssetBundle>> opened;
-  const auto file = hm::Resources::ContentRoot() / "Bundles" / (std::string(bundle) + ".zip");
-  auto it = opened.find(file.string());
-  if (it == opened.end()) {
-    std::error_code error;
-    std::shared_ptr<hm::AssetBundle> read = std::filesystem::exists(file, error) ? hm::AssetBundle::OpenFile(file) : nullptr;
-    it = opened.emplace(file.string(), std::move(read)).first;
-  }
-  if (!it->second) return Next().LoadRegionZombie(bundle, name);
-  auto found = hm::Template::Load(*it->second, name);
+  // The battle's own zips stand in for the downloaded region bundles.
+  if (!BundleUtil::LoadLocalRegionZombieBundle(bundle)) return Next().LoadRegionZombie(bundle, name);
+  auto found = BundleUtil::LoadRegionZombie(bundle, name);
   return found ? found : Next().LoadRegionZombie(bundle, name);
 }
 

@@ -1,18 +1,23 @@
 #pragma once
-// The downloaded bundles and what the game takes from them. Each is none (or empty) until a
-// download stores one; the table look-up searches the bundles after HSystem's control bundle
+// The downloaded bundles and what the game takes from them. Each slot is none (or empty) until a
+// download stores one; a look-up takes an asset from a bundle that is loaded and in use, else from
+// the built-in resources. The table look-up searches the bundles after HSystem's control bundle
 // (GFramework::FindTableAsset), the icon look-ups the atlases (HUtil::CheckAtlatHaveSprite).
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace hm {
 class AnimationClip;
 class AssetBundle;
 class Material;
+class Mesh;
 class Template;
+class Texture2D;
 class UIAtlas;
 }  // namespace hm
 
@@ -20,29 +25,74 @@ namespace VIrizuzu {
 
 class BundleUtil {
  public:
-  static inline std::shared_ptr<hm::AssetBundle> firstBundle;
-  static inline std::shared_ptr<hm::AssetBundle> eventBundle;
-  static inline std::shared_ptr<hm::AssetBundle> abBundles;  // searched only while requestLoadFromBundles
-  static inline std::shared_ptr<hm::AssetBundle> masterConfigs;
-  static inline std::shared_ptr<hm::AssetBundle> soundBundle;  // clips missing from the built-in ones
-  static inline bool requestLoadFromBundles = false;
+  enum class DownloadStatus : std::int32_t { NONE = 0, ONDOWNLOADING = 1, DOWNLOADED = 2, ERROR = 3 };
+  using BundlePtr = std::shared_ptr<hm::AssetBundle>;
 
-  static inline std::shared_ptr<const hm::UIAtlas> eventAtlas;
-  static inline std::shared_ptr<const hm::UIAtlas> droneAtlas;
-  // The downloaded skin atlases by the sprite name they hold.
+  static inline bool requestLoadFromBundles = false;             // the main event bundle is to be used
+  static inline bool requestLoadFromMultiEventBundles = false;   // the multi-event bundle is to be used
+  static inline bool requestLoadFromPvPBundles = false;
+  static inline bool requestLoadFromPvPScene = false;
+  static inline DownloadStatus stPvPBundle = DownloadStatus::NONE;
+  static inline DownloadStatus stPvPScene = DownloadStatus::NONE;
+  // The downloaded skin atlases by the sprite name they hold, and skin materials by name.
   static inline std::unordered_map<std::string, std::shared_ptr<const hm::UIAtlas>> allSkinFromCDN;
-  // A gun skin's first name part ("m4" of "m4_2") to the ";"-separated material names of that gun.
-  static inline std::unordered_map<std::string, std::string> gunMaterialDefine;
-
+  static inline std::unordered_map<std::string, std::shared_ptr<hm::Material>> allMaterialSkins;
   // Weapon model templates by animation name, then by model template name; kept for the run so a
   // weapon's model is read once and only instantiated per battle.
   using GunModelCache = std::map<std::string, std::map<std::string, std::shared_ptr<const hm::Template>>>;
   static inline GunModelCache gunAnimDataCache;
+  static inline std::map<std::int32_t, BundlePtr> droneDataCache;
+  static inline std::vector<std::string> regionBGLoaded;
+  static inline std::shared_ptr<const hm::UIAtlas> worldOpsAtlas;
+  static inline std::shared_ptr<const hm::UIAtlas> droneAtlas;
+  static inline std::shared_ptr<const hm::UIAtlas> eventAtlas;
+  static inline std::shared_ptr<const hm::Texture2D> eventBanner;
+  // A gun's name to the ";"-separated base names of its skin materials.
+  static std::unordered_map<std::string, std::string> gunMaterialDefine;
+  static inline BundlePtr abBundles;  // the main event bundle; searched only while requestLoadFromBundles
+  static inline BundlePtr firstBundle;  // tables and localised texts
+  static inline BundlePtr masterConfigs;
+  static inline BundlePtr multiEventBundles;
+  static inline BundlePtr pvpBundles;
+  static inline BundlePtr pvpScene;
+  static inline BundlePtr soundBundle;  // clips missing from the built-in ones
+  static inline BundlePtr worldOpsBundle;
+  static inline BundlePtr eventBundle;  // consulted by the table reader
+  static inline std::map<std::string, BundlePtr, std::less<>> abRegionZombie;
+
+  // ---- status ----
+  static bool IsLoadFromBundle() { return requestLoadFromBundles && abBundles; }
+  static bool IsLoadFromMonkeyEventBundle() { return requestLoadFromMultiEventBundles && multiEventBundles; }
+  static bool IsLoadPVPBundle() { return static_cast<bool>(pvpBundles); }
+  static bool IsLoadPVPMap() { return static_cast<bool>(pvpScene); }
+  static std::string GetEventBannerBundle() { return "EventBanner"; }
+  static std::string GetEventDataBundle() { return "EventData"; }
 
   // Forgets the downloaded bundles the look-ups search and the caches made from downloads (a
-  // restart calls it); the event bundle, the atlases and the material names are kept.
+  // restart calls it); the PvP, world-ops, event and region bundles, the drones and the atlases
+  // are kept.
   static void UnloadAllCacheData();
 
+  // ---- look-ups: a bundle in use first, else the built-in resource at the path ----
+  // From the main event bundle, then the multi-event bundle (which wins when both hold the name),
+  // else built-in.
+  static std::shared_ptr<const hm::Template> LoadGameObject(std::string_view path);
+  // Under "DataEvents": only from a bundle in use (main first); none when neither holds it.
+  static std::shared_ptr<const hm::Texture2D> LoadTexture(std::string_view path);
+  // Under "DataEvents": a bundle in use (main first), else built-in.
+  static std::shared_ptr<const hm::Texture2D> LoadTexture2D(std::string_view path);
+  static std::shared_ptr<const hm::Mesh> LoadMesh(std::string_view path);
+  // With a flag: under "DataEvents" with that bundle in use, from it (none when absent). Without
+  // flags under "DataEvents": the downloaded skin material of that name; none when not cached.
+  static std::shared_ptr<hm::Material> LoadMaterial(std::string_view path, bool fromMainBundle = false,
+                                                    bool fromMultiEventBundle = false);
+  static std::shared_ptr<const hm::Texture2D> LoadRegionBG(std::int32_t regionId, std::string_view filePath);
+  static std::shared_ptr<const hm::UIAtlas> LoadRegionSpecOpsAtlas(std::int32_t regionId, std::string_view filePath);
+  // From the loaded region zombie bundle of that name; none when it is not loaded.
+  static std::shared_ptr<const hm::Template> LoadRegionZombie(std::string_view bundleName, std::string_view filePath);
+  // Loads the built-in region zombie bundle "Bundles/<name>.zip" once into abRegionZombie; false
+  // when there is none (or the name is not a plain word).
+  static bool LoadLocalRegionZombieBundle(std::string_view bundleName);
   // The weapon model template at `filePath` of the built-in resources; none when missing. The
   // animation name does not choose anything (the built-in resources hold every weapon).
   static std::shared_ptr<const hm::Template> LoadGunObject(std::string_view animName, std::string_view filePath);
@@ -51,12 +101,12 @@ class BundleUtil {
                                                                         std::string_view filePath);
   // A weapon material at `materialPath` of the built-in resources; none when missing.
   static std::shared_ptr<hm::Material> LoadGunMaterial(std::string_view weaponName, std::string_view materialPath);
-  // "DataEvents/..." by its last segment from the chosen event bundle, else the built-in resource.
-  static std::shared_ptr<hm::Material> LoadMaterial(std::string_view path, bool fromMainBundle,
-                                                    bool fromMultiEventBundle);
-  // An object template by its last path segment from the loaded event bundles, else the built-in
-  // template at the path; none when missing.
-  static std::shared_ptr<const hm::Template> LoadGameObject(std::string_view path);
+  // From the drone's downloaded bundle when there is one (none when it lacks the path), else built-in.
+  static std::shared_ptr<const hm::Template> LoadDroneObject(std::int32_t droneId, std::string_view filePath);
+
+  // ---- table droppers: the next read goes through the table reader (and the bundles) again ----
+  static void LoadResourceString();
+  static void LoadSkinConfig(bool reload);
 };
 
 }  // namespace VIrizuzu

@@ -44,6 +44,7 @@
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ShellLink.h"
 #include "game/shell/screens/ShellServices.h"
+#include "game/store/PaymentNeighbours.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/zombies/ZombieServices.h"
 
@@ -125,7 +126,9 @@ void HSystem::LogSeamsAtDefault() const {
   report(SceneServices::IsDefault(),
          "SceneServices (no live-event object or its quest steps)");
   report(LootBoxServices::IsDefault(),
-         "LootBoxServices (mods into the profile's inventory only, no rewarded videos, store or achievements, world-ops scores from the tables, no region mission to finish, no world map to hide under an opening, money prices from the tables)");
+         "LootBoxServices (mods into the profile's inventory only, no rewarded videos or achievements, world-ops scores from the tables, no region mission to finish, no world map to hide under an opening)");
+  report(PaymentNeighbours::IsDefault(),
+         "PaymentNeighbours (no bank, offer dialogs, shortfall or login-reward dialogs, world-map offer buttons, pocket-of-gold popup or mod slots; offer packs recorded straight in the profile)");
   report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
   report(PvPBattleSeam::IsDefault(), "PvPBattleSeam (no PvP bots, obstacle manager, battle boxes or grenade damage)");
   report(TargetServices::IsDefault(), "TargetServices (no trial score, floating scores or gift rewards of trial targets)");

@@ -6,6 +6,7 @@
 #include "game/framework/registry/ConfigManager.h"
 #include "game/profile/mods/ModManager.h"
 #include "game/shell/HSystem.h"
+#include "game/store/PaymentController.h"
 
 namespace VIrizuzu {
 namespace {
@@ -18,7 +19,11 @@ LootBoxServices*& Installed() {
 bool LootBoxServices::ReceiveMod(int32_t modId, int32_t level) { return ModManager::Instance().ReceiveMod(modId, level); }
 
 void LootBoxServices::PurchaseItem(int32_t paymentId) {
-  hm::LogInfo("loot boxes: store purchase of product " + std::to_string(paymentId) + " asked for; no store to sell it");
+  if (PaymentController* payments = PaymentController::instance()) payments->purchaseItemClick(paymentId);
+}
+
+std::string LootBoxServices::GetLocalizedPrice(int32_t paymentId, const std::string& defaultValue) const {
+  return PaymentController::GetLocalizedPrice(paymentId, defaultValue);
 }
 
 bool LootBoxServices::IsWorldOpsBattle() const {

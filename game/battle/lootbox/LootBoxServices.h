@@ -52,15 +52,12 @@ class LootBoxServices {
   }
 
   // PaymentController.purchaseItemClick: starts the store purchase of the product; a granted loot-box
-  // product comes back through LootBoxOpeningUI::Show(paymentId, true, true). Without a store the ask
-  // is only logged and nothing is given.
+  // product comes back through LootBoxOpeningUI::Show(paymentId, true, true).
   virtual void PurchaseItem(int32_t paymentId);
 
   // PaymentController.GetLocalizedPrice: the store's price text of the product, or "$ " and the
-  // table's default while the store does not know it (always, by default: no store layer).
-  virtual std::string GetLocalizedPrice(int32_t /*paymentId*/, const std::string& defaultValue) const {
-    return "$ " + defaultValue;
-  }
+  // table's default while the store does not know it.
+  virtual std::string GetLocalizedPrice(int32_t paymentId, const std::string& defaultValue) const;
 
   // The world map screen, hidden while a box opens over it and shown again after; no map screen
   // by default.

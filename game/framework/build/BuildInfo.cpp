@@ -64,6 +64,10 @@ BuildInfo BuildInfo::FromSettings(std::string_view settingsJson, std::string_vie
   info.ShortenerHost = BareHost(StringField(doc, "shortenerHost"));
   info.ShortenerLink = StringField(doc, "shortenerLink");
   info.NetCaFile = StringField(doc, "netCaFile");
+  if (const std::string store = StringField(doc, "storeName"); !store.empty()) info.StoreName = store;
+  if (const auto it = doc.find("storeSandboxLinked"); it != doc.end() && it->is_boolean()) {
+    info.StoreSandboxLinked = it->get<bool>();
+  }
   info.NetConnectTimeoutSeconds = NumberField(doc, "netConnectTimeout", info.NetConnectTimeoutSeconds);
   info.NetTotalTimeoutSeconds = NumberField(doc, "netTotalTimeout", info.NetTotalTimeoutSeconds);
   return info;

@@ -35,6 +35,10 @@ class BuildInfo {
   std::string ShortenerHost;            // "shortenerHost": the link-shortening service
   std::string ShortenerLink;            // "shortenerLink": the link it shortens
   std::string NetCaFile;                // "netCaFile": extra trusted certificates
+  // The store the purchase notices name ("storeName"), and whether the desktop's sandbox store
+  // sells ("storeSandboxLinked"; off: every purchase waits for a store that never links).
+  std::string StoreName = "Google Play Store";
+  bool StoreSandboxLinked = false;
   double NetConnectTimeoutSeconds = 10;  // "netConnectTimeout"
   double NetTotalTimeoutSeconds = 30;    // "netTotalTimeout"
   // Keys of the online services, each only from its own environment variable.

@@ -71,11 +71,9 @@ class OfferServices {
  public:
   virtual ~OfferServices() = default;
 
-  // The offer manager's tables of a family; none by default.
-  virtual OfferTables GetConfigRecommendSet(std::int32_t type) const {
-    (void)type;
-    return {};
-  }
+  // The offer manager's tables of a family; by default the registry's tables of that family
+  // (none for a family without tables).
+  virtual OfferTables GetConfigRecommendSet(std::int32_t type) const;
   // The bank empties its special-cash sale label.
   virtual void ClearSpecialCashSaleLabel() {}
 

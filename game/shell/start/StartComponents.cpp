@@ -12,10 +12,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/device/StoreService.h"
 #include "engine/ui/Sprite.h"
 #include "game/framework/GameTypes.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/TransitionManager.h"
+#include "game/store/PaymentController.h"
+#include "game/store/StoreSetup.h"
 
 namespace VIrizuzu {
 
@@ -64,6 +67,13 @@ void dontdestroy::Awake() {
     return;
   }
   instance = this;
+  if (auto* button = sceneObject()->GetComponent<hm::StorePurchaseButton>()) {
+    button->purchaseComplete.Subscribe(this, [this](const hm::PurchaseResult& r) { OnPurchaseComplete(r); });
+  }
+}
+
+void dontdestroy::OnPurchaseComplete(const hm::PurchaseResult& result) {
+  if (PaymentController* payments = PaymentController::instance()) payments->Complete(result);
 }
 
 std::map<std::string, hm::Ref<hm::SceneObject>>& GlobalData::cache() {
@@ -183,6 +193,7 @@ void RegisterStartComponents() {
   ComponentRegistry::Register<dontdestroy>("dontdestroy");
   ComponentRegistry::Register<GlobalData>("GlobalData");
   ComponentRegistry::Register<LogoController>("LogoController");
+  RegisterStoreComponents();
 }
 
 }  // namespace VIrizuzu

@@ -12,6 +12,7 @@ namespace hm {
 class SceneObject;
 class SceneLoadOperation;
 class UISprite;
+struct PurchaseResult;
 }  // namespace hm
 
 namespace VIrizuzu {
@@ -28,11 +29,13 @@ class InitGame : public hm::Component {
   hm::Routine LoadSystemScene();
 };
 
-// Keeps its object across scene changes; a second one destroys itself.
+// On "IapButton": keeps its object across scene changes (a second one destroys itself) and passes
+// the end of its store purchase button's purchase to the purchase controller.
 class dontdestroy : public hm::Component {
  public:
   static inline hm::Ref<dontdestroy> instance;
   void Awake() override;
+  void OnPurchaseComplete(const hm::PurchaseResult& result);
 };
 
 // Keeps its object across scene changes, once per object name.

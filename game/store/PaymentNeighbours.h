@@ -1,0 +1,74 @@
+#pragma once
+// What the purchase grant asks of screens and managers not built yet: the bank, the offer
+// manager and its dialogs, the shortfall dialog, the login-reward dialog, the world map's offer
+// buttons, the shop and the mod popup. By default the offer bookkeeping goes straight to the
+// profile, the first-purchase pack comes from its table, no mod slot can be unlocked, and the
+// screens are left alone.
+#include <cstdint>
+#include <optional>
+
+#include "game/profile/wallet/HSystemOffersTypes.h"
+
+namespace VIrizuzu {
+
+class PaymentNeighbours {
+ public:
+  virtual ~PaymentNeighbours() = default;
+
+  // ---- the bank screen ----
+  virtual void BankInitRecommendPack() {}
+  virtual void BankInitGoldPack() {}
+  virtual void BankInitCashPack() {}
+  virtual void BankCheckLimitedPacks() {}
+  virtual void BankCheckDailyPacks() {}
+  // The bank opened again on its pack tab (after a restore's success box).
+  virtual void BankShowPackTab() {}
+  virtual bool BankPreviousSubStateIsLazyEvent() const { return false; }
+  virtual std::int32_t BankCurrentTab() const { return -1; }
+
+  // ---- the offer manager and its dialogs ----
+  // RecommendPackMng.OnPurchased: the pack recorded as bought in its promotion (unless for a
+  // special offer), the profile marked changed and saved.
+  virtual void OnPackPurchased(std::int32_t packID, std::int32_t packIndex, std::int32_t type, bool isForSpecialOffer);
+  virtual void InitRecommendPackPopup() {}
+  virtual void HidePromoPackDialog() {}
+  virtual void HideSpecialOfferDialogs() {}
+  virtual void HidePiggyBank() {}
+  // The first-purchase bonus; by default the pack of the first-purchase table.
+  virtual std::optional<PromoPack> FirstPurchasePack() const;
+
+  // ---- other dialogs ----
+  virtual bool IsShortfallDialogOpen() const { return false; }
+  virtual void HideShortfallDialog() {}
+  virtual void HideLoginRewardDialog() {}
+
+  // ---- the world map ----
+  virtual void HideFirstPurchasePackBtn() {}
+  virtual void CheckRecommendPackBtn() {}
+  virtual void ActiveTriggerPromo() {}
+  virtual bool IsRunningPopupSpecialOffer() const { return false; }
+  virtual void CancelPopupSpecialOfferRunning() {}
+
+  // ---- the shop and the events' screens ----
+  virtual void CheckPocketOfGoldPopup() {}
+  virtual void RefreshSkinPieces() {}
+
+  // StoreSaleoffController.IsShowLabelSaleoff: the store's sale labels are on.
+  virtual bool IsShowLabelSaleoff() const { return false; }
+
+  // ---- the mod popup ----
+  // A slot sold as that product can be unlocked now: the one the popup holds, else the first
+  // locked one. None by default (no mod slots yet).
+  virtual bool CanUnlockModSlot(std::int32_t purchaseItem) const {
+    (void)purchaseItem;
+    return false;
+  }
+  virtual void UnlockModSlotByPaying(std::int32_t purchaseItem) { (void)purchaseItem; }
+
+  static PaymentNeighbours& Current();
+  // Not owned; null puts the default back.
+  static void Install(PaymentNeighbours* neighbours);
+  static bool IsDefault();
+};
+
+}  // namespace VIrizuzu

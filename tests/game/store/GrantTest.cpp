@@ -1,0 +1,139 @@
+// What a bought product grants, through the road and the fake store: the index classes with their
+// scores, the event reward types, and the products that cannot be granted.
+#include <gtest/gtest.h>
+
+#include "StoreFixture.h"
+#include "engine/core/Clock.h"
+#include "support/LogCapture.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+class GrantTest : public StoreFixture {
+ protected:
+  GrantTest() {
+    MakeController();
+    LoadedProfile();
+    sys().SetNetworkAvailable(true);
+  }
+  DataNetworkTransfer::UserData& u() { return sys().userData; }
+};
+
+TEST_F(GrantTest, BasicPacksByIndexClass) {
+  const struct {
+    PurchaseItems index;
+    int gold, cash;
+    float score;
+    int cents;
+  } cases[] = {
+      {PurchaseItems::StarterPack001USD, 0, 0, 0, 99},  {PurchaseItems::PayMoneySmall, 100, 0, 5, 199},
+      {PurchaseItems::PayMoneyHuge, 500, 0, 100, 9999}, {PurchaseItems::GameMoneyMedium, 0, 700, 10, 499},
+      {PurchaseItems::PayMoneyLarge, 1100, 0, 20, 999}, {PurchaseItems::GameMoneyLarge, 0, 1200, 20, 999},
+      {PurchaseItems::TinyGoldPack, 1300, 0, 1, 99},    {PurchaseItems::DailyCashPack, 0, 1600, 1, 99},
+      {PurchaseItems::PocketOfGold, 300, 0, 5, 499},
+  };
+  for (const auto& c : cases) {
+    const int gold = sys().payMoney(), cash = sys().gameMoney(), life = u().lifeIAPCounter;
+    const float score = u().purchasedmoney;
+    const std::size_t counted = u().boughtMoneyCount.size();
+    Buy(c.index);
+    const int i = static_cast<int>(c.index);
+    EXPECT_EQ(sys().payMoney() - gold, c.gold) << i;
+    EXPECT_EQ(sys().gameMoney() - cash, c.cash) << i;
+    EXPECT_FLOAT_EQ(u().purchasedmoney - score, c.score) << i;
+    EXPECT_EQ(u().lifeIAPCounter, life + 1) << i;
+    ASSERT_EQ(u().boughtMoneyCount.size(), counted + 1) << i;
+    EXPECT_EQ(u().boughtMoneyCount.back(), c.cents) << i;
+    EXPECT_EQ(Caption(), "Thank you! Your purchase was successful.") << i;
+    EXPECT_TRUE(store->PendingTransactions().empty()) << i << " acknowledged";
+  }
+  EXPECT_TRUE(sys().isPurchasedGold);
+  EXPECT_TRUE(u().boughtPocketOfGold);
+  EXPECT_EQ(sys().purchasedCount, 9);
+  EXPECT_EQ(u().boughtLimitedPacks[13], 1);
+  EXPECT_FALSE(prefs.HasUnsavedChanges()) << "the goods are committed";
+}
+
+TEST_F(GrantTest, DailyPackStartsItsDatesEachTime) {
+  Buy(PurchaseItems::DailyGoldPack);
+  Buy(PurchaseItems::DailyGoldPack);
+  EXPECT_EQ(u().boughtLimitedPacks[15], 2);
+  ASSERT_NE(u().localTimeStartDailyPacks.find(15), nullptr);
+  EXPECT_EQ(*u().localTimeStartDailyPacks.find(15), 7) << "the row's parameter";
+  EXPECT_NE(u().serverTimeStartDailyPacks.find(15), nullptr) << "the in-use state reads it";
+  const std::int64_t last = *u().localTimeLastDailyPacks.find(15);
+  EXPECT_EQ((hm::FileTimeToTicks(last) + hm::Clock::UtcOffsetTicks()) % hm::kTicksPerDay, 0) << "local midnight";
+}
+
+TEST_F(GrantTest, ALateCompletionGrantsItsOwnProduct) {
+  store->QueueAnswer(hm::FakeStore::Answer::Defer);
+  Buy(PurchaseItems::PayMoneySmall);
+  Buy(PurchaseItems::GameMoneySmall);  // the second tap replaces the current index
+  const int gold = sys().payMoney(), cash = sys().gameMoney();
+  store->ApproveDeferred();            // the first purchase completes late, outside the button
+  controller->DeliverPending();
+  EXPECT_EQ(sys().payMoney() - gold, 100);
+  EXPECT_EQ(sys().gameMoney() - cash, 0) << "not the product of the current index";
+}
+
+TEST_F(GrantTest, EventRewardTypes) {
+  EventStoreProducts::iapInfos = {{40, "ev.x2", 4.99f, "X2TOKEN", 0},  {41, "ev.token", 1.99f, "TOKEN", 25},
+                                  {42, "ev.pieces", 0.99f, "GUN_PIECES", 3}, {43, "ev.odd", 0.99f, "HATS", 1}};
+  EventStoreProducts::monkeyEventGunName = "AK47";
+  EventStoreProducts::monkeyEventSkinId = 2;
+  u().gunSkinData["AK47"] = SkinData{};
+  PaymentController::AddNewProducts(std::vector<std::string_view>{"ev.x2", "ev.token", "ev.pieces", "ev.odd"});
+  store->Initialize(PaymentController::StoreProductIds());
+  const auto buyId = [&](const char* id) {
+    const auto& list = PaymentController::items();
+    Buy(static_cast<PurchaseItems>(std::find(list.begin(), list.end(), id) - list.begin()));
+  };
+  buyId("ev.x2");
+  EXPECT_TRUE(u().havex2Token);
+  EXPECT_TRUE(u().isLazyEventPaidUser);
+  EXPECT_FLOAT_EQ(u().purchasedmoney, 5.0f);
+  EXPECT_EQ(u().boughtMoneyCount.back(), 499);
+  buyId("ev.token");
+  EXPECT_EQ(sys().lazyEventTokens(), 25);
+  buyId("ev.pieces");
+  EXPECT_EQ(*u().gunSkinData.find("AK47")->PartInfo.find(2), 3);
+  EXPECT_EQ(u().lifeIAPCounter, 3);
+
+  hm::test::LogCapture log;
+  buyId("ev.odd");
+  EXPECT_EQ(u().lifeIAPCounter, 3) << "an unknown reward type grants nothing";
+  EXPECT_NE(Caption().find("contact support"), std::string::npos);
+  EXPECT_EQ(store->PendingTransactions().size(), 1u) << "and is not acknowledged";
+  EXPECT_GT(log.Errors(), 0);
+}
+
+TEST_F(GrantTest, ProductsThatCannotBeGrantedAskToContactSupport) {
+  UseTableText<ConfigBasicGamePack>("configbasicgamepack", kBankHeader);  // no rows
+  hm::test::LogCapture log;
+  for (PurchaseItems i : {PurchaseItems::PayMoneySmall, PurchaseItems::LootBoxGold, PurchaseItems::ModUnlockSlotRare,
+                          PurchaseItems::PvPMedalSmall}) {
+    const int gold = sys().payMoney();
+    Buy(i);
+    EXPECT_EQ(sys().payMoney(), gold) << static_cast<int>(i);
+    EXPECT_EQ(Caption(), "Your purchase could not be delivered yet. Please contact support.") << static_cast<int>(i);
+  }
+  EXPECT_EQ(store->PendingTransactions().size(), 4u);
+  EXPECT_EQ(sys().purchasedCount, 0);
+  EXPECT_EQ(log.Errors(), 4);
+}
+
+TEST_F(GrantTest, TheFirstPurchaseAlsoGivesTheFirstPurchasePack) {
+  UseTableText<ConfigFirstPurchaseItem>("configfirstpurchaseitems",
+                                         "index\titem\ttype\ticon\tamount\tscale\n0\t\tGOLD\tg\t50\t1\n"
+                                         "1\t\tGRENADE\tg\t2\t1\n2\t\tNONE\t\t0\t1\n");
+  const int grenades = sys().userData.grenadesCount;
+  Buy(PurchaseItems::StarterPack001USD);
+  EXPECT_EQ(sys().payMoney(), 50);
+  EXPECT_EQ(sys().userData.grenadesCount, grenades + 2);
+  EXPECT_TRUE(u().isFirstPurchase);
+  Buy(PurchaseItems::StarterPack001USD);
+  EXPECT_EQ(sys().payMoney(), 50) << "once";
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
