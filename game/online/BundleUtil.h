@@ -13,6 +13,7 @@ class AnimationClip;
 class AssetBundle;
 class Material;
 class Template;
+class Texture2D;
 class UIAtlas;
 }  // namespace hm
 
@@ -57,6 +58,12 @@ class BundleUtil {
   // An object template by its last path segment from the loaded event bundles, else the built-in
   // template at the path; none when missing.
   static std::shared_ptr<const hm::Template> LoadGameObject(std::string_view path);
+
+  // The shop's gun pictures by picName, kept for the run (filled by GunImage).
+  static inline std::unordered_map<std::string, std::shared_ptr<const hm::Texture2D>> gunImageCache;
+  // The cached picture, else "Guns/<picName>/Images/<picName>" of the built-in resources, cached
+  // when found; none otherwise (defined with the weapon shop).
+  static std::shared_ptr<const hm::Texture2D> GunImage(const std::string& picName);
 };
 
 }  // namespace VIrizuzu
