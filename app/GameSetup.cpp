@@ -31,6 +31,7 @@
 #include "game/battle/QuickBattle.h"
 #include "game/battle/gun/GunAnimEvents.h"
 #include "game/online/OnlineSetup.h"
+#include "game/shop/ShopRoadCheck.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/ShellComponents.h"
 #include "game/battle/dialogs/PlayerDialogSeam.h"
@@ -123,6 +124,10 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
     quick->battleId = *battle;
     quick->missionType = VIrizuzu::QuickBattle::KindByName(CurrentGameOptions().battleKind).value_or(quick->missionType);
   }
+  if (CurrentGameOptions().shopCheck) {
+    auto* check = world.CreateEngineHost("[ShopCheck]")->AddComponent<VIrizuzu::ShopRoadCheck>();
+    check->keepOpen = !CurrentGameOptions().autoplay;
+  }
   const std::string& scene = CurrentGameOptions().scene;
   if (!scene.empty()) StartSceneAlone(world, scene);
   else if (!world.LoadScene(0)) hm::LogError("the boot scene cannot be loaded");
@@ -157,6 +162,8 @@ std::string GameUsage() {
          "  --scene NAME      that scene alone instead of the boot (developer builds)\n"
          "  --battle ID       straight from boot into battle ID (through the title's Play)\n"
          "  --battle-kind K   with --battle: its kind, one of normal, sniper, endless, ar, target, bullseye\n"
+         "  --shop-check      once the world map is up: buy a gun, order a part for cash, wait out its\n"
+         "                    delivery and take it (the log says \"shop check: passed\")\n"
          "  --yard-wave NAME  with --scene ZombieYard: \"specials\" lets in the special kinds,\n"
          "                    \"routes\" a ceiling crawler, a bat and a singer, \"chief\" the boss Chief\n"
          "                    (\"rocky\", \"butcher\", \"queen\", \"troll\", \"sailor\" and \"snake\" those bosses)\n"
@@ -213,6 +220,8 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
       }
       options.battleKind = value;
       it = args.erase(it);
+    } else if (*it == "--shop-check") {
+      options.shopCheck = true;
     } else if (*it == "--yard-wave") {
       const std::string value = it + 1 != args.end() ? *(it + 1) : std::string();
       if (value.empty() || !VIrizuzu::ZombieYardStage::IsKnownWave(value)) {

@@ -17,6 +17,7 @@ struct GameOptions {
   std::optional<int> battle;            // --battle ID (developer builds): straight into that battle
   std::string battleKind;               // --battle-kind KIND (developer builds): with --battle, its mission kind
   std::string yardWave;                 // --yard-wave NAME (developer builds): the zombie yard's wave ("specials")
+  bool shopCheck = false;               // --shop-check (developer builds): the shop's road once the map is up
 };
 
 // Takes the game's options out of `args`; false with `error` set on a bad value.

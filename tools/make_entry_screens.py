@@ -58,14 +58,16 @@ def download_group(suffix, handler, y):
 
 
 def gun_widget(name, pos, path):
-    """The shop's gun widget: picture, name, three stars or one with the level and "X"."""
-    stars = [node("star%d" % i, (-20 + 20 * i, -26), [icon("star-on", 16, 16, 8, atlas="Atlas/Shell")]) for i in range(3)]
-    return node(name, pos, [{"type": "ControlWeaponStarLevel", "picture": ref(path + "/picture"),
-                             "nameLabel": ref(path + "/name"), "countStarAdd": ref(path + "/countStarAdd"),
-                             "txtX": ref(path + "/txtX"), "stars": [ref(path + "/star%d" % i) for i in range(3)]}],
-                [node("picture", (0, 0), [icon("icon_rifle", 100, 44, 7)]), text("name", (0, 30), "", 130, 20, 7, 14),
-                 text("countStarAdd", (22, -26), "", 30, 18, 8, 14, alignment="Left"),
-                 text("txtX", (-2, -26), "", 16, 18, 8, 14)] + stars, active=False)
+    """The shop's gun widget: picture, name, three stars or one with "X" and the level."""
+    stars = [node("Star%d" % (i + 1), (-20 + 20 * i, -26), [icon("star-off", 16, 16, 8, atlas="Atlas/Shell")])
+             for i in range(3)]
+    return node(name, pos, [{"type": "ControlWeaponStarLevel", "Image": ref(path + "/Image"),
+                             "Name": ref(path + "/Name"), "NumOfStar": ref(path + "/NumOfStar"),
+                             "Star1": ref(path + "/Star1"), "Star2": ref(path + "/Star2"),
+                             "Star3": ref(path + "/Star3"), "starenable": "star-on", "stardisable": "star-off"}],
+                [node("Image", (0, 0), [icon("icon_rifle", 100, 44, 7)]), text("Name", (0, 30), "", 130, 20, 7, 14),
+                 node("NumOfStar", (12, -26), [label("", 40, 18, 8, 14, alignment="Left")], active=False)] + stars,
+                active=False)
 
 
 def briefing():

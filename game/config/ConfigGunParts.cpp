@@ -1,5 +1,6 @@
 #include "game/config/ConfigGunParts.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Clock.h"
@@ -35,6 +36,10 @@ int32_t GunPart::SkipCostAt(int64_t endTicks, int64_t nowTicks) {
   return skip_cost_by_time_;
 }
 
+int32_t GunPart::ClampedSkipCostAt(int64_t endTicks, int64_t nowTicks) {
+  return std::clamp(SkipCostAt(endTicks, nowTicks), 0, std::max(0, skip_cost));
+}
+
 std::string GunPart::ToString() const {
   using GFramework::FloatToGeneralText;
   return std::to_string(gun_id) + " " + std::to_string(type) + " " + std::to_string(level) + " " +
@@ -66,6 +71,37 @@ std::shared_ptr<GunPart> PartInfosPerGun::GetGunPartByLevel(GunPartType type, in
 const PartInfosPerGun::PartList& PartInfosPerGun::Parts(GunPartType type) const {
   static const PartList none;
   return IsSlot(static_cast<int32_t>(type)) ? parts_[static_cast<size_t>(type)] : none;
+}
+
+int32_t PartInfosPerGun::NumPartLevelsWithoutMedal(GunPartType type) const {
+  const PartList& rows = Parts(type);
+  int32_t last = 1;
+  bool found = false;
+  for (size_t level = 0; level < rows.size(); ++level) {
+    if (rows[level] && rows[level]->medal == 0) {
+      last = static_cast<int32_t>(level);
+      found = true;
+    }
+  }
+  return found ? last : 1;
+}
+
+std::vector<int32_t> PartInfosPerGun::NumPartLevelList() const {
+  std::vector<int32_t> levels;
+  for (int32_t p = 0; p < static_cast<int32_t>(GunPartType::Total); ++p) {
+    levels.push_back(std::max(0, NumPartLevels(static_cast<GunPartType>(p))));
+  }
+  return levels;
+}
+
+std::string PartInfosPerGun::ToString() const {
+  static constexpr const char* kNames[] = {"Muzzle", "Ammo", "Body", "Grip", "Magazine", "Barrel"};
+  std::string out = "GunId=" + std::to_string(gun_id) + "\n";
+  for (size_t p = 0; p < parts_.size(); ++p) {
+    out += std::string("Part=") + kNames[p] + "\n";
+    for (const auto& row : parts_[p]) out += (row ? row->ToString() : std::string("(none)")) + "\n";
+  }
+  return out + "\n";
 }
 
 std::shared_ptr<PartInfosPerGun> ConfigGunParts::GetPartInfosByGunId(int32_t gun_id) {

@@ -41,6 +41,9 @@ struct GunPart {
   int32_t skip_cost_by_time();
   // The same at the given clock (UTC ticks) for a delivery ending at endTicks (0 or below: none).
   int32_t SkipCostAt(int64_t endTicks, int64_t nowTicks);
+  // The price a skip is charged and shown at: SkipCostAt kept within 0..skip_cost, so a clock moved
+  // back never asks more than the whole skip.
+  int32_t ClampedSkipCostAt(int64_t endTicks, int64_t nowTicks);
 
   std::string ToString() const;
 
@@ -67,6 +70,13 @@ class PartInfosPerGun {
   // The row at that level, null where none (the list is padded up to the level).
   std::shared_ptr<GunPart> GetGunPartByLevel(GunPartType type, int32_t level);
   const PartList& Parts(GunPartType type) const;
+  // The highest level whose row costs no medal; 1 when none does (the requirement warnings suggest
+  // only those levels).
+  int32_t NumPartLevelsWithoutMedal(GunPartType type) const;
+  // Every slot at its highest level: a fully upgraded gun.
+  std::vector<int32_t> NumPartLevelList() const;
+  // "GunId=" and each slot's rows, for diagnostics.
+  std::string ToString() const;
 
  private:
   std::array<PartList, static_cast<size_t>(GunPartType::Total)> parts_;

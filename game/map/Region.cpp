@@ -7,7 +7,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/battle/entry/GunShopStats.h"
 #include "game/battle/entry/GunTrainManager.h"
 #include "game/config/ConfigBattle.h"
 #include "game/config/ConfigChallenge.h"
@@ -20,6 +19,7 @@
 #include "game/map/SpecOpsIntro.h"
 #include "game/quests/HAchievementManager.h"
 #include "game/shell/HSystem.h"
+#include "game/shop/ControlWeaponStats.h"
 #include "game/shell/screens/PopupController.h"
 
 namespace VIrizuzu {
@@ -379,11 +379,11 @@ BattleRequirement Region::GetGunPowRequirement(const std::string& cell, BattleRe
     }
     case Kind::Pow_Accuracy: {
       const Status s = GetStatusByLowValueBest(calc.max_radius, warning, restricted, value);
-      return {kind, s, GunShopStats::GetAccuracyValue(value)};
+      return {kind, s, ControlWeaponStats::GetAccuracyValue(value)};
     }
     case Kind::Pow_Firerate: {
       const Status s = GetStatusByLowValueBest(calc.fire_rate, warning, restricted, value);
-      return {kind, s, GunShopStats::GetFirerateValue(value)};
+      return {kind, s, ControlWeaponStats::GetFirerateValue(value)};
     }
     default: return {kind, Status::Retricted, 0.0f};
   }

@@ -107,6 +107,12 @@ class BundleUtil {
   // ---- table droppers: the next read goes through the table reader (and the bundles) again ----
   static void LoadResourceString();
   static void LoadSkinConfig(bool reload);
+
+  // The shop's gun pictures by picName, kept for the run (filled by GunImage).
+  static inline std::unordered_map<std::string, std::shared_ptr<const hm::Texture2D>> gunImageCache;
+  // The cached picture, else "Guns/<picName>/Images/<picName>" of the built-in resources, cached
+  // when found; none otherwise (defined with the weapon shop).
+  static std::shared_ptr<const hm::Texture2D> GunImage(const std::string& picName);
 };
 
 }  // namespace VIrizuzu

@@ -78,10 +78,27 @@ struct RegionStoreData {
 };
 
 // The skins of one gun: the skin in use (0 = default) and the parts owned per skin index.
+// Counts are plain signed numbers: nothing clamps them. IsEnable, ToString and Parse live with the
+// weapon shop (game/shop/SkinData.cpp).
 struct SkinData {
   std::int32_t GunID = 0;
   std::int32_t CurrentIndex = 0;
   OrderedMap<std::int32_t, std::int32_t> PartInfo;
+
+  // Wraps at 32 bits as the stored form does.
+  void AddPart(std::int32_t skinIndex, std::int32_t amount) {
+    std::int32_t& parts = PartInfo[skinIndex];
+    parts = static_cast<std::int32_t>(static_cast<std::uint32_t>(parts) + static_cast<std::uint32_t>(amount));
+  }
+  void SetPart(std::int32_t skinIndex, std::int32_t amount) { PartInfo[skinIndex] = amount; }
+  std::int32_t GetPart(std::int32_t skinIndex) const {
+    const std::int32_t* parts = PartInfo.find(skinIndex);
+    return parts ? *parts : 0;
+  }
+  // Whether the player owns that skin of the gun.
+  bool IsEnable(std::int32_t skinIndex) const;
+  std::string ToString() const;
+  static SkinData Parse(std::string_view text);
   friend bool operator==(const SkinData&, const SkinData&) = default;
 };
 

@@ -13,6 +13,7 @@
 #include "game/battle/gun/GunOverheat.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/map/MapStartup.h"
+#include "game/shop/ShopStartup.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/dev/DevScripts.h"
@@ -111,6 +112,7 @@ void RegisterShellComponents() {
   OptionController::Register();
   MapHud::Register();
   RegisterMapComponents();
+  RegisterShopComponents();
   TutorialManager::Register();
   RegisterSmallPopups();
   RegisterFeedbackScreens();

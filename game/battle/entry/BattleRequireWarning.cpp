@@ -5,12 +5,13 @@
 #include <sstream>
 
 #include "game/battle/entry/EntryRegionServices.h"
-#include "game/battle/entry/GunShopStats.h"
 #include "game/config/ConfigGunParts.h"
+#include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 #include "game/framework/util/HUtilText.h"
+#include "game/shop/ControlWeaponStats.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu {
@@ -239,11 +240,55 @@ std::vector<BattleRequirement> BattleRequireWarning::GetRequirements(std::int32_
   return requirements;
 }
 
+std::vector<std::int32_t> BattleRequireWarning::LevelsWithoutMedal(std::int32_t gunId) {
+  const auto table = ConfigManager::instance().configGunParts();
+  const auto parts = table ? table->GetPartInfosByGunId(gunId) : nullptr;
+  std::vector<std::int32_t> levels;
+  for (std::int32_t p = 0; p < InfoGun::PART_COUNT; ++p) {
+    levels.push_back(parts ? parts->NumPartLevelsWithoutMedal(static_cast<GunPartType>(p)) : 1);
+  }
+  return levels;
+}
+
+std::vector<std::int32_t> BattleRequireWarning::OwnedLevels(std::int32_t gunId) {
+  HSystem* sys = HSystem::instance();
+  const InfoGun* gun = sys && sys->CheckHaveGun(gunId) ? sys->userData.GetInfoGunById(gunId) : nullptr;
+  return gun ? gun->part_levels() : std::vector<std::int32_t>(InfoGun::PART_COUNT, 0);
+}
+
+std::optional<RequireGunStats> BattleRequireWarning::StatsAt(std::int32_t gunId, const std::vector<std::int32_t>& levels) {
+  GunPowerCalculator calculator(gunId, levels);
+  if (!calculator.Calculate()) return std::nullopt;
+  const auto record = calculator.GetUpgradeRec(-1);
+  if (!record) return std::nullopt;
+  double stability = 0.0;
+  if (const auto weapons = ConfigManager::instance().configItem()) {
+    if (const auto row = weapons->GetConfigByID(gunId)) stability = row->stability;
+  }
+  const auto table = ConfigManager::instance().configGunParts();
+  if (const auto parts = table ? table->GetPartInfosByGunId(gunId) : nullptr) {
+    for (std::int32_t p = 0; p < InfoGun::PART_COUNT && p < static_cast<std::int32_t>(levels.size()); ++p) {
+      const PartInfosPerGun::PartList& rows = parts->Parts(static_cast<GunPartType>(p));
+      for (std::int32_t l = 1; l <= levels[static_cast<std::size_t>(p)] && l < static_cast<std::int32_t>(rows.size());
+           ++l) {
+        if (const auto& row = rows[static_cast<std::size_t>(l)]) stability += row->stability;
+      }
+    }
+  }
+  RequireGunStats stats;
+  stats.damage = static_cast<float>(record->damage);
+  stats.accuracy = ControlWeaponStats::GetAccuracyValue(record->radius);
+  stats.clipSize = static_cast<float>(record->maxClip);
+  stats.fireRate = ControlWeaponStats::GetFirerateValue(static_cast<float>(record->fireRate));
+  stats.stability = static_cast<float>(stability);
+  return stats;
+}
+
 bool BattleRequireWarning::CanUpgradeToMax(std::int32_t gunid) {
   const HSystem* sys = HSystem::instance();
   if (!sys || !sys->CheckHaveGun(gunid)) return false;
-  const auto levels = GunShopStats::OwnedLevels(gunid);
-  const auto top = GunShopStats::LevelsWithoutMedal(gunid);
+  const auto levels = OwnedLevels(gunid);
+  const auto top = LevelsWithoutMedal(gunid);
   for (std::size_t p = 0; p < top.size() && p < levels.size(); ++p) {
     if (levels[p] < top[p]) return true;
   }
@@ -251,7 +296,7 @@ bool BattleRequireWarning::CanUpgradeToMax(std::int32_t gunid) {
 }
 
 bool BattleRequireWarning::CanUpgradeToPass(std::int32_t gunid) const {
-  const auto full = GunShopStats::Stats(gunid, GunShopStats::LevelsWithoutMedal(gunid));
+  const auto full = StatsAt(gunid, LevelsWithoutMedal(gunid));
   return StatsPass(requirements, full.value_or(RequireGunStats{}));
 }
 
@@ -266,7 +311,7 @@ std::int32_t BattleRequireWarning::GetBetterGunId() const {
   std::vector<Ranked> ranked;
   for (const auto& row : weapons->GetAllConfig()) {
     if (!row) continue;
-    const auto full = GunShopStats::Stats(row->idItem, GunShopStats::LevelsWithoutMedal(row->idItem));
+    const auto full = StatsAt(row->idItem, LevelsWithoutMedal(row->idItem));
     ranked.push_back({row, full.value_or(RequireGunStats{})});
   }
   std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
@@ -312,10 +357,10 @@ std::int32_t BattleRequireWarning::GetRecommendGunId() const {
 GunPartType BattleRequireWarning::GetBestPartToUpgrade(std::int32_t gunid) {
   const EntryRegionServices& regions = EntryRegionServices::Current();
   GetRequirements(regions.SelectedMissionId(), regions.SelectedMissionType());
-  const auto levels = GunShopStats::OwnedLevels(gunid);
-  const auto current = GunShopStats::Stats(gunid, levels);
+  const auto levels = OwnedLevels(gunid);
+  const auto current = StatsAt(gunid, levels);
   if (!current) return GunPartType::Ammo;
-  const auto top = GunShopStats::LevelsWithoutMedal(gunid);
+  const auto top = LevelsWithoutMedal(gunid);
   const auto table = ConfigManager::instance().configGunParts();
   const auto parts = table ? table->GetPartInfosByGunId(gunid) : nullptr;
   std::vector<PartStep> steps;
@@ -324,7 +369,7 @@ GunPartType BattleRequireWarning::GetBestPartToUpgrade(std::int32_t gunid) {
     auto next = levels;
     ++next[p];
     const auto type = static_cast<GunPartType>(p);
-    const auto stats = GunShopStats::Stats(gunid, next);
+    const auto stats = StatsAt(gunid, next);
     const auto row = parts ? parts->GetGunPartByLevel(type, next[p]) : nullptr;
     if (!stats || !row) continue;
     steps.push_back({type, row->level, row->cash, row->gold, *stats});

@@ -98,6 +98,12 @@ class BattleRequireWarning {
 
   // Higher status first, then lower type.
   static void SortRequirements(std::vector<BattleRequirement>& requirements);
+  // A gun's stats at those part levels (accuracy and fire rate in the shop's units); none without
+  // a combat row. The owned gun's levels (six zeros when not owned), and every part at its last
+  // level that costs no medal.
+  static std::optional<RequireGunStats> StatsAt(std::int32_t gunId, const std::vector<std::int32_t>& levels);
+  static std::vector<std::int32_t> OwnedLevels(std::int32_t gunId);
+  static std::vector<std::int32_t> LevelsWithoutMedal(std::int32_t gunId);
   // The entries not passed; a gun-kind entry (the one nearest the front) sets gunType.
   std::vector<BattleRequirement> RemovePassItem(const std::vector<BattleRequirement>& list);
   // The group for what is left, given what the equipped gun could still do.

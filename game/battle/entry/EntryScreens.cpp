@@ -1,5 +1,7 @@
 #include "game/battle/entry/EntryScreens.h"
 
+#include "game/shop/ControlWeaponStats.h"
+
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -428,32 +430,6 @@ void MissionBriefingView::AutoScale34() {
   place(Content, hm::Vector3{0.82f, 0.82f, 1.0f}, std::nullopt, std::nullopt);
 }
 
-void ControlWeaponStarLevel::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
-  Component::ReadProperties(props, ctx);
-  hm::ReadRef(props, "picture", ctx, picture);
-  hm::ReadRef(props, "nameLabel", ctx, nameLabel);
-  hm::ReadRef(props, "countStarAdd", ctx, countStarAdd);
-  hm::ReadRef(props, "txtX", ctx, txtX);
-  hm::ReadRefs(props, "stars", ctx, stars);
-}
-
-void ControlWeaponStarLevel::SetWeapon(std::int32_t gunid, std::int32_t level, std::int32_t skinindex) {
-  const auto weapons = ConfigManager::instance().configItem();
-  const auto row = weapons ? weapons->GetConfigByID(gunid) : nullptr;
-  if (row) {
-    // Without skin tables the gun's own picture and name stand for every skin.
-    (void)skinindex;
-    PictureOrRequest(picture, row->picName);
-    SetText(nameLabel, HUtil::GetString(row->idName));
-  }
-  const BattleEquip::GunStars s = BattleEquip::StarsFor(level);
-  SetText(countStarAdd, s.count);
-  SetText(txtX, s.x);
-  for (std::size_t i = 0; i < stars.size(); ++i) {
-    if (hm::SceneObject* star = stars[i].Get()) star->SetActive(static_cast<std::int32_t>(i) < s.drawn);
-  }
-}
-
 void MissionBriefingView::Draw(const ControlMission& mission, const HSystem& system) {
   const ControlMission::BriefingLines& l = mission.lines;
   const MissionType kind = mission.shownKind;
@@ -627,7 +603,6 @@ void MissionBriefingView::Register() {
   M::On("OnCloseClick", &MissionBriefingView::OnCloseClick);
   M::On("OnBuyClick", &MissionBriefingView::OnBuyClick);
   M::On("OnShopClick", &MissionBriefingView::OnShopClick);
-  hm::ComponentRegistry::Register<ControlWeaponStarLevel>("ControlWeaponStarLevel");
   M::On("OnDownloadSniperClick", &MissionBriefingView::OnDownloadSniperClick);
   M::On("OnDownloadEndlessClick", &MissionBriefingView::OnDownloadEndlessClick);
   M::On("RefreshTimesOfPlay", &MissionBriefingView::RefreshTimesOfPlay);

@@ -87,17 +87,7 @@ class BattleEntry : public hm::Component {
   bool subscribed_ = false;
 };
 
-// A gun with its picture, name and stars: up to three, or one with the level and "X" above three.
-// The weapon shop's widget, here for the briefing's best run until the shop is built.
-class ControlWeaponStarLevel : public hm::Component {
- public:
-  hm::Ref<hm::UISprite> picture;
-  hm::Ref<hm::UILabel> nameLabel, countStarAdd, txtX;
-  std::vector<hm::Ref<hm::SceneObject>> stars;
-
-  void SetWeapon(std::int32_t gunid, std::int32_t level, std::int32_t skinindex);
-  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
-};
+class ControlWeaponStarLevel;
 
 class MissionBriefingView : public hm::Component {
  public:

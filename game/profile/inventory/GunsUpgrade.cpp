@@ -55,7 +55,7 @@ bool HSystem::UpgradeGun(InfoGun& gun, GunPartType part, const hm::Transform* bu
   std::int32_t balance = 0;
   switch (priceType) {
     case PriceType::PriceTypePay:
-      price = onItsWay ? std::clamp(next->SkipCostAt(*arrival, now), 0, std::max(0, next->skip_cost)) : next->gold;
+      price = onItsWay ? next->ClampedSkipCostAt(*arrival, now) : next->gold;
       balance = payMoney();
       break;
     case PriceType::PriceTypeGame:

@@ -98,12 +98,10 @@ std::int32_t HSystem::GetCurrentSkinPiece(std::string_view gunName, std::int32_t
   return parts ? *parts : 0;
 }
 
+// The shop's ownership rule, so the profile and the skin screens agree.
 bool HSystem::IsSkinEnabled(std::string_view picName, std::int32_t skinIndex) const {
   const SkinData* skin = userData.gunSkinData.find(std::string(picName));
-  const std::int32_t* parts = skin ? skin->PartInfo.find(skinIndex) : nullptr;
-  const auto row = ConfigManager::instance().configItemSkin()->GetSkinRecord(picName, skinIndex);
-  if (!row || !parts) return skinIndex == 0;
-  return *parts >= row->numOfPart;
+  return skin ? skin->IsEnable(skinIndex) : skinIndex == 0;
 }
 
 std::int32_t HSystem::GetSkinIndex(std::string_view sitem, std::string_view icon) const {

@@ -11,6 +11,7 @@
 #include "game/battle/hud/SoundManager.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/map/MapStartup.h"
+#include "game/shop/ShopStartup.h"
 #include "game/quests/QuestStartup.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
@@ -138,6 +139,7 @@ void FirstLoading::Update(int32_t stepNumber) {
       Caption(*manager, "Init BigMap");
       if (hm::World* world = hm::World::Current()) StartWorldMap(*world);
       if (hm::World* world = hm::World::Current()) StartRegionMap(*world);
+      if (sys) StartShop(*sys);
       break;
     case 95:
       Caption(*manager, "Load Map");

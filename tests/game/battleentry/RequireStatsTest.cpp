@@ -8,7 +8,9 @@
 
 #include "game/battle/entry/BattleRequireWarning.h"
 #include "game/battle/entry/EntryRegionServices.h"
-#include "game/battle/entry/GunShopStats.h"
+#include "game/config/ConfigGunParts.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/shop/ControlWeaponStats.h"
 #include "tests/game/profile/GunTestTables.h"
 
 namespace VIrizuzu::test {
@@ -19,7 +21,7 @@ using S = BattleRequirementStatus;
 using R = BattleRequirement;
 using P = GunPartType;
 
-TEST(GunShopStats, DisplayUnitsRoundToTwoDecimalsHalvesToEven) {
+TEST(ShopDisplayUnits, RoundToTwoDecimalsHalvesToEven) {
   struct Case {
     float raw;
     float accuracy;
@@ -28,10 +30,10 @@ TEST(GunShopStats, DisplayUnitsRoundToTwoDecimalsHalvesToEven) {
   for (const Case& c : {Case{2.0f, 67.0f, 500.0f}, Case{0.25f, 69.62f, 4000.0f}, Case{0.75f, 68.88f, 1333.33f},
                         Case{8000.0f, -11930.0f, 0.12f}}) {
     SCOPED_TRACE(c.raw);
-    EXPECT_FLOAT_EQ(GunShopStats::GetAccuracyValue(c.raw), c.accuracy);
-    EXPECT_FLOAT_EQ(GunShopStats::GetFirerateValue(c.raw), c.fireRate);
+    EXPECT_FLOAT_EQ(ControlWeaponStats::GetAccuracyValue(c.raw), c.accuracy);
+    EXPECT_FLOAT_EQ(ControlWeaponStats::GetFirerateValue(c.raw), c.fireRate);
   }
-  EXPECT_EQ(GunShopStats::GetFirerateValue(0.0f), 0.0f) << "a zero in the table is no endless fire rate";
+  EXPECT_EQ(ControlWeaponStats::GetFirerateValue(0.0f), 0.0f) << "a zero in the table is no endless fire rate";
 }
 
 struct Region : EntryRegionServices {
@@ -85,10 +87,11 @@ class RequireStatsTest : public InventoryFixture {
 };
 
 TEST_F(RequireStatsTest, MedalFreeLevelsBoundTheUpgradeChecks) {
-  EXPECT_EQ(GunShopStats::NumPartLevelsWithoutMedal(10, P::Body), 2);
-  EXPECT_EQ(GunShopStats::NumPartLevelsWithoutMedal(10, P::Magazine), 1);
-  EXPECT_EQ(GunShopStats::NumPartLevelsWithoutMedal(10, P::Grip), 1) << "a part without rows";
-  const auto full = GunShopStats::Stats(10, GunShopStats::LevelsWithoutMedal(10));
+  const auto parts = ConfigManager::instance().configGunParts()->GetPartInfosByGunId(10);
+  EXPECT_EQ(parts->NumPartLevelsWithoutMedal(P::Body), 2);
+  EXPECT_EQ(parts->NumPartLevelsWithoutMedal(P::Magazine), 1);
+  EXPECT_EQ(parts->NumPartLevelsWithoutMedal(P::Grip), 1) << "a part without rows";
+  const auto full = BattleRequireWarning::StatsAt(10, BattleRequireWarning::LevelsWithoutMedal(10));
   ASSERT_TRUE(full);
   EXPECT_EQ(full->damage, 50.0f);
   EXPECT_EQ(full->clipSize, 30.0f);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/battle/entry/EntryRegionServices.h"
-#include "game/battle/entry/GunShopStats.h"
+#include "game/shop/ControlWeaponStats.h"
 #include "game/battle/hud/HudNeighbours.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ScreenNeighbours.h"
@@ -152,7 +152,7 @@ TEST_F(RegionTest, PowerThresholdsDecideTheStatusAndTheValueShown) {
   // Accuracy is lower-is-better on the radius (6 against 8|5) and shown in display units.
   const BattleRequirement accuracy = Region::GetGunPowRequirement("8|5", T::Pow_Accuracy, 20);
   EXPECT_EQ(accuracy.status, S::Warning);
-  EXPECT_FLOAT_EQ(accuracy.value, GunShopStats::GetAccuracyValue(8));
+  EXPECT_FLOAT_EQ(accuracy.value, ControlWeaponStats::GetAccuracyValue(8));
 
   Region& region = Regions().curRegion;
   const auto list = region.GetRequirement(2, M::Main, 20);

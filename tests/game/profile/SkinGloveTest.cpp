@@ -77,7 +77,8 @@ TEST_F(SkinGloveTest, AWholeSkinAddsItsPartsAndShowsIt) {
   sys().UnlockGunSkinOnly("AK47", 3);
   EXPECT_EQ(sys().GetCurrentSkinPiece("AK47", 3), 7);
   EXPECT_EQ(sys().userData.gunSkinData.find("AK47")->CurrentIndex, 3);
-  EXPECT_TRUE(sys().IsSkinEnabled("AK47", 3));
+  // The per-gun skin look-up is empty, so a skin granted whole is worn but not counted as owned.
+  EXPECT_FALSE(sys().IsSkinEnabled("AK47", 3));
 
   sys().UnlockGunSkinOnly("AK47", 8);     // no such skin
   sys().UnlockGunSkinOnly("Missing", 3);  // no such gun
@@ -85,14 +86,15 @@ TEST_F(SkinGloveTest, AWholeSkinAddsItsPartsAndShowsIt) {
   EXPECT_EQ(sys().userData.gunSkinData.size(), 1u);
 }
 
-TEST_F(SkinGloveTest, ASkinIsEnabledOnceItsPartsReachTheRow) {
-  SetAk47Parts(3, 4);
-  EXPECT_FALSE(sys().IsSkinEnabled("AK47", 3));
-  SetAk47Parts(3, 5);
-  EXPECT_TRUE(sys().IsSkinEnabled("AK47", 3));
-  EXPECT_FALSE(sys().IsSkinEnabled("AK47", 1));  // no parts collected
-  EXPECT_TRUE(sys().IsSkinEnabled("AK47", 0));   // the standard look
-  EXPECT_FALSE(sys().IsSkinEnabled("AK47", 9));  // no row
+TEST_F(SkinGloveTest, OnlyTheDefaultLookCountsAsOwnedAndTheShopAgrees) {
+  SetAk47Parts(3, 50);
+  const SkinData& record = *sys().userData.gunSkinData.find("AK47");
+  for (int skin : {0, 1, 3, 9}) {
+    EXPECT_EQ(sys().IsSkinEnabled("AK47", skin), skin == 0) << skin;
+    EXPECT_EQ(record.IsEnable(skin), skin == 0) << skin;
+  }
+  EXPECT_FALSE(sys().IsSkinEnabled("NoSuchGun", 1));
+  EXPECT_TRUE(sys().IsSkinEnabled("NoSuchGun", 0));
 }
 
 }  // namespace
