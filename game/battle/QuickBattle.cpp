@@ -6,8 +6,20 @@
 #include "engine/core/SceneObject.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
+#include "game/shell/screens/GuiManager.h"
+#include "game/tutorial/UiZombie3D.h"
 
 namespace VIrizuzu {
+namespace {
+
+// Nobody is there to read the zombie showcase either: it is passed once its text is out.
+void ContinueShowcase(const HSystem& system) {
+  if (!system.isOpenIntroNewZombie || !GuiManager::IsInstanceValid()) return;
+  UiZombie3D* screen = GuiManager::instance()->uiZombie3DController()->uiZombie3D.Get();
+  if (screen && screen->CanContinue()) screen->OnBtnOKClick();
+}
+
+}  // namespace
 
 std::optional<MissionType> QuickBattle::KindByName(std::string_view name) {
   if (name == "normal") return MissionType::Normal;
@@ -59,6 +71,7 @@ void QuickBattle::Update() {
           loading && loading->touchToPlay && loading->touchToPlay->activeInHierarchy()) {
         loading->OnTouchToPlay();
       }
+      ContinueShowcase(*system);
       done_ = system->isGameStarted;
       break;
     default:

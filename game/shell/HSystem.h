@@ -92,6 +92,7 @@ class HSystem : public GFramework::SingletonMono<HSystem> {
 #include "game/shell/popups/HSystemPopups.inc"
 #include "game/map/HSystemMap.inc"
 #include "game/quests/HSystemQuests.inc"
+#include "game/tutorial/HSystemTutorial.inc"
 #include "game/online/HSystemNetwork.inc"
 };
 

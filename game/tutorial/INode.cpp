@@ -2,9 +2,114 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+
+#include "engine/assets/TemplateProperties.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/BoxCollider.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/entry/BattleRequireWarning.h"
+#include "game/battle/gun/GunController.h"
+#include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/player/PlayerController.h"
+#include "game/config/ConfigGunParts.h"
+#include "game/config/ConfigTutorial.h"
+#include "game/config/ConfigUpgradeWeapon.h"
+#include "game/config/ConfigWeapon.h"
+#include "game/framework/CDebug.h"
+#include "game/framework/DataPlayerDefault.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/framework/util/HUtilText.h"
+#include "game/framework/util/HUtilTime.h"
+#include "game/map/RegionManager.h"
+#include "game/profile/InfoGun.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/loading/LoadingManager.h"
+#include "game/tutorial/NPCGirl.h"
+#include "game/tutorial/TutorialDarkNode.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TweenTextMatrix.h"
+#include "game/zombies/Victim.h"
+#include "game/zombies/ZombieBase.h"
+#include "game/zombies/kinds/ZombiePoolManager.h"
 
 namespace VIrizuzu {
+namespace {
+
+// The operations a node's message may name. Anything else is refused, so scene data cannot call
+// arbitrary code.
+constexpr std::array<std::string_view, 16> kActions = {
+    "PauseAllZombie",      "ResumeAllZombie",        "LoadTutorialScene",
+    "CheckMonneyUpgradeGun", "IsUnlockRegionByGun",  "CheckPassRequireWarningRestrictGun",
+    "StartShoting",        "CheckHaveShotGun",       "CheckHaveRiffleGun",
+    "CheckUpdateGun",      "TurnOffScrollBarGunList", "TurnOnScrollBarGunList",
+    "LockItemShopOnTutorial", "UnLockItemShopOnTutorial", "CheckGunTrial",
+    "CheckNewAction",
+};
+
+// The checks whose true answer on a touch ends the whole story.
+bool EndsStoryOnTouch(std::string_view message) {
+  if (message == "CheckHaveShotGun") return INode::CheckHaveShotGun();
+  if (message == "CheckHaveRiffleGun") return INode::CheckHaveRiffleGun();
+  if (message == "CheckUpdateGun") return INode::CheckUpdateGun();
+  return false;
+}
+
+bool EndsStoryOnMessage(std::string_view message) {
+  if (message == "CheckPassRequireWarningRestrictGun") return INode::IsUnlockRegionByGun();
+  if (message == "CheckGunTrial") return INode::CheckGunTrial();
+  return false;
+}
+
+template <class Fn>
+void ForEachSpawnedZombie(Fn fn) {
+  HSystem* sys = HSystem::Existing();
+  ZombiePoolManager* pool = sys ? sys->zombilePool.Get() : nullptr;
+  if (!pool) return;
+  for (const hm::Ref<ZombieBase>& zombie : pool->zombiesSpawned) {
+    if (zombie) fn(*zombie);
+  }
+}
+
+std::shared_ptr<UpgradeWeaponRecord> UpgradeRow(std::int32_t item, std::int32_t level) {
+  const auto table = ConfigManager::instance().configUpgradeItem();
+  return table ? table->GetConfigByIdLevel(item, level) : nullptr;
+}
+
+std::int32_t FirstSlotGun() {
+  const HSystem* sys = HSystem::Existing();
+  if (!sys) return 0;
+  const std::int32_t* gun = sys->userData.equipedItems.find(DataPlayerDefault::Default_SlotEqui1);
+  return gun ? *gun : 0;
+}
+
+// Whether the next level of the first gun's best part costs more cash than the player has.
+bool UpgradeUnaffordable() {
+  HSystem* sys = HSystem::Existing();
+  const std::int32_t gun = FirstSlotGun();
+  if (!sys || gun <= 0) return false;
+  BattleRequireWarning warning;
+  const GunPartType part = warning.GetBestPartToUpgrade(gun);
+  const auto table = ConfigManager::instance().configGunParts();
+  const auto parts = table ? table->GetPartInfosByGunId(gun) : nullptr;
+  const InfoGun* info = sys->userData.GetInfoGunById(gun);
+  const std::vector<std::int32_t> levels = info ? info->part_levels() : std::vector<std::int32_t>{};
+  const auto index = static_cast<std::size_t>(part);
+  const std::int32_t level = index < levels.size() ? levels[index] : 0;
+  const auto next = parts ? parts->GetGunPartByLevel(part, level + 1) : nullptr;
+  return next && next->cash > sys->gameMoney();
+}
+
+}  // namespace
+
+// ---- base ----
 
 void INode::Start() {
   if (TutorialManager* manager = TutorialManager::instance) manager->AddNode(*this);
@@ -20,10 +125,477 @@ void INode::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx
   controlId = props.value("controlId", controlId);
 }
 
-void INode::Active(const ConfigStoryLine& /*story*/) { isActive = true; }
+bool INode::Active(const ConfigStoryLine& /*story*/) {
+  isActive = true;
+  return true;
+}
 
 void INode::End(bool isEndStory) {
   if (TutorialManager* manager = TutorialManager::instance) manager->EndStep(*this, isEndStory);
+}
+
+bool INode::IsSameTypeNPCGirl() const {
+  const TutorialManager* manager = TutorialManager::instance;
+  return manager && manager->IsSameTypeNPCGirl(*this, "NPCTALK");
+}
+
+bool INode::IsNamedAction(std::string_view name) {
+  return std::find(kActions.begin(), kActions.end(), name) != kActions.end();
+}
+
+void INode::SendAction(const std::string& name) {
+  if (!IsNamedAction(name)) {
+    hm::LogWarning("tutorial: node " + controlId + " names no action \"" + name + "\"; nothing runs");
+    return;
+  }
+  // After the current handler, as a message sent by name would run; on the runner, which outlives
+  // the node that the same handler ends.
+  if (TutorialManager* manager = TutorialManager::instance) manager->Invoke([name] { RunAction(name); }, 0.0f);
+  else RunAction(name);
+}
+
+bool INode::RunAction(std::string_view name) {
+  if (name == "PauseAllZombie") PauseAllZombie();
+  else if (name == "ResumeAllZombie") ResumeAllZombie();
+  else if (name == "LoadTutorialScene") LoadTutorialScene();
+  else if (name == "CheckMonneyUpgradeGun") CheckMonneyUpgradeGun();
+  else if (name == "IsUnlockRegionByGun" || name == "CheckPassRequireWarningRestrictGun") return IsUnlockRegionByGun();
+  else if (name == "StartShoting") StartShoting();
+  else if (name == "CheckHaveShotGun") return CheckHaveShotGun();
+  else if (name == "CheckHaveRiffleGun") return CheckHaveRiffleGun();
+  else if (name == "CheckUpdateGun") return CheckUpdateGun();
+  else if (name == "CheckGunTrial") return CheckGunTrial();
+  else if (!IsNamedAction(name)) hm::LogWarning("tutorial: no action \"" + std::string(name) + "\"");
+  // The shop's list locks and CheckNewAction have nothing to act on outside the weapon shop.
+  return false;
+}
+
+void INode::PauseAllZombie() {
+  ForEachSpawnedZombie([](ZombieBase& z) { z.SetSlowMotion(0.01f); });
+}
+
+void INode::ResumeAllZombie() {
+  ForEachSpawnedZombie([](ZombieBase& z) { z.ResumeSlowMotion(); });
+}
+
+void INode::LoadTutorialScene() {
+  HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  sys->regionManager().Init();
+  sys->regionManager().StartMission(1, RegionMissionType::Main);
+}
+
+void INode::CheckMonneyUpgradeGun() {
+  if (UpgradeUnaffordable()) TutorialManager::SetEndTutorial(TutorialManager::FIRSTSTORY);
+}
+
+bool INode::IsUnlockRegionByGun() {
+  HSystem* sys = HSystem::Existing();
+  if (!sys) return true;
+  RegionManager& regions = sys->regionManager();
+  return regions.IsRequirementPassWarning(regions.last_battle_id, regions.last_battle_type, -1);
+}
+
+void INode::StartShoting() { TutorialManager::isStopShooting = false; }
+
+bool INode::CheckHaveShotGun() {
+  const HSystem* sys = HSystem::Existing();
+  if (!sys) return false;
+  for (const auto& [item, level] : sys->userData.inventory) {
+    const auto row = UpgradeRow(item, level);
+    if (row && row->gunType == static_cast<std::uint8_t>(GunType::ShotGun)) return true;
+  }
+  return false;
+}
+
+bool INode::CheckHaveRiffleGun() {
+  const HSystem* sys = HSystem::Existing();
+  const std::int32_t gun = FirstSlotGun();
+  if (!sys || gun <= 0) return false;
+  const auto row = UpgradeRow(gun, sys->GetLevelItem(gun));
+  return row && row->gunType == static_cast<std::uint8_t>(GunType::Normal);
+}
+
+bool INode::CheckUpdateGun() { return UpgradeUnaffordable() || IsUnlockRegionByGun(); }
+
+bool INode::CheckGunTrial() {
+  HSystem* sys = HSystem::Existing();
+  if (!sys) return false;
+  const auto& u = sys->userData;
+  if (u.HaveTrialMissionInDay == 0 || (u.HaveTrialMissionInDay == 1 && u.MissionTrialId == 0)) return true;
+  return sys->regionManager().curActiveRegion > 1;
+}
+
+void INode::ShowAnimTranferent(const ConfigStoryLine& story, hm::UIBoxCollider* target) {
+  TutorialManager* manager = TutorialManager::instance;
+  TutorialDarkNode* dark = manager ? manager->tutorialDarkNode.Get() : nullptr;
+  if (!dark || !target) return;
+  dark->ShowAnimTranferent(*target);
+  dark->TouchScreen(target);
+  dark->ShowTipInfo(story, controlId, *target);
+  dark->ShowEffectLine(controlId);
+}
+
+void INode::ResetAnimTranferent(hm::UIBoxCollider* /*target*/) {
+  TutorialManager* manager = TutorialManager::instance;
+  TutorialDarkNode* dark = manager ? manager->tutorialDarkNode.Get() : nullptr;
+  if (!dark) return;
+  dark->ResetTouchScreen();
+  dark->HideTipInfo();
+}
+
+// ---- call message ----
+
+bool INodeCallMessage::Active(const ConfigStoryLine& story) {
+  isSend = false;
+  return INode::Active(story);
+}
+
+void INodeCallMessage::Update() {
+  if (!isActive || isSend) return;
+  isSend = true;
+  GFramework::CDebug::Log("######################### SendMessage: " + Message);
+  RunAction(Message);
+  End(EndsStoryOnMessage(Message));
+}
+
+void INodeCallMessage::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  INode::ReadProperties(props, ctx);
+  Message = props.value("Message", Message);
+  timeWait = props.value("timeWait", timeWait);
+}
+
+// ---- enter scene ----
+
+bool INodeEnterScene::Active(const ConfigStoryLine& story) {
+  if (!subscribed_ && LoadingManager::IsInstanceValid()) {
+    LoadingManager::instance()->LoadingSceneEnd.Subscribe(this, [this] { OnLevelWasLoaded(); });
+    subscribed_ = true;
+  }
+  return INode::Active(story);
+}
+
+void INodeEnterScene::OnLevelWasLoaded() {
+  if (!isActive) return;
+  const HSystem* sys = HSystem::Existing();
+  // A load that ends elsewhere keeps the node listening: the story would stall otherwise.
+  if (!sys || static_cast<std::int32_t>(sys->curSceneID) != sceneID) return;
+  Unsubscribe();
+  End();
+}
+
+void INodeEnterScene::Unsubscribe() {
+  if (subscribed_ && LoadingManager::IsInstanceValid()) LoadingManager::instance()->LoadingSceneEnd.UnsubscribeAll(this);
+  subscribed_ = false;
+}
+
+void INodeEnterScene::OnDestroy() {
+  Unsubscribe();
+  INode::OnDestroy();
+}
+
+void INodeEnterScene::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  INode::ReadProperties(props, ctx);
+  sceneID = props.value("sceneID", sceneID);
+}
+
+// ---- help the victim ----
+
+bool INodeHelpLucy::Active(const ConfigStoryLine& story) {
+  TutorialManager::isLockAllControlGamePlay = true;
+  return INode::Active(story);
+}
+
+void INodeHelpLucy::LookAtVictim() {
+  const HSystem* sys = HSystem::Existing();
+  PlayerController* player = sys ? sys->player.Get() : nullptr;
+  const Gameplay* gameplay = Gameplay::Existing();
+  if (!player || !gameplay || !gameplay->victims) return;
+  player->transform()->LookAt(gameplay->victims->transform()->position() + hm::Vector3{0, 1, 0});
+}
+
+void INodeHelpLucy::ShowControls(bool show) {
+  const HSystem* sys = HSystem::Existing();
+  PlayerController* player = sys ? sys->player.Get() : nullptr;
+  if (MainUIEvent::IsInstanceValid()) MainUIEvent::instance()->sceneObject()->SetActive(show);
+  if (player && player->gun) player->gun->sceneObject()->SetActive(show);
+}
+
+void INodeHelpLucy::Update() {
+  if (!isActive) return;
+  const HSystem* sys = HSystem::Existing();
+  PlayerController* player = sys ? sys->player.Get() : nullptr;
+  hm::Camera* camera = player ? player->mainCamera.Get() : nullptr;
+  const float dt = hm::Time::deltaTime();
+  switch (_state) {
+    case HIDE_ALL_CONTROL:
+      ShowControls(false);
+      _state = WAIT_TIME;
+      break;
+    case WAIT_TIME:
+      if (timeWaitFindLucy > 0) timeWaitFindLucy -= dt;
+      else _state = ZOOM_TO_LUCY;
+      break;
+    case FIND_LUCY:
+      LookAtVictim();
+      break;
+    case ZOOM_TO_LUCY:
+      if (camera && camera->fieldOfView > maxZoom) {
+        LookAtVictim();
+        camera->fieldOfView -= timeZoom * dt;
+      } else {
+        if (camera) camera->fieldOfView = maxZoom;
+        _state = END_ZOOM;
+      }
+      break;
+    case END_ZOOM:
+      End();
+      break;
+    case ZOOM_OUT_LUCY:
+      if (camera && camera->fieldOfView < defaultFOV) {
+        LookAtVictim();
+        camera->fieldOfView += timeZoom * dt;
+      } else {
+        if (camera) camera->fieldOfView = defaultFOV;
+        _state = SHOW_ALL_CONTROL;
+      }
+      break;
+    case SHOW_ALL_CONTROL:
+      ShowControls(true);
+      _state = END_STEP;
+      break;
+    case END_STEP:
+      TutorialManager::isLockAllControlGamePlay = false;
+      End();
+      break;
+  }
+}
+
+void INodeHelpLucy::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  INode::ReadProperties(props, ctx);
+  timeWaitFindLucy = props.value("timeWaitFindLucy", timeWaitFindLucy);
+  _state = static_cast<STATE>(std::clamp(props.value("_state", static_cast<int>(_state)), 0, 7));
+}
+
+// ---- guide talk ----
+
+bool INodeNPCTalk::Active(const ConfigStoryLine& story) {
+  NPCGirl* girl = npcGirl.Get();
+  TweenTextMatrix* text = girl ? girl->tweenTextMatrix.Get() : nullptr;
+  if (text && !subscribed_) {
+    text->OnComplete.Subscribe(this, [this] { OnCompleteTextEffect(); });
+    subscribed_ = true;
+  }
+  if (girl && girl->content) girl->content->SetActive(true);
+  const auto row = story.GetConfigByIdControl(controlId);
+  if (text) text->PlayEffText(row ? HUtil::GetString(row->stringTipId) : std::string());
+  if (girl) girl->CheckShowBtnSkip();
+  return INode::Active(story);
+}
+
+void INodeNPCTalk::OnClickNPC() {
+  if (!isActive) return;
+  NPCGirl* girl = npcGirl.Get();
+  if (isCompleteTextEffect) {
+    isCompleteTextEffect = false;
+    if (!IsSameTypeNPCGirl() && girl && girl->content) {
+      GFramework::CDebug::Log("TutorialManager#################################OnClickNPC hide  npcGirl");
+      girl->content->SetActive(false);
+    }
+    End();
+    return;
+  }
+  isCompleteTextEffect = true;
+  if (girl && girl->npcBG) {
+    girl->npcBG->SetActive(false);
+    girl->npcBG->SetActive(true);
+  }
+  if (girl && girl->tweenTextMatrix) girl->tweenTextMatrix->CompleteEff();
+}
+
+void INodeNPCTalk::OnDestroy() {
+  NPCGirl* girl = npcGirl.Get();
+  if (subscribed_ && girl && girl->tweenTextMatrix) girl->tweenTextMatrix->OnComplete.UnsubscribeAll(this);
+  INode::OnDestroy();
+}
+
+void INodeNPCTalk::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  INode::ReadProperties(props, ctx);
+  hm::ReadRef(props, "npcGirl", ctx, npcGirl);
+}
+
+// ---- game events ----
+
+namespace {
+
+hm::Event<>* EventOf(INodeOnAction::ACTION_TYPE type) {
+  switch (type) {
+    case INodeOnAction::RELOADGUN: return &TutorialManager::OnReloadGun;
+    case INodeOnAction::SHOW_BIGMAP: return &TutorialManager::OnShowBigMap;
+    case INodeOnAction::SHOW_REGION: return &TutorialManager::OnShowRegion;
+    case INodeOnAction::SHOW_WARNING_GROUP_RESTRICT_GUN: return &TutorialManager::OnShowWarningGroupRestrictGun;
+    case INodeOnAction::WIN_GAME: return &TutorialManager::OnWinGame;
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+bool INodeOnAction::Active(const ConfigStoryLine& story) {
+  if (hm::Event<>* event = EventOf(_actionType); event && !subscribed_) {
+    if (_actionType == RELOADGUN) event->Subscribe(this, [this] { OnActionReloadCompleted(); });
+    else event->Subscribe(this, [this] { OnActionCompleted(); });
+    subscribed_ = true;
+  }
+  return INode::Active(story);
+}
+
+void INodeOnAction::OnActionCompleted() {
+  if (isActive) End();
+}
+
+void INodeOnAction::OnActionReloadCompleted() {
+  if (!isActive) return;
+  TutorialManager::isStopShooting = true;
+  End();
+}
+
+void INodeOnAction::OnDestroy() {
+  if (hm::Event<>* event = EventOf(_actionType); event && subscribed_) event->UnsubscribeAll(this);
+  subscribed_ = false;
+  INode::OnDestroy();
+}
+
+void INodeOnAction::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  INode::ReadProperties(props, ctx);
+  _actionType = static_cast<ACTION_TYPE>(std::clamp(props.value("_actionType", static_cast<int>(_actionType)), 0, 6));
+}
+
+// ---- show and hide ----
+
+bool INodeShowHideObj::Active(const ConfigStoryLine& story) {
+  for (const auto& o : lsObjHide) {
+    if (o) o->SetActive(false);
+  }
+  for (const auto& o : lsObjShow) {
+    if (o) o->SetActive(true);
+  }
+  for (const auto& c : lsColHide) {
+    if (c) c->SetEnabled(false);
+  }
+  for (const auto& c : lsColShow) {
+    if (c) c->SetEnabled(true);
+  }
+  INode::Active(story);
+  End();
+  return true;
+}
+
+void INodeShowHideObj::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  INode::ReadProperties(props, ctx);
+  const auto list = [&](const char* key, auto& out) {
+    out.clear();
+    const auto it = props.find(key);
+    if (it == props.end() || !it->is_array()) return;
+    for (const auto& entry : *it) {
+      out.emplace_back();
+      hm::ReadRef(nlohmann::json{{"r", entry}}, "r", ctx, out.back());
+    }
+  };
+  list("lsObjShow", lsObjShow);
+  list("lsObjHide", lsObjHide);
+  list("lsColShow", lsColShow);
+  list("lsColHide", lsColHide);
+}
+
+// ---- touch ----
+
+bool INodeUIInteractive::Active(const ConfigStoryLine& story) {
+  if (!box) box = sceneObject()->GetComponent<hm::UIBoxCollider>();
+  if (isActiveDarkNode) ShowAnimTranferent(story, box.Get());
+  if (isEnableBoxCol && box) box->SetEnabled(true);
+  return INode::Active(story);
+}
+
+void INodeUIInteractive::Handle(bool mayEndStory) {
+  if (isSendMessage && !_message.empty()) {
+    GFramework::CDebug::Log("######################### SendMessage: " + _message);
+    SendAction(_message);
+  }
+  if (isActiveDarkNode) ResetAnimTranferent(box.Get());
+  End(mayEndStory && EndsStoryOnTouch(_message));
+}
+
+void INodeUIInteractive::OnClick() {
+  if (isActive && interactive == ONCLICK) Handle(true);
+}
+
+void INodeUIInteractive::OnDrag(hm::Vector2 delta) {
+  if (!isActive || interactive != ONDRAG) return;
+  GFramework::CDebug::Log("INodeUIInteractive###################### " + std::to_string(delta.x) + ", " +
+                          std::to_string(delta.y));
+  // Only the x parts are compared.
+  if (delta.x >= valueDrag.x) Handle(false);
+}
+
+void INodeUIInteractive::OnPress(bool pressed) {
+  if (!isActive || interactive != ONPRESS) return;
+  GFramework::CDebug::Log("INodeUIInteractive###################### OnPress");
+  if (pressed) Handle(false);
+}
+
+void INodeUIInteractive::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  INode::ReadProperties(props, ctx);
+  isSendMessage = props.value("isSendMessage", isSendMessage);
+  _message = props.value("_message", _message);
+  interactive = static_cast<INTERACTIVE>(std::clamp(props.value("interactive", static_cast<int>(interactive)), 0, 2));
+  if (const auto it = props.find("valueDrag"); it != props.end() && it->is_array() && it->size() >= 2) {
+    valueDrag = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+  }
+  isActiveDarkNode = props.value("isActiveDarkNode", isActiveDarkNode);
+  isEnableBoxCol = props.value("isEnableBoxCol", isEnableBoxCol);
+  hm::ReadRef(props, "box", ctx, box);
+}
+
+// ---- wait for the game ----
+
+void INodeWaitEnterGame::IsEnterGameTrigger() {
+  if (isActive) End();
+}
+
+// ---- wait ----
+
+bool INodeWaitTime::Active(const ConfigStoryLine& story) {
+  timeTouchCont = HUtil::GetNumberOfSecondsFromMilestone() + timeWait;
+  return INode::Active(story);
+}
+
+void INodeWaitTime::Update() {
+  if (isActive && timeTouchCont < HUtil::GetNumberOfSecondsFromMilestone()) End();
+}
+
+void INodeWaitTime::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  INode::ReadProperties(props, ctx);
+  timeWait = props.value("timeWait", timeWait);
+}
+
+void RegisterNodes() {
+  using hm::ComponentRegistry;
+  ComponentRegistry::Register<INodeCallMessage>("INodeCallMessage");
+  ComponentRegistry::Register<INodeEnterScene>("INodeEnterScene");
+  ComponentRegistry::Register<INodeHelpLucy>("INodeHelpLucy");
+  ComponentRegistry::Register<INodeNPCTalk>("INodeNPCTalk");
+  ComponentRegistry::Register<INodeOnAction>("INodeOnAction");
+  ComponentRegistry::Register<INodeShowHideObj>("INodeShowHideObj");
+  ComponentRegistry::Register<INodeUIInteractive>("INodeUIInteractive");
+  ComponentRegistry::Register<INodeWaitEnterGame>("INodeWaitEnterGame");
+  ComponentRegistry::Register<INodeWaitTime>("INodeWaitTime");
+  hm::Messages<INodeUIInteractive>::On("OnClick", &INodeUIInteractive::OnClick);
+  hm::Messages<INodeUIInteractive>::On("OnDrag", &INodeUIInteractive::OnDrag);
+  hm::Messages<INodeUIInteractive>::On("OnPress", &INodeUIInteractive::OnPress);
+  hm::Messages<INodeNPCTalk>::On("OnClickNPC", &INodeNPCTalk::OnClickNPC);
+  hm::Messages<INodeWaitEnterGame>::On("IsEnterGameTrigger", &INodeWaitEnterGame::IsEnterGameTrigger);
+  hm::Messages<INodeOnAction>::On("OnActionCompleted", &INodeOnAction::OnActionCompleted);
 }
 
 }  // namespace VIrizuzu

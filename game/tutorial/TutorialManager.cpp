@@ -4,8 +4,10 @@
 
 #include <utility>
 
+#include "engine/assets/TemplateProperties.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/config/ConfigTutorial.h"
@@ -15,7 +17,12 @@
 #include "game/map/UnlockItemUI.h"
 #include "game/map/UnlockManager.h"
 #include "game/shell/HSystem.h"
+#include "game/tutorial/HTutorialManager.h"
 #include "game/tutorial/INode.h"
+#include "game/tutorial/NPCGirl.h"
+#include "game/tutorial/TutorialDarkNode.h"
+#include "game/tutorial/TweenTextMatrix.h"
+#include "game/tutorial/UiZombie3D.h"
 
 namespace VIrizuzu {
 namespace {
@@ -71,7 +78,13 @@ void TutorialManager::StoryLine::endStep() {
 
 void TutorialManager::Register() {
   hm::ComponentRegistry::Register<TutorialManager>("TutorialManager");
-  hm::ComponentRegistry::Register<INodeUIInteractive>("INodeUIInteractive");
+  RegisterNodes();
+  hm::ComponentRegistry::Register<TutorialDarkNode>("TutorialDarkNode");
+  hm::ComponentRegistry::Register<NPCGirl>("NPCGirl");
+  hm::ComponentRegistry::Register<HTutorialManager>("HTutorialManager");
+  hm::Messages<NPCGirl>::On("SkipTutorial", &NPCGirl::SkipTutorial);
+  RegisterTextEffectComponents();
+  RegisterZombieShowcase();
 }
 
 void TutorialManager::Awake() {
@@ -93,6 +106,7 @@ void TutorialManager::ReadProperties(const nlohmann::json& props, hm::PropertyCo
       if (name.is_string()) storyFiles.push_back(name.get<std::string>());
     }
   }
+  hm::ReadRef(props, "tutorialDarkNode", ctx, tutorialDarkNode);
 }
 
 void TutorialManager::Init() {
@@ -295,7 +309,7 @@ void TutorialManager::CreateINodeComponent(hm::SceneObject& object, std::int32_t
   node->isActiveDarkNode = true;
   node->isEnableBoxCol = isEnableBoxCol;
   node->isSendMessage = isSendMessage;
-  node->message = message;
+  node->_message = message;
 }
 
 // ---- stored steps ----

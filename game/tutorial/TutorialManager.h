@@ -21,6 +21,7 @@ namespace VIrizuzu {
 
 class ConfigStoryLine;
 class INode;
+class TutorialDarkNode;
 struct StoryLineConfig;
 struct UpgradeWeaponRecord;
 
@@ -74,6 +75,8 @@ class TutorialManager : public hm::Component {
   std::vector<std::string> storyFiles;
   std::map<std::int32_t, StoryLine> stories;
   std::map<std::string, hm::Ref<INode>> dictNodes;
+  // The overlay the touch steps open around their control (on the runner's object).
+  hm::Ref<TutorialDarkNode> tutorialDarkNode;
 
   // The story runner and the touch node, by name for the scenes.
   static void Register();

@@ -42,6 +42,7 @@
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/ShellServices.h"
+#include "game/tutorial/TweenTextMatrix.h"
 #include "game/shell/screens/ShellLink.h"
 #include "game/shell/screens/WidgetRefs.h"
 
@@ -114,12 +115,13 @@ View* MakeScreen(hm::World& world, GuiManager& gui, const char* path) {
   return view;
 }
 
-// Every tween of the screen from its start, as each opening plays them.
+// Every tween and text effect of the screen from its start, as each opening plays them.
 void ReplayTweens(hm::SceneObject& root) {
   for (hm::PropertyTween* t : root.GetComponentsInChildren<hm::PropertyTween>(true)) {
     t->ResetToBeginning();
     t->PlayForward();
   }
+  for (TweenTextMatrix* text : root.GetComponentsInChildren<TweenTextMatrix>(true)) text->PlayEffText(false);
 }
 
 hm::Color FromRgba(std::uint32_t rgba) {

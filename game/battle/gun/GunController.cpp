@@ -24,6 +24,7 @@
 #include "game/config/ConfigWeapon.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
+#include "game/tutorial/CutSceneManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -215,7 +216,7 @@ bool GunController::IsCrossbow() const {
 hm::Routine GunController::CrossbowLine() {
   co_await hm::WaitSeconds(0.5);
   if (hm::SceneObject* line = directionLineForCrossbow.Get()) {
-    line->SetActive(IsCrossbow() && !PlayerServices::Current().IsPlayingCutScene());
+    line->SetActive(IsCrossbow() && !CutSceneManager::isPlayingCutScene);
   }
 }
 

@@ -44,7 +44,6 @@ class HudNeighbours {
   // By default the story tutorial's answers.
   virtual bool TutorialBlocksPause() const;
   virtual bool TutorialRunning() const;
-  virtual bool CutScenePlaying() const { return false; }
   virtual bool NewZombieIntroOpen() const { return false; }
 
   // --- screens ---

@@ -39,6 +39,7 @@
 #include "game/framework/registry/ConfigManager.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ManualScale.h"
+#include "game/tutorial/CutSceneManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
@@ -448,7 +449,7 @@ void MainUIEvent::UpdateBackKey() {
     sys->ShowNotify("In tutorial mode, can't exit.");
     return;
   }
-  if (neighbours.CutScenePlaying() || sys->isGameEnded || sys->isGameAskRevive || neighbours.NewZombieIntroOpen()) return;
+  if (CutSceneManager::isPlayingCutScene || sys->isGameEnded || sys->isGameAskRevive || neighbours.NewZombieIntroOpen()) return;
   IGMBtnOnClick();
 }
 
@@ -681,7 +682,7 @@ void MainUIEvent::SetVisibleTargetPanel(float delay, bool visible) {
       services.UpdateGunType();
       services.UpdateTaget();
       if (gun && gun->directionLineForCrossbow) {
-        gun->directionLineForCrossbow->SetActive(gun->IsCrossbow() && !HudNeighbours::Current().CutScenePlaying());
+        gun->directionLineForCrossbow->SetActive(gun->IsCrossbow() && !CutSceneManager::isPlayingCutScene);
       }
       if (TargetPanel* panel = self->targetPanel.Get()) panel->sceneObject()->SetActive(true);
     } else {

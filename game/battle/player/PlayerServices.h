@@ -86,13 +86,9 @@ class PlayerServices {
   // In world ops the companion mod, else the drone chosen for battle; by default none.
   virtual DroneChoice BattleDrone() const { return {}; }
 
-  // ---- tutorial and cut-scenes ----
+  // ---- tutorial ----
   // While the first or the farm story runs, hits leave the player at 1 health.
   virtual bool TutorialKeepsPlayerAlive() const;
-  virtual bool IsPlayingCutScene() const { return false; }
-  // The sniper tutorial, which the first zoom-in completes.
-  virtual bool SniperTutorialActive() const { return false; }
-  virtual void CompleteTutorialSniper() {}
 };
 
 // Mod, quest and achievement numbers the gun and the player count.

@@ -19,6 +19,7 @@
 #include "game/battle/sniper/SniperBullet.h"
 #include "game/battle/sniper/SniperZoomMath.h"
 #include "game/shell/HSystem.h"
+#include "game/tutorial/HTutorialManager.h"
 
 namespace VIrizuzu {
 
@@ -171,8 +172,8 @@ void GunController::UpdateSniper(STATESNIPER state) {
       SetNearPlane(kNearZoomed);
       if (camera) camera->fieldOfView = curFieldOfView;
       isZoomOutSlider = false;
-      if (hud.SniperTutorialActive()) {
-        hud.CompleteTutorialSniper();
+      if (HTutorialManager::isActiveTutorial3) {
+        HTutorialManager::CompleteTutorialSniper();
         if (sys) sys->SaveGame();
       }
       break;

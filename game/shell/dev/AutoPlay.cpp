@@ -19,6 +19,7 @@
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/BackKey.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/tutorial/UiZombie3D.h"
 #include "game/shell/screens/HMessageBox.h"
 
 namespace VIrizuzu {
@@ -81,6 +82,18 @@ hm::SceneObject* BackAboveRegionMap() {
 
 bool PromptShown(const LoadingManager* loading) {
   return loading && loading->touchToPlay && loading->touchToPlay->activeInHierarchy();
+}
+
+// The zombie showcase holds the battle until it is tapped through once its text is out; true
+// while it is open.
+bool TapShowcase(HSystem& sys) {
+  if (!sys.isOpenIntroNewZombie || !GuiManager::IsInstanceValid()) return false;
+  UiZombie3D* screen = GuiManager::instance()->uiZombie3DController()->uiZombie3D.Get();
+  if (screen && screen->CanContinue()) {
+    hm::LogInfo("autoplay: the zombie showcase continued");
+    screen->OnBtnOKClick();
+  }
+  return true;
 }
 
 }  // namespace
@@ -194,7 +207,8 @@ bool AutoPlay::isInLoadingScene() const {
   if (!sys) return false;
   if (sys->gameCurState() == GameState::GAME_STATE_LOADING_SENCE) return true;
   // Battle: the new-zombie intro screen counts too once it is in the build.
-  return sys->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE && PromptShown(LoadingManager::instance());
+  return sys->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE &&
+         (PromptShown(LoadingManager::instance()) || sys->isOpenIntroNewZombie);
 }
 
 void AutoPlay::UpdateAutoProcessMission() {
@@ -213,6 +227,10 @@ void AutoPlay::UpdateAutoProcessMission() {
       else CheckNewAction();
       break;
     case GameState::GAME_STATE_ACTION_PHRASE:
+      if (TapShowcase(*sys)) {
+        CheckNewAction();
+        break;
+      }
       if (PromptShown(loading)) loading->OnTouchToPlay();
       // Results: ControlResult::Close() once the ended battle shows its quit button.
       // The battle itself is the battle half's (UpdateAutoInBattle); a won or lost battle goes on
@@ -221,7 +239,8 @@ void AutoPlay::UpdateAutoProcessMission() {
       else CheckNewAction();
       break;
     case GameState::GAME_STATE_LOADING_SENCE:
-      if (PromptShown(loading)) loading->OnTouchToPlay();
+      if (TapShowcase(*sys)) CheckNewAction();
+      else if (PromptShown(loading)) loading->OnTouchToPlay();
       break;
     case GameState::GAME_STATE_MAP:
       if (TapThroughEntry()) {

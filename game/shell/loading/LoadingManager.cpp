@@ -15,6 +15,8 @@
 #include "game/config/TextsTables.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/GuiManager.h"
+#include "game/tutorial/UiZombie3D.h"
 
 namespace VIrizuzu {
 
@@ -77,7 +79,6 @@ void LoadingManager::Awake() {
 void LoadingManager::Start() {
   if (progressPanel && progressPanel->curLoadText) lbcaption = progressPanel->curLoadText;
 #ifdef HM_DEV_TOOLS
-  if (!zombiePreview) hm::LogInfo("seam at its default: LoadingManager.zombiePreview (no new-zombie preview)");
   if (kindMakers.empty()) hm::LogInfo("seam at its default: LoadingManager.kindMakers (no loading kinds)");
 #endif
 }
@@ -132,6 +133,7 @@ void LoadingManager::PrepareOverlay(TransitionManager& overlay) {
 
 void LoadingManager::Begin() {
   SetActive(goTip, true);
+  showcaseOpened_ = false;
   if (loadScene == SceneID::End) return;
   if (progressPanel) {
     progressPanel->sceneObject()->SetActive(true);
@@ -212,9 +214,16 @@ void LoadingManager::Update() {
   RefreshPanel();
 }
 
+UiZombie3DController* LoadingManager::Showcase() {
+  GuiManager* gui = GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
+  return gui ? gui->uiZombie3DController() : nullptr;
+}
+
 void LoadingManager::UpdateBattleGate() {
+  UiZombie3DController* showcase = Showcase();
   if (!isReady) {
-    if (zombiePreview && zombiePreview->CheckPreview()) {
+    if (showcase && showcase->CheckPreview()) {
+      // Edge-on: the showcase opens at once, so the prompt must not be seen.
       if (touchToPlay) {
         touchToPlay->SetActive(true);
         touchToPlay->transform()->SetLocalRotation(hm::Quaternion::Euler(0, kQuarterTurnDegrees, 0));
@@ -233,23 +242,18 @@ void LoadingManager::UpdateBattleGate() {
     }
     return;
   }
-  if (!isReviewZombies) {
+  if (!isReviewZombies || !showcase) {
     isReady2 = true;
     return;
   }
-  if (!zombiePreview || !zombiePreview->isBuilt()) {
-    // Tutorial: the new-zombie preview screen calls IsReadyPlay2 once it is in the build.
-    if (!previewStagingLogged_) hm::LogInfo("LoadingManager: no zombie preview screen; the battle starts");
-    previewStagingLogged_ = true;
-    isReady2 = true;
-    return;
-  }
-  if (touchToPlay && touchToPlay->activeSelf()) {
-    zombiePreview->Show();
-    touchToPlay->SetActive(false);
-    if (progressPanel) progressPanel->sceneObject()->SetActive(false);
-    SetActive(goTip, false);
-  }
+  if (showcaseOpened_) return;
+  // The showcase releases the loading (IsReadyPlay2) when the player continues, or at once when it
+  // has nothing to show.
+  showcaseOpened_ = true;
+  if (touchToPlay) touchToPlay->SetActive(false);
+  if (progressPanel) progressPanel->sceneObject()->SetActive(false);
+  SetActive(goTip, false);
+  showcase->Open();
 }
 
 void LoadingManager::RefreshPanel() {

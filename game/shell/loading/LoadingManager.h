@@ -25,6 +25,7 @@ class UILabel;
 namespace VIrizuzu {
 
 class LoadingTipCotroller;
+class UiZombie3DController;
 
 // The loading kinds by target, chosen in Begin.
 enum class LoadingKind {
@@ -50,17 +51,6 @@ struct LoadingRequest {
   std::string sceneName;
 };
 using LoadingMaker = std::function<std::unique_ptr<Loading>(LoadingManager&, const LoadingRequest&)>;
-
-// The new-zombie preview screen as the battle gate sees it; the default is "not in the build".
-class ZombiePreviewSeam {
- public:
-  virtual ~ZombiePreviewSeam() = default;
-  virtual bool isBuilt() const { return false; }
-  // Whether the preview is due at the end of this battle loading.
-  virtual bool CheckPreview() { return false; }
-  // Shows the preview screen; it calls LoadingManager::IsReadyPlay2 when done.
-  virtual void Show() {}
-};
 
 class LoadingManager : public GFramework::SingletonMono<LoadingManager>,
                        public TransitionActionDelegate,
@@ -118,8 +108,6 @@ class LoadingManager : public GFramework::SingletonMono<LoadingManager>,
   // The makers of the loading kinds, installed by the code that builds each kind. A kind without a
   // maker is logged and the load ends at once, so the overlay fades back in.
   std::map<LoadingKind, LoadingMaker> kindMakers;
-  // The new-zombie preview (not owned; null: not in the build).
-  ZombiePreviewSeam* zombiePreview = nullptr;
 
   void Awake() override;
   void Start() override;
@@ -130,11 +118,13 @@ class LoadingManager : public GFramework::SingletonMono<LoadingManager>,
   void PrepareOverlay(TransitionManager& overlay);
   std::unique_ptr<Loading> MakeKind();
   void UpdateBattleGate();
+  // The zombie showcase; none without the screen manager.
+  static UiZombie3DController* Showcase();
   void CheckBotAction();
   void SetTipsActive(bool active);
   void RefreshPanel();
   bool busy_ = false;
-  bool previewStagingLogged_ = false;
+  bool showcaseOpened_ = false;
 };
 
 }  // namespace VIrizuzu

@@ -343,6 +343,7 @@ void GuiManager::ReadProperties(const nlohmann::json& props, hm::PropertyContext
   Component::ReadProperties(props, ctx);
   hm::ReadRef(props, "_UIcamera", ctx, _UIcamera);
   hm::ReadRef(props, "lockAllControl", ctx, lockAllControl);
+  hm::ReadRef(props, "goNpc", ctx, goNpc);
   hm::ReadRef(props, "manualScale", ctx, manualScale);
   hm::ReadRef(props, "curDialogShow", ctx, curDialogShow);
 }

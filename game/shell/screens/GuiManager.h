@@ -27,8 +27,10 @@ namespace VIrizuzu {
 class AutoEnableUIPanel;
 class ControlMap2D;
 class HMessageBox;
+class HTutorialManager;
 class ManualScale;
 class NoticeControl;
+class UiZombie3DController;
 
 // How damage numbers show (the profile's showDamageType).
 enum class eShowDamage : std::int32_t { IsCrit = 0, Never = 1, Alway = 2 };
@@ -37,6 +39,8 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
  public:
   hm::Ref<hm::SceneObject> _UIcamera;
   hm::Ref<hm::SceneObject> lockAllControl;
+  // The guide character's panel.
+  hm::Ref<hm::SceneObject> goNpc;
   hm::Ref<ManualScale> manualScale;
   // Switches the persistent panels off after a battle loads and on again on leaving the map.
   hm::Ref<AutoEnableUIPanel> autoEnableUIPanel;
@@ -68,6 +72,10 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   // --- lazily created screens (created on first use, kept for the run; none when the template is
   // missing) ---
   HMessageBox* dMessageBox();
+  // The zombie showcase's controller, on its own child object (made on first use).
+  UiZombie3DController* uiZombie3DController();
+  // The guide's scripted tutorials, on the UI root itself (made on first use).
+  HTutorialManager* dTutorialManager();
 
   // --- dialog history ---
   void ShowShow(hm::SceneObject* goShow, bool showAllChild = false);

@@ -34,6 +34,7 @@
 #include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/ShellServices.h"
 #include "game/shell/screens/WidgetRefs.h"
+#include "game/tutorial/INode.h"
 
 namespace VIrizuzu {
 
@@ -177,7 +178,9 @@ void OptionController::Start() {
 
 void OptionController::OnPressThumb() {
   if (++countPress < 2) return;
-  if (hm::UISlider* slider = sendSlider.Get()) ShellServices::Current().ClickTutorialNode(*slider->sceneObject());
+  // The tutorial step waiting on the slider counts the thumb's press and release as its click.
+  hm::UISlider* slider = sendSlider.Get();
+  if (auto* node = slider ? slider->sceneObject()->GetComponent<INodeUIInteractive>() : nullptr) node->OnClick();
 }
 
 void OptionController::OnEnable() {

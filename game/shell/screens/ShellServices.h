@@ -50,9 +50,6 @@ class ShellServices {
   // --- tutorial ---
   // By default the story tutorial's first story is running.
   virtual bool IsTutorialPlay() const;
-  virtual bool IsActiveTutorial2() const { return false; }
-  // The tutorial node on `object` (a step waiting for it) is clicked; nothing without one.
-  virtual void ClickTutorialNode(hm::SceneObject& object) { (void)object; }
 
   // --- battle HUD, result, ads ---
   // By default the battle's own HUD screens come back.

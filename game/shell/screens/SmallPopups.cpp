@@ -23,6 +23,7 @@
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ShellServices.h"
 #include "game/shell/screens/WidgetRefs.h"
+#include "game/tutorial/HTutorialManager.h"
 
 namespace VIrizuzu {
 
@@ -47,7 +48,7 @@ void NoInternetPopup::OnDisable() { CancelInvoke(); }
 
 void NoInternetPopup::NoInternet() {
   const ShellServices& services = ShellServices::Current();
-  if (LoadingOnScreen() || Online() || services.IsTutorialPlay() || services.IsActiveTutorial2()) return;
+  if (LoadingOnScreen() || Online() || services.IsTutorialPlay() || HTutorialManager::isActiveTutorial2) return;
   HMessageBox* box = HMessageBox::instance();
   if (!box) {
     // Frozen with nothing to retry from, the game would never run again.

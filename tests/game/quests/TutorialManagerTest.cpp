@@ -20,9 +20,9 @@ using T = TutorialManager;
 
 class CountingNode : public INode {
  public:
-  void Active(const ConfigStoryLine& story) override {
-    INode::Active(story);
+  bool Active(const ConfigStoryLine& story) override {
     ++activations;
+    return INode::Active(story);
   }
   int activations = 0;
 };
@@ -178,7 +178,7 @@ TEST_F(TutorialManagerTest, RunTimeNodesAreTouchNodesOnly) {
   EXPECT_EQ(node->storyId, 2);
   EXPECT_TRUE(node->isActiveDarkNode);
   EXPECT_TRUE(node->isSendMessage);
-  EXPECT_EQ(node->message, "TurnOnScrollBarGunList");
+  EXPECT_EQ(node->_message, "TurnOnScrollBarGunList");
 }
 
 }  // namespace

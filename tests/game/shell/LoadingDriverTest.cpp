@@ -12,15 +12,6 @@
 namespace VIrizuzu::test {
 namespace {
 
-class ScriptedPreview : public ZombiePreviewSeam {
- public:
-  bool isBuilt() const override { return true; }
-  bool CheckPreview() override { return due; }
-  void Show() override { ++shows; }
-  bool due = false;
-  int shows = 0;
-};
-
 class LoadingDriverTest : public ShellFixture {
  protected:
   LoadingDriverTest() {
@@ -181,32 +172,15 @@ TEST_F(LoadingDriverTest, CaptionAtStepFortyNineReadsFiftyPercent) {
   EXPECT_EQ(loading->GetProgressStatus(), ProgressableStatus::Running);
 }
 
-TEST_F(LoadingDriverTest, PreviewDueTurnsThePromptAwayAndShowsThePreviewWithoutATouch) {
-  ScriptedPreview preview;
-  preview.due = true;
-  loading->zombiePreview = &preview;
-  UseKind(LoadingKind::HospitalLoading, true);
-  loading->LoadToScene(SceneID::Hospital, "");
-  StepUntil([&] { return preview.shows > 0; });
-  EXPECT_EQ(preview.shows, 1);
-  EXPECT_TRUE(loading->isReady);
-  EXPECT_NEAR(prompt->transform()->localEulerAngles().y, 90.0f, 0.01f);
-  EXPECT_FALSE(prompt->activeSelf()) << "hidden once the preview shows";
-  harness.Step(20);
-  EXPECT_TRUE(loading->isLoading()) << "waits for the preview screen";
-  loading->IsReadyPlay2();
-  EXPECT_GT(StepUntil([&] { return Idle(); }), 0);
-}
-
-TEST_F(LoadingDriverTest, WithoutThePreviewScreenTheGateOpensAfterTheTouch) {
+TEST_F(LoadingDriverTest, WithoutTheScreenManagerTheGateOpensAfterTheTouch) {
   UseKind(LoadingKind::HospitalLoading, true);
   loading->LoadToScene(SceneID::Hospital, "");
   StepUntil([&] { return prompt->activeSelf(); });
   EXPECT_NEAR(prompt->transform()->localEulerAngles().y, 0.0f, 0.01f) << "facing the player";
-  hm::test::LogCapture log;
+  harness.Step(5);
+  EXPECT_TRUE(loading->isLoading()) << "waits for the touch";
   loading->OnTouchToPlay();
   EXPECT_GT(StepUntil([&] { return Idle(); }), 0);
-  EXPECT_TRUE(log.Contains("no zombie preview screen"));
 }
 
 TEST_F(LoadingDriverTest, FastLoginRequestRunsTheQuickStartKindForAnyBattle) {

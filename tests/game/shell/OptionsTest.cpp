@@ -20,6 +20,9 @@
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/OptionController.h"
 #include "game/shell/screens/ShellServices.h"
+#include "game/tutorial/INode.h"
+#include "game/tutorial/TutorialManager.h"
+#include "support/LogCapture.h"
 
 namespace VIrizuzu::test {
 namespace {
@@ -27,8 +30,6 @@ namespace {
 class FakeServer : public ShellServices {
  public:
   bool IsTutorialPlay() const override { return tutorial; }
-  void ClickTutorialNode(hm::SceneObject&) override { ++tutorialClicks; }
-  int tutorialClicks = 0;
   bool tutorial = false;
   void SendCmd(const std::string& host, const std::string& port, std::int32_t cmd, const Bytes& payload,
                Reply done) override {
@@ -110,15 +111,18 @@ TEST_F(OptionsTest, TutorialThumbPressesMoveTheStepOnFromTheSecond) {
   server.tutorial = true;
   hm::SceneObject* thumb = Child("thumb");
   options->sendSlider->thumb = thumb->transform();
+  harness.Create("Tutorial")->AddComponent<TutorialManager>();
+  auto* step = options->sendSlider->sceneObject()->AddComponent<INodeUIInteractive>();
   harness.Step(2);
+  step->isActive = true;
   hm::UIEventListener* listener = thumb->GetComponent<hm::UIEventListener>();
   ASSERT_NE(listener, nullptr) << "listening on the thumb";
   listener->OnPress(true);
-  EXPECT_EQ(server.tutorialClicks, 0);
+  EXPECT_TRUE(step->isActive);
+  hm::test::LogCapture log;  // the step belongs to no loaded story
   listener->OnPress(false);
-  listener->OnPress(true);
-  EXPECT_EQ(options->countPress, 3);
-  EXPECT_EQ(server.tutorialClicks, 2);
+  EXPECT_EQ(options->countPress, 2);
+  EXPECT_FALSE(step->isActive) << "the second counts as the step's click";
 }
 
 TEST_F(OptionsTest, BattleFaceIsThePauseMenu) {

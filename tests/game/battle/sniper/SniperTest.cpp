@@ -15,6 +15,7 @@
 #include "game/shell/loading/StartLoadings.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
+#include "game/tutorial/HTutorialManager.h"
 #include "engine/pool/ObjectPool.h"
 #include "../HospitalFixture.h"
 
@@ -66,16 +67,9 @@ class SliderHud : public PlayerServices {
   float ZoomValue() const override { return value; }
   void ShowZoomSniperUI(bool show) override { scope = show; }
   void SetZoomSide(const std::string& text) override { label = text; }
-  bool SniperTutorialActive() const override { return tutorial; }
-  void CompleteTutorialSniper() override {
-    tutorial = false;
-    ++completed;
-  }
   float value = 0.0f;
   bool scope = false;
   std::string label;
-  bool tutorial = true;
-  int completed = 0;
 };
 
 class SniperInBattle : public HospitalBattle {
@@ -88,6 +82,11 @@ class SniperInBattle : public HospitalBattle {
     RegisterBattlePlayerComponents();
     system->playerServices = hud;
     system->missiontype = MissionType::Sniper;
+    HTutorialManager::isActiveTutorial3 = true;
+  }
+  void TearDown() override {
+    HTutorialManager::isActiveTutorial3 = false;
+    HospitalBattle::TearDown();
   }
   void BeforeLoadedBattle() override {
     system->had_init_system = true;
@@ -124,7 +123,7 @@ TEST_F(SniperInBattle, ZoomsShootsAndComesBackZoomedUnlessTheKillingShotRuns) {
   EXPECT_FALSE(Gun().isZoomCam);
   ASSERT_TRUE(StepUntilZoomed());
   EXPECT_TRUE(hud->scope);
-  EXPECT_EQ(hud->completed, 1) << "the first zoom-in completes the sniper tutorial";
+  EXPECT_FALSE(HTutorialManager::isActiveTutorial3) << "the first zoom-in completes the sniper tutorial";
   for (int i = 0; i < 20; ++i) harness.Step(1, kDt);
   EXPECT_FLOAT_EQ(Camera().fieldOfView, 24.0f);
   EXPECT_EQ(hud->label, "5X");

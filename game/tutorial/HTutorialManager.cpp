@@ -1,0 +1,129 @@
+#include "game/tutorial/HTutorialManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "game/config/ConfigTutorial.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/screens/GuiManager.h"
+#include "game/tutorial/INode.h"
+
+namespace VIrizuzu {
+namespace {
+
+HSystem* System() { return HSystem::Existing(); }
+
+void HideGuide() {
+  if (!GuiManager::IsInstanceValid()) return;
+  if (hm::SceneObject* npc = GuiManager::instance()->goNpc.Get()) npc->SetActive(false);
+}
+
+}  // namespace
+
+std::int32_t HTutorialManager::EndStep() {
+  const auto table = ConfigManager::instance().configTutorial();
+  return table ? table->GetEndTuto() : 1;
+}
+
+std::int32_t HTutorialManager::EndPhaseOne() {
+  const auto table = ConfigManager::instance().configTutorial();
+  return table ? table->GetEndTutoPhaseONE() : EndStep();
+}
+
+void HTutorialManager::SkipTutorial() {
+  HSystem* sys = System();
+  if (!sys || sys->userData.tutorialStep >= EndStep()) return;
+  sys->userData.tutorialStep = EndStep();
+  NPCClick_FirstGame();
+}
+
+void HTutorialManager::NPCClick_FirstGame() {
+  HSystem* sys = System();
+  if (!sys) return;
+  if (isLoading || (curNpcStep <= 3 && sys->curSceneID == SceneID::Map)) return;
+  isSlowMotion = false;
+  INode::ResumeAllZombie();
+  HideGuide();
+  std::int32_t& step = sys->userData.tutorialStep;
+  ++step;
+  if (step == EndPhaseOne() + 1) step = EndStep();
+  if (step < EndStep()) return;
+  CompleteTutorial();
+}
+
+void HTutorialManager::CompleteTutorial() {
+  isTutorialPlay = false;
+  if (GuiManager::IsInstanceValid()) {
+    if (HTutorialManager* own = GuiManager::instance()->dTutorialManager()) own->curNpcStep = 0;
+  }
+  if (HSystem* sys = System()) {
+    sys->ResetFreeSpin();
+    sys->SaveGame();
+  }
+}
+
+void HTutorialManager::CompleteTutorial2() {
+  isTutorialPlay2 = false;
+  HideGuide();
+  LockAllControl(false);
+  if (HSystem* sys = System()) sys->isGameResourceChanged = true;
+  isActiveTutorial2 = false;
+}
+
+void HTutorialManager::CompleteTutorialSniper() {
+  hm::LogInfo("---CompleteTutorialSniper");
+  isTutorialPlay3 = false;
+  HideGuide();
+  LockAllControl(false);
+  if (HSystem* sys = System()) sys->isGameResourceChanged = true;
+  isActiveTutorial3 = false;
+}
+
+void HTutorialManager::LockAllControl(bool enable) {
+  if (!GuiManager::IsInstanceValid()) return;
+  hm::SceneObject* lock = GuiManager::instance()->lockAllControl.Get();
+  if (!lock) return;
+  lock->SetActive(enable);
+  for (hm::Transform* child : lock->GetComponentsInChildren<hm::Transform>(true)) child->sceneObject()->SetActive(enable);
+}
+
+void HTutorialManager::AddIDNpcNext(std::int32_t id) {
+  const HSystem* sys = System();
+  const std::int32_t step = sys ? sys->userData.tutorialStep : 0;
+  if ((id == 25 && step != 26) || (id == 33 && step != 27)) return;
+  stepNPCCanShow.push_back(id);
+}
+
+void HTutorialManager::AddTutoAssistShow(std::int32_t id) {
+  if (std::find(tutoAssistCanShow.begin(), tutoAssistCanShow.end(), id) == tutoAssistCanShow.end()) {
+    tutoAssistCanShow.push_back(id);
+  }
+}
+
+bool HTutorialManager::IsActiveTutorial2() const {
+  const HSystem* sys = System();
+  return sys && sys->level() == 3 && !isActiveTutorial2 && sys->isNetworkAvailable();
+}
+
+bool HTutorialManager::IsActiveTutorialSniper() const {
+  const HSystem* sys = System();
+  return sys && sys->userData.tutorialStep >= EndStep() && !isActiveTutorial3 && sys->isNetworkAvailable();
+}
+
+HTutorialManager* GuiManager::dTutorialManager() {
+  if (auto* own = sceneObject()->GetComponent<HTutorialManager>()) return own;
+  return sceneObject()->AddComponent<HTutorialManager>();
+}
+
+void HTutorialManager::ResetAllStaticMembers() {
+  stepNPCCanShow.clear();
+  tutoAssistCanShow.clear();
+  isSlowMotion = isTutorialPlay = isTutorialPlay2 = isTutorialPlay3 = false;
+  isActiveTutorial2 = isActiveTutorial3 = callLoadGameFromTutorial = false;
+  showSkipTutorial = true;
+}
+
+}  // namespace VIrizuzu

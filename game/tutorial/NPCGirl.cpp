@@ -1,0 +1,63 @@
+#include "game/tutorial/NPCGirl.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/TemplateProperties.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Label.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/ManualScale.h"
+#include "game/tutorial/INode.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TweenTextMatrix.h"
+
+namespace VIrizuzu {
+
+void NPCGirl::AutoScale43() {
+  const GuiManager* gui = GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
+  const ManualScale* layout = gui ? gui->manualScale.Get() : nullptr;
+  if (!layout || !layout->isScale) return;
+  if (npcBG) {
+    hm::Transform* t = npcBG->transform();
+    t->SetLocalScale({1.7f, 1.7f, 1});
+    hm::Vector3 p = t->localPosition();
+    p.x = -394;
+    t->SetLocalPosition(p);
+  }
+  if (mesgBox) {
+    mesgBox->SetLocalScale({0.8f, 0.8f, 1});
+    const float z = mesgBox->localPosition().z;
+    mesgBox->SetLocalPosition({-20, -40, z});
+  }
+}
+
+void NPCGirl::CheckShowBtnSkip() {
+  const HSystem* sys = HSystem::Existing();
+  const bool show = TutorialManager::IsTutorialPlay(TutorialManager::FIRSTSTORY, TutorialManager::NPCTALK_SKIP_TUTORIAL) &&
+                    sys && sys->isUseCheat;
+  if (btnSkip) btnSkip->SetActive(show);
+}
+
+void NPCGirl::SkipTutorial() {
+  TutorialManager::isSkipTutorial = true;
+  TutorialManager::isLockAllControlGamePlay = false;
+  if (content) content->SetActive(false);
+  if (TutorialManager* manager = TutorialManager::instance) {
+    if (INode* node = manager->GetCurNodeActive()) node->End(true);
+  }
+  TutorialManager::SkipTutorial();
+}
+
+void NPCGirl::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "lbText", ctx, lbText);
+  hm::ReadRef(props, "tweenTextMatrix", ctx, tweenTextMatrix);
+  hm::ReadRef(props, "content", ctx, content);
+  hm::ReadRef(props, "npcBG", ctx, npcBG);
+  hm::ReadRef(props, "mesgBox", ctx, mesgBox);
+  hm::ReadRef(props, "btnSkip", ctx, btnSkip);
+}
+
+}  // namespace VIrizuzu

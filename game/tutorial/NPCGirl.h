@@ -1,0 +1,35 @@
+#pragma once
+// The guide's panel: her picture, the message box whose text the matrix effect reveals, and the
+// skip button offered in developer builds during the first talks.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace hm {
+class SceneObject;
+class UILabel;
+}  // namespace hm
+
+namespace VIrizuzu {
+
+class TweenTextMatrix;
+
+class NPCGirl : public hm::Component {
+ public:
+  hm::Ref<hm::UILabel> lbText;
+  hm::Ref<TweenTextMatrix> tweenTextMatrix;
+  hm::Ref<hm::SceneObject> content;
+  hm::Ref<hm::SceneObject> npcBG;
+  hm::Ref<hm::Transform> mesgBox;
+  hm::Ref<hm::SceneObject> btnSkip;
+
+  // 3:4 screens: a larger picture further left and a smaller message box.
+  void AutoScale43();
+  // The skip button (developer builds) ends every story at once.
+  void SkipTutorial();
+  void CheckShowBtnSkip();
+
+  void Start() override { AutoScale43(); }
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+};
+
+}  // namespace VIrizuzu

@@ -1,0 +1,187 @@
+#include "game/tutorial/TutorialDarkNode.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+#include "engine/assets/TemplateProperties.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/math/Quaternion.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/config/ConfigTutorial.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/framework/util/HUtilText.h"
+#include "game/shell/screens/GuiManager.h"
+#include "game/zombies/route/SplineComponents.h"
+
+namespace VIrizuzu {
+namespace {
+
+constexpr float kOverlayZ = -2.9f;
+
+std::shared_ptr<TutorialEffectConfig> EffectRow(const std::string& stepID) {
+  const auto table = ConfigManager::instance().configTutorialEffect();
+  return table ? table->GetConfigByStoryID(stepID) : nullptr;
+}
+
+void Place(const hm::Ref<hm::Transform>& t, hm::Vector2 scale, hm::Vector2 at) {
+  if (!t) return;
+  t->SetLocalScale({scale.x, scale.y, 1});
+  t->SetLocalPosition({at.x, at.y, 0});
+}
+
+}  // namespace
+
+DarkPanels DarkPanels::Around(hm::Vector2 size, hm::Vector2 centre, float w, float h) {
+  DarkPanels p;
+  p.topScale = p.botScale = p.rightScale = {2 * w, 2 * h};
+  p.leftScale = {w, 2 * h};
+  p.top = {centre.x, centre.y + (size.y + 2 * h) / 2};
+  p.bot = {centre.x, centre.y - (size.y + 2 * h) / 2};
+  p.left = {centre.x - (size.x + w) / 2, centre.y};
+  p.right = {centre.x + (size.x + 2 * w) / 2, centre.y};
+  return p;
+}
+
+hm::Pivot TutorialDarkNode::SetPivot(const std::string& side) {
+  using P = hm::Pivot;
+  if (side == "T") return P::Bottom;
+  if (side == "B") return P::Top;
+  if (side == "L") return P::Right;
+  if (side == "R") return P::Left;
+  if (side == "TL") return P::BottomRight;
+  if (side == "TR") return P::BottomLeft;
+  if (side == "BL") return P::TopRight;
+  if (side == "BR") return P::TopLeft;
+  return P::Center;
+}
+
+void TutorialDarkNode::Start() {
+  if (lbTip) lbTip->sceneObject()->SetActive(false);
+  SetOverRenderer(false);
+}
+
+void TutorialDarkNode::SetOverRenderer(bool on) {
+  if (!over) return;
+  if (hm::MeshRenderer* mesh = over->GetComponent<hm::MeshRenderer>()) mesh->SetEnabled(on);
+}
+
+void TutorialDarkNode::ShowAnimTranferent(hm::UIBoxCollider& box) {
+  hm::Vector3 at = box.transform()->position();
+  at.z = kOverlayZ;
+  transform()->SetPosition(at);
+  if (mycamera) {
+    mycamera->transform()->SetLocalPosition(-transform()->localPosition());
+    mycamera->orthographicSize = 1;
+  }
+  if (GuiManager::IsInstanceValid()) {
+    if (hm::Transform* ui = GuiManager::instance()->screenParent()) transform()->SetParent(ui, true);
+  }
+  transform()->SetLocalScale(hm::Vector3::One());
+}
+
+void TutorialDarkNode::TouchScreen(hm::UIBoxCollider* box) {
+  if (allCollider) allCollider->SetActive(true);
+  if (!box) return;
+  const DarkPanels p = DarkPanels::Around({box->size.x, box->size.y}, {box->center.x, box->center.y},
+                                          static_cast<float>(hm::Screen::width()), static_cast<float>(hm::Screen::height()));
+  Place(spOverTop, p.topScale, p.top);
+  Place(spOverBot, p.botScale, p.bot);
+  Place(spOverLef, p.leftScale, p.left);
+  Place(spOverRig, p.rightScale, p.right);
+}
+
+void TutorialDarkNode::ResetTouchScreen() {
+  if (allCollider) allCollider->SetActive(false);
+}
+
+void TutorialDarkNode::HideTipInfo() {
+  if (lbTip) lbTip->sceneObject()->SetActive(false);
+  if (goImage) goImage->sceneObject()->SetActive(false);
+  if (tutoEff) tutoEff->sceneObject()->SetActive(false);
+}
+
+void TutorialDarkNode::ShowTipInfo(const ConfigStoryLine& configStoryLine, const std::string& controlID,
+                                   hm::UIBoxCollider& box) {
+  if (goImage) goImage->sceneObject()->SetActive(true);
+  const auto row = configStoryLine.GetConfigByIdControl(controlID);
+  if (!row) return;
+  if (lbTip) {
+    if (row->stringTipId == -1) {
+      lbTip->sceneObject()->SetActive(false);
+    } else {
+      lbTip->SetText(HUtil::GetString(row->stringTipId));
+      lbTip->sceneObject()->SetActive(true);
+      lbTip->SetOverflow(hm::Overflow::ResizeFreely);
+    }
+  }
+  if (spImage && goImage) {
+    // The finger lies on the named side of the box, twice its own half size out.
+    const hm::Vector2 po = hm::PivotOffset(SetPivot(row->sideFinger));
+    if (lbTip) lbTip->transform()->SetLocalPosition({});
+    spImage->SetPivot(hm::Pivot::Center);
+    const float x = (0.5f - po.x) * static_cast<float>(spImage->width());
+    const float y = (0.5f - po.y) * static_cast<float>(spImage->height());
+    goImage->SetLocalPosition({2 * x, 2 * y, -0.01f});
+    // A finger drawn pointing down turns to point at the box.
+    const hm::Vector3 dir = goImage->position() - box.transform()->position();
+    const float angle = dir.x == 0 && dir.y == 0 ? 0.0f : std::acos(-dir.y / std::hypot(dir.x, dir.y)) * 57.29578f;
+    goImage->SetLocalRotation(hm::Quaternion::Euler(0, 0, dir.x > 0 ? angle : -angle));
+    spImage->transform()->SetLocalPosition({});
+  }
+  UpdateLbInfo(controlID);
+}
+
+void TutorialDarkNode::UpdateLbInfo(const std::string& stepID) {
+  if (!lbTip) return;
+  if (static_cast<float>(lbTip->width()) >= kTipMaxWidth) {
+    lbTip->SetOverflow(hm::Overflow::ShrinkContent);
+    lbTip->SetDimensions(static_cast<int>(kTipMaxWidth), static_cast<int>(kTipMaxHeight));
+  }
+  if (bgTip) bgTip->SetDimensions(lbTip->width() + 30, 60);
+  if (const auto row = EffectRow(stepID)) lbTip->transform()->SetLocalPosition({row->lbPosX, row->lbPosY, 0});
+}
+
+void TutorialDarkNode::ShowEffectLine(const std::string& stepID) {
+  if (!tutoEff) return;
+  const auto row = EffectRow(stepID);
+  if (!row || row->effWidth <= 0) {
+    tutoEff->sceneObject()->SetActive(false);
+    return;
+  }
+  tutoEff->sceneObject()->SetActive(true);
+  tutoEff->size = {static_cast<float>(row->effSizeX), 1, static_cast<float>(row->effizeY)};
+  tutoEff->step = row->effType != 0 ? 40 : 4;
+  tutoEff->width = row->effWidth;
+  tutoEff->transform()->SetLocalPosition({row->effPosX, row->effPosY, 0});
+  tutoEff->Init();
+}
+
+hm::Routine TutorialDarkNode::IEHideDardPlane(float seconds) {
+  co_await hm::WaitSeconds{seconds};
+  SetOverRenderer(false);
+}
+
+void TutorialDarkNode::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "spOverTop", ctx, spOverTop);
+  hm::ReadRef(props, "spOverBot", ctx, spOverBot);
+  hm::ReadRef(props, "spOverLef", ctx, spOverLef);
+  hm::ReadRef(props, "spOverRig", ctx, spOverRig);
+  hm::ReadRef(props, "allCollider", ctx, allCollider);
+  hm::ReadRef(props, "mycamera", ctx, mycamera);
+  hm::ReadRef(props, "over", ctx, over);
+  hm::ReadRef(props, "lbTip", ctx, lbTip);
+  hm::ReadRef(props, "bgTip", ctx, bgTip);
+  hm::ReadRef(props, "spImage", ctx, spImage);
+  hm::ReadRef(props, "goImage", ctx, goImage);
+  hm::ReadRef(props, "tutoEff", ctx, tutoEff);
+}
+
+}  // namespace VIrizuzu

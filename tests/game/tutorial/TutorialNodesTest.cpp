@@ -1,0 +1,214 @@
+// The tutorial node kinds through the story runner: touch kinds and their gun checks, the guide's
+// talk, scene loads, waits and game events, the named actions, and the darkening overlay's layout.
+#include <gtest/gtest.h>
+
+#include "engine/core/Clock.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/shell/loading/LoadingManager.h"
+#include "game/tutorial/INode.h"
+#include "game/tutorial/NPCGirl.h"
+#include "game/tutorial/TutorialDarkNode.h"
+#include "game/tutorial/TweenTextMatrix.h"
+#include "support/LogCapture.h"
+#include "tests/game/quests/QuestFixture.h"
+#include "tests/support/SourceContent.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+using T = TutorialManager;
+
+class TutorialNodesTest : public QuestFixture {
+ protected:
+  TutorialNodesTest() {
+    AllowSaving();
+    sys().isShowFirstPlay = true;
+    manager = harness.Create("Tutorial")->AddComponent<TutorialManager>();
+    manager->storyFiles = {"ConfigStoryLine", "ConfigStoryLineSpecOps", "ConfigStoryLineFarm", "ConfigStoryLineDaily"};
+    RegionStoreData region(1);
+    region.curmainmisson = 4;
+    sys().userData.regionStoreDatas = {region};
+  }
+
+  template <class N>
+  N* Node(int story, const std::string& control) {
+    N* node = harness.Create(control)->template AddComponent<N>();
+    node->storyId = story;
+    node->controlId = control;
+    return node;
+  }
+  std::vector<std::int32_t>& Steps() { return sys().userData.curStepStories; }
+  // Starts the runner at the stored steps and lets it bind and activate its nodes.
+  void Run() {
+    T::Init();
+    harness.Step(3);
+  }
+
+  hm::test::SourceContent content;
+  TutorialManager* manager = nullptr;
+};
+
+TEST_F(TutorialNodesTest, ATouchNodeReactsOnlyToItsOwnInput) {
+  struct Case {
+    INodeUIInteractive::INTERACTIVE kind;
+    int input;  // 0 click, 1 drag, 2 press down, 3 press up
+    hm::Vector2 drag;
+    bool ends;
+  };
+  const Case cases[] = {
+      {INodeUIInteractive::ONCLICK, 0, {}, true},          {INodeUIInteractive::ONCLICK, 1, {50, 0}, false},
+      {INodeUIInteractive::ONCLICK, 2, {}, false},         {INodeUIInteractive::ONDRAG, 1, {30, 0}, true},
+      {INodeUIInteractive::ONDRAG, 1, {10, 500}, false},   {INodeUIInteractive::ONDRAG, 0, {}, false},
+      {INodeUIInteractive::ONPRESS, 2, {}, true},          {INodeUIInteractive::ONPRESS, 3, {}, false},
+  };
+  for (const Case& c : cases) {
+    Steps() = {1, 0, 0, 0};
+    auto* node = Node<INodeUIInteractive>(0, "BtnMap");
+    node->interactive = c.kind;
+    node->valueDrag = {20, 400};
+    Run();
+    ASSERT_TRUE(node->isActive);
+    switch (c.input) {
+      case 0: node->OnClick(); break;
+      case 1: node->OnDrag(c.drag); break;
+      default: node->OnPress(c.input == 2); break;
+    }
+    EXPECT_EQ(Steps()[0], c.ends ? 2 : 1) << "kind " << c.kind << " input " << c.input;
+    if (!c.ends) hm::Destroy(node->sceneObject());
+    harness.Step();
+  }
+}
+
+TEST_F(TutorialNodesTest, AShotgunCheckOnTheFarmMissionEndsTheFarmStoryOnlyForAShotgunOwner) {
+  for (const bool owns : {false, true}) {
+    Steps() = {-1, 0, 212, 0};
+    sys().userData.inventory.clear();
+    sys().userData.inventory[1] = 1;
+    if (owns) sys().userData.inventory[3] = 1;
+    auto* node = Node<INodeUIInteractive>(2, "ONCLICK_FARM_MISSION");
+    node->_message = "CheckHaveShotGun";
+    Run();
+    ASSERT_TRUE(node->isActive);
+    node->OnClick();
+    EXPECT_EQ(Steps()[2], owns ? -1 : 222) << (owns ? "with" : "without") << " a shotgun";
+    harness.Step();
+  }
+}
+
+TEST_F(TutorialNodesTest, AGuideTalkTakesATapToFinishTheTextAndAnotherToEnd) {
+  Steps() = {-1, 0, 201, 0};
+  hm::SceneObject* panel = harness.Create("NPCGirl");
+  NPCGirl* girl = panel->AddComponent<NPCGirl>();
+  hm::SceneObject* box = harness.Create("Content", panel->transform());
+  box->AddComponent<hm::UILabel>();
+  girl->content = box;
+  girl->tweenTextMatrix = box->AddComponent<TweenTextMatrix>();
+  box->SetActive(false);
+  auto* talk = Node<INodeNPCTalk>(2, "NPCTALK_FARM");
+  talk->npcGirl = girl;
+  Run();
+  ASSERT_TRUE(talk->isActive);
+  EXPECT_TRUE(box->activeSelf());
+  EXPECT_TRUE(girl->tweenTextMatrix->IsPlaying());
+
+  talk->OnClickNPC();
+  EXPECT_EQ(Steps()[2], 201) << "the first tap only completes the text";
+  EXPECT_FALSE(girl->tweenTextMatrix->IsPlaying());
+  talk->OnClickNPC();
+  EXPECT_EQ(Steps()[2], 202);
+  EXPECT_FALSE(box->activeSelf()) << "the next step is no guide talk";
+}
+
+TEST_F(TutorialNodesTest, ASceneNodeKeepsListeningUntilItsSceneLoads) {
+  LoadingManager* loading = harness.Create("LoadingManager")->AddComponent<LoadingManager>();
+  Steps() = {1, 0, 0, 0};
+  auto* node = Node<INodeEnterScene>(0, "BtnMap");
+  node->sceneID = 3;
+  Run();
+  ASSERT_TRUE(node->isActive);
+  sys().curSceneID = SceneID::Map;
+  loading->LoadingSceneEnd.Invoke();
+  EXPECT_EQ(Steps()[0], 1) << "a load ending in the map leaves the step open";
+  sys().curSceneID = static_cast<SceneID>(3);
+  loading->LoadingSceneEnd.Invoke();
+  EXPECT_EQ(Steps()[0], 2);
+}
+
+TEST_F(TutorialNodesTest, WaitsEventsAndSwitchesEndTheirSteps) {
+  hm::ManualClock clock{hm::kUnixEpochTicks + 1'000'000'000'000'000};
+  hm::ScopedClock scoped{clock};
+  Steps() = {1, 0, 0, 0};
+  auto* wait = Node<INodeWaitTime>(0, "BtnMap");
+  Run();
+  ASSERT_TRUE(wait->isActive);
+  EXPECT_EQ(Steps()[0], 1) << "a wait of 0 lasts into the next whole second";
+  clock.AdvanceSeconds(1.0);
+  harness.Step();
+  EXPECT_EQ(Steps()[0], 2);
+
+  harness.Step();
+  auto* region = Node<INodeOnAction>(0, "BtnRegion1");
+  region->_actionType = INodeOnAction::WIN_GAME;
+  harness.Step(3);
+  T::OnShowRegion.Invoke();
+  EXPECT_EQ(Steps()[0], 2) << "another event";
+  T::OnWinGame.Invoke();
+  EXPECT_EQ(Steps()[0], 3);
+
+  harness.Step();
+  hm::SceneObject* shown = harness.Create("Shown");
+  shown->SetActive(false);
+  auto* swap = Node<INodeShowHideObj>(0, "ONCLICK_MAIN_MISSION");
+  swap->lsObjShow = {shown};
+  harness.Step(3);
+  EXPECT_TRUE(shown->activeSelf());
+  EXPECT_EQ(Steps()[0], 4) << "it ends in the call that activates it";
+}
+
+TEST_F(TutorialNodesTest, OnlyTheNamedActionsRun) {
+  EXPECT_TRUE(INode::IsNamedAction("StartShoting"));
+  EXPECT_FALSE(INode::IsNamedAction("Destroy"));
+  T::isStopShooting = true;
+  EXPECT_FALSE(INode::RunAction("StartShoting"));
+  EXPECT_FALSE(T::isStopShooting);
+  hm::test::LogCapture log;
+  EXPECT_FALSE(INode::RunAction("Quit"));
+  EXPECT_TRUE(log.Contains("no action"));
+
+  sys().userData.HaveTrialMissionInDay = 1;
+  sys().userData.MissionTrialId = 4;
+  EXPECT_FALSE(INode::CheckGunTrial());
+  sys().userData.MissionTrialId = 0;
+  EXPECT_TRUE(INode::CheckGunTrial());
+  sys().userData.equipedItems.clear();
+  EXPECT_FALSE(INode::CheckHaveRiffleGun()) << "no gun in the first slot";
+}
+
+TEST_F(TutorialNodesTest, TheOverlayLeavesAHoleTheSizeOfTheBoxAndKeepsTheTipWithinItsLimit) {
+  const DarkPanels p = DarkPanels::Around({100, 40}, {10, 0}, 1280, 720);
+  EXPECT_FLOAT_EQ(p.top.y - p.topScale.y / 2, 20) << "top panel's lower edge";
+  EXPECT_FLOAT_EQ(p.bot.y + p.botScale.y / 2, -20);
+  EXPECT_FLOAT_EQ(p.left.x + p.leftScale.x / 2, -40);
+  EXPECT_FLOAT_EQ(p.right.x - p.rightScale.x / 2, 60);
+
+  for (const auto& [side, pivot] : {std::pair{"TR", hm::Pivot::BottomLeft}, std::pair{"B", hm::Pivot::Top},
+                                    std::pair{"X", hm::Pivot::Center}, std::pair{"", hm::Pivot::Center}}) {
+    EXPECT_EQ(TutorialDarkNode::SetPivot(side), pivot) << side;
+  }
+
+  hm::SceneObject* object = harness.Create("Dark");
+  TutorialDarkNode* dark = object->AddComponent<TutorialDarkNode>();
+  dark->lbTip = harness.Create("Tip", object->transform())->AddComponent<hm::UILabel>();
+  dark->bgTip = harness.Create("TipBG", object->transform())->AddComponent<hm::UISprite>();
+  dark->lbTip->SetDimensions(600, 30);
+  dark->UpdateLbInfo("none");
+  EXPECT_EQ(dark->lbTip->width(), 450);
+  EXPECT_EQ(dark->lbTip->height(), 36);
+  EXPECT_EQ(dark->bgTip->width(), 480);
+  EXPECT_EQ(dark->bgTip->height(), 60);
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
