@@ -123,8 +123,6 @@ class ShopShellServices final : public ShellServices {
   void ShowGiftCode() override { P().ShowGiftCode(); }
   std::string PushDeviceId() const override { return P().PushDeviceId(); }
   bool IsTutorialPlay() const override { return P().IsTutorialPlay(); }
-  bool IsActiveTutorial2() const override { return P().IsActiveTutorial2(); }
-  void ClickTutorialNode(hm::SceneObject& object) override { P().ClickTutorialNode(object); }
   void ShowBattleHud() override { P().ShowBattleHud(); }
   void ShowInterstitialAd() override { P().ShowInterstitialAd(); }
   bool PvpRespawnShowing() const override { return P().PvpRespawnShowing(); }
