@@ -68,12 +68,12 @@ TEST_F(Shop, CardsShowTheirOffersAndATapBuysWithTheFirstThatApplies) {
   hm::test::LogCapture log;
   sys().userData.payMoney = 10;
   Card(2)->Chest_Onclick();
-  EXPECT_TRUE(log.Contains("store purchase of product 27")) << "short of gold";
+  EXPECT_TRUE(log.Contains("PaymentController.purchaseItemClick: 27")) << "short of gold";
   log.Clear();
   sys().userData.payMoney = 40;
   LootBoxItem* both = Card(2);
   both->Chest_Onclick();
-  EXPECT_FALSE(log.Contains("store purchase"));
+  EXPECT_FALSE(log.Contains("purchaseItemClick"));
   both->ConfirmBuyByGold();  // the question answered yes
   EXPECT_EQ(sys().userData.payMoney, 0);
   EXPECT_EQ(mods.received.size(), 2u);
