@@ -134,7 +134,16 @@ void AssetBundle::IndexEntries() {
     std::string key = Lower(file.substr(0, extStart));
     if (key.empty()) continue;
     if (!entries_.contains(key)) names_.emplace_back(key, std::string(file.substr(0, extStart)));
-    entries_.emplace(std::move(key), Entry{i, std::string(path), Lower(file.substr(extStart))});
+    entries_.emplace(key, Entry{i, std::string(path), Lower(file.substr(extStart))});
+    // Kinds with a two-part extension (".mat.json", ".mesh.json") answer to the name before both.
+    const std::size_t inner = ExtensionStart(file.substr(0, extStart));
+    const std::string_view innerExt = file.substr(inner, extStart - inner);
+    const bool letters = innerExt.size() > 1 && std::all_of(innerExt.begin() + 1, innerExt.end(), [](unsigned char c) {
+      return std::isalpha(c) != 0;
+    });
+    if (inner < extStart && letters) {
+      entries_.emplace(Lower(file.substr(0, inner)), Entry{i, std::string(path), Lower(file.substr(inner))});
+    }
   }
 }
 

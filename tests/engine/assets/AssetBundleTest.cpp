@@ -146,6 +146,21 @@ TEST(AssetBundleLoad, RegisteredKindsLoadFromBundlesAndAreCached) {
   EXPECT_EQ(parses, 1);
 }
 
+TEST(AssetBundleLoad, KindsWithATwoPartExtensionAnswerToTheNameBeforeBoth) {
+  Resources::RegisterKind<Shape>(
+      {"cut shape", {".cut.json"}, [](std::span<const std::uint8_t> b, const std::string&) -> std::shared_ptr<const Asset> {
+         return std::make_shared<Shape>(std::string(b.begin(), b.end()));
+       }});
+  const auto bundle = Bundle({{"Mats/Mat_Gun.cut.json", "3"}, {"Config/Table_5.3.txt", "t"}});
+  const auto gun = bundle->Load<Shape>("Mat_Gun");
+  ASSERT_NE(gun, nullptr);
+  EXPECT_EQ(gun->sides, "3");
+  EXPECT_TRUE(bundle->Contains("mat_gun.cut")) << "the one-part name still answers";
+  EXPECT_EQ(bundle->LoadText("Table_5.3"), "t");
+  EXPECT_FALSE(bundle->Contains("Table_5")) << "a number is no extension";
+  EXPECT_EQ(bundle->AssetNames(), (std::vector<std::string>{"Mat_Gun.cut", "Table_5.3"}));
+}
+
 // --- the look-up that table readers use ---
 
 class LookupTextTest : public testing::Test {
