@@ -21,6 +21,7 @@
 #include "game/shell/HSystem.h"
 #include "game/tutorial/HTutorialManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/ZombieCutscene.h"
 
 namespace VIrizuzu {
 namespace {
@@ -261,6 +262,8 @@ void CutSceneManager::SkipCutScence() {
 void RegisterCutScenes() {
   hm::ComponentRegistry::Register<CutSceneManager>("CutSceneManager");
   hm::ComponentRegistry::Register<CutSceneElemSimple>("CutSceneElemSimple");
+  hm::ComponentRegistry::Register<CutSceneAction>("CutSceneAction");
+  hm::ComponentRegistry::Register<ZombieCutscene>("ZombieCutscene");
 }
 
 }  // namespace VIrizuzu

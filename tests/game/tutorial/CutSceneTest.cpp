@@ -5,6 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "game/tutorial/CutSceneManager.h"
+#include "game/tutorial/ZombieCutscene.h"
+#include "support/LogCapture.h"
 #include "tests/game/profile/ProfileFixture.h"
 
 namespace VIrizuzu::test {
@@ -103,6 +105,26 @@ TEST_F(CutSceneTest, AScenarioWithoutStepsEndsTheIntroInsteadOfHoldingTheBattle)
   manager->StartCutScene();
   EXPECT_FALSE(CutSceneManager::isPlayingCutScene);
   EXPECT_TRUE(sys().userData.CutSceneMapPlayed.empty());
+}
+
+TEST_F(CutSceneTest, AnActorStandsAtItsPlaceAtOnceSkipsUntimedSoundsAndLeavesAtItsEnd) {
+  auto* action = harness.Create("Action")->AddComponent<CutSceneAction>();
+  action->transform()->SetPosition({4, 0, 7});
+  action->EndTime = 1.0f;
+  action->Sounds = {11, 12, 13};
+  action->SoundTiming = {0.2f};
+  hm::SceneObject* actor = harness.Create("Actor");
+  auto* zombie = actor->AddComponent<ZombieCutscene>();
+  zombie->Init(*action);
+  EXPECT_EQ(zombie->TimedSounds(), 1u);
+  hm::test::LogCapture log;
+  zombie->Action();
+  EXPECT_TRUE(log.Contains("without a timing are left out"));
+  EXPECT_FLOAT_EQ(actor->transform()->position().z, 7.0f) << "a start time of 0 places it in the same frame";
+  harness.Step(40, 0.02f);
+  EXPECT_TRUE(actor->activeSelf());
+  harness.Step(15, 0.02f);
+  EXPECT_FALSE(actor->activeSelf());
 }
 
 }  // namespace
