@@ -80,7 +80,7 @@ def briefing():
                                                                        "ease": "OutBack"}]),
         node("picScene", (0, 170), [icon("MapHospital0", 900, 178, 4, atlas=SCENES)]),
         text("title", (0, 170), "", 600, 48, 6, 34),
-        text("descript", (0, 60), "", 860, 60, 5, 20),
+        node("descript", (0, 60), [label("", 860, 60, 5, 20), {"type": "TweenTextMatrix"}]),
         text("txtMissionDiff", (-300, 10), "", 300, 30, 5, 22),
         node("dailyBonusOB", (330, 120), [icon("Boost_DoubleGold", 80, 40, 7)], [text("lbBonus", (0, 0), "", 120, 30, 8, 18)],
              active=False),

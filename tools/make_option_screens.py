@@ -183,12 +183,17 @@ def zombie_quality():
 
 
 def cut_scene_overlay():
-    # Letterbox bars over the intro cut-scenes; the cut-scene side's component answers "Init".
-    return {"name": "CutSceneUI", "layer": UI_LAYER, "components": [{"type": "UIPanel", "depth": 120}],
+    # Letterbox bars over the intro cut-scenes, the typed description and the flash layer.
+    screen = {"type": "CutSceneUIEvent", "Black": ref("barTop"), "Skipbtn": ref("btnSkip"),
+              "Transparent": ref("Transparent"), "Discription": ref("Discription"), "txtSkip": ref("btnSkip/Label")}
+    return {"name": "CutSceneUI", "layer": UI_LAYER, "components": [{"type": "UIPanel", "depth": 120}, screen],
             "children": [node("barTop", (0, 330), [sprite("button-black", 1400, 80, 1)]),
                          node("barBottom", (0, -330), [sprite("button-black", 1400, 80, 1)]),
                          node("btnSkip", (560, -330), [sprite("button-black", 140, 48, 2)],
-                              [node("Label", (0, 0), [label("SKIP", 120, 36, 3, 22)])])]}
+                              [node("Label", (0, 0), [label("SKIP", 120, 36, 3, 22)])]),
+                         node("Discription", (0, -330), [label("", 1100, 40, 3, 24, alignment="Left"),
+                                                         {"type": "TextTyper"}]),
+                         node("Transparent", (0, 0), [sprite("button-black", 1400, 800, 5, alpha=0.0)])]}
 
 
 def note():

@@ -17,6 +17,8 @@
 #include "game/map/UnlockItemUI.h"
 #include "game/map/UnlockManager.h"
 #include "game/shell/HSystem.h"
+#include "game/tutorial/CutSceneManager.h"
+#include "game/tutorial/CutSceneUIEvent.h"
 #include "game/tutorial/HTutorialManager.h"
 #include "game/tutorial/INode.h"
 #include "game/tutorial/NPCGirl.h"
@@ -85,6 +87,9 @@ void TutorialManager::Register() {
   hm::Messages<NPCGirl>::On("SkipTutorial", &NPCGirl::SkipTutorial);
   RegisterTextEffectComponents();
   RegisterZombieShowcase();
+  RegisterCutScenes();
+  hm::ComponentRegistry::Register<CutSceneUIEvent>("CutSceneUIEvent");
+  hm::Messages<CutSceneUIEvent>::On("SkipCutScene", &CutSceneUIEvent::SkipCutScene);
 }
 
 void TutorialManager::Awake() {

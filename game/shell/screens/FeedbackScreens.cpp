@@ -22,6 +22,7 @@
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ShellServices.h"
+#include "game/tutorial/CutSceneUIEvent.h"
 
 namespace VIrizuzu {
 
@@ -193,9 +194,9 @@ hm::SceneObject* GuiSpawnZombieController::Init() {
 hm::SceneObject* CutSceneUIController::Init() {
   hm::SceneObject* screen = InstantiateTemplate();
   if (!screen) return nullptr;
-  cutsceneUIEvent = screen;
-  // The overlay's own Init belongs to the cut-scene side; it answers this message once it is built.
-  hm::SendMessage(screen, "Init");
+  cutsceneUIEvent = screen->GetComponentInChildren<CutSceneUIEvent>(true);
+  if (cutsceneUIEvent) cutsceneUIEvent->Init();
+  else hm::LogWarning("cut-scene screen: the template has no CutSceneUIEvent");
   return GuiController::Init();
 }
 

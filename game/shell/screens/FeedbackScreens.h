@@ -18,6 +18,8 @@ class UIToggle;
 
 namespace VIrizuzu {
 
+class CutSceneUIEvent;
+
 class GuiFeedBack : public hm::Component {
  public:
   static constexpr const char* kPlaceholder = "Enter your feedback";
@@ -76,8 +78,7 @@ class GuiSpawnZombieController : public GuiController {
 
 class CutSceneUIController : public GuiController {
  public:
-  // The overlay's component (the tutorial side's); kept as the object it sits on.
-  hm::Ref<hm::SceneObject> cutsceneUIEvent;
+  hm::Ref<CutSceneUIEvent> cutsceneUIEvent;
   CutSceneUIController() { PrefabName = "CutSceneUI"; }
   hm::SceneObject* Init() override;
 };

@@ -35,6 +35,7 @@
 #include "game/shell/ShellComponents.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/tutorial/TweenTextMatrix.h"
 #include "tests/game/shell/ScreenFixture.h"
 #include "tests/game/profile/MissionTestTables.h"
 
@@ -77,6 +78,8 @@ class EntryScreensTest : public MissionFixture {
   }
   static std::string LabelAt(hm::Component* screen, const char* path) {
     hm::Transform* t = screen->transform()->Find(path);
+    // A label revealed letter by letter is read whole.
+    if (auto* reveal = t ? t->sceneObject()->GetComponent<TweenTextMatrix>() : nullptr) reveal->CompleteEff();
     const hm::UILabel* label = t ? t->sceneObject()->GetComponent<hm::UILabel>() : nullptr;
     return label ? label->text() : "<none>";
   }
@@ -102,6 +105,9 @@ TEST_F(EntryScreensTest, MissionTapDrawsTheBriefingFromTheBattleRow) {
   EXPECT_TRUE(entry->BriefingShown());
   EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_BATLE);
   EXPECT_EQ(entry->mission().curMissionSelect, 4);
+  const auto* reveal = briefing->transform()->Find("Content/descript")->sceneObject()->GetComponent<TweenTextMatrix>();
+  ASSERT_NE(reveal, nullptr);
+  EXPECT_TRUE(reveal->IsPlaying()) << "the description is revealed as the briefing opens";
   EXPECT_NE(LabelAt(briefing, "Content/descript").find(" : "), std::string::npos);
   EXPECT_EQ(LabelAt(briefing, "Content/txtMissionDiff"), "Difficulty [be0000]HARD");
   EXPECT_EQ(LabelAt(briefing, "Content/goReward/lbgoldReward"), "1,234");
