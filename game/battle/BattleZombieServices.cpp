@@ -1,3 +1,6 @@
+#include "game/events/EventQuestManager.h"
+#include "game/events/EventStatics.h"
+#include "game/events/LazyEventController.h"
 #include "game/battle/BattleZombieServices.h"
 #include "game/online/BundleUtil.h"
 
@@ -52,7 +55,6 @@ const ZombieServices& BattleZombieServices::Next() const {
 std::shared_ptr<const ConfigLazyEventFrankensteinSkin> BattleZombieServices::configFrankensteinSkin() const {
   return Next().configFrankensteinSkin();
 }
-std::vector<int32_t> BattleZombieServices::zombieHaveEquip() const { return Next().zombieHaveEquip(); }
 
 bool BattleZombieServices::IsGameEnded() const {
   const HSystem* system = HSystem::instance();
@@ -161,6 +163,9 @@ void BattleZombieServices::Tally(ZombieTally what, int32_t value) {
       ControlResult::headShots += value;
       break;
     }
+    case ZombieTally::ShotOffHat:
+      if (HSystem* system = HSystem::instance()) system->eventQuestManager().Counter(EventQuestType::RemoveHat, 1, -1);
+      break;
     case ZombieTally::KillByShot: ++battle_.countZBDeadAtOneShot; break;
     case ZombieTally::KillBySkill: ++battle_.countZBDeadAtOneSkill; break;
     case ZombieTally::KillByBody: ++battle_.deadByShotBody; break;
@@ -240,8 +245,7 @@ hm::Vector3 BattleZombieServices::TargetPanelCentre() const {
   return centre ? centre->transform()->position() : hm::Vector3{};
 }
 
-// The gift pickups and the live event's part of a kill belong to subsystems not in the game yet;
-// the kill still counts in the combo.
+// The gift pickups of a kill wait for the drop service; its scores, event tasks and combo count.
 namespace {
 
 constexpr auto kMoreDnaMod = static_cast<int32_t>(ModType::MoreDNAWhenKillZombie);
@@ -273,11 +277,32 @@ void AddWorldOpsScore(int32_t score) {
   if (MainUIEvent* hud = BattleHud()) hud->AddWorldOpsScore(score);
 }
 
-// The boss-challenge event's score waits for the live events.
+// The boss challenge's score of a kill: in the profile and in the battle's totals.
+void AddFrankensteinScore(const ZombieBase& zombie, Gameplay& battle) {
+  HSystem* system = HSystem::instance();
+  if (!system || !zombie.zombieConfig) return;
+  const int32_t score = LazyEventController::GetFrankensteinScoreByKillZombie(zombie.zombieConfig->zombieId);
+  system->userData.lazyEventFrankensteinScore += score;
+  AddScoreReward(battle, eTypeLuckyGift::FrankScore, score);
+}
+
+// A kill of the live event's tasks: once for a zombie in the event's dress (or when the event
+// dresses none), once by its kind.
+void ReportEventKill(const ZombieBase& zombie) {
+  HSystem* system = HSystem::instance();
+  if (!system) return;
+  EventQuestManager& tasks = system->eventQuestManager();
+  if (!EventStatics::EVENT_EQUIP_FOR_ZOMBIE || zombie.GetHasPumpkin())
+    tasks.Counter(EventQuestType::KillEventZombies, 1, -1);
+  tasks.Counter(EventQuestType::KillEventZombies, 1, zombie.zombieConfig ? zombie.zombieConfig->zombieType : -1);
+}
+
 void AddEventScore(const ZombieBase& zombie) {
   Gameplay* battle = Gameplay::Existing();
   if (!battle) return;
-  if (battle->missionType == MissionType::CrossbowEventTrialZombie) {
+  if (battle->missionType == MissionType::Frankenstein) {
+    AddFrankensteinScore(zombie, *battle);
+  } else if (battle->missionType == MissionType::CrossbowEventTrialZombie) {
     AddCrossbowTrialScore(zombie, *battle);
   } else if (battle->missionType == MissionType::RegionMission && LootBoxServices::Current().IsWorldOpsBattle()) {
     AddWorldOpsScore(LootBoxServices::Current().CurWorldOpsScores().killZombieScore);
@@ -288,6 +313,7 @@ void AddEventScore(const ZombieBase& zombie) {
 
 void BattleZombieServices::KillRewards(ZombieBase& zombie) {
   AddEventScore(zombie);
+  ReportEventKill(zombie);
   if (Combo* combo = Combo::Current()) combo->PlusCombo();
 }
 

@@ -14,7 +14,6 @@ class BattleZombieServices : public ZombieServices {
   BattleZombieServices(Gameplay& battle, std::shared_ptr<ZombieServices> previous);
 
   std::shared_ptr<const ConfigLazyEventFrankensteinSkin> configFrankensteinSkin() const override;
-  std::vector<int32_t> zombieHaveEquip() const override;
   bool IsGameEnded() const override;
   hm::SceneObject* PlayerObject() const override;
   Victim* BattleVictim() const override;

@@ -19,6 +19,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/events/LazyEventController.h"
 #include "game/battle/dialogs/ReviveUI.h"
 #include "game/battle/hud/HudBars.h"
 #include "game/battle/hud/MainUIController.h"
@@ -243,7 +244,13 @@ float Gameplay::ZombieBiasHealth() const {
     default: break;
   }
   const float bias = currBattle ? currBattle->biasHealthZombie : 1.0f;
-  // The live event's and the world ops' own biases come with those features.
+  if (missionType == MissionType::Frankenstein) {
+    // A gun without a row keeps the battle's own bias.
+    HSystem* sys = HSystem::instance();
+    const auto event = sys ? sys->lazyEventController().GetZombieBiasHealthBattleFrankenstein() : std::nullopt;
+    return event ? static_cast<float>(*event) : bias;
+  }
+  // The world ops' own bias comes with that feature.
   return missionType == MissionType::Challenge ? bias + static_cast<float>(ChallengeBiasHealth) : bias;
 }
 

@@ -55,8 +55,6 @@ class MapWalletServices final : public WalletServices {
   void CountDailyMakeGold(std::int32_t amount) override { P().CountDailyMakeGold(amount); }
   void MonitorMoney(std::int32_t balance) override { P().MonitorMoney(balance); }
   void StartSyncReminder(float delaySeconds) override { P().StartSyncReminder(delaySeconds); }
-  std::span<const WalletMiniEvent> MiniEvents() const override { return P().MiniEvents(); }
-  std::int32_t MiniEventStatus(std::int32_t week) const override { return P().MiniEventStatus(week); }
   std::int32_t GunTrialEventWeek() const override { return P().GunTrialEventWeek(); }
   void GunTrialUpdateCurrentScore() override { P().GunTrialUpdateCurrentScore(); }
   void GunTrialUpdateData() override { P().GunTrialUpdateData(); }

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/net/NetSystem.h"
 #include "engine/net/WebRequest.h"
+#include "game/events/EventStatics.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/online/HClient.h"
 #include "game/online/HttpClient.h"
@@ -161,10 +162,10 @@ std::vector<std::uint8_t> HSystem::ProfileBinary() {
   context.lastPlayingLocalTime = lastplayinglocaltime;
   context.modEquipText = hooks.ModEquipText();
   context.modInventoryText = ModManager::Instance().ModInventoryToString();
-  context.eventCodeNumber = hooks.CurrentEventCodeNumber();
-  context.eventForm = hooks.CurrentEventForm();
-  context.eventBossChallenge = hooks.IsEventBossChallenge();
-  context.miniEventCodeNumber = hooks.CurrentMiniEventCodeNumber();
+  context.eventCodeNumber = EventStatics::currentEventCodeNumer;
+  context.eventForm = EventStatics::Form;
+  context.eventBossChallenge = EventStatics::EVENT_BOSS_CHALLENGE;
+  context.miniEventCodeNumber = EventStatics::currentMonkeyEventCodeNumer;
   return userData.ToBinayData(context);
 }
 

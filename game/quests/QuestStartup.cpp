@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 
+#include "game/events/EventQuestManager.h"
 #include "game/quests/DailyQuestManager.h"
 #include "game/quests/HAchievementManager.h"
 #include "game/quests/QuestManager.h"
@@ -21,6 +22,8 @@ void InitQuestManagers(HSystem& sys) {
               " active");
   sys.dailyQuestManager().Init(false);
   hm::LogInfo("quests: daily tasks started, " + std::to_string(sys.userData.dailyQuestData.size()) + " drawn");
+  sys.eventQuestManager().Init(false);
+  hm::LogInfo("quests: event tasks started, " + std::to_string(sys.userData.eventQuestData.size()) + " listed");
 }
 
 }  // namespace VIrizuzu

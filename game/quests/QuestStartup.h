@@ -1,5 +1,6 @@
 #pragma once
-// The loading step that starts the achievements, the main quests and the daily tasks, in that order.
+// The loading step that starts the achievements, the main quests, the daily tasks and the
+// event tasks, in that order.
 namespace VIrizuzu {
 
 class HSystem;

@@ -41,6 +41,8 @@ class RegionManager;
 class QuestManager;
 class DailyQuestManager;
 class HAchievementManager;
+class LazyEventController;
+class EventQuestManager;
 
 class HSystem : public GFramework::SingletonMono<HSystem> {
  public:
@@ -93,6 +95,7 @@ class HSystem : public GFramework::SingletonMono<HSystem> {
 #include "game/map/HSystemMap.inc"
 #include "game/quests/HSystemQuests.inc"
 #include "game/tutorial/HSystemTutorial.inc"
+#include "game/events/HSystemEvents.inc"
 #include "game/online/HSystemNetwork.inc"
 };
 

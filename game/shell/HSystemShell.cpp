@@ -31,6 +31,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
+#include "game/events/EventStatics.h"
 #include "game/battle/dialogs/BattleDialogSeam.h"
 #include "game/shell/dev/AutoPlay.h"
 #include "game/shell/dev/AutoPlayRoad.h"
@@ -131,7 +132,7 @@ void HSystem::LogSeamsAtDefault() const {
          "PaymentNeighbours (no bank, offer dialogs, shortfall or login-reward dialogs, world-map offer buttons, pocket-of-gold popup, store sale labels or mod slots; offer packs recorded straight in the profile)");
   report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
   report(PvPBattleSeam::IsDefault(), "PvPBattleSeam (no PvP bots, obstacle manager, battle boxes or grenade damage)");
-  report(TargetServices::IsDefault(), "TargetServices (no trial score, floating scores or gift rewards of trial targets)");
+  report(TargetServices::IsDefault(), "TargetServices (trial score to the HUD, ring rewards to the battle totals; no floating scores)");
   report(HudNeighbours::IsDefault(),
          "HudNeighbours (no world ops, mods, no PvP player, tutorial or options screen from the HUD)");
 }
@@ -433,8 +434,8 @@ void HSystem::FinishDownload() {
 
 void HSystem::UpdateDownloadCDN() {
   const float elapsed = hm::Time::time() - startEnterStateDownloadCDN;
-  if (elapsed < preCheckingBMDataStatus) return;
-  if (elapsed >= checkingStatusTimeout + checkingStatusTimeoutExtra) return FinishDownload();
+  if (elapsed < EventStatics::preCheckingBMDataStatus) return;
+  if (elapsed >= EventStatics::checkingStatusTimeout + EventStatics::checkingStatusTimeoutExtra) return FinishDownload();
   if (isGameLogoShowing || waitForCheckingInternet) return;
   if (!isNetworkAvailable()) return FinishDownload();
   if (!isInitStateDownload) {
@@ -446,7 +447,7 @@ void HSystem::UpdateDownloadCDN() {
     isInitStateDownload = true;
     startTimeDownload = hm::Time::time();
   }
-  if (hm::Time::time() - startTimeDownload < realDownloadingTimeout + checkingStatusTimeoutExtraRealDownloading) {
+  if (hm::Time::time() - startTimeDownload < EventStatics::realDownloadingTimeout + EventStatics::checkingStatusTimeoutExtraRealDownloading) {
     if (loadingCDNController) loadingCDNController->UpdateAll();
     return;
   }
@@ -458,7 +459,7 @@ void HSystem::UpdateDownloadCDN() {
   box->Show(
       HMessageType::Question, HUtil::GetString(kTextCloudTitle), HUtil::GetString(kTextDownloadSlow),
       [this] {
-        checkingStatusTimeoutExtraRealDownloading = kDownloadExtraSeconds;
+        EventStatics::checkingStatusTimeoutExtraRealDownloading = kDownloadExtraSeconds;
         isWaitingToInputAction = false;
         if (HMessageBox* b = HMessageBox::instance()) b->Hide();
       },

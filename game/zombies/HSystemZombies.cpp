@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "game/events/LazyEventController.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/AnimationLoader.h"
 #include "game/zombies/ZombieServices.h"
@@ -14,6 +15,11 @@ ZombieServices& ZombieServices::Current() {
   static ZombieServices defaults;
   HSystem* system = HSystem::instance();
   return system && system->zombieServices ? *system->zombieServices : defaults;
+}
+
+std::shared_ptr<const ConfigLazyEventFrankensteinSkin> ZombieServices::configFrankensteinSkin() const {
+  HSystem* system = HSystem::instance();
+  return system ? system->lazyEventController().configFrankensteinSkin() : nullptr;
 }
 
 bool ZombieServices::IsAtDefault() {

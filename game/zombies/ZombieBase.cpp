@@ -1,3 +1,4 @@
+#include "game/events/EventStatics.h"
 #include "game/zombies/ZombieBase.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ bool ZombieBase::canAttachPumpkinHead() const {
   if (const auto skins = services.configFrankensteinSkin()) {
     if (zombieConfig && skins->GetConfigById(zombieConfig->zombieId)) return false;
   }
-  const auto kinds = services.zombieHaveEquip();
+  const auto& kinds = EventStatics::zombieHaveEquip;
   return std::find(kinds.begin(), kinds.end(), static_cast<int32_t>(ZOMBIE_TYPE())) != kinds.end();
 }
 

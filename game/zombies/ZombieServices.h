@@ -36,10 +36,8 @@ class ZombieServices {
   virtual ~ZombieServices() = default;
 
   // ---- live events ----
-  // The running event's boss-challenge skin table; none without one.
-  virtual std::shared_ptr<const ConfigLazyEventFrankensteinSkin> configFrankensteinSkin() const { return nullptr; }
-  // The kinds (ZombieModel values) that may wear event equipment.
-  virtual std::vector<int32_t> zombieHaveEquip() const { return {1, 14, 16, 17}; }
+  // The running event's boss-challenge skin table (the live event's by default); none without one.
+  virtual std::shared_ptr<const ConfigLazyEventFrankensteinSkin> configFrankensteinSkin() const;
 
   // ---- battle ----
   virtual bool IsGameEnded() const { return false; }

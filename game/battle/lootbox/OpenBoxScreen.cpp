@@ -1,3 +1,4 @@
+#include "game/events/LazyEventController.h"
 #include "game/battle/lootbox/OpenBoxScreen.h"
 
 #include <nlohmann/json.hpp>
@@ -133,7 +134,7 @@ void OpenBoxScreen::ShowReward() {
   const EventReward& reward = curRewards[static_cast<std::size_t>(curRewardIndex)];
   if (hm::Widget* item = ItemRoot.Get()) item->SetAlpha(1.0f);
   if (hm::UISprite* icon = rewardIcon.Get()) {
-    icon->SetSpriteName(spriteNameByRewardId ? spriteNameByRewardId(reward.type) : std::string());
+    icon->SetSpriteName(LazyEventController::GetSpriteNameByRewardId(reward.type));
     icon->transform()->SetLocalScale(reward.type == kGunPiece ? hm::Vector3{1, 1, 1} : hm::Vector3{0.45f, 0.45f, 1});
   }
   if (hm::UISprite* sub = rewardSubIcon.Get()) sub->sceneObject()->SetActive(reward.type == kGunPiece);

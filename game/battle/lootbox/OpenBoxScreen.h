@@ -51,9 +51,6 @@ class OpenBoxScreen : public hm::Component {
   int32_t fireworkIndex = 0;
   bool claimEnabled = false;
   int32_t fireworksPlayed = 0;
-  // The reward code's icon (LazyEventController.GetSpriteNameByRewardId); the live event is not
-  // built, so by default none.
-  std::function<std::string(int32_t)> spriteNameByRewardId;
 
   static OpenBoxScreen* Get();
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;

@@ -1,3 +1,4 @@
+#include "game/events/LazyEventController.h"
 #include "game/battle/scene/HEnvironment.h"
 
 #include <charconv>
@@ -108,7 +109,12 @@ hm::SceneObject* HEnvironment::CreateEnvironment(uint16_t id) {
 }
 
 hm::SceneObject* HEnvironment::CreateEventObject() {
-  const auto table = SceneServices::Current().EventObjectPositions();
+  // Only while the event runs with a destroy-the-object task.
+  HSystem* sys = HSystem::instance();
+  if (!sys) return nullptr;
+  LazyEventController& events = sys->lazyEventController();
+  if (!events.isValidEventTimeAndDownloadDone() || !events.HaveQuestShotEventObject()) return nullptr;
+  const auto table = events.configEventObjectPos();
   const auto row = table ? table->GetRadomPosition(SceneId()) : nullptr;
   if (!row) return nullptr;
   row->ParseData();

@@ -1,3 +1,4 @@
+#include "game/events/EventQuestManager.h"
 #include "game/battle/scene/SceneServices.h"
 
 #include "game/battle/player/PlayerController.h"
@@ -30,6 +31,10 @@ bool SceneServices::IsDefault() { return !Installed(); }
 
 void SceneServices::UseFireEnvirSpAb(hm::Vector3 position) {
   if (PlayerController* player = Player()) player->UseFireEnvirSpAb(position);
+}
+
+void SceneServices::CountEventQuest(int type, int count, int object) {
+  if (HSystem* sys = HSystem::instance()) sys->eventQuestManager().Counter(static_cast<EventQuestType>(type), count, object);
 }
 
 void SceneServices::UseNovaSpAb(hm::Vector3 position) {

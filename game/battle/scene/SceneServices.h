@@ -24,10 +24,9 @@ class SceneServices {
   virtual void UseFireEnvirSpAb(hm::Vector3 position);
   // The player's ice (nova) ability at a burst nitrogen tank.
   virtual void UseNovaSpAb(hm::Vector3 position);
-  // One step of the live event's quests (type Destroy 3 with the object's kind).
-  virtual void CountEventQuest(int /*type*/, int /*count*/, int /*object*/) {}
-  // The live event's object places while it runs with a destroy-the-object task; none otherwise.
-  virtual std::shared_ptr<ConfigEnvironmentPosition> EventObjectPositions() { return nullptr; }
+  // One step of the live event's tasks (type Destroy 3 with the object's kind); the event task list
+  // by default.
+  virtual void CountEventQuest(int type, int count, int object);
 };
 
 }  // namespace VIrizuzu

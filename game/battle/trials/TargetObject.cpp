@@ -16,10 +16,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/hud/MainUIController.h"
+#include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/config/ConfigCrossbow.h"
 #include "game/config/ConfigRewards.h"
+#include "game/config/ConfigSceneObject.h"
+#include "game/events/GiftCredit.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 #include "game/tutorial/CutSceneManager.h"
@@ -55,8 +59,20 @@ TargetGiftType GiftTypeOf(const std::string& type) {
 
 }  // namespace
 
+// In play the trial score goes to the HUD and a ring's rewards straight to the battle's totals; the
+// floating score texts wait for the drop service.
+class BattleTargets final : public TargetServices {
+ public:
+  void AddTrialScore(int32_t score) override {
+    if (MainUIEvent* hud = BattleHud()) hud->AddSpecialWeaponTrialScore(score);
+  }
+  void GiftReward(TargetGiftType type, int32_t amount, hm::Vector3 /*at*/) override {
+    if (Gameplay* battle = Gameplay::Existing()) CreditGift(*battle, static_cast<eTypeGiftReward>(type), amount);
+  }
+};
+
 TargetServices& TargetServices::Current() {
-  static TargetServices defaults;
+  static BattleTargets defaults;
   return g_targetServices ? *g_targetServices : defaults;
 }
 void TargetServices::Install(TargetServices* services) { g_targetServices = services; }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/events/LazyEventController.h"
 #include "game/config/ConfigBattle.h"
 #include "game/config/ConfigChallenge.h"
 #include "game/config/ConfigRegion.h"
@@ -31,6 +32,16 @@ MissionServices& DefaultMissionServices() {
 int32_t MissionServices::CurRegionMissionType() const {
   HSystem* sys = HSystem::instance();
   return sys ? static_cast<int32_t>(sys->regionManager().curRegion.curMissionType) : 0;
+}
+
+std::shared_ptr<ConfigBattle> MissionServices::FrankensteinBattleTable() const {
+  HSystem* sys = HSystem::instance();
+  return sys ? sys->lazyEventController().configBattleFrankenstein() : nullptr;
+}
+
+std::shared_ptr<ConfigZombie> MissionServices::FrankensteinZombieTable() const {
+  HSystem* sys = HSystem::instance();
+  return sys ? sys->lazyEventController().configZombieFrankenstein() : nullptr;
 }
 
 int64_t MissionServices::SecondsSinceStartup() const {

@@ -34,9 +34,10 @@ class MissionServices {
 
   // The developer quick-start panel's mission id; 0 when none is typed.
   virtual int32_t FastPlayMissionID() const { return 0; }
-  // The live event's Frankenstein battle and zombie tables; null while no live event runs.
-  virtual std::shared_ptr<ConfigBattle> FrankensteinBattleTable() const { return nullptr; }
-  virtual std::shared_ptr<ConfigZombie> FrankensteinZombieTable() const { return nullptr; }
+  // The live event's boss-challenge battle and zombie tables (the event core's by default); null
+  // while no boss challenge runs.
+  virtual std::shared_ptr<ConfigBattle> FrankensteinBattleTable() const;
+  virtual std::shared_ptr<ConfigZombie> FrankensteinZombieTable() const;
   // The current region's mission kind (RegionMissionType: WorldOps 4, PvP 5); the region manager's.
   virtual int32_t CurRegionMissionType() const;
   // The battle HUD's last-hit mode, started when the battle is won.

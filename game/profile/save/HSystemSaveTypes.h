@@ -1,6 +1,6 @@
 #pragma once
 // Types that the HSystemSave members of HSystem need (included ahead of the class): what the local
-// save asks of the live events, the mods and the screens.
+// save asks of the mods and the screens.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,14 +16,6 @@ class ProfileReader;  // reads the stored keys, noting the ones it cannot read
 class SaveServices {
  public:
   virtual ~SaveServices() = default;
-  // The live event in force: its code name (prefix of its keys), its form, and the number of the
-  // weekly mini event.
-  virtual std::string CurrentEventCodeName() const { return {}; }
-  virtual std::int32_t CurrentEventForm() const { return 0; }
-  virtual std::int32_t CurrentMiniEventCodeNumber() const { return 0; }
-  // The live event's code number (its block of profile keys) and whether it is a boss challenge.
-  virtual std::int32_t CurrentEventCodeNumber() const { return 0; }
-  virtual bool IsEventBossChallenge() const { return false; }
   // The mod manager's slot text and its restore from the store (the inventory saves itself).
   virtual std::string ModEquipText() const { return {}; }
   virtual void ApplyModEquip(std::string_view text) { (void)text; }

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "game/events/EventStatics.h"
 #include "game/config/MetaTables.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/TextSplit.h"
@@ -181,7 +182,7 @@ void HSystem::ReadProfile(ProfileReader& in) {
 
   // live event and mini event
   ReadEventKeys(in);
-  in.Text(std::to_string(SaveHooks().CurrentMiniEventCodeNumber()) + "crossbowminieventstoredata",
+  in.Text(std::to_string(EventStatics::currentMonkeyEventCodeNumer) + "crossbowminieventstoredata",
           [&](std::string_view t) { u.crossbowminieventdata = tf::ReadMiniEvents(t); });
 
   // regions and mods
@@ -295,8 +296,8 @@ void HSystem::LoadEventDataInfos() {
 
 void HSystem::ReadEventKeys(ProfileReader& in) {
   UserData& u = userData;
-  const std::string ev = SaveHooks().CurrentEventCodeName();
-  const std::int32_t form = SaveHooks().CurrentEventForm();
+  const std::string ev = EventStatics::currentEventCodeName;
+  const std::int32_t form = EventStatics::Form;
   const auto list = [&](const std::string& key, std::vector<std::int32_t>& field) {
     field.clear();
     in.Text(key, [&](std::string_view t) { field = tf::ReadIntList(t); });

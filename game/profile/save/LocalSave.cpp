@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
+#include "game/events/EventStatics.h"
 #include "game/profile/mods/ModManager.h"
 #include "game/profile/save/PlainProfileKeys.h"
 #include "game/profile/save/ProfileStore.h"
@@ -168,8 +169,8 @@ void HSystem::WriteProfile() {
   text("gunSkinData", tf::Skins(u.gunSkinData));
 
   // the live event's keys
-  const std::string ev = SaveHooks().CurrentEventCodeName();
-  const std::int32_t form = SaveHooks().CurrentEventForm();
+  const std::string ev = EventStatics::currentEventCodeName;
+  const std::int32_t form = EventStatics::Form;
   out.Long(ev + "tokens", u.lazyEventTokens);
   out.Bool(ev + "IsPaidUser", u.isLazyEventPaidUser);
   out.Bool(ev + "hadGetLoginReward", u.hadGetLoginReward);
@@ -202,7 +203,7 @@ void HSystem::WriteProfile() {
   if (form == 1) {
     text(ev + "eventQuestData", tf::QuestList(u.eventQuestClaimedBigReward, u.eventQuestNewFeature, u.eventQuestData));
   }
-  out.StringOrRemove(std::to_string(SaveHooks().CurrentMiniEventCodeNumber()) + "crossbowminieventstoredata",
+  out.StringOrRemove(std::to_string(EventStatics::currentMonkeyEventCodeNumer) + "crossbowminieventstoredata",
                      tf::MiniEvents(u.crossbowminieventdata));
 
   out.StringOrRemove("regionStoreDatas", tf::Regions(u.regionStoreDatas));

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/events/LazyEventController.h"
+#include "game/events/EventStatics.h"
 #include "game/profile/SaturatedAdd.h"
 #include "game/shell/HSystem.h"
 
@@ -188,13 +190,15 @@ bool HSystem::AddPvPMedalInvi(std::int32_t value) {
 
 template <class Pick>
 void HSystem::CreditMiniEvents(std::int32_t value, bool toTickets, Pick take) {
-  const WalletServices& services = Services();
-  const auto events = services.MiniEvents();
+  // The weeks of the event definition, credited while the event core calls them active.
+  const auto& events = EventStatics::miniEventInfos;
+  const LazyEventController& core = lazyEventController();
   auto& entries = userData.crossbowminieventdata;
   // The profile list is expected to run parallel to the event list; a shorter one is not grown.
   const std::size_t n = std::min(events.size(), entries.size());
   for (std::size_t i = 0; i < n; ++i) {
-    if (services.MiniEventStatus(events[i].week) != WalletServices::kMiniEventActive || !take(events[i])) continue;
+    const WalletMiniEvent event{static_cast<std::int32_t>(events[i].week), static_cast<std::int32_t>(events[i].form)};
+    if (core.GetMiniEventStatus(event.week) != LazyEventController::MiniEventStatus::Active || !take(event)) continue;
     std::int32_t& field = toTickets ? entries[i].ticket : entries[i].token;
     field = SaturatedAdd(field, value);
   }

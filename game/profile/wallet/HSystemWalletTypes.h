@@ -31,9 +31,6 @@ struct WalletMiniEvent {
 // so the wallet works headless; the shell installs its own (HSystem::walletServices).
 class WalletServices {
  public:
-  static constexpr std::int32_t kMiniEventIncoming = 0;
-  static constexpr std::int32_t kMiniEventActive = 1;
-  static constexpr std::int32_t kMiniEventFinished = 2;
   static constexpr std::int32_t kQuestGameMoney = 8;
   static constexpr std::int32_t kDailyMakeGold = 1;
 
@@ -54,12 +51,6 @@ class WalletServices {
   virtual void MonitorMoney(std::int32_t balance) { QuestReports::MoneyMonitor(balance); }
   // The delayed cloud-sync reminder after a large spend on the world map.
   virtual void StartSyncReminder(float delaySeconds) { (void)delaySeconds; }
-  // The weekly mini events and their status (incoming, active, finished) by week.
-  virtual std::span<const WalletMiniEvent> MiniEvents() const { return {}; }
-  virtual std::int32_t MiniEventStatus(std::int32_t week) const {
-    (void)week;
-    return kMiniEventFinished;
-  }
   // The gun-trial event screen: the 1-based week it shows (0 when the screen does not exist) and
   // its refreshes.
   virtual std::int32_t GunTrialEventWeek() const { return 0; }

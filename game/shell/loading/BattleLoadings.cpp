@@ -1,3 +1,5 @@
+#include "game/events/EventStatics.h"
+#include "game/events/LazyEventController.h"
 #include "game/shell/loading/BattleLoadings.h"
 
 #include <algorithm>
@@ -58,6 +60,23 @@ hm::SceneObject* FindRoot(const std::string& name) {
 }
 
 void UnloadUnused() { hm::Resources::UnloadUnusedAssets(); }
+
+// The event's zombie dress (87), skins (88) and boss-challenge look (89) read their tables here;
+// their meshes come with the event bundle loader.
+void LoadEventZombieData(HSystem& system, int32_t step) {
+  LazyEventController& events = system.lazyEventController();
+  if (step == 87 && EventStatics::EVENT_EQUIP_FOR_ZOMBIE) {
+    hm::LogInfo("events: " + std::to_string(events.GetNumberOfZombieEquip()) +
+                " zombie equipment rows; their meshes wait for the event bundle loader");
+  } else if (step == 88 && EventStatics::EVENT_SKIN_FOR_ZOMBIE) {
+    hm::LogInfo("events: " + std::to_string(events.GetNumberOfZombieSkin()) +
+                " zombie skin rows; their textures wait for the event bundle loader");
+  } else if (step == 89 && system.missiontype == MissionType::Frankenstein) {
+    const auto skins = events.configFrankensteinSkin();
+    hm::LogInfo("events: " + std::to_string(skins ? skins->count() : 0) +
+                " boss-challenge looks; their meshes wait for the event bundle loader");
+  }
+}
 
 template <class T>
 std::unique_ptr<Loading> Make(LoadingManager& m, const LoadingRequest& r, const BattleSceneKind& kind) {
@@ -158,7 +177,8 @@ void BattleSceneLoading::CommonStep(int32_t stepNumber) {
       if (system && system->zombilePool) system->zombilePool->ClearZombiePrefabs();
       break;
     case 87: case 88: case 89:
-      break;  // live-event zombie dress and skins: no live event runs
+      if (system) LoadEventZombieData(*system, stepNumber);
+      break;
     case 90:
       if (system && system->zombilePool) system->zombilePool->LoadZombiePrefabs(true);
       break;

@@ -1,3 +1,5 @@
+#include "game/events/EventStatics.h"
+#include "game/events/LazyEventController.h"
 #include "game/shell/loading/StartLoadings.h"
 
 #include <vector>
@@ -95,6 +97,8 @@ void FirstLoading::Update(int32_t stepNumber) {
     case 2:
       Caption(*manager, "Config  Init");
       ConfigManager::instance().Init();
+      if (sys) sys->lazyEventController().InitAllDataPackage();
+      EventStatics::LoadSomethingPrerequisites();
       if (sys) sys->CallEnterGameTrigger();
       break;
     case 10:

@@ -16,6 +16,8 @@
 #include "engine/device/AndroidBridge.h"
 #include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
+#include "game/events/EventStatics.h"
+#include "game/events/LazyEventController.h"
 #include "game/battle/dialogs/ReviveUI.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/hud/SoundManager.h"
@@ -73,6 +75,9 @@ void HSystem::WakeStartUp() {
   gameNextState = GameState::GAME_STATE_SPLASH;
   InitDataPlayerDefault();
   if (isLoadData) {
+    // The event last seen keys its part of the profile.
+    EventStatics::LoadDefaultConfigFromDB();
+    LazyEventController::ComputeKeys();
     isDataLoadOK = LoadGameLocal();
     if (userData.sessionId == 0 && userData.newUserVersion == 0) {
       userData.newUserVersion = DataPlayerDefault::CUR_NEW_USER_VERSION;

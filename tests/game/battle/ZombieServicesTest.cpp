@@ -10,6 +10,10 @@
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/lootbox/LootBoxServices.h"
 #include "game/battle/result/ControlResult.h"
+#include "game/config/ConfigZombie.h"
+#include "game/config/QuestTables.h"
+#include "game/events/EventQuestManager.h"
+#include "game/events/LazyEventController.h"
 #include "game/shell/HSystem.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/zombies/Victim.h"
@@ -225,4 +229,37 @@ TEST_F(BattleSeam, TheAnimatorBossesFindLightningAndTemplates) {
   EXPECT_EQ(services.LightningEffectPath(), "") << "no gun";
   EXPECT_TRUE(services.LoadRegionZombie("Slum_V1_zombies", "MaleZombieBoss1_NoAnimator"));
   EXPECT_TRUE(services.LoadRegionZombie("EVR_TrainStation_001_zombies", "Z_Boss_Butcher_NoAnimator"));
+}
+
+// A kill counts for the live event's tasks (behind the event gate) and, in a boss-challenge battle,
+// adds its score to the profile and the battle's totals; a shot-off hat counts too.
+TEST_F(BattleSeam, KillsReachTheEventTasksAndTheBossChallengeScore) {
+  auto row = std::make_shared<ZombieRecord>();
+  row->zombieId = 32609;
+  row->zombieType = 5;
+  Walker* walker = Zombie<Walker>();
+  walker->zombieConfig = row;
+  auto quests = std::make_shared<ConfigEventQuest>();
+  quests->LoadFromString("index\tquestType\tdescId\tobjId\tcounter\trate\tuseRank\tmoney\tgold\tmoneyBonus\tgoldBonus\n"
+                         "0\t1\t1\t-1\t9\t1\t0\t5\t0\t0\t0\n1\t1\t1\t5\t9\t1\t0\t5\t0\t0\t0\n2\t6\t1\t-1\t9\t1\t0\t5\t0\t0\t0\n");
+  system->eventQuestManager().table = quests;
+  system->eventQuestManager().Init(true);
+  LazyEventController::openGateForTests = true;
+  gameplay->missionType = MissionType::Frankenstein;
+  gameplay->totalReward.emplace();
+  ZombieServices& services = ZombieServices::Current();
+  services.KillRewards(*walker);
+  services.Tally(ZombieTally::ShotOffHat, 1);
+  LazyEventController::openGateForTests = false;
+  services.KillRewards(*walker);  // the closed gate counts no task
+
+  const auto& tasks = system->userData.eventQuestData;
+  ASSERT_EQ(tasks.size(), 3u);
+  EXPECT_EQ(tasks[0].curCounter, 1) << "no event dress: every kill";
+  EXPECT_EQ(tasks[1].curCounter, 1) << "by the zombie's kind";
+  EXPECT_EQ(tasks[2].curCounter, 1) << "the hat";
+  EXPECT_EQ(system->userData.lazyEventFrankensteinScore, 20) << "10 a kill of that zombie";
+  ASSERT_EQ(gameplay->totalReward->size(), 1u);
+  EXPECT_EQ(gameplay->totalReward->front()->typeGift, eTypeLuckyGift::FrankScore);
+  EXPECT_EQ(gameplay->totalReward->front()->number, 20);
 }

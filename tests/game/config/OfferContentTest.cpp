@@ -5,13 +5,17 @@
 #include <algorithm>
 #include <string>
 
+#include "game/config/ConfigBattle.h"
 #include "game/config/ConfigEvents.h"
 #include "game/config/ConfigLootBox.h"
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigPacks.h"
 #include "game/config/ConfigRewards.h"
 #include "game/config/ConfigTimingGift.h"
+#include "game/config/ConfigSceneObject.h"
 #include "game/config/ConfigWeapon.h"
+#include "game/config/ConfigMission.h"
+#include "game/config/ConfigZombie.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/tables/ConfigLoader.h"
 #include "game/framework/tables/TableAssetLookup.h"
@@ -44,22 +48,27 @@ TEST(OfferContent, EveryTableLoadsThroughItsAccessorWithoutAnError) {
 
   // The live event's tables, read by its controller from the event folder.
   using GFramework::ConfigLoader;
-  const std::string folder = "DataEvents/LazyEvent/";
-  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEventCtrler>({folder + "ConfigLazyEventCtrler"}), "crates");
-  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEventRewardTypePct>({folder + "ConfigLazyEventRewardTypePct"}), "type pct");
-  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEventRewardValuePct>({folder + "ConfigLazyEventRewardValuePct"}), "value pct");
-  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEvent2ItemRequired>({folder + "ConfigLazyEvent2ItemRequired"}), "ranks");
-  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEvent2Reward>({folder + "ConfigLazyEvent2Reward"}), "rank rewards");
+  const std::string folder = "DataEvents/Configs/", boss = "DataEvents/Frankenstein/";
+  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEventCtrler>({folder + "EventForm1_Controller"}), "crates");
+  for (const char* file : {"EventForm1_PercentRewardsNormal", "EventForm1_PercentRewardsEpic"})
+    ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEventRewardTypePct>({folder + file}), file);
+  for (const char* file : {"EventForm1_PercentRewardsValueNormal", "EventForm1_PercentRewardsValueEpic"})
+    ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEventRewardValuePct>({folder + file}), file);
+  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigEnvironmentPosition>({folder + "ConfigEventObjectPosition"}), "event object");
+  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEvent2ItemRequired>({folder + "EventForm2_Rank"}), "ranks");
+  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEvent2Reward>({folder + "EventForm2_Rewards"}), "rank rewards");
   ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEventBossChallengeBiasHealth>(
-                   {folder + "ConfigLazyEventBossChallengeBiasHealth"}), "bias health");
-  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEventBossChallengeReward>(
-                   {folder + "ConfigLazyEventBossChallengeReward"}), "boss rewards");
-  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEventFrankensteinSkin>({folder + "ConfigLazyEventFrankensteinSkin"}), "skin");
-  const auto equip = ConfigLoader::LoadDataConfig<ConfigLazyEventZombieEquip>({folder + "ConfigLazyEventZombieEquip"});
-  const auto detail = ConfigLoader::LoadDataConfig<ConfigLazyEventZombieEquipDetail>({folder + "ConfigLazyEventZombieEquipDetail"});
+                   {boss + "SubEvent_ConfigBattleBiasHealth"}), "bias health");
+  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEventBossChallengeReward>({boss + "SubEvent_Reward"}), "boss rewards");
+  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEventFrankensteinSkin>({boss + "SubEvent_Skin"}), "skin");
+  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigBattle>({boss + "SubEvent_ConfigBattle"}), "boss battles");
+  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigMission>({boss + "SubEvent_ConfigMission"}), "boss waves");
+  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigZombie>({boss + "SubEvent_ConfigZombie"}), "boss zombies");
+  const auto equip = ConfigLoader::LoadDataConfig<ConfigLazyEventZombieEquip>({folder + "EventEquip"});
+  const auto detail = ConfigLoader::LoadDataConfig<ConfigLazyEventZombieEquipDetail>({folder + "EventEquipDetail"});
   ExpectLoaded(equip, "equipment");
   ExpectLoaded(detail, "placement");
-  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEventZombieSkin>({folder + "ConfigLazyEventZombieSkin"}), "zombie skin");
+  ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigLazyEventZombieSkin>({folder + "EventSkin"}), "zombie skin");
   ExpectLoaded(ConfigLoader::LoadDataConfig<ConfigGeneralEvent>({"DataEvents/ConfigGeneralEvent"}), "general");
 
   EXPECT_EQ(log.Errors(), 0) << (log.Lines().empty() ? "" : log.Lines().front().text);
@@ -94,10 +103,10 @@ TEST(OfferContent, HeadersFollowTheRecords) {
   ExpectHeader<ConfigEventGunTrialRewardsRecord>("Config/CroosbowMission/EventGunTrialReward");
   ExpectHeader<ConfigForm3GachaBoxRecord>("Config/CroosbowMission/ConfigForm3GachaBox");
   ExpectHeader<ConfigForm3GachaRewardRecord>("Config/CroosbowMission/ConfigForm3GachaReward");
-  ExpectHeader<LazyEventDataPercentRewardTypeRecord>("DataEvents/LazyEvent/ConfigLazyEventRewardTypePct");
-  ExpectHeader<LazyEventDataPercentRewardValueRecord>("DataEvents/LazyEvent/ConfigLazyEventRewardValuePct");
-  ExpectHeader<ConfigLazyEventFrankensteinSkinRecord>("DataEvents/LazyEvent/ConfigLazyEventFrankensteinSkin");
-  ExpectHeader<ConfigLazyEventZombieEquipDetailRecord>("DataEvents/LazyEvent/ConfigLazyEventZombieEquipDetail");
+  ExpectHeader<LazyEventDataPercentRewardTypeRecord>("DataEvents/Configs/EventForm1_PercentRewardsNormal");
+  ExpectHeader<LazyEventDataPercentRewardValueRecord>("DataEvents/Configs/EventForm1_PercentRewardsValueNormal");
+  ExpectHeader<ConfigLazyEventFrankensteinSkinRecord>("DataEvents/Frankenstein/SubEvent_Skin");
+  ExpectHeader<ConfigLazyEventZombieEquipDetailRecord>("DataEvents/Configs/EventEquipDetail");
 }
 
 // Each offer's packs and each pack's items exist, in every family the registry serves.

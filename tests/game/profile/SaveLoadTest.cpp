@@ -12,6 +12,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "tests/game/config/WeaponTestTables.h"
 #include "tests/game/profile/MissionTestTables.h"
+#include "game/events/EventStatics.h"
 #include "tests/game/profile/ProfileFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -24,10 +25,6 @@ class RecordingSaveServices : public SaveServices {
  public:
   void ShowProfileRepaired(const std::vector<std::string>& keys) override { told.push_back(keys); }
   void ShowProgressNotSaved() override { ++toldNotSaved; }
-  std::string CurrentEventCodeName() const override { return "ev9_"; }
-  std::int32_t CurrentEventForm() const override { return form; }
-
-  std::int32_t form = 1;
   std::vector<std::vector<std::string>> told;
   int toldNotSaved = 0;
 };
@@ -46,10 +43,14 @@ class SaveLoadTest : public ProfileFixture {
     // Loading moves a mission to its battle row's position; an unknown battle would be made up at random.
     UseTable(kMainBattles, hm::test::MakeTable<ConfigBattle>({Battle(60000, 7)}));
     sys().saveServices = &services;
+    EventStatics::currentEventCodeName = "ev9_";
+    EventStatics::Form = 1;
     sys().InitDataPlayerDefault();
     sys().isDataLoadOK = true;
     sys()._gamecurstate = GameState::GAME_STATE_MAP;
   }
+
+  ~SaveLoadTest() override { EventStatics::ResetToDefaults(); }
 
   // The profile as the next run sees it: new-player defaults, then the load.
   void Restart() {
@@ -474,7 +475,7 @@ TEST_F(SaveLoadTest, LoadRepairsActionPointsTheRifleSkinOnceAndStartsBoostLogs) 
 TEST_F(SaveLoadTest, EventKeysFollowTheEventForm) {
   prefs.SetInt("ev9_SilverBO", 5);
   prefs.SetString("ev9_claimedrewardrank", "2|");
-  services.form = 2;
+  EventStatics::Form = 2;
   sys().userData.SilverBoxOpened = 3;
   sys().LoadEventDataInfos();
   EXPECT_EQ(sys().userData.SilverBoxOpened, 3);

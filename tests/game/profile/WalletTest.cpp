@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/events/EventStatics.h"
+#include "game/events/LazyEventController.h"
 #include "tests/game/profile/ProfileFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -34,10 +36,6 @@ class RecordingServices : public WalletServices {
   void CountDailyMakeGold(std::int32_t amount) override { dailyGold.push_back(amount); }
   void MonitorMoney(std::int32_t balance) override { monitored.push_back(balance); }
   void StartSyncReminder(float delay) override { reminders.push_back(delay); }
-  std::span<const WalletMiniEvent> MiniEvents() const override { return miniEvents; }
-  std::int32_t MiniEventStatus(std::int32_t week) const override {
-    return std::ranges::find(activeWeeks, week) != activeWeeks.end() ? kMiniEventActive : kMiniEventFinished;
-  }
   std::int32_t GunTrialEventWeek() const override { return gunTrialWeek; }
   void GunTrialUpdateCurrentScore() override { ++scoreRefreshes; }
   void GunTrialUpdateData() override { ++dataRefreshes; }
@@ -47,8 +45,6 @@ class RecordingServices : public WalletServices {
   std::vector<Dialog> dialogs;
   std::vector<std::int32_t> questCash, dailyGold, monitored;
   std::vector<float> reminders;
-  std::vector<WalletMiniEvent> miniEvents;
-  std::vector<std::int32_t> activeWeeks;
   std::int32_t gunTrialWeek = 0;
   int scoreRefreshes = 0;
   int dataRefreshes = 0;
@@ -57,7 +53,11 @@ class RecordingServices : public WalletServices {
 class WalletTest : public ProfileFixture {
  protected:
   WalletTest() { sys().walletServices = &services; }
-  ~WalletTest() override { sys().walletServices = nullptr; }
+  ~WalletTest() override {
+    sys().walletServices = nullptr;
+    LazyEventController::openGateForTests = false;
+    EventStatics::miniEventInfos.clear();
+  }
 
   RecordingServices services;
 };
@@ -293,11 +293,23 @@ TEST_F(WalletTest, SettersStoreAnyValueAndRaiseEveryTime) {
   EXPECT_FALSE(sys().isGameResourceChanged);
 }
 
+// The weeks of the event definition, all active while the gate is open.
+void MiniWeeks(std::initializer_list<std::pair<int, int>> weeks) {
+  EventStatics::miniEventInfos.clear();
+  for (const auto& [week, form] : weeks)
+    EventStatics::miniEventInfos.emplace_back(static_cast<MiniEventWeek>(week), static_cast<MiniEventForm>(form),
+                                              MiniEventGameplay::ShotTarget, 0, 0, 0, 0);
+  LazyEventController::openGateForTests = true;
+}
+
 TEST_F(WalletTest, MiniEventCreditsGoToActiveEntriesOfTheirForm) {
-  services.miniEvents = {{1, 1}, {2, 3}, {3, 1}, {4, 2}};
-  services.activeWeeks = {1, 2, 4};
+  MiniWeeks({{1, 1}, {2, 3}, {3, 1}, {4, 2}});
+  LazyEventController::openGateForTests = false;
   sys().userData.crossbowminieventdata.resize(4);
   const auto& entries = sys().userData.crossbowminieventdata;
+  sys().AddMonkeyEventTiketsFromIAP(2, false);
+  EXPECT_EQ(entries[0].ticket, 0) << "no week is active while the gate is closed";
+  LazyEventController::openGateForTests = true;
 
   sys().AddMonkeyEventTiketsFromIAP(2, false);
   sys().AddMonkeyEventGachaTicketFromIAP(5, 2);
@@ -305,18 +317,17 @@ TEST_F(WalletTest, MiniEventCreditsGoToActiveEntriesOfTheirForm) {
   sys().AddMonkeyEventZombieKillFromBattle(11);
   EXPECT_EQ(entries[0].ticket, 2);
   EXPECT_EQ(entries[1].ticket, 2);
-  EXPECT_EQ(entries[2].ticket, 0);  // week 3 is not active
+  EXPECT_EQ(entries[2].ticket, 2);
   EXPECT_EQ(entries[3].ticket, 7);
   EXPECT_EQ(entries[0].token, 7);
   EXPECT_EQ(entries[1].token, 11);
-  EXPECT_EQ(entries[2].token, 0);
+  EXPECT_EQ(entries[2].token, 7);
   EXPECT_FALSE(sys().isGameResourceChanged);  // the purchase road saves after granting
   EXPECT_EQ(services.scoreRefreshes + services.dataRefreshes, 0);  // no gun-trial screen
 }
 
 TEST_F(WalletTest, MiniEventCreditsNeverReachPastTheProfileList) {
-  services.miniEvents = {{1, 1}, {2, 1}, {3, 1}};
-  services.activeWeeks = {1, 2, 3};
+  MiniWeeks({{1, 1}, {2, 1}, {3, 1}});
   sys().userData.crossbowminieventdata.resize(1);
   sys().AddMonkeyEventTokensFromIAP(4, false);
   ASSERT_EQ(sys().userData.crossbowminieventdata.size(), 1u);

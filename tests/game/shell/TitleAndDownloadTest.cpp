@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/LogCapture.h"
+#include "game/events/EventStatics.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "tests/game/shell/ShellFixture.h"
 
@@ -117,9 +118,10 @@ TEST_F(TitleAndDownloadTest, AYesToTheDownloadQuestionGivesAnotherMinute) {
   ASSERT_TRUE(box && box->isMessageBoxShowing);
   box->OnBtnYes();
   EXPECT_FALSE(box->isMessageBoxShowing);
-  EXPECT_FLOAT_EQ(sys().checkingStatusTimeoutExtraRealDownloading, 60.0f);
+  EXPECT_FLOAT_EQ(EventStatics::checkingStatusTimeoutExtraRealDownloading, 60.0f);
   EXPECT_FALSE(sys().isWaitingToInputAction);
   EXPECT_EQ(online.completes, 0);
+  EventStatics::checkingStatusTimeoutExtraRealDownloading = 0;  // the run's value, not the next test's
 }
 
 TEST_F(TitleAndDownloadTest, DownloadWithoutNetworkEndsAfterThePreCheckAndSilenceEndsAtTheLimit) {
