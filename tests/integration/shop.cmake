@@ -20,7 +20,8 @@ if(HM_DEV_TOOLS)
               "-DEXPECT_LOG=shop check: passed" "-DREJECT_TEXT=shop check: failed"
               "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 1100 --fixed-dt 0.0166667 --click 640,560@480 --shop-check --screenshot ${HM_SHOP_SHOTS}/weapon-shop.png"
               -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
-    set_tests_properties(integration_screenshot_weapon_shop PROPERTIES
+    # Alone: the launcher gets two minutes, which a windowed sanitizer run shares badly.
+    set_tests_properties(integration_screenshot_weapon_shop PROPERTIES RUN_SERIAL TRUE
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
       FAIL_REGULAR_EXPRESSION "\\[error\\]")
   endif()
