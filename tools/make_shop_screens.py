@@ -225,9 +225,10 @@ def upgrade_panel():
 # ---- the upgrade effect ----
 
 def particles(name, pos, rgb):
-    return node(name, pos, [{"type": "ParticleSystem", "playOnAwake": False, "loop": True, "duration": 0.5,
-                             "startLifetime": 0.5, "startSpeed": 40, "startSize": 14, "startColor": rgb + [1],
-                             "rateOverTime": 40, "maxParticles": 60, "shape": "Sphere", "shapeRadius": 10},
+    # Particle sizes are world metres, not UI units: a few centimetres on the screen's plane.
+    return node(name, pos, [{"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.5,
+                             "startLifetime": 0.5, "startSpeed": 0.05, "startSize": 0.012, "startColor": rgb + [1],
+                             "rateOverTime": 40, "maxParticles": 60, "shape": "Sphere", "shapeRadius": 0.01},
                             {"type": "ParticleSystemRenderer", "material": "Effects/Spark"}])
 
 
@@ -287,12 +288,14 @@ def pocket_of_gold():
 def gun_view():
     """The turntable under its own camera; the shop takes the view out of the UI tree at its set-up."""
     return {"name": "Gun3DView", "layer": MODEL_LAYER, "position": [0, -500, 0], "children": [
-        {"name": "CameraGun3D", "layer": MODEL_LAYER, "position": [0.16, 0.02, -0.62],
+        # The gun shows over the info panel's picture, left of the centre.
+        {"name": "CameraGun3D", "layer": MODEL_LAYER, "position": [0.18, -0.09, -0.62],
          "components": [{"type": "Camera", "fieldOfView": 35, "nearClipPlane": 0.02, "farClipPlane": 10,
                          "depth": 6, "clearFlags": "Depth", "cullingMask": [MODEL_LAYER]}, {"type": "CameraGun3D"}]},
         {"name": "Light", "layer": MODEL_LAYER, "rotation": [40, -30, 0],
          "components": [{"type": "Light", "color": [1, 0.96, 0.9, 1], "intensity": 1.2, "cullingMask": [MODEL_LAYER]}]},
-        {"name": "gun3droot", "layer": MODEL_LAYER, "position": [0, 0, 0], "scale": [1.4, 1.4, 1.4],
+        # The display models are at UI size (800 units a metre): a 0.36 m gun here.
+        {"name": "gun3droot", "layer": MODEL_LAYER, "position": [0, 0, 0], "scale": [0.0005, 0.0005, 0.0005],
          "components": [{"type": "UIRotateObject", "Target": [ref("Gun3DView/gun3droot")], "RotateSpeed": 20}]}]}
 
 
@@ -372,19 +375,19 @@ def atlas_recipe():
         rounded("bar-back", (20, 20, 24), 24, 12, 4, border=[5, 5, 5, 5]),
         rounded("bar-fill", (255, 255, 255), 24, 8, 3, border=[4, 3, 4, 3]),
         rounded("shade", (255, 255, 255), 16, 16, 0),
-        mark("icon-owned", "✓", (60, 150, 70)), mark("icon-equipped", "E", (50, 110, 190)),
+        mark("icon-owned", "O", (60, 150, 70)), mark("icon-equipped", "E", (50, 110, 190)),
         mark("icon-lock", "L", (90, 90, 96)), mark("icon-sale", "%", (200, 50, 40)),
         mark("icon-arrived", "!", (220, 140, 20)), mark("icon-recommend", "R", (40, 150, 150)),
         mark("icon-gold", "G", (210, 170, 30)), mark("icon-cash", "$", (60, 150, 60)),
         mark("icon-piece", "P", (130, 90, 170)),
-        mark("recommendStatus_Ok", "✓", (60, 160, 60)), mark("recommendStatus_Warning", "!", (220, 190, 20)),
-        mark("recommendStatus_NotOk", "✗", (200, 40, 40)),
-        mark("star-on", "★", (240, 190, 40), 28), mark("star-off", "★", (80, 80, 86), 28)]}
+        mark("recommendStatus_Ok", "+", (60, 160, 60)), mark("recommendStatus_Warning", "!", (220, 190, 20)),
+        mark("recommendStatus_NotOk", "X", (200, 40, 40)),
+        mark("star-on", "*", (240, 190, 40), 30), mark("star-off", "*", (80, 80, 86), 30)]}
 
 
 def write_recipe(relative, document):
     path = ROOT / "tools" / "atlas" / "recipes" / relative
-    path.write_text(json.dumps(document, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
+    path.write_text(json.dumps(document, indent=1) + "\n", encoding="utf-8")
 
 
 if __name__ == "__main__":

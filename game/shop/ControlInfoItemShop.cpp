@@ -54,6 +54,12 @@ HSystem* Sys() { return HSystem::Existing(); }
 // Where the battle's gun loader finds a gun's models too.
 std::string ModelPath(const std::string& animName, const std::string& file) { return "Guns/" + animName + "/" + file; }
 
+// The turntable's camera draws only its own layer.
+void SetLayerRecursively(hm::Transform& t, int layer) {
+  t.sceneObject()->SetLayer(layer);
+  for (hm::Transform* child : t.children()) SetLayerRecursively(*child, layer);
+}
+
 InventoryServices& Services() {
   static InventoryServices none;
   HSystem* sys = Sys();
@@ -234,6 +240,7 @@ void ControlInfoItemShop::BuildModel(const ItemConfig& row) {
   copy->transform()->SetLocalPosition({});
   copy->transform()->SetLocalScale({1, 1, 1});
   copy->transform()->SetLocalRotation(hm::Quaternion::Identity());
+  SetLayerRecursively(*copy->transform(), root->layer());
   if (auto material = BundleUtil::LoadGunMaterial(row.picName, "Guns/_Materials/" + row.materialName)) {
     for (hm::Renderer* r : copy->GetComponentsInChildren<hm::Renderer>(true)) r->SetSharedMaterial(material);
   }

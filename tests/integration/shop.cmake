@@ -3,22 +3,26 @@
 # the bot plays on; in a window under Xvfb, a capture of the shop on the bought gun's turning model.
 if(HM_DEV_TOOLS)
   add_test(NAME integration_shop_headless
-    COMMAND hollowmark --headless --autoplay=1 --shop-check --fixed-dt 0.0166667 --seed 7
-            --data ${CMAKE_BINARY_DIR}/test-tmp/shop/headless-data)
-  set_tests_properties(integration_shop_headless PROPERTIES
-    PASS_REGULAR_EXPRESSION "shop check: gun 3 bought.*shop check: part ordered at level 1.*shop check: passed \\(part level 2\\).*autoplay: battles 1 won 1"
-    FAIL_REGULAR_EXPRESSION "\\[error\\]|shop check: failed")
+    COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/shop/headless-data
+            -DEXPECT_CODE=0 -DEXPECT_TEXT=autoplay:\ battles\ 1\ won\ 1
+            "-DEXPECT_LOG=shop check: gun 3 bought;shop check: part ordered at level 1;shop check: passed (part level 2)"
+            "-DREJECT_TEXT=shop check: failed"
+            "-DARGS=--headless --autoplay=1 --shop-check --fixed-dt 0.0166667 --seed 7"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+  set_tests_properties(integration_shop_headless PROPERTIES FAIL_REGULAR_EXPRESSION "\\[error\\]")
 
   find_program(HM_SHOP_XVFB xvfb-run)
   if(HM_SHOP_XVFB)
     set(HM_SHOP_SHOTS ${CMAKE_BINARY_DIR}/test-tmp/shop)
+    # On a fresh data folder each time: the check buys the gun of a new profile.
     add_test(NAME integration_screenshot_weapon_shop
-      COMMAND ${HM_SHOP_XVFB} -a -s "-screen 0 1280x720x24"
-              $<TARGET_FILE:hollowmark> --frames 1100 --fixed-dt 0.0166667 --click 640,560@480 --shop-check
-              --screenshot ${HM_SHOP_SHOTS}/weapon-shop.png --data ${HM_SHOP_SHOTS}/window-data)
-    set_tests_properties(integration_screenshot_weapon_shop PROPERTIES
+      COMMAND ${CMAKE_COMMAND} -DAPP=${HM_SHOP_XVFB} -DDATA=${HM_SHOP_SHOTS}/window-data -DEXPECT_CODE=0
+              "-DEXPECT_LOG=shop check: passed" "-DREJECT_TEXT=shop check: failed"
+              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 1100 --fixed-dt 0.0166667 --click 640,560@480 --shop-check --screenshot ${HM_SHOP_SHOTS}/weapon-shop.png"
+              -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+    # Alone: the launcher gets two minutes, which a windowed sanitizer run shares badly.
+    set_tests_properties(integration_screenshot_weapon_shop PROPERTIES RUN_SERIAL TRUE
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
-      PASS_REGULAR_EXPRESSION "shop check: passed"
-      FAIL_REGULAR_EXPRESSION "\\[error\\]|shop check: failed")
+      FAIL_REGULAR_EXPRESSION "\\[error\\]")
   endif()
 endif()

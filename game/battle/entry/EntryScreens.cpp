@@ -1,7 +1,5 @@
 #include "game/battle/entry/EntryScreens.h"
 
-#include "game/shop/ControlWeaponStats.h"
-
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -38,6 +36,7 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/dev/FastPlay.h"
+#include "game/shop/ControlWeaponStats.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ManualScale.h"
