@@ -187,6 +187,7 @@ const CodeText kCodeTexts[] = {
     {5491, -1}, {5492, -1}, {5493, -1}, {5494, -1}, {5495, -1}, {5496, -1},  // battle result and its screens
     {10196, -1}, {5634, -1}, {10265, 1}, {10266, 1}, {5171, -1}, {5525, -1},  // region map and its icons
     {5746, -1}, {10313, -1},  // special-operations titles and the end-of-region dialog
+    {10282, 1},  // the shop's unlock line
 };
 
 bool HasEnglish(int64_t id) {
