@@ -11,7 +11,7 @@
 #include "game/map/UnlockItemUI.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/ScreenNeighboursLayer.h"
-#include "game/shell/screens/ShellServices.h"
+#include "game/shell/screens/ShellServicesLayer.h"
 
 namespace VIrizuzu {
 
@@ -66,56 +66,12 @@ class MapWalletServices final : public WalletServices {
   }
 };
 
-class MapShellServices final : public ShellServices {
+class MapShellServices final : public ShellServicesLayer {
  public:
-  ShellServices* previous = nullptr;  // null: the defaults
-  bool inChain = false;
-
   // The battle exits and the options bring the main energy bar back.
   void ActiveAPBar() override {
     if (ControlMap2D* map = Map()) map->ActiveAPBar(ControlMap2D::kApOffline);
-    else P().ActiveAPBar();
-  }
-
-  void SendCmd(const std::string& host, const std::string& port, std::int32_t cmd, const Bytes& payload,
-               Reply done) override {
-    P().SendCmd(host, port, cmd, payload, std::move(done));
-  }
-  void RequestSentEmail(const std::string& body, std::function<void(std::int32_t)> done) override {
-    P().RequestSentEmail(body, std::move(done));
-  }
-  void QuickRemindUserSyncData(std::function<void()> onFail) override { P().QuickRemindUserSyncData(std::move(onFail)); }
-  void ShowCustomerSupport() override { P().ShowCustomerSupport(); }
-  void ShowGiftCode() override { P().ShowGiftCode(); }
-  std::string PushDeviceId() const override { return P().PushDeviceId(); }
-  bool IsTutorialPlay() const override { return P().IsTutorialPlay(); }
-  void ShowBattleHud() override { P().ShowBattleHud(); }
-  void ShowInterstitialAd() override { P().ShowInterstitialAd(); }
-  bool PvpRespawnShowing() const override { return P().PvpRespawnShowing(); }
-  void ShowPvpRespawnContent() override { P().ShowPvpRespawnContent(); }
-  void HidePvpRespawn() override { P().HidePvpRespawn(); }
-  void GotoEndlessMission() override { P().GotoEndlessMission(); }
-  void GotoGunTrialMission() override { P().GotoGunTrialMission(); }
-  void SetFreeCashEffectShown(bool shown) override { P().SetFreeCashEffectShown(shown); }
-  void CloseWorldOps() override { P().CloseWorldOps(); }
-  void RefreshShopLastItem() override { P().RefreshShopLastItem(); }
-  void CountDailyQuest(std::int32_t questType, std::int32_t amount) override { P().CountDailyQuest(questType, amount); }
-  void PlayParticleNumber(std::int32_t kind, std::int32_t amount) override { P().PlayParticleNumber(kind, amount); }
-  std::string SkinName(std::int32_t gunId, std::int32_t skinId) const override { return P().SkinName(gunId, skinId); }
-  void DespawnShotPopup(hm::SceneObject& popup) override { P().DespawnShotPopup(popup); }
-  void CollectGift(hm::SceneObject& gift, hm::Vector3 at) override { P().CollectGift(gift, at); }
-  bool EventAtlasLoaded() const override { return P().EventAtlasLoaded(); }
-  void BattleSniper(std::int32_t mapPosition) override { P().BattleSniper(mapPosition); }
-  void ResetAchievements() override { P().ResetAchievements(); }
-  void ResetAdsNewDay() override { P().ResetAdsNewDay(); }
-  void ShowStaticInterstitialAd(const std::string& trigger) override { P().ShowStaticInterstitialAd(trigger); }
-  bool UsesMediationNetwork() const override { return P().UsesMediationNetwork(); }
-  void ShowMediationInterstitial(const std::string& tag) override { P().ShowMediationInterstitial(tag); }
-
- private:
-  ShellServices& P() const {
-    static ShellServices defaults;
-    return previous ? *previous : defaults;
+    else Prev().ActiveAPBar();
   }
 };
 

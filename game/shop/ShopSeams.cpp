@@ -12,7 +12,7 @@
 #include "game/framework/ServiceLayer.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/HSystem.h"
-#include "game/shell/screens/ShellServices.h"
+#include "game/shell/screens/ShellServicesLayer.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlShop.h"
 #include "game/shop/ControlItemUpgrade.h"
@@ -97,11 +97,8 @@ class ShopEntryServices final : public EntryRegionServices {
   }
 };
 
-class ShopShellServices final : public ShellServices {
+class ShopShellServices final : public ShellServicesLayer {
  public:
-  ShellServices* previous = nullptr;
-  bool inChain = false;
-
   // The floating notes name the worn skin.
   std::string SkinName(std::int32_t gunId, std::int32_t skinId) const override {
     return HUtil::GetString(GunSkinManager::GetNameID(gunId, skinId));
@@ -109,46 +106,6 @@ class ShopShellServices final : public ShellServices {
   // After an overheat cool-down.
   void RefreshShopLastItem() override {
     if (ControlShop* shop = ExistingShop()) shop->RefreshItemLastClick();
-  }
-
-  void SendCmd(const std::string& host, const std::string& port, std::int32_t cmd, const Bytes& payload,
-               Reply done) override {
-    P().SendCmd(host, port, cmd, payload, std::move(done));
-  }
-  void RequestSentEmail(const std::string& body, std::function<void(std::int32_t)> done) override {
-    P().RequestSentEmail(body, std::move(done));
-  }
-  void QuickRemindUserSyncData(std::function<void()> onFail) override { P().QuickRemindUserSyncData(std::move(onFail)); }
-  void ShowCustomerSupport() override { P().ShowCustomerSupport(); }
-  void ShowGiftCode() override { P().ShowGiftCode(); }
-  std::string PushDeviceId() const override { return P().PushDeviceId(); }
-  bool IsTutorialPlay() const override { return P().IsTutorialPlay(); }
-  void ShowBattleHud() override { P().ShowBattleHud(); }
-  void ShowInterstitialAd() override { P().ShowInterstitialAd(); }
-  bool PvpRespawnShowing() const override { return P().PvpRespawnShowing(); }
-  void ShowPvpRespawnContent() override { P().ShowPvpRespawnContent(); }
-  void HidePvpRespawn() override { P().HidePvpRespawn(); }
-  void GotoEndlessMission() override { P().GotoEndlessMission(); }
-  void GotoGunTrialMission() override { P().GotoGunTrialMission(); }
-  void SetFreeCashEffectShown(bool shown) override { P().SetFreeCashEffectShown(shown); }
-  void ActiveAPBar() override { P().ActiveAPBar(); }
-  void CloseWorldOps() override { P().CloseWorldOps(); }
-  void CountDailyQuest(std::int32_t questType, std::int32_t amount) override { P().CountDailyQuest(questType, amount); }
-  void PlayParticleNumber(std::int32_t kind, std::int32_t amount) override { P().PlayParticleNumber(kind, amount); }
-  void DespawnShotPopup(hm::SceneObject& popup) override { P().DespawnShotPopup(popup); }
-  void CollectGift(hm::SceneObject& gift, hm::Vector3 at) override { P().CollectGift(gift, at); }
-  bool EventAtlasLoaded() const override { return P().EventAtlasLoaded(); }
-  void BattleSniper(std::int32_t mapPosition) override { P().BattleSniper(mapPosition); }
-  void ResetAchievements() override { P().ResetAchievements(); }
-  void ResetAdsNewDay() override { P().ResetAdsNewDay(); }
-  void ShowStaticInterstitialAd(const std::string& trigger) override { P().ShowStaticInterstitialAd(trigger); }
-  bool UsesMediationNetwork() const override { return P().UsesMediationNetwork(); }
-  void ShowMediationInterstitial(const std::string& tag) override { P().ShowMediationInterstitial(tag); }
-
- private:
-  ShellServices& P() const {
-    static ShellServices defaults;
-    return previous ? *previous : defaults;
   }
 };
 
