@@ -14,6 +14,7 @@
 #include "game/map/MapServices.h"
 #include "game/map/UnlockItemUI.h"
 #include "game/map/UnlockManager.h"
+#include "game/profile/inventory/InventoryServicesLayer.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ShellLink.h"
@@ -24,32 +25,9 @@ namespace {
 
 // The inventory's hooks with the newly unlocked guns going to the level-up popup; every other
 // hook goes to the services installed before.
-class UnlockInventoryServices final : public InventoryServices {
+class UnlockInventoryServices final : public InventoryServicesLayer {
  public:
-  InventoryServices* previous = nullptr;
-
   void AddNewlyUnlockedGun(std::int32_t gunId) override { UnlockItemUI::listIDGun.push_back(gunId); }
-
-  void BuyShotGunMonitor(std::int32_t gunType) override { Prev().BuyShotGunMonitor(gunType); }
-  void UpgradeGunMaxMonitor() override { Prev().UpgradeGunMaxMonitor(); }
-  void ReportAchievementGunCollector(std::int32_t region) override { Prev().ReportAchievementGunCollector(region); }
-  void QuestCounter(std::int32_t kind, std::int32_t object) override { Prev().QuestCounter(kind, object); }
-  void DailyQuestCounter(std::int32_t kind) override { Prev().DailyQuestCounter(kind); }
-  void ActiveTriggerPromo() override { Prev().ActiveTriggerPromo(); }
-  std::int32_t CurActiveRegion() const override { return Prev().CurActiveRegion(); }
-  void RefreshShopItems() override { Prev().RefreshShopItems(); }
-  void ShowMessageBox(HMessageType type, const std::string& title, const std::string& caption,
-                      std::function<void()> yes, std::function<void()> no) override {
-    Prev().ShowMessageBox(type, title, caption, std::move(yes), std::move(no));
-  }
-  void HideMessageBox() override { Prev().HideMessageBox(); }
-  bool IsNpcTutorialPlaying() const override { return Prev().IsNpcTutorialPlaying(); }
-
- private:
-  InventoryServices& Prev() const {
-    static InventoryServices none;
-    return previous ? *previous : none;
-  }
 };
 
 void InstallUnlockInventoryServices(HSystem& sys) {

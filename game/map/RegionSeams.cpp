@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/battle/entry/EntryRegionServices.h"
+#include "game/battle/entry/EntryRegionServicesLayer.h"
 #include "game/battle/lootbox/LootBoxServicesLayer.h"
 #include "game/framework/ServiceLayer.h"
 #include "game/map/ControlMap2D.h"
@@ -55,13 +55,8 @@ class RegionLootBoxServices final : public LootBoxServicesLayer {
 
 // The battle entry's questions about the region map's selection, and the warning's start; the shop,
 // bank, glove-skin and picture answers stay the ones installed before.
-class RegionEntryServices final : public EntryRegionServices {
+class RegionEntryServices final : public EntryRegionServicesLayer {
  public:
-  EntryRegionServices* previous = nullptr;
-  bool inChain = false;
-
-  std::int32_t CurActiveRegion() const override { return Prev().CurActiveRegion(); }
-  std::int32_t MaxRegion() const override { return Prev().MaxRegion(); }
   std::int32_t RegionId() const override {
     const std::int32_t shown = RegionMap::GetCurRegionId();
     return shown >= 1 && shown < RegionMap::GetMaxRegionId() ? shown : Prev().RegionId();
@@ -74,42 +69,12 @@ class RegionEntryServices final : public EntryRegionServices {
     const RegionMap* map = RegionMap::Current();
     return map ? static_cast<std::int32_t>(map->GetCurMissionType()) : Prev().SelectedMissionType();
   }
-  std::vector<BattleRequirement> GetRequirement(std::int32_t missionId, std::int32_t missionType,
-                                                std::int32_t gunId) const override {
-    return Prev().GetRequirement(missionId, missionType, gunId);
-  }
   void ReselectMission() override {
     if (RegionMap* map = RegionMap::Current()) map->ChangeMissionId(map->GetCurMissionId(), true);
   }
   void StartMissionOk() override {
     if (RegionMap* map = RegionMap::Current()) map->StartMissionOk(true);
     else hm::LogWarning("region map: the warning's start came without a region map; nothing starts");
-  }
-
-  void OpenShop(std::int32_t gunId, bool recommendText, bool requireInfo) override {
-    Prev().OpenShop(gunId, recommendText, requireInfo);
-  }
-  void OpenShopFromMap() override { Prev().OpenShopFromMap(); }
-  void OpenShopGunTab(std::int32_t gunType) override { Prev().OpenShopGunTab(gunType); }
-  void OpenShopToEquip(std::int32_t gunId) override { Prev().OpenShopToEquip(gunId); }
-  void OpenPartUpgrade(std::int32_t gunId) override { Prev().OpenPartUpgrade(gunId); }
-  void OpenUpgradePart(const std::vector<BattleRequirement>& requirements) override {
-    Prev().OpenUpgradePart(requirements);
-  }
-  void AddEndlessBoostReward(std::int32_t boostKind) override { Prev().AddEndlessBoostReward(boostKind); }
-  void OpenBank(BankTab tab, std::int32_t itemId, std::function<void(std::int32_t)> closedAfterPurchase) override {
-    Prev().OpenBank(tab, itemId, std::move(closedAfterPurchase));
-  }
-  bool ShowGloveSkins() override { return Prev().ShowGloveSkins(); }
-  void HideGloveSkins() override { Prev().HideGloveSkins(); }
-  void RequestSkinPicture(const std::string& sprite, std::function<void()> arrived) override {
-    Prev().RequestSkinPicture(sprite, std::move(arrived));
-  }
-
- private:
-  EntryRegionServices& Prev() const {
-    static EntryRegionServices defaults;
-    return previous ? *previous : defaults;
   }
 };
 

@@ -7,10 +7,11 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
-#include "game/battle/entry/EntryRegionServices.h"
+#include "game/battle/entry/EntryRegionServicesLayer.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/framework/ServiceLayer.h"
 #include "game/framework/util/HUtilText.h"
+#include "game/profile/inventory/InventoryServicesLayer.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/ShellServicesLayer.h"
 #include "game/shop/ControlInfoItemShop.h"
@@ -36,11 +37,8 @@ std::int32_t EquippedGun() {
   return gun ? *gun : -1;
 }
 
-class ShopEntryServices final : public EntryRegionServices {
+class ShopEntryServices final : public EntryRegionServicesLayer {
  public:
-  EntryRegionServices* previous = nullptr;
-  bool inChain = false;
-
   void OpenShop(std::int32_t gunId, bool recommendText, bool requireInfo) override {
     if (ControlShop* shop = Shop()) shop->ShowShop(gunId, recommendText, requireInfo);
   }
@@ -68,33 +66,6 @@ class ShopEntryServices final : public EntryRegionServices {
     shop->ShowShop(EquippedGun(), false, false);
     shop->ShowUpgradePart(true, &requirements, GunPartType::Total);
   }
-
-  std::int32_t CurActiveRegion() const override { return Prev().CurActiveRegion(); }
-  std::int32_t MaxRegion() const override { return Prev().MaxRegion(); }
-  std::int32_t RegionId() const override { return Prev().RegionId(); }
-  std::int32_t SelectedMissionId() const override { return Prev().SelectedMissionId(); }
-  std::int32_t SelectedMissionType() const override { return Prev().SelectedMissionType(); }
-  std::vector<BattleRequirement> GetRequirement(std::int32_t missionId, std::int32_t missionType,
-                                                std::int32_t gunId) const override {
-    return Prev().GetRequirement(missionId, missionType, gunId);
-  }
-  void ReselectMission() override { Prev().ReselectMission(); }
-  void StartMissionOk() override { Prev().StartMissionOk(); }
-  void AddEndlessBoostReward(std::int32_t boostKind) override { Prev().AddEndlessBoostReward(boostKind); }
-  void OpenBank(BankTab tab, std::int32_t itemId, std::function<void(std::int32_t)> closedAfterPurchase) override {
-    Prev().OpenBank(tab, itemId, std::move(closedAfterPurchase));
-  }
-  bool ShowGloveSkins() override { return Prev().ShowGloveSkins(); }
-  void HideGloveSkins() override { Prev().HideGloveSkins(); }
-  void RequestSkinPicture(const std::string& sprite, std::function<void()> arrived) override {
-    Prev().RequestSkinPicture(sprite, std::move(arrived));
-  }
-
- private:
-  EntryRegionServices& Prev() const {
-    static EntryRegionServices defaults;
-    return previous ? *previous : defaults;
-  }
 };
 
 class ShopShellServices final : public ShellServicesLayer {
@@ -110,34 +81,11 @@ class ShopShellServices final : public ShellServicesLayer {
 };
 
 // The profile's refresh after a delivery arrives; every other hook goes to the one installed before.
-class ShopInventoryServices final : public InventoryServices {
+class ShopInventoryServices final : public InventoryServicesLayer {
  public:
-  InventoryServices* previous = nullptr;
-
   void RefreshShopItems() override {
     if (ControlShop* shop = ExistingShop()) shop->RefreshAllItem();
     Prev().RefreshShopItems();
-  }
-
-  void BuyShotGunMonitor(std::int32_t gunType) override { Prev().BuyShotGunMonitor(gunType); }
-  void UpgradeGunMaxMonitor() override { Prev().UpgradeGunMaxMonitor(); }
-  void ReportAchievementGunCollector(std::int32_t region) override { Prev().ReportAchievementGunCollector(region); }
-  void QuestCounter(std::int32_t kind, std::int32_t object) override { Prev().QuestCounter(kind, object); }
-  void DailyQuestCounter(std::int32_t kind) override { Prev().DailyQuestCounter(kind); }
-  void ActiveTriggerPromo() override { Prev().ActiveTriggerPromo(); }
-  std::int32_t CurActiveRegion() const override { return Prev().CurActiveRegion(); }
-  void AddNewlyUnlockedGun(std::int32_t gunId) override { Prev().AddNewlyUnlockedGun(gunId); }
-  void ShowMessageBox(HMessageType type, const std::string& title, const std::string& caption,
-                      std::function<void()> yes, std::function<void()> no) override {
-    Prev().ShowMessageBox(type, title, caption, std::move(yes), std::move(no));
-  }
-  void HideMessageBox() override { Prev().HideMessageBox(); }
-  bool IsNpcTutorialPlaying() const override { return Prev().IsNpcTutorialPlaying(); }
-
- private:
-  InventoryServices& Prev() const {
-    static InventoryServices none;
-    return previous ? *previous : none;
   }
 };
 
