@@ -4,6 +4,8 @@
 #include "engine/net/Reachability.h"
 #include "game/map/RegionManager.h"
 #include "game/shell/HSystem.h"
+#include "game/tutorial/INode.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -20,7 +22,7 @@ bool RegionMapNeighbours::IsDefault() { return g_installed == nullptr; }
 
 void RegionMapNeighbours::LogIfDefault() {
   if (IsDefault()) {
-    hm::LogInfo("seam at its default: RegionMapNeighbours (tutorial, region pop-ups and downloads, world ops, PvP "
+    hm::LogInfo("seam at its default: RegionMapNeighbours (region pop-ups and downloads, world ops, PvP "
         "and its matching, the special-operations and daily-mission intros, the drone slot)");
   }
 }
@@ -28,6 +30,22 @@ void RegionMapNeighbours::LogIfDefault() {
 bool RegionMapNeighbours::IsUnlockMissionByRegion(std::int32_t mission, std::int32_t region) const {
   return RegionManager::GetCurProgress(region, RegionMissionType::Main) >= mission;
 }
+
+bool RegionMapNeighbours::IsTutorialPlay(TutorialStory story) const {
+  return TutorialManager::IsTutorialPlay(static_cast<std::int32_t>(story), TutorialManager::NONE);
+}
+
+bool RegionMapNeighbours::IsEndTutorialSpecOps() const { return TutorialManager::IsEndTutorialSpecOps(); }
+
+void RegionMapNeighbours::CreateINodeComponent(hm::SceneObject& icon, TutorialStory story, const std::string& controlId,
+                                               const std::string& message) {
+  // The icon template carries no node of its own: the first showing adds it, later ones reuse it.
+  const bool create = icon.GetComponent<INodeUIInteractive>() == nullptr;
+  TutorialManager::CreateINodeComponent(icon, TutorialManager::UI_INTERACTIVE, static_cast<std::int32_t>(story),
+                                        controlId, create, true, false, message);
+}
+
+void RegionMapNeighbours::OnShowRegion() { TutorialManager::OnShowRegion.Invoke(); }
 
 bool RegionMapNeighbours::NetworkAvailable() const {
   const HSystem* sys = HSystem::instance();

@@ -1,9 +1,9 @@
 #pragma once
-// What the region map and its icons ask of subsystems not in the build yet: the tutorial and its
-// nodes, the special-operations intro, the region-map pop-ups and downloads, world ops and PvP with
-// their content download, and the watch-video offer. Every default answers as if the subsystem were
-// absent: no tutorial runs (its stories count as ended), no pop-up waits, the seasons are offline,
-// the PvP content is not there and its download never ends. Each subsystem installs its own.
+// What the region map and its icons ask of their neighbours. The tutorial answers come from the
+// story runner; the NPC tutorials, the daily-mission intro, the region-map pop-ups and downloads,
+// world ops and PvP with their content download, the drone slot and the watch-video offer are not in
+// the build yet, and their defaults answer as if they were absent: no pop-up waits, the seasons are
+// offline, the PvP content is not there and its download never ends. Each subsystem installs its own.
 #include <cstdint>
 #include <string>
 
@@ -32,16 +32,14 @@ class RegionMapNeighbours {
   static void LogIfDefault();
 
   // --- tutorial ---
-  virtual bool IsTutorialPlay(TutorialStory story) const { (void)story; return false; }
-  virtual bool IsEndTutorialSpecOps() const { return true; }
+  virtual bool IsTutorialPlay(TutorialStory story) const;
+  virtual bool IsEndTutorialSpecOps() const;
   // Region `region`'s main counter is at least `mission`.
   virtual bool IsUnlockMissionByRegion(std::int32_t mission, std::int32_t region) const;
   // A tutorial node on the icon (its own button, box collider on, no message sent).
   virtual void CreateINodeComponent(hm::SceneObject& icon, TutorialStory story, const std::string& controlId,
-                                    const std::string& message) {
-    (void)icon, (void)story, (void)controlId, (void)message;
-  }
-  virtual void OnShowRegion() {}
+                                    const std::string& message);
+  virtual void OnShowRegion();
   // The device reports a network; a start outside the tutorials needs one.
   virtual bool DeviceOnline() const;
   // Either NPC tutorial runs (a start then needs no network).

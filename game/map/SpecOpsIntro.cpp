@@ -70,6 +70,11 @@ void Play(Tween* tween, Value from, Value to, float delay, float duration, std::
   tween->PlayForward();
 }
 
+ConfigSpecOpsDetail::RecordPtr DetailRow(std::int32_t region, std::int32_t mission) {
+  const auto table = ConfigManager::instance().configSpecOpsDetail();
+  return table ? table->GetConfigById(region, mission) : nullptr;
+}
+
 RegionManager* Regions() {
   HSystem* sys = HSystem::instance();
   return sys ? &sys->regionManager() : nullptr;
@@ -82,8 +87,7 @@ SpecOpsIntro* SpecOpsIntro::instance() { return FindOrDrawScreen<SpecOpsIntro>(h
 // ---- filling ----
 
 std::string SpecOpsIntro::CardTitle(std::int32_t region, std::int32_t mission) {
-  const auto table = ConfigManager::instance().configSpecOpsDetail();
-  const auto row = table ? table->GetConfigById(region, mission) : nullptr;
+  const auto row = DetailRow(region, mission);
   if (row && row->NameId != 0) return HUtil::GetString(row->NameId);
   if (specops.empty()) specops = HUtil::GetString(kTextGenericTitle);
   return specops + " #" + std::to_string(mission);
@@ -96,8 +100,7 @@ void SpecOpsIntro::ShowDetail(std::int32_t region, std::int32_t mission) {
   }
   SetShown(goSpecOpsNone.Get(), !atlas_);
   if (hm::UILabel* title = lbSpecOpsDetailMissionId.Get()) title->SetText(CardTitle(region, mission));
-  const auto table = ConfigManager::instance().configSpecOpsDetail();
-  const auto row = table ? table->GetConfigById(region, mission) : nullptr;
+  const auto row = DetailRow(region, mission);
   // A mission without its row keeps the generic title and shows no description.
   if (!row) hm::LogWarning("special operations: no row for region " + std::to_string(region) + " mission " + std::to_string(mission));
   if (hm::UILabel* info = lbSpecOpsInfo.Get()) info->SetText(row ? HUtil::GetString(row->DesId) : std::string());
@@ -293,7 +296,6 @@ void SpecOpsIntro::ShowNextSpecOpsNextRegion() {
   ShowDetail(curregion, 1);
   if (hm::Widget* strip = listspecWidget.Get()) strip->SetAlpha(0.0f);
   Play(tweenalphalistspecs.Get(), 0.0f, 1.0f, 0.25f, timetweenspecdetail);
-  if (hm::SceneObject* strip = listspecops.Get()) strip->transform()->SetLocalPosition({-2.0f * itemsize, 0, 0});
   StripTo(-2.0f * static_cast<float>(itemsize), kStripX, 0.6f, 5.0f * timemovenextitem);
 }
 

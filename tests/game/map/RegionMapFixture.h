@@ -46,6 +46,7 @@ class RegionMapTest : public InventoryFixture {
     UseTableText<ConfigRegionMap>("configregionmap_5.15", kRegionMapText);
     UseTableText<ConfigMapIcon>("configmapicon_5.15", kIconText);
     sys().userData.regionStoreDatas.clear();
+    sys().userData.curStepStories = {-1, -1, -1, -1};  // no first-play tutorial: every story ended
     Rebind(sys());
     unlocks = harness.Create("Unlocks")->AddComponent<UnlockManager>();
     gui = harness.Create("GuiManager")->AddComponent<GuiManager>();

@@ -31,6 +31,7 @@
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ScreenNeighbours.h"
+#include "game/tutorial/INode.h"
 #include "support/LogCapture.h"
 #include "support/SourceContent.h"
 #include "tests/game/map/RegionMapFixture.h"
@@ -132,6 +133,23 @@ TEST_F(RegionMapTest, IconsFollowTheMainProgressAndTheUnlockBits) {
   Store().curmainmisson = 29;
   harness.Step();
   EXPECT_FALSE(map.Mygame->activeSelf()) << "the special icon hides again below main mission 30";
+}
+
+TEST_F(RegionMapTest, ARunningFirstStoryPutsItsNodeOnTheMainIconOnceAndHidesTheTrialUntilSpecialOpsEnd) {
+  sys().userData.curStepStories = {3, 0, 0, 0};
+  unlocks->UnlockAll();
+  Store().curmainmisson = 13;
+  RegionMap& map = Open();
+  map.ChangeRegion(1, true);
+  hm::SceneObject* main = map.GetIcon(M::Main);
+  ASSERT_TRUE(main);
+  const auto nodes = main->GetComponents<INodeUIInteractive>();
+  ASSERT_EQ(nodes.size(), 1u) << "a second showing reuses the node";
+  EXPECT_EQ(nodes[0]->controlId, "ONCLICK_MAIN_MISSION");
+  EXPECT_EQ(nodes[0]->storyId, 0);
+  EXPECT_TRUE(nodes[0]->isEnableBoxCol);
+  EXPECT_FALSE(nodes[0]->isSendMessage);
+  EXPECT_FALSE(map.GetIcon(M::Trial)->activeSelf()) << "the special-operations story has not ended";
 }
 
 TEST_F(RegionMapTest, TheSlideMovesTheBackdropOutAndInAndASecondPressWaits) {
