@@ -1,14 +1,17 @@
 #include "BuildPaths.h"
 #include "engine/assets/Resources.h"
 
+#include <cerrno>
 #include <exception>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <system_error>
 #include <utility>
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
@@ -57,12 +60,28 @@ bool HasDotDotSegment(std::string_view path) {
 enum class ReadResult { Missing, Failed, Read };
 
 ReadResult ReadFile(const std::filesystem::path& file, Bytes& out) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return ReadResult::Missing;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return ReadResult::Failed;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return in.bad() ? ReadResult::Failed : ReadResult::Read;
+  // One open, one status and one read: boot loads a few hundred files, and each extra path walk
+  // (a separate existence test, a size query) cost about as much as reading the file.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? ReadResult::Missing : ReadResult::Failed;
+  struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+  } closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return ReadResult::Failed;
+  if (!S_ISREG(info.st_mode)) return ReadResult::Missing;  // a folder of that name is no asset
+  out.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t got = 0;
+  while (got < out.size()) {
+    const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return ReadResult::Failed;
+    if (n == 0) break;  // cut short while reading: keep what was read
+    got += static_cast<std::size_t>(n);
+  }
+  out.resize(got);
+  return ReadResult::Read;
 }
 
 }  // namespace

@@ -176,8 +176,12 @@ bool ReadBytes(FBReader& r, FBBytes& out) {
 }  // namespace
 
 bool FBDecode::decode(std::span<const std::uint8_t> bytes) {
-  // Most entries take three bytes or more; reserving for that saves regrowing a large record.
-  if (map.empty()) map.reserve(std::min<std::size_t>(bytes.size() / 4, 1 << 16));
+  // Most entries take three bytes or more. A small record (the nested ones) reserves for all of
+  // them, so it allocates once; a large one reserves for most, sparing memory it would not use.
+  if (map.empty()) {
+    const std::size_t n = bytes.size();
+    map.reserve(n <= 96 ? (n + 2) / 3 : std::min<std::size_t>(n / 4, 1 << 16));
+  }
   FBReader cursor(bytes);
   return decode(cursor);
 }

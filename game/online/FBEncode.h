@@ -3,6 +3,7 @@
 // Absent texts are written as empty texts; empty arrays as the count 0 (read back as absent).
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,8 +71,8 @@ class FBEncode {
     }
     std::uint8_t* p = reserveAt(11 + value.size());
     p = PutVar(PutHeader(p, FBType::FBTYPE_BINARY, key), static_cast<std::uint32_t>(value.size()));
-    for (const std::uint8_t b : value) *p++ = b;
-    commit(p);
+    if (!value.empty()) std::memcpy(p, value.data(), value.size());
+    commit(p + value.size());
   }
   void addArrayShort(std::int32_t key, std::span<const std::int16_t> values);
   void addArrayInt(std::int32_t key, std::span<const std::int32_t> values);

@@ -46,11 +46,15 @@ TEST_F(ResourcesTest, TextAssetTakesTheFirstExtensionThatExists) {
       {{"T.xml", "T.bytes"}, "T.bytes"},
       {{"T.json", "T.txt"}, "T.txt"},
       {{"T.png", "T.xml"}, "T.xml"},
+      {{"T.txt/", "T.bytes"}, "T.bytes"},  // a folder of the asset's name is passed over
   };
   for (const auto& c : cases) {
     std::filesystem::remove_all(root_);
     Resources::UnloadAll();
-    for (const auto& f : c.files) Write("Config/" + f, f);
+    for (const auto& f : c.files) {
+      if (f.ends_with('/')) std::filesystem::create_directories(root_ / "Config" / f);
+      else Write("Config/" + f, f);
+    }
     EXPECT_EQ(Resources::LoadText("Config/T"), c.expected);
   }
 }
