@@ -39,6 +39,13 @@ dtCrowd* NavCrowd::MakeCrowd(int slots, float maxAgentRadius, dtNavMesh* nav) {
     dtFreeCrowd(crowd);
     return nullptr;
   }
+  // Detour's default sampling refines five times over: most of a crowded frame went to it. Two
+  // refinements over the same pattern keep agents apart as well at a third of the samples.
+  dtObstacleAvoidanceParams avoid = *crowd->getObstacleAvoidanceParams(0);
+  avoid.adaptiveDivs = 7;
+  avoid.adaptiveRings = 2;
+  avoid.adaptiveDepth = 2;
+  crowd->setObstacleAvoidanceParams(0, &avoid);
   return crowd;
 }
 
