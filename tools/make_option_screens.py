@@ -46,7 +46,9 @@ def options():
                 node("notifyLb", (60, 0), [label("ON", 80, 32, 12, 22)]),
                 node("notifySP", (160, 0), [sprite("icon-check3", 40, 40, 12)] +
                      click(t, "NotificationOnOffClick", 48, 48))]),
-            node("btnOpenNotify", (110, 0), [sprite("button-black", 120, 40, 12)], active=False)]),
+            node("btnOpenNotify", (110, 0), [sprite("button-black", 120, 40, 12)] +
+                 click(t, "OnOpenNotificationClick", 120, 40),
+                 [node("Label", (0, 0), [label("Settings", 110, 30, 13, 20)])], active=False)]),
         node("goSensitive", (0, 15), children=[
             node("Caption", (-170, 0), [label("Aim sensitivity", 260, 36, 12, 24, alignment="Left")]),
             node("sendSlider", (100, 0), [
@@ -84,7 +86,7 @@ def options():
                                           "characterLimit": 16}],
                  [node("Label", (0, 0), [label("", 220, 32, 13, 22, supportEncoding=False)])])]),
     ]
-    content = node("Content", children=frame(700, 640) + [
+    content = node("Content", children=frame(700, 640) + [notification_page(),
         node("title", (0, 285), [label("SETTINGS", 600, 48, 5, 32)]),
         node("grid", (0, 0), children=rows),
         node("userId", (-170, -230), [label("", 320, 28, 5, 18, alignment="Left")]),
@@ -113,9 +115,59 @@ def options():
     for row in ("goSyn", "goGiftcode", "goShowDamage", "goGameService", "goNotification", "goSensitive",
                 "goCustomerSupport", "goAlias"):
         refs[row] = g(row)
-    component = {"type": "OptionController", **{k: ref(v) for k, v in sorted(refs.items())}}
+    refs["notiGuiEvent"] = "Content/notiGuiEvent"
+    component = {"type": "OptionController", "isUseNotificationFull": True,
+                 **{k: ref(v) for k, v in sorted(refs.items())}}
     return {"name": "OptionController", "layer": UI_LAYER,
             "components": [{"type": "UIPanel", "depth": 150}, component], "children": [content]}
+
+
+NOTIFY_SWITCHES = (("Daily", "Daily reward"), ("DailyQuest", "Daily tasks"), ("Event", "Events"),
+                   ("GunRepaired", "Gun parts arrived"), ("PromoPack", "Offers"))
+
+
+def notification_page():
+    """The five notification switches over the options content (its own component answers them)."""
+    p = "Content/notiGuiEvent"
+    rows = []
+    refs = {}
+    for i, (key, caption) in enumerate(NOTIFY_SWITCHES):
+        y = 150 - 60 * i
+        rows.append(node("row" + key, (0, y), children=[
+            node("Caption", (-150, 0), [label(caption, 280, 36, 32, 24, alignment="Left")]),
+            node("lb" + key, (80, 0), [label("ON", 80, 32, 32, 22)]),
+            node("sp" + key, (170, 0), [sprite("button-black", 64, 40, 32)] +
+                 click(p, "Notify%sClick" % key, 64, 40))]))
+        refs["lb" + key] = ref("%s/row%s/lb%s" % (p, key, key))
+        refs["sp" + key] = ref("%s/row%s/sp%s" % (p, key, key))
+    return node("notiGuiEvent", (0, 0), [{"type": "UIPanel", "depth": 155},
+                                         {"type": "NotificationGuiEvent", "blue": [0.2, 0.55, 1, 1],
+                                          "red": [0.9, 0.2, 0.2, 1], **refs}],
+                frame(620, 520, 30) + [
+                    node("title", (0, 220), [label("NOTIFICATIONS", 560, 44, 32, 30)]),
+                    *rows,
+                    button("btnSave", (-120, -200), "Save", "SAVE", p, depth=33),
+                    button("btnBack", (120, -200), "Back", "BACK", p, sprite_name="button-black", depth=33)],
+                active=False)
+
+
+# ---- customer support ----
+
+SUPPORT_TOPICS = (("DataErrorOnclick", "Data error"), ("PaymentErrorClick", "Payment error"),
+                  ("BugOnclick", "Other bug"), ("GamePlayHelpClick", "Gameplay help"),
+                  ("ImproveGameClick", "Idea to improve game"))
+
+
+def customer_support():
+    f = "form"
+    buttons = [button("btn" + handler, (0, 130 - 62 * i), handler, caption, "", 420, 52, depth=6)
+               for i, (handler, caption) in enumerate(SUPPORT_TOPICS)]
+    return {"name": "CustomerSupport", "layer": UI_LAYER,
+            "components": [{"type": "UIPanel", "depth": 175}, {"type": "CustomerSupport", "form": ref(f)}],
+            "children": [node(f, children=frame(560, 520) + [
+                node("title", (0, 215), [label("CUSTOMER SUPPORT", 500, 44, 5, 30)])] + buttons + [
+                button("btnExit", (0, -205), "ExitClick", "CLOSE", "", sprite_name="button-black", depth=6)],
+                active=False)]}
 
 
 # ---- small popups ----
@@ -281,6 +333,7 @@ def map_hud():
 if __name__ == "__main__":
     write("Prefab/UI/Map/MapHud.json", map_hud())
     write("Prefab/UI/OptionController.json", options())
+    write("Prefab/UI/CustomerSupport.json", customer_support())
     write("Prefab/UI/NewFeaturePopup.json", new_feature())
     write("Prefab/UI/GuiFeedBack.json", feedback())
     write("Prefab/UI/GuiSpawnZombie.json", zombie_quality())

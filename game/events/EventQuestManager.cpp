@@ -1,3 +1,4 @@
+#include "game/online/HNofitication.h"
 #include "game/events/EventQuestManager.h"
 
 #include <algorithm>
@@ -195,6 +196,8 @@ void EventQuestManager::ShowNotifySuccess(const EventQuestData& task) const {
   if (message.find("{0}") != std::string::npos)
     message = HUtil::FormatComposite(message, {static_cast<std::int64_t>(task.counterObjective)});
   hm::LogInfo("toast (event task): " + HUtil::GetString(kTextEventTaskTitle) + ": " + message);
+  if (HNofitication* board = HNofitication::instance())
+    board->ShowEventQuest(HUtil::GetString(kTextEventTaskTitle), message);
 }
 
 }  // namespace VIrizuzu

@@ -1,3 +1,4 @@
+#include "game/online/HNofitication.h"
 #include "game/quests/DailyQuestManager.h"
 
 #include <algorithm>
@@ -276,6 +277,7 @@ void DailyQuestManager::ShowNotifySuccess(const DailyQuestData& task) const {
     message = HUtil::FormatComposite(message, {static_cast<std::int64_t>(task.counterObjective)});
   }
   hm::LogInfo("toast (daily quest): Daily quest: " + message);
+  if (HNofitication* board = HNofitication::instance()) board->ShowDailyQuest("Daily quest", message);
 }
 
 // ---- reports ----

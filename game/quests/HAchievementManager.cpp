@@ -1,3 +1,4 @@
+#include "game/online/HNofitication.h"
 #include "game/quests/HAchievementManager.h"
 
 #include <algorithm>
@@ -75,8 +76,9 @@ HAchievementManager::Row HAchievementManager::GetCompleteAchi(std::int32_t type)
 
 void HAchievementManager::CompleteAchi(std::int32_t /*type*/, const AchievementRecord& record) {
   achieveComplete.push_back(record.achievementId);
-  hm::LogInfo("toast (achievement): " + HUtil::GetString(2) + ": " +
-              HUtil::GetNameAchievement(record.nameId, record.achievementId, record.skull));
+  const std::string name = HUtil::GetNameAchievement(record.nameId, record.achievementId, record.skull);
+  hm::LogInfo("toast (achievement): " + HUtil::GetString(2) + ": " + name);
+  if (HNofitication* board = HNofitication::instance()) board->ShowAchi(HUtil::GetString(2), name);
   if (HSystem* sys = HSystem::Existing()) sys->CallAchievementComplete();
 }
 

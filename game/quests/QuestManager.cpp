@@ -1,3 +1,4 @@
+#include "game/online/HNofitication.h"
 #include "game/quests/QuestManager.h"
 
 #include <string>
@@ -265,6 +266,7 @@ void QuestManager::Notification(std::int32_t questId) {
   const std::string message = HUtil::FormatComposite(
       HUtil::GetString(row->descId), {static_cast<std::int64_t>(row->counter()), HUtil::GetString(row->idObjectName)});
   hm::LogInfo("toast (quest): " + HUtil::GetString(1) + ": " + message);
+  if (HNofitication* board = HNofitication::instance()) board->ShowQuest(HUtil::GetString(1), message);
   sys->CallQuestComplete();
 }
 

@@ -1,3 +1,5 @@
+#include "game/online/CustomerSupport.h"
+#include "game/online/HNofitication.h"
 #include "game/shell/ShellComponents.h"
 
 #include <algorithm>
@@ -116,6 +118,8 @@ void RegisterShellComponents() {
   TutorialManager::Register();
   RegisterSmallPopups();
   RegisterFeedbackScreens();
+  HNofitication::Register();
+  CustomerSupport::Register();
   RegisterTextEffects();
   RegisterSceneUtilities();
   OverHeatUIControl::Register();

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "game/framework/util/CountryUseLang.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
@@ -20,12 +21,7 @@ namespace VIrizuzu {
 
 namespace {
 
-constexpr std::array<std::string_view, 16> kLangNames = {
-    "None", "US", "DE", "FR", "IT", "ES", "RU", "KR", "JP", "TH", "VN", "CNS", "CNT", "BRA_POR", "TUR", "ID"};
-
-std::string_view LangName(std::int32_t lang) {
-  return lang >= 0 && lang < static_cast<std::int32_t>(kLangNames.size()) ? kLangNames[lang] : kLangNames[0];
-}
+std::string_view LangName(std::int32_t lang) { return CountryUseLangName(lang); }
 
 // A chosen language button's texts and flag sit above the others.
 void SetChildDepth(hm::SceneObject& button, int depth) {
@@ -140,8 +136,8 @@ void HSystem::RefreshAllLabelInGuiManager() {
 }
 
 std::int32_t HSystem::GetCurrentLangFromUserInfo() const {
-  for (std::size_t i = 1; i < kLangNames.size(); ++i) {
-    if (userData.countryCode == kLangNames[i]) return static_cast<std::int32_t>(i);
+  for (std::int32_t i = 1; CountryUseLangName(i) != "None"; ++i) {
+    if (userData.countryCode == CountryUseLangName(i)) return i;
   }
   return 0;
 }

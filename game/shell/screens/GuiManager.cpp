@@ -1,3 +1,4 @@
+#include "game/online/CustomerSupport.h"
 #include "game/shell/screens/GuiManager.h"
 
 #include <nlohmann/json.hpp>
@@ -28,6 +29,7 @@ constexpr std::int32_t kGunTrialDelayFrames = 5;
 constexpr std::int32_t kDailyRewardRegion = 1;
 constexpr std::int32_t kDailyRewardMainMission = 4;
 constexpr const char* kMessageBoxPath = "Prefab/UI/GuiManager/_UICamera/220HMessageBox";
+constexpr const char* kCustomerSupportPath = "Prefab/UI/CustomerSupport";
 constexpr const char* kNoticePath = "Prefab/UI/Notice";
 
 bool IsMapScene() {
@@ -136,6 +138,10 @@ HMessageBox* GuiManager::dMessageBox() {
     box.Init();
     ApplyScreenShape(box);
   });
+}
+
+CustomerSupport* GuiManager::customerSupport() {
+  return LazyScreen(customerSupport_, kCustomerSupportPath, [](CustomerSupport&) {});
 }
 
 // --- dialog history ---

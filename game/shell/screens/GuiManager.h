@@ -26,6 +26,7 @@ namespace VIrizuzu {
 
 class AutoEnableUIPanel;
 class ControlMap2D;
+class CustomerSupport;
 class HMessageBox;
 class HTutorialManager;
 class ManualScale;
@@ -76,6 +77,8 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   UiZombie3DController* uiZombie3DController();
   // The guide's scripted tutorials, on the UI root itself (made on first use).
   HTutorialManager* dTutorialManager();
+  // The support mail form, under the UI camera.
+  CustomerSupport* customerSupport();
 
   // --- dialog history ---
   void ShowShow(hm::SceneObject* goShow, bool showAllChild = false);
@@ -117,6 +120,7 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
 
   std::unordered_map<std::string, hm::Ref<GuiController>> _dicGui;
   hm::Ref<HMessageBox> _dMessageBox;
+  hm::Ref<CustomerSupport> customerSupport_;
   bool loadsSubscribed_ = false;
 };
 

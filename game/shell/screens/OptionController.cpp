@@ -1,3 +1,6 @@
+#include "game/online/CustomerSupport.h"
+#include "game/online/HNofitication.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/OptionController.h"
 
 #include <algorithm>
@@ -347,7 +350,17 @@ void OptionController::OnSyncClick() {
   HideMe();
 }
 
-void OptionController::OnOpenCustomerSupportClick() { ShellServices::Current().ShowCustomerSupport(); }
+void OptionController::OnOpenCustomerSupportClick() {
+  GuiManager* gui = GuiManager::instance();
+  if (CustomerSupport* form = gui ? gui->customerSupport() : nullptr) form->Show();
+}
+
+void OptionController::OnOpenNotificationClick() {
+  hm::SceneObject* page = notiGuiEvent.Get();
+  if (!page) return;
+  if (auto* settings = page->GetComponent<NotificationGuiEvent>()) settings->Show();
+  else page->SetActive(true);
+}
 void OptionController::OnOpenGiftCodeClick() { ShellServices::Current().ShowGiftCode(); }
 
 void OptionController::OnAliasSet() {
@@ -518,6 +531,7 @@ void OptionController::Register() {
   M::On("OnShowDamageClick2", &OptionController::OnShowDamageClick2);
   M::On("OnSyncClick", &OptionController::OnSyncClick);
   M::On("OnOpenCustomerSupportClick", &OptionController::OnOpenCustomerSupportClick);
+  M::On("OnOpenNotificationClick", &OptionController::OnOpenNotificationClick);
   M::On("OnOpenGiftCodeClick", &OptionController::OnOpenGiftCodeClick);
   M::On("OnAliasSet", &OptionController::OnAliasSet);
   M::On("DeleteAccountClick", &OptionController::DeleteAccountClick);

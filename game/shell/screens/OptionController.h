@@ -69,6 +69,7 @@ class OptionController : public hm::Component {
   void OnShowDamageClick2();
   void OnSyncClick();
   void OnOpenCustomerSupportClick();
+  void OnOpenNotificationClick();
   void OnOpenGiftCodeClick();
   void OnAliasSet();
   void DeleteAccountClick();

@@ -43,7 +43,6 @@ class ShellServices {
   virtual void QuickRemindUserSyncData(std::function<void()> onFail) {
     if (onFail) onFail();
   }
-  virtual void ShowCustomerSupport() {}
   virtual void ShowGiftCode() {}
   virtual std::string PushDeviceId() const { return {}; }
 

@@ -24,7 +24,6 @@ class ShellServicesLayer : public ShellServices {
     Prev().RequestSentEmail(body, std::move(done));
   }
   void QuickRemindUserSyncData(std::function<void()> onFail) override { Prev().QuickRemindUserSyncData(std::move(onFail)); }
-  void ShowCustomerSupport() override { Prev().ShowCustomerSupport(); }
   void ShowGiftCode() override { Prev().ShowGiftCode(); }
   std::string PushDeviceId() const override { return Prev().PushDeviceId(); }
   bool IsTutorialPlay() const override { return Prev().IsTutorialPlay(); }
