@@ -44,7 +44,8 @@ std::string CustomerSupport::CreateMailBody() {
   line("Lang :" + hm::SystemInfo::Current().language);
   line("Game Lang :" + std::string(CountryUseLangName(sys ? sys->userData.langUse : 0)));
   line("Country :" + (sys ? sys->countryAutoDetect : std::string()));
-  line("Version: " + Utility::VersionInfo::VersionString());
+  const bool serverNamed = sys && !sys->buildVersionStr.empty();
+  line("Version: " + (serverNamed ? sys->buildVersionStr : Utility::VersionInfo::VersionString()));
   line("----------DO NOT DELETE----------");
   return body;
 }

@@ -1,3 +1,4 @@
+#include "game/online/PlatformServices.h"
 #include "game/online/CustomerSupport.h"
 #include "game/online/HNofitication.h"
 #include "game/shell/ShellComponents.h"
@@ -120,6 +121,7 @@ void RegisterShellComponents() {
   RegisterFeedbackScreens();
   HNofitication::Register();
   CustomerSupport::Register();
+  RegisterPlatformServices();
   RegisterTextEffects();
   RegisterSceneUtilities();
   OverHeatUIControl::Register();

@@ -49,7 +49,6 @@ class HudNeighbours {
   // --- screens ---
   // The options screen that pauses the battle.
   virtual void ShowOptionsScreen();
-  virtual void TakeScreenshotAndShowReview() {}
 };
 
 }  // namespace VIrizuzu

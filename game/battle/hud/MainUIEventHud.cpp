@@ -19,6 +19,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Sprite.h"
+#include "game/online/PlatformServices.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/hud/HudLinks.h"
 #include "game/battle/gun/GunOverheat.h"
@@ -531,7 +532,7 @@ void MainUIEvent::BtnChangeGunOnClick() {
 }
 
 void MainUIEvent::BtnCaptureOnClick() {
-  if (HSystem::battleState != BattleState::END) HudNeighbours::Current().TakeScreenshotAndShowReview();
+  if (HSystem::battleState != BattleState::END) ReferralManager::TakeScreenshotAndShowReview();
 }
 
 void MainUIEvent::IGMBtnOnClick() {

@@ -1,3 +1,4 @@
+#include "game/online/PlatformServices.h"
 #include "game/shell/dev/DevScripts.h"
 
 #include <nlohmann/json.hpp>
@@ -85,7 +86,7 @@ void BoxLogs::OnGUI() {
     isShowLogBoard = !isShowLogBoard;
     WriteNow();
   }
-  hm::Overlay::Label({width + 15.0f, top + 13.0f, 400.0f, 30.0f}, ">>" + ShellServices::Current().PushDeviceId());
+  hm::Overlay::Label({width + 15.0f, top + 13.0f, 400.0f, 30.0f}, ">>" + PushToken());
 }
 
 // ---- fish-eye ----

@@ -1,3 +1,4 @@
+#include "game/online/PlatformServices.h"
 #include "game/shell/dev/FastPlay.h"
 
 #include <algorithm>
@@ -224,7 +225,9 @@ void FastPlay::StartSniper(const char* battleId) {
   ShellServices::Current().BattleSniper(position);
 }
 
-void FastPlay::ResetAchievement() { ShellServices::Current().ResetAchievements(); }
+void FastPlay::ResetAchievement() {
+  if (const GamesServiceManager* games = GamesServiceManager::instance()) games->ResetAchievements();
+}
 
 void FastPlay::ResetRecommendDays() { ShellServices::Current().ResetAdsNewDay(); }
 

@@ -10,6 +10,7 @@
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/online/PlatformServices.h"
 #include "game/config/ConfigTutorial.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilConvert.h"
@@ -236,7 +237,7 @@ void HSystem::OpenAchievement() {
 }
 
 void HSystem::ActivityBtnClick() {
-  ExecuteFunctionWithNetworkStatus([this] { popups().ShowActivities(); });
+  ExecuteFunctionWithNetworkStatus([] { ReferralManager::ShowActivities(); });
 }
 
 void HSystem::FBLikeClick() {

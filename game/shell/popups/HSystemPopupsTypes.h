@@ -17,8 +17,6 @@ class ShellPopupSeam {
   virtual ~ShellPopupSeam() = default;
   // Fetches the start-up picture; the online side starts HSystem::DelayShowPopup once it has it.
   virtual void DownloadPopup(const std::string& imageURL) { (void)imageURL; }
-  // The social service's activity screen.
-  virtual void ShowActivities() {}
   // The world map's flag that its rate dialog is open.
   virtual void SetMapRateDialogOpen(bool open) { (void)open; }
   // The in-game feedback form.

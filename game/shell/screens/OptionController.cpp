@@ -1,3 +1,4 @@
+#include "game/online/PlatformServices.h"
 #include "game/online/CustomerSupport.h"
 #include "game/online/HNofitication.h"
 #include "game/shell/screens/GuiManager.h"
@@ -128,7 +129,7 @@ void OptionController::ShowMe() {
   SetSprite(playgameserviceSP.Get(), kOff);
   SetSprite(playgameserviceIcon.Get(), "games_controller_grey");
   std::string id = "ID: " + sys->GetUserId();
-  if (sys->isUseCheat) id += " <> " + ShellServices::Current().PushDeviceId();
+  if (sys->isUseCheat) id += " <> " + PushToken();
   SetText(userId, id);
   SetText(buildVer, "Build version: " + Utility::VersionInfo::VersionString());
 

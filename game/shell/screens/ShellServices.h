@@ -44,7 +44,6 @@ class ShellServices {
     if (onFail) onFail();
   }
   virtual void ShowGiftCode() {}
-  virtual std::string PushDeviceId() const { return {}; }
 
   // --- tutorial ---
   // By default the story tutorial's first story is running.
@@ -88,7 +87,6 @@ class ShellServices {
   // ControlMap2D.BattleSniper: a sniper battle from that map position.
   virtual void BattleSniper(std::int32_t mapPosition) { (void)mapPosition; }
   // The platform achievements reset (only checks the sign-in).
-  virtual void ResetAchievements() {}
   // AdsManager: a new ad day; a static interstitial for `trigger`; whether the mediation network is
   // used, and an interstitial with `tag` on it.
   virtual void ResetAdsNewDay() {}

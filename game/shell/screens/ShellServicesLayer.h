@@ -25,7 +25,6 @@ class ShellServicesLayer : public ShellServices {
   }
   void QuickRemindUserSyncData(std::function<void()> onFail) override { Prev().QuickRemindUserSyncData(std::move(onFail)); }
   void ShowGiftCode() override { Prev().ShowGiftCode(); }
-  std::string PushDeviceId() const override { return Prev().PushDeviceId(); }
   bool IsTutorialPlay() const override { return Prev().IsTutorialPlay(); }
   void ShowBattleHud() override { Prev().ShowBattleHud(); }
   void ShowInterstitialAd() override { Prev().ShowInterstitialAd(); }
@@ -44,7 +43,6 @@ class ShellServicesLayer : public ShellServices {
   void CollectGift(hm::SceneObject& gift, hm::Vector3 at) override { Prev().CollectGift(gift, at); }
   bool EventAtlasLoaded() const override { return Prev().EventAtlasLoaded(); }
   void BattleSniper(std::int32_t mapPosition) override { Prev().BattleSniper(mapPosition); }
-  void ResetAchievements() override { Prev().ResetAchievements(); }
   void ResetAdsNewDay() override { Prev().ResetAdsNewDay(); }
   void ShowStaticInterstitialAd(const std::string& trigger) override { Prev().ShowStaticInterstitialAd(trigger); }
   bool UsesMediationNetwork() const override { return Prev().UsesMediationNetwork(); }

@@ -126,14 +126,13 @@ TEST_F(DevToolsTest, SetUserTypeResetsOffersGearAndBoostsThenQuitsWithSave) {
 TEST_F(DevToolsTest, SniperAdsAndAchievementButtonsReachTheirServices) {
   struct Recorder : ShellServices {
     void BattleSniper(std::int32_t position) override { sniper.push_back(position); }
-    void ResetAchievements() override { ++achievementResets; }
     void ResetAdsNewDay() override { ++newDays; }
     void ShowStaticInterstitialAd(const std::string&) override { ++interstitials; }
     bool UsesMediationNetwork() const override { return true; }
     void ShowMediationInterstitial(const std::string& tag) override { tags.push_back(tag); }
     std::vector<std::int32_t> sniper;
     std::vector<std::string> tags;
-    int achievementResets = 0, newDays = 0, interstitials = 0;
+    int newDays = 0, interstitials = 0;
   } services;
   ShellServices::Install(&services);
   auto* panel = harness.Create("FastPlay")->AddComponent<FastPlay>();
@@ -152,7 +151,6 @@ TEST_F(DevToolsTest, SniperAdsAndAchievementButtonsReachTheirServices) {
   panel->ShowAllAdsNetWork();
   system->userData.abTestingManager.allTestingAB[0] = ABTestingType::B;
   panel->ShowUserABType();
-  EXPECT_EQ(services.achievementResets, 1);
   EXPECT_EQ(services.newDays, 1);
   EXPECT_EQ(services.interstitials, 1) << "only when the toggle turns on";
   EXPECT_EQ(services.tags, std::vector<std::string>{"a"});

@@ -17,6 +17,11 @@
 #include "engine/ui/Sprite.h"
 #include "game/online/CustomerSupport.h"
 #include "game/online/HNofitication.h"
+#include "game/online/PlatformServices.h"
+#include "engine/device/GamesService.h"
+#include "engine/core/AppPaths.h"
+#include "engine/core/Harness.h"
+#include "support/TempDir.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/screens/OptionController.h"
 #include "game/shell/screens/ScreenNeighbours.h"
@@ -230,6 +235,35 @@ TEST_F(SupportMailTest, TheOptionsScreenOpensTheSwitchesPageAndTheSupportForm) {
   EXPECT_TRUE(support->form->activeInHierarchy());
   hm::SendMessage(support->transform()->Find("form/btnPaymentErrorClick")->sceneObject(), "OnClick");
   EXPECT_NE(hm::UrlOpener::instance().lastOpenedUrl().find("Payment%20error"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
+
+namespace VIrizuzu::test {
+namespace {
+
+TEST(GamesServiceManagerTest, ReportsOnlyWhenSignedInWithWholeScoresAndCappedProgress) {
+  const hm::test::TempDir data("games");
+  hm::AppPaths::Configure(data.Path(), {});
+  hm::Harness harness;
+  auto* games = harness.Create("System")->AddComponent<GamesServiceManager>();
+  games->leaderboardId = "main";
+  EXPECT_EQ(games->GetAchievementProgress("hm_ach_collector"), -1.0f) << "not signed in";
+  games->UpdateScore(50);
+  games->isManualCallLogin = true;
+  bool heard = false;
+  games->Init([&heard](bool ok) { heard = ok; });
+  ASSERT_TRUE(heard);
+  EXPECT_FALSE(games->isManualCallLogin);
+  EXPECT_LT(games->service().BestScore("main"), 0) << "the score before sign-in was dropped";
+  games->ReportScore(1234.9, "main");
+  EXPECT_EQ(games->service().BestScore("main"), 1234);
+  games->SubmitAchievement(150, "hm_ach_collector");
+  EXPECT_EQ(games->GetAchievementProgress("hm_ach_collector"), 100.0f);
+  EXPECT_EQ(GamesServiceManager::StringBuilderReplace("a-b-c", "-"), "abc");
+  EXPECT_EQ(GamesServiceManager::StringBuilderReplace("abc", "x"), "abc");
+  hm::AppPaths::Configure({}, {});
 }
 
 }  // namespace
