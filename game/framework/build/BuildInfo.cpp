@@ -54,6 +54,7 @@ BuildInfo BuildInfo::FromSettings(std::string_view settingsJson, std::string_vie
   info.AppIdAndroid = info.AppIdIos = StringField(doc, "servicesAppId");
   info.StorePage = StringField(doc, "storePage");
   info.SupportMail = StringField(doc, "supportMail");
+  info.SocialAppPackage = StringField(doc, "socialAppPackage");
   info.GameServerHost = BareHost(StringField(doc, "gameServerHost"));
   info.MailServerHost = BareHost(StringField(doc, "mailServerHost"));
   if (info.MailServerHost.empty()) info.MailServerHost = info.GameServerHost;

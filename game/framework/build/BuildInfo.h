@@ -23,6 +23,8 @@ class BuildInfo {
   // deployment sets them ("storePage", "supportMail").
   std::string StorePage;
   std::string SupportMail;
+  // The social network's app that takes shared screenshots ("socialAppPackage"); empty: no share.
+  std::string SocialAppPackage;
   // The game server of account commands; empty unless the deployment sets it ("gameServerHost").
   std::string GameServerHost;
   // The outside endpoints and web limits of the online services (NetworkInfos reads them); every

@@ -1,5 +1,7 @@
 #include "game/framework/util/HUtilShare.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 
@@ -10,6 +12,7 @@
 #include "engine/device/UrlOpener.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
+#include "game/framework/build/BuildInfo.h"
 #include "game/framework/util/HUtilConvert.h"
 #include "game/framework/util/HUtilScene.h"
 
@@ -43,7 +46,7 @@ void AskToOpenStore() {
   }
   // Made once: the box keeps the same two answers for every share.
   static const std::function<void()> yes = [] {
-    hm::UrlOpener::instance().OpenURL(ShareHooks::instance().shareAppStoreUrl);
+    hm::UrlOpener::instance().OpenURL("market://details?id=" + ShareHooks::instance().shareAppPackage);
     HideBox();
   };
   static const std::function<void()> no = [] { HideBox(); };
@@ -51,6 +54,15 @@ void AskToOpenStore() {
 }
 
 }  // namespace
+
+ShareHooks::ShareHooks()
+    : storePageUrl(BuildInfo::Instance().StorePage), shareAppPackage(BuildInfo::Instance().SocialAppPackage) {}
+
+bool IsPlainPackageName(std::string_view package) {
+  return !package.empty() && std::all_of(package.begin(), package.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_';
+  });
+}
 
 bool CheckPackageAppIsPresent(std::string_view package) {
   for (const std::string& installed : hm::AndroidBridge::instance().InstalledPackages()) {
@@ -69,6 +81,11 @@ std::string MakeShareLink(std::string_view picturePath, std::int32_t number) {
 
 hm::Routine ShareScreenshotByNativeApp(std::int32_t number) {
   co_await hm::EndOfFrame{};
+  const std::string package = ShareHooks::instance().shareAppPackage;
+  if (!IsPlainPackageName(package)) {
+    hm::LogInfo(package.empty() ? "share: no social app is set for this build" : "share: the social app setting is not a package name");
+    co_return;
+  }
   const std::shared_ptr<hm::Texture2D> screen = Capture();
   if (!screen) {
     hm::LogError("share: no picture of the screen to share");
@@ -83,7 +100,7 @@ hm::Routine ShareScreenshotByNativeApp(std::int32_t number) {
     hm::LogError("share: the picture could not be written, nothing is shared");
     co_return;
   }
-  if (CheckPackageAppIsPresent(SHARE_APP_PACKAGE)) {
+  if (CheckPackageAppIsPresent(package)) {
     hm::UrlOpener::instance().OpenURL(MakeShareLink(path, number));
   } else {
     AskToOpenStore();

@@ -17,9 +17,6 @@ class Texture2D;
 
 namespace HUtil {
 
-// The social network's Android app, which takes the share link.
-inline constexpr std::string_view SHARE_APP_PACKAGE = "com.facebook.katana";
-
 // What the share needs from outside this module. The shell sets the message box; tests set the
 // capture.
 struct ShareHooks : GFramework::Singleton<ShareHooks> {
@@ -33,9 +30,15 @@ struct ShareHooks : GFramework::Singleton<ShareHooks> {
   std::function<void()> hideMessageBox;
 
   std::string shareHashtag = "Hollowmark";  // without the "#"
-  std::string storePageUrl = "https://play.google.com/store/apps/details?id=com.hollowmark.game";
-  std::string shareAppStoreUrl = "market://details?id=" + std::string(SHARE_APP_PACKAGE);
+  // Deployment settings ("storePage", "socialAppPackage"); an empty package hides the share.
+  std::string storePageUrl;
+  std::string shareAppPackage;
+
+  ShareHooks();
 };
+
+// A package name of letters, digits, "." and "_" only (it becomes part of a link).
+bool IsPlainPackageName(std::string_view package);
 
 // Whether the device reports an installed Android package of exactly that name.
 bool CheckPackageAppIsPresent(std::string_view package);

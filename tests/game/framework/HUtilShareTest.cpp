@@ -48,6 +48,7 @@ class Share : public testing::Test {
       noAction = std::move(no);
     };
     hooks().hideMessageBox = [this] { ++hides; };
+    hooks().shareAppPackage = "com.facebook.katana";
     hm::UrlOpener::instance().Clear();
     owner = h.Create("Sharer")->AddComponent<Owner>();
   }
@@ -55,6 +56,7 @@ class Share : public testing::Test {
     hooks().captureScreen = nullptr;
     hooks().showQuestion = nullptr;
     hooks().hideMessageBox = nullptr;
+    hooks().shareAppPackage.clear();
     hm::AndroidBridge::instance().SetInstalledPackages({});
     hm::UrlOpener::instance().Clear();
     hm::Screen::SetSize(screenWidth_, screenHeight_);
@@ -123,6 +125,16 @@ TEST_F(Share, WithoutTheAppAsksToOpenItsStorePage) {
   yesAction();
   EXPECT_EQ(hides, 2);
   EXPECT_EQ(hm::UrlOpener::instance().lastOpenedUrl(), "market://details?id=com.facebook.katana");
+}
+
+TEST_F(Share, WithoutAPlainSocialAppSettingNothingIsShared) {
+  InstallApp();
+  for (const char* package : {"", "com.app&x=1"}) {
+    hooks().shareAppPackage = package;
+    RunShare(1);
+    EXPECT_EQ(captures, 0) << package;
+    EXPECT_EQ(hm::UrlOpener::instance().openCount(), 0) << package;
+  }
 }
 
 TEST_F(Share, StopsWithoutAPictureOrAWritableFolder) {
