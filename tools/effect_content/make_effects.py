@@ -48,7 +48,7 @@ MATERIALS = {
     'Effects/Wave': material(ADD, [0.55, 0.8, 1, 1], 'ring'),
     'Effects/ArrowShaft': {'shader': 'Lit/Diffuse', 'colors': {'_Color': [0.42, 0.3, 0.18, 1]}},
     # The systems whose frames change over a particle's life, or differ between particles.
-    'Effects/FireSheet': material(ADD, [1, 0.5, 0.15, 1], 'sheet'),
+    'Effects/FireSheet': material(ADD, [1, 0.45, 0.1, 1], 'sheet'),
     'Effects/SmokeSheet': material(BLEND, [0.55, 0.5, 0.45, 1], 'sheet'),
     'Effects/Debris': material(BLEND, [0.45, 0.4, 0.36, 1], 'shard'),
     'Effects/Shard': material(ADD, [0.7, 0.9, 1, 1], 'shard'),
@@ -81,7 +81,7 @@ LOOKS = {
 
 # How a look changes over a particle's life: colour keys [time, r, g, b, a] (times the start
 # colour and the material's), size at death, and the sheet frames it plays.
-FIRE_KEYS = [[0, 1, 0.95, 0.7, 0.2], [0.15, 1, 0.85, 0.5, 1], [0.6, 1, 0.45, 0.15, 0.8], [1, 0.5, 0.1, 0.05, 0]]
+FIRE_KEYS = [[0, 1, 0.9, 0.6, 0.3], [0.15, 1, 0.7, 0.3, 1], [0.6, 0.9, 0.35, 0.1, 0.8], [1, 0.4, 0.08, 0.03, 0]]
 SMOKE_KEYS = [[0, 1, 1, 1, 0], [0.2, 1, 1, 1, 1], [1, 1, 1, 1, 0]]
 FADE_KEYS = [[0, 1, 1, 1, 1], [0.6, 1, 1, 1, 0.8], [1, 1, 1, 1, 0]]
 SPARK_KEYS = [[0, 1, 1, 0.9, 1], [0.5, 1, 0.8, 0.5, 1], [1, 1, 0.4, 0.1, 0]]
