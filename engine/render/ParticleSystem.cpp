@@ -258,7 +258,7 @@ Color Gradient(const std::vector<ColorKey>& keys, float t) {
 Color ParticleSystem::CurrentColor(const Particle& p) const {
   if (!colorOverLifetime) return p.startColor;
   const float age = AgeOf(p);
-  if (colorKeys.size() > 2) return p.startColor * Gradient(colorKeys, age);
+  if (!colorKeys.empty()) return p.startColor * Gradient(colorKeys, age);
   return p.startColor * Color::Lerp(colorAtBirth, colorAtDeath, age);
 }
 

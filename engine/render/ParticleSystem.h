@@ -1,7 +1,8 @@
 #pragma once
 // CPU particle systems. The simulation is plain maths on the particle list (the same headless and
 // windowed) and runs in the component's Update with the scaled frame time; ParticleSystemRenderer
-// (added on wake when the object has none) draws the particles as camera-facing quads.
+// (added on wake when the object has none) draws the particles as camera-facing quads textured by
+// its material (a soft dot when the material has no texture), farthest first when they blend.
 //
 // Particles live in world space unless simulationSpace is Local. A system's own random numbers are
 // separate from the game's generators, so effects never change the game's draws.
@@ -115,7 +116,7 @@ class ParticleSystem : public Component {
   bool sizeOverLifetime = false;
   float sizeAtBirth = 1.0f;
   float sizeAtDeath = 1.0f;
-  // More than two keys: the gradient is read in their place (keys in time order).
+  // When set, read in place of the two colours above (keys in time order).
   std::vector<ColorKey> colorKeys;
 
   // --- texture sheet: the material's texture cut into tilesX x tilesY frames, numbered left to right

@@ -159,6 +159,12 @@ TEST(ParticleLookTest, TemplatesGiveSheetAndColourKeysAndBadOnesAreLeftOut) {
   EXPECT_FLOAT_EQ(r.width, 0.25f);
   EXPECT_FLOAT_EQ(r.height, 0.5f);
 
+  // Keys inside the life hold their colours before the first and after the last.
+  Fixture inner;
+  inner.ps->ReadProperties(nlohmann::json::parse(R"({"colorKeys": [[0.2, 1, 1, 1, 1], [0.8, 0, 0, 0, 0]]})"), ctx);
+  EXPECT_EQ(inner.ps->CurrentColor(AtAge(0.1f)), Color::White());
+  EXPECT_EQ(inner.ps->CurrentColor(AtAge(0.9f)), (Color{0, 0, 0, 0}));
+
   Fixture bad;
   bad.ps->ReadProperties(nlohmann::json::parse(R"({"textureSheet": {"tiles": "4x4", "frame": -3, "frames": 0}})"), ctx);
   EXPECT_EQ(bad.ps->tilesX, 1);
