@@ -75,14 +75,14 @@ def rank_block():
              active=False)], active=False)
 
 
-def burst(name, colour, count, speed, size, children=()):
+def burst(name, colour, count, speed, size, children=(), material="Effects/Spark"):
     """A one-shot burst of sparks in screen units, running while the battle behind is frozen."""
     return node(name, (0, 0), [{"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.6,
                                 "startLifetime": 0.7, "startSpeed": speed, "startSize": size, "startColor": colour,
                                 "rateOverTime": 0, "bursts": [{"time": 0, "count": count}], "maxParticles": count,
                                 "shape": "Sphere", "shapeRadius": 30, "gravityModifier": 0, "useUnscaledTime": True,
                                 "simulationSpace": "Local", "colorAtDeath": [1, 1, 1, 0], "sizeAtDeath": 0.4},
-                               {"type": "ParticleSystemRenderer", "material": "Effects/Spark"}], list(children))
+                               {"type": "ParticleSystemRenderer", "material": material}], list(children))
 
 
 def crossbow_block():
@@ -117,7 +117,9 @@ def result_screen():
                                               "onFinished": [{"target": ref(""), "method": "FinishHighlightTitle"}]}],
              active=False),
         node("ResultEffect", (0, 235), children=[
-            burst("Burst", [1, 0.85, 0.4, 1], 40, 420, 14, [burst("Sparks", [1, 1, 1, 1], 24, 260, 8)])]),
+            # Glowing embers with star-shaped sparks among them.
+            burst("Burst", [1, 0.85, 0.4, 1], 40, 420, 34, [burst("Sparks", [1, 1, 1, 1], 24, 260, 26)],
+                  material="Effects/Glow")]),
         node("lbMission", (0, 180), [label("Mission 1", 400, 34, 22, 26, color=PALE)]),
         node("Counters", (0, 0), children=[counter("lbZBKill", -240, "Zombies killed"),
                                            counter("lbHS", 0, "Head shots"),

@@ -1,7 +1,7 @@
 #pragma once
 // Screen-space 2D drawing for the UI: textured, tinted quads in screen pixels (origin bottom-left),
 // each with an optional clip rectangle and a depth. Drawn after every camera of the frame, lowest
-// depth first (equal depths in submission order), alpha blended, without depth testing.
+// depth first (equal depths in submission order), alpha blended (or added), without depth testing.
 // Submit during the frame (LateUpdate or an EngineSystem's OnRender added before the RenderSystem);
 // the list is emptied once the frame is drawn.
 #include <array>
@@ -24,6 +24,7 @@ struct Quad2D {
   bool clipped = false;
   Rect clip;                       // pixels; used when `clipped`
   int depth = 0;
+  bool additive = false;           // adds its light instead of covering (glows, sparks)
 
   // An axis-aligned quad over `rect` with texture coordinates `uvRect`.
   static Quad2D FromRect(Rect rect, Rect uvRect = {0, 0, 1, 1}, Color color = Color::White());

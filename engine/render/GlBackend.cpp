@@ -10,6 +10,7 @@
 #include "engine/render/GlApi.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
 
 namespace hm {
@@ -74,7 +75,6 @@ void main() {
   }
   vec4 c = texture(uTex, vUv) * uColor * vColor;
   if (uDissolve != 0 && noise(vUv) < uAmount) discard;
-  c.rgb = mix(c.rgb, uDamageColor.rgb, clamp(uDamage, 0.0, 1.0));
   if (uLit != 0) {
     vec3 n = normalize(vNormal);
     vec3 light = uAmbient;
@@ -88,6 +88,8 @@ void main() {
     }
     c.rgb *= light;
   }
+  // The damage flash and the glow light the surface whatever reaches it.
+  c.rgb = mix(c.rgb, uDamageColor.rgb, clamp(uDamage, 0.0, 1.0));
   c.rgb += uEmission;
   if (uFogMode != 0) {
     float dist = length(vWorld - uCamPos);
@@ -588,8 +590,9 @@ void GlBackend::DrawItemNow(const CameraPass& pass, const DrawItem& item) {
   const Color col = b.GetColor(m, "_Color");
   const float colv[4] = {col.r, col.g, col.b, col.a};
   gl::Uniform4fv(u_.color, 1, colv);
-  const Color e1 = b.GetColor(m, "_EmissionColor", Color::Black()), e2 = b.GetColor(m, "_EmisColor", Color::Black());
-  const float em[3] = {e1.r + e2.r, e1.g + e2.g, e1.b + e2.b};
+  Color glow = Color::Black();
+  for (const char* name : {"_EmissionColor", "_EmisColor", "_Emisstion_Color"}) glow = glow + b.GetColor(m, name, Color::Black());
+  const float em[3] = {glow.r, glow.g, glow.b};
   gl::Uniform3fv(u_.emission, 1, em);
   gl::Uniform1i(u_.lit, sh.program == Shader::Program::Lit || sh.program == Shader::Program::Dissolve ? 1 : 0);
   gl::Uniform1i(u_.dissolve, sh.program == Shader::Program::Dissolve ? 1 : 0);
@@ -614,7 +617,10 @@ void GlBackend::DrawItemNow(const CameraPass& pass, const DrawItem& item) {
   gl::Uniform1fv(u_.pointRange, 4, range);
 
   gl::ActiveTexture(GL_TEXTURE0);
-  gl::BindTexture(GL_TEXTURE_2D, Texture(m.mainTexture().get(), textureLimit_));
+  const Texture2D* tex = m.mainTexture().get();
+  // Particles without a picture of their own are soft dots, never hard squares.
+  if (!tex && dynamic_cast<const ParticleSystemRenderer*>(item.renderer)) tex = DefaultParticleTexture().get();
+  gl::BindTexture(GL_TEXTURE_2D, Texture(tex, textureLimit_));
   if (sh.cull) gl::Enable(GL_CULL_FACE);
   else gl::Disable(GL_CULL_FACE);
   ApplyBlend(sh.blend, sh.blend == BlendMode::Opaque);
@@ -734,7 +740,7 @@ void GlBackend::DrawCanvas(const FramePlan& plan) {
     std::size_t j = i;
     scratch_.clear();
     while (j < quads.size() && quads[j]->texture == quads[i]->texture && quads[j]->clipped == quads[i]->clipped &&
-           (!quads[i]->clipped || quads[j]->clip == quads[i]->clip)) {
+           quads[j]->additive == quads[i]->additive && (!quads[i]->clipped || quads[j]->clip == quads[i]->clip)) {
       const Quad2D& q = *quads[j];
       static constexpr int kOrder[6] = {0, 1, 2, 0, 2, 3};
       for (int k : kOrder) {
@@ -753,6 +759,7 @@ void GlBackend::DrawCanvas(const FramePlan& plan) {
     } else {
       gl::Disable(GL_SCISSOR_TEST);
     }
+    ApplyBlend(head.additive ? BlendMode::Additive : BlendMode::Alpha, false);
     gl::ActiveTexture(GL_TEXTURE0);
     gl::BindTexture(GL_TEXTURE_2D, Texture(head.texture.get(), textureLimit_));
     gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(), GL_STREAM_DRAW);

@@ -125,6 +125,12 @@ std::shared_ptr<Material> Material::Parse(std::string_view json) {
   if (doc.contains("renderQueue")) m->SetRenderQueue(doc.at("renderQueue").get<int>());
   if (doc.contains("colors")) for (const auto& [k, v] : doc.at("colors").items()) m->SetColor(k, ReadColor(v));
   if (doc.contains("floats")) for (const auto& [k, v] : doc.at("floats").items()) m->SetFloat(k, v.get<float>());
+  if (doc.contains("vectors")) {
+    for (const auto& [k, v] : doc.at("vectors").items()) {
+      if (!v.is_array() || v.size() != 4) throw std::runtime_error("vector " + k + " is not 4 numbers");
+      m->SetVector(k, {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()});
+    }
+  }
   if (doc.contains("textures")) {
     for (const auto& [k, v] : doc.at("textures").items()) {
       const auto path = v.get<std::string>();

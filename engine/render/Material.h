@@ -3,15 +3,17 @@
 // properties ("_Color", "_MainTex", "_Amount", ...) and a render queue.
 //
 // Properties the built-in shaders read:
-//   "_MainTex"  texture (white when unset)          "_Color"  colour multiplied in (white)
-//   "_EmissionColor" / "_EmisColor"  added glow (black)
+//   "_MainTex"  texture (white when unset; a particle system's: a soft round dot)
+//   "_Color"  colour multiplied in (white)
+//   "_EmissionColor" / "_EmisColor" / "_Emisstion_Color"  added glow, summed (black)
 //   "_Amount"   dissolve: texels whose noise is below it are cut away (Dissolve shader only)
-//   "_Dmged"    damage tint: 0..1 towards "_DmgColor" (red)
+//   "_Dmged"    damage flash: 0..1 towards "_DmgColor" (red), over the lit colour
 // Other names are kept and readable (effects and screens set their own), the shaders ignore them.
 //
 // Content materials are the asset kind "material" ("<path>.mat.json"):
 //   { "shader": "Lit/Diffuse", "renderQueue": 2000, "colors": { "_Color": [r, g, b, a] },
-//     "floats": { "_Amount": 0 }, "textures": { "_MainTex": "Textures/Ground" } }
+//     "floats": { "_Amount": 0 }, "textures": { "_MainTex": "Textures/Ground" },
+//     "vectors": { "_MainTex_ST": [scale x, scale y, offset x, offset y] } }
 // A loaded material is shared by everyone who loads it: changing it changes them all (use
 // Renderer::material() for a renderer's own copy).
 #include <map>

@@ -5,12 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderJson.h"
+#include "engine/render/Texture.h"
 
 namespace hm {
 
@@ -24,6 +26,25 @@ MinMax JsonMinMax(const nlohmann::json& v, MinMax fallback) {
 }
 }  // namespace
 
+const std::shared_ptr<const Texture2D>& DefaultParticleTexture() {
+  static const std::shared_ptr<const Texture2D> dot = [] {
+    constexpr int kSize = 32;
+    auto t = std::make_shared<Texture2D>(kSize, kSize, true);
+    for (int y = 0; y < kSize; ++y) {
+      for (int x = 0; x < kSize; ++x) {
+        const float dx = (static_cast<float>(x) + 0.5f) / kSize * 2.0f - 1.0f;
+        const float dy = (static_cast<float>(y) + 0.5f) / kSize * 2.0f - 1.0f;
+        const float fall = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy * dy));
+        t->SetPixel(x, y, {1.0f, 1.0f, 1.0f, fall * fall});
+      }
+    }
+    t->Apply();
+    t->name = "Default-Particle";
+    return t;
+  }();
+  return dot;
+}
+
 ParticleSystem::ParticleSystem(const ParticleSystem& o)
     : Component(o), duration(o.duration), loop(o.loop), playOnAwake(o.playOnAwake), startDelay(o.startDelay),
       startLifetime(o.startLifetime), startSpeed(o.startSpeed), startSize(o.startSize),
@@ -33,7 +54,9 @@ ParticleSystem::ParticleSystem(const ParticleSystem& o)
       bursts(o.bursts), shape(o.shape), shapeAngle(o.shapeAngle), shapeRadius(o.shapeRadius),
       shapeBox(o.shapeBox), colorOverLifetime(o.colorOverLifetime), colorAtBirth(o.colorAtBirth),
       colorAtDeath(o.colorAtDeath), sizeOverLifetime(o.sizeOverLifetime), sizeAtBirth(o.sizeAtBirth),
-      sizeAtDeath(o.sizeAtDeath) {}
+      sizeAtDeath(o.sizeAtDeath), colorKeys(o.colorKeys), textureSheet(o.textureSheet), tilesX(o.tilesX),
+      tilesY(o.tilesY), firstFrame(o.firstFrame), frameCount(o.frameCount), cycles(o.cycles),
+      randomFrame(o.randomFrame) {}
 
 std::vector<ParticleSystem*> ParticleSystem::Targets(bool withChildren) {
   if (!withChildren || !sceneObject()) return {this};
@@ -118,6 +141,8 @@ Particle ParticleSystem::Spawn() {
   p.rotation = Draw(startRotation);
   const float t = unit(rng_);
   p.startColor = startColor.min == startColor.max ? startColor.max : Color::Lerp(startColor.min, startColor.max, t);
+  // Drawn only when asked for, so systems without it keep their sequence of numbers.
+  if (textureSheet && randomFrame) p.randomValue = unit(rng_);
   return p;
 }
 
@@ -216,28 +241,106 @@ int ParticleSystem::GetParticles(std::span<Particle> out) const {
 
 void ParticleSystem::SetParticles(std::span<const Particle> in) { particles_.assign(in.begin(), in.end()); }
 
+namespace {
+float AgeOf(const Particle& p) { return 1.0f - Mathf::Clamp01(p.remainingLifetime / p.startLifetime); }
+
+Color Gradient(const std::vector<ColorKey>& keys, float t) {
+  if (t <= keys.front().time) return keys.front().color;
+  for (std::size_t i = 1; i < keys.size(); ++i) {
+    const ColorKey& a = keys[i - 1];
+    const ColorKey& b = keys[i];
+    if (t <= b.time) return b.time > a.time ? Color::Lerp(a.color, b.color, (t - a.time) / (b.time - a.time)) : b.color;
+  }
+  return keys.back().color;
+}
+}  // namespace
+
 Color ParticleSystem::CurrentColor(const Particle& p) const {
   if (!colorOverLifetime) return p.startColor;
-  const float age = 1.0f - Mathf::Clamp01(p.remainingLifetime / p.startLifetime);
+  const float age = AgeOf(p);
+  if (!colorKeys.empty()) return p.startColor * Gradient(colorKeys, age);
   return p.startColor * Color::Lerp(colorAtBirth, colorAtDeath, age);
+}
+
+int ParticleSystem::CurrentFrame(const Particle& p) const {
+  if (!textureSheet) return 0;
+  const int tiles = std::max(1, tilesX) * std::max(1, tilesY);
+  const int first = std::clamp(firstFrame, 0, tiles - 1);
+  const int count = std::clamp(frameCount, 1, tiles - first);
+  int step = 0;
+  if (randomFrame) {
+    step = static_cast<int>(p.randomValue * static_cast<float>(count));
+  } else {
+    // The last frame holds at death; a cycle otherwise starts again at the first.
+    const float age = AgeOf(p) * std::max(cycles, 0.0f);
+    const float phase = age >= std::max(cycles, 0.0f) ? 1.0f : age - std::floor(age);
+    step = static_cast<int>(phase * static_cast<float>(count));
+  }
+  return first + std::clamp(step, 0, count - 1);
+}
+
+Rect ParticleSystem::FrameRect(int frame) const {
+  if (!textureSheet) return {0.0f, 0.0f, 1.0f, 1.0f};
+  const int nx = std::max(1, tilesX), ny = std::max(1, tilesY);
+  const float w = 1.0f / static_cast<float>(nx), h = 1.0f / static_cast<float>(ny);
+  const int col = frame % nx, row = frame / nx;
+  // Row 0 is the top of the picture; texture coordinates count from the bottom.
+  return {static_cast<float>(col) * w, 1.0f - static_cast<float>(row + 1) * h, w, h};
 }
 
 float ParticleSystem::CurrentSize(const Particle& p) const {
   if (!sizeOverLifetime) return p.startSize;
-  const float age = 1.0f - Mathf::Clamp01(p.remainingLifetime / p.startLifetime);
-  return p.startSize * Mathf::Lerp(sizeAtBirth, sizeAtDeath, age);
+  return p.startSize * Mathf::Lerp(sizeAtBirth, sizeAtDeath, AgeOf(p));
 }
 
 void ParticleSystem::Awake() {
   if (!sceneObject()->GetComponent<ParticleSystemRenderer>()) {
     auto* r = sceneObject()->AddComponent<ParticleSystemRenderer>();
-    r->SetSharedMaterial(std::make_shared<Material>(Shader::Find("Particles/Alpha Blended")));
+    auto material = std::make_shared<Material>(Shader::Find("Particles/Alpha Blended"));
+    material->SetMainTexture(DefaultParticleTexture());
+    r->SetSharedMaterial(std::move(material));
   }
   if (playOnAwake) Play(false);
 }
 
 void ParticleSystem::Update() {
   Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime(), false);
+}
+
+void ParticleSystem::ReadColorKeys(const nlohmann::json& keys) {
+  std::vector<ColorKey> read;
+  for (const auto& k : keys) {
+    // [time, r, g, b, a]
+    if (!k.is_array() || k.size() != 5 || !std::all_of(k.begin(), k.end(), [](const auto& v) { return v.is_number(); })) {
+      LogWarning("particle colour key is not [time, r, g, b, a]: " + k.dump());
+      continue;
+    }
+    read.push_back({Mathf::Clamp01(k[0].get<float>()), {k[1].get<float>(), k[2].get<float>(), k[3].get<float>(), k[4].get<float>()}});
+  }
+  if (read.empty()) return;
+  std::stable_sort(read.begin(), read.end(), [](const ColorKey& a, const ColorKey& b) { return a.time < b.time; });
+  colorOverLifetime = true;
+  colorAtBirth = read.front().color;
+  colorAtDeath = read.back().color;
+  colorKeys = std::move(read);
+}
+
+void ParticleSystem::ReadTextureSheet(const nlohmann::json& s) {
+  const auto number = [&s](const char* key, float fallback) {
+    const auto it = s.find(key);
+    return it != s.end() && it->is_number() ? it->get<float>() : fallback;
+  };
+  textureSheet = true;
+  if (const auto it = s.find("tiles"); it != s.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() &&
+                                       (*it)[1].is_number()) {
+    tilesX = std::clamp((*it)[0].get<int>(), 1, 64);
+    tilesY = std::clamp((*it)[1].get<int>(), 1, 64);
+  }
+  firstFrame = std::max(0, static_cast<int>(number("frame", 0.0f)));
+  frameCount = std::max(1, static_cast<int>(number("frames", 1.0f)));
+  cycles = std::max(0.0f, number("cycles", 1.0f));
+  const auto random = s.find("random");
+  randomFrame = random != s.end() && random->is_boolean() && random->get<bool>();
 }
 
 void ParticleSystem::ReadProperties(const nlohmann::json& p, PropertyContext&) {
@@ -269,6 +372,8 @@ void ParticleSystem::ReadProperties(const nlohmann::json& p, PropertyContext&) {
     if (p.contains("colorAtBirth")) colorAtBirth = JsonColor(p.at("colorAtBirth"), colorAtBirth);
     colorAtDeath = JsonColor(p.at("colorAtDeath"), colorAtDeath);
   }
+  if (const auto it = p.find("colorKeys"); it != p.end() && it->is_array()) ReadColorKeys(*it);
+  if (const auto it = p.find("textureSheet"); it != p.end() && it->is_object()) ReadTextureSheet(*it);
   if (p.contains("sizeAtDeath")) {
     sizeOverLifetime = true;
     sizeAtBirth = p.value("sizeAtBirth", sizeAtBirth);
@@ -297,8 +402,15 @@ Bounds ParticleSystemRenderer::bounds() const {
   return b;
 }
 
+bool ParticleSystemRenderer::sortsBackToFront() const {
+  const auto m = sharedMaterial();
+  // Added light is the same in any order; blended layers are not.
+  return !m || m->shader().blend != BlendMode::Additive;
+}
+
 void ParticleSystemRenderer::BuildMesh(const ParticleSystem& ps, const CameraView& view, Mesh& out) const {
-  const std::size_t n = ps.particles().size();
+  const std::vector<Particle>& all = ps.particles();
+  const std::size_t n = all.size();
   std::vector<Vector3> v;
   std::vector<Vector2> uv;
   std::vector<Color> c;
@@ -309,10 +421,24 @@ void ParticleSystemRenderer::BuildMesh(const ParticleSystem& ps, const CameraVie
   tri.reserve(n * 6);
   const bool local = ps.simulationSpace == SimulationSpace::Local;
   const Transform* t = transform();
-  for (const Particle& p : ps.particles()) {
-    const Vector3 pos = local ? t->TransformPoint(p.position) : p.position;
+  const auto worldPos = [&](const Particle& p) { return local ? t->TransformPoint(p.position) : p.position; };
+  // Farthest first along the view, so each blended particle covers the ones behind it.
+  std::vector<std::uint32_t> order(n);
+  for (std::uint32_t i = 0; i < n; ++i) order[i] = i;
+  if (sortsBackToFront() && n > 1) {
+    std::vector<float> depth(n);
+    for (std::size_t i = 0; i < n; ++i) depth[i] = Vector3::Dot(worldPos(all[i]) - view.position, view.forward);
+    std::stable_sort(order.begin(), order.end(), [&depth](std::uint32_t a, std::uint32_t b) { return depth[a] > depth[b]; });
+  }
+  for (const std::uint32_t index : order) {
+    const Particle& p = all[index];
+    const Vector3 pos = worldPos(p);
     const Vector3 vel = local ? t->TransformDirection(p.velocity) : p.velocity;
     const float half = ps.CurrentSize(p) * 0.5f;
+    const Rect f = ps.FrameRect(ps.CurrentFrame(p));
+    const Vector2 f00{f.xMin(), f.yMin()}, f01{f.xMin(), f.yMax()}, f11{f.xMax(), f.yMax()}, f10{f.xMax(), f.yMin()};
+    const Color col = ps.CurrentColor(p);
+    const auto base = static_cast<std::uint32_t>(v.size());
     Vector3 right = view.right, up = view.up;
     switch (renderMode) {
       case ParticleRenderMode::Billboard: {
@@ -326,23 +452,20 @@ void ParticleSystemRenderer::BuildMesh(const ParticleSystem& ps, const CameraVie
       case ParticleRenderMode::Stretch: {
         const Vector3 along = vel.Normalized();
         if (along == Vector3::Zero()) break;
-        // The streak lies along the velocity and turns its face to the camera.
+        // The streak lies along the velocity and turns its face to the camera; the frame's right
+        // edge is the head.
         const Vector3 side = Vector3::Cross(along, pos - view.position).Normalized();
         const float length = half * 2.0f * lengthScale + vel.Magnitude() * velocityScale;
-        const auto base = static_cast<std::uint32_t>(v.size());
         v.insert(v.end(), {pos - side * half, pos - along * length - side * half, pos - along * length + side * half, pos + side * half});
-        uv.insert(uv.end(), {{1, 0}, {0, 0}, {0, 1}, {1, 1}});
-        const Color col = ps.CurrentColor(p);
+        uv.insert(uv.end(), {f10, f00, f01, f11});
         c.insert(c.end(), {col, col, col, col});
         tri.insert(tri.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         continue;
       }
     }
-    const auto base = static_cast<std::uint32_t>(v.size());
     v.insert(v.end(), {pos - right * half - up * half, pos - right * half + up * half, pos + right * half + up * half,
                        pos + right * half - up * half});
-    uv.insert(uv.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-    const Color col = ps.CurrentColor(p);
+    uv.insert(uv.end(), {f00, f01, f11, f10});
     c.insert(c.end(), {col, col, col, col});
     tri.insert(tri.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }

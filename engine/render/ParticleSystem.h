@@ -1,7 +1,8 @@
 #pragma once
 // CPU particle systems. The simulation is plain maths on the particle list (the same headless and
 // windowed) and runs in the component's Update with the scaled frame time; ParticleSystemRenderer
-// (added on wake when the object has none) draws the particles as camera-facing quads.
+// (added on wake when the object has none) draws the particles as camera-facing quads textured by
+// its material (a soft dot when the material has no texture), farthest first when they blend.
 //
 // Particles live in world space unless simulationSpace is Local. A system's own random numbers are
 // separate from the game's generators, so effects never change the game's draws.
@@ -13,12 +14,17 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/math/Color.h"
+#include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace hm {
 
 class Mesh;
+class Texture2D;
+
+// A soft round dot, made once: what particle materials without a texture of their own draw.
+const std::shared_ptr<const Texture2D>& DefaultParticleTexture();
 
 struct Particle {
   Vector3 position;
@@ -28,6 +34,13 @@ struct Particle {
   float startLifetime = 1.0f;
   float remainingLifetime = 1.0f;
   float rotation = 0.0f;  // degrees about the view axis
+  float randomValue = 0.0f;  // 0..1, drawn at birth when the texture sheet picks a frame per particle
+};
+
+// One key of a colour gradient over a particle's life (time 0 at birth, 1 at death).
+struct ColorKey {
+  float time = 0.0f;
+  Color color = Color::White();
 };
 
 // A constant, or a random value between two constants.
@@ -103,6 +116,22 @@ class ParticleSystem : public Component {
   bool sizeOverLifetime = false;
   float sizeAtBirth = 1.0f;
   float sizeAtDeath = 1.0f;
+  // When set, read in place of the two colours above (keys in time order).
+  std::vector<ColorKey> colorKeys;
+
+  // --- texture sheet: the material's texture cut into tilesX x tilesY frames, numbered left to right
+  // from the top row. A particle shows frameCount frames from firstFrame over its life (cycles times),
+  // or with randomFrame one of them picked at birth and kept. Off: the whole texture.
+  bool textureSheet = false;
+  int tilesX = 1;
+  int tilesY = 1;
+  int firstFrame = 0;
+  int frameCount = 1;
+  float cycles = 1.0f;
+  bool randomFrame = false;
+  // The frame a particle shows now, and a frame's rectangle in texture coordinates (v up).
+  int CurrentFrame(const Particle& p) const;
+  Rect FrameRect(int frame) const;
 
   // --- control (withChildren: also every system on the objects below) ---
   void Play(bool withChildren = true);
@@ -140,6 +169,8 @@ class ParticleSystem : public Component {
 
  private:
   std::vector<ParticleSystem*> Targets(bool withChildren);
+  void ReadColorKeys(const nlohmann::json& keys);
+  void ReadTextureSheet(const nlohmann::json& sheet);
   float Draw(const MinMax& m);
   Particle Spawn();
   void Step(float dt);
@@ -168,9 +199,11 @@ class ParticleSystemRenderer : public Renderer {
 
   Bounds bounds() const override;
   bool Geometry(const CameraView& view, RenderGeometry& out) override;
-  // The quads of the current particles for a view (world space); public for tests and tools.
+  // The quads of the current particles for a view (world space), farthest first unless the material
+  // adds light; public for tests and tools.
   void BuildMesh(const ParticleSystem& system, const CameraView& view, Mesh& out) const;
 
+  bool sortsBackToFront() const;
   void ReadProperties(const nlohmann::json& props, PropertyContext& ctx) override;
 
  private:

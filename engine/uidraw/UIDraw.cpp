@@ -105,8 +105,9 @@ struct Emitter {
   std::optional<Rect> clip;
 
   void Emit(std::shared_ptr<const Texture2D> texture, const std::array<Vector2, 4>& corners,
-            const std::array<Vector2, 4>& uv, Color color) const {
+            const std::array<Vector2, 4>& uv, Color color, bool additive = false) const {
     Quad2D q;
+    q.additive = additive;
     q.texture = std::move(texture);
     q.corners = corners;
     q.uv = uv;
@@ -169,13 +170,25 @@ void DrawParticles(const ParticleSystem& system, const UICamera& camera, float a
   const bool local = system.simulationSpace == SimulationSpace::Local;
   Color tint = Color::White();
   std::shared_ptr<const Texture2D> texture;
+  Vector2 scale = Vector2::One(), offset;
+  bool additive = false;
   if (const auto* renderer = system.sceneObject()->GetComponent<ParticleSystemRenderer>()) {
     if (!renderer->enabled()) return;
     if (const auto material = renderer->sharedMaterial()) {
       tint = material->GetColor("_Color");
       texture = material->mainTexture();
+      scale = material->GetTextureScale("_MainTex");
+      offset = material->GetTextureOffset("_MainTex");
+      additive = material->shader().blend == BlendMode::Additive;
     }
   }
+  if (!texture) texture = DefaultParticleTexture();
+  const auto frameUv = [&](const Particle& p) {
+    const Rect f = system.FrameRect(system.CurrentFrame(p));
+    const auto at = [&](float u, float v) { return Vector2{u * scale.x + offset.x, v * scale.y + offset.y}; };
+    return std::array<Vector2, 4>{at(f.xMin(), f.yMin()), at(f.xMin(), f.yMax()), at(f.xMax(), f.yMax()),
+                                  at(f.xMax(), f.yMin())};
+  };
   for (const Particle& p : system.particles()) {
     const float half = system.CurrentSize(p) * 0.5f;
     Color c = system.CurrentColor(p) * tint;
@@ -194,7 +207,7 @@ void DrawParticles(const ParticleSystem& system, const UICamera& camera, float a
                                          Vector2{centre.x - u.x + v.x, centre.y - u.y + v.y},
                                          Vector2{centre.x + u.x + v.x, centre.y + u.y + v.y},
                                          Vector2{centre.x + u.x - v.x, centre.y + u.y - v.y}};
-    out.Emit(texture, corners, Corners(Rect{0, 0, 1, 1}), c);
+    out.Emit(texture, corners, frameUv(p), c, additive);
   }
 }
 

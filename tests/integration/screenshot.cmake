@@ -63,6 +63,8 @@ if(HM_XVFB_RUN)
   hm_window_cases(integration_window_region test_game_map RegionMapWindow*)
   # The result screen of a won battle drawn from its template (capture in test-tmp/screens).
   hm_window_cases(integration_window_result test_game_result ResultWindow*)
+  # A flame and a blood hit from their templates before the ward's wall (capture in test-tmp/screens).
+  hm_window_cases(integration_window_effects test_game_hud EffectLookWindow*)
   # Developer builds: straight into the first battle in a window, up to its first wave.
   if(HM_DEV_TOOLS)
     add_test(NAME integration_window_battle

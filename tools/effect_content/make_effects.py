@@ -1,47 +1,107 @@
 #!/usr/bin/env python3
 """Writes the impact and battle effect templates (content/Effects/*.json) and their particle
-materials: each effect is a root object carrying its effect component, with one child particle
-system per named system the component drives. Also the pooled navigation probes of the battle
+materials (frames of make_particle_sheet.py's sprite sheet): each effect is a root object carrying
+its effect component, with one child particle system per named system the component drives. Also the pooled navigation probes of the battle
 (content/Prefab/Zombie/Explorer, SpiderExplorer, content/Prefab/Player/Explorer_Player).
 Reruns write the same files."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_particle_sheet import FRAMES, TILES  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.join(HERE, '..', '..', 'content')
 
+SHEET = 'Effects/Textures/ParticleSheet'
+
+
+def tile(frame):
+    """A particle material's texture: one frame of the sprite sheet (its scale and offset)."""
+    col, row = frame % TILES, frame // TILES
+    step = 1.0 / TILES
+    return {'textures': {'_MainTex': SHEET},
+            'vectors': {'_MainTex_ST': [step, step, col * step, 1 - (row + 1) * step]}}
+
+
+def material(shader, color, frame=None):
+    mat = {'shader': shader, 'colors': {'_Color': color}}
+    if frame == 'sheet':
+        mat['textures'] = {'_MainTex': SHEET}  # the whole sheet: the system's texture sheet picks frames
+    elif frame is not None:
+        mat.update(tile(FRAMES[frame]))
+    return mat
+
+
+ADD, BLEND = 'Particles/Additive', 'Particles/Alpha Blended'
 MATERIALS = {
-    'Effects/Flash': {'shader': 'Particles/Additive', 'colors': {'_Color': [1, 0.85, 0.45, 1]}},
-    'Effects/Dust': {'shader': 'Particles/Alpha Blended', 'colors': {'_Color': [0.55, 0.5, 0.45, 1]}},
-    'Effects/Spark': {'shader': 'Particles/Additive', 'colors': {'_Color': [1, 0.7, 0.3, 1]}},
-    'Effects/Hole': {'shader': 'Particles/Alpha Blended', 'colors': {'_Color': [0.08, 0.07, 0.07, 1]}},
-    'Effects/Blood': {'shader': 'Particles/Alpha Blended', 'colors': {'_Color': [0.55, 0.03, 0.03, 1]}},
-    'Effects/Shield': {'shader': 'Particles/Additive', 'colors': {'_Color': [0.4, 0.75, 1, 1]}},
-    'Effects/Frost': {'shader': 'Particles/Additive', 'colors': {'_Color': [0.7, 0.9, 1, 1]}},
-    'Effects/Fire': {'shader': 'Particles/Additive', 'colors': {'_Color': [1, 0.5, 0.15, 1]}},
-    'Effects/Streak': {'shader': 'Particles/Additive', 'colors': {'_Color': [1, 0.88, 0.69, 1]}},
-    'Effects/Wave': {'shader': 'Particles/Additive', 'colors': {'_Color': [0.55, 0.8, 1, 1]}},
+    'Effects/Flash': material(ADD, [1, 0.85, 0.45, 1], 'flash'),
+    'Effects/Dust': material(BLEND, [0.55, 0.5, 0.45, 1], 'smoke'),
+    'Effects/Spark': material(ADD, [1, 0.7, 0.3, 1], 'spark'),
+    'Effects/Hole': material(BLEND, [0.08, 0.07, 0.07, 1], 'hole'),
+    'Effects/Blood': material(BLEND, [0.55, 0.03, 0.03, 1], 'drop'),
+    'Effects/Shield': material(ADD, [0.4, 0.75, 1, 1], 'dot'),
+    'Effects/Frost': material(ADD, [0.7, 0.9, 1, 1], 'dot'),
+    'Effects/Fire': material(ADD, [1, 0.5, 0.15, 1], 'flame'),
+    'Effects/Streak': material(ADD, [1, 0.88, 0.69, 1]),
+    'Effects/Wave': material(ADD, [0.55, 0.8, 1, 1], 'ring'),
     'Effects/ArrowShaft': {'shader': 'Lit/Diffuse', 'colors': {'_Color': [0.42, 0.3, 0.18, 1]}},
+    # The systems whose frames change over a particle's life, or differ between particles.
+    'Effects/FireSheet': material(ADD, [1, 0.45, 0.1, 1], 'sheet'),
+    'Effects/SmokeSheet': material(BLEND, [0.55, 0.5, 0.45, 1], 'sheet'),
+    'Effects/Debris': material(BLEND, [0.45, 0.4, 0.36, 1], 'shard'),
+    'Effects/Shard': material(ADD, [0.7, 0.9, 1, 1], 'shard'),
+    'Effects/BloodSplat': material(BLEND, [0.45, 0.02, 0.02, 1], 'splat'),
+    # Warm embers (the won title's burst).
+    'Effects/Glow': material(ADD, [1, 0.75, 0.35, 1], 'dot'),
+    # The lightning bolt's line: a ribbon, not a sprite.
+    'Effects/BoltLine': material(ADD, [0.4, 0.75, 1, 1]),
 }
 
 # What each kind of system looks like: lifetime, speed, size, colour, material, cone angle.
 LOOKS = {
     'hole': (4.0, 0.0, 0.12, [1, 1, 1, 1], 'Effects/Hole', 0),
     'flash': (0.08, 0.0, 0.5, [1, 1, 1, 1], 'Effects/Flash', 0),
-    'smoke': (1.2, 0.5, 0.6, [1, 1, 1, 0.45], 'Effects/Dust', 20),
+    'smoke': (1.2, 0.5, 0.6, [1, 1, 1, 0.45], 'Effects/SmokeSheet', 20),
     'spark': (0.35, 5.0, 0.05, [1, 1, 1, 1], 'Effects/Spark', 35),
-    'debris': (0.7, 2.5, 0.07, [1, 1, 1, 1], 'Effects/Dust', 40),
+    'debris': (0.7, 2.5, 0.07, [1, 1, 1, 1], 'Effects/Debris', 40),
     'blood': (0.6, 2.0, 0.15, [1, 1, 1, 0.9], 'Effects/Blood', 45),
     'shield': (0.3, 1.5, 0.25, [1, 1, 1, 1], 'Effects/Shield', 60),
     'frost': (0.8, 4.0, 0.3, [1, 1, 1, 0.8], 'Effects/Frost', 80),
-    'fire': (0.9, 3.5, 0.45, [1, 1, 1, 0.85], 'Effects/Fire', 70),
+    'fire': (0.9, 3.5, 0.45, [1, 1, 1, 0.85], 'Effects/FireSheet', 70),
     'firework': (1.2, 6.0, 0.12, [1, 1, 1, 1], 'Effects/Spark', 90),
-    'howl': (1.0, 3.0, 1.2, [1, 1, 1, 0.35], 'Effects/Dust', 85),
+    'howl': (1.0, 3.0, 1.2, [1, 1, 1, 0.35], 'Effects/SmokeSheet', 85),
     'exhaust': (0.4, 0.3, 0.08, [1, 1, 1, 0.6], 'Effects/Dust', 10),
-    'puff': (2.5, 0.2, 0.25, [1, 1, 1, 0.5], 'Effects/Dust', 15),
-    'flame': (0.35, 0.8, 0.55, [1, 1, 1, 0.9], 'Effects/Fire', 25),
+    'puff': (2.5, 0.2, 0.25, [1, 1, 1, 0.5], 'Effects/SmokeSheet', 15),
+    'flame': (0.35, 0.8, 0.55, [1, 1, 1, 0.9], 'Effects/FireSheet', 25),
     'wave': (0.25, 0.4, 0.9, [1, 1, 1, 0.7], 'Effects/Wave', 30),
-    'pool': (6.0, 0.0, 0.7, [1, 1, 1, 0.95], 'Effects/Blood', 0),
+    'pool': (6.0, 0.0, 0.7, [1, 1, 1, 0.95], 'Effects/BloodSplat', 0),
+}
+
+# How a look changes over a particle's life: colour keys [time, r, g, b, a] (times the start
+# colour and the material's), size at death, and the sheet frames it plays.
+FIRE_KEYS = [[0, 1, 0.9, 0.6, 0.3], [0.15, 1, 0.7, 0.3, 1], [0.6, 0.9, 0.35, 0.1, 0.8], [1, 0.4, 0.08, 0.03, 0]]
+SMOKE_KEYS = [[0, 1, 1, 1, 0], [0.2, 1, 1, 1, 1], [1, 1, 1, 1, 0]]
+FADE_KEYS = [[0, 1, 1, 1, 1], [0.6, 1, 1, 1, 0.8], [1, 1, 1, 1, 0]]
+SPARK_KEYS = [[0, 1, 1, 0.9, 1], [0.5, 1, 0.8, 0.5, 1], [1, 1, 0.4, 0.1, 0]]
+FLAME_SHEET = {'tiles': [TILES, TILES], 'frame': FRAMES['flame'], 'frames': 4}
+SMOKE_SHEET = {'tiles': [TILES, TILES], 'frame': FRAMES['smoke'], 'frames': 4, 'random': True}
+OVER_LIFE = {
+    'fire': (FIRE_KEYS, 1.6, FLAME_SHEET),
+    'flame': (FIRE_KEYS, 1.3, FLAME_SHEET),
+    'smoke': (SMOKE_KEYS, 2.2, SMOKE_SHEET),
+    'howl': (SMOKE_KEYS, 1.8, SMOKE_SHEET),
+    'puff': (SMOKE_KEYS, 2.5, SMOKE_SHEET),
+    'spark': (SPARK_KEYS, 0.5, None),
+    'firework': (SPARK_KEYS, 0.6, None),
+    'flash': (FADE_KEYS, 1.5, None),
+    'shield': (FADE_KEYS, 1.4, None),
+    'frost': (FADE_KEYS, 1.8, None),
+    'wave': (FADE_KEYS, 2.5, None),
+    'blood': (FADE_KEYS, 0.8, None),
+    'debris': (FADE_KEYS, 1.0, None),
+    'exhaust': (FADE_KEYS, 2.0, None),
 }
 
 
@@ -51,6 +111,12 @@ def system(name, look, played=False, rate=0):
           'startLifetime': life, 'startSpeed': speed, 'startSize': size, 'startColor': color,
           'rateOverTime': rate, 'maxParticles': 60, 'shape': 'Cone' if angle else 'None',
           'shapeAngle': angle, 'shapeRadius': 0.05}
+    if look in OVER_LIFE:
+        keys, size_at_death, sheet = OVER_LIFE[look]
+        ps['colorKeys'] = keys
+        ps['sizeAtDeath'] = size_at_death
+        if sheet:
+            ps['textureSheet'] = sheet
     return {'name': name, 'components': [ps, {'type': 'ParticleSystemRenderer', 'material': material}]}
 
 

@@ -48,7 +48,7 @@ def bolt():
     """The lightning gun's bolt: a jagged line and a glow at its end, faded by its component."""
     line = {'name': 'Line', 'components': [
         {'type': 'LineRenderer', 'useWorldSpace': True, 'startWidth': 0.06, 'endWidth': 0.03,
-         'startColor': [0.7, 0.85, 1, 1], 'endColor': [0.9, 0.95, 1, 1], 'material': 'Effects/Shield'}]}
+         'startColor': [0.7, 0.85, 1, 1], 'endColor': [0.9, 0.95, 1, 1], 'material': 'Effects/BoltLine'}]}
     glow = fx.system('Glow', 'shield', played=False, rate=0)
     return {'name': 'EF_LightningBolt',
             'components': [{'type': 'LighttingEffect', 'LightingMesh': {'ref': 'Line'}, 'Glow': {'ref': 'Glow'},

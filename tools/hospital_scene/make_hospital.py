@@ -57,7 +57,10 @@ def smoke(name, x, z):
             "components": [{"type": "ParticleSystem", "loop": True, "startLifetime": 3, "startSpeed": 0.6,
                             "startSize": 1.2, "rateOverTime": 6, "gravityModifier": -0.02,
                             "startColor": [0.45, 0.45, 0.47, 0.35], "shape": "Cone", "shapeAngle": 25,
-                            "shapeRadius": 0.8, "maxParticles": 40},
+                            "shapeRadius": 0.8, "maxParticles": 40, "sizeAtDeath": 1.8,
+                            # Puffs fade in and out, each one of the sprite sheet's four.
+                            "colorKeys": [[0, 1, 1, 1, 0], [0.25, 1, 1, 1, 1], [1, 1, 1, 1, 0]],
+                            "textureSheet": {"tiles": [4, 4], "frame": 8, "frames": 4, "random": True}},
                            {"type": "ParticleSystemRenderer", "material": "Scenes/HospitalSmoke"}]}
 
 

@@ -12,6 +12,8 @@
 #include "engine/input/InputFeed.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Canvas2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
@@ -209,6 +211,45 @@ TEST_F(UIDrawTest, ParticlesDrawAsScreenQuadsRightAfterTheWidgetTheyHangUnder) {
     EXPECT_FLOAT_EQ(quads[i].color.a, 0.5f);
   }
   EXPECT_EQ(QuadBounds(quads[4]).center(), (Vector2{640, 360}));
+}
+
+}  // namespace
+}  // namespace hm
+
+namespace hm {
+namespace {
+
+// The sheet frame through the material's texture scale and offset, the material's texture and its
+// blending; without a texture, the soft dot.
+TEST_F(UIDrawTest, UiParticlesShowTheirSheetFrameTextureAndBlending) {
+  RegisterRenderModule();
+  const nlohmann::json burst = nlohmann::json::parse(R"({"name": "Burst", "components": [
+      {"type": "ParticleSystem", "loop": false, "startSpeed": 0, "rateOverTime": 0, "startLifetime": 5,
+       "shape": "None", "bursts": [{"time": 0, "count": 1}], "textureSheet": {"tiles": [2, 2], "frame": 3}},
+      {"type": "ParticleSystemRenderer"}]})");
+  SceneObject* holder = Build(Root(720, {{{"name", "Holder"}, {"components", {{{"type", "UIPanel"}}}},
+                                          {"children", {burst}}}}));
+  auto* renderer = holder->GetComponentInChildren<ParticleSystemRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  auto texture = std::make_shared<Texture2D>(4, 4);
+  auto glow = std::make_shared<Material>(Shader::Find("Particles/Additive"));
+  glow->SetMainTexture(texture);
+  glow->SetTextureScale("_MainTex", {0.5f, 0.5f});
+  glow->SetTextureOffset("_MainTex", {0.5f, 0.0f});
+  renderer->SetSharedMaterial(glow);
+  std::vector<Quad2D> quads = Draw();
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_EQ(quads[0].texture, texture);
+  EXPECT_TRUE(quads[0].additive);
+  // Frame 3 of 2 x 2 is the bottom-right tile (0.5..1, 0..0.5), halved and moved right by the material.
+  const std::array<Vector2, 4> uv{Vector2{0.75f, 0.0f}, Vector2{0.75f, 0.25f}, Vector2{1.0f, 0.25f}, Vector2{1.0f, 0.0f}};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(quads[0].uv[static_cast<std::size_t>(k)], uv[static_cast<std::size_t>(k)]) << k;
+
+  renderer->SetSharedMaterial(std::make_shared<Material>(Shader::Find("Particles/Alpha Blended")));
+  quads = Draw();
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_EQ(quads[0].texture, DefaultParticleTexture());
+  EXPECT_FALSE(quads[0].additive);
 }
 
 }  // namespace
