@@ -30,6 +30,9 @@ class HMessageBox;
 class HTutorialManager;
 class ManualScale;
 class NoticeControl;
+class PVPKillerLog;
+class PVPRespawnUI;
+class PVPResultUI;
 class UiZombie3DController;
 
 // How damage numbers show (the profile's showDamageType).
@@ -76,6 +79,10 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   UiZombie3DController* uiZombie3DController();
   // The guide's scripted tutorials, on the UI root itself (made on first use).
   HTutorialManager* dTutorialManager();
+  // The PvP battle's respawn screen, kill feed and result screen (game/pvp/PvPScreens.cpp).
+  PVPRespawnUI* pvpRespawnUI();
+  PVPKillerLog* pvpKillerLog();
+  PVPResultUI* pvpResultUI();
 
   // --- dialog history ---
   void ShowShow(hm::SceneObject* goShow, bool showAllChild = false);
@@ -117,6 +124,9 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
 
   std::unordered_map<std::string, hm::Ref<GuiController>> _dicGui;
   hm::Ref<HMessageBox> _dMessageBox;
+  hm::Ref<PVPRespawnUI> pvpRespawnUI_;
+  hm::Ref<PVPKillerLog> pvpKillerLog_;
+  hm::Ref<PVPResultUI> pvpResultUI_;
   bool loadsSubscribed_ = false;
 };
 
