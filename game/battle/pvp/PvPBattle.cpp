@@ -19,6 +19,7 @@
 #include "game/pvp/PvPGiftText.h"
 #include "game/pvp/PvPManager.h"
 #include "game/pvp/PvPScreens.h"
+#include "game/pvp/RankIconControl.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -242,6 +243,7 @@ void RegisterPvPComponents() {
   hm::ComponentRegistry::Register<BattleObstacle>("BattleObstacle");
   RegisterBattlePlayerPvPComponents();
   RegisterPvPScreenComponents();
+  RegisterRankIconComponents();
 }
 
 }  // namespace VIrizuzu
