@@ -6,12 +6,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "game/battle/Gameplay.h"
 #include "game/config/LevelTables.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/pvp/BattlePlayer.h"
 #include "game/pvp/PvPManager.h"
+#include "game/pvp/RankIconControl.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
@@ -52,6 +54,10 @@ void PVPBattleScore::Fill(bool writeRank) {
   SortListPlayerByScore(list);
   players_.assign(list.begin(), list.end());
   if (Items.size() < list.size()) Items.resize(list.size());
+  while (rankIcons_.size() < list.size()) {
+    hm::SceneObject* row = world()->CreateObject("Row" + std::to_string(rankIcons_.size()), transform());
+    rankIcons_.emplace_back(row->AddComponent<RankIconControl>());
+  }
   const PVPKillerLog* feed = PvPScreens::KillFeed();
   for (std::size_t i = 0; i < list.size(); ++i) {
     const BattlePlayer& p = *list[i];
@@ -69,6 +75,10 @@ void PVPBattleScore::Fill(bool writeRank) {
                     : isHighLight && feed && !feed->nameKiller.empty() && p.aliasName == feed->nameKiller
                         ? PVPBattleScoreRow::Killer
                         : PVPBattleScoreRow::None;
+    if (RankIconControl* icon = rankIcons_[i].Get()) {
+      if (icon->level != p.level) icon->InitIcon(p.level);
+      row.rankBadge = icon->nameIcon;
+    }
     if (writeRank && IsLocal(p)) list[i]->rank = row.position;
   }
   Items.resize(list.size());

@@ -11,6 +11,7 @@
 namespace VIrizuzu {
 
 class BattlePlayer;
+class RankIconControl;
 
 // One row of the board as shown.
 struct PVPBattleScoreRow {
@@ -19,6 +20,7 @@ struct PVPBattleScoreRow {
   std::string name, country;
   int32_t level = 0, armour = 0, kills = 0, deaths = 0, score = 0, gunId = 0;
   Highlight highlight = None;
+  std::string rankBadge;  // the rank icon's sprite names
 };
 
 class PVPBattleScore : public hm::Component {
@@ -37,6 +39,7 @@ class PVPBattleScore : public hm::Component {
  private:
   void Fill(bool writeRank);
   std::vector<hm::Ref<BattlePlayer>> players_;
+  std::vector<hm::Ref<RankIconControl>> rankIcons_;  // one per row, made when the rows grow
 };
 
 class PVPKillerLog : public hm::Component {
