@@ -70,6 +70,7 @@ void BM_PvPMatch(benchmark::State& state) {
     bot->GetComponent<VIrizuzu::BattlePlayer>()->initWithAI(i + 1, pvp.GetBot(i));
     battle->AddPvpPlayer(bot);
   }
+  if (auto* sys = VIrizuzu::HSystem::instance()) sys->isGameStarted = true;  // the players leave Appear
   h.Step(600, kFrame);  // out of cover and into the fight
   const double us = FrameUs(state, h);
   int kills = 0;
