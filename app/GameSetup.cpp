@@ -123,6 +123,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
     auto* quick = world.CreateEngineHost("[QuickBattle]")->AddComponent<VIrizuzu::QuickBattle>();
     quick->battleId = *battle;
     quick->missionType = VIrizuzu::QuickBattle::KindByName(CurrentGameOptions().battleKind).value_or(quick->missionType);
+    quick->pvp = CurrentGameOptions().battleKind == "pvp";
   }
   if (CurrentGameOptions().shopCheck) {
     auto* check = world.CreateEngineHost("[ShopCheck]")->AddComponent<VIrizuzu::ShopRoadCheck>();
@@ -161,7 +162,8 @@ std::string GameUsage() {
 #ifdef HM_DEV_TOOLS
          "  --scene NAME      that scene alone instead of the boot (developer builds)\n"
          "  --battle ID       straight from boot into battle ID (through the title's Play)\n"
-         "  --battle-kind K   with --battle: its kind, one of normal, sniper, endless, ar, target, bullseye\n"
+         "  --battle-kind K   with --battle: its kind, one of normal, sniper, endless, ar, target, bullseye,\n"
+         "                    pvp (a match against ten bots)\n"
          "  --shop-check      once the world map is up: buy a gun, order a part for cash, wait out its\n"
          "                    delivery and take it (the log says \"shop check: passed\")\n"
          "  --yard-wave NAME  with --scene ZombieYard: \"specials\" lets in the special kinds,\n"
@@ -215,7 +217,7 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
     } else if (*it == "--battle-kind") {
       const std::string value = it + 1 != args.end() ? *(it + 1) : std::string();
       if (!VIrizuzu::QuickBattle::KindByName(value)) {
-        error = "bad value for --battle-kind: '" + value + "' (normal, sniper, endless, ar, target or bullseye)";
+        error = "bad value for --battle-kind: '" + value + "' (normal, sniper, endless, ar, target, bullseye or pvp)";
         return false;
       }
       options.battleKind = value;

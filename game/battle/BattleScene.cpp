@@ -42,7 +42,7 @@ void SetBattleLayerNames() {
 
 namespace {
 
-hm::SceneObject* BattlePlayer() {
+hm::SceneObject* PlayerObject() {
   const HSystem* system = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
   return system ? system->playerObject.Get() : nullptr;
 }
@@ -62,7 +62,7 @@ void TargetPositionZombie::Start() {
 void TargetPositionZombie::Update() { Follow(false); }
 
 void TargetPositionZombie::Follow(bool onlyGround) {
-  const hm::SceneObject* player = BattlePlayer();
+  const hm::SceneObject* player = PlayerObject();
   if (!player) return;
   const hm::Vector3 at = player->transform()->position();
   if (onlyGround) {

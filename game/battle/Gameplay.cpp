@@ -10,6 +10,7 @@
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/battle/scene/SceneBattle.h"
+#include "game/pvp/PvPScreens.h"
 #include "game/shell/HSystem.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/zombies/ZombieBase.h"
@@ -254,6 +255,15 @@ bool Gameplay::ShouldActionLastShotSniper(int32_t deadCount, const std::vector<i
 
 // --- the end of the battle ---
 
+// A PvP battle ends on its own result screen.
+void Gameplay::OpenResult() {
+  if (PVPResultUI* pvp = isPvP() ? PvPScreens::Result() : nullptr) {
+    pvp->Show();
+    return;
+  }
+  ControlResult::Open();
+}
+
 bool Gameplay::Win(const std::string& /*reason*/) {
   if (isPlayCutScene || BattleOver()) return false;
   showwingame = true;
@@ -266,7 +276,7 @@ bool Gameplay::Win(const std::string& /*reason*/) {
     system->isWin = true;
   }
   TutorialManager::OnWinGame.Invoke();
-  ControlResult::Open();
+  OpenResult();
   return true;
 }
 
@@ -284,7 +294,7 @@ bool Gameplay::Lose(const std::string& /*reason*/) {
     system->previousBattleStatus = PreviousBattleStatus::LOSE;
     system->isWin = false;
   }
-  ControlResult::Open();
+  OpenResult();
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Tween.h"
@@ -40,6 +41,7 @@ struct ConfigChallengeModeRecord;
 class Victim;
 class TargetObject;
 class BattleObstacle;
+class BattlePlayer;
 
 class Gameplay : public GFramework::SingletonMono<Gameplay> {
  public:
@@ -261,6 +263,14 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   void UpdatePvPBattleBox(float physicsStep);
   void ReSpawnPvPBattleBoxes();
   void OnGrenadeExploPvP(hm::SceneObject* thrower, hm::Vector3 at);
+  // Every draw of the match comes from this, seeded from the system's generator at the set-up.
+  hm::Random pvpRandom{0};
+  float pvpMatchTime = 0;  // game-clock seconds played; the match ends at kPvPMatchSeconds
+  static constexpr float kPvPMatchSeconds = 120.0f;
+  bool pvpMatchOver = false;
+  std::vector<BattlePlayer*> PvPPlayers() const;
+  BattlePlayer* LocalPvPPlayer() const;
+  void UpdatePvPMatch(float dt);
 
   // --- endless and AR blocks (GameplayEndless.cpp) ---
   // Set from the end of a block until a second after the next one is loaded.
@@ -305,6 +315,7 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   void UpdateForChallengeLogs(const std::string& challengeGunName, DataNetworkTransfer::UserData& profile) const;
 
   // --- the end of the battle: each answers whether it ended it (the result shows once) ---
+  void OpenResult();
   bool Win(const std::string& reason);
   bool Lose(const std::string& reason);
   // The win a cut-scene holds back: after `time` seconds the cut-scene's hold ends and the battle is

@@ -160,7 +160,8 @@ void Gameplay::StartInitBattle() {
   HSystem* system = System();
   if (system) system->isWin = false;
   HSystem::battleState = BattleState::START;
-  if (!currBattle) return;
+  // Bots, not zombies, fill a PvP battle.
+  if (!currBattle || isPvP()) return;
   LoadWaveNormal();
   if (MainUIEvent* hud = BattleHud()) hud->SetProgressVisible(true);
   if (PlayerController* player = system ? system->player.Get() : nullptr; player && player->spAbFireEnvir) {
@@ -285,7 +286,11 @@ void Gameplay::Update() {
   if (!system || !system->isGameStarted || CutSceneManager::isPlayingCutScene) return;
   if (!initFog) ApplyFog();
   const auto dt = static_cast<float>(hm::Time::deltaTime());
-  if (isPvP()) UpdatePvPBattleBox(hm::Time::fixedDeltaTime());
+  if (isPvP()) {
+    UpdatePvPBattleBox(hm::Time::fixedDeltaTime());
+    UpdatePvPMatch(dt);
+    return;
+  }
   if (TargetTrial(missionType)) {
     UpdateSpawnTargetObject(dt);
     return;

@@ -28,6 +28,7 @@ std::optional<MissionType> QuickBattle::KindByName(std::string_view name) {
   if (name == "ar") return MissionType::AR;
   if (name == "target") return MissionType::CrossbowEventTrialTarget;
   if (name == "bullseye") return MissionType::CrossbowEventTrialBullseye;
+  if (name == "pvp") return MissionType::Normal;
   return std::nullopt;
 }
 
@@ -37,6 +38,7 @@ void QuickBattle::Update() {
   if (!installed_) {
     installed_ = true;
     services_.id = battleId;
+    services_.pvp = pvp;
     if (system->missionServices) {
       hm::LogWarning("quick battle: mission hooks already installed; battle " + std::to_string(battleId) +
                      " may not be the one played");

@@ -16,6 +16,8 @@ class QuickBattle : public hm::Component {
   int32_t battleId = 0;
   // The kind of battle played; the special kinds take battle `battleId` of their own table.
   MissionType missionType = MissionType::Normal;
+  // "pvp": a match against bots, answered as region mission type 5 until the lobby starts them.
+  bool pvp = false;
   static std::optional<MissionType> KindByName(std::string_view name);
   void Update() override;
   void OnDestroy() override;
@@ -25,6 +27,10 @@ class QuickBattle : public hm::Component {
    public:
     int32_t id = 0;
     int32_t FastPlayMissionID() const override { return id; }
+    int32_t CurRegionMissionType() const override {
+      return pvp ? static_cast<int32_t>(RegionMissionType::PvP) : MissionServices::CurRegionMissionType();
+    }
+    bool pvp = false;
   };
   QuickPlayMission services_;
   bool installed_ = false;

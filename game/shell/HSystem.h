@@ -38,6 +38,7 @@ class HttpClient;
 namespace VIrizuzu {
 
 class RegionManager;
+class PvPManager;
 class QuestManager;
 class DailyQuestManager;
 class HAchievementManager;
@@ -97,6 +98,7 @@ class HSystem : public GFramework::SingletonMono<HSystem> {
 #include "game/tutorial/HSystemTutorial.inc"
 #include "game/events/HSystemEvents.inc"
 #include "game/online/HSystemNetwork.inc"
+#include "game/pvp/HSystemPvP.inc"
 };
 
 }  // namespace VIrizuzu

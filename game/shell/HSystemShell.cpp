@@ -131,10 +131,9 @@ void HSystem::LogSeamsAtDefault() const {
   report(PaymentNeighbours::IsDefault(),
          "PaymentNeighbours (no bank, offer dialogs, shortfall or login-reward dialogs, world-map offer buttons, pocket-of-gold popup, store sale labels or mod slots; offer packs recorded straight in the profile)");
   report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
-  report(PvPBattleSeam::IsDefault(), "PvPBattleSeam (no PvP bots, obstacle manager, battle boxes or grenade damage)");
   report(TargetServices::IsDefault(), "TargetServices (trial score to the HUD, ring rewards to the battle totals; no floating scores)");
   report(HudNeighbours::IsDefault(),
-         "HudNeighbours (no world ops, mods, no PvP player, tutorial or options screen from the HUD)");
+         "HudNeighbours (no world ops, mods, tutorial or options screen from the HUD)");
 }
 
 void HSystem::Awake() {
@@ -285,6 +284,8 @@ void HSystem::RunEntryAction(GameState state, GameState from) {
 HSystem::BattleScene HSystem::ChooseBattleScene() {
   if (missiontype == MissionType::AR) return {SceneID::ARMap01, "ARMap01"};
   if (missiontype == MissionType::Endless) return {SceneID::RailRoad, "Railroad"};
+  // The PvP arena until the lobby picks among its maps.
+  if (MissionHooks().CurRegionMissionType() == static_cast<int32_t>(RegionMissionType::PvP)) return {SceneID::Harbour, "Harbour"};
   const MisssionInfo mission = GetCurMissionSelect();
   if (mission.battleInfoID == 0) return {SceneID::Hospital, ""};
   const auto positions = ConfigManager::instance().configPosition();

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the Hospital battle scene (content/Scenes/Hospital.json) from the layout below, and the
 RailRoad scene (content/Scenes/RailRoad.json), the long-range yard of the sniper and endless battles,
-and the ARMap01 room (content/Scenes/ARMap01.json) of the AR battles with its plane markers.
+the ARMap01 room (content/Scenes/ARMap01.json) of the AR battles with its plane markers, and the
+Harbour (content/Scenes/Harbour.json), the rail yard's plan with the PvP arena's covers.
 
 A ward 16 wide and 30 deep: the player stands at the origin looking down +Z, zombies come from three
 spawn boxes at the far end and walk to three points in front of the player. The rail yard is the same
@@ -232,6 +233,41 @@ def ar_roots():
     return out
 
 
+# --- the harbour: the rail yard with a ring of PvP covers ---
+HARBOUR_CENTRE = (0.0, 20.0)
+HARBOUR_RADII = (6.0, 14.0)
+HARBOUR_COVERS = 12
+BREAKABLE = (1, 4, 7, 10)
+
+
+def cover(i):
+    import math
+    a = 2 * math.pi * i / HARBOUR_COVERS
+    x = HARBOUR_CENTRE[0] + HARBOUR_RADII[0] * math.sin(a)
+    z = HARBOUR_CENTRE[1] + HARBOUR_RADII[1] * math.cos(a)
+    # Facing the middle: the player stands a metre behind, looking over it.
+    yaw = math.degrees(math.atan2(HARBOUR_CENTRE[0] - x, HARBOUR_CENTRE[1] - z))
+    links = [(i + 1) % HARBOUR_COVERS]
+    if i % 3 == 0:
+        links.append((i + HARBOUR_COVERS // 2) % HARBOUR_COVERS)
+    parts = [cube("Whole", [0, 0.5, 0], [1.6, 1.0, 0.4])]
+    if i in BREAKABLE:
+        parts.append(dict(cube("Broken", [0, 0.25, 0], [1.6, 0.5, 0.4]), active=False))
+    parts.append({"name": "BattleBox", "position": [0, 0.5 + 0.6, 0], "scale": [0.35, 0.35, 0.35],
+                  "components": [{"type": "MeshFilter", "primitive": "Cube"},
+                                 {"type": "MeshRenderer", "material": "Prefab/SceneObjects/Materials/Gold"}]})
+    return {"name": "Cover%d" % i, "position": [round(x, 3), 0, round(z, 3)], "rotation": [0, round(yaw, 3), 0],
+            "components": [{"type": "BattleObstacle", "groupId": 0,
+                            "links": [{"ref": "Cover%d" % j} for j in links]}],
+            "children": parts}
+
+
+def harbour_roots():
+    out = [r for r in yard_roots() if r["name"] != "InitPosZombie"]
+    out.append({"name": "PVP_Obstacle", "children": [cover(i) for i in range(HARBOUR_COVERS)]})
+    return out
+
+
 def write_materials():
     for name, (shader, color) in AR_MATERIALS.items():
         (SCENES / (name + ".mat.json")).write_text(
@@ -248,6 +284,7 @@ def main():
     write(OUT, roots())
     write(SCENES / "RailRoad.json", yard_roots())
     write(SCENES / "ARMap01.json", ar_roots())
+    write(SCENES / "Harbour.json", harbour_roots())
     write_materials()
 
 

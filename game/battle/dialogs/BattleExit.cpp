@@ -12,6 +12,7 @@
 #include "game/battle/hud/SoundManager.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/result/ControlResult.h"
+#include "game/pvp/PvPScreens.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
@@ -87,7 +88,7 @@ void CancelToMap() {
   sys->previousBattleStatus = PreviousBattleStatus::CANCEL;
   sys->isHoldPauseButton = false;
   ShellServices::Current().ActiveAPBar();
-  if (ShellServices::Current().PvpRespawnShowing()) ShellServices::Current().HidePvpRespawn();
+  if (PVPRespawnUI* respawn = PVPRespawnUI::isShow ? PvPScreens::Respawn() : nullptr) respawn->Hide();
 }
 
 void ToEndlessResult() {

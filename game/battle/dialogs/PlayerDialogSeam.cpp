@@ -12,7 +12,7 @@
 namespace VIrizuzu {
 
 namespace {
-PlayerController* BattlePlayer() {
+PlayerController* LocalPlayerController() {
   hm::World* world = hm::World::Current();
   PlayerController* player = world ? world->FindObjectOfType<PlayerController>() : nullptr;
   if (!player) hm::LogWarning("battle dialog: no player in the scene");
@@ -21,15 +21,15 @@ PlayerController* BattlePlayer() {
 }  // namespace
 
 void PlayerDialogSeam::RevivePlayer(bool grenadeBlast) {
-  if (PlayerController* player = BattlePlayer()) player->Revive(grenadeBlast);
+  if (PlayerController* player = LocalPlayerController()) player->Revive(grenadeBlast);
 }
 
 void PlayerDialogSeam::CameraLose() {
-  if (PlayerController* player = BattlePlayer()) player->CameraLose();
+  if (PlayerController* player = LocalPlayerController()) player->CameraLose();
 }
 
 void PlayerDialogSeam::GiveOneArrow() {
-  PlayerController* player = BattlePlayer();
+  PlayerController* player = LocalPlayerController();
   GunController* gun = player ? player->gun.Get() : nullptr;
   HSystem* sys = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
   if (!gun || !sys) {

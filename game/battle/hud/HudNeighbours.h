@@ -1,8 +1,8 @@
 #pragma once
 // What the battle HUD asks of subsystems not in the build yet: world ops and mods, the region
-// manager, the PvP battle player, the tutorial and cut-scenes, the options screen and the
+// manager, the tutorial and cut-scenes, the options screen and the
 // screenshot review.
-// Every default answers as if the subsystem were absent: no world ops, region 1, no PvP, no
+// Every default answers as if the subsystem were absent: no world ops, region 1, no
 // tutorial. Each subsystem installs its own when it arrives.
 #include <cstdint>
 #include <vector>
@@ -29,16 +29,6 @@ class HudNeighbours {
 
   // --- region manager ---
   virtual int32_t CurActiveRegion() const;  // the region manager's
-
-  // --- PvP battle player ---
-  virtual void PvPThrowGrenade() {}
-  virtual bool PvPHeal(float& hpFraction) {
-    (void)hpFraction;
-    return false;
-  }
-  virtual void PvPSwitchGun() {}
-  virtual void PvPMoveDirection(int32_t direction) { (void)direction; }
-  virtual bool PvPLooksAtObstacle() const { return false; }
 
   // --- tutorial and cut-scenes ---
   // By default the story tutorial's answers.

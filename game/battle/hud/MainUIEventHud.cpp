@@ -24,6 +24,8 @@
 #include "game/battle/hud/HudLinks.h"
 #include "game/battle/gun/GunOverheat.h"
 #include "game/battle/hud/HudNeighbours.h"
+#include "game/battle/Gameplay.h"
+#include "game/pvp/BattlePlayer.h"
 #include "game/battle/hud/HudRules.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/hud/MainUIEvent.h"
@@ -73,6 +75,11 @@ bool IsCrossbowTrial(MissionType m) {
 bool IsPvP() {
   const HSystem* sys = HudLinks::System();
   return sys && sys->isInPvpBattle();
+}
+
+BattlePlayer* LocalPvP() {
+  Gameplay* battle = Gameplay::Existing();
+  return battle ? battle->LocalPvPPlayer() : nullptr;
 }
 
 std::shared_ptr<const ConfigPlayerPositionRecord> PositionRow() {
@@ -434,7 +441,7 @@ void MainUIEvent::UpdateHudStatus() {
 
 void MainUIEvent::UpdateHudAfterFire() {
   if (!IsPvP()) return;
-  SetActive(obSwitchDir, HudNeighbours::Current().PvPLooksAtObstacle());
+  SetActive(obSwitchDir, LocalPvP() && LocalPvP()->lookingObs);
   if (!isChangeIconRunSprite && directionObj && !runSprite.empty()) {
     if (auto* sprite = directionObj->GetComponent<hm::UISprite>()) sprite->SetSpriteName(runSprite);
     isChangeIconRunSprite = true;
@@ -489,8 +496,12 @@ void MainUIEvent::SetZoomSide(const std::string& text) {
   if (hm::UILabel* label = zoomSide.Get()) label->SetText(text);
 }
 
-void MainUIEvent::PvPMoveLeft() { HudNeighbours::Current().PvPMoveDirection(0); }
-void MainUIEvent::PvPMoveRight() { HudNeighbours::Current().PvPMoveDirection(1); }
+void MainUIEvent::PvPMoveLeft() {
+  if (BattlePlayer* p = LocalPvP()) p->MoveDirection(0);
+}
+void MainUIEvent::PvPMoveRight() {
+  if (BattlePlayer* p = LocalPvP()) p->MoveDirection(1);
+}
 
 void MainUIEvent::ReloadBtnOnClick() {
   if (GunController* gun = Gun()) gun->DoReload();
@@ -499,7 +510,7 @@ void MainUIEvent::ReloadBtnOnClick() {
 
 void MainUIEvent::BtnGrenadesOnClick() {
   if (IsPvP()) {
-    HudNeighbours::Current().PvPThrowGrenade();
+    if (BattlePlayer* p = LocalPvP()) p->ThrowGrenade();
     return;
   }
   SetActiveBtnGrenadeEffect(false);
@@ -509,8 +520,11 @@ void MainUIEvent::BtnGrenadesOnClick() {
 
 void MainUIEvent::BtnAidKitOnClick() {
   if (IsPvP()) {
-    float fraction = 0.0f;
-    if (HudNeighbours::Current().PvPHeal(fraction) && HP_Bar) HP_Bar->SetValue(fraction);
+    BattlePlayer* p = LocalPvP();
+    if (p && p->Hp < p->MaxHP) {
+      p->Heal();
+      if (HP_Bar && p->MaxHP > 0) HP_Bar->SetValue(static_cast<float>(p->Hp) / static_cast<float>(p->MaxHP));
+    }
     return;
   }
   SetActiveBtnAidEffect(false);
@@ -520,7 +534,7 @@ void MainUIEvent::BtnAidKitOnClick() {
 
 void MainUIEvent::BtnChangeGunOnClick() {
   if (IsPvP()) {
-    HudNeighbours::Current().PvPSwitchGun();
+    if (BattlePlayer* p = LocalPvP()) p->SwitchGun();
     SetVisibleTargetPanel(0.0f, false);
     SetVisibleTargetPanel(0.1f, true);
     return;
@@ -724,7 +738,7 @@ void MainUIEvent::ShowObjsWhenCompleteCaptureUI() {
 
 void MainUIEvent::SwitchBtnOnClick() {
   if (IsPvP()) {
-    HudNeighbours::Current().PvPMoveDirection(0);
+    if (BattlePlayer* p = LocalPvP()) p->MoveDirection(0);
     return;
   }
   PlayerController* p = HudLinks::Player();

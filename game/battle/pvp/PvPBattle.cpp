@@ -3,30 +3,67 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Template.h"
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/battle/Gameplay.h"
 #include "game/framework/HDefine.h"
+#include "game/framework/util/HUtilText.h"
+#include "game/pvp/BattlePlayer.h"
+#include "game/pvp/PvPGiftText.h"
+#include "game/pvp/PvPManager.h"
+#include "game/pvp/PvPScreens.h"
+#include "game/pvp/RankIconControl.h"
+#include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
 
 namespace {
-PvPBattleSeam* g_pvp = nullptr;
+constexpr const char* kPlayerTemplate = "Prefab/PvP/BattlePlayer";
 }  // namespace
 
-PvPBattleSeam& PvPBattleSeam::Current() {
-  static PvPBattleSeam defaults;
-  return g_pvp ? *g_pvp : defaults;
-}
-void PvPBattleSeam::Install(PvPBattleSeam* seam) { g_pvp = seam; }
-bool PvPBattleSeam::IsDefault() { return g_pvp == nullptr; }
+// --- the covers ---
 
 void BattleObstacle::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
   hm::ReadRefs(props, "links", ctx, links);
+  if (const auto it = props.find("groupId"); it != props.end() && it->is_number_integer()) groupId = it->get<int32_t>();
+}
+
+void BattleObstacle::Start() {
+  // The whole cover is child 0; a breakable one has its broken form as child 1.
+  isBrokable = transform()->childCount() > 1;
+  SwitchState(STATE_NORMAL);
+  Gameplay* battle = Gameplay::Existing();
+  hm::Random& rng = battle ? battle->pvpRandom : hm::Random::Engine();
+  isBattleBoxVisible = rng.Range(0, 100) < kBoxVisiblePercent;
+  ShowBox(isBattleBoxVisible);
+}
+
+void BattleObstacle::SwitchState(int32_t state) {
+  state_ = state;
+  hm::Transform* t = transform();
+  if (t->childCount() > 0) t->GetChild(0)->sceneObject()->SetActive(state == STATE_NORMAL);
+  if (isBrokable) t->GetChild(1)->sceneObject()->SetActive(state == STATE_BROKEN);
+}
+
+void BattleObstacle::ShowBox(bool shown) {
+  if (hm::Transform* box = transform()->Find("BattleBox")) box->sceneObject()->SetActive(shown);
+}
+
+void BattleObstacle::OnBulletHit() {
+  if (!isBrokable || isBroken()) return;
+  if (--Hp <= 0) SwitchState(STATE_BROKEN);
+}
+
+hm::Vector3 BattleObstacle::StandPosition() const {
+  // The player stands behind the cover, a metre back along its facing.
+  return transform()->position() - transform()->forward();
 }
 
 void BattleObstacle::Generate2DirLinks() {
@@ -38,15 +75,76 @@ void BattleObstacle::Generate2DirLinks() {
   }
 }
 
+void BattleObstacle::ReSpawnBox() {
+  isBattleBoxVisible = true;
+  ShowBox(true);
+}
+
+void BattleObstacle::OnPlayerClaimBox(BattlePlayer& player, bool isClaimRewards, bool isNotify, hm::Random& rng) {
+  isBattleBoxVisible = false;
+  ShowBox(false);
+  if (!isClaimRewards) return;
+  const int32_t roll = rng.Range(0, 100);
+  const hm::Vector3 at = transform()->position() + hm::Vector3{0, 0.5f + 0.25f, 0};
+  if (roll < 40) {
+    ++player._grenadeBattleBonusCount;
+    if (isNotify) Gift::ShowTextGrenadesBonus(at, 1);
+  } else if (roll < 80) {
+    ++player._aidKitBattleBonusCount;
+    if (isNotify) Gift::ShowTextAidKitBonus(at, 1);
+  } else {
+    const int32_t score = rng.Range(10, 16);
+    player.Score += score;
+    if (isNotify) Gift::ShowTextPvPMedalBonus(at, score);
+  }
+}
+
 // --- the driver's side ---
+
+std::vector<BattlePlayer*> Gameplay::PvPPlayers() const {
+  std::vector<BattlePlayer*> players;
+  for (const auto& ref : playersInPvp) {
+    if (hm::SceneObject* object = ref.Get()) {
+      if (BattlePlayer* p = object->GetComponent<BattlePlayer>()) players.push_back(p);
+    }
+  }
+  return players;
+}
+
+BattlePlayer* Gameplay::LocalPvPPlayer() const {
+  for (BattlePlayer* p : PvPPlayers()) {
+    if (p->IsLocal()) return p;
+  }
+  return nullptr;
+}
+
+namespace {
+
+hm::SceneObject* MakePlayer(hm::World& world, const std::string& name) {
+  hm::SceneObject* object = nullptr;
+  if (const auto source = hm::Template::Load(kPlayerTemplate)) object = source->Instantiate(world);
+  if (!object) {
+    hm::LogError(std::string("pvp: the player template '") + kPlayerTemplate + "' is missing; a bare player stands in");
+    object = world.CreateObject(name);
+  }
+  object->SetName(name);
+  if (!object->GetComponent<BattlePlayer>()) object->AddComponent<BattlePlayer>();
+  return object;
+}
+
+}  // namespace
 
 void Gameplay::InitBattlePlayers() {
   hm::World* world = hm::World::Current();
+  HSystem* sys = HSystem::instance();
+  // One generator for every draw of the match, seeded from the run's own.
+  pvpRandom.InitState(sys ? sys->random.Next() : 0);
+  pvpMatchTime = 0;
+  pvpMatchOver = false;
   hm::SceneObject* manager = world ? world->FindObject("PVP_Obstacle") : nullptr;
-  PvPBattleSeam& pvp = PvPBattleSeam::Current();
   obstaclesInPvp.clear();
+  playersInPvp.clear();
   if (manager) {
-    pvp.InitObstacleManager(*manager);
     for (BattleObstacle* obstacle : manager->GetComponentsInChildren<BattleObstacle>(true)) {
       obstacle->Generate2DirLinks();
       obstaclesInPvp.emplace_back(obstacle);
@@ -54,11 +152,27 @@ void Gameplay::InitBattlePlayers() {
   } else {
     hm::LogWarning("pvp: no PVP_Obstacle in the scene; the players have no cover");
   }
-  for (int32_t i = 0; i < pvp.GetBotSize(); ++i) {
-    hm::SceneObject* bot = pvp.CreateBot(i);
-    if (!bot) continue;
-    bot->SetName("Player" + std::to_string(i));
-    AddPvpPlayer(bot);
+  if (world && sys) {
+    PvPManager& pvp = sys->pvpManager();
+    pvp.GenerateBots4Battle(pvpRandom);
+    hm::SceneObject* you = MakePlayer(*world, "You");
+    BattlePlayer* local = you->GetComponent<BattlePlayer>();
+    local->aliasName = HUtil::GetString(std::string_view("You"), false);
+    local->country = "US";
+    local->level = sys->level_pvp();
+    local->init();
+    AddPvpPlayer(you);
+    for (int32_t i = 0; i < pvp.GetBotSize(); ++i) {
+      hm::SceneObject* bot = MakePlayer(*world, "Player" + std::to_string(i));
+      bot->GetComponent<BattlePlayer>()->initWithAI(i + 1, pvp.GetBot(i));
+      AddPvpPlayer(bot);
+    }
+    hm::LogInfo("pvp: a match of " + std::to_string(playersInPvp.size()) + " players at " +
+                std::to_string(obstaclesInPvp.size()) + " covers");
+  }
+  if (PVPKillerLog* feed = PvPScreens::KillFeed()) {
+    feed->actives.clear();
+    feed->nameKiller.clear();
   }
   deltaTimeRemainToRespawnBattleBox = static_cast<float>(HDefine::TIME_TO_DELAY_RESPAWN_BATTLE_BOX);
 }
@@ -79,7 +193,7 @@ BattleObstacle* Gameplay::FindSafeObstacle(const BattleObstacle* from) {
     for (const auto& ref : obstaclesInPvp) consider(ref);
   }
   if (arr.empty()) return nullptr;
-  return arr[static_cast<std::size_t>(hm::Random::Engine().Range(0, static_cast<int>(arr.size())))];
+  return arr[static_cast<std::size_t>(pvpRandom.Range(0, static_cast<int>(arr.size())))];
 }
 
 void Gameplay::UpdatePvPBattleBox(float physicsStep) {
@@ -94,15 +208,42 @@ void Gameplay::ReSpawnPvPBattleBoxes() {
   for (const auto& ref : obstaclesInPvp) {
     BattleObstacle* o = ref.Get();
     if (!o || o->hidingPlayer || o->isBattleBoxVisible) continue;
-    if (hm::Random::Engine().Range(0, 100) < HDefine::PERCENT_BATTLE_BOX_VISIBLE) PvPBattleSeam::Current().ReSpawnBox(*o);
+    if (pvpRandom.Range(0, 100) < HDefine::PERCENT_BATTLE_BOX_VISIBLE) o->ReSpawnBox();
   }
 }
 
 void Gameplay::OnGrenadeExploPvP(hm::SceneObject* thrower, hm::Vector3 at) {
-  if (!isPvP() || !thrower) return;
-  PvPBattleSeam::Current().GrenadeExploded(*thrower, at);
+  BattlePlayer* owner = thrower ? thrower->GetComponent<BattlePlayer>() : nullptr;
+  if (!owner) return;
+  owner->curPVPScoreInShot = 0;
+  for (BattlePlayer* victim : PvPPlayers()) {
+    if (victim == owner || (victim->AimPoint() - at).Magnitude() > owner->grenadeRadius) continue;
+    victim->TakeDamage(owner, owner->grenadeDamage * static_cast<float>(victim->MaxHP));
+  }
+  owner->CheckPVPScoreAfterShot();
 }
 
-void RegisterPvPComponents() { hm::ComponentRegistry::Register<BattleObstacle>("BattleObstacle"); }
+void Gameplay::UpdatePvPMatch(float dt) {
+  if (pvpMatchOver || playersInPvp.empty()) return;
+  pvpMatchTime += dt;
+  if (pvpMatchTime < kPvPMatchSeconds) return;
+  pvpMatchOver = true;
+  std::vector<BattlePlayer*> players = PvPPlayers();
+  PVPBattleScore::SortListPlayerByScore(players);
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    if (players[i]->IsLocal()) players[i]->rank = static_cast<int32_t>(i) + 1;
+  }
+  const BattlePlayer* local = LocalPvPPlayer();
+  hm::LogInfo("pvp: the match is over after " + std::to_string(static_cast<int32_t>(pvpMatchTime)) + " s");
+  if (local && local->rank == 1) Win("pvp time");
+  else Lose("pvp time");
+}
+
+void RegisterPvPComponents() {
+  hm::ComponentRegistry::Register<BattleObstacle>("BattleObstacle");
+  RegisterBattlePlayerPvPComponents();
+  RegisterPvPScreenComponents();
+  RegisterRankIconComponents();
+}
 
 }  // namespace VIrizuzu

@@ -23,6 +23,7 @@
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/GameTypes.h"
+#include "game/pvp/BattlePlayer.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 #include "game/zombies/ZombieBase.h"
@@ -245,7 +246,7 @@ void MainUIEvent::FireDoneNormal(Vector3 fromPoint, Vector3 toPoint, bool& isHit
           cameraPoint = record.hitPosition;
         }
       }
-    } else {
+    } else if (!BattlePlayer::BulletOnPlayer(*object->sceneObject(), record.hitPosition)) {
       BulletFreeHit(record, gunType, trailSize, length, 0);
     }
   }
@@ -281,7 +282,7 @@ void MainUIEvent::FireDoneShotgun(Vector3 fromPoint, Vector3 toPoint, bool freez
       if (auto* part = object->sceneObject()->GetComponent<ZombiePartDetectOnHit>()) {
         BulletHitZombie(GunType::ShotGun, part, nullptr, order, freezeBySkin, record.hitPosition, lineEnd, fromPoint,
                         row->trailSize);
-      } else {
+      } else if (!BattlePlayer::BulletOnPlayer(*object->sceneObject(), record.hitPosition)) {
         BulletFreeHit(record, GunType::ShotGun, row->trailSize, length, order);
       }
     }

@@ -31,6 +31,9 @@ class HMessageBox;
 class HTutorialManager;
 class ManualScale;
 class NoticeControl;
+class PVPKillerLog;
+class PVPRespawnUI;
+class PVPResultUI;
 class UiZombie3DController;
 
 // How damage numbers show (the profile's showDamageType).
@@ -79,6 +82,10 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   HTutorialManager* dTutorialManager();
   // The support mail form, under the UI camera.
   CustomerSupport* customerSupport();
+  // The PvP battle's respawn screen, kill feed and result screen (game/pvp/PvPScreens.cpp).
+  PVPRespawnUI* pvpRespawnUI();
+  PVPKillerLog* pvpKillerLog();
+  PVPResultUI* pvpResultUI();
 
   // --- dialog history ---
   void ShowShow(hm::SceneObject* goShow, bool showAllChild = false);
@@ -121,6 +128,9 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   std::unordered_map<std::string, hm::Ref<GuiController>> _dicGui;
   hm::Ref<HMessageBox> _dMessageBox;
   hm::Ref<CustomerSupport> customerSupport_;
+  hm::Ref<PVPRespawnUI> pvpRespawnUI_;
+  hm::Ref<PVPKillerLog> pvpKillerLog_;
+  hm::Ref<PVPResultUI> pvpResultUI_;
   bool loadsSubscribed_ = false;
 };
 

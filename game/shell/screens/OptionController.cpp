@@ -38,6 +38,7 @@
 #include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/ShellServices.h"
 #include "game/shell/screens/WidgetRefs.h"
+#include "game/pvp/PvPScreens.h"
 #include "game/tutorial/INode.h"
 
 namespace VIrizuzu {
@@ -306,7 +307,10 @@ void OptionController::OnResumeClick() {
   services.ShowBattleHud();
   if (HSystem* sys = Sys()) sys->SwitchState(GameState::GAME_STATE_ACTION_PHRASE);
   if (GunController* gun = PlayerGun()) gun->isChangeBulletNum = true;
-  if (services.PvpRespawnShowing()) services.ShowPvpRespawnContent();
+  // The pause left the respawn screen up but its content hidden.
+  if (PVPRespawnUI::isShow) {
+    if (PVPRespawnUI* respawn = PvPScreens::Respawn()) respawn->contentShown = true;
+  }
 }
 
 void OptionController::OnExitClick() {

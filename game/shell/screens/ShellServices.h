@@ -53,9 +53,6 @@ class ShellServices {
   // By default the battle's own HUD screens come back.
   virtual void ShowBattleHud();
   virtual void ShowInterstitialAd() {}
-  virtual bool PvpRespawnShowing() const { return false; }
-  virtual void ShowPvpRespawnContent() {}
-  virtual void HidePvpRespawn() {}
 
   // --- world map ---
   virtual void GotoEndlessMission() {}

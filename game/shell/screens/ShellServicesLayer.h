@@ -28,9 +28,6 @@ class ShellServicesLayer : public ShellServices {
   bool IsTutorialPlay() const override { return Prev().IsTutorialPlay(); }
   void ShowBattleHud() override { Prev().ShowBattleHud(); }
   void ShowInterstitialAd() override { Prev().ShowInterstitialAd(); }
-  bool PvpRespawnShowing() const override { return Prev().PvpRespawnShowing(); }
-  void ShowPvpRespawnContent() override { Prev().ShowPvpRespawnContent(); }
-  void HidePvpRespawn() override { Prev().HidePvpRespawn(); }
   void GotoEndlessMission() override { Prev().GotoEndlessMission(); }
   void GotoGunTrialMission() override { Prev().GotoGunTrialMission(); }
   void SetFreeCashEffectShown(bool shown) override { Prev().SetFreeCashEffectShown(shown); }

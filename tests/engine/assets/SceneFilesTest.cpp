@@ -191,9 +191,9 @@ TEST_F(SceneFilesTest, AMissingOrMalformedSceneFileIsLoggedAndTheSceneIsEmpty) {
 TEST_F(SceneFilesTest, BuiltInContentListsTheBootAndSystemScenes) {
   Resources::SetContentRoot(HM_SOURCE_CONTENT_DIR);
   ASSERT_TRUE(SceneFiles::Install(world()));
-  EXPECT_EQ(world().sceneList(), (std::vector<std::string>{"Map", "Splash", "Hospital", "ZombieYard", "RailRoad", "ChestYard", "ARMap01", "ChestOpening"}));
+  EXPECT_EQ(world().sceneList(), (std::vector<std::string>{"Map", "Splash", "Hospital", "ZombieYard", "RailRoad", "ChestYard", "ARMap01", "ChestOpening", "Harbour"}));
   LogCapture log;
-  for (const char* name : {"Map", "Splash", "Hospital", "ZombieYard", "ChestYard", "ARMap01", "ChestOpening"}) {
+  for (const char* name : {"Map", "Splash", "Hospital", "ZombieYard", "ChestYard", "ARMap01", "ChestOpening", "Harbour"}) {
     world().LoadScene(name);
     harness_.Step();
     EXPECT_EQ(world().activeScene().name(), name);

@@ -1,6 +1,7 @@
 // The PvP battle's covers: two-way links, the search for a free one and the battle-box timer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Harness.h"
@@ -10,15 +11,6 @@
 
 namespace VIrizuzu {
 namespace {
-
-class CountingBoxes : public PvPBattleSeam {
- public:
-  void ReSpawnBox(BattleObstacle& obstacle) override {
-    obstacle.isBattleBoxVisible = true;
-    ++boxes;
-  }
-  int boxes = 0;
-};
 
 TEST(PvPSetUp, CoversLinkBothWaysAndAFreeOneIsFound) {
   hm::Harness harness;
@@ -42,8 +34,6 @@ TEST(PvPSetUp, CoversLinkBothWaysAndAFreeOneIsFound) {
 
 TEST(PvPSetUp, BoxesComeBackEvery45SecondsOnFreeCovers) {
   hm::Harness harness;
-  CountingBoxes boxes;
-  PvPBattleSeam::Install(&boxes);
   auto* battle = harness.Create("Gameplay")->AddComponent<Gameplay>();
   std::vector<BattleObstacle*> covers;
   for (int i = 0; i < 40; ++i) {
@@ -51,17 +41,20 @@ TEST(PvPSetUp, BoxesComeBackEvery45SecondsOnFreeCovers) {
     battle->obstaclesInPvp.emplace_back(covers.back());
   }
   covers[0]->hidingPlayer = harness.Create("Someone");
+  for (BattleObstacle* c : covers) c->isBattleBoxVisible = false;
+  const auto boxes = [&covers] {
+    return std::count_if(covers.begin(), covers.end(), [](const BattleObstacle* c) { return c->isBattleBoxVisible; });
+  };
   battle->UpdatePvPBattleBox(0.02f);
-  EXPECT_EQ(boxes.boxes, 0) << "off until the set-up starts it";
+  EXPECT_EQ(boxes(), 0) << "off until the set-up starts it";
   battle->deltaTimeRemainToRespawnBattleBox = 45.0f;
   for (int i = 0; i < 2249; ++i) battle->UpdatePvPBattleBox(0.02f);
-  EXPECT_EQ(boxes.boxes, 0);
+  EXPECT_EQ(boxes(), 0);
   battle->UpdatePvPBattleBox(0.02f);
-  EXPECT_GT(boxes.boxes, 25) << "about 9 in 10 of the 39 free covers";
-  EXPECT_LT(boxes.boxes, 40);
+  EXPECT_GT(boxes(), 25) << "about 9 in 10 of the 39 free covers";
+  EXPECT_LT(boxes(), 40);
   EXPECT_FALSE(covers[0]->isBattleBoxVisible);
   EXPECT_FLOAT_EQ(battle->deltaTimeRemainToRespawnBattleBox, 45.0f);
-  PvPBattleSeam::Install(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,666 @@
+#include "game/pvp/BattlePlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/pvp/PvPBattle.h"
+#include "game/config/ConfigWeapon.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/profile/inventory/HSystemInventoryTypes.h"
+#include "game/pvp/GearManager.h"
+#include "game/pvp/PvPBot.h"
+#include "game/pvp/PvPScreens.h"
+#include "game/shell/HSystem.h"
+#include "game/zombies/StateMachine.h"
+
+namespace VIrizuzu {
+
+using Phase = StateMachine::Phase;
+
+// --- the decision draws ---
+
+namespace BotDecision {
+
+std::array<int32_t, 10> Rate(const Situation& s, int32_t& total) {
+  std::array<int32_t, 10> scores{};
+  scores[BattlePlayer::STATE_HIDE] += SCORE_RUN_SAFE;
+  scores[BattlePlayer::STATE_RUN] += s.gotShootFromBehind ? SCORE_RUN_SAFE + SCORE_RUN : SCORE_RUN_SAFE;
+  if (s.clipLow) scores[BattlePlayer::STATE_RELOAD] += SCORE_RELOAD;
+  scores[BattlePlayer::STATE_GRENADE] += SCORE_GRENADE * s.enemiesInGrenadeReach;
+  scores[BattlePlayer::STATE_SHOOT] += SCORE_SHOOT * s.visibleEnemies;
+  if (s.lowHealth) {
+    scores[BattlePlayer::STATE_RUN] *= 2;
+    if (s.hasAidKit) scores[BattlePlayer::STATE_HEAL] = SCORE_HEAL;
+  }
+  total = 0;
+  for (int32_t& score : scores) {
+    total += score;
+    score = total;
+  }
+  return scores;
+}
+
+int32_t Choose(const std::array<int32_t, 10>& totals, int32_t roll, int32_t lastAction, int32_t refuseRoll,
+               int32_t avoidPercent) {
+  bool refusedRun = false;
+  for (int32_t i = 0; i < BattlePlayer::NUM_OF_STATES; ++i) {
+    const int32_t own = totals[static_cast<std::size_t>(i)] - (i ? totals[static_cast<std::size_t>(i - 1)] : 0);
+    if (refusedRun) {
+      // After a refused Run the next rated action is taken; Dead is never rated.
+      if (own > 0 && i != BattlePlayer::STATE_DEAD) return i;
+      continue;
+    }
+    if (totals[static_cast<std::size_t>(i)] <= roll) continue;
+    if (i == BattlePlayer::STATE_RUN && lastAction == BattlePlayer::STATE_RUN && refuseRoll < avoidPercent) {
+      refusedRun = true;
+      continue;
+    }
+    return i;
+  }
+  return refusedRun ? BattlePlayer::STATE_HIDE : -1;
+}
+
+int32_t TargetIndex(int32_t max, int32_t roll, int32_t extra) {
+  int32_t index = 0;
+  if (roll >= 99) index = 3 + extra;
+  else if (roll >= 90) index = 2;
+  else if (roll >= 61) index = 1;
+  return std::clamp(index, 0, std::max(0, max));
+}
+
+}  // namespace BotDecision
+
+// --- set-up ---
+
+BattlePlayer::BattlePlayer() = default;
+BattlePlayer::~BattlePlayer() = default;
+
+Gameplay* BattlePlayer::Battle() const { return Gameplay::Existing(); }
+
+hm::Random& BattlePlayer::Rng() const {
+  Gameplay* battle = Battle();
+  return battle ? battle->pvpRandom : hm::Random::Engine();
+}
+
+void BattlePlayer::Start() {
+  killCount = DeadCount = Score = 0;
+  timeEndProtected = 0;
+  RegisterStates();
+  sm_->SwitchState(STATE_APPEAR);
+}
+
+void BattlePlayer::RegisterStates() {
+  sm_ = std::make_unique<StateMachine>(this);
+  const auto add = [this](int32_t state, void (BattlePlayer::*handler)(int)) {
+    sm_->RegisterState(state, [this, handler](StateMachine&, Phase phase) { (this->*handler)(static_cast<int>(phase)); },
+                       false);
+  };
+  add(STATE_APPEAR, &BattlePlayer::StateAppear);
+  add(STATE_HIDE, &BattlePlayer::StateHide);
+  add(STATE_SHOOT, &BattlePlayer::StateShoot);
+  add(STATE_RUN, &BattlePlayer::StateRun);
+  add(STATE_DEAD, &BattlePlayer::StateDead);
+  add(STATE_RELOAD, &BattlePlayer::StateReload);
+  add(STATE_GRENADE, &BattlePlayer::StateGrenade);
+}
+
+int32_t BattlePlayer::state() const { return sm_ ? sm_->cur_state() : STATE_NONE; }
+
+void BattlePlayer::SwitchState(int32_t s) {
+  if (sm_) sm_->SwitchState(s);
+}
+
+void BattlePlayer::init() {
+  placeId = 0;
+  HSystem* sys = HSystem::instance();
+  playerGears.clear();
+  if (sys) {
+    for (const auto& [type, id] : sys->userData.gearEquiped) {
+      const int32_t* owned = sys->userData.gearInventory.find(id);
+      playerGears.emplace_back(static_cast<GearType>(type), id, owned ? *owned : 1);
+    }
+  }
+  weapons.clear();
+  // The profile's PvP loadout: the shotgun slot, then the rifle slot; the region's first guns
+  // while it has none.
+  const auto guns = ConfigManager::instance().configItem();
+  const BotGunSource source{guns.get(), 1};
+  for (const int32_t type : {2, 1}) {
+    const GunLiteInfo gun = source.Fallback(type);
+    const auto row = guns ? guns->GetConfigByName(gun.picName) : nullptr;
+    Weapon w = initGun(row ? row->idItem : 0, 1);
+    w.reloadTime = type == 2 ? 1.0f : 2.0f;
+    weapons.push_back(w);
+  }
+  InitGears();
+  ChooseWeapon(Rng().Range(0, 2));
+}
+
+void BattlePlayer::initWithAI(int32_t place, const PvPBot& bot) {
+  placeId = place;
+  aliasName = bot.aliasName;
+  country = bot.country;
+  level = bot.level;
+  playerGears.clear();
+  for (int32_t t = 1; t <= 6; ++t) {
+    const PlayerGearInfo gear = bot.GetGearInfo(static_cast<GearType>(t));
+    if (gear.id != 0) playerGears.push_back(gear);
+  }
+  const auto guns = ConfigManager::instance().configItem();
+  weapons.clear();
+  for (const auto& [name, lv] : {std::pair{&bot.gun01, bot.gun01Lv}, std::pair{&bot.gun02, bot.gun02Lv}}) {
+    const auto row = guns ? guns->GetConfigByName(*name) : nullptr;
+    weapons.push_back(initGun(row ? row->idItem : 0, lv));
+  }
+  ChooseWeapon(Rng().Range(0, 2));
+  InitGears();
+  _grenadesCount = bot.numGrenades;
+  _aidKitCount = bot.numAidKits;
+  BotAccuracy = bot.accuracy;
+  BotTargetTime = bot.targetTime;
+  BotDelayTime = bot.delayTime;
+  percent_avoid_continuous_run = bot.percent_avoid_continuous_run;
+}
+
+BattlePlayer::Weapon BattlePlayer::initGun(int32_t gunid, int32_t gunLevel) const {
+  Weapon w;
+  w.itemId = gunid;
+  GunPowerCalculator calc(gunid, std::vector<int32_t>(6, gunLevel));
+  if (calc.Calculate()) w.rec = calc.GetUpgradeRec(5);
+  if (!w.rec) {
+    // A gun without combat rows still shoots, weakly, so the match goes on.
+    hm::LogWarning("pvp: gun " + std::to_string(gunid) + " has no combat row; a plain gun stands in");
+    w.rec = std::make_shared<UpgradeWeaponRecord>();
+    w.rec->damage = 10;
+    w.rec->maxClip = w.rec->maxClip_PvP = 20;
+    w.rec->fireRate = 200;
+  }
+  w.bullets = w.rec->maxClip;
+  return w;
+}
+
+void BattlePlayer::InitGears() {
+  int32_t points = 0;
+  for (const PlayerGearInfo& gear : playerGears) points += GearManager::GetGearPoint(gear.id, gear.level);
+  // A player without gear rows would die of any hit and never count as alive.
+  MaxHP = Hp = std::max(points, 1);
+  damageLimited.reset();
+  if (const auto limits = ConfigManager::instance().configDamageLimitByGear()) {
+    if (const auto row = limits->GetConfigByGearPoint(points)) damageLimited = *row;
+  }
+}
+
+BattlePlayer::Weapon* BattlePlayer::Current() {
+  if (currentWeapon < 0 || currentWeapon >= static_cast<int32_t>(weapons.size())) return nullptr;
+  return &weapons[static_cast<std::size_t>(currentWeapon)];
+}
+
+void BattlePlayer::ChooseWeapon(int32_t index) {
+  if (index >= 0 && index < static_cast<int32_t>(weapons.size())) currentWeapon = index;
+}
+
+void BattlePlayer::SwitchGun() {
+  if (state() != STATE_SHOOT) ChooseWeapon(1 - currentWeapon);
+}
+
+void BattlePlayer::hidingObs(BattleObstacle* cover) {
+  BattleObstacle* old = hidingObs_.Get();
+  if (old == cover) return;
+  if (old) {
+    if (old->hidingPlayer.Get() == sceneObject()) old->hidingPlayer = hm::Ref<hm::SceneObject>();
+    else hm::LogError("Exiting player");
+  }
+  hidingObs_ = cover;
+  if (cover) cover->hidingPlayer = sceneObject();
+}
+
+hm::Vector3 BattlePlayer::EyePoint() const { return transform()->position() + hm::Vector3{0, kEyeHeight, 0}; }
+
+hm::Vector3 BattlePlayer::AimPoint() const {
+  if (hm::Transform* spine = transform()->Find("Bip001 Spine2")) return spine->position();
+  return transform()->position() + hm::Vector3{0, 1.2f, 0};
+}
+
+bool BattlePlayer::InProtect() const { return timeEndProtected > hm::Time::time(); }
+
+// --- damage ---
+
+int32_t BattlePlayer::ShotDamage(int32_t weaponDamage, int32_t roll, const DamageLimitByGearRecord* limit) {
+  int32_t damage = weaponDamage + weaponDamage * roll / 100;
+  if (limit) damage = std::clamp(damage, limit->MinDamage, std::max(limit->MinDamage, limit->MaxDamage));
+  return damage;
+}
+
+namespace {
+bool BattleEnded() {
+  const HSystem* sys = HSystem::instance();
+  return sys && sys->endBattle;
+}
+}  // namespace
+
+void BattlePlayer::OnBehit(BattlePlayer* shooter, PlayerPartEnum part, hm::Vector3 point) {
+  if (state() == STATE_APPEAR || state() == STATE_DEAD || !shooter || shooter == this) return;
+  if (InProtect() && !BattleEnded()) return;
+  const Weapon* gun = shooter->Current();
+  const int32_t damage =
+      ShotDamage(gun && gun->rec ? gun->rec->damage : 0, Rng().Range(-10, 10), damageLimited ? &*damageLimited : nullptr);
+  Hp = std::max(0, Hp - damage);
+  if (!IsLocal()) gotShootFromBehind = state() == STATE_HIDE;
+  shooter->AddScoreInShot(part == PlayerPartEnum::Head ? PVP_SCORE_HEAD_SHOT : PVP_SCORE_BODY_SHOT, point);
+  CheckDead(shooter, part, point, false);
+}
+
+bool BattlePlayer::BulletOnPlayer(hm::SceneObject& object, hm::Vector3 point) {
+  BattlePlayer* victim = object.GetComponentInParent<BattlePlayer>();
+  if (!victim) return false;
+  Gameplay* battle = Gameplay::Existing();
+  BattlePlayer* shooter = battle ? battle->LocalPvPPlayer() : nullptr;
+  const PlayerPart* part = object.GetComponent<PlayerPart>();
+  victim->OnBehit(shooter, part ? part->part : PlayerPartEnum::Body, point);
+  return true;
+}
+
+void BattlePlayer::TakeDamage(BattlePlayer* killer, float damage) {
+  if (state() == STATE_APPEAR || state() == STATE_DEAD) return;
+  if (InProtect() && !BattleEnded()) return;
+  Hp = std::max(0, Hp - static_cast<int32_t>(damage));
+  if (killer) killer->AddScoreInShot(PVP_SCORE_BODY_SHOT, AimPoint());
+  CheckDead(killer, PlayerPartEnum::Body, AimPoint(), true);
+}
+
+void BattlePlayer::CheckDead(BattlePlayer* killer, PlayerPartEnum part, hm::Vector3 position, bool isGrenade) {
+  if (Hp >= 1) return;
+  if (killer) {
+    hm::LogInfo(killer->sceneObject()->name() + " kill " + sceneObject()->name());
+    ++killer->killCount;
+    killer->AddScoreInShot(part == PlayerPartEnum::Head ? PVP_SCORE_HEAD_KILL : PVP_SCORE_KILL, position);
+    lastKiller = killer;
+    const Weapon* gun = killer->Current();
+    if (PVPKillerLog* feed = PvPScreens::KillFeed()) {
+      feed->ShowPVPKiller(*killer, *this, isGrenade || !gun ? -1 : gun->itemId);
+    }
+  }
+  SwitchState(STATE_DEAD);
+}
+
+void BattlePlayer::AddScoreInShot(int32_t score, hm::Vector3 at) {
+  if (score <= curPVPScoreInShot) return;
+  curPVPScoreInShot = score;
+  curPopupPos = at;
+}
+
+void BattlePlayer::CheckPVPScoreAfterShot() {
+  if (curPVPScoreInShot > 0) Score += curPVPScoreInShot;
+  curPVPScoreInShot = 0;
+}
+
+// --- actions ---
+
+void BattlePlayer::Heal() {
+  if (_aidKitBattleBonusCount > 0) --_aidKitBattleBonusCount;
+  else if (_aidKitCount > 0) --_aidKitCount;
+  else return;
+  Hp = MaxHP;
+}
+
+void BattlePlayer::ThrowGrenade() {
+  if (state() != STATE_HIDE) return;
+  if (_grenadeBattleBonusCount > 0) --_grenadeBattleBonusCount;
+  else if (_grenadesCount > 0) --_grenadesCount;
+  else return;
+  SwitchState(STATE_GRENADE);
+}
+
+void BattlePlayer::GrenadeOut() {
+  if (state() != STATE_GRENADE) return;
+  BattlePlayer* target = shootTarget.Get();
+  if (Gameplay* battle = Battle(); battle && target) battle->OnGrenadeExploPvP(sceneObject(), target->AimPoint());
+  SwitchState(STATE_HIDE);
+}
+
+void BattlePlayer::Reload() {
+  const int32_t s = state();
+  if (s == STATE_RUN || s == STATE_DEAD || s == STATE_RELOAD) return;
+  const Weapon* gun = Current();
+  if (gun && gun->bullets < gun->rec->maxClip_PvP) SwitchState(STATE_RELOAD);
+}
+
+void BattlePlayer::RespawnNow() { timer = PVP_RESPAWN_WATING_TIME + 1; }
+
+void BattlePlayer::MoveDirection(int32_t /*direction*/) {
+  BattleObstacle* target = lookingObs.Get();
+  if (state() != STATE_HIDE || !target) return;
+  hidingObs(target);
+  lookingObs = hm::Ref<BattleObstacle>();
+  SwitchState(STATE_RUN);
+}
+
+BattleObstacle* BattlePlayer::CheckLookingObstacle(hm::Vector3 from, hm::Vector3 forward) const {
+  const BattleObstacle* cover = hidingObs();
+  if (!cover) return nullptr;
+  BattleObstacle* best = nullptr;
+  float bestDistance = 1000.0f;
+  for (const auto& ref : cover->links) {
+    BattleObstacle* other = ref.Get();
+    if (!other || other->hidingPlayer) continue;
+    const hm::Vector3 to = other->transform()->position() - from;
+    const float distance = to.Magnitude();
+    const float lengths = distance * forward.Magnitude();
+    const float angle = lengths > 0 ? std::acos(std::clamp(hm::Vector3::Dot(to, forward) / lengths, -1.0f, 1.0f)) : 0.0f;
+    if (angle < std::atan2(objWide, distance) && distance < bestDistance) {
+      best = other;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+void BattlePlayer::Fire() {
+  Weapon* gun = Current();
+  if (!gun || gun->bullets <= 0) return;
+  curPVPScoreInShot = 0;
+  const BattlePlayer* target = shootTarget.Get();
+  if (!target) return;
+  const hm::Vector3 from = EyePoint();
+  const hm::Vector3 to = target->AimPoint() + Rng().InsideUnitSphere() * focusPoint;
+  ResolveShot(from, to);
+  timer = static_cast<float>(gun->rec->fireRate) / 1000.0f;
+  --gun->bullets;
+  CheckPVPScoreAfterShot();
+}
+
+void BattlePlayer::ResolveShot(hm::Vector3 from, hm::Vector3 to) {
+  const hm::Vector3 along = to - from;
+  const float length = along.Magnitude();
+  if (length < 1e-5f) return;
+  // The first thing the bullet meets takes it; own colliders let it through.
+  std::vector<hm::RaycastHit> hits = hm::Physics::RaycastAll(from, along / length, kSightRange);
+  std::ranges::sort(hits, {}, &hm::RaycastHit::distance);
+  for (const hm::RaycastHit& h : hits) {
+    hm::SceneObject* object = h.sceneObject();
+    if (!object) continue;
+    if (BattlePlayer* victim = object->GetComponentInParent<BattlePlayer>()) {
+      if (victim == this) continue;
+      const PlayerPart* part = object->GetComponent<PlayerPart>();
+      victim->OnBehit(this, part ? part->part : PlayerPartEnum::Body, h.point);
+      return;
+    }
+    if (BattleObstacle* cover = object->GetComponentInParent<BattleObstacle>()) cover->OnBulletHit();
+    return;
+  }
+}
+
+void BattlePlayer::ClaimBox(bool isClaimRewards, bool isNotify) {
+  BattleObstacle* cover = hidingObs();
+  if (cover && cover->isBattleBoxVisible) cover->OnPlayerClaimBox(*this, isClaimRewards, isNotify, Rng());
+}
+
+// --- bot decisions ---
+
+void BattlePlayer::EvaluateSitutation() {
+  shootable.clear();
+  BotDecision::Situation s;
+  s.gotShootFromBehind = gotShootFromBehind;
+  const Weapon* gun = Current();
+  s.clipLow = gun && gun->bullets * 10 <= gun->rec->maxClip;
+  const hm::Vector3 eye = EyePoint();
+  std::vector<std::pair<float, BattlePlayer*>> seen;
+  if (Gameplay* battle = Battle()) {
+    for (BattlePlayer* other : battle->PvPPlayers()) {
+      if (other == this || !other->sm_ || other->IsDead() || other->inShadow) continue;
+      const hm::Vector3 aim = other->AimPoint();
+      const float d = (aim - eye).Magnitude();
+      if (d < kGrenadeReach && grenadesLeft() > 0) ++s.enemiesInGrenadeReach;
+      hm::RaycastHit hit;
+      const bool blocked = d > 1e-5f && hm::Physics::Raycast(eye, (aim - eye) / d, hit, kSightRange, kCoverLayerMask) &&
+                           hit.distance < d;
+      if (blocked) continue;
+      ++s.visibleEnemies;
+      const float running = other->state() == STATE_RUN || other->state() == STATE_SHOOT ? 20.0f : 0.0f;
+      seen.emplace_back(-5.0f * (other->transform()->position() - transform()->position()).Magnitude() + running, other);
+    }
+  }
+  s.lowHealth = static_cast<float>(Hp) < 0.3f * static_cast<float>(MaxHP);
+  s.hasAidKit = aidKitsLeft() > 0;
+  stateScores = BotDecision::Rate(s, scoreTotal);
+  std::ranges::stable_sort(seen, [](const auto& a, const auto& b) { return static_cast<int32_t>(a.first - b.first) > 0; });
+  for (const auto& [score, player] : seen) shootable.emplace_back(player);
+}
+
+int32_t BattlePlayer::chooseStateAfterEvaluation() {
+  hm::Random& rng = Rng();
+  const int32_t roll = scoreTotal > 0 ? rng.Range(0, scoreTotal) : 0;
+  const int32_t chosen = BotDecision::Choose(stateScores, roll, aiHistoryState, rng.Range(0, 100),
+                                             percent_avoid_continuous_run);
+  if (chosen < 0) return STATE_HIDE;
+  aiHistoryState = chosen;
+  return chosen;
+}
+
+int32_t BattlePlayer::randomTargetIndex(int32_t max) {
+  hm::Random& rng = Rng();
+  const int32_t roll = rng.Range(0, 100000) % 100;
+  return BotDecision::TargetIndex(max, roll, roll >= 99 ? rng.Range(0, std::max(1, max - 3)) : 0);
+}
+
+bool BattlePlayer::StillShootable() const {
+  const BattlePlayer* target = shootTarget.Get();
+  if (!target) return false;
+  const hm::Vector3 eye = EyePoint();
+  const hm::Vector3 aim = target->AimPoint();
+  const float d = (aim - eye).Magnitude();
+  hm::RaycastHit hit;
+  return !(d > 1e-5f && hm::Physics::Raycast(eye, (aim - eye) / d, hit, kSightRange, kCoverLayerMask) &&
+           hit.distance < d);
+}
+
+// --- every frame ---
+
+hm::Transform* BattlePlayer::LocalView() const {
+  const HSystem* sys = HSystem::instance();
+  hm::SceneObject* player = sys ? sys->playerObject.Get() : nullptr;
+  return player ? player->transform() : nullptr;
+}
+
+void BattlePlayer::Update() {
+  const HSystem* sys = HSystem::instance();
+  if (sys && (sys->isGameEnded || sys->endBattle)) {
+    if (state() != STATE_HIDE && state() != STATE_DEAD) SwitchState(STATE_HIDE);
+    return;
+  }
+  if (sm_) sm_->Update(hm::Time::deltaTime());
+  hm::Transform* t = transform();
+  t->SetPosition(hm::Vector3::Lerp(t->position(), position, 0.5f));
+  // The first-person view stands where the local player's body is.
+  if (hm::Transform* view = IsLocal() ? LocalView() : nullptr) view->SetPosition(t->position() + hm::Vector3{0, kEyeHeight, 0});
+}
+
+// The shot's best counts once the frame's hits are all in.
+void BattlePlayer::LateUpdate() { CheckPVPScoreAfterShot(); }
+
+void BattlePlayer::StateAppear(int phase) {
+  if (phase == static_cast<int>(Phase::Enter) || (phase == static_cast<int>(Phase::Update) && !hidingObs())) {
+    Gameplay* battle = Battle();
+    BattleObstacle* cover = battle ? battle->FindSafeObstacle(nullptr) : nullptr;
+    // No free cover now: the next frame asks again.
+    if (!cover) return;
+    hidingObs(cover);
+    position = cover->StandPosition();
+    transform()->SetPosition(position);
+    if (IsLocal()) inShadow = true;
+    else SwitchGun();
+    Hp = MaxHP;
+    if (Weapon* gun = Current()) gun->bullets = gun->rec->maxClip;
+    ClaimBox(false, false);
+    return;
+  }
+  if (phase != static_cast<int>(Phase::Update)) return;
+  const HSystem* sys = HSystem::instance();
+  if (!sys || sys->isGameStarted) SwitchState(STATE_HIDE);
+}
+
+void BattlePlayer::StateHide(int phase) {
+  if (IsLocal()) {
+    // The local player leans out only while the fire button is held.
+    if (phase == static_cast<int>(Phase::Exit)) inShadow = false;
+    if (BattleObstacle* cover = hidingObs(); cover && phase == static_cast<int>(Phase::Enter)) {
+      position = cover->StandPosition();
+    }
+    if (phase == static_cast<int>(Phase::Update)) {
+      const hm::Transform* view = LocalView();
+      lookingObs = view ? CheckLookingObstacle(view->position(), view->forward()) : nullptr;
+    }
+    return;
+  }
+  if (phase == static_cast<int>(Phase::Enter)) {
+    timer = BotDelayTime;
+    return;
+  }
+  if (phase != static_cast<int>(Phase::Update)) return;
+  timer -= hm::Time::deltaTime();
+  if (timer > 0) return;
+  EvaluateSitutation();
+  timer = BotTargetTime;
+  const int32_t action = chooseStateAfterEvaluation();
+  switch (action) {
+    case STATE_SHOOT:
+      if (shootable.empty()) return;
+      shootTarget = shootable[static_cast<std::size_t>(randomTargetIndex(static_cast<int32_t>(shootable.size()) - 1))];
+      SwitchState(STATE_SHOOT);
+      break;
+    case STATE_HEAL: Heal(); break;
+    case STATE_GRENADE: {
+      std::vector<BattlePlayer*> others;
+      if (Gameplay* battle = Battle()) {
+        for (BattlePlayer* p : battle->PvPPlayers()) {
+          if (p != this) others.push_back(p);
+        }
+      }
+      if (others.empty()) return;
+      shootTarget = others[static_cast<std::size_t>(randomTargetIndex(static_cast<int32_t>(others.size()) - 1))];
+      SwitchState(STATE_GRENADE);
+      break;
+    }
+    case STATE_HIDE: break;
+    default: SwitchState(action); break;
+  }
+}
+
+void BattlePlayer::StateShoot(int phase) {
+  if (phase == static_cast<int>(Phase::Enter)) {
+    focusPoint = BotAccuracy;
+    timer = 0.2f;
+    return;
+  }
+  if (phase != static_cast<int>(Phase::Update)) return;
+  const float dt = hm::Time::deltaTime();
+  focusPoint = std::clamp(focusPoint - dt, 0.0f, 4.0f);
+  const Weapon* gun = Current();
+  const BattlePlayer* target = shootTarget.Get();
+  if (!gun || gun->bullets <= 0 || gotShootFromBehind || !target || target->IsDead()) {
+    SwitchState(STATE_HIDE);
+    return;
+  }
+  timer -= dt;
+  if (timer <= 0) Fire();
+}
+
+void BattlePlayer::StateRun(int phase) {
+  if (phase == static_cast<int>(Phase::Enter)) {
+    Gameplay* battle = Battle();
+    if (!IsLocal() && battle) {
+      if (BattleObstacle* next = battle->FindSafeObstacle(hidingObs())) hidingObs(next);
+    }
+    runTime_ = 0;
+    runFrom_ = position;
+    return;
+  }
+  if (phase == static_cast<int>(Phase::Exit)) {
+    gotShootFromBehind = false;
+    ClaimBox(true, IsLocal());
+    return;
+  }
+  const BattleObstacle* cover = hidingObs();
+  if (!cover) {
+    SwitchState(STATE_HIDE);
+    return;
+  }
+  // The agent speeds up by 10 a second up to MovingSpeed.
+  runTime_ += hm::Time::deltaTime();
+  const float speed = std::min(MovingSpeed, 10.0f * runTime_);
+  const hm::Vector3 to = cover->StandPosition();
+  const hm::Vector3 step = to - position;
+  const float left = step.Magnitude();
+  const float move = speed * hm::Time::deltaTime();
+  if (left <= 0.2f || move >= left) {
+    position = to;
+    SwitchState(STATE_HIDE);
+    return;
+  }
+  position = position + step * (move / left);
+}
+
+void BattlePlayer::StateDead(int phase) {
+  if (phase == static_cast<int>(Phase::Enter)) {
+    timer = 0;
+    ++DeadCount;
+    timeshowrespawnui = 1;
+    respawnShown = false;
+    hidingObs(nullptr);
+    timeEndProtected = 0;
+    return;
+  }
+  if (phase != static_cast<int>(Phase::Update)) return;
+  timer += hm::Time::deltaTime();
+  if (IsLocal() && !respawnShown && timer >= timeshowrespawnui) {
+    respawnShown = true;
+    if (PVPRespawnUI* screen = PvPScreens::Respawn()) screen->Show();
+  }
+  if (timer >= PVP_RESPAWN_WATING_TIME + 1) {
+    SwitchState(STATE_APPEAR);
+    timeEndProtected = hm::Time::time() + kProtectSeconds;
+  }
+}
+
+void BattlePlayer::StateReload(int phase) {
+  if (phase == static_cast<int>(Phase::Enter)) {
+    timer = 0;
+    return;
+  }
+  if (phase != static_cast<int>(Phase::Update)) return;
+  timer += hm::Time::deltaTime();
+  Weapon* gun = Current();
+  if (!gun) return;
+  if (timer >= gun->reloadTime || gotShootFromBehind) {
+    gun->bullets = gun->rec->maxClip;
+    SwitchState(STATE_HIDE);
+  }
+}
+
+void BattlePlayer::StateGrenade(int phase) {
+  if (phase == static_cast<int>(Phase::Enter)) {
+    timer = 0;
+    return;
+  }
+  if (phase != static_cast<int>(Phase::Update)) return;
+  // The throw releases the grenade 0.6 s in.
+  timer += hm::Time::deltaTime();
+  if (timer >= 0.6f) GrenadeOut();
+}
+
+void RegisterBattlePlayerPvPComponents() {
+  hm::ComponentRegistry::Register<BattlePlayer>("BattlePlayer");
+  RegisterWeaponMarkers();  // the hit colliders' PlayerPart
+}
+
+}  // namespace VIrizuzu

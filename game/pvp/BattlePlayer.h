@@ -1,0 +1,189 @@
+#pragma once
+// One participant of a PvP match, the local player's or a bot: health from its gear, two guns,
+// damage with its clamp, the PvP score of a shot, death, respawn and (for bots) the decisions.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/math/Vector.h"
+#include "game/config/ConfigGear.h"
+#include "game/config/ConfigUpgradeWeapon.h"
+#include "game/config/WeaponMarkers.h"
+
+namespace hm {
+class Random;
+}
+
+namespace VIrizuzu {
+
+class BattleObstacle;
+class Gameplay;
+class PvPBot;
+class StateMachine;
+
+// The draws of a bot's decisions, apart so that they can be checked roll by roll.
+namespace BotDecision {
+inline constexpr int32_t SCORE_SHOOT = 150, SCORE_SHOOT_OBS = 10, SCORE_HEAL = 200, SCORE_RUN = 50,
+                         SCORE_RUN_SAFE = 5, SCORE_GRENADE = 100, SCORE_RELOAD = 200;
+struct Situation {
+  bool gotShootFromBehind = false;
+  bool clipLow = false;
+  int32_t visibleEnemies = 0;
+  int32_t enemiesInGrenadeReach = 0;  // counted only with a grenade in hand
+  bool lowHealth = false;
+  bool hasAidKit = false;
+};
+// The ten scores as running totals, and their grand total.
+std::array<int32_t, 10> Rate(const Situation& s, int32_t& total);
+// The action drawn by `roll` (0..total-1). Run right after Run is refused when `refuseRoll` is
+// below `avoidPercent`; the draw then goes on to the next rated action, never Dead, else Hide.
+int32_t Choose(const std::array<int32_t, 10>& totals, int32_t roll, int32_t lastAction, int32_t refuseRoll,
+               int32_t avoidPercent);
+// A place in a target list from a roll of 0..99 (61 / 29 / 9 / 1 in a hundred) and `extra` for
+// the places beyond the third; never above max.
+int32_t TargetIndex(int32_t max, int32_t roll, int32_t extra);
+}  // namespace BotDecision
+
+class BattlePlayer : public hm::Component {
+ public:
+  static constexpr int32_t STATE_NONE = 0, STATE_APPEAR = 1, STATE_IDLE = 2, STATE_HIDE = 3, STATE_SHOOT = 4,
+                           STATE_RUN = 5, STATE_DEAD = 6, STATE_RELOAD = 7, STATE_GRENADE = 8, STATE_HEAL = 9,
+                           NUM_OF_STATES = 10;
+  static constexpr int32_t PVP_SCORE_HEAD_SHOT = 2, PVP_SCORE_BODY_SHOT = 1, PVP_SCORE_KILL = 40,
+                           PVP_SCORE_HEAD_KILL = 60;
+  static constexpr float PVP_RESPAWN_WATING_TIME = 10.0f;
+  static constexpr float kProtectSeconds = 5.0f;
+  static constexpr float kEyeHeight = 1.5f;
+  static constexpr float kSightRange = 100.0f;
+  static constexpr float kGrenadeReach = 10.0f;
+  static constexpr uint32_t kCoverLayerMask = 0x4000;
+
+  struct Weapon {
+    std::shared_ptr<UpgradeWeaponRecord> rec;
+    int32_t itemId = 0;
+    int32_t bullets = 0;
+    float reloadTime = 1.0f;
+  };
+
+  BattlePlayer();
+  ~BattlePlayer() override;
+
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+
+  // --- set-up ---
+  // The local player: the profile's worn gear and PvP guns.
+  void init();
+  void initWithAI(int32_t place, const PvPBot& bot);
+  void InitGears();
+  Weapon initGun(int32_t gunid, int32_t gunLevel) const;
+  void ChooseWeapon(int32_t index);
+  bool IsLocal() const { return placeId == 0; }
+
+  // --- damage ---
+  // Damage of a hit: the weapon's plus its share `roll` (-10..9) in percent, cut toward zero,
+  // within the victim's band when it has one.
+  static int32_t ShotDamage(int32_t weaponDamage, int32_t roll, const DamageLimitByGearRecord* limit);
+  // The local player's bullet met `object`: a battle player's hit collider takes it (true).
+  static bool BulletOnPlayer(hm::SceneObject& object, hm::Vector3 point);
+  // A bullet of `shooter` on one of this player's colliders.
+  void OnBehit(BattlePlayer* shooter, PlayerPartEnum part, hm::Vector3 point);
+  void TakeDamage(BattlePlayer* killer, float damage);
+  void CheckDead(BattlePlayer* killer, PlayerPartEnum part, hm::Vector3 position, bool isGrenade);
+  void AddScoreInShot(int32_t score, hm::Vector3 position);
+  // The shot's single best hit or kill goes on the score.
+  void CheckPVPScoreAfterShot();
+  bool InProtect() const;
+  bool IsDead() const { return state() == STATE_DEAD; }
+  int32_t state() const;
+
+  // --- actions ---
+  void Heal();
+  void ThrowGrenade();
+  void GrenadeOut();
+  void Reload();
+  void SwitchGun();
+  void RespawnNow();
+  // The HUD's move buttons: to the looked-at linked cover while hiding (the direction is not used).
+  void MoveDirection(int32_t direction);
+  // The free linked cover the view points at (within atan2(objWide, distance)), nearest first.
+  BattleObstacle* CheckLookingObstacle(hm::Vector3 from, hm::Vector3 forward) const;
+  void Fire();
+  void SwitchState(int32_t s);
+  hm::Vector3 EyePoint() const;
+  hm::Vector3 AimPoint() const;
+
+  // --- bot decisions ---
+  void EvaluateSitutation();
+  int32_t chooseStateAfterEvaluation();
+  int32_t randomTargetIndex(int32_t max);
+  bool StillShootable() const;
+
+  BattleObstacle* hidingObs() const { return hidingObs_.Get(); }
+  void hidingObs(BattleObstacle* cover);
+
+  std::string aliasName, country;
+  int32_t level = 1;
+  int32_t placeId = 0;
+  float timeEndProtected = 0;
+  int32_t _aidKitBattleBonusCount = 0, _grenadeBattleBonusCount = 0, _grenadesCount = 0, _aidKitCount = 0;
+  float grenadeDamage = 0.6f, grenadeRadius = 7.0f;
+  std::vector<Weapon> weapons;
+  int32_t currentWeapon = 0;
+  float MovingSpeed = 40.0f;
+  std::vector<PlayerGearInfo> playerGears;
+  float BotAccuracy = 1, BotDelayTime = 1, BotTargetTime = 1;
+  int32_t percent_avoid_continuous_run = 0;
+  hm::Ref<BattlePlayer> lastKiller;
+  hm::Ref<BattleObstacle> lookingObs;
+  static constexpr float objWide = 2.0f;
+  std::optional<DamageLimitByGearRecord> damageLimited;
+  std::vector<hm::Ref<BattlePlayer>> shootable;
+  std::array<int32_t, 10> stateScores{};
+  int32_t scoreTotal = 0;
+  int32_t aiHistoryState = -1;
+  hm::Ref<BattlePlayer> shootTarget;
+  float timer = 0, focusPoint = 0;
+  bool gotShootFromBehind = false;
+  float timeshowrespawnui = 0;
+  int32_t curPVPScoreInShot = 0;
+  hm::Vector3 curPopupPos{};
+  int32_t killCount = 0, DeadCount = 0, Score = 0, rank = 0;
+  int32_t Hp = 0, MaxHP = 0;
+  bool inShadow = false;
+  hm::Vector3 position{};
+  bool respawnShown = false;
+
+ private:
+  Gameplay* Battle() const;
+  hm::Transform* LocalView() const;
+  hm::Random& Rng() const;
+  int32_t grenadesLeft() const { return _grenadesCount + _grenadeBattleBonusCount; }
+  int32_t aidKitsLeft() const { return _aidKitCount + _aidKitBattleBonusCount; }
+  Weapon* Current();
+  void RegisterStates();
+  void StateAppear(int phase);
+  void StateHide(int phase);
+  void StateShoot(int phase);
+  void StateRun(int phase);
+  void StateDead(int phase);
+  void StateReload(int phase);
+  void StateGrenade(int phase);
+  void ClaimBox(bool isClaimRewards, bool isNotify);
+  void ResolveShot(hm::Vector3 from, hm::Vector3 to);
+
+  std::unique_ptr<StateMachine> sm_;
+  hm::Ref<BattleObstacle> hidingObs_;
+  hm::Vector3 runFrom_{};
+  float runTime_ = 0;
+};
+
+void RegisterBattlePlayerPvPComponents();
+
+}  // namespace VIrizuzu

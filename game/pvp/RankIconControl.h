@@ -1,0 +1,54 @@
+#pragma once
+// The rank badge of a PvP level (two backgrounds and five icons on one of the anchor layouts the
+// rank icon table names), or the plain "Rank" text and a number for the other screens; and the
+// panel that lists every PvP rank's badge.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/framework/GameTypes.h"
+
+namespace VIrizuzu {
+
+class RankIconControl : public hm::Component {
+ public:
+  static constexpr float kEmptyAlpha = 0.01f;
+  void Start() override;
+  void Update() override;
+  void InitIcon(int32_t level);
+  // The badge's tweens end at the centre marker; without one nothing moves.
+  void InitPos() {}
+
+  RegionMissionType regionMissionType = RegionMissionType::PvP;
+  int32_t level = -1;
+  std::string nameIcon;
+  // back1, back2, icon1 .. icon5 as shown, with each layer's alpha ("E" is an empty layer).
+  std::array<std::string, 7> sprites;
+  std::array<float, 7> alpha{};
+  int32_t anchorLayout = 0;
+  float anchorY = 0;
+  bool badgeShown = false;  // goScale
+  bool textShown = false;   // goScale_None
+  std::string rankText;
+
+ private:
+  bool BadgeWanted() const;
+};
+
+class PvPRankInfo : public hm::Component {
+ public:
+  void Start() override { Init(); }
+  // Once: one badge for every PvP level row but the first.
+  void Init();
+  void Show() { shown = true; }
+  void Hide() { shown = false; }
+  bool isInitialized = false;
+  bool shown = false;
+  std::vector<RankIconControl*> rankList;
+};
+
+void RegisterRankIconComponents();
+
+}  // namespace VIrizuzu

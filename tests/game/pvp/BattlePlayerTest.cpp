@@ -1,0 +1,281 @@
+// PvP players in a small arena: damage and its clamp, the single best score of a shot, grenades,
+// respawn, the bots' ratings and draws, the covers, the kill feed, the score board and the result.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/Harness.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/pvp/PvPBattle.h"
+#include "game/pvp/BattlePlayer.h"
+#include "game/pvp/PvPScreens.h"
+#include "game/shell/screens/GuiManager.h"
+
+namespace VIrizuzu {
+namespace {
+
+TEST(PvPDamage, RollAndClamp) {
+  DamageLimitByGearRecord band;
+  band.MinDamage = 95;
+  band.MaxDamage = 200;
+  struct Case { int damage, roll; const DamageLimitByGearRecord* limit; int expected; };
+  for (const Case c : {Case{100, -10, nullptr, 90}, Case{100, -10, &band, 95}, Case{100, 9, nullptr, 109},
+                       Case{7, -10, nullptr, 7}, Case{300, 0, &band, 200}}) {
+    EXPECT_EQ(BattlePlayer::ShotDamage(c.damage, c.roll, c.limit), c.expected) << c.damage << " " << c.roll;
+  }
+}
+
+TEST(BotDecisions, RatingsAreRunningTotals) {
+  int32_t total = 0;
+  // Full health and clip, no grenade, nobody in sight: Hide 5, Run 5.
+  auto calm = BotDecision::Rate({}, total);
+  EXPECT_EQ(calm[3], 5);
+  EXPECT_EQ(calm[5], 10);
+  EXPECT_EQ(total, 10);
+  // Shot from behind at 20 of 100, two enemies in sight, aid kits left.
+  BotDecision::Situation hurt;
+  hurt.gotShootFromBehind = true;
+  hurt.visibleEnemies = 2;
+  hurt.lowHealth = true;
+  hurt.hasAidKit = true;
+  const auto totals = BotDecision::Rate(hurt, total);
+  EXPECT_EQ(totals[3], 5);
+  EXPECT_EQ(totals[4], 305);
+  EXPECT_EQ(totals[5], 415);
+  EXPECT_EQ(totals[9], 615);
+  EXPECT_EQ(total, 615);
+}
+
+TEST(BotDecisions, ARefusedRunTakesTheNextRatedActionNeverDead) {
+  int32_t total = 0;
+  BotDecision::Situation reload;
+  reload.clipLow = true;
+  const auto withReload = BotDecision::Rate(reload, total);  // Hide 5, Run 5, Reload 200
+  const auto calm = BotDecision::Rate({}, total);           // Hide 5, Run 5
+  struct Case { const std::array<int32_t, 10>* totals; int roll, last, refuse, expected; };
+  for (const Case c : {Case{&calm, 2, -1, 0, 3}, Case{&calm, 7, -1, 0, 5}, Case{&calm, 7, 5, 99, 5},
+                       Case{&calm, 7, 5, 10, 3}, Case{&withReload, 7, 5, 10, 7}, Case{&withReload, 100, 5, 10, 7}}) {
+    EXPECT_EQ(BotDecision::Choose(*c.totals, c.roll, c.last, c.refuse, 50), c.expected)
+        << "roll " << c.roll << " after " << c.last << " refuse roll " << c.refuse;
+  }
+}
+
+TEST(BotDecisions, TargetPlacesByRoll) {
+  struct Case { int max, roll, extra, expected; };
+  for (const Case c : {Case{5, 0, 0, 0}, Case{5, 60, 0, 0}, Case{5, 61, 0, 1}, Case{5, 89, 0, 1}, Case{5, 90, 0, 2},
+                       Case{5, 98, 0, 2}, Case{5, 99, 1, 4}, Case{0, 99, 0, 0}, Case{1, 95, 0, 1}}) {
+    EXPECT_EQ(BotDecision::TargetIndex(c.max, c.roll, c.extra), c.expected) << c.roll << " of " << c.max;
+  }
+}
+
+// Covers in a row 10 m apart, players given health and a gun, the game's screens on hand.
+class Arena : public testing::Test {
+ protected:
+  void SetUp() override {
+    gui_ = harness_.Create("Gui")->AddComponent<GuiManager>();
+    battle_ = harness_.Create("Gameplay")->AddComponent<Gameplay>();
+    for (int i = 0; i < 12; ++i) {
+      hm::SceneObject* cover = harness_.Create("Cover" + std::to_string(i));
+      cover->transform()->SetPosition({static_cast<float>(i) * 10.0f, 0, 0});
+      battle_->obstaclesInPvp.emplace_back(cover->AddComponent<BattleObstacle>());
+    }
+  }
+  BattlePlayer* Player(const std::string& name, int hp, int damage = 100) {
+    hm::SceneObject* object = harness_.Create(name);
+    auto* p = object->AddComponent<BattlePlayer>();
+    p->placeId = name == "You" ? 0 : 1;
+    p->aliasName = name + "Alias";
+    p->MaxHP = p->Hp = hp;
+    BattlePlayer::Weapon gun;
+    gun.rec = std::make_shared<UpgradeWeaponRecord>();
+    gun.rec->damage = damage;
+    gun.rec->maxClip = gun.rec->maxClip_PvP = 30;
+    gun.itemId = 2;
+    gun.bullets = 30;
+    p->weapons = {gun, gun};
+    battle_->AddPvpPlayer(object);
+    return p;
+  }
+  void Ready() { harness_.Step(2); }  // started, appeared at a cover, hiding
+
+  hm::Harness harness_;
+  GuiManager* gui_ = nullptr;
+  Gameplay* battle_ = nullptr;
+};
+
+TEST_F(Arena, AShotScoresItsSingleBestHitOrKill) {
+  BattlePlayer* shooter = Player("Player0", 100);
+  BattlePlayer* tough = Player("Player1", 100000);
+  BattlePlayer* weak = Player("Player2", 1);
+  BattlePlayer* other = Player("Player3", 100000);
+  Ready();
+  ASSERT_EQ(tough->state(), BattlePlayer::STATE_HIDE);
+  tough->OnBehit(shooter, PlayerPartEnum::Head, {});
+  weak->OnBehit(shooter, PlayerPartEnum::Head, {});
+  other->OnBehit(shooter, PlayerPartEnum::Head, {});
+  shooter->CheckPVPScoreAfterShot();
+  EXPECT_EQ(shooter->Score, 60) << "60 once, not 2 + 60 + 2";
+  EXPECT_EQ(shooter->killCount, 1);
+  EXPECT_TRUE(weak->IsDead());
+  EXPECT_EQ(weak->DeadCount, 1);
+  EXPECT_LT(tough->Hp, 100000 - 89);
+  weak->OnBehit(shooter, PlayerPartEnum::Body, {});
+  shooter->CheckPVPScoreAfterShot();
+  EXPECT_EQ(shooter->Score, 60) << "a dead player takes no hits";
+  tough->OnBehit(tough, PlayerPartEnum::Body, {});
+  EXPECT_EQ(tough->curPVPScoreInShot, 0) << "nobody scores on oneself";
+}
+
+TEST_F(Arena, GrenadesTakeSixTenthsWithinSevenAndFeedMinusOne) {
+  BattlePlayer* thrower = Player("Player0", 100);
+  BattlePlayer* near = Player("Player1", 100);
+  BattlePlayer* doomed = Player("You", 50);
+  BattlePlayer* far = Player("Player3", 100);
+  Ready();
+  doomed->Hp = 20;
+  const hm::Vector3 at = near->AimPoint();
+  for (BattlePlayer* p : {near, doomed, far}) p->position = at;
+  doomed->transform()->SetPosition(near->transform()->position() + hm::Vector3{3, 0, 0});
+  far->transform()->SetPosition(near->transform()->position() + hm::Vector3{8, 0, 0});
+  battle_->OnGrenadeExploPvP(thrower->sceneObject(), at);
+  EXPECT_EQ(near->Hp, 40);
+  EXPECT_EQ(far->Hp, 100) << "beyond the radius";
+  EXPECT_TRUE(doomed->IsDead());
+  EXPECT_EQ(thrower->Score, 40) << "the kill, once";
+  PVPKillerLog* feed = gui_->pvpKillerLog();
+  ASSERT_EQ(feed->actives.size(), 1u);
+  EXPECT_EQ(feed->actives[0].gunid, -1);
+  EXPECT_EQ(feed->nameKiller, "Player0Alias") << "the local player's killer is remembered";
+}
+
+TEST_F(Arena, TheDeadRespawnAtElevenSecondsProtectedForFive) {
+  BattlePlayer* killer = Player("Player0", 100, 1000);
+  BattlePlayer* victim = Player("You", 100);
+  Ready();
+  victim->OnBehit(killer, PlayerPartEnum::Body, {});
+  ASSERT_TRUE(victim->IsDead());
+  harness_.Step(61);
+  EXPECT_TRUE(PVPRespawnUI::isShow) << "the respawn screen after a second";
+  harness_.Step(60 * 11 - 61 - 5);
+  EXPECT_TRUE(victim->IsDead());
+  harness_.Step(10);
+  EXPECT_FALSE(victim->IsDead()) << "back at eleven seconds";
+  harness_.Step(2);
+  EXPECT_TRUE(victim->InProtect());
+  victim->OnBehit(killer, PlayerPartEnum::Body, {});
+  EXPECT_EQ(victim->Hp, victim->MaxHP) << "protected";
+  harness_.Step(5 * 60);
+  EXPECT_FALSE(victim->InProtect());
+  PVPRespawnUI::isShow = false;
+}
+
+TEST_F(Arena, AppearWithoutAFreeCoverWaitsForOne) {
+  std::vector<BattlePlayer*> players;
+  for (int i = 0; i < 13; ++i) players.push_back(Player("Player" + std::to_string(i), 100));
+  Ready();
+  const auto waiting = std::count_if(players.begin(), players.end(), [](BattlePlayer* p) { return !p->hidingObs(); });
+  ASSERT_EQ(waiting, 1) << "twelve covers for thirteen";
+  BattlePlayer* late = *std::ranges::find_if(players, [](BattlePlayer* p) { return !p->hidingObs(); });
+  EXPECT_EQ(late->state(), BattlePlayer::STATE_APPEAR);
+  BattleObstacle* freed = players[0] == late ? players[1]->hidingObs() : players[0]->hidingObs();
+  (players[0] == late ? players[1] : players[0])->hidingObs(nullptr);
+  harness_.Step(2);
+  EXPECT_EQ(late->hidingObs(), freed);
+}
+
+TEST_F(Arena, BreakableCoversBreakOnTheTwoHundredthHit) {
+  hm::SceneObject* object = harness_.Create("Breakable");
+  harness_.Create("Whole", object->transform());
+  harness_.Create("Broken", object->transform());
+  auto* cover = object->AddComponent<BattleObstacle>();
+  auto* solid = harness_.Create("Solid")->AddComponent<BattleObstacle>();
+  harness_.Step();
+  ASSERT_TRUE(cover->isBrokable);
+  for (int i = 0; i < 199; ++i) cover->OnBulletHit();
+  EXPECT_FALSE(cover->isBroken());
+  cover->OnBulletHit();
+  EXPECT_TRUE(cover->isBroken());
+  EXPECT_FALSE(object->transform()->GetChild(0)->sceneObject()->activeSelf());
+  EXPECT_TRUE(object->transform()->GetChild(1)->sceneObject()->activeSelf());
+  for (int i = 0; i < 300; ++i) solid->OnBulletHit();
+  EXPECT_FALSE(solid->isBroken());
+}
+
+TEST_F(Arena, BoxClaimsPayByRollAndAppearingTakesNothing) {
+  BattlePlayer* p = Player("Player0", 100);
+  Ready();
+  BattleObstacle* cover = p->hidingObs();
+  ASSERT_NE(cover, nullptr);
+  EXPECT_FALSE(cover->isBattleBoxVisible) << "taken away on appearing";
+  EXPECT_EQ(p->Score + p->_aidKitBattleBonusCount + p->_grenadeBattleBonusCount, 0);
+  int grenades = 0, kits = 0, scored = 0;
+  for (int seed = 0; seed < 300; ++seed) {
+    hm::Random rng(seed);
+    cover->ReSpawnBox();
+    const int before = p->Score;
+    const int g = p->_grenadeBattleBonusCount, k = p->_aidKitBattleBonusCount;
+    cover->OnPlayerClaimBox(*p, true, false, rng);
+    EXPECT_FALSE(cover->isBattleBoxVisible);
+    grenades += p->_grenadeBattleBonusCount - g;
+    kits += p->_aidKitBattleBonusCount - k;
+    if (p->Score != before) {
+      ++scored;
+      EXPECT_GE(p->Score - before, 10);
+      EXPECT_LE(p->Score - before, 15);
+    }
+  }
+  EXPECT_EQ(grenades + kits + scored, 300);
+  EXPECT_NEAR(grenades, 120, 30);
+  EXPECT_NEAR(kits, 120, 30);
+  EXPECT_NEAR(scored, 60, 25);
+}
+
+TEST_F(Arena, RoughlyNineBoxesInTenAtTheStart) {
+  std::vector<BattleObstacle*> covers;
+  for (int i = 0; i < 300; ++i) covers.push_back(harness_.Create("Box")->AddComponent<BattleObstacle>());
+  harness_.Step();
+  const auto visible = std::count_if(covers.begin(), covers.end(), [](auto* c) { return c->isBattleBoxVisible; });
+  EXPECT_NEAR(static_cast<double>(visible), 270.0, 20.0);
+}
+
+TEST_F(Arena, KillFeedLinesMoveUpAndComeBackToThePool) {
+  BattlePlayer* a = Player("Player0", 100);
+  BattlePlayer* b = Player("Player1", 100);
+  PVPKillerLog* feed = gui_->pvpKillerLog();
+  for (int i = 0; i < 3; ++i) feed->ShowPVPKiller(*a, *b, 2);
+  feed->ShowPVPKiller(*a, *b, -1);
+  ASSERT_EQ(feed->actives.size(), 4u);
+  EXPECT_FLOAT_EQ(feed->actives[0].y, 126);
+  EXPECT_FLOAT_EQ(feed->actives[1].y, 84);
+  EXPECT_FLOAT_EQ(feed->actives[2].y, 42);
+  EXPECT_FLOAT_EQ(feed->actives[3].y, 0);
+  EXPECT_EQ(feed->actives[3].gunid, -1);
+  harness_.Step(6 * 60 + 2);
+  EXPECT_TRUE(feed->actives.empty());
+  EXPECT_EQ(feed->pools.size() + feed->actives.size(), PVPKillerLog::kLines);
+}
+
+TEST_F(Arena, TheBoardSortsByScoreStablyAndWritesTheRankOnShowOnly) {
+  BattlePlayer* you = Player("You", 100);
+  BattlePlayer* a = Player("Player0", 100);
+  BattlePlayer* b = Player("Player1", 100);
+  you->Score = 5;
+  a->Score = 10;
+  b->Score = 10;
+  PVPBattleScore* board = harness_.Create("Board")->AddComponent<PVPBattleScore>();
+  board->Show({you, a, b}, false);
+  ASSERT_EQ(board->Items.size(), 3u);
+  EXPECT_EQ(board->Items[0].name, "Player0Alias") << "equal scores keep their order";
+  EXPECT_EQ(board->Items[1].name, "Player1Alias");
+  EXPECT_EQ(board->Items[2].highlight, PVPBattleScoreRow::You);
+  EXPECT_EQ(you->rank, 3);
+  you->Score = 50;
+  board->Refresh();
+  EXPECT_EQ(board->Items[0].name, "YouAlias");
+  EXPECT_EQ(you->rank, 3) << "the refresh writes no rank";
+}
+
+}  // namespace
+}  // namespace VIrizuzu

@@ -1,0 +1,75 @@
+// Rank badges: the row of a level (the last one beyond the table), empty layers nearly clear, the
+// text form for other screens, and the rank list built once.
+#include <gtest/gtest.h>
+
+#include "engine/core/Harness.h"
+#include "engine/core/SceneObject.h"
+#include "game/config/LevelTables.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/pvp/RankIconControl.h"
+
+namespace VIrizuzu {
+namespace {
+
+class RankIcons : public testing::Test {
+ protected:
+  void SetUp() override {
+    auto icons = std::make_shared<ConfigRankIcon>();
+    icons->LoadFromString(
+        "ID\tback1\tback2\ticon1\ticon2\ticon3\ticon4\ticon5\tobIndexNeo\tadjustY\n"
+        "1\tb1\t\ta\tE\tE\tE\tE\t0\t0\n"
+        "2\tb2\tb2x\ta\tb\tc\tE\tE\t1\t4.5\n");
+    auto levels = std::make_shared<ConfigLevelPvP>();
+    levels->LoadFromString("level\texp\tlevelReward\n1\t100\t30\n2\t150\t40\n3\t200\t60\n");
+    ConfigManager::instance().gameConfigs["configrankicon"] = icons;
+    ConfigManager::instance().gameConfigs["configlevelpvp"] = levels;
+  }
+  void TearDown() override {
+    for (const char* key : {"configrankicon", "configlevelpvp"}) ConfigManager::instance().gameConfigs.erase(key);
+  }
+  RankIconControl* Icon(RegionMissionType type = RegionMissionType::PvP) {
+    auto* icon = harness_.Create("Rank")->AddComponent<RankIconControl>();
+    icon->regionMissionType = type;
+    return icon;
+  }
+  hm::Harness harness_;
+};
+
+TEST_F(RankIcons, BadgesByLevelWithEmptyLayersNearlyClear) {
+  struct Case { int level; const char* back1; const char* names; bool shown; };
+  for (const Case c : {Case{1, "b1", "aEEEE", true}, Case{2, "b2", "abcEE", true}, Case{3, "b2", "abcEE", true},
+                       Case{9, "b2", "abcEE", false}}) {
+    RankIconControl* icon = Icon();
+    icon->InitIcon(c.level);
+    EXPECT_EQ(icon->sprites[0], c.back1) << "level " << c.level;
+    EXPECT_EQ(icon->nameIcon, c.names);
+    EXPECT_EQ(icon->badgeShown, c.shown) << "the badge hides above the highest PvP level";
+  }
+  RankIconControl* three = Icon();
+  three->InitIcon(2);
+  EXPECT_FLOAT_EQ(three->alpha[4], 1.0f);
+  EXPECT_FLOAT_EQ(three->alpha[5], RankIconControl::kEmptyAlpha);
+  EXPECT_FLOAT_EQ(three->alpha[6], RankIconControl::kEmptyAlpha);
+  EXPECT_EQ(three->anchorLayout, 1);
+  EXPECT_FLOAT_EQ(three->anchorY, 4.5f);
+}
+
+TEST_F(RankIcons, TypeNoneShowsTheRankText) {
+  RankIconControl* icon = Icon(RegionMissionType::None);
+  icon->InitIcon(7);
+  EXPECT_TRUE(icon->textShown);
+  EXPECT_FALSE(icon->badgeShown);
+  EXPECT_EQ(icon->rankText, "Rank 7");
+}
+
+TEST_F(RankIcons, TheRankListIsBuiltOnceWithoutTheFirstLevel) {
+  auto* info = harness_.Create("RankInfo")->AddComponent<PvPRankInfo>();
+  info->Init();
+  info->Init();
+  ASSERT_EQ(info->rankList.size(), 2u);
+  EXPECT_EQ(info->rankList[0]->level, 2);
+  EXPECT_EQ(info->rankList[1]->level, 3);
+}
+
+}  // namespace
+}  // namespace VIrizuzu
