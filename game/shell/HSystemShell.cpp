@@ -5,6 +5,7 @@
 
 #include "BuildOptions.h"
 #include "engine/assets/Template.h"
+#include "game/ads/AdsSetup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
@@ -92,6 +93,7 @@ void HSystem::Start() {
   }
   AutoPlayRoad::AttachTo(*this);
   InstallBattleHud(*this);
+  InstallAdHooks(*this);
   InstallGunShotEffects();
   // After every object of the system scene has woken, so seams installed at wake are not reported;
   // with the first-start loading, once it has laid the world and region maps' answers on.
@@ -354,7 +356,7 @@ void HSystem::EndSceneLoading() {
   if (curSceneID == SceneID::Map) {
     useNeverRepair = false;
     ControlResult::dicBulShtCo.clear();
-    // No ad service is in the build yet to fetch ads from.
+    if (AdsManager* ads = AdsManager::Instance()) ads->FetchAll();
   }
   ShowIconFacebookAndGoogle();
 }
