@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/ads/WatchVideoOffers.h"
 #include "game/battle/dialogs/ReviveUI.h"
 #include "game/battle/lootbox/LootBoxManager.h"
 #include "game/battle/result/ControlResult.h"
@@ -97,8 +98,7 @@ bool AdRewardTargets::DoubleResultReward() {
 bool AdRewardTargets::DoublePvPReward() { return false; }  // no PvP result screen in this build
 
 std::map<std::string, std::int32_t> AdRewardTargets::GiveFreeGoldGift(HSystem& sys) {
-  sys.AddPayMoney(10);
-  return {{"GOLD", 10}};
+  return WatchVideoGifts::GiveFreeGoldGift(sys);
 }
 
 bool AdRewardTargets::CloseShortfallDialog() {

@@ -10,6 +10,8 @@
 #include "engine/device/AdService.h"
 #include "engine/device/AndroidBridge.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/WatchVideoOffers.h"
+#include "game/bank/BankSetup.h"
 #include "game/battle/lootbox/LootBoxServicesLayer.h"
 #include "game/framework/ServiceLayer.h"
 #include "game/framework/build/BuildInfo.h"
@@ -127,10 +129,12 @@ void RegisterAdComponents() {
   hm::ComponentRegistry::Register<AdManager>("AdManager");
   hm::ComponentRegistry::Register<AdsManager>("AdsManager");
   hm::ComponentRegistry::Register<IdleAdComponent>("IdleAdComponent");
+  ShowAdAtLose::Register();
 }
 
 void InstallAds(hm::World& world) {
   RegisterAdComponents();
+  RegisterBankComponents();
   const BuildInfo& build = BuildInfo::Instance();
   hm::AdService::Install(std::make_unique<hm::PlaceholderAds>(build.AdPlaceholderFill));
   hm::SceneObject* host = world.CreateEngineHost("[Ads]");
@@ -139,6 +143,7 @@ void InstallAds(hm::World& world) {
   LayerOn<ShellServices>(Shell());
   LayerOn<ScreenNeighbours>(Neighbours());
   LayerOn<LootBoxServices>(Boxes());
+  InstallBankSeams();
 }
 
 void InstallAdHooks(HSystem& sys) {
