@@ -34,6 +34,7 @@
 #include "game/shop/ShopRoadCheck.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/ShellComponents.h"
+#include "game/ads/AdsSetup.h"
 #include "game/battle/dialogs/PlayerDialogSeam.h"
 #include "game/shell/dev/AutoPlayRoad.h"
 #include "game/store/StoreSetup.h"
@@ -108,6 +109,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   hm::UIDrawSystem::Install(world);
   VIrizuzu::InstallOnline(world);
   VIrizuzu::InstallStore();
+  VIrizuzu::InstallAds(world);
   if (options.seed) world.CreateEngineHost("[Seed]")->AddComponent<SystemSeeder>()->seed = *options.seed;
   // Test-driven runs go on machines without a network, where the no-internet watch would freeze
   // the game at time scale 0.

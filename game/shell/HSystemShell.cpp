@@ -5,6 +5,9 @@
 
 #include "BuildOptions.h"
 #include "engine/assets/Template.h"
+#include "game/ads/AdsSetup.h"
+#include "game/ads/WatchVideoOffers.h"
+#include "game/bank/BankSetup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
@@ -92,6 +95,11 @@ void HSystem::Start() {
   }
   AutoPlayRoad::AttachTo(*this);
   InstallBattleHud(*this);
+  // The game's system object only: the ads and the money screens are set up at boot.
+  if (runStartUp) {
+    InstallAdHooks(*this);
+    InstallBankHooks(*this);
+  }
   InstallGunShotEffects();
   // After every object of the system scene has woken, so seams installed at wake are not reported;
   // with the first-start loading, once it has laid the world and region maps' answers on.
@@ -355,7 +363,8 @@ void HSystem::EndSceneLoading() {
   if (curSceneID == SceneID::Map) {
     useNeverRepair = false;
     ControlResult::dicBulShtCo.clear();
-    // No ad service is in the build yet to fetch ads from.
+    if (AdsManager* ads = AdsManager::Instance()) ads->FetchAll();
+    ShowAdAtLose::MapLoaded();
   }
   ShowIconFacebookAndGoogle();
 }

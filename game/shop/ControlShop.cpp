@@ -1,3 +1,4 @@
+#include "game/ads/AdsSetup.h"
 #include "game/shop/ControlShop.h"
 
 #include <algorithm>
@@ -669,8 +670,7 @@ void ControlShop::PocKetOfGoldPopup_Close_OnClick() {
 }
 
 void ControlShop::OnFreeGold() {
-  // The ad service's free-gold video; the video's gift is granted by the ad side.
-  LootBoxServices::Current().ShowRewardedVideo("FreeGold", [](bool) {});
+  PlayRewardedVideoFor(MEDIATION_STATE::FREEGOLD);
 }
 
 void ControlShop::LockItemShopOnTutorial(bool unlock) {

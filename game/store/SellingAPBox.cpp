@@ -16,7 +16,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "game/battle/dialogs/BattleDialogSeam.h"
+#include "game/ads/AdsSetup.h"
 #include "game/config/MetaTables.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
@@ -28,7 +28,6 @@
 namespace VIrizuzu {
 
 namespace {
-constexpr const char* kVideoPlacement = "INCREASE_AP";
 }
 
 SellingAPBox* SellingAPBox::instance() { return FindOrDrawScreen<SellingAPBox>(hm::World::Current(), kPath); }
@@ -122,10 +121,8 @@ void SellingAPBox::OnIncreaseAPByVideoAdsClick() {
                 [] { if (HMessageBox* b = HMessageBox::instance()) b->Hide(); }, nullptr);
     }
   } else if (currentType == SellingAPType::OFFLINE) {
-    BattleDialogSeam::Current().ShowRewardedVideo(kVideoPlacement, [](bool finished) {
-      if (!finished) return;
-      if (HSystem* s = HSystem::instance()) s->IncreaseAP(1, ActionPointType::MAIN);
-    });
+    // The ad rules grant the point of energy for a watched video.
+    PlayRewardedVideoFor(MEDIATION_STATE::INCREASE_AP);
   }
   Hide();
 }

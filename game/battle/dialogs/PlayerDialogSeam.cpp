@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/ads/AdsManager.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/player/PlayerController.h"
@@ -46,10 +47,25 @@ void PlayerDialogSeam::HideTrialTargets() {
   else hm::LogWarning("arrow shop: no battle whose targets to hide");
 }
 
+namespace {
+MEDIATION_STATE PlacementOfTag(const std::string& tag) {
+  if (tag == "POST-RESPAWN") return MEDIATION_STATE::RESPAWN;
+  if (tag == "POST-VICTORY") return MEDIATION_STATE::WINGAME;
+  if (tag == "POST-LOOTBOX") return MEDIATION_STATE::LOOTBOX;
+  return MEDIATION_STATE::NONE;
+}
+}  // namespace
+
 bool PlayerDialogSeam::HaveRewardedVideo(const char* placement) const {
-  hm::LogInfo(std::string("rewarded video: none ready for ") + (placement ? placement : "?") +
-              " (no ad service in this build)");
-  return false;
+  const AdsManager* rules = AdsManager::Instance();
+  return rules && rules->IsVideoAdsAvailable(MEDIATION_TYPE::REWARDED_VIDEO, PlacementOfTag(placement ? placement : ""));
+}
+
+bool PlayerDialogSeam::ShowRewardedVideo(const char* placement, std::function<void(bool)> /*done*/) {
+  AdsManager* rules = AdsManager::Instance();
+  const bool shown = rules && rules->Show(placement ? placement : "", MEDIATION_TYPE::REWARDED_VIDEO);
+  if (!shown) hm::LogInfo(std::string("rewarded video: the ad rules offer none for ") + (placement ? placement : "?"));
+  return shown;
 }
 
 void PlayerDialogSeam::InstallForGame() {

@@ -1,7 +1,7 @@
 #pragma once
 // The revive, lose camera and arrow of the battle's player and the trial's targets for the battle
-// dialogs. Crossbow tickets and videos keep their "none" answers until the event and the ad service
-// exist.
+// dialogs, and their videos from the ad rules. Crossbow tickets keep their "none" answer until the
+// event exists.
 #include "game/battle/dialogs/BattleDialogSeam.h"
 
 namespace VIrizuzu {
@@ -12,8 +12,9 @@ class PlayerDialogSeam final : public BattleDialogSeam {
   void CameraLose() override;
   void GiveOneArrow() override;
   void HideTrialTargets() override;
-  // No video can play until the ad service exists, so no offer that leads to one opens.
+  // The revive's, result's and chests' videos as the ad rules answer them (none in this build).
   bool HaveRewardedVideo(const char* placement) const override;
+  bool ShowRewardedVideo(const char* placement, std::function<void(bool finished)> done) override;
   bool IsDefault() const override { return false; }
 
   // The game's one instance, installed at start-up.

@@ -1,4 +1,6 @@
 #include "game/battle/result/ControlResult.h"
+#include "game/ads/AdsManager.h"
+#include "game/shell/screens/ShellServices.h"
 #include "game/battle/result/GuiFeedBackSniper.h"
 #include "game/battle/hud/WavePanels.h"
 #include "game/battle/trials/TargetObject.h"
@@ -293,7 +295,15 @@ void ControlResult::ShowMainResult() {
 }
 
 void ControlResult::AdsCheckAfterResult(bool dCash, float waitVideo) {
-  const HSystem* sys = HSystem::instance();
+  HSystem* sys = HSystem::instance();
+  if (AdsManager* ads = AdsManager::Instance()) {
+    ads->Fetch(MEDIATION_TYPE::INTERSTITIAL, MEDIATION_STATE::WORLDMAP);
+    if (sys && sys->isWin) {
+      ++ads->WinRowForItertisial;
+      const RegionMissionType kind = sys->regionManager().last_battle_type;
+      if (dCash && (kind == RegionMissionType::Main || kind == RegionMissionType::Farm)) ++ads->WinRowForDoubleCash;
+    }
+  }
   if (!sys || !sys->isWin || !dCash) {
     StartRoutine(ShowBtnQuit(2.5f));
     return;
@@ -302,6 +312,7 @@ void ControlResult::AdsCheckAfterResult(bool dCash, float waitVideo) {
     StartRoutine(ShowBtnQuit(3.5f));
     return;
   }
+  if (AdsManager* ads = AdsManager::Instance()) ads->WinRowForDoubleCash = 0;
   StartRoutine(ShowVideoBtn(waitVideo));
   StartRoutine(ShowBtnQuit(waitVideo + 0.5f));
 }
@@ -633,6 +644,7 @@ void ControlResult::Close() {
   HSystem* sys = HSystem::instance();
   if (isClosing || !sys) return;
   isClosing = true;
+  ShellServices::Current().ShowInterstitialAd();
   if (sys->userData.playBatleTime < std::numeric_limits<int32_t>::max()) ++sys->userData.playBatleTime;
   sys->SwitchState(GameState::GAME_STATE_LOADING_MAP);
   lbBtnQuit = "Loading...";
@@ -653,6 +665,7 @@ void ControlResult::DoubleRewardClick() {
     BattleDialogs::ShowOkBox(BattleDialogs::kTitleNoInternet, BattleDialogs::kTextNoInternet);
     return;
   }
+  if (AdsManager* ads = AdsManager::Instance()) ads->DoubleRewardClick();
   // Pending before the call: a service may report the end before it returns.
   doubleRewardPending = true;
   const hm::Ref<ControlResult> self(this);

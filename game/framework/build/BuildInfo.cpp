@@ -69,6 +69,10 @@ BuildInfo BuildInfo::FromSettings(std::string_view settingsJson, std::string_vie
   if (const auto it = doc.find("storeSandboxLinked"); it != doc.end() && it->is_boolean()) {
     info.StoreSandboxLinked = it->get<bool>();
   }
+  info.AdAppKey = StringField(doc, "adAppKey");
+  if (const auto it = doc.find("adPlaceholderFill"); it != doc.end() && it->is_boolean()) {
+    info.AdPlaceholderFill = it->get<bool>();
+  }
   info.NetConnectTimeoutSeconds = NumberField(doc, "netConnectTimeout", info.NetConnectTimeoutSeconds);
   info.NetTotalTimeoutSeconds = NumberField(doc, "netTotalTimeout", info.NetTotalTimeoutSeconds);
   return info;

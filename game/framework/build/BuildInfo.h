@@ -41,6 +41,10 @@ class BuildInfo {
   // sells ("storeSandboxLinked"; off: every purchase waits for a store that never links).
   std::string StoreName = "Google Play Store";
   bool StoreSandboxLinked = false;
+  // The ad network's application key ("adAppKey"; empty: no ad network starts), and whether the
+  // desktop's placeholder network fills its ads ("adPlaceholderFill"; off: nothing fills).
+  std::string AdAppKey;
+  bool AdPlaceholderFill = false;
   double NetConnectTimeoutSeconds = 10;  // "netConnectTimeout"
   double NetTotalTimeoutSeconds = 30;    // "netTotalTimeout"
   // Keys of the online services, each only from its own environment variable.

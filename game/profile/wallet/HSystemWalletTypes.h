@@ -19,7 +19,10 @@ namespace VIrizuzu {
 using ProfileEvent = hm::Event<>;
 
 // The currency kinds of the shortfall dialog.
-enum class eTypeMoney : std::int32_t { PayMoney = 1, GameMoney = 2, PvPMedal = 10 };
+enum class eTypeMoney : std::int32_t {
+  None = 0, PayMoney = 1, GameMoney = 2, FreeGold = 3, Pumpkin = 4, Equipment = 5, Ticket = 6, BullseyeTicket = 7,
+  BoostOffer_Grenade = 8, BoostOffer_AIDs = 9, PvPMedal = 10,
+};
 
 // One weekly mini event as the wallet sees it: its week (1 to 4) and its form (1 to 4).
 struct WalletMiniEvent {
