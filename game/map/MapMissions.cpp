@@ -205,7 +205,9 @@ bool ControlMap2D::AddMissionIconOnMap(std::int32_t battleInfoID, std::int32_t i
   listGoIconMission.emplace_back(point->sceneObject());
   ControlPointMap2D::Setup setup;
   setup.iconName = ordinary || trial ? icon->iconName : kBonusIcon;
-  setup.nameMap = trial ? "Gun Trial" : HUtil::GetString(battle->id_NameIconMap);
+  // A battle without a map name (id 0) shows none.
+  if (trial) setup.nameMap = "Gun Trial";
+  else if (battle->id_NameIconMap != 0) setup.nameMap = HUtil::GetString(battle->id_NameIconMap);
   setup.funcName = icon->funcAction;
   setup.idMark = positionID;
   setup.scriptToInvoke = this;
