@@ -35,6 +35,8 @@
 
 namespace VIrizuzu {
 
+void RegisterMapButtons();
+
 namespace {
 
 constexpr std::int64_t kClickGuardFrames = 10;
@@ -503,7 +505,7 @@ void ControlMap2D::ReadProperties(const nlohmann::json& props, hm::PropertyConte
 void ControlMap2D::Register() {
   hm::ComponentRegistry::Register<ControlMap2D>("ControlMap2D");
   hm::Messages<ControlMap2D>::On("QuickPlay", &ControlMap2D::QuickPlay);
-  hm::Messages<ControlMap2D>::On("Battle", &ControlMap2D::Battle);
+  RegisterMapButtons();
 }
 
 }  // namespace VIrizuzu

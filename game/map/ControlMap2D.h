@@ -132,6 +132,42 @@ class ControlMap2D : public hm::Component {
   void Battle(std::int32_t idMark);
   void GotoEndlessMission();
   void GotoGunTrialMission();
+  void Sniper(std::int32_t idMark);
+  void BattleSniper(std::int32_t idMark) { Sniper(idMark); }
+  void OpenSniper() { Sniper(0); }
+  void Challenge(std::int32_t idMark);
+  void OpenChallenge() { Challenge(0); }
+  void ARPortal(std::int32_t idMark);
+  void OpenARPortal() { ARPortal(0); }
+  void OpenARMission();
+  void Achievement(std::int32_t idMark);
+  void OpenAchievement() { Achievement(0); }
+  void Underconstruction();
+  void NoReloadTrial(std::int32_t idMark);
+  void Quest(std::int32_t idMark);
+  void OpenQuest() { Quest(0); }
+  void ShowQuest2();
+  void EventIconClick(std::int32_t idMark);
+  void Payment(std::int32_t idMark);
+  void OpenStore() { Payment(0); }
+  void Shop(std::int32_t idMark);
+  void OpenShop() { Shop(0); }
+  void AddMoreClickGold();
+  void AddMoreClickCash();
+  void AddMoreClickMedal();
+  void AddMoreClickAP();
+  void TimingGift();
+  void OpenCasino() { TimingGift(); }
+  void GiftCode();
+  void OptionBtnClick();
+  void QuitBtnClick();
+  void PvPLevelInfoClick();
+  void StartPvP();
+  void OpenSale();
+  // The quest tab the quest button opens: event, main or daily by what waits.
+  static std::int32_t QuestTab(std::int32_t main, std::int32_t daily, std::int32_t event, bool liveEvent);
+  // The shop's guard in the tutorials: only at the steps that lead into the shop.
+  static bool ShopAllowedInTutorial(std::int32_t tutorialStep, std::int32_t tutorialStep2);
 
   // The play button: the region map, outside the click guard and the tutorial.
   void QuickPlay();

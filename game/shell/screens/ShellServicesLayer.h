@@ -28,6 +28,7 @@ class ShellServicesLayer : public ShellServices {
   void ShowGiftCode() override { Prev().ShowGiftCode(); }
   std::string PushDeviceId() const override { return Prev().PushDeviceId(); }
   bool IsTutorialPlay() const override { return Prev().IsTutorialPlay(); }
+  bool IsActiveTutorial2() const override { return Prev().IsActiveTutorial2(); }
   void ShowBattleHud() override { Prev().ShowBattleHud(); }
   void ShowInterstitialAd() override { Prev().ShowInterstitialAd(); }
   bool PvpRespawnShowing() const override { return Prev().PvpRespawnShowing(); }
