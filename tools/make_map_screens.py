@@ -225,6 +225,9 @@ def world_map():
              click("", "QuickPlay", 260, 96), [
                  node("Icon", (-80, 0), [map_sprite("icon-play", 44, 44, 21)]),
                  node("Label", (24, 0), [label("PLAY", 150, 60, 21, 40)])])])
+    # The settings button opens the options screen on the map's face.
+    settings = node("TopRight", components=[anchor("TopRight")], children=[
+        button("BtnSetting", (-110, -44), "OptionBtnClick", "SETTINGS", "", 190, 56, "button-black", 22)])
     region = node("RegionName", (-150, 262), [label("OUTSKIRTS", 300, 30, 4, 22, color=[0.95, 0.9, 0.7, 1])])
     locked = [node(f"Locked{i}", at, [label("LOCKED", 160, 26, 4, 18, color=[0.75, 0.75, 0.7, 1])])
               for i, at in enumerate([(470, 0)], start=2)]
@@ -248,7 +251,7 @@ def world_map():
     component = {"type": "ControlMap2D", **{k: ref(v) for k, v in sorted(refs.items())}}
     children = [node("Sea", components=[map_sprite("topbar", 2600, 1500, 0, color=[0.09, 0.17, 0.24, 1])]),
                 node("Picture", components=[map_sprite("worldmap", SCREEN[0], SCREEN[1], 1)]),
-                region] + locked + [node("obListPos", children=slot_nodes), top, energy, play] + hidden
+                region] + locked + [node("obListPos", children=slot_nodes), top, energy, play, settings] + hidden
     return {"name": "0BigMap", "layer": UI_LAYER, "components": [{"type": "UIPanel", "depth": 5}, component],
             "children": children}
 

@@ -3,13 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Label.h"
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapScreens.h"
 #include "game/map/MapServices.h"
 #include "game/map/MapStartup.h"
 #include "game/shell/ShellComponents.h"
+#include "game/shell/screens/OptionController.h"
 #include "game/shell/screens/ShellServices.h"
 #include "support/SourceContent.h"
 #include "tests/game/profile/ProfileFixture.h"
@@ -114,6 +119,18 @@ TEST_F(MapButtonsTest, TheShopOpensOnTheSaleGunElseOnAnArrivedPartsGun) {
   sys().userData.upgradeDeliveryTime.clear();
   map->Shop(0);
   EXPECT_EQ(entry.opened, (std::vector<std::string>{"shop on 9", "shop on 6", "shop"}));
+}
+
+TEST_F(MapButtonsTest, TheSettingsButtonOpensTheOptionsScreenOnTheMapsFace) {
+  map->Show();
+  hm::Transform* button = map->transform()->Find("TopRight/BtnSetting");
+  ASSERT_NE(button, nullptr);
+  hm::SendMessage(button->sceneObject(), "OnClick");
+  harness.Step();
+  OptionController* options = harness.world().FindObjectOfType<OptionController>();
+  ASSERT_NE(options, nullptr) << "the tap made the options screen";
+  EXPECT_TRUE(options->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(options->title->text(), "SETTINGS");
 }
 
 TEST(MapQuestTab, EventThenMainThenDaily) {
