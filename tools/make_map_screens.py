@@ -228,6 +228,15 @@ def world_map():
     # The settings button opens the options screen on the map's face.
     settings = node("TopRight", components=[anchor("TopRight")], children=[
         button("BtnSetting", (-110, -44), "OptionBtnClick", "SETTINGS", "", 190, 56, "button-black", 22)])
+    # The lobby's buttons with their badges (the badge's kind is its button's name).
+    lobby_buttons = [("C_Store", "STORE", "OpenStore"), ("D_Weapon", "GUNS", "OpenShop"),
+                     ("Quest", "QUESTS", "OpenQuest"), ("B_Achievement", "MEDALS", "OpenAchievement")]
+    buttons = node("Buttons", components=[anchor("Top")], children=[
+        node(name, (40 + 90 * i, -106), [sprite("button-black", 84, 40, 22)] + click("", handler, 84, 40), [
+            node("Label", (0, 0), [label(caption, 76, 30, 23, 16)]),
+            node("Notice", (34, 18), [label("", 40, 20, 24, 14, color=[1, 0.85, 0.2, 1]),
+                                      {"type": "ControlMap2DNotice"}])])
+        for i, (name, caption, handler) in enumerate(lobby_buttons)])
     region = node("RegionName", (-150, 262), [label("OUTSKIRTS", 300, 30, 4, 22, color=[0.95, 0.9, 0.7, 1])])
     locked = [node(f"Locked{i}", at, [label("LOCKED", 160, 26, 4, 18, color=[0.75, 0.75, 0.7, 1])])
               for i, at in enumerate([(470, 0)], start=2)]
@@ -251,7 +260,7 @@ def world_map():
     component = {"type": "ControlMap2D", **{k: ref(v) for k, v in sorted(refs.items())}}
     children = [node("Sea", components=[map_sprite("topbar", 2600, 1500, 0, color=[0.09, 0.17, 0.24, 1])]),
                 node("Picture", components=[map_sprite("worldmap", SCREEN[0], SCREEN[1], 1)]),
-                region] + locked + [node("obListPos", children=slot_nodes), top, energy, play, settings] + hidden
+                region] + locked + [node("obListPos", children=slot_nodes), top, energy, play, settings, buttons] + hidden
     return {"name": "0BigMap", "layer": UI_LAYER, "components": [{"type": "UIPanel", "depth": 5}, component],
             "children": children}
 

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/map/ControlMap2D.h"
+#include "game/map/ControlMap2DNotice.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/map/RegionMap.h"
 #include "game/map/RegionSeams.h"
@@ -48,6 +49,7 @@ void RegisterMapComponents() {
   UnlockItemUI::Register();
   ControlMap2D::Register();
   ControlPointMap2D::Register();
+  ControlMap2DNotice::Register();
   RegionMap::Register();
 }
 
