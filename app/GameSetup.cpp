@@ -120,6 +120,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   if (const auto battles = CurrentGameOptions().autoplay) {
     auto* road = world.CreateEngineHost("[AutoPlay]")->AddComponent<VIrizuzu::AutoPlayRoad>();
     road->targetBattles = *battles;
+    road->viaMapPoints = CurrentGameOptions().mapPoints;
   }
   if (const auto battle = CurrentGameOptions().battle) {
     auto* quick = world.CreateEngineHost("[QuickBattle]")->AddComponent<VIrizuzu::QuickBattle>();
@@ -160,6 +161,7 @@ void SetGameOptions(const GameOptions& options) { CurrentGameOptions() = options
 
 std::string GameUsage() {
   return "  --autoplay[=N]    the bot plays N battles (default 0) from the title, then quits with save\n"
+         "  --map-points      with --autoplay: the bot plays the world map's mission points, not the region map\n"
          "  --demo            the engine's demo scene instead of the game\n"
 #ifdef HM_DEV_TOOLS
          "  --scene NAME      that scene alone instead of the boot (developer builds)\n"
@@ -194,6 +196,8 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
         return false;
       }
       options.scene = name;
+    } else if (*it == "--map-points") {
+      options.mapPoints = true;
     } else if (*it == "--autoplay") {
       options.autoplay = 0;
     } else if (it->starts_with("--autoplay=")) {

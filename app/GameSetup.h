@@ -18,6 +18,7 @@ struct GameOptions {
   std::string battleKind;               // --battle-kind KIND (developer builds): with --battle, its mission kind
   std::string yardWave;                 // --yard-wave NAME (developer builds): the zombie yard's wave ("specials")
   bool shopCheck = false;               // --shop-check (developer builds): the shop's road once the map is up
+  bool mapPoints = false;               // --map-points: with --autoplay, the bot taps the world map's mission points
 };
 
 // Takes the game's options out of `args`; false with `error` set on a bad value.

@@ -22,8 +22,24 @@ FONT = "Fonts/DejaVuSans-Bold.ttf"
 PICTURE = (800, 450)
 SCREEN = (1280, 720)
 # Where each slot of the position table sits on the screen (layout pixels from the centre); a Pos
-# not listed here goes along the bottom.
-SLOTS = {1: (-380, -70), 2: (-190, 60), 3: (10, -110), 9: (190, 40)}
+# not listed here goes along the bottom. A map area is ten slots (Pos 0-9, 10-19, ...) and holds one
+# mission at a time: the four mission areas lie side by side, the features along the edges.
+SLOTS = {1: (-440, -60), 2: (-500, 60), 3: (-380, 150),
+         11: (-220, -120), 12: (-260, 10), 13: (-140, 110),
+         21: (20, -170), 22: (-40, -40), 23: (60, 60),
+         31: (190, -90), 32: (230, 40), 33: (150, 150),
+         41: (-560, -200),
+         51: (500, -40), 52: (500, 60), 53: (500, 160), 54: (380, -200), 55: (560, 230), 56: (-300, -230),
+         57: (-140, -250), 58: (40, -260)}
+# The map points' pictures (the icon table's sprite names) and their colours.
+POINT_ICONS = {
+    "IconEasy": ([90, 190, 80, 255], "E"), "IconMedium": ([240, 190, 50, 255], "M"),
+    "IconHard": ([220, 70, 50, 255], "H"), "IconBoss": ([150, 40, 40, 255], "B"),
+    "IconBattleBonus": ([80, 160, 230, 255], "$"), "IconTrial": ([200, 120, 230, 255], "T"),
+    "IconShop": ([230, 150, 60, 255], "S"), "IconQuest": ([230, 220, 120, 255], "Q"),
+    "IconAchievement": ([240, 200, 70, 255], "A"), "IconLuckySpin": ([220, 90, 200, 255], "L"),
+    "IconUnderconstruction": ([150, 150, 140, 255], "U"), "IconEndless": ([110, 200, 210, 255], "8"),
+    "IconChallenge": ([210, 60, 120, 255], "C"), "IconNoReload": ([120, 120, 220, 255], "N")}
 # The regions: the open one under the slots, the locked ones beyond it (layout pixels).
 REGIONS = [
     ("open", [(-590, -250), (-520, 120), (-430, 215), (-180, 235), (60, 180), (270, 205), (330, 60),
@@ -82,7 +98,7 @@ def picture():
                                                                           (230, -60), (310, -110)]],
                    "color": [60, 96, 130, 255], "thickness": 5})
     entries = slots()
-    road = [to_picture(*slot_at(pos, i)) for i, (pos, _, _) in enumerate(entries)]
+    road = [to_picture(*slot_at(pos, i)) for i, (pos, kind, _) in enumerate(entries) if kind in ("battle", "boss")]
     if len(road) > 1:
         layers.append({"kind": "path", "points": road, "color": [236, 214, 150, 255], "thickness": 3, "dash": [9, 6]})
     for i, (pos, kind, _) in enumerate(entries):
@@ -95,6 +111,17 @@ def picture():
 
 def icon(name, size, layers, fill=(0, 0, 0, 0)):
     return {"name": name, "shape": "picture", "width": size, "height": size, "fill": list(fill), "layers": layers}
+
+
+def point_icons():
+    """A round marker per point kind: a dark disc with a coloured ring and a coloured core."""
+    out = []
+    for name, (colour, _) in sorted(POINT_ICONS.items()):
+        core = [min(255, c + 40) for c in colour[:3]] + [255]
+        out.append(icon(name, 48, [{"kind": "disc", "at": [24, 24], "radius": 21, "color": [28, 26, 22, 255],
+                                    "ring": colour, "thickness": 4},
+                                   {"kind": "disc", "at": [24, 24], "radius": 11, "color": core}]))
+    return out
 
 
 def atlas_recipe():
@@ -132,6 +159,7 @@ def atlas_recipe():
         icon("rank-badge-pvp", 48, [{"kind": "disc", "at": [24, 24], "radius": 22, "color": [60, 24, 24, 255],
                                      "ring": [220, 80, 60, 255], "thickness": 3},
                                     {"kind": "polygon", "points": chevron, "color": [220, 80, 60, 255]}]),
+        *point_icons(),
         icon("slot-glow", 64, [{"kind": "disc", "at": [32, 32], "radius": 30, "color": [255, 220, 120, 70]},
                                {"kind": "disc", "at": [32, 32], "radius": 20, "color": [255, 230, 150, 90]}]),
     ]
@@ -197,6 +225,18 @@ def world_map():
              click("", "QuickPlay", 260, 96), [
                  node("Icon", (-80, 0), [map_sprite("icon-play", 44, 44, 21)]),
                  node("Label", (24, 0), [label("PLAY", 150, 60, 21, 40)])])])
+    # The settings button opens the options screen on the map's face.
+    settings = node("TopRight", components=[anchor("TopRight")], children=[
+        button("BtnSetting", (-110, -44), "OptionBtnClick", "SETTINGS", "", 190, 56, "button-black", 22)])
+    # The lobby's buttons with their badges (the badge's kind is its button's name).
+    lobby_buttons = [("C_Store", "STORE", "OpenStore"), ("D_Weapon", "GUNS", "OpenShop"),
+                     ("Quest", "QUESTS", "OpenQuest"), ("B_Achievement", "MEDALS", "OpenAchievement")]
+    buttons = node("Buttons", components=[anchor("Top")], children=[
+        node(name, (40 + 90 * i, -106), [sprite("button-black", 84, 40, 22)] + click("", handler, 84, 40), [
+            node("Label", (0, 0), [label(caption, 76, 30, 23, 16)]),
+            node("Notice", (34, 18), [label("", 40, 20, 24, 14, color=[1, 0.85, 0.2, 1]),
+                                      {"type": "ControlMap2DNotice"}])])
+        for i, (name, caption, handler) in enumerate(lobby_buttons)])
     region = node("RegionName", (-150, 262), [label("OUTSKIRTS", 300, 30, 4, 22, color=[0.95, 0.9, 0.7, 1])])
     locked = [node(f"Locked{i}", at, [label("LOCKED", 160, 26, 4, 18, color=[0.75, 0.75, 0.7, 1])])
               for i, at in enumerate([(470, 0)], start=2)]
@@ -220,8 +260,27 @@ def world_map():
     component = {"type": "ControlMap2D", **{k: ref(v) for k, v in sorted(refs.items())}}
     children = [node("Sea", components=[map_sprite("topbar", 2600, 1500, 0, color=[0.09, 0.17, 0.24, 1])]),
                 node("Picture", components=[map_sprite("worldmap", SCREEN[0], SCREEN[1], 1)]),
-                region] + locked + [node("obListPos", children=slot_nodes), top, energy, play] + hidden
+                region] + locked + [node("obListPos", children=slot_nodes), top, energy, play, settings, buttons] + hidden
     return {"name": "0BigMap", "layer": UI_LAYER, "components": [{"type": "UIPanel", "depth": 5}, component],
+            "children": children}
+
+
+def map_point():
+    """A point on the world map: its picture with the pulse and the scanner's highlight, its caption
+    or timer, its badge and its waiting mark. The root carries the point and the box its taps hit."""
+    pulse = {"type": "ScaleTween", "from": [1, 1, 1], "to": [1.12, 1.12, 1], "duration": 0.6,
+             "style": "PingPong"}
+    children = [
+        node("GOScale", components=[pulse], children=[
+            node("pic", components=[map_sprite("IconEasy", 44, 44, 6)]),
+            node("Hightlight2", components=[map_sprite("slot-glow", 60, 60, 5)], active=False)]),
+        node("text", (0, 32), [label("", 150, 20, 8, 14, color=[1, 1, 1, 1])]),
+        node("numR", (20, 20), [label("", 60, 20, 9, 14, color=[1, 0.9, 0.3, 1])]),
+        node("WaitingObj", (0, 0), [sprite("spinner", 28, 28, 9)])]
+    component = {"type": "ControlPointMap2D", "text": ref("text"), "numR": ref("numR"), "pic": ref("GOScale/pic"),
+                 "tween1": ref("GOScale"), "WaitingObj": ref("WaitingObj")}
+    return {"name": "PointOnMap", "layer": UI_LAYER, "components": [component,
+                                                                       {"type": "UIBoxCollider", "size": [56, 56, 0]}],
             "children": children}
 
 
@@ -627,4 +686,5 @@ if __name__ == "__main__":
             name, recipe = region_picture_recipe(region, variant)
             write_region_recipe(f"RegionBGs/{name}.json", recipe)
     write("Prefab/UI/GuiManager/_UICamera/0BigMap.json", world_map())
+    write("Prefab/UI/BigMap/PointOnMap.json", map_point())
     write_recipe("tools/atlas/recipes/WorldMap.json", atlas_recipe())

@@ -321,17 +321,7 @@ def fast_play():
                      active=False)]}
 
 
-def map_hud():
-    """The map scene's corner buttons; the settings button opens the options screen."""
-    anchor = {"type": "UIAnchor", "side": "TopRight", "pixelOffset": [0, 0]}
-    return {"name": "MapHud", "layer": UI_LAYER,
-            "components": [{"type": "UIPanel", "depth": 40}, {"type": "MapHud"}],
-            "children": [node("TopRight", components=[anchor], children=[
-                button("BtnSetting", (-110, -44), "Setting_OnClick", "SETTINGS", "", 190, 56, "button-black", 10)])]}
-
-
 if __name__ == "__main__":
-    write("Prefab/UI/Map/MapHud.json", map_hud())
     write("Prefab/UI/OptionController.json", options())
     write("Prefab/UI/CustomerSupport.json", customer_support())
     write("Prefab/UI/NewFeaturePopup.json", new_feature())

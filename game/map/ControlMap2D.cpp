@@ -18,6 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/entry/EntryScreens.h"
 #include "game/battle/entry/GunTrainManager.h"
+#include "game/battle/result/ControlResult.h"
 #include "game/config/ConfigBattle.h"
 #include "game/config/MetaTables.h"
 #include "game/framework/HDefine.h"
@@ -33,6 +34,8 @@
 #include "game/shell/screens/ShellServices.h"
 
 namespace VIrizuzu {
+
+void RegisterMapButtons();
 
 namespace {
 
@@ -129,6 +132,7 @@ void ControlMap2D::Init() {
   on(sys->APChange, &ControlMap2D::APChange);
   on(sys->MaxAPChange, &ControlMap2D::MaxAPChange);
   on(sys->XPChange, &ControlMap2D::XPChange);
+  InitIconDefault();
   Refresh();
   InitAPBar(kApOffline);
   SetText(lblevel.Get(), RankText(sys->level()));
@@ -146,6 +150,8 @@ void ControlMap2D::Refresh() {
   const std::int32_t target = sys->userData.countBattleInit;
   const auto count = sys->userData.dicMission.size();
   if (target <= 0 && count == 0) return;
+  if (target > static_cast<std::int32_t>(count)) InitNewMissionV2(target - static_cast<std::int32_t>(count));
+  InitIconMission();
   if (BattleEntry* entry = BattleEntry::Existing()) entry->trains().CheckCreateMissionByCampaign();
   APChange();
   UpdateLevelProgessBar(0.0f);
@@ -417,6 +423,28 @@ void ControlMap2D::QuickPlay() {
   EnterRegion();
 }
 
+// A point's tap: the briefing of the mission at that mark, or of the kind the point set.
+void ControlMap2D::Battle(std::int32_t idMark) {
+  if (!ClickAllowed()) return;
+  BattleEntry* entry = BattleEntry::Get();
+  if (!entry) {
+    hm::LogWarning("world map: no mission briefing to open");
+    return;
+  }
+  entry->Battle(idMark);
+  ControlResult::ResetScore();
+}
+
+void ControlMap2D::GotoEndlessMission() {
+  if (HSystem* sys = HSystem::Existing()) sys->missiontype = MissionType::Endless;
+  Battle(0);
+}
+
+void ControlMap2D::GotoGunTrialMission() {
+  if (HSystem* sys = HSystem::Existing()) sys->missiontype = MissionType::Trial;
+  Battle(0);
+}
+
 void ControlMap2D::EnterRegion() {
   HSystem* sys = HSystem::Existing();
   // The drone pictures come with the region map's first opening; the download answers at once here.
@@ -477,6 +505,7 @@ void ControlMap2D::ReadProperties(const nlohmann::json& props, hm::PropertyConte
 void ControlMap2D::Register() {
   hm::ComponentRegistry::Register<ControlMap2D>("ControlMap2D");
   hm::Messages<ControlMap2D>::On("QuickPlay", &ControlMap2D::QuickPlay);
+  RegisterMapButtons();
 }
 
 }  // namespace VIrizuzu

@@ -4,9 +4,11 @@
 // and stays subscribed to the profile in battle scenes too, so its level-up rule is where every
 // level rises.
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/framework/GameTypes.h"
 #include "game/map/MapLevelUp.h"
 
 struct ActionPoint;
@@ -19,6 +21,9 @@ class World;
 }  // namespace hm
 
 namespace VIrizuzu {
+
+class ControlPointMap2D;
+struct DefaultIconConfig;
 
 class ControlMap2D : public hm::Component {
  public:
@@ -52,6 +57,13 @@ class ControlMap2D : public hm::Component {
   bool requestUpdateTimeRefillAP = false;
   bool requestUpdateTimeRefillWorldOpsAP = false;
   bool requestUpdateTimeRefillPVPAP = false;
+
+  // The points on the map: mission points are rebuilt at every refresh, feature points once.
+  std::vector<hm::Ref<hm::SceneObject>> listGoIconMission;
+  hm::Ref<hm::SceneObject> goUnderconstruction, goTrialNoReload, goSniperIcon, goARIcon;
+  hm::Ref<ControlPointMap2D> controlPointMap2D;
+  // Only easy campaign missions may be placed while it is set.
+  bool isEasyPriority = false;
 
   // The map of the run: the existing one, else drawn from its template (a bare one without the
   // template) and kept across scenes, hidden until a map scene has loaded.
@@ -96,6 +108,67 @@ class ControlMap2D : public hm::Component {
   void EventEndlessChanger(bool isForce);
   void Sniperhandler(bool isForceActive) { (void)isForceActive; }
 
+  // ---- missions and feature points ----
+  // Places up to `count` further campaign missions: the waiting ones first, then new campaign ids.
+  void InitNewMissionV2(std::int32_t count);
+  // One campaign mission, placed when its map area (ten slots) is free and it has an icon.
+  bool AddMissionV2(std::int32_t idNewMission);
+  void AddMissionToData(std::int32_t battleInfoID, std::int32_t iconID, std::int32_t idPosition);
+  // Rebuilds every mission point; a mission that cannot be shown leaves the profile.
+  void InitIconMission();
+  bool AddMissionIconOnMap(std::int32_t battleInfoID, std::int32_t iconID, std::int32_t positionID, MissionType type);
+  void InitIconDefault();
+  void AddDefaultIconOnMap(const DefaultIconConfig& row);
+  void AddEndlessIcon();
+  void AddChallengeIcon();
+  void AddNoReloadTrialIcon();
+  void RemoveNoReloadTrialIcon();
+  void RemoveSniperIcon();
+  void InitIconTrialMission();
+  // The point standing at a position id, if built.
+  ControlPointMap2D* MissionPoint(std::int32_t idPosition) const;
+
+  // ---- handlers the points and buttons call ----
+  void Battle(std::int32_t idMark);
+  void GotoEndlessMission();
+  void GotoGunTrialMission();
+  void Sniper(std::int32_t idMark);
+  void BattleSniper(std::int32_t idMark) { Sniper(idMark); }
+  void OpenSniper() { Sniper(0); }
+  void Challenge(std::int32_t idMark);
+  void OpenChallenge() { Challenge(0); }
+  void ARPortal(std::int32_t idMark);
+  void OpenARPortal() { ARPortal(0); }
+  void OpenARMission();
+  void Achievement(std::int32_t idMark);
+  void OpenAchievement() { Achievement(0); }
+  void Underconstruction();
+  void NoReloadTrial(std::int32_t idMark);
+  void Quest(std::int32_t idMark);
+  void OpenQuest() { Quest(0); }
+  void ShowQuest2();
+  void EventIconClick(std::int32_t idMark);
+  void Payment(std::int32_t idMark);
+  void OpenStore() { Payment(0); }
+  void Shop(std::int32_t idMark);
+  void OpenShop() { Shop(0); }
+  void AddMoreClickGold();
+  void AddMoreClickCash();
+  void AddMoreClickMedal();
+  void AddMoreClickAP();
+  void TimingGift();
+  void OpenCasino() { TimingGift(); }
+  void GiftCode();
+  void OptionBtnClick();
+  void QuitBtnClick();
+  void PvPLevelInfoClick();
+  void StartPvP();
+  void OpenSale();
+  // The quest tab the quest button opens: event, main or daily by what waits.
+  static std::int32_t QuestTab(std::int32_t main, std::int32_t daily, std::int32_t event, bool liveEvent);
+  // The shop's guard in the tutorials: only at the steps that lead into the shop.
+  static bool ShopAllowedInTutorial(std::int32_t tutorialStep, std::int32_t tutorialStep2);
+
   // The play button: the region map, outside the click guard and the tutorial.
   void QuickPlay();
   void EnterRegion();
@@ -116,6 +189,7 @@ class ControlMap2D : public hm::Component {
   void FirstDisplay();
   void CountDailyPlay();
   // One pool's numbers and countdown flag; an unset pool shows nothing.
+  ControlPointMap2D* PlacePoint(hm::SceneObject& slot);
   void ShowPool(const ActionPoint* pool, hm::UILabel* numbers, hm::UILabel* countdown, bool& request);
   MapLevelUp levelUp_;
   bool init_ = false;

@@ -73,6 +73,28 @@ class MapShellServices final : public ShellServicesLayer {
     if (ControlMap2D* map = Map()) map->ActiveAPBar(ControlMap2D::kApOffline);
     else Prev().ActiveAPBar();
   }
+  void GotoEndlessMission() override {
+    if (ControlMap2D* map = Map()) map->GotoEndlessMission();
+    else Prev().GotoEndlessMission();
+  }
+  void GotoGunTrialMission() override {
+    if (ControlMap2D* map = Map()) map->GotoGunTrialMission();
+    else Prev().GotoGunTrialMission();
+  }
+  void BattleSniper(std::int32_t mapPosition) override {
+    if (ControlMap2D* map = Map()) map->BattleSniper(mapPosition);
+    else Prev().BattleSniper(mapPosition);
+  }
+};
+
+// A boost added ends the no-reload trial's point.
+class MapBoostServices final : public BoostServices {
+ public:
+  BoostServices* previous = nullptr;
+  void RemoveNoReloadTrialIcon() override {
+    if (ControlMap2D* map = Map()) map->RemoveNoReloadTrialIcon();
+    else if (previous) previous->RemoveNoReloadTrialIcon();
+  }
 };
 
 class MapLootBoxServices final : public LootBoxServicesLayer {
@@ -103,6 +125,10 @@ MapWalletServices& Wallet() {
   static MapWalletServices layer;
   return layer;
 }
+MapBoostServices& Boosts() {
+  static MapBoostServices layer;
+  return layer;
+}
 
 }  // namespace
 
@@ -110,7 +136,11 @@ void InstallWorldMapServices(HSystem& sys) {
   LayerOn<ScreenNeighbours>(Neighbours());
   LayerOn<ShellServices>(Shell());
   LayerOn<LootBoxServices>(Boxes());
-  // The wallet's hooks live on the system object: a new one starts without them.
+  // The wallet's and the boosts' hooks live on the system object: a new one starts without them.
+  if (sys.boostServices != &Boosts()) {
+    Boosts().previous = sys.boostServices;
+    sys.boostServices = &Boosts();
+  }
   if (sys.walletServices == &Wallet()) return;
   Wallet().previous = sys.walletServices;
   sys.walletServices = &Wallet();
@@ -121,6 +151,7 @@ void UninstallWorldMapServices(HSystem* sys) {
   LayerOff<ShellServices>(Shell());
   LayerOff<LootBoxServices>(Boxes());
   if (sys && sys->walletServices == &Wallet()) sys->walletServices = Wallet().previous;
+  if (sys && sys->boostServices == &Boosts()) sys->boostServices = Boosts().previous;
 }
 
 }  // namespace VIrizuzu

@@ -9,6 +9,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/map/ControlMap2D.h"
+#include "game/map/ControlMap2DNotice.h"
+#include "game/map/ControlPointMap2D.h"
 #include "game/map/RegionMap.h"
 #include "game/map/RegionSeams.h"
 #include "game/map/MapServices.h"
@@ -46,6 +48,8 @@ void RegisterMapComponents() {
   hm::ComponentRegistry::Register<UnlockObj>("UnlockObj");
   UnlockItemUI::Register();
   ControlMap2D::Register();
+  ControlPointMap2D::Register();
+  ControlMap2DNotice::Register();
   RegionMap::Register();
 }
 

@@ -32,6 +32,7 @@
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/map/ControlMap2D.h"
+#include "game/map/MapScreens.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
 #include "game/events/EventStatics.h"
@@ -140,6 +141,8 @@ void HSystem::LogSeamsAtDefault() const {
          "PaymentNeighbours (no bank, offer dialogs, shortfall or login-reward dialogs, world-map offer buttons, pocket-of-gold popup, store sale labels or mod slots; offer packs recorded straight in the profile)");
   report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
   report(TargetServices::IsDefault(), "TargetServices (trial score to the HUD, ring rewards to the battle totals; no floating scores)");
+  report(MapScreens::IsDefault(),
+         "MapScreens (no quest, achievement, lucky-spin, challenge, bank-tab, offer, PvP-rank, gift-code, AR-guide or item-exchange screen from the world map)");
   report(HudNeighbours::IsDefault(),
          "HudNeighbours (no world ops, mods, tutorial or options screen from the HUD)");
 }

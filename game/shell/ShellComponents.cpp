@@ -27,7 +27,6 @@
 #include "game/shell/loading/SceneManager.h"
 #include "game/shell/loading/TransitionManager.h"
 #include "game/shell/screens/FeedbackScreens.h"
-#include "game/shell/screens/MapHud.h"
 #include "game/shell/screens/OptionController.h"
 #include "game/shell/screens/SceneUtilities.h"
 #include "game/shell/screens/SmallPopups.h"
@@ -113,7 +112,6 @@ void RegisterShellComponents() {
   ComponentRegistry::Register<SoundManager>("SoundManager");
   // Options, small popups, text effects, scene utilities, overheat view and developer tools.
   OptionController::Register();
-  MapHud::Register();
   RegisterMapComponents();
   RegisterShopComponents();
   TutorialManager::Register();

@@ -4,7 +4,7 @@
 // or, with --hud, a capture of a battle: the health bar top left, the ammunition and the fire button
 // bottom right, the crosshair in the centre and the pause button top right; or, with --shop, the
 // loot-box shop's cards and prices; or, with --worldmap, the lobby: the map's land and sea, the
-// top bar with the cash, the energy bar and the green play button.
+// top bar with the cash, the energy bar, the green play button and the first mission and shop points.
 //   screenshot_check [--title | --hud | --shop | --worldmap] PATH.png
 // Regions are in fractions of the picture, so any window size with the UI's fixed 720-line layout
 // scaled to its height passes. Exit code 0 when every check holds; each failure is printed.
@@ -186,6 +186,12 @@ void CheckWorldMap(const Picture& pic) {
   Check(energy > 30, "energy figure has " + std::to_string(energy) + " bright pixels");
   const Mean play = MeanOf(pic, Around(pic, -100, -70, 40, 20));
   Check(play.g > 100 && play.g > play.r + 30 && play.g > play.b + 40, "play button is green " + Describe(play));
+  // The points: battle 1's easy point on its slot, the shop's orange point on the right.
+  const Mean mission = MeanOf(pic, Around(pic, cx - 440, 420, 5, 5));
+  Check(mission.g > 150 && mission.g > mission.r + 40 && mission.g > mission.b + 40,
+        "the first mission point is green " + Describe(mission));
+  const Mean shop = MeanOf(pic, Around(pic, cx + 500, 400, 5, 5));
+  Check(shop.r > 200 && shop.g > 120 && shop.g < 210 && shop.b < 140, "the shop point is orange " + Describe(shop));
 }
 
 }  // namespace

@@ -11,6 +11,14 @@ add_test(NAME integration_road_autoplay
           "-DARGS=--headless --autoplay=1 --fixed-dt 0.0166667 --seed 7"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
 
+# The world map's own road: the bot taps the first mission point three times; each won mission
+# leaves the map and the next campaign mission takes its point.
+add_test(NAME integration_road_map_points
+  COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/map-points-data -DEXPECT_CODE=0
+          -DEXPECT_TEXT=autoplay:\ battles\ 3\ won\ 3\ lost\ 0 -DEXPECT_SAVED=1
+          "-DEXPECT_LOG=autoplay: world map point 1 (Battle) tapped;autoplay: world map point 2 (Battle) tapped;autoplay: world map point 3 (Battle) tapped"
+          "-DARGS=--headless --autoplay=3 --map-points --fixed-dt 0.0166667 --seed 7"
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
 # The stuck title: the built-in content with logos that never end.
 set(HM_STUCK_CONTENT ${HM_ROAD_DIR}/stuck-content)
 file(MAKE_DIRECTORY ${HM_STUCK_CONTENT}/Scenes)

@@ -12,6 +12,7 @@
 #include "game/battle/result/ControlResult.h"
 #include "game/config/ConfigBattle.h"
 #include "game/map/ControlMap2D.h"
+#include "game/map/ControlPointMap2D.h"
 #include "game/map/RegionManager.h"
 #include "game/map/RegionMap.h"
 #include "game/map/UnlockItemUI.h"
@@ -135,9 +136,27 @@ void AutoPlay::DefaultShortcut(HSystem& sys, const char* button) {
   }
 }
 
-// The world map places no mission marks yet, so a profile without any gets the mark of battle 1
-// (logged).
+std::string AutoPlay::TapFirstMapPoint() {
+  ControlMap2D* map = ControlMap2D::Existing();
+  if (!map || !map->sceneObject()->activeInHierarchy()) return "no world map shown to tap a mission point on";
+  if (!ControlMap2D::ClickAllowed()) return "the world map's click guard still holds";
+  for (const auto& ref : map->listGoIconMission) {
+    hm::SceneObject* point = ref.Get();
+    const ControlPointMap2D* control = point ? point->GetComponent<ControlPointMap2D>() : nullptr;
+    if (!control || !point->activeInHierarchy()) continue;
+    hm::LogInfo("autoplay: world map point " + std::to_string(control->idMark) + " (" + control->funcName + ") tapped");
+    hm::UICamera::SetHoveredObject(point);
+    hm::SendMessage(point, "OnClick");
+    hm::UICamera::SetHoveredObject(nullptr);
+    return {};
+  }
+  return "the world map shows no mission point";
+}
+
+// The first mission point on the map; a map without points (no world map screen in the build)
+// gets the mark of battle 1 (logged).
 std::string AutoPlay::OpenFirstMission(HSystem& sys) {
+  if (TapFirstMapPoint().empty()) return {};
   if (sys.userData.dicMission.empty()) {
     const auto row = sys.GetMainMissionBattleConfigById(1);
     if (!row) return "the battle table has no battle 1 to place on the map";
@@ -180,6 +199,12 @@ std::string AutoPlay::StartRegionMission(HSystem& sys) {
 void AutoPlay::MapQuickPlay() {
   const GuiManager* gui = GuiManager::Existing();
   ControlMap2D* map = ControlMap2D::Existing();
+  if (map && useMapPoints) {
+    if (!ControlMap2D::ClickAllowed()) return CheckNewAction();
+    Shortcut("map: mission");
+    CheckNewAction();
+    return;
+  }
   if (map && gui && gui->guiRegionMapController) {
     if (!ControlMap2D::ClickAllowed()) return CheckNewAction();
     hm::LogInfo("autoplay: map quick play");

@@ -31,6 +31,8 @@ class AutoPlay : public AutoPlaySeam {
 
   bool isAutoPlayBattle = false;
   bool isAutoProcessMission = false;
+  // On the world map: its mission points, not the play button into the region map.
+  bool useMapPoints = false;
   hm::Ref<ZombieBase> curtargetzombie;
   // A stone the boss threw, aimed at before any zombie.
   hm::Ref<hm::SceneObject> stone;
@@ -96,6 +98,8 @@ class AutoPlay : public AutoPlaySeam {
   // mission mark's briefing (placing the mark of battle 1 on a profile without any); the reason
   // when it cannot open, else empty.
   static std::string OpenFirstMission(HSystem& sys);
+  // Taps the first mission point shown on the world map; why not, when it cannot.
+  static std::string TapFirstMapPoint();
   // On the region map, until its mission panel exists: the region's newest main mission is
   // recorded by the region manager and its battle loading starts, the region map closed. The reason
   // when it cannot start, else empty.

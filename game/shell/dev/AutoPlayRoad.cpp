@@ -11,6 +11,7 @@
 #include "game/battle/entry/EntryScreens.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/config/ConfigBattle.h"
+#include "game/map/ControlMap2D.h"
 #include "game/map/RegionMap.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/shell/HSystem.h"
@@ -100,6 +101,7 @@ void AutoPlayRoad::Install(HSystem& sys) {
     auto bot = std::make_unique<AutoPlay>();
     bot->isAutoProcessMission = true;
     bot->isAutoPlayBattle = true;
+    bot->useMapPoints = viaMapPoints;
     bot->shortcut = [this, &sys](const char* button) { OnShortcut(sys, button); };
     return bot;
   };
@@ -133,8 +135,10 @@ void AutoPlayRoad::OnShortcut(HSystem& sys, const char* button) {
   }
 }
 
+// As a player would: the first mission point on the world map is tapped.
 void AutoPlayRoad::TapMission(HSystem& sys) {
-  if (const std::string why = AutoPlay::OpenFirstMission(sys); !why.empty()) Stop(why);
+  if (!ControlMap2D::ClickAllowed()) return sys.autoPlay().CheckNewAction();
+  if (const std::string why = AutoPlay::TapFirstMapPoint(); !why.empty()) Stop(why);
 }
 
 // As a player would: a tap skips the waits, and once the quit text shows the screen is closed.

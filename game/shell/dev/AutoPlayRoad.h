@@ -24,6 +24,8 @@ class AutoPlayRoad : public hm::Component {
   static constexpr int kStuckExitCode = 3;
 
   std::int32_t targetBattles = 0;
+  // The bot plays the world map's mission points instead of the region map.
+  bool viaMapPoints = false;
   RoadTally tally;
 
   // Installs the bot factory on the system object as soon as it exists (the road host is created

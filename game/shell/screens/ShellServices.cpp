@@ -7,6 +7,7 @@
 #include "game/battle/hud/MainUIController.h"
 #include "game/online/HttpClient.h"
 #include "game/quests/QuestReports.h"
+#include "game/tutorial/HTutorialManager.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu {
@@ -57,6 +58,8 @@ void ShellServices::LogIfDefault() {
                 "achievement or ad answer)");
   }
 }
+
+bool ShellServices::IsActiveTutorial2() const { return HTutorialManager::isActiveTutorial2; }
 
 bool ShellServices::IsTutorialPlay() const {
   return TutorialManager::IsTutorialPlay(TutorialManager::FIRSTSTORY, TutorialManager::NONE);

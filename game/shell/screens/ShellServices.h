@@ -48,6 +48,8 @@ class ShellServices {
   // --- tutorial ---
   // By default the story tutorial's first story is running.
   virtual bool IsTutorialPlay() const;
+  // By default the guide's second scripted tutorial.
+  virtual bool IsActiveTutorial2() const;
 
   // --- battle HUD, result, ads ---
   // By default the battle's own HUD screens come back.

@@ -26,6 +26,7 @@ class ShellServicesLayer : public ShellServices {
   void QuickRemindUserSyncData(std::function<void()> onFail) override { Prev().QuickRemindUserSyncData(std::move(onFail)); }
   void ShowGiftCode() override { Prev().ShowGiftCode(); }
   bool IsTutorialPlay() const override { return Prev().IsTutorialPlay(); }
+  bool IsActiveTutorial2() const override { return Prev().IsActiveTutorial2(); }
   void ShowBattleHud() override { Prev().ShowBattleHud(); }
   void ShowInterstitialAd() override { Prev().ShowInterstitialAd(); }
   void GotoEndlessMission() override { Prev().GotoEndlessMission(); }

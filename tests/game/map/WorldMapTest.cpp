@@ -88,7 +88,7 @@ TEST_F(WorldMapTest, TheFirstStartDrawsTheMapHiddenWithItsSlotsAndTheScreenManag
   EXPECT_TRUE(map->IsInit());
   EXPECT_FALSE(MapObject()->activeSelf());
   ASSERT_NE(map->obListPos.Get(), nullptr);
-  for (const char* pos : {"1", "2", "3", "9"}) EXPECT_NE(map->obListPos->transform()->Find(pos), nullptr) << pos;
+  for (const char* pos : {"1", "11", "21", "31", "41", "51"}) EXPECT_NE(map->obListPos->transform()->Find(pos), nullptr) << pos;
   for (const auto* widget : {map->lbgold.Get(), map->lbcash.Get(), map->lbEnergy.Get(), map->AP_RefillNotify.Get(),
                              map->lbWorldOpsEnegy.Get(), map->lbPvPEnegy.Get(), map->lblevel.Get()}) {
     EXPECT_NE(widget, nullptr);

@@ -12,6 +12,7 @@
 #include "engine/core/Harness.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DesktopWindow.h"
 #include "engine/render/ScreenCapture.h"
@@ -22,13 +23,13 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Root.h"
 #include "engine/uidraw/UIDraw.h"
+#include "game/map/ControlMap2D.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/TransitionManager.h"
 #include "game/shell/start/StartComponents.h"
 #include "game/shell/screens/GuiManager.h"
-#include "game/shell/screens/MapHud.h"
 #include "game/shell/screens/OptionController.h"
 #include "game/shell/screens/SmallPopups.h"
 
@@ -101,8 +102,9 @@ TEST_F(ScreensWindowTest, TheMapsSettingsButtonOpensTheOptionsScreen) {
     hm::SceneObject* lock = ui.sceneObject()->world()->CreateObject("lockAllControl", &ui);
     lock->SetActive(false);
     gui->lockAllControl = lock;
-    hm::SceneObject* hud = FromTemplate(MapHud::kPath, ui);
+    hm::SceneObject* hud = FromTemplate(ControlMap2D::kPath, ui);
     ASSERT_NE(hud, nullptr);
+    ControlMap2D::countFrameClick = hm::Time::frameCount() - 1;
     hm::Transform* button = hud->transform()->Find("TopRight/BtnSetting");
     ASSERT_NE(button, nullptr);
     hm::SendMessage(button->sceneObject(), "OnClick");

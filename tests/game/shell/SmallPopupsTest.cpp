@@ -13,7 +13,6 @@
 #include "game/shell/dev/DevScripts.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/HMessageBox.h"
-#include "game/shell/screens/MapHud.h"
 #include "game/shell/screens/OptionController.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ShellLink.h"
@@ -115,9 +114,8 @@ TEST_F(SmallPopupsTest, OnlyTheBattleCarriesTheWatch) {
   HSystem::after_initscene = false;
 }
 
-// Its settings button opens the options screen on the map's face; the button leaves with the scene,
-// and the log overlay is there too.
-TEST_F(SmallPopupsTest, TheMapScenesSettingsButtonOpensTheOptionsAndLeavesWithTheScene) {
+// The map scene brings the log overlay.
+TEST_F(SmallPopupsTest, TheMapSceneBringsTheLogOverlay) {
   RegisterShellComponents();
   ASSERT_TRUE(hm::SceneFiles::Install(harness.world()));
   HSystem::after_initscene = true;
@@ -125,24 +123,6 @@ TEST_F(SmallPopupsTest, TheMapScenesSettingsButtonOpensTheOptionsAndLeavesWithTh
   ASSERT_TRUE(harness.world().LoadScene(static_cast<int>(SceneID::Map)));
   harness.Step(2);
   EXPECT_NE(harness.world().FindObjectOfType<BoxLogs>(), nullptr);
-  MapHud* buttons = nullptr;
-  for (MapHud* hud : harness.world().FindObjectsOfType<MapHud>()) {
-    if (!hud->draw) buttons = hud;
-  }
-  ASSERT_NE(buttons, nullptr) << "the scene drew its buttons";
-  hm::Transform* setting = buttons->transform()->Find("TopRight/BtnSetting");
-  ASSERT_NE(setting, nullptr);
-  hm::SendMessage(setting->sceneObject(), "OnClick");
-  harness.Step();
-  OptionController* options = harness.world().FindObjectOfType<OptionController>();
-  ASSERT_NE(options, nullptr) << "the tap made the options screen";
-  EXPECT_TRUE(options->sceneObject()->activeInHierarchy());
-  EXPECT_EQ(options->title->text(), "SETTINGS");
-
-  const hm::Ref<MapHud> drawn(buttons);
-  ASSERT_TRUE(harness.world().LoadScene(static_cast<int>(SceneID::Map)));
-  harness.Step(2);
-  EXPECT_FALSE(drawn) << "the old scene's buttons went with it";
   HSystem::after_initscene = false;
 }
 

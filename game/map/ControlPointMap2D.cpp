@@ -1,0 +1,201 @@
+#include "game/map/ControlPointMap2D.h"
+
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/TemplateProperties.h"
+#include "engine/core/Clock.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/math/Color.h"
+#include "engine/tween/PropertyTween.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/battle/entry/EntryScreens.h"
+#include "game/battle/entry/ControlMission.h"
+#include "game/battle/entry/GunTrainManager.h"
+#include "game/framework/HDefine.h"
+#include "game/framework/util/HUtilAssets.h"
+#include "game/framework/util/HUtilText.h"
+#include "game/framework/util/HUtilTime.h"
+#include "game/map/MapBadges.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/screens/ScreenNeighbours.h"
+
+namespace VIrizuzu {
+
+namespace {
+
+constexpr hm::Color32 kSaleGreen{0, 205, 0, 255};
+constexpr hm::Color32 kSaleEndedOrange{245, 179, 39, 255};
+constexpr std::int32_t kSaleEndedText = 7;
+
+bool Names(const std::string& funcName, std::string_view what) { return funcName.find(what) != std::string::npos; }
+
+}  // namespace
+
+void ControlPointMap2D::SetUp(const Setup& setup) {
+  funcName = setup.funcName;
+  missiontype = setup.type;
+  idMark = setup.idMark;
+  scriptToInvoke = hm::Ref<hm::Component>(setup.scriptToInvoke);
+  if (hm::UISprite* sprite = pic.Get(); sprite && !setup.iconName.empty()) sprite->SetSpriteName(setup.iconName);
+  if (hm::UILabel* caption = text.Get()) caption->SetText(setup.nameMap);
+  RegisterListener();
+}
+
+void ControlPointMap2D::Unsubscribe() {
+  if (!listening_ || !HSystem::IsInstanceValid()) return;
+  HSystem* sys = HSystem::Existing();
+  for (ProfileEvent* event : {&sys->AchievementComplete, &sys->FirstEndlessMission, &sys->FirstChallengeMission,
+                              &sys->QuestComplete, &sys->UnlockDailyQuest, &sys->idGunSaleChange}) {
+    event->UnsubscribeAll(this);
+  }
+  listening_ = false;
+}
+
+void ControlPointMap2D::RegisterListener() {
+  HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  Unsubscribe();
+  const auto on = [this](ProfileEvent& event) { event.Subscribe(this, [this] { DetectNotificationShow(); }); };
+  if (funcName == "Achievement") on(sys->AchievementComplete);
+  if (funcName == "Battle" && missiontype == MissionType::Endless && sys->userData.FirstTimeEndlessMission) {
+    on(sys->FirstEndlessMission);
+  }
+  if (funcName == "Challenge" && sys->userData.FirstTimeChallengeMission) on(sys->FirstChallengeMission);
+  if (funcName == "Quest") {
+    on(sys->QuestComplete);
+    on(sys->UnlockDailyQuest);
+  }
+  if (funcName == "Shop") on(sys->idGunSaleChange);
+  listening_ = true;
+  DetectNotificationShow();
+}
+
+void ControlPointMap2D::DetectNotificationShow() {
+  const HSystem* sys = HSystem::Existing();
+  hm::UILabel* badge = numR.Get();
+  if (!sys || !badge) return;
+  badge->SetText("");
+  const std::optional<std::string> shown = PointBadge(*sys, funcName, missiontype);
+  if (!shown) return;
+  badge->SetText(*shown);
+  if (hm::SceneObject* pulse = tween1.Get()) {
+    const bool quiet = shown->empty() && sys->level() >= HDefine::MAX_DAILY_MISSION_SHOW;
+    if (auto* tween = pulse->GetComponent<hm::ScaleTween>()) tween->SetEnabled(!quiet);
+  }
+}
+
+// ---- input ----
+
+void ControlPointMap2D::OnClick() {
+  const bool battle = Names(funcName, "Battle");
+  if (battle) {
+    if (HSystem* sys = HSystem::Existing()) sys->missiontype = missiontype;
+  }
+  if (hm::Component* receiver = scriptToInvoke.Get()) hm::SendMessageTo(receiver, funcName, idMark);
+  ScreenNeighbours::Current().PlayAudio2D(HUtil::GetPathEffByID(battle ? kSoundBattle : kSoundOther));
+}
+
+// ---- per frame ----
+
+void ControlPointMap2D::Start() { ActiveWaitingObj(false); }
+
+void ControlPointMap2D::Update() {
+  if (funcName == "Shop") {
+    UpdateSaleGunRemainTime();
+  } else if (funcName == "Battle") {
+    if (missiontype == MissionType::Trial) {
+      UpdateTrialMissionRemainTime();
+    } else if (missiontype == MissionType::Endless || missiontype == MissionType::Sniper) {
+      UpdateDownloadingMissionStatus();
+    }
+  }
+}
+
+void ControlPointMap2D::UpdateSaleGunRemainTime() {
+  HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  const auto left = static_cast<std::int32_t>(sys->userData.timeSaleEnd - HUtil::GetNumberOfSecondsFromMilestone());
+  const std::int32_t gun = sys->idGunSale();
+  if (gun != 0 && !sys->CheckHaveGun(gun) && left >= 0) {
+    SetText(HUtil::TimeToString(static_cast<std::int64_t>(left) * hm::kTicksPerSecond), kSaleGreen);
+    return;
+  }
+  if (hm::UILabel* badge = numR.Get()) badge->SetText("");
+  if (hm::SceneObject* pulse = tween1.Get()) {
+    if (auto* tween = pulse->GetComponent<hm::ScaleTween>()) tween->SetEnabled(false);
+  }
+  if (gun != 0) sys->idGunSale(0);
+  SetText(HUtil::GetString(kSaleEndedText), kSaleEndedOrange);
+}
+
+std::string ControlPointMap2D::TrialRemain(int hour, int minute, int second) {
+  return std::to_string(23 - hour) + " : " + std::to_string(59 - minute) + " : " + std::to_string(59 - second);
+}
+
+void ControlPointMap2D::UpdateTrialMissionRemainTime() {
+  const hm::DateParts now = hm::Clock::LocalNow();
+  if (hm::UILabel* label = text.Get()) label->SetText(TrialRemain(now.hour, now.minute, now.second));
+  if (now.hour != 23 || now.minute != 59 || now.second != 59) return;
+  if (BattleEntry* entry = BattleEntry::Existing()) entry->trains().RemoveGunTrialMission();
+  sceneObject()->SetActive(false);
+}
+
+void ControlPointMap2D::UpdateDownloadingMissionStatus() {
+  if (!isWaitingObjActive) return;
+  BattleEntry* entry = BattleEntry::Existing();
+  const bool downloading = entry && entry->mission().isSceneDownloading;
+  if (!downloading) ActiveWaitingObj(false);
+}
+
+void ControlPointMap2D::ActiveWaitingObj(bool reqActive) {
+  if (hm::SceneObject* mark = WaitingObj.Get()) {
+    auto* spin = mark->GetComponent<hm::RotationTween>();
+    if (reqActive) {
+      mark->transform()->SetLocalScale({0.5f, 0.5f, 1.0f});
+      if (!spin) spin = mark->AddComponent<hm::RotationTween>();
+      spin->duration = 1.5f;
+      spin->ignoreTimeScale = true;
+      spin->from = {0.0f, -180.0f, 0.0f};
+      spin->to = {0.0f, -180.0f, 360.0f};
+      spin->style = hm::TweenStyle::Loop;
+      spin->PlayForward();
+    } else {
+      if (spin) hm::Destroy(spin);
+      mark->transform()->SetLocalScale(hm::Vector3::Zero());
+    }
+  }
+  isWaitingObjActive = reqActive;
+}
+
+void ControlPointMap2D::SetText(const std::string& value, hm::Color32 colour) {
+  hm::UILabel* label = text.Get();
+  if (!label) return;
+  label->SetText(value);
+  label->SetColor(colour.ToColor());
+}
+
+void ControlPointMap2D::OnDestroy() { Unsubscribe(); }
+
+void ControlPointMap2D::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
+  funcName = props.value("funcName", funcName);
+  idMark = props.value("idMark", idMark);
+  hm::ReadRef(props, "text", ctx, text);
+  hm::ReadRef(props, "numR", ctx, numR);
+  hm::ReadRef(props, "pic", ctx, pic);
+  hm::ReadRef(props, "tween1", ctx, tween1);
+  hm::ReadRef(props, "WaitingObj", ctx, WaitingObj);
+}
+
+void ControlPointMap2D::Register() {
+  hm::ComponentRegistry::Register<ControlPointMap2D>("ControlPointMap2D");
+  hm::Messages<ControlPointMap2D>::On("OnClick", &ControlPointMap2D::OnClick);
+}
+
+}  // namespace VIrizuzu

@@ -1,0 +1,74 @@
+#pragma once
+// One point on the world map: a mission or a feature (shop, quests, lucky spin, ...). A tap sends
+// the map the handler the point names with its mark; each frame it keeps its own timer, and its
+// badge shows counts or "New"/"Sale".
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/framework/GameTypes.h"
+
+namespace hm {
+class SceneObject;
+class UILabel;
+class UISprite;
+struct Color32;
+}  // namespace hm
+
+namespace VIrizuzu {
+
+class ControlPointMap2D : public hm::Component {
+ public:
+  static constexpr const char* kPath = "Prefab/UI/BigMap/PointOnMap";
+  static constexpr std::int32_t kSoundBattle = 81;  // ClickOk
+  static constexpr std::int32_t kSoundOther = 82;   // ClickNormal
+
+  std::string funcName;
+  MissionType missiontype = MissionType::Normal;
+  std::int32_t idMark = 0;
+  hm::Ref<hm::Component> scriptToInvoke;
+  hm::Ref<hm::UILabel> text, numR;
+  hm::Ref<hm::UISprite> pic;
+  hm::Ref<hm::SceneObject> WaitingObj, tween1;
+  bool isWaitingObjActive = false;
+
+  // What the map hands a point it places; the point takes it and subscribes its badge.
+  struct Setup {
+    std::string iconName, nameMap, funcName;
+    std::int32_t idMark = 0;
+    hm::Component* scriptToInvoke = nullptr;
+    std::string strMission;
+    std::int32_t difficultInfo = 0;
+    MissionType type = MissionType::Normal;
+    std::string highlight;
+    float highlightX = 0.0f, highlightY = 0.0f;
+  };
+  void SetUp(const Setup& setup);
+  void RegisterListener();
+  void DetectNotificationShow();
+
+  void OnClick();
+
+  void ActiveWaitingObj(bool reqActive);
+  void UpdateSaleGunRemainTime();
+  // Now's local time of day; the day's trial ends at 0 : 0 : 0 left.
+  void UpdateTrialMissionRemainTime();
+  void UpdateDownloadingMissionStatus();
+  void SetText(const std::string& value, hm::Color32 colour);
+
+  // "h : m : s" left until midnight, plain numbers.
+  static std::string TrialRemain(int hour, int minute, int second);
+
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  static void Register();
+
+ private:
+  void Unsubscribe();
+  bool listening_ = false;
+};
+
+}  // namespace VIrizuzu

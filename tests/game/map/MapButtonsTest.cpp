@@ -1,0 +1,152 @@
+// The world map's buttons behind their guards: the click guard after a scene load, the tutorial
+// steps that may open the shop or the lucky spin, the shop's gun and the quest screen's tab.
+#include <string>
+#include <vector>
+
+#include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Label.h"
+#include "game/battle/entry/EntryRegionServices.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/MapScreens.h"
+#include "game/map/MapServices.h"
+#include "game/map/MapStartup.h"
+#include "game/shell/ShellComponents.h"
+#include "game/shell/screens/OptionController.h"
+#include "game/shell/screens/ShellServices.h"
+#include "support/SourceContent.h"
+#include "tests/game/profile/ProfileFixture.h"
+#include "tests/game/shell/ScreenFixture.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+struct Screens : MapScreens {
+  std::vector<std::string> opened;
+  void OpenAchievements() override { opened.push_back("achievements"); }
+  void OpenLuckySpin() override { opened.push_back("lucky spin"); }
+  void OpenQuest(std::int32_t tab) override { opened.push_back("quest " + std::to_string(tab)); }
+  void OpenBank(std::int32_t tab) override { opened.push_back("bank " + std::to_string(tab)); }
+};
+
+struct Entry : EntryRegionServices {
+  std::vector<std::string> opened;
+  void OpenShop(std::int32_t gunId, bool, bool) override { opened.push_back("shop on " + std::to_string(gunId)); }
+  void OpenShopFromMap() override { opened.push_back("shop"); }
+};
+
+struct Tutorial : ShellServices {
+  bool playing = false, second = false;
+  bool IsTutorialPlay() const override { return playing; }
+  bool IsActiveTutorial2() const override { return second; }
+};
+
+class MapButtonsTest : public ProfileFixture {
+ protected:
+  MapButtonsTest() {
+    RegisterShellComponents();
+    AddScreenManager(harness);
+    ShellServices::Install(&tutorial);
+    sys().userData.AP = {ActionPoint::Make(0, 5, 20, 300)};
+    sys().curSceneID = SceneID::Map;
+    StartWorldMap(harness.world());
+    map = ControlMap2D::Existing();
+    MapScreens::Install(&screens);
+    EntryRegionServices::Install(&entry);
+    ControlMap2D::countFrameClick = hm::Time::frameCount() - 1;
+  }
+  ~MapButtonsTest() override {
+    MapScreens::Install(nullptr);
+    EntryRegionServices::Install(nullptr);
+    UninstallWorldMapServices(&sys());
+    ShellServices::Install(nullptr);
+    ControlMap2D::countFrameClick = 0;
+  }
+
+  hm::test::SourceContent content;
+  Tutorial tutorial;
+  Screens screens;
+  Entry entry;
+  ControlMap2D* map = nullptr;
+};
+
+TEST_F(MapButtonsTest, ClicksCountFromTheEleventhFrameAfterASceneLoad) {
+  map->LoadingSceneEnd();
+  harness.Step(10);
+  map->Achievement(0);
+  EXPECT_TRUE(screens.opened.empty()) << "frame 10 after the load";
+  harness.Step();
+  map->Achievement(0);
+  EXPECT_EQ(screens.opened, (std::vector<std::string>{"achievements"})) << "frame 11";
+}
+
+TEST_F(MapButtonsTest, TheTutorialsLetOnlyTheirOwnStepsThroughTheShopAndTheLuckySpin) {
+  struct Case {
+    bool tutorial;
+    int step, step2;
+    bool shop, spin;
+  };
+  const Case cases[] = {{false, 1, 1, true, true},   {true, 12, 1, true, false}, {true, 35, 1, true, false},
+                        {true, 7, 3, true, false},   {true, 29, 1, false, true}, {true, 11, 2, false, false}};
+  for (const Case& c : cases) {
+    tutorial.playing = c.tutorial;
+    sys().userData.tutorialStep = c.step;
+    sys().userData.tutorialStep2 = c.step2;
+    entry.opened.clear();
+    screens.opened.clear();
+    map->Shop(0);
+    map->TimingGift();
+    EXPECT_EQ(!entry.opened.empty(), c.shop) << "step " << c.step << "/" << c.step2;
+    EXPECT_EQ(!screens.opened.empty(), c.spin) << "step " << c.step << "/" << c.step2;
+  }
+  // The bank's buttons wait out both tutorials.
+  tutorial.playing = false;
+  tutorial.second = true;
+  screens.opened.clear();
+  map->AddMoreClickGold();
+  map->Payment(0);
+  EXPECT_EQ(screens.opened, (std::vector<std::string>{"bank 0"}));
+}
+
+TEST_F(MapButtonsTest, TheShopOpensOnTheSaleGunElseOnAnArrivedPartsGun) {
+  sys().userData.upgradeDeliveryTime[6][GunPartType::Barrel] = 0;  // arrived, not taken
+  sys().idGunSale(9);
+  map->Shop(0);
+  sys().idGunSale(0);
+  map->Shop(0);
+  sys().userData.upgradeDeliveryTime.clear();
+  map->Shop(0);
+  EXPECT_EQ(entry.opened, (std::vector<std::string>{"shop on 9", "shop on 6", "shop"}));
+}
+
+TEST_F(MapButtonsTest, TheSettingsButtonOpensTheOptionsScreenOnTheMapsFace) {
+  map->Show();
+  hm::Transform* button = map->transform()->Find("TopRight/BtnSetting");
+  ASSERT_NE(button, nullptr);
+  hm::SendMessage(button->sceneObject(), "OnClick");
+  harness.Step();
+  OptionController* options = harness.world().FindObjectOfType<OptionController>();
+  ASSERT_NE(options, nullptr) << "the tap made the options screen";
+  EXPECT_TRUE(options->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(options->title->text(), "SETTINGS");
+}
+
+TEST(MapQuestTab, EventThenMainThenDaily) {
+  struct Case {
+    int main, daily, event;
+    bool live;
+    int tab;
+  };
+  const Case cases[] = {{0, 0, 1, true, MapScreens::kQuestEvent}, {0, 0, 1, false, MapScreens::kQuestMain},
+                        {1, 3, 1, true, MapScreens::kQuestMain},  {0, 0, 0, true, MapScreens::kQuestMain},
+                        {0, 2, 0, false, MapScreens::kQuestDaily}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ControlMap2D::QuestTab(c.main, c.daily, c.event, c.live), c.tab)
+        << c.main << " " << c.daily << " " << c.event << " " << c.live;
+  }
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test

@@ -1,0 +1,333 @@
+// The world map's missions and points: the fill-up in campaign order with its waiting list and its
+// bound, the points built from the profile and the default-icon table, and what a point does when
+// tapped and each frame.
+#include <string>
+#include <vector>
+
+#include "engine/assets/Template.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/core/math/Color.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/battle/entry/ControlMission.h"
+#include "game/battle/entry/EntryScreens.h"
+#include "game/config/ConfigPlacement.h"
+#include "game/config/ConfigRegion.h"
+#include "game/framework/util/HUtilText.h"
+#include "game/framework/util/HUtilTime.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/ControlPointMap2D.h"
+#include "game/map/MapServices.h"
+#include "game/map/MapStartup.h"
+#include "game/shell/ShellComponents.h"
+#include "game/shell/screens/GuiManager.h"
+#include "support/LogCapture.h"
+#include "support/SourceContent.h"
+#include "tests/game/profile/MissionTestTables.h"
+#include "tests/game/shell/ScreenFixture.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+using hm::test::Cells;
+
+class MapMissionsTest : public MissionFixture {
+ protected:
+  MapMissionsTest() {
+    RegisterShellComponents();
+    RegisterBattleEntryComponents();
+    gui = AddScreenManager(harness);
+    sys().userData.AP = {ActionPoint::Make(0, 5, 20, 300)};
+    sys().curSceneID = SceneID::Map;
+  }
+  ~MapMissionsTest() override {
+    UninstallWorldMapServices(&sys());
+    ControlMap2D::countFrameClick = 0;
+  }
+
+  ControlMap2D& Start() {
+    StartWorldMap(harness.world());
+    map = ControlMap2D::Existing();
+    map->Show();  // as after the map scene's load: its points take taps
+    return *map;
+  }
+
+  // Four map areas: positions 1 to 3 in areas 0, 1 and 2; 4 and 5 in area 0 again.
+  void ServeSmallMap() {
+    Serve<ConfigPosition>("configposition", {{{"idPosition", "1"}, {"Pos", "1"}},
+                                             {{"idPosition", "2"}, {"Pos", "11"}},
+                                             {{"idPosition", "3"}, {"Pos", "21"}},
+                                             {{"idPosition", "4"}, {"Pos", "2"}},
+                                             {{"idPosition", "5"}, {"Pos", "3"}}});
+    Serve<ConfigIconOnMapUI>("configicononmapui", {{{"iconID", "1"}, {"type", "E"}, {"funcAction", "Battle"}},
+                                                   {{"iconID", "2"}, {"type", "M"}, {"funcAction", "Battle"}},
+                                                   {{"iconID", "3"}, {"type", "H"}, {"funcAction", "Battle"}}});
+  }
+  static Cells Kind(int difficult) { return {{"difficultInfo", std::to_string(difficult)}}; }
+
+  std::vector<int> BattlesOnMap() {
+    std::vector<int> ids;
+    for (const auto& [key, entry] : sys().userData.dicMission) ids.push_back(entry.battleInfoID);
+    return ids;
+  }
+  std::vector<int>& Waiting() { return sys().userData.listBattleWaitInit; }
+
+  hm::test::SourceContent content;
+  GuiManager* gui = nullptr;
+  ControlMap2D* map = nullptr;
+};
+
+// ---- fill-up ----
+
+TEST_F(MapMissionsTest, AFillUpTakesTheWaitingIdsFirstThenTheCampaignInOrderOneMissionPerArea) {
+  Start();
+  ServeSmallMap();
+  ServeBattles(kMainBattles, {Battle(1, 1, Kind(1)), Battle(2, 2, Kind(2)), Battle(3, 3, Kind(3)),
+                              Battle(4, 1, Kind(1)), Battle(5, 4, Kind(1)), Battle(6, 2, Kind(2)),
+                              Battle(7, 3, Kind(1)), Battle(8, 5, Kind(1))});
+  sys().userData.dicMission.clear();
+  sys().userData.curIndexMission = 0;
+
+  map->InitNewMissionV2(3);  // three areas, three missions
+  EXPECT_EQ(BattlesOnMap(), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(sys().userData.curIndexMission, 3);
+  EXPECT_TRUE(Waiting().empty());
+
+  // Battle 1 won: 4 takes its place; 5 (area 0 again) waits, 6 (area 1 taken) waits, 7 too, 8 too:
+  // the campaign runs out, so the fill-up stops there with the last id that had a row.
+  sys().RemoveMission(1);
+  map->InitNewMissionV2(2);
+  EXPECT_EQ(BattlesOnMap(), (std::vector<int>{2, 3, 4}));
+  EXPECT_EQ(Waiting(), (std::vector<int>{5, 6, 7, 8}));
+  EXPECT_EQ(sys().userData.curIndexMission, 8);
+
+  // Area 0 frees up: the first waiting id of it lands, the second of the same area keeps waiting.
+  sys().RemoveMission(1);
+  map->InitNewMissionV2(2);
+  EXPECT_EQ(BattlesOnMap(), (std::vector<int>{2, 3, 5}));
+  EXPECT_EQ(Waiting(), (std::vector<int>{6, 7, 8}));
+  EXPECT_EQ(sys().userData.curIndexMission, 8) << "no new campaign id while the waiting ones block";
+}
+
+TEST_F(MapMissionsTest, AWaitingIdIsPlacedBeforeTheNextCampaignIdOnceItsAreaIsFree) {
+  Start();
+  ServeSmallMap();
+  ServeBattles(kMainBattles, {Battle(4, 1, Kind(1)), Battle(5, 4, Kind(1)), Battle(6, 2, Kind(2)),
+                              Battle(7, 3, Kind(1))});
+  sys().userData.dicMission.clear();
+  sys().AddMissionToData(4, 1, 1);
+  sys().userData.curIndexMission = 4;
+
+  map->InitNewMissionV2(1);
+  EXPECT_EQ(Waiting(), (std::vector<int>{5}));
+  EXPECT_EQ(BattlesOnMap(), (std::vector<int>{4, 6})) << "6 is drawn in the same pass";
+
+  sys().RemoveMission(1);  // the blocking mission is won
+  map->InitNewMissionV2(1);
+  EXPECT_EQ(BattlesOnMap(), (std::vector<int>{6, 5}));
+  EXPECT_TRUE(Waiting().empty());
+  EXPECT_EQ(sys().userData.curIndexMission, 6);
+}
+
+TEST_F(MapMissionsTest, AMissionWithoutAnIconKeepsWaitingAndAPassGivesUpAfterTheTablesRowCount) {
+  Start();
+  ServeSmallMap();
+  // Every battle stands in area 0, which a mission holds; the made-up battles past the table come
+  // from the template row (negative id) and stand there too.
+  ServeBattles(kMainBattles, {Battle(1, 1, Kind(1)), Battle(2, 4, Kind(4)), Battle(3, 2, Kind(0)),
+                              Battle(-1, 5, Kind(1))});
+  sys().userData.dicMission.clear();
+  sys().AddMissionToData(1, 1, 1);
+  sys().userData.curIndexMission = 1;
+  hm::test::LogCapture log;
+
+  map->InitNewMissionV2(1);
+  EXPECT_EQ(BattlesOnMap(), (std::vector<int>{1}));
+  EXPECT_EQ(Waiting(), (std::vector<int>{2, 3})) << "made-up ids never join the saved waiting list";
+  EXPECT_EQ(sys().userData.curIndexMission, 5) << "four refused ids: as many as the table has rows";
+  EXPECT_TRUE(log.Contains("fill-up stops"));
+
+  sys().RemoveMission(1);  // area 0 is free, but neither waiting battle has an icon
+  map->InitNewMissionV2(1);
+  EXPECT_EQ(Waiting(), (std::vector<int>{2, 3}));
+  EXPECT_EQ(BattlesOnMap(), (std::vector<int>{6})) << "the next made-up battle lands instead";
+}
+
+// ---- points on the map (the game's own tables and templates) ----
+
+TEST_F(MapMissionsTest, AFreshProfileGetsBattleOneAsATappablePointAndTheFeaturePointsTheirSlots) {
+  sys().userData.countBattleInit = 1;
+  sys().userData.level = 1;  // the endless point waits for the first level
+  Start();
+  ASSERT_EQ(BattlesOnMap(), (std::vector<int>{1}));
+  ControlPointMap2D* point = map->MissionPoint(1);
+  ASSERT_NE(point, nullptr);
+  EXPECT_EQ(point->funcName, "Battle");
+  EXPECT_EQ(point->scriptToInvoke.Get(), map);
+  EXPECT_EQ(point->transform()->parent()->sceneObject()->name(), "1");
+  EXPECT_FLOAT_EQ(point->transform()->localScale().x, 1.41f);
+  ASSERT_NE(point->pic.Get(), nullptr);
+  EXPECT_EQ(point->pic->spriteName(), "IconEasy");
+
+  const auto slot = [&](const char* pos) { return map->obListPos->transform()->Find(pos); };
+  const auto pointIn = [&](const char* pos) { return slot(pos)->sceneObject()->GetComponentInChildren<ControlPointMap2D>(); };
+  ASSERT_NE(pointIn("51"), nullptr);
+  EXPECT_EQ(pointIn("51")->funcName, "Shop");
+  EXPECT_EQ(pointIn("56")->missiontype, MissionType::Endless);
+  EXPECT_EQ(pointIn("57")->missiontype, MissionType::Challenge);
+  EXPECT_EQ(pointIn("58"), nullptr) << "the no-reload trial places nothing";
+  EXPECT_FALSE(pointIn("54")->sceneObject()->GetComponent<hm::UIBoxCollider>()->enabled()) << "the lucky spin point ignores taps";
+  ASSERT_NE(map->goUnderconstruction.Get(), nullptr);
+  EXPECT_NEAR(map->goUnderconstruction->transform()->localEulerAngles().y, 90.0f, 0.01f) << "turned away: a mission is on";
+
+  sys().RemoveMission(1);
+  sys().userData.countBattleInit = 0;
+  map->InitIconMission();
+  EXPECT_NEAR(map->goUnderconstruction->transform()->localEulerAngles().y, 0.0f, 0.01f);
+  EXPECT_EQ(map->MissionPoint(1), nullptr);
+}
+
+TEST_F(MapMissionsTest, AMissionThatCannotBeShownLeavesTheProfileAndABonusBattleShowsTheBonusPicture) {
+  sys().userData.countBattleInit = 0;
+  Start();
+  sys().AddMissionToData(4, 1, 4);     // a bonus battle (biasReward 2)
+  sys().AddMissionToData(2, 99, 2);    // no icon row 99
+  sys().AddMissionToData(500, 1, 12);  // made up, stands where its template says
+  map->InitIconMission();
+  EXPECT_FALSE(sys().userData.dicMission.contains(2));
+  ASSERT_NE(map->MissionPoint(4), nullptr);
+  EXPECT_EQ(map->MissionPoint(4)->pic->spriteName(), "IconBattleBonus");
+}
+
+TEST_F(MapMissionsTest, AWonMissionMakesWayForTheNextAndTappingItsPointOpensItsBriefing) {
+  sys().userData.countBattleInit = 1;
+  Start();
+  ASSERT_EQ(BattlesOnMap(), (std::vector<int>{1}));
+  sys().RemoveMission(1);  // the result screen of a won battle
+  sys().userData.countBattleInit = 2;
+  map->Refresh();
+  ASSERT_EQ(BattlesOnMap(), (std::vector<int>{2, 3}));
+  ControlPointMap2D* point = map->MissionPoint(2);
+  ASSERT_NE(point, nullptr);
+
+  ControlMap2D::countFrameClick = hm::Time::frameCount() + 5;
+  sys().missiontype = MissionType::Endless;
+  hm::SendMessage(point->sceneObject(), "OnClick");
+  EXPECT_EQ(sys().missiontype, MissionType::Normal) << "a battle point sets its kind before the handler";
+  BattleEntry* entry = BattleEntry::Get();
+  ASSERT_NE(entry, nullptr);
+  EXPECT_FALSE(entry->mission().active) << "the click guard holds";
+
+  ControlMap2D::countFrameClick = hm::Time::frameCount() - 1;
+  hm::SendMessage(point->sceneObject(), "OnClick");
+  EXPECT_TRUE(entry->mission().active);
+  EXPECT_EQ(entry->mission().curMissionSelect, 2);
+  EXPECT_TRUE(entry->BriefingShown());
+}
+
+// ---- a point's own frames ----
+
+class MapPointTest : public MapMissionsTest {
+ protected:
+  MapPointTest() {
+    sys().userData.countBattleInit = 0;
+    Start();
+    const auto source = hm::Template::Load(ControlPointMap2D::kPath);
+    point = source->Instantiate(harness.world())->GetComponent<ControlPointMap2D>();
+  }
+  void At(int hour, int minute, int second) {
+    clock.Set(*hm::DateToTicks(2026, 12, 30, hour, minute, second) - hm::kTicksPerHour);
+  }
+  hm::ManualClock clock{hm::kUnixEpochTicks, hm::kTicksPerHour};
+  hm::ScopedClock useClock{clock};
+  ControlPointMap2D* point = nullptr;
+};
+
+TEST_F(MapPointTest, TheTrialCountdownShowsPlainNumbersAndEndsTheTrialAtMidnight) {
+  BattleEntry::Get();
+  ControlPointMap2D::Setup setup;
+  setup.funcName = "Battle";
+  setup.type = MissionType::Trial;
+  point->SetUp(setup);
+  sys().userData.MissionTrialId = 3;
+
+  At(22, 58, 7);
+  point->Update();
+  EXPECT_EQ(point->text->text(), "1 : 1 : 52");
+  EXPECT_TRUE(point->sceneObject()->activeSelf());
+
+  At(23, 59, 59);
+  point->Update();
+  EXPECT_EQ(point->text->text(), "0 : 0 : 0");
+  EXPECT_EQ(sys().userData.MissionTrialId, 0);
+  EXPECT_FALSE(point->sceneObject()->activeSelf());
+}
+
+TEST_F(MapPointTest, TheShopPointCountsTheSaleDownInGreenAndEndsItInOrange) {
+  ControlPointMap2D::Setup setup;
+  setup.funcName = "Shop";
+  point->SetUp(setup);
+  sys().userData.inventory.erase(9);
+  sys().idGunSale(9);
+  sys().userData.timeSaleEnd = HUtil::GetNumberOfSecondsFromMilestone() + 90;
+  point->DetectNotificationShow();
+  EXPECT_EQ(point->numR->text(), "Sale");
+
+  point->Update();
+  EXPECT_EQ(point->text->text(), HUtil::TimeToString(std::int64_t{90} * hm::kTicksPerSecond));
+  EXPECT_EQ(hm::Color32::FromColor(point->text->color()), (hm::Color32{0, 205, 0, 255}));
+
+  sys().userData.timeSaleEnd -= 91;
+  point->Update();
+  EXPECT_EQ(sys().idGunSale(), 0);
+  EXPECT_EQ(point->text->text(), HUtil::GetString(7));
+  EXPECT_EQ(hm::Color32::FromColor(point->text->color()), (hm::Color32{245, 179, 39, 255}));
+  EXPECT_EQ(point->numR->text(), "") << "the sale's end reaches the badge through its event";
+}
+
+TEST_F(MapPointTest, BadgesByTheHandlerThePointNames) {
+  struct Case {
+    const char* func;
+    MissionType type;
+    int level;
+    bool firstTime;
+    const char* badge;
+  };
+  const Case cases[] = {
+      {"Battle", MissionType::Endless, 6, true, "New"},   {"Battle", MissionType::Endless, 5, true, ""},
+      {"Battle", MissionType::Endless, 9, false, ""},     {"Challenge", MissionType::Challenge, 5, true, "New"},
+      {"Challenge", MissionType::Challenge, 4, true, ""}, {"Payment", MissionType::Normal, 9, true, ""},
+  };
+  for (const Case& c : cases) {
+    sys().userData.level = c.level;
+    sys().userData.FirstTimeEndlessMission = c.firstTime;
+    sys().userData.FirstTimeChallengeMission = c.firstTime;
+    ControlPointMap2D::Setup setup;
+    setup.funcName = c.func;
+    setup.type = c.type;
+    point->numR->SetText("old");
+    point->SetUp(setup);
+    EXPECT_EQ(point->numR->text(), c.badge) << c.func << " level " << c.level;
+  }
+  // Quests: "New" while the daily quests are new from their level, whatever the counts.
+  sys().userData.level = 9;
+  sys().userData.dailyQuestNewFeature = true;
+  sys().userData.questMissionData.emplace();
+  (*sys().userData.questMissionData)[1] = QuestData{1, 0, 5, 5, 2};
+  ControlPointMap2D::Setup quest;
+  quest.funcName = "Quest";
+  point->SetUp(quest);
+  EXPECT_EQ(point->numR->text(), "New");
+  sys().userData.dailyQuestNewFeature = false;
+  sys().QuestComplete.Invoke();
+  EXPECT_EQ(point->numR->text(), "1") << "a main quest to hand in";
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
