@@ -19,7 +19,7 @@
 #include "engine/ui/UiJson.h"
 #include "game/map/UnlockItemUI.h"
 #include "game/shell/HSystem.h"
-#include "game/shell/screens/ScreenNeighbours.h"
+#include "game/map/MapScreens.h"
 
 namespace VIrizuzu {
 namespace {
@@ -143,7 +143,7 @@ void HNofitication::NotificationClick() {
   if (CurType != NotifycationType::DailyQuest || CurrentState() != GameState::GAME_STATE_MAP) return;
   const UnlockItemUI* unlock = UnlockItemUI::Existing();
   if (unlock && unlock->sceneObject()->activeInHierarchy()) return;
-  ScreenNeighbours::Current().ShowDailyQuests();
+  MapScreens::Current().OpenQuest(MapScreens::kQuestDaily);
 }
 
 void HNofitication::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {

@@ -85,9 +85,6 @@ class ScreenNeighbours {
     (void)spriteName;
     (void)done;
   }
-
-  // --- quest screen (a tapped daily-task toast opens it on its daily tab) ---
-  virtual void ShowDailyQuests() {}
 };
 
 }  // namespace VIrizuzu

@@ -51,7 +51,6 @@ class ScreenNeighboursLayer : public ScreenNeighbours {
   void RequestDownloadSkin(const std::string& spriteName, std::function<void()> done) override {
     Prev().RequestDownloadSkin(spriteName, std::move(done));
   }
-  void ShowDailyQuests() override { Prev().ShowDailyQuests(); }
 
  protected:
   ScreenNeighbours& Prev() const {

@@ -24,16 +24,18 @@
 #include "support/TempDir.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/screens/OptionController.h"
-#include "game/shell/screens/ScreenNeighbours.h"
+#include "game/map/MapScreens.h"
 
 namespace VIrizuzu::test {
 namespace {
 
 constexpr float kFrame = 0.25f;  // twelve frames a toast
 
-class CountingNeighbours : public ScreenNeighbours {
+class CountingScreens : public MapScreens {
  public:
-  void ShowDailyQuests() override { ++dailyQuestScreens; }
+  void OpenQuest(std::int32_t tab) override {
+    if (tab == kQuestDaily) ++dailyQuestScreens;
+  }
   int dailyQuestScreens = 0;
 };
 
@@ -54,9 +56,9 @@ class ToastTest : public ScreenFixture {
     toast->lblTitle = harness.Create("Title", board->transform())->AddComponent<hm::UILabel>();
     toast->lblCaption = harness.Create("Caption", board->transform())->AddComponent<hm::UILabel>();
     board->SetActive(false);
-    ScreenNeighbours::Install(&neighbours);
+    MapScreens::Install(&neighbours);
   }
-  ~ToastTest() override { ScreenNeighbours::Install(nullptr); }
+  ~ToastTest() override { MapScreens::Install(nullptr); }
 
   void SetState(GameState state) { system->_gamecurstate = system->gameNextState = state; }
 
@@ -72,7 +74,7 @@ class ToastTest : public ScreenFixture {
   }
 
   HNofitication* toast = nullptr;
-  CountingNeighbours neighbours;
+  CountingScreens neighbours;
 };
 
 TEST_F(ToastTest, ToastsShowOneAtATimeForThreeSecondsAndALaterTextReplacesAWaitingOne) {
