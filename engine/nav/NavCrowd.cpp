@@ -39,8 +39,8 @@ dtCrowd* NavCrowd::MakeCrowd(int slots, float maxAgentRadius, dtNavMesh* nav) {
     dtFreeCrowd(crowd);
     return nullptr;
   }
-  // Detour's default sampling refines five times over: most of a crowded frame went to it. Two
-  // refinements over the same pattern keep agents apart as well at a third of the samples.
+  // Two refinements of the velocity samples instead of Detour's default five: the sampling was the
+  // largest single cost of a crowded frame.
   dtObstacleAvoidanceParams avoid = *crowd->getObstacleAvoidanceParams(0);
   avoid.adaptiveDivs = 7;
   avoid.adaptiveRings = 2;

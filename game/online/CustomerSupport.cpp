@@ -27,8 +27,6 @@ void CustomerSupport::Hide() {
   (panel ? panel : sceneObject())->SetActive(false);
 }
 
-std::string CustomerSupport::MyEscapeURL(std::string_view url) { return HUtil::MyEscapeURL(url); }
-
 std::string CustomerSupport::CreateMailBody() {
   const HSystem* sys = HSystem::instance();
   const hm::DeviceFacts device = hm::DeviceInfo::Get();
@@ -55,7 +53,7 @@ std::string CustomerSupport::MailLink(std::string_view title) {
   const std::string address = sys ? sys->supportMailAddress : std::string();
   if (address.empty()) return {};
   if (mailbody.empty()) mailbody = CreateMailBody();
-  return "mailto:" + address + "?subject=" + MyEscapeURL(title) + "&body=" + MyEscapeURL(mailbody);
+  return HUtil::MailtoLink(address, title, mailbody);
 }
 
 void CustomerSupport::SendMailToCS(std::string_view title) {

@@ -38,8 +38,6 @@ class CustomerSupport : public hm::Component {
   std::string MailLink(std::string_view title);
   void SendMailToCS(std::string_view title);
   static std::string CreateMailBody();
-  // Form escaping with spaces as "%20".
-  static std::string MyEscapeURL(std::string_view url);
 
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   static void Register();

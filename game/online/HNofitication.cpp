@@ -66,14 +66,6 @@ void HNofitication::Queue(NotifycationType type, std::string_view title, std::st
   }
 }
 
-std::vector<std::pair<std::string, std::string>> HNofitication::Waiting() const {
-  std::vector<std::pair<std::string, std::string>> out;
-  for (const auto& slot : slots_) {
-    if (slot) out.emplace_back(slot->key, slot->info.Des);
-  }
-  return out;
-}
-
 void HNofitication::ShowFirstWaiting() {
   const auto first = std::find_if(slots_.begin(), slots_.end(), [](const auto& s) { return s.has_value(); });
   if (first == slots_.end()) return;

@@ -59,9 +59,6 @@ class HNofitication : public hm::Component {
   void NotificationClick();
   void Init() {}
 
-  // Waiting toasts in the order they will show: (key, text).
-  std::vector<std::pair<std::string, std::string>> Waiting() const;
-
   void Awake() override;
   void OnDestroy() override;
   void Update() override;

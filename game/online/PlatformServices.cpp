@@ -69,7 +69,8 @@ void GamesServiceManager::SubmitAchievement(double percent, std::string_view ach
   service().ReportProgress(achievementId, std::min(percent, 100.0));
 }
 
-void GamesServiceManager::ResetAchievements() const { (void)IsPlayerAuthenticated(); }
+// The platform keeps the player's progress: there is nothing of ours to reset.
+void GamesServiceManager::ResetAchievements() const {}
 
 float GamesServiceManager::GetAchievementProgress(std::string_view achievementId) {
   if (!IsPlayerAuthenticated()) return -1.0f;
@@ -130,10 +131,6 @@ void PushMessenger::OnDestroy() {
 // ---- referral hooks ----
 
 ReferralManager* ReferralManager::Instance = nullptr;
-
-void ReferralManager::TakeScreenCapture(int, std::string_view, float, bool) {}
-void ReferralManager::CaptureTriggerZombieDead(int, int, bool) {}
-void ReferralManager::CaptureTriggerBoost(int, int) {}
 
 void ReferralManager::OnDestroy() {
   if (Instance == this) Instance = nullptr;

@@ -68,16 +68,12 @@ class PushMessenger : public hm::Component {
   void OnDestroy() override;
 };
 
-// Hooks of a referral and screenshot-sharing service: the battle and the menus call them at fixed
-// moments; no such service exists, so they do nothing.
+// Hooks of a referral and screenshot-sharing service (the HUD's capture button, the menus'
+// activity button); no such service exists, so they do nothing.
 class ReferralManager : public hm::Component {
  public:
   static ReferralManager* Instance;
-  static void TakeScreenCapture(int id, std::string_view name, float timeWait, bool takeNow);
-  static void CaptureTriggerZombieDead(int countDead, int countHeadShot, bool isLastShot);
-  static void CaptureTriggerBoost(int type, int numZombieEff);
   static void TakeScreenshotAndShowReview() {}
-  static void ReInit() {}
   static void ShowActivities() {}
 
   void Start() override { Instance = this; }

@@ -1,4 +1,3 @@
-#include "game/online/HNofitication.h"
 #include "game/quests/HAchievementManager.h"
 
 #include <algorithm>
@@ -9,6 +8,8 @@
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilText.h"
+#include "game/online/HNofitication.h"
+#include "game/online/PlatformServices.h"
 #include "game/quests/QuestLoopBook.h"
 #include "game/shell/HSystem.h"
 
@@ -42,6 +43,26 @@ void HAchievementManager::Init() {
     // Reached in an earlier run: marked, not announced again.
     if (const Row current = GetCompleteAchi(type)) achieveComplete.push_back(current->achievementId);
   }
+  CheckAndSubmitAllAchievementComplete();
+}
+
+float HAchievementManager::GetAchievementProcess(std::string_view platformId) {
+  GamesServiceManager* games = GamesServiceManager::instance();
+  return games ? games->GetAchievementProgress(platformId) : -1.0f;
+}
+
+std::vector<std::string> HAchievementManager::CheckAndSubmitAllAchievementComplete() const {
+  std::vector<std::string> left;
+  const HSystem* sys = HSystem::Existing();
+  const auto table = ConfigManager::instance().configAchievement();
+  if (!sys || !table || !sys->isNetworkAvailable() || !sys->userData.listAchievedId) return left;
+  for (const std::int32_t id : *sys->userData.listAchievedId) {
+    for (const Row& row : table->records()) {
+      if (row->achievementId != id || row->IdGoogleAchi.size() <= 1) continue;
+      if (GetAchievementProcess(row->IdGoogleAchi) < 100.0f) left.push_back(row->IdGoogleAchi);
+    }
+  }
+  return left;
 }
 
 HAchievementManager::Row HAchievementManager::GetCurrAchievementByType(std::int32_t type) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace VIrizuzu {
@@ -28,6 +29,11 @@ class HAchievementManager {
   bool IsActivedAchie(std::int32_t achievementId) const;
   // Re-checks every kind counted since the last battle result.
   void SubmitAchievement();
+  // The platform's progress of that achievement; -1 without a games service or sign-in.
+  static float GetAchievementProcess(std::string_view platformId);
+  // With the network usable: the platform ids of claimed achievements the platform has below
+  // 100 % (nothing is submitted).
+  std::vector<std::string> CheckAndSubmitAllAchievementComplete() const;
   void OnLevelChanged();
 
   // Platform report hooks.

@@ -138,6 +138,10 @@ std::string MyEscapeURL(std::string_view text) {
   return out;
 }
 
+std::string MailtoLink(std::string_view address, std::string_view subject, std::string_view body) {
+  return "mailto:" + std::string(address) + "?subject=" + MyEscapeURL(subject) + "&body=" + MyEscapeURL(body);
+}
+
 std::string GetBase64Encode(std::string_view text) {
   std::string out;
   std::size_t i = 0;

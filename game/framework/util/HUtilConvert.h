@@ -46,6 +46,8 @@ std::string AntiSpace(std::string_view text);
 std::string JSONTrim(std::string_view text);  // without any '"'
 // URL escape of the UTF-8 bytes: letters, digits and "-_.~" kept, everything else %XX, blanks %20.
 std::string MyEscapeURL(std::string_view text);
+// "mailto:" + address + "?subject=" + escaped subject + "&body=" + escaped body.
+std::string MailtoLink(std::string_view address, std::string_view subject, std::string_view body);
 std::string GetBase64Encode(std::string_view text);
 // None when the text is not standard Base64.
 std::optional<std::string> GetBase64Decode(std::string_view text);

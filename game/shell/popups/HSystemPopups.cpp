@@ -198,8 +198,7 @@ std::string HSystem::FeedbackMailLink() const {
                            "We'd love to know how we make Hollowmark better. \n\n" +
                            "-------------------------------\n" + "Sent from " + hm::SystemInfo::Current().deviceModel +
                            "\n" + "Id: " + GetUserId();
-  return "mailto:" + supportMailAddress + "?subject=" + HUtil::MyEscapeURL(subject) +
-         "&body=" + HUtil::MyEscapeURL(body);
+  return HUtil::MailtoLink(supportMailAddress, subject, body);
 }
 
 void HSystem::OpenMailToFeedback() {

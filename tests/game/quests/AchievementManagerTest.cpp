@@ -2,10 +2,14 @@
 // start-up, platform ids and the one-off monitors; and the battle's reports reaching the manager.
 #include <gtest/gtest.h>
 
+#include "engine/core/AppPaths.h"
+#include "engine/net/Reachability.h"
 #include "game/battle/lootbox/LootBoxServices.h"
+#include "game/online/PlatformServices.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/profile/inventory/HSystemInventoryTypes.h"
 #include "game/zombies/ZombieServices.h"
+#include "support/TempDir.h"
 #include "tests/game/quests/QuestFixture.h"
 
 namespace VIrizuzu::test {
@@ -103,6 +107,31 @@ TEST_F(AchievementManagerTest, EachDefaultHookReachesItsManager) {
   EXPECT_TRUE(DailyQuestManager::ShootWhileRage);
   player.ClearDailyQuestFlags();
   EXPECT_FALSE(DailyQuestManager::ShootWhileRage);
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
+
+namespace VIrizuzu::test {
+namespace {
+
+// At start-up the claimed achievements are looked up on the platform; nothing is submitted.
+TEST_F(AchievementManagerTest, StartUpAsksThePlatformForClaimedAchievementsOnlyWhenOnline) {
+  const hm::test::TempDir data("games");
+  hm::AppPaths::Configure(data.Path(), {});
+  auto* games = harness.Create("Games")->AddComponent<GamesServiceManager>();
+  games->Init(nullptr);
+  games->SubmitAchievement(40, "hm_a");
+  games->SubmitAchievement(100, "hm_b");
+  A().Init();
+  sys().userData.listAchievedId = std::vector<std::int32_t>{1, 2, 3};  // 3 has no platform id
+  EXPECT_TRUE(A().CheckAndSubmitAllAchievementComplete().empty()) << "offline";
+  hm::Reachability::SetOverride(hm::NetworkReachability::ViaLocalNetwork);
+  sys().SetNetworkAvailable(true);
+  EXPECT_EQ(A().CheckAndSubmitAllAchievementComplete(), (std::vector<std::string>{"hm_a"}));
+  EXPECT_EQ(HAchievementManager::GetAchievementProcess("hm_b"), 100.0f);
+  hm::Reachability::SetOverride(std::nullopt);
+  hm::AppPaths::Configure({}, {});
 }
 
 }  // namespace

@@ -96,10 +96,11 @@ TEST_F(ToastTest, ANewTitleTakesTheSlotTheShownToastFreed) {
   toast->ShowQuest("B", "b");
   harness.Step(1, kFrame);  // A shows, its slot is free
   toast->ShowQuest("C", "c");
-  const auto waiting = toast->Waiting();
-  ASSERT_EQ(waiting.size(), 2u);
-  EXPECT_EQ(waiting[0].first, "E7701E|C");
-  EXPECT_EQ(waiting[1].first, "E7701E|B");
+  std::vector<std::string> order;
+  for (const std::string& caption : Watch(40)) {
+    if (caption != "-" && (order.empty() || order.back() != caption)) order.push_back(caption);
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"a", "c", "b"}));
 }
 
 TEST_F(ToastTest, TheTitleTakesItsColourAndABattleLoadingSendsTheToastAwayNextFrame) {
