@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes the tutorial side's screen templates (content/Prefab/UI/...): the zombie showcase shown at
-the end of a battle loading and the holder of one of its turning models.
+the end of a battle loading and the holder of one of its turning models, the guide's bubble overlay
+and its passive hint, and the highlight marker.
 
 Rerunning gives the same files. Sprites come from the shell atlas (Atlas/Shell).
 """
-from make_option_screens import button
+from make_option_screens import button, click
 from make_shell_screens import UI_LAYER, label, node, ref, sprite, write
 
 SCREEN = (1280, 720)
@@ -49,6 +50,59 @@ def previewer():
             "components": [{"type": "ZombiePreviewer", "indexAniShield": 0}]}
 
 
+def dark_panel(name):
+    """One of the four panels round the hole: a 1 x 1 sprite the bubble scales to the screen."""
+    return node(name, (0, 0), [sprite("button-black", 1, 1, 1, alpha=0.7),
+                               {"type": "UIBoxCollider", "size": [1, 1, 0]},
+                               {"type": "ButtonMessage", "target": ref(""), "functionName": "OnClick"}])
+
+
+def bubble_overlay(name, with_next):
+    """Panels, the growing frame, tip, finger (drawn pointing down) and the continue point."""
+    ob = {"type": "TutorialNodeOB", "lbTip": ref("All/Tip"), "lbTouchToContinue": ref("All/TouchToContinue"),
+          "spImange": ref("All/Finger/Image"), "goImange": ref("All/Finger"),
+          "spOverTop": ref("All/Collider/OverTop"), "spOverBot": ref("All/Collider/OverBot"),
+          "spOverLef": ref("All/Collider/OverLeft"), "spOverRig": ref("All/Collider/OverRight"),
+          "allGo": ref("All"), "allCollider": ref("All/Collider"), "over": ref("All/Over")}
+    children = [
+        node("Collider", children=[dark_panel(n) for n in ("OverTop", "OverBot", "OverLeft", "OverRight")]),
+        node("Over", (0, 0), [sprite("box-border", 2, 2, 3),
+                              {"type": "ScaleTween", "from": [0.3, 0.3, 1], "to": [1, 1, 1], "duration": 0.3}]),
+        node("Tip", (0, 0), [label("", 420, 36, 5, 26, overflow="ResizeFreely")]),
+        node("Finger", (0, 0), children=[
+            {**node("Image", (0, 0), [sprite("arrow-right", 40, 40, 6)]), "rotation": [0, 0, -90]}]),
+        node("TouchToContinue", (0, 0), [label("Touch to continue", 320, 36, 5, 24)]),
+    ]
+    if with_next:
+        ob["btnNext"] = ref("All/BtnNext")
+        children.append(node("BtnNext", (0, 0), [{"type": "UIBoxCollider", "size": [200, 80, 0]}, {"type": "UIButton"},
+                                                 {"type": "ButtonMessage", "target": ref(""),
+                                                  "functionName": "NextClick"}]))
+    return {"name": name, "layer": UI_LAYER,
+            "components": [{"type": "UIPanel", "depth": 140}, ob],
+            "children": [node("All", children=children)]}
+
+
+def highlight_node():
+    """The frame takes the tap and passes it on to the target; arrow and label sit below it."""
+    return {"name": "HighlightNode", "layer": UI_LAYER,
+            "components": [{"type": "UIPanel", "depth": 150},
+                           {"type": "HighlightNode", "highlight": ref("Frame"), "arrow": ref("Arrow"),
+                            "text": ref("Text"), "textbg": ref("TextBG"), "btncollier": ref("Frame"),
+                            "bg": ref("BG")}],
+            "children": [
+                node("BG"),
+                node("Frame", (0, 0), [sprite("box-border", 140, 160, 2, spriteType="Sliced")] +
+                     click("", "OnNodeClick", 140, 160)),
+                {**node("Arrow", (0, -100), [sprite("arrow-right", 40, 40, 3)]), "rotation": [0, 0, 90]},
+                node("TextBG", (0, -140), [sprite("box-bg", 220, 44, 3, spriteType="Sliced")]),
+                node("Text", (0, -140), [label("", 200, 32, 4, 24, overflow="ResizeFreely")]),
+            ]}
+
+
 if __name__ == "__main__":
     write("Prefab/UI/UiZombie3D.json", retarget(showcase(), ""))
     write("Prefab/UI/GuiOptimizeMemory/ZombiePreviewer.json", previewer())
+    write("Prefab/UI/Tutorial/TutorialNodeOB.json", bubble_overlay("TutorialNodeOB", True))
+    write("Prefab/UI/Tutorial/TutorialAssistNodeOB.json", bubble_overlay("TutorialAssistNodeOB", False))
+    write("Prefab/UI/GuiManager/_UICamera/HighlightNode.json", highlight_node())

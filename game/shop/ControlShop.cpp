@@ -26,9 +26,12 @@
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/map/RegionManager.h"
+#include "game/map/RegionMap.h"
 #include "game/online/BundleUtil.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/PopupController.h"
+#include "game/tutorial/HighlightNode.h"
 #include "game/shell/screens/KeptScreens.h"
 #include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/ShellServices.h"
@@ -779,9 +782,13 @@ void FullyUpgradeGun::OnDialogClick() {
     return;
   }
   sceneObject()->SetActive(false);
-  // The highlight on the special missions' icon and the pop-up queue's next step belong to the
-  // tutorial presentation and the pop-up queue.
-  hm::LogInfo("shop: the full-upgrade gift closed; next: Select Spec Ops");
+  // Points the player at the special missions the new gun opens.
+  const RegionMap* region = RegionMap::Current();
+  hm::SceneObject* icon = region ? region->GetIcon(RegionMissionType::Special) : nullptr;
+  HighlightNode* highlight = GuiManager::IsInstanceValid() ? GuiManager::instance()->highlightNode() : nullptr;
+  if (icon && highlight) highlight->Show(icon, 140, 160, 0, HighlightNode::Bottom, "Select Spec Ops");
+  else hm::LogInfo("shop: the full-upgrade gift closed with no region map icon to point at");
+  if (PopupController* queue = PopupController::Instance()) queue->Pop();
 }
 
 void FullyUpgradeGun::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {

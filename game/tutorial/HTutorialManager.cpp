@@ -2,19 +2,28 @@
 
 #include <algorithm>
 
+#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
+#include "engine/core/math/Quaternion.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "game/config/ConfigTutorial.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/dev/AutoPlay.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/tutorial/INode.h"
+#include "game/tutorial/TutorialNode.h"
+#include "game/tutorial/TweenTextMatrix.h"
 
 namespace VIrizuzu {
 namespace {
 
 HSystem* System() { return HSystem::Existing(); }
+
+constexpr const char* kOverlayPool = "TrailEffect";
+constexpr const char* kOverlayPath = "Prefab/UI/Tutorial/TutorialNodeOB";
 
 void HideGuide() {
   if (!GuiManager::IsInstanceValid()) return;
@@ -63,6 +72,60 @@ void HTutorialManager::CompleteTutorial() {
     sys->ResetFreeSpin();
     sys->SaveGame();
   }
+}
+
+void HTutorialManager::NPCClick() {
+  if (timeWait > 0) {
+    if (TweenTextMatrix* text = effText.Get()) text->CompleteEff();
+    return;
+  }
+  switch (curTDATA) {
+    case FRISTGAME: return NPCClick_FirstGame();
+    case INVIFRIEND: return NPCClick_Invifriend();
+    case SNIPER: return NPCClick_Sniper();
+  }
+}
+
+void HTutorialManager::NPCClick_Invifriend() {
+  HideGuide();
+  if (HSystem* sys = System()) ++sys->userData.tutorialStep2;
+}
+
+void HTutorialManager::NPCClick_Sniper() { HideGuide(); }
+
+void HTutorialManager::AutoPlay() {
+  HSystem* sys = System();
+  if (!sys) return;
+  auto* bot = dynamic_cast<VIrizuzu::AutoPlay*>(&sys->autoPlay());
+  if (!bot) {
+    hm::LogWarning("tutorial: no test bot in this build to take over");
+    return;
+  }
+  bot->isAutoProcessMission = true;
+  bot->isAutoPlayBattle = true;
+  if (GuiManager::IsInstanceValid()) {
+    if (hm::SceneObject* npc = GuiManager::instance()->goNpc.Get()) {
+      if (hm::Transform* child = npc->transform()->Find("AutoPlay")) child->sceneObject()->SetActive(false);
+    }
+  }
+  bot->CheckNewAction();
+}
+
+void HTutorialManager::CompleteTutorialToRestartGame() {
+  isTutorialPlay = false;
+}
+
+hm::SceneObject* HTutorialManager::CreateTutorialNodeOB() {
+  hm::ObjectPool* pool = hm::PoolRegistry::Find(kOverlayPool);
+  if (!pool) pool = hm::PoolRegistry::Create(kOverlayPool);
+  if (!pool) return nullptr;
+  return pool->Spawn(kOverlayPath, hm::Vector3::Zero(), hm::Quaternion::Identity());
+}
+
+void HTutorialManager::FreeTutorialNodeOB(hm::Transform* overlay) {
+  if (!overlay) return;
+  if (hm::ObjectPool* pool = hm::PoolRegistry::Find(kOverlayPool)) pool->Despawn(overlay->sceneObject());
+  else hm::Destroy(overlay->sceneObject());
 }
 
 void HTutorialManager::CompleteTutorial2() {
@@ -120,6 +183,10 @@ HTutorialManager* GuiManager::dTutorialManager() {
 
 void HTutorialManager::ResetAllStaticMembers() {
   stepNPCCanShow.clear();
+  nodes.clear();
+  nodes2.clear();
+  nodes3.clear();
+  nodeShowNextScene = nullptr;
   tutoAssistCanShow.clear();
   isSlowMotion = isTutorialPlay = isTutorialPlay2 = isTutorialPlay3 = false;
   isActiveTutorial2 = isActiveTutorial3 = callLoadGameFromTutorial = false;

@@ -22,7 +22,9 @@
 #include "game/tutorial/HTutorialManager.h"
 #include "game/tutorial/INode.h"
 #include "game/tutorial/NPCGirl.h"
+#include "game/tutorial/HighlightNode.h"
 #include "game/tutorial/TutorialDarkNode.h"
+#include "game/tutorial/TutorialNode.h"
 #include "game/tutorial/TweenTextMatrix.h"
 #include "game/tutorial/UiZombie3D.h"
 
@@ -88,6 +90,8 @@ void TutorialManager::Register() {
   RegisterTextEffectComponents();
   RegisterZombieShowcase();
   RegisterCutScenes();
+  RegisterTutorialBubbles();
+  HighlightNode::Register();
   hm::ComponentRegistry::Register<CutSceneUIEvent>("CutSceneUIEvent");
   hm::Messages<CutSceneUIEvent>::On("SkipCutScene", &CutSceneUIEvent::SkipCutScene);
 }

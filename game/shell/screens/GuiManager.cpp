@@ -1,4 +1,3 @@
-#include "game/online/CustomerSupport.h"
 #include "game/shell/screens/GuiManager.h"
 
 #include <nlohmann/json.hpp>
@@ -11,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Root.h"
 #include "game/battle/hud/HudBars.h"
+#include "game/online/CustomerSupport.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/AutoEnableUIPanel.h"
 #include "game/shell/screens/HMessageBox.h"
@@ -18,6 +18,7 @@
 #include "game/shell/screens/BackKey.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ShellLink.h"
+#include "game/tutorial/HighlightNode.h"
 
 namespace VIrizuzu {
 
@@ -30,6 +31,7 @@ constexpr std::int32_t kDailyRewardRegion = 1;
 constexpr std::int32_t kDailyRewardMainMission = 4;
 constexpr const char* kMessageBoxPath = "Prefab/UI/GuiManager/_UICamera/220HMessageBox";
 constexpr const char* kCustomerSupportPath = "Prefab/UI/CustomerSupport";
+constexpr const char* kHighlightNodePath = "Prefab/UI/GuiManager/_UICamera/HighlightNode";
 constexpr const char* kNoticePath = "Prefab/UI/Notice";
 
 bool IsMapScene() {
@@ -142,6 +144,15 @@ HMessageBox* GuiManager::dMessageBox() {
 
 CustomerSupport* GuiManager::customerSupport() {
   return LazyScreen(customerSupport_, kCustomerSupportPath, [](CustomerSupport&) {});
+}
+
+HighlightNode* GuiManager::highlightNode() {
+  return LazyScreen(highlightNode_, kHighlightNodePath, [](HighlightNode& node) { node.Hide(); });
+}
+
+bool GuiManager::HighlightShowing() const {
+  const HighlightNode* node = highlightNode_.Get();
+  return node && node->sceneObject()->activeInHierarchy();
 }
 
 // --- dialog history ---

@@ -27,6 +27,7 @@ namespace VIrizuzu {
 class AutoEnableUIPanel;
 class ControlMap2D;
 class CustomerSupport;
+class HighlightNode;
 class HMessageBox;
 class HTutorialManager;
 class ManualScale;
@@ -82,6 +83,9 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   HTutorialManager* dTutorialManager();
   // The support mail form, under the UI camera.
   CustomerSupport* customerSupport();
+  // The tutorial's highlight marker; the pop-up queue waits while it shows.
+  HighlightNode* highlightNode();
+  bool HighlightShowing() const;
   // The PvP battle's respawn screen, kill feed and result screen (game/pvp/PvPScreens.cpp).
   PVPRespawnUI* pvpRespawnUI();
   PVPKillerLog* pvpKillerLog();
@@ -128,6 +132,7 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   std::unordered_map<std::string, hm::Ref<GuiController>> _dicGui;
   hm::Ref<HMessageBox> _dMessageBox;
   hm::Ref<CustomerSupport> customerSupport_;
+  hm::Ref<HighlightNode> highlightNode_;
   hm::Ref<PVPRespawnUI> pvpRespawnUI_;
   hm::Ref<PVPKillerLog> pvpKillerLog_;
   hm::Ref<PVPResultUI> pvpResultUI_;

@@ -1,9 +1,12 @@
 #include "game/shell/screens/ScreenNeighbours.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/battle/lootbox/LootBoxOpeningUI.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/map/RegionManager.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu {
@@ -45,5 +48,12 @@ bool ScreenNeighbours::TutorialAtGoGunShop() const {
 bool ScreenNeighbours::TutorialShowsPopup() const { return TutorialManager::IsShowPopup(); }
 
 bool ScreenNeighbours::TutorialBreaksBackKey() const { return TutorialManager::IsBreakBackKey(); }
+
+// Queued pop-ups wait while the highlight marker or a loot box opening is on screen.
+bool ScreenNeighbours::HighlightOrLootBoxOpeningActive() const {
+  if (GuiManager::IsInstanceValid() && GuiManager::instance()->HighlightShowing()) return true;
+  const hm::World* world = hm::World::Current();
+  return world && world->FindObjectOfType<LootBoxOpeningUI>() != nullptr;
+}
 
 }  // namespace VIrizuzu

@@ -50,7 +50,7 @@ class ScreenNeighbours {
   virtual bool DailyMissionIntroShowing() const { return false; }
   virtual bool LevelUpShowing() const { return false; }
   virtual bool NotEnoughDialogOpen() const { return false; }
-  virtual bool HighlightOrLootBoxOpeningActive() const { return false; }
+  virtual bool HighlightOrLootBoxOpeningActive() const;
 
   // --- ads ---
   virtual void DelayInterstitialAds() {}

@@ -8,7 +8,6 @@
 #include "game/online/HttpClient.h"
 #include "game/quests/QuestReports.h"
 #include "game/tutorial/HTutorialManager.h"
-#include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -61,9 +60,8 @@ void ShellServices::LogIfDefault() {
 
 bool ShellServices::IsActiveTutorial2() const { return HTutorialManager::isActiveTutorial2; }
 
-bool ShellServices::IsTutorialPlay() const {
-  return TutorialManager::IsTutorialPlay(TutorialManager::FIRSTSTORY, TutorialManager::NONE);
-}
+// The scripted guide's flag, not the story runner: the story steps guide through these same buttons.
+bool ShellServices::IsTutorialPlay() const { return HTutorialManager::isTutorialPlay; }
 
 void ShellServices::CountDailyQuest(std::int32_t questType, std::int32_t amount) { QuestReports::Daily(questType, amount); }
 

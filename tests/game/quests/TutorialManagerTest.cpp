@@ -9,6 +9,7 @@
 #include "game/config/ConfigTutorial.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ShellServices.h"
+#include "game/tutorial/HTutorialManager.h"
 #include "game/tutorial/INode.h"
 #include "tests/game/quests/QuestFixture.h"
 #include "tests/support/SourceContent.h"
@@ -156,13 +157,16 @@ TEST_F(TutorialManagerTest, TheScreensDefaultHooksAskTheTutorial) {
   ScreenNeighbours screens;
   HudNeighbours hud;
   Steps() = {19, 0, 0, 0};
+  // The buttons' guard is the scripted guide's flag; a running story leaves them open.
+  EXPECT_FALSE(shell.IsTutorialPlay());
+  HTutorialManager::isTutorialPlay = true;
   EXPECT_TRUE(shell.IsTutorialPlay());
+  HTutorialManager::isTutorialPlay = false;
   EXPECT_TRUE(screens.TutorialAtGoGunShop());
   EXPECT_TRUE(screens.TutorialBreaksBackKey());
   EXPECT_TRUE(hud.TutorialRunning());
   EXPECT_FALSE(hud.TutorialBlocksPause());
   Steps() = {-1, -1, -1, -1};
-  EXPECT_FALSE(shell.IsTutorialPlay());
   EXPECT_FALSE(screens.TutorialAtGoGunShop());
   EXPECT_FALSE(screens.TutorialShowsPopup());
 }
