@@ -49,6 +49,11 @@ REGIONS = [
 ]
 
 
+
+def first_story_step(control):
+    """The new player's first story waits for a tap on this control."""
+    return {"type": "INodeUIInteractive", "storyId": 0, "controlId": control, "isActiveDarkNode": True}
+
 def map_sprite(name, w, h, depth, **extra):
     c = sprite(name, w, h, depth, **extra)
     c["atlas"] = MAP_ATLAS
@@ -222,7 +227,7 @@ def world_map():
         energy_bar("PvPAP", -112, "icon-pvp", "PVP", "lbPvPEnegy", "PvPAP_RefillNotify", "PvPApWaitingIcon")])
     play = node("Play", components=[anchor("BottomRight")], children=[
         node("btnQuickPlay", (-170, 90), [map_sprite("play-button", 260, 96, 20, spriteType="Sliced")] +
-             click("", "QuickPlay", 260, 96), [
+             click("", "QuickPlay", 260, 96) + [first_story_step("BtnMap")], [
                  node("Icon", (-80, 0), [map_sprite("icon-play", 44, 44, 21)]),
                  node("Label", (24, 0), [label("PLAY", 150, 60, 21, 40)])])])
     # The settings button opens the options screen on the map's face.
@@ -417,7 +422,8 @@ def region_map():
             node("missionCompleteObj", (0, 120), children=[
                 node("missionCompleteText", (0, 0), [label("COMPLETED", 200, 28, 11, 20, color=[0, 1, 0, 1])])],
                  active=False),
-            node("startBtn", (0, -180), [sprite("button-green", 220, 70, 10)] + region_click("OnClickStart", 220, 70),
+            node("startBtn", (0, -180), [sprite("button-green", 220, 70, 10)] + region_click("OnClickStart", 220, 70) +
+                 [first_story_step("BtnPlay")],
                  [node("Label", (0, 0), [label("PLAY", 200, 56, 11, 30)])])]),
         node("completepanel", (0, 0), [label("Today's mission is done", 260, 60, 10, 22)], active=False)])
     lock_panel = node(lock, (480, -20), children=[

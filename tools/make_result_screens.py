@@ -175,7 +175,9 @@ def result_screen():
                             "chestIcon": ref(m("battleRankInfo", "wonChest", "chestIcon")),
                             "goBtnQuit": ref("goBtnQuit")}],
             "children": [
-                node("goBtnQuit", (0, 0), click(root, "OnCloseClick", SCREEN_W, SCREEN_H)),
+                # The first story's last step: the tap that leaves the first won battle.
+                node("goBtnQuit", (0, 0), click(root, "OnCloseClick", SCREEN_W, SCREEN_H) +
+                     [{"type": "INodeUIInteractive", "storyId": 0, "controlId": "BtnBack"}]),
                 node("shade", (0, 0), [sprite("box-bg", SCREEN_W + 40, SCREEN_H + 40, 18, spriteType="Sliced",
                                               color=[0, 0, 0, 0.6])]),
                 banner("goWin", "banner-win", "YOU SURVIVED", "lbWin"),

@@ -51,10 +51,11 @@ def previewer():
 
 
 def dark_panel(name):
-    """One of the four panels round the hole: a 1 x 1 sprite the bubble scales to the screen."""
-    return node(name, (0, 0), [sprite("button-black", 1, 1, 1, alpha=0.7),
-                               {"type": "UIBoxCollider", "size": [1, 1, 0]},
-                               {"type": "ButtonMessage", "target": ref(""), "functionName": "OnClick"}])
+    """One of the four panels round the hole, one unit square, which the bubble scales to the
+    screen; widgets are at least 2 wide, so the shade is 2 x 2 at half scale."""
+    shade = {**node("Shade", (0, 0), [sprite("button-black", 2, 2, 1, alpha=0.7)]), "scale": [0.5, 0.5, 1]}
+    return node(name, (0, 0), [{"type": "UIBoxCollider", "size": [1, 1, 0]},
+                               {"type": "ButtonMessage", "target": ref(""), "functionName": "OnClick"}], [shade])
 
 
 def bubble_overlay(name, with_next):
@@ -70,7 +71,7 @@ def bubble_overlay(name, with_next):
                               {"type": "ScaleTween", "from": [0.3, 0.3, 1], "to": [1, 1, 1], "duration": 0.3}]),
         node("Tip", (0, 0), [label("", 420, 36, 5, 26, overflow="ResizeFreely")]),
         node("Finger", (0, 0), children=[
-            {**node("Image", (0, 0), [sprite("arrow-right", 40, 40, 6)]), "rotation": [0, 0, -90]}]),
+            {**node("Image", (0, 0), [sprite("arrow-right", 40, 40, 6)]), "rotation": [0, 0, 90]}]),
         node("TouchToContinue", (0, 0), [label("Touch to continue", 320, 36, 5, 24)]),
     ]
     if with_next:

@@ -37,6 +37,8 @@ void QuickBattle::Update() {
   if (!system || done_) return;
   if (!installed_) {
     installed_ = true;
+    // A developer's quick battle goes straight in: the new player's first story is not told.
+    system->isShowFirstPlay = false;
     services_.id = battleId;
     services_.pvp = pvp;
     if (system->missionServices) {

@@ -257,6 +257,7 @@ void TutorialManager::EndStep(INode& node, bool isEndStory) {
 }
 
 void TutorialManager::EndStory(std::int32_t story) {
+  hm::LogInfo("tutorial: story " + std::to_string(story) + " ended");
   isTutorialCanSave = true;
   stories[story].endStep();
   CheckActiveStory();

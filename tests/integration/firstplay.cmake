@@ -1,28 +1,11 @@
-# A fresh first start with the first-play tutorial switched on: the loading starts the
-# achievements, the main quests and the daily tasks in that order, and the first story stores its
-# first step.
-set(HM_FIRST_PLAY_DIR ${CMAKE_BINARY_DIR}/test-tmp/first-play)
-set(HM_FIRST_PLAY_CONTENT ${HM_FIRST_PLAY_DIR}/content)
-file(MAKE_DIRECTORY ${HM_FIRST_PLAY_CONTENT}/Scenes)
-file(GLOB HM_FP_ENTRIES RELATIVE ${CMAKE_SOURCE_DIR}/content ${CMAKE_SOURCE_DIR}/content/*)
-foreach(entry ${HM_FP_ENTRIES})
-  if(NOT entry STREQUAL "Scenes" AND NOT EXISTS ${HM_FIRST_PLAY_CONTENT}/${entry})
-    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content/${entry} ${HM_FIRST_PLAY_CONTENT}/${entry} SYMBOLIC)
-  endif()
-endforeach()
-file(GLOB HM_FP_SCENES RELATIVE ${CMAKE_SOURCE_DIR}/content/Scenes ${CMAKE_SOURCE_DIR}/content/Scenes/*)
-foreach(entry ${HM_FP_SCENES})
-  if(NOT entry STREQUAL "Splash.json" AND NOT EXISTS ${HM_FIRST_PLAY_CONTENT}/Scenes/${entry})
-    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content/Scenes/${entry} ${HM_FIRST_PLAY_CONTENT}/Scenes/${entry} SYMBOLIC)
-  endif()
-endforeach()
-file(READ ${CMAKE_SOURCE_DIR}/content/Scenes/Splash.json HM_FP_SPLASH)
-string(REPLACE "\"isShowFirstPlay\": false" "\"isShowFirstPlay\": true" HM_FP_SPLASH "${HM_FP_SPLASH}")
-file(WRITE ${HM_FIRST_PLAY_CONTENT}/Scenes/Splash.json "${HM_FP_SPLASH}")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/Scenes/Splash.json)
-
+# A fresh first start: the loading starts the achievements, the main quests and the daily tasks
+# in that order; the bot, as a new player, taps each step of the first story (the world map's play
+# button, the region map's start, the result screen after the first win) and the story ends. A
+# second start on the saved profile does not begin the first story again.
 add_test(NAME integration_first_play
-  COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_FIRST_PLAY_DIR}/data
-          "-DARGS=--headless --autoplay=1 --frames 3000 --fixed-dt 0.0166667 --seed 7 --content ${HM_FIRST_PLAY_CONTENT}"
-          "-DEXPECT_IN_ORDER=tutorial: story 0 starts at step 1;quests: achievements started;quests: main quests started, 3 active;quests: daily tasks started"
+  COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/first-play/data
+          "-DARGS=--headless --autoplay=1 --fixed-dt 0.0166667 --seed 7"
+          "-DEXPECT_IN_ORDER=tutorial: story 0 starts at step 1;quests: achievements started;quests: main quests started, 3 active;quests: daily tasks started;autoplay: tutorial step BtnMap tapped;autoplay: tutorial step BtnPlay tapped;battle: wave 3 of 3;autoplay: tutorial step BtnBack tapped;tutorial: story 0 ended;autoplay: result closed;quit: profile saved"
+          "-DTHEN_IN_ORDER=tutorial: story 2 resumes at step 201;autoplay: battles 1 won 1"
+          "-DTHEN_REJECT=tutorial: story 0 starts;autoplay: tutorial step BtnMap tapped"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunInOrder.cmake)

@@ -11,13 +11,31 @@ add_test(NAME integration_road_autoplay
           "-DARGS=--headless --autoplay=1 --fixed-dt 0.0166667 --seed 7"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
 
-# The world map's own road: the bot taps the first mission point three times; each won mission
-# leaves the map and the next campaign mission takes its point.
+# The world map's own road, on a profile without the first story (which guides through the play
+# button): the bot taps the first mission point three times; each won mission leaves the map and
+# the next campaign mission takes its point.
+set(HM_NO_STORY_CONTENT ${HM_ROAD_DIR}/no-story-content)
+file(MAKE_DIRECTORY ${HM_NO_STORY_CONTENT}/Scenes)
+file(GLOB HM_NS_ENTRIES RELATIVE ${CMAKE_SOURCE_DIR}/content ${CMAKE_SOURCE_DIR}/content/*)
+foreach(entry ${HM_NS_ENTRIES})
+  if(NOT entry STREQUAL "Scenes" AND NOT EXISTS ${HM_NO_STORY_CONTENT}/${entry})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content/${entry} ${HM_NO_STORY_CONTENT}/${entry} SYMBOLIC)
+  endif()
+endforeach()
+file(GLOB HM_NS_SCENES RELATIVE ${CMAKE_SOURCE_DIR}/content/Scenes ${CMAKE_SOURCE_DIR}/content/Scenes/*)
+foreach(entry ${HM_NS_SCENES})
+  if(NOT entry STREQUAL "Splash.json" AND NOT EXISTS ${HM_NO_STORY_CONTENT}/Scenes/${entry})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content/Scenes/${entry} ${HM_NO_STORY_CONTENT}/Scenes/${entry} SYMBOLIC)
+  endif()
+endforeach()
+file(READ ${CMAKE_SOURCE_DIR}/content/Scenes/Splash.json HM_NS_SPLASH)
+string(REPLACE "\"isShowFirstPlay\": true" "\"isShowFirstPlay\": false" HM_NS_SPLASH "${HM_NS_SPLASH}")
+file(WRITE ${HM_NO_STORY_CONTENT}/Scenes/Splash.json "${HM_NS_SPLASH}")
 add_test(NAME integration_road_map_points
   COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/map-points-data -DEXPECT_CODE=0
           -DEXPECT_TEXT=autoplay:\ battles\ 3\ won\ 3\ lost\ 0 -DEXPECT_SAVED=1
           "-DEXPECT_LOG=autoplay: world map point 1 (Battle) tapped;autoplay: world map point 2 (Battle) tapped;autoplay: world map point 3 (Battle) tapped"
-          "-DARGS=--headless --autoplay=3 --map-points --fixed-dt 0.0166667 --seed 7"
+          "-DARGS=--headless --autoplay=3 --map-points --fixed-dt 0.0166667 --seed 7 --content ${HM_NO_STORY_CONTENT}"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
 # The stuck title: the built-in content with logos that never end.
 set(HM_STUCK_CONTENT ${HM_ROAD_DIR}/stuck-content)
@@ -69,13 +87,13 @@ if(HM_DEV_TOOLS)
   # An AR battle in its room: the fifth wave's bonus zombies come only on the planes the desktop
   # detector hands over, so the next block starts only when they came and fell.
   hm_add_battle_road(ar ar "" 0 "battle: wave 6 of 10 spawns" "--frames 6000 --fixed-dt 0.05 --seed 7")
-  # The region road: the world map's region map shows region 1 with its open icons, the bot taps the
-  # start of its newest main mission twice (each start spends the mission's energy), and the first
-  # win moved the region to main mission 2.
+  # The region road: the world map's region map shows region 1 with its open icons (the first
+  # story opens the main missions' icon), the bot taps the start of its newest main mission twice
+  # (each start spends the mission's energy), and the first win moved the region to main mission 2.
   add_test(NAME integration_road_region
     COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/region-data -DEXPECT_CODE=0
             -DEXPECT_TEXT=autoplay:\ battles\ 2\ won\ 2\ lost\ 0 -DEXPECT_SAVED=1
-            "-DEXPECT_LOG=region map: region 1 \"ASHFORD\" shown, icons: main, farm;main mission 1 of region 1 selected, start tapped;region: main mission 1 of region 1 starts;energy spent for mission 1;region: main mission 2 of region 1 starts;energy spent for mission 2"
+            "-DEXPECT_LOG=region map: region 1 \"ASHFORD\" shown, icons: main;region map: start of mission 1 of kind 0 pressed;region: main mission 1 of region 1 starts;energy spent for mission 1;region: main mission 2 of region 1 starts;energy spent for mission 2"
             "-DARGS=--headless --autoplay=2 --fixed-dt 0.0166667 --seed 7"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
   # A crossbow target trial: its first bottle stays until broken, so the win needs the bot's arrows.

@@ -5,7 +5,7 @@ add_test(NAME integration_worldmap_headless
   COMMAND hollowmark --headless --autoplay=1 --frames 900 --fixed-dt 0.0166667 --seed 7
           --data ${CMAKE_BINARY_DIR}/test-tmp/worldmap/headless-data)
 set_tests_properties(integration_worldmap_headless PROPERTIES
-  PASS_REGULAR_EXPRESSION "world map: first display of the run.*autoplay: map quick play.*region map: region 1 \"ASHFORD\" shown"
+  PASS_REGULAR_EXPRESSION "world map: first display of the run.*autoplay: (map quick play|tutorial step BtnMap tapped).*region map: region 1 \"ASHFORD\" shown"
   FAIL_REGULAR_EXPRESSION "\\[error\\]")
 
 find_program(HM_WORLDMAP_XVFB xvfb-run)
@@ -30,14 +30,15 @@ if(HM_WORLDMAP_XVFB)
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
     PASS_REGULAR_EXPRESSION "region map: region 1 .* shown.*4 energy spent for mission 1.*hud: started"
     FAIL_REGULAR_EXPRESSION "\\[error\\]")
-  # A player in a window by the world map's own mission: the title's Play, battle 1's point, the
+  # A player past the first story (which guides through the play button), in a window by the
+  # world map's own mission: the title's Play, battle 1's point, the
   # briefing's Start, the loadout's Play and the warning's enter-anyway load the battle; OK on the
   # zombie showcase and the capture shows the battle's HUD.
   add_test(NAME integration_window_map_point_to_battle
     COMMAND ${HM_WORLDMAP_XVFB} -a -s "-screen 0 1280x720x24"
             $<TARGET_FILE:hollowmark> --frames 2700 --click 640,560@480 --click 200,420@900 --click 940,615@1200
             --click 1020,630@1500 --click 520,460@1800 --click 1140,660@2200 --screenshot ${HM_WORLDMAP_SHOTS}/map-point-battle.png
-            --data ${HM_WORLDMAP_SHOTS}/map-point-data)
+            --data ${HM_WORLDMAP_SHOTS}/map-point-data --content ${HM_NO_STORY_CONTENT})
   set_tests_properties(integration_window_map_point_to_battle PROPERTIES
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
     FIXTURES_SETUP hm_map_point_screenshot

@@ -344,7 +344,11 @@ def main_ui():
         "cheatPanel": ref("Dev/CheatPanel"),
     }
     tree = node("MainUI", components=[{"type": "UIPanel", "depth": 20}, root_props],
-                children=[top_left, top, top_right, bottom_left, bottom_right, center, world_layer, dev])
+                children=[top_left, top, top_right, bottom_left, bottom_right, center, world_layer, dev,
+                          # The first story's battle step ends with the first win.
+                          node("FirstStoryWin", components=[{"type": "INodeOnAction", "storyId": 0,
+                                                             "controlId": "ACTION_WAIT_FOR_WIN_GAME",
+                                                             "_actionType": 5}])])
     return fix_bar_refs(tree)
 
 

@@ -40,7 +40,10 @@ std::shared_ptr<UpgradeWeaponRecord> HSystem::GetCurEquipedGun(std::int32_t inde
   // Both are asked every time: a set skip flag is used up by this call.
   const bool storyBeforeShop = TutorialManager::IsFirstStoryBeforeGunShop();
   const bool skipped = TutorialManager::ConsumeSkipTutorial();
-  return storyBeforeShop || skipped ? TutorialGun() : gun;
+  if (!storyBeforeShop && !skipped) return gun;
+  // Without the tutorial gun's row the player keeps the equipped gun rather than none.
+  auto tutorial = TutorialGun();
+  return tutorial ? tutorial : gun;
 }
 
 std::shared_ptr<UpgradeWeaponRecord> HSystem::GunForMission(std::int32_t indexEquip) {

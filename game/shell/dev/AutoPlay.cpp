@@ -20,6 +20,8 @@
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/BackKey.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/tutorial/INode.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/UiZombie3D.h"
 #include "game/shell/screens/HMessageBox.h"
 
@@ -94,6 +96,21 @@ bool TapShowcase(HSystem& sys) {
     hm::LogInfo("autoplay: the zombie showcase continued");
     screen->OnBtnOKClick();
   }
+  return true;
+}
+
+// As a new player would: the first story's active touch step gets its control tapped. Waits,
+// scene and battle steps end by themselves. True when it tapped (or waits for the map to take taps).
+bool TapTutorialStep() {
+  const TutorialManager* tutorial = TutorialManager::instance;
+  INodeUIInteractive* node = tutorial ? dynamic_cast<INodeUIInteractive*>(tutorial->GetCurNodeActive()) : nullptr;
+  if (!node || !node->sceneObject()->activeInHierarchy()) return false;
+  if (ControlMap2D::Existing() && !ControlMap2D::ClickAllowed()) return true;
+  hm::SceneObject* control = node->sceneObject();
+  hm::LogInfo("autoplay: tutorial step " + node->controlId + " tapped");
+  hm::UICamera::SetHoveredObject(control);
+  hm::SendMessage(control, "OnClick");
+  hm::UICamera::SetHoveredObject(nullptr);
   return true;
 }
 
@@ -244,8 +261,13 @@ void AutoPlay::UpdateAutoProcessMission() {
     CheckNewAction();
     return;
   }
+  const GameState state = sys->gameCurState();
+  if ((state == GameState::GAME_STATE_MAP || state == GameState::GAME_STATE_ACTION_PHRASE) && TapTutorialStep()) {
+    CheckNewAction();
+    return;
+  }
   LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
-  switch (sys->gameCurState()) {
+  switch (state) {
     case GameState::GAME_STATE_CHECK_SAVEGAME:
       // The title: Play once the logos are done and its menu shows.
       if (!sys->isGameLogoShowing && sys->goSuperMenu && sys->goSuperMenu->activeInHierarchy()) sys->SuperMenuPlay();

@@ -149,7 +149,7 @@ TEST_F(TutorialNodesTest, WaitsEventsAndSwitchesEndTheirSteps) {
   EXPECT_EQ(Steps()[0], 2);
 
   harness.Step();
-  auto* region = Node<INodeOnAction>(0, "BtnRegion1");
+  auto* region = Node<INodeOnAction>(0, "BtnPlay");
   region->_actionType = INodeOnAction::WIN_GAME;
   harness.Step(3);
   T::OnShowRegion.Invoke();
@@ -160,7 +160,7 @@ TEST_F(TutorialNodesTest, WaitsEventsAndSwitchesEndTheirSteps) {
   harness.Step();
   hm::SceneObject* shown = harness.Create("Shown");
   shown->SetActive(false);
-  auto* swap = Node<INodeShowHideObj>(0, "ONCLICK_MAIN_MISSION");
+  auto* swap = Node<INodeShowHideObj>(0, "ACTION_WAIT_FOR_WIN_GAME");
   swap->lsObjShow = {shown};
   harness.Step(3);
   EXPECT_TRUE(shown->activeSelf());

@@ -1,5 +1,6 @@
 # Runs the launcher on a fresh data folder and checks that the log holds the lines of
-# EXPECT_IN_ORDER (separated by ";") in that order.
+# EXPECT_IN_ORDER (separated by ";") in that order. With THEN_IN_ORDER it runs again on the same
+# folder and checks those lines, and that none of THEN_REJECT shows.
 separate_arguments(ARGS UNIX_COMMAND "${ARGS}")
 file(REMOVE_RECURSE ${DATA})
 execute_process(COMMAND ${APP} ${ARGS} --data ${DATA} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
@@ -15,3 +16,29 @@ foreach(line ${EXPECT_IN_ORDER})
   endif()
   math(EXPR from "${from} + ${at}")
 endforeach()
+
+function(expect_in_order all lines)
+  set(from 0)
+  foreach(line ${lines})
+    string(SUBSTRING "${all}" ${from} -1 rest)
+    string(FIND "${rest}" "${line}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the second run's log lacks '${line}' after the lines before it")
+    endif()
+    math(EXPR from "${from} + ${at}")
+  endforeach()
+endfunction()
+
+if(DEFINED THEN_IN_ORDER)
+  execute_process(COMMAND ${APP} ${ARGS} --data ${DATA} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
+                  TIMEOUT 120)
+  set(again "${out}${err}")
+  message("---- second run ----\n${again}")
+  expect_in_order("${again}" "${THEN_IN_ORDER}")
+  foreach(line ${THEN_REJECT})
+    string(FIND "${again}" "${line}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "the second run's log holds '${line}'")
+    endif()
+  endforeach()
+endif()
