@@ -13,6 +13,10 @@ GOLD = [0.98, 0.82, 0.35, 1]
 PALE = [0.9, 0.87, 0.78, 1]
 
 
+
+# The mission line and the counters' captions type themselves in when the panel shows.
+TEXT_EFFECT = {"type": "TweenTextMatrix", "speed": 10, "numTextEff": 5}
+
 def rsprite(name, w, h, depth, **extra):
     return sprite(name, w, h, depth, atlas=RESULT, **extra)
 
@@ -101,7 +105,7 @@ def result_screen():
     main = "goMain"
     m = lambda *parts: "/".join((main,) + parts)
     counter = lambda name, x, caption: node(name + "Group", (x, 95), children=[
-        node("Caption", (0, 20), [label(caption, 200, 26, 22, 18, color=GOLD)]),
+        node("Caption", (0, 20), [label(caption, 200, 26, 22, 18, color=GOLD), TEXT_EFFECT]),
         node(name, (0, -10), [label("0", 200, 36, 22, 30, color=PALE),
                               scale_tween(0.2, **{"from": [1.4, 1.4, 1]})])])
     main_panel = node(main, (0, -20), children=panel(820, 560, 20) + [
@@ -120,7 +124,7 @@ def result_screen():
             # Glowing embers with star-shaped sparks among them.
             burst("Burst", [1, 0.85, 0.4, 1], 40, 420, 34, [burst("Sparks", [1, 1, 1, 1], 24, 260, 26)],
                   material="Effects/Glow")]),
-        node("lbMission", (0, 180), [label("Mission 1", 400, 34, 22, 26, color=PALE)]),
+        node("lbMission", (0, 180), [label("Mission 1", 400, 34, 22, 26, color=PALE), TEXT_EFFECT]),
         node("Counters", (0, 0), children=[counter("lbZBKill", -240, "Zombies killed"),
                                            counter("lbHS", 0, "Head shots"),
                                            counter("lbCKB", 240, "Combo kills")]),

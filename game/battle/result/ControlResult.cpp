@@ -656,6 +656,7 @@ void ControlResult::ShowPanel(bool win) {
   if (!face) return;
   face->ShowMain(lbtitle, lbMission, win);
   face->SetCounters(zombieKilled + bonusZombieKilledByMod, headShots + bonusHeadShotsByMod, comboKillBonus);
+  face->PlayTextEffects();
 }
 
 void ControlResult::DoubleRewardClick() {

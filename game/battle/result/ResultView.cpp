@@ -24,6 +24,7 @@
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/shell/HSystem.h"
+#include "game/tutorial/TweenTextMatrix.h"
 
 namespace VIrizuzu {
 
@@ -216,10 +217,18 @@ void ResultView::SetCounters(int32_t kills, int32_t headShots, int32_t combos) {
   }
 }
 
+void ResultView::PlayTextEffects() {
+  hm::SceneObject* panel = goMain.Get();
+  if (!panel) return;
+  for (TweenTextMatrix* effect : panel->GetComponentsInChildren<TweenTextMatrix>()) effect->PlayEffText(false);
+}
+
 void ResultView::ShowHighScore(int32_t score) {
   if (hm::UILabel* caption = lbZBKillTitle.Get()) {
     caption->SetText("HIGH SCORE");
     caption->SetColor({0.5f, 1.0f, 0.5f, 1.0f});
+    // A caption already typing the kills' title types the new one instead.
+    if (TweenTextMatrix* effect = caption->sceneObject()->GetComponent<TweenTextMatrix>()) effect->PlayEffText(false);
   }
   hm::UILabel* kills = lbZBKill.Get();
   if (!kills) return;

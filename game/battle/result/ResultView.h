@@ -81,6 +81,8 @@ class ResultView : public hm::Component {
   void ShowMain(const std::string& title, const std::string& mission, bool win);
   // The counters count up one after another.
   void SetCounters(int32_t kills, int32_t headShots, int32_t combos);
+  // The text effect of the panel's typed labels (the mission line, the counters' captions).
+  void PlayTextEffects();
   // The AR layout: the kill counter is the high score, green, counting the AR score.
   void ShowHighScore(int32_t score);
   struct CrossbowRow {

@@ -18,6 +18,8 @@
 #include "game/battle/result/ResultView.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/trials/TargetObject.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TweenTextMatrix.h"
 #include "engine/core/Transform.h"
 #include "engine/core/SceneObject.h"
 
@@ -413,10 +415,31 @@ TEST(EndlessResult, AnARBattleShowsItsScoreAsTheHighScore) {
   ResultView* view = result.view.Get();
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(view->lbZBKillTitle && view->lbZBKill);
+  // The caption types itself in on the wall clock; its end is what a player reads.
+  if (auto* typing = view->lbZBKillTitle->sceneObject()->GetComponent<TweenTextMatrix>()) typing->CompleteEff();
   EXPECT_EQ(view->lbZBKillTitle->text(), "HIGH SCORE");
   EXPECT_EQ(view->lbZBKill->text(), "7") << "the AR score, not the kills";
   EXPECT_EQ(b.sys().missiontype, MissionType::Normal);
   ARScoreUI::Instance = nullptr;
+  ControlResult::ResetScore();
+}
+
+// The mission line and the counters' captions type themselves in when the panel shows.
+TEST(EndlessResult, TheMissionLineAndCaptionsPlayTheirTextEffect) {
+  RegisterBattleComponents();
+  TutorialManager::Register();  // the text effect's component
+  Battle b;
+  ControlResult& result = b.EndAndSettle(true);
+  b.harness.Step(120);
+  ResultView* view = result.view.Get();
+  ASSERT_NE(view, nullptr);
+  const auto effects = view->goMain->GetComponentsInChildren<TweenTextMatrix>();
+  ASSERT_EQ(effects.size(), 4u);
+  TweenTextMatrix* mission = view->lbMission->sceneObject()->GetComponent<TweenTextMatrix>();
+  ASSERT_NE(mission, nullptr);
+  EXPECT_EQ(mission->saveText, result.lbMission) << "it plays the line it shows";
+  mission->CompleteEff();
+  EXPECT_EQ(view->lbMission->text(), result.lbMission) << "and ends on it";
   ControlResult::ResetScore();
 }
 
