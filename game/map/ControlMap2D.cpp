@@ -21,6 +21,7 @@
 #include "game/battle/result/ControlResult.h"
 #include "game/config/ConfigBattle.h"
 #include "game/config/MetaTables.h"
+#include "game/daily/DailyBonusGui.h"
 #include "game/framework/HDefine.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
@@ -195,6 +196,7 @@ void ControlMap2D::FirstDisplay() {
   sys->isFirstTimeWorldMap = false;
   CountDailyPlay();
   firstDisplayDone_ = true;
+  DailyBonusGuiController::QueueAuto();
   hm::LogInfo("world map: first display of the run");
 }
 
