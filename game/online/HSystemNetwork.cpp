@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/net/NetSystem.h"
 #include "engine/net/WebRequest.h"
+#include "game/daily/StartupRequests.h"
 #include "game/events/EventStatics.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/online/HClient.h"
@@ -58,6 +59,10 @@ void HSystem::MakeOnlineComponents() {
   if (!client) {
     client = object->GetComponent<DataNetworkTransfer::HClient>();
     if (!client) client = object->AddComponent<DataNetworkTransfer::HClient>();
+  }
+  if (!shellOnline) {
+    StartupRequests* startup = object->GetComponent<StartupRequests>();
+    shellOnline = &(startup ? startup : object->AddComponent<StartupRequests>())->seam();
   }
 }
 

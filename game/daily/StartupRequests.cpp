@@ -1,0 +1,293 @@
+#include "game/daily/StartupRequests.h"
+
+#include <cctype>
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/net/NetSystem.h"
+#include "engine/net/WebRequest.h"
+#include "game/daily/DailyBonusGui.h"
+#include "game/events/EventStatics.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/online/FBDecode.h"
+#include "game/online/FBEncode.h"
+#include "game/online/HMCmd.h"
+#include "game/online/HMKeys.h"
+#include "game/online/HttpClient.h"
+#include "game/online/NetworkInfos.h"
+#include "game/shell/HSystem.h"
+
+namespace VIrizuzu {
+namespace {
+
+using DataNetworkTransfer::HttpClient;
+
+// Reads a run of digits at `pos`; none when there is none or it is longer than `maxDigits`.
+std::optional<int> Number(std::string_view text, std::size_t& pos, std::size_t maxDigits) {
+  const std::size_t start = pos;
+  while (pos < text.size() && pos - start < maxDigits + 1 && std::isdigit(static_cast<unsigned char>(text[pos]))) ++pos;
+  if (pos == start || pos - start > maxDigits) return std::nullopt;
+  int value = 0;
+  std::from_chars(text.data() + start, text.data() + pos, value);
+  return value;
+}
+
+bool Skip(std::string_view text, std::size_t& pos, char c) {
+  if (pos >= text.size() || text[pos] != c) return false;
+  ++pos;
+  return true;
+}
+
+struct Parts {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
+// "2026-12-30 08:15:00" or "2026-12-30T08:15:00", a fraction and a "Z" allowed after the seconds.
+std::optional<Parts> Iso(std::string_view t) {
+  std::size_t p = 0;
+  Parts d;
+  const auto y = Number(t, p, 4);
+  if (!y || !Skip(t, p, '-')) return std::nullopt;
+  const auto mo = Number(t, p, 2);
+  if (!mo || !Skip(t, p, '-')) return std::nullopt;
+  const auto da = Number(t, p, 2);
+  if (!da || !(Skip(t, p, ' ') || Skip(t, p, 'T'))) return std::nullopt;
+  const auto h = Number(t, p, 2);
+  if (!h || !Skip(t, p, ':')) return std::nullopt;
+  const auto mi = Number(t, p, 2);
+  if (!mi || !Skip(t, p, ':')) return std::nullopt;
+  const auto s = Number(t, p, 2);
+  if (!s) return std::nullopt;
+  if (Skip(t, p, '.') && !Number(t, p, 7)) return std::nullopt;
+  Skip(t, p, 'Z');
+  if (p != t.size()) return std::nullopt;
+  d = {*y, *mo, *da, *h, *mi, *s};
+  return d;
+}
+
+// "12/30/2026 8:15:00 AM" (month first, hours 1 to 12).
+std::optional<Parts> UsForm(std::string_view t) {
+  std::size_t p = 0;
+  const auto mo = Number(t, p, 2);
+  if (!mo || !Skip(t, p, '/')) return std::nullopt;
+  const auto da = Number(t, p, 2);
+  if (!da || !Skip(t, p, '/')) return std::nullopt;
+  const auto y = Number(t, p, 4);
+  if (!y || !Skip(t, p, ' ')) return std::nullopt;
+  const auto h = Number(t, p, 2);
+  if (!h || !Skip(t, p, ':')) return std::nullopt;
+  const auto mi = Number(t, p, 2);
+  if (!mi || !Skip(t, p, ':')) return std::nullopt;
+  const auto s = Number(t, p, 2);
+  if (!s || !Skip(t, p, ' ')) return std::nullopt;
+  const std::string_view half = t.substr(p);
+  if ((half != "AM" && half != "PM") || *h < 1 || *h > 12) return std::nullopt;
+  const int hour = *h % 12 + (half == "PM" ? 12 : 0);
+  return Parts{*y, *mo, *da, hour, *mi, *s};
+}
+
+std::string_view Trim(std::string_view t) {
+  while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.remove_prefix(1);
+  while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.remove_suffix(1);
+  return t;
+}
+
+// The service's key sits in its address ("...?key=<key>&..."); an address without one asks nothing.
+bool HasPlainKey(const std::string& address) {
+  const auto at = address.find("key=");
+  if (at == std::string::npos) return false;
+  const auto end = address.find('&', at);
+  const std::string key = address.substr(at + 4, end == std::string::npos ? std::string::npos : end - at - 4);
+  if (key.empty() || key.size() > 64) return false;
+  for (const char c : key) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> StartupRequests::ParseServerDate(std::string_view text) {
+  text = Trim(text);
+  if (text.empty() || text.size() > 40) return std::nullopt;
+  auto parts = Iso(text);
+  if (!parts) parts = UsForm(text);
+  if (!parts) return std::nullopt;
+  return hm::DateToTicks(parts->year, parts->month, parts->day, parts->hour, parts->minute, parts->second);
+}
+
+bool StartupRequests::InitWithServerTime(std::string_view text) {
+  const auto ticks = ParseServerDate(text);
+  if (!ticks) {
+    hm::LogWarning("server date: not a date, ignored: '" + std::string(text.substr(0, 40)) + "'");
+    return false;
+  }
+  hm::LogInfo("GetTimeFromSV done " + std::string(Trim(text)));
+  return DailyBonusGuiController::InitWithServerTime(*ticks);
+}
+
+std::optional<std::string> StartupRequests::LoadVersion(std::string_view fileName) {
+  const auto text = hm::Resources::LoadText("Utils/" + std::string(fileName));
+  if (!text) return std::nullopt;
+  const auto doc = nlohmann::json::parse(*text, nullptr, false);
+  if (!doc.is_object() || !doc.contains("dataVersion")) {
+    hm::LogError("Utils/" + std::string(fileName) + ": not an object with a dataVersion; no control bundle");
+    return std::nullopt;
+  }
+  std::string version = doc["dataVersion"].dump();
+  std::erase(version, '"');
+  // It becomes a path segment of the bundle's address.
+  for (const char c : version) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-') {
+      hm::LogError("Utils/" + std::string(fileName) + ": the data version is not a plain name; no control bundle");
+      return std::nullopt;
+    }
+  }
+  if (version.empty() || version.size() > 32) return std::nullopt;
+  return version;
+}
+
+void StartupRequests::InitSdks() {
+  if (started_) return;
+  started_ = true;
+  const auto version = LoadVersion("version");
+  if (!version) {
+    hm::LogInfo("start-up: no data version; built-in tables, no configuration request");
+    return;
+  }
+  dataControlVersion = *version;
+  StartRoutine(DownloadBinaryData());
+}
+
+hm::Routine StartupRequests::DownloadBinaryData() {
+  hm::NetSystem* net = hm::NetSystem::Current();
+  const std::string base = NetworkInfos::Instance().CdnServer();
+  std::shared_ptr<hm::AssetBundle> bundle;
+  if (!net || base.empty()) {
+    hm::LogInfo("start-up: no content server; built-in tables");
+  } else {
+    controlBundleUrl = "https://" + base + dataControlVersion + "/" + std::string(NetworkInfos::CDN_FILE_GAME_CONST) +
+                       ".hmobj?t=" + std::to_string(hm::Clock::LocalTicks());
+    hm::LogInfo("control bundle: " + controlBundleUrl);
+    bundleRequest_ = hm::WebRequest::Get(controlBundleUrl);
+    bundleRequest_->Send(*net);
+    float timer = 0;
+    while (!bundleRequest_->isDone()) {
+      if (timer > kBundleTimeout) {
+        timedOut = true;
+        break;
+      }
+      timer += hm::Time::deltaTime();
+      co_await hm::NextFrame{};
+    }
+    if (timedOut) {
+      bundleRequest_->Abort();
+    } else if (!bundleRequest_->succeeded()) {
+      hm::LogWarning("control bundle: " + bundleRequest_->error());
+    } else if (bundleRequest_->bytes().size() > kMaxBundleBytes) {
+      hm::LogError("control bundle: " + std::to_string(bundleRequest_->bytes().size()) + " bytes, over the limit");
+    } else {
+      bundle = hm::AssetBundle::OpenBytes(bundleRequest_->bytes(), std::string(NetworkInfos::CDN_FILE_GAME_CONST));
+    }
+    bundleRequest_.reset();
+  }
+  UseControlBundle(std::move(bundle));
+  bundleStepDone = true;
+  AskServerAtBeginning();
+}
+
+void StartupRequests::UseControlBundle(std::shared_ptr<hm::AssetBundle> bundle) {
+  HSystem* sys = HSystem::instance();
+  if (!bundle || !sys) {
+    if (sys) sys->binaryController.reset();
+    hm::LogInfo("-----> Binary data control unavailable. Used data local instead! Istimeout? (" +
+                std::string(timedOut ? "True" : "False") + ")");
+    return;
+  }
+  sys->binaryController = std::move(bundle);
+  // The dropped tables are read again, the control bundle first.
+  ConfigManager& config = ConfigManager::instance();
+  config.UnLoad();
+  config.Init();
+  EventStatics::LoadConfig(sys->binaryController.get());
+  hm::LogInfo("## BINARY_DATA LOADED/DOWNLOADED!");
+}
+
+void StartupRequests::AskServerAtBeginning() {
+  askedServer = true;
+  HttpClient* link = HttpClient::Existing();
+  if (!link) {
+    OnServerConfig(HttpClient::kNoInternet, {});
+    return;
+  }
+  FBEncode request;
+  request.addInt(HMKeys::HM_PROTOCOL_KEY_REQUEST_SPECIAL_OFFER, 1);
+  hm::Ref<StartupRequests> self(this);
+  link->SendCmd(HMCmd::HM_CMD_CHECK_SERVER_CONFIG, request.toByteArray(),
+                [self](std::int32_t code, const std::vector<std::uint8_t>& reply) {
+                  if (self) self->OnServerConfig(code, reply);
+                });
+}
+
+void StartupRequests::OnServerConfig(std::int32_t code, const std::vector<std::uint8_t>& reply) {
+  if (code == HttpClient::kAnswered) {
+    FBDecode decoded;
+    if (!decoded.decode(reply)) {
+      hm::LogWarning("configuration reply: does not decode; ignored");
+      return;
+    }
+    const std::string date = decoded.getString(HMKeys::HM_RESP_KEY_SERVERTIME, "");
+    if (date.empty()) hm::LogInfo("configuration reply: no server date");
+    else InitWithServerTime(date);
+    return;
+  }
+  StartRoutine(GetDateTimeFrom3rdPartyWebService());
+}
+
+hm::Routine StartupRequests::GetDateTimeFrom3rdPartyWebService() {
+  const std::string& address = NetworkInfos::Instance().DATETIME_3RDPARTY_WEBSERVICE;
+  hm::NetSystem* net = hm::NetSystem::Current();
+  if (address.empty() || !HasPlainKey(address) || !net) {
+    hm::LogInfo("time-zone service: not set; no server date");
+    co_return;
+  }
+  askedTimeZone = true;
+  timeZoneRequest_ = hm::WebRequest::Get("https://" + address);
+  timeZoneRequest_->Send(*net);
+  float timer = 0;
+  while (!timeZoneRequest_->isDone()) {
+    if (timer > kTimeZoneTimeout) {
+      hm::LogWarning("time-zone service: no answer in time");
+      timeZoneRequest_->Abort();
+      timeZoneRequest_.reset();
+      co_return;
+    }
+    timer += hm::Time::deltaTime();
+    co_await hm::NextFrame{};
+  }
+  const auto request = std::move(timeZoneRequest_);
+  if (!request->succeeded() || request->bytes().size() > kMaxTimeZoneBytes) {
+    hm::LogWarning("time-zone service: failed (" + request->error() + ")");
+    co_return;
+  }
+  const auto doc = nlohmann::json::parse(request->text(), nullptr, false);
+  if (!doc.is_object() || !doc.contains("formatted") || !doc["formatted"].is_string()) {
+    hm::LogWarning("time-zone service: the reply has no formatted date; ignored");
+    co_return;
+  }
+  InitWithServerTime(doc["formatted"].get<std::string>());
+}
+
+void StartupRequests::OnDestroy() {
+  if (bundleRequest_) bundleRequest_->Abort();
+  if (timeZoneRequest_) timeZoneRequest_->Abort();
+  if (HSystem* sys = HSystem::Existing(); sys && sys->shellOnline == &seam_) sys->shellOnline = nullptr;
+}
+
+}  // namespace VIrizuzu

@@ -1,0 +1,76 @@
+#pragma once
+// The outside requests of the start-up: the control bundle from the content CDN (its tables and the
+// live event's definition then come first in the table look-up), then the configuration request to
+// the game server, and the time-zone service only when that request fails. The server date of
+// either reply wakes the login calendar. Lives on the system object and answers its online seam.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "game/shell/HSystemShellTypes.h"
+
+namespace hm {
+class AssetBundle;
+class WebRequest;
+}  // namespace hm
+
+namespace VIrizuzu {
+
+class StartupRequests : public hm::Component {
+ public:
+  static constexpr float kBundleTimeout = 7.0f;
+  static constexpr float kTimeZoneTimeout = 60.0f;
+  // A control bundle larger than this is refused.
+  static constexpr std::size_t kMaxBundleBytes = std::size_t{16} << 20;
+  static constexpr std::size_t kMaxTimeZoneBytes = 64u << 10;
+
+  std::string dataControlVersion;
+  std::string controlBundleUrl;  // the address of the last control bundle request
+  bool timedOut = false;
+  // The start-up road ran (version read, bundle step ended, configuration request sent).
+  bool bundleStepDone = false;
+  bool askedServer = false;
+  bool askedTimeZone = false;
+
+  // The logo sequence's online step, once a run.
+  void InitSdks();
+  // The data version of the built-in text asset "Utils/<fileName>" (its member "dataVersion" without
+  // double quotes); none when the asset is missing or is not such an object (logged).
+  static std::optional<std::string> LoadVersion(std::string_view fileName);
+  void AskServerAtBeginning();
+  // Parses a server date ("2026-12-30 08:15:00", ISO with "T", or "12/30/2026 8:15:00 AM") into
+  // platform ticks; none for anything else.
+  static std::optional<std::int64_t> ParseServerDate(std::string_view text);
+  // The server date into the calendar; false when the text is not a date (logged).
+  static bool InitWithServerTime(std::string_view text);
+
+  ShellOnlineSeam& seam() { return seam_; }
+  void OnDestroy() override;
+
+ private:
+  class Seam : public ShellOnlineSeam {
+   public:
+    explicit Seam(StartupRequests& owner) : owner_(owner) {}
+    void InitSdks() override { owner_.InitSdks(); }
+    bool isDefault() const override { return false; }
+
+   private:
+    StartupRequests& owner_;
+  };
+
+  hm::Routine DownloadBinaryData();
+  hm::Routine GetDateTimeFrom3rdPartyWebService();
+  void UseControlBundle(std::shared_ptr<hm::AssetBundle> bundle);
+  void OnServerConfig(std::int32_t code, const std::vector<std::uint8_t>& reply);
+
+  Seam seam_{*this};
+  bool started_ = false;
+  std::shared_ptr<hm::WebRequest> bundleRequest_;
+  std::shared_ptr<hm::WebRequest> timeZoneRequest_;
+};
+
+}  // namespace VIrizuzu
