@@ -13,7 +13,11 @@
 #include "engine/net/NetSystem.h"
 #include "engine/net/WebRequest.h"
 #include "game/daily/DailyBonusGui.h"
+#include "engine/core/SceneObject.h"
+#include "engine/prefs/Prefs.h"
 #include "game/events/EventStatics.h"
+#include "game/framework/build/BuildInfo.h"
+#include "game/framework/util/HUtilText.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/online/FBDecode.h"
 #include "game/online/FBEncode.h"
@@ -22,6 +26,7 @@
 #include "game/online/HttpClient.h"
 #include "game/online/NetworkInfos.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/HMessageBox.h"
 
 namespace VIrizuzu {
 namespace {
@@ -242,6 +247,7 @@ void StartupRequests::OnServerConfig(std::int32_t code, const std::vector<std::u
       hm::LogWarning("configuration reply: does not decode; ignored");
       return;
     }
+    ReadClientVersion(decoded);
     const std::string date = decoded.getString(HMKeys::HM_RESP_KEY_SERVERTIME, "");
     if (date.empty()) hm::LogInfo("configuration reply: no server date");
     else InitWithServerTime(date);
@@ -282,6 +288,107 @@ hm::Routine StartupRequests::GetDateTimeFrom3rdPartyWebService() {
     co_return;
   }
   InitWithServerTime(doc["formatted"].get<std::string>());
+}
+
+// ---- the update prompt ----
+
+StartupRequests* StartupRequests::Of(HSystem& sys) {
+  hm::SceneObject* object = sys.sceneObject();
+  StartupRequests* own = object->GetComponent<StartupRequests>();
+  return own ? own : object->AddComponent<StartupRequests>();
+}
+
+// The newest build the server announces (the desktop reads the first platform's keys).
+void StartupRequests::ReadClientVersion(const FBDecode& reply) {
+  if (!reply.containsKey(HMKeys::HM_RESP_KEY_ANDROID_CLIENTVERSION_CODE)) return;
+  const std::int64_t newest = reply.getLong(HMKeys::HM_RESP_KEY_ANDROID_CLIENTVERSION_CODE);
+  const std::int32_t action = reply.getInt(HMKeys::HM_RESP_KEY_ANDROID_CLIENTVERSION_ACTION, 0);
+  if (newest <= 0) return;
+  SaveLocalSignalRequestUpdateGame(newest, action);
+  if (newest > BuildInfo::BuildNumber) SetAndCheckUpdateNewVerion(action == 1);
+}
+
+void StartupRequests::SaveLocalSignalRequestUpdateGame(std::int64_t versionNewest, std::int32_t action) {
+  hm::Prefs::Current().SetString(kUpdateKey, std::to_string(versionNewest) + ";" + std::to_string(action));
+}
+
+void StartupRequests::IsUpdateVisible_OfflineChecking() {
+  hm::PrefsStore& prefs = hm::Prefs::Current();
+  if (!prefs.HasKey(kUpdateKey)) return;
+  const std::string value = prefs.GetString(kUpdateKey);
+  const auto split = value.find(';');
+  if (split == std::string::npos || value.find(';', split + 1) != std::string::npos) return;
+  std::int64_t newest = 0;
+  std::int32_t action = 0;
+  const std::string_view first(value.data(), split), second(value.data() + split + 1, value.size() - split - 1);
+  const auto a = std::from_chars(first.data(), first.data() + first.size(), newest);
+  const auto b = std::from_chars(second.data(), second.data() + second.size(), action);
+  if (a.ec != std::errc() || a.ptr != first.data() + first.size() || b.ec != std::errc() ||
+      b.ptr != second.data() + second.size()) {
+    hm::LogWarning(std::string(kUpdateKey) + ": not two numbers, ignored: '" + value.substr(0, 40) + "'");
+    return;
+  }
+  if (BuildInfo::BuildNumber < newest) SetAndCheckUpdateNewVerion(action == 1);
+  else prefs.DeleteKey(kUpdateKey);
+}
+
+namespace {
+bool PromptPlace() {
+  const HSystem* sys = HSystem::Existing();
+  if (!sys) return false;
+  const GameState state = sys->gameCurState();
+  return state == GameState::GAME_STATE_SPLASH || state == GameState::GAME_STATE_CHECK_SAVEGAME ||
+         state == GameState::GAME_STATE_MAP;
+}
+}  // namespace
+
+void StartupRequests::SetAndCheckUpdateNewVerion(bool isforceupdate) {
+  if (PromptPlace()) ShowPopupUpdateGame(isforceupdate);
+  else StartRoutine(CheckShowUpdateNewVersion(isforceupdate));
+}
+
+hm::Routine StartupRequests::CheckShowUpdateNewVersion(bool isforceupdate) {
+  while (!PromptPlace()) co_await hm::WaitSeconds{kPromptWaitStep};
+  ShowPopupUpdateGame(isforceupdate);
+}
+
+void StartupRequests::ShowPopupUpdateGame(bool isforceupdate) {
+  if (IsPopupRemindUpdateGameShowing) return;
+  HMessageBox* box = HMessageBox::instance();
+  if (!box) {
+    hm::LogWarning("update prompt: no message box");
+    return;
+  }
+  IsPopupRemindUpdateGameShowing = true;
+  const auto store = [] {
+    if (HSystem* sys = HSystem::Existing()) sys->OpenStoreToRate();  // the store page of the game
+  };
+  if (isforceupdate) {
+    // The forced form stays open: the game waits for the new build.
+    box->Show(HMessageType::OKBtnOnly, HUtil::GetString(5178), HUtil::GetString(5099), store, nullptr);
+  } else {
+    box->Show(HMessageType::Question, HUtil::GetString(5178), HUtil::GetString(5519),
+              [store] {
+                if (HMessageBox* b = HMessageBox::instance()) b->Hide();
+                store();
+              },
+              [] {
+                if (HMessageBox* b = HMessageBox::instance()) b->Hide();
+              });
+  }
+}
+
+// ---- the local new day ----
+
+bool StartupRequests::IsNewDayLocal(std::int64_t lastTicks, std::int64_t nowTicks) {
+  const hm::DateParts last = hm::TicksToDate(lastTicks), now = hm::TicksToDate(nowTicks);
+  return !(last.year >= now.year && last.month >= now.month && last.day >= now.day);
+}
+
+void StartupRequests::CheckNewDayLocal() {
+  HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  if (IsNewDayLocal(sys->userData.lastLocalTimePlaying, hm::Clock::LocalTicks())) sys->userData.skipEventPopupToday = false;
 }
 
 void StartupRequests::OnDestroy() {

@@ -18,7 +18,11 @@ class AssetBundle;
 class WebRequest;
 }  // namespace hm
 
+class FBDecode;
+
 namespace VIrizuzu {
+
+class HSystem;
 
 class StartupRequests : public hm::Component {
  public:
@@ -48,6 +52,26 @@ class StartupRequests : public hm::Component {
   // The server date into the calendar; false when the text is not a date (logged).
   static bool InitWithServerTime(std::string_view text);
 
+  // ---- the update prompt ----
+  static constexpr const char* kUpdateKey = "requpdate";
+  static constexpr float kPromptWaitStep = 0.2f;
+  // The prompt was shown in this run.
+  bool IsPopupRemindUpdateGameShowing = false;
+  // Reads the stored update signal at start: a newer build known asks for the update, an older or
+  // equal one drops the key. A malformed value is logged and left.
+  void IsUpdateVisible_OfflineChecking();
+  static void SaveLocalSignalRequestUpdateGame(std::int64_t versionNewest, std::int32_t action);
+  // Shows the prompt now on the splash, the save check or the world map, else once the game is there.
+  void SetAndCheckUpdateNewVerion(bool isforceupdate);
+  void ShowPopupUpdateGame(bool isforceupdate);
+
+  // A new local day since the last play clears the event popup's skip for today.
+  static bool IsNewDayLocal(std::int64_t lastTicks, std::int64_t nowTicks);
+  static void CheckNewDayLocal();
+
+  // The system object's own, made on first use.
+  static StartupRequests* Of(HSystem& sys);
+
   ShellOnlineSeam& seam() { return seam_; }
   void OnDestroy() override;
 
@@ -63,6 +87,8 @@ class StartupRequests : public hm::Component {
   };
 
   hm::Routine DownloadBinaryData();
+  hm::Routine CheckShowUpdateNewVersion(bool isforceupdate);
+  void ReadClientVersion(const FBDecode& reply);
   hm::Routine GetDateTimeFrom3rdPartyWebService();
   void UseControlBundle(std::shared_ptr<hm::AssetBundle> bundle);
   void OnServerConfig(std::int32_t code, const std::vector<std::uint8_t>& reply);

@@ -22,6 +22,7 @@
 #include "game/config/ConfigBattle.h"
 #include "game/config/MetaTables.h"
 #include "game/daily/DailyBonusGui.h"
+#include "game/daily/StartupRequests.h"
 #include "game/framework/HDefine.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
@@ -162,6 +163,7 @@ void ControlMap2D::Show() {
   HSystem* sys = HSystem::Existing();
   if (!sys) return;
   sys->SetSubMapState(SubMapState::MAP_STATE_NONE);
+  StartupRequests::CheckNewDayLocal();
   SetShown(sceneObject(), true);
   HoldByScreenManager();
   if (BattleEntry* entry = BattleEntry::Existing()) entry->trains().CheckRefreshMissionByNewDay();

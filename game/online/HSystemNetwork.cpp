@@ -60,10 +60,7 @@ void HSystem::MakeOnlineComponents() {
     client = object->GetComponent<DataNetworkTransfer::HClient>();
     if (!client) client = object->AddComponent<DataNetworkTransfer::HClient>();
   }
-  if (!shellOnline) {
-    StartupRequests* startup = object->GetComponent<StartupRequests>();
-    shellOnline = &(startup ? startup : object->AddComponent<StartupRequests>())->seam();
-  }
+  if (!shellOnline) shellOnline = &StartupRequests::Of(*this)->seam();
 }
 
 void HSystem::CheckInternetConnection() {
