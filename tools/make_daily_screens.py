@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the login calendar's template (content/Prefab/UI/DailyBonus/DailyBonusGui.json): seven day
-cells in a row, the large detail cell of today's reward and the action button (CLAIM or OK).
+cells in a row, the large detail cell of today's reward and the action button (CLAIM or OK); and the
+daily pack's claim dialog (DialogDailyPack.json).
 
 Run from tools/. Rerunning gives the same files. Frames come from the shell atlas (Atlas/Shell);
 reward icons are set at run time from the result and battle-entry atlases.
@@ -55,5 +56,23 @@ def daily_bonus_gui():
                          node("Days", (0, 0), children=cells), info, claim]}
 
 
+def dialog_daily_pack():
+    """The daily pack's claim: the received line, the day, the reward's icon and amount, Accept."""
+    backdrop = node("backdrop", components=[sprite("button-black", 2400, 1400, 0, color=[0, 0, 0, 0.6]),
+                                            {"type": "UIBoxCollider", "size": [2400, 1400, 0]}])
+    refs = {"lbReceived": "Received", "lbDayItem": "Day", "lbAmount": "Amount", "icon": "Icon"}
+    component = {"type": "DialogDailyPack", **{k: ref(v) for k, v in sorted(refs.items())}}
+    accept = node("BtnAccept", (0, -150), [sprite("button-green", 220, 60, 13)] + region_click("BtnAcceptClick", 220, 60),
+                  [node("Label", (0, 0), [label("ACCEPT", 200, 44, 14, 26)])])
+    return {"name": "DialogDailyPack", "layer": UI_LAYER, "active": False,
+            "components": [{"type": "UIPanel", "depth": 310}, component],
+            "children": [backdrop, node("Frame", (0, 0), children=frame(560, 420, depth=10)),
+                         node("Received", (0, 150), [label("", 500, 44, 14, 28)]),
+                         node("Day", (0, 95), [label("", 400, 40, 14, 24)]),
+                         node("Icon", (0, 10), [sprite("Icon_Gold0", 96, 96, 13)]),
+                         node("Amount", (0, -70), [label("", 300, 44, 14, 30)]), accept]}
+
+
 if __name__ == "__main__":
     write("Prefab/UI/DailyBonus/DailyBonusGui.json", daily_bonus_gui())
+    write("Prefab/UI/DailyBonus/DialogDailyPack.json", dialog_daily_pack())

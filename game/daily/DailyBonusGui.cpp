@@ -1,4 +1,5 @@
 #include "game/daily/DailyBonusGui.h"
+#include "game/daily/DialogDailyPack.h"
 
 #include <nlohmann/json.hpp>
 
@@ -420,6 +421,7 @@ bool DailyBonusGuiController::QueueAuto(float delay) {
 }
 
 void RegisterDailyBonus() {
+  RegisterDialogDailyPack();
   hm::ComponentRegistry::Register<ItemDailyBonus>("ItemDailyBonus");
   hm::ComponentRegistry::Register<DailyBonusGui>("DailyBonusGui");
   hm::ComponentRegistry::Register<DailyBonusGuiController>(kControllerName);

@@ -367,7 +367,7 @@ void StartupRequests::ShowPopupUpdateGame(bool isforceupdate) {
     // The forced form stays open: the game waits for the new build.
     box->Show(HMessageType::OKBtnOnly, HUtil::GetString(5178), HUtil::GetString(5099), store, nullptr);
   } else {
-    box->Show(HMessageType::Question, HUtil::GetString(5178), HUtil::GetString(5519),
+    box->Show(HMessageType::Question, HUtil::GetString(5178), HUtil::GetString(kTextUpdateOptional),
               [store] {
                 if (HMessageBox* b = HMessageBox::instance()) b->Hide();
                 store();

@@ -22,6 +22,7 @@
 #include "game/config/ConfigBattle.h"
 #include "game/config/MetaTables.h"
 #include "game/daily/DailyBonusGui.h"
+#include "game/daily/DialogDailyPack.h"
 #include "game/daily/StartupRequests.h"
 #include "game/framework/HDefine.h"
 #include "game/framework/registry/ConfigManager.h"
@@ -177,6 +178,7 @@ void ControlMap2D::Show() {
   if (!ShellServices::Current().IsTutorialPlay()) {
     if (BattleEntry* entry = BattleEntry::Existing()) entry->trains().CheckCreateMissionByTime();
     sys->CheckNotificationReward();
+    DialogDailyPackController::QueueDue();
     for (auto& entry : sys->userData.abTestingInfo) {
       if (entry.second.empty()) entry.second = "no_ab_test";
     }
