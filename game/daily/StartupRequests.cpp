@@ -13,6 +13,7 @@
 #include "engine/net/NetSystem.h"
 #include "engine/net/WebRequest.h"
 #include "game/daily/DailyBonusGui.h"
+#include "game/daily/StartupTexts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/Prefs.h"
 #include "game/events/EventStatics.h"
@@ -33,76 +34,6 @@ namespace {
 
 using DataNetworkTransfer::HttpClient;
 
-// Reads a run of digits at `pos`; none when there is none or it is longer than `maxDigits`.
-std::optional<int> Number(std::string_view text, std::size_t& pos, std::size_t maxDigits) {
-  const std::size_t start = pos;
-  while (pos < text.size() && pos - start < maxDigits + 1 && std::isdigit(static_cast<unsigned char>(text[pos]))) ++pos;
-  if (pos == start || pos - start > maxDigits) return std::nullopt;
-  int value = 0;
-  std::from_chars(text.data() + start, text.data() + pos, value);
-  return value;
-}
-
-bool Skip(std::string_view text, std::size_t& pos, char c) {
-  if (pos >= text.size() || text[pos] != c) return false;
-  ++pos;
-  return true;
-}
-
-struct Parts {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-};
-
-// "2026-12-30 08:15:00" or "2026-12-30T08:15:00", a fraction and a "Z" allowed after the seconds.
-std::optional<Parts> Iso(std::string_view t) {
-  std::size_t p = 0;
-  Parts d;
-  const auto y = Number(t, p, 4);
-  if (!y || !Skip(t, p, '-')) return std::nullopt;
-  const auto mo = Number(t, p, 2);
-  if (!mo || !Skip(t, p, '-')) return std::nullopt;
-  const auto da = Number(t, p, 2);
-  if (!da || !(Skip(t, p, ' ') || Skip(t, p, 'T'))) return std::nullopt;
-  const auto h = Number(t, p, 2);
-  if (!h || !Skip(t, p, ':')) return std::nullopt;
-  const auto mi = Number(t, p, 2);
-  if (!mi || !Skip(t, p, ':')) return std::nullopt;
-  const auto s = Number(t, p, 2);
-  if (!s) return std::nullopt;
-  if (Skip(t, p, '.') && !Number(t, p, 7)) return std::nullopt;
-  Skip(t, p, 'Z');
-  if (p != t.size()) return std::nullopt;
-  d = {*y, *mo, *da, *h, *mi, *s};
-  return d;
-}
-
-// "12/30/2026 8:15:00 AM" (month first, hours 1 to 12).
-std::optional<Parts> UsForm(std::string_view t) {
-  std::size_t p = 0;
-  const auto mo = Number(t, p, 2);
-  if (!mo || !Skip(t, p, '/')) return std::nullopt;
-  const auto da = Number(t, p, 2);
-  if (!da || !Skip(t, p, '/')) return std::nullopt;
-  const auto y = Number(t, p, 4);
-  if (!y || !Skip(t, p, ' ')) return std::nullopt;
-  const auto h = Number(t, p, 2);
-  if (!h || !Skip(t, p, ':')) return std::nullopt;
-  const auto mi = Number(t, p, 2);
-  if (!mi || !Skip(t, p, ':')) return std::nullopt;
-  const auto s = Number(t, p, 2);
-  if (!s || !Skip(t, p, ' ')) return std::nullopt;
-  const std::string_view half = t.substr(p);
-  if ((half != "AM" && half != "PM") || *h < 1 || *h > 12) return std::nullopt;
-  const int hour = *h % 12 + (half == "PM" ? 12 : 0);
-  return Parts{*y, *mo, *da, hour, *mi, *s};
-}
-
-std::string_view Trim(std::string_view t) {
-  while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.remove_prefix(1);
-  while (!t.empty() && std::isspace(static_cast<unsigned char>(t.back()))) t.remove_suffix(1);
-  return t;
-}
-
 // The service's key sits in its address ("...?key=<key>&..."); an address without one asks nothing.
 bool HasPlainKey(const std::string& address) {
   const auto at = address.find("key=");
@@ -119,12 +50,7 @@ bool HasPlainKey(const std::string& address) {
 }  // namespace
 
 std::optional<std::int64_t> StartupRequests::ParseServerDate(std::string_view text) {
-  text = Trim(text);
-  if (text.empty() || text.size() > 40) return std::nullopt;
-  auto parts = Iso(text);
-  if (!parts) parts = UsForm(text);
-  if (!parts) return std::nullopt;
-  return hm::DateToTicks(parts->year, parts->month, parts->day, parts->hour, parts->minute, parts->second);
+  return StartupTexts::ParseServerDate(text);
 }
 
 bool StartupRequests::InitWithServerTime(std::string_view text) {
@@ -133,7 +59,7 @@ bool StartupRequests::InitWithServerTime(std::string_view text) {
     hm::LogWarning("server date: not a date, ignored: '" + std::string(text.substr(0, 40)) + "'");
     return false;
   }
-  hm::LogInfo("GetTimeFromSV done " + std::string(Trim(text)));
+  hm::LogInfo("GetTimeFromSV done " + std::string(text.substr(0, 40)));
   return DailyBonusGuiController::InitWithServerTime(*ticks);
 }
 
@@ -205,6 +131,40 @@ hm::Routine StartupRequests::DownloadBinaryData() {
   UseControlBundle(std::move(bundle));
   bundleStepDone = true;
   AskServerAtBeginning();
+  if (net && !base.empty()) StartRoutine(DownloadLogConfigController("https://" + base + "dnaController.hmctrl"));
+}
+
+hm::Routine StartupRequests::DownloadLogConfigController(std::string url) {
+  hm::NetSystem* net = hm::NetSystem::Current();
+  if (!net) co_return;
+  trackingRequest_ = hm::WebRequest::Get(std::move(url));
+  trackingRequest_->Send(*net);
+  while (!trackingRequest_->isDone() && !trackingRequest_->isAborted()) co_await hm::NextFrame{};
+  const auto request = std::move(trackingRequest_);
+  if (request->succeeded() && request->bytes().size() <= kMaxTrackingBytes) {
+    if (const auto parsed = StartupTexts::ParseTrackingSwitch(request->text())) {
+      if (parsed->countries) dnaTrackingCountries = *parsed->countries;
+      if (parsed->enable) enableDNALogTrackingCtrl = true;
+    } else {
+      hm::LogWarning("tracking switch: not \"<countries>;<switch>\", ignored");
+    }
+  }
+  isCompletedDownloadConfigCtrl = true;
+}
+
+// ---- the download view's texts ----
+
+void StartupRequests::LocalizeStaticText() {
+  staticLoadingCDNTextLocalize.clear();
+  for (const std::string_view tip : EventStatics::staticTextLoadings) {
+    staticLoadingCDNTextLocalize.push_back(HUtil::GetString(tip, true));
+  }
+  if (HSystem* sys = HSystem::Existing()) sys->downloadExtraDataLabel = HUtil::GetString("Downloading extra data", true);
+}
+
+std::string StartupRequests::GetDescriptionDownloadFake(float seconds) const {
+  if (staticLoadingCDNTextLocalize.empty()) return {};
+  return staticLoadingCDNTextLocalize[StartupTexts::LoadingTipIndex(seconds, staticLoadingCDNTextLocalize.size())];
 }
 
 void StartupRequests::UseControlBundle(std::shared_ptr<hm::AssetBundle> bundle) {
@@ -316,18 +276,13 @@ void StartupRequests::IsUpdateVisible_OfflineChecking() {
   hm::PrefsStore& prefs = hm::Prefs::Current();
   if (!prefs.HasKey(kUpdateKey)) return;
   const std::string value = prefs.GetString(kUpdateKey);
-  const auto split = value.find(';');
-  if (split == std::string::npos || value.find(';', split + 1) != std::string::npos) return;
-  std::int64_t newest = 0;
-  std::int32_t action = 0;
-  const std::string_view first(value.data(), split), second(value.data() + split + 1, value.size() - split - 1);
-  const auto a = std::from_chars(first.data(), first.data() + first.size(), newest);
-  const auto b = std::from_chars(second.data(), second.data() + second.size(), action);
-  if (a.ec != std::errc() || a.ptr != first.data() + first.size() || b.ec != std::errc() ||
-      b.ptr != second.data() + second.size()) {
-    hm::LogWarning(std::string(kUpdateKey) + ": not two numbers, ignored: '" + value.substr(0, 40) + "'");
+  const auto signal = StartupTexts::ParseUpdateSignal(value);
+  if (!signal) {
+    hm::LogWarning(std::string(kUpdateKey) + ": not two numbers joined by ';', ignored: '" + value.substr(0, 40) + "'");
     return;
   }
+  const std::int64_t newest = signal->newest;
+  const std::int32_t action = signal->action;
   if (BuildInfo::BuildNumber < newest) SetAndCheckUpdateNewVerion(action == 1);
   else prefs.DeleteKey(kUpdateKey);
 }
@@ -394,6 +349,7 @@ void StartupRequests::CheckNewDayLocal() {
 void StartupRequests::OnDestroy() {
   if (bundleRequest_) bundleRequest_->Abort();
   if (timeZoneRequest_) timeZoneRequest_->Abort();
+  if (trackingRequest_) trackingRequest_->Abort();
   if (HSystem* sys = HSystem::Existing(); sys && sys->shellOnline == &seam_) sys->shellOnline = nullptr;
 }
 

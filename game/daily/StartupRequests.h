@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -73,6 +74,18 @@ class StartupRequests : public hm::Component {
   // The system object's own, made on first use.
   static StartupRequests* Of(HSystem& sys);
 
+  // ---- the tracking switch (read by no one yet; an analytics layer would) ----
+  static constexpr std::size_t kMaxTrackingBytes = 4096;
+  std::vector<std::string> dnaTrackingCountries;
+  bool enableDNALogTrackingCtrl = false;
+  bool isCompletedDownloadConfigCtrl = false;
+
+  // ---- the download view's texts ----
+  std::vector<std::string> staticLoadingCDNTextLocalize;
+  void LocalizeStaticText();
+  // The tip at `seconds` since the download view started; empty before LocalizeStaticText.
+  std::string GetDescriptionDownloadFake(float seconds) const;
+
   ShellOnlineSeam& seam() { return seam_; }
   void OnDestroy() override;
 
@@ -81,6 +94,7 @@ class StartupRequests : public hm::Component {
    public:
     explicit Seam(StartupRequests& owner) : owner_(owner) {}
     void InitSdks() override { owner_.InitSdks(); }
+    void StartEventDownload() override { owner_.LocalizeStaticText(); }
     bool isDefault() const override { return false; }
 
    private:
@@ -89,6 +103,7 @@ class StartupRequests : public hm::Component {
 
   hm::Routine DownloadBinaryData();
   hm::Routine CheckShowUpdateNewVersion(bool isforceupdate);
+  hm::Routine DownloadLogConfigController(std::string url);
   void ReadClientVersion(const FBDecode& reply);
   hm::Routine GetDateTimeFrom3rdPartyWebService();
   void UseControlBundle(std::shared_ptr<hm::AssetBundle> bundle);
@@ -98,6 +113,7 @@ class StartupRequests : public hm::Component {
   bool started_ = false;
   std::shared_ptr<hm::WebRequest> bundleRequest_;
   std::shared_ptr<hm::WebRequest> timeZoneRequest_;
+  std::shared_ptr<hm::WebRequest> trackingRequest_;
 };
 
 }  // namespace VIrizuzu
