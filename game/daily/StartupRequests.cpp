@@ -28,6 +28,7 @@
 #include "game/online/NetworkInfos.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/shell/screens/PopupController.h"
 
 namespace VIrizuzu {
 namespace {
@@ -150,6 +151,42 @@ hm::Routine StartupRequests::DownloadLogConfigController(std::string url) {
     }
   }
   isCompletedDownloadConfigCtrl = true;
+}
+
+// ---- the restart prompt ----
+
+bool StartupRequests::OpenPopupAskRestartGameWhenCompleteLoadBundle(float delay) {
+  if (restartPromptQueued_) return false;
+  restartPromptQueued_ = true;
+  StartRoutine(AskRestart(delay));
+  return true;
+}
+
+hm::Routine StartupRequests::AskRestart(float delay) {
+  co_await hm::WaitSeconds{delay};
+  // Asked once, after the map has loaded: never queued again while it waits.
+  for (;;) {
+    const HSystem* sys = HSystem::Existing();
+    if (!sys || sys->gameCurState() != GameState::GAME_STATE_LOADING_MAP) break;
+    co_await hm::WaitSeconds{1.0f};
+  }
+  PopupController* queue = PopupController::Instance();
+  if (!queue) co_return;
+  queue->Push(
+      [](const PopupController::Params&) {
+        HMessageBox* box = HMessageBox::instance();
+        if (!box) {
+          if (PopupController* q = PopupController::Instance()) q->Pop();
+          return;
+        }
+        box->Show(HMessageType::OKBtnOnly, HUtil::GetString(5178), HUtil::GetString(kTextRestart),
+                  [] {
+                    if (HSystem* s = HSystem::Existing()) s->DoPreApplicationQuit();
+                  },
+                  nullptr);
+      },
+      PopupController::POPUP_NAME::RESTART_WHEN_COMPLETE_CDN, PopupController::POPUP_TYPE::MESSAGEBOX,
+      PopupController::DISPLAY_TYPE::ANYWHERE);
 }
 
 // ---- the download view's texts ----

@@ -74,6 +74,12 @@ class StartupRequests : public hm::Component {
   // The system object's own, made on first use.
   static StartupRequests* Of(HSystem& sys);
 
+  // ---- the restart prompt ----
+  static constexpr std::int32_t kTextRestart = 25003;
+  // After `delay` seconds, and once no map is loading, queues the restart question once (OK saves
+  // and quits); false when a prompt is already on its way.
+  bool OpenPopupAskRestartGameWhenCompleteLoadBundle(float delay);
+
   // ---- the tracking switch (read by no one yet; an analytics layer would) ----
   static constexpr std::size_t kMaxTrackingBytes = 4096;
   std::vector<std::string> dnaTrackingCountries;
@@ -104,6 +110,8 @@ class StartupRequests : public hm::Component {
   hm::Routine DownloadBinaryData();
   hm::Routine CheckShowUpdateNewVersion(bool isforceupdate);
   hm::Routine DownloadLogConfigController(std::string url);
+  hm::Routine AskRestart(float delay);
+  bool restartPromptQueued_ = false;
   void ReadClientVersion(const FBDecode& reply);
   hm::Routine GetDateTimeFrom3rdPartyWebService();
   void UseControlBundle(std::shared_ptr<hm::AssetBundle> bundle);

@@ -9,6 +9,7 @@
 #include "game/shell/ShellComponents.h"
 #include "game/shell/screens/FeedbackScreens.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/shell/screens/PopupController.h"
 #include "support/SourceContent.h"
 #include "tests/game/profile/ProfileFixture.h"
 #include "tests/game/shell/ScreenFixture.h"
@@ -73,6 +74,22 @@ TEST_F(UpdatePromptTest, ThePromptWaitsForItsPlaceAndShowsOnceARun) {
   box->Hide();
   startup->ShowPopupUpdateGame(false);
   EXPECT_FALSE(box->isMessageBoxShowing);
+}
+
+TEST_F(UpdatePromptTest, TheRestartQuestionWaitsForTheMapAndIsQueuedOnce) {
+  auto* queue = harness.Create("PopupController")->AddComponent<PopupController>();
+  State(GameState::GAME_STATE_LOADING_MAP);
+  EXPECT_TRUE(startup->OpenPopupAskRestartGameWhenCompleteLoadBundle(0.5f));
+  EXPECT_FALSE(startup->OpenPopupAskRestartGameWhenCompleteLoadBundle(0.5f));
+  harness.Step(40, 0.1f);
+  EXPECT_EQ(queue->GetTotalPopup(), 0);
+  State(GameState::GAME_STATE_MAP);
+  harness.Step(40, 0.1f);
+  // Once queued and then shown, it is not queued again.
+  const bool queued = queue->HavePopup(PopupController::DISPLAY_TYPE::ANYWHERE, PopupController::POPUP_NAME::RESTART_WHEN_COMPLETE_CDN);
+  const bool current = queue->CurPopup && queue->CurPopup->PopupName == PopupController::POPUP_NAME::RESTART_WHEN_COMPLETE_CDN;
+  EXPECT_TRUE(queued || current);
+  EXPECT_LE(queue->GetTotalPopup(), 1);
 }
 
 TEST(LocalNewDay, ComparesEachPartOnItsOwn) {
