@@ -21,6 +21,9 @@
 #include "game/battle/result/ControlResult.h"
 #include "game/config/ConfigBattle.h"
 #include "game/config/MetaTables.h"
+#include "game/daily/DailyBonusGui.h"
+#include "game/daily/DialogDailyPack.h"
+#include "game/daily/StartupRequests.h"
 #include "game/framework/HDefine.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
@@ -161,6 +164,7 @@ void ControlMap2D::Show() {
   HSystem* sys = HSystem::Existing();
   if (!sys) return;
   sys->SetSubMapState(SubMapState::MAP_STATE_NONE);
+  StartupRequests::CheckNewDayLocal();
   SetShown(sceneObject(), true);
   HoldByScreenManager();
   if (BattleEntry* entry = BattleEntry::Existing()) entry->trains().CheckRefreshMissionByNewDay();
@@ -174,6 +178,7 @@ void ControlMap2D::Show() {
   if (!ShellServices::Current().IsTutorialPlay()) {
     if (BattleEntry* entry = BattleEntry::Existing()) entry->trains().CheckCreateMissionByTime();
     sys->CheckNotificationReward();
+    DialogDailyPackController::QueueDue();
     for (auto& entry : sys->userData.abTestingInfo) {
       if (entry.second.empty()) entry.second = "no_ab_test";
     }
@@ -195,6 +200,7 @@ void ControlMap2D::FirstDisplay() {
   sys->isFirstTimeWorldMap = false;
   CountDailyPlay();
   firstDisplayDone_ = true;
+  DailyBonusGuiController::QueueAuto();
   hm::LogInfo("world map: first display of the run");
 }
 

@@ -23,6 +23,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/entry/BattleRequireWarning.h"
 #include "game/config/ConfigRegion.h"
+#include "game/daily/DailyBonusGui.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/map/MapIcon.h"
@@ -219,6 +220,7 @@ void RegionMap::OnEnable() {
 void RegionMap::Hide() {
   if (HSystem* sys = Sys()) sys->SetSubMapState(saveSubState);
   RegionMapNeighbours::Current().CheckShowingDailyRewardAuto();
+  DailyBonusGuiController::QueueAuto(1.0f);
   if (GuiManager* gui = GuiManager::instance()) gui->HideHide(sceneObject());
   else sceneObject()->SetActive(false);
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/net/NetSystem.h"
 #include "engine/net/WebRequest.h"
+#include "game/daily/StartupRequests.h"
 #include "game/events/EventStatics.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/online/HClient.h"
@@ -59,6 +60,7 @@ void HSystem::MakeOnlineComponents() {
     client = object->GetComponent<DataNetworkTransfer::HClient>();
     if (!client) client = object->AddComponent<DataNetworkTransfer::HClient>();
   }
+  if (!shellOnline) shellOnline = &StartupRequests::Of(*this)->seam();
 }
 
 void HSystem::CheckInternetConnection() {

@@ -15,6 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/gun/GunOverheat.h"
 #include "game/battle/hud/SoundManager.h"
+#include "game/daily/DailyBonusGui.h"
 #include "game/map/MapStartup.h"
 #include "game/shop/ShopStartup.h"
 #include "game/shell/FastLogin.h"
@@ -116,6 +117,7 @@ void RegisterShellComponents() {
   RegisterShopComponents();
   TutorialManager::Register();
   RegisterSmallPopups();
+  RegisterDailyBonus();
   RegisterFeedbackScreens();
   HNofitication::Register();
   CustomerSupport::Register();

@@ -15,6 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/config/TextsTables.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/daily/StartupRequests.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/TransitionManager.h"
@@ -88,7 +89,10 @@ void UILoadingController::UpdateManual() {
     SetText(caption, std::move(text));
     if (curStatus == ProgressableStatus::Finished) onManualDownloadFinish.Invoke();
   }
-  // Online: curLoadText shows GetDescriptionDownloadFake(seconds since timeToStartProcess).
+  if (HSystem* sys = HSystem::instance()) {
+    const std::string tip = StartupRequests::Of(*sys)->GetDescriptionDownloadFake(hm::Time::time() - timeToStartProcess);
+    if (!tip.empty()) SetText(curLoadText, tip);
+  }
 }
 
 void UILoadingController::OnDestroy() { progressableObject = nullptr; }

@@ -75,14 +75,15 @@ std::string GuiFeedBack::RawStrToServerStr(std::string_view feedback, std::strin
   const HSystem* sys = HSystem::instance();
   const hm::SystemInfoValues& device = hm::SystemInfo::Current();
   const std::string address = CleanForSending(email);
+  // One line for the mail service: the text, then "#"-separated blocks of the player, the device,
+  // the id and the reply address.
   std::string body = CleanForSending(feedback);
-  body += "\nLevel: " + std::to_string(sys ? sys->userData.level : 0);
-  body += "\nGold: " + std::to_string(sys ? sys->userData.payMoney : 0);
-  body += "\nCash: " + std::to_string(sys ? sys->userData.gameMoney : 0);
-  body += "\nDevice: " + CleanForSending(device.deviceModel);
-  body += "\nMemory: " + std::to_string(device.systemMemoryMB);
-  body += "\nId: " + (sys ? sys->GetUserId() : std::string());
-  body += "\nEmail: " + (address.find('@') == std::string::npos ? std::string("na") : address);
+  body += "#Level: " + std::to_string(sys ? sys->userData.level : 0);
+  body += ";Golds: " + std::to_string(sys ? sys->userData.payMoney : 0);
+  body += ";Cashes: " + std::to_string(sys ? sys->userData.gameMoney : 0);
+  body += "#" + CleanForSending(device.deviceModel) + "; RAM:" + std::to_string(device.systemMemoryMB);
+  body += "#" + (sys ? sys->GetUserId() : std::string());
+  body += "#" + (address.find('@') == std::string::npos ? std::string("na") : address);
   return body;
 }
 

@@ -22,6 +22,7 @@
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/framework/DataPlayerDefault.h"
+#include "game/daily/StartupRequests.h"
 #include "game/framework/build/BuildInfo.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
@@ -128,7 +129,7 @@ void HSystem::InitSystem() {
   had_init_system = true;
   if (!runStartUp) return;
   ConfigManager::instance().Init();
-  // Online: the static build configuration and the offer packs come with the online services.
+  StartupRequests::Of(*this)->IsUpdateVisible_OfflineChecking();
   advertisingId.clear();  // the desktop has no advertising id
 }
 

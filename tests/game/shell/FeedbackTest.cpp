@@ -69,9 +69,8 @@ TEST_F(FeedbackTest, SendClosesAtOnceAnAddressWithoutAtIsNaAndSuccessIsQueued) {
   form->emailInput->SetText("nobody");
   form->OnBtnYes();
   ASSERT_EQ(mail.bodies.size(), 1u);
-  EXPECT_EQ(mail.bodies[0].rfind("Great game\n", 0), 0u);
-  EXPECT_NE(mail.bodies[0].find("\nEmail: na"), std::string::npos);
-  EXPECT_NE(mail.bodies[0].find("\nId: " + system->GetUserId()), std::string::npos);
+  EXPECT_EQ(mail.bodies[0].rfind("Great game#Level: ", 0), 0u);
+  EXPECT_NE(mail.bodies[0].find("#" + system->GetUserId() + "#na"), std::string::npos);
   EXPECT_FALSE(form->_BaseDialog->activeSelf()) << "the form does not wait for the reply";
   mail.reply(901);
   EXPECT_FALSE(queue->HavePopup(PopupController::DISPLAY_TYPE::WORLDMAP, PopupController::POPUP_NAME::UPLOADSUCCESS));
@@ -80,7 +79,7 @@ TEST_F(FeedbackTest, SendClosesAtOnceAnAddressWithoutAtIsNaAndSuccessIsQueued) {
 
   form->emailInput->SetText("me@example.org");
   form->OnBtnYes();
-  EXPECT_NE(mail.bodies[1].find("\nEmail: me@example.org"), std::string::npos);
+  EXPECT_NE(mail.bodies[1].find("#me@example.org"), std::string::npos);
 }
 
 TEST_F(FeedbackTest, QualityOkWithoutAChangeReturnsToTheBattleWithOneLeavesForTheMap) {

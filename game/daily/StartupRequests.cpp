@@ -1,0 +1,393 @@
+#include "game/daily/StartupRequests.h"
+
+#include <cctype>
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/net/NetSystem.h"
+#include "engine/net/WebRequest.h"
+#include "game/daily/DailyBonusGui.h"
+#include "game/daily/StartupTexts.h"
+#include "engine/core/SceneObject.h"
+#include "engine/prefs/Prefs.h"
+#include "game/events/EventStatics.h"
+#include "game/framework/build/BuildInfo.h"
+#include "game/framework/util/HUtilText.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/online/FBDecode.h"
+#include "game/online/FBEncode.h"
+#include "game/online/HMCmd.h"
+#include "game/online/HMKeys.h"
+#include "game/online/HttpClient.h"
+#include "game/online/NetworkInfos.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/screens/HMessageBox.h"
+#include "game/shell/screens/PopupController.h"
+
+namespace VIrizuzu {
+namespace {
+
+using DataNetworkTransfer::HttpClient;
+
+// The service's key sits in its address ("...?key=<key>&..."); an address without one asks nothing.
+bool HasPlainKey(const std::string& address) {
+  const auto at = address.find("key=");
+  if (at == std::string::npos) return false;
+  const auto end = address.find('&', at);
+  const std::string key = address.substr(at + 4, end == std::string::npos ? std::string::npos : end - at - 4);
+  if (key.empty() || key.size() > 64) return false;
+  for (const char c : key) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> StartupRequests::ParseServerDate(std::string_view text) {
+  return StartupTexts::ParseServerDate(text);
+}
+
+bool StartupRequests::InitWithServerTime(std::string_view text) {
+  const auto ticks = ParseServerDate(text);
+  if (!ticks) {
+    hm::LogWarning("server date: not a date, ignored: '" + std::string(text.substr(0, 40)) + "'");
+    return false;
+  }
+  hm::LogInfo("GetTimeFromSV done " + std::string(text.substr(0, 40)));
+  return DailyBonusGuiController::InitWithServerTime(*ticks);
+}
+
+std::optional<std::string> StartupRequests::LoadVersion(std::string_view fileName) {
+  const auto text = hm::Resources::LoadText("Utils/" + std::string(fileName));
+  if (!text) return std::nullopt;
+  const auto doc = nlohmann::json::parse(*text, nullptr, false);
+  if (!doc.is_object() || !doc.contains("dataVersion")) {
+    hm::LogError("Utils/" + std::string(fileName) + ": not an object with a dataVersion; no control bundle");
+    return std::nullopt;
+  }
+  std::string version = doc["dataVersion"].dump();
+  std::erase(version, '"');
+  // It becomes a path segment of the bundle's address.
+  for (const char c : version) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-') {
+      hm::LogError("Utils/" + std::string(fileName) + ": the data version is not a plain name; no control bundle");
+      return std::nullopt;
+    }
+  }
+  if (version.empty() || version.size() > 32) return std::nullopt;
+  return version;
+}
+
+void StartupRequests::InitSdks() {
+  if (started_) return;
+  started_ = true;
+  const auto version = LoadVersion("version");
+  if (!version) {
+    hm::LogInfo("start-up: no data version; built-in tables, no configuration request");
+    return;
+  }
+  dataControlVersion = *version;
+  StartRoutine(DownloadBinaryData());
+}
+
+hm::Routine StartupRequests::DownloadBinaryData() {
+  hm::NetSystem* net = hm::NetSystem::Current();
+  const std::string base = NetworkInfos::Instance().CdnServer();
+  std::shared_ptr<hm::AssetBundle> bundle;
+  if (!net || base.empty()) {
+    hm::LogInfo("start-up: no content server; built-in tables");
+  } else {
+    controlBundleUrl = "https://" + base + dataControlVersion + "/" + std::string(NetworkInfos::CDN_FILE_GAME_CONST) +
+                       ".hmobj?t=" + std::to_string(hm::Clock::LocalTicks());
+    hm::LogInfo("control bundle: " + controlBundleUrl);
+    bundleRequest_ = hm::WebRequest::Get(controlBundleUrl);
+    bundleRequest_->Send(*net);
+    float timer = 0;
+    while (!bundleRequest_->isDone()) {
+      if (timer > kBundleTimeout) {
+        timedOut = true;
+        break;
+      }
+      timer += hm::Time::deltaTime();
+      co_await hm::NextFrame{};
+    }
+    if (timedOut) {
+      bundleRequest_->Abort();
+    } else if (!bundleRequest_->succeeded()) {
+      hm::LogWarning("control bundle: " + bundleRequest_->error());
+    } else if (bundleRequest_->bytes().size() > kMaxBundleBytes) {
+      hm::LogError("control bundle: " + std::to_string(bundleRequest_->bytes().size()) + " bytes, over the limit");
+    } else {
+      bundle = hm::AssetBundle::OpenBytes(bundleRequest_->bytes(), std::string(NetworkInfos::CDN_FILE_GAME_CONST));
+    }
+    bundleRequest_.reset();
+  }
+  UseControlBundle(std::move(bundle));
+  bundleStepDone = true;
+  AskServerAtBeginning();
+  if (net && !base.empty()) StartRoutine(DownloadLogConfigController("https://" + base + "dnaController.hmctrl"));
+}
+
+hm::Routine StartupRequests::DownloadLogConfigController(std::string url) {
+  hm::NetSystem* net = hm::NetSystem::Current();
+  if (!net) co_return;
+  trackingRequest_ = hm::WebRequest::Get(std::move(url));
+  trackingRequest_->Send(*net);
+  while (!trackingRequest_->isDone() && !trackingRequest_->isAborted()) co_await hm::NextFrame{};
+  const auto request = std::move(trackingRequest_);
+  if (request->succeeded() && request->bytes().size() <= kMaxTrackingBytes) {
+    if (const auto parsed = StartupTexts::ParseTrackingSwitch(request->text())) {
+      if (parsed->countries) dnaTrackingCountries = *parsed->countries;
+      if (parsed->enable) enableDNALogTrackingCtrl = true;
+    } else {
+      hm::LogWarning("tracking switch: not \"<countries>;<switch>\", ignored");
+    }
+  }
+  isCompletedDownloadConfigCtrl = true;
+}
+
+// ---- the restart prompt ----
+
+bool StartupRequests::OpenPopupAskRestartGameWhenCompleteLoadBundle(float delay) {
+  if (restartPromptQueued_) return false;
+  restartPromptQueued_ = true;
+  StartRoutine(AskRestart(delay));
+  return true;
+}
+
+hm::Routine StartupRequests::AskRestart(float delay) {
+  co_await hm::WaitSeconds{delay};
+  // Asked once, after the map has loaded: never queued again while it waits.
+  for (;;) {
+    const HSystem* sys = HSystem::Existing();
+    if (!sys || sys->gameCurState() != GameState::GAME_STATE_LOADING_MAP) break;
+    co_await hm::WaitSeconds{1.0f};
+  }
+  PopupController* queue = PopupController::Instance();
+  if (!queue) co_return;
+  queue->Push(
+      [](const PopupController::Params&) {
+        HMessageBox* box = HMessageBox::instance();
+        if (!box) {
+          if (PopupController* q = PopupController::Instance()) q->Pop();
+          return;
+        }
+        box->Show(HMessageType::OKBtnOnly, HUtil::GetString(5178), HUtil::GetString(kTextRestart),
+                  [] {
+                    if (HSystem* s = HSystem::Existing()) s->DoPreApplicationQuit();
+                  },
+                  nullptr);
+      },
+      PopupController::POPUP_NAME::RESTART_WHEN_COMPLETE_CDN, PopupController::POPUP_TYPE::MESSAGEBOX,
+      PopupController::DISPLAY_TYPE::ANYWHERE);
+}
+
+// ---- the download view's texts ----
+
+void StartupRequests::LocalizeStaticText() {
+  staticLoadingCDNTextLocalize.clear();
+  for (const std::string_view tip : EventStatics::staticTextLoadings) {
+    staticLoadingCDNTextLocalize.push_back(HUtil::GetString(tip, true));
+  }
+  if (HSystem* sys = HSystem::Existing()) sys->downloadExtraDataLabel = HUtil::GetString("Downloading extra data", true);
+}
+
+std::string StartupRequests::GetDescriptionDownloadFake(float seconds) const {
+  if (staticLoadingCDNTextLocalize.empty()) return {};
+  return staticLoadingCDNTextLocalize[StartupTexts::LoadingTipIndex(seconds, staticLoadingCDNTextLocalize.size())];
+}
+
+void StartupRequests::UseControlBundle(std::shared_ptr<hm::AssetBundle> bundle) {
+  HSystem* sys = HSystem::instance();
+  if (!bundle || !sys) {
+    if (sys) sys->binaryController.reset();
+    hm::LogInfo("-----> Binary data control unavailable. Used data local instead! Istimeout? (" +
+                std::string(timedOut ? "True" : "False") + ")");
+    return;
+  }
+  sys->binaryController = std::move(bundle);
+  // The dropped tables are read again, the control bundle first.
+  ConfigManager& config = ConfigManager::instance();
+  config.UnLoad();
+  config.Init();
+  EventStatics::LoadConfig(sys->binaryController.get());
+  hm::LogInfo("## BINARY_DATA LOADED/DOWNLOADED!");
+}
+
+void StartupRequests::AskServerAtBeginning() {
+  askedServer = true;
+  HttpClient* link = HttpClient::Existing();
+  if (!link) {
+    OnServerConfig(HttpClient::kNoInternet, {});
+    return;
+  }
+  FBEncode request;
+  request.addInt(HMKeys::HM_PROTOCOL_KEY_REQUEST_SPECIAL_OFFER, 1);
+  hm::Ref<StartupRequests> self(this);
+  link->SendCmd(HMCmd::HM_CMD_CHECK_SERVER_CONFIG, request.toByteArray(),
+                [self](std::int32_t code, const std::vector<std::uint8_t>& reply) {
+                  if (self) self->OnServerConfig(code, reply);
+                });
+}
+
+void StartupRequests::OnServerConfig(std::int32_t code, const std::vector<std::uint8_t>& reply) {
+  if (code == HttpClient::kAnswered) {
+    FBDecode decoded;
+    if (!decoded.decode(reply)) {
+      hm::LogWarning("configuration reply: does not decode; ignored");
+      return;
+    }
+    ReadClientVersion(decoded);
+    const std::string date = decoded.getString(HMKeys::HM_RESP_KEY_SERVERTIME, "");
+    if (date.empty()) hm::LogInfo("configuration reply: no server date");
+    else InitWithServerTime(date);
+    return;
+  }
+  StartRoutine(GetDateTimeFrom3rdPartyWebService());
+}
+
+hm::Routine StartupRequests::GetDateTimeFrom3rdPartyWebService() {
+  const std::string& address = NetworkInfos::Instance().DATETIME_3RDPARTY_WEBSERVICE;
+  hm::NetSystem* net = hm::NetSystem::Current();
+  if (address.empty() || !HasPlainKey(address) || !net) {
+    hm::LogInfo("time-zone service: not set; no server date");
+    co_return;
+  }
+  askedTimeZone = true;
+  timeZoneRequest_ = hm::WebRequest::Get("https://" + address);
+  timeZoneRequest_->Send(*net);
+  float timer = 0;
+  while (!timeZoneRequest_->isDone()) {
+    if (timer > kTimeZoneTimeout) {
+      hm::LogWarning("time-zone service: no answer in time");
+      timeZoneRequest_->Abort();
+      timeZoneRequest_.reset();
+      co_return;
+    }
+    timer += hm::Time::deltaTime();
+    co_await hm::NextFrame{};
+  }
+  const auto request = std::move(timeZoneRequest_);
+  if (!request->succeeded() || request->bytes().size() > kMaxTimeZoneBytes) {
+    hm::LogWarning("time-zone service: failed (" + request->error() + ")");
+    co_return;
+  }
+  const auto doc = nlohmann::json::parse(request->text(), nullptr, false);
+  if (!doc.is_object() || !doc.contains("formatted") || !doc["formatted"].is_string()) {
+    hm::LogWarning("time-zone service: the reply has no formatted date; ignored");
+    co_return;
+  }
+  InitWithServerTime(doc["formatted"].get<std::string>());
+}
+
+// ---- the update prompt ----
+
+StartupRequests* StartupRequests::Of(HSystem& sys) {
+  hm::SceneObject* object = sys.sceneObject();
+  StartupRequests* own = object->GetComponent<StartupRequests>();
+  return own ? own : object->AddComponent<StartupRequests>();
+}
+
+// The newest build the server announces (the desktop reads the first platform's keys).
+void StartupRequests::ReadClientVersion(const FBDecode& reply) {
+  if (!reply.containsKey(HMKeys::HM_RESP_KEY_ANDROID_CLIENTVERSION_CODE)) return;
+  const std::int64_t newest = reply.getLong(HMKeys::HM_RESP_KEY_ANDROID_CLIENTVERSION_CODE);
+  const std::int32_t action = reply.getInt(HMKeys::HM_RESP_KEY_ANDROID_CLIENTVERSION_ACTION, 0);
+  if (newest <= 0) return;
+  SaveLocalSignalRequestUpdateGame(newest, action);
+  if (newest > BuildInfo::BuildNumber) SetAndCheckUpdateNewVerion(action == 1);
+}
+
+void StartupRequests::SaveLocalSignalRequestUpdateGame(std::int64_t versionNewest, std::int32_t action) {
+  hm::Prefs::Current().SetString(kUpdateKey, std::to_string(versionNewest) + ";" + std::to_string(action));
+}
+
+void StartupRequests::IsUpdateVisible_OfflineChecking() {
+  hm::PrefsStore& prefs = hm::Prefs::Current();
+  if (!prefs.HasKey(kUpdateKey)) return;
+  const std::string value = prefs.GetString(kUpdateKey);
+  const auto signal = StartupTexts::ParseUpdateSignal(value);
+  if (!signal) {
+    hm::LogWarning(std::string(kUpdateKey) + ": not two numbers joined by ';', ignored: '" + value.substr(0, 40) + "'");
+    return;
+  }
+  const std::int64_t newest = signal->newest;
+  const std::int32_t action = signal->action;
+  if (BuildInfo::BuildNumber < newest) SetAndCheckUpdateNewVerion(action == 1);
+  else prefs.DeleteKey(kUpdateKey);
+}
+
+namespace {
+bool PromptPlace() {
+  const HSystem* sys = HSystem::Existing();
+  if (!sys) return false;
+  const GameState state = sys->gameCurState();
+  return state == GameState::GAME_STATE_SPLASH || state == GameState::GAME_STATE_CHECK_SAVEGAME ||
+         state == GameState::GAME_STATE_MAP;
+}
+}  // namespace
+
+void StartupRequests::SetAndCheckUpdateNewVerion(bool isforceupdate) {
+  if (PromptPlace()) ShowPopupUpdateGame(isforceupdate);
+  else StartRoutine(CheckShowUpdateNewVersion(isforceupdate));
+}
+
+hm::Routine StartupRequests::CheckShowUpdateNewVersion(bool isforceupdate) {
+  while (!PromptPlace()) co_await hm::WaitSeconds{kPromptWaitStep};
+  ShowPopupUpdateGame(isforceupdate);
+}
+
+void StartupRequests::ShowPopupUpdateGame(bool isforceupdate) {
+  if (IsPopupRemindUpdateGameShowing) return;
+  HMessageBox* box = HMessageBox::instance();
+  if (!box) {
+    hm::LogWarning("update prompt: no message box");
+    return;
+  }
+  IsPopupRemindUpdateGameShowing = true;
+  const auto store = [] {
+    if (HSystem* sys = HSystem::Existing()) sys->OpenStoreToRate();  // the store page of the game
+  };
+  if (isforceupdate) {
+    // The forced form stays open: the game waits for the new build.
+    box->Show(HMessageType::OKBtnOnly, HUtil::GetString(5178), HUtil::GetString(5099), store, nullptr);
+  } else {
+    box->Show(HMessageType::Question, HUtil::GetString(5178), HUtil::GetString(kTextUpdateOptional),
+              [store] {
+                if (HMessageBox* b = HMessageBox::instance()) b->Hide();
+                store();
+              },
+              [] {
+                if (HMessageBox* b = HMessageBox::instance()) b->Hide();
+              });
+  }
+}
+
+// ---- the local new day ----
+
+bool StartupRequests::IsNewDayLocal(std::int64_t lastTicks, std::int64_t nowTicks) {
+  const hm::DateParts last = hm::TicksToDate(lastTicks), now = hm::TicksToDate(nowTicks);
+  return !(last.year >= now.year && last.month >= now.month && last.day >= now.day);
+}
+
+void StartupRequests::CheckNewDayLocal() {
+  HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  if (IsNewDayLocal(sys->userData.lastLocalTimePlaying, hm::Clock::LocalTicks())) sys->userData.skipEventPopupToday = false;
+}
+
+void StartupRequests::OnDestroy() {
+  if (bundleRequest_) bundleRequest_->Abort();
+  if (timeZoneRequest_) timeZoneRequest_->Abort();
+  if (trackingRequest_) trackingRequest_->Abort();
+  if (HSystem* sys = HSystem::Existing(); sys && sys->shellOnline == &seam_) sys->shellOnline = nullptr;
+}
+
+}  // namespace VIrizuzu

@@ -1,0 +1,238 @@
+// The start-up road: the control bundle within its 7 seconds of frame time (used, dropped, refused),
+// the configuration request sent after it in every outcome, the time-zone service only when that
+// request fails, nothing at all without the version asset, and the server date of either reply
+// reaching the login calendar.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Clock.h"
+#include "engine/net/NetSystem.h"
+#include "engine/net/WebRequest.h"
+#include "game/config/MetaTables.h"
+#include "game/daily/DailyBonusGui.h"
+#include "game/daily/StartupRequests.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/framework/util/HUtilTime.h"
+#include "game/online/FBEncode.h"
+#include "game/online/HMKeys.h"
+#include "game/online/HttpClient.h"
+#include "game/online/NetworkInfos.h"
+#include "game/shell/ShellComponents.h"
+#include "support/SourceContent.h"
+#include "support/TempDir.h"
+#include "tests/engine/assets/TestFiles.h"
+#include "tests/game/profile/ProfileFixture.h"
+#include "tests/game/shell/ScreenFixture.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+// Keeps every request until the test answers it.
+class HeldTransport : public hm::WebTransport {
+ public:
+  std::vector<std::shared_ptr<hm::WebRequest>> requests;
+  void Start(std::shared_ptr<hm::WebRequest> request, const hm::WebLimits&) override { requests.push_back(request); }
+  void Cancel(const hm::WebRequest&) override {}
+  void Poll() override {}
+  std::size_t InFlight() const override { return requests.size(); }
+
+  std::shared_ptr<hm::WebRequest> Find(const std::string& part) const {
+    for (const auto& r : requests) {
+      if (r->url().find(part) != std::string::npos && !r->isDone() && !r->isAborted()) return r;
+    }
+    return nullptr;
+  }
+  int Count(const std::string& part) const {
+    return static_cast<int>(std::count_if(requests.begin(), requests.end(),
+                                          [&](const auto& r) { return r->url().find(part) != std::string::npos; }));
+  }
+};
+
+std::vector<std::uint8_t> Bytes(const hm::Bytes& b) { return {b.begin(), b.end()}; }
+
+std::vector<std::uint8_t> ConfigReply(const std::string& date) {
+  FBEncode record;
+  record.addInt(0, 1);
+  if (!date.empty()) record.addString(HMKeys::HM_RESP_KEY_SERVERTIME, date);
+  return record.toByteArray();
+}
+
+std::int32_t DayOf(int year, int month, int day) {
+  return HUtil::GetNumberOfDayFromMilestoneFMaster(*hm::DateToTicks(year, month, day, 12));
+}
+
+class StartupRequestsTest : public ProfileFixture {
+ protected:
+  StartupRequestsTest() {
+    RegisterShellComponents();
+    gui = AddScreenManager(harness);
+    auto owned = std::make_unique<HeldTransport>();
+    transport = owned.get();
+    net = std::make_unique<hm::NetSystem>(std::move(owned));
+    harness.world().AddSystem(net.get());
+    infos.CDN_SERVER = "cdn.test/Static/";
+    infos.SERVER_LOGIC_DOMAIN_FINAL = "game.test";
+    infos.SERVER_LOGIC_PORT_FINAL = "8443";
+    infos.DATETIME_3RDPARTY_WEBSERVICE = "time.test/v2/get-time-zone?key=ABCDEF123456&format=json&by=zone&zone=Europe/London";
+    NetworkInfos::Install(&infos);
+    sys().CheckInternetConnection();  // makes the online components
+    sys().httpClient->hashKey = 77;
+    startup = sys().sceneObject()->GetComponent<StartupRequests>();
+    // The calendar table is read after the bundle step, from wherever the look-up finds it.
+    UseTable("configdailybonus", nullptr);
+  }
+  ~StartupRequestsTest() override {
+    for (auto* link : harness.FindAll<DataNetworkTransfer::HttpClient>(true)) link->OnDestroy();
+    if (startup) startup->OnDestroy();
+    harness.world().RemoveSystem(net.get());
+    NetworkInfos::Install(nullptr);
+    sys().binaryController.reset();
+  }
+
+  void Frames(int n, float dt = 0.1f) { harness.Step(n, dt); }
+  std::int32_t CalendarDay() { return DailyBonusGuiController::Kept()->dayGetRealTime; }
+  void AnswerServer(long status, std::vector<std::uint8_t> reply) {
+    auto r = transport->Find("game.test");
+    ASSERT_NE(r, nullptr) << "no configuration request";
+    r->Finish(status, std::move(reply), "");
+    Frames(1);
+  }
+
+  hm::test::SourceContent content;
+  GuiManager* gui = nullptr;
+  HeldTransport* transport = nullptr;
+  std::unique_ptr<hm::NetSystem> net;
+  NetworkInfos infos;
+  StartupRequests* startup = nullptr;
+};
+
+TEST_F(StartupRequestsTest, TheSeamIsTheStartupRoad) {
+  ASSERT_NE(startup, nullptr);
+  EXPECT_EQ(&sys().online(), &startup->seam());
+  EXPECT_FALSE(sys().online().isDefault());
+}
+
+TEST_F(StartupRequestsTest, ABundleIn69SecondsIsUsedAndItsTablesLeadTheLookup) {
+  sys().online().InitSdks();
+  const auto bundle = transport->Find("gameConst_v2.hmobj?t=");
+  ASSERT_NE(bundle, nullptr);
+  EXPECT_EQ(bundle->url().rfind("https://cdn.test/Static/1/gameConst_v2.hmobj?t=", 0), 0u) << bundle->url();
+  Frames(69);
+  EXPECT_EQ(transport->Count("game.test"), 0);  // the configuration request waits for the bundle
+  bundle->Finish(200, Bytes(hm::test::MakeZip({{"ConfigDailyBonus.txt", "day\ttype\ticon\tnum\n1\t1\tIcon_Gold1\t999\n"},
+                                               {"eventConfigs.json", "{}"}})), "");
+  Frames(1);
+  EXPECT_FALSE(startup->timedOut);
+  ASSERT_NE(sys().binaryController, nullptr);
+  EXPECT_EQ(ConfigManager::instance().configDailyBonus()->GetConfigByDay(1)->num, 999);
+  EXPECT_EQ(transport->Count("game.test"), 1);
+}
+
+TEST_F(StartupRequestsTest, ABundleLaterThan7SecondsIsDroppedAndTheServerIsAskedAnyway) {
+  sys().online().InitSdks();
+  const auto bundle = transport->Find("gameConst_v2");
+  ASSERT_NE(bundle, nullptr);
+  Frames(72);
+  EXPECT_TRUE(startup->timedOut);
+  bundle->Finish(200, Bytes(hm::test::MakeZip({{"ConfigDailyBonus.txt", "day\ttype\ticon\tnum\n1\t1\tx\t999\n"}})), "");
+  Frames(1);
+  EXPECT_EQ(sys().binaryController, nullptr);
+  EXPECT_NE(ConfigManager::instance().configDailyBonus()->GetConfigByDay(1)->num, 999);
+  EXPECT_EQ(transport->Count("game.test"), 1);
+}
+
+TEST_F(StartupRequestsTest, AReplyThatIsNoBundleLeavesTheBuiltInTables) {
+  sys().online().InitSdks();
+  transport->Find("gameConst_v2")->Finish(200, {'n', 'o', 't', ' ', 'z', 'i', 'p'}, "");
+  Frames(1);
+  EXPECT_EQ(sys().binaryController, nullptr);
+  EXPECT_EQ(transport->Count("game.test"), 1);
+}
+
+TEST_F(StartupRequestsTest, TheConfigurationReplysDateReachesTheCalendar) {
+  sys().online().InitSdks();
+  transport->Find("gameConst_v2")->Finish(404, {}, "");
+  Frames(1);
+  AnswerServer(200, ConfigReply("2026-12-30 08:15:00"));
+  EXPECT_EQ(CalendarDay(), DayOf(2026, 12, 30));
+  EXPECT_TRUE(DailyBonusGuiController::Kept()->isConnectingSV);
+  EXPECT_EQ(transport->Count("time.test"), 0);
+  // Only once a run.
+  sys().online().InitSdks();
+  EXPECT_EQ(transport->Count("gameConst_v2"), 1);
+}
+
+TEST_F(StartupRequestsTest, TheTimeZoneServiceStandsInOnlyForAFailedRequest) {
+  sys().online().InitSdks();
+  transport->Find("gameConst_v2")->Finish(404, {}, "");
+  Frames(1);
+  AnswerServer(500, {});
+  Frames(1);
+  const auto zone = transport->Find("time.test");
+  ASSERT_NE(zone, nullptr);
+  EXPECT_EQ(zone->url().rfind("https://time.test/v2/get-time-zone?key=ABCDEF123456", 0), 0u);
+  const std::string body = R"({"status":"OK","formatted":"2027-01-02 09:00:00"})";
+  zone->Finish(200, {body.begin(), body.end()}, "");
+  Frames(1);
+  EXPECT_EQ(CalendarDay(), DayOf(2027, 1, 2));
+}
+
+TEST_F(StartupRequestsTest, ARepliedRequestWithoutADateLeavesTheCalendarAsleep) {
+  sys().online().InitSdks();
+  transport->Find("gameConst_v2")->Finish(404, {}, "");
+  Frames(1);
+  AnswerServer(200, ConfigReply("not a date"));
+  EXPECT_FALSE(DailyBonusGuiController::Kept()->isConnectingSV);
+  EXPECT_EQ(transport->Count("time.test"), 0);
+}
+
+TEST_F(StartupRequestsTest, NoTimeZoneKeyNoRequest) {
+  infos.DATETIME_3RDPARTY_WEBSERVICE = "time.test/v2/get-time-zone?key=&format=json";
+  sys().online().InitSdks();
+  transport->Find("gameConst_v2")->Finish(404, {}, "");
+  Frames(1);
+  AnswerServer(500, {});
+  Frames(2);
+  EXPECT_EQ(transport->Count("time.test"), 0);
+}
+
+TEST_F(StartupRequestsTest, WithoutTheVersionAssetNothingIsAsked) {
+  hm::test::TempDir empty("no-version");
+  hm::Resources::SetContentRoot(empty.Path());
+  hm::Resources::UnloadAll();
+  sys().online().InitSdks();
+  Frames(80);
+  EXPECT_TRUE(transport->requests.empty());
+  EXPECT_FALSE(startup->askedServer);
+}
+
+TEST(ServerDate, ReadsTheServersFormsAndNothingElse) {
+  struct Case {
+    const char* text;
+    std::optional<std::int64_t> ticks;
+  };
+  const Case cases[] = {
+      {"2026-12-30 08:15:00", hm::DateToTicks(2026, 12, 30, 8, 15, 0)},
+      {" 2026-12-30T08:15:00.123Z\n", hm::DateToTicks(2026, 12, 30, 8, 15, 0)},
+      {"12/30/2026 8:15:00 PM", hm::DateToTicks(2026, 12, 30, 20, 15, 0)},
+      {"1/2/2027 12:00:00 AM", hm::DateToTicks(2027, 1, 2, 0, 0, 0)},
+      {"", std::nullopt},
+      {"2026-13-01 00:00:00", std::nullopt},
+      {"2026-02-30 00:00:00", std::nullopt},
+      {"2026-12-30", std::nullopt},
+      {"2026-12-30 08:15:00 junk", std::nullopt},
+      {"99999999999-01-01 00:00:00", std::nullopt},
+      {"13/30/2026 8:15:00 PM", std::nullopt},
+      {"12/30/2026 13:15:00 PM", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(StartupRequests::ParseServerDate(c.text), c.ticks);
+  }
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
