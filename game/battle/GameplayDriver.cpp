@@ -35,6 +35,8 @@
 #include "game/config/ConfigZombie.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilGame.h"
+#include "game/map/RegionManager.h"
+#include "game/pvp/WorldOpsManager.h"
 #include "game/battle/scene/SceneBattle.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/start/DeviceInfo.h"
@@ -251,7 +253,14 @@ float Gameplay::ZombieBiasHealth() const {
     const auto event = sys ? sys->lazyEventController().GetZombieBiasHealthBattleFrankenstein() : std::nullopt;
     return event ? static_cast<float>(*event) : bias;
   }
-  // The world ops' own bias comes with that feature.
+  if (missionType == MissionType::RegionMission) {
+    HSystem* sys = HSystem::instance();
+    if (sys && sys->regionManager().curRegion.curMissionType == RegionMissionType::WorldOps) {
+      // A season without a difficulty answers 0: the battle keeps its own bias then.
+      const float worldOps = sys->worldOpsManager().GetCurBiasHealth();
+      return worldOps > 0.0f ? worldOps : bias;
+    }
+  }
   return missionType == MissionType::Challenge ? bias + static_cast<float>(ChallengeBiasHealth) : bias;
 }
 

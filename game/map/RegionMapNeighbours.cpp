@@ -1,8 +1,13 @@
 #include "game/map/RegionMapNeighbours.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/net/Reachability.h"
 #include "game/map/RegionManager.h"
+#include "game/pvp/GlobalRewardPopup.h"
+#include "game/pvp/PvPManager.h"
+#include "game/pvp/PvPMatching.h"
+#include "game/pvp/WorldOpsManager.h"
 #include "game/shell/HSystem.h"
 #include "game/tutorial/INode.h"
 #include "game/tutorial/TutorialManager.h"
@@ -25,6 +30,33 @@ void RegionMapNeighbours::LogIfDefault() {
     hm::LogInfo("seam at its default: RegionMapNeighbours (region pop-ups and downloads, world ops, PvP "
         "and its matching, the special-operations and daily-mission intros, the drone slot)");
   }
+}
+
+ModeStatus RegionMapNeighbours::WorldOpsStatus() const {
+  return static_cast<ModeStatus>(WorldOpsManager::status);
+}
+
+ModeStatus RegionMapNeighbours::PvPStatus() const { return static_cast<ModeStatus>(PvPManager::status); }
+
+std::int64_t RegionMapNeighbours::WorldOpsRemainingSeconds() const { return WorldOpsManager::RemainingTimeInSeconds(); }
+
+std::int64_t RegionMapNeighbours::PvPRemainingSeconds() const { return PvPManager::RemainingTimeInSeconds(); }
+
+void RegionMapNeighbours::CheckWorldOpsRewards() {
+  if (RegionManager::IsWorldOpsUnlock()) GlobalRewardPopup::QueueIfDue(RegionMissionType::WorldOps);
+}
+
+void RegionMapNeighbours::CheckPvPRewards() {
+  if (RegionManager::IsPvPUnlock()) GlobalRewardPopup::QueueIfDue(RegionMissionType::PvP);
+}
+
+void RegionMapNeighbours::MatchingPlayer() {
+  HSystem* sys = HSystem::instance();
+  if (!sys) return;
+  hm::World* world = sys->world();
+  PVPMatchingPlayer* matching = world->FindObjectOfType<PVPMatchingPlayer>(true);
+  if (!matching) matching = world->CreateObject("PvPMatching")->AddComponent<PVPMatchingPlayer>();
+  matching->Init();
 }
 
 bool RegionMapNeighbours::IsUnlockMissionByRegion(std::int32_t mission, std::int32_t region) const {

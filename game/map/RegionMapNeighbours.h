@@ -1,9 +1,10 @@
 #pragma once
 // What the region map and its icons ask of their neighbours. The tutorial answers come from the
 // story runner; the NPC tutorials, the daily-mission intro, the region-map pop-ups and downloads,
-// world ops and PvP with their content download, the drone slot and the watch-video offer are not in
-// the build yet, and their defaults answer as if they were absent: no pop-up waits, the seasons are
-// offline, the PvP content is not there and its download never ends. Each subsystem installs its own.
+// the PvP content download, the drone slot and the watch-video offer are not in the build yet, and
+// their defaults answer as if they were absent: no pop-up waits, the PvP content is not there and
+// its download never ends. The seasons' status, reward popups and matching come from game/pvp.
+// Each subsystem installs its own.
 #include <cstdint>
 #include <string>
 
@@ -53,8 +54,9 @@ class RegionMapNeighbours {
   // --- pop-ups checked when the region map opens, and every frame while it is up ---
   virtual void CheckLostBattleBoostOffer() {}
   virtual void CheckOneTimeGunOffer() {}
-  virtual void CheckWorldOpsRewards() {}
-  virtual void CheckPvPRewards() {}
+  // The season reward popups: an ended season's place to claim, else the running season's rewards.
+  virtual void CheckWorldOpsRewards();
+  virtual void CheckPvPRewards();
   virtual void CheckWorldOpsEnd() {}
   virtual void CheckPvPEnd() {}
   // The world map's automatic daily-reward popup, checked when the region map closes.
@@ -73,16 +75,18 @@ class RegionMapNeighbours {
   virtual void CheckingCDNRegionStatus(std::int32_t region) { (void)region; }
 
   // --- world ops and PvP ---
-  virtual ModeStatus WorldOpsStatus() const { return ModeStatus::Offline; }
-  virtual ModeStatus PvPStatus() const { return ModeStatus::Offline; }
-  virtual std::int64_t WorldOpsRemainingSeconds() const { return 0; }
-  virtual std::int64_t PvPRemainingSeconds() const { return 0; }
+  // The season managers' status and time left.
+  virtual ModeStatus WorldOpsStatus() const;
+  virtual ModeStatus PvPStatus() const;
+  virtual std::int64_t WorldOpsRemainingSeconds() const;
+  virtual std::int64_t PvPRemainingSeconds() const;
   // The mode's screen after a login, or the region map's registration pop-up without an account.
   virtual void GotoWorldOps() {}
   virtual void GotoPvP() {}
   virtual bool NetworkAvailable() const;
-  // The PvP opponent matching, once both loadout guns are loaded.
-  virtual void MatchingPlayer() {}
+  // The PvP opponent matching, once both loadout guns are loaded; by default the scene's matching
+  // view (made when missing) starts.
+  virtual void MatchingPlayer();
   // A started world-ops or PvP battle closes its mode's screen after `delay` seconds.
   virtual void CloseWorldOpsWithDelay(float delay) { (void)delay; }
   virtual void ClosePvPWithDelay(float delay) { (void)delay; }

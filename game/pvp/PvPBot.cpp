@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/config/ConfigWeapon.h"
+#include "game/pvp/GRankingData.h"
 #include "game/pvp/GearManager.h"
 #include "game/shell/HSystem.h"
 
@@ -136,23 +137,63 @@ PvPBot PvPBotManager::MakeFakeBot(const BotStrength* profile, int32_t playerLeve
   return bot;
 }
 
+namespace {
+
+// The ranking list the player's place points to, when it holds anyone.
+const std::vector<GRankingData>* RealBotPool(const PvPBotWorld& world) {
+  if (!world.ranking || world.rankingPlace < 0) return nullptr;
+  const auto& list = world.rankingPlace <= 10 ? world.ranking->top : world.ranking->group;
+  return list.empty() ? nullptr : &list;
+}
+
+}  // namespace
+
+std::optional<PvPBot> PvPBotManager::MakeRealBot(const std::vector<GRankingData>& pool,
+                                                 std::vector<std::string>& usedNames, int32_t playerLevelPvP,
+                                                 const PvPBotWorld& world, hm::Random& rng) {
+  for (int32_t draw = 0; draw < 10; ++draw) {
+    const GRankingData& row = pool[static_cast<std::size_t>(rng.Range(0, static_cast<int>(pool.size())))];
+    if (std::find(usedNames.begin(), usedNames.end(), row.PlayerName) != usedNames.end()) continue;
+    usedNames.push_back(row.PlayerName);
+    const float acc = rng.Range(settings_.accuracyMin, settings_.accuracyMax);
+    const float target = rng.Range(settings_.targetTimeMin, settings_.targetTimeMax);
+    const float delay = rng.Range(settings_.delayTimeMin, settings_.delayTimeMax);
+    auto bot = row.GetPvPBot(acc, target, delay, settings_.percent_avoid_continuous_run_state, playerLevelPvP,
+                             world.maxPvPLevel, rng);
+    const ConfigWeapon* weapons = world.guns.weapons;
+    if (bot && weapons && (!weapons->GetConfigByName(bot->gun01) || !weapons->GetConfigByName(bot->gun02))) {
+      hm::LogWarning("pvp: the ranked player '" + row.PlayerName + "' carries a gun the table lacks");
+      bot.reset();
+    }
+    return bot;
+  }
+  return std::nullopt;
+}
+
 std::vector<PvPBot> PvPBotManager::GenerateBotsForBattle(int32_t playerLevelPvP, const PvPBotWorld& world,
                                                          hm::Random& rng) {
   int32_t stronger = GetNumberStrongerBot(world.pvpPainPoint, rng);
   const int32_t gearIdx = GetGearIdx(playerLevelPvP);
   const int32_t levelReset = GetLevelReset();
+  const std::vector<GRankingData>* pool = RealBotPool(world);
+  std::vector<std::string> usedNames;
+  if (world.ranking) usedNames.push_back(world.ranking->user.PlayerName);
   int32_t realCount = 0;
   std::vector<PvPBot> bots;
   for (int32_t i = 0; i < settings_.numBotPerBattle; ++i) {
-    if (IsFakeBot(realCount, world.rankingPlace, rng)) {
+    if (IsFakeBot(realCount, pool ? world.rankingPlace : -1, rng)) {
       const std::optional<BotStrength>& profile = stronger >= 1 ? settings_.botStronger : settings_.botWeaker;
       bots.push_back(MakeFakeBot(profile ? &*profile : nullptr, playerLevelPvP, gearIdx, levelReset, world, rng));
       if (stronger > 0) --stronger;
-    } else {
-      // The ranking rows to copy from come with the global ranking; until then a weaker fake.
-      bots.push_back(MakeFakeBot(settings_.botWeaker ? &*settings_.botWeaker : nullptr, playerLevelPvP, gearIdx,
-                                 levelReset, world, rng));
+      continue;
     }
+    if (auto real = MakeRealBot(*pool, usedNames, playerLevelPvP, world, rng)) {
+      bots.push_back(std::move(*real));
+      ++realCount;
+      continue;
+    }
+    bots.push_back(MakeFakeBot(settings_.botWeaker ? &*settings_.botWeaker : nullptr, playerLevelPvP, gearIdx,
+                               levelReset, world, rng));
   }
   return bots;
 }

@@ -11,6 +11,9 @@
 
 namespace VIrizuzu {
 
+struct GlobalRankingLists;
+struct GRankingData;
+
 class PvPBot {
  public:
   PvPBot() = default;
@@ -62,6 +65,7 @@ struct PvPBotWorld {
   int32_t maxPvPLevel = 0;
   int32_t pvpPainPoint = 0;
   int32_t rankingPlace = -1;  // the player's place in the global ranking; -1 unranked
+  const GlobalRankingLists* ranking = nullptr;  // the PvP ranking's rows real bots are copied from
 };
 
 class PvPBotManager {
@@ -86,6 +90,10 @@ class PvPBotManager {
  private:
   PvPBot MakeFakeBot(const BotStrength* profile, int32_t playerLevelPvP, int32_t gearIdx, int32_t levelReset,
                      const PvPBotWorld& world, hm::Random& rng);
+  // A ranked player not yet in `usedNames` (ten draws at most) as an opponent; none when no draw
+  // finds one or its loadout makes no opponent with guns of the table.
+  std::optional<PvPBot> MakeRealBot(const std::vector<GRankingData>& pool, std::vector<std::string>& usedNames,
+                                    int32_t playerLevelPvP, const PvPBotWorld& world, hm::Random& rng);
   PvPBotSettings settings_;
 };
 

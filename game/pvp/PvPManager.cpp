@@ -62,6 +62,7 @@ void PvPManager::GetInfoFromServer(const std::string& eventCode, int64_t remaini
     if (table && table->GetConfigById(curPvPId)) status = PvPStatus::Active;
   }
   HSystem* sys = HSystem::instance();
+  if (sys && status == PvPStatus::Active) sys->pvpManager().Init();
   if (!sys) return;
   std::string& stored = sys->userData.pvpEventCode;
   if (!stored.empty() && stored != "na" && stored != curEventCode) {
@@ -73,6 +74,12 @@ void PvPManager::GetInfoFromServer(const std::string& eventCode, int64_t remaini
   stored = isActive() ? curEventCode : std::string();
   sys->isGameResourceChanged = true;
   sys->SaveGameLocal(false);
+}
+
+void PvPManager::Init() {
+  if (!isActive()) return;
+  PersonalTierRanking::panelBuilt[RegionMissionType::PvP] = false;
+  tierRanking.Init(ConfigManager::instance().configTierRankingReward_PvP().get());
 }
 
 void PvPManager::InitBots() {
@@ -92,6 +99,10 @@ void PvPManager::GenerateBots4Battle(hm::Random& rng) {
   const auto levels = registry.configLevelPvP();
   world.maxPvPLevel = levels ? levels->GetMaxLevel() : 0;
   world.pvpPainPoint = sys ? sys->userData.pvpPainPoint : 0;
+  world.ranking = &globalRanking;
+  world.rankingPlace = globalRanking.user.PlayerName.empty()
+                           ? -1
+                           : static_cast<int32_t>(std::clamp<int64_t>(globalRanking.user.Rank, -1, INT32_MAX));
   listBots = PvPBotMng->GenerateBotsForBattle(sys ? sys->level_pvp() : 1, world, rng);
 }
 
@@ -121,7 +132,10 @@ std::vector<int32_t> PvPManager::GetBotGunIDList() const {
 namespace VIrizuzu {
 
 PvPManager& HSystem::pvpManager() {
-  if (!pvpManager_) pvpManager_ = std::make_shared<PvPManager>();
+  if (!pvpManager_) {
+    pvpManager_ = std::make_shared<PvPManager>();
+    pvpManager_->Init();
+  }
   return *pvpManager_;
 }
 

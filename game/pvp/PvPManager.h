@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/pvp/GRankingData.h"
+#include "game/pvp/PersonalTierRanking.h"
 #include "game/pvp/PvPBot.h"
 
 namespace VIrizuzu {
@@ -28,6 +30,13 @@ class PvPManager {
   static void UpdatePvPTime(int64_t remainingMs, const std::string& eventCode);
   static void GetInfoFromServer(const std::string& eventCode, int64_t remainingMs);
   static bool isActive() { return isValidFromServer && curPvPId >= 0; }
+
+  // --- the season's tier ladder ---
+  // While the season is active: the ladder from the season's tier table, its panel to rebuild.
+  void Init();
+  PersonalTierRanking tierRanking;
+  // The season's global ranking as its source last answered (empty without one).
+  GlobalRankingLists globalRanking;
 
   // --- the matches ---
   // The bot generator from the PvP bundle's settings, or the built-in ones without a bundle.

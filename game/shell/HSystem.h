@@ -39,6 +39,7 @@ namespace VIrizuzu {
 
 class RegionManager;
 class PvPManager;
+class WorldOpsManager;
 class QuestManager;
 class DailyQuestManager;
 class HAchievementManager;

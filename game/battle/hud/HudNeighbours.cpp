@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/map/RegionManager.h"
+#include "game/pvp/WorldOpsManager.h"
 #include "game/shell/HSystem.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -19,6 +20,17 @@ HudNeighbours& HudNeighbours::Current() {
 
 void HudNeighbours::Install(HudNeighbours* neighbours) { g_installed = neighbours; }
 bool HudNeighbours::IsDefault() { return g_installed == nullptr; }
+
+int32_t HudNeighbours::WorldOpsMaxScore() const {
+  HSystem* sys = HSystem::instance();
+  return sys ? sys->worldOpsManager().GetCurMaxScore() : 0;
+}
+
+float HudNeighbours::WorldOpsBattleTime() const {
+  HSystem* sys = HSystem::instance();
+  // The mission rows give minutes; the HUD counts seconds down.
+  return sys ? static_cast<float>(sys->worldOpsManager().GetCurBattleTime()) * 60.0f : 0.0f;
+}
 
 int32_t HudNeighbours::CurActiveRegion() const {
   HSystem* sys = HSystem::instance();

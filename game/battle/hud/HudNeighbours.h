@@ -2,8 +2,8 @@
 // What the battle HUD asks of subsystems not in the build yet: world ops and mods, the region
 // manager, the tutorial and cut-scenes, the options screen and the
 // screenshot review.
-// Every default answers as if the subsystem were absent: no world ops, region 1, no
-// tutorial. Each subsystem installs its own when it arrives.
+// The defaults answer from the run's managers (world ops, region, tutorial) or as if the subsystem
+// were absent. Each subsystem installs its own when it arrives.
 #include <cstdint>
 #include <vector>
 
@@ -22,8 +22,9 @@ class HudNeighbours {
   static bool IsDefault();
 
   // --- world ops and mods ---
-  virtual int32_t WorldOpsMaxScore() const { return 0; }
-  virtual float WorldOpsBattleTime() const { return 0.0f; }
+  // The current world-ops difficulty's score ceiling and its mission's time limit in seconds.
+  virtual int32_t WorldOpsMaxScore() const;
+  virtual float WorldOpsBattleTime() const;
   // The equipped mods (type of each) of a world-ops battle.
   virtual std::vector<int32_t> EquippedModTypes() const { return {}; }
 

@@ -1,10 +1,9 @@
 #include "game/battle/lootbox/LootBoxServices.h"
 
 #include "engine/core/Log.h"
-#include "game/config/ConfigWorldOps.h"
 #include "game/framework/GameTypes.h"
-#include "game/framework/registry/ConfigManager.h"
 #include "game/profile/mods/ModManager.h"
+#include "game/pvp/WorldOpsManager.h"
 #include "game/shell/HSystem.h"
 #include "game/store/PaymentController.h"
 
@@ -33,11 +32,10 @@ bool LootBoxServices::IsWorldOpsBattle() const {
 }
 
 WorldOpsScores LootBoxServices::CurWorldOpsScores() const {
-  const HSystem* sys = HSystem::instance();
-  const auto table = ConfigManager::instance().configWorldOpsDifficulty();
-  const auto row = sys && table && !table->isEmpty() ? table->GetConfigById(sys->userData.curWorldOpsDiff) : nullptr;
-  if (!row) return {};
-  return {row->KillZombieScore, row->HeadKillScore, row->MultiKillScore, row->MaxScore};
+  HSystem* sys = HSystem::instance();
+  if (!sys) return {};
+  const WorldOpsManager& ops = sys->worldOpsManager();
+  return {ops.GetCurKillZombieScore(), ops.GetCurHeadKillScore(), ops.GetCurMultiKillScore(), ops.GetCurMaxScore()};
 }
 
 LootBoxServices& LootBoxServices::Current() {

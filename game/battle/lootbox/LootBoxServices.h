@@ -1,8 +1,8 @@
 #pragma once
 // What the loot boxes ask of other subsystems, most not built yet: the mods, the world-ops side,
 // the achievements, the ad service and the store. The default gives nothing it cannot: mods go
-// to the profile's mod inventory, no video ever shows, and the world-ops scores come from the
-// difficulty table.
+// to the profile's mod inventory, no video ever shows, and the world-ops scores are the current
+// difficulty's.
 #include <cstdint>
 #include <functional>
 #include <string>

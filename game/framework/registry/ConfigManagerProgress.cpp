@@ -9,6 +9,8 @@
 #include "game/config/MetaTables.h"
 #include "game/framework/HDefine.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/pvp/PvPManager.h"
+#include "game/pvp/WorldOpsManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -134,7 +136,7 @@ std::shared_ptr<ConfigPvPRankReward> ConfigManagerProgress::configPvPRankReward(
 }
 
 std::shared_ptr<ConfigTierRankingReward> ConfigManagerProgress::configTierRankingReward() {
-  const auto row = Self().configWorldOps()->GetConfigById(curWorldOpsId ? curWorldOpsId() : 0);
+  const auto row = Self().configWorldOps()->GetConfigById(WorldOpsManager::curWorldOpsId);
   if (!row) return nullptr;
   return NamedByRow<ConfigTierRankingReward>("Config/WorldOps/", row->TierRewardConfig,
                                              kWorldOpsTierTables);
@@ -149,7 +151,7 @@ std::shared_ptr<ConfigGlobalRankingReward> ConfigManagerProgress::configGlobalRa
 }
 
 std::shared_ptr<ConfigTierRankingReward> ConfigManagerProgress::configTierRankingReward_PvP() {
-  const auto row = configPvP()->GetConfigById(curPvPId ? curPvPId() : 0);
+  const auto row = configPvP()->GetConfigById(PvPManager::curPvPId);
   if (!row) return nullptr;
   return NamedByRow<ConfigTierRankingReward>("Config/PvP/", row->TierRewardConfig, kPvPTierTables);
 }

@@ -4,7 +4,6 @@
 // offer triggers and the map's default icons. Owned by the meta tables; see ConfigRegistryCore.h
 // for how to add one.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 
@@ -38,13 +37,6 @@ class ConfigManagerProgress : public virtual ConfigRegistryCore {
  public:
   // The read accessors of this family, for GetConfigByName.
   static std::span<const RegistryAccessor> Accessors();
-
-  // PvPManager.curPvPId: the current PvP season's row of configPvP. The PvP side points it at its
-  // manager; until then 0.
-  std::function<int32_t()> curPvPId;
-  // WorldOpsManager.curWorldOpsId: the current world-ops edition's row of configWorldOps; 0 until
-  // the world-ops side points it at its manager.
-  std::function<int32_t()> curWorldOpsId;
 
   std::shared_ptr<ConfigLevelUp> configLevelUp();
   // The level-up row of the player's current level, looked up again when the level changes; null

@@ -32,6 +32,8 @@
 #include "game/shell/HSystem.h"
 #include "game/online/AutoDetectCountry.h"
 #include "game/shell/dev/FastPlay.h"
+#include "game/pvp/PvPManager.h"
+#include "game/pvp/WorldOpsManager.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
@@ -311,6 +313,8 @@ void HSystem::RestartGame(float waitingTime) {
     GlobalData::Clear();
     BundleUtil::UnloadAllCacheData();
     RegionMap::ResetAllStaticMembers();
+    PvPManager::ResetAllStaticMembers();
+    WorldOpsManager::ResetAllStaticMembers();
     after_initscene = false;
     w->LoadScene(static_cast<int>(SceneID::Map));
   }(this, waitingTime));

@@ -13,6 +13,8 @@
 #include "game/framework/HDefine.h"
 #include "game/framework/OfferWallKeys.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/pvp/PvPManager.h"
+#include "game/pvp/WorldOpsManager.h"
 #include "support/LogCapture.h"
 #include "tests/game/framework/TableFilesFixture.h"
 #include "tests/game/config/TableFixtures.h"
@@ -152,6 +154,14 @@ TEST_F(ProgressRegistry, RankingConstantsComeFromTheFirstRow) {
            HDefine::MAX_GUN_LEVEL, HDefine::MAX_DAILY_MISSION_SHOW) = saved;
 }
 
+// The season managers' ids the reward tables follow, put back after the test.
+struct SeasonIds {
+  ~SeasonIds() {
+    PvPManager::ResetAllStaticMembers();
+    WorldOpsManager::ResetAllStaticMembers();
+  }
+};
+
 TEST_F(ProgressRegistry, PvPRewardTablesAreNamedByTheSeasonRow) {
   WriteResource("Config/PvP/configPvP",
                 "Id\tDiff\tTierRewardConfig\tGlobalRankingConfig\n"
@@ -159,8 +169,8 @@ TEST_F(ProgressRegistry, PvPRewardTablesAreNamedByTheSeasonRow) {
                 "2\tN\t../Secret\tSomeOtherFile\n");
   WriteResource("Config/PvP/ConfigTierRankingReward_S1", "Tier\tDNA\tReward\n1\t0\tcash:5\n");
   WriteResource("Config/PvP/ConfigGlobalRankingReward_S1", "Rank\tItemType1\tItemQty1\tItemType2\tItemQty2\tgunPicName\n1\tgold\t1\t\t0\t\n");
-  int season = 1;
-  registry.curPvPId = [&season] { return season; };
+  const SeasonIds seasons;
+  PvPManager::curPvPId = 1;
   hm::test::LogCapture log;
   const auto tiers = registry.configTierRankingReward_PvP();
   ASSERT_NE(tiers, nullptr);
@@ -170,11 +180,11 @@ TEST_F(ProgressRegistry, PvPRewardTablesAreNamedByTheSeasonRow) {
   EXPECT_EQ(registry.configGlobalRankingReward_PvP(1)->count(), 1);
   EXPECT_EQ(log.Errors(), 0);
 
-  season = 2;  // names that are not reward tables of the folder are refused
+  PvPManager::curPvPId = 2;  // names that are not reward tables of the folder are refused
   EXPECT_EQ(registry.configTierRankingReward_PvP(), nullptr);
   EXPECT_EQ(registry.configGlobalRankingReward_PvP(2), nullptr);
   EXPECT_EQ(log.Errors(), 2);
-  season = 9;  // no such season
+  PvPManager::curPvPId = 9;  // no such season
   EXPECT_EQ(registry.configTierRankingReward_PvP(), nullptr);
 }
 
@@ -192,8 +202,9 @@ TEST_F(ProgressRegistry, TablesWithoutDataAreNullAndLeaveTheCacheAlone) {
 class BuiltInProgressTables : public test::BuiltInTablesTest {};
 
 TEST_F(BuiltInProgressTables, LoadCleanlyThroughTheirAccessors) {
-  registry.curPvPId = [] { return 1; };
-  registry.curWorldOpsId = [] { return 1; };
+  const SeasonIds seasons;
+  PvPManager::curPvPId = 1;
+  WorldOpsManager::curWorldOpsId = 1;
   hm::test::LogCapture log;
 
   const auto levels = registry.configLevelUp();

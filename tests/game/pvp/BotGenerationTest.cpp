@@ -7,6 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "game/config/ConfigWeapon.h"
+#include "game/pvp/GRankingData.h"
 #include "game/pvp/GearManager.h"
 #include "game/pvp/PvPManager.h"
 #include "support/LogCapture.h"
@@ -230,6 +231,50 @@ TEST_F(BuiltInBots, ATenBotMatchIsFakeWithoutARankingPlaceAndRepeatsForItsSeed) 
     EXPECT_EQ(again[i].gun01Lv, bots[i].gun01Lv);
     EXPECT_FLOAT_EQ(again[i].accuracy, bots[i].accuracy);
   }
+}
+
+// Every bot may be real: a ranked player joins once, the player's own row and rows that make no
+// opponent never do, and what is left is made up.
+TEST(RealBots, RankedPlayersJoinOnceAndBadRowsGiveMadeUpBots) {
+  const auto guns = Guns();
+  PvPBotSettings settings;
+  settings.fakeBot_Percent = 0;
+  settings.maxRealBot = 3;
+  settings.numBotPerBattle = 4;
+  GlobalRankingLists ranking;
+  ranking.user = GRankingData("Me_US", 3, 10, "1;1;RifleA:1;ShotB:1;1:1;0:0;0:0;0:0;0:0;0:0");
+  ranking.top = {ranking.user, GRankingData("Ann_x_DE", 1, 90, "2;3;RifleA:4;ShotB:2;1:3;0:0;2:1;0:0;0:0;0:0"),
+                 GRankingData("Bob_FR", 2, 80, "2;3;RifleA:4;;ShotB:2;1:3;0:0;0:0;0:0;0:0"),
+                 GRankingData("Cy", 4, 70, "2;3;RifleA:4;ShotB:2;1:3;0:0;0:0;0:0;0:0;0:0"),
+                 GRankingData("Dee_IT", 5, 60, "2;3;Nope:4;ShotB:2;1:3;0:0;0:0;0:0;0:0;0:0")};
+  PvPBotWorld world;
+  world.guns = {guns.get(), 2};
+  world.ranking = &ranking;
+  world.rankingPlace = 3;
+  int joined = 0;
+  for (const int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+    SCOPED_TRACE(seed);
+    PvPBotManager m(settings);
+    hm::Random rng(seed);
+    const std::vector<PvPBot> bots = m.GenerateBotsForBattle(5, world, rng);
+    ASSERT_EQ(bots.size(), 4u);
+    int ann = 0;
+    for (const PvPBot& bot : bots) {
+      for (const char* never : {"Me", "Bob", "Cy", "Dee"}) EXPECT_NE(bot.aliasName, never);
+      if (bot.aliasName != "Ann_x") continue;
+      ++ann;
+      EXPECT_EQ(bot.country, "DE");
+      EXPECT_EQ(bot.gun01Lv, 4);
+      EXPECT_EQ(bot.numGrenades, 3);
+    }
+    EXPECT_LE(ann, 1);
+    joined += ann;
+  }
+  EXPECT_GT(joined, 0);
+  world.rankingPlace = 11;  // the group list, empty: all made up
+  PvPBotManager m(settings);
+  hm::Random rng(1);
+  for (const PvPBot& bot : m.GenerateBotsForBattle(5, world, rng)) EXPECT_EQ(bot.aliasName, "ZombieGodMode");
 }
 
 TEST(PvPManager, BotsOutsideTheListAndSeasonCodes) {

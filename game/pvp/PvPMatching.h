@@ -1,0 +1,47 @@
+#pragma once
+// The PvP opponent matching: the match's bots revealed one by one, their guns made ready, a
+// three-second countdown, then the battle from the region map.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace VIrizuzu {
+
+// One revealed opponent as its row shows it.
+struct PVPMatchingPlayerInfo {
+  std::string namePlayer;
+  std::string flag;  // the country code, which names the flag sprite
+  int32_t level = 0;
+  bool shown = false;
+  float y = 0;
+  void SetPlayerInfo(std::string name, std::string country, int32_t rankLevel);
+};
+
+class PVPMatchingPlayer : public hm::Component {
+ public:
+  enum class State : int32_t { NONE = 0, MATCHINGPLAYER = 1, WAITSTARTBATTLE = 2, DOWNLOADGUN = 3, STARTBATTLE = 4, ERROR = 5 };
+  static constexpr float TIMEMATCHINGMIN = 0.7f, TIMEMATCHINGMAX = 1.0f, TIMESTARTBATLLE = 3.0f;
+  static constexpr float MATCHING_BOT_START_Y = -30.0f, MATCHING_BOT_H = 35.0f;
+
+  void Init();
+  void Update() override;
+  // ERROR when the device has no network.
+  void CheckNetWorkStatus();
+  void HideAllPlayer();
+
+  State stateMatching = State::NONE;
+  std::vector<PVPMatchingPlayerInfo> playerInfo;
+  float timeMatching = 0, timeWaitStartBattle = 0;
+  int32_t playerCount = 0;
+  bool requestGenPlayer = false;
+  bool iconWaiting = false;
+  std::string lbTimeCountDown;
+
+ private:
+  void Matching(float dt);
+  void RevealNext();
+};
+
+}  // namespace VIrizuzu
