@@ -35,6 +35,10 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/ShellComponents.h"
 #include "game/ads/AdsSetup.h"
+#include "game/events/ControlTimingGift.h"
+#include "game/events/GiftCodeEvent.h"
+#include "game/quests/GuiAchievementEvent.h"
+#include "game/quests/GuiQuestEvent.h"
 #include "game/battle/dialogs/PlayerDialogSeam.h"
 #include "game/shell/dev/AutoPlayRoad.h"
 #include "game/store/StoreSetup.h"
@@ -110,6 +114,10 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   VIrizuzu::InstallOnline(world);
   VIrizuzu::InstallStore();
   VIrizuzu::InstallAds(world);
+  VIrizuzu::InstallQuestScreens();
+  VIrizuzu::InstallLuckySpin();
+  VIrizuzu::InstallGiftCode();
+  VIrizuzu::InstallAchievementScreen();
   if (options.seed) world.CreateEngineHost("[Seed]")->AddComponent<SystemSeeder>()->seed = *options.seed;
   // Test-driven runs go on machines without a network, where the no-internet watch would freeze
   // the game at time scale 0.

@@ -204,13 +204,14 @@ void DailyQuestManager::Claim(std::int32_t index) {
   Claim(sys->userData.dailyQuestData[static_cast<std::size_t>(index)]);
 }
 
-void DailyQuestManager::Claim(DailyQuestData& task) {
+bool DailyQuestManager::Claim(DailyQuestData& task) {
   HSystem* sys = HSystem::Existing();
-  if (!sys || task.status != static_cast<std::int32_t>(DailyQuestStatus::DONE)) return;
+  if (!sys || task.status != static_cast<std::int32_t>(DailyQuestStatus::DONE)) return false;
   sys->AddGameMoney(task.rewardMoney, -1);
   sys->AddPayMoney(task.rewardGold);
   task.status = static_cast<std::int32_t>(DailyQuestStatus::CLAIMED);
   sys->CallQuestComplete();
+  return true;
 }
 
 bool DailyQuestManager::CanClaimBigReward() const {
@@ -218,11 +219,12 @@ bool DailyQuestManager::CanClaimBigReward() const {
   return sys && CountFinishedQuest() >= NUM_QUEST_TO_CLAIM_GOLD() && !sys->userData.dailyQuestClaimedBigReward;
 }
 
-void DailyQuestManager::ClaimBigReward() {
-  if (!CanClaimBigReward()) return;
+bool DailyQuestManager::ClaimBigReward() {
+  if (!CanClaimBigReward()) return false;
   HSystem* sys = HSystem::Existing();
   sys->AddPayMoney(GOLD_FINISH_ALL_QUEST);
   sys->userData.dailyQuestClaimedBigReward = true;
+  return true;
 }
 
 // ---- the go button ----

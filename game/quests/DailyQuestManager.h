@@ -67,9 +67,11 @@ class DailyQuestManager {
   std::vector<DailyQuestData> GetIncompleteQuest() const;
   std::int32_t GetIndexQuestCompleteButNotClaimed() const;
   void Claim(std::int32_t index);
-  void Claim(DailyQuestData& task);
+  // True when the task was DONE and is paid now.
+  bool Claim(DailyQuestData& task);
   bool CanClaimBigReward() const;
-  void ClaimBigReward();
+  // True when the bonus was due and is paid now.
+  bool ClaimBigReward();
 
   std::pair<DailyQuestAction, bool> GetQuestAction(std::int32_t questType) const;
   bool CanExecuteQuest(DailyQuestAction action) const;

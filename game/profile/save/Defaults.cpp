@@ -7,6 +7,7 @@
 #include "game/config/ConfigSkin.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/DataPlayerDefault.h"
+#include "game/events/TGConst.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilDevice.h"
 #include "game/profile/save/TextForms.h"
@@ -14,9 +15,6 @@
 
 namespace VIrizuzu {
 namespace {
-
-// Free spins a wheel holds at most.
-constexpr std::array<std::int32_t, 3> kMaxFreeSpin{2, 2, 2};
 
 // The owned guns are read from the store on their first use.
 std::optional<DataNetworkTransfer::GunMap> ReadGunStore() {
@@ -82,7 +80,7 @@ void HSystem::InitDataPlayerDefault() {
   InitDefaultBoost(u.inventoryBoostItem);
   u.sensitivity = 1.0f;
 
-  u.numOfFreeSpin = kMaxFreeSpin;
+  u.numOfFreeSpin = TGConst::maxFreeSpin;
   u.lastTimeFreeSpin = {0, 0, 0};
   lastRealTimeFreeSpin = {0, 0, 0};
   u.remainFreeSpinTime = std::vector<float>{0, 0, 0};

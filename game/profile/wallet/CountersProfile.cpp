@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Routine.h"
 #include "game/config/MetaTables.h"
+#include "game/events/TGConst.h"
 #include "game/framework/CDebug.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
@@ -132,7 +133,7 @@ hm::Routine HSystem::GiveGiftFromNotification(NotificationRecord record, float d
 // ---- free spins ----
 
 bool HSystem::IsNeedCheckFreeSpin() const {
-  const auto max = OfferHooks().MaxFreeSpin();
+  const auto& max = TGConst::maxFreeSpin;
   for (std::size_t i = 0; i < max.size(); ++i) {
     if (userData.numOfFreeSpin[i] < max[i]) return true;
   }

@@ -77,8 +77,6 @@ class OfferServices {
   // The bank empties its special-cash sale label.
   virtual void ClearSpecialCashSaleLabel() {}
 
-  // The free spins each lucky-spin wheel holds when full.
-  virtual std::array<std::int32_t, 3> MaxFreeSpin() const { return {1, 1, 1}; }
   // Queues the recall reward popup on the world map (the social reward dialog hands it out).
   virtual void QueueRecallRewardPopup(const NotificationRecord& record) { (void)record; }
 

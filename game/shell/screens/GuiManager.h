@@ -27,6 +27,7 @@ namespace VIrizuzu {
 class AutoEnableUIPanel;
 class ControlMap2D;
 class CustomerSupport;
+class GuiQuestEvent;
 class HighlightNode;
 class HMessageBox;
 class HTutorialManager;
@@ -90,6 +91,8 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   PVPRespawnUI* pvpRespawnUI();
   PVPKillerLog* pvpKillerLog();
   PVPResultUI* pvpResultUI();
+  // The quest screen, made and initialised on first use (game/quests/QuestScreens.cpp).
+  GuiQuestEvent* guiQuest();
 
   // --- dialog history ---
   void ShowShow(hm::SceneObject* goShow, bool showAllChild = false);

@@ -203,6 +203,8 @@ void ButtonMessage::OnClick() {
   if (to && !functionName.empty()) hm::SendMessage(to, functionName);
 }
 
+void ButtonMessage::RemapRefs(const hm::RefRemap& remap) { target = remap.Map(target); }
+
 void ButtonMessage::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
   Component::ReadProperties(props, ctx);
   hm::ReadRef(props, "target", ctx, target);

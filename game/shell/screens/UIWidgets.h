@@ -132,6 +132,8 @@ class ButtonMessage : public hm::Component {
 
   void OnClick();
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  // A copied row's buttons talk to the copy.
+  void RemapRefs(const hm::RefRemap& remap) override;
 };
 
 }  // namespace VIrizuzu

@@ -188,6 +188,9 @@ const CodeText kCodeTexts[] = {
     {10196, -1}, {5634, -1}, {10265, 1}, {10266, 1}, {5171, -1}, {5525, -1},  // region map and its icons
     {5746, -1}, {10313, -1},  // special-operations titles and the end-of-region dialog
     {10282, 1},  // the shop's unlock line
+    {5090, -1}, {5091, -1}, {5092, 1}, {5093, 1}, {5098, 1}, {5304, 2}, {10199, -1}, {10200, -1},  // gift codes
+    {5063, -1}, {5064, -1}, {5065, -1},  // the lucky spin's video line
+    {5162, 1}, {5175, -1}, {5176, -1}, {100007, -1}, {5248, 1}, {5249, -1},  // the quest screen's tabs
 };
 
 bool HasEnglish(int64_t id) {

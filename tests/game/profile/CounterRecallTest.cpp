@@ -19,7 +19,6 @@ using hm::test::MakeTable;
 class RecordingOffers : public OfferServices {
  public:
   void QueueRecallRewardPopup(const NotificationRecord& record) override { popups.push_back(record); }
-  std::array<std::int32_t, 3> MaxFreeSpin() const override { return {1, 2, 3}; }
   void Sniperhandler(bool isForceActive) override { steps.push_back(isForceActive ? "sniper on" : "sniper"); }
   void InitAds() override { steps.push_back("ads"); }
 
@@ -202,9 +201,10 @@ TEST_F(CounterRecallTest, NoRecallRewardWithoutAPastPlayingTime) {
 }
 
 TEST_F(CounterRecallTest, FreeSpins) {
-  sys().userData.numOfFreeSpin = {1, 2, 3};
+  // Each reel holds one free spin when full.
+  sys().userData.numOfFreeSpin = {1, 1, 1};
   EXPECT_FALSE(sys().IsNeedCheckFreeSpin());
-  sys().userData.numOfFreeSpin = {1, 2, 2};
+  sys().userData.numOfFreeSpin = {1, 0, 1};
   EXPECT_TRUE(sys().IsNeedCheckFreeSpin());
 
   sys().SetFreeSpinInNewDay(true);  // no waits kept yet: nothing to clear

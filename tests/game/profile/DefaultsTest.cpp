@@ -59,7 +59,7 @@ TEST_F(DefaultsTest, ANewPlayerStartsWithTheDefaultProfile) {
   }
   EXPECT_EQ(boostOrder, (std::vector<std::int32_t>{6, 4, 5, 2, 3, 1, 0, 7}));
 
-  EXPECT_EQ(u.numOfFreeSpin, (std::array<std::int32_t, 3>{2, 2, 2}));
+  EXPECT_EQ(u.numOfFreeSpin, (std::array<std::int32_t, 3>{1, 1, 1})) << "a full reel holds one free spin";
   EXPECT_EQ(u.remainFreeSpinTime, (std::vector<float>{0, 0, 0}));
   EXPECT_EQ(u.DailyRecallRewardLevel, -1);
   EXPECT_EQ(u.pvpPainPoint, 100);

@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""Writes the quest screen's template (content/Prefab/UI/GuiManager/_UICamera/0GuiQuest.json): the
+rank head with its skull bar and rank-up button, three main-quest rows, the daily-task tab with its
+row template, the tabs with their badges and the exit button.
+
+Run from tools/. Rerunning gives the same files. Sprites come from the shell atlas (Atlas/Shell).
+"""
+from make_option_screens import frame
+from make_shell_screens import UI_LAYER, label, node, ref, sprite, write
+
+ROOT = ""
+GOLD = [1, 0.85, 0.3, 1]
+
+
+def click(handler, w, h, target=ROOT):
+    message = {"type": "ButtonMessage", "functionName": handler}
+    if target is not None:
+        message["target"] = ref(target)
+    return [{"type": "UIBoxCollider", "size": [w, h, 0]}, {"type": "UIButton"}, message]
+
+
+def btn(name, pos, handler, caption, w=180, h=56, target=ROOT, sprite_name="button-green", extra=()):
+    return node(name, pos, [sprite(sprite_name, w, h, 14)] + click(handler, w, h, target) + list(extra),
+                [node("Label", (0, 0), [label(caption, w - 16, h - 12, 15, 22)])])
+
+
+def quest_row(i):
+    """A main-quest row; its buttons talk to the row itself."""
+    me = f"panelMain/Rows/QuestItem{i}"
+    rel = lambda p: me + "/" + p
+    refs = {"lbDescription": "Description", "lbCash": "Cash/Value", "lbSkull": "Skull/Value",
+            "lbItemAmount": "Item/Amount", "bar": "Progress/Bar", "barOld": "Progress/BarOld", "spItem": "Item/Icon",
+            "itemGroup": "Item", "finishedBack": "Finished", "checkIcon": "Check", "tipMarker": "Tip",
+            "skull": "FlyingSkull"}
+    comp = {"type": "GuiQuestItem", "barWidth": 420, **{k: ref(rel(v)) for k, v in sorted(refs.items())}}
+    return node(f"QuestItem{i}", (0, 120 - 130 * i), [sprite("box-bg", 900, 118, 12, spriteType="Sliced"), comp], [
+        node("Finished", (0, 0), [sprite("box-border", 900, 118, 13, spriteType="Sliced", color=[0.4, 1, 0.4, 1])],
+             active=False),
+        node("Description", (-180, 25), [label("", 500, 40, 14, 22, alignment="Left")]),
+        node("Progress", (-220, -25), children=[
+            node("Back", (0, 0), [sprite("button-black", 420, 18, 14)]),
+            node("BarOld", (0, 0), [sprite("button-black", 420, 18, 15, color=[0.6, 0.6, 0.6, 1], pivot="Left")]),
+            node("Bar", (0, 0), [sprite("button-green", 420, 18, 16, pivot="Left")])]),
+        node("Cash", (130, 0), children=[node("Value", (0, 0), [label("0", 110, 36, 14, 22, color=GOLD)])]),
+        node("Skull", (230, 0), children=[node("Value", (0, 0), [label("1", 60, 36, 14, 22)])]),
+        node("Item", (290, 0), children=[node("Icon", (0, 0), [sprite("Icon_Gold3", 48, 48, 14)]),
+                                         node("Amount", (0, -30), [label("", 60, 26, 15, 18)])]),
+        node("Tip", (-430, 40), [sprite("button-black", 20, 20, 15)], active=False),
+        node("Check", (340, 30), [label("OK", 50, 30, 16, 20, color=[0.4, 1, 0.4, 1])], active=False),
+        node("FlyingSkull", (230, 0), [label("+", 40, 40, 17, 30, color=GOLD)], active=False),
+        btn("BtnSkip", (370, -30), "OnBtnSkipClick", "SKIP", 110, 44, target=me, sprite_name="button-black"),
+        btn("BtnClaim", (370, 30), "CheckMyQuest", "CLAIM", 110, 44, target=me),
+    ])
+
+
+def daily_row():
+    me = "panelDaily/List/Clip/Grid/DailyTaskTemplate"
+    refs = {"lbDescription": "Description", "lbReward": "Reward/Value", "lbClaim": "BtnClaim/Label",
+            "completedGroup": "Completed", "rewardGroup": "Reward", "goldIcon": "Reward/Gold",
+            "moneyIcon": "Reward/Money", "progressGroup": "Progress", "btnClaim": "BtnClaim", "btnGo": "BtnGo",
+            "bar": "Progress/Bar"}
+    comp = {"type": "GuiDailyTaskItem", "barWidth": 360, **{k: ref(me + "/" + v) for k, v in sorted(refs.items())}}
+    return node("DailyTaskTemplate", (0, 0), [sprite("box-bg", 900, 108, 12, spriteType="Sliced"), comp], [
+        node("Description", (-180, 22), [label("", 500, 40, 14, 22, alignment="Left")]),
+        node("Completed", (-180, -25), [label("DONE", 200, 30, 14, 20, color=[0.4, 1, 0.4, 1])], active=False),
+        node("Progress", (-250, -25), children=[
+            node("Back", (0, 0), [sprite("button-black", 360, 16, 14)]),
+            node("Bar", (0, 0), [sprite("button-green", 360, 16, 15, pivot="Left")])]),
+        node("Reward", (160, 0), children=[node("Value", (0, 0), [label("0", 110, 36, 14, 22, color=GOLD)]),
+                                           node("Gold", (-70, 0), [sprite("Icon_Gold3", 36, 36, 14)]),
+                                           node("Money", (-70, 0), [sprite("Icon_Money3", 36, 36, 14)])]),
+        btn("BtnClaim", (360, 0), "ClaimRewardClick", "CLAIM", 130, 50, target=me),
+        btn("BtnGo", (360, 0), "GoClick", "GO", 130, 50, target=me, sprite_name="button-black"),
+    ], active=False)
+
+
+def daily_panel():
+    me = "panelDaily"
+    refs = {"grid": "List/Clip/Grid", "rowTemplate": "List/Clip/Grid/DailyTaskTemplate", "btnClaimAll": "Bonus/BtnClaimAll",
+            "btnRefresh": "BtnRefresh", "completionGroup": "Bonus/Completion", "progressGroup": "Bonus/InProgress",
+            "lbCondition": "Bonus/InProgress/Condition", "lbClaimAll": "Bonus/BtnClaimAll/Label",
+            "lbClaimAllAmount": "Bonus/BtnClaimAll/Amount", "lbCompletion": "Bonus/Completion/Text"}
+    comp = {"type": "GuiDailyTaskEvent", "rowCount": 8, **{k: ref(me + "/" + v) for k, v in sorted(refs.items())}}
+    claim_all = btn("BtnClaimAll", (330, 0), "ClaimAllClick", "CLAIM", 200, 56, target=me)
+    claim_all["children"].append(node("Amount", (0, -40), [label("15", 100, 26, 15, 20, color=GOLD)]))
+    return node("panelDaily", (0, -40), [comp], [
+        node("List", (0, 100), children=[node("Clip", (0, 0), [{"type": "UIPanel", "depth": 301}],
+                                              [node("Grid", (0, 0), children=[daily_row()])])]),
+        node("Bonus", (0, -250), children=[
+            node("InProgress", (-100, 0), children=[node("Condition", (0, 0), [label("", 560, 40, 14, 22)])]),
+            node("Completion", (-100, 0), children=[node("Text", (0, 0), [label("", 560, 40, 14, 22)])],
+                 active=False),
+            claim_all]),
+        btn("BtnRefresh", (420, 280), "RefreshClick", "NEW", 100, 40, target=me, sprite_name="button-black"),
+        node("Lock", (0, 0), children=[node("Text1", (0, 30), [label("", 700, 50, 14, 26)]),
+                                       node("Text2", (0, -30), [label("", 700, 50, 14, 22)])], active=False),
+    ], active=False)
+
+
+def tab(name, x, handler, caption, badge):
+    t = btn(name, (x, 300), handler, caption, 200, 56)
+    t["children"].append(node("Badge", (90, 25), [label("", 60, 30, 16, 20, color=[1, 0.3, 0.3, 1])]))
+    return t
+
+
+def quest_screen():
+    refs = {"lbRank": "panelMain/Head/Rank", "lbRankName": "panelMain/Head/RankName",
+            "lbSkullNeed": "panelMain/Head/SkullNeed", "lbSkullHave": "panelMain/Head/SkullHave",
+            "lbUnlock": "panelMain/Head/Unlock", "badgeDaily": "TabDaily/Badge", "badgeEvent": "TabEvent/Badge",
+            "lbLock1": "panelDaily/Lock/Text1", "lbLock2": "panelDaily/Lock/Text2", "lbTabEvent": "TabEvent/Label",
+            "skullBar": "panelMain/Head/SkullBar/Bar", "btnRankUp": "panelMain/Head/BtnRankUp", "btnBack": "BtnExit",
+            "btnCheatRank": "panelMain/Head/BtnCheatRank", "panelMain": "panelMain", "panelDaily": "panelDaily",
+            "panelEvent": "panelEvent", "lockDaily": "panelDaily/Lock", "dailyList": "panelDaily/List",
+            "tabMain": "TabMain", "tabDaily": "TabDaily", "tabEvent": "TabEvent",
+            "maxRankMark": "panelMain/Head/MaxRank", "item0": "panelMain/Rows/QuestItem0",
+            "item1": "panelMain/Rows/QuestItem1", "item2": "panelMain/Rows/QuestItem2", "dailytask": "panelDaily"}
+    comp = {"type": "GuiQuestEvent", "skullBarWidth": 500, **{k: ref(v) for k, v in sorted(refs.items())}}
+    backdrop = node("backdrop", components=[sprite("button-black", 2400, 1400, 0, color=[0, 0, 0, 0.7]),
+                                            {"type": "UIBoxCollider", "size": [2400, 1400, 0]}])
+    head = node("Head", (0, 210), children=[
+        node("RankTitle", (-380, 20), [label("RANK", 120, 30, 14, 20)]),
+        node("Rank", (-380, -15), [label("1", 120, 50, 14, 36, color=GOLD)]),
+        node("RankName", (-120, 30), [label("", 380, 36, 14, 26)]),
+        node("SkullBar", (-120, -10), children=[
+            node("Back", (0, 0), [sprite("button-black", 500, 22, 13)]),
+            node("Bar", (-250, 0), [sprite("button-green", 500, 22, 14, pivot="Left")])]),
+        node("SkullHave", (-200, -40), [label("0", 100, 30, 14, 20)]),
+        node("SkullNeed", (-40, -40), [label("0", 100, 30, 14, 20)]),
+        node("Unlock", (250, 30), [label("", 300, 30, 14, 18)]),
+        node("MaxRank", (250, -10), [label("MAX RANK", 200, 30, 14, 20)], active=False),
+        btn("BtnRankUp", (250, -30), "StartLevelUp", "RANK UP", 180, 50, extra=()),
+        btn("BtnCheatRank", (420, 60), "OnBtnCheatRankClick", "FILL", 80, 36, sprite_name="button-black"),
+    ])
+    main = node("panelMain", (0, -40), children=[head, node("Rows", (0, -60), children=[quest_row(i) for i in range(3)])])
+    event = node("panelEvent", (0, -40), children=[node("Note", (0, 0), [label("", 600, 40, 14, 22)])], active=False)
+    exit_ = btn("BtnExit", (520, 300), "OnBtnExitClick", "X", 60, 56, sprite_name="button-black",
+                extra=({"type": "BackHWMine"},))
+    return {"name": "0GuiQuest", "layer": UI_LAYER, "active": False,
+            "components": [{"type": "UIPanel", "depth": 300}, comp],
+            "children": [backdrop] + frame(1100, 700, depth=10) + [
+                tab("TabMain", -300, "QuestClick", "QUESTS", None),
+                tab("TabDaily", -80, "DailyClick", "DAILY", None),
+                tab("TabEvent", 140, "EventClick", "EVENT", None),
+                main, daily_panel(), event, exit_]}
+
+
+def achievement_row():
+    me = "List/Clip/Grid/AchievementItemTemplate"
+    refs = {"lbName": "Name", "lbDescription": "Description", "lbSkull": "Skull/Value",
+            "lbGoldReached": "Reached/Gold", "lbGold": "Progress/Gold", "reachedGroup": "Reached",
+            "progressGroup": "Progress", "goGui": "", "bar": "Progress/Bar"}
+    comp = {"type": "AchievementItem", "barWidth": 300,
+            **{k: ref(me + ("/" + v if v else "")) for k, v in sorted(refs.items())}}
+    return node("AchievementItemTemplate", (0, 0), [sprite("box-bg", 900, 104, 12, spriteType="Sliced"), comp], [
+        node("Name", (-200, 25), [label("", 460, 36, 14, 24, alignment="Left", color=GOLD)]),
+        node("Description", (-200, -20), [label("", 460, 34, 14, 20, alignment="Left")]),
+        node("Skull", (120, 0), children=[node("Value", (0, 0), [label("1", 60, 36, 14, 22)])]),
+        node("Reached", (300, 0), children=[
+            node("Gold", (-60, 0), [label("0", 80, 36, 14, 22, color=GOLD)]),
+            btn("BtnReward", (60, 0), "OnBtnRewardClick", "CLAIM", 120, 50, target=me)], active=False),
+        node("Progress", (300, 0), children=[
+            node("Gold", (-60, 25), [label("0", 80, 30, 14, 20, color=GOLD)]),
+            node("Back", (0, -15), [sprite("button-black", 300, 16, 14)]),
+            node("Bar", (-150, -15), [sprite("button-green", 300, 16, 15, pivot="Left")])]),
+    ], active=False)
+
+
+def achievement_screen():
+    comp = {"type": "GuiAchievementEvent", "grid": ref("List/Clip/Grid"),
+            "rowTemplate": ref("List/Clip/Grid/AchievementItemTemplate"), "lbSkull": ref("Head/Skulls"),
+            "spMedal": ref("Head/Medal")}
+    backdrop = node("backdrop", components=[sprite("button-black", 2400, 1400, 0, color=[0, 0, 0, 0.7]),
+                                            {"type": "UIBoxCollider", "size": [2400, 1400, 0]}])
+    head = node("Head", (0, 270), children=[
+        node("Title", (-250, 0), [label("ACHIEVEMENTS", 400, 50, 14, 32, color=GOLD)]),
+        node("Medal", (150, 0), [sprite("Icon_Gold0", 64, 64, 14)]),
+        node("Skulls", (250, 0), [label("0", 120, 40, 14, 26)])])
+    clip = node("Clip", (0, 0), [{"type": "UIPanel", "depth": 301, "clipping": "SoftClip",
+                                  "clipRegion": [0, -170, 920, 470]}],
+                [node("Grid", (0, 0), children=[achievement_row()])])
+    exit_ = btn("BtnExit", (520, 300), "OnBtnExitClick", "X", 60, 56, sprite_name="button-black",
+                extra=({"type": "BackHWMine"},))
+    return {"name": "0GuiAchievement", "layer": UI_LAYER, "active": False,
+            "components": [{"type": "UIPanel", "depth": 300}, comp],
+            "children": [backdrop] + frame(1100, 700, depth=10) + [head, node("List", (0, 180), children=[clip]), exit_]}
+
+
+if __name__ == "__main__":
+    write("Prefab/UI/GuiManager/_UICamera/0GuiQuest.json", quest_screen())
+    write("Prefab/UI/GuiManager/_UICamera/0GuiAchievement.json", achievement_screen())
