@@ -27,6 +27,7 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/online/BundleUtil.h"
 #include "game/map/MapServices.h"
+#include "game/offers/OfferRotation.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/GuiManager.h"
@@ -132,6 +133,8 @@ void ControlMap2D::Init() {
   on(sys->APChange, &ControlMap2D::APChange);
   on(sys->MaxAPChange, &ControlMap2D::MaxAPChange);
   on(sys->XPChange, &ControlMap2D::XPChange);
+  offers_ = std::make_shared<OfferRotation>(*sys);
+  offers_->LoadPromoPackageBinary();
   InitIconDefault();
   Refresh();
   InitAPBar(kApOffline);
@@ -182,6 +185,10 @@ void ControlMap2D::Show() {
   sys->CallInventoryBoostItemChange();
   SetShown(EventBanner.Get(), false);
   SetShown(goLootBox.Get(), false);
+  if (offers_) {
+    offers_->Start();
+    offers_->CheckStarterOfferAfterTrial(hm::Time::time());
+  }
 }
 
 void ControlMap2D::FirstDisplay() {
@@ -275,6 +282,11 @@ void ControlMap2D::LevelChange() {
   Endlesshandler(level, false);
   if (level == HDefine::MAX_DAILY_MISSION_SHOW) sys->CallUnlockDailyQuest();
   if (level >= HDefine::LEVEL_UNLOCK_CHALLENGE_MODE) sys->CreateChallengeMission();
+  ActiveTriggerPromo();
+}
+
+void ControlMap2D::ActiveTriggerPromo() {
+  if (offers_) offers_->ActiveTriggerPromo(hm::Time::time());
 }
 
 void ControlMap2D::LevelPvPChange() {
@@ -414,6 +426,7 @@ void ControlMap2D::UpdateEnvironment() {
 void ControlMap2D::Update() {
   UpdateEnvironment();
   UpdateAP();
+  if (offers_) offers_->Update(hm::Time::deltaTime(), hm::Time::time());
 }
 
 // ---- navigation ----

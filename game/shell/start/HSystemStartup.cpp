@@ -17,6 +17,7 @@
 #include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
 #include "game/events/EventStatics.h"
+#include "game/offers/RecommendPackMng.h"
 #include "game/events/LazyEventController.h"
 #include "game/battle/dialogs/ReviveUI.h"
 #include "game/battle/hud/MainUIController.h"
@@ -128,6 +129,7 @@ void HSystem::InitSystem() {
   had_init_system = true;
   if (!runStartUp) return;
   ConfigManager::instance().Init();
+  recommendPackManager().Init();
   // Online: the static build configuration and the offer packs come with the online services.
   advertisingId.clear();  // the desktop has no advertising id
 }
