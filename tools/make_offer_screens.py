@@ -58,6 +58,30 @@ def piggy_bank_ui():
             "components": [{"type": "UIPanel", "depth": 310}, component], "children": [trans, icon, popup]}
 
 
+def offer_list():
+    """The offer list: a clipped strip whose holder takes one card per pack, the card template (name,
+    countdown, price; a tap buys) and the exit button. Starts hidden."""
+    card = node("PackCard", (0, 0), [sprite("box-bg", 280, 500, 12, spriteType="Sliced"),
+                                     {"type": "OfferPackCard", "lbName": ref("PackCard/Name"),
+                                      "lbPrice": ref("PackCard/Price/Label"), "lbTimer": ref("PackCard/Timer")}]
+                + region_click("Buy", 280, 500, target=None), [
+        node("Name", (0, 200), [label("", 250, 40, 13, 26, color=[1, 0.82, 0.29, 1])]),
+        node("Timer", (0, 150), [label("", 250, 30, 13, 20, color=[1, 0.85, 0.3, 1])]),
+        node("Price", (0, -200), [sprite("button-green", 200, 56, 13)],
+             [node("Label", (0, 0), [label("", 180, 40, 14, 24)])])], active=False)
+    strip = node("Strip", (0, -20), [{"type": "UIPanel", "depth": 301, "clipping": "SoftClip",
+                                      "clipRegion": [0, 0, 1100, 540]}], [node("Container", (-450, 0))])
+    refs = {"Container": "Strip/Container", "PromoPackTemplate": "PackCard", "clipPanel": "Strip"}
+    component = {"type": "GuiRecommendPackEvent", **{k: ref(v) for k, v in sorted(refs.items())}}
+    backdrop = node("backdrop", components=[sprite("button-black", 2400, 1400, 0, color=[0, 0, 0, 0.7]),
+                                            {"type": "UIBoxCollider", "size": [2400, 1400, 0]}])
+    return {"name": "GuiRecommendPackEvent", "layer": UI_LAYER, "active": False,
+            "components": [{"type": "UIPanel", "depth": 300}, component],
+            "children": [backdrop, node("Title", (0, 300), [label("OFFERS", 400, 50, 13, 36)]), strip, card,
+                         button("BtnExit", (560, 300), "OnBtnExitClick", "X", w=56, art="button-black")]}
+
+
 if __name__ == "__main__":
+    write("Prefab/UI/Offers/GuiRecommendPackEvent.json", offer_list())
     write("Prefab/UI/Offers/DialogPromoPack.json", dialog_promo_pack())
     write("Prefab/UI/PiggyBank/PiggyBankUI.json", piggy_bank_ui())

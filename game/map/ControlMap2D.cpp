@@ -27,6 +27,7 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/online/BundleUtil.h"
 #include "game/map/MapServices.h"
+#include "game/offers/LobbyPopups.h"
 #include "game/offers/OfferRotation.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
@@ -135,6 +136,7 @@ void ControlMap2D::Init() {
   on(sys->XPChange, &ControlMap2D::XPChange);
   offers_ = std::make_shared<OfferRotation>(*sys);
   offers_->LoadPromoPackageBinary();
+  popups_ = std::make_shared<LobbyPopups>(*sys);
   InitIconDefault();
   Refresh();
   InitAPBar(kApOffline);
@@ -185,6 +187,12 @@ void ControlMap2D::Show() {
   sys->CallInventoryBoostItemChange();
   SetShown(EventBanner.Get(), false);
   SetShown(goLootBox.Get(), false);
+  if (popups_) {
+    popups_->CheckDailyPack();
+    if (!popups_->EndlessBoostReward.empty() && !ShellServices::Current().IsTutorialPlay()) {
+      popups_->ShowEndlessBoostRewardNoti();
+    }
+  }
   if (offers_) {
     offers_->Start();
     offers_->CheckStarterOfferAfterTrial(hm::Time::time());
@@ -427,6 +435,7 @@ void ControlMap2D::Update() {
   UpdateEnvironment();
   UpdateAP();
   if (offers_) offers_->Update(hm::Time::deltaTime(), hm::Time::time());
+  if (popups_) popups_->UpdateFreeSpin(hm::Time::realtimeSinceStartup());
 }
 
 // ---- navigation ----

@@ -24,6 +24,7 @@ class World;
 namespace VIrizuzu {
 
 class ControlPointMap2D;
+class LobbyPopups;
 class OfferRotation;
 struct DefaultIconConfig;
 
@@ -179,6 +180,8 @@ class ControlMap2D : public hm::Component {
 
   // The starter-offer rotation, made by Init; null before.
   OfferRotation* offerRotation() const { return offers_.get(); }
+  // The map's daily and informational pop-ups, made by Init; null before.
+  LobbyPopups* lobbyPopups() const { return popups_.get(); }
   // A level change, an inventory change or a sold-out offer may move the rotation on.
   void ActiveTriggerPromo();
 
@@ -200,6 +203,7 @@ class ControlMap2D : public hm::Component {
   void ShowPool(const ActionPoint* pool, hm::UILabel* numbers, hm::UILabel* countdown, bool& request);
   MapLevelUp levelUp_;
   std::shared_ptr<OfferRotation> offers_;
+  std::shared_ptr<LobbyPopups> popups_;
   bool init_ = false;
   bool firstDisplayDone_ = false;
 };

@@ -62,6 +62,28 @@ bool SoldInStore(const RecommendPackRecord& pack) {
 
 }  // namespace
 
+std::string OfferPackPrice(const RecommendPackRecord& pack) {
+  if (!SoldInStore(pack)) {
+    return HUtil::ParseString(DialogPromoPack::kTextBuyForGold, {static_cast<std::int64_t>(GoldPrice(pack))});
+  }
+  const std::string listed = HUtil::FormatComposite("{0}", {static_cast<double>(pack.price)});
+  return pack.purchaseId >= 0 ? PaymentController::GetLocalizedPrice(pack.purchaseId, listed) : "$ " + listed;
+}
+
+void BuyOfferPack(const RecommendPackRecord& pack) {
+  if (SoldInStore(pack)) {
+    PaymentController* store = PaymentController::Existing();
+    if (!store) {
+      hm::LogError("offers: no purchase controller for product " + std::to_string(pack.purchaseId));
+      return;
+    }
+    store->purchaseItemClick(pack.purchaseId);
+    return;
+  }
+  InGamePurchase::BuyItemInGame(-pack.purchaseId, pack.bgExt, 1, GoldPrice(pack), PriceType::PriceTypePay, nullptr,
+                                pack.name);
+}
+
 void OpenOfferDialog(std::int32_t packType, std::int32_t packid, std::int32_t forcePackIndex) {
   HSystem::forcePackIndex = forcePackIndex;
   DialogPromoPack::Open(packType, packid);
@@ -122,12 +144,7 @@ void DialogPromoPack::ShowPack() {
   if (!pack || !sys) return;
   SetText(lbPackName.Get(), pack->name);
   SetText(lbContents.Get(), ContentsText(sys->GetPromoPackItemsByPackID(pack->index, packType)));
-  if (SoldInStore(*pack)) {
-    const std::string listed = "$" + HUtil::FormatComposite("{0}", {static_cast<double>(pack->price)});
-    SetText(lbPrice.Get(), pack->purchaseId >= 0 ? PaymentController::GetLocalizedPrice(pack->purchaseId, listed) : listed);
-  } else {
-    SetText(lbPrice.Get(), HUtil::ParseString(kTextBuyForGold, {static_cast<std::int64_t>(GoldPrice(*pack))}));
-  }
+  SetText(lbPrice.Get(), OfferPackPrice(*pack));
   ShowCountdown();
 }
 
@@ -147,19 +164,7 @@ void DialogPromoPack::ShowCountdown() {
 }
 
 void DialogPromoPack::BtnBuyPack() {
-  const RecommendPackRecord* pack = ShownPack();
-  if (!pack) return;
-  if (SoldInStore(*pack)) {
-    PaymentController* store = PaymentController::Existing();
-    if (!store) {
-      hm::LogError("offers: no purchase controller for product " + std::to_string(pack->purchaseId));
-      return;
-    }
-    store->purchaseItemClick(pack->purchaseId);
-    return;
-  }
-  const std::int32_t item = -pack->purchaseId;
-  InGamePurchase::BuyItemInGame(item, pack->bgExt, 1, GoldPrice(*pack), PriceType::PriceTypePay, nullptr, pack->name);
+  if (const RecommendPackRecord* pack = ShownPack()) BuyOfferPack(*pack);
 }
 
 void DialogPromoPack::BtnNextPack() {

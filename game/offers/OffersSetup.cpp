@@ -3,12 +3,15 @@
 #include <array>
 #include <optional>
 
+#include "game/battle/entry/EntryRegionServicesLayer.h"
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigRewards.h"
 #include "game/framework/ServiceLayer.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/DialogPromoPack.h"
+#include "game/offers/GuiRecommendPackEvent.h"
+#include "game/offers/LobbyPopups.h"
 #include "game/offers/PiggyBankUI.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/profile/inventory/InventoryServicesLayer.h"
@@ -32,6 +35,16 @@ class OfferPaymentNeighbours final : public PaymentNeighboursLayer {
     else Prev().OnPackPurchased(packID, packIndex, type, isForSpecialOffer);
   }
   void ActiveTriggerPromo() override { TriggerRotation(); }
+};
+
+// The endless mode's wave bonus boosts wait on the world map for their notes.
+class OfferEntryServices final : public EntryRegionServicesLayer {
+ public:
+  void AddEndlessBoostReward(std::int32_t boostKind) override {
+    ControlMap2D* map = ControlMap2D::Existing();
+    if (map && map->lobbyPopups()) map->lobbyPopups()->EndlessBoostReward.push_back(static_cast<BoostItems>(boostKind));
+    else Prev().AddEndlessBoostReward(boostKind);
+  }
 };
 
 class OfferInventoryServices final : public InventoryServicesLayer {
@@ -67,6 +80,10 @@ OfferPaymentNeighbours& Payments() {
   static OfferPaymentNeighbours layer;
   return layer;
 }
+OfferEntryServices& Entry() {
+  static OfferEntryServices layer;
+  return layer;
+}
 OfferInventoryServices& Inventory() {
   static OfferInventoryServices layer;
   return layer;
@@ -99,7 +116,9 @@ void LinkProfileTables(DataNetworkTransfer::UserData& u) {
 void InstallOfferSeams() {
   DialogPromoPack::Register();
   PiggyBankUI::Register();
+  GuiRecommendPackEvent::Register();
   LayerOn<PaymentNeighbours>(Payments());
+  LayerOn<EntryRegionServices>(Entry());
 }
 
 void InstallOfferHooks(HSystem& sys) {

@@ -10,7 +10,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "game/config/ConfigRewards.h"
+#include "game/map/MapScreens.h"
 #include "game/offers/DialogPromoPack.h"
+#include "game/offers/GuiRecommendPackEvent.h"
 #include "game/offers/OfferDialogs.h"
 #include "game/offers/OfferRotation.h"
 #include "game/offers/OffersSetup.h"
@@ -99,6 +101,42 @@ TEST_F(OfferScreensTest, TheRotationsStarterRequestReachesTheDialogThroughTheReg
   popups->PopupList_RegionMap[0].Open();
   ASSERT_TRUE(DialogPromoPack::isOpen);
   EXPECT_EQ(Text(DialogPromoPack::instance()->lbPackName), "Small") << "position 1";
+}
+
+TEST(OfferListClip, TheStripFollowsTheScreensAspectAgainstSixteenByTen) {
+  EXPECT_NEAR(GuiRecommendPackEvent::ClipWidth(900, 1600, 900) / 900, 1.111f, 0.001f);
+  EXPECT_NEAR(GuiRecommendPackEvent::ClipWidth(900, 1024, 768) / 900, 0.833f, 0.001f);
+  EXPECT_FLOAT_EQ(GuiRecommendPackEvent::ClipWidth(900, 1600, 1000), 900);
+  EXPECT_FLOAT_EQ(GuiRecommendPackEvent::ClipWidth(900, 1600, 0), 900);
+}
+
+TEST_F(OfferScreensTest, TheOffersButtonListsEveryPackOfTheLiveOffersWithTheStartersCountdown) {
+  Family(Mng::PERMANENT, {Offer(2)}, {Pack(0, 0), Pack(1, 1), Pack(2, 2, 5, 4.99f)});
+  OpenStarter(0, 10);
+  sys().SetBoughtPackInPromoType(0, 0, Mng::STARTER);  // still carded
+  MapScreens::Current().OpenRecommendPack();
+  GuiRecommendPackEvent* list = GuiRecommendPackEvent::instance();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_RECOMMENDPACK);
+  const auto cards = list->Cards();
+  ASSERT_EQ(cards.size(), 4u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(cards[i]->packType, Mng::STARTER);
+    EXPECT_EQ(Text(cards[i]->lbTimer), "01 : 30") << i << " " << Text(cards[i]->lbName);
+  }
+  EXPECT_EQ(cards[3]->packType, Mng::PERMANENT);
+  EXPECT_EQ(Text(cards[3]->lbTimer), "");
+
+  hm::test::LogCapture log;
+  cards[3]->Buy();
+  EXPECT_TRUE(log.Contains("product 5"));
+
+  // Nothing live: the list closes itself.
+  sys().SetBoughtAllPackInPromoType(0, Mng::STARTER);
+  sys().SetBoughtAllPackInPromoType(2, Mng::PERMANENT);
+  list->Init();
+  EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_NONE);
+  EXPECT_FALSE(list->sceneObject()->activeSelf());
 }
 
 class PiggyBankTest : public OfferFixture {
