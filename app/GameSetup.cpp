@@ -30,6 +30,8 @@
 #include "game/battle/BattleScene.h"
 #include "game/battle/QuickBattle.h"
 #include "game/battle/gun/GunAnimEvents.h"
+#include "game/offers/OfferRoadCheck.h"
+#include "game/offers/OffersSetup.h"
 #include "game/online/OnlineSetup.h"
 #include "game/shop/ShopRoadCheck.h"
 #include "game/shell/HSystem.h"
@@ -113,6 +115,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   hm::UIDrawSystem::Install(world);
   VIrizuzu::InstallOnline(world);
   VIrizuzu::InstallStore();
+  VIrizuzu::InstallOfferSeams();
   VIrizuzu::InstallAds(world);
   VIrizuzu::InstallQuestScreens();
   VIrizuzu::InstallLuckySpin();
@@ -135,6 +138,10 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
     quick->battleId = *battle;
     quick->missionType = VIrizuzu::QuickBattle::KindByName(CurrentGameOptions().battleKind).value_or(quick->missionType);
     quick->pvp = CurrentGameOptions().battleKind == "pvp";
+  }
+  if (CurrentGameOptions().offerCheck) {
+    world.CreateEngineHost("[OfferCheck]")->AddComponent<VIrizuzu::OfferRoadCheck>()->keepOpen =
+        !CurrentGameOptions().autoplay;
   }
   if (CurrentGameOptions().shopCheck) {
     auto* check = world.CreateEngineHost("[ShopCheck]")->AddComponent<VIrizuzu::ShopRoadCheck>();
@@ -178,6 +185,8 @@ std::string GameUsage() {
          "                    pvp (a match against ten bots)\n"
          "  --shop-check      once the world map is up: buy a gun, order a part for cash, wait out its\n"
          "                    delivery and take it (the log says \"shop check: passed\")\n"
+         "  --offer-check     once the world map is up: the starter offer's dialog on the region map and\n"
+         "                    its Buy (the log says \"offer check: passed\"; without --autoplay it stays open)\n"
          "  --yard-wave NAME  with --scene ZombieYard: \"specials\" lets in the special kinds,\n"
          "                    \"routes\" a ceiling crawler, a bat and a singer, \"chief\" the boss Chief\n"
          "                    (\"rocky\", \"butcher\", \"queen\", \"troll\", \"sailor\" and \"snake\" those bosses)\n"
@@ -238,6 +247,8 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
       it = args.erase(it);
     } else if (*it == "--shop-check") {
       options.shopCheck = true;
+    } else if (*it == "--offer-check") {
+      options.offerCheck = true;
     } else if (*it == "--yard-wave") {
       const std::string value = it + 1 != args.end() ? *(it + 1) : std::string();
       if (value.empty() || !VIrizuzu::ZombieYardStage::IsKnownWave(value)) {

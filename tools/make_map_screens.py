@@ -235,7 +235,8 @@ def world_map():
         button("BtnSetting", (-110, -44), "OptionBtnClick", "SETTINGS", "", 190, 56, "button-black", 22)])
     # The lobby's buttons with their badges (the badge's kind is its button's name).
     lobby_buttons = [("C_Store", "STORE", "OpenStore"), ("D_Weapon", "GUNS", "OpenShop"),
-                     ("Quest", "QUESTS", "OpenQuest"), ("B_Achievement", "MEDALS", "OpenAchievement")]
+                     ("Quest", "QUESTS", "OpenQuest"), ("B_Achievement", "MEDALS", "OpenAchievement"),
+                     ("Offers", "OFFERS", "OpenSale")]
     buttons = node("Buttons", components=[anchor("Top")], children=[
         node(name, (40 + 90 * i, -106), [sprite("button-black", 84, 40, 22)] + click("", handler, 84, 40), [
             node("Label", (0, 0), [label(caption, 76, 30, 23, 16)]),

@@ -30,6 +30,8 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/online/BundleUtil.h"
 #include "game/map/MapServices.h"
+#include "game/offers/LobbyPopups.h"
+#include "game/offers/OfferRotation.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/GuiManager.h"
@@ -135,6 +137,9 @@ void ControlMap2D::Init() {
   on(sys->APChange, &ControlMap2D::APChange);
   on(sys->MaxAPChange, &ControlMap2D::MaxAPChange);
   on(sys->XPChange, &ControlMap2D::XPChange);
+  offers_ = std::make_shared<OfferRotation>(*sys);
+  offers_->LoadPromoPackageBinary();
+  popups_ = std::make_shared<LobbyPopups>(*sys);
   InitIconDefault();
   Refresh();
   InitAPBar(kApOffline);
@@ -187,6 +192,16 @@ void ControlMap2D::Show() {
   sys->CallInventoryBoostItemChange();
   SetShown(EventBanner.Get(), false);
   SetShown(goLootBox.Get(), false);
+  if (popups_) {
+    popups_->CheckDailyPack();
+    if (!popups_->EndlessBoostReward.empty() && !ShellServices::Current().IsTutorialPlay()) {
+      popups_->ShowEndlessBoostRewardNoti();
+    }
+  }
+  if (offers_) {
+    offers_->Start();
+    offers_->CheckStarterOfferAfterTrial(hm::Time::time());
+  }
 }
 
 void ControlMap2D::FirstDisplay() {
@@ -281,6 +296,11 @@ void ControlMap2D::LevelChange() {
   Endlesshandler(level, false);
   if (level == HDefine::MAX_DAILY_MISSION_SHOW) sys->CallUnlockDailyQuest();
   if (level >= HDefine::LEVEL_UNLOCK_CHALLENGE_MODE) sys->CreateChallengeMission();
+  ActiveTriggerPromo();
+}
+
+void ControlMap2D::ActiveTriggerPromo() {
+  if (offers_) offers_->ActiveTriggerPromo(hm::Time::time());
 }
 
 void ControlMap2D::LevelPvPChange() {
@@ -420,6 +440,8 @@ void ControlMap2D::UpdateEnvironment() {
 void ControlMap2D::Update() {
   UpdateEnvironment();
   UpdateAP();
+  if (offers_) offers_->Update(hm::Time::deltaTime(), hm::Time::time());
+  if (popups_) popups_->UpdateFreeSpin(hm::Time::realtimeSinceStartup());
 }
 
 // ---- navigation ----

@@ -4,6 +4,7 @@
 // and stays subscribed to the profile in battle scenes too, so its level-up rule is where every
 // level rises.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -23,6 +24,8 @@ class World;
 namespace VIrizuzu {
 
 class ControlPointMap2D;
+class LobbyPopups;
+class OfferRotation;
 struct DefaultIconConfig;
 
 class ControlMap2D : public hm::Component {
@@ -175,6 +178,13 @@ class ControlMap2D : public hm::Component {
   // The click guard: a click counts only after the guarded frames.
   static bool ClickAllowed();
 
+  // The starter-offer rotation, made by Init; null before.
+  OfferRotation* offerRotation() const { return offers_.get(); }
+  // The map's daily and informational pop-ups, made by Init; null before.
+  LobbyPopups* lobbyPopups() const { return popups_.get(); }
+  // A level change, an inventory change or a sold-out offer may move the rotation on.
+  void ActiveTriggerPromo();
+
   // The once-per-run steps of the first display have run.
   bool FirstDisplayDone() const { return firstDisplayDone_; }
 
@@ -192,6 +202,8 @@ class ControlMap2D : public hm::Component {
   ControlPointMap2D* PlacePoint(hm::SceneObject& slot);
   void ShowPool(const ActionPoint* pool, hm::UILabel* numbers, hm::UILabel* countdown, bool& request);
   MapLevelUp levelUp_;
+  std::shared_ptr<OfferRotation> offers_;
+  std::shared_ptr<LobbyPopups> popups_;
   bool init_ = false;
   bool firstDisplayDone_ = false;
 };

@@ -33,6 +33,8 @@
 #include "game/framework/util/HUtilText.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapScreens.h"
+#include "game/offers/OfferRotation.h"
+#include "game/offers/OffersSetup.h"
 #include "game/shell/FastLogin.h"
 #include "game/shell/HSystem.h"
 #include "game/events/EventStatics.h"
@@ -98,6 +100,7 @@ void HSystem::Start() {
   InstallBattleHud(*this);
   // The game's system object only: the ads and the money screens are set up at boot.
   if (runStartUp) {
+    InstallOfferHooks(*this);
     InstallAdHooks(*this);
     InstallBankHooks(*this);
   }
@@ -200,9 +203,18 @@ void HSystem::Update() {
   ApplyStateRequest();
   if (gameCurState() == GameState::GAME_STATE_CHECK_SAVEGAME) UpdateCheckLoadData();
   if (gameCurState() == GameState::GAME_STATE_DOWNLOAD_CDN) UpdateDownloadCDN();
-  // Screens: ControlMap2D::CheckNewPromoDelay(true) while the world map is not active.
+  CountOfferSwitchDown();
   ReportPlayTime();
   CheckUpdateTimePlayingGame();
+}
+
+// The wait before the next starter offer also runs out in battles and other scenes; the switch
+// itself happens on the world map.
+void HSystem::CountOfferSwitchDown() {
+  ControlMap2D* map = ControlMap2D::Existing();
+  if (map && map->offerRotation() && !map->sceneObject()->activeInHierarchy()) {
+    map->offerRotation()->CountDown(hm::Time::deltaTime());
+  }
 }
 
 // True when the rest of the frame is skipped.

@@ -8,6 +8,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/player/PlayerController.h"
+#include "game/offers/PiggyBankUI.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -55,6 +56,12 @@ MEDIATION_STATE PlacementOfTag(const std::string& tag) {
   return MEDIATION_STATE::NONE;
 }
 }  // namespace
+
+bool PlayerDialogSeam::PiggyBankPopupOpen() const {
+  const hm::World* world = hm::World::Current();
+  const PiggyBankUI* view = world ? world->FindObjectOfType<PiggyBankUI>(true) : nullptr;
+  return view && view->sceneObject()->activeInHierarchy() && view->PopupShown();
+}
 
 bool PlayerDialogSeam::HaveRewardedVideo(const char* placement) const {
   const AdsManager* rules = AdsManager::Instance();

@@ -15,6 +15,8 @@ class PlayerDialogSeam final : public BattleDialogSeam {
   // The revive's, result's and chests' videos as the ad rules answer them (none in this build).
   bool HaveRewardedVideo(const char* placement) const override;
   bool ShowRewardedVideo(const char* placement, std::function<void(bool finished)> done) override;
+  // The piggy bank's popup, when its view was drawn.
+  bool PiggyBankPopupOpen() const override;
   bool IsDefault() const override { return false; }
 
   // The game's one instance, installed at start-up.

@@ -1,4 +1,6 @@
 #include "game/battle/result/ControlResult.h"
+#include "game/battle/entry/GunTrainManager.h"
+#include "game/offers/PiggyBankUI.h"
 #include "game/ads/AdsManager.h"
 #include "game/shell/screens/ShellServices.h"
 #include "game/battle/result/GuiFeedBackSniper.h"
@@ -98,6 +100,7 @@ void PayRegionMission(HSystem& sys, Gameplay& gameplay) {
   // A win of the kind's newest mission: the map selects the next newest one when it opens again.
   const RegionMissionType kind = region.curMissionType;
   const bool newest = !sys.regionManager().is_mission_replayed;
+  PiggyBankUI::Check(kind, true);
   region.FinishCurMission();
   if (RegionMap* map = RegionMap::Current(); map && newest) map->ResetCurMisionIndex(region.RegionId(), kind);
 }
@@ -115,6 +118,16 @@ ResultReports::WinFacts WinFactsOf(const HSystem& sys, const BattleConfig& confi
   if (localtime_r(&now, &local)) facts.localHour = local.tm_hour;
   facts.headShots = ControlResult::headShots;
   return facts;
+}
+
+// A won trial puts its gun on sale, unless it was the starter offer's trial gun in its trial skin:
+// then the world map offers the starter pack instead.
+void OfferAfterTrial(HSystem& sys, const Gameplay& gameplay) {
+  sys.SaleOffTrialGunId = gameplay.currBattle ? gameplay.currBattle->suggestGun : 0;
+  if (sys.userData.GunTrialSkin >= 1 && GunTrainManager::TrialGunIDOnStarterPack == sys.SaleOffTrialGunId) {
+    sys.ShowStarterPackOffer = true;
+    sys.SaleOffTrialGunId = 0;
+  }
 }
 
 void CloseMissionOnWin(HSystem& sys, Gameplay& gameplay) {
@@ -136,6 +149,7 @@ void CloseMissionOnWin(HSystem& sys, Gameplay& gameplay) {
       profile.frankensteinBattelId = 0;
       break;
     case MissionType::Trial:
+      OfferAfterTrial(sys, gameplay);
       // A trial played over another keeps the one it interrupted.
       profile.MissionTrialId = ControlMission::BackupTrialMissionId;
       ControlMission::BackupTrialMissionId = 0;

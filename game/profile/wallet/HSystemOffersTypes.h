@@ -15,6 +15,7 @@
 namespace VIrizuzu {
 
 class ConfigRecommend;
+class RecommendPackMng;
 class ConfigRecommendPack;
 class ConfigRecommendPackItem;
 struct RecommendPackRecord;

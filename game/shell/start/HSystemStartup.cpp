@@ -17,6 +17,7 @@
 #include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
 #include "game/events/EventStatics.h"
+#include "game/offers/RecommendPackMng.h"
 #include "game/events/LazyEventController.h"
 #include "game/battle/dialogs/ReviveUI.h"
 #include "game/battle/hud/MainUIController.h"
@@ -132,6 +133,7 @@ void HSystem::InitSystem() {
   if (!runStartUp) return;
   ConfigManager::instance().Init();
   StartupRequests::Of(*this)->IsUpdateVisible_OfflineChecking();
+  recommendPackManager().Init();
   advertisingId.clear();  // the desktop has no advertising id
 }
 

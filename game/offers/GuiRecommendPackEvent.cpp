@@ -1,0 +1,220 @@
+#include "game/offers/GuiRecommendPackEvent.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/TemplateProperties.h"
+#include "engine/core/Clock.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "game/config/ConfigOffers.h"
+#include "game/framework/util/HUtilTime.h"
+#include "game/framework/ServiceLayer.h"
+#include "game/map/MapScreensLayer.h"
+#include "game/offers/OfferDialogs.h"
+#include "game/offers/RecommendPackMng.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/screens/ScreenTemplate.h"
+
+namespace VIrizuzu {
+namespace {
+
+using Mng = RecommendPackMng;
+
+void SetText(hm::UILabel* label, std::string text) {
+  if (label) label->SetText(std::move(text));
+}
+
+// The world map's offers button opens the list.
+class OfferListScreens final : public MapScreensLayer {
+ public:
+  void OpenRecommendPack() override {
+    if (GuiRecommendPackEvent* list = GuiRecommendPackEvent::instance()) list->Show();
+    else hm::LogError("offers: no offer list to open (template " + std::string(GuiRecommendPackEvent::kPath) + ")");
+  }
+};
+
+}  // namespace
+
+// ---- the card ----
+
+void OfferPackCard::Fill(const RecommendPackRecord& pack, std::int32_t type, std::int32_t offer,
+                         std::int64_t countdownTicks) {
+  packType = type;
+  packid = offer;
+  packIndex = pack.index;
+  endTicks = countdownTicks > 0 ? hm::AddTicks(hm::Clock::LocalTicks(), countdownTicks) : 0;
+  SetText(lbName.Get(), pack.name);
+  SetText(lbPrice.Get(), OfferPackPrice(pack));
+  SetText(lbTimer.Get(), countdownTicks > 0 ? HUtil::TimeToString(countdownTicks) : std::string());
+}
+
+void OfferPackCard::Buy() {
+  HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  const OfferTables tables = sys->recommendPackManager().Tables(packType);
+  const auto pack = tables.packs ? tables.packs->GetConfigByIndex(static_cast<std::uint8_t>(packIndex)) : nullptr;
+  if (!pack) {
+    hm::LogWarning("offers: the card's pack " + std::to_string(packIndex) + " is gone");
+    return;
+  }
+  BuyOfferPack(*pack);
+}
+
+void OfferPackCard::Update() {
+  if (endTicks <= 0) return;
+  const std::int64_t left = hm::AddTicks(endTicks, -hm::Clock::LocalTicks());
+  SetText(lbTimer.Get(), HUtil::TimeToString(left));
+}
+
+void OfferPackCard::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "lbName", ctx, lbName);
+  hm::ReadRef(props, "lbPrice", ctx, lbPrice);
+  hm::ReadRef(props, "lbTimer", ctx, lbTimer);
+}
+
+// ---- the list ----
+
+GuiRecommendPackEvent* GuiRecommendPackEvent::instance() {
+  return FindOrDrawScreen<GuiRecommendPackEvent>(hm::World::Current(), kPath);
+}
+
+float GuiRecommendPackEvent::ClipWidth(float configured, float screenWidth, float screenHeight) {
+  if (screenHeight <= 0) return configured;
+  return configured * (screenWidth / screenHeight) / 1.6f;
+}
+
+bool GuiRecommendPackEvent::ListsFamily(std::int32_t type) {
+  switch (type) {
+    case Mng::STARTER:
+    case Mng::PERMANENT:
+    case Mng::EVENT_TOKEN:
+    case Mng::SPECIALOFFERS:
+    case Mng::SPECIALOFFERSFORM2:
+    case Mng::EVENT_EQUIPMENT:
+    case Mng::CHALLENGE:
+    case Mng::MONKEY_EVENT_TOKEN: return true;
+    default: return false;
+  }
+}
+
+void GuiRecommendPackEvent::Start() {
+  if (hm::UIPanel* panel = clipPanel.Get()) {
+    panel->baseClipRegion.z = ClipWidth(panel->baseClipRegion.z, static_cast<float>(hm::Screen::width()),
+                                        static_cast<float>(hm::Screen::height()));
+  }
+}
+
+void GuiRecommendPackEvent::Show() {
+  HSystem* sys = HSystem::Existing();
+  if (sys && sys->subMapState() == SubMapState::MAP_STATE_NONE) sys->SetSubMapState(SubMapState::MAP_STATE_RECOMMENDPACK);
+  sceneObject()->SetActive(true);
+  transform()->SetLocalScale({1, 1, 1});
+  Init();
+}
+
+void GuiRecommendPackEvent::Init() {
+  HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  if (sys->isAccountAllowCheat) return InitAllForCheat();
+  const auto list = sys->recommendPackManager().GetRecommendPack();
+  if (list.empty()) return Hide();
+  Build(list, true);
+}
+
+void GuiRecommendPackEvent::InitAllForCheat() {
+  if (HSystem* sys = HSystem::Existing()) Build(sys->recommendPackManager().GetRecommendPackFullForCheat(), false);
+}
+
+void GuiRecommendPackEvent::Build(const std::vector<RecommendPackID>& list, bool countdowns) {
+  hm::Transform* holder = Container.Get();
+  if (!holder) return;
+  for (std::size_t i = holder->childCount(); i-- > 0;) world()->DestroyImmediate(holder->GetChild(i)->sceneObject());
+  shownCards_ = 0;
+  HSystem* sys = HSystem::Existing();
+  for (const RecommendPackID& entry : list) {
+    const bool paidStarter = entry.type == Mng::STARTER_PAYUSER;
+    if (!ListsFamily(entry.type) && !(paidStarter && !countdowns)) continue;
+    const OfferTables tables = sys->recommendPackManager().Tables(entry.type);
+    if (!tables.packs) continue;
+    std::int64_t countdown = 0;
+    if (countdowns && entry.type == Mng::STARTER && tables.promos) {
+      if (const auto offer = tables.promos->GetConfigById(entry.packID)) {
+        countdown = hm::AddTicks(hm::AddTicks(hm::MulTicks(offer->lifeTime(), hm::kTicksPerSecond),
+                                              sys->userData.lastTimeOpenPromoPack),
+                                 -hm::Clock::LocalTicks());
+      }
+    }
+    // Every pack of the offer, bought ones too.
+    for (const auto& pack : tables.packs->GetListConfigByType(entry.packID)) {
+      AddCard(*pack, entry.type, entry.packID, countdown);
+    }
+  }
+}
+
+void GuiRecommendPackEvent::AddCard(const RecommendPackRecord& pack, std::int32_t type, std::int32_t offer,
+                                    std::int64_t countdown) {
+  hm::SceneObject* source = PromoPackTemplate.Get();
+  if (!source) return;
+  hm::SceneObject* card = world()->Instantiate(*source, Container.Get());
+  card->SetActive(true);
+  card->transform()->SetLocalPosition({kCardStep * static_cast<float>(shownCards_++), 0, 0});
+  auto* fill = card->GetComponent<OfferPackCard>();
+  if (!fill) return;
+  // The copy's own labels, found under it by name.
+  const auto labelAt = [card](const char* path) {
+    hm::Transform* t = card->transform()->Find(path);
+    return t ? t->sceneObject()->GetComponent<hm::UILabel>() : nullptr;
+  };
+  fill->lbName = labelAt("Name");
+  fill->lbPrice = labelAt("Price/Label");
+  fill->lbTimer = labelAt("Timer");
+  fill->Fill(pack, type, offer, countdown);
+}
+
+std::vector<OfferPackCard*> GuiRecommendPackEvent::Cards() const {
+  std::vector<OfferPackCard*> cards;
+  const hm::Transform* holder = Container.Get();
+  if (!holder) return cards;
+  for (std::size_t i = 0; i < holder->childCount(); ++i) {
+    if (auto* card = holder->GetChild(i)->sceneObject()->GetComponent<OfferPackCard>()) cards.push_back(card);
+  }
+  return cards;
+}
+
+void GuiRecommendPackEvent::Hide() {
+  HSystem* sys = HSystem::Existing();
+  if (sys && sys->subMapState() == SubMapState::MAP_STATE_RECOMMENDPACK) sys->SetSubMapState(SubMapState::MAP_STATE_NONE);
+  transform()->SetLocalScale({0, 0, 0});
+  sceneObject()->SetActive(false);
+}
+
+void GuiRecommendPackEvent::OnBtnExitClick() {
+  if (HSystem* sys = HSystem::Existing()) sys->SaveGame();
+  Hide();
+}
+
+void GuiRecommendPackEvent::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "Container", ctx, Container);
+  hm::ReadRef(props, "PromoPackTemplate", ctx, PromoPackTemplate);
+  hm::ReadRef(props, "clipPanel", ctx, clipPanel);
+}
+
+void GuiRecommendPackEvent::Register() {
+  hm::ComponentRegistry::Register<GuiRecommendPackEvent>("GuiRecommendPackEvent");
+  hm::ComponentRegistry::Register<OfferPackCard>("OfferPackCard");
+  hm::Messages<GuiRecommendPackEvent>::On("OnBtnExitClick", &GuiRecommendPackEvent::OnBtnExitClick);
+  hm::Messages<OfferPackCard>::On("Buy", &OfferPackCard::Buy);
+  static OfferListScreens screens;
+  LayerOn<MapScreens>(screens);
+}
+
+}  // namespace VIrizuzu

@@ -1,0 +1,69 @@
+#pragma once
+// The offer list: every live offer's packs as a row of cards, in the offer manager's order, opened
+// from the world map's offers button. A starter offer's cards count its life time down.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace hm {
+class SceneObject;
+class Transform;
+class UILabel;
+class UIPanel;
+}  // namespace hm
+
+namespace VIrizuzu {
+
+struct RecommendPackID;
+struct RecommendPackRecord;
+
+// One pack card: its name, price and countdown, and Buy.
+class OfferPackCard final : public hm::Component {
+ public:
+  hm::Ref<hm::UILabel> lbName, lbPrice, lbTimer;
+  std::int32_t packType = 0;
+  std::int32_t packid = 0;
+  std::int32_t packIndex = 0;
+  std::int64_t endTicks = 0;  // 0: no countdown
+
+  void Fill(const RecommendPackRecord& pack, std::int32_t type, std::int32_t offer, std::int64_t countdownTicks);
+  void Buy();
+  void Update() override;
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+};
+
+class GuiRecommendPackEvent final : public hm::Component {
+ public:
+  static constexpr const char* kPath = "Prefab/UI/Offers/GuiRecommendPackEvent";
+  static constexpr float kCardStep = 300.0f;
+
+  hm::Ref<hm::Transform> Container;
+  hm::Ref<hm::SceneObject> PromoPackTemplate;
+  hm::Ref<hm::UIPanel> clipPanel;
+
+  static GuiRecommendPackEvent* instance();
+  // The strip's width follows the screen's aspect against a 16:10 reference.
+  static float ClipWidth(float configured, float screenWidth, float screenHeight);
+  // The families whose offers give cards here.
+  static bool ListsFamily(std::int32_t type);
+
+  void Show();
+  void Init();
+  void InitAllForCheat();
+  void Hide();
+  void OnBtnExitClick();
+  std::vector<OfferPackCard*> Cards() const;
+
+  void Start() override;
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  static void Register();
+
+ private:
+  void Build(const std::vector<RecommendPackID>& list, bool countdowns);
+  void AddCard(const RecommendPackRecord& pack, std::int32_t type, std::int32_t offer, std::int64_t countdown);
+  std::int32_t shownCards_ = 0;
+};
+
+}  // namespace VIrizuzu

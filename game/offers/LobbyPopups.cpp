@@ -1,0 +1,141 @@
+#include "game/offers/LobbyPopups.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "game/config/ConfigPacks.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/framework/util/HUtilText.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/screens/HMessageBox.h"
+#include "game/shell/screens/PopupController.h"
+
+namespace VIrizuzu {
+namespace {
+
+using Name = PopupController::POPUP_NAME;
+
+constexpr std::int64_t kNoStart = 0;
+constexpr std::int64_t kLastMarker = 99;
+
+struct BoostNote {
+  BoostItems boost;
+  const char* icon;
+  const char* name;
+  const char* description;
+};
+constexpr BoostNote kNotes[] = {
+    {BoostItems::NoLimitBullet, "InfiBullet", "Infinite bullets", "You will not pay for bullets anymore"},
+    {BoostItems::NeverReload, "NoReload", "No reload", "Gun will not reload when shooting"},
+    {BoostItems::DoubleGold, "DoubleCash", "Double cash", ""},
+    {BoostItems::NeverRepair, "NeverRepair", "Unbreakable", ""},
+};
+
+std::string Upper(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+void PopAfterNothing() {
+  if (PopupController* popups = PopupController::Instance()) popups->Pop();
+}
+
+}  // namespace
+
+void LobbyPopups::Queue(std::int32_t name, std::function<void()> open) {
+  if (queue) return queue(name, std::move(open));
+  PopupController* popups = PopupController::Instance();
+  if (!popups) {
+    hm::LogWarning("world map: no popup queue for popup " + std::to_string(name));
+    return;
+  }
+  const bool box = name == static_cast<std::int32_t>(Name::FREEBOOSTFROMENDLESS);
+  popups->Push([open = std::move(open)](const PopupController::Params&) { open(); }, static_cast<Name>(name),
+               box ? PopupController::POPUP_TYPE::MESSAGEBOX : PopupController::POPUP_TYPE::CONTROLLER,
+               PopupController::DISPLAY_TYPE::WORLDMAP);
+}
+
+void LobbyPopups::CheckDailyPack() {
+  if (checkedDailyPack) return;
+  checkedDailyPack = true;
+  auto& u = sys_.userData;
+  if (u.serverTimeStartDailyPacks.empty() || u.localTimeStartDailyPacks.empty() || u.localTimeLastDailyPacks.empty()) {
+    return;
+  }
+  const std::int64_t now = hm::Clock::LocalTicks();
+  const std::int64_t today = now - now % hm::kTicksPerDay;
+  const auto packs = ConfigManager::instance().configBasicGamePack();
+  std::vector<std::int32_t> keys;
+  for (const auto& [k, last] : u.localTimeLastDailyPacks) keys.push_back(k);
+  for (const std::int32_t k : keys) {
+    // Claims count by their date: one claimed late yesterday is due again from midnight.
+    const std::int64_t last = hm::FileTimeToTicks(*u.localTimeLastDailyPacks.find(k));
+    if ((today - (last - last % hm::kTicksPerDay)) / hm::kTicksPerDay <= 0) continue;
+    const std::int64_t* startAt = u.localTimeStartDailyPacks.find(k);
+    if (!startAt) {
+      hm::LogWarning("world map: daily pack " + std::to_string(k) + " has no start time; skipped");
+      continue;
+    }
+    const std::int64_t start = *startAt;
+    if (start == kNoStart) {
+      u.serverTimeStartDailyPacks.erase(k);
+      u.localTimeStartDailyPacks.erase(k);
+      u.localTimeLastDailyPacks.erase(k);
+      continue;
+    }
+    if (start > kLastMarker) {
+      const auto row = packs ? packs->GetConfigByPaymentIdx(static_cast<std::int16_t>(k)) : nullptr;
+      if (!row) {
+        hm::LogWarning("world map: daily pack " + std::to_string(k) + " has no pack row; skipped");
+        continue;
+      }
+      const double days = static_cast<double>(today - hm::FileTimeToTicks(start)) / static_cast<double>(hm::kTicksPerDay);
+      if (days >= row->paymentParam) continue;
+    }
+    CallDailyPackOpenDialog(k);
+  }
+}
+
+void LobbyPopups::CallDailyPackOpenDialog(std::int32_t paymentID) {
+  Queue(static_cast<std::int32_t>(Name::DAILYPACK), [paymentID] {
+    hm::LogWarning("world map: no daily-pack dialog for pack " + std::to_string(paymentID));
+    PopAfterNothing();
+  });
+}
+
+void LobbyPopups::ShowEndlessBoostRewardNoti() {
+  for (const BoostItems boost : EndlessBoostReward) ShowBoostInfo(boost);
+  EndlessBoostReward.clear();
+}
+
+bool LobbyPopups::ShowBoostInfo(BoostItems item) {
+  const auto note = std::ranges::find(kNotes, item, &BoostNote::boost);
+  if (note == std::end(kNotes)) return false;
+  const BoostNote n = *note;
+  Queue(static_cast<std::int32_t>(Name::FREEBOOSTFROMENDLESS), [n] {
+    HMessageBox* box = HMessageBox::instance();
+    if (!box) return PopAfterNothing();
+    const std::string text = "[DFAE2E]" + Upper(HUtil::GetString(n.name, false)) + "[-]:[FFFFFF]" +
+                             (n.description[0] ? HUtil::GetString(n.description, false) : std::string()) + "[-]";
+    box->Show(HMessageType::OKBtnOnly, HUtil::GetString("BOOST", false), text, [] {
+      if (HMessageBox* b = HMessageBox::instance()) b->Hide();
+      PopAfterNothing();
+    }, nullptr);
+  });
+  return true;
+}
+
+void LobbyPopups::UpdateFreeSpin(float realTimeSinceStartup) {
+  if (!sys_.IsNeedCheckFreeSpin() || sys_.subMapState() != SubMapState::MAP_STATE_NONE) return;
+  auto& u = sys_.userData;
+  if (!u.remainFreeSpinTime) return;
+  const auto most = sys_.offerServices ? sys_.offerServices->MaxFreeSpin() : OfferServices{}.MaxFreeSpin();
+  for (std::size_t i = 0; i < u.numOfFreeSpin.size() && i < u.remainFreeSpinTime->size(); ++i) {
+    const float left = (*u.remainFreeSpinTime)[i] - (realTimeSinceStartup - sys_.lastRealTimeFreeSpin[i]);
+    if (u.numOfFreeSpin[i] < most[i] && left < 0) u.numOfFreeSpin[i] += 1;
+  }
+}
+
+}  // namespace VIrizuzu

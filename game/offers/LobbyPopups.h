@@ -1,0 +1,42 @@
+#pragma once
+// The world map's own daily and informational pop-ups through the popup queue: the daily-pack
+// claims (once a run), the notes about boosts won in the endless mode, and the lucky spin's free
+// spins recharged on the map.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/framework/GameTypes.h"
+
+namespace VIrizuzu {
+
+class HSystem;
+
+class LobbyPopups {
+ public:
+  explicit LobbyPopups(HSystem& sys) : sys_(sys) {}
+
+  // Where a pop-up goes (its POPUP_NAME and opening action); by default the world map's queue.
+  std::function<void(std::int32_t name, std::function<void()> open)> queue;
+
+  bool checkedDailyPack = false;
+  std::vector<BoostItems> EndlessBoostReward;
+
+  // Queues the claim of every bought daily pack last claimed before today and still running; a pack
+  // without its start time or its pack row is skipped with a log line. Once a run.
+  void CheckDailyPack();
+  void CallDailyPackOpenDialog(std::int32_t paymentID);
+  // One note per boost won, in order; the list is emptied.
+  void ShowEndlessBoostRewardNoti();
+  // False for a boost without a note.
+  bool ShowBoostInfo(BoostItems item);
+  // A reel whose wait has run out gains a free spin (each frame, up to its most).
+  void UpdateFreeSpin(float realTimeSinceStartup);
+
+ private:
+  void Queue(std::int32_t name, std::function<void()> open);
+  HSystem& sys_;
+};
+
+}  // namespace VIrizuzu

@@ -1,0 +1,56 @@
+#include "game/offers/OfferRoadCheck.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/config/ConfigOffers.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/RegionMap.h"
+#include "game/offers/DialogPromoPack.h"
+#include "game/offers/OfferRotation.h"
+#include "game/shell/HSystem.h"
+
+namespace VIrizuzu {
+
+void OfferRoadCheck::Fail(const char* why) {
+  hm::LogWarning(std::string("offer check: failed: ") + why);
+  step_ = -1;
+}
+
+void OfferRoadCheck::Update() {
+  if (step_ < 0 || step_ > 2) return;
+  HSystem* sys = HSystem::Existing();
+  ControlMap2D* map = ControlMap2D::Existing();
+  if (!sys || !map || !map->offerRotation() || sys->gameCurState() != GameState::GAME_STATE_MAP) return;
+  if (++frames_ > kMaxWaitFrames) return Fail(step_ == 1 ? "the region map never opened the dialog" : "timed out");
+  if (step_ == 0) {
+    if (!map->FirstDisplayDone()) return;
+    if (sys->userData.curPromo() != 0 || !sys->userData.isShowingPromoPack) return Fail("no starter offer 0");
+    hm::LogInfo("offer check: starter offer 0 current");
+    map->EnterRegion();
+    if (!map->offerRotation()->TryOpenPromoPackDialog(RecommendPackMng::STARTER, 0, -1, hm::Time::time())) {
+      return Fail("the starter dialog was not queued");
+    }
+    step_ = 1;
+  } else if (step_ == 1) {
+    if (!DialogPromoPack::isOpen) return;
+    DialogPromoPack* dialog = DialogPromoPack::instance();
+    const RecommendPackRecord* pack = dialog ? dialog->ShownPack() : nullptr;
+    if (!pack) return Fail("the dialog shows no pack");
+    hm::LogInfo("offer check: the dialog shows pack " + std::to_string(pack->index) + " (product " +
+                std::to_string(pack->purchaseId) + ")");
+    if (keepOpen) {
+      step_ = 3;
+      hm::LogInfo("offer check: passed (kept open)");
+      return;
+    }
+    dialog->BtnBuyPack();
+    step_ = 2;
+  } else {
+    hm::LogInfo("offer check: passed");
+    step_ = 3;
+  }
+}
+
+}  // namespace VIrizuzu

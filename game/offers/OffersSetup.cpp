@@ -1,0 +1,140 @@
+#include "game/offers/OffersSetup.h"
+
+#include <array>
+#include <optional>
+
+#include "game/battle/entry/EntryRegionServicesLayer.h"
+#include "game/config/ConfigOffers.h"
+#include "game/config/ConfigRewards.h"
+#include "game/framework/ServiceLayer.h"
+#include "game/framework/registry/ConfigManager.h"
+#include "game/map/ControlMap2D.h"
+#include "game/offers/DialogPromoPack.h"
+#include "game/offers/GuiRecommendPackEvent.h"
+#include "game/offers/LobbyPopups.h"
+#include "game/offers/PiggyBankUI.h"
+#include "game/offers/RecommendPackMng.h"
+#include "game/profile/inventory/InventoryServicesLayer.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/screens/PopupController.h"
+#include "game/shell/screens/ShellLink.h"
+#include "game/store/PaymentNeighboursLayer.h"
+
+namespace VIrizuzu {
+namespace {
+
+void TriggerRotation() {
+  if (ControlMap2D* map = ControlMap2D::Existing()) map->ActiveTriggerPromo();
+}
+
+class OfferPaymentNeighbours final : public PaymentNeighboursLayer {
+ public:
+  void OnPackPurchased(std::int32_t packID, std::int32_t packIndex, std::int32_t type, bool isForSpecialOffer) override {
+    HSystem* sys = HSystem::Existing();
+    if (sys) sys->recommendPackManager().OnPurchased(packID, packIndex, type, isForSpecialOffer);
+    else Prev().OnPackPurchased(packID, packIndex, type, isForSpecialOffer);
+  }
+  void ActiveTriggerPromo() override { TriggerRotation(); }
+};
+
+// The endless mode's wave bonus boosts wait on the world map for their notes.
+class OfferEntryServices final : public EntryRegionServicesLayer {
+ public:
+  void AddEndlessBoostReward(std::int32_t boostKind) override {
+    ControlMap2D* map = ControlMap2D::Existing();
+    if (map && map->lobbyPopups()) map->lobbyPopups()->EndlessBoostReward.push_back(static_cast<BoostItems>(boostKind));
+    else Prev().AddEndlessBoostReward(boostKind);
+  }
+};
+
+class OfferInventoryServices final : public InventoryServicesLayer {
+ public:
+  void ActiveTriggerPromo() override { TriggerRotation(); }
+};
+
+// The family tables come from the offer manager; every other hook goes to the ones below.
+class OfferHooks final : public OfferServices {
+ public:
+  OfferServices* previous = nullptr;
+  OfferTables GetConfigRecommendSet(std::int32_t type) const override {
+    return RecommendPackMng::GetConfigRecommendSet(type);
+  }
+  void ClearSpecialCashSaleLabel() override {
+    if (previous) previous->ClearSpecialCashSaleLabel();
+  }
+  std::array<std::int32_t, 3> MaxFreeSpin() const override {
+    return previous ? previous->MaxFreeSpin() : OfferServices::MaxFreeSpin();
+  }
+  void QueueRecallRewardPopup(const NotificationRecord& record) override {
+    if (previous) previous->QueueRecallRewardPopup(record);
+  }
+  void Sniperhandler(bool isForceActive) override {
+    if (previous) previous->Sniperhandler(isForceActive);
+  }
+  void InitAds() override {
+    if (previous) previous->InitAds();
+  }
+};
+
+OfferPaymentNeighbours& Payments() {
+  static OfferPaymentNeighbours layer;
+  return layer;
+}
+OfferEntryServices& Entry() {
+  static OfferEntryServices layer;
+  return layer;
+}
+OfferInventoryServices& Inventory() {
+  static OfferInventoryServices layer;
+  return layer;
+}
+OfferHooks& Hooks() {
+  static OfferHooks hooks;
+  return hooks;
+}
+
+void LinkProfileTables(DataNetworkTransfer::UserData& u) {
+  u.links.starterOfferRowCount = [] {
+    const auto offers = RecommendPackMng::GetConfigRecommendSet(RecommendPackMng::STARTER).promos;
+    return offers ? offers->GetNumOfPromos() : 0;
+  };
+  u.links.resetStarterOfferLifeTimes = [] {
+    if (const auto offers = RecommendPackMng::GetConfigRecommendSet(RecommendPackMng::STARTER).promos) {
+      offers->ResetLifeTime();
+    }
+  };
+  u.links.piggyBankRow = [](std::int32_t level) -> std::optional<DataNetworkTransfer::UserDataLinks::PiggyBankRow> {
+    const auto info = ConfigManager::instance().configPiggyBankInfo();
+    const auto row = info ? info->GetPiggyBankInfoByLevel(level) : nullptr;
+    if (!row) return std::nullopt;
+    return DataNetworkTransfer::UserDataLinks::PiggyBankRow{row->GoldPerStep, row->GoldMax};
+  };
+}
+
+}  // namespace
+
+void InstallOfferSeams() {
+  DialogPromoPack::Register();
+  PiggyBankUI::Register();
+  GuiRecommendPackEvent::Register();
+  LayerOn<PaymentNeighbours>(Payments());
+  LayerOn<EntryRegionServices>(Entry());
+}
+
+void InstallOfferHooks(HSystem& sys) {
+  if (sys.offerServices != &Hooks()) {
+    Hooks().previous = sys.offerServices;
+    sys.offerServices = &Hooks();
+  }
+  if (sys.inventoryServices != &Inventory()) {
+    // The message box's hooks first, so they sit below these.
+    ShellLink::InstallMessageBoxServices();
+    Inventory().previous = sys.inventoryServices;
+    sys.inventoryServices = &Inventory();
+  }
+  LinkProfileTables(sys.userData);
+  // The popup queue the offer dialogs (and the other popups) wait in lives with the system object.
+  if (!PopupController::Instance()) sys.sceneObject()->AddComponent<PopupController>();
+}
+
+}  // namespace VIrizuzu

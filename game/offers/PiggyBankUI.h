@@ -1,0 +1,66 @@
+#pragma once
+// The piggy bank: each won campaign battle drops one step of gold into it, up to its cap, and it
+// offers to open for real money. Its view is the small piggy icon the coins fly into, and a popup
+// with the gold held and an Open button that starts the store purchase. Drawn once and kept.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/framework/GameTypes.h"
+
+namespace hm {
+class SceneObject;
+class UILabel;
+}  // namespace hm
+
+namespace VIrizuzu {
+
+class HSystem;
+struct ConfigPiggyBankRecord;
+
+class PiggyBankUI final : public hm::Component {
+ public:
+  static constexpr const char* kPath = "Prefab/UI/PiggyBank/PiggyBankUI";
+  static constexpr float kFlight = 0.75f;
+  static constexpr float kSpread = 1.5f;
+
+  hm::Ref<hm::SceneObject> PiggyIcon, PiggyIcon_TransBG, PiggyPopup;
+  hm::Ref<hm::UILabel> PiggyIcon_GoldNum, PiggyPopup_GoldNum, PiggyPopup_Text;
+
+  std::int32_t PreGoldNum = 0;
+  std::int32_t CurGoldNum = 0;
+
+  // The view, drawn on first use; none without its template.
+  static PiggyBankUI* instance();
+  // After a won battle of that region-mission kind: a step when the bank is unlocked, the kind is
+  // Main, Special or Farm and the quiet days after the last purchase are over.
+  static bool ShouldStep(const HSystem& sys, RegionMissionType kind, bool won);
+  // The result screen's call after a battle.
+  static void Check(RegionMissionType kind, bool won);
+
+  void Show();
+  // One step more, and its coins launched.
+  void Show_();
+  void Hide();
+  // One coin has landed; `done` for the last one.
+  void DestroyGoldIcon(bool done);
+  std::int32_t CoinsInFlight() const { return coinsLeft_; }
+  bool PopupShown() const;
+
+  void IconPiggy_OnClick();
+  void PopupPiggy_CloseButton_OnClick();
+  void PopupPiggy_OpenButton_OnClick();
+
+  void Update() override;
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  static void Register();
+
+ private:
+  void ShowGold(std::int32_t amount);
+  void LandCoins(float dt);
+  std::int32_t coinsLeft_ = 0;
+  std::int32_t coinsTotal_ = 0;
+  float flightTime_ = 0.0f;
+};
+
+}  // namespace VIrizuzu

@@ -1,0 +1,81 @@
+// The world map's daily pop-ups: daily-pack claims once a run (a pack without its start time or row
+// skipped), the endless boosts' notes, and the free spins recharged on the map.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "game/config/ConfigPacks.h"
+#include "game/offers/LobbyPopups.h"
+#include "tests/game/offers/OfferFixture.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+constexpr std::int32_t kDailyPack = 11;
+constexpr std::int32_t kBoostNote = 29;
+
+class LobbyPopupsTest : public OfferFixture {
+ protected:
+  LobbyPopupsTest() {
+    popups.queue = [this](std::int32_t name, std::function<void()>) { queued.push_back(name); };
+    UseTable("configbasicgamepack", MakeTable<ConfigBasicGamePack>({{{"paymentIdx", "15"}, {"paymentParam", "7"}},
+                                                                    {{"paymentIdx", "16"}, {"paymentParam", "7"}}}));
+  }
+  // A daily pack bought `boughtDaysAgo` days ago (or the marker itself), last claimed `claimedDaysAgo`.
+  void Daily(std::int32_t k, std::int64_t start, std::int64_t claimedDaysAgo) {
+    auto& u = sys().userData;
+    const std::int64_t now = clock.UtcTicks();
+    u.serverTimeStartDailyPacks[k] = start;
+    u.localTimeStartDailyPacks[k] = start;
+    u.localTimeLastDailyPacks[k] = hm::TicksToFileTime(now - claimedDaysAgo * hm::kTicksPerDay);
+  }
+  std::int64_t DaysAgo(std::int64_t days) { return hm::TicksToFileTime(clock.UtcTicks() - days * hm::kTicksPerDay); }
+
+  LobbyPopups popups{sys()};
+  std::vector<std::int32_t> queued;
+};
+
+TEST_F(LobbyPopupsTest, ARunningDailyPackLastClaimedBeforeTodayIsQueuedOnceARun) {
+  Daily(15, DaysAgo(3), 1);
+  Daily(16, DaysAgo(3), 0);  // claimed today
+  popups.CheckDailyPack();
+  EXPECT_EQ(queued, (std::vector<std::int32_t>{kDailyPack}));
+  popups.CheckDailyPack();
+  EXPECT_EQ(queued.size(), 1u);
+}
+
+TEST_F(LobbyPopupsTest, DailyPackStartsDecideAndBrokenEntriesAreSkipped) {
+  Daily(15, DaysAgo(8), 1);  // its seven days are over
+  Daily(16, 0, 1);           // no start: dropped from the profile
+  Daily(40, 5, 1);           // a marker start: queued
+  Daily(41, DaysAgo(2), 1);  // no pack row
+  sys().userData.localTimeLastDailyPacks[42] = DaysAgo(1);  // no start entry
+  popups.CheckDailyPack();
+  EXPECT_EQ(queued, (std::vector<std::int32_t>{kDailyPack}));
+  const auto& u = sys().userData;
+  EXPECT_FALSE(u.localTimeStartDailyPacks.contains(16));
+  EXPECT_FALSE(u.localTimeLastDailyPacks.contains(16));
+  EXPECT_FALSE(u.serverTimeStartDailyPacks.contains(16));
+  EXPECT_TRUE(u.localTimeLastDailyPacks.contains(42));
+}
+
+TEST_F(LobbyPopupsTest, EveryEndlessBoostWithANoteIsQueuedOnceAndTheListEmptied) {
+  popups.EndlessBoostReward = {BoostItems::NeverReload, BoostItems::DoubleXP, BoostItems::NoLimitBullet};
+  popups.ShowEndlessBoostRewardNoti();
+  EXPECT_EQ(queued, (std::vector<std::int32_t>{kBoostNote, kBoostNote}));
+  EXPECT_TRUE(popups.EndlessBoostReward.empty());
+}
+
+TEST_F(LobbyPopupsTest, AReelWhoseWaitRanOutGetsItsSpinOnTheNextFrameAndNoMore) {
+  auto& u = sys().userData;
+  u.numOfFreeSpin = {0, 1, 0};
+  u.remainFreeSpinTime = std::vector<float>{10, 0, 100};
+  sys().lastRealTimeFreeSpin = {0, 0, 0};
+  popups.UpdateFreeSpin(20);
+  EXPECT_EQ(u.numOfFreeSpin, (std::array<std::int32_t, 3>{1, 1, 0}));
+  popups.UpdateFreeSpin(21);
+  EXPECT_EQ(u.numOfFreeSpin, (std::array<std::int32_t, 3>{1, 1, 0}));
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test

@@ -1,0 +1,221 @@
+// The offer dialog and the piggy bank from their templates over a headless profile: the pack a
+// dialog opens on, its buy down the purchase road, the gold-priced pack's price, the piggy bank's
+// steps and coins, and the popup queue's road from the rotation to the dialog.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "game/config/ConfigRewards.h"
+#include "game/map/MapScreens.h"
+#include "game/offers/DialogPromoPack.h"
+#include "game/offers/GuiRecommendPackEvent.h"
+#include "game/offers/OfferDialogs.h"
+#include "game/offers/OfferRotation.h"
+#include "game/offers/OffersSetup.h"
+#include "game/offers/PiggyBankUI.h"
+#include "game/shell/ShellComponents.h"
+#include "game/shell/screens/PopupController.h"
+#include "tests/game/offers/OfferFixture.h"
+#include "tests/game/shell/ScreenFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+std::string Text(const hm::Ref<hm::UILabel>& label) { return label ? label.Get()->text() : "<none>"; }
+
+class OfferScreensTest : public OfferFixture {
+ protected:
+  OfferScreensTest() {
+    RegisterShellComponents();
+    InstallOfferSeams();
+    AddScreenManager(harness);
+    DialogPromoPack::isOpen = false;
+    HSystem::forcePackIndex = -1;
+    // Starter offer 0 (100 s) with three packs: store products 4 and 2 and the in-game item 11.
+    Starter(50.0f);
+  }
+  void Starter(float goldPrice) {
+    std::vector<Cells> packs = {Pack(0, 0, 4, 9.99f), Pack(1, 0, 2, 1.99f), Pack(2, 0, -11, goldPrice)};
+    packs[0]["name"] = "Big";
+    packs[1]["name"] = "Small";
+    Family(Mng::STARTER, {Offer(0)}, packs, {Item(0, 0, "GOLD", ""), Item(1, 1, "CASH", "")});
+  }
+  ~OfferScreensTest() override {
+    DialogPromoPack::isOpen = false;
+    HSystem::forcePackIndex = -1;
+  }
+};
+
+TEST_F(OfferScreensTest, TheDialogOpensOnTheForcedPackElseTheCheapestAndBuysThroughTheStore) {
+  OpenStarter(0, 10);
+  OpenOfferDialog(Mng::STARTER, 0, -1);
+  DialogPromoPack* dialog = DialogPromoPack::instance();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_TRUE(DialogPromoPack::isOpen);
+  EXPECT_EQ(dialog->packs.size(), 3u);
+  EXPECT_EQ(Text(dialog->lbPackName), "Small");
+  EXPECT_EQ(Text(dialog->lbTimer), "01 : 30");
+
+  hm::test::LogCapture log;
+  dialog->BtnBuyPack();
+  EXPECT_TRUE(log.Contains("product 2")) << "the shown pack's product";
+
+  dialog->HideMe();
+  OpenOfferDialog(Mng::STARTER, 0, 0);
+  EXPECT_EQ(Text(dialog->lbPackName), "Big");
+  EXPECT_EQ(HSystem::forcePackIndex, -1) << "a forced position serves one opening";
+  OpenOfferDialog(Mng::STARTER, 0, 7);  // past the live packs
+  EXPECT_EQ(Text(dialog->lbPackName), "Small");
+}
+
+TEST_F(OfferScreensTest, AGoldPackWithANegativeTablePriceChargesNothing) {
+  Starter(-50.0f);
+  OpenStarter(0, 10);
+  OpenOfferDialog(Mng::STARTER, 0, 2);
+  const DialogPromoPack* dialog = DialogPromoPack::instance();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(Text(dialog->lbPrice), "0 GOLD");
+}
+
+TEST_F(OfferScreensTest, AnOfferWithNothingLeftOpensNoDialog) {
+  OpenStarter(0, 10);
+  sys().SetBoughtAllPackInPromoType(0, Mng::STARTER);
+  hm::test::LogCapture log;
+  OpenOfferDialog(Mng::STARTER, 0, -1);
+  EXPECT_FALSE(DialogPromoPack::isOpen);
+  EXPECT_TRUE(log.Contains("no pack left"));
+}
+
+TEST_F(OfferScreensTest, TheRotationsStarterRequestReachesTheDialogThroughTheRegionMapQueue) {
+  auto* popups = harness.Create("Popups")->AddComponent<PopupController>();
+  OpenStarter(0, 10);
+  OfferRotation rotation(sys());
+  ASSERT_TRUE(rotation.TryOpenPromoPackDialog(Mng::STARTER, 0, 1, 0.0f));
+  ASSERT_EQ(popups->PopupList_RegionMap.size(), 1u);
+  EXPECT_EQ(popups->PopupList_RegionMap[0].PopupName, PopupController::POPUP_NAME::STARTERPACK);
+  popups->PopupList_RegionMap[0].Open();
+  ASSERT_TRUE(DialogPromoPack::isOpen);
+  EXPECT_EQ(Text(DialogPromoPack::instance()->lbPackName), "Small") << "position 1";
+}
+
+TEST(OfferListClip, TheStripFollowsTheScreensAspectAgainstSixteenByTen) {
+  EXPECT_NEAR(GuiRecommendPackEvent::ClipWidth(900, 1600, 900) / 900, 1.111f, 0.001f);
+  EXPECT_NEAR(GuiRecommendPackEvent::ClipWidth(900, 1024, 768) / 900, 0.833f, 0.001f);
+  EXPECT_FLOAT_EQ(GuiRecommendPackEvent::ClipWidth(900, 1600, 1000), 900);
+  EXPECT_FLOAT_EQ(GuiRecommendPackEvent::ClipWidth(900, 1600, 0), 900);
+}
+
+TEST_F(OfferScreensTest, TheOffersButtonListsEveryPackOfTheLiveOffersWithTheStartersCountdown) {
+  Family(Mng::PERMANENT, {Offer(2)}, {Pack(0, 0), Pack(1, 1), Pack(2, 2, 5, 4.99f)});
+  OpenStarter(0, 10);
+  sys().SetBoughtPackInPromoType(0, 0, Mng::STARTER);  // still carded
+  MapScreens::Current().OpenRecommendPack();
+  GuiRecommendPackEvent* list = GuiRecommendPackEvent::instance();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_RECOMMENDPACK);
+  const auto cards = list->Cards();
+  ASSERT_EQ(cards.size(), 4u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(cards[i]->packType, Mng::STARTER);
+    EXPECT_EQ(Text(cards[i]->lbTimer), "01 : 30") << i << " " << Text(cards[i]->lbName);
+  }
+  EXPECT_EQ(cards[3]->packType, Mng::PERMANENT);
+  EXPECT_EQ(Text(cards[3]->lbTimer), "");
+
+  hm::test::LogCapture log;
+  cards[3]->Buy();
+  EXPECT_TRUE(log.Contains("product 5"));
+
+  // Nothing live: the list closes itself.
+  sys().SetBoughtAllPackInPromoType(0, Mng::STARTER);
+  sys().SetBoughtAllPackInPromoType(2, Mng::PERMANENT);
+  list->Init();
+  EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_NONE);
+  EXPECT_FALSE(list->sceneObject()->activeSelf());
+}
+
+class PiggyBankTest : public OfferFixture {
+ protected:
+  PiggyBankTest() {
+    RegisterShellComponents();
+    InstallOfferSeams();
+    AddScreenManager(harness);
+    UseTable("configpiggybankinfo",
+             MakeTable<ConfigPiggyBankInfo>({{{"PigLevel", "1"}, {"GoldPerStep", "10"}, {"GoldMax", "95"},
+                                              {"ShowingSteps", "1|3|5"}, {"ShowingStepDistance", "5"},
+                                              {"ShowingDayDistance", "2"}, {"PurchaseID", "13"}}}));
+    InstallOfferHooks(sys());  // the profile's piggy-bank row
+    sys().userData.piggyBank_PigLevel = 1;
+    view = PiggyBankUI::instance();
+  }
+  PiggyBankUI* view = nullptr;
+};
+
+TEST_F(PiggyBankTest, AStepCountsOneGoldPerLandedCoinAndTheLastSetsTheCappedAmount) {
+  ASSERT_NE(view, nullptr);
+  sys().userData.piggyBank_CurStep = 9;
+  view->Show();
+  EXPECT_EQ(sys().userData.piggyBank_CurStep, 10);
+  EXPECT_EQ(view->PreGoldNum, 90);
+  EXPECT_EQ(view->CurGoldNum, 95);
+  EXPECT_TRUE(view->PopupShown()) << "step 10: a multiple of 5";
+  EXPECT_EQ(Text(view->PiggyPopup_Text), "PIGGY BANK IS FULL");
+  EXPECT_EQ(view->CoinsInFlight(), 0) << "the popup shows instead of the icon";
+
+  view->PopupPiggy_CloseButton_OnClick();
+  sys().userData.piggyBank_CurStep = 7;
+  view->Show_();  // step 8: the icon, ten coins
+  EXPECT_FALSE(view->PopupShown());
+  ASSERT_EQ(view->CoinsInFlight(), 10);
+  EXPECT_EQ(Text(view->PiggyIcon_GoldNum), "70");
+  view->DestroyGoldIcon(false);
+  EXPECT_EQ(Text(view->PiggyIcon_GoldNum), "71");
+  for (int i = 0; i < 8; ++i) view->DestroyGoldIcon(false);
+  view->DestroyGoldIcon(true);
+  EXPECT_EQ(Text(view->PiggyIcon_GoldNum), "80");
+  EXPECT_EQ(Text(view->PiggyPopup_Text), "PIGGY BANK");
+
+  sys().userData.piggyBank_CurStep = 11;
+  view->Show_();  // full: no coin flies
+  EXPECT_EQ(view->CoinsInFlight(), 0);
+  EXPECT_EQ(Text(view->PiggyIcon_GoldNum), "95");
+}
+
+TEST_F(PiggyBankTest, ThePopupIsDueAtTheListedStepsThenAtTheDistance) {
+  ASSERT_NE(view, nullptr);
+  std::vector<int> popupAt;
+  for (int step = 1; step <= 20; ++step) {
+    view->Show_();
+    if (view->PopupShown()) popupAt.push_back(step);
+  }
+  EXPECT_EQ(popupAt, (std::vector<int>{1, 3, 5, 10, 15, 20}));
+}
+
+TEST_F(PiggyBankTest, OpeningStartsTheStorePurchaseOfTheLevelsProduct) {
+  ASSERT_NE(view, nullptr);
+  hm::test::LogCapture log;
+  view->PopupPiggy_OpenButton_OnClick();
+  EXPECT_TRUE(log.Contains("product 13"));
+}
+
+TEST_F(PiggyBankTest, OnlyWonCampaignBattlesAfterTheQuietDaysStep) {
+  using K = RegionMissionType;
+  auto& regions = sys().userData.regionStoreDatas;
+  regions = {RegionStoreData(1, false, 7, 0, 0)};
+  EXPECT_FALSE(PiggyBankUI::ShouldStep(sys(), K::Main, true)) << "locked up to main mission 7";
+  regions = {RegionStoreData(1, false, 8, 0, 0)};
+  sys().userData.piggyBank_BuyingTime = clock.UtcTicks() - 3 * hm::kTicksPerDay;
+  for (const K kind : {K::Main, K::Special, K::Farm}) EXPECT_TRUE(PiggyBankUI::ShouldStep(sys(), kind, true));
+  for (const K kind : {K::Trial, K::WorldOps, K::PvP}) EXPECT_FALSE(PiggyBankUI::ShouldStep(sys(), kind, true));
+  EXPECT_FALSE(PiggyBankUI::ShouldStep(sys(), K::Main, false));
+  sys().userData.piggyBank_BuyingTime = clock.UtcTicks() - 2 * hm::kTicksPerDay;
+  EXPECT_FALSE(PiggyBankUI::ShouldStep(sys(), K::Main, true)) << "two quiet days are not over at two";
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test

@@ -1,0 +1,47 @@
+// What the offer packs install on the system object: the family tables from the registry, the
+// profile's links (the starter row cap, the life-time reset, the piggy-bank row) and the inventory
+// hook, each over the ones installed before.
+#include "game/config/ConfigRewards.h"
+#include "game/offers/OffersSetup.h"
+#include "game/shell/screens/PopupController.h"
+#include "tests/game/offers/OfferFixture.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+class OfferSeamsTest : public OfferFixture {};
+
+TEST_F(OfferSeamsTest, TheHooksServeTheRegistryTablesAndLinkTheProfile) {
+  const auto starters = MakeTable<ConfigRecommend>({Offer(0), Offer(1), Offer(2)});
+  UseTable("configpromov2fuser", starters);
+  UseTable("configpiggybankinfo",
+           MakeTable<ConfigPiggyBankInfo>({{{"PigLevel", "1"}, {"GoldPerStep", "30"}, {"GoldMax", "100"}}}));
+  auto& u = sys().userData;
+  u.piggyBank_CurStep = 2;
+  EXPECT_EQ(u.piggyBank_CurGoldAmount(), 0) << "unlinked, the bank holds nothing";
+
+  InventoryServices* before = sys().inventoryServices;
+  InstallOfferHooks(sys());
+  EXPECT_EQ(sys().offerServices->GetConfigRecommendSet(Mng::STARTER).promos, starters);
+  EXPECT_FALSE(sys().offerServices->GetConfigRecommendSet(Mng::OTHER).promos);
+  EXPECT_NE(sys().inventoryServices, nullptr);
+  EXPECT_NE(sys().inventoryServices, before);
+  EXPECT_NE(PopupController::Instance(), nullptr);
+
+  u.setCurPromo(9);
+  EXPECT_EQ(u.curPromo(), 2) << "capped at the last starter row";
+  u.piggyBank_CurStep = 2;
+  EXPECT_EQ(u.piggyBank_CurGoldAmount(), 60);
+  u.piggyBank_CurStep = 5;
+  EXPECT_EQ(u.piggyBank_CurGoldAmount(), 100);
+
+  starters->records()[0]->lifeTime_change = true;
+  u.setCurPromoRepeat(1);
+  EXPECT_FALSE(starters->records()[0]->lifeTime_change) << "a new repeat works the life times out again";
+
+  InstallOfferHooks(sys());  // again: no loop in the chains
+  EXPECT_EQ(sys().offerServices->GetConfigRecommendSet(Mng::STARTER).promos, starters);
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
