@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/config/ConfigPacks.h"
+#include "game/events/TGConst.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/HSystem.h"
@@ -131,7 +132,7 @@ void LobbyPopups::UpdateFreeSpin(float realTimeSinceStartup) {
   if (!sys_.IsNeedCheckFreeSpin() || sys_.subMapState() != SubMapState::MAP_STATE_NONE) return;
   auto& u = sys_.userData;
   if (!u.remainFreeSpinTime) return;
-  const auto most = sys_.offerServices ? sys_.offerServices->MaxFreeSpin() : OfferServices{}.MaxFreeSpin();
+  const auto& most = TGConst::maxFreeSpin;
   for (std::size_t i = 0; i < u.numOfFreeSpin.size() && i < u.remainFreeSpinTime->size(); ++i) {
     const float left = (*u.remainFreeSpinTime)[i] - (realTimeSinceStartup - sys_.lastRealTimeFreeSpin[i]);
     if (u.numOfFreeSpin[i] < most[i] && left < 0) u.numOfFreeSpin[i] += 1;

@@ -62,9 +62,6 @@ class OfferHooks final : public OfferServices {
   void ClearSpecialCashSaleLabel() override {
     if (previous) previous->ClearSpecialCashSaleLabel();
   }
-  std::array<std::int32_t, 3> MaxFreeSpin() const override {
-    return previous ? previous->MaxFreeSpin() : OfferServices::MaxFreeSpin();
-  }
   void QueueRecallRewardPopup(const NotificationRecord& record) override {
     if (previous) previous->QueueRecallRewardPopup(record);
   }

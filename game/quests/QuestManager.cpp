@@ -25,7 +25,9 @@ QuestManager::Row QuestRow(std::int32_t questId) {
   return table ? table->GetQuest(questId) : nullptr;
 }
 
-std::shared_ptr<QuestMissionRecord> MissionRow(std::int32_t rank) {
+}  // namespace
+
+std::shared_ptr<QuestMissionRecord> QuestManager::MissionRow(std::int32_t rank) {
   const auto table = ConfigManager::instance().configQuestMission();
   if (!table) return nullptr;
   try {
@@ -34,8 +36,6 @@ std::shared_ptr<QuestMissionRecord> MissionRow(std::int32_t rank) {
     return nullptr;
   }
 }
-
-}  // namespace
 
 HSystem* QuestManager::System() { return HSystem::Existing(); }
 

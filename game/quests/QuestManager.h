@@ -12,6 +12,7 @@ namespace VIrizuzu {
 
 class HSystem;
 struct QuestRecord;
+struct QuestMissionRecord;
 
 class QuestManager {
  public:
@@ -43,6 +44,9 @@ class QuestManager {
 
   // Cash a quest of row `skull` skulls pays at the current rank (0 without a rank row).
   static std::int32_t RewardAtRank(std::int32_t skull);
+
+  // The rank's row of the mission table; none when the table or the row is missing.
+  static std::shared_ptr<QuestMissionRecord> MissionRow(std::int32_t rank);
 
   std::vector<Row> listQuestLoop;
 

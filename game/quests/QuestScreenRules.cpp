@@ -1,27 +1,16 @@
 #include "game/quests/QuestScreenRules.h"
 
-#include <stdexcept>
-
 #include "game/config/LevelTables.h"
 #include "game/config/QuestTables.h"
 #include "game/framework/GameTypes.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
+#include "game/quests/QuestManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu::QuestScreenRules {
 
 namespace {
-
-std::shared_ptr<QuestMissionRecord> MissionRow(std::int32_t rank) {
-  const auto table = ConfigManager::instance().configQuestMission();
-  if (!table) return nullptr;
-  try {
-    return table->GetMissionRecord(rank);
-  } catch (const std::out_of_range&) {
-    return nullptr;
-  }
-}
 
 bool Complete(const QuestData& s) { return s.currCounter >= s.counterObjective; }
 
@@ -90,7 +79,7 @@ Claim PayQuest(HSystem& sys, QuestData& state, const QuestRecord& row) {
 }
 
 std::int32_t SkullsNeeded(const HSystem& sys) {
-  const auto mission = MissionRow(sys.levelQuestMission());
+  const auto mission = QuestManager::MissionRow(sys.levelQuestMission());
   return mission ? mission->numberOfSkull : -1;
 }
 

@@ -9,3 +9,23 @@ add_test(NAME integration_first_play
           "-DTHEN_IN_ORDER=tutorial: story 2 resumes at step 201;autoplay: battles 1 won 1"
           "-DTHEN_REJECT=tutorial: story 0 starts;autoplay: tutorial step BtnMap tapped"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunInOrder.cmake)
+
+# The built-in content without the first story, for runs that play past it (HM_NO_STORY_CONTENT;
+# the files that sort after this one use it).
+set(HM_NO_STORY_CONTENT ${HM_ROAD_DIR}/no-story-content)
+file(MAKE_DIRECTORY ${HM_NO_STORY_CONTENT}/Scenes)
+file(GLOB HM_NS_ENTRIES RELATIVE ${CMAKE_SOURCE_DIR}/content ${CMAKE_SOURCE_DIR}/content/*)
+foreach(entry ${HM_NS_ENTRIES})
+  if(NOT entry STREQUAL "Scenes" AND NOT EXISTS ${HM_NO_STORY_CONTENT}/${entry})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content/${entry} ${HM_NO_STORY_CONTENT}/${entry} SYMBOLIC)
+  endif()
+endforeach()
+file(GLOB HM_NS_SCENES RELATIVE ${CMAKE_SOURCE_DIR}/content/Scenes ${CMAKE_SOURCE_DIR}/content/Scenes/*)
+foreach(entry ${HM_NS_SCENES})
+  if(NOT entry STREQUAL "Splash.json" AND NOT EXISTS ${HM_NO_STORY_CONTENT}/Scenes/${entry})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content/Scenes/${entry} ${HM_NO_STORY_CONTENT}/Scenes/${entry} SYMBOLIC)
+  endif()
+endforeach()
+file(READ ${CMAKE_SOURCE_DIR}/content/Scenes/Splash.json HM_NS_SPLASH)
+string(REPLACE "\"isShowFirstPlay\": true" "\"isShowFirstPlay\": false" HM_NS_SPLASH "${HM_NS_SPLASH}")
+file(WRITE ${HM_NO_STORY_CONTENT}/Scenes/Splash.json "${HM_NS_SPLASH}")

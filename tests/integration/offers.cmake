@@ -1,6 +1,6 @@
 # The offer road in whole runs: headless, the first world map opens starter offer 0, the region map's
 # queue opens its dialog and Buy reaches the purchase road with the pack's product (1); in a window
-# under Xvfb, a capture of the dialog kept open on the region map.
+# under Xvfb, on a profile past the first story, a capture of the dialog kept open on the region map.
 if(HM_DEV_TOOLS)
   add_test(NAME integration_offers_headless
     COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/offers/headless-data
@@ -17,7 +17,7 @@ if(HM_DEV_TOOLS)
     add_test(NAME integration_screenshot_offer_dialog
       COMMAND ${CMAKE_COMMAND} -DAPP=${HM_OFFERS_XVFB} -DDATA=${HM_OFFERS_SHOTS}/window-data -DEXPECT_CODE=0
               "-DEXPECT_LOG=offer check: passed (kept open)" "-DREJECT_TEXT=offer check: failed"
-              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 900 --fixed-dt 0.0166667 --click 640,560@480 --offer-check --screenshot ${HM_OFFERS_SHOTS}/offer-dialog.png"
+              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 900 --fixed-dt 0.0166667 --click 640,560@480 --offer-check --screenshot ${HM_OFFERS_SHOTS}/offer-dialog.png --content ${HM_NO_STORY_CONTENT}"
               -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
     set_tests_properties(integration_screenshot_offer_dialog PROPERTIES RUN_SERIAL TRUE
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"

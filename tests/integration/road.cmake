@@ -12,25 +12,8 @@ add_test(NAME integration_road_autoplay
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
 
 # The world map's own road, on a profile without the first story (which guides through the play
-# button): the bot taps the first mission point three times; each won mission leaves the map and
+# button; its content is made in firstplay.cmake): the bot taps the first mission point three times; each won mission leaves the map and
 # the next campaign mission takes its point.
-set(HM_NO_STORY_CONTENT ${HM_ROAD_DIR}/no-story-content)
-file(MAKE_DIRECTORY ${HM_NO_STORY_CONTENT}/Scenes)
-file(GLOB HM_NS_ENTRIES RELATIVE ${CMAKE_SOURCE_DIR}/content ${CMAKE_SOURCE_DIR}/content/*)
-foreach(entry ${HM_NS_ENTRIES})
-  if(NOT entry STREQUAL "Scenes" AND NOT EXISTS ${HM_NO_STORY_CONTENT}/${entry})
-    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content/${entry} ${HM_NO_STORY_CONTENT}/${entry} SYMBOLIC)
-  endif()
-endforeach()
-file(GLOB HM_NS_SCENES RELATIVE ${CMAKE_SOURCE_DIR}/content/Scenes ${CMAKE_SOURCE_DIR}/content/Scenes/*)
-foreach(entry ${HM_NS_SCENES})
-  if(NOT entry STREQUAL "Splash.json" AND NOT EXISTS ${HM_NO_STORY_CONTENT}/Scenes/${entry})
-    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/content/Scenes/${entry} ${HM_NO_STORY_CONTENT}/Scenes/${entry} SYMBOLIC)
-  endif()
-endforeach()
-file(READ ${CMAKE_SOURCE_DIR}/content/Scenes/Splash.json HM_NS_SPLASH)
-string(REPLACE "\"isShowFirstPlay\": true" "\"isShowFirstPlay\": false" HM_NS_SPLASH "${HM_NS_SPLASH}")
-file(WRITE ${HM_NO_STORY_CONTENT}/Scenes/Splash.json "${HM_NS_SPLASH}")
 add_test(NAME integration_road_map_points
   COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/map-points-data -DEXPECT_CODE=0
           -DEXPECT_TEXT=autoplay:\ battles\ 3\ won\ 3\ lost\ 0 -DEXPECT_SAVED=1
