@@ -11,10 +11,11 @@ set_tests_properties(integration_worldmap_headless PROPERTIES
 find_program(HM_WORLDMAP_XVFB xvfb-run)
 if(HM_WORLDMAP_XVFB)
   set(HM_WORLDMAP_SHOTS ${CMAKE_BINARY_DIR}/test-tmp/worldmap)
+  # Past the first story, whose overlay would dim the map the check reads.
   add_test(NAME integration_screenshot_worldmap
     COMMAND ${HM_WORLDMAP_XVFB} -a -s "-screen 0 1280x720x24"
             $<TARGET_FILE:hollowmark> --frames 1000 --click 640,560@480 --screenshot ${HM_WORLDMAP_SHOTS}/worldmap.png
-            --data ${HM_WORLDMAP_SHOTS}/window-data)
+            --data ${HM_WORLDMAP_SHOTS}/window-data --content ${HM_NO_STORY_CONTENT})
   set_tests_properties(integration_screenshot_worldmap PROPERTIES
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
     FIXTURES_SETUP hm_worldmap_screenshot
