@@ -238,7 +238,11 @@ def buy_arrow():
         button("btnOK", (-130, -110), "BtnClick_OK", "300 GOLD", "", 220, 60, depth=64),
         button("btnCancel", (130, -110), "BtnClick_Cancel", "CANCEL", "", 220, 60, "button-black", 64)],
         [node("icon", (-40, -20), [rsprite("icon-arrow", 40, 40, 63)]),
-         node("lbTicket", (30, -20), [label("0", 100, 40, 63, 30, color=PALE)])])
+         node("lbTicket", (30, -20), [label("0", 100, 40, 63, 30, color=PALE)]),
+         node("lbPrice", (-200, -20), [label("300", 120, 32, 63, 22, color=GOLD)]),
+         node("lbAmount", (200, -20), [label("3", 120, 32, 63, 22, color=GOLD)])],
+        refs={"lbl_title": ref("lbTitle"), "lbl_content": ref("lbText"), "lbl_ticketInfo": ref("lbTicket"),
+              "lbl_price": ref("lbPrice"), "lbl_amount": ref("lbAmount")})
 
 
 def quest_row(i, y):
@@ -255,7 +259,8 @@ def quest_row(i, y):
 
 def pause():
     return dialog("PauseGameUI", "GAME PAUSE", "", [
-        button("btnResume", (0, -45), "OnResumeClick", "RESUME", "", 260, 56, depth=64),
+        button("btnResume", (-140, -45), "OnResumeClick", "RESUME", "", 260, 56, depth=64),
+        button("btnSetting", (140, -45), "OnSettingCLick", "SETTINGS", "", 260, 56, depth=64),
         button("btnExit", (0, -108), "OnExitClick", "EXIT", "", 260, 56, "button-black", 64)],
         [quest_row(i, 80 - 30 * i) for i in range(3)] +
         [node("versionNumber", (-140, -150), [label("", 260, 30, 62, 16, alignment="Left", color=PALE)]),

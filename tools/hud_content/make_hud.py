@@ -243,8 +243,16 @@ def main_ui():
     target = load_template("TargetPanel", "Center/TargetPanel")
     auto_aim = load_template("AutoTargetCrosshair", "Center/TargetAutoAim")
     auto_aim["name"] = "TargetAutoAim"
+    # The AR battle's first-wave aim marks: the HUD copies the hidden template once per aimed zombie.
+    marker = {**node("Marker", components=[{"type": "UISprite", "atlas": "Atlas/Crosshair", "spriteName": "AutoLock",
+                                              "width": 48, "height": 48, "depth": 20}]), "rotation": [0, 0, 0]}
+    crosshairs = {"name": "targetCrosshairParent", "layer": LAYER, "active": False, "children": [
+        {"name": "targetCrosshairTemplate", "layer": LAYER,
+         "components": [{"type": "AutoTargetCrosshair",
+                         "crosshair": ref("Center/targetCrosshairParent/targetCrosshairTemplate/Marker")}],
+         "children": [marker], "active": False}]}
     center = node("Center", children=[
-        target, auto_aim,
+        target, auto_aim, crosshairs,
         node("Alert", (0, 100), [label("", 600, 60, 40, 32, color=[1.0, 0.0, 0.0, 1.0])]),
         node("NoticeEmpty", (0, -110), [], [
             node("Back", (0, 0), [sprite("panel", 260, 70, 20, spriteType="Sliced")]),
