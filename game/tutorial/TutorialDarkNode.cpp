@@ -38,6 +38,36 @@ void Place(const hm::Ref<hm::Transform>& t, hm::Vector2 scale, hm::Vector2 at) {
 
 }  // namespace
 
+DarkPanels DarkPanels::AroundForAssist(hm::Vector2 size, float w, float h) {
+  DarkPanels p;
+  p.topScale = p.botScale = {2 * w, 2 * h};
+  p.leftScale = p.rightScale = {w, 2 * h};
+  p.top = {0, (size.y + 2 * h) / 2};
+  p.bot = {0, -(size.y + 2 * h) / 2};
+  p.left = {-(size.x + w) / 2, 0};
+  p.right = {(size.x + w) / 2, 0};
+  return p;
+}
+
+void DarkPanels::Apply(const hm::Ref<hm::Transform>& topPanel, const hm::Ref<hm::Transform>& botPanel,
+                       const hm::Ref<hm::Transform>& leftPanel, const hm::Ref<hm::Transform>& rightPanel) const {
+  Place(topPanel, topScale, top);
+  Place(botPanel, botScale, bot);
+  Place(leftPanel, leftScale, left);
+  Place(rightPanel, rightScale, right);
+}
+
+hm::Vector2 TutorialDarkNode::SideOffset(const std::string& side, const hm::Widget& widget) {
+  const hm::Vector2 po = hm::PivotOffset(SetPivot(side));
+  return {(0.5f - po.x) * static_cast<float>(widget.width()), (0.5f - po.y) * static_cast<float>(widget.height())};
+}
+
+void TutorialDarkNode::PointAt(hm::Transform& holder, hm::Vector3 target) {
+  const hm::Vector3 dir = holder.position() - target;
+  const float angle = dir.x == 0 && dir.y == 0 ? 0.0f : std::acos(-dir.y / std::hypot(dir.x, dir.y)) * 57.29578f;
+  holder.SetLocalRotation(hm::Quaternion::Euler(0, 0, dir.x > 0 ? angle : -angle));
+}
+
 DarkPanels DarkPanels::Around(hm::Vector2 size, hm::Vector2 centre, float w, float h) {
   DarkPanels p;
   p.topScale = p.botScale = p.rightScale = {2 * w, 2 * h};
@@ -89,12 +119,9 @@ void TutorialDarkNode::ShowAnimTranferent(hm::UIBoxCollider& box) {
 void TutorialDarkNode::TouchScreen(hm::UIBoxCollider* box) {
   if (allCollider) allCollider->SetActive(true);
   if (!box) return;
-  const DarkPanels p = DarkPanels::Around({box->size.x, box->size.y}, {box->center.x, box->center.y},
-                                          static_cast<float>(hm::Screen::width()), static_cast<float>(hm::Screen::height()));
-  Place(spOverTop, p.topScale, p.top);
-  Place(spOverBot, p.botScale, p.bot);
-  Place(spOverLef, p.leftScale, p.left);
-  Place(spOverRig, p.rightScale, p.right);
+  DarkPanels::Around({box->size.x, box->size.y}, {box->center.x, box->center.y},
+                     static_cast<float>(hm::Screen::width()), static_cast<float>(hm::Screen::height()))
+      .Apply(spOverTop, spOverBot, spOverLef, spOverRig);
 }
 
 void TutorialDarkNode::ResetTouchScreen() {
@@ -123,16 +150,11 @@ void TutorialDarkNode::ShowTipInfo(const ConfigStoryLine& configStoryLine, const
   }
   if (spImage && goImage) {
     // The finger lies on the named side of the box, twice its own half size out.
-    const hm::Vector2 po = hm::PivotOffset(SetPivot(row->sideFinger));
     if (lbTip) lbTip->transform()->SetLocalPosition({});
     spImage->SetPivot(hm::Pivot::Center);
-    const float x = (0.5f - po.x) * static_cast<float>(spImage->width());
-    const float y = (0.5f - po.y) * static_cast<float>(spImage->height());
-    goImage->SetLocalPosition({2 * x, 2 * y, -0.01f});
-    // A finger drawn pointing down turns to point at the box.
-    const hm::Vector3 dir = goImage->position() - box.transform()->position();
-    const float angle = dir.x == 0 && dir.y == 0 ? 0.0f : std::acos(-dir.y / std::hypot(dir.x, dir.y)) * 57.29578f;
-    goImage->SetLocalRotation(hm::Quaternion::Euler(0, 0, dir.x > 0 ? angle : -angle));
+    const hm::Vector2 o = SideOffset(row->sideFinger, *spImage);
+    goImage->SetLocalPosition({2 * o.x, 2 * o.y, -0.01f});
+    PointAt(*goImage, box.transform()->position());
     spImage->transform()->SetLocalPosition({});
   }
   UpdateLbInfo(controlID);

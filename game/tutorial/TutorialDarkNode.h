@@ -27,12 +27,22 @@ struct DarkPanels {
   hm::Vector2 topScale, botScale, leftScale, rightScale;
   hm::Vector2 top, bot, left, right;
   static DarkPanels Around(hm::Vector2 size, hm::Vector2 centre, float w, float h);
+  // The passive hint's narrower layout: both side panels one screen wide, no centre offset.
+  static DarkPanels AroundForAssist(hm::Vector2 size, float w, float h);
+  // Scales and places the four panels (a missing one is skipped).
+  void Apply(const hm::Ref<hm::Transform>& topPanel, const hm::Ref<hm::Transform>& botPanel,
+             const hm::Ref<hm::Transform>& leftPanel, const hm::Ref<hm::Transform>& rightPanel) const;
 };
 
 class TutorialDarkNode : public hm::Component {
  public:
   static constexpr float kTipMaxWidth = 450;
   static constexpr float kTipMaxHeight = 36;
+
+  // Where a widget's centre lies once its pivot, turned from the side text, sits at the origin.
+  static hm::Vector2 SideOffset(const std::string& side, const hm::Widget& widget);
+  // Turns a finger holder so that a finger drawn pointing down points at `target`.
+  static void PointAt(hm::Transform& holder, hm::Vector3 target);
 
   hm::Ref<hm::Transform> spOverTop, spOverBot, spOverLef, spOverRig;
   hm::Ref<hm::SceneObject> allCollider;

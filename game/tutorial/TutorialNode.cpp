@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateProperties.h"
@@ -13,7 +12,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/core/math/Quaternion.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/PropertyTween.h"
@@ -49,32 +47,10 @@ void SetShown(hm::SceneObject* object, bool on) {
   if (object) object->SetActive(on);
 }
 
-// Where a widget's centre lies when its pivot, turned from the side text, sits at the origin.
-hm::Vector2 SideOffset(const std::string& side, const hm::Widget& widget) {
-  const hm::Vector2 po = hm::PivotOffset(TutorialDarkNode::SetPivot(side));
-  return {(0.5f - po.x) * static_cast<float>(widget.width()), (0.5f - po.y) * static_cast<float>(widget.height())};
-}
-
-// A finger drawn pointing down turns to point at the target.
-void PointAt(hm::Transform& holder, hm::Vector3 target) {
-  const hm::Vector3 dir = holder.position() - target;
-  const float angle = dir.x == 0 && dir.y == 0 ? 0.0f : std::acos(-dir.y / std::hypot(dir.x, dir.y)) * 57.29578f;
-  holder.SetLocalRotation(hm::Quaternion::Euler(0, 0, dir.x > 0 ? angle : -angle));
-}
-
 void LayPanels(TutorialNodeOB& ob, const hm::UIBoxCollider& box) {
-  const DarkPanels p = DarkPanels::Around({box.size.x, box.size.y}, {box.center.x, box.center.y},
-                                          static_cast<float>(hm::Screen::width()),
-                                          static_cast<float>(hm::Screen::height()));
-  const auto place = [](const hm::Ref<hm::Transform>& t, hm::Vector2 scale, hm::Vector2 at) {
-    if (!t) return;
-    t->SetLocalScale({scale.x, scale.y, 1});
-    t->SetLocalPosition({at.x, at.y, 0});
-  };
-  place(ob.spOverTop, p.topScale, p.top);
-  place(ob.spOverBot, p.botScale, p.bot);
-  place(ob.spOverLef, p.leftScale, p.left);
-  place(ob.spOverRig, p.rightScale, p.right);
+  DarkPanels::Around({box.size.x, box.size.y}, {box.center.x, box.center.y}, static_cast<float>(hm::Screen::width()),
+                     static_cast<float>(hm::Screen::height()))
+      .Apply(ob.spOverTop, ob.spOverBot, ob.spOverLef, ob.spOverRig);
 }
 
 // The first-game step after one more bubble, with the jump at the end of phase one; true once the
@@ -154,16 +130,16 @@ void TutorialNode::ShowMe() {
   }
   if (hm::UILabel* tip = ob.lbTip.Get()) {
     tip->SetText(row.stringTip);
-    const hm::Vector2 o = SideOffset(row.sideText, *tip);
+    const hm::Vector2 o = TutorialDarkNode::SideOffset(row.sideText, *tip);
     const hm::Vector2 k = row.step == 12 ? hm::Vector2{1.2f, 2.4f} : hm::Vector2{1.5f, 2.0f};
     tip->transform()->SetLocalPosition({o.x * k.x, o.y * k.y, -0.02f});
   }
   if (ob.spImange && ob.goImange) {
-    const hm::Vector2 o = SideOffset(row.sideFinger, *ob.spImange);
+    const hm::Vector2 o = TutorialDarkNode::SideOffset(row.sideFinger, *ob.spImange);
     const float k = row.step == 8 || row.step == 9 ? 1.4f : 2.0f;
     ob.goImange->SetLocalPosition({o.x * k, o.y * k, -0.01f});
     ob.spImange->transform()->SetLocalPosition({});
-    PointAt(*ob.goImange, transform()->position());
+    TutorialDarkNode::PointAt(*ob.goImange, transform()->position());
   }
   useCount = 0;
   useInSecond = 0;
@@ -372,19 +348,9 @@ void TutorialAssist::Update() {
   if (ob && ob->mycamera) ob->mycamera->transform()->SetLocalPosition(-hint->transform()->localPosition());
   const hm::UIBoxCollider* box = sceneObject()->GetComponent<hm::UIBoxCollider>();
   if (!ob || !box) return;
-  const float w = static_cast<float>(hm::Screen::width());
-  const float h = static_cast<float>(hm::Screen::height());
-  const float a = box->size.x;
-  const float b = box->size.y;
-  const auto place = [](const hm::Ref<hm::Transform>& t, hm::Vector2 scale, hm::Vector2 p) {
-    if (!t) return;
-    t->SetLocalScale({scale.x, scale.y, 1});
-    t->SetLocalPosition({p.x, p.y, 0});
-  };
-  place(ob->spOverTop, {2 * w, 2 * h}, {0, (b + 2 * h) / 2});
-  place(ob->spOverBot, {2 * w, 2 * h}, {0, -(b + 2 * h) / 2});
-  place(ob->spOverLef, {w, 2 * h}, {-(a + w) / 2, 0});
-  place(ob->spOverRig, {w, 2 * h}, {(a + w) / 2, 0});
+  DarkPanels::AroundForAssist({box->size.x, box->size.y}, static_cast<float>(hm::Screen::width()),
+                              static_cast<float>(hm::Screen::height()))
+      .Apply(ob->spOverTop, ob->spOverBot, ob->spOverLef, ob->spOverRig);
 }
 
 void TutorialAssist::OnDisable() {
