@@ -40,6 +40,7 @@
 #include "game/events/ControlTimingGift.h"
 #include "game/events/GiftCodeEvent.h"
 #include "game/quests/GuiAchievementEvent.h"
+#include "game/quests/GuiChallengeEvent.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/battle/dialogs/PlayerDialogSeam.h"
 #include "game/shell/dev/AutoPlayRoad.h"
@@ -121,6 +122,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   VIrizuzu::InstallLuckySpin();
   VIrizuzu::InstallGiftCode();
   VIrizuzu::InstallAchievementScreen();
+  VIrizuzu::InstallChallengeScreens();
   if (options.seed) world.CreateEngineHost("[Seed]")->AddComponent<SystemSeeder>()->seed = *options.seed;
   // Test-driven runs go on machines without a network, where the no-internet watch would freeze
   // the game at time scale 0.

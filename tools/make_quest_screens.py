@@ -185,6 +185,31 @@ def achievement_screen():
             "children": [backdrop] + frame(1100, 700, depth=10) + [head, node("List", (0, 180), children=[clip]), exit_]}
 
 
+def skip_quest_dialog():
+    refs = {"questDesc": "Quest/Description", "cost": "Quest/Price/Value", "achiDesc": "Achievement/Description",
+            "achicost": "Achievement/Price/Value", "goQuest": "Quest", "goAchi": "Achievement"}
+    comp = {"type": "GuiSkipQuestEvent", **{k: ref(v) for k, v in sorted(refs.items())}}
+    backdrop = node("backdrop", components=[sprite("button-black", 2400, 1400, 0, color=[0, 0, 0, 0.7]),
+                                            {"type": "UIBoxCollider", "size": [2400, 1400, 0]}])
+
+    def layout(name, active):
+        return node(name, (0, 20), children=[
+            node("Description", (0, 40), [label("", 560, 80, 24, 22)]),
+            node("Price", (0, -40), children=[node("Icon", (-50, 0), [sprite("Icon_Gold3", 40, 40, 24)]),
+                                              node("Value", (20, 0), [label("", 100, 40, 24, 26, color=GOLD)])])],
+                    active=active)
+
+    return {"name": "0GuiSkipQuest", "layer": UI_LAYER, "active": False,
+            "components": [{"type": "UIPanel", "depth": 340}, comp],
+            "children": [backdrop] + frame(640, 360, depth=20) + [
+                node("Title", (0, 130), [label("SKIP QUEST", 400, 46, 24, 30, color=GOLD)]),
+                layout("Quest", True), layout("Achievement", False),
+                btn("BtnYes", (-120, -120), "OnBtnYes", "SKIP", 180, 56),
+                btn("BtnNo", (120, -120), "OnBtnNo", "CANCEL", 180, 56, sprite_name="button-black",
+                    extra=({"type": "BackHWMine"},))]}
+
+
 if __name__ == "__main__":
+    write("Prefab/UI/GuiManager/_UICamera/0GuiSkipQuest.json", skip_quest_dialog())
     write("Prefab/UI/GuiManager/_UICamera/0GuiQuest.json", quest_screen())
     write("Prefab/UI/GuiManager/_UICamera/0GuiAchievement.json", achievement_screen())

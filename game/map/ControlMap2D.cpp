@@ -10,6 +10,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -32,6 +33,8 @@
 #include "game/map/MapServices.h"
 #include "game/offers/LobbyPopups.h"
 #include "game/offers/OfferRotation.h"
+#include "game/quests/DailyQuestManager.h"
+#include "game/quests/HRecommend.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/GuiManager.h"
@@ -182,6 +185,7 @@ void ControlMap2D::Show() {
   if (sys->isFirstTimeWorldMap) FirstDisplay();
   if (!ShellServices::Current().IsTutorialPlay()) {
     if (BattleEntry* entry = BattleEntry::Existing()) entry->trains().CheckCreateMissionByTime();
+    ShowRecommend();
     sys->CheckNotificationReward();
     DialogDailyPackController::QueueDue();
     for (auto& entry : sys->userData.abTestingInfo) {
@@ -237,6 +241,37 @@ void ControlMap2D::CountDailyPlay() {
 void ControlMap2D::Hide() {
   if (HSystem* sys = HSystem::Existing()) sys->SetSubMapState(SubMapState::MAP_STATE_NONE);
   SetShown(sceneObject(), false);
+  if (HRecommend* bubble = HRecommend::Existing()) bubble->HideRecommend();
+}
+
+namespace {
+
+constexpr float kRecommendDelay = 1.5f;
+constexpr const char* kRecommendTemplate = "Prefab/UI/BigMap/HRecommend";
+
+hm::Routine TryShowRecommend(float time) {
+  co_await hm::WaitSeconds(time);
+  HSystem* sys = HSystem::Existing();
+  HRecommend* bubble = HRecommend::Existing();
+  if (!sys || !bubble) co_return;
+  DailyQuestManager& daily = sys->dailyQuestManager();
+  if (daily.CountFinishedQuest() < DailyQuestManager::NUM_QUEST_TO_CLAIM_GOLD()) {
+    bubble->ShowDailyRecommend(daily.GetIncompleteQuest());
+  } else if (sys->userData.questMissionData) {
+    bubble->ShowMainReCommend(*sys->userData.questMissionData);
+  }
+}
+
+}  // namespace
+
+void ControlMap2D::ShowRecommend() {
+  const HSystem* sys = HSystem::Existing();
+  if (!sys || sys->level() < HDefine::MAX_DAILY_MISSION_SHOW || !HSystem::useNoticePanelForQuest) return;
+  // The bubble lives with the map, made the first time it may show.
+  if (!HRecommend::Existing()) {
+    if (const auto bubble = hm::Template::Load(kRecommendTemplate)) bubble->Instantiate(*world(), transform());
+  }
+  StartRoutine(TryShowRecommend(kRecommendDelay));
 }
 
 void ControlMap2D::LoadingSceneStart() {

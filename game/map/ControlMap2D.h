@@ -15,6 +15,7 @@
 struct ActionPoint;
 
 namespace hm {
+class Routine;
 class SceneObject;
 class UILabel;
 class UISprite;
@@ -79,6 +80,8 @@ class ControlMap2D : public hm::Component {
   void Refresh();
   void Show();
   void Hide();
+  // The quest bubble after 1.5 s, while the quest notice panel is switched on.
+  void ShowRecommend();
   void LoadingSceneStart();
   void LoadingSceneEnd();
   void DicMissionChange();

@@ -5,6 +5,8 @@
 #include "engine/net/Reachability.h"
 #include "game/map/RegionManager.h"
 #include "game/pvp/GlobalRewardPopup.h"
+#include "game/quests/DailyMissionIntro.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/pvp/PvPManager.h"
 #include "game/pvp/PvPMatching.h"
 #include "game/pvp/WorldOpsManager.h"
@@ -28,7 +30,7 @@ bool RegionMapNeighbours::IsDefault() { return g_installed == nullptr; }
 void RegionMapNeighbours::LogIfDefault() {
   if (IsDefault()) {
     hm::LogInfo("seam at its default: RegionMapNeighbours (region pop-ups and downloads, world ops, PvP "
-        "and its matching, the special-operations and daily-mission intros, the drone slot)");
+        "and its matching, the special-operations intro, the drone slot)");
   }
 }
 
@@ -48,6 +50,14 @@ void RegionMapNeighbours::CheckWorldOpsRewards() {
 
 void RegionMapNeighbours::CheckPvPRewards() {
   if (RegionManager::IsPvPUnlock()) GlobalRewardPopup::QueueIfDue(RegionMissionType::PvP);
+}
+
+bool RegionMapNeighbours::ShowDailyMissionIntro(std::int32_t region) {
+  GuiManager* gui = GuiManager::instance();
+  DailyMissionIntro* intro = gui ? gui->dailyMissionIntro() : nullptr;
+  if (!intro) return false;
+  intro->Show(region);
+  return true;
 }
 
 void RegionMapNeighbours::MatchingPlayer() {

@@ -1,6 +1,6 @@
 #pragma once
 // What the region map and its icons ask of their neighbours. The tutorial answers come from the
-// story runner; the NPC tutorials, the daily-mission intro, the region-map pop-ups and downloads,
+// story runner; the NPC tutorials, the region-map pop-ups and downloads,
 // the PvP content download, the drone slot and the watch-video offer are not in the build yet, and
 // their defaults answer as if they were absent: no pop-up waits, the PvP content is not there and
 // its download never ends. The seasons' status, reward popups and matching come from game/pvp.
@@ -47,9 +47,9 @@ class RegionMapNeighbours {
   virtual bool NpcTutorialPlays() const { return false; }
 
   // --- daily-mission intro ---
-  // The intro starts its mission itself; false when none is in the build, and the mission then
+  // The intro starts its mission itself; false when it cannot be drawn, and the mission then
   // starts at once.
-  virtual bool ShowDailyMissionIntro(std::int32_t region) { (void)region; return false; }
+  virtual bool ShowDailyMissionIntro(std::int32_t region);
 
   // --- pop-ups checked when the region map opens, and every frame while it is up ---
   virtual void CheckLostBattleBoostOffer() {}

@@ -34,6 +34,8 @@ NetworkInfos NetworkInfos::From(const BuildInfo& build) {
   n.CdnEventBundleOutputFolder = std::string(BuildInfo::BuildVersion);
   n.COUNTRY_CODE_URL = build.CountryHost.empty() ? std::string() : "https://" + build.CountryHost + "/json";
   n.SHORTENER_HOST = build.ShortenerHost;
+  n.WORLDOPS_SERVER_DEV_HOST = build.WorldOpsDevHost;
+  n.WORLDOPS_SERVER_LIVE_HOST = build.WorldOpsLiveHost;
   n.SHORTENER_LINK = build.ShortenerLink;
   n.buildCdnServer = build.CdnServer;
   n.buildFlavor = build.BuildFlavor;

@@ -28,6 +28,11 @@
 #include "game/quests/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestScreenRules.h"
+#include "game/map/ControlMap2D.h"
+#include "game/quests/DailyMissionIntro.h"
+#include "game/quests/GuiChallengeEvent.h"
+#include "game/quests/GuiSkipQuestEvent.h"
+#include "game/quests/HRecommend.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
@@ -95,9 +100,13 @@ std::string Badge(bool isNew, std::int32_t count) {
 
 }  // namespace
 
+// False when the dialog cannot be drawn; the screen then reloads its rows itself.
 bool OpenSkipQuestDialog(std::int32_t questId) {
-  hm::LogInfo("quest screen: no skip-quest dialog in this build (quest " + std::to_string(questId) + ")");
-  return false;
+  GuiManager* gui = GuiManager::Existing();
+  GuiSkipQuestEvent* dialog = gui ? gui->guiSkipQuest() : nullptr;
+  if (!dialog) return false;
+  dialog->Show(questId, false);
+  return true;
 }
 
 // ---------------------------------------------------------------- the main-quest row
@@ -526,6 +535,17 @@ void GuiQuestEvent::Init() {
     daily->Init();
   }
   SetText(lbTabEvent, HUtil::GetString(100007));
+  GuiManager* gui = GuiManager::Existing();
+  if (GuiSkipQuestEvent* skip = gui ? gui->guiSkipQuest() : nullptr) {
+    hm::Ref<GuiQuestEvent> self(this);
+    skip->OnClosed = [self](std::int32_t questId) {
+      GuiQuestEvent* screen = self.Get();
+      if (!screen) return;
+      // Shown with the skip offer, the rows wait for the dialog to close.
+      screen->LoadRows();
+      screen->guiSkipQuest_OnClosed(questId);
+    };
+  }
 }
 
 void GuiQuestEvent::OnDestroy() {
@@ -705,6 +725,13 @@ void GuiQuestEvent::OnBtnExitClick() {
   if (RunningEffect()) return;
   if (HSystem* sys = HSystem::Existing()) sys->SaveGame();
   Hide(false);
+  GuiManager* gui = GuiManager::Existing();
+  if (!gui) return;
+  if (ControlMap2D* map = gui->bigMap.Get()) map->ShowRecommend();
+  // A challenge battle's result is greeted on its own screen.
+  if (HSystem::currentSkinRecord) {
+    if (GuiChallengeEvent* challenge = gui->guiChallengeEventController()) challenge->Show();
+  }
 }
 
 void GuiQuestEvent::OnBtnCheatRankClick() {
@@ -743,6 +770,9 @@ void GuiQuestEvent::Register() {
 }
 
 void RegisterQuestScreenComponents() {
+  HRecommend::Register();
+  DailyMissionIntro::Register();
+  GuiSkipQuestEvent::Register();
   GuiQuestItem::Register();
   GuiDailyTaskItem::Register();
   GuiDailyTaskEvent::Register();

@@ -13,6 +13,7 @@
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/pvp/PvPScreens.h"
+#include "game/quests/GuiChallengeEvent.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
@@ -56,6 +57,7 @@ void GiveBackCrossbowArrows() {
 void CancelToMap() {
   HSystem* sys = HSystem::instance();
   if (!sys) return;
+  if (sys->missiontype == MissionType::Challenge) GuiChallengeEvent::RestoreIndexInShop();
   if (IsCrossbowTrial(sys->missiontype) && GuiManager::IsInstanceValid()) {
     GuiManager::instance()->autoShowMonkeyEvent = true;
   }

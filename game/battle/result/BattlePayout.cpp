@@ -6,6 +6,11 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/battle/result/ControlResult.h"
+#include "game/config/ConfigChallenge.h"
+#include "game/config/ConfigSkin.h"
+#include "game/config/ConfigWeapon.h"
+#include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu::BattlePayout {
@@ -74,6 +79,19 @@ void AddLuckyGifts(PayoutLines& lines, const RewardLines& gifts) {
   }
 }
 
+// Pieces go to the skin chosen on the challenge screen, and only when it belongs to the gun of the
+// challenge just played.
+bool CreditChallengePieces(HSystem& sys, int32_t amount) {
+  const auto& record = HSystem::currentSkinRecord;
+  const auto challenge = sys.GetCurChallenge();
+  const auto weapons = ConfigManager::instance().configItem();
+  const auto gun = challenge && weapons ? weapons->GetConfigByID(challenge->gunid) : nullptr;
+  if (!record || !gun || gun->picName != record->picName) return false;
+  ControlResult::gunpiece = SaturatingAdd(ControlResult::gunpiece, amount);
+  sys.userData.gunSkinData[record->picName].AddPart(record->index, amount);
+  return true;
+}
+
 bool Credit(HSystem& sys, eTypeLuckyGift kind, uint8_t value, int32_t amount) {
   switch (kind) {
     case eTypeLuckyGift::GameMoney: sys.AddGameMoneyInvi(amount); return true;
@@ -91,6 +109,7 @@ bool Credit(HSystem& sys, eTypeLuckyGift kind, uint8_t value, int32_t amount) {
       return true;
     case eTypeLuckyGift::SpecialWeaponEventScore: sys.AddMonkeyEventTokensFromBattle(amount, true); return true;
     case eTypeLuckyGift::EXP: sys.XP(SaturatingAdd(sys.XP(), amount)); return true;
+    case eTypeLuckyGift::Piece: return CreditChallengePieces(sys, amount);
     default: break;
   }
   hm::LogWarning("result: reward of kind " + std::to_string(static_cast<int>(kind)) + " value " +

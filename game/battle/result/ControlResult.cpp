@@ -48,6 +48,7 @@
 #include "game/framework/util/HUtilGame.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/map/RegionManager.h"
+#include "game/quests/GuiChallengeEvent.h"
 #include "game/quests/ResultReports.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
@@ -130,6 +131,28 @@ void OfferAfterTrial(HSystem& sys, const Gameplay& gameplay) {
   }
 }
 
+// Both ends of a challenge battle: the first one is marked done, and the played gun gets back the
+// skin it wore.
+void CloseChallenge(HSystem& sys) {
+  if (sys.userData.FirstTimeChallengeMission) {
+    sys.userData.FirstTimeChallengeMission = false;
+    sys.CallFirstChallengeMissionComplete();
+  }
+  GuiChallengeEvent::RestoreIndexInShop();
+}
+
+// A won challenge pays the chosen difficulty's pieces into the played skin, and its gun draws its
+// next challenge.
+void PayChallenge(HSystem& sys, Gameplay& gameplay) {
+  CloseChallenge(sys);
+  auto line = std::make_shared<ConfigLuckyMissionGiftRecord>();
+  line->typeGift = eTypeLuckyGift::Piece;
+  line->Type = static_cast<uint8_t>(eTypeLuckyGift::Piece);
+  line->number = sys.GetCurPieceNum(sys.curChallengeDiffSelect);
+  gameplay.AddTotalReward(line);
+  if (const auto challenge = sys.GetCurChallenge()) sys.CreateChallengeMission(challenge->gunid);
+}
+
 void CloseMissionOnWin(HSystem& sys, Gameplay& gameplay) {
   auto& profile = sys.userData;
   switch (sys.missiontype) {
@@ -147,6 +170,9 @@ void CloseMissionOnWin(HSystem& sys, Gameplay& gameplay) {
       break;
     case MissionType::Frankenstein:
       profile.frankensteinBattelId = 0;
+      break;
+    case MissionType::Challenge:
+      PayChallenge(sys, gameplay);
       break;
     case MissionType::Trial:
       OfferAfterTrial(sys, gameplay);
@@ -383,7 +409,10 @@ void ControlResult::Settle(HSystem& sys, Gameplay& gameplay) {
     CloseMissionOnWin(sys, gameplay);
     ResultReports::Win(sys, gameplay, WinFactsOf(sys, config));
   } else {
-    if (sys.missiontype == MissionType::Challenge) sys.missiontype = MissionType::Normal;
+    if (sys.missiontype == MissionType::Challenge) {
+      CloseChallenge(sys);
+      sys.missiontype = MissionType::Normal;
+    }
     cash = gold = 0;  // a lost battle pays no base reward
     ++sys.countLose;
     ++sys.countLoseToSale;

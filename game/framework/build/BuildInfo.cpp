@@ -63,6 +63,8 @@ BuildInfo BuildInfo::FromSettings(std::string_view settingsJson, std::string_vie
   info.CountryHost = BareHost(StringField(doc, "countryHost"));
   info.TimeZoneHost = BareHost(StringField(doc, "timeZoneHost"));
   info.ShortenerHost = BareHost(StringField(doc, "shortenerHost"));
+  info.WorldOpsDevHost = BareHost(StringField(doc, "worldOpsDevHost"));
+  info.WorldOpsLiveHost = BareHost(StringField(doc, "worldOpsLiveHost"));
   info.ShortenerLink = StringField(doc, "shortenerLink");
   info.NetCaFile = StringField(doc, "netCaFile");
   if (const std::string store = StringField(doc, "storeName"); !store.empty()) info.StoreName = store;

@@ -35,6 +35,8 @@ class BuildInfo {
   std::string CountryHost;              // "countryHost": the country look-up service
   std::string TimeZoneHost;             // "timeZoneHost": the time-zone web service
   std::string ShortenerHost;            // "shortenerHost": the link-shortening service
+  std::string WorldOpsDevHost;          // "worldOpsDevHost": the test world-ops server
+  std::string WorldOpsLiveHost;         // "worldOpsLiveHost": the world-ops server
   std::string ShortenerLink;            // "shortenerLink": the link it shortens
   std::string NetCaFile;                // "netCaFile": extra trusted certificates
   // The store the purchase notices name ("storeName"), and whether the desktop's sandbox store

@@ -15,6 +15,7 @@ namespace VIrizuzu {
 struct BattleConfig;
 struct ConfigChallengeModeRecord;
 struct SkillSpAbConfig;
+struct WeaponSkinRecord;
 class BattleTable;
 class ConfigBattle;
 class ConfigZombie;

@@ -27,7 +27,10 @@ namespace VIrizuzu {
 class AutoEnableUIPanel;
 class ControlMap2D;
 class CustomerSupport;
+class DailyMissionIntro;
+class GuiChallengeEvent;
 class GuiQuestEvent;
+class GuiSkipQuestEvent;
 class HighlightNode;
 class HMessageBox;
 class HTutorialManager;
@@ -93,6 +96,12 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   PVPResultUI* pvpResultUI();
   // The quest screen, made and initialised on first use (game/quests/QuestScreens.cpp).
   GuiQuestEvent* guiQuest();
+  // The gun-skin challenge screen (game/quests/GuiChallengeEvent.cpp).
+  GuiChallengeEvent* guiChallengeEventController();
+  // The intro before a daily trial mission (game/quests/DailyMissionIntro.cpp).
+  DailyMissionIntro* dailyMissionIntro();
+  // The skip-quest dialog (game/quests/GuiSkipQuestEvent.cpp).
+  GuiSkipQuestEvent* guiSkipQuest();
 
   // --- dialog history ---
   void ShowShow(hm::SceneObject* goShow, bool showAllChild = false);

@@ -5,6 +5,7 @@
 #include "game/battle/lootbox/LootBoxOpeningUI.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/map/RegionManager.h"
+#include "game/quests/DailyMissionIntro.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/tutorial/TutorialManager.h"
@@ -55,5 +56,7 @@ bool ScreenNeighbours::HighlightOrLootBoxOpeningActive() const {
   const hm::World* world = hm::World::Current();
   return world && world->FindObjectOfType<LootBoxOpeningUI>() != nullptr;
 }
+
+bool ScreenNeighbours::DailyMissionIntroShowing() const { return DailyMissionIntro::isShow; }
 
 }  // namespace VIrizuzu

@@ -47,7 +47,7 @@ class ScreenNeighbours {
   virtual bool TutorialBreaksBackKey() const;
 
   // --- screens that keep the popup queue closed ---
-  virtual bool DailyMissionIntroShowing() const { return false; }
+  virtual bool DailyMissionIntroShowing() const;
   virtual bool LevelUpShowing() const { return false; }
   virtual bool NotEnoughDialogOpen() const { return false; }
   virtual bool HighlightOrLootBoxOpeningActive() const;

@@ -6,6 +6,7 @@
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/profile/inventory/HSystemInventoryTypes.h"
 #include "tests/support/LogCapture.h"
 
 namespace VIrizuzu {
@@ -92,6 +93,29 @@ TEST(WeaponContent, EveryTableLoadsAndTheTablesAgree) {
   EXPECT_FALSE(registry.configUpgradeItem()->isEmpty());
   registry.UnloadSkinConfig();
   EXPECT_NE(registry.configItemSkin(), skins);
+  EXPECT_EQ(log.Errors(), 0);
+}
+
+// The first story lends gun 25 with every part at its top; it is no shop cell (gun types 0 to 2 are).
+TEST(WeaponContent, TheLentTutorialGunIsFullyFittedAndNotSold) {
+  hm::test::LogCapture log;
+  // The power calculator reads the game's registry.
+  ConfigManager& registry = ConfigManager::instance();
+  const auto gun = registry.configItem()->GetConfigByID(25);
+  ASSERT_TRUE(gun);
+  EXPECT_FALSE(gun->gunType >= 0 && gun->gunType <= 2);
+  EXPECT_EQ(gun->priceType, 3);
+  const auto parts = registry.configGunParts()->GetPartInfosByGunId(25);
+  ASSERT_TRUE(parts);
+  GunPowerCalculator top(25, std::nullopt);
+  ASSERT_TRUE(top.Calculate());
+  ASSERT_TRUE(top.part_levels);
+  for (int p = 0; p < static_cast<int>(top.part_levels->size()); ++p) {
+    EXPECT_EQ((*top.part_levels)[static_cast<std::size_t>(p)], parts->NumPartLevels(static_cast<GunPartType>(p)));
+  }
+  GunPowerCalculator bare(25, std::vector<std::int32_t>(top.part_levels->size(), 0));
+  ASSERT_TRUE(bare.Calculate());
+  EXPECT_GT(top.damage, bare.damage);
   EXPECT_EQ(log.Errors(), 0);
 }
 

@@ -123,7 +123,8 @@ TEST_F(NetworkStatusTest, NoReachabilityWinsAndNoContentServerMeansNoProbe) {
 
 TEST(NetworkInfosTest, EndpointsFromTheSettings) {
   const BuildInfo build = BuildInfo::FromSettings(
-      R"({"cdnHost":"https://cdn.test/","gameServerHost":"game.test","countryHost":"geo.test","storePage":"market://x"})",
+      R"({"cdnHost":"https://cdn.test/","gameServerHost":"game.test","countryHost":"geo.test","storePage":"market://x",)"
+      R"("worldOpsDevHost":"https://wo-dev.test/","worldOpsLiveHost":"wo.test"})",
       "");
   const NetworkInfos n = NetworkInfos::From(build);
   EXPECT_EQ(n.CdnServer(), "cdn.test/PH/live/Android/");
@@ -142,6 +143,7 @@ TEST(NetworkInfosTest, EndpointsFromTheSettings) {
            {"live", "8003"}, {"beta", "8087"}, {"uat", "8088"}, {"alpha", "8086"}, {"", "8086"}}) {
     blank.buildFlavor = flavor;
     EXPECT_EQ(blank.WorldQuestServerPort(), port) << flavor;
+    EXPECT_EQ(blank.WorldQuestServerUrl(), flavor == "live" ? "wo.test" : "wo-dev.test") << flavor;
   }
 
   const NetworkInfos none = NetworkInfos::From(BuildInfo::FromSettings("{}", ""));

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/quests/GuiQuestEvent.h"
+#include "game/quests/GuiSkipQuestEvent.h"
 #include "game/quests/QuestScreenRules.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/screens/UIWidgets.h"
@@ -202,6 +203,33 @@ TEST_F(QuestScreenTest, DailyClaimsFollowTheManagersAnswers) {
   EXPECT_EQ(sys().gameMoney(), cash + 100);
   EXPECT_EQ(std::count_if(tasks.begin(), tasks.end(), [](const DailyQuestData& t) { return t.status == 2; }), 1);
   EXPECT_EQ(tasks.back().status, 2) << "claimed tasks sort last";
+}
+
+TEST_F(QuestScreenTest, TheSkipDialogPaysItsPriceOnceCompletesTheQuestAndClosesOnALevelChange) {
+  Hold({Active(2, 1, 5)});
+  RegisterQuestScreenComponents();
+  auto* dialog = hm::Template::Load(GuiSkipQuestEvent::kTemplate)->Instantiate(harness.world())->GetComponent<GuiSkipQuestEvent>();
+  ASSERT_NE(dialog, nullptr);
+  std::vector<int> closed;
+  dialog->OnClosed = [&](int id) { closed.push_back(id); };
+  sys().userData.payMoney = 4;
+  dialog->Show(2, false);
+  harness.Step(1, 0.02f);  // its first frame subscribes to level changes
+  EXPECT_EQ(dialog->cost->text(), "5");
+  dialog->OnBtnYes();
+  EXPECT_EQ(sys().payMoney(), 4) << "short of gold: nothing paid";
+  EXPECT_TRUE(closed.empty()) << "the dialog stays for the shortfall";
+  sys().userData.payMoney = 5;
+  dialog->OnBtnYes();
+  EXPECT_EQ(sys().payMoney(), 0);
+  EXPECT_EQ(sys().userData.questMissionData->find(2)->currCounter, 5);
+  EXPECT_EQ(closed, std::vector<int>{2});
+
+  dialog->Show(2, false);
+  sys().level(2);
+  EXPECT_EQ(closed, (std::vector<int>{2, -1}));
+  sys().level(3);
+  EXPECT_EQ(closed.size(), 2u) << "a closed dialog ignores level changes";
 }
 
 }  // namespace
