@@ -291,11 +291,12 @@ def gun_view():
         # The gun shows over the info panel's picture, left of the centre.
         {"name": "CameraGun3D", "layer": MODEL_LAYER, "position": [0.18, -0.09, -0.62],
          "components": [{"type": "Camera", "fieldOfView": 35, "nearClipPlane": 0.02, "farClipPlane": 10,
-                         "depth": 6, "clearFlags": "Depth", "cullingMask": [MODEL_LAYER]}, {"type": "CameraGun3D"}]},
+                         "depth": 6, "clearFlags": "Depth", "cullingMask": [MODEL_LAYER], "overCanvas": True},
+                        {"type": "CameraGun3D"}]},
         {"name": "Light", "layer": MODEL_LAYER, "rotation": [40, -30, 0],
          "components": [{"type": "Light", "color": [1, 0.96, 0.9, 1], "intensity": 1.2, "cullingMask": [MODEL_LAYER]}]},
-        # The display models are at UI size (800 units a metre): a 0.36 m gun here.
-        {"name": "gun3droot", "layer": MODEL_LAYER, "position": [0, 0, 0], "scale": [0.0005, 0.0005, 0.0005],
+        # The display models are at UI size (800 units a metre): a 0.22 m gun here.
+        {"name": "gun3droot", "layer": MODEL_LAYER, "position": [0, 0, 0], "scale": [0.0003, 0.0003, 0.0003],
          "components": [{"type": "UIRotateObject", "Target": [ref("Gun3DView/gun3droot")], "RotateSpeed": 20}]}]}
 
 
@@ -337,7 +338,9 @@ def big_shop():
                 node("goRequirementInfo", (-330, 230), [shop_sprite("cell-bg", 460, 40, 30, spriteType="Sliced")],
                      [text("Text", (0, 0), "", 440, 30, 31, 16)], active=False),
                 upgrade_panel(), upgrade_effect(), equip_dialog(), pocket_of_gold(),
+                # Its tag brings the turning gun back when the shop's back key is on top again.
                 button("btnExit", (-570, 310), "", "OnClick", "BACK", 120, 50, "button-black", 50) | {
+                    "tag": "BackKeyGun3D",
                     "components": [shop_sprite("button-black", 120, 50, 50, spriteType="Sliced"),
                                    {"type": "BackHWMine"}] + click("", "OnClick", 120, 50)},
                 gun_view()] + hidden}

@@ -173,6 +173,7 @@ void Camera::ReadProperties(const nlohmann::json& p, PropertyContext& /*ctx*/) {
   orthographic = p.value("orthographic", orthographic);
   orthographicSize = p.value("orthographicSize", orthographicSize);
   depth = p.value("depth", depth);
+  overCanvas = p.value("overCanvas", overCanvas);
   if (p.contains("backgroundColor")) backgroundColor = JsonColor(p.at("backgroundColor"), backgroundColor);
   if (p.contains("cullingMask")) cullingMask = JsonLayerMask(p.at("cullingMask"));
   if (p.contains("clearFlags")) {

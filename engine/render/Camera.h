@@ -36,6 +36,8 @@ class Camera : public Component {
   Color backgroundColor{0.19f, 0.30f, 0.47f, 0.0f};
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;  // Skybox clears to the colour too
   float depth = 0.0f;                 // lower draws first
+  // Drawn after the 2D canvas, over the interface: a 3D view inside a screen ("overCanvas").
+  bool overCanvas = false;
   std::uint32_t cullingMask = 0xFFFFFFFFu;  // bit n = layer n
 
   // The viewport as fractions of the screen (x, y from the bottom-left).

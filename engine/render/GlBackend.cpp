@@ -796,11 +796,14 @@ void GlBackend::Render(const FramePlan& plan) {
     gl::DepthMask(GL_TRUE);
     gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  for (const CameraPass& pass : plan.passes) {
-    DrawPass(plan, pass);
-    DrawImageEffects(pass);
+  for (const bool over : {false, true}) {
+    for (const CameraPass& pass : plan.passes) {
+      if (pass.overCanvas != over) continue;
+      DrawPass(plan, pass);
+      DrawImageEffects(pass);
+    }
+    if (!over) DrawCanvas(plan);
   }
-  DrawCanvas(plan);
   gl::BindVertexArray(0);
   if (frame_ % kEvictAfterFrames == 0) Evict();
 }

@@ -139,6 +139,7 @@ FramePlan BuildFramePlan(World& world, std::int64_t frame, const Canvas2D* canva
     CameraPass pass;
     pass.view = CameraView::Of(*cam, frame);
     pass.clearFlags = cam->clearFlags;
+    pass.overCanvas = cam->overCanvas;
     pass.background = cam->backgroundColor;
     GatherLights(lights, pass);
     for (LODGroup* g : groups) g->Apply(pass.view);

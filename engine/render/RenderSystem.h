@@ -51,6 +51,7 @@ struct CameraPass {
   CameraView view;
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Color background;
+  bool overCanvas = false;  // drawn after the 2D canvas
   std::vector<DrawItem> items;
   std::vector<LightData> directional;  // at most Light::kMaxDirectional
   std::vector<LightData> points;

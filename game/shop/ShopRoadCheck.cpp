@@ -6,6 +6,7 @@
 #include "game/config/ConfigGunParts.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlItemUpgrade.h"
@@ -50,6 +51,8 @@ void ShopRoadCheck::Step() {
   ControlShop* shop = ExistingShop();
   if (step_ == 0) {
     if (!sys || !shop || sys->gameCurState() != GameState::GAME_STATE_MAP) return;
+    // The map's loading end resets the back-key stack, which the shop's turning gun follows.
+    if (LoadingManager::IsInstanceValid() && LoadingManager::instance()->isLoading()) return;
     // Money enough for the gun and two part levels.
     sys->AddPayMoney(5000);
     sys->AddGameMoney(5000);

@@ -18,7 +18,7 @@ if(HM_DEV_TOOLS)
     add_test(NAME integration_screenshot_weapon_shop
       COMMAND ${CMAKE_COMMAND} -DAPP=${HM_SHOP_XVFB} -DDATA=${HM_SHOP_SHOTS}/window-data -DEXPECT_CODE=0
               "-DEXPECT_LOG=shop check: passed" "-DREJECT_TEXT=shop check: failed"
-              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 1100 --fixed-dt 0.0166667 --click 640,560@480 --shop-check --screenshot ${HM_SHOP_SHOTS}/weapon-shop.png"
+              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 1100 --fixed-dt 0.0166667 --click 640,560@480 --shop-check --screenshot ${HM_SHOP_SHOTS}/weapon-shop.png --content ${HM_NO_STORY_CONTENT}"
               -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
     # Alone: the launcher gets two minutes, which a windowed sanitizer run shares badly.
     set_tests_properties(integration_screenshot_weapon_shop PROPERTIES RUN_SERIAL TRUE

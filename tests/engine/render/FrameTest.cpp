@@ -154,5 +154,41 @@ TEST(WindowTest, DrawsTheSceneAndCapturesIt) {
   EXPECT_EQ(shot->GetPixel32(5, hgt - 5).g, 255);
 }
 
+// A camera marked over the canvas draws its scene over the interface: a 3D view inside a screen.
+TEST(WindowTest, ACameraOverTheCanvasDrawsOverTheInterface) {
+  if (!DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  Harness h;
+  DesktopWindow window({320, 240, "test"});
+  ASSERT_TRUE(window.Open(h.world()));
+  auto* back = h.Create("Back")->AddComponent<Camera>();
+  back->clearFlags = CameraClearFlags::SolidColor;
+  back->backgroundColor = Color::Blue();
+  back->cullingMask = 1u << 1;
+  auto* over = h.Create("Over")->AddComponent<Camera>();
+  over->clearFlags = CameraClearFlags::Depth;
+  over->depth = 1;
+  over->cullingMask = 1u << 2;
+  over->overCanvas = true;
+  auto unlitRed = std::make_shared<Material>(Shader::Find("Unlit/Color"));
+  unlitRed->SetColor(Color::Red());
+  SceneObject* cube = CreatePrimitive(PrimitiveType::Cube, &h.world());
+  cube->SetLayer(2);
+  cube->transform()->SetPosition({0, 0, 5});
+  cube->GetComponent<MeshRenderer>()->SetSharedMaterial(unlitRed);
+  std::shared_ptr<Texture2D> shot;
+  window.onFrameDrawn = [&](World&, std::int64_t) { shot = ScreenCapture::CaptureScreenshotAsTexture(); };
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(window.BeginFrame(h.world()));
+    const float w = static_cast<float>(Screen::width()), top = static_cast<float>(Screen::height());
+    RenderSystem::Current()->canvas().DrawRect({0, 0, w, top}, Color::Green());
+    h.Step();
+    window.EndFrame(h.world());
+  }
+  window.Close(h.world());
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->GetPixel32(shot->width() / 2, shot->height() / 2), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(shot->GetPixel32(5, 5).g, 255) << "the interface still covers the rest";
+}
+
 }  // namespace
 }  // namespace hm
