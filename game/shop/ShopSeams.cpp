@@ -21,6 +21,8 @@
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/ShopEffects.h"
 #include "game/shop/ShopStartup.h"
+#include "game/shop/gear/GearUI.h"
+#include "game/shop/gear/Player3DUI.h"
 
 namespace VIrizuzu {
 namespace {
@@ -112,6 +114,7 @@ void RegisterShopComponents() {
   hm::ComponentRegistry::Register<ControlWeaponStats>("ControlWeaponStats");
   hm::ComponentRegistry::Register<ControlWeaponStarLevel>("ControlWeaponStarLevel");
   hm::ComponentRegistry::Register<CtrProgressItemShop>("CtrProgressItemShop");
+  RegisterGearScreen();
 }
 
 void StartShop(HSystem& sys) {
@@ -121,6 +124,8 @@ void StartShop(HSystem& sys) {
     Inventory().previous = sys.inventoryServices;
     sys.inventoryServices = &Inventory();
   }
+  // The gear screen's figure, atlas and materials.
+  LoadBuiltInPvPBundle();
   // Drawn now, as the screen manager's first read of the shop does, and kept for the run.
   if (!TheShop()) hm::LogError("shop: the shop screen could not be drawn");
 }
