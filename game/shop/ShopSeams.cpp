@@ -23,6 +23,7 @@
 #include "game/shop/ShopStartup.h"
 #include "game/shop/gear/GearUI.h"
 #include "game/shop/gear/Player3DUI.h"
+#include "game/shop/mods/ModItem.h"
 
 namespace VIrizuzu {
 namespace {
@@ -115,6 +116,7 @@ void RegisterShopComponents() {
   hm::ComponentRegistry::Register<ControlWeaponStarLevel>("ControlWeaponStarLevel");
   hm::ComponentRegistry::Register<CtrProgressItemShop>("CtrProgressItemShop");
   RegisterGearScreen();
+  ModItem::Register();
 }
 
 void StartShop(HSystem& sys) {

@@ -3,6 +3,8 @@
 // piece without upgrade rows).
 #include "game/config/ConfigGear.h"
 #include "game/pvp/GearManager.h"
+#include "game/shop/gear/GearUI.h"
+#include "game/shop/gear/Player3DUI.h"
 #include "tests/game/profile/ProfileFixture.h"
 
 namespace VIrizuzu::test {
@@ -65,6 +67,23 @@ TEST_F(GearTest, PointsStopAtTheTopLevelAndFollowThePiecesWorn) {
   GearManager::EquipGear(user(), 3, 7);
   EXPECT_EQ(GearManager::GetTotalGearPoint(user()), before - 5 + 14) << "the shirt is replaced";
   EXPECT_EQ(user().gearEquiped.size(), 6u);
+}
+
+// The screen's line: the gain of the next level in green only for a piece owned below its top level.
+TEST_F(GearTest, GearPointLineAndTheFiguresMaterialSlots) {
+  EXPECT_EQ(GearUI::GearPointText(1, 1, true), "Gear point: 6[00FF00] + 5");
+  EXPECT_EQ(GearUI::GearPointText(1, 3, true), "Gear point: 16") << "the top level";
+  EXPECT_EQ(GearUI::GearPointText(1, 1, false), "Gear point: 6") << "not owned";
+  EXPECT_EQ(GearUI::GearPointText(6, 1, true), "Gear point: 0") << "no upgrade rows";
+
+  using Slots = std::vector<std::size_t>;
+  EXPECT_EQ(Player3DUI::SlotsOf(GearType::Head), Slots{7});
+  EXPECT_EQ(Player3DUI::SlotsOf(GearType::Shouder), Slots{5});
+  EXPECT_EQ(Player3DUI::SlotsOf(GearType::Shirt), Slots{6});
+  EXPECT_EQ(Player3DUI::SlotsOf(GearType::Trousers), (Slots{0, 3}));
+  EXPECT_EQ(Player3DUI::SlotsOf(GearType::Arms), Slots{4});
+  EXPECT_EQ(Player3DUI::SlotsOf(GearType::Legs), Slots{2});
+  EXPECT_TRUE(Player3DUI::SlotsOf(GearType::Total).empty());
 }
 
 }  // namespace

@@ -8,7 +8,11 @@
 #include "game/config/ConfigGear.h"
 #include "game/framework/GameTypes.h"
 #include "game/map/RegionManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "game/profile/mods/ModManager.h"
+#include "game/shop/mods/ModItem.h"
 #include "tests/game/profile/ProfileFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -264,6 +268,44 @@ TEST_F(ModSlotTest, SlotsAndInventorySurviveASaveAndALoad) {
   prefs.DeleteKey("modEquip");
   ASSERT_TRUE(sys().LoadGameLocal());
   EXPECT_EQ(Slot(0).slotstatus, SlotStatus::Empty);
+}
+
+// A mod cell as the loot-box opening and the inventory show it: the level, the kind's backdrop
+// (none for a drone), the count of a limited-time stack, and the new or upgraded mark until touched.
+TEST_F(ModSlotTest, ModCellShowsTheKindTheCountAndTheMarks) {
+  hm::SceneObject* root = harness.Create("cell");
+  ModItem* cell = root->AddComponent<ModItem>();
+  const auto child = [&](const char* name) { return harness.Create(name, root->transform()); };
+  cell->bgType = child("bg")->AddComponent<hm::UISprite>();
+  cell->iconMod = child("icon")->AddComponent<hm::UISprite>();
+  cell->lbLevel = child("level")->AddComponent<hm::UILabel>();
+  cell->lbNum = child("num")->AddComponent<hm::UILabel>();
+  cell->goStatus = child("status");
+  cell->goStatusUpgraded = child("upgraded");
+  cell->goStatusNewUpgradable = child("newUpgradeable");
+  cell->goStatusNewLimitedTime = child("newLimited");
+
+  cell->ShowInLootBox(3, 2);
+  EXPECT_EQ(cell->lbLevel->text(), "Lv 2");
+  EXPECT_EQ(cell->bgType->spriteName(), "LimitedTime");
+  EXPECT_EQ(cell->lbNum->text(), "") << "the box shows no count";
+  EXPECT_FALSE(cell->goStatus->activeSelf());
+  cell->ShowInLootBox(11, 1);
+  EXPECT_FALSE(cell->bgType->sceneObject()->activeSelf()) << "a drone has no backdrop";
+
+  cell->Init({3, 2.6f, true, 4, ModInventory::ModStatus::newMod}, ModItem::ModItemDisplayFrom::Inventory);
+  EXPECT_EQ(cell->lbLevel->text(), "Lv 2");
+  EXPECT_EQ(cell->lbNum->text(), "x4");
+  EXPECT_TRUE(cell->bgType->sceneObject()->activeSelf());
+  EXPECT_TRUE(cell->goStatusNewLimitedTime->activeSelf());
+  EXPECT_FALSE(cell->goStatusNewUpgradable->activeSelf());
+  cell->ChangeStatus();
+  EXPECT_FALSE(cell->goStatus->activeSelf()) << "touched";
+
+  cell->Init({1, 2.3f, false, 1, ModInventory::ModStatus::upgraded}, ModItem::ModItemDisplayFrom::Inventory);
+  EXPECT_EQ(cell->bgType->spriteName(), "Upgradeable");
+  EXPECT_EQ(cell->lbNum->text(), "");
+  EXPECT_TRUE(cell->goStatusUpgraded->activeSelf());
 }
 
 }  // namespace
