@@ -35,6 +35,7 @@
 #include "game/online/OnlineSetup.h"
 #include "game/shop/ShopRoadCheck.h"
 #include "game/shop/gear/GearRoadCheck.h"
+#include "game/shop/mods/ModRoadCheck.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/ShellComponents.h"
 #include "game/ads/AdsSetup.h"
@@ -149,6 +150,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
     check->keepOpen = !CurrentGameOptions().autoplay;
   }
   if (CurrentGameOptions().gearCheck) world.CreateEngineHost("[GearCheck]")->AddComponent<VIrizuzu::GearRoadCheck>();
+  if (CurrentGameOptions().modCheck) world.CreateEngineHost("[ModCheck]")->AddComponent<VIrizuzu::ModRoadCheck>();
   const std::string& scene = CurrentGameOptions().scene;
   if (!scene.empty()) StartSceneAlone(world, scene);
   else if (!world.LoadScene(0)) hm::LogError("the boot scene cannot be loaded");
@@ -189,6 +191,8 @@ std::string GameUsage() {
          "                    delivery and take it (the log says \"shop check: passed\")\n"
          "  --gear-check      once the world map is up: the gear screen on the start gear and the helmet's\n"
          "                    upgrade for medals (the log says \"gear check: passed\"; the screen stays open)\n"
+         "  --mod-check       once the world map is up: a loot box's mods, one equipped, saved and loaded,\n"
+         "                    then a world-ops battle reading it (the log says \"mod check: passed\")\n"
          "  --offer-check     once the world map is up: the starter offer's dialog on the region map and\n"
          "                    its Buy (the log says \"offer check: passed\"; without --autoplay it stays open)\n"
          "  --yard-wave NAME  with --scene ZombieYard: \"specials\" lets in the special kinds,\n"
@@ -253,6 +257,8 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
       options.shopCheck = true;
     } else if (*it == "--gear-check") {
       options.gearCheck = true;
+    } else if (*it == "--mod-check") {
+      options.modCheck = true;
     } else if (*it == "--offer-check") {
       options.offerCheck = true;
     } else if (*it == "--yard-wave") {

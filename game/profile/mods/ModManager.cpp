@@ -7,11 +7,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/config/ConfigGear.h"
-#include "game/config/ProfileView.h"
 #include "game/framework/GameTypes.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/FloatText.h"
+#include "game/map/RegionManager.h"
 #include "game/online/UserData.h"
+#include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
 namespace {
@@ -348,9 +349,9 @@ bool ModManager::IsEquipModAndGetModStat(std::int32_t type, std::vector<float>& 
 }
 
 bool ModManager::IsWorldOpsBattle() {
-  const ProfileView& view = ProfileView::Current();
-  return view.MissionType() == static_cast<std::int32_t>(MissionType::RegionMission) &&
-         view.CurRegionMissionType() == static_cast<std::int32_t>(RegionMissionType::WorldOps);
+  HSystem* sys = HSystem::Existing();
+  return sys && sys->missiontype == MissionType::RegionMission &&
+         sys->regionManager().curRegion.curMissionType == RegionMissionType::WorldOps;
 }
 
 bool ModManager::IsActiveMod(std::int32_t type, std::vector<float>& stats, bool checkWQ) const {
