@@ -32,6 +32,8 @@
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/KeptScreens.h"
 #include "game/shell/screens/ManualScale.h"
+#include "game/shell/screens/WidgetRefs.h"
+#include "game/shop/ShownRefs.h"
 #include "game/shop/gear/Player3DUI.h"
 
 namespace VIrizuzu {
@@ -39,18 +41,6 @@ namespace {
 
 constexpr const char* kControllerName = "GearUIController";
 constexpr const char* kAtlas = "Atlas/GearAtlas";
-
-template <class T>
-void SetShown(const hm::Ref<T>& ref, bool on) {
-  if (T* t = ref.Get()) {
-    if constexpr (std::is_same_v<T, hm::SceneObject>) t->SetActive(on);
-    else t->sceneObject()->SetActive(on);
-  }
-}
-
-void Text(const hm::Ref<hm::UILabel>& label, const std::string& text) {
-  if (hm::UILabel* l = label.Get()) l->SetText(text);
-}
 
 void Relay(const hm::Ref<hm::SceneObject>& grid) {
   if (hm::SceneObject* g = grid.Get()) {
@@ -103,7 +93,7 @@ std::int32_t GearItem::Level() const {
 
 void GearItem::SetSelected(bool on) {
   selected_ = on;
-  SetShown(selected, on);
+  SetShownRef(selected, on);
 }
 
 void GearItem::Refresh() {
@@ -116,11 +106,11 @@ void GearItem::Refresh() {
   }
   const GearItemStatus st = status();
   const std::int32_t lv = Level();
-  Text(level, lv < GearManager::GetMaxLevel(Id()) ? "Lv." + std::to_string(lv) : "Lv Max");
-  SetShown(level, st == GearItemStatus::Owned || st == GearItemStatus::Equiped);
-  SetShown(locked, st == GearItemStatus::Locked);
-  SetShown(owned, st == GearItemStatus::Owned);
-  SetShown(equiped, st == GearItemStatus::Equiped);
+  SetText(level, lv < GearManager::GetMaxLevel(Id()) ? "Lv." + std::to_string(lv) : "Lv Max");
+  SetShownRef(level, st == GearItemStatus::Owned || st == GearItemStatus::Equiped);
+  SetShownRef(locked, st == GearItemStatus::Locked);
+  SetShownRef(owned, st == GearItemStatus::Owned);
+  SetShownRef(equiped, st == GearItemStatus::Equiped);
 }
 
 void GearItem::PlayUpgradeEffect(hm::ParticleSystem* effect) {
@@ -282,40 +272,40 @@ void GearUI::RefreshItemInfo(GearItem& cell) {
   isUpdateGearPoint = false;
   if (Player3DUI* figure = player3D.Get()) figure->RefreshSkin(cell);
   const GearRecord& row = *cell.gearrecord;
-  Text(Name, HUtil::GetString(row.nameId));
+  SetText(Name, HUtil::GetString(row.nameId));
   const GearItem::GearItemStatus st = cell.status();
   const bool has = st == GearItem::GearItemStatus::Owned || st == GearItem::GearItemStatus::Equiped;
-  Text(gearPoint, GearPointText(row.gearId, cell.Level(), has));
+  SetText(gearPoint, GearPointText(row.gearId, cell.Level(), has));
   if (!has) {
     const bool locked = st == GearItem::GearItemStatus::Locked;
-    SetShown(lockBtnMedal, locked && row.priceMedal > 0);
-    SetShown(btnBuyMedal, row.priceMedal > 0);
+    SetShownRef(lockBtnMedal, locked && row.priceMedal > 0);
+    SetShownRef(btnBuyMedal, row.priceMedal > 0);
     EnableButton(btnBuyMedal, !locked);
-    SetShown(btnBuyGold, row.priceGold > 0);
-    SetShown(btnUpgrade, false);
-    SetShown(btnEquip, false);
-    Text(lbPriceMedal, std::to_string(row.priceMedal));
-    Text(lbPriceGold, std::to_string(row.priceGold));
-    Text(lbUnlockAtLevel, unlockatlevel + std::to_string(row.levelUnlock));
-    SetShown(lbUnlockAtLevel, true);
+    SetShownRef(btnBuyGold, row.priceGold > 0);
+    SetShownRef(btnUpgrade, false);
+    SetShownRef(btnEquip, false);
+    SetText(lbPriceMedal, std::to_string(row.priceMedal));
+    SetText(lbPriceGold, std::to_string(row.priceGold));
+    SetText(lbUnlockAtLevel, unlockatlevel + std::to_string(row.levelUnlock));
+    SetShownRef(lbUnlockAtLevel, true);
     if (RankIconControl* rank = rankIconControl.Get()) {
       rank->sceneObject()->SetActive(true);
       rank->InitIcon(row.levelUnlock);
     }
   } else {
-    SetShown(btnBuyMedal, false);
-    SetShown(btnBuyGold, false);
-    SetShown(lockBtnMedal, false);
-    SetShown(lbUnlockAtLevel, false);
-    SetShown(rankIconControl, false);
-    SetShown(btnUpgrade, true);
-    SetShown(btnEquip, true);
+    SetShownRef(btnBuyMedal, false);
+    SetShownRef(btnBuyGold, false);
+    SetShownRef(lockBtnMedal, false);
+    SetShownRef(lbUnlockAtLevel, false);
+    SetShownRef(rankIconControl, false);
+    SetShownRef(btnUpgrade, true);
+    SetShownRef(btnEquip, true);
     const bool worn = st == GearItem::GearItemStatus::Equiped;
     EnableButton(btnEquip, !worn);
-    Text(lbEquip, worn ? "EQUIPED" : "EQUIP");
+    SetText(lbEquip, worn ? "EQUIPED" : "EQUIP");
     const bool canUpgrade = cell.Level() < GearManager::GetMaxLevel(row.gearId);
     EnableButton(btnUpgrade, canUpgrade);
-    Text(lbPriceUpgrade, canUpgrade ? std::to_string(GearManager::GetPriceUpgrade(row.gearId, cell.Level())) : "0");
+    SetText(lbPriceUpgrade, canUpgrade ? std::to_string(GearManager::GetPriceUpgrade(row.gearId, cell.Level())) : "0");
   }
   Relay(gridButtons);
 }
@@ -402,7 +392,7 @@ void GearUI::EffectGearPointIncrease(std::int32_t fromPoint, std::int32_t toPoin
 void GearUI::Update() {
   if (!isUpdateGearPoint) return;
   plusgearpoint = std::min(to, plusgearpoint + 2.0f * (to - from) * hm::Time::deltaTime());
-  Text(gearPoint, armorpoint + ": " + std::to_string(static_cast<std::int32_t>(plusgearpoint)));
+  SetText(gearPoint, armorpoint + ": " + std::to_string(static_cast<std::int32_t>(plusgearpoint)));
   if (plusgearpoint >= to) isUpdateGearPoint = false;
 }
 

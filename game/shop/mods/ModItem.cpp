@@ -9,17 +9,10 @@
 #include "engine/ui/Sprite.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
+#include "game/shop/ShownRefs.h"
 
 namespace VIrizuzu {
 namespace {
-
-template <class T>
-void SetShown(const hm::Ref<T>& ref, bool on) {
-  if (T* t = ref.Get()) {
-    if constexpr (std::is_same_v<T, hm::SceneObject>) t->SetActive(on);
-    else t->sceneObject()->SetActive(on);
-  }
-}
 
 void SetSpriteChecked(const hm::Ref<hm::UISprite>& ref, const std::string& name) {
   if (hm::UISprite* s = ref.Get()) {
@@ -34,13 +27,13 @@ void ModItem::ShowMod(std::int32_t modid, std::int32_t level, std::int32_t amoun
   const auto mods = ConfigManager::instance().configMod();
   modrecord = mods && !mods->isEmpty() ? mods->GetModConfigById(modid) : nullptr;
   if (hm::UILabel* l = lbLevel.Get()) l->SetText("Lv " + std::to_string(level));
-  SetShown(bgType, true);
+  SetShownRef(bgType, true);
   if (!modrecord) return;
   SetSpriteChecked(iconMod, modrecord->iconName);
   const bool upgradeable = modrecord->Category == static_cast<std::int32_t>(ModCategory::Upgradeable);
   SetSpriteChecked(bgType, upgradeable ? BG_Upgradeable : BG_LimitedTime);
   if (hm::UILabel* n = lbNum.Get()) n->SetText(upgradeable || amount <= 0 ? "" : "x" + std::to_string(amount));
-  if (modrecord->Type == static_cast<std::int32_t>(ModType::Companion)) SetShown(bgType, false);
+  if (modrecord->Type == static_cast<std::int32_t>(ModType::Companion)) SetShownRef(bgType, false);
 }
 
 void ModItem::Init(const ModInventory& entry, ModItemDisplayFrom displayFrom) {
@@ -54,19 +47,19 @@ void ModItem::UpdateModStatus() {
   const bool upgradeable = modrecord && modrecord->Category == static_cast<std::int32_t>(ModCategory::Upgradeable);
   switch (modInventory.modStatus) {
     case ModInventory::ModStatus::normal:
-      SetShown(goStatus, false);
+      SetShownRef(goStatus, false);
       break;
     case ModInventory::ModStatus::upgraded:
-      SetShown(goStatus, true);
-      SetShown(goStatusUpgraded, true);
-      SetShown(goStatusNewUpgradable, false);
-      SetShown(goStatusNewLimitedTime, false);
+      SetShownRef(goStatus, true);
+      SetShownRef(goStatusUpgraded, true);
+      SetShownRef(goStatusNewUpgradable, false);
+      SetShownRef(goStatusNewLimitedTime, false);
       break;
     case ModInventory::ModStatus::newMod:
-      SetShown(goStatus, true);
-      SetShown(goStatusUpgraded, false);
-      SetShown(goStatusNewUpgradable, upgradeable);
-      SetShown(goStatusNewLimitedTime, !upgradeable);
+      SetShownRef(goStatus, true);
+      SetShownRef(goStatusUpgraded, false);
+      SetShownRef(goStatusNewUpgradable, upgradeable);
+      SetShownRef(goStatusNewLimitedTime, !upgradeable);
       break;
   }
 }
@@ -74,14 +67,14 @@ void ModItem::UpdateModStatus() {
 void ModItem::ShowInLootBox(std::int32_t modid, std::int32_t modlevel) {
   from = ModItemDisplayFrom::OpenBox;
   ShowMod(modid, modlevel, 0);
-  SetShown(goStatus, false);
+  SetShownRef(goStatus, false);
 }
 
 void ModItem::ShowWorldMapEquip(const ModInventory& entry) {
   modInventory = entry;
   from = ModItemDisplayFrom::WorldMap;
   ShowMod(entry.modID, static_cast<std::int32_t>(entry.level), entry.amount);
-  SetShown(goStatus, false);
+  SetShownRef(goStatus, false);
 }
 
 void ModItem::ChangeStatus() {
