@@ -34,6 +34,8 @@
 #include "game/offers/OffersSetup.h"
 #include "game/online/OnlineSetup.h"
 #include "game/shop/ShopRoadCheck.h"
+#include "game/shop/gear/GearRoadCheck.h"
+#include "game/shop/mods/ModRoadCheck.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/ShellComponents.h"
 #include "game/ads/AdsSetup.h"
@@ -149,6 +151,8 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
     auto* check = world.CreateEngineHost("[ShopCheck]")->AddComponent<VIrizuzu::ShopRoadCheck>();
     check->keepOpen = !CurrentGameOptions().autoplay;
   }
+  if (CurrentGameOptions().gearCheck) world.CreateEngineHost("[GearCheck]")->AddComponent<VIrizuzu::GearRoadCheck>();
+  if (CurrentGameOptions().modCheck) world.CreateEngineHost("[ModCheck]")->AddComponent<VIrizuzu::ModRoadCheck>();
   const std::string& scene = CurrentGameOptions().scene;
   if (!scene.empty()) StartSceneAlone(world, scene);
   else if (!world.LoadScene(0)) hm::LogError("the boot scene cannot be loaded");
@@ -187,6 +191,10 @@ std::string GameUsage() {
          "                    pvp (a match against ten bots)\n"
          "  --shop-check      once the world map is up: buy a gun, order a part for cash, wait out its\n"
          "                    delivery and take it (the log says \"shop check: passed\")\n"
+         "  --gear-check      once the world map is up: the gear screen on the start gear and the helmet's\n"
+         "                    upgrade for medals (the log says \"gear check: passed\"; the screen stays open)\n"
+         "  --mod-check       once the world map is up: a loot box's mods, one equipped, saved and loaded,\n"
+         "                    then a world-ops battle reading it (the log says \"mod check: passed\")\n"
          "  --offer-check     once the world map is up: the starter offer's dialog on the region map and\n"
          "                    its Buy (the log says \"offer check: passed\"; without --autoplay it stays open)\n"
          "  --yard-wave NAME  with --scene ZombieYard: \"specials\" lets in the special kinds,\n"
@@ -249,6 +257,10 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
       it = args.erase(it);
     } else if (*it == "--shop-check") {
       options.shopCheck = true;
+    } else if (*it == "--gear-check") {
+      options.gearCheck = true;
+    } else if (*it == "--mod-check") {
+      options.modCheck = true;
     } else if (*it == "--offer-check") {
       options.offerCheck = true;
     } else if (*it == "--yard-wave") {

@@ -18,6 +18,8 @@ struct GameOptions {
   std::string battleKind;               // --battle-kind KIND (developer builds): with --battle, its mission kind
   std::string yardWave;                 // --yard-wave NAME (developer builds): the zombie yard's wave ("specials")
   bool shopCheck = false;               // --shop-check (developer builds): the shop's road once the map is up
+  bool gearCheck = false;               // --gear-check (developer builds): the gear screen once the map is up
+  bool modCheck = false;                // --mod-check (developer builds): mods from a box, saved, loaded, in world ops
   bool offerCheck = false;              // --offer-check (developer builds): the starter dialog's road on the region map
   bool mapPoints = false;               // --map-points: with --autoplay, the bot taps the world map's mission points
 };

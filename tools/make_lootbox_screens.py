@@ -77,7 +77,9 @@ def recipe():
 # ---- the opening overlay and its reward cell ----
 
 def mod_cell():
-    return {"name": "ModItem", "layer": 5, "position": [0, 0, 0], "children": [
+    return {"name": "ModItem", "layer": 5, "position": [0, 0, 0],
+            "components": [{"type": "ModItem", "iconMod": ref("icon"), "bgType": ref("bg"), "lbLevel": ref("level")}],
+            "children": [
         node("bg", (0, 0), [lsprite("Upgradeable", 96, 96, 71, spriteType="Sliced")]),
         node("icon", (0, 6), [lsprite("mod_instant_reload", 60, 60, 72)]),
         node("level", (0, -34), [label("Lv 1", 90, 24, 73, 18, color=PALE)])]}

@@ -13,6 +13,7 @@
 #include "game/map/MapBadges.h"
 #include "game/map/MapScreens.h"
 #include "game/map/RegionManager.h"
+#include "game/pvp/GearManager.h"
 #include "game/quests/DailyQuestManager.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/HMessageBox.h"
@@ -180,7 +181,11 @@ void ControlMap2D::PvPLevelInfoClick() {
 }
 
 void ControlMap2D::StartPvP() {
-  if (HSystem* sys = HSystem::Existing()) sys->regionManager().StartMission(kPvPMission, RegionMissionType::PvP);
+  HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  // A first PvP battle wears the start gear.
+  GearManager::InitFirstGearForUser(sys->userData);
+  sys->regionManager().StartMission(kPvPMission, RegionMissionType::PvP);
 }
 
 void ControlMap2D::OpenSale() { MapScreens::Current().OpenRecommendPack(); }

@@ -159,10 +159,9 @@ void HSystem::InitABTesting() {
 namespace VIrizuzu {
 
 std::vector<std::uint8_t> HSystem::ProfileBinary() {
-  const SaveServices& hooks = SaveHooks();
   DataNetworkTransfer::UserData::BinaryContext context;
   context.lastPlayingLocalTime = lastplayinglocaltime;
-  context.modEquipText = hooks.ModEquipText();
+  context.modEquipText = ModManager::Instance().SlotToString();
   context.modInventoryText = ModManager::Instance().ModInventoryToString();
   context.eventCodeNumber = EventStatics::currentEventCodeNumer;
   context.eventForm = EventStatics::Form;

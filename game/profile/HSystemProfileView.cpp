@@ -4,6 +4,7 @@
 
 #include "game/config/ProfileView.h"
 #include "game/map/RegionManager.h"
+#include "game/profile/mods/ModManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -27,6 +28,10 @@ class HSystemProfileView final : public ProfileView {
   int32_t GunSkinIndex(std::string_view picName) const override {
     const SkinData* skin = system_.userData.gunSkinData.find(std::string(picName));
     return skin ? skin->CurrentIndex : 0;
+  }
+
+  float ActiveModStat(int32_t modType, bool checkWorldOps) const override {
+    return ModManager::Instance().GetActiveModStat(modType, checkWorldOps);
   }
 
   bool IsBoostInUse(int32_t boost) const override {

@@ -141,7 +141,7 @@ void HSystem::LogSeamsAtDefault() const {
   report(LootBoxServices::IsDefault(),
          "LootBoxServices (mods into the profile's inventory only, no rewarded videos or achievements, world-ops scores from the tables, no region mission to finish, no world map to hide under an opening)");
   report(PaymentNeighbours::IsDefault(),
-         "PaymentNeighbours (no bank, offer dialogs, shortfall or login-reward dialogs, world-map offer buttons, pocket-of-gold popup, store sale labels or mod slots; offer packs recorded straight in the profile)");
+         "PaymentNeighbours (no bank, offer dialogs, shortfall or login-reward dialogs, world-map offer buttons, pocket-of-gold popup, or store sale labels; offer packs recorded straight in the profile)");
   report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
   report(TargetServices::IsDefault(), "TargetServices (trial score to the HUD, ring rewards to the battle totals; no floating scores)");
   report(MapScreens::IsDefault(),

@@ -21,6 +21,9 @@
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/ShopEffects.h"
 #include "game/shop/ShopStartup.h"
+#include "game/shop/gear/GearUI.h"
+#include "game/shop/gear/Player3DUI.h"
+#include "game/shop/mods/ModItem.h"
 
 namespace VIrizuzu {
 namespace {
@@ -112,6 +115,8 @@ void RegisterShopComponents() {
   hm::ComponentRegistry::Register<ControlWeaponStats>("ControlWeaponStats");
   hm::ComponentRegistry::Register<ControlWeaponStarLevel>("ControlWeaponStarLevel");
   hm::ComponentRegistry::Register<CtrProgressItemShop>("CtrProgressItemShop");
+  RegisterGearScreen();
+  ModItem::Register();
 }
 
 void StartShop(HSystem& sys) {
@@ -121,6 +126,8 @@ void StartShop(HSystem& sys) {
     Inventory().previous = sys.inventoryServices;
     sys.inventoryServices = &Inventory();
   }
+  // The gear screen's figure, atlas and materials.
+  LoadBuiltInPvPBundle();
   // Drawn now, as the screen manager's first read of the shop does, and kept for the run.
   if (!TheShop()) hm::LogError("shop: the shop screen could not be drawn");
 }

@@ -14,6 +14,7 @@
 #include "game/framework/DataPlayerDefault.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilConvert.h"
+#include "game/profile/mods/ModManager.h"
 #include "game/shell/HSystem.h"
 #include "game/store/PaymentController.h"
 #include "game/store/PaymentNeighbours.h"
@@ -154,7 +155,7 @@ std::string PaymentController::WhyNotGrantable(std::string_view productId) const
       return "no loot box is sold as index " + std::to_string(i);
     }
   }
-  if (i >= 30 && i <= 32 && !PaymentNeighbours::Current().CanUnlockModSlot(i)) {
+  if (i >= 30 && i <= 32 && !ModManager::Instance().CanUnlockSlotByPaying(i)) {
     return "no mod slot to unlock for index " + std::to_string(i);
   }
   return {};
@@ -284,7 +285,7 @@ void PaymentController::GrantByIndex(std::int32_t index) {
     sys.isGameResourceChanged = true;
     sys.SaveGameLocal(false);
   } else if (index >= 30 && index <= 32) {
-    PaymentNeighbours::Current().UnlockModSlotByPaying(index);
+    ModManager::Instance().OnFinishUnlockSlotByPaying(index);
     sys.isGameResourceChanged = true;
     sys.SaveGameLocal(false);
   }

@@ -1,9 +1,8 @@
 #pragma once
 // What the purchase grant asks of screens and managers not built yet: the bank, the offer
 // manager and its dialogs, the shortfall dialog, the login-reward dialog, the world map's offer
-// buttons, the shop and the mod popup. By default the offer bookkeeping goes straight to the
-// profile, the first-purchase pack comes from its table, no mod slot can be unlocked, and the
-// screens are left alone.
+// buttons and the shop. By default the offer bookkeeping goes straight to the profile, the
+// first-purchase pack comes from its table, and the screens are left alone.
 #include <cstdint>
 #include <optional>
 
@@ -55,15 +54,6 @@ class PaymentNeighbours {
 
   // StoreSaleoffController.IsShowLabelSaleoff: the store's sale labels are on.
   virtual bool IsShowLabelSaleoff() const { return false; }
-
-  // ---- the mod popup ----
-  // A slot sold as that product can be unlocked now: the one the popup holds, else the first
-  // locked one. None by default (no mod slots yet).
-  virtual bool CanUnlockModSlot(std::int32_t purchaseItem) const {
-    (void)purchaseItem;
-    return false;
-  }
-  virtual void UnlockModSlotByPaying(std::int32_t purchaseItem) { (void)purchaseItem; }
 
   static PaymentNeighbours& Current();
   // Not owned; null puts the default back.

@@ -37,8 +37,6 @@ class PaymentNeighboursLayer : public PaymentNeighbours {
   void CheckPocketOfGoldPopup() override { Prev().CheckPocketOfGoldPopup(); }
   void RefreshSkinPieces() override { Prev().RefreshSkinPieces(); }
   bool IsShowLabelSaleoff() const override { return Prev().IsShowLabelSaleoff(); }
-  bool CanUnlockModSlot(std::int32_t purchaseItem) const override { return Prev().CanUnlockModSlot(purchaseItem); }
-  void UnlockModSlotByPaying(std::int32_t purchaseItem) override { Prev().UnlockModSlotByPaying(purchaseItem); }
 
  protected:
   PaymentNeighbours& Prev() const {

@@ -4,8 +4,9 @@
 // or, with --hud, a capture of a battle: the health bar top left, the ammunition and the fire button
 // bottom right, the crosshair in the centre and the pause button top right; or, with --shop, the
 // loot-box shop's cards and prices; or, with --worldmap, the lobby: the map's land and sea, the
-// top bar with the cash, the energy bar, the green play button and the first mission and shop points.
-//   screenshot_check [--title | --hud | --shop | --worldmap] PATH.png
+// top bar with the cash, the energy bar, the green play button and the first mission and shop points;
+// or, with --gear, the gear screen's figure in its gear beside the cells.
+//   screenshot_check [--title | --hud | --shop | --worldmap | --gear] PATH.png
 // Regions are in fractions of the picture, so any window size with the UI's fixed 720-line layout
 // scaled to its height passes. Exit code 0 when every check holds; each failure is printed.
 #include <cstdio>
@@ -194,6 +195,20 @@ void CheckWorldMap(const Picture& pic) {
   Check(shop.r > 200 && shop.g > 120 && shop.g < 210 && shop.b < 140, "the shop point is orange " + Describe(shop));
 }
 
+// The gear screen: the figure on its dark backdrop on the left, its grey helmet over the green
+// shirt, and the green upgrade button under the cells on the right.
+void CheckGear(const Picture& pic) {
+  const double cx = pic.width * 360.0 / pic.height;
+  const Mean backdrop = MeanOf(pic, Around(pic, cx - 590, 420, 20, 40));
+  Check(backdrop.b > backdrop.r && backdrop.b > 40 && backdrop.b < 100, "the figure's backdrop is slate " + Describe(backdrop));
+  const Mean shirt = MeanOf(pic, Around(pic, cx - 380, 290, 30, 30));
+  Check(shirt.g > shirt.r + 20 && shirt.g > shirt.b + 20, "the figure wears the green shirt " + Describe(shirt));
+  const Mean helmet = MeanOf(pic, Around(pic, cx - 380, 160, 15, 15));
+  Check(helmet.r > 100 && helmet.b > helmet.g - 10 && helmet.b > 110, "the figure wears the grey helmet " + Describe(helmet));
+  const Mean upgrade = MeanOf(pic, Around(pic, cx + 110, 622, 40, 6));
+  Check(upgrade.g > 100 && upgrade.g > upgrade.r + 30, "the upgrade button is green " + Describe(upgrade));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -201,8 +216,9 @@ int main(int argc, char** argv) {
   const bool hud = argc == 3 && std::string(argv[1]) == "--hud";
   const bool shop = argc == 3 && std::string(argv[1]) == "--shop";
   const bool worldMap = argc == 3 && std::string(argv[1]) == "--worldmap";
-  if (argc != 2 && !title && !hud && !shop && !worldMap) {
-    std::fprintf(stderr, "usage: screenshot_check [--title | --hud | --shop | --worldmap] PATH.png\n");
+  const bool gear = argc == 3 && std::string(argv[1]) == "--gear";
+  if (argc != 2 && !title && !hud && !shop && !worldMap && !gear) {
+    std::fprintf(stderr, "usage: screenshot_check [--title | --hud | --shop | --worldmap | --gear] PATH.png\n");
     return 2;
   }
   const char* path = argv[argc - 1];
@@ -219,6 +235,7 @@ int main(int argc, char** argv) {
   else if (hud) CheckHud(pic);
   else if (shop) CheckShop(pic);
   else if (worldMap) CheckWorldMap(pic);
+  else if (gear) CheckGear(pic);
   else CheckDemo(pic);
   stbi_image_free(data);
   return failures == 0 ? 0 : 1;

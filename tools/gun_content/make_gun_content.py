@@ -2,7 +2,8 @@
 """Writes the player's gun content: the weapon animation table, the hand, gun, grenade and camera
 clips (content/Guns/<animName>/), one model per weapon row built from boxes and cylinders, their
 materials, the player template (Prefab/Player/Player) and the hit-effect screen; for the loot-box
-opening view each gun's display model (<prefabName>_UI beside its model) and its side-on picture
+opening view each gun's display model (<prefabName>_UI beside its model), the gear screen's
+figure its held model (<prefabName>_PVP) and its side-on picture
 (content/Guns/<picName>/Images/<picName>.png).
 
 Run from anywhere; rerunning gives the same files.
@@ -395,6 +396,12 @@ def gun_display(weapon):
     return {"name": weapon["prefabName"] + "_UI", "children": [first]}
 
 
+def gun_pvp(weapon):
+    """The model in metres, muzzle to the figure's side, as the gear screen's figure holds it."""
+    return {"name": weapon["prefabName"] + "_PVP",
+            "children": [{"name": "Model", "rotation": [0, 90, 0], "children": gun_model(weapon)["children"]}]}
+
+
 def png(width, height, pixels):
     """RGBA rows top to bottom as a PNG file's bytes."""
     def chunk(kind, data):
@@ -499,6 +506,7 @@ def main():
     for weapon in weapons:
         write_json("Guns/%s/%s" % (weapon["animName"], weapon["prefabName"]), gun_model(weapon))
         write_json("Guns/%s/%s_UI" % (weapon["animName"], weapon["prefabName"]), gun_display(weapon))
+        write_json("Guns/%s/%s_PVP" % (weapon["animName"], weapon["prefabName"]), gun_pvp(weapon))
         picture = CONTENT / "Guns" / weapon["picName"] / "Images" / (weapon["picName"] + ".png")
         picture.parent.mkdir(parents=True, exist_ok=True)
         picture.write_bytes(gun_picture(weapon["picName"]))

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/map/RegionManager.h"
+#include "game/profile/mods/ModManager.h"
 #include "game/pvp/WorldOpsManager.h"
 #include "game/shell/HSystem.h"
 #include "game/tutorial/TutorialManager.h"
@@ -31,6 +32,8 @@ float HudNeighbours::WorldOpsBattleTime() const {
   // The mission rows give minutes; the HUD counts seconds down.
   return sys ? static_cast<float>(sys->worldOpsManager().GetCurBattleTime()) * 60.0f : 0.0f;
 }
+
+std::vector<int32_t> HudNeighbours::EquippedModTypes() const { return ModManager::Instance().EquippedModTypes(); }
 
 int32_t HudNeighbours::CurActiveRegion() const {
   HSystem* sys = HSystem::instance();

@@ -26,7 +26,7 @@ class HudNeighbours {
   virtual int32_t WorldOpsMaxScore() const;
   virtual float WorldOpsBattleTime() const;
   // The equipped mods (type of each) of a world-ops battle.
-  virtual std::vector<int32_t> EquippedModTypes() const { return {}; }
+  virtual std::vector<int32_t> EquippedModTypes() const;
 
   // --- region manager ---
   virtual int32_t CurActiveRegion() const;  // the region manager's

@@ -22,6 +22,8 @@
 #include "game/battle/hud/dev/DevBattleScreens.h"
 #include "game/battle/player/PlayerBehit.h"
 #include "game/battle/player/PlayerServices.h"
+#include "game/config/ConfigGear.h"
+#include "game/profile/mods/ModManager.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/FeedbackScreens.h"
 #include "game/shell/screens/GuiManager.h"
@@ -39,10 +41,29 @@ MainUIEvent* Hud() {
   return c ? c->mainUIEvent.Get() : nullptr;
 }
 
-// The HUD's answers to the gun and the player; the rest stays with the base (fire logic) or its
-// do-nothing defaults (mods, quests, tutorial).
+// The HUD's answers to the gun and the player, and the equipped mods; the rest stays with the base
+// (fire logic) or its defaults (quests, tutorial).
 class HudPlayerServices : public PlayerServices {
  public:
+  float GetActiveModStat(int32_t modType) const override { return ModManager::Instance().GetActiveModStat(modType, true); }
+  bool IsActiveMod(int32_t modType) override {
+    if (!ModManager::Instance().IsActiveMod(modType, true)) return false;
+    if (MainUIEvent* h = Hud()) h->PlayModActiveEffect(modType);
+    return true;
+  }
+  // World ops fly the drone in a mod slot, every other battle the one chosen on the region map.
+  DroneChoice BattleDrone() const override {
+    const ModManager& mods = ModManager::Instance();
+    DroneChoice choice;
+    if (ModManager::IsWorldOpsBattle()) {
+      if (!mods.IsEquipModAndGetModInfo(static_cast<int32_t>(ModType::Companion), choice.id, choice.level, true)) return {};
+      return choice;
+    }
+    const HSystem* sys = HSystem::Existing();
+    const auto drone = sys ? mods.GetDroneUsingInBattle(sys->userData.droneinbattle) : std::nullopt;
+    if (!drone) return {};
+    return {drone->modID, static_cast<int32_t>(drone->level)};
+  }
   void UpdatePicGun(int32_t gunId) override {
     if (MainUIEvent* h = Hud()) h->UpdatePicGun(gunId);
   }

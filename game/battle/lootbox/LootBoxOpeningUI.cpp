@@ -28,6 +28,7 @@
 #include "game/battle/lootbox/LootBoxShopUI.h"
 #include "game/config/ConfigGear.h"
 #include "game/config/ConfigWeapon.h"
+#include "game/shop/mods/ModItem.h"
 #include "game/config/GLootBoxConfig.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
@@ -91,15 +92,6 @@ bool IsResourceName(const std::string& name) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
            c == ' ';
   });
-}
-
-void ShowModInLootBox(hm::SceneObject& cell, int32_t modId, int32_t level) {
-  const auto mod = ModRow(modId);
-  SetCellText(cell, "level", "Lv " + std::to_string(level));
-  SetSprite(cell, "icon", mod ? mod->iconName : std::string());
-  const bool drone = mod && mod->Type == static_cast<int32_t>(ModType::Companion);
-  const bool upgradeable = mod && mod->Category == static_cast<int32_t>(ModCategory::Upgradeable);
-  SetSprite(cell, "bg", drone ? std::string() : upgradeable ? "Upgradeable" : "LimitedTime");
 }
 
 // ---- the 3D view ----
@@ -428,7 +420,9 @@ void LootBoxOpeningUI::FillList() {
   };
   for (const GameReward& reward : listRewards) {
     if (reward.type == Type::MOD) {
-      if (hm::SceneObject* c = cell()) ShowModInLootBox(*c, reward.rewardId, reward.amount);
+      hm::SceneObject* c = cell();
+      if (ModItem* item = c ? c->GetComponent<ModItem>() : nullptr) item->ShowInLootBox(reward.rewardId, reward.amount);
+      else if (c) hm::LogError(std::string("LootBoxOpeningUI: the reward cell ") + kModCellPath + " has no ModItem");
       continue;
     }
     // A gun spans three cells: its picture in the middle one.

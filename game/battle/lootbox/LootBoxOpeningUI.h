@@ -142,8 +142,6 @@ class LootBoxOpeningUI : public hm::Component {
   float fadeStartedAt_ = -1.0f;  // the final list fades in from this game time
 };
 
-// "Lv " + level, the mod's icon and its kind's backdrop on a reward cell (none for a drone).
-void ShowModInLootBox(hm::SceneObject& cell, int32_t modId, int32_t level);
 // True for a name that may be part of a resource path: letters, digits, '_', '-', ' ' only.
 bool IsResourceName(const std::string& name);
 

@@ -187,7 +187,8 @@ void HSystem::ReadProfile(ProfileReader& in) {
 
   // regions and mods
   in.Text("regionStoreDatas", [&](std::string_view t) { u.regionStoreDatas = tf::ReadRegions(t); });
-  if (in.String("modEquip", text)) SaveHooks().ApplyModEquip(text);
+  // A profile without slots starts from the slot table's, not the previous profile's.
+  ModManager::Instance().InitSlot(in.String("modEquip", text) ? std::string_view(text) : std::string_view());
   if (in.String("modInventoryData", text)) ModManager::Instance().ModInventoryFromString(text);
 
   // gear, rankings, spins, language

@@ -207,7 +207,7 @@ void HSystem::WriteProfile() {
                      tf::MiniEvents(u.crossbowminieventdata));
 
   out.StringOrRemove("regionStoreDatas", tf::Regions(u.regionStoreDatas));
-  out.StringOrRemove("modEquip", SaveHooks().ModEquipText());
+  out.StringOrRemove("modEquip", ModManager::Instance().SlotToString());
   out.StringOrRemove("modInventoryData", ModManager::Instance().ModInventoryToString());
   text("gearInventory", tf::Pairs(u.gearInventory));
   text("gearEquiped", tf::Pairs(u.gearEquiped));

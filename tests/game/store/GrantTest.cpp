@@ -4,6 +4,8 @@
 
 #include "StoreFixture.h"
 #include "engine/core/Clock.h"
+#include "game/config/ConfigGear.h"
+#include "game/profile/mods/ModManager.h"
 #include "support/LogCapture.h"
 
 namespace VIrizuzu::test {
@@ -107,8 +109,12 @@ TEST_F(GrantTest, EventRewardTypes) {
   EXPECT_GT(log.Errors(), 0);
 }
 
+constexpr std::string_view kSlotHeader = "Id\tunlockbygold\tunlockbygear\tunlockbypaying\tdefaultPayPrice\n";
+
 TEST_F(GrantTest, ProductsThatCannotBeGrantedAskToContactSupport) {
   UseTableText<ConfigBasicGamePack>("configbasicgamepack", kBankHeader);  // no rows
+  UseTableText<ConfigModSlot>("configmodslot", std::string(kSlotHeader) + "1\t0\t0\t0\t\n");  // none for money
+  ModManager::Instance().InitSlot({});
   hm::test::LogCapture log;
   for (PurchaseItems i : {PurchaseItems::PayMoneySmall, PurchaseItems::LootBoxGold, PurchaseItems::ModUnlockSlotRare,
                           PurchaseItems::PvPMedalSmall}) {
@@ -120,6 +126,20 @@ TEST_F(GrantTest, ProductsThatCannotBeGrantedAskToContactSupport) {
   EXPECT_EQ(store->PendingTransactions().size(), 4u);
   EXPECT_EQ(sys().purchasedCount, 0);
   EXPECT_EQ(log.Errors(), 4);
+}
+
+// A slot sold in the store opens when the store grants it: the mod popup's slot, else the first
+// locked one sold as that product.
+TEST_F(GrantTest, ASlotProductOpensALockedModSlot) {
+  UseTableText<ConfigModSlot>("configmodslot", std::string(kSlotHeader) + "1\t0\t0\t0\t\n2\t0\t0\t30\t$1\n3\t0\t0\t30\t$1\n");
+  ModManager& mods = ModManager::Instance();
+  mods.InitSlot({});
+  mods.slotAwaitingPayment = 2;
+  Buy(PurchaseItems::ModUnlockSlotRare);
+  EXPECT_EQ(mods.modSlots[2].slotstatus, SlotStatus::Empty);
+  EXPECT_EQ(mods.modSlots[1].slotstatus, SlotStatus::Lock);
+  EXPECT_EQ(store->PendingTransactions().size(), 0u);
+  mods.InitSlot({});
 }
 
 TEST_F(GrantTest, TheFirstPurchaseAlsoGivesTheFirstPurchasePack) {
