@@ -63,7 +63,7 @@ bool ReadProfileBinary(HSystem& sys, const std::vector<std::uint8_t>& bytes) {
   if (u.curPromo() >= 0 && map && map->offerRotation()) map->offerRotation()->LoadPromoPackageBinary();
   GrantStarterRifleSkin(sys);
   sys.LoadBoostItemToTracker("Cloud");
-  if (sys.saveServices) sys.saveServices->ApplyModEquip(context.modEquipText);
+  ModManager::Instance().InitSlot(context.modEquipText);
   ModManager::Instance().ModInventoryFromString(context.modInventoryText);
   sys.ApplyMissingTypeFromData();
   return whole;

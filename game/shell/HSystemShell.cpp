@@ -151,6 +151,8 @@ void HSystem::LogSeamsAtDefault() const {
 }
 
 void HSystem::Awake() {
+  // The tables read the profile through this view (levels, owned items, the region's scaling).
+  InstallProfileView();
   WakeStartUp();
   // Texts stay in English until Play is pressed on the title screen.
   ConfigManager::instance().context.isClickPlay = [] {

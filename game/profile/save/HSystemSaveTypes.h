@@ -16,9 +16,6 @@ class ProfileReader;  // reads the stored keys, noting the ones it cannot read
 class SaveServices {
  public:
   virtual ~SaveServices() = default;
-  // The mod manager's slot text and its restore from the store (the inventory saves itself).
-  virtual std::string ModEquipText() const { return {}; }
-  virtual void ApplyModEquip(std::string_view text) { (void)text; }
   // Some saved entries could not be read and were repaired from the new-player profile; the player
   // is told once.
   virtual void ShowProfileRepaired(const std::vector<std::string>& keys) { (void)keys; }
