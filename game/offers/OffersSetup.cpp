@@ -10,6 +10,7 @@
 #include "game/framework/registry/ConfigManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/DialogPromoPack.h"
+#include "game/offers/PromoPackObject.h"
 #include "game/offers/GuiRecommendPackEvent.h"
 #include "game/offers/LobbyPopups.h"
 #include "game/offers/PiggyBankUI.h"
@@ -112,6 +113,7 @@ void LinkProfileTables(DataNetworkTransfer::UserData& u) {
 
 void InstallOfferSeams() {
   DialogPromoPack::Register();
+  PromoPackObject::Register();
   PiggyBankUI::Register();
   GuiRecommendPackEvent::Register();
   LayerOn<PaymentNeighbours>(Payments());
