@@ -213,7 +213,56 @@ def payment_gui_item():
             ]}
 
 
+def watch_video():
+    """The region map's free-gold popup: its text, the gift and the yes and no buttons. Starts
+    hidden."""
+    dialog = node("BaseDialog", (0, 0), children=frame(520, 300, depth=10) + [
+        node("Title", (0, 100), [label("FREE GOLD", 480, 44, 12, 30, textKey=27015)]),
+        node("Text", (0, 40), [label("", 460, 60, 12, 22, textKey=27016)]),
+        node("Gift", (0, -20), [sprite("Icon_Gold0", 48, 48, 12)],
+             [node("Value", (50, 0), [label("10", 80, 36, 12, 28)])]),
+        node("BtnYes", (110, -100), [sprite("button-green", 200, 56, 13)] + region_click("OnBtnYes", 200, 56),
+             [node("Label", (0, 0), [label("WATCH", 180, 40, 14, 24, textKey=27009)])]),
+        node("BtnNo", (-110, -100), [sprite("button-black", 200, 56, 13)] + region_click("OnBtnNo", 200, 56),
+             [node("Label", (0, 0), [label("NO, THANKS", 180, 40, 14, 22, textKey=27014)])])], active=False)
+    return {"name": "GuiWatchVideo", "layer": UI_LAYER,
+            "components": [{"type": "UIPanel", "depth": 335},
+                           {"type": "GuiWatchVideo", "_BaseDialog": ref("BaseDialog")}], "children": [dialog]}
+
+
+def watch_video2():
+    """The world map's free-gift offer: title, text, the yes and no buttons, the seven reward icons
+    and the three boxes to pick from. Starts hidden."""
+    icons = [node(name, (0, 0), [sprite(art, 64, 64, 14)], active=False) for name, art in (
+        ("Gold", "Icon_Gold0"), ("Cash", "Icon_Money0"), ("Aid", "box-bg"), ("Grenade", "box-bg"),
+        ("Fire", "box-bg"), ("Dmg", "box-bg"), ("Critical", "box-bg"))]
+    boxes = [node("Box%d" % i, (-160 + 160 * i, -10), [sprite("box-bg", 120, 120, 13, spriteType="Sliced")]
+                  + region_click("OnBox%d" % (i + 1), 120, 120), []) for i in range(3)]
+    dialog = node("BaseDialog", (0, 0), children=frame(620, 380, depth=10) + [
+        node("Title", (0, 140), [label("", 560, 44, 12, 30)]),
+        node("Text", (0, 80), [label("", 540, 60, 12, 22)]),
+        node("Rewards", (0, -10), children=icons),
+        node("Boxes", (0, 0), children=boxes, active=False),
+        node("BtnYes", (130, -140), [sprite("button-green", 220, 56, 13)] + region_click("OnBtnYes", 220, 56),
+             [node("Label", (0, 0), [label("", 200, 40, 14, 24)])]),
+        node("BtnNo", (-130, -140), [sprite("button-black", 220, 56, 13)] + region_click("OnBtnNo", 220, 56),
+             [node("Label", (0, 0), [label("", 200, 40, 14, 22)])]),
+        node("BtnClose", (290, 170), [sprite("button-black", 56, 56, 14)] + region_click("ClosePopup", 56, 56),
+             [node("Label", (0, 0), [label("X", 40, 40, 15, 26)])])], active=False)
+    refs = {"_BaseDialog": ref("BaseDialog"), "groupButton": [ref("BaseDialog/BtnYes"), ref("BaseDialog/BtnNo")],
+            "LabelYes": ref("BaseDialog/BtnYes/Label"), "LabelNo": ref("BaseDialog/BtnNo/Label"),
+            "LabelTittle": ref("BaseDialog/Title"), "labelDis": ref("BaseDialog/Text"),
+            "rewards": ref("BaseDialog/Rewards"), "boxes": ref("BaseDialog/Boxes"),
+            "groupBox": [ref("BaseDialog/Boxes/Box%d" % i) for i in range(3)],
+            "groupIcon": [ref("BaseDialog/Rewards/" + n["name"]) for n in icons]}
+    return {"name": "GuiWatchVideo2", "layer": UI_LAYER,
+            "components": [{"type": "UIPanel", "depth": 336}, {"type": "GuiWatchVideo2", **refs}],
+            "children": [dialog]}
+
+
 if __name__ == "__main__":
+    write("Prefab/UI/Bank/GuiWatchVideo.json", watch_video())
+    write("Prefab/UI/Bank/GuiWatchVideo2.json", watch_video2())
     write("Prefab/UI/Bank/GuiPayment.json", bank())
     write("Prefab/UI/PaymentGuiItem.json", payment_gui_item())
     write("Prefab/UI/Bank/DialogNotEnough.json", dialog_not_enough())

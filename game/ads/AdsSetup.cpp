@@ -10,6 +10,7 @@
 #include "engine/device/AdService.h"
 #include "engine/device/AndroidBridge.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/GuiWatchVideo.h"
 #include "game/ads/WatchVideoOffers.h"
 #include "game/bank/BankSetup.h"
 #include "game/battle/lootbox/LootBoxServicesLayer.h"
@@ -127,6 +128,8 @@ void RegisterAdComponents() {
   hm::ComponentRegistry::Register<AdsManager>("AdsManager");
   hm::ComponentRegistry::Register<IdleAdComponent>("IdleAdComponent");
   ShowAdAtLose::Register();
+  GuiWatchVideo::Register();
+  GuiWatchVideo2::Register();
 }
 
 void InstallAds(hm::World& world) {
