@@ -101,6 +101,27 @@ def dialog_promo_pack():
             "components": [{"type": "UIPanel", "depth": 300}, component], "children": [backdrop, scale]}
 
 
+def dialog_first_purchase():
+    """The first-purchase bonus: four reward slots (icon and amount), OK, Buy Now and Cancel. Starts
+    hidden; it grows in from scale 0."""
+    slots = [node("Slot%d" % i, (-225 + 150 * i, 20), children=[
+        node("Icon", (0, 20), [sprite("box-bg", 96, 96, 12)]),
+        node("Amount", (0, -50), [label("", 140, 30, 13, 22)])]) for i in range(4)]
+    dialog = node("Dialog", (0, 0), children=frame(660, 380, depth=10) + [
+        node("Title", (0, 150), [label("FIRST PURCHASE BONUS", 600, 44, 13, 30, color=[1, 0.82, 0.29, 1])])]
+        + slots + [
+        button("BtnOK", (0, -140), "BtnOKClick", "OK"),
+        button("BtnBuyNow", (120, -140), "BtnBuyNowClick", "BUY NOW"),
+        button("BtnCancel", (-120, -140), "BtnCancelClick", "CANCEL", art="button-black")])
+    refs = {"btnOK": ref("Dialog/BtnOK"), "btnBuyNow": ref("Dialog/BtnBuyNow"), "btnCancel": ref("Dialog/BtnCancel"),
+            "itemsSprite": [ref("Dialog/Slot%d/Icon" % i) for i in range(4)],
+            "itemsAmount": [ref("Dialog/Slot%d/Amount" % i) for i in range(4)]}
+    return {"name": "DialogFirstPurchase", "layer": UI_LAYER, "active": False,
+            "components": [{"type": "UIPanel", "depth": 305}, {"type": "DialogFirstPurchase", **refs},
+                           {"type": "ScaleTween", "from": [0, 0, 0], "to": [1, 1, 1], "duration": 0.3}],
+            "children": [dialog]}
+
+
 def piggy_bank_ui():
     """The piggy icon with its gold and the coins' backdrop, and the popup with the gold held, its
     line and the Open and close buttons. Starts hidden."""
@@ -144,3 +165,4 @@ if __name__ == "__main__":
     write("Prefab/UI/Offers/GuiRecommendPackEvent.json", offer_list())
     write("Prefab/UI/Offers/DialogPromoPack.json", dialog_promo_pack())
     write("Prefab/UI/PiggyBank/PiggyBankUI.json", piggy_bank_ui())
+    write("Prefab/UI/Offers/DialogFirstPurchase.json", dialog_first_purchase())

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "game/map/MapScreensLayer.h"
+#include "game/profile/wallet/OfferServicesLayer.h"
 #include "game/framework/ServiceLayer.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/ScreenNeighboursLayer.h"
@@ -119,24 +120,11 @@ class BankMapScreens final : public MapScreensLayer {
 };
 
 // The special cash offer's end empties the bank's sale label.
-class BankOfferServices final : public OfferServices {
+class BankOfferServices final : public OfferServicesLayer {
  public:
-  OfferServices* previous = nullptr;
-  OfferTables GetConfigRecommendSet(std::int32_t type) const override {
-    return previous ? previous->GetConfigRecommendSet(type) : OfferServices::GetConfigRecommendSet(type);
-  }
   void ClearSpecialCashSaleLabel() override {
     if (GuiPayment* bank = Bank(); bank && bank->lbSaleOffCash) bank->lbSaleOffCash.Get()->SetText("");
-    if (previous) previous->ClearSpecialCashSaleLabel();
-  }
-  void QueueRecallRewardPopup(const NotificationRecord& record) override {
-    if (previous) previous->QueueRecallRewardPopup(record);
-  }
-  void Sniperhandler(bool isForceActive) override {
-    if (previous) previous->Sniperhandler(isForceActive);
-  }
-  void InitAds() override {
-    if (previous) previous->InitAds();
+    OfferServicesLayer::ClearSpecialCashSaleLabel();
   }
 
  private:

@@ -9,8 +9,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/config/ConfigPacks.h"
 #include "game/config/ConfigRewards.h"
 #include "game/map/MapScreens.h"
+#include "game/offers/DialogFirstPurchase.h"
 #include "game/offers/DialogPromoPack.h"
 #include "game/offers/GuiRecommendPackEvent.h"
 #include "game/offers/OfferDialogs.h"
@@ -19,6 +22,7 @@
 #include "game/offers/PiggyBankUI.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/store/PaymentNeighbours.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/screens/PopupController.h"
 #include "tests/game/offers/OfferFixture.h"
@@ -140,6 +144,39 @@ TEST_F(OfferScreensTest, TheRotationsStarterRequestReachesTheDialogThroughTheReg
   popups->PopupList_RegionMap[0].Open();
   ASSERT_TRUE(DialogPromoPack::isOpen);
   EXPECT_EQ(ShownPack(harness), "Small") << "position 1";
+}
+
+TEST_F(OfferScreensTest, TheFirstPurchaseDialogBuildsTheBonusOnceAndReadsAMissingFlagAsCleared) {
+  UseTable("configfirstpurchaseitems",
+           MakeTable<ConfigFirstPurchaseItem>({{{"index", "0"}, {"type", "NONE"}, {"scale", "1"}},
+                                               {{"index", "1"}, {"type", "GOLD"}, {"amount", "200"}, {"scale", "1"}},
+                                               {{"index", "2"}, {"type", "BOOST"}, {"item", "NOLIMITBULLET"},
+                                                {"amount", "1"}, {"scale", "1"}},
+                                               {{"index", "3"}, {"type", "GUN"}, {"item", "NoSuchGun"}, {"scale", "1"}},
+                                               {{"index", "4"}, {"type", "CASH"}, {"amount", "9"}, {"scale", "1"}}}));
+  sys().firstPurchasePack.reset();
+  DialogFirstPurchase* dialog = DialogFirstPurchase::instance();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->itemsSprite.size(), 4u) << "the fifth row has no slot";
+  dialog->ShowMe({});
+  EXPECT_FALSE(dialog->btnOK.Get()->activeSelf());
+  EXPECT_TRUE(dialog->btnBuyNow.Get()->activeSelf());
+  EXPECT_TRUE(dialog->btnCancel.Get()->activeSelf());
+  ASSERT_TRUE(sys().firstPurchasePack);
+  EXPECT_EQ(sys().firstPurchasePack->goldAmount, 200);
+  EXPECT_EQ(sys().firstPurchasePack->cashAmount, 0) << "rows past the slots are left out";
+  ASSERT_EQ(sys().firstPurchasePack->listBoost.size(), 1u);
+  EXPECT_EQ(sys().firstPurchasePack->listBoost[0].type, BoostItems::NoLimitBullet);
+  EXPECT_TRUE(sys().firstPurchasePack->listGunID.empty());
+  EXPECT_EQ(dialog->itemsSprite[0].Get()->transform()->parent()->localScale().x, 0) << "NONE hides its slot";
+  EXPECT_EQ(dialog->itemsAmount[2].Get()->text(), "INFINITE BULLETS");
+  EXPECT_EQ(PaymentNeighbours::Current().FirstPurchasePack()->goldAmount, 200) << "the grant takes the built bonus";
+
+  dialog->BtnOKClick();
+  dialog->ShowMe({true});
+  EXPECT_TRUE(dialog->btnOK.Get()->activeSelf());
+  EXPECT_FALSE(dialog->btnBuyNow.Get()->activeSelf());
+  sys().firstPurchasePack.reset();
 }
 
 TEST(OfferListClip, TheStripFollowsTheScreensAspectAgainstSixteenByTen) {
