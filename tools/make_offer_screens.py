@@ -35,9 +35,10 @@ def promo_pack_object():
         node("Price", (0, 0), [label("", 150, 40, 14, 26, alignment="Right")]),
         node("GoldIcon", (-80, 0), [sprite("Icon_Gold0", 32, 32, 14)], active=False)])
     children = [
-        node("Bg", (0, 0), [offer_sprite("bg1_gold", 300, 400, 10, spriteType="Sliced")]),
-        node("BgTop", (0, 170), [offer_sprite("card-top", 280, 50, 11)]),
-        node("BgBot", (0, -170), [offer_sprite("card-top", 280, 50, 11, flip="Vertically")]),
+        # Under the item views (depths 3 to 10).
+        node("Bg", (0, 0), [offer_sprite("bg1_gold", 300, 400, 1, spriteType="Sliced")]),
+        node("BgTop", (0, 170), [offer_sprite("card-top", 280, 50, 2)]),
+        node("BgBot", (0, -170), [offer_sprite("card-top", 280, 50, 2, flip="Vertically")]),
         node("Title", (-134, 175), [label("", 230, 30, 15, 26, pivot="Left", alignment="Left",
                                           color=[1, 0.82, 0.29, 1])]),
         node("Items", (0, 40)),
