@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the offer templates: the offer dialog (content/Prefab/UI/Offers/DialogPromoPack.json) with
-the offer's title, the shown pack's name, contents and price, the offer's countdown, and the buy,
-next and later buttons; and the piggy bank's view (content/Prefab/UI/PiggyBank/PiggyBankUI.json).
-Both start hidden; their buttons send their messages to the component at the root.
+"""Writes the offer templates: the offer card (content/Prefab/UI/Offers/PromoPackObject.json) with its
+background, title, prices, extra texts, ribbons, highlights, item templates, countdown and drone
+badge; the offer dialog (DialogPromoPack.json) with the offer's four titles, its countdown, the
+card holder and the later button; the offer list; and the piggy bank's view
+(content/Prefab/UI/PiggyBank/PiggyBankUI.json). Screens start hidden; their buttons send their
+messages to the component at the root.
 
-Run from tools/. Rerunning gives the same files. Sprites come from the shell atlas (Atlas/Shell).
+Run from tools/. Rerunning gives the same files. Sprites come from the shell atlas (Atlas/Shell) and
+the card art from Atlas/Offers (tools/atlas/recipes/Offers.json).
 """
 from make_map_screens import region_click
 from make_option_screens import frame
@@ -16,24 +19,108 @@ def button(name, pos, handler, text, w=200, h=56, art="button-green"):
                 [node("Label", (0, 0), [label(text, w - 20, 40, 14, 24)])])
 
 
+OFFERS = "Atlas/Offers"
+CARD = "Prefab/UI/Offers/PromoPackObject"
+ITEM = "Prefab/UI/Store/PromoPackItem"
+
+
+def offer_sprite(name, w, h, depth, **extra):
+    return sprite(name, w, h, depth, atlas=OFFERS, **extra)
+
+
+def promo_pack_object():
+    """One pack card, 300 x 400 (the wide layout is 600 x 400): the buy button sends BtnBuyPack to the
+    card at the root; the countdown text and the ribbons start hidden."""
+    price = node("BtnBuy", (0, -160), [sprite("button-green", 200, 56, 13)] + region_click("BtnBuyPack", 200, 56), [
+        node("Price", (0, 0), [label("", 150, 40, 14, 26, alignment="Right")]),
+        node("GoldIcon", (-80, 0), [sprite("Icon_Gold0", 32, 32, 14)], active=False)])
+    children = [
+        # Under the item views (depths 3 to 10).
+        node("Bg", (0, 0), [offer_sprite("bg1_gold", 300, 400, 1, spriteType="Sliced")]),
+        node("BgTop", (0, 170), [offer_sprite("card-top", 280, 50, 2)]),
+        node("BgBot", (0, -170), [offer_sprite("card-top", 280, 50, 2, flip="Vertically")]),
+        node("Title", (-134, 175), [label("", 230, 30, 15, 26, pivot="Left", alignment="Left",
+                                          color=[1, 0.82, 0.29, 1])]),
+        node("Items", (0, 40)),
+        {"template": ITEM, "name": "ItemTemplate", "active": False},
+        {"template": ITEM, "name": "ItemTemplate1", "active": False},
+        node("FakePrice", (0, -110), [label("", 160, 30, 15, 22, color=[0.7, 0.7, 0.7, 1])]),
+        node("Arrow", (0, -110), [offer_sprite("fake-arrow", 100, 4, 16)], active=False),
+        node("ExtraText1", (0, -60), [label("", 280, 60, 15, 20)], active=False),
+        node("ExtraText2", (0, -85), [label("", 280, 60, 15, 20)], active=False),
+        node("LifeTime", (0, 140), [offer_sprite("timer-bg", 160, 32, 14, spriteType="Sliced")], [
+            node("Text", (0, 0), [label("", 150, 28, 15, 22, color=[1, 0.35, 0.3, 1])], active=False)]),
+        node("Bonus", (-82, 150), [offer_sprite("bonus-ribbon", 110, 36, 16, spriteType="Sliced")], [
+            node("Des", (0, 0), [label("", 100, 30, 17, 18)])], active=False),
+        node("BandRoll", (105, 150), [offer_sprite("bonus-ribbon", 80, 36, 16, spriteType="Sliced")], [
+            node("Text", (0, 0), [label("", 70, 30, 17, 16)])], active=False),
+        node("Highlight", (0, -20), [offer_sprite("highlight-strip", 300, 40, 12)], active=False),
+        node("HighlightItem", (0, 0), [offer_sprite("highlight-strip", 120, 120, 12)], active=False),
+        node("HighlightItem2", (0, 0), [offer_sprite("highlight-strip", 120, 120, 12)], active=False),
+        node("Drone", (110, 110), [offer_sprite("drone-badge", 70, 24, 16)], [
+            node("Icon", (0, -30), [sprite("box-bg", 48, 48, 17)])], active=False),
+        price,
+    ]
+    refs = {"promoPackTitle": "Title", "btnBuy": "BtnBuy", "promoPackPrice": "BtnBuy/Price",
+            "promoPackPriceIcon": "BtnBuy/GoldIcon", "promoPackFakePrice": "FakePrice",
+            "arrowFakePrice": "Arrow", "itemsPos": "Items", "prefabItem": "ItemTemplate",
+            "prefabItem_1": "ItemTemplate1", "borderSprite": "", "bgSprite": "Bg", "bgTopSprite": "BgTop",
+            "bgBotSprite": "BgBot", "extraText1": "ExtraText1", "extraText2": "ExtraText2",
+            "lifeTimeObj": "LifeTime", "lifeTimeText": "LifeTime/Text", "bgBonus": "Bonus",
+            "bgBonusDes": "Bonus/Des", "bandRoll": "BandRoll", "bandRollText": "BandRoll/Text",
+            "highlightText": "Highlight", "highlightItem": "HighlightItem", "highlightItem2": "HighlightItem2",
+            "DroneObj": "Drone", "DroneIcon": "Drone/Icon"}
+    component = {"type": "PromoPackObject", **{k: ref(v) for k, v in sorted(refs.items())}}
+    return {"name": "PromoPackObject", "layer": UI_LAYER,
+            "components": [sprite("box-border", 300, 400, 18, spriteType="Sliced"), component],
+            "children": children}
+
+
 def dialog_promo_pack():
+    """The offer dialog: four title lines, the offer's countdown, the holder of its one card and the
+    later button. Starts hidden."""
     backdrop = node("backdrop", components=[sprite("button-black", 2400, 1400, 0, color=[0, 0, 0, 0.6]),
                                             {"type": "UIBoxCollider", "size": [2400, 1400, 0]}])
-    card = node("Card", (0, 0), children=frame(600, 400, depth=10) + [
-        node("Title", (0, 160), [label("", 560, 48, 13, 34, color=[1, 0.82, 0.29, 1])]),
-        node("PackName", (0, 105), [label("", 540, 40, 13, 26)]),
-        node("Contents", (-100, 5), [label("", 300, 150, 13, 22, alignment="Left")]),
-        node("Timer", (160, 40), [label("", 220, 36, 13, 22, color=[1, 0.85, 0.3, 1])]),
-        node("Price", (160, -20), [label("", 220, 40, 13, 28)]),
-        button("BtnBuy", (160, -130), "BtnBuyPack", "BUY"),
-        button("BtnNext", (-120, -130), "BtnNextPack", "NEXT", w=160, art="button-black"),
-        button("BtnLater", (270, 170), "BtnLater", "X", w=56, art="button-black"),
+    tween = {"type": "ScaleTween", "from": [0.6, 0.6, 1], "to": [1, 1, 1], "duration": 0.25}
+    titles = [node(f"Title{i}", (0, 290 - 40 * i), [label("", 700, 40, 20, 30, color=[1, 0.82, 0.29, 1])])
+              for i in range(1, 5)]
+    scale = node("Scale", (0, 0), children=[
+        node("Titles", (0, 0), [dict(tween)], titles),
+        node("CountDown", (0, 215), [dict(tween), label("", 570, 36, 20, 24, color=[1, 0.85, 0.3, 1])]),
+        node("Packs", (0, -10)),
+        {"template": CARD, "name": "PackTemplate", "active": False},
+        node("BtnLater", (330, 250), [dict(tween), sprite("button-black", 120, 50, 21)] + region_click("BtnLater", 120, 50),
+             [node("Label", (0, 0), [label("LATER", 100, 36, 22, 22)])]),
     ])
-    refs = {"lbTitle": "Card/Title", "lbPackName": "Card/PackName", "lbContents": "Card/Contents",
-            "lbPrice": "Card/Price", "lbTimer": "Card/Timer"}
+    refs = {"goScale": "Scale", "lblTile1": "Scale/Titles/Title1", "lblTile2": "Scale/Titles/Title2",
+            "lblTile3": "Scale/Titles/Title3", "lblTile4": "Scale/Titles/Title4",
+            "countDownTimeLbl": "Scale/CountDown", "packsPos": "Scale/Packs", "prefabPack": "Scale/PackTemplate",
+            "promostitletween": "Scale/Titles", "timeendtween": "Scale/CountDown",
+            "btnlatertween": "Scale/BtnLater", "btnLater": "Scale/BtnLater"}
     component = {"type": "DialogPromoPack", **{k: ref(v) for k, v in sorted(refs.items())}}
     return {"name": "DialogPromoPack", "layer": UI_LAYER, "active": False,
-            "components": [{"type": "UIPanel", "depth": 300}, component], "children": [backdrop, card]}
+            "components": [{"type": "UIPanel", "depth": 300}, component], "children": [backdrop, scale]}
+
+
+def dialog_first_purchase():
+    """The first-purchase bonus: four reward slots (icon and amount), OK, Buy Now and Cancel. Starts
+    hidden; it grows in from scale 0."""
+    slots = [node("Slot%d" % i, (-225 + 150 * i, 20), children=[
+        node("Icon", (0, 20), [sprite("box-bg", 96, 96, 12)]),
+        node("Amount", (0, -50), [label("", 140, 30, 13, 22)])]) for i in range(4)]
+    dialog = node("Dialog", (0, 0), children=frame(660, 380, depth=10) + [
+        node("Title", (0, 150), [label("FIRST PURCHASE BONUS", 600, 44, 13, 30, color=[1, 0.82, 0.29, 1])])]
+        + slots + [
+        button("BtnOK", (0, -140), "BtnOKClick", "OK"),
+        button("BtnBuyNow", (120, -140), "BtnBuyNowClick", "BUY NOW"),
+        button("BtnCancel", (-120, -140), "BtnCancelClick", "CANCEL", art="button-black")])
+    refs = {"btnOK": ref("Dialog/BtnOK"), "btnBuyNow": ref("Dialog/BtnBuyNow"), "btnCancel": ref("Dialog/BtnCancel"),
+            "itemsSprite": [ref("Dialog/Slot%d/Icon" % i) for i in range(4)],
+            "itemsAmount": [ref("Dialog/Slot%d/Amount" % i) for i in range(4)]}
+    return {"name": "DialogFirstPurchase", "layer": UI_LAYER, "active": False,
+            "components": [{"type": "UIPanel", "depth": 305}, {"type": "DialogFirstPurchase", **refs},
+                           {"type": "ScaleTween", "from": [0, 0, 0], "to": [1, 1, 1], "duration": 0.3}],
+            "children": [dialog]}
 
 
 def piggy_bank_ui():
@@ -59,29 +146,24 @@ def piggy_bank_ui():
 
 
 def offer_list():
-    """The offer list: a clipped strip whose holder takes one card per pack, the card template (name,
-    countdown, price; a tap buys) and the exit button. Starts hidden."""
-    card = node("PackCard", (0, 0), [sprite("box-bg", 280, 500, 12, spriteType="Sliced"),
-                                     {"type": "OfferPackCard", "lbName": ref("PackCard/Name"),
-                                      "lbPrice": ref("PackCard/Price/Label"), "lbTimer": ref("PackCard/Timer")}]
-                + region_click("Buy", 280, 500, target=None), [
-        node("Name", (0, 200), [label("", 250, 40, 13, 26, color=[1, 0.82, 0.29, 1])]),
-        node("Timer", (0, 150), [label("", 250, 30, 13, 20, color=[1, 0.85, 0.3, 1])]),
-        node("Price", (0, -200), [sprite("button-green", 200, 56, 13)],
-             [node("Label", (0, 0), [label("", 180, 40, 14, 24)])])], active=False)
+    """The offer list: a clipped strip whose holder takes one card per pack, the card template and the
+    exit button. Starts hidden."""
     strip = node("Strip", (0, -20), [{"type": "UIPanel", "depth": 301, "clipping": "SoftClip",
-                                      "clipRegion": [0, 0, 1100, 540]}], [node("Container", (-450, 0))])
+                                      "clipRegion": [0, 0, 1100, 540]}], [node("Container", (-400, 0))])
     refs = {"Container": "Strip/Container", "PromoPackTemplate": "PackCard", "clipPanel": "Strip"}
     component = {"type": "GuiRecommendPackEvent", **{k: ref(v) for k, v in sorted(refs.items())}}
     backdrop = node("backdrop", components=[sprite("button-black", 2400, 1400, 0, color=[0, 0, 0, 0.7]),
                                             {"type": "UIBoxCollider", "size": [2400, 1400, 0]}])
     return {"name": "GuiRecommendPackEvent", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 300}, component],
-            "children": [backdrop, node("Title", (0, 300), [label("OFFERS", 400, 50, 13, 36)]), strip, card,
+            "children": [backdrop, node("Title", (0, 300), [label("OFFERS", 400, 50, 13, 36)]), strip,
+                         {"template": CARD, "name": "PackCard", "active": False},
                          button("BtnExit", (560, 300), "OnBtnExitClick", "X", w=56, art="button-black")]}
 
 
 if __name__ == "__main__":
+    write("Prefab/UI/Offers/PromoPackObject.json", promo_pack_object())
     write("Prefab/UI/Offers/GuiRecommendPackEvent.json", offer_list())
     write("Prefab/UI/Offers/DialogPromoPack.json", dialog_promo_pack())
     write("Prefab/UI/PiggyBank/PiggyBankUI.json", piggy_bank_ui())
+    write("Prefab/UI/Offers/DialogFirstPurchase.json", dialog_first_purchase())

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/ads/GuiWatchVideo.h"
 #include "game/ads/WatchVideoOffers.h"
 #include "game/battle/dialogs/ReviveUI.h"
 #include "game/battle/lootbox/LootBoxManager.h"
@@ -98,6 +99,8 @@ bool AdRewardTargets::DoubleResultReward() {
 bool AdRewardTargets::DoublePvPReward() { return false; }  // no PvP result screen in this build
 
 std::map<std::string, std::int32_t> AdRewardTargets::GiveFreeGoldGift(HSystem& sys) {
+  hm::World* world = hm::World::Current();
+  if (GuiWatchVideo* popup = world ? world->FindObjectOfType<GuiWatchVideo>(true) : nullptr) return popup->GiveGift();
   return WatchVideoGifts::GiveFreeGoldGift(sys);
 }
 

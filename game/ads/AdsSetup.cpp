@@ -10,6 +10,8 @@
 #include "engine/device/AdService.h"
 #include "engine/device/AndroidBridge.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/GuiWatchVideo.h"
+#include "game/profile/wallet/OfferServicesLayer.h"
 #include "game/ads/WatchVideoOffers.h"
 #include "game/bank/BankSetup.h"
 #include "game/battle/lootbox/LootBoxServicesLayer.h"
@@ -72,21 +74,8 @@ class AdLootBoxServices final : public LootBoxServicesLayer {
   }
 };
 
-class AdOfferServices final : public OfferServices {
+class AdOfferServices final : public OfferServicesLayer {
  public:
-  OfferServices* previous = nullptr;
-  OfferTables GetConfigRecommendSet(std::int32_t type) const override {
-    return previous ? previous->GetConfigRecommendSet(type) : OfferServices::GetConfigRecommendSet(type);
-  }
-  void ClearSpecialCashSaleLabel() override {
-    if (previous) previous->ClearSpecialCashSaleLabel();
-  }
-  void QueueRecallRewardPopup(const NotificationRecord& record) override {
-    if (previous) previous->QueueRecallRewardPopup(record);
-  }
-  void Sniperhandler(bool isForceActive) override {
-    if (previous) previous->Sniperhandler(isForceActive);
-  }
   // The rules start once a run; a failure is logged and the game goes on.
   void InitAds() override {
     if (previous) previous->InitAds();
@@ -127,6 +116,8 @@ void RegisterAdComponents() {
   hm::ComponentRegistry::Register<AdsManager>("AdsManager");
   hm::ComponentRegistry::Register<IdleAdComponent>("IdleAdComponent");
   ShowAdAtLose::Register();
+  GuiWatchVideo::Register();
+  GuiWatchVideo2::Register();
 }
 
 void InstallAds(hm::World& world) {

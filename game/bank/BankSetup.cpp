@@ -2,11 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "game/battle/entry/EntryRegionServicesLayer.h"
-#include "game/bank/BuyItemInGame.h"
 #include "game/bank/DialogNotEnough.h"
-#include "game/config/ConfigPacks.h"
-#include "game/framework/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/bank/GuiPayment.h"
+#include "game/bank/GuiPaymentItem.h"
+#include "engine/core/World.h"
+#include "engine/ui/Label.h"
+#include "game/map/MapScreensLayer.h"
+#include "game/profile/wallet/OfferServicesLayer.h"
 #include "game/framework/ServiceLayer.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/ScreenNeighboursLayer.h"
@@ -45,8 +47,48 @@ class BankScreenNeighbours final : public ScreenNeighboursLayer {
   bool NotEnoughDialogOpen() const override { return DialogNotEnough::isOpen; }
 };
 
+// The open bank, none when closed.
+GuiPayment* OpenBankScreen() { return GuiPayment::Showing(); }
+
 class BankPaymentNeighbours final : public PaymentNeighboursLayer {
  public:
+  void BankInitRecommendPack() override {
+    if (GuiPayment* bank = OpenBankScreen()) bank->InitRecommendPack();
+  }
+  void BankInitGoldPack() override {
+    if (GuiPayment* bank = OpenBankScreen()) bank->InitGoldPack();
+  }
+  void BankInitCashPack() override {
+    if (GuiPayment* bank = OpenBankScreen()) bank->InitCashPack();
+  }
+  void BankCheckLimitedPacks() override {
+    if (GuiPayment* bank = OpenBankScreen()) bank->CheckLimitedPacks();
+  }
+  void BankCheckDailyPacks() override {
+    if (GuiPayment* bank = OpenBankScreen()) bank->CheckDailyPacks();
+  }
+  void BankInitRecommendPackWithDelay() override {
+    if (GuiPayment* bank = OpenBankScreen(); bank && !GuiPayment::reinitRecommendPack) {
+      bank->StartInitRecommendPackWithDelay();
+    }
+  }
+  void BankInitCashPackWithDelay() override {
+    if (GuiPayment* bank = OpenBankScreen(); bank && !GuiPayment::reinitCashPack) bank->StartInitCashPackWithDelay();
+  }
+  void BankInitBoostPack() override {
+    if (GuiPayment* bank = OpenBankScreen()) bank->InitBoostPack();
+  }
+  void BankShowPackTab() override {
+    if (GuiPayment* bank = GuiPayment::instance()) bank->ShowPayment(BankShopTab::Pack);
+  }
+  bool BankPreviousSubStateIsLazyEvent() const override {
+    const GuiPayment* bank = OpenBankScreen();
+    return bank && bank->previousSubStateIsLazyEvent;
+  }
+  std::int32_t BankCurrentTab() const override {
+    const GuiPayment* bank = OpenBankScreen();
+    return bank ? bank->GetCurrentTabIndex() : -1;
+  }
   bool IsShortfallDialogOpen() const override { return DialogNotEnough::isOpen; }
   void HideShortfallDialog() override {
     if (DialogNotEnough::isOpen) {
@@ -55,29 +97,51 @@ class BankPaymentNeighbours final : public PaymentNeighboursLayer {
   }
 };
 
-// The bank screen is not built yet: a boost asked for on the Extra tab (the loadout's boost slots,
-// the loss offer) goes straight to its in-game purchase from the bank's row; other tabs are logged.
+// The loadout's boost slots, the region map's consumables and the loss offer open the bank on its
+// Item or Extra tab; the boost asked for is equipped when the bank closes.
 class BankEntryServices final : public EntryRegionServicesLayer {
  public:
   void OpenBank(BankTab tab, std::int32_t itemId, std::function<void(std::int32_t)> closedAfterPurchase) override {
-    const auto bank = ConfigManager::instance().configBasicGamePack();
-    const auto row = tab == BankTab::Extra && bank ? bank->GetConfigByTypeA(itemId) : nullptr;
-    if (!row || !InGamePurchase::IsSoldInGame(itemId)) {
-      hm::LogInfo("bank: no bank screen in the build for tab " + std::to_string(BankShopTab(tab)) + ", item " +
-                  std::to_string(itemId));
-      return;
-    }
-    InGamePurchase::BuyItemInGame(
-        itemId, row->icon, row->_value, static_cast<std::int32_t>(row->Price), static_cast<PriceType>(row->priceType),
-        [itemId, closed = std::move(closedAfterPurchase)] {
-          if (closed) closed(itemId);
-        },
-        HUtil::GetString(row->idText));
+    GuiPayment* bank = GuiPayment::instance();
+    if (!bank) return Prev().OpenBank(tab, itemId, std::move(closedAfterPurchase));
+    if (tab == BankTab::Extra) bank->closedWithItem = std::move(closedAfterPurchase);
+    bank->ShowPayment(tab == BankTab::Item ? BankShopTab::Item : BankShopTab::Extra, itemId);
   }
-  // The bank's own tabs: Item 4, Extra 5.
-  static std::int32_t BankShopTab(BankTab tab) { return tab == BankTab::Item ? 4 : 5; }
 };
 
+// The world map's bank buttons: the pack, gold, cash and medal tabs.
+class BankMapScreens final : public MapScreensLayer {
+ public:
+  void OpenBank(std::int32_t tab) override {
+    if (tab < 0 || tab > 5) return Prev().OpenBank(tab);
+    if (GuiPayment* bank = GuiPayment::instance()) bank->ShowPayment(static_cast<BankShopTab>(tab));
+    else Prev().OpenBank(tab);
+  }
+};
+
+// The special cash offer's end empties the bank's sale label.
+class BankOfferServices final : public OfferServicesLayer {
+ public:
+  void ClearSpecialCashSaleLabel() override {
+    if (GuiPayment* bank = Bank(); bank && bank->lbSaleOffCash) bank->lbSaleOffCash.Get()->SetText("");
+    OfferServicesLayer::ClearSpecialCashSaleLabel();
+  }
+
+ private:
+  static GuiPayment* Bank() {
+    hm::World* world = hm::World::Current();
+    return world ? world->FindObjectOfType<GuiPayment>(true) : nullptr;
+  }
+};
+
+BankMapScreens& MapDoors() {
+  static BankMapScreens layer;
+  return layer;
+}
+BankOfferServices& Offers() {
+  static BankOfferServices layer;
+  return layer;
+}
 BankEntryServices& Entry() {
   static BankEntryServices layer;
   return layer;
@@ -97,15 +161,24 @@ BankPaymentNeighbours& Payments() {
 
 }  // namespace
 
-void RegisterBankComponents() { DialogNotEnough::Register(); }
+void RegisterBankComponents() {
+  DialogNotEnough::Register();
+  GuiPayment::Register();
+  GuiPaymentItem::Register();
+}
 
 void InstallBankSeams() {
   LayerOn<ScreenNeighbours>(Neighbours());
   LayerOn<PaymentNeighbours>(Payments());
   LayerOn<EntryRegionServices>(Entry());
+  LayerOn<MapScreens>(MapDoors());
 }
 
 void InstallBankHooks(HSystem& sys) {
+  if (sys.offerServices != &Offers()) {
+    Offers().previous = sys.offerServices;
+    sys.offerServices = &Offers();
+  }
   if (sys.walletServices == &Wallet()) return;
   Wallet().previous = sys.walletServices;
   sys.walletServices = &Wallet();

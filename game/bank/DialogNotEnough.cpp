@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/bank/GuiPayment.h"
 #include "game/ads/AdsManager.h"
 #include "game/bank/ShortfallSuggestions.h"
 #include "game/config/ConfigOffers.h"
@@ -147,6 +148,11 @@ void DialogNotEnough::ShowMe(const std::vector<std::any>& params) {
     openPopupFrom = Param<ePopupNotEnoughResourceOpenFrom>(params, 2, ePopupNotEnoughResourceOpenFrom::Default);
   }
   UpdateType(currentTypeMoney);
+}
+
+void DialogNotEnough::OpenBankOn(BankShopTab tab) {
+  if (GuiPayment* bank = GuiPayment::instance()) bank->ShowPayment(tab);
+  else hm::LogError("shortfall dialog: no bank to open (template " + std::string(GuiPayment::kPath) + ")");
 }
 
 void DialogNotEnough::HideMe() {
@@ -371,12 +377,12 @@ void DialogNotEnough::BtnCancel() {
 
 void DialogNotEnough::BtnGameMoneyBuyMore() {
   BtnCancel();
-  hm::LogInfo("shortfall dialog: the bank's cash tab is not in the build");
+  OpenBankOn(BankShopTab::GameMoney);
 }
 
 void DialogNotEnough::BtnPayMoneyBuyMore() {
   BtnCancel();
-  hm::LogInfo("shortfall dialog: the bank's gold tab is not in the build");
+  OpenBankOn(BankShopTab::PayMoney);
 }
 
 void DialogNotEnough::BtnPayMoneyFreeGold() { BtnCancel(); }

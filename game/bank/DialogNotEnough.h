@@ -25,6 +25,7 @@ struct RecommendPackRecord;
 struct RecommendPackItemRecord;
 class HSystem;
 
+enum class BankShopTab : std::int32_t;
 enum class ePopupNotEnoughResourceOpenFrom : std::int32_t { Default = -1, UpgradeWeapon = 0 };
 
 // A minimal offer card of the dialog: its name, amount, price and remaining time, and its buy
@@ -95,6 +96,7 @@ class DialogNotEnough final : public hm::Component {
   std::vector<ShortfallPackCard*> Cards() const;
 
  private:
+  static void OpenBankOn(BankShopTab tab);
   hm::SceneObject* Holder(hm::SceneObject* panel) const;
   void ShowPanel(hm::SceneObject* panel, bool big);
   ShortfallPackCard* AddCard(hm::SceneObject* holder, float x, const RecommendPackRecord& pack, std::string name,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/ads/GuiWatchVideo.h"
 #include "game/battle/entry/BattleEquip.h"
 #include "game/battle/entry/EntryScreens.h"
 #include "game/battle/entry/StartBattleNotification.h"
@@ -92,7 +93,7 @@ void RegionManager::StartMission(std::int32_t id, RegionMissionType type) {
   if (BattleEntry* entry = BattleEntry::Get()) entry->equip().startBattleNotification.ShowMe();
   else StartBattleNotification(*sys).ShowMe();
   StartBattleNotification::CountStartQuests(*sys);
-  n.CountBattleForVideoOffer();
+  if (GuiWatchVideo* offer = GuiWatchVideo::instance()) offer->SetBattle();
   sys->userData.isPlayedSpecOps1 = type == RegionMissionType::Special;
   if (type == RegionMissionType::Main && id >= 5) sys->userData.isPlayedMainMission5 = true;
   sys->isHoldPauseButton = false;

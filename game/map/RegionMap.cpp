@@ -21,6 +21,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "game/ads/GuiWatchVideo.h"
 #include "game/battle/entry/BattleRequireWarning.h"
 #include "game/config/ConfigRegion.h"
 #include "game/daily/DailyBonusGui.h"
@@ -200,7 +201,9 @@ void RegionMap::Show() {
   n.CheckPvPRewards();
   if (!shown && n.RequestShowStaticInterstitialBannerAds(kInterstitialRegionMap)) return;
   const ScreenNeighbours& ads = ScreenNeighbours::Current();
-  if (ads.HasAdsManager() && ads.DoubleRewardCondition()) n.ShowWatchVideo();
+  if (ads.HasAdsManager() && ads.DoubleRewardCondition()) {
+    if (GuiWatchVideo* offer = GuiWatchVideo::instance()) offer->Show();
+  }
 }
 
 void RegionMap::OnEnable() {

@@ -63,8 +63,6 @@ class RegionMapNeighbours {
   virtual void CheckShowingDailyRewardAuto() {}
   // The interstitial the ad manager may show on opening; true when it shows (never by default).
   virtual bool RequestShowStaticInterstitialBannerAds(float type) { (void)type; return false; }
-  // Queues the watch-video offer on the region map's list.
-  virtual void ShowWatchVideo() {}
 
   // --- drone slot ---
   // The drone used in battle: its mod row's icon and its level; false without one.
@@ -90,8 +88,6 @@ class RegionMapNeighbours {
   // A started world-ops or PvP battle closes its mode's screen after `delay` seconds.
   virtual void CloseWorldOpsWithDelay(float delay) { (void)delay; }
   virtual void ClosePvPWithDelay(float delay) { (void)delay; }
-  // A started battle counts towards the watch-video offer.
-  virtual void CountBattleForVideoOffer() {}
   virtual bool HasInternetStatus() const { return NetworkAvailable(); }
 
   // --- PvP content ---

@@ -10,14 +10,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/tween/PropertyTween.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
-#include "game/bank/BuyItemInGame.h"
 #include "game/config/ConfigOffers.h"
+#include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
+#include "game/framework/util/Utils.h"
+#include "game/map/ControlMap2D.h"
 #include "game/offers/OfferDialogs.h"
+#include "game/offers/PromoPackObject.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/PopupController.h"
@@ -27,62 +33,17 @@
 namespace VIrizuzu {
 namespace {
 
-constexpr std::int16_t kRestorePurchases = -100;
-
-void SetText(hm::UILabel* label, std::string text) {
-  if (label) label->SetText(std::move(text));
+void ShowMainMenu(bool on) {
+  ControlMap2D* map = ControlMap2D::Existing();
+  if (hm::SceneObject* menu = map ? map->mainMenu.Get() : nullptr) menu->SetActive(on);
 }
 
-std::string ContentsText(const PromoPack& pack) {
-  std::string out;
-  const auto add = [&out](const char* what, std::int32_t amount) {
-    if (amount <= 0) return;
-    if (!out.empty()) out += "\n";
-    out += std::string(what) + " x" + HUtil::GetStringFormatNum(amount);
-  };
-  add("GUN", static_cast<std::int32_t>(pack.listGunID.size()));
-  add("SKIN", static_cast<std::int32_t>(pack.listSkin.size() + pack.listSkinOnly.size()));
-  add("GOLD", pack.goldAmount);
-  add("CASH", pack.cashAmount);
-  add("MEDAL", pack.medalAmount);
-  add("GRENADE", pack.grenadeAmount);
-  add("AID KIT", pack.aidKidAmount);
-  add("BOOST", static_cast<std::int32_t>(pack.listBoost.size()));
-  return out;
-}
-
-// A negative table price charges nothing rather than paying the player.
-std::int32_t GoldPrice(const RecommendPackRecord& pack) {
-  return pack.price > 0 ? static_cast<std::int32_t>(pack.price) : 0;
-}
-
-bool SoldInStore(const RecommendPackRecord& pack) {
-  return pack.purchaseId >= 0 || pack.purchaseId == kRestorePurchases;
+float Chain(const hm::Ref<hm::PropertyTween>& tween, float delay, float offset, bool advance) {
+  hm::PropertyTween* t = tween.Get();
+  return t ? GFramework::Utils::UpdateTweenerDelay(*t, delay, offset, advance) : delay;
 }
 
 }  // namespace
-
-std::string OfferPackPrice(const RecommendPackRecord& pack) {
-  if (!SoldInStore(pack)) {
-    return HUtil::ParseString(DialogPromoPack::kTextBuyForGold, {static_cast<std::int64_t>(GoldPrice(pack))});
-  }
-  const std::string listed = HUtil::FormatComposite("{0}", {static_cast<double>(pack.price)});
-  return pack.purchaseId >= 0 ? PaymentController::GetLocalizedPrice(pack.purchaseId, listed) : "$ " + listed;
-}
-
-void BuyOfferPack(const RecommendPackRecord& pack) {
-  if (SoldInStore(pack)) {
-    PaymentController* store = PaymentController::Existing();
-    if (!store) {
-      hm::LogError("offers: no purchase controller for product " + std::to_string(pack.purchaseId));
-      return;
-    }
-    store->purchaseItemClick(pack.purchaseId);
-    return;
-  }
-  InGamePurchase::BuyItemInGame(-pack.purchaseId, pack.bgExt, 1, GoldPrice(pack), PriceType::PriceTypePay, nullptr,
-                                pack.name);
-}
 
 void OpenOfferDialog(std::int32_t packType, std::int32_t packid, std::int32_t forcePackIndex) {
   HSystem::forcePackIndex = forcePackIndex;
@@ -93,116 +54,188 @@ DialogPromoPack* DialogPromoPack::instance() { return FindOrDrawScreen<DialogPro
 
 void DialogPromoPack::Open(std::int32_t packType, std::int32_t packid) {
   DialogPromoPack* dialog = instance();
-  if (!dialog) {
-    hm::LogError("offers: no offer dialog to open (template " + std::string(kPath) + ")");
-    if (PopupController* popups = PopupController::Instance()) popups->Pop();
+  HSystem* sys = HSystem::Existing();
+  const char* fault = !dialog ? "no offer dialog to open" : !sys ? "no profile" : nullptr;
+  if (!fault && sys->GetPromoRecommend(packid, packType).empty()) fault = "no pack left to show";
+  if (fault) {
+    hm::LogWarning("offers: offer " + std::to_string(packid) + " of family " + std::to_string(packType) + ": " +
+                   fault);
+    HSystem::forcePackIndex = -1;
+    if (PopupController* popups = PopupController::Instance(); popups && popups->CurPopup) popups->Pop();
     return;
   }
-  if (!dialog->InitPack(packType, packid)) {
-    hm::LogWarning("offers: offer " + std::to_string(packid) + " of family " + std::to_string(packType) +
-                   " has no pack left to show");
-    if (PopupController* popups = PopupController::Instance()) popups->Pop();
-    return;
-  }
-  isOpen = true;
-  dialog->transform()->SetLocalScale({1, 1, 1});
-  dialog->sceneObject()->SetActive(true);
+  dialog->ShowMe(packType, packid);
   hm::LogInfo("offers: the offer dialog shows offer " + std::to_string(packid) + " of family " +
               std::to_string(packType));
 }
 
-std::int32_t DialogPromoPack::StartPosition(const std::vector<std::shared_ptr<RecommendPackRecord>>& packs,
-                                            std::int32_t forced) {
-  if (forced >= 0 && forced < static_cast<std::int32_t>(packs.size())) return forced;
-  return RecommendPackMng::GetPackIndexWithLowestPrice(packs);
+void DialogPromoPack::ShowMe(std::int32_t packType, std::int32_t packid) {
+  isOpen = true;
+  sceneObject()->SetActive(true);
+  transform()->SetLocalScale({1, 1, 1});
+  DestroyCards();
+  SetPackInfo(packType, packid);
+  if (hm::SceneObject* later = btnLater.Get()) later->SetActive(true);
+  transform()->SetLocalPosition({0, 0, 0});
+  if (hm::Transform* scale = goScale.Get()) scale->SetLocalScale({1, 1, 1});
+  if (isStarted) DialogPromoEffect();
+  ShowMainMenu(false);
 }
 
-bool DialogPromoPack::InitPack(std::int32_t type, std::int32_t id) {
+void DialogPromoPack::SetPackInfo(std::int32_t packType, std::int32_t packid) {
+  tables = RecommendPackMng::GetConfigRecommendSet(packType);
+  if (HSystem* sys = HSystem::Existing()) tables = sys->recommendPackManager().Tables(packType);
+  curPackType = packType;
+  promosCof = tables.promos ? tables.promos->GetConfigById(packid) : nullptr;
+  if (promosCof) {
+    currDisplayPackID = packid;
+    const RecommendRecord& o = *promosCof;
+    ShowTitle(lblTile1.Get(), o.title1, o.posX1, o.posY1, o.color1, o.size1);
+    ShowTitle(lblTile2.Get(), o.title2, o.posX2, o.posY2, o.color2, o.size2);
+    ShowTitle(lblTile3.Get(), o.title3, o.posX3, o.posY3, o.color3, o.size3);
+    ShowTitle(lblTile4.Get(), o.title4, o.posX4, o.posY4, o.color4, o.size4);
+    isStarted = true;
+    DialogPromoEffect();
+  } else {
+    hm::LogWarning("offers: family " + std::to_string(packType) + " has no offer " + std::to_string(packid));
+  }
+  delayInitPackCounter = hm::Time::time() + kCardDelay;
+}
+
+void DialogPromoPack::ShowTitle(hm::UILabel* label, const std::string& text, float x, float y,
+                                const std::string& color, int size) {
+  if (!label) return;
+  label->sceneObject()->SetActive(!text.empty());
+  if (text.empty()) return;
+  label->SetText(text);
+  label->transform()->SetLocalPosition({x, y, 0});
+  if (const auto c = color.empty() ? std::nullopt : HUtil::TryHexToColor(color)) label->SetColor(*c);
+  if (size > 0) label->SetFontSize(size);
+}
+
+void DialogPromoPack::DialogPromoEffect() {
+  float delay = Chain(promostitletween, 0.3f, 0.2f, true);
+  hm::Transform* holder = packsPos.Get();
+  std::vector<PromoPackObject*> cards;
+  for (std::size_t i = 0; holder && i < holder->childCount(); ++i) {
+    hm::SceneObject* card = holder->GetChild(i)->sceneObject();
+    if (auto* s = card->GetComponent<hm::ScaleTween>()) GFramework::Utils::UpdateTweenerDelay(*s, delay, 0, false);
+    if (auto* r = card->GetComponent<hm::RotationTween>()) delay = GFramework::Utils::UpdateTweenerDelay(*r, delay, 0.2f, true);
+    if (auto* c = card->GetComponent<PromoPackObject>()) cards.push_back(c);
+  }
+  for (PromoPackObject* card : cards) delay = card->UpdateTweenDelay(delay, 0.2f);
+  delay = Chain(timeendtween, delay, 0.2f, true);
+  Chain(btnlatertween, delay, 0.2f, true);
+  firsttime = false;
+}
+
+void DialogPromoPack::InitPack() {
   HSystem* sys = HSystem::Existing();
-  if (!sys) return false;
-  packType = type;
-  packid = id;
-  packs = sys->GetPromoRecommend(id, type);
-  if (packs.empty()) return false;
-  shown = StartPosition(packs, HSystem::forcePackIndex);
+  promosCof = tables.promos ? tables.promos->GetConfigById(currDisplayPackID) : nullptr;
+  if (!promosCof || !sys) return;
+  currDisplayPackIndex = -1;
+  const auto packs = sys->GetPromoRecommend(currDisplayPackID, curPackType);
+  if (packs.empty()) return;
+  const std::int32_t forced = HSystem::forcePackIndex;
+  const std::int32_t at = forced >= 0 && forced < static_cast<std::int32_t>(packs.size())
+                              ? forced
+                              : RecommendPackMng::GetPackIndexWithLowestPrice(packs);
   HSystem::forcePackIndex = -1;
-  const auto offer = sys->recommendPackManager().Tables(type).promos;
-  const auto row = offer ? offer->GetConfigById(id) : nullptr;
-  SetText(lbTitle.Get(), row ? row->title1 : std::string());
-  ShowPack();
-  return true;
+  const RecommendPackRecord& pack = *packs[static_cast<std::size_t>(at)];
+  currDisplayPackIndex = pack.index;
+  hm::SceneObject* source = prefabPack.Get();
+  hm::Transform* holder = packsPos.Get();
+  if (!source || !holder) {
+    hm::LogError("offers: the offer dialog has no card template or holder");
+    return;
+  }
+  hm::SceneObject* card = world()->Instantiate(*source, holder);
+  card->SetActive(true);
+  card->transform()->SetLocalPosition({0, pack.posY, 0});
+  card->transform()->SetLocalScale({1, 1, 1});
+  const float width = PromoPackObject::LayoutOf(pack.bgExt) == PromoPackObject::Layout::Wide ? 600.0f : 300.0f;
+  auto* collider = card->GetComponent<hm::UIBoxCollider>();
+  if (!collider) collider = card->AddComponent<hm::UIBoxCollider>();
+  collider->size = {width, 400, 0};
+  std::int64_t countdown = 0;
+  if (curPackType == RecommendPackMng::STARTER && promosCof->lifeTime() > 0 && !pack.timerColor.empty() &&
+      pack.timerX != 0 && pack.timerY != 0) {
+    countdown = hm::AddTicks(hm::AddTicks(hm::MulTicks(promosCof->lifeTime(), hm::kTicksPerSecond),
+                                          sys->userData.lastTimeOpenPromoPack),
+                             -hm::Clock::LocalTicks());
+  }
+  if (auto* fill = card->GetComponent<PromoPackObject>()) fill->InitInfo(pack, curPackType, countdown, -1);
+  const std::string key = RecommendPackMng::GetUniqueID(curPackType, currDisplayPackID, at);
+  if (std::find(packBlacklist.begin(), packBlacklist.end(), key) == packBlacklist.end()) packBlacklist.push_back(key);
 }
 
-const RecommendPackRecord* DialogPromoPack::ShownPack() const {
-  return shown >= 0 && shown < static_cast<std::int32_t>(packs.size()) ? packs[static_cast<std::size_t>(shown)].get()
-                                                                       : nullptr;
-}
-
-void DialogPromoPack::ShowPack() {
-  const RecommendPackRecord* pack = ShownPack();
-  HSystem* sys = HSystem::Existing();
-  if (!pack || !sys) return;
-  SetText(lbPackName.Get(), pack->name);
-  SetText(lbContents.Get(), ContentsText(sys->GetPromoPackItemsByPackID(pack->index, packType)));
-  SetText(lbPrice.Get(), OfferPackPrice(*pack));
-  ShowCountdown();
+PromoPackObject* DialogPromoPack::Card() const {
+  hm::Transform* holder = packsPos.Get();
+  if (!holder || holder->childCount() == 0) return nullptr;
+  return holder->GetChild(0)->sceneObject()->GetComponent<PromoPackObject>();
 }
 
 void DialogPromoPack::ShowCountdown() {
+  hm::UILabel* label = countDownTimeLbl.Get();
+  if (!label) return;
+  if (curPackType != RecommendPackMng::STARTER || !promosCof) return label->SetText("");
   HSystem* sys = HSystem::Existing();
-  if (!sys || packType != RecommendPackMng::STARTER) {
-    SetText(lbTimer.Get(), "");
-    return;
-  }
-  const auto offer = sys->recommendPackManager().Tables(packType).promos;
-  const auto row = offer ? offer->GetConfigById(packid) : nullptr;
-  if (!row) return;
+  if (!sys) return;
   const std::int64_t end =
-      hm::AddTicks(sys->userData.lastTimeOpenPromoPack, hm::MulTicks(row->lifeTime(), hm::kTicksPerSecond));
+      hm::AddTicks(sys->userData.lastTimeOpenPromoPack, hm::MulTicks(promosCof->lifeTime(), hm::kTicksPerSecond));
   const std::int64_t left = hm::AddTicks(end, -hm::Clock::LocalTicks());
-  SetText(lbTimer.Get(), left > 0 ? HUtil::TimeToString(left) : HUtil::GetString(kTextEnded));
-}
-
-void DialogPromoPack::BtnBuyPack() {
-  if (const RecommendPackRecord* pack = ShownPack()) BuyOfferPack(*pack);
-}
-
-void DialogPromoPack::BtnNextPack() {
-  if (packs.size() < 2) return;
-  shown = (shown + 1) % static_cast<std::int32_t>(packs.size());
-  ShowPack();
+  label->SetText(left > 0 ? HUtil::TimeToString(left) : HUtil::GetString(kTextEnded));
 }
 
 void DialogPromoPack::BtnLater() { HideMe(); }
 
 void DialogPromoPack::HideMe() {
-  const bool wasOpen = isOpen;
+  if (!isOpen) return;
   isOpen = false;
+  delayInitPackCounter = -1;
+  if (hm::SceneObject* later = btnLater.Get()) later->SetActive(false);
+  DestroyCards();
   transform()->SetLocalScale({0, 0, 0});
   sceneObject()->SetActive(false);
-  if (!wasOpen) return;
+  ShowMainMenu(true);
   if (PopupController* popups = PopupController::Instance(); popups && popups->CurPopup) popups->Pop();
 }
 
+void DialogPromoPack::DestroyCards() {
+  hm::Transform* holder = packsPos.Get();
+  for (std::size_t i = holder ? holder->childCount() : 0; i-- > 0;) {
+    world()->DestroyImmediate(holder->GetChild(i)->sceneObject());
+  }
+}
+
 void DialogPromoPack::Update() {
-  if (isOpen) ShowCountdown();
+  if (!isOpen) return;
+  if (delayInitPackCounter > 0 && (PaymentController::IsInitialized() || hm::Time::time() >= delayInitPackCounter)) {
+    delayInitPackCounter = 0;
+    InitPack();
+  }
+  ShowCountdown();
 }
 
 void DialogPromoPack::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
   Component::ReadProperties(props, ctx);
-  hm::ReadRef(props, "lbTitle", ctx, lbTitle);
-  hm::ReadRef(props, "lbPackName", ctx, lbPackName);
-  hm::ReadRef(props, "lbContents", ctx, lbContents);
-  hm::ReadRef(props, "lbPrice", ctx, lbPrice);
-  hm::ReadRef(props, "lbTimer", ctx, lbTimer);
+  hm::ReadRef(props, "goScale", ctx, goScale);
+  hm::ReadRef(props, "packsPos", ctx, packsPos);
+  hm::ReadRef(props, "lblTile1", ctx, lblTile1);
+  hm::ReadRef(props, "lblTile2", ctx, lblTile2);
+  hm::ReadRef(props, "lblTile3", ctx, lblTile3);
+  hm::ReadRef(props, "lblTile4", ctx, lblTile4);
+  hm::ReadRef(props, "countDownTimeLbl", ctx, countDownTimeLbl);
+  hm::ReadRef(props, "promostitletween", ctx, promostitletween);
+  hm::ReadRef(props, "timeendtween", ctx, timeendtween);
+  hm::ReadRef(props, "btnlatertween", ctx, btnlatertween);
+  hm::ReadRef(props, "prefabPack", ctx, prefabPack);
+  hm::ReadRef(props, "btnLater", ctx, btnLater);
 }
 
 void DialogPromoPack::Register() {
   hm::ComponentRegistry::Register<DialogPromoPack>("DialogPromoPack");
-  using M = hm::Messages<DialogPromoPack>;
-  M::On("BtnBuyPack", &DialogPromoPack::BtnBuyPack);
-  M::On("BtnNextPack", &DialogPromoPack::BtnNextPack);
-  M::On("BtnLater", &DialogPromoPack::BtnLater);
+  hm::Messages<DialogPromoPack>::On("BtnLater", &DialogPromoPack::BtnLater);
 }
 
 }  // namespace VIrizuzu

@@ -1,7 +1,7 @@
 #pragma once
-// The offer dialog: one pack of an offer at a time (the forced position, else the cheapest live
-// pack), its name, price, contents and the offer's countdown, with buy, next and later buttons.
-// It stays open until Later or close; drawn once under the screen manager and kept.
+// The offer dialog: the offer's four titles, its countdown and one pack card (the forced position,
+// else the cheapest live pack), built 1.5 s after showing or as soon as the store is ready. It
+// stays open until Later or close; drawn once under the screen manager and kept.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,55 +9,68 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/profile/wallet/HSystemOffersTypes.h"
 
 namespace hm {
+class PropertyTween;
+class SceneObject;
+class Transform;
 class UILabel;
 }  // namespace hm
 
 namespace VIrizuzu {
 
 struct RecommendPackRecord;
+struct RecommendRecord;
+class PromoPackObject;
 
 class DialogPromoPack final : public hm::Component {
  public:
   static constexpr const char* kPath = "Prefab/UI/Offers/DialogPromoPack";
-  static constexpr std::int32_t kTextBuyForGold = 24000;  // "{0} GOLD"
-  static constexpr std::int32_t kTextEnded = 24001;       // "ENDED"
+  static constexpr std::int32_t kTextEnded = 24001;  // "ENDED"
+  static constexpr float kCardDelay = 1.5f;
 
   static inline bool isOpen = false;
+  // The keys of the packs the dialog has shown this run.
+  static inline std::vector<std::string> packBlacklist;
 
-  hm::Ref<hm::UILabel> lbTitle, lbPackName, lbContents, lbPrice, lbTimer;
+  hm::Ref<hm::Transform> goScale, packsPos;
+  hm::Ref<hm::UILabel> lblTile1, lblTile2, lblTile3, lblTile4, countDownTimeLbl;
+  hm::Ref<hm::PropertyTween> promostitletween, timeendtween, btnlatertween;
+  hm::Ref<hm::SceneObject> prefabPack, btnLater;
 
-  std::int32_t packType = 0;
-  std::int32_t packid = -1;
-  // The live packs of the offer and the one shown.
-  std::vector<std::shared_ptr<RecommendPackRecord>> packs;
-  std::int32_t shown = 0;
+  OfferTables tables;
+  std::shared_ptr<RecommendRecord> promosCof;
+  std::int32_t curPackType = 0;
+  std::int32_t currDisplayPackID = -1;
+  std::int32_t currDisplayPackIndex = -1;
+  bool isStarted = false;
+  bool firsttime = true;
+  float delayInitPackCounter = -1;
 
   static DialogPromoPack* instance();
-  // Opens the dialog of `instance()`; logged when there is none.
+  // Shows the dialog of `instance()`; logged, and the popup queue moved on, when there is none or
+  // the offer has no live pack.
   static void Open(std::int32_t packType, std::int32_t packid);
-  // The position a dialog opens on: `forced` when it names a live pack, else the cheapest.
-  static std::int32_t StartPosition(const std::vector<std::shared_ptr<RecommendPackRecord>>& packs,
-                                    std::int32_t forced);
 
-  // False when the offer has no live pack (nothing is shown then).
-  bool InitPack(std::int32_t type, std::int32_t id);
-  const RecommendPackRecord* ShownPack() const;
-  // Store products (and the restore entry) go down the purchase road; other negative ids are in-game
-  // items bought for gold.
-  void BtnBuyPack();
-  void BtnNextPack();
+  void ShowMe(std::int32_t packType, std::int32_t packid);
+  void SetPackInfo(std::int32_t packType, std::int32_t packid);
+  // The card of the offer's forced or cheapest live pack.
+  void InitPack();
+  void DialogPromoEffect();
   void BtnLater();
   void HideMe();
+  // The card shown, none before the delayed build.
+  PromoPackObject* Card() const;
 
   void Update() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   static void Register();
 
  private:
-  void ShowPack();
+  void ShowTitle(hm::UILabel* label, const std::string& text, float x, float y, const std::string& color, int size);
   void ShowCountdown();
+  void DestroyCards();
 };
 
 }  // namespace VIrizuzu

@@ -17,7 +17,7 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/framework/ServiceLayer.h"
 #include "game/map/MapScreensLayer.h"
-#include "game/offers/OfferDialogs.h"
+#include "game/offers/PromoPackObject.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/ScreenTemplate.h"
@@ -26,10 +26,6 @@ namespace VIrizuzu {
 namespace {
 
 using Mng = RecommendPackMng;
-
-void SetText(hm::UILabel* label, std::string text) {
-  if (label) label->SetText(std::move(text));
-}
 
 // The world map's offers button opens the list.
 class OfferListScreens final : public MapScreensLayer {
@@ -41,44 +37,6 @@ class OfferListScreens final : public MapScreensLayer {
 };
 
 }  // namespace
-
-// ---- the card ----
-
-void OfferPackCard::Fill(const RecommendPackRecord& pack, std::int32_t type, std::int32_t offer,
-                         std::int64_t countdownTicks) {
-  packType = type;
-  packid = offer;
-  packIndex = pack.index;
-  endTicks = countdownTicks > 0 ? hm::AddTicks(hm::Clock::LocalTicks(), countdownTicks) : 0;
-  SetText(lbName.Get(), pack.name);
-  SetText(lbPrice.Get(), OfferPackPrice(pack));
-  SetText(lbTimer.Get(), countdownTicks > 0 ? HUtil::TimeToString(countdownTicks) : std::string());
-}
-
-void OfferPackCard::Buy() {
-  HSystem* sys = HSystem::Existing();
-  if (!sys) return;
-  const OfferTables tables = sys->recommendPackManager().Tables(packType);
-  const auto pack = tables.packs ? tables.packs->GetConfigByIndex(static_cast<std::uint8_t>(packIndex)) : nullptr;
-  if (!pack) {
-    hm::LogWarning("offers: the card's pack " + std::to_string(packIndex) + " is gone");
-    return;
-  }
-  BuyOfferPack(*pack);
-}
-
-void OfferPackCard::Update() {
-  if (endTicks <= 0) return;
-  const std::int64_t left = hm::AddTicks(endTicks, -hm::Clock::LocalTicks());
-  SetText(lbTimer.Get(), HUtil::TimeToString(left));
-}
-
-void OfferPackCard::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
-  Component::ReadProperties(props, ctx);
-  hm::ReadRef(props, "lbName", ctx, lbName);
-  hm::ReadRef(props, "lbPrice", ctx, lbPrice);
-  hm::ReadRef(props, "lbTimer", ctx, lbTimer);
-}
 
 // ---- the list ----
 
@@ -137,7 +95,7 @@ void GuiRecommendPackEvent::Build(const std::vector<RecommendPackID>& list, bool
   hm::Transform* holder = Container.Get();
   if (!holder) return;
   for (std::size_t i = holder->childCount(); i-- > 0;) world()->DestroyImmediate(holder->GetChild(i)->sceneObject());
-  shownCards_ = 0;
+  nextX_ = 0;
   HSystem* sys = HSystem::Existing();
   for (const RecommendPackID& entry : list) {
     const bool paidStarter = entry.type == Mng::STARTER_PAYUSER;
@@ -161,30 +119,23 @@ void GuiRecommendPackEvent::Build(const std::vector<RecommendPackID>& list, bool
 
 void GuiRecommendPackEvent::AddCard(const RecommendPackRecord& pack, std::int32_t type, std::int32_t offer,
                                     std::int64_t countdown) {
+  (void)offer;
   hm::SceneObject* source = PromoPackTemplate.Get();
   if (!source) return;
   hm::SceneObject* card = world()->Instantiate(*source, Container.Get());
   card->SetActive(true);
-  card->transform()->SetLocalPosition({kCardStep * static_cast<float>(shownCards_++), 0, 0});
-  auto* fill = card->GetComponent<OfferPackCard>();
-  if (!fill) return;
-  // The copy's own labels, found under it by name.
-  const auto labelAt = [card](const char* path) {
-    hm::Transform* t = card->transform()->Find(path);
-    return t ? t->sceneObject()->GetComponent<hm::UILabel>() : nullptr;
-  };
-  fill->lbName = labelAt("Name");
-  fill->lbPrice = labelAt("Price/Label");
-  fill->lbTimer = labelAt("Timer");
-  fill->Fill(pack, type, offer, countdown);
+  const float width = PromoPackObject::Width(PromoPackObject::LayoutOf(pack.bgExt));
+  card->transform()->SetLocalPosition({nextX_ + width / 2, 0, 0});
+  nextX_ += width + kCardGap;
+  if (auto* fill = card->GetComponent<PromoPackObject>()) fill->InitInfo(pack, type, countdown, -1);
 }
 
-std::vector<OfferPackCard*> GuiRecommendPackEvent::Cards() const {
-  std::vector<OfferPackCard*> cards;
+std::vector<PromoPackObject*> GuiRecommendPackEvent::Cards() const {
+  std::vector<PromoPackObject*> cards;
   const hm::Transform* holder = Container.Get();
   if (!holder) return cards;
   for (std::size_t i = 0; i < holder->childCount(); ++i) {
-    if (auto* card = holder->GetChild(i)->sceneObject()->GetComponent<OfferPackCard>()) cards.push_back(card);
+    if (auto* card = holder->GetChild(i)->sceneObject()->GetComponent<PromoPackObject>()) cards.push_back(card);
   }
   return cards;
 }
@@ -210,9 +161,7 @@ void GuiRecommendPackEvent::ReadProperties(const nlohmann::json& props, hm::Prop
 
 void GuiRecommendPackEvent::Register() {
   hm::ComponentRegistry::Register<GuiRecommendPackEvent>("GuiRecommendPackEvent");
-  hm::ComponentRegistry::Register<OfferPackCard>("OfferPackCard");
   hm::Messages<GuiRecommendPackEvent>::On("OnBtnExitClick", &GuiRecommendPackEvent::OnBtnExitClick);
-  hm::Messages<OfferPackCard>::On("Buy", &OfferPackCard::Buy);
   static OfferListScreens screens;
   LayerOn<MapScreens>(screens);
 }

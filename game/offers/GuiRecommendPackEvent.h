@@ -1,6 +1,6 @@
 #pragma once
-// The offer list: every live offer's packs as a row of cards, in the offer manager's order, opened
-// from the world map's offers button. A starter offer's cards count its life time down.
+// The offer list: every live offer's packs as a row of offer cards, in the offer manager's order,
+// opened from the world map's offers button. A starter offer's cards count its life time down.
 #include <cstdint>
 #include <vector>
 
@@ -19,25 +19,12 @@ namespace VIrizuzu {
 struct RecommendPackID;
 struct RecommendPackRecord;
 
-// One pack card: its name, price and countdown, and Buy.
-class OfferPackCard final : public hm::Component {
- public:
-  hm::Ref<hm::UILabel> lbName, lbPrice, lbTimer;
-  std::int32_t packType = 0;
-  std::int32_t packid = 0;
-  std::int32_t packIndex = 0;
-  std::int64_t endTicks = 0;  // 0: no countdown
-
-  void Fill(const RecommendPackRecord& pack, std::int32_t type, std::int32_t offer, std::int64_t countdownTicks);
-  void Buy();
-  void Update() override;
-  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
-};
+class PromoPackObject;
 
 class GuiRecommendPackEvent final : public hm::Component {
  public:
   static constexpr const char* kPath = "Prefab/UI/Offers/GuiRecommendPackEvent";
-  static constexpr float kCardStep = 300.0f;
+  static constexpr float kCardGap = 20.0f;
 
   hm::Ref<hm::Transform> Container;
   hm::Ref<hm::SceneObject> PromoPackTemplate;
@@ -54,7 +41,7 @@ class GuiRecommendPackEvent final : public hm::Component {
   void InitAllForCheat();
   void Hide();
   void OnBtnExitClick();
-  std::vector<OfferPackCard*> Cards() const;
+  std::vector<PromoPackObject*> Cards() const;
 
   void Start() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
@@ -63,7 +50,7 @@ class GuiRecommendPackEvent final : public hm::Component {
  private:
   void Build(const std::vector<RecommendPackID>& list, bool countdowns);
   void AddCard(const RecommendPackRecord& pack, std::int32_t type, std::int32_t offer, std::int64_t countdown);
-  std::int32_t shownCards_ = 0;
+  float nextX_ = 0;
 };
 
 }  // namespace VIrizuzu

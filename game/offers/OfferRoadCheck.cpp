@@ -8,6 +8,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/RegionMap.h"
 #include "game/offers/DialogPromoPack.h"
+#include "game/offers/PromoPackObject.h"
 #include "game/offers/OfferRotation.h"
 #include "game/shell/HSystem.h"
 
@@ -36,8 +37,10 @@ void OfferRoadCheck::Update() {
   } else if (step_ == 1) {
     if (!DialogPromoPack::isOpen) return;
     DialogPromoPack* dialog = DialogPromoPack::instance();
-    const RecommendPackRecord* pack = dialog ? dialog->ShownPack() : nullptr;
-    if (!pack) return Fail("the dialog shows no pack");
+    // The card comes a moment after the dialog.
+    PromoPackObject* card = dialog ? dialog->Card() : nullptr;
+    if (!card || !card->cofPack_temp) return;
+    const RecommendPackRecord* pack = card->cofPack_temp.get();
     hm::LogInfo("offer check: the dialog shows pack " + std::to_string(pack->index) + " (product " +
                 std::to_string(pack->purchaseId) + ")");
     if (keepOpen) {
@@ -45,7 +48,7 @@ void OfferRoadCheck::Update() {
       hm::LogInfo("offer check: passed (kept open)");
       return;
     }
-    dialog->BtnBuyPack();
+    card->BtnBuyPack();
     step_ = 2;
   } else {
     hm::LogInfo("offer check: passed");

@@ -9,7 +9,9 @@
 #include "game/framework/ServiceLayer.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/DialogFirstPurchase.h"
 #include "game/offers/DialogPromoPack.h"
+#include "game/offers/PromoPackObject.h"
 #include "game/offers/GuiRecommendPackEvent.h"
 #include "game/offers/LobbyPopups.h"
 #include "game/offers/PiggyBankUI.h"
@@ -18,6 +20,7 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ShellLink.h"
+#include "game/profile/wallet/OfferServicesLayer.h"
 #include "game/store/PaymentNeighboursLayer.h"
 
 namespace VIrizuzu {
@@ -35,6 +38,11 @@ class OfferPaymentNeighbours final : public PaymentNeighboursLayer {
     else Prev().OnPackPurchased(packID, packIndex, type, isForSpecialOffer);
   }
   void ActiveTriggerPromo() override { TriggerRotation(); }
+  // The bonus the first-purchase dialog built, else the table's.
+  std::optional<PromoPack> FirstPurchasePack() const override {
+    const HSystem* sys = HSystem::Existing();
+    return sys && sys->firstPurchasePack ? sys->firstPurchasePack : Prev().FirstPurchasePack();
+  }
 };
 
 // The endless mode's wave bonus boosts wait on the world map for their notes.
@@ -53,23 +61,10 @@ class OfferInventoryServices final : public InventoryServicesLayer {
 };
 
 // The family tables come from the offer manager; every other hook goes to the ones below.
-class OfferHooks final : public OfferServices {
+class OfferHooks final : public OfferServicesLayer {
  public:
-  OfferServices* previous = nullptr;
   OfferTables GetConfigRecommendSet(std::int32_t type) const override {
     return RecommendPackMng::GetConfigRecommendSet(type);
-  }
-  void ClearSpecialCashSaleLabel() override {
-    if (previous) previous->ClearSpecialCashSaleLabel();
-  }
-  void QueueRecallRewardPopup(const NotificationRecord& record) override {
-    if (previous) previous->QueueRecallRewardPopup(record);
-  }
-  void Sniperhandler(bool isForceActive) override {
-    if (previous) previous->Sniperhandler(isForceActive);
-  }
-  void InitAds() override {
-    if (previous) previous->InitAds();
   }
 };
 
@@ -112,6 +107,8 @@ void LinkProfileTables(DataNetworkTransfer::UserData& u) {
 
 void InstallOfferSeams() {
   DialogPromoPack::Register();
+  PromoPackObject::Register();
+  DialogFirstPurchase::Register();
   PiggyBankUI::Register();
   GuiRecommendPackEvent::Register();
   LayerOn<PaymentNeighbours>(Payments());

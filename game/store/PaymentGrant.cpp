@@ -5,6 +5,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "game/profile/wallet/BoostWords.h"
 #include "game/battle/lootbox/LootBoxManager.h"
 #include "game/battle/lootbox/LootBoxOpeningUI.h"
 #include "game/config/GLootBoxConfig.h"
@@ -80,18 +81,6 @@ std::shared_ptr<PackConfig> BasicRow(std::int32_t index) {
   return table ? table->GetConfigByPaymentIdx(static_cast<std::int16_t>(index)) : nullptr;
 }
 
-BoostItems BoostFromWord(std::string_view word) {
-  static constexpr std::pair<std::string_view, BoostItems> kWords[] = {
-      {"NOLIMITBULLET", BoostItems::NoLimitBullet}, {"NEVERRELOAD", BoostItems::NeverReload},
-      {"50DAMAGE", BoostItems::IncreaseDamage50},   {"30FIRERATE", BoostItems::IncreaseFireSpeed30},
-      {"DOUBLECASH", BoostItems::DoubleGold},       {"DOUBLEXP", BoostItems::DoubleXP},
-      {"DOUBLECRIT", BoostItems::DoubleFatalRate},  {"NEVERREPAIR", BoostItems::NeverRepair},
-  };
-  for (const auto& [name, kind] : kWords) {
-    if (name == word) return kind;
-  }
-  return BoostItems::None;
-}
 
 // The known reward types of the live event's products.
 bool KnownEventReward(std::string_view type) {

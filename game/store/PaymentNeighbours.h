@@ -20,6 +20,11 @@ class PaymentNeighbours {
   virtual void BankInitCashPack() {}
   virtual void BankCheckLimitedPacks() {}
   virtual void BankCheckDailyPacks() {}
+  // A timed card ran out: the pack or cash tab rebuilt a moment later, unless one is pending.
+  virtual void BankInitRecommendPackWithDelay() {}
+  virtual void BankInitCashPackWithDelay() {}
+  // The boost sale ended: the bank's boost packs drawn again.
+  virtual void BankInitBoostPack() {}
   // The bank opened again on its pack tab (after a restore's success box).
   virtual void BankShowPackTab() {}
   virtual bool BankPreviousSubStateIsLazyEvent() const { return false; }
@@ -40,6 +45,8 @@ class PaymentNeighbours {
   virtual bool IsShortfallDialogOpen() const { return false; }
   virtual void HideShortfallDialog() {}
   virtual void HideLoginRewardDialog() {}
+  // A sale-off skin pack ran out: the login-reward dialog's skin-pack view rebuilds.
+  virtual void RefreshLoginRewardSkinPacks() {}
 
   // ---- the world map ----
   virtual void HideFirstPurchasePackBtn() {}

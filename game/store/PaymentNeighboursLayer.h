@@ -15,6 +15,9 @@ class PaymentNeighboursLayer : public PaymentNeighbours {
   void BankInitCashPack() override { Prev().BankInitCashPack(); }
   void BankCheckLimitedPacks() override { Prev().BankCheckLimitedPacks(); }
   void BankCheckDailyPacks() override { Prev().BankCheckDailyPacks(); }
+  void BankInitRecommendPackWithDelay() override { Prev().BankInitRecommendPackWithDelay(); }
+  void BankInitCashPackWithDelay() override { Prev().BankInitCashPackWithDelay(); }
+  void BankInitBoostPack() override { Prev().BankInitBoostPack(); }
   void BankShowPackTab() override { Prev().BankShowPackTab(); }
   bool BankPreviousSubStateIsLazyEvent() const override { return Prev().BankPreviousSubStateIsLazyEvent(); }
   std::int32_t BankCurrentTab() const override { return Prev().BankCurrentTab(); }
@@ -29,6 +32,7 @@ class PaymentNeighboursLayer : public PaymentNeighbours {
   bool IsShortfallDialogOpen() const override { return Prev().IsShortfallDialogOpen(); }
   void HideShortfallDialog() override { Prev().HideShortfallDialog(); }
   void HideLoginRewardDialog() override { Prev().HideLoginRewardDialog(); }
+  void RefreshLoginRewardSkinPacks() override { Prev().RefreshLoginRewardSkinPacks(); }
   void HideFirstPurchasePackBtn() override { Prev().HideFirstPurchasePackBtn(); }
   void CheckRecommendPackBtn() override { Prev().CheckRecommendPackBtn(); }
   void ActiveTriggerPromo() override { Prev().ActiveTriggerPromo(); }

@@ -54,7 +54,8 @@ std::optional<long long> Number(const std::string& text) {
 
 void Place(hm::UILabel& label, float x, float y, const std::string& color, int size, int depth, int style) {
   label.transform()->SetLocalPosition({x, y, 0});
-  if (!color.empty()) label.SetColor(HUtil::HexToColor(color));
+  // A colour cell that does not read keeps the template's colour.
+  if (const auto c = color.empty() ? std::nullopt : HUtil::TryHexToColor(color)) label.SetColor(*c);
   if (size > 0) label.SetFontSize(size);
   if (depth != 0) label.SetDepth(depth);
   (void)style;  // the widget toolkit draws one style per font
@@ -258,6 +259,22 @@ void PromoPackItem::ReadProperties(const nlohmann::json& props, hm::PropertyCont
   hm::ReadRef(props, "goDes", ctx, goDes);
   hm::ReadRef(props, "lbDes", ctx, lbDes);
   hm::ReadRef(props, "goDesArrow", ctx, goDesArrow);
+}
+
+// A copied item (the offer card copies its item template) talks to its own widgets.
+void PromoPackItem::RemapRefs(const hm::RefRemap& remap) {
+  promoItemImg = remap.Map(promoItemImg.Get());
+  promoItemTex = remap.Map(promoItemTex.Get());
+  promoItemLablel1 = remap.Map(promoItemLablel1.Get());
+  promoItemLablel2 = remap.Map(promoItemLablel2.Get());
+  promoItemFakeAmount = remap.Map(promoItemFakeAmount.Get());
+  promoItemFakeAmount_Label = remap.Map(promoItemFakeAmount_Label.Get());
+  promoItemFakeAmount_RedLine = remap.Map(promoItemFakeAmount_RedLine.Get());
+  exclusiveImg = remap.Map(exclusiveImg.Get());
+  extraPic = remap.Map(extraPic.Get());
+  goDes = remap.Map(goDes.Get());
+  lbDes = remap.Map(lbDes.Get());
+  goDesArrow = remap.Map(goDesArrow.Get());
 }
 
 void RegisterPromoPackItem() { hm::ComponentRegistry::Register<PromoPackItem>("PromoPackItem"); }

@@ -48,6 +48,7 @@ class PromoPackItem : public hm::Component {
   static std::string NumberForm(const std::string& text);
 
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  void RemapRefs(const hm::RefRemap& remap) override;
 
  private:
   std::int32_t FillGun(const RecommendPackItemRecord& cof);

@@ -96,4 +96,12 @@ hm::Color HexToColor(std::string_view hex) {
   return color;
 }
 
+std::optional<hm::Color> TryHexToColor(std::string_view hex) {
+  try {
+    return HexToColor(hex);
+  } catch (const std::invalid_argument&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace HUtil

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,5 +40,7 @@ std::string GetNameAchievement(int32_t idName, int32_t achievementId, int32_t sk
 // "#FF8000" / "0xFF8000" / "FF8000": red, green, blue from bits 16-23, 8-15, 0-7; alpha 1. Throws
 // std::invalid_argument when the rest is not hexadecimal.
 hm::Color HexToColor(std::string_view hex);
+// The same for table cells: none, instead of throwing, when the text is not a colour.
+std::optional<hm::Color> TryHexToColor(std::string_view hex);
 
 }  // namespace HUtil

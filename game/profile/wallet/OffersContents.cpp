@@ -4,26 +4,13 @@
 #include <limits>
 #include <string_view>
 
+#include "game/profile/wallet/BoostWords.h"
 #include "game/config/ConfigOffers.h"
 #include "game/profile/SaturatedAdd.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
 namespace {
-
-// The boost words of pack items.
-BoostItems BoostFromWord(std::string_view word) {
-  static constexpr std::pair<std::string_view, BoostItems> kWords[] = {
-      {"NOLIMITBULLET", BoostItems::NoLimitBullet}, {"NEVERRELOAD", BoostItems::NeverReload},
-      {"50DAMAGE", BoostItems::IncreaseDamage50},   {"30FIRERATE", BoostItems::IncreaseFireSpeed30},
-      {"DOUBLECASH", BoostItems::DoubleGold},       {"DOUBLEXP", BoostItems::DoubleXP},
-      {"DOUBLECRIT", BoostItems::DoubleFatalRate},  {"NEVERREPAIR", BoostItems::NeverRepair},
-  };
-  for (const auto& [name, kind] : kWords) {
-    if (name == word) return kind;
-  }
-  return BoostItems::None;
-}
 
 // The words that make a pack count as owned content when the boost is held.
 bool IsOwnedContentBoostWord(std::string_view word) {
@@ -39,6 +26,19 @@ ConfigRecommendPackItem::RecordList ItemsOfPack(const ConfigRecommendPackItem& i
 }
 
 }  // namespace
+
+BoostItems BoostFromWord(std::string_view word) {
+  static constexpr std::pair<std::string_view, BoostItems> kWords[] = {
+      {"NOLIMITBULLET", BoostItems::NoLimitBullet}, {"NEVERRELOAD", BoostItems::NeverReload},
+      {"50DAMAGE", BoostItems::IncreaseDamage50},   {"30FIRERATE", BoostItems::IncreaseFireSpeed30},
+      {"DOUBLECASH", BoostItems::DoubleGold},       {"DOUBLEXP", BoostItems::DoubleXP},
+      {"DOUBLECRIT", BoostItems::DoubleFatalRate},  {"NEVERREPAIR", BoostItems::NeverRepair},
+  };
+  for (const auto& [name, kind] : kWords) {
+    if (name == word) return kind;
+  }
+  return BoostItems::None;
+}
 
 bool HSystem::canSkipPromoPack(const RecommendPackRecord* rec,
                                const ConfigRecommendPackItem* configRecommendPackItem) const {

@@ -9,14 +9,20 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/config/ConfigPacks.h"
 #include "game/config/ConfigRewards.h"
 #include "game/map/MapScreens.h"
+#include "game/offers/DialogFirstPurchase.h"
 #include "game/offers/DialogPromoPack.h"
 #include "game/offers/GuiRecommendPackEvent.h"
 #include "game/offers/OfferDialogs.h"
 #include "game/offers/OfferRotation.h"
 #include "game/offers/OffersSetup.h"
 #include "game/offers/PiggyBankUI.h"
+#include "game/offers/PromoPackObject.h"
+#include "game/shell/screens/HMessageBox.h"
+#include "game/store/PaymentNeighbours.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/screens/PopupController.h"
 #include "tests/game/offers/OfferFixture.h"
@@ -43,6 +49,7 @@ class OfferScreensTest : public OfferFixture {
     std::vector<Cells> packs = {Pack(0, 0, 4, 9.99f), Pack(1, 0, 2, 1.99f), Pack(2, 0, -11, goldPrice)};
     packs[0]["name"] = "Big";
     packs[1]["name"] = "Small";
+    packs[2]["name"] = "Gold";
     Family(Mng::STARTER, {Offer(0)}, packs, {Item(0, 0, "GOLD", ""), Item(1, 1, "CASH", "")});
   }
   ~OfferScreensTest() override {
@@ -51,35 +58,71 @@ class OfferScreensTest : public OfferFixture {
   }
 };
 
+// The pack the dialog's card shows, once the card's delay has passed.
+std::string ShownPack(hm::Harness& harness) {
+  harness.Step(8, 0.25f);
+  const PromoPackObject* card = DialogPromoPack::instance()->Card();
+  return card && card->cofPack_temp ? card->cofPack_temp->name : "<no card>";
+}
+
 TEST_F(OfferScreensTest, TheDialogOpensOnTheForcedPackElseTheCheapestAndBuysThroughTheStore) {
   OpenStarter(0, 10);
   OpenOfferDialog(Mng::STARTER, 0, -1);
   DialogPromoPack* dialog = DialogPromoPack::instance();
   ASSERT_NE(dialog, nullptr);
   ASSERT_TRUE(DialogPromoPack::isOpen);
-  EXPECT_EQ(dialog->packs.size(), 3u);
-  EXPECT_EQ(Text(dialog->lbPackName), "Small");
-  EXPECT_EQ(Text(dialog->lbTimer), "01 : 30");
+  EXPECT_EQ(ShownPack(harness), "Small");
+  EXPECT_EQ(Text(dialog->countDownTimeLbl), "01 : 30");
+  EXPECT_EQ(dialog->currDisplayPackIndex, 1);
+  ASSERT_EQ(dialog->packsPos.Get()->childCount(), 1u) << "one card";
 
   hm::test::LogCapture log;
-  dialog->BtnBuyPack();
+  dialog->Card()->BtnBuyPack();
   EXPECT_TRUE(log.Contains("product 2")) << "the shown pack's product";
+  EXPECT_TRUE(DialogPromoPack::isOpen) << "open until Later";
 
-  dialog->HideMe();
+  dialog->BtnLater();
+  EXPECT_FALSE(DialogPromoPack::isOpen);
   OpenOfferDialog(Mng::STARTER, 0, 0);
-  EXPECT_EQ(Text(dialog->lbPackName), "Big");
+  EXPECT_EQ(ShownPack(harness), "Big");
   EXPECT_EQ(HSystem::forcePackIndex, -1) << "a forced position serves one opening";
+  dialog->HideMe();
   OpenOfferDialog(Mng::STARTER, 0, 7);  // past the live packs
-  EXPECT_EQ(Text(dialog->lbPackName), "Small");
+  EXPECT_EQ(ShownPack(harness), "Small");
+  EXPECT_EQ(dialog->packsPos.Get()->childCount(), 1u) << "the old card went with the close";
+}
+
+TEST_F(OfferScreensTest, TheDialogShowsOnlyTheOffersFilledTitles) {
+  Cells offer = Offer(0);
+  offer["title1"] = "LIMITED";
+  offer["posY1"] = "250";
+  offer["title3"] = "TODAY";
+  offer["title2"] = offer["title4"] = "";
+  Family(Mng::STARTER, {offer}, {Pack(0, 0, 4, 9.99f)});
+  OpenStarter(0, 10);
+  OpenOfferDialog(Mng::STARTER, 0, -1);
+  const DialogPromoPack* dialog = DialogPromoPack::instance();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(Text(dialog->lblTile1), "LIMITED");
+  EXPECT_FLOAT_EQ(dialog->lblTile1.Get()->transform()->localPosition().y, 250);
+  EXPECT_EQ(Text(dialog->lblTile3), "TODAY");
+  EXPECT_FALSE(dialog->lblTile2.Get()->sceneObject()->activeSelf());
+  EXPECT_FALSE(dialog->lblTile4.Get()->sceneObject()->activeSelf());
 }
 
 TEST_F(OfferScreensTest, AGoldPackWithANegativeTablePriceChargesNothing) {
   Starter(-50.0f);
   OpenStarter(0, 10);
   OpenOfferDialog(Mng::STARTER, 0, 2);
-  const DialogPromoPack* dialog = DialogPromoPack::instance();
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(Text(dialog->lbPrice), "0 GOLD");
+  ASSERT_EQ(ShownPack(harness), "Gold");
+  PromoPackObject* card = DialogPromoPack::instance()->Card();
+  EXPECT_EQ(Text(card->promoPackPrice), "0");
+  sys().userData.payMoney = 100;
+  card->BtnBuyPack();
+  HMessageBox* box = HMessageBox::instance();
+  ASSERT_TRUE(box && box->YesAction);
+  box->YesAction();
+  EXPECT_EQ(sys().payMoney(), 100);
 }
 
 TEST_F(OfferScreensTest, AnOfferWithNothingLeftOpensNoDialog) {
@@ -100,7 +143,40 @@ TEST_F(OfferScreensTest, TheRotationsStarterRequestReachesTheDialogThroughTheReg
   EXPECT_EQ(popups->PopupList_RegionMap[0].PopupName, PopupController::POPUP_NAME::STARTERPACK);
   popups->PopupList_RegionMap[0].Open();
   ASSERT_TRUE(DialogPromoPack::isOpen);
-  EXPECT_EQ(Text(DialogPromoPack::instance()->lbPackName), "Small") << "position 1";
+  EXPECT_EQ(ShownPack(harness), "Small") << "position 1";
+}
+
+TEST_F(OfferScreensTest, TheFirstPurchaseDialogBuildsTheBonusOnceAndReadsAMissingFlagAsCleared) {
+  UseTable("configfirstpurchaseitems",
+           MakeTable<ConfigFirstPurchaseItem>({{{"index", "0"}, {"type", "NONE"}, {"scale", "1"}},
+                                               {{"index", "1"}, {"type", "GOLD"}, {"amount", "200"}, {"scale", "1"}},
+                                               {{"index", "2"}, {"type", "BOOST"}, {"item", "NOLIMITBULLET"},
+                                                {"amount", "1"}, {"scale", "1"}},
+                                               {{"index", "3"}, {"type", "GUN"}, {"item", "NoSuchGun"}, {"scale", "1"}},
+                                               {{"index", "4"}, {"type", "CASH"}, {"amount", "9"}, {"scale", "1"}}}));
+  sys().firstPurchasePack.reset();
+  DialogFirstPurchase* dialog = DialogFirstPurchase::instance();
+  ASSERT_NE(dialog, nullptr);
+  ASSERT_EQ(dialog->itemsSprite.size(), 4u) << "the fifth row has no slot";
+  dialog->ShowMe({});
+  EXPECT_FALSE(dialog->btnOK.Get()->activeSelf());
+  EXPECT_TRUE(dialog->btnBuyNow.Get()->activeSelf());
+  EXPECT_TRUE(dialog->btnCancel.Get()->activeSelf());
+  ASSERT_TRUE(sys().firstPurchasePack);
+  EXPECT_EQ(sys().firstPurchasePack->goldAmount, 200);
+  EXPECT_EQ(sys().firstPurchasePack->cashAmount, 0) << "rows past the slots are left out";
+  ASSERT_EQ(sys().firstPurchasePack->listBoost.size(), 1u);
+  EXPECT_EQ(sys().firstPurchasePack->listBoost[0].type, BoostItems::NoLimitBullet);
+  EXPECT_TRUE(sys().firstPurchasePack->listGunID.empty());
+  EXPECT_EQ(dialog->itemsSprite[0].Get()->transform()->parent()->localScale().x, 0) << "NONE hides its slot";
+  EXPECT_EQ(dialog->itemsAmount[2].Get()->text(), "INFINITE BULLETS");
+  EXPECT_EQ(PaymentNeighbours::Current().FirstPurchasePack()->goldAmount, 200) << "the grant takes the built bonus";
+
+  dialog->BtnOKClick();
+  dialog->ShowMe({true});
+  EXPECT_TRUE(dialog->btnOK.Get()->activeSelf());
+  EXPECT_FALSE(dialog->btnBuyNow.Get()->activeSelf());
+  sys().firstPurchasePack.reset();
 }
 
 TEST(OfferListClip, TheStripFollowsTheScreensAspectAgainstSixteenByTen) {
@@ -121,14 +197,15 @@ TEST_F(OfferScreensTest, TheOffersButtonListsEveryPackOfTheLiveOffersWithTheStar
   const auto cards = list->Cards();
   ASSERT_EQ(cards.size(), 4u);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(cards[i]->packType, Mng::STARTER);
-    EXPECT_EQ(Text(cards[i]->lbTimer), "01 : 30") << i << " " << Text(cards[i]->lbName);
+    EXPECT_EQ(cards[i]->crtType, Mng::STARTER);
+    EXPECT_EQ(Text(cards[i]->lifeTimeText), "01 : 30") << i;
   }
-  EXPECT_EQ(cards[3]->packType, Mng::PERMANENT);
-  EXPECT_EQ(Text(cards[3]->lbTimer), "");
+  EXPECT_EQ(cards[3]->crtType, Mng::PERMANENT);
+  EXPECT_FALSE(cards[3]->lifeTimeText.Get()->sceneObject()->activeSelf()) << "no countdown";
+  EXPECT_GT(cards[1]->transform()->localPosition().x, cards[0]->transform()->localPosition().x);
 
   hm::test::LogCapture log;
-  cards[3]->Buy();
+  cards[3]->BtnBuyPack();
   EXPECT_TRUE(log.Contains("product 5"));
 
   // Nothing live: the list closes itself.
