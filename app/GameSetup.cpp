@@ -38,6 +38,7 @@
 #include "game/shell/ShellComponents.h"
 #include "game/ads/AdsSetup.h"
 #include "game/events/ControlTimingGift.h"
+#include "game/events/EventScreens.h"
 #include "game/events/GiftCodeEvent.h"
 #include "game/quests/GuiAchievementEvent.h"
 #include "game/quests/GuiQuestEvent.h"
@@ -121,6 +122,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   VIrizuzu::InstallLuckySpin();
   VIrizuzu::InstallGiftCode();
   VIrizuzu::InstallAchievementScreen();
+  VIrizuzu::InstallEventScreens();
   if (options.seed) world.CreateEngineHost("[Seed]")->AddComponent<SystemSeeder>()->seed = *options.seed;
   // Test-driven runs go on machines without a network, where the no-internet watch would freeze
   // the game at time scale 0.
