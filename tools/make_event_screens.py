@@ -166,7 +166,8 @@ def gun_trial():
         node("Form3", (0, 0), children=[node("Tickets", (380, 250), [label("0", 100, 34, 33, 24)]),
                                         node("TicketIcon", (320, 250), [sprite("GachaTicket", 40, 57, 33,
                                                                                 atlas="Atlas/MiniEvent")]),
-                                        piece_bar(2, (0, -270))] + [gacha_box(i) for i in range(3)], active=False),
+                                        piece_bar(2, (0, -270))] + [rebase(gacha_box(i), f"Week/Form3/Box{i + 1}") for i in range(3)],
+             active=False),
         node("Form4", (0, 0), children=[node("Title", (0, 120), [label("", 500, 40, 33, 28)]),
                                         node("Des", (0, 60), [label("", 600, 60, 33, 20)]),
                                         node("Remain", (0, 0), [label("", 200, 34, 33, 26)]),
@@ -189,30 +190,32 @@ def gun_trial():
                                            btn("Next", (60, 0), "NextMissionClick", ">", 50, 40, depth=34),
                                            node("Battle", (0, 40), [label("", 240, 26, 34, 16)])], active=False),
     ], active=False)
-    # The buttons of the week panel talk to the screen at the root.
-    fix_targets(week, "StartGame ByTicketOnClick GoShopUpgrade ForceMissionClick PreMissionClick NextMissionClick")
     return {"name": "EventGunTrial", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 340}, {"type": "EventGunTrial", **props}],
             "children": [backdrop(),
                          node("Background", (0, 0), [sprite("BgCrossBow", 1234, 695, 20, atlas="Atlas/MiniEvent")]),
                          node("Others", (0, 300), [label("CROSSBOW TRIALS", 600, 50, 34, 34, color=GOLD)],
                               active=False),
-                         node("Tabs", (0, 0), children=[week_tab(i) for i in range(4)], active=False),
+                         node("Tabs", (0, 0), children=[rebase(week_tab(i), f"Tabs/Tab{i + 1}") for i in range(4)], active=False),
                          week,
                          btn("BtnBack", (-560, 300), "Hide", "<", 70, 56, "btn_black", depth=36)]}
 
 
-def fix_targets(tree, handlers):
-    """Points the ButtonMessage of the named handlers at the template root (the screen)."""
-    wanted = set(handlers.split())
+def rebase(tree, prefix):
+    """References are paths from the file's root: those of a subtree written from its own root get its path."""
+    def fix(value):
+        if isinstance(value, dict) and set(value) == {"ref"}:
+            return ref(prefix + ("/" + value["ref"] if value["ref"] else ""))
+        if isinstance(value, list):
+            return [fix(v) for v in value]
+        return value
 
-    def walk(n, depth):
-        for c in n.get("components", []):
-            if c.get("type") == "ButtonMessage" and c.get("functionName") in wanted:
-                c["target"] = ref("")
-        for child in n.get("children", []):
-            walk(child, depth + 1)
-    walk(tree, 0)
+    for c in tree.get("components", []):
+        for k in list(c):
+            c[k] = fix(c[k])
+    for child in tree.get("children", []):
+        rebase(child, prefix)
+    return tree
 
 
 # ---- the crate screen ----
@@ -468,7 +471,7 @@ def exchange_row(i):
 
 
 def exchange_screen():
-    rows = [exchange_row(i) for i in range(4)]
+    rows = [rebase(exchange_row(i), f"Rows/Row{i + 1}") for i in range(4)]
     dialog = node("Dialog", (0, 0), [{"type": "EventDialog", "sprite": ref("Icon"), "number": ref("Number")}],
                   [node("Back", (0, 0), [es("panel_bg", 400, 300, 90), {"type": "UIBoxCollider", "size": [400, 300, 0]}]),
                    node("Icon", (0, 40), [es("Icon_Gold0", 96, 96, 91)]),
@@ -533,14 +536,17 @@ def event_button(name, x, kind, caption):
                  node("Download", (0, -80), children=[node("Label", (9, 0), [label("DOWNLOAD", 120, 24, 62, 16)]),
                                                       node("Percent", (0, -24), [label("0%", 80, 22, 62, 16)],
                                                            active=False),
-                                                      node("Icon", (-60, 0), [es("download", 24, 24, 62)])])])
+                                                      node("Icon", (-60, 0), [es("download", 24, 24, 62)])])],
+                active=False)
 
 
-def event_buttons(pos=(0, 0)):
-    """The two buttons under a gate that shows them only while an event runs."""
-    return node("EventButtons", pos, [{"type": "EventButtonsGate", "buttons": ref("Buttons")}], [
-        node("Buttons", (0, 0), children=[event_button("LiveEvent", 0, 0, "EVENT"),
-                                          event_button("MiniEvents", 130, 1, "TRIALS")], active=False)])
+def event_buttons(path, pos=(0, 0)):
+    """The two buttons under a gate that shows each only while its event runs; `path` is where the group
+    stands in its file."""
+    return node("EventButtons", pos, [{"type": "EventButtonsGate", "liveEvent": ref(path + "/LiveEvent"),
+                                       "miniEvents": ref(path + "/MiniEvents")}], [
+        rebase(event_button("LiveEvent", 0, 0, "EVENT"), path + "/LiveEvent"),
+        rebase(event_button("MiniEvents", 130, 1, "TRIALS"), path + "/MiniEvents")])
 
 
 # ---- sprites ----

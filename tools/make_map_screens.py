@@ -268,7 +268,7 @@ def world_map():
     children = [node("Sea", components=[map_sprite("topbar", 2600, 1500, 0, color=[0.09, 0.17, 0.24, 1])]),
                 node("Picture", components=[map_sprite("worldmap", SCREEN[0], SCREEN[1], 1)]),
                 region] + locked + [node("obListPos", children=slot_nodes), top, energy, play, settings, buttons,
-                                    node("Events", components=[anchor("Left")], children=[event_buttons((90, 60))])] + hidden
+                                    node("Events", components=[anchor("Left")], children=[event_buttons("Events/EventButtons", (90, 60))])] + hidden
     return {"name": "0BigMap", "layer": UI_LAYER, "components": [{"type": "UIPanel", "depth": 5}, component],
             "children": children}
 

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "game/events/EventGunTrial.h"
 #include "game/events/EventNotiPopup.h"
+#include "game/events/EventScreenKit.h"
 #include "game/events/EventScreens.h"
 #include "game/events/FrankensteinEvent.h"
 #include "game/events/HalloweenEvent.h"
@@ -14,10 +15,15 @@
 #include "game/map/MapScreensLayer.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/ScreenTemplate.h"
 
 namespace VIrizuzu {
+
+void EventKit::CloseMessageBox() {
+  if (HMessageBox* box = HMessageBox::instance()) box->Hide();
+}
 
 namespace {
 

@@ -327,6 +327,7 @@ void HalloweenEvent::ShowHalloweenBoxReward() {
   state = State::Reiceve;
   for (auto& slot : rewardSlots) SetActive(slot, false);
   SetClaimCollider(false);
+  claimEnabled = false;
   curRewardIndex = 0;
   SetActive(getRewardPanel, true);
   if (hm::SceneObject* panel = getRewardPanel.Get()) panel->transform()->SetLocalScale({1, 1, 1});
@@ -409,6 +410,7 @@ void HalloweenEvent::ShowItem(std::int32_t slot) {
 }
 
 void HalloweenEvent::ShowClaimBtn() {
+  claimEnabled = true;
   SetClaimCollider(true);
   isPlayFirework = true;
   const std::int32_t code = curRewardIndex < static_cast<std::int32_t>(curRewards.size())
@@ -418,7 +420,8 @@ void HalloweenEvent::ShowClaimBtn() {
 }
 
 void HalloweenEvent::OnBtnClaim() {
-  if (state != State::Reiceve) return;
+  if (state != State::Reiceve || !claimEnabled) return;
+  claimEnabled = false;
   SetClaimCollider(false);
   isPlayFirework = false;
   if (hm::Widget* root = itemRoot.Get()) root->SetAlpha(0.0f);

@@ -49,6 +49,7 @@ class HalloweenEvent : public hm::Component {
   float deltaTimePlayFirework = 1.0f;
   bool firstTime = true;
   std::int32_t fireworksPlayed = 0;
+  bool claimEnabled = false;
 
   // ---- widgets ----
   hm::Ref<hm::SceneObject> content, infoPanel, getRewardPanel, tokenGroup, trunkLight, openEffect, btnClaim, exitButton;

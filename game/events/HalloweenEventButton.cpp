@@ -268,16 +268,18 @@ void HalloweenEventButton::Update() {
 
 void EventButtonsGate::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
   hm::Component::ReadProperties(props, ctx);
-  hm::ReadRef(props, "buttons", ctx, buttons);
+  hm::ReadRef(props, "liveEvent", ctx, liveEvent);
+  hm::ReadRef(props, "miniEvents", ctx, miniEvents);
 }
 
 void EventButtonsGate::Update() {
   HSystem* sys = HSystem::Existing();
-  hm::SceneObject* b = buttons.Get();
-  if (!sys || !b) return;
+  if (!sys) return;
   const LazyEventController& core = sys->lazyEventController();
-  const bool open = core.isValidEventTime() || core.isValidMonkeyEventTime();
-  if (b->activeSelf() != open) b->SetActive(open);
+  for (const auto& [button, open] : {std::pair{liveEvent.Get(), core.isValidEventTime()},
+                                     std::pair{miniEvents.Get(), core.isValidMonkeyEventTime()}}) {
+    if (button && button->activeSelf() != open) button->SetActive(open);
+  }
 }
 
 void HalloweenEventButton::Register() {

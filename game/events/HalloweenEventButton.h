@@ -75,10 +75,10 @@ class HalloweenEventButton : public hm::Component {
   float pulseTime_ = 0.0f;
 };
 
-// Shows the map's event buttons only while the live event or the mini events run.
+// Shows each of the map's event buttons only while its event runs.
 class EventButtonsGate : public hm::Component {
  public:
-  hm::Ref<hm::SceneObject> buttons;
+  hm::Ref<hm::SceneObject> liveEvent, miniEvents;
   void Update() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
 };
