@@ -38,6 +38,7 @@
 #include "game/shell/ShellComponents.h"
 #include "game/ads/AdsSetup.h"
 #include "game/events/ControlTimingGift.h"
+#include "game/events/EventRoadCheck.h"
 #include "game/events/EventScreens.h"
 #include "game/events/GiftCodeEvent.h"
 #include "game/quests/GuiAchievementEvent.h"
@@ -145,6 +146,10 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
     world.CreateEngineHost("[OfferCheck]")->AddComponent<VIrizuzu::OfferRoadCheck>()->keepOpen =
         !CurrentGameOptions().autoplay;
   }
+  if (CurrentGameOptions().eventCheck) {
+    world.CreateEngineHost("[EventCheck]")->AddComponent<VIrizuzu::EventRoadCheck>()->keepOpen =
+        !CurrentGameOptions().autoplay;
+  }
   if (CurrentGameOptions().shopCheck) {
     auto* check = world.CreateEngineHost("[ShopCheck]")->AddComponent<VIrizuzu::ShopRoadCheck>();
     check->keepOpen = !CurrentGameOptions().autoplay;
@@ -189,6 +194,8 @@ std::string GameUsage() {
          "                    delivery and take it (the log says \"shop check: passed\")\n"
          "  --offer-check     once the world map is up: the starter offer's dialog on the region map and\n"
          "                    its Buy (the log says \"offer check: passed\"; without --autoplay it stays open)\n"
+         "  --event-check     once the world map is up: the event gate opened, a silver trunk and a gold gacha\n"
+         "                    box bought and saved (\"event check: passed\"; without --autoplay the week stays open)\n"
          "  --yard-wave NAME  with --scene ZombieYard: \"specials\" lets in the special kinds,\n"
          "                    \"routes\" a ceiling crawler, a bat and a singer, \"chief\" the boss Chief\n"
          "                    (\"rocky\", \"butcher\", \"queen\", \"troll\", \"sailor\" and \"snake\" those bosses)\n"
@@ -251,6 +258,8 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
       options.shopCheck = true;
     } else if (*it == "--offer-check") {
       options.offerCheck = true;
+    } else if (*it == "--event-check") {
+      options.eventCheck = true;
     } else if (*it == "--yard-wave") {
       const std::string value = it + 1 != args.end() ? *(it + 1) : std::string();
       if (value.empty() || !VIrizuzu::ZombieYardStage::IsKnownWave(value)) {

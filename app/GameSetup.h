@@ -19,6 +19,7 @@ struct GameOptions {
   std::string yardWave;                 // --yard-wave NAME (developer builds): the zombie yard's wave ("specials")
   bool shopCheck = false;               // --shop-check (developer builds): the shop's road once the map is up
   bool offerCheck = false;              // --offer-check (developer builds): the starter dialog's road on the region map
+  bool eventCheck = false;              // --event-check (developer builds): a gacha box and a trunk bought with the gate open
   bool mapPoints = false;               // --map-points: with --autoplay, the bot taps the world map's mission points
 };
 

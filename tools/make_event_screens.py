@@ -106,7 +106,7 @@ def gacha_box(i):
                                          "timerGroup": ref("Timer"), "killGroup": ref("Kill"),
                                          "orSeparator": ref("Or"), "desParent": ref("Des")}],
                 [node("Back", (0, 0), [es("row_bg", 260, 420, 32)]),
-                 node("Banner", (0, 90), [sprite("GachaBanner1", 180, 180, 33, atlas="Atlas/MiniEventStatics")]),
+                 node("Banner", (0, 90), [sprite("banner_crate", 180, 180, 33, atlas="Atlas/MiniEventStatics")]),
                  node("Des", (0, -20), children=[node("Label", (0, 0), [label("", 200, 30, 34, 18)]),
                                                  node("PieceIcon", (0, 0), [es("icon_piece", 30, 30, 34)])]),
                  node("Kill", (0, -60), children=[node("Label", (0, 14), [label("", 220, 24, 34, 16)]),
@@ -541,12 +541,16 @@ def event_button(name, x, kind, caption):
 
 
 def event_buttons(path, pos=(0, 0)):
-    """The two buttons under a gate that shows each only while its event runs; `path` is where the group
-    stands in its file."""
+    """The two event buttons under a gate that shows each only while its event runs, and the item exchange's
+    icon; `path` is where the group stands in its file."""
     return node("EventButtons", pos, [{"type": "EventButtonsGate", "liveEvent": ref(path + "/LiveEvent"),
                                        "miniEvents": ref(path + "/MiniEvents")}], [
         rebase(event_button("LiveEvent", 0, 0, "EVENT"), path + "/LiveEvent"),
-        rebase(event_button("MiniEvents", 130, 1, "TRIALS"), path + "/MiniEvents")])
+        rebase(event_button("MiniEvents", 130, 1, "TRIALS"), path + "/MiniEvents"),
+        node("Exchange", (260, 0), [{"type": "EventIconOnMapController", "icon": ref(path + "/Exchange/Icon"),
+                                    "iconSprite": ref(path + "/Exchange/Icon")}],
+             [node("Icon", (0, 0), [es("event_button", 80, 80, 60)] + click("EventIconOnClick", 80, 80, path + "/Exchange"),
+                   active=False)])])
 
 
 # ---- sprites ----
@@ -606,15 +610,15 @@ def atlases():
         grad("BgCrossBow", [30, 40, 30], [70, 90, 60]), grad("cross_bow_UI_detail_blur", [25, 30, 28], [50, 60, 50]),
         disc("MonkeyToken", [240, 170, 40]), rounded("GachaTicket", [200, 80, 160], 32, 44, 6, border=(8, 8, 8, 8)),
         text("incoming", "?", [200, 200, 255]), text("pin", "*", [250, 220, 80]),
-        grad("GachaBox1", [120, 70, 30], [200, 140, 60]), grad("GachaBoxOpen1", [200, 140, 60], [250, 220, 150]),
-        grad("GachaBox2", [60, 80, 140], [120, 160, 230]), grad("GachaBoxOpen2", [120, 160, 230], [220, 235, 255]),
-        grad("GachaBox3", [120, 40, 120], [220, 100, 220]), grad("GachaBoxOpen3", [220, 100, 220], [255, 210, 255]),
+        # The boxes of the built-in gacha table (Config/CroosbowMission/ConfigForm3GachaBox).
+        grad("crate_closed", [120, 70, 30], [200, 140, 60]), grad("crate_open", [200, 140, 60], [250, 220, 150]),
+        grad("vault_closed", [60, 80, 140], [120, 160, 230]), grad("vault_open", [120, 160, 230], [220, 235, 255]),
     ]}
     statics = {"atlas": "MiniEventStatics", "padding": 2, "sprites": [
         text("MiniEvent1", "T", [250, 200, 80], 48), text("MiniEvent2", "Z", [120, 220, 90], 48),
         text("MiniEvent3", "O", [120, 180, 250], 48), text("MiniEvent4", "X", [250, 100, 80], 48),
-        grad("GachaBanner1", [100, 60, 30], [220, 150, 60], 96, 96), grad("GachaBanner2", [40, 70, 130], [110, 160, 240], 96, 96),
-        grad("GachaBanner3", [100, 30, 100], [220, 100, 220], 96, 96),
+        grad("banner_crate", [100, 60, 30], [220, 150, 60], 96, 96),
+        grad("banner_vault", [40, 70, 130], [110, 160, 240], 96, 96),
     ]}
     return [events, live, mini, statics]
 

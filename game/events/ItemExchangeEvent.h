@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/events/ItemExchangeData.h"
 
 namespace hm {
 class SceneObject;
@@ -24,39 +25,9 @@ namespace VIrizuzu {
 
 class HSystem;
 
-enum class eEventReward : std::int32_t {
-  PayMoney = 0, AidKit = 1, Grenades = 2, InfiniteBullets = 3, BuffDamage = 4, DoubleMoney = 5, NoReload = 6,
-  FireRate = 7, DoubleCritical = 8, NeverRepair = 9,
-};
-
-struct EventItemData {
-  std::string idEventItem;
-  std::string vitualIDEventItem;
-  std::int32_t numberEventItem = 0;
-  std::int32_t rewardType = 0;
-  std::int32_t numberReward = 0;
-};
-
-struct EventData {
-  std::string mapIcon, eventItemIcon;
-  std::int64_t startDate = 0, endDateItemDropping = 0, endDateExchangingItem = 0;  // days since 0001-01-01
-  float droppingRate = 0.0f;
-  std::vector<EventItemData> requireList;
-  std::string currentIdEventItem;
-  bool isActive = false;
-};
-
 namespace ItemExchange {
-// None for "noevent", an empty text or a definition that cannot be read (logged).
-std::optional<EventData> Parse(std::string_view text);
-// The row icon sprite of a reward kind; empty for other kinds.
-std::string SpriteOf(std::int32_t rewardType);
 // Grants a requirement's reward; false for a kind outside 0 to 9.
 bool Grant(HSystem& sys, std::int32_t rewardType, std::int32_t amount);
-// Only http and https addresses are fetched.
-bool IsFetchableAddress(std::string_view url);
-// A picture's cache file name: a hash of its address, never a path taken from it.
-std::string CacheNameFor(std::string_view url);
 }  // namespace ItemExchange
 
 class EventController;
@@ -115,6 +86,7 @@ class EventController : public hm::Component {
 // The map's event icon: reads the definition from the profile and opens the exchange screen.
 class EventIconOnMapController : public hm::Component {
  public:
+  hm::Ref<hm::SceneObject> icon;  // shown exactly while the event is active
   hm::Ref<hm::UISprite> iconSprite;
   void SetData(const std::string& text);
   void SetSpriteIcon(const std::string& spriteName);

@@ -12,7 +12,8 @@ add_test(NAME integration_first_play
 
 # The built-in content without the first story, for runs that play past it (HM_NO_STORY_CONTENT;
 # the files that sort after this one use it).
-set(HM_NO_STORY_CONTENT ${HM_ROAD_DIR}/no-story-content)
+# Under this build tree: road.cmake, which names the road folder, is read after this file.
+set(HM_NO_STORY_CONTENT ${CMAKE_BINARY_DIR}/test-tmp/road/no-story-content)
 file(MAKE_DIRECTORY ${HM_NO_STORY_CONTENT}/Scenes)
 file(GLOB HM_NS_ENTRIES RELATIVE ${CMAKE_SOURCE_DIR}/content ${CMAKE_SOURCE_DIR}/content/*)
 foreach(entry ${HM_NS_ENTRIES})
