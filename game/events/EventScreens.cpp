@@ -1,4 +1,6 @@
 // The live-event and gun-trial screens on the screen manager and behind the world map's seam.
+#include "BuildOptions.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/events/EventGunTrial.h"
@@ -100,6 +102,10 @@ void InstallEventScreens() {
   RegisterItemExchangeComponents();
   RegisterEventNoticeComponents();
   LayerOn<MapScreens>(Screens());
+#ifdef HM_DEV_TOOLS
+  // Nothing installs the event downloads yet: the content server's side of the map's event buttons.
+  hm::LogInfo("seam at its default: EventDownloads (the event bundles' and pictures' downloads)");
+#endif
 }
 
 }  // namespace VIrizuzu

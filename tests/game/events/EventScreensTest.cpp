@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/dialogs/BattleDialogSeam.h"
@@ -27,6 +28,7 @@
 #include "game/events/StPatrickEvent.h"
 #include "game/map/MapScreens.h"
 #include "game/shell/ShellComponents.h"
+#include "game/shell/screens/TextEffects.h"
 #include "support/SourceContent.h"
 #include "tests/game/profile/ProfileFixture.h"
 #include "tests/game/shell/ScreenFixture.h"
@@ -549,6 +551,20 @@ TEST_F(EventScreensTest, TheLiveEventButtonDownloadsPreparesTheAtlasAndTurnsRead
   EXPECT_EQ(button->state, HalloweenEventButton::EventState::Ready);
   EXPECT_NE(gui->uiAtlasEventCDN, nullptr);
   EXPECT_EQ(button->eventbundlename, (std::vector<std::string>{"EventBundles.hmobj"}));
+}
+
+TEST_F(EventScreensTest, TheTokenChangeNoteShowsTheEventTokenOnceTheEventAtlasIsLoaded) {
+  hm::SceneObject* root = harness.Create("Note");
+  TextChangeEff* note = root->AddComponent<TextChangeEff>();
+  note->GOEff = harness.Create("Eff", root->transform());
+  hm::UISprite* token = harness.Create("Token", root->transform())->AddComponent<hm::UISprite>();
+  token->SetSpriteName("token-default");
+  note->iconToken = token;
+  note->ShowOneEff("+5", TextChangeEff::kToken, {}, 1.0f, false, {});
+  EXPECT_EQ(token->spriteName(), "token-default");
+  gui->uiAtlasEventCDN = hm::UIAtlas::Load("Atlas/LiveEvent");
+  note->ShowOneEff("+5", TextChangeEff::kToken, {}, 1.0f, false, {});
+  EXPECT_EQ(token->spriteName(), "EventToken");
 }
 
 // ---------------------------------------------------------------- item exchange
