@@ -318,7 +318,9 @@ void GuiManager::UpdateReturnFromBattle() {
   } else if (delayShowMonkeyEvent && curCountFrame >= kGunTrialDelayFrames) {
     delayShowMonkeyEvent = false;
     if (lockAllControl) lockAllControl->SetActive(false);
-    if (EventGunTrial* screen = eventGunTrial()) screen->ShowEventWeek(screen->curEventWeek);
+    // Only the screen that started the battle reopens, on the week it played.
+    if (EventGunTrial* screen = EventGunTrial::Existing(); screen && screen->curminieventinfo())
+      screen->ShowEventWeek(screen->curEventWeek);
   }
   if (delayShowQ || delayShowMonkeyEvent) ++curCountFrame;
 }

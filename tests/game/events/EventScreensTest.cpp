@@ -241,6 +241,16 @@ TEST_F(EventScreensTest, TheScreenManagerReopensThePlayedWeekFiveFramesAfterTheB
   EXPECT_EQ(screen._stateEvent, EventGunTrial::stateEvent::EventInfo);
   EXPECT_EQ(screen.curEventWeek, 4);
   EXPECT_FALSE(lock->activeSelf());
+
+  // A crossbow battle the screen did not start (no week of the event list) opens nothing.
+  screen.Hide();
+  screen.Hide();
+  EventStatics::miniEventInfos.clear();
+  gui->autoShowMonkeyEvent = true;
+  gui->OnLoadingSceneEnd();
+  harness.Step(7);
+  EXPECT_EQ(screen._stateEvent, EventGunTrial::stateEvent::None);
+  EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_NONE);
 }
 
 TEST_F(EventScreensTest, TheDailyResetTopsUpTheWeeks) {
