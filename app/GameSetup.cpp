@@ -40,6 +40,8 @@
 #include "game/shell/ShellComponents.h"
 #include "game/ads/AdsSetup.h"
 #include "game/events/ControlTimingGift.h"
+#include "game/events/EventRoadCheck.h"
+#include "game/events/EventScreens.h"
 #include "game/events/GiftCodeEvent.h"
 #include "game/quests/GuiAchievementEvent.h"
 #include "game/quests/GuiChallengeEvent.h"
@@ -125,6 +127,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   VIrizuzu::InstallGiftCode();
   VIrizuzu::InstallAchievementScreen();
   VIrizuzu::InstallChallengeScreens();
+  VIrizuzu::InstallEventScreens();
   if (options.seed) world.CreateEngineHost("[Seed]")->AddComponent<SystemSeeder>()->seed = *options.seed;
   // Test-driven runs go on machines without a network, where the no-internet watch would freeze
   // the game at time scale 0.
@@ -145,6 +148,10 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   }
   if (CurrentGameOptions().offerCheck) {
     world.CreateEngineHost("[OfferCheck]")->AddComponent<VIrizuzu::OfferRoadCheck>()->keepOpen =
+        !CurrentGameOptions().autoplay;
+  }
+  if (CurrentGameOptions().eventCheck) {
+    world.CreateEngineHost("[EventCheck]")->AddComponent<VIrizuzu::EventRoadCheck>()->keepOpen =
         !CurrentGameOptions().autoplay;
   }
   if (CurrentGameOptions().shopCheck) {
@@ -197,6 +204,8 @@ std::string GameUsage() {
          "                    then a world-ops battle reading it (the log says \"mod check: passed\")\n"
          "  --offer-check     once the world map is up: the starter offer's dialog on the region map and\n"
          "                    its Buy (the log says \"offer check: passed\"; without --autoplay it stays open)\n"
+         "  --event-check     once the world map is up: the event gate opened, a silver trunk and a gold gacha\n"
+         "                    box bought and saved (\"event check: passed\"; without --autoplay the week stays open)\n"
          "  --yard-wave NAME  with --scene ZombieYard: \"specials\" lets in the special kinds,\n"
          "                    \"routes\" a ceiling crawler, a bat and a singer, \"chief\" the boss Chief\n"
          "                    (\"rocky\", \"butcher\", \"queen\", \"troll\", \"sailor\" and \"snake\" those bosses)\n"
@@ -263,6 +272,8 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
       options.modCheck = true;
     } else if (*it == "--offer-check") {
       options.offerCheck = true;
+    } else if (*it == "--event-check") {
+      options.eventCheck = true;
     } else if (*it == "--yard-wave") {
       const std::string value = it + 1 != args.end() ? *(it + 1) : std::string();
       if (value.empty() || !VIrizuzu::ZombieYardStage::IsKnownWave(value)) {

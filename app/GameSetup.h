@@ -21,6 +21,7 @@ struct GameOptions {
   bool gearCheck = false;               // --gear-check (developer builds): the gear screen once the map is up
   bool modCheck = false;                // --mod-check (developer builds): mods from a box, saved, loaded, in world ops
   bool offerCheck = false;              // --offer-check (developer builds): the starter dialog's road on the region map
+  bool eventCheck = false;              // --event-check (developer builds): a gacha box and a trunk bought with the gate open
   bool mapPoints = false;               // --map-points: with --autoplay, the bot taps the world map's mission points
 };
 

@@ -11,6 +11,7 @@ its atlas.
 import json
 import pathlib
 
+from make_event_screens import event_buttons
 from make_option_screens import button, click, frame
 from make_shell_screens import ROOT, UI_LAYER, label, node, ref, sprite, write
 
@@ -266,7 +267,8 @@ def world_map():
     component = {"type": "ControlMap2D", **{k: ref(v) for k, v in sorted(refs.items())}}
     children = [node("Sea", components=[map_sprite("topbar", 2600, 1500, 0, color=[0.09, 0.17, 0.24, 1])]),
                 node("Picture", components=[map_sprite("worldmap", SCREEN[0], SCREEN[1], 1)]),
-                region] + locked + [node("obListPos", children=slot_nodes), top, energy, play, settings, buttons] + hidden
+                region] + locked + [node("obListPos", children=slot_nodes), top, energy, play, settings, buttons,
+                                    node("Events", components=[anchor("Left")], children=[event_buttons("Events/EventButtons", (90, 60))])] + hidden
     return {"name": "0BigMap", "layer": UI_LAYER, "components": [{"type": "UIPanel", "depth": 5}, component],
             "children": children}
 

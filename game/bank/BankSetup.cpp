@@ -30,9 +30,6 @@ class BankWalletServices final : public WalletServices {
   void CountDailyMakeGold(std::int32_t amount) override { P().CountDailyMakeGold(amount); }
   void MonitorMoney(std::int32_t balance) override { P().MonitorMoney(balance); }
   void StartSyncReminder(float delaySeconds) override { P().StartSyncReminder(delaySeconds); }
-  std::int32_t GunTrialEventWeek() const override { return P().GunTrialEventWeek(); }
-  void GunTrialUpdateCurrentScore() override { P().GunTrialUpdateCurrentScore(); }
-  void GunTrialUpdateData() override { P().GunTrialUpdateData(); }
   void RefreshEnergyBar(std::int32_t apType) override { P().RefreshEnergyBar(apType); }
 
  private:

@@ -25,6 +25,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/online/BundleUtil.h"
 #include "game/quests/DailyQuestManager.h"
+#include "game/events/EventGunTrial.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/KeptScreens.h"
@@ -210,6 +211,7 @@ void DailyBonusGui::NewDayWork(HSystem& sys) {
   sys.RefreshEndlessWaveReward();
   sys.ResetTimeChallengeForLogger();
   sys.ResetFreeBoxTime();
+  EventGunTrial::MonkeyEventResetDaily(sys);
 }
 
 void DailyBonusGui::ShowViewOnly() {

@@ -55,9 +55,6 @@ class MapWalletServices final : public WalletServices {
   void CountDailyMakeGold(std::int32_t amount) override { P().CountDailyMakeGold(amount); }
   void MonitorMoney(std::int32_t balance) override { P().MonitorMoney(balance); }
   void StartSyncReminder(float delaySeconds) override { P().StartSyncReminder(delaySeconds); }
-  std::int32_t GunTrialEventWeek() const override { return P().GunTrialEventWeek(); }
-  void GunTrialUpdateCurrentScore() override { P().GunTrialUpdateCurrentScore(); }
-  void GunTrialUpdateData() override { P().GunTrialUpdateData(); }
 
  private:
   WalletServices& P() const {

@@ -12,8 +12,6 @@ class BattleDialogSeam {
   // Health and mana refilled, a short immortal phase; the blast goes off just ahead of the player.
   virtual void RevivePlayer(bool /*grenadeBlast*/) {}
   virtual void CameraLose() {}
-  // The player's tickets of the running crossbow event.
-  virtual int32_t CrossbowTickets() const { return 0; }
   // An empty magazine and one arrow in stock, so the crossbow reloads exactly one.
   virtual void GiveOneArrow() {}
   virtual void HideTrialTargets() {}

@@ -10,12 +10,18 @@
 #include "game/battle/dialogs/BattleDialogSeam.h"
 #include "game/battle/dialogs/DialogBoxes.h"
 #include "game/battle/hud/SoundManager.h"
+#include "game/events/EventGunTrial.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
 
 namespace {
+// The tickets of the week open on the gun-trial screen; none without the screen.
+int32_t CrossbowTickets() {
+  const EventGunTrial* screen = EventGunTrial::Existing();
+  return screen ? screen->GetTicketData() : 0;
+}
 void SetText(const hm::Ref<hm::UILabel>& label, const std::string& text) {
   if (hm::UILabel* l = label.Get()) l->SetText(text);
 }
@@ -38,7 +44,7 @@ void BuyArrowUI::ReadProperties(const nlohmann::json& props, hm::PropertyContext
 void BuyArrowUI::Show() {
   isShowing = true;
   showing = true;
-  ticket = BattleDialogSeam::Current().CrossbowTickets();
+  ticket = CrossbowTickets();
   const bool haveTicket = ticket > 0;
   SetShown(go_convertTicket, haveTicket);
   SetShown(go_buyTicket, !haveTicket);
@@ -65,10 +71,10 @@ void BuyArrowUI::BtnClick_OK() {
   if (!sys || !showing) return;
   BattleDialogSeam& seam = BattleDialogSeam::Current();
   // The tickets may have changed since the screen opened; only a ticket actually taken gives an arrow.
-  ticket = seam.CrossbowTickets();
+  ticket = CrossbowTickets();
   if (ticket > 0) {
     sys->AddMonkeyEventGachaTicketFromIAP(-1, kCrossbowEventForm);
-    if (seam.CrossbowTickets() < ticket) seam.GiveOneArrow();
+    if (CrossbowTickets() < ticket) seam.GiveOneArrow();
     else hm::LogWarning("crossbow: the ticket could not be taken; no arrow given");
     Hide();
     return;

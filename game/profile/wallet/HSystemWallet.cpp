@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/events/EventGunTrial.h"
 #include "game/events/LazyEventController.h"
 #include "game/events/EventStatics.h"
 #include "game/profile/SaturatedAdd.h"
@@ -211,13 +212,13 @@ void HSystem::AddMonkeyEventTiketsFromIAP(std::int32_t value, bool invi) {
 
 void HSystem::AddMonkeyEventGachaTicketFromIAP(std::int32_t value, std::int32_t eventMinigame) {
   CreditMiniEvents(value, true, [&](const WalletMiniEvent& e) { return e.form == eventMinigame; });
-  if (Services().GunTrialEventWeek() > 0) Services().GunTrialUpdateCurrentScore();
+  if (EventGunTrial* screen = EventGunTrial::Existing(); screen && screen->curEventWeek > 0) screen->UpdateCurrentScore();
 }
 
 void HSystem::AddMonkeyEventTokensFromIAP(std::int32_t value, bool invi) {
   (void)invi;
   CreditMiniEvents(value, false, [](const WalletMiniEvent& e) { return e.form == kTokenForm; });
-  if (Services().GunTrialEventWeek() > 0) Services().GunTrialUpdateData();
+  if (EventGunTrial* screen = EventGunTrial::Existing(); screen && screen->curEventWeek > 0) screen->UpdateData();
 }
 
 void HSystem::AddMonkeyEventZombieKillFromBattle(std::int32_t value) {
@@ -226,7 +227,9 @@ void HSystem::AddMonkeyEventZombieKillFromBattle(std::int32_t value) {
 
 void HSystem::AddMonkeyEventTokensFromBattle(std::int32_t value, bool invi) {
   (void)invi;
-  const std::int32_t week = Services().GunTrialEventWeek();
+  // The week last opened on the gun-trial screen.
+  const EventGunTrial* screen = EventGunTrial::Existing();
+  const std::int32_t week = screen ? screen->curEventWeek : 0;
   auto& entries = userData.crossbowminieventdata;
   if (week < 1 || static_cast<std::size_t>(week) > entries.size()) {
     hm::LogWarning("Wallet: battle tokens for mini event week " + std::to_string(week) + " have no entry; dropped");

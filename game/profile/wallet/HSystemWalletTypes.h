@@ -54,11 +54,6 @@ class WalletServices {
   virtual void MonitorMoney(std::int32_t balance) { QuestReports::MoneyMonitor(balance); }
   // The delayed cloud-sync reminder after a large spend on the world map.
   virtual void StartSyncReminder(float delaySeconds) { (void)delaySeconds; }
-  // The gun-trial event screen: the 1-based week it shows (0 when the screen does not exist) and
-  // its refreshes.
-  virtual std::int32_t GunTrialEventWeek() const { return 0; }
-  virtual void GunTrialUpdateCurrentScore() {}
-  virtual void GunTrialUpdateData() {}
   // The world map's bar of that pool kind shows the pool again (once the map exists).
   virtual void RefreshEnergyBar(std::int32_t apType) { (void)apType; }
 };

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Root.h"
+#include "game/events/EventGunTrial.h"
 #include "game/battle/hud/HudBars.h"
 #include "game/online/CustomerSupport.h"
 #include "game/shell/HSystem.h"
@@ -317,7 +318,9 @@ void GuiManager::UpdateReturnFromBattle() {
   } else if (delayShowMonkeyEvent && curCountFrame >= kGunTrialDelayFrames) {
     delayShowMonkeyEvent = false;
     if (lockAllControl) lockAllControl->SetActive(false);
-    ScreenNeighbours::Current().ShowGunTrialEventWeek();
+    // Only the screen that started the battle reopens, on the week it played.
+    if (EventGunTrial* screen = EventGunTrial::Existing(); screen && screen->curminieventinfo())
+      screen->ShowEventWeek(screen->curEventWeek);
   }
   if (delayShowQ || delayShowMonkeyEvent) ++curCountFrame;
 }

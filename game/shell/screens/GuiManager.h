@@ -5,6 +5,7 @@
 // and the return-from-battle requests that open the region map or the gun-trial event a few frames
 // after the map has loaded.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,6 +21,7 @@
 namespace hm {
 class SceneObject;
 class Transform;
+class UIAtlas;
 }  // namespace hm
 
 namespace VIrizuzu {
@@ -28,9 +30,13 @@ class AutoEnableUIPanel;
 class ControlMap2D;
 class CustomerSupport;
 class DailyMissionIntro;
+class EventController;
+class EventGunTrial;
+class FrankensteinEvent;
 class GuiChallengeEvent;
 class GuiQuestEvent;
 class GuiSkipQuestEvent;
+class HalloweenEvent;
 class HighlightNode;
 class HMessageBox;
 class HTutorialManager;
@@ -39,6 +45,7 @@ class NoticeControl;
 class PVPKillerLog;
 class PVPRespawnUI;
 class PVPResultUI;
+class StPatrickEvent;
 class UiZombie3DController;
 
 // How damage numbers show (the profile's showDamageType).
@@ -102,6 +109,17 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   DailyMissionIntro* dailyMissionIntro();
   // The skip-quest dialog (game/quests/GuiSkipQuestEvent.cpp).
   GuiSkipQuestEvent* guiSkipQuest();
+  // The live-event and gun-trial screens, made on first use (game/events/EventScreens.cpp). The
+  // gun-trial screen sets EventGunTrial::HAS_INSTANCE; existingEventGunTrial never makes it.
+  HalloweenEvent* halloweenEvent();
+  EventGunTrial* eventGunTrial();
+  EventGunTrial* existingEventGunTrial() const;
+  EventController* eventController();
+  StPatrickEvent* stpatrickEvent();
+  StPatrickEvent* existingStPatrickEvent() const;
+  FrankensteinEvent* frankensteinEvent();
+  // The live event's atlas and the mini events' two atlases, loaded by the map's event buttons.
+  std::shared_ptr<const hm::UIAtlas> uiAtlasEventCDN, uiAtlasMonkeyEvent, uiAtlasMonkeyEventStatics;
 
   // --- dialog history ---
   void ShowShow(hm::SceneObject* goShow, bool showAllChild = false);

@@ -74,7 +74,6 @@ class ScreenNeighbours {
     (void)crit;
     (void)position;
   }
-  virtual void ShowGunTrialEventWeek() {}
 
   // --- sound (the sound setting decides); by default the sound manager plays it ---
   virtual void PlayAudio2D(const std::string& path);

@@ -46,7 +46,6 @@ class ScreenNeighboursLayer : public ScreenNeighbours {
   void ShowDamageNumber(std::int32_t damage, bool crit, hm::Vector3 position) override {
     Prev().ShowDamageNumber(damage, crit, position);
   }
-  void ShowGunTrialEventWeek() override { Prev().ShowGunTrialEventWeek(); }
   void PlayAudio2D(const std::string& path) override { Prev().PlayAudio2D(path); }
   void RequestDownloadSkin(const std::string& spriteName, std::function<void()> done) override {
     Prev().RequestDownloadSkin(spriteName, std::move(done));

@@ -80,7 +80,6 @@ class ShellServices {
   virtual void DespawnShotPopup(hm::SceneObject& popup);
   virtual void CollectGift(hm::SceneObject& gift, hm::Vector3 at);
   // Whether the content server's event atlas is loaded (the token note's picture).
-  virtual bool EventAtlasLoaded() const { return false; }
 
   // --- the developer panel's shortcuts ---
   // ControlMap2D.BattleSniper: a sniper battle from that map position.

@@ -39,7 +39,6 @@ class ShellServicesLayer : public ShellServices {
   std::string SkinName(std::int32_t gunId, std::int32_t skinId) const override { return Prev().SkinName(gunId, skinId); }
   void DespawnShotPopup(hm::SceneObject& popup) override { Prev().DespawnShotPopup(popup); }
   void CollectGift(hm::SceneObject& gift, hm::Vector3 at) override { Prev().CollectGift(gift, at); }
-  bool EventAtlasLoaded() const override { return Prev().EventAtlasLoaded(); }
   void BattleSniper(std::int32_t mapPosition) override { Prev().BattleSniper(mapPosition); }
   void ResetAdsNewDay() override { Prev().ResetAdsNewDay(); }
   void ShowStaticInterstitialAd(const std::string& trigger) override { Prev().ShowStaticInterstitialAd(trigger); }

@@ -19,12 +19,19 @@
 #include "game/battle/hud/SoundManager.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ShellServices.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
 
 namespace VIrizuzu {
 
 namespace {
+
+// The live event's atlas, loaded by the map's event button.
+bool EventAtlasLoaded() {
+  const GuiManager* gui = GuiManager::Existing();
+  return gui && gui->uiAtlasEventCDN;
+}
 HSystem* Sys() { return HSystem::instance(); }
 
 void Show(const hm::Ref<hm::UISprite>& sprite, bool on) {
@@ -161,7 +168,7 @@ void TextChangeEff::ShowOneEff(const std::string& info, std::int32_t typeIcon, h
     case kGrenade: boost("ItemGra"); break;
     case kToken:
       Show(iconToken, true);
-      if (hm::UISprite* token = iconToken.Get(); token && ShellServices::Current().EventAtlasLoaded()) {
+      if (hm::UISprite* token = iconToken.Get(); token && EventAtlasLoaded()) {
         token->SetSpriteName("EventToken");
       }
       break;

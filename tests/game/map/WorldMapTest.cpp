@@ -47,7 +47,6 @@ class EarlierShell : public ShellServices {
  public:
   bool tutorial = false;
   bool IsTutorialPlay() const override { return tutorial; }
-  bool EventAtlasLoaded() const override { return true; }
 };
 
 class WorldMapTest : public ProfileFixture {
@@ -303,7 +302,6 @@ TEST_F(WorldMapTest, ItsSeamAnswersAndTheEarlierOnesStay) {
   ShellServices::Current().ActiveAPBar();
   EXPECT_EQ(Scale(map->offlineAP.Get()), 1.0f);
   EXPECT_EQ(Scale(map->PvPAP.Get()), 0.0f);
-  EXPECT_TRUE(ShellServices::Current().EventAtlasLoaded());
 
   // A box opening hides the map and its end brings it back, never over a battle.
   map->Show();

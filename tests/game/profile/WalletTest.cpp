@@ -36,18 +36,12 @@ class RecordingServices : public WalletServices {
   void CountDailyMakeGold(std::int32_t amount) override { dailyGold.push_back(amount); }
   void MonitorMoney(std::int32_t balance) override { monitored.push_back(balance); }
   void StartSyncReminder(float delay) override { reminders.push_back(delay); }
-  std::int32_t GunTrialEventWeek() const override { return gunTrialWeek; }
-  void GunTrialUpdateCurrentScore() override { ++scoreRefreshes; }
-  void GunTrialUpdateData() override { ++dataRefreshes; }
 
   bool keepDialogOpen = false;
   bool dialogShowing = false;
   std::vector<Dialog> dialogs;
   std::vector<std::int32_t> questCash, dailyGold, monitored;
   std::vector<float> reminders;
-  std::int32_t gunTrialWeek = 0;
-  int scoreRefreshes = 0;
-  int dataRefreshes = 0;
 };
 
 class WalletTest : public ProfileFixture {
@@ -323,7 +317,6 @@ TEST_F(WalletTest, MiniEventCreditsGoToActiveEntriesOfTheirForm) {
   EXPECT_EQ(entries[1].token, 11);
   EXPECT_EQ(entries[2].token, 7);
   EXPECT_FALSE(sys().isGameResourceChanged);  // the purchase road saves after granting
-  EXPECT_EQ(services.scoreRefreshes + services.dataRefreshes, 0);  // no gun-trial screen
 }
 
 TEST_F(WalletTest, MiniEventCreditsNeverReachPastTheProfileList) {
@@ -333,18 +326,11 @@ TEST_F(WalletTest, MiniEventCreditsNeverReachPastTheProfileList) {
   ASSERT_EQ(sys().userData.crossbowminieventdata.size(), 1u);
   EXPECT_EQ(sys().userData.crossbowminieventdata[0].token, 4);
 
+  // Without a gun-trial screen no week was opened: battle tokens have nowhere to go.
   hm::test::LogCapture log;
-  services.gunTrialWeek = 3;  // the screen's week has no entry
   sys().AddMonkeyEventTokensFromBattle(9, false);
-  EXPECT_TRUE(log.Contains("week 3"));
+  EXPECT_TRUE(log.Contains("week 0"));
   EXPECT_FALSE(sys().isGameResourceChanged);
-
-  services.gunTrialWeek = 1;
-  sys().AddMonkeyEventTokensFromBattle(9, false);
-  EXPECT_EQ(sys().userData.crossbowminieventdata[0].token, 13);
-  EXPECT_TRUE(sys().isGameResourceChanged);
-  sys().AddMonkeyEventTokensFromIAP(1, false);
-  EXPECT_EQ(services.dataRefreshes, 1);
 }
 
 TEST_F(WalletTest, GiftCodesKeepTheLastHundredAndCompareExactly) {

@@ -20,11 +20,9 @@ struct FakeSide : BattleDialogSeam {
   bool lastBlast = false;
   int arrows = 0;
   int targetsHidden = 0;
-  int tickets = 0;
   bool videoStarts = true;
   HSystem* sys = nullptr;
   void RevivePlayer(bool blast) override { ++revived; lastBlast = blast; }
-  int32_t CrossbowTickets() const override { return tickets; }
   void GiveOneArrow() override { ++arrows; }
   void HideTrialTargets() override { ++targetsHidden; }
   std::string placement;
@@ -141,11 +139,10 @@ TEST_F(DialogsTest, AnArrowForATicketOrForGold) {
   const Case cases[] = {
       {"no ticket, 299 gold", 0, 299, 299, 0, false},
       {"no ticket, 300 gold", 0, 300, 0, 1, true},
-      {"one ticket", 1, 0, 0, 0, true},  // this profile has no running event: no ticket is taken
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    side.tickets = c.tickets;
+    EXPECT_EQ(c.tickets, 0);  // tickets come from the gun-trial screen's week (tests/game/events)
     side.arrows = 0;
     sys().userData.payMoney = c.gold;
     BuyArrowUI* screen = harness.Create("Arrow")->AddComponent<BuyArrowUI>();
@@ -160,7 +157,7 @@ TEST_F(DialogsTest, AnArrowForATicketOrForGold) {
     }
     screen->BtnClick_Cancel();
   }
-  EXPECT_EQ(side.targetsHidden, 3);
+  EXPECT_EQ(side.targetsHidden, 2);
 }
 
 TEST(Capture, KeepsTheBestMoment) {

@@ -215,8 +215,7 @@ TEST_F(GuiManagerTest, DamageNumbersFollowTheMode) {
 class MapRecorder : public ScreenNeighbours {
  public:
   void MapEnterRegion() override { ++regionOpens; }
-  void ShowGunTrialEventWeek() override { ++gunTrialOpens; }
-  int regionOpens = 0, gunTrialOpens = 0;
+  int regionOpens = 0;
 };
 
 TEST_F(GuiManagerTest, LoadsBlockInputAndReturnFromBattleOpensRegionMapAfterFourFrames) {
@@ -243,10 +242,12 @@ TEST_F(GuiManagerTest, LoadsBlockInputAndReturnFromBattleOpensRegionMapAfterFour
 
   gui->autoShowMonkeyEvent = true;
   gui->OnLoadingSceneEnd();
+  EXPECT_TRUE(gui->lockAllControl->activeSelf());
   harness.Step(5);
-  EXPECT_EQ(map.gunTrialOpens, 0);
+  EXPECT_TRUE(gui->delayShowMonkeyEvent);
   harness.Step();
-  EXPECT_EQ(map.gunTrialOpens, 1);
+  EXPECT_FALSE(gui->delayShowMonkeyEvent);  // the gun-trial screen's reopening: tests/game/events
+  EXPECT_FALSE(gui->lockAllControl->activeSelf());
   ScreenNeighbours::Install(nullptr);
 }
 
