@@ -51,15 +51,6 @@ constexpr std::int32_t kDailyUpgradeGun = 38;
 
 HSystem* Sys() { return HSystem::Existing(); }
 
-// Where the battle's gun loader finds a gun's models too.
-std::string ModelPath(const std::string& animName, const std::string& file) { return "Guns/" + animName + "/" + file; }
-
-// The turntable's camera draws only its own layer.
-void SetLayerRecursively(hm::Transform& t, int layer) {
-  t.sceneObject()->SetLayer(layer);
-  for (hm::Transform* child : t.children()) SetLayerRecursively(*child, layer);
-}
-
 InventoryServices& Services() {
   static InventoryServices none;
   HSystem* sys = Sys();
@@ -149,19 +140,9 @@ void ControlInfoItemShop::Refresh(const std::shared_ptr<ItemConfig>& row, bool n
   Text(gunName, "NULL");
   if (!row) return;
   HideAllGun();
-  const bool picture = BundleUtil::GunImage(row->picName) != nullptr;
-  auto& models = BundleUtil::gunAnimDataCache;
-  if (!models.contains(row->animName)) {
-    if (auto model = BundleUtil::LoadGunObject(row->animName, ModelPath(row->animName, row->prefabName))) {
-      auto& entry = models[row->animName];
-      entry[row->prefabName] = model;
-      entry[row->prefab3DUIName] =
-          BundleUtil::LoadGunObject(row->animName, ModelPath(row->animName, row->prefab3DUIName));
-    }
-  }
-  const bool model = models.contains(row->animName);
-  SetShown(errorObj, !picture || !model);
-  if (picture && model) UpdateGun3DDisplay();
+  const bool ready = GunShowcase::Prepare(*row);
+  SetShown(errorObj, !ready);
+  if (ready) UpdateGun3DDisplay();
 
   SetShown(goSale_Left, false);
   SetShown(goSale_Right, false);
@@ -219,44 +200,17 @@ void ControlInfoItemShop::UpdateGun3DDisplay() {
     if (UIRotateObject* turntable = rotateGun.Get()) turntable->ResetRotate();
   }
   lastGunShow = row.idItem;
-  if (const auto it = listgun3D.find(row.idItem); it != listgun3D.end() && it->second.Get()) {
-    it->second->SetActive(true);
-    return;
-  }
-  BuildModel(row);
+  if (hm::SceneObject* root = gun3droot.Get()) listgun3D.Show(row, *root);
 }
 
-void ControlInfoItemShop::BuildModel(const ItemConfig& row) {
-  auto& entry = BundleUtil::gunAnimDataCache[row.animName];
-  std::shared_ptr<const hm::Template> shape = entry[row.prefab3DUIName];
-  if (!shape) {
-    shape = BundleUtil::LoadGunObject(row.animName, ModelPath(row.animName, row.prefab3DUIName));
-    if (shape) entry[row.prefab3DUIName] = shape;
-  }
-  hm::SceneObject* root = gun3droot.Get();
-  if (!shape || !root) return;
-  hm::SceneObject* copy = shape->Instantiate(*world(), root->transform());
-  if (!copy) return;
-  copy->transform()->SetLocalPosition({});
-  copy->transform()->SetLocalScale({1, 1, 1});
-  copy->transform()->SetLocalRotation(hm::Quaternion::Identity());
-  SetLayerRecursively(*copy->transform(), root->layer());
-  if (auto material = BundleUtil::LoadGunMaterial(row.picName, "Guns/_Materials/" + row.materialName)) {
-    for (hm::Renderer* r : copy->GetComponentsInChildren<hm::Renderer>(true)) r->SetSharedMaterial(material);
-  }
-  listgun3D[row.idItem] = copy;
-}
-
-void ControlInfoItemShop::HideAllGun() {
-  for (auto& [id, model] : listgun3D) SetShown(model, false);
-}
+void ControlInfoItemShop::HideAllGun() { listgun3D.HideAll(); }
 
 void ControlInfoItemShop::SetStatusBTN(const ItemConfig& row) {
   EnableButton(btnLeft, true);
   EnableButton(btnRight, true);
   Text(lbTextMax, "");
   Text(tipLockWithCash, "");
-  const bool built = listgun3D.contains(row.idItem) && listgun3D[row.idItem].Get();
+  const bool built = listgun3D.Has(row.idItem);
   if (IsPlayerHaveThis(row.idItem)) {
     SetShown(goLockWithCash, false);
     SetShown(goWithCash, false);
@@ -297,8 +251,9 @@ void ControlInfoItemShop::SetStatusBTN(const ItemConfig& row) {
 
 void ControlInfoItemShop::Scale4x3() {
   if (hm::SceneObject* root = gun3droot.Get()) {
+    // Nine tenths of the template's own scale.
     root->transform()->SetLocalPosition({-20, 0, 0});
-    root->transform()->SetLocalScale({0.9f, 0.9f, 0.9f});
+    root->transform()->SetLocalScale(root->transform()->localScale() * 0.9f);
   }
 }
 

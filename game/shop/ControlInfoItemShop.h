@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/shop/GunShowcase.h"
 #include "game/framework/GameTypes.h"
 
 namespace hm {
@@ -47,7 +48,7 @@ class ControlInfoItemShop : public hm::Component {
   float wShitAdd = 0.5f;
   hm::Ref<hm::SceneObject> gun3droot;
   hm::Ref<UIRotateObject> rotateGun;
-  std::map<std::int32_t, hm::Ref<hm::SceneObject>> listgun3D;
+  GunShowcase listgun3D;
   std::int32_t lastGunShow = -1;
   std::int32_t maxLevel = 10;
   hm::Ref<ControlItemShopUpgradeEffect> upgradeeffect;
@@ -118,7 +119,6 @@ class ControlInfoItemShop : public hm::Component {
 
  private:
   void AfterPurchase(const ItemConfig& row);
-  void BuildModel(const ItemConfig& row);
 };
 
 }  // namespace VIrizuzu

@@ -14,8 +14,10 @@ namespace VIrizuzu {
 
 namespace {
 
+// Where the battle's gun loader finds a gun's models too.
 std::string ModelPath(const std::string& animName, const std::string& file) { return "Guns/" + animName + "/" + file; }
 
+// The turntable's camera draws only its own layer.
 void SetLayerRecursively(hm::Transform& t, int layer) {
   t.sceneObject()->SetLayer(layer);
   for (hm::Transform* child : t.children()) SetLayerRecursively(*child, layer);
@@ -62,6 +64,11 @@ bool GunShowcase::Show(const ItemConfig& row, hm::SceneObject& root) {
   }
   made_[row.idItem] = copy;
   return true;
+}
+
+bool GunShowcase::Has(std::int32_t gunId) const {
+  const auto it = made_.find(gunId);
+  return it != made_.end() && it->second.Get();
 }
 
 void GunShowcase::HideAll() {

@@ -21,6 +21,8 @@ class GunShowcase {
   // Shows the gun's copy under `root` (made on first use); false without a display model.
   bool Show(const ItemConfig& row, hm::SceneObject& root);
   void HideAll();
+  // A copy of the gun was made and still exists.
+  bool Has(std::int32_t gunId) const;
 
  private:
   std::map<std::int32_t, hm::Ref<hm::SceneObject>> made_;
