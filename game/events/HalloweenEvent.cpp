@@ -20,6 +20,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/bank/DialogNotEnough.h"
+#include "game/battle/lootbox/OpenBoxScreen.h"
 #include "game/battle/hud/EffectID.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/config/ConfigWeapon.h"
@@ -454,19 +455,7 @@ void HalloweenEvent::UpdateResetBox() {
 }
 
 void HalloweenEvent::PlayFirework() {
-  hm::Transform* root = fireworkRoot.Get();
-  const std::size_t count = root ? root->childCount() : 0;
-  if (count > 0) {
-    if (static_cast<std::size_t>(fireworkIndex) >= count) fireworkIndex = 0;
-    hm::Transform* fx = root->GetChild(static_cast<std::size_t>(fireworkIndex));
-    hm::Random& random = hm::Random::Engine();
-    const auto x = static_cast<float>(random.Range(-250, 250));
-    const auto y = static_cast<float>(random.Range(-200, 50));
-    fx->SetLocalPosition({x, y + 222.0f, 0.0f});
-    fx->sceneObject()->SetActive(false);
-    fx->sceneObject()->SetActive(true);
-    ++fireworkIndex;
-  }
+  LaunchFirework(fireworkRoot.Get(), fireworkIndex);
   ++fireworksPlayed;
   Play(EffectID::FireWork, 0.4f);
 }

@@ -145,10 +145,7 @@ void DailyMissionIntro::Hide() {
 }
 
 void DailyMissionIntro::OnPlayClick() {
-  isShow = false;
-  RegionMap::doNotUpdateWhenEnable = true;
-  if (GuiManager* gui = GuiManager::Existing()) gui->HideHide(sceneObject());
-  else sceneObject()->SetActive(false);
+  Hide();
   if (RegionMap* map = RegionMap::Current()) map->StartMissionOk(true);
 }
 

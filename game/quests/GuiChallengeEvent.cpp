@@ -99,6 +99,10 @@ std::shared_ptr<ItemConfig> GunRow(std::string_view picName) {
   return weapons ? weapons->GetConfigByName(picName) : nullptr;
 }
 
+void OpenShopAt(std::int32_t gun) {
+  if (gun >= 0) EntryRegionServices::Current().OpenShop(gun, false, false);
+}
+
 void RequestSkinPicture(const std::string& name) {
   // Skin pictures come with the built-in atlases; nothing is fetched for a missing one.
   hm::LogInfo("challenge: no atlas holds the skin picture " + name);
@@ -377,10 +381,7 @@ void GuiChallengePopupEvent::Update() {
 }
 
 void GuiChallengePopupEvent::OnBtnOpenSkinClick() {
-  if (const auto record = HSystem::currentSkinRecord) {
-    const std::int32_t gun = GuiChallengeEvent::GetGunID(record->picName);
-    if (gun >= 0) EntryRegionServices::Current().OpenShop(gun, false, false);
-  }
+  if (const auto record = HSystem::currentSkinRecord) OpenShopAt(GuiChallengeEvent::GetGunID(record->picName));
   Hide();
 }
 
@@ -445,20 +446,7 @@ void GuiChallengeEvent::Show() {
   } else if (sys->isWin) {
     if (popup) popup->ShowPopup();
   } else {
-    const auto lost = HSystem::currentSkinRecord;
-    if (HMessageBox* box = HMessageBox::instance()) {
-      box->ShowCustom(
-          HMessageType::Question, "Warning!", HUtil::GetString(kTextLostWarning),
-          [lost] {
-            const std::int32_t gun = GetGunID(lost->picName);
-            if (gun >= 0) EntryRegionServices::Current().OpenShop(gun, false, false);
-            if (HMessageBox* b = HMessageBox::instance()) b->Hide();
-          },
-          [] {
-            if (HMessageBox* b = HMessageBox::instance()) b->Hide();
-          },
-          "WEAPON SHOP", "CANCEL");
-    }
+    WarnAndOfferShop(kTextLostWarning, "WEAPON SHOP", GetGunID(HSystem::currentSkinRecord->picName));
     HSystem::currentSkinRecord.reset();
     if (popup) popup->sceneObject()->SetActive(false);
   }
@@ -701,26 +689,24 @@ std::int32_t GuiChallengeEvent::PlayChallengeRequire() const {
   return ChallengeRequirement(owns, owns ? HUtil::GetLevelItem(challenge->gunid) : 0, stars);
 }
 
-void GuiChallengeEvent::OpenShopAtSelectedGun() {
-  if (const auto record = Selected()) {
-    const std::int32_t gun = GetGunID(record->picName);
-    if (gun >= 0) EntryRegionServices::Current().OpenShop(gun, false, false);
-  }
+std::int32_t GuiChallengeEvent::SelectedGun() const {
+  const auto record = Selected();
+  return record ? GetGunID(record->picName) : -1;
 }
 
-void GuiChallengeEvent::WarnAndOfferShop(std::int32_t text, const std::string& yes) {
+void GuiChallengeEvent::WarnAndOfferShop(std::int32_t text, const std::string& yes, std::int32_t gun) {
   HMessageBox* box = HMessageBox::instance();
   if (!box) return;
+  const auto hide = [] {
+    if (HMessageBox* b = HMessageBox::instance()) b->Hide();
+  };
   box->ShowCustom(
       HMessageType::Question, "Warning!", HUtil::GetString(text),
-      [this] {
-        OpenShopAtSelectedGun();
-        if (HMessageBox* b = HMessageBox::instance()) b->Hide();
+      [gun, hide] {
+        OpenShopAt(gun);
+        hide();
       },
-      [] {
-        if (HMessageBox* b = HMessageBox::instance()) b->Hide();
-      },
-      yes, "CANCEL");
+      hide, yes, "CANCEL");
 }
 
 void GuiChallengeEvent::OnBtnFightClick() {
@@ -728,8 +714,8 @@ void GuiChallengeEvent::OnBtnFightClick() {
   const auto record = Selected();
   if (!sys || !record) return;
   switch (PlayChallengeRequire()) {
-    case 3: return WarnAndOfferShop(kTextLowLevel, "UPGRADE");
-    case 2: return WarnAndOfferShop(kTextNoGun, "WEAPON SHOP");
+    case 3: return WarnAndOfferShop(kTextLowLevel, "UPGRADE", SelectedGun());
+    case 2: return WarnAndOfferShop(kTextNoGun, "WEAPON SHOP", SelectedGun());
     default: break;
   }
   SkinData* skin = sys->userData.gunSkinData.find(record->picName);
@@ -755,24 +741,16 @@ void GuiChallengeEvent::RestoreIndexInShop() {
   if (SkinData* skin = SkinOf(record->picName)) skin->CurrentIndex = CurSkinIndex;
 }
 
-void GuiChallengeEvent::OnBtnOpenSkinDetailClick() { OpenShopAtSelectedGun(); }
+void GuiChallengeEvent::OnBtnOpenSkinDetailClick() { OpenShopAt(SelectedGun()); }
 
 void GuiChallengeEvent::OnBtnCloseSkinDetailClick() { SetActive(skinDetail, false); }
 
-void GuiChallengeEvent::OnBtnCheatNextClick() {
+void GuiChallengeEvent::StepChallenge(bool next) {
   HSystem* sys = HSystem::Existing();
   const auto challenge = sys ? sys->GetCurChallenge() : nullptr;
   if (!challenge) return;
-  sys->CheatNextChallengeMission(challenge->gunid);
-  if (const std::int32_t* id = sys->userData.challengeMode_missions.find(challenge->gunid)) sys->curChallengeSelect = *id;
-  RefreshDiffScreen();
-}
-
-void GuiChallengeEvent::OnBtnCheatPreClick() {
-  HSystem* sys = HSystem::Existing();
-  const auto challenge = sys ? sys->GetCurChallenge() : nullptr;
-  if (!challenge) return;
-  sys->CheatPreChallengeMission(challenge->gunid);
+  if (next) sys->CheatNextChallengeMission(challenge->gunid);
+  else sys->CheatPreChallengeMission(challenge->gunid);
   if (const std::int32_t* id = sys->userData.challengeMode_missions.find(challenge->gunid)) sys->curChallengeSelect = *id;
   RefreshDiffScreen();
 }

@@ -166,8 +166,8 @@ class GuiChallengeEvent : public hm::Component {
   void OnBtnHardClick() { PickDifficulty(ChallengeDif::Hard); }
   void OnBtnOpenSkinDetailClick();
   void OnBtnCloseSkinDetailClick();
-  void OnBtnCheatNextClick();
-  void OnBtnCheatPreClick();
+  void OnBtnCheatNextClick() { StepChallenge(true); }
+  void OnBtnCheatPreClick() { StepChallenge(false); }
 
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   static void Register();
@@ -178,8 +178,10 @@ class GuiChallengeEvent : public hm::Component {
   void PickDifficulty(ChallengeDif d);
   void FollowSelected();
   std::shared_ptr<WeaponSkinRecord> Selected() const;
-  void WarnAndOfferShop(std::int32_t text, const std::string& yes);
-  void OpenShopAtSelectedGun();
+  // A warning whose yes button opens the weapon shop at `gun`.
+  static void WarnAndOfferShop(std::int32_t text, const std::string& yes, std::int32_t gun);
+  std::int32_t SelectedGun() const;
+  void StepChallenge(bool next);
   Page page_ = Page::Unlock;
 };
 

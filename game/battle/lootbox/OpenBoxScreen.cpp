@@ -159,20 +159,22 @@ void OpenBoxScreen::Update() {
   lastTimePlayFirework = now + deltaTimePlayFirework;
 }
 
-void OpenBoxScreen::PlayFirework() {
-  hm::Transform* root = fireworkEffectRoot.Get();
+void LaunchFirework(hm::Transform* root, int32_t& index) {
   const std::size_t count = root ? root->childCount() : 0;
-  if (count > 0) {
-    if (static_cast<std::size_t>(fireworkIndex) >= count) fireworkIndex = 0;
-    hm::Transform* fx = root->GetChild(static_cast<std::size_t>(fireworkIndex));
-    hm::Random& random = hm::Random::Engine();
-    const float x = static_cast<float>(random.Range(-250, 250));
-    const float y = static_cast<float>(random.Range(-200, 50));
-    fx->SetLocalPosition({x, y + 222.0f, 0.0f});
-    fx->sceneObject()->SetActive(false);
-    fx->sceneObject()->SetActive(true);
-    ++fireworkIndex;
-  }
+  if (count == 0) return;
+  if (static_cast<std::size_t>(index) >= count) index = 0;
+  hm::Transform* fx = root->GetChild(static_cast<std::size_t>(index));
+  hm::Random& random = hm::Random::Engine();
+  const float x = static_cast<float>(random.Range(-250, 250));
+  const float y = static_cast<float>(random.Range(-200, 50));
+  fx->SetLocalPosition({x, y + 222.0f, 0.0f});
+  fx->sceneObject()->SetActive(false);
+  fx->sceneObject()->SetActive(true);
+  ++index;
+}
+
+void OpenBoxScreen::PlayFirework() {
+  LaunchFirework(fireworkEffectRoot.Get(), fireworkIndex);
   ++fireworksPlayed;
   Play(EffectID::FireWork, 0.4f);
 }

@@ -24,6 +24,9 @@ class Widget;
 
 namespace VIrizuzu {
 
+// Restarts the next firework under `root` at a random place over the box; `index` wraps round.
+void LaunchFirework(hm::Transform* root, int32_t& index);
+
 class OpenBoxScreen : public hm::Component {
  public:
   static constexpr const char* kPath = "Prefab/UI/LootBoxShop/OpenBoxScreen";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/Template.h"
+#include "engine/core/Clock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -250,6 +251,9 @@ TEST_F(BankCellTest, AnAmountZeroRowIsInert) {
 }
 
 TEST_F(BankCellTest, TheNoReloadSaleCountsDownAndEndsTheSale) {
+  // A clock that stands still, so the countdown reads exactly what was set.
+  hm::ManualClock clock(hm::UnixSecondsToTicks(1'700'000'000));
+  hm::ScopedClock useClock(clock);
   PackConfig row = Row(0, 0, -1);
   row.typeA = 11;
   row.priceType = 1;
