@@ -32,8 +32,11 @@
 #include "game/battle/gun/GunAnimEvents.h"
 #include "game/offers/OfferRoadCheck.h"
 #include "game/offers/OffersSetup.h"
+#include "game/offers/sales/SaleSetup.h"
+#include "game/offers/sales/GunSaleRoadCheck.h"
 #include "game/online/OnlineSetup.h"
 #include "game/shop/ShopRoadCheck.h"
+#include "game/shop/skins/SkinRoadCheck.h"
 #include "game/shop/gear/GearRoadCheck.h"
 #include "game/shop/mods/ModRoadCheck.h"
 #include "game/shell/HSystem.h"
@@ -41,6 +44,8 @@
 #include "game/ads/AdsSetup.h"
 #include "game/events/ControlTimingGift.h"
 #include "game/events/EventRoadCheck.h"
+#include "game/pvp/LobbyScreens.h"
+#include "game/pvp/PvPLobbyCheck.h"
 #include "game/events/EventScreens.h"
 #include "game/events/GiftCodeEvent.h"
 #include "game/quests/GuiAchievementEvent.h"
@@ -128,6 +133,8 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   VIrizuzu::InstallAchievementScreen();
   VIrizuzu::InstallChallengeScreens();
   VIrizuzu::InstallEventScreens();
+  VIrizuzu::InstallLobbyScreens();
+  VIrizuzu::InstallLobbyOffers();
   if (options.seed) world.CreateEngineHost("[Seed]")->AddComponent<SystemSeeder>()->seed = *options.seed;
   // Test-driven runs go on machines without a network, where the no-internet watch would freeze
   // the game at time scale 0.
@@ -150,6 +157,10 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
     world.CreateEngineHost("[OfferCheck]")->AddComponent<VIrizuzu::OfferRoadCheck>()->keepOpen =
         !CurrentGameOptions().autoplay;
   }
+  if (CurrentGameOptions().gunSaleCheck) {
+    world.CreateEngineHost("[GunSaleCheck]")->AddComponent<VIrizuzu::GunSaleRoadCheck>()->keepOpen =
+        !CurrentGameOptions().autoplay;
+  }
   if (CurrentGameOptions().eventCheck) {
     world.CreateEngineHost("[EventCheck]")->AddComponent<VIrizuzu::EventRoadCheck>()->keepOpen =
         !CurrentGameOptions().autoplay;
@@ -158,8 +169,16 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
     auto* check = world.CreateEngineHost("[ShopCheck]")->AddComponent<VIrizuzu::ShopRoadCheck>();
     check->keepOpen = !CurrentGameOptions().autoplay;
   }
+  if (CurrentGameOptions().skinCheck) {
+    world.CreateEngineHost("[SkinCheck]")->AddComponent<VIrizuzu::SkinRoadCheck>()->keepOpen =
+        !CurrentGameOptions().autoplay;
+  }
   if (CurrentGameOptions().gearCheck) world.CreateEngineHost("[GearCheck]")->AddComponent<VIrizuzu::GearRoadCheck>();
   if (CurrentGameOptions().modCheck) world.CreateEngineHost("[ModCheck]")->AddComponent<VIrizuzu::ModRoadCheck>();
+  if (CurrentGameOptions().pvpLobbyCheck) {
+    world.CreateEngineHost("[PvPLobbyCheck]")->AddComponent<VIrizuzu::PvPLobbyCheck>()->keepOpen =
+        !CurrentGameOptions().autoplay;
+  }
   const std::string& scene = CurrentGameOptions().scene;
   if (!scene.empty()) StartSceneAlone(world, scene);
   else if (!world.LoadScene(0)) hm::LogError("the boot scene cannot be loaded");
@@ -198,14 +217,21 @@ std::string GameUsage() {
          "                    pvp (a match against ten bots)\n"
          "  --shop-check      once the world map is up: buy a gun, order a part for cash, wait out its\n"
          "                    delivery and take it (the log says \"shop check: passed\")\n"
+         "  --skin-check      once the world map is up: the glove chooser (the next glove worn) and the shop's\n"
+         "                    skin carousel (\"skin check: passed\"; without --autoplay it stays open)\n"
          "  --gear-check      once the world map is up: the gear screen on the start gear and the helmet's\n"
          "                    upgrade for medals (the log says \"gear check: passed\"; the screen stays open)\n"
          "  --mod-check       once the world map is up: a loot box's mods, one equipped, saved and loaded,\n"
          "                    then a world-ops battle reading it (the log says \"mod check: passed\")\n"
          "  --offer-check     once the world map is up: the starter offer's dialog on the region map and\n"
          "                    its Buy (the log says \"offer check: passed\"; without --autoplay it stays open)\n"
+         "  --gun-sale-check  after the bot's won region battle: the one-time gun offer on the region map\n"
+         "                    bought (\"gun sale check: passed\"; without --autoplay it is made and stays open)\n"
          "  --event-check     once the world map is up: the event gate opened, a silver trunk and a gold gacha\n"
          "                    box bought and saved (\"event check: passed\"; without --autoplay the week stays open)\n"
+         "  --pvp-lobby-check once the world map is up: season reports delivered, the world-ops lobby's\n"
+         "                    difficulties and the PvP lobby's loadout and ladder (\"pvp lobby check: passed\";\n"
+         "                    without --autoplay the PvP lobby stays open)\n"
          "  --yard-wave NAME  with --scene ZombieYard: \"specials\" lets in the special kinds,\n"
          "                    \"routes\" a ceiling crawler, a bat and a singer, \"chief\" the boss Chief\n"
          "                    (\"rocky\", \"butcher\", \"queen\", \"troll\", \"sailor\" and \"snake\" those bosses)\n"
@@ -266,14 +292,20 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
       it = args.erase(it);
     } else if (*it == "--shop-check") {
       options.shopCheck = true;
+    } else if (*it == "--skin-check") {
+      options.skinCheck = true;
     } else if (*it == "--gear-check") {
       options.gearCheck = true;
     } else if (*it == "--mod-check") {
       options.modCheck = true;
     } else if (*it == "--offer-check") {
       options.offerCheck = true;
+    } else if (*it == "--gun-sale-check") {
+      options.gunSaleCheck = true;
     } else if (*it == "--event-check") {
       options.eventCheck = true;
+    } else if (*it == "--pvp-lobby-check") {
+      options.pvpLobbyCheck = true;
     } else if (*it == "--yard-wave") {
       const std::string value = it + 1 != args.end() ? *(it + 1) : std::string();
       if (value.empty() || !VIrizuzu::ZombieYardStage::IsKnownWave(value)) {

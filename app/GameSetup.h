@@ -18,10 +18,13 @@ struct GameOptions {
   std::string battleKind;               // --battle-kind KIND (developer builds): with --battle, its mission kind
   std::string yardWave;                 // --yard-wave NAME (developer builds): the zombie yard's wave ("specials")
   bool shopCheck = false;               // --shop-check (developer builds): the shop's road once the map is up
+  bool skinCheck = false;               // --skin-check (developer builds): the glove chooser and skin carousel
   bool gearCheck = false;               // --gear-check (developer builds): the gear screen once the map is up
   bool modCheck = false;                // --mod-check (developer builds): mods from a box, saved, loaded, in world ops
   bool offerCheck = false;              // --offer-check (developer builds): the starter dialog's road on the region map
+  bool gunSaleCheck = false;            // --gun-sale-check (developer builds): the one-time gun offer bought on the region map
   bool eventCheck = false;              // --event-check (developer builds): a gacha box and a trunk bought with the gate open
+  bool pvpLobbyCheck = false;           // --pvp-lobby-check (developer builds): both lobbies opened on delivered seasons
   bool mapPoints = false;               // --map-points: with --autoplay, the bot taps the world map's mission points
 };
 

@@ -265,11 +265,31 @@ def world_map():
     for n in ("EventBanner", "goLootBox", "Enviroments_Flame", "Enviroments_Snow", "Enviroments_Cloud"):
         refs[n] = n
     component = {"type": "ControlMap2D", **{k: ref(v) for k, v in sorted(refs.items())}}
+    # The free-cash video button (its width follows its label) and the sale-off event's button.
+    free_cash = node("FreeCash", components=[anchor("BottomLeft")], children=[
+        node("BtnFreeGold", (120, 60), [{"type": "UIBoxCollider", "size": [140, 56, 0]}, {"type": "UIButton"},
+                                        {"type": "ButtonMessage", "target": ref(""), "functionName": "FreeCashOpen"}], [
+            node("Bg", (40, 0), [sprite("button-green", 140, 56, 20, spriteType="Sliced")]),
+            node("Glow", (40, 0), [sprite("box-border", 150, 64, 19, spriteType="Sliced", color=[1, 0.9, 0.3, 1])]),
+            node("Icon", (-5, 0), [sprite("Icon_Gold0", 32, 32, 21)]),
+            node("Label", (45, 0), [label("FREE", 120, 36, 21, 22, overflow="ResizeFreely")]),
+            node("Loading", (40, 0), [sprite("button-black", 140, 56, 22, spriteType="Sliced", color=[0, 0, 0, 0.6])],
+                 [node("Spinner", (0, 0), [sprite("Icon_Gold0", 28, 28, 23)])], active=False)]),
+        node("BtnSaleOff", (120, 130), [sprite("button-black", 160, 50, 20)] + click("", "OpenSaleoffEvent", 160, 50), [
+            node("Label", (0, 8), [label("SALE", 150, 24, 21, 18)]),
+            node("Time", (0, -12), [label("", 150, 20, 21, 14)])], active=False)])
+    fc = "FreeCash/BtnFreeGold/"
+    sales = {"type": "LobbySales", "bcFreeGold": ref(fc[:-1]), "bgFreeGold": ref(fc + "Bg"),
+             "lbFreeGold": ref(fc + "Label"), "goFreeGoldLoading": ref(fc + "Loading"),
+             "bgFreeGoldLoading": ref(fc + "Loading"), "freeCashBtnLoading": ref(fc + "Loading"),
+             "freeCashEffect": ref(fc + "Glow"), "saleofPackButton": ref("FreeCash/BtnSaleOff"),
+             "saleoffPackTime": ref("FreeCash/BtnSaleOff/Time")}
     children = [node("Sea", components=[map_sprite("topbar", 2600, 1500, 0, color=[0.09, 0.17, 0.24, 1])]),
                 node("Picture", components=[map_sprite("worldmap", SCREEN[0], SCREEN[1], 1)]),
                 region] + locked + [node("obListPos", children=slot_nodes), top, energy, play, settings, buttons,
-                                    node("Events", components=[anchor("Left")], children=[event_buttons("Events/EventButtons", (90, 60))])] + hidden
-    return {"name": "0BigMap", "layer": UI_LAYER, "components": [{"type": "UIPanel", "depth": 5}, component],
+                                    node("Events", components=[anchor("Left")], children=[event_buttons("Events/EventButtons", (90, 60))]),
+                                    free_cash] + hidden
+    return {"name": "0BigMap", "layer": UI_LAYER, "components": [{"type": "UIPanel", "depth": 5}, component, sales],
             "children": children}
 
 
@@ -446,6 +466,19 @@ def region_map():
     drone = node("droneSlot", (330, -160), [sprite("box-bg", 70, 70, 12, spriteType="Sliced")] + region_click("MoreDroneClick", 70, 70),
                  [node("DroneIcon", (0, 0), [region_sprite("IconWorldOpsOff", 56, 56, 13)]),
                   node("specialBulletNumber", (0, -30), [label("", 70, 22, 14, 16)], active=False)], active=False)
+    register = node("popupRegisterWO", (0, 0), [sprite("button-black", 2400, 1400, 30, color=[0, 0, 0, 0.6]),
+                                                {"type": "UIBoxCollider", "size": [2400, 1400, 0]}], [
+        node("Box", (0, 0), [sprite("box-bg", 520, 300, 31, spriteType="Sliced")]),
+        node("Title", (0, 100), [label("YOUR ALIAS", 460, 44, 32, 30)]),
+        node("Input", (0, 20), [sprite("box-border", 400, 56, 32, spriteType="Sliced"),
+                                {"type": "UIBoxCollider", "size": [400, 56, 0]},
+                                {"type": "UIInput", "label": "popupRegisterWO/Input/Label", "characterLimit": 16}],
+             [node("Label", (0, 0), [label("", 380, 44, 33, 26)])]),
+        node("Notice", (0, -30), [label("", 460, 30, 32, 18, color=[1, 0.4, 0.3, 1])]),
+        node("BtnOk", (110, -100), [sprite("button-green", 180, 56, 32)] + region_click("DoRegisterWO", 180, 56),
+             [node("Label", (0, 0), [label("OK", 160, 40, 33, 24)])]),
+        node("BtnClose", (-110, -100), [sprite("button-black", 180, 56, 32)] + region_click("ClosePopupRegisterWO", 180, 56),
+             [node("Label", (0, 0), [label("CLOSE", 160, 40, 33, 24)])])], active=False)
     reward_cell = node("tempRewardItem", children=[
         node("Icon", (-20, 0), [sprite("Icon_Money1", 40, 40, 12, atlas="Atlas/Result")]),
         node("Amount", (0, 0), [label("", 80, 26, 13, 18)])], active=False)
@@ -475,12 +508,14 @@ def region_map():
             "tempRewardItem": "tempRewardItem", "requiredList": info + "/infoPanel/requiredScroll/requiredList",
             "tempRequiredItem": "tempRequiredItem",
             "missionCompleteText": info + "/infoPanel/missionCompleteObj/missionCompleteText",
-            "DroneIcon": "droneSlot/DroneIcon", "specialBulletNumber": "droneSlot/specialBulletNumber"}
+            "DroneIcon": "droneSlot/DroneIcon", "specialBulletNumber": "droneSlot/specialBulletNumber",
+            "popupRegisterWO": "popupRegisterWO", "inputAliasNameWO": "popupRegisterWO/Input",
+            "lblAliasNameRequestNotice": "popupRegisterWO/Notice"}
     component = {"type": "RegionMap", **{k: ref(v) for k, v in sorted(refs.items())}}
     return {"name": "2RegionMap", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 100}, component],
             "children": [backdrop, bg, mini, navigator, info_panel, lock_panel, back, cheat, waiting, drone] + hidden +
-                        [map_icon(), reward_cell, require_cell]}
+                        [register, map_icon(), reward_cell, require_cell]}
 
 
 def selling_ap_box():

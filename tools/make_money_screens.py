@@ -54,8 +54,15 @@ def boost_offers():
 
 
 def free_gold():
-    return node("freeGold", (0, 0), children=[
+    """The free-gold panel: its two outside pages, the third offer and the way out."""
+    page = lambda name, x, handler, caption: node(name, (x, 20), [sprite("button-green", 180, 56, 13)] +
+                                                   region_click(handler, 180, 56, target="freeGold"),
+                                                   [node("Label", (0, 0), [label(caption, 160, 40, 14, 22)])])
+    return node("freeGold", (0, 0), [{"type": "FreeGoldController", "facebook": ref("freeGold/BtnSocial"),
+                                      "tapjoy": ref("freeGold/BtnOffers"), "googlePlay": ref("freeGold/BtnStore")}], [
         node("Title", (0, 110), [label("FREE GOLD", 400, 44, 13, 30)]),
+        page("BtnSocial", -200, "BtnFacebook", "OUR PAGE"), page("BtnOffers", 0, "BtnTapjoy", "OFFERS"),
+        page("BtnStore", 200, "BtnGooglePlay", "RATE US"),
         node("BtnFreeGold", (0, -60), [sprite("button-green", 220, 56, 13)] + region_click("BtnPayMoneyFreeGold", 220, 56),
              [node("Label", (0, 0), [label("OK", 200, 40, 14, 24)])])], active=False)
 
@@ -160,7 +167,8 @@ def bank():
             "goXBoost": [ref("Headers/goInvenExtra/Boost%d/X" % i) for i in range(8)],
             "draggablePanel": ref("Strip"), "goOverYellow": ref("goOverYellow"),
             "PromoPackTemplate": ref("PackCard"), "lbSaleOffCash": ref("Tabs/Tab2/Sale"),
-            "lbSaleOfBoost": ref("Tabs/Tab5/Sale")}
+            "lbSaleOfBoost": ref("Tabs/Tab5/Sale"), "BigBank_TagGroup": ref("Tabs"),
+            "BigBank_TagGroup_BG": ref("Tabs/TagBG"), "BigBank_Exit": ref("BtnExit")}
     for i in (2, 5):
         tabs[i]["children"].append(node("Sale", (70, 22), [label("", 60, 24, 14, 16, color=[1, 0.3, 0.3, 1])]))
     component = {"type": "GuiPayment", "wItem": 220, "hItem": -200, "row": [2, 2, 2, 2, 2, 2],
@@ -170,7 +178,9 @@ def bank():
     return {"name": "GuiPayment", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 330}, component],
             "children": [backdrop] + frame(1220, 680, depth=10) + [
-                node("Tabs", children=tabs), node("Headers", children=inven), scroll, over,
+                node("Tabs", children=[node("TagBG", (0, 290), [sprite("box-bg", 1220, 60, 11, spriteType="Sliced",
+                                                                       color=[0.1, 0.1, 0.12, 1])])] + tabs),
+                node("Headers", children=inven), scroll, over,
                 {"template": "Prefab/UI/Offers/PromoPackObject", "name": "PackCard", "active": False},
                 node("BtnExit", (590, 320), [sprite("button-black", 56, 56, 14)] + region_click("OnCloseClick", 56, 56),
                      [node("Label", (0, 0), [label("X", 40, 40, 15, 26)])])]}

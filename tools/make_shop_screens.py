@@ -2,7 +2,8 @@
 """Writes the weapon shop's templates: the shop screen with its tabs, info panel, stat rows,
 part-upgrade panel, upgrade effect, equip dialog, pocket-of-gold offer and 3D gun view
 (content/Prefab/UI/GuiManager/_UICamera/0BigShop.json), its gun cell
-(content/Prefab/UI/BigShop/ItemShop.json), the full-upgrade gift popup
+(content/Prefab/UI/BigShop/ItemShop.json; its skin carousel and skin detail come from
+make_skin_screens.py), the full-upgrade gift popup
 (content/Prefab/UI/GuiManager/_UICamera/FullUpgradeGun.json) and the Shop atlas recipe.
 
 Run from tools/; rerunning gives the same files. Then the atlas maker builds Atlas/Shop.
@@ -323,7 +324,8 @@ def big_shop():
             "controlItemEquiped1": ref("obDialogEquip/goEquipped/slot1"),
             "controlItemEquiped2": ref("obDialogEquip/goEquipped/slot2"),
             "goPocketOfGoldPopup": ref("goPocketOfGoldPopup")}
-    hidden = [node(n, active=False) for n in ("goSkin", "goSkinDetail", "goUpgradeInfo")]
+    from make_skin_screens import skin_detail, skin_panel
+    hidden = [skin_panel() | {"active": False}, skin_detail(), node("goUpgradeInfo", active=False)]
     return {"name": "0BigShop", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 110}, {"type": "ControlShop", **dict(sorted(refs.items()))}],
             "children": [

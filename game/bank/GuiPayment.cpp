@@ -92,7 +92,20 @@ T* Nth(const std::vector<hm::Ref<T>>& list, std::size_t i) {
 
 hm::Transform* GuiPayment::Parent(TabIndex tab) const { return Nth(posShowItem, At(tab)); }
 
-GuiPayment* GuiPayment::instance() { return FindOrDrawScreen<GuiPayment>(hm::World::Current(), kPath); }
+GuiPayment* GuiPayment::instance() {
+  hm::World* world = hm::World::Current();
+  if (!world) return nullptr;
+  if (GuiPayment* found = world->FindObjectOfType<GuiPayment>(true)) return found;
+  GuiPayment* bank = FindOrDrawScreen<GuiPayment>(world, kPath);
+  if (!bank) return nullptr;
+  bank->Init();
+  bank->UpdateDraggablePanel();
+  GuiManager* gui = GuiManager::Existing();
+  const ManualScale* shape = gui ? gui->manualScale.Get() : nullptr;
+  if (shape && shape->isIphoneX) bank->AutoScaleIphoneX();
+  else if (shape && shape->isScale) bank->AutoScale34();
+  return bank;
+}
 
 GuiPayment* GuiPayment::Showing() {
   hm::World* world = hm::World::Current();
@@ -381,6 +394,7 @@ void GuiPayment::StartInitCashPackWithDelay() {
 }
 
 void GuiPayment::Update() {
+  if (BackdropWidth() != saveSizebackAll) UpdateDraggablePanel();
   const float now = hm::Time::time();
   if (packDueAt_ >= 0 && now >= packDueAt_) {
     packDueAt_ = -1;
@@ -568,6 +582,10 @@ void GuiPayment::ReadProperties(const nlohmann::json& props, hm::PropertyContext
   hm::ReadRef(props, "PromoPackTemplate_Big", ctx, PromoPackTemplate_Big);
   hm::ReadRef(props, "lbSaleOfBoost", ctx, lbSaleOfBoost);
   hm::ReadRef(props, "lbSaleOffCash", ctx, lbSaleOffCash);
+  hm::ReadRef(props, "BigBank_TagGroup", ctx, BigBank_TagGroup);
+  hm::ReadRef(props, "BigBank_TagGroup_BG", ctx, BigBank_TagGroup_BG);
+  hm::ReadRef(props, "BigBank_Tabs", ctx, BigBank_Tabs);
+  hm::ReadRef(props, "BigBank_Exit", ctx, BigBank_Exit);
   wItem = props.value("wItem", wItem);
   hItem = props.value("hItem", hItem);
 }

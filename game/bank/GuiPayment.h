@@ -28,6 +28,7 @@ class UISprite;
 
 namespace VIrizuzu {
 
+class ControlMap2D;
 struct PackConfig;
 struct RecommendPackID;
 class ConfigRecommend;
@@ -70,6 +71,11 @@ class GuiPayment final : public hm::Component {
   hm::Color colorEmpty{0.5f, 0.5f, 0.5f, 1}, colorHaveBoost{1, 0.85f, 0.3f, 1};
   hm::Ref<hm::SceneObject> PromoPackTemplate, PromoPackTemplate_Big;
   hm::Ref<hm::UILabel> lbSaleOfBoost, lbSaleOffCash;
+  // --- layout (set up when the bank is drawn) ---
+  hm::Ref<ControlMap2D> bigmap;
+  std::int32_t saveSizebackAll = 0;
+  hm::Ref<hm::Transform> BigBank_TagGroup, BigBank_Tabs, BigBank_Exit;
+  hm::Ref<hm::UISprite> BigBank_TagGroup_BG;
 
   bool isInitialised = false;
   std::vector<GuiPaymentItem*> limitedPacks, dailyPacks;
@@ -81,7 +87,15 @@ class GuiPayment final : public hm::Component {
   // Runs on closing with the highlighted item (the loadout equips the boost it asked for).
   std::function<void(std::int32_t)> closedWithItem;
 
+  // The bank, drawn and set up (Init, UpdateDraggablePanel, the notched or narrow layout) on first use.
   static GuiPayment* instance();
+  void Init();
+  // The pack list clipped to the backdrop's width (80 less on a notched screen).
+  void UpdateDraggablePanel();
+  void AutoScaleIphoneX();
+  void AutoScale34();
+  // The width the pack list fits: the world map's backdrop, which fills the interface's width.
+  std::int32_t BackdropWidth() const;
   // The open bank, none when closed.
   static GuiPayment* Showing();
 

@@ -1,5 +1,6 @@
 #include "game/events/EventQuestManager.h"
 #include "game/events/EventStatics.h"
+#include "game/events/Gift.h"
 #include "game/events/LazyEventController.h"
 #include "game/battle/BattleZombieServices.h"
 #include "game/online/BundleUtil.h"
@@ -13,12 +14,14 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/gun/GunController.h"
+#include "game/battle/shot/FastCollider.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/hud/ShotPopup.h"
@@ -40,6 +43,12 @@
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
+#include "game/zombies/boss/ZombieRocky.h"
+#include "game/zombies/boss/ZombieTroll.h"
+#include "game/zombies/route/ZombieDesmodus.h"
+#include "game/config/ConfigSceneObject.h"
+#include "game/config/ConfigTutorial.h"
+#include "game/config/ConfigZombie.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
 
 namespace VIrizuzu {
@@ -166,6 +175,11 @@ void BattleZombieServices::Tally(ZombieTally what, int32_t value) {
     case ZombieTally::ShotOffHat:
       if (HSystem* system = HSystem::instance()) system->eventQuestManager().Counter(EventQuestType::RemoveHat, 1, -1);
       break;
+    case ZombieTally::EventHeadHit:
+      // Counted on a zombie in the event's dress, or on any while the event dresses none.
+      if (HSystem* system = HSystem::instance(); system && (value != 0 || !EventStatics::EVENT_EQUIP_FOR_ZOMBIE))
+        system->eventQuestManager().Counter(EventQuestType::HeadshotEventZombies, 1, -1);
+      break;
     case ZombieTally::KillByShot: ++battle_.countZBDeadAtOneShot; break;
     case ZombieTally::KillBySkill: ++battle_.countZBDeadAtOneSkill; break;
     case ZombieTally::KillByBody: ++battle_.deadByShotBody; break;
@@ -260,14 +274,23 @@ void AddScoreReward(Gameplay& battle, eTypeLuckyGift kind, int32_t score) {
   battle.AddItemDrop(std::make_shared<ConfigLuckyMissionGiftRecord>(*record));
 }
 
+// Score texts float above the head.
+hm::Vector3 HeadPoint(const ZombieBase& zombie, float raise) {
+  const hm::SceneObject* head = zombie.headCollider ? zombie.headCollider->sceneObject() : nullptr;
+  const hm::Vector3 at = head ? head->transform()->position() : zombie.transform()->position();
+  return at + hm::Vector3{0.0f, raise, 0.0f};
+}
+
 void AddCrossbowTrialScore(const ZombieBase& zombie, Gameplay& battle) {
   const auto table = ConfigManager::instance().configCrossbowZombieScore();
   const int32_t score = table ? table->GetScoreByZombieId(static_cast<int32_t>(zombie.ZOMBIE_TYPE())) : 0;
   if (MainUIEvent* hud = BattleHud()) hud->AddSpecialWeaponTrialScore(score);
   AddScoreReward(battle, eTypeLuckyGift::SpecialWeaponEventScore, score);
+  const hm::Vector3 at = HeadPoint(zombie, 0.25f);
+  if (Gift* gift = BattleGift()) gift->ShowTextCrossbowScore(at.x, at.y, at.z, score);
 }
 
-void AddWorldOpsScore(int32_t score) {
+void AddWorldOpsScore(const ZombieBase& zombie, int32_t score) {
   PlayerServices& mods = PlayerServices::Current();
   if (mods.IsActiveMod(kMoreDnaMod)) {
     const auto bonus = static_cast<int32_t>(mods.GetActiveModStat(kMoreDnaMod));
@@ -275,6 +298,8 @@ void AddWorldOpsScore(int32_t score) {
     ControlResult::bonusZombieKilledByMod += bonus;
   }
   if (MainUIEvent* hud = BattleHud()) hud->AddWorldOpsScore(score);
+  const hm::Vector3 at = HeadPoint(zombie, 0.25f);
+  if (Gift* gift = BattleGift()) gift->ShowTextWorldOpsScore(at.x, at.y, at.z, score);
 }
 
 // The boss challenge's score of a kill: in the profile and in the battle's totals.
@@ -284,6 +309,44 @@ void AddFrankensteinScore(const ZombieBase& zombie, Gameplay& battle) {
   const int32_t score = LazyEventController::GetFrankensteinScoreByKillZombie(zombie.zombieConfig->zombieId);
   system->userData.lazyEventFrankensteinScore += score;
   AddScoreReward(battle, eTypeLuckyGift::FrankScore, score);
+  const hm::Vector3 at = HeadPoint(zombie, 1.0f);
+  if (Gift* gift = BattleGift()) gift->ShowTextFrankensteinScore(at.x, at.y, at.z, score);
+}
+
+// The rows a kill drops: the zombie's own gifts (none in the table's draw) and, while a rank-form
+// live event runs past the tutorial, its token rows.
+std::vector<std::shared_ptr<const ConfigGiftRewardRecord>> KillDrops(const ZombieBase& zombie) {
+  std::vector<std::shared_ptr<const ConfigGiftRewardRecord>> drops;
+  if (const auto table = ConfigManager::instance().configGiftReward()) {
+    for (auto& row : table->GetRadomZombieGiftReward(zombie.zombieConfig ? zombie.zombieConfig->giftPercent : 0.0f))
+      drops.push_back(std::move(row));
+  }
+  HSystem* system = HSystem::instance();
+  const auto tutorial = ConfigManager::instance().configTutorial();
+  const bool pastTutorial = system && (!tutorial || system->userData.tutorialStep >= tutorial->GetEndTuto());
+  if (!system || !pastTutorial || EventStatics::Form != 2 || !system->lazyEventController().isValidEventTimeAndDownloadDone())
+    return drops;
+  if (dynamic_cast<const ZombieBoss1*>(&zombie) || dynamic_cast<const ZombieTroll*>(&zombie)) {
+    for (auto& row : ConfigGiftReward::GetEventRewardBossClover()) drops.push_back(std::move(row));
+  } else if (auto row = ConfigGiftReward::GetEventRewardZombieClover(); row && row->value != 0) {
+    drops.push_back(std::move(row));
+  }
+  return drops;
+}
+
+void DropKillGifts(const ZombieBase& zombie, const std::vector<std::shared_ptr<const ConfigGiftRewardRecord>>& drops) {
+  Gift* gift = drops.empty() ? nullptr : BattleGift();
+  if (!gift) return;
+  const bool onGround = dynamic_cast<const ZombieDesmodus*>(&zombie) || dynamic_cast<const ZombieTroll*>(&zombie);
+  hm::Random& random = hm::Random::Engine();
+  for (std::size_t i = 0; i < drops.size(); ++i) {
+    hm::Vector3 at = zombie.transform()->position();
+    if (i > 0) {
+      at.x += random.Range(-1.5f, 1.5f);
+      at.z += random.Range(-1.5f, 1.5f);
+    }
+    gift->CreateGift(drops[i], at.x, at.y, at.z, onGround);
+  }
 }
 
 // A kill of the live event's tasks: once for a zombie in the event's dress (or when the event
@@ -305,15 +368,17 @@ void AddEventScore(const ZombieBase& zombie) {
   } else if (battle->missionType == MissionType::CrossbowEventTrialZombie) {
     AddCrossbowTrialScore(zombie, *battle);
   } else if (battle->missionType == MissionType::RegionMission && LootBoxServices::Current().IsWorldOpsBattle()) {
-    AddWorldOpsScore(LootBoxServices::Current().CurWorldOpsScores().killZombieScore);
+    AddWorldOpsScore(zombie, LootBoxServices::Current().CurWorldOpsScores().killZombieScore);
   }
 }
 
 }  // namespace
 
 void BattleZombieServices::KillRewards(ZombieBase& zombie) {
+  const auto drops = KillDrops(zombie);
   AddEventScore(zombie);
   ReportEventKill(zombie);
+  DropKillGifts(zombie, drops);
   if (Combo* combo = Combo::Current()) combo->PlusCombo();
 }
 

@@ -1,4 +1,5 @@
 #include "game/battle/Gameplay.h"
+#include "game/events/Gift.h"
 
 #include <algorithm>
 
@@ -10,6 +11,8 @@
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/battle/scene/SceneBattle.h"
+#include "game/map/RegionManager.h"
+#include "game/offers/sales/RegionGunOffer.h"
 #include "game/pvp/PvPScreens.h"
 #include "game/shell/HSystem.h"
 #include "game/tutorial/TutorialManager.h"
@@ -257,6 +260,8 @@ bool Gameplay::ShouldActionLastShotSniper(int32_t deadCount, const std::vector<i
 
 // A PvP battle ends on its own result screen.
 void Gameplay::OpenResult() {
+  // Drops still flying or waiting for their pickup belong to this battle's totals.
+  if (Gift* gift = BattleGift()) gift->CreditAll();
   if (PVPResultUI* pvp = isPvP() ? PvPScreens::Result() : nullptr) {
     pvp->Show();
     return;
@@ -274,6 +279,10 @@ bool Gameplay::Win(const std::string& /*reason*/) {
     system->previousBattleStatus = PreviousBattleStatus::WIN;
     ++HSystem::countWinMissionCurSection;
     system->isWin = true;
+    if (missionType == MissionType::RegionMission) {
+      const RegionManager& regions = system->regionManager();
+      RegionGunOffer::OnRegionWin(*system, regions.last_region, regions.last_battle_type, regions.last_battle_id);
+    }
   }
   TutorialManager::OnWinGame.Invoke();
   OpenResult();

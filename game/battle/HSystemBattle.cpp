@@ -83,11 +83,9 @@ void HSystem::Init() {
   if (!zombilePool) hm::LogWarning("battle: no zombie pool in the scene");
 
   if (auto* input = world->FindObjectOfType<InputManager>()) input->player = player;
-  // The HUD first, then the cut-scene letterbox and the hit splashes over it; the gift layer
-  // comes with the live events.
+  // The HUD and its drop layer first, then the cut-scene letterbox and the hit splashes over it.
   if (!ShowBattleHudScreens()) SkipStep("a battle HUD screen without its template");
   if (!ShowBattleLayers()) hm::LogError("battle: the cut-scene or hit-splash screen has no template");
-  SkipStep("battle screen GiftController");
 }
 
 }  // namespace VIrizuzu

@@ -202,8 +202,8 @@ void DailyBonusGui::ShowMe(std::int64_t dateTicks) {
 }
 
 void DailyBonusGui::NewDayWork(HSystem& sys) {
-  DailyQuestManager().Init(true);
-  EventQuestManager().Init(true);
+  sys.dailyQuestManager().Init(true);
+  sys.eventQuestManager().Init(true);
   sys.SetFreeSpinInNewDay(false);
   sys.SetFreeVideoWatched(0);
   if (AdsManager* ads = AdsManager::Instance()) ads->ReSetNewDay();

@@ -1,5 +1,6 @@
 #include "game/online/HNofitication.h"
 #include "game/events/EventQuestManager.h"
+#include "game/quests/QuestActions.h"
 
 #include <algorithm>
 #include <string>
@@ -126,13 +127,14 @@ void EventQuestManager::_Counter(EventQuestType type, std::int32_t count, std::i
   }
 }
 
-void EventQuestManager::Claim(EventQuestData& task) {
+bool EventQuestManager::Claim(EventQuestData& task) {
   HSystem* sys = HSystem::Existing();
-  if (!sys || task.status != Status(EventQuestStatus::DONE)) return;
+  if (!sys || task.status != Status(EventQuestStatus::DONE)) return false;
   const std::int64_t tokens = std::int64_t{task.rewardMoney} * (sys->userData.havex2Token ? 2 : 1);
   sys->AddLazyEventTokens(static_cast<std::int32_t>(std::clamp<std::int64_t>(tokens, INT32_MIN, INT32_MAX)), false);
   task.status = Status(EventQuestStatus::CLAIMED);
   sys->CallQuestComplete();
+  return true;
 }
 
 std::int32_t EventQuestManager::CountFinishedQuest() const {
@@ -189,6 +191,23 @@ void EventQuestManager::ExecuteQuest(const EventQuestData& task) const {
                                            "ENTER_BOSS_MISSION",
                                            "GOTO_CASINO"};
   hm::LogInfo(std::string("----------event quest action:") + kNames[static_cast<std::int32_t>(action)]);
+  // The casino opens over the quest screen; the mission actions open a mission as the daily tasks
+  // do, "any mission" the first difficulty the player has a mission of (else its go button would lead
+  // nowhere).
+  if (action == EventQuestAction::GOTO_CASINO) return RunQuestAction(DailyQuestAction::OPEN_CASINO, false, true);
+  auto mission = static_cast<DailyQuestAction>(action);
+  if (action == EventQuestAction::ENTER_ANY_MISSION || action == EventQuestAction::ENTER_ANY_MISSION_SKIP_ACCEPT) {
+    HSystem* sys = HSystem::Existing();
+    mission = DailyQuestAction::NONE;
+    for (const auto a : {DailyQuestAction::ENTER_EASY_MISSION, DailyQuestAction::ENTER_MEDIUM_MISSION,
+                         DailyQuestAction::ENTER_HARD_MISSION, DailyQuestAction::ENTER_BOSS_MISSION}) {
+      if (sys && sys->dailyQuestManager().CanExecuteQuest(a)) {
+        mission = a;
+        break;
+      }
+    }
+  }
+  RunQuestAction(mission, action == EventQuestAction::ENTER_ANY_MISSION_SKIP_ACCEPT);
 }
 
 void EventQuestManager::ShowNotifySuccess(const EventQuestData& task) const {

@@ -48,7 +48,8 @@ class EventQuestManager {
 
   void Counter(EventQuestType type, std::int32_t count, std::int32_t objectId);
   void _Counter(EventQuestType type, std::int32_t count, std::int32_t objectId);
-  void Claim(EventQuestData& task);
+  // Pays a DONE task's tokens and marks it CLAIMED; false (nothing paid) for any other task.
+  bool Claim(EventQuestData& task);
   bool CanClaimBigReward() const;
   void ClaimBigReward();
   std::int32_t CountFinishedQuest() const;

@@ -32,6 +32,7 @@
 #include "game/online/BundleUtil.h"
 #include "game/map/MapServices.h"
 #include "game/offers/LobbyPopups.h"
+#include "game/offers/sales/LobbySales.h"
 #include "game/offers/OfferRotation.h"
 #include "game/quests/DailyQuestManager.h"
 #include "game/quests/HRecommend.h"
@@ -196,6 +197,7 @@ void ControlMap2D::Show() {
   sys->CallInventoryBoostItemChange();
   SetShown(EventBanner.Get(), false);
   SetShown(goLootBox.Get(), false);
+  if (LobbySales* sales = sceneObject()->GetComponent<LobbySales>()) sales->OnLobbyShown();
   if (popups_) {
     popups_->CheckDailyPack();
     if (!popups_->EndlessBoostReward.empty() && !ShellServices::Current().IsTutorialPlay()) {

@@ -13,7 +13,6 @@
 #include "game/map/MapBadges.h"
 #include "game/map/MapScreens.h"
 #include "game/map/RegionManager.h"
-#include "game/pvp/GearManager.h"
 #include "game/quests/DailyQuestManager.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/HMessageBox.h"
@@ -28,7 +27,6 @@ namespace {
 constexpr std::int32_t kTextNoticeTitle = 5178;
 constexpr std::int32_t kTextNoReloadTrial = 5224;
 constexpr std::int32_t kTextChallengeOffline = 5230;
-constexpr std::int32_t kPvPMission = 2001;
 
 bool NoTutorial() { return !ShellServices::Current().IsTutorialPlay(); }
 bool NoTutorial2() { return !ShellServices::Current().IsActiveTutorial2(); }
@@ -181,11 +179,7 @@ void ControlMap2D::PvPLevelInfoClick() {
 }
 
 void ControlMap2D::StartPvP() {
-  HSystem* sys = HSystem::Existing();
-  if (!sys) return;
-  // A first PvP battle wears the start gear.
-  GearManager::InitFirstGearForUser(sys->userData);
-  sys->regionManager().StartMission(kPvPMission, RegionMissionType::PvP);
+  if (ClickAllowed()) MapScreens::Current().OpenPvPLobby();
 }
 
 void ControlMap2D::OpenSale() { MapScreens::Current().OpenRecommendPack(); }

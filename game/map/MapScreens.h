@@ -1,6 +1,6 @@
 #pragma once
 // The screens the world map's buttons and points open that live elsewhere (quests, achievements,
-// the lucky spin, the challenge, the bank's pack tabs, the offers, the PvP rank, the gift code, the
+// the lucky spin, the challenge, the bank's pack tabs, the offers, the PvP rank and lobbies, the gift code, the
 // AR guide, the item-exchange event). Each default only logs that its screen is not in the build.
 #include <cstdint>
 #include <string>
@@ -26,6 +26,8 @@ class MapScreens {
   virtual void OpenBank(std::int32_t tab) { Missing("bank (tab " + std::to_string(tab) + ")"); }
   virtual void OpenRecommendPack() { Missing("recommended-pack dialog"); }
   virtual void OpenPvPRankInfo() { Missing("PvP rank information"); }
+  virtual void OpenPvPLobby() { Missing("PvP lobby"); }
+  virtual void OpenWorldOpsLobby() { Missing("world-ops lobby"); }
   virtual void OpenGiftCode() { Missing("gift-code screen"); }
   virtual void ShowARGuide() { Missing("AR guide"); }
   virtual void OpenItemExchangeEvent() { Missing("item-exchange event screen"); }

@@ -17,6 +17,8 @@ class MapScreensLayer : public MapScreens {
   void OpenBank(std::int32_t tab) override { Prev().OpenBank(tab); }
   void OpenRecommendPack() override { Prev().OpenRecommendPack(); }
   void OpenPvPRankInfo() override { Prev().OpenPvPRankInfo(); }
+  void OpenPvPLobby() override { Prev().OpenPvPLobby(); }
+  void OpenWorldOpsLobby() override { Prev().OpenWorldOpsLobby(); }
   void OpenGiftCode() override { Prev().OpenGiftCode(); }
   void ShowARGuide() override { Prev().ShowARGuide(); }
   void OpenItemExchangeEvent() override { Prev().OpenItemExchangeEvent(); }

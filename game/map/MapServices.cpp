@@ -1,4 +1,5 @@
 #include "game/map/MapServices.h"
+#include "game/offers/sales/LobbySales.h"
 
 #include <functional>
 #include <string>
@@ -77,6 +78,10 @@ class MapShellServices final : public ShellServicesLayer {
   void GotoGunTrialMission() override {
     if (ControlMap2D* map = Map()) map->GotoGunTrialMission();
     else Prev().GotoGunTrialMission();
+  }
+  void SetFreeCashEffectShown(bool shown) override {
+    if (LobbySales* sales = LobbySales::Existing()) sales->SetFreeCashEffectShown(shown);
+    else Prev().SetFreeCashEffectShown(shown);
   }
   void BattleSniper(std::int32_t mapPosition) override {
     if (ControlMap2D* map = Map()) map->BattleSniper(mapPosition);

@@ -12,6 +12,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
+#include "engine/ui/InputField.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -195,8 +196,8 @@ void RegionMap::Show() {
   }
   if (needToOpenWorldOps) needToOpenWorldOps = false;
   else if (needToOpenPvP) needToOpenPvP = false;
-  n.CheckLostBattleBoostOffer();
-  n.CheckOneTimeGunOffer();
+  CheckingSaleoffBoostItem4IncompleBattle();
+  ProcessRecommendGun();
   n.CheckWorldOpsRewards();
   n.CheckPvPRewards();
   if (!shown && n.RequestShowStaticInterstitialBannerAds(kInterstitialRegionMap)) return;
@@ -238,9 +239,8 @@ void RegionMap::RequestCloseWithDelay(float delayTime) {
 }
 
 void RegionMap::Update() {
-  RegionMapNeighbours& n = RegionMapNeighbours::Current();
-  n.CheckWorldOpsEnd();
-  n.CheckPvPEnd();
+  UpdateWorldOpsStatus();
+  UpdatePvPStatus();
   RegionManager* regions = Regions();
   if (regions && regions->curRegion.storeData().curmainmisson < kSpecialFromMainMission) SetShown(Mygame.Get(), false);
 }
@@ -618,7 +618,7 @@ void RegionMap::ReadProperties(const nlohmann::json& props, hm::PropertyContext&
   HM_REF(rm_lockPanel); HM_REF(rm_lockPanel_BG); HM_REF(rm_iconList);
   HM_REF(rewardList); HM_REF(tempRewardItem); HM_REF(requiredList); HM_REF(tempRequiredItem); HM_REF(contentInfo);
   HM_REF(contentPVPInfo); HM_REF(requiredScrollview); HM_REF(missionCompleteText); HM_REF(specialBulletNumber);
-  HM_REF(DroneIcon);
+  HM_REF(DroneIcon); HM_REF(popupRegisterWO); HM_REF(inputAliasNameWO); HM_REF(lblAliasNameRequestNotice);
 #undef HM_REF
 }
 
@@ -635,6 +635,8 @@ void RegionMap::Register() {
   hm::Messages<RegionMap>::On("BuyMoreItem", &RegionMap::BuyMoreItem);
   hm::Messages<RegionMap>::On("BuyMoreGreItem", &RegionMap::BuyMoreGreItem);
   hm::Messages<RegionMap>::On("BuyMoreAidItem", &RegionMap::BuyMoreAidItem);
+  hm::Messages<RegionMap>::On("DoRegisterWO", &RegionMap::DoRegisterWO);
+  hm::Messages<RegionMap>::On("ClosePopupRegisterWO", &RegionMap::ClosePopupRegisterWO);
   hm::ComponentRegistry::Register<RegionMapController>(RegionMapController::kName);
   MapIcon::Register();
   SellingAPBox::Register();

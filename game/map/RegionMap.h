@@ -5,6 +5,7 @@
 // gives the previous sub-map state back when it closes.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@ class SceneObject;
 class Texture2D;
 class Transform;
 class UIButton;
+class UIInput;
 class UILabel;
 class UIScrollView;
 class UISprite;
@@ -84,6 +86,11 @@ class RegionMap : public hm::Component {
   hm::Ref<hm::UISprite> DroneIcon;
   std::vector<BattleRequireItem> battleRequireItems;
   std::vector<hm::Ref<hm::SceneObject>> requireCells;
+  // The alias asked for before the first world-ops or PvP login.
+  hm::Ref<hm::SceneObject> popupRegisterWO;
+  hm::Ref<hm::UIInput> inputAliasNameWO;
+  hm::Ref<hm::UILabel> lblAliasNameRequestNotice;
+  std::function<void()> LoginAfterRegisterSuccess;
   hm::Ref<hm::Transform> rm_BtnBack, rm_regionNavigater, rm_infoPanel, rm_infoPanel_BG, rm_lockPanel,
       rm_lockPanel_BG, rm_iconList;
 
@@ -153,6 +160,24 @@ class RegionMap : public hm::Component {
   BattleRequireWarning& requireWarning() { return *requireWarning_; }
   // The region map the screen manager holds; none before its controller has drawn it.
   static RegionMap* Current();
+
+  // --- pop-ups queued on opening, and the end notices checked every frame ---
+  static constexpr std::int32_t kTextAliasRequest = 31004, kTextWorldOpsEnded = 31005, kTextPvPEnded = 31006;
+  // After a lost battle, once region 1's main mission 10 is reached: the grenade, else aid-kit offer.
+  void CheckingSaleoffBoostItem4IncompleBattle();
+  // Prices the profile's gun offer and queues it, or records why it is not offered (2, 3, 4).
+  void ProcessRecommendGun();
+  // The trial gun's sale while the player lacks it.
+  void CheckGunTrialSaleOff();
+  void UpdateWorldOpsStatus();
+  void UpdatePvPStatus();
+  static bool IsUnlockMissionByRegion(std::int32_t missionId, std::int32_t regionID);
+  void OpenPopupRegisterWO(std::function<void()> loginAction);
+  void ClosePopupRegisterWO();
+  void DoRegisterWO();
+  // Into world ops or PvP through the region's own mode icon, as a tap on it would.
+  void CallOnClickWO();
+  void CallOnClickPVP();
 
   // --- controls ---
   void OnClickBack();

@@ -3,14 +3,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/net/Reachability.h"
+#include "game/map/MapScreens.h"
 #include "game/map/RegionManager.h"
+#include "game/map/RegionMap.h"
 #include "game/pvp/GlobalRewardPopup.h"
 #include "game/quests/DailyMissionIntro.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/pvp/PvPLobby.h"
 #include "game/pvp/PvPManager.h"
+#include "game/pvp/WorldOpsUI.h"
 #include "game/pvp/PvPMatching.h"
 #include "game/pvp/WorldOpsManager.h"
 #include "game/shell/HSystem.h"
+#include "game/shop/mods/PopupEquipDrone.h"
 #include "game/tutorial/INode.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -29,7 +34,7 @@ bool RegionMapNeighbours::IsDefault() { return g_installed == nullptr; }
 
 void RegionMapNeighbours::LogIfDefault() {
   if (IsDefault()) {
-    hm::LogInfo("seam at its default: RegionMapNeighbours (region pop-ups and downloads, world ops, PvP "
+    hm::LogInfo("seam at its default: RegionMapNeighbours (region downloads, world ops, PvP "
         "and its matching, the special-operations intro, the drone slot)");
   }
 }
@@ -52,6 +57,10 @@ void RegionMapNeighbours::CheckPvPRewards() {
   if (RegionManager::IsPvPUnlock()) GlobalRewardPopup::QueueIfDue(RegionMissionType::PvP);
 }
 
+void RegionMapNeighbours::ShowPopupEquipDrone() {
+  if (!PopupEquipDroneController::Open()) hm::LogWarning("region map: the drone picker could not open");
+}
+
 bool RegionMapNeighbours::ShowDailyMissionIntro(std::int32_t region) {
   GuiManager* gui = GuiManager::instance();
   DailyMissionIntro* intro = gui ? gui->dailyMissionIntro() : nullptr;
@@ -64,9 +73,25 @@ void RegionMapNeighbours::MatchingPlayer() {
   HSystem* sys = HSystem::instance();
   if (!sys) return;
   hm::World* world = sys->world();
+  if (PvPUI* lobby = world->FindObjectOfType<PvPUI>(true); lobby && lobby->contentPVPInfo) {
+    lobby->contentPVPInfo.Get()->MatchingPlayer();
+    return;
+  }
   PVPMatchingPlayer* matching = world->FindObjectOfType<PVPMatchingPlayer>(true);
   if (!matching) matching = world->CreateObject("PvPMatching")->AddComponent<PVPMatchingPlayer>();
   matching->Init();
+}
+
+void RegionMapNeighbours::CloseWorldOpsWithDelay(float delay) {
+  HSystem* sys = HSystem::instance();
+  if (WorldOpsUI* lobby = sys ? sys->world()->FindObjectOfType<WorldOpsUI>(true) : nullptr) {
+    lobby->RequestCloseWithDelay(delay, true);
+  }
+}
+
+void RegionMapNeighbours::ClosePvPWithDelay(float delay) {
+  HSystem* sys = HSystem::instance();
+  if (PvPUI* lobby = sys ? sys->world()->FindObjectOfType<PvPUI>(true) : nullptr) lobby->RequestCloseWithDelay(delay, true);
 }
 
 bool RegionMapNeighbours::IsUnlockMissionByRegion(std::int32_t mission, std::int32_t region) const {
@@ -101,5 +126,31 @@ namespace VIrizuzu {
 bool RegionMapNeighbours::DeviceOnline() const {
   return hm::Reachability::Status() != hm::NetworkReachability::NotReachable;
 }
+
+}  // namespace VIrizuzu
+
+namespace VIrizuzu {
+namespace {
+
+void EnterMode(bool pvp) {
+  const auto open = [pvp] {
+    if (pvp) MapScreens::Current().OpenPvPLobby();
+    else MapScreens::Current().OpenWorldOpsLobby();
+  };
+  RegionMap* map = RegionMap::Current();
+  const HSystem* sys = HSystem::instance();
+  // The lobby signs the player in (and shows its own waiting mark); a player without an account
+  // names themselves first.
+  if (map && sys && sys->userData.IsWOIDNull()) {
+    map->OpenPopupRegisterWO(open);
+    return;
+  }
+  open();
+}
+
+}  // namespace
+
+void RegionMapNeighbours::GotoWorldOps() { EnterMode(false); }
+void RegionMapNeighbours::GotoPvP() { EnterMode(true); }
 
 }  // namespace VIrizuzu

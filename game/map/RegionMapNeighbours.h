@@ -1,10 +1,10 @@
 #pragma once
 // What the region map and its icons ask of their neighbours. The tutorial answers come from the
-// story runner; the NPC tutorials, the region-map pop-ups and downloads,
-// the PvP content download, the drone slot and the watch-video offer are not in the build yet, and
-// their defaults answer as if they were absent: no pop-up waits, the PvP content is not there and
-// its download never ends. The seasons' status, reward popups and matching come from game/pvp.
-// Each subsystem installs its own.
+// story runner; the NPC tutorials, the region downloads, the PvP content download and the drone
+// slot are not in the build yet, and their defaults answer as if they were absent: the PvP content
+// is not there and its download never ends. The seasons' status, reward popups and matching come
+// from game/pvp; the modes' lobbies open through the world map's screens seam. Each subsystem
+// installs its own.
 #include <cstdint>
 #include <string>
 
@@ -52,13 +52,9 @@ class RegionMapNeighbours {
   virtual bool ShowDailyMissionIntro(std::int32_t region);
 
   // --- pop-ups checked when the region map opens, and every frame while it is up ---
-  virtual void CheckLostBattleBoostOffer() {}
-  virtual void CheckOneTimeGunOffer() {}
   // The season reward popups: an ended season's place to claim, else the running season's rewards.
   virtual void CheckWorldOpsRewards();
   virtual void CheckPvPRewards();
-  virtual void CheckWorldOpsEnd() {}
-  virtual void CheckPvPEnd() {}
   // The world map's automatic daily-reward popup, checked when the region map closes.
   virtual void CheckShowingDailyRewardAuto() {}
   // The interstitial the ad manager may show on opening; true when it shows (never by default).
@@ -67,7 +63,8 @@ class RegionMapNeighbours {
   // --- drone slot ---
   // The drone used in battle: its mod row's icon and its level; false without one.
   virtual bool DroneInBattle(std::string& iconName, float& level) const { (void)iconName, (void)level; return false; }
-  virtual void ShowPopupEquipDrone() {}
+  // The drone slot's tap: the drone picker.
+  virtual void ShowPopupEquipDrone();
 
   // --- region downloads ---
   virtual void CheckingCDNRegionStatus(std::int32_t region) { (void)region; }
@@ -78,16 +75,16 @@ class RegionMapNeighbours {
   virtual ModeStatus PvPStatus() const;
   virtual std::int64_t WorldOpsRemainingSeconds() const;
   virtual std::int64_t PvPRemainingSeconds() const;
-  // The mode's screen after a login, or the region map's registration pop-up without an account.
-  virtual void GotoWorldOps() {}
-  virtual void GotoPvP() {}
+  // The mode's lobby; without a world-ops account the region map asks for an alias first.
+  virtual void GotoWorldOps();
+  virtual void GotoPvP();
   virtual bool NetworkAvailable() const;
-  // The PvP opponent matching, once both loadout guns are loaded; by default the scene's matching
-  // view (made when missing) starts.
+  // The PvP opponent matching, once both loadout guns are loaded: the PvP lobby's matching view
+  // when the lobby is drawn, else the scene's matching view (made when missing).
   virtual void MatchingPlayer();
   // A started world-ops or PvP battle closes its mode's screen after `delay` seconds.
-  virtual void CloseWorldOpsWithDelay(float delay) { (void)delay; }
-  virtual void ClosePvPWithDelay(float delay) { (void)delay; }
+  virtual void CloseWorldOpsWithDelay(float delay);
+  virtual void ClosePvPWithDelay(float delay);
   virtual bool HasInternetStatus() const { return NetworkAvailable(); }
 
   // --- PvP content ---

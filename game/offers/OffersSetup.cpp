@@ -16,6 +16,10 @@
 #include "game/offers/LobbyPopups.h"
 #include "game/offers/PiggyBankUI.h"
 #include "game/offers/RecommendPackMng.h"
+#include "game/offers/sales/FreeGold.h"
+#include "game/offers/sales/LobbySales.h"
+#include "game/offers/sales/SaleScreens.h"
+#include "game/offers/sales/SaleSetup.h"
 #include "game/profile/inventory/InventoryServicesLayer.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/PopupController.h"
@@ -38,6 +42,16 @@ class OfferPaymentNeighbours final : public PaymentNeighboursLayer {
     else Prev().OnPackPurchased(packID, packIndex, type, isForSpecialOffer);
   }
   void ActiveTriggerPromo() override { TriggerRotation(); }
+  // The lobby keeps the special offer's running and cancel flags.
+  bool IsRunningPopupSpecialOffer() const override {
+    const LobbySales* lobby = LobbySales::Existing();
+    return lobby ? lobby->IsRunningPopupSpecialOffer() : Prev().IsRunningPopupSpecialOffer();
+  }
+  void CancelPopupSpecialOfferRunning() override {
+    if (LobbySales* lobby = LobbySales::Existing()) lobby->CancelPopupSpecialOfferRunning();
+    else Prev().CancelPopupSpecialOfferRunning();
+  }
+  bool IsShowLabelSaleoff() const override { return StoreSaleoffController::IsShowLabelSaleoff(); }
   // The bonus the first-purchase dialog built, else the table's.
   std::optional<PromoPack> FirstPurchasePack() const override {
     const HSystem* sys = HSystem::Existing();
@@ -66,6 +80,7 @@ class OfferHooks final : public OfferServicesLayer {
   OfferTables GetConfigRecommendSet(std::int32_t type) const override {
     return RecommendPackMng::GetConfigRecommendSet(type);
   }
+  void QueueRecallRewardPopup(const NotificationRecord& record) override { GuiFreeGoldFB::QueueRecallReward(record); }
 };
 
 OfferPaymentNeighbours& Payments() {
@@ -111,6 +126,7 @@ void InstallOfferSeams() {
   DialogFirstPurchase::Register();
   PiggyBankUI::Register();
   GuiRecommendPackEvent::Register();
+  RegisterSaleComponents();
   LayerOn<PaymentNeighbours>(Payments());
   LayerOn<EntryRegionServices>(Entry());
 }
@@ -126,6 +142,7 @@ void InstallOfferHooks(HSystem& sys) {
     Inventory().previous = sys.inventoryServices;
     sys.inventoryServices = &Inventory();
   }
+  InstallFreeGoldHooks(sys);
   LinkProfileTables(sys.userData);
   // The popup queue the offer dialogs (and the other popups) wait in lives with the system object.
   if (!PopupController::Instance()) sys.sceneObject()->AddComponent<PopupController>();

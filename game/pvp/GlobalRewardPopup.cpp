@@ -269,6 +269,11 @@ void GlobalRewardPopup::ActiveIntroAfterClaimRewards() {
 void GlobalRewardPopup::OnClick_GoToWOps() {
   const RegionMissionType mode = regionMissionType;
   Hide();
+  if (RegionMap* map = RegionMap::Current()) {
+    if (mode == RegionMissionType::WorldOps) map->CallOnClickWO();
+    else map->CallOnClickPVP();
+    return;
+  }
   RegionMapNeighbours& n = RegionMapNeighbours::Current();
   if (mode == RegionMissionType::WorldOps) n.GotoWorldOps();
   else n.GotoPvP();

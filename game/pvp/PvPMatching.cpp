@@ -1,6 +1,20 @@
 #include "game/pvp/PvPMatching.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateProperties.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/pvp/LobbyScreens.h"
+#include "game/pvp/RankIconControl.h"
+#include "game/shell/screens/WidgetRefs.h"
+#include "engine/ui/Atlas.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/framework/util/HUtilText.h"
@@ -40,6 +54,49 @@ void PVPMatchingPlayer::Init() {
 
 void PVPMatchingPlayer::HideAllPlayer() {
   for (PVPMatchingPlayerInfo& row : playerInfo) row.shown = false;
+  for (const auto& row : rows_) SetActive(row, false);
+}
+
+void PVPMatchingPlayer::DrawRow(std::size_t index) {
+  hm::SceneObject* root = botInfoRoot.Get();
+  if (!root || index >= playerInfo.size()) return;
+  if (rows_.size() <= index) rows_.resize(index + 1);
+  hm::SceneObject* row = rows_[index].Get();
+  if (!row) {
+    const auto source = hm::Template::Load("Prefab/UI/PvP/" + templateBotInfo);
+    row = source ? source->Instantiate(*root->world(), root->transform()) : nullptr;
+    if (!row) return;
+    rows_[index] = row;
+  }
+  const PVPMatchingPlayerInfo& info = playerInfo[index];
+  row->transform()->SetLocalPosition({0.0f, info.y, 0.0f});
+  row->SetActive(true);
+  if (hm::Transform* name = row->transform()->Find("Name")) {
+    if (auto* label = name->sceneObject()->GetComponent<hm::UILabel>()) label->SetText(info.namePlayer);
+  }
+  if (hm::Transform* flag = row->transform()->Find("Flag")) {
+    if (auto* sprite = flag->sceneObject()->GetComponent<hm::UISprite>()) {
+      if (auto atlas = LobbyAtlas(); atlas && atlas->HasSprite(info.flag)) sprite->SetAtlas(atlas);
+      sprite->SetSpriteName(info.flag);
+    }
+  }
+  if (RankIconControl* icon = row->GetComponentInChildren<RankIconControl>(true)) {
+    icon->InitIcon(info.level);
+    if (auto* label = icon->sceneObject()->GetComponent<hm::UILabel>()) label->SetText(icon->rankText);
+  }
+}
+
+void PVPMatchingPlayer::DrawState() {
+  SetActive(iconWaitingObject, iconWaiting);
+  SetText(lbCountDown, lbTimeCountDown);
+}
+
+void PVPMatchingPlayer::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  hm::Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "botInfoRoot", ctx, botInfoRoot);
+  hm::ReadRef(props, "iconWaiting", ctx, iconWaitingObject);
+  hm::ReadRef(props, "lbTimeCountDown", ctx, lbCountDown);
+  if (const auto it = props.find("templateBotInfo"); it != props.end() && it->is_string()) templateBotInfo = *it;
 }
 
 void PVPMatchingPlayer::CheckNetWorkStatus() {
@@ -55,6 +112,7 @@ void PVPMatchingPlayer::RevealNext() {
   row.y = -MATCHING_BOT_H * static_cast<float>(playerCount) + MATCHING_BOT_START_Y;
   row.shown = true;
   row.SetPlayerInfo(bot.aliasName, bot.country, bot.level);
+  DrawRow(static_cast<std::size_t>(playerCount));
   ++playerCount;
 }
 
@@ -115,6 +173,7 @@ void PVPMatchingPlayer::Update() {
     case State::ERROR: stateMatching = State::NONE; break;
     case State::NONE: break;
   }
+  DrawState();
 }
 
 }  // namespace VIrizuzu

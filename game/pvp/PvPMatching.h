@@ -6,6 +6,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace hm {
+class SceneObject;
+class UILabel;
+}  // namespace hm
 
 namespace VIrizuzu {
 
@@ -30,6 +36,7 @@ class PVPMatchingPlayer : public hm::Component {
   // ERROR when the device has no network.
   void CheckNetWorkStatus();
   void HideAllPlayer();
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
 
   State stateMatching = State::NONE;
   std::vector<PVPMatchingPlayerInfo> playerInfo;
@@ -38,10 +45,18 @@ class PVPMatchingPlayer : public hm::Component {
   bool requestGenPlayer = false;
   bool iconWaiting = false;
   std::string lbTimeCountDown;
+  // The drawn view, when the matching sits in the PvP lobby: a row per revealed bot from
+  // "Prefab/UI/PvP/" + templateBotInfo under botInfoRoot, the countdown label and the waiting icon.
+  hm::Ref<hm::SceneObject> botInfoRoot, iconWaitingObject;
+  hm::Ref<hm::UILabel> lbCountDown;
+  std::string templateBotInfo = "MatchingPlayerInfo";
 
  private:
   void Matching(float dt);
   void RevealNext();
+  void DrawRow(std::size_t index);
+  void DrawState();
+  std::vector<hm::Ref<hm::SceneObject>> rows_;
 };
 
 }  // namespace VIrizuzu

@@ -1,5 +1,6 @@
 #include "game/online/HNofitication.h"
 #include "game/quests/DailyQuestManager.h"
+#include "game/quests/QuestActions.h"
 
 #include <algorithm>
 #include <map>
@@ -267,7 +268,7 @@ void DailyQuestManager::ExecuteQuest(const DailyQuestData& task) {
   const auto [action, skipAccept] = GetQuestAction(task.questType);
   hm::LogInfo("----------daily quest action:" + std::to_string(static_cast<std::int32_t>(action)) +
               (skipAccept ? " (skip accept)" : ""));
-  // The quest screen and the world map's targets are not built yet; the log names the target.
+  RunQuestAction(action, skipAccept);
 }
 
 void DailyQuestManager::ShowNotifySuccess(const DailyQuestData& task) const {

@@ -741,7 +741,10 @@ void GuiChallengeEvent::RestoreIndexInShop() {
   if (SkinData* skin = SkinOf(record->picName)) skin->CurrentIndex = CurSkinIndex;
 }
 
-void GuiChallengeEvent::OnBtnOpenSkinDetailClick() { OpenShopAt(SelectedGun()); }
+void GuiChallengeEvent::OnBtnOpenSkinDetailClick() {
+  // The carousel opens on the gun's first skin page.
+  if (const std::int32_t gun = SelectedGun(); gun >= 0) EntryRegionServices::Current().OpenShopSkins(gun, 1);
+}
 
 void GuiChallengeEvent::OnBtnCloseSkinDetailClick() { SetActive(skinDetail, false); }
 

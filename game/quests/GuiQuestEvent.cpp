@@ -25,6 +25,10 @@
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/online/ProfileRecords.h"
+#include "game/events/EventQuestManager.h"
+#include "game/events/EventStatics.h"
+#include "game/events/HalloweenEvent.h"
+#include "game/events/LazyEventController.h"
 #include "game/quests/DailyQuestManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestScreenRules.h"
@@ -314,26 +318,31 @@ void GuiDailyTaskItem::Show(std::int32_t taskIndex) {
   const DailyQuestData* task = Task();
   HSystem* sys = HSystem::Existing();
   if (!task || !sys) return;
-  SetText(lbDescription, R::TaskLine(*task, task->counterObjective));
-  const bool noReward = task->rewardMoney == 0 && task->rewardGold == 0;
+  ShowTask(*task, task->counterObjective,
+           sys->dailyQuestManager().GetQuestAction(task->questType).first != DailyQuestAction::NONE);
+}
+
+void GuiDailyTaskItem::ShowTask(const DailyQuestData& task, std::int32_t zeroValue, bool canGo) {
+  SetText(lbDescription, R::TaskLine(task, zeroValue));
+  const bool noReward = task.rewardMoney == 0 && task.rewardGold == 0;
   SetActive(rewardGroup, !noReward);
-  const bool gold = task->rewardMoney < task->rewardGold;
-  SetText(lbReward, std::to_string(gold ? task->rewardGold : task->rewardMoney));
+  const bool gold = task.rewardMoney < task.rewardGold;
+  SetText(lbReward, std::to_string(gold ? task.rewardGold : task.rewardMoney));
   SetActive(goldIcon, gold);
   SetActive(moneyIcon, !gold);
-  const bool open = task->curCounter < task->counterObjective;
+  const bool open = task.curCounter < task.counterObjective;
   SetActive(completedGroup, !open);
   SetActive(progressGroup, open);
   SetActive(btnClaim, !open);
   if (open) {
-    SetBar(bar, barWidth, static_cast<float>(task->curCounter) / static_cast<float>(std::max(1, task->counterObjective)));
-    SetActive(btnGo, sys->dailyQuestManager().GetQuestAction(task->questType).first != DailyQuestAction::NONE);
+    SetBar(bar, barWidth, static_cast<float>(task.curCounter) / static_cast<float>(std::max(1, task.counterObjective)));
+    SetActive(btnGo, canGo);
   } else {
     SetActive(btnGo, false);
     SetButtonEnabled(btnClaim, true);
     SetText(lbClaim, "CLAIM");
   }
-  if (task->status == static_cast<std::int32_t>(DailyQuestStatus::CLAIMED)) SetToClaimed();
+  if (task.status == static_cast<std::int32_t>(DailyQuestStatus::CLAIMED)) SetToClaimed();
 }
 
 void GuiDailyTaskItem::SetToClaimed() {
@@ -394,7 +403,7 @@ void GuiDailyTaskEvent::Init() {
   }
   for (std::int32_t i = 0; i < rowCount; ++i) {
     hm::SceneObject* row = world()->Instantiate(*source, holder->transform());
-    row->SetName("DailyTask" + std::to_string(i + 1));
+    row->SetName(RowName() + std::to_string(i + 1));
     row->transform()->SetLocalPosition({0.0f, -kPitch * static_cast<float>(i), -50.0f});
     row->transform()->SetLocalScale({1, 1, 1});
     row->SetActive(false);
@@ -403,9 +412,13 @@ void GuiDailyTaskEvent::Init() {
   source->SetActive(false);
 }
 
-void GuiDailyTaskEvent::FillRows() {
+std::int32_t GuiDailyTaskEvent::TaskCount() const {
   const HSystem* sys = HSystem::Existing();
-  const std::int32_t n = sys ? static_cast<std::int32_t>(sys->userData.dailyQuestData.size()) : 0;
+  return sys ? static_cast<std::int32_t>(sys->userData.dailyQuestData.size()) : 0;
+}
+
+void GuiDailyTaskEvent::FillRows() {
+  const std::int32_t n = TaskCount();
   for (std::int32_t i = 0; i < static_cast<std::int32_t>(rows_.size()); ++i) {
     GuiDailyTaskItem* row = rows_[static_cast<std::size_t>(i)].Get();
     if (!row) continue;
@@ -435,7 +448,7 @@ void GuiDailyTaskEvent::Show() {
   R::SortTasks(tasks);
   if (sys->userData.level >= kDailyLevel) sys->userData.dailyQuestNewFeature = false;
   sys->CallQuestComplete();
-  MoveToUnclaimedQuest(0);
+  ScrollToTop();
   FillRows();
   const std::int32_t need = DailyQuestManager::NUM_QUEST_TO_CLAIM_GOLD();
   SetText(lbCondition, HUtil::FormatComposite(HUtil::GetString(5162), {"[E87117]" + std::to_string(need) + "[-]"}));
@@ -454,10 +467,10 @@ void GuiDailyTaskEvent::RefreshTaskItem() {
   FillRows();
 }
 
+void GuiDailyTaskEvent::ScrollToTop() { MoveToUnclaimedQuest(0); }
+
 void GuiDailyTaskEvent::MoveToUnclaimedQuest(std::int32_t index) {
-  const HSystem* sys = HSystem::Existing();
-  const std::int32_t n = sys ? static_cast<std::int32_t>(sys->userData.dailyQuestData.size()) : 0;
-  scrollRow = index == 0 ? 0 : R::ScrollRow(index, n);
+  scrollRow = index == 0 ? 0 : R::ScrollRow(index, TaskCount());
   if (hm::SceneObject* g = grid.Get()) {
     if (hm::Transform* parent = g->transform()->parent()) {
       parent->SetLocalPosition({0.0f, kPitch * static_cast<float>(scrollRow), 0.0f});
@@ -487,6 +500,115 @@ void GuiDailyTaskEvent::Register() {
   hm::ComponentRegistry::Register<GuiDailyTaskEvent>("GuiDailyTaskEvent");
   hm::Messages<GuiDailyTaskEvent>::On("ClaimAllClick", &GuiDailyTaskEvent::ClaimAllClick);
   hm::Messages<GuiDailyTaskEvent>::On("RefreshClick", &GuiDailyTaskEvent::RefreshClick);
+}
+
+// ---------------------------------------------------------------- the event-task row and tab
+
+DailyQuestData* GuiEventTaskItem::Task() const {
+  HSystem* sys = HSystem::Existing();
+  if (!sys || index < 0 || index >= static_cast<std::int32_t>(sys->userData.eventQuestData.size())) return nullptr;
+  return &sys->userData.eventQuestData[static_cast<std::size_t>(index)];
+}
+
+void GuiEventTaskItem::Show(std::int32_t taskIndex) {
+  index = taskIndex;
+  const DailyQuestData* task = Task();
+  HSystem* sys = HSystem::Existing();
+  if (!task || !sys) return;
+  const auto type = static_cast<EventQuestType>(task->questType);
+  // A casino task's text names the gold to win, not the times to play.
+  const std::int32_t zeroValue = type == EventQuestType::GetGoldInCasino ? task->objectId : task->counterObjective;
+  ShowTask(*task, zeroValue, EventQuestManager::ActionOf(type) != EventQuestAction::NONE);
+  if (task->rewardMoney < task->rewardGold) return;
+  // The money is event tokens, doubled by the double-token item.
+  if (sys->userData.havex2Token) SetText(lbReward, std::to_string(task->rewardMoney) + "x2");
+  const GuiManager* gui = GuiManager::Existing();
+  hm::SceneObject* icon = moneyIcon.Get();
+  if (!EventStatics::FULL_UI || !gui || !gui->uiAtlasEventCDN || !icon) return;
+  if (hm::UISprite* sprite = icon->GetComponent<hm::UISprite>()) {
+    sprite->SetAtlas(gui->uiAtlasEventCDN);
+    sprite->SetSpriteName("EventToken");
+  }
+}
+
+void GuiEventTaskItem::ClaimRewardClick() {
+  HSystem* sys = HSystem::Existing();
+  DailyQuestData* task = Task();
+  if (!sys || !task) return;
+  // The row reads CLAIMED only when the manager paid.
+  if (!sys->eventQuestManager().Claim(static_cast<EventQuestData&>(*task))) return;
+  SetToClaimed();
+  if (GuiQuestEvent* screen = sceneObject()->GetComponentInParent<GuiQuestEvent>(true)) screen->UpdateEventQuestNotify();
+  if (GuiEventTaskEvent* panel = sceneObject()->GetComponentInParent<GuiEventTaskEvent>(true)) panel->RefreshTaskItem();
+}
+
+void GuiEventTaskItem::GoClick() {
+  HSystem* sys = HSystem::Existing();
+  if (const DailyQuestData* task = Task(); sys && task)
+    sys->eventQuestManager().ExecuteQuest(static_cast<const EventQuestData&>(*task));
+}
+
+void GuiEventTaskItem::Register() { hm::ComponentRegistry::Register<GuiEventTaskItem>("GuiEventTaskItem"); }
+
+void GuiEventTaskEvent::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  GuiDailyTaskEvent::ReadProperties(props, ctx);
+  hm::ReadRef(props, "spSilverBox", ctx, spSilverBox);
+  hm::ReadRef(props, "spGoldBox", ctx, spGoldBox);
+}
+
+std::int32_t GuiEventTaskEvent::TaskCount() const {
+  const HSystem* sys = HSystem::Existing();
+  return sys ? static_cast<std::int32_t>(sys->userData.eventQuestData.size()) : 0;
+}
+
+void GuiEventTaskEvent::Show() {
+  HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  Init();
+  R::SortTasks(sys->userData.eventQuestData);
+  sys->userData.eventQuestNewFeature = false;
+  sys->CallQuestComplete();
+  ScrollToTop();
+  FillRows();
+  constexpr std::int32_t need = EventQuestManager::EventQuestConfig::NUM_QUEST_TO_CLAIM_GOLD;
+  SetText(lbCondition, HUtil::FormatComposite(HUtil::GetString(5162), {"[E87117]" + std::to_string(need) + "[-]"}));
+  const bool allDone = sys->eventQuestManager().CountFinishedQuest() >= need;
+  SetActive(completionGroup, allDone);
+  SetActive(progressGroup, !allDone);
+  if (allDone) SetText(lbCompletion, HUtil::GetString(100098));
+  SetActive(btnRefresh, sys->isUseCheat);
+  const GuiManager* gui = GuiManager::Existing();
+  if (!gui || !gui->uiAtlasEventCDN) return;
+  for (auto [box, name] : {std::pair{spSilverBox.Get(), HalloweenEvent::SILVER_BOX_CLOSED_SPRITE_NAME},
+                           std::pair{spGoldBox.Get(), HalloweenEvent::GOLDEN_BOX_CLOSED_SPRITE_NAME}}) {
+    if (!box) continue;
+    box->SetAtlas(gui->uiAtlasEventCDN);
+    box->SetSpriteName(name);
+  }
+}
+
+void GuiEventTaskEvent::RefreshTaskItem() {
+  if (HSystem* sys = HSystem::Existing()) R::SortTasks(sys->userData.eventQuestData);
+  FillRows();
+}
+
+void GuiEventTaskEvent::RefreshClick() {
+  HSystem* sys = HSystem::Existing();
+  if (!sys || !sys->isUseCheat) return;
+  sys->eventQuestManager().Init(true);
+  Show();
+}
+
+void GuiEventTaskEvent::GOClick() {
+  if (GuiQuestEvent* screen = sceneObject()->GetComponentInParent<GuiQuestEvent>(true)) screen->Hide(true);
+  GuiManager* gui = GuiManager::Existing();
+  if (HalloweenEvent* crate = gui ? gui->halloweenEvent() : nullptr) crate->ShowEvent();
+  else hm::LogWarning("event tasks: no crate screen to go to");
+}
+
+void GuiEventTaskEvent::Register() {
+  hm::ComponentRegistry::Register<GuiEventTaskEvent>("GuiEventTaskEvent");
+  hm::Messages<GuiEventTaskEvent>::On("GOClick", &GuiEventTaskEvent::GOClick);
 }
 
 // ---------------------------------------------------------------- the screen
@@ -520,6 +642,7 @@ void GuiQuestEvent::ReadProperties(const nlohmann::json& props, hm::PropertyCont
   hm::ReadRef(props, "item1", ctx, uiItems[1]);
   hm::ReadRef(props, "item2", ctx, uiItems[2]);
   hm::ReadRef(props, "dailytask", ctx, dailytask);
+  hm::ReadRef(props, "eventtask", ctx, eventtask);
   skullBarWidth = props.value("skullBarWidth", skullBarWidth);
 }
 
@@ -533,6 +656,10 @@ void GuiQuestEvent::Init() {
   if (GuiDailyTaskEvent* daily = dailytask.Get()) {
     daily->parentHandler = this;
     daily->Init();
+  }
+  if (GuiEventTaskEvent* event = eventtask.Get()) {
+    event->parentHandler = this;
+    event->Init();
   }
   SetText(lbTabEvent, HUtil::GetString(100007));
   GuiManager* gui = GuiManager::Existing();
@@ -593,8 +720,13 @@ void GuiQuestEvent::ShowQuest(std::int32_t shownTab) {
   SetText(lbLock1, HUtil::FormatComposite(HUtil::GetString(5248), {std::int64_t{kDailyLevel}}));
   SetText(lbLock2, HUtil::GetString(5249));
   SetActive(tabDaily, sys->userData.level >= 1);
-  // The event tab waits for a live event of the crate form, which this build never runs.
-  SetActive(tabEvent, false);
+  RefreshEventTab();
+}
+
+void GuiQuestEvent::RefreshEventTab() {
+  HSystem* sys = HSystem::Existing();
+  const bool running = sys && sys->lazyEventController().isValidEventTimeAndDownloadDone() && EventStatics::Form == 1;
+  SetActive(tabEvent, running);
 }
 
 void GuiQuestEvent::LoadRows() {
@@ -689,11 +821,13 @@ void GuiQuestEvent::SelectTab(QuestSubTab selected) {
 void GuiQuestEvent::QuestClick() {
   if (RunningEffect()) return;
   SelectTab(QuestSubTab::Main);
+  RefreshEventTab();
 }
 
 void GuiQuestEvent::DailyClick() {
   if (RunningEffect()) return;
   SelectTab(QuestSubTab::Daily);
+  RefreshEventTab();
   const HSystem* sys = HSystem::Existing();
   const bool locked = !sys || sys->userData.level < kDailyLevel;
   SetActive(lockDaily, locked);
@@ -704,8 +838,9 @@ void GuiQuestEvent::DailyClick() {
 
 void GuiQuestEvent::EventClick() {
   if (RunningEffect()) return;
-  hm::LogInfo("quest screen: no live event's task list in this build");
-  QuestClick();
+  SelectTab(QuestSubTab::Event);
+  if (GuiEventTaskEvent* event = eventtask.Get()) event->Show();
+  UpdateEventQuestNotify();
 }
 
 void GuiQuestEvent::Hide(bool isGoToEventUI) {
@@ -776,6 +911,8 @@ void RegisterQuestScreenComponents() {
   GuiQuestItem::Register();
   GuiDailyTaskItem::Register();
   GuiDailyTaskEvent::Register();
+  GuiEventTaskItem::Register();
+  GuiEventTaskEvent::Register();
   GuiQuestEvent::Register();
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -67,7 +68,7 @@ class GuiQuestItem : public hm::Component {
   float slideLeft_ = 0.0f;
 };
 
-// One daily-task row.
+// One daily-task row; the event-task row differs in its list, texts and manager.
 class GuiDailyTaskItem : public hm::Component {
  public:
   hm::Ref<hm::UILabel> lbDescription, lbReward, lbClaim;
@@ -76,18 +77,31 @@ class GuiDailyTaskItem : public hm::Component {
   std::int32_t barWidth = 0;
   std::int32_t index = -1;  // the task's place in the profile's list
 
-  void Show(std::int32_t taskIndex);
+  virtual void Show(std::int32_t taskIndex);
   void SetToClaimed();
-  void ClaimRewardClick();
-  void GoClick();
+  virtual void ClaimRewardClick();
+  virtual void GoClick();
 
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   // Rows are copies of the template row: their widgets are the copy's own.
   void RemapRefs(const hm::RefRemap& remap) override;
   static void Register();
 
- private:
-  DailyQuestData* Task() const;
+ protected:
+  virtual DailyQuestData* Task() const;
+  // Fills the row from its task; the go button shows when `canGo`.
+  void ShowTask(const DailyQuestData& task, std::int32_t zeroValue, bool canGo);
+};
+
+class GuiEventTaskItem : public GuiDailyTaskItem {
+ public:
+  void Show(std::int32_t taskIndex) override;
+  void ClaimRewardClick() override;
+  void GoClick() override;
+  static void Register();
+
+ protected:
+  DailyQuestData* Task() const override;
 };
 
 // The daily-task tab.
@@ -102,19 +116,43 @@ class GuiDailyTaskEvent : public hm::Component {
   std::int32_t scrollRow = 0;
 
   void Init();
-  void Show();
-  void RefreshTaskItem();
+  virtual void Show();
+  virtual void RefreshTaskItem();
   void MoveToUnclaimedQuest(std::int32_t index);
   void ClaimAllClick();
-  void RefreshClick();
+  virtual void RefreshClick();
 
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   static void Register();
 
- private:
+ protected:
+  virtual std::int32_t TaskCount() const;
+  virtual const char* RowName() const { return "DailyTask"; }
+  void ScrollToTop();
   void FillRows();
+
+ private:
   void ShowCompletion();
   std::vector<hm::Ref<GuiDailyTaskItem>> rows_;
+};
+
+// The live event's task tab: the same list over the event's tasks, no bonus to claim, and a button
+// to the event's crate screen.
+class GuiEventTaskEvent : public GuiDailyTaskEvent {
+ public:
+  hm::Ref<hm::UISprite> spSilverBox, spGoldBox;
+
+  void Show() override;
+  void RefreshTaskItem() override;
+  void RefreshClick() override;
+  void GOClick();
+
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  static void Register();
+
+ protected:
+  std::int32_t TaskCount() const override;
+  const char* RowName() const override { return "EventTask"; }
 };
 
 class GuiQuestEvent : public hm::Component {
@@ -129,6 +167,7 @@ class GuiQuestEvent : public hm::Component {
       tabMain, tabDaily, tabEvent, maxRankMark;
   std::array<hm::Ref<GuiQuestItem>, 3> uiItems;
   hm::Ref<GuiDailyTaskEvent> dailytask;
+  hm::Ref<GuiEventTaskEvent> eventtask;
   std::int32_t skullBarWidth = 0;
 
   bool runningEffect = false;
@@ -162,6 +201,8 @@ class GuiQuestEvent : public hm::Component {
  private:
   void LoadRows();
   void SelectTab(QuestSubTab selected);
+  // The event tab is offered only while a crate-form live event runs with its data.
+  void RefreshEventTab();
   void RefreshRankUp();
   bool initialised_ = false;
   std::int32_t skullListener_ = 0;

@@ -21,7 +21,6 @@
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/hud/HudNeighbours.h"
 #include "game/battle/pvp/PvPBattle.h"
-#include "game/battle/trials/TargetObject.h"
 #include "game/battle/gun/GunShotEffects.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/player/PlayerController.h"
@@ -143,7 +142,6 @@ void HSystem::LogSeamsAtDefault() const {
   report(PaymentNeighbours::IsDefault(),
          "PaymentNeighbours (no bank, offer dialogs, shortfall or login-reward dialogs, world-map offer buttons, pocket-of-gold popup, or store sale labels; offer packs recorded straight in the profile)");
   report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
-  report(TargetServices::IsDefault(), "TargetServices (trial score to the HUD, ring rewards to the battle totals; no floating scores)");
   report(MapScreens::IsDefault(),
          "MapScreens (no quest, achievement, lucky-spin, challenge, bank-tab, offer, PvP-rank, gift-code, AR-guide or item-exchange screen from the world map)");
   report(HudNeighbours::IsDefault(),

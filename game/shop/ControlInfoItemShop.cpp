@@ -39,6 +39,8 @@
 #include "game/shop/ControlWeaponStats.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/ShopEffects.h"
+#include "game/shop/skins/ControlItemSkin.h"
+#include "game/tutorial/HTutorialManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -411,6 +413,31 @@ bool ControlInfoItemShop::OnClickNamed(const std::string& name) {
   return true;
 }
 
+void ControlInfoItemShop::OnOpenSkinClick() {
+  if (HTutorialManager::isTutorialPlay || !hm::UICamera::hoveredObject()) return;
+  OpenSkins(-1);
+}
+
+void ControlInfoItemShop::OpenSkins(std::int32_t targetPage) {
+  ControlShop* shop = controlShop.Get();
+  hm::SceneObject* panel = shop ? shop->goSkin.Get() : nullptr;
+  ControlItemSkin* skins = panel ? panel->GetComponent<ControlItemSkin>() : nullptr;
+  if (!itemConfig || !skins) return;
+  skins->SetItemConfig(itemConfig);
+  skins->SetTargetShopIndex(targetPage);
+  // Shown again: the carousel fills on every showing.
+  panel->SetActive(false);
+  panel->SetActive(true);
+}
+
+void ControlInfoItemShop::OnCloseSkinClick() {
+  if (ControlShop* shop = controlShop.Get()) SetShown(shop->goSkin, false);
+}
+
+void ControlInfoItemShop::OnCloseSkinDetailClick() {
+  if (ControlShop* shop = controlShop.Get()) SetShown(shop->goSkinDetail, false);
+}
+
 void ControlInfoItemShop::BuyThisItem() {
   if (!itemConfig) return;
   if (!CheckBalance(GetCurPrice(*itemConfig), GetCurTypePrice(*itemConfig))) return;
@@ -601,6 +628,9 @@ void ControlInfoItemShop::Register() {
   M::On("UpgradeThisItemOK", &ControlInfoItemShop::UpgradeThisItemOK);
   M::On("GoWorldOPS", &ControlInfoItemShop::GoWorldOPS);
   M::On("CheatGetGunWorldOPS", &ControlInfoItemShop::CheatGetGunWorldOPS);
+  M::On("OnOpenSkinClick", &ControlInfoItemShop::OnOpenSkinClick);
+  M::On("OnCloseSkinClick", &ControlInfoItemShop::OnCloseSkinClick);
+  M::On("OnCloseSkinDetailClick", &ControlInfoItemShop::OnCloseSkinDetailClick);
 }
 
 }  // namespace VIrizuzu

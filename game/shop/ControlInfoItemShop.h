@@ -78,6 +78,12 @@ class ControlInfoItemShop : public hm::Component {
   void EquipThisItem();
   void GoWorldOPS();
   void CheatGetGunWorldOPS();
+  // The skin panels: the button's open acts only outside the tutorial with a control under the
+  // touch; OpenSkins opens the carousel on the shown gun (at page `targetPage` once, -1 none).
+  void OnOpenSkinClick();
+  void OpenSkins(std::int32_t targetPage);
+  void OnCloseSkinClick();
+  void OnCloseSkinDetailClick();
   // The part upgrades of the shown gun, on its last arrived part.
   void UpgradeThisItem();
   // One gun level more for the upgrade row's price.

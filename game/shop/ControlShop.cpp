@@ -593,7 +593,11 @@ void ControlShop::OnOKDialogEqui() {
 
 void ControlShop::SetDisplayMainInfo(bool visible) {
   SetShown(mainInfo, visible);
-  ShowTabList(curTabIndex, visible);
+  // Hiding takes every tab's list: the lists of tabs never chosen may still be up.
+  if (visible) ShowTabList(curTabIndex, true);
+  else for (std::int32_t tab = 0; tab < 3; ++tab) ShowTabList(tab, false);
+  // The turning gun belongs to the main information; the gold offer keeps it hidden.
+  SetShown(CameraGun3D, visible && !Shown(goPocketOfGoldPopup));
 }
 
 void ControlShop::ShowRecommendInfo(bool show) {

@@ -7,9 +7,11 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Atlas.h"
 #include "game/battle/entry/EntryRegionServicesLayer.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/framework/ServiceLayer.h"
+#include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/profile/inventory/InventoryServicesLayer.h"
 #include "game/shell/HSystem.h"
@@ -23,10 +25,16 @@
 #include "game/shop/ShopStartup.h"
 #include "game/shop/gear/GearUI.h"
 #include "game/shop/gear/Player3DUI.h"
+#include "game/shop/mods/ModExchange.h"
 #include "game/shop/mods/ModItem.h"
+#include "game/shop/mods/PopupEquipDrone.h"
+#include "game/shop/skins/ControlGloveSkin.h"
+#include "game/shop/skins/ControlItemSkin.h"
 
 namespace VIrizuzu {
 namespace {
+
+constexpr const char* kSkinAtlas = "Atlas/Skins";
 
 ControlShop* Shop() {
   ControlShop* shop = TheShop();
@@ -45,6 +53,12 @@ class ShopEntryServices final : public EntryRegionServicesLayer {
   void OpenShop(std::int32_t gunId, bool recommendText, bool requireInfo) override {
     if (ControlShop* shop = Shop()) shop->ShowShop(gunId, recommendText, requireInfo);
   }
+  void OpenShopSkins(std::int32_t gunId, std::int32_t targetPage) override {
+    ControlShop* shop = Shop();
+    if (!shop) return;
+    shop->ShowShop(gunId, false, false);
+    if (ControlInfoItemShop* info = shop->ctrInfoItemShop.Get()) info->OpenSkins(targetPage);
+  }
   void OpenShopFromMap() override {
     if (ControlShop* shop = Shop()) shop->ShowShop();
   }
@@ -57,6 +71,8 @@ class ShopEntryServices final : public EntryRegionServicesLayer {
     shop->ShowShop(gunId, false, false);
     shop->EquipItem(gunId);
   }
+  bool ShowGloveSkins() override { return GloveSkinController::ShowChooser(); }
+  void HideGloveSkins() override { GloveSkinController::HideChooser(); }
   void OpenPartUpgrade(std::int32_t gunId) override {
     ControlShop* shop = Shop();
     if (!shop) return;
@@ -92,6 +108,12 @@ class ShopInventoryServices final : public InventoryServicesLayer {
   }
 };
 
+// The glove atlas the shop's start lent the icon look-ups, taken back at its stop.
+std::shared_ptr<const hm::UIAtlas>& GloveAtlas() {
+  static std::shared_ptr<const hm::UIAtlas> atlas;
+  return atlas;
+}
+
 ShopEntryServices& Entry() {
   static ShopEntryServices layer;
   return layer;
@@ -117,6 +139,10 @@ void RegisterShopComponents() {
   hm::ComponentRegistry::Register<CtrProgressItemShop>("CtrProgressItemShop");
   RegisterGearScreen();
   ModItem::Register();
+  RegisterModExchange();
+  RegisterPopupEquipDrone();
+  RegisterSkinScreens();
+  RegisterGloveScreens();
 }
 
 void StartShop(HSystem& sys) {
@@ -126,6 +152,9 @@ void StartShop(HSystem& sys) {
     Inventory().previous = sys.inventoryServices;
     sys.inventoryServices = &Inventory();
   }
+  // The loadout's glove icon and the glove chooser look gloves up here first.
+  auto& icons = HUtil::IconAtlases::instance();
+  if (!icons.uiAtlasGloveDefault) icons.uiAtlasGloveDefault = GloveAtlas() = hm::UIAtlas::Load(kSkinAtlas);
   // The gear screen's figure, atlas and materials.
   LoadBuiltInPvPBundle();
   // Drawn now, as the screen manager's first read of the shop does, and kept for the run.
@@ -133,6 +162,9 @@ void StartShop(HSystem& sys) {
 }
 
 void StopShop(HSystem* sys) {
+  auto& icons = HUtil::IconAtlases::instance();
+  if (GloveAtlas() && icons.uiAtlasGloveDefault == GloveAtlas()) icons.uiAtlasGloveDefault = nullptr;
+  GloveAtlas() = nullptr;
   LayerOff<EntryRegionServices>(Entry());
   LayerOff<ShellServices>(Shell());
   if (sys && sys->inventoryServices == &Inventory()) sys->inventoryServices = Inventory().previous;

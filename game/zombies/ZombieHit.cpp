@@ -254,7 +254,10 @@ void ZombieBase::BeHit(int32_t damage, ZombiePart part, const Vector3& hitPoint,
   ShowHPType show = ShowHPType::Total;
   const bool keepOne = isSpecicalState() || hitByArrow();
   switch (part) {
-    case ZombiePart::Head: headKill = SubHeadHP(damage, false); break;
+    case ZombiePart::Head:
+      headKill = SubHeadHP(damage, false);
+      services.Tally(ZombieTally::EventHeadHit, GetHasPumpkin() ? 1 : 0);
+      break;
     case ZombiePart::BodyUpper:
     case ZombiePart::BodyBelow:
       services.Tally(ZombieTally::HeadRunReset, 0);

@@ -109,6 +109,7 @@ enum class ZombieTally : int32_t {
   LegLost,
   ShotOffShield,
   ShotOffHat,
+  EventHeadHit,      // a head hit for the live event's tasks: `value` 1 when the zombie wears the event's dress
 };
 
 // The floating texts of a hit.

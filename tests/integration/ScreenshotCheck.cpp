@@ -5,8 +5,9 @@
 // bottom right, the crosshair in the centre and the pause button top right; or, with --shop, the
 // loot-box shop's cards and prices; or, with --worldmap, the lobby: the map's land and sea, the
 // top bar with the cash, the energy bar, the green play button and the first mission and shop points;
-// or, with --gear, the gear screen's figure in its gear beside the cells.
-//   screenshot_check [--title | --hud | --shop | --worldmap | --gear] PATH.png
+// or, with --gear, the gear screen's figure in its gear beside the cells; or, with --pvplobby, the
+// PvP lobby on its tier tab: the ladder's gold bar, the rifle slot's picture and the green battle button.
+//   screenshot_check [--title | --hud | --shop | --worldmap | --gear | --pvplobby] PATH.png
 // Regions are in fractions of the picture, so any window size with the UI's fixed 720-line layout
 // scaled to its height passes. Exit code 0 when every check holds; each failure is printed.
 #include <cstdio>
@@ -209,6 +210,35 @@ void CheckGear(const Picture& pic) {
   Check(upgrade.g > 100 && upgrade.g > upgrade.r + 30, "the upgrade button is green " + Describe(upgrade));
 }
 
+// The shop's skin carousel on the equipped gun's own look: its gold name on top, the grey gun
+// picture left of the centre, its highlighted page dot under it and the green IN USE button.
+void CheckSkins(const Picture& pic) {
+  const double cx = pic.width * 360.0 / pic.height;
+  long name = 0;
+  ForEach(pic, Around(pic, cx, 105, 60, 14), [&](Picture::Pixel p) { name += p.r > 200 && p.g > 150 && p.b < 120; });
+  Check(name > 60, "the gun's name has " + std::to_string(name) + " gold pixels");
+  const Mean gun = MeanOf(pic, Around(pic, cx - 270, 256, 40, 12));
+  Check(gun.r > 70 && gun.r < 140 && gun.b > gun.r - 10, "the gun's picture is grey " + Describe(gun));
+  const Mean dot = MeanOf(pic, Around(pic, cx - 260, 390, 4, 4));
+  Check(dot.r > 200 && dot.g > 150 && dot.b < 120, "the shown page's dot is gold " + Describe(dot));
+  const Mean use = MeanOf(pic, Around(pic, cx + 300, 420, 50, 8));
+  Check(use.g > 50 && use.g > use.r + 20 && use.g > use.b + 20, "the use button is green " + Describe(use));
+}
+
+// The PvP lobby: the tier bar filled in gold from the left, the equipped rifle's olive picture in
+// its slot and the green battle button under the loadout, all on the lobby's dark backdrop.
+void CheckPvPLobby(const Picture& pic) {
+  const double cx = pic.width * 360.0 / pic.height;
+  const Mean bar = MeanOf(pic, Around(pic, cx - 500, 228, 30, 3));
+  Check(bar.r > 150 && bar.g > 110 && bar.b < 110, "the tier bar is gold " + Describe(bar));
+  const Mean rifle = MeanOf(pic, Around(pic, cx + 220, 378, 20, 4));
+  Check(rifle.g > 60 && rifle.r > 50 && rifle.b < rifle.g, "the rifle slot shows the rifle " + Describe(rifle));
+  const Mean battle = MeanOf(pic, Around(pic, cx + 320, 570, 80, 10));
+  Check(battle.g > 120 && battle.g > battle.r + 40, "the battle button is green " + Describe(battle));
+  const Mean gap = MeanOf(pic, Around(pic, cx, 680, 30, 10));
+  Check(gap.r < 40 && gap.g < 40 && gap.b < 40, "the lobby's backdrop is dark " + Describe(gap));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -217,8 +247,10 @@ int main(int argc, char** argv) {
   const bool shop = argc == 3 && std::string(argv[1]) == "--shop";
   const bool worldMap = argc == 3 && std::string(argv[1]) == "--worldmap";
   const bool gear = argc == 3 && std::string(argv[1]) == "--gear";
-  if (argc != 2 && !title && !hud && !shop && !worldMap && !gear) {
-    std::fprintf(stderr, "usage: screenshot_check [--title | --hud | --shop | --worldmap | --gear] PATH.png\n");
+  const bool skins = argc == 3 && std::string(argv[1]) == "--skins";
+  const bool pvpLobby = argc == 3 && std::string(argv[1]) == "--pvplobby";
+  if (argc != 2 && !title && !hud && !shop && !worldMap && !gear && !skins && !pvpLobby) {
+    std::fprintf(stderr, "usage: screenshot_check [--title | --hud | --shop | --worldmap | --gear | --skins | --pvplobby] PATH.png\n");
     return 2;
   }
   const char* path = argv[argc - 1];
@@ -236,6 +268,8 @@ int main(int argc, char** argv) {
   else if (shop) CheckShop(pic);
   else if (worldMap) CheckWorldMap(pic);
   else if (gear) CheckGear(pic);
+  else if (skins) CheckSkins(pic);
+  else if (pvpLobby) CheckPvPLobby(pic);
   else CheckDemo(pic);
   stbi_image_free(data);
   return failures == 0 ? 0 : 1;

@@ -142,6 +142,15 @@ def main_ui():
             node("lbScore", (0, 0), [label("0", 200, 30, 12, 24)]),
             node("ScoreIcon", (60, 0), [sprite("icon-skull", 18, 18, 12)]),
             node("lbWorldOpsTime", (0, -30), [label("00:00", 120, 26, 12, 22)], active=False),
+            # The equipped mods' icons; the first child is the template.
+            node("HudModGrid", (0, -75), [{"type": "UIGrid", "cellWidth": 60, "cellHeight": 60, "pivot": "Center"}], [
+                node("ModIcon", (0, 0), [{"type": "ModItemInBattle", "BG": ref("Top/ScoreGroup/HudModGrid/ModIcon"),
+                                          "icon": ref("Top/ScoreGroup/HudModGrid/ModIcon/icon"),
+                                          "effect": ref("Top/ScoreGroup/HudModGrid/ModIcon/effect")},
+                                         sprite("Upgradeable", 52, 52, 11, atlas="Atlas/LootBox", spriteType="Sliced")], [
+                    node("icon", (0, 0), [sprite("mod_instant_reload", 40, 40, 12, atlas="Atlas/LootBox")]),
+                    node("effect", (0, 0), [sprite("Upgradeable", 56, 56, 13, atlas="Atlas/LootBox",
+                                                   spriteType="Sliced", color=[1, 0.9, 0.4, 0])])], active=False)]),
         ], active=False),
         node("ARScore", (0, -110), [{"type": "ARScoreUI", "Multi": ref("Top/ARScore/Multi"), "Score": ref("Top/ARScore/Score")}], [
             node("Score", (0, 0), [label("0", 160, 30, 12, 26)]),
@@ -344,6 +353,7 @@ def main_ui():
         "waveBonusDialog": ref("Center/WaveRewardPanel"), "endlessProcess": ref("Top/EndlessProcess"),
         "ChallengeObjective": ref("Top/ChallengeObjective"),
         "goSpecialWeaponChallengeScore": ref("Top/ScoreGroup"), "lbWorldOpsTime": ref("Top/ScoreGroup/lbWorldOpsTime"),
+        "HudModGrid": ref("Top/ScoreGroup/HudModGrid"),
         "lbSpecialWeaponChallengeScore": ref("Top/ScoreGroup/lbScore"),
         "SpecialWeaponChallengeScoreIcon": ref("Top/ScoreGroup/ScoreIcon"),
         "ARScore": ref("Top/ARScore"), "ObjsToHideInARBattle": [ref("Top/MissionProgress")],

@@ -33,6 +33,11 @@ class EntryRegionServices {
   virtual void OpenShop(std::int32_t gunId, bool recommendText, bool requireInfo) {
     (void)gunId, (void)recommendText, (void)requireInfo;
   }
+  // The shop on the gun with its skin carousel open, on page `targetPage` once (-1: the worn look).
+  virtual void OpenShopSkins(std::int32_t gunId, std::int32_t targetPage) {
+    (void)targetPage;
+    OpenShop(gunId, false, false);
+  }
   // The shop as the map opens it: the last viewed gun, else the gun of the first slot.
   virtual void OpenShopFromMap() {}
   virtual void OpenShopGunTab(std::int32_t gunType) { (void)gunType; }

@@ -30,6 +30,7 @@ class EntryRegionServicesLayer : public EntryRegionServices {
   void OpenShop(std::int32_t gunId, bool recommendText, bool requireInfo) override {
     Prev().OpenShop(gunId, recommendText, requireInfo);
   }
+  void OpenShopSkins(std::int32_t gunId, std::int32_t targetPage) override { Prev().OpenShopSkins(gunId, targetPage); }
   void OpenShopFromMap() override { Prev().OpenShopFromMap(); }
   void OpenShopGunTab(std::int32_t gunType) override { Prev().OpenShopGunTab(gunType); }
   void OpenShopToEquip(std::int32_t gunId) override { Prev().OpenShopToEquip(gunId); }

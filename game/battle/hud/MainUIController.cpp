@@ -17,9 +17,11 @@
 #include "game/battle/hud/HudBars.h"
 #include "game/battle/hud/HudNeighbours.h"
 #include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/hud/ModItemInBattle.h"
 #include "game/battle/hud/ShotPopup.h"
 #include "game/battle/hud/WavePanels.h"
 #include "game/battle/hud/dev/DevBattleScreens.h"
+#include "game/events/Gift.h"
 #include "game/battle/player/PlayerBehit.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/config/ConfigGear.h"
@@ -198,6 +200,7 @@ bool ShowBattleHudScreens() {
   show(ControllerOf<ShotPopupController>(*gui, "ShotPopupController"));
   show(ControllerOf<ComboController>(*gui, "ComboController"));
   show(ControllerOf<RadaController>(*gui, "RadaController"));
+  show(ControllerOf<GiftController>(*gui, "GiftController"));
   return all;
 }
 
@@ -231,7 +234,9 @@ void InstallBattleHud(HSystem& system) {
 void RegisterBattleHudComponents() {
   OverHeatUIControl::Register();  // the HUD's heat view
   hm::ComponentRegistry::Register<MainUIEvent>("MainUIEvent");
+  hm::ComponentRegistry::Register<ModItemInBattle>("ModItemInBattle");
   hm::ComponentRegistry::Register<MainUIController>("MainUIController");
+  Gift::Register();
   hm::ComponentRegistry::Register<HealthBar>("HealthBar");
   MainUIEvent::RegisterMessages();
   RegisterShotPopupComponents();

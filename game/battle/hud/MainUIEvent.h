@@ -26,6 +26,7 @@ class Transform;
 namespace VIrizuzu {
 
 class FastCollider;
+class ModItemInBattle;
 class Gameplay;
 class ParticleEffects;
 class GunController;
@@ -296,6 +297,7 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   std::vector<hm::Ref<hm::SceneObject>> ObjsToHideInARBattle;
   hm::Ref<hm::SceneObject> bulletIcon, bulletText, btnResetAR, HudModGrid;
   std::vector<int32_t> modStrip;  // the mod types shown, in order
+  std::map<int32_t, hm::Ref<ModItemInBattle>> modIcons;  // by mod type, under HudModGrid
   static constexpr float DETECT_PLANE_TIME = 60.0f;
   float detectPlane_Timer = 0.0f;
   bool detectPlane_Overtime = false;
@@ -398,6 +400,8 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   void ShowWaveBonus(int32_t wave);
   void HideWaveBonus();
   void PlayModActiveEffect(int32_t type);
+  // One icon per equipped mod type under HudModGrid (its first child is the template).
+  void BuildModStrip();
   void PlusTimeGift(float value);
   bool CountingTimeGift() const { return countingTimeGift; }
   void CountingTimeGift(bool value) { countingTimeGift = value; }

@@ -263,6 +263,7 @@ void MainUIEvent::StartUp() {
     worldOpsTimeRemaining = neighbours.WorldOpsBattleTime();
     AddWorldOpsScore(0);
     modStrip = neighbours.EquippedModTypes();
+    BuildModStrip();
   }
   // 6.
   if (IsCrossbowTrial(mission)) {

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/render/Lighting.h"
@@ -17,14 +18,17 @@
 #include "game/battle/hud/HudNeighbours.h"
 #include "game/battle/hud/HudRules.h"
 #include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/hud/ModItemInBattle.h"
 #include "game/battle/player/PlayerHudActions.h"
 #include "game/battle/hud/WavePanels.h"
 #include "game/battle/hud/dev/DevBattleScreens.h"
 #include "game/config/ConfigEndless.h"
+#include "game/config/ConfigGear.h"
 #include "game/config/ConfigSceneObject.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
+#include "game/profile/mods/ModManager.h"
 #include "game/shell/dev/AutoPlay.h"
 #include "game/shell/screens/UIWidgets.h"
 #include "game/zombies/ZombieBase.h"
@@ -218,7 +222,32 @@ void MainUIEvent::HideWaveBonus() {
 
 void MainUIEvent::PlayModActiveEffect(int32_t type) {
   if (std::find(modStrip.begin(), modStrip.end(), type) == modStrip.end()) return;
-  hm::LogInfo("hud: mod " + std::to_string(type) + " takes effect");
+  const auto icon = modIcons.find(type);
+  if (icon != modIcons.end() && icon->second.Get()) icon->second->PlayEffect();
+}
+
+void MainUIEvent::BuildModStrip() {
+  hm::SceneObject* grid = HudModGrid.Get();
+  hm::Transform* first = grid ? grid->transform()->GetChild(0) : nullptr;
+  if (!first) return;
+  for (auto& [type, icon] : modIcons) {
+    if (ModItemInBattle* i = icon.Get()) world()->DestroyImmediate(i->sceneObject());
+  }
+  modIcons.clear();
+  const auto mods = ConfigManager::instance().configMod();
+  for (const int32_t type : modStrip) {
+    int32_t id = 0, level = 0;
+    if (!ModManager::Instance().IsEquipModAndGetModInfo(type, id, level, false)) continue;
+    const auto row = mods && !mods->isEmpty() ? mods->GetModConfigById(id) : nullptr;
+    if (!row) continue;
+    hm::SceneObject* made = world()->Instantiate(*first->sceneObject(), grid->transform());
+    ModItemInBattle* icon = made ? made->GetComponent<ModItemInBattle>() : nullptr;
+    if (!icon) continue;
+    made->SetActive(true);
+    icon->SetData(*row);
+    modIcons[type] = icon;
+  }
+  if (hm::UIGrid* layout = grid->GetComponent<hm::UIGrid>()) layout->Reposition();
 }
 
 void MainUIEvent::PlusTimeGift(float value) { currentTimeGift = std::max(0.0f, currentTimeGift - value); }

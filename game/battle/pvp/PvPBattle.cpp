@@ -13,10 +13,10 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/battle/Gameplay.h"
+#include "game/events/Gift.h"
 #include "game/framework/HDefine.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/pvp/BattlePlayer.h"
-#include "game/pvp/PvPGiftText.h"
 #include "game/pvp/PvPManager.h"
 #include "game/pvp/PvPScreens.h"
 #include "game/pvp/RankIconControl.h"
@@ -86,16 +86,17 @@ void BattleObstacle::OnPlayerClaimBox(BattlePlayer& player, bool isClaimRewards,
   if (!isClaimRewards) return;
   const int32_t roll = rng.Range(0, 100);
   const hm::Vector3 at = transform()->position() + hm::Vector3{0, 0.5f + 0.25f, 0};
+  Gift* gift = isNotify ? BattleGift() : nullptr;
   if (roll < 40) {
     ++player._grenadeBattleBonusCount;
-    if (isNotify) Gift::ShowTextGrenadesBonus(at, 1);
+    if (gift) gift->ShowTextGrenadesBonus(at.x, at.y, at.z, 1);
   } else if (roll < 80) {
     ++player._aidKitBattleBonusCount;
-    if (isNotify) Gift::ShowTextAidKitBonus(at, 1);
+    if (gift) gift->ShowTextAidKitBonus(at.x, at.y, at.z, 1);
   } else {
     const int32_t score = rng.Range(10, 16);
     player.Score += score;
-    if (isNotify) Gift::ShowTextPvPMedalBonus(at, score);
+    if (gift) gift->ShowTextPvPMedalBonus(at.x, at.y, at.z, score);
   }
 }
 

@@ -23,6 +23,7 @@
 #include "game/config/ConfigCrossbow.h"
 #include "game/config/ConfigRewards.h"
 #include "game/config/ConfigSceneObject.h"
+#include "game/events/Gift.h"
 #include "game/events/GiftCredit.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
@@ -35,7 +36,6 @@ using hm::Vector3;
 
 namespace {
 
-TargetServices* g_targetServices = nullptr;
 constexpr float kTurnSpeed = 180.0f;  // degrees per second of the swing up and down
 constexpr float kBlinkFrom = 2.0f;    // the last seconds in which a plain target blinks
 constexpr float kBreakSeconds = 5.0f;
@@ -57,26 +57,22 @@ TargetGiftType GiftTypeOf(const std::string& type) {
   return TargetGiftType::GameMoney;  // "MONEY" and anything unknown
 }
 
-}  // namespace
-
-// In play the trial score goes to the HUD and a ring's rewards straight to the battle's totals; the
-// floating score texts wait for the drop service.
-class BattleTargets final : public TargetServices {
- public:
-  void AddTrialScore(int32_t score) override {
-    if (MainUIEvent* hud = BattleHud()) hud->AddSpecialWeaponTrialScore(score);
+// A ring's reward goes through the battle's drop service (its floating "+ amount"), or straight to
+// the battle's totals when the service is not up.
+void GiftReward(TargetGiftType type, int32_t amount, Vector3 at) {
+  const auto kind = static_cast<eTypeGiftReward>(type);
+  if (Gift* gift = BattleGift()) {
+    auto record = std::make_shared<ConfigGiftRewardRecord>();
+    record->typeGiftReward = kind;
+    record->Type = static_cast<uint8_t>(kind);
+    record->value = static_cast<uint16_t>(std::clamp(amount, 0, 65535));
+    gift->GetRewardFormGift(record, at.x, at.y, at.z);
+  } else if (Gameplay* battle = Gameplay::Existing()) {
+    CreditGift(*battle, kind, amount);
   }
-  void GiftReward(TargetGiftType type, int32_t amount, hm::Vector3 /*at*/) override {
-    if (Gameplay* battle = Gameplay::Existing()) CreditGift(*battle, static_cast<eTypeGiftReward>(type), amount);
-  }
-};
-
-TargetServices& TargetServices::Current() {
-  static BattleTargets defaults;
-  return g_targetServices ? *g_targetServices : defaults;
 }
-void TargetServices::Install(TargetServices* services) { g_targetServices = services; }
-bool TargetServices::IsDefault() { return g_targetServices == nullptr; }
+
+}  // namespace
 
 const std::array<hm::Color, 5> TargetObject::ColorValue = {
     hm::Color{1.0f, 1.0f, 0.0f, 1.0f}, hm::Color{1.0f, 0.0f, 0.0f, 1.0f},
@@ -255,7 +251,7 @@ void TargetObject::BeDestroy(Vector3 point) {
   AddToDestroyList(id);
   hm::LogInfo("trial: target " + std::to_string(id) + " broken");
   if (score > 0) {
-    TargetServices::Current().AddTrialScore(score);
+    if (MainUIEvent* hud = BattleHud()) hud->AddSpecialWeaponTrialScore(score);
     if (Gameplay* battle = Gameplay::Existing()) {
       auto record = std::make_shared<ConfigLuckyMissionGiftRecord>();
       record->typeGift = eTypeLuckyGift::SpecialWeaponEventScore;
@@ -264,7 +260,8 @@ void TargetObject::BeDestroy(Vector3 point) {
       battle->AddTotalReward(record);
       battle->AddItemDrop(std::make_shared<ConfigLuckyMissionGiftRecord>(*record));
     }
-    TargetServices::Current().FloatingScore(score, transform()->position() + Vector3{0.0f, 1.0f, 0.0f});
+    const Vector3 at = transform()->position() + Vector3{0.0f, 1.0f, 0.0f};
+    if (Gift* gift = BattleGift()) gift->ShowTextCrossbowScore(at.x, at.y, at.z, score);
   }
   status = ObjectState::Hit;
   duration = kBreakSeconds;
@@ -328,7 +325,7 @@ void TargetObject::DropReward(Vector3 point) {
     }
     const Vector3 at = transform()->position() + Vector3{hm::Random::Engine().Range(-1.5f, -0.5f), hm::Random::Engine().Range(-1.5f, -0.5f),
                                                          hm::Random::Engine().Range(-1.5f, -0.5f)};
-    TargetServices::Current().GiftReward(type, item.Amount, at);
+    GiftReward(type, item.Amount, at);
   }
 }
 

@@ -27,19 +27,6 @@ struct ConfigCrossbowMissionRecord;
 // The gift rewards a bullseye ring pays (the kinds of the live-event gift records).
 enum class TargetGiftType : int32_t { GameMoney = 0, PayMoney = 1, Grenades = 2, AidKit = 3, CrossbowPiece = 10, CrossbowArrow = 11 };
 
-// What the targets ask of the parts not in the build: the trial score on the HUD, the floating
-// texts and the battle's gift handler. By default nothing is shown or credited.
-class TargetServices {
- public:
-  virtual ~TargetServices() = default;
-  static TargetServices& Current();
-  static void Install(TargetServices* services);  // not owned; null puts the defaults back
-  static bool IsDefault();
-  virtual void AddTrialScore(int32_t /*score*/) {}
-  virtual void FloatingScore(int32_t /*score*/, hm::Vector3 /*at*/) {}
-  virtual void GiftReward(TargetGiftType /*type*/, int32_t /*amount*/, hm::Vector3 /*at*/) {}
-};
-
 class TargetObject : public hm::Component {
  public:
   enum class AppearType : int32_t { None = 0, Rotate = 1 };

@@ -72,6 +72,9 @@ BuildInfo BuildInfo::FromSettings(std::string_view settingsJson, std::string_vie
     info.StoreSandboxLinked = it->get<bool>();
   }
   info.AdAppKey = StringField(doc, "adAppKey");
+  info.FreeGoldSocialPage = StringField(doc, "freeGoldSocialPage");
+  info.FreeGoldStorePage = StringField(doc, "freeGoldStorePage");
+  info.StoreNetCheckPage = StringField(doc, "storeNetCheckPage");
   if (const auto it = doc.find("adPlaceholderFill"); it != doc.end() && it->is_boolean()) {
     info.AdPlaceholderFill = it->get<bool>();
   }

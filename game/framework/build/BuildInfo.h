@@ -47,6 +47,10 @@ class BuildInfo {
   // desktop's placeholder network fills its ads ("adPlaceholderFill"; off: nothing fills).
   std::string AdAppKey;
   bool AdPlaceholderFill = false;
+  // The free-gold panel's two outside pages ("freeGoldSocialPage", "freeGoldStorePage") and the
+  // page the leftover store front tests the connection on ("storeNetCheckPage"); empty: nothing
+  // opens, and the check answers offline.
+  std::string FreeGoldSocialPage, FreeGoldStorePage, StoreNetCheckPage;
   double NetConnectTimeoutSeconds = 10;  // "netConnectTimeout"
   double NetTotalTimeoutSeconds = 30;    // "netTotalTimeout"
   // Keys of the online services, each only from its own environment variable.

@@ -86,6 +86,7 @@ void AutoPlayRoad::OnApplicationQuit() {
 void AutoPlayRoad::Update() {
   HSystem* sys = HSystem::instance();
   if (sys && sys != installedOn_.Get()) Install(*sys);
+  if (finishHeld_ && sys && !(holdFinish && holdFinish())) Finish(*sys);
   Watch(sys);
 }
 
@@ -157,6 +158,8 @@ void AutoPlayRoad::CloseResult(HSystem& sys, ControlResult& result) {
 
 void AutoPlayRoad::Finish(HSystem& sys) {
   if (finished_) return;
+  finishHeld_ = holdFinish && holdFinish();
+  if (finishHeld_) return;
   finished_ = true;
   const std::string line = Summary(sys.gameMoney());
   hm::LogInfo(line);

@@ -3,6 +3,7 @@
 // battles, then a quit with save and one summary line. A watchdog ends a stuck road with exit
 // code 3 and says where it stood.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -27,6 +28,9 @@ class AutoPlayRoad : public hm::Component {
   // The bot plays the world map's mission points instead of the region map.
   bool viaMapPoints = false;
   RoadTally tally;
+  // A developer check of the same run that still needs the map after the last battle: while it
+  // answers true the road waits, then ends as usual.
+  std::function<bool()> holdFinish;
 
   // Installs the bot factory on the system object as soon as it exists (the road host is created
   // before the system scene loads).
@@ -56,6 +60,7 @@ class AutoPlayRoad : public hm::Component {
   static bool BattleLoadingInBuild();
   hm::Ref<HSystem> installedOn_;
   bool finished_ = false;
+  bool finishHeld_ = false;
   std::string lastSignature_;
   float lastChange_ = 0;
 };

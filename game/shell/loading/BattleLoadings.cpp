@@ -1,4 +1,5 @@
 #include "game/events/EventStatics.h"
+#include "game/events/Gift.h"
 #include "game/events/LazyEventController.h"
 #include "game/shell/loading/BattleLoadings.h"
 
@@ -75,6 +76,7 @@ void LoadEventZombieData(HSystem& system, int32_t step) {
     const auto skins = events.configFrankensteinSkin();
     hm::LogInfo("events: " + std::to_string(skins ? skins->count() : 0) +
                 " boss-challenge looks; their meshes wait for the event bundle loader");
+    if (Gift* gift = BattleGift()) gift->LoadFrankensteinSprite();
   }
 }
 

@@ -33,6 +33,7 @@ class DailyMissionIntro;
 class EventController;
 class EventGunTrial;
 class FrankensteinEvent;
+class GiftController;
 class GuiChallengeEvent;
 class GuiQuestEvent;
 class GuiSkipQuestEvent;
@@ -45,6 +46,8 @@ class NoticeControl;
 class PVPKillerLog;
 class PVPRespawnUI;
 class PVPResultUI;
+class PvPUI;
+class WorldOpsUI;
 class StPatrickEvent;
 class UiZombie3DController;
 
@@ -101,6 +104,9 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   PVPRespawnUI* pvpRespawnUI();
   PVPKillerLog* pvpKillerLog();
   PVPResultUI* pvpResultUI();
+  // The PvP and world-ops lobbies, drawn on first use (game/pvp/LobbySetup.cpp).
+  PvPUI* pvpUI();
+  WorldOpsUI* worldOps();
   // The quest screen, made and initialised on first use (game/quests/QuestScreens.cpp).
   GuiQuestEvent* guiQuest();
   // The gun-skin challenge screen (game/quests/GuiChallengeEvent.cpp).
@@ -118,6 +124,8 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   StPatrickEvent* stpatrickEvent();
   StPatrickEvent* existingStPatrickEvent() const;
   FrankensteinEvent* frankensteinEvent();
+  // The battle's drop service, shown with the battle HUD (game/events/Gift.cpp); none before.
+  GiftController* giftController() const;
   // The live event's atlas and the mini events' two atlases, loaded by the map's event buttons.
   std::shared_ptr<const hm::UIAtlas> uiAtlasEventCDN, uiAtlasMonkeyEvent, uiAtlasMonkeyEventStatics;
 

@@ -7,6 +7,7 @@
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -97,7 +98,8 @@ void AutoDestroy::EndOfLife() {
       ShellServices::Current().DespawnShotPopup(*sceneObject());
       break;
     case eType::Gift:
-      ShellServices::Current().CollectGift(*sceneObject(), posWorld);
+      enable = false;
+      hm::SendMessageUpwards(sceneObject(), "GetRewardFormGift", sceneObject());
       break;
     default:
       break;

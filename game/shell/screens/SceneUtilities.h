@@ -3,6 +3,7 @@
 // objects that remove themselves after a time, the battle scene's lightmap by mission, the pulsing
 // glow of a showcased gun and the height fix of one scene box.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ class UISprite;
 
 namespace VIrizuzu {
 
+struct ConfigGiftRewardRecord;
+
 class AutoDestroy : public hm::Component {
  public:
   enum class eType : std::int32_t { PlayerBehit = 0, Skull = 1, Gift = 2, GameMoney = 3, Fatal = 4, Multi = 5 };
@@ -32,6 +35,8 @@ class AutoDestroy : public hm::Component {
   hm::Vector3 localScaleLabel = hm::Vector3::One();
   eType etype = eType::PlayerBehit;
   hm::Vector3 posWorld;
+  // A gift marker's reward, collected by the drop service above it when the flight ends.
+  std::shared_ptr<const ConfigGiftRewardRecord> giftRewardRecord;
   bool enable = false;
   float t = 1.0f;
 

@@ -43,7 +43,6 @@ void ShellServices::RequestSentEmail(const std::string& body, std::function<void
 }
 
 void ShellServices::DespawnShotPopup(hm::SceneObject& popup) { popup.SetActive(false); }
-void ShellServices::CollectGift(hm::SceneObject& gift, hm::Vector3 /*at*/) { gift.SetActive(false); }
 
 void ShellServices::ShowBattleHud() {
   if (!ShowBattleHudScreens()) hm::LogError("options: the battle HUD could not be shown again");

@@ -75,10 +75,9 @@ class ShellServices {
     (void)gunId, (void)skinId;
     return {};
   }
-  // A floating pop-up's end: back to the HUD's shot pop-up pool; a gift text collects its pickup.
-  // By default the object is only switched off.
+  // A floating pop-up's end: back to the HUD's shot pop-up pool. By default the object is only
+  // switched off.
   virtual void DespawnShotPopup(hm::SceneObject& popup);
-  virtual void CollectGift(hm::SceneObject& gift, hm::Vector3 at);
   // Whether the content server's event atlas is loaded (the token note's picture).
 
   // --- the developer panel's shortcuts ---

@@ -38,7 +38,6 @@ class ShellServicesLayer : public ShellServices {
   void PlayParticleNumber(std::int32_t kind, std::int32_t amount) override { Prev().PlayParticleNumber(kind, amount); }
   std::string SkinName(std::int32_t gunId, std::int32_t skinId) const override { return Prev().SkinName(gunId, skinId); }
   void DespawnShotPopup(hm::SceneObject& popup) override { Prev().DespawnShotPopup(popup); }
-  void CollectGift(hm::SceneObject& gift, hm::Vector3 at) override { Prev().CollectGift(gift, at); }
   void BattleSniper(std::int32_t mapPosition) override { Prev().BattleSniper(mapPosition); }
   void ResetAdsNewDay() override { Prev().ResetAdsNewDay(); }
   void ShowStaticInterstitialAd(const std::string& trigger) override { Prev().ShowStaticInterstitialAd(trigger); }

@@ -33,8 +33,10 @@
 #include "game/shell/HSystem.h"
 #include "game/online/AutoDetectCountry.h"
 #include "game/shell/dev/FastPlay.h"
+#include "game/pvp/PvPLobby.h"
 #include "game/pvp/PvPManager.h"
 #include "game/pvp/WorldOpsManager.h"
+#include "game/pvp/WorldOpsUI.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
@@ -317,6 +319,8 @@ void HSystem::RestartGame(float waitingTime) {
     RegionMap::ResetAllStaticMembers();
     PvPManager::ResetAllStaticMembers();
     WorldOpsManager::ResetAllStaticMembers();
+    PvPUI::ResetAllStaticMembers();
+    WorldOpsUI::ResetAllStaticMembers();
     after_initscene = false;
     w->LoadScene(static_cast<int>(SceneID::Map));
   }(this, waitingTime));

@@ -4,12 +4,16 @@
 
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/shop/ShownRefs.h"
+#include "game/shop/mods/ModExchange.h"
+#include "game/shop/mods/PopupEquipDrone.h"
 
 namespace VIrizuzu {
 namespace {
@@ -77,8 +81,38 @@ void ModItem::ShowWorldMapEquip(const ModInventory& entry) {
   SetShownRef(goStatus, false);
 }
 
+void ModItem::ModItemClick() {
+  hm::LogInfo("ModItemClick");
+  switch (from) {
+    case ModItemDisplayFrom::Exchange: {
+      ChangeStatus();
+      ModExchangeController* controller = ModExchangeController::Get();
+      ModExchange* screen = controller ? controller->screen.Get() : nullptr;
+      if (ModExchangePopup* popup = screen ? screen->exchangeconfirm.Get() : nullptr) popup->Show(modInventory);
+      return;
+    }
+    case ModItemDisplayFrom::Inventory:
+      ChangeStatus();
+      hm::LogInfo("mod cell: the mod inventory's popup is not in this build");
+      return;
+    case ModItemDisplayFrom::WorldMap: {
+      PopupEquipDroneController* controller = PopupEquipDroneController::Get();
+      if (PopupEquipDrone* picker = controller ? controller->screen.Get() : nullptr) picker->OnEquipDrone(modInventory);
+      return;
+    }
+    case ModItemDisplayFrom::OpenBox: return;
+  }
+}
+
 void ModItem::ChangeStatus() {
   if (modInventory.modStatus != ModInventory::ModStatus::normal) modInventory.modStatus = ModInventory::ModStatus::normal;
+  // The inventory's entry too, so the mark stays off when the list is drawn again.
+  for (ModInventory& entry : ModManager::Instance().modInventoryData) {
+    if (entry.modID == modInventory.modID && entry.level == modInventory.level &&
+        entry.isLimitTime == modInventory.isLimitTime) {
+      entry.modStatus = ModInventory::ModStatus::normal;
+    }
+  }
   UpdateModStatus();
 }
 
@@ -104,6 +138,9 @@ void ModItem::RemapRefs(const hm::RefRemap& remap) {
   }
 }
 
-void ModItem::Register() { hm::ComponentRegistry::Register<ModItem>("ModItem"); }
+void ModItem::Register() {
+  hm::ComponentRegistry::Register<ModItem>("ModItem");
+  hm::Messages<ModItem>::On("ModItemClick", &ModItem::ModItemClick);
+}
 
 }  // namespace VIrizuzu

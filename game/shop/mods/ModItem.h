@@ -38,6 +38,9 @@ class ModItem : public hm::Component {
   void UpdateModStatus();
   void ShowInLootBox(std::int32_t modid, std::int32_t modlevel);
   void ShowWorldMapEquip(const ModInventory& entry);
+  // A touch: an exchange cell opens the trade pop-up for its entry (its mark cleared first), a drone
+  // picker's cell makes its drone the one used in battle.
+  void ModItemClick();
   void ChangeStatus();
 
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;

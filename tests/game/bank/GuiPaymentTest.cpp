@@ -98,6 +98,20 @@ TEST_F(GuiPaymentTest, EveryTabDrawsItsShippedOffersAsCards) {
   EXPECT_TRUE(bank->Tabs[1].Get()->isEnabled());
 }
 
+TEST_F(GuiPaymentTest, TheSetUpMarksARunningBoostSaleAndTheNotchedLayoutMovesTheExit) {
+  ASSERT_NE(bank, nullptr);
+  sys().idBoostSale(1);
+  bank->Init();
+  EXPECT_EQ(Text(bank->lbSaleOfBoost), "Sale");
+  EXPECT_FALSE(bank->sceneObject()->activeSelf());
+  sys().idBoostSale(-1);
+  bank->Init();
+  EXPECT_EQ(Text(bank->lbSaleOfBoost), "");
+  const float x = bank->BigBank_Exit->localPosition().x;
+  bank->AutoScaleIphoneX();
+  EXPECT_FLOAT_EQ(bank->BigBank_Exit->localPosition().x, x + 50);
+}
+
 TEST_F(GuiPaymentTest, TheLoadoutsBoostIsHighlightedAndEquippedWhenTheBankCloses) {
   ASSERT_NE(bank, nullptr);
   std::vector<std::int32_t> equipped;

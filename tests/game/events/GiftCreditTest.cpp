@@ -3,7 +3,6 @@
 
 #include "engine/core/Harness.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/trials/TargetObject.h"
 #include "game/config/ConfigRewards.h"
 #include "game/config/ConfigSceneObject.h"
 #include "game/events/GiftCredit.h"
@@ -43,12 +42,6 @@ TEST(GiftCreditTest, EachDroppedKindLandsInItsBattleTotal) {
     EXPECT_EQ(line.number, 7);
     EXPECT_NE(battle->itemDrops->back().get(), battle->totalReward->back().get()) << "the drop is a copy";
   }
-
-  // A ring's gold reaches the battle through the targets' own services.
-  battle->totalReward.emplace();
-  TargetServices::Current().GiftReward(TargetGiftType::PayMoney, 3, {});
-  ASSERT_EQ(battle->totalReward->size(), 1u);
-  EXPECT_EQ(battle->totalReward->back()->typeGift, eTypeLuckyGift::PayMoney);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/uidraw/UIDraw.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/RenderModule.h"
+#include "game/events/Gift.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/gun/GunOverheat.h"
 #include "game/battle/gun/GunAnimEvents.h"
@@ -31,6 +32,8 @@
 #include "game/battle/hud/HudNeighbours.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/hud/ModItemInBattle.h"
+#include "game/profile/mods/ModManager.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/battle/hud/TargetPanel.h"
@@ -221,6 +224,7 @@ TEST_F(HudScreenTest, ZombieHitsAndKillsReachThePopupsTheComboAndTheTargetPanel)
   ShotPopup* popups = ShotPopup::Current();
   Combo* combo = Combo::Current();
   ASSERT_TRUE(popups && combo);
+  EXPECT_NE(BattleGift(), nullptr) << "the drop layer comes with the HUD";
 
   const std::size_t before = popups->Waiting(ePopup::HeadKill);
   services.ShowPopup(ZombiePopup::HeadKill, {1, 2, 3}, 0);
@@ -367,6 +371,27 @@ TEST_F(HudScreenTest, WorldOpsScoreWinsOnceAndTheClockCountsDown) {
   const int lastHitBefore = static_cast<int>(h.lastHit);
   h.AddWorldOpsScore(10);
   EXPECT_EQ(static_cast<int>(h.lastHit), lastHitBefore);
+}
+
+TEST_F(HudScreenTest, AWorldOpsBattleShowsTheEquippedModsAndPulsesTheOneThatFires) {
+  ModManager& mods = ModManager::Instance();
+  const auto savedSlots = mods.modSlots;
+  // Mod 8 (limited time, type 8) in the first slot.
+  mods.modSlots = {ModSlot{SlotStatus::Equip, 0, 8, 1.0f, false, 0}, ModSlot{SlotStatus::Empty, 1, 0, 1.0f, false, 0}};
+  missions.regionMission = 4;
+  MainUIEvent& h = Hud(MissionType::RegionMission);
+  ASSERT_TRUE(h.isWorldOpsBattle);
+  ASSERT_EQ(h.modIcons.size(), 1u);
+  ModItemInBattle* icon = h.modIcons.at(8).Get();
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->BG->spriteName(), "LimitedTime");
+  EXPECT_FALSE(icon->tweeneffect);
+  h.PlayModActiveEffect(3);  // not equipped
+  EXPECT_FALSE(icon->tweeneffect);
+  h.PlayModActiveEffect(8);
+  EXPECT_TRUE(icon->tweeneffect);
+  EXPECT_TRUE(icon->tweenscaleEffect);
+  mods.modSlots = savedSlots;
 }
 
 TEST_F(HudScreenTest, ObjectiveLineAndScanningBar) {

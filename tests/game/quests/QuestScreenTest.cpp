@@ -1,12 +1,17 @@
 // The quest screen: its rows' lines, the skip offer, claims that pay once (and add their skulls once),
-// the rank-up offer, the daily list's order, scroll and claims that follow the manager.
+// the rank-up offer, the daily list's order, scroll and claims that follow the manager, and the live
+// event's task tab.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "engine/assets/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/events/EventStatics.h"
+#include "game/events/LazyEventController.h"
+#include "game/map/MapScreens.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/quests/GuiSkipQuestEvent.h"
 #include "game/quests/QuestScreenRules.h"
@@ -14,6 +19,7 @@
 #include "game/shell/screens/UIWidgets.h"
 #include "support/SourceContent.h"
 #include "tests/game/quests/QuestFixture.h"
+#include "tests/game/shell/ScreenFixture.h"
 
 namespace VIrizuzu::test {
 namespace {
@@ -203,6 +209,100 @@ TEST_F(QuestScreenTest, DailyClaimsFollowTheManagersAnswers) {
   EXPECT_EQ(sys().gameMoney(), cash + 100);
   EXPECT_EQ(std::count_if(tasks.begin(), tasks.end(), [](const DailyQuestData& t) { return t.status == 2; }), 1);
   EXPECT_EQ(tasks.back().status, 2) << "claimed tasks sort last";
+}
+
+EventQuestData EventTask(int status, int done, int target, int type, int object = 0) {
+  EventQuestData t;
+  static_cast<DailyQuestData&>(t) = Task(status, done, target, 0, type);
+  t.descriptionId = 1101;  // "Kill {0} zombies"
+  t.objectId = object;
+  t.rewardMoney = 10;
+  return t;
+}
+
+TEST_F(QuestScreenTest, TheEventTabListsTheEventsTasksAndPaysTheirTokensOnce) {
+  struct Gate {
+    ~Gate() { LazyEventController::openGateForTests = false; }
+  } gate;
+  auto& tasks = sys().userData.eventQuestData;
+  // A casino task (kind 4) names its gold threshold; the reached task waits for its DONE.
+  tasks = {EventTask(0, 1, 3, 1), EventTask(1, 3, 3, 1), EventTask(0, 2, 5, 4, 500), EventTask(0, 4, 4, 1)};
+  sys().userData.havex2Token = true;
+  Screen().ShowQuest(0);
+  EXPECT_FALSE(Screen().tabEvent->activeSelf()) << "no live event runs";
+  LazyEventController::openGateForTests = true;
+  EventStatics::Form = 1;
+  Screen().ShowQuest(2);
+  EXPECT_TRUE(Screen().tabEvent->activeSelf());
+  EXPECT_TRUE(Screen().panelEvent->activeSelf());
+  EXPECT_FALSE(Screen().panelMain->activeSelf());
+  EXPECT_FALSE(sys().userData.eventQuestNewFeature);
+  // Sorted: DONE, then NEW by share (4/4, 2/5, 1/3).
+  EXPECT_EQ(tasks[0].status, 1);
+  EXPECT_EQ(tasks[2].questType, 4);
+  std::map<std::string, GuiEventTaskItem*> rows;
+  for (GuiEventTaskItem* r : harness.FindAll<GuiEventTaskItem>()) rows[r->sceneObject()->name()] = r;
+  ASSERT_TRUE(rows.contains("EventTask1") && rows.contains("EventTask3"));
+  EXPECT_EQ(rows["EventTask3"]->lbDescription->text(), "Kill 500 zombies (2/5)");
+  EXPECT_EQ(rows["EventTask1"]->lbReward->text(), "10x2");
+  EXPECT_EQ(Screen().badgeEvent->text(), "1");
+
+  const int tokens = sys().lazyEventTokens();
+  rows["EventTask2"]->ClaimRewardClick();
+  EXPECT_EQ(sys().lazyEventTokens(), tokens) << "a reached task that is not DONE pays nothing";
+  EXPECT_EQ(rows["EventTask2"]->lbClaim->text(), "CLAIM");
+  rows["EventTask1"]->ClaimRewardClick();
+  EXPECT_EQ(sys().lazyEventTokens(), tokens + 20);
+  EXPECT_EQ(tasks.back().status, 2) << "claimed tasks sort last";
+  EXPECT_EQ(Screen().badgeEvent->text(), "");
+  rows["EventTask4"]->ClaimRewardClick();
+  EXPECT_EQ(sys().lazyEventTokens(), tokens + 20) << "claimed once";
+
+  Screen().eventtask->GOClick();
+  EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_EVENT);
+  EXPECT_FALSE(Screen().sceneObject()->activeSelf());
+}
+
+class CountingScreens : public MapScreens {
+ public:
+  void OpenAchievements() override { ++achievements; }
+  void OpenLuckySpin() override { ++luckySpins; }
+  int achievements = 0, luckySpins = 0;
+};
+
+TEST_F(QuestScreenTest, GoButtonsLeadToTheirScreens) {
+  struct Restore {
+    ~Restore() {
+      MapScreens::Install(nullptr);
+      LazyEventController::openGateForTests = false;
+    }
+  } restore;
+  AddScreenManager(harness);
+  CountingScreens screens;
+  MapScreens::Install(&screens);
+  sys().userData.level = 10;
+  // A daily "share an achievement" task leads to the achievements, closing the quest screen.
+  sys().userData.dailyQuestData = {Task(0, 0, 1, 0, 42)};
+  Screen().ShowQuest(1);
+  GuiDailyTaskItem* daily = nullptr;
+  for (GuiDailyTaskItem* r : harness.FindAll<GuiDailyTaskItem>()) daily = r->sceneObject()->name() == "DailyTask1" ? r : daily;
+  ASSERT_NE(daily, nullptr);
+  EXPECT_TRUE(daily->btnGo->activeSelf());
+  daily->GoClick();
+  EXPECT_EQ(screens.achievements, 1);
+  EXPECT_FALSE(Screen().sceneObject()->activeSelf());
+
+  // An event casino task opens the lucky spin over the quest screen.
+  LazyEventController::openGateForTests = true;
+  EventStatics::Form = 1;
+  sys().userData.eventQuestData = {EventTask(0, 0, 1, 4, 100)};
+  Screen().ShowQuest(2);
+  GuiEventTaskItem* event = nullptr;
+  for (GuiEventTaskItem* r : harness.FindAll<GuiEventTaskItem>()) event = r->sceneObject()->name() == "EventTask1" ? r : event;
+  ASSERT_NE(event, nullptr);
+  event->GoClick();
+  EXPECT_EQ(screens.luckySpins, 1);
+  EXPECT_TRUE(Screen().sceneObject()->activeSelf());
 }
 
 TEST_F(QuestScreenTest, TheSkipDialogPaysItsPriceOnceCompletesTheQuestAndClosesOnALevelChange) {

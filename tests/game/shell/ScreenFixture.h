@@ -28,7 +28,7 @@ inline GuiManager* AddScreenManager(hm::Harness& harness) {
 // A battle start made the HUD's screens before the fixture registered their parts: drop them so the
 // next showing builds them afresh.
 inline void DropEarlyBattleScreens(hm::Harness& harness, GuiManager* gui) {
-  for (const char* name : {"MainUIController", "ShotPopupController", "ComboController", "RadaController"}) {
+  for (const char* name : {"MainUIController", "ShotPopupController", "ComboController", "RadaController", "GiftController"}) {
     hm::Transform* early = gui ? gui->transform()->Find(name) : nullptr;
     if (!early) continue;
     if (auto* controller = early->sceneObject()->GetComponent<GuiController>()) controller->DestroyThisUI();

@@ -10,6 +10,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/trials/TargetObject.h"
 #include "game/config/ConfigCrossbow.h"
+#include "game/config/ConfigRewards.h"
 #include "game/framework/registry/ConfigManager.h"
 
 namespace VIrizuzu {
@@ -17,24 +18,23 @@ namespace {
 
 using S = TargetObject::ObjectState;
 
-class CountingTargets : public TargetServices {
- public:
-  void AddTrialScore(int32_t score) override { scored += score; }
-  void GiftReward(TargetGiftType type, int32_t amount, hm::Vector3) override { gifts.emplace_back(type, amount); }
-  int32_t scored = 0;
-  std::vector<std::pair<TargetGiftType, int32_t>> gifts;
-};
-
 class TargetTest : public ::testing::Test {
  protected:
   hm::Harness harness;
-  CountingTargets services;
+  Gameplay* battle = nullptr;
 
   void SetUp() override {
-    TargetServices::Install(&services);
     TargetObject::ResetDestroyList();
+    battle = harness.Create("Gameplay")->AddComponent<Gameplay>();
+    battle->totalReward.emplace();
+    battle->itemDrops.emplace();
   }
-  void TearDown() override { TargetServices::Install(nullptr); }
+  // The battle's total of one reward kind.
+  int32_t Total(eTypeLuckyGift kind) const {
+    int32_t sum = 0;
+    for (const auto& line : *battle->totalReward) sum += line->typeGift == kind ? line->number : 0;
+    return sum;
+  }
 
   TargetObject& Make(const std::string& name, int hp, float duration, float speed, hm::Vector3 to = {4, 0, 0}) {
     auto* target = harness.Create(name)->AddComponent<TargetObject>();
@@ -74,9 +74,9 @@ TEST_F(TargetTest, BreaksOnTheLastHitPointAndPaysItsScoreOnce) {
   EXPECT_EQ(t.status, S::Active);
   t.Behit({});
   EXPECT_EQ(t.status, S::Hit);
-  EXPECT_EQ(services.scored, 10);
+  EXPECT_EQ(Total(eTypeLuckyGift::SpecialWeaponEventScore), 10);
   t.Behit({});
-  EXPECT_EQ(services.scored, 10) << "a fourth arrow changes nothing";
+  EXPECT_EQ(Total(eTypeLuckyGift::SpecialWeaponEventScore), 10) << "a fourth arrow changes nothing";
   EXPECT_EQ(TargetObject::GetNumofObjectDestroyed(7), 1);
   EXPECT_EQ(TargetObject::GetNumofObjectDestroyed(8), 0);
   for (int i = 0; i < 60; ++i) t.Step(0.1f);
@@ -87,7 +87,7 @@ TEST_F(TargetTest, BreaksOnTheLastHitPointAndPaysItsScoreOnce) {
   free.Active();
   free.Behit({});
   EXPECT_EQ(free.status, S::Hit);
-  EXPECT_EQ(services.scored, 10) << "a target with score 0 pays nothing";
+  EXPECT_EQ(Total(eTypeLuckyGift::SpecialWeaponEventScore), 10) << "a target with score 0 pays nothing";
 }
 
 TEST_F(TargetTest, APlainTargetBlinksTurnsAtItsEndAndLeavesAtTheStart) {
@@ -124,11 +124,14 @@ TEST_F(TargetTest, ABullseyePaysByRingAndOneArrowPerTarget) {
     t.marks.emplace_back(mark->transform());
   }
   t.Active();
+  const int32_t arrows = t.freeLife;
+  ASSERT_GE(arrows, 1);
   t.Behit(t.transform()->TransformPoint({0.2f, 0.1f, 0.0f}));
-  ASSERT_EQ(services.gifts.size(), 2u) << "the second arrow row is skipped";
+  EXPECT_EQ(t.freeLife, arrows - 1) << "the second arrow row is skipped";
+  EXPECT_EQ(Total(eTypeLuckyGift::PayMoney), 5) << "the ring's gold reaches the battle's totals";
   EXPECT_EQ(t.hp, 1) << "a bullseye never breaks";
   t.Behit(t.transform()->TransformPoint({0.2f, 0.1f, 0.0f}));
-  EXPECT_EQ(services.gifts.size(), 3u) << "no arrow is left to give";
+  EXPECT_EQ(Total(eTypeLuckyGift::PayMoney), 10);
   ConfigManager::instance().configCrossbowBullseyeRewardInfo(nullptr);
 }
 

@@ -1,0 +1,83 @@
+// The bank's first set-up and its layout: the boost tab's sale badge, the pack list's width and the
+// notched and narrow screens.
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Root.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
+#include "game/bank/GuiPayment.h"
+#include "game/map/ControlMap2D.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/ManualScale.h"
+
+namespace VIrizuzu {
+namespace {
+constexpr std::int32_t kNotchInset = 80;
+bool Notched() {
+  const GuiManager* gui = GuiManager::Existing();
+  const ManualScale* shape = gui ? gui->manualScale.Get() : nullptr;
+  return shape && shape->isIphoneX;
+}
+}  // namespace
+
+void GuiPayment::Init() {
+  isInitialised = false;
+  if (GuiManager* gui = GuiManager::Existing()) bigmap = gui->bigMap;
+  const HSystem* sys = HSystem::Existing();
+  if (hm::UILabel* badge = lbSaleOfBoost.Get()) badge->SetText(sys && sys->idBoostSale() != -1 ? "Sale" : "");
+  sceneObject()->SetActive(false);
+}
+
+std::int32_t GuiPayment::BackdropWidth() const {
+  const hm::Component* anchor = bigmap ? static_cast<const hm::Component*>(bigmap.Get()) : this;
+  const hm::UIRoot* root = hm::UIRoot::FindFor(*anchor);
+  return root ? static_cast<std::int32_t>(std::floor(root->virtualSize().x)) : saveSizebackAll;
+}
+
+void GuiPayment::UpdateDraggablePanel() {
+  const std::int32_t backdrop = BackdropWidth();
+  const std::int32_t width = backdrop - (Notched() ? kNotchInset : 0);
+  if (hm::UIScrollView* list = draggablePanel.Get()) {
+    if (hm::UIPanel* panel = list->sceneObject()->GetComponent<hm::UIPanel>()) {
+      hm::Vector4 clip = panel->baseClipRegion;
+      clip.z = static_cast<float>(width);
+      panel->baseClipRegion = clip;
+    }
+  }
+  saveSizebackAll = backdrop;
+}
+
+void GuiPayment::AutoScaleIphoneX() {
+  if (hm::Transform* exit = BigBank_Exit.Get()) {
+    hm::Vector3 p = exit->localPosition();
+    p.x += 50;
+    exit->SetLocalPosition(p);
+  }
+}
+
+void GuiPayment::AutoScale34() {
+  if (hm::Transform* group = BigBank_TagGroup.Get()) {
+    group->SetLocalPosition({422, 36.6f, group->localPosition().z});
+    group->SetLocalScale({0.82f, 0.82f, 0.82f});
+  }
+  if (hm::UISprite* bg = BigBank_TagGroup_BG.Get()) {
+    hm::Vector3 p = bg->transform()->localPosition();
+    p.y = 211;
+    bg->transform()->SetLocalPosition(p);
+    bg->SetDimensions(bg->width(), 46);
+  }
+  if (hm::Transform* tabs = BigBank_Tabs.Get()) {
+    hm::Vector3 p = tabs->localPosition();
+    p.y = 50;
+    tabs->SetLocalPosition(p);
+    tabs->SetLocalScale({0.8f, 0.8f, 0.8f});
+  }
+  ManualScale::SetUpButton(BigBank_Exit.Get(), 0.8f, 29, 281);
+}
+
+}  // namespace VIrizuzu
