@@ -20,7 +20,9 @@
 #include "game/battle/result/ControlResult.h"
 #include "game/config/MetaTables.h"
 #include "game/config/ProfileView.h"
+#include "game/events/ControlTimingGift.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/pvp/PvPScreens.h"
 #include "game/quests/QuestReports.h"
 #include "game/shell/HSystem.h"
 #include "game/store/PaymentNeighbours.h"
@@ -78,7 +80,13 @@ bool NetworkUsable(const HSystem& sys) { return sys.HasInternetStatus() && sys.i
 
 // ---- the game's reward targets ----
 
-bool AdRewardTargets::SetVideoSpin() { return false; }  // no lucky-spin screen in this build
+bool AdRewardTargets::SetVideoSpin() {
+  hm::World* world = hm::World::Current();
+  ControlTimingGift* spin = world ? world->FindObjectOfType<ControlTimingGift>(true) : nullptr;
+  if (!spin) return false;
+  spin->SetVideoSpin();
+  return true;
+}
 
 bool AdRewardTargets::ReviveForFree() {
   hm::World* world = hm::World::Current();
@@ -96,7 +104,12 @@ bool AdRewardTargets::DoubleResultReward() {
   return true;
 }
 
-bool AdRewardTargets::DoublePvPReward() { return false; }  // no PvP result screen in this build
+bool AdRewardTargets::DoublePvPReward() {
+  PVPResultUI* result = PvPScreens::Result();
+  if (!result || !result->shown) return false;
+  result->DoubleReward();
+  return true;
+}
 
 std::map<std::string, std::int32_t> AdRewardTargets::GiveFreeGoldGift(HSystem& sys) {
   hm::World* world = hm::World::Current();

@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/ads/AdsManager.h"
 #include "game/config/ConfigTimingGift.h"
 #include "game/events/EventQuestManager.h"
 #include "game/events/TGConst.h"
@@ -311,13 +312,27 @@ void ControlTimingGift::CheckVideoSpin() {
 void ControlTimingGift::ClickSpinVideo(std::int32_t reel) {
   itemCurrentVideo = reel;
   SetVideoButtons(false, kTextNoVideo);
-  // The ad link offers no rewarded video for the spin in this build.
+  const bool available = ScreenNeighbours::Current().VideoAdsAvailable(kRewardedVideo, kStateSpin) && HasVideoSession;
+  AdsManager* ads = AdsManager::Instance();
+  if (available && ads &&
+      ads->Show(AdsManager::MediationStateToTag(MEDIATION_STATE::SPIN), MEDIATION_TYPE::REWARDED_VIDEO)) {
+    // The finished video spins the reel (SetVideoSpin).
+    ads->mediationState = MEDIATION_STATE::SPIN;
+    HasVideoSession = true;
+    isRunVideoSpin = true;
+    return;
+  }
   if (HMessageBox* box = HMessageBox::instance()) {
     box->Show(HMessageType::Information, "information", HUtil::GetString(kTextVideoFailed), [] {
       if (HMessageBox* b = HMessageBox::instance()) b->Hide();
     }, {});
   }
   HasVideoSession = false;
+}
+
+void ControlTimingGift::SetVideoSpin() {
+  if (itemCurrentVideo < 0 || itemCurrentVideo >= static_cast<std::int32_t>(curPinItem.size())) return;
+  SetSpin(itemCurrentVideo, true);
 }
 
 // A free spin needs one held and the reel idle; the button should not show otherwise.

@@ -100,6 +100,8 @@ class ControlTimingGift : public hm::Component {
   void CheckFreeSpin();
   void CheckVideoSpin();
   void ClickSpinVideo(std::int32_t reel);
+  // A watched spin video spins the reel it was asked for, free.
+  void SetVideoSpin();
   void OnExit();
 
   void Update() override;

@@ -12,7 +12,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Atlas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/events/EventGunTrial.h"
@@ -34,10 +33,6 @@ using namespace EventKit;
 namespace {
 
 constexpr std::int32_t kTextTitle = 5178, kTextLiveEvent = 29050, kTextNetwork = 29051;
-// The built-in stand-ins of the bundles' atlases.
-constexpr const char* kLiveEventAtlas = "Atlas/LiveEvent";
-constexpr const char* kMiniEventAtlas = "Atlas/MiniEvent";
-constexpr const char* kMiniEventStaticsAtlas = "Atlas/MiniEventStatics";
 
 EventDownloads*& Installed() {
   static EventDownloads* downloads = nullptr;
@@ -169,14 +164,11 @@ void HalloweenEventButton::UpdateDownloadData() {
 void HalloweenEventButton::DownloadEventDone() {
   GuiManager* gui = GuiManager::Existing();
   if (eventType == CDNEvent::MONKEYEVENT) {
-    if (gui) {
-      gui->uiAtlasMonkeyEvent = hm::UIAtlas::Load(kMiniEventAtlas);
-      gui->uiAtlasMonkeyEventStatics = hm::UIAtlas::Load(kMiniEventStaticsAtlas);
-    }
+    BundleUtil::LoadUIMonkeyEventAtlas();
     if (EventGunTrial* screen = gui ? gui->eventGunTrial() : nullptr) screen->InitSprite();
   } else {
-    BundleUtil::eventAtlas = hm::UIAtlas::Load(kLiveEventAtlas);
-    if (gui) gui->uiAtlasEventCDN = BundleUtil::eventAtlas;
+    BundleUtil::LoadUIEventAtlas();
+    BundleUtil::LoadDefaultConfig();
     EventStatics::LoadConfigResourceAffects(BundleUtil::abBundles.get());
   }
 }

@@ -104,9 +104,26 @@ class BundleUtil {
   // From the drone's downloaded bundle when there is one (none when it lacks the path), else built-in.
   static std::shared_ptr<const hm::Template> LoadDroneObject(std::int32_t droneId, std::string_view filePath);
 
+  // ---- loaders that fill other components (game/online/BundleLoaders.cpp) ----
+  // The live event's atlas: "UI_Event_CDN" of the main event bundle in use, else the built-in one.
+  static void LoadUIEventAtlas();
+  // The mini events' two atlases from the multi-event bundle in use, else the built-in ones.
+  static void LoadUIMonkeyEventAtlas();
+  static void LoadGloveDefault();
+  // Each loads once per id; a row naming an asset that is missing keeps none for it.
+  static void LoadZombieEventEquipData();
+  static void LoadZombieSkinData();
+  static void LoadFrankensteinSkinData();
+
   // ---- table droppers: the next read goes through the table reader (and the bundles) again ----
+  static void LoadConfigForMiniEvent();
   static void LoadResourceString();
   static void LoadSkinConfig(bool reload);
+  // The event pack, event quest and decor tables, in that order.
+  static void LoadDefaultConfig();
+  static void LoadEventPackConfig();
+  static void LoadEventQuestConfig();
+  static void LoadDecorConfig();
 
   // The shop's gun pictures by picName, kept for the run (filled by GunImage).
   static inline std::unordered_map<std::string, std::shared_ptr<const hm::Texture2D>> gunImageCache;

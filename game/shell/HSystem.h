@@ -11,6 +11,7 @@
 
 #include "engine/core/Random.h"
 #include "game/framework/GameTypes.h"
+#include "game/events/HSystemEventsTypes.h"
 #include "game/framework/SingletonMono.h"
 #include "game/online/UserData.h"
 #include "game/profile/inventory/HSystemInventoryTypes.h"

@@ -12,6 +12,7 @@
 #include "game/framework/DataPlayerDefault.h"
 #include "game/framework/ServiceLayer.h"
 #include "game/framework/util/HUtilAtlas.h"
+#include "game/online/BundleUtil.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/profile/inventory/InventoryServicesLayer.h"
 #include "game/shell/HSystem.h"
@@ -33,8 +34,6 @@
 
 namespace VIrizuzu {
 namespace {
-
-constexpr const char* kSkinAtlas = "Atlas/Skins";
 
 ControlShop* Shop() {
   ControlShop* shop = TheShop();
@@ -154,7 +153,10 @@ void StartShop(HSystem& sys) {
   }
   // The loadout's glove icon and the glove chooser look gloves up here first.
   auto& icons = HUtil::IconAtlases::instance();
-  if (!icons.uiAtlasGloveDefault) icons.uiAtlasGloveDefault = GloveAtlas() = hm::UIAtlas::Load(kSkinAtlas);
+  if (!icons.uiAtlasGloveDefault) {
+    BundleUtil::LoadGloveDefault();
+    GloveAtlas() = icons.uiAtlasGloveDefault;
+  }
   // The gear screen's figure, atlas and materials.
   LoadBuiltInPvPBundle();
   // Drawn now, as the screen manager's first read of the shop does, and kept for the run.

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "game/framework/util/TextSplit.h"
+#include "game/online/BundleUtil.h"
 
 namespace VIrizuzu {
 namespace {
@@ -26,13 +27,11 @@ AccessorMap BuildAccessorMap() {
 
 void ConfigManager::Init() {
   isReloadedNRUSpecialConfig = false;
-  InitMetaTables();           // special offers, form 2, loot box, live event, cash pack
-  InitGameplayBundleSteps();  // mini-event tables read again from the master bundle
-  InitBattleBundleSteps();    // crossbow trial tables likewise
-  InitTextBundleSteps();      // downloaded texts read again from the first bundle
-  InitMetaBundleSteps();      // event offers read again from the event bundles
-  InitQuestBundleSteps();     // event quests likewise
-  InitMetaDecorStep();        // the live event's map decoration
+  InitMetaTables();  // special offers, form 2, loot box, live event, cash pack
+  // Tables the downloaded bundles may hold are read again from them.
+  BundleUtil::LoadConfigForMiniEvent();
+  BundleUtil::LoadResourceString();
+  BundleUtil::LoadDefaultConfig();
 }
 
 void ConfigManager::UnLoad() { UnLoadMetaTables(); }

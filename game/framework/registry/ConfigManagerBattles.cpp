@@ -8,7 +8,6 @@
 #include "game/config/ConfigEndless.h"
 #include "game/config/ConfigMission.h"
 #include "game/framework/registry/ConfigManager.h"
-#include "game/online/BundleUtil.h"
 
 namespace VIrizuzu {
 
@@ -196,19 +195,6 @@ std::shared_ptr<ConfigBattle> ConfigManagerBattles::configBattleRegion(int32_t m
   if (missionType == kMissionPvP) return configBattlePvP();
   if (missionType == kMissionWorldOps) return Cached<ConfigBattle>("configbattlewo", "Config/WorldOps/ConfigBattleWO");
   return Cached<ConfigBattle>("configbattleregion_5.13", "Config/Regions/ConfigBattleRegion_5.13");
-}
-
-void ConfigManagerBattles::InitBattleBundleSteps() {
-  if (!BundleUtil::masterConfigs) return;
-  configMissionCrossbowTrialTarget(nullptr);
-  configBattleCrossbowTrialTarget(nullptr);
-  configCrossbowObject(nullptr);
-  configMissionCrossbowTrialZombie(nullptr);
-  configBattleCrossbowTrialZombie(nullptr);
-  configCrossbowZombieScore(nullptr);
-  configMissionCrossbowTrialBullseye(nullptr);
-  configBattleCrossbowTrialBullseye(nullptr);
-  configCrossbowBullseyeRewardInfo(nullptr);
 }
 
 }  // namespace VIrizuzu

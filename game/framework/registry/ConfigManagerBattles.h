@@ -90,7 +90,6 @@ class ConfigManagerBattles : public virtual ConfigRegistryCore {
  protected:
   // Start-up step (ConfigManager::Init): the crossbow trial tables emptied when the master
   // bundle is present.
-  void InitBattleBundleSteps();
 };
 
 }  // namespace VIrizuzu

@@ -13,6 +13,5 @@ std::span<const RegistryAccessor> ConfigManagerGameplay::Accessors() {
   return accessors;
 }
 
-void ConfigManagerGameplay::InitGameplayBundleSteps() {}
 
 }  // namespace VIrizuzu

@@ -16,7 +16,6 @@ class ConfigManagerGameplay : public virtual ConfigRegistryCore {
  protected:
   // Start-up step (ConfigManager::Init): the mini-event tables emptied when the master bundle is
   // present, so they are read from it.
-  void InitGameplayBundleSteps();
 };
 
 }  // namespace VIrizuzu

@@ -10,7 +10,6 @@
 #include "game/config/ConfigTimingGift.h"
 #include "game/config/GLootBoxConfig.h"
 #include "game/framework/registry/ConfigManager.h"
-#include "game/online/BundleUtil.h"
 
 namespace VIrizuzu {
 namespace {
@@ -765,31 +764,6 @@ void ConfigManagerMeta::InitMetaTables() {
   // The live event's data packages need no preparing here.
   LoadConstSpecialCashPack();
 }
-
-void ConfigManagerMeta::InitMetaBundleSteps() {
-  if (BundleUtil::masterConfigs) {
-    configEventGunTrialReward(nullptr);
-    configEventGunTrialItemRequired(nullptr);
-    configForm3GachaBox(nullptr);
-    configForm3GachaReward(nullptr);
-  }
-  if (BundleUtil::requestLoadFromBundles && BundleUtil::abBundles) {
-    configRecommendPack_Event(nullptr);
-    configRecommendPackItem_Event(nullptr);
-    configRecommend_Event(nullptr);
-    configRecommendPack_EventSkin(nullptr);
-    configRecommendPackItem_EventSkin(nullptr);
-    configRecommend_EventSkin(nullptr);
-    configRecommendPack_EventSkinSaleOff(nullptr);
-    configRecommendPackItem_EventSkinSaleOff(nullptr);
-    configRecommend_EventSkinSaleOff(nullptr);
-    configEventEquipmentPack(nullptr);
-    configEventEquipmentPackItems(nullptr);
-    configEventEquipments(nullptr);
-  }
-}
-
-void ConfigManagerMeta::InitMetaDecorStep() {}
 
 void ConfigManagerMeta::UnLoadMetaTables() {
   configRecommendPack_SpecialOffers = nullptr;

@@ -226,9 +226,7 @@ class ConfigManagerMeta : public virtual ConfigRegistryCore {
   void InitMetaTables();
   // Entries emptied when tables come from downloaded bundles: the gun-trial and gacha tables when
   // the master configuration is present, the event offers when loading from the event bundles.
-  void InitMetaBundleSteps();
   // The live event's map decoration, loaded or cleared.
-  void InitMetaDecorStep();
   // ConfigManager::UnLoad: base special offers, permanent packs and the basic game pack.
   void UnLoadMetaTables();
 

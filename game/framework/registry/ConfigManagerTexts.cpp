@@ -5,7 +5,6 @@
 #include "game/config/QuestTables.h"
 #include "game/config/TextsTables.h"
 #include "game/framework/registry/ConfigManager.h"
-#include "game/online/BundleUtil.h"
 
 namespace VIrizuzu {
 
@@ -86,14 +85,6 @@ std::shared_ptr<ConfigEventQuest> ConfigManagerTexts::configEventQuest() {
 
 void ConfigManagerTexts::configEventQuest(std::shared_ptr<ConfigEventQuest> table) {
   Store("configeventquest", std::move(table));
-}
-
-void ConfigManagerTexts::InitTextBundleSteps() {
-  if (BundleUtil::firstBundle) configResourceString_CDN(nullptr);
-}
-
-void ConfigManagerTexts::InitQuestBundleSteps() {
-  if (BundleUtil::requestLoadFromBundles && BundleUtil::abBundles) configEventQuest(nullptr);
 }
 
 }  // namespace VIrizuzu

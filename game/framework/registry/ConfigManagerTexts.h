@@ -45,9 +45,7 @@ class ConfigManagerTexts : public virtual ConfigRegistryCore {
 
  protected:
   // Start-up step: the downloaded texts are read again once a first bundle is present.
-  void InitTextBundleSteps();
   // Start-up step: the event quests are read again when tables come from the event bundles.
-  void InitQuestBundleSteps();
 
  private:
   std::optional<DailyQuestTables> _configDailyQuest;

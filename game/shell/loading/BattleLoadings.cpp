@@ -1,6 +1,5 @@
 #include "game/events/EventStatics.h"
 #include "game/events/Gift.h"
-#include "game/events/LazyEventController.h"
 #include "game/shell/loading/BattleLoadings.h"
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/start/DeviceInfo.h"
 #include "game/battle/player/PlayerServices.h"
+#include "game/online/BundleUtil.h"
 #include "game/tutorial/CutSceneManager.h"
 #include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieTypes.h"
@@ -62,20 +62,14 @@ hm::SceneObject* FindRoot(const std::string& name) {
 
 void UnloadUnused() { hm::Resources::UnloadUnusedAssets(); }
 
-// The event's zombie dress (87), skins (88) and boss-challenge look (89) read their tables here;
-// their meshes come with the event bundle loader.
-void LoadEventZombieData(HSystem& system, int32_t step) {
-  LazyEventController& events = system.lazyEventController();
+// The event's zombie dress (87), skins (88) and boss-challenge look (89).
+void LoadEventZombieData(const HSystem& system, int32_t step) {
   if (step == 87 && EventStatics::EVENT_EQUIP_FOR_ZOMBIE) {
-    hm::LogInfo("events: " + std::to_string(events.GetNumberOfZombieEquip()) +
-                " zombie equipment rows; their meshes wait for the event bundle loader");
+    BundleUtil::LoadZombieEventEquipData();
   } else if (step == 88 && EventStatics::EVENT_SKIN_FOR_ZOMBIE) {
-    hm::LogInfo("events: " + std::to_string(events.GetNumberOfZombieSkin()) +
-                " zombie skin rows; their textures wait for the event bundle loader");
+    BundleUtil::LoadZombieSkinData();
   } else if (step == 89 && system.missiontype == MissionType::Frankenstein) {
-    const auto skins = events.configFrankensteinSkin();
-    hm::LogInfo("events: " + std::to_string(skins ? skins->count() : 0) +
-                " boss-challenge looks; their meshes wait for the event bundle loader");
+    BundleUtil::LoadFrankensteinSkinData();
     if (Gift* gift = BattleGift()) gift->LoadFrankensteinSprite();
   }
 }

@@ -13,6 +13,7 @@
 #include "game/battle/hud/SoundManager.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/map/MapStartup.h"
+#include "game/online/BundleUtil.h"
 #include "game/shop/ShopStartup.h"
 #include "game/quests/QuestStartup.h"
 #include "game/shell/FastLogin.h"
@@ -100,6 +101,10 @@ void FirstLoading::Update(int32_t stepNumber) {
       if (sys) sys->lazyEventController().InitAllDataPackage();
       EventStatics::LoadSomethingPrerequisites();
       if (sys) sys->CallEnterGameTrigger();
+      break;
+    case 8:
+      BundleUtil::LoadGloveDefault();
+      BundleUtil::LoadDefaultConfig();
       break;
     case 10:
       Caption(*manager, "AnimLoader LoadAllVariables");

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Random.h"
+#include "game/ads/AdsManager.h"
 #include "game/config/ConfigTimingGift.h"
 #include "game/events/ControlTimingGift.h"
 #include "game/events/TGConst.h"
@@ -125,6 +126,16 @@ TEST_F(LuckySpinTest, AReelWithoutPrizesNeverSpinsAndGoldSpinsNeedTheGold) {
   EXPECT_FALSE(screen->SetGoldSpin(0));
   EXPECT_EQ(sys().payMoney(), 2);
   EXPECT_FALSE(screen->isSpinning());
+}
+
+TEST_F(LuckySpinTest, AWatchedSpinVideoSpinsTheReelItWasAskedForWithoutAFreeSpin) {
+  screen->ClickSpinVideo(0);  // no video on offer here: the box shows, the reel is remembered
+  EXPECT_FALSE(screen->isRunVideoSpin);
+  const int held = sys().userData.numOfFreeSpin[0];
+  ASSERT_TRUE(AdRewardTargets::Current().SetVideoSpin()) << "the game's targets find the open screen";
+  EXPECT_TRUE(screen->curPinItem[0].isActive);
+  EXPECT_EQ(sys().userData.numOfFreeSpin[0], held);
+  ASSERT_TRUE(RunToRest());
 }
 
 }  // namespace
