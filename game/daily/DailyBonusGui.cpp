@@ -1,5 +1,6 @@
 #include "game/daily/DailyBonusGui.h"
 #include "game/daily/DialogDailyPack.h"
+#include "game/daily/DialogLoginReward.h"
 
 #include <nlohmann/json.hpp>
 
@@ -424,6 +425,7 @@ bool DailyBonusGuiController::QueueAuto(float delay) {
 
 void RegisterDailyBonus() {
   RegisterDialogDailyPack();
+  RegisterDialogLoginReward();
   hm::ComponentRegistry::Register<ItemDailyBonus>("ItemDailyBonus");
   hm::ComponentRegistry::Register<DailyBonusGui>("DailyBonusGui");
   hm::ComponentRegistry::Register<DailyBonusGuiController>(kControllerName);
