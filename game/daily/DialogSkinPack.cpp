@@ -13,9 +13,8 @@
 #include "game/config/ConfigOffers.h"
 #include "game/daily/DialogLoginReward.h"
 #include "game/framework/registry/ConfigManager.h"
-#include "game/framework/util/HUtilAtlas.h"
-#include "game/framework/util/Utils.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/OfferDialogParts.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/shell/screens/BackKey.h"
@@ -27,21 +26,6 @@ namespace VIrizuzu {
 namespace {
 
 constexpr std::int32_t kEventSkinOffer = 1;
-
-float Chain(const hm::Ref<hm::PropertyTween>& tween, float delay, float offset, bool advance) {
-  hm::PropertyTween* t = tween.Get();
-  return t ? GFramework::Utils::UpdateTweenerDelay(*t, delay, offset, advance) : delay;
-}
-
-void ShowTitle(hm::UILabel* label, const std::string& text, float x, float y, const std::string& color, int size) {
-  if (!label) return;
-  label->sceneObject()->SetActive(!text.empty());
-  if (text.empty()) return;
-  label->SetText(text);
-  label->transform()->SetLocalPosition({x, y, 0});
-  if (const auto c = color.empty() ? std::nullopt : HUtil::TryHexToColor(color)) label->SetColor(*c);
-  if (size > 0) label->SetFontSize(size);
-}
 
 void ShowMainMenu(ControlMap2D* map, bool shown) {
   if (hm::SceneObject* menu = map ? map->mainMenu.Get() : nullptr) menu->SetActive(shown);
@@ -77,11 +61,7 @@ void DialogSkinPack::Rebuild() {
   promosCof = offers ? offers->GetConfigById(kEventSkinOffer) : nullptr;
   curPackType = RecommendPackMng::EVENT_SKIN;
   if (promosCof) {
-    const RecommendRecord& o = *promosCof;
-    ShowTitle(lblTile1.Get(), o.title1, o.posX1, o.posY1, o.color1, o.size1);
-    ShowTitle(lblTile2.Get(), o.title2, o.posX2, o.posY2, o.color2, o.size2);
-    ShowTitle(lblTile3.Get(), o.title3, o.posX3, o.posY3, o.color3, o.size3);
-    ShowTitle(lblTile4.Get(), o.title4, o.posX4, o.posY4, o.color4, o.size4);
+    ShowOfferTitles(*promosCof, lblTile1.Get(), lblTile2.Get(), lblTile3.Get(), lblTile4.Get());
   } else {
     hm::LogWarning("login reward: no event skin offer to show");
   }
@@ -118,18 +98,7 @@ void DialogSkinPack::InitAllPacks(std::int32_t promosID) {
 }
 
 void DialogSkinPack::DialogPromoEffect() {
-  float delay = Chain(promostitletween, 0.3f, 0.2f, true);
-  std::vector<PromoPackObject*> cards;
-  hm::Transform* holder = packsPos.Get();
-  for (std::size_t i = 0; holder && i < holder->childCount(); ++i) {
-    hm::SceneObject* card = holder->GetChild(i)->sceneObject();
-    if (auto* s = card->GetComponent<hm::ScaleTween>()) GFramework::Utils::UpdateTweenerDelay(*s, delay, 0, false);
-    if (auto* r = card->GetComponent<hm::RotationTween>()) delay = GFramework::Utils::UpdateTweenerDelay(*r, delay, 0.2f, true);
-    if (auto* c = card->GetComponent<PromoPackObject>()) cards.push_back(c);
-  }
-  for (PromoPackObject* card : cards) delay = card->UpdateTweenDelay(delay, 0.2f);
-  delay = Chain(timeendtween, delay, 0.2f, true);
-  Chain(btnlatertween, delay, 0.2f, true);
+  PlayOfferEntry(promostitletween.Get(), packsPos.Get(), timeendtween.Get(), btnlatertween.Get());
   firsttime = false;
 }
 
