@@ -30,6 +30,8 @@
 #include "game/battle/BattleScene.h"
 #include "game/battle/QuickBattle.h"
 #include "game/battle/gun/GunAnimEvents.h"
+#include "game/daily/DialogLoginReward.h"
+#include "game/daily/LoginRewardRoadCheck.h"
 #include "game/offers/OfferRoadCheck.h"
 #include "game/offers/OffersSetup.h"
 #include "game/offers/sales/SaleSetup.h"
@@ -126,6 +128,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   VIrizuzu::InstallOnline(world);
   VIrizuzu::InstallStore();
   VIrizuzu::InstallOfferSeams();
+  VIrizuzu::InstallLoginRewardSeams();
   VIrizuzu::InstallAds(world);
   VIrizuzu::InstallQuestScreens();
   VIrizuzu::InstallLuckySpin();
@@ -165,6 +168,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
     world.CreateEngineHost("[EventCheck]")->AddComponent<VIrizuzu::EventRoadCheck>()->keepOpen =
         !CurrentGameOptions().autoplay;
   }
+  if (CurrentGameOptions().loginRewardCheck) world.CreateEngineHost("[LoginRewardCheck]")->AddComponent<VIrizuzu::LoginRewardRoadCheck>();
   if (CurrentGameOptions().shopCheck) {
     auto* check = world.CreateEngineHost("[ShopCheck]")->AddComponent<VIrizuzu::ShopRoadCheck>();
     check->keepOpen = !CurrentGameOptions().autoplay;
@@ -229,6 +233,8 @@ std::string GameUsage() {
          "                    bought (\"gun sale check: passed\"; without --autoplay it is made and stays open)\n"
          "  --event-check     once the world map is up: the event gate opened, a silver trunk and a gold gacha\n"
          "                    box bought and saved (\"event check: passed\"; without --autoplay the week stays open)\n"
+         "  --login-reward-check once the world map is up: the event gate opened and the login reward queued,\n"
+         "                    paid once and saved (\"login reward check: passed\")\n"
          "  --pvp-lobby-check once the world map is up: season reports delivered, the world-ops lobby's\n"
          "                    difficulties and the PvP lobby's loadout and ladder (\"pvp lobby check: passed\";\n"
          "                    without --autoplay the PvP lobby stays open)\n"
@@ -304,6 +310,8 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
       options.gunSaleCheck = true;
     } else if (*it == "--event-check") {
       options.eventCheck = true;
+    } else if (*it == "--login-reward-check") {
+      options.loginRewardCheck = true;
     } else if (*it == "--pvp-lobby-check") {
       options.pvpLobbyCheck = true;
     } else if (*it == "--yard-wave") {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the login calendar's template (content/Prefab/UI/DailyBonus/DailyBonusGui.json): seven day
 cells in a row, the large detail cell of today's reward and the action button (CLAIM or OK); and the
-daily pack's claim dialog (DialogDailyPack.json).
+daily pack's claim dialog (DialogDailyPack.json); the live event's login reward with its skin offer
+panel (DialogLoginReward.json).
 
 Run from tools/. Rerunning gives the same files. Frames come from the shell atlas (Atlas/Shell);
 reward icons are set at run time from the result and battle-entry atlases.
@@ -73,6 +74,52 @@ def dialog_daily_pack():
                          node("Amount", (0, -70), [label("", 300, 44, 14, 30)]), accept]}
 
 
+def skin_pack_panel():
+    """The event skin offer: four title lines, the end-time line, the holder of the pack cards and
+    Later (which also answers the back key). Starts hidden."""
+    tween = {"type": "ScaleTween", "from": [0.6, 0.6, 1], "to": [1, 1, 1], "duration": 0.25}
+    titles = [node(f"Title{i}", (0, 250 - 40 * i), [label("", 700, 40, 24, 30, color=[1, 0.82, 0.29, 1])])
+              for i in range(1, 5)]
+    scale = node("Scale", (0, 0), children=frame(900, 560, depth=20) + [
+        node("Titles", (0, 0), [dict(tween)], titles),
+        node("CountDown", (0, 215), [dict(tween), label("", 570, 36, 24, 24, color=[1, 0.85, 0.3, 1])]),
+        node("Packs", (0, -20)),
+        {"template": "Prefab/UI/Offers/PromoPackObject", "name": "PackTemplate", "active": False},
+        node("BtnLater", (0, -230), [dict(tween), sprite("button-black", 160, 56, 25), {"type": "BackHWMine"}]
+             + region_click("BtnLater", 160, 56), [node("Label", (0, 0), [label("LATER", 140, 40, 26, 24)])]),
+    ])
+    base = "SkinPack/Scale/"
+    refs = {"goScale": "Scale", "lblTile1": "Titles/Title1", "lblTile2": "Titles/Title2",
+            "lblTile3": "Titles/Title3", "lblTile4": "Titles/Title4", "countDownTimeLbl": "CountDown",
+            "packsPos": "Packs", "prefabPack": "PackTemplate", "promostitletween": "Titles",
+            "timeendtween": "CountDown", "btnlatertween": "BtnLater"}
+    component = {"type": "DialogSkinPack",
+                 **{k: ref("SkinPack/" + v if k == "goScale" else base + v) for k, v in sorted(refs.items())}}
+    return node("SkinPack", (0, 0), [component], [scale], active=False)
+
+
+def dialog_login_reward():
+    """The live event's login reward: its title, the cash by level, the gold and boosts, OK; beside
+    it the skin offer panel."""
+    backdrop = node("backdrop", components=[sprite("button-black", 2400, 1400, 0, color=[0, 0, 0, 0.6]),
+                                            {"type": "UIBoxCollider", "size": [2400, 1400, 0]}])
+    ok = node("BtnOK", (0, -150), [sprite("button-green", 220, 60, 13)] + region_click("BtnOKClick", 220, 60),
+              [node("Label", (0, 0), [label("OK", 200, 44, 14, 26)])])
+    reward = node("Reward", (0, 0), children=frame(600, 440, depth=10) + [
+        node("Title", (0, 170), [label("", 540, 48, 14, 32, color=[1, 0.82, 0.29, 1])]),
+        node("CashIcon", (-90, 80), [sprite("Icon_Money1", 72, 72, 13, atlas="Atlas/Result")]),
+        node("Money", (40, 80), [label("", 220, 44, 14, 30)]),
+        node("GoldIcon", (-90, 0), [sprite("Icon_Gold1", 72, 72, 13, atlas="Atlas/Result")]),
+        node("Gold", (40, 0), [label("10", 220, 44, 14, 30)]),
+        node("Boosts", (0, -70), [label("2 x DAMAGE, 2 x FIRE RATE, 2 x CRITICAL", 540, 36, 14, 22)]), ok])
+    component = {"type": "DialogLoginReward", "title": ref("Reward/Title"), "moneyAmount": ref("Reward/Money"),
+                 "Dialog_Reward": ref("Reward"), "Dialog_SkinPack": ref("SkinPack")}
+    return {"name": "DialogLoginReward", "layer": UI_LAYER, "active": False,
+            "components": [{"type": "UIPanel", "depth": 320}, component],
+            "children": [backdrop, reward, skin_pack_panel()]}
+
+
 if __name__ == "__main__":
     write("Prefab/UI/DailyBonus/DailyBonusGui.json", daily_bonus_gui())
     write("Prefab/UI/DailyBonus/DialogDailyPack.json", dialog_daily_pack())
+    write("Prefab/UI/DailyBonus/DialogLoginReward.json", dialog_login_reward())

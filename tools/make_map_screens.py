@@ -237,7 +237,7 @@ def world_map():
     # The lobby's buttons with their badges (the badge's kind is its button's name).
     lobby_buttons = [("C_Store", "STORE", "OpenStore"), ("D_Weapon", "GUNS", "OpenShop"),
                      ("Quest", "QUESTS", "OpenQuest"), ("B_Achievement", "MEDALS", "OpenAchievement"),
-                     ("Offers", "OFFERS", "OpenSale")]
+                     ("Offers", "OFFERS", "OpenSale"), ("DailyReward", "DAILY", "CallDailyRewardViewOnlyOpenDialog")]
     buttons = node("Buttons", components=[anchor("Top")], children=[
         node(name, (40 + 90 * i, -106), [sprite("button-black", 84, 40, 22)] + click("", handler, 84, 40), [
             node("Label", (0, 0), [label(caption, 76, 30, 23, 16)]),

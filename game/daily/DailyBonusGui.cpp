@@ -1,5 +1,6 @@
 #include "game/daily/DailyBonusGui.h"
 #include "game/daily/DialogDailyPack.h"
+#include "game/daily/DialogLoginReward.h"
 
 #include <nlohmann/json.hpp>
 
@@ -393,11 +394,15 @@ bool DailyBonusGuiController::InitWithServerTime(std::int64_t dateTicks) {
   return true;
 }
 
+bool DailyBonusGuiController::CanShowDailyRewards() {
+  const DailyBonusGuiController* controller = Kept();
+  return controller && controller->isConnectingSV &&
+         hm::Reachability::Status() != hm::NetworkReachability::NotReachable;
+}
+
 bool DailyBonusGuiController::Queue(bool viewOnly, float delay) {
-  DailyBonusGuiController* controller = Kept();
   PopupController* queue = PopupController::Instance();
-  if (!controller || !queue || !controller->isConnectingSV) return false;
-  if (hm::Reachability::Status() == hm::NetworkReachability::NotReachable) return false;
+  if (!queue || !CanShowDailyRewards()) return false;
   if (queue->HavePopup(PopupController::DISPLAY_TYPE::WORLDMAP, PopupController::POPUP_NAME::DAILYREWARD)) return false;
   queue->Push(
       [](const PopupController::Params& params) {
@@ -424,6 +429,7 @@ bool DailyBonusGuiController::QueueAuto(float delay) {
 
 void RegisterDailyBonus() {
   RegisterDialogDailyPack();
+  RegisterDialogLoginReward();
   hm::ComponentRegistry::Register<ItemDailyBonus>("ItemDailyBonus");
   hm::ComponentRegistry::Register<DailyBonusGui>("DailyBonusGui");
   hm::ComponentRegistry::Register<DailyBonusGuiController>(kControllerName);

@@ -109,6 +109,8 @@ class DailyBonusGuiController : public GuiController {
   // Records the server date (platform ticks, local time) and, when the world map is already up,
   // queues the calendar. A date of 0 or before the milestone is refused (logged).
   static bool InitWithServerTime(std::int64_t dateTicks);
+  // The network is up and a server date is known.
+  static bool CanShowDailyRewards();
   // Queues the calendar on the world map's list while the network is up and a server date is known;
   // false when it is not queued.
   static bool Queue(bool viewOnly, float delay = 0.0f);

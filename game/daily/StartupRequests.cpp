@@ -20,6 +20,8 @@
 #include "game/framework/build/BuildInfo.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/online/BundleUtil.h"
+#include "game/online/CDNController.h"
 #include "game/online/FBDecode.h"
 #include "game/online/FBEncode.h"
 #include "game/online/HMCmd.h"
@@ -132,7 +134,10 @@ hm::Routine StartupRequests::DownloadBinaryData() {
   UseControlBundle(std::move(bundle));
   bundleStepDone = true;
   AskServerAtBeginning();
-  if (net && !base.empty()) StartRoutine(DownloadLogConfigController("https://" + base + "dnaController.hmctrl"));
+  if (net && !base.empty()) {
+    StartRoutine(DownloadLogConfigController("https://" + base + "dnaController.hmctrl"));
+    if (HSystem* sys = HSystem::Existing()) CDNController::Of(*sys)->DownloadAllPacks();
+  }
 }
 
 hm::Routine StartupRequests::DownloadLogConfigController(std::string url) {
@@ -288,6 +293,15 @@ hm::Routine StartupRequests::GetDateTimeFrom3rdPartyWebService() {
 }
 
 // ---- the update prompt ----
+
+void StartupRequests::DownloadCDNComplete(bool stopBundles) {
+  if (stopBundles) BundleUtil::requestLoadFromBundles = false;
+  if (HSystem* sys = HSystem::Existing()) {
+    sys->SwitchState(GameState::GAME_STATE_CHECK_SAVEGAME);
+    sys->SwitchStateEnterGameNormal(false);
+  }
+  EventStatics::checkingStatusTimeoutExtra = 0;
+}
 
 StartupRequests* StartupRequests::Of(HSystem& sys) {
   hm::SceneObject* object = sys.sceneObject();

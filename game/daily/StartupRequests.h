@@ -92,6 +92,9 @@ class StartupRequests : public hm::Component {
   // The tip at `seconds` since the download view started; empty before LocalizeStaticText.
   std::string GetDescriptionDownloadFake(float seconds) const;
 
+  // The end of the content download: the save check next, with the splash's two start buttons.
+  void DownloadCDNComplete(bool stopBundles);
+
   ShellOnlineSeam& seam() { return seam_; }
   void OnDestroy() override;
 
@@ -101,6 +104,7 @@ class StartupRequests : public hm::Component {
     explicit Seam(StartupRequests& owner) : owner_(owner) {}
     void InitSdks() override { owner_.InitSdks(); }
     void StartEventDownload() override { owner_.LocalizeStaticText(); }
+    void DownloadCDNComplete(bool stopBundles) override { owner_.DownloadCDNComplete(stopBundles); }
     bool isDefault() const override { return false; }
 
    private:

@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/daily/DialogLoginReward.h"
 #include "game/events/EventGunTrial.h"
 #include "game/events/EventScreenKit.h"
 #include "game/events/EventScreenRules.h"
@@ -187,11 +188,7 @@ void HalloweenEventButton::EventReady() {
 void HalloweenEventButton::UpdateDownloadDone() {
   DownloadEventDone();
   EventReady();
-  HSystem* sys = HSystem::Existing();
-  if (eventType == CDNEvent::LAZYEVENT && sys && sys->lazyEventController().isValidEventTimeAndDownloadDone() &&
-      !sys->userData.hadGetLoginReward) {
-    hm::LogInfo("events: the live event's login reward waits for the world map's dialog");
-  }
+  if (eventType == CDNEvent::LAZYEVENT) DialogLoginRewardController::QueueIfDue();
 }
 
 void HalloweenEventButton::UpdateEventTime() {

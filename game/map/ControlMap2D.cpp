@@ -24,6 +24,7 @@
 #include "game/config/MetaTables.h"
 #include "game/daily/DailyBonusGui.h"
 #include "game/daily/DialogDailyPack.h"
+#include "game/daily/DialogLoginReward.h"
 #include "game/daily/StartupRequests.h"
 #include "game/framework/HDefine.h"
 #include "game/framework/registry/ConfigManager.h"
@@ -222,6 +223,7 @@ void ControlMap2D::FirstDisplay() {
   CountDailyPlay();
   firstDisplayDone_ = true;
   DailyBonusGuiController::QueueAuto();
+  DialogLoginRewardController::QueueIfDue();
   hm::LogInfo("world map: first display of the run");
 }
 

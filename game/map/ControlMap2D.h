@@ -170,6 +170,8 @@ class ControlMap2D : public hm::Component {
   void PvPLevelInfoClick();
   void StartPvP();
   void OpenSale();
+  // The daily reward button: the calendar in its view-only form, or a notice when offline.
+  void CallDailyRewardViewOnlyOpenDialog();
   // The quest tab the quest button opens: event, main or daily by what waits.
   static std::int32_t QuestTab(std::int32_t main, std::int32_t daily, std::int32_t event, bool liveEvent);
   // The shop's guard in the tutorials: only at the steps that lead into the shop.

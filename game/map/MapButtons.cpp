@@ -8,6 +8,7 @@
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/entry/EntryScreens.h"
 #include "game/battle/result/ControlResult.h"
+#include "game/daily/DailyBonusGui.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapBadges.h"
@@ -184,6 +185,15 @@ void ControlMap2D::StartPvP() {
 
 void ControlMap2D::OpenSale() { MapScreens::Current().OpenRecommendPack(); }
 
+void ControlMap2D::CallDailyRewardViewOnlyOpenDialog() {
+  if (!Guarded()) return;
+  if (DailyBonusGuiController::CanShowDailyRewards()) {
+    DailyBonusGuiController::Queue(true);
+    return;
+  }
+  Message(HMessageType::OKBtnOnly, "notice", "You must be online to get valuable Daily Rewards", CloseBox);
+}
+
 void RegisterMapButtons() {
   using M = hm::Messages<ControlMap2D>;
   M::On("Battle", &ControlMap2D::Battle);
@@ -221,6 +231,7 @@ void RegisterMapButtons() {
   M::On("PvPLevelInfoClick", &ControlMap2D::PvPLevelInfoClick);
   M::On("StartPvP", &ControlMap2D::StartPvP);
   M::On("OpenSale", &ControlMap2D::OpenSale);
+  M::On("CallDailyRewardViewOnlyOpenDialog", &ControlMap2D::CallDailyRewardViewOnlyOpenDialog);
 }
 
 }  // namespace VIrizuzu

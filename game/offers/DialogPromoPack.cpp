@@ -22,6 +22,7 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/framework/util/Utils.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/OfferDialogParts.h"
 #include "game/offers/OfferDialogs.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/offers/RecommendPackMng.h"
@@ -38,8 +39,7 @@ void ShowMainMenu(bool on) {
   if (hm::SceneObject* menu = map ? map->mainMenu.Get() : nullptr) menu->SetActive(on);
 }
 
-float Chain(const hm::Ref<hm::PropertyTween>& tween, float delay, float offset, bool advance) {
-  hm::PropertyTween* t = tween.Get();
+float Chain(hm::PropertyTween* t, float delay, float offset, bool advance) {
   return t ? GFramework::Utils::UpdateTweenerDelay(*t, delay, offset, advance) : delay;
 }
 
@@ -89,11 +89,7 @@ void DialogPromoPack::SetPackInfo(std::int32_t packType, std::int32_t packid) {
   promosCof = tables.promos ? tables.promos->GetConfigById(packid) : nullptr;
   if (promosCof) {
     currDisplayPackID = packid;
-    const RecommendRecord& o = *promosCof;
-    ShowTitle(lblTile1.Get(), o.title1, o.posX1, o.posY1, o.color1, o.size1);
-    ShowTitle(lblTile2.Get(), o.title2, o.posX2, o.posY2, o.color2, o.size2);
-    ShowTitle(lblTile3.Get(), o.title3, o.posX3, o.posY3, o.color3, o.size3);
-    ShowTitle(lblTile4.Get(), o.title4, o.posX4, o.posY4, o.color4, o.size4);
+    ShowOfferTitles(*promosCof, lblTile1.Get(), lblTile2.Get(), lblTile3.Get(), lblTile4.Get());
     isStarted = true;
     DialogPromoEffect();
   } else {
@@ -102,8 +98,9 @@ void DialogPromoPack::SetPackInfo(std::int32_t packType, std::int32_t packid) {
   delayInitPackCounter = hm::Time::time() + kCardDelay;
 }
 
-void DialogPromoPack::ShowTitle(hm::UILabel* label, const std::string& text, float x, float y,
-                                const std::string& color, int size) {
+namespace {
+
+void ShowTitle(hm::UILabel* label, const std::string& text, float x, float y, const std::string& color, int size) {
   if (!label) return;
   label->sceneObject()->SetActive(!text.empty());
   if (text.empty()) return;
@@ -113,9 +110,19 @@ void DialogPromoPack::ShowTitle(hm::UILabel* label, const std::string& text, flo
   if (size > 0) label->SetFontSize(size);
 }
 
-void DialogPromoPack::DialogPromoEffect() {
-  float delay = Chain(promostitletween, 0.3f, 0.2f, true);
-  hm::Transform* holder = packsPos.Get();
+}  // namespace
+
+void ShowOfferTitles(const RecommendRecord& o, hm::UILabel* title1, hm::UILabel* title2, hm::UILabel* title3,
+                     hm::UILabel* title4) {
+  ShowTitle(title1, o.title1, o.posX1, o.posY1, o.color1, o.size1);
+  ShowTitle(title2, o.title2, o.posX2, o.posY2, o.color2, o.size2);
+  ShowTitle(title3, o.title3, o.posX3, o.posY3, o.color3, o.size3);
+  ShowTitle(title4, o.title4, o.posX4, o.posY4, o.color4, o.size4);
+}
+
+void PlayOfferEntry(hm::PropertyTween* title, hm::Transform* holder, hm::PropertyTween* endTime,
+                    hm::PropertyTween* later) {
+  float delay = Chain(title, 0.3f, 0.2f, true);
   std::vector<PromoPackObject*> cards;
   for (std::size_t i = 0; holder && i < holder->childCount(); ++i) {
     hm::SceneObject* card = holder->GetChild(i)->sceneObject();
@@ -124,8 +131,12 @@ void DialogPromoPack::DialogPromoEffect() {
     if (auto* c = card->GetComponent<PromoPackObject>()) cards.push_back(c);
   }
   for (PromoPackObject* card : cards) delay = card->UpdateTweenDelay(delay, 0.2f);
-  delay = Chain(timeendtween, delay, 0.2f, true);
-  Chain(btnlatertween, delay, 0.2f, true);
+  delay = Chain(endTime, delay, 0.2f, true);
+  Chain(later, delay, 0.2f, true);
+}
+
+void DialogPromoPack::DialogPromoEffect() {
+  PlayOfferEntry(promostitletween.Get(), packsPos.Get(), timeendtween.Get(), btnlatertween.Get());
   firsttime = false;
 }
 

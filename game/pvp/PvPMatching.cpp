@@ -19,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/map/RegionMap.h"
+#include "game/online/CdnItemRequests.h"
 #include "game/online/HttpClient.h"
 #include "game/pvp/PvPManager.h"
 #include "game/shell/HSystem.h"
@@ -139,19 +140,35 @@ void PVPMatchingPlayer::Matching(float dt) {
   CheckNetWorkStatus();
 }
 
+void PVPMatchingPlayer::DownloadGuns() {
+  using S = DownloadGunListModule::DOWNLOAD_STATE;
+  if (!gunDownload_) {
+    HSystem* sys = HSystem::instance();
+    gunDownload_ = std::make_shared<DownloadGunListModule>(sys ? sys->pvpManager().GetBotGunIDList()
+                                                               : std::vector<std::int32_t>{});
+    gunDownload_->StartDownload();
+  }
+  gunDownload_->Update();
+  const S state = gunDownload_->state;
+  if (state == S::DOWNLOADING) return;
+  const auto guns = gunDownload_->gunInfoDowloadings.size();
+  const std::int32_t ready = gunDownload_->CountDownloadOK();
+  gunDownload_.reset();
+  if (state == S::SUCCESS) {
+    hm::LogInfo("pvp: " + std::to_string(guns) + " bot guns ready");
+    stateMatching = State::WAITSTARTBATTLE;
+    iconWaiting = false;
+  } else {
+    hm::LogWarning("pvp: " + std::to_string(ready) + " of " + std::to_string(guns) + " bot guns ready; matching ended");
+    stateMatching = State::ERROR;
+  }
+}
+
 void PVPMatchingPlayer::Update() {
   const float dt = hm::Time::deltaTime();
   switch (stateMatching) {
     case State::MATCHINGPLAYER: Matching(dt); break;
-    case State::DOWNLOADGUN: {
-      // The bots' guns are built in until their download module lands.
-      HSystem* sys = HSystem::instance();
-      hm::LogInfo("pvp: " + std::to_string(sys ? sys->pvpManager().GetBotGunIDList().size() : 0) +
-                  " bot guns needed, all built in");
-      stateMatching = State::WAITSTARTBATTLE;
-      iconWaiting = false;
-      break;
-    }
+    case State::DOWNLOADGUN: DownloadGuns(); break;
     case State::WAITSTARTBATTLE:
       timeWaitStartBattle -= dt;
       if (timeWaitStartBattle <= 0) {

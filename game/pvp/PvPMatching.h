@@ -2,6 +2,7 @@
 // The PvP opponent matching: the match's bots revealed one by one, their guns made ready, a
 // three-second countdown, then the battle from the region map.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ class UILabel;
 }  // namespace hm
 
 namespace VIrizuzu {
+
+class DownloadGunListModule;
 
 // One revealed opponent as its row shows it.
 struct PVPMatchingPlayerInfo {
@@ -56,7 +59,10 @@ class PVPMatchingPlayer : public hm::Component {
   void RevealNext();
   void DrawRow(std::size_t index);
   void DrawState();
+  // The bots' guns made ready, one at a time; the battle waits for all of them.
+  void DownloadGuns();
   std::vector<hm::Ref<hm::SceneObject>> rows_;
+  std::shared_ptr<DownloadGunListModule> gunDownload_;
 };
 
 }  // namespace VIrizuzu

@@ -31,6 +31,7 @@
 #include "game/framework/HDefine.h"
 #include "game/framework/ServiceLayer.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/online/CdnItemRequests.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilGame.h"
 #include "game/framework/util/HUtilText.h"
@@ -104,8 +105,8 @@ void OpenShopAt(std::int32_t gun) {
 }
 
 void RequestSkinPicture(const std::string& name) {
-  // Skin pictures come with the built-in atlases; nothing is fetched for a missing one.
   hm::LogInfo("challenge: no atlas holds the skin picture " + name);
+  if (CdnItemRequests* cdn = CdnItemRequests::Current()) cdn->RequestDownloadSkinFromCDN(name, {}, {});
 }
 
 }  // namespace

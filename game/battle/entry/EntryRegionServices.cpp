@@ -1,6 +1,7 @@
 #include "game/battle/entry/EntryRegionServices.h"
 
 #include "game/map/RegionManager.h"
+#include "game/online/CdnItemRequests.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -41,6 +42,10 @@ std::vector<BattleRequirement> EntryRegionServices::GetRequirement(std::int32_t 
   HSystem* sys = HSystem::instance();
   if (!sys) return {};
   return sys->regionManager().curRegion.GetRequirement(missionId, static_cast<RegionMissionType>(missionType), gunId);
+}
+
+void EntryRegionServices::RequestSkinPicture(const std::string& sprite, std::function<void()> arrived) {
+  if (CdnItemRequests* cdn = CdnItemRequests::Current()) cdn->RequestDownloadSkinFromCDN(sprite, std::move(arrived), {});
 }
 
 }  // namespace VIrizuzu

@@ -60,10 +60,8 @@ class EntryRegionServices {
   virtual bool ShowGloveSkins() { return false; }
   virtual void HideGloveSkins() {}
   // A gun picture no atlas holds, asked for from the content server; `arrived` runs once it is in
-  // an atlas. The default never fetches.
-  virtual void RequestSkinPicture(const std::string& sprite, std::function<void()> arrived) {
-    (void)sprite, (void)arrived;
-  }
+  // an atlas. By default the system's skin request.
+  virtual void RequestSkinPicture(const std::string& sprite, std::function<void()> arrived);
 
   static EntryRegionServices& Current();
   // Not owned; null puts the default back.

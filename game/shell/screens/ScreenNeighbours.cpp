@@ -5,6 +5,7 @@
 #include "game/battle/lootbox/LootBoxOpeningUI.h"
 #include "game/battle/hud/SoundManager.h"
 #include "game/map/RegionManager.h"
+#include "game/online/CdnItemRequests.h"
 #include "game/quests/DailyMissionIntro.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
@@ -58,5 +59,9 @@ bool ScreenNeighbours::HighlightOrLootBoxOpeningActive() const {
 }
 
 bool ScreenNeighbours::DailyMissionIntroShowing() const { return DailyMissionIntro::isShow; }
+
+void ScreenNeighbours::RequestDownloadSkin(const std::string& spriteName, std::function<void()> done) {
+  if (CdnItemRequests* cdn = CdnItemRequests::Current()) cdn->RequestDownloadSkinFromCDN(spriteName, std::move(done), {});
+}
 
 }  // namespace VIrizuzu

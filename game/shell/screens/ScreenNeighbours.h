@@ -79,11 +79,9 @@ class ScreenNeighbours {
   virtual void PlayAudio2D(const std::string& path);
 
   // --- content server ---
-  // The skin picture download of the content server; `done` runs when it finished.
-  virtual void RequestDownloadSkin(const std::string& spriteName, std::function<void()> done) {
-    (void)spriteName;
-    (void)done;
-  }
+  // The skin picture download of the content server; `done` runs when it finished. By default
+  // the system's skin request (which marks the skin as asked for).
+  virtual void RequestDownloadSkin(const std::string& spriteName, std::function<void()> done);
 };
 
 }  // namespace VIrizuzu

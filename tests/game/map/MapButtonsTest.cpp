@@ -1,5 +1,6 @@
 // The world map's buttons behind their guards: the click guard after a scene load, the tutorial
-// steps that may open the shop or the lucky spin, the shop's gun and the quest screen's tab.
+// steps that may open the shop or the lucky spin, the shop's gun, the quest screen's tab and the daily
+// reward button.
 #include <string>
 #include <vector>
 
@@ -9,12 +10,16 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 #include "game/battle/entry/EntryRegionServices.h"
+#include "game/daily/DailyBonusGui.h"
+#include "game/framework/util/HUtilTime.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapScreens.h"
 #include "game/map/MapServices.h"
 #include "game/map/MapStartup.h"
 #include "game/shell/ShellComponents.h"
+#include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/OptionController.h"
+#include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ShellServices.h"
 #include "support/SourceContent.h"
 #include "tests/game/profile/ProfileFixture.h"
@@ -119,6 +124,30 @@ TEST_F(MapButtonsTest, TheShopOpensOnTheSaleGunElseOnAnArrivedPartsGun) {
   sys().userData.upgradeDeliveryTime.clear();
   map->Shop(0);
   EXPECT_EQ(entry.opened, (std::vector<std::string>{"shop on 9", "shop on 6", "shop"}));
+}
+
+TEST_F(MapButtonsTest, TheDailyButtonQueuesTheViewOnlyCalendarOnlyWithAServerDate) {
+  PopupController* queue = PopupController::Instance();
+  if (!queue) queue = harness.Create("PopupController")->AddComponent<PopupController>();
+  map->Show();
+  hm::Transform* button = map->transform()->Find("Buttons/DailyReward");
+  ASSERT_NE(button, nullptr);
+  hm::SendMessage(button->sceneObject(), "OnClick");
+  HMessageBox* box = HMessageBox::instance();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isMessageBoxShowing) << "no server date: the offline notice";
+  EXPECT_FALSE(queue->HavePopup(PopupController::DISPLAY_TYPE::WORLDMAP, PopupController::POPUP_NAME::DAILYREWARD));
+  box->Hide();
+  const std::int64_t noon = HUtil::MilestoneTicks() + 5800 * HUtil::TICKS_PER_DAY + 12 * 3600 * HUtil::TICKS_PER_SECOND;
+  ASSERT_TRUE(DailyBonusGuiController::InitWithServerTime(noon));
+  queue->PopupList_WorldMap.clear();
+  hm::SendMessage(button->sceneObject(), "OnClick");
+  EXPECT_FALSE(box->isMessageBoxShowing);
+  ASSERT_EQ(queue->PopupList_WorldMap.size(), 1u);
+  const auto& entry = queue->PopupList_WorldMap.front();
+  EXPECT_EQ(entry.PopupName, PopupController::POPUP_NAME::DAILYREWARD);
+  ASSERT_EQ(entry.Parameters.size(), 1u);
+  EXPECT_TRUE(std::any_cast<bool>(entry.Parameters[0])) << "the view-only form";
 }
 
 TEST_F(MapButtonsTest, TheSettingsButtonOpensTheOptionsScreenOnTheMapsFace) {
