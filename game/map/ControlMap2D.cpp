@@ -143,6 +143,11 @@ void ControlMap2D::Init() {
   on(sys->XPChange, &ControlMap2D::XPChange);
   offers_ = std::make_shared<OfferRotation>(*sys);
   offers_->LoadPromoPackageBinary();
+  // With the starter offers over, the form-2 special offer gets its turn.
+  offers_->rotationEnded = [self = hm::Ref<ControlMap2D>(this)] {
+    LobbySales* sales = self ? self->sceneObject()->GetComponent<LobbySales>() : nullptr;
+    if (sales) sales->OfferForm2();
+  };
   popups_ = std::make_shared<LobbyPopups>(*sys);
   InitIconDefault();
   Refresh();

@@ -22,6 +22,7 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/framework/util/Utils.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/DialogSpecialOffer.h"
 #include "game/offers/OfferDialogs.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/offers/RecommendPackMng.h"
@@ -43,9 +44,26 @@ float Chain(const hm::Ref<hm::PropertyTween>& tween, float delay, float offset, 
   return t ? GFramework::Utils::UpdateTweenerDelay(*t, delay, offset, advance) : delay;
 }
 
+void ShowTitle(hm::UILabel* label, const std::string& text, float x, float y, const std::string& color, int size) {
+  if (!label) return;
+  label->sceneObject()->SetActive(!text.empty());
+  if (text.empty()) return;
+  label->SetText(text);
+  label->transform()->SetLocalPosition({x, y, 0});
+  if (const auto c = color.empty() ? std::nullopt : HUtil::TryHexToColor(color)) label->SetColor(*c);
+  if (size > 0) label->SetFontSize(size);
+}
+
 }  // namespace
 
 void OpenOfferDialog(std::int32_t packType, std::int32_t packid, std::int32_t forcePackIndex) {
+  if (HasSpecialOfferDialog(packType)) {
+    // These show every pack of the offer: no position to force.
+    if (!OpenSpecialOfferDialog(packType, packid)) {
+      if (PopupController* popups = PopupController::Instance(); popups && popups->CurPopup) popups->Pop();
+    }
+    return;
+  }
   HSystem::forcePackIndex = forcePackIndex;
   DialogPromoPack::Open(packType, packid);
 }
@@ -89,11 +107,7 @@ void DialogPromoPack::SetPackInfo(std::int32_t packType, std::int32_t packid) {
   promosCof = tables.promos ? tables.promos->GetConfigById(packid) : nullptr;
   if (promosCof) {
     currDisplayPackID = packid;
-    const RecommendRecord& o = *promosCof;
-    ShowTitle(lblTile1.Get(), o.title1, o.posX1, o.posY1, o.color1, o.size1);
-    ShowTitle(lblTile2.Get(), o.title2, o.posX2, o.posY2, o.color2, o.size2);
-    ShowTitle(lblTile3.Get(), o.title3, o.posX3, o.posY3, o.color3, o.size3);
-    ShowTitle(lblTile4.Get(), o.title4, o.posX4, o.posY4, o.color4, o.size4);
+    ShowOfferTitles(*promosCof, {lblTile1.Get(), lblTile2.Get(), lblTile3.Get(), lblTile4.Get()});
     isStarted = true;
     DialogPromoEffect();
   } else {
@@ -102,16 +116,13 @@ void DialogPromoPack::SetPackInfo(std::int32_t packType, std::int32_t packid) {
   delayInitPackCounter = hm::Time::time() + kCardDelay;
 }
 
-void DialogPromoPack::ShowTitle(hm::UILabel* label, const std::string& text, float x, float y,
-                                const std::string& color, int size) {
-  if (!label) return;
-  label->sceneObject()->SetActive(!text.empty());
-  if (text.empty()) return;
-  label->SetText(text);
-  label->transform()->SetLocalPosition({x, y, 0});
-  if (const auto c = color.empty() ? std::nullopt : HUtil::TryHexToColor(color)) label->SetColor(*c);
-  if (size > 0) label->SetFontSize(size);
+void ShowOfferTitles(const RecommendRecord& o, const std::array<hm::UILabel*, 4>& labels) {
+  ShowTitle(labels[0], o.title1, o.posX1, o.posY1, o.color1, o.size1);
+  ShowTitle(labels[1], o.title2, o.posX2, o.posY2, o.color2, o.size2);
+  ShowTitle(labels[2], o.title3, o.posX3, o.posY3, o.color3, o.size3);
+  ShowTitle(labels[3], o.title4, o.posX4, o.posY4, o.color4, o.size4);
 }
+
 
 void DialogPromoPack::DialogPromoEffect() {
   float delay = Chain(promostitletween, 0.3f, 0.2f, true);

@@ -68,7 +68,6 @@ class DialogPromoPack final : public hm::Component {
   static void Register();
 
  private:
-  void ShowTitle(hm::UILabel* label, const std::string& text, float x, float y, const std::string& color, int size);
   void ShowCountdown();
   void DestroyCards();
 };

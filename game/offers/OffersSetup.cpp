@@ -11,6 +11,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/offers/DialogFirstPurchase.h"
 #include "game/offers/DialogPromoPack.h"
+#include "game/offers/DialogSpecialOffer.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/offers/GuiRecommendPackEvent.h"
 #include "game/offers/LobbyPopups.h"
@@ -42,6 +43,12 @@ class OfferPaymentNeighbours final : public PaymentNeighboursLayer {
     else Prev().OnPackPurchased(packID, packIndex, type, isForSpecialOffer);
   }
   void ActiveTriggerPromo() override { TriggerRotation(); }
+  void HidePromoPackDialog() override {
+    if (DialogPromoPack::isOpen) {
+      if (DialogPromoPack* dialog = DialogPromoPack::instance()) dialog->HideMe();
+    }
+  }
+  void HideSpecialOfferDialogs() override { VIrizuzu::HideSpecialOfferDialogs(); }
   // The lobby keeps the special offer's running and cancel flags.
   bool IsRunningPopupSpecialOffer() const override {
     const LobbySales* lobby = LobbySales::Existing();
@@ -122,6 +129,8 @@ void LinkProfileTables(DataNetworkTransfer::UserData& u) {
 
 void InstallOfferSeams() {
   DialogPromoPack::Register();
+  DialogSpecialOffer::Register();
+  DialogSpecialOfferForm2::Register();
   PromoPackObject::Register();
   DialogFirstPurchase::Register();
   PiggyBankUI::Register();
