@@ -31,6 +31,7 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/online/BundleUtil.h"
 #include "game/map/MapServices.h"
+#include "game/offers/LobbyOfferButtons.h"
 #include "game/offers/LobbyPopups.h"
 #include "game/offers/sales/LobbySales.h"
 #include "game/offers/OfferRotation.h"
@@ -211,6 +212,10 @@ void ControlMap2D::Show() {
   }
   if (offers_) {
     offers_->Start();
+    if (LobbyOfferButtons* buttons = sceneObject()->GetComponent<LobbyOfferButtons>()) {
+      buttons->CheckRecommendPackBtn();
+      buttons->HideFirstPurchasePackBtn();
+    }
     offers_->CheckStarterOfferAfterTrial(hm::Time::time());
   }
 }
@@ -482,7 +487,13 @@ void ControlMap2D::UpdateEnvironment() {
 void ControlMap2D::Update() {
   UpdateEnvironment();
   UpdateAP();
-  if (offers_) offers_->Update(hm::Time::deltaTime(), hm::Time::time());
+  if (offers_) {
+    offers_->Update(hm::Time::deltaTime(), hm::Time::time());
+    if (LobbyOfferButtons* buttons = sceneObject()->GetComponent<LobbyOfferButtons>()) {
+      buttons->SetRecommendPackTime(offers_->recommendPackTime);
+      if (offers_->recommendPackTime.empty()) buttons->CheckRecommendPackBtn();
+    }
+  }
   if (popups_) popups_->UpdateFreeSpin(hm::Time::realtimeSinceStartup());
 }
 

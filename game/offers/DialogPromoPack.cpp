@@ -23,6 +23,7 @@
 #include "game/framework/util/Utils.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/DialogSpecialOffer.h"
+#include "game/offers/LobbyOfferButtons.h"
 #include "game/offers/OfferDialogs.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/offers/RecommendPackMng.h"
@@ -209,6 +210,7 @@ void DialogPromoPack::HideMe() {
   transform()->SetLocalScale({0, 0, 0});
   sceneObject()->SetActive(false);
   ShowMainMenu(true);
+  if (LobbyOfferButtons* buttons = LobbyOfferButtons::Existing()) buttons->HidePromoPackBtn();
   if (PopupController* popups = PopupController::Instance(); popups && popups->CurPopup) popups->Pop();
 }
 

@@ -14,6 +14,7 @@
 #include "game/offers/DialogSpecialOffer.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/offers/GuiRecommendPackEvent.h"
+#include "game/offers/LobbyOfferButtons.h"
 #include "game/offers/LobbyPopups.h"
 #include "game/offers/PiggyBankUI.h"
 #include "game/offers/RecommendPackMng.h"
@@ -49,6 +50,12 @@ class OfferPaymentNeighbours final : public PaymentNeighboursLayer {
     }
   }
   void HideSpecialOfferDialogs() override { VIrizuzu::HideSpecialOfferDialogs(); }
+  void CheckRecommendPackBtn() override {
+    if (LobbyOfferButtons* buttons = LobbyOfferButtons::Existing()) buttons->CheckRecommendPackBtn();
+  }
+  void HideFirstPurchasePackBtn() override {
+    if (LobbyOfferButtons* buttons = LobbyOfferButtons::Existing()) buttons->HideFirstPurchasePackBtn();
+  }
   // The lobby keeps the special offer's running and cancel flags.
   bool IsRunningPopupSpecialOffer() const override {
     const LobbySales* lobby = LobbySales::Existing();
@@ -131,6 +138,7 @@ void InstallOfferSeams() {
   DialogPromoPack::Register();
   DialogSpecialOffer::Register();
   DialogSpecialOfferForm2::Register();
+  LobbyOfferButtons::Register();
   PromoPackObject::Register();
   DialogFirstPurchase::Register();
   PiggyBankUI::Register();
