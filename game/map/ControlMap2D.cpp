@@ -494,7 +494,10 @@ void ControlMap2D::Update() {
       if (offers_->recommendPackTime.empty()) buttons->CheckRecommendPackBtn();
     }
   }
-  if (popups_) popups_->UpdateFreeSpin(hm::Time::realtimeSinceStartup());
+  if (popups_) {
+    popups_->UpdateFreeSpin(hm::Time::realtimeSinceStartup());
+    popups_->UpdateNotiInviteFriend(hm::Time::deltaTime());
+  }
 }
 
 // ---- navigation ----
