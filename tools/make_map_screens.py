@@ -284,12 +284,37 @@ def world_map():
              "bgFreeGoldLoading": ref(fc + "Loading"), "freeCashBtnLoading": ref(fc + "Loading"),
              "freeCashEffect": ref(fc + "Glow"), "saleofPackButton": ref("FreeCash/BtnSaleOff"),
              "saleoffPackTime": ref("FreeCash/BtnSaleOff/Time")}
+    # The offer buttons, hidden edge-on: the offers reach the player through their dialogs.
+    def edge_on(n):
+        n["rotation"] = [90, 0, 0]
+        return n
+
+    offer_buttons = node("OfferButtons", components=[anchor("Right")], children=[
+        edge_on(node("BtnPromoPack", (-90, 40), [sprite("button-green", 140, 50, 20)] + click("", "PromoPackOpenDialog", 140, 50), [
+            node("Name", (0, 0), [label("", 130, 30, 21, 16)]),
+            node("Move", (0, 0), [{"type": "PositionTween", "from": [0, 0, 0], "to": [0, 6, 0], "duration": 0.8,
+                                   "style": "PingPong"}]),
+            node("Blink", (0, 0), [{"type": "AlphaTween", "from": 1, "to": 0.3, "duration": 0.5, "style": "PingPong"}])])),
+        edge_on(node("PackIcon", (-170, 40), [sprite("box-bg", 40, 40, 20)])),
+        edge_on(node("BtnRecommendPack", (-90, -20), [sprite("button-black", 140, 50, 20)] + click("", "OpenSale", 140, 50),
+                     [node("Time", (0, 0), [label("", 130, 30, 21, 16)])])),
+        edge_on(node("BtnFirstPurchase", (-90, -80), [sprite("button-green", 140, 50, 20)]
+                     + click("", "FirstPurchaseOpenDialog", 140, 50),
+                     [node("Label", (0, 0), [label("BONUS", 130, 30, 21, 16)])]))])
+    ob = "OfferButtons/"
+    buttons_component = {"type": "LobbyOfferButtons", "promoPackBtn": ref(ob + "BtnPromoPack"),
+                         "promoPackName": ref(ob + "BtnPromoPack/Name"), "goBtnPackIcon": ref(ob + "PackIcon"),
+                         "promoAnim": ref(ob + "BtnPromoPack/Move"), "promoEndTimeAnim": ref(ob + "BtnPromoPack/Blink"),
+                         "recommendPackBtn": ref(ob + "BtnRecommendPack"),
+                         "recommendPackTime": ref(ob + "BtnRecommendPack/Time"),
+                         "firstPurchaseBtn": ref(ob + "BtnFirstPurchase")}
     children = [node("Sea", components=[map_sprite("topbar", 2600, 1500, 0, color=[0.09, 0.17, 0.24, 1])]),
                 node("Picture", components=[map_sprite("worldmap", SCREEN[0], SCREEN[1], 1)]),
                 region] + locked + [node("obListPos", children=slot_nodes), top, energy, play, settings, buttons,
                                     node("Events", components=[anchor("Left")], children=[event_buttons("Events/EventButtons", (90, 60))]),
-                                    free_cash] + hidden
-    return {"name": "0BigMap", "layer": UI_LAYER, "components": [{"type": "UIPanel", "depth": 5}, component, sales],
+                                    free_cash, offer_buttons] + hidden
+    return {"name": "0BigMap", "layer": UI_LAYER,
+            "components": [{"type": "UIPanel", "depth": 5}, component, sales, buttons_component],
             "children": children}
 
 

@@ -2,7 +2,8 @@
 """Writes the offer templates: the offer card (content/Prefab/UI/Offers/PromoPackObject.json) with its
 background, title, prices, extra texts, ribbons, highlights, item templates, countdown and drone
 badge; the offer dialog (DialogPromoPack.json) with the offer's four titles, its countdown, the
-card holder and the later button; the offer list; and the piggy bank's view
+card holder and the later button; the two special-offer dialogs (DialogSpecialOffer.json,
+DialogSpecialOfferForm2.json) with every card of their offer; the offer list; and the piggy bank's view
 (content/Prefab/UI/PiggyBank/PiggyBankUI.json). Screens start hidden; their buttons send their
 messages to the component at the root.
 
@@ -102,6 +103,33 @@ def dialog_promo_pack():
             "components": [{"type": "UIPanel", "depth": 300}, component], "children": [backdrop, scale]}
 
 
+def dialog_special_offer(kind):
+    """A special-offer dialog: four title lines, the countdown line, the holder of the offer's cards
+    and the later button, which the back key presses too. Starts hidden."""
+    backdrop = node("backdrop", components=[sprite("button-black", 2400, 1400, 0, color=[0, 0, 0, 0.7]),
+                                            {"type": "UIBoxCollider", "size": [2400, 1400, 0]}])
+    tween = {"type": "ScaleTween", "from": [0.6, 0.6, 1], "to": [1, 1, 1], "duration": 0.25}
+    titles = [node(f"Title{i}", (0, 300 - 36 * i), [label("", 700, 36, 20, 28, color=[1, 0.82, 0.29, 1])])
+              for i in range(1, 5)]
+    later = node("BtnLater", (440, 270), [dict(tween), sprite("button-black", 120, 50, 21), {"type": "BackHWMine"}]
+                 + region_click("BtnLater", 120, 50), [node("Label", (0, 0), [label("LATER", 100, 36, 22, 22)])])
+    scale = node("Scale", (0, 0), children=[
+        node("Titles", (0, 0), [dict(tween)], titles),
+        node("CountDown", (0, 140), [dict(tween), label("", 570, 30, 20, 22, color=[1, 0.85, 0.3, 1])]),
+        node("Packs", (0, -40)),
+        {"template": CARD, "name": "PackTemplate", "active": False},
+        later,
+    ])
+    refs = {"goScale": "Scale", "lblTile1": "Scale/Titles/Title1", "lblTile2": "Scale/Titles/Title2",
+            "lblTile3": "Scale/Titles/Title3", "lblTile4": "Scale/Titles/Title4",
+            "countDownTimeLbl": "Scale/CountDown", "packsPos": "Scale/Packs", "prefabPack": "Scale/PackTemplate",
+            "promostitletween": "Scale/Titles", "timeendtween": "Scale/CountDown",
+            "btnlatertween": "Scale/BtnLater", "btnLater": "Scale/BtnLater"}
+    component = {"type": kind, **{k: ref(v) for k, v in sorted(refs.items())}}
+    return {"name": kind, "layer": UI_LAYER, "active": False,
+            "components": [{"type": "UIPanel", "depth": 302}, component], "children": [backdrop, scale]}
+
+
 def dialog_first_purchase():
     """The first-purchase bonus: four reward slots (icon and amount), OK, Buy Now and Cancel. Starts
     hidden; it grows in from scale 0."""
@@ -167,3 +195,5 @@ if __name__ == "__main__":
     write("Prefab/UI/Offers/DialogPromoPack.json", dialog_promo_pack())
     write("Prefab/UI/PiggyBank/PiggyBankUI.json", piggy_bank_ui())
     write("Prefab/UI/Offers/DialogFirstPurchase.json", dialog_first_purchase())
+    for kind in ("DialogSpecialOffer", "DialogSpecialOfferForm2"):
+        write("Prefab/UI/Offers/%s.json" % kind, dialog_special_offer(kind))

@@ -14,7 +14,7 @@
 #include "game/daily/DialogLoginReward.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/map/ControlMap2D.h"
-#include "game/offers/OfferDialogParts.h"
+#include "game/offers/OfferDialogs.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/shell/screens/BackKey.h"
@@ -61,7 +61,7 @@ void DialogSkinPack::Rebuild() {
   promosCof = offers ? offers->GetConfigById(kEventSkinOffer) : nullptr;
   curPackType = RecommendPackMng::EVENT_SKIN;
   if (promosCof) {
-    ShowOfferTitles(*promosCof, lblTile1.Get(), lblTile2.Get(), lblTile3.Get(), lblTile4.Get());
+    ShowOfferTitles(*promosCof, {lblTile1.Get(), lblTile2.Get(), lblTile3.Get(), lblTile4.Get()});
   } else {
     hm::LogWarning("login reward: no event skin offer to show");
   }

@@ -32,6 +32,7 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/online/BundleUtil.h"
 #include "game/map/MapServices.h"
+#include "game/offers/LobbyOfferButtons.h"
 #include "game/offers/LobbyPopups.h"
 #include "game/offers/sales/LobbySales.h"
 #include "game/offers/OfferRotation.h"
@@ -144,6 +145,11 @@ void ControlMap2D::Init() {
   on(sys->XPChange, &ControlMap2D::XPChange);
   offers_ = std::make_shared<OfferRotation>(*sys);
   offers_->LoadPromoPackageBinary();
+  // With the starter offers over, the form-2 special offer gets its turn.
+  offers_->rotationEnded = [self = hm::Ref<ControlMap2D>(this)] {
+    LobbySales* sales = self ? self->sceneObject()->GetComponent<LobbySales>() : nullptr;
+    if (sales) sales->OfferForm2();
+  };
   popups_ = std::make_shared<LobbyPopups>(*sys);
   InitIconDefault();
   Refresh();
@@ -207,6 +213,10 @@ void ControlMap2D::Show() {
   }
   if (offers_) {
     offers_->Start();
+    if (LobbyOfferButtons* buttons = sceneObject()->GetComponent<LobbyOfferButtons>()) {
+      buttons->CheckRecommendPackBtn();
+      buttons->HideFirstPurchasePackBtn();
+    }
     offers_->CheckStarterOfferAfterTrial(hm::Time::time());
   }
 }
@@ -479,8 +489,17 @@ void ControlMap2D::UpdateEnvironment() {
 void ControlMap2D::Update() {
   UpdateEnvironment();
   UpdateAP();
-  if (offers_) offers_->Update(hm::Time::deltaTime(), hm::Time::time());
-  if (popups_) popups_->UpdateFreeSpin(hm::Time::realtimeSinceStartup());
+  if (offers_) {
+    offers_->Update(hm::Time::deltaTime(), hm::Time::time());
+    if (LobbyOfferButtons* buttons = sceneObject()->GetComponent<LobbyOfferButtons>()) {
+      buttons->SetRecommendPackTime(offers_->recommendPackTime);
+      if (offers_->recommendPackTime.empty()) buttons->CheckRecommendPackBtn();
+    }
+  }
+  if (popups_) {
+    popups_->UpdateFreeSpin(hm::Time::realtimeSinceStartup());
+    popups_->UpdateNotiInviteFriend(hm::Time::deltaTime());
+  }
 }
 
 // ---- navigation ----

@@ -9,6 +9,7 @@
 #include "game/battle/lootbox/LootBoxServicesLayer.h"
 #include "game/framework/ServiceLayer.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/LobbyPopups.h"
 #include "game/map/UnlockItemUI.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/ScreenNeighboursLayer.h"
@@ -55,7 +56,12 @@ class MapWalletServices final : public WalletServices {
   void CountQuestGameMoney(std::int32_t amount) override { P().CountQuestGameMoney(amount); }
   void CountDailyMakeGold(std::int32_t amount) override { P().CountDailyMakeGold(amount); }
   void MonitorMoney(std::int32_t balance) override { P().MonitorMoney(balance); }
-  void StartSyncReminder(float delaySeconds) override { P().StartSyncReminder(delaySeconds); }
+  // The reminder waits in the world map's queue, which opens it when the map is free.
+  void StartSyncReminder(float delaySeconds) override {
+    ControlMap2D* map = ControlMap2D::Existing();
+    if (map && map->lobbyPopups()) map->lobbyPopups()->OpenPopupToRemindSyncData();
+    else P().StartSyncReminder(delaySeconds);
+  }
 
  private:
   WalletServices& P() const {

@@ -22,7 +22,8 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/framework/util/Utils.h"
 #include "game/map/ControlMap2D.h"
-#include "game/offers/OfferDialogParts.h"
+#include "game/offers/DialogSpecialOffer.h"
+#include "game/offers/LobbyOfferButtons.h"
 #include "game/offers/OfferDialogs.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/offers/RecommendPackMng.h"
@@ -43,9 +44,26 @@ float Chain(hm::PropertyTween* t, float delay, float offset, bool advance) {
   return t ? GFramework::Utils::UpdateTweenerDelay(*t, delay, offset, advance) : delay;
 }
 
+void ShowTitle(hm::UILabel* label, const std::string& text, float x, float y, const std::string& color, int size) {
+  if (!label) return;
+  label->sceneObject()->SetActive(!text.empty());
+  if (text.empty()) return;
+  label->SetText(text);
+  label->transform()->SetLocalPosition({x, y, 0});
+  if (const auto c = color.empty() ? std::nullopt : HUtil::TryHexToColor(color)) label->SetColor(*c);
+  if (size > 0) label->SetFontSize(size);
+}
+
 }  // namespace
 
 void OpenOfferDialog(std::int32_t packType, std::int32_t packid, std::int32_t forcePackIndex) {
+  if (HasSpecialOfferDialog(packType)) {
+    // These show every pack of the offer: no position to force.
+    if (!OpenSpecialOfferDialog(packType, packid)) {
+      if (PopupController* popups = PopupController::Instance(); popups && popups->CurPopup) popups->Pop();
+    }
+    return;
+  }
   HSystem::forcePackIndex = forcePackIndex;
   DialogPromoPack::Open(packType, packid);
 }
@@ -89,7 +107,7 @@ void DialogPromoPack::SetPackInfo(std::int32_t packType, std::int32_t packid) {
   promosCof = tables.promos ? tables.promos->GetConfigById(packid) : nullptr;
   if (promosCof) {
     currDisplayPackID = packid;
-    ShowOfferTitles(*promosCof, lblTile1.Get(), lblTile2.Get(), lblTile3.Get(), lblTile4.Get());
+    ShowOfferTitles(*promosCof, {lblTile1.Get(), lblTile2.Get(), lblTile3.Get(), lblTile4.Get()});
     isStarted = true;
     DialogPromoEffect();
   } else {
@@ -98,26 +116,11 @@ void DialogPromoPack::SetPackInfo(std::int32_t packType, std::int32_t packid) {
   delayInitPackCounter = hm::Time::time() + kCardDelay;
 }
 
-namespace {
-
-void ShowTitle(hm::UILabel* label, const std::string& text, float x, float y, const std::string& color, int size) {
-  if (!label) return;
-  label->sceneObject()->SetActive(!text.empty());
-  if (text.empty()) return;
-  label->SetText(text);
-  label->transform()->SetLocalPosition({x, y, 0});
-  if (const auto c = color.empty() ? std::nullopt : HUtil::TryHexToColor(color)) label->SetColor(*c);
-  if (size > 0) label->SetFontSize(size);
-}
-
-}  // namespace
-
-void ShowOfferTitles(const RecommendRecord& o, hm::UILabel* title1, hm::UILabel* title2, hm::UILabel* title3,
-                     hm::UILabel* title4) {
-  ShowTitle(title1, o.title1, o.posX1, o.posY1, o.color1, o.size1);
-  ShowTitle(title2, o.title2, o.posX2, o.posY2, o.color2, o.size2);
-  ShowTitle(title3, o.title3, o.posX3, o.posY3, o.color3, o.size3);
-  ShowTitle(title4, o.title4, o.posX4, o.posY4, o.color4, o.size4);
+void ShowOfferTitles(const RecommendRecord& o, const std::array<hm::UILabel*, 4>& labels) {
+  ShowTitle(labels[0], o.title1, o.posX1, o.posY1, o.color1, o.size1);
+  ShowTitle(labels[1], o.title2, o.posX2, o.posY2, o.color2, o.size2);
+  ShowTitle(labels[2], o.title3, o.posX3, o.posY3, o.color3, o.size3);
+  ShowTitle(labels[3], o.title4, o.posX4, o.posY4, o.color4, o.size4);
 }
 
 void PlayOfferEntry(hm::PropertyTween* title, hm::Transform* holder, hm::PropertyTween* endTime,
@@ -209,6 +212,7 @@ void DialogPromoPack::HideMe() {
   transform()->SetLocalScale({0, 0, 0});
   sceneObject()->SetActive(false);
   ShowMainMenu(true);
+  if (LobbyOfferButtons* buttons = LobbyOfferButtons::Existing()) buttons->HidePromoPackBtn();
   if (PopupController* popups = PopupController::Instance(); popups && popups->CurPopup) popups->Pop();
 }
 

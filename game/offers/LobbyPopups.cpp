@@ -12,6 +12,7 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/PopupController.h"
+#include "game/shell/screens/ShellServices.h"
 
 namespace VIrizuzu {
 namespace {
@@ -43,7 +44,59 @@ void PopAfterNothing() {
   if (PopupController* popups = PopupController::Instance()) popups->Pop();
 }
 
+constexpr std::int32_t kTextSyncTitle = 5178, kTextSyncQuestion = 34002;
+// The cloud question's own wording and its failure (the cloud road asks the player itself).
+constexpr std::int32_t kTextUploadQuestion = 34000, kTextUploadFailed = 34001;
+
+void CloseBoxAndMoveOn() {
+  if (HMessageBox* b = HMessageBox::instance()) b->Hide();
+  PopAfterNothing();
+}
+
 }  // namespace
+
+void LobbyPopups::OpenRemindSyncPopup() {
+  Queue(static_cast<std::int32_t>(Name::ASKTOSYNCDATA), [this] {
+    HMessageBox* box = HMessageBox::instance();
+    if (!box) return PopAfterNothing();
+    box->Show(HMessageType::Question, HUtil::GetString(kTextSyncTitle), HUtil::GetString(kTextSyncQuestion),
+              [this] {
+                CloseBoxAndMoveOn();
+                DoSaveDataBecausePopupRemind();
+              },
+              CloseBoxAndMoveOn);
+  });
+}
+
+void LobbyPopups::DoSaveDataBecausePopupRemind() {
+  Queue(static_cast<std::int32_t>(Name::ASKTOUPLOADDATA), [] {
+    HMessageBox* box = HMessageBox::instance();
+    if (!box) return PopAfterNothing();
+    box->Show(HMessageType::Question, HUtil::GetString(kTextSyncTitle), HUtil::GetString(kTextUploadQuestion),
+              [] {
+                CloseBoxAndMoveOn();
+                ShellServices::Current().QuickRemindUserSyncData([] {
+                  if (HMessageBox* b = HMessageBox::instance()) {
+                    b->Show(HMessageType::OKBtnOnly, HUtil::GetString(kTextSyncTitle), HUtil::GetString(kTextUploadFailed),
+                            [] {
+                              if (HMessageBox* again = HMessageBox::instance()) again->Hide();
+                            },
+                            nullptr);
+                  }
+                });
+              },
+              CloseBoxAndMoveOn);
+  });
+}
+
+void LobbyPopups::UpdateNotiInviteFriend(float dt) {
+  if (inviteFriendTime > 0) {
+    inviteFriendTime -= dt;
+    return;
+  }
+  notifierAddFriend = friendRewardWaiting && friendRewardWaiting() ? "1" : "";
+  inviteFriendTime = INVITE_FRIEND_TIME;
+}
 
 void LobbyPopups::Queue(std::int32_t name, std::function<void()> open) {
   if (queue) return queue(name, std::move(open));
@@ -52,7 +105,9 @@ void LobbyPopups::Queue(std::int32_t name, std::function<void()> open) {
     hm::LogWarning("world map: no popup queue for popup " + std::to_string(name));
     return;
   }
-  const bool box = name == static_cast<std::int32_t>(Name::FREEBOOSTFROMENDLESS);
+  const bool box = name == static_cast<std::int32_t>(Name::FREEBOOSTFROMENDLESS) ||
+                   name == static_cast<std::int32_t>(Name::ASKTOSYNCDATA) ||
+                   name == static_cast<std::int32_t>(Name::ASKTOUPLOADDATA);
   popups->Push([open = std::move(open)](const PopupController::Params&) { open(); }, static_cast<Name>(name),
                box ? PopupController::POPUP_TYPE::MESSAGEBOX : PopupController::POPUP_TYPE::CONTROLLER,
                PopupController::DISPLAY_TYPE::WORLDMAP);

@@ -34,6 +34,19 @@ class LobbyPopups {
   // A reel whose wait has run out gains a free spin (each frame, up to its most).
   void UpdateFreeSpin(float realTimeSinceStartup);
 
+  // The question to save the profile to the cloud; yes asks the cloud-sync road.
+  void OpenPopupToRemindSyncData() { OpenRemindSyncPopup(); }
+  void OpenRemindSyncPopup();
+  void DoSaveDataBecausePopupRemind();
+
+  // The friend-invite badge, refreshed every 300 s of game time on the map: "1" while a friend
+  // reward waits. Without a friend list nothing waits.
+  static constexpr float INVITE_FRIEND_TIME = 300.0f;
+  float inviteFriendTime = INVITE_FRIEND_TIME;
+  std::string notifierAddFriend;
+  std::function<bool()> friendRewardWaiting;
+  void UpdateNotiInviteFriend(float dt);
+
  private:
   void Queue(std::int32_t name, std::function<void()> open);
   HSystem& sys_;

@@ -174,6 +174,7 @@ void OfferRotation::FindNextPromo(bool needToShowOnWM, std::int64_t delay, float
     u.setCurPromo(-1);
     promosCof = nullptr;
     Save();
+    if (rotationEnded) rotationEnded();
   } else if (delay != 0) {
     newPromoDelayTime_Counter = static_cast<float>(delay);
     nextPromo_Temp = next;

@@ -33,6 +33,8 @@ class OfferRotation {
   std::function<void(const QueuedOffer&)> queueDialog;
   // A promotion pop-up already waits for the region map.
   std::function<bool()> promotionWaiting;
+  // No starter offer follows the last one.
+  std::function<void()> rotationEnded;
 
   // The current offer's row, or none.
   std::shared_ptr<RecommendRecord> promosCof;

@@ -11,8 +11,10 @@
 #include "game/map/ControlMap2D.h"
 #include "game/offers/DialogFirstPurchase.h"
 #include "game/offers/DialogPromoPack.h"
+#include "game/offers/DialogSpecialOffer.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/offers/GuiRecommendPackEvent.h"
+#include "game/offers/LobbyOfferButtons.h"
 #include "game/offers/LobbyPopups.h"
 #include "game/offers/PiggyBankUI.h"
 #include "game/offers/RecommendPackMng.h"
@@ -42,6 +44,18 @@ class OfferPaymentNeighbours final : public PaymentNeighboursLayer {
     else Prev().OnPackPurchased(packID, packIndex, type, isForSpecialOffer);
   }
   void ActiveTriggerPromo() override { TriggerRotation(); }
+  void HidePromoPackDialog() override {
+    if (DialogPromoPack::isOpen) {
+      if (DialogPromoPack* dialog = DialogPromoPack::instance()) dialog->HideMe();
+    }
+  }
+  void HideSpecialOfferDialogs() override { VIrizuzu::HideSpecialOfferDialogs(); }
+  void CheckRecommendPackBtn() override {
+    if (LobbyOfferButtons* buttons = LobbyOfferButtons::Existing()) buttons->CheckRecommendPackBtn();
+  }
+  void HideFirstPurchasePackBtn() override {
+    if (LobbyOfferButtons* buttons = LobbyOfferButtons::Existing()) buttons->HideFirstPurchasePackBtn();
+  }
   // The lobby keeps the special offer's running and cancel flags.
   bool IsRunningPopupSpecialOffer() const override {
     const LobbySales* lobby = LobbySales::Existing();
@@ -122,6 +136,9 @@ void LinkProfileTables(DataNetworkTransfer::UserData& u) {
 
 void InstallOfferSeams() {
   DialogPromoPack::Register();
+  DialogSpecialOffer::Register();
+  DialogSpecialOfferForm2::Register();
+  LobbyOfferButtons::Register();
   PromoPackObject::Register();
   DialogFirstPurchase::Register();
   PiggyBankUI::Register();

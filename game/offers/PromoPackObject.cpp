@@ -28,6 +28,7 @@
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
+#include "game/offers/DialogSpecialOffer.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/offers/SaleOffSkinPacks.h"
 #include "game/shell/HSystem.h"
@@ -471,7 +472,8 @@ void PromoPackObject::BtnBuyPack() {
       hm::LogError("offer card: no purchase controller for product " + std::to_string(purchaseIdOfBtn));
       return;
     }
-    store->purchaseItemClick(purchaseIdOfBtn);
+    if (purchaseIdOfBtn >= 0 && HasSpecialOfferDialog(crtType)) store->BuySpecialOffer(purchaseIdOfBtn, crtType);
+    else store->purchaseItemClick(purchaseIdOfBtn);
     return;
   }
   if (IsLootBoxFamily(crtType)) return BuyLootBox();

@@ -143,6 +143,17 @@ void PaymentController::CheckRestoreDeadline() {
 // ---- the road ----
 
 void PaymentController::purchaseItemClick(std::int32_t itemidx) {
+  pendingOffer_ = {};
+  StartPurchase(itemidx);
+}
+
+void PaymentController::BuySpecialOffer(std::int32_t itemidx, std::int32_t family) {
+  Trace("BuySpecialOffer: " + std::to_string(itemidx) + " of family " + std::to_string(family));
+  pendingOffer_ = {itemidx, family};
+  StartPurchase(itemidx);
+}
+
+void PaymentController::StartPurchase(std::int32_t itemidx) {
   Trace("purchaseItemClick: " + std::to_string(itemidx));
   HSystem* sys = HSystem::instance();
   const auto offline = [this] {
@@ -292,7 +303,11 @@ hm::Routine PaymentController::ShowTooltipAfterDelay(float delay) {
 void PaymentController::Complete(const hm::PurchaseResult& result) {
   Trace("Complete: " + result.productId + " " + OutcomeName(result.outcome));
   // A purchase that did not go through ends with the wait box's time-out.
-  if (result.outcome != hm::PurchaseOutcome::Purchased) return;
+  if (result.outcome != hm::PurchaseOutcome::Purchased) {
+    // A later purchase of the same product is the product's own.
+    pendingOffer_ = {};
+    return;
+  }
   if (!profileReady()) {
     hm::LogInfo("PaymentController: " + result.transaction.transactionId + " waits for the profile");
     return;

@@ -113,10 +113,14 @@ class PaymentController : public GFramework::SingletonMono<PaymentController> {
   std::string lastpackSameDay = "N/A";
   std::string lastpackSameSession = "N/A";
   std::string lastestItemePurchaseId;
-  // The special offer the world map's popup shows next (-1: none).
-  std::int32_t specialOfferCurrentId = -1;
+  // The special offers the two special-offer dialogs show next (-1: none).
+  static inline std::int32_t specialOfferCurrentId = -1;
+  static inline std::int32_t specialOfferForm2CurrentId = -1;
 
   void purchaseItemClick(std::int32_t itemidx);
+  // A special-offer card's buy: the product's grant gives that family's pack instead of the
+  // product's own goods (the special-offer tables sell through products of other packs).
+  void BuySpecialOffer(std::int32_t itemidx, std::int32_t family);
   void purchaseItemClicked(std::int32_t itemidx);
   void BuyProductID(const std::string& productId);
   void RestorePurchases();
@@ -158,6 +162,9 @@ class PaymentController : public GFramework::SingletonMono<PaymentController> {
   void Deliver(const hm::StoreTransaction& t);
   void FinishPurchase(const PurchasedItem& item);
   void GrantByIndex(std::int32_t index);
+  // The special-offer pack a card's buy is waiting for, when `index` is its product.
+  bool GrantSpecialOffer(std::int32_t index);
+  void StartPurchase(std::int32_t itemidx);
   void GrantEventProduct(std::string_view askIap);
   void GrantBasicPack(std::int32_t index, bool gold, float score);
   void GrantDailyPack(std::int32_t index, bool gold);
@@ -173,6 +180,10 @@ class PaymentController : public GFramework::SingletonMono<PaymentController> {
   bool grantedLoaded_ = false;
   bool uncommitted_ = false;
   bool pendingDelivered_ = false;
+  struct PendingOffer {
+    std::int32_t product = -1;
+    std::int32_t family = -1;
+  } pendingOffer_;
 };
 
 }  // namespace VIrizuzu

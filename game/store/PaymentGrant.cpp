@@ -134,6 +134,10 @@ std::string PaymentController::WhyNotGrantable(std::string_view productId) const
     return "unknown product";
   }
   const std::int32_t i = *index;
+  if (pendingOffer_.product == i) {
+    return FindOffer(i, pendingOffer_.family).pack ? std::string()
+                                                   : "no offer pack row sells index " + std::to_string(i);
+  }
   if ((i >= 1 && i <= 16) && !BasicRow(i)) return "no bank pack row sells index " + std::to_string(i);
   if (const std::int32_t family = PromoFamilyOf(i); family >= 0 && !FindOffer(i, family).promo) {
     return "no offer pack row sells index " + std::to_string(i);
@@ -180,7 +184,7 @@ void PaymentController::ApplyPurchaseItem(const PurchasedItem& item) {
   TutorialManager::PurchaseForEndTutorial();
   const std::string askIap = HUtil::TrimAppleStorePurchaseId(item.Id);
   if (const auto index = GrantIndexOf(askIap)) {
-    GrantByIndex(*index);
+    if (!GrantSpecialOffer(*index)) GrantByIndex(*index);
   } else {
     isValidTransaction = false;
   }
@@ -454,6 +458,21 @@ void PaymentController::ApplySpecialOffersPack(std::int32_t purchaseID, std::int
     }
   }
   n.HideSpecialOfferDialogs();
+}
+
+bool PaymentController::GrantSpecialOffer(std::int32_t index) {
+  const PendingOffer offer = pendingOffer_;
+  if (offer.product != index) return false;
+  pendingOffer_ = {};
+  // The first offer of the special-offer family is the small one, the next the normal one.
+  if (offer.family == SPECIALOFFERS) {
+    const OfferRow row = FindOffer(index, offer.family);
+    if (row.pack && row.pack->promoType == 0) ProcessForSpecialOfferSmall(index, offer.family);
+    else ProcessForSpecialOfferNormal(index, offer.family);
+  } else {
+    ApplySpecialOffersPack(index, offer.family);
+  }
+  return true;
 }
 
 void PaymentController::ProcessForSpecialOfferSmall(std::int32_t purchaseID, std::int32_t type) {

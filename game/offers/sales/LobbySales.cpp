@@ -25,13 +25,17 @@
 #include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/ControlMap2D.h"
+#include "game/config/ConfigOffers.h"
 #include "game/offers/DialogPromoPack.h"
+#include "game/offers/DialogSpecialOffer.h"
+#include "game/offers/RecommendPackMng.h"
 #include "game/offers/sales/SaleScreens.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ShellServices.h"
+#include "game/store/PaymentController.h"
 #include "game/shop/ControlWeaponStats.h"
 
 namespace VIrizuzu {
@@ -162,6 +166,29 @@ void LobbySales::OpenSaleoffEvent() {
 
 // ---- special offer, form 2 ----
 
+void LobbySales::CheckValidSpecialOfferForm2() {
+  HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  const OfferTables t = sys->recommendPackManager().Tables(RecommendPackMng::SPECIALOFFERSFORM2);
+  const auto owned = [&](std::int32_t offer) {
+    return sys->IsOfferSkinExistFromUserStock(offer, t.promos.get(), t.packs.get(), t.items.get());
+  };
+  std::int32_t& id = PaymentController::specialOfferForm2CurrentId;
+  id = !owned(0) ? 0 : owned(1) ? 2 : 1;
+}
+
+bool LobbySales::OfferForm2() {
+  HSystem* sys = HSystem::Existing();
+  if (!sys || form2Offered || ShellServices::Current().IsTutorialPlay()) return false;
+  CheckValidSpecialOfferForm2();
+  const OfferTables t = sys->recommendPackManager().Tables(RecommendPackMng::SPECIALOFFERSFORM2);
+  const std::int32_t id = PaymentController::specialOfferForm2CurrentId;
+  if (!t.promos || !t.promos->GetConfigById(id) || !t.packs || t.packs->GetListConfigByType(id).empty()) return false;
+  form2Offered = true;
+  TryToOpenSpecialOfferForm2Dialog(0);
+  return true;
+}
+
 void LobbySales::TryToOpenSpecialOfferForm2Dialog(float /*waitTime*/) {
   PopupController* queue = PopupController::Instance();
   if (!queue) return;
@@ -177,10 +204,10 @@ void LobbySales::TryToOpenSpecialOfferForm2Dialog(float /*waitTime*/) {
         }
         lobby->isOpenningSpecialOffers = true;
         lobby->isRunningPopupSpecialOfferForm2 = false;
-        // The form-2 dialog is not in the build: the queue moves on.
-        hm::LogInfo("lobby: the form-2 special offer has no dialog in this build");
-        lobby->isOpenningSpecialOffers = false;
-        if (PopupController* q = PopupController::Instance()) q->Pop();
+        if (!OpenSpecialOfferDialog(RecommendPackMng::SPECIALOFFERSFORM2, -1)) {
+          lobby->isOpenningSpecialOffers = false;
+          if (PopupController* q = PopupController::Instance()) q->Pop();
+        }
       },
       POPUP::SPECIALOFFER, KIND::CONTROLLER, DISPLAY::WORLDMAP);
 }

@@ -35,6 +35,8 @@ class LobbySales final : public hm::Component {
   bool isOpenningSpecialOffers = false, isRunningPopupSpecialOffer = false;
   bool isReqCancelSpecialOfferBacgroundRunning = false;
   bool isRunningPopupSpecialOfferForm2 = false, isReqCancelSpecialOfferForm2BacgroundRunning = false;
+  // The form-2 offer has been queued this run.
+  bool form2Offered = false;
   // --- free cash ---
   hm::Ref<hm::SceneObject> freeCashBtnLoading, goFreeGoldLoading, freeCashEffect;
   bool isShowLoadingFreeCash = false;
@@ -57,6 +59,11 @@ class LobbySales final : public hm::Component {
   void HideButtonSaleoffEvent();
   void OpenSaleoffEvent();
   hm::Routine TryToOpenDialogEventSaleOff(float wait);
+  // Which of the first form-2 offers to present: 0 unless the player owns all its first pack
+  // gives, else 1, else 2.
+  void CheckValidSpecialOfferForm2();
+  // Once a run, past the first story: the form-2 offer queued when it has packs.
+  bool OfferForm2();
   void TryToOpenSpecialOfferForm2Dialog(float waitTime);
   void CancelPopupSpecialOfferForm2Running() { isReqCancelSpecialOfferForm2BacgroundRunning = true; }
   bool IsRunningPopupSpecialOfferForm2() const { return isRunningPopupSpecialOfferForm2; }

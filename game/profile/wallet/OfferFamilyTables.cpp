@@ -15,8 +15,14 @@ OfferTables OfferServices::GetConfigRecommendSet(std::int32_t type) const {
     case 4: return {c.configRecommend_Event(), c.configRecommendPack_Event(), c.configRecommendPackItem_Event()};
     case 5:
       return {c.configRecommend_EventSkin(), c.configRecommendPack_EventSkin(), c.configRecommendPackItem_EventSkin()};
+    case 6:
+      return {c.configRecommend_SpecialOffers, c.configRecommendPack_SpecialOffers,
+              c.configRecommendPackItem_SpecialOffers};
     case 7:
       return {c.configSuggestionCash(), c.configSuggestionCashPack(), c.configSuggestionCashPackItem()};
+    case 8:
+      return {c.configRecommend_SpecialOffersForm2, c.configRecommendPack_SpecialOffersForm2,
+              c.configRecommendPackItem_SpecialOffersForm2};
     case 9: return {c.configEventEquipments(), c.configEventEquipmentPack(), c.configEventEquipmentPackItems()};
     case 10:
       return {c.configRecommend_Challenge(), c.configRecommendPack_Challenge(), c.configRecommendPackItem_Challenge()};

@@ -1,12 +1,17 @@
 // The world map's daily pop-ups: daily-pack claims once a run (a pack without its start time or row
-// skipped), the endless boosts' notes, and the free spins recharged on the map.
+// skipped), the endless boosts' notes, the cloud reminders, the free spins recharged on the map and
+// the friend badge's 300 s refresh.
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "game/config/ConfigPacks.h"
 #include "game/offers/LobbyPopups.h"
+#include "game/shell/ShellComponents.h"
+#include "game/shell/screens/HMessageBox.h"
+#include "engine/ui/Label.h"
 #include "tests/game/offers/OfferFixture.h"
+#include "tests/game/shell/ScreenFixture.h"
 
 namespace VIrizuzu::test {
 namespace {
@@ -75,6 +80,46 @@ TEST_F(LobbyPopupsTest, AReelWhoseWaitRanOutGetsItsSpinOnTheNextFrameAndNoMore) 
   EXPECT_EQ(u.numOfFreeSpin, (std::array<std::int32_t, 3>{1, 1, 0}));
   popups.UpdateFreeSpin(21);
   EXPECT_EQ(u.numOfFreeSpin, (std::array<std::int32_t, 3>{1, 1, 0}));
+}
+
+TEST_F(LobbyPopupsTest, TheCloudReminderAsksTwiceAndAFailedSyncSaysSo) {
+  RegisterShellComponents();
+  AddScreenManager(harness);
+  std::vector<std::pair<std::int32_t, std::function<void()>>> waiting;
+  popups.queue = [&waiting](std::int32_t name, std::function<void()> open) { waiting.emplace_back(name, open); };
+  popups.OpenPopupToRemindSyncData();
+  ASSERT_EQ(waiting.size(), 1u);
+  EXPECT_EQ(waiting[0].first, 0) << "ASKTOSYNCDATA";
+  waiting[0].second();
+  HMessageBox* box = HMessageBox::instance();
+  ASSERT_TRUE(box && box->isMessageBoxShowing && box->NoAction);
+  box->NoAction();
+  EXPECT_EQ(waiting.size(), 1u) << "no: nothing more";
+
+  waiting[0].second();
+  box->YesAction();
+  ASSERT_EQ(waiting.size(), 2u);
+  EXPECT_EQ(waiting[1].first, 2) << "ASKTOUPLOADDATA";
+  waiting[1].second();
+  box->YesAction();  // the default cloud road cannot start
+  EXPECT_TRUE(box->isMessageBoxShowing);
+  EXPECT_NE(box->txtCaption->text().find("34001"), std::string::npos) << "the failure text";
+}
+
+TEST_F(LobbyPopupsTest, TheFriendBadgeIsFirstRefreshedAfterThreeHundredSeconds) {
+  bool waiting = true;
+  popups.friendRewardWaiting = [&waiting] { return waiting; };
+  for (int i = 0; i < 299; ++i) popups.UpdateNotiInviteFriend(1.0f);
+  popups.UpdateNotiInviteFriend(0.5f);
+  EXPECT_EQ(popups.notifierAddFriend, "");
+  popups.UpdateNotiInviteFriend(0.5f);
+  popups.UpdateNotiInviteFriend(0.0f);
+  EXPECT_EQ(popups.notifierAddFriend, "1");
+  EXPECT_FLOAT_EQ(popups.inviteFriendTime, 300.0f);
+  waiting = false;
+  popups.UpdateNotiInviteFriend(300.0f);
+  popups.UpdateNotiInviteFriend(0.0f);
+  EXPECT_EQ(popups.notifierAddFriend, "");
 }
 
 }  // namespace

@@ -94,6 +94,13 @@ TEST_F(OfferRotationTest, TheChainSkipsSoldOutOffersAndEndsWhenItComesBackToOne)
   EXPECT_EQ(rotation.CheckNextPromo(), -1);
   Rules({Rule(0, 5, 5)});  // a row pointing past the table
   EXPECT_EQ(rotation.CheckNextPromo(), -1);
+
+  int ended = 0;
+  rotation.rotationEnded = [&ended] { ++ended; };
+  rotation.FindNextPromo(true, 0, gameTime);
+  EXPECT_EQ(sys().userData.curPromo(), -1);
+  EXPECT_EQ(ended, 1) << "the lobby hears that no offer follows";
+  EXPECT_TRUE(queued.empty());
 }
 
 TEST_F(OfferRotationTest, RulesPickByStrongestGunOrLevelAndNeverTheFirstRow) {

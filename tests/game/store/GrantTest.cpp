@@ -5,8 +5,10 @@
 #include "StoreFixture.h"
 #include "engine/core/Clock.h"
 #include "game/config/ConfigGear.h"
+#include "game/config/ConfigOffers.h"
 #include "game/profile/mods/ModManager.h"
 #include "support/LogCapture.h"
+#include "tests/game/config/WeaponTestTables.h"
 
 namespace VIrizuzu::test {
 namespace {
@@ -153,6 +155,44 @@ TEST_F(GrantTest, TheFirstPurchaseAlsoGivesTheFirstPurchasePack) {
   EXPECT_TRUE(u().isFirstPurchase);
   Buy(PurchaseItems::StarterPack001USD);
   EXPECT_EQ(sys().payMoney(), 50) << "once";
+}
+
+// A special-offer card sells through a product that also sells something else (38: the biggest
+// medal pack): bought from the card it gives the card's pack, bought plainly the product's own.
+constexpr std::int32_t kSpecial = 6, kForm2 = 8;
+
+TEST_F(GrantTest, ASpecialOfferCardsBuyGivesItsPackAndAPlainBuyOfTheSameProductDoesNot) {
+  struct Families final : OfferServices {
+    OfferTables GetConfigRecommendSet(std::int32_t type) const override {
+      return type == kForm2 || type == kSpecial ? OfferTables{promos, packs, items} : OfferTables{};
+    }
+    std::shared_ptr<ConfigRecommend> promos = hm::test::MakeTable<ConfigRecommend>({{{"id", "0"}}, {{"id", "1"}}});
+    std::shared_ptr<ConfigRecommendPack> packs = hm::test::MakeTable<ConfigRecommendPack>(
+        {{{"index", "0"}, {"promoType", "0"}, {"purchaseId", "38"}},
+         {{"index", "1"}, {"promoType", "1"}, {"purchaseId", "37"}}});
+    std::shared_ptr<ConfigRecommendPackItem> items = hm::test::MakeTable<ConfigRecommendPackItem>(
+        {{{"index", "0"}, {"packID", "0"}, {"type", "GOLD"}, {"amount", "260"}},
+         {{"index", "1"}, {"packID", "1"}, {"type", "GOLD"}, {"amount", "40"}}});
+  } families;
+  sys().offerServices = &families;
+  controller->BuySpecialOffer(38, kForm2);
+  EXPECT_EQ(sys().payMoney(), 260);
+  EXPECT_FALSE(u().isBoughtCurrentSpeicalOfferPack1) << "form 2 has no small and normal offers";
+
+  hm::test::LogCapture log;
+  Buy(PurchaseItems::PvPMedalHuge);
+  EXPECT_EQ(sys().payMoney(), 260) << "no medal pack row: nothing";
+  EXPECT_EQ(log.Errors(), 1);
+
+  // The special-offer family: its first offer is the small one, the next the normal one.
+  controller->BuySpecialOffer(38, kSpecial);
+  EXPECT_TRUE(u().isBoughtCurrentSpeicalOfferPack1);
+  EXPECT_FALSE(u().isBoughtCurrentSpeicalOfferPack2);
+  controller->BuySpecialOffer(37, kSpecial);
+  EXPECT_TRUE(u().isBoughtCurrentSpeicalOfferPack2);
+  EXPECT_EQ(PaymentController::specialOfferCurrentId, -1);
+  EXPECT_EQ(sys().payMoney(), 560);
+  sys().offerServices = nullptr;
 }
 
 }  // namespace
