@@ -91,19 +91,6 @@ void ShowThumbEffect(bool show) {
   if (hm::SceneObject* thumb = MainUIEvent::instance()->thumbEffect.Get()) thumb->SetActive(show);
 }
 
-template <class T>
-void ReadRefs(const nlohmann::json& props, const char* key, hm::PropertyContext& ctx, std::vector<hm::Ref<T>>& out) {
-  out.clear();
-  const auto it = props.find(key);
-  if (it == props.end() || !it->is_array()) return;
-  // The references are filled once the tree is built: their places must not move before then.
-  out.reserve(it->size());
-  for (const auto& entry : *it) {
-    out.emplace_back();
-    hm::ReadRef(nlohmann::json{{"r", entry}}, "r", ctx, out.back());
-  }
-}
-
 }  // namespace
 
 // ---- elements ----
@@ -559,9 +546,9 @@ hm::Routine CutSceneManager::ClearActors(std::vector<hm::Ref<ZombieCutscene>> ac
 void CutSceneManager::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
   Component::ReadProperties(props, ctx);
   hm::ReadRef(props, "camera", ctx, camera);
-  ReadRefs(props, "ZombieActions", ctx, ZombieActions);
-  ReadRefs(props, "ObjectAction", ctx, ObjectAction);
-  ReadRefs(props, "Path", ctx, Path);
+  hm::ReadRefs(props, "ZombieActions", ctx, ZombieActions);
+  hm::ReadRefs(props, "ObjectAction", ctx, ObjectAction);
+  hm::ReadRefs(props, "Path", ctx, Path);
   Sounds.clear();
   if (const auto it = props.find("Sounds"); it != props.end() && it->is_array()) {
     for (const auto& entry : *it) {
@@ -573,7 +560,7 @@ void CutSceneManager::ReadProperties(const nlohmann::json& props, hm::PropertyCo
   if (it == props.end() || !it->is_array()) return;
   for (const auto& scenario : *it) {
     CutSceneItem item;
-    if (scenario.is_object()) ReadRefs(scenario, "Elements", ctx, item.Elements);
+    if (scenario.is_object()) hm::ReadRefs(scenario, "Elements", ctx, item.Elements);
     Scenarios.push_back(std::move(item));
   }
 }
