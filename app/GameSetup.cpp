@@ -53,6 +53,7 @@
 #include "game/quests/GuiAchievementEvent.h"
 #include "game/quests/GuiChallengeEvent.h"
 #include "game/quests/GuiQuestEvent.h"
+#include "game/tutorial/NPCTextController.h"
 #include "game/battle/dialogs/PlayerDialogSeam.h"
 #include "game/shell/dev/AutoPlayRoad.h"
 #include "game/store/StoreSetup.h"
@@ -134,6 +135,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   VIrizuzu::InstallLuckySpin();
   VIrizuzu::InstallGiftCode();
   VIrizuzu::InstallAchievementScreen();
+  VIrizuzu::InstallARGuide();
   VIrizuzu::InstallChallengeScreens();
   VIrizuzu::InstallEventScreens();
   VIrizuzu::InstallLobbyScreens();

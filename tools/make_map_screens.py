@@ -230,7 +230,9 @@ def world_map():
         node("btnQuickPlay", (-170, 90), [map_sprite("play-button", 260, 96, 20, spriteType="Sliced")] +
              click("", "QuickPlay", 260, 96) + [first_story_step("BtnMap")], [
                  node("Icon", (-80, 0), [map_sprite("icon-play", 44, 44, 21)]),
-                 node("Label", (24, 0), [label("PLAY", 150, 60, 21, 40)])])])
+                 node("Label", (24, 0), [label("PLAY", 150, 60, 21, 40)])]),
+        # The AR portal brings up its guide, whose tap opens the AR mission.
+        button("BtnAR", (-170, 180), "OpenARPortal", "AR PORTAL", "", 200, 56, "button-black", 20)])
     # The settings button opens the options screen on the map's face.
     settings = node("TopRight", components=[anchor("TopRight")], children=[
         button("BtnSetting", (-110, -44), "OptionBtnClick", "SETTINGS", "", 190, 56, "button-black", 22)])

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the tutorial side's screen templates (content/Prefab/UI/...): the zombie showcase shown at
 the end of a battle loading and the holder of one of its turning models, the guide's bubble overlay
-and its passive hint, and the highlight marker.
+and its passive hint, the highlight marker, and the guide's panel with the first story's talks.
 
-Rerunning gives the same files. Sprites come from the shell atlas (Atlas/Shell).
+Rerunning gives the same files. Sprites come from the shell atlas (Atlas/Shell); the guide's
+portrait from the tutorial atlas (Atlas/Tutorial).
 """
 from make_option_screens import button, click
 from make_shell_screens import UI_LAYER, label, node, ref, sprite, write
@@ -101,9 +102,54 @@ def highlight_node():
             ]}
 
 
+# The first story's talks: the guide's panel carries them, so they are there on every screen.
+FIRST_STORY_TALKS = ("NPCTALK_WIN", "NPCTALK_CASH")
+
+
+def guide_panel():
+    """The guide's picture and message box over a full-screen tap area; the skip and bot buttons
+    are developer aids (hidden until a talk shows them)."""
+    w, h = SCREEN
+    girl = {"type": "NPCGirl", "lbText": ref("Content/MesgBox/Text"), "tweenTextMatrix": ref("Content/MesgBox/Text"),
+            "content": ref("Content"), "npcBG": ref("Content/Portrait"), "mesgBox": ref("Content/MesgBox"),
+            "btnSkip": ref("Content/BtnSkip"), "btnAutoPlay": ref("AutoPlay")}
+    talks = [{"type": "INodeNPCTalk", "storyId": 0, "controlId": c, "npcGirl": ref("")} for c in FIRST_STORY_TALKS]
+    skip = button("BtnSkip", (540, 300), "SkipTutorial", "Skip", "", w=140, h=56)
+    skip["active"] = False
+    bot = button("AutoPlay", (540, 220), "AutoPlay", "Auto", "", w=140, h=56, sprite_name="button-black")
+    bot["active"] = False
+    content = node("Content", (0, 0), active=False, children=[
+        node("Tap", (0, 0), [sprite("button-black", w, h, 0, alpha=0.35)] + click("", "NPCClick", w, h)),
+        node("Portrait", (-470, -160), [sprite("guide-portrait", 240, 300, 2, atlas="Atlas/Tutorial")]),
+        node("MesgBox", (90, -250), [sprite("box-bg", 760, 150, 3, spriteType="Sliced")], [
+            node("Text", (0, 0), [label("", 720, 120, 4, 28, maxLineCount=3),
+                                  {"type": "TweenTextMatrix", "speed": 10, "numTextEff": 5}])]),
+        skip,
+    ])
+    return {"name": "NPCGirl", "layer": UI_LAYER,
+            "components": [{"type": "UIPanel", "depth": 330}, girl] + talks,
+            "children": [content, bot]}
+
+
+def ar_guide():
+    """The AR portal's guide: her picture and speech bubble take the tap that opens the AR mission.
+    Made hidden: each showing is one appearance."""
+    return {"name": "NPCAR", "layer": UI_LAYER, "active": False,
+            "components": [{"type": "UIPanel", "depth": 300},
+                           {"type": "NPCTextController", "uiLabel": ref("Bubble/Text")}],
+            "children": [
+                node("Portrait", (-430, -160), [sprite("guide-portrait", 240, 300, 2, atlas="Atlas/Tutorial")] +
+                     click("", "NPC_OnClick", 240, 300)),
+                node("Bubble", (-120, 20), [sprite("box-bg", 420, 130, 3, spriteType="Sliced")] +
+                     click("", "NPC_OnClick", 420, 130), [node("Text", (0, 0), [label("", 380, 100, 4, 24, maxLineCount=3)])]),
+            ]}
+
+
 if __name__ == "__main__":
     write("Prefab/UI/UiZombie3D.json", retarget(showcase(), ""))
     write("Prefab/UI/GuiOptimizeMemory/ZombiePreviewer.json", previewer())
     write("Prefab/UI/Tutorial/TutorialNodeOB.json", bubble_overlay("TutorialNodeOB", True))
     write("Prefab/UI/Tutorial/TutorialAssistNodeOB.json", bubble_overlay("TutorialAssistNodeOB", False))
     write("Prefab/UI/GuiManager/_UICamera/HighlightNode.json", highlight_node())
+    write("Prefab/UI/Tutorial/NPCGirl.json", guide_panel())
+    write("Prefab/UI/Tutorial/NPCAR.json", ar_guide())

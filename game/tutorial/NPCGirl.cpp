@@ -9,6 +9,7 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ManualScale.h"
+#include "game/tutorial/HTutorialManager.h"
 #include "game/tutorial/INode.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TweenTextMatrix.h"
@@ -38,6 +39,23 @@ void NPCGirl::CheckShowBtnSkip() {
   const bool show = TutorialManager::IsTutorialPlay(TutorialManager::FIRSTSTORY, TutorialManager::NPCTALK_SKIP_TUTORIAL) &&
                     sys && sys->isUseCheat;
   if (btnSkip) btnSkip->SetActive(show);
+  if (btnAutoPlay) btnAutoPlay->SetActive(sys && sys->isUseCheat && !autoPlayHanded);
+}
+
+void NPCGirl::Update() {
+  if (btnAutoPlay && btnAutoPlay->activeSelf() && !(content && content->activeSelf())) btnAutoPlay->SetActive(false);
+}
+
+void NPCGirl::NPCClick() {
+  if (GuiManager::IsInstanceValid()) GuiManager::instance()->dTutorialManager()->NPCClick();
+  const TutorialManager* manager = TutorialManager::instance;
+  auto* talk = manager ? dynamic_cast<INodeNPCTalk*>(manager->GetCurNodeActive()) : nullptr;
+  if (talk && talk->npcGirl.Get() == this) talk->OnClickNPC();
+}
+
+void NPCGirl::AutoPlay() {
+  autoPlayHanded = true;
+  if (GuiManager::IsInstanceValid()) GuiManager::instance()->dTutorialManager()->AutoPlay();
 }
 
 void NPCGirl::SkipTutorial() {
@@ -58,6 +76,7 @@ void NPCGirl::ReadProperties(const nlohmann::json& props, hm::PropertyContext& c
   hm::ReadRef(props, "npcBG", ctx, npcBG);
   hm::ReadRef(props, "mesgBox", ctx, mesgBox);
   hm::ReadRef(props, "btnSkip", ctx, btnSkip);
+  hm::ReadRef(props, "btnAutoPlay", ctx, btnAutoPlay);
 }
 
 }  // namespace VIrizuzu

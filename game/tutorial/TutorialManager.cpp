@@ -17,6 +17,7 @@
 #include "game/map/UnlockItemUI.h"
 #include "game/map/UnlockManager.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/tutorial/CutSceneManager.h"
 #include "game/tutorial/CutSceneUIEvent.h"
 #include "game/tutorial/HTutorialManager.h"
@@ -87,6 +88,8 @@ void TutorialManager::Register() {
   hm::ComponentRegistry::Register<NPCGirl>("NPCGirl");
   hm::ComponentRegistry::Register<HTutorialManager>("HTutorialManager");
   hm::Messages<NPCGirl>::On("SkipTutorial", &NPCGirl::SkipTutorial);
+  hm::Messages<NPCGirl>::On("NPCClick", &NPCGirl::NPCClick);
+  hm::Messages<NPCGirl>::On("AutoPlay", &NPCGirl::AutoPlay);
   RegisterTextEffectComponents();
   RegisterZombieShowcase();
   RegisterCutScenes();
@@ -127,6 +130,11 @@ void TutorialManager::Init() {
   }
   if (!instance) return;
   instance->Load();
+  // The guide's panel carries the story's talks; her scripted side comes with it.
+  if (GuiManager* gui = GuiManager::instance()) {
+    gui->guide();
+    gui->dTutorialManager();
+  }
   instance->CheckActiveStory();
   CheckUnlockUI();
 }

@@ -62,6 +62,7 @@ void CutSceneAction::ReadProperties(const nlohmann::json& props, hm::PropertyCon
   EndTime = props.value("EndTime", EndTime);
   Sounds = props.value("Sounds", Sounds);
   SoundTiming = props.value("SoundTiming", SoundTiming);
+  actorTemplates = props.value("ZombieCutscene", actorTemplates);
 }
 
 void ZombieCutscene::Init(CutSceneAction& source) {

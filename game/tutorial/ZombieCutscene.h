@@ -29,6 +29,8 @@ class CutSceneAction : public hm::Component {
   hm::Ref<HRoute> Route;
   float Speed = 1;
   bool isLoopAnim = false;
+  // The actor templates ("ZombieCutscene"), one picked at random for each intro.
+  std::vector<std::string> actorTemplates;
   eMoveType MoveType = eMoveType::None;
   eActionType ActionType = eActionType::None;
   float StartActionTime = 0;

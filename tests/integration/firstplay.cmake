@@ -1,14 +1,24 @@
 # A fresh first start: the loading starts the achievements, the main quests and the daily tasks
 # in that order; the bot, as a new player, taps each step of the first story (the world map's play
-# button, the region map's start, the result screen after the first win) and the story ends. A
-# second start on the saved profile does not begin the first story again.
+# button, the region map's start, the guide's two talks after the first win, the result screen) and
+# the story ends; the first battle's loading places the region's intro. A second start on the saved
+# profile does not begin the first story again.
 add_test(NAME integration_first_play
   COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/first-play/data
           "-DARGS=--headless --autoplay=1 --fixed-dt 0.0166667 --seed 7"
-          "-DEXPECT_IN_ORDER=tutorial: story 0 starts at step 1;quests: achievements started;quests: main quests started, 3 active;quests: daily tasks started;autoplay: tutorial step BtnMap tapped;autoplay: tutorial step BtnPlay tapped;battle: wave 3 of 3;autoplay: tutorial step BtnBack tapped;tutorial: story 0 ended;autoplay: result closed;quit: profile saved"
+          "-DEXPECT_IN_ORDER=tutorial: story 0 starts at step 1;quests: achievements started;quests: main quests started, 3 active;quests: daily tasks started;autoplay: tutorial step BtnMap tapped;autoplay: tutorial step BtnPlay tapped;loading: intro IntroAshford placed;battle: wave 3 of 3;autoplay: the guide tapped at NPCTALK_WIN;autoplay: the guide tapped at NPCTALK_CASH;autoplay: tutorial step BtnBack tapped;tutorial: story 0 ended;autoplay: result closed;quit: profile saved"
           "-DTHEN_IN_ORDER=tutorial: story 2 resumes at step 201;autoplay: battles 1 won 1"
-          "-DTHEN_REJECT=tutorial: story 0 starts;autoplay: tutorial step BtnMap tapped"
+          "-DTHEN_REJECT=tutorial: story 0 starts;autoplay: tutorial step BtnMap tapped;straight into the tutorial battle"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunInOrder.cmake)
+
+# With the developer cheats on, the guide's talks carry her bot button, which the bot takes once
+# (the guide hands the game over), then taps her through as before.
+add_test(NAME integration_first_play_guide_bot
+  COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/first-play-guide-bot/data
+          "-DARGS=--headless --autoplay=1 --fixed-dt 0.0166667 --seed 7"
+          "-DEXPECT_IN_ORDER=developer cheats on;autoplay: tutorial step BtnPlay tapped;autoplay: tap NPCGirl/AutoPlay;autoplay: the guide tapped at NPCTALK_WIN;autoplay: the guide tapped at NPCTALK_CASH;tutorial: story 0 ended;autoplay: battles 1 won 1"
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunInOrder.cmake)
+set_tests_properties(integration_first_play_guide_bot PROPERTIES ENVIRONMENT HM_DEV_CHEATS=1)
 
 # The built-in content without the first story, for runs that play past it (HM_NO_STORY_CONTENT;
 # the files that sort after this one use it).

@@ -21,6 +21,7 @@
 #include "game/shell/screens/BackKey.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/tutorial/INode.h"
+#include "game/tutorial/NPCGirl.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/UiZombie3D.h"
 #include "game/shell/screens/HMessageBox.h"
@@ -111,6 +112,19 @@ bool TapTutorialStep() {
   hm::UICamera::SetHoveredObject(control);
   hm::SendMessage(control, "OnClick");
   hm::UICamera::SetHoveredObject(nullptr);
+  return true;
+}
+
+// A guide talk: in developer builds her bot button first (as a developer hands the game over),
+// then a tap on the guide, which finishes her text or, once it is out, ends the talk.
+bool TapGuide() {
+  const TutorialManager* tutorial = TutorialManager::instance;
+  const auto* talk = tutorial ? dynamic_cast<INodeNPCTalk*>(tutorial->GetCurNodeActive()) : nullptr;
+  NPCGirl* girl = talk ? talk->npcGirl.Get() : nullptr;
+  if (!girl) return false;
+  if (Tap(girl->sceneObject(), "AutoPlay")) return true;
+  if (!Tap(girl->sceneObject(), "Content/Tap")) return false;
+  hm::LogInfo("autoplay: the guide tapped at " + talk->controlId);
   return true;
 }
 
@@ -262,7 +276,8 @@ void AutoPlay::UpdateAutoProcessMission() {
     return;
   }
   const GameState state = sys->gameCurState();
-  if ((state == GameState::GAME_STATE_MAP || state == GameState::GAME_STATE_ACTION_PHRASE) && TapTutorialStep()) {
+  if ((state == GameState::GAME_STATE_MAP || state == GameState::GAME_STATE_ACTION_PHRASE) &&
+      (TapGuide() || TapTutorialStep())) {
     CheckNewAction();
     return;
   }

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
+#include "game/map/RegionManager.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/start/DeviceInfo.h"
 #include "game/battle/player/PlayerServices.h"
@@ -72,6 +74,25 @@ void LoadEventZombieData(const HSystem& system, int32_t step) {
     BundleUtil::LoadFrankensteinSkinData();
     if (Gift* gift = BattleGift()) gift->LoadFrankensteinSprite();
   }
+}
+
+// The region mission's intro, placed inactive at the origin for the battle to play or skip; a
+// name without its template leaves none.
+void PlaceIntro(HSystem& system, Gameplay& gameplay) {
+  const Region& region = system.regionManager().curRegion;
+  const std::string name = region.GetCutSceneName(region.curMissionId, region.curMissionType);
+  if (name.empty()) return;
+  const auto source = hm::Template::Load("CutScene/" + name);
+  if (!source) {
+    hm::LogWarning("loading: no intro template CutScene/" + name + "; the battle starts without it");
+    return;
+  }
+  hm::World* world = hm::World::Current();
+  if (!world) return;
+  hm::SceneObject* intro = source->Instantiate(*world, hm::Vector3::Zero(), hm::Quaternion::Identity());
+  intro->SetActive(false);
+  gameplay.cutscene = intro;
+  hm::LogInfo("loading: intro " + name + " placed");
 }
 
 template <class T>
@@ -166,7 +187,7 @@ void BattleSceneLoading::CommonStep(int32_t stepNumber) {
       if (gameplay) gameplay->InitZombieWaves();
       break;
     case 62:
-      // The intro cut-scenes come with the regions; without one the battle starts at once.
+      if (system && gameplay) PlaceIntro(*system, *gameplay);
       break;
     case 71:
       Caption("Clear unused zombie prefabs");

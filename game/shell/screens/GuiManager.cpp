@@ -20,6 +20,7 @@
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ShellLink.h"
 #include "game/tutorial/HighlightNode.h"
+#include "game/tutorial/NPCGirl.h"
 
 namespace VIrizuzu {
 
@@ -33,6 +34,7 @@ constexpr std::int32_t kDailyRewardMainMission = 4;
 constexpr const char* kMessageBoxPath = "Prefab/UI/GuiManager/_UICamera/220HMessageBox";
 constexpr const char* kCustomerSupportPath = "Prefab/UI/CustomerSupport";
 constexpr const char* kHighlightNodePath = "Prefab/UI/GuiManager/_UICamera/HighlightNode";
+constexpr const char* kGuidePath = "Prefab/UI/Tutorial/NPCGirl";
 constexpr const char* kNoticePath = "Prefab/UI/Notice";
 
 bool IsMapScene() {
@@ -149,6 +151,10 @@ CustomerSupport* GuiManager::customerSupport() {
 
 HighlightNode* GuiManager::highlightNode() {
   return LazyScreen(highlightNode_, kHighlightNodePath, [](HighlightNode& node) { node.Hide(); });
+}
+
+NPCGirl* GuiManager::guide() {
+  return LazyScreen(guide_, kGuidePath, [this](NPCGirl& girl) { goNpc = girl.sceneObject(); });
 }
 
 bool GuiManager::HighlightShowing() const {

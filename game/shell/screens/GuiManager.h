@@ -42,6 +42,7 @@ class HighlightNode;
 class HMessageBox;
 class HTutorialManager;
 class ManualScale;
+class NPCGirl;
 class NoticeControl;
 class PVPKillerLog;
 class PVPRespawnUI;
@@ -95,6 +96,8 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   UiZombie3DController* uiZombie3DController();
   // The guide's scripted tutorials, on the UI root itself (made on first use).
   HTutorialManager* dTutorialManager();
+  // The guide's panel (goNpc), under the UI camera (made on first use).
+  NPCGirl* guide();
   // The support mail form, under the UI camera.
   CustomerSupport* customerSupport();
   // The tutorial's highlight marker; the pop-up queue waits while it shows.
@@ -171,6 +174,7 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   hm::Ref<HMessageBox> _dMessageBox;
   hm::Ref<CustomerSupport> customerSupport_;
   hm::Ref<HighlightNode> highlightNode_;
+  hm::Ref<NPCGirl> guide_;
   hm::Ref<PVPRespawnUI> pvpRespawnUI_;
   hm::Ref<PVPKillerLog> pvpKillerLog_;
   hm::Ref<PVPResultUI> pvpResultUI_;

@@ -6,8 +6,19 @@
 #include "engine/core/Transform.h"
 #include "game/tutorial/CutSceneManager.h"
 #include "game/tutorial/ZombieCutscene.h"
+#include "game/zombies/route/RouteMovers.h"
+#include "engine/anim/AnimModule.h"
+#include "engine/assets/Template.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/RenderModule.h"
+#include "game/battle/Gameplay.h"
+#include "game/shell/ShellComponents.h"
+#include "game/shell/loading/LoadingManager.h"
+#include "game/tutorial/HCutsceneManager.h"
+#include "game/tutorial/HTutorialManager.h"
 #include "support/LogCapture.h"
 #include "tests/game/profile/ProfileFixture.h"
+#include "tests/support/SourceContent.h"
 
 namespace VIrizuzu::test {
 namespace {
@@ -89,7 +100,8 @@ TEST_F(CutSceneTest, AMoveRunsAtItsSpeedThenTheNextStepPlays) {
   EXPECT_EQ(manager->CurrentElemt, 0);
   harness.Step(30, 0.02f);
   EXPECT_FALSE(CutSceneManager::isPlayingCutScene);
-  EXPECT_FLOAT_EQ(cam->position().x, 5.0f) << "the second step placed the camera";
+  EXPECT_EQ(manager->CurrentElemt, 1) << "the second step played";
+  EXPECT_FLOAT_EQ(cam->position().x, 0.0f) << "the end puts the camera back where the intro found it";
 }
 
 TEST_F(CutSceneTest, AScenarioWithoutStepsEndsTheIntroInsteadOfHoldingTheBattle) {
@@ -97,6 +109,11 @@ TEST_F(CutSceneTest, AScenarioWithoutStepsEndsTheIntroInsteadOfHoldingTheBattle)
   manager->StartCutScene();
   EXPECT_FALSE(CutSceneManager::isPlayingCutScene);
   EXPECT_EQ(sys().userData.CutSceneMapPlayed.size(), 1u);
+
+  // A step of a kind with no move of its own ends it too.
+  manager->Scenarios = {CutSceneItem{{harness.Create("Plain")->AddComponent<CutSceneElemBase>()}}};
+  manager->StartCutScene();
+  EXPECT_FALSE(CutSceneManager::isPlayingCutScene);
 
   // While the first story runs the intro is skipped and the scene is not marked seen.
   sys().userData.CutSceneMapPlayed.clear();
@@ -125,6 +142,96 @@ TEST_F(CutSceneTest, AnActorStandsAtItsPlaceAtOnceSkipsUntimedSoundsAndLeavesAtI
   EXPECT_TRUE(actor->activeSelf());
   harness.Step(15, 0.02f);
   EXPECT_FALSE(actor->activeSelf());
+}
+
+// The built-in intro of the first region's first mission, and the map's start of the tutorial battle.
+class IntroContentTest : public ProfileFixture {
+ protected:
+  IntroContentTest() {
+    hm::RegisterRenderModule();
+    hm::RegisterAnimationModule();
+    hm::RegisterPhysicsComponents();
+    RegisterRouteComponents();
+    RegisterShellComponents();
+    sys().userData.curStepStories = {-1, -1, -1, -1};
+    sys().curSceneID = SceneID::Hospital;
+    cam = harness.Create("Camera")->transform();
+  }
+  ~IntroContentTest() override { CutSceneManager::isPlayingCutScene = false; }
+
+  hm::test::SourceContent content;
+  hm::Transform* cam = nullptr;
+};
+
+TEST_F(IntroContentTest, TheFirstIntroRidesMovesActsAndPutsItsSceneBack) {
+  const auto source = hm::Template::Load("CutScene/IntroAshford");
+  ASSERT_NE(source, nullptr);
+  hm::SceneObject* root = source->Instantiate(harness.world());
+  root->SetActive(true);
+  auto* manager = root->GetComponent<CutSceneManager>();
+  ASSERT_NE(manager, nullptr);
+  manager->camera = cam;
+  harness.Step();
+  manager->Init();
+  ASSERT_EQ(manager->ZombieInCutscene.size(), 1u) << "one actor for the walker's action";
+  const hm::Ref<hm::SceneObject> actor = manager->ZombieInCutscene[0]->sceneObject();
+  EXPECT_FLOAT_EQ(actor->transform()->position().y, Gameplay::ZOMBIE_HIDDEN_PLACE.y) << "parked until it acts";
+  hm::Transform* glass = root->transform()->Find("Window/Glass");
+  hm::Transform* blades = root->transform()->Find("Fan/Blades");
+  ASSERT_TRUE(glass && blades);
+  const hm::Vector3 routeStart = root->transform()->Find("Street/P0")->position();
+
+  manager->StartCutScene();
+  ASSERT_TRUE(CutSceneManager::isPlayingCutScene);
+  harness.Step(50, 0.02f);
+  EXPECT_GT(hm::Vector3::Distance(cam->position(), routeStart), 1.0f) << "the camera rides the street";
+  EXPECT_GT(CutSceneManager::AngleBetween(blades->localRotation(), hm::Quaternion::Identity()), 1.0f) << "the fan turns";
+  EXPECT_TRUE(glass->sceneObject()->activeSelf());
+  EXPECT_LT(actor->transform()->position().y, 100.0f) << "the walker came on stage";
+  harness.Step(100, 0.02f);
+  EXPECT_FALSE(glass->sceneObject()->activeSelf()) << "the window broke at 2.5 s";
+
+  for (int i = 0; i < 1500 && CutSceneManager::isPlayingCutScene; ++i) harness.Step(1, 0.02f);
+  ASSERT_FALSE(CutSceneManager::isPlayingCutScene);
+  EXPECT_EQ(manager->CurrentElemt, 2) << "route, then both moves";
+  EXPECT_TRUE(glass->sceneObject()->activeSelf()) << "the window is whole again";
+  EXPECT_LT(CutSceneManager::AngleBetween(blades->localRotation(), hm::Quaternion::Identity()), 0.1f);
+  EXPECT_FALSE(actor) << "the actors are cleared after the intro";
+  EXPECT_EQ(sys().userData.CutSceneMapPlayed, (std::vector<std::int32_t>{static_cast<std::int32_t>(SceneID::Hospital)}));
+}
+
+TEST_F(IntroContentTest, TheMapStartsTheTutorialBattleOnlyForANewGuideTutorial) {
+  struct Case {
+    std::int32_t level, step;
+    SceneID scene;
+    bool starts;
+  };
+  const Case cases[] = {
+      {1, 1, SceneID::Map, true},
+      {2, 1, SceneID::Map, false},
+      {1, 1, SceneID::Hospital, false},
+      {1, 3, SceneID::Map, false},
+  };
+  for (const Case& c : cases) {
+    LoadingManager* loading = harness.Create("LoadingManager")->AddComponent<LoadingManager>();
+    sys().isShowFirstPlay = true;
+    sys().userData.level = c.level;
+    sys().userData.tutorialStep = c.step;
+    sys().curSceneID = c.scene;
+    sys().gameNextState = GameState::GAME_STATE_MAP;
+    harness.Create("HCutsceneManager")->AddComponent<HCutsceneManager>();
+    harness.Step();
+    loading->LoadingSceneEnd.Invoke();
+    EXPECT_EQ(sys().gameNextState == GameState::GAME_STATE_LOADING_SENCE, c.starts) << c.level << "/" << c.step;
+    if (c.starts) {
+      EXPECT_EQ(sys().curMissionSelect, sys().GetIDBattleTutorial());
+    }
+    if (c.level > 1) {
+      EXPECT_EQ(sys().userData.tutorialStep, HTutorialManager::EndStep()) << "past level 1 it counts as done";
+    }
+    hm::Destroy(loading->sceneObject());
+    harness.Step();
+  }
 }
 
 }  // namespace

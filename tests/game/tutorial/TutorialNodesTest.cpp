@@ -3,12 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/shell/ShellComponents.h"
 #include "game/shell/loading/LoadingManager.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/tutorial/INode.h"
+#include "game/framework/util/HUtilText.h"
+#include "game/map/MapScreens.h"
 #include "game/tutorial/NPCGirl.h"
+#include "game/tutorial/NPCTextController.h"
 #include "game/tutorial/TutorialDarkNode.h"
 #include "game/tutorial/TweenTextMatrix.h"
 #include "support/LogCapture.h"
@@ -119,6 +127,71 @@ TEST_F(TutorialNodesTest, AGuideTalkTakesATapToFinishTheTextAndAnotherToEnd) {
   talk->OnClickNPC();
   EXPECT_EQ(Steps()[2], 202);
   EXPECT_FALSE(box->activeSelf()) << "the next step is no guide talk";
+}
+
+TEST_F(TutorialNodesTest, TheGuidePanelsTapsCarryTheFirstStorysTalksAfterTheWin) {
+  RegisterShellComponents();
+  Steps() = {4, 0, 0, 0};
+  Run();
+  GuiManager* gui = GuiManager::instance();
+  NPCGirl* girl = gui->guide();
+  ASSERT_NE(girl, nullptr);
+  EXPECT_EQ(gui->goNpc.Get(), girl->sceneObject());
+  ASSERT_TRUE(girl->content->activeSelf()) << "the talk after the win shows the guide";
+  hm::Transform* tap = girl->transform()->Find("Content/Tap");
+  ASSERT_NE(tap, nullptr);
+  const auto tapGuide = [&] {
+    hm::SendMessage(tap->sceneObject(), "OnClick");
+    harness.Step(3);
+  };
+  tapGuide();
+  EXPECT_EQ(Steps()[0], 4) << "the first tap shows the whole text";
+  tapGuide();
+  EXPECT_EQ(Steps()[0], 5);
+  EXPECT_TRUE(girl->content->activeSelf()) << "another talk follows, so she stays";
+  tapGuide();
+  tapGuide();
+  EXPECT_EQ(Steps()[0], 6) << "on to the result's back button";
+  EXPECT_FALSE(girl->content->activeSelf());
+}
+
+TEST_F(TutorialNodesTest, TheARGuideSaysHerFirstLinesThenLetsThePlayerStraightInBetweenRandomOnes) {
+  RegisterShellComponents();
+  InstallARGuide();
+  MapScreens::Current().ShowARGuide();
+  harness.Step(2);
+  NPCTextController* guide = harness.world().FindObjectOfType<NPCTextController>();
+  ASSERT_NE(guide, nullptr) << "the portal brought up her template";
+  hm::SceneObject* bubble = guide->sceneObject();
+  const auto says = [&] { return guide->uiLabel->text(); };
+  const auto show = [&] {
+    bubble->SetActive(false);
+    bubble->SetActive(true);
+  };
+  std::int32_t& taps = sys().userData.countClickAR;
+  EXPECT_EQ(says(), HUtil::GetString(5555));
+  show();
+  EXPECT_EQ(says(), HUtil::GetString(5555)) << "only a tap moves her lines on";
+  for (const std::int32_t id : {5567, 5568}) {
+    guide->NPC_OnClick();
+    EXPECT_FALSE(bubble->activeSelf());
+    show();
+    EXPECT_EQ(says(), HUtil::GetString(id));
+  }
+  guide->NPC_OnClick();
+  ASSERT_EQ(taps, 3);
+  NPCTextController::countStep = 2;
+  show();
+  show();
+  EXPECT_EQ(taps, 5) << "twice straight through to the AR mission";
+  EXPECT_FALSE(bubble->activeSelf());
+  show();
+  EXPECT_TRUE(bubble->activeSelf());
+  std::vector<std::string> random;
+  for (std::int32_t id = 5569; id <= 5573; ++id) random.push_back(HUtil::GetString(id));
+  EXPECT_NE(std::find(random.begin(), random.end(), says()), random.end()) << says();
+  EXPECT_GE(NPCTextController::countStep, 2);
+  EXPECT_LE(NPCTextController::countStep, 3);
 }
 
 TEST_F(TutorialNodesTest, ASceneNodeKeepsListeningUntilItsSceneLoads) {
