@@ -123,9 +123,9 @@ void BundleUtil::LoadFrankensteinSkinData() {
 
 // ---- table droppers ----
 
-void BundleUtil::LoadConfigForMiniEvent() {
+void BundleUtil::LoadConfigForMiniEvent(ConfigManager* tables) {
   if (!masterConfigs) return;
-  ConfigManager& cm = ConfigManager::instance();
+  ConfigManager& cm = tables ? *tables : ConfigManager::instance();
   cm.configMissionCrossbowTrialTarget(nullptr);
   cm.configBattleCrossbowTrialTarget(nullptr);
   cm.configCrossbowObject(nullptr);
@@ -141,16 +141,16 @@ void BundleUtil::LoadConfigForMiniEvent() {
   cm.configCrossbowBullseyeRewardInfo(nullptr);
 }
 
-void BundleUtil::LoadDefaultConfig() {
-  LoadEventPackConfig();
-  LoadEventQuestConfig();
-  LoadDecorConfig();
+void BundleUtil::LoadDefaultConfig(ConfigManager* tables) {
+  LoadEventPackConfig(tables);
+  LoadEventQuestConfig(tables);
+  LoadDecorConfig(tables);
 }
 
-void BundleUtil::LoadEventPackConfig() {
+void BundleUtil::LoadEventPackConfig(ConfigManager* tables) {
   HSystem* sys = HSystem::Existing();
   if (IsLoadFromBundle()) {
-    ConfigManager& cm = ConfigManager::instance();
+    ConfigManager& cm = tables ? *tables : ConfigManager::instance();
     cm.configRecommend_Event(nullptr);
     cm.configRecommendPack_Event(nullptr);
     cm.configRecommendPackItem_Event(nullptr);
@@ -168,16 +168,16 @@ void BundleUtil::LoadEventPackConfig() {
   if (sys) sys->lazyEventController().InitAllDataPackage();
 }
 
-void BundleUtil::LoadEventQuestConfig() {
+void BundleUtil::LoadEventQuestConfig(ConfigManager* tables) {
   const bool fromBundle = IsLoadFromBundle();
-  if (fromBundle) ConfigManager::instance().configEventQuest(nullptr);
+  if (fromBundle) (tables ? *tables : ConfigManager::instance()).configEventQuest(nullptr);
   // The task list refreshes its rows only after a switch to the bundle's tables.
   if (HSystem* sys = HSystem::Existing()) sys->eventQuestManager().UpdateQuestInfo(!fromBundle);
 }
 
-void BundleUtil::LoadDecorConfig() {
+void BundleUtil::LoadDecorConfig(ConfigManager* tables) {
   if (!EventStatics::EVENT_DECOR_FOR_MAP) return;
-  ConfigManager& cm = ConfigManager::instance();
+  ConfigManager& cm = tables ? *tables : ConfigManager::instance();
   const bool fromBundle = IsLoadFromBundle();
   if (fromBundle) cm.configDecor = nullptr;
   HSystem* sys = HSystem::Existing();

@@ -170,8 +170,8 @@ std::shared_ptr<const hm::Template> BundleUtil::LoadDroneObject(std::int32_t dro
 
 // ---- table droppers ----
 
-void BundleUtil::LoadResourceString() {
-  if (firstBundle) ConfigManager::instance().configResourceString_CDN(nullptr);
+void BundleUtil::LoadResourceString(ConfigManager* tables) {
+  if (firstBundle) (tables ? *tables : ConfigManager::instance()).configResourceString_CDN(nullptr);
 }
 
 void BundleUtil::LoadSkinConfig(bool reload) {

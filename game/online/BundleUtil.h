@@ -23,6 +23,8 @@ class UIAtlas;
 
 namespace VIrizuzu {
 
+class ConfigManager;
+
 class BundleUtil {
  public:
   enum class DownloadStatus : std::int32_t { NONE = 0, ONDOWNLOADING = 1, DOWNLOADED = 2, ERROR = 3 };
@@ -116,14 +118,15 @@ class BundleUtil {
   static void LoadFrankensteinSkinData();
 
   // ---- table droppers: the next read goes through the table reader (and the bundles) again ----
-  static void LoadConfigForMiniEvent();
-  static void LoadResourceString();
+  // Each works on `tables`, the game's registry when none is named.
+  static void LoadConfigForMiniEvent(ConfigManager* tables = nullptr);
+  static void LoadResourceString(ConfigManager* tables = nullptr);
   static void LoadSkinConfig(bool reload);
   // The event pack, event quest and decor tables, in that order.
-  static void LoadDefaultConfig();
-  static void LoadEventPackConfig();
-  static void LoadEventQuestConfig();
-  static void LoadDecorConfig();
+  static void LoadDefaultConfig(ConfigManager* tables = nullptr);
+  static void LoadEventPackConfig(ConfigManager* tables = nullptr);
+  static void LoadEventQuestConfig(ConfigManager* tables = nullptr);
+  static void LoadDecorConfig(ConfigManager* tables = nullptr);
 
   // The shop's gun pictures by picName, kept for the run (filled by GunImage).
   static inline std::unordered_map<std::string, std::shared_ptr<const hm::Texture2D>> gunImageCache;

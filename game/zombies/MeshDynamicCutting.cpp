@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/framework/util/Utils.h"
 #include "game/zombies/ZombieBase.h"
+#include "game/zombies/ZombieEventDress.h"
 
 namespace VIrizuzu {
 namespace {
@@ -202,6 +203,10 @@ hm::Transform* MeshDynamicCutting::GenerateMissingMesh(ZombieBase& zombie, const
   auto* renderer = object->AddComponent<hm::SkinnedMeshRenderer>();
   renderer->SetSharedMesh(CutOnce(full, status));
   renderer->SetSharedMaterial(source->sharedMaterial());
+  // The event skin goes on this variant's own copy: the shared material stays as it is.
+  if (const auto skin = ZombieEventDress::SkinTexture(static_cast<int32_t>(zombie.ZOMBIE_TYPE()))) {
+    if (const auto material = renderer->material()) material->SetMainTexture(skin);
+  }
   renderer->SetBones(source->bones());
   renderer->SetRootBone(source->rootBone());
   // A template skinned through its skin component hands the variant its bones and bind poses.

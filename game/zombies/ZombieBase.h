@@ -226,6 +226,12 @@ class ZombieBase : public hm::Component {
   bool DestroyWaiting() const { return !destroyRoutines_.empty(); }
   void ZombieDisappear();
   void ShowHeadPumpkin(bool show, bool setFlag);
+  // The burst of a pumpkin head and of a snow hat shot off the shown event piece.
+  void ShowEffDeadPumpkin();
+  void ShowEffDeadHeadshotNoelHat();
+  // The event piece while it shows; none otherwise.
+  hm::SceneObject* ShownEventPiece() const;
+  hm::Routine HeadShotEquipmentDelay();
   void SetHasPumpkin(bool value) { hasPumpkin = value; }
   bool GetHasPumpkin() const { return hasPumpkin; }
   void RandomTexture();

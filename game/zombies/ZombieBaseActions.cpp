@@ -16,6 +16,7 @@
 #include "game/framework/registry/ConfigManager.h"
 #include "game/zombies/Victim.h"
 #include "game/zombies/ZombieBase.h"
+#include "game/zombies/ZombieEquipment.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieCrawlStateManager.h"
 #include "game/zombies/ZombieWalkStateManager.h"
@@ -107,7 +108,11 @@ void ZombieBase::Attack(hm::SceneObject* target, ZombieModel model) {
   if (SoundManager* sounds = SoundManager::Live()) sounds->ZombieAttack(target, model);
 }
 
-bool ZombieBase::CanAttackByStick() const { return false; }  // stick pieces come with the event equipment
+bool ZombieBase::CanAttackByStick() const {
+  const ZombieEquipment* equipment = zombieEquipment.Get();
+  const hm::Transform* hand = equipment ? equipment->RightHand.Get() : nullptr;
+  return hand && ZombieEquipment::IsEventHandPiece(equipment->EventEquiptId) && hand->childCount() > 2 && hasPumpkin;
+}
 
 void ZombieBase::AttackDone() {
   if (curObs) {

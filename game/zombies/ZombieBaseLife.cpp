@@ -19,12 +19,14 @@
 #include "game/battle/scene/SceneProps.h"
 #include "game/config/ConfigZombie.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/events/EventStatics.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/MeshDynamicCutting.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieEffect.h"
 #include "game/zombies/ZombieEquipment.h"
+#include "game/zombies/ZombieEventDress.h"
 #include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/zombies/ZombieRagdoll.h"
@@ -231,7 +233,10 @@ void ZombieBase::UpdateInit() {
       if (shadowRenderer) shadowRenderer->SetEnabled(true);
       if (!zombieEquipment) zombieEquipment = sceneObject()->GetComponent<ZombieEquipment>();
       if (ZombieEquipment* equipment = zombieEquipment.Get(); equipment && zombieConfig) {
-        equipment->InitEquipment(zombieConfig->hatId, zombieConfig->shieldId, 0);
+        const uint16_t eventPiece = ZombieEventDress::DrawEventEquip(*this);
+        equipment->InitEquipment(zombieConfig->hatId, zombieConfig->shieldId, eventPiece);
+        if (isInitPumpkin) ShowHeadPumpkin(false, true);
+        ZombieEventDress::DressBossChallengeLook(*this);
       }
       RandomTexture();
       if (zombieConfig && zombieConfig->localScale != hm::Vector3{}) transform()->SetLocalScale(zombieConfig->localScale);
@@ -322,9 +327,31 @@ void ZombieBase::Appear(AnimAppearType appearType) {
 }
 
 void ZombieBase::ShowHeadPumpkin(bool show, bool setFlag) {
-  // Event pieces arrive with the zombie equipment; without one nothing shows.
   if (!isInitPumpkin) return;
-  if (!show && setFlag) hasPumpkin = false;
+  ZombieEquipment* equipment = zombieEquipment.Get();
+  if (show) {
+    if (ZombieEventDress::WearsReplacedPiece(*this)) return;
+    if (hm::Random::Engine().Range(0, 100) >= EventStatics::PERCENT_PUMPKIN) return;
+    if (equipment) equipment->ActiveEventEquip(true);
+    hasPumpkin = true;
+    return;
+  }
+  if (equipment) equipment->ActiveEventEquip(false);
+  if (setFlag) hasPumpkin = false;
+}
+
+hm::SceneObject* ZombieBase::ShownEventPiece() const {
+  if (!isInitPumpkin || !hasPumpkin) return nullptr;
+  const ZombieEquipment* equipment = zombieEquipment.Get();
+  return equipment ? equipment->EventEquiptObject.Get() : nullptr;
+}
+
+void ZombieBase::ShowEffDeadPumpkin() {
+  if (hm::SceneObject* piece = ShownEventPiece()) ZombieEffect::PlayEffectZombiePumpkin(piece->transform()->position());
+}
+
+void ZombieBase::ShowEffDeadHeadshotNoelHat() {
+  if (hm::SceneObject* piece = ShownEventPiece()) ZombieEffect::PlayEffectSnowHeadShot(piece->transform()->position());
 }
 
 void ZombieBase::UpdateCommon() {

@@ -6,12 +6,14 @@
 #include "engine/core/Transform.h"
 #include "game/battle/effects/HitEffects.h"
 #include "game/framework/util/HUtilAssets.h"
+#include "game/shell/start/DeviceInfo.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/kinds/EffectPoolManager.h"
 
 namespace VIrizuzu {
 namespace {
 constexpr int32_t kZombiePartDead = 3, kBodyExplosion = 4, kBeShoot = 5, kZombieIceExplosionDead = 209;
+constexpr int32_t kPumpkinHeadShot = 231, kPumpkinHeadShotHigh = 232, kSnowHeadShot = 246;
 }
 
 ZombieEffect& ZombieEffect::instance() {
@@ -72,5 +74,10 @@ void ZombieEffect::PlayEffectZombiePartDead(const hm::Vector3& point) { PlayById
 void ZombieEffect::PlayEffectExplosionZombie(const hm::Vector3& point) { PlayById(kBodyExplosion, point); }
 void ZombieEffect::PlayEffectIceExplosionZombie(const hm::Vector3& point) { PlayById(kZombieIceExplosionDead, point); }
 void ZombieEffect::PlayBeHitEffect(const hm::Vector3& point) { PlayById(kBeShoot, point); }
+void ZombieEffect::PlayEffectZombiePumpkin(const hm::Vector3& point) {
+  const bool high = DeviceInfo::instance().performanceLevel == DeviceInfo::PerformanceLevel::High;
+  PlayById(high ? kPumpkinHeadShotHigh : kPumpkinHeadShot, point);
+}
+void ZombieEffect::PlayEffectSnowHeadShot(const hm::Vector3& point) { PlayById(kSnowHeadShot, point); }
 
 }  // namespace VIrizuzu

@@ -33,6 +33,9 @@ class ZombieEffect {
   static void PlayEffectExplosionZombie(const hm::Vector3& point);
   static void PlayEffectIceExplosionZombie(const hm::Vector3& point);
   static void PlayBeHitEffect(const hm::Vector3& point);
+  // The live event's pumpkin head burst (its richer form on high-level devices) and snow hat burst.
+  static void PlayEffectZombiePumpkin(const hm::Vector3& point);
+  static void PlayEffectSnowHeadShot(const hm::Vector3& point);
   // Blood closer than 15 m to the player takes the near emitter.
   static bool IsNearBlood(const hm::Vector3& point);
 

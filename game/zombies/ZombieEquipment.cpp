@@ -16,10 +16,14 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/shot/FastCollider.h"
 #include "game/config/ConfigBattle.h"
+#include "game/config/ConfigEvents.h"
 #include "game/config/ConfigGear.h"
+#include "game/events/LazyEventController.h"
+#include "game/framework/HDefine.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAssets.h"
 #include "game/framework/util/Utils.h"
@@ -213,17 +217,92 @@ void ZombieEquipment::InitEquipment(uint16_t hatId, uint16_t shieldId, uint16_t 
   DropSilently(ShieldObject);
   HatEquip = nullptr;
   ShieldEquip = nullptr;
-  hasEventHat = hasHat = hasShield = false;
+  hasHat = hasShield = false;
   HatId = hatId;
   ShieldId = shieldId;
   FindRoot();
   if (hatId != 0) EquipFromTemplate(hatId, EquipType::Hat);
   if (shieldId != 0) EquipFromTemplate(shieldId, EquipType::Shield);
-  // Event pieces come with the live event's content; none is worn without it.
-  if (eventEquipId == 9 || eventEquipId == 10 || eventEquipId == 11 || eventEquipId == 12 || eventEquipId == 13 ||
-      eventEquipId == 14) {
+  // An event piece stays for the next life unless a new one is drawn.
+  if (IsEventHeadPiece(eventEquipId) || IsEventHandPiece(eventEquipId)) {
+    DropSilently(EventEquiptObject);
+    EventEquip = nullptr;
+    EquipEventPiece(eventEquipId);
     EventEquiptId = eventEquipId;
   }
+  hasEventHat = static_cast<bool>(EventEquiptObject);
+}
+
+bool ZombieEquipment::IsEventHeadPiece(uint16_t id) { return id == 9 || id == 10 || id == 11 || id == 14; }
+bool ZombieEquipment::IsEventHandPiece(uint16_t id) { return id == 12 || id == 13; }
+
+hm::Transform* ZombieEquipment::EventAnchor(uint16_t id) const {
+  return IsEventHeadPiece(id) ? Head.Get() : RightHand.Get();
+}
+
+void ZombieEquipment::EquipEventPiece(uint16_t id) {
+  const auto source = hm::Resources::Load<hm::Template>(HDefine::Event_Equip_Template_Path);
+  if (!source) return;
+  hm::SceneObject* piece = source->Instantiate(*hm::World::Current());
+  auto* equipment = piece->GetComponent<Equipment>();
+  if (!equipment) {
+    hm::LogError("the event equipment template has no equipment component");
+    hm::World::Current()->Destroy(piece);
+    return;
+  }
+  // Its HP are the template's: event pieces have no equipment row.
+  EventEquiptObject = piece;
+  EventEquip = equipment;
+  hm::Transform* part = piece->transform()->GetChild(0);
+  HSystem* system = HSystem::instance();
+  if (const auto row = system ? system->lazyEventController().GetZombieEventEquipById(id) : nullptr) {
+    if (auto* box = part ? part->sceneObject()->GetComponent<hm::BoxCollider>() : nullptr) {
+      box->SetCenter({row->ColliderPosX, row->ColliderPosY, row->ColliderPosZ});
+      box->SetSize({row->ColliderSizeX, row->ColliderSizeY, row->ColliderSizeZ});
+    }
+  }
+  if (system && part) {
+    const auto mesh = system->zombieEventEquipMesh.find(id);
+    if (mesh != system->zombieEventEquipMesh.end() && mesh->second) {
+      if (auto* filter = part->sceneObject()->GetComponent<hm::MeshFilter>()) filter->SetSharedMesh(mesh->second);
+      const auto material = system->zombieEventEquipMaterial.find(id);
+      auto* renderer = part->sceneObject()->GetComponent<hm::MeshRenderer>();
+      if (renderer && material != system->zombieEventEquipMaterial.end()) renderer->SetSharedMaterial(material->second);
+    }
+  }
+  equipment->OnDestroyed.Subscribe(this, [this](hm::SceneObject*) {
+    EventEquiptObject = nullptr;
+    EventEquip = nullptr;
+    hasEventHat = false;
+  });
+  hasEventHat = true;
+  hm::Transform* t = piece->transform();
+  const hm::Quaternion keep = t->localRotation();
+  t->SetParent(EventAnchor(id), false);
+  t->SetLocalPosition({});
+  t->SetLocalRotation(keep);
+}
+
+void ZombieEquipment::ActiveEventEquip(bool value) {
+  hm::SceneObject* piece = EventEquiptObject.Get();
+  if (!piece) return;
+  hm::Transform* t = piece->transform();
+  t->SetParent(EventAnchor(EventEquiptId), false);
+  t->SetLocalPosition({});
+  t->SetLocalRotation(hm::Quaternion::Identity());
+  HSystem* system = HSystem::instance();
+  const ZombieBase* zombie = zombieRoot.Get();
+  const auto detail = system && zombie ? system->lazyEventController().GetZombieEventEquipDetail(
+                                             EventEquiptId, static_cast<int32_t>(zombie->ZOMBIE_TYPE()))
+                                       : nullptr;
+  if (hm::Transform* part = t->GetChild(0); part && detail) {
+    part->SetLocalPosition({detail->PosX, detail->PosY, detail->PosZ});
+    part->SetLocalRotation(hm::Quaternion::Euler(detail->RotX, detail->RotY, detail->RotZ));
+    part->SetLocalScale({detail->ScaleX, detail->ScaleY, detail->ScaleZ});
+  }
+  // A piece dropped in an earlier life fell with a body of its own.
+  if (auto* body = piece->GetComponent<hm::Rigidbody>()) hm::World::Current()->DestroyImmediate(body);
+  piece->SetActive(value);
 }
 
 void ZombieEquipment::EquipFromTemplate(uint16_t id, EquipType type) {

@@ -88,6 +88,11 @@ class ZombieEquipment : public hm::Component {
   void BeHit(int32_t damage, EquipType type);
   void Remove(EquipType type);
   void PlayShieldAnimation(ShieldAnimation anim, float speed);
+  // Shows or hides the event piece at its anchor, placed for the wearer's kind.
+  void ActiveEventEquip(bool value);
+  // Event pieces: 9, 10, 11 and 14 sit on the head, 12 and 13 in the right hand.
+  static bool IsEventHeadPiece(uint16_t id);
+  static bool IsEventHandPiece(uint16_t id);
   // Wears an already made piece (the template loader's path ends here too).
   void Wear(hm::SceneObject* piece, EquipType type, uint16_t id);
 
@@ -96,6 +101,8 @@ class ZombieEquipment : public hm::Component {
  private:
   void FindRoot();
   void EquipFromTemplate(uint16_t id, EquipType type);
+  void EquipEventPiece(uint16_t id);
+  hm::Transform* EventAnchor(uint16_t id) const;
   void DropSilently(hm::Ref<hm::SceneObject>& object);
   void OnPieceGone(EquipType type);
   void AddStats(const Equipment& piece, int sign);

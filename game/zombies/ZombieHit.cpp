@@ -346,6 +346,30 @@ void ZombieBase::CatchFire(int32_t damage) {
   if (zombieSbApEffControl) zombieSbApEffControl->ActiveEffect(Skill_Type::FireEnvir);
 }
 
+// A destroyed head takes the event piece with it once the frame's hits are done.
+hm::Routine ZombieBase::HeadShotEquipmentDelay() {
+  co_await hm::EndOfFrame{};
+  ZombieEquipment* equipment = zombieEquipment.Get();
+  if (!equipment) co_return;
+  switch (equipment->EventEquiptId) {
+    case 10:
+    case 11:
+      if (hm::SceneObject* piece = equipment->EventEquiptObject.Get(); hasPumpkin && piece && piece->activeInHierarchy()) {
+        if (Equipment* event = equipment->EventEquip.Get()) event->DropAndDeactive(true);
+      }
+      break;
+    case 14:
+      ShowHeadPumpkin(false, false);
+      ShowEffDeadHeadshotNoelHat();
+      break;
+    case 9:
+      ShowHeadPumpkin(false, false);
+      ShowEffDeadPumpkin();
+      break;
+    default: break;
+  }
+}
+
 bool ZombieBase::SubHeadHP(int32_t damage, bool deadByHead) {
   ZombieServices& services = ZombieServices::Current();
   const bool wasDead = isDead();
@@ -354,7 +378,10 @@ bool ZombieBase::SubHeadHP(int32_t damage, bool deadByHead) {
   if (!wasDead) services.Tally(ZombieTally::HeadShot, 1);
   if (curHeadHP > 0 && !region) {
     curHeadHP = Minus(curHeadHP, damage);
-    if (curHeadHP <= 0) curHeadHP = isSpecicalState() ? 1 : 0;
+    if (curHeadHP <= 0) {
+      curHeadHP = isSpecicalState() ? 1 : 0;
+      if (curHeadHP == 0) StartRoutine(HeadShotEquipmentDelay());
+    }
   }
   const int64_t loss = region && zombieConfig ? static_cast<int64_t>(zombieConfig->headHP) * damage / 100
                                               : static_cast<int64_t>(damage) * 3 / 2;

@@ -29,9 +29,9 @@ void ConfigManager::Init() {
   isReloadedNRUSpecialConfig = false;
   InitMetaTables();  // special offers, form 2, loot box, live event, cash pack
   // Tables the downloaded bundles may hold are read again from them.
-  BundleUtil::LoadConfigForMiniEvent();
-  BundleUtil::LoadResourceString();
-  BundleUtil::LoadDefaultConfig();
+  BundleUtil::LoadConfigForMiniEvent(this);
+  BundleUtil::LoadResourceString(this);
+  BundleUtil::LoadDefaultConfig(this);
 }
 
 void ConfigManager::UnLoad() { UnLoadMetaTables(); }
