@@ -251,7 +251,7 @@ def world_map():
               for i, at in enumerate([(470, 0)], start=2)]
     hidden = [node(n, active=False) for n in ("EventBanner", "goLootBox", "Enviroments_Flame", "Enviroments_Snow",
                                                "Enviroments_Cloud")]
-    refs = {"obListPos": "obListPos", "mainMenu": "Top/MainMenu", "lblevel": "Top/MainMenu/lblevel",
+    refs = {"obListPos": "MapView/obListPos", "mainMenu": "Top/MainMenu", "lblevel": "Top/MainMenu/lblevel",
             "lbPvPlevel": "Top/MainMenu/lbPvPlevel", "levelProgressBar_FG": "Top/MainMenu/XPFill",
             "rankIconObject": "Top/MainMenu/RankIcon", "rankIconObject_PvP": "Top/MainMenu/RankPvPIcon",
             "lbgold": "Top/MainMenu/Cash/lbgold", "lbcash": "Top/MainMenu/Gold/lbcash",
@@ -310,13 +310,19 @@ def world_map():
                          "recommendPackBtn": ref(ob + "BtnRecommendPack"),
                          "recommendPackTime": ref(ob + "BtnRecommendPack/Time"),
                          "firstPurchaseBtn": ref(ob + "BtnFirstPurchase")}
-    children = [node("Sea", components=[map_sprite("topbar", 2600, 1500, 0, color=[0.09, 0.17, 0.24, 1])]),
-                node("Picture", components=[map_sprite("worldmap", SCREEN[0], SCREEN[1], 1)]),
-                region] + locked + [node("obListPos", children=slot_nodes), top, energy, play, settings, buttons,
+    # The map's content moves and scales as the view (MapView) under the fixed UI; its box takes the
+    # drags that start on the sea or the picture. The sea covers what the view can show around it.
+    view = node("MapView", components=[{"type": "MapView", "extent": [SCREEN[0] // 2, SCREEN[1] // 2]},
+                                       {"type": "UIBoxCollider", "size": [3400, 2100, 0]}], children=[
+        node("Sea", components=[map_sprite("topbar", 3400, 2100, 0, color=[0.09, 0.17, 0.24, 1])]),
+        node("Picture", components=[map_sprite("worldmap", SCREEN[0], SCREEN[1], 1)]),
+        region] + locked + [node("obListPos", children=slot_nodes)])
+    children = [view, top, energy, play, settings, buttons,
                                     node("Events", components=[anchor("Left")], children=[event_buttons("Events/EventButtons", (90, 60))]),
                                     free_cash, offer_buttons] + hidden
     return {"name": "0BigMap", "layer": UI_LAYER,
-            "components": [{"type": "UIPanel", "depth": 5}, component, sales, buttons_component],
+            "components": [{"type": "UIPanel", "depth": 5}, component, sales, buttons_component,
+                           {"type": "PinchZoom", "bigmap": ref("")}],
             "children": children}
 
 

@@ -11,6 +11,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMap2DNotice.h"
 #include "game/map/ControlPointMap2D.h"
+#include "game/map/MapZoom.h"
 #include "game/map/RegionMap.h"
 #include "game/map/RegionSeams.h"
 #include "game/map/MapServices.h"
@@ -49,6 +50,8 @@ void RegisterMapComponents() {
   UnlockItemUI::Register();
   ControlMap2D::Register();
   ControlPointMap2D::Register();
+  MapView::Register();
+  PinchZoom::Register();
   ControlMap2DNotice::Register();
   RegionMap::Register();
 }
