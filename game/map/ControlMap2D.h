@@ -72,6 +72,8 @@ class ControlMap2D : public hm::Component {
   // The map's view; its full size is the zoom (MapZoom.cpp).
   hm::Ref<MapView> viewPortCamera;
   void ZoomMe(float zoom);
+  // Back from the background: the scanner starts its next section afresh (MapScanner.cpp).
+  void ResetScanner();
 
   // The map of the run: the existing one, else drawn from its template (a bare one without the
   // template) and kept across scenes, hidden until a map scene has loaded.

@@ -11,6 +11,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMap2DNotice.h"
 #include "game/map/ControlPointMap2D.h"
+#include "game/map/MapScanner.h"
 #include "game/map/MapZoom.h"
 #include "game/map/RegionMap.h"
 #include "game/map/RegionSeams.h"
@@ -52,6 +53,8 @@ void RegisterMapComponents() {
   ControlPointMap2D::Register();
   MapView::Register();
   PinchZoom::Register();
+  MapScanner::Register();
+  ControlMap2DScanner::Register();
   ControlMap2DNotice::Register();
   RegionMap::Register();
 }
