@@ -251,7 +251,7 @@ def world_map():
               for i, at in enumerate([(470, 0)], start=2)]
     hidden = [node(n, active=False) for n in ("EventBanner", "goLootBox", "Enviroments_Flame", "Enviroments_Snow",
                                                "Enviroments_Cloud")]
-    refs = {"obListPos": "obListPos", "mainMenu": "Top/MainMenu", "lblevel": "Top/MainMenu/lblevel",
+    refs = {"obListPos": "MapView/obListPos", "mainMenu": "Top/MainMenu", "lblevel": "Top/MainMenu/lblevel",
             "lbPvPlevel": "Top/MainMenu/lbPvPlevel", "levelProgressBar_FG": "Top/MainMenu/XPFill",
             "rankIconObject": "Top/MainMenu/RankIcon", "rankIconObject_PvP": "Top/MainMenu/RankPvPIcon",
             "lbgold": "Top/MainMenu/Cash/lbgold", "lbcash": "Top/MainMenu/Gold/lbcash",
@@ -310,14 +310,34 @@ def world_map():
                          "recommendPackBtn": ref(ob + "BtnRecommendPack"),
                          "recommendPackTime": ref(ob + "BtnRecommendPack/Time"),
                          "firstPurchaseBtn": ref(ob + "BtnFirstPurchase")}
-    children = [node("Sea", components=[map_sprite("topbar", 2600, 1500, 0, color=[0.09, 0.17, 0.24, 1])]),
-                node("Picture", components=[map_sprite("worldmap", SCREEN[0], SCREEN[1], 1)]),
-                region] + locked + [node("obListPos", children=slot_nodes), top, energy, play, settings, buttons,
+    # The map's content moves and scales as the view (MapView) under the fixed UI; its box takes the
+    # drags that start on the sea or the picture. The sea covers what the view can show around it.
+    view = node("MapView", components=[{"type": "MapView", "extent": [SCREEN[0] // 2, SCREEN[1] // 2]},
+                                       {"type": "UIBoxCollider", "size": [3400, 2100, 0]}], children=[
+        node("Sea", components=[map_sprite("topbar", 3400, 2100, 0, color=[0.09, 0.17, 0.24, 1])]),
+        node("Picture", components=[map_sprite("worldmap", SCREEN[0], SCREEN[1], 1)]),
+        region] + locked + [node("obListPos", children=slot_nodes), scanner_node()])
+    children = [view, top, energy, play, settings, buttons,
                                     node("Events", components=[anchor("Left")], children=[event_buttons("Events/EventButtons", (90, 60))]),
                                     free_cash, offer_buttons] + hidden
     return {"name": "0BigMap", "layer": UI_LAYER,
-            "components": [{"type": "UIPanel", "depth": 5}, component, sales, buttons_component],
+            "components": [{"type": "UIPanel", "depth": 5}, component, sales, buttons_component,
+                           {"type": "PinchZoom", "bigmap": ref("")},
+                           {"type": "MapScanner", "scanner": ref("MapView/Scanner"),
+                            "scanner_line": ref("MapView/Scanner/Line"), "scanner_icons": ref("MapView/Scanner/Icons")}],
             "children": children}
+
+
+def scanner_node():
+    """The scanner: a line that sweeps the map (its sweep's end tells the lobby), dormant until the
+    effect is switched on."""
+    sweep = {"type": "PositionTween", "from": [-SCREEN[0] // 2 - 20, 0, 0], "to": [SCREEN[0] // 2 + 20, 0, 0],
+             "duration": 1.5, "style": "Once", "ignoreTimeScale": False, "enabled": False,
+             "onFinished": [{"target": ref(""), "method": "OnFishishScan"}]}
+    line = node("Line", (-SCREEN[0] // 2 - 20, 0), [map_sprite("slot-glow", 8, SCREEN[1], 7, color=[0.5, 1, 0.6, 0.8]),
+                                                    {"type": "UITriggerBox", "size": [8, SCREEN[1], 0]}, sweep],
+                active=False)
+    return node("Scanner", children=[line, node("Icons")], active=False)
 
 
 def map_point():
@@ -328,7 +348,13 @@ def map_point():
     children = [
         node("GOScale", components=[pulse], children=[
             node("pic", components=[map_sprite("IconEasy", 44, 44, 6)]),
-            node("Hightlight2", components=[map_sprite("slot-glow", 60, 60, 5)], active=False)]),
+            # The scanner's highlight: it switches itself off while the effect is off.
+            node("Hightlight2", components=[
+                map_sprite("slot-glow", 60, 60, 5, spriteType="Filled", fillDirection="Horizontal", fillAmount=0,
+                           color=[1, 1, 1, 0]),
+                {"type": "UITriggerBox", "size": [60, 60, 0]},
+                {"type": "AlphaTween", "from": 1, "to": 0, "duration": 0.6, "style": "Once", "enabled": False},
+                {"type": "ControlMap2DScanner"}])]),
         node("text", (0, 32), [label("", 150, 20, 8, 14, color=[1, 1, 1, 1])]),
         node("numR", (20, 20), [label("", 60, 20, 9, 14, color=[1, 0.9, 0.3, 1])]),
         node("WaitingObj", (0, 0), [sprite("spinner", 28, 28, 9)])]

@@ -26,6 +26,7 @@ namespace VIrizuzu {
 
 class ControlPointMap2D;
 class LobbyPopups;
+class MapView;
 class OfferRotation;
 struct DefaultIconConfig;
 
@@ -68,6 +69,11 @@ class ControlMap2D : public hm::Component {
   hm::Ref<ControlPointMap2D> controlPointMap2D;
   // Only easy campaign missions may be placed while it is set.
   bool isEasyPriority = false;
+  // The map's view; its full size is the zoom (MapZoom.cpp).
+  hm::Ref<MapView> viewPortCamera;
+  void ZoomMe(float zoom);
+  // Back from the background: the scanner starts its next section afresh (MapScanner.cpp).
+  void ResetScanner();
 
   // The map of the run: the existing one, else drawn from its template (a bare one without the
   // template) and kept across scenes, hidden until a map scene has loaded.

@@ -22,6 +22,7 @@
 #include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/MapBadges.h"
+#include "game/map/MapZoom.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 
@@ -180,6 +181,14 @@ void ControlPointMap2D::SetText(const std::string& value, hm::Color32 colour) {
   label->SetColor(colour.ToColor());
 }
 
+void ControlPointMap2D::OnPress(bool pressed) {
+  if (MapView* view = MapView::For(*this)) view->OnPress(pressed);
+}
+
+void ControlPointMap2D::OnDrag(hm::Vector2 delta) {
+  if (MapView* view = MapView::For(*this)) view->OnDrag(delta);
+}
+
 void ControlPointMap2D::OnDestroy() { Unsubscribe(); }
 
 void ControlPointMap2D::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
@@ -196,6 +205,8 @@ void ControlPointMap2D::ReadProperties(const nlohmann::json& props, hm::Property
 void ControlPointMap2D::Register() {
   hm::ComponentRegistry::Register<ControlPointMap2D>("ControlPointMap2D");
   hm::Messages<ControlPointMap2D>::On("OnClick", &ControlPointMap2D::OnClick);
+  hm::Messages<ControlPointMap2D>::On("OnPress", &ControlPointMap2D::OnPress);
+  hm::Messages<ControlPointMap2D>::On("OnDrag", &ControlPointMap2D::OnDrag);
 }
 
 }  // namespace VIrizuzu

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/math/Vector.h"
 #include "game/framework/GameTypes.h"
 
 namespace hm {
@@ -49,6 +50,9 @@ class ControlPointMap2D : public hm::Component {
   void DetectNotificationShow();
 
   void OnClick();
+  // A drag that starts on the point moves the map's view.
+  void OnPress(bool pressed);
+  void OnDrag(hm::Vector2 delta);
 
   void ActiveWaitingObj(bool reqActive);
   void UpdateSaleGunRemainTime();

@@ -11,6 +11,8 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMap2DNotice.h"
 #include "game/map/ControlPointMap2D.h"
+#include "game/map/MapScanner.h"
+#include "game/map/MapZoom.h"
 #include "game/map/RegionMap.h"
 #include "game/map/RegionSeams.h"
 #include "game/map/MapServices.h"
@@ -49,6 +51,10 @@ void RegisterMapComponents() {
   UnlockItemUI::Register();
   ControlMap2D::Register();
   ControlPointMap2D::Register();
+  MapView::Register();
+  PinchZoom::Register();
+  MapScanner::Register();
+  ControlMap2DScanner::Register();
   ControlMap2DNotice::Register();
   RegionMap::Register();
 }

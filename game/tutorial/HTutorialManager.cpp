@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "game/config/ConfigTutorial.h"
+#include "game/map/MapZoom.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/dev/AutoPlay.h"
@@ -65,6 +66,7 @@ void HTutorialManager::NPCClick_FirstGame() {
 
 void HTutorialManager::CompleteTutorial() {
   isTutorialPlay = false;
+  PinchZoom::AfterTutorial();
   if (GuiManager::IsInstanceValid()) {
     if (HTutorialManager* own = GuiManager::instance()->dTutorialManager()) own->curNpcStep = 0;
   }

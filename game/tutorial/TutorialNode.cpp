@@ -20,6 +20,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/config/ConfigTutorial.h"
+#include "game/map/MapZoom.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/dev/AutoPlay.h"
@@ -61,6 +62,7 @@ bool AdvanceFirstGame() {
   if (step == HTutorialManager::EndPhaseOne() + 1) step = HTutorialManager::EndStep();
   if (step < HTutorialManager::EndStep()) return false;
   HTutorialManager::isTutorialPlay = false;
+  PinchZoom::AfterTutorial();
   return true;
 }
 

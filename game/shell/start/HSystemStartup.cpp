@@ -29,6 +29,7 @@
 #include "game/framework/util/HUtilText.h"
 #include "game/online/BundleUtil.h"
 #include "game/shell/FastLogin.h"
+#include "game/map/ControlMap2D.h"
 #include "game/map/RegionMap.h"
 #include "game/shell/HSystem.h"
 #include "game/online/AutoDetectCountry.h"
@@ -180,6 +181,7 @@ void HSystem::OnApplicationPause(bool pauseStatus) {
     return;
   }
   isGamePaused = true;
+  if (ControlMap2D* map = ControlMap2D::Existing()) map->ResetScanner();
   if (gameCurState() == GameState::GAME_STATE_ACTION_PHRASE && isGameStarted && !isGameEnded && !isGameAskRevive &&
       !ShellServices::Current().IsTutorialPlay() && !CutSceneManager::isPlayingCutScene) {
     // Back in the game, the battle waits in the pause menu.
