@@ -413,6 +413,7 @@ bool CloudSync::isTempBlockRemindSyncData() {
 
 void CloudSync::ShowSyncReminder(std::int32_t textId, const char* refusalKey, std::int32_t refusals) {
   timeBlockPopupRemindSyncData = hm::Time::time() + kRemindBlockSeconds;
+  hm::LogInfo(std::string("cloud: the save-to-cloud reminder asks (") + refusalKey + ")");
   HMessageBox* box = HMessageBox::instance();
   if (!box) return;
   hm::Ref<CloudSync> self(this);
