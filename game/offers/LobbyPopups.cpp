@@ -9,6 +9,7 @@
 #include "game/events/TGConst.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
+#include "game/online/CloudSync.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/PopupController.h"
@@ -45,8 +46,6 @@ void PopAfterNothing() {
 }
 
 constexpr std::int32_t kTextSyncTitle = 5178, kTextSyncQuestion = 34002;
-// The cloud question's own wording and its failure (the cloud road asks the player itself).
-constexpr std::int32_t kTextUploadQuestion = 34000, kTextUploadFailed = 34001;
 
 void CloseBoxAndMoveOn() {
   if (HMessageBox* b = HMessageBox::instance()) b->Hide();
@@ -70,22 +69,16 @@ void LobbyPopups::OpenRemindSyncPopup() {
 
 void LobbyPopups::DoSaveDataBecausePopupRemind() {
   Queue(static_cast<std::int32_t>(Name::ASKTOUPLOADDATA), [] {
-    HMessageBox* box = HMessageBox::instance();
-    if (!box) return PopAfterNothing();
-    box->Show(HMessageType::Question, HUtil::GetString(kTextSyncTitle), HUtil::GetString(kTextUploadQuestion),
-              [] {
-                CloseBoxAndMoveOn();
-                ShellServices::Current().QuickRemindUserSyncData([] {
-                  if (HMessageBox* b = HMessageBox::instance()) {
-                    b->Show(HMessageType::OKBtnOnly, HUtil::GetString(kTextSyncTitle), HUtil::GetString(kTextUploadFailed),
-                            [] {
-                              if (HMessageBox* again = HMessageBox::instance()) again->Hide();
-                            },
-                            nullptr);
-                  }
-                });
-              },
-              CloseBoxAndMoveOn);
+    CloudSync* cloud = CloudSync::Current();
+    if (!cloud || !HMessageBox::instance()) return PopAfterNothing();
+    cloud->AskUserToSaveDataToCloud(
+        [] {
+          CloseBoxAndMoveOn();
+          if (CloudSync* owner = CloudSync::Current()) {
+            owner->QuickSaveGameOnCloud(static_cast<std::int32_t>(PopupController::DISPLAY_TYPE::WORLDMAP), nullptr);
+          }
+        },
+        CloseBoxAndMoveOn);
   });
 }
 

@@ -52,6 +52,12 @@ void HClient::SaveUserData(std::function<void(std::int32_t)> callback) {
     if (callback) callback(SaveLoadResultCode::FAILED);
     return;
   }
+  // Every player without a cloud id would write the same record.
+  if (sys->userData.IsGGIDNull()) {
+    hm::LogWarning("cloud save: the profile has no cloud id; nothing is sent");
+    if (callback) callback(SaveLoadResultCode::FAILED);
+    return;
+  }
   hm::Ref<VIrizuzu::HSystem> owner(sys);
   DoSaveUserData(sys->userData.ggid(), sys->ProfileBinary(),
                  [owner, callback = std::move(callback)](std::int32_t code, const Bytes& reply) {

@@ -35,6 +35,8 @@
 #include "game/offers/OfferRotation.h"
 #include "game/offers/OffersSetup.h"
 #include "game/shell/FastLogin.h"
+#include "game/online/CloudSync.h"
+#include "game/online/HClient.h"
 #include "game/shell/HSystem.h"
 #include "game/events/EventStatics.h"
 #include "game/battle/dialogs/BattleDialogSeam.h"
@@ -101,6 +103,8 @@ void HSystem::Start() {
   if (runStartUp) {
     InstallOfferHooks(*this);
     InstallAdHooks(*this);
+    // Under the bank's wallet hooks, which hand the sync reminder down to it.
+    InstallCloudServices(*this);
     InstallBankHooks(*this);
   }
   InstallGunShotEffects();
@@ -121,7 +125,7 @@ void HSystem::LogSeamsAtDefault() const {
   const auto report = [](bool atDefault, const char* what) {
     if (atDefault) hm::LogInfo(std::string("seam at its default: ") + what);
   };
-  report(!shellOnline, "HSystem.shellOnline (no control bundle, cloud transfer or content download)");
+  report(!shellOnline, "HSystem.shellOnline (no control bundle or content download)");
   report(!shellPopups, "HSystem.shellPopups (no picture download, social, free-gold or feedback screens)");
   report(!walletServices, "HSystem.walletServices (no energy bar or wallet listeners)");
   report(!offerServices, "HSystem.offerServices (no offer screens)");
@@ -399,7 +403,10 @@ void HSystem::UpdateCheckLoadData() {
       checkingLoadDataState = S::CHECKLOADDATA_STATE_NONE;
       const bool load = isConfirmedLoadData;
       lastCloudWasLoad_ = load;
-      online().TransferUserData(load, [this, load](int result) { OnCloudTransferDone(load, result); });
+      auto done = [this, load](std::int32_t result) { OnCloudTransferDone(load, result); };
+      if (!client) done(DataNetworkTransfer::SaveLoadResultCode::FAILED);
+      else if (load) client->LoadUserData(done);
+      else client->SaveUserData(done);
       break;
     }
     case S::CHECKLOADDATA_STATE_LOADSUCCESS:

@@ -1,6 +1,7 @@
 #include "game/online/PlatformServices.h"
 #include "game/online/CustomerSupport.h"
 #include "game/online/HNofitication.h"
+#include "game/online/SyncScreens.h"
 #include "game/shell/ShellComponents.h"
 
 #include <algorithm>
@@ -121,6 +122,8 @@ void RegisterShellComponents() {
   RegisterFeedbackScreens();
   HNofitication::Register();
   CustomerSupport::Register();
+  SyncDataGui::Register();
+  CompareDataEvent::Register();
   RegisterPlatformServices();
   RegisterTextEffects();
   RegisterSceneUtilities();

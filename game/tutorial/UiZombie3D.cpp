@@ -28,11 +28,13 @@
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/map/RegionManager.h"
+#include "game/online/CloudSync.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/TransitionManager.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ManualScale.h"
+#include "game/tutorial/HTutorialManager.h"
 #include "game/tutorial/TweenTextMatrix.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieEquipment.h"
@@ -394,6 +396,10 @@ void UiZombie3D::OnClick() {
     if (tweenTextMatrix) tweenTextMatrix->CompleteEff();
     isCompleteTextEff = true;
     return;
+  }
+  // The player's own continue while the guide's tutorial plays.
+  if (HTutorialManager::isTutorialPlay) {
+    if (CloudSync* cloud = CloudSync::Current()) cloud->AskSyncDataAtTutorial();
   }
   Release();
 }

@@ -36,6 +36,7 @@
 #include "game/battle/entry/ControlMission.h"
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/map/RegionMap.h"
+#include "game/online/CloudSync.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/config/ConfigRewards.h"
 #include "game/config/ConfigGear.h"
@@ -58,6 +59,8 @@ namespace VIrizuzu {
 namespace {
 
 constexpr double kTapGap = 0.5;
+// Game seconds after the quit button before the save-to-cloud reminder.
+constexpr float kSyncReminderWait = 0.5f;
 constexpr int32_t kSniperLastMission = 10;
 
 Gameplay* BattleDriver() {
@@ -673,6 +676,8 @@ hm::Routine ControlResult::ShowBtnQuit(float time) {
   quitTextShown = true;
   if (ResultView* face = view.Get()) face->ShowQuit(lbBtnQuit);
   if (HSystem* sys = HSystem::instance()) sys->autoPlay().CheckNewAction();
+  // Owned by this screen: a result closed first never reminds.
+  if (CloudSync* cloud = CloudSync::Current()) StartRoutine(cloud->ShowQuickRemindSyncDataWhenCompleteBattle(kSyncReminderWait));
 }
 
 void ControlResult::OnCloseClick() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/config/ConfigPacks.h"
+#include "game/framework/util/HUtilText.h"
 #include "game/offers/LobbyPopups.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/screens/HMessageBox.h"
@@ -82,7 +83,7 @@ TEST_F(LobbyPopupsTest, AReelWhoseWaitRanOutGetsItsSpinOnTheNextFrameAndNoMore) 
   EXPECT_EQ(u.numOfFreeSpin, (std::array<std::int32_t, 3>{1, 1, 0}));
 }
 
-TEST_F(LobbyPopupsTest, TheCloudReminderAsksTwiceAndAFailedSyncSaysSo) {
+TEST_F(LobbyPopupsTest, TheCloudReminderAsksTwiceAndAFailedSaveSaysSo) {
   RegisterShellComponents();
   AddScreenManager(harness);
   std::vector<std::pair<std::int32_t, std::function<void()>>> waiting;
@@ -101,9 +102,11 @@ TEST_F(LobbyPopupsTest, TheCloudReminderAsksTwiceAndAFailedSyncSaysSo) {
   ASSERT_EQ(waiting.size(), 2u);
   EXPECT_EQ(waiting[1].first, 2) << "ASKTOUPLOADDATA";
   waiting[1].second();
-  box->YesAction();  // the default cloud road cannot start
+  EXPECT_EQ(box->txtCaption->text(), HUtil::ParseString(37003, {HSystem::GetTextSpecialRank(sys().userData.level)}))
+      << "the save question with the player's rank";
+  box->YesAction();  // no cloud id: nothing is sent and the save fails
   EXPECT_TRUE(box->isMessageBoxShowing);
-  EXPECT_NE(box->txtCaption->text().find("34001"), std::string::npos) << "the failure text";
+  EXPECT_EQ(box->txtCaption->text(), HUtil::GetString(37007)) << "the failure text";
 }
 
 TEST_F(LobbyPopupsTest, TheFriendBadgeIsFirstRefreshedAfterThreeHundredSeconds) {

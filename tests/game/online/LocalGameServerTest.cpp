@@ -14,10 +14,13 @@
 #include "BuildPaths.h"
 #include "support/LocalHttpsServer.h"
 #include "engine/net/NetSystem.h"
+#include "game/online/CloudSync.h"
 #include "game/online/HClient.h"
 #include "game/online/HttpClient.h"
 #include "game/online/NetworkInfos.h"
+#include "game/shell/screens/PopupController.h"
 #include "tests/game/profile/ProfileFixture.h"
+#include "tests/game/shell/ScreenFixture.h"
 
 namespace VIrizuzu::test {
 namespace {
@@ -130,6 +133,33 @@ TEST_F(LocalGameServerTest, JunkCutRepliesErrorsAndAWrongKeyEndAsTheirCodesSay) 
   link->SendCmd(104, std::vector<std::uint8_t>{2, 1, 1}, [&](std::int32_t got, const auto&) { code = got; });
   ASSERT_TRUE(RunUntil([&] { return code.has_value(); }));
   EXPECT_EQ(code, 902) << "the server refuses a payload hashed with another key";
+}
+
+TEST_F(LocalGameServerTest, TheCloudSaveReachesTheServerAndWithoutACloudIdNothingGoesOut) {
+  sys().CheckInternetConnection();
+  ASSERT_TRUE(RunUntil([&] { return !sys().waitForCheckingInternet; }));
+  sys().httpClient->hashKey = kKey;
+  AddScreenManager(harness);
+  auto* queue = harness.Create("PopupController")->AddComponent<PopupController>();
+  queue->SetEnabled(false);  // the boxes stay in their list to be read
+  CloudSync* cloud = CloudSync::Of(sys());
+  const auto anywhere = static_cast<std::int32_t>(PopupController::DISPLAY_TYPE::ANYWHERE);
+
+  const std::size_t before = Requests().size();
+  bool failed = false;
+  cloud->QuickRemindUserSyncData([&] { failed = true; });
+  cloud->QuickSaveGameOnCloud(anywhere, nullptr);
+  harness.Step(5);
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(Requests().size(), before) << "no cloud id: nothing is sent";
+  EXPECT_TRUE(queue->HavePopup(PopupController::DISPLAY_TYPE::ANYWHERE, PopupController::POPUP_NAME::LOGINFAIL));
+
+  sys().userData.setGgid("player-2");
+  cloud->QuickSaveGameOnCloud(anywhere, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return sys().userData.isSynchonized; }));
+  EXPECT_NE(Requests().find("CMD 104 1=player-2"), std::string::npos) << Requests();
+  EXPECT_TRUE(queue->HavePopup(PopupController::DISPLAY_TYPE::ANYWHERE, PopupController::POPUP_NAME::UPLOADSUCCESS))
+      << "\"Game successfully saved.\" waits in the queue";
 }
 
 }  // namespace

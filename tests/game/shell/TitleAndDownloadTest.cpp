@@ -1,5 +1,5 @@
-// The title screen's cloud sub-state and the content-download supervision, against scripted online
-// services.
+// The title screen's cloud sub-state through the profile commands, and the content-download
+// supervision against scripted online services.
 #include <gtest/gtest.h>
 
 #include "support/LogCapture.h"
@@ -12,10 +12,6 @@ namespace {
 
 class ScriptedOnline : public ShellOnlineSeam {
  public:
-  void TransferUserData(bool load, std::function<void(int)> done) override {
-    loads.push_back(load);
-    pending = std::move(done);
-  }
   void DownloadCDNComplete(bool stopBundles) override {
     ++completes;
     stoppedBundles = stopBundles;
@@ -23,8 +19,6 @@ class ScriptedOnline : public ShellOnlineSeam {
   void StartEventDownload() override { ++downloads; }
   bool isDefault() const override { return false; }
 
-  std::vector<bool> loads;
-  std::function<void(int)> pending;
   int completes = 0, downloads = 0;
   bool stoppedBundles = false;
 };
@@ -42,30 +36,24 @@ class TitleAndDownloadTest : public ShellFixture {
   ScriptedOnline online;
 };
 
-TEST_F(TitleAndDownloadTest, CloudLoadStoresTheAnswerAndAFailureStillLetsThePlayerIn) {
+TEST_F(TitleAndDownloadTest, CloudLoadAndASaveWithoutCloudIdFailAndStillLetThePlayerIn) {
+  sys().CheckInternetConnection();  // makes the game-server link and the profile commands
   Enter(GameState::GAME_STATE_CHECK_SAVEGAME);
+  hm::test::LogCapture log;
   sys().checkingLoadDataState = SubCheckLoadDataState::CHECKLOADDATA_STATE_LOADDATA;
   harness.Step();
-  ASSERT_EQ(online.loads, (std::vector<bool>{true}));
-  EXPECT_EQ(sys().checkingLoadDataState, SubCheckLoadDataState::CHECKLOADDATA_STATE_NONE);
-  sys().haveCloudData = true;
-  online.pending(1);
-  EXPECT_EQ(sys().checkingLoadDataState, SubCheckLoadDataState::CHECKLOADDATA_STATE_LOADSUCCESS);
-  EXPECT_FALSE(sys().haveCloudData);
-  hm::test::LogCapture log;
+  EXPECT_EQ(sys().checkingLoadDataState, SubCheckLoadDataState::CHECKLOADDATA_STATE_LOADFAILED)
+      << "loading from the server is switched off";
   harness.Step();
   EXPECT_EQ(sys().checkingLoadDataState, SubCheckLoadDataState::CHECKLOADDATA_STATE_NONE);
-  EXPECT_EQ(prefs.GetInt("isAskedLoadData"), 1);
-  EXPECT_TRUE(log.Contains("Load data from cloud successful."));
+  EXPECT_TRUE(log.Contains("Failed to load data or there is no data on cloud."));
+  EXPECT_FALSE(prefs.HasKey("isAskedLoadData"));
 
   sys().isConfirmedLoadData = false;
   sys().checkingLoadDataState = SubCheckLoadDataState::CHECKLOADDATA_STATE_LOADDATA;
-  harness.Step();
-  online.pending(-3);
-  harness.Step();
-  EXPECT_TRUE(log.Contains("Failed to save data to cloud."));
-  online.pending(7);
-  EXPECT_EQ(sys().checkingLoadDataState, SubCheckLoadDataState::CHECKLOADDATA_STATE_NONE) << "other codes leave it";
+  harness.Step(2);
+  EXPECT_TRUE(log.Contains("Failed to save data to cloud.")) << "no cloud id: nothing is sent";
+  EXPECT_FALSE(sys().userData.isSynchonized);
 
   // The result box's OK enters the game.
   HMessageBox* box = HMessageBox::instance();
