@@ -54,7 +54,7 @@ def star_points(cx, cy, r):
 
 
 def stars(count):
-    r = 9 if count > 2 else 12
+    r = {1: 12, 2: 12, 3: 9}.get(count, 7)
     gap = 2 * r + 1
     first = 32 - gap * (count - 1) / 2
     return picture("rank_star_%d" % count, [{"kind": "polygon", "points": star_points(first + gap * i, 32, r),
