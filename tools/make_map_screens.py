@@ -218,7 +218,9 @@ def world_map():
             chip("Cash", -300, "Icon_Money0", "lbgold", shell_icon=True),
             chip("Gold", -130, "Icon_Gold0", "lbcash", shell_icon=True),
             chip("Medal", 40, "icon-medal", "lbmedal", 130, shell_icon=True),
-            node("RankPvPIcon", (150, 0), [map_sprite("rank-badge-pvp", 40, 40, 13)]),
+            # The PvP level opens the list of every PvP rank's badge.
+            node("RankPvPIcon", (150, 0), [map_sprite("rank-badge-pvp", 40, 40, 13)] +
+                 click("", "PvPLevelInfoClick", 40, 40)),
             node("lbPvPlevel", (230, 0), [label("Rank 1", 110, 28, 14, 20, alignment="Left")]),
             node("lbTapjoyGold", (-300, -30), [label("", 100, 16, 14, 12)])])])
     energy = node("Energy", components=[anchor("TopLeft")], children=[

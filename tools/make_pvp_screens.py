@@ -7,7 +7,11 @@ Writes under content/Prefab/UI/PvP/:
 - WorldOpsUI.json: the world-ops lobby (difficulty, requirements, four tabs, the two requirement
   popups, play, the waiting icon and the tier popup);
 - GRankingItem.json: a row of a global ranking list;
-- MatchingPlayerInfo.json: a revealed opponent of the matching view.
+- MatchingPlayerInfo.json: a revealed opponent of the matching view;
+- PvPRankInfo.json: the list of every PvP rank's badge the map's PvP level opens (badges from the
+  atlas Atlas/PvPRank, tools/pvp_content/make_rank_atlas.py);
+- PVPResultUI.json: the PvP battle's result (place, score, the medal total, the video button that
+  doubles the medals and the button back to the map).
 The flags, medals and point icons are the atlas Atlas/WorldOps (tools/pvp_content/make_lobby_atlas.py).
 
 Run from tools/. Rerunning gives the same files.
@@ -381,8 +385,64 @@ def world_ops_ui():
         tier_popup()], active=False)
 
 
+# ---- the rank list ----
+
+RANK = "Atlas/PvPRank"
+BADGE_LAYERS = ("Back1", "Back2", "Icon1", "Icon2", "Icon3", "Icon4", "Icon5")
+
+
+def rank_badge():
+    """One row of the rank list: the badge's seven layers, each 64 x 64 over the one before, and the
+    level's text."""
+    refs = {"type": "RankIconControl"}
+    for i, layer in enumerate(BADGE_LAYERS):
+        refs["sp" + layer] = ref("RankIcon/" + layer)
+    layers = [node(layer, (-60, 0), [sprite("rank_back_iron", 64, 64, DEPTH + 12 + i, atlas=RANK)])
+              for i, layer in enumerate(BADGE_LAYERS)]
+    return node("RankIcon", (0, 0), [refs], layers + [
+        node("Level", (40, 0), [label("Rank 1", 140, 30, DEPTH + 20, 22, pivot="Left")])], active=False)
+
+
+def pvp_rank_info():
+    return node("PvPRankInfo", (0, 0), [{"type": "UIPanel", "depth": DEPTH + 10},
+                                        {"type": "PvPRankInfo", "scrollView": ref("Frame/Clip"),
+                                         "rankList": ref("Frame/Clip/List"), "rankIcon": ref("RankIcon")}], [
+        backdrop(),
+        node("Frame", (0, 0), children=[
+            panel_bg("Back", (0, 0), 520, 560, 1),
+            node("Title", (0, 245), [label("PVP RANKS", 400, 40, 10, 30, color=GOLD)]),
+            node("Clip", (0, 0), [{"type": "UIPanel", "depth": DEPTH + 11, "clipping": "SoftClip",
+                                   "clipRegion": [0, 0, 480, 420]},
+                                  {"type": "UIScrollView", "movement": "Vertical", "dragEffect": "MomentumAndSpring"}],
+                 [node("List", (0, 170), [{"type": "UIGrid", "arrangement": "Vertical", "cellWidth": 480,
+                                          "cellHeight": 76}])]),
+            btn("BtnClose", (0, -245), "Close_OnClick", "CLOSE", w=200, depth=20)]),
+        rank_badge()], active=False)
+
+
+# ---- the battle's result ----
+
+def pvp_result():
+    r = "Panel/"
+    refs = {"type": "PVPResultUI", "goBtnVideo": ref(r + "BtnVideo"), "lbx2Cash": ref(r + "BtnVideo/Label"),
+            "lbPlace": ref(r + "Place"), "lbScore": ref(r + "Score"), "lbTotal": ref(r + "Total")}
+    return node("PVPResultUI", (0, 0), [{"type": "UIPanel", "depth": DEPTH + 20}, refs], [
+        backdrop(),
+        node("Panel", (0, 0), children=[
+            panel_bg("Frame", (0, 0), 560, 420, 1),
+            node("Title", (0, 170), [label("BATTLE RESULT", 400, 40, 10, 30, color=GOLD)]),
+            node("Place", (0, 100), [label("#0", 300, 36, 10, 28)]),
+            node("Score", (0, 45), [label("0", 300, 30, 10, 22)]),
+            node("MedalIcon", (-90, -20), [sprite("icon-medal", 44, 44, 10)]),
+            node("Total", (20, -20), [label("0", 160, 36, 10, 28, color=GOLD)]),
+            btn("BtnVideo", (-110, -140), "OnClickShowVideoAds", "x2", w=200, active=False),
+            btn("BtnClose", (110, -140), "Close", "CONTINUE", w=200)])], active=False)
+
+
 if __name__ == "__main__":
     write("Prefab/UI/PvP/PvPUI.json", pvp_ui())
     write("Prefab/UI/PvP/WorldOpsUI.json", world_ops_ui())
     write("Prefab/UI/PvP/GRankingItem.json", ranking_row())
     write("Prefab/UI/PvP/MatchingPlayerInfo.json", matching_row())
+    write("Prefab/UI/PvP/PvPRankInfo.json", pvp_rank_info())
+    write("Prefab/UI/PvP/PVPResultUI.json", pvp_result())

@@ -1,8 +1,12 @@
 // The lobbies on the screen manager, behind the world map's doors and the options' world-ops
 // sign-out, and the pieces both lobbies share.
+#include <string>
+
+#include "engine/assets/Template.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Atlas.h"
 #include "game/battle/gun/GunLoader.h"
@@ -13,6 +17,7 @@
 #include "game/online/BundleUtil.h"
 #include "game/pvp/LobbyScreens.h"
 #include "game/pvp/PvPLobby.h"
+#include "game/pvp/RankIconControl.h"
 #include "game/pvp/RankingPanels.h"
 #include "game/pvp/WorldOpsUI.h"
 #include "game/shell/screens/GuiManager.h"
@@ -26,6 +31,22 @@ namespace {
 constexpr const char* kPvPTemplate = "Prefab/UI/PvP/PvPUI";
 constexpr const char* kWorldOpsTemplate = "Prefab/UI/PvP/WorldOpsUI";
 constexpr const char* kBuiltInAtlas = "Atlas/WorldOps";
+constexpr const char* kRankInfoTemplate = "Prefab/UI/PvP/PvPRankInfo";
+
+// The rank list, made from its template on the first open and kept with the map's screens.
+PvPRankInfo* RankInfo() {
+  hm::World* world = hm::World::Current();
+  if (!world) return nullptr;
+  if (PvPRankInfo* live = world->FindObjectOfType<PvPRankInfo>(true)) return live;
+  GuiManager* gui = GuiManager::Existing();
+  auto source = hm::Template::Load(kRankInfoTemplate);
+  if (!gui || !source) {
+    hm::LogError(std::string("pvp: no rank list template at ") + kRankInfoTemplate);
+    return nullptr;
+  }
+  hm::SceneObject* made = source->Instantiate(*world, gui->screenParent());
+  return made ? made->GetComponentInChildren<PvPRankInfo>(true) : nullptr;
+}
 
 class LobbyMapScreens final : public MapScreensLayer {
  public:
@@ -33,6 +54,10 @@ class LobbyMapScreens final : public MapScreensLayer {
     GuiManager* gui = GuiManager::Existing();
     if (PvPUI* lobby = gui ? gui->pvpUI() : nullptr) lobby->Show(PvPUI::Total);
     else Prev().OpenPvPLobby();
+  }
+  void OpenPvPRankInfo() override {
+    if (PvPRankInfo* ranks = RankInfo()) ranks->Show();
+    else Prev().OpenPvPRankInfo();
   }
   void OpenWorldOpsLobby() override {
     GuiManager* gui = GuiManager::Existing();

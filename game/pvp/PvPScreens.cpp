@@ -2,15 +2,25 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/TemplateProperties.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/Label.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/AdsSetup.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/dialogs/DialogBoxes.h"
 #include "game/config/LevelTables.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
+#include "game/framework/util/HUtilTime.h"
 #include "game/pvp/BattlePlayer.h"
 #include "game/pvp/PvPManager.h"
 #include "game/pvp/RankIconControl.h"
@@ -204,9 +214,20 @@ void PVPBattleReward::AddPvPResource() {
               std::to_string(totalScore) + " medals");
 }
 
+void PVPResultUI::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  hm::Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "goBtnVideo", ctx, goBtnVideo);
+  hm::ReadRef(props, "lbx2Cash", ctx, lbx2Cash);
+  hm::ReadRef(props, "lbPlace", ctx, lbPlace);
+  hm::ReadRef(props, "lbScore", ctx, lbScore);
+  hm::ReadRef(props, "lbTotal", ctx, lbTotal);
+}
+
 void PVPResultUI::Show() {
   isSaveResource = false;
+  isRewardDoubled = false;
   shown = true;
+  sceneObject()->SetActive(true);
   Gameplay* battle = Gameplay::Existing();
   if (PVPBattleScore* board = battlescoreboard.Get(); board && battle) board->Show(battle->PvPPlayers(), false);
   if (HSystem* sys = HSystem::instance()) sys->isGameEnded = true;
@@ -215,17 +236,55 @@ void PVPResultUI::Show() {
     if (PVPRespawnUI* respawn = PvPScreens::Respawn()) respawn->Hide();
   }
   if (local) battleReward.ShowReward(*local);
+  ShowTotals();
   ShowAdsVideoButton();
 }
 
+void PVPResultUI::ShowTotals() {
+  if (hm::UILabel* l = lbPlace.Get()) l->SetText("#" + std::to_string(battleReward.mpRank));
+  if (hm::UILabel* l = lbScore.Get()) l->SetText(HUtil::GetStringFormatNum(battleReward.mpScore));
+  if (hm::UILabel* l = lbTotal.Get()) l->SetText(HUtil::GetStringFormatNum(battleReward.totalScore));
+}
+
+bool PVPResultUI::VideoOnOffer() {
+  const AdManager* link = AdManager::Instance();
+  return link && link->IsRewardedAdAvailable() && AdsManager::Instance();
+}
+
 void PVPResultUI::ShowAdsVideoButton() {
-  // No rewarded video is offered for this placement: the medals are credited at once.
-  SavePvPResource();
+  // The rules' per-session cap counts only once they have set one.
+  const bool capped = AdsManager::maxAdThisSession > 0 && AdsManager::indexDoubleReward >= AdsManager::maxAdThisSession;
+  const bool offer = VideoOnOffer() && !capped;
+  if (hm::SceneObject* button = goBtnVideo.Get()) button->SetActive(offer);
+  // Nothing to wait for: the medals are credited at once.
+  if (!offer) {
+    SavePvPResource();
+    return;
+  }
+  if (hm::UILabel* l = lbx2Cash.Get()) l->SetText("x2 " + HUtil::GetString("Medal", false));
+}
+
+void PVPResultUI::OnClickShowVideoAds() {
+  if (isSaveResource || isRewardDoubled) return;
+  HSystem* sys = HSystem::instance();
+  if (!sys || !sys->HasInternetStatus() || !sys->isNetworkAvailable()) {
+    BattleDialogs::ShowOkBox(BattleDialogs::kTitleNoInternet, BattleDialogs::kTextNoInternet);
+    return;
+  }
+  if (AdsManager* rules = AdsManager::Instance()) {
+    rules->DoubleRewardClick();
+    rules->mediationState = MEDIATION_STATE::DOUBLE_CASH_PVP;
+  }
+  // Watched to the end, the rules call DoubleReward through their reward targets.
+  PlayRewardedVideoFor(MEDIATION_STATE::DOUBLE_CASH_PVP);
 }
 
 void PVPResultUI::DoubleReward() {
-  if (isSaveResource) return;
+  if (isSaveResource || isRewardDoubled) return;
+  isRewardDoubled = true;
+  if (hm::SceneObject* button = goBtnVideo.Get()) button->SetActive(false);
   battleReward.DoubleReward();
+  ShowTotals();
 }
 
 void PVPResultUI::SavePvPResource() {
@@ -235,9 +294,11 @@ void PVPResultUI::SavePvPResource() {
 }
 
 void PVPResultUI::Close() {
+  if (!shown) return;
   shown = false;
-  if (HSystem* sys = HSystem::instance()) sys->SwitchState(GameState::GAME_STATE_LOADING_MAP);
   SavePvPResource();
+  sceneObject()->SetActive(false);
+  if (HSystem* sys = HSystem::instance()) sys->SwitchState(GameState::GAME_STATE_LOADING_MAP);
 }
 
 // --- where the screens live ---
@@ -249,6 +310,8 @@ PVPResultUI* Result() { return GuiManager::Existing() ? GuiManager::Existing()->
 }  // namespace PvPScreens
 
 namespace {
+constexpr const char* kPvPResultPath = "Prefab/UI/PvP/PVPResultUI";
+
 template <class T>
 T* ScreenOn(hm::Ref<T>& field, GuiManager& manager, const char* name) {
   if (T* screen = field.Get()) return screen;
@@ -267,6 +330,12 @@ PVPRespawnUI* GuiManager::pvpRespawnUI() {
 PVPKillerLog* GuiManager::pvpKillerLog() { return ScreenOn(pvpKillerLog_, *this, "PVPKillerLog"); }
 
 PVPResultUI* GuiManager::pvpResultUI() {
+  if (!pvpResultUI_) {
+    // The drawn screen from its template; without one the result still pays, unseen.
+    hm::SceneObject* made = CreateScreen(kPvPResultPath);
+    if (PVPResultUI* drawn = made ? made->GetComponentInChildren<PVPResultUI>(true) : nullptr) pvpResultUI_ = drawn;
+    else if (made) world()->Destroy(made);
+  }
   PVPResultUI* screen = ScreenOn(pvpResultUI_, *this, "PVPResultUI");
   if (!screen->battlescoreboard) screen->battlescoreboard = screen->sceneObject()->AddComponent<PVPBattleScore>();
   return screen;
@@ -277,6 +346,9 @@ void RegisterPvPScreenComponents() {
   hm::ComponentRegistry::Register<PVPKillerLog>("PVPKillerLog");
   hm::ComponentRegistry::Register<PVPRespawnUI>("PVPRespawnUI");
   hm::ComponentRegistry::Register<PVPResultUI>("PVPResultUI");
+  using R = hm::Messages<PVPResultUI>;
+  R::On("OnClickShowVideoAds", &PVPResultUI::OnClickShowVideoAds);
+  R::On("Close", &PVPResultUI::Close);
 }
 
 }  // namespace VIrizuzu

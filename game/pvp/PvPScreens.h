@@ -7,6 +7,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+namespace hm {
+class UILabel;
+}
 
 namespace VIrizuzu {
 
@@ -92,16 +97,29 @@ class PVPBattleReward {
 
 class PVPResultUI : public hm::Component {
  public:
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   void Show();
+  // Back to the map; the medals not yet credited are credited now.
   void Close();
-  // The watched video doubles the medals; once they are credited nothing more is paid.
+  // The watched video doubles the medals once; once they are credited nothing more is paid.
   void DoubleReward();
   void SavePvPResource();
+  // With a rewarded video on offer the video button shows and the medals wait for Close;
+  // without one (no ad key, no fill) they are credited at once.
   void ShowAdsVideoButton();
+  void OnClickShowVideoAds();
+  // Whether the ad link has a rewarded video and the ad rules are there to grant it.
+  static bool VideoOnOffer();
   bool isSaveResource = false;
+  bool isRewardDoubled = false;
   bool shown = false;
   PVPBattleReward battleReward;
   hm::Ref<PVPBattleScore> battlescoreboard;
+  hm::Ref<hm::SceneObject> goBtnVideo;
+  hm::Ref<hm::UILabel> lbx2Cash, lbPlace, lbScore, lbTotal;
+
+ private:
+  void ShowTotals();
 };
 
 // The screens of the running battle, from the screen manager; none outside a battle's UI.

@@ -1,8 +1,17 @@
 #include "game/pvp/RankIconControl.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/TemplateProperties.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
 #include "game/config/LevelTables.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
@@ -15,6 +24,15 @@ int32_t MaxPvPLevel() {
   return levels ? levels->GetMaxLevel() : 0;
 }
 }  // namespace
+
+namespace {
+constexpr const char* kLayerKeys[7] = {"spBack1", "spBack2", "spIcon1", "spIcon2", "spIcon3", "spIcon4", "spIcon5"};
+}  // namespace
+
+void RankIconControl::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  hm::Component::ReadProperties(props, ctx);
+  for (std::size_t i = 0; i < layerSprites.size(); ++i) hm::ReadRef(props, kLayerKeys[i], ctx, layerSprites[i]);
+}
 
 bool RankIconControl::BadgeWanted() const {
   return regionMissionType == RegionMissionType::PvP && level <= MaxPvPLevel();
@@ -50,6 +68,27 @@ void RankIconControl::InitIcon(int32_t shownLevel) {
     alpha[i] = sprites[i] == "E" ? kEmptyAlpha : 1.0f;
     if (i >= 2) nameIcon += sprites[i];
   }
+  DrawLayers();
+}
+
+void RankIconControl::DrawLayers() {
+  for (std::size_t i = 0; i < layerSprites.size(); ++i) {
+    hm::UISprite* layer = layerSprites[i].Get();
+    if (!layer) continue;
+    // A blank cell has no layer; "E" keeps one, nearly transparent.
+    const bool drawn = !sprites[i].empty();
+    layer->sceneObject()->SetActive(drawn);
+    if (!drawn) continue;
+    if (sprites[i] != "E") layer->SetSpriteName(sprites[i]);
+    layer->SetAlpha(alpha[i]);
+  }
+}
+
+void PvPRankInfo::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  hm::Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "scrollView", ctx, scrollView);
+  hm::ReadRef(props, "rankList", ctx, rankListGrid);
+  hm::ReadRef(props, "rankIcon", ctx, rankIcon);
 }
 
 void PvPRankInfo::Init() {
@@ -58,17 +97,44 @@ void PvPRankInfo::Init() {
   const auto levels = ConfigManager::instance().configLevelPvP();
   if (!levels) return;
   const auto& rows = levels->records();
+  hm::UIGrid* grid = rankListGrid.Get();
+  hm::Transform* parent = grid ? grid->transform() : transform();
+  const hm::SceneObject* source = rankIcon.Get();
   for (std::size_t i = 1; i < rows.size(); ++i) {
-    hm::SceneObject* badge = world()->CreateObject("Rank" + std::to_string(rows[i]->level), transform());
-    auto* icon = badge->AddComponent<RankIconControl>();
+    const std::string name = "Rank" + std::to_string(rows[i]->level);
+    hm::SceneObject* badge = source ? world()->Instantiate(*source, parent) : world()->CreateObject(name, parent);
+    badge->SetName(name);
+    badge->SetActive(true);
+    if (source) badge->transform()->SetLocalScale(source->transform()->localScale());
+    auto* icon = badge->GetComponent<RankIconControl>();
+    if (!icon) icon = badge->AddComponent<RankIconControl>();
     icon->InitIcon(rows[i]->level);
+    if (hm::Transform* text = badge->transform()->Find("Level")) {
+      if (auto* label = text->sceneObject()->GetComponent<hm::UILabel>()) {
+        label->SetText(HUtil::GetString(std::string_view("Rank"), false) + " " + std::to_string(rows[i]->level));
+      }
+    }
     rankList.push_back(icon);
   }
+  if (grid) grid->Reposition();
+  if (hm::UIScrollView* view = scrollView.Get()) view->ResetPosition();
+}
+
+void PvPRankInfo::Show() {
+  shown = true;
+  sceneObject()->SetActive(true);
+  Init();
+}
+
+void PvPRankInfo::Hide() {
+  shown = false;
+  sceneObject()->SetActive(false);
 }
 
 void RegisterRankIconComponents() {
   hm::ComponentRegistry::Register<RankIconControl>("RankIconControl");
   hm::ComponentRegistry::Register<PvPRankInfo>("PvPRankInfo");
+  hm::Messages<PvPRankInfo>::On("Close_OnClick", &PvPRankInfo::Close_OnClick);
 }
 
 }  // namespace VIrizuzu

@@ -8,13 +8,22 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "game/framework/GameTypes.h"
+
+namespace hm {
+class SceneObject;
+class UIGrid;
+class UIScrollView;
+class UISprite;
+}  // namespace hm
 
 namespace VIrizuzu {
 
 class RankIconControl : public hm::Component {
  public:
   static constexpr float kEmptyAlpha = 0.01f;
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   void Start() override;
   void Update() override;
   void InitIcon(int32_t level);
@@ -32,21 +41,29 @@ class RankIconControl : public hm::Component {
   bool badgeShown = false;  // goScale
   bool textShown = false;   // goScale_None
   std::string rankText;
+  // The drawn layers in the same order, where the template has them.
+  std::array<hm::Ref<hm::UISprite>, 7> layerSprites;
 
  private:
   bool BadgeWanted() const;
+  void DrawLayers();
 };
 
 class PvPRankInfo : public hm::Component {
  public:
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   void Start() override { Init(); }
-  // Once: one badge for every PvP level row but the first.
+  // Once: one badge for every PvP level row but the first, copies of `rankIcon` in the grid.
   void Init();
-  void Show() { shown = true; }
-  void Hide() { shown = false; }
+  void Show();
+  void Hide();
+  void Close_OnClick() { Hide(); }
   bool isInitialized = false;
   bool shown = false;
   std::vector<RankIconControl*> rankList;
+  hm::Ref<hm::UIScrollView> scrollView;
+  hm::Ref<hm::UIGrid> rankListGrid;
+  hm::Ref<hm::SceneObject> rankIcon;
 };
 
 void RegisterRankIconComponents();

@@ -43,6 +43,8 @@ MODELS = {
     "Harrow":   dict(body=(0.05, 0.08, 0.40), barrel=(0.013, 0.24), color=(0.18, 0.20, 0.26), extra=("stock", "scope")),
     "Stillwater": dict(body=(0.05, 0.07, 0.56), barrel=(0.011, 0.46), color=(0.16, 0.18, 0.14), extra=("stock", "scope")),
     "Thornback": dict(body=(0.04, 0.05, 0.38), barrel=(0.008, 0.10), color=(0.30, 0.22, 0.30), extra=("bow", "scope")),
+    # The first region's shotgun, so PvP bots of that region carry one of their own: short and stocky.
+    "Scrapper": dict(body=(0.06, 0.08, 0.30), barrel=(0.022, 0.16), color=(0.46, 0.32, 0.20), extra=("stock",)),
     # The rifle the first story lends, fully fitted; it is not sold.
     "Vanguard": dict(body=(0.05, 0.08, 0.40), barrel=(0.013, 0.24), color=(0.42, 0.36, 0.16), extra=("stock", "scope")),
 }

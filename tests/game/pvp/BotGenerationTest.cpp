@@ -2,8 +2,10 @@
 // a match's bots.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 
 #include "engine/core/Random.h"
 #include "game/config/ConfigWeapon.h"
@@ -231,6 +233,33 @@ TEST_F(BuiltInBots, ATenBotMatchIsFakeWithoutARankingPlaceAndRepeatsForItsSeed) 
     EXPECT_EQ(again[i].gun01Lv, bots[i].gun01Lv);
     EXPECT_FLOAT_EQ(again[i].accuracy, bots[i].accuracy);
   }
+}
+
+// The shipped gun table: the first region holds a gun of each type the bots carry, so none falls
+// back to another region's gun.
+TEST_F(BuiltInBots, FirstRegionBotsCarryTheFirstRegionsOwnShotgun) {
+  std::ifstream file(std::string(HM_SOURCE_CONTENT_DIR) + "/Config/AllItem/ConfigWeapon_5.3.txt");
+  std::stringstream text;
+  text << file.rdbuf();
+  ConfigWeapon guns;
+  guns.LoadFromString(text.str());
+  const BotGunSource source{&guns, 1};
+  EXPECT_EQ(source.Fallback(2).picName, "Scrapper");
+  const std::set<std::string> rifles{"Bramble", "Stillwater", "Thornback"};
+  EXPECT_TRUE(rifles.contains(source.Fallback(1).picName));
+  PvPBotWorld world;
+  world.guns = source;
+  world.maxPvPLevel = 10;
+  hm::test::LogCapture log;
+  for (const int seed : {1, 2, 3, 4}) {
+    PvPBotManager m = PvPBotManager::FromText(std::nullopt);
+    hm::Random rng(seed);
+    for (const PvPBot& bot : m.GenerateBotsForBattle(1, world, rng)) {
+      EXPECT_EQ(bot.gun02, "Scrapper");
+      EXPECT_TRUE(rifles.contains(bot.gun01)) << bot.gun01;
+    }
+  }
+  EXPECT_FALSE(log.Contains("has no gun of type"));
 }
 
 // Every bot may be real: a ranked player joins once, the player's own row and rows that make no

@@ -4,13 +4,22 @@
 
 #include "engine/core/Harness.h"
 #include "engine/core/SceneObject.h"
+#include "engine/net/Reachability.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/Label.h"
+#include "engine/uidraw/UIDraw.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/battle/Gameplay.h"
 #include "game/config/LevelTables.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/pvp/BattlePlayer.h"
 #include "game/pvp/PvPScreens.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/GuiManager.h"
 #include "support/LogCapture.h"
+#include "support/SourceContent.h"
+#include "tests/game/ads/FakeAdNetwork.h"
 
 namespace VIrizuzu {
 namespace {
@@ -69,6 +78,105 @@ TEST_F(PvPResult, APlaceWithoutARowPaysOnlyTheScoreAndLevel) {
   EXPECT_EQ(reward.totalScore, 7 + 30);
   reward.DoubleReward();
   EXPECT_EQ(reward.totalScore, 74);
+}
+
+// The drawn result screen over a scripted ad network; the watched video reaches the screen
+// through the ad rules' reward targets, as in the game.
+class PvPResultVideo : public PvPResult {
+ protected:
+  void SetUp() override {
+    hm::RegisterRenderModule();
+    hm::RegisterUiDrawModule();
+    RegisterPvPScreenComponents();
+    hm::Reachability::SetOverride(hm::NetworkReachability::ViaLocalNetwork);
+    PvPResult::SetUp();
+    sys_->SetNetworkAvailable(true);
+    sys_->userData.level_pvp = 1;
+    sys_->userData.XP_pvp = 0;
+    player_->rank = 2;
+    player_->Score = 100;
+    AdsManager::indexDoubleReward = AdsManager::maxAdThisSession = 0;
+    gui_ = harness_.Create("Gui")->AddComponent<GuiManager>();
+  }
+  void TearDown() override {
+    PvPResult::TearDown();
+    hm::Reachability::SetOverride(std::nullopt);
+  }
+  // The ad host as the game makes it: the link (started with `key`) and the rules.
+  void Ads(const std::string& key, bool filled) {
+    hm::SceneObject* host = harness_.Create("[Ads]");
+    host->AddComponent<AdManager>()->appKey = key;
+    host->AddComponent<AdsManager>();
+    net_.hasRewarded = filled;
+    net_.onShow = test::FakeAdNetwork::OnShow::Reward;
+    harness_.Step();
+  }
+  PVPResultUI& Screen() {
+    PVPResultUI* screen = PvPScreens::Result();
+    EXPECT_TRUE(screen && screen->goBtnVideo) << "the drawn template";
+    return *screen;
+  }
+  bool ButtonShown(PVPResultUI& s) { return s.goBtnVideo && s.goBtnVideo->activeSelf(); }
+
+  hm::test::SourceContent content_;
+  test::FakeAdNetworkScope scope_;
+  test::FakeAdNetwork& net_ = *scope_.network;
+  GuiManager* gui_ = nullptr;
+};
+
+TEST_F(PvPResultVideo, WithoutAKeyOrAFillTheButtonHidesAndTheMedalsComeAtOnce) {
+  struct Case { const char* key; bool filled; };
+  for (const Case c : {Case{"", true}, Case{"app-key", false}}) {
+    SCOPED_TRACE(c.key);
+    Ads(c.key, c.filled);
+    PVPResultUI& screen = Screen();
+    const int32_t medals = sys_->pvpMedal();
+    screen.Show();
+    EXPECT_FALSE(ButtonShown(screen));
+    EXPECT_TRUE(screen.isSaveResource);
+    EXPECT_EQ(sys_->pvpMedal(), medals + screen.battleReward.totalScore);
+    harness_.world().Destroy(harness_.Find("[Ads]"));
+    harness_.Step();
+  }
+}
+
+TEST_F(PvPResultVideo, AWatchedVideoDoublesTheMedalsOnceAndHidesTheButton) {
+  Ads("app-key", true);
+  PVPResultUI& screen = Screen();
+  const int32_t medals = sys_->pvpMedal();
+  screen.Show();
+  const int32_t total = screen.battleReward.totalScore;
+  ASSERT_GT(total, 100);
+  ASSERT_TRUE(ButtonShown(screen));
+  EXPECT_EQ(sys_->pvpMedal(), medals) << "the medals wait for the video or the close";
+  EXPECT_EQ(screen.lbx2Cash->text().rfind("x2 ", 0), 0u);
+  screen.OnClickShowVideoAds();
+  harness_.Step();
+  EXPECT_EQ(net_.rewardedShows, 1);
+  EXPECT_FALSE(ButtonShown(screen));
+  EXPECT_EQ(screen.battleReward.totalScore, 2 * total);
+  EXPECT_EQ(screen.lbTotal->text(), std::to_string(2 * total));
+  // A stray second reward and a second click double nothing more.
+  screen.DoubleReward();
+  screen.OnClickShowVideoAds();
+  EXPECT_EQ(net_.rewardedShows, 1);
+  screen.Close();
+  screen.Close();
+  EXPECT_EQ(sys_->pvpMedal(), medals + 2 * total);
+}
+
+TEST_F(PvPResultVideo, OfflineTheVideoIsNotShownAndCloseStillPaysOnce) {
+  Ads("app-key", true);
+  PVPResultUI& screen = Screen();
+  const int32_t medals = sys_->pvpMedal();
+  screen.Show();
+  const int32_t total = screen.battleReward.totalScore;
+  hm::Reachability::SetOverride(hm::NetworkReachability::NotReachable);
+  screen.OnClickShowVideoAds();
+  EXPECT_EQ(net_.rewardedShows, 0);
+  EXPECT_TRUE(ButtonShown(screen));
+  screen.Close();
+  EXPECT_EQ(sys_->pvpMedal(), medals + total);
 }
 
 }  // namespace

@@ -4,9 +4,16 @@
 
 #include "engine/core/Harness.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/Sprite.h"
+#include "engine/uidraw/UIDraw.h"
 #include "game/config/LevelTables.h"
 #include "game/framework/registry/ConfigManager.h"
+#include "game/map/MapScreens.h"
+#include "game/pvp/LobbyScreens.h"
 #include "game/pvp/RankIconControl.h"
+#include "game/shell/screens/GuiManager.h"
+#include "support/SourceContent.h"
 
 namespace VIrizuzu {
 namespace {
@@ -69,6 +76,38 @@ TEST_F(RankIcons, TheRankListIsBuiltOnceWithoutTheFirstLevel) {
   ASSERT_EQ(info->rankList.size(), 2u);
   EXPECT_EQ(info->rankList[0]->level, 2);
   EXPECT_EQ(info->rankList[1]->level, 3);
+}
+
+// The map's PvP level opens the drawn list: one list however often, each row's layers drawn from
+// its badge row, a blank cell's layer hidden.
+class RankList : public RankIcons {
+ protected:
+  hm::test::SourceContent content_;
+};
+
+TEST_F(RankList, TheMapsPvPLevelOpensOneDrawnListAndItsCloseHidesIt) {
+  hm::RegisterRenderModule();
+  hm::RegisterUiDrawModule();
+  RegisterRankIconComponents();
+  InstallLobbyScreens();
+  harness_.Create("Gui")->AddComponent<GuiManager>();
+  MapScreens::Current().OpenPvPRankInfo();
+  MapScreens::Current().OpenPvPRankInfo();
+  harness_.Step();
+  const auto lists = harness_.world().FindObjectsOfType<PvPRankInfo>(true);
+  ASSERT_EQ(lists.size(), 1u);
+  PvPRankInfo& list = *lists.front();
+  EXPECT_TRUE(list.shown);
+  EXPECT_TRUE(list.sceneObject()->activeSelf());
+  ASSERT_EQ(list.rankList.size(), 2u);
+  const RankIconControl& two = *list.rankList[0];
+  ASSERT_TRUE(two.layerSprites[0] && two.layerSprites[6]);
+  EXPECT_EQ(two.layerSprites[0]->spriteName(), "b2");
+  EXPECT_EQ(two.layerSprites[3]->spriteName(), "b");
+  EXPECT_FLOAT_EQ(two.layerSprites[6]->alpha(), RankIconControl::kEmptyAlpha);
+  EXPECT_TRUE(two.layerSprites[1]->sceneObject()->activeSelf());
+  list.Close_OnClick();
+  EXPECT_FALSE(list.sceneObject()->activeSelf());
 }
 
 }  // namespace
