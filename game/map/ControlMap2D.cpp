@@ -172,6 +172,7 @@ void ControlMap2D::Refresh() {
 void ControlMap2D::Show() {
   HSystem* sys = HSystem::Existing();
   if (!sys) return;
+  HideOldObjects();
   sys->SetSubMapState(SubMapState::MAP_STATE_NONE);
   StartupRequests::CheckNewDayLocal();
   SetShown(sceneObject(), true);
@@ -196,6 +197,8 @@ void ControlMap2D::Show() {
   Refresh();
   sys->CallInventoryBoostItemChange();
   SetShown(EventBanner.Get(), false);
+  CheckShowEventBanner();
+  CheckShowBtnEvent();
   SetShown(goLootBox.Get(), false);
   if (LobbySales* sales = sceneObject()->GetComponent<LobbySales>()) sales->OnLobbyShown();
   if (popups_) {
@@ -479,6 +482,8 @@ void ControlMap2D::Update() {
   UpdateAP();
   if (offers_) offers_->Update(hm::Time::deltaTime(), hm::Time::time());
   if (popups_) popups_->UpdateFreeSpin(hm::Time::realtimeSinceStartup());
+  UpdateEventBannerDownloading();
+  UpdateEventBannerRemainingTime();
 }
 
 // ---- navigation ----
@@ -565,11 +570,14 @@ void ControlMap2D::ReadProperties(const nlohmann::json& props, hm::PropertyConte
     hm::ReadRef(props, key, ctx, *field);
   }
   hm::ReadRef(props, "levelProgressBar_FG", ctx, levelProgressBar_FG);
+  ReadEventDoorRefs(props, ctx);
 }
 
 void ControlMap2D::Register() {
   hm::ComponentRegistry::Register<ControlMap2D>("ControlMap2D");
   hm::Messages<ControlMap2D>::On("QuickPlay", &ControlMap2D::QuickPlay);
+  hm::Messages<ControlMap2D>::On("DownloadEvent_OnClick", &ControlMap2D::DownloadEvent_OnClick);
+  hm::Messages<ControlMap2D>::On("EventBanner_OnClick", &ControlMap2D::EventBanner_OnClick);
   RegisterMapButtons();
 }
 
