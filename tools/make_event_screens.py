@@ -17,6 +17,7 @@ import json
 
 from make_lootbox_screens import gacha_clip, gacha_controller
 from make_shell_screens import ROOT, UI_LAYER, label, node, ref, sprite, write
+from make_skin_screens import glove_detail
 
 ATLAS = "Atlas/Events"
 FONT = "Fonts/DejaVuSans-Bold.ttf"
@@ -351,7 +352,9 @@ def rank_row():
         if i in (8, 9):
             kids.append(node("SkinInfo", (0, 0), [{"type": "EventSkinInfo"}]))
         if i == 13:
-            kids.append(node("GloveInfo", (0, 0), [{"type": "EventGloveInfo"}]))
+            kids.append(node("GloveInfo", (0, 0), [{"type": "EventGloveInfo"}, {"type": "UIBoxCollider", "size": [48, 48, 0]},
+                                                   {"type": "ButtonMessage", "target": ref("Rewards/Reward13/GloveInfo"),
+                                                    "functionName": "OnClick"}]))
         rewards.append(node(f"Reward{i}", (0, 0), [es(s, 48, 48, 44)], kids, active=False))
     return {"name": "EventRankItem", "layer": UI_LAYER,
             "components": [{"type": "EventRankItem", "btnClaim": ref("BtnClaim"), "btnClaimSprite": ref("BtnClaim"),
@@ -372,8 +375,7 @@ def rank_screen():
              "background": ref("Content/Back"), "scrollPanel": ref("Content/List"), "grid": ref("Content/List/Grid"),
              "tokenLabel": ref("Content/Tokens/Label"), "tokenIcon": ref("Content/Tokens/Icon"),
              "title": ref("Content/Title"), "infoTitle": ref("Content/Info/Title"), "infoText": ref("Content/Info/Text"),
-             "timeLabel": ref("Content/Time"), "skinDetailName": ref("Content/SkinDetail/Name"),
-             "gloveDetailName": ref("Content/GloveDetail/Name")}
+             "timeLabel": ref("Content/Time"), "skinDetailName": ref("Content/SkinDetail/Name")}
 
     def detail(name):
         return node(name, (0, 0), children=[node("Back", (0, 0), [es("panel_bg", 600, 360, 50),
@@ -399,7 +401,7 @@ def rank_screen():
                                        node("Text", (0, 0), [label("", 700, 320, 51, 20)]),
                                        btn("Close", (360, 200), "HideInfo", "X", 50, 50, "btn_black", target="",
                                            depth=52)], active=False),
-        detail("SkinDetail"), detail("GloveDetail"),
+        detail("SkinDetail"), glove_detail("Content/GloveDetail"),
     ], active=False)
     return {"name": "StPatrickEvent", "layer": UI_LAYER,
             "components": [{"type": "UIPanel", "depth": 360}, {"type": "StPatrickEvent", **props}],

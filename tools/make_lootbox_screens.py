@@ -60,6 +60,8 @@ def recipe():
         rounded("lb-button", [70, 150, 60]), rounded("lb-button-gold", [200, 150, 40]),
         rounded("lb-button-off", [80, 80, 80]), rounded("lb-dark", [0, 0, 0], alpha=200),
         rounded("Upgradeable", [40, 90, 150]), rounded("LimitedTime", [150, 70, 40]), rounded("DroneBG", [120, 100, 30]),
+        {"name": "Upgradeable_Effect", "shape": "disc", "width": 64, "height": 64, "color": [90, 170, 255, 90]},
+        {"name": "LimitedTimeEffect", "shape": "disc", "width": 64, "height": 64, "color": [255, 150, 70, 90]},
         text("icon-gold", "G", [250, 210, 60], 26), text("icon-video", ">", [240, 240, 240], 24),
         rounded("icon-lock", [200, 200, 200], 20, 24, 4), text("icon-plus", "+", [230, 230, 230], 36),
     ]

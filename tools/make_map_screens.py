@@ -197,6 +197,47 @@ def energy_bar(name, y, icon_sprite, caption, numbers, countdown, waiting=None):
     return node(name, (150, y), [map_sprite("chip", 240, 56, 11, spriteType="Sliced")], children)
 
 
+# The world-ops event banner and the event buttons of older layouts: ControlMap2D keeps them
+# hidden while live events are off.
+EVENT_DOOR_REFS = {
+    "EventBanner_Texture": "EventBanner/Texture", "EventBanner_Remaining": "EventBanner/Remaining",
+    "EventBanner_Info": "EventBanner/Info", "EventBanner_Download": "EventBanner/Download",
+    "EventBanner_Download_IconButton": "EventBanner/Download/IconButton",
+    "EventBanner_Download_ProgressBar": "EventBanner/Download/ProgressBar",
+    "EventBanner_Download_SpeedInfo": "EventBanner/Download/SpeedInfo",
+    "eventBtn": "OldEvents/Event/Button", "bossChallengeBtn": "OldEvents/BossChallenge/Button",
+    "eventCrossBowBtn": "OldEvents/CrossBow/Button", "eventCrossBowName": "OldEvents/CrossBow/Button/Name",
+    "eventCrossBowIcon": "OldEvents/CrossBow/Button/Icon"}
+
+
+def event_banner():
+    d = "EventBanner/Download"
+    return node("EventBanner", (-420, -170), click("", "EventBanner_OnClick", 260, 110), [
+        node("Texture", (0, 0), [{"type": "UITexture", "texture": "", "width": 260, "height": 110, "depth": 30}]),
+        node("Frame", (0, 0), [map_sprite("chip", 270, 120, 29, spriteType="Sliced")]),
+        node("Info", (0, 20), [label("", 240, 44, 31, 16)]),
+        node("Remaining", (0, -36), [label("", 200, 22, 31, 16, color=[1, 0.85, 0.4, 1])]),
+        node("Download", (100, -36), children=[
+            node("IconButton", (0, 0), [map_sprite("icon-play", 36, 36, 32)] + click("", "DownloadEvent_OnClick", 40, 40)),
+            node("ProgressBar", (-100, -26), [{"type": "UIProgressBar", "foreground": d + "/ProgressBar/Fill"}], [
+                node("Back", (0, 0), [map_sprite("bar-back", 200, 10, 31, spriteType="Sliced")]),
+                node("Fill", (0, 0), [map_sprite("bar-xp", 200, 10, 32, spriteType="Sliced")])], active=False),
+            node("SpeedInfo", (-100, -44), [label("", 200, 18, 31, 12)])])], active=False)
+
+
+def old_event_buttons():
+    def door(name, caption, x, extra=()):
+        return node(name, (x, 0), children=[
+            node("Button", (0, 0), [map_sprite("chip", 120, 44, 22, spriteType="Sliced"), {"type": "UIButton"}],
+                 [node("Label", (0, 0), [label(caption, 110, 30, 23, 16)])] + list(extra))])
+
+    crossbow_extra = [node("Name", (0, -30), [label("", 120, 20, 23, 12)]),
+                      node("Icon", (-48, 0), [map_sprite("icon-pvp", 28, 28, 23)])]
+    return node("OldEvents", (-420, -250), children=[
+        door("Event", "EVENT", 0), door("BossChallenge", "BOSS", 130), door("CrossBow", "CROSSBOW", 260, crossbow_extra),
+        node("Legacy", (0, 0))])
+
+
 def world_map():
     """The lobby: the map picture with the mission slots, the top bar with rank, experience, cash,
     gold, medals and PvP rank, the energy bars (one shows at a time) and the play button. The
@@ -251,8 +292,8 @@ def world_map():
     region = node("RegionName", (-150, 262), [label("OUTSKIRTS", 300, 30, 4, 22, color=[0.95, 0.9, 0.7, 1])])
     locked = [node(f"Locked{i}", at, [label("LOCKED", 160, 26, 4, 18, color=[0.75, 0.75, 0.7, 1])])
               for i, at in enumerate([(470, 0)], start=2)]
-    hidden = [node(n, active=False) for n in ("EventBanner", "goLootBox", "Enviroments_Flame", "Enviroments_Snow",
-                                               "Enviroments_Cloud")]
+    hidden = [node(n, active=False) for n in ("goLootBox", "Enviroments_Flame", "Enviroments_Snow",
+                                               "Enviroments_Cloud")] + [event_banner(), old_event_buttons()]
     refs = {"obListPos": "MapView/obListPos", "mainMenu": "Top/MainMenu", "lblevel": "Top/MainMenu/lblevel",
             "lbPvPlevel": "Top/MainMenu/lbPvPlevel", "levelProgressBar_FG": "Top/MainMenu/XPFill",
             "rankIconObject": "Top/MainMenu/RankIcon", "rankIconObject_PvP": "Top/MainMenu/RankPvPIcon",
@@ -268,7 +309,9 @@ def world_map():
             refs[waiting] = f"Energy/{bar}/{waiting}"
     for n in ("EventBanner", "goLootBox", "Enviroments_Flame", "Enviroments_Snow", "Enviroments_Cloud"):
         refs[n] = n
-    component = {"type": "ControlMap2D", **{k: ref(v) for k, v in sorted(refs.items())}}
+    refs.update(EVENT_DOOR_REFS)
+    component = {"type": "ControlMap2D", **{k: ref(v) for k, v in sorted(refs.items())},
+                 "hiddenObjects": [ref("OldEvents/Legacy")]}
     # The free-cash video button (its width follows its label) and the sale-off event's button.
     free_cash = node("FreeCash", components=[anchor("BottomLeft")], children=[
         node("BtnFreeGold", (120, 60), [{"type": "UIBoxCollider", "size": [140, 56, 0]}, {"type": "UIButton"},

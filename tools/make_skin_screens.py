@@ -168,6 +168,42 @@ def glove_chooser():
                     + dots_row("", (-200, -110), 10))]}
 
 
+# ---- the live event's glove dialog ----
+
+def glove_info_dialog():
+    d = "_BaseDialog"
+    refs = {k: ref(d + "/" + v) for k, v in {
+        "txtBtnOK": "BtnOk/Label", "txtTitle": "Title", "txtDes1": "Des1", "txtDes2": "Des2",
+        "txtGunInfo": "GunInfo", "iconHand": "Icon"}.items()}
+    refs["_BaseDialog"] = ref(d)
+    return {"name": "GuiHandSkinInfo", "layer": UI_LAYER, "active": False,
+            "components": [{"type": "UIPanel", "depth": 380}, {"type": "GuiHandSkinInfo", **dict(sorted(refs.items()))}],
+            "children": [node(d, (0, 0), children=[
+                node("shade", (0, 0), [sprite("shade", 2400, 1400, 0, color=[0, 0, 0, 0.6]),
+                                       {"type": "UIBoxCollider", "size": [2400, 1400, 0]}]),
+                node("bg", (0, 0), [sprite("cell-bg", 620, 400, 1, spriteType="Sliced", color=[0.5, 0.55, 0.62, 1])]),
+                text("Title", (0, 160), "", 500, 36, 10, 28, color=GOLD),
+                node("Icon", (-170, 30), [sprite("Glove_Basic", GLOVE, GLOVE, 5, ATLAS)]),
+                text("Des1", (110, 80), "", 320, 60, 10, 18, color=PALE),
+                text("GunInfo", (110, 10), "", 320, 80, 10, 18),
+                text("Des2", (0, -100), "", 540, 40, 10, 20),
+                button("BtnOk", (0, -160), "", "OnBtnOk", "OK", depth=12)], active=False)]}
+
+
+def glove_detail(path):
+    """The event rank screen's glove detail panel, at `path` in that screen."""
+    refs = {k: ref(path + "/" + v) for k, v in {"glovename": "Name", "pic": "Pic", "Hint": "Hint",
+                                                 "Detail": "Detail"}.items()}
+    return node(path.rsplit("/", 1)[-1], (0, 0), [{"type": "ItemGloveDetail", **dict(sorted(refs.items()))}], [
+        node("Back", (0, 0), [sprite("cell-bg", 600, 360, 50, spriteType="Sliced", color=[0.5, 0.55, 0.62, 1]),
+                              {"type": "UIBoxCollider", "size": [600, 360, 0]}]),
+        text("Name", (0, 140), "", 500, 36, 51, 26, color=GOLD),
+        node("Pic", (-150, 10), [sprite("Glove_Basic", GLOVE, GLOVE, 51, ATLAS)]),
+        text("Hint", (120, 60), "", 300, 60, 51, 18, color=PALE),
+        text("Detail", (120, -30), "", 300, 100, 51, 18),
+        button("Close", (260, 150), path, "Hide", "X", 50, 50, "button-black", 52)], active=False)
+
+
 # ---- the pictures ----
 
 def gun_shape(w, h, body, trim, outline=(20, 20, 24, 255)):
@@ -250,4 +286,5 @@ def write_recipe(relative, document):
 
 if __name__ == "__main__":
     write("Prefab/UI/GuiManager/_UICamera/GloveSkin.json", glove_chooser())
+    write("Prefab/UI/GuiManager/_UICamera/GuiHandSkinInfo.json", glove_info_dialog())
     write_recipe("Skins.json", atlas_recipe())

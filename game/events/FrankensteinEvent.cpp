@@ -31,6 +31,7 @@
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shop/skins/GloveInfo.h"
 
 namespace VIrizuzu {
 
@@ -134,11 +135,10 @@ void FrankensteinRewardItem::ClaimReward() {
     sys->isGameResourceChanged = true;
     sys->SaveGameLocal(false);
   }
-  // The glove's information waits for the skin panel's glove screen.
-  if (IsGlove()) {
-    hm::LogInfo(std::string("events: glove information for ") + EventStatics::eventGlove +
-                (sys->IsOwnGlove(EventStatics::eventGlove) ? " (owned)" : " (not owned)"));
-  }
+  if (!IsGlove()) return;
+  GuiManager* gui = GuiManager::Existing();
+  if (GuiHandSkinInfo* info = gui ? gui->guiHandSkinInfo() : nullptr) info->Show(sys->IsOwnGlove(EventStatics::eventGlove));
+  else hm::LogWarning("events: the glove information dialog cannot be drawn");
 }
 
 void FrankensteinRewardItem::Update() {

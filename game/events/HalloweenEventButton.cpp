@@ -21,6 +21,7 @@
 #include "game/events/EventStatics.h"
 #include "game/events/LazyEventController.h"
 #include "game/framework/util/HUtilTime.h"
+#include "game/map/ControlMap2D.h"
 #include "game/online/BundleUtil.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
@@ -33,7 +34,7 @@ using namespace EventKit;
 
 namespace {
 
-constexpr std::int32_t kTextTitle = 5178, kTextLiveEvent = 29050, kTextNetwork = 29051;
+constexpr std::int32_t kTextTitle = 5178, kTextNetwork = 29051;
 
 EventDownloads*& Installed() {
   static EventDownloads* downloads = nullptr;
@@ -188,6 +189,7 @@ void HalloweenEventButton::EventReady() {
 void HalloweenEventButton::UpdateDownloadDone() {
   DownloadEventDone();
   EventReady();
+  if (ControlMap2D* map = ControlMap2D::Existing()) map->CheckShowBtnEvent();
   if (eventType == CDNEvent::LAZYEVENT) DialogLoginRewardController::QueueIfDue();
 }
 
@@ -217,15 +219,16 @@ void HalloweenEventButton::OnClick() {
   }
   HSystem* sys = HSystem::Existing();
   if (!sys) return;
+  ControlMap2D* map = ControlMap2D::Existing();
   if (eventType == CDNEvent::MONKEYEVENT) {
     GuiManager* gui = GuiManager::Existing();
     if (!sys->lazyEventController().isValidMonkeyEventTime()) {
-      OkBox("Notice", "Restart Game to complete active event!");
+      if (map) map->OpenCrossBowEvent();
     } else if (EventGunTrial* screen = gui ? gui->eventGunTrial() : nullptr) {
       screen->ShowEvent();
     }
-  } else {
-    OkBox(HUtil::GetString(kTextTitle), HUtil::GetString(kTextLiveEvent));
+  } else if (map) {
+    map->OpenHalloweenEvent();
   }
 }
 

@@ -32,6 +32,7 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ScreenNeighbours.h"
+#include "game/shop/skins/GloveInfo.h"
 
 namespace VIrizuzu {
 
@@ -233,7 +234,6 @@ void StPatrickEvent::ReadProperties(const nlohmann::json& props, hm::PropertyCon
   hm::ReadRef(props, "infoText", ctx, infoText);
   hm::ReadRef(props, "timeLabel", ctx, timeLabel);
   hm::ReadRef(props, "skinDetailName", ctx, skinDetailName);
-  hm::ReadRef(props, "gloveDetailName", ctx, gloveDetailName);
   hm::ReadRef(props, "tokenIcon", ctx, tokenIcon);
 }
 
@@ -451,9 +451,15 @@ void StPatrickEvent::OnSkinClick(std::int32_t gunId, std::int32_t skinIndex) {
 void StPatrickEvent::OnGloveClick(std::int32_t handid) {
   const auto gloves = ConfigManager::instance().configHandSkin();
   const auto glove = gloves ? gloves->GetIDSkinRecords(handid) : nullptr;
-  if (!glove) return;
-  SetText(gloveDetailName, glove->picName);
+  ItemGloveDetail* detail = gloveDetail.Get() ? gloveDetail->GetComponent<ItemGloveDetail>() : nullptr;
+  if (!glove || !detail) return;
   SetActive(gloveDetail, true);
+  detail->SetData(*glove);
+}
+
+void EventGloveInfo::OnClick() {
+  GuiManager* gui = GuiManager::Existing();
+  if (StPatrickEvent* screen = gui ? gui->existingStPatrickEvent() : nullptr) screen->OnGloveClick(handId);
 }
 
 void StPatrickEvent::Update() {
@@ -493,6 +499,7 @@ void StPatrickEvent::Register() {
   M::On("HideSkinDetail", &StPatrickEvent::HideSkinDetail);
   M::On("GotoStoreForToken", &StPatrickEvent::GotoStoreForToken);
   hm::Messages<EventRankItem>::On("OnClaimClick", &EventRankItem::OnClaimClick);
+  hm::Messages<EventGloveInfo>::On("OnClick", &EventGloveInfo::OnClick);
 }
 
 }  // namespace VIrizuzu

@@ -25,6 +25,8 @@ class StPatrickEvent;
 class EventGloveInfo : public hm::Component {
  public:
   std::int32_t handId = 0;
+  // A touch on the glove reward opens the rank screen's glove detail.
+  void OnClick();
 };
 
 class EventSkinInfo : public hm::Component {
@@ -80,7 +82,7 @@ class StPatrickEvent : public hm::Component {
 
   hm::Ref<hm::SceneObject> content, infoPanel, skinDetail, gloveDetail, tokenGroup, background, scrollPanel;
   hm::Ref<hm::Transform> grid;
-  hm::Ref<hm::UILabel> tokenLabel, title, infoTitle, infoText, timeLabel, skinDetailName, gloveDetailName;
+  hm::Ref<hm::UILabel> tokenLabel, title, infoTitle, infoText, timeLabel, skinDetailName;
   hm::Ref<hm::UISprite> tokenIcon;
 
   void ShowEvent();

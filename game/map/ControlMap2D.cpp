@@ -179,6 +179,7 @@ void ControlMap2D::Refresh() {
 void ControlMap2D::Show() {
   HSystem* sys = HSystem::Existing();
   if (!sys) return;
+  HideOldObjects();
   sys->SetSubMapState(SubMapState::MAP_STATE_NONE);
   StartupRequests::CheckNewDayLocal();
   SetShown(sceneObject(), true);
@@ -203,6 +204,8 @@ void ControlMap2D::Show() {
   Refresh();
   sys->CallInventoryBoostItemChange();
   SetShown(EventBanner.Get(), false);
+  CheckShowEventBanner();
+  CheckShowBtnEvent();
   SetShown(goLootBox.Get(), false);
   if (LobbySales* sales = sceneObject()->GetComponent<LobbySales>()) sales->OnLobbyShown();
   if (popups_) {
@@ -500,6 +503,8 @@ void ControlMap2D::Update() {
     popups_->UpdateFreeSpin(hm::Time::realtimeSinceStartup());
     popups_->UpdateNotiInviteFriend(hm::Time::deltaTime());
   }
+  UpdateEventBannerDownloading();
+  UpdateEventBannerRemainingTime();
 }
 
 // ---- navigation ----
@@ -586,11 +591,14 @@ void ControlMap2D::ReadProperties(const nlohmann::json& props, hm::PropertyConte
     hm::ReadRef(props, key, ctx, *field);
   }
   hm::ReadRef(props, "levelProgressBar_FG", ctx, levelProgressBar_FG);
+  ReadEventDoorRefs(props, ctx);
 }
 
 void ControlMap2D::Register() {
   hm::ComponentRegistry::Register<ControlMap2D>("ControlMap2D");
   hm::Messages<ControlMap2D>::On("QuickPlay", &ControlMap2D::QuickPlay);
+  hm::Messages<ControlMap2D>::On("DownloadEvent_OnClick", &ControlMap2D::DownloadEvent_OnClick);
+  hm::Messages<ControlMap2D>::On("EventBanner_OnClick", &ControlMap2D::EventBanner_OnClick);
   RegisterMapButtons();
 }
 

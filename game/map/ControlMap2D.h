@@ -5,6 +5,7 @@
 // level rises.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,8 +18,11 @@ struct ActionPoint;
 namespace hm {
 class Routine;
 class SceneObject;
+class UIButton;
 class UILabel;
+class UIProgressBar;
 class UISprite;
+class UITexture;
 class World;
 }  // namespace hm
 
@@ -52,6 +56,20 @@ class ControlMap2D : public hm::Component {
   hm::Ref<hm::SceneObject> worldOpsApWaitingIcon, PvPApWaitingIcon;
   hm::Ref<hm::SceneObject> Enviroments_Flame, Enviroments_Snow, Enviroments_Cloud;
   hm::Ref<hm::SceneObject> btnActivity, btnNotification, EventBanner, goLootBox, mainMenu;
+
+  // The event banner to world ops and the three event buttons; hidden while live events are off.
+  hm::Ref<hm::UITexture> EventBanner_Texture;
+  hm::Ref<hm::UILabel> EventBanner_Remaining, EventBanner_Info, EventBanner_Download_SpeedInfo;
+  hm::Ref<hm::SceneObject> EventBanner_Download;
+  hm::Ref<hm::UIButton> EventBanner_Download_IconButton;
+  hm::Ref<hm::UIProgressBar> EventBanner_Download_ProgressBar;
+  std::vector<std::string> currentBannerDownloading;
+  hm::Ref<hm::UIButton> eventBtn, bossChallengeBtn, eventCrossBowBtn;
+  hm::Ref<hm::UILabel> eventCrossBowName;
+  hm::Ref<hm::UISprite> eventCrossBowIcon;
+  std::int64_t timeToMonkeyEventStart = -1;
+  // Objects of older layouts, hidden whenever the map shows.
+  std::vector<hm::Ref<hm::SceneObject>> hiddenObjects;
 
   // The bar's last fill, also without a sprite.
   float levelProgress = 0.0f;
@@ -183,6 +201,23 @@ class ControlMap2D : public hm::Component {
   // The shop's guard in the tutorials: only at the steps that lead into the shop.
   static bool ShopAllowedInTutorial(std::int32_t tutorialStep, std::int32_t tutorialStep2);
 
+  // ---- event doors (game/map/MapEventDoors.cpp) ----
+  void CheckShowEventBanner();
+  void UpdateEventBannerDownloading();
+  // A banner shown by any means is taken down again, and every open screen with event goods redrawn.
+  void UpdateEventBannerRemainingTime();
+  void DownloadEvent_OnClick();
+  void EventBanner_OnClick();
+  void CheckShowBtnEvent();
+  void OpenHalloweenEvent();
+  void OpenFrankensteinEvent();
+  void OpenCrossBowEvent();
+  void OpenEventPopup() { isOpenningEventPopup = false; }
+  void HideOldObjects();
+  void UpdateMoneyEventButtonStatus() {}
+  void ShowNoReloadTrialPopup() {}
+  void ShowPopupNewFeatureGunTrial() {}
+
   // The play button: the region map, outside the click guard and the tutorial.
   void QuickPlay();
   void EnterRegion();
@@ -206,6 +241,7 @@ class ControlMap2D : public hm::Component {
 
  private:
   void ShowProgress(float fill);
+  void ReadEventDoorRefs(const nlohmann::json& props, hm::PropertyContext& ctx);
   void HoldByScreenManager();
   void FirstDisplay();
   void CountDailyPlay();

@@ -18,7 +18,7 @@ void LobbyNeighbours::Install(LobbyNeighbours* neighbours) { g_installed = neigh
 bool LobbyNeighbours::IsDefault() { return g_installed == nullptr; }
 
 void LobbyNeighbours::LogIfDefault() {
-  if (IsDefault()) hm::LogInfo("seam at its default: LobbyNeighbours (no recommended-gun screen or mod inventory)");
+  if (IsDefault()) hm::LogInfo("seam at its default: LobbyNeighbours (no recommended-gun screen)");
 }
 
 void LobbyNeighbours::ShowGunOffer(const LobbyRules::GunOffer& offer) {
@@ -31,7 +31,5 @@ void LobbyNeighbours::ShowBoxOffer(const LobbyRules::BoxOffer& offer) {
   hm::LogInfo("world ops: box " + std::to_string(offer.boxId) + " offered at " +
               std::to_string(static_cast<int>(offer.offerRate)) + "% off; the recommended-gun screen is not in the build");
 }
-
-void LobbyNeighbours::OpenModInventory() { hm::LogInfo("world ops: the mod inventory is not in the build"); }
 
 }  // namespace VIrizuzu

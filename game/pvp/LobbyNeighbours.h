@@ -1,7 +1,7 @@
 #pragma once
 // What the world-ops lobby opens that lives elsewhere and is not in the build yet: the
-// recommended-gun screen (both offers show there) and the mod inventory. Each default logs that
-// its screen is missing; the subsystem that builds one installs its own.
+// recommended-gun screen (both offers show there). Each default logs that its screen is missing;
+// the subsystem that builds one installs its own.
 #include "game/pvp/LobbyRules.h"
 
 namespace VIrizuzu {
@@ -17,7 +17,6 @@ class LobbyNeighbours {
 
   virtual void ShowGunOffer(const LobbyRules::GunOffer& offer);
   virtual void ShowBoxOffer(const LobbyRules::BoxOffer& offer);
-  virtual void OpenModInventory();
 };
 
 }  // namespace VIrizuzu

@@ -29,6 +29,7 @@
 #include "game/online/BundleUtil.h"
 #include "game/profile/inventory/HSystemInventoryTypes.h"
 #include "game/pvp/LobbyNeighbours.h"
+#include "game/shop/mods/ModInventoryControl.h"
 #include "game/pvp/LobbyScreens.h"
 #include "game/pvp/RankingPanels.h"
 #include "game/pvp/WorldOpsManager.h"
@@ -353,7 +354,9 @@ void WorldOpsUI::UpgradeGunOnClick() {
 void WorldOpsUI::CloseGunListPopup() { SetActive(gunListPopup, false); }
 void WorldOpsUI::CloseDamageWarningPopup() { SetActive(damageWarningPopup, false); }
 
-void WorldOpsUI::SetMods_OnClick() { LobbyNeighbours::Current().OpenModInventory(); }
+void WorldOpsUI::SetMods_OnClick() {
+  if (!ModInventoryControl::Open()) hm::LogWarning("world ops: the mod inventory cannot be drawn");
+}
 
 // ---- tabs and the ladder ----
 

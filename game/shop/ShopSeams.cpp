@@ -27,9 +27,11 @@
 #include "game/shop/gear/GearUI.h"
 #include "game/shop/gear/Player3DUI.h"
 #include "game/shop/mods/ModExchange.h"
+#include "game/shop/mods/ModInventoryControl.h"
 #include "game/shop/mods/ModItem.h"
 #include "game/shop/mods/PopupEquipDrone.h"
 #include "game/shop/skins/ControlGloveSkin.h"
+#include "game/shop/skins/GloveInfo.h"
 #include "game/shop/skins/ControlItemSkin.h"
 
 namespace VIrizuzu {
@@ -139,9 +141,11 @@ void RegisterShopComponents() {
   RegisterGearScreen();
   ModItem::Register();
   RegisterModExchange();
+  RegisterModInventory();
   RegisterPopupEquipDrone();
   RegisterSkinScreens();
   RegisterGloveScreens();
+  RegisterGloveInfo();
 }
 
 void StartShop(HSystem& sys) {

@@ -17,6 +17,7 @@
 #include "game/framework/util/HUtilConvert.h"
 #include "game/profile/mods/ModManager.h"
 #include "game/shell/HSystem.h"
+#include "game/shop/mods/ModInventoryControl.h"
 #include "game/store/PaymentController.h"
 #include "game/store/PaymentNeighbours.h"
 #include "game/tutorial/TutorialManager.h"
@@ -278,7 +279,10 @@ void PaymentController::GrantByIndex(std::int32_t index) {
     sys.isGameResourceChanged = true;
     sys.SaveGameLocal(false);
   } else if (index >= 30 && index <= 32) {
-    ModManager::Instance().OnFinishUnlockSlotByPaying(index);
+    // The open mod screen shows the slot opened; without it the manager opens it alone.
+    ModInventoryControl* screen = ModInventoryControl::Existing();
+    if (ModInventoryPopup* popup = screen ? screen->popup.Get() : nullptr) popup->OnFinishUnlockSlotByPaying(index);
+    else ModManager::Instance().OnFinishUnlockSlotByPaying(index);
     sys.isGameResourceChanged = true;
     sys.SaveGameLocal(false);
   }

@@ -1,5 +1,7 @@
 #include "game/battle/lootbox/LootBoxShopUI.h"
 
+#include "game/battle/lootbox/ChestShortcut.h"
+
 #include <algorithm>
 #include <cctype>
 #include <limits>
@@ -753,16 +755,32 @@ void BattleChestUI::Refresh() {
   }
 }
 
-void BattleChestUI::RefreshLootBoxIcon() {
+std::shared_ptr<const GLootBox> ShortcutChest() {
   ConfigManager& registry = ConfigManager::instance();
-  std::shared_ptr<const GLootBox> shown;
   if (registry.IsValidEventTime()) {
-    if (const auto events = registry.configGLootBox_Event(); events && !events->isEmpty()) shown = events->records().front();
+    if (const auto events = registry.configGLootBox_Event(); events && !events->isEmpty()) return events->records().front();
   }
-  if (!shown) {
-    const auto regular = registry.configGLootBox();
-    if (regular && !regular->isEmpty()) shown = regular->records().back();
+  const auto regular = registry.configGLootBox();
+  return regular && !regular->isEmpty() ? regular->records().back() : nullptr;
+}
+
+std::string FreeChestTimerText(const DataNetworkTransfer::UserData& user) {
+  const std::pair<int32_t, std::pair<int32_t, int64_t>>* best = nullptr;
+  for (const auto& entry : user.LootBoxSlots_NextFreeTime) {
+    if (entry.second.second < 0) continue;
+    if (!best || entry.second.second < best->second.second) best = &entry;
   }
+  const auto regular = ConfigManager::instance().configGLootBox();
+  const auto box = best && regular ? regular->GetLootBox(best->first) : nullptr;
+  if (!box) return {};
+  const int64_t left = best->second.second - Now();
+  if (left < 1 && best->second.first < box->freePerDay) return "FREE CHEST IS AVAILABLE!";
+  if (left > 0) return HUtil::FormatComposite(Localised("FREE IN {0}"), {HUtil::SecondToStringFull(left)});
+  return {};
+}
+
+void BattleChestUI::RefreshLootBoxIcon() {
+  const auto shown = ShortcutChest();
   if (!shown) return;
   Sprite(battleChestIcon, shown->iconSpriteName);
   Sprite(battleChestEffect1, shown->effectSpriteName);
@@ -771,20 +789,7 @@ void BattleChestUI::RefreshLootBoxIcon() {
 
 void BattleChestUI::UpdateFreeBoxTime() {
   const HSystem* sys = HSystem::instance();
-  if (!sys) return;
-  const std::pair<int32_t, std::pair<int32_t, int64_t>>* best = nullptr;
-  for (const auto& entry : sys->userData.LootBoxSlots_NextFreeTime) {
-    if (entry.second.second < 0) continue;
-    if (!best || entry.second.second < best->second.second) best = &entry;
-  }
-  std::string text;
-  const auto box = best ? ConfigManager::instance().configGLootBox()->GetLootBox(best->first) : nullptr;
-  if (box) {
-    const int64_t left = best->second.second - Now();
-    if (left < 1 && best->second.first < box->freePerDay) text = "FREE CHEST IS AVAILABLE!";
-    else if (left > 0) text = HUtil::FormatComposite(Localised("FREE IN {0}"), {HUtil::SecondToStringFull(left)});
-  }
-  Text(battleChestFreeTimer, text);
+  if (sys) Text(battleChestFreeTimer, FreeChestTimerText(sys->userData));
 }
 
 void BattleChestUI::LootBox_OnClick() {

@@ -288,6 +288,13 @@ ModInventory* ModManager::GetUpgradeableModInInventory(std::int32_t modid) {
   return it == modInventoryData.end() ? nullptr : &*it;
 }
 
+ModInventory* ModManager::FindEntry(const ModInventory& shown) {
+  const auto it = std::find_if(modInventoryData.begin(), modInventoryData.end(), [&shown](const ModInventory& m) {
+    return m.modID == shown.modID && m.level == shown.level && m.isLimitTime == shown.isLimitTime;
+  });
+  return it == modInventoryData.end() ? nullptr : &*it;
+}
+
 ModInventory* ModManager::GetLimitedTimeModInInventory(std::int32_t modid, std::int32_t level) {
   const auto it = std::find_if(modInventoryData.begin(), modInventoryData.end(), [modid, level](const ModInventory& m) {
     return m.modID == modid && m.isLimitTime && m.level == static_cast<float>(level);

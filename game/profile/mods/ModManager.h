@@ -85,6 +85,8 @@ class ModManager {
   void ReceiveModLimitedTime(std::int32_t modid, std::int32_t modlevel);
   ModInventory* GetUpgradeableModInInventory(std::int32_t modid);
   ModInventory* GetLimitedTimeModInInventory(std::int32_t modid, std::int32_t level);
+  // The inventory's own entry that a screen's copy shows: same id, level and kind; none once gone.
+  ModInventory* FindEntry(const ModInventory& shown);
 
   // "id:level:limited:amount:|" per entry; reading skips pieces it cannot read.
   std::string ModInventoryToString() const;

@@ -35,6 +35,7 @@ class EventGunTrial;
 class FrankensteinEvent;
 class GiftController;
 class GuiChallengeEvent;
+class GuiHandSkinInfo;
 class GuiQuestEvent;
 class GuiSkipQuestEvent;
 class HalloweenEvent;
@@ -42,6 +43,7 @@ class HighlightNode;
 class HMessageBox;
 class HTutorialManager;
 class ManualScale;
+class ModInventoryControl;
 class NPCGirl;
 class NoticeControl;
 class PVPKillerLog;
@@ -110,6 +112,10 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   // The PvP and world-ops lobbies, drawn on first use (game/pvp/LobbySetup.cpp).
   PvPUI* pvpUI();
   WorldOpsUI* worldOps();
+  // The live event glove's information dialog (game/shop/skins/GloveInfo.cpp).
+  GuiHandSkinInfo* guiHandSkinInfo();
+  // The mod inventory, drawn on first use (game/shop/mods/ModInventoryControl.cpp).
+  ModInventoryControl* modInventoryControl();
   // The quest screen, made and initialised on first use (game/quests/QuestScreens.cpp).
   GuiQuestEvent* guiQuest();
   // The gun-skin challenge screen (game/quests/GuiChallengeEvent.cpp).

@@ -27,6 +27,7 @@
 #include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/WidgetRefs.h"
 #include "game/shop/ShownRefs.h"
+#include "game/shop/mods/ModInventoryControl.h"
 #include "game/shop/mods/ModItem.h"
 
 namespace VIrizuzu {
@@ -49,17 +50,6 @@ void SetIcon(const hm::Ref<hm::UISprite>& ref, const std::string& name) {
     s->SetSpriteName(name);
     HUtil::CheckAtlatHaveSprite(*s);
   }
-}
-
-// The inventory's place of the entry the pop-up shows: same id, level and kind.
-std::optional<std::size_t> EntryIndex(const ModInventory& entry) {
-  const auto& mods = ModManager::Instance().modInventoryData;
-  for (std::size_t i = 0; i < mods.size(); ++i) {
-    if (mods[i].modID == entry.modID && mods[i].level == entry.level && mods[i].isLimitTime == entry.isLimitTime) {
-      return i;
-    }
-  }
-  return std::nullopt;
 }
 
 void Place(const hm::Ref<hm::SceneObject>& ref, hm::Vector3 scale, const hm::Vector3* at = nullptr) {
@@ -149,9 +139,11 @@ void ModExchangePopup::OnClickSelectAll() {
 
 void ModExchangePopup::OnTradeClick() {
   HSystem* sys = HSystem::Existing();
-  const auto index = EntryIndex(modInventory);
-  if (!sys || !index || numtrade < 1) return;
-  if (!ModManager::Instance().TradeMod(sys->userData, *index, numtrade)) {
+  ModManager& mods = ModManager::Instance();
+  const ModInventory* entry = mods.FindEntry(modInventory);
+  if (!sys || !entry || numtrade < 1) return;
+  const auto index = static_cast<std::size_t>(entry - mods.modInventoryData.data());
+  if (!mods.TradeMod(sys->userData, index, numtrade)) {
     hm::LogWarning("mod exchange: mod " + std::to_string(modInventory.modID) + " cannot be traded");
     return;
   }
@@ -181,7 +173,13 @@ void ModExchange::Show() {
   ComputeUI34();
 }
 
-void ModExchange::Hide() { sceneObject()->SetActive(false); }
+void ModExchange::Hide() {
+  sceneObject()->SetActive(false);
+  // Traded copies are gone from the inventory screen under this one too.
+  if (ModInventoryControl* inventory = haveexchange ? ModInventoryControl::Existing() : nullptr) {
+    inventory->InitModInventory();
+  }
+}
 
 ModItem* ModExchange::TakeCell() {
   while (!pool.empty()) {
@@ -205,10 +203,7 @@ void ModExchange::RefreshListMod() {
     if (!cell) break;
     hm::SceneObject* o = cell->sceneObject();
     o->SetActive(true);
-    const auto row = Row(entry.modID);
-    // Named as the inventory's cells are, so a grid sorting by name keeps their order.
-    o->SetName(std::to_string(row->Category) + "." + HUtil::GetString(row->NameId) + ".level" +
-               std::to_string(entry.level));
+    o->SetName(ModItem::GridName(*Row(entry.modID), entry));
     cell->Init(entry, ModItem::ModItemDisplayFrom::Exchange);
     o->transform()->SetLocalScale({1, 1, 1});
     listModItem.emplace_back(cell);

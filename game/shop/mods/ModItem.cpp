@@ -12,7 +12,9 @@
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/shop/ShownRefs.h"
+#include "game/framework/util/HUtilText.h"
 #include "game/shop/mods/ModExchange.h"
+#include "game/shop/mods/ModInventoryControl.h"
 #include "game/shop/mods/PopupEquipDrone.h"
 
 namespace VIrizuzu {
@@ -91,10 +93,12 @@ void ModItem::ModItemClick() {
       if (ModExchangePopup* popup = screen ? screen->exchangeconfirm.Get() : nullptr) popup->Show(modInventory);
       return;
     }
-    case ModItemDisplayFrom::Inventory:
+    case ModItemDisplayFrom::Inventory: {
       ChangeStatus();
-      hm::LogInfo("mod cell: the mod inventory's popup is not in this build");
+      ModInventoryControl* screen = ModInventoryControl::Existing();
+      if (ModInventoryPopup* popup = screen ? screen->popup.Get() : nullptr) popup->ShowPopupModInventory(modInventory);
       return;
+    }
     case ModItemDisplayFrom::WorldMap: {
       PopupEquipDroneController* controller = PopupEquipDroneController::Get();
       if (PopupEquipDrone* picker = controller ? controller->screen.Get() : nullptr) picker->OnEquipDrone(modInventory);
@@ -107,13 +111,12 @@ void ModItem::ModItemClick() {
 void ModItem::ChangeStatus() {
   if (modInventory.modStatus != ModInventory::ModStatus::normal) modInventory.modStatus = ModInventory::ModStatus::normal;
   // The inventory's entry too, so the mark stays off when the list is drawn again.
-  for (ModInventory& entry : ModManager::Instance().modInventoryData) {
-    if (entry.modID == modInventory.modID && entry.level == modInventory.level &&
-        entry.isLimitTime == modInventory.isLimitTime) {
-      entry.modStatus = ModInventory::ModStatus::normal;
-    }
-  }
+  if (ModInventory* entry = ModManager::Instance().FindEntry(modInventory)) entry->modStatus = ModInventory::ModStatus::normal;
   UpdateModStatus();
+}
+
+std::string ModItem::GridName(const ModRecord& row, const ModInventory& entry) {
+  return std::to_string(row.Category) + "." + HUtil::GetString(row.NameId) + ".level" + std::to_string(entry.level);
 }
 
 void ModItem::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {

@@ -4,6 +4,7 @@
 // the mods it gives on such cells.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -38,10 +39,13 @@ class ModItem : public hm::Component {
   void UpdateModStatus();
   void ShowInLootBox(std::int32_t modid, std::int32_t modlevel);
   void ShowWorldMapEquip(const ModInventory& entry);
-  // A touch: an exchange cell opens the trade pop-up for its entry (its mark cleared first), a drone
+  // A touch: an inventory cell opens the mod popup for its entry and an exchange cell the trade pop-up (either with its mark cleared first), a drone
   // picker's cell makes its drone the one used in battle.
   void ModItemClick();
   void ChangeStatus();
+  // The cell's name, so that a grid sorting by name lists upgradeable mods before limited-time ones,
+  // then by name, then by level.
+  static std::string GridName(const ModRecord& row, const ModInventory& entry);
 
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   void RemapRefs(const hm::RefRemap& remap) override;

@@ -1,18 +1,27 @@
 #include "game/shop/mods/ModRoadCheck.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/prefs/Prefs.h"
 #include "game/battle/lootbox/LootBoxManager.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/config/ConfigGear.h"
 #include "game/config/GLootBoxConfig.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/map/RegionManager.h"
+#include "game/pvp/WorldOpsUI.h"
 #include "game/profile/mods/ModManager.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/GuiManager.h"
+#include "game/shop/mods/ModInventoryControl.h"
+#include "game/shop/mods/ModItem.h"
 
 namespace VIrizuzu {
 namespace {
 constexpr std::int32_t kBox = 1;
+constexpr std::int32_t kFillFrames = 120;
 }  // namespace
 
 void ModRoadCheck::Fail(const std::string& why) {
@@ -21,7 +30,7 @@ void ModRoadCheck::Fail(const std::string& why) {
 }
 
 void ModRoadCheck::Update() {
-  if (step_ != 0) return;
+  if (step_ < 0 || step_ > 1) return;
   if (wait_ > 0) {
     --wait_;
     return;
@@ -46,8 +55,38 @@ void ModRoadCheck::Step() {
                                                                LootBoxManager::GetGLootBoxModLevelRateConfig(kBox).get(),
                                                                false, false);
     if (mods.modInventoryData.empty()) return Fail("the box gave no mod");
-    const ModInventory mod = mods.modInventoryData.front();
-    if (mods.EquipMod(mods.modInventoryData.front()) < 0) return Fail("the box's mod could not be equipped");
+    rewards_ = static_cast<std::int32_t>(rewards.size());
+    // The player's road: the world-ops lobby's mods button; the screen fills itself a moment later.
+    GuiManager* gui = GuiManager::Existing();
+    WorldOpsUI* lobby = gui ? gui->worldOps() : nullptr;
+    if (!lobby) return Fail("no world-ops lobby");
+    lobby->SetMods_OnClick();
+    const ModInventoryControl* opened = ModInventoryControl::Existing();
+    if (!opened || !opened->sceneObject()->activeInHierarchy()) return Fail("the mods button showed no mod inventory");
+    step_ = 1;
+    return;
+  }
+  if (step_ == 1) {
+    ModInventoryControl* screen = ModInventoryControl::Existing();
+    // The screen fills itself a moment after it shows; the bot's own road may cover it by then,
+    // which leaves its cells and popup as they are.
+    if (screen && !screen->isinit && ++polls_ < kFillFrames) return;
+    if (!screen || screen->listModItem.empty()) {
+      return Fail(std::string("the mod inventory shows no mods (") + (screen && screen->isinit ? "filled)" : "not filled)"));
+    }
+    ModItem* cell = screen->listModItem.front().Get();
+    const ModInventory mod = cell->modInventory;
+    cell->ModItemClick();
+    ModInventoryPopup* popup = screen->popup.Get();
+    if (!popup || !popup->sceneObject()->activeSelf()) return Fail("touching a mod opened no popup");
+    popup->OnClickEquip();
+    const auto equipped = std::find_if(mods.modSlots.begin(), mods.modSlots.end(), [&mod](const ModSlot& s) {
+      return s.slotstatus == SlotStatus::Equip && s.modid == mod.modID;
+    });
+    if (equipped == mods.modSlots.end()) return Fail("the popup's equip left mod " + std::to_string(mod.modID) + " out");
+    const std::string saved = hm::Prefs::Current().GetString("modEquip");
+    if (saved != mods.SlotToString()) return Fail("the popup saved " + saved + ", not " + mods.SlotToString());
+    screen->Hide();
     const auto row = ConfigManager::instance().configMod()->GetModConfigById(mod.modID);
     const auto stats = ModManager::GetModStats(mod.modID, mod.level);
     type_ = row ? row->Type : 0;
@@ -60,8 +99,8 @@ void ModRoadCheck::Step() {
     if (!sys->LoadGameLocal()) return Fail("the profile did not load");
     if (mods.SlotToString() != slots) return Fail("the slots came back as " + mods.SlotToString() + ", not " + slots);
     if (mods.ModInventoryToString() != inventory) return Fail("the inventory came back changed");
-    hm::LogInfo("mod check: " + std::to_string(rewards.size()) + " rewards, mod " + std::to_string(mod.modID) +
-                " equipped, saved and loaded: " + slots);
+    hm::LogInfo("mod check: " + std::to_string(rewards_) + " rewards, mod " + std::to_string(mod.modID) +
+                " equipped from the mod inventory, saved and loaded: " + slots);
     // The built-in content has no live world-ops season to play, and the bot plays the map: the
     // battle's services are asked under the world-ops battle kind.
     const MissionType kind = sys->missiontype;
@@ -79,7 +118,7 @@ void ModRoadCheck::Step() {
     }
     hm::LogInfo("mod check: passed (a world-ops battle reads " + std::to_string(read) + " for mod type " +
                 std::to_string(type_) + ", other battles 0)");
-    step_ = 1;
+    step_ = 2;
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A developer check of the mods in a whole run (--mod-check): once the world map is up it opens a
-// loot box, equips one of the mods it gave, saves the profile and loads it back (slots and inventory
-// as they were), then reads the equipped mod's strength through the battle's services in a world-ops
-// battle and in another; it writes "mod check: passed" or what failed to the log.
+// loot box, opens the mod inventory by the world-ops lobby's mods button, equips one of the box's
+// mods from its cell and popup (saved at once), loads the profile back (slots and inventory as they
+// were), then reads the equipped mod's strength through the battle's services in a world-ops battle
+// and in another; it writes "mod check: passed" or what failed to the log.
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,8 @@ class ModRoadCheck : public hm::Component {
   std::int32_t wait_ = 0;
   bool settled_ = false;
   std::int32_t type_ = 0;
+  std::int32_t rewards_ = 0;
+  std::int32_t polls_ = 0;
   float expected_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/lootbox/LootBoxServices.h"
@@ -327,5 +328,28 @@ TEST_F(WorldMapTest, TheTitleHidesTheMap) {
   EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_NONE);
 }
 
+// Live events are off in the build: showing the map takes down the old layout's event buttons and
+// leftovers, and the world-ops banner stays down.
+TEST_F(WorldMapTest, ShowingTheMapKeepsTheEventDoorsShut) {
+  ASSERT_NE(map->EventBanner_Info.Get(), nullptr);
+  ASSERT_NE(map->EventBanner_Download_IconButton.Get(), nullptr);
+  ASSERT_EQ(map->hiddenObjects.size(), 1u);
+  ASSERT_NE(map->hiddenObjects[0].Get(), nullptr);
+  std::vector<hm::SceneObject*> doors;
+  for (const auto* button : {&map->eventBtn, &map->bossChallengeBtn, &map->eventCrossBowBtn}) {
+    ASSERT_NE(button->Get(), nullptr);
+    doors.push_back((*button)->transform()->parent()->sceneObject());
+    EXPECT_TRUE(doors.back()->activeSelf()) << "the template leaves them to the map";
+  }
+  EXPECT_TRUE(map->hiddenObjects[0]->activeSelf());
+  map->EventBanner->SetActive(true);
+
+  map->Show();
+  for (const hm::SceneObject* door : doors) EXPECT_FALSE(door->activeSelf()) << door->name();
+  EXPECT_FALSE(map->hiddenObjects[0]->activeSelf());
+  EXPECT_FALSE(map->EventBanner->activeSelf());
+  harness.Step();
+  EXPECT_FALSE(map->EventBanner->activeSelf());
+}
 }  // namespace
 }  // namespace VIrizuzu::test

@@ -7,11 +7,15 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "game/battle/entry/EntryRegionServices.h"
+#include "game/events/EventStatics.h"
+#include "game/framework/util/HUtilText.h"
 #include "game/quests/GuiChallengeEvent.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/skins/ControlGloveSkin.h"
 #include "game/shop/skins/ControlItemSkin.h"
+#include "game/shop/skins/GloveInfo.h"
 #include "game/shop/skins/SkinPages.h"
 #include "tests/game/shop/ShopFixture.h"
 
@@ -241,6 +245,49 @@ TEST_F(GloveChooserTest, UseWearsAnOwnedGloveAndSavesAtOnce) {
   Open().BtnNext_OnClick();
   gloves.BtnUse_OnClick();
   EXPECT_EQ(sys().userData.curHandSkin, 1);
+}
+
+TEST_F(GloveChooserTest, TheEventGlovePanelsShowTheGloveAndWhetherItIsOwned) {
+  const auto ember = ConfigManager::instance().configHandSkin()->GetIDSkinRecords(1);
+  ASSERT_TRUE(ember);
+  // The rank screen's detail panel, on a small tree of its own.
+  hm::SceneObject* root = harness.Create("GloveDetail");
+  auto* detail = root->AddComponent<ItemGloveDetail>();
+  auto child = [&](const char* name) { return harness.world().CreateObject(name, root->transform()); };
+  detail->glovename = child("name")->AddComponent<hm::UILabel>();
+  detail->Hint = child("hint")->AddComponent<hm::UILabel>();
+  detail->Detail = child("detail")->AddComponent<hm::UILabel>();
+  detail->pic = child("pic")->AddComponent<hm::UISprite>();
+  detail->SetData(*ember);
+  EXPECT_EQ(detail->glovename->text(), HUtil::GetString(ember->nameID));
+  EXPECT_EQ(detail->Hint->text(), HUtil::GetString(ember->hintID));
+  EXPECT_EQ(detail->Detail->text(), ember->GetDetailString());
+  EXPECT_EQ(detail->pic->spriteName(), "Glove_Ember");
+  detail->Hide();
+  EXPECT_FALSE(root->activeSelf());
+
+  // The boss challenge's dialog for the live event's glove.
+  const std::string eventGlove = EventStatics::eventGlove;
+  EventStatics::eventGlove = "Glove_Ember";
+  GuiHandSkinInfo* info = gui->guiHandSkinInfo();
+  ASSERT_NE(info, nullptr);
+  info->Show(false);
+  EXPECT_TRUE(info->_BaseDialog->activeSelf());
+  EXPECT_EQ(info->txtDes2->text(), HUtil::GetString(GuiHandSkinInfo::kTextNotOwned));
+  EXPECT_EQ(info->txtDes2->color().g, 0.0f) << "red while not owned";
+  EXPECT_EQ(info->txtGunInfo->text(), ember->GetDetailString());
+  EXPECT_EQ(info->iconHand->spriteName(), "Glove_Ember");
+  info->Show(true);
+  EXPECT_EQ(info->txtDes2->text(), HUtil::GetString(GuiHandSkinInfo::kTextOwned));
+  EXPECT_EQ(info->txtDes2->color().g, 1.0f) << "white once owned";
+  info->OnBtnOk();
+  EXPECT_FALSE(info->_BaseDialog->activeSelf());
+
+  // A live event naming a glove the table lacks: only the ownership line.
+  EventStatics::eventGlove = "NoSuchGlove";
+  info->Show(false);
+  EXPECT_EQ(info->txtGunInfo->text(), "");
+  EventStatics::eventGlove = eventGlove;
 }
 
 }  // namespace
