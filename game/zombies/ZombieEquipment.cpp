@@ -241,7 +241,7 @@ hm::Transform* ZombieEquipment::EventAnchor(uint16_t id) const {
 }
 
 void ZombieEquipment::EquipEventPiece(uint16_t id) {
-  const auto source = hm::Resources::Load<hm::Template>(HDefine::Event_Equip_Template_Path);
+  const auto source = hm::Template::Load(HDefine::Event_Equip_Template_Path);
   if (!source) return;
   hm::SceneObject* piece = source->Instantiate(*hm::World::Current());
   auto* equipment = piece->GetComponent<Equipment>();

@@ -52,7 +52,7 @@ void PlaceHead(ZombieBase& zombie, const FrankensteinSkinData& look, const Confi
   for (hm::Transform* child : anchor->children()) {
     if (child->name() == kEventHeadName) return;
   }
-  const auto source = hm::Resources::Load<hm::Template>(HDefine::Event_Head_Template_Path);
+  const auto source = hm::Template::Load(HDefine::Event_Head_Template_Path);
   if (!source) {
     hm::LogWarning("zombie: no event head template");
     return;
@@ -81,7 +81,7 @@ void PlaceHead(ZombieBase& zombie, const FrankensteinSkinData& look, const Confi
 // The bone object's renderer names the bones the event mesh is skinned to, in its order.
 std::vector<std::string> BoneNames(const std::string& boneObject) {
   std::vector<std::string> names;
-  const auto source = hm::Resources::Load<hm::Template>("DataEvents/" + boneObject);
+  const auto source = hm::Template::Load("DataEvents/" + boneObject);
   if (!source) return names;
   hm::SceneObject* object = source->Instantiate(*hm::World::Current());
   if (const auto* renderer = object->GetComponentInChildren<hm::SkinnedMeshRenderer>()) {
