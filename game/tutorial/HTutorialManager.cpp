@@ -9,7 +9,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "game/config/ConfigTutorial.h"
+#include "game/map/ControlMap2D.h"
 #include "game/map/MapZoom.h"
+#include "game/offers/sales/LobbySales.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/dev/AutoPlay.h"
@@ -74,6 +76,9 @@ void HTutorialManager::CompleteTutorial() {
     sys->ResetFreeSpin();
     sys->SaveGame();
   }
+  if (ControlMap2D* map = ControlMap2D::Existing()) map->CheckShowBtnEvent();
+  // The event sale-off dialog waits a moment after the guide has gone.
+  if (LobbySales* sales = LobbySales::Existing()) sales->delayToTryOpenEventPackSaleoff = 8.0f;
 }
 
 void HTutorialManager::NPCClick() {
@@ -115,6 +120,7 @@ void HTutorialManager::AutoPlay() {
 
 void HTutorialManager::CompleteTutorialToRestartGame() {
   isTutorialPlay = false;
+  PinchZoom::AfterTutorial();
 }
 
 hm::SceneObject* HTutorialManager::CreateTutorialNodeOB() {
