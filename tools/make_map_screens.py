@@ -238,6 +238,37 @@ def old_event_buttons():
         node("Legacy", (0, 0))])
 
 
+def loot_box_slots():
+    """The older row of three chest slots and their detail pop-up; the map keeps the row hidden."""
+    def slot(i):
+        base = f"goLootBox/Slot{i}/"
+        labels = {n: node(n, (0, y), [label("", 120, 22, 42, 14)], active=False)
+                  for n, y in (("lbCrateSlot", 0), ("lbStatus", 30), ("lbTime", -34), ("lbTimeRemaining", -34),
+                               ("lbOpenNow", 12), ("lbGoldOpen", -12))}
+        labels["lbCrateSlot"]["components"][0]["text"] = "EMPTY SLOT"
+        cell = {"type": "UILootBox", "BG": ref(base + "BG"), "BoxIcon": ref(base + "BoxIcon"),
+                "GoldOpen": ref(base + "GoldOpen"), "Black": ref(base + "Black"),
+                **{n: ref(base + n) for n in labels}}
+        return node(f"Slot{i}", (-160 + 160 * i, 0), [cell] + click(base[:-1], "OnClick", 140, 120), [
+            node("BG", (0, 0), [map_sprite("chip", 140, 120, 40, spriteType="Sliced")]),
+            node("BoxIcon", (0, 0), [sprite("box-bg", 72, 58, 41)], active=False),
+            node("GoldOpen", (0, -40), [sprite("Icon_Gold0", 24, 24, 41)], active=False),
+            *labels.values(),
+            node("Black", (0, 0), [map_sprite("chip", 140, 120, 45, spriteType="Sliced", color=[0, 0, 0, 0.6])],
+                 active=False)])
+
+    d = "goLootBox/Detail/"
+    detail_labels = ("lbBoxName", "lbTime", "lbNumOfPart", "lbNUmOfGold", "lbNumOfCash", "lbGoldOpen", "lbUnlock", "lbSkip")
+    detail = node("Detail", (0, 160), [{"type": "UILootBoxDetail", "BoxIcon": ref(d + "BoxIcon"),
+                                        "GoldIcon": ref(d + "GoldIcon"), **{n: ref(d + n) for n in detail_labels}}], [
+        node("Frame", (0, 0), [map_sprite("chip", 360, 200, 46, spriteType="Sliced")]),
+        node("BoxIcon", (-120, 20), [sprite("box-bg", 72, 58, 47)]),
+        node("GoldIcon", (60, -60), [sprite("Icon_Gold0", 24, 24, 47)]),
+        *[node(n, (40, 70 - 20 * k), [label("", 200, 18, 47, 14)]) for k, n in enumerate(detail_labels)],
+        node("Close", (160, 80), [sprite("button-black", 36, 36, 48)] + click(d[:-1], "Hide", 36, 36))], active=False)
+    return node("goLootBox", (0, -200), children=[slot(i) for i in range(3)] + [detail], active=False)
+
+
 def world_map():
     """The lobby: the map picture with the mission slots, the top bar with rank, experience, cash,
     gold, medals and PvP rank, the energy bars (one shows at a time) and the play button. The
@@ -292,8 +323,8 @@ def world_map():
     region = node("RegionName", (-150, 262), [label("OUTSKIRTS", 300, 30, 4, 22, color=[0.95, 0.9, 0.7, 1])])
     locked = [node(f"Locked{i}", at, [label("LOCKED", 160, 26, 4, 18, color=[0.75, 0.75, 0.7, 1])])
               for i, at in enumerate([(470, 0)], start=2)]
-    hidden = [node(n, active=False) for n in ("goLootBox", "Enviroments_Flame", "Enviroments_Snow",
-                                               "Enviroments_Cloud")] + [event_banner(), old_event_buttons()]
+    hidden = [loot_box_slots()] + [node(n, active=False) for n in ("Enviroments_Flame", "Enviroments_Snow",
+                                                                    "Enviroments_Cloud")] + [event_banner(), old_event_buttons()]
     refs = {"obListPos": "MapView/obListPos", "mainMenu": "Top/MainMenu", "lblevel": "Top/MainMenu/lblevel",
             "lbPvPlevel": "Top/MainMenu/lbPvPlevel", "levelProgressBar_FG": "Top/MainMenu/XPFill",
             "rankIconObject": "Top/MainMenu/RankIcon", "rankIconObject_PvP": "Top/MainMenu/RankPvPIcon",
@@ -311,6 +342,7 @@ def world_map():
         refs[n] = n
     refs.update(EVENT_DOOR_REFS)
     component = {"type": "ControlMap2D", **{k: ref(v) for k, v in sorted(refs.items())},
+                 "lootboxs": [ref(f"goLootBox/Slot{i}") for i in range(3)], "lootboxdetail": ref("goLootBox/Detail"),
                  "hiddenObjects": [ref("OldEvents/Legacy")]}
     # The free-cash video button (its width follows its label) and the sale-off event's button.
     free_cash = node("FreeCash", components=[anchor("BottomLeft")], children=[

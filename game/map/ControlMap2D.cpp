@@ -19,6 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/entry/EntryScreens.h"
 #include "game/battle/entry/GunTrainManager.h"
+#include "game/battle/lootbox/UILootBox.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/config/ConfigBattle.h"
 #include "game/config/MetaTables.h"
@@ -207,6 +208,7 @@ void ControlMap2D::Show() {
   CheckShowEventBanner();
   CheckShowBtnEvent();
   SetShown(goLootBox.Get(), false);
+  UpdateLootBoxSlot();
   if (LobbySales* sales = sceneObject()->GetComponent<LobbySales>()) sales->OnLobbyShown();
   if (popups_) {
     popups_->CheckDailyPack();
@@ -591,7 +593,26 @@ void ControlMap2D::ReadProperties(const nlohmann::json& props, hm::PropertyConte
     hm::ReadRef(props, key, ctx, *field);
   }
   hm::ReadRef(props, "levelProgressBar_FG", ctx, levelProgressBar_FG);
+  hm::ReadRefs(props, "lootboxs", ctx, lootboxs);
+  hm::ReadRef(props, "lootboxdetail", ctx, lootboxdetail);
   ReadEventDoorRefs(props, ctx);
+}
+
+void ControlMap2D::MakeAllLootBoxBlack(bool istrue) {
+  for (const auto& slot : lootboxs) {
+    if (UILootBox* cell = slot.Get()) SetShown(cell->Black.Get(), istrue);
+  }
+}
+
+void ControlMap2D::UpdateLootBoxSlot() {
+  if (UILootBoxDetail* detail = lootboxdetail.Get()) detail->sceneObject()->SetActive(false);
+  const HSystem* sys = HSystem::Existing();
+  const auto* slots = sys && sys->userData.LootBoxSlots ? &*sys->userData.LootBoxSlots : nullptr;
+  for (std::size_t i = 0; i < lootboxs.size(); ++i) {
+    UILootBox* cell = lootboxs[i].Get();
+    if (!cell) continue;
+    cell->SetLootBox(slots && i < slots->size() ? (*slots)[i] : std::nullopt);
+  }
 }
 
 void ControlMap2D::Register() {
@@ -600,6 +621,7 @@ void ControlMap2D::Register() {
   hm::Messages<ControlMap2D>::On("DownloadEvent_OnClick", &ControlMap2D::DownloadEvent_OnClick);
   hm::Messages<ControlMap2D>::On("EventBanner_OnClick", &ControlMap2D::EventBanner_OnClick);
   RegisterMapButtons();
+  RegisterUILootBox();
 }
 
 }  // namespace VIrizuzu

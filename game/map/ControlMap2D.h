@@ -30,6 +30,8 @@ namespace VIrizuzu {
 
 class ControlPointMap2D;
 class LobbyPopups;
+class UILootBox;
+class UILootBoxDetail;
 class MapView;
 class OfferRotation;
 struct DefaultIconConfig;
@@ -70,6 +72,13 @@ class ControlMap2D : public hm::Component {
   std::int64_t timeToMonkeyEventStart = -1;
   // Objects of older layouts, hidden whenever the map shows.
   std::vector<hm::Ref<hm::SceneObject>> hiddenObjects;
+  // The chest slots under goLootBox and their detail pop-up.
+  std::vector<hm::Ref<UILootBox>> lootboxs;
+  hm::Ref<UILootBoxDetail> lootboxdetail;
+  void MakeAllLootBoxBlack(bool istrue);
+  // Slot i draws the profile's chest slot i, or an empty slot past the profile's slots.
+  void UpdateLootBoxSlot();
+  void CheckFreeBox() {}
 
   // The bar's last fill, also without a sprite.
   float levelProgress = 0.0f;

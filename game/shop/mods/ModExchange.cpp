@@ -182,21 +182,38 @@ void ModExchange::Hide() {
 }
 
 ModItem* ModExchange::TakeCell() {
+  hm::SceneObject* grid = gridmods.Get();
+  if (!grid) return nullptr;
+  // The inventory screen under this one lends its spare cells, so the two never hold two sets.
+  if (ModInventoryControl* inventory = ModInventoryControl::Existing()) {
+    ModItem* cell = inventory->GetTemplate();
+    if (cell && cell->sceneObject()->transform()->parent() != grid->transform()) {
+      cell->sceneObject()->transform()->SetParent(grid->transform(), false);
+    }
+    return cell;
+  }
   while (!pool.empty()) {
     ModItem* cell = pool.front().Get();
     pool.erase(pool.begin());
     if (cell) return cell;
   }
   hm::SceneObject* source = modTemplate.Get();
-  hm::SceneObject* grid = gridmods.Get();
-  if (!source || !grid) return nullptr;
+  if (!source) return nullptr;
   hm::SceneObject* made = world()->Instantiate(*source, grid->transform());
   return made ? made->GetComponent<ModItem>() : nullptr;
 }
 
-void ModExchange::RefreshListMod() {
-  for (const auto& cell : listModItem) pool.push_back(cell);
+void ModExchange::ReturnCells() {
+  ModInventoryControl* inventory = ModInventoryControl::Existing();
+  for (const auto& cell : listModItem) {
+    if (ModItem* c = cell.Get()) c->sceneObject()->SetActive(false);
+    (inventory ? inventory->poolModItem : pool).push_back(cell);
+  }
   listModItem.clear();
+}
+
+void ModExchange::RefreshListMod() {
+  ReturnCells();
   for (const ModInventory& entry : ModManager::Instance().modInventoryData) {
     if (!IsLimitedTime(entry)) continue;
     ModItem* cell = TakeCell();

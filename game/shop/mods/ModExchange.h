@@ -77,7 +77,7 @@ class ModExchange : public hm::Component {
   hm::Ref<ModExchangePopup> exchangeconfirm;
   hm::Ref<DroneReceivePopup> dronereceivepopup;
   std::vector<hm::Ref<ModItem>> listModItem;
-  std::vector<hm::Ref<ModItem>> pool;  // cells not in use
+  std::vector<hm::Ref<ModItem>> pool;  // cells not in use when no inventory screen lends its own
   bool haveexchange = false;
   bool isComputeUI34 = false;
 
@@ -94,6 +94,8 @@ class ModExchange : public hm::Component {
 
  private:
   ModItem* TakeCell();
+  // The cells in use go back, hidden, to the pool they came from.
+  void ReturnCells();
 };
 
 class ModExchangeController : public GuiController {

@@ -2,6 +2,7 @@
 // bars and countdowns, the play button into the region map, and its answers to the other
 // subsystems' seams.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/lootbox/LootBoxServices.h"
+#include "game/battle/lootbox/UILootBox.h"
 #include "game/config/LevelTables.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapServices.h"
@@ -350,6 +352,39 @@ TEST_F(WorldMapTest, ShowingTheMapKeepsTheEventDoorsShut) {
   EXPECT_FALSE(map->EventBanner->activeSelf());
   harness.Step();
   EXPECT_FALSE(map->EventBanner->activeSelf());
+}
+TEST_F(WorldMapTest, TheChestSlotsDrawTheProfilesSlotsAndOnlyAFilledOneOpensItsDetail) {
+  ASSERT_EQ(map->lootboxs.size(), 3u);
+  ASSERT_NE(map->lootboxdetail.Get(), nullptr);
+  DataNetworkTransfer::UserData::LootBoxData chest;
+  chest.boxId = 2;
+  sys().userData.LootBoxSlots = std::vector<std::optional<DataNetworkTransfer::UserData::LootBoxData>>{chest, std::nullopt};
+  map->lootboxdetail->sceneObject()->SetActive(true);
+
+  map->Show();
+  EXPECT_FALSE(map->goLootBox->activeSelf());
+  EXPECT_FALSE(map->lootboxdetail->sceneObject()->activeSelf());
+  ASSERT_TRUE(map->lootboxs[0]->lootbox.has_value());
+  EXPECT_EQ(map->lootboxs[0]->lootbox->boxId, 2);
+  EXPECT_FALSE(map->lootboxs[1]->lootbox.has_value());
+  EXPECT_FALSE(map->lootboxs[2]->lootbox.has_value()) << "past the profile's slots";
+  EXPECT_TRUE(map->lootboxs[2]->lbCrateSlot->sceneObject()->activeSelf());
+
+  map->lootboxs[0]->OnClick();
+  EXPECT_FALSE(map->lootboxdetail->sceneObject()->activeSelf()) << "an empty cell opens nothing";
+  UILootBox& locked = *map->lootboxs[1];
+  locked.status = CrateSlotStatus::Locked;
+  locked.SetShowHideElement();
+  EXPECT_EQ(locked.lbStatus->text(), "Locked");
+  EXPECT_EQ(locked.BoxIcon->width(), 72);
+  locked.OnClick();
+  EXPECT_TRUE(map->lootboxdetail->sceneObject()->activeSelf());
+  EXPECT_EQ(map->lootboxdetail->uiLootBox.Get(), &locked);
+  EXPECT_TRUE(map->lootboxs[0]->Black->activeSelf());
+  EXPECT_FALSE(locked.Black->activeSelf());
+  map->lootboxdetail->Hide();
+  for (const auto& cell : map->lootboxs) EXPECT_FALSE(cell->Black->activeSelf());
+  EXPECT_FALSE(map->lootboxdetail->sceneObject()->activeSelf());
 }
 }  // namespace
 }  // namespace VIrizuzu::test

@@ -1,6 +1,8 @@
 // The mod inventory on its template from the source content: mods 1 and 2 are upgradeable (types 1
 // and 2), 8 and 9 limited-time, 11 the drone; slot 0 is open, 1 sold for 50 gold, 2 opened by 120
 // gear points, 3 to 5 sold in the store as products 30 to 32.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
@@ -253,8 +255,15 @@ TEST_F(ModInventoryTest, TheFreeChestTimerAndTheExchangeDoor) {
   screen.GetDrone();
   ModExchange& exchange = *ModExchangeController::Get()->screen;
   EXPECT_TRUE(Shown(&exchange));
+  // The exchange's cells are the inventory's spares, and go back there.
+  ASSERT_EQ(exchange.listModItem.size(), 1u);
+  const ModItem* lent = exchange.listModItem.front().Get();
   mods.modInventoryData.erase(mods.modInventoryData.begin());
   exchange.ModInventoryChange();
+  EXPECT_TRUE(exchange.listModItem.empty());
+  EXPECT_TRUE(exchange.pool.empty());
+  const auto& spares = screen.poolModItem;
+  EXPECT_NE(std::find_if(spares.begin(), spares.end(), [&](const auto& c) { return c.Get() == lent; }), spares.end());
   exchange.Hide();
   EXPECT_EQ(CellOf(screen, 8), nullptr);
 }
