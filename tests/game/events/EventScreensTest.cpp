@@ -2,6 +2,9 @@
 // tickets and plays; gacha boxes and crates granted and saved when paid (also across a restart in
 // the middle of the show); the rank and boss-challenge claims; the notice, the pack tile, the map
 // button and the item exchange; and the callers that reach the gun-trial screen directly.
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/anim/AnimModule.h"
@@ -251,6 +254,20 @@ TEST_F(EventScreensTest, TheScreenManagerReopensThePlayedWeekFiveFramesAfterTheB
   harness.Step(7);
   EXPECT_EQ(screen._stateEvent, EventGunTrial::stateEvent::None);
   EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_NONE);
+}
+
+TEST_F(EventScreensTest, EveryWeeksGameplayAndScoreFormHasItsOwnText) {
+  std::set<std::string> seen;
+  for (const std::int32_t gameplay : {1, 2, 3, 4}) {
+    for (const std::string& text : {LazyEventController::GetMiniGameName(gameplay), LazyEventController::GetMiniGameDes(gameplay)}) {
+      EXPECT_NE(text.rfind("E:", 0), 0u) << "gameplay " << gameplay << " has no text: " << text;
+      EXPECT_TRUE(seen.insert(text).second) << text;
+    }
+  }
+  EXPECT_EQ(LazyEventController::GetMiniGameName(0), LazyEventController::GetMiniGameName(1)) << "unknown reads as the first";
+  for (const std::int32_t form : {1, 2, 3, 4}) {
+    EXPECT_NE(LazyEventController::GetScoreDesByForm(form).rfind("E:", 0), 0u) << "form " << form;
+  }
 }
 
 TEST_F(EventScreensTest, TheDailyResetTopsUpTheWeeks) {
