@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "game/config/ConfigTutorial.h"
+#include "game/daily/DailyBonusGui.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapZoom.h"
 #include "game/offers/sales/LobbySales.h"
@@ -121,6 +122,8 @@ void HTutorialManager::AutoPlay() {
 void HTutorialManager::CompleteTutorialToRestartGame() {
   isTutorialPlay = false;
   PinchZoom::AfterTutorial();
+  // The restart asks the server for the date again.
+  if (DailyBonusGuiController* daily = DailyBonusGuiController::Kept()) daily->Reset({});
 }
 
 hm::SceneObject* HTutorialManager::CreateTutorialNodeOB() {

@@ -11,6 +11,7 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/screens/PopupController.h"
+#include "game/tutorial/HTutorialManager.h"
 #include "support/SourceContent.h"
 #include "tests/game/profile/ProfileFixture.h"
 #include "tests/game/shell/ScreenFixture.h"
@@ -224,6 +225,17 @@ TEST_F(DailyBonusScreenTest, NoServerDateNoCalendar) {
   // Offline: not queued.
   hm::Reachability::SetOverride(hm::NetworkReachability::NotReachable);
   EXPECT_FALSE(DailyBonusGuiController::Queue(true));
+}
+
+TEST_F(DailyBonusScreenTest, ATutorialEndedForARestartForgetsTheServerDay) {
+  OpenOn(kDay);
+  Controller().dayGetRealTime = 12;
+  Controller().isConnectingSV = true;
+  HTutorialManager::isTutorialPlay = true;
+  HTutorialManager::CompleteTutorialToRestartGame();
+  EXPECT_FALSE(HTutorialManager::isTutorialPlay);
+  EXPECT_EQ(Controller().dayGetRealTime, 0);
+  EXPECT_FALSE(Controller().isConnectingSV);
 }
 
 }  // namespace
