@@ -7,6 +7,7 @@
 // the areas apart in separate files while the class stays one.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Random.h"

@@ -1,4 +1,5 @@
 // The title screen's and the world map's small services on HSystem.
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "engine/ui/Sprite.h"
 #include "game/online/PlatformServices.h"
 #include "game/config/ConfigTutorial.h"
+#include "game/daily/StartupTexts.h"
+#include "game/framework/build/BuildInfo.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilConvert.h"
 #include "game/framework/util/HUtilText.h"
@@ -65,6 +68,37 @@ ShellPopupSeam& HSystem::popups() { return shellPopups ? *shellPopups : defaultP
 hm::RoutineHandle HSystem::RunRoutineOnSystem(hm::Routine routine) { return StartRoutine(std::move(routine)); }
 
 // ---- update prompt and start-up picture ----
+
+void HSystem::LoadStaticBuildConfigs(std::string_view version) {
+  buildVersionStr = std::string(version);
+  buildVersion = 0;
+  std::int64_t digits = 0;
+  bool any = false;
+  for (const char c : version) {
+    if (c == '.') continue;
+    if (c < '0' || c > '9' || (digits = digits * 10 + (c - '0')) > INT32_MAX) {
+      hm::LogError("build: the version \"" + buildVersionStr + "\" is not digits and dots within 32 bits");
+      return;
+    }
+    any = true;
+  }
+  if (any) buildVersion = static_cast<std::int32_t>(digits);
+}
+
+void HSystem::LoadStaticBuildConfigs() { LoadStaticBuildConfigs(BuildInfo::BuildVersion); }
+
+void HSystem::SetCommonConfig(std::string_view strData) {
+  if (strData.empty()) return;
+  const auto config = StartupTexts::ParseCommonConfig(strData);
+  if (!config) {
+    hm::LogError("server: the common configuration does not read as a JSON object; nothing changed");
+    return;
+  }
+  serverVersion = config->serverVersion;
+  isHasPopup = config->isHasPopup;
+  imageURL = config->imageURL;
+  destURL = config->destURL;
+}
 
 hm::Routine HSystem::AutoShowPopup(float time) {
   co_await hm::WaitSeconds(time);

@@ -112,7 +112,7 @@ void HSystem::WakeStartUp() {
 #endif
   realTimeStartPlayingGame = hm::Time::realtimeSinceStartup();
   ++playingSession;
-  buildVersion = BuildInfo::BuildNumber;
+  LoadStaticBuildConfigs();
   linkRateInStore = BuildInfo::Instance().StorePage;
   supportMailAddress = BuildInfo::Instance().SupportMail;
 }

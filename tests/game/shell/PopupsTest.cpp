@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/PopupController.h"
+#include "support/LogCapture.h"
 
 namespace VIrizuzu::test {
 namespace {
@@ -63,6 +64,31 @@ TEST(TimeTexts, MinutesSecondsAndHundredths) {
 }
 
 TEST(TimeTexts, SpecialRankIsGreen) { EXPECT_EQ(HSystem::GetTextSpecialRank(7), "[00B500]Rank 7[-]"); }
+
+TEST_F(PopupsTest, TheBuildVersionReadsAsItsDigitsAndABadOneAsZero) {
+  hm::test::LogCapture log;
+  for (const auto& [text, number] : {std::pair{"5.19.0", 5190}, {"1.2.3", 123}, {"7", 7}, {"", 0},
+                                     {"5.19-beta", 0}, {"99.999.999.999", 0}}) {
+    system->LoadStaticBuildConfigs(text);
+    EXPECT_EQ(system->buildVersion, number) << text;
+    EXPECT_EQ(system->buildVersionStr, text);
+  }
+  EXPECT_TRUE(log.Contains("is not digits and dots"));
+}
+
+TEST_F(PopupsTest, TheCommonConfigurationSetsTheUpdateAndPictureFieldsOrNothing) {
+  system->SetCommonConfig(R"( {"version": [5200, 1], "popup": [true, false], "imageurl": ["https://a/p.png"],
+                              "desturl": ["https://a/go"]} )");
+  EXPECT_EQ(system->serverVersion, 5200);
+  EXPECT_TRUE(system->isHasPopup);
+  EXPECT_EQ(system->imageURL, "https://a/p.png");
+  EXPECT_EQ(system->destURL, "https://a/go");
+  EXPECT_FALSE(system->isDownloadConfig);
+  hm::test::LogCapture log;
+  for (const char* unread : {"", "not json", "[1, 2]"}) system->SetCommonConfig(unread);
+  EXPECT_EQ(system->serverVersion, 5200) << "nothing changed";
+  EXPECT_TRUE(log.Contains("common configuration"));
+}
 
 TEST_F(PopupsTest, UpdatePromptWaitsForTheConfigurationReArmingEachSecond) {
   system->isHasPopup = true;
