@@ -238,6 +238,24 @@ TEST_F(CloudSyncTest, AnAcceptedSaveQueuesItsBoxAndMarksTheProfileAFailedLoadClo
   EXPECT_FALSE(screen->sceneObject()->activeSelf());
 }
 
+TEST_F(CloudSyncTest, ASaveTheServerNeverAnswersEndsInTheFailureBox) {
+  sys().userData.setGgid("player-1");
+  sys().httpClient->waitTime = 0.05f;
+  fake().SetReply(kServer, {200, Record(1), {}, 0, true});
+  std::optional<std::int32_t> saved;
+  cloud->QuickSaveGameOnCloud(static_cast<std::int32_t>(PopupController::DISPLAY_TYPE::ANYWHERE),
+                              [&](std::int32_t code) { saved = code; });
+  hm::test::LogCapture log;
+  harness.Step(10);
+  EXPECT_TRUE(log.Contains("Timeout!"));
+  ASSERT_TRUE(BoxShowing());
+  ASSERT_NE(box().txtCaption.Get(), nullptr);
+  EXPECT_EQ(box().txtCaption->text(), HUtil::GetString(37007));
+  box().OnBtnOK();
+  EXPECT_EQ(saved, -3);
+  EXPECT_FALSE(sys().userData.isSynchonized);
+}
+
 TEST_F(CloudSyncTest, WithoutACloudIdNothingIsSentAndTheFailuresAreShown) {
   bool failed = false;
   cloud->QuickRemindUserSyncData([&] { failed = true; });
