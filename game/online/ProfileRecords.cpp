@@ -1,5 +1,6 @@
 #include "game/online/ProfileRecords.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "game/framework/util/TextSplit.h"
@@ -35,4 +36,38 @@ std::string RecommendGunInfo::ToStringData() const {
     return std::string(buf, ec == std::errc() ? p : buf);
   };
   return id + "|" + num(gunId) + "|" + num(priceType) + "|" + num(offerRate1) + "|" + num(offerRate2);
+}
+
+std::size_t SocialUserList::AddFriend(SocialUserInfo info) {
+  flist.push_back(std::move(info));
+  return flist.size();
+}
+
+bool SocialUserList::RemoveFriend(std::string_view id) {
+  const auto it = std::find_if(flist.begin(), flist.end(), [&](const SocialUserInfo& f) { return f.id == id; });
+  if (it == flist.end()) return false;
+  flist.erase(it);
+  return true;
+}
+
+std::string SocialUserList::ToDBString() const {
+  std::string out;
+  for (const SocialUserInfo& f : flist) out += f.id + ";";
+  return out;
+}
+
+void SocialFriendList::AddFriendIdToInvitedList(std::string_view id) {
+  if (!strInvitedList.empty()) strInvitedList += ';';
+  strInvitedList += id;
+}
+
+void SocialFriendList::AddFriendIdToInvitedList(const std::vector<std::string>& ids) {
+  if (ids.empty()) return;
+  for (const std::string& id : ids) AddFriendIdToInvitedList(id);
+}
+
+bool SocialFriendList::IsIdAvailableInInvitedList(std::string_view id) const {
+  if (id.empty()) return false;
+  const auto ids = GFramework::SplitDroppingEmpty(strInvitedList, ';');
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
 }

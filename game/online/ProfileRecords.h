@@ -142,12 +142,43 @@ struct VideoAdsInfo {
   friend bool operator==(const VideoAdsInfo&, const VideoAdsInfo&) = default;
 };
 
-// The player's social friend lists.
-struct FacebookFriendList {
-  std::string strInvitedList;
-  std::vector<std::string> invitableFriends;
-  std::vector<std::string> playingFriends;
-  friend bool operator==(const FacebookFriendList&, const FacebookFriendList&) = default;
+// One friend on the social network.
+struct SocialUserInfo {
+  std::string id, name, avatarUrl;
+  std::string avatar;  // the loaded picture; empty until set
+  bool avatarWasSeted() const { return !avatar.empty(); }
+  void setAvatar(std::string texture) { avatar = std::move(texture); }
+  friend bool operator==(const SocialUserInfo&, const SocialUserInfo&) = default;
+};
+
+struct SocialUserList {
+  std::vector<SocialUserInfo> flist;
+  bool isCache = false;  // false: the list is complete
+  // The new count.
+  std::size_t AddFriend(SocialUserInfo info);
+  // The first friend with that id; false when there is none.
+  bool RemoveFriend(std::string_view id);
+  // Every id followed by ";".
+  std::string ToDBString() const;
+  friend bool operator==(const SocialUserList&, const SocialUserList&) = default;
+};
+
+// The player's social friends; only the invited ids are kept.
+struct SocialFriendList {
+  SocialUserList invitableList;  // friends who do not play yet
+  SocialUserList myFriends;      // friends who play
+  std::string strInvitedList;    // unique ids of invited friends, ";"-separated
+
+  std::size_t GetInvitableListSize() const { return invitableList.flist.size(); }
+  std::size_t CountMyFriendList() const { return myFriends.flist.size(); }
+  std::size_t AddInfoToMyFriends(SocialUserInfo info) { return myFriends.AddFriend(std::move(info)); }
+  std::size_t AddInfoToInvitableList(SocialUserInfo info) { return invitableList.AddFriend(std::move(info)); }
+  bool RemoveInfoFromInvitableList(std::string_view id) { return invitableList.RemoveFriend(id); }
+  void AddFriendIdToInvitedList(std::string_view id);
+  void AddFriendIdToInvitedList(const std::vector<std::string>& ids);
+  // Whole ids only: "12" is not invited because "123" is.
+  bool IsIdAvailableInInvitedList(std::string_view id) const;
+  friend bool operator==(const SocialFriendList&, const SocialFriendList&) = default;
 };
 
 

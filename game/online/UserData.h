@@ -330,7 +330,7 @@ class UserData {
   bool isTriggerBannerAdsStart = false;
 
   // ---- Friends ----
-  std::optional<FacebookFriendList> friendlist;
+  std::optional<SocialFriendList> friendlist;
   bool IsGetRewards5FriendsFB = false;
   bool IsGetRewards10FriendsFB = false;
   std::array<std::int32_t, 4> getRewardsFriendsInfo{0, 0, 0, 0};

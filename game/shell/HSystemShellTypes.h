@@ -2,7 +2,6 @@
 // Kinds of the game-state machine on HSystem (see HSystemShell.inc).
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -77,8 +76,6 @@ class ShellOnlineSeam {
   virtual ~ShellOnlineSeam() = default;
   // The online services of the logo sequence: control bundle, server time, test group.
   virtual void InitSdks() {}
-  // Loads (true) or saves (false) the profile through the game server; `done` gets the result code.
-  virtual void TransferUserData(bool load, std::function<void(int)> done) { (void)load; (void)done; }
   // Ends the content download (stops reading from bundles first when asked).
   virtual void DownloadCDNComplete(bool stopBundles) { (void)stopBundles; }
   // Starts the event-data download (its state and the event-bundle routine).

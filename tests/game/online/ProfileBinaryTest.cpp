@@ -96,7 +96,7 @@ UserData MidGame() {
   u.abTestingManager.PreInitArray();
   u.abTestingManager.allTestingAB = {ABTestingType::A, ABTestingType::B, ABTestingType::A};
   u.abTestingInfo.insert_or_assign("exp", "on");
-  u.friendlist = FacebookFriendList{"f1;f2", {}, {}};
+  u.friendlist = SocialFriendList{{}, {}, "f1;f2"};
   u.otherInviterList = {"x"};
   u.regionStoreDatas = {RegionStoreData(1, true, 31, 6, 4)};
   u.crossbowminieventdata = {MiniEventStoreData{5, 2, 1, true, std::vector<std::int32_t>{1, 3}, std::nullopt}};
@@ -266,6 +266,27 @@ TEST(ProfileTextForms, RegionAndMiniEventExamples) {
   EXPECT_EQ(five.token, 4);
   EXPECT_TRUE(five.haveplayminievent);
   EXPECT_TRUE(!five.timenextfree || five.timenextfree->empty());
+}
+
+TEST(SocialFriends, InvitedIdsMatchWholeAndTheListsCountAndRemoveByID) {
+  SocialFriendList friends;
+  EXPECT_FALSE(friends.IsIdAvailableInInvitedList("12"));
+  friends.AddFriendIdToInvitedList("123");
+  friends.AddFriendIdToInvitedList(std::vector<std::string>{"45", "6"});
+  friends.AddFriendIdToInvitedList(std::vector<std::string>{});
+  EXPECT_EQ(friends.strInvitedList, "123;45;6");
+  for (const auto& [id, invited] : {std::pair{"123", true}, {"12", false}, {"23", false}, {"45", true}, {"6", true},
+                                    {"", false}, {"123;45", false}}) {
+    EXPECT_EQ(friends.IsIdAvailableInInvitedList(id), invited) << id;
+  }
+  friends.AddInfoToInvitableList({"a", "Ann", "", ""});
+  friends.AddInfoToInvitableList({"b", "Bo", "", ""});
+  EXPECT_EQ(friends.AddInfoToMyFriends({"c", "Cy", "", ""}), 1u);
+  EXPECT_TRUE(friends.RemoveInfoFromInvitableList("a"));
+  EXPECT_FALSE(friends.RemoveInfoFromInvitableList("a"));
+  EXPECT_EQ(friends.GetInvitableListSize(), 1u);
+  EXPECT_EQ(friends.invitableList.ToDBString(), "b;");
+  EXPECT_EQ(SocialUserList{}.ToDBString(), "");
 }
 
 }  // namespace
