@@ -102,10 +102,6 @@ void InstallEventScreens() {
   RegisterItemExchangeComponents();
   RegisterEventNoticeComponents();
   LayerOn<MapScreens>(Screens());
-#ifdef HM_DEV_TOOLS
-  // Nothing installs the event downloads yet: the content server's side of the map's event buttons.
-  hm::LogInfo("seam at its default: EventDownloads (the event bundles' and pictures' downloads)");
-#endif
 }
 
 }  // namespace VIrizuzu

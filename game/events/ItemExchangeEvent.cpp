@@ -245,8 +245,9 @@ void EventIconOnMapController::SetData(const std::string& text) {
   hm::Ref<EventController> target = screen;
   EventDownloads::Current().DownloadResourceForEvent(map, item, [self, target](const std::string& mapPath,
                                                                                const std::string& itemPath) {
-    if (EventIconOnMapController* s = self.Get()) s->SetSpriteIcon(mapPath);
-    if (EventController* c = target.Get()) c->SetIconEvent(itemPath, itemPath);
+    // A picture that did not arrive leaves the shown one.
+    if (EventIconOnMapController* s = self.Get(); s && !mapPath.empty()) s->SetSpriteIcon(mapPath);
+    if (EventController* c = target.Get(); c && !itemPath.empty()) c->SetIconEvent(itemPath, itemPath);
   });
 }
 

@@ -36,6 +36,7 @@
 #include "game/offers/OffersSetup.h"
 #include "game/shell/FastLogin.h"
 #include "game/online/CloudSync.h"
+#include "game/online/EventBundleDownloads.h"
 #include "game/online/HClient.h"
 #include "game/shell/HSystem.h"
 #include "game/events/EventStatics.h"
@@ -105,6 +106,7 @@ void HSystem::Start() {
     InstallAdHooks(*this);
     // Under the bank's wallet hooks, which hand the sync reminder down to it.
     InstallCloudServices(*this);
+    EventBundleDownloads::Install(*this);
     InstallBankHooks(*this);
   }
   InstallGunShotEffects();
