@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/config/ConfigPacks.h"
+#include "game/daily/DialogDailyPack.h"
 #include "game/events/TGConst.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
@@ -148,10 +149,7 @@ void LobbyPopups::CheckDailyPack() {
 }
 
 void LobbyPopups::CallDailyPackOpenDialog(std::int32_t paymentID) {
-  Queue(static_cast<std::int32_t>(Name::DAILYPACK), [paymentID] {
-    hm::LogWarning("world map: no daily-pack dialog for pack " + std::to_string(paymentID));
-    PopAfterNothing();
-  });
+  Queue(static_cast<std::int32_t>(Name::DAILYPACK), [paymentID] { DialogDailyPackController::OpenClaim(paymentID); });
 }
 
 void LobbyPopups::ShowEndlessBoostRewardNoti() {
