@@ -161,7 +161,7 @@ bool LobbyPopups::ShowBoostInfo(BoostItems item) {
   const auto note = std::ranges::find(kNotes, item, &BoostNote::boost);
   if (note == std::end(kNotes)) return false;
   const BoostNote n = *note;
-  Queue(static_cast<std::int32_t>(Name::FREEBOOSTFROMENDLESS), [n] {
+  Queue(static_cast<std::int32_t>(Name::FREEBOOSTFROMENDLESS), [this, n] {
     HMessageBox* box = HMessageBox::instance();
     if (!box) return PopAfterNothing();
     const std::string text = "[DFAE2E]" + Upper(HUtil::GetString(n.name, false)) + "[-]:[FFFFFF]" +
@@ -169,9 +169,17 @@ bool LobbyPopups::ShowBoostInfo(BoostItems item) {
     box->Show(HMessageType::OKBtnOnly, HUtil::GetString("BOOST", false), text, [] {
       if (HMessageBox* b = HMessageBox::instance()) b->Hide();
       PopAfterNothing();
-    }, nullptr);
+    }, nullptr, nullptr, BoostLine(n.boost, n.icon));
   });
   return true;
+}
+
+// The trials left are read when the note opens: a battle in between may have used some.
+ItemInfoShow LobbyPopups::BoostLine(BoostItems boost, const char* icon) const {
+  const std::string left = HUtil::GetString("Remaining:", false) + " " + std::to_string(sys_.GetTimeOfTrialBoost(boost));
+  ItemInfoShow line(true, icon, left, 0, "+", 0, PriceType::Unknown, false);
+  line.itemType = 1;
+  return line;
 }
 
 void LobbyPopups::UpdateFreeSpin(float realTimeSinceStartup) {
