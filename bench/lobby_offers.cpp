@@ -3,10 +3,10 @@
 // no offer at all. The counter "vs_no_offer" is the ratio to the frame without an offer.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 
 #include "BuildPaths.h"
+#include "HarnessFrames.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Harness.h"
@@ -72,14 +72,7 @@ void BM_LobbyOffers(benchmark::State& state) {
   map->offerRotation()->LoadPromoPackageBinary();
   map->Show();
   h.Step(2, kFrame);
-  const auto start = std::chrono::steady_clock::now();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    h.Step(1, kFrame);
-    ++frames;
-  }
-  const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
-                    static_cast<double>(frames ? frames : 1);
+  const double us = bench_frames::MicrosPerFrame(state, h, kFrame);
   if (!withOffer) g_plainFrameUs = us;
   state.counters["offer_live"] = map->offerRotation()->promosCof ? 1.0 : 0.0;
   if (g_plainFrameUs > 0.0) state.counters["vs_no_offer"] = us / g_plainFrameUs;
