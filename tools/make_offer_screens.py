@@ -152,14 +152,23 @@ def dialog_first_purchase():
 
 
 def piggy_bank_ui():
-    """The piggy icon with its gold and the coins' backdrop, and the popup with the gold held, its
-    line and the Open and close buttons. Starts hidden."""
+    """The piggy icon with its gold, the coin that flies into it and the coins' backdrop, and the popup
+    with the gold held, its line and the Open and close buttons. Starts hidden."""
+    pulse = {"type": "ScaleTween", "from": [1.3, 1.3, 1], "to": [1, 1, 1], "duration": 0.25, "enabled": False}
+    # The coin flies from the middle of the screen into the icon; its copies are launched by code.
+    coin = node("GoldIcon", (520, -220), [
+        sprite("Icon_Gold0", 40, 40, 14),
+        {"type": "PositionTween", "from": [520, -220, 0], "to": [0, -22, 0], "duration": 0.75, "ease": "InQuad",
+         "enabled": False},
+        {"type": "AlphaTween", "from": 1, "to": 0.5, "duration": 0.75, "enabled": False}], active=False)
     icon = node("PiggyIcon", (-520, 220), [sprite("box-bg", 140, 90, 12, spriteType="Sliced")]
                 + region_click("IconPiggy_OnClick", 140, 90), [
         node("Pig", (0, 12), [label("PIGGY", 120, 30, 13, 20, color=[1, 0.6, 0.75, 1])]),
-        node("GoldNum", (0, -22), [label("0", 120, 30, 13, 22, color=[1, 0.85, 0.3, 1])])])
+        node("GoldNum", (0, -22), [label("0", 120, 30, 13, 22, color=[1, 0.85, 0.3, 1]), pulse]),
+        node("PosSource", (520, -220)), node("PosTarget", (0, -22)), coin])
     trans = node("TransBG", (0, 0), [sprite("button-black", 2400, 1400, 5, color=[0, 0, 0, 0.3])], active=False)
-    popup = node("PiggyPopup", (0, 0), children=frame(480, 300, depth=20) + [
+    appear = {"type": "ScaleTween", "from": [0.6, 0.6, 1], "to": [1, 1, 1], "duration": 0.25, "enabled": False}
+    popup = node("PiggyPopup", (0, 0), [appear], children=frame(480, 300, depth=20) + [
         node("Text", (0, 100), [label("PIGGY BANK", 440, 44, 23, 32, color=[1, 0.6, 0.75, 1])]),
         node("GoldNum", (0, 20), [label("0", 440, 50, 23, 40, color=[1, 0.85, 0.3, 1])]),
         button("BtnOpen", (0, -90), "PopupPiggy_OpenButton_OnClick", "OPEN"),
@@ -167,7 +176,9 @@ def piggy_bank_ui():
     ], active=False)
     refs = {"PiggyIcon": "PiggyIcon", "PiggyIcon_TransBG": "TransBG", "PiggyPopup": "PiggyPopup",
             "PiggyIcon_GoldNum": "PiggyIcon/GoldNum", "PiggyPopup_GoldNum": "PiggyPopup/GoldNum",
-            "PiggyPopup_Text": "PiggyPopup/Text"}
+            "PiggyPopup_Text": "PiggyPopup/Text", "PiggyIcon_GoldIcon": "PiggyIcon/GoldIcon",
+            "PiggyIcon_PosSource": "PiggyIcon/PosSource", "PiggyIcon_PosTarget": "PiggyIcon/PosTarget",
+            "PiggyIcon_GoldTweenScale": "PiggyIcon/GoldNum", "PiggyPopup_TweenScale": "PiggyPopup"}
     component = {"type": "PiggyBankUI", **{k: ref(v) for k, v in sorted(refs.items())}}
     return {"name": "PiggyBankUI", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 310}, component], "children": [trans, icon, popup]}

@@ -28,6 +28,7 @@
 #include "game/quests/DailyQuestManager.h"
 #include "game/events/EventGunTrial.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/KeptScreens.h"
 #include "game/shell/screens/PopupController.h"
@@ -280,6 +281,11 @@ void DailyBonusGui::GiveGiftDailyReward() {
     sys->SaveGame();
   }
   BtnBackClick();
+  DailyBonusGuiController* controller = DailyBonusGuiController::Kept();
+  if (!isShowViewOnly && controller && controller->firstTimeDailyRewardRegion) {
+    controller->firstTimeDailyRewardRegion = false;
+    ScreenNeighbours::Current().MapEnterRegion();
+  }
 }
 
 void DailyBonusGui::BtnBackClick() {

@@ -90,6 +90,8 @@ class DailyBonusGuiController : public GuiController {
   std::int32_t timegetservertime = 0;
   // The calendar was queued automatically in this run.
   bool showedDailyRewards = false;
+  // Opened on the way back from a battle: its claim goes on into the region map.
+  bool firstTimeDailyRewardRegion = false;
 
   DailyBonusGuiController() {
     PrefabName = "DailyBonus/DailyBonusGui";

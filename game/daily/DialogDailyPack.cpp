@@ -165,20 +165,20 @@ std::int32_t DialogDailyPackController::QueueDue() {
     sys->isGameResourceChanged = true;
   }
   for (const std::int32_t id : due) {
-    queue->Push(
-        [](const PopupController::Params& params) {
-          GuiManager* gui = GuiManager::Existing();
-          if (!gui) {
-            hm::LogError("daily pack: no screen manager; the queue moves on");
-            if (PopupController* q = PopupController::Instance()) q->Pop();
-            return;
-          }
-          gui->Show(*KeptController<DialogDailyPackController>(*gui, kControllerName), params);
-        },
-        PopupController::POPUP_NAME::DAILYPACK, PopupController::POPUP_TYPE::CONTROLLER,
-        PopupController::DISPLAY_TYPE::WORLDMAP, {id});
+    queue->Push([id](const PopupController::Params&) { OpenClaim(id); }, PopupController::POPUP_NAME::DAILYPACK,
+                PopupController::POPUP_TYPE::CONTROLLER, PopupController::DISPLAY_TYPE::WORLDMAP, {id});
   }
   return static_cast<std::int32_t>(due.size());
+}
+
+void DialogDailyPackController::OpenClaim(std::int32_t paymentID) {
+  GuiManager* gui = GuiManager::Existing();
+  if (!gui) {
+    hm::LogError("daily pack: no screen manager; the queue moves on");
+    if (PopupController* q = PopupController::Instance()) q->Pop();
+    return;
+  }
+  gui->Show(*KeptController<DialogDailyPackController>(*gui, kControllerName), {paymentID});
 }
 
 void RegisterDialogDailyPack() {

@@ -59,6 +59,9 @@ class DialogDailyPackController : public GuiController {
   // Queues the claim of every owned pack due today on the world map's list, and drops the packs
   // whose days are all claimed; answers how many were queued.
   static std::int32_t QueueDue();
+  // The queue's turn of one claim: the dialog on that pack (the queue moves on without a screen
+  // manager).
+  static void OpenClaim(std::int32_t paymentID);
 };
 
 void RegisterDialogDailyPack();

@@ -24,7 +24,6 @@
 #include "game/config/ConfigBattle.h"
 #include "game/config/MetaTables.h"
 #include "game/daily/DailyBonusGui.h"
-#include "game/daily/DialogDailyPack.h"
 #include "game/daily/DialogLoginReward.h"
 #include "game/daily/StartupRequests.h"
 #include "game/framework/HDefine.h"
@@ -197,7 +196,6 @@ void ControlMap2D::Show() {
     if (BattleEntry* entry = BattleEntry::Existing()) entry->trains().CheckCreateMissionByTime();
     ShowRecommend();
     sys->CheckNotificationReward();
-    DialogDailyPackController::QueueDue();
     for (auto& entry : sys->userData.abTestingInfo) {
       if (entry.second.empty()) entry.second = "no_ab_test";
     }
@@ -266,6 +264,7 @@ void ControlMap2D::Hide() {
 namespace {
 
 constexpr float kRecommendDelay = 1.5f;
+constexpr float kDailyRewardDelay = 1.0f;
 constexpr const char* kRecommendTemplate = "Prefab/UI/BigMap/HRecommend";
 
 hm::Routine TryShowRecommend(float time) {
@@ -282,6 +281,12 @@ hm::Routine TryShowRecommend(float time) {
 }
 
 }  // namespace
+
+void ControlMap2D::CheckShowingDailyRewardAuto() {
+  // Once a run: QueueAuto keeps to that.
+  if (ShellServices::Current().IsTutorialPlay() || !sceneObject()->activeInHierarchy()) return;
+  DailyBonusGuiController::QueueAuto(kDailyRewardDelay);
+}
 
 void ControlMap2D::ShowRecommend() {
   const HSystem* sys = HSystem::Existing();

@@ -205,6 +205,9 @@ class ControlMap2D : public hm::Component {
   void OpenSale();
   // The daily reward button: the calendar in its view-only form, or a notice when offline.
   void CallDailyRewardViewOnlyOpenDialog();
+  // The calendar a second after a battle's return, unless a tutorial plays, it came already this
+  // run or the map is out of sight.
+  void CheckShowingDailyRewardAuto();
   // The quest tab the quest button opens: event, main or daily by what waits.
   static std::int32_t QuestTab(std::int32_t main, std::int32_t daily, std::int32_t event, bool liveEvent);
   // The shop's guard in the tutorials: only at the steps that lead into the shop.

@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "game/battle/lootbox/LootBoxServicesLayer.h"
+#include "game/daily/DailyBonusGui.h"
 #include "game/framework/ServiceLayer.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/LobbyPopups.h"
@@ -30,6 +31,19 @@ class MapScreenNeighbours final : public ScreenNeighboursLayer {
   bool MapWaitsForPopupData() const override {
     const ControlMap2D* map = Map();
     return map ? map->waitForPopupLoadData : Prev().MapWaitsForPopupData();
+  }
+  // The way back from a battle may open the calendar instead of the region map.
+  bool MapCanShowDailyRewards() const override { return DailyBonusGuiController::CanShowDailyRewards(); }
+  bool MapShowedDailyRewards() const override {
+    const DailyBonusGuiController* daily = DailyBonusGuiController::Kept();
+    return daily ? daily->showedDailyRewards : Prev().MapShowedDailyRewards();
+  }
+  void MapSetFirstTimeDailyRewardRegion() override {
+    if (DailyBonusGuiController* daily = DailyBonusGuiController::Kept()) daily->firstTimeDailyRewardRegion = true;
+  }
+  void MapCheckShowingDailyRewardAuto() override {
+    if (ControlMap2D* map = Map()) map->CheckShowingDailyRewardAuto();
+    else Prev().MapCheckShowingDailyRewardAuto();
   }
   bool LevelUpShowing() const override {
     const UnlockItemUI* popup = UnlockItemUI::Existing();

@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "game/config/ConfigPacks.h"
+#include "game/daily/DialogDailyPack.h"
 #include "game/events/TGConst.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
@@ -148,10 +149,7 @@ void LobbyPopups::CheckDailyPack() {
 }
 
 void LobbyPopups::CallDailyPackOpenDialog(std::int32_t paymentID) {
-  Queue(static_cast<std::int32_t>(Name::DAILYPACK), [paymentID] {
-    hm::LogWarning("world map: no daily-pack dialog for pack " + std::to_string(paymentID));
-    PopAfterNothing();
-  });
+  Queue(static_cast<std::int32_t>(Name::DAILYPACK), [paymentID] { DialogDailyPackController::OpenClaim(paymentID); });
 }
 
 void LobbyPopups::ShowEndlessBoostRewardNoti() {
@@ -163,7 +161,7 @@ bool LobbyPopups::ShowBoostInfo(BoostItems item) {
   const auto note = std::ranges::find(kNotes, item, &BoostNote::boost);
   if (note == std::end(kNotes)) return false;
   const BoostNote n = *note;
-  Queue(static_cast<std::int32_t>(Name::FREEBOOSTFROMENDLESS), [n] {
+  Queue(static_cast<std::int32_t>(Name::FREEBOOSTFROMENDLESS), [this, n] {
     HMessageBox* box = HMessageBox::instance();
     if (!box) return PopAfterNothing();
     const std::string text = "[DFAE2E]" + Upper(HUtil::GetString(n.name, false)) + "[-]:[FFFFFF]" +
@@ -171,9 +169,17 @@ bool LobbyPopups::ShowBoostInfo(BoostItems item) {
     box->Show(HMessageType::OKBtnOnly, HUtil::GetString("BOOST", false), text, [] {
       if (HMessageBox* b = HMessageBox::instance()) b->Hide();
       PopAfterNothing();
-    }, nullptr);
+    }, nullptr, nullptr, BoostLine(n.boost, n.icon));
   });
   return true;
+}
+
+// The trials left are read when the note opens: a battle in between may have used some.
+ItemInfoShow LobbyPopups::BoostLine(BoostItems boost, const char* icon) const {
+  const std::string left = HUtil::GetString("Remaining:", false) + " " + std::to_string(sys_.GetTimeOfTrialBoost(boost));
+  ItemInfoShow line(true, icon, left, 0, "+", 0, PriceType::Unknown, false);
+  line.itemType = 1;
+  return line;
 }
 
 void LobbyPopups::UpdateFreeSpin(float realTimeSinceStartup) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/framework/GameTypes.h"
+#include "game/shell/screens/ItemInfoShow.h"
 
 namespace VIrizuzu {
 
@@ -49,6 +50,7 @@ class LobbyPopups {
 
  private:
   void Queue(std::int32_t name, std::function<void()> open);
+  ItemInfoShow BoostLine(BoostItems boost, const char* icon) const;
   HSystem& sys_;
 };
 

@@ -1,6 +1,8 @@
 #include "game/offers/PiggyBankUI.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -10,8 +12,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/tween/PropertyTween.h"
 #include "engine/ui/Label.h"
 #include "game/config/ConfigRewards.h"
 #include "game/framework/registry/ConfigManager.h"
@@ -36,6 +39,14 @@ void SetShown(hm::SceneObject* o, bool shown) {
 
 void SetText(hm::UILabel* label, std::string text) {
   if (label) label->SetText(std::move(text));
+}
+
+// From the start, after `delay`.
+void Restart(hm::PropertyTween& tween, float delay) {
+  tween.duration = PiggyBankUI::kFlight;
+  tween.delay = delay;
+  tween.ResetToBeginning();
+  tween.PlayForward();
 }
 
 }  // namespace
@@ -80,60 +91,123 @@ void PiggyBankUI::Show_() {
   const bool popup = row->CanShowPiggyBankPopup(u.piggyBank_CurStep);
   PreGoldNum = row->GoldPerStep * (u.piggyBank_CurStep - 1);
   CurGoldNum = u.piggyBank_CurGoldAmount();
-  coinsLeft_ = coinsTotal_ = 0;
-  flightTime_ = 0.0f;
+  RemoveAllGoldIconClone();
   SetShown(PiggyIcon.Get(), !popup);
   if (!popup && PreGoldNum < CurGoldNum && row->GoldPerStep > 0) {
     SetShown(PiggyIcon_TransBG.Get(), true);
-    coinsLeft_ = coinsTotal_ = row->GoldPerStep;
+    LaunchCoins(row->GoldPerStep);
   }
-  SetShown(PiggyPopup.Get(), popup);
+  if (popup) ShowPopup();
+  else SetShown(PiggyPopup.Get(), false);
   ShowGold(std::min(PreGoldNum, CurGoldNum));
   SetText(PiggyPopup_GoldNum.Get(), HUtil::GetStringFormatNum(CurGoldNum));
   SetText(PiggyPopup_Text.Get(), HUtil::GetString(CurGoldNum < row->GoldMax ? "PIGGY BANK" : "PIGGY BANK IS FULL", false));
 }
 
+void PiggyBankUI::LaunchCoins(std::int32_t count) {
+  const hm::SceneObject* model = PiggyIcon_GoldIcon.Get();
+  if (!model || !model->GetComponent<hm::PositionTween>()) {
+    // A view without a flying coin: the gold arrives at once.
+    hm::LogWarning("piggy bank: the view has no coin; the gold is shown without its flight");
+    PreGoldNum = CurGoldNum;
+    SetShown(PiggyIcon_TransBG.Get(), false);
+    return;
+  }
+  for (std::int32_t i = 1; i <= count; ++i) LaunchCoin(i, count);
+}
+
+// Coin i sets off (n - i) / n x 1.5 s after the step: coin 1 waits longest, lands last and ends the
+// count.
+void PiggyBankUI::LaunchCoin(std::int32_t i, std::int32_t count) {
+  hm::SceneObject* model = PiggyIcon_GoldIcon.Get();
+  hm::Transform* at = model->transform();
+  hm::SceneObject* coin = world()->Instantiate(*model, at->parent());
+  coin->transform()->SetLocalPosition(at->localPosition());
+  coin->transform()->SetLocalScale(at->localScale());
+  coin->SetActive(true);
+  const float delay = static_cast<float>(count - i) / static_cast<float>(count) * kSpread;
+  auto* move = coin->GetComponent<hm::PositionTween>();
+  if (hm::SceneObject* from = PiggyIcon_PosSource.Get()) move->from = from->transform()->localPosition();
+  if (hm::SceneObject* to = PiggyIcon_PosTarget.Get()) move->to = to->transform()->localPosition();
+  Restart(*move, delay);
+  move->SetOnFinished([self = hm::Ref<PiggyBankUI>(this), c = hm::Ref<hm::SceneObject>(coin),
+                       done = i == 1](hm::PropertyTween&) {
+    if (self && c) self->DestroyGoldIcon(c.Get(), done);
+  });
+  if (auto* fade = coin->GetComponent<hm::AlphaTween>()) Restart(*fade, delay);
+}
+
+void PiggyBankUI::ShowPopup() {
+  SetShown(PiggyPopup.Get(), true);
+  if (hm::ScaleTween* appear = PiggyPopup_TweenScale.Get()) {
+    appear->ResetToBeginning();
+    appear->PlayForward();
+  }
+}
+
 void PiggyBankUI::ShowGold(std::int32_t amount) { SetText(PiggyIcon_GoldNum.Get(), HUtil::GetStringFormatNum(amount)); }
 
 void PiggyBankUI::Hide() {
-  coinsLeft_ = 0;
+  RemoveAllGoldIconClone();
   sceneObject()->SetActive(false);
 }
 
-void PiggyBankUI::DestroyGoldIcon(bool done) {
+void PiggyBankUI::DestroyGoldIcon(hm::SceneObject* coin, bool done) {
   PreGoldNum += 1;
   ShowGold(PreGoldNum);
+  if (hm::ScaleTween* pulse = PiggyIcon_GoldTweenScale.Get()) {
+    pulse->duration = kPulse;
+    pulse->ResetToBeginning();
+    pulse->PlayForward();
+  }
+  if (coin) {
+    coin->SetActive(false);
+    world()->Destroy(coin);
+  }
   if (!done) return;
   ShowGold(CurGoldNum);
   SetShown(PiggyIcon_TransBG.Get(), false);
 }
 
-// Coin i (1..n) sets off (n - i) / n x 1.5 s after the step and flies 0.75 s: coin n lands first,
-// coin 1 last.
-void PiggyBankUI::LandCoins(float dt) {
-  if (coinsLeft_ <= 0) return;
-  flightTime_ += dt;
-  const float n = static_cast<float>(coinsTotal_);
-  while (coinsLeft_ > 0) {
-    const std::int32_t i = coinsLeft_;  // the next coin to land
-    const float lands = (n - static_cast<float>(i)) / n * kSpread + kFlight;
-    if (flightTime_ < lands) break;
-    --coinsLeft_;
-    DestroyGoldIcon(i == 1);
+namespace {
+
+bool IsCoinCopy(const hm::Transform& child, const std::string& copyName) {
+  return child.sceneObject()->activeSelf() && child.sceneObject()->name().starts_with(copyName);
+}
+
+}  // namespace
+
+void PiggyBankUI::RemoveAllGoldIconClone() {
+  hm::SceneObject* model = PiggyIcon_GoldIcon.Get();
+  if (!model || !model->transform()->parent()) return;
+  const std::string copyName = model->name() + "(Clone)";
+  const std::vector<hm::Transform*> children = model->transform()->parent()->children();
+  for (hm::Transform* child : children) {
+    if (!IsCoinCopy(*child, copyName)) continue;
+    child->sceneObject()->SetActive(false);
+    world()->Destroy(child->sceneObject());
   }
+}
+
+std::int32_t PiggyBankUI::CoinsInFlight() const {
+  const hm::SceneObject* model = PiggyIcon_GoldIcon.Get();
+  if (!model || !model->transform()->parent()) return 0;
+  const std::string copyName = model->name() + "(Clone)";
+  return static_cast<std::int32_t>(std::ranges::count_if(
+      model->transform()->parent()->children(), [&](const hm::Transform* c) { return IsCoinCopy(*c, copyName); }));
 }
 
 bool PiggyBankUI::PopupShown() const { return PiggyPopup && PiggyPopup->activeSelf(); }
 
 void PiggyBankUI::IconPiggy_OnClick() {
-  coinsLeft_ = 0;
+  RemoveAllGoldIconClone();
   ShowGold(CurGoldNum);
   SetShown(PiggyIcon.Get(), false);
-  SetShown(PiggyPopup.Get(), true);
+  ShowPopup();
 }
 
 void PiggyBankUI::PopupPiggy_CloseButton_OnClick() {
-  coinsLeft_ = 0;
+  RemoveAllGoldIconClone();
   ShowGold(CurGoldNum);
   SetShown(PiggyIcon.Get(), true);
   SetShown(PiggyPopup.Get(), false);
@@ -154,8 +228,6 @@ void PiggyBankUI::PopupPiggy_OpenButton_OnClick() {
   store->purchaseItemClick(row->PurchaseID);
 }
 
-void PiggyBankUI::Update() { LandCoins(hm::Time::deltaTime()); }
-
 void PiggyBankUI::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
   Component::ReadProperties(props, ctx);
   hm::ReadRef(props, "PiggyIcon", ctx, PiggyIcon);
@@ -164,6 +236,11 @@ void PiggyBankUI::ReadProperties(const nlohmann::json& props, hm::PropertyContex
   hm::ReadRef(props, "PiggyIcon_GoldNum", ctx, PiggyIcon_GoldNum);
   hm::ReadRef(props, "PiggyPopup_GoldNum", ctx, PiggyPopup_GoldNum);
   hm::ReadRef(props, "PiggyPopup_Text", ctx, PiggyPopup_Text);
+  hm::ReadRef(props, "PiggyIcon_GoldIcon", ctx, PiggyIcon_GoldIcon);
+  hm::ReadRef(props, "PiggyIcon_PosSource", ctx, PiggyIcon_PosSource);
+  hm::ReadRef(props, "PiggyIcon_PosTarget", ctx, PiggyIcon_PosTarget);
+  hm::ReadRef(props, "PiggyIcon_GoldTweenScale", ctx, PiggyIcon_GoldTweenScale);
+  hm::ReadRef(props, "PiggyPopup_TweenScale", ctx, PiggyPopup_TweenScale);
 }
 
 void PiggyBankUI::Register() {

@@ -10,6 +10,7 @@
 
 namespace hm {
 class SceneObject;
+class ScaleTween;
 class UILabel;
 }  // namespace hm
 
@@ -23,9 +24,13 @@ class PiggyBankUI final : public hm::Component {
   static constexpr const char* kPath = "Prefab/UI/PiggyBank/PiggyBankUI";
   static constexpr float kFlight = 0.75f;
   static constexpr float kSpread = 1.5f;
+  static constexpr float kPulse = 0.25f;
 
   hm::Ref<hm::SceneObject> PiggyIcon, PiggyIcon_TransBG, PiggyPopup;
+  // The coin copied for every flight, and the two ends of the flight.
+  hm::Ref<hm::SceneObject> PiggyIcon_GoldIcon, PiggyIcon_PosSource, PiggyIcon_PosTarget;
   hm::Ref<hm::UILabel> PiggyIcon_GoldNum, PiggyPopup_GoldNum, PiggyPopup_Text;
+  hm::Ref<hm::ScaleTween> PiggyIcon_GoldTweenScale, PiggyPopup_TweenScale;
 
   std::int32_t PreGoldNum = 0;
   std::int32_t CurGoldNum = 0;
@@ -43,24 +48,24 @@ class PiggyBankUI final : public hm::Component {
   void Show_();
   void Hide();
   // One coin has landed; `done` for the last one.
-  void DestroyGoldIcon(bool done);
-  std::int32_t CoinsInFlight() const { return coinsLeft_; }
+  void DestroyGoldIcon(hm::SceneObject* coin, bool done);
+  void RemoveAllGoldIconClone();
+  // Coins on their way (copies of the coin under its parent).
+  std::int32_t CoinsInFlight() const;
   bool PopupShown() const;
 
   void IconPiggy_OnClick();
   void PopupPiggy_CloseButton_OnClick();
   void PopupPiggy_OpenButton_OnClick();
 
-  void Update() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   static void Register();
 
  private:
   void ShowGold(std::int32_t amount);
-  void LandCoins(float dt);
-  std::int32_t coinsLeft_ = 0;
-  std::int32_t coinsTotal_ = 0;
-  float flightTime_ = 0.0f;
+  void LaunchCoins(std::int32_t count);
+  void LaunchCoin(std::int32_t i, std::int32_t count);
+  void ShowPopup();
 };
 
 }  // namespace VIrizuzu

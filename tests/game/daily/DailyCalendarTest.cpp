@@ -11,6 +11,7 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/screens/PopupController.h"
+#include "game/shell/screens/ScreenNeighbours.h"
 #include "game/tutorial/HTutorialManager.h"
 #include "support/SourceContent.h"
 #include "tests/game/profile/ProfileFixture.h"
@@ -210,6 +211,28 @@ TEST_F(DailyBonusScreenTest, RewardsByCode) {
   EXPECT_NE(sys().userData.inventory.find(2), nullptr);
   EXPECT_EQ(DailyBonusGui::GetBoostItemsName(12), "IncreaseDamage50");
   EXPECT_EQ(DailyBonusGui::GetBoostItemsName(18), "unknown");
+}
+
+// Records the screen manager's way into the region map.
+class RegionEntry : public ScreenNeighbours {
+ public:
+  int entered = 0;
+  void MapEnterRegion() override { ++entered; }
+};
+
+TEST_F(DailyBonusScreenTest, OpenedOnTheWayBackFromABattleTheClaimGoesOnIntoTheRegionMap) {
+  RegionEntry entry;
+  ScreenNeighbours::Install(&entry);
+  OpenOn(kDay);
+  Controller().firstTimeDailyRewardRegion = true;
+  Screen().GiveGiftDailyReward();
+  EXPECT_EQ(entry.entered, 1);
+  EXPECT_FALSE(Controller().firstTimeDailyRewardRegion);
+  // Opened from the map's button it stays on the map.
+  gui->Show(Controller(), {true});
+  Screen().GiveGiftDailyReward();
+  EXPECT_EQ(entry.entered, 1);
+  ScreenNeighbours::Install(nullptr);
 }
 
 TEST_F(DailyBonusScreenTest, NoServerDateNoCalendar) {

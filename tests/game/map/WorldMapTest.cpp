@@ -1,6 +1,7 @@
 // The world map drawn from its template by the first-start step: its return to the map, its energy
 // bars and countdowns, the play button into the region map, and its answers to the other
 // subsystems' seams.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,7 +16,10 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/lootbox/LootBoxServices.h"
 #include "game/battle/lootbox/UILootBox.h"
+#include "game/config/ConfigPacks.h"
 #include "game/config/LevelTables.h"
+#include "game/daily/DailyBonusGui.h"
+#include "game/framework/util/HUtilTime.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapServices.h"
 #include "game/map/MapStartup.h"
@@ -24,10 +28,12 @@
 #include "game/shell/dev/AutoPlay.h"
 #include "game/shell/screens/GuiController.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ShellServices.h"
 #include "support/LogCapture.h"
 #include "support/SourceContent.h"
+#include "tests/game/config/WeaponTestTables.h"
 #include "tests/game/profile/ProfileFixture.h"
 #include "tests/game/shell/ScreenFixture.h"
 
@@ -316,6 +322,55 @@ TEST_F(WorldMapTest, ItsSeamAnswersAndTheEarlierOnesStay) {
   sys().curSceneID = SceneID::Hospital;
   LootBoxServices::Current().ShowWorldMap(true);
   EXPECT_FALSE(MapObject()->activeSelf());
+}
+
+TEST_F(WorldMapTest, TheWayBackFromABattleAsksTheMapForTheCalendar) {
+  auto* queue = harness.Create("PopupController")->AddComponent<PopupController>();
+  const auto calendarQueued = [&] {
+    return queue->HavePopup(PopupController::DISPLAY_TYPE::WORLDMAP, PopupController::POPUP_NAME::DAILYREWARD);
+  };
+  ScreenNeighbours& screens = ScreenNeighbours::Current();
+  sys().isFirstTimeWorldMap = false;  // the run's first display is past
+  EXPECT_FALSE(screens.MapCanShowDailyRewards()) << "no server date yet";
+  ASSERT_TRUE(DailyBonusGuiController::InitWithServerTime(HUtil::MilestoneTicks() + 5800 * HUtil::TICKS_PER_DAY));
+  EXPECT_TRUE(screens.MapCanShowDailyRewards());
+  EXPECT_FALSE(screens.MapShowedDailyRewards());
+
+  screens.MapCheckShowingDailyRewardAuto();
+  EXPECT_FALSE(calendarQueued()) << "the map is out of sight";
+  map->Show();
+  earlierShell.tutorial = true;
+  screens.MapCheckShowingDailyRewardAuto();
+  EXPECT_FALSE(calendarQueued()) << "a tutorial plays";
+  earlierShell.tutorial = false;
+  screens.MapSetFirstTimeDailyRewardRegion();
+  screens.MapCheckShowingDailyRewardAuto();
+  EXPECT_TRUE(calendarQueued());
+  EXPECT_TRUE(screens.MapShowedDailyRewards());
+  EXPECT_TRUE(DailyBonusGuiController::Kept()->firstTimeDailyRewardRegion);
+  queue->PopupList_WorldMap.clear();
+  screens.MapCheckShowingDailyRewardAuto();
+  EXPECT_FALSE(calendarQueued()) << "once a run";
+}
+
+TEST_F(WorldMapTest, EachDueDailyPackIsQueuedOnceOnTheFirstShowingOnly) {
+  auto* queue = harness.Create("PopupController")->AddComponent<PopupController>();
+  hm::ManualClock clock(hm::UnixSecondsToTicks(1'800'000'000));
+  hm::ScopedClock useClock(clock);
+  UseTable("configbasicgamepack", hm::test::MakeTable<ConfigBasicGamePack>({{{"paymentIdx", "15"}, {"paymentParam", "7"}}}));
+  auto& u = sys().userData;
+  const std::int64_t now = hm::Clock::LocalTicks();
+  u.serverTimeStartDailyPacks[15] = u.localTimeStartDailyPacks[15] = hm::TicksToFileTime(now - 3 * hm::kTicksPerDay);
+  u.localTimeLastDailyPacks[15] = hm::TicksToFileTime(now - hm::kTicksPerDay);
+  const auto packsQueued = [&] {
+    return std::ranges::count_if(queue->PopupList_WorldMap, [](const PopupController::PopupObject& p) {
+      return p.PopupName == PopupController::POPUP_NAME::DAILYPACK;
+    });
+  };
+  map->Show();
+  EXPECT_EQ(packsQueued(), 1);
+  map->Show();
+  EXPECT_EQ(packsQueued(), 1);
 }
 
 TEST_F(WorldMapTest, TheTitleHidesTheMap) {

@@ -11,6 +11,7 @@
 #include "game/shell/ShellComponents.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "tests/game/offers/OfferFixture.h"
 #include "tests/game/shell/ScreenFixture.h"
 
@@ -70,6 +71,25 @@ TEST_F(LobbyPopupsTest, EveryEndlessBoostWithANoteIsQueuedOnceAndTheListEmptied)
   popups.ShowEndlessBoostRewardNoti();
   EXPECT_EQ(queued, (std::vector<std::int32_t>{kBoostNote, kBoostNote}));
   EXPECT_TRUE(popups.EndlessBoostReward.empty());
+}
+
+TEST_F(LobbyPopupsTest, ABoostNoteNamesTheBoostAndTheTrialsLeftWhenItOpens) {
+  RegisterShellComponents();
+  AddScreenManager(harness);
+  std::vector<std::function<void()>> waiting;
+  popups.queue = [&waiting](std::int32_t, std::function<void()> open) { waiting.push_back(std::move(open)); };
+  sys().userData.inventoryBoostItemTimeOfPlay[static_cast<std::int32_t>(BoostItems::NeverReload)] = 2;
+  ASSERT_TRUE(popups.ShowBoostInfo(BoostItems::NeverReload));
+  EXPECT_FALSE(popups.ShowBoostInfo(BoostItems::DoubleXP)) << "no note for it";
+  ASSERT_EQ(waiting.size(), 1u);
+  sys().userData.inventoryBoostItemTimeOfPlay[static_cast<std::int32_t>(BoostItems::NeverReload)] = 3;  // won again before it opens
+  waiting[0]();
+  HMessageBox* box = HMessageBox::instance();
+  ASSERT_TRUE(box && box->isMessageBoxShowing);
+  EXPECT_EQ(box->lbInfo2->text(), "[DFAE2E]NO RELOAD[-]");
+  EXPECT_EQ(box->lbInfo3->text(), "[FFFFFF]Gun will not reload when shooting[-]");
+  EXPECT_EQ(box->lbNameItem->text(), "Remaining: 3");
+  EXPECT_EQ(box->Icon->spriteName(), "NoReload");
 }
 
 TEST_F(LobbyPopupsTest, AReelWhoseWaitRanOutGetsItsSpinOnTheNextFrameAndNoMore) {

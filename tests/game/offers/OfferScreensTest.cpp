@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Harness.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -222,18 +223,32 @@ class PiggyBankTest : public OfferFixture {
     RegisterShellComponents();
     InstallOfferSeams();
     AddScreenManager(harness);
+    // Level 2 never shows its popup past step 1, so every later step flies its coins.
     UseTable("configpiggybankinfo",
              MakeTable<ConfigPiggyBankInfo>({{{"PigLevel", "1"}, {"GoldPerStep", "10"}, {"GoldMax", "95"},
                                               {"ShowingSteps", "1|3|5"}, {"ShowingStepDistance", "5"},
-                                              {"ShowingDayDistance", "2"}, {"PurchaseID", "13"}}}));
+                                              {"ShowingDayDistance", "2"}, {"PurchaseID", "13"}},
+                                             {{"PigLevel", "2"}, {"GoldPerStep", "10"}, {"GoldMax", "95"},
+                                              {"ShowingSteps", "1"}, {"ShowingStepDistance", "0"},
+                                              {"ShowingDayDistance", "2"}, {"PurchaseID", "14"}}}));
     InstallOfferHooks(sys());  // the profile's piggy-bank row
     sys().userData.piggyBank_PigLevel = 1;
     view = PiggyBankUI::instance();
   }
+  // The icon's gold after each frame until no coin flies (at most `seconds`), repeats left out.
+  std::vector<std::string> CountUp(float seconds) {
+    std::vector<std::string> seen{Text(view->PiggyIcon_GoldNum)};
+    for (float t = 0; t < seconds && view->CoinsInFlight() > 0; t += hm::Harness::kDefaultDelta) {
+      harness.Step();
+      if (Text(view->PiggyIcon_GoldNum) != seen.back()) seen.push_back(Text(view->PiggyIcon_GoldNum));
+    }
+    return seen;
+  }
+  bool Backdrop() const { return view->PiggyIcon_TransBG && view->PiggyIcon_TransBG->activeSelf(); }
   PiggyBankUI* view = nullptr;
 };
 
-TEST_F(PiggyBankTest, AStepCountsOneGoldPerLandedCoinAndTheLastSetsTheCappedAmount) {
+TEST_F(PiggyBankTest, TheCoinsLandOneGoldEachAndTheLastSetsTheCappedAmount) {
   ASSERT_NE(view, nullptr);
   sys().userData.piggyBank_CurStep = 9;
   view->Show();
@@ -249,18 +264,49 @@ TEST_F(PiggyBankTest, AStepCountsOneGoldPerLandedCoinAndTheLastSetsTheCappedAmou
   view->Show_();  // step 8: the icon, ten coins
   EXPECT_FALSE(view->PopupShown());
   ASSERT_EQ(view->CoinsInFlight(), 10);
-  EXPECT_EQ(Text(view->PiggyIcon_GoldNum), "70");
-  view->DestroyGoldIcon(false);
-  EXPECT_EQ(Text(view->PiggyIcon_GoldNum), "71");
-  for (int i = 0; i < 8; ++i) view->DestroyGoldIcon(false);
-  view->DestroyGoldIcon(true);
-  EXPECT_EQ(Text(view->PiggyIcon_GoldNum), "80");
+  EXPECT_TRUE(Backdrop());
+  harness.Step(static_cast<int>(0.7f / hm::Harness::kDefaultDelta));
+  EXPECT_EQ(Text(view->PiggyIcon_GoldNum), "70") << "the first coin lands after its 0.75 s flight";
+  EXPECT_EQ(CountUp(3.0f), (std::vector<std::string>{"70", "71", "72", "73", "74", "75", "76", "77", "78", "79", "80"}));
+  EXPECT_EQ(view->CoinsInFlight(), 0);
+  EXPECT_FALSE(Backdrop());
   EXPECT_EQ(Text(view->PiggyPopup_Text), "PIGGY BANK");
 
   sys().userData.piggyBank_CurStep = 11;
   view->Show_();  // full: no coin flies
   EXPECT_EQ(view->CoinsInFlight(), 0);
   EXPECT_EQ(Text(view->PiggyIcon_GoldNum), "95");
+}
+
+TEST_F(PiggyBankTest, BelowTheCapTheCountPassesItAndTheLastCoinSetsTheCap) {
+  ASSERT_NE(view, nullptr);
+  sys().userData.piggyBank_PigLevel = 2;
+  sys().userData.piggyBank_CurStep = 9;
+  view->Show();
+  ASSERT_EQ(view->CoinsInFlight(), 10);
+  EXPECT_EQ(CountUp(3.0f),
+            (std::vector<std::string>{"90", "91", "92", "93", "94", "95", "96", "97", "98", "99", "95"}));
+}
+
+TEST_F(PiggyBankTest, TappingTheIconOrHidingEndsTheFlight) {
+  ASSERT_NE(view, nullptr);
+  sys().userData.piggyBank_PigLevel = 2;
+  sys().userData.piggyBank_CurStep = 3;
+  view->Show();
+  harness.Step(60);
+  ASSERT_GT(view->CoinsInFlight(), 0);
+  view->IconPiggy_OnClick();
+  EXPECT_EQ(view->CoinsInFlight(), 0);
+  EXPECT_EQ(Text(view->PiggyIcon_GoldNum), "40");
+  EXPECT_TRUE(view->PopupShown());
+  harness.Step(120);
+  EXPECT_EQ(Text(view->PiggyIcon_GoldNum), "40") << "no coin of the ended flight lands";
+
+  view->PopupPiggy_CloseButton_OnClick();
+  view->Show_();
+  ASSERT_EQ(view->CoinsInFlight(), 10);
+  view->Hide();
+  EXPECT_EQ(view->CoinsInFlight(), 0);
 }
 
 TEST_F(PiggyBankTest, ThePopupIsDueAtTheListedStepsThenAtTheDistance) {
