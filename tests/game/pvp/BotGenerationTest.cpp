@@ -2,6 +2,7 @@
 // a match's bots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -235,31 +236,42 @@ TEST_F(BuiltInBots, ATenBotMatchIsFakeWithoutARankingPlaceAndRepeatsForItsSeed) 
   }
 }
 
-// The shipped gun table: the first region holds a gun of each type the bots carry, so none falls
-// back to another region's gun.
-TEST_F(BuiltInBots, FirstRegionBotsCarryTheFirstRegionsOwnShotgun) {
+// The shipped gun table: every region holds a shotgun of its own, so a bot drawn from any region
+// carries a real one and none falls back; the first region has its own rifles too.
+TEST_F(BuiltInBots, EveryRegionsBotsCarryARealShotgun) {
   std::ifstream file(std::string(HM_SOURCE_CONTENT_DIR) + "/Config/AllItem/ConfigWeapon_5.3.txt");
   std::stringstream text;
   text << file.rdbuf();
   ConfigWeapon guns;
   guns.LoadFromString(text.str());
-  const BotGunSource source{&guns, 1};
-  EXPECT_EQ(source.Fallback(2).picName, "Scrapper");
-  const std::set<std::string> rifles{"Bramble", "Stillwater", "Thornback"};
-  EXPECT_TRUE(rifles.contains(source.Fallback(1).picName));
-  PvPBotWorld world;
-  world.guns = source;
-  world.maxPvPLevel = 10;
+  EXPECT_EQ((BotGunSource{&guns, 1}.Fallback(2).picName), "Scrapper");
+  const std::set<std::string> firstRifles{"Bramble", "Stillwater", "Thornback"};
+  EXPECT_TRUE(firstRifles.contains(BotGunSource{&guns, 1}.Fallback(1).picName));
   hm::test::LogCapture log;
-  for (const int seed : {1, 2, 3, 4}) {
-    PvPBotManager m = PvPBotManager::FromText(std::nullopt);
-    hm::Random rng(seed);
-    for (const PvPBot& bot : m.GenerateBotsForBattle(1, world, rng)) {
-      EXPECT_EQ(bot.gun02, "Scrapper");
-      EXPECT_TRUE(rifles.contains(bot.gun01)) << bot.gun01;
+  std::set<std::string> shotgunsSoFar;
+  for (int region = 1; region <= 5; ++region) {
+    SCOPED_TRACE("region " + std::to_string(region));
+    const std::vector<std::string> own = guns.GetSpecGunNameByRegion(region, 2);
+    ASSERT_FALSE(own.empty());
+    shotgunsSoFar.insert(own.begin(), own.end());
+    PvPBotWorld world;
+    world.guns = {&guns, region};
+    world.maxPvPLevel = 10;
+    bool ownSeen = false;
+    for (const int seed : {1, 2, 3, 4}) {
+      PvPBotManager m = PvPBotManager::FromText(std::nullopt);
+      hm::Random rng(seed);
+      for (const PvPBot& bot : m.GenerateBotsForBattle(1, world, rng)) {
+        EXPECT_TRUE(shotgunsSoFar.contains(bot.gun02)) << bot.gun02;
+        ownSeen = ownSeen || std::ranges::find(own, bot.gun02) != own.end();
+        if (region == 1) {
+          EXPECT_TRUE(firstRifles.contains(bot.gun01)) << bot.gun01;
+        }
+      }
     }
+    EXPECT_TRUE(ownSeen) << "the region's own shotgun is drawn";
   }
-  EXPECT_FALSE(log.Contains("has no gun of type"));
+  EXPECT_FALSE(log.Contains("has no gun of type 2"));
 }
 
 // Every bot may be real: a ranked player joins once, the player's own row and rows that make no
