@@ -236,42 +236,41 @@ TEST_F(BuiltInBots, ATenBotMatchIsFakeWithoutARankingPlaceAndRepeatsForItsSeed) 
   }
 }
 
-// The shipped gun table: every region holds a shotgun of its own, so a bot drawn from any region
-// carries a real one and none falls back; the first region has its own rifles too.
-TEST_F(BuiltInBots, EveryRegionsBotsCarryARealShotgun) {
+// The shipped gun table: every region holds a rifle and a shotgun of its own, so a bot drawn from
+// any region carries real guns of both types and none falls back.
+TEST_F(BuiltInBots, EveryRegionsBotsCarryARealRifleAndShotgun) {
   std::ifstream file(std::string(HM_SOURCE_CONTENT_DIR) + "/Config/AllItem/ConfigWeapon_5.3.txt");
   std::stringstream text;
   text << file.rdbuf();
   ConfigWeapon guns;
   guns.LoadFromString(text.str());
   EXPECT_EQ((BotGunSource{&guns, 1}.Fallback(2).picName), "Scrapper");
-  const std::set<std::string> firstRifles{"Bramble", "Stillwater", "Thornback"};
-  EXPECT_TRUE(firstRifles.contains(BotGunSource{&guns, 1}.Fallback(1).picName));
   hm::test::LogCapture log;
-  std::set<std::string> shotgunsSoFar;
+  std::set<std::string> rifles, shotguns;  // of the regions so far
   for (int region = 1; region <= 5; ++region) {
     SCOPED_TRACE("region " + std::to_string(region));
-    const std::vector<std::string> own = guns.GetSpecGunNameByRegion(region, 2);
-    ASSERT_FALSE(own.empty());
-    shotgunsSoFar.insert(own.begin(), own.end());
+    const std::vector<std::string> ownRifles = guns.GetSpecGunNameByRegion(region, 1);
+    const std::vector<std::string> ownShotguns = guns.GetSpecGunNameByRegion(region, 2);
+    ASSERT_FALSE(ownRifles.empty());
+    ASSERT_FALSE(ownShotguns.empty());
+    rifles.insert(ownRifles.begin(), ownRifles.end());
+    shotguns.insert(ownShotguns.begin(), ownShotguns.end());
     PvPBotWorld world;
     world.guns = {&guns, region};
     world.maxPvPLevel = 10;
-    bool ownSeen = false;
+    bool ownShotgunSeen = false;
     for (const int seed : {1, 2, 3, 4}) {
       PvPBotManager m = PvPBotManager::FromText(std::nullopt);
       hm::Random rng(seed);
       for (const PvPBot& bot : m.GenerateBotsForBattle(1, world, rng)) {
-        EXPECT_TRUE(shotgunsSoFar.contains(bot.gun02)) << bot.gun02;
-        ownSeen = ownSeen || std::ranges::find(own, bot.gun02) != own.end();
-        if (region == 1) {
-          EXPECT_TRUE(firstRifles.contains(bot.gun01)) << bot.gun01;
-        }
+        EXPECT_TRUE(rifles.contains(bot.gun01)) << bot.gun01;
+        EXPECT_TRUE(shotguns.contains(bot.gun02)) << bot.gun02;
+        ownShotgunSeen = ownShotgunSeen || std::ranges::find(ownShotguns, bot.gun02) != ownShotguns.end();
       }
     }
-    EXPECT_TRUE(ownSeen) << "the region's own shotgun is drawn";
+    EXPECT_TRUE(ownShotgunSeen) << "the region's own shotgun is drawn";
   }
-  EXPECT_FALSE(log.Contains("has no gun of type 2"));
+  EXPECT_FALSE(log.Contains("has no gun of type"));
 }
 
 // Every bot may be real: a ranked player joins once, the player's own row and rows that make no
