@@ -4,15 +4,21 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Template.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/effects/HitEffects.h"
 #include "game/battle/pvp/PvPBattle.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/registry/ConfigManager.h"
@@ -96,7 +102,76 @@ void BattlePlayer::Start() {
   killCount = DeadCount = Score = 0;
   timeEndProtected = 0;
   RegisterStates();
+  if (IsLocal()) LoadMoveMarks();
   sm_->SwitchState(STATE_APPEAR);
+}
+
+namespace {
+constexpr const char* kMoveIconTemplate = "Prefab/PvP/PVPMoveIcon";
+constexpr const char* kUnFocusTemplate = "Prefab/PvP/EffUnFocus";
+constexpr const char* kRunIconTexture = "Prefab/PvP/run_icon";
+}  // namespace
+
+void BattlePlayer::LoadMoveMarks() {
+  hm::World* world = hm::World::Current();
+  for (auto [name, pool] : {std::pair{"RunSpritePool", &poolRunSprite}, std::pair{"EffUnFocusPool", &poolEffUnFocus}}) {
+    const auto source = LoadPvPAsset(name);
+    hm::SceneObject* made = source && world ? source->Instantiate(*world) : nullptr;
+    *pool = made ? made->GetComponent<hm::ObjectPool>() : nullptr;
+    if (!*pool) hm::LogError(std::string("pvp: no pool '") + name + "'; the local player's marks are not shown");
+  }
+  const auto texture = hm::Texture2D::Load(kRunIconTexture);
+  if (!texture) {
+    hm::LogError(std::string("pvp: no texture '") + kRunIconTexture + "'; the move icons show no sprite");
+    return;
+  }
+  sprRun = std::make_shared<hm::Material>(hm::Shader::Find("Sprites/Default"));
+  sprRun->SetMainTexture(texture);
+  sprRunSize = {static_cast<float>(texture->width()) / kSpritePixelsPerUnit,
+                static_cast<float>(texture->height()) / kSpritePixelsPerUnit};
+}
+
+void BattlePlayer::PlaceMoveIcons() {
+  hm::ObjectPool* icons = poolRunSprite.Get();
+  const BattleObstacle* cover = hidingObs();
+  if (!icons || !cover) return;
+  for (const auto& ref : cover->links) {
+    BattleObstacle* other = ref.Get();
+    if (!other) continue;
+    const hm::Vector3 at = other->transform()->position() + hm::Vector3{0, kMoveIconHeight, 0};
+    hm::SceneObject* icon = icons->Spawn(kMoveIconTemplate, at, hm::Quaternion::Identity());
+    if (auto* move = icon ? icon->GetComponent<PVPMoveIcon>() : nullptr) {
+      move->obstacle = other;
+      move->SetSprite(sprRun, sprRunSize);
+    }
+  }
+}
+
+void BattlePlayer::SetLookingObs(BattleObstacle* looked) {
+  lookingObs = looked;
+  ShowFocusMark(looked);
+  ShowUnFocusMarks(looked == nullptr);
+}
+
+void BattlePlayer::ShowFocusMark(const BattleObstacle* looked) const {
+  ParticleEffects* effects = ParticleEffects::instance();
+  hm::SceneObject* focus = effects ? effects->effect_Focus_PvP.Get() : nullptr;
+  if (!focus) return;
+  if (looked) focus->transform()->SetPosition(looked->transform()->position());
+  focus->SetActive(looked != nullptr);
+}
+
+void BattlePlayer::ShowUnFocusMarks(bool shown) {
+  hm::ObjectPool* marks = poolEffUnFocus.Get();
+  if (!marks || shown == isShowEffUnFocus) return;
+  isShowEffUnFocus = shown;
+  marks->DespawnAll();
+  const BattleObstacle* cover = hidingObs();
+  if (!shown || !cover) return;
+  for (const auto& ref : cover->links) {
+    const BattleObstacle* other = ref.Get();
+    if (other && !other->hidingPlayer) marks->Spawn(kUnFocusTemplate, other->transform()->position(), hm::Quaternion::Identity());
+  }
 }
 
 void BattlePlayer::RegisterStates() {
@@ -222,6 +297,16 @@ void BattlePlayer::hidingObs(BattleObstacle* cover) {
   }
   hidingObs_ = cover;
   if (cover) cover->hidingPlayer = sceneObject();
+  if (hm::ObjectPool* icons = poolRunSprite.Get()) {
+    icons->DespawnAll();
+    moveIconsIn_ = kMoveIconDelay;
+  }
+  // The marks belong to the cover left: the next look test places them round the new one.
+  if (hm::ObjectPool* marks = poolEffUnFocus.Get()) {
+    marks->DespawnAll();
+    isShowEffUnFocus = false;
+    ShowFocusMark(nullptr);
+  }
 }
 
 hm::Vector3 BattlePlayer::EyePoint() const { return transform()->position() + hm::Vector3{0, kEyeHeight, 0}; }
@@ -479,6 +564,10 @@ void BattlePlayer::Update() {
     return;
   }
   if (sm_) sm_->Update(hm::Time::deltaTime());
+  if (moveIconsIn_ >= 0 && (moveIconsIn_ -= hm::Time::deltaTime()) <= 0) {
+    moveIconsIn_ = -1;
+    PlaceMoveIcons();
+  }
   hm::Transform* t = transform();
   t->SetPosition(hm::Vector3::Lerp(t->position(), position, 0.5f));
   // The first-person view stands where the local player's body is.
@@ -518,7 +607,7 @@ void BattlePlayer::StateHide(int phase) {
     }
     if (phase == static_cast<int>(Phase::Update)) {
       const hm::Transform* view = LocalView();
-      lookingObs = view ? CheckLookingObstacle(view->position(), view->forward()) : nullptr;
+      SetLookingObs(view ? CheckLookingObstacle(view->position(), view->forward()) : nullptr);
     }
     return;
   }

@@ -16,8 +16,10 @@
 #include "game/config/WeaponMarkers.h"
 
 namespace hm {
+class Material;
+class ObjectPool;
 class Random;
-}
+}  // namespace hm
 
 namespace VIrizuzu {
 
@@ -114,6 +116,9 @@ class BattlePlayer : public hm::Component {
   void MoveDirection(int32_t direction);
   // The free linked cover the view points at (within atan2(objWide, distance)), nearest first.
   BattleObstacle* CheckLookingObstacle(hm::Vector3 from, hm::Vector3 forward) const;
+  // The local player's look result: the focus mark on the looked-at cover; while none is looked
+  // at, an unfocus mark on every free linked cover, placed or taken back only when that changes.
+  void SetLookingObs(BattleObstacle* looked);
   void Fire();
   void SwitchState(int32_t s);
   hm::Vector3 EyePoint() const;
@@ -160,6 +165,13 @@ class BattlePlayer : public hm::Component {
   hm::Vector3 position{};
   bool respawnShown = false;
 
+  // The local player's marks: move icons over the linked covers, placed 1.5 s after each move.
+  static constexpr float kMoveIconDelay = 1.5f, kMoveIconHeight = 2.0f, kSpritePixelsPerUnit = 100.0f;
+  hm::Ref<hm::ObjectPool> poolRunSprite, poolEffUnFocus;
+  bool isShowEffUnFocus = false;
+  std::shared_ptr<hm::Material> sprRun;
+  hm::Vector2 sprRunSize{};
+
  private:
   Gameplay* Battle() const;
   hm::Transform* LocalView() const;
@@ -176,12 +188,17 @@ class BattlePlayer : public hm::Component {
   void StateReload(int phase);
   void StateGrenade(int phase);
   void ClaimBox(bool isClaimRewards, bool isNotify);
+  void LoadMoveMarks();
+  void PlaceMoveIcons();
+  void ShowUnFocusMarks(bool shown);
+  void ShowFocusMark(const BattleObstacle* looked) const;
   void ResolveShot(hm::Vector3 from, hm::Vector3 to);
 
   std::unique_ptr<StateMachine> sm_;
   hm::Ref<BattleObstacle> hidingObs_;
   hm::Vector3 runFrom_{};
   float runTime_ = 0;
+  float moveIconsIn_ = -1;  // game seconds until the move icons are placed; below 0 none are due
 };
 
 void RegisterBattlePlayerPvPComponents();

@@ -45,6 +45,12 @@ MODELS = {
     "Thornback": dict(body=(0.04, 0.05, 0.38), barrel=(0.008, 0.10), color=(0.30, 0.22, 0.30), extra=("bow", "scope")),
     # The first region's shotgun, so PvP bots of that region carry one of their own: short and stocky.
     "Scrapper": dict(body=(0.06, 0.08, 0.30), barrel=(0.022, 0.16), color=(0.46, 0.32, 0.20), extra=("stock",)),
+    # The shotguns of regions 3 to 5, for the same reason: longer, heavier, darker region by region.
+    "Breaker": dict(body=(0.06, 0.08, 0.42), barrel=(0.020, 0.34), color=(0.34, 0.30, 0.26), extra=("stock", "pump")),
+    "Foghorn": dict(body=(0.07, 0.09, 0.44), barrel=(0.026, 0.30), color=(0.26, 0.32, 0.36), extra=("stock", "pump")),
+    "Deadbolt": dict(body=(0.07, 0.10, 0.46), barrel=(0.028, 0.34), color=(0.20, 0.18, 0.20), extra=("stock", "drum")),
+    # The second region's rifle, so its bots carry a rifle of their own too.
+    "Ridgeline": dict(body=(0.05, 0.08, 0.42), barrel=(0.012, 0.28), color=(0.28, 0.26, 0.22), extra=("stock", "scope")),
     # The rifle the first story lends, fully fitted; it is not sold.
     "Vanguard": dict(body=(0.05, 0.08, 0.40), barrel=(0.013, 0.24), color=(0.42, 0.36, 0.16), extra=("stock", "scope")),
 }

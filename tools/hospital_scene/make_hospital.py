@@ -233,38 +233,19 @@ def ar_roots():
     return out
 
 
-# --- the harbour: the rail yard with a ring of PvP covers ---
-HARBOUR_CENTRE = (0.0, 20.0)
-HARBOUR_RADII = (6.0, 14.0)
-HARBOUR_COVERS = 12
-BREAKABLE = (1, 4, 7, 10)
-
-
-def cover(i):
-    import math
-    a = 2 * math.pi * i / HARBOUR_COVERS
-    x = HARBOUR_CENTRE[0] + HARBOUR_RADII[0] * math.sin(a)
-    z = HARBOUR_CENTRE[1] + HARBOUR_RADII[1] * math.cos(a)
-    # Facing the middle: the player stands a metre behind, looking over it.
-    yaw = math.degrees(math.atan2(HARBOUR_CENTRE[0] - x, HARBOUR_CENTRE[1] - z))
-    links = [(i + 1) % HARBOUR_COVERS]
-    if i % 3 == 0:
-        links.append((i + HARBOUR_COVERS // 2) % HARBOUR_COVERS)
-    parts = [cube("Whole", [0, 0.5, 0], [1.6, 1.0, 0.4])]
-    if i in BREAKABLE:
-        parts.append(dict(cube("Broken", [0, 0.25, 0], [1.6, 0.5, 0.4]), active=False))
-    parts.append({"name": "BattleBox", "position": [0, 0.5 + 0.6, 0], "scale": [0.35, 0.35, 0.35],
-                  "components": [{"type": "MeshFilter", "primitive": "Cube"},
-                                 {"type": "MeshRenderer", "material": "Prefab/SceneObjects/Materials/Gold"}]})
-    return {"name": "Cover%d" % i, "position": [round(x, 3), 0, round(z, 3)], "rotation": [0, round(yaw, 3), 0],
-            "components": [{"type": "BattleObstacle", "groupId": 0,
-                            "links": [{"ref": "Cover%d" % j} for j in links]}],
-            "children": parts}
-
-
+# --- the harbour: the rail yard as the PvP arena; its covers are a layout the battle places (the
+# PvP content maker writes them), and the shared focus mark of a looked-at cover ---
 def harbour_roots():
-    out = [r for r in yard_roots() if r["name"] != "InitPosZombie"]
-    out.append({"name": "PVP_Obstacle", "children": [cover(i) for i in range(HARBOUR_COVERS)]})
+    out = []
+    for r in yard_roots():
+        if r["name"] == "InitPosZombie":
+            continue
+        if r["name"] == "ParticleEffects":
+            r = json.loads(json.dumps(r))
+            r["components"][0]["effect_Focus_PvP"] = {"ref": "Eff_Focus_PvP"}
+            r["children"].append({"template": "Prefab/PvP/EffFocus", "name": "Eff_Focus_PvP", "active": False})
+        out.append(r)
+    out.append({"name": "PVP_Obstacle", "components": [{"type": "PVPObstacleMng"}]})
     return out
 
 

@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
-"""PvP content: the built-in bot settings "pvpbots", the rank-reward rows of a match's places and the
-primitive battle player (a body of primitives on a bone chain, its aim bone and hit colliders).
+"""PvP content: the built-in bot settings "pvpbots", the rank-reward rows of a match's places, the
+primitive battle player (a body of primitives on a bone chain, its aim bone and hit colliders), the
+two cover layouts of the arena (a ring for the Harbour, a street for ChinaTown), and the local
+player's move icon ("run_icon" and its pool) and unfocus marks (their pool).
 
 Aliases are invented; a rerun writes the same files.
 """
 import json
+import math
 import pathlib
+import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 CONTENT = ROOT / "content"
+sys.path.insert(0, str(ROOT / "tools" / "gun_content"))
+from make_gun_content import png  # noqa: E402  (the guns' picture writer)
 
 COUNTRIES = ["US", "GB", "DE", "FR", "BR", "JP", "KR", "VN", "IN", "CA", "AU", "MX"]
 FIRST = ["Grim", "Ash", "Rust", "Dusk", "Iron", "Moss", "Cold", "Ember", "Salt", "Storm", "Bone", "Crow"]
@@ -102,6 +108,155 @@ def battle_player():
                          look("HeadLook", "Sphere", (0, 1.65, 0), (0.3, 0.3, 0.3))]}
 
 
+# --- the cover layouts: every cover links to its neighbours (some links one way only, made two-way
+# when the match starts); child 0 is the whole cover, a breakable one has its broken form as child 1 ---
+COVER_LAYER = 14  # the shot layers' wall, which bots' sight lines test against
+
+
+def solid(name, pos, scale, material):
+    return {"name": name, "layer": COVER_LAYER, "position": list(pos), "scale": list(scale),
+            "components": [{"type": "MeshFilter", "primitive": "Cube"},
+                           {"type": "MeshRenderer", "material": material}, {"type": "BoxCollider"}]}
+
+
+def cover(i, x, z, yaw, links, size, material, breakable):
+    w, h, d = size
+    parts = [solid("Whole", (0, h / 2, 0), (w, h, d), material)]
+    if breakable:
+        parts.append(dict(solid("Broken", (0, h / 4, 0), (w, h / 2, d), material), active=False))
+    parts.append({"name": "BattleBox", "position": [0, h / 2 + 0.6, 0], "scale": [0.35, 0.35, 0.35],
+                  "components": [{"type": "MeshFilter", "primitive": "Cube"},
+                                 {"type": "MeshRenderer", "material": "Prefab/SceneObjects/Materials/Gold"}]})
+    return {"name": "Cover%d" % i, "position": [round(x, 3), 0, round(z, 3)], "rotation": [0, round(yaw, 3), 0],
+            "components": [{"type": "BattleObstacle", "groupId": 0,
+                            "links": [{"ref": "Cover%d" % j} for j in links]}],
+            "children": parts}
+
+
+def facing(x, z, cx, cz):
+    """The yaw that turns a cover toward (cx, cz): its player stands a metre behind, looking over it."""
+    return math.degrees(math.atan2(cx - x, cz - z))
+
+
+HARBOUR_CENTRE = (0.0, 20.0)
+HARBOUR_RADII = (6.0, 14.0)
+HARBOUR_COVERS = 12
+HARBOUR_BREAKABLE = (1, 4, 7, 10)
+
+
+def harbour_layout():
+    """A ring of walls round the yard's middle, each linked to the next and every third across."""
+    covers = []
+    for i in range(HARBOUR_COVERS):
+        a = 2 * math.pi * i / HARBOUR_COVERS
+        x = HARBOUR_CENTRE[0] + HARBOUR_RADII[0] * math.sin(a)
+        z = HARBOUR_CENTRE[1] + HARBOUR_RADII[1] * math.cos(a)
+        links = [(i + 1) % HARBOUR_COVERS]
+        if i % 3 == 0:
+            links.append((i + HARBOUR_COVERS // 2) % HARBOUR_COVERS)
+        covers.append(cover(i, x, z, facing(x, z, *HARBOUR_CENTRE), links, (1.6, 1.0, 0.4), "Scenes/HospitalWall",
+                            i in HARBOUR_BREAKABLE))
+    return {"name": "PvP_Positions_Harbour", "children": covers}
+
+
+STREET_X = 4.5
+STREET_Z = (9.0, 13.5, 18.0, 22.5, 27.0, 31.5)
+STREET_CRATES = (1, 4, 8, 11)  # wooden crates break; the cars do not
+
+
+def chinatown_layout():
+    """A street: six covers down each side facing across, linked along their side, straight across
+    at every other place and corner to corner at the ends."""
+    n = len(STREET_Z)
+    covers = []
+    for side, x in enumerate((-STREET_X, STREET_X)):
+        for k, z in enumerate(STREET_Z):
+            i = side * n + k
+            links = [i + 1] if k + 1 < n else []
+            if side == 0 and k % 2 == 0:
+                links.append(n + k)
+            if side == 0 and k in (0, n - 1):
+                links.append(n + (n - 1 - k))
+            crate = i in STREET_CRATES
+            size = (1.1, 1.1, 1.1) if crate else (2.2, 1.0, 1.0)
+            material = "Prefab/SceneObjects/Materials/Wood" if crate else "Prefab/SceneObjects/Materials/DarkMetal"
+            covers.append(cover(i, x, z, facing(x, z, 0.0, z), links, size, material, crate))
+    return {"name": "PvP_Positions_ChinaTown", "children": covers}
+
+
+# --- the local player's marks over the covers it can run to ---
+RUN_ICON = 64
+
+
+def run_icon():
+    """A green disc with a white double chevron pointing up: "run there"."""
+    n = RUN_ICON
+    pixels = []
+    c = (n - 1) / 2
+    for y in range(n):
+        for x in range(n):
+            r = math.hypot(x - c, y - c)
+            dx = abs(x - c)
+            chevron = any(0 <= (y - top) - dx * 0.8 < 7 and dx < 20 for top in (10, 26))
+            if r > c:
+                pixels += [0, 0, 0, 0]
+            elif r > c - 3:
+                pixels += [20, 40, 24, 255]
+            elif chevron:
+                pixels += [250, 250, 240, 255]
+            else:
+                pixels += [40, 170, 80, 220]
+    return png(n, n, pixels)
+
+
+def move_icon():
+    """The move icon: its sprite is made from "run_icon" when the local player starts."""
+    return {"name": "PVPMoveIcon", "components": [{"type": "PVPMoveIcon", "moveicon": {"ref": "Icon"}}],
+            "children": [{"name": "Icon", "components": [{"type": "MeshFilter", "primitive": "Quad"},
+                                                         {"type": "MeshRenderer"}]}]}
+
+
+def unfocus_mark():
+    """A pale ring lying on a free cover: a place to look at to run there."""
+    return {"name": "EffUnFocus",
+            "children": [{"name": "Ring", "position": [0, 0.02, 0], "scale": [2.6, 0.01, 2.6],
+                          "components": [{"type": "MeshFilter", "primitive": "Cylinder"},
+                                         {"type": "MeshRenderer", "material": "Prefab/PvP/Mat_UnFocus"}]}]}
+
+
+def focus_mark():
+    """The looked-at cover's ring, brighter than the unfocus marks."""
+    return {"name": "EffFocus",
+            "children": [{"name": "Ring", "position": [0, 0.03, 0], "scale": [3.0, 0.01, 3.0],
+                          "components": [{"type": "MeshFilter", "primitive": "Cylinder"},
+                                         {"type": "MeshRenderer", "material": "Prefab/PvP/Mat_Focus"}]}]}
+
+
+def pool(name, template, count):
+    return {"name": name, "components": [{"type": "ObjectPool", "poolName": name,
+                                          "preload": [{"template": template, "count": count}]}]}
+
+
+def write_json(rel, doc):
+    path = CONTENT / rel
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(doc, indent=1) + "\n")
+    return path
+
+
+def write_arena():
+    write_json("Prefab/PvP/PvP_Positions_Harbour.json", harbour_layout())
+    write_json("Prefab/PvP/PvP_Positions_ChinaTown.json", chinatown_layout())
+    (CONTENT / "Prefab/PvP/run_icon.png").write_bytes(run_icon())
+    write_json("Prefab/PvP/PVPMoveIcon.json", move_icon())
+    write_json("Prefab/PvP/EffUnFocus.json", unfocus_mark())
+    write_json("Prefab/PvP/EffFocus.json", focus_mark())
+    write_json("Prefab/PvP/RunSpritePool.json", pool("RunSpritePool", "Prefab/PvP/PVPMoveIcon", 4))
+    write_json("Prefab/PvP/EffUnFocusPool.json", pool("EffUnFocusPool", "Prefab/PvP/EffUnFocus", 4))
+    for name, color in (("Mat_UnFocus", [0.85, 0.9, 0.95, 0.35]), ("Mat_Focus", [1.0, 0.8, 0.2, 0.7])):
+        write_json("Prefab/PvP/%s.mat.json" % name, {"shader": "Particles/Alpha Blended", "colors": {"_Color": color}})
+
+
 def main():
     out = CONTENT / "Config/PvP/pvpbots.json"
     out.write_text(json.dumps(settings(), indent=1) + "\n")
@@ -110,7 +265,8 @@ def main():
     player = CONTENT / "Prefab/PvP/BattlePlayer.json"
     player.parent.mkdir(parents=True, exist_ok=True)
     player.write_text(json.dumps(battle_player(), indent=1) + "\n")
-    print("wrote", out.relative_to(ROOT), table.relative_to(ROOT), "and", player.relative_to(ROOT))
+    write_arena()
+    print("wrote", out.relative_to(ROOT), table.relative_to(ROOT), player.relative_to(ROOT), "and the arena's pieces")
 
 
 if __name__ == "__main__":

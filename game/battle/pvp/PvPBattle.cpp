@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/ComponentRegistry.h"
@@ -12,21 +13,43 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/pool/ObjectPool.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/battle/Gameplay.h"
 #include "game/events/Gift.h"
 #include "game/framework/HDefine.h"
 #include "game/framework/util/HUtilText.h"
+#include "game/online/BundleUtil.h"
 #include "game/pvp/BattlePlayer.h"
 #include "game/pvp/PvPManager.h"
 #include "game/pvp/PvPScreens.h"
 #include "game/pvp/RankIconControl.h"
 #include "game/shell/HSystem.h"
+#include "game/shop/gear/Player3DUI.h"
 
 namespace VIrizuzu {
 
 namespace {
 constexpr const char* kPlayerTemplate = "Prefab/PvP/BattlePlayer";
+constexpr std::string_view kBuiltInPvP = "Prefab/PvP/";
+
+// The cover's shootable parts: its whole form and, when breakable, its broken one (the box is not).
+int32_t ShootableParts(const hm::Transform& cover) {
+  int32_t parts = 0;
+  for (std::size_t i = 0; i < cover.childCount(); ++i) {
+    if (cover.GetChild(i)->sceneObject()->GetComponentInChildren<hm::Collider>(true)) ++parts;
+  }
+  return parts;
+}
 }  // namespace
+
+std::shared_ptr<const hm::Template> LoadPvPAsset(std::string_view name) {
+  // Only a bundle already opened: opening one here would tell the lobby it was downloaded.
+  if (BundleUtil::pvpBundles && BundleUtil::pvpBundles->Contains(name)) return LoadPvPTemplate(name);
+  return hm::Template::Load(std::string(kBuiltInPvP) + std::string(name));
+}
 
 // --- the covers ---
 
@@ -36,8 +59,9 @@ void BattleObstacle::ReadProperties(const nlohmann::json& props, hm::PropertyCon
 }
 
 void BattleObstacle::Start() {
-  // The whole cover is child 0; a breakable one has its broken form as child 1.
-  isBrokable = transform()->childCount() > 1;
+  // The whole cover is child 0; a breakable one has its broken form as child 1. The box beside
+  // them is no part: counting it would make every cover with a box break and show the box.
+  isBrokable = ShootableParts(*transform()) > 1;
   SwitchState(STATE_NORMAL);
   Gameplay* battle = Gameplay::Existing();
   hm::Random& rng = battle ? battle->pvpRandom : hm::Random::Engine();
@@ -100,6 +124,52 @@ void BattleObstacle::OnPlayerClaimBox(BattlePlayer& player, bool isClaimRewards,
   }
 }
 
+// --- the layout and the move icons ---
+
+std::string PVPObstacleMng::GetObstacleName(SceneID scene) {
+  return scene == SceneID::ChinaTown ? "PvP_Positions_ChinaTown" : "PvP_Positions_Harbour";
+}
+
+bool PVPObstacleMng::Init() {
+  if (isInit) return static_cast<bool>(obj);
+  isInit = true;
+  const HSystem* sys = HSystem::instance();
+  const std::string name = GetObstacleName(sys ? sys->curSceneID : SceneID::Harbour);
+  const auto layout = LoadPvPAsset(name);
+  hm::World* world = hm::World::Current();
+  obj = layout && world ? layout->Instantiate(*world, transform()) : nullptr;
+  if (!obj) {
+    hm::LogError("pvp: the cover layout '" + name + "' is missing; the players have no cover");
+    return false;
+  }
+  hm::LogInfo("pvp: the cover layout '" + name + "'");
+  return true;
+}
+
+void PVPMoveIcon::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  hm::ReadRef(props, "moveicon", ctx, moveicon);
+}
+
+void PVPMoveIcon::FixedUpdate() {
+  const BattleObstacle* cover = obstacle.Get();
+  if (hm::SceneObject* icon = moveicon.Get()) icon->SetActive(cover && !cover->hidingPlayer);
+}
+
+void PVPMoveIcon::LateUpdate() {
+  // A flat sprite: it turns to the camera so that it reads from every cover.
+  const hm::Camera* camera = hm::Camera::main();
+  if (!camera) return;
+  const hm::Vector3 away = transform()->position() - camera->transform()->position();
+  if (away.Magnitude() > 1e-4f) transform()->SetForward(away);
+}
+
+void PVPMoveIcon::SetSprite(std::shared_ptr<hm::Material> sprite, hm::Vector2 size) {
+  hm::SceneObject* icon = moveicon.Get();
+  if (!icon || !sprite) return;
+  if (auto* renderer = icon->GetComponent<hm::MeshRenderer>()) renderer->SetSharedMaterial(std::move(sprite));
+  icon->transform()->SetLocalScale({size.x, size.y, 1});
+}
+
 // --- the driver's side ---
 
 std::vector<BattlePlayer*> Gameplay::PvPPlayers() const {
@@ -146,6 +216,7 @@ void Gameplay::InitBattlePlayers() {
   obstaclesInPvp.clear();
   playersInPvp.clear();
   if (manager) {
+    if (auto* layouts = manager->GetComponent<PVPObstacleMng>()) layouts->Init();
     for (BattleObstacle* obstacle : manager->GetComponentsInChildren<BattleObstacle>(true)) {
       obstacle->Generate2DirLinks();
       obstaclesInPvp.emplace_back(obstacle);
@@ -241,7 +312,10 @@ void Gameplay::UpdatePvPMatch(float dt) {
 }
 
 void RegisterPvPComponents() {
+  hm::RegisterPoolComponents();  // the move icons' and marks' pools
   hm::ComponentRegistry::Register<BattleObstacle>("BattleObstacle");
+  hm::ComponentRegistry::Register<PVPObstacleMng>("PVPObstacleMng");
+  hm::ComponentRegistry::Register<PVPMoveIcon>("PVPMoveIcon");
   RegisterBattlePlayerPvPComponents();
   RegisterPvPScreenComponents();
   RegisterRankIconComponents();

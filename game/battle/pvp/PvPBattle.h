@@ -2,16 +2,21 @@
 // The PvP arena's covers: linked both ways, breakable after enough hits, each with a battle box
 // that pays a grenade, an aid kit or PvP score to the player who runs to it.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector.h"
+#include "game/framework/GameTypes.h"
 
 namespace hm {
+class Material;
 class Random;
 class SceneObject;
+class Template;
 }  // namespace hm
 
 namespace VIrizuzu {
@@ -51,6 +56,33 @@ class BattleObstacle : public hm::Component {
   void ShowBox(bool shown);
   int32_t state_ = STATE_NORMAL;
 };
+
+// The arena's cover layout: the template the scene asks for, placed once under "PVP_Obstacle".
+class PVPObstacleMng : public hm::Component {
+ public:
+  static std::string GetObstacleName(SceneID scene);
+  // False (logged) when the layout's template is missing: the match then has no covers.
+  bool Init();
+
+  hm::Ref<hm::SceneObject> obj;
+  bool isInit = false;
+};
+
+// A move icon over a cover the local player can run to, shown only while nobody holds it.
+class PVPMoveIcon : public hm::Component {
+ public:
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  void FixedUpdate() override;
+  void LateUpdate() override;
+  // The sprite's material and its size in world units.
+  void SetSprite(std::shared_ptr<hm::Material> sprite, hm::Vector2 size);
+
+  hm::Ref<hm::SceneObject> moveicon;
+  hm::Ref<BattleObstacle> obstacle;
+};
+
+// A PvP template by name: the PvP bundle's, else the built-in one under "Prefab/PvP/".
+std::shared_ptr<const hm::Template> LoadPvPAsset(std::string_view name);
 
 void RegisterPvPComponents();
 

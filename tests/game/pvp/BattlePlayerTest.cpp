@@ -7,11 +7,15 @@
 #include "engine/core/Harness.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/pool/ObjectPool.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/pvp/PvPBattle.h"
 #include "game/pvp/BattlePlayer.h"
 #include "game/pvp/PvPScreens.h"
+#include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
+#include "support/SourceContent.h"
 
 namespace VIrizuzu {
 namespace {
@@ -187,12 +191,18 @@ TEST_F(Arena, AppearWithoutAFreeCoverWaitsForOne) {
 
 TEST_F(Arena, BreakableCoversBreakOnTheTwoHundredthHit) {
   hm::SceneObject* object = harness_.Create("Breakable");
-  harness_.Create("Whole", object->transform());
-  harness_.Create("Broken", object->transform());
+  harness_.Create("Whole", object->transform())->AddComponent<hm::BoxCollider>();
+  harness_.Create("Broken", object->transform())->AddComponent<hm::BoxCollider>();
+  harness_.Create("BattleBox", object->transform());
   auto* cover = object->AddComponent<BattleObstacle>();
-  auto* solid = harness_.Create("Solid")->AddComponent<BattleObstacle>();
+  // A cover with its box beside its one shootable part is no breakable one.
+  hm::SceneObject* solidObject = harness_.Create("Solid");
+  harness_.Create("Whole", solidObject->transform())->AddComponent<hm::BoxCollider>();
+  harness_.Create("BattleBox", solidObject->transform());
+  auto* solid = solidObject->AddComponent<BattleObstacle>();
   harness_.Step();
   ASSERT_TRUE(cover->isBrokable);
+  ASSERT_FALSE(solid->isBrokable);
   for (int i = 0; i < 199; ++i) cover->OnBulletHit();
   EXPECT_FALSE(cover->isBroken());
   cover->OnBulletHit();
@@ -201,6 +211,126 @@ TEST_F(Arena, BreakableCoversBreakOnTheTwoHundredthHit) {
   EXPECT_TRUE(object->transform()->GetChild(1)->sceneObject()->activeSelf());
   for (int i = 0; i < 300; ++i) solid->OnBulletHit();
   EXPECT_FALSE(solid->isBroken());
+  EXPECT_TRUE(solidObject->transform()->GetChild(0)->sceneObject()->activeSelf());
+}
+
+// The local player's marks round its cover: unfocus marks on the free linked covers while none is
+// looked at, taken back when one is; move icons over the linked covers 1.5 s after each move.
+class LocalMarks : public Arena {
+ protected:
+  void SetUp() override {
+    RegisterPvPComponents();
+    Arena::SetUp();
+    you_ = Player("You", 100);
+    Ready();
+    here_ = you_->hidingObs();
+    for (const auto& ref : battle_->obstaclesInPvp) {
+      if (ref.Get() != here_ && others_.size() < 3) others_.push_back(ref.Get());
+    }
+    // The third linked cover is held by someone else.
+    others_[2]->hidingPlayer = harness_.Create("Holder");
+    here_->links = {hm::Ref<BattleObstacle>(others_[0]), hm::Ref<BattleObstacle>(others_[1]),
+                    hm::Ref<BattleObstacle>(others_[2])};
+  }
+  static std::vector<hm::Vector3> Places(const hm::ObjectPool& pool) {
+    std::vector<hm::Vector3> at;
+    for (const hm::SceneObject* o : pool.spawned()) at.push_back(o->transform()->position());
+    return at;
+  }
+  static hm::Vector3 At(const BattleObstacle* cover, float up = 0) {
+    return cover->transform()->position() + hm::Vector3{0, up, 0};
+  }
+
+  hm::test::SourceContent content_;
+  BattlePlayer* you_ = nullptr;
+  BattleObstacle* here_ = nullptr;
+  std::vector<BattleObstacle*> others_;
+};
+
+TEST_F(LocalMarks, UnfocusMarksShowOnlyWhileNoCoverIsLookedAt) {
+  ASSERT_TRUE(you_->poolEffUnFocus && you_->poolRunSprite && you_->sprRun) << "pools and sprite from the content";
+  hm::ObjectPool& marks = *you_->poolEffUnFocus.Get();
+  // The look test gives none every frame here (no camera); the marks went up once, round the
+  // first cover, before the links were made: they change only when the shown state does.
+  you_->SetLookingObs(others_[0]);
+  EXPECT_EQ(marks.spawnedCount(), 0u);
+  EXPECT_EQ(you_->lookingObs.Get(), others_[0]);
+  you_->SetLookingObs(nullptr);
+  EXPECT_EQ(Places(marks), (std::vector{At(others_[0]), At(others_[1])})) << "one at each free linked cover";
+  you_->SetLookingObs(nullptr);
+  EXPECT_EQ(marks.spawnedCount(), 2u) << "nothing is added while nothing changes";
+  you_->SetLookingObs(others_[1]);
+  EXPECT_EQ(marks.spawnedCount(), 0u) << "taken back once a cover is looked at";
+  you_->SetLookingObs(others_[0]);
+  EXPECT_EQ(marks.spawnedCount(), 0u);
+  you_->SetLookingObs(nullptr);
+  EXPECT_EQ(marks.spawnedCount(), 2u);
+}
+
+TEST_F(LocalMarks, MoveIconsGoOverTheNewCoversLinksAfterASecondAndAHalf) {
+  hm::ObjectPool& icons = *you_->poolRunSprite.Get();
+  others_[0]->links = {hm::Ref<BattleObstacle>(here_), hm::Ref<BattleObstacle>(others_[2])};
+  you_->hidingObs(others_[0]);
+  EXPECT_EQ(icons.spawnedCount(), 0u) << "the old icons are taken back at once";
+  EXPECT_EQ(you_->poolEffUnFocus->spawnedCount(), 0u) << "and the old cover's marks";
+  harness_.Step(60);
+  EXPECT_EQ(icons.spawnedCount(), 0u);
+  // The look test of these frames put the marks round the new cover: the old one, now free.
+  EXPECT_EQ(Places(*you_->poolEffUnFocus.Get()), std::vector{At(here_)});
+  harness_.Step(31);
+  ASSERT_EQ(Places(icons), (std::vector{At(here_, 2), At(others_[2], 2)}));
+  // Each icon shows only while its cover is free, from the next physics step.
+  harness_.Step();
+  std::vector<bool> shown;
+  for (hm::SceneObject* icon : icons.spawned()) {
+    const PVPMoveIcon* move = icon->GetComponent<PVPMoveIcon>();
+    ASSERT_TRUE(move && move->moveicon);
+    shown.push_back(move->moveicon->activeSelf());
+  }
+  EXPECT_EQ(shown, (std::vector{true, false}));
+}
+
+// The shipped layouts: the scene picks its own, a dozen covers linked both ways once the match
+// starts, every one reachable, some breakable.
+TEST(PvPLayouts, TheSceneChoosesItsLayoutOfLinkedCovers) {
+  hm::test::SourceContent content;
+  RegisterPvPComponents();
+  struct Case { SceneID scene; const char* layout; };
+  for (const Case c : {Case{SceneID::Harbour, "PvP_Positions_Harbour"}, Case{SceneID::ChinaTown, "PvP_Positions_ChinaTown"},
+                       Case{SceneID::ChinaTownView_2, "PvP_Positions_Harbour"}}) {
+    SCOPED_TRACE(c.layout);
+    EXPECT_EQ(PVPObstacleMng::GetObstacleName(c.scene), c.layout);
+    hm::Harness harness;
+    harness.Create("System")->AddComponent<HSystem>()->curSceneID = c.scene;
+    auto* manager = harness.Create("PVP_Obstacle")->AddComponent<PVPObstacleMng>();
+    ASSERT_TRUE(manager->Init());
+    hm::SceneObject* placed = manager->obj.Get();
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->name(), c.layout);
+    EXPECT_TRUE(manager->Init());
+    EXPECT_EQ(manager->transform()->childCount(), 1u) << "placed once";
+    harness.Step();
+    const std::vector<BattleObstacle*> covers = placed->GetComponentsInChildren<BattleObstacle>(true);
+    ASSERT_EQ(covers.size(), 12u);
+    for (BattleObstacle* cover : covers) cover->Generate2DirLinks();
+    const auto links = [](const BattleObstacle* a, const BattleObstacle* b) {
+      return std::ranges::count_if(a->links, [b](const auto& ref) { return ref.Get() == b; });
+    };
+    int breakable = 0;
+    for (const BattleObstacle* cover : covers) {
+      breakable += cover->isBrokable;
+      ASSERT_FALSE(cover->links.empty());
+      for (const auto& ref : cover->links) EXPECT_EQ(links(ref.Get(), cover), 1) << "two-way, once";
+    }
+    EXPECT_EQ(breakable, 4);
+    std::vector<const BattleObstacle*> reached{covers[0]};
+    for (std::size_t i = 0; i < reached.size(); ++i) {
+      for (const auto& ref : reached[i]->links) {
+        if (std::ranges::find(reached, ref.Get()) == reached.end()) reached.push_back(ref.Get());
+      }
+    }
+    EXPECT_EQ(reached.size(), covers.size()) << "every cover can be run to";
+  }
 }
 
 TEST_F(Arena, BoxClaimsPayByRollAndAppearingTakesNothing) {

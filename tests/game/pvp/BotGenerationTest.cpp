@@ -2,6 +2,7 @@
 // a match's bots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -235,29 +236,39 @@ TEST_F(BuiltInBots, ATenBotMatchIsFakeWithoutARankingPlaceAndRepeatsForItsSeed) 
   }
 }
 
-// The shipped gun table: the first region holds a gun of each type the bots carry, so none falls
-// back to another region's gun.
-TEST_F(BuiltInBots, FirstRegionBotsCarryTheFirstRegionsOwnShotgun) {
+// The shipped gun table: every region holds a rifle and a shotgun of its own, so a bot drawn from
+// any region carries real guns of both types and none falls back.
+TEST_F(BuiltInBots, EveryRegionsBotsCarryARealRifleAndShotgun) {
   std::ifstream file(std::string(HM_SOURCE_CONTENT_DIR) + "/Config/AllItem/ConfigWeapon_5.3.txt");
   std::stringstream text;
   text << file.rdbuf();
   ConfigWeapon guns;
   guns.LoadFromString(text.str());
-  const BotGunSource source{&guns, 1};
-  EXPECT_EQ(source.Fallback(2).picName, "Scrapper");
-  const std::set<std::string> rifles{"Bramble", "Stillwater", "Thornback"};
-  EXPECT_TRUE(rifles.contains(source.Fallback(1).picName));
-  PvPBotWorld world;
-  world.guns = source;
-  world.maxPvPLevel = 10;
+  EXPECT_EQ((BotGunSource{&guns, 1}.Fallback(2).picName), "Scrapper");
   hm::test::LogCapture log;
-  for (const int seed : {1, 2, 3, 4}) {
-    PvPBotManager m = PvPBotManager::FromText(std::nullopt);
-    hm::Random rng(seed);
-    for (const PvPBot& bot : m.GenerateBotsForBattle(1, world, rng)) {
-      EXPECT_EQ(bot.gun02, "Scrapper");
-      EXPECT_TRUE(rifles.contains(bot.gun01)) << bot.gun01;
+  std::set<std::string> rifles, shotguns;  // of the regions so far
+  for (int region = 1; region <= 5; ++region) {
+    SCOPED_TRACE("region " + std::to_string(region));
+    const std::vector<std::string> ownRifles = guns.GetSpecGunNameByRegion(region, 1);
+    const std::vector<std::string> ownShotguns = guns.GetSpecGunNameByRegion(region, 2);
+    ASSERT_FALSE(ownRifles.empty());
+    ASSERT_FALSE(ownShotguns.empty());
+    rifles.insert(ownRifles.begin(), ownRifles.end());
+    shotguns.insert(ownShotguns.begin(), ownShotguns.end());
+    PvPBotWorld world;
+    world.guns = {&guns, region};
+    world.maxPvPLevel = 10;
+    bool ownShotgunSeen = false;
+    for (const int seed : {1, 2, 3, 4}) {
+      PvPBotManager m = PvPBotManager::FromText(std::nullopt);
+      hm::Random rng(seed);
+      for (const PvPBot& bot : m.GenerateBotsForBattle(1, world, rng)) {
+        EXPECT_TRUE(rifles.contains(bot.gun01)) << bot.gun01;
+        EXPECT_TRUE(shotguns.contains(bot.gun02)) << bot.gun02;
+        ownShotgunSeen = ownShotgunSeen || std::ranges::find(ownShotguns, bot.gun02) != ownShotguns.end();
+      }
     }
+    EXPECT_TRUE(ownShotgunSeen) << "the region's own shotgun is drawn";
   }
   EXPECT_FALSE(log.Contains("has no gun of type"));
 }
