@@ -15,9 +15,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Camera.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Root.h"
 #include "engine/ui/Sprite.h"
 #include "engine/uidraw/UIDraw.h"
 #include "game/battle/lootbox/LootBoxServices.h"
@@ -369,10 +367,7 @@ TEST_F(WorldMapTest, ABattleLoadFreesTheMapsPictureASecondLaterAndTheNextDrawRea
   hm::UIDrawSystem draw;
   harness.world().AddSystem(&draw);
   harness.world().AddSystem(&render);
-  hm::SceneObject* ui = harness.Create("UI");
-  ui->SetLayer(MapObject()->layer());
-  ui->AddComponent<hm::UIRoot>()->manualHeight = 720;
-  ui->AddComponent<hm::UICamera>();
+  AddUIRoot(harness);
   map->LoadingSceneEnd();
   harness.Step();
   const auto* textures = MapObject()->GetComponent<BoTextureDu>();

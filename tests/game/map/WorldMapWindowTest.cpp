@@ -10,8 +10,6 @@
 #include "engine/render/DesktopWindow.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/Camera.h"
-#include "engine/ui/Root.h"
 #include "engine/uidraw/UIDraw.h"
 #include "game/map/BoTextureDu.h"
 #include "game/map/ControlMap2D.h"
@@ -73,11 +71,7 @@ TEST_F(WorldMapWindowTest, AfterABattleTheMapLooksAsItDidBefore) {
   hm::DesktopWindow window({1280, 720, "world map", false});
   ASSERT_TRUE(window.Open(harness.world()));
   hm::UIDrawSystem::Install(harness.world());
-  hm::SceneObject* ui = harness.Create("UI");
-  ui->SetLayer(5);
-  ui->AddComponent<hm::UIRoot>()->manualHeight = 720;
-  ui->AddComponent<hm::UICamera>();
-  gui->_UIcamera = ui;
+  gui->_UIcamera = AddUIRoot(harness);
   StartWorldMap(harness.world());
   ControlMap2D* map = ControlMap2D::Existing();
   ASSERT_NE(map, nullptr);
