@@ -400,6 +400,8 @@ def world_map():
     return {"name": "0BigMap", "layer": UI_LAYER,
             "components": [{"type": "UIPanel", "depth": 5}, component, sales, buttons_component,
                            {"type": "PinchZoom", "bigmap": ref("")},
+                           # The map's own large picture gives its pixels back during battles.
+                           {"type": "BoTextureDu", "mapsMaterial": [MAP_ATLAS]},
                            {"type": "MapScanner", "scanner": ref("MapView/Scanner"),
                             "scanner_line": ref("MapView/Scanner/Line"), "scanner_icons": ref("MapView/Scanner/Icons")}],
             "children": children}
@@ -585,6 +587,26 @@ def region_map():
             node("lockIcon", (0, 40), [region_sprite("lock", 96, 96, 10)],
                  [node("caption", (0, -80), [label("Win the region before to open it", 260, 60, 10, 20)])]),
             node("lockText", (0, 0), [label("COMING SOON", 260, 60, 10, 30)], active=False)])], active=True)
+    # A region's download: the request (never shown by the screen itself) and the running one, in
+    # the mission panel's place.
+    request = node("CDNRequestDownloadGroup", (480, -20), children=[
+        panel_bg("BG"),
+        node("Title", (0, 190), [label("DOWNLOAD", 260, 36, 10, 26, color=[1, 0.5, 0, 1])]),
+        node("desRequestDownloadScene", (0, 60), [label("", 260, 160, 10, 20)]),
+        node("BtnDownload", (0, -180), [sprite("button-green", 220, 70, 10)] + region_click("DownloadCDNClick", 220, 70),
+             [node("Label", (0, 0), [label("DOWNLOAD", 200, 56, 11, 26)])])], active=False)
+    dl = "CDNDownloadingGroup"
+    downloading = node(dl, (480, -20), children=[
+        panel_bg("BG"),
+        node("downloadingTitle", (0, 190), [label("", 260, 36, 10, 26, color=[1, 0.5, 0, 1])]),
+        node("downloadingDes", (0, 90), [label("", 260, 120, 10, 18)]),
+        node("downloadingBar", (0, -40), [{"type": "UIProgressBar", "foreground": dl + "/downloadingBar/Fill", "value": 0}], [
+            node("Back", (0, 0), [region_sprite("progress-bg", 244, 16, 11, spriteType="Sliced")]),
+            node("Fill", (-118, 0), [region_sprite("progress-fg", 236, 10, 12, spriteType="Sliced", pivot="Left")])]),
+        node("downloadingProcessNumber", (0, -75), [label("", 200, 30, 10, 20)]),
+        node("downloadingFakeDes", (0, -120), [label("", 260, 50, 10, 16, color=[0.9, 0.85, 0.7, 1])])], active=False)
+    promo = node("btnPromoPack", (-570, 170), [sprite("button-green", 120, 50, 14)] + region_click("PromoPack_OnClick", 120, 50),
+                 [node("btnPromoPack_Timer", (0, 0), [label("", 110, 30, 15, 16)])], active=False)
     back = node("rm_BtnBack", (-570, 310), [sprite("button-black", 120, 56, 14),
                                              {"type": "BackHWMine"}] + region_click("OnClickBack", 120, 56),
                 [node("Label", (0, 0), [label("BACK", 100, 40, 15, 24)])])
@@ -640,11 +662,18 @@ def region_map():
             "missionCompleteText": info + "/infoPanel/missionCompleteObj/missionCompleteText",
             "DroneIcon": "droneSlot/DroneIcon", "specialBulletNumber": "droneSlot/specialBulletNumber",
             "popupRegisterWO": "popupRegisterWO", "inputAliasNameWO": "popupRegisterWO/Input",
-            "lblAliasNameRequestNotice": "popupRegisterWO/Notice"}
+            "lblAliasNameRequestNotice": "popupRegisterWO/Notice",
+            "CDNRequestDownloadGroup": "CDNRequestDownloadGroup", "PlayableGroup": info, "CDNDownloadingGroup": dl,
+            "desRequestDownloadScene": "CDNRequestDownloadGroup/desRequestDownloadScene",
+            "downloadingTitle": dl + "/downloadingTitle", "downloadingDes": dl + "/downloadingDes",
+            "downloadingBar": dl + "/downloadingBar", "downloadingProcessNumber": dl + "/downloadingProcessNumber",
+            "downloadingFakeDes": dl + "/downloadingFakeDes", "btnPromoPack": "btnPromoPack",
+            "btnPromoPack_Timer": "btnPromoPack/btnPromoPack_Timer"}
     component = {"type": "RegionMap", **{k: ref(v) for k, v in sorted(refs.items())}}
     return {"name": "2RegionMap", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 100}, component],
-            "children": [backdrop, bg, mini, navigator, info_panel, lock_panel, back, cheat, waiting, drone] + hidden +
+            "children": [backdrop, bg, mini, navigator, info_panel, lock_panel, request, downloading, back, cheat, promo,
+                         waiting, drone] + hidden +
                         [register, map_icon(), reward_cell, require_cell]}
 
 

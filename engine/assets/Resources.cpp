@@ -165,6 +165,20 @@ std::shared_ptr<const Asset> Resources::Load(std::type_index type, std::string_v
   return nullptr;
 }
 
+std::optional<Bytes> Resources::ReadAssetFile(std::type_index type, std::string_view path) {
+  const AssetKind* kind = FindKind(type);
+  if (!kind || !IsSafePath(path)) return std::nullopt;
+  for (const auto& ext : kind->extensions) {
+    Bytes bytes;
+    switch (ReadFile(S().root / (std::string(path) + ext), bytes)) {
+      case ReadResult::Missing: continue;
+      case ReadResult::Failed: LogError("Resources: cannot read " + std::string(path) + ext); return std::nullopt;
+      case ReadResult::Read: return bytes;
+    }
+  }
+  return std::nullopt;
+}
+
 std::shared_ptr<const Asset> Resources::Parse(const AssetKind& kind, std::span<const std::uint8_t> bytes,
                                               const std::string& source) {
   try {

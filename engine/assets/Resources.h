@@ -67,6 +67,9 @@ class Resources {
     return std::dynamic_pointer_cast<const T>(Load(typeid(T), path));
   }
   static std::shared_ptr<const Asset> Load(std::type_index type, std::string_view path);
+  // The bytes of the file Load would parse for `path` (the first of the kind's extensions that
+  // exists), read afresh and left out of the cache; none when missing or unreadable.
+  static std::optional<Bytes> ReadAssetFile(std::type_index type, std::string_view path);
 
   // Drops cached assets that nobody else holds any more.
   static void UnloadUnusedAssets();

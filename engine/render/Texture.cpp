@@ -52,10 +52,42 @@ void Texture2D::RegisterKind() {
 
 std::shared_ptr<const Texture2D> Texture2D::Load(std::string_view path) {
   RegisterKind();
-  return Resources::Load<Texture2D>(path);
+  auto tex = Resources::Load<Texture2D>(path);
+  if (tex && tex->contentPath_.empty()) tex->contentPath_ = path;
+  return tex;
+}
+
+bool Texture2D::ReleasePixels() const {
+  if (released_) return true;
+  if (contentPath_.empty() || written_) return false;
+  std::vector<Color32>().swap(pixels_);
+  released_ = true;
+  return true;
+}
+
+void Texture2D::RestorePixels() const {
+  if (!released_) return;
+  released_ = false;
+  RegisterKind();
+  const auto bytes = Resources::ReadAssetFile(typeid(Texture2D), contentPath_);
+  const auto fresh = bytes ? Decode(*bytes) : nullptr;
+  if (fresh && fresh->width_ == width_ && fresh->height_ == height_) {
+    pixels_ = std::move(fresh->pixels_);
+    return;
+  }
+  LogError("Texture2D: " + contentPath_ + " cannot be read back at " + std::to_string(width_) + "x" +
+           std::to_string(height_) + "; it shows transparent");
+  pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color32{0, 0, 0, 0});
+  ++version_;
+}
+
+void Texture2D::Written() {
+  if (released_) RestorePixels();
+  written_ = true;
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
+  if (released_) RestorePixels();
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
   return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
@@ -63,6 +95,7 @@ Color32 Texture2D::GetPixel32(int x, int y) const {
 
 void Texture2D::SetPixel32(int x, int y, Color32 c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  Written();
   pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = c;
 }
 
@@ -81,11 +114,12 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 }
 
 void Texture2D::SetPixels(std::vector<Color32> pixels) {
-  if (pixels.size() != pixels_.size()) {
+  if (pixels.size() != static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
     LogWarning("Texture2D::SetPixels: " + std::to_string(pixels.size()) + " pixels for a " +
                std::to_string(width_) + "x" + std::to_string(height_) + " texture");
     return;
   }
+  Written();
   pixels_ = std::move(pixels);
 }
 
@@ -98,7 +132,10 @@ void Texture2D::SetPixelBlock(int x, int y, int w, int h, std::span<const Color3
   }
 }
 
-void Texture2D::Fill(Color32 c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+void Texture2D::Fill(Color32 c) {
+  Written();
+  std::fill(pixels_.begin(), pixels_.end(), c);
+}
 
 namespace {
 void AppendBytes(void* context, void* data, int size) {

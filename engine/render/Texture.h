@@ -3,6 +3,8 @@
 // the GL upload). Loaded from PNG or JPEG under content/ as the asset kind "texture"
 // (Texture2D::Load("Atlas/Demo")), or made in code (glyph caches, captures, generated maps).
 // The GL back end uploads a texture the first time it is drawn and again whenever `version()` moves.
+// A texture loaded by Load may give its pixels back while nothing shows it (ReleasePixels); any
+// read of its pixels, a UI draw or a GL upload, reads them from its file again.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -39,6 +41,17 @@ class Texture2D final : public Asset {
   WrapMode wrapMode = WrapMode::Clamp;
   std::string name;
 
+  // --- residency ---
+  // Where Load found it ("Atlas/WorldMap"); empty for one made in code or read from a bundle.
+  const std::string& contentPath() const { return contentPath_; }
+  // Frees the pixels of a texture read from its content path and not written since; its size
+  // stays. False, with the pixels kept, for any other texture (they could not come back).
+  bool ReleasePixels() const;
+  bool pixelsResident() const { return !released_; }
+  // Reads released pixels back from the content path; nothing when they are in memory. A file
+  // gone or changed in size gives transparent pixels and an error line.
+  void RestorePixels() const;
+
   // --- pixels (x from the left, y from the bottom) ---
   Color32 GetPixel32(int x, int y) const;  // clamped to the edges
   Color GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
@@ -46,7 +59,10 @@ class Texture2D final : public Asset {
   void SetPixel32(int x, int y, Color32 c);
   // Bilinear sample at texture coordinates u, v (0..1, clamped).
   Color GetPixelBilinear(float u, float v) const;
-  const std::vector<Color32>& pixels() const { return pixels_; }
+  const std::vector<Color32>& pixels() const {
+    if (released_) RestorePixels();
+    return pixels_;
+  }
   void SetPixels(std::vector<Color32> pixels);  // wrong size: ignored with a warning
   // Copies `rgba` (w x h, rows bottom-up) into the rectangle at (x, y); parts outside are cut off.
   void SetPixelBlock(int x, int y, int w, int h, std::span<const Color32> rgba);
@@ -62,11 +78,18 @@ class Texture2D final : public Asset {
   bool WritePng(const std::filesystem::path& path, bool withAlpha = true) const;
 
  private:
+  // Before a write: the pixels are in memory, and from now on they are not the file's.
+  void Written();
   int width_;
   int height_;
   bool mipmaps_;
-  std::vector<Color32> pixels_;
-  std::uint32_t version_ = 1;
+  // The cache hands the same const texture to every caller: what is in memory is bookkeeping of
+  // the one picture, not part of it.
+  mutable std::vector<Color32> pixels_;
+  mutable bool released_ = false;
+  bool written_ = false;
+  mutable std::string contentPath_;
+  mutable std::uint32_t version_ = 1;
   std::uint64_t id_;
 };
 

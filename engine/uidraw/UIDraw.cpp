@@ -106,6 +106,8 @@ struct Emitter {
 
   void Emit(std::shared_ptr<const Texture2D> texture, const std::array<Vector2, 4>& corners,
             const std::array<Vector2, 4>& uv, Color color, bool additive = false) const {
+    // A picture given back while unseen is in memory again once it shows.
+    if (texture && !texture->pixelsResident()) texture->RestorePixels();
     Quad2D q;
     q.additive = additive;
     q.texture = std::move(texture);

@@ -6,6 +6,7 @@
 // from their atlas texture, labels from a glyph cache baked at the label's size on screen, so text
 // stays sharp whatever the UI root's scale. Particle systems under a UI camera draw as quads right
 // after the widget they hang under (over the rest of their panel when none), in that widget's clip.
+// A texture that gave its pixels back is read again when it is drawn.
 #include <cstdint>
 #include <map>
 #include <memory>

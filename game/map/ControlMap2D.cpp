@@ -31,6 +31,7 @@
 #include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/online/BundleUtil.h"
+#include "game/map/BoTextureDu.h"
 #include "game/map/MapServices.h"
 #include "game/offers/LobbyOfferButtons.h"
 #include "game/offers/LobbyPopups.h"
@@ -308,7 +309,10 @@ void ControlMap2D::LoadingSceneEnd() {
   HSystem* sys = HSystem::Existing();
   if (!sys) return;
   sys->listBtnBack.clear();
-  if (sys->curSceneID != SceneID::Map) return;
+  if (sys->curSceneID != SceneID::Map) {
+    if (BoTextureDu* textures = sceneObject()->GetComponent<BoTextureDu>()) textures->boTexture1();
+    return;
+  }
   Refresh();
   Show();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "game/map/BoTextureDu.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlMap2DNotice.h"
 #include "game/map/ControlPointMap2D.h"
@@ -53,6 +54,7 @@ void RegisterMapComponents() {
   ControlPointMap2D::Register();
   MapView::Register();
   PinchZoom::Register();
+  BoTextureDu::Register();
   MapScanner::Register();
   ControlMap2DScanner::Register();
   ControlMap2DNotice::Register();

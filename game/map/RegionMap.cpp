@@ -20,6 +20,7 @@
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "game/ads/GuiWatchVideo.h"
@@ -313,7 +314,7 @@ void RegionMap::ChangeRegion(std::int32_t regionId, bool forceChange) {
     }
     LogShown(c);
   }
-  RegionMapNeighbours::Current().CheckingCDNRegionStatus(curRegionId);
+  CheckingCDNRegionStatus();
 }
 
 void RegionMap::LogShown(std::int32_t c) const {
@@ -619,6 +620,10 @@ void RegionMap::ReadProperties(const nlohmann::json& props, hm::PropertyContext&
   HM_REF(rewardList); HM_REF(tempRewardItem); HM_REF(requiredList); HM_REF(tempRequiredItem); HM_REF(contentInfo);
   HM_REF(contentPVPInfo); HM_REF(requiredScrollview); HM_REF(missionCompleteText); HM_REF(specialBulletNumber);
   HM_REF(DroneIcon); HM_REF(popupRegisterWO); HM_REF(inputAliasNameWO); HM_REF(lblAliasNameRequestNotice);
+  HM_REF(CDNRequestDownloadGroup); HM_REF(PlayableGroup); HM_REF(CDNDownloadingGroup);
+  HM_REF(desRequestDownloadScene); HM_REF(downloadingTitle); HM_REF(downloadingDes);
+  HM_REF(downloadingProcessNumber); HM_REF(downloadingFakeDes); HM_REF(downloadingBar);
+  HM_REF(btnPromoPack); HM_REF(btnPromoPack_Timer);
 #undef HM_REF
 }
 
@@ -637,6 +642,9 @@ void RegionMap::Register() {
   hm::Messages<RegionMap>::On("BuyMoreAidItem", &RegionMap::BuyMoreAidItem);
   hm::Messages<RegionMap>::On("DoRegisterWO", &RegionMap::DoRegisterWO);
   hm::Messages<RegionMap>::On("ClosePopupRegisterWO", &RegionMap::ClosePopupRegisterWO);
+  hm::Messages<RegionMap>::On("DownloadCDNClick", &RegionMap::DownloadCDNClick);
+  hm::Messages<RegionMap>::On("NextRegionAndDownload", &RegionMap::NextRegionAndDownload);
+  hm::Messages<RegionMap>::On("PromoPack_OnClick", &RegionMap::PromoPack_OnClick);
   hm::ComponentRegistry::Register<RegionMapController>(RegionMapController::kName);
   MapIcon::Register();
   SellingAPBox::Register();

@@ -26,6 +26,7 @@ class Transform;
 class UIButton;
 class UIInput;
 class UILabel;
+class UIProgressBar;
 class UIScrollView;
 class UISprite;
 class UITexture;
@@ -39,6 +40,7 @@ class BattleRequireItem;
 class GuiManager;
 struct BattleRequirement;
 struct EventReward;
+struct RecommendRecord;
 
 class RegionMap : public hm::Component {
  public:
@@ -179,6 +181,47 @@ class RegionMap : public hm::Component {
   void CallOnClickWO();
   void CallOnClickPVP();
 
+  // --- region downloads and the promotion button (RegionDownloads.cpp) ---
+  enum class UI_CDNStatus : std::int32_t { SMALL_FREEZE = 0, READY_TO_PLAY = 1, REQUEST_DOWNLOAD = 2, ON_DOWNLOADING = 3 };
+  static constexpr std::int32_t kTextNoInternet = 5233, kTextDownloadStalled = 5579, kTextDownloadedBefore = 5652;
+  // The preference set once a region scene's download has run.
+  static std::string CdnKey(const std::string& sceneName) { return "cdn_" + sceneName; }
+  // Scene names marked present by the cache step or a download; never removed.
+  std::map<std::string, bool> sceneInRam;
+  bool IsCDNDownloading = false;
+  std::string currentSceneOnDownloading;
+  float downloadTimeSavePoint = 0.0f, downloadProgressSavePoint = 0.0f;
+  bool IsShowFakeHint = true;
+  std::int32_t retryDownloadCounter = 0;
+  // The playable group holds the mission panel and its start button.
+  hm::Ref<hm::SceneObject> CDNRequestDownloadGroup, PlayableGroup, CDNDownloadingGroup;
+  hm::Ref<hm::UILabel> desRequestDownloadScene, downloadingTitle, downloadingDes, downloadingProcessNumber,
+      downloadingFakeDes;
+  hm::Ref<hm::UIProgressBar> downloadingBar;
+  hm::Ref<hm::SceneObject> btnPromoPack;
+  hm::Ref<hm::UILabel> btnPromoPack_Timer;
+  std::shared_ptr<RecommendRecord> promosCof;
+
+  // At the end of every region change: an open region other than region 1 whose scene is not
+  // marked yet goes through the one-frame cache step; every other open one is ready at once.
+  void CheckingCDNRegionStatus();
+  void UI_CDNInteractive(UI_CDNStatus status);
+  void InitRequestDownloadUI();
+  void InitCDNDownloadingUI();
+  // The request group's download: with a network the one-frame download, else the no-network box.
+  void DownloadCDNClick();
+  void NextRegionAndDownload();
+  void QuickLoadSceneFromCacheIfExist(std::vector<std::string> names);
+  // The downloading group's hint for a progress of 0 to 1, checked for stalls every 15 s.
+  void UpdateDownloadingFakeDes(float downloadProcess);
+  static std::string getRegionBossPackName(const std::string& regionSceneName);
+  static bool IsRegionReadyToPlay();
+  static bool IsRegionLock();
+  // The promotion button stays hidden: every status change hides it.
+  void CheckPromoPackIntro();
+  void UpdatePromoPackTimer();
+  void PromoPack_OnClick();
+
   // --- controls ---
   void OnClickBack();
   void OnClickStart();
@@ -194,6 +237,8 @@ class RegionMap : public hm::Component {
 
  private:
   hm::Routine Slide(std::int32_t direction);
+  hm::Routine DownloadSceneFromCloud(std::vector<std::string> names);
+  hm::Routine LoadSceneFromCache(std::vector<std::string> names, std::function<void()> callback);
   hm::Routine CloseAfter(float delayTime);
   void ShowPictures(std::int32_t c, std::int32_t L, std::int32_t M);
   void ShowNames(std::int32_t c, std::int32_t M);

@@ -34,7 +34,7 @@ bool RegionMapNeighbours::IsDefault() { return g_installed == nullptr; }
 
 void RegionMapNeighbours::LogIfDefault() {
   if (IsDefault()) {
-    hm::LogInfo("seam at its default: RegionMapNeighbours (region downloads, world ops, PvP "
+    hm::LogInfo("seam at its default: RegionMapNeighbours (world ops, PvP "
         "and its matching, the special-operations intro, the drone slot)");
   }
 }

@@ -1,10 +1,9 @@
 #pragma once
 // What the region map and its icons ask of their neighbours. The tutorial answers come from the
-// story runner; the NPC tutorials, the region downloads, the PvP content download and the drone
-// slot are not in the build yet, and their defaults answer as if they were absent: the PvP content
-// is not there and its download never ends. The seasons' status, reward popups and matching come
-// from game/pvp; the modes' lobbies open through the world map's screens seam. Each subsystem
-// installs its own.
+// story runner; the NPC tutorials, the PvP content download and the drone slot are not in the
+// build yet, and their defaults answer as if they were absent: the PvP content is not there and
+// its download never ends. The seasons' status, reward popups and matching come from game/pvp; the
+// modes' lobbies open through the world map's screens seam. Each subsystem installs its own.
 #include <cstdint>
 #include <string>
 
@@ -65,9 +64,6 @@ class RegionMapNeighbours {
   virtual bool DroneInBattle(std::string& iconName, float& level) const { (void)iconName, (void)level; return false; }
   // The drone slot's tap: the drone picker.
   virtual void ShowPopupEquipDrone();
-
-  // --- region downloads ---
-  virtual void CheckingCDNRegionStatus(std::int32_t region) { (void)region; }
 
   // --- world ops and PvP ---
   // The season managers' status and time left.

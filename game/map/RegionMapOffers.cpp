@@ -238,12 +238,16 @@ void RegionMap::DoRegisterWO() {
 // ---- doors ----
 
 namespace {
-void ClickModeIcon(const RegionMap& map, RegionMissionType kind) {
+void ClickModeIcon(RegionMap& map, RegionMissionType kind) {
   hm::SceneObject* list = map.iconList.Get();
   if (!list) return;
   for (hm::Transform* child : list->transform()->children()) {
     MapIcon* icon = child->sceneObject()->GetComponent<MapIcon>();
     if (icon && icon->missionType == static_cast<std::int32_t>(kind)) {
+      // A region still asking for its download starts it on the way in.
+      if (const hm::SceneObject* request = map.CDNRequestDownloadGroup.Get(); request && request->activeInHierarchy()) {
+        map.DownloadCDNClick();
+      }
       icon->OnMapIconClick();
       return;
     }

@@ -22,14 +22,15 @@ if(HM_WORLDMAP_XVFB)
     PASS_REGULAR_EXPRESSION "world map: first display of the run"
     FAIL_REGULAR_EXPRESSION "\\[error\\]")
   # A player in a window: the title's Play, the world map's Play, then the region map's PLAY on main
-  # mission 1 spends its energy and loads the battle.
+  # mission 1 spends its energy and loads the battle; once OK on the zombie showcase lets the battle's
+  # time run, a second later the map's picture gives its memory back.
   add_test(NAME integration_window_map_to_battle
     COMMAND ${HM_WORLDMAP_XVFB} -a -s "-screen 0 1280x720x24"
-            $<TARGET_FILE:hollowmark> --frames 1500 --click 640,560@480 --click 1110,630@900
-            --click 1120,560@1300 --data ${HM_WORLDMAP_SHOTS}/battle-data)
+            $<TARGET_FILE:hollowmark> --frames 1900 --click 640,560@480 --click 1110,630@900
+            --click 1120,560@1300 --click 1140,660@1700 --data ${HM_WORLDMAP_SHOTS}/battle-data)
   set_tests_properties(integration_window_map_to_battle PROPERTIES
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
-    PASS_REGULAR_EXPRESSION "region map: region 1 .* shown.*4 energy spent for mission 1.*hud: started"
+    PASS_REGULAR_EXPRESSION "region map: region 1 .* shown.*4 energy spent for mission 1.*hud: started.*world map: 1 map textures unloaded in battle \\(2048 KB\\)"
     FAIL_REGULAR_EXPRESSION "\\[error\\]")
   # A player past the first story (which guides through the play button), in a window by the
   # world map's own mission: the title's Play, battle 1's point, the

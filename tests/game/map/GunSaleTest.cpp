@@ -330,13 +330,6 @@ TEST_F(GunSaleTest, ASeasonThatEndsWhileTheMapIsUpQueuesOneNotice) {
   PvPManager::status = PvPManager::PvPStatus::CheckingStatus;
 }
 
-class Lobbies : public MapScreens {
- public:
-  void OpenWorldOpsLobby() override { ++worldOps; }
-  void OpenPvPLobby() override { ++pvp; }
-  int worldOps = 0, pvp = 0;
-};
-
 TEST_F(GunSaleTest, TheAliasIsAskedForOnceAndStoredAsTypedWhenItIsWholeText) {
   Lobbies lobbies;
   MapScreens::Install(&lobbies);
@@ -365,11 +358,7 @@ TEST_F(GunSaleTest, TheAliasIsAskedForOnceAndStoredAsTypedWhenItIsWholeText) {
 }
 
 TEST_F(GunSaleTest, TheWorldOpsDoorGoesThroughTheRegionsIconIntoTheLobby) {
-  class Online : public RegionMapNeighbours {
-   public:
-    ModeStatus WorldOpsStatus() const override { return ModeStatus::Active; }
-    bool NetworkAvailable() const override { return true; }
-  } online;
+  SeasonsOnline online;
   RegionMapNeighbours::Install(&online);
   Lobbies lobbies;
   MapScreens::Install(&lobbies);

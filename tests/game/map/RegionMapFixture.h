@@ -8,6 +8,7 @@
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/battle/lootbox/LootBoxServices.h"
 #include "game/map/MapIcon.h"
+#include "game/map/MapScreens.h"
 #include "game/map/MapStartup.h"
 #include "game/map/RegionMap.h"
 #include "game/map/RegionMapNeighbours.h"
@@ -33,6 +34,21 @@ inline const char* const kIconText =
     "0\tMapAtlas\tIconMain\tIconMainOff\tMain\t1\t60\t-60\n1\tMapAtlas\tIconSpecial\tIconSpecialOff\tSpec\t1\t60\t-60\n"
     "2\tMapAtlas\tIconFarm\tIconFarmOff\tFarm\t1\t60\t-60\n3\tMapAtlas\tIconTrial\tIconTrialOff\tDaily\t1\t60\t-60\n"
     "4\tMapAtlas\tIconWorldOps\tIconWorldOpsOff\tWO\t1\t60\t-60\n5\tMapAtlas\tIconPvP\tIconPvPOff\tPvP\t1\t60\t-60\n";
+
+// The world-ops season running and the device online: a tap on its icon goes on to the lobby.
+class SeasonsOnline : public RegionMapNeighbours {
+ public:
+  ModeStatus WorldOpsStatus() const override { return ModeStatus::Active; }
+  bool NetworkAvailable() const override { return true; }
+};
+
+// Counts the lobbies the mode icons open.
+class Lobbies : public MapScreens {
+ public:
+  void OpenWorldOpsLobby() override { ++worldOps; }
+  void OpenPvPLobby() override { ++pvp; }
+  int worldOps = 0, pvp = 0;
+};
 
 class RegionMapTest : public InventoryFixture {
  protected:

@@ -11,11 +11,10 @@
 #include "engine/render/DesktopWindow.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/Camera.h"
-#include "engine/ui/Root.h"
 #include "engine/uidraw/UIDraw.h"
 #include "game/map/SpecOpsIntro.h"
 #include "tests/game/map/RegionMapFixture.h"
+#include "tests/game/shell/ScreenFixture.h"
 
 namespace VIrizuzu::test {
 namespace {
@@ -28,11 +27,7 @@ class RegionMapWindowTest : public RegionMapTest {
     hm::DesktopWindow window({1280, 720, "region map", false});
     EXPECT_TRUE(window.Open(harness.world()));
     hm::UIDrawSystem::Install(harness.world());
-    hm::SceneObject* ui = harness.Create("UI");
-    ui->SetLayer(5);
-    ui->AddComponent<hm::UIRoot>()->manualHeight = 720;
-    ui->AddComponent<hm::UICamera>();
-    gui->_UIcamera = ui;
+    gui->_UIcamera = AddUIRoot(harness);
     RegionMap& map = Open();
     map.ChangeRegion(region, true);
     if (then) then();

@@ -1,25 +1,32 @@
 // The world map drawn from its template by the first-start step: its return to the map, its energy
-// bars and countdowns, the play button into the region map, and its answers to the other
-// subsystems' seams.
+// bars and countdowns, the play button into the region map, its answers to the other subsystems'
+// seams, and its picture's memory given back during battles.
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/uidraw/UIDraw.h"
 #include "game/battle/lootbox/LootBoxServices.h"
 #include "game/battle/lootbox/UILootBox.h"
 #include "game/config/ConfigPacks.h"
 #include "game/config/LevelTables.h"
 #include "game/daily/DailyBonusGui.h"
 #include "game/framework/util/HUtilTime.h"
+#include "game/map/BoTextureDu.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapServices.h"
 #include "game/map/MapStartup.h"
@@ -31,9 +38,11 @@
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ShellServices.h"
+#include "game/tutorial/HTutorialManager.h"
 #include "support/LogCapture.h"
 #include "support/SourceContent.h"
 #include "tests/game/config/WeaponTestTables.h"
+#include "support/TempDir.h"
 #include "tests/game/profile/ProfileFixture.h"
 #include "tests/game/shell/ScreenFixture.h"
 
@@ -440,6 +449,84 @@ TEST_F(WorldMapTest, TheChestSlotsDrawTheProfilesSlotsAndOnlyAFilledOneOpensItsD
   map->lootboxdetail->Hide();
   for (const auto& cell : map->lootboxs) EXPECT_FALSE(cell->Black->activeSelf());
   EXPECT_FALSE(map->lootboxdetail->sceneObject()->activeSelf());
+}
+
+// The map's picture gives its memory back a second into a battle and looks the same on return.
+TEST_F(WorldMapTest, ABattleLoadFreesTheMapsPictureASecondLaterAndTheNextDrawReadsItBack) {
+  hm::RenderSystem render;  // the null back end: the drawing is plain data
+  hm::UIDrawSystem draw;
+  harness.world().AddSystem(&draw);
+  harness.world().AddSystem(&render);
+  AddUIRoot(harness);
+  map->LoadingSceneEnd();
+  harness.Step();
+  const auto* textures = MapObject()->GetComponent<BoTextureDu>();
+  ASSERT_NE(textures, nullptr);
+  ASSERT_EQ(textures->mainTextures().size(), 1u);
+  const auto picture = textures->mainTextures()[0];
+  EXPECT_EQ(picture->contentPath(), "Atlas/WorldMap");
+  const std::vector<hm::Color32> before = picture->pixels();
+
+  hm::test::LogCapture log;
+  sys().curSceneID = SceneID::Hospital;
+  map->LoadingSceneStart();
+  hm::Resources::UnloadUnusedAssets();  // as a battle loading sweeps: the map holds its picture
+  map->LoadingSceneEnd();
+  harness.Step(50);  // 0.83 s
+  EXPECT_TRUE(picture->pixelsResident());
+  harness.Step(15);
+  EXPECT_FALSE(picture->pixelsResident());
+  EXPECT_TRUE(log.Contains("world map: 1 map textures unloaded in battle (2048 KB)"));
+  harness.Step(60);
+  EXPECT_FALSE(picture->pixelsResident()) << "nothing draws it during the battle";
+
+  sys().curSceneID = SceneID::Map;
+  map->LoadingSceneEnd();
+  harness.Step();
+  EXPECT_TRUE(picture->pixelsResident());
+  EXPECT_EQ(picture->pixels(), before);
+  EXPECT_EQ(hm::Texture2D::Load("Atlas/WorldMap"), picture) << "the one picture the map holds";
+  EXPECT_EQ(log.Errors(), 0);
+  harness.world().RemoveSystem(&render);
+  harness.world().RemoveSystem(&draw);
+}
+
+// While the NPC tutorial plays, its boss picture stays for the battle it leads to.
+TEST_F(WorldMapTest, TheTutorialsBossPictureStaysWhileTheTutorialPlays) {
+  hm::test::TempDir dir("map-textures");
+  std::filesystem::create_directories(dir.Path() / "Atlas");
+  for (const char* name : {"Map", "Ui_PicBoss"}) {
+    EXPECT_TRUE(hm::Texture2D(4, 4).WritePng(dir.Path() / "Atlas" / (std::string(name) + ".png")));
+    std::ofstream(dir.Path() / "Atlas" / (std::string(name) + ".json"))
+        << R"({"width": 4, "height": 4, "sprites": [{"name": "all", "x": 0, "y": 0, "width": 4, "height": 4}]})";
+  }
+  const std::filesystem::path previous = hm::Resources::ContentRoot();
+  hm::Resources::SetContentRoot(dir.Path());
+  auto* textures = harness.Create("Textures")->AddComponent<BoTextureDu>();
+  textures->mapsMaterial = {"Atlas/Map", "Atlas/Ui_PicBoss", "", "Atlas/Missing"};
+  harness.Step();
+  ASSERT_EQ(textures->mainTextures().size(), 2u);
+  const auto mapPicture = textures->mainTextures()[0];
+  const auto boss = textures->mainTextures()[1];
+  const struct {
+    bool tutorial;
+    std::size_t freed;
+    bool bossStays;
+  } cases[] = {{true, 1, true}, {false, 2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tutorial);
+    mapPicture->RestorePixels();
+    boss->RestorePixels();
+    HTutorialManager::isTutorialPlay = c.tutorial;
+    EXPECT_EQ(textures->UnloadMapTextures(), c.freed);
+    EXPECT_FALSE(mapPicture->pixelsResident());
+    EXPECT_EQ(boss->pixelsResident(), c.bossStays);
+  }
+  HTutorialManager::isTutorialPlay = false;
+  textures->enableUnload = false;
+  textures->boTexture1();
+  EXPECT_FALSE(textures->IsInvoking()) << "switched off: nothing is planned";
+  hm::Resources::SetContentRoot(previous);
 }
 }  // namespace
 }  // namespace VIrizuzu::test

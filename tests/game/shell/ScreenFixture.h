@@ -11,6 +11,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Root.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 
@@ -23,6 +25,15 @@ inline GuiManager* AddScreenManager(hm::Harness& harness) {
   GuiManager* gui = root->AddComponent<GuiManager>();
   gui->_UIcamera = camera;
   return gui;
+}
+
+// A UI root of 720 virtual pixels with its camera on the UI layer, as the scenes have one.
+inline hm::SceneObject* AddUIRoot(hm::Harness& harness) {
+  hm::SceneObject* ui = harness.Create("UI");
+  ui->SetLayer(5);
+  ui->AddComponent<hm::UIRoot>()->manualHeight = 720;
+  ui->AddComponent<hm::UICamera>();
+  return ui;
 }
 
 // A battle start made the HUD's screens before the fixture registered their parts: drop them so the
