@@ -166,7 +166,6 @@ void RegionMap::Init() {
   const ManualScale* shape = gui ? gui->manualScale.Get() : nullptr;
   if (shape && shape->isIphoneX) ComputeIphoneX();
   if (shape && shape->isScale) ComputeUI34();
-  RegionMapNeighbours::LogIfDefault();
 }
 
 void RegionMap::Show() {

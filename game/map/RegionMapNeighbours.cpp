@@ -32,13 +32,6 @@ RegionMapNeighbours& RegionMapNeighbours::Current() {
 void RegionMapNeighbours::Install(RegionMapNeighbours* neighbours) { g_installed = neighbours; }
 bool RegionMapNeighbours::IsDefault() { return g_installed == nullptr; }
 
-void RegionMapNeighbours::LogIfDefault() {
-  if (IsDefault()) {
-    hm::LogInfo("seam at its default: RegionMapNeighbours (world ops, PvP "
-        "and its matching, the special-operations intro, the drone slot)");
-  }
-}
-
 ModeStatus RegionMapNeighbours::WorldOpsStatus() const {
   return static_cast<ModeStatus>(WorldOpsManager::status);
 }

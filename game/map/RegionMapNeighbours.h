@@ -29,7 +29,6 @@ class RegionMapNeighbours {
   // Not owned; null puts the defaults back.
   static void Install(RegionMapNeighbours* neighbours);
   static bool IsDefault();
-  static void LogIfDefault();
 
   // --- tutorial ---
   virtual bool IsTutorialPlay(TutorialStory story) const;

@@ -19,14 +19,12 @@
 #include "game/battle/lootbox/LootBoxServices.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/battle/entry/EntryRegionServices.h"
-#include "game/battle/hud/HudNeighbours.h"
 #include "game/battle/pvp/PvPBattle.h"
 #include "game/battle/gun/GunShotEffects.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/battle/scene/SceneBattle.h"
-#include "game/battle/scene/SceneServices.h"
 #include "game/config/ConfigPlacement.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
@@ -141,8 +139,6 @@ void HSystem::LogSeamsAtDefault() const {
   PlayerServices::ReportIfAtDefault();
   ScreenNeighbours::LogIfDefault();
   ShellServices::LogIfDefault();
-  report(SceneServices::IsDefault(),
-         "SceneServices (no live-event object or its quest steps)");
   report(LootBoxServices::IsDefault(),
          "LootBoxServices (mods into the profile's inventory only, no rewarded videos or achievements, world-ops scores from the tables, no region mission to finish, no world map to hide under an opening)");
   report(PaymentNeighbours::IsDefault(),
@@ -150,8 +146,6 @@ void HSystem::LogSeamsAtDefault() const {
   report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
   report(MapScreens::IsDefault(),
          "MapScreens (no quest, achievement, lucky-spin, challenge, bank-tab, offer, PvP-rank, gift-code, AR-guide or item-exchange screen from the world map)");
-  report(HudNeighbours::IsDefault(),
-         "HudNeighbours (no world ops, mods, tutorial or options screen from the HUD)");
 }
 
 void HSystem::Awake() {

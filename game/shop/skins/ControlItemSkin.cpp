@@ -27,6 +27,8 @@
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/events/EventStatics.h"
+#include "game/events/HalloweenEvent.h"
+#include "game/events/StPatrickEvent.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/map/ControlMap2D.h"
@@ -34,6 +36,7 @@
 #include "game/offers/RecommendPackMng.h"
 #include "game/quests/GuiChallengeEvent.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/WidgetRefs.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlShop.h"
@@ -448,6 +451,19 @@ void ControlItemSkin::BtnUse_OnClick() {
   AfterWear();
 }
 
+// The live event's own screen by its form: the crates, or the token ranks.
+void ControlItemSkin::OpenLiveEventScreen() {
+  GuiManager* gui = GuiManager::Existing();
+  if (!gui) return;
+  if (EventStatics::Form == 2) {
+    if (StPatrickEvent* ranks = gui->stpatrickEvent()) ranks->ShowEvent();
+  } else if (EventStatics::Form == 1) {
+    if (HalloweenEvent* crates = gui->halloweenEvent()) crates->ShowEvent();
+  } else {
+    hm::LogWarning("skins: the live event's form " + std::to_string(EventStatics::Form) + " has no screen");
+  }
+}
+
 void ControlItemSkin::BtnGet_OnClick() {
   if (!itemConfig || SkinList.empty() || !Page()) return;
   const WeaponSkinRecord& row = *Page();
@@ -455,8 +471,7 @@ void ControlItemSkin::BtnGet_OnClick() {
     case SkinShopGroup::LiveEvent:
       if (!SkinScreens::CanGet(row)) return;
       HideShop();
-      MapScreens::Current().OpenItemExchangeEvent();
-      return;
+      return OpenLiveEventScreen();
     case SkinShopGroup::StarterPack: return OpenOfferPacks();
     case SkinShopGroup::Challenge: return OpenChallengeAt(itemConfig->picName, false);
     case SkinShopGroup::None: return;

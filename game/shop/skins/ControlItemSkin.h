@@ -117,6 +117,7 @@ class ControlItemSkin : public hm::Component {
   void OnDragReleased(float dx);
   void BtnUse_OnClick();
   void BtnGet_OnClick();
+  void OpenLiveEventScreen();
   void BtnDel_Cheat_OnClick();
   void BtnGet_Cheat_OnClick();
   static bool CompareIndexInShop(const WeaponSkinRecord& a, const WeaponSkinRecord& b) {

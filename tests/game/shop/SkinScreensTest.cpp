@@ -10,8 +10,11 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/events/EventStatics.h"
+#include "game/events/HalloweenEvent.h"
+#include "game/events/StPatrickEvent.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/quests/GuiChallengeEvent.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/skins/ControlGloveSkin.h"
 #include "game/shop/skins/ControlItemSkin.h"
@@ -138,6 +141,22 @@ TEST_F(SkinScreensTest, GetGoesByTheShopGroup) {
 
   auto event = Skin("G2", 5, 307);
   EXPECT_FALSE(SkinScreens::CanGet(*event)) << "a live-event skin while no event runs";
+}
+
+TEST_F(SkinScreensTest, ALiveEventSkinsGetOpensTheEventsOwnScreenByItsForm) {
+  HalloweenEvent::Register();
+  StPatrickEvent::Register();
+  ControlItemSkin& skins = Open(2);
+  const std::int32_t form = EventStatics::Form;
+  EventStatics::Form = 2;
+  skins.OpenLiveEventScreen();
+  ASSERT_NE(gui->stpatrickEvent(), nullptr);
+  EXPECT_TRUE(gui->stpatrickEvent()->sceneObject()->activeSelf()) << "the token ranks";
+  EventStatics::Form = 1;
+  skins.OpenLiveEventScreen();
+  ASSERT_NE(gui->halloweenEvent(), nullptr);
+  EXPECT_TRUE(gui->halloweenEvent()->sceneObject()->activeSelf()) << "the crates";
+  EventStatics::Form = form;
 }
 
 TEST_F(SkinScreensTest, UseWearsThePageAndClosesThePanel) {
