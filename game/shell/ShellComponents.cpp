@@ -1,5 +1,6 @@
 #include "game/online/PlatformServices.h"
 #include "game/online/CustomerSupport.h"
+#include "game/online/GuiFriendEvent.h"
 #include "game/online/HNofitication.h"
 #include "game/online/SyncScreens.h"
 #include "game/shell/ShellComponents.h"
@@ -123,6 +124,7 @@ void RegisterShellComponents() {
   HNofitication::Register();
   CustomerSupport::Register();
   SyncDataGui::Register();
+  GuiFriendEvent::Register();
   CompareDataEvent::Register();
   RegisterPlatformServices();
   RegisterTextEffects();
