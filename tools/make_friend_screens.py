@@ -2,7 +2,8 @@
 """Writes the friend screen's template (content/Prefab/UI/GuiManager/_UICamera/21FriendList.json): the
 reward side with its progress bar, four markers, the reward and the claim button; the tabs; the two
 friend boards, each with its clipped grid, cell template, invite button and empty warning; the
-loading mark and the exit button.
+loading mark and the exit button. Also the log-in reminder (RemindLoginSocial.json): its title, two
+descriptions, the guide and Yes and No.
 
 Run from tools/. Rerunning gives the same files. Sprites come from the shell atlas (Atlas/Shell).
 """
@@ -97,5 +98,28 @@ def friend_screen():
                 exit_, back]}
 
 
+def remind_login():
+    d = "BaseDialog/"
+    refs = {"_BaseDialog": "BaseDialog", "logoFB": d + "Popup/Logo", "popup": d + "Popup", "npcGirl": d + "NpcGirl",
+            "LabelTittle": d + "Popup/Title", "LabelYes": d + "Popup/BtnYes/Label", "LabelNo": d + "Popup/BtnNo/Label",
+            "LabelDesc1": d + "Popup/Desc1", "LabelDesc2": d + "Popup/Desc2"}
+    comp = {"type": "RemindLoginSocial", **{k: ref(v) for k, v in sorted(refs.items())}}
+    backdrop = node("backdrop", components=[sprite("button-black", 2400, 1400, 0, color=[0, 0, 0, 0.7]),
+                                            {"type": "UIBoxCollider", "size": [2400, 1400, 0]}])
+    box = node("Popup", (120, 30), children=frame(620, 380, depth=20) + [
+        node("Logo", (0, 140), [sprite("Icon_Gold3", 48, 48, 24)]),
+        node("Title", (0, 95), [label("", 520, 50, 24, 40, color=GOLD)]),
+        node("Desc1", (0, 30), [label("", 540, 60, 24, 22)]),
+        node("Desc2", (0, -40), [label("", 540, 60, 24, 22)]),
+        btn("BtnYes", (-120, -130), "OnBtnYes", "Yes", 180, 56),
+        btn("BtnNo", (120, -130), "OnBtnNo", "No", 180, 56, sprite_name="button-black",
+            extra=({"type": "BackHWMine"},))])
+    guide = node("NpcGirl", (-375, -300), [sprite("button-black", 160, 300, 21)])
+    return {"name": "RemindLoginSocial", "layer": UI_LAYER, "active": True,
+            "components": [{"type": "UIPanel", "depth": 345}, comp],
+            "children": [node("BaseDialog", children=[backdrop, box, guide], active=False)]}
+
+
 if __name__ == "__main__":
     write("Prefab/UI/GuiManager/_UICamera/21FriendList.json", friend_screen())
+    write("Prefab/UI/GuiManager/_UICamera/RemindLoginSocial.json", remind_login())

@@ -20,13 +20,10 @@
 #include "game/online/ProfileRecords.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/shell/screens/WidgetRefs.h"
 
 namespace VIrizuzu {
 namespace {
-
-void SetActive(const hm::Ref<hm::SceneObject>& object, bool on) {
-  if (hm::SceneObject* o = object.Get()) o->SetActive(on);
-}
 
 hm::Vector3 CellPosition(std::size_t k) {
   return {0, -FriendItemEvent::kCellStep * static_cast<float>(k), FriendItemEvent::kCellDepth};

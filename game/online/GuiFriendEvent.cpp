@@ -26,18 +26,11 @@
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ScreenTemplate.h"
+#include "game/shell/screens/WidgetRefs.h"
 #include "game/tutorial/HTutorialManager.h"
 
 namespace VIrizuzu {
 namespace {
-
-void SetText(const hm::Ref<hm::UILabel>& label, const std::string& text) {
-  if (hm::UILabel* l = label.Get()) l->SetText(text);
-}
-
-void SetActive(const hm::Ref<hm::SceneObject>& object, bool on) {
-  if (hm::SceneObject* o = object.Get()) o->SetActive(on);
-}
 
 void EnableButton(const hm::Ref<hm::UIButton>& button, bool on) {
   if (hm::UIButton* b = button.Get()) b->SetIsEnabled(on);

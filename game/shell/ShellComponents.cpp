@@ -2,6 +2,7 @@
 #include "game/online/CustomerSupport.h"
 #include "game/online/GuiFriendEvent.h"
 #include "game/online/HNofitication.h"
+#include "game/online/RemindLoginSocial.h"
 #include "game/online/SyncScreens.h"
 #include "game/shell/ShellComponents.h"
 
@@ -125,6 +126,7 @@ void RegisterShellComponents() {
   CustomerSupport::Register();
   SyncDataGui::Register();
   GuiFriendEvent::Register();
+  RemindLoginSocial::Register();
   CompareDataEvent::Register();
   RegisterPlatformServices();
   RegisterTextEffects();

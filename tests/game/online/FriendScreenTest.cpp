@@ -1,19 +1,27 @@
 // The friend screen: invite markers and their claims, the wait for the friend lists, the boards and
-// the invitation marks on their cells.
+// the invitation marks on their cells; the logged-out social service, its fan page, share form and
+// log-in reminder.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Template.h"
+#include "engine/core/Clock.h"
 #include "engine/core/SceneObject.h"
+#include "engine/device/UrlOpener.h"
+#include "engine/net/WebRequest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "game/online/FriendBoards.h"
 #include "game/online/GuiFriendEvent.h"
+#include "game/online/RemindLoginSocial.h"
+#include "game/online/SocialManager.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "support/LogCapture.h"
 #include "support/SourceContent.h"
 #include "tests/game/profile/ProfileFixture.h"
 #include "tests/game/shell/ScreenFixture.h"
@@ -164,6 +172,73 @@ TEST_F(FriendScreenTest, ListsArrivingDuringTheWaitFillTheBoardsAndTheEmptyBoard
   EXPECT_EQ(sys().listToInviteByUniqueId, (std::vector<std::string>{"888", "777"}));
   cell.OnClickFriendItem();
   EXPECT_EQ(sys().listToInviteByUniqueId, (std::vector<std::string>{"888"}));
+}
+
+TEST_F(FriendScreenTest, AnAppRequestRecordsTheChosenIdsAndTheSelectorLeavesThemOut) {
+  SocialManager social;
+  EXPECT_FALSE(social.IsLoggedIn());
+  sys().listToInviteByUniqueId = {"12", "345"};
+  SocialManager::DoAppRequest(sys(), "", {"ignored"});
+  EXPECT_EQ(sys().userData.friendlist->strInvitedList, "12;345;");
+  sys().userData.friendlist->strInvitedList.clear();
+  ASSERT_TRUE(sys().LoadGameLocal());
+  EXPECT_EQ(sys().userData.friendlist->strInvitedList, "12;345;") << "saved";
+  EXPECT_TRUE(sys().userData.friendlist->IsIdAvailableInInvitedList("12"));
+  EXPECT_FALSE(sys().userData.friendlist->IsIdAvailableInInvitedList("34"));
+
+  const auto request = social.CallAppRequestAsFriendSelector(sys(), nullptr);
+  EXPECT_EQ(request.excludeIds, (std::vector<std::string>{"12", "345"}));
+  EXPECT_EQ(request.filters, (std::vector<std::string>{"app_non_users"}));
+  EXPECT_EQ(request.max, 20);
+  social.FriendSelectorMax = "20x";
+  EXPECT_EQ(social.CallAppRequestAsFriendSelector(sys(), nullptr).max, std::nullopt);
+}
+
+TEST(FanPageTest, OnlyAPlainIdWithItsLinkSetOpensThePage) {
+  SocialManager social;
+  hm::UrlOpener::instance().Clear();
+  EXPECT_FALSE(social.OpenFanPage("1234")) << "no link set: the feature hides";
+  social.webPageLink = "https://social.test/";
+  social.appPageLink = "social://page/";
+  hm::test::LogCapture log;
+  for (const char* bad : {"", "12/../x", "12 34", "a?b=c", "x\n"}) {
+    EXPECT_FALSE(social.OpenFanPage(bad)) << bad;
+    EXPECT_EQ(social.FanPageLink(bad, true), "") << bad;
+  }
+  EXPECT_EQ(log.Count(hm::LogLevel::Error), 4) << "the empty setting only hides the page";
+  EXPECT_EQ(hm::UrlOpener::instance().openCount(), 0);
+  EXPECT_TRUE(social.OpenFanPage("hollow.mark_1"));
+  EXPECT_EQ(hm::UrlOpener::instance().lastOpenedUrl(), "https://social.test/hollow.mark_1") << "no app installed";
+  EXPECT_EQ(social.FanPageLink("1234", true), "social://page/1234");
+  hm::UrlOpener::instance().Clear();
+}
+
+TEST(ShareFormTest, ThePictureIsNamedByTheLocalTimeAndTheFormHoldsItAndTheMessage) {
+  const std::int64_t at = *hm::DateToTicks(2026, 3, 7, 15, 4);
+  EXPECT_EQ(SocialManager::ShareFileName(at), "Hollowmark_3_7_2026_3_04.png");
+  EXPECT_EQ(SocialManager::ShareFileName(*hm::DateToTicks(2026, 12, 30, 0, 30)), "Hollowmark_12_30_2026_12_30.png");
+  const auto [body, type] = SocialManager::ShareForm({0x89, 'P', 'N', 'G'}, "zombies down", at).Encode();
+  const std::string text(body.begin(), body.end());
+  EXPECT_NE(text.find("name=\"image\"; filename=\"Hollowmark_3_7_2026_3_04.png\""), std::string::npos);
+  EXPECT_NE(text.find("zombies down"), std::string::npos);
+  EXPECT_NE(type.find("multipart/form-data"), std::string::npos);
+}
+
+TEST_F(FriendScreenTest, TheLoginReminderIsNeverAskedForAndCountsEachShowing) {
+  EXPECT_FALSE(RemindLoginSocial::IsShowRemindFB());
+  RemindLoginSocial* dialog = RemindLoginSocial::Open(*gui);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->_BaseDialog->activeSelf());
+  EXPECT_EQ(dialog->LabelTittle->text(), "PLAY WITH FRIENDS");
+  const std::int32_t shown = sys().popupRequestLoginFacebookTimelifeCounter;
+  dialog->Show();
+  EXPECT_TRUE(dialog->_BaseDialog->activeSelf());
+  EXPECT_EQ(dialog->LabelTittle->fontSize(), RemindLoginSocial::kTitleSize);
+  dialog->OnBtnNo();
+  EXPECT_FALSE(dialog->_BaseDialog->activeSelf());
+  sys().popupRequestLoginFacebookTimelifeCounter = 0;
+  ASSERT_TRUE(sys().LoadGameLocal());
+  EXPECT_EQ(sys().popupRequestLoginFacebookTimelifeCounter, shown + 1) << "saved";
 }
 
 }  // namespace
