@@ -75,7 +75,11 @@ def friend_screen():
             "totalRequest": "LeftBoard/Count/Total", "somethingsToHide": "LeftBoard/Caption",
             "rewardInfo": "LeftBoard/RewardInfo", "rewardTitle": "LeftBoard/RewardInfo/Title",
             "rewardAmount": "LeftBoard/RewardInfo/Amount", "myFriendBoard": "MyFriends",
-            "invitableFriendBoard": "Invitable"}
+            "invitableFriendBoard": "Invitable", "btnLeftFB": "Tabs/TabMyFriends", "btnRightFB": "Tabs/TabInvitable",
+            "leftBackgFB": "background", "infoPanelFB": "LeftBoard", "myFriendsPanelFB": "MyFriends/Panel",
+            "myFriendsContainerFB": "MyFriends/Panel/Grid", "inFriendsPanelFB": "Invitable/Panel",
+            "inFriendsContainerFB": "Invitable/Panel/Grid", "btnInviteFB": "Invitable/BtnInvite",
+            "btnExitFB": "BtnExit", "tagGroupFB": "Tabs"}
     comp = {"type": "GuiFriendEvent", **{k: ref(v) for k, v in sorted(refs.items())},
             "tabs": [ref("Tabs/TabMyFriends"), ref("Tabs/TabInvitable")],
             "friendMarker": [ref("LeftBoard/Markers/Marker%d" % i) for i in range(len(MARKERS))]}

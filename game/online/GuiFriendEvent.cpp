@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
 #include "game/battle/dialogs/ReviveUI.h"
 #include "game/framework/util/HUtilText.h"
@@ -25,6 +27,7 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/ScreenTemplate.h"
 #include "game/shell/screens/WidgetRefs.h"
 #include "game/tutorial/HTutorialManager.h"
@@ -81,6 +84,9 @@ GuiFriendEvent* GuiFriendEvent::Open(GuiManager& gui) {
   GuiFriendEvent* screen = FindOrDrawScreen<GuiFriendEvent>(world, kTemplate);
   if (screen && !drawn) {
     screen->Init();
+    const ManualScale* shape = gui.manualScale.Get();
+    if (shape && shape->isIphoneX) screen->AutoScaleIphoneX();
+    else if (shape && shape->isScale) screen->AutoScale34();
     screen->sceneObject()->SetActive(false);
   }
   return screen;
@@ -208,6 +214,45 @@ void GuiFriendEvent::Hide() {
 
 void GuiFriendEvent::SetActiveBtnBack() { SetActive(btnBackGO, true); }
 
+void GuiFriendEvent::AutoScaleIphoneX() {
+  if (hm::Transform* exit = btnExitFB.Get()) {
+    hm::Vector3 p = exit->localPosition();
+    p.x += 50;
+    exit->SetLocalPosition(p);
+  }
+}
+
+namespace {
+
+constexpr float kBoardScale34 = 0.8f;
+
+void ClipBoard34(hm::UIPanel* panel, hm::Transform* container) {
+  if (panel) {
+    const hm::Vector4 clip = panel->baseClipRegion;
+    panel->baseClipRegion = {clip.x, clip.y, 530, 390};
+  }
+  if (container) {
+    container->SetLocalScale({kBoardScale34, kBoardScale34, kBoardScale34});
+    container->SetLocalPosition({0, 137, 0});
+  }
+}
+
+}  // namespace
+
+void GuiFriendEvent::AutoScale34() {
+  if (hm::Transform* info = infoPanelFB.Get()) {
+    info->SetLocalScale({0.85f, 0.85f, 0.85f});
+    hm::Vector3 p = info->localPosition();
+    p.x = 10;
+    info->SetLocalPosition(p);
+  }
+  ClipBoard34(myFriendsPanelFB.Get(), myFriendsContainerFB.Get());
+  ClipBoard34(inFriendsPanelFB.Get(), inFriendsContainerFB.Get());
+  ManualScale::SetUpButton(btnInviteFB.Get(), kBoardScale34, 178, -244);
+  ManualScale::SetUpButton(btnExitFB.Get(), kBoardScale34, 29, 281);
+  if (hm::Transform* tags = tagGroupFB.Get()) tags->SetLocalPosition({7, 253, tags->localPosition().z});
+}
+
 void GuiFriendEvent::FixedUpdate() {
   if (!isWaitToLoadList) return;
   const HSystem* sys = HSystem::Existing();
@@ -255,6 +300,14 @@ void GuiFriendEvent::ReadProperties(const nlohmann::json& props, hm::PropertyCon
   hm::ReadRefs(props, "friendMarker", ctx, friendMarker);
   hm::ReadRef(props, "myFriendBoard", ctx, myFriendBoard);
   hm::ReadRef(props, "invitableFriendBoard", ctx, invitableFriendBoard);
+  for (auto [key, field] : {std::pair{"btnLeftFB", &btnLeftFB}, {"btnRightFB", &btnRightFB}, {"leftBackgFB", &leftBackgFB},
+                            {"infoPanelFB", &infoPanelFB}, {"myFriendsContainerFB", &myFriendsContainerFB},
+                            {"inFriendsContainerFB", &inFriendsContainerFB}, {"btnInviteFB", &btnInviteFB},
+                            {"btnExitFB", &btnExitFB}, {"tagGroupFB", &tagGroupFB}}) {
+    hm::ReadRef(props, key, ctx, *field);
+  }
+  hm::ReadRef(props, "myFriendsPanelFB", ctx, myFriendsPanelFB);
+  hm::ReadRef(props, "inFriendsPanelFB", ctx, inFriendsPanelFB);
 }
 
 void GuiFriendEvent::Register() {

@@ -10,6 +10,8 @@
 
 namespace hm {
 class SceneObject;
+class Transform;
+class UIPanel;
 class UIButton;
 class UILabel;
 class UIProgressBar;
@@ -58,6 +60,10 @@ class GuiFriendEvent : public hm::Component {
   hm::Ref<hm::UILabel> currentProgress, totalRequest, rewardTitle, rewardAmount;
   std::vector<hm::Ref<hm::SceneObject>> friendMarker;
   hm::Ref<FriendItemEvent> myFriendBoard, invitableFriendBoard;
+  // The layout's parts moved on notched and 3:4 screens.
+  hm::Ref<hm::Transform> btnLeftFB, btnRightFB, leftBackgFB, infoPanelFB, myFriendsContainerFB, inFriendsContainerFB,
+      btnInviteFB, btnExitFB, tagGroupFB;
+  hm::Ref<hm::UIPanel> myFriendsPanelFB, inFriendsPanelFB;
 
   bool isWaitToLoadList = false;
   std::int32_t currentMarker = -1;
@@ -81,6 +87,8 @@ class GuiFriendEvent : public hm::Component {
   void OnBtnExitClick();
   void Hide();
   void SetActiveBtnBack();
+  void AutoScaleIphoneX();
+  void AutoScale34();
 
   void FixedUpdate() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;

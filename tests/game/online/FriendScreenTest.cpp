@@ -5,15 +5,18 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Template.h"
 #include "engine/core/Clock.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/net/WebRequest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
 #include "game/online/FriendBoards.h"
 #include "game/online/GuiFriendEvent.h"
@@ -239,6 +242,25 @@ TEST_F(FriendScreenTest, TheLoginReminderIsNeverAskedForAndCountsEachShowing) {
   sys().popupRequestLoginFacebookTimelifeCounter = 0;
   ASSERT_TRUE(sys().LoadGameLocal());
   EXPECT_EQ(sys().popupRequestLoginFacebookTimelifeCounter, shown + 1) << "saved";
+}
+
+TEST_F(FriendScreenTest, NotchedAndNarrowScreensMoveTheExitTheBoardsAndTheTabs) {
+  ASSERT_NE(screen, nullptr);
+  hm::Transform* exit = screen->btnExitFB.Get();
+  ASSERT_NE(exit, nullptr);
+  const float x = exit->localPosition().x;
+  screen->AutoScaleIphoneX();
+  EXPECT_FLOAT_EQ(exit->localPosition().x, x + 50);
+  const hm::Vector4 clip = screen->myFriendsPanelFB->baseClipRegion;
+  screen->AutoScale34();
+  EXPECT_FLOAT_EQ(exit->localPosition().x, 29);
+  EXPECT_FLOAT_EQ(exit->localPosition().y, 281);
+  EXPECT_FLOAT_EQ(exit->localScale().x, 0.8f);
+  const hm::Vector4 narrow = screen->myFriendsPanelFB->baseClipRegion;
+  EXPECT_EQ(std::pair(narrow.x, narrow.y), std::pair(clip.x, clip.y)) << "around the same centre";
+  EXPECT_EQ(std::pair(narrow.z, narrow.w), std::pair(530.0f, 390.0f));
+  EXPECT_FLOAT_EQ(screen->tagGroupFB->localPosition().y, 253);
+  EXPECT_FLOAT_EQ(screen->infoPanelFB->localPosition().x, 10);
 }
 
 }  // namespace
