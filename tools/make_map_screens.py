@@ -313,13 +313,17 @@ def world_map():
     # The lobby's buttons with their badges (the badge's kind is its button's name).
     lobby_buttons = [("C_Store", "STORE", "OpenStore"), ("D_Weapon", "GUNS", "OpenShop"),
                      ("Quest", "QUESTS", "OpenQuest"), ("B_Achievement", "MEDALS", "OpenAchievement"),
-                     ("Offers", "OFFERS", "OpenSale"), ("DailyReward", "DAILY", "CallDailyRewardViewOnlyOpenDialog")]
+                     ("Offers", "OFFERS", "OpenSale"), ("DailyReward", "DAILY", "CallDailyRewardViewOnlyOpenDialog"),
+                     ("5btnAddFriend", "FRIENDS", "OpenFriendList")]
     buttons = node("Buttons", components=[anchor("Top")], children=[
         node(name, (40 + 90 * i, -106), [sprite("button-black", 84, 40, 22)] + click("", handler, 84, 40), [
             node("Label", (0, 0), [label(caption, 76, 30, 23, 16)]),
             node("Notice", (34, 18), [label("", 40, 20, 24, 14, color=[1, 0.85, 0.2, 1]),
                                       {"type": "ControlMap2DNotice"}])])
         for i, (name, caption, handler) in enumerate(lobby_buttons)])
+    # The add-friend badge is the map's own label: the button's notice stays empty.
+    buttons["children"][-1]["children"].append(
+        node("Notifier", (-34, 18), [label("", 40, 20, 24, 14, color=[1, 0.4, 0.3, 1])]))
     region = node("RegionName", (-150, 262), [label("OUTSKIRTS", 300, 30, 4, 22, color=[0.95, 0.9, 0.7, 1])])
     locked = [node(f"Locked{i}", at, [label("LOCKED", 160, 26, 4, 18, color=[0.75, 0.75, 0.7, 1])])
               for i, at in enumerate([(470, 0)], start=2)]
@@ -329,7 +333,8 @@ def world_map():
             "lbPvPlevel": "Top/MainMenu/lbPvPlevel", "levelProgressBar_FG": "Top/MainMenu/XPFill",
             "rankIconObject": "Top/MainMenu/RankIcon", "rankIconObject_PvP": "Top/MainMenu/RankPvPIcon",
             "lbgold": "Top/MainMenu/Cash/lbgold", "lbcash": "Top/MainMenu/Gold/lbcash",
-            "lbmedal": "Top/MainMenu/Medal/lbmedal", "lbTapjoyGold": "Top/MainMenu/lbTapjoyGold"}
+            "lbmedal": "Top/MainMenu/Medal/lbmedal", "lbTapjoyGold": "Top/MainMenu/lbTapjoyGold",
+            "notifierAddFriend": "Buttons/5btnAddFriend/Notifier"}
     for bar, numbers, countdown, waiting in [("offlineAP", "lbEnergy", "AP_RefillNotify", None),
                                              ("worldOpsAP", "lbWorldOpsEnegy", "WorldOpsAP_RefillNotify", "worldOpsApWaitingIcon"),
                                              ("PvPAP", "lbPvPEnegy", "PvPAP_RefillNotify", "PvPApWaitingIcon")]:

@@ -32,6 +32,7 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/online/BundleUtil.h"
 #include "game/map/BoTextureDu.h"
+#include "game/online/GuiFriendEvent.h"
 #include "game/map/MapServices.h"
 #include "game/offers/LobbyOfferButtons.h"
 #include "game/offers/LobbyPopups.h"
@@ -152,6 +153,11 @@ void ControlMap2D::Init() {
     if (sales) sales->OfferForm2();
   };
   popups_ = std::make_shared<LobbyPopups>(*sys);
+  popups_->friendRewardWaiting = [] {
+    GuiManager* gui = GuiManager::Existing();
+    GuiFriendEvent* friends = gui ? GuiFriendEvent::Open(*gui) : nullptr;
+    return friends && friends->NeedToGetReward();
+  };
   InitIconDefault();
   Refresh();
   InitAPBar(kApOffline);
@@ -513,6 +519,7 @@ void ControlMap2D::Update() {
   if (popups_) {
     popups_->UpdateFreeSpin(hm::Time::realtimeSinceStartup());
     popups_->UpdateNotiInviteFriend(hm::Time::deltaTime());
+    SetText(notifierAddFriend.Get(), popups_->notifierAddFriend);
   }
   UpdateEventBannerDownloading();
   UpdateEventBannerRemainingTime();
@@ -586,7 +593,8 @@ void ControlMap2D::ReadProperties(const nlohmann::json& props, hm::PropertyConte
   for (auto [key, field] : {std::pair{"lbgold", &lbgold}, {"lbcash", &lbcash}, {"lbmedal", &lbmedal},
                             {"lblevel", &lblevel}, {"lbPvPlevel", &lbPvPlevel}, {"lbEnergy", &lbEnergy},
                             {"lbWorldOpsEnegy", &lbWorldOpsEnegy}, {"lbPvPEnegy", &lbPvPEnegy},
-                            {"lbTapjoyGold", &lbTapjoyGold}, {"AP_RefillNotify", &AP_RefillNotify},
+                            {"lbTapjoyGold", &lbTapjoyGold}, {"notifierAddFriend", &notifierAddFriend},
+                            {"AP_RefillNotify", &AP_RefillNotify},
                             {"WorldOpsAP_RefillNotify", &WorldOpsAP_RefillNotify},
                             {"PvPAP_RefillNotify", &PvPAP_RefillNotify}}) {
     hm::ReadRef(props, key, ctx, *field);

@@ -51,6 +51,8 @@ class ControlMap2D : public hm::Component {
   hm::Ref<hm::SceneObject> obListPos;
   hm::Ref<hm::UILabel> lbgold, lbcash, lbmedal, lblevel, lbPvPlevel;
   hm::Ref<hm::UILabel> lbEnergy, lbWorldOpsEnegy, lbPvPEnegy, lbTapjoyGold;
+  // The add-friend badge: "1" while a friend reward waits.
+  hm::Ref<hm::UILabel> notifierAddFriend;
   hm::Ref<hm::SceneObject> rankIconObject, rankIconObject_PvP;
   hm::Ref<hm::UISprite> levelProgressBar_FG;
   hm::Ref<hm::SceneObject> offlineAP, worldOpsAP, PvPAP;
@@ -199,6 +201,7 @@ class ControlMap2D : public hm::Component {
   void OpenCasino() { TimingGift(); }
   void GiftCode();
   void OptionBtnClick();
+  void OpenFriendList();
   void QuitBtnClick();
   void PvPLevelInfoClick();
   void StartPvP();

@@ -14,8 +14,10 @@
 #include "game/map/MapBadges.h"
 #include "game/map/MapScreens.h"
 #include "game/map/RegionManager.h"
+#include "game/online/GuiFriendEvent.h"
 #include "game/quests/DailyQuestManager.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/OptionController.h"
 #include "game/shell/screens/ShellServices.h"
@@ -168,6 +170,18 @@ void ControlMap2D::OptionBtnClick() {
   if (GuardedBoth() && !OptionControllerController::Open()) hm::LogError("world map: the options screen could not open");
 }
 
+// The social service is logged out and never delivers the friend lists, so the screen opens on what
+// the profile knows instead of waiting 30 s for them and failing.
+void ControlMap2D::OpenFriendList() {
+  if (!Guarded()) return;
+  HSystem* sys = HSystem::Existing();
+  GuiManager* gui = GuiManager::Existing();
+  GuiFriendEvent* screen = gui ? GuiFriendEvent::Open(*gui) : nullptr;
+  if (!sys || !screen) return hm::LogError("world map: the friend screen could not open");
+  sys->FBAddFriendBtnClick();
+  screen->ShowFriendList(true);
+}
+
 void ControlMap2D::QuitBtnClick() {
   if (!GuardedBoth()) return;
   if (HSystem* sys = HSystem::Existing()) sys->AskToExitGame();
@@ -227,6 +241,7 @@ void RegisterMapButtons() {
   M::On("OpenCasino", &ControlMap2D::OpenCasino);
   M::On("GiftCode", &ControlMap2D::GiftCode);
   M::On("OptionBtnClick", &ControlMap2D::OptionBtnClick);
+  M::On("OpenFriendList", &ControlMap2D::OpenFriendList);
   M::On("QuitBtnClick", &ControlMap2D::QuitBtnClick);
   M::On("PvPLevelInfoClick", &ControlMap2D::PvPLevelInfoClick);
   M::On("StartPvP", &ControlMap2D::StartPvP);

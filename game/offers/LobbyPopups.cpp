@@ -88,7 +88,7 @@ void LobbyPopups::UpdateNotiInviteFriend(float dt) {
     inviteFriendTime -= dt;
     return;
   }
-  notifierAddFriend = friendRewardWaiting && friendRewardWaiting() ? "1" : "";
+  SetNotifierAddFriend(friendRewardWaiting && friendRewardWaiting());
   inviteFriendTime = INVITE_FRIEND_TIME;
 }
 

@@ -40,13 +40,14 @@ class LobbyPopups {
   void OpenRemindSyncPopup();
   void DoSaveDataBecausePopupRemind();
 
-  // The friend-invite badge, refreshed every 300 s of game time on the map: "1" while a friend
-  // reward waits. Without a friend list nothing waits.
+  // The friend-invite badge, refreshed every 300 s of game time on the map (and when the friend
+  // screen closes): "1" while a friend reward waits. Without a friend list nothing waits.
   static constexpr float INVITE_FRIEND_TIME = 300.0f;
   float inviteFriendTime = INVITE_FRIEND_TIME;
   std::string notifierAddFriend;
   std::function<bool()> friendRewardWaiting;
   void UpdateNotiInviteFriend(float dt);
+  void SetNotifierAddFriend(bool rewardWaiting) { notifierAddFriend = rewardWaiting ? "1" : ""; }
 
  private:
   void Queue(std::int32_t name, std::function<void()> open);

@@ -1,6 +1,8 @@
 #include "game/online/PlatformServices.h"
 #include "game/online/CustomerSupport.h"
+#include "game/online/GuiFriendEvent.h"
 #include "game/online/HNofitication.h"
+#include "game/online/RemindLoginSocial.h"
 #include "game/online/SyncScreens.h"
 #include "game/shell/ShellComponents.h"
 
@@ -123,6 +125,8 @@ void RegisterShellComponents() {
   HNofitication::Register();
   CustomerSupport::Register();
   SyncDataGui::Register();
+  GuiFriendEvent::Register();
+  RemindLoginSocial::Register();
   CompareDataEvent::Register();
   RegisterPlatformServices();
   RegisterTextEffects();

@@ -16,6 +16,8 @@
 #include "game/map/MapScreens.h"
 #include "game/map/MapServices.h"
 #include "game/map/MapStartup.h"
+#include "game/offers/LobbyPopups.h"
+#include "game/online/GuiFriendEvent.h"
 #include "game/shell/ShellComponents.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/OptionController.h"
@@ -160,6 +162,30 @@ TEST_F(MapButtonsTest, TheSettingsButtonOpensTheOptionsScreenOnTheMapsFace) {
   ASSERT_NE(options, nullptr) << "the tap made the options screen";
   EXPECT_TRUE(options->sceneObject()->activeInHierarchy());
   EXPECT_EQ(options->title->text(), "SETTINGS");
+}
+
+TEST_F(MapButtonsTest, TheFriendsButtonOpensTheFriendScreenAndItsBadgeShowsAWaitingReward) {
+  map->Show();
+  sys().userData.numOfOtherFriend = 3;
+  hm::Transform* button = map->transform()->Find("Buttons/5btnAddFriend");
+  ASSERT_NE(button, nullptr);
+  hm::SendMessage(button->sceneObject(), "OnClick");
+  GuiFriendEvent* screen = harness.world().FindObjectOfType<GuiFriendEvent>();
+  ASSERT_NE(screen, nullptr) << "the tap made the friend screen";
+  EXPECT_TRUE(screen->sceneObject()->activeInHierarchy());
+  EXPECT_FALSE(screen->isWaitToLoadList) << "opened on the profile, not waiting for the lists";
+  EXPECT_EQ(screen->currentMarker, 0);
+  EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_FRIENDLIST);
+
+  screen->OnBtnExitClick();
+  EXPECT_FALSE(screen->sceneObject()->activeSelf());
+  EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_NONE);
+  harness.Step();
+  EXPECT_EQ(map->notifierAddFriend->text(), "1") << "a reward waits";
+  screen->OnBtnClaimClick();
+  map->lobbyPopups()->inviteFriendTime = 0;
+  harness.Step(2);
+  EXPECT_EQ(map->notifierAddFriend->text(), "") << "the map's own check after the claim";
 }
 
 TEST(MapQuestTab, EventThenMainThenDaily) {
