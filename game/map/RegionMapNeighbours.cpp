@@ -30,7 +30,6 @@ RegionMapNeighbours& RegionMapNeighbours::Current() {
 }
 
 void RegionMapNeighbours::Install(RegionMapNeighbours* neighbours) { g_installed = neighbours; }
-bool RegionMapNeighbours::IsDefault() { return g_installed == nullptr; }
 
 ModeStatus RegionMapNeighbours::WorldOpsStatus() const {
   return static_cast<ModeStatus>(WorldOpsManager::status);

@@ -28,7 +28,6 @@ class RegionMapNeighbours {
   static RegionMapNeighbours& Current();
   // Not owned; null puts the defaults back.
   static void Install(RegionMapNeighbours* neighbours);
-  static bool IsDefault();
 
   // --- tutorial ---
   virtual bool IsTutorialPlay(TutorialStory story) const;

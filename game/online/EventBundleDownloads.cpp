@@ -1,11 +1,12 @@
 #include "game/online/EventBundleDownloads.h"
 
-#include <fstream>
 #include <memory>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/AppPaths.h"
 #include "engine/core/Log.h"
+#include "engine/device/DataFile.h"
 #include "engine/net/NetSystem.h"
 #include "engine/net/WebRequest.h"
 #include "game/events/EventStatics.h"
@@ -70,9 +71,8 @@ std::string EventBundleDownloads::StorePicture(const std::filesystem::path& fold
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   const std::filesystem::path path = folder / ItemExchange::CacheNameFor(url);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (!out) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!hm::ReplaceFileContents(path, text)) {
     hm::LogError("events: the picture cannot be written to " + path.string());
     return {};
   }

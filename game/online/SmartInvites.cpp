@@ -1,6 +1,6 @@
 #include "game/online/SmartInvites.h"
 
-#include <exception>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "game/framework/util/HUtilText.h"
@@ -17,12 +17,7 @@ namespace {
 // The reply as a record; none when it does not read as one.
 std::optional<FBDecode> ReadReply(const DataNetworkTransfer::HttpClient::Bytes& bytes) {
   FBDecode reply;
-  try {
-    if (reply.decode(bytes)) return reply;
-  } catch (const std::exception& e) {
-    hm::LogError(std::string("invites: the reply cannot be read: ") + e.what());
-    return std::nullopt;
-  }
+  if (reply.decode(bytes)) return reply;
   hm::LogError("invites: the reply cannot be read");
   return std::nullopt;
 }

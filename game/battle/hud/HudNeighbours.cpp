@@ -20,7 +20,6 @@ HudNeighbours& HudNeighbours::Current() {
 }
 
 void HudNeighbours::Install(HudNeighbours* neighbours) { g_installed = neighbours; }
-bool HudNeighbours::IsDefault() { return g_installed == nullptr; }
 
 int32_t HudNeighbours::WorldOpsMaxScore() const {
   HSystem* sys = HSystem::instance();

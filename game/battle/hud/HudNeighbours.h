@@ -19,7 +19,6 @@ class HudNeighbours {
   static HudNeighbours& Current();
   // Not owned; null puts the defaults back.
   static void Install(HudNeighbours* neighbours);
-  static bool IsDefault();
 
   // --- world ops and mods ---
   // The current world-ops difficulty's score ceiling and its mission's time limit in seconds.
