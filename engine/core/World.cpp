@@ -179,6 +179,7 @@ SceneObject* World::CreateObject(std::string name, Transform* parent) {
 }
 
 void World::OnComponentAttached(Component* c) {
+  ++findableEpoch_;
   c->updateIndex_ = updateList_.size();
   updateList_.push_back({c, 0});
   Sync(c);
@@ -230,6 +231,7 @@ void World::PropagateActive(SceneObject* object) {
 }
 
 void World::AddRoot(SceneObject* object, Scene* scene) {
+  ++findableEpoch_;
   SetSceneOfTree(object, scene);
   scene->roots_.push_back(object);
 }
@@ -469,6 +471,22 @@ void World::CollectAll(detail::ComponentCaster cast, bool includeInactive, std::
   visit(*persistent_);
 }
 
+void* World::FindFirst(detail::ComponentCaster cast, bool includeInactive) const {
+  if (includeInactive) {
+    for (const FindMiss& miss : findMisses_) {
+      if (miss.cast == cast && miss.epoch == findableEpoch_) return nullptr;
+    }
+  }
+  std::vector<void*> found;
+  CollectAll(cast, includeInactive, found, true);
+  if (!found.empty()) return found.front();
+  if (includeInactive) {
+    std::erase_if(findMisses_, [&](const FindMiss& m) { return m.cast == cast || m.epoch != findableEpoch_; });
+    findMisses_.push_back({cast, findableEpoch_});
+  }
+  return nullptr;
+}
+
 std::vector<SceneObject*> World::AllObjects() const {
   std::vector<SceneObject*> out;
   out.reserve(objects_.size());
@@ -635,6 +653,7 @@ bool World::SwitchScene(int buildIndex, LoadSceneMode mode) {
   Scene* scene = made.get();
   std::vector<Scene*> old = mode == LoadSceneMode::Single ? loadedScenes() : std::vector<Scene*>{};
   scenes_.push_back(std::move(made));
+  ++findableEpoch_;
   if (mode == LoadSceneMode::Single) activeScene_ = scene;  // objects made while unloading land here
   for (Scene* s : old) {
     ForEachSystem([this, s](EngineSystem& sys) { sys.OnSceneUnloading(*this, *s); });

@@ -150,9 +150,7 @@ class World {
     return out;
   }
   template <class T> T* FindObjectOfType(bool includeInactive = false) const {
-    std::vector<void*> found;
-    CollectAll(&detail::CastTo<T>, includeInactive, found, true);
-    return found.empty() ? nullptr : static_cast<T*>(found.front());
+    return static_cast<T*>(FindFirst(&detail::CastTo<T>, includeInactive));
   }
   // First active object with this name; a name with '/' is a path from a root ("A/B/C").
   SceneObject* FindObject(std::string_view name) const;
@@ -228,6 +226,7 @@ class World {
 
   void CollectAll(detail::ComponentCaster cast, bool includeInactive, std::vector<void*>& out,
                   bool firstOnly) const;
+  void* FindFirst(detail::ComponentCaster cast, bool includeInactive) const;
   // Object bookkeeping (SceneObject, Component and Transform call these).
   void OnComponentAttached(Component* c);
   void Sync(Component* c);  // brings Awake / OnEnable / OnDisable in line with the current state
@@ -279,6 +278,15 @@ class World {
     std::uint8_t skip = 0;
   };
   std::vector<UpdateSlot> updateList_;   // attach order; null holes until compacted
+  // A search over every object for a type that is not there is a whole walk of the world, and
+  // games ask for absent singletons every frame. Such a miss (inactive objects included) holds
+  // until something new can be found: a component attached, a root or a scene added.
+  std::uint64_t findableEpoch_ = 0;
+  struct FindMiss {
+    detail::ComponentCaster cast;
+    std::uint64_t epoch;
+  };
+  mutable std::vector<FindMiss> findMisses_;
   bool updateListDirty_ = false;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<Component>> pendingWake_;  // held back by a BuildScope

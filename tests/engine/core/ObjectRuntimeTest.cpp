@@ -300,6 +300,35 @@ TEST(Lookups, TypedSearchesHonourHierarchyAndInactive) {
   EXPECT_EQ(h.world().FindObjectsWithTag("Enemy"), (std::vector<SceneObject*>{root, leaf}));
 }
 
+// Absent types are remembered between searches; whatever can make one present must end that.
+TEST(Lookups, ASearchThatMissedFindsWhatComesLater) {
+  Harness h;
+  World& w = h.world();
+  SceneObject* hidden = h.Create("hidden");
+  hidden->SetActive(false);
+  EXPECT_EQ(w.FindObjectOfType<Armor>(true), nullptr);
+  EXPECT_EQ(w.FindObjectOfType<Armor>(true), nullptr);
+  auto* onHidden = hidden->AddComponent<Armor>();
+  EXPECT_EQ(w.FindObjectOfType<Armor>(true), onHidden) << "a component on an inactive object";
+  EXPECT_EQ(w.FindObjectOfType<Armor>(), nullptr);
+  hidden->SetActive(true);
+  EXPECT_EQ(w.FindObjectOfType<Armor>(), onHidden) << "activation, for searches of active objects";
+
+  w.DestroyImmediate(hidden);
+  EXPECT_EQ(w.FindObjectOfType<Armor>(true), nullptr);
+  h.Create("other")->AddComponent<Health>();
+  EXPECT_EQ(w.FindObjectOfType<Armor>(true), nullptr) << "another type does not answer";
+
+  w.SetSceneList({"Yard"});
+  w.SetSceneBuilder([](World& world, Scene&) {
+    world.CreateObject("built")->AddComponent<Armor>();
+    return true;
+  });
+  EXPECT_TRUE(w.LoadScene("Yard"));
+  h.Step();
+  ASSERT_NE(w.FindObjectOfType<Armor>(true), nullptr) << "a loaded scene";
+}
+
 TEST(Lookups, FindObjectsOfTypeListsLoadedScenesThenPersistent) {
   Harness h;
   SceneObject* keeper = h.Create("keeper");
