@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the cloud sync screen (content/Prefab/UI/SyncData/SyncData.json: this device's level, gold
 and cash beside the cloud copy's, an upload and a download side each with its waiting mark, and a
-cancel button) and the comparison screen (SyncData/CompareData.json: five rows of this device and
-of a cloud profile, a Save/Load and a cancel button).
+cancel button), the comparison screen (SyncData/CompareData.json: five rows of this device and
+of a cloud profile, a Save/Load and a cancel button) and the older save/load screen
+(SyncData/SaveLoad.json: the same rows with a wait line).
 
 Run from tools/. Rerunning gives the same files. Sprites come from the shell atlas (Atlas/Shell).
 """
@@ -55,7 +56,8 @@ def sync_data():
             "children": [backdrop(), box]}
 
 
-def compare_data():
+def rows_screen(name, kind, save_load_handler, cancel_handler, extra=None):
+    """The five rows of this device and of a cloud profile, with a Save/Load and a cancel button."""
     rows = []
     for i, caption in enumerate(ROWS):
         y = 80 - 40 * i
@@ -67,18 +69,32 @@ def compare_data():
         node("LocalTitle", (20, 130), [label("THIS DEVICE", 180, 34, 44, 22)]),
         node("CloudTitle", (200, 130), [label("CLOUD", 180, 34, 44, 22)])] + rows, active=False)
     buttons = node("BtnGroup", (0, -150), children=[
-        btn("BtnSaveLoad", (-110, 0), "BtnSaveLoadClick", "Load"),
-        btn("BtnCancel", (110, 0), "BtnCancelClick", "CANCEL", "button-black")], active=False)
-    box = node("Popup", (0, 0), children=frame(640, 400, depth=41) + [lines, buttons])
-    component = {"type": "CompareDataEvent", "btnGroup": ref("Popup/BtnGroup"), "dataLines": ref("Popup/DataLines"),
+        btn("BtnSaveLoad", (-110, 0), save_load_handler, "Load"),
+        btn("BtnCancel", (110, 0), cancel_handler, "CANCEL", "button-black")], active=False)
+    box = node("Popup", (0, 0), children=frame(640, 400, depth=41) + [lines, buttons] + (extra or []))
+    component = {"type": kind, "btnGroup": ref("Popup/BtnGroup"), "dataLines": ref("Popup/DataLines"),
                  "labelSaveLoad": ref("Popup/BtnGroup/BtnSaveLoad/Label"),
                  "dataLocal": [ref("Popup/DataLines/Row%d/Local" % i) for i in range(len(ROWS))],
                  "dataCloud": [ref("Popup/DataLines/Row%d/Cloud" % i) for i in range(len(ROWS))]}
-    return {"name": "CompareData", "layer": UI_LAYER, "active": False,
+    return {"name": name, "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 330}, component],
             "children": [backdrop(), box]}
+
+
+def compare_data():
+    return rows_screen("CompareData", "CompareDataEvent", "BtnSaveLoadClick", "BtnCancelClick")
+
+
+def save_load():
+    """The older save/load screen: the same rows, and a wait line until they are filled."""
+    wait = node("LabelWait", (0, 0), [label("Please wait", 300, 40, 44, 24)])
+    screen = rows_screen("SaveLoad", "GuiSyncDataEvent_Obsolete", "OnBtnSaveLoadClick", "OnBtnCancelClick",
+                         [wait])
+    screen["components"][1]["labelWait"] = ref("Popup/LabelWait")
+    return screen
 
 
 if __name__ == "__main__":
     write("Prefab/UI/SyncData/SyncData.json", sync_data())
     write("Prefab/UI/SyncData/CompareData.json", compare_data())
+    write("Prefab/UI/SyncData/SaveLoad.json", save_load())

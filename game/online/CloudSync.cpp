@@ -52,48 +52,24 @@ std::string Ranked(std::int32_t textId, std::int32_t level) {
   return HUtil::ParseString(textId, {HSystem::GetTextSpecialRank(level)});
 }
 
-void HideBox() {
-  if (HMessageBox* box = HMessageBox::instance()) box->Hide();
-}
-
-void OkBox(const std::string& text, std::function<void()> onOk) {
-  hm::LogInfo("cloud: " + text);
-  HMessageBox* box = HMessageBox::instance();
-  if (!box) {
-    if (onOk) onOk();
-    return;
-  }
-  box->Show(HMessageType::OKBtnOnly, Text(kTextTitle), text, std::move(onOk), nullptr);
-}
-
 // The result box waits in the pop-up queue of its place; without a queue it shows at once.
 void QueueResultBox(PopupController::POPUP_NAME name, std::int32_t displayType, const std::string& text,
                     std::function<void()> onOk) {
   PopupController* popups = PopupController::Instance();
-  if (!popups) return OkBox(text, [onOk] {
-    HideBox();
+  if (!popups) return ShowCloudOkBox(text, [onOk] {
+    HideCloudBox();
     if (onOk) onOk();
   });
   hm::LogInfo("cloud: queued \"" + text + "\"");
   popups->Push(
       [text, onOk](const PopupController::Params&) {
-        OkBox(text, [onOk] {
-          HideBox();
+        ShowCloudOkBox(text, [onOk] {
+          HideCloudBox();
           if (PopupController* queue = PopupController::Instance()) queue->Pop();
           if (onOk) onOk();
         });
       },
       name, PopupController::POPUP_TYPE::MESSAGEBOX, static_cast<PopupController::DISPLAY_TYPE>(displayType));
-}
-
-OptionControllerController* KeptOptions() {
-  GuiManager* gui = GuiManager::Existing();
-  hm::Transform* found = gui ? gui->transform()->Find("OptionControllerController") : nullptr;
-  return found ? found->sceneObject()->GetComponent<OptionControllerController>() : nullptr;
-}
-
-void SetMapWaitsForLoadData(bool waits) {
-  if (ControlMap2D* map = ControlMap2D::Existing()) map->waitForPopupLoadData = waits;
 }
 
 void ShowSyncScreen() {
@@ -163,6 +139,47 @@ CloudWalletServices& WalletLayer() {
 
 }  // namespace
 
+void HideCloudBox() {
+  if (HMessageBox* box = HMessageBox::instance()) box->Hide();
+}
+
+void ShowCloudOkBox(const std::string& text, std::function<void()> onOk) {
+  hm::LogInfo("cloud: " + text);
+  HMessageBox* box = HMessageBox::instance();
+  if (!box) {
+    if (onOk) onOk();
+    return;
+  }
+  box->Show(HMessageType::OKBtnOnly, Text(kTextTitle), text, std::move(onOk), nullptr);
+}
+
+OptionControllerController* KeptOptionsScreen() {
+  GuiManager* gui = GuiManager::Existing();
+  hm::Transform* found = gui ? gui->transform()->Find("OptionControllerController") : nullptr;
+  return found ? found->sceneObject()->GetComponent<OptionControllerController>() : nullptr;
+}
+
+void SetMapWaitsForLoadData(bool waits) {
+  if (ControlMap2D* map = ControlMap2D::Existing()) map->waitForPopupLoadData = waits;
+}
+
+void EndLoadingTutorialOrCloseOptions(bool closeOptions) {
+  if (HTutorialManager::callLoadGameFromTutorial) {
+    HTutorialManager::CompleteTutorialToRestartGame();
+    HTutorialManager::callLoadGameFromTutorial = false;
+  } else if (OptionControllerController* options = closeOptions ? KeptOptionsScreen() : nullptr) {
+    if (GuiManager* gui = GuiManager::Existing()) gui->Hide(*options);
+  }
+}
+
+void ShowRestartBox(const std::string& text, std::function<void()> callback) {
+  ShowCloudOkBox(text, [callback = std::move(callback)] {
+    HideCloudBox();
+    if (callback) callback();
+    if (HSystem* sys = HSystem::Existing()) sys->RestartGame(0.1f);
+  });
+}
+
 void InstallCloudServices(HSystem& sys) {
   CloudSync::Of(sys);
   LayerOn<ShellServices>(ShellLayer());
@@ -228,7 +245,7 @@ void CloudSync::QuickSaveGameOnCloud(std::int32_t displayType, std::function<voi
     if (code == SaveLoadResultCode::SUCCESS) {
       QueueResultBox(PopupController::POPUP_NAME::UPLOADSUCCESS, displayType, "Game successfully saved.", [callback] {
         if (!HTutorialManager::callLoadGameFromTutorial) {
-          if (OptionControllerController* options = KeptOptions()) options->HideSynBtn();
+          if (OptionControllerController* options = KeptOptionsScreen()) options->HideSynBtn();
         }
         if (callback) callback(SaveLoadResultCode::SUCCESS);
       });
@@ -252,8 +269,8 @@ void CloudSync::QuickEnterGameByLoadDataFromCloud(bool callFromIG, std::function
     HSystem* owner = self ? self->Sys() : nullptr;
     if (!owner) return;
     if (code == SaveLoadResultCode::FAILED) {
-      OkBox(Text(kTextLoadFailed), [callback] {
-        HideBox();
+      ShowCloudOkBox(Text(kTextLoadFailed), [callback] {
+        HideCloudBox();
         if (callback) callback();
       });
       return;
@@ -281,18 +298,8 @@ void CloudSync::EnterGameAfterCloudLoad() {
 }
 
 void CloudSync::RestartAfterCloudLoadInGame(std::function<void()> callback) {
-  if (HTutorialManager::callLoadGameFromTutorial) {
-    HTutorialManager::CompleteTutorialToRestartGame();
-    HTutorialManager::callLoadGameFromTutorial = false;
-  } else if (OptionControllerController* options = KeptOptions()) {
-    if (GuiManager* gui = GuiManager::Existing()) gui->Hide(*options);
-  }
-  hm::Ref<CloudSync> self(this);
-  OkBox(Text(kTextLoadRestarts), [self, callback = std::move(callback)] {
-    HideBox();
-    if (callback) callback();
-    if (HSystem* sys = self ? self->Sys() : nullptr) sys->RestartGame(0.1f);
-  });
+  EndLoadingTutorialOrCloseOptions(true);
+  ShowRestartBox(Text(kTextLoadRestarts), std::move(callback));
 }
 
 // ---- the two questions ----
@@ -328,12 +335,12 @@ void CloudSync::LoadFromCloud() {
   hm::Ref<CloudSync> self(this);
   box->Show(HMessageType::Question, Text(kTextTitle), "Do you want to check and load saved data on cloud ?",
             [self] {
-              HideBox();
+              HideCloudBox();
               if (HSystem* sys = self ? self->Sys() : nullptr) StartRoad(*sys, true);
             },
             [] {
               hm::Prefs::Current().SetInt("isAskedLoadData", 1);
-              HideBox();
+              HideCloudBox();
             });
 }
 
@@ -343,10 +350,10 @@ void CloudSync::SaveToCloud() {
   hm::Ref<CloudSync> self(this);
   box->Show(HMessageType::Question, Text(kTextTitle), "Do you want to save data to cloud ?",
             [self] {
-              HideBox();
+              HideCloudBox();
               if (HSystem* sys = self ? self->Sys() : nullptr) StartRoad(*sys, false);
             },
-            HideBox);
+            HideCloudBox);
 }
 
 void CloudSync::OnCheckSaveGameComplete(std::int32_t result) {
@@ -359,8 +366,8 @@ void CloudSync::OnCheckSaveGameComplete(std::int32_t result) {
       break;
     case 3: {
       hm::Ref<CloudSync> self(this);
-      OkBox(sys->isConfirmedLoadData ? "Load data was canceled." : "Save data was canceled.", [self] {
-        HideBox();
+      ShowCloudOkBox(sys->isConfirmedLoadData ? "Load data was canceled." : "Save data was canceled.", [self] {
+        HideCloudBox();
         if (HSystem* owner = self ? self->Sys() : nullptr) EnterTheGame(*owner);
       });
       break;
@@ -382,7 +389,7 @@ hm::Routine CloudSync::AskSyncDataBeginTutorial(float waitTime) {
   hm::Ref<CloudSync> self(this);
   DetectDataOnCloudAndAskUser(
       [self] {
-        HideBox();
+        HideCloudBox();
         HSystem* sys = self ? self->Sys() : nullptr;
         if (!sys) return;
         HTutorialManager::callLoadGameFromTutorial = true;
@@ -396,7 +403,7 @@ hm::Routine CloudSync::AskSyncDataBeginTutorial(float waitTime) {
       [] {
         hm::Prefs::Current().SetInt("SynDataAsk", 1);
         SetMapWaitsForLoadData(false);
-        HideBox();
+        HideCloudBox();
       });
 }
 
@@ -421,11 +428,11 @@ void CloudSync::ShowSyncReminder(std::int32_t textId, const char* refusalKey, st
       HMessageType::Question, Text(kTextRemindTitle), Text(textId),
       [self] {
         if (self) self->QuickRemindUserSyncData(nullptr);
-        HideBox();
+        HideCloudBox();
       },
       [key = std::string(refusalKey), refusals] {
         hm::Prefs::Current().SetInt(key, refusals + 1);
-        HideBox();
+        HideCloudBox();
       },
       Text(kTextRemindAccept), "Cancel");
 }

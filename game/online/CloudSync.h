@@ -4,6 +4,7 @@
 // question, and the reminders that invite an unsynchronised player to save.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
@@ -13,6 +14,7 @@ class FBDecode;
 namespace VIrizuzu {
 
 class HSystem;
+class OptionControllerController;
 
 class CloudSync : public hm::Component {
  public:
@@ -73,6 +75,19 @@ class CloudSync : public hm::Component {
   void ShowSyncReminder(std::int32_t textId, const char* refusalKey, std::int32_t refusals);
   bool isLoadCloudBefore_ = false;
 };
+
+// ---- shared with the older save/load screen ----
+void HideCloudBox();
+// The OK-only box under the cloud's title; without a message box `onOk` runs at once.
+void ShowCloudOkBox(const std::string& text, std::function<void()> onOk);
+// The options screen kept under the screen manager; none before it was first made.
+OptionControllerController* KeptOptionsScreen();
+void SetMapWaitsForLoadData(bool waits);
+// After a load in play: ends the tutorial that asked for it, else closes the options screen when
+// `closeOptions`.
+void EndLoadingTutorialOrCloseOptions(bool closeOptions);
+// The box announcing the restart after a load; its OK hides it, runs `callback`, then restarts.
+void ShowRestartBox(const std::string& text, std::function<void()> callback);
 
 // Puts the cloud's answers under the shell's and the wallet's hooks (the game's system object, at
 // start).

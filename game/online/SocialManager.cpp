@@ -4,10 +4,13 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/device/UrlOpener.h"
+#include "engine/render/Texture.h"
 #include "engine/net/WebRequest.h"
 #include "game/framework/util/HUtilConvert.h"
 #include "game/framework/util/HUtilShare.h"
@@ -108,6 +111,21 @@ hm::WebForm SocialManager::ShareForm(std::vector<std::uint8_t> png, const std::s
   form.AddBinaryData("image", std::move(png), ShareFileName(localTicks), "image/png");
   form.AddField("message", mess);
   return form;
+}
+
+hm::Routine SocialManager::TakeScreenshot(std::string mess, std::function<void(hm::WebForm)> upload) {
+  co_await hm::EndOfFrame{};
+  const std::shared_ptr<hm::Texture2D> screen = HUtil::CaptureScreen();
+  if (!screen) {
+    hm::LogError("share: no picture of the screen; no share form");
+    co_return;
+  }
+  hm::WebForm form = ShareForm(screen->EncodeToPNG(false), mess, hm::Clock::LocalTicks());
+  if (!upload) {
+    hm::LogInfo("share: the form is ready; the social network's upload is not in this build");
+    co_return;
+  }
+  upload(std::move(form));
 }
 
 }  // namespace VIrizuzu

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Routine.h"
+
 namespace hm {
 class WebForm;
 }
@@ -72,6 +74,10 @@ class SocialManager {
   // the message. It is not sent: the network's upload is not in this build.
   static hm::WebForm ShareForm(std::vector<std::uint8_t> png, const std::string& mess, std::int64_t localTicks);
   static std::string ShareFileName(std::int64_t localTicks);
+  // At the end of the frame: the whole screen as an RGB PNG in the share form with `mess`, at the
+  // local time, handed to `upload`. The network's upload is not in this build: without one the
+  // form is dropped. No picture (no window): an error line and no form.
+  static hm::Routine TakeScreenshot(std::string mess, std::function<void(hm::WebForm)> upload = nullptr);
 
  private:
   bool isInit_ = false;

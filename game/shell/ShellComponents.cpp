@@ -128,6 +128,7 @@ void RegisterShellComponents() {
   GuiFriendEvent::Register();
   RemindLoginSocial::Register();
   CompareDataEvent::Register();
+  GuiSyncDataEvent_Obsolete::Register();
   RegisterPlatformServices();
   RegisterTextEffects();
   RegisterSceneUtilities();

@@ -29,11 +29,6 @@ std::string LocalTimeStamp() {
   return text;
 }
 
-std::shared_ptr<hm::Texture2D> Capture() {
-  const auto& capture = ShareHooks::instance().captureScreen;
-  return capture ? capture() : hm::ScreenCapture::CaptureScreenshotAsTexture();
-}
-
 void HideBox() {
   if (const auto& hide = ShareHooks::instance().hideMessageBox) hide();
 }
@@ -54,6 +49,11 @@ void AskToOpenStore() {
 }
 
 }  // namespace
+
+std::shared_ptr<hm::Texture2D> CaptureScreen() {
+  const auto& capture = ShareHooks::instance().captureScreen;
+  return capture ? capture() : hm::ScreenCapture::CaptureScreenshotAsTexture();
+}
 
 ShareHooks::ShareHooks()
     : storePageUrl(BuildInfo::Instance().StorePage), shareAppPackage(BuildInfo::Instance().SocialAppPackage) {}
@@ -86,7 +86,7 @@ hm::Routine ShareScreenshotByNativeApp(std::int32_t number) {
     hm::LogInfo(package.empty() ? "share: no social app is set for this build" : "share: the social app setting is not a package name");
     co_return;
   }
-  const std::shared_ptr<hm::Texture2D> screen = Capture();
+  const std::shared_ptr<hm::Texture2D> screen = CaptureScreen();
   if (!screen) {
     hm::LogError("share: no picture of the screen to share");
     co_return;

@@ -37,6 +37,9 @@ struct ShareHooks : GFramework::Singleton<ShareHooks> {
   ShareHooks();
 };
 
+// The drawn screen through the hook, else the engine's capture; none (logged) without a window.
+std::shared_ptr<hm::Texture2D> CaptureScreen();
+
 // A package name of letters, digits, "." and "_" only (it becomes part of a link).
 bool IsPlainPackageName(std::string_view package);
 

@@ -1,6 +1,7 @@
 // The cloud copy of the profile through a scripted game server: the reminders and their shared
 // block, the summary reply, the sync screen's states and time-out, the save's queued result boxes,
-// the end-of-tutorial question, and a profile without a cloud id that sends nothing.
+// the end-of-tutorial question, a profile without a cloud id that sends nothing, and the older
+// save/load screen that sends its own request.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -24,6 +25,7 @@
 #include "game/online/NetworkInfos.h"
 #include "game/online/SyncScreens.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/shell/screens/KeptScreens.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/tutorial/HTutorialManager.h"
 #include "tests/game/profile/ProfileFixture.h"
@@ -329,6 +331,140 @@ TEST_F(CloudSyncTest, TheTitleRoadSavesThroughTheServerAndItsEndsEnterTheGame) {
     const bool enters = c.result == 1 || c.result == 3;
     EXPECT_EQ(sys().gameNextState == GameState::GAME_STATE_LOADING_MAP, enters) << c.result;
   }
+}
+
+class SaveLoadScreenTest : public CloudSyncTest {
+ protected:
+  using Type = GuiSyncDataEvent_Obsolete::SaveLoadType;
+  SaveLoadScreenTest() {
+    GuiSyncDataEvent_Obsolete::Register();
+    controller = KeptController<GuiSyncDataController_Obsolete>(*gui, "GuiSyncDataController_Obsolete");
+    sys().userData.setGgid("player-1");
+    sys().SetNetworkAvailable(true);
+    sys().gameNextState = GameState::GAME_STATE_CHECK_SAVEGAME;
+  }
+  GuiSyncDataEvent_Obsolete* Open(const ScreenParams& params) {
+    gui->Show(*controller, params);
+    return controller->guiEvent.Get();
+  }
+  std::string BoxText() { return box().txtCaption ? box().txtCaption->text() : std::string(); }
+  bool Entered() { return sys().gameNextState == GameState::GAME_STATE_LOADING_MAP; }
+
+  GuiSyncDataController_Obsolete* controller = nullptr;
+};
+
+TEST_F(SaveLoadScreenTest, WaitsForItsRowsAndWithoutACloudProfileShowsZeroesInWhite) {
+  GuiSyncDataEvent_Obsolete* screen = Open({std::int32_t{2}});
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->dataCloud.size(), CloudRowsScreen::kRows);
+  EXPECT_TRUE(screen->sceneObject()->activeSelf());
+  EXPECT_TRUE(screen->labelWait->activeSelf());
+  EXPECT_FALSE(screen->dataLines->activeSelf() || screen->btnGroup->activeSelf());
+  EXPECT_EQ(screen->labelSaveLoad->text(), "Load");
+  EXPECT_FALSE(screen->isMainMenuCalled);
+
+  sys().userData.gameMoney = 1234567;
+  screen->SetData(true, nullptr);
+  EXPECT_FALSE(screen->labelWait->activeSelf());
+  EXPECT_TRUE(screen->dataLines->activeSelf() && screen->btnGroup->activeSelf());
+  EXPECT_EQ(screen->labelSaveLoad->text(), "Load") << "the rows leave the caption alone";
+  EXPECT_EQ(screen->dataLocal[1]->text(), "1,234,567");
+  for (std::size_t i = 0; i < CloudRowsScreen::kRows; ++i) {
+    EXPECT_EQ(screen->dataCloud[i]->text(), "0") << i;
+    for (const hm::Color c : {screen->dataCloud[i]->color(), screen->dataLocal[i]->color()}) {
+      EXPECT_TRUE(c.r == 1 && c.g == 1 && c.b == 1) << i;
+    }
+  }
+  const nlohmann::json node = nlohmann::json::object();
+  screen->SetData(true, &node);
+  EXPECT_EQ(screen->dataCloud[1]->text(), "2,500");
+  EXPECT_EQ(screen->dataCloud[1]->color().g, 0.0f) << "a cloud profile is compared as on the comparison screen";
+
+  screen->Hide();
+  EXPECT_FALSE(screen->sceneObject()->activeSelf());
+  EXPECT_FALSE(screen->isInitialData || screen->cloudDataNode);
+  screen = Open({});
+  EXPECT_EQ(screen->saveLoadType, Type::SaveData);
+  EXPECT_EQ(screen->labelSaveLoad->text(), "Save");
+  EXPECT_TRUE(screen->labelWait->activeSelf());
+}
+
+TEST_F(SaveLoadScreenTest, TheButtonSendsTheRequestItselfAndItsAnswerEndsTheTitleRoad) {
+  struct Case {
+    const char* what;
+    std::int32_t type;
+    bool fromTitle, online;
+    std::optional<std::int32_t> serverCode;  // none: nothing may go out
+    std::string text;
+  };
+  const std::vector<Case> cases{
+      {"saved", 1, true, true, 1, "Game successfully saved."},
+      {"save refused", 1, true, true, 2, "Failed to save game."},
+      {"saved in play", 1, false, true, 1, "Game successfully saved."},
+      {"load is switched off", 2, true, true, std::nullopt, "Failed to load game."},
+      {"offline", 1, true, false, std::nullopt, HUtil::GetString(5230)},
+  };
+  for (const Case& c : cases) {
+    sys().gameNextState = GameState::GAME_STATE_CHECK_SAVEGAME;
+    sys().userData.isSynchonized = false;
+    sys().SetNetworkAvailable(c.online);
+    const std::size_t before = Commands();
+    if (c.serverCode) fake().SetReply(kServer, {200, Record(*c.serverCode), {}, 1, false});
+    GuiSyncDataEvent_Obsolete* screen = Open({c.type, c.fromTitle});
+    screen->OnBtnSaveLoadClick();
+    screen->OnBtnSaveLoadClick();
+    harness.Step(4);
+    EXPECT_EQ(Commands() - before, c.serverCode ? 1u : 0u) << c.what << ": one request, however often tapped";
+    ASSERT_TRUE(BoxShowing()) << c.what;
+    EXPECT_EQ(BoxText(), c.text) << c.what;
+    EXPECT_EQ(sys().userData.isSynchonized, c.serverCode == 1) << c.what;
+    box().OnBtnOK();
+    EXPECT_FALSE(screen->sceneObject()->activeSelf()) << c.what;
+    EXPECT_FALSE(screen->isMainMenuCalled);
+    EXPECT_EQ(screen->saveLoadType, Type::SaveData);
+    EXPECT_EQ(Entered(), c.fromTitle) << c.what << ": the title screen's road goes on into the game";
+  }
+}
+
+TEST_F(SaveLoadScreenTest, ALoadedCopyKeepsTheTitleScreenOpenOrAnnouncesTheRestartInPlay) {
+  hm::test::LogCapture log;
+  GuiSyncDataEvent_Obsolete* screen = Open({std::int32_t{2}, true});
+  screen->OnLoadReply(1);
+  EXPECT_TRUE(screen->sceneObject()->activeSelf());
+  EXPECT_TRUE(Entered());
+  EXPECT_FALSE(BoxShowing());
+
+  sys().gameNextState = GameState::GAME_STATE_CHECK_SAVEGAME;
+  screen = Open({std::int32_t{2}, false});
+  screen->OnLoadReply(1);
+  EXPECT_FALSE(screen->sceneObject()->activeSelf());
+  EXPECT_FALSE(Entered());
+  ASSERT_TRUE(BoxShowing());
+  EXPECT_EQ(BoxText(), HUtil::GetString(5210));
+  screen->OnLoadReply(0);
+  EXPECT_EQ(BoxText(), HUtil::GetString(5210)) << "other answers do nothing";
+}
+
+TEST_F(SaveLoadScreenTest, CancelEndsTheTitleRoadOrTheTutorialThatOpenedIt) {
+  sys().isConfirmedLoadData = false;  // the road's direction
+  GuiSyncDataEvent_Obsolete* screen = Open({std::int32_t{1}, true});
+  screen->OnBtnCancelClick();
+  EXPECT_FALSE(screen->sceneObject()->activeSelf());
+  ASSERT_TRUE(BoxShowing());
+  EXPECT_EQ(BoxText(), "Save data was canceled.");
+  box().OnBtnOK();
+  EXPECT_TRUE(Entered());
+
+  ControlMap2D* map = ControlMap2D::Create(harness.world());
+  ASSERT_NE(map, nullptr);
+  map->waitForPopupLoadData = true;
+  HTutorialManager::callLoadGameFromTutorial = true;
+  screen = Open({std::int32_t{2}});
+  screen->OnBtnCancelClick();
+  EXPECT_FALSE(screen->sceneObject()->activeSelf());
+  EXPECT_FALSE(map->waitForPopupLoadData) << "the map opens its popups again";
+  EXPECT_EQ(prefs.GetInt("SynDataAsk"), 1);
+  EXPECT_FALSE(HTutorialManager::callLoadGameFromTutorial) << "a later opening from the title screen reports again";
 }
 
 TEST(CompareData, CellsAreGreenRedOrWhiteOnTheSideThatIsMoving) {

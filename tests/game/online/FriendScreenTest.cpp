@@ -1,8 +1,9 @@
 // The friend screen: invite markers and their claims, the wait for the friend lists, the boards and
 // the invitation marks on their cells; the logged-out social service, its fan page, share form and
-// log-in reminder.
+// log-in reminder, and the screenshot for the share form.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,14 +11,18 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Component.h"
+#include "engine/core/Harness.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/net/WebRequest.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
+#include "game/framework/util/HUtilShare.h"
 #include "game/online/FriendBoards.h"
 #include "game/online/GuiFriendEvent.h"
 #include "game/online/RemindLoginSocial.h"
@@ -225,6 +230,42 @@ TEST(ShareFormTest, ThePictureIsNamedByTheLocalTimeAndTheFormHoldsItAndTheMessag
   EXPECT_NE(text.find("name=\"image\"; filename=\"Hollowmark_3_7_2026_3_04.png\""), std::string::npos);
   EXPECT_NE(text.find("zombies down"), std::string::npos);
   EXPECT_NE(type.find("multipart/form-data"), std::string::npos);
+}
+
+struct ShareOwner : hm::Component {};
+
+TEST(ShareFormTest, TheScreenshotIsTakenAtTheEndOfTheFrameAsAnRgbPngAndWithoutAScreenNoFormIsMade) {
+  hm::Harness h;
+  ShareOwner* owner = h.Create("Sharer")->AddComponent<ShareOwner>();
+  hm::ManualClock clock(*hm::DateToTicks(2024, 3, 5, 19, 8), 0);
+  hm::ScopedClock scoped(clock);
+  std::optional<hm::WebForm> sent;
+  const auto upload = [&](hm::WebForm form) { sent = std::move(form); };
+
+  hm::test::LogCapture log;
+  owner->StartRoutine(SocialManager::TakeScreenshot("zombies down", upload));
+  h.Step(2);
+  EXPECT_FALSE(sent) << "no window: no picture";
+  EXPECT_TRUE(log.Contains("share: no picture of the screen; no share form"));
+
+  HUtil::ShareHooks::instance().captureScreen = [] {
+    auto screen = std::make_shared<hm::Texture2D>(4, 2, false);
+    screen->Fill({10, 200, 30, 255});
+    return screen;
+  };
+  owner->StartRoutine(SocialManager::TakeScreenshot("zombies down", upload));
+  h.Step(2);
+  HUtil::ShareHooks::instance().captureScreen = nullptr;
+  ASSERT_TRUE(sent);
+  const auto [body, type] = sent->Encode();
+  const std::string text(body.begin(), body.end());
+  EXPECT_NE(text.find("filename=\"Hollowmark_3_5_2024_7_08.png\""), std::string::npos);
+  EXPECT_NE(text.find("zombies down"), std::string::npos);
+  const std::size_t png = text.find("\x89PNG");
+  ASSERT_NE(png, std::string::npos);
+  // The header's colour type: 2 is RGB without alpha.
+  EXPECT_EQ(static_cast<int>(static_cast<unsigned char>(text.at(png + 25))), 2);
+  EXPECT_EQ(static_cast<unsigned char>(text.at(png + 19)), 4u) << "the screen's width";
 }
 
 TEST_F(FriendScreenTest, TheLoginReminderIsNeverAskedForAndCountsEachShowing) {
