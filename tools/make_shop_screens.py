@@ -97,6 +97,28 @@ def stat_refs(root):
     return {n: ref(root + "/" + n) for n, _ in STATS}
 
 
+# The info panel's segmented bars sit on its stat rows, in the stat order.
+PROGRESS = ("progressDmg", "progressRate", "progressAcc", "progressReload", "progressFatal")
+
+
+def highlighted_stats(root, panel):
+    """The info panel's stat rows: each carries its segmented bar, and its number and next-level bar
+    flash once (tween group 0) when the panel's highlight effect plays."""
+    rows = stat_block(root)
+    for row in rows:
+        row["components"].append({"type": "CtrProgressItemShop", "controlInfoItemShop": ref(panel)})
+        for child in row["children"]:
+            if child["name"] == "Number":
+                child["components"].append({"type": "AlphaTween", "from": 0.2, "to": 1, "duration": 0.5,
+                                            "tweenGroup": 0, "enabled": False})
+            elif child["name"] == "NextLevel":
+                fill = child["children"][0]
+                fill["components"].append({"type": "ColorTween", "from": [0.8, 1, 0.6, 1],
+                                           "to": fill["components"][0]["color"], "duration": 0.6,
+                                           "tweenGroup": 0, "enabled": False})
+    return rows
+
+
 # ---- the info panel ----
 
 def info_panel():
@@ -163,6 +185,14 @@ def info_panel():
             "price": ref(r + "/price"), "tipLockWithCash": ref(r + "/tipLockWithCash"),
             "lbTextMax": ref(r + "/lbTextMax"), "lbLevelLockUpgrade": ref(r + "/lbLevelLockUpgrade")}
     refs.update(stat_refs(r + "/stats"))
+    refs.update({bar: ref(r + "/stats/" + n) for bar, (n, _) in zip(PROGRESS, STATS)})
+    # A spark that runs along the gun picture when the stat highlight plays.
+    spark = [(-560, -40), (-330, 10), (-100, -40)]
+    pic_spline = node("PicSpline", (0, 0), [
+        {"type": "Spline", "interpolation": "Hermite", "nodes": [ref(r + "/PicSpline/n%d" % i) for i in range(3)]},
+        {"type": "TestSpline", "TestThuNe": ref(r + "/PicSpline"), "ParTest": ref(r + "/PicSpline/Spark"),
+         "Duration": 0.8, "Play": False}],
+        [node("n%d" % i, p) for i, p in enumerate(spark)] + [particles("Spark", spark[0], [1, 0.9, 0.5])])
     return node("infoPanel", (0, 0), [{"type": "ControlInfoItemShop", **dict(sorted(refs.items()))}], [
         # The gun's picture takes the swipes; the 3D model turns in front of it.
         node("Pic", (-330, 60), [texture(480, 210, 24), {"type": "UIBoxCollider", "size": [520, 260, 0]},
@@ -173,7 +203,11 @@ def info_panel():
         text("description", (200, 180), "", 380, 40, 30, 14, color=PALE),
         text("price", (200, 0), "", 10, 10), text("tipLockWithCash", (-330, -80), "", 360, 24, 30, 18),
         text("lbTextMax", (200, -120), "", 200, 22), text("lbLevelLockUpgrade", (200, -120), "", 200, 22),
-        node("stats", (200, 40), children=stat_block(r + "/stats")), ammo, buttons] + sale)
+        # The stats fade in when the shop opens (tween group 1), then the highlight effect plays.
+        node("stats", (200, 40), [{"type": "AlphaTween", "from": 0, "to": 1, "duration": 0.3, "isEffectAll": True,
+                                   "tweenGroup": 1, "enabled": False,
+                                   "onFinished": [{"target": ref(r), "method": "PlayEffAdd"}]}],
+             highlighted_stats(r + "/stats", r)), ammo, buttons, pic_spline] + sale)
 
 
 # ---- the part-upgrade panel ----
@@ -206,11 +240,14 @@ def upgrade_panel():
             "upgradeGoldBtn_Price": ref(r + "/upgradeGoldBtn/Price"), "upgradeMedalBtn": ref(r + "/upgradeMedalBtn"),
             "upgradeMedalBtn_Text": ref(r + "/upgradeMedalBtn/Text"),
             "upgradeMedalBtn_Price": ref(r + "/upgradeMedalBtn/Price"), "statInfo": ref(r + "/statInfo"),
-            "controlShop": ref("")}
+            "controlShop": ref(""), "cu_BtnBack": ref(r + "/BackCorner/cu_BtnBack"), "cu_PartList": ref(r + "/grid"),
+            "cu_PartHighlight": ref(r + "/highLight")}
     refs.update(stat_refs(r + "/statInfo"))
     return node(r, (0, 0), [{"type": "ControlItemUpgrade", **dict(sorted(refs.items()))}], [
         node("grid", children=parts),
-        node("highLight", (-470, 190), [shop_sprite("select-frame", 180, 74, 44, spriteType="Sliced")]),
+        node("highLight", (-470, 190), [shop_sprite("select-frame", 180, 74, 44, spriteType="Sliced"),
+                                        {"type": "ScaleTween", "from": [1, 1, 1], "to": [1.025, 1.025, 1],
+                                         "duration": 0.6, "style": "PingPong"}]),
         node("statInfo", (55, 0), children=stat_block(r + "/statInfo")),
         node("upgradeDoneBtn", (100, -230), [shop_sprite("button-green", 180, 56, 40, spriteType="Sliced")] +
              click(r, "UpgradeDone_OnClick", 180, 56), [text("Text", (0, 0), "DONE", 170, 40, 41, 22)],
@@ -219,7 +256,9 @@ def upgrade_panel():
              [text("Text", (0, 0), "", 170, 40, 41, 20)], active=False),
         cash, buy("upgradeGoldBtn", 100, "UpgradeByGold_OnClick", "UPGRADE", "button-orange"),
         buy("upgradeMedalBtn", 300, "UpgradeByMedal_OnClick", "UPGRADE", "button-green"),
-        button("cu_BtnBack", (-560, 300), "", "CloseUpgradePart", "BACK", 120, 50, "button-black", 45)],
+        # The back button's corner: the narrow and notched layouts move it within it.
+        node("BackCorner", (-589, 19), children=[
+            button("cu_BtnBack", (29, 281), "", "CloseUpgradePart", "BACK", 120, 50, "button-black", 45)])],
         active=False)
 
 
@@ -308,10 +347,11 @@ def big_shop():
         shop_sprite("tab", 200, 50, 12, spriteType="Sliced")] + click("", ("HandgunTab_OnClick", "RifleTab_OnClick",
                                                                              "ShotgunTab_OnClick")[i], 200, 50),
         [text("Name", (0, 0), name, 190, 40, 13, 22)])
-    lists = [node("List%d" % i, (-530, -255), [
+    # Under "lists" at y -330: the notched layout sets their local y to 67, 8 lower.
+    lists = [node("List%d" % i, (-530, 75), [
         {"type": "UIPanel", "depth": 115, "clipping": "SoftClip", "clipRegion": [530, 0, 1240, 150]},
         {"type": "UIScrollView", "movement": "Horizontal", "dragEffect": "MomentumAndSpring"}]) for i in range(3)]
-    bars = [node("ScrollBar%d" % i, (0, -335), active=False) for i in range(3)]
+    bars = [node("ScrollBar%d" % i, (0, -5), active=False) for i in range(3)]
     refs = {"gunTabs": [ref("goTabs/Grid/Tab%d" % i) for i in range(3)],
             "gunTabNames": [ref("goTabs/Grid/Tab%d/Name" % i) for i in range(3)],
             "dragablePanel": [ref("lists/List%d" % i) for i in range(3)],
@@ -323,7 +363,13 @@ def big_shop():
             "obDialogEquip": ref("obDialogEquip"), "goEquipped": ref("obDialogEquip/goEquipped"),
             "controlItemEquiped1": ref("obDialogEquip/goEquipped/slot1"),
             "controlItemEquiped2": ref("obDialogEquip/goEquipped/slot2"),
-            "goPocketOfGoldPopup": ref("goPocketOfGoldPopup")}
+            "goPocketOfGoldPopup": ref("goPocketOfGoldPopup"),
+            # The anchors the notched and 4:3 layouts move; the rest of the layout keeps its places.
+            "bs_BtnExit": ref("ExitCorner/btnExit"), "bs_Left": ref("mainInfo/infoPanel/Pic"),
+            "bs_UpgradeEffect": ref("upgradeEffect"), "bs_Skin_Skin": ref("goSkin"),
+            "lsPart_X": [ref("upgradePanel/%s/Price" % b) for b in ("upgradeCashBtn", "upgradeGoldBtn",
+                                                                    "upgradeMedalBtn")],
+            "textDelayUpgrade": ref("upgradePanel/upgradeCashBtn/Delay")}
     from make_skin_screens import skin_detail, skin_panel
     hidden = [skin_panel() | {"active": False}, skin_detail(), node("goUpgradeInfo", active=False)]
     return {"name": "0BigShop", "layer": UI_LAYER, "active": False,
@@ -331,9 +377,12 @@ def big_shop():
             "children": [
                 node("backdrop", components=[shop_sprite("shade", 2400, 1400, 0, color=[0.07, 0.08, 0.1, 1]),
                                              {"type": "UIBoxCollider", "size": [2400, 1400, 0]}]),
-                node("goTabs", (0, 310), children=[node("Grid", children=[tab(i, n) for i, n in enumerate(GUN_TYPES)])]),
+                # The tabs drop in when the shop opens (tween group 1).
+                node("goTabs", (0, 310), [{"type": "PositionTween", "from": [0, 360, 0], "to": [0, 310, 0],
+                                           "duration": 0.3, "ease": "OutQuad", "tweenGroup": 1, "enabled": False}],
+                     children=[node("Grid", children=[tab(i, n) for i, n in enumerate(GUN_TYPES)])]),
                 node("mainInfo", children=[info_panel()]),
-                node("lists", children=lists + bars),
+                node("lists", (0, -330), children=lists + bars),
                 node("spOverSelect", (0, 0), [shop_sprite("select-frame", CELL_W + 10, CELL_H + 10, 25,
                                                            spriteType="Sliced")]),
                 node("goButtons"),
@@ -341,10 +390,11 @@ def big_shop():
                      [text("Text", (0, 0), "", 440, 30, 31, 16)], active=False),
                 upgrade_panel(), upgrade_effect(), equip_dialog(), pocket_of_gold(),
                 # Its tag brings the turning gun back when the shop's back key is on top again.
-                button("btnExit", (-570, 310), "", "OnClick", "BACK", 120, 50, "button-black", 50) | {
-                    "tag": "BackKeyGun3D",
-                    "components": [shop_sprite("button-black", 120, 50, 50, spriteType="Sliced"),
-                                   {"type": "BackHWMine"}] + click("", "OnClick", 120, 50)},
+                node("ExitCorner", (-599, 29), children=[
+                    button("btnExit", (29, 281), "", "OnClick", "BACK", 120, 50, "button-black", 50) | {
+                        "tag": "BackKeyGun3D",
+                        "components": [shop_sprite("button-black", 120, 50, 50, spriteType="Sliced"),
+                                       {"type": "BackHWMine"}] + click("", "OnClick", 120, 50)}]),
                 gun_view()] + hidden}
 
 

@@ -263,6 +263,9 @@ def atlas_recipe():
         sprites.append(picture(gun["picName"], PIC_W, PIC_H, gun_shape(PIC_W, PIC_H, (96, 100, 108, 255),
                                                                        (60, 62, 68, 255))))
     for row in table("DataEvents/ConfigWeaponSkin.txt"):
+        # Row 0 holds a gun's own pieces: it wears the gun's picture, made above.
+        if row["index"] == "0":
+            continue
         body = hex_rgb(row["flashEffectColor"], [180, 120, 60, 255])
         trim = hex_rgb(row["bulletTrailColor"], [90, 70, 50, 255])
         k = row["index"]

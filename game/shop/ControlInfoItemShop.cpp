@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/tween/PropertyTween.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
@@ -33,6 +34,7 @@
 #include "game/map/RegionManager.h"
 #include "game/online/BundleUtil.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/dev/DevScripts.h"
 #include "game/shell/screens/ShellServices.h"
 #include "game/shop/ControlItemUpgrade.h"
 #include "game/shop/ControlShop.h"
@@ -249,6 +251,12 @@ void ControlInfoItemShop::SetStatusBTN(const ItemConfig& row) {
   Text(textUnlocklb, "BUY");
   SetShown(btnSkin, false);
   SetShown(btnUpgradeInfo, false);
+  // A gun made only from pieces never charges its unlock price: its button counts the pieces.
+  if (row.levelUnlock < 0 && !IsPlayerHaveThis(row.idItem) && ShowPieces(row)) {
+    SetShown(iconGameMoneyUnlock, false);
+    SetShown(iconPayMoneyUnlock, false);
+    SetShown(iconPieceGunUnlock, true);
+  }
 }
 
 void ControlInfoItemShop::Scale4x3() {
@@ -260,13 +268,33 @@ void ControlInfoItemShop::Scale4x3() {
 }
 
 void ControlInfoItemShop::UpdateStatusPiece() {
-  if (!itemConfig) return;
-  const auto piece = PieceRow(*itemConfig);
+  if (itemConfig) ShowPieces(*itemConfig);
+}
+
+bool ControlInfoItemShop::ShowPieces(const ItemConfig& row) {
+  const auto piece = PieceRow(row);
   HSystem* sys = Sys();
-  const SkinData* skin = sys ? sys->userData.gunSkinData.find(itemConfig->picName) : nullptr;
-  if (!piece || !skin) return;
+  const SkinData* skin = sys ? sys->userData.gunSkinData.find(row.picName) : nullptr;
+  if (!piece || !skin) return false;
   Text(priceUnlocklb, HUtil::GetStringFormatNum(skin->GetPart(0)) + "/" + HUtil::GetStringFormatNum(piece->numOfPart));
   Text(textUnlocklb, "CRAFT");
+  return true;
+}
+
+void ControlInfoItemShop::PlayEffAdd() {
+  const CtrProgressItemShop* bar = progressAcc.Get();
+  hm::Transform* rows = bar ? bar->transform()->parent() : nullptr;
+  if (rows) {
+    for (hm::PropertyTween* t : hm::PropertyTween::InGroup(*rows->sceneObject(), 0)) {
+      if (!dynamic_cast<hm::AlphaTween*>(t) && !dynamic_cast<hm::ColorTween*>(t)) continue;
+      t->ResetToBeginning();
+      t->PlayForward();
+    }
+  }
+  const ControlShop* shop = controlShop.Get();
+  if (!isPlayEffPic || !shop) return;
+  if (const hm::SceneObject* dialog = shop->obDialogEquip.Get(); dialog && dialog->activeSelf()) return;
+  if (TestSpline* spark = shop->sceneObject()->GetComponentInChildren<TestSpline>(true)) spark->Play = true;
 }
 
 // ---- look-ups ----
@@ -612,6 +640,7 @@ void ControlInfoItemShop::ReadProperties(const nlohmann::json& props, hm::Proper
   HM_REF(iconGameMoneyUnlock); HM_REF(iconPayMoneyUnlock); HM_REF(iconPieceGunUnlock); HM_REF(iconGameMoneyOld);
   HM_REF(iconPayMoneyOld); HM_REF(priceAmmo); HM_REF(statDamage); HM_REF(statFirerate); HM_REF(statAccuracy);
   HM_REF(statStability); HM_REF(statClipsize); HM_REF(gun3droot); HM_REF(rotateGun); HM_REF(upgradeeffect);
+  HM_REF(progressDmg); HM_REF(progressAcc); HM_REF(progressRate); HM_REF(progressReload); HM_REF(progressFatal);
 #undef HM_REF
 }
 
@@ -622,6 +651,7 @@ void ControlInfoItemShop::Register() {
   M::On("BuyThisItem", &ControlInfoItemShop::BuyThisItem);
   M::On("UnlockClick", &ControlInfoItemShop::UnlockClick);
   M::On("CraftClick", &ControlInfoItemShop::CraftClick);
+  M::On("PlayEffAdd", &ControlInfoItemShop::PlayEffAdd);
   M::On("BuySomeBullet", &ControlInfoItemShop::BuySomeBullet);
   M::On("EquipThisItem", &ControlInfoItemShop::EquipThisItem);
   M::On("UpgradeThisItem", &ControlInfoItemShop::UpgradeThisItem);

@@ -25,6 +25,7 @@ struct ItemConfig;
 struct UpgradeWeaponRecord;
 class ControlShop;
 class ControlWeaponStats;
+class CtrProgressItemShop;
 class ControlItemShopUpgradeEffect;
 class UIRotateObject;
 class TextChangeEffect;
@@ -44,6 +45,7 @@ class ControlInfoItemShop : public hm::Component {
       iconPayMoneyUnlock, iconPieceGunUnlock, iconGameMoneyOld, iconPayMoneyOld;
   hm::Ref<TextChangeEffect> priceAmmo;
   hm::Ref<ControlWeaponStats> statDamage, statFirerate, statAccuracy, statStability, statClipsize;
+  hm::Ref<CtrProgressItemShop> progressDmg, progressAcc, progressRate, progressReload, progressFatal;
   float wShit = 12.0f;
   float wShitAdd = 0.5f;
   hm::Ref<hm::SceneObject> gun3droot;
@@ -64,6 +66,9 @@ class ControlInfoItemShop : public hm::Component {
   void PlayPicEff() { isPlayEffPic = true; }
   void Scale4x3();
   void UpdateStatusPiece();
+  // The stat highlight the screen template plays: the alpha and colour tweens of group 0 beside
+  // the segmented bars, then the picture's spark while the picture effect is on.
+  void PlayEffAdd();
 
   // --- buttons (OnClick routes by the control's name) ---
   void OnClick();
@@ -125,6 +130,8 @@ class ControlInfoItemShop : public hm::Component {
 
  private:
   void AfterPurchase(const ItemConfig& row);
+  // The piece count and "CRAFT" on the unlock button; false without the gun's piece row or record.
+  bool ShowPieces(const ItemConfig& row);
 };
 
 }  // namespace VIrizuzu

@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/tween/PropertyTween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/entry/BattleRequireWarning.h"
@@ -23,6 +24,8 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/RegionMap.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/ManualScale.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlShop.h"
 #include "game/shop/ControlWeaponStats.h"
@@ -168,6 +171,7 @@ void ControlItemUpgrade::Show(const std::vector<BattleRequirement>* requirements
   const auto table = itemConfig ? PartsOf(itemConfig->idItem) : nullptr;
   if (!gun || !table || slot >= parts.size()) {
     DrawButtons(View{});
+    ComputeIphoneX_TitlePart();
     return;
   }
   const std::int32_t level = gun->part_levels()[slot];
@@ -181,6 +185,44 @@ void ControlItemUpgrade::Show(const std::vector<BattleRequirement>* requirements
   DrawButtons(Describe(next.get(), entry, next ? CurrentSkipPrice() : 0));
   FillStats(next ? curPartType : GunPartType::Total);
   DrawParts();
+  ComputeIphoneX_TitlePart();
+}
+
+void ControlItemUpgrade::ComputeIphoneX() {
+  if (hm::Transform* back = cu_BtnBack.Get()) {
+    hm::Vector3 p = back->localPosition();
+    p.x += 50;
+    back->SetLocalPosition(p);
+  }
+}
+
+void ControlItemUpgrade::ComputeUI34() {
+  ManualScale::SetUpButton(cu_BtnBack.Get(), 0.8f, 29, 281);
+  constexpr float kListScale = 0.825f;
+  const hm::Vector3 scale{kListScale, kListScale, kListScale};
+  if (hm::Transform* list = cu_PartList.Get()) list->SetLocalScale(scale);
+  hm::Transform* light = cu_PartHighlight.Get();
+  if (!light) return;
+  light->SetLocalScale(scale);
+  // The highlight's pulse keeps its swing around the smaller size.
+  if (auto* pulse = light->sceneObject()->GetComponent<hm::ScaleTween>()) {
+    pulse->from = scale;
+    pulse->to = scale * 1.025f;
+  }
+}
+
+void ControlItemUpgrade::ComputeIphoneX_TitlePart() {
+  const GuiManager* gui = GuiManager::instance();
+  const ManualScale* shape = gui ? gui->manualScale.Get() : nullptr;
+  if (!shape || !shape->isIphoneX) return;
+  for (const auto& ref : parts) {
+    hm::SceneObject* part = ref.Get();
+    hm::Transform* warning = part ? part->transform()->Find("Warning") : nullptr;
+    if (!warning) continue;
+    hm::UILabel* level = LevelLabel(ref);
+    if (level && warning->sceneObject()->activeSelf()) level->sceneObject()->SetActive(false);
+    warning->SetLocalPosition({70, 22, warning->localPosition().z});
+  }
 }
 
 void ControlItemUpgrade::DrawButtons(const View& v) {
@@ -361,6 +403,7 @@ void ControlItemUpgrade::ReadProperties(const nlohmann::json& props, hm::Propert
   HM_REF(upgradeGoldBtn); HM_REF(upgradeGoldBtn_Text); HM_REF(upgradeGoldBtn_Price); HM_REF(upgradeMedalBtn);
   HM_REF(upgradeMedalBtn_Text); HM_REF(upgradeMedalBtn_Price); HM_REF(statInfo); HM_REF(statDamage);
   HM_REF(statFirerate); HM_REF(statAccuracy); HM_REF(statStability); HM_REF(statClipsize); HM_REF(controlShop);
+  HM_REF(cu_BtnBack); HM_REF(cu_PartList); HM_REF(cu_PartHighlight);
 #undef HM_REF
   // Resolved straight into the fields: the references are filled in after the tree is built.
   if (const auto it = props.find("parts"); it != props.end() && it->is_array()) {

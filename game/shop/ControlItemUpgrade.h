@@ -17,6 +17,7 @@
 
 namespace hm {
 class SceneObject;
+class Transform;
 class UILabel;
 class UISprite;
 }  // namespace hm
@@ -56,6 +57,7 @@ class ControlItemUpgrade : public hm::Component {
   hm::Ref<hm::SceneObject> statInfo;
   hm::Ref<ControlWeaponStats> statDamage, statFirerate, statAccuracy, statStability, statClipsize;
   hm::Ref<ControlShop> controlShop;
+  hm::Ref<hm::Transform> cu_BtnBack, cu_PartList, cu_PartHighlight;
   State shownState = State::Max;
 
   void SetDataView(std::shared_ptr<ItemConfig> row) { itemConfig = std::move(row); }
@@ -71,6 +73,10 @@ class ControlItemUpgrade : public hm::Component {
   void ConfirmUpgrade(std::int32_t priceType, bool wasInDelivery);
   // The skip price the profile charges now for the selected part's order; 0 without one.
   std::int32_t CurrentSkipPrice();
+  void ComputeIphoneX();
+  void ComputeUI34();
+  // On a notched screen the parts' warnings sit over their titles: a shown warning hides the level.
+  void ComputeIphoneX_TitlePart();
 
   void Update() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;

@@ -2,6 +2,7 @@
 #include "game/shop/ControlShop.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
+#include "engine/tween/PropertyTween.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Label.h"
@@ -62,6 +64,35 @@ bool Shown(const hm::Ref<hm::SceneObject>& o) { return o.Get() && o->activeSelf(
 
 bool TutorialPlays() { return ShellServices::Current().IsTutorialPlay(); }
 
+const ManualScale* ScreenShape() {
+  const GuiManager* gui = GuiManager::instance();
+  return gui ? gui->manualScale.Get() : nullptr;
+}
+bool Notched() {
+  const ManualScale* shape = ScreenShape();
+  return shape && shape->isIphoneX;
+}
+bool Scaled() {
+  const ManualScale* shape = ScreenShape();
+  return shape && shape->isScale;
+}
+
+// One anchor of the layouts; an unset coordinate or anchor stays as it is.
+void Place(const hm::Ref<hm::Transform>& anchor, std::optional<float> x, std::optional<float> y) {
+  hm::Transform* t = anchor.Get();
+  if (!t) return;
+  hm::Vector3 p = t->localPosition();
+  p.x = x.value_or(p.x);
+  p.y = y.value_or(p.y);
+  t->SetLocalPosition(p);
+}
+void MoveRight(const hm::Ref<hm::Transform>& anchor, float dx) {
+  if (const hm::Transform* t = anchor.Get()) Place(anchor, t->localPosition().x + dx, std::nullopt);
+}
+void Rescale(const hm::Ref<hm::Transform>& anchor, hm::Vector3 scale) {
+  if (hm::Transform* t = anchor.Get()) t->SetLocalScale(scale);
+}
+
 std::int32_t EquippedGun() {
   const HSystem* sys = Sys();
   const std::int32_t* gun = sys ? sys->userData.equipedItems.find(DataPlayerDefault::Default_SlotEqui1) : nullptr;
@@ -108,6 +139,7 @@ hm::Ref<ControlShop>& Shop() {
 void ControlItemShop::SetDataView(std::shared_ptr<ItemConfig> row, ControlShop& shop) {
   itemConfig = std::move(row);
   controlShop = &shop;
+  if (Notched()) ComputeIphoneX();
   Refresh();
 }
 
@@ -307,8 +339,59 @@ void ControlShop::Init() {
   ShowSelected(gun, false);
   EquipItemRefresh();
   HideShop();
+  ControlItemUpgrade* upgrade = ctrItemUpgrade.Get();
+  if (Notched()) {
+    ComputeIphoneX();
+    if (upgrade) upgrade->ComputeIphoneX();
+  } else {
+    lsPart_X.clear();
+  }
+  if (Scaled()) {
+    ComputeUI34();
+    if (upgrade) upgrade->ComputeUI34();
+    if (ControlInfoItemShop* info = ctrInfoItemShop.Get()) info->Scale4x3();
+  }
   sceneObject()->SetActive(false);
 }
+
+void ControlShop::ComputeIphoneX() {
+  MoveRight(bs_BtnExit, 50);
+  MoveRight(bs_LeftControl, 60);
+  for (const auto& view : dragablePanel) {
+    if (hm::SceneObject* v = view.Get()) Place(v->transform(), std::nullopt, 67);
+  }
+  for (const auto& part : lsPart_X) Place(part, std::nullopt, 65);
+  Place(textDelayUpgrade, std::nullopt, 35);
+}
+
+void ControlShop::ComputeUI34() {
+  Rescale(bs_Left, {0.8f, 0.8f, 1});
+  Place(bs_Left_Control_StarLevel, std::nullopt, 372);
+  Place(bs_LeftControl, 40, -122);
+  Place(bs_RightControl_ButtonAmmo, std::nullopt, 370);
+  Place(bs_RightControl_ButtonCoolDown, std::nullopt, 320);
+  Place(bs_RightControl_BulletInfo, std::nullopt, 330);
+  Place(bs_RightControl_ButtonSkin, std::nullopt, -172);
+  Place(bs_RightControl_Sale_BackSale, std::nullopt, 341);
+  Place(bs_RightControl_Sale_SaleText1, std::nullopt, 250);
+  Place(bs_RightControl_Sale_SaleText2, std::nullopt, 250);
+  Place(bs_RightControl_Sale_Price, std::nullopt, -73);
+  Rescale(bs_Info_1InfoTop, {0.8f, 0.8f, 1});
+  Rescale(bs_UpgradeEffect, {0.8f, 0.8f, 0.8f});
+  if (hm::Transform* effect = bs_UpgradeEffect.Get()) effect->SetLocalPosition({0, 7, 0});
+  Rescale(bs_Skin_Skin, {0.8f, 0.8f, 1});
+  Place(bs_Skin_Skin, std::nullopt, 6);
+  ManualScale::SetUpButton(bs_BtnExit.Get(), 0.8f, 29, 281);
+  Place(bs_Skin_Name, -390, std::nullopt);
+  Place(bs_Skin_Detail, -390, std::nullopt);
+  Place(bs_Skin_Hint, 390, std::nullopt);
+  Place(bs_Skin_Arrow_Left, -330, std::nullopt);
+  Place(bs_Skin_Arrow_Right, 330, std::nullopt);
+  Place(bs_Skin_Button_Use, 305, std::nullopt);
+  Place(bs_Skin_Button_Get, 305, std::nullopt);
+}
+
+void ControlShop::ShowEff() { hm::PropertyTween::ReplayGroup(*sceneObject(), 1); }
 
 std::optional<std::pair<std::int32_t, std::int32_t>> ControlShop::FindCell(std::int32_t gunId) const {
   for (std::size_t tab = 0; tab < listControlItemShop.size(); ++tab) {
@@ -379,6 +462,7 @@ void ControlShop::ShowShop(std::int32_t idGunRecommend, bool showRecommendText, 
     }
   }
   CheckPocketOfGoldPopup();
+  ShowEff();
   hm::LogInfo("shop: opened on gun " + std::to_string(idGunRecommend));
 }
 
@@ -715,8 +799,20 @@ void ControlShop::ReadProperties(const nlohmann::json& props, hm::PropertyContex
   HM_REF(goTabs); HM_REF(spOverSelect); HM_REF(ctrInfoItemShop); HM_REF(ctrItemUpgrade); HM_REF(mainInfo);
   HM_REF(goButtons); HM_REF(goSkin); HM_REF(goSkinDetail); HM_REF(goUpgradeInfo); HM_REF(goRequirementInfo);
   HM_REF(CameraGun3D); HM_REF(obDialogEquip); HM_REF(goEquipped); HM_REF(controlItemEquiped1);
-  HM_REF(controlItemEquiped2); HM_REF(goPocketOfGoldPopup);
+  HM_REF(controlItemEquiped2); HM_REF(goPocketOfGoldPopup); HM_REF(bs_Left); HM_REF(bs_Left_Control_StarLevel);
+  HM_REF(bs_LeftControl); HM_REF(bs_RightControl_ButtonAmmo); HM_REF(bs_RightControl_ButtonCoolDown);
+  HM_REF(bs_RightControl_BulletInfo); HM_REF(bs_RightControl_ButtonSkin); HM_REF(bs_RightControl_Sale_BackSale);
+  HM_REF(bs_RightControl_Sale_SaleText1); HM_REF(bs_RightControl_Sale_SaleText2); HM_REF(bs_RightControl_Sale_Price);
+  HM_REF(bs_Info_1InfoTop); HM_REF(bs_UpgradeEffect); HM_REF(bs_Skin_Skin); HM_REF(bs_BtnExit); HM_REF(bs_Skin_Name);
+  HM_REF(bs_Skin_Hint); HM_REF(bs_Skin_Detail); HM_REF(bs_Skin_Arrow_Left); HM_REF(bs_Skin_Arrow_Right);
+  HM_REF(bs_Skin_Button_Use); HM_REF(bs_Skin_Button_Get); HM_REF(textDelayUpgrade);
 #undef HM_REF
+  if (const auto it = props.find("lsPart_X"); it != props.end() && it->is_array()) {
+    lsPart_X.resize(it->size());
+    for (std::size_t i = 0; i < it->size(); ++i) {
+      if (auto path = hm::RefPathOf((*it)[i], ctx, "lsPart_X")) ctx.ResolveRef(std::move(*path), lsPart_X[i]);
+    }
+  }
 }
 
 void ControlShop::Register() {

@@ -20,6 +20,7 @@
 
 namespace hm {
 class SceneObject;
+class Transform;
 class UILabel;
 class UITexture;
 }  // namespace hm
@@ -96,6 +97,15 @@ class ControlShop : public hm::Component {
   bool wasShowingPocketOfGold = false;
   bool needToCloseShop = false;
 
+  // --- anchors the notched and 4:3 layouts move (any may be unset) ---
+  hm::Ref<hm::Transform> bs_Left, bs_Left_Control_StarLevel, bs_LeftControl, bs_RightControl_ButtonAmmo,
+      bs_RightControl_ButtonCoolDown, bs_RightControl_BulletInfo, bs_RightControl_ButtonSkin,
+      bs_RightControl_Sale_BackSale, bs_RightControl_Sale_SaleText1, bs_RightControl_Sale_SaleText2,
+      bs_RightControl_Sale_Price, bs_Info_1InfoTop, bs_UpgradeEffect, bs_Skin_Skin, bs_BtnExit, bs_Skin_Name,
+      bs_Skin_Hint, bs_Skin_Detail, bs_Skin_Arrow_Left, bs_Skin_Arrow_Right, bs_Skin_Button_Use, bs_Skin_Button_Get;
+  std::vector<hm::Ref<hm::Transform>> lsPart_X;
+  hm::Ref<hm::Transform> textDelayUpgrade;
+
   // --- the candidate order of a tab (first key first) ---
   struct Candidate {
     std::int32_t position = 0;
@@ -150,6 +160,10 @@ class ControlShop : public hm::Component {
   void PocKetOfGoldPopup_Close_OnClick();
   void OnFreeGold();
   void LockItemShopOnTutorial(bool unlock);
+  // Replays the screen's entry tweens (tween group 1).
+  void ShowEff();
+  void ComputeIphoneX();
+  void ComputeUI34();
   // The tab and position of a gun's cell; none when the gun has no cell.
   std::optional<std::pair<std::int32_t, std::int32_t>> FindCell(std::int32_t gunId) const;
   // The tab index of the selected cell's list, -1 without one.

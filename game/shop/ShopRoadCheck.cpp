@@ -4,6 +4,8 @@
 #include "engine/core/SceneObject.h"
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/config/ConfigGunParts.h"
+#include "game/config/ConfigSkin.h"
+#include "game/config/ConfigWeapon.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
@@ -23,6 +25,20 @@ bool PressYes() {
   if (!box) return false;
   box->OnBtnYes();
   return true;
+}
+
+void PressOK() {
+  if (HMessageBox* box = HMessageBox::instance()) box->OnBtnOK();
+}
+
+// The first gun of the weapon table made only from pieces.
+std::shared_ptr<ItemConfig> CraftedGun() {
+  const auto weapons = ConfigManager::instance().configItem();
+  if (!weapons) return nullptr;
+  for (const auto& row : weapons->GetAllConfig()) {
+    if (row && row->levelUnlock < 0) return row;
+  }
+  return nullptr;
 }
 
 std::int32_t PartLevel(HSystem& sys, std::int32_t gun) {
@@ -56,6 +72,7 @@ void ShopRoadCheck::Step() {
     // Money enough for the gun and two part levels.
     sys->AddPayMoney(5000);
     sys->AddGameMoney(5000);
+    if (!Craft(*sys, *shop)) return;
     EntryRegionServices::Current().OpenShop(gunId, false, false);
     if (!shop->IsShown()) return Fail("the shop did not open");
     shop->ctrInfoItemShop->OnClickNamed("A_ButtonBuyWithCash");
@@ -104,6 +121,38 @@ void ShopRoadCheck::Step() {
     hm::LogInfo("shop check: passed (part level " + std::to_string(level) + ")");
     step_ = 7;
   }
+}
+
+bool ShopRoadCheck::Craft(HSystem& sys, ControlShop& shop) {
+  const auto gun = CraftedGun();
+  const auto skins = ConfigManager::instance().configItemSkin();
+  const auto piece = gun && skins ? skins->GetSkinRecord(gun->picName, 0) : nullptr;
+  if (!piece || piece->numOfPart < 1) {
+    Fail("no gun made from pieces with a piece row");
+    return false;
+  }
+  const std::int32_t id = gun->idItem;
+  // Pieces come as the event and trial rewards pay them: one short of the gun first.
+  sys.AddSkinPart(id, 0, piece->numOfPart - 1, false);
+  EntryRegionServices::Current().OpenShop(id, false, false);
+  ControlInfoItemShop& info = *shop.ctrInfoItemShop;
+  info.OnClickNamed("D_ButtonUpgrade");
+  PressOK();
+  if (sys.userData.inventory.contains(id)) {
+    Fail("gun " + std::to_string(id) + " crafted a piece short");
+    return false;
+  }
+  sys.AddSkinPart(id, 0, 1, false);
+  info.OnClickNamed("D_ButtonUpgrade");
+  const SkinData* left = sys.userData.gunSkinData.find(gun->picName);
+  if (!sys.userData.inventory.contains(id) || !left || left->GetPart(0) != 0) {
+    Fail("gun " + std::to_string(id) + " was not crafted from its pieces");
+    return false;
+  }
+  hm::LogInfo("shop check: gun " + std::to_string(id) + " crafted from " + std::to_string(piece->numOfPart) +
+              " pieces");
+  shop.HideShop();
+  return true;
 }
 
 void ShopRoadCheck::OnDestroy() {

@@ -1,8 +1,9 @@
 #pragma once
 // A developer check of the shop's road in a whole run (--shop-check): once the world map is up it
-// opens the shop through the battle entry's door, buys a gun with the buy button and the question's
-// Yes, orders a part for cash, moves the UTC clock past its delivery and takes it with Done, then
-// writes "shop check: passed" or what failed to the log.
+// opens the shop through the battle entry's door, crafts the gun made from pieces (one piece short,
+// then with all of them), buys a gun with the buy button and the question's Yes, orders a part for
+// cash, moves the UTC clock past its delivery and takes it with Done, then writes "shop check:
+// passed" or what failed to the log.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +12,9 @@
 #include "engine/core/Clock.h"
 
 namespace VIrizuzu {
+
+class ControlShop;
+class HSystem;
 
 class ShopRoadCheck : public hm::Component {
  public:
@@ -31,6 +35,8 @@ class ShopRoadCheck : public hm::Component {
   };
   void Fail(const std::string& why);
   void Step();
+  // The craft road on the weapon table's gun made from pieces; false once it failed.
+  bool Craft(HSystem& sys, ControlShop& shop);
   std::int32_t step_ = 0;
   std::int32_t wait_ = 0;
   std::int32_t levelBefore_ = 0;

@@ -1,11 +1,11 @@
-# The weapon shop in whole runs: headless, the shop check buys a gun through the battle entry's
-# door, orders a part for cash, moves the UTC clock past its delivery and takes it with Done while
+# The weapon shop in whole runs: headless, the shop check crafts the gun made from pieces, buys a
+# gun through the battle entry's door, orders a part for cash, moves the UTC clock past its delivery and takes it with Done while
 # the bot plays on; in a window under Xvfb, a capture of the shop on the bought gun's turning model.
 if(HM_DEV_TOOLS)
   add_test(NAME integration_shop_headless
     COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/shop/headless-data
             -DEXPECT_CODE=0 -DEXPECT_TEXT=autoplay:\ battles\ 1\ won\ 1
-            "-DEXPECT_LOG=shop check: gun 3 bought;shop check: part ordered at level 1;shop check: passed (part level 2)"
+            "-DEXPECT_LOG=shop check: gun 31 crafted from 40 pieces;shop check: gun 3 bought;shop check: part ordered at level 1;shop check: passed (part level 2)"
             "-DREJECT_TEXT=shop check: failed"
             "-DARGS=--headless --autoplay=1 --shop-check --fixed-dt 0.0166667 --seed 7"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)

@@ -51,6 +51,8 @@ MODELS = {
     "Deadbolt": dict(body=(0.07, 0.10, 0.46), barrel=(0.028, 0.34), color=(0.20, 0.18, 0.20), extra=("stock", "drum")),
     # The second region's rifle, so its bots carry a rifle of their own too.
     "Ridgeline": dict(body=(0.05, 0.08, 0.42), barrel=(0.012, 0.28), color=(0.28, 0.26, 0.22), extra=("stock", "scope")),
+    # The handgun crafted from pieces only: a patched-up frame with a mismatched barrel.
+    "Patchwork": dict(body=(0.045, 0.065, 0.18), barrel=(0.014, 0.10), color=(0.44, 0.40, 0.30), extra=("scope",)),
     # The rifle the first story lends, fully fitted; it is not sold.
     "Vanguard": dict(body=(0.05, 0.08, 0.40), barrel=(0.013, 0.24), color=(0.42, 0.36, 0.16), extra=("stock", "scope")),
 }

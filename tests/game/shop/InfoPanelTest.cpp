@@ -2,6 +2,7 @@
 // crafting from pieces, the gun level, ammunition, equipping, and the texts they leave.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Label.h"
 #include "game/framework/util/HUtilTime.h"
 #include "tests/game/shop/ShopFixture.h"
 
@@ -92,6 +93,13 @@ TEST_F(ShopTest, CraftingSpendsPiecesOnlyWhenThereAreEnough) {
     EXPECT_EQ(skin.GetPart(0), c.left);
     EXPECT_EQ(services.boxes.size(), c.owned ? 0u : 1u) << "a notice only when short";
     EXPECT_EQ(sys().payMoney(), 1000) << "no currency";
+    if (!c.owned) {
+      // Its unlock price is never charged: the redrawn button counts the pieces instead.
+      EXPECT_EQ(Info().priceUnlocklb->text(), "29/30");
+      EXPECT_EQ(Info().textUnlocklb->text(), "CRAFT");
+      EXPECT_TRUE(Info().iconPieceGunUnlock->activeSelf());
+      EXPECT_FALSE(Info().iconPayMoneyUnlock->activeSelf());
+    }
   }
 }
 

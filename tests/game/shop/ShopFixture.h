@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimModule.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderModule.h"
 #include "game/config/ConfigSkin.h"
@@ -33,6 +34,7 @@ class ShopTest : public InventoryFixture {
   ShopTest() {
     RegisterShellComponents();
     hm::RegisterRenderModule();
+    hm::RegisterAnimationModule();  // the screen's spline paths
     auto weapon = [](int id, int region, const std::string& pic, int type, Cells more) {
       Cells row = WeaponRow(id, region, pic, type);
       for (auto& [k, v] : more) row[k] = v;
