@@ -16,6 +16,8 @@ namespace {
 // The six blanks allowed around a number.
 bool IsNumberBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// Wide blanks are all non-ASCII: a visible ASCII character at an end means no blank there.
+bool IsVisibleAscii(char c) { return c > ' ' && c < '\x7F'; }
 
 // Length of the wide white-space character starting at s[i] (UTF-8), or 0.
 size_t WideSpaceAt(std::string_view s, size_t i) {
@@ -38,6 +40,7 @@ size_t WideSpaceBefore(std::string_view s, size_t end) {
 }
 
 std::string_view TrimWide(std::string_view s) {
+  if (!s.empty() && IsVisibleAscii(s.front()) && IsVisibleAscii(s.back())) return s;
   s = TrimStartBlanks(s);
   size_t end = s.size();
   while (end > 0) {
@@ -156,19 +159,50 @@ CellStatus ParseInteger(std::string_view cell, T& out) {
   return CellStatus::Ok;
 }
 
+// Short decimals without from_chars: with the digits an exact integer and the power of ten exact in
+// T, one division rounds correctly, to the value from_chars gives (Clinger's fast path).
+template <class T>
+bool ShortDecimal(std::string_view integer, std::string_view fraction, bool negative, T& out) {
+  static constexpr float kFloatPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  static constexpr double kDoublePowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  constexpr bool single = std::is_same_v<T, float>;
+  constexpr uint64_t maxExact = single ? (uint64_t{1} << 24) : (uint64_t{1} << 53);
+  constexpr size_t maxPower = single ? 10 : 22;
+  if (fraction.size() > maxPower || integer.size() + fraction.size() > 19) return false;
+  uint64_t m = 0;
+  for (const char c : integer) {
+    if (c != ',') m = m * 10 + static_cast<uint64_t>(c - '0');
+  }
+  for (const char c : fraction) m = m * 10 + static_cast<uint64_t>(c - '0');
+  if (m > maxExact) return false;
+  T value;
+  if constexpr (single) value = static_cast<float>(m) / kFloatPowers[fraction.size()];
+  else value = static_cast<double>(m) / kDoublePowers[fraction.size()];
+  out = negative ? -value : value;
+  return true;
+}
+
 // A plain cell (an optional minus, digits, and a point followed by digits) is what from_chars
 // reads as it stands; anything else, and any value it cannot represent, takes the grammar.
 template <class T>
 bool ParsePlainFloating(std::string_view cell, T& out) {
-  size_t i = !cell.empty() && cell[0] == '-' ? 1 : 0;
+  const bool negative = !cell.empty() && cell[0] == '-';
+  size_t i = negative ? 1 : 0;
   const size_t intBegin = i;
   while (i < cell.size() && IsDigit(cell[i])) ++i;
   if (i == intBegin) return false;
+  const size_t intEnd = i;
+  size_t fracBegin = i;
   if (i < cell.size()) {
     if (cell[i] != '.') return false;
-    const size_t fracBegin = ++i;
+    fracBegin = ++i;
     while (i < cell.size() && IsDigit(cell[i])) ++i;
     if (i == fracBegin || i != cell.size()) return false;
+  }
+  if (ShortDecimal(cell.substr(intBegin, intEnd - intBegin), cell.substr(fracBegin, i - fracBegin), negative, out)) {
+    return true;
   }
   T value{};
   const auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value, std::chars_format::fixed);
@@ -183,6 +217,7 @@ CellStatus ParseFloating(std::string_view cell, T& out) {
   if (IsBlankCell(cell)) return CellStatus::Empty;
   NumberText num;
   if (!ScanNumber(cell, num)) return CellStatus::Invalid;
+  if (ShortDecimal(num.integer, num.fraction, num.negative, out)) return CellStatus::Ok;
   // Canonical form for from_chars: sign, digits without separators, fraction.
   std::array<char, 64> small;
   std::string large;
@@ -223,6 +258,7 @@ CellStatus ParseFloating(std::string_view cell, T& out) {
 bool IsBlankCell(std::string_view cell) { return TrimStartBlanks(cell).empty(); }
 
 std::string_view TrimStartBlanks(std::string_view text) {
+  if (!text.empty() && IsVisibleAscii(text[0])) return text;
   size_t i = 0;
   while (i < text.size()) {
     const size_t n = WideSpaceAt(text, i);

@@ -1,6 +1,9 @@
 #include "game/framework/tables/TableReader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "game/framework/tables/TableErrors.h"
@@ -49,15 +52,31 @@ size_t CharColumn(std::string_view line, std::string_view cell) {
                                          ": the line has fewer cells than the record has columns.");
 }
 
+// The first tab at or after `from`, or the line's size. Eight bytes a step: most cells end within
+// the first step, so the loop's exit is predictable where a byte loop's is not.
+size_t FindTab(std::string_view line, size_t from) {
+  size_t i = from;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t ones = 0x0101010101010101u, lows = ones * 0x7F, tabs = ones * '\t';
+    for (; i + 8 <= line.size(); i += 8) {
+      uint64_t word;
+      std::memcpy(&word, line.data() + i, 8);
+      const uint64_t x = word ^ tabs;
+      const uint64_t tabBytes = ~(((x & lows) + lows) | x | lows);  // high bit of each tab byte
+      if (tabBytes != 0) return i + static_cast<size_t>(std::countr_zero(tabBytes) >> 3);
+    }
+  }
+  while (i < line.size() && line[i] != '\t') ++i;
+  return i;
+}
+
 // Cuts `line` into one cell per column; the last column takes the rest of the line.
 void CutCells(std::string_view line, int lineNo, const std::vector<const RecordSchema::Field*>& columns,
               std::vector<std::string_view>& cells) {
   size_t pos = 0;
   const size_t last = columns.size() - 1;
   for (size_t c = 0; c < last; ++c) {
-    // Cells are short: a plain scan beats a library search call per cell.
-    size_t tab = pos;
-    while (tab < line.size() && line[tab] != '\t') ++tab;
+    const size_t tab = FindTab(line, pos);
     if (tab == line.size()) {
       if (c == 0 && IsBlankCell(line)) ThrowEmptyLine(lineNo);
       ThrowMissingTab(lineNo, *columns[c]);
@@ -83,6 +102,24 @@ void ReadLine(std::string_view line, int lineNo, const RecordSchema& schema,
 }
 
 }  // namespace
+
+size_t MaxRecords(std::string_view text, const RecordSchema& schema) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  if (text.empty()) return 0;
+  // Line breaks: LF, and CR not followed by LF; a break at the very end starts no further line.
+  size_t breaks = 0;
+  for (const char* p = text.data(), *end = p + text.size();
+       (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr; ++p) {
+    ++breaks;
+  }
+  for (size_t at = text.find('\r'); at != text.npos; at = text.find('\r', at + 1)) {
+    if (at + 1 == text.size() || text[at + 1] != '\n') ++breaks;
+  }
+  const char last = text.back();
+  const size_t lines = breaks + (last == '\n' || last == '\r' ? 0 : 1);
+  const auto header = static_cast<size_t>(std::max(schema.headerLines(), 0));
+  return lines > header ? lines - header : 0;
+}
 
 void ReadTableText(std::string_view text, const RecordSchema& schema, NewRecordFn newRecord,
                    void* context) {

@@ -1,6 +1,8 @@
 // The tab-separated table text: line and cell layout, conversions and the failure messages.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <clocale>
 #include <cstdint>
 #include <limits>
@@ -260,6 +262,31 @@ TEST(TableCells, FloatsUseTheDotWhateverTheLocale) {
   });
   std::locale::global(previous);
   std::setlocale(LC_ALL, previousC.c_str());
+}
+
+// Short decimals are read without from_chars: the value must be the one from_chars gives, bit for bit.
+TEST(TableCells, ShortDecimalsReadAsFromCharsReadsThem) {
+  const auto same = [](const std::string& text) {
+    float f = 0, fRef = 0;
+    double d = 0, dRef = 0;
+    std::from_chars(text.data(), text.data() + text.size(), fRef, std::chars_format::fixed);
+    std::from_chars(text.data(), text.data() + text.size(), dRef, std::chars_format::fixed);
+    EXPECT_EQ(ParseCell(text, f), CellStatus::Ok) << text;
+    EXPECT_EQ(ParseCell(text, d), CellStatus::Ok) << text;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(f), std::bit_cast<std::uint32_t>(fRef)) << text;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(d), std::bit_cast<std::uint64_t>(dRef)) << text;
+  };
+  for (const char* text : {"0.1", "-0.0", "16777216", "16777217", "0.3333333333", "9007199254740993",
+                           "1.0000000000000000000001", "123456.789", "-0.0000000001", "4503599627370497.5"}) {
+    same(text);
+  }
+  std::uint64_t x = 88172645463325252u;  // xorshift: many digit counts and fraction lengths
+  for (int i = 0; i < 20000; ++i) {
+    x ^= x << 13; x ^= x >> 7; x ^= x << 17;
+    const std::string digits = std::to_string(x >> (x % 40));
+    const std::size_t point = (x >> 8) % (digits.size() + 1);
+    same(digits.substr(0, point) + (point < digits.size() ? "." + digits.substr(point) : ""));
+  }
 }
 
 TEST(TableCells, Booleans) {
