@@ -52,53 +52,66 @@ size_t CharColumn(std::string_view line, std::string_view cell) {
                                          ": the line has fewer cells than the record has columns.");
 }
 
-// The first tab at or after `from`, or the line's size. Eight bytes a step: most cells end within
-// the first step, so the loop's exit is predictable where a byte loop's is not.
-size_t FindTab(std::string_view line, size_t from) {
+// The first byte at or after `from` that ends a cell: a tab (when `tabs`), CR or LF; else the text's
+// size. Eight bytes a step: most cells end within the first step, so the loop's exit is predictable
+// where a byte loop's is not.
+size_t FindBreak(std::string_view text, size_t from, bool tabs) {
+  const auto ends = [tabs](char c) { return c == '\n' || c == '\r' || (tabs && c == '\t'); };
   size_t i = from;
   if constexpr (std::endian::native == std::endian::little) {
-    constexpr uint64_t ones = 0x0101010101010101u, lows = ones * 0x7F, tabs = ones * '\t';
-    for (; i + 8 <= line.size(); i += 8) {
+    constexpr uint64_t ones = 0x0101010101010101u, highs = ones * 0x80;
+    while (i + 8 <= text.size()) {
       uint64_t word;
-      std::memcpy(&word, line.data() + i, 8);
-      const uint64_t x = word ^ tabs;
-      const uint64_t tabBytes = ~(((x & lows) + lows) | x | lows);  // high bit of each tab byte
-      if (tabBytes != 0) return i + static_cast<size_t>(std::countr_zero(tabBytes) >> 3);
+      std::memcpy(&word, text.data() + i, 8);
+      // High bits of the bytes below CR + 1 (tab, LF and CR among them); the lowest one is exact.
+      const uint64_t low = (word - ones * ('\r' + 1)) & ~word & highs;
+      if (low == 0) {
+        i += 8;
+        continue;
+      }
+      i += static_cast<size_t>(std::countr_zero(low) >> 3);
+      if (ends(text[i])) return i;
+      ++i;  // another control character: cell content
     }
   }
-  while (i < line.size() && line[i] != '\t') ++i;
+  while (i < text.size() && !ends(text[i])) ++i;
   return i;
 }
 
-// Cuts `line` into one cell per column; the last column takes the rest of the line.
-void CutCells(std::string_view line, int lineNo, const std::vector<const RecordSchema::Field*>& columns,
-              std::vector<std::string_view>& cells) {
-  size_t pos = 0;
+// Cuts the line starting at `pos` into one cell per column (the last column takes the rest of the
+// line) and answers where the line ends.
+size_t CutCells(std::string_view text, size_t pos, int lineNo,
+                const std::vector<const RecordSchema::Field*>& columns, std::vector<std::string_view>& cells) {
   const size_t last = columns.size() - 1;
+  size_t at = pos;
   for (size_t c = 0; c < last; ++c) {
-    const size_t tab = FindTab(line, pos);
-    if (tab == line.size()) {
-      if (c == 0 && IsBlankCell(line)) ThrowEmptyLine(lineNo);
+    const size_t tab = FindBreak(text, at, true);
+    if (tab == text.size() || text[tab] != '\t') {
+      if (c == 0 && IsBlankCell(text.substr(pos, tab - pos))) ThrowEmptyLine(lineNo);
       ThrowMissingTab(lineNo, *columns[c]);
     }
-    cells[c] = line.substr(pos, tab - pos);
-    pos = tab + 1;
+    cells[c] = text.substr(at, tab - at);
+    at = tab + 1;
   }
-  cells[last] = line.substr(pos);
+  const size_t end = FindBreak(text, at, false);
+  cells[last] = text.substr(at, end - at);
+  return end;
 }
 
-void ReadLine(std::string_view line, int lineNo, const RecordSchema& schema,
-              std::vector<std::string_view>& cells, NewRecordFn newRecord, void* context) {
+// Reads the line starting at `pos` into a new record; answers where the line ends.
+size_t ReadLine(std::string_view text, size_t pos, int lineNo, const RecordSchema& schema,
+                std::vector<std::string_view>& cells, NewRecordFn newRecord, void* context) {
   const auto& columns = schema.columns();
-  CutCells(line, lineNo, columns, cells);
+  const size_t end = CutCells(text, pos, lineNo, columns, cells);
   void* record = newRecord(context);
   for (size_t c = 0; c < columns.size(); ++c) {
     switch (columns[c]->access->Read(record, cells[c])) {
       case CellStatus::Ok: break;
       case CellStatus::Empty: ThrowEmptyValue(lineNo, schema, *columns[c]);
-      case CellStatus::Invalid: ThrowConversion(lineNo, line, cells[c], *columns[c]);
+      case CellStatus::Invalid: ThrowConversion(lineNo, text.substr(pos, end - pos), cells[c], *columns[c]);
     }
   }
+  return end;
 }
 
 }  // namespace
@@ -129,21 +142,16 @@ void ReadTableText(std::string_view text, const RecordSchema& schema, NewRecordF
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark is no content
   std::vector<std::string_view> cells(schema.columns().size());
   const size_t n = text.size();
-  // The next CR and LF at or after `pos`, each found again only once passed.
-  auto next = [&](char c, size_t from) { const size_t at = text.find(c, from); return at == text.npos ? n : at; };
-  size_t nextCr = next('\r', 0), nextLf = next('\n', 0);
   size_t pos = 0;
   int lineNo = 0;
   while (pos < n) {
-    if (nextCr < pos) nextCr = next('\r', pos);
-    if (nextLf < pos) nextLf = next('\n', pos);
-    const size_t end = std::min(nextCr, nextLf);
-    const std::string_view line = text.substr(pos, end - pos);
-    pos = end + ((end + 1 < n && text[end] == '\r' && text[end + 1] == '\n') ? 2 : 1);
     ++lineNo;
-    if (lineNo <= schema.headerLines()) continue;
-    if (schema.commentLines() && TrimStartBlanks(line).starts_with("//")) continue;
-    ReadLine(line, lineNo, schema, cells, newRecord, context);
+    const bool header = lineNo <= schema.headerLines();
+    // Only a line that may be skipped is bounded before its cells are cut.
+    size_t end = header || schema.commentLines() ? FindBreak(text, pos, false) : 0;
+    const bool skip = header || (schema.commentLines() && TrimStartBlanks(text.substr(pos, end - pos)).starts_with("//"));
+    if (!skip) end = ReadLine(text, pos, lineNo, schema, cells, newRecord, context);
+    pos = end + ((end + 1 < n && text[end] == '\r' && text[end + 1] == '\n') ? 2 : 1);
   }
 }
 

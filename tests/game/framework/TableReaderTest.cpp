@@ -8,6 +8,8 @@
 #include <limits>
 #include <locale>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/framework/tables/TableErrors.h"
 #include "game/framework/tables/TableReader.h"
@@ -138,6 +140,27 @@ TEST(TableReaderCells, TheLastColumnTakesTheRestOfTheLine) {
   EXPECT_EQ(ReadTableText<TextThenNumber>("h\nx\t5\t\t")[0]->n, 5);  // trailing tabs are blanks
   EXPECT_EQ(FailureOf([] { ReadTableText<TextThenNumber>("h\nx\t5\ty"); }),
             "Line: 2. Column: 3. Field: n. Error Converting '5\ty' to type: 'Int32'. ");
+}
+
+// Cells of every length around the reader's eight-byte steps, with control characters that end no
+// cell (vertical tab, form feed, NUL, 0x01) inside them and a line break kind after each line.
+TEST(TableReaderCells, CellsOfAnyLengthKeepTheirControlCharacters) {
+  std::string text = "h\th\n";
+  std::vector<std::pair<std::string, std::string>> expected;
+  const char* const breaks[] = {"\n", "\r\n", "\r"};
+  for (std::size_t len = 0; len < 20; ++len) {
+    std::string a(len, 'x'), b(19 - len, 'y');
+    if (len > 2) a[len / 2] = "\v\f\0\x01"[len % 4];
+    if (b.size() > 2) b[1] = '\x0B';
+    expected.emplace_back(a, b);
+    text += a + '\t' + b + breaks[len % 3];
+  }
+  const auto rows = ReadTableText<TwoText>(text);
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i]->a, expected[i].first) << i;
+    EXPECT_EQ(rows[i]->b, expected[i].second) << i;
+  }
 }
 
 TEST(TableReaderCells, MissingCellsFailNamingTheField) {
