@@ -52,49 +52,57 @@ size_t CharColumn(std::string_view line, std::string_view cell) {
                                          ": the line has fewer cells than the record has columns.");
 }
 
-// The first byte at or after `from` that ends a cell: a tab (when `tabs`), CR or LF; else the text's
-// size. Eight bytes a step: most cells end within the first step, so the loop's exit is predictable
-// where a byte loop's is not.
-size_t FindBreak(std::string_view text, size_t from, bool tabs) {
-  const auto ends = [tabs](char c) { return c == '\n' || c == '\r' || (tabs && c == '\t'); };
+// Calls `stop(i)` for each byte below CR + 1 (tab, LF and CR among them) from `from` on, until it
+// answers true; returns that byte's place, or the text's size. Eight bytes a step, and within a
+// step one turn per such byte: cells are short, and a byte loop would mispredict its exit each cell.
+template <class Stop>
+size_t ScanControls(std::string_view text, size_t from, Stop stop) {
   size_t i = from;
   if constexpr (std::endian::native == std::endian::little) {
-    constexpr uint64_t ones = 0x0101010101010101u, highs = ones * 0x80;
-    while (i + 8 <= text.size()) {
+    constexpr uint64_t ones = 0x0101010101010101u, lows = ones * 0x7F, highs = ones * 0x80;
+    for (; i + 8 <= text.size(); i += 8) {
       uint64_t word;
       std::memcpy(&word, text.data() + i, 8);
-      // High bits of the bytes below CR + 1 (tab, LF and CR among them); the lowest one is exact.
-      const uint64_t low = (word - ones * ('\r' + 1)) & ~word & highs;
-      if (low == 0) {
-        i += 8;
-        continue;
+      // The high bit of each byte below CR + 1, exactly (no carry crosses a byte).
+      uint64_t controls = ~(((word & lows) + ones * (0x80 - ('\r' + 1))) | word) & highs;
+      for (; controls != 0; controls &= controls - 1) {
+        const size_t at = i + static_cast<size_t>(std::countr_zero(controls) >> 3);
+        if (stop(at)) return at;
       }
-      i += static_cast<size_t>(std::countr_zero(low) >> 3);
-      if (ends(text[i])) return i;
-      ++i;  // another control character: cell content
     }
   }
-  while (i < text.size() && !ends(text[i])) ++i;
+  for (; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) <= '\r' && stop(i)) return i;
+  }
   return i;
 }
 
+size_t LineEnd(std::string_view text, size_t from) {
+  return ScanControls(text, from, [text](size_t at) { return text[at] == '\n' || text[at] == '\r'; });
+}
+
 // Cuts the line starting at `pos` into one cell per column (the last column takes the rest of the
-// line) and answers where the line ends.
+// line, further tabs included) and answers where the line ends.
 size_t CutCells(std::string_view text, size_t pos, int lineNo,
                 const std::vector<const RecordSchema::Field*>& columns, std::vector<std::string_view>& cells) {
   const size_t last = columns.size() - 1;
-  size_t at = pos;
-  for (size_t c = 0; c < last; ++c) {
-    const size_t tab = FindBreak(text, at, true);
-    if (tab == text.size() || text[tab] != '\t') {
-      if (c == 0 && IsBlankCell(text.substr(pos, tab - pos))) ThrowEmptyLine(lineNo);
-      ThrowMissingTab(lineNo, *columns[c]);
+  size_t c = 0, cellStart = pos;
+  const size_t end = ScanControls(text, pos, [&](size_t at) {
+    const char ch = text[at];
+    if (ch == '\t') {
+      if (c < last) {
+        cells[c++] = text.substr(cellStart, at - cellStart);
+        cellStart = at + 1;
+      }
+      return false;
     }
-    cells[c] = text.substr(at, tab - at);
-    at = tab + 1;
+    return ch == '\n' || ch == '\r';
+  });
+  if (c < last) {
+    if (c == 0 && IsBlankCell(text.substr(pos, end - pos))) ThrowEmptyLine(lineNo);
+    ThrowMissingTab(lineNo, *columns[c]);
   }
-  const size_t end = FindBreak(text, at, false);
-  cells[last] = text.substr(at, end - at);
+  cells[last] = text.substr(cellStart, end - cellStart);
   return end;
 }
 
@@ -148,7 +156,7 @@ void ReadTableText(std::string_view text, const RecordSchema& schema, NewRecordF
     ++lineNo;
     const bool header = lineNo <= schema.headerLines();
     // Only a line that may be skipped is bounded before its cells are cut.
-    size_t end = header || schema.commentLines() ? FindBreak(text, pos, false) : 0;
+    size_t end = header || schema.commentLines() ? LineEnd(text, pos) : 0;
     const bool skip = header || (schema.commentLines() && TrimStartBlanks(text.substr(pos, end - pos)).starts_with("//"));
     if (!skip) end = ReadLine(text, pos, lineNo, schema, cells, newRecord, context);
     pos = end + ((end + 1 < n && text[end] == '\r' && text[end + 1] == '\n') ? 2 : 1);
