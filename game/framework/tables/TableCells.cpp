@@ -184,14 +184,18 @@ bool ShortDecimal(std::string_view integer, std::string_view fraction, bool nega
   return true;
 }
 
-// A plain cell (an optional minus, digits, and a point followed by digits) is what from_chars
-// reads as it stands; anything else, and any value it cannot represent, takes the grammar.
+// A plain cell (an optional minus, digits with "," separators, and a point followed by digits) is
+// read here; anything else, and any value it cannot represent, takes the grammar.
 template <class T>
 bool ParsePlainFloating(std::string_view cell, T& out) {
   const bool negative = !cell.empty() && cell[0] == '-';
   size_t i = negative ? 1 : 0;
   const size_t intBegin = i;
-  while (i < cell.size() && IsDigit(cell[i])) ++i;
+  bool separators = false;  // "," after a digit, as the grammar allows
+  while (i < cell.size() && (IsDigit(cell[i]) || (cell[i] == ',' && i > intBegin))) {
+    separators = separators || cell[i] == ',';
+    ++i;
+  }
   if (i == intBegin) return false;
   const size_t intEnd = i;
   size_t fracBegin = i;
@@ -204,6 +208,7 @@ bool ParsePlainFloating(std::string_view cell, T& out) {
   if (ShortDecimal(cell.substr(intBegin, intEnd - intBegin), cell.substr(fracBegin, i - fracBegin), negative, out)) {
     return true;
   }
+  if (separators) return false;  // from_chars stops at a separator: the grammar reads it
   T value{};
   const auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value, std::chars_format::fixed);
   if (ec != std::errc() || end != cell.data() + cell.size()) return false;

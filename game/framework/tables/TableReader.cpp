@@ -124,20 +124,25 @@ size_t ReadLine(std::string_view text, size_t pos, int lineNo, const RecordSchem
 
 }  // namespace
 
-size_t MaxRecords(std::string_view text, const RecordSchema& schema) {
+size_t ExpectedRecords(std::string_view text, const RecordSchema& schema) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   if (text.empty()) return 0;
-  // Line breaks: LF, and CR not followed by LF; a break at the very end starts no further line.
+  // Lines are counted in the first 64 KB (most tables are smaller: exact) and scaled to the rest.
+  const std::string_view sample = text.substr(0, size_t{64} << 10);
   size_t breaks = 0;
-  for (const char* p = text.data(), *end = p + text.size();
+  for (const char *p = sample.data(), *end = p + sample.size();
        (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr; ++p) {
     ++breaks;
   }
-  for (size_t at = text.find('\r'); at != text.npos; at = text.find('\r', at + 1)) {
-    if (at + 1 == text.size() || text[at + 1] != '\n') ++breaks;
+  for (size_t at = sample.find('\r'); at != sample.npos; at = sample.find('\r', at + 1)) {
+    if (at + 1 == sample.size() || sample[at + 1] != '\n') ++breaks;
   }
-  const char last = text.back();
-  const size_t lines = breaks + (last == '\n' || last == '\r' ? 0 : 1);
+  const char last = sample.back();
+  size_t lines = breaks + (last == '\n' || last == '\r' ? 0 : 1);
+  if (sample.size() < text.size()) {
+    lines = static_cast<size_t>(static_cast<double>(lines) * static_cast<double>(text.size()) /
+                                static_cast<double>(sample.size()) * 1.05) + 16;
+  }
   const auto header = static_cast<size_t>(std::max(schema.headerLines(), 0));
   return lines > header ? lines - header : 0;
 }

@@ -23,16 +23,18 @@ using NewRecordFn = void* (*)(void* context);
 // Reads every data line of `text`; for each it asks `newRecord` for a fresh record and fills it.
 void ReadTableText(std::string_view text, const RecordSchema& schema, NewRecordFn newRecord,
                    void* context);
-// How many records `text` can hold at most: its lines (by the reader's rules) past the header.
-size_t MaxRecords(std::string_view text, const RecordSchema& schema);
+// About how many records `text` holds: its lines past the header (exact for a short text, scaled
+// from its start for a long one).
+size_t ExpectedRecords(std::string_view text, const RecordSchema& schema);
 
 // Records made in place in raw blocks, each constructed only when its line is read: one allocation
-// for a whole table, and no memory touched twice. Every record's pointer shares ownership of all the
+// for a whole table when the estimate holds, and no memory touched twice. Every record's pointer shares ownership of all the
 // blocks, which live as long as any record does.
 template <class R>
 class RecordBlocks {
  public:
-  explicit RecordBlocks(size_t expected) : nextSize_(std::max<size_t>(expected, 4)) {}
+  explicit RecordBlocks(size_t expected)
+      : nextSize_(std::max<size_t>(expected, 4)), moreSize_(std::max<size_t>(expected / 4, 64)) {}
   RecordBlocks(const RecordBlocks&) = delete;
   RecordBlocks& operator=(const RecordBlocks&) = delete;
   ~RecordBlocks() {
@@ -59,11 +61,11 @@ class RecordBlocks {
     blocks_.reserve(blocks_.size() + 1);
     auto* raw = static_cast<R*>(::operator new(nextSize_ * sizeof(R), std::align_val_t{alignof(R)}));
     blocks_.push_back(Block{raw, nextSize_, 0});
-    nextSize_ = 64;  // only when the estimate fell short
+    nextSize_ = moreSize_;  // only when the estimate fell short
   }
 
   std::vector<Block> blocks_;
-  size_t nextSize_;
+  size_t nextSize_, moreSize_;
 };
 }  // namespace detail
 
@@ -71,7 +73,7 @@ class RecordBlocks {
 template <TableRecord R>
 std::vector<std::shared_ptr<R>> ReadTableText(std::string_view text) {
   const RecordSchema& schema = R::TableSchema();
-  const size_t expected = detail::MaxRecords(text, schema);
+  const size_t expected = detail::ExpectedRecords(text, schema);
   struct Context {
     std::vector<std::shared_ptr<R>> records;
     std::shared_ptr<detail::RecordBlocks<R>> blocks;
