@@ -52,7 +52,7 @@ size_t CharColumn(std::string_view line, std::string_view cell) {
                                          ": the line has fewer cells than the record has columns.");
 }
 
-// Calls `stop(i)` for each byte below CR + 1 (tab, LF and CR among them) from `from` on, until it
+// Calls `stop(i, byte)` for each byte below CR + 1 (tab, LF and CR among them) from `from` on, until it
 // answers true; returns that byte's place, or the text's size. Eight bytes a step, and within a
 // step one turn per such byte: cells are short, and a byte loop would mispredict its exit each cell.
 template <class Stop>
@@ -66,19 +66,20 @@ size_t ScanControls(std::string_view text, size_t from, Stop stop) {
       // The high bit of each byte below CR + 1, exactly (no carry crosses a byte).
       uint64_t controls = ~(((word & lows) + ones * (0x80 - ('\r' + 1))) | word) & highs;
       for (; controls != 0; controls &= controls - 1) {
-        const size_t at = i + static_cast<size_t>(std::countr_zero(controls) >> 3);
-        if (stop(at)) return at;
+        const int bit = std::countr_zero(controls);  // the byte's top bit: 8 k + 7
+        const size_t at = i + static_cast<size_t>(bit >> 3);
+        if (stop(at, static_cast<char>(word >> (bit - 7)))) return at;  // the byte from the word, not memory
       }
     }
   }
   for (; i < text.size(); ++i) {
-    if (static_cast<unsigned char>(text[i]) <= '\r' && stop(i)) return i;
+    if (static_cast<unsigned char>(text[i]) <= '\r' && stop(i, text[i])) return i;
   }
   return i;
 }
 
 size_t LineEnd(std::string_view text, size_t from) {
-  return ScanControls(text, from, [text](size_t at) { return text[at] == '\n' || text[at] == '\r'; });
+  return ScanControls(text, from, [](size_t, char ch) { return ch == '\n' || ch == '\r'; });
 }
 
 // Cuts the line starting at `pos` into one cell per column (the last column takes the rest of the
@@ -87,8 +88,7 @@ size_t CutCells(std::string_view text, size_t pos, int lineNo,
                 const std::vector<const RecordSchema::Field*>& columns, std::vector<std::string_view>& cells) {
   const size_t last = columns.size() - 1;
   size_t c = 0, cellStart = pos;
-  const size_t end = ScanControls(text, pos, [&](size_t at) {
-    const char ch = text[at];
+  const size_t end = ScanControls(text, pos, [&](size_t at, char ch) {
     if (ch == '\t') {
       if (c < last) {
         cells[c++] = text.substr(cellStart, at - cellStart);
