@@ -171,10 +171,10 @@ void WriteFamily(FBEncode& e, std::int32_t family, const OrderedMap<std::int32_t
   e.addBinaryWith(1, [&](FBEncode& inner) {
     inner.addInt(countKey, static_cast<std::int32_t>(packs.size()));
     std::int32_t key = countKey + 2;
-    for (const auto& [pack, items] : packs) {
+    for (const auto& pack : packs) {
       inner.addBinaryWith(key++, [&](FBEncode& r) {
-        r.addInt(0, pack);
-        r.addArrayInt(1, items);
+        r.addInt(0, pack.first);
+        r.addArrayInt(1, pack.second);
       });
     }
   });
