@@ -2,8 +2,10 @@
 // decimal point is always "." and the thousands separator always ",".
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -103,14 +105,43 @@ bool ScanNumber(std::string_view s, NumberText& out) {
   return i == n;
 }
 
+// The value of eight decimal digits at `p`, or false when any of the bytes is no digit.
+bool EightDigits(const char* p, uint64_t& out) {
+  if constexpr (std::endian::native != std::endian::little) {
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) {
+      if (!IsDigit(p[i])) return false;
+      v = v * 10 + static_cast<uint64_t>(p[i] - '0');
+    }
+    out = v;
+    return true;
+  } else {
+    constexpr uint64_t ones = 0x0101010101010101u;
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    const uint64_t digits = w - ones * '0';
+    // A byte below '0' borrows, one above '9' reaches 0x80 when 0x46 is added: either sets its top bit.
+    if (((digits | (w + ones * 0x46)) & (ones * 0x80)) != 0) return false;
+    // First digit in the lowest byte: pairs, then fours, then all eight.
+    uint64_t v = ((digits * 10) + (digits >> 8)) & 0x00FF00FF00FF00FFu;
+    v = ((v * 100) + (v >> 16)) & 0x0000FFFF0000FFFFu;
+    out = ((v * 10000) + (v >> 32)) & 0xFFFFFFFFu;
+    return true;
+  }
+}
+
 // Most cells are plain: an optional minus and up to 18 digits, nothing else. Those are read
 // directly; anything else (blanks, separators, a fraction, a trailing sign) takes the grammar.
 template <class T>
 bool ParsePlainInteger(std::string_view cell, T& out) {
   const bool negative = !cell.empty() && cell[0] == '-';
-  const std::string_view digits = cell.substr(negative ? 1 : 0);
+  std::string_view digits = cell.substr(negative ? 1 : 0);
   if (digits.empty() || digits.size() > 18) return false;
   uint64_t magnitude = 0;
+  for (uint64_t eight = 0; digits.size() >= 8; digits.remove_prefix(8)) {
+    if (!EightDigits(digits.data(), eight)) return false;
+    magnitude = magnitude * 100000000u + eight;
+  }
   for (const char c : digits) {
     if (!IsDigit(c)) return false;
     magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
