@@ -193,52 +193,73 @@ CellStatus ParseInteger(std::string_view cell, T& out) {
 // Short decimals without from_chars: with the digits an exact integer and the power of ten exact in
 // T, one division rounds correctly, to the value from_chars gives (Clinger's fast path).
 template <class T>
-bool ShortDecimal(std::string_view integer, std::string_view fraction, bool negative, T& out) {
+struct ShortDecimalLimits {
+  static constexpr bool single = std::is_same_v<T, float>;
+  static constexpr uint64_t maxExact = single ? (uint64_t{1} << 24) : (uint64_t{1} << 53);
+  static constexpr size_t maxPower = single ? 10 : 22;
+  static constexpr size_t maxDigits = 19;  // so the digits never overflow 64 bits
+};
+
+// `digits` (at most maxDigits of them) over 10^fractionDigits, when that is exact; else false.
+template <class T>
+bool ScaleDown(uint64_t digits, size_t digitCount, size_t fractionDigits, bool negative, T& out) {
   static constexpr float kFloatPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
   static constexpr double kDoublePowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  constexpr bool single = std::is_same_v<T, float>;
-  constexpr uint64_t maxExact = single ? (uint64_t{1} << 24) : (uint64_t{1} << 53);
-  constexpr size_t maxPower = single ? 10 : 22;
-  if (fraction.size() > maxPower || integer.size() + fraction.size() > 19) return false;
+  using L = ShortDecimalLimits<T>;
+  if (digitCount > L::maxDigits || fractionDigits > L::maxPower || digits > L::maxExact) return false;
+  T value;
+  if constexpr (L::single) value = static_cast<float>(digits) / kFloatPowers[fractionDigits];
+  else value = static_cast<double>(digits) / kDoublePowers[fractionDigits];
+  out = negative ? -value : value;
+  return true;
+}
+
+template <class T>
+bool ShortDecimal(std::string_view integer, std::string_view fraction, bool negative, T& out) {
+  if (integer.size() + fraction.size() > ShortDecimalLimits<T>::maxDigits) return false;
   uint64_t m = 0;
   for (const char c : integer) {
     if (c != ',') m = m * 10 + static_cast<uint64_t>(c - '0');
   }
   for (const char c : fraction) m = m * 10 + static_cast<uint64_t>(c - '0');
-  if (m > maxExact) return false;
-  T value;
-  if constexpr (single) value = static_cast<float>(m) / kFloatPowers[fraction.size()];
-  else value = static_cast<double>(m) / kDoublePowers[fraction.size()];
-  out = negative ? -value : value;
-  return true;
+  return ScaleDown(m, integer.size() + fraction.size(), fraction.size(), negative, out);
 }
 
 // A plain cell (an optional minus, digits with "," separators, and a point followed by digits) is
-// read here; anything else, and any value it cannot represent, takes the grammar.
+// read here, its digits gathered as it is checked; anything else, and any value it cannot
+// represent, takes the grammar.
 template <class T>
 bool ParsePlainFloating(std::string_view cell, T& out) {
   const bool negative = !cell.empty() && cell[0] == '-';
   size_t i = negative ? 1 : 0;
   const size_t intBegin = i;
+  uint64_t m = 0;  // wraps past 19 digits, when ScaleDown refuses it
+  size_t digitCount = 0;
   bool separators = false;  // "," after a digit, as the grammar allows
-  while (i < cell.size() && (IsDigit(cell[i]) || (cell[i] == ',' && i > intBegin))) {
-    separators = separators || cell[i] == ',';
-    ++i;
+  for (; i < cell.size(); ++i) {
+    const char c = cell[i];
+    if (IsDigit(c)) {
+      m = m * 10 + static_cast<uint64_t>(c - '0');
+      ++digitCount;
+    } else if (c == ',' && i > intBegin) {
+      separators = true;
+    } else {
+      break;
+    }
   }
   if (i == intBegin) return false;
-  const size_t intEnd = i;
-  size_t fracBegin = i;
+  size_t fractionDigits = 0;
   if (i < cell.size()) {
     if (cell[i] != '.') return false;
-    fracBegin = ++i;
-    while (i < cell.size() && IsDigit(cell[i])) ++i;
-    if (i == fracBegin || i != cell.size()) return false;
+    const size_t fracBegin = ++i;
+    for (; i < cell.size() && IsDigit(cell[i]); ++i) m = m * 10 + static_cast<uint64_t>(cell[i] - '0');
+    fractionDigits = i - fracBegin;
+    digitCount += fractionDigits;
+    if (fractionDigits == 0 || i != cell.size()) return false;
   }
-  if (ShortDecimal(cell.substr(intBegin, intEnd - intBegin), cell.substr(fracBegin, i - fracBegin), negative, out)) {
-    return true;
-  }
+  if (ScaleDown(m, digitCount, fractionDigits, negative, out)) return true;
   if (separators) return false;  // from_chars stops at a separator: the grammar reads it
   T value{};
   const auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value, std::chars_format::fixed);
