@@ -65,10 +65,11 @@ FBBytes EncodeFB(const Profile& p) {
   for (const auto& [k, a] : p.arrays) w.addArrayInt(k, a);
   for (const auto& b : p.blocks) {
     w.addInt(b.countKey, static_cast<std::int32_t>(b.records.size()));
+    // Nested records are written in place, as the profile writer does.
     for (std::size_t i = 0; i < b.records.size(); ++i) {
-      FBEncode rec(64);
-      for (const auto& e : b.records[i]) rec.addInt(e.key, e.value);
-      w.addBinary(b.countKey + 1 + static_cast<std::int32_t>(i), rec.getByteArrayMemoryStream());
+      w.addBinaryWith(b.countKey + 1 + static_cast<std::int32_t>(i), [&](FBEncode& rec) {
+        for (const auto& e : b.records[i]) rec.addInt(e.key, e.value);
+      });
     }
   }
   return w.toByteArray();
@@ -108,7 +109,8 @@ msgpack::sbuffer EncodeMsgpack(const Profile& p) {
     pk.pack(b.countKey);
     pk.pack(static_cast<std::int32_t>(b.records.size()));
     for (std::size_t i = 0; i < b.records.size(); ++i) {
-      msgpack::sbuffer rec(64);  // one buffer per nested record, as the profile writer does
+      // msgpack-c packs a bin's length before its body: a nested record needs its own buffer.
+      msgpack::sbuffer rec(64);
       msgpack::packer<msgpack::sbuffer> rp(rec);
       rp.pack_map(static_cast<std::uint32_t>(b.records[i].size()));
       for (const auto& e : b.records[i]) { rp.pack(e.key); rp.pack(e.value); }

@@ -202,47 +202,43 @@ bool FBDecode::decodeEntries(FBReader& r) {
     const auto key = static_cast<std::int32_t>(rawKey);
     if (tag > FBType::FBTYPE_ARRAY_OBJECT) return false;  // unknown kind: stop, silently
 
-    Value value;
-    bool ok = true;
+    // Scalars go straight into their entry; the other kinds are built in `value` first.
     switch (tag) {
-      case FBType::FBTYPE_BOOLEAN_TRUE: value = true; break;
-      case FBType::FBTYPE_BOOLEAN_FALSE: value = false; break;
-      case FBType::FBTYPE_UINT32: {
-        std::uint32_t v = 0;
-        ok = r.readVarInt(v);
-        value = static_cast<std::int32_t>(v);
-        break;
-      }
+      case FBType::FBTYPE_BOOLEAN_TRUE:
+      case FBType::FBTYPE_BOOLEAN_FALSE:
+        if (!store(r, tag, key, tag == FBType::FBTYPE_BOOLEAN_TRUE)) return false;
+        continue;
+      case FBType::FBTYPE_UINT32:
       case FBType::FBTYPE_SINT32: {
         std::uint32_t v = 0;
-        ok = r.readVarInt(v);
-        value = decodeZigZag32(v);
-        break;
+        if (!r.readVarInt(v)) return false;
+        const std::int32_t i = tag == FBType::FBTYPE_UINT32 ? static_cast<std::int32_t>(v) : decodeZigZag32(v);
+        if (!store(r, tag, key, i)) return false;
+        continue;
       }
-      case FBType::FBTYPE_UINT64: {
-        std::uint64_t v = 0;
-        ok = r.readVarLong(v);
-        value = static_cast<std::int64_t>(v);
-        break;
-      }
+      case FBType::FBTYPE_UINT64:
       case FBType::FBTYPE_SINT64: {
         std::uint64_t v = 0;
-        ok = r.readVarLong(v);
-        value = decodeZigZag64(v);
-        break;
+        if (!r.readVarLong(v)) return false;
+        const std::int64_t l = tag == FBType::FBTYPE_UINT64 ? static_cast<std::int64_t>(v) : decodeZigZag64(v);
+        if (!store(r, tag, key, l)) return false;
+        continue;
       }
       case FBType::FBTYPE_FLOAT: {
         float v = 0;
-        ok = r.readFloat(v);
-        value = v;
-        break;
+        if (!r.readFloat(v) || !store(r, tag, key, v)) return false;
+        continue;
       }
       case FBType::FBTYPE_DOUBLE: {
         double v = 0;
-        ok = r.readDouble(v);
-        value = v;
-        break;
+        if (!r.readDouble(v) || !store(r, tag, key, v)) return false;
+        continue;
       }
+      default: break;
+    }
+    Value value;
+    bool ok = true;
+    switch (tag) {
       case FBType::FBTYPE_STRING_UTF8: {
         std::string v;
         ok = r.readStringUTF8(v);
@@ -259,9 +255,10 @@ bool FBDecode::decodeEntries(FBReader& r) {
         // The rest of the data bounds every binary still to come (nested readers, of which there
         // can be many, grow as they go).
         if (binaries.capacity() == 0 && r.depth_ == 0) binaries.reserve(bytes.size() + r.remaining());
-        value = BinarySlice{static_cast<std::uint32_t>(binaries.size()), static_cast<std::uint32_t>(bytes.size())};
+        const BinarySlice slice{static_cast<std::uint32_t>(binaries.size()), static_cast<std::uint32_t>(bytes.size())};
         binaries.insert(binaries.end(), bytes.begin(), bytes.end());
-        break;
+        if (!store(r, tag, key, slice)) return false;
+        continue;
       }
       case FBType::FBTYPE_ARRAY_SHORT:
         ok = ReadArray<std::int16_t>(r, 1, value, [&r](std::int16_t& out) {
@@ -376,8 +373,7 @@ void FBDecode::rebuildSlots(std::size_t slotCount) {
   for (std::size_t i = 0; i < map.size(); ++i) PlaceSlot(slots, map[i].first, i);
 }
 
-void FBDecode::append(std::int32_t key, Value&& value) {
-  map.emplace_back(key, std::move(value));
+void FBDecode::indexLast() {
   if (map.size() <= LINEAR_LIMIT) return;
   if (map.size() * 2 > slots.size()) {
     std::size_t n = slots.empty() ? 32 : slots.size();
@@ -385,18 +381,25 @@ void FBDecode::append(std::int32_t key, Value&& value) {
     rebuildSlots(n);
     return;
   }
-  PlaceSlot(slots, key, map.size() - 1);
+  PlaceSlot(slots, map.back().first, map.size() - 1);
 }
 
-bool FBDecode::store(FBReader& r, std::uint8_t tag, std::int32_t key, Value&& value) {
+template <class T>
+bool FBDecode::store(FBReader& r, std::uint8_t tag, std::int32_t key, T&& value) {
   const std::ptrdiff_t existing = indexOf(key);
   if (existing < 0) {
-    append(key, std::move(value));
+    if constexpr (std::is_same_v<std::remove_cvref_t<T>, Value>) {
+      map.emplace_back(key, std::forward<T>(value));
+    } else {
+      map.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                       std::forward_as_tuple(std::in_place_type<std::remove_cvref_t<T>>, std::forward<T>(value)));
+    }
+    indexLast();
     return true;
   }
   // Integers (tag 2) and binaries replace an earlier value; any other repeat is an error.
   if (tag == FBType::FBTYPE_UINT32 || tag == FBType::FBTYPE_BINARY) {
-    map[static_cast<std::size_t>(existing)].second = std::move(value);
+    map[static_cast<std::size_t>(existing)].second = std::forward<T>(value);
     return true;
   }
   return r.fail("repeated key " + std::to_string(key));

@@ -29,10 +29,15 @@ class FBReader {
 
   // Each read answers false at the end of the data or on a malformed value (see error()).
   bool readByte(std::uint8_t& out);
-  // Most keys and values fit one byte: that case stays inline.
+  // Most keys and values fit one or two bytes: those cases stay inline.
   bool readVarInt(std::uint32_t& out) {
     if (pos_ < data_.size() && data_[pos_] < 0x80) {
       out = data_[pos_++];
+      return true;
+    }
+    if (pos_ + 1 < data_.size() && data_[pos_ + 1] < 0x80) {
+      out = (data_[pos_] & 0x7Fu) | (static_cast<std::uint32_t>(data_[pos_ + 1]) << 7);
+      pos_ += 2;
       return true;
     }
     return readVarIntSlow(out);
@@ -139,12 +144,14 @@ class FBDecode {
 
  private:
   bool decodeEntries(FBReader& r);
-  bool store(FBReader& r, std::uint8_t tag, std::int32_t key, Value&& value);
+  template <class T>
+  bool store(FBReader& r, std::uint8_t tag, std::int32_t key, T&& value);
   const Value* lookup(std::int32_t key) const;
   template <class T>
   const T* find(std::int32_t key) const;
   std::ptrdiff_t indexOf(std::int32_t key) const;
-  void append(std::int32_t key, Value&& value);
+  // Indexes the entry just appended.
+  void indexLast();
   void rebuildSlots(std::size_t slotCount);
 
   // Entries in decode order, with an open-addressing index once there are more than a few:

@@ -74,6 +74,15 @@ class FBEncode {
     if (!value.empty()) std::memcpy(p, value.data(), value.size());
     commit(p + value.size());
   }
+  // A binary entry whose bytes `fill(*this)` writes in place (a nested record): the same bytes as
+  // addBinary of a separate writer's output, without that writer's buffer and copies. `fill` must
+  // not read this writer's bytes back.
+  template <class Fill>
+  void addBinaryWith(std::int32_t key, Fill&& fill) {
+    const std::size_t lengthAt = beginBinary(key);
+    fill(*this);
+    endBinary(lengthAt);
+  }
   void addArrayShort(std::int32_t key, std::span<const std::int16_t> values);
   void addArrayInt(std::int32_t key, std::span<const std::int32_t> values);
   void addArrayLong(std::int32_t key, std::span<const std::int64_t> values);
@@ -143,6 +152,14 @@ class FBEncode {
   }
   void grow(std::size_t n);
   void addOwnBinary(std::int32_t key, std::span<const std::uint8_t> value);
+  // The length goes before the bytes, so one byte is kept for it and the bytes move on when the
+  // length needs more.
+  std::size_t beginBinary(std::int32_t key) {
+    std::uint8_t* p = PutHeader(reserveAt(7), FBType::FBTYPE_BINARY, key);
+    commit(p + 1);
+    return used - 1;
+  }
+  void endBinary(std::size_t lengthAt);
   void writeBytes(std::span<const std::uint8_t> bytes);
   void writeWriter(const FBEncode& other, std::size_t ownSizeBefore);
   void writeFloat(float value);

@@ -29,25 +29,31 @@ void Put(FBEncode& e, std::int32_t key, bool v) { e.addBoolean(key, v); }
 void Put(FBEncode& e, std::int32_t key, const std::string& v) { e.addString(key, v); }
 
 template <class A, class B>
-FBBytes PairRecord(const A& a, const B& b) {
-  FBEncode e(32);
-  Put(e, 0, a);
-  Put(e, 1, b);
-  return e.toByteArray();
+void WritePair(FBEncode& r, const A& a, const B& b) {
+  Put(r, 0, a);
+  Put(r, 1, b);
 }
 
+// `record` either writes an element's nested record into the writer it is given (no buffer of its
+// own) or returns the element's bytes.
 template <class Range, class Fn>
 void WriteBlock(FBEncode& e, std::int32_t countKey, std::int32_t root, const Range& items, Fn record) {
   e.addInt(countKey, static_cast<std::int32_t>(items.size()));
   std::int32_t key = root;
-  for (const auto& item : items) e.addBinary(key++, record(item));
+  for (const auto& item : items) {
+    if constexpr (std::is_invocable_v<Fn&, FBEncode&, decltype(item)>) {
+      e.addBinaryWith(key++, [&](FBEncode& r) { record(r, item); });
+    } else {
+      e.addBinary(key++, record(item));
+    }
+  }
 }
 
 template <class KType, class V>
 void WritePairs(FBEncode& e, std::int32_t countKey, const OrderedMap<KType, V>& map) {
-  WriteBlock(e, countKey, countKey + 1, map, [](const auto& kv) {
-    if constexpr (std::is_enum_v<KType>) return PairRecord(static_cast<std::int32_t>(kv.first), kv.second);
-    else return PairRecord(kv.first, kv.second);
+  WriteBlock(e, countKey, countKey + 1, map, [](FBEncode& r, const auto& kv) {
+    if constexpr (std::is_enum_v<KType>) WritePair(r, static_cast<std::int32_t>(kv.first), kv.second);
+    else WritePair(r, kv.first, kv.second);
   });
 }
 
@@ -151,31 +157,27 @@ DailyQuestData TaskOf(const FBDecode& r) {
   return t;
 }
 
-FBBytes TaskRecord(const DailyQuestData& t) {
-  FBEncode e(64);
+void WriteTask(FBEncode& e, const DailyQuestData& t) {
   for (const auto& [key, v] : {std::pair{0, t.questType}, {1, t.descriptionId}, {2, t.objectId}, {3, t.counterObjective},
                               {4, t.curCounter}, {5, t.oldCounter}, {6, t.rewardMoney}, {7, t.rewardGold},
                               {8, t.difficulty}, {9, t.status}}) {
     e.addInt(key, v);
   }
-  return e.toByteArray();
 }
 
-FBBytes FamilyRecord(std::int32_t family, const OrderedMap<std::int32_t, std::vector<std::int32_t>>& packs,
-                     std::int32_t countKey) {
-  FBEncode inner(128);
-  inner.addInt(countKey, static_cast<std::int32_t>(packs.size()));
-  std::int32_t key = countKey + 2;
-  for (const auto& [pack, items] : packs) {
-    FBEncode r(64);
-    r.addInt(0, pack);
-    r.addArrayInt(1, items);
-    inner.addBinary(key++, r.toByteArray());
-  }
-  FBEncode e(inner.toByteArray().size() + 16);
+void WriteFamily(FBEncode& e, std::int32_t family, const OrderedMap<std::int32_t, std::vector<std::int32_t>>& packs,
+                 std::int32_t countKey) {
   e.addInt(0, family);
-  e.addBinary(1, inner.toByteArray());
-  return e.toByteArray();
+  e.addBinaryWith(1, [&](FBEncode& inner) {
+    inner.addInt(countKey, static_cast<std::int32_t>(packs.size()));
+    std::int32_t key = countKey + 2;
+    for (const auto& pack : packs) {
+      inner.addBinaryWith(key++, [&](FBEncode& r) {
+        r.addInt(0, pack.first);
+        r.addArrayInt(1, pack.second);
+      });
+    }
+  });
 }
 
 void ReadFamilies(const FBDecode& d, std::int32_t countKey, std::int32_t innerCountKey, RecommendPackMap& out) {
@@ -232,11 +234,9 @@ void WriteProgress(FBEncode& e, const UserData& u) {
   e.addInt(K::HM_USERDATA_KEY_CUR_HAND_SKIN, u.curHandSkin);
   WritePairs(e, K::HM_USERDATA_KEY_ENDLESS_GUN_USED_LENGTH, u.EndlessGunUsed);
   WriteBlock(e, K::HM_USERDATA_KEY_ENDLESS_GUN_USED_V2_LENGTH, K::HM_USERDATA_KEY_ENDLESS_GUN_USED_V2_ROOT,
-             u.EndlessGunUsed_v2, [](const auto& kv) {
-               FBEncode r(32);
+             u.EndlessGunUsed_v2, [](FBEncode& r, const auto& kv) {
                r.addInt(0, kv.first);
                r.addArrayInt(1, kv.second);
-               return r.toByteArray();
              });
   WritePairs(e, K::HM_USERDATA_KEY_CHALLENGE_MODE_MISSION_LENGTH, u.challengeMode_missions);
   e.addInt(K::HM_USERDATA_KEY_CUR_MISSION_SNIPER, u.CurMissionSniper);
@@ -257,12 +257,12 @@ void WriteProgress(FBEncode& e, const UserData& u) {
   e.addArrayInt(K::HM_USERDATA_KEY_BOUGHT_PROMOPACK_LIST, u.boughtPromoPack);
   e.addArrayInt(K::HM_USERDATA_KEY_BOUGHT_MONEY_COUNTER_LIST, u.boughtMoneyCount);
   WriteBlock(e, K::HM_USERDATA_KEY_BOUGHT_RECOMMEND_PACK_LENGTH, K::HM_USERDATA_KEY_BOUGHT_RECOMMEND_PACK_ROOT,
-             u.boughtRecommendPack, [](const auto& kv) {
-               return FamilyRecord(kv.first, kv.second, K::HM_USERDATA_KEY_BOUGHT_RECOMMEND_SUBPACK_LENGTH);
+             u.boughtRecommendPack, [](FBEncode& r, const auto& kv) {
+               WriteFamily(r, kv.first, kv.second, K::HM_USERDATA_KEY_BOUGHT_RECOMMEND_SUBPACK_LENGTH);
              });
   WriteBlock(e, K::HM_USERDATA_KEY_IGNORED_RECOMMEND_PACK_LENGTH, K::HM_USERDATA_KEY_IGNORED_RECOMMEND_PACK_ROOT,
-             u.ignoredRecommendPack, [](const auto& kv) {
-               return FamilyRecord(kv.first, kv.second, K::HM_USERDATA_KEY_IGNORED_RECOMMEND_SUBPACK_LENGTH);
+             u.ignoredRecommendPack, [](FBEncode& r, const auto& kv) {
+               WriteFamily(r, kv.first, kv.second, K::HM_USERDATA_KEY_IGNORED_RECOMMEND_SUBPACK_LENGTH);
              });
   WritePairs(e, K::HM_USERDATA_KEY_BOUGHT_LIMMIT_PACK_LENGTH, u.boughtLimitedPacks);
   WritePairs(e, K::HM_USERDATA_KEY_SERVERTIME_START_DAILYPACK_LENGTH, u.serverTimeStartDailyPacks);
@@ -271,13 +271,11 @@ void WriteProgress(FBEncode& e, const UserData& u) {
   WritePairs(e, K::HM_USERDATA_KEY_INVENTORY_BOOST_ITEM_TRIAL_TIME_LENGTH, u.inventoryBoostItemTrialTime);
   WritePairs(e, K::HM_USERDATA_KEY_GUN_SKIN_INFO_LENGTH, u.gunSkinInfo);
   WriteBlock(e, K::HM_USERDATA_KEY_GUN_SKIN_DATA_LENGTH, K::HM_USERDATA_KEY_GUN_SKIN_DATA_ROOT, u.gunSkinData,
-             [](const auto& kv) {
-               FBEncode r(64);
+             [](FBEncode& r, const auto& kv) {
                r.addString(0, kv.first);
                r.addInt(1, kv.second.GunID);
                r.addInt(2, kv.second.CurrentIndex);
                WritePairs(r, K::HM_USERDATA_KEY_GUN_SKIN_DATA_ELEMENT_LENGTH, kv.second.PartInfo);
-               return r.toByteArray();
              });
 }
 
@@ -408,24 +406,20 @@ FBBytes UserData::ToBinayData(const BinaryContext& c) {
   e.addLong(K::HM_USERDATA_KEY_LASTTIME_WAIT_PROMOPACK, lastTimeWaitPromoPack);
   e.addInt(K::HM_USERDATA_KEY_CUR_ARMOR, curArmor);
   // Gear and inventories.
-  WriteBlock(e, K::HM_USERDATA_KEY_ARMOR_LENGTH, K::HM_USERDATA_KEY_ARMOR_ROOT, armor, [](const auto& kv) {
-    FBEncode r(32);
+  WriteBlock(e, K::HM_USERDATA_KEY_ARMOR_LENGTH, K::HM_USERDATA_KEY_ARMOR_ROOT, armor, [](FBEncode& r, const auto& kv) {
     r.addInt(0, kv.first);
     r.addInt(1, kv.second.level);
     r.addInt(2, kv.second.durability);
-    return r.toByteArray();
   });
   WriteBlock(e, K::HM_USERDATA_KEY_GUN_INVENTORY_LENGTH, K::HM_USERDATA_KEY_GUN_INVENTORY_ROOT, guns(),
              [](const auto& kv) { return kv.second.ToBinary(); });
   WriteBlock(e, K::HM_USERDATA_KEY_UPGRADE_DELIVERY_TIME_LENGTH, K::HM_USERDATA_KEY_UPGRADE_DELIVERY_TIME_ROOT,
-             upgradeDeliveryTime, [](const auto& kv) {
-               FBEncode r(128);
+             upgradeDeliveryTime, [](FBEncode& r, const auto& kv) {
                r.addInt(0, kv.first);
                WriteBlock(r, K::HM_USERDATA_KEY_SUB_UPGRADE_DELIVERY_TIME_LENGTH,
-                          K::HM_USERDATA_KEY_SUB_UPGRADE_DELIVERY_TIME_ROOT, kv.second, [](const auto& part) {
-                            return PairRecord(static_cast<std::int32_t>(part.first), part.second);
+                          K::HM_USERDATA_KEY_SUB_UPGRADE_DELIVERY_TIME_ROOT, kv.second, [](FBEncode& p, const auto& part) {
+                            WritePair(p, static_cast<std::int32_t>(part.first), part.second);
                           });
-               return r.toByteArray();
              });
   WritePairs(e, K::HM_USERDATA_KEY_INVENTORY_LENGTH, inventory);
   WritePairs(e, K::HM_USERDATA_KEY_UNLOCK_INVENTORY_LENGTH, unlockinventory);
@@ -434,13 +428,11 @@ FBBytes UserData::ToBinayData(const BinaryContext& c) {
   e.addArrayInt(K::HM_USERDATA_KEY_LIST_BATTLE_WAIT_INIT_ROOT, listBattleWaitInit);
   WritePairs(e, K::HM_USERDATA_KEY_EQUIP_PVPITEMS_V2_LENGTH, equipedPVPItems);
   WriteBlock(e, K::HM_USERDATA_KEY_DIC_MISSIONS_LENGTH, K::HM_USERDATA_KEY_DIC_MISSIONS_ROOT, dicMission,
-             [](const auto& kv) {
-               FBEncode r(32);
+             [](FBEncode& r, const auto& kv) {
                r.addInt(0, kv.first);
                r.addInt(1, kv.second.battleInfoID);
                r.addInt(2, kv.second.iconID);
                r.addInt(3, kv.second.idPosition);
-               return r.toByteArray();
              });
   // Settings.
   e.addFloat(K::HM_USERDATA_KEY_SEENSITIVITY, sensitivity);
@@ -475,9 +467,8 @@ FBBytes UserData::ToBinayData(const BinaryContext& c) {
   e.addInt(K::HM_USERDATA_KEY_LEVEL_QUEST_MISSION, levelQuestMission);
   e.addInt(K::HM_USERDATA_KEY_CURRENT_SKULL, currSkull);
   WriteBlock(e, K::HM_USERDATA_KEY_QUEST_MISSION_DATA_LENGTH, K::HM_USERDATA_KEY_QUEST_MISSION_DATA_ROOT,
-             questMissionData.value_or(OrderedMap<std::int32_t, QuestData>{}), [](const auto& kv) {
+             questMissionData.value_or(OrderedMap<std::int32_t, QuestData>{}), [](FBEncode& r, const auto& kv) {
                const QuestData& q = kv.second;
-               FBEncode r(64);
                r.addInt(0, kv.first);
                r.addInt(1, q.questId);
                r.addInt(2, q.questType);
@@ -488,26 +479,23 @@ FBBytes UserData::ToBinayData(const BinaryContext& c) {
                r.addInt(7, q.rewardPaymentMoney);
                r.addBoolean(8, q.rewarded);
                r.addInt(9, q.oneTimeOffer);
-               return r.toByteArray();
              });
   const std::vector<std::optional<LootBoxData>> noSlots;
   WriteBlock(e, K::HM_USERDATA_KEY_LOOTBOX_LENGTH, K::HM_USERDATA_KEY_LOOTBOX_ROOT, LootBoxSlots ? *LootBoxSlots : noSlots,
              [](const auto& slot) { return LootBoxData::ToBinary(slot ? &*slot : nullptr); });
   WriteBlock(e, K::HM_USERDATA_KEY_LOOTBOX_FREE_TIME_INFO_LENGTH, K::HM_USERDATA_KEY_LOOTBOX_FREE_TIME_INFO_ROOT,
-             LootBoxSlots_NextFreeTime, [](const auto& kv) {
-               FBEncode r(32);
+             LootBoxSlots_NextFreeTime, [](FBEncode& r, const auto& kv) {
                r.addInt(0, kv.first);
                r.addInt(1, kv.second.first);
                r.addLong(2, kv.second.second);
-               return r.toByteArray();
              });
   WriteBlock(e, K::HM_USERDATA_KEY_DAILYQUEST_DATA_LENGTH, K::HM_USERDATA_KEY_DAILYQUEST_DATA_ROOT, dailyQuestData,
-             [](const auto& t) { return TaskRecord(t); });
+             [](FBEncode& r, const auto& t) { WriteTask(r, t); });
   e.addBoolean(K::HM_USERDATA_KEY_DAILYQUEST_CLAIM_BIG_REWARD, dailyQuestClaimedBigReward);
   e.addBoolean(K::HM_USERDATA_KEY_DAILYQUEST_NEW_FEATURE, dailyQuestNewFeature);
   if (c.eventForm == 1) {
     WriteBlock(e, K::HM_USERDATA_KEY_CURRENT_EVENT_QUEST_DATA_LENGTH, K::HM_USERDATA_KEY_CURRENT_EVENT_QUEST_DATA_ROOT,
-               eventQuestData, [](const auto& t) { return TaskRecord(t); });
+               eventQuestData, [](FBEncode& r, const auto& t) { WriteTask(r, t); });
     e.addBoolean(EventKey(c, 8), eventQuestClaimedBigReward);
     e.addBoolean(EventKey(c, 9), eventQuestNewFeature);
   }

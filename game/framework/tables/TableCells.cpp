@@ -2,8 +2,10 @@
 // decimal point is always "." and the thousands separator always ",".
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -16,6 +18,8 @@ namespace {
 // The six blanks allowed around a number.
 bool IsNumberBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// Wide blanks are all non-ASCII: a visible ASCII character at an end means no blank there.
+bool IsVisibleAscii(char c) { return c > ' ' && c < '\x7F'; }
 
 // Length of the wide white-space character starting at s[i] (UTF-8), or 0.
 size_t WideSpaceAt(std::string_view s, size_t i) {
@@ -38,6 +42,7 @@ size_t WideSpaceBefore(std::string_view s, size_t end) {
 }
 
 std::string_view TrimWide(std::string_view s) {
+  if (!s.empty() && IsVisibleAscii(s.front()) && IsVisibleAscii(s.back())) return s;
   s = TrimStartBlanks(s);
   size_t end = s.size();
   while (end > 0) {
@@ -100,14 +105,43 @@ bool ScanNumber(std::string_view s, NumberText& out) {
   return i == n;
 }
 
+// The value of eight decimal digits at `p`, or false when any of the bytes is no digit.
+bool EightDigits(const char* p, uint64_t& out) {
+  if constexpr (std::endian::native != std::endian::little) {
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) {
+      if (!IsDigit(p[i])) return false;
+      v = v * 10 + static_cast<uint64_t>(p[i] - '0');
+    }
+    out = v;
+    return true;
+  } else {
+    constexpr uint64_t ones = 0x0101010101010101u;
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    const uint64_t digits = w - ones * '0';
+    // A byte below '0' borrows, one above '9' reaches 0x80 when 0x46 is added: either sets its top bit.
+    if (((digits | (w + ones * 0x46)) & (ones * 0x80)) != 0) return false;
+    // First digit in the lowest byte: pairs, then fours, then all eight.
+    uint64_t v = ((digits * 10) + (digits >> 8)) & 0x00FF00FF00FF00FFu;
+    v = ((v * 100) + (v >> 16)) & 0x0000FFFF0000FFFFu;
+    out = ((v * 10000) + (v >> 32)) & 0xFFFFFFFFu;
+    return true;
+  }
+}
+
 // Most cells are plain: an optional minus and up to 18 digits, nothing else. Those are read
 // directly; anything else (blanks, separators, a fraction, a trailing sign) takes the grammar.
 template <class T>
 bool ParsePlainInteger(std::string_view cell, T& out) {
   const bool negative = !cell.empty() && cell[0] == '-';
-  const std::string_view digits = cell.substr(negative ? 1 : 0);
+  std::string_view digits = cell.substr(negative ? 1 : 0);
   if (digits.empty() || digits.size() > 18) return false;
   uint64_t magnitude = 0;
+  for (uint64_t eight = 0; digits.size() >= 8; digits.remove_prefix(8)) {
+    if (!EightDigits(digits.data(), eight)) return false;
+    magnitude = magnitude * 100000000u + eight;
+  }
   for (const char c : digits) {
     if (!IsDigit(c)) return false;
     magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
@@ -156,20 +190,77 @@ CellStatus ParseInteger(std::string_view cell, T& out) {
   return CellStatus::Ok;
 }
 
-// A plain cell (an optional minus, digits, and a point followed by digits) is what from_chars
-// reads as it stands; anything else, and any value it cannot represent, takes the grammar.
+// Short decimals without from_chars: with the digits an exact integer and the power of ten exact in
+// T, one division rounds correctly, to the value from_chars gives (Clinger's fast path).
+template <class T>
+struct ShortDecimalLimits {
+  static constexpr bool single = std::is_same_v<T, float>;
+  static constexpr uint64_t maxExact = single ? (uint64_t{1} << 24) : (uint64_t{1} << 53);
+  static constexpr size_t maxPower = single ? 10 : 22;
+  static constexpr size_t maxDigits = 19;  // so the digits never overflow 64 bits
+};
+
+// `digits` (at most maxDigits of them) over 10^fractionDigits, when that is exact; else false.
+template <class T>
+bool ScaleDown(uint64_t digits, size_t digitCount, size_t fractionDigits, bool negative, T& out) {
+  static constexpr float kFloatPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  static constexpr double kDoublePowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  using L = ShortDecimalLimits<T>;
+  if (digitCount > L::maxDigits || fractionDigits > L::maxPower || digits > L::maxExact) return false;
+  T value;
+  if constexpr (L::single) value = static_cast<float>(digits) / kFloatPowers[fractionDigits];
+  else value = static_cast<double>(digits) / kDoublePowers[fractionDigits];
+  out = negative ? -value : value;
+  return true;
+}
+
+template <class T>
+bool ShortDecimal(std::string_view integer, std::string_view fraction, bool negative, T& out) {
+  if (integer.size() + fraction.size() > ShortDecimalLimits<T>::maxDigits) return false;
+  uint64_t m = 0;
+  for (const char c : integer) {
+    if (c != ',') m = m * 10 + static_cast<uint64_t>(c - '0');
+  }
+  for (const char c : fraction) m = m * 10 + static_cast<uint64_t>(c - '0');
+  return ScaleDown(m, integer.size() + fraction.size(), fraction.size(), negative, out);
+}
+
+// A plain cell (an optional minus, digits with "," separators, and a point followed by digits) is
+// read here, its digits gathered as it is checked; anything else, and any value it cannot
+// represent, takes the grammar.
 template <class T>
 bool ParsePlainFloating(std::string_view cell, T& out) {
-  size_t i = !cell.empty() && cell[0] == '-' ? 1 : 0;
+  const bool negative = !cell.empty() && cell[0] == '-';
+  size_t i = negative ? 1 : 0;
   const size_t intBegin = i;
-  while (i < cell.size() && IsDigit(cell[i])) ++i;
+  uint64_t m = 0;  // wraps past 19 digits, when ScaleDown refuses it
+  size_t digitCount = 0;
+  bool separators = false;  // "," after a digit, as the grammar allows
+  for (; i < cell.size(); ++i) {
+    const char c = cell[i];
+    if (IsDigit(c)) {
+      m = m * 10 + static_cast<uint64_t>(c - '0');
+      ++digitCount;
+    } else if (c == ',' && i > intBegin) {
+      separators = true;
+    } else {
+      break;
+    }
+  }
   if (i == intBegin) return false;
+  size_t fractionDigits = 0;
   if (i < cell.size()) {
     if (cell[i] != '.') return false;
     const size_t fracBegin = ++i;
-    while (i < cell.size() && IsDigit(cell[i])) ++i;
-    if (i == fracBegin || i != cell.size()) return false;
+    for (; i < cell.size() && IsDigit(cell[i]); ++i) m = m * 10 + static_cast<uint64_t>(cell[i] - '0');
+    fractionDigits = i - fracBegin;
+    digitCount += fractionDigits;
+    if (fractionDigits == 0 || i != cell.size()) return false;
   }
+  if (ScaleDown(m, digitCount, fractionDigits, negative, out)) return true;
+  if (separators) return false;  // from_chars stops at a separator: the grammar reads it
   T value{};
   const auto [end, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value, std::chars_format::fixed);
   if (ec != std::errc() || end != cell.data() + cell.size()) return false;
@@ -183,6 +274,7 @@ CellStatus ParseFloating(std::string_view cell, T& out) {
   if (IsBlankCell(cell)) return CellStatus::Empty;
   NumberText num;
   if (!ScanNumber(cell, num)) return CellStatus::Invalid;
+  if (ShortDecimal(num.integer, num.fraction, num.negative, out)) return CellStatus::Ok;
   // Canonical form for from_chars: sign, digits without separators, fraction.
   std::array<char, 64> small;
   std::string large;
@@ -223,6 +315,7 @@ CellStatus ParseFloating(std::string_view cell, T& out) {
 bool IsBlankCell(std::string_view cell) { return TrimStartBlanks(cell).empty(); }
 
 std::string_view TrimStartBlanks(std::string_view text) {
+  if (!text.empty() && IsVisibleAscii(text[0])) return text;
   size_t i = 0;
   while (i < text.size()) {
     const size_t n = WideSpaceAt(text, i);

@@ -1,6 +1,9 @@
 #include "game/framework/tables/TableReader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "game/framework/tables/TableErrors.h"
@@ -49,40 +52,100 @@ size_t CharColumn(std::string_view line, std::string_view cell) {
                                          ": the line has fewer cells than the record has columns.");
 }
 
-// Cuts `line` into one cell per column; the last column takes the rest of the line.
-void CutCells(std::string_view line, int lineNo, const std::vector<const RecordSchema::Field*>& columns,
-              std::vector<std::string_view>& cells) {
-  size_t pos = 0;
-  const size_t last = columns.size() - 1;
-  for (size_t c = 0; c < last; ++c) {
-    // Cells are short: a plain scan beats a library search call per cell.
-    size_t tab = pos;
-    while (tab < line.size() && line[tab] != '\t') ++tab;
-    if (tab == line.size()) {
-      if (c == 0 && IsBlankCell(line)) ThrowEmptyLine(lineNo);
-      ThrowMissingTab(lineNo, *columns[c]);
+// Calls `stop(i, byte)` for each byte below CR + 1 (tab, LF and CR among them) from `from` on, until it
+// answers true; returns that byte's place, or the text's size. Eight bytes a step, and within a
+// step one turn per such byte: cells are short, and a byte loop would mispredict its exit each cell.
+template <class Stop>
+size_t ScanControls(std::string_view text, size_t from, Stop stop) {
+  size_t i = from;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t ones = 0x0101010101010101u, lows = ones * 0x7F, highs = ones * 0x80;
+    for (; i + 8 <= text.size(); i += 8) {
+      uint64_t word;
+      std::memcpy(&word, text.data() + i, 8);
+      // The high bit of each byte below CR + 1, exactly (no carry crosses a byte).
+      uint64_t controls = ~(((word & lows) + ones * (0x80 - ('\r' + 1))) | word) & highs;
+      for (; controls != 0; controls &= controls - 1) {
+        const int bit = std::countr_zero(controls);  // the byte's top bit: 8 k + 7
+        const size_t at = i + static_cast<size_t>(bit >> 3);
+        if (stop(at, static_cast<char>(word >> (bit - 7)))) return at;  // the byte from the word, not memory
+      }
     }
-    cells[c] = line.substr(pos, tab - pos);
-    pos = tab + 1;
   }
-  cells[last] = line.substr(pos);
+  for (; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) <= '\r' && stop(i, text[i])) return i;
+  }
+  return i;
 }
 
-void ReadLine(std::string_view line, int lineNo, const RecordSchema& schema,
-              std::vector<std::string_view>& cells, NewRecordFn newRecord, void* context) {
+size_t LineEnd(std::string_view text, size_t from) {
+  return ScanControls(text, from, [](size_t, char ch) { return ch == '\n' || ch == '\r'; });
+}
+
+// Cuts the line starting at `pos` into one cell per column (the last column takes the rest of the
+// line, further tabs included) and answers where the line ends.
+size_t CutCells(std::string_view text, size_t pos, int lineNo,
+                const std::vector<const RecordSchema::Field*>& columns, std::vector<std::string_view>& cells) {
+  const size_t last = columns.size() - 1;
+  size_t c = 0, cellStart = pos;
+  const size_t end = ScanControls(text, pos, [&](size_t at, char ch) {
+    if (ch == '\t') {
+      if (c < last) {
+        cells[c++] = text.substr(cellStart, at - cellStart);
+        cellStart = at + 1;
+      }
+      return false;
+    }
+    return ch == '\n' || ch == '\r';
+  });
+  if (c < last) {
+    if (c == 0 && IsBlankCell(text.substr(pos, end - pos))) ThrowEmptyLine(lineNo);
+    ThrowMissingTab(lineNo, *columns[c]);
+  }
+  cells[last] = text.substr(cellStart, end - cellStart);
+  return end;
+}
+
+// Reads the line starting at `pos` into a new record; answers where the line ends.
+size_t ReadLine(std::string_view text, size_t pos, int lineNo, const RecordSchema& schema,
+                std::vector<std::string_view>& cells, NewRecordFn newRecord, void* context) {
   const auto& columns = schema.columns();
-  CutCells(line, lineNo, columns, cells);
+  const size_t end = CutCells(text, pos, lineNo, columns, cells);
   void* record = newRecord(context);
   for (size_t c = 0; c < columns.size(); ++c) {
     switch (columns[c]->access->Read(record, cells[c])) {
       case CellStatus::Ok: break;
       case CellStatus::Empty: ThrowEmptyValue(lineNo, schema, *columns[c]);
-      case CellStatus::Invalid: ThrowConversion(lineNo, line, cells[c], *columns[c]);
+      case CellStatus::Invalid: ThrowConversion(lineNo, text.substr(pos, end - pos), cells[c], *columns[c]);
     }
   }
+  return end;
 }
 
 }  // namespace
+
+size_t ExpectedRecords(std::string_view text, const RecordSchema& schema) {
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  if (text.empty()) return 0;
+  // Lines are counted in the first 64 KB (most tables are smaller: exact) and scaled to the rest.
+  const std::string_view sample = text.substr(0, size_t{64} << 10);
+  size_t breaks = 0;
+  for (const char *p = sample.data(), *end = p + sample.size();
+       (p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr; ++p) {
+    ++breaks;
+  }
+  for (size_t at = sample.find('\r'); at != sample.npos; at = sample.find('\r', at + 1)) {
+    if (at + 1 == sample.size() || sample[at + 1] != '\n') ++breaks;
+  }
+  const char last = sample.back();
+  size_t lines = breaks + (last == '\n' || last == '\r' ? 0 : 1);
+  if (sample.size() < text.size()) {
+    lines = static_cast<size_t>(static_cast<double>(lines) * static_cast<double>(text.size()) /
+                                static_cast<double>(sample.size()) * 1.05) + 16;
+  }
+  const auto header = static_cast<size_t>(std::max(schema.headerLines(), 0));
+  return lines > header ? lines - header : 0;
+}
 
 void ReadTableText(std::string_view text, const RecordSchema& schema, NewRecordFn newRecord,
                    void* context) {
@@ -92,21 +155,16 @@ void ReadTableText(std::string_view text, const RecordSchema& schema, NewRecordF
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark is no content
   std::vector<std::string_view> cells(schema.columns().size());
   const size_t n = text.size();
-  // The next CR and LF at or after `pos`, each found again only once passed.
-  auto next = [&](char c, size_t from) { const size_t at = text.find(c, from); return at == text.npos ? n : at; };
-  size_t nextCr = next('\r', 0), nextLf = next('\n', 0);
   size_t pos = 0;
   int lineNo = 0;
   while (pos < n) {
-    if (nextCr < pos) nextCr = next('\r', pos);
-    if (nextLf < pos) nextLf = next('\n', pos);
-    const size_t end = std::min(nextCr, nextLf);
-    const std::string_view line = text.substr(pos, end - pos);
-    pos = end + ((end + 1 < n && text[end] == '\r' && text[end + 1] == '\n') ? 2 : 1);
     ++lineNo;
-    if (lineNo <= schema.headerLines()) continue;
-    if (schema.commentLines() && TrimStartBlanks(line).starts_with("//")) continue;
-    ReadLine(line, lineNo, schema, cells, newRecord, context);
+    const bool header = lineNo <= schema.headerLines();
+    // Only a line that may be skipped is bounded before its cells are cut.
+    size_t end = header || schema.commentLines() ? LineEnd(text, pos) : 0;
+    const bool skip = header || (schema.commentLines() && TrimStartBlanks(text.substr(pos, end - pos)).starts_with("//"));
+    if (!skip) end = ReadLine(text, pos, lineNo, schema, cells, newRecord, context);
+    pos = end + ((end + 1 < n && text[end] == '\r' && text[end + 1] == '\n') ? 2 : 1);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <utility>
 #include <string_view>
 #include <vector>
@@ -22,38 +23,64 @@ using NewRecordFn = void* (*)(void* context);
 // Reads every data line of `text`; for each it asks `newRecord` for a fresh record and fills it.
 void ReadTableText(std::string_view text, const RecordSchema& schema, NewRecordFn newRecord,
                    void* context);
-}  // namespace detail
+// About how many records `text` holds: its lines past the header (exact for a short text, scaled
+// from its start for a long one).
+size_t ExpectedRecords(std::string_view text, const RecordSchema& schema);
 
-namespace detail {
-// Records made in blocks: one allocation for many rows instead of one a row. Every record's
-// pointer shares ownership of all the blocks, which live as long as any record does.
+// Records made in place in raw blocks, each constructed only when its line is read: one allocation
+// for a whole table when the estimate holds, and no memory touched twice. Every record's pointer shares ownership of all the
+// blocks, which live as long as any record does.
 template <class R>
-struct RecordBlocks {
-  // Blocks double from a few records, so a short table makes few spare records.
-  static constexpr size_t FIRST = 4, LARGEST = 256;
-  std::vector<std::unique_ptr<R[]>> blocks;
-  size_t lastSize = 0, usedInLast = 0;
+class RecordBlocks {
+ public:
+  explicit RecordBlocks(size_t expected)
+      : nextSize_(std::max<size_t>(expected, 4)), moreSize_(std::max<size_t>(expected / 4, 64)) {}
+  RecordBlocks(const RecordBlocks&) = delete;
+  RecordBlocks& operator=(const RecordBlocks&) = delete;
+  ~RecordBlocks() {
+    for (Block& b : blocks_) {
+      for (size_t i = b.made; i > 0; --i) b.records[i - 1].~R();
+      ::operator delete(b.records, std::align_val_t{alignof(R)});
+    }
+  }
 
   R* Next() {
-    if (usedInLast == lastSize) {
-      lastSize = lastSize == 0 ? FIRST : std::min(lastSize * 2, LARGEST);
-      blocks.push_back(std::make_unique<R[]>(lastSize));
-      usedInLast = 0;
-    }
-    return &blocks.back()[usedInLast++];
+    if (blocks_.empty() || blocks_.back().made == blocks_.back().size) AddBlock();
+    Block& b = blocks_.back();
+    R* record = ::new (static_cast<void*>(b.records + b.made)) R();
+    ++b.made;
+    return record;
   }
+
+ private:
+  struct Block {
+    R* records;
+    size_t size, made;
+  };
+  void AddBlock() {
+    blocks_.reserve(blocks_.size() + 1);
+    auto* raw = static_cast<R*>(::operator new(nextSize_ * sizeof(R), std::align_val_t{alignof(R)}));
+    blocks_.push_back(Block{raw, nextSize_, 0});
+    nextSize_ = moreSize_;  // only when the estimate fell short
+  }
+
+  std::vector<Block> blocks_;
+  size_t nextSize_, moreSize_;
 };
 }  // namespace detail
 
 // The records of `text` in line order; throws TableReadError.
 template <TableRecord R>
 std::vector<std::shared_ptr<R>> ReadTableText(std::string_view text) {
+  const RecordSchema& schema = R::TableSchema();
+  const size_t expected = detail::ExpectedRecords(text, schema);
   struct Context {
     std::vector<std::shared_ptr<R>> records;
-    std::shared_ptr<detail::RecordBlocks<R>> blocks = std::make_shared<detail::RecordBlocks<R>>();
-  } context;
+    std::shared_ptr<detail::RecordBlocks<R>> blocks;
+  } context{{}, std::make_shared<detail::RecordBlocks<R>>(expected)};
+  context.records.reserve(expected);
   detail::ReadTableText(
-      text, R::TableSchema(),
+      text, schema,
       [](void* raw) -> void* {
         auto& c = *static_cast<Context*>(raw);
         return c.records.emplace_back(c.blocks, c.blocks->Next()).get();

@@ -1,11 +1,15 @@
 // The tab-separated table text: line and cell layout, conversions and the failure messages.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <clocale>
 #include <cstdint>
 #include <limits>
 #include <locale>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/framework/tables/TableErrors.h"
 #include "game/framework/tables/TableReader.h"
@@ -138,6 +142,27 @@ TEST(TableReaderCells, TheLastColumnTakesTheRestOfTheLine) {
             "Line: 2. Column: 3. Field: n. Error Converting '5\ty' to type: 'Int32'. ");
 }
 
+// Cells of every length around the reader's eight-byte steps, with control characters that end no
+// cell (vertical tab, form feed, NUL, 0x01) inside them and a line break kind after each line.
+TEST(TableReaderCells, CellsOfAnyLengthKeepTheirControlCharacters) {
+  std::string text = "h\th\n";
+  std::vector<std::pair<std::string, std::string>> expected;
+  const char* const breaks[] = {"\n", "\r\n", "\r"};
+  for (std::size_t len = 0; len < 20; ++len) {
+    std::string a(len, 'x'), b(19 - len, 'y');
+    if (len > 2) a[len / 2] = "\v\f\0\x01"[len % 4];
+    if (b.size() > 2) b[1] = '\x0B';
+    expected.emplace_back(a, b);
+    text += a + '\t' + b + breaks[len % 3];
+  }
+  const auto rows = ReadTableText<TwoText>(text);
+  ASSERT_EQ(rows.size(), expected.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i]->a, expected[i].first) << i;
+    EXPECT_EQ(rows[i]->b, expected[i].second) << i;
+  }
+}
+
 TEST(TableReaderCells, MissingCellsFailNamingTheField) {
   EXPECT_EQ(FailureOf([] { ReadTableText<Mixed>("h\n1\tname\t2"); }),
             "Line: 2. Field: speed. No tab follows the cell of field speed: the line has fewer cells "
@@ -237,6 +262,9 @@ TEST(TableCells, IntegerRangesFollowTheColumnType) {
   ExpectCells<uint32_t>({{"4,294,967,295", Ok, 4294967295u}, {"4294967296", Bad, 0}});
   ExpectCells<int64_t>({{"-9223372036854775808", Ok, std::numeric_limits<int64_t>::min()},
                         {"9223372036854775808", Bad, 0},
+                        {"637012345678901234", Ok, 637012345678901234}, {"-000000000000000009", Ok, -9},
+                        {"12345678", Ok, 12345678}, {"1234567/", Bad, 0}, {"1234567:", Bad, 0},
+                        {"123456781234567\xB9", Bad, 0}, {"12345678 1234567", Bad, 0},
                         {"99999999999999999999999", Bad, 0}});
 }
 
@@ -260,6 +288,31 @@ TEST(TableCells, FloatsUseTheDotWhateverTheLocale) {
   });
   std::locale::global(previous);
   std::setlocale(LC_ALL, previousC.c_str());
+}
+
+// Short decimals are read without from_chars: the value must be the one from_chars gives, bit for bit.
+TEST(TableCells, ShortDecimalsReadAsFromCharsReadsThem) {
+  const auto same = [](const std::string& text) {
+    float f = 0, fRef = 0;
+    double d = 0, dRef = 0;
+    std::from_chars(text.data(), text.data() + text.size(), fRef, std::chars_format::fixed);
+    std::from_chars(text.data(), text.data() + text.size(), dRef, std::chars_format::fixed);
+    EXPECT_EQ(ParseCell(text, f), CellStatus::Ok) << text;
+    EXPECT_EQ(ParseCell(text, d), CellStatus::Ok) << text;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(f), std::bit_cast<std::uint32_t>(fRef)) << text;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(d), std::bit_cast<std::uint64_t>(dRef)) << text;
+  };
+  for (const char* text : {"0.1", "-0.0", "16777216", "16777217", "0.3333333333", "9007199254740993",
+                           "1.0000000000000000000001", "123456.789", "-0.0000000001", "4503599627370497.5"}) {
+    same(text);
+  }
+  std::uint64_t x = 88172645463325252u;  // xorshift: many digit counts and fraction lengths
+  for (int i = 0; i < 20000; ++i) {
+    x ^= x << 13; x ^= x >> 7; x ^= x << 17;
+    const std::string digits = std::to_string(x >> (x % 40));
+    const std::size_t point = (x >> 8) % (digits.size() + 1);
+    same(digits.substr(0, point) + (point < digits.size() ? "." + digits.substr(point) : ""));
+  }
 }
 
 TEST(TableCells, Booleans) {

@@ -73,6 +73,9 @@ TEST(FBEncodeTest, WritesExactBytes) {
       {"empty text", [](FBEncode& w) { w.addString(1, ""); }, "08 01 00"},
       {"empty binary", [](FBEncode& w) { w.addBinary(2, {}); }, "09 02 00"},
       {"binary", [](FBEncode& w) { const FBBytes b{0xAB}; w.addBinary(2, b); }, "09 02 01 AB"},
+      {"binary written in place", [](FBEncode& w) { w.addBinaryWith(2, [](FBEncode& r) { r.addInt(1, 5); }); },
+       "09 02 03 02 01 05"},
+      {"empty binary written in place", [](FBEncode& w) { w.addBinaryWith(2, [](FBEncode&) {}); }, "09 02 00"},
       {"shorts sign-extended", [](FBEncode& w) {
          const std::vector<std::int16_t> v{-1, 2, -32768}; w.addArrayShort(1, v);
        }, "0A 01 03 01 04 FF FF 03"},
@@ -99,6 +102,28 @@ TEST(FBEncodeTest, WritesExactBytes) {
     FBEncode w;
     c.write(w);
     EXPECT_EQ(ToHex(w.toByteArray()), c.bytes) << c.name;
+  }
+}
+
+// Past 127 bytes the length takes more bytes than the one kept for it; nesting and growth from a
+// one-byte buffer must still give what a separate writer gives.
+TEST(FBEncodeTest, BinaryWrittenInPlaceMatchesASeparateWriter) {
+  const auto fillRecord = [](FBEncode& r, int entries) {
+    for (int i = 0; i < entries; ++i) r.addLong(i, 638000000000000000LL + i);
+  };
+  for (const int entries : {0, 1, 12, 13, 2000}) {
+    FBEncode inner;
+    fillRecord(inner, entries);
+    FBEncode outer;
+    outer.addBinary(3, inner.getByteArrayMemoryStream());
+    FBEncode expected;
+    expected.addInt(1, 7);
+    expected.addBinary(2, outer.getByteArrayMemoryStream());
+
+    FBEncode inPlace(1);
+    inPlace.addInt(1, 7);
+    inPlace.addBinaryWith(2, [&](FBEncode& o) { o.addBinaryWith(3, [&](FBEncode& r) { fillRecord(r, entries); }); });
+    EXPECT_EQ(inPlace.toByteArray(), expected.toByteArray()) << entries << " entries";
   }
 }
 

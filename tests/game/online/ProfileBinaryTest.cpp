@@ -151,6 +151,17 @@ TEST_F(ProfileBinaryTest, AMidGameProfileComesBackWholeThroughItsBinaryForm) {
   EXPECT_TRUE(d.containsKey(39002)) << "the mini event's text at its code number";
 }
 
+// Saves already on players' devices hold this form: the writer must keep producing it exactly.
+TEST_F(ProfileBinaryTest, TheWrittenBytesStayTheStoredForm) {
+  UserData u = MidGame();
+  UserData::BinaryContext c = Context();
+  const FBBytes bytes = u.ToBinayData(c);
+  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  for (const std::uint8_t b : bytes) hash = (hash ^ b) * 1099511628211ull;
+  EXPECT_EQ(bytes.size(), 1430u);
+  EXPECT_EQ(hash, 8736113342692088741ull);
+}
+
 TEST_F(ProfileBinaryTest, TheReaderAppliesItsOwnRules) {
   UserData u = MidGame();
   u._woid.clear();
