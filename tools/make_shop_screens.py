@@ -131,7 +131,7 @@ def info_panel():
                 icon("iconGameMoneyOld", (-60, 0), "icon-cash", 20, 32, active=False),
                 icon("iconPayMoneyOld", (-60, 0), "icon-gold", 20, 32, active=False),
                 text("remainTime", (0, -24), "", 240, 22, 32, 16)], active=False)]
-    buttons = node("buttonGrid", (160, -210), children=[
+    buttons = node("buttonGrid", (160, -160), children=[
         button("C_ButtonEquip", (-95, 0), target, "OnClick", "EQUIP", active=False),
         button("D_ButtonUpgrade", (95, 0), target, "OnClick", "UPGRADE", sprite_name="button-orange", active=False),
         node("goWithCash", (-95, 0), children=[
@@ -150,7 +150,7 @@ def info_panel():
         button("E_ButtonWorldOPS", (0, 60), target, "OnClick", "WORLD OPS", active=False),
         button("ButtonCheatGun", (0, 120), target, "OnClick", "CHEAT GUN", sprite_name="button-black", active=False),
         text("lbWQGunInfo", (0, 90), "", 360, 22, 32, 16)])
-    ammo = node("ammo", (160, -150), children=[
+    ammo = node("ammo", (160, -80), children=[
         button("ButtonAmmo", (120, 0), target, "OnClick", "AMMO", 110, 40),
         text("curAmmolb", (-110, 0), "", 90, 22, 32, 18),
         node("priceAmmo", (20, 0), [label("", 90, 22, 32, 18, color=GOLD), {"type": "TextChangeEffect", "myType": 0}]),
@@ -204,7 +204,7 @@ def info_panel():
         text("price", (200, 0), "", 10, 10), text("tipLockWithCash", (-330, -80), "", 360, 24, 30, 18),
         text("lbTextMax", (200, -120), "", 200, 22), text("lbLevelLockUpgrade", (200, -120), "", 200, 22),
         # The stats fade in when the shop opens (tween group 1), then the highlight effect plays.
-        node("stats", (200, 40), [{"type": "AlphaTween", "from": 0, "to": 1, "duration": 0.3, "isEffectAll": True,
+        node("stats", (200, 80), [{"type": "AlphaTween", "from": 0, "to": 1, "duration": 0.3, "isEffectAll": True,
                                    "tweenGroup": 1, "enabled": False,
                                    "onFinished": [{"target": ref(r), "method": "PlayEffAdd"}]}],
              highlighted_stats(r + "/stats", r)), ammo, buttons, pic_spline] + sale)
