@@ -26,6 +26,8 @@
 #include "game/config/ConfigSkin.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
+#include "game/events/EventGunTrial.h"
+#include "game/events/LazyEventController.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/framework/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
@@ -35,6 +37,7 @@
 #include "game/online/BundleUtil.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/dev/DevScripts.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ShellServices.h"
 #include "game/shop/ControlItemUpgrade.h"
 #include "game/shop/ControlShop.h"
@@ -520,8 +523,25 @@ void ControlInfoItemShop::CraftClick() {
     sys->SaveGameLocal(false);
     return;
   }
+  if (sys->lazyEventController().isValidMonkeyEventTimeAndDownloadDone()) {
+    AskForGunEvent();
+    return;
+  }
   const bool online = sys->isNetworkAvailable();
   Notice("NOTICE", HUtil::GetString(online ? 5607 : 5608));
+}
+
+// While the gun-piece event runs, a player short of pieces is offered the event that pays them.
+void ControlInfoItemShop::AskForGunEvent() {
+  Services().ShowMessageBox(
+      HMessageType::Question, "NOTICE", HUtil::GetString(5606),
+      [shop = controlShop] {
+        if (ControlShop* open = shop.Get()) open->HideShop();
+        GuiManager* gui = GuiManager::Existing();
+        if (EventGunTrial* screen = gui ? gui->eventGunTrial() : nullptr) screen->ShowEvent();
+        HideBox();
+      },
+      [] { HideBox(); });
 }
 
 void ControlInfoItemShop::BuySomeBullet() {

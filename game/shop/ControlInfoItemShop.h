@@ -79,6 +79,7 @@ class ControlInfoItemShop : public hm::Component {
   void UnlockClick();
   void UnlockThisItemOK();
   void CraftClick();
+  void AskForGunEvent();
   void BuySomeBullet();
   void EquipThisItem();
   void GoWorldOPS();

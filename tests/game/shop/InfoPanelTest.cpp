@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Label.h"
+#include "game/events/LazyEventController.h"
+#include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "tests/game/shop/ShopFixture.h"
 
@@ -101,6 +103,28 @@ TEST_F(ShopTest, CraftingSpendsPiecesOnlyWhenThereAreEnough) {
       EXPECT_FALSE(Info().iconPayMoneyUnlock->activeSelf());
     }
   }
+}
+
+// While the gun-piece event runs, the short player is offered the event instead of a bare notice.
+TEST_F(ShopTest, ShortOfPiecesDuringTheGunEventAsksToGoThere) {
+  LazyEventController::openGateForTests = true;
+  SkinData& skin = sys().userData.gunSkinData["Forge"];
+  skin.GunID = 9;
+  skin.SetPart(0, 29);
+  shop->ShowShop();
+  services.boxes.clear();
+  Select(9);
+  Info().CraftClick();
+  LazyEventController::openGateForTests = false;
+  ASSERT_EQ(services.boxes.size(), 1u);
+  EXPECT_EQ(services.boxes.back().type, HMessageType::Question);
+  EXPECT_EQ(services.boxes.back().caption, HUtil::GetString(5606));
+  Answer(false);
+  EXPECT_TRUE(shop->IsShown()) << "No keeps the shop";
+  Answer(true);
+  EXPECT_FALSE(shop->IsShown()) << "Yes leaves the shop for the event";
+  EXPECT_FALSE(Owns(9));
+  EXPECT_EQ(skin.GetPart(0), 29);
 }
 
 TEST_F(ShopTest, ACraftedGunsLevelIsRefusedWhenItsPiecesAreShort) {
