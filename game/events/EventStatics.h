@@ -45,7 +45,7 @@ struct MiniEventInfo {
 struct EventBundleIAPInfo {
   std::int32_t index = 0;
   std::string iap;
-  float price = 0;
+  float price = 0;  // US dollars
   std::string rewardType;
   std::int32_t rewardValue = 0;
 };

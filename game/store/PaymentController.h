@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "game/events/EventStatics.h"
 #include "game/framework/SingletonMono.h"
 
 namespace hm {
@@ -44,17 +45,6 @@ struct PurchasedItem {
 };
 
 // A live event's own store products (the live event fills these lists; empty without one).
-struct EventBundleIAPInfo {
-  std::int32_t index = 0;
-  std::string iap;
-  float price = 0;  // US dollars
-  std::string rewardType;
-  std::int32_t rewardValue = 0;
-};
-struct EventBundleIAPInfoLite {
-  std::int32_t index = 0;
-  std::string iap;
-};
 struct EventStoreProducts {
   static inline std::vector<EventBundleIAPInfo> iapInfos;
   static inline std::vector<EventBundleIAPInfo> monkeyEvtIapInfos;

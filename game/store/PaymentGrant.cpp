@@ -17,6 +17,10 @@
 #include "game/framework/util/HUtilConvert.h"
 #include "game/profile/mods/ModManager.h"
 #include "game/shell/HSystem.h"
+#include "game/events/EventGunTrial.h"
+#include "game/shell/screens/GuiManager.h"
+#include "game/shop/ControlInfoItemShop.h"
+#include "game/shop/ControlShop.h"
 #include "game/shop/mods/ModInventoryControl.h"
 #include "game/store/PaymentController.h"
 #include "game/store/PaymentNeighbours.h"
@@ -24,6 +28,14 @@
 
 namespace VIrizuzu {
 namespace {
+
+// The screens that count the event gun's pieces show the bought ones at once.
+void ShowNewPieceCount() {
+  const GuiManager* gui = GuiManager::Existing();
+  if (EventGunTrial* screen = gui ? gui->existingEventGunTrial() : nullptr) screen->UpdateData();
+  ControlShop* shop = ExistingShop();
+  if (ControlInfoItemShop* info = shop ? shop->ctrInfoItemShop.Get() : nullptr) info->UpdateStatusPiece();
+}
 
 // Offer families (the offer manager's TYPE values) the grant names.
 enum Family : std::int32_t {
@@ -341,7 +353,7 @@ void PaymentController::GrantEventProduct(std::string_view askIap) {
       hm::LogError("PaymentController: no skin record for " + EventStoreProducts::monkeyEventGunName);
     }
     paid();
-    PaymentNeighbours::Current().RefreshSkinPieces();
+    ShowNewPieceCount();
   }
 }
 

@@ -57,7 +57,6 @@ class PaymentNeighbours {
 
   // ---- the shop and the events' screens ----
   virtual void CheckPocketOfGoldPopup() {}
-  virtual void RefreshSkinPieces() {}
 
   // StoreSaleoffController.IsShowLabelSaleoff: the store's sale labels are on.
   virtual bool IsShowLabelSaleoff() const { return false; }

@@ -39,7 +39,6 @@ class PaymentNeighboursLayer : public PaymentNeighbours {
   bool IsRunningPopupSpecialOffer() const override { return Prev().IsRunningPopupSpecialOffer(); }
   void CancelPopupSpecialOfferRunning() override { Prev().CancelPopupSpecialOfferRunning(); }
   void CheckPocketOfGoldPopup() override { Prev().CheckPocketOfGoldPopup(); }
-  void RefreshSkinPieces() override { Prev().RefreshSkinPieces(); }
   bool IsShowLabelSaleoff() const override { return Prev().IsShowLabelSaleoff(); }
 
  protected:
