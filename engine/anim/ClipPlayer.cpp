@@ -46,8 +46,47 @@ ClipPlayer::ClipPlayer(const ClipPlayer& other)
     auto copy = std::make_unique<ClipState>(*s);
     copy->binding_.clear();
     copy->bound_ = false;
-    states_.push_back(std::move(copy));
+    copy->listed_ = false;
+    clones_ = clones_ || copy->queuedClone_;
+    waiting_ = waiting_ || copy->waiting_;
+    ClipState& added = Adopt(std::move(copy));
+    if (added.enabled_ || added.waiting_) MarkLive(added);
   }
+  unbound_ = !states_.empty();
+}
+
+ClipState& ClipPlayer::Adopt(std::unique_ptr<ClipState> state) {
+  state->owner_ = this;
+  state->order_ = nextOrder_++;
+  states_.push_back(std::move(state));
+  return *states_.back();
+}
+
+void ClipPlayer::MarkLive(ClipState& state) {
+  if (state.listed_) return;
+  state.listed_ = true;
+  const auto at = std::upper_bound(live_.begin(), live_.end(), state.order_,
+                                   [](std::uint64_t order, const ClipState* s) { return order < s->order_; });
+  live_.insert(at, &state);
+}
+
+void ClipPlayer::PruneLive() {
+  std::erase_if(live_, [](ClipState* s) {
+    if (s->enabled_ || s->waiting_) return false;
+    s->listed_ = false;
+    return true;
+  });
+}
+
+template <class Pred>
+void ClipPlayer::EraseStates(Pred doomed) {
+  std::erase_if(live_, [&](ClipState* s) { return doomed(*s); });
+  std::erase_if(states_, [&](const std::unique_ptr<ClipState>& s) { return doomed(*s); });
+}
+
+void ClipState::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (enabled && owner_) owner_->MarkLive(*this);
 }
 
 ClipPlayer::~ClipPlayer() = default;
@@ -59,12 +98,12 @@ ClipState* ClipPlayer::AddClip(std::shared_ptr<const AnimationClip> clip, std::s
   }
   ClipState* state = Find(name, false);
   if (!state) {
-    states_.push_back(std::make_unique<ClipState>());
-    state = states_.back().get();
+    state = &Adopt(std::make_unique<ClipState>());
     state->name_ = std::move(name);
   }
   state->clip_ = std::move(clip);
   state->bound_ = false;
+  unbound_ = true;
   return state;
 }
 
@@ -75,9 +114,7 @@ ClipState* ClipPlayer::AddClip(std::shared_ptr<const AnimationClip> clip) {
 }
 
 void ClipPlayer::RemoveClip(std::string_view name) {
-  std::erase_if(states_, [&](const std::unique_ptr<ClipState>& s) {
-    return s->queuedClone_ ? s->source_ == name : s->name_ == name;
-  });
+  EraseStates([&](const ClipState& s) { return s.queuedClone_ ? s.source_ == name : s.name_ == name; });
 }
 
 ClipState* ClipPlayer::Find(std::string_view name, bool includeClones) const {
@@ -114,12 +151,15 @@ void ClipPlayer::EnsureBound() {
     mixer_.Reset();
     for (auto& s : states_) s->bound_ = false;
     boundTo_ = object;
+    unbound_ = true;
   }
+  if (!unbound_) return;
   for (auto& s : states_) {
     if (s->bound_) continue;
     s->binding_ = mixer_.Bind(*object->transform(), *s->clip_);
     s->bound_ = true;
   }
+  unbound_ = false;
 }
 
 WrapMode ClipPlayer::EffectiveWrap(const ClipState& state) const {
@@ -173,7 +213,7 @@ bool ClipPlayer::Play(std::string_view name, PlayMode mode) {
     WarnUnknown(name);
     return false;
   }
-  s->enabled_ = true;
+  s->SetEnabled(true);
   s->weight_ = 1.0f;
   s->fading_ = false;
   StopOthers(*s, mode, 0.0f);
@@ -186,7 +226,7 @@ void ClipPlayer::CrossFade(std::string_view name, float fadeLength, PlayMode mod
     WarnUnknown(name);
     return;
   }
-  s->enabled_ = true;
+  s->SetEnabled(true);
   StartFade(*s, 1.0f, fadeLength, false);
   StopOthers(*s, mode, fadeLength);
 }
@@ -197,7 +237,7 @@ void ClipPlayer::Blend(std::string_view name, float targetWeight, float fadeLeng
     WarnUnknown(name);
     return;
   }
-  s->enabled_ = true;
+  s->SetEnabled(true);
   StartFade(*s, targetWeight, fadeLength, false);
 }
 
@@ -216,8 +256,12 @@ ClipState* ClipPlayer::MakeQueuedClone(const ClipState& source, float fadeLength
   clone->queuedFade_ = fadeLength;
   clone->queuedPlayMode_ = mode;
   clone->waiting_ = queue == QueueMode::CompleteOthers;
-  states_.push_back(std::move(clone));
-  return states_.back().get();
+  unbound_ = unbound_ || !clone->bound_;
+  waiting_ = waiting_ || clone->waiting_;
+  clones_ = true;
+  ClipState& added = Adopt(std::move(clone));
+  if (added.waiting_) MarkLive(added);
+  return &added;
 }
 
 ClipState* ClipPlayer::CrossFadeQueued(std::string_view name, float fadeLength, QueueMode queue, PlayMode mode) {
@@ -228,7 +272,7 @@ ClipState* ClipPlayer::CrossFadeQueued(std::string_view name, float fadeLength, 
   }
   ClipState* clone = MakeQueuedClone(*source, fadeLength, queue, mode);
   if (!clone->waiting_) {
-    clone->enabled_ = true;
+    clone->SetEnabled(true);
     StartFade(*clone, 1.0f, fadeLength, false);
     StopOthers(*clone, mode, fadeLength);
   }
@@ -240,14 +284,15 @@ ClipState* ClipPlayer::PlayQueued(std::string_view name, QueueMode queue, PlayMo
 }
 
 void ClipPlayer::StartWaitingClones() {
-  for (std::size_t i = 0; i < states_.size(); ++i) {
-    ClipState& q = *states_[i];
+  if (!waiting_) return;
+  for (std::size_t i = 0; i < live_.size(); ++i) {
+    ClipState& q = *live_[i];
     if (!q.waiting_) continue;
     // It starts once every other playing clip of its layer is about to end: a clip that repeats
     // never ends by itself, so it holds the queue until stopped.
     bool othersDone = true;
-    for (const auto& s : states_) {
-      if (s.get() == &q || s->waiting_ || !s->enabled_ || s->layer_ != q.layer_) continue;
+    for (const ClipState* s : live_) {
+      if (s == &q || s->waiting_ || !s->enabled_ || s->layer_ != q.layer_) continue;
       if (s->fading_ && s->stopWhenFaded_) continue;
       const WrapMode wrap = EffectiveWrap(*s);
       const float remaining = s->speed_ != 0.0f ? (s->length() - s->time_) / std::fabs(s->speed_) : 1e30f;
@@ -262,6 +307,7 @@ void ClipPlayer::StartWaitingClones() {
     StartFade(q, 1.0f, q.queuedFade_, false);
     StopOthers(q, q.queuedPlayMode_, q.queuedFade_);
   }
+  waiting_ = std::any_of(live_.begin(), live_.end(), [](const ClipState* s) { return s->waiting_; });
 }
 
 void ClipPlayer::Stop() {
@@ -315,6 +361,7 @@ void ClipPlayer::Advance(float deltaTime) {
   WritePose();
   for (ClipState* s : ended) StopState(*s);
   RemoveStoppedClones();
+  PruneLive();
   Dispatch(events);
 }
 
@@ -332,8 +379,8 @@ void ClipPlayer::StepFade(ClipState& state, float deltaTime) {
 
 void ClipPlayer::StepStates(float deltaTime, std::vector<AnimationEvent>& events,
                             std::vector<ClipState*>& ended) {
-  for (auto& sp : states_) {
-    ClipState& s = *sp;
+  for (ClipState* live : live_) {
+    ClipState& s = *live;
     if (!s.enabled_ || s.waiting_) continue;
     const WrapMode wrap = EffectiveWrap(s);
     const float from = s.time_;
@@ -350,8 +397,8 @@ void ClipPlayer::StepStates(float deltaTime, std::vector<AnimationEvent>& events
 
 void ClipPlayer::WritePose() {
   drawn_.clear();
-  for (auto& s : states_) {
-    if (s->enabled_ && !s->waiting_ && s->weight_ > 0.0f && s->bound_) drawn_.push_back(s.get());
+  for (ClipState* s : live_) {
+    if (s->enabled_ && !s->waiting_ && s->weight_ > 0.0f && s->bound_) drawn_.push_back(s);
   }
   if (drawn_.empty()) return;
   std::stable_sort(drawn_.begin(), drawn_.end(),
@@ -378,9 +425,9 @@ void ClipPlayer::WritePose() {
 }
 
 void ClipPlayer::RemoveStoppedClones() {
-  std::erase_if(states_, [](const std::unique_ptr<ClipState>& s) {
-    return s->queuedClone_ && !s->enabled_ && !s->waiting_;
-  });
+  if (!clones_) return;
+  EraseStates([](const ClipState& s) { return s.queuedClone_ && !s.enabled_ && !s.waiting_; });
+  clones_ = std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->queuedClone_; });
 }
 
 void ClipPlayer::Dispatch(std::vector<AnimationEvent>& events) {

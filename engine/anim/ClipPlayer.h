@@ -15,6 +15,7 @@
 //
 // Template properties: {"type": "ClipPlayer", "clip": "Path/Default", "clips": ["Path/A", ...],
 //   "playAutomatically": true, "wrapMode": "Loop"}; clips are added under their own names.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,7 +57,7 @@ class ClipState {
   float weight() const { return weight_; }
   void SetWeight(float weight);  // stops a fade in progress
   bool enabled() const { return enabled_; }
-  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  void SetEnabled(bool enabled);
   float length() const { return clip_ ? clip_->length() : 0.0f; }
   bool isQueuedClone() const { return queuedClone_; }
 
@@ -84,6 +85,10 @@ class ClipState {
   PlayMode queuedPlayMode_ = PlayMode::StopSameLayer;
   detail::PoseMixer::Binding binding_;
   bool bound_ = false;
+  // in the owner's list of states that may be enabled or waiting, which keeps the order added
+  ClipPlayer* owner_ = nullptr;
+  std::uint64_t order_ = 0;
+  bool listed_ = false;
 };
 
 class ClipPlayer : public Component {
@@ -162,11 +167,26 @@ class ClipPlayer : public Component {
   void WritePose();
   void RemoveStoppedClones();
   void Dispatch(std::vector<AnimationEvent>& events);
+  friend class ClipState;  // an enabled state joins the live list
+  ClipState& Adopt(std::unique_ptr<ClipState> state);
+  void MarkLive(ClipState& state);
+  void PruneLive();
+  template <class Pred>
+  void EraseStates(Pred doomed);
 
   std::vector<std::unique_ptr<ClipState>> states_;
   std::shared_ptr<const AnimationClip> defaultClip_;
   detail::PoseMixer mixer_;
   const SceneObject* boundTo_ = nullptr;  // the object the bindings were made on
+  // Each frame walks the states only for what may need it: a state still unbound, a clone waiting
+  // for its turn, a clone to drop.
+  bool unbound_ = false;
+  bool waiting_ = false;
+  bool clones_ = false;
+  // The states that may be enabled or waiting, in the order added: the frame steps and draws
+  // these instead of every clip the player holds.
+  std::vector<ClipState*> live_;
+  std::uint64_t nextOrder_ = 0;
   const AnimationEvent* currentEvent_ = nullptr;
   // scratch for WritePose
   std::vector<ClipState*> drawn_;

@@ -118,8 +118,10 @@ class Component : public RefTarget {
   bool destroying_ = false;
   std::uint32_t routineCount_ = 0;
   std::uint32_t invokeCount_ = 0;
-  std::size_t updateIndex_ = 0;  // slot in the World's update list
+  std::size_t updateIndex_ = 0;  // slot in the World's update list, or kNoUpdateSlot once it needs none
   static constexpr std::uint8_t kBaseUpdate = 1, kBaseLateUpdate = 2, kBaseFixedUpdate = 4;
+  static constexpr std::uint8_t kAllBase = kBaseUpdate | kBaseLateUpdate | kBaseFixedUpdate;
+  static constexpr std::size_t kNoUpdateSlot = static_cast<std::size_t>(-1);
   std::uint8_t baseCallbacks_ = 0;  // per-frame callbacks found not overridden
 };
 

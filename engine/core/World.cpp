@@ -148,14 +148,21 @@ void World::RunUpdates(void (Component::*callback)(), std::uint8_t baseBit) {
     if (c && c->started_ && c->enabledCalled_ && !c->destroying_) {
       detail::Guarded(*c, "update", [c, callback] { (c->*callback)(); });
       // The slot is cleared before a component destroyed meanwhile is freed.
-      if (updateList_[i].component == c && (c->baseCallbacks_ & baseBit)) updateList_[i].skip |= baseBit;
+      if (updateList_[i].component == c && (c->baseCallbacks_ & baseBit)) {
+        updateList_[i].skip |= baseBit;
+        if (updateList_[i].skip == Component::kAllBase) updateListDirty_ = true;
+      }
     }
   }
 }
 
 void World::CompactUpdateList() {
   if (!updateListDirty_) return;
-  std::erase_if(updateList_, [](const UpdateSlot& s) { return s.component == nullptr; });
+  // A component that leaves every per-frame callback empty never needs its slot again.
+  for (const UpdateSlot& s : updateList_) {
+    if (s.component && s.skip == Component::kAllBase) s.component->updateIndex_ = Component::kNoUpdateSlot;
+  }
+  std::erase_if(updateList_, [](const UpdateSlot& s) { return !s.component || s.skip == Component::kAllBase; });
   for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i].component->updateIndex_ = i;
   updateListDirty_ = false;
 }
@@ -176,6 +183,13 @@ SceneObject* World::CreateObject(std::string name, Transform* parent) {
     AddRoot(o, buildingScene_ ? buildingScene_ : activeScene_);
   }
   return o;
+}
+
+void World::ReleaseUpdateSlot(Component& c) {
+  if (c.updateIndex_ == Component::kNoUpdateSlot) return;
+  updateList_[c.updateIndex_].component = nullptr;
+  c.updateIndex_ = Component::kNoUpdateSlot;
+  updateListDirty_ = true;
 }
 
 void World::OnComponentAttached(Component* c) {
@@ -221,6 +235,7 @@ void World::PropagateActive(SceneObject* object) {
   };
   const Transform* parent = object->transform_->parent();
   walk(walk, object, parent ? parent->sceneObject()->activeInHierarchy_ : true);
+  if (!changed.empty() && object->activeInHierarchy_) ++findableEpoch_;
   for (const Ref<SceneObject>& ref : changed) {
     SceneObject* o = ref.Get();
     if (!o) continue;
@@ -331,10 +346,7 @@ void World::FreeObject(SceneObject* o) {
     }
   }
   if (o->transform_->parent_) o->transform_->Unlink();
-  for (const auto& c : o->components_) {
-    updateList_[c->updateIndex_].component = nullptr;
-    updateListDirty_ = true;
-  }
+  for (const auto& c : o->components_) ReleaseUpdateSlot(*c);
   const std::size_t index = o->worldIndex_;
   std::unique_ptr<SceneObject> owned = std::move(objects_[index]);
   if (index + 1 != objects_.size()) {
@@ -356,8 +368,7 @@ void World::DestroyComponentNow(Component* c) {
   routines_->StopAll(c);
   invokes_->Cancel(c);
   SceneObject* o = c->object_;
-  updateList_[c->updateIndex_].component = nullptr;
-  updateListDirty_ = true;
+  ReleaseUpdateSlot(*c);
   auto it = std::find_if(o->components_.begin(), o->components_.end(),
                          [c](const auto& p) { return p.get() == c; });
   if (it == o->components_.end()) return;
@@ -472,18 +483,16 @@ void World::CollectAll(detail::ComponentCaster cast, bool includeInactive, std::
 }
 
 void* World::FindFirst(detail::ComponentCaster cast, bool includeInactive) const {
-  if (includeInactive) {
-    for (const FindMiss& miss : findMisses_) {
-      if (miss.cast == cast && miss.epoch == findableEpoch_) return nullptr;
-    }
+  for (const FindMiss& miss : findMisses_) {
+    if (miss.cast == cast && miss.includeInactive == includeInactive && miss.epoch == findableEpoch_) return nullptr;
   }
   std::vector<void*> found;
   CollectAll(cast, includeInactive, found, true);
   if (!found.empty()) return found.front();
-  if (includeInactive) {
-    std::erase_if(findMisses_, [&](const FindMiss& m) { return m.cast == cast || m.epoch != findableEpoch_; });
-    findMisses_.push_back({cast, findableEpoch_});
-  }
+  std::erase_if(findMisses_, [&](const FindMiss& m) {
+    return (m.cast == cast && m.includeInactive == includeInactive) || m.epoch != findableEpoch_;
+  });
+  findMisses_.push_back({cast, includeInactive, findableEpoch_});
   return nullptr;
 }
 

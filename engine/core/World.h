@@ -249,6 +249,7 @@ class World {
   bool SwitchScene(int buildIndex, LoadSceneMode mode);
   void UnloadScene(Scene* scene);
   void CompactUpdateList();
+  void ReleaseUpdateSlot(Component& c);
   template <class Fn> void ForEachSystem(Fn fn);
   std::shared_ptr<SceneLoadOperation> Request(int buildIndex, LoadSceneMode mode, bool async);
   bool RequestSync(int buildIndex, LoadSceneMode mode);
@@ -279,11 +280,12 @@ class World {
   };
   std::vector<UpdateSlot> updateList_;   // attach order; null holes until compacted
   // A search over every object for a type that is not there is a whole walk of the world, and
-  // games ask for absent singletons every frame. Such a miss (inactive objects included) holds
-  // until something new can be found: a component attached, a root or a scene added.
+  // games ask for absent singletons every frame. Such a miss holds until something new can be
+  // found: a component attached, a root or a scene added, an object made active.
   std::uint64_t findableEpoch_ = 0;
   struct FindMiss {
     detail::ComponentCaster cast;
+    bool includeInactive;
     std::uint64_t epoch;
   };
   mutable std::vector<FindMiss> findMisses_;

@@ -17,6 +17,7 @@ namespace {
 constexpr int kMaxPathCorners = 128;
 constexpr unsigned char kUpdateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
                                        DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+constexpr unsigned char kStoppedFlags = kUpdateFlags & static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
 
 }  // namespace
 
@@ -42,7 +43,7 @@ dtCrowd* NavCrowd::MakeCrowd(int slots, float maxAgentRadius, dtNavMesh* nav) {
   // Two refinements of the velocity samples instead of Detour's default five: the sampling was the
   // largest single cost of a crowded frame.
   dtObstacleAvoidanceParams avoid = *crowd->getObstacleAvoidanceParams(0);
-  avoid.adaptiveDivs = 7;
+  avoid.adaptiveDivs = 5;
   avoid.adaptiveRings = 2;
   avoid.adaptiveDepth = 2;
   crowd->setObstacleAvoidanceParams(0, &avoid);
@@ -128,7 +129,8 @@ dtCrowdAgentParams NavCrowd::Params(NavAgent& agent, float maxSpeed) {
   p.pathOptimizationRange = std::max(agent.radius_ * 30.0f, 5.0f);
   // Priority 0 never gives way; the default 50 gives way as the crowd normally does.
   p.separationWeight = static_cast<float>(agent.avoidancePriority_) / 25.0f;
-  p.updateFlags = kUpdateFlags;
+  // A stopped agent's velocity samples all lie at zero: avoidance would only spend time to pick it.
+  p.updateFlags = maxSpeed > 0.0f ? kUpdateFlags : kStoppedFlags;
   p.obstacleAvoidanceType = 0;
   p.queryFilterType = static_cast<unsigned char>(FilterFor(agent.areaMask_));
   p.userData = &agent;

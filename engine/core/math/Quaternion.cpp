@@ -53,8 +53,13 @@ Vector3 AnyPerpendicular(Vector3 d) {
 }  // namespace
 
 Quaternion Quaternion::Euler(float x, float y, float z) {
-  // Y * X * Z: roll first, then pitch, then yaw.
-  return AngleAxis(y, Vector3::Up()) * AngleAxis(x, Vector3::Right()) * AngleAxis(z, Vector3::Forward());
+  // Y * X * Z: roll first, then pitch, then yaw; the product written out, as poses make many.
+  const float hx = x * Mathf::Deg2Rad * 0.5f, hy = y * Mathf::Deg2Rad * 0.5f, hz = z * Mathf::Deg2Rad * 0.5f;
+  const float sx = std::sin(hx), cx = std::cos(hx);
+  const float sy = std::sin(hy), cy = std::cos(hy);
+  const float sz = std::sin(hz), cz = std::cos(hz);
+  return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
+          cy * cx * cz + sy * sx * sz};
 }
 
 Vector3 Quaternion::EulerAngles() const {
@@ -154,7 +159,8 @@ Quaternion Quaternion::Inverse(Quaternion q) {
 Quaternion Quaternion::Normalize(Quaternion q) {
   const float mag = std::sqrt(Dot(q, q));
   if (mag < 1e-6f) return Identity();
-  return {q.x / mag, q.y / mag, q.z / mag, q.w / mag};
+  const float inv = 1.0f / mag;
+  return {q.x * inv, q.y * inv, q.z * inv, q.w * inv};
 }
 
 Vector3 operator*(Quaternion q, Vector3 v) {

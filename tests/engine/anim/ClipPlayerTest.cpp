@@ -308,6 +308,26 @@ TEST_F(ClipPlayerTest, SampleWritesThePoseWithoutMovingTimeOrFiringEvents) {
   EXPECT_TRUE(log->calls.empty());
 }
 
+TEST_F(ClipPlayerTest, AStateEnabledOnItsOwnPlaysUntilStoppedOrRemoved) {
+  player->AddClip(MoveClip("Idle", 1.0f, WrapMode::Loop, "Bip001", 0.0f, 0.0f));
+  ClipState* walk = player->AddClip(MoveClip("Walk", 1.0f, WrapMode::Loop, "Bip001", 0.0f, 10.0f));
+  walk->SetWeight(1.0f);
+  walk->SetEnabled(true);
+  player->Advance(0.5f);
+  EXPECT_NEAR(BoneX(), 5.0f, 1e-4f);
+  player->Stop();
+  player->Advance(0.5f);
+  EXPECT_NEAR(BoneX(), 5.0f, 1e-4f) << "nothing plays after a stop";
+  walk->SetWeight(1.0f);
+  walk->SetEnabled(true);
+  player->Advance(0.25f);
+  EXPECT_NEAR(BoneX(), 2.5f, 1e-4f) << "enabled again, from the start";
+  player->RemoveClip("Walk");
+  player->Advance(0.25f);
+  EXPECT_NEAR(BoneX(), 2.5f, 1e-4f) << "a removed clip leaves the pose alone";
+  EXPECT_FALSE(player->isPlaying());
+}
+
 TEST_F(ClipPlayerTest, AnInstantiatedCopyAnimatesItsOwnBones) {
   RegisterAnimationModule();
   player->AddClip(MoveClip("Walk", 1.0f, WrapMode::Loop, "Bip001", 0.0f, 10.0f));

@@ -316,6 +316,15 @@ TEST(Lookups, ASearchThatMissedFindsWhatComesLater) {
 
   w.DestroyImmediate(hidden);
   EXPECT_EQ(w.FindObjectOfType<Armor>(true), nullptr);
+  SceneObject* boxed = h.Create("boxed");
+  boxed->SetActive(false);
+  auto* held = h.Create("held", boxed->transform())->AddComponent<Armor>();
+  EXPECT_EQ(w.FindObjectOfType<Armor>(), nullptr);
+  EXPECT_EQ(w.FindObjectOfType<Armor>(), nullptr);
+  held->transform()->SetParent(nullptr);
+  EXPECT_EQ(w.FindObjectOfType<Armor>(), held) << "moved out from under an inactive parent";
+  w.DestroyImmediate(boxed);
+  w.DestroyImmediate(held->sceneObject());
   h.Create("other")->AddComponent<Health>();
   EXPECT_EQ(w.FindObjectOfType<Armor>(true), nullptr) << "another type does not answer";
 
