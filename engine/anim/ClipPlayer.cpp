@@ -47,10 +47,9 @@ ClipPlayer::ClipPlayer(const ClipPlayer& other)
     copy->binding_.clear();
     copy->bound_ = false;
     copy->listed_ = false;
-    clones_ = clones_ || copy->queuedClone_;
     waiting_ = waiting_ || copy->waiting_;
     ClipState& added = Adopt(std::move(copy));
-    if (added.enabled_ || added.waiting_) MarkLive(added);
+    if (added.enabled_ || added.waiting_ || added.queuedClone_) MarkLive(added);
   }
   unbound_ = !states_.empty();
 }
@@ -258,7 +257,6 @@ ClipState* ClipPlayer::MakeQueuedClone(const ClipState& source, float fadeLength
   clone->waiting_ = queue == QueueMode::CompleteOthers;
   unbound_ = unbound_ || !clone->bound_;
   waiting_ = waiting_ || clone->waiting_;
-  clones_ = true;
   ClipState& added = Adopt(std::move(clone));
   if (added.waiting_) MarkLive(added);
   return &added;
@@ -401,6 +399,11 @@ void ClipPlayer::WritePose() {
     if (s->enabled_ && !s->waiting_ && s->weight_ > 0.0f && s->bound_) drawn_.push_back(s);
   }
   if (drawn_.empty()) return;
+  if (drawn_.size() == 1 && !drawn_[0]->binding_.repeats) {
+    const ClipState& s = *drawn_[0];
+    mixer_.Write(*s.clip_, s.binding_, detail::WrapClipTime(s.time_, s.length(), EffectiveWrap(s)));
+    return;
+  }
   std::stable_sort(drawn_.begin(), drawn_.end(),
                    [](const ClipState* a, const ClipState* b) { return a->layer_ > b->layer_; });
   // Higher layers take their weight first; a layer asking for more than is left is scaled down.
@@ -425,9 +428,9 @@ void ClipPlayer::WritePose() {
 }
 
 void ClipPlayer::RemoveStoppedClones() {
-  if (!clones_) return;
-  EraseStates([](const ClipState& s) { return s.queuedClone_ && !s.enabled_ && !s.waiting_; });
-  clones_ = std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->queuedClone_; });
+  // A clone leaves the live list only after it was dropped here, so a stopped one is still listed.
+  auto stopped = [](const ClipState& s) { return s.queuedClone_ && !s.enabled_ && !s.waiting_; };
+  if (std::any_of(live_.begin(), live_.end(), [&](const ClipState* s) { return stopped(*s); })) EraseStates(stopped);
 }
 
 void ClipPlayer::Dispatch(std::vector<AnimationEvent>& events) {

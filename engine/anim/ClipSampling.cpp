@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/Messages.h"
@@ -132,6 +133,15 @@ PoseMixer::Binding PoseMixer::Bind(Transform& root, const AnimationClip& clip) {
     }
     binding.push_back(it->second);
   }
+  std::vector<std::pair<int, int>> driven;  // (slot, position 0 / rotation 1 / scale 2)
+  for (std::size_t i = 0; i < binding.size(); ++i) {
+    if (binding[i] < 0) continue;
+    const ClipProperty p = clip.curves()[i].property;
+    const int kind = p == ClipProperty::LocalPosition ? 0 : p == ClipProperty::LocalScale ? 2 : 1;
+    driven.emplace_back(binding[i], kind);
+  }
+  std::sort(driven.begin(), driven.end());
+  binding.repeats = std::adjacent_find(driven.begin(), driven.end()) != driven.end();
   return binding;
 }
 
@@ -186,6 +196,28 @@ void PoseMixer::Add(const AnimationClip& clip, const Binding& binding, float loc
         break;
       case ClipProperty::LocalRotation:
         AddRotation(slot, Quaternion::Normalize({v.x, v.y, v.z, c.channels[3].Evaluate(localTime)}), weight);
+        break;
+    }
+  }
+}
+
+void PoseMixer::Write(const AnimationClip& clip, const Binding& binding, float localTime) {
+  const auto& curves = clip.curves();
+  const std::size_t n = std::min(curves.size(), binding.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const int slotIndex = binding[i];
+    if (slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= slots_.size()) continue;
+    Transform* t = slots_[slotIndex].target.Get();
+    if (!t) continue;
+    const ClipCurve& c = curves[i];
+    const Vector3 v{c.channels[0].Evaluate(localTime), c.channels[1].Evaluate(localTime),
+                    c.channels[2].Evaluate(localTime)};
+    switch (c.property) {
+      case ClipProperty::LocalPosition: t->SetLocalPosition(v); break;
+      case ClipProperty::LocalScale: t->SetLocalScale(v); break;
+      case ClipProperty::LocalEuler: t->SetLocalRotation(Quaternion::Euler(v)); break;
+      case ClipProperty::LocalRotation:
+        t->SetLocalRotation(Quaternion::Normalize({v.x, v.y, v.z, c.channels[3].Evaluate(localTime)}));
         break;
     }
   }

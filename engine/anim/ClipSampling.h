@@ -39,13 +39,20 @@ bool DeliverEvents(Component& owner, const std::vector<AnimationEvent>& events, 
 // contribution animates keeps its value.
 class PoseMixer {
  public:
-  using Binding = std::vector<int>;  // a slot per curve of the clip, -1 for a missing bone
+  // A slot per curve of the clip, -1 for a missing bone; `repeats` when two curves drive one
+  // property of one bone (they are averaged, so the clip cannot be written directly).
+  struct Binding : std::vector<int> {
+    bool repeats = false;
+  };
 
   Binding Bind(Transform& root, const AnimationClip& clip);
   void Reset();  // forgets every bone (the bindings made so far become stale)
   void Begin();
   void Add(const AnimationClip& clip, const Binding& binding, float localTime, float weight);
   void Apply();
+  // The pose of one clip alone, written straight to the bones: what Begin, Add at any weight and
+  // Apply give for a single clip without repeats.
+  void Write(const AnimationClip& clip, const Binding& binding, float localTime);
 
  private:
   struct Slot {

@@ -40,8 +40,8 @@ dtCrowd* NavCrowd::MakeCrowd(int slots, float maxAgentRadius, dtNavMesh* nav) {
     dtFreeCrowd(crowd);
     return nullptr;
   }
-  // Two refinements of the velocity samples instead of Detour's default five: the sampling was the
-  // largest single cost of a crowded frame.
+  // Detour's medium quality (five directions on two rings, refined twice) instead of its default
+  // (seven, refined five times): the sampling was the largest single cost of a crowded frame.
   dtObstacleAvoidanceParams avoid = *crowd->getObstacleAvoidanceParams(0);
   avoid.adaptiveDivs = 5;
   avoid.adaptiveRings = 2;
