@@ -193,7 +193,7 @@ void World::ReleaseUpdateSlot(Component& c) {
 }
 
 void World::OnComponentAttached(Component* c) {
-  ++findableEpoch_;
+  ForgetMisses([c](const FindMiss& m) { return m.cast(c) != nullptr; });
   c->updateIndex_ = updateList_.size();
   updateList_.push_back({c, 0});
   Sync(c);
@@ -235,7 +235,9 @@ void World::PropagateActive(SceneObject* object) {
   };
   const Transform* parent = object->transform_->parent();
   walk(walk, object, parent ? parent->sceneObject()->activeInHierarchy_ : true);
-  if (!changed.empty() && object->activeInHierarchy_) ++findableEpoch_;
+  if (!changed.empty() && object->activeInHierarchy_) {
+    ForgetMisses([object](const FindMiss& m) { return !m.includeInactive && object->FindInChildren(m.cast, false); });
+  }
   for (const Ref<SceneObject>& ref : changed) {
     SceneObject* o = ref.Get();
     if (!o) continue;
@@ -245,8 +247,14 @@ void World::PropagateActive(SceneObject* object) {
   }
 }
 
+// Pop-ups are made and turned on every frame: only a search that the new part answers is forgotten.
+template <class Answers>
+void World::ForgetMisses(Answers answers) {
+  std::erase_if(findMisses_, [&](const FindMiss& m) { return m.epoch != findableEpoch_ || answers(m); });
+}
+
 void World::AddRoot(SceneObject* object, Scene* scene) {
-  ++findableEpoch_;
+  ForgetMisses([object](const FindMiss& m) { return object->FindInChildren(m.cast, m.includeInactive) != nullptr; });
   SetSceneOfTree(object, scene);
   scene->roots_.push_back(object);
 }

@@ -250,6 +250,8 @@ class World {
   void UnloadScene(Scene* scene);
   void CompactUpdateList();
   void ReleaseUpdateSlot(Component& c);
+  template <class Answers>
+  void ForgetMisses(Answers answers);
   template <class Fn> void ForEachSystem(Fn fn);
   std::shared_ptr<SceneLoadOperation> Request(int buildIndex, LoadSceneMode mode, bool async);
   bool RequestSync(int buildIndex, LoadSceneMode mode);
@@ -280,8 +282,9 @@ class World {
   };
   std::vector<UpdateSlot> updateList_;   // attach order; null holes until compacted
   // A search over every object for a type that is not there is a whole walk of the world, and
-  // games ask for absent singletons every frame. Such a miss holds until something new can be
-  // found: a component attached, a root or a scene added, an object made active.
+  // games ask for absent singletons every frame. Such a miss holds until the type can be found:
+  // a component of it attached, a root holding it added, an object holding it made active (for
+  // active-only searches), or a scene added (the epoch).
   std::uint64_t findableEpoch_ = 0;
   struct FindMiss {
     detail::ComponentCaster cast;
