@@ -47,7 +47,6 @@ ClipPlayer::ClipPlayer(const ClipPlayer& other)
     copy->binding_.clear();
     copy->bound_ = false;
     copy->listed_ = false;
-    waiting_ = waiting_ || copy->waiting_;
     ClipState& added = Adopt(std::move(copy));
     if (added.enabled_ || added.waiting_ || added.queuedClone_) MarkLive(added);
   }
@@ -256,7 +255,6 @@ ClipState* ClipPlayer::MakeQueuedClone(const ClipState& source, float fadeLength
   clone->queuedPlayMode_ = mode;
   clone->waiting_ = queue == QueueMode::CompleteOthers;
   unbound_ = unbound_ || !clone->bound_;
-  waiting_ = waiting_ || clone->waiting_;
   ClipState& added = Adopt(std::move(clone));
   if (added.waiting_) MarkLive(added);
   return &added;
@@ -282,7 +280,6 @@ ClipState* ClipPlayer::PlayQueued(std::string_view name, QueueMode queue, PlayMo
 }
 
 void ClipPlayer::StartWaitingClones() {
-  if (!waiting_) return;
   for (std::size_t i = 0; i < live_.size(); ++i) {
     ClipState& q = *live_[i];
     if (!q.waiting_) continue;
@@ -305,7 +302,6 @@ void ClipPlayer::StartWaitingClones() {
     StartFade(q, 1.0f, q.queuedFade_, false);
     StopOthers(q, q.queuedPlayMode_, q.queuedFade_);
   }
-  waiting_ = std::any_of(live_.begin(), live_.end(), [](const ClipState* s) { return s->waiting_; });
 }
 
 void ClipPlayer::Stop() {

@@ -178,10 +178,7 @@ class ClipPlayer : public Component {
   std::shared_ptr<const AnimationClip> defaultClip_;
   detail::PoseMixer mixer_;
   const SceneObject* boundTo_ = nullptr;  // the object the bindings were made on
-  // Each frame walks every state only for what may need it: a state still unbound, a clone
-  // waiting for its turn.
-  bool unbound_ = false;
-  bool waiting_ = false;
+  bool unbound_ = false;  // a state was added since the bones were last found
   // The states that may be enabled or waiting, in the order added: the frame steps and draws
   // these instead of every clip the player holds.
   std::vector<ClipState*> live_;

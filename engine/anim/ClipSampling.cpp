@@ -115,6 +115,20 @@ bool DeliverEvents(Component& owner, const std::vector<AnimationEvent>& events, 
 
 // --- PoseMixer
 
+namespace {
+
+Vector3 Sample(const ClipCurve& c, float localTime) {
+  return {c.channels[0].Evaluate(localTime), c.channels[1].Evaluate(localTime), c.channels[2].Evaluate(localTime)};
+}
+
+// A rotation curve's first three channels are `xyz`, already sampled.
+Quaternion SampleRotation(const ClipCurve& c, Vector3 xyz, float localTime) {
+  if (c.property == ClipProperty::LocalEuler) return Quaternion::Euler(xyz);
+  return Quaternion::Normalize({xyz.x, xyz.y, xyz.z, c.channels[3].Evaluate(localTime)});
+}
+
+}  // namespace
+
 PoseMixer::Binding PoseMixer::Bind(Transform& root, const AnimationClip& clip) {
   Binding binding;
   binding.reserve(clip.curves().size());
@@ -180,8 +194,7 @@ void PoseMixer::Add(const AnimationClip& clip, const Binding& binding, float loc
     if (slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= slots_.size()) continue;
     Slot& slot = slots_[slotIndex];
     const ClipCurve& c = curves[i];
-    const Vector3 v{c.channels[0].Evaluate(localTime), c.channels[1].Evaluate(localTime),
-                    c.channels[2].Evaluate(localTime)};
+    const Vector3 v = Sample(c, localTime);
     switch (c.property) {
       case ClipProperty::LocalPosition:
         slot.position += v * weight;
@@ -192,11 +205,7 @@ void PoseMixer::Add(const AnimationClip& clip, const Binding& binding, float loc
         slot.scaleWeight += weight;
         break;
       case ClipProperty::LocalEuler:
-        AddRotation(slot, Quaternion::Euler(v), weight);
-        break;
-      case ClipProperty::LocalRotation:
-        AddRotation(slot, Quaternion::Normalize({v.x, v.y, v.z, c.channels[3].Evaluate(localTime)}), weight);
-        break;
+      case ClipProperty::LocalRotation: AddRotation(slot, SampleRotation(c, v, localTime), weight); break;
     }
   }
 }
@@ -210,15 +219,12 @@ void PoseMixer::Write(const AnimationClip& clip, const Binding& binding, float l
     Transform* t = slots_[slotIndex].target.Get();
     if (!t) continue;
     const ClipCurve& c = curves[i];
-    const Vector3 v{c.channels[0].Evaluate(localTime), c.channels[1].Evaluate(localTime),
-                    c.channels[2].Evaluate(localTime)};
+    const Vector3 v = Sample(c, localTime);
     switch (c.property) {
       case ClipProperty::LocalPosition: t->SetLocalPosition(v); break;
       case ClipProperty::LocalScale: t->SetLocalScale(v); break;
-      case ClipProperty::LocalEuler: t->SetLocalRotation(Quaternion::Euler(v)); break;
-      case ClipProperty::LocalRotation:
-        t->SetLocalRotation(Quaternion::Normalize({v.x, v.y, v.z, c.channels[3].Evaluate(localTime)}));
-        break;
+      case ClipProperty::LocalEuler:
+      case ClipProperty::LocalRotation: t->SetLocalRotation(SampleRotation(c, v, localTime)); break;
     }
   }
 }

@@ -18,11 +18,6 @@
 namespace VIrizuzu {
 namespace {
 constexpr std::int32_t kNotchInset = 80;
-bool Notched() {
-  const GuiManager* gui = GuiManager::Existing();
-  const ManualScale* shape = gui ? gui->manualScale.Get() : nullptr;
-  return shape && shape->isIphoneX;
-}
 }  // namespace
 
 void GuiPayment::Init() {
@@ -41,7 +36,7 @@ std::int32_t GuiPayment::BackdropWidth() const {
 
 void GuiPayment::UpdateDraggablePanel() {
   const std::int32_t backdrop = BackdropWidth();
-  const std::int32_t width = backdrop - (Notched() ? kNotchInset : 0);
+  const std::int32_t width = backdrop - (ManualScale::Notched() ? kNotchInset : 0);
   if (hm::UIScrollView* list = draggablePanel.Get()) {
     if (hm::UIPanel* panel = list->sceneObject()->GetComponent<hm::UIPanel>()) {
       hm::Vector4 clip = panel->baseClipRegion;

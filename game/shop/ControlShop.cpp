@@ -64,19 +64,6 @@ bool Shown(const hm::Ref<hm::SceneObject>& o) { return o.Get() && o->activeSelf(
 
 bool TutorialPlays() { return ShellServices::Current().IsTutorialPlay(); }
 
-const ManualScale* ScreenShape() {
-  const GuiManager* gui = GuiManager::instance();
-  return gui ? gui->manualScale.Get() : nullptr;
-}
-bool Notched() {
-  const ManualScale* shape = ScreenShape();
-  return shape && shape->isIphoneX;
-}
-bool Scaled() {
-  const ManualScale* shape = ScreenShape();
-  return shape && shape->isScale;
-}
-
 // One anchor of the layouts; an unset coordinate or anchor stays as it is.
 void Place(const hm::Ref<hm::Transform>& anchor, std::optional<float> x, std::optional<float> y) {
   hm::Transform* t = anchor.Get();
@@ -139,7 +126,7 @@ hm::Ref<ControlShop>& Shop() {
 void ControlItemShop::SetDataView(std::shared_ptr<ItemConfig> row, ControlShop& shop) {
   itemConfig = std::move(row);
   controlShop = &shop;
-  if (Notched()) ComputeIphoneX();
+  if (ManualScale::Notched()) ComputeIphoneX();
   Refresh();
 }
 
@@ -340,13 +327,13 @@ void ControlShop::Init() {
   EquipItemRefresh();
   HideShop();
   ControlItemUpgrade* upgrade = ctrItemUpgrade.Get();
-  if (Notched()) {
+  if (ManualScale::Notched()) {
     ComputeIphoneX();
     if (upgrade) upgrade->ComputeIphoneX();
   } else {
     lsPart_X.clear();
   }
-  if (Scaled()) {
+  if (ManualScale::Scaled()) {
     ComputeUI34();
     if (upgrade) upgrade->ComputeUI34();
     if (ControlInfoItemShop* info = ctrInfoItemShop.Get()) info->Scale4x3();

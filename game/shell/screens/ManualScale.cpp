@@ -10,6 +10,7 @@
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Button.h"
+#include "game/shell/screens/GuiManager.h"
 #include "engine/ui/Root.h"
 #include "game/shell/screens/ShellLink.h"
 
@@ -77,6 +78,23 @@ void Grow(const hm::Ref<hm::UIBoxCollider>& collider, float widthFactor, float h
 }  // namespace
 
 HM_REGISTER_COMPONENT(ManualScale)
+
+namespace {
+const ManualScale* ScreenShape() {
+  const GuiManager* gui = GuiManager::Existing();
+  return gui ? gui->manualScale.Get() : nullptr;
+}
+}  // namespace
+
+bool ManualScale::Notched() {
+  const ManualScale* shape = ScreenShape();
+  return shape && shape->isIphoneX;
+}
+
+bool ManualScale::Scaled() {
+  const ManualScale* shape = ScreenShape();
+  return shape && shape->isScale;
+}
 
 void ManualScale::SetUpButton(hm::Transform* target, float ratio, float x, float y) {
   if (!target) return;

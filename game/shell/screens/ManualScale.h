@@ -35,6 +35,9 @@ class ManualScale : public hm::Component {
   // Local scale (ratio, ratio, z kept) and position (x, y, z kept); a scale tween and a hover
   // scale effect on the object follow the new ratio.
   static void SetUpButton(hm::Transform* target, float ratio, float x, float y);
+  // The screen manager's flags: a notched screen, a 4:3 screen (false without a screen manager).
+  static bool Notched();
+  static bool Scaled();
 
   // Lays out for a screen of `width` x `height` pixels.
   void Apply(int width, int height);
