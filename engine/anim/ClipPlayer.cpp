@@ -395,11 +395,6 @@ void ClipPlayer::WritePose() {
     if (s->enabled_ && !s->waiting_ && s->weight_ > 0.0f && s->bound_) drawn_.push_back(s);
   }
   if (drawn_.empty()) return;
-  if (drawn_.size() == 1 && !drawn_[0]->binding_.repeats) {
-    const ClipState& s = *drawn_[0];
-    mixer_.Write(*s.clip_, s.binding_, detail::WrapClipTime(s.time_, s.length(), EffectiveWrap(s)));
-    return;
-  }
   std::stable_sort(drawn_.begin(), drawn_.end(),
                    [](const ClipState* a, const ClipState* b) { return a->layer_ > b->layer_; });
   // Higher layers take their weight first; a layer asking for more than is left is scaled down.
@@ -413,6 +408,17 @@ void ClipPlayer::WritePose() {
     for (std::size_t j = i; j < end; ++j) drawnWeights_[j] = drawn_[j]->weight_ * scale;
     remaining -= sum * scale;
     i = end;
+  }
+  // One clip alone, or a full-weight upper layer (a queued walk over the idle) that leaves the
+  // others nothing to add, is written straight to the bones.
+  const auto adds = [](float w) { return w > 0.0f; };
+  if (std::count_if(drawnWeights_.begin(), drawnWeights_.end(), adds) == 1) {
+    const ClipState& s = *drawn_[static_cast<std::size_t>(
+        std::find_if(drawnWeights_.begin(), drawnWeights_.end(), adds) - drawnWeights_.begin())];
+    if (!s.binding_.repeats) {
+      mixer_.Write(*s.clip_, s.binding_, detail::WrapClipTime(s.time_, s.length(), EffectiveWrap(s)));
+      return;
+    }
   }
   mixer_.Begin();
   for (std::size_t i = 0; i < drawn_.size(); ++i) {

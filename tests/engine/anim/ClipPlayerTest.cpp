@@ -217,7 +217,14 @@ TEST_F(ClipPlayerTest, PlayAndCrossFadeStopByLayerOrAll) {
 
 TEST_F(ClipPlayerTest, HigherLayersTakeTheirWeightFirst) {
   player->AddClip(MoveClip("Base", 1.0f, WrapMode::Loop, "Bip001", 0.0f, 0.0f));
-  player->AddClip(MoveClip("Other", 1.0f, WrapMode::Loop, "Bip001", 4.0f, 4.0f));
+  // "Other" also drives a bone that the top layer leaves alone.
+  Transform* arm = h.Create("Arm", root->transform())->transform();
+  auto other = MoveClip("Other", 1.0f, WrapMode::Loop, "Bip001", 4.0f, 4.0f);
+  ClipCurve armCurve = other->curves().front();
+  armCurve.path = "Arm";
+  armCurve.channels[0] = AnimationCurve::Constant(0.0f, 1.0f, 2.0f);
+  other->AddCurve(std::move(armCurve));
+  player->AddClip(other);
   player->AddClip(MoveClip("Top", 1.0f, WrapMode::Loop, "Bip001", 10.0f, 10.0f))->SetLayer(1);
   player->Play("Base");
   player->Blend("Other", 1.0f, 0.0f);  // same layer, equal weights: an even mix
@@ -228,9 +235,12 @@ TEST_F(ClipPlayerTest, HigherLayersTakeTheirWeightFirst) {
   player->Advance(0.1f);
   // The top layer takes 0.25; the base layer shares the 0.75 left.
   EXPECT_NEAR(BoneX(), 0.25f * 10.0f + 0.75f * 2.0f, 1e-4f);
+  EXPECT_NEAR(arm->localPosition().x, 2.0f, 1e-4f);
   player->GetState("Top")->SetWeight(1.0f);
+  arm->SetLocalPosition({7.0f, 0.0f, 0.0f});
   player->Advance(0.1f);
   EXPECT_NEAR(BoneX(), 10.0f, 1e-4f);
+  EXPECT_NEAR(arm->localPosition().x, 7.0f, 1e-4f) << "nothing is left for the lower layer";
 }
 
 TEST_F(ClipPlayerTest, OnceEndsOnItsLastPoseAndClampForeverHoldsIt) {
