@@ -210,13 +210,25 @@ void PoseMixer::Add(const AnimationClip& clip, const Binding& binding, float loc
   }
 }
 
+void PoseMixer::ResolveTargets() {
+  // The bones lie all over the heap: looking them all up in one tight pass lets their cache
+  // misses overlap instead of waiting one by one between curve evaluations.
+  targets_.resize(slots_.size());
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    Transform* t = slots_[i].target.Get();
+    targets_[i] = t;
+    if (t) __builtin_prefetch(t, 1);
+  }
+}
+
 void PoseMixer::Write(const AnimationClip& clip, const Binding& binding, float localTime) {
+  ResolveTargets();
   const auto& curves = clip.curves();
   const std::size_t n = std::min(curves.size(), binding.size());
   for (std::size_t i = 0; i < n; ++i) {
     const int slotIndex = binding[i];
-    if (slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= slots_.size()) continue;
-    Transform* t = slots_[slotIndex].target.Get();
+    if (slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= targets_.size()) continue;
+    Transform* t = targets_[slotIndex];
     if (!t) continue;
     const ClipCurve& c = curves[i];
     const Vector3 v = Sample(c, localTime);

@@ -65,7 +65,9 @@ class PoseMixer {
     float scaleWeight = 0.0f;
   };
   void AddRotation(Slot& slot, Quaternion q, float weight);
+  void ResolveTargets();
   std::vector<Slot> slots_;
+  std::vector<Transform*> targets_;  // each slot's bone for one write, none once destroyed
   std::unordered_map<std::string, int> byPath_;
 };
 
