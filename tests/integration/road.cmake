@@ -6,7 +6,7 @@ set(HM_ROAD_DIR ${CMAKE_BINARY_DIR}/test-tmp/road)
 add_test(NAME integration_road_autoplay
   COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/data -DEXPECT_CODE=0
           -DEXPECT_TEXT=autoplay:\ battles\ 1\ won\ 1\ lost\ 0\ kills\ 14\ gold -DEXPECT_SAVED=1
-          "-DREJECT_TEXT=seam at its default: HSystem.autoPlay;seam at its default: EventDownloads"
+          "-DREJECT_TEXT=seam at its default: HSystem.autoPlay;seam at its default: EventDownloads;seam at its default: HSystem.saveServices"
           "-DEXPECT_LOG=battle: wave 3 of 3;cloud: the save-to-cloud reminder asks (syncCancelCounter)"
           "-DARGS=--headless --autoplay=1 --fixed-dt 0.0166667 --seed 7"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)

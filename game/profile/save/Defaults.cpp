@@ -163,11 +163,7 @@ OrderedMap<std::string, SkinData> HSystem::InitDefaultGunSkin() {
   return table;
 }
 
-void HSystem::CheckReStoreBoostIfUnused() {
-  for (std::size_t i = 0; i < curBoostItemUsed.size(); ++i) {
-    if (curBoostItemUsed[i]) SaveHooks().UpdateBoostControl(static_cast<std::int32_t>(i));
-  }
-  CallInventoryBoostItemChange();
-}
+// The open loadout redraws every boost cell on the change, so no cell is asked for one by one.
+void HSystem::CheckReStoreBoostIfUnused() { CallInventoryBoostItemChange(); }
 
 }  // namespace VIrizuzu

@@ -21,8 +21,6 @@ class SaveServices {
   virtual void ShowProfileRepaired(const std::vector<std::string>& keys) { (void)keys; }
   // The store cannot be written now, so progress is not being saved; the player is told once a run.
   virtual void ShowProgressNotSaved() {}
-  // The loadout panel of the world map shows boost control `index` again.
-  virtual void UpdateBoostControl(std::int32_t index) { (void)index; }
 };
 
 }  // namespace VIrizuzu

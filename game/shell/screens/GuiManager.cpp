@@ -342,6 +342,7 @@ void GuiManager::Awake() {
   // The root of every screen lives for the whole run.
   if (!transform()->parent()) world()->MarkPersistent(sceneObject());
   ShellLink::InstallMessageBoxServices();
+  ShellLink::InstallSaveNotices();
   autoEnableUIPanel = sceneObject()->GetComponent<AutoEnableUIPanel>();
   if (!autoEnableUIPanel) autoEnableUIPanel = sceneObject()->AddComponent<AutoEnableUIPanel>();
 }

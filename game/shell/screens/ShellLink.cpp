@@ -95,6 +95,29 @@ void UnsubscribeLoads(const void* owner) {
   driver->LoadingSceneEnd.UnsubscribeAll(owner);
 }
 
+namespace {
+
+// The profile's notices, shown on the fading notice line.
+class NoticeSaveServices final : public SaveServices {
+ public:
+  void ShowProfileRepaired(const std::vector<std::string>& keys) override {
+    std::string names;
+    for (const std::string& key : keys) names += (names.empty() ? "" : ", ") + key;
+    hm::LogWarning("profile: repaired unreadable entries: " + names);
+    ShowNotify("Some saved progress could not be read and was reset.");
+  }
+  void ShowProgressNotSaved() override { ShowNotify("Progress cannot be saved right now."); }
+};
+
+}  // namespace
+
+void InstallSaveNotices() {
+  HSystem* sys = HSystem::instance();
+  if (!sys || sys->saveServices) return;
+  static NoticeSaveServices services;
+  sys->saveServices = &services;
+}
+
 void InstallMessageBoxServices() {
   HSystem* sys = HSystem::instance();
   if (!sys || sys->inventoryServices) return;

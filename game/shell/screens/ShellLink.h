@@ -41,6 +41,8 @@ void UnsubscribeLoads(const void* owner);
 
 // Points the profile's message-box hooks at the real box (once).
 void InstallMessageBoxServices();
+// Points the profile's save notices at the notice line (once).
+void InstallSaveNotices();
 
 }  // namespace ShellLink
 }  // namespace VIrizuzu
