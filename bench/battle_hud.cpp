@@ -14,10 +14,10 @@
 #include "game/battle/BattleScene.h"
 #include "game/battle/hud/HudBars.h"
 #include "game/battle/hud/ShotPopup.h"
-#include "game/battle/shot/ShotCasts.h"
+#include "game/zombies/ShotCasts.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/dev/ZombieYardStage.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 
 namespace {
 

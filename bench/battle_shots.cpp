@@ -11,7 +11,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "game/battle/shot/ShotCasts.h"
+#include "game/zombies/ShotCasts.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/dev/ZombieYardStage.h"
 

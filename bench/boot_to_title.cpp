@@ -13,9 +13,9 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/uidraw/UIDraw.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/zombies/AnimatorHelpers.h"
 
 namespace {

@@ -20,10 +20,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderSystem.h"
-#include "game/battle/effects/ControlEffectObject.h"
-#include "game/battle/effects/HitEffects.h"
+#include "game/world/effects/ControlEffectObject.h"
+#include "game/world/effects/HitEffects.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 
 namespace {
 

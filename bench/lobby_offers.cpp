@@ -14,13 +14,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "game/config/ConfigOffers.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapStartup.h"
 #include "game/offers/OfferRotation.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/shell/HSystem.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 
 namespace {
 

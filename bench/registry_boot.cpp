@@ -15,15 +15,15 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
-#include "game/framework/registry/ConfigManager.h"
-#include "game/framework/registry/ConfigManagerArmor.h"
-#include "game/framework/registry/ConfigManagerBattles.h"
-#include "game/framework/registry/ConfigManagerGameplay.h"
-#include "game/framework/registry/ConfigManagerMeta.h"
-#include "game/framework/registry/ConfigManagerProgress.h"
-#include "game/framework/registry/ConfigManagerTexts.h"
-#include "game/framework/registry/ConfigManagerWeapons.h"
-#include "game/framework/registry/ConfigManagerWorld.h"
+#include "game/config/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManagerArmor.h"
+#include "game/config/registry/ConfigManagerBattles.h"
+#include "game/config/registry/ConfigManagerGameplay.h"
+#include "game/config/registry/ConfigManagerMeta.h"
+#include "game/config/registry/ConfigManagerProgress.h"
+#include "game/config/registry/ConfigManagerTexts.h"
+#include "game/config/registry/ConfigManagerWeapons.h"
+#include "game/config/registry/ConfigManagerWorld.h"
 
 namespace {
 

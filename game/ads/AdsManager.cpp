@@ -21,7 +21,7 @@
 #include "game/config/MetaTables.h"
 #include "game/config/ProfileView.h"
 #include "game/events/ControlTimingGift.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/pvp/PvPScreens.h"
 #include "game/quests/QuestReports.h"
 #include "game/shell/HSystem.h"

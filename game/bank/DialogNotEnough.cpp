@@ -18,7 +18,7 @@
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigPacks.h"
 #include "game/config/ProfileView.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/HMessageBox.h"

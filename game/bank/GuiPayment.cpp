@@ -23,7 +23,7 @@
 #include "game/bank/GuiPaymentItem.h"
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigPacks.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/ControlMap2DNotice.h"

@@ -18,16 +18,16 @@
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerHudActions.h"
 #include "game/battle/player/PlayerServices.h"
-#include "game/battle/shot/FastCollider.h"
-#include "game/battle/shot/ShotCasts.h"
+#include "game/world/FastCollider.h"
+#include "game/zombies/ShotCasts.h"
 #include "game/battle/trials/TargetObject.h"
 #include "game/shell/HSystem.h"
-#include "game/shell/dev/AutoPlay.h"
+#include "game/startup/dev/AutoPlay.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/zombies/boss/ZombieRocky.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
-#include "game/zombies/ZombieTypes.h"
+#include "game/world/ZombieTypes.h"
 
 namespace VIrizuzu {
 

@@ -7,7 +7,7 @@
 
 #include "game/config/ConfigChallenge.h"
 #include "game/online/OrderedMap.h"
-#include "game/zombies/ZombieTypes.h"
+#include "game/world/ZombieTypes.h"
 
 namespace VIrizuzu {
 

@@ -2,7 +2,7 @@
 
 #include "game/battle/entry/EntryScreens.h"
 #include "game/battle/hud/MainUIController.h"
-#include "game/battle/effects/ControlEffectObject.h"
+#include "game/world/effects/ControlEffectObject.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +18,7 @@
 #include "game/battle/trials/TargetObject.h"
 #include "game/battle/pvp/PvPBattle.h"
 #include "game/battle/player/HTouchAction.h"
-#include "game/battle/shot/FastCollider.h"
+#include "game/world/FastCollider.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 #include "engine/core/World.h"

@@ -4,7 +4,7 @@
 #include "game/battle/player/PlayerController.h"
 #include "game/config/ConfigChallenge.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {

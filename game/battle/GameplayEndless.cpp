@@ -10,7 +10,7 @@
 #include "game/config/ConfigEndless.h"
 #include "game/config/ConfigMission.h"
 #include "game/framework/HDefine.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 

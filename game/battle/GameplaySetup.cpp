@@ -3,7 +3,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/config/ConfigMission.h"
 #include "game/config/ConfigZombie.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {

@@ -13,7 +13,7 @@
 #include "game/battle/scene/SceneBattle.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePlacement.h"
 
 namespace VIrizuzu {

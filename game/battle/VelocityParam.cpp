@@ -1,7 +1,7 @@
 #include "game/battle/VelocityParam.h"
 
 #include "game/config/KeyTables.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 
 namespace VIrizuzu {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/config/ConfigLookup.h"
 #include "game/framework/DataPlayerDefault.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {

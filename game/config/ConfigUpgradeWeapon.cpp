@@ -10,7 +10,7 @@
 #include "game/config/ProfileView.h"
 #include "game/config/TableNumbers.h"
 #include "game/framework/HDefine.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 
 namespace VIrizuzu {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/config/ConfigLookup.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/TextSplit.h"
 #include "game/framework/util/Utils.h"
 

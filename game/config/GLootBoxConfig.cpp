@@ -10,7 +10,7 @@
 #include "engine/core/Random.h"
 #include "game/config/ConfigLookup.h"
 #include "game/config/ProfileView.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/FloatText.h"
 #include "game/framework/util/TextSplit.h"
 #include "game/framework/util/Utils.h"

@@ -2,7 +2,7 @@
 
 #include "game/config/ConfigLookup.h"
 #include "game/framework/OfferWallKeys.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 
 namespace VIrizuzu {
 

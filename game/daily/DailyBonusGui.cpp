@@ -20,7 +20,7 @@
 #include "game/config/ConfigWeapon.h"
 #include "game/events/EventQuestManager.h"
 #include "game/framework/DataPlayerDefault.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/ControlMap2D.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/Label.h"
 #include "game/config/ConfigOffers.h"
 #include "game/daily/DialogLoginReward.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/OfferDialogs.h"
 #include "game/offers/PromoPackObject.h"

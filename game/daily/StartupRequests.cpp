@@ -19,7 +19,7 @@
 #include "game/events/EventStatics.h"
 #include "game/framework/build/BuildInfo.h"
 #include "game/framework/util/HUtilText.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/online/BundleUtil.h"
 #include "game/online/CDNController.h"
 #include "game/online/FBDecode.h"

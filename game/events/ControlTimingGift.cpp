@@ -27,7 +27,7 @@
 #include "game/events/TGConst.h"
 #include "game/framework/GameTypes.h"
 #include "game/framework/ServiceLayer.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/MapScreensLayer.h"

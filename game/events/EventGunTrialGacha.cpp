@@ -12,7 +12,7 @@
 #include "game/events/EventGunTrial.h"
 #include "game/events/EventScreenKit.h"
 #include "game/events/LazyEventController.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/online/ProfileRecords.h"
 #include "game/shell/HSystem.h"

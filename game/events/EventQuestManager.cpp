@@ -9,7 +9,7 @@
 #include "game/config/QuestTables.h"
 #include "game/events/EventStatics.h"
 #include "game/events/LazyEventController.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 

@@ -27,7 +27,7 @@
 #include "game/events/EventScreenRules.h"
 #include "game/events/EventStatics.h"
 #include "game/events/LazyEventController.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"

@@ -22,7 +22,7 @@
 #include "game/config/ConfigSkin.h"
 #include "game/events/EventStatics.h"
 #include "game/framework/ServiceLayer.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilDevice.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/map/MapScreensLayer.h"

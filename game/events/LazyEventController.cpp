@@ -13,7 +13,7 @@
 #include "game/config/QuestTables.h"
 #include "game/events/EventStatics.h"
 #include "game/framework/DataPlayerDefault.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/tables/ConfigLoader.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/online/BundleUtil.h"

@@ -25,7 +25,7 @@
 #include "game/events/EventScreenRules.h"
 #include "game/events/EventStatics.h"
 #include "game/events/LazyEventController.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/MapScreens.h"

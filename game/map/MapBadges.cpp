@@ -2,7 +2,7 @@
 
 #include "game/config/QuestTables.h"
 #include "game/framework/HDefine.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/quests/DailyQuestManager.h"
 #include "game/quests/HAchievementManager.h"
 #include "game/shell/HSystem.h"

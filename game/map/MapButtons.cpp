@@ -14,7 +14,7 @@
 #include "game/map/MapBadges.h"
 #include "game/map/MapScreens.h"
 #include "game/map/RegionManager.h"
-#include "game/online/GuiFriendEvent.h"
+#include "game/social/GuiFriendEvent.h"
 #include "game/quests/DailyQuestManager.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"

@@ -14,7 +14,7 @@
 #include "game/config/ConfigPlacement.h"
 #include "game/config/ConfigRegion.h"
 #include "game/config/MetaTables.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"

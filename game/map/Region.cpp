@@ -13,7 +13,7 @@
 #include "game/config/ConfigRegion.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/DataPlayerDefault.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/map/RegionManager.h"
 #include "game/map/SpecOpsIntro.h"

@@ -18,7 +18,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigRegion.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/ControlMap2D.h"

@@ -11,7 +11,7 @@
 #include "game/battle/entry/StartBattleNotification.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/config/ConfigRegion.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/map/RegionMap.h"
 #include "game/map/RegionMapNeighbours.h"
 #include "game/shell/HSystem.h"

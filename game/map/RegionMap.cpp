@@ -27,7 +27,7 @@
 #include "game/battle/entry/BattleRequireWarning.h"
 #include "game/config/ConfigRegion.h"
 #include "game/daily/DailyBonusGui.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/map/MapIcon.h"
 #include "game/map/RegionManager.h"

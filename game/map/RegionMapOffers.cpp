@@ -11,7 +11,7 @@
 #include "engine/ui/Label.h"
 #include "game/bank/DialogNotEnough.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/map/MapIcon.h"
 #include "game/map/RegionManager.h"

@@ -16,7 +16,7 @@
 #include "game/bank/GuiPayment.h"
 #include "game/config/ConfigPacks.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/HSystem.h"

@@ -11,7 +11,7 @@
 #include "game/battle/entry/GunTrainManager.h"
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/offers/OfferDialogs.h"
 #include "game/shell/HSystem.h"

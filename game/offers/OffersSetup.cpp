@@ -7,7 +7,7 @@
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigRewards.h"
 #include "game/framework/ServiceLayer.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/DialogFirstPurchase.h"
 #include "game/offers/DialogPromoPack.h"

@@ -17,7 +17,7 @@
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/Label.h"
 #include "game/config/ConfigRewards.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/RegionManager.h"

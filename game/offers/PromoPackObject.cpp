@@ -24,7 +24,7 @@
 #include "game/config/ConfigGear.h"
 #include "game/config/ConfigOffers.h"
 #include "game/config/GLootBoxConfig.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"

@@ -10,7 +10,7 @@
 #include "game/config/ConfigRewards.h"
 #include "game/events/LazyEventController.h"
 #include "game/framework/HDefine.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/map/RegionManager.h"
 #include "game/shell/HSystem.h"
 

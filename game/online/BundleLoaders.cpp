@@ -13,7 +13,7 @@
 #include "game/events/EventQuestManager.h"
 #include "game/events/EventStatics.h"
 #include "game/events/LazyEventController.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/tables/ConfigLoader.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/online/BundleUtil.h"

@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/battle/gun/GunLoader.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilConvert.h"
 #include "game/online/BundleUtil.h"
 #include "game/shell/HSystem.h"

@@ -1,7 +1,7 @@
 // The slot's table row, apart from UserData.cpp so that the record's readers build without the
 // table registry.
 #include "game/config/GLootBoxConfig.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/online/UserData.h"
 
 namespace DataNetworkTransfer {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/config/ConfigGear.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/online/UserData.h"
 
 namespace VIrizuzu {

@@ -6,7 +6,7 @@
 
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/profile/inventory/HSystemInventoryTypes.h"
 #include "game/pvp/WorldOpsManager.h"
 #include "game/shell/HSystem.h"

@@ -12,7 +12,7 @@
 #include "game/battle/gun/GunLoader.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/ServiceLayer.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/map/MapScreensLayer.h"
 #include "game/online/BundleUtil.h"
 #include "game/pvp/LobbyScreens.h"

@@ -18,7 +18,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/RegionMap.h"

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/LevelTables.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/map/RegionManager.h"
 #include "game/online/BundleUtil.h"
 #include "game/shell/HSystem.h"

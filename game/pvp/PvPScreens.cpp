@@ -18,7 +18,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/dialogs/DialogBoxes.h"
 #include "game/config/LevelTables.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/pvp/BattlePlayer.h"

@@ -22,7 +22,7 @@
 #include "game/config/ConfigWeapon.h"
 #include "game/config/GLootBoxConfig.h"
 #include "game/framework/DataPlayerDefault.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/RegionMap.h"

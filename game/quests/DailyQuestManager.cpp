@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "game/config/ConfigBattle.h"
 #include "game/config/QuestTables.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 

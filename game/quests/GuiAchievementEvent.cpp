@@ -18,7 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/config/QuestTables.h"
 #include "game/framework/ServiceLayer.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilGame.h"
 #include "game/framework/util/HUtilText.h"

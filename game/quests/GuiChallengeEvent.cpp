@@ -30,7 +30,7 @@
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/HDefine.h"
 #include "game/framework/ServiceLayer.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/online/CdnItemRequests.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilGame.h"

@@ -22,7 +22,7 @@
 #include "game/config/LevelTables.h"
 #include "game/config/TextsTables.h"
 #include "game/config/QuestTables.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/online/ProfileRecords.h"
 #include "game/events/EventQuestManager.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/config/QuestTables.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/online/HNofitication.h"

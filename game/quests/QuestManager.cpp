@@ -8,7 +8,7 @@
 #include "game/config/LevelTables.h"
 #include "game/config/QuestTables.h"
 #include "game/framework/DataPlayerDefault.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/quests/QuestLoopBook.h"
 #include "game/shell/HSystem.h"

@@ -3,7 +3,7 @@
 #include "game/config/LevelTables.h"
 #include "game/config/QuestTables.h"
 #include "game/framework/GameTypes.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/quests/QuestManager.h"
 #include "game/shell/HSystem.h"

@@ -25,7 +25,7 @@
 #include "game/battle/lootbox/LootBoxServices.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/DataPlayerDefault.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/map/RegionManager.h"
 #include "game/map/RegionMap.h"

@@ -17,7 +17,7 @@
 #include "game/config/ConfigGunParts.h"
 #include "game/config/ConfigSkin.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/FloatText.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilText.h"

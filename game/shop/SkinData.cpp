@@ -3,7 +3,7 @@
 
 #include "game/config/ConfigSkin.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/online/ProfileRecords.h"
 #include "game/profile/save/TextForms.h"
 

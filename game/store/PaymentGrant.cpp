@@ -13,7 +13,7 @@
 #include "game/config/ConfigPacks.h"
 #include "game/config/MetaTables.h"
 #include "game/framework/DataPlayerDefault.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilConvert.h"
 #include "game/profile/mods/ModManager.h"
 #include "game/shell/HSystem.h"

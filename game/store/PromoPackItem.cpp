@@ -17,7 +17,7 @@
 #include "game/config/ConfigPacks.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/ProfileView.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/CountryUseLang.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilText.h"

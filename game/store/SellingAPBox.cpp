@@ -18,7 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/ads/AdsSetup.h"
 #include "game/config/MetaTables.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/profile/wallet/ActionPoint.h"
 #include "game/shell/HSystem.h"

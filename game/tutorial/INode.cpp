@@ -25,7 +25,7 @@
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/CDebug.h"
 #include "game/framework/DataPlayerDefault.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/RegionManager.h"

@@ -11,7 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "game/config/TextsTables.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilTime.h"
 
 namespace VIrizuzu {

@@ -25,10 +25,10 @@
 #include "game/battle/Gameplay.h"
 #include "game/config/ConfigBattle.h"
 #include "game/config/ConfigZombie.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/map/RegionManager.h"
-#include "game/online/CloudSync.h"
+#include "game/social/CloudSync.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/TransitionManager.h"
@@ -39,7 +39,7 @@
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieEquipment.h"
 #include "game/zombies/ZombieServices.h"
-#include "game/zombies/ZombieTypes.h"
+#include "game/world/ZombieTypes.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 
 namespace VIrizuzu {

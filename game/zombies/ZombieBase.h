@@ -17,7 +17,7 @@
 #include "engine/core/math/Vector.h"
 #include "game/zombies/BulletHit.h"
 #include "game/zombies/ZombieStateManager.h"
-#include "game/zombies/ZombieTypes.h"
+#include "game/world/ZombieTypes.h"
 
 namespace hm {
 class ClipPlayer;

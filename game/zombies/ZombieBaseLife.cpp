@@ -15,10 +15,10 @@
 #include "engine/render/Outline.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
-#include "game/battle/hud/SoundManager.h"
-#include "game/battle/scene/SceneProps.h"
+#include "game/world/SoundManager.h"
+#include "game/world/SceneProps.h"
 #include "game/config/ConfigZombie.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/events/EventStatics.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/shell/HSystem.h"
@@ -32,7 +32,7 @@
 #include "game/zombies/ZombieRagdoll.h"
 #include "game/zombies/ZombieSbApEffControl.h"
 #include "game/zombies/ZombieServices.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 
 namespace VIrizuzu {

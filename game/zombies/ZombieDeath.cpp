@@ -15,7 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/battle/hud/SoundManager.h"
+#include "game/world/SoundManager.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
@@ -29,7 +29,7 @@
 #include "game/zombies/ZombieSbApEffControl.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieWalk.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 #include "game/zombies/route/ZombieDesmodus.h"
 

@@ -4,11 +4,11 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "game/battle/effects/HitEffects.h"
+#include "game/world/effects/HitEffects.h"
 #include "game/framework/util/HUtilAssets.h"
 #include "game/shell/start/DeviceInfo.h"
 #include "game/zombies/ZombieServices.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 
 namespace VIrizuzu {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector.h"
 #include "game/zombies/BulletHit.h"
-#include "game/zombies/ZombieTypes.h"
+#include "game/world/ZombieTypes.h"
 
 namespace hm {
 class ClipPlayer;

@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/battle/BattleScene.h"
-#include "game/battle/shot/FastCollider.h"
+#include "game/world/FastCollider.h"
 #include "game/config/ConfigSkill.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
@@ -23,7 +23,7 @@
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieSbApEffControl.h"
 #include "game/battle/effects/ShotProjectiles.h"
-#include "game/battle/hud/SoundManager.h"
+#include "game/world/SoundManager.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieWalkStateManager.h"
 

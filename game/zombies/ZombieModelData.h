@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/shell/HSystemShellTypes.h"
-#include "game/zombies/ZombieTypes.h"
+#include "game/world/ZombieTypes.h"
 
 namespace VIrizuzu {
 

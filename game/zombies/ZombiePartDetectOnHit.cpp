@@ -9,8 +9,8 @@
 #include "engine/core/Transform.h"
 #include "game/battle/effects/Arrow.h"
 #include "game/battle/hud/MainUIEvent.h"
-#include "game/battle/hud/SoundManager.h"
-#include "game/battle/shot/FastCollider.h"
+#include "game/world/SoundManager.h"
+#include "game/world/FastCollider.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
@@ -18,7 +18,7 @@
 #include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/BulletHit.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 
 namespace VIrizuzu {
 namespace {

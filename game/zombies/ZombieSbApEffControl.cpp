@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "game/battle/abilities/SkillEffects.h"
 #include "game/battle/player/PlayerServices.h"
-#include "game/battle/shot/FastCollider.h"
+#include "game/world/FastCollider.h"
 #include "game/config/ConfigSkill.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieModelData.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/math/Vector.h"
-#include "game/zombies/ZombieTypes.h"
+#include "game/world/ZombieTypes.h"
 
 namespace hm {
 class SceneObject;

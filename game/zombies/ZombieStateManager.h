@@ -9,7 +9,7 @@
 #include "engine/core/Routine.h"
 #include "game/config/ConfigAnimationData.h"
 #include "game/zombies/ZombieStateTypes.h"
-#include "game/zombies/ZombieTypes.h"
+#include "game/world/ZombieTypes.h"
 
 namespace VIrizuzu {
 

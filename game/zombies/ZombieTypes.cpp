@@ -1,4 +1,4 @@
-#include "game/zombies/ZombieTypes.h"
+#include "game/world/ZombieTypes.h"
 
 #include "game/config/ConfigWeapon.h"
 

@@ -14,13 +14,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/abilities/Drone.h"
 #include "game/battle/abilities/SpAb.h"
-#include "game/battle/hud/SoundManager.h"
+#include "game/world/SoundManager.h"
 #include "game/battle/player/PlayerController.h"
-#include "game/battle/shot/FastCollider.h"
-#include "game/battle/shot/ShotCasts.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/world/FastCollider.h"
+#include "game/zombies/ShotCasts.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/zombies/ZombieBase.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 
 namespace VIrizuzu {
 namespace {

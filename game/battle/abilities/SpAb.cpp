@@ -10,14 +10,14 @@
 #include "engine/core/World.h"
 #include "game/battle/abilities/SkillEffects.h"
 #include "game/battle/player/PlayerController.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/start/DeviceInfo.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieSbApEffControl.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieWalk.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 
 namespace VIrizuzu {

@@ -9,7 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/math/Vector.h"
 #include "game/config/ConfigSkill.h"
-#include "game/zombies/ZombieTypes.h"
+#include "game/world/ZombieTypes.h"
 
 namespace hm {
 class SceneObject;

@@ -9,7 +9,7 @@
 #include "game/battle/gun/GunController.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/hud/ShotPopup.h"
-#include "game/battle/hud/SoundManager.h"
+#include "game/world/SoundManager.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/pvp/PvPScreens.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "game/battle/dialogs/BattleDialogSeam.h"
 #include "game/battle/dialogs/DialogBoxes.h"
-#include "game/battle/hud/SoundManager.h"
+#include "game/world/SoundManager.h"
 #include "game/events/EventGunTrial.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/HSystem.h"

@@ -11,7 +11,7 @@
 #include "game/battle/dialogs/DialogControllers.h"
 #include "game/battle/dialogs/GuiQuestItemSimple.h"
 #include "game/battle/gun/GunController.h"
-#include "game/battle/hud/SoundManager.h"
+#include "game/world/SoundManager.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/framework/build/VersionInfo.h"
 #include "game/framework/util/HUtilText.h"

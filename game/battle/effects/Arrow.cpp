@@ -15,10 +15,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/LineRenderer.h"
-#include "game/battle/effects/ControlEffectObject.h"
+#include "game/world/effects/ControlEffectObject.h"
 #include "game/battle/effects/ShotProjectiles.h"
 #include "game/battle/gun/GunController.h"
-#include "game/battle/hud/EffectID.h"
+#include "game/world/EffectID.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerConsumables.h"
 #include "game/battle/player/PlayerController.h"
@@ -29,7 +29,7 @@
 #include "game/framework/GameTypes.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 
 namespace VIrizuzu {
 

@@ -17,13 +17,13 @@
 #include "game/battle/gun/GunController.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerServices.h"
-#include "game/battle/shot/FastCollider.h"
+#include "game/world/FastCollider.h"
 #include "game/config/ConfigSkill.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieEquipment.h"
-#include "game/zombies/ZombieTypes.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/ZombieTypes.h"
+#include "game/world/EffectPoolManager.h"
 
 namespace VIrizuzu {
 

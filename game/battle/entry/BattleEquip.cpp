@@ -14,7 +14,7 @@
 #include "game/config/ConfigPacks.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/framework/DataPlayerDefault.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 

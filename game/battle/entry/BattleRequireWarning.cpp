@@ -8,7 +8,7 @@
 #include "game/config/ConfigGunParts.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/shop/ControlWeaponStats.h"

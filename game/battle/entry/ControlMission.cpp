@@ -16,7 +16,7 @@
 #include "game/config/ConfigPlacement.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/ConfigZombie.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/framework/DataPlayerDefault.h"

@@ -11,7 +11,7 @@
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigRegion.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {

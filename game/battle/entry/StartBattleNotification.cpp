@@ -5,7 +5,7 @@
 #include "game/config/ConfigBattle.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/quests/DailyQuestManager.h"
 #include "game/shell/HSystem.h"
 

@@ -13,7 +13,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/effects/SoundRing.h"
+#include "game/world/effects/SoundRing.h"
 #include "game/battle/gun/ArrowShop.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/gun/GunLoader.h"
@@ -23,9 +23,9 @@
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/shell/HSystem.h"
-#include "game/shell/dev/DevScripts.h"
+#include "game/startup/dev/DevScripts.h"
 #include "game/shell/start/DeviceInfo.h"
-#include "game/zombies/ZombieTypes.h"
+#include "game/world/ZombieTypes.h"
 
 namespace VIrizuzu {
 namespace {

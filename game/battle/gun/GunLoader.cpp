@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "game/battle/gun/GunSounds.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/online/BundleUtil.h"
 
 namespace VIrizuzu {

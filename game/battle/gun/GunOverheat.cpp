@@ -18,7 +18,7 @@
 #include "engine/ui/Widget.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilGame.h"
 #include "game/framework/util/HUtilText.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "game/battle/gun/GunController.h"
-#include "game/battle/hud/EffectID.h"
+#include "game/world/EffectID.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/config/ConfigWeapon.h"

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/gun/GunLoader.h"
-#include "game/battle/hud/SoundManager.h"
+#include "game/world/SoundManager.h"
 
 namespace VIrizuzu {
 namespace {

@@ -19,11 +19,11 @@
 #include "game/battle/effects/Arrow.h"
 #include "game/battle/effects/ShotProjectiles.h"
 #include "game/battle/effects/ShotTrails.h"
-#include "game/battle/effects/SoundRing.h"
+#include "game/world/effects/SoundRing.h"
 #include "game/battle/gun/GunAnimEvents.h"
 #include "game/battle/gun/GunController.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 
 namespace VIrizuzu {
 

@@ -22,10 +22,10 @@
 #include "game/framework/util/Utils.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/UIWidgets.h"
-#include "game/battle/shot/FastCollider.h"
+#include "game/world/FastCollider.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieModelData.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 
 namespace VIrizuzu {
 

@@ -30,7 +30,7 @@
 #include "game/shell/screens/FeedbackScreens.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/OptionController.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 
 namespace VIrizuzu {
 

@@ -15,7 +15,7 @@
 #include "engine/core/math/Vector.h"
 #include "engine/tween/Tween.h"
 #include "game/battle/shot/AimCrosshair.h"
-#include "game/battle/shot/ShotCasts.h"
+#include "game/zombies/ShotCasts.h"
 #include "game/framework/SingletonMono.h"
 
 namespace hm {

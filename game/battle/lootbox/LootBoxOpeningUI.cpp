@@ -30,7 +30,7 @@
 #include "game/config/ConfigWeapon.h"
 #include "game/shop/mods/ModItem.h"
 #include "game/config/GLootBoxConfig.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/HSystem.h"

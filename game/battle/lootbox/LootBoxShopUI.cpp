@@ -26,7 +26,7 @@
 #include "game/config/ConfigGear.h"
 #include "game/config/ConfigLootBox.h"
 #include "game/config/GLootBoxConfig.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/FloatText.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilText.h"

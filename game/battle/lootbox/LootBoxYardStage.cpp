@@ -12,7 +12,7 @@
 #include "game/battle/lootbox/LootBoxOpeningUI.h"
 #include "game/battle/lootbox/LootBoxShopUI.h"
 #include "game/config/GLootBoxConfig.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/config/ConfigArmor.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {

@@ -28,18 +28,18 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/abilities/SpAb.h"
 #include "game/battle/gun/GunController.h"
-#include "game/battle/hud/EffectID.h"
-#include "game/battle/hud/SoundManager.h"
+#include "game/world/EffectID.h"
+#include "game/world/SoundManager.h"
 #include "game/battle/player/CameraAnim.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/config/ConfigPlacement.h"
 #include "game/config/ConfigUpgradeWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAssets.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieServices.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 
 namespace VIrizuzu {
 namespace {

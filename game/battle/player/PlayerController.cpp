@@ -29,12 +29,12 @@
 #include "game/config/ConfigPlacement.h"
 #include "game/config/ConfigZombie.h"
 #include "game/framework/DataPlayerDefault.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/zombies/ZombieStateManager.h"
-#include "game/zombies/ZombieTypes.h"
+#include "game/world/ZombieTypes.h"
 
 namespace VIrizuzu {
 namespace {

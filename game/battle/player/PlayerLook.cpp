@@ -11,7 +11,7 @@
 #include "game/battle/player/PlayerController.h"
 #include "game/framework/GameTypes.h"
 #include "game/shell/HSystem.h"
-#include "game/shell/dev/AutoPlay.h"
+#include "game/startup/dev/AutoPlay.h"
 #include "game/shell/start/DeviceInfo.h"
 #include "game/tutorial/CutSceneManager.h"
 

@@ -10,7 +10,7 @@
 #include "game/config/ConfigChallenge.h"
 #include "game/config/ConfigSkin.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu::BattlePayout {

@@ -11,17 +11,17 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "game/battle/effects/ControlEffectObject.h"
-#include "game/battle/hud/SoundManager.h"
+#include "game/world/effects/ControlEffectObject.h"
+#include "game/world/SoundManager.h"
 #include "game/battle/scene/HEnvironment.h"
 #include "game/battle/scene/LuckyGift.h"
-#include "game/battle/scene/SceneFx.h"
-#include "game/battle/scene/SceneProps.h"
+#include "game/world/SceneFx.h"
+#include "game/world/SceneProps.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/util/HUtilAssets.h"
 #include "game/shell/HSystem.h"
 #include "game/battle/player/PlayerController.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 
 namespace VIrizuzu {
 

@@ -14,7 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Bounds.h"
 #include "engine/core/math/Vector.h"
-#include "game/battle/hud/EffectID.h"
+#include "game/world/EffectID.h"
 #include "game/framework/SingletonMono.h"
 
 namespace VIrizuzu {

@@ -13,16 +13,16 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/pool/ObjectPool.h"
-#include "game/battle/hud/EffectID.h"
+#include "game/world/EffectID.h"
 #include "game/battle/hud/MainUIEvent.h"
-#include "game/battle/hud/SoundManager.h"
-#include "game/battle/scene/HRoute.h"
-#include "game/battle/scene/SceneFx.h"
+#include "game/world/SoundManager.h"
+#include "game/world/HRoute.h"
+#include "game/world/SceneFx.h"
 #include "game/config/ConfigSceneObject.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAssets.h"
 #include "game/shell/HSystem.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 
 namespace VIrizuzu {
 namespace {

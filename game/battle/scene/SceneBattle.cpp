@@ -6,12 +6,12 @@
 #include "game/battle/scene/ARPlaneStandIn.h"
 #include "game/battle/scene/ControlDynamicObject.h"
 #include "game/battle/scene/HEnvironment.h"
-#include "game/battle/scene/HRoute.h"
-#include "game/battle/scene/HoleBulletEff.h"
+#include "game/world/HRoute.h"
+#include "game/world/HoleBulletEff.h"
 #include "game/battle/scene/LuckyGift.h"
 #include "game/battle/scene/Obstacles.h"
-#include "game/battle/scene/SceneProps.h"
-#include "game/battle/shot/FastCollider.h"
+#include "game/world/SceneProps.h"
+#include "game/world/FastCollider.h"
 
 namespace VIrizuzu {
 namespace SceneBattle {

@@ -12,7 +12,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/trials/TargetObject.h"
 #include "game/config/ConfigCrossbow.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {

@@ -25,10 +25,10 @@
 #include "game/config/ConfigSceneObject.h"
 #include "game/events/Gift.h"
 #include "game/events/GiftCredit.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 #include "game/tutorial/CutSceneManager.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 
 namespace VIrizuzu {
 

@@ -6,7 +6,7 @@
 #include "game/config/ConfigSceneObject.h"
 #include "game/config/ConfigSkin.h"
 #include "game/framework/HDefine.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/TextSplit.h"
 #include "game/online/BundleUtil.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/config/TextsTables.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/FloatText.h"
 
 namespace HUtil {

@@ -21,7 +21,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/bank/GuiPayment.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/ControlMap2D.h"

@@ -22,7 +22,7 @@
 #include "game/config/ConfigPacks.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/events/EventNotiPopup.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"

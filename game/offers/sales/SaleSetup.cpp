@@ -12,7 +12,7 @@
 #include "game/battle/lootbox/LootBoxManager.h"
 #include "game/config/GLootBoxConfig.h"
 #include "game/framework/GameTypes.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/pvp/LobbyNeighbours.h"
 #include "game/pvp/WorldOpsManager.h"
 #include "game/shell/HSystem.h"

@@ -7,7 +7,7 @@
 
 #include "game/config/ConfigArmor.h"
 #include "game/framework/DataPlayerDefault.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 

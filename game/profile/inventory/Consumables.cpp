@@ -1,7 +1,7 @@
 // Grenades, aid kits and each gun's bullet stock.
 
 #include "game/config/ConfigUpgradeWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/profile/SaturatedAdd.h"
 #include "game/shell/HSystem.h"

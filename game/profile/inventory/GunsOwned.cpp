@@ -12,7 +12,7 @@
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/map/RegionManager.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/framework/util/TextSplit.h"
 #include "game/framework/util/Utils.h"

@@ -5,7 +5,7 @@
 
 #include "game/config/ConfigGunParts.h"
 #include "game/config/ConfigUpgradeWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {

@@ -4,7 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Transform.h"
 #include "game/config/ConfigGunParts.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {

@@ -11,7 +11,7 @@
 #include "game/config/ConfigWeapon.h"
 #include "game/config/GLootBoxConfig.h"
 #include "game/framework/DataPlayerDefault.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 #include "game/tutorial/TutorialManager.h"
 

@@ -9,7 +9,7 @@
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigSkin.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/Utils.h"
 #include "game/profile/SaturatedAdd.h"
 #include "game/shell/HSystem.h"

@@ -7,7 +7,7 @@
 #include "game/config/ConfigPlacement.h"
 #include "game/config/ConfigSkill.h"
 #include "game/config/ConfigZombie.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {

@@ -9,7 +9,7 @@
 #include "game/framework/CDebug.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/framework/HDefine.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 

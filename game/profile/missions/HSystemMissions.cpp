@@ -8,7 +8,7 @@
 #include "game/config/ConfigBattle.h"
 #include "game/config/ConfigChallenge.h"
 #include "game/config/ConfigRegion.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/map/RegionManager.h"
 #include "game/shell/HSystem.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/Random.h"
 #include "game/config/ConfigGear.h"
 #include "game/framework/GameTypes.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/FloatText.h"
 #include "game/map/RegionManager.h"
 #include "game/online/UserData.h"

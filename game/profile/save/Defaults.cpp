@@ -8,7 +8,7 @@
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/events/TGConst.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilDevice.h"
 #include "game/profile/save/TextForms.h"
 #include "game/shell/HSystem.h"

@@ -14,7 +14,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/events/EventStatics.h"
 #include "game/config/MetaTables.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/TextSplit.h"
 #include "game/profile/mods/ModManager.h"
 #include "game/profile/save/PlainProfileKeys.h"

@@ -10,7 +10,7 @@
 #include "game/config/MetaTables.h"
 #include "game/events/TGConst.h"
 #include "game/framework/CDebug.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 #include "game/tutorial/TutorialManager.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/config/LevelTables.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {

@@ -1,6 +1,6 @@
 // The registry's tables of each offer family, as the offer manager names them.
 #include "game/config/ConfigOffers.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/profile/wallet/HSystemOffersTypes.h"
 
 namespace VIrizuzu {

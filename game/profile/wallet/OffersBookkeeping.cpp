@@ -6,7 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "game/config/ConfigOffers.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {

@@ -13,7 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/config/ConfigRegion.h"
 #include "game/config/TextsTables.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/tutorial/UiZombie3D.h"

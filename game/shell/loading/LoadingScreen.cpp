@@ -14,7 +14,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
 #include "game/config/TextsTables.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/daily/StartupRequests.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"

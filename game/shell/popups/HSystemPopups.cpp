@@ -15,7 +15,7 @@
 #include "game/config/ConfigTutorial.h"
 #include "game/daily/StartupTexts.h"
 #include "game/framework/build/BuildInfo.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilConvert.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/HSystem.h"

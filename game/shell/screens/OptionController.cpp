@@ -24,7 +24,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/dialogs/BattleExit.h"
 #include "game/battle/gun/GunController.h"
-#include "game/battle/hud/SoundManager.h"
+#include "game/world/SoundManager.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/framework/build/BuildInfo.h"
 #include "game/framework/build/VersionInfo.h"

@@ -16,13 +16,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/config/ConfigRegion.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilEasing.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ShellServices.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 
 namespace VIrizuzu {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/battle/lootbox/LootBoxOpeningUI.h"
-#include "game/battle/hud/SoundManager.h"
+#include "game/world/SoundManager.h"
 #include "game/map/RegionManager.h"
 #include "game/online/CdnItemRequests.h"
 #include "game/quests/DailyMissionIntro.h"

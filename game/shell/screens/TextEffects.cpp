@@ -15,13 +15,13 @@
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "game/battle/hud/EffectID.h"
-#include "game/battle/hud/SoundManager.h"
+#include "game/world/EffectID.h"
+#include "game/world/SoundManager.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ShellServices.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 
 namespace VIrizuzu {
 

@@ -22,7 +22,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/map/ControlMap2D.h"
 #include "game/pvp/GearManager.h"

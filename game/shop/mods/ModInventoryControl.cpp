@@ -23,7 +23,7 @@
 #include "game/battle/lootbox/ChestShortcut.h"
 #include "game/battle/lootbox/LootBoxShopUI.h"
 #include "game/config/GLootBoxConfig.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"

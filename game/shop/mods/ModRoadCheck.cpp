@@ -9,7 +9,7 @@
 #include "game/battle/player/PlayerServices.h"
 #include "game/config/ConfigGear.h"
 #include "game/config/GLootBoxConfig.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/map/RegionManager.h"
 #include "game/pvp/WorldOpsUI.h"
 #include "game/profile/mods/ModManager.h"

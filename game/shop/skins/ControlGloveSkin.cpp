@@ -18,7 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/entry/BattleEquip.h"
 #include "game/battle/entry/EntryScreens.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/map/ControlMap2D.h"

@@ -29,7 +29,7 @@
 #include "game/events/EventStatics.h"
 #include "game/events/HalloweenEvent.h"
 #include "game/events/StPatrickEvent.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapScreens.h"

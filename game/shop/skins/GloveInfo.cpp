@@ -12,7 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/config/ConfigSkin.h"
 #include "game/events/EventStatics.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/shell/screens/GuiManager.h"

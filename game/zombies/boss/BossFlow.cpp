@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/Navigation.h"
-#include "game/battle/effects/EffectScripts.h"
+#include "game/world/effects/EffectScripts.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieServices.h"

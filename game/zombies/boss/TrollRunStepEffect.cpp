@@ -5,8 +5,8 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
-#include "game/battle/hud/EffectID.h"
-#include "game/battle/hud/SoundManager.h"
+#include "game/world/EffectID.h"
+#include "game/world/SoundManager.h"
 #include "game/framework/util/HUtilAssets.h"
 #include "game/zombies/boss/ZombieTroll.h"
 

@@ -12,7 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Quaternion.h"
-#include "game/battle/effects/EffectScripts.h"
+#include "game/world/effects/EffectScripts.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/boss/BossFlow.h"

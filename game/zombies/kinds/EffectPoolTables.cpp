@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "game/config/ConfigSkill.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 
 namespace VIrizuzu {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector.h"
 #include "engine/tween/Tween.h"
-#include "game/zombies/ZombieTypes.h"
+#include "game/world/ZombieTypes.h"
 
 namespace VIrizuzu {
 

@@ -21,7 +21,7 @@
 #include "game/zombies/ZombieDissolve.h"
 #include "game/zombies/MeshDynamicCutting.h"
 #include "game/zombies/ZombieServices.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 
 namespace VIrizuzu {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/battle/scene/HRoute.h"
+#include "game/world/HRoute.h"
 #include "game/zombies/route/SplineComponents.h"
 
 namespace VIrizuzu {

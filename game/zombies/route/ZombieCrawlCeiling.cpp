@@ -14,7 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/pool/ObjectPool.h"
-#include "game/battle/scene/HRoute.h"
+#include "game/world/HRoute.h"
 #include "game/zombies/AnimationManager.h"
 #include "game/zombies/RagdollEffect.h"
 #include "game/zombies/ZombieRagdoll.h"

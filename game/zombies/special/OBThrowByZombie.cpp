@@ -12,14 +12,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/Camera.h"
-#include "game/battle/hud/EffectID.h"
-#include "game/battle/shot/FastCollider.h"
+#include "game/world/EffectID.h"
+#include "game/world/FastCollider.h"
 #include "game/config/ConfigZombie.h"
 #include "game/framework/util/HUtilAssets.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieServices.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 
 namespace VIrizuzu {

@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector.h"
 #include "engine/tween/Tween.h"
-#include "game/zombies/ZombieTypes.h"
+#include "game/world/ZombieTypes.h"
 
 namespace hm {
 class Rigidbody;

@@ -22,7 +22,7 @@
 #include "game/zombies/ZombieSbApEffControl.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieSpecialStateManagers.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 #include "game/zombies/kinds/ObstacleBase.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 

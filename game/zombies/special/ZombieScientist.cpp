@@ -15,11 +15,11 @@
 #include "engine/physics/Physics.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/Camera.h"
-#include "game/battle/shot/FastCollider.h"
+#include "game/world/FastCollider.h"
 #include "game/zombies/ZombieRagdoll.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieSpecialStateManagers.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 #include "game/zombies/special/OBThrowByZombie.h"
 
 namespace VIrizuzu {

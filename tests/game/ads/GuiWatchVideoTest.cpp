@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/ads/AdsSetup.h"
 #include "game/ads/GuiWatchVideo.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/screens/PopupController.h"
 #include "tests/game/profile/ProfileFixture.h"
 #include "tests/game/shell/ScreenFixture.h"

@@ -5,7 +5,7 @@
 #include "game/bank/BankSetup.h"
 #include "game/bank/BuyItemInGame.h"
 #include "game/bank/DialogNotEnough.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "tests/game/profile/ProfileFixture.h"
 #include "tests/game/shell/ScreenFixture.h"

@@ -15,7 +15,7 @@
 #include "game/bank/DialogNotEnough.h"
 #include "game/bank/ShortfallSuggestions.h"
 #include "game/config/ConfigOffers.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "tests/game/profile/ProfileFixture.h"
 #include "tests/game/shell/ScreenFixture.h"
 

@@ -9,7 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/battle/effects/Arrow.h"
-#include "game/battle/effects/ControlEffectObject.h"
+#include "game/world/effects/ControlEffectObject.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "game/battle/player/PlayerConsumables.h"

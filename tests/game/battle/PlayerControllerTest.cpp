@@ -23,7 +23,7 @@
 #include "game/config/ConfigZombie.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieServices.h"
-#include "game/zombies/ZombieTypes.h"
+#include "game/world/ZombieTypes.h"
 #include "GunFixture.h"
 #include "engine/core/Transform.h"
 #include "support/LogCapture.h"

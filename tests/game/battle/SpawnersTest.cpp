@@ -5,7 +5,7 @@
 #include "BuildPaths.h"
 #include "engine/assets/Resources.h"
 #include "game/battle/player/PlayerController.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Time.h"
 #include "engine/core/SceneObject.h"

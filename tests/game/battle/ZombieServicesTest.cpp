@@ -15,11 +15,11 @@
 #include "game/events/EventQuestManager.h"
 #include "game/events/LazyEventController.h"
 #include "game/shell/HSystem.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/zombies/Victim.h"
 #include "game/zombies/ZombieComponents.h"
 #include "game/zombies/ZombieBase.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 #include "support/LogCapture.h"
 

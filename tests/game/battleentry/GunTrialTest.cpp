@@ -8,7 +8,7 @@
 #include "game/battle/entry/GunTrainManager.h"
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "tests/game/profile/GunTestTables.h"
 #include "tests/game/profile/MissionTestTables.h"
 

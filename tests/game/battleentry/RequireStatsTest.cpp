@@ -9,7 +9,7 @@
 #include "game/battle/entry/BattleRequireWarning.h"
 #include "game/battle/entry/EntryRegionServices.h"
 #include "game/config/ConfigGunParts.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shop/ControlWeaponStats.h"
 #include "tests/game/profile/GunTestTables.h"
 

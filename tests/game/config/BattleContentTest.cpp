@@ -10,7 +10,7 @@
 #include "game/config/ConfigEndless.h"
 #include "game/config/ConfigMission.h"
 #include "game/framework/GameTypes.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "support/LogCapture.h"
 #include "tests/game/config/TableFixtures.h"
 

@@ -12,7 +12,7 @@
 #include "game/config/MetaTables.h"
 #include "game/framework/HDefine.h"
 #include "game/framework/OfferWallKeys.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/pvp/PvPManager.h"
 #include "game/pvp/WorldOpsManager.h"
 #include "support/LogCapture.h"

@@ -16,7 +16,7 @@
 #include "game/config/ConfigWeapon.h"
 #include "game/config/ConfigMission.h"
 #include "game/config/ConfigZombie.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/tables/ConfigLoader.h"
 #include "game/framework/tables/TableAssetLookup.h"
 #include "support/LogCapture.h"

@@ -11,7 +11,7 @@
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigPacks.h"
 #include "game/config/ProfileView.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/online/BundleUtil.h"
 #include "support/LogCapture.h"
 #include "tests/game/config/OfferTestRows.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/config/ConfigPlacement.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 
 namespace {
 

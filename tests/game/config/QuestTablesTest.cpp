@@ -10,7 +10,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TestFiles.h"
 #include "game/config/QuestTables.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
 
 namespace {

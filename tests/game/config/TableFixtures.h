@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/assets/Resources.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 
 namespace VIrizuzu::test {
 

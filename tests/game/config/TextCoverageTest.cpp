@@ -25,7 +25,7 @@
 #include "game/config/MetaTables.h"
 #include "game/config/QuestTables.h"
 #include "game/config/TextsTables.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "tests/support/LogCapture.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/Random.h"
 #include "game/config/QuestTables.h"
 #include "game/config/TextsTables.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "support/LogCapture.h"
 #include "tests/game/config/TableFixtures.h"
 

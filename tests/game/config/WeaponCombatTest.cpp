@@ -6,7 +6,7 @@
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/ProfileView.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/tables/TableErrors.h"
 #include "tests/game/config/WeaponTestTables.h"
 

@@ -5,7 +5,7 @@
 #include "game/config/ConfigSkin.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/profile/inventory/HSystemInventoryTypes.h"
 #include "tests/support/LogCapture.h"
 

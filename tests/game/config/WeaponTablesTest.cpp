@@ -6,7 +6,7 @@
 #include "engine/core/Harness.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/WeaponMarkers.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "tests/game/config/WeaponTestTables.h"
 
 namespace VIrizuzu {

@@ -15,7 +15,7 @@
 #include "game/config/ConfigZombie.h"
 #include "game/config/ZombieMeshPartConfig.h"
 #include "game/framework/GameTypes.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/tables/ConfigLoader.h"
 #include "game/framework/tables/TableErrors.h"
 #include "support/LogCapture.h"

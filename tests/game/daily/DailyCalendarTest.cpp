@@ -9,7 +9,7 @@
 #include "game/daily/DailyBonusGui.h"
 #include "game/daily/DailyCalendar.h"
 #include "game/framework/util/HUtilTime.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/tutorial/HTutorialManager.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "game/config/ConfigPacks.h"
 #include "game/daily/DialogDailyPack.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/screens/KeptScreens.h"
 #include "game/shell/screens/PopupController.h"
 #include "support/SourceContent.h"

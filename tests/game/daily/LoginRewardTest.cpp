@@ -9,7 +9,7 @@
 #include "game/daily/DialogSkinPack.h"
 #include "game/events/EventStatics.h"
 #include "game/events/LazyEventController.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/screens/KeptScreens.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/store/PaymentNeighbours.h"

@@ -6,7 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/daily/StartupRequests.h"
 #include "game/framework/build/BuildInfo.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/screens/FeedbackScreens.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/PopupController.h"

@@ -17,7 +17,7 @@
 #include "game/config/ConfigCrossbow.h"
 #include "game/events/EventStatics.h"
 #include "game/events/LazyEventController.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAtlas.h"
 #include "game/online/BundleUtil.h"
 #include "support/TempDir.h"

@@ -30,7 +30,7 @@
 #include "game/events/LazyEventController.h"
 #include "game/events/StPatrickEvent.h"
 #include "game/map/MapScreens.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/screens/TextEffects.h"
 #include "support/SourceContent.h"
 #include "tests/game/profile/ProfileFixture.h"

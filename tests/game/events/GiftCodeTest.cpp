@@ -13,7 +13,7 @@
 #include "game/online/FBEncode.h"
 #include "game/online/HttpClient.h"
 #include "game/online/NetworkInfos.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "support/SourceContent.h"
 #include "tests/game/profile/ProfileFixture.h"
 

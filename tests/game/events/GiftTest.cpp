@@ -14,7 +14,7 @@
 #include "game/config/ConfigRewards.h"
 #include "game/config/ConfigSceneObject.h"
 #include "game/events/Gift.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/screens/SceneUtilities.h"
 #include "support/SourceContent.h"
 

@@ -8,7 +8,7 @@
 #include "game/config/ConfigTimingGift.h"
 #include "game/events/ControlTimingGift.h"
 #include "game/events/TGConst.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "support/SourceContent.h"
 #include "tests/game/profile/ProfileFixture.h"
 

@@ -9,7 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TestFiles.h"
 #include "game/framework/HDefine.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilAssets.h"
 #include "game/online/BundleUtil.h"
 

@@ -10,7 +10,7 @@
 #include "engine/assets/TestFiles.h"
 #include "game/config/QuestTables.h"
 #include "game/config/TextsTables.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/online/BundleUtil.h"
 #include "support/LogCapture.h"
 #include "tests/game/framework/TableFilesFixture.h"

@@ -9,7 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TestFiles.h"
 #include "game/config/TextsTables.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilText.h"
 #include "support/LogCapture.h"
 

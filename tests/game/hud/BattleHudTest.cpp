@@ -12,7 +12,7 @@
 #include "game/battle/hud/ShotPopup.h"
 #include "game/battle/hud/WavePanels.h"
 #include "game/config/ConfigEndless.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 #include "support/LogCapture.h"
 #include "tests/game/result/ResultFixture.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/battle/effects/BulletTrail.h"
+#include "game/world/effects/BulletTrail.h"
 
 namespace VIrizuzu {
 namespace {

@@ -25,7 +25,7 @@
 #include "game/battle/hud/dev/DevBattleScreens.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerServices.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/screens/AutoEnableUIPanel.h"
 #include "game/shell/screens/GuiManager.h"
 #include "support/LogCapture.h"

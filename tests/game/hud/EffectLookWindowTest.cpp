@@ -20,8 +20,8 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
-#include "game/battle/effects/ControlEffectObject.h"
-#include "game/battle/effects/HitEffects.h"
+#include "game/world/effects/ControlEffectObject.h"
+#include "game/world/effects/HitEffects.h"
 #include "game/battle/effects/ShotProjectiles.h"
 
 namespace VIrizuzu {

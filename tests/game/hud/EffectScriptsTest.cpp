@@ -8,7 +8,7 @@
 #include "engine/core/Harness.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "game/battle/effects/EffectScripts.h"
+#include "game/world/effects/EffectScripts.h"
 #include "support/MathExpect.h"
 
 namespace VIrizuzu {

@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
-#include "game/battle/effects/LightningEffect.h"
+#include "game/world/effects/LightningEffect.h"
 #include "support/MathExpect.h"
 
 namespace VIrizuzu {

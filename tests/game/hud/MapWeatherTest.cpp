@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/battle/effects/MapWeather.h"
+#include "game/world/effects/MapWeather.h"
 
 namespace VIrizuzu {
 namespace {

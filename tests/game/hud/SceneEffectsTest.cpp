@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/battle/effects/SceneEffects.h"
+#include "game/world/effects/SceneEffects.h"
 
 namespace VIrizuzu {
 namespace {

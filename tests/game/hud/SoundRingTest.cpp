@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/battle/effects/SoundRing.h"
+#include "game/world/effects/SoundRing.h"
 
 namespace VIrizuzu {
 namespace {

@@ -29,7 +29,7 @@
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/bank/BankSetup.h"
 #include "support/LogCapture.h"
 #include "tests/game/map/RegionMapFixture.h"

@@ -9,7 +9,7 @@
 #include "game/map/MapStartup.h"
 #include "game/map/UnlockItemUI.h"
 #include "game/map/UnlockManager.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/screens/PopupController.h"
 #include "support/SourceContent.h"
 #include "tests/game/profile/ProfileFixture.h"

@@ -25,7 +25,7 @@
 #include "game/map/ControlPointMap2D.h"
 #include "game/map/MapServices.h"
 #include "game/map/MapStartup.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/screens/GuiManager.h"
 #include "support/LogCapture.h"
 #include "support/SourceContent.h"

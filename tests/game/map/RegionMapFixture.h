@@ -14,7 +14,7 @@
 #include "game/map/RegionMapNeighbours.h"
 #include "game/map/RegionSeams.h"
 #include "game/map/UnlockManager.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "support/SourceContent.h"

@@ -18,7 +18,7 @@
 #include "game/shell/screens/ManualScale.h"
 #include "game/online/BundleUtil.h"
 #include "game/profile/wallet/ActionPoint.h"
-#include "game/shell/dev/AutoPlay.h"
+#include "game/startup/dev/AutoPlay.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/store/SellingAPBox.h"
 #include "support/LogCapture.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/config/ConfigRegion.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/map/RegionManager.h"
 #include "game/shell/HSystem.h"
 

@@ -15,7 +15,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapServices.h"
 #include "game/map/MapStartup.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "support/SourceContent.h"

@@ -11,7 +11,7 @@
 #include "game/offers/DialogFirstPurchase.h"
 #include "game/offers/LobbyOfferButtons.h"
 #include "game/offers/OffersSetup.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/tutorial/HTutorialManager.h"
 #include "tests/game/offers/OfferFixture.h"
 #include "tests/game/shell/ScreenFixture.h"

@@ -8,7 +8,7 @@
 #include "game/config/ConfigPacks.h"
 #include "game/framework/util/HUtilText.h"
 #include "game/offers/LobbyPopups.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/offers/OfferRotation.h"
 #include "tests/game/offers/OfferFixture.h"
 

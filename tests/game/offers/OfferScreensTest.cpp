@@ -24,7 +24,7 @@
 #include "game/offers/PromoPackObject.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/store/PaymentNeighbours.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/screens/PopupController.h"
 #include "tests/game/offers/OfferFixture.h"
 #include "tests/game/shell/ScreenFixture.h"

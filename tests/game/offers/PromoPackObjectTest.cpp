@@ -15,7 +15,7 @@
 #include "game/config/GLootBoxConfig.h"
 #include "game/offers/OffersSetup.h"
 #include "game/offers/PromoPackObject.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "tests/game/offers/OfferFixture.h"
 #include "tests/game/shell/ScreenFixture.h"

@@ -14,7 +14,7 @@
 #include "game/offers/OffersSetup.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/offers/sales/LobbySales.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/store/PaymentController.h"

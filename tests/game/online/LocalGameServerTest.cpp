@@ -14,7 +14,7 @@
 #include "BuildPaths.h"
 #include "support/LocalHttpsServer.h"
 #include "engine/net/NetSystem.h"
-#include "game/online/CloudSync.h"
+#include "game/social/CloudSync.h"
 #include "game/online/HClient.h"
 #include "game/online/HttpClient.h"
 #include "game/online/NetworkInfos.h"

@@ -10,7 +10,7 @@
 #include "game/online/FBEncode.h"
 #include "game/online/HttpClient.h"
 #include "game/online/NetworkInfos.h"
-#include "game/online/SmartInvites.h"
+#include "game/social/SmartInvites.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "support/LogCapture.h"
 #include "tests/game/profile/ProfileFixture.h"

@@ -16,7 +16,7 @@
 #include "engine/core/Harness.h"
 #include "engine/prefs/Prefs.h"
 #include "game/config/ProfileView.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu::test {

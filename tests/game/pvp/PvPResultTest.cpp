@@ -12,7 +12,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/battle/Gameplay.h"
 #include "game/config/LevelTables.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/pvp/BattlePlayer.h"
 #include "game/pvp/PvPScreens.h"
 #include "game/shell/HSystem.h"

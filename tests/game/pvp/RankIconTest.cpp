@@ -8,7 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/uidraw/UIDraw.h"
 #include "game/config/LevelTables.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/map/MapScreens.h"
 #include "game/pvp/LobbyScreens.h"
 #include "game/pvp/RankIconControl.h"

@@ -9,7 +9,7 @@
 #include "game/battle/lootbox/LootBoxServices.h"
 #include "game/config/ConfigWorldOps.h"
 #include "game/config/LevelTables.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/map/RegionManager.h"
 #include "game/pvp/WorldOpsManager.h"
 #include "support/LogCapture.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 #include "game/quests/GuiAchievementEvent.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "support/SourceContent.h"
 #include "tests/game/quests/QuestFixture.h"
 

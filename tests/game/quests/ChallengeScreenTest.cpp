@@ -15,7 +15,7 @@
 #include "game/quests/GuiChallengeEvent.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/quests/HRecommend.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "support/SourceContent.h"
 #include "tests/game/profile/MissionTestTables.h"
 

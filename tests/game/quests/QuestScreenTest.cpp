@@ -15,7 +15,7 @@
 #include "game/quests/GuiQuestEvent.h"
 #include "game/quests/GuiSkipQuestEvent.h"
 #include "game/quests/QuestScreenRules.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/screens/UIWidgets.h"
 #include "support/SourceContent.h"
 #include "tests/game/quests/QuestFixture.h"

@@ -26,7 +26,7 @@
 #include "game/framework/build/VersionInfo.h"
 #include "game/battle/dialogs/ReviveUI.h"
 #include "game/battle/player/PlayerServices.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/OptionController.h"
 #include "tests/game/shell/ScreenFixture.h"

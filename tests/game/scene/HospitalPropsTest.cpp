@@ -11,9 +11,9 @@
 #include "game/battle/HospitalFixture.h"
 #include "game/battle/scene/ControlDynamicObject.h"
 #include "game/battle/scene/HEnvironment.h"
-#include "game/battle/scene/HoleBulletEff.h"
+#include "game/world/HoleBulletEff.h"
 #include "game/battle/scene/Obstacles.h"
-#include "game/battle/scene/SceneProps.h"
+#include "game/world/SceneProps.h"
 #include "game/tutorial/CutSceneManager.h"
 
 namespace VIrizuzu {

@@ -11,7 +11,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "tests/game/shell/ShellFixture.h"
 
 namespace VIrizuzu::test {

@@ -17,9 +17,9 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/UnlockManager.h"
 #include "game/online/BundleUtil.h"
-#include "game/shell/dev/AutoPlay.h"
+#include "game/startup/dev/AutoPlay.h"
 #include "game/shell/start/DeviceInfo.h"
-#include "game/shell/loading/StartLoadings.h"
+#include "game/startup/StartLoadings.h"
 #include "support/LogCapture.h"
 #include "tests/game/shell/ShellFixture.h"
 

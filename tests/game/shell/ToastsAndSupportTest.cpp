@@ -22,7 +22,7 @@
 #include "engine/core/AppPaths.h"
 #include "engine/core/Harness.h"
 #include "support/TempDir.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/screens/OptionController.h"
 #include "game/map/MapScreens.h"
 

@@ -11,7 +11,7 @@
 #include "engine/render/RenderModule.h"
 #include "game/config/ConfigSkin.h"
 #include "game/map/RegionManager.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlItemUpgrade.h"

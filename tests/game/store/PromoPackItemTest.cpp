@@ -16,7 +16,7 @@
 #include "game/config/ProfileView.h"
 #include "game/framework/util/CountryUseLang.h"
 #include "game/framework/util/HUtilText.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/store/PromoPackItem.h"
 
 namespace VIrizuzu::test {

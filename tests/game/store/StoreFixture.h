@@ -13,7 +13,7 @@
 #include "engine/ui/Label.h"
 #include "game/config/ConfigPacks.h"
 #include "game/shell/screens/HMessageBox.h"
-#include "game/shell/start/StartComponents.h"
+#include "game/startup/StartComponents.h"
 #include "game/store/PaymentController.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tests/game/profile/ProfileFixture.h"

@@ -12,7 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderModule.h"
 #include "game/battle/Gameplay.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/tutorial/HCutsceneManager.h"
 #include "game/tutorial/HTutorialManager.h"

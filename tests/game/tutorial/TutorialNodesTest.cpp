@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/tutorial/INode.h"

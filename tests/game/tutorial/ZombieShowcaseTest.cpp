@@ -9,11 +9,11 @@
 #include "game/config/ConfigBattle.h"
 #include "game/config/ConfigZombie.h"
 #include "game/map/RegionManager.h"
-#include "game/shell/ShellComponents.h"
+#include "game/startup/ShellComponents.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/tutorial/TweenTextMatrix.h"
 #include "game/tutorial/UiZombie3D.h"
-#include "game/zombies/ZombieTypes.h"
+#include "game/world/ZombieTypes.h"
 #include "tests/game/shell/ShellFixture.h"
 #include "tests/support/SourceContent.h"
 

@@ -24,7 +24,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/battle/player/CameraAnim.h"
 #include "game/config/ConfigZombie.h"
-#include "game/battle/scene/HRoute.h"
+#include "game/world/HRoute.h"
 #include "game/zombies/ZombieComponents.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieServices.h"

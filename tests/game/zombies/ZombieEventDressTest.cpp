@@ -10,7 +10,7 @@
 #include "game/config/ConfigZombie.h"
 #include "game/events/EventStatics.h"
 #include "game/events/LazyEventController.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/tutorial/HTutorialManager.h"
 #include "game/zombies/ZombieComponents.h"
 #include "game/zombies/ZombieEquipment.h"

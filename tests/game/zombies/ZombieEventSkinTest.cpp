@@ -8,7 +8,7 @@
 #include "game/events/EventStatics.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieEventDress.h"
-#include "game/zombies/ZombieTypes.h"
+#include "game/world/ZombieTypes.h"
 
 namespace VIrizuzu::test {
 namespace {

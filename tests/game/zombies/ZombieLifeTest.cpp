@@ -9,7 +9,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/config/ConfigZombie.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/zombies/Victim.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieCrawlStateManager.h"

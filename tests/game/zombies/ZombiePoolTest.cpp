@@ -5,10 +5,10 @@
 #include "engine/core/Transform.h"
 #include "engine/pool/ObjectPool.h"
 #include "game/config/ConfigZombie.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/zombies/ZombieServices.h"
-#include "game/zombies/kinds/EffectPoolManager.h"
+#include "game/world/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 
 namespace VIrizuzu::test {

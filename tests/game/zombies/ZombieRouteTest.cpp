@@ -13,7 +13,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
-#include "game/battle/scene/HRoute.h"
+#include "game/world/HRoute.h"
 #include "game/zombies/RagdollEffect.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieSpecialStateManagers.h"

@@ -11,7 +11,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/Navigation.h"
 #include "game/config/ConfigZombie.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/zombies/ZombieComponents.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieWalk.h"

@@ -24,7 +24,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/hud/MainUIController.h"
-#include "game/battle/hud/SoundManager.h"
+#include "game/world/SoundManager.h"
 #include "game/battle/player/InputManager.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/shell/HSystem.h"

@@ -6,7 +6,7 @@
 #include "AbilityFixture.h"
 #include "engine/core/World.h"
 #include "game/battle/abilities/Drone.h"
-#include "game/battle/effects/HitEffects.h"
+#include "game/world/effects/HitEffects.h"
 #include "game/config/ConfigGear.h"
 
 namespace VIrizuzu::test {

@@ -11,7 +11,7 @@
 #include "game/battle/trials/TargetObject.h"
 #include "game/config/ConfigCrossbow.h"
 #include "game/config/ConfigRewards.h"
-#include "game/framework/registry/ConfigManager.h"
+#include "game/config/registry/ConfigManager.h"
 
 namespace VIrizuzu {
 namespace {

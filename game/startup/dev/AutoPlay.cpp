@@ -1,0 +1,342 @@
+#include "game/startup/dev/AutoPlay.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/ui/Camera.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/entry/EntryScreens.h"
+#include "game/battle/result/ControlResult.h"
+#include "game/config/ConfigBattle.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/ControlPointMap2D.h"
+#include "game/map/RegionManager.h"
+#include "game/map/RegionMap.h"
+#include "game/map/UnlockItemUI.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/loading/LoadingManager.h"
+#include "game/shell/screens/BackKey.h"
+#include "game/shell/screens/GuiManager.h"
+#include "game/tutorial/INode.h"
+#include "game/tutorial/NPCGirl.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/UiZombie3D.h"
+#include "game/shell/screens/HMessageBox.h"
+
+namespace VIrizuzu {
+
+namespace {
+
+// The box only when one exists already: the bot never creates screens.
+HMessageBox* ShowingBox() {
+  hm::World* world = hm::World::Current();
+  HMessageBox* box = world ? world->FindObjectOfType<HMessageBox>() : nullptr;
+  return box && box->isMessageBoxShowing ? box : nullptr;
+}
+
+bool BattleOver() {
+  const Gameplay* gameplay = Gameplay::Existing();
+  return gameplay && gameplay->BattleOver();
+}
+
+// A tap on a button of a screen, as the touch input would send it.
+bool Tap(hm::SceneObject* screen, std::string_view path) {
+  hm::Transform* button = screen ? screen->transform()->Find(path) : nullptr;
+  if (!button || !button->sceneObject()->activeInHierarchy()) return false;
+  hm::LogInfo("autoplay: tap " + screen->name() + "/" + std::string(path));
+  hm::UICamera::SetHoveredObject(button->sceneObject());
+  hm::SendMessage(button->sceneObject(), "OnClick");
+  hm::UICamera::SetHoveredObject(nullptr);
+  return true;
+}
+
+// The briefing's Start, then the loadout's Play (Yes on its warning); false when neither shows.
+bool TapThroughEntry() {
+  BattleEntry* entry = BattleEntry::Existing();
+  if (!entry) return false;
+  if (entry->LoadoutShown()) {
+    hm::SceneObject* loadout = entry->battleEquip()->sceneObject();
+    if (Tap(loadout, "Content/battleWarning/btnYes")) return true;
+    if (Tap(loadout, "Content/btnPlay")) return true;
+    hm::LogError("autoplay: the loadout shows no Play button");
+    return false;
+  }
+  if (entry->BriefingShown()) {
+    if (Tap(entry->controlMission()->sceneObject(), "Content/btnStart")) return true;
+    hm::LogError("autoplay: the briefing shows no Start button");
+  }
+  return false;
+}
+
+// A back button above the region map (a popup over it); none when the region map's own is on top.
+hm::SceneObject* BackAboveRegionMap() {
+  hm::SceneObject* top = BackHWMine::lastBackActive();
+  GuiManager* gui = GuiManager::instance();
+  const GuiController* controller = gui ? gui->guiRegionMapController.Get() : nullptr;
+  const hm::SceneObject* screen = controller ? controller->guiObject.Get() : nullptr;
+  if (!top || !screen) return top;
+  for (const hm::Transform* t = top->transform(); t; t = t->parent()) {
+    if (t->sceneObject() == screen) return nullptr;
+  }
+  return top;
+}
+
+bool PromptShown(const LoadingManager* loading) {
+  return loading && loading->touchToPlay && loading->touchToPlay->activeInHierarchy();
+}
+
+// The zombie showcase holds the battle until it is tapped through once its text is out; true
+// while it is open.
+bool TapShowcase(HSystem& sys) {
+  if (!sys.isOpenIntroNewZombie || !GuiManager::IsInstanceValid()) return false;
+  UiZombie3D* screen = GuiManager::instance()->uiZombie3DController()->uiZombie3D.Get();
+  if (screen && screen->CanContinue()) {
+    hm::LogInfo("autoplay: the zombie showcase continued");
+    screen->OnBtnOKClick();
+  }
+  return true;
+}
+
+// As a new player would: the first story's active touch step gets its control tapped. Waits,
+// scene and battle steps end by themselves. True when it tapped (or waits for the map to take taps).
+bool TapTutorialStep() {
+  const TutorialManager* tutorial = TutorialManager::instance;
+  INodeUIInteractive* node = tutorial ? dynamic_cast<INodeUIInteractive*>(tutorial->GetCurNodeActive()) : nullptr;
+  if (!node || !node->sceneObject()->activeInHierarchy()) return false;
+  if (ControlMap2D::Existing() && !ControlMap2D::ClickAllowed()) return true;
+  hm::SceneObject* control = node->sceneObject();
+  hm::LogInfo("autoplay: tutorial step " + node->controlId + " tapped");
+  hm::UICamera::SetHoveredObject(control);
+  hm::SendMessage(control, "OnClick");
+  hm::UICamera::SetHoveredObject(nullptr);
+  return true;
+}
+
+// A guide talk: in developer builds her bot button first (as a developer hands the game over),
+// then a tap on the guide, which finishes her text or, once it is out, ends the talk.
+bool TapGuide() {
+  const TutorialManager* tutorial = TutorialManager::instance;
+  const auto* talk = tutorial ? dynamic_cast<INodeNPCTalk*>(tutorial->GetCurNodeActive()) : nullptr;
+  NPCGirl* girl = talk ? talk->npcGirl.Get() : nullptr;
+  if (!girl) return false;
+  if (Tap(girl->sceneObject(), "AutoPlay")) return true;
+  if (!Tap(girl->sceneObject(), "Content/Tap")) return false;
+  hm::LogInfo("autoplay: the guide tapped at " + talk->controlId);
+  return true;
+}
+
+}  // namespace
+
+void AutoPlay::CheckNewAction() {
+  if (!isAutoProcessMission) return;
+  needchecknewaction = true;
+  timenewaction = hm::Time::realtimeSinceStartup() + kActionDelay;
+}
+
+void AutoPlay::Update() {
+  if (!isAutoProcessMission || !needchecknewaction) return;
+  if (hm::Time::realtimeSinceStartup() <= timenewaction) return;
+  needchecknewaction = false;
+  UpdateAutoProcessMission();
+}
+
+void AutoPlay::Shortcut(const char* button) {
+  if (shortcut) return shortcut(button);
+  if (HSystem* sys = HSystem::instance()) DefaultShortcut(*sys, button);
+}
+
+void AutoPlay::DefaultShortcut(HSystem& sys, const char* button) {
+  const std::string_view name = button;
+  if (name == "map: mission") {
+    if (const std::string why = OpenFirstMission(sys); !why.empty()) hm::LogWarning("autoplay: " + why);
+  } else if (name == "region: mission") {
+    if (const std::string why = StartRegionMission(sys); !why.empty()) hm::LogWarning("autoplay: " + why);
+  } else if (name == "loadout: play") {
+    hm::LogInfo("autoplay: shortcut (no loadout screen yet): play starts the battle loading");
+    sys.SwitchState(GameState::GAME_STATE_LOADING_SENCE);
+  } else if (name == "result: quit") {
+    if (ControlResult* result = ControlResult::Find()) {
+      if (TapResult(*result)) hm::LogInfo("autoplay: result closed");
+    } else {
+      hm::LogInfo("autoplay: shortcut (no result screen yet): quit returns to the map");
+      sys.SwitchState(GameState::GAME_STATE_LOADING_MAP);
+    }
+  }
+}
+
+std::string AutoPlay::TapFirstMapPoint() {
+  ControlMap2D* map = ControlMap2D::Existing();
+  if (!map || !map->sceneObject()->activeInHierarchy()) return "no world map shown to tap a mission point on";
+  if (!ControlMap2D::ClickAllowed()) return "the world map's click guard still holds";
+  for (const auto& ref : map->listGoIconMission) {
+    hm::SceneObject* point = ref.Get();
+    const ControlPointMap2D* control = point ? point->GetComponent<ControlPointMap2D>() : nullptr;
+    if (!control || !point->activeInHierarchy()) continue;
+    hm::LogInfo("autoplay: world map point " + std::to_string(control->idMark) + " (" + control->funcName + ") tapped");
+    hm::UICamera::SetHoveredObject(point);
+    hm::SendMessage(point, "OnClick");
+    hm::UICamera::SetHoveredObject(nullptr);
+    return {};
+  }
+  return "the world map shows no mission point";
+}
+
+// The first mission point on the map; a map without points (no world map screen in the build)
+// gets the mark of battle 1 (logged).
+std::string AutoPlay::OpenFirstMission(HSystem& sys) {
+  if (TapFirstMapPoint().empty()) return {};
+  if (sys.userData.dicMission.empty()) {
+    const auto row = sys.GetMainMissionBattleConfigById(1);
+    if (!row) return "the battle table has no battle 1 to place on the map";
+    hm::LogInfo("autoplay: shortcut (no mission marks on the world map yet): the mark of battle 1 is placed");
+    sys.AddMissionToData(row->battleInfoID, 0, row->idPosition);
+  }
+  BattleEntry* entry = BattleEntry::Get();
+  if (!entry) return "no screen manager to open the mission briefing on";
+  const std::int32_t mark = sys.userData.dicMission.begin()->first;
+  hm::LogInfo("autoplay: map mission mark " + std::to_string(mark) + " tapped");
+  sys.missiontype = MissionType::Normal;
+  entry->Battle(mark);
+  return {};
+}
+
+// The newest main mission selected on the region map, then its start button tapped: the map's own
+// start road checks, records and spends.
+std::string AutoPlay::StartRegionMission(HSystem& sys) {
+  RegionMap* map = RegionMap::Current();
+  if (!map || !RegionMapShown()) return "no region map up to start a mission on";
+  Region& region = sys.regionManager().curRegion;
+  const std::int32_t id = region.GetCurActiveMission(RegionMissionType::Main);
+  if (id < 1 || region.GetBattleId(id, RegionMissionType::Main) < 1) {
+    return "region " + std::to_string(region.RegionId()) + " has no main mission " + std::to_string(id) + " to start";
+  }
+  map->ChangeMissionType(RegionMissionType::Main, false, false);
+  map->ChangeMissionId(id, false);
+  hm::SceneObject* start = map->startBtn.Get();
+  if (!start || !start->activeInHierarchy()) return "the region map shows no start button";
+  hm::LogInfo("autoplay: main mission " + std::to_string(id) + " of region " + std::to_string(region.RegionId()) +
+              " selected, start tapped");
+  hm::UICamera::SetHoveredObject(start);
+  hm::SendMessage(start, "OnClick");
+  hm::UICamera::SetHoveredObject(nullptr);
+  return {};
+}
+
+// The world map's play button into the region map; until the region map is in the build, the
+// shortcut to the first mission's briefing.
+void AutoPlay::MapQuickPlay() {
+  const GuiManager* gui = GuiManager::Existing();
+  ControlMap2D* map = ControlMap2D::Existing();
+  if (map && useMapPoints) {
+    if (!ControlMap2D::ClickAllowed()) return CheckNewAction();
+    Shortcut("map: mission");
+    CheckNewAction();
+    return;
+  }
+  if (map && gui && gui->guiRegionMapController) {
+    if (!ControlMap2D::ClickAllowed()) return CheckNewAction();
+    hm::LogInfo("autoplay: map quick play");
+    map->QuickPlay();
+    CheckNewAction();
+    return;
+  }
+  hm::LogInfo(map ? "autoplay: no region map to play into; the first mission's briefing instead"
+                  : "autoplay: no world map; the first mission's briefing instead");
+  Shortcut("map: mission");  // the briefing's sub-map state schedules the next look
+}
+
+bool AutoPlay::TapResult(ControlResult& result) {
+  if (result.isClosing) return false;
+  if (!result.quitTextShown) {
+    result.OnCloseClick();
+    return false;
+  }
+  result.Close();
+  return true;
+}
+
+bool AutoPlay::isInLoadingScene() const {
+  const HSystem* sys = HSystem::instance();
+  if (!sys) return false;
+  if (sys->gameCurState() == GameState::GAME_STATE_LOADING_SENCE) return true;
+  // Battle: the new-zombie intro screen counts too once it is in the build.
+  return sys->gameCurState() == GameState::GAME_STATE_ACTION_PHRASE &&
+         (PromptShown(LoadingManager::instance()) || sys->isOpenIntroNewZombie);
+}
+
+void AutoPlay::UpdateAutoProcessMission() {
+  HSystem* sys = HSystem::instance();
+  if (!sys) return;
+  if (HMessageBox* box = ShowingBox()) {
+    box->Hide();
+    CheckNewAction();
+    return;
+  }
+  const GameState state = sys->gameCurState();
+  if ((state == GameState::GAME_STATE_MAP || state == GameState::GAME_STATE_ACTION_PHRASE) &&
+      (TapGuide() || TapTutorialStep())) {
+    CheckNewAction();
+    return;
+  }
+  LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
+  switch (state) {
+    case GameState::GAME_STATE_CHECK_SAVEGAME:
+      // The title: Play once the logos are done and its menu shows.
+      if (!sys->isGameLogoShowing && sys->goSuperMenu && sys->goSuperMenu->activeInHierarchy()) sys->SuperMenuPlay();
+      else CheckNewAction();
+      break;
+    case GameState::GAME_STATE_ACTION_PHRASE:
+      if (TapShowcase(*sys)) {
+        CheckNewAction();
+        break;
+      }
+      if (PromptShown(loading)) loading->OnTouchToPlay();
+      // Results: ControlResult::Close() once the ended battle shows its quit button.
+      // The battle itself is the battle half's (UpdateAutoInBattle); a won or lost battle goes on
+      // to the result screen.
+      if (sys->isGameEnded || BattleOver()) Shortcut("result: quit");
+      else CheckNewAction();
+      break;
+    case GameState::GAME_STATE_LOADING_SENCE:
+      if (TapShowcase(*sys)) CheckNewAction();
+      else if (PromptShown(loading)) loading->OnTouchToPlay();
+      break;
+    case GameState::GAME_STATE_MAP:
+      if (TapThroughEntry()) {
+        CheckNewAction();
+      } else if (sys->subMapState() == SubMapState::MAP_STATE_REGION) {
+        // Before the back keys: the region map's own back button would close it.
+        if (UnlockItemUI* levelUp = UnlockItemUI::Existing(); levelUp && levelUp->IsUp()) {
+          hm::LogInfo("autoplay: the level-up popup closed");
+          levelUp->OnCloseClick();
+          CheckNewAction();
+        } else if (hm::SceneObject* back = BackAboveRegionMap()) {
+          hm::UICamera::SetHoveredObject(back);
+          hm::SendMessage(back, "OnClick");
+          hm::UICamera::SetHoveredObject(nullptr);
+          CheckNewAction();
+        } else {
+          Shortcut("region: mission");
+        }
+      } else if (sys->subMapState() == SubMapState::MAP_STATE_BATLE) {
+        Shortcut("loadout: play");
+      } else if (!sys->listBtnBack.empty()) {
+        if (BackHWMine* back = sys->listBtnBack.front().Get()) {
+          hm::UICamera::SetHoveredObject(back->sceneObject());
+          hm::SendMessage(back->sceneObject(), "OnClick");
+          hm::UICamera::SetHoveredObject(nullptr);
+        }
+        CheckNewAction();
+      } else if (sys->subMapState() == SubMapState::MAP_STATE_NONE) {
+        MapQuickPlay();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace VIrizuzu

@@ -1,0 +1,302 @@
+#include "game/zombies/ShotCasts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/world/FastCollider.h"
+#include "game/shell/HSystem.h"
+#include "game/zombies/kinds/ZombiePoolManager.h"
+#include "game/zombies/ZombieBase.h"
+#include "game/zombies/ZombiePartDetectOnHit.h"
+
+namespace VIrizuzu {
+
+using hm::Vector3;
+
+void CacheZombieColliders(ZombieBase& zombie) {
+  // Collected once per zombie copy; the model's capsules never change after it is made.
+  if (!zombie.fastColliders.empty()) return;
+  for (FastCollider* collider : zombie.sceneObject()->GetComponentsInChildren<FastCollider>(true)) {
+    zombie.fastColliders.emplace_back(collider);
+  }
+}
+
+bool NearestPartHit(ZombieBase& zombie, Vector3 start, Vector3 end, float radius, ShotHit& out) {
+  CacheZombieColliders(zombie);
+  bool found = false;
+  for (const hm::Ref<FastCollider>& ref : zombie.fastColliders) {
+    FastCollider* collider = ref.Get();
+    if (!collider || !collider->isActive || !collider->sceneObject()->activeInHierarchy()) continue;
+    Vector3 point, colliderPoint;
+    const bool hit = radius > kSphereCastRadius ? collider->IsCylindricalIntersect(start, end, radius, point, colliderPoint)
+                                                : collider->IsLineSegmentIntersect(start, end, point);
+    if (!hit) continue;
+    const float distance = Vector3::Distance(start, point);
+    if (found && out.distance <= distance) continue;
+    const auto* detector = collider->sceneObject()->GetComponent<ZombiePartDetectOnHit>();
+    out = ShotHit{hm::Ref<ZombieBase>(&zombie), hm::Ref<FastCollider>(collider),
+                  detector ? detector->part : ZombiePart::BodyUpper, point, distance};
+    found = true;
+  }
+  return found;
+}
+
+std::vector<ShotHit> CastZombies(const std::vector<ZombieBase*>& zombies, Vector3 start, Vector3 end, float radius,
+                                 int32_t limit) {
+  std::vector<ShotHit> hits;
+  if (limit < 1) return hits;
+  for (ZombieBase* zombie : zombies) {
+    if (!zombie || zombie->livingState != ZombieLivingState::ZOMBIE_LIVING) continue;
+    if (ShotHit hit; NearestPartHit(*zombie, start, end, radius, hit)) hits.push_back(hit);
+  }
+  std::ranges::stable_sort(hits, {}, &ShotHit::distance);
+  if (hits.size() > static_cast<std::size_t>(limit)) hits.resize(static_cast<std::size_t>(limit));
+  return hits;
+}
+
+std::vector<ZombieBase*> LivingZombies() {
+  std::vector<ZombieBase*> out;
+  const auto keepLiving = [&out](ZombieBase* zombie) {
+    if (zombie && zombie->livingState == ZombieLivingState::ZOMBIE_LIVING) out.push_back(zombie);
+  };
+  // The battle's pool lists what it spawned: no scan of the whole world on every shot.
+  const HSystem* sys = HSystem::instance();
+  if (const ZombiePoolManager* pool = sys ? sys->zombilePool.Get() : nullptr) {
+    for (const hm::Ref<ZombieBase>& zombie : pool->zombiesSpawned) keepLiving(zombie.Get());
+    return out;
+  }
+  hm::World* world = hm::World::Current();
+  if (world) std::ranges::for_each(world->FindObjectsOfType<ZombieBase>(), keepLiving);
+  return out;
+}
+
+}  // namespace VIrizuzu
+
+namespace HUtil {
+
+using hm::Vector3;
+using VIrizuzu::ZombieBase;
+
+namespace {
+
+struct Ray {
+  Vector3 origin, direction;
+};
+// The ray of the last physics cast; every call overwrites it.
+Ray ray;
+std::vector<Vector3> intersectPtTemp;
+std::vector<FastCollider*> behitFastColliderTemp;
+
+bool Usable(const FastCollider* collider) { return collider && collider->sceneObject() && collider->transform(); }
+
+bool Meets(FastCollider& collider, Vector3 start, Vector3 end, float radius, Vector3& point) {
+  Vector3 colliderPoint;
+  return radius > 0.0f ? collider.IsCylindricalIntersect(start, end, radius, point, colliderPoint)
+                       : collider.IsLineSegmentIntersect(start, end, point);
+}
+
+float AngleDegrees(Vector3 a, Vector3 b) {
+  const float h = std::sqrt(a.SqrMagnitude() * b.SqrMagnitude());
+  if (h < 1e-15f) return 0.0f;
+  return std::acos(std::clamp(Vector3::Dot(a, b) / h, -1.0f, 1.0f)) * 57.29578f;
+}
+
+// What the shot meets of the zombie, part by part (shield, hat, head, body), each a record that
+// counts against the penetration limit; a hit on equipment stops a shot that does not pierce armour.
+void ZombieHits(ZombieBase& zombie, Vector3 start, Vector3 end, float radius, int32_t limit, bool armorPiercing,
+                std::vector<BulletHit>& list, int32_t& count) {
+  if (count >= limit) return;
+  VIrizuzu::CacheZombieColliders(zombie);
+  zombie.IsBulletHit(start, end, radius, list, limit, armorPiercing, count);
+}
+
+// The zombie's coarse capsule is upright: a cast that starts inside it (a zombie at arm's length)
+// does not see it, nor does it hold a crawler's head or a leaning body. A living zombie whose parts
+// the segment meets is listed at the distance of its nearest part.
+void AddZombiesTheCastMissed(Vector3 start, Vector3 end, float radius, std::vector<hm::RaycastHit>& hits) {
+  for (ZombieBase* zombie : VIrizuzu::LivingZombies()) {
+    auto* own = zombie->sceneObject()->GetComponent<hm::Collider>();
+    if (!own || !((VIrizuzu::kShotLayerMask >> zombie->sceneObject()->layer()) & 1u)) continue;
+    if (std::ranges::any_of(hits, [&](const hm::RaycastHit& h) { return h.collider == own; })) continue;
+    VIrizuzu::ShotHit part;
+    if (!VIrizuzu::NearestPartHit(*zombie, start, end, radius, part)) continue;
+    hm::RaycastHit met;
+    met.collider = own;
+    met.point = part.point;
+    met.distance = part.distance;
+    hits.push_back(met);
+  }
+}
+
+}  // namespace
+
+void SelectionSortByDistance(std::vector<hm::RaycastHit>& hits) {
+  for (std::size_t i = 0; i < hits.size(); ++i) {
+    std::size_t best = i;
+    for (std::size_t j = i + 1; j < hits.size(); ++j) {
+      if (hits[j].distance < hits[best].distance) best = j;
+    }
+    if (best != i) std::swap(hits[i], hits[best]);
+  }
+}
+
+bool GetZombieColForGun(Vector3 start, Vector3 end, float radius, std::vector<hm::RaycastHit>& hits) {
+  const Vector3 d = end - start;
+  const float length = d.Magnitude();
+  const Vector3 direction = length > 0.00001f ? d / length : Vector3::Zero();
+  ray = {start, direction};
+  hits = radius > VIrizuzu::kSphereCastRadius
+             ? hm::Physics::SphereCastAll(start, radius, direction, length, VIrizuzu::kShotLayerMask)
+             : hm::Physics::RaycastAll(start, direction, length, VIrizuzu::kShotLayerMask);
+  AddZombiesTheCastMissed(start, end, radius, hits);
+  SelectionSortByDistance(hits);
+  return !hits.empty();
+}
+
+void AddBulletHit(const BulletHit& hit, std::vector<BulletHit>& list) { VIrizuzu::AddBulletHit(list, hit); }
+
+bool GetZombiePartColForGun(Vector3 start, Vector3 end, const std::vector<hm::RaycastHit>& hits, float radius,
+                            int32_t limit, bool armorPiercing, std::vector<BulletHit>& list,
+                            hm::SceneObject* source) {
+  list.clear();
+  int32_t count = 0;
+  if (limit < 1) return false;
+  const int ground = hm::Physics::NameToLayer("Ground");
+  for (const hm::RaycastHit& physical : hits) {
+    if (count >= limit) break;
+    hm::SceneObject* object = physical.collider ? physical.sceneObject() : nullptr;
+    if (!object || !physical.transform()) continue;
+    if (auto* zombie = object->GetComponent<ZombieBase>()) {
+      ZombieHits(*zombie, start, end, radius, limit, armorPiercing, list, count);
+      if (list.size() > static_cast<std::size_t>(limit)) list.resize(static_cast<std::size_t>(limit));
+      continue;
+    }
+    AddBulletHit({hm::Ref<hm::SceneObject>(source), hm::Ref<hm::Transform>(physical.transform()), physical.point,
+                  physical.distance},
+                 list);
+    ++count;
+    if (!armorPiercing && ground >= 0 && object->layer() == ground) break;
+  }
+  return count > 0;
+}
+
+bool CalculateBulletHit(Vector3 start, Vector3 end, float radius, std::vector<BulletHit>& list, bool /*armorPiercing*/,
+                        int32_t& count, const std::vector<FastCollider*>& colliders, hm::SceneObject* source) {
+  for (FastCollider* collider : colliders) {
+    if (!Usable(collider)) continue;
+    Vector3 point;
+    if (!Meets(*collider, start, end, radius, point)) continue;
+    AddBulletHit({hm::Ref<hm::SceneObject>(source), hm::Ref<hm::Transform>(collider->transform()), point,
+                  Vector3::Distance(start, point)},
+                 list);
+    ++count;
+    return true;
+  }
+  return false;
+}
+
+bool GetColForGun(Vector3 start, Vector3 end, const std::vector<FastCollider*>& colliders, float radius,
+                  std::vector<Vector3>& points, std::vector<FastCollider*>& out) {
+  for (FastCollider* collider : colliders) {
+    if (!Usable(collider)) continue;
+    Vector3 point;
+    if (!Meets(*collider, start, end, radius, point)) continue;
+    points.push_back(point);
+    out.push_back(collider);
+  }
+  return !out.empty();
+}
+
+bool SimulateGetColForGun(Vector3 start, Vector3 end, const std::vector<FastCollider*>& colliders, float radius,
+                          std::vector<Vector3>& points, std::vector<FastCollider*>& out) {
+  points.clear();
+  out.clear();
+  return GetColForGun(start, end, colliders, radius, points, out);
+}
+
+bool GetColForShotGun(Vector3 start, Vector3 end, const std::vector<FastCollider*>& colliders, float radius,
+                      std::vector<Vector3>& points, std::vector<FastCollider*>& out, float angle, int32_t count) {
+  intersectPtTemp.clear();
+  behitFastColliderTemp.clear();
+  points.clear();
+  out.clear();
+  const Vector3 direction = end - start;
+  for (FastCollider* collider : colliders) {
+    if (!Usable(collider)) continue;
+    Vector3 point, colliderPoint;
+    if (!collider->IsCylindricalIntersect(start, end, radius, point, colliderPoint)) continue;
+    if (AngleDegrees(direction, point - start) < angle) {
+      intersectPtTemp.push_back(point);
+      behitFastColliderTemp.push_back(collider);
+    }
+  }
+  // The engine's generator, so a seeded run picks the same pellets' targets again.
+  for (int32_t i = 0; i < count && !behitFastColliderTemp.empty(); ++i) {
+    const auto at = static_cast<std::size_t>(
+        hm::Random::Engine().Range(0, static_cast<int>(behitFastColliderTemp.size())));
+    points.push_back(intersectPtTemp[at]);
+    out.push_back(behitFastColliderTemp[at]);
+    intersectPtTemp.erase(intersectPtTemp.begin() + static_cast<std::ptrdiff_t>(at));
+    behitFastColliderTemp.erase(behitFastColliderTemp.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  return !out.empty();
+}
+
+namespace {
+
+template <class Test>
+bool Nearest(Vector3 reference, const std::vector<FastCollider*>& colliders, Vector3& point, FastCollider*& out,
+             Test test) {
+  point = Vector3::Zero();
+  out = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (FastCollider* collider : colliders) {
+    if (!Usable(collider)) continue;
+    Vector3 at;
+    if (!test(*collider, at)) continue;
+    const float d = (at - reference).SqrMagnitude();
+    if (d < best) {
+      best = d;
+      point = at;
+      out = collider;
+    }
+  }
+  return out != nullptr;
+}
+
+}  // namespace
+
+bool GetFirstColForSkill(Vector3 reference, Vector3 start, Vector3 end, const std::vector<FastCollider*>& colliders,
+                         float radius, Vector3& point, FastCollider*& out) {
+  return Nearest(reference, colliders, point, out, [&](FastCollider& c, Vector3& at) {
+    Vector3 colliderPoint;
+    return c.IsCylindricalIntersect(start, end, radius, at, colliderPoint);
+  });
+}
+
+bool GetFirstCollider(Vector3 reference, Vector3 start, Vector3 end, const std::vector<FastCollider*>& colliders,
+                      Vector3& point, FastCollider*& out) {
+  return Nearest(reference, colliders, point, out,
+                 [&](FastCollider& c, Vector3& at) { return c.IsLineSegmentIntersect(start, end, at); });
+}
+
+int32_t count_children(const hm::Transform& transform) {
+  int32_t n = 0;
+  for (std::size_t i = 0; i < transform.childCount(); ++i) {
+    const hm::Transform* child = transform.GetChild(i);
+    if (child) n += 1 + count_children(*child);
+  }
+  return n;
+}
+
+int32_t GetDLayer(const hm::SceneObject& object) { return object.layer(); }
+
+}  // namespace HUtil
