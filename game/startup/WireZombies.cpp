@@ -1,0 +1,7 @@
+#include "game/startup/Wiring.h"
+
+namespace VIrizuzu {
+
+void WireZombies(HSystem&) {}
+
+}  // namespace VIrizuzu
