@@ -28,7 +28,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/uidraw/UIDraw.h"
 #include "game/battle/BattleScene.h"
-#include "game/battle/QuickBattle.h"
+#include "game/startup/dev/QuickBattle.h"
 #include "game/battle/gun/GunAnimEvents.h"
 #include "game/daily/DialogLoginReward.h"
 #include "game/daily/LoginRewardRoadCheck.h"
@@ -46,7 +46,9 @@
 #include "game/ads/AdsSetup.h"
 #include "game/events/ControlTimingGift.h"
 #include "game/events/EventRoadCheck.h"
+#include "game/map/entry/EntryScreens.h"
 #include "game/pvp/LobbyScreens.h"
+#include "game/pvp/PvPBattle.h"
 #include "game/pvp/PvPLobbyCheck.h"
 #include "game/events/EventScreens.h"
 #include "game/events/GiftCodeEvent.h"
@@ -54,7 +56,7 @@
 #include "game/quests/GuiChallengeEvent.h"
 #include "game/quests/GuiQuestEvent.h"
 #include "game/tutorial/NPCTextController.h"
-#include "game/battle/dialogs/PlayerDialogSeam.h"
+#include "game/startup/PlayerDialogSeam.h"
 #include "game/startup/dev/AutoPlayRoad.h"
 #include "game/store/StoreSetup.h"
 #include "game/zombies/AnimatorHelpers.h"
@@ -121,6 +123,9 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   VIrizuzu::RegisterZombieAnimationComponents();
   VIrizuzu::RegisterZombieComponents();
   VIrizuzu::RegisterBattleComponents();
+  // The arena's covers with the PvP players and screens, and the briefing and loadout screens.
+  VIrizuzu::RegisterPvPComponents();
+  VIrizuzu::RegisterBattleEntryComponents();
   VIrizuzu::RegisterBattlePlayerComponents();
   VIrizuzu::PlayerDialogSeam::InstallForGame();
   hm::SceneFiles::Install(world);

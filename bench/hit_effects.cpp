@@ -20,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderSystem.h"
+#include "game/battle/effects/EffectComponents.h"
 #include "game/world/effects/ControlEffectObject.h"
 #include "game/world/effects/HitEffects.h"
 #include "game/config/ConfigWeapon.h"

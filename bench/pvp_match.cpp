@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/pvp/PvPBattle.h"
+#include "game/pvp/PvPBattle.h"
 #include "game/pvp/BattlePlayer.h"
 #include "game/pvp/PvPManager.h"
 #include "game/zombies/dev/ZombieYardStage.h"
@@ -47,6 +47,7 @@ void BM_PvPMatch(benchmark::State& state) {
   hm::Harness h;
   bench_yard::LoadYard(h, kFrame);
   VIrizuzu::RegisterBattleComponents();
+  VIrizuzu::RegisterPvPComponents();  // the arena's covers and players
   h.world().LoadScene("Harbour");
   h.Step(2, kFrame);
   auto* battle = VIrizuzu::Gameplay::Existing();

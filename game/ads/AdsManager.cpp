@@ -19,7 +19,7 @@
 #include "game/battle/lootbox/LootBoxManager.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/config/MetaTables.h"
-#include "game/config/ProfileView.h"
+#include "game/framework/ProfileView.h"
 #include "game/events/ControlTimingGift.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/pvp/PvPScreens.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
 #include "game/ads/AdsManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/map/RegionManager.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/HMessageBox.h"

@@ -13,11 +13,11 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "game/battle/entry/EntryRegionServices.h"
+#include "game/map/entry/EntryRegionServices.h"
 #include "game/config/ConfigPacks.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/ScreenTemplate.h"
 

@@ -1,7 +1,7 @@
 #include "game/bank/BankSetup.h"
 
 #include "engine/core/Log.h"
-#include "game/battle/entry/EntryRegionServicesLayer.h"
+#include "game/map/entry/EntryRegionServicesLayer.h"
 #include "game/bank/DialogNotEnough.h"
 #include "game/bank/GuiPayment.h"
 #include "game/bank/GuiPaymentItem.h"

@@ -1,7 +1,7 @@
 #include "game/bank/BuyItemInGame.h"
 
 #include "engine/core/Log.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ItemInfoShow.h"

@@ -24,7 +24,7 @@
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigPacks.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/ControlMap2DNotice.h"
 #include "game/offers/PromoPackObject.h"

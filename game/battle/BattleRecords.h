@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/config/ConfigChallenge.h"
-#include "game/online/OrderedMap.h"
+#include "game/framework/util/OrderedMap.h"
 #include "game/world/ZombieTypes.h"
 
 namespace VIrizuzu {

@@ -1,8 +1,7 @@
 #include "game/battle/BattleScene.h"
 
-#include "game/battle/entry/EntryScreens.h"
 #include "game/battle/hud/MainUIController.h"
-#include "game/world/effects/ControlEffectObject.h"
+#include "game/battle/effects/EffectComponents.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +15,6 @@
 #include "engine/physics/Physics.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/trials/TargetObject.h"
-#include "game/battle/pvp/PvPBattle.h"
 #include "game/battle/player/HTouchAction.h"
 #include "game/world/FastCollider.h"
 #include "game/shell/loading/LoadingManager.h"
@@ -126,7 +124,6 @@ void RegisterBattleComponents() {
   ComponentRegistry::Register<InitPosZombie>("InitPosZombie");
   ComponentRegistry::Register<FastColliderWallGroup>("FastColliderWallGroup");
   RegisterTrialComponents();
-  RegisterPvPComponents();
   RegisterInputManager();
   RegisterTouchAction();
   RegisterControlEffectComponents();
@@ -136,7 +133,6 @@ void RegisterBattleComponents() {
   ExtraRewardUI::Register();
   RegisterLootBoxComponents();
   RegisterBattleDialogComponents();
-  RegisterBattleEntryComponents();
   RegisterSceneComponents();
   SetBattleLayerNames();
 }

@@ -1,8 +1,6 @@
-#include "game/events/EventQuestManager.h"
-#include "game/events/EventStatics.h"
-#include "game/events/Gift.h"
-#include "game/events/LazyEventController.h"
 #include "game/battle/BattleZombieServices.h"
+#include "game/battle/BattleEventServices.h"
+#include "game/battle/hud/Gift.h"
 #include "game/online/BundleUtil.h"
 
 #include <algorithm>
@@ -20,6 +18,8 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/abilities/SkillEffects.h"
+#include "game/battle/effects/ShotProjectiles.h"
 #include "game/battle/gun/GunController.h"
 #include "game/world/FastCollider.h"
 #include "game/battle/hud/MainUIController.h"
@@ -50,8 +50,16 @@
 #include "game/config/ConfigTutorial.h"
 #include "game/config/ConfigZombie.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
+#include "game/world/SceneLayers.h"
 
 namespace VIrizuzu {
+
+// The zombies keep their own copies of the battle's numbers they use.
+static_assert(SceneLayer::Equipment == kLayerEquipment && SceneLayer::Zombie == kLayerZombie &&
+              SceneLayer::Bip == kLayerBip);
+static_assert(ZombieServices::kClipTrollHowl == CameraAnim::TrollHowl &&
+              ZombieServices::kClipButcherRun == CameraAnim::ButcherRun);
+static_assert(ZombieBase::kOnFireDamagePercent == Flame::DAMAGE_PERCENT_ONFIRE);
 
 BattleZombieServices::BattleZombieServices(Gameplay& battle, std::shared_ptr<ZombieServices> previous)
     : battle_(battle), previous_(std::move(previous)) {}
@@ -74,6 +82,7 @@ hm::SceneObject* BattleZombieServices::PlayerObject() const {
   return system ? system->playerObject.Get() : nullptr;
 }
 Victim* BattleZombieServices::BattleVictim() const { return battle_.victims.Get(); }
+std::shared_ptr<const BattleConfig> BattleZombieServices::CurrentBattle() const { return battle_.currBattle; }
 void BattleZombieServices::LoseBattle(const std::string& reason) {
   if (battle_.Lose(reason)) hm::LogInfo("battle: lost, " + reason);
 }
@@ -173,13 +182,21 @@ void BattleZombieServices::Tally(ZombieTally what, int32_t value) {
       break;
     }
     case ZombieTally::ShotOffHat:
-      if (HSystem* system = HSystem::instance()) system->eventQuestManager().Counter(EventQuestType::RemoveHat, 1, -1);
+      BattleEventServices::Current().CountEventQuest(EventQuestType::RemoveHat, 1, -1);
       break;
-    case ZombieTally::EventHeadHit:
+    case ZombieTally::EventHeadHit: {
       // Counted on a zombie in the event's dress, or on any while the event dresses none.
-      if (HSystem* system = HSystem::instance(); system && (value != 0 || !EventStatics::EVENT_EQUIP_FOR_ZOMBIE))
-        system->eventQuestManager().Counter(EventQuestType::HeadshotEventZombies, 1, -1);
+      BattleEventServices& events = BattleEventServices::Current();
+      if (value != 0 || !events.EventEquipsZombies()) events.CountEventQuest(EventQuestType::HeadshotEventZombies, 1, -1);
       break;
+    }
+    case ZombieTally::SkinFreeze: {
+      PlayerServices& quests = PlayerServices::Current();
+      quests.CountQuest(PlayerCounts::QuestFreezeZombie, 1);
+      quests.RaiseQuestProperty(PlayerCounts::PropertyFreezeZombieConc, 1);
+      quests.CountDailyQuest(PlayerCounts::DailyFreezeZombie, 1);
+      break;
+    }
     case ZombieTally::KillByShot: ++battle_.countZBDeadAtOneShot; break;
     case ZombieTally::KillBySkill: ++battle_.countZBDeadAtOneSkill; break;
     case ZombieTally::KillByBody: ++battle_.deadByShotBody; break;
@@ -306,7 +323,7 @@ void AddWorldOpsScore(const ZombieBase& zombie, int32_t score) {
 void AddFrankensteinScore(const ZombieBase& zombie, Gameplay& battle) {
   HSystem* system = HSystem::instance();
   if (!system || !zombie.zombieConfig) return;
-  const int32_t score = LazyEventController::GetFrankensteinScoreByKillZombie(zombie.zombieConfig->zombieId);
+  const int32_t score = BattleEventServices::Current().FrankensteinScoreOfKill(zombie.zombieConfig->zombieId);
   system->userData.lazyEventFrankensteinScore += score;
   AddScoreReward(battle, eTypeLuckyGift::FrankScore, score);
   const hm::Vector3 at = HeadPoint(zombie, 1.0f);
@@ -324,8 +341,8 @@ std::vector<std::shared_ptr<const ConfigGiftRewardRecord>> KillDrops(const Zombi
   HSystem* system = HSystem::instance();
   const auto tutorial = ConfigManager::instance().configTutorial();
   const bool pastTutorial = system && (!tutorial || system->userData.tutorialStep >= tutorial->GetEndTuto());
-  if (!system || !pastTutorial || EventStatics::Form != 2 || !system->lazyEventController().isValidEventTimeAndDownloadDone())
-    return drops;
+  const BattleEventServices& events = BattleEventServices::Current();
+  if (!system || !pastTutorial || events.EventForm() != 2 || !events.EventRunning()) return drops;
   if (dynamic_cast<const ZombieBoss1*>(&zombie) || dynamic_cast<const ZombieTroll*>(&zombie)) {
     for (auto& row : ConfigGiftReward::GetEventRewardBossClover()) drops.push_back(std::move(row));
   } else if (auto row = ConfigGiftReward::GetEventRewardZombieClover(); row && row->value != 0) {
@@ -352,12 +369,10 @@ void DropKillGifts(const ZombieBase& zombie, const std::vector<std::shared_ptr<c
 // A kill of the live event's tasks: once for a zombie in the event's dress (or when the event
 // dresses none), once by its kind.
 void ReportEventKill(const ZombieBase& zombie) {
-  HSystem* system = HSystem::instance();
-  if (!system) return;
-  EventQuestManager& tasks = system->eventQuestManager();
-  if (!EventStatics::EVENT_EQUIP_FOR_ZOMBIE || zombie.GetHasPumpkin())
-    tasks.Counter(EventQuestType::KillEventZombies, 1, -1);
-  tasks.Counter(EventQuestType::KillEventZombies, 1, zombie.zombieConfig ? zombie.zombieConfig->zombieType : -1);
+  if (!HSystem::instance()) return;
+  BattleEventServices& tasks = BattleEventServices::Current();
+  if (!tasks.EventEquipsZombies() || zombie.GetHasPumpkin()) tasks.CountEventQuest(EventQuestType::KillEventZombies, 1, -1);
+  tasks.CountEventQuest(EventQuestType::KillEventZombies, 1, zombie.zombieConfig ? zombie.zombieConfig->zombieType : -1);
 }
 
 void AddEventScore(const ZombieBase& zombie) {
@@ -396,6 +411,35 @@ uint8_t BattleZombieServices::GunSkinFreezeTime() const {
 std::string BattleZombieServices::LightningEffectPath() const {
   const GunController* gun = CurrentGunController();
   return gun ? gun->strEffectLighting : std::string();
+}
+
+// The zombie services' defaults that answer from the battle's own objects, with or without a
+// running battle: another shooter's damage, and the ability looks on the zombies' bones.
+std::optional<int32_t> ZombieServices::ShotSourceDamage() const {
+  if (!MainUIEvent::_source) return std::nullopt;
+  return MainUIEvent::other_damage;
+}
+
+EffectSkillOnPart* ZombieServices::AddSkillLook(hm::SceneObject& part, bool showsIce) {
+  auto* holder = part.AddComponent<EffectSkillOnPart>();
+  if (showsIce) holder->isCanEffIce = true;
+  return holder;
+}
+
+bool ZombieServices::HasSkillLooks(hm::SceneObject& zombie) const {
+  return !zombie.GetComponentsInChildren<EffectSkillOnPart>(true).empty();
+}
+
+void ZombieServices::ShowSkillLooks(hm::SceneObject& zombie, Skill_Type kind, float size) {
+  for (EffectSkillOnPart* holder : zombie.GetComponentsInChildren<EffectSkillOnPart>()) holder->PlayEffect(kind, size);
+}
+
+void ZombieServices::HideSkillLooks(hm::SceneObject& zombie, Skill_Type kind) {
+  for (EffectSkillOnPart* holder : zombie.GetComponentsInChildren<EffectSkillOnPart>(true)) holder->StopEffect(kind);
+}
+
+void ZombieServices::HideAllSkillLooks(hm::SceneObject& zombie) {
+  for (EffectSkillOnPart* holder : zombie.GetComponentsInChildren<EffectSkillOnPart>(true)) holder->StopEffect();
 }
 
 }  // namespace VIrizuzu

@@ -17,6 +17,7 @@ class BattleZombieServices : public ZombieServices {
   bool IsGameEnded() const override;
   hm::SceneObject* PlayerObject() const override;
   Victim* BattleVictim() const override;
+  std::shared_ptr<const BattleConfig> CurrentBattle() const override;
   void LoseBattle(const std::string& reason) override;
   hm::Vector3 HiddenPlace() const override;
   TargetPoint TargetPositionZombie() const override;

@@ -1,21 +1,20 @@
 #include "game/battle/Gameplay.h"
-#include "game/events/Gift.h"
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
 #include "game/config/ConfigMission.h"
 #include "game/config/ConfigZombie.h"
+#include "game/battle/BattleMapServices.h"
 #include "game/battle/BattleMissionServices.h"
+#include "game/battle/BattlePvPServices.h"
+#include "game/battle/BattleTutorialServices.h"
 #include "game/battle/BattleZombieServices.h"
+#include "game/battle/hud/Gift.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/battle/scene/SceneBattle.h"
-#include "game/map/RegionManager.h"
-#include "game/offers/sales/RegionGunOffer.h"
-#include "game/pvp/PvPScreens.h"
 #include "game/shell/HSystem.h"
-#include "game/tutorial/TutorialManager.h"
 #include "game/zombies/ZombieBase.h"
 
 namespace VIrizuzu {
@@ -262,10 +261,7 @@ bool Gameplay::ShouldActionLastShotSniper(int32_t deadCount, const std::vector<i
 void Gameplay::OpenResult() {
   // Drops still flying or waiting for their pickup belong to this battle's totals.
   if (Gift* gift = BattleGift()) gift->CreditAll();
-  if (PVPResultUI* pvp = isPvP() ? PvPScreens::Result() : nullptr) {
-    pvp->Show();
-    return;
-  }
+  if (isPvP() && BattlePvPServices::Current().ShowPvPResult()) return;
   ControlResult::Open();
 }
 
@@ -279,12 +275,9 @@ bool Gameplay::Win(const std::string& /*reason*/) {
     system->previousBattleStatus = PreviousBattleStatus::WIN;
     ++HSystem::countWinMissionCurSection;
     system->isWin = true;
-    if (missionType == MissionType::RegionMission) {
-      const RegionManager& regions = system->regionManager();
-      RegionGunOffer::OnRegionWin(*system, regions.last_region, regions.last_battle_type, regions.last_battle_id);
-    }
+    if (missionType == MissionType::RegionMission) BattleMapServices::Current().RegionBattleWon();
   }
-  TutorialManager::OnWinGame.Invoke();
+  BattleTutorialServices::Current().BattleWon();
   OpenResult();
   return true;
 }

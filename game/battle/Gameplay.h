@@ -249,7 +249,7 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   bool ShouldActionLastShotSniper(int32_t deadCount, const std::vector<int32_t>& deadTypes, float distance,
                                   int32_t gunId) const;
 
-  // --- the PvP set-up (game/battle/pvp/PvPBattle.cpp) ---
+  // --- the PvP set-up (game/pvp/PvPBattle.cpp) ---
   std::vector<hm::Ref<hm::SceneObject>> playersInPvp;
   std::vector<hm::Ref<BattleObstacle>> obstaclesInPvp;
   std::vector<BattleObstacle*> arr;  // the last search's free candidates

@@ -19,7 +19,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/events/LazyEventController.h"
+#include "game/battle/BattleEventServices.h"
+#include "game/battle/BattleMapServices.h"
+#include "game/battle/BattlePvPServices.h"
 #include "game/battle/dialogs/ReviveUI.h"
 #include "game/battle/hud/HudBars.h"
 #include "game/battle/hud/MainUIController.h"
@@ -34,13 +36,11 @@
 #include "game/config/ConfigSceneObject.h"
 #include "game/config/ConfigZombie.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilGame.h"
-#include "game/map/RegionManager.h"
-#include "game/pvp/WorldOpsManager.h"
+#include "game/config/util/HUtilGame.h"
 #include "game/battle/scene/SceneBattle.h"
 #include "game/shell/HSystem.h"
-#include "game/shell/start/DeviceInfo.h"
-#include "game/tutorial/CutSceneManager.h"
+#include "game/framework/DeviceInfo.h"
+#include "game/battle/BattleTutorialServices.h"
 #include "game/world/HRoute.h"
 #include "game/zombies/route/ZombieCrawlCeiling.h"
 #include "game/zombies/route/ZombieDesmodus.h"
@@ -155,7 +155,7 @@ void Gameplay::InitBattleData() {
   }
   if (MainUIEvent* hud = BattleHud(); hud && challengeChecker) hud->UpdateChallengeStatus(*challengeChecker);
   // The PvP battle's players and covers (its screens come with the PvP subsystem).
-  if (isPvP()) InitBattlePlayers();
+  if (isPvP()) BattlePvPServices::Current().SetUpMatch(*this);
 }
 
 void Gameplay::StartInitBattle() {
@@ -249,15 +249,14 @@ float Gameplay::ZombieBiasHealth() const {
   const float bias = currBattle ? currBattle->biasHealthZombie : 1.0f;
   if (missionType == MissionType::Frankenstein) {
     // A gun without a row keeps the battle's own bias.
-    HSystem* sys = HSystem::instance();
-    const auto event = sys ? sys->lazyEventController().GetZombieBiasHealthBattleFrankenstein() : std::nullopt;
+    const auto event = BattleEventServices::Current().FrankensteinBiasHealth();
     return event ? static_cast<float>(*event) : bias;
   }
   if (missionType == MissionType::RegionMission) {
     HSystem* sys = HSystem::instance();
-    if (sys && sys->regionManager().curRegion.curMissionType == RegionMissionType::WorldOps) {
+    if (sys && BattleMapServices::Current().CurRegionMissionType() == RegionMissionType::WorldOps) {
       // A season without a difficulty answers 0: the battle keeps its own bias then.
-      const float worldOps = sys->worldOpsManager().GetCurBiasHealth();
+      const float worldOps = BattlePvPServices::Current().WorldOpsBiasHealth();
       return worldOps > 0.0f ? worldOps : bias;
     }
   }
@@ -292,12 +291,11 @@ bool Gameplay::isPvP() const {
 
 void Gameplay::Update() {
   const HSystem* system = System();
-  if (!system || !system->isGameStarted || CutSceneManager::isPlayingCutScene) return;
+  if (!system || !system->isGameStarted || BattleTutorialServices::Current().IsPlayingCutScene()) return;
   if (!initFog) ApplyFog();
   const auto dt = static_cast<float>(hm::Time::deltaTime());
   if (isPvP()) {
-    UpdatePvPBattleBox(hm::Time::fixedDeltaTime());
-    UpdatePvPMatch(dt);
+    BattlePvPServices::Current().StepMatch(*this, hm::Time::fixedDeltaTime(), dt);
     return;
   }
   if (TargetTrial(missionType)) {

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
+#include "game/battle/BattleDevServices.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/hud/MainUIController.h"
@@ -16,7 +17,6 @@
 #include "game/world/FastCollider.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/shell/HSystem.h"
-#include "game/startup/dev/AutoPlay.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/boss/ZombieButcher.h"
@@ -173,8 +173,8 @@ bool Gameplay::AutoFindTarget() {
       }
     }
   }
-  if (auto* bot = dynamic_cast<AutoPlay*>(&sys->autoPlay()); bot && bot->isAutoPlayBattle) {
-    bot->AutoShotWhenRage(target.Get(), stone.Get());
+  if (BattleDevServices& dev = BattleDevServices::Current(); dev.BotDrivesBattle()) {
+    dev.BotShotWhenRage(target.Get(), stone.Get());
   }
   if (target.Get() || stone.Get()) return true;
   if (const GPWave* wave = RunningWave()) {

@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/config/ProfileView.h"
+#include "game/framework/ProfileView.h"
 #include "game/config/TableNumbers.h"
 #include "game/framework/CDebug.h"
 #include "game/framework/DataPlayerDefault.h"

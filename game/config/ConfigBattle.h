@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "game/framework/tables/GConfigDataTable.h"
-#include "game/online/OrderedMap.h"
+#include "game/framework/util/OrderedMap.h"
 
 namespace VIrizuzu {
 

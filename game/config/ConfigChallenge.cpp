@@ -2,7 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "game/config/ConfigLookup.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 
 namespace VIrizuzu {
 namespace {

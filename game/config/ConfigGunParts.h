@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/framework/tables/GConfigDataTable.h"
-#include "game/profile/InfoGun.h"
+#include "game/config/GunPartType.h"
 
 namespace VIrizuzu {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
-#include "game/config/ProfileView.h"
+#include "game/framework/ProfileView.h"
 #include "game/framework/util/TextSplit.h"
 #include "game/framework/util/Utils.h"
 

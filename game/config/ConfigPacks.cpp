@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/config/ConfigLookup.h"
-#include "game/config/ProfileView.h"
+#include "game/framework/ProfileView.h"
 
 namespace VIrizuzu {
 namespace {

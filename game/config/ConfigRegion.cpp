@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "game/config/ConfigLookup.h"
-#include "game/config/ProfileView.h"
+#include "game/framework/ProfileView.h"
 #include "game/framework/GameTypes.h"
 #include "game/framework/util/CountryUseLang.h"
-#include "game/framework/util/HUtilAtlas.h"
+#include "game/config/util/HUtilAtlas.h"
 
 namespace VIrizuzu {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "game/config/ConfigLookup.h"
-#include "game/config/ProfileView.h"
+#include "game/framework/ProfileView.h"
 #include "game/framework/util/TextSplit.h"
 
 namespace VIrizuzu {

@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/math/Mathf.h"
 #include "game/config/ConfigLookup.h"
-#include "game/config/ProfileView.h"
+#include "game/framework/ProfileView.h"
 #include "game/framework/CDebug.h"
 
 namespace VIrizuzu {

@@ -7,7 +7,7 @@
 #include "game/config/TableNumbers.h"
 #include "game/framework/CDebug.h"
 #include "game/framework/util/FloatText.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/framework/util/TextSplit.h"
 #include "game/framework/util/Utils.h"
 

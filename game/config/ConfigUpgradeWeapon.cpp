@@ -7,7 +7,7 @@
 #include "game/config/ConfigLookup.h"
 #include "game/config/ConfigSkin.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/config/ProfileView.h"
+#include "game/framework/ProfileView.h"
 #include "game/config/TableNumbers.h"
 #include "game/framework/HDefine.h"
 #include "game/config/registry/ConfigManager.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/config/ConfigLookup.h"
-#include "game/config/ProfileView.h"
+#include "game/framework/ProfileView.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/FloatText.h"
 #include "game/framework/util/TextSplit.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "game/framework/GBehaviour.h"
-#include "game/profile/InfoGun.h"
+#include "game/config/GunPartType.h"
 
 namespace VIrizuzu {
 

@@ -21,7 +21,7 @@
 #include "game/events/EventQuestManager.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/ControlMap2D.h"
 #include "game/online/BundleUtil.h"

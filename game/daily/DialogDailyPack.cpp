@@ -12,7 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/config/ConfigPacks.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/KeptScreens.h"

@@ -17,7 +17,7 @@
 #include "game/events/EventStatics.h"
 #include "game/events/LazyEventController.h"
 #include "game/framework/GameTypes.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/KeptScreens.h"

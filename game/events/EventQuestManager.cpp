@@ -10,7 +10,7 @@
 #include "game/events/EventStatics.h"
 #include "game/events/LazyEventController.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/battle/EventQuestType.h"
+
 struct EventQuestData;
 
 namespace VIrizuzu {
@@ -12,15 +14,6 @@ namespace VIrizuzu {
 class ConfigEventQuest;
 class LazyEventController;
 
-enum class EventQuestType : std::int32_t {
-  HeadshotEventZombies = 0,
-  KillEventZombies = 1,
-  Complete2EventQuest = 2,
-  Destroy = 3,
-  GetGoldInCasino = 4,
-  Multikill = 5,
-  RemoveHat = 6,
-};
 enum class EventQuestAction : std::int32_t {
   NONE = 0,
   ENTER_ANY_MISSION_SKIP_ACCEPT = 1,

@@ -12,7 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 
 namespace VIrizuzu::EventKit {
 

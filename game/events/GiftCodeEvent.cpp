@@ -24,7 +24,7 @@
 #include "game/framework/ServiceLayer.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilDevice.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/map/MapScreensLayer.h"
 #include "game/online/FBDecode.h"
 #include "game/online/FBEncode.h"

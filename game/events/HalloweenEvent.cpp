@@ -29,7 +29,7 @@
 #include "game/events/EventStatics.h"
 #include "game/events/StPatrickEvent.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilAssets.h"
+#include "game/config/util/HUtilAssets.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapScreens.h"

@@ -15,7 +15,7 @@
 #include "game/framework/DataPlayerDefault.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/framework/tables/ConfigLoader.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/online/BundleUtil.h"
 #include "game/shell/HSystem.h"
 

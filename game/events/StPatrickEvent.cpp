@@ -26,7 +26,7 @@
 #include "game/events/EventStatics.h"
 #include "game/events/LazyEventController.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilAtlas.h"
+#include "game/config/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/MapScreens.h"
 #include "game/shell/HSystem.h"

@@ -17,7 +17,7 @@
 #include "game/battle/lootbox/LootBoxShopUI.h"
 #include "game/events/EventScreenKit.h"
 #include "game/events/LazyEventController.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/RegionManager.h"
 #include "game/map/RegionMap.h"

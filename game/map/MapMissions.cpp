@@ -15,7 +15,7 @@
 #include "game/config/ConfigRegion.h"
 #include "game/config/MetaTables.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/shell/HSystem.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/entry/BattleRequirement.h"
+#include "game/map/entry/BattleRequirement.h"
 #include "game/battle/lootbox/EventReward.h"
 #include "game/framework/GameTypes.h"
 #include "game/online/ProfileRecords.h"

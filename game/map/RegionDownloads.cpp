@@ -19,7 +19,7 @@
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigRegion.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/RegionManager.h"

@@ -6,9 +6,9 @@
 
 #include "engine/core/Log.h"
 #include "game/ads/GuiWatchVideo.h"
-#include "game/battle/entry/BattleEquip.h"
-#include "game/battle/entry/EntryScreens.h"
-#include "game/battle/entry/StartBattleNotification.h"
+#include "game/map/entry/BattleEquip.h"
+#include "game/map/entry/EntryScreens.h"
+#include "game/map/entry/StartBattleNotification.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/config/ConfigRegion.h"
 #include "game/config/registry/ConfigManager.h"

@@ -12,7 +12,7 @@
 #include "game/bank/DialogNotEnough.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/map/MapIcon.h"
 #include "game/map/RegionManager.h"
 #include "game/map/RegionMap.h"

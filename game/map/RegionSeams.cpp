@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/battle/entry/EntryRegionServicesLayer.h"
+#include "game/map/entry/EntryRegionServicesLayer.h"
 #include "game/battle/lootbox/LootBoxServicesLayer.h"
 #include "game/framework/ServiceLayer.h"
 #include "game/map/ControlMap2D.h"

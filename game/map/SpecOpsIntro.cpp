@@ -19,7 +19,7 @@
 #include "game/world/SoundManager.h"
 #include "game/config/ConfigRegion.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/map/RegionManager.h"
 #include "game/map/RegionMap.h"
 #include "game/shell/HSystem.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/Label.h"
 #include "game/config/LevelTables.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/PopupController.h"

@@ -13,7 +13,7 @@
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/Label.h"
 #include "game/config/ConfigOffers.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/framework/util/Utils.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/OfferDialogs.h"

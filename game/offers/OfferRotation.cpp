@@ -8,7 +8,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "game/battle/entry/GunTrainManager.h"
+#include "game/map/entry/GunTrainManager.h"
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/registry/ConfigManager.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "game/battle/entry/EntryRegionServicesLayer.h"
+#include "game/map/entry/EntryRegionServicesLayer.h"
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigRewards.h"
 #include "game/framework/ServiceLayer.h"

@@ -18,7 +18,7 @@
 #include "engine/ui/Label.h"
 #include "game/config/ConfigRewards.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/RegionManager.h"
 #include "game/shell/HSystem.h"

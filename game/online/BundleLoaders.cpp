@@ -10,16 +10,14 @@
 #include "engine/ui/Atlas.h"
 #include "game/config/ConfigEvents.h"
 #include "game/config/ConfigSceneObject.h"
-#include "game/events/EventQuestManager.h"
-#include "game/events/EventStatics.h"
-#include "game/events/LazyEventController.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/framework/tables/ConfigLoader.h"
-#include "game/framework/util/HUtilAtlas.h"
+#include "game/config/util/HUtilAtlas.h"
 #include "game/online/BundleUtil.h"
+#include "game/online/OnlineEventServices.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
-#include "game/shell/start/DeviceInfo.h"
+#include "game/framework/DeviceInfo.h"
 
 namespace VIrizuzu {
 namespace {
@@ -75,10 +73,10 @@ void BundleUtil::LoadGloveDefault() {
 void BundleUtil::LoadZombieEventEquipData() {
   HSystem* sys = HSystem::Existing();
   if (!sys) return;
-  LazyEventController& events = sys->lazyEventController();
-  const std::int32_t count = events.GetNumberOfZombieEquip();
+  const OnlineEventServices& events = OnlineEventServices::Current();
+  const std::int32_t count = events.GetNumberOfZombieEquip(*sys);
   for (std::int32_t i = 0; i < count; ++i) {
-    const auto row = events.GetZombieEventEquipByIndex(i);
+    const auto row = events.GetZombieEventEquipByIndex(*sys, i);
     if (!row || sys->zombieEventEquipMesh.contains(row->EquipId)) continue;
     sys->zombieEventEquipMesh[row->EquipId] = EventMesh(row->MeshName);
     sys->zombieEventEquipMaterial[row->EquipId] = EventMaterial(row->MaterialName);
@@ -88,10 +86,10 @@ void BundleUtil::LoadZombieEventEquipData() {
 void BundleUtil::LoadZombieSkinData() {
   HSystem* sys = HSystem::Existing();
   if (!sys) return;
-  LazyEventController& events = sys->lazyEventController();
-  const std::int32_t count = events.GetNumberOfZombieSkin();
+  const OnlineEventServices& events = OnlineEventServices::Current();
+  const std::int32_t count = events.GetNumberOfZombieSkin(*sys);
   for (std::int32_t i = 0; i < count; ++i) {
-    const auto row = events.GetZombieEventSkinByIndex(i);
+    const auto row = events.GetZombieEventSkinByIndex(*sys, i);
     if (!row || sys->zombieEventSkinTexture.contains(row->ZombieId)) continue;
     std::shared_ptr<const hm::Texture2D> texture;
     if (IsLoadFromBundle()) {
@@ -108,7 +106,7 @@ void BundleUtil::LoadZombieSkinData() {
 void BundleUtil::LoadFrankensteinSkinData() {
   HSystem* sys = HSystem::Existing();
   if (!sys) return;
-  const auto skins = sys->lazyEventController().configFrankensteinSkin();
+  const auto skins = OnlineEventServices::Current().configFrankensteinSkin(*sys);
   if (!skins) return;
   for (const auto& row : *skins) {
     if (!row || sys->frankensteinskindata.contains(row->ZombieId)) continue;
@@ -163,25 +161,25 @@ void BundleUtil::LoadEventPackConfig(ConfigManager* tables) {
     cm.configEventEquipmentPack(nullptr);
     cm.configEventEquipmentPackItems(nullptr);
     cm.configEventEquipments(nullptr);
-    if (sys) sys->lazyEventController().UnLoad();
+    if (sys) OnlineEventServices::Current().UnLoad(*sys);
   }
-  if (sys) sys->lazyEventController().InitAllDataPackage();
+  if (sys) OnlineEventServices::Current().InitAllDataPackage(*sys);
 }
 
 void BundleUtil::LoadEventQuestConfig(ConfigManager* tables) {
   const bool fromBundle = IsLoadFromBundle();
   if (fromBundle) (tables ? *tables : ConfigManager::instance()).configEventQuest(nullptr);
   // The task list refreshes its rows only after a switch to the bundle's tables.
-  if (HSystem* sys = HSystem::Existing()) sys->eventQuestManager().UpdateQuestInfo(!fromBundle);
+  if (HSystem* sys = HSystem::Existing()) OnlineEventServices::Current().UpdateQuestInfo(*sys, !fromBundle);
 }
 
 void BundleUtil::LoadDecorConfig(ConfigManager* tables) {
-  if (!EventStatics::EVENT_DECOR_FOR_MAP) return;
+  if (!OnlineEventServices::Current().IsEventDecorForMap()) return;
   ConfigManager& cm = tables ? *tables : ConfigManager::instance();
   const bool fromBundle = IsLoadFromBundle();
   if (fromBundle) cm.configDecor = nullptr;
   HSystem* sys = HSystem::Existing();
-  const bool eventReady = sys && sys->lazyEventController().isValidEventTimeAndDownloadDone();
+  const bool eventReady = sys && OnlineEventServices::Current().isValidEventTimeAndDownloadDone(*sys);
   const bool lowDevice = DeviceInfo::instance().performanceLevel == DeviceInfo::PerformanceLevel::Low;
   if (eventReady && fromBundle && !lowDevice) {
     cm.configDecor = GFramework::ConfigLoader::LoadDataConfig<ConfigDecor>({std::string(kDecorTable)});

@@ -1,15 +1,14 @@
 #pragma once
-// The downloaded bundles and what the game takes from them. Each slot is none (or empty) until a
-// download stores one; a look-up takes an asset from a bundle that is loaded and in use, else from
+// The downloaded bundles and what the game takes from them. The slots themselves are BundleSlots'
+// (game/framework/); a look-up takes an asset from a bundle that is loaded and in use, else from
 // the built-in resources. The table look-up searches the bundles after HSystem's control bundle
 // (GFramework::FindTableAsset), the icon look-ups the atlases (HUtil::CheckAtlatHaveSprite).
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
+
+#include "game/framework/BundleSlots.h"
 
 namespace hm {
 class AnimationClip;
@@ -25,51 +24,8 @@ namespace VIrizuzu {
 
 class ConfigManager;
 
-class BundleUtil {
+class BundleUtil : public BundleSlots {
  public:
-  enum class DownloadStatus : std::int32_t { NONE = 0, ONDOWNLOADING = 1, DOWNLOADED = 2, ERROR = 3 };
-  using BundlePtr = std::shared_ptr<hm::AssetBundle>;
-
-  static inline bool requestLoadFromBundles = false;             // the main event bundle is to be used
-  static inline bool requestLoadFromMultiEventBundles = false;   // the multi-event bundle is to be used
-  static inline bool requestLoadFromPvPBundles = false;
-  static inline bool requestLoadFromPvPScene = false;
-  static inline DownloadStatus stPvPBundle = DownloadStatus::NONE;
-  static inline DownloadStatus stPvPScene = DownloadStatus::NONE;
-  // The downloaded skin atlases by the sprite name they hold, and skin materials by name.
-  static inline std::unordered_map<std::string, std::shared_ptr<const hm::UIAtlas>> allSkinFromCDN;
-  static inline std::unordered_map<std::string, std::shared_ptr<hm::Material>> allMaterialSkins;
-  // Weapon model templates by animation name, then by model template name; kept for the run so a
-  // weapon's model is read once and only instantiated per battle.
-  using GunModelCache = std::map<std::string, std::map<std::string, std::shared_ptr<const hm::Template>>>;
-  static inline GunModelCache gunAnimDataCache;
-  static inline std::map<std::int32_t, BundlePtr> droneDataCache;
-  static inline std::vector<std::string> regionBGLoaded;
-  static inline std::shared_ptr<const hm::UIAtlas> worldOpsAtlas;
-  static inline std::shared_ptr<const hm::UIAtlas> droneAtlas;
-  static inline std::shared_ptr<const hm::UIAtlas> eventAtlas;
-  static inline std::shared_ptr<const hm::Texture2D> eventBanner;
-  // A gun's name to the ";"-separated base names of its skin materials.
-  static std::unordered_map<std::string, std::string> gunMaterialDefine;
-  static inline BundlePtr abBundles;  // the main event bundle; searched only while requestLoadFromBundles
-  static inline BundlePtr firstBundle;  // tables and localised texts
-  static inline BundlePtr masterConfigs;
-  static inline BundlePtr multiEventBundles;
-  static inline BundlePtr pvpBundles;
-  static inline BundlePtr pvpScene;
-  static inline BundlePtr soundBundle;  // clips missing from the built-in ones
-  static inline BundlePtr worldOpsBundle;
-  static inline BundlePtr eventBundle;  // consulted by the table reader
-  static inline std::map<std::string, BundlePtr, std::less<>> abRegionZombie;
-
-  // ---- status ----
-  static bool IsLoadFromBundle() { return requestLoadFromBundles && abBundles; }
-  static bool IsLoadFromMonkeyEventBundle() { return requestLoadFromMultiEventBundles && multiEventBundles; }
-  static bool IsLoadPVPBundle() { return static_cast<bool>(pvpBundles); }
-  static bool IsLoadPVPMap() { return static_cast<bool>(pvpScene); }
-  static std::string GetEventBannerBundle() { return "EventBanner"; }
-  static std::string GetEventDataBundle() { return "EventData"; }
-
   // Forgets the downloaded bundles the look-ups search and the caches made from downloads (a
   // restart calls it); the PvP, world-ops, event and region bundles, the drones and the atlases
   // are kept.
@@ -128,10 +84,8 @@ class BundleUtil {
   static void LoadEventQuestConfig(ConfigManager* tables = nullptr);
   static void LoadDecorConfig(ConfigManager* tables = nullptr);
 
-  // The shop's gun pictures by picName, kept for the run (filled by GunImage).
-  static inline std::unordered_map<std::string, std::shared_ptr<const hm::Texture2D>> gunImageCache;
-  // The cached picture, else "Guns/<picName>/Images/<picName>" of the built-in resources, cached
-  // when found; none otherwise (defined with the weapon shop).
+  // The cached picture (gunImageCache), else "Guns/<picName>/Images/<picName>" of the built-in
+  // resources, cached when found; none otherwise (defined with the weapon shop).
   static std::shared_ptr<const hm::Texture2D> GunImage(const std::string& picName);
 };
 

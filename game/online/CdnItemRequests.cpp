@@ -4,11 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "game/battle/gun/GunLoader.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilConvert.h"
 #include "game/online/BundleUtil.h"
+#include "game/online/OnlineBattleServices.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -118,7 +118,8 @@ void GunInfoDowloading::StartDownload() {
           if (auto g = self.lock()) g->downloadGunOK = false, g->downloadGunTextureDone = true;
         });
   }
-  downloadGunAnimDataDone = BundleUtil::LoadGunObject(row->animName, GunLoader::ModelPath(row->animName, row->prefabName)) != nullptr;
+  const std::string model = OnlineBattleServices::Current().GunModelPath(row->animName, row->prefabName);
+  downloadGunAnimDataDone = BundleUtil::LoadGunObject(row->animName, model) != nullptr;
   if (!downloadGunAnimDataDone) {
     cdn->RequestDownloadGunAnimDataFromCDN(
         row->animName,

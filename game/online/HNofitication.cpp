@@ -17,9 +17,8 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiJson.h"
-#include "game/map/UnlockItemUI.h"
+#include "game/online/OnlineMapServices.h"
 #include "game/shell/HSystem.h"
-#include "game/map/MapScreens.h"
 
 namespace VIrizuzu {
 namespace {
@@ -133,9 +132,9 @@ void HNofitication::NotificationClick() {
   hm::LogInfo("toast tapped");
   timeToHide = 0.0f;
   if (CurType != NotifycationType::DailyQuest || CurrentState() != GameState::GAME_STATE_MAP) return;
-  const UnlockItemUI* unlock = UnlockItemUI::Existing();
-  if (unlock && unlock->sceneObject()->activeInHierarchy()) return;
-  MapScreens::Current().OpenQuest(MapScreens::kQuestDaily);
+  OnlineMapServices& map = OnlineMapServices::Current();
+  if (map.IsUnlockItemShowing()) return;
+  map.OpenDailyQuests();
 }
 
 void HNofitication::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {

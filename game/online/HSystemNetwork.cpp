@@ -8,15 +8,15 @@
 #include "engine/core/Time.h"
 #include "engine/net/NetSystem.h"
 #include "engine/net/WebRequest.h"
-#include "game/daily/StartupRequests.h"
-#include "game/events/EventStatics.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/online/HClient.h"
 #include "game/online/HttpClient.h"
 #include "game/online/NetworkInfos.h"
+#include "game/online/OnlineDailyServices.h"
+#include "game/online/OnlineShellServices.h"
+#include "game/profile/ProfileEventServices.h"
 #include "game/profile/mods/ModManager.h"
 #include "game/shell/HSystem.h"
-#include "game/shell/screens/HMessageBox.h"
 
 namespace VIrizuzu {
 namespace {
@@ -60,7 +60,7 @@ void HSystem::MakeOnlineComponents() {
     client = object->GetComponent<DataNetworkTransfer::HClient>();
     if (!client) client = object->AddComponent<DataNetworkTransfer::HClient>();
   }
-  if (!shellOnline) shellOnline = &StartupRequests::Of(*this)->seam();
+  if (!shellOnline) shellOnline = OnlineDailyServices::Current().StartupSeam(*this);
 }
 
 void HSystem::CheckInternetConnection() {
@@ -130,13 +130,11 @@ void HSystem::ExecuteFunctionWithNetworkStatus(const std::function<void()>& acti
     if (action) action();
     return;
   }
-  if (HMessageBox* box = HMessageBox::instance()) {
-    box->Show(HMessageType::OKBtnOnly, HUtil::GetString(kTextNetworkTitle), HUtil::GetString(kTextNetworkNeeded),
-              [] {
-                if (HMessageBox* b = HMessageBox::instance()) b->Hide();
-              },
-              nullptr);
-  }
+  OnlineShellServices& shell = OnlineShellServices::Current();
+  if (!shell.HasMessageBox()) return;
+  const auto hide = [] { OnlineShellServices::Current().HideMessageBox(); };
+  shell.ShowMessageBox(HMessageType::OKBtnOnly, HUtil::GetString(kTextNetworkTitle),
+                       HUtil::GetString(kTextNetworkNeeded), hide, nullptr);
 }
 
 void HSystem::OpenCheckingStatus() {
@@ -163,10 +161,11 @@ std::vector<std::uint8_t> HSystem::ProfileBinary() {
   context.lastPlayingLocalTime = lastplayinglocaltime;
   context.modEquipText = ModManager::Instance().SlotToString();
   context.modInventoryText = ModManager::Instance().ModInventoryToString();
-  context.eventCodeNumber = EventStatics::currentEventCodeNumer;
-  context.eventForm = EventStatics::Form;
-  context.eventBossChallenge = EventStatics::EVENT_BOSS_CHALLENGE;
-  context.miniEventCodeNumber = EventStatics::currentMonkeyEventCodeNumer;
+  const EventSaveKeys keys = ProfileEventServices::Current().CurrentEventKeys();
+  context.eventCodeNumber = keys.codeNumber;
+  context.eventForm = keys.form;
+  context.eventBossChallenge = keys.bossChallenge;
+  context.miniEventCodeNumber = keys.miniEventCodeNumber;
   return userData.ToBinayData(context);
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/online/FBType.h"
-#include "game/online/OrderedMap.h"
+#include "game/framework/util/OrderedMap.h"
 #include "game/profile/wallet/ActionPoint.h"  // ActionPoint, one energy pool
 
 // Objective kinds of the achievement table (values come from the table data).

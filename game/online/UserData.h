@@ -16,7 +16,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/online/FBType.h"
-#include "game/online/OrderedMap.h"
+#include "game/framework/util/OrderedMap.h"
 #include "game/online/ABTestingManager.h"
 #include "game/online/ProfileRecords.h"
 #include "game/profile/InfoGun.h"

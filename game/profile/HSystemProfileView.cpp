@@ -2,8 +2,8 @@
 // them here too.
 #include <algorithm>
 
-#include "game/config/ProfileView.h"
-#include "game/map/RegionManager.h"
+#include "game/framework/ProfileView.h"
+#include "game/profile/ProfileMapServices.h"
 #include "game/profile/mods/ModManager.h"
 #include "game/shell/HSystem.h"
 
@@ -17,7 +17,7 @@ class HSystemProfileView final : public ProfileView {
   int32_t UserType() const override { return system_.userData.userType; }
   int32_t MissionType() const override { return static_cast<int32_t>(system_.missiontype); }
   int32_t CurRegionMissionType() const override {
-    return static_cast<int32_t>(system_.regionManager().curRegion.curMissionType);
+    return static_cast<int32_t>(ProfileMapServices::Current().CurRegionMissionType(system_));
   }
   int32_t CurHandSkin() const override { return system_.userData.curHandSkin; }
   std::optional<int32_t> InventoryLevel(int32_t idItem) const override {

@@ -4,9 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "game/config/GunPartType.h"
 #include "game/online/FBType.h"
-
-enum class GunPartType : std::int32_t { Muzzle = 0, Ammo = 1, Body = 2, Grip = 3, Magazine = 4, Barrel = 5, Total = 6 };
 
 namespace VIrizuzu {
 

@@ -19,7 +19,7 @@
 #include "engine/render/Texture.h"
 #include "game/battle/Gameplay.h"
 #include "game/world/effects/HitEffects.h"
-#include "game/battle/pvp/PvPBattle.h"
+#include "game/pvp/PvPBattle.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/profile/inventory/HSystemInventoryTypes.h"

@@ -9,7 +9,7 @@
 #include "game/config/LevelTables.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/RegionManager.h"
 #include "game/map/RegionMap.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/battle/entry/BattleRequirement.h"
+#include "game/map/entry/BattleRequirement.h"
 
 namespace VIrizuzu {
 

@@ -19,7 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/RegionMap.h"
 #include "game/online/BundleUtil.h"

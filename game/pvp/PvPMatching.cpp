@@ -17,7 +17,7 @@
 #include "engine/ui/Atlas.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/map/RegionMap.h"
 #include "game/online/CdnItemRequests.h"
 #include "game/online/HttpClient.h"

@@ -19,7 +19,7 @@
 #include "game/battle/dialogs/DialogBoxes.h"
 #include "game/config/LevelTables.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/pvp/BattlePlayer.h"
 #include "game/pvp/PvPManager.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/config/LevelTables.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 
 namespace VIrizuzu {
 

@@ -27,7 +27,7 @@
 #include "game/config/LevelTables.h"
 #include "game/events/LazyEventController.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/online/BundleUtil.h"
 #include "game/pvp/LobbyRules.h"

@@ -12,7 +12,7 @@
 #include "game/config/ConfigBattle.h"
 #include "game/config/QuestTables.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {

@@ -23,7 +23,7 @@
 #include "game/config/TextsTables.h"
 #include "game/config/QuestTables.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/online/ProfileRecords.h"
 #include "game/events/EventQuestManager.h"
 #include "game/events/EventStatics.h"

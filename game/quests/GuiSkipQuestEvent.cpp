@@ -13,7 +13,7 @@
 #include "game/bank/DialogNotEnough.h"
 #include "game/config/QuestTables.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/quests/QuestManager.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/online/OrderedMap.h"
+#include "game/framework/util/OrderedMap.h"
 #include "game/online/ProfileRecords.h"
 
 namespace hm {

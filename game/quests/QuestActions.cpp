@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
-#include "game/battle/entry/EntryScreens.h"
+#include "game/map/entry/EntryScreens.h"
 #include "game/config/ConfigBattle.h"
-#include "game/battle/entry/BattleEquip.h"
+#include "game/map/entry/BattleEquip.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapScreens.h"
 #include "game/quests/GuiQuestEvent.h"

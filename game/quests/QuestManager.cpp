@@ -9,7 +9,7 @@
 #include "game/config/QuestTables.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/quests/QuestLoopBook.h"
 #include "game/shell/HSystem.h"
 

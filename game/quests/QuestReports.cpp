@@ -8,7 +8,7 @@
 #include "game/quests/HAchievementManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/shell/HSystem.h"
-#include "game/zombies/ZombieServices.h"
+#include "game/zombies/ZombieProgressSeams.h"
 
 namespace VIrizuzu {
 
@@ -32,15 +32,28 @@ void HSystem::ReportPlayTime() {
   dailyQuestManager().Counter(DailyQuestType::PlayGame, static_cast<std::int32_t>(seconds / 60.0f));
 }
 
-void ZombieServices::CountKill(ZombieModel kind) {
-  constexpr std::int32_t kKillZombies = 12, kKillingZombieType = 18, kBossKiller = 23;
-  constexpr std::int32_t kAchievementKillZombie = 1, kDailyKillZombies = 47;
-  const auto type = static_cast<std::int32_t>(kind);
-  QuestReports::Quest(kKillZombies);
-  QuestReports::Quest(kKillingZombieType, type);
-  QuestReports::Quest(kBossKiller, type);
-  QuestReports::Achievement(kAchievementKillZombie);
-  QuestReports::Daily(kDailyKillZombies);
+namespace {
+
+// A zombie's kill, counted by the quests, the daily tasks and the achievements.
+class QuestZombieReports final : public ZombieQuestReports {
+ public:
+  void CountKill(ZombieModel kind) override {
+    constexpr std::int32_t kKillZombies = 12, kKillingZombieType = 18, kBossKiller = 23;
+    constexpr std::int32_t kAchievementKillZombie = 1, kDailyKillZombies = 47;
+    const auto type = static_cast<std::int32_t>(kind);
+    QuestReports::Quest(kKillZombies);
+    QuestReports::Quest(kKillingZombieType, type);
+    QuestReports::Quest(kBossKiller, type);
+    QuestReports::Achievement(kAchievementKillZombie);
+    QuestReports::Daily(kDailyKillZombies);
+  }
+};
+
+}  // namespace
+
+void InstallQuestZombieReports() {
+  static QuestZombieReports reports;
+  ZombieQuestReports::Install(&reports);
 }
 
 namespace QuestReports {

@@ -26,3 +26,8 @@ void ShotRage(bool whileRage);
 void ClearRageFlags();
 
 }  // namespace VIrizuzu::QuestReports
+
+namespace VIrizuzu {
+// The zombies' kills counted by the quests, daily tasks and achievements.
+void InstallQuestZombieReports();
+}  // namespace VIrizuzu

@@ -4,7 +4,7 @@
 #include "game/config/QuestTables.h"
 #include "game/framework/GameTypes.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/quests/QuestManager.h"
 #include "game/shell/HSystem.h"
 

@@ -3,20 +3,14 @@
 // counters and streaks, the loss's, then accuracy, the reload and hit series, and the submission.
 #include <cstdint>
 
+#include "game/battle/result/WinFacts.h"
+
 namespace VIrizuzu {
 
 class Gameplay;
 class HSystem;
 
 namespace ResultReports {
-
-struct WinFacts {
-  std::int32_t difficulty = 0;  // 1 easy, 2 normal, 3 hard
-  bool boss = false;
-  bool fullHealth = false;
-  std::int32_t localHour = 12;  // the device's hour, 0..23
-  std::int32_t headShots = 0;
-};
 
 void Win(HSystem& sys, const Gameplay& gameplay, const WinFacts& facts);
 void Loss(HSystem& sys);

@@ -1,13 +1,11 @@
-// HSystem's game-state machine: the per-frame update, the application of requested states and
-// their entry actions, the battle scene choice, and the small accessors of the shell.
+// HSystem's game-state machine: the per-frame update, the application of requested states, the
+// battle scene choice, the title screen's cloud sub-state, the download supervision and the small
+// accessors of the shell. The states' entry actions are game/startup/HSystemShellStates.cpp.
 #include <algorithm>
 #include <string>
 
 #include "BuildOptions.h"
 #include "engine/assets/Template.h"
-#include "game/ads/AdsSetup.h"
-#include "game/ads/WatchVideoOffers.h"
-#include "game/bank/BankSetup.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
@@ -16,44 +14,18 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
-#include "game/battle/lootbox/LootBoxServices.h"
-#include "game/battle/result/ControlResult.h"
-#include "game/battle/entry/EntryRegionServices.h"
-#include "game/battle/pvp/PvPBattle.h"
-#include "game/battle/gun/GunShotEffects.h"
-#include "game/battle/hud/MainUIController.h"
-#include "game/battle/player/PlayerController.h"
-#include "game/battle/player/PlayerServices.h"
-#include "game/battle/scene/SceneBattle.h"
 #include "game/config/ConfigPlacement.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
-#include "game/map/ControlMap2D.h"
-#include "game/map/MapScreens.h"
-#include "game/offers/OfferRotation.h"
-#include "game/offers/OffersSetup.h"
-#include "game/shell/FastLogin.h"
-#include "game/social/CloudSync.h"
-#include "game/online/EventBundleDownloads.h"
+#include "game/config/util/HUtilText.h"
 #include "game/online/HClient.h"
 #include "game/shell/HSystem.h"
-#include "game/events/EventStatics.h"
-#include "game/battle/dialogs/BattleDialogSeam.h"
-#include "game/startup/dev/AutoPlay.h"
-#include "game/startup/dev/AutoPlayRoad.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/SceneManager.h"
-#include "game/startup/BattleLoadings.h"
-#include "game/startup/StartLoadings.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
-#include "game/map/RegionManager.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ShellLink.h"
 #include "game/shell/screens/ShellServices.h"
-#include "game/store/PaymentNeighbours.h"
-#include "game/tutorial/TutorialManager.h"
-#include "game/zombies/ZombieServices.h"
 
 namespace VIrizuzu {
 
@@ -89,25 +61,10 @@ void HSystem::SkipStep(std::string_view what) {
 void HSystem::Start() {
   FirstActivation();
   // The loading driver wakes beside this object in the system scene; by now it exists.
-  if (LoadingManager* loading = LoadingManager::instance()) {
-    if (runStartUp) {
-      InstallStartLoadings(*loading);
-      InstallBattleLoadings(*loading);
-    }
-    loading->LoadingSceneEnd.Subscribe(this, [this] { EndSceneLoading(); });
-  }
-  AutoPlayRoad::AttachTo(*this);
-  InstallBattleHud(*this);
-  // The game's system object only: the ads and the money screens are set up at boot.
-  if (runStartUp) {
-    InstallOfferHooks(*this);
-    InstallAdHooks(*this);
-    // Under the bank's wallet hooks, which hand the sync reminder down to it.
-    InstallCloudServices(*this);
-    EventBundleDownloads::Install(*this);
-    InstallBankHooks(*this);
-  }
-  InstallGunShotEffects();
+  LoadingManager* loading = LoadingManager::instance();
+  // Every area's own services, through the composition root (game/startup).
+  if (composeStart) composeStart(*this, loading);
+  if (loading) loading->LoadingSceneEnd.Subscribe(this, [this] { EndSceneLoading(); });
   // After every object of the system scene has woken, so seams installed at wake are not reported;
   // with the first-start loading, once it has laid the world and region maps' answers on.
   if (!runStartUp) LogSeamsAtDefault();
@@ -133,22 +90,13 @@ void HSystem::LogSeamsAtDefault() const {
   report(!boostServices, "HSystem.boostServices (no boost screens)");
   report(!missionServices, "HSystem.missionServices (no battle side; the region kind comes from the region manager)");
   report(!saveServices, "HSystem.saveServices (progress-not-saved notice only logged)");
-  report(EntryRegionServices::IsDefault(),
-         "EntryRegionServices (regions and requirements from the region manager; no selected mission, shop, bank, glove skins or gun pictures)");
-  ZombieServices::ReportIfAtDefault();
-  PlayerServices::ReportIfAtDefault();
-  ScreenNeighbours::LogIfDefault();
-  ShellServices::LogIfDefault();
-  report(LootBoxServices::IsDefault(),
-         "LootBoxServices (mods into the profile's inventory only, no rewarded videos or achievements, world-ops scores from the tables, no region mission to finish, no world map to hide under an opening)");
-  report(PaymentNeighbours::IsDefault(),
-         "PaymentNeighbours (no bank, offer dialogs, shortfall or login-reward dialogs, world-map offer buttons, pocket-of-gold popup, or store sale labels; offer packs recorded straight in the profile)");
-  report(BattleDialogSeam::Current().IsDefault(), "BattleDialogSeam (no player revive, crossbow arrows or videos)");
-  report(MapScreens::IsDefault(),
-         "MapScreens (no quest, achievement, lucky-spin, challenge, bank-tab, offer, PvP-rank, gift-code, AR-guide or item-exchange screen from the world map)");
+  if (composeSeams) composeSeams(*this);
 }
 
 void HSystem::Awake() {
+  // Every floor's services, through the composition root (game/startup): the start-up below and the
+  // rest of the run already reach the rooms above through them.
+  if (composeWake) composeWake(*this);
   // The tables read the profile through this view (levels, owned items, the region's scaling).
   InstallProfileView();
   WakeStartUp();
@@ -158,8 +106,10 @@ void HSystem::Awake() {
     return sys && sys->isClickPlay;
   };
   ConfigManager::instance().context.curMissionType = [] {
-    HSystem* sys = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
-    return sys ? static_cast<int>(sys->regionManager().curRegion.curMissionType) : 0;
+    // The region manager's kind, as the mission hooks answer it before a battle overrides them.
+    static const MissionServices regionAnswer;
+    const HSystem* sys = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
+    return sys ? regionAnswer.CurRegionMissionType() : 0;
   };
   ConfigManager::instance().context.langUseByCountry = [] {
     const HSystem* sys = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
@@ -184,7 +134,8 @@ void HSystem::SetSubMapState(SubMapState state) {
 AutoPlaySeam& HSystem::autoPlay() {
   // Without a road the bot waits with both switches off for the developer panel or the tutorial.
   if (!_autoplay) _autoplay = autoPlayFactory ? autoPlayFactory() : nullptr;
-  if (!_autoplay) _autoplay = std::make_unique<AutoPlay>();
+  if (!_autoplay && makeBot) _autoplay = makeBot();
+  if (!_autoplay) _autoplay = std::make_unique<AutoPlaySeam>();
   return *_autoplay;
 }
 
@@ -208,18 +159,9 @@ void HSystem::Update() {
   CheckUpdateTimePlayingGame();
 }
 
-// The wait before the next starter offer also runs out in battles and other scenes; the switch
-// itself happens on the world map.
-void HSystem::CountOfferSwitchDown() {
-  ControlMap2D* map = ControlMap2D::Existing();
-  if (map && map->offerRotation() && !map->sceneObject()->activeInHierarchy()) {
-    map->offerRotation()->CountDown(hm::Time::deltaTime());
-  }
-}
-
 // True when the rest of the frame is skipped.
 bool HSystem::HandleBackKey() {
-  if (TutorialManager::IsBreakBackKey()) {
+  if (ScreenNeighbours::Current().TutorialBreaksBackKey()) {
     ShellLink::ShowNotify("In tutorial mode, can't exit.");
     return true;
   }
@@ -236,72 +178,6 @@ void HSystem::ApplyStateRequest() {
   gameOldState = gameCurState();
   SetGameCurState(gameNextState);
   RunEntryAction(gameCurState(), gameOldState);
-}
-
-void HSystem::RunEntryAction(GameState state, GameState from) {
-  switch (state) {
-    case GameState::GAME_STATE_SPLASH:
-      break;
-    case GameState::GAME_STATE_CHECK_REQUIREMENT:
-      SwitchStateEnterGameNormal(false);
-      SwitchState(GameState::GAME_STATE_CHECK_SAVEGAME);
-      break;
-    case GameState::GAME_STATE_CHECK_SAVEGAME:
-      EnterCheckSaveGame();
-      break;
-    case GameState::GAME_STATE_LOADING_MAP:
-      if (from == GameState::GAME_STATE_IGM) {
-        ResumeGame();
-        isGamePaused = false;
-      }
-      if (from == GameState::GAME_STATE_SPLASH && sceneManager) sceneManager->HideSplash();
-      endBattle = true;
-      if (LoadingManager* loading = LoadingManager::instance()) loading->LoadToScene(SceneID::Map, "");
-      break;
-    case GameState::GAME_STATE_MAP:
-      hm::LogInfo("world map entered");
-      SetSubMapState(SubMapState::MAP_STATE_NONE);
-      SceneBattle::DespawnProps();
-      if (paymentObj && !paymentObj->activeSelf()) paymentObj->SetActive(true);
-      CheckForShowingAd();
-      break;
-    case GameState::GAME_STATE_LOADING_SENCE: {
-      const BattleScene scene = ChooseBattleScene();
-      if (LoadingManager* loading = LoadingManager::instance()) loading->LoadToScene(scene.id, scene.name);
-      break;
-    }
-    case GameState::GAME_STATE_FASTLOGIN: {
-      if (sceneManager) sceneManager->HideSplash();
-      curMissionSelect = 1;
-      const SceneID id = FastLogin::instance() ? FastLogin::instance()->sceneID : SceneID::Hospital;
-      if (LoadingManager* loading = LoadingManager::instance()) loading->LoadToScene(FastLogin::SceneToLoad(id), "");
-      break;
-    }
-    case GameState::GAME_STATE_ACTION_PHRASE:
-      endBattle = false;
-      if (from == GameState::GAME_STATE_LOADING_SENCE || from == GameState::GAME_STATE_FASTLOGIN) {
-        isGameStarted = false;
-        if (PlayerController* p = player.Get()) p->Init();
-        PauseGame();  // the battle loading's loaded-battle step resumes it
-      } else if (from == GameState::GAME_STATE_IGM) {
-        ResumeGame();
-        isGamePaused = false;
-      }
-      break;
-    case GameState::GAME_STATE_IGM:
-      if (from == GameState::GAME_STATE_ACTION_PHRASE) {
-        PauseGame();
-        isGamePaused = true;
-      }
-      break;
-    case GameState::GAME_STATE_NONE:
-    case GameState::GAME_STATE_DOWNLOAD_CDN:
-      if (PlayerController* p = player.Get()) p->UnLoad();
-      isInitStateDownload = false;
-      isWaitingToInputAction = false;
-      downloadDone_ = false;
-      break;
-  }
 }
 
 HSystem::BattleScene HSystem::ChooseBattleScene() {
@@ -353,7 +229,7 @@ void HSystem::SwitchStateEnterGameNormal(bool hideAll) {
 
 void HSystem::EnterCheckSaveGame() {
   checkingLoadDataState = SubCheckLoadDataState::CHECKLOADDATA_STATE_NONE;
-  if (ControlMap2D* map = ControlMap2D::Existing()) map->Hide();
+  ScreenNeighbours::Current().MapHide();
   if (GuiManager* gui = GuiManager::Existing(); gui && gui->lockAllControl) gui->lockAllControl->SetActive(false);
   if (sceneManager) sceneManager->HideSplash();
   LangClick(nullptr);
@@ -372,16 +248,6 @@ void HSystem::EnterCheckSaveGame() {
   if (btnLoad) btnLoad->SetActive(false);
   if (btnSave) btnSave->SetActive(false);
   StartRoutine(AutoShowPopup(kFirstPopupDelay));
-}
-
-void HSystem::EndSceneLoading() {
-  if (curSceneID == SceneID::Map) {
-    useNeverRepair = false;
-    ControlResult::dicBulShtCo.clear();
-    if (AdsManager* ads = AdsManager::Instance()) ads->FetchAll();
-    ShowAdAtLose::MapLoaded();
-  }
-  ShowIconFacebookAndGoogle();
 }
 
 // ---- cloud-data sub-state of the title screen ----
@@ -461,9 +327,11 @@ void HSystem::FinishDownload() {
 }
 
 void HSystem::UpdateDownloadCDN() {
+  // The live event's tuning, read where it is used (starting the event download may change it).
+  const auto times = [] { return ShellServices::Current().DownloadTimeouts(); };
   const float elapsed = hm::Time::time() - startEnterStateDownloadCDN;
-  if (elapsed < EventStatics::preCheckingBMDataStatus) return;
-  if (elapsed >= EventStatics::checkingStatusTimeout + EventStatics::checkingStatusTimeoutExtra) return FinishDownload();
+  if (elapsed < times().preCheck) return;
+  if (const ShellServices::DownloadTimes t = times(); elapsed >= t.status + t.statusExtra) return FinishDownload();
   if (isGameLogoShowing || waitForCheckingInternet) return;
   if (!isNetworkAvailable()) return FinishDownload();
   if (!isInitStateDownload) {
@@ -475,7 +343,7 @@ void HSystem::UpdateDownloadCDN() {
     isInitStateDownload = true;
     startTimeDownload = hm::Time::time();
   }
-  if (hm::Time::time() - startTimeDownload < EventStatics::realDownloadingTimeout + EventStatics::checkingStatusTimeoutExtraRealDownloading) {
+  if (const ShellServices::DownloadTimes t = times(); hm::Time::time() - startTimeDownload < t.real + t.realExtra) {
     if (loadingCDNController) loadingCDNController->UpdateAll();
     return;
   }
@@ -487,7 +355,7 @@ void HSystem::UpdateDownloadCDN() {
   box->Show(
       HMessageType::Question, HUtil::GetString(kTextCloudTitle), HUtil::GetString(kTextDownloadSlow),
       [this] {
-        EventStatics::checkingStatusTimeoutExtraRealDownloading = kDownloadExtraSeconds;
+        ShellServices::Current().SetDownloadExtraSeconds(kDownloadExtraSeconds);
         isWaitingToInputAction = false;
         if (HMessageBox* b = HMessageBox::instance()) b->Hide();
       },

@@ -8,6 +8,7 @@
 namespace VIrizuzu {
 
 class BackHWMine;
+class LoadingManager;
 class SceneManager;
 class UILoadingController;
 
@@ -53,7 +54,8 @@ enum class ModelDetail : int32_t { Hi = 0, Med = 1, Lo = 2 };
 enum class PreviousBattleStatus : int32_t { NONE = 0, WIN = 1, LOSE = 2, CANCEL = 3 };
 enum class BattleState : int32_t { NONE = 0, START = 1, END = 2 };
 
-// The test bot as the state machine sees it (the bot itself is AutoPlay, game/shell/dev/).
+// The test bot as the state machine and the tutorial see it (the bot itself is AutoPlay,
+// game/startup/dev/).
 class AutoPlaySeam {
  public:
   virtual ~AutoPlaySeam() = default;
@@ -65,6 +67,9 @@ class AutoPlaySeam {
   virtual void UpdateAutoInBattle() {}
   // While the bot plays missions by itself (the loadout then skips its power check).
   virtual bool ProcessesMissions() const { return false; }
+  // Turns both of the bot's switches on (missions and battles), as the tutorial's take-over does;
+  // false when there is no bot to take over.
+  virtual bool SwitchOn() { return false; }
   virtual bool isDefault() const { return true; }
 };
 

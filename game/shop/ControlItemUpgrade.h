@@ -11,7 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/battle/entry/BattleRequirement.h"
+#include "game/map/entry/BattleRequirement.h"
 #include "game/framework/GameTypes.h"
 #include "game/profile/InfoGun.h"
 

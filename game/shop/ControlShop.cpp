@@ -26,7 +26,7 @@
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/map/RegionManager.h"
 #include "game/map/RegionMap.h"
 #include "game/online/BundleUtil.h"

@@ -14,7 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/math/Vector.h"
-#include "game/battle/entry/BattleRequirement.h"
+#include "game/map/entry/BattleRequirement.h"
 #include "game/profile/InfoGun.h"
 #include "game/shell/screens/GuiController.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/battle/entry/BattleRequirement.h"
+#include "game/map/entry/BattleRequirement.h"
 #include "game/profile/InfoGun.h"
 
 namespace hm {

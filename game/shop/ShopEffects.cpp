@@ -20,7 +20,7 @@
 #include "game/world/SoundManager.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilAssets.h"
+#include "game/config/util/HUtilAssets.h"
 #include "game/shell/HSystem.h"
 #include "game/shop/ControlInfoItemShop.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "game/battle/entry/EntryRegionServices.h"
+#include "game/map/entry/EntryRegionServices.h"
 #include "game/config/ConfigGunParts.h"
 #include "game/config/ConfigSkin.h"
 #include "game/config/ConfigWeapon.h"

@@ -13,7 +13,7 @@
 #include "game/battle/dialogs/BattleDialogSeam.h"
 #include "game/battle/result/ExtraRewardUI.h"
 #include "game/framework/ServiceLayer.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/map/ControlMap2D.h"
 #include "game/online/CloudSummary.h"
 #include "game/online/FBDecode.h"

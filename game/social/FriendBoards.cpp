@@ -16,7 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/online/ProfileRecords.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/HMessageBox.h"

@@ -18,7 +18,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
 #include "game/battle/dialogs/ReviveUI.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/LobbyPopups.h"
 #include "game/social/FriendBoards.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/PopupController.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/online/FBDecode.h"
 #include "game/online/FBEncode.h"
 #include "game/online/HMCmd.h"

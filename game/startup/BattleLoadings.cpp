@@ -1,5 +1,5 @@
 #include "game/events/EventStatics.h"
-#include "game/events/Gift.h"
+#include "game/battle/hud/Gift.h"
 #include "game/startup/BattleLoadings.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/map/RegionManager.h"
 #include "game/shell/HSystem.h"
-#include "game/shell/start/DeviceInfo.h"
+#include "game/framework/DeviceInfo.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/online/BundleUtil.h"
 #include "game/tutorial/CutSceneManager.h"

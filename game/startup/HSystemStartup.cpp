@@ -26,7 +26,7 @@
 #include "game/daily/StartupRequests.h"
 #include "game/framework/build/BuildInfo.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/online/BundleUtil.h"
 #include "game/shell/FastLogin.h"
 #include "game/map/ControlMap2D.h"
@@ -43,7 +43,7 @@
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/OptionController.h"
 #include "game/shell/screens/ShellServices.h"
-#include "game/shell/start/DeviceInfo.h"
+#include "game/framework/DeviceInfo.h"
 #include "game/startup/StartComponents.h"
 #include "game/tutorial/CutSceneManager.h"
 

@@ -5,6 +5,7 @@
 #include "game/social/RemindLoginSocial.h"
 #include "game/social/SyncScreens.h"
 #include "game/startup/ShellComponents.h"
+#include "game/startup/CompositionRoot.h"
 
 #include <algorithm>
 
@@ -84,6 +85,8 @@ void HSystem::ReadProperties(const nlohmann::json& props, hm::PropertyContext& c
 
 void RegisterShellComponents() {
   using hm::ComponentRegistry;
+  // The system object's start runs every area's wiring through these hooks.
+  InstallComposition();
   hm::RegisterTweenComponents();  // the system scene's notice fades with one
   ComponentRegistry::Register<HSystem>("HSystem");
   ComponentRegistry::Register<FastLogin>("FastLogin");

@@ -1,6 +1,7 @@
 #pragma once
 // The composition root's wiring, one function per floor below it. Each installs the services through
-// which its floor's rooms reach the rooms above them; HSystem::Start runs them all at start-up.
+// which its floor's rooms reach the rooms above them; the system object runs them all when it wakes,
+// before its own start-up and every area's own installs at its start (CompositionRoot.cpp).
 namespace VIrizuzu {
 class HSystem;
 
@@ -8,6 +9,9 @@ class HSystem;
 void WireLowerFloors(HSystem& system);
 // game/shell (WireShell.cpp).
 void WireShell(HSystem& system);
+// Its half that needs no system object: the game's answers under ScreenNeighbours and ShellServices
+// (for tests of screens without one).
+void WireShellAnswers();
 // game/world and zombies (WireZombies.cpp).
 void WireZombies(HSystem& system);
 // game/battle (WireBattle.cpp).

@@ -13,7 +13,7 @@
 #include "engine/device/StoreService.h"
 #include "engine/prefs/Prefs.h"
 #include "game/framework/build/BuildInfo.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/store/PaymentNeighbours.h"

@@ -19,7 +19,7 @@
 #include "game/ads/AdsSetup.h"
 #include "game/config/MetaTables.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/profile/wallet/ActionPoint.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/HMessageBox.h"

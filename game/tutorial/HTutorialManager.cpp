@@ -15,7 +15,6 @@
 #include "game/offers/sales/LobbySales.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
-#include "game/startup/dev/AutoPlay.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/tutorial/INode.h"
 #include "game/tutorial/TutorialNode.h"
@@ -104,19 +103,17 @@ void HTutorialManager::NPCClick_Sniper() { HideGuide(); }
 void HTutorialManager::AutoPlay() {
   HSystem* sys = System();
   if (!sys) return;
-  auto* bot = dynamic_cast<VIrizuzu::AutoPlay*>(&sys->autoPlay());
-  if (!bot) {
+  AutoPlaySeam& bot = sys->autoPlay();
+  if (!bot.SwitchOn()) {
     hm::LogWarning("tutorial: no test bot in this build to take over");
     return;
   }
-  bot->isAutoProcessMission = true;
-  bot->isAutoPlayBattle = true;
   if (GuiManager::IsInstanceValid()) {
     if (hm::SceneObject* npc = GuiManager::instance()->goNpc.Get()) {
       if (hm::Transform* child = npc->transform()->Find("AutoPlay")) child->sceneObject()->SetActive(false);
     }
   }
-  bot->CheckNewAction();
+  bot.CheckNewAction();
 }
 
 void HTutorialManager::CompleteTutorialToRestartGame() {

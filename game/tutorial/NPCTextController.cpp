@@ -13,7 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
 #include "game/framework/ServiceLayer.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapScreensLayer.h"
 #include "game/shell/HSystem.h"

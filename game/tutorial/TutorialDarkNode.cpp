@@ -16,7 +16,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/config/ConfigTutorial.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/zombies/route/SplineComponents.h"
 

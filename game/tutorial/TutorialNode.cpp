@@ -23,7 +23,6 @@
 #include "game/map/MapZoom.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/shell/HSystem.h"
-#include "game/startup/dev/AutoPlay.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/tutorial/HTutorialManager.h"
 #include "game/tutorial/INode.h"

@@ -26,7 +26,7 @@
 #include "game/config/ConfigBattle.h"
 #include "game/config/ConfigZombie.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/map/RegionManager.h"
 #include "game/social/CloudSync.h"
 #include "game/shell/HSystem.h"

@@ -18,7 +18,7 @@
 #include "game/battle/player/PlayerController.h"
 #include "game/world/HRoute.h"
 #include "game/framework/CDebug.h"
-#include "game/framework/util/HUtilAssets.h"
+#include "game/config/util/HUtilAssets.h"
 #include "game/shell/HSystem.h"
 #include "game/tutorial/CutSceneManager.h"
 #include "game/zombies/route/RouteMovers.h"

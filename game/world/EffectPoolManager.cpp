@@ -13,11 +13,10 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/pool/ObjectPool.h"
-#include "game/battle/effects/Arrow.h"
 #include "game/world/HoleBulletEff.h"
+#include "game/world/WorldServices.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
-#include "game/zombies/ZombieEffect.h"
 #include "game/config/ConfigSceneObject.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/online/BundleUtil.h"
@@ -207,10 +206,10 @@ hm::SceneObject* EffectPoolManager::ShowHoldBullet(const hm::Vector3& pos, float
 void EffectPoolManager::DeSpawnAllArrow() {
   hm::LogInfo("Cleanup arrows");
   hm::ObjectPool* effects = Pool();
-  Arrow::RemoveAllArrowInEnv(nullptr, effects ? effects->transform() : transform());
+  WorldServices::Current().RemoveAllArrowInEnv(nullptr, effects ? effects->transform() : transform());
 }
 
-void EffectPoolManager::LateUpdate() { ZombieEffect::instance().Update(); }
+void EffectPoolManager::LateUpdate() { FrameHitsIn.Invoke(); }
 
 void AutoDespawn::Update() {
   if (currentState == state::Alive) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/math/Vector.h"
 #include "engine/core/Ref.h"
 #include "game/framework/SingletonMono.h"
@@ -54,8 +55,10 @@ class EffectPoolManager : public GFramework::SingletonMono<EffectPoolManager> {
   std::map<hm::SceneObject*, hm::Ref<hm::SceneObject>> diczbGO;
 
   void Start() override;
-  // Plays the frame's pending zombie hit effects (one per point) once the frame's hits are in.
+  // Raises FrameHitsIn: the frame's hits are in.
   void LateUpdate() override;
+  // The zombies play their pending hit effects (one per point) on it; the start-up subscribes them.
+  static inline hm::Event<> FrameHitsIn;
 
   void InitAllResource();
   void InitEff(std::string_view path, int32_t num = 1);

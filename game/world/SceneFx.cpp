@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "game/world/SoundManager.h"
-#include "game/framework/util/HUtilAssets.h"
+#include "game/config/util/HUtilAssets.h"
 #include "game/world/EffectPoolManager.h"
 
 namespace VIrizuzu::SceneFx {

@@ -1,13 +1,12 @@
 #pragma once
 // Props the zombies and the battle act on: windows and tubes broken by zombies coming through,
-// sliding train doors, the elevator whose doors follow the waves, and the rope of jointed links.
+// sliding train doors and the rope of jointed links (the elevator is the battle's, an obstacle).
 #include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/math/Vector.h"
-#include "game/zombies/kinds/ObstacleBase.h"
 
 namespace hm {
 class PositionTween;
@@ -77,19 +76,6 @@ class ObjTrainDoor : public hm::Component {
   void Update() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   void Open();
-};
-
-class Elevator : public ObstacleBase {
- public:
-  hm::Ref<hm::PositionTween> tweenDoor1, tweenDoor2;
-  hm::Vector3 from1, from2, to1, to2;
-  float duration1 = 1.0f, duration2 = 1.0f;
-
-  void Start() override;
-  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
-  void OpenDoor();
-  void CloseDoor();
-  void Down() override;
 };
 
 class Rope : public hm::Component {

@@ -16,11 +16,10 @@
 #include "game/config/ConfigSceneObject.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilAssets.h"
+#include "game/config/util/HUtilAssets.h"
 #include "game/online/BundleUtil.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/ShellLink.h"
-#include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/world/ZombieTypes.h"
 
 namespace VIrizuzu {
@@ -400,14 +399,6 @@ void SoundManager::SkillShot(Skill_Type type) {
 
 void SoundManager::SkillHit(Skill_Type type) {
   if (const auto id = SoundChoice::SkillHit(type)) PlayEffect(*id);
-}
-
-void SoundManager::ZombieBeHit(const ZombiePartDetectOnHit* hit, ZombieModel model) {
-  const bool body = hit && (hit->part == ZombiePart::BodyUpper || hit->part == ZombiePart::BodyBelow);
-  const int32_t r = model != ZombieModel::Desmodus && body ? Draw(5) : 0;
-  if (const auto id = SoundChoice::ZombieBeHit(hit != nullptr, hit ? hit->part : ZombiePart::None, model, r)) {
-    PlayEffect(*id);
-  }
 }
 
 void SoundManager::ZombieDead(bool isStand, ZombiePart /*zombiePart*/, ZombieModel model) {

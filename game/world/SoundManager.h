@@ -119,6 +119,7 @@ class SoundManager : public GFramework::SingletonMono<SoundManager> {
   hm::AudioSource* GunLoad(const GunConfigRecord* gun);
   void SkillShot(Skill_Type type);
   void SkillHit(Skill_Type type);
+  // Defined with the zombies (game/zombies/ZombieHitSound.cpp): it reads the struck part off the detector.
   void ZombieBeHit(const ZombiePartDetectOnHit* hit, ZombieModel model);
   void ZombieDead(bool isStand, ZombiePart zombiePart, ZombieModel model);
   void ZombieExplosivePart(ZombiePart part);

@@ -110,6 +110,7 @@ enum class ZombieTally : int32_t {
   ShotOffShield,
   ShotOffHat,
   EventHeadHit,      // a head hit for the live event's tasks: `value` 1 when the zombie wears the event's dress
+  SkinFreeze,        // a zombie frozen by the gun's skin (the quests count each freeze once)
 };
 
 // The floating texts of a hit.

@@ -1,7 +1,8 @@
 #include "engine/core/Log.h"
-#include "game/events/LazyEventController.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/AnimationLoader.h"
+#include "game/zombies/ZombieEventServices.h"
+#include "game/zombies/ZombieProgressSeams.h"
 #include "game/zombies/ZombieServices.h"
 
 namespace VIrizuzu {
@@ -18,9 +19,12 @@ ZombieServices& ZombieServices::Current() {
 }
 
 std::shared_ptr<const ConfigLazyEventFrankensteinSkin> ZombieServices::configFrankensteinSkin() const {
-  HSystem* system = HSystem::instance();
-  return system ? system->lazyEventController().configFrankensteinSkin() : nullptr;
+  return ZombieEventServices::Current().FrankensteinSkins();
 }
+
+void ZombieServices::CountKill(ZombieModel kind) { ZombieQuestReports::Current().CountKill(kind); }
+
+bool ZombieServices::TutorialKeepsVictimAlive() const { return ZombieTutorialServices::Current().KeepsVictimAlive(); }
 
 bool ZombieServices::IsAtDefault() {
   const HSystem* system = HSystem::instance();
@@ -29,6 +33,21 @@ bool ZombieServices::IsAtDefault() {
 
 void ZombieServices::ReportIfAtDefault() {
   if (IsAtDefault()) hm::LogInfo("seam at its default: ZombieServices (no battle, player or quests answer)");
+}
+
+ZombieEventServices& ZombieEventServices::Current() {
+  static ZombieEventServices defaults;
+  HSystem* system = HSystem::instance();
+  return system && system->zombieEventServices ? *system->zombieEventServices : defaults;
+}
+
+bool ZombieEventServices::IsAtDefault() {
+  const HSystem* system = HSystem::instance();
+  return !system || !system->zombieEventServices;
+}
+
+void ZombieEventServices::ReportIfAtDefault() {
+  if (IsAtDefault()) hm::LogInfo("seam at its default: ZombieEventServices (no live event dresses zombies)");
 }
 
 }  // namespace VIrizuzu

@@ -1,13 +1,11 @@
-#include "game/events/EventStatics.h"
 #include "game/zombies/ZombieBase.h"
-
-#include <algorithm>
 
 #include "engine/core/Messages.h"
 #include "engine/core/Time.h"
 #include "game/config/ConfigEvents.h"
 #include "game/zombies/AnimationManager.h"
 #include "game/zombies/ZombieEquipment.h"
+#include "game/zombies/ZombieEventServices.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieRagdoll.h"
 #include "game/zombies/ZombieServices.h"
@@ -39,8 +37,7 @@ bool ZombieBase::canAttachPumpkinHead() const {
   if (const auto skins = services.configFrankensteinSkin()) {
     if (zombieConfig && skins->GetConfigById(zombieConfig->zombieId)) return false;
   }
-  const auto& kinds = EventStatics::zombieHaveEquip;
-  return std::find(kinds.begin(), kinds.end(), static_cast<int32_t>(ZOMBIE_TYPE())) != kinds.end();
+  return ZombieEventServices::Current().EquipsKind(static_cast<int32_t>(ZOMBIE_TYPE()));
 }
 
 void ZombieBase::Idle() {

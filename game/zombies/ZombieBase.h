@@ -95,6 +95,9 @@ class ZombieBase : public hm::Component {
   float onFireTime = -1.0f;
   float onFireTakeDamageDelay = 0.2f;
   int32_t onFireDamage = 0;
+  // The share of the igniting hit a burning zombie loses at every burn tick (the flame's
+  // DAMAGE_PERCENT_ONFIRE; the battle checks that the two agree).
+  static constexpr float kOnFireDamagePercent = 0.4f;
   std::shared_ptr<SkillHitSource> currentflame;
   int32_t baseScore = 0;
   bool isARBonus = false;

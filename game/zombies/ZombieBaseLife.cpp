@@ -19,13 +19,13 @@
 #include "game/world/SceneProps.h"
 #include "game/config/ConfigZombie.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/events/EventStatics.h"
-#include "game/framework/util/HUtilAtlas.h"
+#include "game/config/util/HUtilAtlas.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/MeshDynamicCutting.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieEffect.h"
 #include "game/zombies/ZombieEquipment.h"
+#include "game/zombies/ZombieEventServices.h"
 #include "game/zombies/ZombieEventDress.h"
 #include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
@@ -331,7 +331,7 @@ void ZombieBase::ShowHeadPumpkin(bool show, bool setFlag) {
   ZombieEquipment* equipment = zombieEquipment.Get();
   if (show) {
     if (ZombieEventDress::WearsReplacedPiece(*this)) return;
-    if (hm::Random::Engine().Range(0, 100) >= EventStatics::PERCENT_PUMPKIN) return;
+    if (hm::Random::Engine().Range(0, 100) >= ZombieEventServices::Current().PumpkinPercent()) return;
     if (equipment) equipment->ActiveEventEquip(true);
     hasPumpkin = true;
     return;

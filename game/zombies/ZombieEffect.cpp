@@ -5,8 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "game/world/effects/HitEffects.h"
-#include "game/framework/util/HUtilAssets.h"
-#include "game/shell/start/DeviceInfo.h"
+#include "game/config/util/HUtilAssets.h"
+#include "game/framework/DeviceInfo.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/world/EffectPoolManager.h"
 

@@ -17,18 +17,17 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/battle/Gameplay.h"
 #include "game/world/FastCollider.h"
 #include "game/config/ConfigBattle.h"
 #include "game/config/ConfigEvents.h"
 #include "game/config/ConfigGear.h"
-#include "game/events/LazyEventController.h"
 #include "game/framework/HDefine.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilAssets.h"
+#include "game/config/util/HUtilAssets.h"
 #include "game/framework/util/Utils.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
+#include "game/zombies/ZombieEventServices.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieWalkStateManager.h"
 
@@ -69,10 +68,9 @@ void Equipment::Init(uint16_t id) {
     curHP = row->Hp;
     // The hundred-level design scales a Normal battle's pieces with its zombies.
     const HSystem* system = HSystem::instance();
-    const Gameplay* battle = Gameplay::Existing();
-    if (HSystem::IsUseNew100LevelDesign() && system && system->missiontype == MissionType::Normal && battle &&
-        battle->currBattle) {
-      curHP = static_cast<int32_t>(std::clamp(std::trunc(static_cast<double>(battle->currBattle->biasHealthZombie) * curHP),
+    const auto battle = ZombieServices::Current().CurrentBattle();
+    if (HSystem::IsUseNew100LevelDesign() && system && system->missiontype == MissionType::Normal && battle) {
+      curHP = static_cast<int32_t>(std::clamp(std::trunc(static_cast<double>(battle->biasHealthZombie) * curHP),
                                               0.0, 2147483647.0));
     }
     damage = row->Damage;
@@ -255,7 +253,7 @@ void ZombieEquipment::EquipEventPiece(uint16_t id) {
   EventEquip = equipment;
   hm::Transform* part = piece->transform()->GetChild(0);
   HSystem* system = HSystem::instance();
-  if (const auto row = system ? system->lazyEventController().GetZombieEventEquipById(id) : nullptr) {
+  if (const auto row = ZombieEventServices::Current().PieceById(id)) {
     if (auto* box = part ? part->sceneObject()->GetComponent<hm::BoxCollider>() : nullptr) {
       box->SetCenter({row->ColliderPosX, row->ColliderPosY, row->ColliderPosZ});
       box->SetSize({row->ColliderSizeX, row->ColliderSizeY, row->ColliderSizeZ});
@@ -290,11 +288,10 @@ void ZombieEquipment::ActiveEventEquip(bool value) {
   t->SetParent(EventAnchor(EventEquiptId), false);
   t->SetLocalPosition({});
   t->SetLocalRotation(hm::Quaternion::Identity());
-  HSystem* system = HSystem::instance();
   const ZombieBase* zombie = zombieRoot.Get();
-  const auto detail = system && zombie ? system->lazyEventController().GetZombieEventEquipDetail(
-                                             EventEquiptId, static_cast<int32_t>(zombie->ZOMBIE_TYPE()))
-                                       : nullptr;
+  const auto detail = zombie ? ZombieEventServices::Current().PieceDetail(EventEquiptId,
+                                                                          static_cast<int32_t>(zombie->ZOMBIE_TYPE()))
+                             : nullptr;
   if (hm::Transform* part = t->GetChild(0); part && detail) {
     part->SetLocalPosition({detail->PosX, detail->PosY, detail->PosZ});
     part->SetLocalRotation(hm::Quaternion::Euler(detail->RotX, detail->RotY, detail->RotZ));

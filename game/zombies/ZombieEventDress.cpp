@@ -14,13 +14,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/config/ConfigEvents.h"
 #include "game/config/ConfigZombie.h"
-#include "game/events/EventStatics.h"
-#include "game/events/LazyEventController.h"
 #include "game/framework/HDefine.h"
 #include "game/shell/HSystem.h"
-#include "game/tutorial/HTutorialManager.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieEquipment.h"
+#include "game/zombies/ZombieEventServices.h"
 #include "game/zombies/ZombieServices.h"
 
 namespace VIrizuzu::ZombieEventDress {
@@ -119,18 +117,18 @@ void Reskin(ZombieBase& zombie, const FrankensteinSkinData& look, const ConfigLa
 
 bool WearsReplacedPiece(const ZombieBase& zombie) {
   if (!zombie.zombieConfig) return false;
-  return EventStatics::eventHatEquip ? zombie.zombieConfig->hatId != 0 : zombie.zombieConfig->shieldId != 0;
+  const bool hats = ZombieEventServices::Current().EquipsHats();
+  return hats ? zombie.zombieConfig->hatId != 0 : zombie.zombieConfig->shieldId != 0;
 }
 
 std::uint16_t DrawEventEquip(ZombieBase& zombie) {
   // A piece shot off in an earlier life leaves the zombie free to draw again.
   const ZombieEquipment* equipment = zombie.zombieEquipment.Get();
   if (zombie.isInitPumpkin && !(equipment && equipment->EventEquiptObject)) zombie.isInitPumpkin = false;
-  if (!EventStatics::EVENT_EQUIP_FOR_ZOMBIE || WearsReplacedPiece(zombie) || zombie.isInitPumpkin) return 0;
-  if (!zombie.canAttachPumpkinHead() || HTutorialManager::isTutorialPlay) return 0;
-  HSystem* system = HSystem::instance();
-  if (!system || !system->lazyEventController().isValidEventTimeAndDownloadDone()) return 0;
-  const auto pieces = system->lazyEventController().zombieEquip();
+  ZombieEventServices& event = ZombieEventServices::Current();
+  if (!event.EquipsZombies() || WearsReplacedPiece(zombie) || zombie.isInitPumpkin) return 0;
+  if (!zombie.canAttachPumpkinHead()) return 0;
+  const auto pieces = event.DrawablePieces();
   if (!pieces || pieces->records().empty()) return 0;
   const auto& rows = pieces->records();
   const auto& row = rows[static_cast<std::size_t>(hm::Random::Engine().Range(0, static_cast<int>(rows.size())))];
@@ -156,7 +154,7 @@ void DressBossChallengeLook(ZombieBase& zombie) {
 }
 
 std::shared_ptr<const hm::Texture2D> SkinTexture(std::int32_t zombieType) {
-  if (!EventStatics::EVENT_SKIN_FOR_ZOMBIE) return nullptr;
+  if (!ZombieEventServices::Current().SkinsZombies()) return nullptr;
   HSystem* system = HSystem::instance();
   if (!system) return nullptr;
   const auto it = system->zombieEventSkinTexture.find(static_cast<std::uint16_t>(zombieType));

@@ -9,8 +9,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "game/battle/BattleScene.h"
 #include "game/world/FastCollider.h"
+#include "game/world/SceneLayers.h"
 #include "game/config/ConfigSkill.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
@@ -22,7 +22,6 @@
 #include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieSbApEffControl.h"
-#include "game/battle/effects/ShotProjectiles.h"
 #include "game/world/SoundManager.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieWalkStateManager.h"
@@ -150,7 +149,7 @@ bool ZombieBase::IsBulletHit(const Vector3& fromPoint, const Vector3& toPoint, f
       const BulletHit& entry = bulletHits[static_cast<std::size_t>(penetrateCount)];
       ++penetrateCount;
       const hm::Transform* object = entry.hitObject.Get();
-      if (object && object->sceneObject()->layer() == kLayerEquipment) break;
+      if (object && object->sceneObject()->layer() == SceneLayer::Equipment) break;
     }
   }
   penetrateCount = std::min(penetrateCount, penetrateLimit);
@@ -342,7 +341,7 @@ void ZombieBase::BeHit(int32_t damage, ZombiePart part, const Vector3& hitPoint,
 void ZombieBase::CatchFire(int32_t damage) {
   beingFire = true;
   onFireTime = kBurnSeconds;
-  onFireDamage = Saturate(std::nearbyint(static_cast<double>(Flame::DAMAGE_PERCENT_ONFIRE) * damage));
+  onFireDamage = Saturate(std::nearbyint(static_cast<double>(kOnFireDamagePercent) * damage));
   if (zombieSbApEffControl) zombieSbApEffControl->ActiveEffect(Skill_Type::FireEnvir);
 }
 

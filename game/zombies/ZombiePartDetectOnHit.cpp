@@ -7,8 +7,6 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "game/battle/effects/Arrow.h"
-#include "game/battle/hud/MainUIEvent.h"
 #include "game/world/SoundManager.h"
 #include "game/world/FastCollider.h"
 #include "game/config/ConfigUpgradeWeapon.h"
@@ -19,6 +17,7 @@
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/BulletHit.h"
 #include "game/world/EffectPoolManager.h"
+#include "game/world/WorldServices.h"
 
 namespace VIrizuzu {
 namespace {
@@ -153,7 +152,7 @@ void ZombiePartDetectOnHit::CallMyPartHit(const hm::Vector3& pointHit, const hm:
   bool isCrit = false;
   int32_t damage = services.GunDamage(isCrit);
   // A drone's or PvP player's shot carries its own damage while it is resolved.
-  if (MainUIEvent::_source) damage = MainUIEvent::other_damage;
+  if (const auto own = services.ShotSourceDamage()) damage = *own;
   int32_t shown = damage;
   const HSystem* system = HSystem::instance();
   if (part == ZombiePart::Head && system && system->missiontype == MissionType::RegionMission && zombie->zombieConfig) {
@@ -258,13 +257,13 @@ void ZombiePartDetectOnHit::ReactNow(const hm::Vector3& dir) {
 
 void ZombiePartDetectOnHit::CreateArrow(hm::Transform& arrow, const BulletHit& bulletHit) {
   // Small: the stuck bolt sits in the part's own scale.
-  Arrow::CreateArrowInEnv(arrow.sceneObject(), nullptr, bulletHit.hitPosition, transform(), false,
-                          hm::Vector3(0.00333f, 0.00333f, 0.00333f), true);
+  WorldServices::Current().CreateArrowInEnv(arrow.sceneObject(), nullptr, bulletHit.hitPosition, transform(), false,
+                                            hm::Vector3(0.00333f, 0.00333f, 0.00333f), true);
 }
 
 void ZombiePartDetectOnHit::RemoveAllArrow() {
   EffectPoolManager* effects = EffectPoolManager::instance();
-  Arrow::RemoveAllArrowInEnv(transform(), effects ? effects->transform() : nullptr);
+  WorldServices::Current().RemoveAllArrowInEnv(transform(), effects ? effects->transform() : nullptr);
 }
 
 }  // namespace VIrizuzu

@@ -11,7 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/battle/BattleScene.h"
+#include "game/world/SceneLayers.h"
 #include "game/zombies/RagdollEffect.h"
 #include "game/zombies/ZombieBase.h"
 
@@ -216,7 +216,7 @@ void ZombieRagdoll::BuildCapsules() {
     capsule->SetHeight(std::fabs(length));
     capsule->SetRadius(std::fabs(length * bone->radiusScale));
     bone->colliders = capsule;
-    at->sceneObject()->SetLayer(kLayerBip);
+    at->sceneObject()->SetLayer(SceneLayer::Bip);
   }
 }
 
@@ -257,7 +257,7 @@ void ZombieRagdoll::AddBreastColliders() {
     addBox(base, clip(breast(base), base, spine, false));
     if (boneType != RagdollBoneType::FlyHead) {
       addBox(spine, clip(breast(spine), spine, spine, true));
-      spine->sceneObject()->SetLayer(kLayerBip);
+      spine->sceneObject()->SetLayer(SceneLayer::Bip);
     }
     return;
   }
@@ -281,7 +281,7 @@ void ZombieRagdoll::AddHeadCollider() {
     SetComp(centre, axis, Comp(toRoot, axis) > 0.0f ? -radius : radius);
     sphere->SetCenter(centre);
   }
-  h->sceneObject()->SetLayer(kLayerBip);
+  h->sceneObject()->SetLayer(SceneLayer::Bip);
 }
 
 void ZombieRagdoll::BuildBodies() {
@@ -360,7 +360,7 @@ void ZombieRagdoll::Cleanup() {
     Remove(object->GetComponent<hm::Rigidbody>());
     bone->joint = nullptr;
     if (hm::CapsuleCollider* capsule = object->GetComponent<hm::CapsuleCollider>()) {
-      object->SetLayer(kLayerZombie);
+      object->SetLayer(SceneLayer::Zombie);
       Remove(capsule);
     }
     bone->colliders = nullptr;
@@ -368,13 +368,13 @@ void ZombieRagdoll::Cleanup() {
   if (head) {
     if (hm::Collider* collider = head->sceneObject()->GetComponent<hm::Collider>()) {
       Remove(collider);
-      head->sceneObject()->SetLayer(kLayerZombie);
+      head->sceneObject()->SetLayer(SceneLayer::Zombie);
     }
   }
   if (middleSpine) {
     if (hm::BoxCollider* box = middleSpine->sceneObject()->GetComponent<hm::BoxCollider>()) {
       Remove(box);
-      middleSpine->sceneObject()->SetLayer(kLayerZombie);
+      middleSpine->sceneObject()->SetLayer(SceneLayer::Zombie);
     }
   }
   if (root) Remove(root->sceneObject()->GetComponent<hm::BoxCollider>());

@@ -2,17 +2,15 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/battle/abilities/SkillEffects.h"
-#include "game/battle/player/PlayerServices.h"
 #include "game/world/FastCollider.h"
 #include "game/config/ConfigSkill.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieModelData.h"
+#include "game/zombies/ZombieServices.h"
 
 namespace VIrizuzu {
 
@@ -27,20 +25,14 @@ hm::Transform* FindBoneBelow(hm::Transform& tran, const std::string& path) {
   return nullptr;
 }
 
-std::vector<EffectSkillOnPart*> Holders(const ZombieBase& owner) {
-  return owner.sceneObject()->GetComponentsInChildren<EffectSkillOnPart>(true);
+// The bone of that part name below `tran`; none without the bone.
+hm::Transform* FindBone(hm::Transform& tran, int32_t partBone) {
+  const std::string& path = ZombieBone::GetNameByBonePartName(partBone);
+  return path.empty() ? nullptr : FindBoneBelow(tran, path);
 }
 
 bool IsFireKind(Skill_Type type) {
   return type == Skill_Type::Fire || type == Skill_Type::FireEnvir || type == Skill_Type::FireMiniGrenade;
-}
-
-// A zombie frozen by a gun skin counts for the quests once per freeze.
-void CountFreeze() {
-  PlayerServices& quests = PlayerServices::Current();
-  quests.CountQuest(PlayerCounts::QuestFreezeZombie, 1);
-  quests.RaiseQuestProperty(PlayerCounts::PropertyFreezeZombieConc, 1);
-  quests.CountDailyQuest(PlayerCounts::DailyFreezeZombie, 1);
 }
 
 }  // namespace
@@ -54,20 +46,23 @@ void ZombieSbApEffControl::Start() {
 }
 
 void ZombieSbApEffControl::AddScriptEffectOnZombie(ZombieBase& owner) {
-  if (!Holders(owner).empty()) return;
+  ZombieServices& looks = ZombieServices::Current();
+  if (looks.HasSkillLooks(*owner.sceneObject())) return;
   hm::Transform& root = *owner.transform();
   for (const int32_t bone : {BonePartName::KneeLeft, BonePartName::KneeRight, BonePartName::ForeArmLeft,
                              BonePartName::ForeArmRight}) {
     AddScriptEffectTo(root, bone);
   }
-  if (EffectSkillOnPart* abdomen = AddScriptEffectTo(root, BonePartName::AbdominalCenter)) abdomen->isCanEffIce = true;
-  if (Holders(owner).empty()) owner.sceneObject()->AddComponent<EffectSkillOnPart>()->isCanEffIce = true;
+  // The abdomen's holder (or the zombie's own, without any bone) shows fire and ice too.
+  if (hm::Transform* abdomen = FindBone(root, BonePartName::AbdominalCenter)) {
+    looks.AddSkillLook(*abdomen->sceneObject(), true);
+  }
+  if (!looks.HasSkillLooks(*owner.sceneObject())) looks.AddSkillLook(*owner.sceneObject(), true);
 }
 
 EffectSkillOnPart* ZombieSbApEffControl::AddScriptEffectTo(hm::Transform& tran, int32_t partBone) {
-  const std::string& path = ZombieBone::GetNameByBonePartName(partBone);
-  hm::Transform* bone = path.empty() ? nullptr : FindBoneBelow(tran, path);
-  return bone ? bone->sceneObject()->AddComponent<EffectSkillOnPart>() : nullptr;
+  hm::Transform* bone = FindBone(tran, partBone);
+  return bone ? ZombieServices::Current().AddSkillLook(*bone->sceneObject(), false) : nullptr;
 }
 
 void ZombieSbApEffControl::Bind(ZombieBase& owner) {
@@ -114,7 +109,8 @@ void ZombieSbApEffControl::InitializeSpAb(const SkillSpAbConfig& record, const h
     owner->BeHitSkill(ZombiePart::None, animSkill, totalDam, pointHit, at - pointHit, type, isRagdoll, nullptr,
                       nullptr, false, false);
   }
-  if (freezeTime != 0) CountFreeze();
+  // A zombie frozen by a gun skin counts for the quests once per freeze.
+  if (freezeTime != 0) ZombieServices::Current().Tally(ZombieTally::SkinFreeze, 1);
   IsUpdateSpab = true;
 }
 
@@ -124,9 +120,7 @@ void ZombieSbApEffControl::ActiveEffect(Skill_Type type) {
   if (!owner) return;
   const float scale = owner->transform()->localScale().x;
   const float size = IsFireKind(type) ? scale * 2.0f : scale;
-  for (EffectSkillOnPart* holder : owner->sceneObject()->GetComponentsInChildren<EffectSkillOnPart>()) {
-    holder->PlayEffect(type, size);
-  }
+  ZombieServices::Current().ShowSkillLooks(*owner->sceneObject(), type, size);
 }
 
 void ZombieSbApEffControl::DeActiveEffect() {
@@ -137,7 +131,7 @@ void ZombieSbApEffControl::DeActiveEffect() {
     owner->SetAnimationSpeed(1.0f);
   }
   if (owner) {
-    for (EffectSkillOnPart* holder : Holders(*owner)) holder->StopEffect();
+    ZombieServices::Current().HideAllSkillLooks(*owner->sceneObject());
   }
   shownKinds = 0;
 }
@@ -147,7 +141,7 @@ void ZombieSbApEffControl::DeActiveEffect(Skill_Type type) {
     owner->UnfreezeZombie();
     // Ending lightning gives the speed back unless something else holds it down.
     if (type == Skill_Type::Lightning && !owner->beingFrozen && !owner->beingSlow) owner->SetAnimationSpeed(1.0f);
-    for (EffectSkillOnPart* holder : Holders(*owner)) holder->StopEffect(type);
+    ZombieServices::Current().HideSkillLooks(*owner->sceneObject(), type);
   }
   shownKinds &= ~(1 << static_cast<int32_t>(type));
 }

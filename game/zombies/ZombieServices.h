@@ -1,9 +1,12 @@
 #pragma once
 // What the zombie code asks of the battle, the player, the quests and the live events.
-// Every default answers as when no battle runs (nothing counted, nothing played, no region bundle);
-// the battle driver installs its own in HSystem::zombieServices.
+// Every default answers as when no battle runs (nothing counted, nothing played, no region bundle),
+// but for the ability looks and another shooter's damage, which the battle's objects answer
+// wherever a zombie stands; the battle driver installs its own in HSystem::zombieServices. The
+// event's dress of zombies asks ZombieEventServices.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +22,9 @@ class Transform;
 
 namespace VIrizuzu {
 
+struct BattleConfig;
 class ConfigLazyEventFrankensteinSkin;
+class EffectSkillOnPart;
 class Victim;
 class ZombieBase;
 struct UpgradeWeaponRecord;
@@ -36,7 +41,7 @@ class ZombieServices {
   virtual ~ZombieServices() = default;
 
   // ---- live events ----
-  // The running event's boss-challenge skin table (the live event's by default); none without one.
+  // The running event's boss-challenge skin table (by default ZombieEventServices'); none without one.
   virtual std::shared_ptr<const ConfigLazyEventFrankensteinSkin> configFrankensteinSkin() const;
 
   // ---- battle ----
@@ -45,6 +50,8 @@ class ZombieServices {
   virtual hm::SceneObject* PlayerObject() const { return nullptr; }
   // The battle's victim NPC, none without one.
   virtual Victim* BattleVictim() const { return nullptr; }
+  // The running battle's row; none outside battles (or before its row is chosen).
+  virtual std::shared_ptr<const BattleConfig> CurrentBattle() const { return nullptr; }
   // The battle is lost (its victim died).
   virtual void LoseBattle(const std::string& /*reason*/) {}
   // The first story's first mission keeps its victim at 1 health.
@@ -99,7 +106,10 @@ class ZombieServices {
   virtual void ShowBossBar() {}
   // The battle's servants are killed and the next servant wave comes two seconds later.
   virtual void CallServants() {}
-  // The player's camera plays one of its clips (CameraAnim::PosCamAnim values).
+  // The player's camera plays one of its clips (CameraAnim::PosCamAnim values; the bosses' ones
+  // below, which the battle checks against its own).
+  static constexpr int32_t kClipTrollHowl = 11;
+  static constexpr int32_t kClipButcherRun = 14;
   virtual void PlayCameraClip(int32_t /*clip*/) {}
   // The template path of the current gun's lightning bolt; empty without a gun.
   virtual std::string LightningEffectPath() const { return {}; }
@@ -126,6 +136,10 @@ class ZombieServices {
     return 0;
   }
   virtual bool GunForcedDead(ZombiePart /*part*/) const { return false; }
+  // A drone's or PvP player's shot carries its own damage while it is resolved; none for the
+  // player's own shots. By default the battle HUD's record of the other shooter, battle or not
+  // (defined with the battle's side of these services).
+  virtual std::optional<int32_t> ShotSourceDamage() const;
   // The current gun's row, and the row of the gun in the first slot; none without a gun.
   virtual std::shared_ptr<const UpgradeWeaponRecord> CurrentGun() const { return nullptr; }
   virtual std::shared_ptr<const UpgradeWeaponRecord> FirstSlotGun() const { return CurrentGun(); }
@@ -141,6 +155,19 @@ class ZombieServices {
   virtual void AimAtInFirstARWave(ZombieBase& /*zombie*/) {}
   // How long the current gun's skin freezes a zombie (seconds; 0: its own duration).
   virtual uint8_t GunSkinFreezeTime() const { return 0; }
+
+  // ---- ability looks (the battle's look holders on a zombie's bones) ----
+  // By default the holders themselves, battle or not (defined with the battle's side of these
+  // services): a zombie shows its abilities wherever it stands.
+  // A holder added on `part`; `showsIce` lets fire and ice show on it.
+  virtual EffectSkillOnPart* AddSkillLook(hm::SceneObject& part, bool showsIce);
+  // Whether a holder sits on `zombie` or below it, switched off ones included.
+  virtual bool HasSkillLooks(hm::SceneObject& zombie) const;
+  // Every active holder on or below `zombie` shows `kind` at `size`.
+  virtual void ShowSkillLooks(hm::SceneObject& zombie, Skill_Type kind, float size);
+  // Every holder on or below `zombie` ends `kind`; or every kind it shows.
+  virtual void HideSkillLooks(hm::SceneObject& zombie, Skill_Type kind);
+  virtual void HideAllSkillLooks(hm::SceneObject& zombie);
 
   // HSystem's services, or the defaults (also without HSystem).
   static ZombieServices& Current();

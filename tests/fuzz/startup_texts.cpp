@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/core/Clock.h"
-#include "game/daily/StartupTexts.h"
+#include "game/shell/StartupTexts.h"
 
 namespace {
 

@@ -58,7 +58,7 @@ if(HM_XVFB_RUN)
   # The options screen and the new-feature popup drawn from their templates (captures in test-tmp/screens).
   hm_window_cases(integration_window_screens test_game_shell ScreensWindow*)
   # The mission briefing and the loadout drawn from their templates (captures in test-tmp/screens).
-  hm_window_cases(integration_window_entry test_game_battleentry *Window*)
+  hm_window_cases(integration_window_entry test_game_map EntryScreensTest.*Window*)
   # The region map drawn from its template, open and locked (captures in test-tmp/screens).
   hm_window_cases(integration_window_region test_game_map RegionMapWindow*)
   # The result screen of a won battle drawn from its template (capture in test-tmp/screens).

@@ -12,7 +12,7 @@
 #include "game/battle/player/PlayerController.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
-#include "game/shell/start/DeviceInfo.h"
+#include "game/framework/DeviceInfo.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieSbApEffControl.h"
 #include "game/zombies/ZombieServices.h"

@@ -1,8 +1,11 @@
 #pragma once
 // What the revive, arrow and result screens ask of the player, the gun, the gun-trial event, the ad
-// service and the piggy bank. The do-nothing default stands in until those sides install theirs.
+// service, the piggy bank and the cloud sync. The do-nothing default stands in until those sides
+// install theirs.
 #include <cstdint>
 #include <functional>
+
+#include "engine/core/Routine.h"
 
 namespace VIrizuzu {
 
@@ -23,6 +26,17 @@ class BattleDialogSeam {
   virtual bool ShowRewardedVideo(const char* placement, std::function<void(bool finished)> done);
   // Whether the piggy bank's popup is on screen; offers with a countdown stand still meanwhile.
   virtual bool PiggyBankPopupOpen() const { return false; }
+  // The result screen tells the ad rules of itself: they fetch the map's interstitial and count a
+  // win in their rows (the double-cash row only with the doubled cash on offer after a main or farm
+  // region battle); the row starts again once the video is offered; the double-reward button.
+  virtual void CountResultForAds(bool doubleCash) { (void)doubleCash; }
+  virtual void ResetDoubleCashRow() {}
+  virtual void DoubleRewardClicked() {}
+  // The cloud sync's reminder after a battle, to run on the result screen (none without the sync).
+  virtual hm::Routine SyncReminder(float wait) {
+    (void)wait;
+    return {};
+  }
   virtual bool IsDefault() const { return true; }
 
   static BattleDialogSeam& Current();

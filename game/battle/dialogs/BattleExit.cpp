@@ -3,6 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "game/battle/BattlePvPServices.h"
+#include "game/battle/BattleQuestReports.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/gun/ArrowShop.h"
@@ -12,8 +14,6 @@
 #include "game/world/SoundManager.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/result/ControlResult.h"
-#include "game/pvp/PvPScreens.h"
-#include "game/quests/GuiChallengeEvent.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
@@ -57,7 +57,7 @@ void GiveBackCrossbowArrows() {
 void CancelToMap() {
   HSystem* sys = HSystem::instance();
   if (!sys) return;
-  if (sys->missiontype == MissionType::Challenge) GuiChallengeEvent::RestoreIndexInShop();
+  if (sys->missiontype == MissionType::Challenge) BattleQuestReports::Current().RestoreChallengeSkin();
   if (IsCrossbowTrial(sys->missiontype) && GuiManager::IsInstanceValid()) {
     GuiManager::instance()->autoShowMonkeyEvent = true;
   }
@@ -90,7 +90,7 @@ void CancelToMap() {
   sys->previousBattleStatus = PreviousBattleStatus::CANCEL;
   sys->isHoldPauseButton = false;
   ShellServices::Current().ActiveAPBar();
-  if (PVPRespawnUI* respawn = PVPRespawnUI::isShow ? PvPScreens::Respawn() : nullptr) respawn->Hide();
+  BattlePvPServices::Current().HideRespawn();
 }
 
 void ToEndlessResult() {

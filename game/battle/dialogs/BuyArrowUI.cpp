@@ -7,21 +7,18 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Label.h"
+#include "game/battle/BattleEventServices.h"
 #include "game/battle/dialogs/BattleDialogSeam.h"
 #include "game/battle/dialogs/DialogBoxes.h"
 #include "game/world/SoundManager.h"
-#include "game/events/EventGunTrial.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
 
 namespace {
 // The tickets of the week open on the gun-trial screen; none without the screen.
-int32_t CrossbowTickets() {
-  const EventGunTrial* screen = EventGunTrial::Existing();
-  return screen ? screen->GetTicketData() : 0;
-}
+int32_t CrossbowTickets() { return BattleEventServices::Current().CrossbowTickets(); }
 void SetText(const hm::Ref<hm::UILabel>& label, const std::string& text) {
   if (hm::UILabel* l = label.Get()) l->SetText(text);
 }

@@ -13,7 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/config/QuestTables.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/online/ProfileRecords.h"
 #include "game/shell/HSystem.h"
 

@@ -14,7 +14,7 @@
 #include "game/world/SoundManager.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/framework/build/VersionInfo.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "engine/ui/Label.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/HMessageBox.h"

@@ -24,7 +24,7 @@
 #include "game/config/ConfigWeapon.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
-#include "game/tutorial/CutSceneManager.h"
+#include "game/battle/BattleTutorialServices.h"
 
 namespace VIrizuzu {
 namespace {
@@ -216,7 +216,7 @@ bool GunController::IsCrossbow() const {
 hm::Routine GunController::CrossbowLine() {
   co_await hm::WaitSeconds(0.5);
   if (hm::SceneObject* line = directionLineForCrossbow.Get()) {
-    line->SetActive(IsCrossbow() && !CutSceneManager::isPlayingCutScene);
+    line->SetActive(IsCrossbow() && !BattleTutorialServices::Current().IsPlayingCutScene());
   }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/battle/BattleDevServices.h"
 #include "game/battle/Gameplay.h"
 #include "game/world/effects/SoundRing.h"
 #include "game/battle/gun/ArrowShop.h"
@@ -23,8 +24,7 @@
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/shell/HSystem.h"
-#include "game/startup/dev/DevScripts.h"
-#include "game/shell/start/DeviceInfo.h"
+#include "game/framework/DeviceInfo.h"
 #include "game/world/ZombieTypes.h"
 
 namespace VIrizuzu {
@@ -135,7 +135,7 @@ void GunController::PlayFireEffect(const std::string& flashEffect) {
     }
     // The shock wave bends the picture where the device can afford the pass.
     if (gunConfig && gunConfig->gunType == static_cast<uint8_t>(GunType::ShockWave)) {
-      if (TestFishEye* pulse = world()->FindObjectOfType<TestFishEye>()) pulse->testNao = true;
+      BattleDevServices::Current().ShockWavePulse(*world());
     }
   }
   // The scene's flash answers every shot but the crossbow's, where the device can afford it.

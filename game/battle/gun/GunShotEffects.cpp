@@ -9,7 +9,7 @@
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/util/HUtilAssets.h"
+#include "game/config/util/HUtilAssets.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieEffect.h"

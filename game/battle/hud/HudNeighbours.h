@@ -2,8 +2,9 @@
 // What the battle HUD asks of subsystems not in the build yet: world ops and mods, the region
 // manager, the tutorial and cut-scenes, the options screen and the
 // screenshot review.
-// The defaults answer from the run's managers (world ops, region, tutorial) or as if the subsystem
-// were absent. Each subsystem installs its own when it arrives.
+// The defaults answer through the battle's PvP, map and tutorial services (world ops, region,
+// tutorial), from the profile's mods, or as if the subsystem were absent. Each subsystem installs
+// its own when it arrives.
 #include <cstdint>
 #include <vector>
 
@@ -28,7 +29,7 @@ class HudNeighbours {
   virtual std::vector<int32_t> EquippedModTypes() const;
 
   // --- region manager ---
-  virtual int32_t CurActiveRegion() const;  // the region manager's
+  virtual int32_t CurActiveRegion() const;  // through the battle's map services
 
   // --- tutorial and cut-scenes ---
   // By default the story tutorial's answers.

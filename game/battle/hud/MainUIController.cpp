@@ -21,7 +21,7 @@
 #include "game/battle/hud/ShotPopup.h"
 #include "game/battle/hud/WavePanels.h"
 #include "game/battle/hud/dev/DevBattleScreens.h"
-#include "game/events/Gift.h"
+#include "game/battle/hud/Gift.h"
 #include "game/battle/player/PlayerBehit.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/config/ConfigGear.h"

@@ -25,7 +25,7 @@
 #include "game/battle/gun/GunOverheat.h"
 #include "game/battle/hud/HudNeighbours.h"
 #include "game/battle/Gameplay.h"
-#include "game/pvp/BattlePlayer.h"
+#include "game/battle/BattlePvPServices.h"
 #include "game/battle/hud/HudRules.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/hud/MainUIEvent.h"
@@ -42,8 +42,7 @@
 #include "game/config/registry/ConfigManager.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ManualScale.h"
-#include "game/tutorial/CutSceneManager.h"
-#include "game/tutorial/TutorialManager.h"
+#include "game/battle/BattleTutorialServices.h"
 #include "game/world/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 #include "game/shell/screens/WidgetRefs.h"
@@ -75,11 +74,6 @@ bool IsCrossbowTrial(MissionType m) {
 bool IsPvP() {
   const HSystem* sys = HudLinks::System();
   return sys && sys->isInPvpBattle();
-}
-
-BattlePlayer* LocalPvP() {
-  Gameplay* battle = Gameplay::Existing();
-  return battle ? battle->LocalPvPPlayer() : nullptr;
 }
 
 std::shared_ptr<const ConfigPlayerPositionRecord> PositionRow() {
@@ -442,7 +436,7 @@ void MainUIEvent::UpdateHudStatus() {
 
 void MainUIEvent::UpdateHudAfterFire() {
   if (!IsPvP()) return;
-  SetActive(obSwitchDir, LocalPvP() && LocalPvP()->lookingObs);
+  SetActive(obSwitchDir, BattlePvPServices::Current().LocalPlayerLooksAtCover());
   if (!isChangeIconRunSprite && directionObj && !runSprite.empty()) {
     if (auto* sprite = directionObj->GetComponent<hm::UISprite>()) sprite->SetSpriteName(runSprite);
     isChangeIconRunSprite = true;
@@ -458,7 +452,7 @@ void MainUIEvent::UpdateBackKey() {
     sys->ShowNotify("In tutorial mode, can't exit.");
     return;
   }
-  if (CutSceneManager::isPlayingCutScene || sys->isGameEnded || sys->isGameAskRevive || neighbours.NewZombieIntroOpen()) return;
+  if (BattleTutorialServices::Current().IsPlayingCutScene() || sys->isGameEnded || sys->isGameAskRevive || neighbours.NewZombieIntroOpen()) return;
   IGMBtnOnClick();
 }
 
@@ -497,21 +491,17 @@ void MainUIEvent::SetZoomSide(const std::string& text) {
   if (hm::UILabel* label = zoomSide.Get()) label->SetText(text);
 }
 
-void MainUIEvent::PvPMoveLeft() {
-  if (BattlePlayer* p = LocalPvP()) p->MoveDirection(0);
-}
-void MainUIEvent::PvPMoveRight() {
-  if (BattlePlayer* p = LocalPvP()) p->MoveDirection(1);
-}
+void MainUIEvent::PvPMoveLeft() { BattlePvPServices::Current().MoveLocalPlayer(0); }
+void MainUIEvent::PvPMoveRight() { BattlePvPServices::Current().MoveLocalPlayer(1); }
 
 void MainUIEvent::ReloadBtnOnClick() {
   if (GunController* gun = Gun()) gun->DoReload();
-  TutorialManager::OnReloadGun.Invoke();
+  BattleTutorialServices::Current().GunReloaded();
 }
 
 void MainUIEvent::BtnGrenadesOnClick() {
   if (IsPvP()) {
-    if (BattlePlayer* p = LocalPvP()) p->ThrowGrenade();
+    BattlePvPServices::Current().LocalThrowGrenade();
     return;
   }
   SetActiveBtnGrenadeEffect(false);
@@ -521,10 +511,8 @@ void MainUIEvent::BtnGrenadesOnClick() {
 
 void MainUIEvent::BtnAidKitOnClick() {
   if (IsPvP()) {
-    BattlePlayer* p = LocalPvP();
-    if (p && p->Hp < p->MaxHP) {
-      p->Heal();
-      if (HP_Bar && p->MaxHP > 0) HP_Bar->SetValue(static_cast<float>(p->Hp) / static_cast<float>(p->MaxHP));
+    if (const std::optional<float> health = BattlePvPServices::Current().HealLocalPlayer(); health && HP_Bar) {
+      HP_Bar->SetValue(*health);
     }
     return;
   }
@@ -535,7 +523,7 @@ void MainUIEvent::BtnAidKitOnClick() {
 
 void MainUIEvent::BtnChangeGunOnClick() {
   if (IsPvP()) {
-    if (BattlePlayer* p = LocalPvP()) p->SwitchGun();
+    BattlePvPServices::Current().LocalSwitchGun();
     SetVisibleTargetPanel(0.0f, false);
     SetVisibleTargetPanel(0.1f, true);
     return;
@@ -698,7 +686,7 @@ void MainUIEvent::SetVisibleTargetPanel(float delay, bool visible) {
       services.UpdateGunType();
       services.UpdateTaget();
       if (gun && gun->directionLineForCrossbow) {
-        gun->directionLineForCrossbow->SetActive(gun->IsCrossbow() && !CutSceneManager::isPlayingCutScene);
+        gun->directionLineForCrossbow->SetActive(gun->IsCrossbow() && !BattleTutorialServices::Current().IsPlayingCutScene());
       }
       if (TargetPanel* panel = self->targetPanel.Get()) panel->sceneObject()->SetActive(true);
     } else {
@@ -739,7 +727,7 @@ void MainUIEvent::ShowObjsWhenCompleteCaptureUI() {
 
 void MainUIEvent::SwitchBtnOnClick() {
   if (IsPvP()) {
-    if (BattlePlayer* p = LocalPvP()) p->MoveDirection(0);
+    BattlePvPServices::Current().MoveLocalPlayer(0);
     return;
   }
   PlayerController* p = HudLinks::Player();

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/render/Lighting.h"
+#include "game/battle/BattleDevServices.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/hud/HudLinks.h"
 #include "game/battle/hud/HudNeighbours.h"
@@ -26,10 +27,9 @@
 #include "game/config/ConfigGear.h"
 #include "game/config/ConfigSceneObject.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/profile/mods/ModManager.h"
-#include "game/startup/dev/AutoPlay.h"
 #include "game/shell/screens/UIWidgets.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/shell/screens/WidgetRefs.h"
@@ -40,16 +40,15 @@ namespace {
 
 #ifdef HM_DEV_TOOLS
 // Switches the bot's battle half and shows the state on the button's "Status" label.
-void ToggleBot(HSystem& sys, hm::SceneObject* panel) {
-  auto* bot = dynamic_cast<AutoPlay*>(&sys.autoPlay());
-  if (!bot) {
+void ToggleBot(hm::SceneObject* panel) {
+  const std::optional<bool> on = BattleDevServices::Current().ToggleBotBattle();
+  if (!on) {
     hm::LogWarning("hud: no auto-play bot to switch");
     return;
   }
-  bot->isAutoPlayBattle = !bot->isAutoPlayBattle;
   hm::Transform* status = panel ? panel->transform()->Find("BtnAuto/Status") : nullptr;
   if (auto* label = status ? status->sceneObject()->GetComponent<hm::UILabel>() : nullptr) {
-    label->SetText(bot->isAutoPlayBattle ? "ON" : "OFF");
+    label->SetText(*on ? "ON" : "OFF");
   }
 }
 #endif
@@ -389,7 +388,7 @@ bool MainUIEvent::DispatchCheat(const std::string& name) {
   } else if (name == "BtnMinus") {
     if (gameplay) gameplay->RemoveZombie();
   } else if (name == "BtnAuto") {
-    ToggleBot(*sys, cheatPanel.Get());
+    ToggleBot(cheatPanel.Get());
   }
   return true;
 #else

@@ -23,7 +23,7 @@
 #include "game/config/ConfigMission.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilAtlas.h"
+#include "game/config/util/HUtilAtlas.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/UIWidgets.h"

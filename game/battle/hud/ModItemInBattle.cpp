@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
 #include "game/config/ConfigGear.h"
-#include "game/framework/util/HUtilAtlas.h"
+#include "game/config/util/HUtilAtlas.h"
 
 namespace VIrizuzu {
 

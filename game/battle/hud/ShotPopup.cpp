@@ -19,8 +19,8 @@
 #include "game/world/EffectID.h"
 #include "game/battle/hud/HudRules.h"
 #include "game/world/SoundManager.h"
-#include "game/framework/util/HUtilAssets.h"
-#include "game/quests/QuestReports.h"
+#include "game/config/util/HUtilAssets.h"
+#include "game/battle/BattleQuestReports.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -39,7 +39,7 @@ hm::Ref<Combo> g_combo;
 void DailyQuest(int32_t kind) {
   HSystem* sys = HSystem::instance();
   if (sys && sys->inventoryServices) sys->inventoryServices->DailyQuestCounter(kind);
-  else QuestReports::Daily(kind);
+  else BattleQuestReports::Current().Daily(kind);
 }
 
 void PlayKillSound(EffectID id) {

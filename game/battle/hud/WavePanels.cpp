@@ -23,7 +23,7 @@
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilAssets.h"
+#include "game/config/util/HUtilAssets.h"
 #include "game/shell/screens/WidgetRefs.h"
 
 namespace VIrizuzu {

@@ -28,11 +28,10 @@
 #include "game/battle/lootbox/LootBoxShopUI.h"
 #include "game/config/ConfigGear.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/shop/mods/ModItem.h"
 #include "game/config/GLootBoxConfig.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilAtlas.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilAtlas.h"
+#include "game/config/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ScreenTemplate.h"
@@ -421,8 +420,7 @@ void LootBoxOpeningUI::FillList() {
   for (const GameReward& reward : listRewards) {
     if (reward.type == Type::MOD) {
       hm::SceneObject* c = cell();
-      if (ModItem* item = c ? c->GetComponent<ModItem>() : nullptr) item->ShowInLootBox(reward.rewardId, reward.amount);
-      else if (c) hm::LogError(std::string("LootBoxOpeningUI: the reward cell ") + kModCellPath + " has no ModItem");
+      if (c && !LootBoxServices::Current().ShowModInCell(*c, reward.rewardId, reward.amount)) hm::LogError(std::string("LootBoxOpeningUI: the reward cell ") + kModCellPath + " has no ModItem");
       continue;
     }
     // A gun spans three cells: its picture in the middle one.

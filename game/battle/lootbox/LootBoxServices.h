@@ -1,22 +1,18 @@
 #pragma once
-// What the loot boxes ask of other subsystems, most not built yet: the mods, the world-ops side,
-// the achievements, the ad service and the store. The default gives nothing it cannot: mods go
-// to the profile's mod inventory, no video ever shows, and the world-ops scores are the current
-// difficulty's.
+// What the loot boxes ask of other subsystems: the mods and the shop's mod cells, the world-ops
+// side, the achievements, the ad service and the store. The default gives nothing it cannot: mods
+// go to the profile's mod inventory, no video ever shows; the world-ops scores, the achievements,
+// the store and the shop's mod cells go through the battle's PvP, quest, store and shop services.
 #include <cstdint>
 #include <functional>
 #include <string>
 
-#include "game/quests/QuestReports.h"
+#include "game/battle/BattlePvPServices.h"
+#include "game/battle/BattleQuestReports.h"
+#include "game/battle/BattleShopServices.h"
+#include "game/battle/BattleStoreServices.h"
 
 namespace VIrizuzu {
-
-struct WorldOpsScores {
-  int32_t killZombieScore = 0;
-  int32_t headKillBonus = 0;
-  int32_t multiKillScore = 0;
-  int32_t maxScore = 0;
-};
 
 class LootBoxServices {
  public:
@@ -29,18 +25,19 @@ class LootBoxServices {
   // The battle that just ended is a world-ops mission (the current region's mission kind is 4).
   virtual bool IsWorldOpsBattle() const;
   // WorldOpsManager of the current difficulty.
-  virtual WorldOpsScores CurWorldOpsScores() const;
+  virtual WorldOpsScores CurWorldOpsScores() const { return BattlePvPServices::Current().CurWorldOpsScores(); }
   // Region.FinishCurMission after a won world-ops battle.
   virtual void FinishCurWorldOpsMission() {}
 
   // The achievement manager: a property raised to `value`, a counter fed once, and the end of a
-  // battle (SubmitAchievement, then its head shots and kills reported). By default the run's manager.
+  // battle (SubmitAchievement, then its head shots and kills reported). By default the battle's quest
+  // reports.
   virtual void RaiseAchievementProperty(int32_t property, int32_t value) {
-    QuestReports::AchievementProperty(property, value);
+    BattleQuestReports::Current().AchievementProperty(property, value);
   }
-  virtual void FeedAchievementCounter(int32_t counter) { QuestReports::Achievement(counter); }
+  virtual void FeedAchievementCounter(int32_t counter) { BattleQuestReports::Current().Achievement(counter); }
   virtual void SubmitBattleAchievements(int32_t headShots, int32_t kills) {
-    QuestReports::SubmitAchievements(headShots, kills);
+    BattleQuestReports::Current().SubmitAchievements(headShots, kills);
   }
 
   // AdsManager.Show for a rewarded video with that tag; true when one shows. When it shows, the ad
@@ -53,11 +50,19 @@ class LootBoxServices {
 
   // PaymentController.purchaseItemClick: starts the store purchase of the product; a granted loot-box
   // product comes back through LootBoxOpeningUI::Show(paymentId, true, true).
-  virtual void PurchaseItem(int32_t paymentId);
+  virtual void PurchaseItem(int32_t paymentId) { BattleStoreServices::Current().PurchaseItem(paymentId); }
 
   // PaymentController.GetLocalizedPrice: the store's price text of the product, or "$ " and the
   // table's default while the store does not know it.
-  virtual std::string GetLocalizedPrice(int32_t paymentId, const std::string& defaultValue) const;
+  virtual std::string GetLocalizedPrice(int32_t paymentId, const std::string& defaultValue) const {
+    return BattleStoreServices::Current().GetLocalizedPrice(paymentId, defaultValue);
+  }
+
+  // The opening's reward cell of a mod (the shop's mod item) shows the mod; false when the cell has
+  // no mod item to show it on.
+  virtual bool ShowModInCell(hm::SceneObject& cell, int32_t modId, int32_t level) {
+    return BattleShopServices::Current().ShowModInCell(cell, modId, level);
+  }
 
   // The world map screen, hidden while a box opens over it and shown again after; no map screen
   // by default.

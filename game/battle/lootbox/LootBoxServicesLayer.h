@@ -33,6 +33,9 @@ class LootBoxServicesLayer : public LootBoxServices {
   std::string GetLocalizedPrice(int32_t paymentId, const std::string& defaultValue) const override {
     return Prev().GetLocalizedPrice(paymentId, defaultValue);
   }
+  bool ShowModInCell(hm::SceneObject& cell, int32_t modId, int32_t level) override {
+    return Prev().ShowModInCell(cell, modId, level);
+  }
   void ShowWorldMap(bool show) override { Prev().ShowWorldMap(show); }
 
  protected:

@@ -1,4 +1,3 @@
-#include "game/events/LazyEventController.h"
 #include "game/battle/lootbox/OpenBoxScreen.h"
 
 #include <nlohmann/json.hpp>
@@ -18,9 +17,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Sprite.h"
+#include "game/battle/BattleEventServices.h"
 #include "game/world/EffectID.h"
 #include "game/world/SoundManager.h"
-#include "game/framework/util/HUtilAssets.h"
+#include "game/config/util/HUtilAssets.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ScreenTemplate.h"
 
@@ -134,7 +134,7 @@ void OpenBoxScreen::ShowReward() {
   const EventReward& reward = curRewards[static_cast<std::size_t>(curRewardIndex)];
   if (hm::Widget* item = ItemRoot.Get()) item->SetAlpha(1.0f);
   if (hm::UISprite* icon = rewardIcon.Get()) {
-    icon->SetSpriteName(LazyEventController::GetSpriteNameByRewardId(reward.type));
+    icon->SetSpriteName(BattleEventServices::Current().RewardSprite(reward.type));
     icon->transform()->SetLocalScale(reward.type == kGunPiece ? hm::Vector3{1, 1, 1} : hm::Vector3{0.45f, 0.45f, 1});
   }
   if (hm::UISprite* sub = rewardSubIcon.Get()) sub->sceneObject()->SetActive(reward.type == kGunPiece);

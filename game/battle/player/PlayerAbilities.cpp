@@ -12,6 +12,7 @@
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/battle/BattleQuestReports.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/abilities/Drone.h"
 #include "game/battle/abilities/SkillEffects.h"
@@ -31,7 +32,6 @@
 #include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
-#include "game/quests/DailyQuestManager.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/world/EffectPoolManager.h"
 
@@ -90,7 +90,7 @@ void PlayerController::PlayerUnPow() {
   unstableState = UnstableState::Long;
   idleToUnstableDelayTime_Counter = idleToUnstableDelayTime;
   PlayerServices& services = PlayerServices::Current();
-  if (!DailyQuestManager::ShootWhileRage) services.CountDailyQuest(PlayerCounts::DailyNoShootWhileRage, 1);
+  if (!BattleQuestReports::Current().ShotWhileRage()) services.CountDailyQuest(PlayerCounts::DailyNoShootWhileRage, 1);
 }
 
 // --- abilities ---

@@ -36,7 +36,7 @@
 #include "game/config/ConfigPlacement.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilAssets.h"
+#include "game/config/util/HUtilAssets.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/world/EffectPoolManager.h"

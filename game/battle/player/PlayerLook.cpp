@@ -7,13 +7,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "game/battle/BattleDevServices.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/framework/GameTypes.h"
 #include "game/shell/HSystem.h"
-#include "game/startup/dev/AutoPlay.h"
-#include "game/shell/start/DeviceInfo.h"
-#include "game/tutorial/CutSceneManager.h"
+#include "game/framework/DeviceInfo.h"
+#include "game/battle/BattleTutorialServices.h"
 
 namespace VIrizuzu {
 
@@ -31,11 +31,7 @@ bool InArMission() {
   return sys && sys->missiontype == MissionType::AR;
 }
 
-bool BotDrivesBattle() {
-  HSystem* sys = HSystem::instance();
-  const auto* bot = sys ? dynamic_cast<const AutoPlay*>(&sys->autoPlay()) : nullptr;
-  return bot && bot->isAutoPlayBattle;
-}
+bool BotDrivesBattle() { return BattleDevServices::Current().BotDrivesBattle(); }
 
 }  // namespace
 
@@ -51,7 +47,7 @@ float PlayerController::ClampRotate(float angle) const {
 bool PlayerController::TurningBlocked() const {
   if (!canBeRotated || pow || currentPlayerState == ePlayerState::Dead) return true;
   if (InPvp()) return false;
-  return BotDrivesBattle() || CutSceneManager::isPlayingCutScene || isUnstable;
+  return BotDrivesBattle() || BattleTutorialServices::Current().IsPlayingCutScene() || isUnstable;
 }
 
 void PlayerController::UpdateTurning() {
@@ -72,7 +68,7 @@ hm::Vector2 PlayerController::GetAvarageDeltaPos(const std::vector<hm::Vector2>*
 
 void PlayerController::UpdateCamera(hm::Vector2 touchDeltaPosition, int32_t smType) {
   if (BotDrivesBattle() || InArMission() || pow || currentPlayerState == ePlayerState::Dead ||
-      CutSceneManager::isPlayingCutScene) {
+      BattleTutorialServices::Current().IsPlayingCutScene()) {
     return;
   }
   deltaPosList.push_back(touchDeltaPosition);

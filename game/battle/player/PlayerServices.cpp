@@ -1,6 +1,7 @@
 #include "game/battle/player/PlayerServices.h"
 
 #include "engine/core/Log.h"
+#include "game/battle/BattleTutorialServices.h"
 #include "game/battle/shot/FireDone.h"
 #include "game/shell/HSystem.h"
 
@@ -11,6 +12,8 @@ PlayerServices& PlayerServices::Current() {
   HSystem* sys = HSystem::instance();
   return sys && sys->playerServices ? *sys->playerServices : defaults;
 }
+
+bool PlayerServices::TutorialKeepsPlayerAlive() const { return BattleTutorialServices::Current().KeepsPlayerAlive(); }
 
 void PlayerServices::ReportIfAtDefault() {
   HSystem* sys = HSystem::instance();

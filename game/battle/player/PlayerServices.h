@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/quests/QuestReports.h"
+#include "game/battle/BattleQuestReports.h"
 
 namespace VIrizuzu {
 
@@ -64,19 +64,21 @@ class PlayerServices {
   virtual bool IsActiveMod(int32_t /*modType*/) { return false; }
 
   // ---- quests and achievements ----
-  // By default the run's managers.
-  virtual void CountQuest(int32_t questType, int32_t amount) { QuestReports::Quest(questType, -1, amount); }
+  // By default the battle's quest reports.
+  virtual void CountQuest(int32_t questType, int32_t amount) { BattleQuestReports::Current().Quest(questType, -1, amount); }
   virtual void CountAchievement(int32_t achievementType, int32_t amount) {
-    QuestReports::Achievement(achievementType, amount);
+    BattleQuestReports::Current().Achievement(achievementType, amount);
   }
   virtual void CheckAchievement(int32_t achievementType, int32_t value) {
-    QuestReports::AchievementProperty(achievementType, value);
+    BattleQuestReports::Current().AchievementProperty(achievementType, value);
   }
-  virtual void SetDailyQuestFlag(bool whileRage) { QuestReports::ShotRage(whileRage); }
-  virtual void ClearDailyQuestFlags() { QuestReports::ClearRageFlags(); }
-  virtual void CountDailyQuest(int32_t dailyType, int32_t amount) { QuestReports::Daily(dailyType, amount); }
+  virtual void SetDailyQuestFlag(bool whileRage) { BattleQuestReports::Current().ShotRage(whileRage); }
+  virtual void ClearDailyQuestFlags() { BattleQuestReports::Current().ClearRageFlags(); }
+  virtual void CountDailyQuest(int32_t dailyType, int32_t amount) { BattleQuestReports::Current().Daily(dailyType, amount); }
   // A quest property that keeps the best value reached.
-  virtual void RaiseQuestProperty(int32_t property, int32_t value) { QuestReports::QuestProperty(property, value); }
+  virtual void RaiseQuestProperty(int32_t property, int32_t value) {
+    BattleQuestReports::Current().QuestProperty(property, value);
+  }
 
   // ---- the drone that joins the battle (the mods) ----
   struct DroneChoice {
@@ -87,7 +89,8 @@ class PlayerServices {
   virtual DroneChoice BattleDrone() const { return {}; }
 
   // ---- tutorial ----
-  // While the first or the farm story runs, hits leave the player at 1 health.
+  // While the first or the farm story runs, hits leave the player at 1 health (by default the
+  // battle's tutorial services).
   virtual bool TutorialKeepsPlayerAlive() const;
 };
 

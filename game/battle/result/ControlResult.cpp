@@ -1,7 +1,6 @@
 #include "game/battle/result/ControlResult.h"
-#include "game/battle/entry/GunTrainManager.h"
-#include "game/offers/PiggyBankUI.h"
-#include "game/ads/AdsManager.h"
+#include "game/battle/BattleMapServices.h"
+#include "game/battle/BattleQuestReports.h"
 #include "game/shell/screens/ShellServices.h"
 #include "game/battle/result/GuiFeedBackSniper.h"
 #include "game/battle/hud/WavePanels.h"
@@ -33,24 +32,17 @@
 #include "game/battle/result/ExtraRewardUI.h"
 #include "game/battle/dialogs/BattleDialogSeam.h"
 #include "game/battle/dialogs/DialogBoxes.h"
-#include "game/battle/entry/ControlMission.h"
-#include "game/battle/entry/EntryRegionServices.h"
-#include "game/map/RegionMap.h"
-#include "game/social/CloudSync.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/config/ConfigRewards.h"
 #include "game/config/ConfigGear.h"
-#include "game/config/ProfileView.h"
+#include "game/framework/ProfileView.h"
 #include "game/battle/scene/SceneBattle.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/framework/DataPlayerDefault.h"
-#include "game/framework/util/HUtilAssets.h"
-#include "game/framework/util/HUtilGame.h"
+#include "game/config/util/HUtilAssets.h"
+#include "game/config/util/HUtilGame.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/map/RegionManager.h"
-#include "game/quests/GuiChallengeEvent.h"
-#include "game/quests/ResultReports.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 
@@ -86,9 +78,9 @@ constexpr int32_t kRegionRewardExp = 20;
 // A won region mission pays its own rewards (each line both dropped and totalled) in place of the
 // battle row's money, then moves the region's progress. Codes other than cash, gold and
 // experience are not paid here.
-void PayRegionMission(HSystem& sys, Gameplay& gameplay) {
-  Region& region = sys.regionManager().curRegion;
-  for (const EventReward& reward : region.GetRewards(region.curMissionId, region.curMissionType)) {
+void PayRegionMission(Gameplay& gameplay) {
+  BattleMapServices& map = BattleMapServices::Current();
+  for (const EventReward& reward : map.CurMissionRewards()) {
     eTypeLuckyGift kind;
     if (reward.type == kRegionRewardExp) kind = eTypeLuckyGift::EXP;
     else if (reward.type == kRegionRewardGold) kind = eTypeLuckyGift::PayMoney;
@@ -101,12 +93,8 @@ void PayRegionMission(HSystem& sys, Gameplay& gameplay) {
     gameplay.AddItemDrop(line);
     gameplay.AddTotalReward(line);
   }
-  // A win of the kind's newest mission: the map selects the next newest one when it opens again.
-  const RegionMissionType kind = region.curMissionType;
-  const bool newest = !sys.regionManager().is_mission_replayed;
-  PiggyBankUI::Check(kind, true);
-  region.FinishCurMission();
-  if (RegionMap* map = RegionMap::Current(); map && newest) map->ResetCurMisionIndex(region.RegionId(), kind);
+  // The mission ends in its region; a win of the kind's newest mission moves the map's selection on.
+  map.FinishWonMission();
 }
 
 // The mission's own bookkeeping after a win; the mission kind goes back to normal except for a
@@ -128,7 +116,7 @@ ResultReports::WinFacts WinFactsOf(const HSystem& sys, const BattleConfig& confi
 // then the world map offers the starter pack instead.
 void OfferAfterTrial(HSystem& sys, const Gameplay& gameplay) {
   sys.SaleOffTrialGunId = gameplay.currBattle ? gameplay.currBattle->suggestGun : 0;
-  if (sys.userData.GunTrialSkin >= 1 && GunTrainManager::TrialGunIDOnStarterPack == sys.SaleOffTrialGunId) {
+  if (sys.userData.GunTrialSkin >= 1 && BattleMapServices::Current().TrialGunOnStarterPack() == sys.SaleOffTrialGunId) {
     sys.ShowStarterPackOffer = true;
     sys.SaleOffTrialGunId = 0;
   }
@@ -141,7 +129,7 @@ void CloseChallenge(HSystem& sys) {
     sys.userData.FirstTimeChallengeMission = false;
     sys.CallFirstChallengeMissionComplete();
   }
-  GuiChallengeEvent::RestoreIndexInShop();
+  BattleQuestReports::Current().RestoreChallengeSkin();
 }
 
 // A won challenge pays the chosen difficulty's pieces into the played skin, and its gun draws its
@@ -160,7 +148,7 @@ void CloseMissionOnWin(HSystem& sys, Gameplay& gameplay) {
   auto& profile = sys.userData;
   switch (sys.missiontype) {
     case MissionType::RegionMission:
-      PayRegionMission(sys, gameplay);
+      PayRegionMission(gameplay);
       break;
     case MissionType::Sniper:
       // Past the last sniper mission the counter stays, and the questionnaire is queued once.
@@ -180,8 +168,7 @@ void CloseMissionOnWin(HSystem& sys, Gameplay& gameplay) {
     case MissionType::Trial:
       OfferAfterTrial(sys, gameplay);
       // A trial played over another keeps the one it interrupted.
-      profile.MissionTrialId = ControlMission::BackupTrialMissionId;
-      ControlMission::BackupTrialMissionId = 0;
+      profile.MissionTrialId = BattleMapServices::Current().TakeBackupTrialMission();
       profile.GunTrialSkin = 0;
       break;
     case MissionType::CrossbowEventTrialTarget:
@@ -339,14 +326,7 @@ void ControlResult::ShowMainResult() {
 
 void ControlResult::AdsCheckAfterResult(bool dCash, float waitVideo) {
   HSystem* sys = HSystem::instance();
-  if (AdsManager* ads = AdsManager::Instance()) {
-    ads->Fetch(MEDIATION_TYPE::INTERSTITIAL, MEDIATION_STATE::WORLDMAP);
-    if (sys && sys->isWin) {
-      ++ads->WinRowForItertisial;
-      const RegionMissionType kind = sys->regionManager().last_battle_type;
-      if (dCash && (kind == RegionMissionType::Main || kind == RegionMissionType::Farm)) ++ads->WinRowForDoubleCash;
-    }
-  }
+  BattleDialogSeam::Current().CountResultForAds(dCash);
   if (!sys || !sys->isWin || !dCash) {
     StartRoutine(ShowBtnQuit(2.5f));
     return;
@@ -355,7 +335,7 @@ void ControlResult::AdsCheckAfterResult(bool dCash, float waitVideo) {
     StartRoutine(ShowBtnQuit(3.5f));
     return;
   }
-  if (AdsManager* ads = AdsManager::Instance()) ads->WinRowForDoubleCash = 0;
+  BattleDialogSeam::Current().ResetDoubleCashRow();
   StartRoutine(ShowVideoBtn(waitVideo));
   StartRoutine(ShowBtnQuit(waitVideo + 0.5f));
 }
@@ -410,7 +390,7 @@ void ControlResult::Settle(HSystem& sys, Gameplay& gameplay) {
     if (sys.missiontype == MissionType::CrossbowEventTrialZombie) lbMission = HUtil::GetString(kTextCrossbowTrial);
     if (sys.missiontype == MissionType::RegionMission) cash = gold = 0;
     CloseMissionOnWin(sys, gameplay);
-    ResultReports::Win(sys, gameplay, WinFactsOf(sys, config));
+    BattleQuestReports::Current().ResultWin(sys, gameplay, WinFactsOf(sys, config));
   } else {
     if (sys.missiontype == MissionType::Challenge) {
       CloseChallenge(sys);
@@ -420,9 +400,9 @@ void ControlResult::Settle(HSystem& sys, Gameplay& gameplay) {
     ++sys.countLose;
     ++sys.countLoseToSale;
     ++sys.countLoseToAd;
-    ResultReports::Loss(sys);
+    BattleQuestReports::Current().ResultLoss(sys);
   }
-  ResultReports::Either(gameplay, config.bossID != 0);
+  BattleQuestReports::Current().ResultEither(gameplay, config.bossID != 0);
   SettleLines(sys, gameplay, cash, gold);
   // The rounds left in the magazines go back to the stock the map saves.
   if (GunController* gun = BattleGun(sys)) gun->ReAddBullet();
@@ -652,7 +632,7 @@ hm::Routine ControlResult::ShowWaveBonusRow(float time) {
     if (line.number < 1 || line.typeGift != eTypeLuckyGift::Boost) continue;
     const BoostItems kind = line.value == 3 ? BoostItems::NeverReload
                             : line.value == 4 ? BoostItems::NoLimitBullet : BoostItems::None;
-    if (kind != BoostItems::None) EntryRegionServices::Current().AddEndlessBoostReward(static_cast<int32_t>(kind));
+    if (kind != BoostItems::None) BattleMapServices::Current().AddEndlessBoostReward(static_cast<int32_t>(kind));
   }
   if (ResultView* face = view.Get()) face->FillRow(ResultView::kWaveBonus, waveBonusRow);
 }
@@ -677,7 +657,9 @@ hm::Routine ControlResult::ShowBtnQuit(float time) {
   if (ResultView* face = view.Get()) face->ShowQuit(lbBtnQuit);
   if (HSystem* sys = HSystem::instance()) sys->autoPlay().CheckNewAction();
   // Owned by this screen: a result closed first never reminds.
-  if (CloudSync* cloud = CloudSync::Current()) StartRoutine(cloud->ShowQuickRemindSyncDataWhenCompleteBattle(kSyncReminderWait));
+  if (hm::Routine reminder = BattleDialogSeam::Current().SyncReminder(kSyncReminderWait); reminder.valid()) {
+    StartRoutine(std::move(reminder));
+  }
 }
 
 void ControlResult::OnCloseClick() {
@@ -714,7 +696,7 @@ void ControlResult::DoubleRewardClick() {
     BattleDialogs::ShowOkBox(BattleDialogs::kTitleNoInternet, BattleDialogs::kTextNoInternet);
     return;
   }
-  if (AdsManager* ads = AdsManager::Instance()) ads->DoubleRewardClick();
+  BattleDialogSeam::Current().DoubleRewardClicked();
   // Pending before the call: a service may report the end before it returns.
   doubleRewardPending = true;
   const hm::Ref<ControlResult> self(this);

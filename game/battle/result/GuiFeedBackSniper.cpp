@@ -17,7 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Sprite.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/PopupController.h"

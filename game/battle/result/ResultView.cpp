@@ -20,11 +20,11 @@
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/battle/BattleTutorialServices.h"
 #include "game/battle/result/ControlResult.h"
-#include "game/framework/util/HUtilAtlas.h"
+#include "game/config/util/HUtilAtlas.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/shell/HSystem.h"
-#include "game/tutorial/TweenTextMatrix.h"
 
 namespace VIrizuzu {
 
@@ -220,7 +220,7 @@ void ResultView::SetCounters(int32_t kills, int32_t headShots, int32_t combos) {
 void ResultView::PlayTextEffects() {
   hm::SceneObject* panel = goMain.Get();
   if (!panel) return;
-  for (TweenTextMatrix* effect : panel->GetComponentsInChildren<TweenTextMatrix>()) effect->PlayEffText(false);
+  BattleTutorialServices::Current().PlayTextEffects(*panel);
 }
 
 void ResultView::ShowHighScore(int32_t score) {
@@ -228,7 +228,7 @@ void ResultView::ShowHighScore(int32_t score) {
     caption->SetText("HIGH SCORE");
     caption->SetColor({0.5f, 1.0f, 0.5f, 1.0f});
     // A caption already typing the kills' title types the new one instead.
-    if (TweenTextMatrix* effect = caption->sceneObject()->GetComponent<TweenTextMatrix>()) effect->PlayEffText(false);
+    BattleTutorialServices::Current().PlayTextEffect(*caption->sceneObject());
   }
   hm::UILabel* kills = lbZBKill.Get();
   if (!kills) return;

@@ -1,4 +1,3 @@
-#include "game/events/LazyEventController.h"
 #include "game/battle/scene/HEnvironment.h"
 
 #include <charconv>
@@ -13,13 +12,14 @@
 #include "engine/core/Transform.h"
 #include "engine/pool/ObjectPool.h"
 #include "game/world/SoundManager.h"
+#include "game/battle/BattleEventServices.h"
 #include "game/battle/scene/ControlDynamicObject.h"
 #include "game/world/SceneFx.h"
 #include "game/battle/scene/SceneServices.h"
 #include "game/world/FastCollider.h"
 #include "game/config/ConfigSceneObject.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilAssets.h"
+#include "game/config/util/HUtilAssets.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/world/EffectPoolManager.h"
@@ -110,11 +110,7 @@ hm::SceneObject* HEnvironment::CreateEnvironment(uint16_t id) {
 
 hm::SceneObject* HEnvironment::CreateEventObject() {
   // Only while the event runs with a destroy-the-object task.
-  HSystem* sys = HSystem::instance();
-  if (!sys) return nullptr;
-  LazyEventController& events = sys->lazyEventController();
-  if (!events.isValidEventTimeAndDownloadDone() || !events.HaveQuestShotEventObject()) return nullptr;
-  const auto table = events.configEventObjectPos();
+  const auto table = BattleEventServices::Current().EventObjectPositions();
   const auto row = table ? table->GetRadomPosition(SceneId()) : nullptr;
   if (!row) return nullptr;
   row->ParseData();

@@ -18,7 +18,7 @@
 #include "game/world/SceneFx.h"
 #include "game/world/SceneJson.h"
 #include "game/zombies/ShotCasts.h"
-#include "game/framework/util/HUtilAssets.h"
+#include "game/config/util/HUtilAssets.h"
 #include "game/zombies/StateMachine.h"
 #include "game/zombies/ZombieBase.h"
 

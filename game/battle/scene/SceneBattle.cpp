@@ -10,6 +10,7 @@
 #include "game/world/HoleBulletEff.h"
 #include "game/battle/scene/LuckyGift.h"
 #include "game/battle/scene/Obstacles.h"
+#include "game/battle/scene/Elevator.h"
 #include "game/world/SceneProps.h"
 #include "game/world/FastCollider.h"
 

@@ -1,5 +1,6 @@
-#include "game/events/EventQuestManager.h"
 #include "game/battle/scene/SceneServices.h"
+
+#include "game/battle/BattleEventServices.h"
 
 #include "game/battle/player/PlayerController.h"
 #include "game/config/ConfigSceneObject.h"
@@ -34,7 +35,7 @@ void SceneServices::UseFireEnvirSpAb(hm::Vector3 position) {
 }
 
 void SceneServices::CountEventQuest(int type, int count, int object) {
-  if (HSystem* sys = HSystem::instance()) sys->eventQuestManager().Counter(static_cast<EventQuestType>(type), count, object);
+  BattleEventServices::Current().CountEventQuest(static_cast<EventQuestType>(type), count, object);
 }
 
 void SceneServices::UseNovaSpAb(hm::Vector3 position) {

@@ -24,8 +24,8 @@ class SceneServices {
   virtual void UseFireEnvirSpAb(hm::Vector3 position);
   // The player's ice (nova) ability at a burst nitrogen tank.
   virtual void UseNovaSpAb(hm::Vector3 position);
-  // One step of the live event's tasks (type Destroy 3 with the object's kind); the event task list
-  // by default.
+  // One step of the live event's tasks (type Destroy 3 with the object's kind); through the battle's
+  // event services by default.
   virtual void CountEventQuest(int type, int count, int object);
 };
 

@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "game/framework/util/HUtilAssets.h"
+#include "game/config/util/HUtilAssets.h"
 #include "game/battle/Gameplay.h"
 #include "game/world/effects/ControlEffectObject.h"
 #include "game/battle/gun/GunController.h"

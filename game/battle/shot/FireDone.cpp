@@ -23,7 +23,7 @@
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/GameTypes.h"
-#include "game/pvp/BattlePlayer.h"
+#include "game/battle/BattlePvPServices.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 #include "game/zombies/ZombieBase.h"
@@ -246,7 +246,7 @@ void MainUIEvent::FireDoneNormal(Vector3 fromPoint, Vector3 toPoint, bool& isHit
           cameraPoint = record.hitPosition;
         }
       }
-    } else if (!BattlePlayer::BulletOnPlayer(*object->sceneObject(), record.hitPosition)) {
+    } else if (!BattlePvPServices::Current().BulletOnPlayer(*object->sceneObject(), record.hitPosition)) {
       BulletFreeHit(record, gunType, trailSize, length, 0);
     }
   }
@@ -282,7 +282,7 @@ void MainUIEvent::FireDoneShotgun(Vector3 fromPoint, Vector3 toPoint, bool freez
       if (auto* part = object->sceneObject()->GetComponent<ZombiePartDetectOnHit>()) {
         BulletHitZombie(GunType::ShotGun, part, nullptr, order, freezeBySkin, record.hitPosition, lineEnd, fromPoint,
                         row->trailSize);
-      } else if (!BattlePlayer::BulletOnPlayer(*object->sceneObject(), record.hitPosition)) {
+      } else if (!BattlePvPServices::Current().BulletOnPlayer(*object->sceneObject(), record.hitPosition)) {
         BulletFreeHit(record, GunType::ShotGun, row->trailSize, length, order);
       }
     }

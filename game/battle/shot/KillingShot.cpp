@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Sprite.h"
-#include "game/events/EventQuestManager.h"
+#include "game/battle/BattleEventServices.h"
 #include "game/battle/BattleMissionServices.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/gun/GunController.h"
@@ -115,7 +115,7 @@ int32_t MainUIEvent::CheckMultiKill(int32_t kills, PlayerServices& services, Gam
   if (kills < 2) return 0;
   services.CountQuest(kQuestMultiKill, 1);
   HSystem* sys = HSystem::instance();
-  if (sys) sys->eventQuestManager().Counter(EventQuestType::Multikill, 1, -1);
+  BattleEventServices::Current().CountEventQuest(EventQuestType::Multikill, 1, -1);
   if (PlayerController* player = sys ? sys->player.Get() : nullptr) ++player->countMultiMegaKill;
   // The world-ops score of a multi-kill comes with the world-ops manager; every battle pays the cash.
   if (gameplay) {

@@ -19,7 +19,7 @@
 #include "game/battle/sniper/SniperBullet.h"
 #include "game/battle/sniper/SniperZoomMath.h"
 #include "game/shell/HSystem.h"
-#include "game/tutorial/HTutorialManager.h"
+#include "game/battle/BattleTutorialServices.h"
 
 namespace VIrizuzu {
 
@@ -172,8 +172,7 @@ void GunController::UpdateSniper(STATESNIPER state) {
       SetNearPlane(kNearZoomed);
       if (camera) camera->fieldOfView = curFieldOfView;
       isZoomOutSlider = false;
-      if (HTutorialManager::isActiveTutorial3) {
-        HTutorialManager::CompleteTutorialSniper();
+      if (BattleTutorialServices::Current().CompleteSniperTutorial()) {
         if (sys) sys->SaveGame();
       }
       break;

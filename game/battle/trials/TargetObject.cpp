@@ -23,11 +23,11 @@
 #include "game/config/ConfigCrossbow.h"
 #include "game/config/ConfigRewards.h"
 #include "game/config/ConfigSceneObject.h"
-#include "game/events/Gift.h"
-#include "game/events/GiftCredit.h"
+#include "game/battle/hud/Gift.h"
+#include "game/battle/hud/GiftCredit.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
-#include "game/tutorial/CutSceneManager.h"
+#include "game/battle/BattleTutorialServices.h"
 #include "game/world/EffectPoolManager.h"
 
 namespace VIrizuzu {
@@ -134,7 +134,7 @@ void TargetObject::Active() {
 
 bool TargetObject::Runs() const {
   const HSystem* sys = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
-  return sys && sys->isGameStarted && !CutSceneManager::isPlayingCutScene;
+  return sys && sys->isGameStarted && !BattleTutorialServices::Current().IsPlayingCutScene();
 }
 
 void TargetObject::Update() {

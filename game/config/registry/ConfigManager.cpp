@@ -4,7 +4,6 @@
 #include <unordered_map>
 
 #include "game/framework/util/TextSplit.h"
-#include "game/online/BundleUtil.h"
 
 namespace VIrizuzu {
 namespace {
@@ -29,9 +28,7 @@ void ConfigManager::Init() {
   isReloadedNRUSpecialConfig = false;
   InitMetaTables();  // special offers, form 2, loot box, live event, cash pack
   // Tables the downloaded bundles may hold are read again from them.
-  BundleUtil::LoadConfigForMiniEvent(this);
-  BundleUtil::LoadResourceString(this);
-  BundleUtil::LoadDefaultConfig(this);
+  if (context.rereadBundleTables) context.rereadBundleTables(*this);
 }
 
 void ConfigManager::UnLoad() { UnLoadMetaTables(); }

@@ -9,8 +9,6 @@
 #include "game/config/MetaTables.h"
 #include "game/framework/HDefine.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/pvp/PvPManager.h"
-#include "game/pvp/WorldOpsManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -136,7 +134,7 @@ std::shared_ptr<ConfigPvPRankReward> ConfigManagerProgress::configPvPRankReward(
 }
 
 std::shared_ptr<ConfigTierRankingReward> ConfigManagerProgress::configTierRankingReward() {
-  const auto row = Self().configWorldOps()->GetConfigById(WorldOpsManager::curWorldOpsId);
+  const auto row = Self().configWorldOps()->GetConfigById(CurWorldOpsId());
   if (!row) return nullptr;
   return NamedByRow<ConfigTierRankingReward>("Config/WorldOps/", row->TierRewardConfig,
                                              kWorldOpsTierTables);
@@ -151,7 +149,7 @@ std::shared_ptr<ConfigGlobalRankingReward> ConfigManagerProgress::configGlobalRa
 }
 
 std::shared_ptr<ConfigTierRankingReward> ConfigManagerProgress::configTierRankingReward_PvP() {
-  const auto row = configPvP()->GetConfigById(PvPManager::curPvPId);
+  const auto row = configPvP()->GetConfigById(CurPvPId());
   if (!row) return nullptr;
   return NamedByRow<ConfigTierRankingReward>("Config/PvP/", row->TierRewardConfig, kPvPTierTables);
 }

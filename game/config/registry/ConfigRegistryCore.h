@@ -14,6 +14,7 @@
 //            }
 //   and one line in the family's accessor list (for GetConfigByName):
 //            HM_REGISTRY_ACCESSOR(configZombie),
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,7 +45,9 @@ struct RegistryAccessor {
   }
 
 // What the variant rules ask of the rest of the game. The shell points these at HSystem and its
-// region manager; until then the registry answers as for a normal mission of a free user.
+// region manager, the start-up wiring (game/startup/WireLowerFloors.cpp) the seasons and the bundle
+// step at the PvP side and the bundles; until then the registry answers as for a normal mission of a
+// free user, with no season and no bundle.
 struct RegistryContext {
   std::function<int()> curMissionType;        // RegionMissionType of the current region
   std::function<int()> userType;              // UserData.userType
@@ -57,6 +60,12 @@ struct RegistryContext {
   std::function<int()> curMissionSelect;      // HSystem's current mission type (1 trial, 5 AR)
   std::function<int()> trialSuggestGun;       // suggested gun of the current trial battle
   std::function<bool()> isValidEventTime;     // the live event's time window is open
+  // The seasons whose reward tables the progress family names (PvPManager / WorldOpsManager).
+  std::function<std::int32_t()> curPvPId;       // the PvP season in play, -1 for none
+  std::function<std::int32_t()> curWorldOpsId;  // the world-ops season in play, -1 for none
+  // Init's last step: the tables the downloaded bundles may hold are emptied so the next read takes
+  // them from the bundles (BundleUtil's table droppers, installed at start-up).
+  std::function<void(ConfigManager&)> rereadBundleTables;
 };
 
 class ConfigRegistryCore {
@@ -82,6 +91,9 @@ class ConfigRegistryCore {
   int CurMissionSelect() const { return context.curMissionSelect ? context.curMissionSelect() : 0; }
   // No live event runs until the event controller says so.
   bool IsValidEventTime() const { return context.isValidEventTime && context.isValidEventTime(); }
+  // No season is in play until the PvP side says so.
+  std::int32_t CurPvPId() const { return context.curPvPId ? context.curPvPId() : -1; }
+  std::int32_t CurWorldOpsId() const { return context.curWorldOpsId ? context.curWorldOpsId() : -1; }
 
   // Whether `name` may name a table file from a table row: a plain file name (no folder, no "..",
   // not absolute, no back-slash or drive) that is one of `allowed`.

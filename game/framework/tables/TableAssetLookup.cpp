@@ -1,18 +1,18 @@
 #include "game/framework/tables/TableAssetLookup.h"
 
 #include "engine/assets/AssetBundle.h"
-#include "game/online/BundleUtil.h"
+#include "game/framework/BundleSlots.h"
 #include "game/shell/HSystem.h"
 
 namespace GFramework {
 
 std::optional<std::string> FindTableAsset(std::string_view assetPath) {
-  using VIrizuzu::BundleUtil;
+  using VIrizuzu::BundleSlots;
   const VIrizuzu::HSystem* system = GFramework::SingletonMono<VIrizuzu::HSystem>::instance();
   return hm::LookupText({system ? system->binaryController.get() : nullptr,
-                         BundleUtil::firstBundle.get(), BundleUtil::eventBundle.get(),
-                         BundleUtil::requestLoadFromBundles ? BundleUtil::abBundles.get() : nullptr,
-                         BundleUtil::masterConfigs.get()},
+                         BundleSlots::firstBundle.get(), BundleSlots::eventBundle.get(),
+                         BundleSlots::requestLoadFromBundles ? BundleSlots::abBundles.get() : nullptr,
+                         BundleSlots::masterConfigs.get()},
                         assetPath);
 }
 

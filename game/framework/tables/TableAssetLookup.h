@@ -7,7 +7,7 @@
 namespace GFramework {
 
 // The text asset of a table path. The bundles are searched by the path's last "/" segment alone, in
-// this order: the control bundle (HSystem's binaryController), BundleUtil's firstBundle, eventBundle,
+// this order: the control bundle (HSystem's binaryController), BundleSlots' firstBundle, eventBundle,
 // abBundles (only while requestLoadFromBundles is set) and masterConfigs. The first present bundle
 // that holds the name decides, even when its entry is no text asset (then none). When no bundle
 // holds it, the built-in resource at the full path. None when nothing is found.

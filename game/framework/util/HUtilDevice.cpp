@@ -11,7 +11,7 @@
 
 #include "engine/core/Clock.h"
 #include "game/framework/util/HUtilTime.h"
-#include "game/online/EncodingExtensions.h"
+#include "game/framework/util/EncodingExtensions.h"
 
 namespace HUtil {
 

@@ -13,7 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/tween/PropertyTween.h"
-#include "game/config/ProfileView.h"
+#include "game/framework/ProfileView.h"
 #include "game/framework/TypeName.h"
 #include "game/framework/util/HUtilScene.h"
 #include "game/framework/util/Utils.h"

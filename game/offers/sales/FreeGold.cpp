@@ -18,7 +18,7 @@
 #include "game/bank/DialogNotEnough.h"
 #include "game/config/MetaTables.h"
 #include "game/framework/build/BuildInfo.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/popups/HSystemPopupsTypes.h"
 #include "game/shell/screens/PopupController.h"

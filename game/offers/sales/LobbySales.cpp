@@ -22,7 +22,7 @@
 #include "game/bank/GuiPayment.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/ControlMap2D.h"
 #include "game/config/ConfigOffers.h"

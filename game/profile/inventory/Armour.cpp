@@ -8,7 +8,7 @@
 #include "game/config/ConfigArmor.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {

@@ -2,7 +2,7 @@
 
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/profile/SaturatedAdd.h"
 #include "game/shell/HSystem.h"
 

@@ -11,7 +11,7 @@
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/DataPlayerDefault.h"
-#include "game/map/RegionManager.h"
+#include "game/profile/ProfileMapServices.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/framework/util/TextSplit.h"
@@ -22,7 +22,7 @@ namespace VIrizuzu {
 
 std::int32_t InventoryServices::CurActiveRegion() const {
   HSystem* sys = HSystem::instance();
-  return sys ? sys->regionManager().curActiveRegion : 1;
+  return sys ? ProfileMapServices::Current().CurActiveRegion(*sys) : 1;
 }
 
 namespace {

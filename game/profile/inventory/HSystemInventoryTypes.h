@@ -15,7 +15,7 @@
 
 #include "engine/core/math/Vector.h"
 #include "game/profile/InfoGun.h"
-#include "game/quests/QuestReports.h"
+#include "game/profile/ProfileQuestReports.h"
 
 namespace hm {
 class Transform;
@@ -57,13 +57,17 @@ class InventoryServices {
 
   // Achievement monitors: a gun of that NewGunType was bought or unlocked; a gun has every part
   // at its top; every gun of a region is owned.
-  // By default these reach the run's achievement and quest managers.
-  virtual void BuyShotGunMonitor(std::int32_t gunType) { QuestReports::BuyShotGunMonitor(gunType); }
-  virtual void UpgradeGunMaxMonitor() { QuestReports::UpgradeGunMaxMonitor(); }
-  virtual void ReportAchievementGunCollector(std::int32_t region) { QuestReports::GunCollector(region); }
+  // By default these reach the quests' side (ProfileQuestReports).
+  virtual void BuyShotGunMonitor(std::int32_t gunType) { ProfileQuestReports::Current().BuyShotGunMonitor(gunType); }
+  virtual void UpgradeGunMaxMonitor() { ProfileQuestReports::Current().UpgradeGunMaxMonitor(); }
+  virtual void ReportAchievementGunCollector(std::int32_t region) {
+    ProfileQuestReports::Current().GunCollector(region);
+  }
   // Quest counters of the main quests (kind, object id) and of the daily quests.
-  virtual void QuestCounter(std::int32_t kind, std::int32_t object) { QuestReports::Quest(kind, object); }
-  virtual void DailyQuestCounter(std::int32_t kind) { QuestReports::Daily(kind); }
+  virtual void QuestCounter(std::int32_t kind, std::int32_t object) {
+    ProfileQuestReports::Current().Quest(kind, object);
+  }
+  virtual void DailyQuestCounter(std::int32_t kind) { ProfileQuestReports::Current().Daily(kind); }
 
   // The world map re-checks its promo triggers after the inventory changed.
   virtual void ActiveTriggerPromo() {}

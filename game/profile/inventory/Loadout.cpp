@@ -12,8 +12,8 @@
 #include "game/config/GLootBoxConfig.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/config/registry/ConfigManager.h"
+#include "game/profile/ProfileTutorialServices.h"
 #include "game/shell/HSystem.h"
-#include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -38,8 +38,8 @@ std::shared_ptr<UpgradeWeaponRecord> CombatRowCopy(std::int32_t gunId, std::int3
 std::shared_ptr<UpgradeWeaponRecord> HSystem::GetCurEquipedGun(std::int32_t indexEquip) {
   std::shared_ptr<UpgradeWeaponRecord> gun = GunForMission(indexEquip);
   // Both are asked every time: a set skip flag is used up by this call.
-  const bool storyBeforeShop = TutorialManager::IsFirstStoryBeforeGunShop();
-  const bool skipped = TutorialManager::ConsumeSkipTutorial();
+  const bool storyBeforeShop = ProfileTutorialServices::Current().IsFirstStoryBeforeGunShop();
+  const bool skipped = ProfileTutorialServices::Current().ConsumeSkipTutorial();
   if (!storyBeforeShop && !skipped) return gun;
   // Without the tutorial gun's row the player keeps the equipped gun rather than none.
   auto tutorial = TutorialGun();

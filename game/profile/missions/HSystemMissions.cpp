@@ -4,12 +4,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/events/LazyEventController.h"
 #include "game/config/ConfigBattle.h"
 #include "game/config/ConfigChallenge.h"
 #include "game/config/ConfigRegion.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/map/RegionManager.h"
+#include "game/profile/ProfileEventServices.h"
+#include "game/profile/ProfileMapServices.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -31,17 +31,17 @@ MissionServices& DefaultMissionServices() {
 
 int32_t MissionServices::CurRegionMissionType() const {
   HSystem* sys = HSystem::instance();
-  return sys ? static_cast<int32_t>(sys->regionManager().curRegion.curMissionType) : 0;
+  return sys ? static_cast<int32_t>(ProfileMapServices::Current().CurRegionMissionType(*sys)) : 0;
 }
 
 std::shared_ptr<ConfigBattle> MissionServices::FrankensteinBattleTable() const {
   HSystem* sys = HSystem::instance();
-  return sys ? sys->lazyEventController().configBattleFrankenstein() : nullptr;
+  return sys ? ProfileEventServices::Current().FrankensteinBattleTable(*sys) : nullptr;
 }
 
 std::shared_ptr<ConfigZombie> MissionServices::FrankensteinZombieTable() const {
   HSystem* sys = HSystem::instance();
-  return sys ? sys->lazyEventController().configZombieFrankenstein() : nullptr;
+  return sys ? ProfileEventServices::Current().FrankensteinZombieTable(*sys) : nullptr;
 }
 
 int64_t MissionServices::SecondsSinceStartup() const {

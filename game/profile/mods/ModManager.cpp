@@ -10,8 +10,8 @@
 #include "game/framework/GameTypes.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/FloatText.h"
-#include "game/map/RegionManager.h"
 #include "game/online/UserData.h"
+#include "game/profile/ProfileMapServices.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -358,7 +358,7 @@ bool ModManager::IsEquipModAndGetModStat(std::int32_t type, std::vector<float>& 
 bool ModManager::IsWorldOpsBattle() {
   HSystem* sys = HSystem::Existing();
   return sys && sys->missiontype == MissionType::RegionMission &&
-         sys->regionManager().curRegion.curMissionType == RegionMissionType::WorldOps;
+         ProfileMapServices::Current().CurRegionMissionType(*sys) == RegionMissionType::WorldOps;
 }
 
 bool ModManager::IsActiveMod(std::int32_t type, std::vector<float>& stats, bool checkWQ) const {

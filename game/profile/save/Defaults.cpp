@@ -7,7 +7,7 @@
 #include "game/config/ConfigSkin.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/DataPlayerDefault.h"
-#include "game/events/TGConst.h"
+#include "game/profile/wallet/TGConst.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilDevice.h"
 #include "game/profile/save/TextForms.h"

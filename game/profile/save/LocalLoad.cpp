@@ -12,16 +12,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "game/events/EventStatics.h"
 #include "game/config/MetaTables.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/TextSplit.h"
+#include "game/profile/ProfileEventServices.h"
+#include "game/profile/ProfileTutorialServices.h"
 #include "game/profile/mods/ModManager.h"
 #include "game/profile/save/PlainProfileKeys.h"
 #include "game/profile/save/ProfileStore.h"
 #include "game/profile/save/TextForms.h"
 #include "game/shell/HSystem.h"
-#include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -91,7 +91,7 @@ void HSystem::ReadProfile(ProfileReader& in) {
   // settings and tutorial
   plain(PlainKeys::Settings);
   if (in.Text("curStepStories", [&](std::string_view t) { u.curStepStories = tf::ReadIntList(t); })) {
-    TutorialManager::LoadDataTutorial();
+    ProfileTutorialServices::Current().LoadDataTutorial();
   }
 
   // unlocks
@@ -182,7 +182,8 @@ void HSystem::ReadProfile(ProfileReader& in) {
 
   // live event and mini event
   ReadEventKeys(in);
-  in.Text(std::to_string(EventStatics::currentMonkeyEventCodeNumer) + "crossbowminieventstoredata",
+  const std::int32_t miniEvent = ProfileEventServices::Current().CurrentEventKeys().miniEventCodeNumber;
+  in.Text(std::to_string(miniEvent) + "crossbowminieventstoredata",
           [&](std::string_view t) { u.crossbowminieventdata = tf::ReadMiniEvents(t); });
 
   // regions and mods
@@ -297,8 +298,9 @@ void HSystem::LoadEventDataInfos() {
 
 void HSystem::ReadEventKeys(ProfileReader& in) {
   UserData& u = userData;
-  const std::string ev = EventStatics::currentEventCodeName;
-  const std::int32_t form = EventStatics::Form;
+  const EventSaveKeys keys = ProfileEventServices::Current().CurrentEventKeys();
+  const std::string& ev = keys.codeName;
+  const std::int32_t form = keys.form;
   const auto list = [&](const std::string& key, std::vector<std::int32_t>& field) {
     field.clear();
     in.Text(key, [&](std::string_view t) { field = tf::ReadIntList(t); });

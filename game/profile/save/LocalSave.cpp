@@ -5,13 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
-#include "game/events/EventStatics.h"
+#include "game/profile/ProfileEventServices.h"
+#include "game/profile/ProfileTutorialServices.h"
 #include "game/profile/mods/ModManager.h"
 #include "game/profile/save/PlainProfileKeys.h"
 #include "game/profile/save/ProfileStore.h"
 #include "game/profile/save/TextForms.h"
 #include "game/shell/HSystem.h"
-#include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -40,7 +40,7 @@ SaveServices& HSystem::SaveHooks() const {
 }
 
 void HSystem::SaveGame() {
-  if (!TutorialManager::isTutorialCanSave && isShowFirstPlay) {
+  if (!ProfileTutorialServices::Current().IsTutorialCanSave() && isShowFirstPlay) {
     hm::LogInfo(std::string(kUndoneTutorial));
     return;
   }
@@ -53,7 +53,7 @@ void HSystem::SaveGame() {
 }
 
 bool HSystem::SaveGameLocal(bool forceSave) {
-  if (!forceSave && !TutorialManager::isTutorialCanSave && isShowFirstPlay) {
+  if (!forceSave && !ProfileTutorialServices::Current().IsTutorialCanSave() && isShowFirstPlay) {
     hm::LogInfo(std::string(kUndoneTutorial));
     return false;
   }
@@ -169,8 +169,9 @@ void HSystem::WriteProfile() {
   text("gunSkinData", tf::Skins(u.gunSkinData));
 
   // the live event's keys
-  const std::string ev = EventStatics::currentEventCodeName;
-  const std::int32_t form = EventStatics::Form;
+  const EventSaveKeys keys = ProfileEventServices::Current().CurrentEventKeys();
+  const std::string& ev = keys.codeName;
+  const std::int32_t form = keys.form;
   out.Long(ev + "tokens", u.lazyEventTokens);
   out.Bool(ev + "IsPaidUser", u.isLazyEventPaidUser);
   out.Bool(ev + "hadGetLoginReward", u.hadGetLoginReward);
@@ -203,7 +204,7 @@ void HSystem::WriteProfile() {
   if (form == 1) {
     text(ev + "eventQuestData", tf::QuestList(u.eventQuestClaimedBigReward, u.eventQuestNewFeature, u.eventQuestData));
   }
-  out.StringOrRemove(std::to_string(EventStatics::currentMonkeyEventCodeNumer) + "crossbowminieventstoredata",
+  out.StringOrRemove(std::to_string(keys.miniEventCodeNumber) + "crossbowminieventstoredata",
                      tf::MiniEvents(u.crossbowminieventdata));
 
   out.StringOrRemove("regionStoreDatas", tf::Regions(u.regionStoreDatas));

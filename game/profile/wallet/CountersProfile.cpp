@@ -8,11 +8,11 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Routine.h"
 #include "game/config/MetaTables.h"
-#include "game/events/TGConst.h"
+#include "game/profile/ProfileTutorialServices.h"
+#include "game/profile/wallet/TGConst.h"
 #include "game/framework/CDebug.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
-#include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -91,7 +91,7 @@ void HSystem::CallEnterGameTrigger() {
   FixedWrongEquipWeapon();
   if (abTesting.isInit) ReloadConfigMissions();
   hooks.Sniperhandler(false);
-  TutorialManager::Init();
+  ProfileTutorialServices::Current().Init();
   hooks.InitAds();
   SaveGameLocal(false);
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/framework/GameTypes.h"
-#include "game/online/OrderedMap.h"
+#include "game/framework/util/OrderedMap.h"
 #include "game/online/ProfileRecords.h"  // ABTestingManager
 
 namespace VIrizuzu {

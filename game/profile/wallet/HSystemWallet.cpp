@@ -3,11 +3,10 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
-#include "game/events/EventGunTrial.h"
-#include "game/events/LazyEventController.h"
-#include "game/events/EventStatics.h"
+#include "game/profile/ProfileEventServices.h"
 #include "game/profile/SaturatedAdd.h"
 #include "game/shell/HSystem.h"
 
@@ -192,14 +191,13 @@ bool HSystem::AddPvPMedalInvi(std::int32_t value) {
 template <class Pick>
 void HSystem::CreditMiniEvents(std::int32_t value, bool toTickets, Pick take) {
   // The weeks of the event definition, credited while the event core calls them active.
-  const auto& events = EventStatics::miniEventInfos;
-  const LazyEventController& core = lazyEventController();
+  const std::vector<WalletMiniEvent> events = ProfileEventServices::Current().MiniEvents(*this);
   auto& entries = userData.crossbowminieventdata;
   // The profile list is expected to run parallel to the event list; a shorter one is not grown.
   const std::size_t n = std::min(events.size(), entries.size());
   for (std::size_t i = 0; i < n; ++i) {
-    const WalletMiniEvent event{static_cast<std::int32_t>(events[i].week), static_cast<std::int32_t>(events[i].form)};
-    if (core.GetMiniEventStatus(event.week) != LazyEventController::MiniEventStatus::Active || !take(event)) continue;
+    const WalletMiniEvent& event = events[i];
+    if (!event.active || !take(event)) continue;
     std::int32_t& field = toTickets ? entries[i].ticket : entries[i].token;
     field = SaturatedAdd(field, value);
   }
@@ -212,13 +210,13 @@ void HSystem::AddMonkeyEventTiketsFromIAP(std::int32_t value, bool invi) {
 
 void HSystem::AddMonkeyEventGachaTicketFromIAP(std::int32_t value, std::int32_t eventMinigame) {
   CreditMiniEvents(value, true, [&](const WalletMiniEvent& e) { return e.form == eventMinigame; });
-  if (EventGunTrial* screen = EventGunTrial::Existing(); screen && screen->curEventWeek > 0) screen->UpdateCurrentScore();
+  ProfileEventServices::Current().RefreshGunTrialScore();
 }
 
 void HSystem::AddMonkeyEventTokensFromIAP(std::int32_t value, bool invi) {
   (void)invi;
   CreditMiniEvents(value, false, [](const WalletMiniEvent& e) { return e.form == kTokenForm; });
-  if (EventGunTrial* screen = EventGunTrial::Existing(); screen && screen->curEventWeek > 0) screen->UpdateData();
+  ProfileEventServices::Current().RefreshGunTrialData();
 }
 
 void HSystem::AddMonkeyEventZombieKillFromBattle(std::int32_t value) {
@@ -228,8 +226,7 @@ void HSystem::AddMonkeyEventZombieKillFromBattle(std::int32_t value) {
 void HSystem::AddMonkeyEventTokensFromBattle(std::int32_t value, bool invi) {
   (void)invi;
   // The week last opened on the gun-trial screen.
-  const EventGunTrial* screen = EventGunTrial::Existing();
-  const std::int32_t week = screen ? screen->curEventWeek : 0;
+  const std::int32_t week = ProfileEventServices::Current().GunTrialWeek();
   auto& entries = userData.crossbowminieventdata;
   if (week < 1 || static_cast<std::size_t>(week) > entries.size()) {
     hm::LogWarning("Wallet: battle tokens for mini event week " + std::to_string(week) + " have no entry; dropped");

@@ -10,7 +10,8 @@
 
 #include "engine/core/Event.h"
 #include "game/profile/wallet/ActionPoint.h"
-#include "game/quests/QuestReports.h"
+#include "game/profile/ProfileEventServices.h"
+#include "game/profile/ProfileQuestReports.h"
 
 namespace VIrizuzu {
 
@@ -22,12 +23,6 @@ using ProfileEvent = hm::Event<>;
 enum class eTypeMoney : std::int32_t {
   None = 0, PayMoney = 1, GameMoney = 2, FreeGold = 3, Pumpkin = 4, Equipment = 5, Ticket = 6, BullseyeTicket = 7,
   BoostOffer_Grenade = 8, BoostOffer_AIDs = 9, PvPMedal = 10,
-};
-
-// One weekly mini event as the wallet sees it: its week (1 to 4) and its form (1 to 4).
-struct WalletMiniEvent {
-  std::int32_t week = 0;
-  std::int32_t form = 0;
 };
 
 // What the wallet asks of the screens and managers around it. Every hook has a do-nothing default,
@@ -47,11 +42,13 @@ class WalletServices {
     (void)openNotEnoughPopupFrom;
   }
   // Quest counters: the main quests' GameMoney (8, object -1) and the daily MakeGold (1); by
-  // default the run's managers.
-  virtual void CountQuestGameMoney(std::int32_t amount) { QuestReports::Quest(kQuestGameMoney, -1, amount); }
-  virtual void CountDailyMakeGold(std::int32_t amount) { QuestReports::Daily(kDailyMakeGold, amount); }
+  // default the quests' side (ProfileQuestReports).
+  virtual void CountQuestGameMoney(std::int32_t amount) {
+    ProfileQuestReports::Current().Quest(kQuestGameMoney, -1, amount);
+  }
+  virtual void CountDailyMakeGold(std::int32_t amount) { ProfileQuestReports::Current().Daily(kDailyMakeGold, amount); }
   // The achievement manager's money monitor, told the new cash balance after a gain.
-  virtual void MonitorMoney(std::int32_t balance) { QuestReports::MoneyMonitor(balance); }
+  virtual void MonitorMoney(std::int32_t balance) { ProfileQuestReports::Current().MoneyMonitor(balance); }
   // The delayed cloud-sync reminder after a large spend on the world map.
   virtual void StartSyncReminder(float delaySeconds) { (void)delaySeconds; }
   // The world map's bar of that pool kind shows the pool again (once the map exists).

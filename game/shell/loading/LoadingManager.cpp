@@ -16,7 +16,7 @@
 #include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
-#include "game/tutorial/UiZombie3D.h"
+#include "game/shell/screens/ShellServices.h"
 
 namespace VIrizuzu {
 
@@ -221,8 +221,9 @@ UiZombie3DController* LoadingManager::Showcase() {
 
 void LoadingManager::UpdateBattleGate() {
   UiZombie3DController* showcase = Showcase();
+  ShellServices& services = ShellServices::Current();
   if (!isReady) {
-    if (showcase && showcase->CheckPreview()) {
+    if (showcase && services.ShowcaseHasPreview(*showcase)) {
       // Edge-on: the showcase opens at once, so the prompt must not be seen.
       if (touchToPlay) {
         touchToPlay->SetActive(true);
@@ -253,7 +254,8 @@ void LoadingManager::UpdateBattleGate() {
   if (touchToPlay) touchToPlay->SetActive(false);
   if (progressPanel) progressPanel->sceneObject()->SetActive(false);
   SetActive(goTip, false);
-  showcase->Open();
+  // A showcase that cannot open would hold the battle for ever.
+  if (!services.OpenShowcase(*showcase)) isReady2 = true;
 }
 
 void LoadingManager::RefreshPanel() {

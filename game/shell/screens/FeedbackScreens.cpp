@@ -16,13 +16,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Label.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ShellServices.h"
-#include "game/tutorial/CutSceneUIEvent.h"
 
 namespace VIrizuzu {
 
@@ -190,16 +189,7 @@ hm::SceneObject* GuiSpawnZombieController::Init() {
   return GuiController::Init();
 }
 
-// ---- cut-scene overlay ----
-
-hm::SceneObject* CutSceneUIController::Init() {
-  hm::SceneObject* screen = InstantiateTemplate();
-  if (!screen) return nullptr;
-  cutsceneUIEvent = screen->GetComponentInChildren<CutSceneUIEvent>(true);
-  if (cutsceneUIEvent) cutsceneUIEvent->Init();
-  else hm::LogWarning("cut-scene screen: the template has no CutSceneUIEvent");
-  return GuiController::Init();
-}
+// The cut-scene overlay's wake is the tutorial's (game/tutorial/TutorialScreens.cpp).
 
 void RegisterFeedbackScreens() {
   using hm::ComponentRegistry;

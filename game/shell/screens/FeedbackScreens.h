@@ -76,6 +76,7 @@ class GuiSpawnZombieController : public GuiController {
   hm::SceneObject* Init() override;
 };
 
+// The cut-scene overlay; its wake finds the tutorial's event component (game/tutorial/TutorialScreens.cpp).
 class CutSceneUIController : public GuiController {
  public:
   hm::Ref<CutSceneUIEvent> cutsceneUIEvent;

@@ -9,18 +9,15 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Root.h"
-#include "game/events/EventGunTrial.h"
-#include "game/battle/hud/HudBars.h"
 #include "game/online/CustomerSupport.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/AutoEnableUIPanel.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/BackKey.h"
+#include "game/shell/screens/LazyScreen.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ShellLink.h"
-#include "game/tutorial/HighlightNode.h"
-#include "game/tutorial/NPCGirl.h"
 
 namespace VIrizuzu {
 
@@ -33,8 +30,6 @@ constexpr std::int32_t kDailyRewardRegion = 1;
 constexpr std::int32_t kDailyRewardMainMission = 4;
 constexpr const char* kMessageBoxPath = "Prefab/UI/GuiManager/_UICamera/220HMessageBox";
 constexpr const char* kCustomerSupportPath = "Prefab/UI/CustomerSupport";
-constexpr const char* kHighlightNodePath = "Prefab/UI/GuiManager/_UICamera/HighlightNode";
-constexpr const char* kGuidePath = "Prefab/UI/Tutorial/NPCGirl";
 constexpr const char* kNoticePath = "Prefab/UI/Notice";
 
 bool IsMapScene() {
@@ -110,24 +105,6 @@ hm::SceneObject* GuiManager::CreateScreen(std::string_view path, bool underCamer
   return source->Instantiate(*world(), underCamera ? screenParent() : nullptr);
 }
 
-// One mechanism for every lazily created screen: the template at `path`, the screen's component
-// taken into `field`, then the screen's follow-up, once.
-template <class T, class FollowUp>
-T* GuiManager::LazyScreen(hm::Ref<T>& field, std::string_view path, FollowUp followUp) {
-  if (T* live = field.Get()) return live;
-  hm::SceneObject* screen = CreateScreen(path);
-  if (!screen) return nullptr;
-  T* component = screen->GetComponentInChildren<T>(true);
-  if (!component) {
-    hm::LogError("GuiManager: screen " + std::string(path) + " lacks its component");
-    world()->Destroy(screen);
-    return nullptr;
-  }
-  field = component;
-  followUp(*component);
-  return component;
-}
-
 void GuiManager::ApplyScreenShape(HMessageBox& box) const {
   const ManualScale* shape = manualScale.Get();
   if (!shape) return;
@@ -147,19 +124,6 @@ HMessageBox* GuiManager::dMessageBox() {
 
 CustomerSupport* GuiManager::customerSupport() {
   return LazyScreen(customerSupport_, kCustomerSupportPath, [](CustomerSupport&) {});
-}
-
-HighlightNode* GuiManager::highlightNode() {
-  return LazyScreen(highlightNode_, kHighlightNodePath, [](HighlightNode& node) { node.Hide(); });
-}
-
-NPCGirl* GuiManager::guide() {
-  return LazyScreen(guide_, kGuidePath, [this](NPCGirl& girl) { goNpc = girl.sceneObject(); });
-}
-
-bool GuiManager::HighlightShowing() const {
-  const HighlightNode* node = highlightNode_.Get();
-  return node && node->sceneObject()->activeInHierarchy();
 }
 
 // --- dialog history ---
@@ -233,8 +197,7 @@ void GuiManager::ShowDamage(std::int32_t damage, bool crit, hm::Vector3 position
   if (damage < 1) return;
   const bool shows = mode == eShowDamage::Alway || (mode == eShowDamage::IsCrit && crit);
   if (!shows) return;
-  if (ShowDamageController* numbers = ShowDamageController::Current()) numbers->ShowDamageAt(damage, crit, position);
-  else ScreenNeighbours::Current().ShowDamageNumber(damage, crit, position);
+  ScreenNeighbours::Current().ShowDamageNumber(damage, crit, position);
 }
 
 void GuiManager::ShowNotice(const ScreenParams& /*params*/) {
@@ -324,9 +287,7 @@ void GuiManager::UpdateReturnFromBattle() {
   } else if (delayShowMonkeyEvent && curCountFrame >= kGunTrialDelayFrames) {
     delayShowMonkeyEvent = false;
     if (lockAllControl) lockAllControl->SetActive(false);
-    // Only the screen that started the battle reopens, on the week it played.
-    if (EventGunTrial* screen = EventGunTrial::Existing(); screen && screen->curminieventinfo())
-      screen->ShowEventWeek(screen->curEventWeek);
+    ScreenNeighbours::Current().ReopenGunTrialWeek();
   }
   if (delayShowQ || delayShowMonkeyEvent) ++curCountFrame;
 }

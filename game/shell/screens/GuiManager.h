@@ -98,11 +98,12 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   UiZombie3DController* uiZombie3DController();
   // The guide's scripted tutorials, on the UI root itself (made on first use).
   HTutorialManager* dTutorialManager();
-  // The guide's panel (goNpc), under the UI camera (made on first use).
+  // The guide's panel (goNpc), under the UI camera (made on first use; game/tutorial/TutorialScreens.cpp).
   NPCGirl* guide();
   // The support mail form, under the UI camera.
   CustomerSupport* customerSupport();
-  // The tutorial's highlight marker; the pop-up queue waits while it shows.
+  // The tutorial's highlight marker; the pop-up queue waits while it shows
+  // (game/tutorial/TutorialScreens.cpp).
   HighlightNode* highlightNode();
   bool HighlightShowing() const;
   // The PvP battle's respawn screen, kill feed and result screen (game/pvp/PvPScreens.cpp).
@@ -165,6 +166,7 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   // Instantiates the template at `path` under the UI camera (or at the top level); none (logged)
   // when the template is missing.
   hm::SceneObject* CreateScreen(std::string_view path, bool underCamera = true) const;
+  // Defined in game/shell/screens/LazyScreen.h.
   template <class T, class FollowUp>
   T* LazyScreen(hm::Ref<T>& field, std::string_view path, FollowUp followUp);
   hm::SceneObject* CoveredBy(const hm::SceneObject* dialog) const;

@@ -22,13 +22,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
-#include "game/battle/dialogs/BattleExit.h"
-#include "game/battle/gun/GunController.h"
-#include "game/world/SoundManager.h"
-#include "game/battle/player/PlayerController.h"
 #include "game/framework/build/BuildInfo.h"
 #include "game/framework/build/VersionInfo.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/online/FBDecode.h"
 #include "game/online/FBEncode.h"
 #include "game/online/NetworkInfos.h"
@@ -36,10 +32,9 @@
 #include "game/shell/screens/KeptScreens.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ManualScale.h"
+#include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ShellServices.h"
 #include "game/shell/screens/WidgetRefs.h"
-#include "game/pvp/PvPScreens.h"
-#include "game/tutorial/INode.h"
 
 namespace VIrizuzu {
 
@@ -90,13 +85,6 @@ void SetGridX(const hm::Ref<hm::Transform>& grid, float x) {
 bool InBattleScene() {
   const HSystem* sys = Sys();
   return sys && sys->curSceneID != SceneID::Map;
-}
-
-GunController* PlayerGun() {
-  HSystem* sys = Sys();
-  hm::SceneObject* player = sys ? sys->playerObject.Get() : nullptr;
-  PlayerController* controller = player ? player->GetComponent<PlayerController>() : nullptr;
-  return controller ? controller->gun.Get() : nullptr;
 }
 
 }  // namespace
@@ -153,7 +141,7 @@ void OptionController::ShowMe() {
     for (const auto* row : {&goSyn, &goGiftcode, &goNotification, &goCustomerSupport, &goGameService}) EdgeOn(*row);
     if (sys->missiontype == MissionType::AR) EdgeOn(goSensitive);
     SetGridX(grid, 0.0f);
-    if (SoundManager::IsInstanceValid()) SoundManager::instance()->PauseSoundBack();
+    ScreenNeighbours::Current().PauseSoundBack();
   } else {
     SetText(title, "SETTINGS");
     SetActive(btns_WorldMap, true);
@@ -185,7 +173,7 @@ void OptionController::OnPressThumb() {
   if (++countPress < 2) return;
   // The tutorial step waiting on the slider counts the thumb's press and release as its click.
   hm::UISlider* slider = sendSlider.Get();
-  if (auto* node = slider ? slider->sceneObject()->GetComponent<INodeUIInteractive>() : nullptr) node->OnClick();
+  if (slider) ShellServices::Current().ClickTutorialNode(*slider->sceneObject());
 }
 
 void OptionController::OnEnable() {
@@ -278,7 +266,7 @@ bool OptionController::OptionsChanged() const {
 }
 
 void OptionController::ApplyMusic() const {
-  if (SoundManager::IsInstanceValid()) SoundManager::instance()->SetEnableSoundBG();
+  ScreenNeighbours::Current().SetEnableSoundBG();
 }
 
 void OptionController::OnAcceptClick() {
@@ -306,11 +294,9 @@ void OptionController::OnResumeClick() {
   ShellServices& services = ShellServices::Current();
   services.ShowBattleHud();
   if (HSystem* sys = Sys()) sys->SwitchState(GameState::GAME_STATE_ACTION_PHRASE);
-  if (GunController* gun = PlayerGun()) gun->isChangeBulletNum = true;
+  services.RefreshPlayerGunBullets();
   // The pause left the respawn screen up but its content hidden.
-  if (PVPRespawnUI::isShow) {
-    if (PVPRespawnUI* respawn = PvPScreens::Respawn()) respawn->contentShown = true;
-  }
+  services.ShowRespawnContent();
 }
 
 void OptionController::OnExitClick() {
@@ -324,10 +310,10 @@ void OptionController::OnExitClick() {
     return;
   }
   if (sys->missiontype == MissionType::Endless || sys->missiontype == MissionType::AR) {
-    Question("Confirm", HUtil::GetString(kTextExitEndless), [] { BattleExit::ToEndlessResult(); });
+    Question("Confirm", HUtil::GetString(kTextExitEndless), [] { ShellServices::Current().ExitToEndlessResult(); });
     return;
   }
-  Question("Confirm", HUtil::GetString(kTextExitBattle), [] { BattleExit::CancelToMap(); });
+  Question("Confirm", HUtil::GetString(kTextExitBattle), [] { ShellServices::Current().CancelBattleToMap(); });
 }
 
 void OptionController::SignoutWorldOpsIfNeeded() {

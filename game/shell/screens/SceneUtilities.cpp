@@ -22,7 +22,6 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ShellServices.h"
-#include "game/world/EffectPoolManager.h"
 
 namespace VIrizuzu {
 
@@ -128,9 +127,7 @@ void AutoDestroyObj::ReadProperties(const nlohmann::json& props, hm::PropertyCon
 
 void DestroyThisTimed::OnEnable() {
   if (outControl) return;
-  if (EffectPoolManager* pool = world()->FindObjectOfType<EffectPoolManager>()) {
-    pool->DeSpawnEffByTime(transform(), destroyTime);
-  } else {
+  if (!ShellServices::Current().ReturnToEffectPoolAfter(*world(), *transform(), destroyTime)) {
     world()->Destroy(sceneObject(), destroyTime);
   }
 }
@@ -144,12 +141,7 @@ void DestroyThisTimed::Update() {
 }
 
 void DestroyThisTimed::DeSpawn() {
-  if (EffectPoolManager* pool = world()->FindObjectOfType<EffectPoolManager>()) {
-    transform()->SetParent(pool->transform(), true);
-    pool->DeSpawnEff(transform());
-  } else {
-    world()->Destroy(sceneObject());
-  }
+  if (!ShellServices::Current().ReturnToEffectPool(*world(), *transform())) world()->Destroy(sceneObject());
 }
 
 void DestroyThisTimed::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {

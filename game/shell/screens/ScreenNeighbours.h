@@ -1,8 +1,10 @@
 #pragma once
 // What the screen manager, the popup queue, the back key and the message box ask of subsystems not
 // in the build yet (world map, tutorial, ads, the battle HUD's damage numbers, the
-// gun-trial event, the level-up and not-enough dialogs). Every answer has a plain default so the
-// screens run headless; each subsystem installs its own answers when it arrives.
+// gun-trial event, the level-up and not-enough dialogs, the sounds). Every answer has a plain default
+// so the screens run headless; each subsystem installs its own answers when it arrives. Under them
+// all sit the game's own answers, which reach the rooms above the shell: the composition root
+// (game/startup) puts them in at start-up.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,6 +24,11 @@ class ScreenNeighbours {
   static bool IsDefault();
   // One log line at start-up while the defaults are in place.
   static void LogIfDefault();
+  // What answers where nothing installed does (and under every layer): the game's answers once
+  // installed, else the plain ones of this class. Not owned; null puts the plain ones back.
+  static ScreenNeighbours& Defaults();
+  static void InstallDefaults(ScreenNeighbours* defaults);
+  static bool DefaultsArePlain();
 
   // --- world map ---
   // The last frame number a click on the map reserved (popups wait while it is at least the
@@ -36,21 +43,24 @@ class ScreenNeighbours {
   virtual void MapCheckShowingDailyRewardAuto() {}
   virtual void MapEnterRegion() {}
   virtual bool RegionRequireWarningActive() const { return false; }
-  // The region looked at and its main-mission progress, from the region manager.
-  virtual std::int32_t CurRegionId() const;
-  virtual std::int32_t CurMainMission() const;
+  // The region looked at and its main-mission progress; the game's answers: the region manager's.
+  virtual std::int32_t CurRegionId() const { return 1; }
+  virtual std::int32_t CurMainMission() const { return 0; }
+  // The title screen's save check hides the world map.
+  virtual void MapHide() {}
 
   // --- tutorial ---
-  // By default the story tutorial's answers.
-  virtual bool TutorialAtGoGunShop() const;
-  virtual bool TutorialShowsPopup() const;
-  virtual bool TutorialBreaksBackKey() const;
+  // The game's answers: the story tutorial's.
+  virtual bool TutorialAtGoGunShop() const { return false; }
+  virtual bool TutorialShowsPopup() const { return false; }
+  virtual bool TutorialBreaksBackKey() const { return false; }
 
   // --- screens that keep the popup queue closed ---
-  virtual bool DailyMissionIntroShowing() const;
+  virtual bool DailyMissionIntroShowing() const { return false; }
   virtual bool LevelUpShowing() const { return false; }
   virtual bool NotEnoughDialogOpen() const { return false; }
-  virtual bool HighlightOrLootBoxOpeningActive() const;
+  // The tutorial's highlight marker or a loot box opening on screen.
+  virtual bool HighlightOrLootBoxOpeningActive() const { return false; }
 
   // --- ads ---
   virtual void DelayInterstitialAds() {}
@@ -69,14 +79,23 @@ class ScreenNeighbours {
   virtual bool DoubleRewardCondition() const { return false; }
 
   // --- battle HUD and events ---
+  // A damage number the screen manager lets show; the game's answer: the battle HUD's numbers.
   virtual void ShowDamageNumber(std::int32_t damage, bool crit, hm::Vector3 position) {
     (void)damage;
     (void)crit;
     (void)position;
   }
+  // Back on the world map from a gun-trial battle: the gun-trial screen that started it reopens on
+  // the week it played.
+  virtual void ReopenGunTrialWeek() {}
 
-  // --- sound (the sound setting decides); by default the sound manager plays it ---
-  virtual void PlayAudio2D(const std::string& path);
+  // --- sound (the sound setting decides); the game's answers: the sound manager's ---
+  virtual void PlayAudio2D(const std::string& path) { (void)path; }
+  // The effect sound of that EffectID.
+  virtual void PlayEffect(std::int32_t effectId) { (void)effectId; }
+  // The background music paused (a battle's pause screen), and set again from the settings.
+  virtual void PauseSoundBack() {}
+  virtual void SetEnableSoundBG() {}
 
   // --- content server ---
   // The skin picture download of the content server; `done` runs when it finished. By default

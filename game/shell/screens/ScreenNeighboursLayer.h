@@ -1,6 +1,7 @@
 #pragma once
 // A layer of screen-neighbour answers over the ones installed before it: everything goes down to
-// them (or the defaults); a subsystem's layer overrides only what it answers.
+// them (or the defaults, ScreenNeighbours::Defaults); a subsystem's layer overrides only what it
+// answers.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,6 +26,7 @@ class ScreenNeighboursLayer : public ScreenNeighbours {
   void MapCheckShowingDailyRewardAuto() override { Prev().MapCheckShowingDailyRewardAuto(); }
   void MapEnterRegion() override { Prev().MapEnterRegion(); }
   bool RegionRequireWarningActive() const override { return Prev().RegionRequireWarningActive(); }
+  void MapHide() override { Prev().MapHide(); }
   std::int32_t CurRegionId() const override { return Prev().CurRegionId(); }
   std::int32_t CurMainMission() const override { return Prev().CurMainMission(); }
   bool TutorialAtGoGunShop() const override { return Prev().TutorialAtGoGunShop(); }
@@ -46,16 +48,17 @@ class ScreenNeighboursLayer : public ScreenNeighbours {
   void ShowDamageNumber(std::int32_t damage, bool crit, hm::Vector3 position) override {
     Prev().ShowDamageNumber(damage, crit, position);
   }
+  void ReopenGunTrialWeek() override { Prev().ReopenGunTrialWeek(); }
   void PlayAudio2D(const std::string& path) override { Prev().PlayAudio2D(path); }
+  void PlayEffect(std::int32_t effectId) override { Prev().PlayEffect(effectId); }
+  void PauseSoundBack() override { Prev().PauseSoundBack(); }
+  void SetEnableSoundBG() override { Prev().SetEnableSoundBG(); }
   void RequestDownloadSkin(const std::string& spriteName, std::function<void()> done) override {
     Prev().RequestDownloadSkin(spriteName, std::move(done));
   }
 
  protected:
-  ScreenNeighbours& Prev() const {
-    static ScreenNeighbours defaults;
-    return previous ? *previous : defaults;
-  }
+  ScreenNeighbours& Prev() const { return previous ? *previous : ScreenNeighbours::Defaults(); }
 };
 
 }  // namespace VIrizuzu

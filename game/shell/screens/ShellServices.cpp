@@ -4,22 +4,26 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "game/battle/hud/MainUIController.h"
 #include "game/online/HttpClient.h"
-#include "game/quests/QuestReports.h"
-#include "game/tutorial/HTutorialManager.h"
 
 namespace VIrizuzu {
 namespace {
 ShellServices* g_installed = nullptr;
-}
+ShellServices* g_defaults = nullptr;
+}  // namespace
 
-ShellServices& ShellServices::Current() {
-  static ShellServices defaults;
-  return g_installed ? *g_installed : defaults;
-}
+ShellServices& ShellServices::Current() { return g_installed ? *g_installed : Defaults(); }
 
 void ShellServices::Install(ShellServices* services) { g_installed = services; }
+
+ShellServices& ShellServices::Defaults() {
+  static ShellServices plain;
+  return g_defaults ? *g_defaults : plain;
+}
+
+void ShellServices::InstallDefaults(ShellServices* defaults) { g_defaults = defaults; }
+
+bool ShellServices::DefaultsArePlain() { return g_defaults == nullptr; }
 
 void ShellServices::SendCmd(const std::string& host, const std::string& port, std::int32_t cmd, const Bytes& payload,
                             Reply done) {
@@ -44,10 +48,6 @@ void ShellServices::RequestSentEmail(const std::string& body, std::function<void
 
 void ShellServices::DespawnShotPopup(hm::SceneObject& popup) { popup.SetActive(false); }
 
-void ShellServices::ShowBattleHud() {
-  if (!ShowBattleHudScreens()) hm::LogError("options: the battle HUD could not be shown again");
-}
-
 bool ShellServices::IsDefault() { return g_installed == nullptr; }
 
 void ShellServices::LogIfDefault() {
@@ -56,12 +56,5 @@ void ShellServices::LogIfDefault() {
                 "achievement or ad answer)");
   }
 }
-
-bool ShellServices::IsActiveTutorial2() const { return HTutorialManager::isActiveTutorial2; }
-
-// The scripted guide's flag, not the story runner: the story steps guide through these same buttons.
-bool ShellServices::IsTutorialPlay() const { return HTutorialManager::isTutorialPlay; }
-
-void ShellServices::CountDailyQuest(std::int32_t questType, std::int32_t amount) { QuestReports::Daily(questType, amount); }
 
 }  // namespace VIrizuzu

@@ -1,20 +1,29 @@
 #pragma once
-// What the options screen, the small popups and the feedback form ask of other subsystems: the game
-// server's commands and mail request (the game-server link answers), and, not in the build yet,
-// cloud sync, support and gift-code screens, the tutorial, the battle HUD and result screen, the
-// world map and the ads. Those defaults answer as with nothing there: nothing opens.
+// What the options screen, the small popups, the feedback form, the text effects and the loading
+// screens ask of other subsystems: the game server's commands and mail request (the game-server link
+// answers), and, not in the build yet, cloud sync, support and gift-code screens, the tutorial, the
+// battle HUD, its exits and result screen, the world map, the ads and the scene's effect pool. Those
+// defaults answer as with nothing there: nothing opens. Under every installed layer sit the game's
+// own answers, which reach the rooms above the shell: the composition root (game/startup) puts them
+// in at start-up.
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math/Vector.h"
 
 namespace hm {
 class SceneObject;
-}
+class Transform;
+class World;
+}  // namespace hm
 
 namespace VIrizuzu {
+
+class HSystem;
+class UiZombie3DController;
 
 class ShellServices {
  public:
@@ -30,6 +39,11 @@ class ShellServices {
   static void Install(ShellServices* services);
   static bool IsDefault();
   static void LogIfDefault();
+  // What answers where nothing installed does (and under every layer): the game's answers once
+  // installed, else the plain ones of this class. Not owned; null puts the plain ones back.
+  static ShellServices& Defaults();
+  static void InstallDefaults(ShellServices* defaults);
+  static bool DefaultsArePlain();
 
   // --- game server (through the system object's game-server link; 901 without one) ---
   // One command to `host`:`port` over its https link (certificates checked); `done` gets the code.
@@ -46,15 +60,24 @@ class ShellServices {
   virtual void ShowGiftCode() {}
 
   // --- tutorial ---
-  // By default the story tutorial's first story is running.
-  virtual bool IsTutorialPlay() const;
-  // By default the guide's second scripted tutorial.
-  virtual bool IsActiveTutorial2() const;
+  // The game's answer: the scripted guide's tutorial is running.
+  virtual bool IsTutorialPlay() const { return false; }
+  // The game's answer: the guide's second scripted tutorial.
+  virtual bool IsActiveTutorial2() const { return false; }
+  // The tutorial step waiting on `object` (a slider the player drags) counts a click on it.
+  virtual void ClickTutorialNode(hm::SceneObject& object) { (void)object; }
 
-  // --- battle HUD, result, ads ---
-  // By default the battle's own HUD screens come back.
-  virtual void ShowBattleHud();
+  // --- battle HUD, its exits, result, ads ---
+  // The game's answer: the battle's own HUD screens come back.
+  virtual void ShowBattleHud() {}
   virtual void ShowInterstitialAd() {}
+  // Back from the pause: the player's gun shows its bullet count again, and a PvP respawn screen
+  // left up shows its content again.
+  virtual void RefreshPlayerGunBullets() {}
+  virtual void ShowRespawnContent() {}
+  // The exits of a running battle: an endless or AR battle to its result, any other back to the map.
+  virtual void ExitToEndlessResult() {}
+  virtual void CancelBattleToMap() {}
 
   // --- world map ---
   virtual void GotoEndlessMission() {}
@@ -65,8 +88,8 @@ class ShellServices {
 
   // --- weapon shop and quests ---
   virtual void RefreshShopLastItem() {}
-  // By default the run's daily tasks.
-  virtual void CountDailyQuest(std::int32_t questType, std::int32_t amount);
+  // The game's answer: the run's daily tasks.
+  virtual void CountDailyQuest(std::int32_t questType, std::int32_t amount) { (void)questType, (void)amount; }
 
   // --- notes of the wallet (the battle HUD's particle numbers) ---
   virtual void PlayParticleNumber(std::int32_t kind, std::int32_t amount) { (void)kind, (void)amount; }
@@ -79,6 +102,53 @@ class ShellServices {
   // switched off.
   virtual void DespawnShotPopup(hm::SceneObject& popup);
   // Whether the content server's event atlas is loaded (the token note's picture).
+
+  // --- the scene's effect pool (the game's answers: the world's EffectPoolManager) ---
+  // Each answers false when `world` has no pool (the default); the caller then draws or destroys
+  // the effect itself. A pool's spawn may still give none.
+  virtual bool SpawnFromEffectPool(hm::World& world, std::string_view path, hm::SceneObject*& spawned) {
+    (void)world, (void)path, (void)spawned;
+    return false;
+  }
+  // The effect goes under the pool, then back into it.
+  virtual bool ReturnToEffectPool(hm::World& world, hm::Transform& effect) {
+    (void)world, (void)effect;
+    return false;
+  }
+  virtual bool ReturnToEffectPoolAfter(hm::World& world, hm::Transform& effect, float seconds) {
+    (void)world, (void)effect, (void)seconds;
+    return false;
+  }
+
+  // --- the content download and the loading screens ---
+  // The content download's time-outs in seconds; the game's answers: the live event's tuning. The
+  // plain ones wait for nothing (the download ends at once).
+  struct DownloadTimes {
+    float preCheck = 0;  // before the download's status is looked at
+    float status = 0;    // the status check gives up after status + statusExtra
+    float statusExtra = 0;
+    float real = 0;      // the real download gives up after real + realExtra
+    float realExtra = 0;
+  };
+  virtual DownloadTimes DownloadTimeouts() const { return {}; }
+  // The player waits longer for a slow download: the real download's extra time.
+  virtual void SetDownloadExtraSeconds(float seconds) { (void)seconds; }
+  // The download view's tip at `seconds` since it started; empty: the tip stays. The game's answer:
+  // the start-up requests' tips.
+  virtual std::string DownloadTip(HSystem& system, float seconds) {
+    (void)system, (void)seconds;
+    return {};
+  }
+  // The battle loading's zombie showcase (the tutorial's): whether it previews the battle's zombies
+  // now, and opening it (it then releases the loading itself; false: it did not open).
+  virtual bool ShowcaseHasPreview(UiZombie3DController& showcase) {
+    (void)showcase;
+    return false;
+  }
+  virtual bool OpenShowcase(UiZombie3DController& showcase) {
+    (void)showcase;
+    return false;
+  }
 
   // --- the developer panel's shortcuts ---
   // ControlMap2D.BattleSniper: a sniper battle from that map position.

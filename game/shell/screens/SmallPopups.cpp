@@ -14,8 +14,7 @@
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "game/battle/dialogs/BattleExit.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/HMessageBox.h"
@@ -23,7 +22,6 @@
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ShellServices.h"
 #include "game/shell/screens/WidgetRefs.h"
-#include "game/tutorial/HTutorialManager.h"
 
 namespace VIrizuzu {
 
@@ -48,7 +46,7 @@ void NoInternetPopup::OnDisable() { CancelInvoke(); }
 
 void NoInternetPopup::NoInternet() {
   const ShellServices& services = ShellServices::Current();
-  if (LoadingOnScreen() || Online() || services.IsTutorialPlay() || HTutorialManager::isActiveTutorial2) return;
+  if (LoadingOnScreen() || Online() || services.IsTutorialPlay() || services.IsActiveTutorial2()) return;
   HMessageBox* box = HMessageBox::instance();
   if (!box) {
     // Frozen with nothing to retry from, the game would never run again.
@@ -79,9 +77,9 @@ void NoInternetPopup::OnExit() {
     return;
   }
   if (sys && (sys->missiontype == MissionType::Endless || sys->missiontype == MissionType::AR)) {
-    BattleExit::ToEndlessResult();
+    ShellServices::Current().ExitToEndlessResult();
   } else {
-    BattleExit::CancelToMap();
+    ShellServices::Current().CancelBattleToMap();
   }
 }
 

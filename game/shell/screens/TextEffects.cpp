@@ -15,13 +15,11 @@
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "game/world/EffectID.h"
-#include "game/world/SoundManager.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ShellServices.h"
-#include "game/world/EffectPoolManager.h"
 
 namespace VIrizuzu {
 
@@ -131,10 +129,9 @@ void TextChangeEff::ShowEntry(const TextChangeEffInfo& entry) {
   hm::SceneObject* centre = goCen.Get();
   if (!centre) return;
   hm::SceneObject* note = nullptr;
-  if (EffectPoolManager* pool = world()->FindObjectOfType<EffectPoolManager>()) {
-    note = pool->SpawnEff(kNotePath);
-  } else if (auto source = hm::Template::Load(kNotePath)) {
-    note = source->Instantiate(*world(), transform()->parent());
+  // The scene's pool gives the note (or none); without a pool it is drawn here.
+  if (!ShellServices::Current().SpawnFromEffectPool(*world(), kNotePath, note)) {
+    if (auto source = hm::Template::Load(kNotePath)) note = source->Instantiate(*world(), transform()->parent());
   }
   TextChangeEff* eff = note ? note->GetComponentInChildren<TextChangeEff>(true) : nullptr;
   if (!eff) return;
@@ -231,7 +228,7 @@ void TweenNumber::Play(const std::string& code) {
 
 hm::Routine TweenNumber::Count() {
   co_await hm::WaitSeconds{delay};
-  if (SoundManager::IsInstanceValid()) SoundManager::instance()->PlayEffect(static_cast<EffectID>(kSoundTitTitTit));
+  ScreenNeighbours::Current().PlayEffect(kSoundTitTitTit);
   tweenNum.Complete();
   tweenNum.Kill();
   desNum = 0.0f;

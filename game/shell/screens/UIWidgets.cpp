@@ -12,7 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "game/framework/util/HUtilAssets.h"
+#include "game/config/util/HUtilAssets.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ScreenProps.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "game/framework/util/HUtilAtlas.h"
+#include "game/config/util/HUtilAtlas.h"
 
 namespace VIrizuzu::SkinPages {
 

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "game/battle/entry/EntryRegionServices.h"
+#include "game/map/entry/EntryRegionServices.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"

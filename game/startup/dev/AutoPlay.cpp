@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Camera.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/entry/EntryScreens.h"
+#include "game/map/entry/EntryScreens.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/config/ConfigBattle.h"
 #include "game/map/ControlMap2D.h"

@@ -59,7 +59,7 @@ class AutoPlay : public AutoPlaySeam {
   // In the battle loading, or in battle while its touch-to-play prompt is still up.
   bool isInLoadingScene() const;
 
-  // ---- battle half (game/battle/AutoPlayBattle.cpp) ----
+  // ---- battle half (game/startup/dev/AutoPlayBattle.cpp) ----
   void UpdateAutoInBattle() override;
   // The ammunition button while the weapon table's clip is short of two magazines and a purchase
   // is affordable.
@@ -107,6 +107,11 @@ class AutoPlay : public AutoPlaySeam {
   // A tap on the result skips its waits; once its quit text shows, the tap closes it (true).
   static bool TapResult(ControlResult& result);
   bool ProcessesMissions() const override { return isAutoProcessMission; }
+  bool SwitchOn() override {
+    isAutoProcessMission = true;
+    isAutoPlayBattle = true;
+    return true;
+  }
   bool isDefault() const override { return false; }
 
  private:

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/entry/EntryScreens.h"
+#include "game/map/entry/EntryScreens.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/config/ConfigBattle.h"
 #include "game/map/ControlMap2D.h"

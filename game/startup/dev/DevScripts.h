@@ -1,8 +1,8 @@
 #pragma once
 // Small developer components that ship with the game: the log overlay (keeps the engine's log and
 // writes it to "boxlogs.txt" after an error), the fish-eye pulse the shock-wave gun also uses, the
-// gun-material tuning overlay, a particle run along a spline, a time-scale setter, dummy target
-// points on two alternating paths and an empty marker.
+// gun-material tuning overlay, a time-scale setter, dummy target points on two alternating paths
+// and an empty marker. The particle run along a spline is the shell's (TestSpline.h).
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -20,10 +20,7 @@
 #include "game/framework/SingletonMono.h"
 
 namespace hm {
-class ParticleSystem;
 class SceneObject;
-class Spline;
-class TrailRenderer;
 class Transform;
 }  // namespace hm
 
@@ -91,26 +88,6 @@ class TestGun : public hm::Component, public hm::OverlayClient {
   void OnDisable() override { hm::Overlay::Remove(this); }
   void LateUpdate() override { hm::Overlay::Tick(); }
   void OnGUI() override;
-  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
-};
-
-class TestSpline : public hm::Component {
- public:
-  hm::Ref<hm::Spline> TestThuNe;
-  hm::Ref<hm::ParticleSystem> ParTest;
-  hm::Ref<hm::TrailRenderer> TrailUan;
-  float Duration = 1.0f;
-  bool Play = true;
-  std::int32_t sortingLayer = 1;
-  float TempRun = 0.0f;
-
-  void PlayEF() {
-    TempRun = 0.0f;
-    Play = true;
-  }
-  void StopEF();
-  void Start() override;
-  void Update() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
 };
 

@@ -5,29 +5,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/battle/effects/Arrow.h"
-#include "game/world/effects/BulletTrail.h"
-#include "game/world/effects/EffectScripts.h"
 #include "game/world/effects/HitEffects.h"
-#include "game/battle/effects/ShotProjectiles.h"
-#include "game/battle/effects/ShotTrails.h"
-#include "game/world/effects/LightningEffect.h"
-#include "game/world/effects/MapWeather.h"
 #include "game/world/effects/SceneEffects.h"
-#include "game/world/effects/SoundRing.h"
 #include "game/world/SoundManager.h"
-#include "game/battle/hud/TargetPanel.h"
-#include "game/battle/player/PlayerController.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/framework/util/HUtilAssets.h"
-#include "game/shell/HSystem.h"
+#include "game/config/util/HUtilAssets.h"
 #include "game/world/EffectPoolManager.h"
+#include "game/world/WorldServices.h"
 
 namespace VIrizuzu {
 namespace {
@@ -39,12 +28,6 @@ hm::Ref<ControlEffectObject>& InstanceSlot() {
 
 bool EndsWith(std::string_view s, std::string_view end) {
   return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
-}
-
-std::optional<hm::Vector3> PlayerPosition() {
-  const HSystem* sys = HSystem::instance();
-  if (!sys || !sys->player) return std::nullopt;
-  return sys->player->transform()->position();
 }
 
 }  // namespace
@@ -97,7 +80,7 @@ void ControlEffectObject::BeHit(hm::Vector3 pointHit, GunType type, float ll) {
   }
   const auto id = ChooseEffect(effectType, type, ll > llong);
   const std::string path = id ? HUtil::GetPathEffByID(static_cast<int32_t>(*id)) : std::string();
-  if (const auto player = PlayerPosition()) {
+  if (const auto player = WorldServices::Current().PlayerPosition()) {
     const hm::Vector3 toPoint = pointHit - *player;
     const float length = toPoint.Magnitude();
     const hm::Vector3 dir = length > 1e-5f ? toPoint / length : hm::Vector3::Zero();
@@ -272,21 +255,6 @@ void ControlEffectObject::RemoveOnBehit(int id) {
 void ControlEffectObject::RaiseOnBehit(hm::Vector3 point) const {
   const auto handlers = onBehit_;  // a handler may replace the list meanwhile
   for (const Handler& h : *handlers) h.fn(point);
-}
-
-void RegisterControlEffectComponents() {
-  hm::ComponentRegistry::Register<ControlEffectObject>("ControlEffectObject");
-  RegisterHitEffectComponents();
-  RegisterCrosshairComponents();
-  RegisterLightningComponents();
-  RegisterSceneEffectComponents();
-  RegisterBulletTrailComponents();
-  RegisterShotTrailComponents();
-  RegisterShotProjectileComponents();
-  RegisterArrowComponents();
-  RegisterSoundRingComponents();
-  RegisterEffectScriptComponents();
-  RegisterMapWeatherComponents();
 }
 
 }  // namespace VIrizuzu

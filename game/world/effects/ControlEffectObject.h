@@ -89,6 +89,4 @@ class ControlEffectObject : public hm::Component {
   int nextHandler_ = 1;
 };
 
-void RegisterControlEffectComponents();
-
 }  // namespace VIrizuzu

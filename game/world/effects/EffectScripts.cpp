@@ -15,8 +15,8 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Label.h"
-#include "game/battle/Gameplay.h"
 #include "game/config/ConfigBattle.h"
+#include "game/world/WorldServices.h"
 
 namespace VIrizuzu {
 namespace {
@@ -185,14 +185,12 @@ void CustomByPlayerPos::ReadProperties(const nlohmann::json& props, hm::Property
 
 void CustomByPlayerPos::TryApply() {
   if (!enabled()) return;
-  const Gameplay* gameplay = Gameplay::IsInstanceValid() ? Gameplay::instance() : nullptr;
-  if (gameplay && gameplay->currBattle) Aplly();
+  if (WorldServices::Current().CurrentBattle()) Aplly();
 }
 
 void CustomByPlayerPos::Aplly() {
-  const Gameplay* gameplay = Gameplay::IsInstanceValid() ? Gameplay::instance() : nullptr;
-  if (gameplay && gameplay->currBattle &&
-      std::ranges::find(DeactivePos, static_cast<int32_t>(gameplay->currBattle->PlayerPos)) != DeactivePos.end()) {
+  const auto battle = WorldServices::Current().CurrentBattle();
+  if (battle && std::ranges::find(DeactivePos, static_cast<int32_t>(battle->PlayerPos)) != DeactivePos.end()) {
     sceneObject()->SetActive(false);
   }
   SetEnabled(false);

@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/world/EffectID.h"
 #include "game/world/SoundManager.h"
-#include "game/framework/util/HUtilAssets.h"
+#include "game/config/util/HUtilAssets.h"
 #include "game/zombies/boss/ZombieTroll.h"
 
 namespace VIrizuzu {

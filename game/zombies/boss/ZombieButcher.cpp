@@ -203,7 +203,7 @@ void ZombieBossButcher::AppearCamEffect(float delay) {
   StartRoutine([](hm::Ref<ZombieBossButcher> self, float wait) -> hm::Routine {
     co_await hm::WaitSeconds(wait);
     if (!self) co_return;
-    ZombieServices::Current().PlayCameraClip(14);  // the butcher's run
+    ZombieServices::Current().PlayCameraClip(ZombieServices::kClipButcherRun);
     Play(EffectID::TrollStep);
   }(this, delay));
 }

@@ -18,8 +18,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/world/EffectID.h"
 #include "game/world/SoundManager.h"
-#include "game/battle/player/CameraAnim.h"
-#include "game/framework/util/HUtilAssets.h"
+#include "game/config/util/HUtilAssets.h"
 #include "game/framework/util/HUtilEasing.h"
 #include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieProtection.h"
@@ -443,7 +442,7 @@ void ZombieSailor::StateJump(Phase phase) {
     RotateTowardsPlayer(step, true);
   } else {
     if (!jump_landing) {
-      ZombieServices::Current().PlayCameraClip(CameraAnim::ButcherRun);
+      ZombieServices::Current().PlayCameraClip(ZombieServices::kClipButcherRun);
       PlaySound(EffectID::TrollStep);
       jump_landing = true;
       if (nextpos) curpos = nextpos;

@@ -20,7 +20,7 @@
 #include "game/world/SoundManager.h"
 #include "game/world/SceneFx.h"
 #include "game/world/FastCollider.h"
-#include "game/framework/util/HUtilAssets.h"
+#include "game/config/util/HUtilAssets.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/boss/BossFlow.h"

@@ -13,11 +13,10 @@
 #include "game/world/effects/ControlEffectObject.h"
 #include "game/world/EffectID.h"
 #include "game/world/SoundManager.h"
-#include "game/battle/player/CameraAnim.h"
 #include "game/world/HRoute.h"
 #include "game/world/SceneFx.h"
 #include "game/config/ConfigZombie.h"
-#include "game/framework/util/HUtilAssets.h"
+#include "game/config/util/HUtilAssets.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieProtection.h"
@@ -259,7 +258,7 @@ void ZombieTroll::StateMove(Phase phase) {
 void ZombieTroll::StateHowl(Phase phase) {
   if (phase != Phase::Enter) return;
   ZombieServices& battle = ZombieServices::Current();
-  battle.PlayCameraClip(CameraAnim::TrollHowl);
+  battle.PlayCameraClip(ZombieServices::kClipTrollHowl);
   if (ControlEffectObject* effects = ControlEffectObject::instance()) effects->TrollHowl(EffectPoint());
   battle.CallServants();
   PlaySound(EffectID::TrollHowl, kHowlSoundDelay);

@@ -15,7 +15,7 @@
 #include "game/world/EffectID.h"
 #include "game/world/FastCollider.h"
 #include "game/config/ConfigZombie.h"
-#include "game/framework/util/HUtilAssets.h"
+#include "game/config/util/HUtilAssets.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieServices.h"

@@ -19,7 +19,7 @@
 #include "game/bank/DialogNotEnough.h"
 #include "game/bank/GuiPayment.h"
 #include "game/bank/GuiPaymentItem.h"
-#include "game/battle/entry/EntryRegionServices.h"
+#include "game/map/entry/EntryRegionServices.h"
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigPacks.h"
 #include "game/config/registry/ConfigManager.h"

@@ -13,8 +13,9 @@
 #include "game/world/SoundManager.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
+#include "game/startup/Wiring.h"
 #include "game/startup/dev/DevScripts.h"
-#include "game/shell/start/DeviceInfo.h"
+#include "game/framework/DeviceInfo.h"
 #include "game/world/ZombieTypes.h"
 #include "GunFixture.h"
 #include "support/LogCapture.h"
@@ -516,6 +517,7 @@ TEST_F(GunControllerTest, TheMuzzleLightFlashesOnHighDevicesAndNeverForTheCrossb
 
 TEST_F(GunControllerTest, AShockWaveShotOnAHighDevicePulsesTheCameraFishEye) {
   RegisterDevScripts();  // the launcher registers them with the shell's
+  WireBattle(sys());     // the pulse is the developer roads' answer, wired at start-up
   GunController& g = Ready();
   TestFishEye* pulse = harness.FindOne<TestFishEye>(true);
   ASSERT_NE(pulse, nullptr) << "the player's camera carries the pulse";

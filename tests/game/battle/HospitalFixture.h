@@ -17,6 +17,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
+#include "game/startup/CompositionRoot.h"
 #include "game/startup/BattleLoadings.h"
 #include "game/zombies/AnimationLoader.h"
 #include "game/zombies/AnimatorHelpers.h"
@@ -42,6 +43,9 @@ class HospitalBattle : public ::testing::Test {
     RegisterZombieComponents();
     RegisterBattleComponents();
     ConfigManager::instance().Init();
+    // The system object wires every floor's services as in the game (the shots' effects, the HUD, the
+    // player's position and stuck arrows for the world, the meta rooms' answers to the battle).
+    InstallComposition();
     system = harness.Create("HSystem")->AddComponent<HSystem>();
     harness.world().MarkPersistent(system->sceneObject());
     system->AnimLoader().LoadAll();

@@ -15,7 +15,7 @@
 #include "game/battle/player/PlayerBehit.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerServices.h"
-#include "game/shell/start/DeviceInfo.h"
+#include "game/framework/DeviceInfo.h"
 #include "game/config/ConfigArmor.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"

@@ -7,14 +7,17 @@
 #include "engine/core/Transform.h"
 #include "game/battle/BattleZombieServices.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/abilities/SkillEffects.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/lootbox/LootBoxServices.h"
+#include "game/battle/player/PlayerServices.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/config/ConfigZombie.h"
 #include "game/config/QuestTables.h"
 #include "game/events/EventQuestManager.h"
 #include "game/events/LazyEventController.h"
 #include "game/shell/HSystem.h"
+#include "game/startup/Wiring.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/zombies/Victim.h"
 #include "game/zombies/ZombieComponents.h"
@@ -234,6 +237,7 @@ TEST_F(BattleSeam, TheAnimatorBossesFindLightningAndTemplates) {
 // A kill counts for the live event's tasks (behind the event gate) and, in a boss-challenge battle,
 // adds its score to the profile and the battle's totals; a shot-off hat counts too.
 TEST_F(BattleSeam, KillsReachTheEventTasksAndTheBossChallengeScore) {
+  WireBattle(*system);  // the event's answers, as the start-up wires them
   auto row = std::make_shared<ZombieRecord>();
   row->zombieId = 32609;
   row->zombieType = 5;
@@ -262,4 +266,54 @@ TEST_F(BattleSeam, KillsReachTheEventTasksAndTheBossChallengeScore) {
   ASSERT_EQ(gameplay->totalReward->size(), 1u);
   EXPECT_EQ(gameplay->totalReward->front()->typeGift, eTypeLuckyGift::FrankScore);
   EXPECT_EQ(gameplay->totalReward->front()->number, 20);
+}
+
+// A zombie frozen by a gun skin counts once for each of its quest counters.
+TEST_F(BattleSeam, ASkinFreezeCountsOnceForEachQuestCounter) {
+  struct QuestDouble : PlayerServices {
+    std::vector<std::pair<std::string, int32_t>> calls;
+    void CountQuest(int32_t type, int32_t n) override { calls.emplace_back("quest " + std::to_string(type), n); }
+    void RaiseQuestProperty(int32_t property, int32_t v) override {
+      calls.emplace_back("property " + std::to_string(property), v);
+    }
+    void CountDailyQuest(int32_t type, int32_t n) override { calls.emplace_back("daily " + std::to_string(type), n); }
+  };
+  auto quests = std::make_shared<QuestDouble>();
+  system->playerServices = quests;
+  ZombieServices::Current().Tally(ZombieTally::SkinFreeze, 1);
+  const std::vector<std::pair<std::string, int32_t>> expected{{"quest 33", 1}, {"property 35", 1}, {"daily 17", 1}};
+  EXPECT_EQ(quests->calls, expected);
+  system->playerServices = nullptr;
+}
+
+// The zombies' ability looks are the holders on their bones: shown on the active ones, ended on all.
+TEST_F(BattleSeam, AbilityLooksReachTheHoldersOnTheZombiesBones) {
+  ZombieServices& services = ZombieServices::Current();
+  hm::SceneObject* zombie = harness.Create("Zombie");
+  EXPECT_FALSE(services.HasSkillLooks(*zombie));
+  hm::SceneObject* knee = harness.Create("Knee", zombie->transform());
+  hm::SceneObject* arm = harness.Create("Arm", zombie->transform());
+  EffectSkillOnPart* kneeLook = services.AddSkillLook(*knee, true);
+  EffectSkillOnPart* armLook = services.AddSkillLook(*arm, false);
+  ASSERT_TRUE(kneeLook && armLook);
+  EXPECT_TRUE(kneeLook->isCanEffIce);
+  EXPECT_FALSE(armLook->isCanEffIce);
+  arm->SetActive(false);
+  EXPECT_TRUE(services.HasSkillLooks(*zombie));
+  hm::SceneObject* flames = harness.Create("FireBurn");
+  hm::SceneObject* sparks = harness.Create("Sparks");
+  kneeLook->dicGOEff[Skill_Type::FireEnvir] = flames;
+  armLook->dicGOEff[Skill_Type::FireEnvir] = sparks;
+
+  services.ShowSkillLooks(*zombie, Skill_Type::FireEnvir, 1.0f);
+  EXPECT_EQ(flames->transform()->parent(), knee->transform()) << "the flames show on the body";
+  EXPECT_EQ(sparks->transform()->parent(), nullptr) << "not on a part switched off";
+  services.HideSkillLooks(*zombie, Skill_Type::Ice);
+  EXPECT_EQ(flames->transform()->parent(), knee->transform()) << "another kind leaves them";
+  services.HideSkillLooks(*zombie, Skill_Type::FireEnvir);
+  EXPECT_EQ(flames->transform()->position().x, EffectSkillOnPart::kParked) << "the flames went out";
+  EXPECT_EQ(sparks->transform()->position().x, EffectSkillOnPart::kParked) << "switched off ones too";
+  flames->transform()->SetPosition({});
+  services.HideAllSkillLooks(*zombie);
+  EXPECT_EQ(flames->transform()->position().x, EffectSkillOnPart::kParked);
 }

@@ -7,7 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "game/config/ConfigBattle.h"
-#include "game/config/ProfileView.h"
+#include "game/framework/ProfileView.h"
 #include "support/LogCapture.h"
 
 namespace {

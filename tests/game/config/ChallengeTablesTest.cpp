@@ -6,7 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "game/config/ConfigChallenge.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "engine/core/Random.h"
 #include "game/config/ConfigLootBox.h"
-#include "game/config/ProfileView.h"
+#include "game/framework/ProfileView.h"
 #include "game/config/GLootBoxConfig.h"
 #include "game/online/UserData.h"
 #include "tests/game/config/TableFixtures.h"

@@ -15,6 +15,7 @@
 #include "game/config/registry/ConfigManager.h"
 #include "game/pvp/PvPManager.h"
 #include "game/pvp/WorldOpsManager.h"
+#include "game/startup/WireLowerFloors.h"
 #include "support/LogCapture.h"
 #include "tests/game/framework/TableFilesFixture.h"
 #include "tests/game/config/TableFixtures.h"
@@ -93,7 +94,8 @@ TEST(KeyTables, CommentLinesAreNoRowsAndMissingKeysAreEmpty) {
 // A registry over a content folder of the test's own.
 class ProgressRegistry : public test::TableFilesTest {
  protected:
-  ProgressRegistry() : TableFilesTest("progress") {}
+  // With the start-up's hooks, so the reward tables follow the PvP side's seasons as in the game.
+  ProgressRegistry() : TableFilesTest("progress") { WireRegistry(registry); }
   ConfigManager registry;
 };
 

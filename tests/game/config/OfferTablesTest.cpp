@@ -10,9 +10,10 @@
 #include "engine/assets/TestFiles.h"
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigPacks.h"
-#include "game/config/ProfileView.h"
+#include "game/framework/ProfileView.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/online/BundleUtil.h"
+#include "game/startup/WireLowerFloors.h"
 #include "support/LogCapture.h"
 #include "tests/game/config/OfferTestRows.h"
 
@@ -176,6 +177,11 @@ TEST_F(Offers, PromotionRulesByStarterOffer) {
 // The registry's offer accessors over the built-in content.
 class OfferRegistry : public testing::Test {
  protected:
+  // With the start-up's hooks and seams, so Init's bundle step runs as in the game.
+  OfferRegistry() {
+    WireRegistry(registry);
+    WireProfileAndOnline();
+  }
   void TearDown() override {
     BundleUtil::masterConfigs = BundleUtil::abBundles = nullptr;
     BundleUtil::requestLoadFromBundles = false;

@@ -11,7 +11,7 @@
 #include "engine/assets/TestFiles.h"
 #include "game/config/QuestTables.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilAtlas.h"
+#include "game/config/util/HUtilAtlas.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "game/config/ConfigRegion.h"
 #include "game/config/ConfigWorldOps.h"
-#include "game/config/ProfileView.h"
+#include "game/framework/ProfileView.h"
 #include "game/framework/GameTypes.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/core/Random.h"
 #include "game/config/ConfigSceneObject.h"
-#include "game/config/ProfileView.h"
+#include "game/framework/ProfileView.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Random.h"
 #include "game/config/ConfigPacks.h"
 #include "game/config/ConfigRewards.h"
-#include "game/config/ProfileView.h"
+#include "game/framework/ProfileView.h"
 #include "game/framework/tables/TableErrors.h"
 #include "support/LogCapture.h"
 #include "tests/game/config/OfferTestRows.h"

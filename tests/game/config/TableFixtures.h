@@ -11,6 +11,7 @@
 
 #include "engine/assets/Resources.h"
 #include "game/config/registry/ConfigManager.h"
+#include "game/startup/WireLowerFloors.h"
 
 namespace VIrizuzu::test {
 
@@ -25,6 +26,7 @@ std::shared_ptr<T> Table(const std::string& text) {
 class BuiltInTablesTest : public testing::Test {
  protected:
   void SetUp() override {
+    WireRegistry(registry);  // the start-up's hooks: the seasons in play, Init's bundle step
     registry.context.curMissionType = [this] { return missionKind; };
   }
   // A table its accessor answered, read and holding rows.

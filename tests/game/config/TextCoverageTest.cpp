@@ -26,7 +26,7 @@
 #include "game/config/QuestTables.h"
 #include "game/config/TextsTables.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "tests/support/LogCapture.h"
 
 namespace VIrizuzu {

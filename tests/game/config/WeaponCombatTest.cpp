@@ -5,7 +5,7 @@
 #include "game/config/ConfigSkin.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
-#include "game/config/ProfileView.h"
+#include "game/framework/ProfileView.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/framework/tables/TableErrors.h"
 #include "tests/game/config/WeaponTestTables.h"

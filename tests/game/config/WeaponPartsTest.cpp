@@ -2,7 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "game/config/ConfigGunParts.h"
-#include "game/config/ProfileView.h"
+#include "game/framework/ProfileView.h"
 #include "tests/game/config/WeaponTestTables.h"
 #include "tests/support/LogCapture.h"
 

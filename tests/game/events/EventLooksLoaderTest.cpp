@@ -18,7 +18,7 @@
 #include "game/events/EventStatics.h"
 #include "game/events/LazyEventController.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilAtlas.h"
+#include "game/config/util/HUtilAtlas.h"
 #include "game/online/BundleUtil.h"
 #include "support/TempDir.h"
 #include "tests/game/profile/ProfileFixture.h"

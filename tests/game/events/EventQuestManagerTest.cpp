@@ -6,7 +6,7 @@
 #include "game/events/EventQuestManager.h"
 #include "game/events/EventStatics.h"
 #include "game/events/LazyEventController.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "tests/game/profile/ProfileFixture.h"
 #include "tests/support/LogCapture.h"
 

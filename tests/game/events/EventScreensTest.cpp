@@ -31,6 +31,7 @@
 #include "game/events/StPatrickEvent.h"
 #include "game/map/MapScreens.h"
 #include "game/startup/ShellComponents.h"
+#include "game/startup/Wiring.h"
 #include "game/shell/screens/TextEffects.h"
 #include "support/SourceContent.h"
 #include "tests/game/profile/ProfileFixture.h"
@@ -218,6 +219,7 @@ TEST_F(EventScreensTest, TheWalletAndTheArrowPanelReachTheOpenWeek) {
     bool IsDefault() const override { return false; }
   } arrows;
   BattleDialogSeam::Install(&arrows);
+  WireBattle(sys());  // the panel reads the week's tickets through the start-up's wiring
   GunTrial(4);
   Entry(4).ticket = 1;
   BuyArrowUI* panel = harness.Create("Arrow")->AddComponent<BuyArrowUI>();

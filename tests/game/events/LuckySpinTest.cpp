@@ -7,7 +7,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/config/ConfigTimingGift.h"
 #include "game/events/ControlTimingGift.h"
-#include "game/events/TGConst.h"
+#include "game/profile/wallet/TGConst.h"
 #include "game/startup/ShellComponents.h"
 #include "support/SourceContent.h"
 #include "tests/game/profile/ProfileFixture.h"

@@ -12,6 +12,7 @@
 #include "game/config/TextsTables.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/online/BundleUtil.h"
+#include "game/startup/WireLowerFloors.h"
 #include "support/LogCapture.h"
 #include "tests/game/framework/TableFilesFixture.h"
 
@@ -30,7 +31,11 @@ const std::string kDailyHeader =
 
 class Registry : public VIrizuzu::test::TableFilesTest {
  protected:
-  Registry() : TableFilesTest("registry") {}
+  // With the start-up's hooks and seams, so Init's bundle step runs as in the game.
+  Registry() : TableFilesTest("registry") {
+    VIrizuzu::WireRegistry(registry);
+    VIrizuzu::WireProfileAndOnline();
+  }
   static void WriteQuests(std::initializer_list<int> ids) {
     std::string text = kQuestHeader;
     for (int id : ids) text += QuestRow(id);

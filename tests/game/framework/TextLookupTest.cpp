@@ -10,7 +10,7 @@
 #include "engine/assets/TestFiles.h"
 #include "game/config/TextsTables.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "game/online/EncodingExtensions.h"
+#include "game/framework/util/EncodingExtensions.h"
 
 namespace {
 

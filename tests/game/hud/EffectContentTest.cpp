@@ -13,7 +13,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/ui/Sprite.h"
 #include "engine/uidraw/UIDraw.h"
-#include "game/world/effects/ControlEffectObject.h"
+#include "game/battle/effects/EffectComponents.h"
 #include "game/battle/effects/Arrow.h"
 #include "game/world/effects/BulletTrail.h"
 #include "game/world/effects/HitEffects.h"

@@ -20,7 +20,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
-#include "game/world/effects/ControlEffectObject.h"
+#include "game/battle/effects/EffectComponents.h"
 #include "game/world/effects/HitEffects.h"
 #include "game/battle/effects/ShotProjectiles.h"
 

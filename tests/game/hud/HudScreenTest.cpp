@@ -17,7 +17,7 @@
 #include "engine/uidraw/UIDraw.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/RenderModule.h"
-#include "game/events/Gift.h"
+#include "game/battle/hud/Gift.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/gun/GunOverheat.h"
 #include "game/battle/gun/GunAnimEvents.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
-#include "game/battle/entry/EntryRegionServices.h"
+#include "game/map/entry/EntryRegionServices.h"
 #include "game/daily/DailyBonusGui.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/ControlMap2D.h"

@@ -12,6 +12,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/map/MapZoom.h"
+#include "game/startup/Wiring.h"
 #include "game/tutorial/HTutorialManager.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -26,6 +27,8 @@ class MapZoomTest : public hm::test::UiFixture {
   MapZoomTest() {
     MapView::Register();
     ControlPointMap2D::Register();
+    // The map asks the shell whether a story plays; the game's answer reads the story runner.
+    WireShellAnswers();
     HTutorialManager::isTutorialPlay = false;
     hm::SceneObject* mapObject = h.Create("0BigMap", rootObj->transform());
     map = mapObject->AddComponent<ControlMap2D>();

@@ -11,7 +11,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/map/RegionManager.h"
 #include "game/map/RegionMap.h"
 #include "game/map/RegionMapNeighbours.h"

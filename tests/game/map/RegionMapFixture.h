@@ -5,7 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "game/battle/entry/EntryRegionServices.h"
+#include "game/map/entry/EntryRegionServices.h"
 #include "game/battle/lootbox/LootBoxServices.h"
 #include "game/map/MapIcon.h"
 #include "game/map/MapScreens.h"

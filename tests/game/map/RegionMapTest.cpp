@@ -30,7 +30,8 @@
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/PopupController.h"
-#include "game/shell/screens/ScreenNeighbours.h"
+#include "game/shell/screens/ScreenNeighboursLayer.h"
+#include "game/startup/Wiring.h"
 #include "game/tutorial/INode.h"
 #include "support/LogCapture.h"
 #include "support/SourceContent.h"
@@ -318,7 +319,9 @@ TEST_F(RegionMapTest, SeasonIconsShowTheirStatusAndATapWhileCheckingDoesNothing)
 }
 
 TEST_F(RegionMapTest, TheRegionSeamsAnswerAndTheAnswersBelowStay) {
-  class Below : public ScreenNeighbours {
+  // Under every layer the game's answers: the region manager's region.
+  WireShell(sys());
+  class Below : public ScreenNeighboursLayer {
    public:
     bool TutorialAtGoGunShop() const override { return true; }
   } below;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/battle/entry/EntryRegionServices.h"
+#include "game/map/entry/EntryRegionServices.h"
 #include "game/shop/ControlWeaponStats.h"
 #include "game/battle/hud/HudNeighbours.h"
 #include "game/shell/screens/PopupController.h"

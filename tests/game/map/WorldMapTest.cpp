@@ -21,7 +21,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/uidraw/UIDraw.h"
 #include "game/battle/lootbox/LootBoxServices.h"
-#include "game/battle/lootbox/UILootBox.h"
+#include "game/map/UILootBox.h"
 #include "game/config/ConfigPacks.h"
 #include "game/config/LevelTables.h"
 #include "game/daily/DailyBonusGui.h"

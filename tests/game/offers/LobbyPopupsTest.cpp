@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/config/ConfigPacks.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/offers/LobbyPopups.h"
 #include "game/startup/ShellComponents.h"
 #include "game/shell/screens/HMessageBox.h"

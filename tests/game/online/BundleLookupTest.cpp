@@ -12,7 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Texture.h"
-#include "game/framework/util/HUtilAssets.h"
+#include "game/config/util/HUtilAssets.h"
 #include "game/online/BundleUtil.h"
 #include "support/TempDir.h"
 

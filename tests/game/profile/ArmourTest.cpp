@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/config/ConfigArmor.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "tests/game/profile/GunTestTables.h"
 
 namespace VIrizuzu::test {

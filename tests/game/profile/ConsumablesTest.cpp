@@ -2,7 +2,7 @@
 #include <limits>
 #include <string>
 
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "tests/game/profile/GunTestTables.h"
 
 namespace VIrizuzu::test {

@@ -1,7 +1,7 @@
 #pragma once
 // HSystem in a headless scene for profile tests: a fresh World, an in-memory preferences store made
-// current, HSystem on its own object with its ProfileView installed, and table entries of the
-// registry swapped in for one test and put back afterwards.
+// current, HSystem on its own object with its ProfileView and the lower floors' services installed,
+// and table entries of the registry swapped in for one test and put back afterwards.
 //
 //   class WalletTest : public ProfileFixture {};
 //   TEST_F(WalletTest, ...) { sys().AddGameMoney(10); EXPECT_EQ(prefs.SaveCount(), 0); }
@@ -15,9 +15,11 @@
 #include "engine/net/Reachability.h"
 #include "engine/core/Harness.h"
 #include "engine/prefs/Prefs.h"
-#include "game/config/ProfileView.h"
+#include "game/framework/ProfileView.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
+#include "game/startup/Wiring.h"
+#include "game/startup/CompositionRoot.h"
 
 namespace VIrizuzu::test {
 
@@ -26,8 +28,12 @@ class ProfileFixture : public ::testing::Test {
   ProfileFixture() : previousPrefs_(hm::Prefs::SetCurrent(&prefs)) {
     // The device is online unless a test says otherwise; the machine's own interfaces never decide.
     hm::Reachability::SetOverride(hm::NetworkReachability::ViaLocalNetwork);
+    // The system object's start wires every area as in the game.
+    InstallComposition();
     system_ = harness.Create("HSystem")->AddComponent<HSystem>();
     system_->InstallProfileView();
+    // The services the start-up installs for the profile (quests, events, tutorial, region map).
+    WireLowerFloors(*system_);
   }
 
   ~ProfileFixture() override {

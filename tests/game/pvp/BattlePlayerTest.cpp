@@ -10,7 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/pool/ObjectPool.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/pvp/PvPBattle.h"
+#include "game/pvp/PvPBattle.h"
 #include "game/pvp/BattlePlayer.h"
 #include "game/pvp/PvPScreens.h"
 #include "game/shell/HSystem.h"

@@ -11,6 +11,7 @@
 #include "game/map/RegionMapNeighbours.h"
 #include "game/pvp/PvPMatching.h"
 #include "game/shell/HSystem.h"
+#include "game/startup/Wiring.h"
 #include "support/LogCapture.h"
 #include "support/SourceContent.h"
 
@@ -25,7 +26,8 @@ class PvPMatchingTest : public testing::Test {
   PvPMatchingTest() {
     hm::Reachability::SetOverride(hm::NetworkReachability::ViaLocalNetwork);
     hm::Random::Engine().InitState(7);
-    harness.Create("System")->AddComponent<HSystem>();
+    HSystem* sys = harness.Create("System")->AddComponent<HSystem>();
+    WireLowerFloors(*sys);  // the bots' guns are found among the built-in models through it
   }
   ~PvPMatchingTest() override { hm::Reachability::SetOverride(std::nullopt); }
 

@@ -8,6 +8,7 @@
 #include "game/online/PlatformServices.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/profile/inventory/HSystemInventoryTypes.h"
+#include "game/startup/Wiring.h"
 #include "game/zombies/ZombieServices.h"
 #include "support/TempDir.h"
 #include "tests/game/quests/QuestFixture.h"
@@ -90,6 +91,7 @@ TEST_F(AchievementManagerTest, PlatformIdsByTargetAndTheOneOffMonitors) {
 }
 
 TEST_F(AchievementManagerTest, EachDefaultHookReachesItsManager) {
+  WireBattle(sys());  // the battle's reports reach the managers through the start-up's wiring
   A().Init();
   PlayerServices player;
   player.CountAchievement(1, 4);

@@ -9,6 +9,7 @@
 #include "game/config/ConfigTutorial.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ShellServices.h"
+#include "game/startup/Wiring.h"
 #include "game/tutorial/HTutorialManager.h"
 #include "game/tutorial/INode.h"
 #include "tests/game/quests/QuestFixture.h"
@@ -119,6 +120,7 @@ TEST_F(TutorialManagerTest, WithTheFirstPlayTutorialOffEverythingAnswersAsFinish
 }
 
 TEST_F(TutorialManagerTest, TheRunningStoriesKeepThePlayerAndTheFirstVictimAlive) {
+  WireBattle(sys());  // the player's question reaches the story runner through the start-up's wiring
   const PlayerServices player;
   const ZombieServices zombies;
   EXPECT_FALSE(player.TutorialKeepsPlayerAlive()) << "no story has started yet";
@@ -153,8 +155,11 @@ TEST_F(TutorialManagerTest, TheStepTestsAnswerTheirPairs) {
 }
 
 TEST_F(TutorialManagerTest, TheScreensDefaultHooksAskTheTutorial) {
-  ShellServices shell;
-  ScreenNeighbours screens;
+  // The game's answers, under every layer of the screens' seams.
+  WireShell(sys());
+  WireBattle(sys());
+  const ShellServices& shell = ShellServices::Defaults();
+  const ScreenNeighbours& screens = ScreenNeighbours::Defaults();
   HudNeighbours hud;
   Steps() = {19, 0, 0, 0};
   // The buttons' guard is the scripted guide's flag; a running story leaves them open.

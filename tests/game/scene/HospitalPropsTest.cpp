@@ -13,6 +13,7 @@
 #include "game/battle/scene/HEnvironment.h"
 #include "game/world/HoleBulletEff.h"
 #include "game/battle/scene/Obstacles.h"
+#include "game/battle/scene/Elevator.h"
 #include "game/world/SceneProps.h"
 #include "game/tutorial/CutSceneManager.h"
 

@@ -10,6 +10,7 @@
 #include "engine/core/math/Quaternion.h"
 #include "engine/tween/PropertyTween.h"
 #include "game/battle/scene/Obstacles.h"
+#include "game/battle/scene/Elevator.h"
 #include "game/world/SceneProps.h"
 #include "game/zombies/ZombieBase.h"
 

@@ -19,7 +19,7 @@
 #include "game/online/FBEncode.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/OptionController.h"
-#include "game/shell/screens/ShellServices.h"
+#include "game/shell/screens/ShellServicesLayer.h"
 #include "game/tutorial/INode.h"
 #include "game/tutorial/TutorialManager.h"
 #include "support/LogCapture.h"
@@ -27,7 +27,7 @@
 namespace VIrizuzu::test {
 namespace {
 
-class FakeServer : public ShellServices {
+class FakeServer : public ShellServicesLayer {
  public:
   bool IsTutorialPlay() const override { return tutorial; }
   bool tutorial = false;

@@ -15,6 +15,7 @@
 #include "engine/ui/Root.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/startup/CompositionRoot.h"
 
 namespace VIrizuzu::test {
 
@@ -51,6 +52,8 @@ inline void DropEarlyBattleScreens(hm::Harness& harness, GuiManager* gui) {
 class ScreenFixture : public ::testing::Test {
  protected:
   ScreenFixture() {
+    // The system object's start wires every area as in the game.
+    InstallComposition();
     system = harness.Create("HSystem")->AddComponent<HSystem>();
     gui = AddScreenManager(harness);
     hm::SceneObject* lock = harness.Create("lockAllControl", gui->transform());

@@ -16,14 +16,14 @@
 #include "game/shell/screens/OptionController.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ShellLink.h"
-#include "game/shell/screens/ShellServices.h"
+#include "game/shell/screens/ShellServicesLayer.h"
 #include "game/shell/screens/SmallPopups.h"
 #include "game/tutorial/CutSceneManager.h"
 
 namespace VIrizuzu::test {
 namespace {
 
-class MapStub : public ShellServices {
+class MapStub : public ShellServicesLayer {
  public:
   void GotoEndlessMission() override { ++endless; }
   void GotoGunTrialMission() override { ++trial; }

@@ -18,7 +18,7 @@
 #include "game/map/UnlockManager.h"
 #include "game/online/BundleUtil.h"
 #include "game/startup/dev/AutoPlay.h"
-#include "game/shell/start/DeviceInfo.h"
+#include "game/framework/DeviceInfo.h"
 #include "game/startup/StartLoadings.h"
 #include "support/LogCapture.h"
 #include "tests/game/shell/ShellFixture.h"

@@ -4,7 +4,7 @@
 
 #include "engine/ui/Label.h"
 #include "game/events/LazyEventController.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "tests/game/shop/ShopFixture.h"
 

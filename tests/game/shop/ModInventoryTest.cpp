@@ -10,7 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/lootbox/ChestShortcut.h"
 #include "game/config/GLootBoxConfig.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/ControlMap2D.h"
 #include "game/pvp/LobbyScreens.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/PropertyTween.h"
-#include "game/startup/dev/DevScripts.h"
+#include "game/shell/screens/TestSpline.h"
 #include "game/shell/screens/ManualScale.h"
 #include "game/shop/ControlWeaponStats.h"
 #include "tests/game/shop/ShopFixture.h"

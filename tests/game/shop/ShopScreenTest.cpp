@@ -5,8 +5,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/BoxCollider.h"
-#include "game/battle/entry/EntryRegionServices.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/map/entry/EntryRegionServices.h"
+#include "game/config/util/HUtilText.h"
 #include "game/shell/screens/ShellServices.h"
 #include "game/shop/ShopEffects.h"
 #include "tests/game/shop/ShopFixture.h"

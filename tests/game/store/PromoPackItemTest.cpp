@@ -13,9 +13,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/uidraw/UIDraw.h"
 #include "game/config/ConfigOffers.h"
-#include "game/config/ProfileView.h"
+#include "game/framework/ProfileView.h"
 #include "game/framework/util/CountryUseLang.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/startup/ShellComponents.h"
 #include "game/store/PromoPackItem.h"
 

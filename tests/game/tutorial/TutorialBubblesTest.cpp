@@ -15,6 +15,7 @@
 #include "game/config/ConfigTutorial.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ScreenNeighbours.h"
+#include "game/startup/Wiring.h"
 #include "game/tutorial/HTutorialManager.h"
 #include "game/tutorial/HighlightNode.h"
 #include "game/tutorial/TutorialManager.h"
@@ -191,7 +192,9 @@ TEST_F(TutorialBubblesTest, TheHighlightDrawsBelowItsFrameTapsItsTargetAndHoldsT
   harness.Create("Gui")->AddComponent<GuiManager>();
   HighlightNode* node = GuiManager::instance()->highlightNode();
   ASSERT_NE(node, nullptr);
-  const ScreenNeighbours screens;
+  // The game's answers, under every layer of the screens' seams.
+  WireShell(sys());
+  const ScreenNeighbours& screens = ScreenNeighbours::Defaults();
   EXPECT_FALSE(screens.HighlightOrLootBoxOpeningActive());
   hm::SceneObject* target = harness.Create("SpecOpsIcon");
   target->transform()->SetPosition({50, 20, 0});

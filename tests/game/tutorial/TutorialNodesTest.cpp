@@ -13,7 +13,7 @@
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/tutorial/INode.h"
-#include "game/framework/util/HUtilText.h"
+#include "game/config/util/HUtilText.h"
 #include "game/map/MapScreens.h"
 #include "game/tutorial/NPCGirl.h"
 #include "game/tutorial/NPCTextController.h"

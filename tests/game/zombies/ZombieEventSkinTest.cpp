@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "game/events/EventStatics.h"
 #include "game/shell/HSystem.h"
+#include "game/startup/Wiring.h"
 #include "game/zombies/ZombieEventDress.h"
 #include "game/world/ZombieTypes.h"
 
@@ -16,6 +17,7 @@ namespace {
 TEST(ZombieEventSkin, AKindsSkinAnswersOnlyWhileTheEventSkinsZombies) {
   hm::Harness harness;
   HSystem* system = harness.Create("System")->AddComponent<HSystem>();
+  WireZombies(*system);
   const auto texture = std::make_shared<hm::Texture2D>(1, 1, false);
   system->zombieEventSkinTexture[static_cast<std::uint16_t>(ZombieModel::Homeless)] = texture;
   EXPECT_EQ(ZombieEventDress::SkinTexture(static_cast<int32_t>(ZombieModel::Homeless)), nullptr);

@@ -16,6 +16,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Harness.h"
 #include "game/shell/HSystem.h"
+#include "game/startup/Wiring.h"
 #include "game/zombies/AnimationManager.h"
 #include "game/zombies/ZombieBase.h"
 
@@ -129,6 +130,9 @@ class ZombieScene : public testing::Test {
     hm::Resources::SetContentRoot(root_);
     hm::Resources::UnloadAll();
     system = harness.Create("System")->AddComponent<HSystem>();
+    // What HSystem::Start wires for the zombies: the live event's dress, the battle's arrows, and
+    // the hit effects played when the effect pool's frame is done.
+    WireZombies(*system);
   }
   void TearDown() override {
     hm::Resources::SetContentRoot(previousRoot_);

@@ -33,7 +33,6 @@
 #include "game/battle/effects/Arrow.h"
 #include "game/world/effects/HitEffects.h"
 #include "game/battle/hud/HudBars.h"
-#include "game/battle/player/PlayerServices.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/ComponentRegistry.h"
@@ -723,31 +722,18 @@ TEST_F(ZombieHitTest, InitEquipmentDropsWhatALeftZombieStillWore) {
 
 // ---- the look of hits ----
 
-class QuestDouble : public PlayerServices {
- public:
-  std::vector<std::pair<std::string, int32_t>> calls;
-  void CountQuest(int32_t type, int32_t n) override { calls.emplace_back("quest " + std::to_string(type), n); }
-  void RaiseQuestProperty(int32_t property, int32_t v) override {
-    calls.emplace_back("property " + std::to_string(property), v);
-  }
-  void CountDailyQuest(int32_t type, int32_t n) override { calls.emplace_back("daily " + std::to_string(type), n); }
-};
-
-TEST_F(ZombieHitTest, AGunSkinFreezeCountsOnceForEachQuestCounterAndAnAbilityNotAtAll) {
-  auto quests = std::make_shared<QuestDouble>();
-  system->playerServices = quests;
+// The quest counters of a freeze are the battle's (its zombie services test them).
+TEST_F(ZombieHitTest, AGunSkinFreezeIsToldOnceAndAnAbilityFreezeNotAtAll) {
   TestZombie* zombie = Living(2);
   auto* control = zombie->sceneObject()->AddComponent<ZombieSbApEffControl>();
   control->Bind(*zombie);
   SkillSpAbConfig ice;
   ice.timeAlive = 8;
   control->InitializeSpAb(ice, {}, Skill_Type::Ice, true, 0);
-  EXPECT_TRUE(quests->calls.empty());
+  EXPECT_EQ(battle->tallies[ZombieTally::SkinFreeze], 0);
   control->InitializeSpAb(ice, {}, Skill_Type::Ice, true, 3);
-  const std::vector<std::pair<std::string, int32_t>> expected{{"quest 33", 1}, {"property 35", 1}, {"daily 17", 1}};
-  EXPECT_EQ(quests->calls, expected);
+  EXPECT_EQ(battle->tallies[ZombieTally::SkinFreeze], 1);
   EXPECT_FLOAT_EQ(control->timeAlive, 3.0f);
-  system->playerServices = nullptr;
 }
 
 // A walker whose frame's common step the test runs itself.

@@ -20,7 +20,7 @@
 #include "game/world/EffectPoolManager.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/shell/start/DeviceInfo.h"
+#include "game/framework/DeviceInfo.h"
 
 namespace VIrizuzu::test {
 namespace {

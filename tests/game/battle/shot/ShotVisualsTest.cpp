@@ -19,7 +19,7 @@
 #include "game/battle/BattleScene.h"
 #include "game/battle/effects/Arrow.h"
 #include "game/world/effects/BulletTrail.h"
-#include "game/world/effects/ControlEffectObject.h"
+#include "game/battle/effects/EffectComponents.h"
 #include "game/world/effects/HitEffects.h"
 #include "game/battle/effects/ShotProjectiles.h"
 #include "game/battle/effects/ShotTrails.h"

@@ -13,6 +13,7 @@
 #include "game/battle/sniper/SniperBullet.h"
 #include "game/battle/sniper/SniperZoomMath.h"
 #include "game/startup/StartLoadings.h"
+#include "game/startup/Wiring.h"
 #include "game/world/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 #include "game/tutorial/HTutorialManager.h"
@@ -82,6 +83,7 @@ class SniperInBattle : public HospitalBattle {
     RegisterBattlePlayerComponents();
     system->playerServices = hud;
     system->missiontype = MissionType::Sniper;
+    WireBattle(*system);  // the sniper tutorial hears of the zoom through the start-up's wiring
     HTutorialManager::isActiveTutorial3 = true;
   }
   void TearDown() override {

@@ -7,7 +7,7 @@
 #include "engine/core/Harness.h"
 #include "engine/core/SceneObject.h"
 #include "game/battle/Gameplay.h"
-#include "game/battle/pvp/PvPBattle.h"
+#include "game/pvp/PvPBattle.h"
 
 namespace VIrizuzu {
 namespace {

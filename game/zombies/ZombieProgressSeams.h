@@ -1,0 +1,25 @@
+#pragma once
+// What a zombie's life tells the player's progress above the battle: a kill counted by the quests,
+// daily tasks and achievements, and the first story's hold on a battle's victim. The defaults
+// count nothing and hold no one; the start-up installs the quests' and the tutorial's answers.
+#include "game/framework/ServiceLayer.h"
+#include "game/world/ZombieTypes.h"
+
+namespace VIrizuzu {
+
+// zombies -> quests
+class ZombieQuestReports : public SeamSlot<ZombieQuestReports> {
+ public:
+  virtual ~ZombieQuestReports() = default;
+  virtual void CountKill(ZombieModel /*kind*/) {}
+};
+
+// zombies -> tutorial
+class ZombieTutorialServices : public SeamSlot<ZombieTutorialServices> {
+ public:
+  virtual ~ZombieTutorialServices() = default;
+  // The first story's first mission keeps its victim at 1 health.
+  virtual bool KeepsVictimAlive() const { return false; }
+};
+
+}  // namespace VIrizuzu
