@@ -16,7 +16,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/trials/TargetObject.h"
 #include "game/battle/player/HTouchAction.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 #include "engine/core/World.h"

@@ -21,7 +21,7 @@
 #include "game/battle/abilities/SkillEffects.h"
 #include "game/battle/effects/ShotProjectiles.h"
 #include "game/battle/gun/GunController.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/hud/ShotPopup.h"
@@ -411,35 +411,6 @@ uint8_t BattleZombieServices::GunSkinFreezeTime() const {
 std::string BattleZombieServices::LightningEffectPath() const {
   const GunController* gun = CurrentGunController();
   return gun ? gun->strEffectLighting : std::string();
-}
-
-// The zombie services' defaults that answer from the battle's own objects, with or without a
-// running battle: another shooter's damage, and the ability looks on the zombies' bones.
-std::optional<int32_t> ZombieServices::ShotSourceDamage() const {
-  if (!MainUIEvent::_source) return std::nullopt;
-  return MainUIEvent::other_damage;
-}
-
-EffectSkillOnPart* ZombieServices::AddSkillLook(hm::SceneObject& part, bool showsIce) {
-  auto* holder = part.AddComponent<EffectSkillOnPart>();
-  if (showsIce) holder->isCanEffIce = true;
-  return holder;
-}
-
-bool ZombieServices::HasSkillLooks(hm::SceneObject& zombie) const {
-  return !zombie.GetComponentsInChildren<EffectSkillOnPart>(true).empty();
-}
-
-void ZombieServices::ShowSkillLooks(hm::SceneObject& zombie, Skill_Type kind, float size) {
-  for (EffectSkillOnPart* holder : zombie.GetComponentsInChildren<EffectSkillOnPart>()) holder->PlayEffect(kind, size);
-}
-
-void ZombieServices::HideSkillLooks(hm::SceneObject& zombie, Skill_Type kind) {
-  for (EffectSkillOnPart* holder : zombie.GetComponentsInChildren<EffectSkillOnPart>(true)) holder->StopEffect(kind);
-}
-
-void ZombieServices::HideAllSkillLooks(hm::SceneObject& zombie) {
-  for (EffectSkillOnPart* holder : zombie.GetComponentsInChildren<EffectSkillOnPart>(true)) holder->StopEffect();
 }
 
 }  // namespace VIrizuzu

@@ -14,7 +14,7 @@
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerConsumables.h"
 #include "game/battle/player/PlayerController.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"

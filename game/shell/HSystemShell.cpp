@@ -19,13 +19,13 @@
 #include "game/config/util/HUtilText.h"
 #include "game/online/HClient.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/ShellSeams.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/SceneManager.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ShellLink.h"
-#include "game/shell/screens/ShellServices.h"
 
 namespace VIrizuzu {
 
@@ -229,7 +229,7 @@ void HSystem::SwitchStateEnterGameNormal(bool hideAll) {
 
 void HSystem::EnterCheckSaveGame() {
   checkingLoadDataState = SubCheckLoadDataState::CHECKLOADDATA_STATE_NONE;
-  ScreenNeighbours::Current().MapHide();
+  ShellMapServices::Current().MapHide();
   if (GuiManager* gui = GuiManager::Existing(); gui && gui->lockAllControl) gui->lockAllControl->SetActive(false);
   if (sceneManager) sceneManager->HideSplash();
   LangClick(nullptr);
@@ -328,10 +328,10 @@ void HSystem::FinishDownload() {
 
 void HSystem::UpdateDownloadCDN() {
   // The live event's tuning, read where it is used (starting the event download may change it).
-  const auto times = [] { return ShellServices::Current().DownloadTimeouts(); };
+  const auto times = [] { return ShellEventServices::Current().DownloadTimeouts(); };
   const float elapsed = hm::Time::time() - startEnterStateDownloadCDN;
   if (elapsed < times().preCheck) return;
-  if (const ShellServices::DownloadTimes t = times(); elapsed >= t.status + t.statusExtra) return FinishDownload();
+  if (const ShellEventServices::DownloadTimes t = times(); elapsed >= t.status + t.statusExtra) return FinishDownload();
   if (isGameLogoShowing || waitForCheckingInternet) return;
   if (!isNetworkAvailable()) return FinishDownload();
   if (!isInitStateDownload) {
@@ -343,7 +343,7 @@ void HSystem::UpdateDownloadCDN() {
     isInitStateDownload = true;
     startTimeDownload = hm::Time::time();
   }
-  if (const ShellServices::DownloadTimes t = times(); hm::Time::time() - startTimeDownload < t.real + t.realExtra) {
+  if (const ShellEventServices::DownloadTimes t = times(); hm::Time::time() - startTimeDownload < t.real + t.realExtra) {
     if (loadingCDNController) loadingCDNController->UpdateAll();
     return;
   }
@@ -355,7 +355,7 @@ void HSystem::UpdateDownloadCDN() {
   box->Show(
       HMessageType::Question, HUtil::GetString(kTextCloudTitle), HUtil::GetString(kTextDownloadSlow),
       [this] {
-        ShellServices::Current().SetDownloadExtraSeconds(kDownloadExtraSeconds);
+        ShellEventServices::Current().SetDownloadExtraSeconds(kDownloadExtraSeconds);
         isWaitingToInputAction = false;
         if (HMessageBox* b = HMessageBox::instance()) b->Hide();
       },

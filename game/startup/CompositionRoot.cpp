@@ -23,6 +23,7 @@
 #include "game/map/entry/EntryRegionServices.h"
 #include "game/offers/OffersSetup.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/ShellSeams.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ShellServices.h"
@@ -89,9 +90,15 @@ void ReportSeamsAtDefault(const HSystem&) {
   report(MapScreens::IsDefault(),
          "MapScreens (no quest, achievement, lucky-spin, challenge, bank-tab, offer, PvP-rank, gift-code, AR-guide or item-exchange screen from the world map)");
   report(ScreenNeighbours::DefaultsArePlain(),
-         "ScreenNeighbours.Defaults (no tutorial, region, loot-box opening, daily-intro, gun-trial, damage-number or sound answer)");
+         "ScreenNeighbours.Defaults (no tutorial, region, loot-box opening, daily-intro, damage-number or 2D-sound answer)");
   report(ShellServices::DefaultsArePlain(),
-         "ShellServices.Defaults (no tutorial, battle HUD or exit, daily-task, effect-pool, download-tip or zombie-showcase answer)");
+         "ShellServices.Defaults (no tutorial, battle HUD or daily-task answer)");
+  report(ShellTutorialServices::IsDefault(), "ShellTutorialServices (no tutorial clicks from the options or zombie showcase in battle loadings)");
+  report(ShellBattleServices::IsDefault(), "ShellBattleServices (no gun bullets or respawn content after the pause, no battle exits)");
+  report(ShellWorldServices::IsDefault(), "ShellWorldServices (no effect pool or sound manager for the shell's effects and sounds)");
+  report(ShellEventServices::IsDefault(), "ShellEventServices (no live-event download time-outs or gun-trial week to reopen)");
+  report(ShellDailyServices::IsDefault(), "ShellDailyServices (no download tips from the start-up requests)");
+  report(ShellMapServices::IsDefault(), "ShellMapServices (no world map to hide at the title's save check)");
   ReportLowerFloorSeamsAtDefault();
   WorldServices::ReportIfAtDefault();
   ZombieEventServices::ReportIfAtDefault();

@@ -12,7 +12,7 @@
 #include "game/battle/scene/SceneBattle.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/OfferRotation.h"
-#include "game/shell/FastLogin.h"
+#include "game/startup/FastLogin.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/SceneManager.h"

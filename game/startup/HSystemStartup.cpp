@@ -28,7 +28,7 @@
 #include "game/config/registry/ConfigManager.h"
 #include "game/config/util/HUtilText.h"
 #include "game/online/BundleUtil.h"
-#include "game/shell/FastLogin.h"
+#include "game/startup/FastLogin.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/RegionMap.h"
 #include "game/shell/HSystem.h"

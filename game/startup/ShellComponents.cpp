@@ -22,7 +22,7 @@
 #include "game/daily/DailyBonusGui.h"
 #include "game/map/MapStartup.h"
 #include "game/shop/ShopStartup.h"
-#include "game/shell/FastLogin.h"
+#include "game/startup/FastLogin.h"
 #include "game/shell/HSystem.h"
 #include "game/startup/dev/DevScripts.h"
 #include "game/startup/dev/FastPlay.h"

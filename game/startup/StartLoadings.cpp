@@ -16,7 +16,7 @@
 #include "game/online/BundleUtil.h"
 #include "game/shop/ShopStartup.h"
 #include "game/quests/QuestStartup.h"
-#include "game/shell/FastLogin.h"
+#include "game/startup/FastLogin.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/tutorial/TutorialManager.h"

@@ -26,6 +26,7 @@
 #include "game/quests/DailyMissionIntro.h"
 #include "game/quests/QuestReports.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/ShellSeams.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ShellServices.h"
@@ -50,9 +51,6 @@ class GameScreenNeighbours final : public ScreenNeighbours {
     HSystem* sys = HSystem::instance();
     return sys ? sys->regionManager().curRegion.storeData().curmainmisson : 0;
   }
-  void MapHide() override {
-    if (ControlMap2D* map = ControlMap2D::Existing()) map->Hide();
-  }
 
   bool TutorialAtGoGunShop() const override {
     return TutorialManager::IsTutorialPlay(TutorialManager::FIRSTSTORY, TutorialManager::GO_GUN_SHOP);
@@ -71,23 +69,9 @@ class GameScreenNeighbours final : public ScreenNeighbours {
   void ShowDamageNumber(std::int32_t damage, bool crit, hm::Vector3 position) override {
     if (ShowDamageController* numbers = ShowDamageController::Current()) numbers->ShowDamageAt(damage, crit, position);
   }
-  // Only the screen that started the battle reopens, on the week it played.
-  void ReopenGunTrialWeek() override {
-    if (EventGunTrial* screen = EventGunTrial::Existing(); screen && screen->curminieventinfo())
-      screen->ShowEventWeek(screen->curEventWeek);
-  }
 
   void PlayAudio2D(const std::string& path) override {
     if (SoundManager* sounds = SoundManager::Live()) sounds->PlayAudio2D(path);
-  }
-  void PlayEffect(std::int32_t effectId) override {
-    if (SoundManager::IsInstanceValid()) SoundManager::instance()->PlayEffect(static_cast<EffectID>(effectId));
-  }
-  void PauseSoundBack() override {
-    if (SoundManager::IsInstanceValid()) SoundManager::instance()->PauseSoundBack();
-  }
-  void SetEnableSoundBG() override {
-    if (SoundManager::IsInstanceValid()) SoundManager::instance()->SetEnableSoundBG();
   }
 };
 
@@ -96,13 +80,28 @@ class GameShellServices final : public ShellServices {
   // The scripted guide's flag, not the story runner: the story steps guide through these same buttons.
   bool IsTutorialPlay() const override { return HTutorialManager::isTutorialPlay; }
   bool IsActiveTutorial2() const override { return HTutorialManager::isActiveTutorial2; }
-  void ClickTutorialNode(hm::SceneObject& object) override {
-    if (auto* node = object.GetComponent<INodeUIInteractive>()) node->OnClick();
-  }
 
   void ShowBattleHud() override {
     if (!ShowBattleHudScreens()) hm::LogError("options: the battle HUD could not be shown again");
   }
+
+  void CountDailyQuest(std::int32_t questType, std::int32_t amount) override { QuestReports::Daily(questType, amount); }
+};
+
+class GameShellTutorialServices final : public ShellTutorialServices {
+ public:
+  void ClickTutorialNode(hm::SceneObject& object) override {
+    if (auto* node = object.GetComponent<INodeUIInteractive>()) node->OnClick();
+  }
+  bool ShowcaseHasPreview(UiZombie3DController& showcase) override { return showcase.CheckPreview(); }
+  bool OpenShowcase(UiZombie3DController& showcase) override {
+    showcase.Open();
+    return true;
+  }
+};
+
+class GameShellBattleServices final : public ShellBattleServices {
+ public:
   void RefreshPlayerGunBullets() override {
     HSystem* sys = HSystem::instance();
     hm::SceneObject* player = sys ? sys->playerObject.Get() : nullptr;
@@ -115,9 +114,10 @@ class GameShellServices final : public ShellServices {
   }
   void ExitToEndlessResult() override { BattleExit::ToEndlessResult(); }
   void CancelBattleToMap() override { BattleExit::CancelToMap(); }
+};
 
-  void CountDailyQuest(std::int32_t questType, std::int32_t amount) override { QuestReports::Daily(questType, amount); }
-
+class GameShellWorldServices final : public ShellWorldServices {
+ public:
   bool SpawnFromEffectPool(hm::World& world, std::string_view path, hm::SceneObject*& spawned) override {
     EffectPoolManager* pool = world.FindObjectOfType<EffectPoolManager>();
     if (!pool) return false;
@@ -138,6 +138,19 @@ class GameShellServices final : public ShellServices {
     return true;
   }
 
+  void PlayEffect(std::int32_t effectId) override {
+    if (SoundManager::IsInstanceValid()) SoundManager::instance()->PlayEffect(static_cast<EffectID>(effectId));
+  }
+  void PauseSoundBack() override {
+    if (SoundManager::IsInstanceValid()) SoundManager::instance()->PauseSoundBack();
+  }
+  void SetEnableSoundBG() override {
+    if (SoundManager::IsInstanceValid()) SoundManager::instance()->SetEnableSoundBG();
+  }
+};
+
+class GameShellEventServices final : public ShellEventServices {
+ public:
   DownloadTimes DownloadTimeouts() const override {
     return {EventStatics::preCheckingBMDataStatus, EventStatics::checkingStatusTimeout,
             EventStatics::checkingStatusTimeoutExtra, EventStatics::realDownloadingTimeout,
@@ -146,13 +159,24 @@ class GameShellServices final : public ShellServices {
   void SetDownloadExtraSeconds(float seconds) override {
     EventStatics::checkingStatusTimeoutExtraRealDownloading = seconds;
   }
+  // Only the screen that started the battle reopens, on the week it played.
+  void ReopenGunTrialWeek() override {
+    if (EventGunTrial* screen = EventGunTrial::Existing(); screen && screen->curminieventinfo())
+      screen->ShowEventWeek(screen->curEventWeek);
+  }
+};
+
+class GameShellDailyServices final : public ShellDailyServices {
+ public:
   std::string DownloadTip(HSystem& system, float seconds) override {
     return StartupRequests::Of(system)->GetDescriptionDownloadFake(seconds);
   }
-  bool ShowcaseHasPreview(UiZombie3DController& showcase) override { return showcase.CheckPreview(); }
-  bool OpenShowcase(UiZombie3DController& showcase) override {
-    showcase.Open();
-    return true;
+};
+
+class GameShellMapServices final : public ShellMapServices {
+ public:
+  void MapHide() override {
+    if (ControlMap2D* map = ControlMap2D::Existing()) map->Hide();
   }
 };
 
@@ -163,6 +187,18 @@ void WireShellAnswers() {
   static GameShellServices services;
   ScreenNeighbours::InstallDefaults(&neighbours);
   ShellServices::InstallDefaults(&services);
+  static GameShellTutorialServices tutorial;
+  static GameShellBattleServices battle;
+  static GameShellWorldServices world;
+  static GameShellEventServices events;
+  static GameShellDailyServices daily;
+  static GameShellMapServices map;
+  ShellTutorialServices::Install(&tutorial);
+  ShellBattleServices::Install(&battle);
+  ShellWorldServices::Install(&world);
+  ShellEventServices::Install(&events);
+  ShellDailyServices::Install(&daily);
+  ShellMapServices::Install(&map);
 }
 
 void WireShell(HSystem&) { WireShellAnswers(); }

@@ -451,4 +451,12 @@ void SoundManager::PlayHeadShotSound() {
   if (!hsAuSourceSound->isPlaying()) hsAuSourceSound->PlayDelayed(kHeadShotDelay);
 }
 
+void SoundManager::ZombieBeHit(std::optional<ZombiePart> part, ZombieModel model) {
+  const bool body = part && (*part == ZombiePart::BodyUpper || *part == ZombiePart::BodyBelow);
+  const int32_t r = model != ZombieModel::Desmodus && body ? Draw(5) : 0;
+  if (const auto id = SoundChoice::ZombieBeHit(part.has_value(), part.value_or(ZombiePart::None), model, r)) {
+    PlayEffect(*id);
+  }
+}
+
 }  // namespace VIrizuzu

@@ -35,7 +35,6 @@ namespace VIrizuzu {
 
 struct EffConfig;
 struct GunConfigRecord;
-class ZombiePartDetectOnHit;
 enum class Skill_Type : int32_t;
 enum class ZombieModel : int32_t;
 enum class ZombiePart : int32_t;
@@ -120,7 +119,8 @@ class SoundManager : public GFramework::SingletonMono<SoundManager> {
   void SkillShot(Skill_Type type);
   void SkillHit(Skill_Type type);
   // Defined with the zombies (game/zombies/ZombieHitSound.cpp): it reads the struck part off the detector.
-  void ZombieBeHit(const ZombiePartDetectOnHit* hit, ZombieModel model);
+  // A zombie struck on `part` (none: no hit detector told which).
+  void ZombieBeHit(std::optional<ZombiePart> part, ZombieModel model);
   void ZombieDead(bool isStand, ZombiePart zombiePart, ZombieModel model);
   void ZombieExplosivePart(ZombiePart part);
   void ZombieAppear(ZombieModel model);

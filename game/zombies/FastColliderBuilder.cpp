@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"

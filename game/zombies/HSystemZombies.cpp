@@ -1,6 +1,8 @@
 #include "engine/core/Log.h"
 #include "game/shell/HSystem.h"
+#include "game/world/OtherShot.h"
 #include "game/zombies/AnimationLoader.h"
+#include "game/zombies/EffectSkillOnPart.h"
 #include "game/zombies/ZombieEventServices.h"
 #include "game/zombies/ZombieProgressSeams.h"
 #include "game/zombies/ZombieServices.h"
@@ -48,6 +50,35 @@ bool ZombieEventServices::IsAtDefault() {
 
 void ZombieEventServices::ReportIfAtDefault() {
   if (IsAtDefault()) hm::LogInfo("seam at its default: ZombieEventServices (no live event dresses zombies)");
+}
+
+// Answered wherever a zombie stands, with or without a running battle: another shooter's damage,
+// and the ability looks on the zombies' bones.
+std::optional<int32_t> ZombieServices::ShotSourceDamage() const {
+  if (!OtherShot::source) return std::nullopt;
+  return OtherShot::damage;
+}
+
+EffectSkillOnPart* ZombieServices::AddSkillLook(hm::SceneObject& part, bool showsIce) {
+  auto* holder = part.AddComponent<EffectSkillOnPart>();
+  if (showsIce) holder->isCanEffIce = true;
+  return holder;
+}
+
+bool ZombieServices::HasSkillLooks(hm::SceneObject& zombie) const {
+  return !zombie.GetComponentsInChildren<EffectSkillOnPart>(true).empty();
+}
+
+void ZombieServices::ShowSkillLooks(hm::SceneObject& zombie, Skill_Type kind, float size) {
+  for (EffectSkillOnPart* holder : zombie.GetComponentsInChildren<EffectSkillOnPart>()) holder->PlayEffect(kind, size);
+}
+
+void ZombieServices::HideSkillLooks(hm::SceneObject& zombie, Skill_Type kind) {
+  for (EffectSkillOnPart* holder : zombie.GetComponentsInChildren<EffectSkillOnPart>(true)) holder->StopEffect(kind);
+}
+
+void ZombieServices::HideAllSkillLooks(hm::SceneObject& zombie) {
+  for (EffectSkillOnPart* holder : zombie.GetComponentsInChildren<EffectSkillOnPart>(true)) holder->StopEffect();
 }
 
 }  // namespace VIrizuzu

@@ -1,7 +1,7 @@
 #include "game/zombies/ZombieComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/zombies/AnimatorHelpers.h"
 #include "game/zombies/Victim.h"
 #include "game/zombies/ZombieWalk.h"

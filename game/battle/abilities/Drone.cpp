@@ -23,7 +23,7 @@
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerController.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/config/ConfigGear.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieBase.h"

@@ -16,7 +16,7 @@
 #include "game/battle/abilities/SpAb.h"
 #include "game/world/SoundManager.h"
 #include "game/battle/player/PlayerController.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/zombies/ShotCasts.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/zombies/ZombieBase.h"
@@ -24,16 +24,6 @@
 
 namespace VIrizuzu {
 namespace {
-
-std::string StepPath(Skill_Type type, StepSkill step) {
-  const auto table = ConfigManager::instance().configSkillSpAbEff();
-  return table ? table->GetSkillSpAbEff(static_cast<int>(type), static_cast<int>(step)) : std::string();
-}
-
-hm::SceneObject* SpawnFromPool(const std::string& path) {
-  if (path.empty() || !EffectPoolManager::IsInstanceValid()) return nullptr;
-  return EffectPoolManager::instance()->SpawnEff(path);
-}
 
 // The effect goes back to the pool when it came from there; anything else is destroyed.
 void RemoveEffect(hm::SceneObject* effect) {
@@ -74,7 +64,7 @@ void ControlSkillBullet::FireSpAb(SpAb& ability, PlayerController& thrower) {
   FastCollider* target = fastTarget.Get();
   const hm::Vector3 aim = target ? target->transform()->position() : ray.point;
   const float measure = target ? (ray.point - aim).Magnitude() : (eye.position() - ray.point).Magnitude();
-  hm::SceneObject* bullet = SpawnFromPool(StepPath(ability.skilltype, StepSkill::Step2));
+  hm::SceneObject* bullet = SpawnSkillEffect(SkillStepEffectPath(ability.skilltype, StepSkill::Step2));
   if (!bullet) return;
   bulletSkill = bullet;
   bullet->transform()->SetPosition(eye.position());
@@ -165,9 +155,9 @@ void EffectSkillOnLine::PlayEffect(hm::SceneObject* goStart, hm::SceneObject* go
   }
   goNode1 = goStart;
   goNode2 = goEnd;
-  const std::string path = StepPath(Skill_Type::Lightning, StepSkill::Step5);
+  const std::string path = SkillStepEffectPath(Skill_Type::Lightning, StepSkill::Step5);
   if (path.empty()) return;
-  hm::SceneObject* effect = SpawnFromPool(path);
+  hm::SceneObject* effect = SpawnSkillEffect(path);
   if (!effect) {
     StartRoutine(DesTroyMe(1.0f));
     return;
@@ -199,54 +189,6 @@ hm::Routine EffectSkillOnLine::DesTroyMe(float timeAlive) {
   co_await hm::WaitSeconds{timeAlive};
   StopEffect();
   if (hm::World* world = hm::World::Current()) world->Destroy(sceneObject());
-}
-
-// --- an ability's look on a body part ---
-
-bool EffectSkillOnPart::ShowsFireAndIce(std::string_view partName) {
-  static constexpr std::array<std::string_view, 6> kNames = {"Bip001 Spine1",        "ZM_Eff_Fly",
-                                                             "Boomer_FastCollider",  "Desmodus_FastCollider",
-                                                             "Bip002 Spine2",        "ToadHead_FastCollider"};
-  for (const std::string_view n : kNames) {
-    if (n == partName) return true;
-  }
-  return false;
-}
-
-void EffectSkillOnPart::Start() {
-  if (ShowsFireAndIce(sceneObject()->name())) isCanEffIce = true;
-}
-
-void EffectSkillOnPart::PlayEffect(Skill_Type animSkill, float size) {
-  const bool fireOrIce = animSkill == Skill_Type::Fire || animSkill == Skill_Type::Ice ||
-                         animSkill == Skill_Type::FireEnvir || animSkill == Skill_Type::FireMiniGrenade;
-  if (fireOrIce && !isCanEffIce) return;
-  hm::SceneObject* effect = nullptr;
-  if (const auto it = dicGOEff.find(animSkill); it != dicGOEff.end()) effect = it->second.Get();
-  if (!effect) {
-    const std::string path = StepPath(animSkill, StepSkill::Step4);
-    if (path.empty()) return;
-    effect = SpawnFromPool(path);
-    // Nothing to show on this part for that kind; a later hit tries again.
-    if (!effect) return;
-    dicGOEff[animSkill] = effect;
-  }
-  effect->transform()->SetParent(transform(), false);
-  effect->transform()->SetLocalPosition(hm::Vector3::Zero());
-  effect->transform()->SetLocalScale(hm::Vector3::One());
-  if (auto* particles = effect->GetComponent<hm::ParticleSystem>()) particles->startSize = hm::MinMax(size);
-  effect->SetActive(true);
-}
-
-void EffectSkillOnPart::StopEffect(Skill_Type animSkill) {
-  const auto it = dicGOEff.find(animSkill);
-  if (it == dicGOEff.end()) return;
-  // Moved out of sight rather than switched off, so the next hit only moves it back.
-  if (hm::SceneObject* effect = it->second.Get()) effect->transform()->SetPosition({kParked, kParked, kParked});
-}
-
-void EffectSkillOnPart::StopEffect() {
-  for (const auto& [kind, effect] : dicGOEff) StopEffect(kind);
 }
 
 void RegisterAbilityComponents() {

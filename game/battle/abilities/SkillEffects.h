@@ -1,6 +1,6 @@
 #pragma once
 // The abilities in the scene: the fire ability's projectile from the camera to its target, one
-// link of the lightning chain, and an ability's look on a zombie's body part.
+// link of the lightning chain (an ability's look on a zombie's body part is the zombies').
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "engine/core/math/Vector.h"
 #include "engine/tween/Tween.h"
 #include "game/config/ConfigSkill.h"
+#include "game/zombies/EffectSkillOnPart.h"
 
 namespace VIrizuzu {
 
@@ -62,20 +63,6 @@ class EffectSkillOnLine : public hm::Component {
   hm::Routine DesTroyMe(float timeAlive);
 };
 
-class EffectSkillOnPart : public hm::Component {
- public:
-  static constexpr float kParked = 99999.0f;
-
-  std::map<Skill_Type, hm::Ref<hm::SceneObject>> dicGOEff;
-  bool isCanEffIce = false;
-
-  void Start() override;
-  void PlayEffect(Skill_Type animSkill, float size);
-  void StopEffect(Skill_Type animSkill);
-  void StopEffect();
-  // The part names on which fire and ice show.
-  static bool ShowsFireAndIce(std::string_view partName);
-};
 
 // Registers the ability components for templates. Idempotent.
 void RegisterAbilityComponents();

@@ -17,7 +17,7 @@
 #include "game/battle/gun/GunController.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerServices.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/config/ConfigSkill.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/zombies/ZombieBase.h"

@@ -22,7 +22,7 @@
 #include "game/framework/util/Utils.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/UIWidgets.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieModelData.h"
 #include "game/world/EffectPoolManager.h"

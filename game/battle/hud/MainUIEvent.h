@@ -17,6 +17,7 @@
 #include "game/battle/shot/AimCrosshair.h"
 #include "game/zombies/ShotCasts.h"
 #include "game/framework/SingletonMono.h"
+#include "game/world/OtherShot.h"
 
 namespace hm {
 class SceneObject;
@@ -159,8 +160,8 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   float percentAutoAimHitHead = 15.0f;
   float percentFlameHitHead = 0.1f;
   // Another shooter (drone, PvP player) sets these around its shot.
-  static inline hm::Ref<hm::SceneObject> _source;
-  static inline int32_t other_damage = 0;
+  static inline hm::Ref<hm::SceneObject>& _source = OtherShot::source;
+  static inline int32_t& other_damage = OtherShot::damage;
 
   void FireDoneEvent();
   void FireDoneNormal(hm::Vector3 fromPoint, hm::Vector3 toPoint, bool& isHitFastCollider, GunType gunType,

@@ -25,7 +25,7 @@
 #include "game/battle/player/CameraAnim.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerServices.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/zombies/ShotCasts.h"
 #include "game/config/ConfigBattle.h"
 #include "game/config/ConfigGear.h"

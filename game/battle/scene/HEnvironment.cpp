@@ -16,7 +16,7 @@
 #include "game/battle/scene/ControlDynamicObject.h"
 #include "game/world/SceneFx.h"
 #include "game/battle/scene/SceneServices.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/config/ConfigSceneObject.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/config/util/HUtilAssets.h"

@@ -12,7 +12,7 @@
 #include "game/battle/scene/Obstacles.h"
 #include "game/battle/scene/Elevator.h"
 #include "game/world/SceneProps.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 
 namespace VIrizuzu {
 namespace SceneBattle {

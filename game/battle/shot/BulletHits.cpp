@@ -18,7 +18,7 @@
 #include "game/world/SoundManager.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/scene/ControlDynamicObject.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/battle/shot/FireDone.h"
 #include "game/zombies/ShotCasts.h"
 #include "game/config/ConfigUpgradeWeapon.h"
@@ -91,11 +91,11 @@ bool MainUIEvent::BulletHitZombie(GunType gunType, ZombiePartDetectOnHit* part,
     SoundManager* sounds = SoundManager::IsInstanceValid() ? SoundManager::instance() : nullptr;
     const bool troll = zombie->ZOMBIE_TYPE() == ZombieModel::Troll;
     if (gunType == GunType::MiniGrenades && !troll) {
-      if (sounds) sounds->ZombieBeHit(part, zombie->ZOMBIE_TYPE());
+      if (sounds) sounds->ZombieBeHit(part->part, zombie->ZOMBIE_TYPE());
     } else if (part->BeHit(pointHitFast, toPoint - fromPoint, freezeBySkin)) {
       // The part rolls the damage (or takes another shooter's) and the zombie's death tallies the kill.
       result = zombie->isDead();
-      if (sounds) sounds->ZombieBeHit(part, zombie->ZOMBIE_TYPE());
+      if (sounds) sounds->ZombieBeHit(part->part, zombie->ZOMBIE_TYPE());
     } else {
       if (ControlEffectObject* effects = ControlEffectObject::instance()) effects->HitProtectedZombie(zombie->transform(), pointHitFast);
       if (sounds) sounds->PlayAudio2D(HUtil::GetPathEffByID(static_cast<int32_t>(EffectID::TrollProtected)));

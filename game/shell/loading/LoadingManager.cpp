@@ -15,8 +15,8 @@
 #include "game/config/TextsTables.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/ShellSeams.h"
 #include "game/shell/screens/GuiManager.h"
-#include "game/shell/screens/ShellServices.h"
 
 namespace VIrizuzu {
 
@@ -221,9 +221,9 @@ UiZombie3DController* LoadingManager::Showcase() {
 
 void LoadingManager::UpdateBattleGate() {
   UiZombie3DController* showcase = Showcase();
-  ShellServices& services = ShellServices::Current();
+  ShellTutorialServices& tutorial = ShellTutorialServices::Current();
   if (!isReady) {
-    if (showcase && services.ShowcaseHasPreview(*showcase)) {
+    if (showcase && tutorial.ShowcaseHasPreview(*showcase)) {
       // Edge-on: the showcase opens at once, so the prompt must not be seen.
       if (touchToPlay) {
         touchToPlay->SetActive(true);
@@ -255,7 +255,7 @@ void LoadingManager::UpdateBattleGate() {
   if (progressPanel) progressPanel->sceneObject()->SetActive(false);
   SetActive(goTip, false);
   // A showcase that cannot open would hold the battle for ever.
-  if (!services.OpenShowcase(*showcase)) isReady2 = true;
+  if (!tutorial.OpenShowcase(*showcase)) isReady2 = true;
 }
 
 void LoadingManager::RefreshPanel() {

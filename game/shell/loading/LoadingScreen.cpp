@@ -16,9 +16,9 @@
 #include "game/config/TextsTables.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/ShellSeams.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/TransitionManager.h"
-#include "game/shell/screens/ShellServices.h"
 
 namespace VIrizuzu {
 
@@ -90,7 +90,7 @@ void UILoadingController::UpdateManual() {
     if (curStatus == ProgressableStatus::Finished) onManualDownloadFinish.Invoke();
   }
   if (HSystem* sys = HSystem::instance()) {
-    const std::string tip = ShellServices::Current().DownloadTip(*sys, hm::Time::time() - timeToStartProcess);
+    const std::string tip = ShellDailyServices::Current().DownloadTip(*sys, hm::Time::time() - timeToStartProcess);
     if (!tip.empty()) SetText(curLoadText, tip);
   }
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Root.h"
 #include "game/online/CustomerSupport.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/ShellSeams.h"
 #include "game/shell/screens/AutoEnableUIPanel.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ManualScale.h"
@@ -287,7 +288,7 @@ void GuiManager::UpdateReturnFromBattle() {
   } else if (delayShowMonkeyEvent && curCountFrame >= kGunTrialDelayFrames) {
     delayShowMonkeyEvent = false;
     if (lockAllControl) lockAllControl->SetActive(false);
-    ScreenNeighbours::Current().ReopenGunTrialWeek();
+    ShellEventServices::Current().ReopenGunTrialWeek();
   }
   if (delayShowQ || delayShowMonkeyEvent) ++curCountFrame;
 }

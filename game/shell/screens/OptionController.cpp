@@ -29,10 +29,10 @@
 #include "game/online/FBEncode.h"
 #include "game/online/NetworkInfos.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/ShellSeams.h"
 #include "game/shell/screens/KeptScreens.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ManualScale.h"
-#include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ShellServices.h"
 #include "game/shell/screens/WidgetRefs.h"
 
@@ -141,7 +141,7 @@ void OptionController::ShowMe() {
     for (const auto* row : {&goSyn, &goGiftcode, &goNotification, &goCustomerSupport, &goGameService}) EdgeOn(*row);
     if (sys->missiontype == MissionType::AR) EdgeOn(goSensitive);
     SetGridX(grid, 0.0f);
-    ScreenNeighbours::Current().PauseSoundBack();
+    ShellWorldServices::Current().PauseSoundBack();
   } else {
     SetText(title, "SETTINGS");
     SetActive(btns_WorldMap, true);
@@ -173,7 +173,7 @@ void OptionController::OnPressThumb() {
   if (++countPress < 2) return;
   // The tutorial step waiting on the slider counts the thumb's press and release as its click.
   hm::UISlider* slider = sendSlider.Get();
-  if (slider) ShellServices::Current().ClickTutorialNode(*slider->sceneObject());
+  if (slider) ShellTutorialServices::Current().ClickTutorialNode(*slider->sceneObject());
 }
 
 void OptionController::OnEnable() {
@@ -266,7 +266,7 @@ bool OptionController::OptionsChanged() const {
 }
 
 void OptionController::ApplyMusic() const {
-  ScreenNeighbours::Current().SetEnableSoundBG();
+  ShellWorldServices::Current().SetEnableSoundBG();
 }
 
 void OptionController::OnAcceptClick() {
@@ -291,12 +291,12 @@ void OptionController::OnCloseClick() {
 
 void OptionController::OnResumeClick() {
   OnAcceptClick();
-  ShellServices& services = ShellServices::Current();
-  services.ShowBattleHud();
+  ShellServices::Current().ShowBattleHud();
   if (HSystem* sys = Sys()) sys->SwitchState(GameState::GAME_STATE_ACTION_PHRASE);
-  services.RefreshPlayerGunBullets();
+  ShellBattleServices& battle = ShellBattleServices::Current();
+  battle.RefreshPlayerGunBullets();
   // The pause left the respawn screen up but its content hidden.
-  services.ShowRespawnContent();
+  battle.ShowRespawnContent();
 }
 
 void OptionController::OnExitClick() {
@@ -310,10 +310,10 @@ void OptionController::OnExitClick() {
     return;
   }
   if (sys->missiontype == MissionType::Endless || sys->missiontype == MissionType::AR) {
-    Question("Confirm", HUtil::GetString(kTextExitEndless), [] { ShellServices::Current().ExitToEndlessResult(); });
+    Question("Confirm", HUtil::GetString(kTextExitEndless), [] { ShellBattleServices::Current().ExitToEndlessResult(); });
     return;
   }
-  Question("Confirm", HUtil::GetString(kTextExitBattle), [] { ShellServices::Current().CancelBattleToMap(); });
+  Question("Confirm", HUtil::GetString(kTextExitBattle), [] { ShellBattleServices::Current().CancelBattleToMap(); });
 }
 
 void OptionController::SignoutWorldOpsIfNeeded() {

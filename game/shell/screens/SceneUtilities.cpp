@@ -20,6 +20,7 @@
 #include "game/framework/util/HUtilEasing.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/ShellSeams.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ShellServices.h"
 
@@ -127,7 +128,7 @@ void AutoDestroyObj::ReadProperties(const nlohmann::json& props, hm::PropertyCon
 
 void DestroyThisTimed::OnEnable() {
   if (outControl) return;
-  if (!ShellServices::Current().ReturnToEffectPoolAfter(*world(), *transform(), destroyTime)) {
+  if (!ShellWorldServices::Current().ReturnToEffectPoolAfter(*world(), *transform(), destroyTime)) {
     world()->Destroy(sceneObject(), destroyTime);
   }
 }
@@ -141,7 +142,7 @@ void DestroyThisTimed::Update() {
 }
 
 void DestroyThisTimed::DeSpawn() {
-  if (!ShellServices::Current().ReturnToEffectPool(*world(), *transform())) world()->Destroy(sceneObject());
+  if (!ShellWorldServices::Current().ReturnToEffectPool(*world(), *transform())) world()->Destroy(sceneObject());
 }
 
 void DestroyThisTimed::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {

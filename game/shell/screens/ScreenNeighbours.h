@@ -1,7 +1,7 @@
 #pragma once
 // What the screen manager, the popup queue, the back key and the message box ask of subsystems not
-// in the build yet (world map, tutorial, ads, the battle HUD's damage numbers, the
-// gun-trial event, the level-up and not-enough dialogs, the sounds). Every answer has a plain default
+// in the build yet (world map, tutorial, ads, the battle HUD's damage numbers, the level-up and
+// not-enough dialogs, the 2D sounds; what goes to one room alone: game/shell/ShellSeams.h). Every answer has a plain default
 // so the screens run headless; each subsystem installs its own answers when it arrives. Under them
 // all sit the game's own answers, which reach the rooms above the shell: the composition root
 // (game/startup) puts them in at start-up.
@@ -46,8 +46,6 @@ class ScreenNeighbours {
   // The region looked at and its main-mission progress; the game's answers: the region manager's.
   virtual std::int32_t CurRegionId() const { return 1; }
   virtual std::int32_t CurMainMission() const { return 0; }
-  // The title screen's save check hides the world map.
-  virtual void MapHide() {}
 
   // --- tutorial ---
   // The game's answers: the story tutorial's.
@@ -78,24 +76,16 @@ class ScreenNeighbours {
   virtual bool HasAdsManager() const { return false; }
   virtual bool DoubleRewardCondition() const { return false; }
 
-  // --- battle HUD and events ---
+  // --- battle HUD ---
   // A damage number the screen manager lets show; the game's answer: the battle HUD's numbers.
   virtual void ShowDamageNumber(std::int32_t damage, bool crit, hm::Vector3 position) {
     (void)damage;
     (void)crit;
     (void)position;
   }
-  // Back on the world map from a gun-trial battle: the gun-trial screen that started it reopens on
-  // the week it played.
-  virtual void ReopenGunTrialWeek() {}
 
   // --- sound (the sound setting decides); the game's answers: the sound manager's ---
   virtual void PlayAudio2D(const std::string& path) { (void)path; }
-  // The effect sound of that EffectID.
-  virtual void PlayEffect(std::int32_t effectId) { (void)effectId; }
-  // The background music paused (a battle's pause screen), and set again from the settings.
-  virtual void PauseSoundBack() {}
-  virtual void SetEnableSoundBG() {}
 
   // --- content server ---
   // The skin picture download of the content server; `done` runs when it finished. By default

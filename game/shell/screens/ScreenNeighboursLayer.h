@@ -26,7 +26,6 @@ class ScreenNeighboursLayer : public ScreenNeighbours {
   void MapCheckShowingDailyRewardAuto() override { Prev().MapCheckShowingDailyRewardAuto(); }
   void MapEnterRegion() override { Prev().MapEnterRegion(); }
   bool RegionRequireWarningActive() const override { return Prev().RegionRequireWarningActive(); }
-  void MapHide() override { Prev().MapHide(); }
   std::int32_t CurRegionId() const override { return Prev().CurRegionId(); }
   std::int32_t CurMainMission() const override { return Prev().CurMainMission(); }
   bool TutorialAtGoGunShop() const override { return Prev().TutorialAtGoGunShop(); }
@@ -48,11 +47,7 @@ class ScreenNeighboursLayer : public ScreenNeighbours {
   void ShowDamageNumber(std::int32_t damage, bool crit, hm::Vector3 position) override {
     Prev().ShowDamageNumber(damage, crit, position);
   }
-  void ReopenGunTrialWeek() override { Prev().ReopenGunTrialWeek(); }
   void PlayAudio2D(const std::string& path) override { Prev().PlayAudio2D(path); }
-  void PlayEffect(std::int32_t effectId) override { Prev().PlayEffect(effectId); }
-  void PauseSoundBack() override { Prev().PauseSoundBack(); }
-  void SetEnableSoundBG() override { Prev().SetEnableSoundBG(); }
   void RequestDownloadSkin(const std::string& spriteName, std::function<void()> done) override {
     Prev().RequestDownloadSkin(spriteName, std::move(done));
   }

@@ -2,28 +2,22 @@
 // What the options screen, the small popups, the feedback form, the text effects and the loading
 // screens ask of other subsystems: the game server's commands and mail request (the game-server link
 // answers), and, not in the build yet, cloud sync, support and gift-code screens, the tutorial, the
-// battle HUD, its exits and result screen, the world map, the ads and the scene's effect pool. Those
+// battle HUD, the world map and the ads (what goes to one room alone: game/shell/ShellSeams.h). Those
 // defaults answer as with nothing there: nothing opens. Under every installed layer sit the game's
 // own answers, which reach the rooms above the shell: the composition root (game/startup) puts them
 // in at start-up.
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/math/Vector.h"
 
 namespace hm {
 class SceneObject;
-class Transform;
-class World;
 }  // namespace hm
 
 namespace VIrizuzu {
-
-class HSystem;
-class UiZombie3DController;
 
 class ShellServices {
  public:
@@ -64,20 +58,11 @@ class ShellServices {
   virtual bool IsTutorialPlay() const { return false; }
   // The game's answer: the guide's second scripted tutorial.
   virtual bool IsActiveTutorial2() const { return false; }
-  // The tutorial step waiting on `object` (a slider the player drags) counts a click on it.
-  virtual void ClickTutorialNode(hm::SceneObject& object) { (void)object; }
 
-  // --- battle HUD, its exits, result, ads ---
+  // --- battle HUD, ads ---
   // The game's answer: the battle's own HUD screens come back.
   virtual void ShowBattleHud() {}
   virtual void ShowInterstitialAd() {}
-  // Back from the pause: the player's gun shows its bullet count again, and a PvP respawn screen
-  // left up shows its content again.
-  virtual void RefreshPlayerGunBullets() {}
-  virtual void ShowRespawnContent() {}
-  // The exits of a running battle: an endless or AR battle to its result, any other back to the map.
-  virtual void ExitToEndlessResult() {}
-  virtual void CancelBattleToMap() {}
 
   // --- world map ---
   virtual void GotoEndlessMission() {}
@@ -102,53 +87,6 @@ class ShellServices {
   // switched off.
   virtual void DespawnShotPopup(hm::SceneObject& popup);
   // Whether the content server's event atlas is loaded (the token note's picture).
-
-  // --- the scene's effect pool (the game's answers: the world's EffectPoolManager) ---
-  // Each answers false when `world` has no pool (the default); the caller then draws or destroys
-  // the effect itself. A pool's spawn may still give none.
-  virtual bool SpawnFromEffectPool(hm::World& world, std::string_view path, hm::SceneObject*& spawned) {
-    (void)world, (void)path, (void)spawned;
-    return false;
-  }
-  // The effect goes under the pool, then back into it.
-  virtual bool ReturnToEffectPool(hm::World& world, hm::Transform& effect) {
-    (void)world, (void)effect;
-    return false;
-  }
-  virtual bool ReturnToEffectPoolAfter(hm::World& world, hm::Transform& effect, float seconds) {
-    (void)world, (void)effect, (void)seconds;
-    return false;
-  }
-
-  // --- the content download and the loading screens ---
-  // The content download's time-outs in seconds; the game's answers: the live event's tuning. The
-  // plain ones wait for nothing (the download ends at once).
-  struct DownloadTimes {
-    float preCheck = 0;  // before the download's status is looked at
-    float status = 0;    // the status check gives up after status + statusExtra
-    float statusExtra = 0;
-    float real = 0;      // the real download gives up after real + realExtra
-    float realExtra = 0;
-  };
-  virtual DownloadTimes DownloadTimeouts() const { return {}; }
-  // The player waits longer for a slow download: the real download's extra time.
-  virtual void SetDownloadExtraSeconds(float seconds) { (void)seconds; }
-  // The download view's tip at `seconds` since it started; empty: the tip stays. The game's answer:
-  // the start-up requests' tips.
-  virtual std::string DownloadTip(HSystem& system, float seconds) {
-    (void)system, (void)seconds;
-    return {};
-  }
-  // The battle loading's zombie showcase (the tutorial's): whether it previews the battle's zombies
-  // now, and opening it (it then releases the loading itself; false: it did not open).
-  virtual bool ShowcaseHasPreview(UiZombie3DController& showcase) {
-    (void)showcase;
-    return false;
-  }
-  virtual bool OpenShowcase(UiZombie3DController& showcase) {
-    (void)showcase;
-    return false;
-  }
 
   // --- the developer panel's shortcuts ---
   // ControlMap2D.BattleSniper: a sniper battle from that map position.

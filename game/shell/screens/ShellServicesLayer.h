@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "game/shell/screens/ShellServices.h"
@@ -28,13 +27,8 @@ class ShellServicesLayer : public ShellServices {
   void ShowGiftCode() override { Prev().ShowGiftCode(); }
   bool IsTutorialPlay() const override { return Prev().IsTutorialPlay(); }
   bool IsActiveTutorial2() const override { return Prev().IsActiveTutorial2(); }
-  void ClickTutorialNode(hm::SceneObject& object) override { Prev().ClickTutorialNode(object); }
   void ShowBattleHud() override { Prev().ShowBattleHud(); }
   void ShowInterstitialAd() override { Prev().ShowInterstitialAd(); }
-  void RefreshPlayerGunBullets() override { Prev().RefreshPlayerGunBullets(); }
-  void ShowRespawnContent() override { Prev().ShowRespawnContent(); }
-  void ExitToEndlessResult() override { Prev().ExitToEndlessResult(); }
-  void CancelBattleToMap() override { Prev().CancelBattleToMap(); }
   void GotoEndlessMission() override { Prev().GotoEndlessMission(); }
   void GotoGunTrialMission() override { Prev().GotoGunTrialMission(); }
   void SetFreeCashEffectShown(bool shown) override { Prev().SetFreeCashEffectShown(shown); }
@@ -44,20 +38,6 @@ class ShellServicesLayer : public ShellServices {
   void PlayParticleNumber(std::int32_t kind, std::int32_t amount) override { Prev().PlayParticleNumber(kind, amount); }
   std::string SkinName(std::int32_t gunId, std::int32_t skinId) const override { return Prev().SkinName(gunId, skinId); }
   void DespawnShotPopup(hm::SceneObject& popup) override { Prev().DespawnShotPopup(popup); }
-  bool SpawnFromEffectPool(hm::World& world, std::string_view path, hm::SceneObject*& spawned) override {
-    return Prev().SpawnFromEffectPool(world, path, spawned);
-  }
-  bool ReturnToEffectPool(hm::World& world, hm::Transform& effect) override {
-    return Prev().ReturnToEffectPool(world, effect);
-  }
-  bool ReturnToEffectPoolAfter(hm::World& world, hm::Transform& effect, float seconds) override {
-    return Prev().ReturnToEffectPoolAfter(world, effect, seconds);
-  }
-  DownloadTimes DownloadTimeouts() const override { return Prev().DownloadTimeouts(); }
-  void SetDownloadExtraSeconds(float seconds) override { Prev().SetDownloadExtraSeconds(seconds); }
-  std::string DownloadTip(HSystem& system, float seconds) override { return Prev().DownloadTip(system, seconds); }
-  bool ShowcaseHasPreview(UiZombie3DController& showcase) override { return Prev().ShowcaseHasPreview(showcase); }
-  bool OpenShowcase(UiZombie3DController& showcase) override { return Prev().OpenShowcase(showcase); }
   void BattleSniper(std::int32_t mapPosition) override { Prev().BattleSniper(mapPosition); }
   void ResetAdsNewDay() override { Prev().ResetAdsNewDay(); }
   void ShowStaticInterstitialAd(const std::string& trigger) override { Prev().ShowStaticInterstitialAd(trigger); }

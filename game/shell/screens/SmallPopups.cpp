@@ -16,6 +16,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/config/util/HUtilText.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/ShellSeams.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/KeptScreens.h"
@@ -77,9 +78,9 @@ void NoInternetPopup::OnExit() {
     return;
   }
   if (sys && (sys->missiontype == MissionType::Endless || sys->missiontype == MissionType::AR)) {
-    ShellServices::Current().ExitToEndlessResult();
+    ShellBattleServices::Current().ExitToEndlessResult();
   } else {
-    ShellServices::Current().CancelBattleToMap();
+    ShellBattleServices::Current().CancelBattleToMap();
   }
 }
 

@@ -17,8 +17,8 @@
 #include "engine/ui/Sprite.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/ShellSeams.h"
 #include "game/shell/screens/GuiManager.h"
-#include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ShellServices.h"
 
 namespace VIrizuzu {
@@ -130,7 +130,7 @@ void TextChangeEff::ShowEntry(const TextChangeEffInfo& entry) {
   if (!centre) return;
   hm::SceneObject* note = nullptr;
   // The scene's pool gives the note (or none); without a pool it is drawn here.
-  if (!ShellServices::Current().SpawnFromEffectPool(*world(), kNotePath, note)) {
+  if (!ShellWorldServices::Current().SpawnFromEffectPool(*world(), kNotePath, note)) {
     if (auto source = hm::Template::Load(kNotePath)) note = source->Instantiate(*world(), transform()->parent());
   }
   TextChangeEff* eff = note ? note->GetComponentInChildren<TextChangeEff>(true) : nullptr;
@@ -228,7 +228,7 @@ void TweenNumber::Play(const std::string& code) {
 
 hm::Routine TweenNumber::Count() {
   co_await hm::WaitSeconds{delay};
-  ScreenNeighbours::Current().PlayEffect(kSoundTitTitTit);
+  ShellWorldServices::Current().PlayEffect(kSoundTitTitTit);
   tweenNum.Complete();
   tweenNum.Kill();
   desNum = 0.0f;

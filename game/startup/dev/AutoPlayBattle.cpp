@@ -18,7 +18,7 @@
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerHudActions.h"
 #include "game/battle/player/PlayerServices.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/zombies/ShotCasts.h"
 #include "game/battle/trials/TargetObject.h"
 #include "game/shell/HSystem.h"

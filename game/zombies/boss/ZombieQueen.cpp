@@ -24,7 +24,7 @@
 #include "game/world/EffectID.h"
 #include "game/world/SoundManager.h"
 #include "game/world/SceneProps.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/zombies/ShotCasts.h"
 #include "game/framework/util/HUtilEasing.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"

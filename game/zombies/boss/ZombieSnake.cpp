@@ -19,7 +19,7 @@
 #include "game/world/EffectID.h"
 #include "game/world/SoundManager.h"
 #include "game/world/SceneFx.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/config/util/HUtilAssets.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/zombies/ZombieServices.h"

@@ -12,7 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/nav/Navigation.h"
 #include "engine/pool/ObjectPool.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/AnimationLoader.h"
 #include "game/config/ConfigUpgradeWeapon.h"

@@ -13,7 +13,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/Camera.h"
 #include "game/world/EffectID.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/config/ConfigZombie.h"
 #include "game/config/util/HUtilAssets.h"
 #include "game/shell/HSystem.h"

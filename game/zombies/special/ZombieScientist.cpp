@@ -15,7 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/Camera.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/zombies/ZombieRagdoll.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieSpecialStateManagers.h"

@@ -20,7 +20,7 @@
 #include "game/battle/gun/GunController.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerServices.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/profile/ProfileFixture.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"

@@ -27,7 +27,7 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/battle/hud/HudBars.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/battle/hud/WavePanels.h"
 #include "game/battle/hud/HudNeighbours.h"
 #include "game/battle/hud/MainUIController.h"

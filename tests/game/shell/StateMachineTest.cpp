@@ -5,7 +5,7 @@
 #include "engine/input/Screen.h"
 #include "game/config/ConfigPlacement.h"
 #include "game/battle/result/ControlResult.h"
-#include "game/shell/FastLogin.h"
+#include "game/startup/FastLogin.h"
 #include "game/shell/screens/GuiManager.h"
 #include "support/LogCapture.h"
 #include "tests/game/shell/ShellFixture.h"

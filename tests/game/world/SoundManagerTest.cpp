@@ -361,7 +361,7 @@ TEST_F(SoundManagerTest, ZombieEventsPlayTheChosenClip) {
   StepSeconds(0.4f);
   auto* head = harness.Create("Head")->AddComponent<ZombiePartDetectOnHit>();
   head->part = ZombiePart::Head;
-  sounds->ZombieBeHit(head, ZombieModel::Homeless);
+  sounds->ZombieBeHit(head->part, ZombieModel::Homeless);
   EXPECT_TRUE(Playing().empty());
   sounds->ZombieAppear(ZombieModel::Homeless);
   ASSERT_EQ(Playing(), std::set<std::string>{IdPath(19)});

@@ -18,7 +18,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderModule.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/zombies/ShotCasts.h"
 #include "game/battle/Gameplay.h"
 #include "game/zombies/ZombieComponents.h"

@@ -17,7 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "game/zombies/Victim.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/anim/ClipPlayer.h"
 #include "game/shell/HSystem.h"

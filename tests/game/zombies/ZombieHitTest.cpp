@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/abilities/SkillEffects.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/config/ConfigSkill.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"

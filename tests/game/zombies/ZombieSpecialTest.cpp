@@ -13,7 +13,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "engine/anim/AnimModule.h"
 #include "game/zombies/ZombieComponents.h"
 #include "game/zombies/ZombieServices.h"

@@ -14,7 +14,7 @@
 #include "engine/render/Camera.h"
 #include "game/startup/dev/AutoPlay.h"
 #include "game/zombies/boss/ZombieRocky.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/config/ConfigSkill.h"
 #include "game/zombies/ZombieModelData.h"
 #include "game/world/EffectPoolManager.h"

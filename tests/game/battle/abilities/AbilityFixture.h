@@ -7,7 +7,7 @@
 #include "../GunFixture.h"
 #include "engine/core/Transform.h"
 #include "game/battle/abilities/SpAb.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/zombies/ZombieSbApEffControl.h"

@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/hud/MainUIEvent.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieComponents.h"

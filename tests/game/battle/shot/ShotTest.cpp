@@ -21,7 +21,7 @@
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/battle/result/ControlResult.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/battle/shot/FireDone.h"
 #include "game/zombies/ShotCasts.h"
 #include "game/battle/player/HTouchAction.h"

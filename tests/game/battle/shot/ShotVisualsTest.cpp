@@ -25,7 +25,7 @@
 #include "game/battle/effects/ShotTrails.h"
 #include "game/battle/gun/GunShotEffects.h"
 #include "game/battle/hud/MainUIEvent.h"
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/zombies/ZombieBase.h"

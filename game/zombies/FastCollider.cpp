@@ -1,4 +1,4 @@
-#include "game/world/FastCollider.h"
+#include "game/zombies/FastCollider.h"
 
 #include <algorithm>
 #include <cmath>
