@@ -38,7 +38,9 @@ class ProfileEventServices : public SeamSlot<ProfileEventServices> {
  public:
   virtual ~ProfileEventServices() = default;
 
-  virtual EventSaveKeys CurrentEventKeys() const { return {}; }
+  // By default the built-in event definition's own identity, so that the profile is saved and read
+  // under the same keys whether or not the events' side is installed yet.
+  virtual EventSaveKeys CurrentEventKeys() const { return {"memorialday2017", 0, 1, false, 0}; }
   // The weeks of the event definition in their order, each with its state in the event core of
   // `sys`.
   virtual std::vector<WalletMiniEvent> MiniEvents(HSystem& sys) const {
