@@ -10,6 +10,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Markup.h"
+#include "engine/ui/TextShaping.h"
 
 namespace hm {
 
@@ -27,12 +28,14 @@ struct Metrics {
   const Font& font;
   float size;
   float spacingX;
+  const TextShaping& shaping;
 
+  float Advance(char32_t c) const { return shaping.GlyphWidth(c, font.Advance(c, size)); }
   float Width(const std::vector<StyledChar>& chars, std::size_t begin, std::size_t end) const {
     float w = 0.0f;
     for (std::size_t i = begin; i < end; ++i) {
       if (i > begin) w += spacingX + font.Kerning(chars[i - 1].ch, chars[i].ch, size);
-      w += font.Advance(chars[i].ch, size);
+      w += Advance(chars[i].ch);
     }
     return w;
   }
@@ -40,6 +43,8 @@ struct Metrics {
 
 // Greedy word wrap; maxWidth may be infinite. Explicit newlines always break.
 std::vector<Line> Wrap(const std::vector<StyledChar>& chars, const Metrics& m, float maxWidth) {
+  const char32_t breakChar = m.shaping.BreakChar();
+  const auto breaks = [breakChar](char32_t c) { return c == U' ' || c == breakChar; };
   std::vector<Line> lines;
   std::size_t begin = 0;
   while (begin <= chars.size()) {
@@ -55,9 +60,9 @@ std::vector<Line> Wrap(const std::vector<StyledChar>& chars, const Metrics& m, f
         next = i + 1;
         break;
       }
-      float step = m.font.Advance(c, m.size);
+      float step = m.Advance(c);
       if (i > begin) step += m.spacingX + m.font.Kerning(chars[i - 1].ch, c, m.size);
-      if (c != U' ' && pen + step > maxWidth + 0.01f && i > begin) {
+      if (!breaks(c) && pen + step > maxWidth + 0.01f && i > begin) {
         if (lastSpace != std::numeric_limits<std::size_t>::max()) {
           end = lastSpace;
           next = lastSpace + 1;
@@ -67,7 +72,7 @@ std::vector<Line> Wrap(const std::vector<StyledChar>& chars, const Metrics& m, f
         }
         break;
       }
-      if (c == U' ') lastSpace = i;
+      if (breaks(c)) lastSpace = i;
       pen += step;
     }
     if (i == chars.size()) end = chars.size();
@@ -84,6 +89,17 @@ float BlockHeight(std::size_t lines, float size, float spacingY) {
 }
 
 }  // namespace
+
+namespace {
+const TextShaping* g_shaping = nullptr;
+}  // namespace
+
+const TextShaping& TextShaping::Current() {
+  static const TextShaping plain;
+  return g_shaping && g_shaping->Active() ? *g_shaping : plain;
+}
+
+void TextShaping::SetCurrent(const TextShaping* shaping) { g_shaping = shaping; }
 
 UILabel::UILabel() { SetDimensions(100, 30); }
 
@@ -167,16 +183,20 @@ void UILabel::Relayout() {
   printedSize_ = {};
   lineCount_ = 0;
   finalFontSize_ = fontSize_;
+  const TextShaping& shaping = TextShaping::Current();
   if (!resolvedFont_) resolvedFont_ = font_ ? font_ : Font::Default();
-  if (!resolvedFont_) {
+  printedFont_ = resolvedFont_;
+  if (auto languageFont = shaping.FontFor(resolvedFont_)) printedFont_ = std::move(languageFont);
+  if (!printedFont_) {
     inLayout_ = false;
     return;
   }
-  const Font& font = *resolvedFont_;
+  const Font& font = *printedFont_;
+  const std::string marked = shaping.MarkBreaks(text_);
   const std::vector<StyledChar> chars =
-      supportEncoding_ ? ParseLabelMarkup(text_, Color::White()) : [&] {
+      supportEncoding_ ? ParseLabelMarkup(marked, Color::White()) : [&] {
         std::vector<StyledChar> plain;
-        for (char32_t c : DecodeUtf8(text_)) plain.push_back({c, Color::White()});
+        for (char32_t c : DecodeUtf8(marked)) plain.push_back({c, Color::White()});
         return plain;
       }();
   const bool wraps = overflow_ != Overflow::ResizeFreely;
@@ -188,7 +208,7 @@ void UILabel::Relayout() {
 
   int size = fontSize_;
   std::vector<Line> lines;
-  if (!chars.empty()) lines = Wrap(chars, {font, static_cast<float>(size), spX}, maxWidth);
+  if (!chars.empty()) lines = Wrap(chars, {font, static_cast<float>(size), spX, shaping}, maxWidth);
   if (overflow_ == Overflow::ShrinkContent) {
     auto fits = [&](const std::vector<Line>& ls, int s) {
       return (lineLimit == 0 || ls.size() <= lineLimit) &&
@@ -197,7 +217,7 @@ void UILabel::Relayout() {
     };
     while (size > 1 && !fits(lines, size)) {
       --size;
-      lines = Wrap(chars, {font, static_cast<float>(size), spX}, maxWidth);
+      lines = Wrap(chars, {font, static_cast<float>(size), spX, shaping}, maxWidth);
     }
   } else {
     std::size_t keep = lines.size();
@@ -236,8 +256,8 @@ void UILabel::Relayout() {
     const float baseline = top - static_cast<float>(li) * (fs + spY) - ascent;
     for (std::size_t i = l.begin; i < l.end; ++i) {
       if (i > l.begin) x += spX + font.Kerning(chars[i - 1].ch, chars[i].ch, fs);
-      const float adv = font.Advance(chars[i].ch, fs);
-      glyphs_.push_back({chars[i].ch, {x, baseline}, adv, chars[i].color});
+      const float adv = shaping.GlyphWidth(chars[i].ch, font.Advance(chars[i].ch, fs));
+      if (!shaping.Hidden(chars[i].ch)) glyphs_.push_back({chars[i].ch, {x, baseline}, adv, chars[i].color});
       x += adv;
     }
   }

@@ -41,6 +41,8 @@ class UILabel : public Widget {
   std::string printedText() const;
 
   std::shared_ptr<const Font> font() const { return font_; }
+  // The font of the last layout: the label's own, the built-in one, or the one its language needs.
+  std::shared_ptr<const Font> printedFont() const { return printedFont_; }
   void SetFont(std::shared_ptr<const Font> font);  // null: the built-in font
   int fontSize() const { return fontSize_; }
   void SetFontSize(int size);  // at least 1
@@ -84,6 +86,7 @@ class UILabel : public Widget {
   std::string text_;
   std::shared_ptr<const Font> font_;
   std::shared_ptr<const Font> resolvedFont_;  // font_, or the built-in one
+  std::shared_ptr<const Font> printedFont_;   // resolvedFont_, or the language's font
   int fontSize_ = 20;
   int finalFontSize_ = 20;
   int spacingX_ = 0;

@@ -152,7 +152,7 @@ void DrawLabel(const UILabel& l, const Placement& at, const Emitter& out, UIGlyp
   const float scale = std::hypot(probe[1].x - probe[0].x, probe[1].y - probe[0].y);
   if (!(scale > 0.0f) || !std::isfinite(scale)) return;
   const int bakeSize = std::clamp(static_cast<int>(std::lround(l.finalFontSize() * scale)), 1, 256);
-  const auto font = l.font() ? l.font() : Font::Default();
+  const auto font = l.printedFont() ? l.printedFont() : Font::Default();
   GlyphAtlas* atlas = cache.Get(font, bakeSize);
   if (!atlas) return;
   const Color tint = Tint(l);

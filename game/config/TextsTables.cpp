@@ -4,8 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/config/ConfigBattle.h"
 #include "game/config/ConfigLookup.h"
 #include "game/config/registry/ConfigManager.h"
+#include "game/framework/ProfileView.h"
 
 namespace VIrizuzu {
 
@@ -64,7 +66,7 @@ std::string ConfigLocalizeStatic::GetCurLocalizeText(const std::string& curE, bo
 }
 
 ConfigLoadingTip::RecordPtr ConfigLoadingTip::GetRecord() {
-  const int missionType = ConfigManager::instance().CurMissionSelect();
+  const int missionType = ProfileView::Current().MissionType();
   if (missionType == kMissionTrial) return GetRecordForGunTrial();
   if (missionType == kMissionAR) {
     if (count() > 15) return records()[15];
@@ -93,11 +95,11 @@ ConfigLoadingTip::RecordPtr ConfigLoadingTip::GetRecord() {
 
 ConfigLoadingTip::RecordPtr ConfigLoadingTip::GetRecordForGunTrial() const {
   if (isEmpty()) return nullptr;
-  const RegistryContext& context = ConfigManager::instance().context;
-  if (context.trialSuggestGun) {
-    const int gun = context.trialSuggestGun();
+  const auto trials = ConfigManager::instance().configGunTrainBattle();
+  const auto battle = trials ? trials->GetConfigByID(ProfileView::Current().MissionTrialId()) : nullptr;
+  if (battle) {
     for (const RecordPtr& row : records()) {
-      if (row->GunId == gun) return row;
+      if (row->GunId == battle->suggestGun) return row;
     }
   }
   return records().front();

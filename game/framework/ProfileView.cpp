@@ -19,6 +19,8 @@ const ProfileView& ProfileView::Current() {
   return g_current ? *g_current : defaults;
 }
 
+bool ProfileView::IsDefault() { return g_current == nullptr; }
+
 void ProfileView::SetCurrent(const ProfileView* view) { g_current = view; }
 
 }  // namespace VIrizuzu

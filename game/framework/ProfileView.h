@@ -45,6 +45,10 @@ class ProfileView {
   virtual int32_t CurPromoRepeat() const { return 0; }
   // HSystem.isUseCheat: developer cheat mode (offers then wait 1 second between each other).
   virtual bool IsUseCheat() const { return false; }
+  // HSystem.isAccountAllowCheat: a developer account (the registry gives it the free-user tables).
+  virtual bool IsAccountAllowCheat() const { return false; }
+  // UserData.MissionTrialId: the gun-training battle id of the current trial mission.
+  virtual int32_t MissionTrialId() const { return 0; }
   // HSystem.countryAutoDetect: the two-letter country code found at start-up; empty until known.
   virtual std::string_view CountryAutoDetect() const { return {}; }
 
@@ -115,6 +119,8 @@ class ProfileView {
 
   // The view the tables read now: the one set last, or the defaults.
   static const ProfileView& Current();
+  // Whether the tables read the defaults (no view set).
+  static bool IsDefault();
   // Not owned; the caller keeps it alive while it is current. Null restores the defaults.
   static void SetCurrent(const ProfileView* view);
 };

@@ -2,7 +2,10 @@
 // them here too.
 #include <algorithm>
 
+#include "game/config/ConfigRegion.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/ProfileView.h"
+#include "game/profile/ProfileEventServices.h"
 #include "game/profile/ProfileMapServices.h"
 #include "game/profile/mods/ModManager.h"
 #include "game/shell/HSystem.h"
@@ -19,6 +22,23 @@ class HSystemProfileView final : public ProfileView {
   int32_t CurRegionMissionType() const override {
     return static_cast<int32_t>(ProfileMapServices::Current().CurRegionMissionType(system_));
   }
+  bool HasSystem() const override { return true; }
+  int32_t ActiveRegionCashScale() const override {
+    const auto regions = ConfigManager::instance().configRegion();
+    const auto row = regions ? regions->GetConfigById(ProfileMapServices::Current().CurActiveRegion(system_)) : nullptr;
+    // A region without a row keeps the packs as the table prices them.
+    return row ? row->cashScale : 100;
+  }
+  int32_t CurPromoRepeat() const override { return system_.userData.curPromoRepeat(); }
+  bool IsUseCheat() const override { return system_.isUseCheat; }
+  bool IsAccountAllowCheat() const override { return system_.isAccountAllowCheat; }
+  std::string_view CountryAutoDetect() const override { return system_.countryAutoDetect; }
+  int32_t LangUseByCountry() const override { return system_.langUseByCountry(); }
+  int32_t MissionTrialId() const override { return system_.userData.MissionTrialId; }
+  const std::vector<int32_t>* KillZombieTokenDropRate() const override {
+    return ProfileEventServices::Current().KillZombieTokenDropRate();
+  }
+  int32_t KillBossToken() const override { return ProfileEventServices::Current().KillBossToken(); }
   int32_t CurHandSkin() const override { return system_.userData.curHandSkin; }
   std::optional<int32_t> InventoryLevel(int32_t idItem) const override {
     const int32_t* level = system_.userData.inventory.find(idItem);

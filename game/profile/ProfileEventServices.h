@@ -54,6 +54,11 @@ class ProfileEventServices : public SeamSlot<ProfileEventServices> {
   virtual void RefreshGunTrialScore() {}
   virtual void RefreshGunTrialData() {}
 
+  // The live event's token drops: the kill table (chance in per cent and amount, in pairs; null while
+  // the event defines none) and the tokens of a boss kill.
+  virtual const std::vector<std::int32_t>* KillZombieTokenDropRate() const { return nullptr; }
+  virtual std::int32_t KillBossToken() const { return 20; }
+
   // The boss challenge's battle and zombie tables of the event core of `sys`; null while none runs.
   virtual std::shared_ptr<ConfigBattle> FrankensteinBattleTable(HSystem& sys) const {
     (void)sys;

@@ -39,6 +39,7 @@ class HttpClient;
 
 namespace VIrizuzu {
 
+struct RegistryContext;
 class RegionManager;
 class PvPManager;
 class WorldOpsManager;

@@ -115,6 +115,24 @@ void HSystem::Awake() {
     const HSystem* sys = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
     return sys ? sys->langUseByCountry() : 1;
   };
+  WireRegistryToSystem(ConfigManager::instance().context);
+}
+
+void HSystem::WireRegistryToSystem(RegistryContext& context) {
+  const auto current = [] { return HSystem::IsInstanceValid() ? HSystem::instance() : nullptr; };
+  context.userType = [current] {
+    const HSystem* sys = current();
+    return sys ? sys->userData.userType : 0;
+  };
+  context.isAccountAllowCheat = [current] {
+    const HSystem* sys = current();
+    return sys && sys->isAccountAllowCheat;
+  };
+  context.playerLevel = [current] {
+    const HSystem* sys = current();
+    return sys ? sys->level() : 1;
+  };
+  context.hasSystem = [current] { return current() != nullptr; };
 }
 
 void HSystem::OnDestroy() {

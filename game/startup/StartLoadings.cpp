@@ -98,7 +98,6 @@ void FirstLoading::Update(int32_t stepNumber) {
     case 2:
       Caption(*manager, "Config  Init");
       ConfigManager::instance().Init();
-      if (sys) sys->lazyEventController().InitAllDataPackage();
       EventStatics::LoadSomethingPrerequisites();
       if (sys) sys->CallEnterGameTrigger();
       break;

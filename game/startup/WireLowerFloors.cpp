@@ -18,6 +18,7 @@
 #include "game/events/EventQuestManager.h"
 #include "game/events/EventStatics.h"
 #include "game/events/LazyEventController.h"
+#include "game/framework/ProfileView.h"
 #include "game/map/MapScreens.h"
 #include "game/map/RegionManager.h"
 #include "game/map/UnlockItemUI.h"
@@ -60,6 +61,10 @@ class EventsForProfile final : public ProfileEventServices {
     }
     return events;
   }
+  const std::vector<std::int32_t>* KillZombieTokenDropRate() const override {
+    return EventStatics::KILL_ZOMBIE_TOKEN_DROP_RATE ? &*EventStatics::KILL_ZOMBIE_TOKEN_DROP_RATE : nullptr;
+  }
+  std::int32_t KillBossToken() const override { return EventStatics::KILL_BOSS_TOKEN; }
   std::int32_t GunTrialWeek() const override {
     const EventGunTrial* screen = EventGunTrial::Existing();
     return screen ? screen->curEventWeek : 0;
@@ -186,6 +191,12 @@ void WireRegistry(ConfigManager& registry) {
   registry.context.curPvPId = [] { return PvPManager::curPvPId; };
   registry.context.curWorldOpsId = [] { return WorldOpsManager::curWorldOpsId; };
   registry.context.rereadBundleTables = &RereadBundleTables;
+  registry.context.isValidEventTime = [] {
+    return HSystem::IsInstanceValid() && HSystem::instance()->lazyEventController().isValidEventTime();
+  };
+  registry.context.initEventDataPackages = [] {
+    if (HSystem::IsInstanceValid()) HSystem::instance()->lazyEventController().InitAllDataPackage();
+  };
 }
 
 void WireProfileAndOnline() {
@@ -210,6 +221,12 @@ bool ReportLowerFloorSeamsAtDefault() {
   const RegistryContext& context = ConfigManager::instance().context;
   report(!context.curPvPId || !context.curWorldOpsId, "RegistryContext seasons (no PvP or world-ops reward tables)");
   report(!context.rereadBundleTables, "RegistryContext.rereadBundleTables (Init reads no table again from the bundles)");
+  report(!context.isValidEventTime, "RegistryContext.isValidEventTime (no live event for the loot boxes)");
+  report(!context.initEventDataPackages, "RegistryContext.initEventDataPackages (Init prepares no event data)");
+  report(!context.curMissionType || !context.userType || !context.isAccountAllowCheat || !context.playerLevel ||
+             !context.hasSystem || !context.langUseByCountry || !context.isClickPlay,
+         "RegistryContext's player hooks (a level-1 free user in a normal mission, texts in English)");
+  report(ProfileView::IsDefault(), "ProfileView (the tables read a level-1 free player with nothing owned)");
   report(ProfileQuestReports::IsDefault(), "ProfileQuestReports (the wallet and inventory count no quest or achievement)");
   report(ProfileEventServices::IsDefault(),
          "ProfileEventServices (the profile keys no live event, credits no mini event, refreshes no gun-trial screen)");

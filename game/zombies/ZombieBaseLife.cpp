@@ -66,8 +66,8 @@ bool IsARMission() {
 
 bool ZombieBase::isDead() const {
   if (_curTotalHP <= 0 || curHeadHP <= 0 || curBodyHP <= 0) return true;
-  const int lost = (curLArmHP < 1) + (curRArmHP < 1) + (curLLegHP < 1) + (curRLegHP < 1);
-  return lost > 2 || !sceneObject()->activeInHierarchy() || isDespawned;
+  // Limbs count as lost once torn off; a limb held at 1 point (a special state, an arrow) is not.
+  return numOfDeadPart > 2 || !sceneObject()->activeInHierarchy() || isDespawned;
 }
 
 bool ZombieBase::IsSafeToChangeState() const { return !beingFrozen && !beingSlow; }

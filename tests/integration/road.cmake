@@ -6,7 +6,7 @@ set(HM_ROAD_DIR ${CMAKE_BINARY_DIR}/test-tmp/road)
 add_test(NAME integration_road_autoplay
   COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/data -DEXPECT_CODE=0
           -DEXPECT_TEXT=autoplay:\ battles\ 1\ won\ 1\ lost\ 0\ kills\ 14\ gold -DEXPECT_SAVED=1
-          "-DREJECT_TEXT=seam at its default: HSystem.autoPlay;seam at its default: EventDownloads;seam at its default: HSystem.saveServices"
+          "-DREJECT_TEXT=seam at its default: HSystem.autoPlay;seam at its default: EventDownloads;seam at its default: HSystem.saveServices;seam at its default: RegistryContext.s player hooks;seam at its default: RegistryContext.isValidEventTime;seam at its default: RegistryContext.initEventDataPackages;seam at its default: ProfileView"
           "-DEXPECT_LOG=battle: wave 3 of 3;cloud: the save-to-cloud reminder asks (syncCancelCounter)"
           "-DARGS=--headless --autoplay=1 --fixed-dt 0.0166667 --seed 7"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
@@ -20,6 +20,14 @@ add_test(NAME integration_road_map_points
           "-DEXPECT_LOG=autoplay: world map point 1 (Battle) tapped;autoplay: world map point 2 (Battle) tapped;autoplay: world map point 3 (Battle) tapped"
           "-DARGS=--headless --autoplay=3 --map-points --fixed-dt 0.0166667 --seed 7 --content ${HM_NO_STORY_CONTENT}"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+# A profile repaired at start-up is told to the player once the screens are up.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_FOUND)
+  add_test(NAME integration_road_repaired_profile
+    COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/repaired-data
+            -DPYTHON=${Python3_EXECUTABLE} "-DARGS=--headless --autoplay=0 --fixed-dt 0.0166667 --seed 7"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRepaired.cmake)
+endif()
 # The stuck title: the built-in content with logos that never end.
 set(HM_STUCK_CONTENT ${HM_ROAD_DIR}/stuck-content)
 file(MAKE_DIRECTORY ${HM_STUCK_CONTENT}/Scenes)

@@ -1,5 +1,7 @@
 #include "game/config/registry/ConfigManagerBattles.h"
 
+#include <utility>
+
 #include <vector>
 
 #include "game/config/ConfigBattle.h"
@@ -105,6 +107,10 @@ std::shared_ptr<ConfigChallengeMode> ConfigManagerBattles::configChallengeMode()
 
 std::shared_ptr<ConfigGunTrainBattle> ConfigManagerBattles::configGunTrainBattle() {
   return Cached<ConfigGunTrainBattle>("configbattleguntrial", "Config/Map/ConfigBattleGunTrial");
+}
+
+void ConfigManagerBattles::configGunTrainBattle(std::shared_ptr<ConfigGunTrainBattle> table) {
+  Store("configbattleguntrial", std::move(table));
 }
 
 std::shared_ptr<ConfigGunTrainMission> ConfigManagerBattles::configGunTrainMission() {

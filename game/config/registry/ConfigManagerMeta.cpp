@@ -761,7 +761,7 @@ void ConfigManagerMeta::InitMetaTables() {
   Own(configRecommendPackItem_SpecialOffersForm2, kForm2Items);
   Own(configRecommend_SpecialOffersForm2, kForm2Offers);
   Own(configLootBox, kLootBox);
-  // The live event's data packages need no preparing here.
+  if (context.initEventDataPackages) context.initEventDataPackages();
   LoadConstSpecialCashPack();
 }
 

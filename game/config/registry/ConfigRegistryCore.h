@@ -44,10 +44,11 @@ struct RegistryAccessor {
     }                                                                                         \
   }
 
-// What the variant rules ask of the rest of the game. The shell points these at HSystem and its
-// region manager, the start-up wiring (game/startup/WireLowerFloors.cpp) the seasons and the bundle
-// step at the PvP side and the bundles; until then the registry answers as for a normal mission of a
-// free user, with no season and no bundle.
+// What the variant rules ask of the rest of the game. The shell points the first ones at HSystem and
+// its region manager when the system object wakes, the start-up wiring
+// (game/startup/WireLowerFloors.cpp) the live event, the seasons and the bundle step at the events,
+// the PvP side and the bundles; until then the registry answers as for a normal mission of a level-1
+// free user, with no event, no season and no bundle. Developer builds log each hook still unset.
 struct RegistryContext {
   std::function<int()> curMissionType;        // RegionMissionType of the current region
   std::function<int()> userType;              // UserData.userType
@@ -57,9 +58,9 @@ struct RegistryContext {
   std::function<bool()> hasSystem;            // HSystem exists (break marks act only then)
   std::function<int()> langUseByCountry;      // the player's Country_Use_Lang
   std::function<bool()> isClickPlay;          // Play was pressed on the title screen
-  std::function<int()> curMissionSelect;      // HSystem's current mission type (1 trial, 5 AR)
-  std::function<int()> trialSuggestGun;       // suggested gun of the current trial battle
   std::function<bool()> isValidEventTime;     // the live event's time window is open
+  // Init's step for the live event's data packages (LazyEventController, while HSystem exists).
+  std::function<void()> initEventDataPackages;
   // The seasons whose reward tables the progress family names (PvPManager / WorldOpsManager).
   std::function<std::int32_t()> curPvPId;       // the PvP season in play, -1 for none
   std::function<std::int32_t()> curWorldOpsId;  // the world-ops season in play, -1 for none
@@ -88,7 +89,6 @@ class ConfigRegistryCore {
   bool HasSystem() const { return context.hasSystem && context.hasSystem(); }
   int LangUseByCountry() const { return context.langUseByCountry ? context.langUseByCountry() : 1; }
   bool IsClickPlay() const { return context.isClickPlay && context.isClickPlay(); }
-  int CurMissionSelect() const { return context.curMissionSelect ? context.curMissionSelect() : 0; }
   // No live event runs until the event controller says so.
   bool IsValidEventTime() const { return context.isValidEventTime && context.isValidEventTime(); }
   // No season is in play until the PvP side says so.

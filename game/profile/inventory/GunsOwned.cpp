@@ -198,8 +198,8 @@ void HSystem::ConvertGunToRewards(const ItemConfig& itemConfig) {
     if (!amount || *amount <= 0) continue;
     if (kinds[i] == "GOLD") AddPayMoney(*amount);
     else if (kinds[i] == "CASH") AddGameMoney(*amount, -1);
-    else if (kinds[i] == "GRENADE") UpdateGrenades(*amount, false);
-    else if (kinds[i] == "AIDKIT") UpdateAidKit(*amount, false);
+    // The conversion table's aid-kit rewards pay grenades too.
+    else if (kinds[i] == "GRENADE" || kinds[i] == "AIDKIT") UpdateGrenades(*amount, false);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "game/config/GLootBoxConfig.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/config/registry/ConfigManager.h"
+#include "game/profile/ProfileMapServices.h"
 #include "game/profile/ProfileTutorialServices.h"
 #include "game/shell/HSystem.h"
 
@@ -75,7 +76,9 @@ std::shared_ptr<UpgradeWeaponRecord> HSystem::GunForMission(std::int32_t indexEq
     case MissionType::CrossbowEventTrialBullseye:
       return GunWithParts(kCrossbowGun, AllPartsAtLevelOne());
     case MissionType::RegionMission:
-      if (missionServices && missionServices->CurRegionMissionType() == kRegionMissionTrial) {
+      // The region being played, as the region manager has it: the battle's own hooks are gone
+      // outside a battle, and the loadout asks before one.
+      if (static_cast<std::int32_t>(ProfileMapServices::Current().CurRegionMissionType(*this)) == kRegionMissionTrial) {
         return GunWithParts(userData.MissionTrialId, std::nullopt);
       }
       return GetCurEquipedGunBattle(indexEquip);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "game/framework/build/BuildInfo.h"
 #include "game/config/ConfigSkin.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/DataPlayerDefault.h"
@@ -34,6 +35,7 @@ void HSystem::InitDataPlayerDefault() {
   using D = DataPlayerDefault;
   DataNetworkTransfer::UserData& u = userData;
   if (!u.links.loadGunStore) u.links.loadGunStore = ReadGunStore;
+  if (!u.links.buildIdSuffix) u.links.buildIdSuffix = [] { return BuildInfo::IdSuffix(); };
 
   u.udid = HUtil::UDID::deviceUniqueID();
   u.isLoginGoogle = false;

@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -53,8 +54,18 @@ bool HSystem::LoadGameLocal() {
   // Copied before anything of this load is committed, so the copy is the store as it was.
   if (!unreadableKeys_.empty()) KeepUnreadableStoreAside();
   SaveAPLocal();
-  if (!unreadableKeys_.empty()) SaveHooks().ShowProfileRepaired(unreadableKeys_);
+  // A profile past the armour level from before armour was handed out gets it now.
+  AddArmor();
+  repairToldOrNone_ = unreadableKeys_.empty();
+  // The first load runs as the system wakes, before the screens can tell the player; they ask for it
+  // when their notices are installed.
+  if (saveServices) TellProfileRepaired();
   return true;
+}
+
+void HSystem::TellProfileRepaired() {
+  if (std::exchange(repairToldOrNone_, true)) return;
+  SaveHooks().ShowProfileRepaired(unreadableKeys_);
 }
 
 // The keys in the order the game has always read them, so that the change events raised on the way

@@ -12,6 +12,8 @@ namespace VIrizuzu {
 void HSystem::level(std::int32_t value) {
   userData.level = value;
   if (isReadyToHandleChallengeMode) ChallengeModeActiveHandler();
+  // The first armour comes with the level that opens armour.
+  AddArmor();
   LevelChange.Invoke();
 }
 

@@ -2,18 +2,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Root.h"
+#include "engine/ui/TextShaping.h"
 #include "game/online/CustomerSupport.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/ShellSeams.h"
 #include "game/shell/screens/AutoEnableUIPanel.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/shell/screens/LanguageShaping.h"
 #include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/BackKey.h"
 #include "game/shell/screens/LazyScreen.h"
@@ -32,6 +36,7 @@ constexpr std::int32_t kDailyRewardMainMission = 4;
 constexpr const char* kMessageBoxPath = "Prefab/UI/GuiManager/_UICamera/220HMessageBox";
 constexpr const char* kCustomerSupportPath = "Prefab/UI/CustomerSupport";
 constexpr const char* kNoticePath = "Prefab/UI/Notice";
+constexpr const char* kThaiFontPath = "Fonts/Thai";
 
 bool IsMapScene() {
   const HSystem* sys = HSystem::instance();
@@ -305,6 +310,7 @@ void GuiManager::Awake() {
   if (!transform()->parent()) world()->MarkPersistent(sceneObject());
   ShellLink::InstallMessageBoxServices();
   ShellLink::InstallSaveNotices();
+  InstallLanguageShaping();
   autoEnableUIPanel = sceneObject()->GetComponent<AutoEnableUIPanel>();
   if (!autoEnableUIPanel) autoEnableUIPanel = sceneObject()->AddComponent<AutoEnableUIPanel>();
 }
@@ -314,7 +320,17 @@ void GuiManager::Start() {
   SubscribeLoads();
 }
 
-void GuiManager::OnDestroy() { UnsubscribeLoads(); }
+void GuiManager::OnDestroy() {
+  UnsubscribeLoads();
+  if (shaping_) hm::TextShaping::SetCurrent(nullptr);
+}
+
+void GuiManager::InstallLanguageShaping() {
+  trueTypFont = hm::Font::Default();
+  trueTypFontThai = hm::Resources::Exists(kThaiFontPath) ? hm::Font::Load(kThaiFontPath) : trueTypFont;
+  shaping_ = std::make_shared<LanguageShaping>(trueTypFont, trueTypFontThai);
+  hm::TextShaping::SetCurrent(shaping_.get());
+}
 
 void GuiManager::SubscribeLoads() {
   if (loadsSubscribed_) return;

@@ -19,6 +19,7 @@
 #include "game/shell/screens/GuiController.h"
 
 namespace hm {
+class Font;
 class SceneObject;
 class Transform;
 class UIAtlas;
@@ -41,6 +42,7 @@ class GuiSkipQuestEvent;
 class HalloweenEvent;
 class HighlightNode;
 class HMessageBox;
+class LanguageShaping;
 class HTutorialManager;
 class ManualScale;
 class ModInventoryControl;
@@ -80,6 +82,10 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   std::int32_t curCountFrame = 0;
 
   static hm::Ref<NoticeControl> noticeControl;
+  // The interface's fonts: the ordinary one, and the one Thai prints with (the ordinary one while
+  // the content has no Thai font).
+  std::shared_ptr<const hm::Font> trueTypFont;
+  std::shared_ptr<const hm::Font> trueTypFontThai;
   // The region map's controller, made and set by the region map at start-up; the world map opens it.
   hm::Ref<GuiController> guiRegionMapController;
   // The world map, drawn at the first-start loading and kept for the run.
@@ -177,6 +183,7 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   hm::Routine DelayedDeactivate(hm::Ref<hm::SceneObject> obj);
   void SubscribeLoads();
   void UnsubscribeLoads();
+  void InstallLanguageShaping();
 
   std::unordered_map<std::string, hm::Ref<GuiController>> _dicGui;
   hm::Ref<HMessageBox> _dMessageBox;
@@ -187,6 +194,7 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   hm::Ref<PVPKillerLog> pvpKillerLog_;
   hm::Ref<PVPResultUI> pvpResultUI_;
   bool loadsSubscribed_ = false;
+  std::shared_ptr<LanguageShaping> shaping_;  // the labels' line breaks and font by language
 };
 
 }  // namespace VIrizuzu

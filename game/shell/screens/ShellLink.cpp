@@ -116,6 +116,7 @@ void InstallSaveNotices() {
   if (!sys || sys->saveServices) return;
   static NoticeSaveServices services;
   sys->saveServices = &services;
+  sys->TellProfileRepaired();
 }
 
 void InstallMessageBoxServices() {

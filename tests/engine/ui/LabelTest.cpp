@@ -8,6 +8,7 @@
 #include "engine/core/Harness.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/TextShaping.h"
 
 namespace hm {
 namespace {
@@ -122,6 +123,41 @@ TEST(FontTest, MissingOrBrokenFontIsNoneNotACrash) {
   EXPECT_EQ(Font::FromBytes(Bytes{1, 2, 3, 4, 5, 6, 7, 8}, "junk"), nullptr);
   ASSERT_NE(Font::Default(), nullptr);
   EXPECT_TRUE(Font::Default()->HasGlyph(U'Ж'));
+}
+
+// A script without blanks: the shaping marks every break with "|", which takes no room and is not
+// printed, and asks for another font.
+class MarkedShaping final : public TextShaping {
+ public:
+  bool Active() const override { return on; }
+  std::string MarkBreaks(std::string_view text) const override {
+    std::string out;
+    for (char c : text) out += out.empty() ? std::string(1, c) : std::string("|") + c;
+    return out;
+  }
+  char32_t BreakChar() const override { return U'|'; }
+  float GlyphWidth(char32_t c, float width) const override { return c == U'|' ? 0.0f : width; }
+  bool Hidden(char32_t c) const override { return c == U'|'; }
+  std::shared_ptr<const Font> FontFor(const std::shared_ptr<const Font>&) const override { return font; }
+  bool on = true;
+  std::shared_ptr<const Font> font;
+};
+
+TEST_F(LabelTest, AShapingBreaksAtItsMarksPrintsNoneAndMayChangeTheFont) {
+  MarkedShaping shaping;
+  shaping.font = Font::Load("Fonts/DejaVuSans-Bold");
+  TextShaping::SetCurrent(&shaping);
+  auto* l = Make("WWWWWWWW", 70, 500, Overflow::ClampContent);
+  EXPECT_GT(l->lineCount(), 2);
+  EXPECT_EQ(l->printedText(), "WWWWWWWW");
+  EXPECT_EQ(l->printedFont(), shaping.font);
+  // Every mark is a place to break: the lines end between whole letters, none wider than the label.
+  EXPECT_LE(l->printedSize().x, 70.01f);
+  shaping.on = false;  // an inactive shaping: the label's own font, nothing marked
+  auto* plain = Make("WWWWWWWW", 1000, 500, Overflow::ClampContent);
+  EXPECT_EQ(plain->lineCount(), 1);
+  EXPECT_NE(plain->printedFont(), shaping.font);
+  TextShaping::SetCurrent(nullptr);
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "engine/core/Random.h"
+#include "game/config/ConfigBattle.h"
 #include "game/config/QuestTables.h"
 #include "game/config/TextsTables.h"
 #include "game/config/registry/ConfigManager.h"
+#include "game/framework/ProfileView.h"
 #include "support/LogCapture.h"
 #include "tests/game/config/TableFixtures.h"
 
@@ -23,15 +25,36 @@ std::shared_ptr<ConfigLoadingTip> Tips(const std::string& rows) {
   return table;
 }
 
-class LoadingTips : public testing::Test {
+// Gun-trial battles as the shipped table spells them; only the id and the suggested gun matter here.
+const std::string kTrialHeader =
+    "battleInfoID\tdifficultInfo\tdifficultByLevel\tsuggestGun\tsuggestGunLevel\tidPosition\t"
+    "gamemoney\tpaymoney\ttype\tdesID\tid_NameIconMap\tbossID\tstrSetZombie\tmissionID\t"
+    "timeRelaxPerWave\tgiftInWave\tnumberGiftInWave\tpowDamageReceived\tnumberEnvironment\t"
+    "biasReward\tbiasHealthZombie\tlightmap\tminbattleonmap\tHealthStone\tFuelDamage\t"
+    "PlayerMoveId\tPlayerPos\tSpawnV2\tPhysicObjects\tChallengeId\n";
+std::string TrialRow(int id, int gun) {
+  return std::to_string(id) + "\t1\t1\t" + std::to_string(gun) +
+         "\t3\t1\t400\t0\tT\t0\t0\t0\t1|2\t1\t3.5\t2\t1\t10\t\t1\t1.0\t0\t0\t500\t50\t0\t1\t0\t0\t1\n";
+}
+
+// The tips read the mission being prepared and the trial battle from the profile's view, and the
+// trial battle's suggested gun from the gun-training battles.
+class LoadingTips : public testing::Test, public VIrizuzu::ProfileView {
  protected:
   void SetUp() override {
-    ConfigManager::instance().context.curMissionSelect = [this] { return missionType; };
-    ConfigManager::instance().context.trialSuggestGun = [this] { return suggestedGun; };
+    VIrizuzu::ProfileView::SetCurrent(this);
+    auto trials = std::make_shared<VIrizuzu::ConfigGunTrainBattle>();
+    trials->LoadFromString(kTrialHeader + TrialRow(701, 3) + TrialRow(702, 9));
+    ConfigManager::instance().configGunTrainBattle(trials);
   }
-  void TearDown() override { ConfigManager::instance().context = {}; }
+  void TearDown() override {
+    VIrizuzu::ProfileView::SetCurrent(nullptr);
+    ConfigManager::instance().configGunTrainBattle(nullptr);
+  }
+  int32_t MissionType() const override { return missionType; }
+  int32_t MissionTrialId() const override { return trialBattle; }
   int missionType = 0;
-  int suggestedGun = 0;
+  int trialBattle = 0;
 };
 
 TEST_F(LoadingTips, EachWeightedTipOnceInOrderThenDrawsAgainstRunningSums) {
@@ -60,9 +83,9 @@ TEST_F(LoadingTips, TipSixteenOnlyInARMissionsAndGunTipsInTrials) {
   EXPECT_NE(tips->GetRecord(), nullptr);
   EXPECT_TRUE(tips->view.empty());  // 16 never enters the first pass, the rest weigh 0
   missionType = ConfigLoadingTip::kMissionTrial;
-  suggestedGun = 3;
+  trialBattle = 701;  // suggests gun 3
   EXPECT_EQ(tips->GetRecord()->ID, 3);
-  suggestedGun = 9;  // no tip for that gun
+  trialBattle = 702;  // suggests gun 9: no tip for that gun
   EXPECT_EQ(tips->GetRecord()->ID, 1);
 }
 

@@ -53,12 +53,11 @@ class ArmourTest : public InventoryFixture {
 
 TEST_F(ArmourTest, FirstArmourIsGivenOnceFromTheArmourLevel) {
   auto changes = Count(sys().ArmorItemChange);
-  sys().userData.level = 4;
-  sys().AddArmor();
+  sys().level(4);
   EXPECT_TRUE(sys().userData.armor.empty());
-  sys().userData.level = 5;
+  sys().level(5);  // the level-up hands it out
   sys().AddArmor();
-  sys().AddArmor();
+  sys().level(6);
   ASSERT_EQ(sys().userData.armor.size(), 1u);
   EXPECT_EQ(Worn(), (InfoArmor{1, 40}));
   EXPECT_EQ(sys().userData.curArmor, 4);

@@ -158,7 +158,7 @@ TEST_F(GunOwnedTest, GunWonAgainPaysItsConversionRow) {
     int gold, cash, grenades, aidKits;
   };
   const ConvertCase cases[] = {
-      {"GRENADE|AIDKIT", "2|3", 0, 0, 2, 3},
+      {"GRENADE|AIDKIT", "2|3", 0, 0, 5, 0},  // the table's aid kits pay grenades
       {"GOLD|CASH", "5|", 0, 0, 0, 0},  // two kinds, one amount: nothing
       {"GOLD||CASH|GRENADE|AIDKIT", "5|70|x|0", 5, 70, 0, 0},
       {"GOLD|CASH|MEDAL", "-1| 9 |4", 0, 9, 0, 0},

@@ -6,17 +6,13 @@
 #include "game/config/ConfigBattle.h"
 #include "game/config/ConfigChallenge.h"
 #include "game/config/GLootBoxConfig.h"
+#include "game/map/RegionManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "tests/game/profile/GunTestTables.h"
 #include "tests/support/LogCapture.h"
 
 namespace VIrizuzu::test {
 namespace {
-
-struct RegionKind : MissionServices {
-  int kind = 0;
-  int32_t CurRegionMissionType() const override { return kind; }
-};
 
 // Guns 1, 5, 17, 18, 25 and 30 deal 10, 50, 170, 180, 250 and 300; each part level adds 1 damage.
 // Guns 1, 17 and 18 have one level per part, 25 and 30 two levels of muzzle. The player owns gun 5
@@ -51,13 +47,11 @@ class LoadoutTest : public InventoryFixture {
     sys().userData.equipedItems[1] = 30;
     sys().userData.MissionTrialId = 30;
     sys().curChallengeSelect = 4;
-    sys().missionServices = &region;
   }
   std::optional<int> Damage(int slot) {
     const auto gun = sys().GetCurEquipedGun(slot);
     return gun ? std::optional<int>(gun->damage) : std::nullopt;
   }
-  RegionKind region;
 };
 
 TEST_F(LoadoutTest, GunOfTheComingBattleForEveryMissionType) {
@@ -86,7 +80,7 @@ TEST_F(LoadoutTest, GunOfTheComingBattleForEveryMissionType) {
   for (const LoadoutCase& c : cases) {
     SCOPED_TRACE(c.name);
     sys().missiontype = c.type;
-    region.kind = c.regionKind;
+    sys().regionManager().curRegion.curMissionType = static_cast<RegionMissionType>(c.regionKind);
     EXPECT_EQ(Damage(c.slot), c.damage);
   }
   EXPECT_EQ(sys().GetDefaultGun()->damage, 10);
