@@ -320,7 +320,7 @@ def world_map():
     settings = node("TopRight", components=[anchor("TopRight")], children=[
         button("BtnSetting", (-110, -44), "OptionBtnClick", "SETTINGS", "", 190, 56, "button-black", 22),
         # Leaving the game asks first.
-        button("BtnQuit", (-110, -104), "QuitBtnClick", "QUIT", "", 190, 56, "button-black", 22)])
+        button("BtnQuit", (-285, -44), "QuitBtnClick", "QUIT", "", 140, 56, "button-black", 22)])
     # The lobby's buttons with their badges (the badge's kind is its button's name).
     lobby_buttons = [("C_Store", "STORE", "OpenStore"), ("D_Weapon", "GUNS", "OpenShop"),
                      ("Quest", "QUESTS", "OpenQuest"), ("B_Achievement", "MEDALS", "OpenAchievement"),
