@@ -227,8 +227,8 @@ std::string AutoPlay::OpenFirstMission(HSystem& sys) {
   return {};
 }
 
-// The newest main mission selected on the region map, then its start button tapped: the map's own
-// start road checks, records and spends.
+// The newest mission of the kind a story points at (else the main chain) selected on the region
+// map, then its start button tapped: the map's own start road checks, records and spends.
 std::string AutoPlay::StartRegionMission(HSystem& sys) {
   RegionMap* map = RegionMap::Current();
   if (!map || !RegionMapShown()) return "no region map up to start a mission on";
