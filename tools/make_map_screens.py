@@ -178,15 +178,22 @@ def anchor(side):
     return {"type": "UIAnchor", "side": side, "pixelOffset": [0, 0]}
 
 
-def chip(name, x, icon_sprite, value_name, w=150, shell_icon=False):
+def plus(handler, x):
+    """The "+" at a wallet chip's or energy bar's right end: it opens where more is bought."""
+    return button("Plus", (x, 0), handler, "+", "", 34, 34, "button-black", 15)
+
+
+def chip(name, x, icon_sprite, value_name, w=150, shell_icon=False, more=None):
     """An icon and a number on a dark chip of the top bar."""
     icon_component = sprite(icon_sprite, 34, 34, 13) if shell_icon else map_sprite(icon_sprite, 34, 34, 13)
-    return node(name, (x, 0), [map_sprite("chip", w, 46, 11, spriteType="Sliced")], [
-        node("Icon", (-w / 2 + 24, 0), [icon_component]),
-        node(value_name, (14, 0), [label("0", w - 56, 34, 14, 24, alignment="Left")])])
+    children = [node("Icon", (-w / 2 + 24, 0), [icon_component]),
+                node(value_name, (14, 0), [label("0", w - 56, 34, 14, 24, alignment="Left")])]
+    if more:
+        children.append(plus(more, w / 2 - 4))
+    return node(name, (x, 0), [map_sprite("chip", w, 46, 11, spriteType="Sliced")], children)
 
 
-def energy_bar(name, y, icon_sprite, caption, numbers, countdown, waiting=None):
+def energy_bar(name, y, icon_sprite, caption, numbers, countdown, waiting=None, more=None):
     children = [
         node("Icon", (-96, 0), [map_sprite(icon_sprite, 36, 36, 13)]),
         node("Caption", (10, 12), [label(caption, 150, 22, 14, 16, alignment="Left", color=[0.85, 0.8, 0.65, 1])]),
@@ -194,6 +201,8 @@ def energy_bar(name, y, icon_sprite, caption, numbers, countdown, waiting=None):
         node(countdown, (0, -40), [label("", 200, 24, 14, 18, color=[1, 0.85, 0.4, 1])])]
     if waiting:
         children.append(node(waiting, (90, 0), [sprite("spinner", 28, 28, 15)], active=False))
+    if more:
+        children.append(plus(more, 116))
     return node(name, (150, y), [map_sprite("chip", 240, 56, 11, spriteType="Sliced")], children)
 
 
@@ -287,16 +296,16 @@ def world_map():
             node("XPBack", (-500, -14), [map_sprite("bar-back", 120, 12, 12, spriteType="Sliced")]),
             node("XPFill", (-500, -14), [map_sprite("bar-xp", 120, 12, 13, spriteType="Filled",
                                                      fillDirection="Horizontal", fillAmount=0)]),
-            chip("Cash", -300, "Icon_Money0", "lbgold", shell_icon=True),
-            chip("Gold", -130, "Icon_Gold0", "lbcash", shell_icon=True),
-            chip("Medal", 40, "icon-medal", "lbmedal", 130, shell_icon=True),
+            chip("Cash", -300, "Icon_Money0", "lbgold", shell_icon=True, more="AddMoreClickCash"),
+            chip("Gold", -130, "Icon_Gold0", "lbcash", shell_icon=True, more="AddMoreClickGold"),
+            chip("Medal", 40, "icon-medal", "lbmedal", 130, shell_icon=True, more="AddMoreClickMedal"),
             # The PvP level opens the list of every PvP rank's badge.
             node("RankPvPIcon", (150, 0), [map_sprite("rank-badge-pvp", 40, 40, 13)] +
                  click("", "PvPLevelInfoClick", 40, 40)),
             node("lbPvPlevel", (230, 0), [label("Rank 1", 110, 28, 14, 20, alignment="Left")]),
             node("lbTapjoyGold", (-300, -30), [label("", 100, 16, 14, 12)])])])
     energy = node("Energy", components=[anchor("TopLeft")], children=[
-        energy_bar("offlineAP", -112, "icon-energy", "ENERGY", "lbEnergy", "AP_RefillNotify"),
+        energy_bar("offlineAP", -112, "icon-energy", "ENERGY", "lbEnergy", "AP_RefillNotify", more="AddMoreClickAP"),
         energy_bar("worldOpsAP", -112, "icon-worldops", "WORLD OPS", "lbWorldOpsEnegy", "WorldOpsAP_RefillNotify",
                    "worldOpsApWaitingIcon"),
         energy_bar("PvPAP", -112, "icon-pvp", "PVP", "lbPvPEnegy", "PvPAP_RefillNotify", "PvPApWaitingIcon")])
@@ -309,7 +318,9 @@ def world_map():
         button("BtnAR", (-170, 180), "OpenARPortal", "AR PORTAL", "", 200, 56, "button-black", 20)])
     # The settings button opens the options screen on the map's face.
     settings = node("TopRight", components=[anchor("TopRight")], children=[
-        button("BtnSetting", (-110, -44), "OptionBtnClick", "SETTINGS", "", 190, 56, "button-black", 22)])
+        button("BtnSetting", (-110, -44), "OptionBtnClick", "SETTINGS", "", 190, 56, "button-black", 22),
+        # Leaving the game asks first.
+        button("BtnQuit", (-285, -44), "QuitBtnClick", "QUIT", "", 140, 56, "button-black", 22)])
     # The lobby's buttons with their badges (the badge's kind is its button's name).
     lobby_buttons = [("C_Store", "STORE", "OpenStore"), ("D_Weapon", "GUNS", "OpenShop"),
                      ("Quest", "QUESTS", "OpenQuest"), ("B_Achievement", "MEDALS", "OpenAchievement"),

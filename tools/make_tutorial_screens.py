@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the tutorial side's screen templates (content/Prefab/UI/...): the zombie showcase shown at
 the end of a battle loading and the holder of one of its turning models, the guide's bubble overlay
-and its passive hint, the highlight marker, and the guide's panel with the first story's talks.
+and its passive hint, the highlight marker, and the guide's panel with the stories' talks.
 
 Rerunning gives the same files. Sprites come from the shell atlas (Atlas/Shell); the guide's
 portrait from the tutorial atlas (Atlas/Tutorial).
@@ -102,8 +102,10 @@ def highlight_node():
             ]}
 
 
-# The first story's talks: the guide's panel carries them, so they are there on every screen.
-FIRST_STORY_TALKS = ("NPCTALK_WIN", "NPCTALK_CASH")
+# The stories' talks (story id, control id): the guide's panel carries them, so they are there on
+# every screen.
+STORY_TALKS = ((0, "NPCTALK_WIN"), (0, "NPCTALK_CASH"), (2, "NPCTALK_FARM"), (2, "NPCTALK_FARM_VICTIM"),
+               (1, "NPCTALK_SPECOPS"), (1, "NPCTALK_SPECOPS_UPGRADE"), (3, "NPCTALK_DM"))
 
 
 def guide_panel():
@@ -113,7 +115,7 @@ def guide_panel():
     girl = {"type": "NPCGirl", "lbText": ref("Content/MesgBox/Text"), "tweenTextMatrix": ref("Content/MesgBox/Text"),
             "content": ref("Content"), "npcBG": ref("Content/Portrait"), "mesgBox": ref("Content/MesgBox"),
             "btnSkip": ref("Content/BtnSkip"), "btnAutoPlay": ref("AutoPlay")}
-    talks = [{"type": "INodeNPCTalk", "storyId": 0, "controlId": c, "npcGirl": ref("")} for c in FIRST_STORY_TALKS]
+    talks = [{"type": "INodeNPCTalk", "storyId": story, "controlId": c, "npcGirl": ref("")} for story, c in STORY_TALKS]
     skip = button("BtnSkip", (540, 300), "SkipTutorial", "Skip", "", w=140, h=56)
     skip["active"] = False
     bot = button("AutoPlay", (540, 220), "AutoPlay", "Auto", "", w=140, h=56, sprite_name="button-black")

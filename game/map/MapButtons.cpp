@@ -30,6 +30,7 @@ namespace {
 constexpr std::int32_t kTextNoticeTitle = 5178;
 constexpr std::int32_t kTextNoReloadTrial = 5224;
 constexpr std::int32_t kTextChallengeOffline = 5230;
+constexpr std::int32_t kPvPMission = 2001;
 
 bool NoTutorial() { return !ShellServices::Current().IsTutorialPlay(); }
 bool NoTutorial2() { return !ShellServices::Current().IsActiveTutorial2(); }
@@ -194,10 +195,13 @@ void ControlMap2D::PvPLevelInfoClick() {
 }
 
 void ControlMap2D::StartPvP() {
-  if (ClickAllowed()) MapScreens::Current().OpenPvPLobby();
+  if (HSystem* sys = HSystem::Existing()) sys->regionManager().StartMission(kPvPMission, RegionMissionType::PvP);
 }
 
-void ControlMap2D::OpenSale() { MapScreens::Current().OpenRecommendPack(); }
+void ControlMap2D::OpenSale() {
+  const HSystem* sys = HSystem::Existing();
+  if (Guarded() && sys && sys->gameCurState() == GameState::GAME_STATE_MAP) MapScreens::Current().OpenBank(MapScreens::kBankPack);
+}
 
 void ControlMap2D::CallDailyRewardViewOnlyOpenDialog() {
   if (!Guarded()) return;

@@ -167,7 +167,11 @@ std::int32_t RegionManager::GetCurProgress(std::int32_t region, RegionMissionTyp
   }
 }
 
-bool RegionManager::IsWorldOpsUnlock() { return GetCurProgress(1, RegionMissionType::Main) >= kWorldOpsMainMission; }
+bool RegionManager::IsWorldOpsUnlock() {
+  // The special-mission story opens them early.
+  return GetCurProgress(1, RegionMissionType::Main) >= kWorldOpsMainMission ||
+         RegionMapNeighbours::Current().IsEndTutorialSpecOps();
+}
 bool RegionManager::IsPvPUnlock() { return GetCurProgress(1, RegionMissionType::Special) > 1; }
 bool RegionManager::IsPiggyBankUnlock() { return GetCurProgress(1, RegionMissionType::Main) > kPiggyBankMainMission; }
 bool RegionManager::IsPocketOfGoldUnlock() { return GetCurProgress(1, RegionMissionType::Main) > kPiggyBankMainMission; }

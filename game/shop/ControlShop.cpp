@@ -20,6 +20,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/lootbox/LootBoxServices.h"
@@ -760,6 +761,25 @@ void ControlShop::LockItemShopOnTutorial(bool unlock) {
         box->SetEnabled(unlock);
       }
     }
+  }
+}
+
+void ControlShop::TurnOffScrollBarGunList() {
+  for (const auto& view : dragablePanel) {
+    hm::SceneObject* v = view.Get();
+    if (hm::UIScrollView* scroll = v ? v->GetComponent<hm::UIScrollView>() : nullptr) scroll->SetEnabled(false);
+  }
+  for (const auto& bar : scrollBars) {
+    hm::SceneObject* b = bar.Get();
+    if (hm::UIScrollBar* scroll = b ? b->GetComponent<hm::UIScrollBar>() : nullptr) scroll->SetValue(0);
+  }
+  LockItemShopOnTutorial(false);
+}
+
+void ControlShop::TurnOnScrollBarGunList() {
+  for (const auto& view : dragablePanel) {
+    hm::SceneObject* v = view.Get();
+    if (hm::UIScrollView* scroll = v ? v->GetComponent<hm::UIScrollView>() : nullptr) scroll->SetEnabled(true);
   }
 }
 

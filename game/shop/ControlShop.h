@@ -160,6 +160,10 @@ class ControlShop : public hm::Component {
   void PocKetOfGoldPopup_Close_OnClick();
   void OnFreeGold();
   void LockItemShopOnTutorial(bool unlock);
+  // The tutorial holds the gun lists still (scrolled back to their starts, cells locked) and lets
+  // them scroll again.
+  void TurnOffScrollBarGunList();
+  void TurnOnScrollBarGunList();
   // Replays the screen's entry tweens (tween group 1).
   void ShowEff();
   void ComputeIphoneX();

@@ -79,6 +79,7 @@ void HTutorialManager::CompleteTutorial() {
   if (ControlMap2D* map = ControlMap2D::Existing()) map->CheckShowBtnEvent();
   // The event sale-off dialog waits a moment after the guide has gone.
   if (LobbySales* sales = LobbySales::Existing()) sales->delayToTryOpenEventPackSaleoff = 8.0f;
+  if (HSystem* sys = System()) sys->ShowIconFacebookAndGoogle();
 }
 
 void HTutorialManager::NPCClick() {

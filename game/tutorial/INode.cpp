@@ -32,6 +32,7 @@
 #include "game/profile/InfoGun.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
+#include "game/shop/ControlShop.h"
 #include "game/tutorial/NPCGirl.h"
 #include "game/tutorial/TutorialDarkNode.h"
 #include "game/tutorial/TutorialManager.h"
@@ -165,8 +166,12 @@ bool INode::RunAction(std::string_view name) {
   else if (name == "CheckHaveRiffleGun") return CheckHaveRiffleGun();
   else if (name == "CheckUpdateGun") return CheckUpdateGun();
   else if (name == "CheckGunTrial") return CheckGunTrial();
+  else if (name == "TurnOffScrollBarGunList") { if (ControlShop* shop = ExistingShop()) shop->TurnOffScrollBarGunList(); }
+  else if (name == "TurnOnScrollBarGunList") { if (ControlShop* shop = ExistingShop()) shop->TurnOnScrollBarGunList(); }
+  else if (name == "LockItemShopOnTutorial") { if (ControlShop* shop = ExistingShop()) shop->LockItemShopOnTutorial(false); }
+  else if (name == "UnLockItemShopOnTutorial") { if (ControlShop* shop = ExistingShop()) shop->LockItemShopOnTutorial(true); }
   else if (!IsNamedAction(name)) hm::LogWarning("tutorial: no action \"" + std::string(name) + "\"");
-  // The shop's list locks and CheckNewAction have nothing to act on outside the weapon shop.
+  // CheckNewAction has nothing to act on.
   return false;
 }
 
@@ -314,11 +319,17 @@ void INodeHelpLucy::LookAtVictim() {
   player->transform()->LookAt(gameplay->victims->transform()->position() + hm::Vector3{0, 1, 0});
 }
 
-void INodeHelpLucy::ShowControls(bool show) {
+void ShowBattleControls(bool show) {
   const HSystem* sys = HSystem::Existing();
   PlayerController* player = sys ? sys->player.Get() : nullptr;
   if (MainUIEvent::IsInstanceValid()) MainUIEvent::instance()->sceneObject()->SetActive(show);
   if (player && player->gun) player->gun->sceneObject()->SetActive(show);
+}
+
+void ResetBattleFieldOfView() {
+  const HSystem* sys = HSystem::Existing();
+  PlayerController* player = sys ? sys->player.Get() : nullptr;
+  if (hm::Camera* camera = player ? player->mainCamera.Get() : nullptr) camera->fieldOfView = INodeHelpLucy::defaultFOV;
 }
 
 void INodeHelpLucy::Update() {
@@ -329,7 +340,7 @@ void INodeHelpLucy::Update() {
   const float dt = hm::Time::deltaTime();
   switch (_state) {
     case HIDE_ALL_CONTROL:
-      ShowControls(false);
+      ShowBattleControls(false);
       _state = WAIT_TIME;
       break;
     case WAIT_TIME:
@@ -361,7 +372,7 @@ void INodeHelpLucy::Update() {
       }
       break;
     case SHOW_ALL_CONTROL:
-      ShowControls(true);
+      ShowBattleControls(true);
       _state = END_STEP;
       break;
     case END_STEP:
@@ -386,6 +397,8 @@ bool INodeNPCTalk::Active(const ConfigStoryLine& story) {
     text->OnComplete.Subscribe(this, [this] { OnCompleteTextEffect(); });
     subscribed_ = true;
   }
+  // The scripted tutorials hide her whole panel when they finish; a story talk brings it back.
+  if (girl) girl->sceneObject()->SetActive(true);
   if (girl && girl->content) girl->content->SetActive(true);
   const auto row = story.GetConfigByIdControl(controlId);
   if (text) text->PlayEffText(row ? HUtil::GetString(row->stringTipId) : std::string());
@@ -559,8 +572,34 @@ void INodeUIInteractive::ReadProperties(const nlohmann::json& props, hm::Propert
 
 // ---- wait for the game ----
 
+bool INodeWaitEnterGame::Active(const ConfigStoryLine& story) {
+  if (!subscribed_ && LoadingManager::IsInstanceValid()) {
+    LoadingManager::instance()->LoadingSceneEnd.Subscribe(this, [this] { OnLevelWasLoaded(); });
+    subscribed_ = true;
+  }
+  return INode::Active(story);
+}
+
+void INodeWaitEnterGame::OnLevelWasLoaded() {
+  const HSystem* sys = HSystem::Existing();
+  if (!sys || sys->curSceneID == SceneID::Map || sys->curSceneID == SceneID::Splash) return;
+  IsEnterGameTrigger();
+}
+
 void INodeWaitEnterGame::IsEnterGameTrigger() {
-  if (isActive) End();
+  if (!isActive) return;
+  Unsubscribe();
+  End();
+}
+
+void INodeWaitEnterGame::Unsubscribe() {
+  if (subscribed_ && LoadingManager::IsInstanceValid()) LoadingManager::instance()->LoadingSceneEnd.UnsubscribeAll(this);
+  subscribed_ = false;
+}
+
+void INodeWaitEnterGame::OnDestroy() {
+  Unsubscribe();
+  INode::OnDestroy();
 }
 
 // ---- wait ----
@@ -595,6 +634,8 @@ void RegisterNodes() {
   hm::Messages<INodeUIInteractive>::On("OnPress", &INodeUIInteractive::OnPress);
   hm::Messages<INodeNPCTalk>::On("OnClickNPC", &INodeNPCTalk::OnClickNPC);
   hm::Messages<INodeWaitEnterGame>::On("IsEnterGameTrigger", &INodeWaitEnterGame::IsEnterGameTrigger);
+  // On a button (the loading's touch-to-play) the tap that enters the game is the trigger.
+  hm::Messages<INodeWaitEnterGame>::On("OnClick", &INodeWaitEnterGame::IsEnterGameTrigger);
   hm::Messages<INodeOnAction>::On("OnActionCompleted", &INodeOnAction::OnActionCompleted);
 }
 

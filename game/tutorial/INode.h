@@ -113,8 +113,12 @@ class INodeHelpLucy : public INode {
 
  private:
   static void LookAtVictim();
-  static void ShowControls(bool show);
 };
+
+// The battle HUD and the player's gun, hidden and shown again around the tutorial's zooms.
+void ShowBattleControls(bool show);
+// The player's camera back at the battle's field of view.
+void ResetBattleFieldOfView();
 
 // The guide says the step's text; a tap on the finished text ends the step.
 class INodeNPCTalk : public INode {
@@ -188,7 +192,16 @@ class INodeUIInteractive : public INode {
 // Ends when something calls IsEnterGameTrigger.
 class INodeWaitEnterGame : public INode {
  public:
+  // Also listens for a battle's load to end: a battle that opens on the zombie showcase shows no
+  // touch-to-play prompt to tap.
+  bool Active(const ConfigStoryLine& story) override;
   void IsEnterGameTrigger();
+  void OnDestroy() override;
+
+ private:
+  void OnLevelWasLoaded();
+  void Unsubscribe();
+  bool subscribed_ = false;
 };
 
 // Ends once its whole seconds have passed.

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
+#include "game/framework/DataPlayerDefault.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ManualScale.h"
@@ -15,6 +16,13 @@
 #include "game/tutorial/TweenTextMatrix.h"
 
 namespace VIrizuzu {
+namespace {
+
+// A skipped tutorial hands over the guns its battles would have given, the first one equipped.
+constexpr std::int32_t kFirstGun = 1;
+constexpr std::int32_t kSkipGuns[] = {1, 9};
+
+}  // namespace
 
 void NPCGirl::AutoScale43() {
   const GuiManager* gui = GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
@@ -60,10 +68,17 @@ void NPCGirl::AutoPlay() {
 
 void NPCGirl::SkipTutorial() {
   TutorialManager::isSkipTutorial = true;
+  // A skip from inside a zoom on the victim gives the battle back as it was.
+  ShowBattleControls(true);
   TutorialManager::isLockAllControlGamePlay = false;
+  ResetBattleFieldOfView();
   if (content) content->SetActive(false);
   if (TutorialManager* manager = TutorialManager::instance) {
     if (INode* node = manager->GetCurNodeActive()) node->End(true);
+  }
+  if (HSystem* sys = HSystem::Existing()) {
+    sys->EquipedItems(DataPlayerDefault::Default_SlotEqui1, kFirstGun);
+    for (const std::int32_t gun : kSkipGuns) sys->UnlockGunByEvent(gun, 0);
   }
   TutorialManager::SkipTutorial();
 }

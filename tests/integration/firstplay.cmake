@@ -11,6 +11,15 @@ add_test(NAME integration_first_play
           "-DTHEN_REJECT=tutorial: story 0 starts;autoplay: tutorial step BtnMap tapped;straight into the tutorial battle"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunInOrder.cmake)
 
+# The farm story after the first: it waits for region 1's fourth main mission, sends the player
+# back to the map and the guide, has the farm mission tapped, zooms in on the farm battle's victim
+# for her warning and ends with the farm battle won; the special-mission story starts next.
+add_test(NAME integration_farm_story
+  COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/farm-story/data
+          "-DARGS=--headless --autoplay=5 --fixed-dt 0.0166667 --seed 11"
+          "-DEXPECT_IN_ORDER=tutorial: story 0 ended;tutorial: story 2 starts at step 201;autoplay: main mission 3 of region 1 selected;autoplay: the guide tapped at NPCTALK_FARM;autoplay: tutorial step ONCLICK_FARM_MISSION tapped;autoplay: farm mission 1 of region 1 selected;autoplay: the guide tapped at NPCTALK_FARM_VICTIM;tutorial: story 2 ended;tutorial: story 1 starts at step 101;autoplay: main mission 4 of region 1 selected;autoplay: battles 5 won 5"
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunInOrder.cmake)
+
 # With the developer cheats on, the guide's talks carry her bot button, which the bot takes once
 # (the guide hands the game over), then taps her through as before.
 add_test(NAME integration_first_play_guide_bot

@@ -88,6 +88,30 @@ bool PromptShown(const LoadingManager* loading) {
   return loading && loading->touchToPlay && loading->touchToPlay->activeInHierarchy();
 }
 
+// The touch-to-play prompt tapped as a player taps it (a story step may wait on that tap).
+void TapPrompt(LoadingManager& loading) {
+  hm::SceneObject* prompt = loading.touchToPlay.Get();
+  hm::UICamera::SetHoveredObject(prompt);
+  hm::SendMessage(prompt, "OnClick");
+  hm::UICamera::SetHoveredObject(nullptr);
+}
+
+// The daily story's last step waits for a won daily mission.
+constexpr std::int32_t kDailyStoryWinStep = 306;
+
+// The kind a player plays next: the farm or daily mission a story has just pointed at, else the
+// main chain.
+RegionMissionType NextMissionKind(const HSystem& sys) {
+  if (TutorialManager::IsTutorialPlay(TutorialManager::FARM_MISSION, TutorialManager::ACTION_WAIT_FOR_WIN_GAME_FARM)) {
+    return RegionMissionType::Farm;
+  }
+  const auto& steps = sys.userData.curStepStories;
+  if (steps.size() > TutorialManager::DAILY_MISSION && steps[TutorialManager::DAILY_MISSION] == kDailyStoryWinStep) {
+    return RegionMissionType::Trial;
+  }
+  return RegionMissionType::Main;
+}
+
 // The zombie showcase holds the battle until it is tapped through once its text is out; true
 // while it is open.
 bool TapShowcase(HSystem& sys) {
@@ -203,22 +227,28 @@ std::string AutoPlay::OpenFirstMission(HSystem& sys) {
   return {};
 }
 
-// The newest main mission selected on the region map, then its start button tapped: the map's own
-// start road checks, records and spends.
+// The newest mission of the kind a story points at (else the main chain) selected on the region
+// map, then its start button tapped: the map's own start road checks, records and spends.
 std::string AutoPlay::StartRegionMission(HSystem& sys) {
   RegionMap* map = RegionMap::Current();
   if (!map || !RegionMapShown()) return "no region map up to start a mission on";
   Region& region = sys.regionManager().curRegion;
-  const std::int32_t id = region.GetCurActiveMission(RegionMissionType::Main);
-  if (id < 1 || region.GetBattleId(id, RegionMissionType::Main) < 1) {
-    return "region " + std::to_string(region.RegionId()) + " has no main mission " + std::to_string(id) + " to start";
+  RegionMissionType kind = NextMissionKind(sys);
+  if (kind != RegionMissionType::Main && region.GetBattleId(region.GetCurActiveMission(kind), kind) < 1) {
+    kind = RegionMissionType::Main;
   }
-  map->ChangeMissionType(RegionMissionType::Main, false, false);
+  const char* kindName = kind == RegionMissionType::Farm ? "farm" : kind == RegionMissionType::Trial ? "daily" : "main";
+  const std::int32_t id = region.GetCurActiveMission(kind);
+  if (id < 1 || region.GetBattleId(id, kind) < 1) {
+    return "region " + std::to_string(region.RegionId()) + " has no " + kindName + " mission " + std::to_string(id) +
+           " to start";
+  }
+  map->ChangeMissionType(kind, false, false);
   map->ChangeMissionId(id, false);
   hm::SceneObject* start = map->startBtn.Get();
   if (!start || !start->activeInHierarchy()) return "the region map shows no start button";
-  hm::LogInfo("autoplay: main mission " + std::to_string(id) + " of region " + std::to_string(region.RegionId()) +
-              " selected, start tapped");
+  hm::LogInfo("autoplay: " + std::string(kindName) + " mission " + std::to_string(id) + " of region " +
+              std::to_string(region.RegionId()) + " selected, start tapped");
   hm::UICamera::SetHoveredObject(start);
   hm::SendMessage(start, "OnClick");
   hm::UICamera::SetHoveredObject(nullptr);
@@ -293,7 +323,7 @@ void AutoPlay::UpdateAutoProcessMission() {
         CheckNewAction();
         break;
       }
-      if (PromptShown(loading)) loading->OnTouchToPlay();
+      if (PromptShown(loading)) TapPrompt(*loading);
       // Results: ControlResult::Close() once the ended battle shows its quit button.
       // The battle itself is the battle half's (UpdateAutoInBattle); a won or lost battle goes on
       // to the result screen.
@@ -302,7 +332,7 @@ void AutoPlay::UpdateAutoProcessMission() {
       break;
     case GameState::GAME_STATE_LOADING_SENCE:
       if (TapShowcase(*sys)) CheckNewAction();
-      else if (PromptShown(loading)) loading->OnTouchToPlay();
+      else if (PromptShown(loading)) TapPrompt(*loading);
       break;
     case GameState::GAME_STATE_MAP:
       if (TapThroughEntry()) {

@@ -1,8 +1,14 @@
-// Tutorial tables: the end of the tutorial and of its first phase, story steps and highlights.
+// Tutorial tables: the end of the tutorial and of its first phase, story steps and highlights, and
+// the built-in stories against the nodes the content places.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 
+#include "BuildPaths.h"
 #include "game/config/ConfigTutorial.h"
 
 namespace {
@@ -53,6 +59,48 @@ TEST(TutorialTables, StoryStepsChainAndHighlightsAreFoundByControl) {
                          "BtnMap\t10\t20\t1\t1\t0\t0\t0\t0\n");
   EXPECT_EQ(effects.GetConfigByStoryID("BtnMap")->effizeY, 20);
   EXPECT_EQ(effects.GetConfigByStoryID("BtnPlay"), nullptr);
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Every template and scene in one text, to look node control ids up in.
+std::string AllContentJson() {
+  std::string all;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(HM_SOURCE_CONTENT_DIR)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json") all += ReadFile(entry.path());
+  }
+  return all;
+}
+
+// A story stalls on a step whose node nothing places, and on a next step its table lacks.
+TEST(TutorialTables, EachBuiltInStoryRunsFromItsFirstStepToItsEndOnPlacedNodes) {
+  // Nodes the region map and the weapon shop put on icons and cells they build.
+  const std::set<std::string> builtAtRunTime{"ONCLICK_MAIN_MISSION", "ONCLICK_MAIN_MISSION_FARM", "ONCLICK_FARM_MISSION",
+                                             "ONCLICK_DM", "ONCLICK_CHOICE_WEAPON_SHOTGUN",
+                                             "ONCLICK_CHOICE_WEAPON_RIFFLE"};
+  const std::string content = AllContentJson();
+  const char* files[] = {"ConfigStoryLine", "ConfigStoryLineSpecOps", "ConfigStoryLineFarm", "ConfigStoryLineDaily"};
+  for (int story = 0; story < 4; ++story) {
+    ConfigStoryLine table;
+    table.LoadFromString(ReadFile(std::string(HM_SOURCE_CONTENT_DIR) + "/Config/Tutorial/" + files[story] + ".txt"));
+    int step = story * 100 + 1;
+    std::set<int> seen;
+    while (step >= 1) {
+      ASSERT_TRUE(seen.insert(step).second) << files[story] << " loops at step " << step;
+      const auto row = table.GetConfigByStep(step);
+      ASSERT_NE(row, nullptr) << files[story] << " lacks step " << step;
+      const bool placed = content.find("\"controlId\": \"" + row->idControl + "\"") != std::string::npos;
+      EXPECT_TRUE(placed || builtAtRunTime.count(row->idControl) > 0)
+          << files[story] << " step " << step << ": no node " << row->idControl;
+      step = row->nextStep;
+    }
+    EXPECT_EQ(step, -1) << files[story] << " must end for good, not restart";
+  }
 }
 
 }  // namespace

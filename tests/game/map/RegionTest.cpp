@@ -247,6 +247,11 @@ TEST_F(RegionTest, FeatureGatesReadRegionOnesProgress) {
     EXPECT_EQ(RegionManager::IsPiggyBankUnlock(), c.piggy) << c.main;
     EXPECT_EQ(RegionManager::IsPocketOfGoldUnlock(), c.piggy) << c.main;
   }
+  Store().curmainmisson = 3;
+  sys().userData.curStepStories = {-1, 102, -1, 0};
+  EXPECT_FALSE(RegionManager::IsWorldOpsUnlock()) << "special story still running";
+  sys().userData.curStepStories[1] = -1;
+  EXPECT_TRUE(RegionManager::IsWorldOpsUnlock()) << "the ended special story opens world ops before mission 11";
 }
 
 TEST_F(RegionTest, NeighbourSeamsAnswerFromTheRegionManager) {

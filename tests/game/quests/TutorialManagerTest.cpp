@@ -71,15 +71,15 @@ TEST_F(TutorialManagerTest, AFreshProfileStartsTheFirstStoryAtStepOneAndSaves) {
 }
 
 TEST_F(TutorialManagerTest, AFarmStoryResumesAtItsStepOnceItsGateOpens) {
-  Steps() = {-1, 0, 205, 0};
+  Steps() = {-1, 0, 204, 0};
   T::Init();
-  EXPECT_EQ(manager->stories[2].curStep, 205);
-  CountingNode* shop = Node(2, "BtnWeaponShop");
+  EXPECT_EQ(manager->stories[2].curStep, 204);
+  CountingNode* farm = Node(2, "ONCLICK_FARM_MISSION");
   harness.Step(3);
-  EXPECT_EQ(shop->activations, 0) << "region 1 has not reached mission 4";
+  EXPECT_EQ(farm->activations, 0) << "region 1 has not reached mission 4";
   sys().userData.regionStoreDatas[0].curmainmisson = 4;
   harness.Step(2);
-  EXPECT_EQ(shop->activations, 1);
+  EXPECT_EQ(farm->activations, 1);
 }
 
 TEST_F(TutorialManagerTest, BelowOneEndsTheStoryForGoodAndTheNextStoryStarts) {

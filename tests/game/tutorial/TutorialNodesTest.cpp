@@ -91,7 +91,7 @@ TEST_F(TutorialNodesTest, ATouchNodeReactsOnlyToItsOwnInput) {
 
 TEST_F(TutorialNodesTest, AShotgunCheckOnTheFarmMissionEndsTheFarmStoryOnlyForAShotgunOwner) {
   for (const bool owns : {false, true}) {
-    Steps() = {-1, 0, 212, 0};
+    Steps() = {-1, 0, 204, 0};
     sys().userData.inventory.clear();
     sys().userData.inventory[1] = 1;
     if (owns) sys().userData.inventory[3] = 1;
@@ -100,33 +100,30 @@ TEST_F(TutorialNodesTest, AShotgunCheckOnTheFarmMissionEndsTheFarmStoryOnlyForAS
     Run();
     ASSERT_TRUE(node->isActive);
     node->OnClick();
-    EXPECT_EQ(Steps()[2], owns ? -1 : 222) << (owns ? "with" : "without") << " a shotgun";
+    EXPECT_EQ(Steps()[2], owns ? -1 : 213) << (owns ? "with" : "without") << " a shotgun";
     harness.Step();
   }
 }
 
+// The farm story's first talk, on the guide's panel as the game builds it.
 TEST_F(TutorialNodesTest, AGuideTalkTakesATapToFinishTheTextAndAnotherToEnd) {
-  Steps() = {-1, 0, 201, 0};
-  hm::SceneObject* panel = harness.Create("NPCGirl");
-  NPCGirl* girl = panel->AddComponent<NPCGirl>();
-  hm::SceneObject* box = harness.Create("Content", panel->transform());
-  box->AddComponent<hm::UILabel>();
-  girl->content = box;
-  girl->tweenTextMatrix = box->AddComponent<TweenTextMatrix>();
-  box->SetActive(false);
-  auto* talk = Node<INodeNPCTalk>(2, "NPCTALK_FARM");
-  talk->npcGirl = girl;
+  RegisterShellComponents();
+  Steps() = {-1, 0, 202, 0};
   Run();
-  ASSERT_TRUE(talk->isActive);
-  EXPECT_TRUE(box->activeSelf());
+  NPCGirl* girl = GuiManager::instance()->guide();
+  ASSERT_NE(girl, nullptr);
+  auto* talk = dynamic_cast<INodeNPCTalk*>(manager->GetCurNodeActive());
+  ASSERT_NE(talk, nullptr);
+  EXPECT_EQ(talk->controlId, "NPCTALK_FARM");
+  EXPECT_TRUE(girl->content->activeSelf());
   EXPECT_TRUE(girl->tweenTextMatrix->IsPlaying());
 
   talk->OnClickNPC();
-  EXPECT_EQ(Steps()[2], 201) << "the first tap only completes the text";
+  EXPECT_EQ(Steps()[2], 202) << "the first tap only completes the text";
   EXPECT_FALSE(girl->tweenTextMatrix->IsPlaying());
   talk->OnClickNPC();
-  EXPECT_EQ(Steps()[2], 202);
-  EXPECT_FALSE(box->activeSelf()) << "the next step is no guide talk";
+  EXPECT_EQ(Steps()[2], 203);
+  EXPECT_FALSE(girl->content->activeSelf()) << "the next step is no guide talk";
 }
 
 TEST_F(TutorialNodesTest, TheGuidePanelsTapsCarryTheFirstStorysTalksAfterTheWin) {
@@ -207,6 +204,24 @@ TEST_F(TutorialNodesTest, ASceneNodeKeepsListeningUntilItsSceneLoads) {
   sys().curSceneID = static_cast<SceneID>(3);
   loading->LoadingSceneEnd.Invoke();
   EXPECT_EQ(Steps()[0], 2);
+
+  // Entering a battle: a tap on the touch-to-play prompt, or a battle's load ending when the
+  // battle opens on the zombie showcase and shows no prompt.
+  harness.Step();
+  auto* enter = Node<INodeWaitEnterGame>(0, "BtnPlay");
+  harness.Step(3);
+  ASSERT_TRUE(enter->isActive);
+  sys().curSceneID = SceneID::Map;
+  loading->LoadingSceneEnd.Invoke();
+  EXPECT_EQ(Steps()[0], 2) << "back on the map is no battle";
+  sys().curSceneID = static_cast<SceneID>(3);
+  loading->LoadingSceneEnd.Invoke();
+  EXPECT_EQ(Steps()[0], 3);
+  harness.Step();
+  auto* tapped = Node<INodeWaitEnterGame>(0, "ACTION_WAIT_FOR_WIN_GAME");
+  harness.Step(3);
+  hm::SendMessage(tapped->sceneObject(), "OnClick");
+  EXPECT_EQ(Steps()[0], 4);
 }
 
 TEST_F(TutorialNodesTest, WaitsEventsAndSwitchesEndTheirSteps) {
