@@ -45,8 +45,6 @@ class ProfileView {
   virtual int32_t CurPromoRepeat() const { return 0; }
   // HSystem.isUseCheat: developer cheat mode (offers then wait 1 second between each other).
   virtual bool IsUseCheat() const { return false; }
-  // HSystem.isAccountAllowCheat: a developer account (the registry gives it the free-user tables).
-  virtual bool IsAccountAllowCheat() const { return false; }
   // UserData.MissionTrialId: the gun-training battle id of the current trial mission.
   virtual int32_t MissionTrialId() const { return 0; }
   // HSystem.countryAutoDetect: the two-letter country code found at start-up; empty until known.

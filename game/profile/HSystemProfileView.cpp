@@ -31,7 +31,6 @@ class HSystemProfileView final : public ProfileView {
   }
   int32_t CurPromoRepeat() const override { return system_.userData.curPromoRepeat(); }
   bool IsUseCheat() const override { return system_.isUseCheat; }
-  bool IsAccountAllowCheat() const override { return system_.isAccountAllowCheat; }
   std::string_view CountryAutoDetect() const override { return system_.countryAutoDetect; }
   int32_t LangUseByCountry() const override { return system_.langUseByCountry(); }
   int32_t MissionTrialId() const override { return system_.userData.MissionTrialId; }

@@ -99,7 +99,6 @@ void HSystem::Awake() {
   if (composeWake) composeWake(*this);
   // The tables read the profile through this view (levels, owned items, the region's scaling).
   InstallProfileView();
-  WakeStartUp();
   // Texts stay in English until Play is pressed on the title screen.
   ConfigManager::instance().context.isClickPlay = [] {
     const HSystem* sys = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
@@ -116,6 +115,8 @@ void HSystem::Awake() {
     return sys ? sys->langUseByCountry() : 1;
   };
   WireRegistryToSystem(ConfigManager::instance().context);
+  // The load below already reads tables for this player (the starter offers by user type).
+  WakeStartUp();
 }
 
 void HSystem::WireRegistryToSystem(RegistryContext& context) {

@@ -223,9 +223,13 @@ bool ReportLowerFloorSeamsAtDefault() {
   report(!context.rereadBundleTables, "RegistryContext.rereadBundleTables (Init reads no table again from the bundles)");
   report(!context.isValidEventTime, "RegistryContext.isValidEventTime (no live event for the loot boxes)");
   report(!context.initEventDataPackages, "RegistryContext.initEventDataPackages (Init prepares no event data)");
-  report(!context.curMissionType || !context.userType || !context.isAccountAllowCheat || !context.playerLevel ||
-             !context.hasSystem || !context.langUseByCountry || !context.isClickPlay,
-         "RegistryContext's player hooks (a level-1 free user in a normal mission, texts in English)");
+  report(!context.curMissionType, "RegistryContext.curMissionType (every table read as for a normal mission)");
+  report(!context.userType, "RegistryContext.userType (the free user's offer and gun-trial tables)");
+  report(!context.isAccountAllowCheat, "RegistryContext.isAccountAllowCheat (no developer account)");
+  report(!context.playerLevel, "RegistryContext.playerLevel (level-up rows of level 1)");
+  report(!context.hasSystem, "RegistryContext.hasSystem (no break marks)");
+  report(!context.langUseByCountry, "RegistryContext.langUseByCountry (texts in English)");
+  report(!context.isClickPlay, "RegistryContext.isClickPlay (texts in English until Play)");
   report(ProfileView::IsDefault(), "ProfileView (the tables read a level-1 free player with nothing owned)");
   report(ProfileQuestReports::IsDefault(), "ProfileQuestReports (the wallet and inventory count no quest or achievement)");
   report(ProfileEventServices::IsDefault(),

@@ -109,10 +109,6 @@ std::shared_ptr<ConfigGunTrainBattle> ConfigManagerBattles::configGunTrainBattle
   return Cached<ConfigGunTrainBattle>("configbattleguntrial", "Config/Map/ConfigBattleGunTrial");
 }
 
-void ConfigManagerBattles::configGunTrainBattle(std::shared_ptr<ConfigGunTrainBattle> table) {
-  Store("configbattleguntrial", std::move(table));
-}
-
 std::shared_ptr<ConfigGunTrainMission> ConfigManagerBattles::configGunTrainMission() {
   return Cached<ConfigGunTrainMission>("configguntrainmission", "Config/Quest/ConfigGunTrainMission");
 }

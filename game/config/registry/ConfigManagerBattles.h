@@ -50,7 +50,6 @@ class ConfigManagerBattles : public virtual ConfigRegistryCore {
   std::shared_ptr<ConfigBattle> configBattleChallengeMode();
   std::shared_ptr<ConfigBattle> configBattlePvP();
   std::shared_ptr<ConfigGunTrainBattle> configGunTrainBattle();
-  void configGunTrainBattle(std::shared_ptr<ConfigGunTrainBattle> table);
   std::shared_ptr<ConfigGunTrainMission> configGunTrainMission();
   std::shared_ptr<ConfigGunTrainMissionDetail> configGunTrainMissionDetail();
   std::shared_ptr<ConfigBattle> configBattleRegion(int32_t missionType);

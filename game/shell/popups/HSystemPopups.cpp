@@ -220,8 +220,8 @@ void HSystem::OpenStorePage() {
 void HSystem::OpenStoreToRate() { OpenStorePage(); }
 
 std::string HSystem::GetUserId() const {
-  const std::string account = userData.ggid();
-  return account.empty() ? userData.udid : account;
+  // The build's id suffix belongs to an account id only: without an account the device id stands.
+  return userData.IsGGIDNull() ? userData.udid : userData.ggid();
 }
 
 std::string HSystem::FeedbackMailLink() const {

@@ -45,11 +45,11 @@ class LoadingTips : public testing::Test, public VIrizuzu::ProfileView {
     VIrizuzu::ProfileView::SetCurrent(this);
     auto trials = std::make_shared<VIrizuzu::ConfigGunTrainBattle>();
     trials->LoadFromString(kTrialHeader + TrialRow(701, 3) + TrialRow(702, 9));
-    ConfigManager::instance().configGunTrainBattle(trials);
+    ConfigManager::instance().gameConfigs["configbattleguntrial"] = trials;
   }
   void TearDown() override {
     VIrizuzu::ProfileView::SetCurrent(nullptr);
-    ConfigManager::instance().configGunTrainBattle(nullptr);
+    ConfigManager::instance().gameConfigs.erase("configbattleguntrial");
   }
   int32_t MissionType() const override { return missionType; }
   int32_t MissionTrialId() const override { return trialBattle; }

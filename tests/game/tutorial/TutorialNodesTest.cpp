@@ -31,6 +31,7 @@ using T = TutorialManager;
 class TutorialNodesTest : public QuestFixture {
  protected:
   TutorialNodesTest() {
+    RegisterNodes();  // the messages a tap sends to a node, as the game's start-up registers them
     AllowSaving();
     sys().isShowFirstPlay = true;
     manager = harness.Create("Tutorial")->AddComponent<TutorialManager>();

@@ -246,6 +246,16 @@ TEST_F(ZombieHitTest, SpecialStatesAndBoltsKeepALimbAtOne) {
   EXPECT_EQ(bolted->numOfDeadPart, 0);
 }
 
+TEST_F(ZombieHitTest, ThreeLimbsLostKillAndLimbsHeldAtOneDoNot) {
+  TestZombie* zombie = Living();
+  zombie->curRArmHP = zombie->curLArmHP = zombie->curRLegHP = 1;  // held, not torn off
+  EXPECT_FALSE(zombie->isDead());
+  zombie->numOfDeadPart = 2;
+  EXPECT_FALSE(zombie->isDead());
+  zombie->numOfDeadPart = 3;
+  EXPECT_TRUE(zombie->isDead());
+}
+
 TEST_F(ZombieHitTest, WeakPointsComeBeforeTheShieldAndTheShieldBreaksOnce) {
   TestZombie* zombie = Living(2);
   zombie->weakpoints->SetWeakPoints(2.0f, {ZombiePart::BodyUpper});

@@ -23,3 +23,8 @@ string(FIND "${out}${err}" "profile: repaired unreadable entries: gameMoney" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "the player was not told of the repaired cash entry")
 endif()
+# Without the notice line the text would fall back to the log alone.
+string(FIND "${out}${err}" "notice: Some saved progress" fallback)
+if(NOT fallback EQUAL -1)
+  message(FATAL_ERROR "the notice fell back to the log: no notice line was up")
+endif()
