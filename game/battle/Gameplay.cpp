@@ -81,10 +81,11 @@ void Gameplay::ZombieDestroyed(const ZombieBase& zombie) {
 // The first of each kind to come in and to fall, with what it took to fall: the battle's record
 // of who it met.
 void Gameplay::LogKind(const ZombieBase& zombie, bool killed) {
-  const int32_t kind = KindOf(zombie);
-  if (!(killed ? killedKindsLogged_ : comingKindsLogged_).insert(kind).second) return;
+  // Keyed by the table row: a hat or shield walker is the walker's kind with a row of its own.
+  const int32_t row = zombie.zombieConfig ? zombie.zombieConfig->zombieId : -KindOf(zombie);
+  if (!(killed ? killedKindsLogged_ : comingKindsLogged_).insert(row).second) return;
   const std::string name = zombie.zombieConfig ? zombie.zombieConfig->name : std::string("?");
-  const std::string who = "battle: kind " + std::to_string(kind) + " (" + name + (zombie.IsBoss() ? ", boss)" : ")");
+  const std::string who = "battle: kind " + std::to_string(KindOf(zombie)) + " (" + name + (zombie.IsBoss() ? ", boss)" : ")");
   if (!killed) {
     hm::LogInfo(who + " comes in with " + std::to_string(zombie.totalHP) + " health");
     return;

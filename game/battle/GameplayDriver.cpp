@@ -640,7 +640,8 @@ void Gameplay::SpawnZombieServant() {
     if (ZombieBase::IsBossModel(static_cast<M>(zombie.zombieType))) continue;
     hm::SceneObject* object = zombie.zombieTrans.Get();
     ZombieBase* base = object ? object->GetComponent<ZombieBase>() : nullptr;
-    if (!base) {
+    // A servant the recall killed went back to the pool: it comes again as the pool hands it out.
+    if (!base || base->isDespawned) {
       if (hm::Transform* instance = SpawnInitZombieType(zombie.zombieId, zombie.zombieType)) {
         zombie.zombieTrans = instance->sceneObject();
         zombie.zombieBase = instance->sceneObject()->GetComponent<ZombieBase>();

@@ -16,10 +16,24 @@ if(HM_DEV_TOOLS)
               -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
     set_tests_properties(integration_campaign_${name} PROPERTIES LABELS campaign)
   endfunction()
-  # Region 1: the ceiling crawlers under the Prison's ceiling, then the chapter bosses.
+  # Region 1: a kind a battle (the hat and shield walkers are the walker's kind with rows of their
+  # own; the ceiling crawlers cross the Prison's ceiling), and the chapter bosses.
+  hm_add_campaign_battle(hat 3 "1 (Hardhat Shambler)")
   hm_add_campaign_battle(crawler 4 "6 (Rafter Creeper)")
-  hm_add_campaign_battle(rocky 10 "9 (Quarry Brute, boss)")
-  hm_add_campaign_battle(butcher 20 "14 (Wrench Shambler);17 (Patrol Shambler);21 (Cleaver Brute, boss)")
-  # Region 2.
+  hm_add_campaign_battle(boomer 5 "18 (Bloater)")
+  hm_add_campaign_battle(shield 7 "1 (Door Bearer)")
+  hm_add_campaign_battle(toad 8 "20 (Bog Hopper)")
+  hm_add_campaign_battle(rocky 10 "13 (Cinder Hound);9 (Quarry Brute, boss)")
+  hm_add_campaign_battle(bat 11 "15 (Dusk Wing)")
+  hm_add_campaign_battle(machinist 12 "14 (Wrench Shambler)")
+  hm_add_campaign_battle(scientist 14 "22 (Lab Ghoul)")
+  hm_add_campaign_battle(policeman 15 "17 (Patrol Shambler)")
+  hm_add_campaign_battle(venom 16 "16 (Spitter)")
+  hm_add_campaign_battle(singer 17 "26 (Crooner)")
+  hm_add_campaign_battle(butcher 20 "21 (Cleaver Brute, boss)")
+  hm_add_campaign_battle(chief 30 "23 (Plume Chief, boss)")
+  # Region 2: its chapters end with the other bosses (the troll's recall brings its servants back).
+  hm_add_campaign_battle(queen 52 "24 (Storm Matron, boss)")
+  hm_add_campaign_battle(troll 54 "19 (Bog Troll, boss)")
   hm_add_campaign_battle(sailor 58 "27 (Deck Sailor)")
 endif()

@@ -27,6 +27,9 @@ NEW_POSITIONS = [(PRISON, 60, "battle", 4, 20040, "MapPrison"), (TOWN, 61, "snip
 # none) until it dies.
 ATTACK_VICTIM = 6
 
+# The challenge row whose goal is every zombie of the battle.
+CLEAR_THE_MAP = 1
+
 # The old missions of the side battles that place a victim (region 1's 33, 36 and 43).
 SIDE_RESCUE_MISSIONS = (504, 506, 507)
 
@@ -141,6 +144,8 @@ def battle_rows(header, old):
     def place(row, mission, position, boss=None):
         row[col["missionID"]] = str(mission)
         row[col["idPosition"]] = str(position)
+        # Clear the map: a kill-count or timed goal would end the battle before its new kind or boss came.
+        row[col["ChallengeId"]] = str(CLEAR_THE_MAP)
         kinds = kinds_of(mission)
         bosses = [k for k in kinds if k in BOSSES]
         row[col["bossID"]] = str(bosses[0] if bosses else 0)
@@ -158,7 +163,6 @@ def battle_rows(header, old):
         row[0] = str(battle)
         row[col["difficultInfo"]] = str(1 + i % 3)
         row[col["type"]] = "M"
-        row[col["ChallengeId"]] = str(1 + i % 7)
         place(row, mission, position)
         by_id[battle] = row
     return [by_id[k] for k in sorted(by_id)]

@@ -115,7 +115,8 @@ hm::Vector3 AutoPlay::AimPoint(const ZombieBase& zombie) {
   }
   const FastCollider* first = nullptr;
   for (const FastCollider* collider : zombie.sceneObject()->GetComponentsInChildren<FastCollider>(false)) {
-    if (collider->colliderNodes.empty()) continue;
+    // A lowered head of the snake takes no shot.
+    if (collider->colliderNodes.empty() || !collider->isActive) continue;
     if (!first) first = collider;
     const auto* detector = collider->sceneObject()->GetComponent<ZombiePartDetectOnHit>();
     if (detector && detector->part == ZombiePart::Head) return collider->colliderNodes.front().GetWorldCenter();
