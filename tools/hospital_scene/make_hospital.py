@@ -38,10 +38,15 @@ GIFT_ROUTES = [[(-7, 3.5, 12), (-2, 4.5, 14), (3, 4.0, 13), (7, 3.5, 12)],
                [(7, 3.0, 16), (2, 4.0, 17), (-3, 3.5, 16), (-7, 3.0, 15)]]
 
 
+# The impact kinds of the surfaces a missed shot strikes (wall 1, ground 2).
+WALL_IMPACT, GROUND_IMPACT = 1, 2
+
+
 def cube(name, pos, scale, mat="Scenes/HospitalWall", layer=WALL_LAYER):
     return {"name": name, "layer": layer, "position": pos, "scale": scale,
             "components": [{"type": "MeshFilter", "primitive": "Cube"},
-                           {"type": "MeshRenderer", "material": mat}, {"type": "BoxCollider"}]}
+                           {"type": "MeshRenderer", "material": mat}, {"type": "BoxCollider"},
+                           {"type": "ControlEffectObject", "effectType": WALL_IMPACT}]}
 
 
 def pillar(name, x, z):
@@ -181,7 +186,8 @@ def roots(yard=False):
         {"name": "Ground", "layer": GROUND_LAYER, "position": [0, 0, 5], "scale": [1.6, 1, 3],
          "components": [{"type": "MeshFilter", "primitive": "Plane"},
                         {"type": "MeshRenderer", "material": "Scenes/HospitalFloor"},
-                        {"type": "BoxCollider", "center": [0, -0.05, 0], "size": [10, 0.1, 10]}]},
+                        {"type": "BoxCollider", "center": [0, -0.05, 0], "size": [10, 0.1, 10]},
+                        {"type": "ControlEffectObject", "effectType": GROUND_IMPACT}]},
         {"name": "NavGeometry", "components": [{"type": "NavGeometry", "agentTypes": 1,
                                                 "boxes": [{"center": [0, -0.5, 5], "size": [16, 1, 30]}]}]},
         {"name": "Walls", "children": [
