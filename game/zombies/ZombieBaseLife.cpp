@@ -417,6 +417,17 @@ void ZombieBase::UpdateCommon() {
   if (IsARMission()) ZombieServices::Current().AimAtInFirstARWave(*this);
 }
 
+namespace {
+
+void UseLowDeviceShader(hm::SceneObject& model) {
+  auto* renderer = model.GetComponent<hm::SkinnedMeshRenderer>();
+  if (const auto material = renderer ? renderer->material() : nullptr) {
+    material->SetShader(hm::Shader::Find(MeshDynamicCutting::kLowDeviceShader));
+  }
+}
+
+}  // namespace
+
 void ZombieBase::InitMeshes() {
   ZombieModelData& models = ZombieModelData::instance();
   const ZombieModel kind = ZOMBIE_TYPE();
@@ -432,6 +443,7 @@ void ZombieBase::InitMeshes() {
     if (!models.SupportLOD(kind, lod)) {
       unused.push_back(child);
     } else if (!MeshDynamicCutting::GenerateMeshes(*this, name)) {
+      if (ZombieServices::Current().LowPerformance()) UseLowDeviceShader(*child);
       child->SetActive(false);
     }
   }
