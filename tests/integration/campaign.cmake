@@ -35,5 +35,6 @@ if(HM_DEV_TOOLS)
   # Region 2: its chapters end with the other bosses (the troll's recall brings its servants back).
   hm_add_campaign_battle(queen 52 "24 (Storm Matron, boss)")
   hm_add_campaign_battle(troll 54 "19 (Bog Troll, boss)")
+  hm_add_campaign_battle(snake 56 "25 (Coil Serpent, boss)")
   hm_add_campaign_battle(sailor 58 "27 (Deck Sailor)")
 endif()
