@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the region campaign: which zombies each region battle sends, in which scene, and which
 boss ends a chapter (content/Config/Regions/), with the scene positions of the Prison and the sniper's
-town (content/Config/Map/ConfigPosition.txt), the sniper battles' places, the region zombie rows of the
+town (content/Config/Map/ConfigPosition.txt), where the player stands in the Prison
+(ConfigPlayerPosition.txt), the sniper battles' places, the region zombie rows of the
 kinds the campaign brings in, and the behaviour that sends a zombie at a battle's victim.
 
 Region 1 starts with the walkers and the dog (its first two battles stay as the bot's road knows
@@ -200,6 +201,20 @@ def zombie_region_rows(header, old):
     return rows
 
 
+# The player's stand by scene: the Prison is the ward's plan, so its player stands where the ward's
+# does, under the ceiling and facing the spawns (the town's views keep their scenes' own places).
+PLAYER_STANDS = {4: ("0", "0", "0")}
+
+
+def player_rows(old):
+    rows = [r for r in old if int(r[1]) not in PLAYER_STANDS]
+    next_id = max(int(r[0]) for r in rows) + 1
+    for scene, (x, y, z) in sorted(PLAYER_STANDS.items()):
+        rows.append([str(next_id), str(scene), "1", x, y, z, "-20", "25", "-60", "60", "0", "-90", "0", "90", "0"])
+        next_id += 1
+    return rows
+
+
 def main():
     header, old = read(REGIONS / "ConfigMissionRegion_5.13.txt")
     write(REGIONS / "ConfigMissionRegion_5.13.txt", header, mission_rows(old))
@@ -221,6 +236,9 @@ def main():
     for row, position in zip(old, (TOWN, TOWN_CAM02)):
         row[at] = str(position)
     write(CONFIG / "Map" / "ConfigBattleSniper.txt", header, old)
+
+    header, old = read(CONFIG / "Map" / "ConfigPlayerPosition.txt")
+    write(CONFIG / "Map" / "ConfigPlayerPosition.txt", header, player_rows(old))
 
     path = CONFIG / "ZombieBehavior" / "ZombieBehavior.txt"
     header, old = read(path)
