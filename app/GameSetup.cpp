@@ -225,7 +225,7 @@ std::string GameUsage() {
          "  --scene NAME      that scene alone instead of the boot (developer builds)\n"
          "  --battle ID       straight from boot into battle ID (through the title's Play)\n"
          "  --battle-kind K   with --battle: its kind, one of normal, sniper, endless, ar, target, bullseye,\n"
-         "                    pvp (a match against ten bots)\n"
+         "                    pvp (a match against ten bots), region (a region battle, in its region)\n"
          "  --shop-check      once the world map is up: buy a gun, order a part for cash, wait out its\n"
          "                    delivery and take it (the log says \"shop check: passed\")\n"
          "  --skin-check      once the world map is up: the glove chooser (the next glove worn) and the shop's\n"
@@ -299,7 +299,7 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
     } else if (*it == "--battle-kind") {
       const std::string value = it + 1 != args.end() ? *(it + 1) : std::string();
       if (!VIrizuzu::QuickBattle::KindByName(value)) {
-        error = "bad value for --battle-kind: '" + value + "' (normal, sniper, endless, ar, target, bullseye or pvp)";
+        error = "bad value for --battle-kind: '" + value + "' (normal, sniper, endless, ar, target, bullseye, pvp or region)";
         return false;
       }
       options.battleKind = value;

@@ -72,9 +72,26 @@ void Gameplay::ReallyDead(const ZombieBase& zombie) {
 }
 
 void Gameplay::ZombieDestroyed(const ZombieBase& zombie) {
+  if (zombie.isDead()) LogKind(zombie, true);
   const bool bossOnField = BossOnField();
   RemoveFromWave(KindOf(zombie), bossOnField);
   if (bossOnField && zombie.IsBoss()) Win("");
+}
+
+// The first of each kind to come in and to fall, with what it took to fall: the battle's record
+// of who it met.
+void Gameplay::LogKind(const ZombieBase& zombie, bool killed) {
+  // Keyed by the table row: a hat or shield walker is the walker's kind with a row of its own.
+  const int32_t row = zombie.zombieConfig ? zombie.zombieConfig->zombieId : -KindOf(zombie);
+  if (!(killed ? killedKindsLogged_ : comingKindsLogged_).insert(row).second) return;
+  const std::string name = zombie.zombieConfig ? zombie.zombieConfig->name : std::string("?");
+  const std::string who = "battle: kind " + std::to_string(KindOf(zombie)) + " (" + name + (zombie.IsBoss() ? ", boss)" : ")");
+  if (!killed) {
+    hm::LogInfo(who + " comes in with " + std::to_string(zombie.totalHP) + " health");
+    return;
+  }
+  const int32_t taken = zombie.totalHP - std::max(zombie.curTotalHP(), 0);
+  hm::LogInfo(who + " killed, " + std::to_string(taken) + " of " + std::to_string(zombie.totalHP) + " health shot away");
 }
 
 // A zombie whose kind has no template cannot walk in, and a wave waiting for it would never

@@ -393,6 +393,9 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   hm::Routine WinWithDelay(float time);
   bool warnedEmptyBlock_ = false;
   std::set<int32_t> unmadeKindsLogged_;
+  // The zombie rows whose first arrival and first kill this battle were logged.
+  std::set<int32_t> comingKindsLogged_, killedKindsLogged_;
+  void LogKind(const ZombieBase& zombie, bool killed);
   bool challengeTargetReached_ = false;
   std::shared_ptr<BattleZombieServices> services_;
   std::unique_ptr<BattleMissionServices> missionServices_;

@@ -42,6 +42,7 @@
 #include "game/framework/DeviceInfo.h"
 #include "game/battle/BattleTutorialServices.h"
 #include "game/world/HRoute.h"
+#include "game/world/effects/ControlEffectObject.h"
 #include "game/zombies/route/ZombieCrawlCeiling.h"
 #include "game/zombies/route/ZombieDesmodus.h"
 #include "game/zombies/Victim.h"
@@ -555,6 +556,7 @@ void Gameplay::StartZombieType(const ZombieSpawned& zombie, hm::SceneObject* pla
     default:
       return;  // kinds without a start stay hidden
   }
+  LogKind(*base, false);
   if (type != M::Desmodus && SoundManager::IsInstanceValid()) SoundManager::instance()->ZombieAppear(M::None);
   if (zombiesState == eZombiesState::SlowMotion) base->SetSlowMotion(0.02f);
   // The revive screen holds the field; a zombie starting under it waits too.
@@ -614,6 +616,7 @@ void Gameplay::KillAllZombieServant() {
       hm::SceneObject* object = zombie.zombieTrans.Get();
       ZombieBase* base = object ? object->GetComponent<ZombieBase>() : nullptr;
       if (!base || !base->isStartedAction || base->IsBoss()) continue;
+      if (ControlEffectObject* effects = ControlEffectObject::instance()) effects->ZombieServantDead(base->transform()->position());
       base->Dead(ZombiePart::BodyBelow, AnimSkill::None, AnimStrength::Normal);
       base->Despawn(true);
     }
@@ -637,7 +640,8 @@ void Gameplay::SpawnZombieServant() {
     if (ZombieBase::IsBossModel(static_cast<M>(zombie.zombieType))) continue;
     hm::SceneObject* object = zombie.zombieTrans.Get();
     ZombieBase* base = object ? object->GetComponent<ZombieBase>() : nullptr;
-    if (!base) {
+    // A servant the recall killed went back to the pool: it comes again as the pool hands it out.
+    if (!base || base->isDespawned) {
       if (hm::Transform* instance = SpawnInitZombieType(zombie.zombieId, zombie.zombieType)) {
         zombie.zombieTrans = instance->sceneObject();
         zombie.zombieBase = instance->sceneObject()->GetComponent<ZombieBase>();

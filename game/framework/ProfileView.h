@@ -76,6 +76,14 @@ class ProfileView {
     (void)checkWorldOps;
     return 0;
   }
+  // ModManager.IsActiveMod(modType, stats, checkWorldOps): the equipped mod of that ModType fired
+  // by its chance; `stats` gets its values.
+  virtual bool ModFires(int32_t modType, bool checkWorldOps, std::vector<float>& stats) const {
+    (void)modType;
+    (void)checkWorldOps;
+    stats.clear();
+    return false;
+  }
   // UserData.upgradeDeliveryTime[gunId][partType]: the UTC clock ticks at which the running
   // delivery of that part arrives; 0 when none runs.
   virtual int64_t DeliveryEndTicks(int32_t gunId, int32_t partType) const {

@@ -53,6 +53,10 @@ class HSystemProfileView final : public ProfileView {
     return ModManager::Instance().GetActiveModStat(modType, checkWorldOps);
   }
 
+  bool ModFires(int32_t modType, bool checkWorldOps, std::vector<float>& stats) const override {
+    return ModManager::Instance().IsActiveMod(modType, stats, checkWorldOps);
+  }
+
   bool IsBoostInUse(int32_t boost) const override {
     const auto& used = system_.curBoostItemUsed;
     return boost >= 0 && static_cast<std::size_t>(boost) < used.size() && used[static_cast<std::size_t>(boost)];

@@ -47,6 +47,9 @@ class QuestZombieReports final : public ZombieQuestReports {
     QuestReports::Achievement(kAchievementKillZombie);
     QuestReports::Daily(kDailyKillZombies);
   }
+  void CountBossKill() override {
+    if (HSystem* sys = HSystem::Existing()) sys->achievementManager().ReportAchievementKillBosses();
+  }
 };
 
 }  // namespace

@@ -120,6 +120,7 @@ const char* SceneFileName(SceneID id) {
   switch (id) {
     case SceneID::ARMap01: return "ARMap01";
     case SceneID::RailRoad: return "RailRoad";
+    case SceneID::Prison: return "Prison";
     default: return nullptr;
   }
 }

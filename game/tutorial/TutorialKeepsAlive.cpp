@@ -1,6 +1,7 @@
 // The battle's questions to the story runner about who may not die.
 #include "game/tutorial/TutorialKeepsAlive.h"
 
+#include "game/tutorial/HTutorialManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/zombies/ZombieProgressSeams.h"
 
@@ -18,6 +19,7 @@ namespace {
 class TutorialZombieServices final : public ZombieTutorialServices {
  public:
   bool KeepsVictimAlive() const override { return TutorialKeepsAlive(false); }
+  bool SlowMotion() const override { return HTutorialManager::isSlowMotion; }
 };
 
 }  // namespace

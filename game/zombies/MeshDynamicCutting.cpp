@@ -17,6 +17,7 @@
 #include "game/framework/util/Utils.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieEventDress.h"
+#include "game/zombies/ZombieServices.h"
 
 namespace VIrizuzu {
 namespace {
@@ -206,6 +207,10 @@ hm::Transform* MeshDynamicCutting::GenerateMissingMesh(ZombieBase& zombie, const
   // The event skin goes on this variant's own copy: the shared material stays as it is.
   if (const auto skin = ZombieEventDress::SkinTexture(static_cast<int32_t>(zombie.ZOMBIE_TYPE()))) {
     if (const auto material = renderer->material()) material->SetMainTexture(skin);
+  }
+  // A low-end device draws the variants with the phones' plain lit shader, on their own copy.
+  if (ZombieServices::Current().LowPerformance()) {
+    if (const auto material = renderer->material()) material->SetShader(hm::Shader::Find(kLowDeviceShader));
   }
   renderer->SetBones(source->bones());
   renderer->SetRootBone(source->rootBone());

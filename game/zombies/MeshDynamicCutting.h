@@ -46,6 +46,8 @@ class MeshDynamicCutting {
   // kUnusedSuffix. False for a model that is not made of the six body parts (it has no variants).
   static bool GenerateMeshes(ZombieBase& zombie, const std::string& fullName);
   static constexpr const char* kUnusedSuffix = "_Unused";
+  // The shader of the zombie meshes on low-end devices.
+  static constexpr const char* kLowDeviceShader = "Mobile/Diffuse";
 };
 
 // A loose body part that flies off: posed like the zombie it came off, bone by bone, so the limb

@@ -336,6 +336,8 @@ class ZombieBase : public hm::Component {
   void EndOverdueDeath(float timeout);
   // An ice burst (`iced`) or an instant kill despawns at once; true when it went.
   bool DespawnIfBurst(bool iced);
+  // A dead zombie's blast when the player's exploding-zombie mod fires (world-ops battles).
+  bool ExplodeIfModFires();
   // Strikes the player unless locked or mid-change; `needsPlayer` skips it with no player.
   void AttackPlayerIfFree(ZombieModel model, bool needsPlayer);
   // A living body's delayed hit reactions (none while frozen) and its health bar.

@@ -20,6 +20,7 @@
 #include "game/config/ConfigZombie.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/config/util/HUtilAtlas.h"
+#include "game/framework/ProfileView.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/MeshDynamicCutting.h"
 #include "game/zombies/ZombieBase.h"
@@ -28,6 +29,7 @@
 #include "game/zombies/ZombieEventServices.h"
 #include "game/zombies/ZombieEventDress.h"
 #include "game/zombies/ZombieModelData.h"
+#include "game/zombies/ZombieProgressSeams.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
 #include "game/zombies/ZombieRagdoll.h"
 #include "game/zombies/ZombieSbApEffControl.h"
@@ -70,7 +72,9 @@ bool ZombieBase::isDead() const {
   return numOfDeadPart > 2 || !sceneObject()->activeInHierarchy() || isDespawned;
 }
 
-bool ZombieBase::IsSafeToChangeState() const { return !beingFrozen && !beingSlow; }
+bool ZombieBase::IsSafeToChangeState() const {
+  return !beingFrozen && !beingSlow && !ZombieTutorialServices::Current().SlowMotion();
+}
 
 void ZombieBase::Init(int32_t configId, float healthBias) {
   if (!std::isfinite(healthBias) || healthBias <= 0.0f) {
@@ -190,6 +194,15 @@ bool ZombieBase::DespawnIfBurst(bool iced) {
   ZombieEffect::PlayEffectExplosionZombie(posEffexplore);
   if (SoundManager* sounds = SoundManager::Live()) sounds->ZombieExplosivePart(partDead);
   Despawn(false);
+  return true;
+}
+
+bool ZombieBase::ExplodeIfModFires() {
+  constexpr int32_t kExplodeZombieMod = 4;
+  std::vector<float> stats;
+  // Its chance, the share of the neighbours' health it takes and the blast's radius.
+  if (!ProfileView::Current().ModFires(kExplodeZombieMod, true, stats) || stats.size() < 3) return false;
+  ExploseAfterDead(stats[1], stats[2]);
   return true;
 }
 
@@ -404,6 +417,17 @@ void ZombieBase::UpdateCommon() {
   if (IsARMission()) ZombieServices::Current().AimAtInFirstARWave(*this);
 }
 
+namespace {
+
+void UseLowDeviceShader(hm::SceneObject& model) {
+  auto* renderer = model.GetComponent<hm::SkinnedMeshRenderer>();
+  if (const auto material = renderer ? renderer->material() : nullptr) {
+    material->SetShader(hm::Shader::Find(MeshDynamicCutting::kLowDeviceShader));
+  }
+}
+
+}  // namespace
+
 void ZombieBase::InitMeshes() {
   ZombieModelData& models = ZombieModelData::instance();
   const ZombieModel kind = ZOMBIE_TYPE();
@@ -419,6 +443,7 @@ void ZombieBase::InitMeshes() {
     if (!models.SupportLOD(kind, lod)) {
       unused.push_back(child);
     } else if (!MeshDynamicCutting::GenerateMeshes(*this, name)) {
+      if (ZombieServices::Current().LowPerformance()) UseLowDeviceShader(*child);
       child->SetActive(false);
     }
   }
@@ -527,6 +552,7 @@ void ZombieBase::Despawn(bool force) {
   if (hm::World* world = hm::World::Current()) {
     if (auto* pools = world->FindObjectOfType<ZombiePoolManager>()) pools->DeSpawnZombie(transform());
   }
+  if (IsBoss()) ZombieQuestReports::Current().CountBossKill();
 }
 
 }  // namespace VIrizuzu

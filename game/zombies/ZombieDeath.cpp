@@ -285,8 +285,8 @@ void ZombieBase::ApplyRagdoll(RagdollBoneType boneType) {
   const bool arBat = dynamic_cast<const ZombieDesmodus*>(this) && system && system->missiontype == MissionType::AR;
   const float delay = arBat ? 1.0f : kRagdollSeconds;
   timeDestroying = delay;
-  // A ragdoll's timer replaces an earlier one; the death clip's, when the clip started, runs beside.
-  RestartDestroyedMe(delay + extra, true);
+  // A ragdoll lies its full time: its timer replaces the death clip's, which would take it sooner.
+  RestartDestroyedMe(delay + extra);
 }
 
 void ZombieBase::RemoveRagdoll() {

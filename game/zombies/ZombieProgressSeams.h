@@ -12,6 +12,8 @@ class ZombieQuestReports : public SeamSlot<ZombieQuestReports> {
  public:
   virtual ~ZombieQuestReports() = default;
   virtual void CountKill(ZombieModel /*kind*/) {}
+  // A boss left the battle dead: the achievements' boss-kill report.
+  virtual void CountBossKill() {}
 };
 
 // zombies -> tutorial
@@ -20,6 +22,8 @@ class ZombieTutorialServices : public SeamSlot<ZombieTutorialServices> {
   virtual ~ZombieTutorialServices() = default;
   // The first story's first mission keeps its victim at 1 health.
   virtual bool KeepsVictimAlive() const { return false; }
+  // A story holds the battle in slow motion: the zombies keep their states meanwhile.
+  virtual bool SlowMotion() const { return false; }
 };
 
 }  // namespace VIrizuzu

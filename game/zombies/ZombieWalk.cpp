@@ -214,7 +214,7 @@ void ZombieWalk::OnDead() {
   if (!ZombieServices::Current().LowPerformance() || specialBefore || isSpecicalState()) {
     ApplyRagdoll(RagdollBoneType::HumanBone);
   }
-  DespawnIfBurst(beingFrozen);
+  if (!DespawnIfBurst(beingFrozen)) ExplodeIfModFires();
   manager.prevState = ZombieState::Dead;
 }
 

@@ -2,7 +2,9 @@
 """Writes the Hospital battle scene (content/Scenes/Hospital.json) from the layout below, and the
 RailRoad scene (content/Scenes/RailRoad.json), the long-range yard of the sniper and endless battles,
 the ARMap01 room (content/Scenes/ARMap01.json) of the AR battles with its plane markers, and the
-Harbour (content/Scenes/Harbour.json), the rail yard's plan with the PvP arena's covers.
+Harbour (content/Scenes/Harbour.json), the rail yard's plan with the PvP arena's covers, the Prison
+(content/Scenes/Prison.json), the ward's plan under a low ceiling the crawlers cross, and the two
+views of the sniper's town (content/Scenes/EVR_ChinaTown*.json), the rail yard's plan as a street.
 
 A ward 16 wide and 30 deep: the player stands at the origin looking down +Z, zombies come from three
 spawn boxes at the far end and walk to three points in front of the player. The rail yard is the same
@@ -36,10 +38,15 @@ GIFT_ROUTES = [[(-7, 3.5, 12), (-2, 4.5, 14), (3, 4.0, 13), (7, 3.5, 12)],
                [(7, 3.0, 16), (2, 4.0, 17), (-3, 3.5, 16), (-7, 3.0, 15)]]
 
 
+# The impact kinds of the surfaces a missed shot strikes (wall 1, ground 2).
+WALL_IMPACT, GROUND_IMPACT = 1, 2
+
+
 def cube(name, pos, scale, mat="Scenes/HospitalWall", layer=WALL_LAYER):
     return {"name": name, "layer": layer, "position": pos, "scale": scale,
             "components": [{"type": "MeshFilter", "primitive": "Cube"},
-                           {"type": "MeshRenderer", "material": mat}, {"type": "BoxCollider"}]}
+                           {"type": "MeshRenderer", "material": mat}, {"type": "BoxCollider"},
+                           {"type": "ControlEffectObject", "effectType": WALL_IMPACT}]}
 
 
 def pillar(name, x, z):
@@ -99,6 +106,77 @@ def gift_routes():
             "children": routes}
 
 
+# --- the special kinds' and the bosses' scene marks (the ward's frame: the player at the origin) ---
+def route(name, points, interpolation="Linear", nodes=True):
+    spline = {"type": "Spline", "interpolation": interpolation}
+    if nodes:
+        spline["orientation"] = "Nodes"
+    children = []
+    for i, p in enumerate(points):
+        child = {"name": "N%d" % i, "position": list(p[0])}
+        if len(p) > 1:
+            child["rotation"] = list(p[1])
+        children.append(child)
+    return {"name": name, "components": [spline, {"type": "HRoute"}], "children": children}
+
+
+# The bats swoop from high over the spawns down to the player's side.
+FLY_ROUTES = [[((-4.5, 3.5, 17.5),), ((-3, 2.6, 11),), ((-1.2, 2.2, 4.5),)],
+              [((4.5, 3.5, 17.5),), ((3, 2.6, 11),), ((1.2, 2.2, 4.5),)]]
+# The troll alternates between its two lanes.
+TROLL_ROUTES = [[((-2, 0, 18.5), (0, 180, 0)), ((-1, 0, 5), (0, 180, 0))],
+                [((2, 0, 18.5), (0, 180, 0)), ((1, 0, 5), (0, 180, 0))]]
+# The sailor's jumps: from the far end over either side to the near landing.
+SAILOR_POINTS = [("P0", (0, 0, 16.5), ["P1", "P2"], []), ("P1", (-2.5, 0, 13), ["P3"], ["P0"]),
+                 ("P2", (2.5, 0, 13), ["P3"], ["P0"]), ("P3", (0, 0, 9.5), [], ["P1", "P2"])]
+
+
+def boss_marks():
+    """The routes and points the bosses and the flying kinds need, shared by every battle scene."""
+    butcher = {"name": "ButcherPositions", "components": [{"type": "ButcherPositionManager"}], "children": [
+        {"name": "AppearPos", "position": [0, 0, 16.5]},
+        {"name": "MovingCheckPoint", "children": [
+            {"name": "Back", "position": [0, 0, 14.5]}, {"name": "Left", "position": [-3, 0, 10.5]},
+            {"name": "Right", "position": [3, 0, 10.5]}, {"name": "Near", "position": [2, 0, 4.5]}]},
+        {"name": "Target", "position": [0, 0, 0.5]}]}
+    queen = {"name": "queen_root", "position": [0, 0, 16.5],
+             "components": [{"type": "QueenRootBase", "rootArmorMul": 10}], "children": [
+                 {"name": "flyBox", "children": [
+                     {"name": "Howl", "position": [0, 0.8, 0]}, {"name": "Left", "position": [-3, 1, -4]},
+                     {"name": "Right", "position": [3, 1, -4]}, {"name": "Near", "position": [0, 1, -7]}]},
+                 {"name": "part", "position": [0, 0.4, 0], "scale": [0.6, 0.8, 0.6],
+                  "components": [{"type": "MeshFilter", "primitive": "Cube"},
+                                 {"type": "MeshRenderer", "material": "Scenes/QueenRootGlow"}]},
+                 {"name": "RopeHolder", "children": [{"name": "Rope", "position": [0, 0.8, 0],
+                                                     "components": [{"type": "Rope"}],
+                                                     "children": [{"name": "Head", "components": [
+                                                         {"type": "Rigidbody", "isKinematic": True}]}]}]}]}
+    sailor = {"name": "SailorJumpPoint", "children": [
+        {"name": n, "position": list(p), "components": [{"type": "JumpPos", "nextpos": nx, "prevertpos": pv}]}
+        for n, p, nx, pv in SAILOR_POINTS]}
+    return [
+        {"name": "FlyRoutes", "components": [{"type": "FlyRouteManager"}],
+         "children": [route("Swoop%d" % i, r, "Hermite", False) for i, r in enumerate(FLY_ROUTES)]},
+        {"name": "TrollRoutes", "components": [{"type": "TrollRouteManager"}],
+         "children": [route(n, r) for n, r in zip(("Left", "Right"), TROLL_ROUTES)]},
+        butcher, queen, sailor]
+
+
+BOSS_MARK_NAMES = ("FlyRoutes", "TrollRoutes", "ButcherPositions", "queen_root", "SailorJumpPoint")
+
+
+# A ledge the walkers of the side boxes step up on, and the loading dock the dogs cross raised.
+def jump_marks():
+    return [{"name": "Ledge", "position": [-3, 0, 12], "rotation": [0, 180, 0],
+             "components": [{"type": "ZombieWayPoint", "ActionType": 2}]},
+            {"name": "Dock", "position": [5, 0.25, 12], "scale": [3, 0.5, 4],
+             "components": [{"type": "MeshFilter", "primitive": "Cube"},
+                            {"type": "MeshRenderer", "material": "Scenes/HospitalFloor"},
+                            {"type": "BoxCollider", "isTrigger": True, "size": [1, 4, 1], "center": [0, 1.5, 0]},
+                            {"type": "MapHieghtController", "heightPlus": 0.5}]}]
+
+
+
 def roots(yard=False):
     spawns = [spawn(*s) for s in (YARD_SPAWNS if yard else SPAWNS)]
     spawns.append({"name": "Targets", "children": [{"name": t, "position": [x, 0, 1.5]} for t, x in TARGETS]})
@@ -108,7 +186,8 @@ def roots(yard=False):
         {"name": "Ground", "layer": GROUND_LAYER, "position": [0, 0, 5], "scale": [1.6, 1, 3],
          "components": [{"type": "MeshFilter", "primitive": "Plane"},
                         {"type": "MeshRenderer", "material": "Scenes/HospitalFloor"},
-                        {"type": "BoxCollider", "center": [0, -0.05, 0], "size": [10, 0.1, 10]}]},
+                        {"type": "BoxCollider", "center": [0, -0.05, 0], "size": [10, 0.1, 10]},
+                        {"type": "ControlEffectObject", "effectType": GROUND_IMPACT}]},
         {"name": "NavGeometry", "components": [{"type": "NavGeometry", "agentTypes": 1,
                                                 "boxes": [{"center": [0, -0.5, 5], "size": [16, 1, 30]}]}]},
         {"name": "Walls", "children": [
@@ -160,7 +239,7 @@ def roots(yard=False):
                       {"template": "Effects/Eff_BulletTrail", "name": "Eff_BulletTrailDrone"},
                       {"template": "Effects/Eff_BeShot_01", "name": "Eff_BeShot_01"},
                       {"template": "Effects/Eff_BeShot_02", "name": "Eff_BeShot_02"}]},
-    ]
+    ] + boss_marks()
 
 
 # --- the rail yard: the ward's plan, 70 deep ---
@@ -176,7 +255,7 @@ def yard_roots():
     mid = YARD_DEPTH / 2 - 10
     for r in roots(yard=True):
         name = r["name"]
-        if name in ("SceneProps", "HoleManager", "HEnvironment"):
+        if name in ("SceneProps", "HoleManager", "HEnvironment") or name in BOSS_MARK_NAMES:
             continue
         if name == "Ground":
             r = dict(r, position=[0, 0, mid], scale=[1.6, 1, YARD_DEPTH / 10])
@@ -222,7 +301,7 @@ def ar_roots():
     """The ward without its props, walls and floor of a room, the plane markers and their detector."""
     out = []
     for r in roots():
-        if r["name"] in ("SceneProps", "HoleManager", "HEnvironment", "GiftRouteManager"):
+        if r["name"] in ("SceneProps", "HoleManager", "HEnvironment", "GiftRouteManager") or r["name"] in BOSS_MARK_NAMES:
             continue
         out.append(json.loads(json.dumps(r).replace("Scenes/HospitalFloor", "Scenes/ARFloor")
                               .replace("Scenes/HospitalWall", "Scenes/ARWall")))
@@ -249,8 +328,56 @@ def harbour_roots():
     return out
 
 
+# --- the prison: the ward's plan under a ceiling at 3.6 m, which the crawlers reach up the back wall ---
+CEILING = 3.6
+CRAWL_XS = (-4, 0, 4)
+TOWN_MATERIALS = {"PrisonWall": ("Lit/Diffuse", [0.42, 0.44, 0.47, 1]),
+                  "PrisonCeiling": ("Lit/Diffuse", [0.3, 0.31, 0.33, 1]),
+                  "TownWall": ("Lit/Diffuse", [0.62, 0.36, 0.28, 1]),
+                  "TownStreet": ("Lit/Diffuse", [0.33, 0.33, 0.35, 1])}
+
+
+def crawl_route(i, x):
+    # Up the back wall facing the player, over onto the ceiling, and along it towards the player.
+    return route("Crawl%d" % i, [((x, 0, 19.7), (-90, 180, 0)), ((x, CEILING - 0.2, 19.7), (-90, 180, 0)),
+                                 ((x, CEILING, 18.9), (0, 180, 180)), ((x * 0.6, CEILING, 9), (0, 200, 180))])
+
+
+def prison_roots():
+    out = []
+    for r in roots():
+        r = json.loads(json.dumps(r).replace("Scenes/HospitalWall", "Scenes/PrisonWall"))
+        if r["name"] in ("Sky", "GiftRouteManager"):
+            continue
+        out.append(r)
+    out += [
+        # No collider and off the wall layer: the shots and the bot's sight reach the crawlers under it.
+        {"name": "Ceiling", "position": [0, CEILING, 5], "rotation": [0, 0, 180], "scale": [1.6, 1, 3],
+         "components": [{"type": "MeshFilter", "primitive": "Plane"},
+                        {"type": "MeshRenderer", "material": "Scenes/PrisonCeiling"}]},
+        {"name": "NavCeiling", "components": [{"type": "NavGeometry", "agentTypes": 2,
+                                               "boxes": [{"center": [0, CEILING - 0.5, 5], "size": [16, 1, 30]}]}]},
+        {"name": "CrawlRoutes", "components": [{"type": "CrawlRouteManager"}],
+         "children": [crawl_route(i, x) for i, x in enumerate(CRAWL_XS)]},
+    ] + jump_marks()
+    return out
+
+
+# --- the sniper's town: the rail yard's plan between house fronts; the second view looks down the
+# same street from a balcony (its player row lifts the player) ---
+HOUSES = [(-8, 10, 6), (8, 16, 8), (-8, 28, 7), (8, 36, 5), (-8, 46, 9), (8, 52, 6)]
+
+
+def town_roots(mirror=1):
+    out = [json.loads(json.dumps(r).replace("Scenes/HospitalWall", "Scenes/TownWall")
+                      .replace("Scenes/HospitalFloor", "Scenes/TownStreet")) for r in yard_roots()]
+    out.append({"name": "Houses", "children": [
+        cube("House%d" % i, [x * mirror, h / 2, z], [2, h, 6], "Scenes/TownWall") for i, (x, z, h) in enumerate(HOUSES)]})
+    return out
+
+
 def write_materials():
-    for name, (shader, color) in AR_MATERIALS.items():
+    for name, (shader, color) in list(AR_MATERIALS.items()) + list(TOWN_MATERIALS.items()):
         (SCENES / (name + ".mat.json")).write_text(
             '{ "shader": "%s", "colors": { "_Color": %s } }\n' % (shader, json.dumps(color)))
 
@@ -266,6 +393,9 @@ def main():
     write(SCENES / "RailRoad.json", yard_roots())
     write(SCENES / "ARMap01.json", ar_roots())
     write(SCENES / "Harbour.json", harbour_roots())
+    write(SCENES / "Prison.json", prison_roots())
+    write(SCENES / "EVR_ChinaTown.json", town_roots())
+    write(SCENES / "EVR_ChinaTown_Cam02.json", town_roots(mirror=-1))
     write_materials()
 
 

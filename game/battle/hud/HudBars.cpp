@@ -271,7 +271,8 @@ void ShowDamage::Update() {
   const float dt = hm::Time::deltaTime();
   counter += dt;
   if (counter >= timeHide) {
-    world()->Destroy(sceneObject());
+    if (ShowDamageController* numbers = ShowDamageController::Current()) numbers->Despawn(*this);
+    else world()->Destroy(sceneObject());
     return;
   }
   velocity.y += kGravity * dt;
@@ -310,13 +311,29 @@ ShowDamage* ShowDamageController::ShowDamageAt(int32_t amount, bool crit, hm::Ve
   const hm::Vector3 v{s == 0 ? -d : d, e, 0.0f};
   hm::Vector3 at;
   if (!damage || !ProjectToHud(position, at)) return nullptr;
-  hm::SceneObject* number = world()->Instantiate(*damage, transform());
+  hm::SceneObject* number = Spawn();
+  if (!number) return nullptr;
   number->SetActive(true);
   number->transform()->SetLocalPosition({at.x, at.y, 0.0f});
   auto* view = number->GetComponent<ShowDamage>();
   if (!view) return nullptr;
   view->Init(HUtil::GetStringDamage(shown), scale, crit ? colorCrit : colorNormal, v);
   return view;
+}
+
+// Every hit shows a number: they come from the hidden ones before a new one is made.
+hm::SceneObject* ShowDamageController::Spawn() {
+  while (!free_.empty()) {
+    hm::SceneObject* number = free_.back().Get();
+    free_.pop_back();
+    if (number) return number;
+  }
+  return damage ? world()->Instantiate(*damage, transform()) : nullptr;
+}
+
+void ShowDamageController::Despawn(ShowDamage& number) {
+  number.sceneObject()->SetActive(false);
+  free_.emplace_back(number.sceneObject());
 }
 
 void ShowDamageController::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {

@@ -129,7 +129,14 @@ class ShowDamageController : public hm::Component {
   void OnDestroy() override;
   // The number shown, or none for 999999.
   ShowDamage* ShowDamageAt(int32_t amount, bool crit, hm::Vector3 position);
+  // A number whose time is up waits hidden for the next hit.
+  void Despawn(ShowDamage& number);
+  std::size_t Ready() const { return free_.size(); }
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+
+ private:
+  hm::SceneObject* Spawn();
+  std::vector<hm::Ref<hm::SceneObject>> free_;
 };
 
 void RegisterHudBarComponents();

@@ -111,11 +111,14 @@ float AutoPlay::TargetScore(hm::Vector3 from, hm::Vector3 origin, hm::Vector3 fo
 hm::Vector3 AutoPlay::AimPoint(const ZombieBase& zombie) {
   if (const ZombiePartDetectOnHit* head = zombie.headPart.Get()) {
     const auto* collider = head->sceneObject()->GetComponent<FastCollider>();
-    if (collider && !collider->colliderNodes.empty()) return collider->colliderNodes.front().GetWorldCenter();
+    if (collider && collider->isActive && !collider->colliderNodes.empty()) {
+      return collider->colliderNodes.front().GetWorldCenter();
+    }
   }
   const FastCollider* first = nullptr;
   for (const FastCollider* collider : zombie.sceneObject()->GetComponentsInChildren<FastCollider>(false)) {
-    if (collider->colliderNodes.empty()) continue;
+    // A lowered head of the snake takes no shot.
+    if (collider->colliderNodes.empty() || !collider->isActive) continue;
     if (!first) first = collider;
     const auto* detector = collider->sceneObject()->GetComponent<ZombiePartDetectOnHit>();
     if (detector && detector->part == ZombiePart::Head) return collider->colliderNodes.front().GetWorldCenter();

@@ -4,6 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "game/config/ConfigRegion.h"
+#include "game/config/registry/ConfigManager.h"
+#include "game/map/RegionManager.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/GuiManager.h"
@@ -19,6 +22,32 @@ void ContinueShowcase(const HSystem& system) {
   if (screen && screen->CanContinue()) screen->OnBtnOKClick();
 }
 
+RegionMissionType RegionKindOf(const std::string& letter) {
+  if (letter == "S") return RegionMissionType::Special;
+  if (letter == "F") return RegionMissionType::Farm;
+  if (letter == "T") return RegionMissionType::Trial;
+  return RegionMissionType::Main;
+}
+
+// The region and mission a region battle belongs to, so its intro, rewards and progress are the
+// map's own.
+void StartRegionBattleOf(HSystem& system, int32_t battleId) {
+  system.curRegionBattleId = battleId;
+  const auto table = ConfigManager::instance().configRegionMission();
+  if (!table) return;
+  for (const auto& row : table->records()) {
+    if (!row || row->BattleId != battleId) continue;
+    RegionManager& regions = system.regionManager();
+    regions.SetRegion(row->RegionId);
+    regions.curRegion.curMissionId = row->MissionId;
+    regions.curRegion.curMissionType = RegionKindOf(row->Type);
+    hm::LogInfo("quick battle: region " + std::to_string(row->RegionId) + " mission " + std::to_string(row->MissionId) +
+                " " + row->Type);
+    return;
+  }
+  hm::LogWarning("quick battle: battle " + std::to_string(battleId) + " is in no region's missions");
+}
+
 }  // namespace
 
 std::optional<MissionType> QuickBattle::KindByName(std::string_view name) {
@@ -29,6 +58,7 @@ std::optional<MissionType> QuickBattle::KindByName(std::string_view name) {
   if (name == "target") return MissionType::CrossbowEventTrialTarget;
   if (name == "bullseye") return MissionType::CrossbowEventTrialBullseye;
   if (name == "pvp") return MissionType::Normal;
+  if (name == "region") return MissionType::RegionMission;
   return std::nullopt;
 }
 
@@ -64,6 +94,7 @@ void QuickBattle::Update() {
         case MissionType::Sniper: system->userData.CurMissionSniper = battleId; break;
         case MissionType::CrossbowEventTrialTarget: system->curBattleCrossbowTrial1 = battleId; break;
         case MissionType::CrossbowEventTrialBullseye: system->curBattleCrossbowTrial4 = battleId; break;
+        case MissionType::RegionMission: StartRegionBattle(*system); break;
         default: break;
       }
       system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
@@ -82,6 +113,8 @@ void QuickBattle::Update() {
       break;
   }
 }
+
+void QuickBattle::StartRegionBattle(HSystem& system) const { StartRegionBattleOf(system, battleId); }
 
 void QuickBattle::OnDestroy() {
   HSystem* system = HSystem::instance();

@@ -11,6 +11,8 @@
 
 namespace VIrizuzu {
 
+class HSystem;
+
 class QuickBattle : public hm::Component {
  public:
   int32_t battleId = 0;
@@ -23,6 +25,7 @@ class QuickBattle : public hm::Component {
   void OnDestroy() override;
 
  private:
+  void StartRegionBattle(HSystem& system) const;
   class QuickPlayMission : public MissionServices {
    public:
     int32_t id = 0;

@@ -123,9 +123,14 @@ void ZombieSailor::InitSecondStep() { InitStateMachine(); }
 void ZombieSailor::LoadJumpPoints() {
   // A pooled sailor keeps the points it made at its first life.
   if (jumppos.empty()) {
-    const auto source = hm::Template::Load(kJumpPointTemplate);
     hm::World* world = hm::World::Current();
-    if (hm::SceneObject* points = source && world ? source->Instantiate(*world) : nullptr) {
+    // A battle scene lays its own graph where its player stands; the template is the yard's.
+    hm::SceneObject* points = world ? world->FindObject(kJumpPointSceneObject) : nullptr;
+    if (!points) {
+      const auto source = hm::Template::Load(kJumpPointTemplate);
+      points = source && world ? source->Instantiate(*world) : nullptr;
+    }
+    if (points) {
       for (hm::Transform* child : points->transform()->children()) {
         if (auto* point = child->sceneObject()->GetComponent<JumpPos>()) jumppos.emplace_back(point);
       }

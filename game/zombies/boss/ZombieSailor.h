@@ -36,6 +36,7 @@ enum class SailorJumpType : int32_t { JumpOnContainerForThrow = 0, JumpToPlayer 
 class ZombieSailor : public ZombieWalkingBase {
  public:
   static constexpr const char* kJumpPointTemplate = "Prefab/SetUpScene/SailorJumpPoint";
+  static constexpr const char* kJumpPointSceneObject = "SailorJumpPoint";
   static constexpr float kRageShare = 0.5f;
   static constexpr float kCrouch = 0.25f;
   static constexpr float kLanding = 1.0f;

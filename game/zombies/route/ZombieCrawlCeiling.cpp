@@ -313,7 +313,7 @@ void ZombieCrawlCeiling::StateDead(Phase phase) {
   ReleaseExplorer();
   if (myRagdollEff) myRagdollEff->explosionForce = 0.0f;
   ApplyRagdoll(RagdollBoneType::HumanBone);
-  DespawnIfBurst(isDeadByIceExplosion);
+  if (!DespawnIfBurst(isDeadByIceExplosion)) ExplodeIfModFires();
 }
 
 void ZombieCrawlCeiling::ReleaseExplorer() {

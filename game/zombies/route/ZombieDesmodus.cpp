@@ -203,7 +203,7 @@ void ZombieDesmodus::OnDead() {
     ApplyRagdoll(RagdollBoneType::Desmodus);
     manager.prevState = ZombieState::Dead;
   }
-  DespawnIfBurst(isDeadByIceExplosion);
+  if (!DespawnIfBurst(isDeadByIceExplosion) && first) ExplodeIfModFires();
   if (InAR() && !isDespawned) SetChildColliders(false);
 }
 

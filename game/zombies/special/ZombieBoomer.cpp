@@ -218,8 +218,9 @@ void ZombieBurstWalker::ReduceHPBySkill(AnimSkill skill, int32_t damage) {
 
 void ZombieBurstWalker::OnDeadStep() {
   ZombieStateManager& manager = *stateManager();
-  if (EnterDead()) manager.prevState = ZombieState::Dead;
-  DespawnIfBurst();
+  const bool first = EnterDead();
+  if (first) manager.prevState = ZombieState::Dead;
+  if (!DespawnIfBurst() && first) ExplodeIfModFires();
 }
 
 // ---- boomer ----

@@ -80,11 +80,12 @@ void ZombieDog::OnMove(float timeStep, bool reached) {
 void ZombieDog::OnDead() {
   ZombieStateManager& manager = *stateManager();
   const ZombieState before = manager.prevState;
-  if (EnterDead()) {
+  const bool first = EnterDead();
+  if (first) {
     if (RagdollOnDeath(before)) ApplyRagdoll(RagdollBoneType::Dog);
     manager.prevState = ZombieState::Dead;
   }
-  DespawnIfBurst();
+  if (!DespawnIfBurst() && first) ExplodeIfModFires();
 }
 
 }  // namespace VIrizuzu

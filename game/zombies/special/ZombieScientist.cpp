@@ -330,12 +330,13 @@ void ZombieScientist::OnMove(float timeStep, bool reached, float targetDistance)
 void ZombieScientist::OnDead() {
   ZombieStateManager& manager = *stateManager();
   const ZombieState before = manager.prevState;
-  if (EnterDead()) {
+  const bool first = EnterDead();
+  if (first) {
     HideAllPoisions();
     if (RagdollOnDeath(before)) ApplyRagdoll(RagdollBoneType::HumanBone);
     manager.prevState = ZombieState::Dead;
   }
-  DespawnIfBurst();
+  if (!DespawnIfBurst() && first) ExplodeIfModFires();
 }
 
 }  // namespace VIrizuzu

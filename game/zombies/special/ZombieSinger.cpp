@@ -267,7 +267,7 @@ void ZombieSinger::StateDead(Phase phase) {
   deathHandled_ = true;
   LeaveObstacleAndStop();
   if (!ZombieServices::Current().LowPerformance()) ApplyRagdoll(RagdollBoneType::HumanBone);
-  if (!DespawnIfBurst(isDeadByIceExplosion) && !animator && !myRagdoll) DestroyedMe(kDeadTimeout);
+  if (!DespawnIfBurst(isDeadByIceExplosion) && !ExplodeIfModFires() && !animator && !myRagdoll) DestroyedMe(kDeadTimeout);
 }
 
 }  // namespace VIrizuzu

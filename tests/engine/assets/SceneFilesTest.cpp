@@ -191,7 +191,7 @@ TEST_F(SceneFilesTest, AMissingOrMalformedSceneFileIsLoggedAndTheSceneIsEmpty) {
 TEST_F(SceneFilesTest, BuiltInContentListsTheBootAndSystemScenes) {
   Resources::SetContentRoot(HM_SOURCE_CONTENT_DIR);
   ASSERT_TRUE(SceneFiles::Install(world()));
-  EXPECT_EQ(world().sceneList(), (std::vector<std::string>{"Map", "Splash", "Hospital", "ZombieYard", "RailRoad", "ChestYard", "ARMap01", "ChestOpening", "Harbour"}));
+  EXPECT_EQ(world().sceneList(), (std::vector<std::string>{"Map", "Splash", "Hospital", "ZombieYard", "RailRoad", "ChestYard", "ARMap01", "ChestOpening", "Harbour", "Prison", "EVR_ChinaTown", "EVR_ChinaTown_Cam02"}));
   LogCapture log;
   for (const char* name : {"Map", "Splash", "Hospital", "ZombieYard", "ChestYard", "ARMap01", "ChestOpening", "Harbour"}) {
     world().LoadScene(name);

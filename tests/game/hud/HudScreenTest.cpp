@@ -8,6 +8,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -480,7 +481,22 @@ TEST_F(HudScreenTest, TheHudAnswersThePlayerServicesAndTheDamageNumbers) {
 
   ASSERT_NE(ShowDamageController::Current(), nullptr);
   sys().userData.showDamageType = static_cast<int32_t>(eShowDamage::Alway);
-  EXPECT_EQ(ShowDamageController::Current()->ShowDamageAt(ShowDamageController::kNoNumber, false, {}), nullptr);
+  ShowDamageController& numbers = *ShowDamageController::Current();
+  EXPECT_EQ(numbers.ShowDamageAt(ShowDamageController::kNoNumber, false, {}), nullptr);
+  // Numbers are pooled: one whose time is up is hidden and shown again for the next hit.
+  hm::SceneObject* eye = harness.Create("Main Camera");
+  eye->SetTag("MainCamera");
+  eye->AddComponent<hm::Camera>();
+  const hm::Ref<ShowDamage> shown(numbers.ShowDamageAt(25, false, {0, 1, 5}));
+  ASSERT_TRUE(shown);
+  harness.Step(static_cast<int>(shown->timeHide / 0.1f) + 2, 0.1f);
+  ASSERT_TRUE(shown) << "kept, not destroyed";
+  ShowDamage* first = shown.Get();
+  EXPECT_FALSE(first->sceneObject()->activeSelf());
+  EXPECT_EQ(numbers.Ready(), 1u);
+  EXPECT_EQ(numbers.ShowDamageAt(40, true, {0, 1, 5}), first);
+  EXPECT_TRUE(first->sceneObject()->activeSelf());
+  EXPECT_EQ(numbers.Ready(), 0u);
 }
 
 // A gun still hot from an earlier battle hits softer: the HUD's heat view hands it its damage factor.

@@ -38,6 +38,8 @@ class AllWalkers : public ZombieServices {
  public:
   int reallyDead = 0;
   int kills = 0;
+  bool lowDevice = false;
+  bool LowPerformance() const override { return lowDevice; }
   void ReallyDead(ZombieBase&) override { ++reallyDead; }
   void CountKill(ZombieModel) override { ++kills; }
   int32_t MaxZombieSpawnInBattle(ZombieModel kind) const override {
@@ -162,6 +164,42 @@ TEST_F(ZombieContentTest, WalkerTemplatesShowTheirLevelMeshesOnTheSkeleton) {
         }
       }
     }
+  }
+  HSystem::supportedLODs = device;
+}
+
+// A low-end device draws the cut variants with the phones' plain shader; others keep the model's.
+TEST_F(ZombieContentTest, ALowDeviceDrawsTheVariantsWithThePlainShader) {
+  const hm::Shader* plain = hm::Shader::Find(MeshDynamicCutting::kLowDeviceShader);
+  ASSERT_TRUE(plain);
+  const auto device = HSystem::supportedLODs;
+  HSystem::supportedLODs = {ModelLOD::Hi, ModelLOD::Med};
+  for (const bool low : {false, true}) {
+    SCOPED_TRACE(low ? "low device" : "high device");
+    services->lowDevice = low;
+    ZombieModelData::instance().Init();
+    ZombieModelData::instance().InitKind(ZombieModel::Homeless);
+    manager->ClearPool();
+    harness.Step();
+    manager->LoadZombiePrefabs(true);
+    hm::Transform* zombie = manager->SpawnZombieType(ZombieModel::Homeless, 1, {0, 0, 0}, false, 1.0f);
+    ASSERT_TRUE(zombie);
+    auto* walker = zombie->sceneObject()->GetComponent<ZombieWalk>();
+    ASSERT_TRUE(walker);
+    ZombieModelData::instance().ActivateModel(ZombieModel::Homeless, ModelStatus::Full, walker);
+    const std::string name = ZombieModelData::GetMeshName(ZombieModel::Homeless, ModelLOD::Hi, ModelStatus::Head);
+    const hm::Transform* variant = zombie->Find(name);
+    ASSERT_TRUE(variant) << name;
+    const hm::Transform* full = zombie->Find(
+        ZombieModelData::GetMeshName(ZombieModel::Homeless, ModelLOD::Hi, ModelStatus::Full) + "_Unused");
+    ASSERT_TRUE(full);
+    const auto* renderer = variant->sceneObject()->GetComponent<hm::SkinnedMeshRenderer>();
+    const auto* source = full->sceneObject()->GetComponent<hm::SkinnedMeshRenderer>();
+    const auto material = renderer ? renderer->sharedMaterial() : nullptr;
+    ASSERT_TRUE(material && source);
+    EXPECT_EQ(&material->shader(), low ? plain : &source->sharedMaterial()->shader());
+    // The switch goes on the variant's own copy, never on the model's shared material.
+    EXPECT_EQ(low, material != source->sharedMaterial());
   }
   HSystem::supportedLODs = device;
 }

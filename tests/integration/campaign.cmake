@@ -1,0 +1,40 @@
+# The campaign's own region battles through the developer quick battle (each in its region, with
+# its mission's waves and its scene): one battle with each boss and one with each special kind. The
+# log must show the kind come in and fall, and the bot must win the battle.
+if(HM_DEV_TOOLS)
+  set(HM_CAMPAIGN_DIR ${CMAKE_BINARY_DIR}/test-tmp/campaign)
+  # `kinds`: "id (name)" of every kind the battle must bring in and see killed.
+  function(hm_add_campaign_battle name battle kinds)
+    set(lines "quick battle: region")
+    foreach(kind IN LISTS kinds)
+      list(APPEND lines "battle: kind ${kind} comes in" "battle: kind ${kind} killed")
+    endforeach()
+    add_test(NAME integration_campaign_${name}
+      COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_CAMPAIGN_DIR}/${name}-data -DEXPECT_CODE=0
+              "-DEXPECT_TEXT=autoplay: battles 1 won 1 lost 0" -DEXPECT_SAVED=1 "-DEXPECT_LOG=${lines}"
+              "-DARGS=--headless --autoplay=1 --battle ${battle} --battle-kind region --fixed-dt 0.0166667 --seed 7"
+              -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+    set_tests_properties(integration_campaign_${name} PROPERTIES LABELS campaign)
+  endfunction()
+  # Region 1: a kind a battle (the hat and shield walkers are the walker's kind with rows of their
+  # own; the ceiling crawlers cross the Prison's ceiling), and the chapter bosses.
+  hm_add_campaign_battle(hat 3 "1 (Hardhat Shambler)")
+  hm_add_campaign_battle(crawler 4 "6 (Rafter Creeper)")
+  hm_add_campaign_battle(boomer 5 "18 (Bloater)")
+  hm_add_campaign_battle(shield 7 "1 (Door Bearer)")
+  hm_add_campaign_battle(toad 8 "20 (Bog Hopper)")
+  hm_add_campaign_battle(rocky 10 "13 (Cinder Hound);9 (Quarry Brute, boss)")
+  hm_add_campaign_battle(bat 11 "15 (Dusk Wing)")
+  hm_add_campaign_battle(machinist 12 "14 (Wrench Shambler)")
+  hm_add_campaign_battle(scientist 14 "22 (Lab Ghoul)")
+  hm_add_campaign_battle(policeman 15 "17 (Patrol Shambler)")
+  hm_add_campaign_battle(venom 16 "16 (Spitter)")
+  hm_add_campaign_battle(singer 17 "26 (Crooner)")
+  hm_add_campaign_battle(butcher 20 "21 (Cleaver Brute, boss)")
+  hm_add_campaign_battle(chief 30 "23 (Plume Chief, boss)")
+  # Region 2: its chapters end with the other bosses (the troll's recall brings its servants back).
+  hm_add_campaign_battle(queen 52 "24 (Storm Matron, boss)")
+  hm_add_campaign_battle(troll 54 "19 (Bog Troll, boss)")
+  hm_add_campaign_battle(snake 56 "25 (Coil Serpent, boss)")
+  hm_add_campaign_battle(sailor 58 "27 (Deck Sailor)")
+endif()
