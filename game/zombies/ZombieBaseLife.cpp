@@ -21,6 +21,7 @@
 #include "game/config/registry/ConfigManager.h"
 #include "game/config/util/HUtilAtlas.h"
 #include "game/shell/HSystem.h"
+#include "game/zombies/ZombieProgressSeams.h"
 #include "game/zombies/MeshDynamicCutting.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieEffect.h"
@@ -527,6 +528,7 @@ void ZombieBase::Despawn(bool force) {
   if (hm::World* world = hm::World::Current()) {
     if (auto* pools = world->FindObjectOfType<ZombiePoolManager>()) pools->DeSpawnZombie(transform());
   }
+  if (IsBoss()) ZombieQuestReports::Current().CountBossKill();
 }
 
 }  // namespace VIrizuzu

@@ -12,6 +12,8 @@ class ZombieQuestReports : public SeamSlot<ZombieQuestReports> {
  public:
   virtual ~ZombieQuestReports() = default;
   virtual void CountKill(ZombieModel /*kind*/) {}
+  // A boss has left the battle: one boss kill for the achievements.
+  virtual void CountBossKill() {}
 };
 
 // zombies -> tutorial
