@@ -65,7 +65,8 @@ class ReportsInPlayTest : public ShopTest {
     const std::map<int, std::pair<int, int>> quests{{1, {12, -1}}, {2, {18, 1}},  {3, {13, -1}}, {4, {38, -1}},
                                                     {5, {16, -1}}, {6, {17, -1}}, {7, {48, -1}}, {8, {45, -1}},
                                                     {9, {10, -1}}, {10, {11, -1}}, {11, {6, kUpgradedGun}},
-                                                    {12, {19, 1}}, {13, {9, -1}}};
+                                                    {12, {19, 1}}, {13, {9, -1}}, {14, {20, -1}},
+                                                    {15, {22, -1}}, {16, {40, -1}}};
     std::string rows;
     for (const auto& [id, kind] : quests) rows += QuestRow(id, kind.first, 99, kind.second);
     UseTableText<ConfigQuest>("configquest", kQuestHeader + rows);
@@ -149,14 +150,29 @@ TEST_F(ReportsInPlayTest, EachReportMovesItsCountersAndNoOthers) {
   const Case cases[] = {
       {"a walker shot dead",
        [&] { Zombie<Walker>(ZombieModel::Homeless)->Dead(ZombiePart::BodyUpper, AnimSkill::None, AnimStrength::Normal); },
-       {{"quest 1", 1}, {"quest 2", 1}, {"quest 8", 1}, {"achievement 1", 1}, {"achievement 11", 1}, {"daily 47", 1}}},
+       {{"quest 1", 1}, {"quest 2", 1}, {"quest 8", 1}, {"quest 14", 1}, {"achievement 1", 1}, {"achievement 11", 1},
+        {"daily 47", 1}}},
       {"a dog shot dead: not the walker's kind",
        [&] { Zombie<Walker>(ZombieModel::Dog)->Dead(ZombiePart::BodyUpper, AnimSkill::None, AnimStrength::Normal); },
-       {{"quest 1", 1}, {"quest 8", 1}, {"achievement 1", 1}, {"daily 47", 1}}},
+       {{"quest 1", 1}, {"quest 8", 1}, {"quest 14", 1}, {"achievement 1", 1}, {"daily 47", 1}}},
       {"a walker killed by a head hit",
        [&] { Zombie<Walker>(ZombieModel::Homeless)->Dead(ZombiePart::Head, AnimSkill::None, AnimStrength::Normal); },
-       {{"quest 1", 1}, {"quest 2", 1}, {"quest 8", 1}, {"quest 12", 1}, {"achievement 1", 1}, {"achievement 11", 1},
-        {"daily 47", 1}}},
+       {{"quest 1", 1}, {"quest 2", 1}, {"quest 8", 1}, {"quest 12", 1}, {"quest 14", 1}, {"achievement 1", 1},
+        {"achievement 11", 1}, {"daily 47", 1}}},
+      {"a walker burnt by the fire ability: no gun kill",
+       [&] {
+         Zombie<Walker>(ZombieModel::Homeless)
+             ->Dead(ZombiePart::BodyUpper, AnimSkill::Fire, AnimStrength::Normal, Skill_Type::Fire);
+       },
+       {{"quest 1", 1}, {"quest 2", 1}, {"quest 15", 1}, {"achievement 1", 1}, {"achievement 11", 1}, {"daily 47", 1}}},
+      {"a walker shot dead while the player's health is low",
+       [&] {
+         gameplay->isPlayerLowHP = true;
+         Zombie<Walker>(ZombieModel::Homeless)->Dead(ZombiePart::BodyUpper, AnimSkill::None, AnimStrength::Normal);
+         gameplay->isPlayerLowHP = false;
+       },
+       {{"quest 1", 1}, {"quest 2", 1}, {"quest 8", 1}, {"quest 14", 1}, {"quest 16", 1}, {"achievement 1", 1},
+        {"achievement 11", 1}, {"daily 47", 1}}},
       {"two head shots in a row",
        [&] {
          zombies.Tally(ZombieTally::HeadShot, 1);
