@@ -410,7 +410,11 @@ def world_map():
         node("Sea", components=[map_sprite("topbar", 3400, 2100, 0, color=[0.09, 0.17, 0.24, 1])]),
         node("Picture", components=[map_sprite("worldmap", SCREEN[0], SCREEN[1], 1)]),
         region] + locked + [node("obListPos", children=slot_nodes), scanner_node()])
-    children = [view, top, energy, play, settings, buttons,
+    # The lucky spin and the gift-code box, under the settings.
+    extras = node("Extras", components=[anchor("TopRight")], children=[
+        button("BtnCasino", (-110, -170), "OpenCasino", "LUCKY SPIN", "", 190, 56, "button-black", 22),
+        button("BtnGiftCode", (-110, -236), "GiftCode", "GIFT CODE", "", 190, 56, "button-black", 22)])
+    children = [view, top, energy, play, settings, extras, buttons,
                                     node("Events", components=[anchor("Left")], children=[event_buttons("Events/EventButtons", (90, 60))]),
                                     free_cash, offer_buttons] + hidden
     return {"name": "0BigMap", "layer": UI_LAYER,

@@ -4,6 +4,7 @@
 // challenge gun's look given back. The default counts nothing; the quests' side is installed at
 // start-up (game/startup/WireBattle.cpp).
 #include <cstdint>
+#include <vector>
 
 #include "game/battle/result/WinFacts.h"
 
@@ -28,6 +29,12 @@ class BattleQuestReports : public SeamSlot<BattleQuestReports> {
   // Achievements: counted (flagged for the next submission) and measured.
   virtual void Achievement(std::int32_t type, std::int32_t countAdd = 1) { (void)type, (void)countAdd; }
   virtual void AchievementProperty(std::int32_t type, std::int32_t value) { (void)type, (void)value; }
+  // A battle's data is set up (the per-battle quests start over); the battle starts (the skip
+  // offers count one more battle, and so do the quests of battles taken).
+  virtual void BattleDataSetUp() {}
+  virtual void BattleStarted() {}
+  // A boss died; the guns fired in the battle so far, each once.
+  virtual void BossKilled(const std::vector<std::int32_t>& gunsFired) { (void)gunsFired; }
   // The end of a battle: the submission, then its head shots and kills.
   virtual void SubmitAchievements(std::int32_t headShots, std::int32_t kills) { (void)headShots, (void)kills; }
 

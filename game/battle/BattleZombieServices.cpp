@@ -1,5 +1,6 @@
 #include "game/battle/BattleZombieServices.h"
 #include "game/battle/BattleEventServices.h"
+#include "game/battle/BattleQuestReports.h"
 #include "game/battle/hud/Gift.h"
 #include "game/online/BundleUtil.h"
 
@@ -162,7 +163,61 @@ GunController* CurrentGunController() {
   const PlayerController* player = system ? system->player.Get() : nullptr;
   return player ? player->gun.Get() : nullptr;
 }
+
+int32_t CurrentGunId() {
+  const GunController* gun = CurrentGunController();
+  return gun ? gun->gunID : -1;
+}
+
+const PlayerController* ThePlayer() {
+  const HSystem* system = HSystem::instance();
+  return system ? system->player.Get() : nullptr;
+}
+
+// The kinds the zombies' hits and kills count towards.
+namespace Counts {
+constexpr int32_t QuestHeadshot = 13, QuestZombieArms = 16, QuestZombieLegs = 17, QuestKillTypeHead = 19,
+                  QuestKillByGun = 20, QuestKillByFireSkill = 22, QuestKillInRage = 31, QuestHeadshotByGun = 37,
+                  QuestHeadshotPerBattle = 38, QuestKillLowHP = 40, QuestOneShotKill = 45, QuestShotOffShield = 48;
+constexpr int32_t AchievementHeadshot = 5, AchievementHeadshotRun = 8, AchievementHeadshotsInBattle = 21,
+                  AchievementArms = 22, AchievementLegs = 23;
+constexpr int32_t DailyKillNoHeadshot = 3, DailyLeg = 4, DailyArm = 5, DailyHeadshot = 48;
+}  // namespace Counts
+
+// A grenade launcher's shields and hats count when they come off the zombie, not when they are hit.
+bool GrenadeLauncherLast() {
+  const PlayerController* player = ThePlayer();
+  return player && player->lastAct == LastAction::FireMGL;
+}
+
+void CountHatOff() {
+  constexpr int32_t kQuestShotOffHat = 49;
+  BattleQuestReports::Current().Quest(kQuestShotOffHat);
+  BattleEventServices::Current().CountEventQuest(EventQuestType::RemoveHat, 1, -1);
+}
+
+// A head hit on a living zombie, for the achievements, the quests and the daily tasks.
+void ReportHeadShot(const Gameplay& battle) {
+  BattleQuestReports& reports = BattleQuestReports::Current();
+  reports.Achievement(Counts::AchievementHeadshot);
+  if (ControlResult::headShotContinuously >= 2) {
+    reports.AchievementProperty(Counts::AchievementHeadshotRun, ControlResult::headShotContinuously);
+  }
+  reports.Quest(Counts::QuestHeadshot);
+  reports.Daily(Counts::DailyHeadshot);
+  reports.QuestProperty(Counts::QuestHeadshotPerBattle, battle.CounterHeadShotPerBattle);
+  reports.AchievementProperty(Counts::AchievementHeadshotsInBattle, battle.CounterHeadShotPerBattle);
+  reports.Quest(Counts::QuestHeadshotByGun, CurrentGunId());
+}
 }  // namespace
+
+void BattleZombieServices::CountKill(ZombieModel kind) {
+  BattleQuestReports& reports = BattleQuestReports::Current();
+  const auto type = static_cast<int32_t>(kind);
+  if (const PlayerController* player = ThePlayer(); player && player->pow) reports.Quest(Counts::QuestKillInRage, type);
+  if (battle_.isPlayerLowHP) reports.Quest(Counts::QuestKillLowHP, type);
+  previous_ ? previous_->CountKill(kind) : ZombieServices::CountKill(kind);
+}
 
 void BattleZombieServices::Tally(ZombieTally what, int32_t value) {
   switch (what) {
@@ -171,6 +226,7 @@ void BattleZombieServices::Tally(ZombieTally what, int32_t value) {
       ++ControlResult::headShotContinuously;
       ++battle_.CounterHeadShotPerBattle;
       if (MainUIEvent* hud = BattleHud()) hud->GiveHeadHitRage();
+      ReportHeadShot(battle_);
       break;
     case ZombieTally::HeadRunReset: ControlResult::headShotContinuously = 0; break;
     case ZombieTally::HeadKill: {
@@ -182,7 +238,13 @@ void BattleZombieServices::Tally(ZombieTally what, int32_t value) {
       break;
     }
     case ZombieTally::ShotOffHat:
-      BattleEventServices::Current().CountEventQuest(EventQuestType::RemoveHat, 1, -1);
+      if (!GrenadeLauncherLast()) CountHatOff();
+      break;
+    case ZombieTally::HatRemoved:
+      if (GrenadeLauncherLast()) CountHatOff();
+      break;
+    case ZombieTally::ShieldRemoved:
+      if (GrenadeLauncherLast()) BattleQuestReports::Current().Quest(Counts::QuestShotOffShield);
       break;
     case ZombieTally::EventHeadHit: {
       // Counted on a zombie in the event's dress, or on any while the event dresses none.
@@ -204,6 +266,28 @@ void BattleZombieServices::Tally(ZombieTally what, int32_t value) {
       ++ControlResult::zombieKilled;
       ++battle_.CountZBDeadAtOneReload;
       break;
+    case ZombieTally::ArmLost: {
+      BattleQuestReports& reports = BattleQuestReports::Current();
+      reports.Quest(Counts::QuestZombieArms);
+      reports.Daily(Counts::DailyArm);
+      reports.Achievement(Counts::AchievementArms);
+      break;
+    }
+    case ZombieTally::LegLost: {
+      BattleQuestReports& reports = BattleQuestReports::Current();
+      reports.Quest(Counts::QuestZombieLegs);
+      reports.Daily(Counts::DailyLeg);
+      reports.Achievement(Counts::AchievementLegs);
+      break;
+    }
+    case ZombieTally::ShotOffShield:
+      if (!GrenadeLauncherLast()) BattleQuestReports::Current().Quest(Counts::QuestShotOffShield);
+      break;
+    case ZombieTally::OneShotKill: BattleQuestReports::Current().Quest(Counts::QuestOneShotKill); break;
+    case ZombieTally::HeadKilled: BattleQuestReports::Current().Quest(Counts::QuestKillTypeHead, value); break;
+    case ZombieTally::GunKill: BattleQuestReports::Current().Quest(Counts::QuestKillByGun, CurrentGunId()); break;
+    case ZombieTally::FireSkillKill: BattleQuestReports::Current().Quest(Counts::QuestKillByFireSkill, value); break;
+    case ZombieTally::KillNoHeadshot: BattleQuestReports::Current().Daily(Counts::DailyKillNoHeadshot); break;
     default: break;
   }
   if (previous_) previous_->Tally(what, value);

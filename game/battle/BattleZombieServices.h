@@ -25,7 +25,8 @@ class BattleZombieServices : public ZombieServices {
   Spread PlayerSpread() const override { return Next().PlayerSpread(); }
   // From the local region bundle content/Bundles/<bundle>.zip when there is one.
   std::shared_ptr<const hm::Template> LoadRegionZombie(std::string_view bundle, std::string_view name) const override;
-  void CountKill(ZombieModel kind) override { previous_ ? previous_->CountKill(kind) : ZombieServices::CountKill(kind); }
+  // The kill's rage and low-health counts, then the quests' own count of it.
+  void CountKill(ZombieModel kind) override;
   float RageTime() const override;
   float RageTimeSpent() const override;
   int32_t SniperLastShotStep() const override;

@@ -7,6 +7,7 @@
 #include "game/config/ConfigZombie.h"
 #include "game/battle/BattleMapServices.h"
 #include "game/battle/BattleMissionServices.h"
+#include "game/battle/BattleQuestReports.h"
 #include "game/battle/BattlePvPServices.h"
 #include "game/battle/BattleTutorialServices.h"
 #include "game/battle/BattleZombieServices.h"
@@ -67,6 +68,8 @@ bool BossOnField() {
 }  // namespace
 
 void Gameplay::ReallyDead(const ZombieBase& zombie) {
+  // The battle's first boss kill counts for the achievements of the guns fired before it.
+  if (zombie.IsBoss() && !isKilledBoss) BattleQuestReports::Current().BossKilled(listGunFireInBattle);
   if (zombie.IsBoss()) isKilledBoss = true;
   ReallyDead(KindOf(zombie), BossOnField());
 }

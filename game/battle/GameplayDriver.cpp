@@ -28,6 +28,7 @@
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/world/SoundManager.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/BattleQuestReports.h"
 #include "game/battle/player/CameraAnim.h"
 #include "game/battle/abilities/SpAb.h"
 #include "game/battle/player/PlayerController.h"
@@ -128,6 +129,7 @@ void Gameplay::InitMissingComponent() {
 void Gameplay::InitBattleData() {
   HSystem* system = System();
   if (!system) return;
+  BattleQuestReports::Current().BattleDataSetUp();
   system->endBattle = false;
   zombieLists.Clear();
   missionType = system->missiontype;
@@ -171,6 +173,7 @@ void Gameplay::StartInitBattle() {
     if (const auto& config = player->spAbFireEnvir->fireSpABConfig()) config->totalDam = currBattle->FuelDamage;
   }
   // The scene's environment pieces come with the scene objects.
+  BattleQuestReports::Current().BattleStarted();
   ClearRewards();
   if (missionType == MissionType::AR) {
     for (hm::Ref<hm::SceneObject>* smoke : {&Smoke1, &Smoke2, &Smoke3}) {

@@ -6,6 +6,8 @@
 
 #include "engine/assets/TemplateProperties.h"
 #include "engine/render/Texture.h"
+#include "engine/core/Clock.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
@@ -20,6 +22,7 @@
 #include "game/config/ConfigWeapon.h"
 #include "game/events/EventQuestManager.h"
 #include "game/framework/DataPlayerDefault.h"
+#include "game/framework/HDefine.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/config/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
@@ -171,14 +174,20 @@ void DailyBonusGui::ShowMe(std::int64_t dateTicks) {
   if (TutorialManager::IsTutorialPlay(TutorialManager::FIRSTSTORY, 0)) return;
   HSystem* sys = HSystem::instance();
   if (!sys) return;
-  const std::int32_t today = sys->isUseCheat ? HUtil::GetNumberOfDayFromMilestone()
-                                             : HUtil::GetNumberOfDayFromMilestoneFMaster(dateTicks);
+  // Without a server date the day is the device's.
+  DailyCalendar::Clock clock = DailyCalendar::Clock::Server;
+  std::int32_t today = sys->isUseCheat ? HUtil::GetNumberOfDayFromMilestone()
+                                       : HUtil::GetNumberOfDayFromMilestoneFMaster(dateTicks);
+  if (today < 0 && !sys->isUseCheat) {
+    today = DailyBonusGuiController::DeviceDay();
+    clock = DailyCalendar::Clock::Device;
+  }
   if (today < 0) {
     PopQueue();
     return;
   }
   const DailyCalendar::Opening opening =
-      DailyCalendar::Open({sys->userData.dayFirstGetGift, sys->userData.countLastDayGift}, today);
+      DailyCalendar::Open({sys->userData.dayFirstGetGift, sys->userData.countLastDayGift}, today, clock);
   isGiveGift = opening.give;
   if (opening.give) {
     // Counted only at the claim, saved with the reward.
@@ -188,7 +197,8 @@ void DailyBonusGui::ShowMe(std::int64_t dateTicks) {
     sys->userData.dayFirstGetGift = opening.counters.first;
     sys->userData.countLastDayGift = opening.counters.last;
   }
-  if (!isInit) {
+  // A day that turns during the run brings its own page.
+  if (!isInit || isGiveGift) {
     InitItemDailyReward(DailyCalendar::Position(opening.counters));
     isInit = true;
   }
@@ -391,8 +401,9 @@ bool DailyBonusGuiController::InitWithServerTime(std::int64_t dateTicks) {
     return false;
   }
   controller->realDateTime = dateTicks;
-  controller->dayGetRealTime = day;
   controller->timegetservertime = static_cast<std::int32_t>(hm::Time::realtimeSinceStartup());
+  if (HSystem* sys = HSystem::instance()) TakeServerDate(*sys, dateTicks);
+  controller->dayGetRealTime = day;
   controller->isConnectingSV = true;
   hm::LogInfo("server date: day " + std::to_string(day));
   // A date that comes after the map's first display still opens the calendar once.
@@ -400,10 +411,24 @@ bool DailyBonusGuiController::InitWithServerTime(std::int64_t dateTicks) {
   return true;
 }
 
+void DailyBonusGuiController::TakeServerDate(HSystem& sys, std::int64_t dateTicks) {
+  if (sys.userData.level >= HDefine::MIN_LEVEL_UNLOCK_ENLESS_MISSION && sys.userData.TimeServerRefreshRewardEndless == 0) {
+    sys.UpdateRealTimeToRefreshRewardsEndless(dateTicks, true);
+    hm::Prefs::Current().SetString("TimeServerRefreshRewardEndless", std::to_string(sys.userData.TimeServerRefreshRewardEndless));
+  }
+  if (sys.serverTimeStartPlayingGame == 0) sys.serverTimeStartPlayingGame = dateTicks;
+  sys.playingTimeInDay = static_cast<std::int32_t>((dateTicks - sys.serverTimeStartPlayingGame) / hm::kTicksPerDay);
+}
+
+std::int32_t DailyBonusGuiController::DeviceDay() {
+  return HUtil::GetNumberOfDayFromMilestoneFMaster(hm::Clock::LocalTicks());
+}
+
+// With a server date the calendar waits for the network; without one it runs on the device's day.
 bool DailyBonusGuiController::CanShowDailyRewards() {
   const DailyBonusGuiController* controller = Kept();
-  return controller && controller->isConnectingSV &&
-         hm::Reachability::Status() != hm::NetworkReachability::NotReachable;
+  if (!controller) return false;
+  return !controller->isConnectingSV || hm::Reachability::Status() != hm::NetworkReachability::NotReachable;
 }
 
 bool DailyBonusGuiController::Queue(bool viewOnly, float delay) {
@@ -427,9 +452,13 @@ bool DailyBonusGuiController::Queue(bool viewOnly, float delay) {
 
 bool DailyBonusGuiController::QueueAuto(float delay) {
   DailyBonusGuiController* controller = Kept();
-  if (!controller || controller->showedDailyRewards) return false;
+  if (!controller) return false;
+  // On the device's clock a day that turns during the run opens the calendar once more.
+  const std::int32_t day = controller->isConnectingSV ? controller->dayGetRealTime : DeviceDay();
+  if (controller->showedDailyRewards && day == controller->autoShownDay_) return false;
   if (!Queue(false, delay)) return false;
   controller->showedDailyRewards = true;
+  controller->autoShownDay_ = day;
   return true;
 }
 

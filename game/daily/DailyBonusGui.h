@@ -92,6 +92,8 @@ class DailyBonusGuiController : public GuiController {
   bool showedDailyRewards = false;
   // Opened on the way back from a battle: its claim goes on into the region map.
   bool firstTimeDailyRewardRegion = false;
+  // The day of the last automatic opening.
+  std::int32_t autoShownDay_ = -1;
 
   DailyBonusGuiController() {
     PrefabName = "DailyBonus/DailyBonusGui";
@@ -111,12 +113,17 @@ class DailyBonusGuiController : public GuiController {
   // Records the server date (platform ticks, local time) and, when the world map is already up,
   // queues the calendar. A date of 0 or before the milestone is refused (logged).
   static bool InitWithServerTime(std::int64_t dateTicks);
-  // The network is up and a server date is known.
+  // The server date's other uses: the endless rewards' first refresh, the run's first server date
+  // and the whole days since it.
+  static void TakeServerDate(HSystem& sys, std::int64_t dateTicks);
+  // Whole days from the milestone to the device's local date.
+  static std::int32_t DeviceDay();
+  // A server date is known and the network is up, or no server date is known (the device's day).
   static bool CanShowDailyRewards();
-  // Queues the calendar on the world map's list while the network is up and a server date is known;
-  // false when it is not queued.
+  // Queues the calendar on the world map's list while CanShowDailyRewards holds; false when it is
+  // not queued.
   static bool Queue(bool viewOnly, float delay = 0.0f);
-  // The automatic opening: on the map's first display and after a region map closes, once a run.
+  // The automatic opening: on the map's first display and after a region map closes, once a day.
   static bool QueueAuto(float delay = 0.0f);
 };
 

@@ -4,7 +4,8 @@
 
 namespace VIrizuzu::DailyCalendar {
 
-Opening Open(Counters c, std::int32_t today) {
+Opening Open(Counters c, std::int32_t today, Clock clock) {
+  if (clock == Clock::Device && c.last != 0 && today <= c.last) return {c, false};
   if (c.first == 0 || c.first > today) c.first = today;
   bool startsToday = false;
   if (c.last == 0 || c.last > today) {

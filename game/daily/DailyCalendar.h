@@ -21,7 +21,11 @@ struct Opening {
   Counters counters;
   bool give = false;
 };
-Opening Open(Counters stored, std::int32_t today);
+// Which clock says what day it is. The server's date is trusted, earlier days included (the run
+// starts over); the device's clock can be moved back, so a day at or before the last one counted
+// gives nothing and changes nothing.
+enum class Clock { Server, Device };
+Opening Open(Counters stored, std::int32_t today, Clock clock = Clock::Server);
 
 // Days counted in the run, 1 on its first day.
 std::int32_t Position(const Counters& counters);

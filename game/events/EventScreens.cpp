@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/events/EventGunTrial.h"
 #include "game/events/EventNotiPopup.h"
+#include "game/events/EventQuestManager.h"
 #include "game/events/EventScreenKit.h"
 #include "game/events/EventScreens.h"
 #include "game/events/FrankensteinEvent.h"
@@ -83,6 +84,10 @@ class EventMapScreens final : public MapScreensLayer {
   bool LiveEventReady() const override {
     HSystem* sys = HSystem::Existing();
     return sys && sys->lazyEventController().isValidEventTimeAndDownloadDone();
+  }
+  std::int32_t EventQuestsToClaim() const override {
+    HSystem* sys = HSystem::Existing();
+    return sys ? sys->eventQuestManager().CountFinishedQuestButNotClaimed() : 0;
   }
 };
 

@@ -274,7 +274,8 @@ void EventStatics::LoadSomethingPrerequisites() {
   if (BundleUtil::firstBundle) text = BundleUtil::firstBundle->LoadText("eventAffectResource");
   if (!text) text = hm::Resources::LoadText("DataEvents/eventAffectResource");
   if (text && !text->empty()) DoLoadAffectResourceConfig(*text);
-  hm::LogInfo("events: the skin tables and the CDN text table reload when their bundle loader lands");
+  BundleUtil::LoadSkinConfig(true);
+  BundleUtil::LoadResourceString();
 }
 
 bool EventStatics::DoLoadAffectResourceConfig(std::string_view rawJson) {

@@ -14,6 +14,8 @@
 #include "game/config/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/shop/ControlShop.h"
+#include "game/shop/GunSkinManager.h"
 
 namespace VIrizuzu {
 
@@ -82,13 +84,14 @@ void LazyEventController::ShowSkinBox(std::int32_t gunId, std::int32_t skinId, s
   const auto gun = ConfigManager::instance().configItem()->GetConfigByID(gunId);
   if (!box || !gun) return;
   std::string caption = HUtil::GetString(kTextCongratulation);
-  const std::string skinName = gun->picName + " " + std::to_string(skinId);
+  const std::string skinName = HUtil::GetString(GunSkinManager::GetNameID(gunId, skinId));
   if (const auto at = caption.find("{0}"); at != std::string::npos) caption.replace(at, 3, skinName);
   ItemInfoShow item(true, gun->picName + "_" + std::to_string(skinId), skinName, 1, "", 0, PriceType::Unknown, false);
   box->Show(
       HMessageType::GetReward, "CONGRATULATION!", caption,
       [box, shopGun] {
-        hm::LogInfo("events: the weapon shop opens on gun " + std::to_string(shopGun) + " once the shop lands");
+        if (ControlShop* shop = TheShop()) shop->ShowShop(shopGun, false, false);
+        else hm::LogWarning("events: no weapon shop to open on gun " + std::to_string(shopGun));
         box->Hide();
       },
       [box] { box->Hide(); }, [] {}, item, 1.0f, 1.0f, 0, -1, gunId, false, {}, {}, {}, {}, "WEAPON SHOP",

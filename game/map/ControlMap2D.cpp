@@ -290,7 +290,7 @@ hm::Routine TryShowRecommend(float time) {
 }  // namespace
 
 void ControlMap2D::CheckShowingDailyRewardAuto() {
-  // Once a run: QueueAuto keeps to that.
+  // Once a day: QueueAuto keeps to that.
   if (ShellServices::Current().IsTutorialPlay() || !sceneObject()->activeInHierarchy()) return;
   DailyBonusGuiController::QueueAuto(kDailyRewardDelay);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/config/LevelTables.h"
 #include "game/config/registry/ConfigManager.h"
+#include "game/quests/HAchievementManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -52,6 +53,7 @@ float MapLevelUp::OnXPChange(HSystem& sys) {
   sys.IncreaseFullAP(ActionPointType::MAIN);
   sys.isGameResourceChanged = true;
   sys.SaveGame();
+  sys.achievementManager().LevelUpMonitor();
   return LevelProgress(sys);
 }
 

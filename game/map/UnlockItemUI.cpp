@@ -14,6 +14,8 @@
 #include "game/config/LevelTables.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/config/util/HUtilText.h"
+#include "game/quests/DailyQuestManager.h"
+#include "game/quests/QuestReports.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/PopupController.h"
@@ -81,7 +83,9 @@ void UnlockItemUI::LevelChange() {
   if (level == curLevel || level == 1 || !LevelRow(level)) return;
   curLevel = level;
   requestShowLevelUpUI = true;
-  // The achievements' and daily quests' rank reports go here once those subsystems exist.
+  constexpr std::int32_t kAchievementReachRank = 20;
+  QuestReports::AchievementProperty(kAchievementReachRank, level);
+  QuestReports::Daily(DailyQuestType::UpRank, level);
 }
 
 void UnlockItemUI::CallShow() {

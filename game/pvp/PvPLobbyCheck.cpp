@@ -10,6 +10,7 @@
 #include "game/pvp/WorldOpsUI.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/PopupController.h"
 
 namespace VIrizuzu {
 
@@ -32,6 +33,8 @@ void PvPLobbyCheck::Step() {
   GuiManager* gui = GuiManager::instance();
   if (step_ == 0) {
     if (!sys || !gui || sys->gameCurState() != GameState::GAME_STATE_MAP) return;
+    // The map's own popups (the login calendar) go first: the lobby's come through the same queue.
+    if (const PopupController* queue = PopupController::Instance(); queue && queue->CurPopup) return;
     if (!settled_) {
       settled_ = true;
       wait_ = 60;

@@ -13,6 +13,7 @@
 #include "game/config/QuestTables.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/config/util/HUtilText.h"
+#include "game/tutorial/HTutorialManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -272,6 +273,8 @@ void DailyQuestManager::ExecuteQuest(const DailyQuestData& task) {
 }
 
 void DailyQuestManager::ShowNotifySuccess(const DailyQuestData& task) const {
+  if (HTutorialManager::isTutorialPlay) return;
+  const std::string title = HUtil::GetString("Daily quest", false);
   std::string message = HUtil::GetString(task.descriptionId);
   const bool one = message.find("{0}") != std::string::npos, two = message.find("{1}") != std::string::npos;
   if (one && two) {
@@ -279,8 +282,8 @@ void DailyQuestManager::ShowNotifySuccess(const DailyQuestData& task) const {
   } else if (one) {
     message = HUtil::FormatComposite(message, {static_cast<std::int64_t>(task.counterObjective)});
   }
-  hm::LogInfo("toast (daily quest): Daily quest: " + message);
-  if (HNofitication* board = HNofitication::instance()) board->ShowDailyQuest("Daily quest", message);
+  hm::LogInfo("toast (daily quest): " + title + ": " + message);
+  if (HNofitication* board = HNofitication::instance()) board->ShowDailyQuest(title, message);
 }
 
 // ---- reports ----

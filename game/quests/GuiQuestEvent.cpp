@@ -752,9 +752,8 @@ void GuiQuestEvent::RefreshInfo(std::int32_t level) {
   SetText(lbRank, std::to_string(level));
   const std::int32_t need = R::SkullsNeeded(*sys);
   SetText(lbSkullNeed, need < 0 ? std::string() : std::to_string(need));
-  const auto missions = ConfigManager::instance().configQuestMission();
-  const bool lastRank =
-      !missions || !TableLookup::ByIndex<std::int32_t>(*missions, "missionId", sys->levelQuestMission() + 1);
+  // The mission table grows past its last row, so the last rank is only reached without one.
+  const bool lastRank = !QuestManager::MissionRow(sys->levelQuestMission() + 1);
   SetActive(maxRankMark, lastRank);
   if (lastRank) sys->isMaxRank = true;
   CurrSkullChange();

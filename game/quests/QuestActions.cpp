@@ -69,8 +69,10 @@ void RunQuestAction(A action, bool skipAccept, bool keepQuestScreen) {
     case A::USE_FREE_GOLD:
       if (!map || !hm::SendMessage(map->sceneObject(), "FreeCashOpen")) hm::LogWarning("quests: no free-cash button on the map");
       break;
+    case A::INVITE_FRIEND:
+      if (HSystem* sys = HSystem::Existing()) sys->FBAddFriendBtnClick();
+      break;
     default:
-      // Friend invitations have no screen in this build.
       hm::LogInfo("quests: no screen for task action " + std::to_string(static_cast<std::int32_t>(action)));
       break;
   }

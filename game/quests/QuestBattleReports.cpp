@@ -22,6 +22,9 @@ class QuestBattleReports final : public BattleQuestReports, public ProfileQuestR
   void AchievementProperty(std::int32_t type, std::int32_t value) override {
     QuestReports::AchievementProperty(type, value);
   }
+  void BattleDataSetUp() override { QuestReports::BattleDataSetUp(); }
+  void BattleStarted() override { QuestReports::BattleStarted(); }
+  void BossKilled(const std::vector<std::int32_t>& gunsFired) override { QuestReports::BossKilled(gunsFired); }
   void SubmitAchievements(std::int32_t headShots, std::int32_t kills) override {
     QuestReports::SubmitAchievements(headShots, kills);
   }

@@ -1,6 +1,7 @@
 #include "game/online/HNofitication.h"
 #include "game/quests/QuestManager.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -255,8 +256,19 @@ void QuestManager::Counter(std::int32_t type, std::int32_t idObject, std::int32_
   _Counter(type, idObject, counter);
 }
 
-void QuestManager::_Counter(std::int32_t /*type*/, std::int32_t /*idObject*/, std::int32_t /*counter*/) {
-  // Main quests of counted kinds advance by skipping only.
+// A quest about no particular object counts every report of its kind; one about an object counts
+// the reports of that object.
+void QuestManager::_Counter(std::int32_t type, std::int32_t idObject, std::int32_t counter) {
+  if (ProgressClosed() || counter <= 0) return;
+  std::vector<std::int32_t> done;
+  for (auto& [id, record] : *System()->userData.questMissionData) {
+    if (record.questType != type || record.currCounter >= record.counterObjective) continue;
+    if (record.idObject != -1 && record.idObject != idObject) continue;
+    const std::int64_t sum = static_cast<std::int64_t>(std::max(record.currCounter, 0)) + counter;
+    record.currCounter = static_cast<std::int32_t>(std::min<std::int64_t>(sum, record.counterObjective));
+    if (record.currCounter >= record.counterObjective) done.push_back(id);
+  }
+  for (const std::int32_t id : done) Notification(id);
 }
 
 void QuestManager::Notification(std::int32_t questId) {

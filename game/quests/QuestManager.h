@@ -32,7 +32,8 @@ class QuestManager {
   void CheckProperty(std::int32_t type, std::int32_t idObject, std::int32_t value);
   // Lower is better: completes the quests whose limit the value meets.
   void CheckProperty2(std::int32_t type, std::int32_t value);
-  // Count reports; main quests advance through measured values and skips only.
+  // Count reports: the unfinished quests of the kind (and of the object, when theirs names one)
+  // advance by the count.
   void Counter(std::int32_t type, std::int32_t idObject = -1, std::int32_t counter = 1);
   void _Counter(std::int32_t type, std::int32_t idObject, std::int32_t counter);
 

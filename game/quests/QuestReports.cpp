@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 
+#include "game/config/QuestTables.h"
 #include "game/quests/DailyQuestManager.h"
 #include "game/quests/HAchievementManager.h"
 #include "game/quests/QuestManager.h"
@@ -45,11 +46,14 @@ class QuestZombieReports final : public ZombieQuestReports {
     QuestReports::Quest(kKillingZombieType, type);
     QuestReports::Quest(kBossKiller, type);
     QuestReports::Achievement(kAchievementKillZombie);
+    // The kind-series achievement counts the zombies of the kind its current row names.
+    constexpr std::int32_t kKillZBSeriesZBType = 11;
+    if (const auto row = HAchievementManager::GetCurrAchievementByType(kKillZBSeriesZBType); row && row->IdObject == type) {
+      QuestReports::Achievement(kKillZBSeriesZBType);
+    }
     QuestReports::Daily(kDailyKillZombies);
   }
-  void CountBossKill() override {
-    if (HSystem* sys = HSystem::Existing()) sys->achievementManager().ReportAchievementKillBosses();
-  }
+  void CountBossKill() override { QuestReports::BossGone(); }
 };
 
 }  // namespace
@@ -96,6 +100,34 @@ void SubmitAchievements(std::int32_t headShots, std::int32_t kills) {
   achievements.SubmitAchievement();
   achievements.ReportAchievementHeadShot(headShots);
   achievements.ReportAchievementKillZombies(kills);
+}
+
+void BattleDataSetUp() {
+  if (HSystem* sys = HSystem::Existing()) sys->questManager().ResetQuestBattle();
+}
+
+void BattleStarted() {
+  constexpr std::int32_t kTakeBattle = 9;
+  HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  sys->questManager().ProcessOneTimeOffer();
+  sys->questManager().Counter(kTakeBattle);
+}
+
+void BossKilled(const std::vector<std::int32_t>& gunsFired) {
+  constexpr std::int32_t kKillBossWithGun = 13, kKillBossWithoutGun = 15;
+  HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  HAchievementManager& achievements = sys->achievementManager();
+  const auto withGun = HAchievementManager::GetCurrAchievementByType(kKillBossWithGun);
+  if (withGun && gunsFired.size() == 1 && gunsFired.front() == withGun->IdObject) achievements._Counter(kKillBossWithGun);
+  if (gunsFired.empty()) achievements._Counter(kKillBossWithoutGun);
+  achievements.ReportAchievementKillBosses();
+}
+
+void BossGone() {
+  constexpr std::int32_t kKillBoss = 2;
+  Achievement(kKillBoss);
 }
 
 void MoneyMonitor(std::int32_t balance) {

@@ -2,6 +2,7 @@
 
 #include "game/battle/Gameplay.h"
 #include "game/quests/DailyQuestManager.h"
+#include "game/quests/HAchievementManager.h"
 #include "game/quests/QuestReports.h"
 #include "game/shell/HSystem.h"
 
@@ -13,7 +14,7 @@ constexpr std::int32_t kWinBattle = 10, kRampage = 11, kAccuracy = 15, kConsWin 
                        kWinOnlyUseGrenades = 42, kWinWithoutHeadShot = 43, kWinOnlyHeadShot = 44,
                        kWinWithXXBullet = 46;
 // Achievements.
-constexpr std::int32_t kWinSeriesFullHP = 12, kKillZBSeriesNoReload = 16, kWinBattle0amTo1am = 17, kBehitCount = 18;
+constexpr std::int32_t kFinishMission = 7, kAccuracyAchievement = 9, kWinSeriesFullHP = 12, kKillZBSeriesNoReload = 16, kWinBattle0amTo1am = 17, kBehitCount = 18;
 
 }  // namespace
 
@@ -50,6 +51,12 @@ void Win(HSystem& sys, const Gameplay& gameplay, const WinFacts& facts) {
   }
   if (facts.localHour == 0) QuestReports::Achievement(kWinBattle0amTo1am);
   if (gameplay.CountPlayerBehit == 0) QuestReports::Daily(NotLostHealth);
+  QuestReports::Achievement(kFinishMission);
+  sys.achievementManager().ReportAchievementFinishMission();
+  if (gameplay.numberOfShootedAmmo > 0 && gameplay.numberOfShootedAmmoOnZombie >= gameplay.numberOfShootedAmmo) {
+    QuestReports::Achievement(kAccuracyAchievement);
+    sys.achievementManager().ReportAchievementAccuracy();
+  }
 }
 
 void Loss(HSystem& sys) {

@@ -35,6 +35,9 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/RegionManager.h"
 #include "game/online/BundleUtil.h"
+#include "game/config/QuestTables.h"
+#include "game/quests/HAchievementManager.h"
+#include "game/quests/QuestReports.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/TestSpline.h"
 #include "game/shell/screens/GuiManager.h"
@@ -55,6 +58,8 @@ constexpr std::int32_t kQuestGunAcquired = 5;
 constexpr std::int32_t kQuestGunUp = 6;
 constexpr std::int32_t kDailyBuyBullet = 13;
 constexpr std::int32_t kDailyUpgradeGun = 38;
+// The achievement of the gun its row names at its top level; the gun-level kinds are 100 + gun id.
+constexpr std::int32_t kAchievementUpgradeGunID = 19, kAchievementGunLevelBase = 100;
 
 HSystem* Sys() { return HSystem::Existing(); }
 
@@ -623,7 +628,12 @@ void ControlInfoItemShop::UpgradeThisItemOK() {
     if (TutorialPlays()) shop->RefreshAllItem();
     else shop->RefreshAllItem(0.75f);
   }
-  if (level + 1 >= maxLevel) Services().QuestCounter(kQuestGunUp, row->idItem);
+  if (level + 1 >= maxLevel) {
+    Services().QuestCounter(kQuestGunUp, row->idItem);
+    const auto topGun = HAchievementManager::GetCurrAchievementByType(kAchievementUpgradeGunID);
+    if (topGun && topGun->IdObject == row->idItem) QuestReports::AchievementPlain(kAchievementUpgradeGunID);
+  }
+  QuestReports::AchievementProperty(kAchievementGunLevelBase + row->idItem, level + 1);
   Services().DailyQuestCounter(kDailyUpgradeGun);
 }
 

@@ -38,6 +38,7 @@
 #include "game/pvp/PvPManager.h"
 #include "game/pvp/WorldOpsManager.h"
 #include "game/pvp/WorldOpsUI.h"
+#include "game/quests/QuestManager.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
@@ -135,6 +136,7 @@ void HSystem::InitSystem() {
   had_init_system = true;
   if (!runStartUp) return;
   ConfigManager::instance().Init();
+  isMaxRank = !QuestManager::MissionRow(levelQuestMission() + 1);
   StartupRequests::Of(*this)->IsUpdateVisible_OfflineChecking();
   recommendPackManager().Init();
   advertisingId.clear();  // the desktop has no advertising id

@@ -111,6 +111,12 @@ enum class ZombieTally : int32_t {
   ShotOffHat,
   EventHeadHit,      // a head hit for the live event's tasks: `value` 1 when the zombie wears the event's dress
   SkinFreeze,        // a zombie frozen by the gun's skin (the quests count each freeze once)
+  HeadKilled,        // a kill by a head hit: `value` the zombie's kind
+  GunKill,           // a kill by the gun (bullets, mini grenades, the gun's flame): `value` the kind
+  FireSkillKill,     // a kill by the fire ability: `value` the kind
+  KillNoHeadshot,    // a hit that was no head shot killed
+  ShieldRemoved,     // the shield came off the zombie
+  HatRemoved,        // the hat came off the zombie
 };
 
 // The floating texts of a hit.

@@ -22,6 +22,7 @@
 #include "game/config/util/HUtilAtlas.h"
 #include "game/framework/ProfileView.h"
 #include "game/shell/HSystem.h"
+#include "game/zombies/ZombieProgressSeams.h"
 #include "game/zombies/MeshDynamicCutting.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieEffect.h"

@@ -132,6 +132,10 @@ void ZombieBase::Dead(ZombiePart part, AnimSkill skill, AnimStrength strength, S
   const bool byGun = skill == AnimSkill::None || skillType == Skill_Type::FireMiniGrenade ||
                      (skill == AnimSkill::Fire && skillType == Skill_Type::None);
   if (byGun && saveOldHPBulletHit == totalHP) battle.Tally(ZombieTally::OneShotKill, 1);
+  const auto kindValue = static_cast<int32_t>(kind);
+  if (part == ZombiePart::Head) battle.Tally(ZombieTally::HeadKilled, kindValue);
+  if (byGun) battle.Tally(ZombieTally::GunKill, kindValue);
+  if (skillType == Skill_Type::Fire) battle.Tally(ZombieTally::FireSkillKill, kindValue);
   battle.CountKill(kind);
 }
 

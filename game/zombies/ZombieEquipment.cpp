@@ -377,10 +377,12 @@ void ZombieEquipment::Remove(EquipType type) {
   if (type == EquipType::Shield && ShieldEquip) {
     ShieldEquip->Destroy();
     hasShield = false;
+    ZombieServices::Current().Tally(ZombieTally::ShieldRemoved, 1);
   }
   if (type == EquipType::Hat && HatEquip) {
     HatEquip->Destroy();
     hasHat = false;
+    ZombieServices::Current().Tally(ZombieTally::HatRemoved, 1);
   }
 }
 

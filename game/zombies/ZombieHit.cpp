@@ -328,6 +328,7 @@ void ZombieBase::BeHit(int32_t damage, ZombiePart part, const Vector3& hitPoint,
       ZombieEffect::PlayEffectIceExplosionZombie(transform()->position());
       Dead(_beHitPart.empty() ? part : _beHitPart.back(), AnimSkill::None, AnimStrength::Normal);
     }
+    if (!isHeadshot) services.Tally(ZombieTally::KillNoHeadshot, 1);
   } else if (byFlameThrower) {
     CatchFire(damage);
   } else if (freezeBySkin && zombieSbApEffControl) {

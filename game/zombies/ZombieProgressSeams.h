@@ -12,7 +12,7 @@ class ZombieQuestReports : public SeamSlot<ZombieQuestReports> {
  public:
   virtual ~ZombieQuestReports() = default;
   virtual void CountKill(ZombieModel /*kind*/) {}
-  // A boss left the battle dead: the achievements' boss-kill report.
+  // A boss has left the battle: one boss kill for the achievements.
   virtual void CountBossKill() {}
 };
 

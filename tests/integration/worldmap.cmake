@@ -11,10 +11,12 @@ set_tests_properties(integration_worldmap_headless PROPERTIES
 find_program(HM_WORLDMAP_XVFB xvfb-run)
 if(HM_WORLDMAP_XVFB)
   set(HM_WORLDMAP_SHOTS ${CMAKE_BINARY_DIR}/test-tmp/worldmap)
-  # Past the first story, whose overlay would dim the map the check reads.
+  # Past the first story, whose overlay would dim the map the check reads; the login calendar's
+  # CLAIM takes the day's gift off the map first.
   add_test(NAME integration_screenshot_worldmap
     COMMAND ${HM_WORLDMAP_XVFB} -a -s "-screen 0 1280x720x24"
-            $<TARGET_FILE:hollowmark> --frames 1000 --click 640,560@480 --screenshot ${HM_WORLDMAP_SHOTS}/worldmap.png
+            $<TARGET_FILE:hollowmark> --frames 1300 --click 640,560@480 --click 640,580@1000
+            --screenshot ${HM_WORLDMAP_SHOTS}/worldmap.png
             --data ${HM_WORLDMAP_SHOTS}/window-data --content ${HM_NO_STORY_CONTENT})
   set_tests_properties(integration_screenshot_worldmap PROPERTIES
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
@@ -33,13 +35,13 @@ if(HM_WORLDMAP_XVFB)
     PASS_REGULAR_EXPRESSION "region map: region 1 .* shown.*4 energy spent for mission 1.*hud: started.*world map: 1 map textures unloaded in battle \\(2048 KB\\)"
     FAIL_REGULAR_EXPRESSION "\\[error\\]")
   # A player past the first story (which guides through the play button), in a window by the
-  # world map's own mission: the title's Play, battle 1's point, the
+  # world map's own mission: the title's Play, the login calendar's CLAIM, battle 1's point, the
   # briefing's Start, the loadout's Play and the warning's enter-anyway load the battle; OK on the
   # zombie showcase and the capture shows the battle's HUD.
   add_test(NAME integration_window_map_point_to_battle
     COMMAND ${HM_WORLDMAP_XVFB} -a -s "-screen 0 1280x720x24"
-            $<TARGET_FILE:hollowmark> --frames 2700 --click 640,560@480 --click 200,420@900 --click 940,615@1200
-            --click 1020,630@1500 --click 520,460@1800 --click 1140,660@2200 --screenshot ${HM_WORLDMAP_SHOTS}/map-point-battle.png
+            $<TARGET_FILE:hollowmark> --frames 3100 --click 640,560@480 --click 640,580@1000 --click 200,420@1300
+            --click 940,615@1600 --click 1020,630@1900 --click 520,460@2200 --click 1140,660@2600 --screenshot ${HM_WORLDMAP_SHOTS}/map-point-battle.png
             --data ${HM_WORLDMAP_SHOTS}/map-point-data --content ${HM_NO_STORY_CONTENT})
   set_tests_properties(integration_window_map_point_to_battle PROPERTIES
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"

@@ -26,6 +26,7 @@ namespace {
 
 constexpr int32_t kAchievementQuadraKill = 14;
 constexpr int32_t kQuestMultiKill = 41;
+constexpr int32_t kDailyMultiHeadshot = 28;
 constexpr float kOneShotCheckDelay = 0.2f;
 
 Gameplay* RunningGameplay() {
@@ -98,6 +99,7 @@ void MainUIEvent::UpdateCheckZombieDeadAtOneShot() {
     if (gameplay->playingLastShotSniperStep != -1) co_return;
     CheckMultiKill(gameplay->countZBDeadAtOneShot, PlayerServices::Current(), gameplay);
     gameplay->countZBDeadAtOneShot = 0;
+    PlayerServices::Current().CountDailyQuest(kDailyMultiHeadshot, gameplay->countZBHeadShotAtOneShot);
     gameplay->countZBHeadShotAtOneShot = 0;
   }(hm::Ref<MainUIEvent>(this)));
 }

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/pvp/GearManager.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shop/gear/GearUI.h"
@@ -33,6 +34,8 @@ void GearRoadCheck::Step() {
   GuiManager* gui = GuiManager::instance();
   if (step_ == 0) {
     if (!sys || !gui || sys->gameCurState() != GameState::GAME_STATE_MAP) return;
+    // The map's own popups (the login calendar) go first.
+    if (const PopupController* queue = PopupController::Instance(); queue && queue->CurPopup) return;
     // The map's first display settles first.
     if (!settled_) {
       settled_ = true;

@@ -8,6 +8,7 @@
 #include "game/map/entry/EntryRegionServices.h"
 #include "game/framework/DataPlayerDefault.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/PopupController.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shop/ControlShop.h"
 #include "game/shop/skins/ControlGloveSkin.h"
@@ -56,6 +57,8 @@ void SkinRoadCheck::Step() {
   if (step_ == 0) {
     if (!sys || !ExistingShop() || sys->gameCurState() != GameState::GAME_STATE_MAP) return;
     if (LoadingManager::IsInstanceValid() && LoadingManager::instance()->isLoading()) return;
+    // The map's own popups (the login calendar) go first.
+    if (const PopupController* queue = PopupController::Instance(); queue && queue->CurPopup) return;
     if (!settled_) {
       settled_ = true;
       wait_ = kSettleFrames;

@@ -10,6 +10,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/map/entry/EntryScreens.h"
 #include "game/battle/result/ControlResult.h"
+#include "game/daily/DailyBonusGui.h"
 #include "game/config/ConfigBattle.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
@@ -278,6 +279,16 @@ void AutoPlay::MapQuickPlay() {
   Shortcut("map: mission");  // the briefing's sub-map state schedules the next look
 }
 
+// The login calendar over the map: its claim, as a player takes the day's gift.
+bool AutoPlay::ClaimCalendar() {
+  DailyBonusGuiController* controller = DailyBonusGuiController::Kept();
+  DailyBonusGui* calendar = controller ? controller->GetDailyBonusGui() : nullptr;
+  if (!calendar || !calendar->isOpenningDailyPack || !calendar->sceneObject()->activeInHierarchy()) return false;
+  hm::LogInfo("autoplay: the login calendar claimed");
+  calendar->GiveGiftDailyReward();
+  return true;
+}
+
 bool AutoPlay::TapResult(ControlResult& result) {
   if (result.isClosing) return false;
   if (!result.quitTextShown) {
@@ -359,6 +370,8 @@ void AutoPlay::UpdateAutoProcessMission() {
           hm::SendMessage(back->sceneObject(), "OnClick");
           hm::UICamera::SetHoveredObject(nullptr);
         }
+        CheckNewAction();
+      } else if (ClaimCalendar()) {
         CheckNewAction();
       } else if (sys->subMapState() == SubMapState::MAP_STATE_NONE) {
         MapQuickPlay();

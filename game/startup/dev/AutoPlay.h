@@ -106,6 +106,8 @@ class AutoPlay : public AutoPlaySeam {
   static std::string StartRegionMission(HSystem& sys);
   // A tap on the result skips its waits; once its quit text shows, the tap closes it (true).
   static bool TapResult(ControlResult& result);
+  // Claims the login calendar when it shows over the map (true).
+  static bool ClaimCalendar();
   bool ProcessesMissions() const override { return isAutoProcessMission; }
   bool SwitchOn() override {
     isAutoProcessMission = true;

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Clock.h"
 #include "engine/core/SceneObject.h"
+#include "engine/net/Reachability.h"
+#include "game/framework/HDefine.h"
 #include "engine/ui/Label.h"
 #include "game/config/MetaTables.h"
 #include "game/daily/DailyBonusGui.h"
@@ -44,6 +47,26 @@ TEST(DailyCalendarOpen, CountsTheDaysOfARun) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto opening = DailyCalendar::Open(c.stored, c.today);
+    EXPECT_EQ(opening.counters, c.after);
+    EXPECT_EQ(opening.give, c.give);
+    EXPECT_EQ(DailyCalendar::Position(opening.counters), c.position);
+  }
+}
+
+// The device's clock can be moved back: nothing before or on the last day counted gives a gift or
+// moves the counters; the next day after it does.
+TEST(DailyCalendarOpen, TheDeviceClockNeverCountsADayTwice) {
+  const OpeningCase cases[] = {
+      {"first ever", {0, 0}, 5000, {5000, 5000}, true, 1},
+      {"same day", {5000, 5004}, 5004, {5000, 5004}, false, 5},
+      {"clock back inside the run", {5000, 5004}, 5002, {5000, 5004}, false, 5},
+      {"clock back before the first day", {5000, 5004}, 4990, {5000, 5004}, false, 5},
+      {"next day", {5000, 5004}, 5005, {5000, 5005}, true, 6},
+      {"three days later", {5000, 5004}, 5007, {5002, 5007}, true, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto opening = DailyCalendar::Open(c.stored, c.today, DailyCalendar::Clock::Device);
     EXPECT_EQ(opening.counters, c.after);
     EXPECT_EQ(opening.give, c.give);
     EXPECT_EQ(DailyCalendar::Position(opening.counters), c.position);
@@ -235,19 +258,68 @@ TEST_F(DailyBonusScreenTest, OpenedOnTheWayBackFromABattleTheClaimGoesOnIntoTheR
   ScreenNeighbours::Install(nullptr);
 }
 
-TEST_F(DailyBonusScreenTest, NoServerDateNoCalendar) {
-  EXPECT_FALSE(DailyBonusGuiController::Queue(false));
-  EXPECT_FALSE(DailyBonusGuiController::InitWithServerTime(0));
-  EXPECT_FALSE(DailyBonusGuiController::Queue(false));
-  ASSERT_TRUE(DailyBonusGuiController::InitWithServerTime(DateOf(kDay)));
+// Without a server date the device's day turns the calendar, and the day's renewals come with its
+// gift; a clock moved back gives nothing twice.
+TEST_F(DailyBonusScreenTest, WithoutAServerDateTheDeviceDayTurnsTheCalendar) {
+  hm::ManualClock clock{DateOf(kDay)};
+  hm::Clock::Install(&clock);
+  const auto openToday = [&] {
+    sys().userData.RemainTimeOfPlayEndless = 0;  // the new-day work sets it back to 1
+    ASSERT_TRUE(DailyBonusGuiController::Queue(false));
+    queue->PopupList_WorldMap.clear();
+    gui->Show(Controller(), {false});
+  };
+  hm::Reachability::SetOverride(hm::NetworkReachability::NotReachable);  // no server, no network either
+  openToday();
+  ASSERT_TRUE(Screen().isGiveGift);
+  EXPECT_EQ(sys().userData.RemainTimeOfPlayEndless, 1);
+  Screen().GiveGiftDailyReward();
+  EXPECT_EQ(sys().userData.countLastDayGift, kDay);
+
+  openToday();
+  EXPECT_FALSE(Screen().isGiveGift) << "the same day";
+  clock.Set(DateOf(kDay - 3));
+  openToday();
+  EXPECT_FALSE(Screen().isGiveGift) << "the clock moved back";
+  EXPECT_EQ(sys().userData.RemainTimeOfPlayEndless, 0);
+  EXPECT_EQ(sys().userData.dayFirstGetGift, kDay);
+  EXPECT_EQ(sys().userData.countLastDayGift, kDay);
+
+  clock.Set(DateOf(kDay + 1));
+  openToday();
+  ASSERT_TRUE(Screen().isGiveGift);
+  EXPECT_EQ(Screen().dailyBonusConfig.day, 2);
+  Screen().GiveGiftDailyReward();
+  EXPECT_EQ(sys().userData.countLastDayGift, kDay + 1);
+
+  // The automatic opening: once a day of the device's clock.
   EXPECT_TRUE(DailyBonusGuiController::QueueAuto());
-  EXPECT_TRUE(queue->HavePopup(PopupController::DISPLAY_TYPE::WORLDMAP, PopupController::POPUP_NAME::DAILYREWARD));
-  // Once a run.
   queue->PopupList_WorldMap.clear();
   EXPECT_FALSE(DailyBonusGuiController::QueueAuto());
-  // Offline: not queued.
-  hm::Reachability::SetOverride(hm::NetworkReachability::NotReachable);
+  clock.Set(DateOf(kDay + 2));
+  EXPECT_TRUE(DailyBonusGuiController::QueueAuto());
+  queue->PopupList_WorldMap.clear();
+
+  // Once a server date has come, the calendar waits for the network.
+  ASSERT_TRUE(DailyBonusGuiController::InitWithServerTime(DateOf(kDay + 2)));
   EXPECT_FALSE(DailyBonusGuiController::Queue(true));
+  hm::Reachability::SetOverride(std::nullopt);
+  hm::Clock::Install(nullptr);
+}
+
+TEST_F(DailyBonusScreenTest, AServerDateStartsThePlayingDaysAndTheEndlessRewards) {
+  EXPECT_FALSE(DailyBonusGuiController::InitWithServerTime(0));
+  sys().userData.level = HDefine::MIN_LEVEL_UNLOCK_ENLESS_MISSION;
+  sys().userData.TimeServerRefreshRewardEndless = 0;
+  ASSERT_TRUE(DailyBonusGuiController::InitWithServerTime(DateOf(kDay)));
+  EXPECT_EQ(sys().serverTimeStartPlayingGame, DateOf(kDay));
+  EXPECT_EQ(sys().playingTimeInDay, 0);
+  const std::int64_t refresh = sys().userData.TimeServerRefreshRewardEndless;
+  EXPECT_GT(refresh, DateOf(kDay));
+  ASSERT_TRUE(DailyBonusGuiController::InitWithServerTime(DateOf(kDay + 3)));
+  EXPECT_EQ(sys().serverTimeStartPlayingGame, DateOf(kDay)) << "the run's first server date stays";
+  EXPECT_EQ(sys().playingTimeInDay, 3);
+  EXPECT_EQ(sys().userData.TimeServerRefreshRewardEndless, refresh) << "set once";
 }
 
 TEST_F(DailyBonusScreenTest, ATutorialEndedForARestartForgetsTheServerDay) {

@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/net/Reachability.h"
 #include "engine/ui/Label.h"
 #include "game/map/entry/EntryRegionServices.h"
 #include "game/daily/DailyBonusGui.h"
@@ -36,6 +37,7 @@ struct Screens : MapScreens {
   void OpenLuckySpin() override { opened.push_back("lucky spin"); }
   void OpenQuest(std::int32_t tab) override { opened.push_back("quest " + std::to_string(tab)); }
   void OpenBank(std::int32_t tab) override { opened.push_back("bank " + std::to_string(tab)); }
+  void OpenGiftCode() override { opened.push_back("gift code"); }
 };
 
 struct Entry : EntryRegionServices {
@@ -128,28 +130,43 @@ TEST_F(MapButtonsTest, TheShopOpensOnTheSaleGunElseOnAnArrivedPartsGun) {
   EXPECT_EQ(entry.opened, (std::vector<std::string>{"shop on 9", "shop on 6", "shop"}));
 }
 
-TEST_F(MapButtonsTest, TheDailyButtonQueuesTheViewOnlyCalendarOnlyWithAServerDate) {
+// Without a server date the calendar runs on the device's day; once a server date is known it
+// waits for the network.
+TEST_F(MapButtonsTest, TheDailyButtonQueuesTheViewOnlyCalendarAndOnServerDaysOnlyOnline) {
   PopupController* queue = PopupController::Instance();
   if (!queue) queue = harness.Create("PopupController")->AddComponent<PopupController>();
   map->Show();
   hm::Transform* button = map->transform()->Find("Buttons/DailyReward");
   ASSERT_NE(button, nullptr);
-  hm::SendMessage(button->sceneObject(), "OnClick");
-  HMessageBox* box = HMessageBox::instance();
-  ASSERT_NE(box, nullptr);
-  EXPECT_TRUE(box->isMessageBoxShowing) << "no server date: the offline notice";
-  EXPECT_FALSE(queue->HavePopup(PopupController::DISPLAY_TYPE::WORLDMAP, PopupController::POPUP_NAME::DAILYREWARD));
-  box->Hide();
-  const std::int64_t noon = HUtil::MilestoneTicks() + 5800 * HUtil::TICKS_PER_DAY + 12 * 3600 * HUtil::TICKS_PER_SECOND;
-  ASSERT_TRUE(DailyBonusGuiController::InitWithServerTime(noon));
   queue->PopupList_WorldMap.clear();
   hm::SendMessage(button->sceneObject(), "OnClick");
-  EXPECT_FALSE(box->isMessageBoxShowing);
-  ASSERT_EQ(queue->PopupList_WorldMap.size(), 1u);
+  ASSERT_EQ(queue->PopupList_WorldMap.size(), 1u) << "no server date: the device's day";
   const auto& entry = queue->PopupList_WorldMap.front();
   EXPECT_EQ(entry.PopupName, PopupController::POPUP_NAME::DAILYREWARD);
   ASSERT_EQ(entry.Parameters.size(), 1u);
   EXPECT_TRUE(std::any_cast<bool>(entry.Parameters[0])) << "the view-only form";
+
+  const std::int64_t noon = HUtil::MilestoneTicks() + 5800 * HUtil::TICKS_PER_DAY + 12 * 3600 * HUtil::TICKS_PER_SECOND;
+  ASSERT_TRUE(DailyBonusGuiController::InitWithServerTime(noon));
+  queue->PopupList_WorldMap.clear();
+  hm::Reachability::SetOverride(hm::NetworkReachability::NotReachable);
+  hm::SendMessage(button->sceneObject(), "OnClick");
+  HMessageBox* box = HMessageBox::instance();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isMessageBoxShowing) << "a server date and no network: the offline notice";
+  EXPECT_FALSE(queue->HavePopup(PopupController::DISPLAY_TYPE::WORLDMAP, PopupController::POPUP_NAME::DAILYREWARD));
+  box->Hide();
+  hm::Reachability::SetOverride(std::nullopt);
+}
+
+TEST_F(MapButtonsTest, TheLuckySpinAndTheGiftCodeBoxOpenFromTheirButtons) {
+  map->Show();
+  for (const char* path : {"Extras/BtnCasino", "Extras/BtnGiftCode"}) {
+    hm::Transform* button = map->transform()->Find(path);
+    ASSERT_NE(button, nullptr) << path;
+    hm::SendMessage(button->sceneObject(), "OnClick");
+  }
+  EXPECT_EQ(screens.opened, (std::vector<std::string>{"lucky spin", "gift code"}));
 }
 
 TEST_F(MapButtonsTest, TheSettingsButtonOpensTheOptionsScreenOnTheMapsFace) {

@@ -340,7 +340,7 @@ TEST_F(WorldMapTest, TheWayBackFromABattleAsksTheMapForTheCalendar) {
   };
   ScreenNeighbours& screens = ScreenNeighbours::Current();
   sys().isFirstTimeWorldMap = false;  // the run's first display is past
-  EXPECT_FALSE(screens.MapCanShowDailyRewards()) << "no server date yet";
+  EXPECT_TRUE(screens.MapCanShowDailyRewards()) << "no server date: the device's day";
   ASSERT_TRUE(DailyBonusGuiController::InitWithServerTime(HUtil::MilestoneTicks() + 5800 * HUtil::TICKS_PER_DAY));
   EXPECT_TRUE(screens.MapCanShowDailyRewards());
   EXPECT_FALSE(screens.MapShowedDailyRewards());
@@ -359,7 +359,7 @@ TEST_F(WorldMapTest, TheWayBackFromABattleAsksTheMapForTheCalendar) {
   EXPECT_TRUE(DailyBonusGuiController::Kept()->firstTimeDailyRewardRegion);
   queue->PopupList_WorldMap.clear();
   screens.MapCheckShowingDailyRewardAuto();
-  EXPECT_FALSE(calendarQueued()) << "once a run";
+  EXPECT_FALSE(calendarQueued()) << "once a day";
 }
 
 TEST_F(WorldMapTest, EachDueDailyPackIsQueuedOnceOnTheFirstShowingOnly) {

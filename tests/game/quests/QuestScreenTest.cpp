@@ -155,6 +155,22 @@ TEST_F(QuestScreenTest, TheRankUpIsOfferedOnceTheBarIsFullAndSpendsIt) {
   EXPECT_FALSE(Screen().btnRankUp->activeSelf());
 }
 
+// The mission table's growth row makes up the ranks past its last row, so the last row is no top
+// rank and the quests keep counting.
+TEST_F(QuestScreenTest, TheRanksGoOnPastTheTablesLastRow) {
+  Hold({Active(2, 0, 5), Active(3, 0, 5), Active(4, 0, 5)});
+  sys().levelQuestMission(3);
+  Screen().ShowQuest(0);
+  EXPECT_FALSE(sys().isMaxRank);
+  EXPECT_FALSE(Screen().maxRankMark->activeSelf());
+  Screen().StartLevelUp();
+  EXPECT_EQ(sys().levelQuestMission(), 4);
+  EXPECT_EQ(Screen().lbSkullNeed->text(), "1") << "row 3's skulls and one step";
+  EXPECT_FALSE(sys().isMaxRank);
+  Q().Counter(1, 0);
+  EXPECT_EQ(Q().GetQuestData(2)->currCounter, 1);
+}
+
 TEST_F(QuestScreenTest, TasksSortDoneFirstThenNewByShareThenClaimed) {
   std::vector<DailyQuestData> tasks = {Task(2, 4, 4), Task(0, 1, 4), Task(0, 3, 4, 2), Task(1, 4, 4),
                                        Task(0, 3, 4, 1, 9), Task(0, 3, 4, 1, 5)};
