@@ -104,6 +104,8 @@ class AutoPlay : public AutoPlaySeam {
   // recorded by the region manager and its battle loading starts, the region map closed. The reason
   // when it cannot start, else empty.
   static std::string StartRegionMission(HSystem& sys);
+  // The same for main mission `id` (a replay of a won one, or the newest).
+  static std::string StartRegionMission(HSystem& sys, std::int32_t id);
   // A tap on the result skips its waits; once its quit text shows, the tap closes it (true).
   static bool TapResult(ControlResult& result);
   bool ProcessesMissions() const override { return isAutoProcessMission; }
@@ -114,9 +116,31 @@ class AutoPlay : public AutoPlaySeam {
   }
   bool isDefault() const override { return false; }
 
+  // The region map's gun warning, as a player reads it: a better owned gun is equipped; a part
+  // upgrade that arrives at once and is affordable is bought in the shop; an affordable gun that
+  // passes is bought there; else the battle starts anyway where the warning allows it, or the
+  // warning is cancelled and an older mission replayed for money. True while the warning is up.
+  bool TakeRequireWarning(HSystem& sys);
+  // The shop opened from the warning: the errand it was opened for, then back to the region map.
+  // True while the shop is up.
+  bool TakeShop(HSystem& sys);
+  // The energy top-up the start opened: refilled with gold when the player has it, else closed.
+  // True while it is up.
+  bool TakeEnergyTopUp(HSystem& sys);
+  // The main mission the bot plays next: the newest, or once after a cancelled warning a won one.
+  std::int32_t MissionToPlay(HSystem& sys);
+
  private:
   void Shortcut(const char* button);
   static void DefaultShortcut(HSystem& sys, const char* button);
+  // The errand the shop was opened for.
+  enum class ShopErrand { None, Upgrade, Buy };
+  ShopErrand errand_ = ShopErrand::None;
+  std::int32_t gunToBuy_ = -1;
+  // Set when the bot asked a question whose Yes it means.
+  bool answerYes_ = false;
+  // The newest mission the warning turned the bot away from; replays until it is reachable.
+  std::int32_t blockedMission_ = 0;
 };
 
 }  // namespace VIrizuzu
