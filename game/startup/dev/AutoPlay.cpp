@@ -424,8 +424,9 @@ bool AutoPlay::TakeEnergyTopUp(HSystem& sys) {
     hm::LogInfo("autoplay: energy refilled for " + std::to_string(box->reqGolds) + " gold");
     return true;
   }
-  hm::LogInfo("autoplay: out of energy and of gold for a refill; the top-up closed");
+  hm::LogInfo("autoplay: out of energy and of gold for a refill; waiting for the energy to come back");
   if (!Tap(box->sceneObject(), "btnClose")) box->Hide();
+  energyWaitUntil_ = hm::Time::realtimeSinceStartup() + kEnergyWaitSeconds;
   return true;
 }
 
@@ -531,6 +532,8 @@ void AutoPlay::UpdateAutoProcessMission() {
           hm::UICamera::SetHoveredObject(back);
           hm::SendMessage(back, "OnClick");
           hm::UICamera::SetHoveredObject(nullptr);
+          CheckNewAction();
+        } else if (hm::Time::realtimeSinceStartup() < energyWaitUntil_) {
           CheckNewAction();
         } else {
           Shortcut("region: mission");

@@ -141,6 +141,9 @@ class AutoPlay : public AutoPlaySeam {
   bool answerYes_ = false;
   // The newest mission the warning turned the bot away from; replays until it is reachable.
   std::int32_t blockedMission_ = 0;
+  // Out of energy and gold, the next start waits until then (real seconds).
+  static constexpr float kEnergyWaitSeconds = 5.0f;
+  float energyWaitUntil_ = 0.0f;
 };
 
 }  // namespace VIrizuzu
