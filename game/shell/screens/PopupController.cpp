@@ -8,10 +8,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Panel.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/BackKey.h"
+#include "game/shell/screens/GuiController.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ScreenNeighbours.h"
@@ -32,6 +34,13 @@ void SortByName(std::vector<PopupController::PopupObject>& queue) {
   std::stable_sort(queue.begin(), queue.end(), [](const auto& a, const auto& b) {
     return PopupController::ComparePopupType(a, b) < 0;
   });
+}
+
+bool Under(const hm::SceneObject* o, const hm::SceneObject* root) {
+  for (const hm::Transform* t = o->transform(); t; t = t->parent()) {
+    if (t->sceneObject() == root) return true;
+  }
+  return false;
 }
 
 // The objects of the UI panels up now.
@@ -169,7 +178,12 @@ hm::Routine PopupController::OpenCurrent(DISPLAY_TYPE place, float delay) {
 }
 
 void PopupController::NotePanelsShown() {
+  // The region map coming up behind a popup is not the popup's.
+  const GuiManager* gui = GuiManager::instance();
+  const GuiController* region = gui ? gui->guiRegionMapController.Get() : nullptr;
+  const hm::SceneObject* regionScreen = region ? region->guiObject.Get() : nullptr;
   for (const hm::SceneObject* o : ActivePanels()) {
+    if (regionScreen && Under(o, regionScreen)) continue;
     const bool known = std::find(panelsBefore_.begin(), panelsBefore_.end(), o) != panelsBefore_.end() ||
                        std::any_of(panelsShown_.begin(), panelsShown_.end(),
                                    [o](const hm::Ref<hm::SceneObject>& r) { return r.Get() == o; });
