@@ -535,6 +535,13 @@ void AutoPlay::UpdateAutoProcessMission() {
           CheckNewAction();
         } else if (hm::Time::realtimeSinceStartup() < energyWaitUntil_) {
           CheckNewAction();
+        } else if (hm::SceneObject* mapBack = useMapPoints ? BackHWMine::lastBackActive() : nullptr) {
+          // The map-point road plays the world map: back from the region map a battle returned to.
+          hm::LogInfo("autoplay: back to the world map for its mission points");
+          hm::UICamera::SetHoveredObject(mapBack);
+          hm::SendMessage(mapBack, "OnClick");
+          hm::UICamera::SetHoveredObject(nullptr);
+          CheckNewAction();
         } else {
           Shortcut("region: mission");
         }
