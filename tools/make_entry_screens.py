@@ -324,8 +324,11 @@ def require_warning():
         if name.endswith("HaveBetterGun"):
             kids.append(text("BetterGun", (0, 0), "", 400, 40, 12, 18))
         groups.append(node(name, (0, -60), children=kids, active=False))
-    cell = node("tempRequiredItem", (0, 0), [{"type": "BattleRequireItem", "icon": ref("icon"), "status": ref("status"),
-                                              "lbname": ref("lbname"), "lbvalue": ref("lbvalue")},
+    # Paths run from the template's root; a copy of the cell maps them onto its own parts.
+    at = "Content/gridRequire/tempRequiredItem/"
+    cell = node("tempRequiredItem", (0, 0), [{"type": "BattleRequireItem", "icon": ref(at + "icon"),
+                                              "status": ref(at + "status"), "lbname": ref(at + "lbname"),
+                                              "lbvalue": ref(at + "lbvalue")},
                                              {"type": "UIBoxCollider", "size": [100, 100, 0]}], [
         node("icon", (0, 10), [icon("icon_damage", 56, 56, 12)]),
         node("status", (30, 34), [icon("recommendStatus_NotOk", 24, 24, 13)]),

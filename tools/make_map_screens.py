@@ -634,7 +634,9 @@ def region_map():
                  region_click("OnClickUnlockAllRegion", 120, 44), [node("Label", (0, 0), [label("CLEAN", 100, 34, 15, 18)])],
                  active=False)
     waiting = node("regionWaitingIcon", (-150, -20), [sprite("spinner", 48, 48, 20)], active=False)
-    hidden = [node(n, active=False) for n in ("popupEquipDrone", "battleRequireWarning", "waitingPopup")]
+    hidden = [node(n, active=False) for n in ("popupEquipDrone", "waitingPopup")]
+    # The gun warning is its own template, kept hidden in the screen until a start needs it.
+    hidden.append({"template": "Prefab/UI/Map/BattleRequireWarning", "name": "battleRequireWarning", "active": False})
     drone = node("droneSlot", (330, -160), [sprite("box-bg", 70, 70, 12, spriteType="Sliced")] + region_click("MoreDroneClick", 70, 70),
                  [node("DroneIcon", (0, 0), [region_sprite("IconWorldOpsOff", 56, 56, 13)]),
                   node("specialBulletNumber", (0, -30), [label("", 70, 22, 14, 16)], active=False)], active=False)

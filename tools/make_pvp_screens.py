@@ -367,7 +367,9 @@ def world_ops_ui():
     card = node("GunCard", (0, 0), [sprite("box-bg", 230, 180, 46, spriteType="Sliced", color=[0.2, 0.22, 0.26, 1])],
                 [node("Name", (0, -70), [label("", 210, 26, 47, 18)])], active=False)
     chest = node("Chest", (0, 0), children=[
-        node("Slots", (0, 60), children=[panel_bg("Slot%d" % i, (-180 + 180 * i, 0), 160, 160, 5) for i in range(3)]),
+        # The battle chest strip: where a player opens, unlocks and speeds the chests world-ops wins pay.
+        {"template": "Prefab/UI/LootBoxShop/BattleChestUI", "name": "Slots", "position": [-40, 60, 0],
+         "scale": [0.85, 0.85, 0.85]},
         node("Info", (0, -150), [label("Win world-ops battles to earn chests.", 520, 30, 6, 18, color=GREY)])])
     squad = node("Squad", (0, 0), [label("Squads are coming.", 400, 30, 6, 20, color=GREY)], active=False)
     return node("WorldOpsUI", (0, 0), [{"type": "UIPanel", "depth": DEPTH}, refs], [

@@ -406,7 +406,14 @@ def full_upgrade_gun():
             "children": [node("Panel", children=frame(560, 320, 141) + [
                 node("goTalk", (0, 40), [label("Your first gun, fully upgraded, on the house!", 480, 80, 143, 22)]),
                 node("goGun", (0, 40), [shop_sprite("icon-equipped", 120, 120, 143)], active=False),
-                button("Button", (0, -100), "", "OnDialogClick", "Get it FOR FREE", 240, 56, depth=143)])]}
+                gift_button()])]}
+
+
+# The back key steps the gift on as its button does, and the popup queue sees the panel up.
+def gift_button():
+    b = button("Button", (0, -100), "", "OnDialogClick", "Get it FOR FREE", 240, 56, depth=143)
+    b["components"].append({"type": "BackHWMine"})
+    return b
 
 
 def atlas_recipe():

@@ -1,4 +1,6 @@
 #include "game/battle/Gameplay.h"
+#include "game/battle/hud/MainUIController.h"
+#include "game/battle/hud/MainUIEvent.h"
 
 #include <algorithm>
 
@@ -224,6 +226,7 @@ void Gameplay::ReallyDead(int32_t zombieType, bool bossOnField) {
     }
     if (raised) {
       ++*raised;
+      if (MainUIEvent* hud = BattleHud()) hud->UpdateChallengeStatus(checker);
       if (checker.CountTarget <= static_cast<float>(*raised)) {
         challengeTargetReached_ = true;
         StopAllSpawnZombieCoroutine();

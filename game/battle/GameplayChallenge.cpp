@@ -1,6 +1,8 @@
 // The battle's challenge: its checker, and the run of battles with one challenge gun.
 #include "engine/core/Log.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/hud/MainUIController.h"
+#include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/config/ConfigChallenge.h"
 #include "game/config/ConfigWeapon.h"
@@ -43,13 +45,25 @@ void Gameplay::UpdateChallengeObjective(float deltaTime) {
     if (system) system->IsWin(true);
     Win("");
   };
-  // The PvP match clock comes with the PvP battle. A dead player waiting on the revive screen
-  // does not survive the time away.
-  const PlayerController* player = system ? system->player.Get() : nullptr;
-  const bool playerAlive = !showlosegame && !(player && player->isDead());
-  if (checker.challengeType == ChallengeType::Survive && playerAlive && checker.SurviveTime() > 0.0f) {
-    checker.SetSurviveTime(checker.SurviveTime() - deltaTime);
-    if (checker.SurviveTime() <= 0.0f) winNow();
+  MainUIEvent* hud = BattleHud();
+  if (checker.isPvP) {
+    // The match runs on the wall clock; pauses and the revive screen do not stop it.
+    if (!showwingame) {
+      if (checker.SurviveTime() > 0.0f) {
+        if (hud) hud->UpdateChallengeStatus(checker);
+      } else {
+        winNow();
+      }
+    }
+  } else {
+    // A dead player waiting on the revive screen does not survive the time away.
+    const PlayerController* player = system ? system->player.Get() : nullptr;
+    const bool playerAlive = !showlosegame && !(player && player->isDead());
+    if (checker.challengeType == ChallengeType::Survive && playerAlive && checker.SurviveTime() > 0.0f) {
+      checker.SetSurviveTime(checker.SurviveTime() - deltaTime);
+      if (hud) hud->UpdateChallengeStatus(checker);
+      if (checker.SurviveTime() <= 0.0f) winNow();
+    }
   }
   if (checker.failedCondition == ChallengeFailedCondtion::ZombieEscape && checker.failedParam < 1 && !showlosegame) {
     StopAllSpawnZombieCoroutine();

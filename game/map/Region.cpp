@@ -19,6 +19,7 @@
 #include "game/map/SpecOpsIntro.h"
 #include "game/quests/HAchievementManager.h"
 #include "game/shell/HSystem.h"
+#include "game/shop/ControlShop.h"
 #include "game/shop/ControlWeaponStats.h"
 #include "game/shell/screens/PopupController.h"
 
@@ -86,6 +87,13 @@ void GiveFullUpgradeGift() {
       sys->CallGunUpgradesArrived();
     }
     gun->FullUpgrade();
+  }
+  // The dialog reports its closing to the queue; without one there is nothing to wait for.
+  if (FullyUpgradeGun* intro = FullyUpgradeGun::Intro()) {
+    intro->Show();
+  } else {
+    hm::LogWarning("Region: no full-upgrade gift screen to show; the gun is upgraded all the same");
+    if (PopupController* popups = PopupController::Instance()) popups->Pop();
   }
   sys->SaveGameLocal(false);
 }

@@ -216,7 +216,7 @@ void RegionMap::OnEnable() {
   UpdateItemNumber();
   UpdateDroneUsingStatus();
   SetShown(popupEquipDrone.Get(), false);
-  SetShown(battleRequireWarning.Get(), false);
+  requireWarning().Close();
   SetShown(waitingPopup.Get(), false);
   RegionMapNeighbours::Current().OnShowRegion();
 }
@@ -646,6 +646,7 @@ void RegionMap::Register() {
   hm::Messages<RegionMap>::On("PromoPack_OnClick", &RegionMap::PromoPack_OnClick);
   hm::ComponentRegistry::Register<RegionMapController>(RegionMapController::kName);
   MapIcon::Register();
+  BattleRequireWarning::Register();
   SellingAPBox::Register();
   SpecOpsIntro::Register();
 }

@@ -36,7 +36,7 @@ class World;
 namespace VIrizuzu {
 
 class BattleRequireWarning;
-class BattleRequireItem;
+struct BattleRequireCell;
 class GuiManager;
 struct BattleRequirement;
 struct EventReward;
@@ -86,7 +86,7 @@ class RegionMap : public hm::Component {
   hm::Ref<hm::UIScrollView> requiredScrollview;
   hm::Ref<hm::UILabel> missionCompleteText, specialBulletNumber;
   hm::Ref<hm::UISprite> DroneIcon;
-  std::vector<BattleRequireItem> battleRequireItems;
+  std::vector<BattleRequireCell> battleRequireItems;
   std::vector<hm::Ref<hm::SceneObject>> requireCells;
   // The alias asked for before the first world-ops or PvP login.
   hm::Ref<hm::SceneObject> popupRegisterWO;
@@ -159,7 +159,8 @@ class RegionMap : public hm::Component {
   bool CheckRequirementForStartBattle() const;
   std::vector<BattleRequirement> GetListRequirementForStartBattle() const;
   void ShowRequireWarning();
-  BattleRequireWarning& requireWarning() { return *requireWarning_; }
+  // The warning of the screen's template; a detached one when the screen has none.
+  BattleRequireWarning& requireWarning();
   // The region map the screen manager holds; none before its controller has drawn it.
   static RegionMap* Current();
 

@@ -90,7 +90,7 @@ void FillReward(hm::SceneObject& cell, const EventReward& reward) {
 }
 
 // A requirement cell drawn from its model.
-void DrawRequireCell(hm::SceneObject& cell, const BattleRequireItem& item) {
+void DrawRequireCell(hm::SceneObject& cell, const BattleRequireCell& item) {
   if (hm::UISprite* icon = Child<hm::UISprite>(cell, "icon")) icon->SetSpriteName(item.icon);
   if (hm::UISprite* status = Child<hm::UISprite>(cell, "status")) status->SetSpriteName(item.status);
   if (hm::UILabel* value = Child<hm::UILabel>(cell, "value")) value->SetText(item.lbvalue);
@@ -219,7 +219,7 @@ void RegionMap::UpdateRequirement() {
     requireCells.emplace_back(cell);
   }
   for (std::size_t i = 0; i < battleRequireItems.size(); ++i) {
-    BattleRequireItem& item = battleRequireItems[i];
+    BattleRequireCell& item = battleRequireItems[i];
     hm::SceneObject* cell = requireCells[i].Get();
     item.shown = i < list.size();
     if (item.shown) {

@@ -93,8 +93,14 @@ bool RegionMap::CheckRequirementForStartBattle() const {
                      [](const BattleRequirement& r) { return r.status == BattleRequirementStatus::Pass; });
 }
 
+BattleRequireWarning& RegionMap::requireWarning() {
+  hm::SceneObject* screen = battleRequireWarning.Get();
+  if (BattleRequireWarning* warning = screen ? screen->GetComponent<BattleRequireWarning>() : nullptr) return *warning;
+  return *requireWarning_;
+}
+
 void RegionMap::ShowRequireWarning() {
-  requireWarning_->Show();
+  requireWarning().Show();
   hm::LogInfo("region map: the requirement warning opened for mission " + std::to_string(GetCurMissionId()));
 }
 

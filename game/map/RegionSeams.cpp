@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "game/map/entry/BattleRequireWarning.h"
 #include "game/map/entry/EntryRegionServicesLayer.h"
 #include "game/battle/lootbox/LootBoxServicesLayer.h"
 #include "game/framework/ServiceLayer.h"
@@ -35,6 +37,13 @@ class RegionScreenNeighbours final : public ScreenNeighboursLayer {
   std::int32_t CurMainMission() const override {
     HSystem* sys = HSystem::instance();
     return sys ? sys->regionManager().curRegion.storeData().curmainmisson : Prev().CurMainMission();
+  }
+  // Region pop-ups wait while the gun warning is up.
+  bool RegionRequireWarningActive() const override {
+    RegionMap* map = RegionMap::Current();
+    if (!map) return Prev().RegionRequireWarningActive();
+    const hm::SceneObject* screen = map->requireWarning().sceneObject();
+    return screen ? screen->activeInHierarchy() : map->requireWarning().active;
   }
 };
 

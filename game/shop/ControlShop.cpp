@@ -33,6 +33,7 @@
 #include "game/online/BundleUtil.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/ScreenTemplate.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/tutorial/HighlightNode.h"
 #include "game/shell/screens/KeptScreens.h"
@@ -865,6 +866,10 @@ void ShopSwipeArea::OnDragEnd() {
 void ShopSwipeArea::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
   Component::ReadProperties(props, ctx);
   hm::ReadRef(props, "shop", ctx, shop);
+}
+
+FullyUpgradeGun* FullyUpgradeGun::Intro() {
+  return FindOrDrawScreen<FullyUpgradeGun>(hm::World::Current(), kTemplate);
 }
 
 void FullyUpgradeGun::Show() {

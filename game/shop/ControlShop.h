@@ -201,6 +201,9 @@ class ShopSwipeArea : public hm::Component {
 // The free full upgrade of the first gun after a region mission: a speech bubble, then the gun.
 class FullyUpgradeGun : public hm::Component {
  public:
+  static constexpr const char* kTemplate = "Prefab/UI/GuiManager/_UICamera/FullUpgradeGun";
+  // The screen manager's gift screen, drawn on first use; none without its template.
+  static FullyUpgradeGun* Intro();
   enum class State : std::int32_t { Talk = 0, Gun = 1 };
   State state = State::Talk;
   hm::Ref<hm::SceneObject> goTalk, goGun;

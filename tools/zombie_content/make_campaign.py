@@ -28,8 +28,9 @@ NEW_POSITIONS = [(PRISON, 60, "battle", 4, 20040, "MapPrison"), (TOWN, 61, "snip
 # none) until it dies.
 ATTACK_VICTIM = 6
 
-# The challenge row whose goal is every zombie of the battle.
+# The challenge rows whose goals are every zombie of the battle, and the victim kept alive.
 CLEAR_THE_MAP = 1
+PROTECT_THE_VICTIM = 6
 
 # The old missions of the side battles that place a victim (region 1's 33, 36 and 43).
 SIDE_RESCUE_MISSIONS = (504, 506, 507)
@@ -146,7 +147,9 @@ def battle_rows(header, old):
         row[col["missionID"]] = str(mission)
         row[col["idPosition"]] = str(position)
         # Clear the map: a kill-count or timed goal would end the battle before its new kind or boss came.
-        row[col["ChallengeId"]] = str(CLEAR_THE_MAP)
+        # A rescue battle keeps its goal: its waves come for the victim.
+        if row[col["ChallengeId"]] != str(PROTECT_THE_VICTIM):
+            row[col["ChallengeId"]] = str(CLEAR_THE_MAP)
         kinds = kinds_of(mission)
         bosses = [k for k in kinds if k in BOSSES]
         row[col["bossID"]] = str(bosses[0] if bosses else 0)

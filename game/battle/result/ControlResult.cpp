@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/dialogs/BattleExit.h"
+#include "game/battle/dialogs/ReviveUI.h"
 #include "game/battle/gun/GunController.h"
 #include "game/world/EffectID.h"
 #include "game/battle/hud/MainUIController.h"
@@ -679,6 +680,8 @@ void ControlResult::Close() {
   sys->SwitchState(GameState::GAME_STATE_LOADING_MAP);
   lbBtnQuit = "Loading...";
   if (ResultView* face = view.Get()) face->SetQuitText(lbBtnQuit);
+  // A paid revive that failed must not leave the next battle's zombies frozen.
+  ReviveUI::isNeedPauseZB = false;
 }
 
 void ControlResult::ShowPanel(bool win) {

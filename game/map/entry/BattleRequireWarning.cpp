@@ -4,6 +4,18 @@
 #include <cmath>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/TemplateProperties.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/config/ConfigRegion.h"
 #include "game/map/entry/EntryRegionServices.h"
 #include "game/config/ConfigGunParts.h"
 #include "game/config/ConfigUpgradeWeapon.h"
@@ -16,6 +28,8 @@
 
 namespace VIrizuzu {
 namespace {
+
+constexpr float kCellScale = 1.3f;
 
 std::size_t Index(BattleRequirementType t) { return static_cast<std::size_t>(t); }
 
@@ -64,9 +78,13 @@ std::string GunName(std::int32_t gunId) {
   return row ? HUtil::GetString(row->idName) : std::string{};
 }
 
+void SetShown(hm::SceneObject* o, bool shown) {
+  if (o && o->activeSelf() != shown) o->SetActive(shown);
+}
+
 }  // namespace
 
-void BattleRequireItem::SetUp(const BattleRequirement& requirement, bool showName, std::function<void()> actionOnClick,
+void BattleRequireCell::SetUp(const BattleRequirement& requirement, bool showName, std::function<void()> actionOnClick,
                               bool oneLineLabels) {
   require = requirement;
   oneLine = oneLineLabels;
@@ -80,6 +98,46 @@ void BattleRequireItem::SetUp(const BattleRequirement& requirement, bool showNam
   if (!lbvalue.empty() && requirement.type == BattleRequirementType::Pow_Accuracy) lbvalue += "%";
   action = std::move(actionOnClick);
   touchEnabled = static_cast<bool>(action);
+}
+
+void BattleRequireItem::SetUp(const BattleRequirement& requirement, bool showName, std::function<void()> actionOnClick,
+                              bool oneLineLabels) {
+  BattleRequireCell::SetUp(requirement, showName, std::move(actionOnClick), oneLineLabels);
+  if (hm::UISprite* s = iconSprite.Get()) s->SetSpriteName(icon);
+  if (hm::UISprite* s = statusSprite.Get()) s->SetSpriteName(status);
+  const int lines = oneLine ? 1 : 0;
+  if (hm::UILabel* l = nameLabel.Get()) {
+    l->SetText(lbname);
+    l->SetMaxLineCount(lines);
+    SetShown(l->sceneObject(), lbnameShown);
+  }
+  if (hm::UILabel* l = valueLabel.Get()) {
+    l->SetText(lbvalue);
+    l->SetMaxLineCount(lines);
+  }
+  if (hm::SceneObject* o = sceneObject()) {
+    if (auto* box = o->GetComponent<hm::UIBoxCollider>()) box->SetEnabled(touchEnabled);
+  }
+}
+
+void BattleRequireItem::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "icon", ctx, iconSprite);
+  hm::ReadRef(props, "status", ctx, statusSprite);
+  hm::ReadRef(props, "lbname", ctx, nameLabel);
+  hm::ReadRef(props, "lbvalue", ctx, valueLabel);
+}
+
+void BattleRequireItem::RemapRefs(const hm::RefRemap& remap) {
+  iconSprite = remap.Map(iconSprite);
+  statusSprite = remap.Map(statusSprite);
+  nameLabel = remap.Map(nameLabel);
+  valueLabel = remap.Map(valueLabel);
+}
+
+void BattleRequireItem::Register() {
+  hm::ComponentRegistry::Register<BattleRequireItem>("BattleRequireItem");
+  hm::Messages<BattleRequireItem>::On("OnClick", &BattleRequireItem::OnClick);
 }
 
 float RequireGunStats::Of(BattleRequirementType type) const {
@@ -190,6 +248,7 @@ void BattleRequireWarning::Show(bool canUpgradeToMax, bool canUpgradeToPass, std
   GetRequirements(regions.SelectedMissionId(), regions.SelectedMissionType());
   ShowGroup(canUpgradeToMax, canUpgradeToPass, betterGun, betterGunName);
   LayOutCells();
+  Draw();
 }
 
 void BattleRequireWarning::Show() {
@@ -197,6 +256,80 @@ void BattleRequireWarning::Show() {
   GetRequirements(regions.SelectedMissionId(), regions.SelectedMissionType());
   CheckShowGroup();
   LayOutCells();
+  Draw();
+}
+
+void BattleRequireWarning::Close() {
+  active = false;
+  SetShown(sceneObject(), false);
+}
+
+hm::SceneObject* BattleRequireWarning::GroupObject(Group group) const {
+  switch (group) {
+    case Group::Passed: return groupPassed.Get();
+    case Group::Passed_CanUpgrade: return groupPassed_CanUpgrade.Get();
+    case Group::RestrictGun: return groupRestrictGun.Get();
+    case Group::RestrictGun_HaveBetterGun: return groupRestrictGun_HaveBetterGun.Get();
+    case Group::RestrictPower: return groupRestrictPower.Get();
+    case Group::WarningPower: return groupWarningPower.Get();
+    case Group::WarningPower_HaveBetterGun: return groupWarningPower_HaveBetterGun.Get();
+    case Group::WarningPower_CanUpgrade: return groupWarningPower_CanUpgrade.Get();
+  }
+  return nullptr;
+}
+
+void BattleRequireWarning::Draw() {
+  if (!sceneObject()) return;
+  SetShown(sceneObject(), true);
+  for (const Group g : {Group::Passed, Group::Passed_CanUpgrade, Group::RestrictGun, Group::RestrictGun_HaveBetterGun,
+                        Group::RestrictPower, Group::WarningPower, Group::WarningPower_HaveBetterGun,
+                        Group::WarningPower_CanUpgrade}) {
+    SetShown(GroupObject(g), shownGroup == g);
+  }
+  for (hm::UILabel* label : {groupRestrictGun_HaveBetterGun_Label.Get(), groupWarningPower_HaveBetterGun_Label.Get()}) {
+    if (label) label->SetText(betterGunLabel);
+  }
+  if (passedText) SetShown(passedText->sceneObject(), passedTextShown);
+  if (requiredText) SetShown(requiredText->sceneObject(), !passedTextShown);
+  hm::SceneObject* source = tempRequiredItem.Get();
+  hm::SceneObject* grid = gridRequire.Get();
+  if (!source || !grid) return;
+  while (cellViews.size() < requirements.size()) {
+    hm::SceneObject* copy = world()->Instantiate(*source, grid->transform());
+    cellViews.emplace_back(copy->GetComponent<BattleRequireItem>());
+  }
+  const bool oneLine = RegionLanguage::isSpecialLanguage();
+  for (std::size_t i = 0; i < cellViews.size(); ++i) {
+    BattleRequireItem* view = cellViews[i].Get();
+    if (!view) continue;
+    const bool shown = i < requirements.size();
+    SetShown(view->sceneObject(), shown);
+    if (!shown) continue;
+    view->transform()->SetLocalPosition({battleRequireItems[i].localX, 0, 0});
+    view->transform()->SetLocalScale({kCellScale, kCellScale, kCellScale});
+    view->SetUp(requirements[i], true, {}, oneLine);
+  }
+}
+
+void BattleRequireWarning::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  Component::ReadProperties(props, ctx);
+#define HM_REF(field) hm::ReadRef(props, #field, ctx, field)
+  HM_REF(passedText); HM_REF(requiredText); HM_REF(groupPassed); HM_REF(groupPassed_CanUpgrade);
+  HM_REF(groupRestrictGun); HM_REF(groupRestrictGun_HaveBetterGun); HM_REF(groupRestrictPower);
+  HM_REF(groupWarningPower); HM_REF(groupWarningPower_HaveBetterGun); HM_REF(groupWarningPower_CanUpgrade);
+  HM_REF(groupRestrictGun_HaveBetterGun_Label); HM_REF(groupWarningPower_HaveBetterGun_Label);
+  HM_REF(tempRequiredItem); HM_REF(gridRequire);
+#undef HM_REF
+}
+
+void BattleRequireWarning::Register() {
+  hm::ComponentRegistry::Register<BattleRequireWarning>("BattleRequireWarning");
+  hm::Messages<BattleRequireWarning>::On("OnShopClick", &BattleRequireWarning::OnShopClick);
+  hm::Messages<BattleRequireWarning>::On("OnUpgradeClick", &BattleRequireWarning::OnUpgradeClick);
+  hm::Messages<BattleRequireWarning>::On("OnEquipClick", &BattleRequireWarning::OnEquipClick);
+  hm::Messages<BattleRequireWarning>::On("OnCancelClick", &BattleRequireWarning::OnCancelClick);
+  hm::Messages<BattleRequireWarning>::On("OnStartClick", &BattleRequireWarning::OnStartClick);
+  BattleRequireItem::Register();
 }
 
 void BattleRequireWarning::CheckShowGroup() {
@@ -225,7 +358,7 @@ void BattleRequireWarning::LayOutCells() {
   if (battleRequireItems.size() < requirements.size()) battleRequireItems.resize(requirements.size());
   const float n = static_cast<float>(requirements.size());
   for (std::size_t i = 0; i < battleRequireItems.size(); ++i) {
-    BattleRequireItem& cell = battleRequireItems[i];
+    BattleRequireCell& cell = battleRequireItems[i];
     cell.shown = i < requirements.size();
     if (!cell.shown) continue;
     cell.localX = 120.0f * static_cast<float>(i) - 60.0f * (n - 1.0f);
@@ -404,7 +537,7 @@ void BattleRequireWarning::OnEquipClick() {
     else if (HSystem* sys = HSystem::instance()) sys->EquipedItems(0, betterGunId);
   }
   EntryRegionServices::Current().ReselectMission();
-  active = false;
+  Close();
 }
 
 void BattleRequireWarning::OnStartClick() { EntryRegionServices::Current().StartMissionOk(); }

@@ -8,14 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "game/map/entry/BattleRequirement.h"
 #include "game/profile/InfoGun.h"
 
+namespace hm {
+class SceneObject;
+class UIBoxCollider;
+class UILabel;
+class UISprite;
+}  // namespace hm
+
 namespace VIrizuzu {
 
-// One requirement cell; also drawn by the map's mission panel.
-class BattleRequireItem {
- public:
+// What one requirement cell shows; the map's mission panel draws it on its own cells.
+struct BattleRequireCell {
   static constexpr std::array<const char*, 7> iconname{"icon_rifle",     "icon_shotgun",   "icon_damage",
                                                        "icon_accuracy",  "icon_clip_size", "icon_fire_rate",
                                                        "icon_stability"};
@@ -46,6 +54,21 @@ class BattleRequireItem {
   std::function<void()> action;
 };
 
+// The cell of the warning's template: draws what SetUp chose on its sprites and labels.
+class BattleRequireItem : public hm::Component, public BattleRequireCell {
+ public:
+  hm::Ref<hm::UISprite> iconSprite, statusSprite;
+  hm::Ref<hm::UILabel> nameLabel, valueLabel;
+
+  void SetUp(const BattleRequirement& requirement, bool showName, std::function<void()> actionOnClick,
+             bool oneLineLabels = false);
+  // The cell's touch.
+  void OnClick() { ItemClick(); }
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  void RemapRefs(const hm::RefRemap& remap) override;
+  static void Register();
+};
+
 // The gun stats a requirement compares with; accuracy and fire rate in display units.
 struct RequireGunStats {
   float damage = 0.0f;
@@ -57,7 +80,7 @@ struct RequireGunStats {
   float Of(BattleRequirementType type) const;
 };
 
-class BattleRequireWarning {
+class BattleRequireWarning : public hm::Component {
  public:
   enum class Group : std::int32_t {
     Passed, Passed_CanUpgrade, RestrictGun, RestrictGun_HaveBetterGun, RestrictPower, WarningPower,
@@ -142,23 +165,38 @@ class BattleRequireWarning {
   void OnShopClick();
   void OnUpgradeClick();
   void OnEquipClick();
-  void OnCancelClick() { active = false; }
+  void OnCancelClick() { Close(); }
   void OnStartClick();
+  void Close();
+
+  // The screen's parts; absent when the warning runs without its template.
+  hm::Ref<hm::UILabel> passedText, requiredText;
+  hm::Ref<hm::SceneObject> groupPassed, groupPassed_CanUpgrade, groupRestrictGun, groupRestrictGun_HaveBetterGun,
+      groupRestrictPower, groupWarningPower, groupWarningPower_HaveBetterGun, groupWarningPower_CanUpgrade;
+  hm::Ref<hm::UILabel> groupRestrictGun_HaveBetterGun_Label, groupWarningPower_HaveBetterGun_Label;
+  hm::Ref<hm::SceneObject> tempRequiredItem, gridRequire;
+  std::vector<hm::Ref<BattleRequireItem>> cellViews;
 
   bool active = false;
   bool passedTextShown = false;
   std::optional<Group> shownGroup;
   std::string betterGunLabel;
-  std::vector<BattleRequireItem> battleRequireItems;
+  std::vector<BattleRequireCell> battleRequireItems;
   std::vector<BattleRequirement> requirements;
   std::int32_t betterGunId = -1;
   GunKind gunType = GunKind::HandGun;
   // Equips a gun in the first slot; empty: the profile's first slot.
   std::function<void(std::int32_t gunId)> equipGun;
 
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  static void Register();
+
  private:
   void ShowGroup(bool canUpgradeToMax, bool canUpgradeToPass, std::int32_t betterGun, const std::string& betterGunName);
   void LayOutCells();
+  // Puts the chosen group, headline and cells on the screen.
+  void Draw();
+  hm::SceneObject* GroupObject(Group group) const;
 };
 
 }  // namespace VIrizuzu

@@ -1,13 +1,19 @@
 #include "game/shell/screens/PopupController.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/Panel.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/BackKey.h"
+#include "game/shell/screens/GuiController.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/ScreenNeighbours.h"
@@ -28,6 +34,24 @@ void SortByName(std::vector<PopupController::PopupObject>& queue) {
   std::stable_sort(queue.begin(), queue.end(), [](const auto& a, const auto& b) {
     return PopupController::ComparePopupType(a, b) < 0;
   });
+}
+
+bool Under(const hm::SceneObject* o, const hm::SceneObject* root) {
+  for (const hm::Transform* t = o->transform(); t; t = t->parent()) {
+    if (t->sceneObject() == root) return true;
+  }
+  return false;
+}
+
+// The objects of the UI panels up now.
+std::vector<const hm::SceneObject*> ActivePanels() {
+  std::vector<const hm::SceneObject*> out;
+  const hm::World* world = hm::World::Current();
+  if (!world) return out;
+  for (const hm::UIPanel* panel : world->FindObjectsOfType<hm::UIPanel>()) {
+    if (panel->enabled()) out.push_back(panel->sceneObject());
+  }
+  return out;
 }
 
 bool PlaceOnScreen(PopupController::DISPLAY_TYPE place) {
@@ -84,7 +108,10 @@ std::int32_t PopupController::GetTotalPopup() const {
 }
 
 void PopupController::Update() {
-  if (CurPopup) return;
+  if (CurPopup) {
+    ReleaseIfNothingShown();
+    return;
+  }
   if (!PopupList_AnyWhere.empty() && Take(DISPLAY_TYPE::ANYWHERE)) return;
   if (!PopupList_WorldMap.empty() && PlaceOnScreen(DISPLAY_TYPE::WORLDMAP)) Take(DISPLAY_TYPE::WORLDMAP);
   if (!CurPopup && !PopupList_RegionMap.empty() && PlaceOnScreen(DISPLAY_TYPE::REGIONMAP)) {
@@ -139,14 +166,74 @@ hm::Routine PopupController::OpenCurrent(DISPLAY_TYPE place, float delay) {
   ScreenNeighbours::Current().DelayInterstitialAds();
   const PopupObject opening = *CurPopup;
   queue.erase(queue.begin());
+  const GuiManager* gui = GuiManager::instance();
+  backTopBefore_ = BackHWMine::lastBackActive();
+  dialogBefore_ = gui ? gui->curDialogShow.Get() : nullptr;
+  opened_ = true;
+  popping_ = false;
+  lastShownAt_ = hm::Time::unscaledTime();
+  panelsBefore_ = ActivePanels();
+  panelsShown_.clear();
   opening.Open();
+}
+
+void PopupController::NotePanelsShown() {
+  // The region map coming up behind a popup is not the popup's.
+  const GuiManager* gui = GuiManager::instance();
+  const GuiController* region = gui ? gui->guiRegionMapController.Get() : nullptr;
+  const hm::SceneObject* regionScreen = region ? region->guiObject.Get() : nullptr;
+  for (const hm::SceneObject* o : ActivePanels()) {
+    if (regionScreen && Under(o, regionScreen)) continue;
+    const bool known = std::find(panelsBefore_.begin(), panelsBefore_.end(), o) != panelsBefore_.end() ||
+                       std::any_of(panelsShown_.begin(), panelsShown_.end(),
+                                   [o](const hm::Ref<hm::SceneObject>& r) { return r.Get() == o; });
+    if (!known) panelsShown_.emplace_back(const_cast<hm::SceneObject*>(o));
+  }
+}
+
+bool PopupController::SomethingShown() const {
+  for (const hm::Ref<hm::SceneObject>& panel : panelsShown_) {
+    if (const hm::SceneObject* o = panel.Get(); o && o->activeInHierarchy()) return true;
+  }
+  const HMessageBox* box = HMessageBox::instance();
+  if (box && box->isMessageBoxShowing) return true;
+  const hm::SceneObject* top = BackHWMine::lastBackActive();
+  if (top && top != backTopBefore_) return true;
+  const GuiManager* gui = GuiManager::instance();
+  if (gui) {
+    const hm::SceneObject* dialog = gui->curDialogShow.Get();
+    if (dialog && dialog != dialogBefore_ && dialog->activeInHierarchy()) return true;
+    if (gui->HighlightShowing()) return true;
+  }
+  const ScreenNeighbours& n = ScreenNeighbours::Current();
+  return n.LevelUpShowing() || n.NotEnoughDialogOpen() || n.DailyMissionIntroShowing() ||
+         n.HighlightOrLootBoxOpeningActive();
+}
+
+void PopupController::ReleaseIfNothingShown() {
+  if (!opened_ || popping_) return;
+  NotePanelsShown();
+  const float now = hm::Time::unscaledTime();
+  if (SomethingShown()) {
+    lastShownAt_ = now;
+    return;
+  }
+  if (now - lastShownAt_ < kNothingShownSeconds) return;
+  hm::LogWarning("PopupController: pop-up " + std::to_string(static_cast<int>(CurPopup->PopupName)) +
+                 " shows nothing and did not report its closing; the queue moves on");
+  opened_ = false;
+  CurPopup.reset();
 }
 
 hm::Routine PopupController::ClearAfterPop() {
   co_await hm::WaitSeconds(kPopDelay);
   CurPopup.reset();
+  opened_ = popping_ = false;
 }
 
-void PopupController::Pop() { StartRoutine(ClearAfterPop()); }
+void PopupController::Pop() {
+  popping_ = true;
+  StartRoutine(ClearAfterPop());
+}
 
 }  // namespace VIrizuzu

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace VIrizuzu {
@@ -60,6 +61,9 @@ class PopupController : public hm::Component {
   bool HavePopup(DISPLAY_TYPE displayType, POPUP_NAME popupName) const;
   std::int32_t GetTotalPopup() const;
 
+  // How long an opened popup may show nothing (or nothing any more) before the queue moves on.
+  static constexpr float kNothingShownSeconds = 1.0f;
+
   void OnEnable() override;
   void Update() override;
 
@@ -72,6 +76,21 @@ class PopupController : public hm::Component {
   hm::Routine OpenCurrent(DISPLAY_TYPE place, float delay);
   bool MustGiveUp(DISPLAY_TYPE place) const;
   hm::Routine ClearAfterPop();
+  // Something a popup may have put in front of the player: a dialog, a back-key panel above the
+  // one there before, the message box, the highlight or a dialog the neighbours know of.
+  bool SomethingShown() const;
+  // A popup whose action showed nothing, or whose screen closed without Pop, holds the queue no more.
+  void ReleaseIfNothingShown();
+  // The UI panels that came up since the current popup opened join the ones it shows.
+  void NotePanelsShown();
+
+  bool opened_ = false;
+  bool popping_ = false;
+  float lastShownAt_ = 0.0f;
+  const void* backTopBefore_ = nullptr;
+  const void* dialogBefore_ = nullptr;
+  std::vector<const hm::SceneObject*> panelsBefore_;
+  std::vector<hm::Ref<hm::SceneObject>> panelsShown_;
 };
 
 }  // namespace VIrizuzu

@@ -1,5 +1,9 @@
 #include "game/startup/dev/AutoPlay.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Messages.h"
@@ -7,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Label.h"
 #include "game/battle/Gameplay.h"
 #include "game/map/entry/EntryScreens.h"
 #include "game/battle/result/ControlResult.h"
@@ -17,6 +22,15 @@
 #include "game/map/RegionManager.h"
 #include "game/map/RegionMap.h"
 #include "game/map/UnlockItemUI.h"
+#include "game/map/entry/BattleRequireWarning.h"
+#include "game/config/ConfigGunParts.h"
+#include "game/config/ConfigWeapon.h"
+#include "game/config/registry/ConfigManager.h"
+#include "game/framework/DataPlayerDefault.h"
+#include "game/shop/ControlInfoItemShop.h"
+#include "game/shop/ControlItemUpgrade.h"
+#include "game/shop/ControlShop.h"
+#include "game/store/SellingAPBox.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/BackKey.h"
@@ -153,7 +167,179 @@ bool TapGuide() {
   return true;
 }
 
+// The gun of the first slot.
+std::int32_t EquippedGun(const HSystem& sys) {
+  const std::int32_t* gun = sys.userData.equipedItems.find(DataPlayerDefault::Default_SlotEqui1);
+  return gun ? *gun : -1;
+}
+
+bool NoneRestricted(const std::vector<BattleRequirement>& list) {
+  return std::none_of(list.begin(), list.end(),
+                      [](const BattleRequirement& r) { return r.status == BattleRequirementStatus::Retricted; });
+}
+
+// A part of the gun whose next level is fitted at once, is affordable in cash and raises a stat the
+// warning asks for; the warning's own pick first.
+std::optional<GunPartType> InstantUpgrade(BattleRequireWarning& warning, const HSystem& sys, std::int32_t gun) {
+  const auto table = ConfigManager::instance().configGunParts();
+  const auto parts = table ? table->GetPartInfosByGunId(gun) : nullptr;
+  const auto now = BattleRequireWarning::StatsAt(gun, BattleRequireWarning::OwnedLevels(gun));
+  if (!parts || !now || !sys.CheckHaveGun(gun)) return std::nullopt;
+  const auto levels = BattleRequireWarning::OwnedLevels(gun);
+  const auto fits = [&](GunPartType type) {
+    const auto p = static_cast<std::size_t>(type);
+    if (p >= levels.size()) return false;
+    const auto next = parts->GetGunPartByLevel(type, levels[p] + 1);
+    if (!next || next->delivery_time > 0 || next->medal > 0 || next->cash > sys.gameMoney()) return false;
+    auto raised = levels;
+    ++raised[p];
+    const auto stats = BattleRequireWarning::StatsAt(gun, raised);
+    return stats && std::any_of(warning.requirements.begin(), warning.requirements.end(), [&](const BattleRequirement& r) {
+             return !r.IsGunKind() && stats->Of(r.type) > now->Of(r.type);
+           });
+  };
+  const GunPartType pick = warning.GetBestPartToUpgrade(gun);
+  if (fits(pick)) return pick;
+  for (const GunPartType type : BattleRequireWarning::GunPartIndexMapInShop) {
+    if (fits(type)) return type;
+  }
+  return std::nullopt;
+}
+
+// Whether a gun bought now, its parts at level 0, meets the mission without a restriction. The
+// region answers for a gun not owned at its top levels, so each value it names is checked against
+// the new gun's own stats: the restrict number where the top gun falls short of the warning one,
+// the warning number where it reaches it.
+bool PassesAsBought(HSystem& sys, std::int32_t mission, std::int32_t gun) {
+  const auto list = sys.regionManager().curRegion.GetRequirement(mission, RegionMissionType::Main, gun);
+  const auto asBought = BattleRequireWarning::StatsAt(gun, std::vector<std::int32_t>(InfoGun::PART_COUNT, 0));
+  return NoneRestricted(list) && asBought && BattleRequireWarning::StatsPass(list, *asBought);
+}
+
+// The cheapest gun the player lacks, can pay for now and that meets the mission without a
+// restriction as bought; -1 for none.
+std::int32_t GunWorthBuying(HSystem& sys, std::int32_t mission) {
+  const auto weapons = ConfigManager::instance().configItem();
+  if (!weapons) return -1;
+  std::int32_t best = -1, bestPrice = 0;
+  for (const auto& row : weapons->GetAllConfig()) {
+    if (!row || sys.CheckHaveGun(row->idItem)) continue;
+    const std::int32_t price = ControlInfoItemShop::GetCurPrice(*row);
+    const std::int32_t type = ControlInfoItemShop::GetCurTypePrice(*row);
+    const bool cash = type == static_cast<std::int32_t>(PriceType::PriceTypeGame);
+    const bool gold = type == static_cast<std::int32_t>(PriceType::PriceTypePay);
+    if (price < 1 || (!cash && !gold) || price > (cash ? sys.gameMoney() : sys.payMoney())) continue;
+    if (!PassesAsBought(sys, mission, row->idItem)) continue;
+    if (best == -1 || price < bestPrice) {
+      best = row->idItem;
+      bestPrice = price;
+    }
+  }
+  return best;
+}
+
+// The energy top-up box when it is up; the bot never draws it.
+SellingAPBox* EnergyTopUpShown() {
+  hm::World* world = hm::World::Current();
+  SellingAPBox* box = world ? world->FindObjectOfType<SellingAPBox>() : nullptr;
+  return box && box->sceneObject()->activeInHierarchy() ? box : nullptr;
+}
+
+// The warning's one shown message group.
+hm::SceneObject* ShownGroup(const BattleRequireWarning& warning) {
+  hm::Transform* content = warning.transform()->Find("Content");
+  if (!content) return nullptr;
+  for (hm::Transform* child : content->children()) {
+    hm::SceneObject* o = child->sceneObject();
+    if (o->name().rfind("group", 0) == 0 && o->activeSelf()) return o;
+  }
+  return nullptr;
+}
+
 }  // namespace
+
+std::int32_t AutoPlay::MissionToPlay(HSystem& sys) {
+  const std::int32_t newest = sys.regionManager().curRegion.GetCurActiveMission(RegionMissionType::Main);
+  const bool replay = blockedMission_ == newest && newest > 1;
+  // One replay, then the newest is tried again with what it paid.
+  blockedMission_ = 0;
+  return replay ? newest - 1 : newest;
+}
+
+bool AutoPlay::TakeRequireWarning(HSystem& sys) {
+  RegionMap* map = RegionMap::Current();
+  BattleRequireWarning* warning = map ? &map->requireWarning() : nullptr;
+  hm::SceneObject* screen = warning ? warning->sceneObject() : nullptr;
+  if (!screen || !screen->activeInHierarchy()) return false;
+  hm::SceneObject* group = ShownGroup(*warning);
+  const std::string name = group ? group->name() : std::string();
+  const auto tap = [&](const char* button) { return Tap(screen, "Content/" + name + "/" + button); };
+  hm::LogInfo("autoplay: the gun warning shows " + (name.empty() ? std::string("no group") : name));
+  const std::int32_t gun = EquippedGun(sys);
+  const std::int32_t mission = map->GetCurMissionId();
+  // The better gun may be the one in hand already: equipping it again changes nothing.
+  if (warning->betterGunId != -1 && warning->betterGunId != gun && tap("btnEquip")) return true;
+  if (group && group->transform()->Find("btnUpgrade") && InstantUpgrade(*warning, sys, gun)) {
+    errand_ = ShopErrand::Upgrade;
+    if (tap("btnUpgrade")) return true;
+  }
+  if (group && group->transform()->Find("btnShop")) {
+    if (const std::int32_t buy = GunWorthBuying(sys, mission); buy != -1) {
+      errand_ = ShopErrand::Buy;
+      gunToBuy_ = buy;
+      if (tap("btnShop")) return true;
+    }
+  }
+  errand_ = ShopErrand::None;
+  if (tap("btnStart")) return true;
+  // Out of reach for now: money from a won mission first.
+  blockedMission_ = sys.regionManager().curRegion.GetCurActiveMission(RegionMissionType::Main);
+  hm::LogInfo("autoplay: mission " + std::to_string(mission) + " is out of reach; a won mission is replayed first");
+  if (!tap("btnCancel")) warning->OnCancelClick();
+  return true;
+}
+
+bool AutoPlay::TakeShop(HSystem& sys) {
+  ControlShop* shop = ExistingShop();
+  if (!shop || !shop->IsShown()) return false;
+  ControlInfoItemShop* info = shop->ctrInfoItemShop.Get();
+  ControlItemUpgrade* upgrade = shop->ctrItemUpgrade.Get();
+  if (errand_ == ShopErrand::Upgrade && upgrade && shop->UpgradePartShown()) {
+    errand_ = ShopErrand::None;
+    RegionMap* map = RegionMap::Current();
+    const std::int32_t gun = upgrade->itemConfig ? upgrade->itemConfig->idItem : EquippedGun(sys);
+    if (const auto part = map ? InstantUpgrade(map->requireWarning(), sys, gun) : std::nullopt) {
+      if (*part != upgrade->curPartType) upgrade->Part_OnClick(*part);
+      hm::LogInfo("autoplay: shop: part " + std::to_string(static_cast<int>(*part)) + " of gun " + std::to_string(gun) +
+                  " upgraded for cash");
+      answerYes_ = true;
+      upgrade->UpgradeByCash_OnClick();
+      return true;
+    }
+  }
+  if (errand_ == ShopErrand::Buy && info) {
+    errand_ = ShopErrand::None;
+    const auto weapons = ConfigManager::instance().configItem();
+    if (auto row = weapons ? weapons->GetConfigByID(gunToBuy_) : nullptr) {
+      hm::LogInfo("autoplay: shop: gun " + std::to_string(gunToBuy_) + " bought");
+      shop->ShowShop(gunToBuy_, false, false);
+      answerYes_ = true;
+      info->BuyThisItem();
+      return true;
+    }
+  }
+  if (info && info->itemConfig && sys.CheckHaveGun(info->itemConfig->idItem) && info->itemConfig->idItem == gunToBuy_ &&
+      EquippedGun(sys) != gunToBuy_) {
+    hm::LogInfo("autoplay: shop: gun " + std::to_string(gunToBuy_) + " equipped");
+    info->EquipThisItem();
+    gunToBuy_ = -1;
+    return true;
+  }
+  hm::LogInfo("autoplay: shop closed");
+  if (shop->UpgradePartShown()) shop->CloseUpgradePart();
+  if (shop->IsShown()) shop->HideShop();
+  return true;
+}
 
 void AutoPlay::CheckNewAction() {
   if (!isAutoProcessMission) return;
@@ -231,15 +417,19 @@ std::string AutoPlay::OpenFirstMission(HSystem& sys) {
 // The newest mission of the kind a story points at (else the main chain) selected on the region
 // map, then its start button tapped: the map's own start road checks, records and spends.
 std::string AutoPlay::StartRegionMission(HSystem& sys) {
-  RegionMap* map = RegionMap::Current();
-  if (!map || !RegionMapShown()) return "no region map up to start a mission on";
   Region& region = sys.regionManager().curRegion;
   RegionMissionType kind = NextMissionKind(sys);
   if (kind != RegionMissionType::Main && region.GetBattleId(region.GetCurActiveMission(kind), kind) < 1) {
     kind = RegionMissionType::Main;
   }
+  return StartRegionMission(sys, region.GetCurActiveMission(kind), kind);
+}
+
+std::string AutoPlay::StartRegionMission(HSystem& sys, std::int32_t id, RegionMissionType kind) {
+  RegionMap* map = RegionMap::Current();
+  if (!map || !RegionMapShown()) return "no region map up to start a mission on";
+  Region& region = sys.regionManager().curRegion;
   const char* kindName = kind == RegionMissionType::Farm ? "farm" : kind == RegionMissionType::Trial ? "daily" : "main";
-  const std::int32_t id = region.GetCurActiveMission(kind);
   if (id < 1 || region.GetBattleId(id, kind) < 1) {
     return "region " + std::to_string(region.RegionId()) + " has no " + kindName + " mission " + std::to_string(id) +
            " to start";
@@ -253,7 +443,23 @@ std::string AutoPlay::StartRegionMission(HSystem& sys) {
   hm::UICamera::SetHoveredObject(start);
   hm::SendMessage(start, "OnClick");
   hm::UICamera::SetHoveredObject(nullptr);
+  // A start that opened the gun warning or the energy top-up changes no state: the bot looks again.
+  const hm::SceneObject* warning = map->requireWarning().sceneObject();
+  if ((warning && warning->activeInHierarchy()) || EnergyTopUpShown()) sys.autoPlay().CheckNewAction();
   return {};
+}
+
+bool AutoPlay::TakeEnergyTopUp(HSystem& sys) {
+  SellingAPBox* box = EnergyTopUpShown();
+  if (!box) return false;
+  if (sys.payMoney() >= box->reqGolds && Tap(box->sceneObject(), "buy/btnGold")) {
+    hm::LogInfo("autoplay: energy refilled for " + std::to_string(box->reqGolds) + " gold");
+    return true;
+  }
+  hm::LogInfo("autoplay: out of energy and of gold for a refill; waiting for the energy to come back");
+  if (!Tap(box->sceneObject(), "btnClose")) box->Hide();
+  energyWaitUntil_ = hm::Time::realtimeSinceStartup() + kEnergyWaitSeconds;
+  return true;
 }
 
 // The world map's play button into the region map; until the region map is in the build, the
@@ -312,10 +518,18 @@ void AutoPlay::UpdateAutoProcessMission() {
   HSystem* sys = HSystem::instance();
   if (!sys) return;
   if (HMessageBox* box = ShowingBox()) {
-    box->Hide();
+    if (answerYes_) {
+      hm::LogInfo("autoplay: yes to \"" + (box->txtTitle ? box->txtTitle->text() : std::string()) + "\"");
+      box->OnBtnYes();
+      if (box->isMessageBoxShowing) box->Hide();
+    } else {
+      box->Hide();
+    }
+    answerYes_ = false;
     CheckNewAction();
     return;
   }
+  answerYes_ = false;
   const GameState state = sys->gameCurState();
   if ((state == GameState::GAME_STATE_MAP || state == GameState::GAME_STATE_ACTION_PHRASE) &&
       (TapGuide() || TapTutorialStep())) {
@@ -354,9 +568,20 @@ void AutoPlay::UpdateAutoProcessMission() {
           hm::LogInfo("autoplay: the level-up popup closed");
           levelUp->OnCloseClick();
           CheckNewAction();
+        } else if (TakeEnergyTopUp(*sys) || TakeShop(*sys) || TakeRequireWarning(*sys)) {
+          CheckNewAction();
         } else if (hm::SceneObject* back = BackAboveRegionMap()) {
           hm::UICamera::SetHoveredObject(back);
           hm::SendMessage(back, "OnClick");
+          hm::UICamera::SetHoveredObject(nullptr);
+          CheckNewAction();
+        } else if (hm::Time::realtimeSinceStartup() < energyWaitUntil_) {
+          CheckNewAction();
+        } else if (hm::SceneObject* mapBack = useMapPoints ? BackHWMine::lastBackActive() : nullptr) {
+          // The map-point road plays the world map: back from the region map a battle returned to.
+          hm::LogInfo("autoplay: back to the world map for its mission points");
+          hm::UICamera::SetHoveredObject(mapBack);
+          hm::SendMessage(mapBack, "OnClick");
           hm::UICamera::SetHoveredObject(nullptr);
           CheckNewAction();
         } else {

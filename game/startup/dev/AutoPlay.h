@@ -13,6 +13,7 @@ namespace hm {
 class SceneObject;
 }
 
+#include "game/framework/GameTypes.h"
 #include "game/shell/HSystemShellTypes.h"
 
 namespace VIrizuzu {
@@ -104,6 +105,9 @@ class AutoPlay : public AutoPlaySeam {
   // recorded by the region manager and its battle loading starts, the region map closed. The reason
   // when it cannot start, else empty.
   static std::string StartRegionMission(HSystem& sys);
+  // The same for mission `id` of `kind` (a replay of a won one, or the newest).
+  static std::string StartRegionMission(HSystem& sys, std::int32_t id,
+                                        RegionMissionType kind = RegionMissionType::Main);
   // A tap on the result skips its waits; once its quit text shows, the tap closes it (true).
   static bool TapResult(ControlResult& result);
   // Claims the login calendar when it shows over the map (true).
@@ -116,9 +120,34 @@ class AutoPlay : public AutoPlaySeam {
   }
   bool isDefault() const override { return false; }
 
+  // The region map's gun warning, as a player reads it: a better owned gun is equipped; a part
+  // upgrade that arrives at once and is affordable is bought in the shop; an affordable gun that
+  // passes is bought there; else the battle starts anyway where the warning allows it, or the
+  // warning is cancelled and an older mission replayed for money. True while the warning is up.
+  bool TakeRequireWarning(HSystem& sys);
+  // The shop opened from the warning: the errand it was opened for, then back to the region map.
+  // True while the shop is up.
+  bool TakeShop(HSystem& sys);
+  // The energy top-up the start opened: refilled with gold when the player has it, else closed.
+  // True while it is up.
+  bool TakeEnergyTopUp(HSystem& sys);
+  // The main mission the bot plays next: the newest, or once after a cancelled warning a won one.
+  std::int32_t MissionToPlay(HSystem& sys);
+
  private:
   void Shortcut(const char* button);
   static void DefaultShortcut(HSystem& sys, const char* button);
+  // The errand the shop was opened for.
+  enum class ShopErrand { None, Upgrade, Buy };
+  ShopErrand errand_ = ShopErrand::None;
+  std::int32_t gunToBuy_ = -1;
+  // Set when the bot asked a question whose Yes it means.
+  bool answerYes_ = false;
+  // The newest mission the warning turned the bot away from; replays until it is reachable.
+  std::int32_t blockedMission_ = 0;
+  // Out of energy and gold, the next start waits until then (real seconds).
+  static constexpr float kEnergyWaitSeconds = 5.0f;
+  float energyWaitUntil_ = 0.0f;
 };
 
 }  // namespace VIrizuzu

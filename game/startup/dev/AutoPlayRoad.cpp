@@ -12,6 +12,7 @@
 #include "game/battle/player/PlayerController.h"
 #include "game/config/ConfigBattle.h"
 #include "game/map/ControlMap2D.h"
+#include "game/map/RegionManager.h"
 #include "game/map/RegionMap.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/shell/HSystem.h"
@@ -120,7 +121,10 @@ void AutoPlayRoad::OnShortcut(HSystem& sys, const char* button) {
   } else if (name == "region: mission") {
     if (tally.battles >= targetBattles) return Finish(sys);
     if (!BattleLoadingInBuild()) return Stop("no battle loading is in this build, so no battle can be played");
-    if (const std::string why = AutoPlay::StartRegionMission(sys); !why.empty()) Stop(why);
+    auto* bot = dynamic_cast<AutoPlay*>(&sys.autoPlay());
+    const std::int32_t mission = bot ? bot->MissionToPlay(sys)
+                                     : sys.regionManager().curRegion.GetCurActiveMission(RegionMissionType::Main);
+    if (const std::string why = AutoPlay::StartRegionMission(sys, mission); !why.empty()) Stop(why);
   } else if (name == "loadout: play") {
     if (!BattleLoadingInBuild()) return Stop("no battle loading is in this build, so no battle can be played");
     hm::LogInfo("autoplay: shortcut (no loadout screen yet): play starts the battle loading");

@@ -287,6 +287,19 @@ TEST_F(BattleEnd, SurviveCountsOnlyWhileThePlayerLives) {
   EXPECT_TRUE(gameplay->showwingame);
 }
 
+// A PvP match runs on the device clock, not the frame's time, and is won when it runs out; a
+// survive challenge spends its own count.
+TEST_F(BattleEnd, ThePvPMatchRunsOnTheClock) {
+  gameplay->challengeChecker.emplace();
+  gameplay->challengeChecker->Init(Challenge(ChallengeType::Survive, 60), true, hm::Clock::UtcTicks());
+  gameplay->UpdateChallengeObjective(100.0f);
+  EXPECT_FALSE(gameplay->showwingame) << "frame time does not end a match";
+  EXPECT_GT(gameplay->challengeChecker->SurviveTime(), 59.0f);
+  gameplay->challengeChecker->timeStarted -= 61 * hm::kTicksPerSecond;
+  gameplay->UpdateChallengeObjective(0.0f);
+  EXPECT_TRUE(gameplay->showwingame);
+}
+
 // A normal battle's end, won or lost, tells the map which battle was just played; wins are counted.
 TEST_F(BattleEnd, TheMapLearnsTheBattlePlayedAndWinsAreCounted) {
   const struct {

@@ -12,6 +12,7 @@
 #include "game/battle/lootbox/LootBoxShopUI.h"
 #include "game/config/ConfigLootBox.h"
 #include "game/framework/util/HUtilTime.h"
+#include "game/pvp/LobbyScreens.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ManualScale.h"
 #include "tests/game/lootbox/LootBoxFixture.h"
@@ -194,6 +195,23 @@ TEST_F(Strip, TheFirstRefreshGivesBoxTwoReadyOnceAndEndedEventBoxesTurnIntoTheir
   EXPECT_EQ(Slots()[1]->boxId, 3);
   EXPECT_EQ(StateOf(2), -1) << "no conversion: emptied";
   EXPECT_TRUE(strip->Cells()[1]->Slot_Unlock.Get()->activeSelf());
+}
+
+// The world-ops lobby's chest tab is where a player meets the strip in play.
+TEST_F(Strip, TheWorldOpsLobbysChestTabHoldsTheStrip) {
+  RegisterLobbyScreens();
+  const auto source = hm::Template::Load("Prefab/UI/PvP/WorldOpsUI");
+  ASSERT_TRUE(source);
+  hm::SceneObject* lobby = source->Instantiate(harness.world());
+  ASSERT_NE(lobby, nullptr);
+  hm::Transform* slots = lobby->transform()->Find("Tabs/Chest/Slots");
+  ASSERT_NE(slots, nullptr);
+  BattleChestUI* inLobby = slots->sceneObject()->GetComponent<BattleChestUI>();
+  ASSERT_NE(inLobby, nullptr);
+  lobby->SetActive(true);
+  harness.Step(1);
+  EXPECT_EQ(inLobby->Cells().size(), 3u);
+  EXPECT_TRUE(inLobby->battleChestUnlock.Get() != nullptr);
 }
 
 TEST_F(Strip, WithoutBoxTwoTheGiftWaits) {

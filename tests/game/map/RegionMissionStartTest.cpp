@@ -143,15 +143,38 @@ TEST_F(RegionStartTest, EachFailingCheckEndsTheRoadAndTheOthersStart) {
 }
 
 TEST_F(RegionStartTest, AWarningRequirementOpensTheWarningWhoseStartStartsAnyway) {
-  UseTableText<ConfigRegionMission>(kRegionMissionKey, RegionMissionText({{"M1", {"none", "0|1000000", "none", "0:10"}}}));
+  UseTableText<ConfigRegionMission>(kRegionMissionKey, RegionMissionText({{"M1", {"none", "0|5000", "none", "0:10"}}}));
   Rebind(sys());
   RegionMap& map = Open();
   Select(map, M::Main, 1);
   map.OnClickStart();
-  EXPECT_TRUE(map.requireWarning().active);
+  BattleRequireWarning& warning = map.requireWarning();
+  EXPECT_TRUE(warning.active);
   EXPECT_FALSE(Started());
   EXPECT_EQ(EntryRegionServices::Current().SelectedMissionId(), 1);
-  map.requireWarning().OnStartClick();
+  // The screen's own warning shows its one group and a cell per unmet requirement.
+  ASSERT_NE(warning.sceneObject(), nullptr);
+  EXPECT_TRUE(warning.sceneObject()->activeInHierarchy());
+  hm::Transform* content = warning.transform()->Find("Content");
+  ASSERT_NE(content, nullptr);
+  std::vector<std::string> groups;
+  for (hm::Transform* child : content->children()) {
+    const hm::SceneObject* o = child->sceneObject();
+    if (o->activeSelf() && o->name().rfind("group", 0) == 0) groups.push_back(o->name());
+  }
+  EXPECT_EQ(groups, std::vector<std::string>{"groupWarningPower"});
+  std::vector<const BattleRequireItem*> cells;
+  for (hm::Transform* child : warning.gridRequire->transform()->children()) {
+    if (child->sceneObject()->activeSelf()) cells.push_back(child->sceneObject()->GetComponent<BattleRequireItem>());
+  }
+  ASSERT_EQ(cells.size(), 1u);
+  ASSERT_NE(cells[0], nullptr);
+  EXPECT_EQ(cells[0]->iconSprite->spriteName(), "icon_damage");
+  EXPECT_EQ(cells[0]->valueLabel->text(), "5000");
+  // Its start button enters anyway.
+  hm::Transform* start = content->Find("groupWarningPower/btnStart");
+  ASSERT_NE(start, nullptr);
+  hm::SendMessage(start->sceneObject(), "OnClick");
   EXPECT_TRUE(Started());
   EXPECT_EQ(Energy(), 6);
 }

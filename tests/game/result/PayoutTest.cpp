@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ResultFixture.h"
+#include "game/battle/dialogs/ReviveUI.h"
 #include "game/battle/result/BattlePayout.h"
 #include "game/battle/dialogs/BattleDialogSeam.h"
 #include "game/map/entry/EntryRegionServices.h"
@@ -143,6 +144,14 @@ TEST_F(PayoutFlowTest, ATapBeforeTheQuitTextSkipsAndTheNextCloses) {
   result.Close();
   EXPECT_EQ(sys().userData.playBatleTime, played + 1);
   EXPECT_EQ(sys().gameMoney(), 1100);
+}
+
+// Leaving the result frees the next battle's zombies after a failed paid revive.
+TEST_F(PayoutFlowTest, ClosingUnfreezesTheNextBattle) {
+  ControlResult& result = EndAndSettle(true);
+  ReviveUI::isNeedPauseZB = true;
+  result.Close();
+  EXPECT_FALSE(ReviveUI::isNeedPauseZB);
 }
 
 TEST_F(PayoutFlowTest, WinWaitsTwoSecondsLossFive) {

@@ -152,6 +152,31 @@ TEST_F(PopupControllerTest, UnknownInTheAnywhereQueueIsDroppedAndBlocksNothing) 
   EXPECT_FALSE(queue->HavePopup(Place::ANYWHERE, Name::UNKNOWN));
 }
 
+// An action that ends without showing anything, or whose screen closes without Pop, lets the
+// queue go on once nothing has been up for a while; while its box is up it holds the queue.
+TEST_F(PopupControllerTest, APopupThatShowsNothingReleasesTheQueue) {
+  hm::test::LogCapture log;
+  OnMap(ShellLink::kMapStateRegion);
+  Push(Name::LEVELUP, Place::REGIONMAP);
+  queue->Push(
+      [this](const PopupController::Params&) {
+        opened.push_back(Name::GAMERATING);
+        HMessageBox::instance()->Show(HMessageType::OKBtnOnly, "t", "c", nullptr, nullptr);
+      },
+      Name::GAMERATING, Type::FUNCTION, Place::REGIONMAP, {}, 0.0f);
+  harness.Step(120);  // two seconds with the box up
+  EXPECT_EQ(opened, std::vector<Name>{Name::GAMERATING});
+  HMessageBox::instance()->Hide();  // closed without Pop
+  harness.Step(30);
+  EXPECT_EQ(opened.size(), 1u) << "held a moment after its box closed";
+  harness.Step(40);
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[1], Name::LEVELUP);
+  EXPECT_TRUE(log.Contains("shows nothing"));
+  harness.Step(70);  // LEVELUP shows nothing: the queue is free again
+  EXPECT_FALSE(queue->CurPopup);
+}
+
 TEST_F(PopupControllerTest, HavePopupAndTotals) {
   Push(Name::DAILYPACK, Place::WORLDMAP);
   Push(Name::PVPREWARD, Place::REGIONMAP);
