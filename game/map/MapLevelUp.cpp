@@ -15,8 +15,11 @@ namespace {
 // The experience the level needs; 0 when it has no row or its row needs nothing, which would
 // level up for nothing (row after row) or divide by zero.
 std::int32_t Requirement(std::int32_t level) {
-  const auto table = ConfigManager::instance().configLevelUp();
-  const auto row = table && !table->isEmpty() ? table->GetConfigByLevel(level) : nullptr;
+  ConfigManager& registry = ConfigManager::instance();
+  const auto table = registry.configLevelUp();
+  if (!table || table->isEmpty()) return 0;
+  // The player's own level comes from the registry's cache, which follows the level as it changes.
+  const auto row = level == registry.PlayerLevel() ? registry.configLevelUpCache() : table->GetConfigByLevel(level);
   return row && row->exp > 0 ? row->exp : 0;
 }
 

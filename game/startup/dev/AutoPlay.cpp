@@ -416,13 +416,18 @@ std::string AutoPlay::OpenFirstMission(HSystem& sys) {
 
 // The newest mission of the kind a story points at (else the main chain) selected on the region
 // map, then its start button tapped: the map's own start road checks, records and spends.
-std::string AutoPlay::StartRegionMission(HSystem& sys) {
+RegionMissionType AutoPlay::StoryMissionKind(HSystem& sys) {
   Region& region = sys.regionManager().curRegion;
-  RegionMissionType kind = NextMissionKind(sys);
+  const RegionMissionType kind = NextMissionKind(sys);
   if (kind != RegionMissionType::Main && region.GetBattleId(region.GetCurActiveMission(kind), kind) < 1) {
-    kind = RegionMissionType::Main;
+    return RegionMissionType::Main;
   }
-  return StartRegionMission(sys, region.GetCurActiveMission(kind), kind);
+  return kind;
+}
+
+std::string AutoPlay::StartRegionMission(HSystem& sys) {
+  const RegionMissionType kind = StoryMissionKind(sys);
+  return StartRegionMission(sys, sys.regionManager().curRegion.GetCurActiveMission(kind), kind);
 }
 
 std::string AutoPlay::StartRegionMission(HSystem& sys, std::int32_t id, RegionMissionType kind) {

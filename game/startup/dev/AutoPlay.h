@@ -105,6 +105,8 @@ class AutoPlay : public AutoPlaySeam {
   // recorded by the region manager and its battle loading starts, the region map closed. The reason
   // when it cannot start, else empty.
   static std::string StartRegionMission(HSystem& sys);
+  // The kind of mission a story points at (farm, daily) when it has one to play, else main.
+  static RegionMissionType StoryMissionKind(HSystem& sys);
   // The same for mission `id` of `kind` (a replay of a won one, or the newest).
   static std::string StartRegionMission(HSystem& sys, std::int32_t id,
                                         RegionMissionType kind = RegionMissionType::Main);

@@ -121,10 +121,12 @@ void AutoPlayRoad::OnShortcut(HSystem& sys, const char* button) {
   } else if (name == "region: mission") {
     if (tally.battles >= targetBattles) return Finish(sys);
     if (!BattleLoadingInBuild()) return Stop("no battle loading is in this build, so no battle can be played");
+    // A story's farm or daily mission first; else the main chain, with a replay when the warning blocks.
     auto* bot = dynamic_cast<AutoPlay*>(&sys.autoPlay());
-    const std::int32_t mission = bot ? bot->MissionToPlay(sys)
-                                     : sys.regionManager().curRegion.GetCurActiveMission(RegionMissionType::Main);
-    if (const std::string why = AutoPlay::StartRegionMission(sys, mission); !why.empty()) Stop(why);
+    const bool main = AutoPlay::StoryMissionKind(sys) == RegionMissionType::Main;
+    const std::string why = bot && main ? AutoPlay::StartRegionMission(sys, bot->MissionToPlay(sys))
+                                        : AutoPlay::StartRegionMission(sys);
+    if (!why.empty()) Stop(why);
   } else if (name == "loadout: play") {
     if (!BattleLoadingInBuild()) return Stop("no battle loading is in this build, so no battle can be played");
     hm::LogInfo("autoplay: shortcut (no loadout screen yet): play starts the battle loading");

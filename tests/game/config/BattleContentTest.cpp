@@ -9,6 +9,7 @@
 #include "game/config/ConfigCrossbow.h"
 #include "game/config/ConfigEndless.h"
 #include "game/config/ConfigMission.h"
+#include "game/config/ConfigZombie.h"
 #include "game/framework/GameTypes.h"
 #include "game/config/registry/ConfigManager.h"
 #include "support/LogCapture.h"
@@ -81,7 +82,13 @@ TEST_F(BuiltInBattleTables, VariantsFollowTheMissionKind) {
 }
 
 TEST_F(BuiltInBattleTables, ThePlayedMissionsExistAndNameKnownZombies) {
-  const std::set<int> zombies = {1, 2, 3, 4, 100};
+  // Every zombie the missions send is a row of the zombie tables the battle reads them from.
+  std::set<int> zombies;
+  for (const auto& table : {registry.configZombie(), registry.configZombieRegion()}) {
+    ASSERT_TRUE(table);
+    for (const auto& row : table->records()) zombies.insert(row->zombieId);
+  }
+  ASSERT_TRUE(zombies.contains(100));
   struct Pair {
     std::shared_ptr<VIrizuzu::BattleTable> battles;
     std::shared_ptr<VIrizuzu::ConfigMission> missions;

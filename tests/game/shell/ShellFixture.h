@@ -55,6 +55,8 @@ class ShellFixture : public ProfileFixture {
     panel->percent = harness.Create("Percent", panelObject->transform())->AddComponent<hm::UILabel>();
     panel->curLoadText = harness.Create("CurLoadText", panelObject->transform())->AddComponent<hm::UILabel>();
     prompt = harness.Create("TouchToPlay", loadingObject->transform());
+    prompt->AddComponent<TouchToPlayPrompt>();  // a tap on the prompt reaches the loading, as in the template
+    TouchToPlayPrompt::RegisterMessages();
     tips = harness.Create("Tips", loadingObject->transform());
     tips->AddComponent<LoadingTipCotroller>();
     camera = harness.Create("LoadingCamera", loadingObject->transform());
