@@ -195,8 +195,8 @@ class LazyEventController {
   hm::Random& Rng() const;
   HSystem* System() const;
   // Grants one rank or boss-challenge row; `boxGun` is the gun the shop button of a skin box opens.
-  bool GrantSkinReward(std::int32_t code, std::int32_t& boxGun);
-  void ShowSkinBox(std::int32_t gunId, std::int32_t skinId, std::int32_t shopGun);
+  bool GrantSkinReward(std::int32_t code, const std::shared_ptr<std::int32_t>& boxGun);
+  void ShowSkinBox(std::int32_t gunId, std::int32_t skinId, std::shared_ptr<const std::int32_t> shopGun);
   void ShowGloveBox(const std::string& picName, std::int32_t nameId);
 
   template <class T>

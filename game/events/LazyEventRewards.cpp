@@ -79,7 +79,7 @@ std::string LazyEventController::GetSpriteNameByRewardId(std::int32_t rewardid) 
   }
 }
 
-void LazyEventController::ShowSkinBox(std::int32_t gunId, std::int32_t skinId, std::int32_t shopGun) {
+void LazyEventController::ShowSkinBox(std::int32_t gunId, std::int32_t skinId, std::shared_ptr<const std::int32_t> shopGun) {
   HMessageBox* box = HMessageBox::instance();
   const auto gun = ConfigManager::instance().configItem()->GetConfigByID(gunId);
   if (!box || !gun) return;
@@ -90,8 +90,10 @@ void LazyEventController::ShowSkinBox(std::int32_t gunId, std::int32_t skinId, s
   box->Show(
       HMessageType::GetReward, "CONGRATULATION!", caption,
       [box, shopGun] {
-        if (ControlShop* shop = TheShop()) shop->ShowShop(shopGun, false, false);
-        else hm::LogWarning("events: no weapon shop to open on gun " + std::to_string(shopGun));
+        // Read at the tap: every box of one grant opens the last gun it granted.
+        const std::int32_t gun = shopGun ? *shopGun : 0;
+        if (ControlShop* shop = TheShop()) shop->ShowShop(gun, false, false);
+        else hm::LogWarning("events: no weapon shop to open on gun " + std::to_string(gun));
         box->Hide();
       },
       [box] { box->Hide(); }, [] {}, item, 1.0f, 1.0f, 0, -1, gunId, false, {}, {}, {}, {}, "WEAPON SHOP",
@@ -110,7 +112,7 @@ void LazyEventController::ShowGloveBox(const std::string& picName, std::int32_t 
       1.0f, 1.0f, 0, -1, 0, false, {}, {}, {}, {}, "OK", picName, "glove");
 }
 
-bool LazyEventController::GrantSkinReward(std::int32_t code, std::int32_t& boxGun) {
+bool LazyEventController::GrantSkinReward(std::int32_t code, const std::shared_ptr<std::int32_t>& boxGun) {
   HSystem* sys = System();
   if (!sys) return false;
   ConfigManager& registry = ConfigManager::instance();
@@ -120,7 +122,7 @@ bool LazyEventController::GrantSkinReward(std::int32_t code, std::int32_t& boxGu
     const std::int32_t skin = farm ? EventStatics::eventFarmSkinId : EventStatics::eventPaySkinId;
     sys->UnlockGunByEvent(gunName, skin);
     if (const auto gun = registry.configItem()->GetConfigByName(gunName)) {
-      boxGun = gun->idItem;
+      *boxGun = gun->idItem;
       ShowSkinBox(gun->idItem, skin, boxGun);
     }
     return true;
@@ -135,7 +137,7 @@ bool LazyEventController::GrantSkinReward(std::int32_t code, std::int32_t& boxGu
       return true;
     }
     sys->UnlockGunByEvent(gun->picName, skin);
-    boxGun = gun->idItem;
+    *boxGun = gun->idItem;
     ShowSkinBox(gun->idItem, skin, boxGun);
   } else if (type == 300) {
     const auto glove = registry.configHandSkin()->GetIDSkinRecords(item);
@@ -154,7 +156,7 @@ void LazyEventController::GiveRewardEvent(const ConfigLazyEvent2Reward::RecordLi
                                           std::int32_t /*milestoneLevel*/) {
   HSystem* sys = System();
   if (!sys) return;
-  std::int32_t boxGun = 0;
+  const auto boxGun = std::make_shared<std::int32_t>(0);
   for (const auto& row : reward) {
     if (!row) continue;
     const std::int32_t code = row->RewardId;

@@ -17,12 +17,15 @@
 #include "engine/prefs/Prefs.h"
 #include "game/events/EventStatics.h"
 #include "game/events/LazyEventController.h"
+#include "game/online/BundleUtil.h"
 #include "game/online/NetworkInfos.h"
 
 // What the readers reach outside themselves; the fuzzer hands them no bundles or stores.
 namespace VIrizuzu {
 void LazyEventController::ReInitAllStaticVariables() {}
 void LazyEventController::ComputeKeys() {}
+void BundleUtil::LoadSkinConfig(bool) {}
+void BundleUtil::LoadResourceString(ConfigManager*) {}
 }  // namespace VIrizuzu
 const NetworkInfos& NetworkInfos::Instance() {
   static const NetworkInfos infos;
