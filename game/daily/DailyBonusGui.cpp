@@ -209,7 +209,6 @@ void DailyBonusGui::ShowMe(std::int64_t dateTicks) {
   isShowViewOnly = false;
   SetText(lbBtnClam.Get(), "CLAIM");
   ShowScreen();
-  NewDayWork(*sys);
   ShowMainMenu(false);
 }
 
@@ -286,6 +285,8 @@ void DailyBonusGui::GiveGiftDailyReward() {
     sys->userData.dayFirstGetGift = pending_->first;
     sys->userData.countLastDayGift = pending_->last;
     pending_.reset();
+    // The day's renewals go with its count: a run that dies before the claim renews nothing twice.
+    NewDayWork(*sys);
     GiveGift(*sys, dailyBonusConfig);
     sys->isGameResourceChanged = true;
     sys->SaveGame();

@@ -99,21 +99,6 @@ void HSystem::Awake() {
   if (composeWake) composeWake(*this);
   // The tables read the profile through this view (levels, owned items, the region's scaling).
   InstallProfileView();
-  // Texts stay in English until Play is pressed on the title screen.
-  ConfigManager::instance().context.isClickPlay = [] {
-    const HSystem* sys = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
-    return sys && sys->isClickPlay;
-  };
-  ConfigManager::instance().context.curMissionType = [] {
-    // The region manager's kind, as the mission hooks answer it before a battle overrides them.
-    static const MissionServices regionAnswer;
-    const HSystem* sys = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
-    return sys ? regionAnswer.CurRegionMissionType() : 0;
-  };
-  ConfigManager::instance().context.langUseByCountry = [] {
-    const HSystem* sys = HSystem::IsInstanceValid() ? HSystem::instance() : nullptr;
-    return sys ? sys->langUseByCountry() : 1;
-  };
   WireRegistryToSystem(ConfigManager::instance().context);
   // The load below already reads tables for this player (the starter offers by user type).
   WakeStartUp();
@@ -134,6 +119,20 @@ void HSystem::WireRegistryToSystem(RegistryContext& context) {
     return sys ? sys->level() : 1;
   };
   context.hasSystem = [current] { return current() != nullptr; };
+  // Texts stay in English until Play is pressed on the title screen.
+  context.isClickPlay = [current] {
+    const HSystem* sys = current();
+    return sys && sys->isClickPlay;
+  };
+  context.curMissionType = [current] {
+    // The region manager's kind, as the mission hooks answer it before a battle overrides them.
+    static const MissionServices regionAnswer;
+    return current() ? regionAnswer.CurRegionMissionType() : 0;
+  };
+  context.langUseByCountry = [current] {
+    const HSystem* sys = current();
+    return sys ? sys->langUseByCountry() : 1;
+  };
 }
 
 void HSystem::OnDestroy() {

@@ -22,6 +22,7 @@
 #include "game/zombies/Victim.h"
 #include "game/zombies/ZombieComponents.h"
 #include "game/zombies/ZombieBase.h"
+#include "tests/game/zombies/ZombieDoubles.h"
 #include "game/world/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 #include "support/LogCapture.h"
@@ -30,18 +31,8 @@ using namespace VIrizuzu;
 
 namespace {
 
-class Walker : public ZombieBase {
- public:
-  ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Homeless; }
-  void CacheStateManager() override {}
-};
-
-class Boss : public ZombieBase {
- public:
-  Boss() : ZombieBase(true) {}
-  ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Rocky; }
-  void CacheStateManager() override {}
-};
+using test::BossDouble;
+using test::WalkerDouble;
 
 class BattleSeam : public ::testing::Test {
  protected:
@@ -66,7 +57,7 @@ class BattleSeam : public ::testing::Test {
 
 TEST_F(BattleSeam, KillsAndRemovalsReachTheBattle) {
   ASSERT_FALSE(ZombieServices::IsAtDefault());
-  Walker* walker = Zombie<Walker>();
+  WalkerDouble* walker = Zombie<WalkerDouble>();
   gameplay->currZombieActive = 1;
   ZombieServices& services = ZombieServices::Current();
   services.ReallyDead(*walker);
@@ -79,8 +70,8 @@ TEST_F(BattleSeam, KillsAndRemovalsReachTheBattle) {
 }
 
 TEST_F(BattleSeam, TheBossLeavingWinsAndHoldsTheWaves) {
-  Walker* walker = Zombie<Walker>();
-  Boss* boss = Zombie<Boss>();
+  WalkerDouble* walker = Zombie<WalkerDouble>();
+  BossDouble* boss = Zombie<BossDouble>();
   system->boss = boss;
   gameplay->currZombieActive = 2;
   ZombieServices& services = ZombieServices::Current();
@@ -106,7 +97,7 @@ TEST_F(BattleSeam, AProtectBattleIsLostWhenItsVictimDies) {
   EXPECT_EQ(victim, ZombieServices::Current().BattleVictim());
   EXPECT_EQ(400, victim->TotalHP);
 
-  Walker* walker = Zombie<Walker>();
+  WalkerDouble* walker = Zombie<WalkerDouble>();
   walker->livingState = ZombieLivingState::ZOMBIE_LIVING;
   walker->transform()->SetPosition(victim->transform()->position() + hm::Vector3{2.0f, 0.0f, 0.0f});
   pool->zombiesSpawned.emplace_back(walker);
@@ -196,7 +187,7 @@ TEST_F(BattleSeam, ABossBarAndADeadBossReachTheBattle) {
   EXPECT_TRUE(bar->activeSelf());
   (void)progress;
 
-  Boss* boss = Zombie<Boss>();
+  BossDouble* boss = Zombie<BossDouble>();
   boss->PlayBoomEffect(2.5f);
   harness.Step(100, 0.02f);
   EXPECT_FALSE(system->isWin) << "not before the delay";
@@ -241,7 +232,7 @@ TEST_F(BattleSeam, KillsReachTheEventTasksAndTheBossChallengeScore) {
   auto row = std::make_shared<ZombieRecord>();
   row->zombieId = 32609;
   row->zombieType = 5;
-  Walker* walker = Zombie<Walker>();
+  WalkerDouble* walker = Zombie<WalkerDouble>();
   walker->zombieConfig = row;
   auto quests = std::make_shared<ConfigEventQuest>();
   quests->LoadFromString("index\tquestType\tdescId\tobjId\tcounter\trate\tuseRank\tmoney\tgold\tmoneyBonus\tgoldBonus\n"

@@ -163,7 +163,9 @@ TEST_F(DailyBonusScreenTest, ARestartBeforeTheClaimKeepsTheDayClaimable) {
   sys().userData.gameMoney = 0;
   sys().isGameResourceChanged = true;
   sys().SaveGame();
+  sys().userData.RemainTimeOfPlayEndless = 0;
   OpenOn(kDay + 2);  // day 3 of the run: cash 300
+  EXPECT_EQ(sys().userData.RemainTimeOfPlayEndless, 0) << "the day renews nothing before its claim";
   // Something else saves the profile while the calendar is up, then the game dies.
   sys().isGameResourceChanged = true;
   sys().SaveGame();
@@ -174,6 +176,7 @@ TEST_F(DailyBonusScreenTest, ARestartBeforeTheClaimKeepsTheDayClaimable) {
   EXPECT_EQ(Screen().dailyBonusConfig.day, 2);  // a missed day does not move the calendar on
   Screen().GiveGiftDailyReward();
   EXPECT_EQ(sys().userData.payMoney, 5);
+  EXPECT_EQ(sys().userData.RemainTimeOfPlayEndless, 1);
   Restart();
   EXPECT_EQ(sys().userData.countLastDayGift, kDay + 2);
   EXPECT_EQ(sys().userData.dayFirstGetGift, kDay + 1);
@@ -272,8 +275,8 @@ TEST_F(DailyBonusScreenTest, WithoutAServerDateTheDeviceDayTurnsTheCalendar) {
   hm::Reachability::SetOverride(hm::NetworkReachability::NotReachable);  // no server, no network either
   openToday();
   ASSERT_TRUE(Screen().isGiveGift);
-  EXPECT_EQ(sys().userData.RemainTimeOfPlayEndless, 1);
   Screen().GiveGiftDailyReward();
+  EXPECT_EQ(sys().userData.RemainTimeOfPlayEndless, 1);
   EXPECT_EQ(sys().userData.countLastDayGift, kDay);
 
   openToday();

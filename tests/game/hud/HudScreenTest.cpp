@@ -37,6 +37,7 @@
 #include "game/profile/mods/ModManager.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieBase.h"
+#include "tests/game/zombies/ZombieDoubles.h"
 #include "game/battle/hud/TargetPanel.h"
 #include "game/battle/hud/ShotPopup.h"
 #include "game/battle/player/PlayerServices.h"
@@ -57,6 +58,9 @@
 
 namespace VIrizuzu {
 namespace {
+
+using test::BossDouble;
+using test::WalkerDouble;
 
 class TestMissions : public MissionServices {
  public:
@@ -237,21 +241,13 @@ TEST_F(HudScreenTest, ZombieHitsAndKillsReachThePopupsTheComboAndTheTargetPanel)
 
   const uint8_t combos = combo->currentCombo;
   hm::SceneObject* body = harness.Create("Zombie");
-  class Walker : public ZombieBase {
-    ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Homeless; }
-    void CacheStateManager() override {}
-  };
-  services.KillRewards(*body->AddComponent<Walker>());
+  services.KillRewards(*body->AddComponent<WalkerDouble>());
   EXPECT_EQ(combo->currentCombo, combos + 1);
 }
 
 // A head hit on a living zombie fills the rage bar by a tenth from the second region on; the first
 // region has no rage bar and earns none.
 TEST_F(HudScreenTest, HeadHitsEarnRageFromTheSecondRegion) {
-  class Walker : public ZombieBase {
-    ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Homeless; }
-    void CacheStateManager() override {}
-  };
   struct Case {
     int32_t region;
     int hits;
@@ -264,7 +260,7 @@ TEST_F(HudScreenTest, HeadHitsEarnRageFromTheSecondRegion) {
     SCOPED_TRACE(c.region);
     neighbours.region = c.region;
     h->bonusRage = h->bonusRageTemp = 0.0f;
-    Walker* zombie = harness.Create("Zombie")->AddComponent<Walker>();
+    WalkerDouble* zombie = harness.Create("Zombie")->AddComponent<WalkerDouble>();
     zombie->livingState = ZombieLivingState::ZOMBIE_LIVING;
     zombie->SetCurTotalHP(100000);
     zombie->curHeadHP = zombie->curBodyHP = zombie->curLArmHP = zombie->curRArmHP = zombie->curLLegHP =
@@ -543,11 +539,7 @@ TEST_F(HudScreenTest, TheIntroBringsTheLoadedBattlesHudBackAndTheKillingShotClea
 }
 
 TEST_F(HudScreenTest, BossArmourShowsTheShieldLeftOrTheCoolDownStillToGo) {
-  class Boss : public ZombieBase {
-    ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Rocky; }
-    void CacheStateManager() override {}
-  };
-  auto* boss = harness.Create("Boss")->AddComponent<Boss>();
+  auto* boss = harness.Create("Boss")->AddComponent<BossDouble>();
   boss->SetCurTotalHP(100);
   boss->curHeadHP = boss->curBodyHP = boss->curLArmHP = boss->curRArmHP = boss->curLLegHP = boss->curRLegHP = 10;
   EXPECT_FLOAT_EQ(MainUIEvent::BossArmourFill(*boss), 0.0f) << "no protector";
@@ -577,11 +569,7 @@ TEST_F(HudScreenTest, ACrossbowTrialKillScoresItsKindsPointsOnTheHudAndInTheRewa
   harness.Step();
   UseTableText<ConfigCrossbowZombieScore>("crossbowzombiescore", "ZombieType\tScore\n1\t25\n");
   gameplay->missionType = MissionType::CrossbowEventTrialZombie;
-  class Walker : public ZombieBase {
-    ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Homeless; }
-    void CacheStateManager() override {}
-  };
-  auto* zombie = harness.Create("Zombie")->AddComponent<Walker>();
+  auto* zombie = harness.Create("Zombie")->AddComponent<WalkerDouble>();
   const MainUIEvent* h = MainUIController::Current()->mainUIEvent.Get();
   ASSERT_TRUE(h);
   const int32_t before = h->specialWeaponChallengeScore;

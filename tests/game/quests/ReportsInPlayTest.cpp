@@ -23,6 +23,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/startup/Wiring.h"
 #include "game/zombies/ZombieBase.h"
+#include "tests/game/zombies/ZombieDoubles.h"
 #include "game/zombies/ZombieServices.h"
 #include "tests/game/quests/QuestFixture.h"
 #include "tests/game/shop/ShopFixture.h"
@@ -30,18 +31,7 @@
 namespace VIrizuzu::test {
 namespace {
 
-class Walker : public ZombieBase {
- public:
-  ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Homeless; }
-  void CacheStateManager() override {}
-};
 
-class Boss : public ZombieBase {
- public:
-  Boss() : ZombieBase(true) {}
-  ZombieModel ZOMBIE_TYPE() const override { return ZombieModel::Rocky; }
-  void CacheStateManager() override {}
-};
 
 constexpr int kBossGun = 7, kUpgradedGun = 1;
 
@@ -120,7 +110,7 @@ class ReportsInPlayTest : public ShopTest {
   void BossDies(std::vector<int32_t> guns) {
     gameplay->isKilledBoss = false;
     gameplay->listGunFireInBattle = std::move(guns);
-    ZombieServices::Current().ReallyDead(*Zombie<Boss>(ZombieModel::Rocky));
+    ZombieServices::Current().ReallyDead(*Zombie<BossDouble>(ZombieModel::Rocky));
   }
 
   // With the game's own inventory services, whose counts go to the managers.
@@ -149,26 +139,26 @@ TEST_F(ReportsInPlayTest, EachReportMovesItsCountersAndNoOthers) {
   ASSERT_GT(top, 1);
   const Case cases[] = {
       {"a walker shot dead",
-       [&] { Zombie<Walker>(ZombieModel::Homeless)->Dead(ZombiePart::BodyUpper, AnimSkill::None, AnimStrength::Normal); },
+       [&] { Zombie<WalkerDouble>(ZombieModel::Homeless)->Dead(ZombiePart::BodyUpper, AnimSkill::None, AnimStrength::Normal); },
        {{"quest 1", 1}, {"quest 2", 1}, {"quest 8", 1}, {"quest 14", 1}, {"achievement 1", 1}, {"achievement 11", 1},
         {"daily 47", 1}}},
       {"a dog shot dead: not the walker's kind",
-       [&] { Zombie<Walker>(ZombieModel::Dog)->Dead(ZombiePart::BodyUpper, AnimSkill::None, AnimStrength::Normal); },
+       [&] { Zombie<WalkerDouble>(ZombieModel::Dog)->Dead(ZombiePart::BodyUpper, AnimSkill::None, AnimStrength::Normal); },
        {{"quest 1", 1}, {"quest 8", 1}, {"quest 14", 1}, {"achievement 1", 1}, {"daily 47", 1}}},
       {"a walker killed by a head hit",
-       [&] { Zombie<Walker>(ZombieModel::Homeless)->Dead(ZombiePart::Head, AnimSkill::None, AnimStrength::Normal); },
+       [&] { Zombie<WalkerDouble>(ZombieModel::Homeless)->Dead(ZombiePart::Head, AnimSkill::None, AnimStrength::Normal); },
        {{"quest 1", 1}, {"quest 2", 1}, {"quest 8", 1}, {"quest 12", 1}, {"quest 14", 1}, {"achievement 1", 1},
         {"achievement 11", 1}, {"daily 47", 1}}},
       {"a walker burnt by the fire ability: no gun kill",
        [&] {
-         Zombie<Walker>(ZombieModel::Homeless)
+         Zombie<WalkerDouble>(ZombieModel::Homeless)
              ->Dead(ZombiePart::BodyUpper, AnimSkill::Fire, AnimStrength::Normal, Skill_Type::Fire);
        },
        {{"quest 1", 1}, {"quest 2", 1}, {"quest 15", 1}, {"achievement 1", 1}, {"achievement 11", 1}, {"daily 47", 1}}},
       {"a walker shot dead while the player's health is low",
        [&] {
          gameplay->isPlayerLowHP = true;
-         Zombie<Walker>(ZombieModel::Homeless)->Dead(ZombiePart::BodyUpper, AnimSkill::None, AnimStrength::Normal);
+         Zombie<WalkerDouble>(ZombieModel::Homeless)->Dead(ZombiePart::BodyUpper, AnimSkill::None, AnimStrength::Normal);
          gameplay->isPlayerLowHP = false;
        },
        {{"quest 1", 1}, {"quest 2", 1}, {"quest 8", 1}, {"quest 14", 1}, {"quest 16", 1}, {"achievement 1", 1},
@@ -201,7 +191,7 @@ TEST_F(ReportsInPlayTest, EachReportMovesItsCountersAndNoOthers) {
       {"a boss killed with the boss gun alone", [&] { BossDies({kBossGun}); }, {{"achievement 13", 1}}},
       {"a boss killed with the boss gun and another", [&] { BossDies({kBossGun, 2}); }, {}},
       {"a boss killed without a gun", [&] { BossDies({}); }, {{"achievement 15", 1}}},
-      {"a boss leaving the battle", [&] { Zombie<Boss>(ZombieModel::Rocky)->Despawn(false); }, {{"achievement 2", 1}}},
+      {"a boss leaving the battle", [&] { Zombie<BossDouble>(ZombieModel::Rocky)->Despawn(false); }, {{"achievement 2", 1}}},
       {"a gun upgraded to its top level", [&] { UpgradeToTheTop(kUpgradedGun); },
        {{"quest 11", 1}, {"achievement 19", 1}, {"achievement 101", top}, {"daily 38", 1}}},
       {"a battle started", [&] { BattleQuestReports::Current().BattleStarted(); }, {{"quest 13", 1}}},
