@@ -10,6 +10,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -168,12 +169,14 @@ TEST_F(GuiPaymentTest, ADelayedCashRebuildRunsOnceAndClearsItsFlag) {
   bank->ShowPayment(BankShopTab::GameMoney);
   PaymentNeighbours::Current().BankInitCashPackWithDelay();
   EXPECT_TRUE(GuiPayment::reinitCashPack);
-  const PromoPackObject* before = bank->Cards(TabIndex::Cash).front();
+  // Held weakly: a rebuilt card may take the old one's memory.
+  const hm::Ref<PromoPackObject> before(bank->Cards(TabIndex::Cash).front());
   harness.Step(1, 0.25f);
-  EXPECT_EQ(bank->Cards(TabIndex::Cash).front(), before) << "not before half a second";
+  EXPECT_TRUE(before) << "not before half a second";
   harness.Step(2, 0.25f);
   EXPECT_FALSE(GuiPayment::reinitCashPack);
-  EXPECT_NE(bank->Cards(TabIndex::Cash).front(), before);
+  EXPECT_FALSE(before) << "the card was rebuilt";
+  EXPECT_FALSE(bank->Cards(TabIndex::Cash).empty());
 }
 
 TEST_F(GuiPaymentTest, PermanentBoostCountersShowTheOwnedMarkElseTheTrialCount) {
