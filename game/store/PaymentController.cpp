@@ -327,8 +327,8 @@ void PaymentController::Complete(const hm::PurchaseResult& result) {
   Trace("Complete: " + result.productId + " " + OutcomeName(result.outcome));
   // A purchase that did not go through ends with the wait box's time-out.
   if (result.outcome != hm::PurchaseOutcome::Purchased) {
-    // A later purchase of the same product is the product's own.
-    SetPendingOffer(-1, -1, -1);
+    // A later purchase of the same product is the product's own; a deferred one still comes as the card.
+    if (result.outcome != hm::PurchaseOutcome::Deferred) SetPendingOffer(-1, -1, -1);
     return;
   }
   if (!profileReady()) {

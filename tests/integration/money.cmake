@@ -5,7 +5,7 @@
 if(HM_DEV_TOOLS)
   add_test(NAME integration_money_headless
     COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/money/headless-data
-            -DEXPECT_CODE=0 -DEXPECT_TEXT=autoplay:\ battles\ 0
+            -DEXPECT_CODE=0 -DEXPECT_TEXT=autoplay:\ battles -DEXPECT_SAVED=1
             "-DEXPECT_LOG=store: the sandbox store sells;money check: starter pack;money check: bank gold cell bought;money check: bank cash cell bought;money check: piggy bank opened;money check: shortfall pack bought;money check: passed"
             "-DREJECT_TEXT=money check: failed"
             "-DARGS=--headless --autoplay=0 --money-check --fixed-dt 0.0166667 --seed 7"

@@ -125,6 +125,8 @@ void MoneyRoadCheck::Update() {
 }
 
 void MoneyRoadCheck::Begin(HSystem& sys) {
+  // The road's machine has no network; a test-driven run sees the device online.
+  sys.SetNetworkAvailable(true);
   goldBefore_ = sys.payMoney();
   cashBefore_ = sys.gameMoney();
   acknowledged_ = 0;
