@@ -27,6 +27,7 @@
 #include "game/profile/inventory/InventoryServicesLayer.h"
 #include "game/shell/HSystem.h"
 #include "game/shop/ControlShop.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ShellLink.h"
 #include "game/profile/wallet/OfferServicesLayer.h"
@@ -59,6 +60,11 @@ class OfferPaymentNeighbours final : public PaymentNeighboursLayer {
   }
   // An opened piggy bank leaves the screen.
   void HidePiggyBank() override {
+    if (GuiManager* gui = GuiManager::Existing()) {
+      if (PiggyBankUIController* shown = PiggyBankUIController::Of(*gui); gui->IsRegistered(*shown)) {
+        return gui->Hide(*shown);
+      }
+    }
     hm::World* world = hm::World::Current();
     if (PiggyBankUI* view = world ? world->FindObjectOfType<PiggyBankUI>(true) : nullptr) view->Hide();
   }

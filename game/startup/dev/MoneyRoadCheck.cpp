@@ -25,6 +25,7 @@
 #include "game/offers/PromoPackObject.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/startup/dev/AutoPlayRoad.h"
 #include "game/store/PaymentController.h"
@@ -190,11 +191,14 @@ bool MoneyRoadCheck::StartCashCell(HSystem& sys) {
 
 bool MoneyRoadCheck::StartPiggy(HSystem& sys) {
   if (GuiPayment* bank = GuiPayment::Showing()) bank->OnCloseClick();
-  PiggyBankUI* view = PiggyBankUI::instance();
-  if (!view) return Fail("no piggy bank"), false;
+  GuiManager* gui = GuiManager::Existing();
+  if (!gui) return Fail("no screen manager"), false;
   // Two won battles in: the third step is one the popup shows at.
   sys.userData.piggyBank_CurStep = 2;
-  view->Show();
+  PiggyBankUIController* controller = PiggyBankUIController::Of(*gui);
+  gui->Show(*controller);
+  PiggyBankUI* view = controller->piggyBank.Get();
+  if (!view) return Fail("no piggy bank"), false;
   if (!view->PopupShown()) return Fail("the piggy bank's popup did not show"), false;
   pigLevel_ = sys.userData.piggyBank_PigLevel;
   expectGold_ = sys.userData.piggyBank_CurGoldAmount();

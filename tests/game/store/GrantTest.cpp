@@ -2,6 +2,11 @@
 // scores, the event reward types, and the products that cannot be granted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "StoreFixture.h"
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
@@ -167,23 +172,36 @@ TEST_F(GrantTest, TheFirstPurchasePaysTheBonusOnlyWhenTheDialogBuiltIt) {
   sys().firstPurchasePack.reset();
 }
 
+// Offer tables answered for the families named: pack i (offer i) sells product[i] for gold[i].
+struct OneFamilyTables final : OfferServices {
+  OneFamilyTables(std::vector<std::int32_t> families, const std::vector<std::pair<std::string, std::string>>& packs)
+      : types(std::move(families)) {
+    std::vector<hm::test::Cells> offers, rows, golds;
+    for (std::size_t i = 0; i < packs.size(); ++i) {
+      const std::string n = std::to_string(i);
+      offers.push_back({{"id", n}});
+      rows.push_back({{"index", n}, {"promoType", n}, {"purchaseId", packs[i].first}});
+      golds.push_back({{"index", n}, {"packID", n}, {"type", "GOLD"}, {"amount", packs[i].second}});
+    }
+    promos = hm::test::MakeTable<ConfigRecommend>(offers);
+    this->packs = hm::test::MakeTable<ConfigRecommendPack>(rows);
+    items = hm::test::MakeTable<ConfigRecommendPackItem>(golds);
+  }
+  OfferTables GetConfigRecommendSet(std::int32_t type) const override {
+    return std::ranges::find(types, type) != types.end() ? OfferTables{promos, packs, items} : OfferTables{};
+  }
+  std::vector<std::int32_t> types;
+  std::shared_ptr<ConfigRecommend> promos;
+  std::shared_ptr<ConfigRecommendPack> packs;
+  std::shared_ptr<ConfigRecommendPackItem> items;
+};
+
 // A special-offer card sells through a product that also sells something else (38: the biggest
 // medal pack): bought from the card it gives the card's pack, bought plainly the product's own.
 constexpr std::int32_t kSpecial = 6, kForm2 = 8;
 
 TEST_F(GrantTest, ASpecialOfferCardsBuyGivesItsPackAndAPlainBuyOfTheSameProductDoesNot) {
-  struct Families final : OfferServices {
-    OfferTables GetConfigRecommendSet(std::int32_t type) const override {
-      return type == kForm2 || type == kSpecial ? OfferTables{promos, packs, items} : OfferTables{};
-    }
-    std::shared_ptr<ConfigRecommend> promos = hm::test::MakeTable<ConfigRecommend>({{{"id", "0"}}, {{"id", "1"}}});
-    std::shared_ptr<ConfigRecommendPack> packs = hm::test::MakeTable<ConfigRecommendPack>(
-        {{{"index", "0"}, {"promoType", "0"}, {"purchaseId", "38"}},
-         {{"index", "1"}, {"promoType", "1"}, {"purchaseId", "37"}}});
-    std::shared_ptr<ConfigRecommendPackItem> items = hm::test::MakeTable<ConfigRecommendPackItem>(
-        {{{"index", "0"}, {"packID", "0"}, {"type", "GOLD"}, {"amount", "260"}},
-         {{"index", "1"}, {"packID", "1"}, {"type", "GOLD"}, {"amount", "40"}}});
-  } families;
+  OneFamilyTables families({kForm2, kSpecial}, {{"38", "260"}, {"37", "40"}});
   sys().offerServices = &families;
   controller->BuySpecialOffer(38, kForm2);
   EXPECT_EQ(sys().payMoney(), 260);
@@ -209,18 +227,7 @@ TEST_F(GrantTest, ASpecialOfferCardsBuyGivesItsPackAndAPlainBuyOfTheSameProductD
 // answer comes only after a restart of the controller.
 TEST_F(GrantTest, EachOfTwoCardsOfOneProductGivesItsOwnPackAcrossARestart) {
   constexpr std::int32_t kStarter = 1;
-  struct Families final : OfferServices {
-    OfferTables GetConfigRecommendSet(std::int32_t type) const override {
-      return type == kStarter ? OfferTables{promos, packs, items} : OfferTables{};
-    }
-    std::shared_ptr<ConfigRecommend> promos = hm::test::MakeTable<ConfigRecommend>({{{"id", "0"}}, {{"id", "1"}}});
-    std::shared_ptr<ConfigRecommendPack> packs = hm::test::MakeTable<ConfigRecommendPack>(
-        {{{"index", "0"}, {"promoType", "0"}, {"purchaseId", "17"}},
-         {{"index", "1"}, {"promoType", "1"}, {"purchaseId", "17"}}});
-    std::shared_ptr<ConfigRecommendPackItem> items = hm::test::MakeTable<ConfigRecommendPackItem>(
-        {{{"index", "0"}, {"packID", "0"}, {"type", "GOLD"}, {"amount", "100"}},
-         {{"index", "1"}, {"packID", "1"}, {"type", "GOLD"}, {"amount", "7"}}});
-  } families;
+  OneFamilyTables families({kStarter}, {{"17", "100"}, {"17", "7"}});
   sys().offerServices = &families;
   controller->BuySpecialOffer(17, kStarter, 1);
   EXPECT_EQ(sys().payMoney(), 7);
