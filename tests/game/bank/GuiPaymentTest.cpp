@@ -20,6 +20,7 @@
 #include "game/bank/DialogNotEnough.h"
 #include "game/bank/GuiPayment.h"
 #include "game/bank/GuiPaymentItem.h"
+#include "game/shell/screens/HMessageBox.h"
 #include "game/map/entry/EntryRegionServices.h"
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigPacks.h"
@@ -287,6 +288,28 @@ TEST_F(BankCellTest, TheNoReloadSaleCountsDownAndEndsTheSale) {
   EXPECT_FALSE(cell->isSaleOffNoreload);
   EXPECT_EQ(sys().idBoostSale(), -1);
   EXPECT_EQ(Text(cell->lbPriceEx), "2000");
+}
+
+// The Extra tab's permanent boost, bought from its card, leaves the tab rebuilt without that offer.
+TEST_F(GuiPaymentTest, ABoughtPermanentBoostLeavesTheExtraTab) {
+  ASSERT_NE(bank, nullptr);
+  bank->ShowPayment(BankShopTab::Extra);
+  const auto named = [&](const std::string& name) -> PromoPackObject* {
+    for (PromoPackObject* card : bank->Cards(TabIndex::Extra)) {
+      if (card->cofPack_temp && card->cofPack_temp->name == name) return card;
+    }
+    return nullptr;
+  };
+  PromoPackObject* noReload = named("No reload");
+  ASSERT_NE(noReload, nullptr);
+  sys().userData.payMoney = 5000;
+  noReload->BtnBuyPack();
+  HMessageBox* box = HMessageBox::instance();
+  ASSERT_TRUE(box && box->isMessageBoxShowing && box->YesAction);
+  box->YesAction();
+  EXPECT_EQ(sys().payMoney(), 3000) << "the card's 2000 gold";
+  EXPECT_EQ(named("No reload"), nullptr) << "owned for good, no longer offered";
+  EXPECT_NE(named("Damage Boost"), nullptr);
 }
 
 }  // namespace
