@@ -32,6 +32,7 @@
 #include "game/battle/gun/GunAnimEvents.h"
 #include "game/daily/DialogLoginReward.h"
 #include "game/daily/LoginRewardRoadCheck.h"
+#include "game/startup/dev/MoneyRoadCheck.h"
 #include "game/startup/dev/OfferRoadCheck.h"
 #include "game/offers/OffersSetup.h"
 #include "game/offers/sales/SaleSetup.h"
@@ -132,7 +133,11 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   hm::AudioSystem::Install(world, options.headless ? hm::AudioOutput::Silent : hm::AudioOutput::Device);
   hm::UIDrawSystem::Install(world);
   VIrizuzu::InstallOnline(world);
-  VIrizuzu::InstallStore();
+#ifdef HM_DEV_TOOLS
+  VIrizuzu::InstallStore(CurrentGameOptions().storeSandbox);
+#else
+  VIrizuzu::InstallStore(false);
+#endif
   VIrizuzu::InstallOfferSeams();
   VIrizuzu::InstallLoginRewardSeams();
   VIrizuzu::InstallAds(world);
@@ -166,6 +171,11 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   if (CurrentGameOptions().offerCheck) {
     world.CreateEngineHost("[OfferCheck]")->AddComponent<VIrizuzu::OfferRoadCheck>()->keepOpen =
         !CurrentGameOptions().autoplay;
+  }
+  if (const std::string& money = CurrentGameOptions().moneyCheck; !money.empty()) {
+    using Mode = VIrizuzu::MoneyRoadCheck::Mode;
+    world.CreateEngineHost("[MoneyCheck]")->AddComponent<VIrizuzu::MoneyRoadCheck>()->mode =
+        money == "kill" ? Mode::Kill : money == "restart" ? Mode::Restart : Mode::Buy;
   }
   if (CurrentGameOptions().gunSaleCheck) {
     world.CreateEngineHost("[GunSaleCheck]")->AddComponent<VIrizuzu::GunSaleRoadCheck>()->keepOpen =
@@ -237,6 +247,11 @@ std::string GameUsage() {
          "                    says \"mod check: passed\")\n"
          "  --offer-check     once the world map is up: the starter offer's dialog on the region map and\n"
          "                    its Buy (the log says \"offer check: passed\"; without --autoplay it stays open)\n"
+         "  --store-sandbox   the sandbox store sells whatever the build settings say\n"
+         "  --money-check[=kill|restart] with the sandbox store: a starter offer, a bank gold and cash cell,\n"
+         "                    the piggy bank and a shortfall pack bought through their buttons (\"money check:\n"
+         "                    passed\"); kill ends the run between a payment and its grant, restart checks it\n"
+         "                    was granted once\n"
          "  --gun-sale-check  after the bot's won region battle: the one-time gun offer on the region map\n"
          "                    bought (\"gun sale check: passed\"; without --autoplay it is made and stays open)\n"
          "  --event-check     once the world map is up: the event gate opened, a silver trunk and a gold gacha\n"
@@ -314,6 +329,16 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
       options.modCheck = true;
     } else if (*it == "--offer-check") {
       options.offerCheck = true;
+    } else if (*it == "--store-sandbox") {
+      options.storeSandbox = true;
+    } else if (*it == "--money-check" || it->starts_with("--money-check=")) {
+      const std::string value = *it == "--money-check" ? std::string("buy") : it->substr(14);
+      if (value != "buy" && value != "kill" && value != "restart") {
+        error = "bad value for --money-check: '" + value + "' (buy, kill or restart)";
+        return false;
+      }
+      options.moneyCheck = value;
+      options.storeSandbox = true;
     } else if (*it == "--gun-sale-check") {
       options.gunSaleCheck = true;
     } else if (*it == "--event-check") {

@@ -26,6 +26,8 @@ struct GameOptions {
   bool eventCheck = false;              // --event-check (developer builds): a gacha box and a trunk bought with the gate open
   bool loginRewardCheck = false;        // --login-reward-check (developer builds): the event login reward paid once
   bool pvpLobbyCheck = false;           // --pvp-lobby-check (developer builds): both lobbies opened on delivered seasons
+  std::string moneyCheck;               // --money-check[=kill|restart] (developer builds): buys through the money screens
+  bool storeSandbox = false;            // --store-sandbox (developer builds): the sandbox store sells
   bool mapPoints = false;               // --map-points: with --autoplay, the bot taps the world map's mission points
 };
 

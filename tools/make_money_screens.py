@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the money screens' templates (content/Prefab/UI/Bank/...): the shortfall dialog with its
 frames, one panel per kind (each with its "SuggestItems" holder), the boost offer's video item and
-the offer card the dialog copies; the world map's loss offer; the bank (GuiPayment.json) with its six
+the offer card the dialog copies (the offer templates' card); the world map's loss offer; the bank (GuiPayment.json) with its six
 tabs, card strips, counters and exit; and the bank cell (content/Prefab/UI/PaymentGuiItem.json).
 
 Run from tools/. Rerunning gives the same files. Sprites come from the shell atlas (Atlas/Shell).
@@ -10,32 +10,21 @@ from make_map_screens import region_click
 from make_option_screens import frame
 from make_shell_screens import UI_LAYER, label, node, ref, sprite, write
 
-CARD = (300, 300)
-
-
 def pack_card():
-    """The offer card: name, amount, price and remaining time; a tap on it buys the pack."""
-    w, h = CARD
-    refs = {"lbName": "PackCard/Name", "lbAmount": "PackCard/Amount", "lbPrice": "PackCard/PriceBack/Price",
-            "lbTimer": "PackCard/Timer"}
-    return node("PackCard", (0, 0), [sprite("box-bg", w, h, 12, spriteType="Sliced"),
-                                     {"type": "ShortfallPackCard", **{k: ref(v) for k, v in sorted(refs.items())}}]
-                + region_click("Buy", w, h, target=None), [
-        node("Name", (0, 110), [label("", w - 30, 40, 13, 26)]),
-        node("Icon", (0, 40), [sprite("Icon_Gold0", 72, 72, 13)]),
-        node("Amount", (0, -30), [label("0", w - 30, 40, 13, 30)]),
-        node("Timer", (0, -70), [label("", w - 30, 30, 13, 20, color=[1, 0.85, 0.3, 1])]),
-        node("PriceBack", (0, -115), [sprite("button-green", 200, 50, 13)],
-             [node("Price", (0, 0), [label("", 180, 40, 14, 24)], )]),
-    ], active=False)
+    """The offer card the dialog copies: the offer templates' own card, drawn from the pack."""
+    return {"template": "Prefab/UI/Offers/PromoPackObject", "name": "PackCard", "active": False}
 
 
-def panel(name, title, buy_more=None):
-    """A kind's panel: its title, the holder of its cards and, for gold and cash, a buy-more button."""
+def panel(name, title, buy_more=None, free=None):
+    """A kind's panel: its title, the holder of its cards and, for gold and cash, a buy-more button;
+    for gold also the way to the free-gold panel."""
     children = [node("Title", (0, 230), [label(title, 600, 44, 13, 30)]), node("SuggestItems", (0, -10))]
     if buy_more:
         children.append(node("BtnBuyMore", (0, -225), [sprite("button-green", 220, 56, 13)] +
                              region_click(buy_more, 220, 56), [node("Label", (0, 0), [label("MORE", 200, 40, 14, 24)])]))
+    if free:
+        children.append(node("BtnFree", (260, -225), [sprite("button-green", 160, 56, 13)] +
+                             region_click(free, 160, 56), [node("Label", (0, 0), [label("FREE", 140, 40, 14, 24)])]))
     return node(name, (0, 0), children=children, active=False)
 
 
@@ -85,7 +74,7 @@ def dialog_not_enough():
     return {"name": "DialogNotEnough", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 320}, component],
             "children": [backdrop, small, big,
-                         panel("payMoney", "NOT ENOUGH GOLD", "BtnPayMoneyBuyMore"),
+                         panel("payMoney", "NOT ENOUGH GOLD", "BtnPayMoneyBuyMore", "BtnPayMoneyGetFreeGold"),
                          panel("gameMoney", "NOT ENOUGH CASH", "BtnGameMoneyBuyMore"),
                          panel("pvpMedal", "NOT ENOUGH MEDALS"),
                          panel("pumpkin", "NOT ENOUGH TOKENS"),

@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/GuiWatchVideo.h"
 #include "game/ads/WatchVideoOffers.h"
 #include "game/battle/dialogs/ReviveUI.h"
@@ -188,7 +190,7 @@ void AdsManager::Init() {
 
 void AdsManager::ResetTimeOfBannerAdsInterstitial() {
   hm::PrefsStore& prefs = hm::Prefs::Current();
-  const std::time_t now = std::time(nullptr);
+  const auto now = static_cast<std::time_t>(hm::Clock::UnixSeconds());
   if (prefs.HasKey(kRememberDayKey)) {
     const std::string stored = prefs.GetString(kRememberDayKey);
     if (const auto at = ParseInvariantLocalTime(stored)) {
@@ -267,6 +269,14 @@ bool AdsManager::Show(const std::string& /*tag*/, MEDIATION_TYPE type) {
   return false;
 }
 
+bool AdsManager::ShowRewarded(const std::string& tag, std::function<void(bool)> done) {
+  const bool rulesShowed = Show(tag, MEDIATION_TYPE::REWARDED_VIDEO);
+  AdManager* wrapper = AdManager::Instance();
+  if (!isInit || !wrapper || !wrapper->IsRewardedAdAvailable()) return rulesShowed;
+  wrapper->ShowRewardedAd(std::move(done));
+  return true;
+}
+
 bool AdsManager::ShowStaticInterstitialAd(const std::string& trigger) {
   Show(trigger, MEDIATION_TYPE::INTERSTITIAL);
   return false;
@@ -326,10 +336,9 @@ bool AdsManager::IsLimitAds(MEDIATION_STATE placement) {
 
 void AdsManager::GetMaxAdThisSession() {
   if (maxAdThisSession > 0) return;
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const std::string today = std::to_string((local.tm_mon + 1) * 100 + local.tm_mday);
+  // The game's clock, so a run on a moved clock counts its own days.
+  const hm::DateParts local = hm::Clock::LocalNow();
+  const std::string today = std::to_string(local.month * 100 + local.day);
   hm::PrefsStore& prefs = hm::Prefs::Current();
   if (prefs.GetString("DateForAdShow") != today) {
     prefs.SetString("DateForAdShow", today);

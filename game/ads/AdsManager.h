@@ -5,6 +5,7 @@
 // ad: this build offers no video through them (Show and the availability answers are false), and
 // the videos that do play come from the ad link directly and then name their placement here.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -106,6 +107,9 @@ class AdsManager final : public hm::Component {
   void Fetch(MEDIATION_TYPE type, MEDIATION_STATE placement);
   static std::string MediationStateToTag(MEDIATION_STATE placement);
   bool Show(const std::string& tag, MEDIATION_TYPE type);
+  // A rewarded video through the mediation wrapper: true when one starts, and `done` then hears
+  // whether the viewer earned the reward; false (and `done` never called) when none can show.
+  bool ShowRewarded(const std::string& tag, std::function<void(bool)> done);
   bool ShowStaticInterstitialAd(const std::string& trigger);
   bool RequestShowStaticInterstitialBannerAds(float waitTime);
   bool IsAvaiInterstitialAds();

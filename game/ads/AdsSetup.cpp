@@ -67,10 +67,9 @@ class AdScreenNeighbours final : public ScreenNeighboursLayer {
 
 class AdLootBoxServices final : public LootBoxServicesLayer {
  public:
-  // The chest's videos ask the rules, which offer none in this build.
-  bool ShowRewardedVideo(const std::string& tag, std::function<void(bool)> /*onEnd*/) override {
+  bool ShowRewardedVideo(const std::string& tag, std::function<void(bool)> onEnd) override {
     AdsManager* rules = AdsManager::Instance();
-    return rules && rules->Show(tag, MEDIATION_TYPE::REWARDED_VIDEO);
+    return rules && rules->ShowRewarded(tag, std::move(onEnd));
   }
 };
 

@@ -18,7 +18,9 @@ void HideBox() {
 }
 }  // namespace
 
-bool IsSoldInGame(std::int32_t itemID) { return (itemID >= 10 && itemID <= 17) || itemID == kGrenades || itemID == kAidKits; }
+bool IsSoldInGame(std::int32_t itemID) {
+  return (itemID >= 10 && itemID <= 17) || itemID == kGrenades || itemID == kAidKits || itemID == kCash;
+}
 
 bool IsPermanentBoost(std::int32_t itemID) { return itemID == 10 || itemID == 11 || itemID == 14 || itemID == 17; }
 
@@ -87,7 +89,10 @@ bool BuyItemInGameOK(HSystem& sys, std::int32_t itemID, std::int32_t amount, std
   }
   if (cash) sys.AddGameMoney(-price, -1);
   else sys.AddPayMoney(-price);
-  if (itemID == kAidKits) {
+  if (itemID == kCash) {
+    sys.AddGameMoney(amount, -1);
+    sys.IncreaseTrackingTotalCashesReceive(amount);
+  } else if (itemID == kAidKits) {
     sys.UpdateAidKit(amount, false);
     sys.IncreaseTrackingTotalAidKitReceive(amount);
   } else if (itemID == kGrenades) {

@@ -1,7 +1,8 @@
 #pragma once
 // Consumables and boosts bought for gold or cash inside the game: a confirmation box with the item,
 // then the payment and the grant. Only the in-game item ids are sold (10 to 17 the boosts, 20
-// grenades, 21 aid kits); anything else is refused before any money moves.
+// grenades, 21 aid kits) and the bank's cash cells priced in gold (2); anything else is refused
+// before any money moves.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,7 +15,7 @@ class HSystem;
 
 namespace InGamePurchase {
 
-inline constexpr std::int32_t kGrenades = 20, kAidKits = 21;
+inline constexpr std::int32_t kCash = 2, kGrenades = 20, kAidKits = 21;
 
 bool IsSoldInGame(std::int32_t itemID);
 bool IsPermanentBoost(std::int32_t itemID);

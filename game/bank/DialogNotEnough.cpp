@@ -18,6 +18,8 @@
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigPacks.h"
 #include "game/framework/ProfileView.h"
+#include "game/offers/PromoPackObject.h"
+#include "game/offers/RecommendPackMng.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/config/util/HUtilText.h"
 #include "game/shell/HSystem.h"
@@ -73,12 +75,17 @@ void SetShown(const hm::Ref<hm::SceneObject>& o, bool on) {
 
 // ---- the card ----
 
-void ShortfallPackCard::Fill(const RecommendPackRecord& pack, std::string shownName, std::int32_t shownAmount,
-                             std::int64_t life) {
+void ShortfallPackCard::Fill(const RecommendPackRecord& pack,
+                             const std::vector<std::shared_ptr<RecommendPackItemRecord>>& items, std::string shownName,
+                             std::int32_t shownAmount, std::int64_t life) {
   name = std::move(shownName);
   amount = shownAmount;
   purchaseId = pack.purchaseId;
   lifeTicks = life;
+  if (PromoPackObject* card = sceneObject()->GetComponent<PromoPackObject>()) {
+    card->InitInfo(pack, items, RecommendPackMng::OTHER, life, -1);
+    return;
+  }
   if (hm::UILabel* l = lbName.Get()) l->SetText(name);
   if (hm::UILabel* l = lbAmount.Get()) l->SetText(std::to_string(amount));
   if (hm::UILabel* l = lbPrice.Get()) {
@@ -91,6 +98,7 @@ void ShortfallPackCard::Fill(const RecommendPackRecord& pack, std::string shownN
 }
 
 void ShortfallPackCard::Buy() {
+  if (PromoPackObject* card = sceneObject()->GetComponent<PromoPackObject>()) return card->BtnBuyPack();
   PaymentController* store = PaymentController::Existing();
   if (!store) {
     hm::LogError("shortfall dialog: no purchase controller for product " + std::to_string(purchaseId));
@@ -187,7 +195,8 @@ void DialogNotEnough::ClearHolder(hm::SceneObject* holder, const char* keep) {
 }
 
 ShortfallPackCard* DialogNotEnough::AddCard(hm::SceneObject* holder, float x, const RecommendPackRecord& pack,
-                                            std::string name, std::int32_t amount, std::int64_t life) {
+                                            const ConfigRecommendPackItem* items, std::string name,
+                                            std::int32_t amount, std::int64_t life) {
   hm::SceneObject* source = PromoPackTemplate.Get();
   if (!holder || !source) {
     hm::LogError("shortfall dialog: no card template or holder for pack " + std::to_string(pack.index));
@@ -197,8 +206,11 @@ ShortfallPackCard* DialogNotEnough::AddCard(hm::SceneObject* holder, float x, co
   copy->SetActive(true);
   copy->transform()->SetLocalScale({1, 1, 1});
   copy->transform()->SetLocalPosition({x, 0, 0});
+  copy->SetName(name);
   ShortfallPackCard* card = copy->GetComponent<ShortfallPackCard>();
-  if (card) card->Fill(pack, std::move(name), amount, life);
+  if (!card) card = copy->AddComponent<ShortfallPackCard>();
+  const auto rows = items ? items->GetListItemByPackID(pack.index) : std::vector<std::shared_ptr<RecommendPackItemRecord>>{};
+  card->Fill(pack, rows, std::move(name), amount, life);
   return card;
 }
 
@@ -239,7 +251,7 @@ void DialogNotEnough::SuggestFrom(hm::SceneObject* panel, eTypeMoney kind) {
   std::shared_ptr<ConfigRecommendPackItem> items;
   if (kind == eTypeMoney::PayMoney) packs = configs.configGoldPack(), items = configs.configGoldPackItem();
   else if (kind == eTypeMoney::PvPMedal) packs = configs.configPvPMedalPack(), items = configs.configPvPMedalPackItem();
-  else packs = configs.configGameMoneyPack();
+  else packs = configs.configGameMoneyPack(), items = configs.configGameMoneyPackItem();
   if (!packs) {
     hm::LogError("shortfall dialog: no pack table for kind " + std::to_string(static_cast<int>(kind)));
     return;
@@ -255,7 +267,7 @@ void DialogNotEnough::SuggestFrom(hm::SceneObject* panel, eTypeMoney kind) {
   const std::vector<std::size_t> picked = SuggestPacks(amounts, currentMoney);
   for (std::size_t i = 0; i < picked.size(); ++i) {
     const std::size_t at = picked[i];
-    AddCard(holder, CentredCardX(i, picked.size()), *list[at],
+    AddCard(holder, CentredCardX(i, picked.size()), *list[at], items.get(),
             HUtil::GetString(kTextFirstCard + static_cast<std::int32_t>(i)), amounts[at], 0);
   }
 }
@@ -300,7 +312,7 @@ void DialogNotEnough::SpecialCashOffer(HSystem& sys) {
       if (offer) life = offer->lifeTime_ * hm::kTicksPerSecond + u.lastTimeOpenSpecialCashPack - now;
       else hm::LogWarning("shortfall dialog: no cash offer row " + std::to_string(r.index) + "; the card is not timed");
     }
-    AddCard(holder, CentredCardX(i, list.size()), r, r.name, ItemSum(items.get(), r), life);
+    AddCard(holder, CentredCardX(i, list.size()), r, items.get(), r.name, ItemSum(items.get(), r), life);
   }
 }
 
@@ -330,7 +342,7 @@ void DialogNotEnough::EventPacks(hm::SceneObject* panel, eTypeMoney kind) {
   }
   if (list.empty()) hm::LogInfo("shortfall dialog: no event packs to suggest");
   for (std::size_t i = 0; i < list.size(); ++i) {
-    AddCard(holder, CentredCardX(i, list.size()), *list[i], list[i]->name, ItemSum(items.get(), *list[i]), 0);
+    AddCard(holder, CentredCardX(i, list.size()), *list[i], items.get(), list[i]->name, ItemSum(items.get(), *list[i]), 0);
   }
 }
 
@@ -352,7 +364,7 @@ void DialogNotEnough::ShowBoostOffer(bool aidKits) {
   if (!packs) return;
   for (const auto& r : packs->GetAllConfig()) {
     if (!r || r->promoType != boostOfferId) continue;
-    AddCard(holder, -160.0f, *r, r->name, ItemSum(items.get(), *r), 0);
+    AddCard(holder, -160.0f, *r, items.get(), r->name, ItemSum(items.get(), *r), 0);
     break;
   }
 }
@@ -386,6 +398,11 @@ void DialogNotEnough::BtnPayMoneyBuyMore() {
 }
 
 void DialogNotEnough::BtnPayMoneyFreeGold() { BtnCancel(); }
+
+void DialogNotEnough::BtnPayMoneyGetFreeGold() {
+  currentTypeMoney = eTypeMoney::FreeGold;
+  UpdateType(eTypeMoney::FreeGold);
+}
 
 void DialogNotEnough::WatchAds() {
   const HSystem* sys = HSystem::Existing();
@@ -428,6 +445,7 @@ void DialogNotEnough::Register() {
   M::On("BtnGameMoneyBuyMore", &DialogNotEnough::BtnGameMoneyBuyMore);
   M::On("BtnPayMoneyBuyMore", &DialogNotEnough::BtnPayMoneyBuyMore);
   M::On("BtnPayMoneyFreeGold", &DialogNotEnough::BtnPayMoneyFreeGold);
+  M::On("BtnPayMoneyGetFreeGold", &DialogNotEnough::BtnPayMoneyGetFreeGold);
   M::On("WatchAds", &DialogNotEnough::WatchAds);
   hm::Messages<ShortfallPackCard>::On("Buy", &ShortfallPackCard::Buy);
 }

@@ -23,13 +23,15 @@ namespace VIrizuzu {
 
 struct RecommendPackRecord;
 struct RecommendPackItemRecord;
+class ConfigRecommendPackItem;
 class HSystem;
 
 enum class BankShopTab : std::int32_t;
 enum class ePopupNotEnoughResourceOpenFrom : std::int32_t { Default = -1, UpgradeWeapon = 0 };
 
-// A minimal offer card of the dialog: its name, amount, price and remaining time, and its buy
-// button, which sends the pack's store product down the purchase road.
+// What the dialog suggested on one of its cards: the pack's name, amount, store product and
+// remaining time. The card itself is an offer card (PromoPackObject) on the same object, drawn
+// with the pack's items, crossed price and live countdown; without one the labels show the pack.
 class ShortfallPackCard final : public hm::Component {
  public:
   hm::Ref<hm::UILabel> lbName, lbAmount, lbPrice, lbTimer;
@@ -38,7 +40,9 @@ class ShortfallPackCard final : public hm::Component {
   std::int32_t purchaseId = -1;
   std::int64_t lifeTicks = 0;  // left of a timed offer; 0: not timed
 
-  void Fill(const RecommendPackRecord& pack, std::string shownName, std::int32_t shownAmount, std::int64_t life);
+  void Fill(const RecommendPackRecord& pack, const std::vector<std::shared_ptr<RecommendPackItemRecord>>& items,
+            std::string shownName, std::int32_t shownAmount, std::int64_t life);
+  // The card's buy button.
   void Buy();
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
 };
@@ -85,6 +89,8 @@ class DialogNotEnough final : public hm::Component {
   void BtnGameMoneyBuyMore();
   void BtnPayMoneyBuyMore();
   void BtnPayMoneyFreeGold();
+  // The gold panel's way to the free-gold panel.
+  void BtnPayMoneyGetFreeGold();
   void WatchAds();
 
   void Awake() override;
@@ -99,8 +105,9 @@ class DialogNotEnough final : public hm::Component {
   static void OpenBankOn(BankShopTab tab);
   hm::SceneObject* Holder(hm::SceneObject* panel) const;
   void ShowPanel(hm::SceneObject* panel, bool big);
-  ShortfallPackCard* AddCard(hm::SceneObject* holder, float x, const RecommendPackRecord& pack, std::string name,
-                             std::int32_t amount, std::int64_t life);
+  ShortfallPackCard* AddCard(hm::SceneObject* holder, float x, const RecommendPackRecord& pack,
+                             const ConfigRecommendPackItem* items, std::string name, std::int32_t amount,
+                             std::int64_t life);
   void ClearHolder(hm::SceneObject* holder, const char* keep = nullptr);
   void SuggestFrom(hm::SceneObject* panel, eTypeMoney kind);
   void SpecialCashOffer(HSystem& sys);

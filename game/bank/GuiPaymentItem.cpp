@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "game/bank/BuyItemInGame.h"
+#include "game/bank/GuiPayment.h"
 #include "game/config/ConfigPacks.h"
 #include "game/config/util/HUtilAtlas.h"
 #include "game/config/util/HUtilText.h"
@@ -189,8 +190,11 @@ void GuiPaymentItem::OnClick() {
   const float price = sys->userData.newUserVersion < 1 ? c.Price : isSaleOffNoreload ? kSalePrice : c.newPrice;
   // A negative table price charges nothing rather than paying the player.
   const std::int32_t whole = price > 0 ? static_cast<std::int32_t>(price) : 0;
+  // A permanent boost bought leaves the Extra tab without its offer.
   InGamePurchase::BuyItemInGame(c.typeA, c.icon, c.value(), whole, static_cast<PriceType>(c.priceType), nullptr,
-                                HUtil::GetString(c.idText));
+                                HUtil::GetString(c.idText), [] {
+                                  if (GuiPayment* bank = GuiPayment::Showing()) bank->InitBoostPack();
+                                });
 }
 
 void GuiPaymentItem::CheckSoldOut() {

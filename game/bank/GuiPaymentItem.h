@@ -27,12 +27,12 @@ class GuiPaymentItem final : public hm::Component {
  public:
   static constexpr std::int32_t kTextNoticeTitle = 3009;
   static constexpr std::int32_t kTextDaily = 5164;        // "+{0} Daily"
-  static constexpr std::int32_t kTextOwned = 27000;       // already owned boost
-  static constexpr std::int32_t kTextLeft = 27001;        // "{0} LEFT"
-  static constexpr std::int32_t kTextDailyNote = 27002;   // "{0} over {1} days"
-  static constexpr std::int32_t kTextSoldOut = 27003;     // price label of a sold-out row
-  static constexpr std::int32_t kTextSoldOutBox = 27004;  // the box on a sold-out tap
-  static constexpr std::int32_t kTextInUse = 27005;
+  static constexpr std::int32_t kTextOwned = 3014;        // already owned boost
+  static constexpr std::int32_t kTextLeft = 5165;        // "{0} LEFT"
+  static constexpr std::int32_t kTextDailyNote = 5166;   // "{0} over {1} days"
+  static constexpr std::int32_t kTextSoldOut = 5167;     // price label of a sold-out row
+  static constexpr std::int32_t kTextSoldOutBox = 5168;  // the box on a sold-out tap
+  static constexpr std::int32_t kTextInUse = 5169;
   static constexpr std::int32_t kTextDailyBox = 27006;
   static constexpr std::int32_t kSalePrice = 1400;
 

@@ -20,7 +20,7 @@ class HSystem;
 
 class DialogDailyPack : public hm::Component {
  public:
-  static constexpr std::int32_t kTextReceived = 25000, kTextDay = 25001;
+  static constexpr std::int32_t kTextReceived = 5173, kTextDay = 5174;
   // Stored starts below this are days still to claim; from it on, a start day as a file time.
   static constexpr std::int64_t kDaysLeftLimit = 100;
 

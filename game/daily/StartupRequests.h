@@ -56,7 +56,7 @@ class StartupRequests : public hm::Component {
   // ---- the update prompt ----
   static constexpr const char* kUpdateKey = "requpdate";
   static constexpr float kPromptWaitStep = 0.2f;
-  static constexpr std::int32_t kTextUpdateOptional = 25002;
+  static constexpr std::int32_t kTextUpdateOptional = 5519;
   // The prompt was shown in this run.
   bool IsPopupRemindUpdateGameShowing = false;
   // Reads the stored update signal at start: a newer build known asks for the update, an older or

@@ -225,7 +225,7 @@ void ControlMap2D::Show() {
     offers_->Start();
     if (LobbyOfferButtons* buttons = sceneObject()->GetComponent<LobbyOfferButtons>()) {
       buttons->CheckRecommendPackBtn();
-      buttons->HideFirstPurchasePackBtn();
+      buttons->CheckFirstPurchasePackBtn();
     }
     offers_->CheckStarterOfferAfterTrial(hm::Time::time());
   }

@@ -434,7 +434,11 @@ void Region::FinishCurMission() {
     case RegionMissionType::Special: FinishSpecial(); break;
     case RegionMissionType::Farm: ++storeData().curfarmmission; break;
     case RegionMissionType::Trial:
-      if (HSystem* sys = System()) sys->userData.MissionTrialId = 0;
+      // The won trial's gun goes on sale; the day's trial is used up.
+      if (HSystem* sys = System()) {
+        sys->SaleOffTrialGunId = sys->userData.MissionTrialId;
+        sys->userData.MissionTrialId = 0;
+      }
       break;
     default: break;
   }

@@ -12,7 +12,9 @@
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/ScrollView.h"
 #include "game/config/ConfigOffers.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/framework/ServiceLayer.h"
@@ -20,6 +22,7 @@
 #include "game/offers/PromoPackObject.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ScreenTemplate.h"
 
 namespace VIrizuzu {
@@ -72,9 +75,14 @@ void GuiRecommendPackEvent::Start() {
 
 void GuiRecommendPackEvent::Show() {
   HSystem* sys = HSystem::Existing();
-  if (sys && sys->subMapState() == SubMapState::MAP_STATE_NONE) sys->SetSubMapState(SubMapState::MAP_STATE_RECOMMENDPACK);
+  if (sys && sys->subMapState() == SubMapState::MAP_STATE_NONE) {
+    sys->SetSubMapState(SubMapState::MAP_STATE_RECOMMENDPACK);
+    sys->CheckForHidingAd();
+  }
   sceneObject()->SetActive(true);
   transform()->SetLocalScale({1, 1, 1});
+  // The current dialog: the back key closes it, and the one it replaced comes back after it.
+  if (GuiManager* gui = GuiManager::Existing()) gui->ShowShow(sceneObject());
   Init();
 }
 
@@ -127,6 +135,9 @@ void GuiRecommendPackEvent::AddCard(const RecommendPackRecord& pack, std::int32_
   const float width = PromoPackObject::Width(PromoPackObject::LayoutOf(pack.bgExt));
   card->transform()->SetLocalPosition({nextX_ + width / 2, 0, 0});
   nextX_ += width + kCardGap;
+  // Each card takes its own taps and drags the strip.
+  if (!card->GetComponent<hm::UIBoxCollider>()) card->AddComponent<hm::UIBoxCollider>()->size = {kCardWidth, kCardHeight, 0};
+  if (!card->GetComponent<hm::UIDragScrollView>()) card->AddComponent<hm::UIDragScrollView>();
   if (auto* fill = card->GetComponent<PromoPackObject>()) fill->InitInfo(pack, type, countdown, -1);
 }
 
@@ -142,8 +153,12 @@ std::vector<PromoPackObject*> GuiRecommendPackEvent::Cards() const {
 
 void GuiRecommendPackEvent::Hide() {
   HSystem* sys = HSystem::Existing();
-  if (sys && sys->subMapState() == SubMapState::MAP_STATE_RECOMMENDPACK) sys->SetSubMapState(SubMapState::MAP_STATE_NONE);
+  if (sys && sys->subMapState() == SubMapState::MAP_STATE_RECOMMENDPACK) {
+    sys->SetSubMapState(SubMapState::MAP_STATE_NONE);
+    sys->CheckForShowingAd();
+  }
   transform()->SetLocalScale({0, 0, 0});
+  if (GuiManager* gui = GuiManager::Existing(); gui && sceneObject()->activeSelf()) gui->HideHide(sceneObject());
   sceneObject()->SetActive(false);
 }
 

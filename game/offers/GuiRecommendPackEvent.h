@@ -25,6 +25,7 @@ class GuiRecommendPackEvent final : public hm::Component {
  public:
   static constexpr const char* kPath = "Prefab/UI/Offers/GuiRecommendPackEvent";
   static constexpr float kCardGap = 20.0f;
+  static constexpr float kCardWidth = 280.0f, kCardHeight = 500.0f;
 
   hm::Ref<hm::Transform> Container;
   hm::Ref<hm::SceneObject> PromoPackTemplate;

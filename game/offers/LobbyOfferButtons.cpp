@@ -12,6 +12,8 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
 #include "game/config/ConfigOffers.h"
+#include "game/config/ConfigPacks.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/DialogFirstPurchase.h"
 #include "game/offers/OfferRotation.h"
@@ -63,6 +65,13 @@ void LobbyOfferButtons::ShowPromoPackBtn(bool hasAlert) {
 
 void LobbyOfferButtons::ShowFirstPurchasePackBtn() { SetButtonShown(firstPurchaseBtn.Get(), true); }
 void LobbyOfferButtons::HideFirstPurchasePackBtn() { SetButtonShown(firstPurchaseBtn.Get(), false); }
+
+void LobbyOfferButtons::CheckFirstPurchasePackBtn() {
+  const HSystem* sys = HSystem::Existing();
+  const auto bonus = ConfigManager::instance().configFirstPurchaseItem();
+  const bool offered = sys && !sys->userData.isFirstPurchase && bonus && !bonus->isEmpty();
+  offered ? ShowFirstPurchasePackBtn() : HideFirstPurchasePackBtn();
+}
 
 void LobbyOfferButtons::SetRecommendPackTime(const std::string& text) {
   if (hm::UILabel* label = recommendPackTime.Get(); label && label->text() != text) label->SetText(text);

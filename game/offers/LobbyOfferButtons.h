@@ -1,8 +1,10 @@
 #pragma once
 // The world map's offer buttons: the promo button with its name, icon and two animations, the
 // recommend button with the current offer's countdown, and the first-purchase button. Hidden is
-// disabled and turned edge-on; the lobby itself only ever hides them, so the offers reach the
-// player through their dialogs. It sits on the world map's root beside ControlMap2D.
+// disabled and turned edge-on; the promo and recommend buttons stay hidden, so those offers reach
+// the player through their dialogs. The first-purchase button (BONUS) shows until the first
+// purchase: its dialog is the only way to the first-purchase bonus. It sits on the world map's
+// root beside ControlMap2D.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -36,6 +38,8 @@ class LobbyOfferButtons final : public hm::Component {
   void ShowPromoPackBtn(bool hasAlert);
   void ShowFirstPurchasePackBtn();
   void HideFirstPurchasePackBtn();
+  // Shows the BONUS button while the player has bought nothing and there is a bonus to offer.
+  void CheckFirstPurchasePackBtn();
   // Waits, then shows the first-purchase dialog once the map takes taps and no guide tutorial
   // plays; until then it tries again every 0.1 s.
   hm::Routine TryOpenFirstPurchaseDialog(float waitTime);

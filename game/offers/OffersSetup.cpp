@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "engine/core/World.h"
+
 #include "game/map/entry/EntryRegionServicesLayer.h"
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigRewards.h"
@@ -24,6 +26,8 @@
 #include "game/offers/sales/SaleSetup.h"
 #include "game/profile/inventory/InventoryServicesLayer.h"
 #include "game/shell/HSystem.h"
+#include "game/shop/ControlShop.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ShellLink.h"
 #include "game/profile/wallet/OfferServicesLayer.h"
@@ -50,6 +54,24 @@ class OfferPaymentNeighbours final : public PaymentNeighboursLayer {
     }
   }
   void HideSpecialOfferDialogs() override { VIrizuzu::HideSpecialOfferDialogs(); }
+  // The offer list drops a bought card.
+  void InitRecommendPackPopup() override {
+    if (GuiRecommendPackEvent* list = GuiRecommendPackEvent::instance()) list->Init();
+  }
+  // An opened piggy bank leaves the screen.
+  void HidePiggyBank() override {
+    if (GuiManager* gui = GuiManager::Existing()) {
+      if (PiggyBankUIController* shown = PiggyBankUIController::Of(*gui); gui->IsRegistered(*shown)) {
+        return gui->Hide(*shown);
+      }
+    }
+    hm::World* world = hm::World::Current();
+    if (PiggyBankUI* view = world ? world->FindObjectOfType<PiggyBankUI>(true) : nullptr) view->Hide();
+  }
+  // A bought pocket of gold closes its pop-up and brings the gun view back.
+  void CheckPocketOfGoldPopup() override {
+    if (ControlShop* shop = ExistingShop()) shop->CheckPocketOfGoldPopup();
+  }
   void CheckRecommendPackBtn() override {
     if (LobbyOfferButtons* buttons = LobbyOfferButtons::Existing()) buttons->CheckRecommendPackBtn();
   }
@@ -66,11 +88,6 @@ class OfferPaymentNeighbours final : public PaymentNeighboursLayer {
     else Prev().CancelPopupSpecialOfferRunning();
   }
   bool IsShowLabelSaleoff() const override { return StoreSaleoffController::IsShowLabelSaleoff(); }
-  // The bonus the first-purchase dialog built, else the table's.
-  std::optional<PromoPack> FirstPurchasePack() const override {
-    const HSystem* sys = HSystem::Existing();
-    return sys && sys->firstPurchasePack ? sys->firstPurchasePack : Prev().FirstPurchasePack();
-  }
 };
 
 // The endless mode's wave bonus boosts wait on the world map for their notes.

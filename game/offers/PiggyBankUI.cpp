@@ -22,6 +22,8 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/RegionManager.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/KeptScreens.h"
 #include "game/shell/screens/ScreenTemplate.h"
 #include "game/store/PaymentController.h"
 
@@ -68,12 +70,14 @@ bool PiggyBankUI::ShouldStep(const HSystem& sys, RegionMissionType kind, bool wo
 void PiggyBankUI::Check(RegionMissionType kind, bool won) {
   HSystem* sys = HSystem::Existing();
   if (!sys || !ShouldStep(*sys, kind, won)) return;
+  if (GuiManager* gui = GuiManager::Existing()) return gui->Show(*PiggyBankUIController::Of(*gui));
   if (PiggyBankUI* view = instance()) view->Show();
   else hm::LogError("piggy bank: no view to show (template " + std::string(kPath) + ")");
 }
 
 void PiggyBankUI::Show() {
   sceneObject()->SetActive(true);
+  transform()->SetLocalScale({1, 1, 1});
   Show_();
 }
 
@@ -243,8 +247,31 @@ void PiggyBankUI::ReadProperties(const nlohmann::json& props, hm::PropertyContex
   hm::ReadRef(props, "PiggyPopup_TweenScale", ctx, PiggyPopup_TweenScale);
 }
 
+hm::SceneObject* PiggyBankUIController::Init() {
+  PiggyBankUI* view = PiggyBankUI::instance();
+  if (!view) return nullptr;
+  piggyBank = view;
+  guiObject = view->sceneObject();
+  return GuiController::Init();
+}
+
+void PiggyBankUIController::Show(const ScreenParams& params) {
+  (void)params;
+  if (PiggyBankUI* view = piggyBank.Get()) view->Show();
+}
+
+void PiggyBankUIController::Hide(const ScreenParams& params) {
+  if (PiggyBankUI* view = piggyBank.Get()) view->Hide();
+  GuiController::Hide(params);
+}
+
+PiggyBankUIController* PiggyBankUIController::Of(GuiManager& gui) {
+  return KeptController<PiggyBankUIController>(gui, kName);
+}
+
 void PiggyBankUI::Register() {
   hm::ComponentRegistry::Register<PiggyBankUI>("PiggyBankUI");
+  hm::ComponentRegistry::Register<PiggyBankUIController>(PiggyBankUIController::kName);
   using M = hm::Messages<PiggyBankUI>;
   M::On("IconPiggy_OnClick", &PiggyBankUI::IconPiggy_OnClick);
   M::On("PopupPiggy_CloseButton_OnClick", &PiggyBankUI::PopupPiggy_CloseButton_OnClick);

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/framework/GameTypes.h"
+#include "game/shell/screens/GuiController.h"
 
 namespace hm {
 class SceneObject;
@@ -16,6 +17,7 @@ class UILabel;
 
 namespace VIrizuzu {
 
+class GuiManager;
 class HSystem;
 struct ConfigPiggyBankRecord;
 
@@ -66,6 +68,21 @@ class PiggyBankUI final : public hm::Component {
   void LaunchCoins(std::int32_t count);
   void LaunchCoin(std::int32_t i, std::int32_t count);
   void ShowPopup();
+};
+
+// GuiManager's way to the piggy bank: the one kept view, shown with its next step.
+class PiggyBankUIController final : public GuiController {
+ public:
+  static constexpr const char* kName = "PiggyBankUIController";
+  PiggyBankUIController() {
+    PrefabName = "PiggyBank/PiggyBankUI";
+    autoDeactiveOnLoadMap = false;
+  }
+  hm::Ref<PiggyBankUI> piggyBank;
+  hm::SceneObject* Init() override;
+  void Show(const ScreenParams& params) override;
+  void Hide(const ScreenParams& params) override;
+  static PiggyBankUIController* Of(GuiManager& gui);
 };
 
 }  // namespace VIrizuzu

@@ -472,8 +472,12 @@ void PromoPackObject::BtnBuyPack() {
       hm::LogError("offer card: no purchase controller for product " + std::to_string(purchaseIdOfBtn));
       return;
     }
-    if (purchaseIdOfBtn >= 0 && HasSpecialOfferDialog(crtType)) store->BuySpecialOffer(purchaseIdOfBtn, crtType);
-    else store->purchaseItemClick(purchaseIdOfBtn);
+    // A family's card sells its own pack, whatever else its product sells.
+    if (purchaseIdOfBtn >= 0 && PaymentController::GrantsOfferCard(crtType)) {
+      store->BuySpecialOffer(purchaseIdOfBtn, crtType, cofPack_temp ? cofPack_temp->index : -1);
+    } else {
+      store->purchaseItemClick(purchaseIdOfBtn);
+    }
     return;
   }
   if (IsLootBoxFamily(crtType)) return BuyLootBox();
@@ -482,7 +486,8 @@ void PromoPackObject::BtnBuyPack() {
   const std::int32_t price = IsSaleOffNoreload(*cofPack_temp) ? kSalePrice : GoldPrice(*cofPack_temp);
   InGamePurchase::BuyItemInGame(-purchaseIdOfBtn, first ? first->icon : std::string(), first ? first->amount : 1,
                                 price, PriceType::PriceTypePay, nullptr,
-                                first ? HUtil::GetString(first->totalGold) : cofPack_temp->name);
+                                first ? HUtil::GetString(first->totalGold) : cofPack_temp->name,
+                                [] { PaymentNeighbours::Current().BankInitBoostPack(); });
 }
 
 void PromoPackObject::BuyLootBox() {

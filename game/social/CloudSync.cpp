@@ -34,18 +34,18 @@ using DataNetworkTransfer::SaveLoadResultCode;
 
 constexpr std::int32_t kTextTitle = 5178;
 constexpr std::int32_t kTextLoadRestarts = 37000;
-constexpr std::int32_t kTextLoadAskUnknown = 37001;
-constexpr std::int32_t kTextLoadAsk = 37002;
-constexpr std::int32_t kTextSaveAsk = 37003;
-constexpr std::int32_t kTextLoadWarning = 37004;
-constexpr std::int32_t kTextSaveWarningUnknown = 37005;
-constexpr std::int32_t kTextSaveWarning = 37006;
-constexpr std::int32_t kTextSaveFailed = 37007;
-constexpr std::int32_t kTextLoadFailed = 37008;
-constexpr std::int32_t kTextRemindTitle = 37009;
-constexpr std::int32_t kTextRemindShopping = 37010;
-constexpr std::int32_t kTextRemindBattle = 37011;
-constexpr std::int32_t kTextRemindAccept = 37012;
+constexpr std::int32_t kTextLoadAskUnknown = 5213;
+constexpr std::int32_t kTextLoadAsk = 5214;
+constexpr std::int32_t kTextSaveAsk = 5215;
+constexpr std::int32_t kTextLoadWarning = 5216;
+constexpr std::int32_t kTextSaveWarningUnknown = 5217;
+constexpr std::int32_t kTextSaveWarning = 5218;
+constexpr std::int32_t kTextSaveFailed = 5227;
+constexpr std::int32_t kTextLoadFailed = 5228;
+constexpr std::int32_t kTextRemindTitle = 5617;
+constexpr std::int32_t kTextRemindShopping = 5618;
+constexpr std::int32_t kTextRemindBattle = 5619;
+constexpr std::int32_t kTextRemindAccept = 5620;
 
 std::string Text(std::int32_t id) { return HUtil::GetString(id); }
 std::string Ranked(std::int32_t textId, std::int32_t level) {

@@ -70,9 +70,9 @@ bool PlayerDialogSeam::HaveRewardedVideo(const char* placement) const {
   return rules && rules->IsVideoAdsAvailable(MEDIATION_TYPE::REWARDED_VIDEO, PlacementOfTag(placement ? placement : ""));
 }
 
-bool PlayerDialogSeam::ShowRewardedVideo(const char* placement, std::function<void(bool)> /*done*/) {
+bool PlayerDialogSeam::ShowRewardedVideo(const char* placement, std::function<void(bool)> done) {
   AdsManager* rules = AdsManager::Instance();
-  const bool shown = rules && rules->Show(placement ? placement : "", MEDIATION_TYPE::REWARDED_VIDEO);
+  const bool shown = rules && rules->ShowRewarded(placement ? placement : "", std::move(done));
   if (!shown) hm::LogInfo(std::string("rewarded video: the ad rules offer none for ") + (placement ? placement : "?"));
   return shown;
 }

@@ -192,19 +192,6 @@ std::vector<std::string> PaymentController::StoreProductIds() {
   return ids;
 }
 
-const EventBundleIAPInfo* EventStoreProducts::GetIAPProduct(std::string_view iap) {
-  for (const auto* list : {&iapInfos, &monkeyEvtIapInfos}) {
-    const auto it = std::ranges::find(*list, iap, &EventBundleIAPInfo::iap);
-    if (it != list->end()) return &*it;
-  }
-  return nullptr;
-}
-
-const EventBundleIAPInfoLite* EventStoreProducts::GetIAPDynamicProduct(std::string_view iap) {
-  const auto it = std::ranges::find(dynamicIapInfos, iap, &EventBundleIAPInfoLite::iap);
-  return it == dynamicIapInfos.end() ? nullptr : &*it;
-}
-
 // ---- prices ----
 
 std::string PaymentController::GetLocalizedPrice(std::int32_t iapIdx, const std::string& defaultValue) {

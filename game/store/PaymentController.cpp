@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -143,14 +144,36 @@ void PaymentController::CheckRestoreDeadline() {
 // ---- the road ----
 
 void PaymentController::purchaseItemClick(std::int32_t itemidx) {
-  pendingOffer_ = {};
+  SetPendingOffer(-1, -1, -1);
   StartPurchase(itemidx);
 }
 
-void PaymentController::BuySpecialOffer(std::int32_t itemidx, std::int32_t family) {
+void PaymentController::BuySpecialOffer(std::int32_t itemidx, std::int32_t family, std::int32_t packIndex) {
   Trace("BuySpecialOffer: " + std::to_string(itemidx) + " of family " + std::to_string(family));
-  pendingOffer_ = {itemidx, family};
+  SetPendingOffer(itemidx, family, packIndex);
   StartPurchase(itemidx);
+}
+
+void PaymentController::SetPendingOffer(std::int32_t product, std::int32_t family, std::int32_t packIndex) {
+  pendingOffer_ = {product, family, packIndex};
+  hm::PrefsStore& prefs = hm::Prefs::Current();
+  if (product < 0) {
+    if (prefs.HasKey(kPendingOfferKey)) prefs.DeleteKey(kPendingOfferKey);
+    return;
+  }
+  prefs.SetString(kPendingOfferKey,
+                  std::to_string(product) + " " + std::to_string(family) + " " + std::to_string(packIndex));
+  // On disk before the store takes the payment.
+  if (!prefs.Save()) hm::LogWarning("PaymentController: the bought card could not be kept for a restart");
+}
+
+// A run killed between the payment and its grant still knows which card was bought.
+void PaymentController::LoadPendingOffer() {
+  const hm::PrefsStore& prefs = hm::Prefs::Current();
+  if (pendingOffer_.product >= 0 || !prefs.HasKey(kPendingOfferKey)) return;
+  std::istringstream in(prefs.GetString(kPendingOfferKey));
+  PendingOffer offer;
+  if (in >> offer.product >> offer.family >> offer.packIndex && offer.product >= 0) pendingOffer_ = offer;
 }
 
 void PaymentController::StartPurchase(std::int32_t itemidx) {
@@ -304,8 +327,8 @@ void PaymentController::Complete(const hm::PurchaseResult& result) {
   Trace("Complete: " + result.productId + " " + OutcomeName(result.outcome));
   // A purchase that did not go through ends with the wait box's time-out.
   if (result.outcome != hm::PurchaseOutcome::Purchased) {
-    // A later purchase of the same product is the product's own.
-    pendingOffer_ = {};
+    // A later purchase of the same product is the product's own; a deferred one still comes as the card.
+    if (result.outcome != hm::PurchaseOutcome::Deferred) SetPendingOffer(-1, -1, -1);
     return;
   }
   if (!profileReady()) {
@@ -359,6 +382,7 @@ bool PaymentController::Commit() {
 
 void PaymentController::Deliver(const hm::StoreTransaction& t) {
   LoadGranted();
+  LoadPendingOffer();
   hm::StoreService& store = hm::StoreService::Get();
   if (std::ranges::find(granted_, t.transactionId) != granted_.end()) {
     if (uncommitted_ && !Commit()) return;
@@ -370,6 +394,7 @@ void PaymentController::Deliver(const hm::StoreTransaction& t) {
     ShowFailure(why);
     return;
   }
+  if (beforeGrant) beforeGrant(t);
   granted_.push_back(t.transactionId);
   while (granted_.size() > kGrantedKept) granted_.pop_front();
   {
@@ -377,7 +402,9 @@ void PaymentController::Deliver(const hm::StoreTransaction& t) {
     purchasedItem = {t.productId};
     ApplyPurchaseItem(purchasedItem);
   }
-  if (Commit()) store.Acknowledge(t.transactionId);
+  if (!Commit()) return;
+  if (beforeAcknowledge) beforeAcknowledge(t);
+  store.Acknowledge(t.transactionId);
 }
 
 void PaymentController::ShowFailure(const std::string& why) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,17 +45,9 @@ struct PurchasedItem {
   std::string Id;
 };
 
-// A live event's own store products (the live event fills these lists; empty without one).
-struct EventStoreProducts {
-  static inline std::vector<EventBundleIAPInfo> iapInfos;
-  static inline std::vector<EventBundleIAPInfo> monkeyEvtIapInfos;
-  static inline std::vector<EventBundleIAPInfoLite> dynamicIapInfos;
-  // The guns and skins the event products give.
-  static inline std::string eventFarmGun, eventPayGun, monkeyEventGunName;
-  static inline std::int32_t eventFarmSkinId = 0, eventPaySkinId = 0, monkeyEventSkinId = 0;
-  static const EventBundleIAPInfo* GetIAPProduct(std::string_view iap);
-  static const EventBundleIAPInfoLite* GetIAPDynamicProduct(std::string_view iap);
-};
+// The live event's own store products: the lists and the guns their rewards name, which the
+// event loader fills (empty without an event).
+using EventStoreProducts = EventStatics;
 
 class PaymentController : public GFramework::SingletonMono<PaymentController> {
  public:
@@ -108,9 +101,13 @@ class PaymentController : public GFramework::SingletonMono<PaymentController> {
   static inline std::int32_t specialOfferForm2CurrentId = -1;
 
   void purchaseItemClick(std::int32_t itemidx);
-  // A special-offer card's buy: the product's grant gives that family's pack instead of the
-  // product's own goods (the special-offer tables sell through products of other packs).
-  void BuySpecialOffer(std::int32_t itemidx, std::int32_t family);
+  // An offer card's buy: the product's grant gives that card's pack of that family instead of the
+  // product's own goods (offer tables sell through products of other packs, and two cards may
+  // share a product). The card is remembered until its grant, across a restart too.
+  void BuySpecialOffer(std::int32_t itemidx, std::int32_t family, std::int32_t packIndex = -1);
+  static constexpr std::string_view kPendingOfferKey = "pendingOfferCard";
+  // The offer families whose cards BuySpecialOffer grants.
+  static bool GrantsOfferCard(std::int32_t family);
   void purchaseItemClicked(std::int32_t itemidx);
   void BuyProductID(const std::string& productId);
   void RestorePurchases();
@@ -129,7 +126,8 @@ class PaymentController : public GFramework::SingletonMono<PaymentController> {
   void Complete(const hm::PurchaseResult& result);
   // Grants the goods of item.Id and finishes the purchase.
   void ApplyPurchaseItem(const PurchasedItem& item);
-  void ApplyPromoPack(std::int32_t purchaseID, std::int32_t type);
+  // `packIndex`, when it names a row of the family that sells `purchaseID`, is the card bought.
+  void ApplyPromoPack(std::int32_t purchaseID, std::int32_t type, std::int32_t packIndex = -1);
   void ApplySpecialOffersPack(std::int32_t purchaseID, std::int32_t type);
   void ProcessForSpecialOfferSmall(std::int32_t purchaseID, std::int32_t type);
   void ProcessForSpecialOfferNormal(std::int32_t purchaseID, std::int32_t type);
@@ -143,6 +141,9 @@ class PaymentController : public GFramework::SingletonMono<PaymentController> {
   const std::deque<std::string>& grantedTransactions() const { return granted_; }
   // Delivers the store's pending transactions once the profile is loaded (at start, at a restore).
   void DeliverPending();
+  // Watchers of the grant (the developer roads): told before a transaction's goods are given, and
+  // after its commit, just before the store hears it was granted.
+  static inline std::function<void(const hm::StoreTransaction&)> beforeGrant, beforeAcknowledge;
 
   void Awake() override;
   void Update() override;
@@ -152,8 +153,10 @@ class PaymentController : public GFramework::SingletonMono<PaymentController> {
   void Deliver(const hm::StoreTransaction& t);
   void FinishPurchase(const PurchasedItem& item);
   void GrantByIndex(std::int32_t index);
-  // The special-offer pack a card's buy is waiting for, when `index` is its product.
+  // The offer card a buy is waiting for, when `index` is its product.
   bool GrantSpecialOffer(std::int32_t index);
+  void SetPendingOffer(std::int32_t product, std::int32_t family, std::int32_t packIndex);
+  void LoadPendingOffer();
   void StartPurchase(std::int32_t itemidx);
   void GrantEventProduct(std::string_view askIap);
   void GrantBasicPack(std::int32_t index, bool gold, float score);
@@ -173,6 +176,7 @@ class PaymentController : public GFramework::SingletonMono<PaymentController> {
   struct PendingOffer {
     std::int32_t product = -1;
     std::int32_t family = -1;
+    std::int32_t packIndex = -1;
   } pendingOffer_;
 };
 

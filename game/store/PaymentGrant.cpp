@@ -5,7 +5,6 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "game/profile/wallet/BoostWords.h"
 #include "game/battle/lootbox/LootBoxManager.h"
 #include "game/battle/lootbox/LootBoxOpeningUI.h"
 #include "game/config/GLootBoxConfig.h"
@@ -64,14 +63,17 @@ struct OfferRow {
   std::shared_ptr<RecommendRecord> promo;
 };
 
-OfferRow FindOffer(std::int32_t purchaseID, std::int32_t type) {
+// `packIndex` picks the card bought when its row sells `purchaseID`; else the first row that does.
+OfferRow FindOffer(std::int32_t purchaseID, std::int32_t type, std::int32_t packIndex = -1) {
   OfferRow row;
   static const OfferServices plain;
   const HSystem* sys = HSystem::instance();
   const OfferTables tables = sys && sys->offerServices ? sys->offerServices->GetConfigRecommendSet(type)
                                                        : plain.GetConfigRecommendSet(type);
   if (!tables.packs) return row;
-  row.packIndex = tables.packs->GetPackIndexByPurchaseID(purchaseID);
+  const auto card = packIndex >= 0 && packIndex <= 255
+                        ? tables.packs->GetConfigByIndex(static_cast<std::uint8_t>(packIndex)) : nullptr;
+  row.packIndex = card && card->purchaseId == purchaseID ? packIndex : tables.packs->GetPackIndexByPurchaseID(purchaseID);
   if (row.packIndex < 0 || row.packIndex > 255) return row;
   row.pack = tables.packs->GetConfigByIndex(static_cast<std::uint8_t>(row.packIndex));
   if (row.pack && tables.promos) row.promo = tables.promos->GetConfigById(row.pack->promoType);
@@ -134,6 +136,8 @@ void RefreshOfferPanels(HSystem& sys) {
 
 // ---- can it be granted? ----
 
+bool PaymentController::GrantsOfferCard(std::int32_t family) { return IsPromoFamily(family) || IsSpecialFamily(family); }
+
 std::string PaymentController::WhyNotGrantable(std::string_view productId) const {
   const std::string askIap = HUtil::TrimAppleStorePurchaseId(productId);
   const auto index = GrantIndexOf(askIap);
@@ -148,8 +152,9 @@ std::string PaymentController::WhyNotGrantable(std::string_view productId) const
   }
   const std::int32_t i = *index;
   if (pendingOffer_.product == i) {
-    return FindOffer(i, pendingOffer_.family).pack ? std::string()
-                                                   : "no offer pack row sells index " + std::to_string(i);
+    return FindOffer(i, pendingOffer_.family, pendingOffer_.packIndex).pack
+               ? std::string()
+               : "no offer pack row sells index " + std::to_string(i);
   }
   if ((i >= 1 && i <= 16) && !BasicRow(i)) return "no bank pack row sells index " + std::to_string(i);
   if (const std::int32_t family = PromoFamilyOf(i); family >= 0 && !FindOffer(i, family).promo) {
@@ -250,12 +255,22 @@ void PaymentController::GrantDailyPack(std::int32_t index, bool gold) {
   n.BankCheckDailyPacks();
 }
 
+namespace {
+constexpr float kPromoScore[] = {5, 20, 50, 3, 2, 2, 3, 30};   // 17 .. 24
+constexpr float kMedalScore[] = {5, 10, 20, 30, 50, 100};     // 33 .. 38
+
+// The spend score an offer pack's product adds (none for products that are not offer packs).
+float OfferScore(std::int32_t index) {
+  if (index >= 17 && index <= 24) return kPromoScore[index - 17];
+  if (index >= 33 && index <= 38) return kMedalScore[index - 33];
+  return 0;
+}
+}  // namespace
+
 void PaymentController::GrantByIndex(std::int32_t index) {
   HSystem& sys = *HSystem::instance();
   DataNetworkTransfer::UserData& u = sys.userData;
   static constexpr float kGoldScore[] = {0, 5, 10, 30, 50, 100};
-  static constexpr float kPromoScore[] = {5, 20, 50, 3, 2, 2, 3, 30};   // 17 .. 24
-  static constexpr float kMedalScore[] = {5, 10, 20, 30, 50, 100};     // 33 .. 38
   static constexpr float kBoxScore[] = {5, 10, 20, 50};                 // 26 .. 29
   if (index >= 1 && index <= 5) {
     GrantBasicPack(index, true, kGoldScore[index]);
@@ -269,10 +284,10 @@ void PaymentController::GrantByIndex(std::int32_t index) {
   } else if (index == 15 || index == 16) {
     GrantDailyPack(index, index == 15);
   } else if (index >= 17 && index <= 24) {
-    u.purchasedmoney += kPromoScore[index - 17];
+    u.purchasedmoney += OfferScore(index);
     ApplyPromoPack(index, PromoFamilyOf(index));
   } else if (index >= 33 && index <= 38) {
-    u.purchasedmoney += kMedalScore[index - 33];
+    u.purchasedmoney += OfferScore(index);
     ApplyPromoPack(index, PVP_MEDAL);
   } else if (index == 25) {
     sys.AddPayMoney(300);
@@ -379,11 +394,11 @@ void PaymentController::FinishPurchase(const PurchasedItem& item) {
 
 // ---- offer packs ----
 
-void PaymentController::ApplyPromoPack(std::int32_t purchaseID, std::int32_t type) {
+void PaymentController::ApplyPromoPack(std::int32_t purchaseID, std::int32_t type, std::int32_t packIndex) {
   hm::LogInfo("PaymentController.ApplyPromoPack: " + std::to_string(purchaseID) + " " + std::to_string(type));
   HSystem* sys = HSystem::instance();
   if (!sys || !IsPromoFamily(type)) return;
-  const OfferRow offer = FindOffer(purchaseID, type);
+  const OfferRow offer = FindOffer(purchaseID, type, packIndex);
   if (!offer.pack || !offer.promo) {
     hm::LogError("PaymentController: no offer pack of family " + std::to_string(type) + " sells " +
                  std::to_string(purchaseID));
@@ -479,7 +494,13 @@ void PaymentController::ApplySpecialOffersPack(std::int32_t purchaseID, std::int
 bool PaymentController::GrantSpecialOffer(std::int32_t index) {
   const PendingOffer offer = pendingOffer_;
   if (offer.product != index) return false;
-  pendingOffer_ = {};
+  SetPendingOffer(-1, -1, -1);
+  if (!IsSpecialFamily(offer.family)) {
+    // A card of an offer family (starter, trigger, challenge, ...): its own pack, its product's score.
+    HSystem::instance()->userData.purchasedmoney += OfferScore(index);
+    ApplyPromoPack(index, offer.family, offer.packIndex);
+    return true;
+  }
   // The first offer of the special-offer family is the small one, the next the normal one.
   if (offer.family == SPECIALOFFERS) {
     const OfferRow row = FindOffer(index, offer.family);
@@ -526,27 +547,10 @@ void PaymentNeighbours::OnPackPurchased(std::int32_t packID, std::int32_t packIn
   sys->SaveGame();
 }
 
+// Only the bonus the first-purchase dialog built is paid: a player never shown it gets none.
 std::optional<PromoPack> PaymentNeighbours::FirstPurchasePack() const {
-  const auto table = ConfigManager::instance().configFirstPurchaseItem();
   const HSystem* sys = HSystem::instance();
-  if (!table || table->isEmpty() || !sys) return std::nullopt;
-  PromoPack pack;
-  for (const auto& row : table->GetListItem()) {
-    if (row->type == "GUN") {
-      if (const std::int32_t id = sys->GetGunID(row->item); id != -1) pack.listGunID.push_back(id);
-    } else if (row->type == "GOLD") {
-      pack.goldAmount += row->amount;
-    } else if (row->type == "CASH") {
-      pack.cashAmount += row->amount;
-    } else if (row->type == "GRENADE") {
-      pack.grenadeAmount += row->amount;
-    } else if (row->type == "AIDKID") {
-      pack.aidKidAmount += row->amount;
-    } else if (row->type == "BOOST") {
-      pack.listBoost.push_back({BoostFromWord(row->item), row->amount});
-    }
-  }
-  return pack;
+  return sys ? sys->firstPurchasePack : std::nullopt;
 }
 
 namespace {

@@ -2,7 +2,7 @@
 // What the purchase grant asks of screens and managers not built yet: the bank, the offer
 // manager and its dialogs, the shortfall dialog, the login-reward dialog, the world map's offer
 // buttons and the shop. By default the offer bookkeeping goes straight to the profile, the
-// first-purchase pack comes from its table, and the screens are left alone.
+// first-purchase pack is the one the first-purchase dialog built, and the screens are left alone.
 #include <cstdint>
 #include <optional>
 
@@ -38,7 +38,7 @@ class PaymentNeighbours {
   virtual void HidePromoPackDialog() {}
   virtual void HideSpecialOfferDialogs() {}
   virtual void HidePiggyBank() {}
-  // The first-purchase bonus; by default the pack of the first-purchase table.
+  // The first-purchase bonus: HSystem::firstPurchasePack, which only the first-purchase dialog builds.
   virtual std::optional<PromoPack> FirstPurchasePack() const;
 
   // ---- other dialogs ----

@@ -17,8 +17,8 @@ void RegisterStoreComponents() {
   RegisterPromoPackItem();
 }
 
-void InstallStore() {
-  const bool linked = BuildInfo::Instance().StoreSandboxLinked;
+void InstallStore(bool linkSandbox) {
+  const bool linked = BuildInfo::Instance().StoreSandboxLinked || linkSandbox;
   auto store = std::make_unique<hm::SandboxStore>(hm::AppPaths::dataDir(), linked);
   store->Initialize(PaymentController::StoreProductIds());
   hm::LogInfo(linked ? "store: the sandbox store sells (storeSandboxLinked)"

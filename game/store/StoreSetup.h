@@ -5,6 +5,7 @@ namespace VIrizuzu {
 
 void RegisterStoreComponents();
 // Installs the sandbox store and looks its products up, before the system scene loads.
-void InstallStore();
+// `linkSandbox` (the developer roads) makes the sandbox sell even where the build settings leave it unlinked.
+void InstallStore(bool linkSandbox = false);
 
 }  // namespace VIrizuzu

@@ -1,12 +1,12 @@
 # The offer road in whole runs: headless, the first world map opens starter offer 0, the region map's
-# queue opens its dialog and Buy reaches the purchase road with the pack's product (1), then the form-2
+# queue opens its dialog and Buy reaches the purchase road with the pack's product (17) as its card, then the form-2
 # special offer's dialog cards its pack and Buy takes the special-offer road (38); in a window
 # under Xvfb, on a profile past the first story, a capture of the dialog kept open on the region map.
 if(HM_DEV_TOOLS)
   add_test(NAME integration_offers_headless
     COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/offers/headless-data
             -DEXPECT_CODE=0 -DEXPECT_TEXT=autoplay:\ battles\ 1\ won\ 1
-            "-DEXPECT_LOG=offer check: starter offer 0 current;offer check: the dialog shows pack 0 (product 1);PaymentController.purchaseItemClick: 1;offer check: the form-2 dialog shows 1 pack(s), the first product 38;PaymentController.BuySpecialOffer: 38 of family 8;offer check: passed"
+            "-DEXPECT_LOG=offer check: starter offer 0 current;offer check: the dialog shows pack 0 (product 17);PaymentController.BuySpecialOffer: 17 of family 1;offer check: the form-2 dialog shows 1 pack(s), the first product 38;PaymentController.BuySpecialOffer: 38 of family 8;offer check: passed"
             "-DREJECT_TEXT=offer check: failed"
             "-DARGS=--headless --autoplay=1 --offer-check --fixed-dt 0.0166667 --seed 7"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)

@@ -97,6 +97,11 @@ void ReviveUI::OkClick() {
 }
 
 void ReviveUI::VideoClick() {
+  const HSystem* sys = HSystem::instance();
+  if (!sys || !sys->HasInternetStatus() || !sys->isNetworkAvailable()) {
+    BattleDialogs::ShowOkBox(BattleDialogs::kTitleNoInternet, BattleDialogs::kTextNoInternet);
+    return;
+  }
   // Pending before the call: a service may report the end before it returns.
   videoPending = true;
   const hm::Ref<ReviveUI> self(this);
@@ -104,8 +109,9 @@ void ReviveUI::VideoClick() {
     if (ReviveUI* screen = self.Get()) screen->OnRespawnVideoFinished(finished);
   };
   if (!BattleDialogSeam::Current().ShowRewardedVideo("POST-RESPAWN", done)) {
+    // Online but no video to show: the revive screen stays as it was.
     videoPending = false;
-    BattleDialogs::ShowOkBox(BattleDialogs::kTitleNoInternet, BattleDialogs::kTextNoInternet);
+    hm::LogInfo("revive: no video to show");
     return;
   }
   isUsingAdsRevive = true;

@@ -40,9 +40,9 @@ enum class SaleOffGunType : std::int32_t {
 
 class RecommendGunPopup final : public hm::Component {
  public:
-  static constexpr std::int32_t kTextBuyTitle = 3005, kTextBuyCaption = 31000;
-  static constexpr std::int32_t kTextLeaveTitle = 31001, kTextLeaveCaption = 31002;
-  static constexpr std::int32_t kTextUnlockLevel = 10282, kTextWorldOpsInfo = 31003;
+  static constexpr std::int32_t kTextBuyTitle = 3005, kTextBuyCaption = 3008;
+  static constexpr std::int32_t kTextLeaveTitle = 5698, kTextLeaveCaption = 5699;
+  static constexpr std::int32_t kTextUnlockLevel = 10282, kTextWorldOpsInfo = 10315;
 
   // --- gun panel ---
   // gunView: the turning gun's camera and root, drawn away from the scaled UI tree.

@@ -52,6 +52,16 @@ TEST_F(BuyItemInGameTest, GrenadesForCashCountTheReceivedTotal) {
   EXPECT_EQ(sys().trk_totalGrenades, received + 3);
 }
 
+TEST_F(BuyItemInGameTest, ACashCellPricedInGoldPaysItsCash) {
+  sys().userData.payMoney = 45;
+  sys().userData.gameMoney = 0;
+  const std::int32_t received = sys().trk_totalCashes;
+  EXPECT_TRUE(BuyItemInGameOK(sys(), kCash, 5000, 45, PriceType::PriceTypePay));
+  EXPECT_EQ(sys().payMoney(), 0);
+  EXPECT_EQ(sys().gameMoney(), 5000);
+  EXPECT_EQ(sys().trk_totalCashes, received + 5000);
+}
+
 TEST_F(BuyItemInGameTest, AnIdThatIsNotSoldInGameIsRefusedBeforeAnyMoneyMoves) {
   sys().userData.payMoney = 1000;
   for (int id : {0, 9, 18, 19, 22, -5}) {

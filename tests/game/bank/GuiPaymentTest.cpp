@@ -10,6 +10,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -19,6 +20,7 @@
 #include "game/bank/DialogNotEnough.h"
 #include "game/bank/GuiPayment.h"
 #include "game/bank/GuiPaymentItem.h"
+#include "game/shell/screens/HMessageBox.h"
 #include "game/map/entry/EntryRegionServices.h"
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigPacks.h"
@@ -168,12 +170,14 @@ TEST_F(GuiPaymentTest, ADelayedCashRebuildRunsOnceAndClearsItsFlag) {
   bank->ShowPayment(BankShopTab::GameMoney);
   PaymentNeighbours::Current().BankInitCashPackWithDelay();
   EXPECT_TRUE(GuiPayment::reinitCashPack);
-  const PromoPackObject* before = bank->Cards(TabIndex::Cash).front();
+  // Held weakly: a rebuilt card may take the old one's memory.
+  const hm::Ref<PromoPackObject> before(bank->Cards(TabIndex::Cash).front());
   harness.Step(1, 0.25f);
-  EXPECT_EQ(bank->Cards(TabIndex::Cash).front(), before) << "not before half a second";
+  EXPECT_TRUE(before) << "not before half a second";
   harness.Step(2, 0.25f);
   EXPECT_FALSE(GuiPayment::reinitCashPack);
-  EXPECT_NE(bank->Cards(TabIndex::Cash).front(), before);
+  EXPECT_FALSE(before) << "the card was rebuilt";
+  EXPECT_FALSE(bank->Cards(TabIndex::Cash).empty());
 }
 
 TEST_F(GuiPaymentTest, PermanentBoostCountersShowTheOwnedMarkElseTheTrialCount) {
@@ -284,6 +288,28 @@ TEST_F(BankCellTest, TheNoReloadSaleCountsDownAndEndsTheSale) {
   EXPECT_FALSE(cell->isSaleOffNoreload);
   EXPECT_EQ(sys().idBoostSale(), -1);
   EXPECT_EQ(Text(cell->lbPriceEx), "2000");
+}
+
+// The Extra tab's permanent boost, bought from its card, leaves the tab rebuilt without that offer.
+TEST_F(GuiPaymentTest, ABoughtPermanentBoostLeavesTheExtraTab) {
+  ASSERT_NE(bank, nullptr);
+  bank->ShowPayment(BankShopTab::Extra);
+  const auto named = [&](const std::string& name) -> PromoPackObject* {
+    for (PromoPackObject* card : bank->Cards(TabIndex::Extra)) {
+      if (card->cofPack_temp && card->cofPack_temp->name == name) return card;
+    }
+    return nullptr;
+  };
+  PromoPackObject* noReload = named("No reload");
+  ASSERT_NE(noReload, nullptr);
+  sys().userData.payMoney = 5000;
+  noReload->BtnBuyPack();
+  HMessageBox* box = HMessageBox::instance();
+  ASSERT_TRUE(box && box->isMessageBoxShowing && box->YesAction);
+  box->YesAction();
+  EXPECT_EQ(sys().payMoney(), 3000) << "the card's 2000 gold";
+  EXPECT_EQ(named("No reload"), nullptr) << "owned for good, no longer offered";
+  EXPECT_NE(named("Damage Boost"), nullptr);
 }
 
 }  // namespace

@@ -3,8 +3,13 @@
 // sharing an id would show the wrong words in one of the two places.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <regex>
+#include <sstream>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +32,7 @@
 #include "game/config/TextsTables.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/config/util/HUtilText.h"
+#include "BuildPaths.h"
 #include "tests/support/LogCapture.h"
 
 namespace VIrizuzu {
@@ -219,6 +225,60 @@ TEST(TextCoverage, EveryTextIdOfTheBuiltInTablesHasAnEnglishText) {
     std::string all;
     for (const auto& kind : kinds) all += " [" + kind + "]";
     EXPECT_EQ(kinds.size(), 1u) << "text " << id << " is used as" << all << " (first by " << firstColumn[id] << ")";
+  }
+}
+
+// The numbers the code hands HUtil::GetString and ParseString, read from the sources: a literal, or
+// a kName constant of the same file, of its header, or (one value only) of any other file.
+std::map<int64_t, std::string> TextIdsOfTheCode() {
+  const std::filesystem::path root = std::filesystem::path(HM_SOURCE_CONTENT_DIR) / ".." / "game";
+  std::map<std::filesystem::path, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const auto ext = entry.path().extension();
+    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h" && ext != ".inc")) continue;
+    std::ifstream in(entry.path());
+    std::ostringstream text;
+    text << in.rdbuf();
+    files.emplace(entry.path(), text.str());
+  }
+  const std::regex constant(R"(\b(k[A-Z]\w*)\s*=\s*(\d+)\b)");
+  std::map<std::string, std::map<std::filesystem::path, int64_t>> constants;
+  for (const auto& [path, text] : files) {
+    for (std::sregex_iterator it(text.begin(), text.end(), constant), end; it != end; ++it) {
+      constants[(*it)[1]][path] = std::stoll((*it)[2]);
+    }
+  }
+  const std::regex call(R"(HUtil::(?:GetString|ParseString)\(\s*(?:\w+::)*(\w+)\s*[,)])");
+  std::map<int64_t, std::string> ids;
+  for (const auto& [path, text] : files) {
+    for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
+      const std::string arg = (*it)[1];
+      const std::string where = std::filesystem::relative(path, root).string();
+      if (std::isdigit(static_cast<unsigned char>(arg[0]))) {
+        ids.emplace(std::stoll(arg), where);
+        continue;
+      }
+      const auto named = constants.find(arg);
+      if (named == constants.end()) continue;  // a variable: its value is read elsewhere
+      std::filesystem::path header = path;
+      header.replace_extension(".h");
+      if (const auto own = named->second.find(path); own != named->second.end()) ids.emplace(own->second, where);
+      else if (const auto h = named->second.find(header); h != named->second.end()) ids.emplace(h->second, where);
+      else if (named->second.size() == 1) ids.emplace(named->second.begin()->second, where);
+    }
+  }
+  return ids;
+}
+
+TEST(TextCoverage, EveryTextIdTheCodeAsksForIsARowOfTheTextTable) {
+  const auto texts = ConfigManager::instance().configResourceString();
+  ASSERT_TRUE(texts && texts->count() > 0);
+  std::set<int64_t> rows;
+  for (const auto& row : texts->records()) rows.insert(row->id);
+  const auto ids = TextIdsOfTheCode();
+  EXPECT_GT(ids.size(), 100u) << "the scan found the sources";
+  for (const auto& [id, where] : ids) {
+    EXPECT_TRUE(rows.contains(id)) << where << " asks for text " << id << ", which the text table lacks";
   }
 }
 

@@ -203,8 +203,10 @@ TEST_F(RegionTest, WonBattlesMoveEachChainOnceAndReplaysChangeNothing) {
   sys().userData.MissionTrialId = 20;
   regions.StartMission(48, M::Trial);
   EXPECT_EQ(sys().missiontype, MissionType::RegionMission);
+  sys().SaleOffTrialGunId = 0;
   regions.curRegion.FinishCurMission();
   EXPECT_EQ(sys().userData.MissionTrialId, 0);
+  EXPECT_EQ(sys().SaleOffTrialGunId, 20) << "the won trial's gun goes on sale";
   EXPECT_EQ(regions.curRegion.GetCurDailyMissionId(), -1);
 
   Win(regions, 1, M::WorldOps);

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/BoxCollider.h"
+#include "game/config/ConfigPacks.h"
 #include "game/offers/DialogFirstPurchase.h"
 #include "game/offers/LobbyOfferButtons.h"
 #include "game/offers/OffersSetup.h"
@@ -67,6 +68,21 @@ TEST_F(LobbyOfferButtonsTest, HiddenButtonsStandEdgeOnAndTheAlertSwapsThePromoAn
   LobbyOfferButtons::SetButtonShown(buttons->recommendPackBtn.Get(), true);
   buttons->CheckRecommendPackBtn();
   EXPECT_FALSE(Shown(buttons->recommendPackBtn));
+}
+
+TEST_F(LobbyOfferButtonsTest, TheBonusButtonShowsUntilTheFirstPurchaseWhileThereIsABonus) {
+  UseTable("configfirstpurchaseitems",
+           MakeTable<ConfigFirstPurchaseItem>({{{"index", "0"}, {"type", "GOLD"}, {"amount", "200"}, {"scale", "1"}}}));
+  sys().userData.isFirstPurchase = false;
+  buttons->CheckFirstPurchasePackBtn();
+  EXPECT_TRUE(Shown(buttons->firstPurchaseBtn));
+  sys().userData.isFirstPurchase = true;
+  buttons->CheckFirstPurchasePackBtn();
+  EXPECT_FALSE(Shown(buttons->firstPurchaseBtn));
+  sys().userData.isFirstPurchase = false;
+  UseTable("configfirstpurchaseitems", MakeTable<ConfigFirstPurchaseItem>({}));
+  buttons->CheckFirstPurchasePackBtn();
+  EXPECT_FALSE(Shown(buttons->firstPurchaseBtn)) << "no bonus to offer";
 }
 
 TEST_F(LobbyOfferButtonsTest, TheFirstPurchaseDialogWaitsUntilTheGuideTutorialEnds) {

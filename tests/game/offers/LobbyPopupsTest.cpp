@@ -122,11 +122,11 @@ TEST_F(LobbyPopupsTest, TheCloudReminderAsksTwiceAndAFailedSaveSaysSo) {
   ASSERT_EQ(waiting.size(), 2u);
   EXPECT_EQ(waiting[1].first, 2) << "ASKTOUPLOADDATA";
   waiting[1].second();
-  EXPECT_EQ(box->txtCaption->text(), HUtil::ParseString(37003, {HSystem::GetTextSpecialRank(sys().userData.level)}))
+  EXPECT_EQ(box->txtCaption->text(), HUtil::ParseString(5215, {HSystem::GetTextSpecialRank(sys().userData.level)}))
       << "the save question with the player's rank";
   box->YesAction();  // no cloud id: nothing is sent and the save fails
   EXPECT_TRUE(box->isMessageBoxShowing);
-  EXPECT_EQ(box->txtCaption->text(), HUtil::GetString(37007)) << "the failure text";
+  EXPECT_EQ(box->txtCaption->text(), HUtil::GetString(5227)) << "the failure text";
 }
 
 TEST_F(LobbyPopupsTest, TheFriendBadgeIsFirstRefreshedAfterThreeHundredSeconds) {

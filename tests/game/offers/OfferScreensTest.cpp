@@ -23,6 +23,7 @@
 #include "game/offers/PiggyBankUI.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/store/PaymentNeighbours.h"
 #include "game/startup/ShellComponents.h"
 #include "game/shell/screens/PopupController.h"
@@ -338,6 +339,23 @@ TEST_F(PiggyBankTest, OnlyWonCampaignBattlesAfterTheQuietDaysStep) {
   EXPECT_FALSE(PiggyBankUI::ShouldStep(sys(), K::Main, false));
   sys().userData.piggyBank_BuyingTime = clock.UtcTicks() - 2 * hm::kTicksPerDay;
   EXPECT_FALSE(PiggyBankUI::ShouldStep(sys(), K::Main, true)) << "two quiet days are not over at two";
+}
+
+// The step after a won battle goes through the screen manager, and the opened piggy bank leaves it.
+TEST_F(PiggyBankTest, ACheckedStepShowsTheKeptViewAndAPurchaseHidesIt) {
+  ASSERT_NE(view, nullptr);
+  sys().userData.regionStoreDatas = {RegionStoreData(1, false, 8, 0, 0)};
+  sys().userData.piggyBank_BuyingTime = clock.UtcTicks() - 3 * hm::kTicksPerDay;
+  PiggyBankUI::Check(RegionMissionType::Main, true);
+  GuiManager* gui = GuiManager::Existing();
+  ASSERT_NE(gui, nullptr);
+  PiggyBankUIController* controller = PiggyBankUIController::Of(*gui);
+  EXPECT_TRUE(gui->IsRegistered(*controller));
+  EXPECT_EQ(controller->piggyBank.Get(), view) << "one view, kept";
+  EXPECT_TRUE(view->sceneObject()->activeSelf());
+  EXPECT_EQ(sys().userData.piggyBank_CurStep, 1);
+  PaymentNeighbours::Current().HidePiggyBank();
+  EXPECT_FALSE(view->sceneObject()->activeSelf());
 }
 
 }  // namespace

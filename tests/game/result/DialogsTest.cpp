@@ -49,6 +49,7 @@ class DialogsTest : public ResultFixture {
     harness.Step(1);
     revive->deadCound = revive->curShow + 1;
     revive->Show();
+    sys().SetNetworkAvailable(true);
     return *revive;
   }
 
@@ -125,6 +126,20 @@ TEST_F(DialogsTest, OnlyAFinishedVideoThisOpenScreenStartedRevives) {
   hm::DestroyImmediate(screen.sceneObject());
   side.End(true);
   EXPECT_EQ(side.revived, 1);
+}
+
+TEST_F(DialogsTest, OfflineTheVideoButtonAsksForNoVideo) {
+  ReviveUI& screen = OpenRevive();
+  sys().SetNetworkAvailable(false);
+  screen.VideoClick();
+  EXPECT_EQ(side.placement, "");
+  HMessageBox* box = HMessageBox::instance();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isMessageBoxShowing);
+  sys().SetNetworkAvailable(true);
+  if (box->YesAction) box->YesAction();
+  screen.VideoClick();
+  EXPECT_EQ(side.placement, "POST-RESPAWN");
 }
 
 TEST_F(DialogsTest, AnArrowForATicketOrForGold) {

@@ -235,7 +235,7 @@ TEST_F(CloudSyncTest, AnAcceptedSaveQueuesItsBoxAndMarksTheProfileAFailedLoadClo
   screen->OnDownloadDataFromCloud_Click();
   box().OnBtnYes();
   ASSERT_TRUE(BoxShowing());
-  EXPECT_TRUE(log.Contains("cloud: " + HUtil::GetString(37008)));
+  EXPECT_TRUE(log.Contains("cloud: " + HUtil::GetString(5228)));
   box().OnBtnOK();
   EXPECT_FALSE(screen->sceneObject()->activeSelf());
 }
@@ -252,7 +252,7 @@ TEST_F(CloudSyncTest, ASaveTheServerNeverAnswersEndsInTheFailureBox) {
   EXPECT_TRUE(log.Contains("Timeout!"));
   ASSERT_TRUE(BoxShowing());
   ASSERT_NE(box().txtCaption.Get(), nullptr);
-  EXPECT_EQ(box().txtCaption->text(), HUtil::GetString(37007));
+  EXPECT_EQ(box().txtCaption->text(), HUtil::GetString(5227));
   box().OnBtnOK();
   EXPECT_EQ(saved, -3);
   EXPECT_FALSE(sys().userData.isSynchonized);

@@ -2,8 +2,15 @@
 // scores, the event reward types, and the products that cannot be granted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "StoreFixture.h"
 #include "engine/core/Clock.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
 #include "game/config/ConfigGear.h"
 #include "game/config/ConfigOffers.h"
 #include "game/profile/mods/ModManager.h"
@@ -119,7 +126,7 @@ TEST_F(GrantTest, ProductsThatCannotBeGrantedAskToContactSupport) {
   ModManager::Instance().InitSlot({});
   hm::test::LogCapture log;
   for (PurchaseItems i : {PurchaseItems::PayMoneySmall, PurchaseItems::LootBoxGold, PurchaseItems::ModUnlockSlotRare,
-                          PurchaseItems::PvPMedalSmall}) {
+                          PurchaseItems::PvPMedalHuge}) {
     const int gold = sys().payMoney();
     Buy(i);
     EXPECT_EQ(sys().payMoney(), gold) << static_cast<int>(i);
@@ -144,10 +151,17 @@ TEST_F(GrantTest, ASlotProductOpensALockedModSlot) {
   mods.InitSlot({});
 }
 
-TEST_F(GrantTest, TheFirstPurchaseAlsoGivesTheFirstPurchasePack) {
+TEST_F(GrantTest, TheFirstPurchasePaysTheBonusOnlyWhenTheDialogBuiltIt) {
   UseTableText<ConfigFirstPurchaseItem>("configfirstpurchaseitems",
-                                         "index\titem\ttype\ticon\tamount\tscale\n0\t\tGOLD\tg\t50\t1\n"
-                                         "1\t\tGRENADE\tg\t2\t1\n2\t\tNONE\t\t0\t1\n");
+                                         "index\titem\ttype\ticon\tamount\tscale\n0\t\tGOLD\tg\t50\t1\n");
+  Buy(PurchaseItems::StarterPack001USD);
+  EXPECT_EQ(sys().payMoney(), 0) << "the table alone pays nothing";
+  EXPECT_FALSE(u().isFirstPurchase);
+
+  PromoPack bonus;
+  bonus.goldAmount = 50;
+  bonus.grenadeAmount = 2;
+  sys().firstPurchasePack = bonus;
   const int grenades = sys().userData.grenadesCount;
   Buy(PurchaseItems::StarterPack001USD);
   EXPECT_EQ(sys().payMoney(), 50);
@@ -155,25 +169,39 @@ TEST_F(GrantTest, TheFirstPurchaseAlsoGivesTheFirstPurchasePack) {
   EXPECT_TRUE(u().isFirstPurchase);
   Buy(PurchaseItems::StarterPack001USD);
   EXPECT_EQ(sys().payMoney(), 50) << "once";
+  sys().firstPurchasePack.reset();
 }
+
+// Offer tables answered for the families named: pack i (offer i) sells product[i] for gold[i].
+struct OneFamilyTables final : OfferServices {
+  OneFamilyTables(std::vector<std::int32_t> families, const std::vector<std::pair<std::string, std::string>>& packs)
+      : types(std::move(families)) {
+    std::vector<hm::test::Cells> offers, rows, golds;
+    for (std::size_t i = 0; i < packs.size(); ++i) {
+      const std::string n = std::to_string(i);
+      offers.push_back({{"id", n}});
+      rows.push_back({{"index", n}, {"promoType", n}, {"purchaseId", packs[i].first}});
+      golds.push_back({{"index", n}, {"packID", n}, {"type", "GOLD"}, {"amount", packs[i].second}});
+    }
+    promos = hm::test::MakeTable<ConfigRecommend>(offers);
+    this->packs = hm::test::MakeTable<ConfigRecommendPack>(rows);
+    items = hm::test::MakeTable<ConfigRecommendPackItem>(golds);
+  }
+  OfferTables GetConfigRecommendSet(std::int32_t type) const override {
+    return std::ranges::find(types, type) != types.end() ? OfferTables{promos, packs, items} : OfferTables{};
+  }
+  std::vector<std::int32_t> types;
+  std::shared_ptr<ConfigRecommend> promos;
+  std::shared_ptr<ConfigRecommendPack> packs;
+  std::shared_ptr<ConfigRecommendPackItem> items;
+};
 
 // A special-offer card sells through a product that also sells something else (38: the biggest
 // medal pack): bought from the card it gives the card's pack, bought plainly the product's own.
 constexpr std::int32_t kSpecial = 6, kForm2 = 8;
 
 TEST_F(GrantTest, ASpecialOfferCardsBuyGivesItsPackAndAPlainBuyOfTheSameProductDoesNot) {
-  struct Families final : OfferServices {
-    OfferTables GetConfigRecommendSet(std::int32_t type) const override {
-      return type == kForm2 || type == kSpecial ? OfferTables{promos, packs, items} : OfferTables{};
-    }
-    std::shared_ptr<ConfigRecommend> promos = hm::test::MakeTable<ConfigRecommend>({{{"id", "0"}}, {{"id", "1"}}});
-    std::shared_ptr<ConfigRecommendPack> packs = hm::test::MakeTable<ConfigRecommendPack>(
-        {{{"index", "0"}, {"promoType", "0"}, {"purchaseId", "38"}},
-         {{"index", "1"}, {"promoType", "1"}, {"purchaseId", "37"}}});
-    std::shared_ptr<ConfigRecommendPackItem> items = hm::test::MakeTable<ConfigRecommendPackItem>(
-        {{{"index", "0"}, {"packID", "0"}, {"type", "GOLD"}, {"amount", "260"}},
-         {{"index", "1"}, {"packID", "1"}, {"type", "GOLD"}, {"amount", "40"}}});
-  } families;
+  OneFamilyTables families({kForm2, kSpecial}, {{"38", "260"}, {"37", "40"}});
   sys().offerServices = &families;
   controller->BuySpecialOffer(38, kForm2);
   EXPECT_EQ(sys().payMoney(), 260);
@@ -192,6 +220,29 @@ TEST_F(GrantTest, ASpecialOfferCardsBuyGivesItsPackAndAPlainBuyOfTheSameProductD
   EXPECT_TRUE(u().isBoughtCurrentSpeicalOfferPack2);
   EXPECT_EQ(PaymentController::specialOfferCurrentId, -1);
   EXPECT_EQ(sys().payMoney(), 560);
+  sys().offerServices = nullptr;
+}
+
+// Two starter cards sell through one product: each buy gives the card bought, also when the store's
+// answer comes only after a restart of the controller.
+TEST_F(GrantTest, EachOfTwoCardsOfOneProductGivesItsOwnPackAcrossARestart) {
+  constexpr std::int32_t kStarter = 1;
+  OneFamilyTables families({kStarter}, {{"17", "100"}, {"17", "7"}});
+  sys().offerServices = &families;
+  controller->BuySpecialOffer(17, kStarter, 1);
+  EXPECT_EQ(sys().payMoney(), 7);
+  EXPECT_FALSE(hm::Prefs::Current().HasKey(PaymentController::kPendingOfferKey)) << "forgotten once granted";
+
+  store->QueueAnswer(hm::FakeStore::Answer::Defer);
+  controller->BuySpecialOffer(17, kStarter, 1);
+  EXPECT_EQ(sys().payMoney(), 7) << "not paid yet";
+  hm::DestroyImmediate(controller->sceneObject());
+  store->ApproveDeferred();  // paid while the game was away
+  MakeController();
+  harness.Step();
+  EXPECT_EQ(sys().payMoney(), 14) << "the card bought before the restart";
+  Buy(PurchaseItems::StarterPack);
+  EXPECT_EQ(sys().payMoney(), 114) << "bought plainly, the product's first pack";
   sys().offerServices = nullptr;
 }
 

@@ -1,0 +1,55 @@
+#pragma once
+// A developer check of real-money and in-game buys in a whole run (--money-check, with the sandbox
+// store linked): once the world map is up it buys through the screens' own buttons a starter offer,
+// a bank gold cell, a bank cash cell, the piggy bank and a shortfall pack, and checks each balance,
+// that the pack is marked bought and its card gone, and that the profile was saved before the store
+// heard of the grant. "money check: passed" or what failed goes to the log.
+// Mode kill pays for the bank gold cell and ends the process before the grant; mode restart, on the
+// same data folder, checks that the paid cell was granted once at start.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace VIrizuzu {
+
+class HSystem;
+
+class MoneyRoadCheck : public hm::Component {
+ public:
+  enum class Mode { Buy, Kill, Restart };
+  static constexpr std::int32_t kMaxWaitFrames = 900;
+  // The file of the data folder where a killed run leaves what the restart must see.
+  static constexpr const char* kKillNote = "money-check-kill.txt";
+  Mode mode = Mode::Buy;
+
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  enum Step : std::int32_t { kStarter, kGoldCell, kCashCell, kPiggy, kShortfall, kDone, kFailed = -1 };
+  void Fail(const std::string& why);
+  void Pass(const std::string& what);
+  // Each step presses its buttons once, then waits for its purchase to end.
+  void Begin(HSystem& sys);
+  void Settle(HSystem& sys);
+  bool StartStarter(HSystem& sys);
+  bool StartGoldCell(HSystem& sys);
+  bool StartCashCell(HSystem& sys);
+  bool StartPiggy(HSystem& sys);
+  bool StartShortfall(HSystem& sys);
+  void CheckRestart(HSystem& sys);
+  void CloseBoxes();
+
+  std::int32_t step_ = kStarter;
+  bool pressed_ = false;
+  std::int32_t frames_ = 0;
+  std::int64_t goldBefore_ = 0, cashBefore_ = 0;
+  std::int32_t expectGold_ = 0, expectCash_ = 0;
+  std::int32_t packIndex_ = -1, promoId_ = -1, pigLevel_ = 0;
+  std::int32_t acknowledged_ = 0;
+  std::string unsaved_;
+};
+
+}  // namespace VIrizuzu
