@@ -26,6 +26,7 @@ struct GameOptions {
   bool eventCheck = false;              // --event-check (developer builds): a gacha box and a trunk bought with the gate open
   bool loginRewardCheck = false;        // --login-reward-check (developer builds): the event login reward paid once
   bool pvpLobbyCheck = false;           // --pvp-lobby-check (developer builds): both lobbies opened on delivered seasons
+  std::optional<int> mainWon;           // --main-won N (developer builds): region 1's first N main missions won
   bool mapPoints = false;               // --map-points: with --autoplay, the bot taps the world map's mission points
 };
 
