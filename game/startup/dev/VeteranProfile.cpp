@@ -7,7 +7,6 @@
 #include "game/config/ConfigRegion.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/map/RegionManager.h"
-#include "game/profile/InfoGun.h"
 #include "game/shell/HSystem.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -24,10 +23,11 @@ void VeteranProfile::Apply(HSystem& sys, std::int32_t mainWon) {
   // Nobody new: the first story and the tutorials are behind this player.
   sys.isShowFirstPlay = false;
   TutorialManager::SkipTutorial();
-  // Region 1's last main mission gives its first gun every upgrade; a player past it has them.
-  constexpr std::int32_t kFirstGun = 1;
-  if (InfoGun* gun = sys.userData.GetInfoGunById(kFirstGun); won == mains && gun && sys.CheckHaveGun(kFirstGun)) {
-    gun->FullUpgrade();
+  // A player at region 1's end has bought the gun region 2's first battle suggests, and carries it.
+  constexpr std::int32_t kRegionTwoGun = 7;
+  if (won + 1 >= mains) {
+    sys.InventoryUpdate(kRegionTwoGun, 0);
+    sys.EquipedItems(0, kRegionTwoGun);
   }
   regions.OpenFinishedRegions();  // may grow the progress list: `store` is not read after it
   sys.isGameResourceChanged = true;
