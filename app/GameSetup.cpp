@@ -29,6 +29,7 @@
 #include "engine/uidraw/UIDraw.h"
 #include "game/battle/BattleScene.h"
 #include "game/startup/dev/QuickBattle.h"
+#include "game/startup/dev/VeteranProfile.h"
 #include "game/battle/gun/GunAnimEvents.h"
 #include "game/daily/DialogLoginReward.h"
 #include "game/daily/LoginRewardRoadCheck.h"
@@ -162,6 +163,9 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
     road->targetBattles = *battles;
     road->viaMapPoints = CurrentGameOptions().mapPoints;
   }
+  if (const auto won = CurrentGameOptions().mainWon) {
+    world.CreateEngineHost("[VeteranProfile]")->AddComponent<VIrizuzu::VeteranProfile>()->mainWon = *won;
+  }
   if (const auto battle = CurrentGameOptions().battle) {
     auto* quick = world.CreateEngineHost("[QuickBattle]")->AddComponent<VIrizuzu::QuickBattle>();
     quick->battleId = *battle;
@@ -236,6 +240,9 @@ std::string GameUsage() {
          "  --battle ID       straight from boot into battle ID (through the title's Play)\n"
          "  --battle-kind K   with --battle: its kind, one of normal, sniper, endless, ar, target, bullseye,\n"
          "                    pvp (a match against ten bots), region (a region battle, in its region)\n"
+         "  --main-won N      once the profile is loaded: region 1's first N main missions and its side chain\n"
+         "                    won, the tutorials passed, from 29 on region 2's first suggested gun in hand\n"
+         "                    (30: region 1 finished, region 2 open)\n"
          "  --shop-check      once the world map is up: buy a gun, order a part for cash, wait out its\n"
          "                    delivery and take it (the log says \"shop check: passed\")\n"
          "  --skin-check      once the world map is up: the glove chooser (the next glove worn) and the shop's\n"
@@ -318,6 +325,16 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
         return false;
       }
       options.battleKind = value;
+      it = args.erase(it);
+    } else if (*it == "--main-won") {
+      int n = -1;
+      const std::string value = it + 1 != args.end() ? *(it + 1) : std::string();
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+      if (value.empty() || ec != std::errc() || end != value.data() + value.size() || n < 0) {
+        error = "bad value for --main-won: '" + value + "' (a number of missions, 0 or more)";
+        return false;
+      }
+      options.mainWon = n;
       it = args.erase(it);
     } else if (*it == "--shop-check") {
       options.shopCheck = true;

@@ -28,6 +28,7 @@ struct GameOptions {
   bool pvpLobbyCheck = false;           // --pvp-lobby-check (developer builds): both lobbies opened on delivered seasons
   std::string moneyCheck;               // --money-check[=kill|restart] (developer builds): buys through the money screens
   bool storeSandbox = false;            // --store-sandbox (developer builds): the sandbox store sells
+  std::optional<int> mainWon;           // --main-won N (developer builds): region 1's first N main missions won
   bool mapPoints = false;               // --map-points: with --autoplay, the bot taps the world map's mission points
 };
 

@@ -159,6 +159,7 @@ void ControlMap2D::Init() {
     return friends && friends->NeedToGetReward();
   };
   InitIconDefault();
+  Sniperhandler(false);
   Refresh();
   InitAPBar(kApOffline);
   SetText(lblevel.Get(), RankText(sys->level()));

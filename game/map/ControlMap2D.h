@@ -35,6 +35,7 @@ class UILootBoxDetail;
 class MapView;
 class OfferRotation;
 struct DefaultIconConfig;
+struct IconOnMapUIConfig;
 
 class ControlMap2D : public hm::Component {
  public:
@@ -147,7 +148,8 @@ class ControlMap2D : public hm::Component {
   void UpdateEnvironment();
   void Endlesshandler(std::int32_t level, bool isForceActive);
   void EventEndlessChanger(bool isForce);
-  void Sniperhandler(bool isForceActive) { (void)isForceActive; }
+  // The sniper missions' point, once region 1's campaign is far enough on (or forced); at most one.
+  void Sniperhandler(bool isForceActive);
 
   // ---- missions and feature points ----
   // Places up to `count` further campaign missions: the waiting ones first, then new campaign ids.
@@ -160,6 +162,10 @@ class ControlMap2D : public hm::Component {
   bool AddMissionIconOnMap(std::int32_t battleInfoID, std::int32_t iconID, std::int32_t positionID, MissionType type);
   void InitIconDefault();
   void AddDefaultIconOnMap(const DefaultIconConfig& row);
+  // The sniper point of default-icon row 61, which the table's own walk leaves out.
+  void AddSniperIcon();
+  // A feature point's slot, point and set-up, past the table walk's filters.
+  void PlaceDefaultIcon(const DefaultIconConfig& row, const IconOnMapUIConfig& icon);
   void AddEndlessIcon();
   void AddChallengeIcon();
   void AddNoReloadTrialIcon();

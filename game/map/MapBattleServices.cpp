@@ -39,12 +39,15 @@ class MapBattleServices final : public BattleMapServices {
   void FinishWonMission() override {
     HSystem* sys = HSystem::instance();
     if (!sys) return;
-    Region& region = sys->regionManager().curRegion;
-    const RegionMissionType kind = region.curMissionType;
-    const bool newest = !sys->regionManager().is_mission_replayed;
+    RegionManager& regions = sys->regionManager();
+    const RegionMissionType kind = regions.curRegion.curMissionType;
+    const std::int32_t won = regions.curRegion.RegionId();
+    const bool newest = !regions.is_mission_replayed;
     PiggyBankUI::Check(kind, true);
-    region.FinishCurMission();
-    if (RegionMap* map = RegionMap::Current(); map && newest) map->ResetCurMisionIndex(region.RegionId(), kind);
+    const bool opened = regions.FinishCurMission();
+    if (RegionMap* map = RegionMap::Current(); map && newest) map->ResetCurMisionIndex(won, kind);
+    // The map opens next on the region just opened.
+    if (opened) RegionMap::curRegionId = regions.curActiveRegion;
   }
 
   void AddEndlessBoostReward(std::int32_t boostKind) override {

@@ -18,6 +18,7 @@
 #include "game/config/util/HUtilText.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
+#include "game/map/RegionManager.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -29,6 +30,9 @@ constexpr std::int32_t kTrialIcon = 15;
 constexpr std::uint8_t kEndlessRow = 31;
 constexpr std::uint8_t kNoReloadRow = 41;
 constexpr std::uint8_t kChallengeRow = 51;
+constexpr std::uint8_t kSniperRow = 61;
+// After the first chapter's boss the sniper missions open.
+constexpr std::int32_t kSniperMainMission = 11;
 constexpr float kPointScale = 1.41f;
 constexpr const char* kBonusIcon = "IconBattleBonus";
 
@@ -245,6 +249,11 @@ void ControlMap2D::AddDefaultIconOnMap(const DefaultIconConfig& row) {
   if (icon->funcAction == "NoReloadTrial") return;
   const HSystem* sys = HSystem::Existing();
   if ((icon->type == "S" && sys && sys->level() < 1) || icon->type == "SN" || icon->type == "AR") return;
+  PlaceDefaultIcon(row, *icon);
+}
+
+void ControlMap2D::PlaceDefaultIcon(const DefaultIconConfig& row, const IconOnMapUIConfig& iconRow) {
+  const auto* icon = &iconRow;
   const auto where = PositionRow(row.idPosition);
   hm::SceneObject* list = obListPos.Get();
   hm::Transform* slot = where && list ? list->transform()->Find(std::to_string(where->Pos)) : nullptr;
@@ -292,6 +301,23 @@ void ControlMap2D::AddEndlessIcon() {
 
 void ControlMap2D::AddChallengeIcon() {
   if (const auto row = DefaultRow(kChallengeRow)) AddDefaultIconOnMap(*row);
+}
+
+void ControlMap2D::AddSniperIcon() {
+  const auto row = DefaultRow(kSniperRow);
+  const auto icon = row ? IconRow(row->iconID) : nullptr;
+  if (!icon) {
+    hm::LogWarning("world map: no sniper point (default-icon row 61 or its icon row is missing)");
+    return;
+  }
+  PlaceDefaultIcon(*row, *icon);
+  if (goSniperIcon) hm::LogInfo("world map: the sniper missions' point is placed");
+}
+
+void ControlMap2D::Sniperhandler(bool isForceActive) {
+  if (goSniperIcon) return;
+  if (!isForceActive && RegionManager::GetCurProgress(1, RegionMissionType::Main) < kSniperMainMission) return;
+  AddSniperIcon();
 }
 
 void ControlMap2D::AddNoReloadTrialIcon() {

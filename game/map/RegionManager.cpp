@@ -45,15 +45,20 @@ void RegionManager::Init() {
   if (isinit) return;
   const auto table = ConfigManager::instance().configRegion();
   if (table) regionConfigs = table->records();
-  GetCurActiveRegion();
-  curActiveRegion = 1;
+  // A saved profile plays on in the newest region it opened, or won the way into.
+  curActiveRegion = std::clamp(GetCurActiveRegion(), 1, std::max<std::int32_t>(1, RegionCount()));
   curRegion.Init(1);
+  OpenFinishedRegions();
   isinit = true;
 }
 
 std::int32_t RegionManager::GetCurActiveRegion() {
-  if (auto* entries = Entries(); entries && entries->empty()) entries->push_back(RegionStoreData(1));
-  return 1;
+  auto* entries = Entries();
+  if (!entries) return 1;
+  if (entries->empty()) entries->push_back(RegionStoreData(1));
+  std::int32_t highest = 1;
+  for (const RegionStoreData& r : *entries) highest = std::max(highest, r.region);
+  return highest;
 }
 
 bool RegionManager::is_new_mission(std::int32_t id, RegionMissionType type) {
@@ -109,6 +114,32 @@ void RegionManager::NextRegion() {
 
 void RegionManager::PrevertRegion() {
   if (curRegion.RegionId() > 1) curRegion.Init(curRegion.RegionId() - 1);
+}
+
+bool RegionManager::FinishCurMission() {
+  const bool main = curRegion.curMissionType == RegionMissionType::Main;
+  const std::int32_t won = curRegion.RegionId();
+  curRegion.FinishCurMission();
+  return main && won == curActiveRegion && OpenFinishedRegions();
+}
+
+bool RegionManager::MainChainWon(std::int32_t region) const {
+  const auto missions = ConfigManager::instance().configRegionMission();
+  if (!missions) return false;
+  const auto rows = missions->GetConfigByRegion(region, static_cast<std::int32_t>(RegionMissionType::Main));
+  return GetCurProgress(region, RegionMissionType::Main) > static_cast<std::int32_t>(rows.size());
+}
+
+bool RegionManager::OpenFinishedRegions() {
+  const std::int32_t from = curActiveRegion;
+  // The side chain keeps its own finish: `done` and the region's achievement wait for it.
+  while (curActiveRegion < RegionCount() && MainChainWon(curActiveRegion)) ++curActiveRegion;
+  if (curActiveRegion == from) return false;
+  curRegion.Init(curActiveRegion);
+  curRegion.storeData();  // the new region's progress entry
+  hm::LogInfo("region: region " + std::to_string(from) + "'s main chain is won, region " +
+              std::to_string(curActiveRegion) + " opens");
+  return true;
 }
 
 void RegionManager::UnlockNextRegion() {

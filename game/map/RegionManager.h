@@ -17,8 +17,9 @@ class RegionManager {
 
   // Once: every region row, region 1's progress entry, region 1 bound.
   void Init();
-  // Makes sure region 1 has its progress entry; answers 1.
+  // Makes sure region 1 has its progress entry; answers the highest region the profile has opened.
   std::int32_t GetCurActiveRegion();
+  // The last region the gun trials and the special-operations panel look ahead to.
   std::int32_t MaxRegion() const { return 1; }
   std::int32_t RegionCount() const { return static_cast<std::int32_t>(regionConfigs.size()); }
 
@@ -28,6 +29,11 @@ class RegionManager {
   void SetRegion(std::int32_t regionId);
   void NextRegion();
   void PrevertRegion();
+  // A won battle moves the progress; the win of a region's last main mission opens the next region.
+  // True when it opened one.
+  bool FinishCurMission();
+  // Opens each region after the newest open one whose main chain is won; true when one opened.
+  bool OpenFinishedRegions();
 
   // Developer progress changes.
   void UnlockNextRegion();
@@ -51,6 +57,9 @@ class RegionManager {
   std::int32_t last_battle_id = 0;
   std::int32_t last_region = 0;
   RegionMissionType last_battle_type = RegionMissionType::Farm;
+
+ private:
+  bool MainChainWon(std::int32_t region) const;
 };
 
 }  // namespace VIrizuzu

@@ -58,7 +58,7 @@ class RegionLootBoxServices final : public LootBoxServicesLayer {
     return missions.CurRegionMissionType() == static_cast<int32_t>(RegionMissionType::WorldOps);
   }
   void FinishCurWorldOpsMission() override {
-    if (HSystem* sys = HSystem::instance()) sys->regionManager().curRegion.FinishCurMission();
+    if (HSystem* sys = HSystem::instance()) sys->regionManager().FinishCurMission();
   }
 };
 

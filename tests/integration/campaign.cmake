@@ -37,4 +37,31 @@ if(HM_DEV_TOOLS)
   hm_add_campaign_battle(troll 54 "19 (Bog Troll, boss)")
   hm_add_campaign_battle(snake 56 "25 (Coil Serpent, boss)")
   hm_add_campaign_battle(sailor 58 "27 (Deck Sailor)")
+  # The open scenes' girders carry the crawlers too: a world-map battle in the Hospital.
+  add_test(NAME integration_campaign_crawler_hospital
+    COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_CAMPAIGN_DIR}/crawler-hospital-data
+            -DEXPECT_CODE=0 "-DEXPECT_TEXT=autoplay: battles 1 won 1 lost 0" -DEXPECT_SAVED=1
+            "-DEXPECT_LOG=battle: kind 6 (Rafter Creeper) comes in;battle: kind 6 (Rafter Creeper) killed"
+            "-DREJECT_TEXT=the ceiling crawler stays out"
+            "-DARGS=--headless --autoplay=1 --battle 4 --battle-kind normal --fixed-dt 0.0166667 --seed 7"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+  set_tests_properties(integration_campaign_crawler_hospital PROPERTIES LABELS campaign)
+endif()
+# Region 2 through the game's own screens: a profile through region 1's main chain opens on region
+# 2, whose first mission the bot starts from the region map; and a profile one mission short wins
+# region 1's last mission, which opens region 2, and goes on into it.
+if(HM_DEV_TOOLS)
+  add_test(NAME integration_campaign_region2_entry
+    COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_CAMPAIGN_DIR}/region2-entry-data -DEXPECT_CODE=0
+            "-DEXPECT_TEXT=autoplay: battles 1 won 1 lost 0" -DEXPECT_SAVED=1
+            "-DEXPECT_LOG=veteran profile: region 1's main missions 1 to 30 won, region 2 open;region map: region 2 ;autoplay: main mission 1 of region 2 selected, start tapped;region: main mission 1 of region 2 starts, battle 50"
+            "-DARGS=--headless --autoplay=1 --main-won 30 --fixed-dt 0.0166667 --seed 7"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+  add_test(NAME integration_campaign_region2_won_into
+    COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_CAMPAIGN_DIR}/region2-won-data -DEXPECT_CODE=0
+            "-DEXPECT_TEXT=autoplay: battles 2 won 2 lost 0" -DEXPECT_SAVED=1
+            "-DEXPECT_IN_ORDER=region: main mission 30 of region 1 starts, battle 30;region: region 1's main chain is won, region 2 opens;autoplay: main mission 1 of region 2 selected, start tapped;region: main mission 1 of region 2 starts, battle 50;autoplay: battles 2 won 2 lost 0"
+            "-DARGS=--headless --autoplay=2 --main-won 29 --fixed-dt 0.0166667 --seed 7"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunInOrder.cmake)
+  set_tests_properties(integration_campaign_region2_entry integration_campaign_region2_won_into PROPERTIES LABELS campaign)
 endif()

@@ -165,16 +165,61 @@ def boss_marks():
 BOSS_MARK_NAMES = ("FlyRoutes", "TrollRoutes", "ButcherPositions", "queen_root", "SailorJumpPoint")
 
 
-# A ledge the walkers of the side boxes step up on, and the loading dock the dogs cross raised.
+# The ledge box: walkers sent to spawn point 3 head for the ledge, step up on it, and go on at the
+# player from there.
+LEDGE_BOX = ("Ledge", -3, 16)
+LEDGE = {"name": "Ledge", "position": [-3, 0, 12], "rotation": [0, 180, 0],
+         "components": [{"type": "ZombieWayPoint", "ActionType": 2}]}
+
+
+def add_ledge_box(gameplay):
+    name, x, z = LEDGE_BOX
+    gameplay["components"][0]["zombieSpawnPoints"].append({"ref": "Spawns/" + name})
+    spawns = gameplay["children"][0]["children"]
+    box = spawn(name, x, z)
+    box["scale"] = [1, 1, 1]
+    box["components"][0]["Target"] = [{"ref": "Spawns/Targets/Ledge"}]
+    spawns.insert(len(spawns) - 1, box)
+    spawns[-1]["children"].append(LEDGE)
+
+
+# The loading dock the dogs cross raised.
 def jump_marks():
-    return [{"name": "Ledge", "position": [-3, 0, 12], "rotation": [0, 180, 0],
-             "components": [{"type": "ZombieWayPoint", "ActionType": 2}]},
-            {"name": "Dock", "position": [5, 0.25, 12], "scale": [3, 0.5, 4],
+    return [{"name": "Dock", "position": [5, 0.25, 12], "scale": [3, 0.5, 4],
              "components": [{"type": "MeshFilter", "primitive": "Cube"},
                             {"type": "MeshRenderer", "material": "Scenes/HospitalFloor"},
                             {"type": "BoxCollider", "isTrigger": True, "size": [1, 4, 1], "center": [0, 1.5, 0]},
                             {"type": "MapHieghtController", "heightPlus": 0.5}]}]
 
+
+
+# --- the open scenes' girders: a frame at the ceiling crawlers' height over the whole plan, which
+# they reach up the back wall as under the Prison's ceiling (no collider: shots pass between) ---
+CEILING = 3.6
+CRAWL_XS = (-4, 0, 4)
+GIRDER_XS = (-6, -3, 0, 3, 6)
+CANOPY_NAMES = ("Canopy", "NavCeiling", "CrawlRoutes")
+
+
+def crawl_route(i, x, wall_z=19.7, reach=9):
+    # Up the back wall facing the player, over onto the ceiling, and along it towards the player.
+    return route("Crawl%d" % i, [((x, 0, wall_z), (-90, 180, 0)), ((x, CEILING - 0.2, wall_z), (-90, 180, 0)),
+                                 ((x, CEILING, wall_z - 0.8), (0, 180, 180)), ((x * 0.6, CEILING, reach), (0, 200, 180))])
+
+
+def crawl_marks(mid=5, depth=30, wall_z=19.7, reach=9):
+    return [{"name": "NavCeiling", "components": [{"type": "NavGeometry", "agentTypes": 2,
+                                                   "boxes": [{"center": [0, CEILING - 0.5, mid], "size": [16, 1, depth]}]}]},
+            {"name": "CrawlRoutes", "components": [{"type": "CrawlRouteManager"}],
+             "children": [crawl_route(i, x, wall_z, reach) for i, x in enumerate(CRAWL_XS)]}]
+
+
+def canopy(mid=5, depth=30, wall_z=19.7, reach=9):
+    girders = [{"name": "Girder%d" % i, "position": [x, CEILING + 0.1, mid], "scale": [0.25, 0.2, depth],
+                "components": [{"type": "MeshFilter", "primitive": "Cube"},
+                               {"type": "MeshRenderer", "material": "Scenes/PrisonCeiling"}]}
+               for i, x in enumerate(GIRDER_XS)]
+    return [{"name": "Canopy", "children": girders}] + crawl_marks(mid, depth, wall_z, reach)
 
 
 def roots(yard=False):
@@ -239,7 +284,7 @@ def roots(yard=False):
                       {"template": "Effects/Eff_BulletTrail", "name": "Eff_BulletTrailDrone"},
                       {"template": "Effects/Eff_BeShot_01", "name": "Eff_BeShot_01"},
                       {"template": "Effects/Eff_BeShot_02", "name": "Eff_BeShot_02"}]},
-    ] + boss_marks()
+    ] + boss_marks() + ([] if yard else canopy())
 
 
 # --- the rail yard: the ward's plan, 70 deep ---
@@ -275,7 +320,7 @@ def yard_roots():
         elif name == "InitPosZombie":
             r = dict(r, children=[{"name": "Start", "position": [0, 0, 44]}])
         out.append(r)
-    return out
+    return out + canopy(mid, YARD_DEPTH, YARD_DEPTH - 10.3, 30)
 
 
 # --- the AR room: the ward's plan with a living-room look and the planes a detector would find ---
@@ -301,7 +346,8 @@ def ar_roots():
     """The ward without its props, walls and floor of a room, the plane markers and their detector."""
     out = []
     for r in roots():
-        if r["name"] in ("SceneProps", "HoleManager", "HEnvironment", "GiftRouteManager") or r["name"] in BOSS_MARK_NAMES:
+        if (r["name"] in ("SceneProps", "HoleManager", "HEnvironment", "GiftRouteManager") or r["name"] in BOSS_MARK_NAMES
+                or r["name"] in CANOPY_NAMES):
             continue
         out.append(json.loads(json.dumps(r).replace("Scenes/HospitalFloor", "Scenes/ARFloor")
                               .replace("Scenes/HospitalWall", "Scenes/ARWall")))
@@ -317,7 +363,7 @@ def ar_roots():
 def harbour_roots():
     out = []
     for r in yard_roots():
-        if r["name"] == "InitPosZombie":
+        if r["name"] == "InitPosZombie" or r["name"] in CANOPY_NAMES:
             continue
         if r["name"] == "ParticleEffects":
             r = json.loads(json.dumps(r))
@@ -329,37 +375,27 @@ def harbour_roots():
 
 
 # --- the prison: the ward's plan under a ceiling at 3.6 m, which the crawlers reach up the back wall ---
-CEILING = 3.6
-CRAWL_XS = (-4, 0, 4)
 TOWN_MATERIALS = {"PrisonWall": ("Lit/Diffuse", [0.42, 0.44, 0.47, 1]),
                   "PrisonCeiling": ("Lit/Diffuse", [0.3, 0.31, 0.33, 1]),
                   "TownWall": ("Lit/Diffuse", [0.62, 0.36, 0.28, 1]),
                   "TownStreet": ("Lit/Diffuse", [0.33, 0.33, 0.35, 1])}
 
 
-def crawl_route(i, x):
-    # Up the back wall facing the player, over onto the ceiling, and along it towards the player.
-    return route("Crawl%d" % i, [((x, 0, 19.7), (-90, 180, 0)), ((x, CEILING - 0.2, 19.7), (-90, 180, 0)),
-                                 ((x, CEILING, 18.9), (0, 180, 180)), ((x * 0.6, CEILING, 9), (0, 200, 180))])
-
-
 def prison_roots():
     out = []
     for r in roots():
         r = json.loads(json.dumps(r).replace("Scenes/HospitalWall", "Scenes/PrisonWall"))
-        if r["name"] in ("Sky", "GiftRouteManager"):
+        if r["name"] in ("Sky", "GiftRouteManager") or r["name"] in CANOPY_NAMES:
             continue
+        if r["name"] == "Gameplay":
+            add_ledge_box(r)
         out.append(r)
     out += [
         # No collider and off the wall layer: the shots and the bot's sight reach the crawlers under it.
         {"name": "Ceiling", "position": [0, CEILING, 5], "rotation": [0, 0, 180], "scale": [1.6, 1, 3],
          "components": [{"type": "MeshFilter", "primitive": "Plane"},
                         {"type": "MeshRenderer", "material": "Scenes/PrisonCeiling"}]},
-        {"name": "NavCeiling", "components": [{"type": "NavGeometry", "agentTypes": 2,
-                                               "boxes": [{"center": [0, CEILING - 0.5, 5], "size": [16, 1, 30]}]}]},
-        {"name": "CrawlRoutes", "components": [{"type": "CrawlRouteManager"}],
-         "children": [crawl_route(i, x) for i, x in enumerate(CRAWL_XS)]},
-    ] + jump_marks()
+    ] + crawl_marks() + jump_marks()
     return out
 
 

@@ -24,6 +24,9 @@ HOSPITAL, PRISON, TOWN, TOWN_CAM02 = 1, 40, 41, 42
 NEW_POSITIONS = [(PRISON, 60, "battle", 4, 20040, "MapPrison"), (TOWN, 61, "sniper", 10, 20041, "MapRailRoad"),
                  (TOWN_CAM02, 62, "sniper", 11, 20042, "MapRailRoad")]
 
+# The Prison's fourth spawn box, whose walkers step up on the ledge on their way.
+LEDGE = 3
+
 # The behaviour row that sends a zombie at the victim (at the player's target point when there is
 # none) until it dies.
 ATTACK_VICTIM = 6
@@ -81,7 +84,8 @@ MISSIONS = {
     701: [[w(WALKER, 4, 0, 1.1)], [w(POLICE, 3), w(BAT, 2, 0)], [w(SHIELD, 3, 2), w(SINGER, 1, 1)]],
     702: [[w(WALKER, 4, 0, 1.0)], [w(MACHINIST, 3), w(DOG, 3, 2)], [w(WALKER, 3, 1, 1.2), w(QUEEN, 1, 1, 1.0)]],
     703: [[w(DOG, 4, 0, 1.1)], [w(CRAWLER, 3, 0), w(VENOM, 2, 2)], [w(CRAWLER, 3, 2), w(TOAD, 3, 1)]],
-    704: [[w(WALKER, 4, 0, 1.0)], [w(CRAWLER, 3, 1), w(HAT, 3, 2)], [w(WALKER, 3, 1, 1.2), w(TROLL, 1, 0, 1.0)]],
+    704: [[w(WALKER, 2, 0, 1.0), w(WALKER, 2, LEDGE, 1.0)], [w(CRAWLER, 3, 1), w(HAT, 3, 2)],
+          [w(WALKER, 3, 1, 1.2), w(TROLL, 1, 0, 1.0)]],
     705: [[w(HAT, 4, 0, 1.1)], [w(SCIENTIST, 2), w(BOOMER, 2, 2)], [w(POLICE, 3, 2), w(BAT, 3, 0)]],
     706: [[w(WALKER, 4, 0, 1.0)], [w(VENOM, 3), w(DOG, 3, 2)], [w(WALKER, 3, 1, 1.2), w(SNAKE, 1, 1, 1.0)]],
     707: [[w(DOG, 4, 0, 1.1)], [w(SINGER, 1), w(MACHINIST, 3, 2)], [w(SHIELD, 3, 2), w(TOAD, 3, 0)]],
@@ -218,7 +222,35 @@ def player_rows(old):
     return rows
 
 
+# The world map's sniper point: its icon row (the table's own walk leaves type SN out; the map places
+# it once the sniper missions open), its feature-point row at the sniper town's position, its name.
+SNIPER_ICON = ["16", "Sniper", "SN", "IconSniper"]
+SNIPER_POINT = ["61", "16", "20038", str(TOWN)]
+SNIPER_NAME = "Sniper Missions"
+
+
+def upsert(path, row):
+    header, old = read(path)
+    rows = [r for r in old if r[0] != row[0]] + [row]
+    write(path, header, sorted(rows, key=lambda r: int(r[0])))
+
+
+def sniper_point_rows():
+    upsert(CONFIG / "Map" / "ConfigIconOnMapUI.txt", SNIPER_ICON)
+    upsert(CONFIG / "Map" / "ConfigDefaultIcon.txt", SNIPER_POINT)
+    path = CONFIG / "ConfigResourceString.txt"
+    lines = path.read_text().rstrip("\n").split("\n")
+    columns = len(lines[0].split("\t"))
+    row = "\t".join([SNIPER_POINT[2]] + [SNIPER_NAME] * (columns - 1))
+    lines = [l for l in lines if l.split("\t", 1)[0] != SNIPER_POINT[2]]
+    # After the feature-point names (20030..20037), as the table keeps them.
+    at = next((i + 1 for i, l in enumerate(lines) if l.split("\t", 1)[0] == "20037"), len(lines))
+    lines.insert(at, row)
+    path.write_text("\n".join(lines) + "\n")
+
+
 def main():
+    sniper_point_rows()
     header, old = read(REGIONS / "ConfigMissionRegion_5.13.txt")
     write(REGIONS / "ConfigMissionRegion_5.13.txt", header, mission_rows(old))
     header, old = read(REGIONS / "ConfigBattleRegion_5.13.txt")

@@ -442,6 +442,13 @@ std::string AutoPlay::StartRegionMission(HSystem& sys, std::int32_t id, RegionMi
   map->ChangeMissionType(kind, false, false);
   map->ChangeMissionId(id, false);
   hm::SceneObject* start = map->startBtn.Get();
+  if (const hm::SceneObject* playable = map->PlayableGroup.Get();
+      start && playable && !playable->activeInHierarchy()) {
+    // A region opened later takes a frame to bring its scene in before its start shows.
+    hm::LogInfo("autoplay: region " + std::to_string(region.RegionId()) + "'s scene is not ready yet; waiting");
+    sys.autoPlay().CheckNewAction();
+    return {};
+  }
   if (!start || !start->activeInHierarchy()) return "the region map shows no start button";
   hm::LogInfo("autoplay: " + std::string(kindName) + " mission " + std::to_string(id) + " of region " +
               std::to_string(region.RegionId()) + " selected, start tapped");

@@ -231,6 +231,36 @@ TEST_F(MapMissionsTest, AWonMissionMakesWayForTheNextAndTappingItsPointOpensItsB
   EXPECT_TRUE(entry->BriefingShown());
 }
 
+// The sniper point waits for region 1's eleventh main mission, comes once, and its tap is a sniper
+// mission's briefing.
+TEST_F(MapMissionsTest, TheSniperPointOpensWithTheCampaignAndTappingItBriefsASniperMission) {
+  const auto sniperPoint = [&] {
+    hm::Transform* slot = map->obListPos->transform()->Find("61");
+    return slot ? slot->sceneObject()->GetComponentInChildren<ControlPointMap2D>() : nullptr;
+  };
+  sys().userData.regionStoreDatas = {RegionStoreData(1, false, 10, 1, 1)};
+  Start();
+  EXPECT_EQ(sniperPoint(), nullptr) << "main mission 10 is not won yet";
+  EXPECT_EQ(map->goSniperIcon.Get(), nullptr);
+
+  sys().userData.regionStoreDatas = {RegionStoreData(1, false, 11, 1, 1)};
+  map->Sniperhandler(false);
+  const std::size_t children = map->obListPos->transform()->Find("61")->childCount();
+  map->Sniperhandler(false);
+  ControlPointMap2D* point = sniperPoint();
+  ASSERT_NE(point, nullptr);
+  EXPECT_EQ(point->funcName, "Sniper");
+  EXPECT_EQ(map->goSniperIcon.Get(), point->sceneObject());
+  EXPECT_EQ(map->obListPos->transform()->Find("61")->childCount(), children) << "one point, however often it is asked";
+
+  ControlMap2D::countFrameClick = hm::Time::frameCount() - 1;
+  hm::SendMessage(point->sceneObject(), "OnClick");
+  EXPECT_EQ(sys().missiontype, MissionType::Sniper);
+  BattleEntry* entry = BattleEntry::Get();
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(entry->mission().active);
+}
+
 // ---- a point's own frames ----
 
 class MapPointTest : public MapMissionsTest {

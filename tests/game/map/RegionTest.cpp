@@ -233,6 +233,45 @@ TEST_F(RegionTest, TheThirtiethMainMissionQueuesTheFullUpgradeGiftOnce) {
   EXPECT_TRUE(sys().userData.GetInfoGunById(1)->IsFullUpgrade());
 }
 
+// The last main mission's first win opens region 2 and binds it; replays, the side chain and a
+// saved profile that is already through region 1's main chain.
+TEST_F(RegionTest, WinningTheLastMainMissionOpensTheNextRegion) {
+  RegionManager& regions = Regions();
+  Store().curmainmisson = 30;
+  regions.StartMission(29, M::Main);
+  EXPECT_FALSE(regions.FinishCurMission()) << "a replay of an older mission";
+  regions.StartMission(30, M::Main);
+  EXPECT_TRUE(regions.FinishCurMission());
+  EXPECT_EQ(regions.curActiveRegion, 2);
+  EXPECT_EQ(regions.curRegion.RegionId(), 2);
+  EXPECT_EQ(regions.curRegion.GetCurActiveMission(M::Main), 1);
+  ASSERT_EQ(sys().userData.regionStoreDatas.size(), 2u);
+  EXPECT_EQ(sys().userData.regionStoreDatas[0], (RegionStoreData{1, false, 31, 1, 1})) << "done waits for the side chain";
+  EXPECT_EQ(sys().userData.regionStoreDatas[1], (RegionStoreData{2, false, 1, 1, 1}));
+
+  regions.SetRegion(1);
+  regions.StartMission(30, M::Main);
+  EXPECT_FALSE(regions.FinishCurMission()) << "region 2 is open already";
+  regions.SetRegion(2);
+  regions.StartMission(1, M::Main);
+  EXPECT_FALSE(regions.FinishCurMission()) << "no region after the last";
+  EXPECT_EQ(regions.curActiveRegion, 2);
+
+  // A profile saved through region 1's main chain plays on in region 2; one without gets region 1.
+  for (const auto& [main, active] : {std::pair{31, 2}, std::pair{30, 1}}) {
+    sys().userData.regionStoreDatas = {{1, false, main, 6, 1}};
+    regions.isinit = false;
+    regions.Init();
+    EXPECT_EQ(regions.curActiveRegion, active) << main;
+    EXPECT_EQ(sys().userData.regionStoreDatas.size(), static_cast<std::size_t>(active)) << main;
+  }
+  sys().userData.regionStoreDatas = {{1, true, 31, 6, 1}, {2, false, 3, 1, 1}};
+  regions.isinit = false;
+  regions.Init();
+  EXPECT_EQ(regions.curActiveRegion, 2) << "the saved entry of region 2";
+  EXPECT_EQ(RegionManager::GetCurProgress(2, M::Main), 3);
+}
+
 TEST_F(RegionTest, FeatureGatesReadRegionOnesProgress) {
   EXPECT_FALSE(RegionManager::IsWorldOpsUnlock()) << "no entry yet";
   Regions();
