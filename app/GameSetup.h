@@ -26,6 +26,8 @@ struct GameOptions {
   bool eventCheck = false;              // --event-check (developer builds): a gacha box and a trunk bought with the gate open
   bool loginRewardCheck = false;        // --login-reward-check (developer builds): the event login reward paid once
   bool pvpLobbyCheck = false;           // --pvp-lobby-check (developer builds): both lobbies opened on delivered seasons
+  bool screenLint = false;              // --screen-lint (developer builds): every lobby screen (with --autoplay: the battle's) linted
+  std::string screenLintShots;          // --screen-lint-shots DIR: with --screen-lint in a window, a capture per screen
   bool mapPoints = false;               // --map-points: with --autoplay, the bot taps the world map's mission points
 };
 

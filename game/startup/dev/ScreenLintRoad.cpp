@@ -1,0 +1,232 @@
+#include "game/startup/dev/ScreenLintRoad.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Screen.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/ScreenLint.h"
+#include "game/battle/hud/MainUIController.h"
+#include "game/battle/result/ResultView.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/entry/EntryScreens.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/loading/LoadingManager.h"
+#include "game/shell/screens/BackKey.h"
+#include "game/shell/screens/GuiManager.h"
+#include "game/startup/dev/AutoPlay.h"
+#include "game/tutorial/UiZombie3D.h"
+
+namespace VIrizuzu {
+namespace {
+
+// Frames a screen gets to come in (its tweens and first fills) before it is looked at.
+constexpr std::int32_t kSettleFrames = 45;
+// The bot moves on from the showcase and the result quickly: they are looked at sooner.
+constexpr std::int32_t kBriefFrames = 20;
+// Back presses tried before the road gives up closing a screen.
+constexpr std::int32_t kBackPresses = 4;
+// How deep under the screen manager a newly shown screen is looked for.
+constexpr int kScreenDepth = 3;
+
+void Collect(hm::Transform& t, int depth, std::vector<hm::Ref<hm::SceneObject>>& out) {
+  for (hm::Transform* child : t.children()) {
+    if (!child->sceneObject()->activeInHierarchy()) continue;
+    out.emplace_back(child->sceneObject());
+    if (depth > 1) Collect(*child, depth - 1, out);
+  }
+}
+
+bool Holds(const std::vector<hm::Ref<hm::SceneObject>>& list, const hm::SceneObject* o) {
+  return std::any_of(list.begin(), list.end(), [o](const auto& r) { return r.Get() == o; });
+}
+
+// True once, the frame `c` has shown for `settle` frames on end.
+bool ShownAndSettled(const hm::Component* c, std::int32_t& frames, std::int32_t settle) {
+  if (!c || !c->sceneObject()->activeInHierarchy()) {
+    frames = 0;
+    return false;
+  }
+  return ++frames == settle;
+}
+
+void OpenFirstMission(ControlMap2D&) {
+  if (HSystem* sys = HSystem::Existing()) {
+    if (const std::string why = AutoPlay::OpenFirstMission(*sys); !why.empty()) hm::LogWarning("screen lint: " + why);
+  }
+}
+
+// The briefing's Start, as the player taps it: the loadout comes up.
+void TapStart() {
+  BattleEntry* entry = BattleEntry::Existing();
+  if (!entry || !entry->BriefingShown()) return hm::LogWarning("screen lint: no briefing to tap Start on");
+  if (hm::Transform* start = entry->controlMission()->sceneObject()->transform()->Find("Content/btnStart")) {
+    hm::UICamera::SetHoveredObject(start->sceneObject());
+    hm::SendMessage(start->sceneObject(), "OnClick");
+    hm::UICamera::SetHoveredObject(nullptr);
+  }
+}
+
+}  // namespace
+
+const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
+  static const std::vector<Entry> screens = {
+      {"world map", nullptr},
+      {"region map", [](ControlMap2D& m) { m.EnterRegion(); }},
+      {"weapon shop", [](ControlMap2D& m) { m.OpenShop(); }},
+      {"store", [](ControlMap2D& m) { m.OpenStore(); }},
+      {"offers", [](ControlMap2D& m) { m.OpenSale(); }},
+      {"quests", [](ControlMap2D& m) { m.OpenQuest(); }},
+      {"options", [](ControlMap2D& m) { m.OptionBtnClick(); }},
+      {"achievements", [](ControlMap2D& m) { m.OpenAchievement(); }},
+      {"lucky spin", [](ControlMap2D& m) { m.OpenCasino(); }},
+      {"gift code", [](ControlMap2D& m) { m.GiftCode(); }},
+      {"daily reward", [](ControlMap2D& m) { m.CallDailyRewardViewOnlyOpenDialog(); }},
+      {"challenge", [](ControlMap2D& m) { m.OpenChallenge(); }},
+      {"AR portal", [](ControlMap2D& m) { m.OpenARPortal(); }},
+      {"PvP lobby", [](ControlMap2D& m) { m.StartPvP(); }},
+      {"friends", [](ControlMap2D& m) { m.OpenFriendList(); }},
+      {"briefing", OpenFirstMission},
+      {"loadout", OpenFirstMission, TapStart},
+  };
+  return screens;
+}
+
+void ScreenLintRoad::Update() {
+  if (done_) return;
+  if (inBattle) return BattleStep();
+  if (wait_ > 0) {
+    --wait_;
+    return;
+  }
+  LobbyStep();
+}
+
+std::vector<hm::Ref<hm::SceneObject>> ScreenLintRoad::ShownNow() const {
+  std::vector<hm::Ref<hm::SceneObject>> shown;
+  GuiManager* gui = GuiManager::Existing();
+  if (hm::Transform* parent = gui ? gui->screenParent() : nullptr) Collect(*parent, kScreenDepth, shown);
+  return shown;
+}
+
+hm::Routine ScreenLintRoad::CaptureAtFrameEnd(std::string path) {
+  co_await hm::EndOfFrame{};
+  hm::ScreenCapture::CaptureScreenshot(path);
+}
+
+void ScreenLintRoad::Capture(const std::string& name) {
+  if (shotDir.empty()) return;
+  std::string file = name;
+  std::replace(file.begin(), file.end(), ' ', '-');
+  std::error_code ignored;
+  std::filesystem::create_directories(shotDir, ignored);
+  StartRoutine(CaptureAtFrameEnd(shotDir + "/" + file + ".png"));
+}
+
+void ScreenLintRoad::Lint(const std::string& name, const hm::SceneObject& screen) {
+  Capture(name);
+  for (const hm::LintFinding& f : hm::LintScreen(screen)) {
+    hm::LogWarning("screen lint: " + name + ": " + hm::Describe(f));
+    ++findings_;
+  }
+}
+
+void ScreenLintRoad::LintNew(const std::string& name) {
+  ++screens_;
+  const auto now = ShownNow();
+  bool any = false;
+  for (const auto& o : now) {
+    const hm::Transform* parent = o->transform()->parent();
+    if (Holds(before_, o.Get()) || (parent && Holds(now, parent->sceneObject()) && !Holds(before_, parent->sceneObject()))) continue;
+    Lint(name, *o);
+    any = true;
+  }
+  if (!any) hm::LogInfo("screen lint: " + name + ": nothing new came up");
+}
+
+void ScreenLintRoad::LobbyStep() {
+  HSystem* sys = HSystem::Existing();
+  ControlMap2D* map = ControlMap2D::Existing();
+  // The title's Play, as the player taps it.
+  if (sys && sys->gameCurState() == GameState::GAME_STATE_CHECK_SAVEGAME && !sys->isGameLogoShowing &&
+      sys->goSuperMenu && sys->goSuperMenu->activeInHierarchy()) {
+    sys->SuperMenuPlay();
+    wait_ = kSettleFrames;
+    return;
+  }
+  if (!sys || !map || sys->gameCurState() != GameState::GAME_STATE_MAP || !map->FirstDisplayDone()) return;
+  if (LoadingManager::IsInstanceValid() && LoadingManager::instance()->isLoading()) return;
+  const auto& screens = LobbyScreens();
+  if (opened_ && screens[next_].then && !followed_) {
+    screens[next_].then();
+    followed_ = true;
+    wait_ = kSettleFrames;
+    return;
+  }
+  if (opened_) {
+    followed_ = false;
+    const Entry& entry = screens[next_];
+    if (!entry.open) {
+      ++screens_;
+      Lint(entry.name, *map->sceneObject());
+    } else {
+      LintNew(entry.name);
+      // Back out the way a player would, until the map is what shows again.
+      for (std::int32_t i = 0; i < kBackPresses; ++i) {
+        hm::SceneObject* back = BackHWMine::lastBackActive();
+        if (!back || back == before_.front().Get()) break;
+        hm::SendMessage(back, "OnClick");
+      }
+    }
+    opened_ = false;
+    ++next_;
+    wait_ = kSettleFrames;
+    return;
+  }
+  if (next_ >= screens.size()) {
+    Finish();
+    sys->DoPreApplicationQuit();
+    return;
+  }
+  before_ = ShownNow();
+  before_.insert(before_.begin(), hm::Ref<hm::SceneObject>(BackHWMine::lastBackActive()));
+  if (screens[next_].open) screens[next_].open(*map);
+  opened_ = true;
+  wait_ = kSettleFrames;
+}
+
+void ScreenLintRoad::BattleStep() {
+  if (hm::World* w = world()) {
+    if (auto* showcase = w->FindObjectOfType<UiZombie3DController>(); ShownAndSettled(showcase, showcaseFrames_, kBriefFrames)) {
+      ++screens_;
+      Lint("zombie showcase", *showcase->sceneObject());
+    }
+    if (auto* hud = w->FindObjectOfType<MainUIController>(); !hudSeen_ && ShownAndSettled(hud, hudFrames_, kSettleFrames * 3)) {
+      hudSeen_ = true;
+      ++screens_;
+      Lint("battle HUD", *hud->sceneObject());
+    }
+    if (auto* result = w->FindObjectOfType<ResultView>(); !resultSeen_ && ShownAndSettled(result, resultFrames_, kBriefFrames)) {
+      resultSeen_ = true;
+      ++screens_;
+      Lint("result", *result->sceneObject());
+      Finish();
+    }
+  }
+}
+
+void ScreenLintRoad::Finish() {
+  done_ = true;
+  const std::string size = std::to_string(hm::Screen::width()) + "x" + std::to_string(hm::Screen::height());
+  if (findings_ == 0) hm::LogInfo("screen lint: passed (" + std::to_string(screens_) + " screens at " + size + ")");
+  else hm::LogWarning("screen lint: failed: " + std::to_string(findings_) + " findings on " + std::to_string(screens_) + " screens at " + size);
+}
+
+}  // namespace VIrizuzu
