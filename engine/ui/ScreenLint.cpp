@@ -29,6 +29,12 @@ std::string PathOf(const SceneObject& object, const SceneObject& screen) {
   return &object == &screen ? object.name() : screen.name() + "/" + path;
 }
 
+std::string FullPath(const SceneObject& object) {
+  std::string path = object.name();
+  for (const Transform* t = object.transform()->parent(); t; t = t->parent()) path = t->name() + "/" + path;
+  return path;
+}
+
 bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 
 bool IsBareId(const std::string& text) {
@@ -172,7 +178,7 @@ class Linter {
       if (Empty(inside)) continue;
       const SceneObject* hit = camera_->Raycast(inside.center());
       if (hit != &object && !(hit && hit->transform()->IsChildOf(*object.transform()))) {
-        Add(LintKind::Covered, object, hit ? "under " + hit->name() : "takes no taps at its centre");
+        Add(LintKind::Covered, object, hit ? "under " + FullPath(*hit) : "takes no taps at its centre");
       }
     }
   }

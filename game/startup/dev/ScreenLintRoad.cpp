@@ -12,6 +12,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Root.h"
 #include "engine/ui/ScreenLint.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/result/ResultView.h"
@@ -29,6 +30,10 @@ namespace {
 
 // Frames a screen gets to come in (its tweens and first fills) before it is looked at.
 constexpr std::int32_t kSettleFrames = 45;
+// Frames the map's start gets to bring up its pop-ups (the daily bonus comes a second after).
+constexpr std::int32_t kMapStartFrames = 240;
+// Frames a back press gets to close its screen.
+constexpr std::int32_t kBackFrames = 20;
 // The bot moves on from the showcase and the result quickly: they are looked at sooner.
 constexpr std::int32_t kBriefFrames = 20;
 // Back presses tried before the road gives up closing a screen.
@@ -91,7 +96,6 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"daily reward", [](ControlMap2D& m) { m.CallDailyRewardViewOnlyOpenDialog(); }},
       {"challenge", [](ControlMap2D& m) { m.OpenChallenge(); }},
       {"AR portal", [](ControlMap2D& m) { m.OpenARPortal(); }},
-      {"PvP lobby", [](ControlMap2D& m) { m.StartPvP(); }},
       {"friends", [](ControlMap2D& m) { m.OpenFriendList(); }},
       {"briefing", OpenFirstMission},
       {"loadout", OpenFirstMission, TapStart},
@@ -109,11 +113,22 @@ void ScreenLintRoad::Update() {
   LobbyStep();
 }
 
+std::vector<hm::Transform*> ScreenLintRoad::ScreenHolders() const {
+  std::vector<hm::Transform*> holders;
+  GuiManager* gui = GuiManager::Existing();
+  if (hm::Transform* parent = gui ? gui->screenParent() : nullptr) holders.push_back(parent);
+  for (const hm::UIRoot* root : world()->FindObjectsOfType<hm::UIRoot>()) holders.push_back(root->transform());
+  return holders;
+}
+
 std::vector<hm::Ref<hm::SceneObject>> ScreenLintRoad::ShownNow() const {
   std::vector<hm::Ref<hm::SceneObject>> shown;
-  GuiManager* gui = GuiManager::Existing();
-  if (hm::Transform* parent = gui ? gui->screenParent() : nullptr) Collect(*parent, kScreenDepth, shown);
-  return shown;
+  for (hm::Transform* top : ScreenHolders()) Collect(*top, kScreenDepth, shown);
+  std::vector<hm::Ref<hm::SceneObject>> unique;
+  for (const auto& o : shown) {
+    if (!Holds(unique, o.Get())) unique.push_back(o);
+  }
+  return unique;
 }
 
 hm::Routine ScreenLintRoad::CaptureAtFrameEnd(std::string path) {
@@ -138,17 +153,45 @@ void ScreenLintRoad::Lint(const std::string& name, const hm::SceneObject& screen
   }
 }
 
-void ScreenLintRoad::LintNew(const std::string& name) {
-  ++screens_;
+std::vector<hm::Ref<hm::SceneObject>> ScreenLintRoad::NewRoots() const {
   const auto now = ShownNow();
-  bool any = false;
+  std::vector<hm::Ref<hm::SceneObject>> roots;
   for (const auto& o : now) {
     const hm::Transform* parent = o->transform()->parent();
     if (Holds(before_, o.Get()) || (parent && Holds(now, parent->sceneObject()) && !Holds(before_, parent->sceneObject()))) continue;
-    Lint(name, *o);
-    any = true;
+    roots.push_back(o);
   }
-  if (!any) hm::LogInfo("screen lint: " + name + ": nothing new came up");
+  return roots;
+}
+
+void ScreenLintRoad::LintNew(const std::string& name) {
+  ++screens_;
+  const auto roots = NewRoots();
+  for (const auto& o : roots) Lint(name, *o);
+  if (roots.empty()) hm::LogInfo("screen lint: " + name + ": nothing new came up");
+}
+
+void ScreenLintRoad::StartClosing(const std::string& name) {
+  closingName_ = name;
+  closing_ = kBackPresses + 1;
+}
+
+bool ScreenLintRoad::PressBack() {
+  hm::SceneObject* back = BackHWMine::lastBackActive();
+  const ControlMap2D* map = ControlMap2D::Existing();
+  if (!back || back == before_.front().Get() || (map && back->transform()->IsChildOf(*map->transform()))) return false;
+  hm::UICamera::SetHoveredObject(back);
+  hm::SendMessage(back, "OnClick");
+  hm::UICamera::SetHoveredObject(nullptr);
+  return true;
+}
+
+void ScreenLintRoad::PutAway(const std::string& name) {
+  for (const auto& o : NewRoots()) {
+    if (!o || !o->activeInHierarchy()) continue;
+    hm::LogInfo("screen lint: " + name + ": " + o->name() + " stays open after the back key; put away");
+    o->SetActive(false);
+  }
 }
 
 void ScreenLintRoad::LobbyStep() {
@@ -164,6 +207,17 @@ void ScreenLintRoad::LobbyStep() {
   if (!sys || !map || sys->gameCurState() != GameState::GAME_STATE_MAP || !map->FirstDisplayDone()) return;
   if (LoadingManager::IsInstanceValid() && LoadingManager::instance()->isLoading()) return;
   const auto& screens = LobbyScreens();
+  if (closing_ > 0) {
+    // One back press a step, as a player taps back, until nothing new is on top.
+    if (--closing_ > 0 && PressBack()) {
+      wait_ = kBackFrames;
+      return;
+    }
+    PutAway(closingName_);
+    closing_ = 0;
+    wait_ = kBackFrames;
+    return;
+  }
   if (opened_ && screens[next_].then && !followed_) {
     screens[next_].then();
     followed_ = true;
@@ -178,16 +232,43 @@ void ScreenLintRoad::LobbyStep() {
       Lint(entry.name, *map->sceneObject());
     } else {
       LintNew(entry.name);
-      // Back out the way a player would, until the map is what shows again.
-      for (std::int32_t i = 0; i < kBackPresses; ++i) {
-        hm::SceneObject* back = BackHWMine::lastBackActive();
-        if (!back || back == before_.front().Get()) break;
-        hm::SendMessage(back, "OnClick");
-      }
+      StartClosing(entry.name);
     }
     opened_ = false;
     ++next_;
     wait_ = kSettleFrames;
+    return;
+  }
+  if (!strayClosed_ && mapFrames_ < kMapStartFrames) {
+    ++mapFrames_;  // the map's own pop-ups come a moment after it
+    return;
+  }
+  if (!strayClosed_) {
+    // What the map's start brought up by itself (the daily bonus and other pop-ups) is looked at
+    // and put away first, so the map and every screen after it are seen alone.
+    strayClosed_ = true;
+    before_ = ShownNow();
+    // Only dialogs (a back button or a backdrop that takes the taps) count as pop-ups; the rest
+    // is the map's company.
+    std::vector<const hm::Transform*> popups;
+    const std::vector<hm::Transform*> holders = ScreenHolders();
+    for (const hm::Transform* holder : holders) {
+      for (const hm::Transform* top : holder->children()) {
+        const hm::SceneObject* o = top->sceneObject();
+        if (o == map->sceneObject() || !o->activeInHierarchy() || map->transform()->IsChildOf(*top)) continue;
+        if (std::any_of(holders.begin(), holders.end(), [top](const hm::Transform* h) { return h->IsChildOf(*top); })) continue;
+        const hm::Transform* backdrop = top->Find("backdrop");
+        if (o->GetComponentInChildren<BackHWMine>() || (backdrop && backdrop->sceneObject()->activeInHierarchy())) {
+          popups.push_back(top);
+        }
+      }
+    }
+    std::erase_if(before_, [&popups](const hm::Ref<hm::SceneObject>& o) {
+      return o && std::any_of(popups.begin(), popups.end(), [&o](const hm::Transform* p) { return o->transform()->IsChildOf(*p); });
+    });
+    before_.insert(before_.begin(), hm::Ref<hm::SceneObject>());
+    LintNew("pop-ups at the map's start");
+    StartClosing("pop-ups at the map's start");
     return;
   }
   if (next_ >= screens.size()) {

@@ -16,6 +16,7 @@
 
 namespace hm {
 class SceneObject;
+class Transform;
 }
 
 namespace VIrizuzu {
@@ -43,16 +44,29 @@ class ScreenLintRoad : public hm::Component {
   void BattleStep();
   // Lints every object under the screen manager that came up since `before`.
   void LintNew(const std::string& name);
+  // Closes what came up since `before_`: the back key a press a step, then PutAway.
+  void StartClosing(const std::string& name);
+  // One press of the back key on a screen above what showed before; false when there is none.
+  bool PressBack();
+  // Deactivates what the back key left open (logged).
+  void PutAway(const std::string& name);
+  std::vector<hm::Ref<hm::SceneObject>> NewRoots() const;
   void Lint(const std::string& name, const hm::SceneObject& screen);
   void Finish();
   void Capture(const std::string& name);
   static hm::Routine CaptureAtFrameEnd(std::string path);
   std::vector<hm::Ref<hm::SceneObject>> ShownNow() const;
+  // Where screens hang: the screen manager's parent and every UI root.
+  std::vector<hm::Transform*> ScreenHolders() const;
 
   std::size_t next_ = 0;
   std::int32_t wait_ = 0;
   bool opened_ = false;
   bool followed_ = false;
+  bool strayClosed_ = false;
+  std::int32_t mapFrames_ = 0;
+  std::int32_t closing_ = 0;
+  std::string closingName_;
   bool done_ = false;
   bool hudSeen_ = false;
   bool resultSeen_ = false;
