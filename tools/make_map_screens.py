@@ -31,7 +31,7 @@ SLOTS = {1: (-440, -60), 2: (-500, 60), 3: (-380, 150),
          31: (190, -90), 32: (230, 40), 33: (150, 150),
          41: (-560, -200),
          51: (500, -40), 52: (500, 60), 53: (500, 160), 54: (380, -200), 55: (560, 230), 56: (-300, -230),
-         57: (-140, -250), 58: (40, -260)}
+         57: (-140, -250), 58: (40, -260), 60: (-30, 200), 61: (300, 100), 62: (300, -20)}
 # The map points' pictures (the icon table's sprite names) and their colours.
 POINT_ICONS = {
     "IconEasy": ([90, 190, 80, 255], "E"), "IconMedium": ([240, 190, 50, 255], "M"),
@@ -315,7 +315,8 @@ def world_map():
                  node("Icon", (-80, 0), [map_sprite("icon-play", 44, 44, 21)]),
                  node("Label", (24, 0), [label("PLAY", 150, 60, 21, 40)])]),
         # The AR portal brings up its guide, whose tap opens the AR mission.
-        button("BtnAR", (-170, 180), "OpenARPortal", "AR PORTAL", "", 200, 56, "button-black", 20)])
+        # Beside the play button, clear of the map's points in the corner above it.
+        button("BtnAR", (-420, 70), "OpenARPortal", "AR PORTAL", "", 200, 56, "button-black", 20)])
     # The settings button opens the options screen on the map's face.
     settings = node("TopRight", components=[anchor("TopRight")], children=[
         button("BtnSetting", (-110, -44), "OptionBtnClick", "SETTINGS", "", 190, 56, "button-black", 22),
@@ -337,7 +338,7 @@ def world_map():
         node("Notifier", (-34, 18), [label("", 40, 20, 24, 14, color=[1, 0.4, 0.3, 1])]))
     region = node("RegionName", (-150, 262), [label("OUTSKIRTS", 300, 30, 4, 22, color=[0.95, 0.9, 0.7, 1])])
     locked = [node(f"Locked{i}", at, [label("LOCKED", 160, 26, 4, 18, color=[0.75, 0.75, 0.7, 1])])
-              for i, at in enumerate([(470, 0)], start=2)]
+              for i, at in enumerate([(560, -150)], start=2)]
     hidden = [loot_box_slots()] + [node(n, active=False) for n in ("Enviroments_Flame", "Enviroments_Snow",
                                                                     "Enviroments_Cloud")] + [event_banner(), old_event_buttons()]
     refs = {"obListPos": "MapView/obListPos", "mainMenu": "Top/MainMenu", "lblevel": "Top/MainMenu/lblevel",

@@ -116,7 +116,8 @@ bool HasCaption(const SceneObject& object) {
 
 class Linter {
  public:
-  explicit Linter(const SceneObject& screen) : screen_(screen), camera_(UICamera::FindFor(screen)) {}
+  Linter(const SceneObject& screen, const LintOptions& options)
+      : screen_(screen), options_(options), camera_(UICamera::FindFor(screen)) {}
 
   std::vector<LintFinding> Run() {
     Labels();
@@ -163,10 +164,11 @@ class Linter {
 
   void Controls() {
     const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    for (const UIButton* button : screen_.GetComponentsInChildren<UIButton>()) {
-      const SceneObject& object = *button->sceneObject();
-      const UIBoxCollider* box = object.GetComponent<UIBoxCollider>();
-      if (!button->enabled() || !box || !box->enabled()) continue;
+    for (const UIBoxCollider* box : screen_.GetComponentsInChildren<UIBoxCollider>()) {
+      const SceneObject& object = *box->sceneObject();
+      const UIButton* button = object.GetComponent<UIButton>();
+      const bool control = (button && button->enabled()) || (options_.isControl && options_.isControl(object));
+      if (!control || !box->enabled()) continue;
       if (const Widget* w = object.GetComponent<Widget>(); w && !w->isVisible()) continue;
       const Rect shown = Clipped(*camera_, object, Corners(*camera_, *object.transform(), box->localRect()));
       if (Empty(shown)) continue;  // scrolled out of its list
@@ -184,6 +186,7 @@ class Linter {
   }
 
   const SceneObject& screen_;
+  const LintOptions& options_;
   const UICamera* camera_;
   std::vector<LintFinding> findings_;
 };
@@ -209,9 +212,9 @@ bool LooksLikeMissingText(const std::string& printed) {
   return IsBareId(printed);
 }
 
-std::vector<LintFinding> LintScreen(const SceneObject& screen) {
+std::vector<LintFinding> LintScreen(const SceneObject& screen, const LintOptions& options) {
   if (!Shows(screen)) return {};
-  return Linter(screen).Run();
+  return Linter(screen, options).Run();
 }
 
 std::string Describe(const LintFinding& finding) {

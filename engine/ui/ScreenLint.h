@@ -4,6 +4,7 @@
 // drawn over each other, a control off the screen or under another control that takes its taps,
 // and a button with neither caption nor picture. Only what is shown counts (active and visible);
 // controls scrolled out of their panel's clip region are left out.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,13 @@ struct LintFinding {
 // "E:" at the start or after a separator, or a lone identifier such as "icon_gold" or "txt_title".
 bool LooksLikeMissingText(const std::string& printed);
 
+struct LintOptions {
+  // What else takes taps as a control besides objects with a UIButton (a game's own tap targets).
+  std::function<bool(const SceneObject&)> isControl;
+};
+
 // The findings on `screen` and everything below it, in tree order.
-std::vector<LintFinding> LintScreen(const SceneObject& screen);
+std::vector<LintFinding> LintScreen(const SceneObject& screen, const LintOptions& options = {});
 
 // One line: "<kind> <path>: <detail>".
 std::string Describe(const LintFinding& finding);

@@ -17,6 +17,7 @@
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/result/ResultView.h"
 #include "game/map/ControlMap2D.h"
+#include "game/map/ControlPointMap2D.h"
 #include "game/map/entry/EntryScreens.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
@@ -147,7 +148,10 @@ void ScreenLintRoad::Capture(const std::string& name) {
 
 void ScreenLintRoad::Lint(const std::string& name, const hm::SceneObject& screen) {
   Capture(name);
-  for (const hm::LintFinding& f : hm::LintScreen(screen)) {
+  hm::LintOptions options;
+  // The map's points take taps as buttons do.
+  options.isControl = [](const hm::SceneObject& o) { return o.GetComponent<ControlPointMap2D>() != nullptr; };
+  for (const hm::LintFinding& f : hm::LintScreen(screen, options)) {
     hm::LogWarning("screen lint: " + name + ": " + hm::Describe(f));
     ++findings_;
   }
