@@ -20,6 +20,8 @@ namespace {
 
 // Screen pixels two texts or a control and the edge may share before it shows.
 constexpr float kSlack = 2.0f;
+// The share of the screen from which a control counts as a tap-anywhere area.
+constexpr float kTapAnywhere = 0.9f;
 
 std::string PathOf(const SceneObject& object, const SceneObject& screen) {
   std::string path = object.name();
@@ -172,8 +174,10 @@ class Linter {
       if (const Widget* w = object.GetComponent<Widget>(); w && !w->isVisible()) continue;
       const Rect shown = Clipped(*camera_, object, Corners(*camera_, *object.transform(), box->localRect()));
       if (Empty(shown)) continue;  // scrolled out of its list
-      if (!HasPicture(object) && !HasCaption(object)) Add(LintKind::BareButton, object, "neither caption nor picture");
       const Rect inside = Intersect(shown, screen);
+      // A tap-anywhere area is its screen's background: drawn by the rest, under the rest.
+      if (inside.width * inside.height >= kTapAnywhere * screen.width * screen.height) continue;
+      if (!HasPicture(object) && !HasCaption(object)) Add(LintKind::BareButton, object, "neither caption nor picture");
       if (inside.width + kSlack < shown.width || inside.height + kSlack < shown.height) {
         Add(LintKind::OffScreen, object, "reaches past the screen's edge");
       }

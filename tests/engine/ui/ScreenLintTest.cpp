@@ -67,6 +67,10 @@ TEST_F(ScreenLintTest, AWholeScreenHasNoFindings) {
   Control("Close", 500, 300);
   Text("Title", "SETTINGS", 0, 300);
   Text("Body", "Sound", 0, 200);
+  // Tap anywhere to go on: a bare box over the whole screen, under the buttons.
+  SceneObject* tap = h.Create("TapAnywhere", screen->transform());
+  tap->AddComponent<UIBoxCollider>()->size = {1280, 720, 0};
+  tap->AddComponent<UIButton>();
   EXPECT_TRUE(LintScreen(*screen).empty()) << Describe(LintScreen(*screen).front());
 }
 
