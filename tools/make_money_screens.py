@@ -142,8 +142,9 @@ def bank():
                  + region_click(TAB_HANDLERS[i], 190, 50, target=""),
                  [node("Name", (0, 0), [label(t, 180, 40, 13, 22)])]) for i, t in enumerate(TABS)]
     strips = [node("Tab%dItems" % i, (0, 0), active=(i == 0)) for i in range(6)]
-    scroll = node("Strip", (-560, -40), [
-        {"type": "UIPanel", "depth": 331, "clipping": "SoftClip", "clipRegion": [560, 0, 1180, 460]},
+    # The first column's cells (200 wide, centred on the strip's origin) start inside the window.
+    scroll = node("Strip", (-480, -40), [
+        {"type": "UIPanel", "depth": 331, "clipping": "SoftClip", "clipRegion": [480, 0, 1180, 460]},
         {"type": "UIScrollView", "movement": "Horizontal", "dragEffect": "MomentumAndSpring"}], strips)
     inven = [node("goInvenPack", (0, 215), active=False),
              node("goInvenGold", (0, 215), active=False),
