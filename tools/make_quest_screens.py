@@ -190,6 +190,10 @@ def event_panel():
 
 def tab(name, x, handler, caption, badge):
     t = btn(name, (x, 300), handler, caption, 200, 56)
+    # The open tab is the one that takes no tap (disabled): it is drawn lit, the others dimmed.
+    for c in t["components"]:
+        if c["type"] == "UIButton":
+            c.update({"defaultColor": [0.5, 0.5, 0.5, 1], "disabledColor": [1, 1, 1, 1]})
     t["children"].append(node("Badge", (90, 25), [label("", 60, 30, 16, 20, color=[1, 0.3, 0.3, 1])]))
     return t
 

@@ -17,3 +17,11 @@ if(HM_DEV_TOOLS)
     set_tests_properties(integration_screen_lint_battle_${size} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[error\\]")
   endforeach()
 endif()
+
+# The launcher's test aids refuse what they cannot play.
+foreach(bad "--drag;10,10@5" "--drag;10,10-20,20@0" "--window-size;1280" "--window-size;20x20")
+  string(REPLACE ";" "_" name "${bad}")
+  string(REGEX REPLACE "[^A-Za-z0-9_]" "_" name "${name}")
+  add_test(NAME integration_launcher_refuses${name} COMMAND $<TARGET_FILE:hollowmark> --headless ${bad})
+  set_tests_properties(integration_launcher_refuses${name} PROPERTIES WILL_FAIL TRUE)
+endforeach()
