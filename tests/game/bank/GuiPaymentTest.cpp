@@ -10,6 +10,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -25,6 +26,7 @@
 #include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilTime.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Ref.h"
 #include "game/map/MapScreens.h"
 #include "game/offers/OffersSetup.h"
 #include "game/offers/PromoPackObject.h"
@@ -169,11 +171,15 @@ TEST_F(GuiPaymentTest, ADelayedCashRebuildRunsOnceAndClearsItsFlag) {
   PaymentNeighbours::Current().BankInitCashPackWithDelay();
   EXPECT_TRUE(GuiPayment::reinitCashPack);
   const PromoPackObject* before = bank->Cards(TabIndex::Cash).front();
+  // A rebuilt card may take the freed card's memory: the old card's object tells them apart.
+  const hm::Ref<hm::SceneObject> beforeObject(before->sceneObject());
   harness.Step(1, 0.25f);
   EXPECT_EQ(bank->Cards(TabIndex::Cash).front(), before) << "not before half a second";
+  EXPECT_TRUE(beforeObject);
   harness.Step(2, 0.25f);
   EXPECT_FALSE(GuiPayment::reinitCashPack);
-  EXPECT_NE(bank->Cards(TabIndex::Cash).front(), before);
+  EXPECT_FALSE(beforeObject) << "the old card was replaced";
+  EXPECT_FALSE(bank->Cards(TabIndex::Cash).empty());
 }
 
 TEST_F(GuiPaymentTest, PermanentBoostCountersShowTheOwnedMarkElseTheTrialCount) {
