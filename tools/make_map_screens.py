@@ -13,7 +13,7 @@ import pathlib
 
 from make_event_screens import event_buttons
 from make_option_screens import button, click, frame
-from make_shell_screens import ROOT, UI_LAYER, label, node, ref, sprite, write
+from make_shell_screens import ROOT, UI_LAYER, anchored, label, node, ref, sprite, write
 
 MAP_ATLAS = "Atlas/WorldMap"
 # The region map's icons.
@@ -630,9 +630,9 @@ def region_map():
         node("downloadingFakeDes", (0, -120), [label("", 260, 50, 10, 16, color=[0.9, 0.85, 0.7, 1])])], active=False)
     promo = node("btnPromoPack", (-570, 170), [sprite("button-green", 120, 50, 14)] + region_click("PromoPack_OnClick", 120, 50),
                  [node("btnPromoPack_Timer", (0, 0), [label("", 110, 30, 15, 16)])], active=False)
-    back = node("rm_BtnBack", (-570, 310), [sprite("button-black", 120, 56, 14),
-                                             {"type": "BackHWMine"}] + region_click("OnClickBack", 120, 56),
-                [node("Label", (0, 0), [label("BACK", 100, 40, 15, 24)])])
+    back = anchored(node("rm_BtnBack", (-570, 310), [sprite("button-black", 120, 56, 14), {"type": "BackHWMine"}] +
+                         region_click("OnClickBack", 120, 56), [node("Label", (0, 0), [label("BACK", 100, 40, 15, 24)])]),
+                    "TopLeft", (-570, 310))
     cheat = node("btncheat_unlockallregion", (-570, 240), [sprite("button-black", 120, 44, 14)] +
                  region_click("OnClickUnlockAllRegion", 120, 44), [node("Label", (0, 0), [label("CLEAN", 100, 34, 15, 18)])],
                  active=False)

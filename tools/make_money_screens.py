@@ -8,7 +8,7 @@ Run from tools/. Rerunning gives the same files. Sprites come from the shell atl
 """
 from make_map_screens import region_click
 from make_option_screens import frame
-from make_shell_screens import UI_LAYER, label, node, ref, sprite, write
+from make_shell_screens import UI_LAYER, anchored, label, node, ref, sprite, write
 
 CARD = (300, 300)
 
@@ -183,8 +183,9 @@ def bank():
                                                                        color=[0.1, 0.1, 0.12, 1])])] + tabs),
                 node("Headers", children=inven), scroll, over,
                 {"template": "Prefab/UI/Offers/PromoPackObject", "name": "PackCard", "active": False},
-                node("BtnExit", (590, 320), [sprite("button-black", 56, 56, 14)] + region_click("OnCloseClick", 56, 56),
-                     [node("Label", (0, 0), [label("X", 40, 40, 15, 26)])])]}
+                anchored(node("BtnExit", (590, 320), [sprite("button-black", 56, 56, 14)] +
+                              region_click("OnCloseClick", 56, 56), [node("Label", (0, 0), [label("X", 40, 40, 15, 26)])]),
+                         "TopRight", (590, 320))]}
 
 
 def payment_gui_item():
