@@ -31,7 +31,7 @@ SLOTS = {1: (-440, -60), 2: (-500, 60), 3: (-380, 150),
          31: (190, -90), 32: (230, 40), 33: (150, 150),
          41: (-560, -200),
          # The features on the right stay below the corner buttons, which move out on wide screens.
-         51: (500, -40), 52: (420, 40), 53: (420, -130), 54: (380, -200), 55: (560, 230), 56: (-300, -230),
+         51: (500, -40), 52: (420, 40), 53: (420, -130), 54: (330, -160), 55: (560, 230), 56: (-300, -230),
          57: (-140, -250), 58: (40, -260), 60: (-30, 200), 61: (300, 100), 62: (300, -20)}
 # The map points' pictures (the icon table's sprite names) and their colours.
 POINT_ICONS = {
@@ -340,7 +340,7 @@ def world_map():
         node("Notifier", (-34, 18), [label("", 40, 20, 24, 14, color=[1, 0.4, 0.3, 1])]))
     region = node("RegionName", (-150, 262), [label("OUTSKIRTS", 300, 30, 4, 22, color=[0.95, 0.9, 0.7, 1])])
     locked = [node(f"Locked{i}", at, [label("LOCKED", 160, 26, 4, 18, color=[0.75, 0.75, 0.7, 1])])
-              for i, at in enumerate([(580, -150)], start=2)]
+              for i, at in enumerate([(600, -40)], start=2)]
     hidden = [loot_box_slots()] + [node(n, active=False) for n in ("Enviroments_Flame", "Enviroments_Snow",
                                                                     "Enviroments_Cloud")] + [event_banner(), old_event_buttons()]
     refs = {"obListPos": "MapView/obListPos", "mainMenu": "Top/MainMenu", "lblevel": "Top/MainMenu/lblevel",
