@@ -60,6 +60,7 @@
 #include "game/tutorial/NPCTextController.h"
 #include "game/startup/PlayerDialogSeam.h"
 #include "game/startup/dev/AutoPlayRoad.h"
+#include "game/startup/dev/ScreenLintRoad.h"
 #include "game/store/StoreSetup.h"
 #include "game/zombies/AnimatorHelpers.h"
 #include "game/zombies/ZombieComponents.h"
@@ -204,6 +205,11 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
     world.CreateEngineHost("[PvPLobbyCheck]")->AddComponent<VIrizuzu::PvPLobbyCheck>()->keepOpen =
         !CurrentGameOptions().autoplay;
   }
+  if (CurrentGameOptions().screenLint) {
+    auto* lint = world.CreateEngineHost("[ScreenLint]")->AddComponent<VIrizuzu::ScreenLintRoad>();
+    lint->inBattle = CurrentGameOptions().autoplay.value_or(0) > 0;
+    lint->shotDir = CurrentGameOptions().screenLintShots;
+  }
   const std::string& scene = CurrentGameOptions().scene;
   if (!scene.empty()) StartSceneAlone(world, scene);
   else if (!world.LoadScene(0)) hm::LogError("the boot scene cannot be loaded");
@@ -268,6 +274,9 @@ std::string GameUsage() {
          "  --pvp-lobby-check once the world map is up: season reports delivered, the world-ops lobby's\n"
          "                    difficulties and the PvP lobby's loadout and ladder (\"pvp lobby check: passed\";\n"
          "                    without --autoplay the PvP lobby stays open)\n"
+         "  --screen-lint     once the world map is up: every lobby screen opened, linted and closed; with\n"
+         "                    --autoplay=N the showcase, battle HUD and result instead (\"screen lint: passed\")\n"
+         "  --screen-lint-shots DIR with --screen-lint in a window: DIR/<screen>.png of each screen linted\n"
          "  --yard-wave NAME  with --scene ZombieYard: \"specials\" lets in the special kinds,\n"
          "                    \"routes\" a ceiling crawler, a bat and a singer, \"chief\" the boss Chief\n"
          "                    (\"rocky\", \"butcher\", \"queen\", \"troll\", \"sailor\" and \"snake\" those bosses)\n"
@@ -362,6 +371,16 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
       options.eventCheck = true;
     } else if (*it == "--login-reward-check") {
       options.loginRewardCheck = true;
+    } else if (*it == "--screen-lint") {
+      options.screenLint = true;
+    } else if (*it == "--screen-lint-shots") {
+      const std::string value = it + 1 != args.end() ? *(it + 1) : std::string();
+      if (value.empty()) {
+        error = "missing folder for --screen-lint-shots";
+        return false;
+      }
+      options.screenLintShots = value;
+      it = args.erase(it);
     } else if (*it == "--pvp-lobby-check") {
       options.pvpLobbyCheck = true;
     } else if (*it == "--yard-wave") {

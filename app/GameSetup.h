@@ -29,6 +29,8 @@ struct GameOptions {
   std::string moneyCheck;               // --money-check[=kill|restart] (developer builds): buys through the money screens
   bool storeSandbox = false;            // --store-sandbox (developer builds): the sandbox store sells
   std::optional<int> mainWon;           // --main-won N (developer builds): region 1's first N main missions won
+  bool screenLint = false;              // --screen-lint (developer builds): every lobby screen (with --autoplay: the battle's) linted
+  std::string screenLintShots;          // --screen-lint-shots DIR: with --screen-lint in a window, a capture per screen
   bool mapPoints = false;               // --map-points: with --autoplay, the bot taps the world map's mission points
 };
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -62,6 +63,68 @@ bool TakeClickOptions(std::vector<std::string>& args, std::vector<Click>& clicks
   return true;
 }
 
+// Drags to play into the window: "--drag X1,Y1-X2,Y2@FRAME", repeatable. The button goes down at
+// the first point after frame FRAME, the pointer moves in even steps to the second over
+// kDragFrames frames and the button comes up there on the next one.
+constexpr std::int64_t kDragFrames = 12;
+
+struct Drag {
+  hm::Vector2 from, to;
+  std::int64_t frame = 0;
+};
+
+bool TakeDragOptions(std::vector<std::string>& args, std::vector<Drag>& drags, std::string& error) {
+  for (std::size_t i = 0; i < args.size();) {
+    if (args[i] != "--drag") {
+      ++i;
+      continue;
+    }
+    Drag d;
+    char tail = 0;
+    long long frame = 0;
+    if (i + 1 >= args.size() ||
+        std::sscanf(args[i + 1].c_str(), "%f,%f-%f,%f@%lld%c", &d.from.x, &d.from.y, &d.to.x, &d.to.y, &frame, &tail) != 5 ||
+        frame < 1) {
+      error = "bad value for --drag (X1,Y1-X2,Y2@FRAME: window pixels from the top-left, a frame from 1)";
+      return false;
+    }
+    d.frame = frame;
+    drags.push_back(d);
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+  }
+  return true;
+}
+
+// "--window-size WxH": the window's size, or the screen a headless run lays out on.
+bool TakeWindowSizeOption(std::vector<std::string>& args, int& width, int& height, std::string& error) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != "--window-size") continue;
+    char tail = 0;
+    if (i + 1 >= args.size() || std::sscanf(args[i + 1].c_str(), "%dx%d%c", &width, &height, &tail) != 2 ||
+        width < 64 || height < 64 || width > 8192 || height > 8192) {
+      error = "bad value for --window-size (WxH in pixels, 64 to 8192 each)";
+      return false;
+    }
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+    return true;
+  }
+  return true;
+}
+
+// Window pixels from the top-left to the input's screen pixels from the bottom-left.
+hm::Vector2 FromTop(hm::Vector2 window) { return {window.x, static_cast<float>(hm::Screen::height()) - window.y}; }
+
+void PlayDrag(const Drag& drag, std::int64_t frame) {
+  const std::int64_t step = frame - drag.frame;
+  if (step < 0 || step > kDragFrames + 1) return;
+  const float t = static_cast<float>(std::min(step, kDragFrames)) / static_cast<float>(kDragFrames);
+  const hm::Vector2 at = FromTop({drag.from.x + (drag.to.x - drag.from.x) * t, drag.from.y + (drag.to.y - drag.from.y) * t});
+  const hm::TouchPhase phase =
+      step == 0 ? hm::TouchPhase::Began : step > kDragFrames ? hm::TouchPhase::Ended : hm::TouchPhase::Moved;
+  hm::Input::QueueMouseMove(at);
+  hm::Input::QueueTouch(0, phase, at);
+}
+
 }  // namespace
 
 // The desktop launcher: a window when a display is present (unless --headless), headless otherwise.
@@ -70,8 +133,11 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string screenshot, error;
   std::vector<Click> clicks;
+  std::vector<Drag> drags;
+  int width = 1280, height = 720;
   GameOptions game;
   if (!TakeScreenshotOption(args, screenshot, error) || !TakeClickOptions(args, clicks, error) ||
+      !TakeDragOptions(args, drags, error) || !TakeWindowSizeOption(args, width, height, error) ||
       !TakeGameOptions(args, game, error)) {
     std::fprintf(stderr, "hollowmark: %s\n", error.c_str());
     return 2;
@@ -84,7 +150,9 @@ int main(int argc, char** argv) {
   }
   if (parsed.options.help) {
     std::printf("%s%s  --screenshot PATH write a PNG of the last frame (with --frames) or the first\n"
-                "  --click X,Y@F     click at window pixels X,Y (from the top-left) after frame F (repeatable)\n",
+                "  --click X,Y@F     click at window pixels X,Y (from the top-left) after frame F (repeatable)\n"
+                "  --drag X1,Y1-X2,Y2@F  press at X1,Y1 after frame F, move to X2,Y2 over 12 frames, release (repeatable)\n"
+                "  --window-size WxH the window's size (headless: the screen laid out on), 1280x720 by default\n",
                 hm::AppUsage().c_str(), GameUsage().c_str());
     return 0;
   }
@@ -94,15 +162,20 @@ int main(int argc, char** argv) {
     options.headless = true;
   }
   if (options.headless) {
+    hm::Screen::SetSize(width, height);
     if (!screenshot.empty()) hm::LogWarning("--screenshot needs a window; headless runs draw nothing");
     return hm::RunApp(options, nullptr, &GameSetup);
   }
-  hm::DesktopWindow window;
+  hm::DesktopWindowOptions windowOptions;
+  windowOptions.width = width;
+  windowOptions.height = height;
+  hm::DesktopWindow window(windowOptions);
   const std::int64_t shotFrame = options.frames.value_or(1);
-  window.onFrameDrawn = [screenshot, shotFrame, clicks](hm::World&, std::int64_t frame) {
+  window.onFrameDrawn = [screenshot, shotFrame, clicks, drags](hm::World&, std::int64_t frame) {
+    for (const Drag& drag : drags) PlayDrag(drag, frame);
     for (const Click& click : clicks) {
       if (frame != click.frame && frame != click.frame + 1) continue;
-      const hm::Vector2 at{click.x, static_cast<float>(hm::Screen::height()) - click.y};
+      const hm::Vector2 at = FromTop({click.x, click.y});
       hm::Input::QueueMouseMove(at);
       hm::Input::QueueTouch(0, frame == click.frame ? hm::TouchPhase::Began : hm::TouchPhase::Ended, at);
     }

@@ -9,7 +9,7 @@ Run from tools/. Rerunning gives the same files. Sprites come from the shell atl
 """
 from make_option_screens import frame
 from make_quest_screens import GOLD, btn
-from make_shell_screens import UI_LAYER, label, node, ref, sprite, write
+from make_shell_screens import UI_LAYER, anchored, label, node, ref, sprite, write
 
 MARKERS = [3, 10, 15, 20]  # friends needed: the game's own table decides, these only place the markers
 BAR_W = 420
@@ -88,8 +88,8 @@ def friend_screen():
     tabs = node("Tabs", (250, 270), children=[
         btn("TabMyFriends", (-110, 0), "TabMyFriend_Click", "FRIENDS", 200, 50),
         btn("TabInvitable", (110, 0), "TabInvitableFriend_Click", "INVITE", 200, 50)])
-    exit_ = btn("BtnExit", (520, 300), "OnBtnExitClick", "X", 60, 56, sprite_name="button-black",
-                extra=({"type": "BackHWMine"},))
+    exit_ = anchored(btn("BtnExit", (520, 300), "OnBtnExitClick", "X", 60, 56, sprite_name="button-black",
+                         extra=({"type": "BackHWMine"},)), "TopRight", (520, 300))
     back = btn("BtnBack", (-520, 300), "OnBtnExitClick", "BACK", 120, 56, sprite_name="button-black")
     back["active"] = False
     return {"name": "21FriendList", "layer": UI_LAYER, "active": False,

@@ -13,7 +13,7 @@ import pathlib
 
 from make_event_screens import event_buttons
 from make_option_screens import button, click, frame
-from make_shell_screens import ROOT, UI_LAYER, label, node, ref, sprite, write
+from make_shell_screens import ROOT, UI_LAYER, anchored, label, node, ref, sprite, write
 
 MAP_ATLAS = "Atlas/WorldMap"
 # The region map's icons.
@@ -30,8 +30,9 @@ SLOTS = {1: (-440, -60), 2: (-500, 60), 3: (-380, 150),
          21: (20, -170), 22: (-40, -40), 23: (60, 60),
          31: (190, -90), 32: (230, 40), 33: (150, 150),
          41: (-560, -200),
-         51: (500, -40), 52: (500, 60), 53: (500, 160), 54: (380, -200), 55: (560, 230), 56: (-300, -230),
-         57: (-140, -250), 58: (40, -260)}
+         # The features on the right stay below the corner buttons, which move out on wide screens.
+         51: (500, -40), 52: (420, 40), 53: (420, -130), 54: (330, -160), 55: (560, 230), 56: (-300, -230),
+         57: (-140, -250), 58: (40, -260), 60: (-30, 200), 61: (300, 100), 62: (300, -20)}
 # The map points' pictures (the icon table's sprite names) and their colours.
 POINT_ICONS = {
     "IconEasy": ([90, 190, 80, 255], "E"), "IconMedium": ([240, 190, 50, 255], "M"),
@@ -315,7 +316,8 @@ def world_map():
                  node("Icon", (-80, 0), [map_sprite("icon-play", 44, 44, 21)]),
                  node("Label", (24, 0), [label("PLAY", 150, 60, 21, 40)])]),
         # The AR portal brings up its guide, whose tap opens the AR mission.
-        button("BtnAR", (-170, 180), "OpenARPortal", "AR PORTAL", "", 200, 56, "button-black", 20)])
+        # Beside the play button, clear of the map's points in the corner above it.
+        button("BtnAR", (-420, 70), "OpenARPortal", "AR PORTAL", "", 200, 56, "button-black", 20)])
     # The settings button opens the options screen on the map's face.
     settings = node("TopRight", components=[anchor("TopRight")], children=[
         button("BtnSetting", (-110, -44), "OptionBtnClick", "SETTINGS", "", 190, 56, "button-black", 22),
@@ -326,8 +328,9 @@ def world_map():
                      ("Quest", "QUESTS", "OpenQuest"), ("B_Achievement", "MEDALS", "OpenAchievement"),
                      ("Offers", "OFFERS", "OpenSale"), ("DailyReward", "DAILY", "CallDailyRewardViewOnlyOpenDialog"),
                      ("5btnAddFriend", "FRIENDS", "OpenFriendList")]
-    buttons = node("Buttons", components=[anchor("Top")], children=[
-        node(name, (40 + 90 * i, -106), [sprite("button-black", 84, 40, 22)] + click("", handler, 84, 40), [
+    # Against the top-right corner, so a narrow screen keeps the row whole.
+    buttons = node("Buttons", components=[anchor("TopRight")], children=[
+        node(name, (-600 + 90 * i, -106), [sprite("button-black", 84, 40, 22)] + click("", handler, 84, 40), [
             node("Label", (0, 0), [label(caption, 76, 30, 23, 16)]),
             node("Notice", (34, 18), [label("", 40, 20, 24, 14, color=[1, 0.85, 0.2, 1]),
                                       {"type": "ControlMap2DNotice"}])])
@@ -337,7 +340,7 @@ def world_map():
         node("Notifier", (-34, 18), [label("", 40, 20, 24, 14, color=[1, 0.4, 0.3, 1])]))
     region = node("RegionName", (-150, 262), [label("OUTSKIRTS", 300, 30, 4, 22, color=[0.95, 0.9, 0.7, 1])])
     locked = [node(f"Locked{i}", at, [label("LOCKED", 160, 26, 4, 18, color=[0.75, 0.75, 0.7, 1])])
-              for i, at in enumerate([(470, 0)], start=2)]
+              for i, at in enumerate([(600, -40)], start=2)]
     hidden = [loot_box_slots()] + [node(n, active=False) for n in ("Enviroments_Flame", "Enviroments_Snow",
                                                                     "Enviroments_Cloud")] + [event_banner(), old_event_buttons()]
     refs = {"obListPos": "MapView/obListPos", "mainMenu": "Top/MainMenu", "lblevel": "Top/MainMenu/lblevel",
@@ -627,9 +630,9 @@ def region_map():
         node("downloadingFakeDes", (0, -120), [label("", 260, 50, 10, 16, color=[0.9, 0.85, 0.7, 1])])], active=False)
     promo = node("btnPromoPack", (-570, 170), [sprite("button-green", 120, 50, 14)] + region_click("PromoPack_OnClick", 120, 50),
                  [node("btnPromoPack_Timer", (0, 0), [label("", 110, 30, 15, 16)])], active=False)
-    back = node("rm_BtnBack", (-570, 310), [sprite("button-black", 120, 56, 14),
-                                             {"type": "BackHWMine"}] + region_click("OnClickBack", 120, 56),
-                [node("Label", (0, 0), [label("BACK", 100, 40, 15, 24)])])
+    back = anchored(node("rm_BtnBack", (-570, 310), [sprite("button-black", 120, 56, 14), {"type": "BackHWMine"}] +
+                         region_click("OnClickBack", 120, 56), [node("Label", (0, 0), [label("BACK", 100, 40, 15, 24)])]),
+                    "TopLeft", (-570, 310))
     cheat = node("btncheat_unlockallregion", (-570, 240), [sprite("button-black", 120, 44, 14)] +
                  region_click("OnClickUnlockAllRegion", 120, 44), [node("Label", (0, 0), [label("CLEAN", 100, 34, 15, 18)])],
                  active=False)

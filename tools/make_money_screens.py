@@ -8,7 +8,7 @@ Run from tools/. Rerunning gives the same files. Sprites come from the shell atl
 """
 from make_map_screens import region_click
 from make_option_screens import frame
-from make_shell_screens import UI_LAYER, label, node, ref, sprite, write
+from make_shell_screens import UI_LAYER, anchored, label, node, ref, sprite, write
 
 def pack_card():
     """The offer card the dialog copies: the offer templates' own card, drawn from the pack."""
@@ -127,12 +127,14 @@ def bank():
     """The bank: a tab bar, one strip of cards per tab in one clipped scroll view, the tab headers
     (the empty-tab note, the consumable and boost counters), the sale labels, the card template and
     the exit. Starts hidden."""
-    tabs = [node("Tab%d" % i, (-500 + 200 * i, 290), [sprite("tab-normal", 190, 50, 12, spriteType="Sliced")]
-                 + region_click(TAB_HANDLERS[i], 190, 50, target=""),
-                 [node("Name", (0, 0), [label(t, 180, 40, 13, 22)])]) for i, t in enumerate(TABS)]
+    # Six tabs inside 930 pixels: a 4:3 screen's 960 keeps the row whole.
+    tabs = [node("Tab%d" % i, (-390 + 156 * i, 290), [sprite("tab-normal", 150, 50, 12, spriteType="Sliced")]
+                 + region_click(TAB_HANDLERS[i], 150, 50, target=""),
+                 [node("Name", (0, 0), [label(t, 140, 40, 13, 22)])]) for i, t in enumerate(TABS)]
     strips = [node("Tab%dItems" % i, (0, 0), active=(i == 0)) for i in range(6)]
-    scroll = node("Strip", (-560, -40), [
-        {"type": "UIPanel", "depth": 331, "clipping": "SoftClip", "clipRegion": [560, 0, 1180, 460]},
+    # The first column's cells (200 wide, centred on the strip's origin) start inside the window.
+    scroll = node("Strip", (-480, -40), [
+        {"type": "UIPanel", "depth": 331, "clipping": "SoftClip", "clipRegion": [480, 0, 1180, 460]},
         {"type": "UIScrollView", "movement": "Horizontal", "dragEffect": "MomentumAndSpring"}], strips)
     inven = [node("goInvenPack", (0, 215), active=False),
              node("goInvenGold", (0, 215), active=False),
@@ -167,12 +169,13 @@ def bank():
     return {"name": "GuiPayment", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 330}, component],
             "children": [backdrop] + frame(1220, 680, depth=10) + [
-                node("Tabs", children=[node("TagBG", (0, 290), [sprite("box-bg", 1220, 60, 11, spriteType="Sliced",
+                node("Tabs", children=[node("TagBG", (0, 290), [sprite("box-bg", 950, 60, 11, spriteType="Sliced",
                                                                        color=[0.1, 0.1, 0.12, 1])])] + tabs),
                 node("Headers", children=inven), scroll, over,
                 {"template": "Prefab/UI/Offers/PromoPackObject", "name": "PackCard", "active": False},
-                node("BtnExit", (590, 320), [sprite("button-black", 56, 56, 14)] + region_click("OnCloseClick", 56, 56),
-                     [node("Label", (0, 0), [label("X", 40, 40, 15, 26)])])]}
+                anchored(node("BtnExit", (590, 320), [sprite("button-black", 56, 56, 14)] +
+                              region_click("OnCloseClick", 56, 56), [node("Label", (0, 0), [label("X", 40, 40, 15, 26)])]),
+                         "TopRight", (590, 320))]}
 
 
 def payment_gui_item():

@@ -32,9 +32,11 @@ def offer_sprite(name, w, h, depth, **extra):
 def promo_pack_object():
     """One pack card, 300 x 400 (the wide layout is 600 x 400): the buy button sends BtnBuyPack to the
     card at the root; the countdown text and the ribbons start hidden."""
-    price = node("BtnBuy", (0, -160), [sprite("button-green", 200, 56, 13)] + region_click("BtnBuyPack", 200, 56), [
-        node("Price", (0, 0), [label("", 150, 40, 14, 26, alignment="Right")]),
-        node("GoldIcon", (-80, 0), [sprite("Icon_Gold0", 32, 32, 14)], active=False)])
+    # Above the card's own depth (18): the card's box, which takes the list's drags, must not take
+    # the button's taps.
+    price = node("BtnBuy", (0, -160), [sprite("button-green", 200, 56, 19)] + region_click("BtnBuyPack", 200, 56), [
+        node("Price", (0, 0), [label("", 150, 40, 20, 26, alignment="Right")]),
+        node("GoldIcon", (-80, 0), [sprite("Icon_Gold0", 32, 32, 20)], active=False)])
     children = [
         # Under the item views (depths 3 to 10).
         node("Bg", (0, 0), [offer_sprite("bg1_gold", 300, 400, 1, spriteType="Sliced")]),

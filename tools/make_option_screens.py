@@ -91,7 +91,8 @@ def options():
         node("grid", (0, 0), children=rows),
         node("userId", (-170, -230), [label("", 320, 28, 5, 18, alignment="Left")]),
         node("buildVer", (170, -230), [label("", 320, 28, 5, 18, alignment="Right")]),
-        button("btnDelete", (250, 285), "DeleteAccountClick", "Delete", t, 120, 40, "button-black", 6),
+        # Away from the title, beside the screen's own buttons: deleting the account is no heading.
+        button("btnDelete", (-285, -280), "DeleteAccountClick", "Delete", t, 100, 40, "button-black", 6),
         node("btns_WorldMap", (0, -280), children=[
             button("btnAccept", (-120, 0), "OnAcceptClick", "ACCEPT", t),
             button("btnClose", (120, 0), "OnCloseClick", "CLOSE", t, sprite_name="button-black")]),

@@ -13,7 +13,7 @@ import math
 from pathlib import Path
 
 from make_option_screens import frame
-from make_shell_screens import UI_LAYER, label, node, ref, sprite, write
+from make_shell_screens import UI_LAYER, anchored, label, node, ref, sprite, write
 
 ROOT = ""
 GOLD = [1, 0.85, 0.3, 1]
@@ -190,6 +190,10 @@ def event_panel():
 
 def tab(name, x, handler, caption, badge):
     t = btn(name, (x, 300), handler, caption, 200, 56)
+    # The open tab is the one that takes no tap (disabled): it is drawn lit, the others dimmed.
+    for c in t["components"]:
+        if c["type"] == "UIButton":
+            c.update({"defaultColor": [0.5, 0.5, 0.5, 1], "disabledColor": [1, 1, 1, 1]})
     t["children"].append(node("Badge", (90, 25), [label("", 60, 30, 16, 20, color=[1, 0.3, 0.3, 1])]))
     return t
 
@@ -225,8 +229,8 @@ def quest_screen():
         btn("BtnCheatRank", (420, 60), "OnBtnCheatRankClick", "FILL", 80, 36, sprite_name="button-black"),
     ])
     main = node("panelMain", (0, -40), children=[head, node("Rows", (0, -60), children=[quest_row(i) for i in range(3)])])
-    exit_ = btn("BtnExit", (520, 300), "OnBtnExitClick", "X", 60, 56, sprite_name="button-black",
-                extra=({"type": "BackHWMine"},))
+    exit_ = anchored(btn("BtnExit", (520, 300), "OnBtnExitClick", "X", 60, 56, sprite_name="button-black",
+                         extra=({"type": "BackHWMine"},)), "TopRight", (520, 300))
     return {"name": "0GuiQuest", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 300}, comp],
             "children": [backdrop] + frame(1100, 700, depth=10) + [
@@ -271,8 +275,8 @@ def achievement_screen():
     clip = node("Clip", (0, 0), [{"type": "UIPanel", "depth": 301, "clipping": "SoftClip",
                                   "clipRegion": [0, -170, 920, 470]}],
                 [node("Grid", (0, 0), children=[achievement_row()])])
-    exit_ = btn("BtnExit", (520, 300), "OnBtnExitClick", "X", 60, 56, sprite_name="button-black",
-                extra=({"type": "BackHWMine"},))
+    exit_ = anchored(btn("BtnExit", (520, 300), "OnBtnExitClick", "X", 60, 56, sprite_name="button-black",
+                         extra=({"type": "BackHWMine"},)), "TopRight", (520, 300))
     return {"name": "0GuiAchievement", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 300}, comp],
             "children": [backdrop] + frame(1100, 700, depth=10) + [head, node("List", (0, 180), children=[clip]), exit_]}

@@ -179,8 +179,9 @@ def result_screen():
                             "chestIcon": ref(m("battleRankInfo", "wonChest", "chestIcon")),
                             "goBtnQuit": ref("goBtnQuit")}],
             "children": [
-                # The first story's last step: the tap that leaves the first won battle.
-                node("goBtnQuit", (0, 0), click(root, "OnCloseClick", SCREEN_W, SCREEN_H) +
+                # The first story's last step: the tap that leaves the first won battle. Wider than
+                # the layout, so the sides of a wide phone's screen take it too.
+                node("goBtnQuit", (0, 0), click(root, "OnCloseClick", 2400, 1400) +
                      [{"type": "INodeUIInteractive", "storyId": 0, "controlId": "BtnBack"}]),
                 node("shade", (0, 0), [sprite("box-bg", SCREEN_W + 40, SCREEN_H + 40, 18, spriteType="Sliced",
                                               color=[0, 0, 0, 0.6])]),

@@ -15,6 +15,16 @@ def ref(path):
     return {"ref": path}
 
 
+def anchored(n, side, at):
+    """Keeps `n` where the 1280 x 720 layout puts it (`at`, from the centre) but counted from the
+    screen's corner `side`, so a narrower or wider screen keeps it whole and at hand."""
+    corner_x = {"TopLeft": -640, "BottomLeft": -640, "TopRight": 640, "BottomRight": 640}[side]
+    corner_y = 360 if side.startswith("Top") else -360
+    n.setdefault("components", []).append(
+        {"type": "UIAnchor", "side": side, "pixelOffset": [at[0] - corner_x, at[1] - corner_y]})
+    return n
+
+
 def node(name, pos=(0, 0), components=(), children=(), active=True):
     n = {"name": name, "layer": UI_LAYER, "position": [pos[0], pos[1], 0]}
     if not active:

@@ -11,7 +11,7 @@ Run from tools/; rerunning gives the same files. Then the atlas maker builds Atl
 import json
 
 from make_option_screens import frame
-from make_shell_screens import ROOT, UI_LAYER, label, node, ref, sprite, write
+from make_shell_screens import ROOT, UI_LAYER, anchored, label, node, ref, sprite, write
 
 ATLAS = "Atlas/Shop"
 MODEL_LAYER = 8  # the 3D gun view's own camera draws only this layer
@@ -390,11 +390,12 @@ def big_shop():
                      [text("Text", (0, 0), "", 440, 30, 31, 16)], active=False),
                 upgrade_panel(), upgrade_effect(), equip_dialog(), pocket_of_gold(),
                 # Its tag brings the turning gun back when the shop's back key is on top again.
-                node("ExitCorner", (-599, 29), children=[
+                anchored(node("ExitCorner", (-599, 29), children=[
                     button("btnExit", (29, 281), "", "OnClick", "BACK", 120, 50, "button-black", 50) | {
                         "tag": "BackKeyGun3D",
                         "components": [shop_sprite("button-black", 120, 50, 50, spriteType="Sliced"),
                                        {"type": "BackHWMine"}] + click("", "OnClick", 120, 50)}]),
+                         "TopLeft", (-599, 29)),
                 gun_view()] + hidden}
 
 

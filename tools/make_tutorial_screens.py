@@ -32,7 +32,8 @@ def showcase():
                 node("ShowZB", (0, -40), children=[node("PosShow", (0, -180))]),
                 button("BtnBack", (-520, 0), "BackZB", "<", "", w=90, h=90),
                 button("BtnNext", (520, 0), "NextZB", ">", "", w=90, h=90),
-                button("BtnOK", (500, -300), "OnBtnOKClick", "OK", "", w=160, h=64),
+                # Above the cut-scene's SKIP in the corner below it.
+                button("BtnOK", (500, -230), "OnBtnOKClick", "OK", "", w=160, h=64),
                 node("TouchToReady", (0, -300), [label("", 600, 44, 3, 28)]),
             ]}
 

@@ -66,6 +66,7 @@ void FillReward(hm::SceneObject& cell, const EventReward& reward) {
   hm::UILabel* amount = Child<hm::UILabel>(cell, "Amount");
   const auto picture = [icon](const char* sprite, float scale) {
     if (!icon) return;
+    icon->sceneObject()->SetActive(true);
     icon->SetSpriteName(sprite);
     icon->MakePixelPerfect();
     icon->transform()->SetLocalScale({scale, scale, 1});
@@ -82,7 +83,8 @@ void FillReward(hm::SceneObject& cell, const EventReward& reward) {
     case kRewardGold: picture("Icon_Gold1", 0.5f); number(formatted, kAmount, {}); break;
     case kRewardMedal: picture("Icon_Medal0", 0.5f); number(formatted, kAmount, {}); break;
     case kRewardExp:
-      if (icon) icon->SetSpriteName("");
+      // Experience is a number alone: no empty picture beside it.
+      if (icon) icon->sceneObject()->SetActive(false);
       number(formatted + " XP", kOrange, {-30, 0, 0});
       break;
     default: break;

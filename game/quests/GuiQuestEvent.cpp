@@ -158,6 +158,10 @@ void GuiQuestItem::RefreshInfo(std::int32_t id) {
   lastValue = value;
   SetBar(bar, barWidth, value);
   SetText(lbDescription, R::QuestLine(*row, *state));
+  // A quest short of its goal pays nothing on a tap: its claim shows greyed until then.
+  if (hm::Transform* claim = transform()->Find("BtnClaim")) {
+    SetButtonEnabled(hm::Ref<hm::SceneObject>(claim->sceneObject()), state->currCounter >= state->counterObjective);
+  }
   ItemQuestUpdateReward();
   SetText(lbSkull, std::to_string(row->skull));
   const bool item = row->idBoost != 0;

@@ -438,6 +438,8 @@ void ControlShop::ShowShop(std::int32_t idGunRecommend, bool showRecommendText, 
   SetShown(goPocketOfGoldPopup, false);
   ShowRecommendInfo(showRequirementInfo);
   ShowSelected(idGunRecommend, true);
+  // The template brings every tab's list up; the tab kept from before may not have changed.
+  if (!UpgradePartShown()) ShowTabList(curTabIndex, true);
   for (const auto& view : dragablePanel) {
     hm::SceneObject* v = view.Get();
     if (hm::UIScrollView* scroll = v ? v->GetComponent<hm::UIScrollView>() : nullptr) scroll->SetEnabled(!TutorialPlays());
@@ -481,9 +483,13 @@ bool ControlShop::IsShown() const { return sceneObject()->activeSelf(); }
 // ---- tabs and selection ----
 
 void ControlShop::ShowTabList(std::int32_t tab, bool on) {
-  const auto i = static_cast<std::size_t>(tab);
-  SetShown(scrollBars[i], on);
-  SetShown(dragablePanel[i], on);
+  // One list at a time: the lists of the other tabs would draw their cells over this one's.
+  for (std::size_t i = 0; i < dragablePanel.size(); ++i) {
+    const bool mine = i == static_cast<std::size_t>(tab);
+    if (!mine && !on) continue;
+    SetShown(scrollBars[i], mine && on);
+    SetShown(dragablePanel[i], mine && on);
+  }
 }
 
 void ControlShop::SetGunTab(std::int32_t tabIndex, bool forceSet) {

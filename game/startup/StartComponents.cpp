@@ -1,5 +1,7 @@
 #include "game/startup/StartComponents.h"
 
+#include "BuildOptions.h"
+
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -19,12 +21,17 @@
 #include "game/shell/loading/TransitionManager.h"
 #include "game/store/PaymentController.h"
 #include "game/store/StoreSetup.h"
+#include "game/startup/dev/DevScripts.h"
 
 namespace VIrizuzu {
 
 // ---- boot scene ----
 
 void InitGame::Awake() {
+#ifdef HM_DEV_TOOLS
+  // The log strip is a developer's tool: a shipped build never shows it.
+  if (!sceneObject()->GetComponent<BoxLogs>()) sceneObject()->AddComponent<BoxLogs>();
+#endif
   hm::Transform* camera = transform()->Find("Camera");
   if (HSystem::after_initscene) {
     if (camera) hm::Destroy(camera->sceneObject());

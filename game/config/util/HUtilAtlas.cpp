@@ -14,6 +14,8 @@
 namespace HUtil {
 namespace {
 
+constexpr const char* kItemIconAtlas = "Atlas/Icon";
+
 bool Holds(const std::shared_ptr<const hm::UIAtlas>& atlas, const std::string& name) {
   return atlas && atlas->HasSprite(name);
 }
@@ -28,7 +30,9 @@ bool CheckAtlatHaveSprite(hm::UISprite& sprite, bool /*isSkipAPKSkin*/) {
   const std::string name = sprite.spriteName();
   if (name.empty()) return false;
   ResetRotation(sprite);
-  const IconAtlases& atlases = IconAtlases::instance();
+  IconAtlases& atlases = IconAtlases::instance();
+  // The item icons are built in: the first interface atlas is theirs unless one was set.
+  if (!atlases.uiAtlas[0]) atlases.uiAtlas[0] = hm::UIAtlas::Load(kItemIconAtlas);
   if (!sprite.atlas()) sprite.SetAtlas(atlases.uiAtlas[0]);
   if (Holds(sprite.atlas(), name)) return true;
   for (const auto& atlas : atlases.uiAtlas) {

@@ -199,7 +199,8 @@ ControlMission::BriefingLines ControlMission::MissionLines(const BattleConfig& r
                                                            const std::string& currentDifficulty) const {
   BriefingLines out;
   out.hasRow = true;
-  out.descript = MissionNumberText(row.battleInfoID) + " : " + HUtil::GetString(row.desID);
+  // Text id 0 names no text: such a battle is introduced by its number alone.
+  out.descript = MissionNumberText(row.battleInfoID) + (row.desID > 0 ? " : " + HUtil::GetString(row.desID) : "");
   out.difficulty = DifficultyText(row.difficultInfo, currentDifficulty);
   out.gold = row.paymoney;
   out.cash = row.gamemoney;

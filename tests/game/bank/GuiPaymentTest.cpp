@@ -27,6 +27,7 @@
 #include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilTime.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Ref.h"
 #include "game/map/MapScreens.h"
 #include "game/offers/OffersSetup.h"
 #include "game/offers/PromoPackObject.h"

@@ -197,6 +197,8 @@ const CodeText kCodeTexts[] = {
     {5090, -1}, {5091, -1}, {5092, 1}, {5093, 1}, {5098, 1}, {5304, 2}, {10199, -1}, {10200, -1},  // gift codes
     {5063, -1}, {5064, -1}, {5065, -1},  // the lucky spin's video line
     {5162, 1}, {5175, -1}, {5176, -1}, {100007, -1}, {5248, 1}, {5249, -1},  // the quest screen's tabs
+    {1, -1}, {2, -1},  // the quest and achievement toasts' titles
+    {5555, -1}, {5567, -1}, {5568, -1}, {5569, -1}, {5570, -1}, {5571, -1}, {5572, -1}, {5573, -1},  // the AR guide
 };
 
 bool HasEnglish(int64_t id) {

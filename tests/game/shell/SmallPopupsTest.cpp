@@ -1,6 +1,7 @@
 // The battle's no-internet watch and the world map's new-feature popup.
 #include <gtest/gtest.h>
 
+#include "BuildOptions.h"
 #include "ScreenFixture.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Time.h"
@@ -114,15 +115,19 @@ TEST_F(SmallPopupsTest, OnlyTheBattleCarriesTheWatch) {
   HSystem::after_initscene = false;
 }
 
-// The map scene brings the log overlay.
-TEST_F(SmallPopupsTest, TheMapSceneBringsTheLogOverlay) {
+// The map scene brings the log overlay in developer builds only.
+TEST_F(SmallPopupsTest, TheMapSceneBringsTheLogOverlayInDeveloperBuilds) {
   RegisterShellComponents();
   ASSERT_TRUE(hm::SceneFiles::Install(harness.world()));
   HSystem::after_initscene = true;
   Offline(false);
   ASSERT_TRUE(harness.world().LoadScene(static_cast<int>(SceneID::Map)));
   harness.Step(2);
+#ifdef HM_DEV_TOOLS
   EXPECT_NE(harness.world().FindObjectOfType<BoxLogs>(), nullptr);
+#else
+  EXPECT_EQ(harness.world().FindObjectOfType<BoxLogs>(), nullptr);
+#endif
   HSystem::after_initscene = false;
 }
 

@@ -109,7 +109,9 @@ TEST_F(EntryScreensTest, MissionTapDrawsTheBriefingFromTheBattleRow) {
   const auto* reveal = briefing->transform()->Find("Content/descript")->sceneObject()->GetComponent<TweenTextMatrix>();
   ASSERT_NE(reveal, nullptr);
   EXPECT_TRUE(reveal->IsPlaying()) << "the description is revealed as the briefing opens";
-  EXPECT_NE(LabelAt(briefing, "Content/descript").find(" : "), std::string::npos);
+  // The fixture's battle names no description text: its number alone, never a missing-text marker.
+  EXPECT_EQ(LabelAt(briefing, "Content/descript").rfind("Mission ", 0), 0u);
+  EXPECT_EQ(LabelAt(briefing, "Content/descript").find("E:"), std::string::npos);
   EXPECT_EQ(LabelAt(briefing, "Content/txtMissionDiff"), "Difficulty [be0000]HARD");
   EXPECT_EQ(LabelAt(briefing, "Content/goReward/lbgoldReward"), "1,234");
   EXPECT_FALSE(ShownAt(briefing, "Content/goReward/cashIcon")) << "no cash reward";

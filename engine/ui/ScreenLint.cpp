@@ -1,0 +1,228 @@
+#include "engine/ui/ScreenLint.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/ui/BoxCollider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
+
+namespace hm {
+namespace {
+
+// Screen pixels two texts or a control and the edge may share before it shows.
+constexpr float kSlack = 2.0f;
+// The share of the screen from which a control counts as a tap-anywhere area.
+constexpr float kTapAnywhere = 0.9f;
+
+std::string PathOf(const SceneObject& object, const SceneObject& screen) {
+  std::string path = object.name();
+  for (const Transform* t = object.transform()->parent(); t && t->sceneObject() != &screen; t = t->parent()) {
+    path = t->name() + "/" + path;
+  }
+  return &object == &screen ? object.name() : screen.name() + "/" + path;
+}
+
+std::string FullPath(const SceneObject& object) {
+  std::string path = object.name();
+  for (const Transform* t = object.transform()->parent(); t; t = t->parent()) path = t->name() + "/" + path;
+  return path;
+}
+
+bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+
+bool IsBareId(const std::string& text) {
+  if (text.empty() || !std::isalpha(static_cast<unsigned char>(text.front()))) return false;
+  if (!std::all_of(text.begin(), text.end(), IsIdentifierChar)) return false;
+  const std::size_t underscore = text.find('_');
+  return underscore != std::string::npos && underscore + 1 < text.size();
+}
+
+// The screen rectangle of local-space points of `t`.
+template <std::size_t N>
+Rect ScreenRect(const UICamera& camera, const Transform& t, const std::array<Vector2, N>& local) {
+  float xmin = 1e9f, ymin = 1e9f, xmax = -1e9f, ymax = -1e9f;
+  for (const Vector2 p : local) {
+    const Vector2 s = camera.WorldToScreen(t.TransformPoint({p.x, p.y, 0}));
+    xmin = std::min(xmin, s.x);
+    xmax = std::max(xmax, s.x);
+    ymin = std::min(ymin, s.y);
+    ymax = std::max(ymax, s.y);
+  }
+  return Rect::MinMaxRect(xmin, ymin, xmax, ymax);
+}
+
+Rect Corners(const UICamera& camera, const Transform& t, const Rect& r) {
+  return ScreenRect<4>(camera, t, {{{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}}});
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  return Rect::MinMaxRect(std::max(a.xMin(), b.xMin()), std::max(a.yMin(), b.yMin()), std::min(a.xMax(), b.xMax()),
+                          std::min(a.yMax(), b.yMax()));
+}
+
+bool Empty(const Rect& r) { return r.width <= kSlack || r.height <= kSlack; }
+
+// The part of `rect` left inside the clip regions of the panels above `object`.
+Rect Clipped(const UICamera& camera, const SceneObject& object, Rect rect) {
+  for (const Transform* t = object.transform(); t; t = t->parent()) {
+    const UIPanel* panel = t->sceneObject()->GetComponent<UIPanel>();
+    if (panel && panel->hasClipping()) rect = Intersect(rect, Corners(camera, *t, panel->localClipRect()));
+  }
+  return rect;
+}
+
+// Where the label's glyphs are drawn, in screen pixels; none for an empty text.
+std::optional<Rect> PrintedRect(const UICamera& camera, const UILabel& label) {
+  if (label.glyphs().empty()) return std::nullopt;
+  const float size = static_cast<float>(label.finalFontSize());
+  float xmin = 1e9f, ymin = 1e9f, xmax = -1e9f, ymax = -1e9f;
+  for (const PrintedGlyph& g : label.glyphs()) {
+    if (g.ch == U' ') continue;
+    xmin = std::min(xmin, g.origin.x);
+    xmax = std::max(xmax, g.origin.x + g.advance);
+    // Cap height over the baseline; descenders are left out so stacked lines do not touch.
+    ymin = std::min(ymin, g.origin.y);
+    ymax = std::max(ymax, g.origin.y + size * 0.7f);
+  }
+  if (xmax <= xmin) return std::nullopt;
+  return Clipped(camera, *label.sceneObject(), Corners(camera, *label.transform(), Rect::MinMaxRect(xmin, ymin, xmax, ymax)));
+}
+
+bool Shows(const SceneObject& object) { return object.activeInHierarchy(); }
+
+bool HasPicture(const SceneObject& object) {
+  for (const UISprite* s : object.GetComponentsInChildren<UISprite>()) {
+    if (s->isVisible() && s->isValid()) return true;
+  }
+  for (const UITexture* t : object.GetComponentsInChildren<UITexture>()) {
+    if (t->isVisible() && !t->texturePath.empty()) return true;
+  }
+  return false;
+}
+
+bool HasCaption(const SceneObject& object) {
+  for (const UILabel* l : object.GetComponentsInChildren<UILabel>()) {
+    if (l->isVisible() && !l->glyphs().empty()) return true;
+  }
+  return false;
+}
+
+class Linter {
+ public:
+  Linter(const SceneObject& screen, const LintOptions& options)
+      : screen_(screen), options_(options), camera_(UICamera::FindFor(screen)) {}
+
+  std::vector<LintFinding> Run() {
+    Labels();
+    Sprites();
+    if (camera_) Controls();
+    return std::move(findings_);
+  }
+
+ private:
+  void Add(LintKind kind, const SceneObject& object, std::string detail) {
+    findings_.push_back({kind, PathOf(object, screen_), std::move(detail)});
+  }
+
+  void Labels() {
+    struct Printed {
+      const UILabel* label;
+      Rect rect;
+    };
+    std::vector<Printed> printed;
+    for (const UILabel* label : screen_.GetComponentsInChildren<UILabel>()) {
+      if (!label->isVisible()) continue;
+      const std::string text = label->printedText();
+      if (LooksLikeMissingText(text)) Add(LintKind::MissingText, *label->sceneObject(), "'" + text + "'");
+      if (!camera_) continue;
+      if (const auto rect = PrintedRect(*camera_, *label); rect && !Empty(*rect)) printed.push_back({label, *rect});
+    }
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+      for (std::size_t j = i + 1; j < printed.size(); ++j) {
+        if (Empty(Intersect(printed[i].rect, printed[j].rect))) continue;
+        Add(LintKind::OverlappingLabels, *printed[i].label->sceneObject(),
+            "'" + printed[i].label->printedText() + "' over '" + printed[j].label->printedText() + "' (" +
+                PathOf(*printed[j].label->sceneObject(), screen_) + ")");
+      }
+    }
+  }
+
+  void Sprites() {
+    for (const UISprite* sprite : screen_.GetComponentsInChildren<UISprite>()) {
+      if (!sprite->isVisible() || sprite->isValid()) continue;
+      if (!sprite->atlas()) Add(LintKind::MissingPicture, *sprite->sceneObject(), "no atlas for '" + sprite->spriteName() + "'");
+      else Add(LintKind::MissingPicture, *sprite->sceneObject(), "'" + sprite->spriteName() + "' not in its atlas");
+    }
+  }
+
+  void Controls() {
+    const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    for (const UIBoxCollider* box : screen_.GetComponentsInChildren<UIBoxCollider>()) {
+      const SceneObject& object = *box->sceneObject();
+      const UIButton* button = object.GetComponent<UIButton>();
+      const bool control = (button && button->enabled()) || (options_.isControl && options_.isControl(object));
+      if (!control || !box->enabled()) continue;
+      if (const Widget* w = object.GetComponent<Widget>(); w && !w->isVisible()) continue;
+      const Rect shown = Clipped(*camera_, object, Corners(*camera_, *object.transform(), box->localRect()));
+      if (Empty(shown)) continue;  // scrolled out of its list
+      const Rect inside = Intersect(shown, screen);
+      // A tap-anywhere area is its screen's background: drawn by the rest, under the rest.
+      if (inside.width * inside.height >= kTapAnywhere * screen.width * screen.height) continue;
+      if (!HasPicture(object) && !HasCaption(object)) Add(LintKind::BareButton, object, "neither caption nor picture");
+      if (inside.width + kSlack < shown.width || inside.height + kSlack < shown.height) {
+        Add(LintKind::OffScreen, object, "reaches past the screen's edge");
+      }
+      if (Empty(inside)) continue;
+      const SceneObject* hit = camera_->Raycast(inside.center());
+      if (hit != &object && !(hit && hit->transform()->IsChildOf(*object.transform()))) {
+        Add(LintKind::Covered, object, hit ? "under " + FullPath(*hit) : "takes no taps at its centre");
+      }
+    }
+  }
+
+  const SceneObject& screen_;
+  const LintOptions& options_;
+  const UICamera* camera_;
+  std::vector<LintFinding> findings_;
+};
+
+const char* KindName(LintKind kind) {
+  switch (kind) {
+    case LintKind::MissingText: return "missing text";
+    case LintKind::MissingPicture: return "missing picture";
+    case LintKind::OverlappingLabels: return "overlapping labels";
+    case LintKind::OffScreen: return "off screen";
+    case LintKind::Covered: return "covered control";
+    case LintKind::BareButton: return "bare button";
+  }
+  return "?";
+}
+
+}  // namespace
+
+bool LooksLikeMissingText(const std::string& printed) {
+  for (std::size_t at = printed.find("E:"); at != std::string::npos; at = printed.find("E:", at + 1)) {
+    if (at == 0 || !std::isalnum(static_cast<unsigned char>(printed[at - 1]))) return true;
+  }
+  return IsBareId(printed);
+}
+
+std::vector<LintFinding> LintScreen(const SceneObject& screen, const LintOptions& options) {
+  if (!Shows(screen)) return {};
+  return Linter(screen, options).Run();
+}
+
+std::string Describe(const LintFinding& finding) {
+  return std::string(KindName(finding.kind)) + " " + finding.path + ": " + finding.detail;
+}
+
+}  // namespace hm

@@ -1,0 +1,39 @@
+#pragma once
+// A look over an open screen's widget tree for what a player would see broken at once: a text that
+// is a missing-text marker ("E:...") or a bare id, a sprite without its atlas or picture, two texts
+// drawn over each other, a control off the screen or under another control that takes its taps,
+// and a button with neither caption nor picture. Only what is shown counts (active and visible);
+// controls scrolled out of their panel's clip region are left out.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math/Rect.h"
+
+namespace hm {
+
+class SceneObject;
+
+enum class LintKind { MissingText, MissingPicture, OverlappingLabels, OffScreen, Covered, BareButton };
+
+struct LintFinding {
+  LintKind kind;
+  std::string path;    // the object's path from the screen's root
+  std::string detail;  // the text, sprite or other object concerned
+};
+
+// "E:" at the start or after a separator, or a lone identifier such as "icon_gold" or "txt_title".
+bool LooksLikeMissingText(const std::string& printed);
+
+struct LintOptions {
+  // What else takes taps as a control besides objects with a UIButton (a game's own tap targets).
+  std::function<bool(const SceneObject&)> isControl;
+};
+
+// The findings on `screen` and everything below it, in tree order.
+std::vector<LintFinding> LintScreen(const SceneObject& screen, const LintOptions& options = {});
+
+// One line: "<kind> <path>: <detail>".
+std::string Describe(const LintFinding& finding);
+
+}  // namespace hm

@@ -1,0 +1,317 @@
+#include "game/startup/dev/ScreenLintRoad.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/Screen.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Root.h"
+#include "engine/ui/ScreenLint.h"
+#include "game/battle/hud/MainUIController.h"
+#include "game/battle/result/ResultView.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/ControlPointMap2D.h"
+#include "game/map/entry/EntryScreens.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/loading/LoadingManager.h"
+#include "game/shell/screens/BackKey.h"
+#include "game/shell/screens/GuiManager.h"
+#include "game/startup/dev/AutoPlay.h"
+#include "game/tutorial/UiZombie3D.h"
+
+namespace VIrizuzu {
+namespace {
+
+// Frames a screen gets to come in (its tweens and first fills) before it is looked at.
+constexpr std::int32_t kSettleFrames = 45;
+// Frames the map's start gets to bring up its pop-ups (the daily bonus comes a second after).
+constexpr std::int32_t kMapStartFrames = 240;
+// Frames a back press gets to close its screen.
+constexpr std::int32_t kBackFrames = 20;
+// The bot moves on from the showcase and the result quickly: they are looked at sooner.
+constexpr std::int32_t kBriefFrames = 20;
+// Back presses tried before the road gives up closing a screen.
+constexpr std::int32_t kBackPresses = 4;
+// How deep under the screen manager a newly shown screen is looked for.
+constexpr int kScreenDepth = 3;
+
+void Collect(hm::Transform& t, int depth, std::vector<hm::Ref<hm::SceneObject>>& out) {
+  for (hm::Transform* child : t.children()) {
+    if (!child->sceneObject()->activeInHierarchy()) continue;
+    out.emplace_back(child->sceneObject());
+    if (depth > 1) Collect(*child, depth - 1, out);
+  }
+}
+
+bool Holds(const std::vector<hm::Ref<hm::SceneObject>>& list, const hm::SceneObject* o) {
+  return std::any_of(list.begin(), list.end(), [o](const auto& r) { return r.Get() == o; });
+}
+
+// True once, the frame `c` has shown for `settle` frames on end.
+bool ShownAndSettled(const hm::Component* c, std::int32_t& frames, std::int32_t settle) {
+  if (!c || !c->sceneObject()->activeInHierarchy()) {
+    frames = 0;
+    return false;
+  }
+  return ++frames == settle;
+}
+
+void OpenFirstMission(ControlMap2D&) {
+  if (HSystem* sys = HSystem::Existing()) {
+    if (const std::string why = AutoPlay::OpenFirstMission(*sys); !why.empty()) hm::LogWarning("screen lint: " + why);
+  }
+}
+
+// The briefing's Start, as the player taps it: the loadout comes up.
+void TapStart() {
+  BattleEntry* entry = BattleEntry::Existing();
+  if (!entry || !entry->BriefingShown()) return hm::LogWarning("screen lint: no briefing to tap Start on");
+  if (hm::Transform* start = entry->controlMission()->sceneObject()->transform()->Find("Content/btnStart")) {
+    hm::UICamera::SetHoveredObject(start->sceneObject());
+    hm::SendMessage(start->sceneObject(), "OnClick");
+    hm::UICamera::SetHoveredObject(nullptr);
+  }
+}
+
+}  // namespace
+
+const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
+  static const std::vector<Entry> screens = {
+      {"world map", nullptr},
+      {"region map", [](ControlMap2D& m) { m.EnterRegion(); }},
+      {"weapon shop", [](ControlMap2D& m) { m.OpenShop(); }},
+      {"store", [](ControlMap2D& m) { m.OpenStore(); }},
+      {"offers", [](ControlMap2D& m) { m.OpenSale(); }},
+      {"quests", [](ControlMap2D& m) { m.OpenQuest(); }},
+      {"options", [](ControlMap2D& m) { m.OptionBtnClick(); }},
+      {"achievements", [](ControlMap2D& m) { m.OpenAchievement(); }},
+      {"lucky spin", [](ControlMap2D& m) { m.OpenCasino(); }},
+      {"gift code", [](ControlMap2D& m) { m.GiftCode(); }},
+      {"daily reward", [](ControlMap2D& m) { m.CallDailyRewardViewOnlyOpenDialog(); }},
+      {"challenge", [](ControlMap2D& m) { m.OpenChallenge(); }},
+      {"AR portal", [](ControlMap2D& m) { m.OpenARPortal(); }},
+      {"friends", [](ControlMap2D& m) { m.OpenFriendList(); }},
+      {"briefing", OpenFirstMission},
+      {"loadout", OpenFirstMission, TapStart},
+  };
+  return screens;
+}
+
+void ScreenLintRoad::Update() {
+  if (done_) return;
+  if (inBattle) return BattleStep();
+  if (wait_ > 0) {
+    --wait_;
+    return;
+  }
+  LobbyStep();
+}
+
+std::vector<hm::Transform*> ScreenLintRoad::ScreenHolders() const {
+  std::vector<hm::Transform*> holders;
+  GuiManager* gui = GuiManager::Existing();
+  if (hm::Transform* parent = gui ? gui->screenParent() : nullptr) holders.push_back(parent);
+  for (const hm::UIRoot* root : world()->FindObjectsOfType<hm::UIRoot>()) holders.push_back(root->transform());
+  return holders;
+}
+
+std::vector<hm::Ref<hm::SceneObject>> ScreenLintRoad::ShownNow() const {
+  std::vector<hm::Ref<hm::SceneObject>> shown;
+  for (hm::Transform* top : ScreenHolders()) Collect(*top, kScreenDepth, shown);
+  std::vector<hm::Ref<hm::SceneObject>> unique;
+  for (const auto& o : shown) {
+    if (!Holds(unique, o.Get())) unique.push_back(o);
+  }
+  return unique;
+}
+
+hm::Routine ScreenLintRoad::CaptureAtFrameEnd(std::string path) {
+  co_await hm::EndOfFrame{};
+  hm::ScreenCapture::CaptureScreenshot(path);
+}
+
+void ScreenLintRoad::Capture(const std::string& name) {
+  if (shotDir.empty()) return;
+  std::string file = name;
+  std::replace(file.begin(), file.end(), ' ', '-');
+  std::error_code ignored;
+  std::filesystem::create_directories(shotDir, ignored);
+  StartRoutine(CaptureAtFrameEnd(shotDir + "/" + file + ".png"));
+}
+
+void ScreenLintRoad::Lint(const std::string& name, const hm::SceneObject& screen) {
+  Capture(name);
+  hm::LintOptions options;
+  // The map's points take taps as buttons do.
+  options.isControl = [](const hm::SceneObject& o) { return o.GetComponent<ControlPointMap2D>() != nullptr; };
+  for (const hm::LintFinding& f : hm::LintScreen(screen, options)) {
+    hm::LogWarning("screen lint: " + name + ": " + hm::Describe(f));
+    ++findings_;
+  }
+}
+
+std::vector<hm::Ref<hm::SceneObject>> ScreenLintRoad::NewRoots() const {
+  const auto now = ShownNow();
+  std::vector<hm::Ref<hm::SceneObject>> roots;
+  for (const auto& o : now) {
+    const hm::Transform* parent = o->transform()->parent();
+    if (Holds(before_, o.Get()) || (parent && Holds(now, parent->sceneObject()) && !Holds(before_, parent->sceneObject()))) continue;
+    roots.push_back(o);
+  }
+  return roots;
+}
+
+void ScreenLintRoad::LintNew(const std::string& name) {
+  ++screens_;
+  const auto roots = NewRoots();
+  for (const auto& o : roots) Lint(name, *o);
+  if (roots.empty()) hm::LogInfo("screen lint: " + name + ": nothing new came up");
+}
+
+void ScreenLintRoad::StartClosing(const std::string& name) {
+  closingName_ = name;
+  closing_ = kBackPresses + 1;
+}
+
+bool ScreenLintRoad::PressBack() {
+  hm::SceneObject* back = BackHWMine::lastBackActive();
+  const ControlMap2D* map = ControlMap2D::Existing();
+  if (!back || back == before_.front().Get() || (map && back->transform()->IsChildOf(*map->transform()))) return false;
+  hm::UICamera::SetHoveredObject(back);
+  hm::SendMessage(back, "OnClick");
+  hm::UICamera::SetHoveredObject(nullptr);
+  return true;
+}
+
+void ScreenLintRoad::PutAway(const std::string& name) {
+  for (const auto& o : NewRoots()) {
+    if (!o || !o->activeInHierarchy()) continue;
+    hm::LogInfo("screen lint: " + name + ": " + o->name() + " stays open after the back key; put away");
+    o->SetActive(false);
+  }
+}
+
+void ScreenLintRoad::LobbyStep() {
+  HSystem* sys = HSystem::Existing();
+  ControlMap2D* map = ControlMap2D::Existing();
+  // The title's Play, as the player taps it.
+  if (sys && sys->gameCurState() == GameState::GAME_STATE_CHECK_SAVEGAME && !sys->isGameLogoShowing &&
+      sys->goSuperMenu && sys->goSuperMenu->activeInHierarchy()) {
+    sys->SuperMenuPlay();
+    wait_ = kSettleFrames;
+    return;
+  }
+  if (!sys || !map || sys->gameCurState() != GameState::GAME_STATE_MAP || !map->FirstDisplayDone()) return;
+  if (LoadingManager::IsInstanceValid() && LoadingManager::instance()->isLoading()) return;
+  const auto& screens = LobbyScreens();
+  if (closing_ > 0) {
+    // One back press a step, as a player taps back, until nothing new is on top.
+    if (--closing_ > 0 && PressBack()) {
+      wait_ = kBackFrames;
+      return;
+    }
+    PutAway(closingName_);
+    closing_ = 0;
+    wait_ = kBackFrames;
+    return;
+  }
+  if (opened_ && screens[next_].then && !followed_) {
+    screens[next_].then();
+    followed_ = true;
+    wait_ = kSettleFrames;
+    return;
+  }
+  if (opened_) {
+    followed_ = false;
+    const Entry& entry = screens[next_];
+    if (!entry.open) {
+      ++screens_;
+      Lint(entry.name, *map->sceneObject());
+    } else {
+      LintNew(entry.name);
+      StartClosing(entry.name);
+    }
+    opened_ = false;
+    ++next_;
+    wait_ = kSettleFrames;
+    return;
+  }
+  if (!strayClosed_ && mapFrames_ < kMapStartFrames) {
+    ++mapFrames_;  // the map's own pop-ups come a moment after it
+    return;
+  }
+  if (!strayClosed_) {
+    // What the map's start brought up by itself (the daily bonus and other pop-ups) is looked at
+    // and put away first, so the map and every screen after it are seen alone.
+    strayClosed_ = true;
+    before_ = ShownNow();
+    // Only dialogs (a back button or a backdrop that takes the taps) count as pop-ups; the rest
+    // is the map's company.
+    std::vector<const hm::Transform*> popups;
+    const std::vector<hm::Transform*> holders = ScreenHolders();
+    for (const hm::Transform* holder : holders) {
+      for (const hm::Transform* top : holder->children()) {
+        const hm::SceneObject* o = top->sceneObject();
+        if (o == map->sceneObject() || !o->activeInHierarchy() || map->transform()->IsChildOf(*top)) continue;
+        if (std::any_of(holders.begin(), holders.end(), [top](const hm::Transform* h) { return h->IsChildOf(*top); })) continue;
+        const hm::Transform* backdrop = top->Find("backdrop");
+        if (o->GetComponentInChildren<BackHWMine>() || (backdrop && backdrop->sceneObject()->activeInHierarchy())) {
+          popups.push_back(top);
+        }
+      }
+    }
+    std::erase_if(before_, [&popups](const hm::Ref<hm::SceneObject>& o) {
+      return o && std::any_of(popups.begin(), popups.end(), [&o](const hm::Transform* p) { return o->transform()->IsChildOf(*p); });
+    });
+    before_.insert(before_.begin(), hm::Ref<hm::SceneObject>());
+    LintNew("pop-ups at the map's start");
+    StartClosing("pop-ups at the map's start");
+    return;
+  }
+  if (next_ >= screens.size()) {
+    Finish();
+    sys->DoPreApplicationQuit();
+    return;
+  }
+  before_ = ShownNow();
+  before_.insert(before_.begin(), hm::Ref<hm::SceneObject>(BackHWMine::lastBackActive()));
+  if (screens[next_].open) screens[next_].open(*map);
+  opened_ = true;
+  wait_ = kSettleFrames;
+}
+
+void ScreenLintRoad::BattleStep() {
+  if (hm::World* w = world()) {
+    if (auto* showcase = w->FindObjectOfType<UiZombie3DController>(); ShownAndSettled(showcase, showcaseFrames_, kBriefFrames)) {
+      ++screens_;
+      Lint("zombie showcase", *showcase->sceneObject());
+    }
+    if (auto* hud = w->FindObjectOfType<MainUIController>(); !hudSeen_ && ShownAndSettled(hud, hudFrames_, kSettleFrames * 3)) {
+      hudSeen_ = true;
+      ++screens_;
+      Lint("battle HUD", *hud->sceneObject());
+    }
+    if (auto* result = w->FindObjectOfType<ResultView>(); !resultSeen_ && ShownAndSettled(result, resultFrames_, kBriefFrames)) {
+      resultSeen_ = true;
+      ++screens_;
+      Lint("result", *result->sceneObject());
+      Finish();
+    }
+  }
+}
+
+void ScreenLintRoad::Finish() {
+  done_ = true;
+  const std::string size = std::to_string(hm::Screen::width()) + "x" + std::to_string(hm::Screen::height());
+  if (findings_ == 0) hm::LogInfo("screen lint: passed (" + std::to_string(screens_) + " screens at " + size + ")");
+  else hm::LogWarning("screen lint: failed: " + std::to_string(findings_) + " findings on " + std::to_string(screens_) + " screens at " + size);
+}
+
+}  // namespace VIrizuzu

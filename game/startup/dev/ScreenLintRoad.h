@@ -1,0 +1,79 @@
+#pragma once
+// A developer road (--screen-lint): once the world map is up it opens every screen the lobby
+// opens, each through the map's own handler, lets it settle, runs the screen lint over what came
+// up and closes it with the back key, logging "screen lint: <screen>: <finding>" per finding and
+// "screen lint: passed (N screens ...)" or "screen lint: failed: K findings ..." at the end. With --autoplay it
+// looks at the battle's HUD and the result screen as the bot reaches them instead.
+// Captures of the screens, for a look, come with a window and a folder for them.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace hm {
+class SceneObject;
+class Transform;
+}
+
+namespace VIrizuzu {
+
+class ControlMap2D;
+
+class ScreenLintRoad : public hm::Component {
+ public:
+  bool inBattle = false;  // the battle's screens (with the bot) instead of the lobby's
+  // A windowed run also writes "<shotDir>/<screen>.png" of each screen as it is linted.
+  std::string shotDir;
+  void Update() override;
+
+  struct Entry {
+    std::string name;
+    std::function<void(ControlMap2D&)> open;
+    // A second tap, on what `open` brought up, before the lint (none: lint at once).
+    std::function<void()> then;
+  };
+  // The lobby's screens in the order the road opens them.
+  static const std::vector<Entry>& LobbyScreens();
+
+ private:
+  void LobbyStep();
+  void BattleStep();
+  // Lints every object under the screen manager that came up since `before`.
+  void LintNew(const std::string& name);
+  // Closes what came up since `before_`: the back key a press a step, then PutAway.
+  void StartClosing(const std::string& name);
+  // One press of the back key on a screen above what showed before; false when there is none.
+  bool PressBack();
+  // Deactivates what the back key left open (logged).
+  void PutAway(const std::string& name);
+  std::vector<hm::Ref<hm::SceneObject>> NewRoots() const;
+  void Lint(const std::string& name, const hm::SceneObject& screen);
+  void Finish();
+  void Capture(const std::string& name);
+  static hm::Routine CaptureAtFrameEnd(std::string path);
+  std::vector<hm::Ref<hm::SceneObject>> ShownNow() const;
+  // Where screens hang: the screen manager's parent and every UI root.
+  std::vector<hm::Transform*> ScreenHolders() const;
+
+  std::size_t next_ = 0;
+  std::int32_t wait_ = 0;
+  bool opened_ = false;
+  bool followed_ = false;
+  bool strayClosed_ = false;
+  std::int32_t mapFrames_ = 0;
+  std::int32_t closing_ = 0;
+  std::string closingName_;
+  bool done_ = false;
+  bool hudSeen_ = false;
+  bool resultSeen_ = false;
+  std::int32_t hudFrames_ = 0, resultFrames_ = 0, showcaseFrames_ = 0;
+  std::int32_t screens_ = 0;
+  std::int32_t findings_ = 0;
+  std::vector<hm::Ref<hm::SceneObject>> before_;
+};
+
+}  // namespace VIrizuzu

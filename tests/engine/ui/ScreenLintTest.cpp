@@ -1,0 +1,121 @@
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+
+#include "engine/ui/Atlas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScreenLint.h"
+
+namespace hm::test {
+namespace {
+
+class ScreenLintTest : public UiFixture {
+ protected:
+  ScreenLintTest() {
+    atlas = UIAtlas::Parse(R"({"width": 8, "height": 8, "sprites": [{"name": "frame", "x": 0, "y": 0, "width": 8, "height": 8}]})",
+                           "Atlas/Test");
+    screen = h.Create("Screen", rootObj->transform());
+  }
+
+  UILabel* Text(const char* name, const std::string& text, float x, float y, Transform* parent = nullptr) {
+    SceneObject* o = h.Create(name, parent ? parent : screen->transform());
+    o->transform()->SetLocalPosition({x, y, 0});
+    auto* label = o->AddComponent<UILabel>();
+    label->SetDimensions(200, 30);
+    label->SetText(text);
+    return label;
+  }
+
+  // A pictured button with a caption, as screens make them.
+  SceneObject* Control(const char* name, float x, float y, int depth = 1) {
+    SceneObject* o = Button(name, x, y, 120, 50, depth, screen->transform());
+    o->GetComponent<UISprite>()->SetAtlas(atlas);
+    o->GetComponent<UISprite>()->SetSpriteName("frame");
+    o->AddComponent<UIButton>();
+    return o;
+  }
+
+  std::vector<LintKind> Kinds() {
+    std::vector<LintKind> kinds;
+    for (const LintFinding& f : LintScreen(*screen)) kinds.push_back(f.kind);
+    return kinds;
+  }
+
+  std::shared_ptr<const UIAtlas> atlas;
+  SceneObject* screen;
+};
+
+TEST(ScreenLintText, MissingTextMarkersAndBareIds) {
+  struct Case {
+    const char* text;
+    bool missing;
+  };
+  const Case cases[] = {
+      {"E:5555", true},        {"Mission 1 : E:0", true}, {"E:2: Iron Skin", true}, {"icon_gold_1", true},
+      {"txt_title", true},     {"CLOUD SAVE", false},     {"x14", false},           {"0/20", false},
+      {"LIKE: 3", false},      {"", false},               {"Mission 1", false},     {"SCORE:E", false},
+      {"_", false},            {"1_000", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LooksLikeMissingText(c.text), c.missing) << c.text;
+}
+
+TEST_F(ScreenLintTest, AWholeScreenHasNoFindings) {
+  SceneObject* ok = Control("OK", -200, -200);
+  Text("Caption", "OK", 0, 0, ok->transform());
+  Control("Close", 500, 300);
+  Text("Title", "SETTINGS", 0, 300);
+  Text("Body", "Sound", 0, 200);
+  // Tap anywhere to go on: a bare box over the whole screen, under the buttons.
+  SceneObject* tap = h.Create("TapAnywhere", screen->transform());
+  tap->AddComponent<UIBoxCollider>()->size = {1280, 720, 0};
+  tap->AddComponent<UIButton>();
+  EXPECT_TRUE(LintScreen(*screen).empty()) << Describe(LintScreen(*screen).front());
+}
+
+TEST_F(ScreenLintTest, ReportsEachFaultOnce) {
+  Text("Missing", "E:5178", 0, 300);
+  Text("Name", "AK", -300, 0);
+  Text("NameAgain", "AK-47", -300, 4);
+  auto* broken = h.Create("Badge", screen->transform())->AddComponent<UISprite>();
+  broken->SetAtlas(atlas);
+  broken->SetSpriteName("icon_gold_1");
+  broken->transform()->SetLocalPosition({300, -300, 0});
+  h.Create("NoAtlas", screen->transform())->AddComponent<UISprite>()->SetSpriteName("Warden");
+  Control("Cut", 620, 0);  // half past the right edge
+  Control("Under", 0, -250, 1);
+  Control("Over", 20, -250, 5);
+  SceneObject* bare = Button("Bare", -500, 250, 60, 60, 1, screen->transform());
+  bare->AddComponent<UIButton>();
+  EXPECT_EQ(Kinds(), (std::vector<LintKind>{LintKind::MissingText, LintKind::OverlappingLabels, LintKind::MissingPicture,
+                                            LintKind::MissingPicture, LintKind::MissingPicture, LintKind::OffScreen,
+                                            LintKind::Covered, LintKind::BareButton}));
+}
+
+TEST_F(ScreenLintTest, HiddenAndScrolledOutPartsAreLeftOut) {
+  Text("Hidden", "E:1", 0, 0)->sceneObject()->SetActive(false);
+  Text("Clear", "E:2", 0, 100)->SetAlpha(0);
+  // A list clipped to a window on screen: a cell scrolled out of it, even past the screen's edge,
+  // is not shown, and a cell cut by the window's edge is what scrolling looks like.
+  SceneObject* list = h.Create("List", screen->transform());
+  auto* panel = list->AddComponent<UIPanel>();
+  panel->clipping = Clipping::SoftClip;
+  panel->baseClipRegion = {0, 0, 400, 200};
+  for (const float x : {-100.0f, 190.0f, 900.0f}) {
+    SceneObject* cell = Button("Cell", x, 0, 120, 50, 1, list->transform());
+    cell->GetComponent<UISprite>()->SetAtlas(atlas);
+    cell->GetComponent<UISprite>()->SetSpriteName("frame");
+    cell->AddComponent<UIButton>();
+  }
+  EXPECT_TRUE(Kinds().empty()) << Describe(LintScreen(*screen).front());
+}
+
+TEST_F(ScreenLintTest, AHiddenScreenIsNotLinted) {
+  Text("Missing", "E:5", 0, 0);
+  screen->SetActive(false);
+  EXPECT_TRUE(LintScreen(*screen).empty());
+}
+
+}  // namespace
+}  // namespace hm::test
