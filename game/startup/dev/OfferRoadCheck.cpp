@@ -6,7 +6,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/config/ConfigOffers.h"
-#include "game/daily/DailyBonusGui.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/RegionMap.h"
@@ -15,6 +14,7 @@
 #include "game/offers/PromoPackObject.h"
 #include "game/offers/OfferRotation.h"
 #include "game/shell/HSystem.h"
+#include "game/startup/dev/AutoPlay.h"
 #include "game/startup/dev/AutoPlayRoad.h"
 #include "game/shell/screens/GuiManager.h"
 
@@ -26,15 +26,6 @@ void OfferRoadCheck::Start() {
     hm::Ref<OfferRoadCheck> self(this);
     road->holdFinish = [self] { return self && self->step_ >= 1 && self->step_ < 5; };
   }
-}
-
-bool OfferRoadCheck::ClaimCalendar() {
-  DailyBonusGuiController* controller = DailyBonusGuiController::Kept();
-  DailyBonusGui* calendar = controller ? controller->GetDailyBonusGui() : nullptr;
-  if (!calendar || !calendar->isOpenningDailyPack || !calendar->sceneObject()->activeInHierarchy()) return false;
-  hm::LogInfo("offer check: the login calendar claimed");
-  calendar->GiveGiftDailyReward();
-  return true;
 }
 
 void OfferRoadCheck::Fail(const char* why) {
@@ -60,7 +51,7 @@ void OfferRoadCheck::Update() {
   } else if (step_ == 1) {
     // Back from the battle the first login calendar comes before the region's queue: claimed as a
     // player would, the queue moves on to the offer.
-    if (ClaimCalendar()) return;
+    if (AutoPlay::ClaimCalendar()) return;
     if (!DialogPromoPack::isOpen) return;
     DialogPromoPack* dialog = DialogPromoPack::instance();
     // The card comes a moment after the dialog.

@@ -18,7 +18,6 @@ class OfferRoadCheck : public hm::Component {
 
  private:
   void Fail(const char* why);
-  static bool ClaimCalendar();
   std::int32_t step_ = 0;
   std::int32_t frames_ = 0;
 };
