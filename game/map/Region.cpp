@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -368,8 +369,14 @@ BattleRequirement Region::GetGunPowRequirement(const std::string& cell, BattleRe
     const std::int32_t* slot = sys->userData.equipedItems.find(DataPlayerDefault::Default_SlotEqui1);
     gunid = slot ? *slot : -1;
   }
-  const InfoGun* owned = sys && sys->CheckHaveGun(gunid) ? sys->userData.GetInfoGunById(gunid) : nullptr;
-  GunPowerCalculator calc(gunid, owned ? std::optional(owned->part_levels()) : std::nullopt);
+  // An owned gun with no copy record has never been upgraded: its parts count at level 0, not at
+  // the top levels that stand for a gun the player does not own.
+  std::optional<std::vector<std::int32_t>> levels;
+  if (sys && sys->CheckHaveGun(gunid)) {
+    const InfoGun* copy = sys->userData.GetInfoGunById(gunid);
+    levels = copy ? copy->part_levels() : std::vector<std::int32_t>(InfoGun::PART_COUNT, 0);
+  }
+  GunPowerCalculator calc(gunid, levels);
   calc.Calculate();
   float value = 0;
   switch (kind) {

@@ -225,6 +225,8 @@ void RegionMap::DoRegisterWO() {
     if (hm::UILabel* notice = lblAliasNameRequestNotice.Get()) notice->SetText(HUtil::GetString(kTextAliasRequest));
     return;
   }
+  // The lobby the login opens hides it once it is up.
+  if (hm::SceneObject* waiting = waitingPopup.Get()) waiting->SetActive(true);
   if (HSystem* sys = HSystem::instance()) {
     sys->userData.aliasName = typed;  // as typed, surrounding blanks kept
     sys->isGameResourceChanged = true;

@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -108,6 +109,7 @@ void DailyMissionIntro::Show(std::int32_t region) {
   SetContentAlpha(content.Get(), 0.0f);
   fade_ = 0.0f;
   isShow = true;
+  hm::LogInfo("daily intro: shown for region " + std::to_string(region));
 }
 
 void DailyMissionIntro::RefreshGun() {

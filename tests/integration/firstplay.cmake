@@ -11,13 +11,24 @@ add_test(NAME integration_first_play
           "-DTHEN_REJECT=tutorial: story 0 starts;autoplay: tutorial step BtnMap tapped;straight into the tutorial battle"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunInOrder.cmake)
 
-# The farm story after the first: it waits for region 1's fourth main mission, sends the player
-# back to the map and the guide, has the farm mission tapped, zooms in on the farm battle's victim
+# The farm story after the first: it waits for region 1's fourth main mission (a won battle goes
+# back to the region map, where the bot plays the fourth before the story's farm tap comes up),
+# sends the player back to the map and the guide, has the farm mission tapped, zooms in on the farm battle's victim
 # for her warning and ends with the farm battle won; the special-mission story starts next.
 add_test(NAME integration_farm_story
   COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/farm-story/data
           "-DARGS=--headless --autoplay=5 --fixed-dt 0.0166667 --seed 11"
-          "-DEXPECT_IN_ORDER=tutorial: story 0 ended;tutorial: story 2 starts at step 201;autoplay: main mission 3 of region 1 selected;autoplay: the guide tapped at NPCTALK_FARM;autoplay: tutorial step ONCLICK_FARM_MISSION tapped;autoplay: farm mission 1 of region 1 selected;autoplay: the guide tapped at NPCTALK_FARM_VICTIM;tutorial: story 2 ended;tutorial: story 1 starts at step 101;autoplay: main mission 4 of region 1 selected;autoplay: battles 5 won 5"
+          "-DEXPECT_IN_ORDER=tutorial: story 0 ended;tutorial: story 2 starts at step 201;autoplay: main mission 3 of region 1 selected;autoplay: the guide tapped at NPCTALK_FARM;autoplay: main mission 4 of region 1 selected;autoplay: tutorial step ONCLICK_FARM_MISSION tapped;autoplay: farm mission 1 of region 1 selected;autoplay: the guide tapped at NPCTALK_FARM_VICTIM;tutorial: story 2 ended;tutorial: story 1 starts at step 101;autoplay: battles 5 won 5"
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunInOrder.cmake)
+
+# The special-mission and daily stories after the farm one: the first asks for a gun that meets
+# special mission 1, which the rifle reaches with the cash upgrades region 1's tenth mission asks
+# for in its gun warning; the daily one waits for the thirteenth, has the daily icon tapped, and
+# ends with the trial won.
+add_test(NAME integration_side_stories
+  COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/side-stories/data
+          "-DARGS=--headless --autoplay=14 --fixed-dt 0.0166667 --seed 11"
+          "-DEXPECT_IN_ORDER=tutorial: story 2 ended;tutorial: story 1 starts at step 101;autoplay: the gun warning shows groupRestrictGun_HaveBetterGun;autoplay: shop: part 1 of gun 2 upgraded for cash;autoplay: the guide tapped at NPCTALK_SPECOPS;tutorial: story 1 ended;tutorial: story 3 starts at step 301;region: main mission 12 of region 1 starts;autoplay: the guide tapped at NPCTALK_DM;autoplay: tutorial step ONCLICK_DM tapped;region: trial mission 49 of region 1 starts;tutorial: story 3 ended;autoplay: battles 14 won 14"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunInOrder.cmake)
 
 # With the developer cheats on, the guide's talks carry her bot button, which the bot takes once

@@ -682,6 +682,7 @@ void ControlResult::Close() {
   if (ResultView* face = view.Get()) face->SetQuitText(lbBtnQuit);
   // A paid revive that failed must not leave the next battle's zombies frozen.
   ReviveUI::isNeedPauseZB = false;
+  if (GuiManager* gui = GuiManager::Existing(); gui && !gui->autoShowMonkeyEvent) gui->autoShowQ = true;
 }
 
 void ControlResult::ShowPanel(bool win) {

@@ -23,6 +23,7 @@
 #include "game/map/RegionMap.h"
 #include "game/map/UnlockItemUI.h"
 #include "game/map/entry/BattleRequireWarning.h"
+#include "game/quests/DailyMissionIntro.h"
 #include "game/config/ConfigGunParts.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/registry/ConfigManager.h"
@@ -84,6 +85,15 @@ bool TapThroughEntry() {
     hm::LogError("autoplay: the briefing shows no Start button");
   }
   return false;
+}
+
+// The daily trial's intro, when it is up: Play, as a player starts the trial from it.
+bool TapDailyIntro() {
+  if (!DailyMissionIntro::isShow) return false;
+  GuiManager* gui = GuiManager::Existing();
+  DailyMissionIntro* intro = gui ? gui->dailyMissionIntro() : nullptr;
+  hm::SceneObject* screen = intro ? intro->sceneObject() : nullptr;
+  return screen && screen->activeInHierarchy() && Tap(screen, "Content/BtnPlay");
 }
 
 // A back button above the region map (a popup over it); none when the region map's own is on top.
@@ -455,9 +465,12 @@ std::string AutoPlay::StartRegionMission(HSystem& sys, std::int32_t id, RegionMi
   hm::UICamera::SetHoveredObject(start);
   hm::SendMessage(start, "OnClick");
   hm::UICamera::SetHoveredObject(nullptr);
-  // A start that opened the gun warning or the energy top-up changes no state: the bot looks again.
+  // A start that opened the gun warning, the energy top-up or the daily trial's intro changes no
+  // state: the bot looks again.
   const hm::SceneObject* warning = map->requireWarning().sceneObject();
-  if ((warning && warning->activeInHierarchy()) || EnergyTopUpShown()) sys.autoPlay().CheckNewAction();
+  if ((warning && warning->activeInHierarchy()) || EnergyTopUpShown() || DailyMissionIntro::isShow) {
+    sys.autoPlay().CheckNewAction();
+  }
   return {};
 }
 
@@ -580,7 +593,7 @@ void AutoPlay::UpdateAutoProcessMission() {
           hm::LogInfo("autoplay: the level-up popup closed");
           levelUp->OnCloseClick();
           CheckNewAction();
-        } else if (TakeEnergyTopUp(*sys) || TakeShop(*sys) || TakeRequireWarning(*sys)) {
+        } else if (TakeEnergyTopUp(*sys) || TakeShop(*sys) || TakeRequireWarning(*sys) || TapDailyIntro()) {
           CheckNewAction();
         } else if (hm::SceneObject* back = BackAboveRegionMap()) {
           hm::UICamera::SetHoveredObject(back);

@@ -11,6 +11,7 @@
 #include "game/offers/sales/RecommendGunPopup.h"
 #include "game/offers/sales/RegionGunOffer.h"
 #include "game/shell/HSystem.h"
+#include "game/startup/dev/AutoPlay.h"
 #include "game/startup/dev/AutoPlayRoad.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
@@ -74,6 +75,8 @@ void GunSaleRoadCheck::ShowOffer() {
 }
 
 void GunSaleRoadCheck::Buy() {
+  // Back from the battle the first login calendar comes before the region's queue.
+  if (AutoPlay::ClaimCalendar()) return;
   RecommendGunPopup* popup = ShownPopup();
   if (!popup) return;
   HSystem* sys = HSystem::Existing();

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/config/ConfigOffers.h"
+#include "game/shell/screens/HMessageBox.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/RegionMap.h"
 #include "game/offers/DialogPromoPack.h"
@@ -13,6 +14,7 @@
 #include "game/offers/PromoPackObject.h"
 #include "game/offers/OfferRotation.h"
 #include "game/shell/HSystem.h"
+#include "game/startup/dev/AutoPlay.h"
 #include "game/startup/dev/AutoPlayRoad.h"
 #include "game/shell/screens/GuiManager.h"
 
@@ -47,6 +49,9 @@ void OfferRoadCheck::Update() {
     }
     step_ = 1;
   } else if (step_ == 1) {
+    // Back from the battle the first login calendar comes before the region's queue: claimed as a
+    // player would, the queue moves on to the offer.
+    if (AutoPlay::ClaimCalendar()) return;
     if (!DialogPromoPack::isOpen) return;
     DialogPromoPack* dialog = DialogPromoPack::instance();
     // The card comes a moment after the dialog.
@@ -61,6 +66,8 @@ void OfferRoadCheck::Update() {
       return;
     }
     card->BtnBuyPack();
+    // Each step has its own wait: the calendar may have taken most of this one's.
+    frames_ = 0;
     step_ = 2;
   } else if (step_ == 2) {
     // Then the form-2 offer the same way: every pack of it carded, the first bought.
@@ -71,6 +78,12 @@ void OfferRoadCheck::Update() {
     }
     step_ = 3;
   } else if (step_ == 3) {
+    // The purchase's own notice sits in front of the queue until it is closed, as a player does.
+    if (HMessageBox* box = HMessageBox::instance(); box && box->isMessageBoxShowing) {
+      hm::LogInfo("offer check: a message box closed");
+      box->Hide();
+      return;
+    }
     GuiManager* gui = GuiManager::instance();
     DialogSpecialOfferForm2* dialog = gui ? DialogSpecialOfferForm2Controller::Of(*gui)->dialog.Get() : nullptr;
     if (!dialog || !dialog->isOpen) return;

@@ -352,6 +352,8 @@ TEST_F(GunSaleTest, TheAliasIsAskedForOnceAndStoredAsTypedWhenItIsWholeText) {
     EXPECT_EQ(sys().userData.aliasName, c.stored ? c.typed : "before");
     EXPECT_EQ(map.popupRegisterWO->activeSelf(), !c.stored);
     EXPECT_EQ(map.lblAliasNameRequestNotice->text().empty(), c.stored);
+    ASSERT_TRUE(map.waitingPopup);
+    EXPECT_EQ(map.waitingPopup->activeSelf(), c.stored) << "the login's wait shows once the alias is stored";
   }
   EXPECT_EQ(entered, 1);
   MapScreens::Install(nullptr);

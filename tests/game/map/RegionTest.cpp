@@ -167,6 +167,22 @@ TEST_F(RegionTest, PowerThresholdsDecideTheStatusAndTheValueShown) {
   EXPECT_TRUE(Regions().IsRequirementPassWarning(1, M::Main, 20)) << "no requirements pass";
 }
 
+// Rifle 20's muzzle adds 200 at level 1: a gun not owned counts at its top level, an owned one at
+// its copy's levels, and an owned one with no copy record (never upgraded) at level 0.
+TEST_F(RegionTest, PowerIsTheOwnedCopysLevelsAndLevelZeroWithoutARecord) {
+  ServeParts({PartRow(20, GunPartType::Muzzle, 0), PartRow(20, GunPartType::Muzzle, 1, {{"damage", "200"}})});
+  const auto status = [] { return Region::GetGunPowRequirement("300|500", T::Pow_Damage, 20).status; };
+  sys().userData.inventory.erase(20);
+  EXPECT_EQ(status(), S::Pass) << "not owned: 600 at the top level";
+  sys().userData.inventory.insert_or_assign(20, 0);
+  sys().userData.guns().erase(20);
+  EXPECT_EQ(status(), S::Warning) << "owned, no copy record: 400";
+  InfoGun copy(20);
+  copy.set_part_levels(std::vector<std::int32_t>{1, 0, 0, 0, 0, 0});
+  sys().userData.guns().insert_or_assign(20, copy);
+  EXPECT_EQ(status(), S::Pass) << "the copy's muzzle at level 1: 600";
+}
+
 TEST_F(RegionTest, GunRequiredStopsAtTheFirstKindThatFits) {
   const auto kinds = [](int gun) {
     std::vector<std::pair<T, S>> out;

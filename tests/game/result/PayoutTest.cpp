@@ -8,6 +8,7 @@
 
 #include "ResultFixture.h"
 #include "game/battle/dialogs/ReviveUI.h"
+#include "tests/game/shell/ScreenFixture.h"
 #include "game/battle/result/BattlePayout.h"
 #include "game/battle/dialogs/BattleDialogSeam.h"
 #include "game/map/entry/EntryRegionServices.h"
@@ -146,12 +147,17 @@ TEST_F(PayoutFlowTest, ATapBeforeTheQuitTextSkipsAndTheNextCloses) {
   EXPECT_EQ(sys().gameMoney(), 1100);
 }
 
-// Leaving the result frees the next battle's zombies after a failed paid revive.
-TEST_F(PayoutFlowTest, ClosingUnfreezesTheNextBattle) {
+// Leaving the result frees the next battle's zombies after a failed paid revive and has the map
+// show the quest popup.
+TEST_F(PayoutFlowTest, ClosingUnfreezesTheNextBattleAndAsksForTheQuestPopup) {
   ControlResult& result = EndAndSettle(true);
+  GuiManager* gui = GuiManager::Existing();
+  if (!gui) gui = AddScreenManager(harness);
+  gui->autoShowMonkeyEvent = false;
   ReviveUI::isNeedPauseZB = true;
   result.Close();
   EXPECT_FALSE(ReviveUI::isNeedPauseZB);
+  EXPECT_TRUE(gui->autoShowQ);
 }
 
 TEST_F(PayoutFlowTest, WinWaitsTwoSecondsLossFive) {
