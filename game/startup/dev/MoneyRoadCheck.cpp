@@ -27,6 +27,7 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/startup/dev/AutoPlay.h"
 #include "game/startup/dev/AutoPlayRoad.h"
 #include "game/store/PaymentController.h"
 
@@ -119,6 +120,9 @@ void MoneyRoadCheck::Update() {
       !map->FirstDisplayDone()) {
     return;
   }
+  // Back from the battle the first login calendar comes before the region's queue: claimed as a
+  // player would, it takes none of the step's wait.
+  if (AutoPlay::ClaimCalendar()) return;
   if (++frames_ > kMaxWaitFrames) return Fail("step " + std::to_string(step_) + " timed out");
   if (mode == Mode::Restart) return CheckRestart(*sys);
   if (!pressed_) return Begin(*sys);
