@@ -150,6 +150,8 @@ def info_panel():
         button("E_ButtonWorldOPS", (0, 60), target, "OnClick", "WORLD OPS", active=False),
         button("ButtonCheatGun", (0, 120), target, "OnClick", "CHEAT GUN", sprite_name="button-black", active=False),
         text("lbWQGunInfo", (0, 90), "", 360, 22, 32, 16)])
+    # Under the gun's picture: the shown gun's skin carousel.
+    skin = button("ButtonSkin", (-330, -125), target, "OnOpenSkinClick", "SKINS", 110, 40, "button-black")
     ammo = node("ammo", (160, -80), children=[
         button("ButtonAmmo", (120, 0), target, "OnClick", "AMMO", 110, 40),
         text("curAmmolb", (-110, 0), "", 90, 22, 32, 18),
@@ -207,7 +209,7 @@ def info_panel():
         node("stats", (200, 80), [{"type": "AlphaTween", "from": 0, "to": 1, "duration": 0.3, "isEffectAll": True,
                                    "tweenGroup": 1, "enabled": False,
                                    "onFinished": [{"target": ref(r), "method": "PlayEffAdd"}]}],
-             highlighted_stats(r + "/stats", r)), ammo, buttons, pic_spline] + sale)
+             highlighted_stats(r + "/stats", r)), ammo, buttons, skin, pic_spline] + sale)
 
 
 # ---- the part-upgrade panel ----
