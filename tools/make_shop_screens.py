@@ -397,6 +397,8 @@ def big_shop():
                         "tag": "BackKeyGun3D",
                         "components": [shop_sprite("button-black", 120, 50, 50, spriteType="Sliced"),
                                        {"type": "BackHWMine"}] + click("", "OnClick", 120, 50)}]),
+                # A rewarded video for gold, beside the tabs.
+                button("btnFreeGold", (540, 310), "", "OnFreeGold", "FREE GOLD", 150, 50, depth=50),
                 gun_view()] + hidden}
 
 
