@@ -242,6 +242,7 @@ def upgrade_panel():
             "upgradeGoldBtn_Price": ref(r + "/upgradeGoldBtn/Price"), "upgradeMedalBtn": ref(r + "/upgradeMedalBtn"),
             "upgradeMedalBtn_Text": ref(r + "/upgradeMedalBtn/Text"),
             "upgradeMedalBtn_Price": ref(r + "/upgradeMedalBtn/Price"), "statInfo": ref(r + "/statInfo"),
+            "missionIcon": ref(r + "/missionIcon"),
             "controlShop": ref(""), "cu_BtnBack": ref(r + "/BackCorner/cu_BtnBack"), "cu_PartList": ref(r + "/grid"),
             "cu_PartHighlight": ref(r + "/highLight")}
     refs.update(stat_refs(r + "/statInfo"))
@@ -251,6 +252,7 @@ def upgrade_panel():
                                         {"type": "ScaleTween", "from": [1, 1, 1], "to": [1.025, 1.025, 1],
                                          "duration": 0.6, "style": "PingPong"}]),
         node("statInfo", (55, 0), children=stat_block(r + "/statInfo")),
+        icon("missionIcon", (-190, 160), "_", 64, 45, active=False),
         node("upgradeDoneBtn", (100, -230), [shop_sprite("button-green", 180, 56, 40, spriteType="Sliced")] +
              click(r, "UpgradeDone_OnClick", 180, 56), [text("Text", (0, 0), "DONE", 170, 40, 41, 22)],
              active=False),
