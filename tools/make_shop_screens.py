@@ -150,6 +150,8 @@ def info_panel():
         button("E_ButtonWorldOPS", (0, 60), target, "OnClick", "WORLD OPS", active=False),
         button("ButtonCheatGun", (0, 120), target, "OnClick", "CHEAT GUN", sprite_name="button-black", active=False),
         text("lbWQGunInfo", (0, 90), "", 360, 22, 32, 16)])
+    # Under the gun's picture: the shown gun's skin carousel.
+    skin = button("ButtonSkin", (-330, -125), target, "OnOpenSkinClick", "SKINS", 110, 40, "button-black")
     ammo = node("ammo", (160, -80), children=[
         button("ButtonAmmo", (120, 0), target, "OnClick", "AMMO", 110, 40),
         text("curAmmolb", (-110, 0), "", 90, 22, 32, 18),
@@ -207,7 +209,7 @@ def info_panel():
         node("stats", (200, 80), [{"type": "AlphaTween", "from": 0, "to": 1, "duration": 0.3, "isEffectAll": True,
                                    "tweenGroup": 1, "enabled": False,
                                    "onFinished": [{"target": ref(r), "method": "PlayEffAdd"}]}],
-             highlighted_stats(r + "/stats", r)), ammo, buttons, pic_spline] + sale)
+             highlighted_stats(r + "/stats", r)), ammo, buttons, skin, pic_spline] + sale)
 
 
 # ---- the part-upgrade panel ----
@@ -240,6 +242,7 @@ def upgrade_panel():
             "upgradeGoldBtn_Price": ref(r + "/upgradeGoldBtn/Price"), "upgradeMedalBtn": ref(r + "/upgradeMedalBtn"),
             "upgradeMedalBtn_Text": ref(r + "/upgradeMedalBtn/Text"),
             "upgradeMedalBtn_Price": ref(r + "/upgradeMedalBtn/Price"), "statInfo": ref(r + "/statInfo"),
+            "missionIcon": ref(r + "/missionIcon"),
             "controlShop": ref(""), "cu_BtnBack": ref(r + "/BackCorner/cu_BtnBack"), "cu_PartList": ref(r + "/grid"),
             "cu_PartHighlight": ref(r + "/highLight")}
     refs.update(stat_refs(r + "/statInfo"))
@@ -249,6 +252,7 @@ def upgrade_panel():
                                         {"type": "ScaleTween", "from": [1, 1, 1], "to": [1.025, 1.025, 1],
                                          "duration": 0.6, "style": "PingPong"}]),
         node("statInfo", (55, 0), children=stat_block(r + "/statInfo")),
+        icon("missionIcon", (-190, 160), "_", 64, 45, active=False),
         node("upgradeDoneBtn", (100, -230), [shop_sprite("button-green", 180, 56, 40, spriteType="Sliced")] +
              click(r, "UpgradeDone_OnClick", 180, 56), [text("Text", (0, 0), "DONE", 170, 40, 41, 22)],
              active=False),
@@ -396,6 +400,9 @@ def big_shop():
                         "components": [shop_sprite("button-black", 120, 50, 50, spriteType="Sliced"),
                                        {"type": "BackHWMine"}] + click("", "OnClick", 120, 50)}]),
                          "TopLeft", (-599, 29)),
+                # A rewarded video for gold, beside the tabs.
+                anchored(button("btnFreeGold", (540, 310), "", "OnFreeGold", "FREE GOLD", 150, 50, depth=50),
+                         "TopRight", (540, 310)),
                 gun_view()] + hidden}
 
 

@@ -302,7 +302,7 @@ ZombieServices::HeadKillPay BattleZombieServices::HeadKill() {
   constexpr auto kHeadKillMod = static_cast<int32_t>(ModType::MoreDNAWhenHeadKill);
   PlayerServices& mods = PlayerServices::Current();
   if (mods.IsActiveMod(kHeadKillMod)) {
-    const auto bonus = static_cast<int32_t>(static_cast<uint16_t>(static_cast<int32_t>(mods.GetActiveModStat(kHeadKillMod))));
+    const auto bonus = static_cast<int32_t>(static_cast<uint16_t>(static_cast<int32_t>(mods.GetActiveModStatAt(kHeadKillMod, 1))));
     score += bonus;
     ControlResult::bonusHeadShotsByMod += bonus;
   }
@@ -394,7 +394,7 @@ void AddCrossbowTrialScore(const ZombieBase& zombie, Gameplay& battle) {
 void AddWorldOpsScore(const ZombieBase& zombie, int32_t score) {
   PlayerServices& mods = PlayerServices::Current();
   if (mods.IsActiveMod(kMoreDnaMod)) {
-    const auto bonus = static_cast<int32_t>(mods.GetActiveModStat(kMoreDnaMod));
+    const auto bonus = static_cast<int32_t>(mods.GetActiveModStatAt(kMoreDnaMod, 1));
     score += bonus;
     ControlResult::bonusZombieKilledByMod += bonus;
   }

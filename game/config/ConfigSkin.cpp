@@ -106,7 +106,14 @@ void HandSkinRecord::PrintDebug() const {
                           std::to_string(index) + "\n" + DebugBonusLines());
 }
 
-ConfigWeaponSkin::SkinMap ConfigWeaponSkin::GetSkinRecords(std::string_view /*picName*/) const { return {}; }
+// Keyed by skin number; a repeated number keeps its first row, as GetSkinRecord does.
+ConfigWeaponSkin::SkinMap ConfigWeaponSkin::GetSkinRecords(std::string_view picName) const {
+  SkinMap map;
+  for (const RecordPtr& row : records()) {
+    if (row->picName == picName) map.try_emplace(row->index, row);
+  }
+  return map;
+}
 
 ConfigWeaponSkin::RecordPtr ConfigWeaponSkin::GetSkinRecord(std::string_view picName, int32_t index) const {
   for (const RecordPtr& row : records()) {

@@ -1,8 +1,7 @@
 #pragma once
 // Gun skins (by gun picture name and skin number) and glove skins (by glove id). Both carry one set
 // of bonus columns and a bonus text description (`detailID`) from which the coloured bonus lines
-// of the info screens are built. For guns in battle only the glove's bonuses apply: the gun skin
-// map (ConfigWeaponSkin::GetSkinRecords) is empty.
+// of the info screens are built.
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -1,6 +1,7 @@
 #include "game/config/ConfigWeapon.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/config/ConfigLookup.h"
 #include "game/config/registry/ConfigManager.h"
@@ -99,16 +100,17 @@ std::vector<std::string> ConfigWeapon::GetSpecGunNameByRegion(int32_t regionID, 
   return names;
 }
 
-int32_t ConfigWeapon::GetFakeAttribute(int32_t gunid, int32_t attribute) const {
+float ConfigWeapon::GetFakeAttribute(int32_t gunid, int32_t attribute) const {
   const RecordPtr row = ConfigManager::instance().configItem()->GetConfigByID(gunid);
-  return row ? ParseFakeAttribute(row->fakeAttributes, attribute) : 0;
+  return row ? ParseFakeAttribute(row->fakeAttributes, attribute) : 0.0f;
 }
 
-int32_t ConfigWeapon::ParseFakeAttribute(std::string_view fakeAttributes, int32_t attribute) {
+float ConfigWeapon::ParseFakeAttribute(std::string_view fakeAttributes, int32_t attribute) {
   const std::vector<std::string_view> pieces = GFramework::SplitDroppingEmpty(fakeAttributes, '|');
-  if (pieces.size() != 5 || attribute < 0 || attribute >= 5) return 0;
+  if (pieces.size() != 5 || attribute < 0 || attribute >= 5) return 0.0f;
   // A table cell that is no number shows 0 rather than stopping the screen.
-  return GFramework::Utils::ParseInt32(pieces[static_cast<size_t>(attribute)]).value_or(0);
+  const float value = GFramework::Utils::ParseFloat(pieces[static_cast<size_t>(attribute)]).value_or(0.0f);
+  return std::isfinite(value) ? value : 0.0f;
 }
 
 void ConfigWeapon::OnDataLoaded() {

@@ -140,12 +140,12 @@ class ConfigWeapon : public WeaponTableBase<ItemConfig> {
   // The gun's region; 1 when no row has that picture name.
   int32_t GetRegionIdBySpecGunName(std::string_view picName) const;
   std::vector<std::string> GetSpecGunNameByRegion(int32_t regionID, int32_t gunType) const;
-  // Displayed stat `attribute` (0 to 4) of the gun as the registry's weapon table has it (which may
-  // be another table than this one); 0 for an unknown gun.
-  int32_t GetFakeAttribute(int32_t gunid, int32_t attribute) const;
+  // The stat bars' shortfall `attribute` (0 to 4) of the gun as the registry's weapon table has it
+  // (which may be another table than this one); 0 for an unknown gun.
+  float GetFakeAttribute(int32_t gunid, int32_t attribute) const;
   // Stat `attribute` of a "a|b|c|d|e" value, empty pieces dropped; 0 unless exactly five pieces
   // remain and that piece is a number.
-  static int32_t ParseFakeAttribute(std::string_view fakeAttributes, int32_t attribute);
+  static float ParseFakeAttribute(std::string_view fakeAttributes, int32_t attribute);
 
  protected:
   void OnDataLoaded() override;

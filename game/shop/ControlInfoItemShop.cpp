@@ -34,6 +34,7 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/RegionManager.h"
+#include "game/map/RegionMap.h"
 #include "game/online/BundleUtil.h"
 #include "game/config/QuestTables.h"
 #include "game/quests/HAchievementManager.h"
@@ -575,8 +576,7 @@ void ControlInfoItemShop::GoWorldOPS() {
   if (RegionManager::IsWorldOpsUnlock()) {
     if (ControlShop* shop = controlShop.Get()) shop->HideShop();
     if (ControlMap2D* map = ControlMap2D::Existing()) map->EnterRegion();
-    // The region map's world-ops entry is not in the build: the player lands on the region map.
-    hm::LogInfo("shop: world ops open; the region map takes the player on");
+    if (RegionMap* region = RegionMap::Current()) region->CallOnClickWO();
     return;
   }
   hm::LogInfo("GoWorldOPS");

@@ -19,9 +19,12 @@
 #include "game/config/ConfigGunParts.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/DataPlayerDefault.h"
+#include "game/config/ConfigRegion.h"
 #include "game/config/registry/ConfigManager.h"
+#include "game/config/util/HUtilAtlas.h"
 #include "game/config/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
+#include "game/map/RegionManager.h"
 #include "game/map/RegionMap.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
@@ -161,6 +164,7 @@ void ControlItemUpgrade::Show(const std::vector<BattleRequirement>* requirements
     }
   }
   if (partType != GunPartType::Total) curPartType = partType;
+  ShowMissionIcon(requirements != nullptr);
   const auto slot = static_cast<std::size_t>(curPartType);
   if (hm::SceneObject* light = highLight.Get(); light && slot < parts.size() && parts[slot].Get()) {
     light->transform()->SetPosition(parts[slot]->transform()->position());
@@ -186,6 +190,27 @@ void ControlItemUpgrade::Show(const std::vector<BattleRequirement>* requirements
   FillStats(next ? curPartType : GunPartType::Total);
   DrawParts();
   ComputeIphoneX_TitlePart();
+}
+
+void ControlItemUpgrade::ShowMissionIcon(bool withRequirements) {
+  hm::UISprite* icon = missionIcon.Get();
+  if (icon) icon->sceneObject()->SetActive(false);
+  HSystem* sys = Sys();
+  const RegionMap* regions = RegionMap::Current();
+  if (!withRequirements || !sys || !regions) return;
+  ConfigManager& config = ConfigManager::instance();
+  const auto mapRows = config.configRegionMap();
+  const auto icons = config.configMapIcon();
+  if (!mapRows || !icons) return;
+  const auto rows = mapRows->GetRegionMapRecordsByRegionId(sys->regionManager().curRegion.RegionId());
+  const auto type = static_cast<std::size_t>(regions->GetCurMissionType());
+  if (type >= rows.size()) return;
+  if (const auto iconRow = icons->GetIconRecord(rows[type]->iconId); iconRow && icon) {
+    icon->SetSpriteName(iconRow->spriteName_Disable);
+    HUtil::CheckAtlatHaveSprite(*icon);
+    icon->sceneObject()->SetActive(true);
+  }
+  if (hm::SceneObject* info = statInfo.Get()) info->transform()->SetLocalPosition({0, 0, 0});
 }
 
 void ControlItemUpgrade::ComputeIphoneX() {
@@ -302,6 +327,7 @@ void ControlItemUpgrade::Hide() {
   curRequirements.clear();
   FillStats(GunPartType::Total);
   if (hm::SceneObject* info = statInfo.Get()) info->transform()->SetLocalPosition({55, 0, 0});
+  if (hm::UISprite* icon = missionIcon.Get()) icon->sceneObject()->SetActive(false);
   for (const auto& part : parts) {
     hm::SceneObject* o = part.Get();
     if (hm::Transform* warning = o ? o->transform()->Find("Warning") : nullptr) warning->sceneObject()->SetActive(false);
@@ -401,7 +427,7 @@ void ControlItemUpgrade::ReadProperties(const nlohmann::json& props, hm::Propert
   HM_REF(highLight); HM_REF(upgradeDoneBtn); HM_REF(upgradeTimerBtn); HM_REF(upgradeTimerBtn_Text);
   HM_REF(upgradeCashBtn); HM_REF(upgradeCashBtn_Text); HM_REF(upgradeCashBtn_Price); HM_REF(upgradeCashBtn_Delay);
   HM_REF(upgradeGoldBtn); HM_REF(upgradeGoldBtn_Text); HM_REF(upgradeGoldBtn_Price); HM_REF(upgradeMedalBtn);
-  HM_REF(upgradeMedalBtn_Text); HM_REF(upgradeMedalBtn_Price); HM_REF(statInfo); HM_REF(statDamage);
+  HM_REF(upgradeMedalBtn_Text); HM_REF(upgradeMedalBtn_Price); HM_REF(statInfo); HM_REF(missionIcon); HM_REF(statDamage);
   HM_REF(statFirerate); HM_REF(statAccuracy); HM_REF(statStability); HM_REF(statClipsize); HM_REF(controlShop);
   HM_REF(cu_BtnBack); HM_REF(cu_PartList); HM_REF(cu_PartHighlight);
 #undef HM_REF

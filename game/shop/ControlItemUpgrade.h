@@ -55,6 +55,7 @@ class ControlItemUpgrade : public hm::Component {
   std::int64_t timer = 0;
   std::shared_ptr<GunPart> gunPart;
   hm::Ref<hm::SceneObject> statInfo;
+  hm::Ref<hm::UISprite> missionIcon;
   hm::Ref<ControlWeaponStats> statDamage, statFirerate, statAccuracy, statStability, statClipsize;
   hm::Ref<ControlShop> controlShop;
   hm::Ref<hm::Transform> cu_BtnBack, cu_PartList, cu_PartHighlight;
@@ -87,6 +88,8 @@ class ControlItemUpgrade : public hm::Component {
   void DrawButtons(const View& view);
   void DrawParts();
   void FillStats(GunPartType partType);
+  // The icon of the mission whose requirements are shown, the stats moved aside for it.
+  void ShowMissionIcon(bool withRequirements);
   void PlayEffect();
 };
 

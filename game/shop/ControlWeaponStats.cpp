@@ -95,8 +95,8 @@ std::string ControlWeaponStats::NumberText(const Numbers& n, GunStats stat) cons
   return text;
 }
 
-ControlWeaponStats::Bars ControlWeaponStats::BarsFor(const Numbers& n, std::int32_t fakeAttribute) {
-  const float d = n.c * (1.0f + static_cast<float>(fakeAttribute));
+ControlWeaponStats::Bars ControlWeaponStats::BarsFor(const Numbers& n, float fakeAttribute) {
+  const float d = n.c * (1.0f + fakeAttribute);
   if (d == 0.0f || !std::isfinite(d)) return {};
   return {n.a / d, n.b / d, n.c / d};
 }
@@ -124,7 +124,7 @@ void ControlWeaponStats::SetData(std::int32_t gunid, GunStats stat, const std::v
   const Numbers n = Compute(gunid, stat, partType);
   if (hm::UILabel* label = Number.Get()) label->SetText(NumberText(n, stat));
   const auto weapons = ConfigManager::instance().configItem();
-  const std::int32_t fake = weapons ? weapons->GetFakeAttribute(gunid, static_cast<std::int32_t>(stat)) : 0;
+  const float fake = weapons ? weapons->GetFakeAttribute(gunid, static_cast<std::int32_t>(stat)) : 0.0f;
   const Bars bars = BarsFor(n, fake);
   SetBar(Original, bars.original);
   SetBar(NextLevel, bars.nextLevel);

@@ -49,7 +49,7 @@ class ControlWeaponStats : public hm::Component {
   static Numbers Compute(std::int32_t gunid, GunStats stat, GunPartType partType);
   std::string NumberText(const Numbers& n, GunStats stat) const;
   // A fully upgraded value of 0 gives empty bars rather than a division by it.
-  static Bars BarsFor(const Numbers& n, std::int32_t fakeAttribute);
+  static Bars BarsFor(const Numbers& n, float fakeAttribute);
   // The first requirement of the stat's kind; none for Total or without a match.
   static const BattleRequirement* RequirementFor(const std::vector<BattleRequirement>* requirements, GunStats stat);
 

@@ -48,6 +48,9 @@ MainUIEvent* Hud() {
 class HudPlayerServices : public PlayerServices {
  public:
   float GetActiveModStat(int32_t modType) const override { return ModManager::Instance().GetActiveModStat(modType, true); }
+  float GetActiveModStatAt(int32_t modType, std::size_t position) const override {
+    return ModManager::Instance().GetActiveModStat(modType, true, position);
+  }
   bool IsActiveMod(int32_t modType) override {
     if (!ModManager::Instance().IsActiveMod(modType, true)) return false;
     if (MainUIEvent* h = Hud()) h->PlayModActiveEffect(modType);

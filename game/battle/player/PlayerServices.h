@@ -3,6 +3,7 @@
 // quests and achievements, the tutorial and the cut-scenes. Every default answers as with no HUD:
 // nothing is drawn, counted or shown, no mod is equipped and no tutorial protects the player.
 // The HUD installs its own in HSystem::playerServices.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -60,6 +61,8 @@ class PlayerServices {
 
   // ---- mods (world-ops region missions only) ----
   virtual float GetActiveModStat(int32_t /*modType*/) const { return 0.0f; }
+  // The DNA mods fire on their first stat (a chance) and pay their second.
+  virtual float GetActiveModStatAt(int32_t /*modType*/, std::size_t /*position*/) const { return 0.0f; }
   // The percent roll of a mod; true shows its HUD effect.
   virtual bool IsActiveMod(int32_t /*modType*/) { return false; }
 

@@ -376,11 +376,11 @@ bool ModManager::IsActiveMod(std::int32_t type, bool checkWQ) const {
   return IsActiveMod(type, stats, checkWQ);
 }
 
-float ModManager::GetActiveModStat(std::int32_t type, bool checkWQ) const {
+float ModManager::GetActiveModStat(std::int32_t type, bool checkWQ, std::size_t position) const {
   if (checkWQ && !IsWorldOpsBattle()) return 0.0f;
   std::vector<float> stats;
-  if (!IsEquipModAndGetModStat(type, stats) || stats.empty()) return 0.0f;
-  return stats[0];
+  if (!IsEquipModAndGetModStat(type, stats) || position >= stats.size()) return 0.0f;
+  return stats[position];
 }
 
 bool ModManager::IsEquipModAndGetModInfo(std::int32_t type, std::int32_t& id, std::int32_t& level, bool checkWQ) const {

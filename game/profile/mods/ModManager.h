@@ -3,6 +3,7 @@
 // limited-time mods, counted copies per id and level; the row of mod slots they are equipped into,
 // their strength in battle (world-ops missions only, except the drone) and the drone trade. The
 // profile saves the slots under "modEquip" and the inventory under "modInventoryData".
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -103,8 +104,8 @@ class ModManager {
   // Rolls 0..99 against the first stat (a chance in per cent); a mod without stats never fires.
   bool IsActiveMod(std::int32_t type, std::vector<float>& stats, bool checkWQ) const;
   bool IsActiveMod(std::int32_t type, bool checkWQ) const;
-  // The first stat of the equipped mod of that type; 0 for none or a mod without stats.
-  float GetActiveModStat(std::int32_t type, bool checkWQ) const;
+  // A stat (the first unless told) of the equipped mod of that type; 0 for none or a missing stat.
+  float GetActiveModStat(std::int32_t type, bool checkWQ, std::size_t position = 0) const;
   bool IsEquipModAndGetModInfo(std::int32_t type, std::int32_t& id, std::int32_t& level, bool checkWQ) const;
   std::string GetEquipModInfo(std::int32_t idx) const;
 

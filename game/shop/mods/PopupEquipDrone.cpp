@@ -11,7 +11,6 @@
 #include "engine/ui/Grid.h"
 #include "game/battle/lootbox/LootBoxShopUI.h"
 #include "game/config/ConfigGear.h"
-#include "game/map/MapScreens.h"
 #include "game/map/RegionMap.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
@@ -63,7 +62,8 @@ void PopupEquipDrone::OnEquipDrone(const ModInventory& drone) {
 
 void PopupEquipDrone::GotoWQForDrone() {
   ClosePopupEquipDrone();
-  MapScreens::Current().OpenWorldOpsLobby();
+  // The region map's own world-ops entry checks the mode's status and the login first.
+  if (RegionMap* map = RegionMap::Current()) map->CallOnClickWO();
 }
 
 void PopupEquipDrone::GotoLootboxForDrone() {

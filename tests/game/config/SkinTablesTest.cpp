@@ -51,7 +51,7 @@ TEST(SkinBonusText, ValueCodes) {
   }
 }
 
-TEST(GunSkinTable, DisplayLookUpButNoBattleMap) {
+TEST(GunSkinTable, LooksUpOneSkinAndAGunsSkins) {
   const auto table = MakeTable<ConfigWeaponSkin>(
       {{{"picName", "Rifle"}, {"index", "1"}, {"numOfPart", "20"}},
        {{"picName", "Rifle"}, {"index", "1"}, {"numOfPart", "99"}},
@@ -60,7 +60,11 @@ TEST(GunSkinTable, DisplayLookUpButNoBattleMap) {
   EXPECT_EQ(table->GetSkinRecord("Rifle", 2)->numOfPart, 30);
   EXPECT_EQ(table->GetSkinRecord("Rifle", 3), nullptr);
   EXPECT_EQ(table->GetSkinRecord("Pistol", 1), nullptr);
-  EXPECT_TRUE(table->GetSkinRecords("Rifle").empty());
+  const auto rifle = table->GetSkinRecords("Rifle");
+  ASSERT_EQ(rifle.size(), 2u);
+  EXPECT_EQ(rifle.at(1)->numOfPart, 20);  // the same first row
+  EXPECT_EQ(rifle.at(2)->numOfPart, 30);
+  EXPECT_TRUE(table->GetSkinRecords("Pistol").empty());
 }
 
 class GloveTable : public ::testing::Test {

@@ -122,11 +122,12 @@ TEST_F(WeaponCombat, NoGloveForAnUnknownOrRemovedGlove) {
   EXPECT_EQ(Gun().clipSize(), 30);
 }
 
-TEST_F(WeaponCombat, GunSkinsNeverApplyInBattle) {
+TEST_F(WeaponCombat, OnlyTheWornGunSkinAppliesInBattle) {
+  EXPECT_EQ(Gun().damage_(), 100);  // the gun's own look
   profile.skinIndex = 1;  // the skin table has this skin, with large bonuses
   const UpgradeWeaponRecord gun = Gun();
-  EXPECT_EQ(gun.damage_(), 100);
-  EXPECT_EQ(gun.clipSize(), 30);
+  EXPECT_EQ(gun.damage_(), 200);
+  EXPECT_EQ(gun.clipSize(), 80);
 }
 
 TEST(WeaponCombatFormulas, SkinTermsWhereASkinIsGiven) {

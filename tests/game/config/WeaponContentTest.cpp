@@ -67,7 +67,12 @@ TEST(WeaponContent, EveryTableLoadsAndTheTablesAgree) {
     EXPECT_TRUE(anims->GetConfigByAnimName(gun->animName)) << gun->picName;
     EXPECT_GE(parts->GetPartInfosByGunId(gun->idItem)->NumPartLevels(GunPartType::Barrel), 1) << gun->picName;
     EXPECT_TRUE(registry.configConvertGunToReward()->GetConfigByGunPic(gun->picName)) << gun->picName;
-    EXPECT_NE(ConfigWeapon::ParseFakeAttribute(gun->fakeAttributes, 0), 0) << gun->picName;
+    // The stat bars divide by c x (1 + fake): fractions, so a fully upgraded gun fills at least half.
+    for (int stat = 0; stat < 5; ++stat) {
+      const float fake = ConfigWeapon::ParseFakeAttribute(gun->fakeAttributes, stat);
+      EXPECT_GE(fake, 0.0f) << gun->picName << stat;
+      EXPECT_LT(fake, 1.0f) << gun->picName << stat;
+    }
   }
   EXPECT_FALSE(weapons->GetAllConfigDefault().empty());
   for (const auto& gun : combat->records()) EXPECT_TRUE(weapons->GetConfigByID(gun->idItem)) << int{gun->idItem};

@@ -96,13 +96,14 @@ TEST(WeaponTable, PreviewModelNameFollowsThePrefab) {
 }
 
 TEST(WeaponTable, DisplayedStatNeedsExactlyFivePieces) {
-  struct Case { std::string value; int attribute; int expected; };
+  struct Case { std::string value; int attribute; float expected; };
   for (const Case& c : {Case{"10|20|30|40|50", 0, 10}, Case{"10|20|30|40|50", 4, 50},
+                        Case{"0.45|0.2|0|1|2", 0, 0.45f},  // the content's fractions
                         Case{"10||20|30|40|50", 1, 20},  // the empty piece is dropped
                         Case{"10|20|30|40", 0, 0}, Case{"10|20|30|40|50|60", 0, 0},
                         Case{"10|x|30|40|50", 1, 0}, Case{"10|20|30|40|50", 5, 0},
                         Case{"", 0, 0}}) {
-    EXPECT_EQ(ConfigWeapon::ParseFakeAttribute(c.value, c.attribute), c.expected) << c.value;
+    EXPECT_FLOAT_EQ(ConfigWeapon::ParseFakeAttribute(c.value, c.attribute), c.expected) << c.value;
   }
 }
 
@@ -112,8 +113,8 @@ TEST(WeaponTable, DisplayedStatReadsTheRegistrysWeaponTable) {
   ConfigManager& registry = ConfigManager::instance();
   registry.configItem(MakeTable<ConfigWeapon>({inRegistry}));
   const auto other = MakeTable<ConfigWeapon>({Gun(7, 1, "G7")});
-  EXPECT_EQ(other->GetFakeAttribute(7, 1), 8);
-  EXPECT_EQ(other->GetFakeAttribute(8, 1), 0);
+  EXPECT_FLOAT_EQ(other->GetFakeAttribute(7, 1), 8.0f);
+  EXPECT_FLOAT_EQ(other->GetFakeAttribute(8, 1), 0.0f);
   registry.configItem(nullptr);
 }
 

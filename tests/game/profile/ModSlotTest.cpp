@@ -175,6 +175,7 @@ TEST_F(ModSlotTest, ChanceRollsOnlyInWorldOps) {
   Equip(0, 12, 1);  // type 5, 100 %
   Equip(1, 13, 1);  // type 6, 0 %
   Equip(2, 4, 3);   // type 3, no stats
+  Equip(3, 1, 2.9f);  // type 1, two stats
 
   WorldOps(true);
   for (int i = 0; i < 50; ++i) {
@@ -184,6 +185,8 @@ TEST_F(ModSlotTest, ChanceRollsOnlyInWorldOps) {
   }
   EXPECT_FLOAT_EQ(mods.GetActiveModStat(5, true), 100.0f);
   EXPECT_FLOAT_EQ(mods.GetActiveModStat(3, true), 0.0f);
+  EXPECT_FLOAT_EQ(mods.GetActiveModStat(1, true, 1), 5.0f) << "the second stat, as the DNA mods pay";
+  EXPECT_FLOAT_EQ(mods.GetActiveModStat(1, true, 2), 0.0f) << "past the mod's stats";
   std::vector<float> stats;
   EXPECT_FALSE(mods.IsActiveMod(6, stats, true));
   EXPECT_EQ(stats, (std::vector<float>{0.0f})) << "the stats come back also when the roll fails";

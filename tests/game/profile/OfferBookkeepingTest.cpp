@@ -112,8 +112,7 @@ TEST_F(OfferBookkeepingTest, OwnedContentCountsOnlyGunsSkinsAndPermanentBoosts) 
       {"owned lasting boost", {Item(0, 0, "BOOST", "NEVERRELOAD", 1)}, true},
       {"lasting boost not held", {Item(0, 0, "BOOST", "NEVERREPAIR", 1)}, false},
       {"lasting boost on trial", {Item(0, 0, "BOOST", "NOLIMITBULLET", 1)}, false},
-      // The per-gun skin look-up is empty: a skin with all its parts is not owned, so its pack stays.
-      {"complete skin", {Item(0, 0, "SKIN", "AK47", 1, "skin_ak47_3")}, false},
+      {"complete skin", {Item(0, 0, "SKIN", "AK47", 1, "skin_ak47_3")}, true},
       {"incomplete skin", {Item(0, 0, "SKIN", "AK47", 1, "skin_ak47_1")}, false},
       {"skin only is not counted", {Item(0, 0, "SKIN_ONLY", "AK47", 1, "skin_ak47_1")}, false},
   };

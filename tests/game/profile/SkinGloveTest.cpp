@@ -77,8 +77,7 @@ TEST_F(SkinGloveTest, AWholeSkinAddsItsPartsAndShowsIt) {
   sys().UnlockGunSkinOnly("AK47", 3);
   EXPECT_EQ(sys().GetCurrentSkinPiece("AK47", 3), 7);
   EXPECT_EQ(sys().userData.gunSkinData.find("AK47")->CurrentIndex, 3);
-  // The per-gun skin look-up is empty, so a skin granted whole is worn but not counted as owned.
-  EXPECT_FALSE(sys().IsSkinEnabled("AK47", 3));
+  EXPECT_TRUE(sys().IsSkinEnabled("AK47", 3)) << "granted whole, it is owned";
 
   sys().UnlockGunSkinOnly("AK47", 8);     // no such skin
   sys().UnlockGunSkinOnly("Missing", 3);  // no such gun
@@ -86,12 +85,12 @@ TEST_F(SkinGloveTest, AWholeSkinAddsItsPartsAndShowsIt) {
   EXPECT_EQ(sys().userData.gunSkinData.size(), 1u);
 }
 
-TEST_F(SkinGloveTest, OnlyTheDefaultLookCountsAsOwnedAndTheShopAgrees) {
-  SetAk47Parts(3, 50);
+TEST_F(SkinGloveTest, TheOwnLookAndCompleteSkinsCountAsOwnedAndTheShopAgrees) {
+  SetAk47Parts(3, 50);  // skin 3 needs 5 parts; skin 1 has none; skin 9 has no row
   const SkinData& record = *sys().userData.gunSkinData.find("AK47");
   for (int skin : {0, 1, 3, 9}) {
-    EXPECT_EQ(sys().IsSkinEnabled("AK47", skin), skin == 0) << skin;
-    EXPECT_EQ(record.IsEnable(skin), skin == 0) << skin;
+    EXPECT_EQ(sys().IsSkinEnabled("AK47", skin), skin == 0 || skin == 3) << skin;
+    EXPECT_EQ(record.IsEnable(skin), skin == 0 || skin == 3) << skin;
   }
   EXPECT_FALSE(sys().IsSkinEnabled("NoSuchGun", 1));
   EXPECT_TRUE(sys().IsSkinEnabled("NoSuchGun", 0));

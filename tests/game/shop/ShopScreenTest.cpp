@@ -5,10 +5,13 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/Camera.h"
 #include "game/map/entry/EntryRegionServices.h"
 #include "game/config/util/HUtilText.h"
 #include "game/shell/screens/ShellServices.h"
+#include "game/shell/screens/UIWidgets.h"
 #include "game/shop/ShopEffects.h"
+#include "game/shop/skins/ControlItemSkin.h"
 #include "tests/game/shop/ShopFixture.h"
 
 namespace VIrizuzu::test {
@@ -179,6 +182,19 @@ TEST_F(ShopTest, ThePocketOfGoldShowsOnceARunAndTheTutorialLocksTheCells) {
   EXPECT_FALSE(list->GetChild(1)->sceneObject()->GetComponent<hm::UIBoxCollider>()->enabled());
   shop->LockItemShopOnTutorial(true);
   EXPECT_TRUE(list->GetChild(1)->sceneObject()->GetComponent<hm::UIBoxCollider>()->enabled());
+}
+
+TEST_F(ShopTest, TheInfoPanelsSkinButtonOpensTheShownGunsCarousel) {
+  EntryRegionServices::Current().OpenShop(9, false, false);
+  hm::Transform* button = shop->ctrInfoItemShop->sceneObject()->transform()->Find("ButtonSkin");
+  ASSERT_NE(button, nullptr);
+  auto* message = button->sceneObject()->GetComponent<ButtonMessage>();
+  ASSERT_NE(message, nullptr);
+  hm::UICamera::SetHoveredObject(button->sceneObject());
+  message->OnClick();
+  hm::UICamera::SetHoveredObject(nullptr);
+  ASSERT_TRUE(shop->goSkin->activeSelf());
+  EXPECT_EQ(shop->goSkin->GetComponent<ControlItemSkin>()->itemConfig->idItem, 9);
 }
 
 TEST_F(ShopTest, TheBattleEntryOpensTheShopThroughItsSeam) {

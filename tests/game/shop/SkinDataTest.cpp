@@ -1,5 +1,5 @@
 // A gun's skin record: piece arithmetic, its text form, the ownership rule and what the worn skin
-// answers through the skin manager while the per-gun skin look-up stays empty.
+// answers through the skin manager.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,11 +34,12 @@ TEST(SkinDataForm, PiecesAddUpAndTheTextFormRoundTrips) {
   EXPECT_EQ(SkinData::Parse(skin.ToString()), skin);
 }
 
-TEST_F(SkinDataTest, TheWornSkinFallsBackToTheGunsOwnLook) {
+TEST_F(SkinDataTest, TheWornSkinsLookAndTheGunsOwnForAMissingRow) {
   SetAk47Parts(3, 50);
   sys().userData.gunSkinData["AK47"].CurrentIndex = 3;
-  EXPECT_EQ(GunSkinManager::GetSpriteName(kAK47, -1), "AK47");
-  EXPECT_EQ(GunSkinManager::GetSpriteName(kAK47, 3), "AK47");
+  EXPECT_EQ(GunSkinManager::GetSpriteName(kAK47, -1), "AK47_3");
+  EXPECT_EQ(GunSkinManager::GetSpriteName(kAK47, 3), "AK47_3");
+  EXPECT_EQ(GunSkinManager::GetSpriteName(kAK47, 2), "AK47");
   EXPECT_EQ(GunSkinManager::GetSpriteName(77, -1), "");
   EXPECT_EQ(GunSkinManager::GetBuffStarLevel(kAK47), 0);
   EXPECT_EQ(GunSkinManager::GetFreezeTime(kAK47), 0);

@@ -25,10 +25,10 @@ TEST(ShopStats, ShownUnitsAndTheirFormats) {
   EXPECT_EQ(row.NumberText({40, 40, 50}, S::Damage), "[B16A13]40[-][808080]/50[-]");
   EXPECT_EQ(row.NumberText({64, 64.5f, 66}, S::Accuracy), "[B16A13]64[-][4AAC3F]+0.5[-][808080]/66[-][808080]%[-]");
 
-  const auto bars = ControlWeaponStats::BarsFor({20, 30, 40}, 1);
+  const auto bars = ControlWeaponStats::BarsFor({20, 30, 40}, 1.0f);
   EXPECT_FLOAT_EQ(bars.original, 0.25f);
   EXPECT_FLOAT_EQ(bars.maxLevel, 0.5f) << "the fake attribute keeps a full gun short of a full bar";
-  const auto empty = ControlWeaponStats::BarsFor({0, 0, 0}, 0);
+  const auto empty = ControlWeaponStats::BarsFor({0, 0, 0}, 0.0f);
   EXPECT_EQ(empty.original, 0.0f) << "a fully upgraded 0 is an empty bar";
   EXPECT_EQ(empty.maxLevel, 0.0f);
 
