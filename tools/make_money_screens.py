@@ -224,7 +224,7 @@ def watch_video():
         node("Gift", (0, -20), [sprite("Icon_Gold0", 48, 48, 12)],
              [node("Value", (50, 0), [label("10", 80, 36, 12, 28)])]),
         node("BtnYes", (110, -100), [sprite("button-green", 200, 56, 13)] + region_click("OnBtnYes", 200, 56),
-             [node("Label", (0, 0), [label("WATCH", 180, 40, 14, 24, textKey=27009)])]),
+             [node("Label", (0, 0), [label("WATCH", 180, 40, 14, 24, textKey=5475)])]),
         node("BtnNo", (-110, -100), [sprite("button-black", 200, 56, 13)] + region_click("OnBtnNo", 200, 56),
              [node("Label", (0, 0), [label("NO, THANKS", 180, 40, 14, 22, textKey=27014)])])], active=False)
     return {"name": "GuiWatchVideo", "layer": UI_LAYER,

@@ -63,8 +63,8 @@ class GuiWatchVideo2 final : public hm::Component {
   enum class Type : std::int32_t { Watch = 0, ClaimAndWatch = 1, Claim = 2 };
   enum GROUPICON : std::int32_t { GOLD = 0, CASH = 1, AID = 2, GRENADE = 3, FIRE = 4, DMG = 5, CRITICAL = 6 };
   static constexpr const char* kPath = "Prefab/UI/Bank/GuiWatchVideo2";
-  static constexpr std::int32_t kTextYes = 27009, kTextTitle = 27010, kTextDis = 27011, kTextNo = 27014;
-  static constexpr std::int32_t kTextClaimTitle = 27012, kTextClaimYes = 27013;
+  static constexpr std::int32_t kTextYes = 5475, kTextTitle = 5476, kTextDis = 5477, kTextNo = 27014;
+  static constexpr std::int32_t kTextClaimTitle = 5478, kTextClaimYes = 5479;
 
   hm::Ref<hm::SceneObject> _BaseDialog;
   std::vector<hm::Ref<hm::SceneObject>> groupButton;  // YES, NO

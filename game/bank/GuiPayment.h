@@ -44,7 +44,7 @@ class GuiPayment final : public hm::Component {
  public:
   static constexpr const char* kPath = "Prefab/UI/Bank/GuiPayment";
   static constexpr const char* kCellPath = "Prefab/UI/PaymentGuiItem";
-  static constexpr std::int32_t kTextNoOffer = 27007;
+  static constexpr std::int32_t kTextNoOffer = 5658;
   static constexpr std::size_t kTabs = 6;
   static constexpr float kPackDelay = 1.0f, kCashDelay = 0.5f;
 

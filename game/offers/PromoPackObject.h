@@ -121,7 +121,7 @@ class PromoPackPumpkinItem final : public hm::Component {
 // The starter pack's introduction panel; Packages opens the store from the lobby.
 class PromoPackIntro final : public hm::Component {
  public:
-  static constexpr std::int32_t kTextIntro = 27008;  // "Get the {0} and more in the {1}!"
+  static constexpr std::int32_t kTextIntro = 10273;  // "Get the {0} and more in the {1}!"
   hm::Ref<hm::UILabel> MainText;
   hm::Ref<hm::Transform> ppi_Content;
 

@@ -24,7 +24,7 @@ struct NotificationRecord;
 class GuiFreeGoldFB final : public hm::Component {
  public:
   static constexpr const char* kPath = "Prefab/UI/Sales/GuiFreeGoldFB";
-  static constexpr std::int32_t kTextRecall = 31015;
+  static constexpr std::int32_t kTextRecall = 5080;
 
   hm::Ref<hm::SceneObject> _BaseDialog;
   std::vector<hm::Ref<hm::Transform>> groupButton;  // Yes/No, the single OK

@@ -99,7 +99,7 @@ class BoostSaleUIController final : public GuiController {
 class SaleoffEventController final : public hm::Component {
  public:
   static constexpr const char* kPath = "Prefab/UI/GuiManager/_UICamera/221HEventDialogs";
-  static constexpr std::int32_t kTextTitle = 31007, kTextDesc = 31008, kTextTimeDesc = 31009, kTextSaleInfo = 31010;
+  static constexpr std::int32_t kTextTitle = 5250, kTextDesc = 5251, kTextTimeDesc = 5252, kTextSaleInfo = 5253;
   static inline std::string m_sTitleEvent = "August sale-off event!";
   static inline std::string m_sDescEvent = "Quick, quick, buy now!";
   static inline std::string m_sDesctimeEvent = "Package available in {0}";
