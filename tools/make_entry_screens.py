@@ -275,7 +275,7 @@ def loadout():
                  400, 100, 152, 18)], active=False),
         button("btnChangeGun", (-380, -270), "OnChangeGunClick", "GUNS", t, 160, 50, "button-black", 10),
         button("btnPlay", (380, -270), "OnPlayClick", "PLAY", t, 200, 56, depth=10),
-        back_key(button("bigInventoryBtnExit", (470, 280), "OnCloseClick", "X", t, 56, 56, "button-black", 10)),
+        back_key(button("bigInventoryBtnExit", (445, 280), "OnCloseClick", "X", t, 56, 56, "button-black", 10)),
         enter_warning(),
     ])
     refs = {"battleWarning": "Content/battleWarning", "lbNameBoost": "Content/lbNameBoost",
