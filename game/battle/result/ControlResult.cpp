@@ -280,6 +280,7 @@ void ControlResult::ShowMe() {
   if (!winLook) ++sys->playingFailed;
   HideBattleRadar();
   if (hud) hud->VisibleAll(false);
+  if (Combo* combo = Combo::Current()) combo->Clear();
   PlaySound(winLook ? EffectID::P_Winner : EffectID::P_Defeat);
   if (ResultView* face = view.Get()) face->ShowBanner(winLook);
   BattleExit::GiveBackCrossbowArrows();
