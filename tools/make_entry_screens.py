@@ -17,6 +17,12 @@ BOOSTS = ("NoLimitBullet", "NeverReload", "IncreaseDamage50", "IncreaseFireSpeed
           "DoubleFatalRate", "NeverRepair")
 
 
+def back_key(close):
+    """The device's back key taps this close button."""
+    close["components"].append({"type": "BackHWMine"})
+    return close
+
+
 def cell_click(handler, w, h):
     """A tap on a boost cell goes to the cell itself, which knows its boost."""
     return [{"type": "UIBoxCollider", "size": [w, h, 0]}, {"type": "UIButton"},
@@ -121,7 +127,7 @@ def briefing():
         button("btnStart", (300, -255), "OnStartClick", "START", t, 200, 56, depth=10),
         button("btnShop", (80, -255), "OnShopClick", "SHOP", t, 140, 48, "button-black", 10),
         button("btnFreshTimeOfPlay", (-300, -255), "RefreshTimesOfPlay", "RESET PLAYS", t, 160, 40, "button-black", 10),
-        button("startBattleBtnExit", (450, 270), "OnCloseClick", "X", t, 56, 56, "button-black", 10),
+        back_key(button("startBattleBtnExit", (450, 270), "OnCloseClick", "X", t, 56, 56, "button-black", 10)),
     ])
     refs = {n: c(n) for n in ("GunTrialTitle", "picScene", "title", "descript", "txtMissionDiff", "dailyBonusOB",
                               "goReward", "goWarning", "goRecommend", "goRewardEndless", "goEndlessHighScore",
@@ -269,7 +275,7 @@ def loadout():
                  400, 100, 152, 18)], active=False),
         button("btnChangeGun", (-380, -270), "OnChangeGunClick", "GUNS", t, 160, 50, "button-black", 10),
         button("btnPlay", (380, -270), "OnPlayClick", "PLAY", t, 200, 56, depth=10),
-        button("bigInventoryBtnExit", (470, 280), "OnCloseClick", "X", t, 56, 56, "button-black", 10),
+        back_key(button("bigInventoryBtnExit", (445, 280), "OnCloseClick", "X", t, 56, 56, "button-black", 10)),
         enter_warning(),
     ])
     refs = {"battleWarning": "Content/battleWarning", "lbNameBoost": "Content/lbNameBoost",

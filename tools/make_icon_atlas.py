@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Writes the atlas recipe of the item icons (tools/atlas/recipes/Icon.json): gold and cash in
 growing heaps, the boosts, aid kits, grenades, armour, medals and the piggy bank the store, the
-offers, the quests and the level-up rows name. The screens find them through the icon atlases
+offers, the quests and the level-up rows name, and a small side view of every gun of the weapon
+table under its picture name (the briefing's recommended gun, rewards of a gun). The screens find them through the icon atlases
 (HUtil::CheckAtlatHaveSprite), whose first is this one.
 
 Run from tools/, then the atlas maker. Rerunning gives the same files.
 """
 import json
 import os
+
+from make_skin_screens import gun_shape, table
 
 FONT = "Fonts/DejaVuSans-Bold.ttf"
 GOLD = ([200, 150, 30, 255], [226, 176, 36, 255], [246, 204, 64, 255])
@@ -45,6 +48,16 @@ def cross(name, rgb):
         {"shape": "rect", "x": 16, "y": 28, "width": 32, "height": 8, "color": rgb + [255]}]}
 
 
+# The gun icons: the Skins atlas's side view at icon size, so an icon look-up finds every gun.
+GUN_W, GUN_H = 150, 60
+
+
+def gun_icons():
+    return [{"name": gun["picName"], "shape": "picture", "width": GUN_W, "height": GUN_H,
+             "layers": gun_shape(GUN_W, GUN_H, (96, 100, 108, 255), (60, 62, 68, 255))}
+            for gun in table("Config/AllItem/ConfigWeapon_5.3.txt")]
+
+
 def sprites():
     out = [heap("icon_gold_small", 1, "coin"), heap("icon_gold_1", 2, "coin"), heap("icon_gold_2", 3, "coin"),
            heap("icon_gold_3", 5, "coin"), heap("icon_gold_big", 6, "coin"),
@@ -65,7 +78,7 @@ def sprites():
         {"shape": "rounded", "x": 26, "y": 4, "width": 12, "height": 10, "radius": 2, "color": [150, 150, 140, 255]},
         {"shape": "disc", "x": 14, "y": 12, "width": 36, "height": 46, "color": [74, 100, 56, 255]},
         {"shape": "rect", "x": 18, "y": 32, "width": 28, "height": 4, "color": [46, 64, 36, 255]}]})
-    return out
+    return out + gun_icons()
 
 
 def main():

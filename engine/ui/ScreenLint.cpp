@@ -46,6 +46,21 @@ bool IsBareId(const std::string& text) {
   return underscore != std::string::npos && underscore + 1 < text.size();
 }
 
+// A text's shadow or highlight: a sibling named after it ("title_Shadow" of "title") printing the
+// same words, drawn as one text with it. Two copies of one text are not over each other either.
+bool IsCopyOf(const UILabel& a, const UILabel& b) {
+  const Transform* parent = a.transform()->parent();
+  if (!parent || parent != b.transform()->parent() || a.printedText() != b.printedText()) return false;
+  const std::string& na = a.sceneObject()->name();
+  const std::string& nb = b.sceneObject()->name();
+  const auto base = [](const std::string& n) { return n.substr(0, n.find('_')); };
+  if (base(na) == nb || base(nb) == na) return true;
+  if (base(na) != base(nb) || base(na) == na || base(nb) == nb) return false;
+  const Transform* original = parent->Find(base(na));
+  const UILabel* text = original ? original->sceneObject()->GetComponent<UILabel>() : nullptr;
+  return text && text->printedText() == a.printedText();
+}
+
 // The screen rectangle of local-space points of `t`.
 template <std::size_t N>
 Rect ScreenRect(const UICamera& camera, const Transform& t, const std::array<Vector2, N>& local) {
@@ -149,6 +164,7 @@ class Linter {
     for (std::size_t i = 0; i < printed.size(); ++i) {
       for (std::size_t j = i + 1; j < printed.size(); ++j) {
         if (Empty(Intersect(printed[i].rect, printed[j].rect))) continue;
+        if (IsCopyOf(*printed[i].label, *printed[j].label)) continue;
         Add(LintKind::OverlappingLabels, *printed[i].label->sceneObject(),
             "'" + printed[i].label->printedText() + "' over '" + printed[j].label->printedText() + "' (" +
                 PathOf(*printed[j].label->sceneObject(), screen_) + ")");

@@ -22,6 +22,9 @@ class BattleMapServices : public SeamSlot<BattleMapServices> {
   // ---- the region manager ----
   virtual std::int32_t CurActiveRegion() const { return 1; }
   virtual RegionMissionType CurRegionMissionType() const { return RegionMissionType::None; }
+  // The number a player knows the current region mission by: farm missions by how many are
+  // passed, the others by their id.
+  virtual std::int32_t CurRegionMissionNumber() const { return 0; }
   // A region battle was won: the region's gun offer hears of it.
   virtual void RegionBattleWon() {}
   // The current region mission's own rewards.

@@ -234,7 +234,8 @@ void BattleZombieServices::Tally(ZombieTally what, int32_t value) {
       reward->typeGift = eTypeLuckyGift::GameMoney;
       reward->number = value;
       battle_.AddTotalReward(reward);
-      ControlResult::headShots += value;
+      // One kill is one head shot whatever it pays, or the result shows more head shots than kills.
+      ++ControlResult::headShots;
       break;
     }
     case ZombieTally::ShotOffHat:
@@ -294,7 +295,7 @@ void BattleZombieServices::Tally(ZombieTally what, int32_t value) {
 }
 
 // In world ops a head kill scores the difficulty's head-kill points (and the head-kill mod's) as
-// one head shot; elsewhere it pays 10 gold as ten.
+// one head shot; elsewhere it pays 10 gold, still as one.
 ZombieServices::HeadKillPay BattleZombieServices::HeadKill() {
   if (!LootBoxServices::Current().IsWorldOpsBattle()) return ZombieServices::HeadKill();
   auto score = static_cast<int32_t>(static_cast<uint16_t>(LootBoxServices::Current().CurWorldOpsScores().headKillBonus));

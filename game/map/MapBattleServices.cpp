@@ -23,6 +23,13 @@ class MapBattleServices final : public BattleMapServices {
     HSystem* sys = HSystem::instance();
     return sys ? sys->regionManager().curRegion.curMissionType : RegionMissionType::None;
   }
+  std::int32_t CurRegionMissionNumber() const override {
+    HSystem* sys = HSystem::instance();
+    if (!sys) return 0;
+    const Region& region = sys->regionManager().curRegion;
+    if (region.curMissionType == RegionMissionType::Farm) return region.GetCurPassedMission(RegionMissionType::Farm);
+    return region.curMissionId;
+  }
   void RegionBattleWon() override {
     HSystem* sys = HSystem::instance();
     if (!sys) return;

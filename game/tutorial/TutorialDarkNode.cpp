@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/config/ConfigTutorial.h"
@@ -24,6 +25,28 @@ namespace VIrizuzu {
 namespace {
 
 constexpr float kOverlayZ = -2.9f;
+// Screen pixels the tip and its background keep from the screen's edges.
+constexpr float kTipEdge = 24.0f;
+
+// A tip beside a control near an edge slides along until its whole text is on the screen.
+void KeepTipOnScreen(hm::UILabel& tip) {
+  const hm::UICamera* camera = hm::UICamera::FindFor(*tip.sceneObject());
+  hm::Transform& t = *tip.transform();
+  const hm::Rect r = tip.localRect();
+  if (!camera || r.width <= 0) return;
+  const float left = camera->WorldToScreen(t.TransformPoint({r.xMin(), 0, 0})).x;
+  const float right = camera->WorldToScreen(t.TransformPoint({r.xMax(), 0, 0})).x;
+  const float perUnit = (right - left) / r.width;
+  if (perUnit <= 0) return;
+  const float screen = static_cast<float>(hm::Screen::width());
+  float shift = 0;
+  if (right > screen - kTipEdge) shift = screen - kTipEdge - right;
+  if (left + shift < kTipEdge) shift = kTipEdge - left;
+  if (shift == 0) return;
+  hm::Vector3 at = t.localPosition();
+  at.x += shift / perUnit * t.localScale().x;
+  t.SetLocalPosition(at);
+}
 
 std::shared_ptr<TutorialEffectConfig> EffectRow(const std::string& stepID) {
   const auto table = ConfigManager::instance().configTutorialEffect();
@@ -168,6 +191,7 @@ void TutorialDarkNode::UpdateLbInfo(const std::string& stepID) {
   }
   if (bgTip) bgTip->SetDimensions(lbTip->width() + 30, 60);
   if (const auto row = EffectRow(stepID)) lbTip->transform()->SetLocalPosition({row->lbPosX, row->lbPosY, 0});
+  KeepTipOnScreen(*lbTip);
 }
 
 void TutorialDarkNode::ShowEffectLine(const std::string& stepID) {

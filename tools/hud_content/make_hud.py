@@ -201,24 +201,26 @@ def main_ui():
                                          {"type": "FireBtnEvent", "target": ref("")}], fire_children),
                 node("PowFireEffect", (0, 0), [sprite("rage-ring", 170, 170, 8)], active=False),
             ]),
-            node("BtnReloadGun", (-290, 100), [], [
+            # The reload button and the magazine's count sit above the fire button, clear of the
+            # band across the bottom right where the gun in the player's hands is drawn.
+            node("BtnReloadGun", (-290, 290), [], [
                 click_button("ReloadBtn", (0, 0), "btn-round", (80, 80), icon="icon-reload", children=[
                     node("ReloadEffect", (0, 0), [sprite("ring", 92, 92, 13)], active=False)])]),
             node("BtnChangGun", (-290, 210), [], [
                 click_button("BtnChangeGun", (0, 0), "btn-round", (72, 72), caption="GUN", active=False)]),
-            node("BulletIcon", (-196, 44), [sprite("icon-bullet", 8, 22, 11)]),
-            node("BulletText", (-130, 44), [label("0/0", 110, 30, 12, 26)]),
-            node("GunPic", (-290, 44), [sprite("icon-gun", 72, 22, 11)]),
+            node("BulletIcon", (-196, 265), [sprite("icon-bullet", 8, 22, 11)]),
+            node("BulletText", (-130, 265), [label("0/0", 110, 30, 12, 26)]),
+            node("GunPic", (-130, 330), [sprite("icon-gun", 72, 22, 11)]),
             # The gun's heat under its picture, and the damage it loses to it.
-            node("OverHeat", (-290, 28), [{"type": "OverHeatUIControl", "myProgress": ref("BottomRight/RightPanel/OverHeat/Bar"),
+            node("OverHeat", (-130, 314), [{"type": "OverHeatUIControl", "myProgress": ref("BottomRight/RightPanel/OverHeat/Bar"),
                                            "lbPercentDecr": ref("BottomRight/RightPanel/OverHeat/lbPercentDecr")}], [
                 node("Bar", (0, 0), [sprite("bar-back", 72, 6, 10),
                                      {"type": "UIProgressBar", "foreground": "BottomRight/RightPanel/OverHeat/Bar/Fill",
                                       "value": 0.0}], [
                     node("Fill", (-36, 0), [sprite("bar-hp", 72, 6, 11, pivot="Left")])]),
                 node("lbPercentDecr", (0, -14), [label("", 120, 18, 12, 14, color=[1.0, 0.35, 0.3, 1.0])])]),
-            click_button("BtnFireAR", (-130, 340), "btn-round", (80, 80), caption="AR", active=False),
-            click_button("BtnResetAR", (-290, 320), "btn-small", (90, 40), caption="RESET", active=False),
+            click_button("BtnFireAR", (-130, 420), "btn-round", (80, 80), caption="AR", active=False),
+            click_button("BtnResetAR", (-290, 380), "btn-small", (90, 40), caption="RESET", active=False),
         ]),
     ])
     overlays = node("LowHP", (0, 0), [], [

@@ -324,6 +324,18 @@ void Combo::PlusCombo() {
 
 void Combo::EndCombo() { currentTimeCombo = timeCombo; }
 
+void Combo::Update() {
+  if (currentTimeCombo < 0.0f) return;  // no run going
+  currentTimeCombo += hm::Time::deltaTime();
+  if (currentTimeCombo >= timeCombo) Clear();
+}
+
+void Combo::Clear() {
+  currentCombo = 0;
+  currentTimeCombo = std::numeric_limits<float>::lowest();
+  if (kills) kills->SetAlpha(0.0f);
+}
+
 void Combo::OnDestroy() {
   if (g_combo.Get() == this) g_combo = nullptr;
 }

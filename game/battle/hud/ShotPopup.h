@@ -129,6 +129,9 @@ class Combo : public hm::Component {
   void Start() override;
   void PlusCombo();
   void EndCombo();
+  // The run of kills shown ends a while after the last one, and at once when the battle ends.
+  void Update() override;
+  void Clear();
   void OnDestroy() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
 };

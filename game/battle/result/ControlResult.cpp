@@ -7,6 +7,7 @@
 #include "game/battle/trials/TargetObject.h"
 #include "game/config/ConfigCrossbow.h"
 
+#include <cctype>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -279,6 +280,7 @@ void ControlResult::ShowMe() {
   if (!winLook) ++sys->playingFailed;
   HideBattleRadar();
   if (hud) hud->VisibleAll(false);
+  if (Combo* combo = Combo::Current()) combo->Clear();
   PlaySound(winLook ? EffectID::P_Winner : EffectID::P_Defeat);
   if (ResultView* face = view.Get()) face->ShowBanner(winLook);
   BattleExit::GiveBackCrossbowArrows();
@@ -308,7 +310,10 @@ void ControlResult::ShowMainResult() {
   HSystem* sys = HSystem::instance();
   Gameplay* gameplay = BattleDriver();
   lbtitle = "MISSION FAILED";
-  lbMission = "Mission " + std::to_string(sys ? sys->curMissionSelect : 0);
+  const BattleMapServices& regions = BattleMapServices::Current();
+  lbMission = MissionLine(sys ? sys->missiontype : MissionType::Normal, regions.CurRegionMissionType(),
+                          regions.CurRegionMissionNumber(),
+                          gameplay && gameplay->currBattle ? gameplay->currBattle->battleInfoID : 0);
   if (!sys || !gameplay || !gameplay->currBattle) {
     // Nothing is settled; the quit area still shows, or the player could not leave.
     hm::LogError("ControlResult: if (configBT == null)");
@@ -323,6 +328,25 @@ void ControlResult::ShowMainResult() {
   StartRoutine(ShowItemDropRow(2.0f));
   StartRoutine(ShowTotalRow(drops ? 3.0f : 2.0f));
   AdsCheckAfterResult(true, drops ? 3.5f : 2.5f);
+}
+
+std::string ControlResult::MissionLine(MissionType kind, RegionMissionType regionKind, int32_t regionNumber,
+                                       int32_t battleInfoID) {
+  const auto numbered = [](int32_t number) {
+    return HUtil::FormatComposite(HUtil::GetString("Mission {0}", false), {int64_t{number}});
+  };
+  switch (kind) {
+    case MissionType::Trial: return "GUN TRIAL";
+    case MissionType::Sniper: return HUtil::FormatComposite(HUtil::GetString(kTextSniperMission), {int64_t{battleInfoID}});
+    case MissionType::Frankenstein: {
+      std::string title = HUtil::GetString(kTextFrankenstein);
+      for (char& c : title) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      return title;
+    }
+    case MissionType::RegionMission:
+      return regionKind == RegionMissionType::Trial ? "DAILY MISSION" : numbered(regionNumber);
+    default: return numbered(battleInfoID);
+  }
 }
 
 void ControlResult::AdsCheckAfterResult(bool dCash, float waitVideo) {

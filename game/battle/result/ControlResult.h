@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 #include "game/battle/result/BattlePayout.h"
 #include "game/config/GLootBoxConfig.h"
+#include "game/framework/GameTypes.h"
 
 namespace VIrizuzu {
 
@@ -77,6 +78,12 @@ class ControlResult : public hm::Component {
   // The crossbow trials' layout: the targets broken and the tokens they earned.
   void ShowCrossbowResult();
   static constexpr int32_t kTextCrossbowTrial = 100127;
+  static constexpr int32_t kTextSniperMission = 5503;
+  static constexpr int32_t kTextFrankenstein = 100062;
+  // The result's mission line: a region mission by its number in the region, a map mission by
+  // its battle's number as its briefing showed it, the special kinds by their own titles.
+  static std::string MissionLine(MissionType kind, RegionMissionType regionKind, int32_t regionNumber,
+                                 int32_t battleInfoID);
   void SaveEndlessHighScore(int32_t wave);
   bool waveBonusRowShown = false;
   PayoutLines waveBonusRow;

@@ -47,6 +47,14 @@ std::string Upper(std::string text) {
   return text;
 }
 
+// The endless point's row: the one of its kind, as the map places it; the fixed row when none is.
+ConfigPosition::RecordPtr EndlessPosition(const ConfigPosition& positions, std::uint8_t fixed) {
+  for (const auto& row : positions.records()) {
+    if (row && row->type == "endless") return row;
+  }
+  return positions.GetConfigByID(fixed);
+}
+
 std::string MissionNumberText(std::int32_t id) {
   return HUtil::FormatComposite(HUtil::GetString("Mission {0}", false), {std::int64_t{id}});
 }
@@ -276,7 +284,7 @@ ControlMission::BriefingLines ControlMission::EndlessLines(std::size_t gridRows)
     }
   }
   const auto positions = ConfigManager::instance().configPosition();
-  if (const auto pos = positions ? positions->GetConfigByID(kEndlessPosition) : nullptr) {
+  if (const auto pos = positions ? EndlessPosition(*positions, kEndlessPosition) : nullptr) {
     out.picScene = pos->picAtPos;
     out.picSceneFallback = pos->picAtPos + "0";
     out.title = Upper(HUtil::GetString(pos->nameIDAtPos));

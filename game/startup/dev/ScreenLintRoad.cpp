@@ -24,6 +24,7 @@
 #include "game/shell/screens/BackKey.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/startup/dev/AutoPlay.h"
+#include "game/tutorial/NPCGirl.h"
 #include "game/tutorial/UiZombie3D.h"
 
 namespace VIrizuzu {
@@ -293,12 +294,20 @@ void ScreenLintRoad::BattleStep() {
       ++screens_;
       Lint("zombie showcase", *showcase->sceneObject());
     }
-    if (auto* hud = w->FindObjectOfType<MainUIController>(); !hudSeen_ && ShownAndSettled(hud, hudFrames_, kSettleFrames * 3)) {
+    // The HUD is looked at once the showcase is off it, the result once the guide's talk is: a
+    // capture under them shows them, not the screen.
+    const auto* showcaseUp = w->FindObjectOfType<UiZombie3D>();
+    const auto* guide = w->FindObjectOfType<NPCGirl>();
+    const bool showcaseOn = showcaseUp && showcaseUp->sceneObject()->activeInHierarchy();
+    const bool talking = guide && guide->content && guide->content->activeInHierarchy();
+    if (auto* hud = w->FindObjectOfType<MainUIController>();
+        !hudSeen_ && !showcaseOn && ShownAndSettled(hud, hudFrames_, kSettleFrames * 3)) {
       hudSeen_ = true;
       ++screens_;
       Lint("battle HUD", *hud->sceneObject());
     }
-    if (auto* result = w->FindObjectOfType<ResultView>(); !resultSeen_ && ShownAndSettled(result, resultFrames_, kBriefFrames)) {
+    if (auto* result = w->FindObjectOfType<ResultView>();
+        !resultSeen_ && !talking && ShownAndSettled(result, resultFrames_, kBriefFrames)) {
       resultSeen_ = true;
       ++screens_;
       Lint("result", *result->sceneObject());

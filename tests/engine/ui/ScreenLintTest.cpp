@@ -66,6 +66,8 @@ TEST_F(ScreenLintTest, AWholeScreenHasNoFindings) {
   Text("Caption", "OK", 0, 0, ok->transform());
   Control("Close", 500, 300);
   Text("Title", "SETTINGS", 0, 300);
+  Text("Title_Shadow", "SETTINGS", 2, 298);  // the title's own shadow and highlight are drawn with it
+  Text("Title_Highlight", "SETTINGS", 0, 300);
   Text("Body", "Sound", 0, 200);
   // Tap anywhere to go on: a bare box over the whole screen, under the buttons.
   SceneObject* tap = h.Create("TapAnywhere", screen->transform());
@@ -78,6 +80,8 @@ TEST_F(ScreenLintTest, ReportsEachFaultOnce) {
   Text("Missing", "E:5178", 0, 300);
   Text("Name", "AK", -300, 0);
   Text("NameAgain", "AK-47", -300, 4);
+  Text("Gun_1", "AK", 300, 0);  // the same name drawn twice is no shadow
+  Text("Gun_2", "AK", 300, 4);
   auto* broken = h.Create("Badge", screen->transform())->AddComponent<UISprite>();
   broken->SetAtlas(atlas);
   broken->SetSpriteName("icon_gold_1");
@@ -88,7 +92,8 @@ TEST_F(ScreenLintTest, ReportsEachFaultOnce) {
   Control("Over", 20, -250, 5);
   SceneObject* bare = Button("Bare", -500, 250, 60, 60, 1, screen->transform());
   bare->AddComponent<UIButton>();
-  EXPECT_EQ(Kinds(), (std::vector<LintKind>{LintKind::MissingText, LintKind::OverlappingLabels, LintKind::MissingPicture,
+  EXPECT_EQ(Kinds(), (std::vector<LintKind>{LintKind::MissingText, LintKind::OverlappingLabels,
+                                            LintKind::OverlappingLabels, LintKind::MissingPicture,
                                             LintKind::MissingPicture, LintKind::MissingPicture, LintKind::OffScreen,
                                             LintKind::Covered, LintKind::BareButton}));
 }

@@ -123,7 +123,7 @@ TEST_F(BattleSeam, AProtectBattleIsLostWhenItsVictimDies) {
                              [](const auto& line) { return line.text == "battle: lost, VictimDead"; }));
 }
 
-// A head kill pays 10 gold as ten head shots; in world ops it scores the difficulty's head-kill
+// A head kill pays 10 gold and counts one head shot; in world ops it scores the difficulty's head-kill
 // points as one, with its own popup.
 TEST_F(BattleSeam, AWorldOpsHeadKillScoresItsPointsAsOneHeadShot) {
   struct WorldOps : LootBoxServices {
@@ -135,14 +135,14 @@ TEST_F(BattleSeam, AWorldOpsHeadKillScoresItsPointsAsOneHeadShot) {
   const auto plain = services.HeadKill();
   EXPECT_EQ(ZombiePopup::HeadKill, plain.popup);
   EXPECT_EQ(10, plain.number);
-  EXPECT_EQ(10, ControlResult::headShots);
+  EXPECT_EQ(1, ControlResult::headShots);
 
   LootBoxServices::Install(&worldOps);
   const auto scored = services.HeadKill();
   LootBoxServices::Install(nullptr);
   EXPECT_EQ(ZombiePopup::HeadKillWorldOps, scored.popup);
   EXPECT_EQ(25, scored.number);
-  EXPECT_EQ(11, ControlResult::headShots);
+  EXPECT_EQ(2, ControlResult::headShots);
 }
 
 TEST_F(BattleSeam, LeavingTheBattleRestoresThePreviousServices) {
@@ -169,7 +169,7 @@ TEST_F(BattleSeam, HitTalliesReachTheBattleCounters) {
   EXPECT_EQ(gameplay->countZBHeadShotAtOneShot, 1);
   EXPECT_EQ(gameplay->countZBDeadAtOneShot, 1);
   EXPECT_EQ(ControlResult::zombieKilled, 1);
-  EXPECT_EQ(ControlResult::headShots, 10);
+  EXPECT_EQ(ControlResult::headShots, 1);
   bool crit = true;
   EXPECT_EQ(services.GunDamage(crit), 0);  // no player, no gun
   EXPECT_FALSE(crit);

@@ -243,6 +243,11 @@ TEST_F(HudScreenTest, ZombieHitsAndKillsReachThePopupsTheComboAndTheTargetPanel)
   hm::SceneObject* body = harness.Create("Zombie");
   services.KillRewards(*body->AddComponent<WalkerDouble>());
   EXPECT_EQ(combo->currentCombo, combos + 1);
+  // The run ends its time after the last kill; the next kill starts a new one.
+  harness.Step(static_cast<int>(combo->timeCombo * 60) + 30);
+  EXPECT_EQ(combo->currentCombo, 0);
+  combo->PlusCombo();
+  EXPECT_EQ(combo->currentCombo, 1);
 }
 
 // A head hit on a living zombie fills the rage bar by a tenth from the second region on; the first

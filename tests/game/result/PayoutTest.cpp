@@ -407,6 +407,25 @@ TEST(EndlessResult, TheWaveBonusRowTellsTheMapItsLastingBoostsAndTheButtonsFollo
   }
 }
 
+// The mission line names the mission the player chose: a map mission by its battle's number (its
+// map mark's key is no number a player knows), a region mission by its number in the region.
+TEST(MissionLine, EachKindNamesItsMissionAsThePlayerKnowsIt) {
+  struct Case { MissionType kind; RegionMissionType region; int32_t regionNumber; int32_t battle; const char* line; };
+  for (const Case c : {Case{MissionType::Normal, RegionMissionType::None, 0, 3, "Mission 3"},
+                       Case{MissionType::RegionMission, RegionMissionType::Main, 7, 120, "Mission 7"},
+                       Case{MissionType::RegionMission, RegionMissionType::Farm, 2, 120, "Mission 2"},
+                       Case{MissionType::RegionMission, RegionMissionType::Trial, 4, 120, "DAILY MISSION"},
+                       Case{MissionType::Trial, RegionMissionType::None, 0, 9, "GUN TRIAL"}}) {
+    EXPECT_EQ(ControlResult::MissionLine(c.kind, c.region, c.regionNumber, c.battle), c.line) << c.line;
+  }
+}
+
+TEST_F(PayoutFlowTest, AMapMissionsResultNamesItsBattleNotItsMark) {
+  config->battleInfoID = 1;
+  sys().curMissionSelect = 0;  // the first mark's key
+  EXPECT_EQ(EndAndSettle(true).lbMission, "Mission 1");
+}
+
 TEST_F(PayoutFlowTest, TheSettlementRecommendsTheBattlesSuggestedGun) {
   config->suggestGun = 9;
   EndAndSettle(false);

@@ -17,6 +17,9 @@
 #include "game/map/MapScreens.h"
 #include "game/tutorial/NPCGirl.h"
 #include "game/tutorial/NPCTextController.h"
+#include "engine/ui/Root.h"
+#include "engine/ui/Camera.h"
+#include "engine/input/Screen.h"
 #include "game/tutorial/TutorialDarkNode.h"
 #include "game/tutorial/TweenTextMatrix.h"
 #include "support/LogCapture.h"
@@ -297,6 +300,28 @@ TEST_F(TutorialNodesTest, TheOverlayLeavesAHoleTheSizeOfTheBoxAndKeepsTheTipWith
   EXPECT_EQ(dark->lbTip->height(), 36);
   EXPECT_EQ(dark->bgTip->width(), 480);
   EXPECT_EQ(dark->bgTip->height(), 60);
+}
+
+// A tip over a control by the screen's edge slides in until its text is whole on the screen.
+TEST_F(TutorialNodesTest, ATipBesideAControlAtTheEdgeStaysOnTheScreen) {
+  hm::Screen::SetSize(1280, 720);
+  hm::SceneObject* rootObj = harness.Create("UI Root");
+  hm::UIRoot* root = rootObj->AddComponent<hm::UIRoot>();
+  root->manualHeight = 720;
+  root->ApplyScale();
+  harness.Create("Camera", rootObj->transform())->AddComponent<hm::UICamera>();
+  hm::SceneObject* object = harness.Create("Dark", rootObj->transform());
+  TutorialDarkNode* dark = object->AddComponent<TutorialDarkNode>();
+  dark->lbTip = harness.Create("Tip", object->transform())->AddComponent<hm::UILabel>();
+  struct Case { float controlX; float tipX; };
+  // 400 wide: centred on a control at x 540 it would reach 740 of the screen's 640.
+  for (const Case c : {Case{540, 616 - 200 - 540}, Case{-560, -616 + 200 + 560}, Case{0, 0}}) {
+    object->transform()->SetLocalPosition({c.controlX, 0, 0});
+    dark->lbTip->transform()->SetLocalPosition({});  // as a new step's tip starts
+    dark->lbTip->SetDimensions(400, 30);
+    dark->UpdateLbInfo("none");
+    EXPECT_NEAR(dark->lbTip->transform()->localPosition().x, c.tipX, 0.5f) << c.controlX;
+  }
 }
 
 }  // namespace

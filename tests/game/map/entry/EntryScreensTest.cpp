@@ -225,7 +225,7 @@ TEST_F(EntryScreensTest, StarterPackResetNamesTheTrialGun) {
 }
 
 // Each opening plays the screen's tweens again from their start; 3:4 screens shrink the content and
-// move the back button; a trial gun picture no atlas holds is asked for from the content server.
+// move the back button; a trial gun shows its built-in icon.
 TEST_F(EntryScreensTest, BriefingReplaysTweensLaysOutFor34AndAsksForMissingPictures) {
   struct Pictures : EntryRegionServices {
     std::vector<std::string> asked;
@@ -253,9 +253,10 @@ TEST_F(EntryScreensTest, BriefingReplaysTweensLaysOutFor34AndAsksForMissingPictu
   sys().missiontype = MissionType::Trial;
   sys().userData.MissionTrialId = 30;
   entry->Battle(0);
-  ASSERT_EQ(pictures.asked.size(), 1u);
-  ASSERT_TRUE(pictures.arrived);
-  pictures.arrived();  // still in no atlas: the sprite is left named, no crash
+  // Every gun of the table has its icon built in: the trial gun shows it without asking.
+  EXPECT_TRUE(pictures.asked.empty());
+  EXPECT_EQ(briefing->transform()->Find("Content/goRecommend/picGunRecommend")->sceneObject()
+                ->GetComponent<hm::UISprite>()->spriteName(), "Grinder");
   EntryRegionServices::Install(nullptr);
 
   briefing->AutoScale34();
