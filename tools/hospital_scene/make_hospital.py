@@ -353,11 +353,12 @@ def ar_plane(i, x, z):
 
 
 def ar_roots():
-    """The ward without its props, walls and floor of a room, the plane markers and their detector."""
+    """The ward without its props, walls and floor of a room, the plane markers and their detector.
+    The room's own ceiling stands in for the girders: the crawlers keep their routes up the back wall."""
     out = []
     for r in roots():
-        if (r["name"] in ("SceneProps", "HoleManager", "HEnvironment", "GiftRouteManager") or r["name"] in BOSS_MARK_NAMES
-                or r["name"] in CANOPY_NAMES):
+        if (r["name"] in ("SceneProps", "HoleManager", "HEnvironment", "GiftRouteManager", "Canopy")
+                or r["name"] in BOSS_MARK_NAMES):
             continue
         out.append(json.loads(json.dumps(r).replace("Scenes/HospitalFloor", "Scenes/ARFloor")
                               .replace("Scenes/HospitalWall", "Scenes/ARWall")))

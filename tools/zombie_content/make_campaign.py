@@ -258,6 +258,9 @@ SNIPER_KINDS = [1, 2, 4]  # the town has no crawl route: no crawlers here
 def sniper_battle_rows(header, old):
     col = {name: i for i, name in enumerate(header)}
     rows = [r for r in old if int(r[0]) <= 2]
+    for row in rows:
+        kinds = sorted({2 if int(k) == 3 else int(k) for k in row[col["strSetZombie"]].split("|")})
+        row[col["strSetZombie"]] = "|".join(str(k) for k in kinds)
     for i in range(len(rows) + 1, SNIPER_MISSIONS + 1):
         row = list(rows[-1])
         row[col["battleInfoID"]] = str(i)
@@ -274,6 +277,8 @@ def sniper_battle_rows(header, old):
 
 def sniper_wave_rows(old):
     rows = [r for r in old if int(r[1]) <= 402]
+    for row in rows:
+        row[4] = "2" if row[4] == "3" else row[4]  # the town's dogs stand in for its crawlers
     next_id = len(rows) + 1
     for i in range(3, SNIPER_MISSIONS + 1):
         for wave in range(1, 2 + (i + 1) // 2):

@@ -14,6 +14,7 @@
 #include "game/battle/scene/HEnvironment.h"
 #include "game/world/HoleBulletEff.h"
 #include "game/world/effects/HitEffects.h"
+#include "game/zombies/route/RouteMovers.h"
 #include "game/battle/scene/Obstacles.h"
 #include "game/battle/scene/Elevator.h"
 #include "game/world/SceneProps.h"
@@ -99,6 +100,18 @@ TEST_F(HospitalBattle, EveryBattleSceneFillsEachSharedEffectSlot) {
         {"servant dead", &effects->effZombieServantDead},
     };
     for (const auto& [what, slot] : slots) EXPECT_TRUE(slot->Get()) << scene << ": " << what;
+  }
+}
+
+// A crawler with no route stays out of its battle: each scene whose missions send crawlers holds them.
+TEST_F(HospitalBattle, EveryScenePlayingCrawlersHoldsTheirRoutes) {
+  for (const char* scene : {"Hospital", "ARMap01", "Prison"}) {
+    ASSERT_TRUE(harness.world().LoadScene(scene)) << scene;
+    harness.Step(1, kDt);
+    auto* routes = harness.world().FindObjectOfType<CrawlRouteManager>();
+    ASSERT_TRUE(routes) << scene;
+    routes->Init();
+    EXPECT_TRUE(routes->GetRoute(0)) << scene;
   }
 }
 
