@@ -330,7 +330,6 @@ bool ControlMission::ShowMissionInfo(std::int32_t idMark) {
       if (!row) {
         // A save from a longer sniper table, or a table cut short: no briefing to show.
         hm::LogError("sniper mission " + std::to_string(battle) + " has no battle row; briefing not shown");
-        active = false;
         return false;
       }
       missionSniperIdMark = idMark;

@@ -235,6 +235,7 @@ void BattleEntry::Battle(std::int32_t idMark) {
   if (fromMap) sys.SetSubMapState(SubMapState::MAP_STATE_BATLE);
   if (!mission_->ShowMissionInfo(idMark)) {
     // Nothing to brief: the map stays as it was rather than showing an empty briefing.
+    mission_->active = false;
     if (fromMap) sys.SetSubMapState(SubMapState::MAP_STATE_NONE);
     return;
   }

@@ -173,7 +173,6 @@ TEST_F(BriefingFlow, TheSniperBriefingFocusesItsChinaTownScene) {
   sys().dicBattleConfig.clear();
   hm::test::LogCapture log;
   EXPECT_FALSE(briefing.ShowMissionInfo(1));
-  EXPECT_FALSE(briefing.active);
   EXPECT_TRUE(log.Contains("sniper mission 2 has no battle row"));
 }
 

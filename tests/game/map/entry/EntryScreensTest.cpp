@@ -130,6 +130,7 @@ TEST_F(EntryScreensTest, MissionTapDrawsTheBriefingFromTheBattleRow) {
   entry->Battle(42);
   EXPECT_TRUE(logs.Contains("idMark 42 NOT FOUND"));
   EXPECT_FALSE(entry->BriefingShown());
+  EXPECT_FALSE(entry->mission().active);
   EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_NONE);
   EXPECT_FALSE(entry->LoadoutShown());
   EXPECT_NE(sys().gameNextState, GameState::GAME_STATE_LOADING_SENCE);
