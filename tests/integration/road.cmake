@@ -66,7 +66,7 @@ if(HM_DEV_TOOLS)
               -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
   endfunction()
   set(won "autoplay: battles 1 won 1 lost 0")
-  # A sniper battle in the rail yard whose last kill is far enough for the bullet camera.
+  # A sniper battle down the sniper town's street (its first view) whose last kill is far enough for the bullet camera.
   hm_add_battle_road(sniper sniper "${won}" 1 "sniper: the bullet reached its zombie" "--fixed-dt 0.0166667 --seed 7")
   # An endless battle in the rail yard past its first block of five waves.
   hm_add_battle_road(endless endless "" 0 "battle: wave 6 of 10 spawns" "--frames 9000 --fixed-dt 0.05 --seed 7")

@@ -222,6 +222,19 @@ def canopy(mid=5, depth=30, wall_z=19.7, reach=9):
     return [{"name": "Canopy", "children": girders}] + crawl_marks(mid, depth, wall_z, reach)
 
 
+# The shared effects' slots, the object each slot names and its effect template.
+SHARED_EFFECTS = [
+    ("effBulletTrail", "Eff_BulletTrail", "Eff_BulletTrail"),
+    ("effBulletTrailDrone", "Eff_BulletTrailDrone", "Eff_BulletTrail"),
+    ("effBeShot_01", "Eff_BeShot_01", "Eff_BeShot_01"),
+    ("effBeShot_02", "Eff_BeShot_02", "Eff_BeShot_02"),
+] + [("eff" + name[4:], name, name) for name in (
+    "Eff_BulletHitWall", "Eff_BulletHitWall_01", "Eff_BulletHitWall_02", "Eff_BulletHitWall_Far",
+    "Eff_BulletHitWall_Metal_Far", "Eff_BulletHitGround_01", "Eff_BulletHitGround_02", "Eff_BulletHitShield",
+    "Eff_BulletHitZombieProtected", "Eff_BossTrollAttack", "Eff_BossTrollPowAttack", "Eff_ZombieServantDead",
+    "Eff_TrollHowl")]
+
+
 def roots(yard=False):
     spawns = [spawn(*s) for s in (YARD_SPAWNS if yard else SPAWNS)]
     spawns.append({"name": "Targets", "children": [{"name": t, "position": [x, 0, 1.5]} for t, x in TARGETS]})
@@ -274,16 +287,13 @@ def roots(yard=False):
                      [{"name": "HoleDown0", "position": [0, 0, 12], "components": [{"type": "HHole", "holeType": 1}]}]},
         scene_props(),
         gift_routes(),
-        # The shared shot effects: the player's and the drone's bullet streaks, and the near and far
-        # blood of an ordinary zombie hit.
+        # The shared effects every battle moves into place and plays: the bullet streaks, the near and
+        # far impacts on walls, metal and ground, the blood of a zombie hit, the sparks off a protected
+        # zombie, the troll's blows and howl and the recalled servants' deaths.
         {"name": "ParticleEffects",
-         "components": [{"type": "ParticleEffects", "effBulletTrail": {"ref": "Eff_BulletTrail"},
-                         "effBulletTrailDrone": {"ref": "Eff_BulletTrailDrone"},
-                         "effBeShot_01": {"ref": "Eff_BeShot_01"}, "effBeShot_02": {"ref": "Eff_BeShot_02"}}],
-         "children": [{"template": "Effects/Eff_BulletTrail", "name": "Eff_BulletTrail"},
-                      {"template": "Effects/Eff_BulletTrail", "name": "Eff_BulletTrailDrone"},
-                      {"template": "Effects/Eff_BeShot_01", "name": "Eff_BeShot_01"},
-                      {"template": "Effects/Eff_BeShot_02", "name": "Eff_BeShot_02"}]},
+         "components": [dict([("type", "ParticleEffects")] +
+                             [(slot, {"ref": name}) for slot, name, _ in SHARED_EFFECTS])],
+         "children": [{"template": "Effects/" + template, "name": name} for _, name, template in SHARED_EFFECTS]},
     ] + boss_marks() + ([] if yard else canopy())
 
 
@@ -343,11 +353,12 @@ def ar_plane(i, x, z):
 
 
 def ar_roots():
-    """The ward without its props, walls and floor of a room, the plane markers and their detector."""
+    """The ward without its props, walls and floor of a room, the plane markers and their detector.
+    The room's own ceiling stands in for the girders: the crawlers keep their routes up the back wall."""
     out = []
     for r in roots():
-        if (r["name"] in ("SceneProps", "HoleManager", "HEnvironment", "GiftRouteManager") or r["name"] in BOSS_MARK_NAMES
-                or r["name"] in CANOPY_NAMES):
+        if (r["name"] in ("SceneProps", "HoleManager", "HEnvironment", "GiftRouteManager", "Canopy")
+                or r["name"] in BOSS_MARK_NAMES):
             continue
         out.append(json.loads(json.dumps(r).replace("Scenes/HospitalFloor", "Scenes/ARFloor")
                               .replace("Scenes/HospitalWall", "Scenes/ARWall")))

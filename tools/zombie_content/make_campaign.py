@@ -249,6 +249,48 @@ def sniper_point_rows():
     path.write_text("\n".join(lines) + "\n")
 
 
+# The sniper missions run one after another up to the last one, which replays once won (its win
+# queues the questionnaire): a row for each, the two views of the town taking turns.
+SNIPER_MISSIONS = 10
+SNIPER_KINDS = [1, 2, 4]  # the town has no crawl route: no crawlers here
+
+
+def sniper_battle_rows(header, old):
+    col = {name: i for i, name in enumerate(header)}
+    rows = [r for r in old if int(r[0]) <= 2]
+    for row in rows:
+        kinds = sorted({2 if int(k) == 3 else int(k) for k in row[col["strSetZombie"]].split("|")})
+        row[col["strSetZombie"]] = "|".join(str(k) for k in kinds)
+    for i in range(len(rows) + 1, SNIPER_MISSIONS + 1):
+        row = list(rows[-1])
+        row[col["battleInfoID"]] = str(i)
+        row[col["difficultInfo"]] = str(min(3, 1 + i // 4))
+        row[col["gamemoney"]] = str(500 + 150 * (i - 1))
+        row[col["paymoney"]] = str(1 - i % 2)
+        row[col["strSetZombie"]] = "|".join(str(k) for k in SNIPER_KINDS)
+        row[col["missionID"]] = str(400 + i)
+        rows.append(row)
+    for i, row in enumerate(rows):
+        row[col["idPosition"]] = str(TOWN if i % 2 == 0 else TOWN_CAM02)
+    return rows
+
+
+def sniper_wave_rows(old):
+    rows = [r for r in old if int(r[1]) <= 402]
+    for row in rows:
+        row[4] = "2" if row[4] == "3" else row[4]  # the town's dogs stand in for its crawlers
+    next_id = len(rows) + 1
+    for i in range(3, SNIPER_MISSIONS + 1):
+        for wave in range(1, 2 + (i + 1) // 2):
+            kind = SNIPER_KINDS[(i + wave) % len(SNIPER_KINDS)]
+            number = 2 + i // 3 + wave
+            rows.append([str(next_id), str(400 + i), str(wave), "1" if wave == 1 else "0", str(kind), str(number),
+                         str(wave % 3), fmt(round(1.0 + 0.05 * i, 2)), "2", str(6 + i // 3), "1.5", "0", "0", "",
+                         "0", "0"])
+            next_id += 1
+    return rows
+
+
 def main():
     sniper_point_rows()
     header, old = read(REGIONS / "ConfigMissionRegion_5.13.txt")
@@ -267,10 +309,9 @@ def main():
     write(CONFIG / "Map" / "ConfigPosition.txt", header, sorted(rows, key=lambda r: int(r[0])))
 
     header, old = read(CONFIG / "Map" / "ConfigBattleSniper.txt")
-    at = header.index("idPosition")
-    for row, position in zip(old, (TOWN, TOWN_CAM02)):
-        row[at] = str(position)
-    write(CONFIG / "Map" / "ConfigBattleSniper.txt", header, old)
+    write(CONFIG / "Map" / "ConfigBattleSniper.txt", header, sniper_battle_rows(header, old))
+    header, old = read(CONFIG / "Map" / "ConfigMissionSniper.txt")
+    write(CONFIG / "Map" / "ConfigMissionSniper.txt", header, sniper_wave_rows(old))
 
     header, old = read(CONFIG / "Map" / "ConfigPlayerPosition.txt")
     write(CONFIG / "Map" / "ConfigPlayerPosition.txt", header, player_rows(old))

@@ -333,8 +333,13 @@ bool ControlMission::ShowMissionInfo(std::int32_t idMark) {
       return true;
     case MissionType::Sniper: {
       curMissionSelect = 0;
-      const auto row = system_.GetConfigByID(system_.userData.CurMissionSniper, MissionType::None);
-      if (!row) return true;
+      const std::int32_t battle = system_.userData.CurMissionSniper;
+      const auto row = system_.GetConfigByID(battle, MissionType::None);
+      if (!row) {
+        // A save from a longer sniper table, or a table cut short: no briefing to show.
+        hm::LogError("sniper mission " + std::to_string(battle) + " has no battle row; briefing not shown");
+        return false;
+      }
       missionSniperIdMark = idMark;
       missionSniperBattleDes = GetBattleChallengeDes(*row);
       FocusSniperScene();

@@ -231,8 +231,14 @@ bool BattleEntry::LoadoutShown() const { return ShownInHierarchy(loadout_.Get())
 void BattleEntry::Battle(std::int32_t idMark) {
   HSystem& sys = *HSystem::instance();
   MissionBriefingView* view = controlMission();
-  if (sys.subMapState() == SubMapState::MAP_STATE_NONE) sys.SetSubMapState(SubMapState::MAP_STATE_BATLE);
-  mission_->ShowMissionInfo(idMark);
+  const bool fromMap = sys.subMapState() == SubMapState::MAP_STATE_NONE;
+  if (fromMap) sys.SetSubMapState(SubMapState::MAP_STATE_BATLE);
+  if (!mission_->ShowMissionInfo(idMark)) {
+    // Nothing to brief: the map stays as it was rather than showing an empty briefing.
+    mission_->active = false;
+    if (fromMap) sys.SetSubMapState(SubMapState::MAP_STATE_NONE);
+    return;
+  }
   if (!view) return;
   if (GuiManager* gui = Gui(world())) gui->ShowShow(view->sceneObject());
   view->Draw(*mission_, sys);

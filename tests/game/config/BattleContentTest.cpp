@@ -111,6 +111,10 @@ TEST_F(BuiltInBattleTables, ThePlayedMissionsExistAndNameKnownZombies) {
     }
     for (const auto& row : p.missions->records()) EXPECT_TRUE(zombies.contains(row->IDZombie)) << "row " << row->ID;
   }
+  // The sniper missions run one after another to the tenth, the one replayed once the run is won.
+  for (int sniper = 1; sniper <= 10; ++sniper) {
+    EXPECT_NE(registry.configBattleSniper()->GetConfigByID(sniper), nullptr) << "sniper mission " << sniper;
+  }
   for (const auto& challenge : registry.configChallengeMode()->records()) {
     EXPECT_NE(registry.configBattleChallengeMode()->GetConfigByID(challenge->battleid), nullptr);
     EXPECT_NE(registry.configChallengeMission()->GetConfigByID(challenge->challengeid), nullptr);

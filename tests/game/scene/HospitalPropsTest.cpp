@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -12,6 +13,8 @@
 #include "game/battle/scene/ControlDynamicObject.h"
 #include "game/battle/scene/HEnvironment.h"
 #include "game/world/HoleBulletEff.h"
+#include "game/world/effects/HitEffects.h"
+#include "game/zombies/route/RouteMovers.h"
 #include "game/battle/scene/Obstacles.h"
 #include "game/battle/scene/Elevator.h"
 #include "game/world/SceneProps.h"
@@ -68,6 +71,48 @@ TEST_F(HospitalBattle, ABattleWithPhysicsObjectsSetsItsSceneObjectsUpWhenTheIntr
     EXPECT_EQ(crate->activeSelf(), !physics);
   }
   EXPECT_NEAR(hm::Vector3::Distance(crate->transform()->localPosition(), {1, 2, 3}), 0.0f, 1e-6f);
+}
+
+// The hit dispatcher, the bosses and the servant recall play only what these slots hold: an empty one
+// shows nothing, so every battle scene fills all of them.
+TEST_F(HospitalBattle, EveryBattleSceneFillsEachSharedEffectSlot) {
+  for (const char* scene : {"Hospital", "RailRoad", "ARMap01", "Harbour", "Prison", "EVR_ChinaTown", "EVR_ChinaTown_Cam02"}) {
+    ASSERT_TRUE(harness.world().LoadScene(scene)) << scene;
+    harness.Step(1, kDt);
+    const ParticleEffects* effects = ParticleEffects::instance();
+    ASSERT_TRUE(effects) << scene;
+    EXPECT_TRUE(effects->effBulletTrail && effects->effBulletTrailDrone) << scene;
+    const std::pair<const char*, const hm::Ref<EnvHitEff>*> slots[] = {
+        {"wall", &effects->effBulletHitWall},
+        {"wall 01", &effects->effBulletHitWall_01},
+        {"wall 02", &effects->effBulletHitWall_02},
+        {"far wall", &effects->effBulletHitWall_Far},
+        {"far metal", &effects->effBulletHitWall_Metal_Far},
+        {"ground 01", &effects->effBulletHitGround_01},
+        {"ground 02", &effects->effBulletHitGround_02},
+        {"shield", &effects->effBulletHitShield},
+        {"be shot 01", &effects->effBeShot_01},
+        {"be shot 02", &effects->effBeShot_02},
+        {"protected zombie", &effects->effBulletHitZombieProtected},
+        {"troll attack", &effects->effBossTrollAttack},
+        {"troll heavy attack", &effects->effBossTrollPowAttack},
+        {"troll howl", &effects->effTrollHowl},
+        {"servant dead", &effects->effZombieServantDead},
+    };
+    for (const auto& [what, slot] : slots) EXPECT_TRUE(slot->Get()) << scene << ": " << what;
+  }
+}
+
+// A crawler with no route stays out of its battle: each scene whose missions send crawlers holds them.
+TEST_F(HospitalBattle, EveryScenePlayingCrawlersHoldsTheirRoutes) {
+  for (const char* scene : {"Hospital", "ARMap01", "Prison"}) {
+    ASSERT_TRUE(harness.world().LoadScene(scene)) << scene;
+    harness.Step(1, kDt);
+    auto* routes = harness.world().FindObjectOfType<CrawlRouteManager>();
+    ASSERT_TRUE(routes) << scene;
+    routes->Init();
+    EXPECT_TRUE(routes->GetRoute(0)) << scene;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/config/ConfigPlacement.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/util/HUtilText.h"
+#include "support/LogCapture.h"
 #include "tests/game/profile/MissionTestTables.h"
 
 namespace VIrizuzu::test {
@@ -166,6 +167,13 @@ TEST_F(BriefingFlow, TheSniperBriefingFocusesItsChinaTownScene) {
       EXPECT_TRUE(ControlMission::cdnSceneInRam.contains(c.focus));
     }
   }
+
+  // A mission past the table's last row is refused with a log, not briefed empty.
+  sys().userData.CurMissionSniper = 2;
+  sys().dicBattleConfig.clear();
+  hm::test::LogCapture log;
+  EXPECT_FALSE(briefing.ShowMissionInfo(1));
+  EXPECT_TRUE(log.Contains("sniper mission 2 has no battle row"));
 }
 
 struct ShopCalls : EntryRegionServices {

@@ -122,14 +122,16 @@ TEST_F(EntryScreensTest, MissionTapDrawsTheBriefingFromTheBattleRow) {
   EXPECT_FALSE(ShownAt(briefing, "Content/goRewardEndless"));
   EXPECT_TRUE(ShownAt(briefing, "Content/btnStart"));
 
-  // Closing gives the map back; a mark the profile lacks logs and leaves Start doing nothing.
+  // Closing gives the map back; a mark the profile lacks logs and leaves the map as it was.
   ASSERT_TRUE(Tap(briefing, "Content/startBattleBtnExit"));
   EXPECT_FALSE(entry->BriefingShown());
   EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_NONE);
   hm::test::LogCapture logs;
   entry->Battle(42);
   EXPECT_TRUE(logs.Contains("idMark 42 NOT FOUND"));
-  ASSERT_TRUE(Tap(briefing, "Content/btnStart"));
+  EXPECT_FALSE(entry->BriefingShown());
+  EXPECT_FALSE(entry->mission().active);
+  EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_NONE);
   EXPECT_FALSE(entry->LoadoutShown());
   EXPECT_NE(sys().gameNextState, GameState::GAME_STATE_LOADING_SENCE);
 }
