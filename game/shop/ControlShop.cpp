@@ -20,7 +20,9 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/Root.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/lootbox/LootBoxServices.h"
@@ -260,10 +262,30 @@ std::int32_t ControlShop::AddSwipe(hm::Vector2& sum, hm::Vector2 delta) {
 
 // ---- building ----
 
+// The gun lists are drawn for a 1280-wide screen: their first cell near the left edge and their
+// window ending near the right one. Other widths keep both edges, before any scrolling.
+void ControlShop::FitListsToScreen() {
+  constexpr float kFirstCell = 110;  // from the screen's left edge to the first cell's centre
+  constexpr float kMargin = 20;      // between the window and either edge
+  const hm::UIRoot* root = hm::UIRoot::FindFor(*this);
+  if (!root) return;
+  const float width = root->virtualSize().x;
+  for (const auto& view : dragablePanel) {
+    hm::SceneObject* list = view.Get();
+    hm::UIPanel* panel = list ? list->GetComponent<hm::UIPanel>() : nullptr;
+    if (!panel) continue;
+    const hm::Vector3 at = list->transform()->localPosition();
+    list->transform()->SetLocalPosition({kFirstCell - width / 2, at.y, at.z});
+    panel->baseClipRegion.x = width / 2 - kFirstCell;
+    panel->baseClipRegion.z = width - 2 * kMargin;
+  }
+}
+
 void ControlShop::Init() {
   if (built_) return;
   built_ = true;
   Shop() = this;
+  FitListsToScreen();
   // The 3D view draws with its own camera, away from the scaled UI tree.
   if (hm::SceneObject* camera = CameraGun3D.Get(); camera && camera->transform()->parent()) {
     gunView_ = camera->transform()->parent()->sceneObject();
