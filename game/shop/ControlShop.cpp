@@ -43,6 +43,7 @@
 #include "game/shell/screens/ShellServices.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlItemUpgrade.h"
+#include "game/shop/ShownRefs.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/ShopEffects.h"
 #include "game/tutorial/TutorialManager.h"
@@ -729,6 +730,8 @@ void ControlShop::ShowUpgradePart(bool closeShopWhenGoBack, const std::vector<Ba
   SetShown(goTabs, false);
   ShowTabList(curTabIndex, false);
   SetShown(goButtons, false);
+  // The upgrade panel brings its own BACK, in the same corner.
+  SetShownRef(bs_BtnExit, false);
   if (ControlItemUpgrade* up = ctrItemUpgrade.Get()) up->Show(requirements, partType);
   needToCloseShop = closeShopWhenGoBack;
 }
@@ -738,6 +741,7 @@ void ControlShop::CloseUpgradePart() {
   SetShown(goTabs, true);
   ShowTabList(curTabIndex, true);
   SetShown(goButtons, true);
+  SetShownRef(bs_BtnExit, true);
   if (ControlItemUpgrade* up = ctrItemUpgrade.Get()) up->Hide();
   if (needToCloseShop) {
     needToCloseShop = false;
