@@ -396,7 +396,8 @@ def world_map():
         edge_on(node("PackIcon", (-170, 40), [sprite("box-bg", 40, 40, 20)])),
         edge_on(node("BtnRecommendPack", (-90, -20), [sprite("button-black", 140, 50, 20)] + click("", "OpenSale", 140, 50),
                      [node("Time", (0, 0), [label("", 130, 30, 21, 16)])])),
-        edge_on(node("BtnFirstPurchase", (-90, -80), [sprite("button-green", 140, 50, 20)]
+        # In the top bar beside QUIT: down the right edge a 4:3 screen's map points reach it.
+        edge_on(node("BtnFirstPurchase", (-485, 316), [sprite("button-green", 140, 50, 20)]
                      + click("", "FirstPurchaseOpenDialog", 140, 50),
                      [node("Label", (0, 0), [label("BONUS", 130, 30, 21, 16)])]))])
     ob = "OfferButtons/"
@@ -570,11 +571,13 @@ def region_map():
         node("regionFrame", (-150, -20), [sprite("box-border", 920, 470, 3, spriteType="Sliced")]),
         node("regionBG", (-150, -20), [texture(900, 450, 4)]),
         node("rm_iconList", (-150, -20), children=[node("iconList")])])
-    navigator = node(nav, (-150, 290), children=[
+    # The layout is drawn for 1280 x 720; the navigator keeps to the top left and the panels to the
+    # right, so a 4:3 screen still shows them whole.
+    navigator = anchored(node(nav, (-150, 290), children=[
         node("btnLeft", (-300, 0), [sprite("arrow-left", 40, 60, 12)] + region_click("PrevRegion", 80, 80)),
         node("regionName", (0, 0), [label("", 420, 50, 12, 36)] + name_tweens),
         node("btnRight", (300, 0), [sprite("arrow-right", 40, 60, 12)] + region_click("NextRegion", 80, 80)),
-        node("regionHint", (0, -40), [label("", 600, 28, 12, 18, color=[0.9, 0.85, 0.7, 1])])])
+        node("regionHint", (0, -40), [label("", 600, 28, 12, 18, color=[0.9, 0.85, 0.7, 1])])]), "TopLeft", (-150, 290))
     mini = node("regionBG_Mini", (-520, -305), [texture(160, 80, 6)])
     panel_bg = lambda name: node(name, components=[sprite("box-bg", 300, 470, 8, spriteType="Sliced")])
     info_panel = node(info, (480, -20), children=[
@@ -694,6 +697,10 @@ def region_map():
             "downloadingBar": dl + "/downloadingBar", "downloadingProcessNumber": dl + "/downloadingProcessNumber",
             "downloadingFakeDes": dl + "/downloadingFakeDes", "btnPromoPack": "btnPromoPack",
             "btnPromoPack_Timer": "btnPromoPack/btnPromoPack_Timer"}
+    for panel in (info_panel, lock_panel, request, downloading):
+        anchored(panel, "TopRight", (480, -20))
+    anchored(drone, "TopRight", (330, -160))
+    anchored(mini, "BottomLeft", (-520, -305))
     component = {"type": "RegionMap", **{k: ref(v) for k, v in sorted(refs.items())}}
     return {"name": "2RegionMap", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 100}, component],

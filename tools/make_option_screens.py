@@ -68,10 +68,14 @@ def options():
                  click(t, "OnShowDamageClick2", 40, 40))]),
         node("goSyn", (0, -35), children=[
             node("Caption", (-170, 0), [label("Cloud sync", 260, 36, 12, 24, alignment="Left")]),
+            # These two switches stay off here (no cloud or games service to sign in to): their
+            # state reads beside them as the other rows' does.
+            node("syncLb", (60, 0), [label("OFF", 80, 32, 12, 22)]),
             node("syncSP", (160, 0), [sprite("icon-check2", 40, 40, 12)] + click(t, "OnSyncClick", 48, 48))]),
         node("goGameService", (0, -85), children=[
             node("playgameserviceIcon", (-250, 0), [sprite("games_controller_grey", 32, 22, 12)]),
             node("playgameserviceLb", (-100, 0), [label("", 220, 32, 12, 22, alignment="Left")]),
+            node("playgameserviceState", (60, 0), [label("OFF", 80, 32, 12, 22)]),
             node("playgameserviceSP", (160, 0), [sprite("icon-check2", 40, 40, 12)] +
                  click(t, "GameServcieClick", 48, 48))]),
         node("goCustomerSupport", (-130, -135), children=[
@@ -83,7 +87,7 @@ def options():
             node("inputAlias", (90, 0), [sprite("button-black", 240, 40, 12),
                                          {"type": "UIBoxCollider", "size": [240, 40, 0]},
                                          {"type": "UIInput", "label": g("goAlias", "inputAlias", "Label"),
-                                          "characterLimit": 16}],
+                                          "characterLimit": 16, "defaultText": "Tap to choose one"}],
                  [node("Label", (0, 0), [label("", 220, 32, 13, 22, supportEncoding=False)])])]),
     ]
     content = node("Content", children=frame(700, 640) + [notification_page(),

@@ -221,8 +221,9 @@ def quest_screen():
             node("Back", (0, 0), [sprite("button-black", 500, 22, 13)]),
             node("Bar", (-250, 0), [sprite("button-green", 500, 22, 14, pivot="Left")])]),
         node("SkullIcon", (-270, -40), [quest_sprite("skull", 30, 30, 14)]),
-        node("SkullHave", (-200, -40), [label("0", 100, 30, 14, 20)]),
-        node("SkullNeed", (-40, -40), [label("0", 100, 30, 14, 20)]),
+        # "have/need" read as one count beside the skull.
+        node("SkullHave", (-245, -40), [label("0", 100, 30, 14, 20, alignment="Right")]),
+        node("SkullNeed", (-145, -40), [label("", 100, 30, 14, 20, alignment="Left")]),
         node("Unlock", (250, 30), [label("", 300, 30, 14, 18)]),
         node("MaxRank", (250, -10), [label("MAX RANK", 200, 30, 14, 20)], active=False),
         btn("BtnRankUp", (250, -30), "StartLevelUp", "RANK UP", 180, 50, extra=()),

@@ -232,7 +232,7 @@ def upgrade_panel():
         active=False)
     cash = buy("upgradeCashBtn", -100, "UpgradeByCash_OnClick", "UPGRADE", "button-green")
     cash["children"].append(text("Delay", (0, -44), "", 200, 20, 41, 14, color=PALE))
-    refs = {"highLight": ref(r + "/highLight"), "parts": [ref(r + "/grid/part%d" % i) for i in range(6)],
+    refs = {"highLight": ref(r + "/grid/highLight"), "parts": [ref(r + "/grid/part%d" % i) for i in range(6)],
             "upgradeDoneBtn": ref(r + "/upgradeDoneBtn"), "upgradeTimerBtn": ref(r + "/upgradeTimerBtn"),
             "upgradeTimerBtn_Text": ref(r + "/upgradeTimerBtn/Text"), "upgradeCashBtn": ref(r + "/upgradeCashBtn"),
             "upgradeCashBtn_Text": ref(r + "/upgradeCashBtn/Text"),
@@ -244,13 +244,14 @@ def upgrade_panel():
             "upgradeMedalBtn_Price": ref(r + "/upgradeMedalBtn/Price"), "statInfo": ref(r + "/statInfo"),
             "missionIcon": ref(r + "/missionIcon"),
             "controlShop": ref(""), "cu_BtnBack": ref(r + "/BackCorner/cu_BtnBack"), "cu_PartList": ref(r + "/grid"),
-            "cu_PartHighlight": ref(r + "/highLight")}
+            "cu_PartHighlight": ref(r + "/grid/highLight")}
     refs.update(stat_refs(r + "/statInfo"))
     return node(r, (0, 0), [{"type": "ControlItemUpgrade", **dict(sorted(refs.items()))}], [
-        node("grid", children=parts),
-        node("highLight", (-470, 190), [shop_sprite("select-frame", 180, 74, 44, spriteType="Sliced"),
-                                        {"type": "ScaleTween", "from": [1, 1, 1], "to": [1.025, 1.025, 1],
-                                         "duration": 0.6, "style": "PingPong"}]),
+        # The part list and its highlight keep to the top left corner, so a 4:3 screen shows them.
+        anchored(node("grid", children=parts + [
+            node("highLight", (-470, 190), [shop_sprite("select-frame", 180, 74, 44, spriteType="Sliced"),
+                                            {"type": "ScaleTween", "from": [1, 1, 1], "to": [1.025, 1.025, 1],
+                                             "duration": 0.6, "style": "PingPong"}])]), "TopLeft", (0, 0)),
         node("statInfo", (55, 0), children=stat_block(r + "/statInfo")),
         icon("missionIcon", (-190, 160), "_", 64, 45, active=False),
         node("upgradeDoneBtn", (100, -230), [shop_sprite("button-green", 180, 56, 40, spriteType="Sliced")] +
@@ -261,8 +262,9 @@ def upgrade_panel():
         cash, buy("upgradeGoldBtn", 100, "UpgradeByGold_OnClick", "UPGRADE", "button-orange"),
         buy("upgradeMedalBtn", 300, "UpgradeByMedal_OnClick", "UPGRADE", "button-green"),
         # The back button's corner: the narrow and notched layouts move it within it.
-        node("BackCorner", (-589, 19), children=[
-            button("cu_BtnBack", (29, 281), "", "CloseUpgradePart", "BACK", 120, 50, "button-black", 45)])],
+        anchored(node("BackCorner", (-589, 19), children=[
+            button("cu_BtnBack", (29, 281), "", "CloseUpgradePart", "BACK", 120, 50, "button-black", 45)]),
+            "TopLeft", (-589, 19))],
         active=False)
 
 

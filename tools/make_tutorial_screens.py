@@ -7,7 +7,7 @@ Rerunning gives the same files. Sprites come from the shell atlas (Atlas/Shell);
 portrait from the tutorial atlas (Atlas/Tutorial).
 """
 from make_option_screens import button, click
-from make_shell_screens import UI_LAYER, label, node, ref, sprite, write
+from make_shell_screens import UI_LAYER, anchored, label, node, ref, sprite, write
 
 SCREEN = (1280, 720)
 
@@ -140,11 +140,14 @@ def ar_guide():
     return {"name": "NPCAR", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 300},
                            {"type": "NPCTextController", "uiLabel": ref("Bubble/Text")}],
+            # Kept from the bottom left corner, so a 4:3 screen shows her whole.
             "children": [
-                node("Portrait", (-430, -160), [sprite("guide-portrait", 240, 300, 2, atlas="Atlas/Tutorial")] +
-                     click("", "NPC_OnClick", 240, 300)),
-                node("Bubble", (-120, 20), [sprite("box-bg", 420, 130, 3, spriteType="Sliced")] +
-                     click("", "NPC_OnClick", 420, 130), [node("Text", (0, 0), [label("", 380, 100, 4, 24, maxLineCount=3)])]),
+                anchored(node("Portrait", (-430, -160), [sprite("guide-portrait", 240, 300, 2, atlas="Atlas/Tutorial")] +
+                              click("", "NPC_OnClick", 240, 300)), "BottomLeft", (-430, -160)),
+                anchored(node("Bubble", (-120, 20), [sprite("box-bg", 420, 130, 3, spriteType="Sliced")] +
+                              click("", "NPC_OnClick", 420, 130),
+                              [node("Text", (0, 0), [label("", 380, 100, 4, 24, maxLineCount=3)])]),
+                         "BottomLeft", (-120, 20)),
             ]}
 
 

@@ -86,6 +86,14 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 bool Empty(const Rect& r) { return r.width <= kSlack || r.height <= kSlack; }
 
+// Whether the screen's edge, not a clip window's, cuts `full` where `shown` (its clipped part) ends.
+bool CutByScreenEdge(const Rect& full, const Rect& shown, const Rect& screen) {
+  return (full.xMin() < screen.xMin() - kSlack && shown.xMin() <= screen.xMin() + kSlack) ||
+         (full.xMax() > screen.xMax() + kSlack && shown.xMax() >= screen.xMax() - kSlack) ||
+         (full.yMin() < screen.yMin() - kSlack && shown.yMin() <= screen.yMin() + kSlack) ||
+         (full.yMax() > screen.yMax() + kSlack && shown.yMax() >= screen.yMax() - kSlack);
+}
+
 // The part of `rect` left inside the clip regions of the panels above `object`.
 Rect Clipped(const UICamera& camera, const SceneObject& object, Rect rect) {
   for (const Transform* t = object.transform(); t; t = t->parent()) {
@@ -113,6 +121,15 @@ std::optional<Rect> PrintedRect(const UICamera& camera, const UILabel& label) {
 }
 
 bool Shows(const SceneObject& object) { return object.activeInHierarchy(); }
+
+// A list's cells take their taps through a touch box alone, under the list's clip window.
+bool InClipWindow(const SceneObject& object) {
+  for (const Transform* t = object.transform()->parent(); t; t = t->parent()) {
+    const UIPanel* panel = t->sceneObject()->GetComponent<UIPanel>();
+    if (panel && panel->hasClipping()) return true;
+  }
+  return false;
+}
 
 bool HasPicture(const SceneObject& object) {
   for (const UISprite* s : object.GetComponentsInChildren<UISprite>()) {
@@ -185,16 +202,20 @@ class Linter {
     for (const UIBoxCollider* box : screen_.GetComponentsInChildren<UIBoxCollider>()) {
       const SceneObject& object = *box->sceneObject();
       const UIButton* button = object.GetComponent<UIButton>();
-      const bool control = (button && button->enabled()) || (options_.isControl && options_.isControl(object));
+      const bool control = (button && button->enabled()) || (options_.isControl && options_.isControl(object)) ||
+                           (!button && InClipWindow(object));
       if (!control || !box->enabled()) continue;
       if (const Widget* w = object.GetComponent<Widget>(); w && !w->isVisible()) continue;
-      const Rect shown = Clipped(*camera_, object, Corners(*camera_, *object.transform(), box->localRect()));
+      const Rect full = Corners(*camera_, *object.transform(), box->localRect());
+      const Rect shown = Clipped(*camera_, object, full);
       if (Empty(shown)) continue;  // scrolled out of its list
       const Rect inside = Intersect(shown, screen);
       // A tap-anywhere area is its screen's background: drawn by the rest, under the rest.
       if (inside.width * inside.height >= kTapAnywhere * screen.width * screen.height) continue;
       if (!HasPicture(object) && !HasCaption(object)) Add(LintKind::BareButton, object, "neither caption nor picture");
-      if (inside.width + kSlack < shown.width || inside.height + kSlack < shown.height) {
+      // A list cell half out of its window is for scrolling; one cut by the screen's edge is not.
+      if (inside.width + kSlack < shown.width || inside.height + kSlack < shown.height ||
+          CutByScreenEdge(full, inside, screen)) {
         Add(LintKind::OffScreen, object, "reaches past the screen's edge");
       }
       if (Empty(inside)) continue;

@@ -18,6 +18,8 @@
 namespace VIrizuzu {
 namespace {
 constexpr std::int32_t kNotchInset = 80;
+// The list's window keeps inside the bank's frame: a cell past it is cut by the window, not the screen.
+constexpr std::int32_t kFrameInset = 100;
 }  // namespace
 
 void GuiPayment::Init() {
@@ -36,7 +38,7 @@ std::int32_t GuiPayment::BackdropWidth() const {
 
 void GuiPayment::UpdateDraggablePanel() {
   const std::int32_t backdrop = BackdropWidth();
-  const std::int32_t width = backdrop - (ManualScale::Notched() ? kNotchInset : 0);
+  const std::int32_t width = backdrop - kFrameInset - (ManualScale::Notched() ? kNotchInset : 0);
   if (hm::UIScrollView* list = draggablePanel.Get()) {
     if (hm::UIPanel* panel = list->sceneObject()->GetComponent<hm::UIPanel>()) {
       hm::Vector4 clip = panel->baseClipRegion;

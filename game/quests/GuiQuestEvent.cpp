@@ -755,7 +755,7 @@ void GuiQuestEvent::RefreshInfo(std::int32_t level) {
   curLevelShow = level;
   SetText(lbRank, std::to_string(level));
   const std::int32_t need = R::SkullsNeeded(*sys);
-  SetText(lbSkullNeed, need < 0 ? std::string() : std::to_string(need));
+  SetText(lbSkullNeed, need < 0 ? std::string() : "/" + std::to_string(need));
   // The mission table grows past its last row, so the last rank is only reached without one.
   const bool lastRank = !QuestManager::MissionRow(sys->levelQuestMission() + 1);
   SetActive(maxRankMark, lastRank);

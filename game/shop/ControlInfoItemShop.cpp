@@ -179,14 +179,14 @@ void ControlInfoItemShop::Refresh(const std::shared_ptr<ItemConfig>& row, bool n
   }
   SetStatusBTN(*row);
   Text(price, "");
-  SetShown(iconCashOB, false);
-  SetShown(iconGoldOB, false);
   SetShown(iconPieceOB, false);
   Text(description, HUtil::GetString(row->idDes));
-  if (TextChangeEffect* ammo = priceAmmo.Get()) ammo->text(HUtil::GetStringFormatNum(GetCurAmmoPrice(*row)));
+  // A gun the player lacks (or one without an upgrade row) sells no ammunition: no price, no coin.
+  const std::int32_t ammoPrice = GetCurAmmoPrice(*row);
+  if (TextChangeEffect* ammo = priceAmmo.Get()) ammo->text(ammoPrice < 0 ? "" : HUtil::GetStringFormatNum(ammoPrice));
   const bool ammoCash = GetCurTypeAmmoPrice(*row) == kCash;
-  SetShown(iconCashOBAmmo, ammoCash);
-  SetShown(iconGoldOBAmmo, !ammoCash);
+  SetShown(iconCashOBAmmo, ammoPrice >= 0 && ammoCash);
+  SetShown(iconGoldOBAmmo, ammoPrice >= 0 && !ammoCash);
   Text(curAmmolb, AmmoText(*row));
 }
 
@@ -228,6 +228,8 @@ void ControlInfoItemShop::SetStatusBTN(const ItemConfig& row) {
     SetShown(goLockWithCash, false);
     SetShown(goWithCash, false);
     SetShown(lockBuyGO, false);
+    SetShown(iconCashOB, false);
+    SetShown(iconGoldOB, false);
     Text(priceWithCash, HUtil::GetStringFormatNum(GetCurPrice(row)));
     SetShown(btnLeft, built);
     SetShown(btnRight, built);
@@ -245,6 +247,8 @@ void ControlInfoItemShop::SetStatusBTN(const ItemConfig& row) {
     SetShown(goWithCash, p >= 1 && built);
     SetShown(goLockWithCash, false);
     Text(priceWithCash, HUtil::GetStringFormatNum(p));
+    SetShown(iconCashOB, GetCurTypePrice(row) == kCash);
+    SetShown(iconGoldOB, GetCurTypePrice(row) != kCash);
     SetShown(lockBuyGO, row.priceUnlock >= 1 && built);
     Text(priceUnlocklb, HUtil::GetStringFormatNum(UnlockPrice(row)));
     SetShown(iconGameMoneyUnlock, row.priceTypeUnlock == kCash);

@@ -20,7 +20,9 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/Root.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/lootbox/LootBoxServices.h"
@@ -41,6 +43,7 @@
 #include "game/shell/screens/ShellServices.h"
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlItemUpgrade.h"
+#include "game/shop/ShownRefs.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/ShopEffects.h"
 #include "game/tutorial/TutorialManager.h"
@@ -260,10 +263,30 @@ std::int32_t ControlShop::AddSwipe(hm::Vector2& sum, hm::Vector2 delta) {
 
 // ---- building ----
 
+// The gun lists are drawn for a 1280-wide screen: their first cell near the left edge and their
+// window ending near the right one. Other widths keep both edges, before any scrolling.
+void ControlShop::FitListsToScreen() {
+  constexpr float kFirstCell = 110;  // from the screen's left edge to the first cell's centre
+  constexpr float kMargin = 20;      // between the window and either edge
+  const hm::UIRoot* root = hm::UIRoot::FindFor(*this);
+  if (!root) return;
+  const float width = root->virtualSize().x;
+  for (const auto& view : dragablePanel) {
+    hm::SceneObject* list = view.Get();
+    hm::UIPanel* panel = list ? list->GetComponent<hm::UIPanel>() : nullptr;
+    if (!panel) continue;
+    const hm::Vector3 at = list->transform()->localPosition();
+    list->transform()->SetLocalPosition({kFirstCell - width / 2, at.y, at.z});
+    panel->baseClipRegion.x = width / 2 - kFirstCell;
+    panel->baseClipRegion.z = width - 2 * kMargin;
+  }
+}
+
 void ControlShop::Init() {
   if (built_) return;
   built_ = true;
   Shop() = this;
+  FitListsToScreen();
   // The 3D view draws with its own camera, away from the scaled UI tree.
   if (hm::SceneObject* camera = CameraGun3D.Get(); camera && camera->transform()->parent()) {
     gunView_ = camera->transform()->parent()->sceneObject();
@@ -707,6 +730,8 @@ void ControlShop::ShowUpgradePart(bool closeShopWhenGoBack, const std::vector<Ba
   SetShown(goTabs, false);
   ShowTabList(curTabIndex, false);
   SetShown(goButtons, false);
+  // The upgrade panel brings its own BACK, in the same corner.
+  SetShownRef(bs_BtnExit, false);
   if (ControlItemUpgrade* up = ctrItemUpgrade.Get()) up->Show(requirements, partType);
   needToCloseShop = closeShopWhenGoBack;
 }
@@ -716,6 +741,7 @@ void ControlShop::CloseUpgradePart() {
   SetShown(goTabs, true);
   ShowTabList(curTabIndex, true);
   SetShown(goButtons, true);
+  SetShownRef(bs_BtnExit, true);
   if (ControlItemUpgrade* up = ctrItemUpgrade.Get()) up->Hide();
   if (needToCloseShop) {
     needToCloseShop = false;

@@ -184,6 +184,7 @@ class ControlShop : public hm::Component {
   hm::Routine HideCameraAtEndOfFrame();
   bool UpgradeEffectRunning() const;
   void ShowTabList(std::int32_t tab, bool on);
+  void FitListsToScreen();
   bool built_ = false;
   hm::Ref<hm::SceneObject> gunView_;
 };

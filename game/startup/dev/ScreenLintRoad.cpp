@@ -23,6 +23,7 @@
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/BackKey.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shop/ControlShop.h"
 #include "game/startup/dev/AutoPlay.h"
 #include "game/tutorial/NPCGirl.h"
 #include "game/tutorial/UiZombie3D.h"
@@ -81,6 +82,16 @@ void TapStart() {
   }
 }
 
+// The shop's UPGRADE on the gun it opens with (the one the player owns), as the player taps it.
+void TapUpgrade() {
+  ControlShop* shop = ExistingShop();
+  hm::Transform* button = shop ? shop->transform()->Find("mainInfo/infoPanel/buttonGrid/D_ButtonUpgrade") : nullptr;
+  if (!button || !button->sceneObject()->activeInHierarchy()) return hm::LogWarning("screen lint: no UPGRADE to tap");
+  hm::UICamera::SetHoveredObject(button->sceneObject());
+  hm::SendMessage(button->sceneObject(), "OnClick");
+  hm::UICamera::SetHoveredObject(nullptr);
+}
+
 }  // namespace
 
 const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
@@ -88,6 +99,7 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"world map", nullptr},
       {"region map", [](ControlMap2D& m) { m.EnterRegion(); }},
       {"weapon shop", [](ControlMap2D& m) { m.OpenShop(); }},
+      {"gun upgrade", [](ControlMap2D& m) { m.OpenShop(); }, TapUpgrade},
       {"store", [](ControlMap2D& m) { m.OpenStore(); }},
       {"offers", [](ControlMap2D& m) { m.OpenSale(); }},
       {"quests", [](ControlMap2D& m) { m.OpenQuest(); }},

@@ -116,6 +116,24 @@ TEST_F(ScreenLintTest, HiddenAndScrolledOutPartsAreLeftOut) {
   EXPECT_TRUE(Kinds().empty()) << Describe(LintScreen(*screen).front());
 }
 
+TEST_F(ScreenLintTest, AListCellCutByTheScreensEdgeIsFound) {
+  // A window as wide as the screen leaves the screen's edge to cut its cells; the cells take their
+  // taps through their touch boxes alone.
+  SceneObject* list = h.Create("List", screen->transform());
+  auto* panel = list->AddComponent<UIPanel>();
+  panel->clipping = Clipping::SoftClip;
+  panel->baseClipRegion = {0, 0, 1280, 200};
+  for (const float x : {0.0f, 620.0f}) {
+    SceneObject* cell = Button(x > 0 ? "Cut" : "Whole", x, 0, 120, 50, 1, list->transform());
+    cell->GetComponent<UISprite>()->SetAtlas(atlas);
+    cell->GetComponent<UISprite>()->SetSpriteName("frame");
+  }
+  const auto findings = LintScreen(*screen);
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings.front().kind, LintKind::OffScreen);
+  EXPECT_EQ(findings.front().path, "Screen/List/Cut");
+}
+
 TEST_F(ScreenLintTest, AHiddenScreenIsNotLinted) {
   Text("Missing", "E:5", 0, 0);
   screen->SetActive(false);

@@ -165,7 +165,7 @@ TEST_F(QuestScreenTest, TheRanksGoOnPastTheTablesLastRow) {
   EXPECT_FALSE(Screen().maxRankMark->activeSelf());
   Screen().StartLevelUp();
   EXPECT_EQ(sys().levelQuestMission(), 4);
-  EXPECT_EQ(Screen().lbSkullNeed->text(), "1") << "row 3's skulls and one step";
+  EXPECT_EQ(Screen().lbSkullNeed->text(), "/1") << "row 3's skulls and one step";
   EXPECT_FALSE(sys().isMaxRank);
   Q().Counter(1, 0);
   EXPECT_EQ(Q().GetQuestData(2)->currCounter, 1);

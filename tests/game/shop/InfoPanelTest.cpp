@@ -6,6 +6,7 @@
 #include "game/events/LazyEventController.h"
 #include "game/config/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
+#include "game/shop/ShopEffects.h"
 #include "tests/game/shop/ShopFixture.h"
 
 namespace VIrizuzu::test {
@@ -182,6 +183,12 @@ TEST_F(ShopTest, LookUpsAndLabelsOfAGunNotOwned) {
   EXPECT_EQ(ControlInfoItemShop::GetNext(row, "NOPE"), 0);
   EXPECT_EQ(ControlInfoItemShop::AmmoText(row), "12/0");
   EXPECT_FALSE(Info().IsCanBuyMoreAmmo());
+  // No ammunition is sold for it: no "-1" and no coin; its buy price shows its gold coin.
+  EXPECT_EQ(Info().priceAmmo->sceneObject()->GetComponent<hm::UILabel>()->text(), "");
+  EXPECT_FALSE(Info().iconGoldOBAmmo->activeSelf());
+  EXPECT_FALSE(Info().iconCashOBAmmo->activeSelf());
+  EXPECT_TRUE(Info().iconGoldOB->activeSelf());
+  EXPECT_FALSE(Info().iconCashOB->activeSelf());
   ItemConfig free = row;
   free.priceUnlock = 0;
   EXPECT_EQ(ControlInfoItemShop::SaleText(free), "0%") << "no division by a zero unlock price";
