@@ -184,10 +184,12 @@ def plus(handler, x):
     return button("Plus", (x, 0), handler, "+", "", 34, 34, "button-black", 15)
 
 
-def chip(name, x, icon_sprite, value_name, w=150, shell_icon=False, more=None):
-    """An icon and a number on a dark chip of the top bar."""
+def chip(name, x, icon_sprite, value_name, w=150, shell_icon=False, more=None, pay=None):
+    """An icon and a number on a dark chip of the top bar; a tap on the icon of a bank currency
+    opens the bank at that currency."""
     icon_component = sprite(icon_sprite, 34, 34, 13) if shell_icon else map_sprite(icon_sprite, 34, 34, 13)
-    children = [node("Icon", (-w / 2 + 24, 0), [icon_component]),
+    icon_components = [icon_component] + (click("", pay, 34, 34) if pay else [])
+    children = [node("Icon", (-w / 2 + 24, 0), icon_components),
                 node(value_name, (14, 0), [label("0", w - 56, 34, 14, 24, alignment="Left")])]
     if more:
         children.append(plus(more, w / 2 - 4))
@@ -297,8 +299,8 @@ def world_map():
             node("XPBack", (-500, -14), [map_sprite("bar-back", 120, 12, 12, spriteType="Sliced")]),
             node("XPFill", (-500, -14), [map_sprite("bar-xp", 120, 12, 13, spriteType="Filled",
                                                      fillDirection="Horizontal", fillAmount=0)]),
-            chip("Cash", -300, "Icon_Money0", "lbgold", shell_icon=True, more="AddMoreClickCash"),
-            chip("Gold", -130, "Icon_Gold0", "lbcash", shell_icon=True, more="AddMoreClickGold"),
+            chip("Cash", -300, "Icon_Money0", "lbgold", shell_icon=True, more="AddMoreClickCash", pay="PaymentCashOpen"),
+            chip("Gold", -130, "Icon_Gold0", "lbcash", shell_icon=True, more="AddMoreClickGold", pay="PaymentGoldOpen"),
             chip("Medal", 40, "icon-medal", "lbmedal", 130, shell_icon=True, more="AddMoreClickMedal"),
             # The PvP level opens the list of every PvP rank's badge.
             node("RankPvPIcon", (150, 0), [map_sprite("rank-badge-pvp", 40, 40, 13)] +
@@ -308,8 +310,9 @@ def world_map():
     energy = node("Energy", components=[anchor("TopLeft")], children=[
         energy_bar("offlineAP", -112, "icon-energy", "ENERGY", "lbEnergy", "AP_RefillNotify", more="AddMoreClickAP"),
         energy_bar("worldOpsAP", -112, "icon-worldops", "WORLD OPS", "lbWorldOpsEnegy", "WorldOpsAP_RefillNotify",
-                   "worldOpsApWaitingIcon"),
-        energy_bar("PvPAP", -112, "icon-pvp", "PVP", "lbPvPEnegy", "PvPAP_RefillNotify", "PvPApWaitingIcon")])
+                   "worldOpsApWaitingIcon", more="AddMoreWOAP"),
+        energy_bar("PvPAP", -112, "icon-pvp", "PVP", "lbPvPEnegy", "PvPAP_RefillNotify", "PvPApWaitingIcon",
+                   more="AddMorePVPAP")])
     play = node("Play", components=[anchor("BottomRight")], children=[
         node("btnQuickPlay", (-170, 90), [map_sprite("play-button", 260, 96, 20, spriteType="Sliced")] +
              click("", "QuickPlay", 260, 96) + [first_story_step("BtnMap")], [
@@ -317,7 +320,9 @@ def world_map():
                  node("Label", (24, 0), [label("PLAY", 150, 60, 21, 40)])]),
         # The AR portal brings up its guide, whose tap opens the AR mission.
         # Beside the play button, clear of the map's points in the corner above it.
-        button("BtnAR", (-420, 70), "OpenARPortal", "AR PORTAL", "", 200, 56, "button-black", 20)])
+        button("BtnAR", (-420, 70), "OpenARPortal", "AR PORTAL", "", 200, 56, "button-black", 20),
+        # Region 1's PvP mission, straight from the lobby.
+        button("BtnPvP", (-420, 136), "StartPvP", "PVP", "", 200, 56, "button-black", 20)])
     # The settings button opens the options screen on the map's face.
     settings = node("TopRight", components=[anchor("TopRight")], children=[
         button("BtnSetting", (-110, -44), "OptionBtnClick", "SETTINGS", "", 190, 56, "button-black", 22),

@@ -203,6 +203,8 @@ class ControlMap2D : public hm::Component {
   void AddMoreClickCash();
   void AddMoreClickMedal();
   void AddMoreClickAP();
+  void AddMoreWOAP();
+  void AddMorePVPAP();
   void TimingGift();
   void OpenCasino() { TimingGift(); }
   void GiftCode();
