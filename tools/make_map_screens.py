@@ -184,6 +184,32 @@ def plus(handler, x):
     return button("Plus", (x, 0), handler, "+", "", 34, 34, "button-black", 15)
 
 
+RANK_ATLAS = "Atlas/PvPRank"
+RANK_LAYERS = ("Back1", "Back2", "Icon1", "Icon2", "Icon3", "Icon4", "Icon5")
+# The badge's anchor layouts (the rank icon table's obIndexNeo): where icons 1 to 5 sit, from one
+# icon in the middle to a crown over a row of four.
+NEO_LAYOUTS = [
+    [(0, 0)] * 5,
+    [(0, 0), (-5, -4), (5, -4), (0, -8), (0, 4)],
+    [(0, 2), (-7, -5), (7, -5), (0, -6), (0, 6)],
+    [(0, 3), (-8, -6), (0, -7), (8, -6), (0, 8)],
+    [(0, 7), (-10, -6), (-3, -8), (3, -8), (10, -6)]]
+
+
+def pvp_rank_badge(path, size):
+    """The PvP level's layered badge: two backgrounds, then five icons that the rank icon table
+    moves onto one of the anchor layouts."""
+    badge = path + "/Badge/"
+    control = {"type": "RankIconControl", "goScale": ref(badge[:-1]), "goCent": ref(badge + "Cent"),
+               "arrGoNeo": [ref(f"{badge}Neo{k}") for k in range(len(NEO_LAYOUTS))],
+               **{"sp" + layer: ref(badge + layer) for layer in RANK_LAYERS}}
+    layers = [node(layer, (0, 0), [sprite("rank_back_iron", size, size, 14 + i, atlas=RANK_ATLAS)])
+              for i, layer in enumerate(RANK_LAYERS)]
+    layouts = [node(f"Neo{k}", (0, 0), children=[node(RANK_LAYERS[2 + i], at) for i, at in enumerate(spots)])
+               for k, spots in enumerate(NEO_LAYOUTS)]
+    return control, node("Badge", (0, 0), children=layers + layouts + [node("Cent", (0, 0))])
+
+
 def chip(name, x, icon_sprite, value_name, w=150, shell_icon=False, more=None, pay=None):
     """An icon and a number on a dark chip of the top bar; a tap on the icon of a bank currency
     opens the bank at that currency."""
@@ -291,10 +317,14 @@ def world_map():
         x, y = slot_at(pos, i)
         slot_nodes.append(node(str(pos), (x, y), [map_sprite("slot-glow", 64, 64, 3)], [
             node("Name", (0, -34), [label(name, 190, 26, 4, 17, color=[1, 0.95, 0.8, 1])])]))
+    pvp_badge = pvp_rank_badge("Top/MainMenu/RankPvPIcon", 36)
     top = node("Top", components=[anchor("Top")], children=[
         node("Bar", (0, -36), [map_sprite("topbar", 2400, 72, 10, spriteType="Sliced")]),
         node("MainMenu", (0, -36), children=[
-            node("RankIcon", (-590, 0), [map_sprite("rank-badge", 48, 48, 13)]),
+            # The player's level shows as text (rank icon kind None) on the rank label.
+            node("RankIcon", (-590, 0), [map_sprite("rank-badge", 48, 48, 13),
+                                         {"type": "RankIconControl", "regionMissionType": -1,
+                                          "rank": ref("Top/MainMenu/lblevel")}]),
             node("lblevel", (-500, 10), [label("Rank 1", 120, 28, 14, 22, alignment="Left")]),
             node("XPBack", (-500, -14), [map_sprite("bar-back", 120, 12, 12, spriteType="Sliced")]),
             node("XPFill", (-500, -14), [map_sprite("bar-xp", 120, 12, 13, spriteType="Filled",
@@ -304,7 +334,7 @@ def world_map():
             chip("Medal", 40, "icon-medal", "lbmedal", 130, shell_icon=True, more="AddMoreClickMedal"),
             # The PvP level opens the list of every PvP rank's badge.
             node("RankPvPIcon", (150, 0), [map_sprite("rank-badge-pvp", 40, 40, 13)] +
-                 click("", "PvPLevelInfoClick", 40, 40)),
+                 click("", "PvPLevelInfoClick", 40, 40) + [pvp_badge[0]], [pvp_badge[1]]),
             node("lbPvPlevel", (230, 0), [label("Rank 1", 110, 28, 14, 20, alignment="Left")]),
             node("lbTapjoyGold", (-300, -30), [label("", 100, 16, 14, 12)])])])
     energy = node("Energy", components=[anchor("TopLeft")], children=[

@@ -45,12 +45,15 @@
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ScreenTemplate.h"
 #include "game/shell/screens/ShellServices.h"
+#include "game/pvp/RankIconControl.h"
 
 namespace VIrizuzu {
 
 void RegisterMapButtons();
 
 namespace {
+RankIconControl* RankIconOn(hm::SceneObject* o) { return o ? o->GetComponent<RankIconControl>() : nullptr; }
+
 
 constexpr std::int64_t kClickGuardFrames = 10;
 
@@ -164,6 +167,12 @@ void ControlMap2D::Init() {
   InitAPBar(kApOffline);
   SetText(lblevel.Get(), RankText(sys->level()));
   SetText(lbPvPlevel.Get(), RankText(sys->level_pvp()));
+  ShowRankIcons(*sys);
+}
+
+void ControlMap2D::ShowRankIcons(const HSystem& sys) {
+  if (RankIconControl* icon = RankIconOn(rankIconObject.Get())) icon->InitIcon(sys.level());
+  if (RankIconControl* icon = RankIconOn(rankIconObject_PvP.Get())) icon->InitIcon(sys.level_pvp());
 }
 
 void ControlMap2D::Refresh() {
@@ -199,6 +208,7 @@ void ControlMap2D::Show() {
   SetShown(rankIconObject_PvP.Get(), true);
   SetText(lblevel.Get(), RankText(sys->level()));
   SetText(lbPvPlevel.Get(), RankText(sys->level_pvp()));
+  ShowRankIcons(*sys);
   if (sys->isFirstTimeWorldMap) FirstDisplay();
   if (!ShellServices::Current().IsTutorialPlay()) {
     if (BattleEntry* entry = BattleEntry::Existing()) entry->trains().CheckCreateMissionByTime();
@@ -362,6 +372,7 @@ void ControlMap2D::LevelChange() {
   if (!sys) return;
   const std::int32_t level = sys->level();
   SetText(lblevel.Get(), RankText(level));
+  if (RankIconControl* icon = RankIconOn(rankIconObject.Get())) icon->InitIcon(level);
   Refresh();
   Endlesshandler(level, false);
   if (level == HDefine::MAX_DAILY_MISSION_SHOW) sys->CallUnlockDailyQuest();
@@ -374,7 +385,10 @@ void ControlMap2D::ActiveTriggerPromo() {
 }
 
 void ControlMap2D::LevelPvPChange() {
-  if (const HSystem* sys = HSystem::Existing()) SetText(lbPvPlevel.Get(), RankText(sys->level_pvp()));
+  const HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  SetText(lbPvPlevel.Get(), RankText(sys->level_pvp()));
+  if (RankIconControl* icon = RankIconOn(rankIconObject_PvP.Get())) icon->InitIcon(sys->level_pvp());
 }
 
 void ControlMap2D::XPChange() {
