@@ -46,6 +46,7 @@
 #include "game/shell/screens/ScreenTemplate.h"
 #include "game/shell/screens/ShellServices.h"
 #include "game/pvp/RankIconControl.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu {
 
@@ -53,6 +54,7 @@ void RegisterMapButtons();
 
 namespace {
 RankIconControl* RankIconOn(hm::SceneObject* o) { return o ? o->GetComponent<RankIconControl>() : nullptr; }
+hm::Routine TutorialShowDelay();
 
 
 constexpr std::int64_t kClickGuardFrames = 10;
@@ -240,6 +242,7 @@ void ControlMap2D::Show() {
     }
     offers_->CheckStarterOfferAfterTrial(hm::Time::time());
   }
+  StartRoutine(TutorialShowDelay());
 }
 
 void ControlMap2D::FirstDisplay() {
@@ -283,6 +286,7 @@ namespace {
 
 constexpr float kRecommendDelay = 1.5f;
 constexpr float kDailyRewardDelay = 1.0f;
+constexpr float kTutorialShowDelay = 1.0f;
 constexpr const char* kRecommendTemplate = "Prefab/UI/BigMap/HRecommend";
 
 hm::Routine TryShowRecommend(float time) {
@@ -296,6 +300,12 @@ hm::Routine TryShowRecommend(float time) {
   } else if (sys->userData.questMissionData) {
     bubble->ShowMainReCommend(*sys->userData.questMissionData);
   }
+}
+
+// A story step waiting for the map hears of it once the map has settled.
+hm::Routine TutorialShowDelay() {
+  co_await hm::WaitSeconds(kTutorialShowDelay);
+  TutorialManager::OnShowBigMap.Invoke();
 }
 
 }  // namespace
@@ -407,6 +417,7 @@ void ControlMap2D::ShowProgress(float fill) {
 void ControlMap2D::Endlesshandler(std::int32_t level, bool isForceActive) {
   if (level != HDefine::MIN_LEVEL_UNLOCK_ENLESS_MISSION && !isForceActive) return;
   if (HSystem* sys = HSystem::Existing()) sys->UnlockEndlessMission();
+  if (!haveEndlessIconOnMap) AddEndlessIcon();
 }
 
 void ControlMap2D::EventEndlessChanger(bool isForce) {
