@@ -26,7 +26,6 @@
 #include "game/ads/GuiWatchVideo.h"
 #include "game/map/entry/BattleRequireWarning.h"
 #include "game/config/ConfigRegion.h"
-#include "game/daily/DailyBonusGui.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/config/util/HUtilText.h"
 #include "game/map/MapIcon.h"
@@ -224,7 +223,6 @@ void RegionMap::OnEnable() {
 void RegionMap::Hide() {
   if (HSystem* sys = Sys()) sys->SetSubMapState(saveSubState);
   RegionMapNeighbours::Current().CheckShowingDailyRewardAuto();
-  DailyBonusGuiController::QueueAuto(1.0f);
   if (GuiManager* gui = GuiManager::instance()) gui->HideHide(sceneObject());
   else sceneObject()->SetActive(false);
 }
