@@ -517,6 +517,16 @@ void RegionMap::ChangeMissionId(std::int32_t missionId, bool forceChange) {
   indexLeftRight = missionId;
   indexUpDown = static_cast<std::int32_t>(kind);
   FillMissionPanel(kind, missionId);
+  CloseWarningOfOtherMission();
+}
+
+// The warning speaks of the mission it opened for: its Start would otherwise launch whatever a
+// story tap has selected since, past that mission's own intro.
+void RegionMap::CloseWarningOfOtherMission() {
+  BattleRequireWarning& warning = requireWarning();
+  if (!warning.active || (GetCurMissionType() == warnedKind_ && GetCurMissionId() == warnedMission_)) return;
+  warning.Close();
+  hm::LogInfo("region map: the requirement warning closed, another mission is selected");
 }
 
 void RegionMap::RefreshDailyMission() {
