@@ -184,10 +184,38 @@ def plus(handler, x):
     return button("Plus", (x, 0), handler, "+", "", 34, 34, "button-black", 15)
 
 
-def chip(name, x, icon_sprite, value_name, w=150, shell_icon=False, more=None):
-    """An icon and a number on a dark chip of the top bar."""
+RANK_ATLAS = "Atlas/PvPRank"
+RANK_LAYERS = ("Back1", "Back2", "Icon1", "Icon2", "Icon3", "Icon4", "Icon5")
+# The badge's anchor layouts (the rank icon table's obIndexNeo): where icons 1 to 5 sit, from one
+# icon in the middle to a crown over a row of four.
+NEO_LAYOUTS = [
+    [(0, 0)] * 5,
+    [(0, 0), (-5, -4), (5, -4), (0, -8), (0, 4)],
+    [(0, 2), (-7, -5), (7, -5), (0, -6), (0, 6)],
+    [(0, 3), (-8, -6), (0, -7), (8, -6), (0, 8)],
+    [(0, 7), (-10, -6), (-3, -8), (3, -8), (10, -6)]]
+
+
+def pvp_rank_badge(path, size):
+    """The PvP level's layered badge: two backgrounds, then five icons that the rank icon table
+    moves onto one of the anchor layouts."""
+    badge = path + "/Badge/"
+    control = {"type": "RankIconControl", "goScale": ref(badge[:-1]), "goCent": ref(badge + "Cent"),
+               "arrGoNeo": [ref(f"{badge}Neo{k}") for k in range(len(NEO_LAYOUTS))],
+               **{"sp" + layer: ref(badge + layer) for layer in RANK_LAYERS}}
+    layers = [node(layer, (0, 0), [sprite("rank_back_iron", size, size, 14 + i, atlas=RANK_ATLAS)])
+              for i, layer in enumerate(RANK_LAYERS)]
+    layouts = [node(f"Neo{k}", (0, 0), children=[node(RANK_LAYERS[2 + i], at) for i, at in enumerate(spots)])
+               for k, spots in enumerate(NEO_LAYOUTS)]
+    return control, node("Badge", (0, 0), children=layers + layouts + [node("Cent", (0, 0))])
+
+
+def chip(name, x, icon_sprite, value_name, w=150, shell_icon=False, more=None, pay=None):
+    """An icon and a number on a dark chip of the top bar; a tap on the icon of a bank currency
+    opens the bank at that currency."""
     icon_component = sprite(icon_sprite, 34, 34, 13) if shell_icon else map_sprite(icon_sprite, 34, 34, 13)
-    children = [node("Icon", (-w / 2 + 24, 0), [icon_component]),
+    icon_components = [icon_component] + (click("", pay, 34, 34) if pay else [])
+    children = [node("Icon", (-w / 2 + 24, 0), icon_components),
                 node(value_name, (14, 0), [label("0", w - 56, 34, 14, 24, alignment="Left")])]
     if more:
         children.append(plus(more, w / 2 - 4))
@@ -289,27 +317,32 @@ def world_map():
         x, y = slot_at(pos, i)
         slot_nodes.append(node(str(pos), (x, y), [map_sprite("slot-glow", 64, 64, 3)], [
             node("Name", (0, -34), [label(name, 190, 26, 4, 17, color=[1, 0.95, 0.8, 1])])]))
+    pvp_badge = pvp_rank_badge("Top/MainMenu/RankPvPIcon", 36)
     top = node("Top", components=[anchor("Top")], children=[
         node("Bar", (0, -36), [map_sprite("topbar", 2400, 72, 10, spriteType="Sliced")]),
         node("MainMenu", (0, -36), children=[
-            node("RankIcon", (-590, 0), [map_sprite("rank-badge", 48, 48, 13)]),
+            # The player's level shows as text (rank icon kind None) on the rank label.
+            node("RankIcon", (-590, 0), [map_sprite("rank-badge", 48, 48, 13),
+                                         {"type": "RankIconControl", "regionMissionType": -1,
+                                          "rank": ref("Top/MainMenu/lblevel")}]),
             node("lblevel", (-500, 10), [label("Rank 1", 120, 28, 14, 22, alignment="Left")]),
             node("XPBack", (-500, -14), [map_sprite("bar-back", 120, 12, 12, spriteType="Sliced")]),
             node("XPFill", (-500, -14), [map_sprite("bar-xp", 120, 12, 13, spriteType="Filled",
                                                      fillDirection="Horizontal", fillAmount=0)]),
-            chip("Cash", -300, "Icon_Money0", "lbgold", shell_icon=True, more="AddMoreClickCash"),
-            chip("Gold", -130, "Icon_Gold0", "lbcash", shell_icon=True, more="AddMoreClickGold"),
+            chip("Cash", -300, "Icon_Money0", "lbgold", shell_icon=True, more="AddMoreClickCash", pay="PaymentCashOpen"),
+            chip("Gold", -130, "Icon_Gold0", "lbcash", shell_icon=True, more="AddMoreClickGold", pay="PaymentGoldOpen"),
             chip("Medal", 40, "icon-medal", "lbmedal", 130, shell_icon=True, more="AddMoreClickMedal"),
             # The PvP level opens the list of every PvP rank's badge.
             node("RankPvPIcon", (150, 0), [map_sprite("rank-badge-pvp", 40, 40, 13)] +
-                 click("", "PvPLevelInfoClick", 40, 40)),
+                 click("", "PvPLevelInfoClick", 40, 40) + [pvp_badge[0]], [pvp_badge[1]]),
             node("lbPvPlevel", (230, 0), [label("Rank 1", 110, 28, 14, 20, alignment="Left")]),
             node("lbTapjoyGold", (-300, -30), [label("", 100, 16, 14, 12)])])])
     energy = node("Energy", components=[anchor("TopLeft")], children=[
         energy_bar("offlineAP", -112, "icon-energy", "ENERGY", "lbEnergy", "AP_RefillNotify", more="AddMoreClickAP"),
         energy_bar("worldOpsAP", -112, "icon-worldops", "WORLD OPS", "lbWorldOpsEnegy", "WorldOpsAP_RefillNotify",
-                   "worldOpsApWaitingIcon"),
-        energy_bar("PvPAP", -112, "icon-pvp", "PVP", "lbPvPEnegy", "PvPAP_RefillNotify", "PvPApWaitingIcon")])
+                   "worldOpsApWaitingIcon", more="AddMoreWOAP"),
+        energy_bar("PvPAP", -112, "icon-pvp", "PVP", "lbPvPEnegy", "PvPAP_RefillNotify", "PvPApWaitingIcon",
+                   more="AddMorePVPAP")])
     play = node("Play", components=[anchor("BottomRight")], children=[
         node("btnQuickPlay", (-170, 90), [map_sprite("play-button", 260, 96, 20, spriteType="Sliced")] +
              click("", "QuickPlay", 260, 96) + [first_story_step("BtnMap")], [
@@ -317,7 +350,9 @@ def world_map():
                  node("Label", (24, 0), [label("PLAY", 150, 60, 21, 40)])]),
         # The AR portal brings up its guide, whose tap opens the AR mission.
         # Beside the play button, clear of the map's points in the corner above it.
-        button("BtnAR", (-420, 70), "OpenARPortal", "AR PORTAL", "", 200, 56, "button-black", 20)])
+        button("BtnAR", (-420, 70), "OpenARPortal", "AR PORTAL", "", 200, 56, "button-black", 20),
+        # Region 1's PvP mission, straight from the lobby.
+        button("BtnPvP", (-420, 136), "StartPvP", "PVP", "", 200, 56, "button-black", 20)])
     # The settings button opens the options screen on the map's face.
     settings = node("TopRight", components=[anchor("TopRight")], children=[
         button("BtnSetting", (-110, -44), "OptionBtnClick", "SETTINGS", "", 190, 56, "button-black", 22),

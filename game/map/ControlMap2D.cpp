@@ -45,12 +45,17 @@
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ScreenTemplate.h"
 #include "game/shell/screens/ShellServices.h"
+#include "game/pvp/RankIconControl.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu {
 
 void RegisterMapButtons();
 
 namespace {
+RankIconControl* RankIconOn(hm::SceneObject* o) { return o ? o->GetComponent<RankIconControl>() : nullptr; }
+hm::Routine TutorialShowDelay();
+
 
 constexpr std::int64_t kClickGuardFrames = 10;
 
@@ -164,6 +169,12 @@ void ControlMap2D::Init() {
   InitAPBar(kApOffline);
   SetText(lblevel.Get(), RankText(sys->level()));
   SetText(lbPvPlevel.Get(), RankText(sys->level_pvp()));
+  ShowRankIcons(*sys);
+}
+
+void ControlMap2D::ShowRankIcons(const HSystem& sys) {
+  if (RankIconControl* icon = RankIconOn(rankIconObject.Get())) icon->InitIcon(sys.level());
+  if (RankIconControl* icon = RankIconOn(rankIconObject_PvP.Get())) icon->InitIcon(sys.level_pvp());
 }
 
 void ControlMap2D::Refresh() {
@@ -199,6 +210,7 @@ void ControlMap2D::Show() {
   SetShown(rankIconObject_PvP.Get(), true);
   SetText(lblevel.Get(), RankText(sys->level()));
   SetText(lbPvPlevel.Get(), RankText(sys->level_pvp()));
+  ShowRankIcons(*sys);
   if (sys->isFirstTimeWorldMap) FirstDisplay();
   if (!ShellServices::Current().IsTutorialPlay()) {
     if (BattleEntry* entry = BattleEntry::Existing()) entry->trains().CheckCreateMissionByTime();
@@ -230,6 +242,7 @@ void ControlMap2D::Show() {
     }
     offers_->CheckStarterOfferAfterTrial(hm::Time::time());
   }
+  StartRoutine(TutorialShowDelay());
 }
 
 void ControlMap2D::FirstDisplay() {
@@ -273,6 +286,7 @@ namespace {
 
 constexpr float kRecommendDelay = 1.5f;
 constexpr float kDailyRewardDelay = 1.0f;
+constexpr float kTutorialShowDelay = 1.0f;
 constexpr const char* kRecommendTemplate = "Prefab/UI/BigMap/HRecommend";
 
 hm::Routine TryShowRecommend(float time) {
@@ -286,6 +300,12 @@ hm::Routine TryShowRecommend(float time) {
   } else if (sys->userData.questMissionData) {
     bubble->ShowMainReCommend(*sys->userData.questMissionData);
   }
+}
+
+// A story step waiting for the map hears of it once the map has settled.
+hm::Routine TutorialShowDelay() {
+  co_await hm::WaitSeconds(kTutorialShowDelay);
+  TutorialManager::OnShowBigMap.Invoke();
 }
 
 }  // namespace
@@ -362,6 +382,7 @@ void ControlMap2D::LevelChange() {
   if (!sys) return;
   const std::int32_t level = sys->level();
   SetText(lblevel.Get(), RankText(level));
+  if (RankIconControl* icon = RankIconOn(rankIconObject.Get())) icon->InitIcon(level);
   Refresh();
   Endlesshandler(level, false);
   if (level == HDefine::MAX_DAILY_MISSION_SHOW) sys->CallUnlockDailyQuest();
@@ -374,7 +395,10 @@ void ControlMap2D::ActiveTriggerPromo() {
 }
 
 void ControlMap2D::LevelPvPChange() {
-  if (const HSystem* sys = HSystem::Existing()) SetText(lbPvPlevel.Get(), RankText(sys->level_pvp()));
+  const HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  SetText(lbPvPlevel.Get(), RankText(sys->level_pvp()));
+  if (RankIconControl* icon = RankIconOn(rankIconObject_PvP.Get())) icon->InitIcon(sys->level_pvp());
 }
 
 void ControlMap2D::XPChange() {
@@ -393,6 +417,7 @@ void ControlMap2D::ShowProgress(float fill) {
 void ControlMap2D::Endlesshandler(std::int32_t level, bool isForceActive) {
   if (level != HDefine::MIN_LEVEL_UNLOCK_ENLESS_MISSION && !isForceActive) return;
   if (HSystem* sys = HSystem::Existing()) sys->UnlockEndlessMission();
+  if (!haveEndlessIconOnMap) AddEndlessIcon();
 }
 
 void ControlMap2D::EventEndlessChanger(bool isForce) {

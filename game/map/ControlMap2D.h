@@ -29,6 +29,7 @@ class World;
 namespace VIrizuzu {
 
 class ControlPointMap2D;
+class HSystem;
 class LobbyPopups;
 class UILootBox;
 class UILootBoxDetail;
@@ -132,6 +133,8 @@ class ControlMap2D : public hm::Component {
 
   void LevelChange();
   void LevelPvPChange();
+  // Both rank badges (player level as text, PvP level as the badge) at the profile's levels.
+  void ShowRankIcons(const HSystem& sys);
   void XPChange();
   void UpdateLevelProgessBar(float param);
 
@@ -203,6 +206,8 @@ class ControlMap2D : public hm::Component {
   void AddMoreClickCash();
   void AddMoreClickMedal();
   void AddMoreClickAP();
+  void AddMoreWOAP();
+  void AddMorePVPAP();
   void TimingGift();
   void OpenCasino() { TimingGift(); }
   void GiftCode();

@@ -158,6 +158,18 @@ void ControlMap2D::AddMoreClickAP() {
   if (ClickAllowed() && sys && !sys->IsAPFull(ActionPointType::MAIN)) SellingAPBox::Show(SellingAPType::OFFLINE);
 }
 
+// The top-up box knows the world-ops and PvP pools too, so their "+" offers the same refill as the
+// main pool's instead of doing nothing.
+void ControlMap2D::AddMoreWOAP() {
+  const HSystem* sys = HSystem::Existing();
+  if (ClickAllowed() && sys && !sys->worldOpsAp.IsFull()) SellingAPBox::Show(SellingAPType::WORLDOPS);
+}
+
+void ControlMap2D::AddMorePVPAP() {
+  const HSystem* sys = HSystem::Existing();
+  if (ClickAllowed() && sys && !sys->pvpAp.IsFull()) SellingAPBox::Show(SellingAPType::PVP);
+}
+
 void ControlMap2D::TimingGift() {
   if (!ClickAllowed()) return;
   const HSystem* sys = HSystem::Existing();
@@ -241,6 +253,8 @@ void RegisterMapButtons() {
   M::On("AddMoreClickCash", &ControlMap2D::AddMoreClickCash);
   M::On("AddMoreClickMedal", &ControlMap2D::AddMoreClickMedal);
   M::On("AddMoreClickAP", &ControlMap2D::AddMoreClickAP);
+  M::On("AddMoreWOAP", &ControlMap2D::AddMoreWOAP);
+  M::On("AddMorePVPAP", &ControlMap2D::AddMorePVPAP);
   M::On("TimingGift", &ControlMap2D::TimingGift);
   M::On("OpenCasino", &ControlMap2D::OpenCasino);
   M::On("GiftCode", &ControlMap2D::GiftCode);

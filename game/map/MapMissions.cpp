@@ -240,7 +240,11 @@ ControlPointMap2D* ControlMap2D::MissionPoint(std::int32_t idPosition) const {
 void ControlMap2D::InitIconDefault() {
   const auto rows = ConfigManager::instance().configDefaultIcon();
   if (!rows || rows->isEmpty()) return;
-  for (const auto& row : rows->GetAllConfig()) AddDefaultIconOnMap(*row);
+  for (const auto& row : rows->GetAllConfig()) {
+    AddDefaultIconOnMap(*row);
+    // The endless point placed with the others is not placed again when endless play unlocks.
+    if (row->id == kEndlessRow) haveEndlessIconOnMap = true;
+  }
 }
 
 void ControlMap2D::AddDefaultIconOnMap(const DefaultIconConfig& row) {

@@ -26,7 +26,6 @@
 #include "game/ads/GuiWatchVideo.h"
 #include "game/map/entry/BattleRequireWarning.h"
 #include "game/config/ConfigRegion.h"
-#include "game/daily/DailyBonusGui.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/config/util/HUtilText.h"
 #include "game/map/MapIcon.h"
@@ -224,7 +223,6 @@ void RegionMap::OnEnable() {
 void RegionMap::Hide() {
   if (HSystem* sys = Sys()) sys->SetSubMapState(saveSubState);
   RegionMapNeighbours::Current().CheckShowingDailyRewardAuto();
-  DailyBonusGuiController::QueueAuto(1.0f);
   if (GuiManager* gui = GuiManager::instance()) gui->HideHide(sceneObject());
   else sceneObject()->SetActive(false);
 }
@@ -519,6 +517,16 @@ void RegionMap::ChangeMissionId(std::int32_t missionId, bool forceChange) {
   indexLeftRight = missionId;
   indexUpDown = static_cast<std::int32_t>(kind);
   FillMissionPanel(kind, missionId);
+  CloseWarningOfOtherMission();
+}
+
+// The warning speaks of the mission it opened for: its Start would otherwise launch whatever a
+// story tap has selected since, past that mission's own intro.
+void RegionMap::CloseWarningOfOtherMission() {
+  BattleRequireWarning& warning = requireWarning();
+  if (!warning.active || (GetCurMissionType() == warnedKind_ && GetCurMissionId() == warnedMission_)) return;
+  warning.Close();
+  hm::LogInfo("region map: the requirement warning closed, another mission is selected");
 }
 
 void RegionMap::RefreshDailyMission() {

@@ -159,6 +159,7 @@ class RegionMap : public hm::Component {
   bool CheckRequirementForStartBattle() const;
   std::vector<BattleRequirement> GetListRequirementForStartBattle() const;
   void ShowRequireWarning();
+  void CloseWarningOfOtherMission();
   // The warning of the screen's template; a detached one when the screen has none.
   BattleRequireWarning& requireWarning();
   // The region map the screen manager holds; none before its controller has drawn it.
@@ -253,6 +254,9 @@ class RegionMap : public hm::Component {
   void LogShown(std::int32_t c) const;
   bool subscribed_ = false;
   std::unique_ptr<BattleRequireWarning> requireWarning_;
+  // The selection the open warning is about.
+  RegionMissionType warnedKind_ = RegionMissionType::Main;
+  std::int32_t warnedMission_ = -1;
 };
 
 // The screen manager's controller of the region map: draws the screen the first time it is shown.

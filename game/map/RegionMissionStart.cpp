@@ -100,6 +100,8 @@ BattleRequireWarning& RegionMap::requireWarning() {
 }
 
 void RegionMap::ShowRequireWarning() {
+  warnedKind_ = GetCurMissionType();
+  warnedMission_ = GetCurMissionId();
   requireWarning().Show();
   hm::LogInfo("region map: the requirement warning opened for mission " + std::to_string(GetCurMissionId()));
 }

@@ -20,6 +20,7 @@
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ScreenTemplate.h"
+#include "game/map/entry/EntryRegionServices.h"
 
 namespace VIrizuzu {
 
@@ -164,7 +165,7 @@ void UnlockItemUI::OnCloseClick() {
 
 void UnlockItemUI::OnShopClick() {
   OnCloseClick();
-  hm::LogInfo("level-up popup: the weapon shop is not in this build (gun " + std::to_string(idGun) + ")");
+  EntryRegionServices::Current().OpenShop(idGun, false, false);
 }
 
 bool UnlockItemUI::IsUp() const {

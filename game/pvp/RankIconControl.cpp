@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "engine/tween/PropertyTween.h"
 #include "game/config/LevelTables.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/config/util/HUtilText.h"
@@ -32,6 +33,44 @@ constexpr const char* kLayerKeys[7] = {"spBack1", "spBack2", "spIcon1", "spIcon2
 void RankIconControl::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
   hm::Component::ReadProperties(props, ctx);
   for (std::size_t i = 0; i < layerSprites.size(); ++i) hm::ReadRef(props, kLayerKeys[i], ctx, layerSprites[i]);
+  if (props.contains("regionMissionType")) regionMissionType = static_cast<RegionMissionType>(props["regionMissionType"].get<int>());
+  hm::ReadRefs(props, "arrGoNeo", ctx, arrGoNeo);
+  hm::ReadRef(props, "goCent", ctx, goCent);
+  hm::ReadRef(props, "goScale", ctx, goScale);
+  hm::ReadRef(props, "goScale_None", ctx, goScaleNone);
+  hm::ReadRef(props, "rank", ctx, rank);
+}
+
+void RankIconControl::ShowRoots() {
+  auto show = [](hm::SceneObject* o, bool on) {
+    if (o && o->activeSelf() != on) o->SetActive(on);
+  };
+  show(goScale.Get(), badgeShown);
+  show(goScaleNone.Get(), textShown);
+}
+
+void RankIconControl::InitPos() {
+  const hm::SceneObject* centre = goCent.Get();
+  if (!centre) return;
+  const hm::Vector3 end = centre->transform()->localPosition();
+  for (hm::PropertyTween* t : hm::PropertyTween::InGroup(*sceneObject(), kFlyGroup)) {
+    if (auto* move = dynamic_cast<hm::PositionTween*>(t)) move->to = end;
+  }
+}
+
+// Icons 1 to 5 move under the chosen layout's children of their own names.
+void RankIconControl::PlaceOnAnchor() {
+  if (anchorLayout < 0 || static_cast<std::size_t>(anchorLayout) >= arrGoNeo.size()) return;
+  hm::SceneObject* layout = arrGoNeo[static_cast<std::size_t>(anchorLayout)].Get();
+  if (!layout) return;
+  layout->transform()->SetLocalPosition({0, anchorY, 0});
+  for (std::size_t i = 2; i < layerSprites.size(); ++i) {
+    hm::UISprite* icon = layerSprites[i].Get();
+    hm::Transform* slot = icon ? layout->transform()->Find(icon->sceneObject()->name()) : nullptr;
+    if (!slot) continue;
+    icon->transform()->SetParent(slot, false);
+    icon->transform()->SetLocalPosition({0, 0, 0});
+  }
 }
 
 bool RankIconControl::BadgeWanted() const {
@@ -41,12 +80,14 @@ bool RankIconControl::BadgeWanted() const {
 void RankIconControl::Start() {
   badgeShown = regionMissionType == RegionMissionType::PvP;
   textShown = regionMissionType == RegionMissionType::None;
+  ShowRoots();
   InitPos();
 }
 
 void RankIconControl::Update() {
   badgeShown = BadgeWanted();
   textShown = regionMissionType == RegionMissionType::None;
+  ShowRoots();
 }
 
 void RankIconControl::InitIcon(int32_t shownLevel) {
@@ -55,6 +96,9 @@ void RankIconControl::InitIcon(int32_t shownLevel) {
   textShown = regionMissionType == RegionMissionType::None;
   if (regionMissionType == RegionMissionType::None) {
     rankText = HUtil::GetString(std::string_view("Rank"), false) + " " + std::to_string(level);
+    if (hm::UILabel* l = rank.Get()) l->SetText(rankText);
+    ShowRoots();
+    hm::PropertyTween::ReplayGroup(*sceneObject(), kReplayGroup);
     return;
   }
   const auto icons = ConfigManager::instance().configRankIcon();
@@ -69,6 +113,9 @@ void RankIconControl::InitIcon(int32_t shownLevel) {
     if (i >= 2) nameIcon += sprites[i];
   }
   DrawLayers();
+  PlaceOnAnchor();
+  ShowRoots();
+  hm::PropertyTween::ReplayGroup(*sceneObject(), kReplayGroup);
 }
 
 void RankIconControl::DrawLayers() {

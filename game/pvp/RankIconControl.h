@@ -9,11 +9,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/math/Vector.h"
 #include "game/framework/GameTypes.h"
 
 namespace hm {
 class SceneObject;
 class UIGrid;
+class UILabel;
 class UIScrollView;
 class UISprite;
 }  // namespace hm
@@ -27,8 +29,10 @@ class RankIconControl : public hm::Component {
   void Start() override;
   void Update() override;
   void InitIcon(int32_t level);
-  // The badge's tweens end at the centre marker; without one nothing moves.
-  void InitPos() {}
+  // The badge's fly-in tweens (group 4) end at the centre marker; without one nothing moves.
+  void InitPos();
+  static constexpr int kReplayGroup = 3;
+  static constexpr int kFlyGroup = 4;
 
   RegionMissionType regionMissionType = RegionMissionType::PvP;
   int32_t level = -1;
@@ -43,10 +47,16 @@ class RankIconControl : public hm::Component {
   std::string rankText;
   // The drawn layers in the same order, where the template has them.
   std::array<hm::Ref<hm::UISprite>, 7> layerSprites;
+  // The anchor layouts: each has children named like icon1 .. icon5's objects, where they sit.
+  std::vector<hm::Ref<hm::SceneObject>> arrGoNeo;
+  hm::Ref<hm::SceneObject> goCent, goScale, goScaleNone;
+  hm::Ref<hm::UILabel> rank;
 
  private:
   bool BadgeWanted() const;
   void DrawLayers();
+  void PlaceOnAnchor();
+  void ShowRoots();
 };
 
 class PvPRankInfo : public hm::Component {

@@ -201,6 +201,9 @@ void WireShellAnswers() {
   ShellMapServices::Install(&map);
 }
 
-void WireShell(HSystem&) { WireShellAnswers(); }
+void WireShell(HSystem&) {
+  WireShellAnswers();
+  WireRegionMap();
+}
 
 }  // namespace VIrizuzu

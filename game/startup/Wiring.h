@@ -12,6 +12,8 @@ void WireShell(HSystem& system);
 // Its half that needs no system object: the game's answers under ScreenNeighbours and ShellServices
 // (for tests of screens without one).
 void WireShellAnswers();
+// The region map's neighbours in the rooms beside it (WireRegionMap.cpp).
+void WireRegionMap();
 // game/world and zombies (WireZombies.cpp).
 void WireZombies(HSystem& system);
 // game/battle (WireBattle.cpp).

@@ -179,6 +179,25 @@ TEST_F(RegionStartTest, AWarningRequirementOpensTheWarningWhoseStartStartsAnyway
   EXPECT_EQ(Energy(), 6);
 }
 
+// A story tap that selects another mission while the warning is open closes it, so its Start
+// cannot launch the new selection; refreshing the warned mission keeps it.
+TEST_F(RegionStartTest, TheWarningClosesWhenAnotherMissionIsSelected) {
+  UseTableText<ConfigRegionMission>(kRegionMissionKey, RegionMissionText({{"M1", {"none", "0|5000", "none", "0:10"}},
+                                                                          {"M2", {"none", "0|5000", "none", "0:10"}}}));
+  Rebind(sys());
+  RegionMap& map = Open();
+  Select(map, M::Main, 1);
+  map.OnClickStart();
+  BattleRequireWarning& warning = map.requireWarning();
+  ASSERT_TRUE(warning.active);
+  map.ChangeMissionId(1, true);
+  EXPECT_TRUE(warning.active) << "the same mission's refresh";
+  map.ChangeMissionId(2, false);
+  EXPECT_FALSE(warning.active);
+  EXPECT_FALSE(warning.sceneObject()->activeInHierarchy());
+  EXPECT_FALSE(Started());
+}
+
 TEST_F(RegionStartTest, AGunThatCannotBeLoadedOrARefusedSpendStartsNothing) {
   RegionMap& map = Open();
   Select(map, M::Main, 1);

@@ -4,7 +4,10 @@
 
 #include "engine/core/Harness.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/RenderModule.h"
+#include "engine/tween/PropertyTween.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/uidraw/UIDraw.h"
 #include "game/config/LevelTables.h"
@@ -67,6 +70,44 @@ TEST_F(RankIcons, TypeNoneShowsTheRankText) {
   EXPECT_TRUE(icon->textShown);
   EXPECT_FALSE(icon->badgeShown);
   EXPECT_EQ(icon->rankText, "Rank 7");
+}
+
+// A badge as the lobby has it: icons 1 to 5 sit on the row's anchor layout at its height, the
+// fly-in tweens end at the centre marker, and the text kind writes its label.
+TEST_F(RankIcons, IconsMoveOntoTheRowsAnchorLayout) {
+  RankIconControl* icon = Icon();
+  hm::Transform* root = icon->transform();
+  static constexpr const char* kIcons[5] = {"Icon1", "Icon2", "Icon3", "Icon4", "Icon5"};
+  for (int k = 0; k < 2; ++k) {
+    hm::SceneObject* layout = harness_.Create("Neo" + std::to_string(k), root);
+    for (const char* name : kIcons) harness_.Create(name, layout->transform());
+    icon->arrGoNeo.emplace_back(layout);
+  }
+  for (std::size_t i = 0; i < 7; ++i) {
+    hm::SceneObject* layer = harness_.Create(i < 2 ? "Back" + std::to_string(i + 1) : kIcons[i - 2], root);
+    icon->layerSprites[i] = layer->AddComponent<hm::UISprite>();
+  }
+  icon->InitIcon(2);
+  hm::Transform* slot = icon->arrGoNeo[1]->transform()->Find("Icon2");
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(icon->layerSprites[3]->transform()->parent(), slot);
+  EXPECT_FLOAT_EQ(icon->arrGoNeo[1]->transform()->localPosition().y, 4.5f);
+  EXPECT_EQ(icon->layerSprites[0]->transform()->parent(), root) << "the backgrounds stay put";
+
+  hm::SceneObject* centre = harness_.Create("Cent", root);
+  centre->transform()->SetLocalPosition({3, 9, 0});
+  icon->goCent = centre;
+  auto* fly = harness_.Create("Fly", root)->AddComponent<hm::PositionTween>();
+  fly->tweenGroup = RankIconControl::kFlyGroup;
+  auto* other = harness_.Create("Other", root)->AddComponent<hm::PositionTween>();
+  icon->InitPos();
+  EXPECT_FLOAT_EQ(fly->to.y, 9.0f);
+  EXPECT_FLOAT_EQ(other->to.y, 0.0f);
+
+  RankIconControl* text = Icon(RegionMissionType::None);
+  text->rank = harness_.Create("Label")->AddComponent<hm::UILabel>();
+  text->InitIcon(4);
+  EXPECT_EQ(text->rank->text(), "Rank 4");
 }
 
 TEST_F(RankIcons, TheRankListIsBuiltOnceWithoutTheFirstLevel) {
