@@ -730,7 +730,8 @@ void ControlShop::ShowUpgradePart(bool closeShopWhenGoBack, const std::vector<Ba
   SetShown(goTabs, false);
   ShowTabList(curTabIndex, false);
   SetShown(goButtons, false);
-  // The upgrade panel brings its own BACK, in the same corner.
+  // The upgrade panel brings its own stats and BACK: the gun's panel under it would draw and take taps.
+  SetShown(mainInfo, false);
   SetShownRef(bs_BtnExit, false);
   if (ControlItemUpgrade* up = ctrItemUpgrade.Get()) up->Show(requirements, partType);
   needToCloseShop = closeShopWhenGoBack;
@@ -741,6 +742,7 @@ void ControlShop::CloseUpgradePart() {
   SetShown(goTabs, true);
   ShowTabList(curTabIndex, true);
   SetShown(goButtons, true);
+  SetShown(mainInfo, true);
   SetShownRef(bs_BtnExit, true);
   if (ControlItemUpgrade* up = ctrItemUpgrade.Get()) up->Hide();
   if (needToCloseShop) {

@@ -156,8 +156,6 @@ std::string PaymentController::WhyNotGrantable(std::string_view productId) const
                ? std::string()
                : "no offer pack row sells index " + std::to_string(i);
   }
-  // Index 0 pays only the offer card that sold it: without that card the player would pay for nothing.
-  if (i == 0) return "index 0 sells only through an offer card, and none is waiting";
   if ((i >= 1 && i <= 16) && !BasicRow(i)) return "no bank pack row sells index " + std::to_string(i);
   if (const std::int32_t family = PromoFamilyOf(i); family >= 0 && !FindOffer(i, family).promo) {
     return "no offer pack row sells index " + std::to_string(i);

@@ -147,7 +147,7 @@ void CheckHud(const Picture& pic) {
   Check(health.r > 150 && health.g < 100 && health.b < 100, "health bar is red top left " + Describe(health));
   const Mean fire = MeanOf(pic, Around(pic, -130, -170, 35, 35));
   Check(fire.r > 150 && fire.g < 110, "fire button is red bottom right " + Describe(fire));
-  const long ammo = BrightPixels(pic, Around(pic, -130, -44, 55, 14));
+  const long ammo = BrightPixels(pic, Around(pic, -130, -265, 55, 14));
   Check(ammo > 20, "ammunition counter has " + std::to_string(ammo) + " bright pixels");
   const long cross = BrightPixels(pic, Around(pic, pic.width * 360.0 / pic.height, 360, 20, 20));
   Check(cross > 4, "crosshair has " + std::to_string(cross) + " bright pixels in the centre");

@@ -27,7 +27,7 @@ add_test(NAME integration_farm_story
 # ends with the trial won.
 add_test(NAME integration_side_stories
   COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/side-stories/data
-          "-DARGS=--headless --autoplay=14 --fixed-dt 0.0166667 --seed 11"
+          -DTIME_LIMIT=900 "-DARGS=--headless --autoplay=14 --fixed-dt 0.0166667 --seed 11"
           "-DEXPECT_IN_ORDER=tutorial: story 2 ended;tutorial: story 1 starts at step 101;autoplay: the gun warning shows groupRestrictGun_HaveBetterGun;autoplay: shop: part 1 of gun 2 upgraded for cash;autoplay: the guide tapped at NPCTALK_SPECOPS;tutorial: story 1 ended;tutorial: story 3 starts at step 301;region: main mission 12 of region 1 starts;autoplay: the guide tapped at NPCTALK_DM;autoplay: tutorial step ONCLICK_DM tapped;region: trial mission 49 of region 1 starts;tutorial: story 3 ended;autoplay: battles 14 won 14"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunInOrder.cmake)
 

@@ -28,8 +28,8 @@ if(HM_WORLDMAP_XVFB)
   # time run, a second later the map's picture gives its memory back.
   add_test(NAME integration_window_map_to_battle
     COMMAND ${HM_WORLDMAP_XVFB} -a -s "-screen 0 1280x720x24"
-            $<TARGET_FILE:hollowmark> --frames 1900 --click 640,560@480 --click 1110,630@900
-            --click 1120,560@1300 --click 1140,660@1700 --data ${HM_WORLDMAP_SHOTS}/battle-data)
+            $<TARGET_FILE:hollowmark> --frames 2400 --click 640,560@480 --click 1110,630@900
+            --click 1120,560@1300 --click 1140,660@1700 --click 1140,590@2050 --data ${HM_WORLDMAP_SHOTS}/battle-data)
   set_tests_properties(integration_window_map_to_battle PROPERTIES
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
     PASS_REGULAR_EXPRESSION "region map: region 1 .* shown.*4 energy spent for mission 1.*hud: started.*world map: 1 map textures unloaded in battle \\(2048 KB\\)"
@@ -41,7 +41,7 @@ if(HM_WORLDMAP_XVFB)
   add_test(NAME integration_window_map_point_to_battle
     COMMAND ${HM_WORLDMAP_XVFB} -a -s "-screen 0 1280x720x24"
             $<TARGET_FILE:hollowmark> --frames 3100 --click 640,560@480 --click 640,580@1000 --click 200,420@1300
-            --click 940,615@1600 --click 1020,630@1900 --click 520,460@2200 --click 1140,660@2600 --screenshot ${HM_WORLDMAP_SHOTS}/map-point-battle.png
+            --click 940,615@1600 --click 1020,630@1900 --click 520,460@2200 --click 1140,590@2600 --screenshot ${HM_WORLDMAP_SHOTS}/map-point-battle.png
             --data ${HM_WORLDMAP_SHOTS}/map-point-data --content ${HM_NO_STORY_CONTENT})
   set_tests_properties(integration_window_map_point_to_battle PROPERTIES
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"

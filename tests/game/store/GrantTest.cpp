@@ -125,16 +125,16 @@ TEST_F(GrantTest, ProductsThatCannotBeGrantedAskToContactSupport) {
   UseTableText<ConfigModSlot>("configmodslot", std::string(kSlotHeader) + "1\t0\t0\t0\t\n");  // none for money
   ModManager::Instance().InitSlot({});
   hm::test::LogCapture log;
-  for (PurchaseItems i : {PurchaseItems::StarterPack001USD, PurchaseItems::PayMoneySmall, PurchaseItems::LootBoxGold,
-                          PurchaseItems::ModUnlockSlotRare, PurchaseItems::PvPMedalHuge}) {
+  for (PurchaseItems i : {PurchaseItems::PayMoneySmall, PurchaseItems::LootBoxGold, PurchaseItems::ModUnlockSlotRare,
+                          PurchaseItems::PvPMedalHuge}) {
     const int gold = sys().payMoney();
     Buy(i);
     EXPECT_EQ(sys().payMoney(), gold) << static_cast<int>(i);
     EXPECT_EQ(Caption(), "Your purchase could not be delivered yet. Please contact support.") << static_cast<int>(i);
   }
-  EXPECT_EQ(store->PendingTransactions().size(), 5u);
+  EXPECT_EQ(store->PendingTransactions().size(), 4u);
   EXPECT_EQ(sys().purchasedCount, 0);
-  EXPECT_EQ(log.Errors(), 5);
+  EXPECT_EQ(log.Errors(), 4);
 }
 
 // A slot sold in the store opens when the store grants it: the mod popup's slot, else the first

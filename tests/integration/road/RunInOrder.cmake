@@ -2,9 +2,13 @@
 # EXPECT_IN_ORDER (separated by ";") in that order. With THEN_IN_ORDER it runs again on the same
 # folder and checks those lines, and that none of THEN_REJECT shows.
 separate_arguments(ARGS UNIX_COMMAND "${ARGS}")
+# Long roads (many battles, slower under the sanitizers) name their own limit.
+if(NOT DEFINED TIME_LIMIT)
+  set(TIME_LIMIT 120)
+endif()
 file(REMOVE_RECURSE ${DATA})
 execute_process(COMMAND ${APP} ${ARGS} --data ${DATA} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
-                TIMEOUT 120)
+                TIMEOUT ${TIME_LIMIT})
 set(all "${out}${err}")
 message("${all}")
 set(from 0)
@@ -31,7 +35,7 @@ endfunction()
 
 if(DEFINED THEN_IN_ORDER)
   execute_process(COMMAND ${APP} ${ARGS} --data ${DATA} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
-                  TIMEOUT 120)
+                  TIMEOUT ${TIME_LIMIT})
   set(again "${out}${err}")
   message("---- second run ----\n${again}")
   expect_in_order("${again}" "${THEN_IN_ORDER}")
