@@ -219,8 +219,10 @@ void CheckSkins(const Picture& pic) {
   Check(name > 60, "the gun's name has " + std::to_string(name) + " gold pixels");
   const Mean gun = MeanOf(pic, Around(pic, cx - 270, 256, 40, 12));
   Check(gun.r > 70 && gun.r < 140 && gun.b > gun.r - 10, "the gun's picture is grey " + Describe(gun));
-  const Mean dot = MeanOf(pic, Around(pic, cx - 260, 390, 4, 4));
-  Check(dot.r > 200 && dot.g > 150 && dot.b < 120, "the shown page's dot is gold " + Describe(dot));
+  // One dot a look, centred under the picture: the shown one is gold, wherever the row puts it.
+  long dot = 0;
+  ForEach(pic, Around(pic, cx - 260, 390, 60, 6), [&](Picture::Pixel p) { dot += p.r > 200 && p.g > 150 && p.b < 120; });
+  Check(dot > 20, "the shown page's dot has " + std::to_string(dot) + " gold pixels");
   const Mean use = MeanOf(pic, Around(pic, cx + 300, 420, 50, 8));
   Check(use.g > 50 && use.g > use.r + 20 && use.g > use.b + 20, "the use button is green " + Describe(use));
 }
