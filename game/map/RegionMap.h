@@ -166,7 +166,7 @@ class RegionMap : public hm::Component {
   static RegionMap* Current();
 
   // --- pop-ups queued on opening, and the end notices checked every frame ---
-  static constexpr std::int32_t kTextAliasRequest = 10526, kTextWorldOpsEnded = 31005, kTextPvPEnded = 31006;
+  static constexpr std::int32_t kTextAliasRequest = 10526, kTextWorldOpsEnded = 10264, kTextPvPEnded = 10626;
   // After a lost battle, once region 1's main mission 10 is reached: the grenade, else aid-kit offer.
   void CheckingSaleoffBoostItem4IncompleBattle();
   // Prices the profile's gun offer and queues it, or records why it is not offered (2, 3, 4).

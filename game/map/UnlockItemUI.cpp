@@ -8,6 +8,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Label.h"
@@ -21,6 +22,7 @@
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ScreenTemplate.h"
 #include "game/map/entry/EntryRegionServices.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu {
 
@@ -153,8 +155,17 @@ void UnlockItemUI::ShowMe() {
 
 void UnlockItemUI::ScaleIconOnFinished() { SetShown(rankEffect.Get(), true); }
 
+namespace {
+// A story step waiting on the region view hears of it once the level-up box has gone.
+hm::Routine ActionShowRegion(float timeWait) {
+  co_await hm::WaitSeconds(timeWait);
+  TutorialManager::OnShowRegion.Invoke();
+}
+}  // namespace
+
 void UnlockItemUI::OnCloseClick() {
   isShowing = false;
+  StartRoutine(ActionShowRegion(0.1f));
   if (GuiManager* gui = GuiManager::Existing()) gui->HideHide(allGo.Get());
   else SetShown(allGo.Get(), false);
   SetShown(backAll.Get(), false);

@@ -46,7 +46,7 @@ void PopAfterNothing() {
   if (PopupController* popups = PopupController::Instance()) popups->Pop();
 }
 
-constexpr std::int32_t kTextSyncTitle = 5178, kTextSyncQuestion = 34002;
+constexpr std::int32_t kTextSyncTitle = 5178, kTextSyncQuestion = 5386;
 
 void CloseBoxAndMoveOn() {
   if (HMessageBox* b = HMessageBox::instance()) b->Hide();

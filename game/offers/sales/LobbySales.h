@@ -23,8 +23,8 @@ class HSystem;
 class LobbySales final : public hm::Component {
  public:
   static constexpr float kFreeCashWaitSeconds = 10.0f;
-  static constexpr std::int32_t kTextFreeCashTitle = 31011, kTextNoVideo = 31012, kTextNoVideoProvider0 = 31013,
-                                kTextNoVideoOther = 31014;
+  static constexpr std::int32_t kTextFreeCashTitle = 5178, kTextNoVideo = 5244, kTextNoVideoProvider0 = 5179,
+                                kTextNoVideoOther = 5243;
 
   // --- sale-off event ---
   hm::Ref<hm::SceneObject> saleofPackButton;

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <sstream>
 #include <map>
 #include <set>
@@ -230,6 +229,64 @@ TEST(TextCoverage, EveryTextIdOfTheBuiltInTablesHasAnEnglishText) {
   }
 }
 
+// Plain scanners (std::regex trips a false maybe-uninitialized warning in the sanitizer build).
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+size_t SkipSpace(const std::string& text, size_t at) {
+  while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+  return at;
+}
+
+size_t WordEnd(const std::string& text, size_t at) {
+  while (at < text.size() && IsWordChar(text[at])) ++at;
+  return at;
+}
+
+// Every `kName = 123` of a source text.
+std::vector<std::pair<std::string, int64_t>> NamedConstants(const std::string& text) {
+  std::vector<std::pair<std::string, int64_t>> found;
+  for (size_t at = 0; at + 1 < text.size(); ++at) {
+    if (text[at] != 'k' || !std::isupper(static_cast<unsigned char>(text[at + 1]))) continue;
+    if (at > 0 && IsWordChar(text[at - 1])) continue;
+    const size_t nameEnd = WordEnd(text, at);
+    size_t next = SkipSpace(text, nameEnd);
+    if (next >= text.size() || text[next] != '=' || (next + 1 < text.size() && text[next + 1] == '=')) {
+      at = nameEnd - 1;
+      continue;
+    }
+    next = SkipSpace(text, next + 1);
+    size_t digitsEnd = next;
+    while (digitsEnd < text.size() && std::isdigit(static_cast<unsigned char>(text[digitsEnd]))) ++digitsEnd;
+    if (digitsEnd > next && (digitsEnd == text.size() || !IsWordChar(text[digitsEnd]))) {
+      found.emplace_back(text.substr(at, nameEnd - at), std::stoll(text.substr(next, digitsEnd - next)));
+    }
+    at = nameEnd - 1;
+  }
+  return found;
+}
+
+// The last name (or number) of each HUtil::GetString / ParseString call's first argument.
+std::vector<std::string> TextCallArguments(const std::string& text) {
+  std::vector<std::string> found;
+  for (const std::string call : {"HUtil::GetString(", "HUtil::ParseString("}) {
+    for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+      size_t cursor = SkipSpace(text, at + call.size());
+      std::string last;
+      while (true) {
+        const size_t end = WordEnd(text, cursor);
+        if (end == cursor) break;
+        last = text.substr(cursor, end - cursor);
+        cursor = end;
+        if (text.compare(cursor, 2, "::") != 0) break;
+        cursor += 2;
+      }
+      cursor = SkipSpace(text, cursor);
+      if (!last.empty() && cursor < text.size() && (text[cursor] == ',' || text[cursor] == ')')) found.push_back(last);
+    }
+  }
+  return found;
+}
+
 // The numbers the code hands HUtil::GetString and ParseString, read from the sources: a literal, or
 // a kName constant of the same file, of its header, or (one value only) of any other file.
 std::map<int64_t, std::string> TextIdsOfTheCode() {
@@ -243,18 +300,13 @@ std::map<int64_t, std::string> TextIdsOfTheCode() {
     text << in.rdbuf();
     files.emplace(entry.path(), text.str());
   }
-  const std::regex constant(R"(\b(k[A-Z]\w*)\s*=\s*(\d+)\b)");
   std::map<std::string, std::map<std::filesystem::path, int64_t>> constants;
   for (const auto& [path, text] : files) {
-    for (std::sregex_iterator it(text.begin(), text.end(), constant), end; it != end; ++it) {
-      constants[(*it)[1]][path] = std::stoll((*it)[2]);
-    }
+    for (const auto& [name, value] : NamedConstants(text)) constants[name][path] = value;
   }
-  const std::regex call(R"(HUtil::(?:GetString|ParseString)\(\s*(?:\w+::)*(\w+)\s*[,)])");
   std::map<int64_t, std::string> ids;
   for (const auto& [path, text] : files) {
-    for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
-      const std::string arg = (*it)[1];
+    for (const std::string& arg : TextCallArguments(text)) {
       const std::string where = std::filesystem::relative(path, root).string();
       if (std::isdigit(static_cast<unsigned char>(arg[0]))) {
         ids.emplace(std::stoll(arg), where);
