@@ -10,16 +10,32 @@ from make_option_screens import button, click
 from make_shell_screens import UI_LAYER, anchored, label, node, ref, sprite, write
 
 SCREEN = (1280, 720)
+MODEL_LAYER = 8  # the 3D view's own camera draws only this layer
+
+
+def showcase_clips():
+    """Idle and attack clip per model kind (the slot is the kind's number; slot 0 is the shield
+    carriers'); most kinds share the walker's skeleton."""
+    idle = ["Zombies/Animation/Human/Idle"] * 28
+    attack = ["Zombies/Animation/Human/AttackRightDown"] * 28
+    own = {0: ("Shield/Zombie_0001_Idle_Shield_0001", "Shield/Zombie_0001_Attack_Shield_0001"),
+           6: ("Human/CrawlIdle", "Human/CrawlIdle"), 7: ("", ""), 9: ("Rocky/Idle", "Rocky/Attack"),
+           13: ("Dog/Idle", "Dog/Bite"), 15: ("Desmodus/Fly", "Desmodus/Attack")}
+    for kind, (i, a) in own.items():
+        idle[kind] = "Zombies/Animation/" + i if i else ""
+        attack[kind] = "Zombies/Animation/" + a if a else ""
+    return idle, attack
 
 
 def showcase():
     """The whole screen takes taps (continue) and drags (turn the model); the arrows page."""
     w, h = SCREEN
     screen = {"type": "UiZombie3D",
-              "goShowZB": ref("ShowZB"), "posShow": ref("ShowZB/PosShow"), "titleBG": ref("TitleBG"),
-              "bg": ref("BG"), "rotateControl": ref("ShowZB"), "info": ref("Info"), "nameZB": ref("Name"),
+              "goShowZB": ref("Zombie3DView/ShowZB"), "posShow": ref("Zombie3DView/ShowZB/PosShow"), "titleBG": ref("TitleBG"),
+              "bg": ref("BG"), "rotateControl": ref("Zombie3DView/ShowZB"), "info": ref("Info"), "nameZB": ref("Name"),
               "tweenTextMatrix": ref("Info"), "btnNext": ref("BtnNext"), "btnBack": ref("BtnBack"),
               "lbTouchToReady": ref("TouchToReady")}
+    screen["arrClipAni"], screen["arrClipAniAttack"] = showcase_clips()
     return {"name": "UiZombie3D", "layer": UI_LAYER,
             "components": [{"type": "UIPanel", "depth": 130}, {"type": "UIBoxCollider", "size": [w, h, 0]},
                            screen],
@@ -29,13 +45,27 @@ def showcase():
                 node("Name", (0, 300), [label("", 520, 56, 3, 40)]),
                 node("Info", (0, 230), [label("", 1000, 72, 3, 26, maxLineCount=2),
                                         {"type": "TweenTextMatrix", "speed": 10, "numTextEff": 5}]),
-                node("ShowZB", (0, -40), children=[node("PosShow", (0, -180))]),
+                zombie_view(),
                 button("BtnBack", (-520, 0), "BackZB", "<", "", w=90, h=90),
                 button("BtnNext", (520, 0), "NextZB", ">", "", w=90, h=90),
                 # Above the cut-scene's SKIP in the corner below it.
                 button("BtnOK", (500, -230), "OnBtnOKClick", "OK", "", w=160, h=64),
                 node("TouchToReady", (0, -300), [label("", 600, 44, 3, 28)]),
             ]}
+
+
+def zombie_view():
+    """The turning model under its own camera, drawn over the screen; the showcase takes the view out
+    of the UI tree when it first shows. The holder keeps the screen's units (200 a metre)."""
+    return {"name": "Zombie3DView", "layer": MODEL_LAYER, "position": [0, -1500, 0], "children": [
+        {"name": "CameraZombie3D", "layer": MODEL_LAYER, "position": [0, 0.1, -5.8],
+         "components": [{"type": "Camera", "fieldOfView": 35, "nearClipPlane": 0.1, "farClipPlane": 20,
+                         "depth": 6, "clearFlags": "Depth", "cullingMask": [MODEL_LAYER], "overCanvas": True}]},
+        {"name": "Light", "layer": MODEL_LAYER, "rotation": [35, -25, 0],
+         "components": [{"type": "Light", "color": [1, 0.95, 0.9, 1], "intensity": 1.2,
+                         "cullingMask": [MODEL_LAYER]}]},
+        {"name": "ShowZB", "layer": MODEL_LAYER, "position": [0, 0, 0], "scale": [0.005, 0.005, 0.005],
+         "children": [{"name": "PosShow", "layer": MODEL_LAYER, "position": [0, -180, 0]}]}]}
 
 
 def retarget(document, target):
@@ -48,7 +78,7 @@ def retarget(document, target):
 
 
 def previewer():
-    return {"name": "ZombiePreviewer", "layer": UI_LAYER,
+    return {"name": "ZombiePreviewer", "layer": MODEL_LAYER,
             "components": [{"type": "ZombiePreviewer", "indexAniShield": 0}]}
 
 

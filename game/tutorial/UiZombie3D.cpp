@@ -38,6 +38,7 @@
 #include "game/tutorial/TweenTextMatrix.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieEquipment.h"
+#include "game/zombies/ZombieModelData.h"
 #include "game/zombies/ZombieServices.h"
 #include "game/world/ZombieTypes.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
@@ -70,6 +71,12 @@ const KindInfo* InfoOf(ZM kind) {
 bool AnimatorKind(ZM kind) {
   return kind == ZM::Rocky || kind == ZM::Troll || kind == ZM::Butcher || kind == ZM::Queen || kind == ZM::Singer ||
          kind == ZM::Sailor;
+}
+
+// The showcase's own camera draws only its layer: the model and every piece under it go there.
+void SetLayerRecursively(hm::Transform& t, int layer) {
+  t.sceneObject()->SetLayer(layer);
+  for (hm::Transform* child : t.children()) SetLayerRecursively(*child, layer);
 }
 
 bool NoMeshBuild(ZM kind) { return AnimatorKind(kind) || kind == ZM::GiantSnake; }
@@ -187,7 +194,11 @@ bool ZombiePreviewer::BuildModel() {
   ZombieBase* zombie = LoadPrefabByType(kind);
   if (!zombie) return false;
   zbBase = zombie;
-  if (!NoMeshBuild(kind)) zombie->InitMeshes();
+  if (!NoMeshBuild(kind)) {
+    zombie->InitMeshes();
+    // The spawner shows a zombie's body when it enters a battle; the showcase has no spawner.
+    ZombieModelData::instance().ActivateModel(kind, ModelStatus::Full, zombie);
+  }
   hm::Transform* t = zombie->transform();
   hm::Vector3 at = posShow;
   if (kind == ZM::CrawlCeiling) at.y -= posShow.y;
@@ -212,10 +223,7 @@ bool ZombiePreviewer::BuildModel() {
     equipment->InitEquipment(static_cast<uint16_t>(info.idHat), static_cast<uint16_t>(info.idShield), 0);
   }
   const int layer = sceneObject()->layer();
-  zombie->sceneObject()->SetLayer(layer);
-  for (hm::Transform* child : zombie->sceneObject()->GetComponentsInChildren<hm::Transform>(true)) {
-    child->sceneObject()->SetLayer(layer);
-  }
+  SetLayerRecursively(*transform(), layer);
   for (hm::BoxCollider* box : zombie->sceneObject()->GetComponentsInChildren<hm::BoxCollider>(true)) box->SetEnabled(false);
   for (hm::SkinnedMeshRenderer* skin : sceneObject()->GetComponentsInChildren<hm::SkinnedMeshRenderer>(true)) {
     if (!skin->sceneObject()->activeSelf()) skin->SetEnabled(false);
@@ -288,6 +296,11 @@ bool UiZombie3D::KindShows(MissionType kind) { return !ShowcaseBlocked(kind); }
 void UiZombie3D::FirstShow() {
   if (firstShown_) return;
   firstShown_ = true;
+  // The model draws with its own camera over the screen, away from the scaled UI tree.
+  if (hm::Transform* holder = goShowZB ? goShowZB->transform() : nullptr; holder && holder->parent()) {
+    view_ = holder->parent()->sceneObject();
+    view_->transform()->SetParent(nullptr, false);
+  }
   if (tweenTextMatrix) tweenTextMatrix->OnComplete.Subscribe(this, [this] { OnComplete(); });
   const GuiManager* gui = GuiManager::IsInstanceValid() ? GuiManager::instance() : nullptr;
   const ManualScale* layout = gui ? gui->manualScale.Get() : nullptr;
@@ -309,6 +322,7 @@ void UiZombie3D::Show(const std::vector<PreviewZBInfo>& list) {
   if (HSystem* sys = HSystem::Existing()) sys->isOpenIntroNewZombie = true;
   ShowLogo(false);
   sceneObject()->SetActive(true);
+  if (hm::SceneObject* view = view_.Get()) view->SetActive(true);
   // A showcase shown again starts from its first model on an empty holder.
   indexShow = 0;
   for (const hm::Ref<ZombiePreviewer>& view : listView) {
@@ -410,8 +424,13 @@ void UiZombie3D::Hide() {
   }
   listView.clear();
   sceneObject()->SetActive(false);
+  if (hm::SceneObject* view = view_.Get()) view->SetActive(false);
   ShowLogo(true);
   if (HSystem* sys = HSystem::Existing()) sys->isOpenIntroNewZombie = false;
+}
+
+void UiZombie3D::OnDestroy() {
+  if (hm::SceneObject* view = view_.Get()) world()->Destroy(view);
 }
 
 void UiZombie3D::Update() {

@@ -109,6 +109,7 @@ class UiZombie3D : public hm::Component {
   bool CanContinue() const { return isCompleteTextEff && timeWait <= 0; }
 
   void Update() override;
+  void OnDestroy() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
 
  private:
@@ -116,6 +117,8 @@ class UiZombie3D : public hm::Component {
   void Release();
   void ReplayTweens(std::int32_t group);
   bool firstShown_ = false;
+  // The model's 3D view (camera, light, holder), out of the scaled UI tree once shown.
+  hm::Ref<hm::SceneObject> view_;
 };
 
 class UiZombie3DController : public GuiController {
