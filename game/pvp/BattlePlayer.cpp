@@ -18,6 +18,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/player/PlayerController.h"
 #include "game/world/effects/HitEffects.h"
 #include "game/pvp/PvPBattle.h"
 #include "game/config/ConfigWeapon.h"
@@ -391,25 +393,83 @@ void BattlePlayer::CheckPVPScoreAfterShot() {
 
 // --- actions ---
 
+namespace {
+PlayerController* LocalController() {
+  HSystem* sys = HSystem::instance();
+  return sys ? sys->player.Get() : nullptr;
+}
+}  // namespace
+
+// The local player's own grenades and aid kits are the profile's; a bot's are its own.
+int32_t BattlePlayer::OwnGrenades() const {
+  const HSystem* sys = HSystem::instance();
+  return IsLocal() ? (sys ? sys->grenadesCount() : 0) : _grenadesCount;
+}
+
+int32_t BattlePlayer::OwnAidKits() const {
+  const HSystem* sys = HSystem::instance();
+  return IsLocal() ? (sys ? sys->aidKitCount() : 0) : _aidKitCount;
+}
+
+void BattlePlayer::SpendOwn(bool grenade) {
+  HSystem* sys = HSystem::instance();
+  if (!IsLocal() || !sys) {
+    --(grenade ? _grenadesCount : _aidKitCount);
+    return;
+  }
+  if (grenade) sys->grenadesCount(sys->grenadesCount() - 1);
+  else sys->aidKitCount(sys->aidKitCount() - 1);
+}
+
+void BattlePlayer::FlagCounters() const {
+  PlayerController* controller = LocalController();
+  if (!controller) return;
+  controller->isChangeGrenadesCount = true;
+  controller->isChangeAidKitCount = true;
+}
+
 void BattlePlayer::Heal() {
   if (_aidKitBattleBonusCount > 0) --_aidKitBattleBonusCount;
-  else if (_aidKitCount > 0) --_aidKitCount;
+  else if (OwnAidKits() > 0) SpendOwn(false);
   else return;
+  FlagCounters();
   Hp = MaxHP;
 }
 
 void BattlePlayer::ThrowGrenade() {
   if (state() != STATE_HIDE) return;
   if (_grenadeBattleBonusCount > 0) --_grenadeBattleBonusCount;
-  else if (_grenadesCount > 0) --_grenadesCount;
+  else if (OwnGrenades() > 0) SpendOwn(true);
   else return;
+  FlagCounters();
   SwitchState(STATE_GRENADE);
 }
 
 void BattlePlayer::GrenadeOut() {
   if (state() != STATE_GRENADE) return;
-  BattlePlayer* target = shootTarget.Get();
-  if (Gameplay* battle = Battle(); battle && target) battle->OnGrenadeExploPvP(sceneObject(), target->AimPoint());
+  // The local player throws along the view, a bot at its target; both through the player's
+  // controller, which owns the match's grenades.
+  hm::Vector3 from = EyePoint();
+  hm::Vector3 dir{};
+  if (IsLocal()) {
+    if (const hm::Transform* view = LocalView()) {
+      dir = view->forward();
+      from = view->position() + dir * kGrenadeHandOffset;
+    }
+  } else if (const BattlePlayer* target = shootTarget.Get()) {
+    dir = target->AimPoint() - from;
+  }
+  if (dir.Magnitude() > 1e-5f) {
+    dir = dir.Normalized();
+    PlayerController* controller = LocalController();
+    hm::SceneObject* grenade = controller ? controller->ThrowsGrenadePvP(dir, from, sceneObject()) : nullptr;
+    if (!grenade) {
+      // No grenade to throw (no controller or template): it goes off where it was aimed.
+      const BattlePlayer* target = shootTarget.Get();
+      if (Gameplay* battle = Battle(); battle && target && !IsLocal()) battle->OnGrenadeExploPvP(sceneObject(), target->AimPoint());
+    }
+  }
+  FlagCounters();
   SwitchState(STATE_HIDE);
 }
 
@@ -454,10 +514,18 @@ void BattlePlayer::Fire() {
   Weapon* gun = Current();
   if (!gun || gun->bullets <= 0) return;
   curPVPScoreInShot = 0;
-  const BattlePlayer* target = shootTarget.Get();
-  if (!target) return;
-  const hm::Vector3 from = EyePoint();
-  const hm::Vector3 to = target->AimPoint() + Rng().InsideUnitSphere() * focusPoint;
+  hm::Vector3 from = EyePoint(), to{};
+  if (IsLocal()) {
+    // The local player shoots where the view points.
+    const hm::Transform* view = LocalView();
+    if (!view) return;
+    from = view->position();
+    to = from + view->forward() * kSightRange;
+  } else {
+    const BattlePlayer* target = shootTarget.Get();
+    if (!target) return;
+    to = target->AimPoint() + Rng().InsideUnitSphere() * focusPoint;
+  }
   ResolveShot(from, to);
   timer = static_cast<float>(gun->rec->fireRate) / 1000.0f;
   --gun->bullets;
@@ -606,8 +674,10 @@ void BattlePlayer::StateHide(int phase) {
       position = cover->StandPosition();
     }
     if (phase == static_cast<int>(Phase::Update)) {
+      if (hidingObs()) position = hidingObs()->StandPosition();
       const hm::Transform* view = LocalView();
       SetLookingObs(view ? CheckLookingObstacle(view->position(), view->forward()) : nullptr);
+      if (FireHeld()) SwitchState(STATE_SHOOT);
     }
     return;
   }
@@ -645,7 +715,37 @@ void BattlePlayer::StateHide(int phase) {
   }
 }
 
+bool BattlePlayer::FireHeld() {
+  if (!MainUIEvent::IsInstanceValid()) return false;
+  const MainUIEvent* hud = MainUIEvent::instance();
+  return hud->isFireBtnPressed || hud->isFireBtnHovered;
+}
+
+void BattlePlayer::StateShootLocal(int phase) {
+  if (phase == static_cast<int>(Phase::Enter)) {
+    timer = 0.2f;
+    return;
+  }
+  if (phase != static_cast<int>(Phase::Update)) return;
+  if (hidingObs()) position = hidingObs()->StandPosition();
+  const Weapon* gun = Current();
+  if (!gun || gun->bullets <= 0) {
+    SwitchState(STATE_RELOAD);
+    return;
+  }
+  if (!FireHeld()) {
+    SwitchState(STATE_HIDE);
+    return;
+  }
+  timer -= hm::Time::deltaTime();
+  if (timer <= 0) Fire();
+}
+
 void BattlePlayer::StateShoot(int phase) {
+  if (IsLocal()) {
+    StateShootLocal(phase);
+    return;
+  }
   if (phase == static_cast<int>(Phase::Enter)) {
     focusPoint = BotAccuracy;
     timer = 0.2f;

@@ -64,6 +64,7 @@ class BattlePlayer : public hm::Component {
   static constexpr float kSightRange = 100.0f;
   static constexpr float kGrenadeReach = 10.0f;
   static constexpr uint32_t kCoverLayerMask = 0x4000;
+  static constexpr float kGrenadeHandOffset = 0.5f;  // ahead of the view, clear of the own body
 
   struct Weapon {
     std::shared_ptr<UpgradeWeaponRecord> rec;
@@ -176,8 +177,14 @@ class BattlePlayer : public hm::Component {
   Gameplay* Battle() const;
   hm::Transform* LocalView() const;
   hm::Random& Rng() const;
-  int32_t grenadesLeft() const { return _grenadesCount + _grenadeBattleBonusCount; }
-  int32_t aidKitsLeft() const { return _aidKitCount + _aidKitBattleBonusCount; }
+  int32_t OwnGrenades() const;
+  int32_t OwnAidKits() const;
+  void SpendOwn(bool grenade);
+  void FlagCounters() const;
+  int32_t grenadesLeft() const { return OwnGrenades() + _grenadeBattleBonusCount; }
+  int32_t aidKitsLeft() const { return OwnAidKits() + _aidKitBattleBonusCount; }
+  static bool FireHeld();
+  void StateShootLocal(int phase);
   Weapon* Current();
   void RegisterStates();
   void StateAppear(int phase);
