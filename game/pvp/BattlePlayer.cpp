@@ -716,9 +716,8 @@ void BattlePlayer::StateHide(int phase) {
 }
 
 bool BattlePlayer::FireHeld() {
-  if (!MainUIEvent::IsInstanceValid()) return false;
-  const MainUIEvent* hud = MainUIEvent::instance();
-  return hud->isFireBtnPressed || hud->isFireBtnHovered;
+  const MainUIEvent* hud = MainUIEvent::Existing();
+  return hud && (hud->isFireBtnPressed || hud->isFireBtnHovered);
 }
 
 void BattlePlayer::StateShootLocal(int phase) {

@@ -9,7 +9,11 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/pool/ObjectPool.h"
+#include "game/battle/BattlePvPServices.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/player/PlayerConsumables.h"
+#include "game/pvp/PvPBattleServices.h"
 #include "game/pvp/PvPBattle.h"
 #include "game/pvp/BattlePlayer.h"
 #include "game/pvp/PvPScreens.h"
@@ -405,6 +409,44 @@ TEST_F(Arena, TheBoardSortsByScoreStablyAndWritesTheRankOnShowOnly) {
   board->Refresh();
   EXPECT_EQ(board->Items[0].name, "YouAlias");
   EXPECT_EQ(you->rank, 3) << "the refresh writes no rank";
+}
+
+TEST_F(Arena, TheLocalPlayerLeansOutOnlyWhileFireIsHeldAndStaysInSight) {
+  BattlePlayer* you = Player("You", 100);
+  auto* hud = harness_.Create("Hud")->AddComponent<MainUIEvent>();
+  Ready();
+  ASSERT_EQ(you->state(), BattlePlayer::STATE_HIDE);
+  EXPECT_TRUE(you->inShadow) << "hidden from the bots since it appeared";
+  harness_.Step(30);
+  EXPECT_EQ(you->state(), BattlePlayer::STATE_HIDE) << "no fire, no leaning out";
+  hud->isFireBtnHovered = true;
+  harness_.Step(1);
+  EXPECT_EQ(you->state(), BattlePlayer::STATE_SHOOT);
+  EXPECT_FALSE(you->inShadow) << "leaning out, the bots may aim at it";
+  hud->isFireBtnHovered = false;
+  harness_.Step(1);
+  EXPECT_EQ(you->state(), BattlePlayer::STATE_HIDE);
+  EXPECT_FALSE(you->inShadow) << "seen once, it stays seen until it appears again";
+  you->weapons[static_cast<std::size_t>(you->currentWeapon)].bullets = 0;
+  hud->isFireBtnPressed = true;
+  harness_.Step(2);
+  EXPECT_EQ(you->state(), BattlePlayer::STATE_RELOAD) << "an empty clip reloads instead of shooting";
+}
+
+TEST_F(Arena, AThrownGrenadeGoesOffOnTheMatchClockAndHurtsThePlayersRoundIt) {
+  InstallBattlePvPServices();
+  BattlePlayer* thrower = Player("You", 100);
+  BattlePlayer* near = Player("Player1", 100);
+  Ready();
+  hm::SceneObject* grenade = harness_.Create("Grenade");
+  grenade->transform()->SetPosition(near->AimPoint());
+  grenade->AddComponent<GrenadesController>()->owner(thrower->sceneObject());
+  harness_.Step(50);
+  EXPECT_EQ(near->Hp, 100) << "the fuse burns a second of game time";
+  harness_.Step(15);
+  EXPECT_EQ(near->Hp, 40);
+  EXPECT_EQ(thrower->Score, 1) << "a grenade hit scores like a body shot";
+  BattlePvPServices::Install(nullptr);
 }
 
 }  // namespace
