@@ -163,8 +163,8 @@ void PvPMatchCheck::WaitTargeted(Gameplay& battle, BattlePlayer& you) {
 void PvPMatchCheck::WaitDeath(BattlePlayer& you) {
   if (you.IsDead()) {
     HoldFire(false);
-    Say("the player died (killed by " + (you.lastKiller ? you.lastKiller->sceneObject()->name() : std::string("?")) +
-        ")");
+    const PVPKillerLog* feed = PvPScreens::KillFeed();
+    Say("the player died (the feed names " + (feed ? feed->nameKiller : std::string("nobody")) + ")");
     Next(Step::Respawned);
     return;
   }

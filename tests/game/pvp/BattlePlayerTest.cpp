@@ -35,6 +35,29 @@ TEST(PvPDamage, RollAndClamp) {
   }
 }
 
+TEST(PvPFeedback, BotShotsFadeOverTwoHundredMetresAtTwoThirdsAtMost) {
+  struct Case { bool local; float distance, volume; };
+  for (const Case c : {Case{true, 500, 1}, Case{false, 0, 2.0f / 3}, Case{false, 100, 1.0f / 3}, Case{false, 200, 0},
+                       Case{false, 260, 0}}) {
+    EXPECT_NEAR(BattlePlayer::ShotVolume(c.local, c.distance), c.volume, 1e-5f) << c.local << " at " << c.distance;
+  }
+}
+
+TEST(PvPFeedback, TheAimTurnsTheModelFlatAndSplitsItsPitchUpOrDown) {
+  BattlePlayer p;
+  p.AimToward({0, 1, 1});
+  EXPECT_NEAR(p.blendUpAngle, 45, 1e-3f);
+  EXPECT_EQ(p.blendDownAngle, 0);
+  EXPECT_NEAR(hm::Quaternion::Angle(p.quat, hm::Quaternion::LookRotation({0, 0, 1})), 0, 1e-2f);
+  p.AimToward({-3, -3, 0});
+  EXPECT_NEAR(p.blendDownAngle, 45, 1e-3f);
+  EXPECT_EQ(p.blendUpAngle, 0);
+  const hm::Quaternion west = p.quat;
+  p.AimToward({0, -1, 0});
+  EXPECT_NEAR(p.blendDownAngle, 0, 1e-3f) << "straight down has no flat aim to measure from";
+  EXPECT_NEAR(hm::Quaternion::Angle(p.quat, west), 0, 1e-2f) << "nor a new way to face";
+}
+
 TEST(BotDecisions, RatingsAreRunningTotals) {
   int32_t total = 0;
   // Full health and clip, no grenade, nobody in sight: Hide 5, Run 5.
@@ -431,6 +454,20 @@ TEST_F(Arena, TheLocalPlayerLeansOutOnlyWhileFireIsHeldAndStaysInSight) {
   hud->isFireBtnPressed = true;
   harness_.Step(2);
   EXPECT_EQ(you->state(), BattlePlayer::STATE_RELOAD) << "an empty clip reloads instead of shooting";
+}
+
+TEST_F(Arena, TheLowHealthWarningComesOnceASecondAtThirtyPercent) {
+  BattlePlayer* you = Player("You", 100);
+  auto* hud = harness_.Create("Hud")->AddComponent<MainUIEvent>();
+  Ready();
+  struct Case { int hp, blinks; };
+  for (const Case c : {Case{31, 0}, Case{30, 2}}) {
+    you->Hp = c.hp;
+    hud->lowHpBlinks = 0;
+    you->hpBlinking = 0;
+    harness_.Step(2 * 60 + 10);
+    EXPECT_EQ(hud->lowHpBlinks, c.blinks) << c.hp << " of 100 for two seconds";
+  }
 }
 
 TEST_F(Arena, AThrownGrenadeGoesOffOnTheMatchClockAndHurtsThePlayersRoundIt) {
