@@ -184,6 +184,9 @@ TEST_F(Arena, GrenadesTakeSixTenthsWithinSevenAndFeedMinusOne) {
 TEST_F(Arena, TheDeadRespawnAtElevenSecondsProtectedForFive) {
   BattlePlayer* killer = Player("Player0", 100, 1000);
   BattlePlayer* victim = Player("You", 100);
+  hm::SceneObject* shield = harness_.Create("Shield");
+  shield->transform()->SetParent(victim->transform(), false);
+  shield->SetActive(false);
   Ready();
   victim->OnBehit(killer, PlayerPartEnum::Body, {});
   ASSERT_TRUE(victim->IsDead());
@@ -195,10 +198,12 @@ TEST_F(Arena, TheDeadRespawnAtElevenSecondsProtectedForFive) {
   EXPECT_FALSE(victim->IsDead()) << "back at eleven seconds";
   harness_.Step(2);
   EXPECT_TRUE(victim->InProtect());
+  EXPECT_TRUE(shield->activeSelf()) << "the shield shows while protected";
   victim->OnBehit(killer, PlayerPartEnum::Body, {});
   EXPECT_EQ(victim->Hp, victim->MaxHP) << "protected";
   harness_.Step(5 * 60);
   EXPECT_FALSE(victim->InProtect());
+  EXPECT_FALSE(shield->activeSelf());
   PVPRespawnUI::isShow = false;
 }
 
