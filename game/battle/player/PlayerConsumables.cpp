@@ -133,11 +133,13 @@ void GrenadesController::ExploseGrenades() {
   PlayExplosionSound();
   const hm::Vector3 at = transform()->position();
   SpawnEffectAt(strDestroyEffect, at);
+  hm::SceneObject* thrower = _owner.Get();
   if (PlayerController* player = ThePlayer()) {
-    player->UseFireSpAbForGrenades(at);
-    player->CameraGrenadesExplose();
+    // A match's grenade has no fire ability, and shakes the view only when it goes off near it.
+    if (!thrower) player->UseFireSpAbForGrenades(at);
+    if (!thrower || (player->transform()->position() - at).Magnitude() < kShakeReach) player->CameraGrenadesExplose();
   }
-  if (hm::SceneObject* thrower = _owner.Get()) BattlePvPServices::Current().GrenadeExploded(*thrower, at);
+  if (thrower) BattlePvPServices::Current().GrenadeExploded(*thrower, at);
   // A grenade that hit something goes at the next frame's update; one whose fuse ran out goes now.
   if (!isExplosing) {
     isExplosing = true;

@@ -19,6 +19,7 @@ namespace VIrizuzu {
 class GrenadesController : public hm::Component {
  public:
   static constexpr int64_t kFuseMilliseconds = 1000;
+  static constexpr float kShakeReach = 10.0f;  // metres from the view within which a PvP blast shakes it
   static constexpr const char* kZombieLayer = "Zombie";
 
   int64_t bornTime = 0;  // device-clock ticks
