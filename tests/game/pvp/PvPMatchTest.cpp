@@ -9,7 +9,10 @@
 #include "engine/core/Random.h"
 #include "game/battle/Gameplay.h"
 #include "game/map/RegionMapNeighbours.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "game/pvp/BattlePlayer.h"
+#include "game/pvp/PvPBattle.h"
 #include "game/pvp/PvPManager.h"
 #include "game/shell/HSystem.h"
 #include "game/startup/Wiring.h"
@@ -92,6 +95,36 @@ TEST_F(PvPMatchTest, ANewSeasonSendsOnlyTheShownRegionMapToItsRewards) {
   sys_->SetSubMapState(SubMapState::MAP_STATE_REGION);
   PvPManager::GetInfoFromServer("pvp_2", 60000);
   EXPECT_TRUE(neighbours_.asked.empty()) << "the same season has nothing to claim";
+}
+
+TEST_F(PvPMatchTest, ADeadLocalPlayerLooksAtItsKillerOnce) {
+  Gameplay* battle = harness_.Create("Gameplay")->AddComponent<Gameplay>();
+  for (int i = 0; i < 2; ++i) {
+    hm::SceneObject* cover = harness_.Create("Cover" + std::to_string(i));
+    cover->transform()->SetPosition({static_cast<float>(i) * 20.0f, 0, 0});
+    battle->obstaclesInPvp.emplace_back(cover->AddComponent<BattleObstacle>());
+  }
+  hm::SceneObject* view = harness_.Create("View");
+  sys_->playerObject = view;
+  BattlePlayer* players[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    hm::SceneObject* object = harness_.Create(i == 0 ? "You" : "Player0");
+    players[i] = object->AddComponent<BattlePlayer>();
+    players[i]->placeId = i;
+    players[i]->MaxHP = players[i]->Hp = 10;
+    players[i]->weapons = {players[i]->initGun(0, 1)};
+    battle->AddPvpPlayer(object);
+  }
+  sys_->isGameStarted = true;
+  harness_.Step(2);
+  BattlePlayer* you = players[0];
+  BattlePlayer* killer = players[1];
+  ASSERT_EQ(you->state(), BattlePlayer::STATE_HIDE);
+  you->OnBehit(killer, PlayerPartEnum::Body, {});
+  ASSERT_TRUE(you->IsDead());
+  const hm::Vector3 toKiller = (killer->AimPoint() - view->transform()->position()).Normalized();
+  EXPECT_GT(hm::Vector3::Dot(view->transform()->forward(), toKiller), 0.999f);
+  EXPECT_FALSE(you->lastKiller) << "the killer is looked at once, then forgotten";
 }
 
 }  // namespace
