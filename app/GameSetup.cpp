@@ -52,6 +52,7 @@
 #include "game/pvp/LobbyScreens.h"
 #include "game/pvp/PvPBattle.h"
 #include "game/pvp/PvPLobbyCheck.h"
+#include "game/pvp/PvPMatchCheck.h"
 #include "game/events/EventScreens.h"
 #include "game/events/GiftCodeEvent.h"
 #include "game/quests/GuiAchievementEvent.h"
@@ -201,6 +202,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   }
   if (CurrentGameOptions().gearCheck) world.CreateEngineHost("[GearCheck]")->AddComponent<VIrizuzu::GearRoadCheck>();
   if (CurrentGameOptions().modCheck) world.CreateEngineHost("[ModCheck]")->AddComponent<VIrizuzu::ModRoadCheck>();
+  if (CurrentGameOptions().pvpMatchCheck) world.CreateEngineHost("[PvPMatchCheck]")->AddComponent<VIrizuzu::PvPMatchCheck>();
   if (CurrentGameOptions().pvpLobbyCheck) {
     world.CreateEngineHost("[PvPLobbyCheck]")->AddComponent<VIrizuzu::PvPLobbyCheck>()->keepOpen =
         !CurrentGameOptions().autoplay;
@@ -271,6 +273,9 @@ std::string GameUsage() {
          "                    box bought and saved (\"event check: passed\"; without --autoplay the week stays open)\n"
          "  --login-reward-check once the world map is up: the event gate opened and the login reward queued,\n"
          "                    paid once and saved (\"login reward check: passed\")\n"
+         "  --pvp-match-check with --battle N --battle-kind pvp: a grenade that hurts a bot, leaning out\n"
+         "                    until a bot aims, a death, a 10-gold respawn and the result's pay checked\n"
+         "                    (\"pvp match check: passed\", else a non-zero exit)\n"
          "  --pvp-lobby-check once the world map is up: season reports delivered, the world-ops lobby's\n"
          "                    difficulties and the PvP lobby's loadout and ladder (\"pvp lobby check: passed\";\n"
          "                    without --autoplay the PvP lobby stays open)\n"
@@ -381,6 +386,8 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
       }
       options.screenLintShots = value;
       it = args.erase(it);
+    } else if (*it == "--pvp-match-check") {
+      options.pvpMatchCheck = true;
     } else if (*it == "--pvp-lobby-check") {
       options.pvpLobbyCheck = true;
     } else if (*it == "--yard-wave") {

@@ -25,6 +25,7 @@ struct GameOptions {
   bool gunSaleCheck = false;            // --gun-sale-check (developer builds): the one-time gun offer bought on the region map
   bool eventCheck = false;              // --event-check (developer builds): a gacha box and a trunk bought with the gate open
   bool loginRewardCheck = false;        // --login-reward-check (developer builds): the event login reward paid once
+  bool pvpMatchCheck = false;           // --pvp-match-check (developer builds): a quick PvP match played through its steps
   bool pvpLobbyCheck = false;           // --pvp-lobby-check (developer builds): both lobbies opened on delivered seasons
   std::string moneyCheck;               // --money-check[=kill|restart] (developer builds): buys through the money screens
   bool storeSandbox = false;            // --store-sandbox (developer builds): the sandbox store sells

@@ -46,6 +46,8 @@ class BattlePvPServices : public SeamSlot<BattlePvPServices> {
   virtual void LocalThrowGrenade() {}
   virtual void LocalSwitchGun() {}
   virtual std::optional<float> HealLocalPlayer() { return std::nullopt; }
+  // A PvP player's grenade went off at `at`: it hurts the other players round it.
+  virtual void GrenadeExploded(hm::SceneObject& thrower, hm::Vector3 at) { (void)thrower, (void)at; }
   // The local PvP player looks at a cover it can switch to.
   virtual bool LocalPlayerLooksAtCover() const { return false; }
   // A bullet on an object: a PvP player's part takes it (true); anything else is a free hit.

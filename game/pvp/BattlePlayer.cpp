@@ -18,6 +18,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/hud/ShotPopup.h"
+#include "game/battle/player/PlayerController.h"
 #include "game/world/effects/HitEffects.h"
 #include "game/pvp/PvPBattle.h"
 #include "game/config/ConfigWeapon.h"
@@ -327,6 +330,11 @@ int32_t BattlePlayer::ShotDamage(int32_t weaponDamage, int32_t roll, const Damag
 }
 
 namespace {
+PlayerController* LocalController() {
+  HSystem* sys = HSystem::instance();
+  return sys ? sys->player.Get() : nullptr;
+}
+
 bool BattleEnded() {
   const HSystem* sys = HSystem::instance();
   return sys && sys->endBattle;
@@ -335,13 +343,19 @@ bool BattleEnded() {
 
 void BattlePlayer::OnBehit(BattlePlayer* shooter, PlayerPartEnum part, hm::Vector3 point) {
   if (state() == STATE_APPEAR || state() == STATE_DEAD || !shooter || shooter == this) return;
-  if (InProtect() && !BattleEnded()) return;
+  if (InProtect() && !BattleEnded()) {
+    ShowProtectedHit(point, true);
+    return;
+  }
   const Weapon* gun = shooter->Current();
   const int32_t damage =
       ShotDamage(gun && gun->rec ? gun->rec->damage : 0, Rng().Range(-10, 10), damageLimited ? &*damageLimited : nullptr);
   Hp = std::max(0, Hp - damage);
+  ShowHit(point, damage, shooter);
   if (!IsLocal()) gotShootFromBehind = state() == STATE_HIDE;
-  shooter->AddScoreInShot(part == PlayerPartEnum::Head ? PVP_SCORE_HEAD_SHOT : PVP_SCORE_BODY_SHOT, point);
+  const bool head = part == PlayerPartEnum::Head;
+  shooter->AddScoreInShot(head ? PVP_SCORE_HEAD_SHOT : PVP_SCORE_BODY_SHOT,
+                          static_cast<int32_t>(head ? ePopup::HeadShotPVP : ePopup::ShotPVP), point);
   CheckDead(shooter, part, point, false);
 }
 
@@ -357,9 +371,14 @@ bool BattlePlayer::BulletOnPlayer(hm::SceneObject& object, hm::Vector3 point) {
 
 void BattlePlayer::TakeDamage(BattlePlayer* killer, float damage) {
   if (state() == STATE_APPEAR || state() == STATE_DEAD) return;
-  if (InProtect() && !BattleEnded()) return;
+  if (InProtect() && !BattleEnded()) {
+    ShowProtectedHit(AimPoint(), false);
+    return;
+  }
   Hp = std::max(0, Hp - static_cast<int32_t>(damage));
-  if (killer) killer->AddScoreInShot(PVP_SCORE_BODY_SHOT, AimPoint());
+  if (!IsLocal()) ShowHealthBar();
+  else if (PlayerController* controller = LocalController()) controller->isChangeHP = true;
+  if (killer) killer->AddScoreInShot(PVP_SCORE_BODY_SHOT, static_cast<int32_t>(ePopup::ShotPVP), AimPoint());
   CheckDead(killer, PlayerPartEnum::Body, AimPoint(), true);
 }
 
@@ -368,7 +387,9 @@ void BattlePlayer::CheckDead(BattlePlayer* killer, PlayerPartEnum part, hm::Vect
   if (killer) {
     hm::LogInfo(killer->sceneObject()->name() + " kill " + sceneObject()->name());
     ++killer->killCount;
-    killer->AddScoreInShot(part == PlayerPartEnum::Head ? PVP_SCORE_HEAD_KILL : PVP_SCORE_KILL, position);
+    const bool head = part == PlayerPartEnum::Head;
+    killer->AddScoreInShot(head ? PVP_SCORE_HEAD_KILL : PVP_SCORE_KILL,
+                           static_cast<int32_t>(head ? ePopup::HeadKillPVP : ePopup::KillPVP), position);
     lastKiller = killer;
     const Weapon* gun = killer->Current();
     if (PVPKillerLog* feed = PvPScreens::KillFeed()) {
@@ -378,38 +399,96 @@ void BattlePlayer::CheckDead(BattlePlayer* killer, PlayerPartEnum part, hm::Vect
   SwitchState(STATE_DEAD);
 }
 
-void BattlePlayer::AddScoreInShot(int32_t score, hm::Vector3 at) {
+void BattlePlayer::AddScoreInShot(int32_t score, int32_t popup, hm::Vector3 at) {
   if (score <= curPVPScoreInShot) return;
   curPVPScoreInShot = score;
+  curPopup = popup;
   curPopupPos = at;
 }
 
 void BattlePlayer::CheckPVPScoreAfterShot() {
-  if (curPVPScoreInShot > 0) Score += curPVPScoreInShot;
+  if (curPVPScoreInShot > 0) {
+    Score += curPVPScoreInShot;
+    if (ShotPopup* popups = IsLocal() ? ShotPopup::Current() : nullptr) {
+      popups->CreateShotEffect(static_cast<ePopup>(curPopup), curPopupPos, curPVPScoreInShot);
+    }
+  }
   curPVPScoreInShot = 0;
 }
 
 // --- actions ---
 
+// The local player's own grenades and aid kits are the profile's; a bot's are its own.
+int32_t BattlePlayer::OwnGrenades() const {
+  const HSystem* sys = HSystem::instance();
+  return IsLocal() ? (sys ? sys->grenadesCount() : 0) : _grenadesCount;
+}
+
+int32_t BattlePlayer::OwnAidKits() const {
+  const HSystem* sys = HSystem::instance();
+  return IsLocal() ? (sys ? sys->aidKitCount() : 0) : _aidKitCount;
+}
+
+void BattlePlayer::SpendOwn(bool grenade) {
+  HSystem* sys = HSystem::instance();
+  if (!IsLocal() || !sys) {
+    --(grenade ? _grenadesCount : _aidKitCount);
+    return;
+  }
+  if (grenade) sys->grenadesCount(sys->grenadesCount() - 1);
+  else sys->aidKitCount(sys->aidKitCount() - 1);
+}
+
+void BattlePlayer::FlagCounters() const {
+  PlayerController* controller = LocalController();
+  if (!controller) return;
+  controller->isChangeGrenadesCount = true;
+  controller->isChangeAidKitCount = true;
+}
+
 void BattlePlayer::Heal() {
   if (_aidKitBattleBonusCount > 0) --_aidKitBattleBonusCount;
-  else if (_aidKitCount > 0) --_aidKitCount;
+  else if (OwnAidKits() > 0) SpendOwn(false);
   else return;
+  FlagCounters();
   Hp = MaxHP;
+  ShowHealEffect();
 }
 
 void BattlePlayer::ThrowGrenade() {
   if (state() != STATE_HIDE) return;
   if (_grenadeBattleBonusCount > 0) --_grenadeBattleBonusCount;
-  else if (_grenadesCount > 0) --_grenadesCount;
+  else if (OwnGrenades() > 0) SpendOwn(true);
   else return;
+  FlagCounters();
   SwitchState(STATE_GRENADE);
 }
 
 void BattlePlayer::GrenadeOut() {
   if (state() != STATE_GRENADE) return;
-  BattlePlayer* target = shootTarget.Get();
-  if (Gameplay* battle = Battle(); battle && target) battle->OnGrenadeExploPvP(sceneObject(), target->AimPoint());
+  // The local player throws along the view, a bot at its target; both through the player's
+  // controller, which owns the match's grenades.
+  hm::Vector3 from = EyePoint();
+  hm::Vector3 dir{};
+  if (IsLocal()) {
+    if (const hm::Transform* view = LocalView()) {
+      dir = view->forward();
+      from = view->position() + dir * kGrenadeHandOffset;
+    }
+  } else if (const BattlePlayer* target = shootTarget.Get()) {
+    dir = target->AimPoint() - from;
+  }
+  if (dir.Magnitude() > 1e-5f) {
+    dir = dir.Normalized();
+    PlayerController* controller = LocalController();
+    hm::SceneObject* grenade = controller ? controller->ThrowsGrenadePvP(dir, from, sceneObject()) : nullptr;
+    if (!grenade) {
+      // No grenade to throw (no controller or template): it goes off where it was aimed.
+      const BattlePlayer* target = shootTarget.Get();
+      if (Gameplay* battle = Battle(); battle && target && !IsLocal()) battle->OnGrenadeExploPvP(sceneObject(), target->AimPoint());
+    }
+  }
+  FlagCounters();
   SwitchState(STATE_HIDE);
 }
 
@@ -453,11 +532,20 @@ BattleObstacle* BattlePlayer::CheckLookingObstacle(hm::Vector3 from, hm::Vector3
 void BattlePlayer::Fire() {
   Weapon* gun = Current();
   if (!gun || gun->bullets <= 0) return;
+  PlayShotSound();
   curPVPScoreInShot = 0;
-  const BattlePlayer* target = shootTarget.Get();
-  if (!target) return;
-  const hm::Vector3 from = EyePoint();
-  const hm::Vector3 to = target->AimPoint() + Rng().InsideUnitSphere() * focusPoint;
+  hm::Vector3 from = EyePoint(), to{};
+  if (IsLocal()) {
+    // The local player shoots where the view points.
+    const hm::Transform* view = LocalView();
+    if (!view) return;
+    from = view->position();
+    to = from + view->forward() * kSightRange;
+  } else {
+    const BattlePlayer* target = shootTarget.Get();
+    if (!target) return;
+    to = target->AimPoint() + Rng().InsideUnitSphere() * focusPoint;
+  }
   ResolveShot(from, to);
   timer = static_cast<float>(gun->rec->fireRate) / 1000.0f;
   --gun->bullets;
@@ -563,13 +651,16 @@ void BattlePlayer::Update() {
     if (state() != STATE_HIDE && state() != STATE_DEAD) SwitchState(STATE_HIDE);
     return;
   }
+  ShowShield();
   if (sm_) sm_->Update(hm::Time::deltaTime());
+  if (IsLocal()) WarnLowHealth(hm::Time::deltaTime());
   if (moveIconsIn_ >= 0 && (moveIconsIn_ -= hm::Time::deltaTime()) <= 0) {
     moveIconsIn_ = -1;
     PlaceMoveIcons();
   }
   hm::Transform* t = transform();
   t->SetPosition(hm::Vector3::Lerp(t->position(), position, 0.5f));
+  t->SetRotation(hm::Quaternion::Slerp(t->rotation(), quat, 0.5f));
   // The first-person view stands where the local player's body is.
   if (hm::Transform* view = IsLocal() ? LocalView() : nullptr) view->SetPosition(t->position() + hm::Vector3{0, kEyeHeight, 0});
 }
@@ -606,13 +697,16 @@ void BattlePlayer::StateHide(int phase) {
       position = cover->StandPosition();
     }
     if (phase == static_cast<int>(Phase::Update)) {
+      if (hidingObs()) position = hidingObs()->StandPosition();
       const hm::Transform* view = LocalView();
       SetLookingObs(view ? CheckLookingObstacle(view->position(), view->forward()) : nullptr);
+      if (FireHeld()) SwitchState(STATE_SHOOT);
     }
     return;
   }
   if (phase == static_cast<int>(Phase::Enter)) {
     timer = BotDelayTime;
+    if (const BattleObstacle* cover = hidingObs()) AimToward(cover->transform()->forward());
     return;
   }
   if (phase != static_cast<int>(Phase::Update)) return;
@@ -645,13 +739,45 @@ void BattlePlayer::StateHide(int phase) {
   }
 }
 
+bool BattlePlayer::FireHeld() {
+  const MainUIEvent* hud = MainUIEvent::Existing();
+  return hud && (hud->isFireBtnPressed || hud->isFireBtnHovered);
+}
+
+void BattlePlayer::StateShootLocal(int phase) {
+  if (phase == static_cast<int>(Phase::Enter)) {
+    timer = 0.2f;
+    return;
+  }
+  if (phase != static_cast<int>(Phase::Update)) return;
+  if (hidingObs()) position = hidingObs()->StandPosition();
+  if (const hm::Transform* view = LocalView()) AimToward(view->forward());
+  const Weapon* gun = Current();
+  if (!gun || gun->bullets <= 0) {
+    SwitchState(STATE_RELOAD);
+    return;
+  }
+  if (!FireHeld()) {
+    SwitchState(STATE_HIDE);
+    return;
+  }
+  timer -= hm::Time::deltaTime();
+  if (timer <= 0) Fire();
+}
+
 void BattlePlayer::StateShoot(int phase) {
+  if (IsLocal()) {
+    StateShootLocal(phase);
+    return;
+  }
   if (phase == static_cast<int>(Phase::Enter)) {
     focusPoint = BotAccuracy;
     timer = 0.2f;
     return;
   }
+  if (phase == static_cast<int>(Phase::Exit)) blendUpAngle = blendDownAngle = 0;
   if (phase != static_cast<int>(Phase::Update)) return;
+  if (const BattlePlayer* aimed = shootTarget.Get()) AimToward(aimed->position - position);
   const float dt = hm::Time::deltaTime();
   focusPoint = std::clamp(focusPoint - dt, 0.0f, 4.0f);
   const Weapon* gun = Current();
@@ -707,6 +833,10 @@ void BattlePlayer::StateDead(int phase) {
     respawnShown = false;
     hidingObs(nullptr);
     timeEndProtected = 0;
+    if (BattlePlayer* killer = IsLocal() ? lastKiller.Get() : nullptr) {
+      TurnViewTo(killer->AimPoint());
+      lastKiller = hm::Ref<BattlePlayer>();
+    }
     return;
   }
   if (phase != static_cast<int>(Phase::Update)) return;
@@ -742,6 +872,11 @@ void BattlePlayer::StateGrenade(int phase) {
     return;
   }
   if (phase != static_cast<int>(Phase::Update)) return;
+  if (IsLocal()) {
+    if (const hm::Transform* view = LocalView()) AimToward(view->forward());
+  } else if (const BattlePlayer* aimed = shootTarget.Get()) {
+    AimToward(aimed->position - position);
+  }
   // The throw releases the grenade 0.6 s in.
   timer += hm::Time::deltaTime();
   if (timer >= 0.6f) GrenadeOut();

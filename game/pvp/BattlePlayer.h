@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector.h"
 #include "game/config/ConfigGear.h"
 #include "game/config/ConfigUpgradeWeapon.h"
@@ -64,6 +65,7 @@ class BattlePlayer : public hm::Component {
   static constexpr float kSightRange = 100.0f;
   static constexpr float kGrenadeReach = 10.0f;
   static constexpr uint32_t kCoverLayerMask = 0x4000;
+  static constexpr float kGrenadeHandOffset = 0.5f;  // ahead of the view, clear of the own body
 
   struct Weapon {
     std::shared_ptr<UpgradeWeaponRecord> rec;
@@ -98,7 +100,8 @@ class BattlePlayer : public hm::Component {
   void OnBehit(BattlePlayer* shooter, PlayerPartEnum part, hm::Vector3 point);
   void TakeDamage(BattlePlayer* killer, float damage);
   void CheckDead(BattlePlayer* killer, PlayerPartEnum part, hm::Vector3 position, bool isGrenade);
-  void AddScoreInShot(int32_t score, hm::Vector3 position);
+  // `popup`: the kind of shot pop-up (ePopup) the score shows with.
+  void AddScoreInShot(int32_t score, int32_t popup, hm::Vector3 position);
   // The shot's single best hit or kill goes on the score.
   void CheckPVPScoreAfterShot();
   bool InProtect() const;
@@ -123,6 +126,13 @@ class BattlePlayer : public hm::Component {
   void SwitchState(int32_t s);
   hm::Vector3 EyePoint() const;
   hm::Vector3 AimPoint() const;
+
+  // --- what the match shows and sounds ---
+  // A shot's loudness: 1 for the local player, fading out over 200 m for a bot (its 2/3 at most);
+  // 0 is silent.
+  static float ShotVolume(bool local, float distanceToLocal);
+  // The flat aim toward `dir` the model turns to, and the angles up and down of the full aim.
+  void AimToward(hm::Vector3 dir);
 
   // --- bot decisions ---
   void EvaluateSitutation();
@@ -158,6 +168,10 @@ class BattlePlayer : public hm::Component {
   bool gotShootFromBehind = false;
   float timeshowrespawnui = 0;
   int32_t curPVPScoreInShot = 0;
+  int32_t curPopup = 0;
+  float hpBlinking = 0;
+  hm::Quaternion quat = hm::Quaternion::Identity();
+  float blendUpAngle = 0, blendDownAngle = 0;
   hm::Vector3 curPopupPos{};
   int32_t killCount = 0, DeadCount = 0, Score = 0, rank = 0;
   int32_t Hp = 0, MaxHP = 0;
@@ -176,8 +190,14 @@ class BattlePlayer : public hm::Component {
   Gameplay* Battle() const;
   hm::Transform* LocalView() const;
   hm::Random& Rng() const;
-  int32_t grenadesLeft() const { return _grenadesCount + _grenadeBattleBonusCount; }
-  int32_t aidKitsLeft() const { return _aidKitCount + _aidKitBattleBonusCount; }
+  int32_t OwnGrenades() const;
+  int32_t OwnAidKits() const;
+  void SpendOwn(bool grenade);
+  void FlagCounters() const;
+  int32_t grenadesLeft() const { return OwnGrenades() + _grenadeBattleBonusCount; }
+  int32_t aidKitsLeft() const { return OwnAidKits() + _aidKitBattleBonusCount; }
+  static bool FireHeld();
+  void StateShootLocal(int phase);
   Weapon* Current();
   void RegisterStates();
   void StateAppear(int phase);
@@ -193,6 +213,15 @@ class BattlePlayer : public hm::Component {
   void ShowUnFocusMarks(bool shown);
   void ShowFocusMark(const BattleObstacle* looked) const;
   void ResolveShot(hm::Vector3 from, hm::Vector3 to);
+  void PlayShotSound() const;
+  void ShowProtectedHit(hm::Vector3 point, bool withEffect);
+  void ShowHit(hm::Vector3 point, int32_t damage, BattlePlayer* shooter);
+  void ShowHealthBar();
+  void ShowHealEffect();
+  void MarkOnRadar(BattlePlayer& shooter) const;
+  void TurnViewTo(hm::Vector3 at) const;
+  void WarnLowHealth(float dt);
+  void ShowShield();
 
   std::unique_ptr<StateMachine> sm_;
   hm::Ref<BattleObstacle> hidingObs_;

@@ -208,8 +208,6 @@ hm::SceneObject* MakePlayer(hm::World& world, const std::string& name) {
 void Gameplay::InitBattlePlayers() {
   hm::World* world = hm::World::Current();
   HSystem* sys = HSystem::instance();
-  // One generator for every draw of the match, seeded from the run's own.
-  pvpRandom.InitState(sys ? sys->random.Next() : 0);
   pvpMatchTime = 0;
   pvpMatchOver = false;
   hm::SceneObject* manager = world ? world->FindObject("PVP_Obstacle") : nullptr;
@@ -226,7 +224,8 @@ void Gameplay::InitBattlePlayers() {
   }
   if (world && sys) {
     PvPManager& pvp = sys->pvpManager();
-    pvp.GenerateBots4Battle(pvpRandom);
+    // The opponents the matching revealed, and every later draw of the match from their generator.
+    pvpRandom = pvp.TakeMatch();
     hm::SceneObject* you = MakePlayer(*world, "You");
     BattlePlayer* local = you->GetComponent<BattlePlayer>();
     local->aliasName = HUtil::GetString(std::string_view("You"), false);

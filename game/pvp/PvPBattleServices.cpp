@@ -38,6 +38,9 @@ class PvPBattleServices final : public BattlePvPServices {
   void LocalThrowGrenade() override {
     if (BattlePlayer* p = LocalPlayer()) p->ThrowGrenade();
   }
+  void GrenadeExploded(hm::SceneObject& thrower, hm::Vector3 at) override {
+    if (Gameplay* battle = Gameplay::Existing()) battle->OnGrenadeExploPvP(&thrower, at);
+  }
   void LocalSwitchGun() override {
     if (BattlePlayer* p = LocalPlayer()) p->SwitchGun();
   }

@@ -53,6 +53,20 @@ float PvPBot::GetGunStrength(const ConfigWeapon& weapons) const {
          0.2f * static_cast<float>(gun02Lv) + static_cast<float>(weapons.GetRegionIdBySpecGunName(gun02));
 }
 
+float PvPBotManager::ComputeBotGearPointAvg(const std::vector<PvPBot>* bots) {
+  if (!bots || bots->empty()) return 0;
+  float sum = 0;
+  for (const PvPBot& bot : *bots) sum += bot.GetGearPoint();
+  return sum / static_cast<float>(bots->size());
+}
+
+float PvPBotManager::ComputeBotWeaponAvg(const std::vector<PvPBot>* bots, const ConfigWeapon& weapons) {
+  if (!bots || bots->empty()) return 0;
+  float sum = 0;
+  for (const PvPBot& bot : *bots) sum += bot.GetGunStrength(weapons);
+  return sum / static_cast<float>(bots->size());
+}
+
 namespace {
 
 constexpr const char* kBuiltInSettings = "Config/PvP/pvpbots";

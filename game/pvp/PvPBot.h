@@ -84,6 +84,9 @@ class PvPBotManager {
   int32_t PainPointFor(int32_t battleRank) const;
   // Adds the place's change to the profile's pain point.
   void ApplyPainPoint(int32_t battleRank) const;
+  // The means over `bots` of their gear points and of their gun strengths; 0 for none.
+  static float ComputeBotGearPointAvg(const std::vector<PvPBot>* bots);
+  static float ComputeBotWeaponAvg(const std::vector<PvPBot>* bots, const ConfigWeapon& weapons);
 
   const PvPBotSettings& settings() const { return settings_; }
 

@@ -424,7 +424,7 @@ hm::Routine PvPUI::OnPlayOk_WaitingDownloadOK(int32_t slot, bool needCheck) {
 void PvPUI::AlmostReadyToPlay() {
   HideWaitingIcon();
   SetActive(btnStartBattle, false);
-  if (PVPInfo* info = contentPVPInfo.Get()) info->MatchingPlayer();
+  if (HSystem* sys = Sys()) sys->pvpManager().StartPvPMission();
 }
 
 void PvPUI::FaildConnectionToPlay() {

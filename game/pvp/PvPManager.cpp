@@ -10,6 +10,7 @@
 #include "game/config/LevelTables.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/map/RegionManager.h"
+#include "game/map/RegionMapNeighbours.h"
 #include "game/online/BundleUtil.h"
 #include "game/shell/HSystem.h"
 
@@ -69,6 +70,8 @@ void PvPManager::GetInfoFromServer(const std::string& eventCode, int64_t remaini
     // The stored tier progress belongs to an older season; the code moves on with the next answer.
     sys->userData.curTierRanking_PvP = 0;
     sys->userData.isFinishPersonalTierRanking_PvP = false;
+    // The ended season's place is claimed where the region map shows it.
+    if (sys->subMapState() == SubMapState::MAP_STATE_REGION) RegionMapNeighbours::Current().CheckPvPRewards();
     return;
   }
   stored = isActive() ? curEventCode : std::string();
@@ -86,6 +89,29 @@ void PvPManager::InitBots() {
   std::optional<std::string> text;
   if (BundleUtil::pvpBundles && BundleUtil::firstBundle) text = BundleUtil::firstBundle->LoadText("pvpbots");
   PvPBotMng = PvPBotManager::FromText(text);
+}
+
+void PvPManager::StartPvPMission() {
+  ++missionCounter;
+  RegionMapNeighbours::Current().MatchingPlayer();
+}
+
+void PvPManager::GenerateBots4Battle() {
+  HSystem* sys = HSystem::instance();
+  matchRandom.InitState(sys ? sys->random.Next() : 0);
+  GenerateBots4Battle(matchRandom);
+  matchDrawn = true;
+  const auto weapons = ConfigManager::instance().configItem();
+  const std::vector<PvPBot>* bots = listBots ? &*listBots : nullptr;
+  hm::LogInfo("pvp: " + std::to_string(GetBotSize()) + " opponents drawn, gear points " +
+              std::to_string(static_cast<int32_t>(PvPBotManager::ComputeBotGearPointAvg(bots))) + " and gun strength " +
+              std::to_string(weapons ? PvPBotManager::ComputeBotWeaponAvg(bots, *weapons) : 0.0f) + " on average");
+}
+
+hm::Random PvPManager::TakeMatch() {
+  if (!matchDrawn) GenerateBots4Battle();
+  matchDrawn = false;
+  return matchRandom;
 }
 
 void PvPManager::GenerateBots4Battle(hm::Random& rng) {

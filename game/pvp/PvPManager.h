@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "game/pvp/GRankingData.h"
 #include "game/pvp/PersonalTierRanking.h"
 #include "game/pvp/PvPBot.h"
@@ -41,8 +42,16 @@ class PvPManager {
   // --- the matches ---
   // The bot generator from the PvP bundle's settings, or the built-in ones without a bundle.
   void InitBots();
-  // The opponents of the next match, drawn from `rng`.
+  // A match may start: counted, then the lobby's matching view reveals its opponents.
+  void StartPvPMission();
+  // The opponents of the next match, drawn from the match's own generator, seeded here from the
+  // run's; the battle goes on with that generator and fights these opponents.
+  void GenerateBots4Battle();
+  // The opponents drawn from `rng`.
   void GenerateBots4Battle(hm::Random& rng);
+  // For the battle: the drawn match's generator (a match is drawn first when none waits); the
+  // draw is then spent, so the next match draws anew.
+  hm::Random TakeMatch();
   PvPBot GetBot(int32_t index) const;
   int32_t GetBotSize() const { return listBots ? static_cast<int32_t>(listBots->size()) : 0; }
   std::vector<int32_t> GetBotGunIDList() const;
@@ -51,6 +60,8 @@ class PvPManager {
 
   int32_t missionCounter = 0;
   std::optional<std::vector<PvPBot>> listBots;
+  hm::Random matchRandom{0};
+  bool matchDrawn = false;  // listBots is a draw no battle has fought yet
   int32_t curPvPScore = 0;
   std::optional<PvPBotManager> PvPBotMng;
 };

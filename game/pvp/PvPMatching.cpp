@@ -123,7 +123,7 @@ void PVPMatchingPlayer::Matching(float dt) {
   PvPManager& pvp = sys->pvpManager();
   if (requestGenPlayer) {
     requestGenPlayer = false;
-    pvp.GenerateBots4Battle(hm::Random::Engine());
+    pvp.GenerateBots4Battle();
     if (playerInfo.empty()) playerInfo.resize(static_cast<std::size_t>(pvp.GetBotSize()));
   }
   if (playerCount >= pvp.GetBotSize()) {

@@ -7,3 +7,12 @@ if(HM_DEV_TOOLS)
             "-DARGS=--headless --battle 1 --battle-kind pvp --frames 3600 --fixed-dt 0.05 --seed 7"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/pvp/RunMatchTwice.cmake)
 endif()
+# The same quick match played by the match check: the player's grenade hurts a bot, leaning out it
+# becomes a bot's target, it dies once, pays 10 gold to respawn and the result pays what it shows.
+if(HM_DEV_TOOLS)
+  add_test(NAME integration_pvp_match_check
+    COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/pvp/check-data
+            -DEXPECT_CODE=0 "-DEXPECT_TEXT=pvp match check: passed" "-DREJECT_TEXT=pvp match check: failed"
+            "-DARGS=--headless --battle 1 --battle-kind pvp --pvp-match-check --frames 3600 --fixed-dt 0.05 --seed 7"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+endif()

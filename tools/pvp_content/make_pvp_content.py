@@ -105,7 +105,14 @@ def battle_player():
             "components": [{"type": "BattlePlayer"}],
             "children": [pelvis, {"name": "Display", "position": [0, 2.1, 0]},
                          look("Torso", "Capsule", (0, 1.1, 0), (0.5, 0.6, 0.35)),
-                         look("HeadLook", "Sphere", (0, 1.65, 0), (0.3, 0.3, 0.3))]}
+                         look("HeadLook", "Sphere", (0, 1.65, 0), (0.3, 0.3, 0.3)), shield()]}
+
+
+def shield():
+    """The bubble round a player just back in the match, shown while it is protected."""
+    return {"name": "Shield", "active": False, "position": [0, 1.0, 0], "scale": [1.3, 2.2, 1.3],
+            "components": [{"type": "MeshFilter", "primitive": "Sphere"},
+                           {"type": "MeshRenderer", "material": "Prefab/PvP/Mat_Shield"}]}
 
 
 # --- the cover layouts: every cover links to its neighbours (some links one way only, made two-way
@@ -253,7 +260,8 @@ def write_arena():
     write_json("Prefab/PvP/EffFocus.json", focus_mark())
     write_json("Prefab/PvP/RunSpritePool.json", pool("RunSpritePool", "Prefab/PvP/PVPMoveIcon", 4))
     write_json("Prefab/PvP/EffUnFocusPool.json", pool("EffUnFocusPool", "Prefab/PvP/EffUnFocus", 4))
-    for name, color in (("Mat_UnFocus", [0.85, 0.9, 0.95, 0.35]), ("Mat_Focus", [1.0, 0.8, 0.2, 0.7])):
+    for name, color in (("Mat_UnFocus", [0.85, 0.9, 0.95, 0.35]), ("Mat_Focus", [1.0, 0.8, 0.2, 0.7]),
+                        ("Mat_Shield", [0.35, 0.7, 1.0, 0.3])):
         write_json("Prefab/PvP/%s.mat.json" % name, {"shader": "Particles/Alpha Blended", "colors": {"_Color": color}})
 
 

@@ -25,6 +25,8 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/tween/Tween.h"
+#include "game/battle/BattlePvPServices.h"
+#include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/abilities/SpAb.h"
 #include "game/battle/gun/GunController.h"
@@ -78,6 +80,7 @@ void DestroyObject(hm::SceneObject* object) {
 void GrenadesController::owner(hm::SceneObject* who) {
   _owner = who;
   if (!who) return;
+  pvpFuseLeft = static_cast<float>(kFuseMilliseconds) / 1000.0f;
   for (hm::Collider* mine : sceneObject()->GetComponentsInChildren<hm::Collider>(true)) {
     for (hm::Collider* theirs : who->GetComponentsInChildren<hm::Collider>(true)) {
       hm::Physics::IgnoreCollision(mine, theirs, true);
@@ -97,13 +100,20 @@ void GrenadesController::Update() {
     DestroyObject(sceneObject());
     return;
   }
+  // A match's grenade keeps the match's clock, so a paused or replayed match sees it go off alike.
+  if (_owner) {
+    if ((pvpFuseLeft -= hm::Time::deltaTime()) <= 0) ExploseGrenades();
+    return;
+  }
   if (hm::Clock::UtcTicks() - bornTime > kFuseMilliseconds * hm::kTicksPerMillisecond) ExploseGrenades();
 }
 
 void GrenadesController::OnCollisionEnter(const hm::Collision& collision) {
   if (isExplosing) return;
   hm::SceneObject* other = collision.sceneObject();
-  if (!other || other == _owner.Get() || other->layer() != hm::Physics::NameToLayer(kZombieLayer)) return;
+  if (!other || other == _owner.Get()) return;
+  const bool onPlayer = _owner && other->layer() == kLayerBip;
+  if (!onPlayer && other->layer() != hm::Physics::NameToLayer(kZombieLayer)) return;
   isExplosing = true;
   ExploseGrenades();
 }
@@ -123,10 +133,13 @@ void GrenadesController::ExploseGrenades() {
   PlayExplosionSound();
   const hm::Vector3 at = transform()->position();
   SpawnEffectAt(strDestroyEffect, at);
+  hm::SceneObject* thrower = _owner.Get();
   if (PlayerController* player = ThePlayer()) {
-    player->UseFireSpAbForGrenades(at);
-    player->CameraGrenadesExplose();
+    // A match's grenade has no fire ability, and shakes the view only when it goes off near it.
+    if (!thrower) player->UseFireSpAbForGrenades(at);
+    if (!thrower || (player->transform()->position() - at).Magnitude() < kShakeReach) player->CameraGrenadesExplose();
   }
+  if (thrower) BattlePvPServices::Current().GrenadeExploded(*thrower, at);
   // A grenade that hit something goes at the next frame's update; one whose fuse ran out goes now.
   if (!isExplosing) {
     isExplosing = true;

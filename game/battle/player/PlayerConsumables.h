@@ -19,14 +19,17 @@ namespace VIrizuzu {
 class GrenadesController : public hm::Component {
  public:
   static constexpr int64_t kFuseMilliseconds = 1000;
+  static constexpr float kShakeReach = 10.0f;  // metres from the view within which a PvP blast shakes it
   static constexpr const char* kZombieLayer = "Zombie";
 
   int64_t bornTime = 0;  // device-clock ticks
   bool isExplosing = false;
+  float pvpFuseLeft = 0;  // game seconds left of a PvP grenade's fuse
   std::string strDestroyEffect = "Effects/FX Explosion Fireball Upward Small Ver 2";
 
   hm::SceneObject* owner() const { return _owner.Get(); }
-  // The owner's colliders and the grenade's ignore each other.
+  // The owner's colliders and the grenade's ignore each other. An owned grenade is a PvP
+  // player's: its fuse runs on the game clock and it goes off on the other players too.
   void owner(hm::SceneObject* who);
 
   void Start() override;

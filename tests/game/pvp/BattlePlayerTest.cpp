@@ -9,7 +9,11 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/pool/ObjectPool.h"
+#include "game/battle/BattlePvPServices.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/player/PlayerConsumables.h"
+#include "game/pvp/PvPBattleServices.h"
 #include "game/pvp/PvPBattle.h"
 #include "game/pvp/BattlePlayer.h"
 #include "game/pvp/PvPScreens.h"
@@ -29,6 +33,29 @@ TEST(PvPDamage, RollAndClamp) {
                        Case{7, -10, nullptr, 7}, Case{300, 0, &band, 200}}) {
     EXPECT_EQ(BattlePlayer::ShotDamage(c.damage, c.roll, c.limit), c.expected) << c.damage << " " << c.roll;
   }
+}
+
+TEST(PvPFeedback, BotShotsFadeOverTwoHundredMetresAtTwoThirdsAtMost) {
+  struct Case { bool local; float distance, volume; };
+  for (const Case c : {Case{true, 500, 1}, Case{false, 0, 2.0f / 3}, Case{false, 100, 1.0f / 3}, Case{false, 200, 0},
+                       Case{false, 260, 0}}) {
+    EXPECT_NEAR(BattlePlayer::ShotVolume(c.local, c.distance), c.volume, 1e-5f) << c.local << " at " << c.distance;
+  }
+}
+
+TEST(PvPFeedback, TheAimTurnsTheModelFlatAndSplitsItsPitchUpOrDown) {
+  BattlePlayer p;
+  p.AimToward({0, 1, 1});
+  EXPECT_NEAR(p.blendUpAngle, 45, 1e-3f);
+  EXPECT_EQ(p.blendDownAngle, 0);
+  EXPECT_NEAR(hm::Quaternion::Angle(p.quat, hm::Quaternion::LookRotation({0, 0, 1})), 0, 1e-2f);
+  p.AimToward({-3, -3, 0});
+  EXPECT_NEAR(p.blendDownAngle, 45, 1e-3f);
+  EXPECT_EQ(p.blendUpAngle, 0);
+  const hm::Quaternion west = p.quat;
+  p.AimToward({0, -1, 0});
+  EXPECT_NEAR(p.blendDownAngle, 0, 1e-3f) << "straight down has no flat aim to measure from";
+  EXPECT_NEAR(hm::Quaternion::Angle(p.quat, west), 0, 1e-2f) << "nor a new way to face";
 }
 
 TEST(BotDecisions, RatingsAreRunningTotals) {
@@ -157,6 +184,9 @@ TEST_F(Arena, GrenadesTakeSixTenthsWithinSevenAndFeedMinusOne) {
 TEST_F(Arena, TheDeadRespawnAtElevenSecondsProtectedForFive) {
   BattlePlayer* killer = Player("Player0", 100, 1000);
   BattlePlayer* victim = Player("You", 100);
+  hm::SceneObject* shield = harness_.Create("Shield");
+  shield->transform()->SetParent(victim->transform(), false);
+  shield->SetActive(false);
   Ready();
   victim->OnBehit(killer, PlayerPartEnum::Body, {});
   ASSERT_TRUE(victim->IsDead());
@@ -168,10 +198,12 @@ TEST_F(Arena, TheDeadRespawnAtElevenSecondsProtectedForFive) {
   EXPECT_FALSE(victim->IsDead()) << "back at eleven seconds";
   harness_.Step(2);
   EXPECT_TRUE(victim->InProtect());
+  EXPECT_TRUE(shield->activeSelf()) << "the shield shows while protected";
   victim->OnBehit(killer, PlayerPartEnum::Body, {});
   EXPECT_EQ(victim->Hp, victim->MaxHP) << "protected";
   harness_.Step(5 * 60);
   EXPECT_FALSE(victim->InProtect());
+  EXPECT_FALSE(shield->activeSelf());
   PVPRespawnUI::isShow = false;
 }
 
@@ -405,6 +437,58 @@ TEST_F(Arena, TheBoardSortsByScoreStablyAndWritesTheRankOnShowOnly) {
   board->Refresh();
   EXPECT_EQ(board->Items[0].name, "YouAlias");
   EXPECT_EQ(you->rank, 3) << "the refresh writes no rank";
+}
+
+TEST_F(Arena, TheLocalPlayerLeansOutOnlyWhileFireIsHeldAndStaysInSight) {
+  BattlePlayer* you = Player("You", 100);
+  auto* hud = harness_.Create("Hud")->AddComponent<MainUIEvent>();
+  Ready();
+  ASSERT_EQ(you->state(), BattlePlayer::STATE_HIDE);
+  EXPECT_TRUE(you->inShadow) << "hidden from the bots since it appeared";
+  harness_.Step(30);
+  EXPECT_EQ(you->state(), BattlePlayer::STATE_HIDE) << "no fire, no leaning out";
+  hud->isFireBtnHovered = true;
+  harness_.Step(1);
+  EXPECT_EQ(you->state(), BattlePlayer::STATE_SHOOT);
+  EXPECT_FALSE(you->inShadow) << "leaning out, the bots may aim at it";
+  hud->isFireBtnHovered = false;
+  harness_.Step(1);
+  EXPECT_EQ(you->state(), BattlePlayer::STATE_HIDE);
+  EXPECT_FALSE(you->inShadow) << "seen once, it stays seen until it appears again";
+  you->weapons[static_cast<std::size_t>(you->currentWeapon)].bullets = 0;
+  hud->isFireBtnPressed = true;
+  harness_.Step(2);
+  EXPECT_EQ(you->state(), BattlePlayer::STATE_RELOAD) << "an empty clip reloads instead of shooting";
+}
+
+TEST_F(Arena, TheLowHealthWarningComesOnceASecondAtThirtyPercent) {
+  BattlePlayer* you = Player("You", 100);
+  auto* hud = harness_.Create("Hud")->AddComponent<MainUIEvent>();
+  Ready();
+  struct Case { int hp, blinks; };
+  for (const Case c : {Case{31, 0}, Case{30, 2}}) {
+    you->Hp = c.hp;
+    hud->lowHpBlinks = 0;
+    you->hpBlinking = 0;
+    harness_.Step(2 * 60 + 10);
+    EXPECT_EQ(hud->lowHpBlinks, c.blinks) << c.hp << " of 100 for two seconds";
+  }
+}
+
+TEST_F(Arena, AThrownGrenadeGoesOffOnTheMatchClockAndHurtsThePlayersRoundIt) {
+  InstallBattlePvPServices();
+  BattlePlayer* thrower = Player("You", 100);
+  BattlePlayer* near = Player("Player1", 100);
+  Ready();
+  hm::SceneObject* grenade = harness_.Create("Grenade");
+  grenade->transform()->SetPosition(near->AimPoint());
+  grenade->AddComponent<GrenadesController>()->owner(thrower->sceneObject());
+  harness_.Step(50);
+  EXPECT_EQ(near->Hp, 100) << "the fuse burns a second of game time";
+  harness_.Step(15);
+  EXPECT_EQ(near->Hp, 40);
+  EXPECT_EQ(thrower->Score, 1) << "a grenade hit scores like a body shot";
+  BattlePvPServices::Install(nullptr);
 }
 
 }  // namespace

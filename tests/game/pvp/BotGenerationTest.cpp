@@ -317,6 +317,19 @@ TEST(RealBots, RankedPlayersJoinOnceAndBadRowsGiveMadeUpBots) {
   for (const PvPBot& bot : m.GenerateBotsForBattle(5, world, rng)) EXPECT_EQ(bot.aliasName, "ZombieGodMode");
 }
 
+TEST(PvPBotManager, StrengthMeansOverTheMatchsBots) {
+  const ConfigWeapon noGuns;  // unknown guns count as region 1
+  PvPBot strong, weak;
+  strong.gun01Lv = 5;
+  EXPECT_FLOAT_EQ(PvPBotManager::ComputeBotWeaponAvg(nullptr, noGuns), 0);
+  const std::vector<PvPBot> none;
+  EXPECT_FLOAT_EQ(PvPBotManager::ComputeBotWeaponAvg(&none, noGuns), 0);
+  EXPECT_FLOAT_EQ(PvPBotManager::ComputeBotGearPointAvg(&none), 0);
+  const std::vector<PvPBot> two{strong, weak};
+  EXPECT_FLOAT_EQ(PvPBotManager::ComputeBotWeaponAvg(&two, noGuns), 2.5f) << "(3 + 2) / 2";
+  EXPECT_FLOAT_EQ(PvPBotManager::ComputeBotGearPointAvg(&two), 0) << "no gears, no points";
+}
+
 TEST(PvPManager, BotsOutsideTheListAndSeasonCodes) {
   PvPManager manager;
   EXPECT_EQ(manager.GetBot(0).aliasName, "NullBot");

@@ -1,0 +1,48 @@
+#pragma once
+// A developer check of a whole PvP match (--pvp-match-check, with --battle N --battle-kind pvp):
+// the local player lobs a grenade that must hurt a bot, leans out with fire held and must become a
+// bot's target, dies, pays 10 gold to respawn at once, and at the match's end the result must pay
+// the medals its board and totals show. Each step is logged; "pvp match check: passed" ends the run,
+// a failure ends it with a non-zero exit code.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace VIrizuzu {
+
+class BattlePlayer;
+class Gameplay;
+
+class PvPMatchCheck : public hm::Component {
+ public:
+  static constexpr int32_t kFailExitCode = 3;
+  // Game seconds each step may take before the check gives up.
+  static constexpr float kGrenadeSeconds = 4.0f, kTargetSeconds = 40.0f, kDeathSeconds = 30.0f;
+  static constexpr float kResultSeconds = 150.0f;
+  void Update() override;
+
+ private:
+  enum class Step : int32_t { Wait, Grenade, Lean, Targeted, Dead, Respawned, Result, Done };
+  void Fail(const std::string& why);
+  void Next(Step step);
+  void Run(Gameplay& battle, BattlePlayer& you);
+  void StartGrenade(Gameplay& battle, BattlePlayer& you);
+  void WaitGrenade(BattlePlayer& you);
+  void Lean(Gameplay& battle, BattlePlayer& you);
+  void WaitTargeted(Gameplay& battle, BattlePlayer& you);
+  void WaitDeath(BattlePlayer& you);
+  void Respawn(BattlePlayer& you);
+  void CheckResult(BattlePlayer& you);
+  // The nearest living bot, which the view is turned to (lobbed for a grenade).
+  BattlePlayer* AimAtNearestBot(Gameplay& battle, BattlePlayer& you, bool lob);
+  static void HoldFire(bool held);
+
+  Step step_ = Step::Wait;
+  float inStep_ = 0;
+  int32_t scoreBefore_ = 0, goldBefore_ = 0, medalsBefore_ = 0;
+  bool shortened_ = false;
+};
+
+}  // namespace VIrizuzu

@@ -1,0 +1,131 @@
+// The match as the manager hands it on: the opponents the matching revealed are the ones the battle
+// fights, a started mission is counted, and a new season sends the region map to its rewards.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Harness.h"
+#include "engine/core/Random.h"
+#include "game/battle/Gameplay.h"
+#include "game/map/RegionMapNeighbours.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "game/pvp/BattlePlayer.h"
+#include "game/pvp/PvPBattle.h"
+#include "game/pvp/PvPManager.h"
+#include "game/shell/HSystem.h"
+#include "game/startup/Wiring.h"
+#include "support/SourceContent.h"
+
+namespace VIrizuzu {
+namespace {
+
+class AskedNeighbours : public RegionMapNeighbours {
+ public:
+  void MatchingPlayer() override { asked.push_back("matching"); }
+  void CheckPvPRewards() override { asked.push_back("rewards"); }
+  std::vector<std::string> asked;
+};
+
+class PvPMatchTest : public testing::Test {
+ protected:
+  PvPMatchTest() {
+    hm::Random::Engine().InitState(7);
+    sys_ = harness_.Create("System")->AddComponent<HSystem>();
+    WireLowerFloors(*sys_);
+    RegionMapNeighbours::Install(&neighbours_);
+  }
+  ~PvPMatchTest() override {
+    RegionMapNeighbours::Install(nullptr);
+    PvPManager::ResetAllStaticMembers();
+  }
+  static std::vector<std::string> Names(const std::vector<PvPBot>& bots) {
+    std::vector<std::string> names;
+    for (const PvPBot& bot : bots) names.push_back(bot.aliasName);
+    return names;
+  }
+
+  hm::test::SourceContent content_;
+  hm::Harness harness_;
+  HSystem* sys_ = nullptr;
+  AskedNeighbours neighbours_;
+};
+
+TEST_F(PvPMatchTest, TheBattleFightsTheOpponentsTheMatchingDrew) {
+  PvPManager& pvp = sys_->pvpManager();
+  pvp.GenerateBots4Battle();  // as the matching does when it starts revealing
+  const std::vector<std::string> revealed = Names(*pvp.listBots);
+  ASSERT_FALSE(revealed.empty());
+  Gameplay* battle = harness_.Create("Gameplay")->AddComponent<Gameplay>();
+  battle->InitBattlePlayers();
+  std::vector<std::string> fought;
+  for (const BattlePlayer* p : battle->PvPPlayers()) {
+    if (!p->IsLocal()) fought.push_back(p->aliasName);
+  }
+  EXPECT_EQ(fought, revealed);
+  EXPECT_FALSE(pvp.matchDrawn) << "the draw is spent";
+  // The next match without a matching draws anew; the alias pool makes its names new ones.
+  pvp.TakeMatch();
+  EXPECT_NE(Names(*pvp.listBots), revealed);
+}
+
+TEST_F(PvPMatchTest, AStartedMissionIsCountedAndOpensTheMatching) {
+  PvPManager& pvp = sys_->pvpManager();
+  pvp.StartPvPMission();
+  pvp.StartPvPMission();
+  EXPECT_EQ(pvp.missionCounter, 2);
+  EXPECT_EQ(neighbours_.asked, (std::vector<std::string>{"matching", "matching"}));
+}
+
+TEST_F(PvPMatchTest, ANewSeasonSendsOnlyTheShownRegionMapToItsRewards) {
+  struct Case { SubMapState where; bool asked; };
+  for (const Case c : {Case{SubMapState::MAP_STATE_REGION, true}, Case{SubMapState::MAP_STATE_NONE, false}}) {
+    neighbours_.asked.clear();
+    sys_->userData.pvpEventCode = "pvp_1";
+    sys_->userData.curTierRanking_PvP = 4;
+    sys_->SetSubMapState(c.where);
+    PvPManager::GetInfoFromServer("pvp_2", 60000);
+    EXPECT_EQ(sys_->userData.curTierRanking_PvP, 0);
+    EXPECT_EQ(sys_->userData.pvpEventCode, "pvp_1") << "the old code stays until the rewards are seen";
+    EXPECT_EQ(!neighbours_.asked.empty(), c.asked) << static_cast<int>(c.where);
+  }
+  neighbours_.asked.clear();
+  sys_->userData.pvpEventCode = "pvp_2";
+  sys_->SetSubMapState(SubMapState::MAP_STATE_REGION);
+  PvPManager::GetInfoFromServer("pvp_2", 60000);
+  EXPECT_TRUE(neighbours_.asked.empty()) << "the same season has nothing to claim";
+}
+
+TEST_F(PvPMatchTest, ADeadLocalPlayerLooksAtItsKillerOnce) {
+  Gameplay* battle = harness_.Create("Gameplay")->AddComponent<Gameplay>();
+  for (int i = 0; i < 2; ++i) {
+    hm::SceneObject* cover = harness_.Create("Cover" + std::to_string(i));
+    cover->transform()->SetPosition({static_cast<float>(i) * 20.0f, 0, 0});
+    battle->obstaclesInPvp.emplace_back(cover->AddComponent<BattleObstacle>());
+  }
+  hm::SceneObject* view = harness_.Create("View");
+  sys_->playerObject = view;
+  BattlePlayer* players[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    hm::SceneObject* object = harness_.Create(i == 0 ? "You" : "Player0");
+    players[i] = object->AddComponent<BattlePlayer>();
+    players[i]->placeId = i;
+    players[i]->MaxHP = players[i]->Hp = 10;
+    players[i]->weapons = {players[i]->initGun(0, 1)};
+    battle->AddPvpPlayer(object);
+  }
+  sys_->isGameStarted = true;
+  harness_.Step(2);
+  BattlePlayer* you = players[0];
+  BattlePlayer* killer = players[1];
+  ASSERT_EQ(you->state(), BattlePlayer::STATE_HIDE);
+  you->OnBehit(killer, PlayerPartEnum::Body, {});
+  ASSERT_TRUE(you->IsDead());
+  const hm::Vector3 toKiller = (killer->AimPoint() - view->transform()->position()).Normalized();
+  EXPECT_GT(hm::Vector3::Dot(view->transform()->forward(), toKiller), 0.999f);
+  EXPECT_FALSE(you->lastKiller) << "the killer is looked at once, then forgotten";
+}
+
+}  // namespace
+}  // namespace VIrizuzu
