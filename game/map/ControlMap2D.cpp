@@ -177,6 +177,13 @@ void ControlMap2D::ShowRankIcons(const HSystem& sys) {
   if (RankIconControl* icon = RankIconOn(rankIconObject_PvP.Get())) icon->InitIcon(sys.level_pvp());
 }
 
+void ControlMap2D::RefreshRankIcon(const HSystem& sys) {
+  if (RankIconControl* icon = RankIconOn(rankIconObject.Get())) {
+    icon->InitIcon(sys.level());
+    icon->InitPos();
+  }
+}
+
 void ControlMap2D::Refresh() {
   HSystem* sys = HSystem::Existing();
   if (!sys) return;

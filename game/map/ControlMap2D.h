@@ -135,6 +135,8 @@ class ControlMap2D : public hm::Component {
   void LevelPvPChange();
   // Both rank badges (player level as text, PvP level as the badge) at the profile's levels.
   void ShowRankIcons(const HSystem& sys);
+  // The lobby's rank icon after a level-up: the new level, placed for its badge.
+  void RefreshRankIcon(const HSystem& sys);
   void XPChange();
   void UpdateLevelProgessBar(float param);
 

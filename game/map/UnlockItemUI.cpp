@@ -21,6 +21,7 @@
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ScreenTemplate.h"
+#include "game/map/ControlMap2D.h"
 #include "game/map/entry/EntryRegionServices.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -170,6 +171,7 @@ void UnlockItemUI::OnCloseClick() {
   else SetShown(allGo.Get(), false);
   SetShown(backAll.Get(), false);
   showingLevelUpUI = false;
+  if (ControlMap2D* map = ControlMap2D::Existing(); map && HSystem::Existing()) map->RefreshRankIcon(*HSystem::Existing());
   levelCheck = 0;
   if (PopupController* queue = PopupController::Instance()) queue->Pop();
 }
