@@ -1,6 +1,7 @@
 # The headless game's start-up against the local game server (real libcurl, verified TLS): the probe,
 # the country look-up and the A/B groups. Developer builds only, as the endpoints come from
-# HM_BUILD_SETTINGS. The headless roads run without settings: offline, nothing sent.
+# HM_BUILD_SETTINGS. The headless roads run without settings: offline, nothing sent. The start-up
+# downloads run paced to the wall clock, so the server's replies arrive in the game's time.
 if(HM_DEV_TOOLS)
   find_package(Python3 COMPONENTS Interpreter)
   if(Python3_FOUND)
@@ -8,5 +9,13 @@ if(HM_DEV_TOOLS)
       COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/online/online_start.py
               $<TARGET_FILE:hollowmark> ${CMAKE_CURRENT_SOURCE_DIR}/support/game_test_server.py
               ${CMAKE_BINARY_DIR}/test-tmp/online-start)
+    # The start-up downloads from the local content server: served, garbage, hanging.
+    foreach(answer served junk hang)
+      add_test(NAME integration_online_downloads_${answer}
+        COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/online/online_downloads.py
+                $<TARGET_FILE:hollowmark> ${CMAKE_CURRENT_SOURCE_DIR}/support/game_test_server.py
+                ${CMAKE_SOURCE_DIR}/tools/make_control_bundle.py ${CMAKE_BINARY_DIR}/test-tmp/online-downloads-${answer}
+                ${answer})
+    endforeach()
   endif()
 endif()

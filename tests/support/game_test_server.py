@@ -8,11 +8,16 @@ made at start with openssl). Prints "PORT <n>" once ready; stops when stdin clos
   POST / (command envelope)   BE32 id, BE32 payload hash with --key, then the tagged record; a bad
                               hash is refused with 400. Commands 100-102, 104-107 and 114 answer.
 
+  GET  /<path>                with --content DIR: the file DIR/<path> (the control bundle, the
+                              pack list and pictures under the CDN base), else 404
+
 --script CMD=ACTION (repeatable) changes one command's answer: delay:<ms>, status:<code>, junk, cut.
+--content-action junk|hang makes every --content file answer garbage, or never (the request hangs).
 Every request is appended to --log as one line: "GET <path>", "MAIL <body>" or "CMD <id> <fields>".
 """
 import argparse
 import http.server
+import os
 import socketserver
 import threading
 import time
@@ -129,7 +134,25 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.reply(200, b"alive")
         if path == "/json":
             return self.reply(200, b'{"countryCode": "FR"}')
-        self.reply(404, b"no route")
+        served = self.content_file(path)
+        if served is None:
+            return self.reply(404, b"no route")
+        if self.server.content_action == "hang":
+            time.sleep(self.server.lifetime)
+            return
+        if self.server.content_action == "junk":
+            return self.reply(200, b"\x50\x4b\x03\x04 not what was asked for \xff\xfe")
+        self.reply(200, served)
+
+    def content_file(self, path):
+        root = self.server.content
+        if not root:
+            return None
+        target = os.path.realpath(os.path.join(root, path.lstrip("/")))
+        if not target.startswith(os.path.realpath(root) + os.sep) or not os.path.isfile(target):
+            return None
+        with open(target, "rb") as f:
+            return f.read()
 
     def do_POST(self):
         n = int(self.headers.get("Content-Length", "0") or 0)
@@ -177,9 +200,12 @@ def main():
     parser.add_argument("--log", required=True)
     parser.add_argument("--script", action="append", default=[])
     parser.add_argument("--lifetime", type=float, default=300.0)
+    parser.add_argument("--content", default="")
+    parser.add_argument("--content-action", choices=["", "junk", "hang"], default="")
     args = parser.parse_args()
     server = Server(("127.0.0.1", 0), Handler)
     server.key, server.log, server.lock = args.key, args.log, threading.Lock()
+    server.content, server.content_action, server.lifetime = args.content, args.content_action, args.lifetime
     server.script = {int(c): a for c, a in (s.split("=", 1) for s in args.script)}
     serve_tls(server, args.folder, args.lifetime)
 

@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""The headless game's start-up downloads against the local content server, paced to the wall clock
+so the server's replies arrive in the game's time.
+
+  served:  the control bundle (tools/make_control_bundle.py with a named live event) is downloaded
+           and applied, the title waits on its download view with the loading tips filled, and the
+           start-up goes on to the save check with the title's buttons.
+  junk:    every content file answers garbage: the built-in tables stay, the start-up goes on.
+  hang:    every content file hangs: the control bundle times out, the start-up goes on.
+
+Each run ends with exit 0; after a bad answer the bot then plays a battle against the same server and
+quits with the profile saved.
+Usage: online_downloads.py APP SERVER_SCRIPT MAKER WORK_DIR [served|junk|hang]"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+KEY = 424242
+EVENT = "IntegrationWeek"
+CDN_BASE = os.path.join("PH", "live", "Android")
+
+
+def start_server(server_script, work, content, action):
+    log = os.path.join(work, "requests.log")
+    open(log, "w").close()
+    cmd = [sys.executable, server_script, work, "--key", str(KEY), "--log", log, "--content", content,
+           "--lifetime", "60"]
+    if action != "served":
+        cmd += ["--content-action", action]
+    server = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    line = server.stdout.readline()
+    if not line.startswith("PORT "):
+        server.kill()
+        return None, None, log
+    return server, line.split()[1], log
+
+
+def run_game(app, work, port, play=None):
+    host = "127.0.0.1:" + port
+    settings = os.path.join(work, "settings.json")
+    with open(settings, "w") as f:
+        json.dump({"cdnHost": host, "gameServerHost": "127.0.0.1", "gameServerPort": port,
+                   "mailServerPort": port, "countryHost": host, "netCaFile": os.path.join(work, "cert.pem")}, f)
+    env = dict(os.environ, HM_BUILD_SETTINGS=settings, HM_HASH_KEY_COMMAND=str(KEY))
+    # 16 s of wall clock: past the 7 s bundle limit and the download state's 5 s first wait.
+    args = play or ["--paced", "--frames", "960"]
+    return subprocess.run([app, "--headless"] + args + ["--seed", "7", "--data", os.path.join(work, "data")],
+                          env=env, capture_output=True, text=True, timeout=240)
+
+
+def in_order(log, lines):
+    at = 0
+    for line in lines:
+        found = log.find(line, at)
+        if found < 0:
+            return line
+        at = found + len(line)
+    return None
+
+
+def main():
+    app, server_script, maker, work = sys.argv[1:5]
+    action = sys.argv[5] if len(sys.argv) > 5 else "served"
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(os.path.join(work, "data"))
+    content = os.path.join(work, "cdn")
+    subprocess.run([sys.executable, maker, os.path.join(content, CDN_BASE), "--event", EVENT], check=True,
+                   capture_output=True)
+    server, port, requests = start_server(server_script, work, content, action)
+    if not server:
+        print("the local game server did not start")
+        return 1
+    try:
+        run = run_game(app, work, port)
+    finally:
+        server.stdin.close()
+        server.stdout.close()
+        server.terminate()
+        server.wait(timeout=30)
+    print(open(requests).read())
+    if run.returncode != 0:
+        print(run.stdout[-3000:], run.stderr[-3000:])
+        print("the game exited with", run.returncode)
+        return 1
+    log = open(os.path.join(work, "data", "hollowmark.log")).read()
+    common = ["content download: the title waits for the start-up downloads", "content download: 5 loading tips",
+              "content download: the start-up downloads have ended", "content download: done, the save check next"]
+    if action == "served":
+        wanted = ["## BINARY_DATA LOADED/DOWNLOADED!", "control bundle: the live event is '" + EVENT + "'"]
+        order = common
+    elif action == "junk":
+        wanted = ["Binary data control unavailable. Used data local instead! Istimeout? (False)"]
+        order = common
+    else:
+        wanted = ["Binary data control unavailable. Used data local instead! Istimeout? (True)"]
+        order = common
+    missing = [w for w in wanted + common if w not in log]
+    if "## BINARY_DATA LOADED" in log and action != "served":
+        missing.append("(a bundle was applied from a bad answer)")
+    # The state ends only after the bundle step, whatever it brought.
+    broken = in_order(log, order) or in_order(log, [wanted[0], common[2]])
+    if missing or broken:
+        print("missing:", missing, "out of order:", broken)
+        print("\n".join(l for l in log.splitlines() if "bundle" in l or "content" in l or "Binary" in l))
+        return 1
+    if action != "served":
+        # Then the bot plays a battle against the same server at full speed and quits with a save.
+        server, port, requests = start_server(server_script, work, content, action)
+        if not server:
+            print("the local game server did not start again")
+            return 1
+        try:
+            play = run_game(app, work, port, ["--autoplay=1"])
+        finally:
+            server.stdin.close()
+            server.stdout.close()
+            server.terminate()
+            server.wait(timeout=30)
+        out = play.stdout + play.stderr
+        if play.returncode != 0 or "autoplay: battles 1 won 1" not in out or "quit: profile saved" not in out:
+            print(out[-3000:])
+            print("the game did not play offline to a saved quit, exit", play.returncode)
+            return 1
+    print("online downloads (%s): passed" % action)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
