@@ -138,9 +138,9 @@ hm::Routine StartupRequests::DownloadBinaryData() {
   bundleStepDone = true;
   AskServerAtBeginning();
   StartRoutine(PreInitDownloadManger([this] { StartBundleControllers(); }));
-  // The pictures the pack server keeps newer copies of, kept in the data folder.
+  // The pictures the pack server keeps newer copies of, kept in the data folder and then shown.
   if (net && !base.empty()) {
-    if (HSystem* sys = HSystem::Existing()) CDNController::Of(*sys)->DownloadAllPacks();
+    if (HSystem* sys = HSystem::Existing()) CDNController::Of(*sys)->DownloadAllPacksThenUpdate();
   }
 }
 
@@ -211,7 +211,7 @@ bool StartupRequests::StartupDownloadsRunning() const {
   if (started_ && !dataControlVersion.empty() && !bundleStepDone) return true;
   HSystem* sys = HSystem::Existing();
   const CDNController* packs = sys ? sys->sceneObject()->GetComponent<CDNController>() : nullptr;
-  return packs && packs->isDownloading();
+  return packs && (packs->isDownloading() || packs->isUpdating());
 }
 
 void StartupRequests::StartDownloadState() {
@@ -229,7 +229,13 @@ hm::Routine StartupRequests::FollowStartupDownloads() {
   };
   // The state hooks its end to the panel once this step returns: nothing fills the bar before.
   co_await hm::NextFrame{};
+  // The control bundle has its own limit; a pack server that stalls keeps its files for later.
+  float packWait = 0;
   while (!eventBundleStepDone || StartupDownloadsRunning()) {
+    if (bundleStepDone && (packWait += hm::Time::deltaTime()) > kPackWaitSeconds) {
+      hm::LogWarning("content download: the packs are late; the title goes on without them");
+      break;
+    }
     if (UILoadingController* panel = bar()) panel->SetManualProcess(bundleStepDone ? 0.5f : 0.1f);
     co_await hm::NextFrame{};
   }

@@ -118,6 +118,7 @@ class StartupRequests : public hm::Component {
   hm::Routine DownloadEventBundleData();
   void LoadEventBundle();
   void LoadMonkeyEventBundle();
+  static constexpr float kPackWaitSeconds = 10.0f;
   std::int64_t downloadCDNCurrentProcess = 0;
   bool eventBundleStepDone = false;
 

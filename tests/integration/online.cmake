@@ -14,7 +14,8 @@ if(HM_DEV_TOOLS)
       add_test(NAME integration_online_downloads_${answer}
         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/online/online_downloads.py
                 $<TARGET_FILE:hollowmark> ${CMAKE_CURRENT_SOURCE_DIR}/support/game_test_server.py
-                ${CMAKE_SOURCE_DIR}/tools/make_control_bundle.py ${CMAKE_BINARY_DIR}/test-tmp/online-downloads-${answer}
+                ${CMAKE_SOURCE_DIR}/tools/make_control_bundle.py ${CMAKE_SOURCE_DIR}/tools/make_loading_backdrop.py
+                ${CMAKE_BINARY_DIR}/test-tmp/online-downloads-${answer}
                 ${answer})
     endforeach()
   endif()

@@ -3,14 +3,16 @@
 so the server's replies arrive in the game's time.
 
   served:  the control bundle (tools/make_control_bundle.py with a named live event) is downloaded
-           and applied, the title waits on its download view with the loading tips filled, and the
-           start-up goes on to the save check with the title's buttons.
+           and applied, the loading backdrop's pack is kept and its picture shown, the title waits
+           on its download view with the loading tips filled, and the start-up goes on to the save
+           check with the title's buttons.
   junk:    every content file answers garbage: the built-in tables stay, the start-up goes on.
-  hang:    every content file hangs: the control bundle times out, the start-up goes on.
+  hang:    every content file hangs: the control bundle times out, the title stops waiting for the
+           packs, the start-up goes on.
 
 Each run ends with exit 0; after a bad answer the bot then plays a battle against the same server and
 quits with the profile saved.
-Usage: online_downloads.py APP SERVER_SCRIPT MAKER WORK_DIR [served|junk|hang]"""
+Usage: online_downloads.py APP SERVER_SCRIPT BUNDLE_MAKER BACKDROP_MAKER WORK_DIR [served|junk|hang]"""
 import json
 import os
 import shutil
@@ -19,6 +21,8 @@ import sys
 
 KEY = 424242
 EVENT = "IntegrationWeek"
+BACKDROP = "CDN@LoadingBackdrop"
+STAMP = 63_900_000_000  # seconds since 0001-01-01: late 2025
 CDN_BASE = os.path.join("PH", "live", "Android")
 
 
@@ -44,8 +48,8 @@ def run_game(app, work, port, play=None):
         json.dump({"cdnHost": host, "gameServerHost": "127.0.0.1", "gameServerPort": port,
                    "mailServerPort": port, "countryHost": host, "netCaFile": os.path.join(work, "cert.pem")}, f)
     env = dict(os.environ, HM_BUILD_SETTINGS=settings, HM_HASH_KEY_COMMAND=str(KEY))
-    # 16 s of wall clock: past the 7 s bundle limit and the download state's 5 s first wait.
-    args = play or ["--paced", "--frames", "960"]
+    # 20 s of wall clock: past the 7 s bundle limit and the 10 s the title waits for late packs.
+    args = play or ["--paced", "--frames", "1200"]
     return subprocess.run([app, "--headless"] + args + ["--seed", "7", "--data", os.path.join(work, "data")],
                           env=env, capture_output=True, text=True, timeout=240)
 
@@ -61,13 +65,18 @@ def in_order(log, lines):
 
 
 def main():
-    app, server_script, maker, work = sys.argv[1:5]
-    action = sys.argv[5] if len(sys.argv) > 5 else "served"
+    app, server_script, maker, backdrop_maker, work = sys.argv[1:6]
+    action = sys.argv[6] if len(sys.argv) > 6 else "served"
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(os.path.join(work, "data"))
     content = os.path.join(work, "cdn")
     subprocess.run([sys.executable, maker, os.path.join(content, CDN_BASE), "--event", EVENT], check=True,
                    capture_output=True)
+    packs = os.path.join(content, CDN_BASE, "Packs")
+    os.makedirs(packs)
+    with open(os.path.join(packs, "data.txt"), "w") as f:
+        f.write("%s\t%d\n" % (BACKDROP, STAMP))
+    subprocess.run([sys.executable, backdrop_maker, "--served", os.path.join(packs, BACKDROP + ".png")], check=True)
     server, port, requests = start_server(server_script, work, content, action)
     if not server:
         print("the local game server did not start")
@@ -88,7 +97,8 @@ def main():
     common = ["content download: the title waits for the start-up downloads", "content download: 5 loading tips",
               "content download: the start-up downloads have ended", "content download: done, the save check next"]
     if action == "served":
-        wanted = ["## BINARY_DATA LOADED/DOWNLOADED!", "control bundle: the live event is '" + EVENT + "'"]
+        wanted = ["## BINARY_DATA LOADED/DOWNLOADED!", "control bundle: the live event is '" + EVENT + "'",
+                  "Downloaded new file " + BACKDROP, "packs: the kept copy of " + BACKDROP + " is shown"]
         order = common
     elif action == "junk":
         wanted = ["Binary data control unavailable. Used data local instead! Istimeout? (False)"]
