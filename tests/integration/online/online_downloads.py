@@ -9,15 +9,19 @@ so the server's replies arrive in the game's time.
   junk:    every content file answers garbage: the built-in tables stay, the start-up goes on.
   hang:    every content file hangs: the control bundle times out, the title stops waiting for the
            packs, the start-up goes on.
+  window:  served, in a window under Xvfb with the bot pressing Play: a capture of the loading
+           screen shows the served backdrop (its top red-brown, its foot amber).
 
 Each run ends with exit 0; after a bad answer the bot then plays a battle against the same server and
 quits with the profile saved.
-Usage: online_downloads.py APP SERVER_SCRIPT BUNDLE_MAKER BACKDROP_MAKER WORK_DIR [served|junk|hang]"""
+Usage: online_downloads.py APP SERVER_SCRIPT BUNDLE_MAKER BACKDROP_MAKER WORK_DIR [served|junk|hang|window]"""
 import json
 import os
 import shutil
+import struct
 import subprocess
 import sys
+import zlib
 
 KEY = 424242
 EVENT = "IntegrationWeek"
@@ -31,7 +35,7 @@ def start_server(server_script, work, content, action):
     open(log, "w").close()
     cmd = [sys.executable, server_script, work, "--key", str(KEY), "--log", log, "--content", content,
            "--lifetime", "60"]
-    if action != "served":
+    if action in ("junk", "hang"):
         cmd += ["--content-action", action]
     server = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
     line = server.stdout.readline()
@@ -41,17 +45,70 @@ def start_server(server_script, work, content, action):
     return server, line.split()[1], log
 
 
-def run_game(app, work, port, play=None):
+def run_game_settings(work, port):
     host = "127.0.0.1:" + port
-    settings = os.path.join(work, "settings.json")
-    with open(settings, "w") as f:
+    with open(os.path.join(work, "settings.json"), "w") as f:
         json.dump({"cdnHost": host, "gameServerHost": "127.0.0.1", "gameServerPort": port,
                    "mailServerPort": port, "countryHost": host, "netCaFile": os.path.join(work, "cert.pem")}, f)
-    env = dict(os.environ, HM_BUILD_SETTINGS=settings, HM_HASH_KEY_COMMAND=str(KEY))
+
+
+def run_game(app, work, port, play=None):
+    run_game_settings(work, port)
+    env = dict(os.environ, HM_BUILD_SETTINGS=os.path.join(work, "settings.json"), HM_HASH_KEY_COMMAND=str(KEY))
     # 20 s of wall clock: past the 7 s bundle limit and the 10 s the title waits for late packs.
     args = play or ["--paced", "--frames", "1200"]
     return subprocess.run([app, "--headless"] + args + ["--seed", "7", "--data", os.path.join(work, "data")],
                           env=env, capture_output=True, text=True, timeout=240)
+
+
+def read_png(path):
+    """(width, height, rows of RGB triples) of an 8-bit RGB or RGBA PNG."""
+    data = open(path, "rb").read()
+    pos, idat, width, height, channels = 8, b"", 0, 0, 3
+    while pos < len(data):
+        n, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + n]
+        if kind == b"IHDR":
+            width, height, _, colour = struct.unpack(">IIBB", body[:10])
+            channels = 4 if colour == 6 else 3
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + n
+    raw, stride, rows, prev = zlib.decompress(idat), width * channels, [], bytearray(width * channels)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b, c = prev[i], prev[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
+        prev = line
+    return width, height, rows
+
+
+def window_run(app, work, port):
+    shot = os.path.join(work, "loading.png")
+    env = dict(os.environ, HM_BUILD_SETTINGS=os.path.join(work, "settings.json"), HM_HASH_KEY_COMMAND=str(KEY))
+    run = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", app, "--autoplay", "--frames", "540",
+                          "--seed", "7", "--data", os.path.join(work, "data"), "--screenshot", shot],
+                         env=env, capture_output=True, text=True, timeout=120)
+    if run.returncode != 0 or not os.path.isfile(shot):
+        print(run.stdout[-2000:], run.stderr[-2000:])
+        return "the windowed run failed"
+    width, height, rows = read_png(shot)
+    top, foot = rows[8][width // 2], rows[height - 4][width * 3 // 4]
+    if not (top[0] > 120 and top[1] < 80 and top[2] < 60 and foot[0] > 200 and 130 < foot[1] < 210 and foot[2] < 110):
+        return "the capture %s does not show the served backdrop: top %s, foot %s" % (shot, top, foot)
+    return None
 
 
 def in_order(log, lines):
@@ -82,6 +139,14 @@ def main():
         print("the local game server did not start")
         return 1
     try:
+        run_game_settings(work, port)
+        if action == "window":
+            problem = window_run(app, work, port)
+            if problem:
+                print(problem)
+                return 1
+            print("online downloads (window): the served backdrop shows on the loading screen")
+            return 0
         run = run_game(app, work, port)
     finally:
         server.stdin.close()
