@@ -18,6 +18,11 @@ if(HM_DEV_TOOLS)
                 ${CMAKE_BINARY_DIR}/test-tmp/online-downloads-${answer}
                 ${answer})
     endforeach()
+    # A gift code paid once by the local game server, refused again in the run and after a restart.
+    add_test(NAME integration_online_gift_code
+      COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/online/online_gift_code.py
+              $<TARGET_FILE:hollowmark> ${CMAKE_CURRENT_SOURCE_DIR}/support/game_test_server.py
+              ${HM_NO_STORY_CONTENT} ${CMAKE_BINARY_DIR}/test-tmp/online-gift-code)
     find_program(HM_ONLINE_XVFB_RUN xvfb-run)
     if(HM_ONLINE_XVFB_RUN)
       add_test(NAME integration_online_downloads_window
@@ -25,7 +30,8 @@ if(HM_DEV_TOOLS)
                 $<TARGET_FILE:hollowmark> ${CMAKE_CURRENT_SOURCE_DIR}/support/game_test_server.py
                 ${CMAKE_SOURCE_DIR}/tools/make_control_bundle.py ${CMAKE_SOURCE_DIR}/tools/make_loading_backdrop.py
                 ${CMAKE_BINARY_DIR}/test-tmp/online-downloads-window window)
-      set_tests_properties(integration_online_downloads_window PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+      set_tests_properties(integration_online_downloads_window PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+                           RUN_SERIAL TRUE)
     endif()
   endif()
 endif()

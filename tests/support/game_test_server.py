@@ -6,7 +6,8 @@ made at start with openssl). Prints "PORT <n>" once ready; stops when stdin clos
   GET  /json                  {"countryCode": "FR"} (the country look-up)
   POST / (ContentType application/json)  the feedback mail: {"result": 1}
   POST / (command envelope)   BE32 id, BE32 payload hash with --key, then the tagged record; a bad
-                              hash is refused with 400. Commands 100-102, 104-107 and 114 answer.
+                              hash is refused with 400. Commands 100-102, 104-108 and 114 answer;
+                              108 pays each code of GIFT_CODES once, then answers invalid.
 
   GET  /<path>                with --content DIR: the file DIR/<path> (the control bundle, the
                               pack list and pictures under the CDN base), else 404
@@ -99,9 +100,20 @@ def strings_of(record):
     return out
 
 
-def answer(cmd, fields):
+# The gift codes the server knows: code -> gold. Each pays once; afterwards it answers invalid.
+GIFT_CODES = {"HOLLOW25": 25}
+
+
+def answer(cmd, fields, redeemed=None):
     if cmd == 100:
         return b""
+    if cmd == 108:
+        code = str(fields.get(3, ""))
+        if code not in GIFT_CODES or (redeemed is not None and code in redeemed):
+            return rec_int(0, 0)
+        if redeemed is not None:
+            redeemed.add(code)
+        return rec_int(0, 1) + rec_int(13, 1) + rec_int(14, GIFT_CODES[code])
     if cmd == 105:
         wanted = [p for p in str(fields.get(4, "")).split(";") if p]
         return b"".join(rec_str(2 + i, "AB"[int(t) % 2]) for i, t in enumerate(wanted))
@@ -184,7 +196,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(b"\x02\x00")
             self.close_connection = True
             return
-        data = answer(cmd, fields)
+        with self.server.lock:
+            data = answer(cmd, fields, self.server.redeemed)
         self.reply(404, b"unknown command") if data is None else self.reply(200, data)
 
 
@@ -206,6 +219,7 @@ def main():
     server = Server(("127.0.0.1", 0), Handler)
     server.key, server.log, server.lock = args.key, args.log, threading.Lock()
     server.content, server.content_action, server.lifetime = args.content, args.content_action, args.lifetime
+    server.redeemed = set()
     server.script = {int(c): a for c, a in (s.split("=", 1) for s in args.script)}
     serve_tls(server, args.folder, args.lifetime)
 

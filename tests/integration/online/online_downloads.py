@@ -95,20 +95,29 @@ def read_png(path):
     return width, height, rows
 
 
-def window_run(app, work, port):
-    shot = os.path.join(work, "loading.png")
-    env = dict(os.environ, HM_BUILD_SETTINGS=os.path.join(work, "settings.json"), HM_HASH_KEY_COMMAND=str(KEY))
-    run = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", app, "--autoplay", "--frames", "540",
-                          "--seed", "7", "--data", os.path.join(work, "data"), "--screenshot", shot],
-                         env=env, capture_output=True, text=True, timeout=120)
-    if run.returncode != 0 or not os.path.isfile(shot):
-        print(run.stdout[-2000:], run.stderr[-2000:])
-        return "the windowed run failed"
-    width, height, rows = read_png(shot)
+def shows_backdrop(rows, width, height):
     top, foot = rows[8][width // 2], rows[height - 4][width * 3 // 4]
-    if not (top[0] > 120 and top[1] < 80 and top[2] < 60 and foot[0] > 200 and 130 < foot[1] < 210 and foot[2] < 110):
-        return "the capture %s does not show the served backdrop: top %s, foot %s" % (shot, top, foot)
-    return None
+    return top[0] > 120 and top[1] < 80 and top[2] < 60 and foot[0] > 200 and 130 < foot[1] < 210 and foot[2] < 110
+
+
+def window_run(app, work, port):
+    # The loading screen is up for a stretch of frames whose place moves with the machine's load: a
+    # capture is taken at a few frames until one shows it.
+    env = dict(os.environ, HM_BUILD_SETTINGS=os.path.join(work, "settings.json"), HM_HASH_KEY_COMMAND=str(KEY))
+    for frame in (420, 360, 480, 540, 300, 600):
+        shot = os.path.join(work, "loading-%d.png" % frame)
+        shutil.rmtree(os.path.join(work, "data"), ignore_errors=True)
+        run = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", app, "--autoplay", "--frames",
+                              str(frame), "--seed", "7", "--data", os.path.join(work, "data"), "--screenshot", shot],
+                             env=env, capture_output=True, text=True, timeout=120)
+        if run.returncode != 0 or not os.path.isfile(shot):
+            print(run.stdout[-2000:], run.stderr[-2000:])
+            return "the windowed run failed"
+        width, height, rows = read_png(shot)
+        if shows_backdrop(rows, width, height):
+            print("frame %d: %s shows the served backdrop" % (frame, shot))
+            return None
+    return "no capture shows the served backdrop on the loading screen (see %s)" % work
 
 
 def in_order(log, lines):
