@@ -33,6 +33,7 @@
 #include "game/battle/gun/GunAnimEvents.h"
 #include "game/daily/DialogLoginReward.h"
 #include "game/daily/LoginRewardRoadCheck.h"
+#include "game/events/GiftCodeRoadCheck.h"
 #include "game/startup/dev/MoneyRoadCheck.h"
 #include "game/startup/dev/OfferRoadCheck.h"
 #include "game/offers/OffersSetup.h"
@@ -192,6 +193,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
         !CurrentGameOptions().autoplay;
   }
   if (CurrentGameOptions().loginRewardCheck) world.CreateEngineHost("[LoginRewardCheck]")->AddComponent<VIrizuzu::LoginRewardRoadCheck>();
+  if (CurrentGameOptions().giftCodeCheck) world.CreateEngineHost("[GiftCodeCheck]")->AddComponent<VIrizuzu::GiftCodeRoadCheck>();
   if (CurrentGameOptions().shopCheck) {
     auto* check = world.CreateEngineHost("[ShopCheck]")->AddComponent<VIrizuzu::ShopRoadCheck>();
     check->keepOpen = !CurrentGameOptions().autoplay;
@@ -271,6 +273,8 @@ std::string GameUsage() {
          "                    bought (\"gun sale check: passed\"; without --autoplay it is made and stays open)\n"
          "  --event-check     once the world map is up: the event gate opened, a silver trunk and a gold gacha\n"
          "                    box bought and saved (\"event check: passed\"; without --autoplay the week stays open)\n"
+         "  --gift-code-check once the world map is up: a gift code entered in its box, paid once by the game\n"
+         "                    server and saved, then refused when entered again (\"gift code check: passed\")\n"
          "  --login-reward-check once the world map is up: the event gate opened and the login reward queued,\n"
          "                    paid once and saved (\"login reward check: passed\")\n"
          "  --pvp-match-check with --battle N --battle-kind pvp: a grenade that hurts a bot, leaning out\n"
@@ -374,6 +378,8 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
       options.gunSaleCheck = true;
     } else if (*it == "--event-check") {
       options.eventCheck = true;
+    } else if (*it == "--gift-code-check") {
+      options.giftCodeCheck = true;
     } else if (*it == "--login-reward-check") {
       options.loginRewardCheck = true;
     } else if (*it == "--screen-lint") {

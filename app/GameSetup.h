@@ -24,6 +24,7 @@ struct GameOptions {
   bool offerCheck = false;              // --offer-check (developer builds): the starter dialog's road on the region map
   bool gunSaleCheck = false;            // --gun-sale-check (developer builds): the one-time gun offer bought on the region map
   bool eventCheck = false;              // --event-check (developer builds): a gacha box and a trunk bought with the gate open
+  bool giftCodeCheck = false;          // --gift-code-check (developer builds): a server gift code paid once
   bool loginRewardCheck = false;        // --login-reward-check (developer builds): the event login reward paid once
   bool pvpMatchCheck = false;           // --pvp-match-check (developer builds): a quick PvP match played through its steps
   bool pvpLobbyCheck = false;           // --pvp-lobby-check (developer builds): both lobbies opened on delivered seasons

@@ -1,12 +1,14 @@
 #include "engine/core/AppHost.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <iostream>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/AppPaths.h"
 #include "engine/core/Clock.h"
@@ -47,6 +49,7 @@ std::string AppUsage() {
          "  --headless        run without a window\n"
          "  --frames N        stop after N frames\n"
          "  --fixed-dt S      seconds per frame (default when headless 0.0166667; windowed: real time)\n"
+         "  --paced           headless frames wait for the wall clock (outside servers answer in time)\n"
          "  --seed N          seed of every generator; headless or with --fixed-dt also a fixed clock\n"
          "  --data DIR        data folder (profile, log); default $XDG_DATA_HOME/hollowmark\n"
          "  --content DIR     content folder; default the installed or source content/\n"
@@ -74,6 +77,8 @@ AppOptionsResult ParseAppOptions(const std::vector<std::string>& args) {
       p.error = "option " + name + " takes no value";
     } else if (name == "--headless") {
       o.headless = true;
+    } else if (name == "--paced") {
+      o.paced = true;
     } else if (name == "--help" || name == "-h") {
       o.help = true;
     } else if (name == "--frames") {
@@ -146,9 +151,14 @@ std::int64_t RunHeadless(World& world, const AppOptions& options, ManualClock* w
   FixedStepper stepper(world, options, wallClock);
   const std::int64_t limit = options.frames.value_or(std::numeric_limits<std::int64_t>::max());
   std::int64_t frames = 0;
+  const auto start = std::chrono::steady_clock::now();
+  const std::chrono::duration<double> step(options.fixedDelta);
   while (frames < limit && !world.quitRequested()) {
     stepper.Step();
     ++frames;
+    if (options.paced) {
+      std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(step * frames));
+    }
   }
   return frames;
 }

@@ -16,6 +16,7 @@ struct AppOptions {
   std::optional<std::int64_t> frames;  // stop after this many frames
   float fixedDelta = 1.0f / 60.0f;     // the headless frame delta
   bool fixedDeltaSet = false;          // --fixed-dt given: windowed frames advance by it too
+  bool paced = false;                  // --paced: headless frames keep to the wall clock
   std::optional<std::uint32_t> seed;
   std::filesystem::path dataDir;     // empty: default
   std::filesystem::path contentDir;  // empty: default

@@ -1,5 +1,6 @@
 #include "game/daily/StartupRequests.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -18,6 +19,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/events/EventStatics.h"
 #include "game/framework/build/BuildInfo.h"
+#include "game/framework/build/VersionInfo.h"
 #include "game/config/util/HUtilText.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/online/BundleUtil.h"
@@ -31,6 +33,7 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/PopupController.h"
+#include "game/shell/loading/LoadingScreen.h"
 
 namespace VIrizuzu {
 namespace {
@@ -134,10 +137,110 @@ hm::Routine StartupRequests::DownloadBinaryData() {
   UseControlBundle(std::move(bundle));
   bundleStepDone = true;
   AskServerAtBeginning();
+  StartRoutine(PreInitDownloadManger([this] { StartBundleControllers(); }));
+  // The pictures the pack server keeps newer copies of, kept in the data folder and then shown.
   if (net && !base.empty()) {
-    StartRoutine(DownloadLogConfigController("https://" + base + "dnaController.hmctrl"));
-    if (HSystem* sys = HSystem::Existing()) CDNController::Of(*sys)->DownloadAllPacks();
+    if (HSystem* sys = HSystem::Existing()) CDNController::Of(*sys)->DownloadAllPacksThenUpdate();
   }
+}
+
+hm::Routine StartupRequests::PreInitDownloadManger(std::function<void()> callback) {
+  co_await hm::EndOfFrame{};
+  if (callback) callback();
+}
+
+void StartupRequests::StartBundleControllers() {
+  if (!BundleUtil::firstBundle) StartRoutine(DownloadFirstBundleController());
+  if (!BundleUtil::soundBundle) StartRoutine(DownloadSoundBundleController());
+  if (!BundleUtil::worldOpsBundle) StartRoutine(DownloadWorldOpsBundleController());
+}
+
+hm::Routine StartupRequests::EndOfFrameOnly(const char* done) {
+  co_await hm::EndOfFrame{};
+  hm::LogInfo(done);
+}
+
+hm::Routine StartupRequests::DownloadFirstBundleController() {
+  return EndOfFrameOnly("## FIRST_BUNDLE LOADED/DOWNLOADED!");
+}
+hm::Routine StartupRequests::DownloadSoundBundleController() {
+  return EndOfFrameOnly("## SOUND_BUNDLE LOADED/DOWNLOADED!");
+}
+hm::Routine StartupRequests::DownloadWorldOpsBundleController() {
+  return EndOfFrameOnly("## WORLDOPS_BUNDLE LOADED/DOWNLOADED!");
+}
+hm::Routine StartupRequests::DownloadEventMasterConfigs() {
+  return EndOfFrameOnly("MASTER_EVENT_CONFIGS_BUNDLE LOADED/DOWNLOADED!");
+}
+
+hm::Routine StartupRequests::DownloadEventBundleData() {
+  downloadCDNCurrentProcess = 0;
+  BundleUtil::requestLoadFromBundles = BundleUtil::eventBundle != nullptr;
+  if (BundleUtil::eventBundle) EventStatics::LoadConfigResourceAffects(BundleUtil::eventBundle.get());
+  eventBundleStepDone = true;
+  co_return;
+}
+
+void StartupRequests::LoadEventBundle() {
+  if (!BundleUtil::eventBundle) StartRoutine(EndOfFrameOnly("event bundle: the built-in event content serves"));
+}
+
+void StartupRequests::LoadMonkeyEventBundle() {
+  if (!BundleUtil::multiEventBundles) {
+    StartRoutine(EndOfFrameOnly("multi-event bundle: the built-in event content serves"));
+  }
+}
+
+// ---- the content download state ----
+
+void StartupRequests::StartStateDownloadEventData() {
+  HSystem* sys = HSystem::Existing();
+  if (!sys || !sys->goSuperMenu) return;
+  for (const std::size_t i : {0u, 1u, 3u}) {
+    if (hm::SceneObject* button = sys->splashScreenControlButtons[i].Get()) button->SetActive(false);
+  }
+  if (hm::SceneObject* view = sys->splashScreenControlButtons[2].Get()) view->SetActive(true);
+}
+
+std::string StartupRequests::GetDownloadDataLable() const {
+  const HSystem* sys = HSystem::Existing();
+  return sys ? sys->downloadExtraDataLabel : std::string();
+}
+
+bool StartupRequests::StartupDownloadsRunning() const {
+  if (started_ && !dataControlVersion.empty() && !bundleStepDone) return true;
+  HSystem* sys = HSystem::Existing();
+  const CDNController* packs = sys ? sys->sceneObject()->GetComponent<CDNController>() : nullptr;
+  return packs && (packs->isDownloading() || packs->isUpdating());
+}
+
+void StartupRequests::StartDownloadState() {
+  LocalizeStaticText();
+  StartStateDownloadEventData();
+  StartRoutine(DownloadEventBundleData());
+  StartRoutine(FollowStartupDownloads());
+}
+
+// The view's bar fills as the downloads end; a full bar ends the state (the panel's finish event).
+hm::Routine StartupRequests::FollowStartupDownloads() {
+  const auto bar = [] {
+    HSystem* sys = HSystem::Existing();
+    return sys ? sys->loadingCDNController.Get() : nullptr;
+  };
+  // The state hooks its end to the panel once this step returns: nothing fills the bar before.
+  co_await hm::NextFrame{};
+  // The control bundle has its own limit; a pack server that stalls keeps its files for later.
+  float packWait = 0;
+  while (!eventBundleStepDone || StartupDownloadsRunning()) {
+    if (bundleStepDone && (packWait += hm::Time::deltaTime()) > kPackWaitSeconds) {
+      hm::LogWarning("content download: the packs are late; the title goes on without them");
+      break;
+    }
+    if (UILoadingController* panel = bar()) panel->SetManualProcess(bundleStepDone ? 0.5f : 0.1f);
+    co_await hm::NextFrame{};
+  }
+  hm::LogInfo("content download: the start-up downloads have ended");
+  if (UILoadingController* panel = bar()) panel->SetManualProcess(1.0f);
 }
 
 hm::Routine StartupRequests::DownloadLogConfigController(std::string url) {
@@ -202,6 +305,9 @@ void StartupRequests::LocalizeStaticText() {
     staticLoadingCDNTextLocalize.push_back(HUtil::GetString(tip, true));
   }
   if (HSystem* sys = HSystem::Existing()) sys->downloadExtraDataLabel = HUtil::GetString("Downloading extra data", true);
+  const std::size_t filled = static_cast<std::size_t>(std::ranges::count_if(
+      staticLoadingCDNTextLocalize, [](const std::string& tip) { return !tip.empty(); }));
+  hm::LogInfo("content download: " + std::to_string(filled) + " loading tips");
 }
 
 std::string StartupRequests::GetDescriptionDownloadFake(float seconds) const {
@@ -224,6 +330,7 @@ void StartupRequests::UseControlBundle(std::shared_ptr<hm::AssetBundle> bundle) 
   config.Init();
   EventStatics::LoadConfig(sys->binaryController.get());
   hm::LogInfo("## BINARY_DATA LOADED/DOWNLOADED!");
+  hm::LogInfo("control bundle: the live event is '" + EventStatics::currentEventCodeName + "'");
 }
 
 void StartupRequests::AskServerAtBeginning() {
@@ -255,6 +362,8 @@ void StartupRequests::OnServerConfig(std::int32_t code, const std::vector<std::u
     else InitWithServerTime(date);
     return;
   }
+  beginTimeToAsk3rdService = hm::Time::time();
+  placeToAsk3rdService = "StartGame";
   StartRoutine(GetDateTimeFrom3rdPartyWebService());
 }
 
@@ -266,6 +375,8 @@ hm::Routine StartupRequests::GetDateTimeFrom3rdPartyWebService() {
     co_return;
   }
   askedTimeZone = true;
+  hm::LogInfo("time-zone service: asked from " + placeToAsk3rdService + " at " +
+              std::to_string(beginTimeToAsk3rdService) + " s");
   timeZoneRequest_ = hm::WebRequest::Get("https://" + address);
   timeZoneRequest_->Send(*net);
   float timer = 0;
@@ -295,6 +406,7 @@ hm::Routine StartupRequests::GetDateTimeFrom3rdPartyWebService() {
 // ---- the update prompt ----
 
 void StartupRequests::DownloadCDNComplete(bool stopBundles) {
+  hm::LogInfo("content download: done, the save check next");
   if (stopBundles) BundleUtil::requestLoadFromBundles = false;
   if (HSystem* sys = HSystem::Existing()) {
     sys->SwitchState(GameState::GAME_STATE_CHECK_SAVEGAME);
@@ -316,7 +428,7 @@ void StartupRequests::ReadClientVersion(const FBDecode& reply) {
   const std::int32_t action = reply.getInt(HMKeys::HM_RESP_KEY_ANDROID_CLIENTVERSION_ACTION, 0);
   if (newest <= 0) return;
   SaveLocalSignalRequestUpdateGame(newest, action);
-  if (newest > BuildInfo::BuildNumber) SetAndCheckUpdateNewVerion(action == 1);
+  if (newest > Utility::VersionInfo::BuildNumber()) SetAndCheckUpdateNewVerion(action == 1);
 }
 
 void StartupRequests::SaveLocalSignalRequestUpdateGame(std::int64_t versionNewest, std::int32_t action) {
@@ -334,7 +446,7 @@ void StartupRequests::IsUpdateVisible_OfflineChecking() {
   }
   const std::int64_t newest = signal->newest;
   const std::int32_t action = signal->action;
-  if (BuildInfo::BuildNumber < newest) SetAndCheckUpdateNewVerion(action == 1);
+  if (Utility::VersionInfo::BuildNumber() < newest) SetAndCheckUpdateNewVerion(action == 1);
   else prefs.DeleteKey(kUpdateKey);
 }
 

@@ -4,6 +4,7 @@
 // the game server, and the time-zone service only when that request fails. The server date of
 // either reply wakes the login calendar. Lives on the system object and answers its online seam.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ class StartupRequests : public hm::Component {
   bool bundleStepDone = false;
   bool askedServer = false;
   bool askedTimeZone = false;
+  // When and from where the time-zone fallback was started ("StartGame" at start-up).
+  float beginTimeToAsk3rdService = 0;
+  std::string placeToAsk3rdService;
 
   // The logo sequence's online step, once a run.
   void InitSdks();
@@ -95,6 +99,29 @@ class StartupRequests : public hm::Component {
   // The end of the content download: the save check next, with the splash's two start buttons.
   void DownloadCDNComplete(bool stopBundles);
 
+  // ---- the content download state ----
+  // The splash shows its download view (control button 2) instead of its buttons.
+  void StartStateDownloadEventData();
+  std::string GetDownloadDataLable() const;
+  // The state's first step: its texts, its view, the event bundle step, and the view's bar
+  // following the start-up downloads until they have all ended.
+  void StartDownloadState();
+  // The start-up downloads still running: the control bundle and the pack files.
+  bool StartupDownloadsRunning() const;
+  // Only the control bundle and the packs are fetched; the other bundle steps end at the frame's
+  // end, and their slots stay empty (the built-in content serves).
+  hm::Routine PreInitDownloadManger(std::function<void()> callback);
+  hm::Routine DownloadFirstBundleController();
+  hm::Routine DownloadSoundBundleController();
+  hm::Routine DownloadWorldOpsBundleController();
+  hm::Routine DownloadEventMasterConfigs();
+  hm::Routine DownloadEventBundleData();
+  void LoadEventBundle();
+  void LoadMonkeyEventBundle();
+  static constexpr float kPackWaitSeconds = 10.0f;
+  std::int64_t downloadCDNCurrentProcess = 0;
+  bool eventBundleStepDone = false;
+
   ShellOnlineSeam& seam() { return seam_; }
   void OnDestroy() override;
 
@@ -103,7 +130,7 @@ class StartupRequests : public hm::Component {
    public:
     explicit Seam(StartupRequests& owner) : owner_(owner) {}
     void InitSdks() override { owner_.InitSdks(); }
-    void StartEventDownload() override { owner_.LocalizeStaticText(); }
+    void StartEventDownload() override { owner_.StartDownloadState(); }
     void DownloadCDNComplete(bool stopBundles) override { owner_.DownloadCDNComplete(stopBundles); }
     bool isDefault() const override { return false; }
 
@@ -112,6 +139,9 @@ class StartupRequests : public hm::Component {
   };
 
   hm::Routine DownloadBinaryData();
+  hm::Routine FollowStartupDownloads();
+  hm::Routine EndOfFrameOnly(const char* done);
+  void StartBundleControllers();
   hm::Routine CheckShowUpdateNewVersion(bool isforceupdate);
   hm::Routine DownloadLogConfigController(std::string url);
   hm::Routine AskRestart(float delay);

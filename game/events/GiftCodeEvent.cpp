@@ -219,6 +219,12 @@ void GiftCodeEvent::BtnOKClick() {
   Send(typed);
 }
 
+// The game server's logic port of the build settings; its default is the codes' usual port.
+std::string GiftCodeEvent::GiftCodePort() {
+  const std::string& port = NetworkInfos::Instance().SERVER_LOGIC_PORT_FINAL;
+  return port.empty() ? std::string(kPort) : port;
+}
+
 void GiftCodeEvent::Send(const std::string& code) {
   giftcodeTimeOut = hm::Time::time() + kWaitSeconds;
   if (HMessageBox* box = HMessageBox::instance()) box->Show(HMessageType::Blank, "", "Please wait", CloseBox, {});
@@ -236,7 +242,7 @@ void GiftCodeEvent::Send(const std::string& code) {
                 [self, code](std::int32_t transport, const std::vector<std::uint8_t>& bytes) {
                   if (GiftCodeEvent* box = self.Get()) box->OnReply(code, transport, bytes);
                 },
-                NetworkInfos::Instance().SERVER_LOGIC_DOMAIN_FINAL, kPort);
+                NetworkInfos::Instance().SERVER_LOGIC_DOMAIN_FINAL, GiftCodePort());
 }
 
 void GiftCodeEvent::OnReply(const std::string& code, std::int32_t transport, const std::vector<std::uint8_t>& bytes) {

@@ -27,6 +27,7 @@ class GiftCodeEvent : public hm::Component {
   static constexpr std::int64_t LOCK_GIFT_CODE_TIME = 1800;
   static constexpr float kWaitSeconds = 20.0f;
   static constexpr const char* kPort = "8001";
+  static std::string GiftCodePort();
   enum class GiftCodeType : std::int32_t { NONE = 0, PAYMONEY = 1, GAMEMONEY = 2, EVENT_HALLOWEEN16_TOKEN = 3, GUN_SKIN = 4 };
 
   hm::Ref<hm::UIInput> inCode;

@@ -33,6 +33,7 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapScreens.h"
+#include "game/offers/LobbyPopups.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ManualScale.h"
@@ -508,7 +509,8 @@ void HalloweenEvent::Hide() {
   }
   if (sys->isAskToSyncCloud) {
     sys->isAskToSyncCloud = false;
-    if (sys->walletServices) sys->walletServices->StartSyncReminder(0.0f);
+    ControlMap2D* map = ControlMap2D::Existing();
+    if (LobbyPopups* popups = map ? map->lobbyPopups() : nullptr) popups->OpenPopupToRemindSyncData();
   }
 }
 

@@ -590,7 +590,7 @@ void ControlMap2D::GotoGunTrialMission() {
 void ControlMap2D::EnterRegion() {
   HSystem* sys = HSystem::Existing();
   // The drone pictures come with the region map's first opening; the download answers at once here.
-  if (sys && !BundleUtil::droneAtlas && sys->isNetworkAvailable_private) sys->StartDownloadDroneAtlasBundle({});
+  if (sys && !BundleUtil::droneAtlas && sys->isNetworkAvailable()) sys->StartDownloadDroneAtlasBundle({});
   GuiManager* gui = GuiManager::Existing();
   GuiController* region = gui ? gui->guiRegionMapController.Get() : nullptr;
   if (!region) {

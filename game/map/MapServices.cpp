@@ -70,12 +70,9 @@ class MapWalletServices final : public WalletServices {
   void CountQuestGameMoney(std::int32_t amount) override { P().CountQuestGameMoney(amount); }
   void CountDailyMakeGold(std::int32_t amount) override { P().CountDailyMakeGold(amount); }
   void MonitorMoney(std::int32_t balance) override { P().MonitorMoney(balance); }
-  // The reminder waits in the world map's queue, which opens it when the map is free.
-  void StartSyncReminder(float delaySeconds) override {
-    ControlMap2D* map = ControlMap2D::Existing();
-    if (map && map->lobbyPopups()) map->lobbyPopups()->OpenPopupToRemindSyncData();
-    else P().StartSyncReminder(delaySeconds);
-  }
+  // A spend only starts the cloud's quiet wait; the map's own reminder is opened by the screens
+  // that close onto the map (LobbyPopups::OpenPopupToRemindSyncData).
+  void StartSyncReminder(float delaySeconds) override { P().StartSyncReminder(delaySeconds); }
 
  private:
   WalletServices& P() const {

@@ -108,7 +108,7 @@ void RegionMapNeighbours::OnShowRegion() { TutorialManager::OnShowRegion.Invoke(
 
 bool RegionMapNeighbours::NetworkAvailable() const {
   const HSystem* sys = HSystem::instance();
-  return sys && sys->isNetworkAvailable_private;
+  return sys && sys->isNetworkAvailable();
 }
 
 }  // namespace VIrizuzu

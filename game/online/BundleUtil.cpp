@@ -58,6 +58,7 @@ void BundleUtil::UnloadAllCacheData() {
   requestLoadFromMultiEventBundles = false;
   allSkinFromCDN.clear();
   allMaterialSkins.clear();
+  gunImageCache.clear();
   gunAnimDataCache.clear();
   regionBGLoaded.clear();
   soundBundle = nullptr;

@@ -1,5 +1,6 @@
 #include "game/online/CDNController.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <set>
@@ -11,6 +12,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/net/NetSystem.h"
 #include "engine/net/WebRequest.h"
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Sprite.h"
 #include "game/framework/tables/TableErrors.h"
 #include "game/framework/tables/TableReader.h"
 #include "game/online/NetworkInfos.h"
@@ -146,6 +152,98 @@ void CDNController::DownloadAllPacks() {
   std::set<std::string> packs;
   for (const CDNPackInfo& row : *packInfo) packs.insert(row.pack);
   for (const std::string& pack : packs) downloadPack(pack);
+}
+
+void CDNController::DownloadAllPacksThenUpdate() {
+  DownloadAllPacks();
+  StartRoutine(UpdateAfterPacks());
+}
+
+hm::Routine CDNController::UpdateAfterPacks() {
+  while (isDownloading()) co_await hm::NextFrame{};
+  updateTextures();
+}
+
+void CDNController::LoadInfos() {
+  if (buildInfo.empty()) return;
+  jsonInfo = nlohmann::json::parse(buildInfo, nullptr, false);
+  if (jsonInfo.is_discarded()) {
+    hm::LogWarning("packs: the build information is not JSON");
+    jsonInfo = nullptr;
+  }
+}
+
+std::string CDNController::TextureName(const hm::Texture2D& texture) {
+  const std::string& path = texture.contentPath();
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void CDNController::updateTextures() {
+  if (textureUpdating) return;
+  textureUpdating = true;
+  StartRoutine(CDNUpdateTextures());
+}
+
+std::vector<std::shared_ptr<const hm::Texture2D>> CDNController::CollectTextures() const {
+  std::vector<std::shared_ptr<const hm::Texture2D>> found;
+  const auto add = [&found](std::shared_ptr<const hm::Texture2D> texture) {
+    if (texture && std::ranges::find(found, texture) == found.end()) found.push_back(std::move(texture));
+  };
+  for (const hm::UITexture* widget : world()->FindObjectsOfType<hm::UITexture>(true)) {
+    if (!widget->texturePath.empty() && widget->texturePath.find(kCdnPrefix) != std::string::npos) {
+      add(hm::Texture2D::Load(widget->texturePath));
+    }
+  }
+  for (const hm::Renderer* renderer : world()->FindObjectsOfType<hm::Renderer>(true)) {
+    for (const auto& material : renderer->sharedMaterials()) {
+      if (!material) continue;
+      for (const std::string& property : TextureProperties) add(material->GetTexture(property));
+    }
+  }
+  return found;
+}
+
+// A widget of a downloadable picture waits hidden for its pixels (the built-in file only gives its size).
+void CDNController::ShowWidgetsOf(const hm::Texture2D& texture) const {
+  for (hm::UITexture* widget : world()->FindObjectsOfType<hm::UITexture>(true)) {
+    if (widget->texturePath == texture.contentPath()) widget->sceneObject()->SetActive(true);
+  }
+}
+
+hm::Routine CDNController::CDNUpdateTextures() {
+  for (const auto& texture : CollectTextures()) {
+    const std::string name = TextureName(*texture);
+    if (!name.starts_with(kCdnPrefix) || !IsPlainName(name)) continue;
+    const fs::path path = CachedPath(name);
+    std::error_code error;
+    if (!fs::is_regular_file(path, error)) {
+      hm::LogInfo("file doens't cached =>" + name);
+    } else if (fs::file_size(path, error) > kMaxFileBytes || error) {
+      hm::LogWarning("cached error : " + name + " over the size limit");
+    } else {
+      std::ifstream in(path, std::ios::binary);
+      const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+      const auto kept = hm::Texture2D::Decode(bytes);
+      if (!kept) {
+        hm::LogWarning("cached error : " + name + " is not a picture");
+      } else if (kept->width() != texture->width() || kept->height() != texture->height()) {
+        hm::LogWarning("cached error : " + name + " is " + std::to_string(kept->width()) + " x " +
+                       std::to_string(kept->height()) + ", the built-in " + std::to_string(texture->width()) +
+                       " x " + std::to_string(texture->height()));
+      } else {
+        // The loaded texture itself takes the pixels: every widget and material drawing it follows.
+        auto target = std::const_pointer_cast<hm::Texture2D>(texture);
+        target->SetPixels(kept->pixels());
+        target->Apply();
+        replaced_.push_back(texture);
+        ShowWidgetsOf(*texture);
+        hm::LogInfo("packs: the kept copy of " + name + " is shown");
+      }
+    }
+    co_await hm::NextFrame{};
+  }
+  textureUpdating = false;
 }
 
 std::filesystem::path CDNController::CachedPath(const std::string& name) const {

@@ -7,14 +7,21 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "game/framework/tables/TableSchema.h"
+
+namespace hm {
+class Texture2D;
+}  // namespace hm
 
 namespace VIrizuzu {
 
@@ -68,11 +75,35 @@ class CDNController : public hm::Component {
   bool isDownloading() const { return !packDownloading.empty(); }
   // Every pack the table names.
   void DownloadAllPacks();
+  // Every pack, then the texture update once they have all ended.
+  void DownloadAllPacksThenUpdate();
+
+  // ---- the texture update ----
+  // Textures named "CDN@..." (the last segment of their content path) that the drawn widgets and
+  // the renderers' materials use take the pixels of their kept copy, one texture a frame. A copy
+  // of another size is logged and left (the widgets lay out on the built-in size).
+  static constexpr const char* kCdnPrefix = "CDN@";
+  static inline const std::vector<std::string> TextureProperties = {"_MainTex", "_BumpMap"};
+  bool textureUpdating = false;
+  void updateTextures();
+  bool isUpdating() const { return textureUpdating; }
+  // The build information text set on the component, read as JSON (nothing reads it further).
+  std::string buildInfo;
+  nlohmann::json jsonInfo;
+  void LoadInfos();
+  // The name a texture takes part under: the last segment of its content path.
+  static std::string TextureName(const hm::Texture2D& texture);
 
   void Awake() override;
 
  private:
   hm::Routine CDNDownloadPack(std::string pack);
+  hm::Routine CDNUpdateTextures();
+  hm::Routine UpdateAfterPacks();
+  std::vector<std::shared_ptr<const hm::Texture2D>> CollectTextures() const;
+  void ShowWidgetsOf(const hm::Texture2D& texture) const;
+  // The textures given their kept pixels stay loaded, so a later scene does not read the built-in.
+  std::vector<std::shared_ptr<const hm::Texture2D>> replaced_;
   std::filesystem::path CachedPath(const std::string& name) const;
   bool listRequested_ = false;
 };

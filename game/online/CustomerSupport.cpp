@@ -12,10 +12,18 @@
 #include "engine/device/UrlOpener.h"
 #include "game/framework/build/VersionInfo.h"
 #include "game/framework/util/CountryUseLang.h"
+#include "game/config/util/HUtilText.h"
 #include "game/framework/util/HUtilConvert.h"
+#include "game/online/OnlineShellServices.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
+namespace {
+
+constexpr std::int32_t kTextNoticeTitle = 5178;
+constexpr std::int32_t kTextNoSupportAddress = 39300;
+
+}  // namespace
 
 void CustomerSupport::Show() {
   hm::SceneObject* panel = form.Get();
@@ -56,10 +64,19 @@ std::string CustomerSupport::MailLink(std::string_view title) {
   return HUtil::MailtoLink(address, title, mailbody);
 }
 
+void CustomerSupport::TellNoSupportAddress() {
+  OnlineShellServices& shell = OnlineShellServices::Current();
+  if (!shell.HasMessageBox()) return;
+  shell.ShowMessageBox(HMessageType::OKBtnOnly, HUtil::GetString(kTextNoticeTitle),
+                       HUtil::GetString(kTextNoSupportAddress), [] { OnlineShellServices::Current().HideMessageBox(); },
+                       nullptr);
+}
+
 void CustomerSupport::SendMailToCS(std::string_view title) {
   const std::string link = MailLink(title);
   if (link.empty()) {
     hm::LogInfo("no support address is set for this build");
+    TellNoSupportAddress();
     return;
   }
   if (!hm::UrlOpener::instance().OpenURL(link)) hm::LogInfo("support mail: recorded, no desktop mail handler");

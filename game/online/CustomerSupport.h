@@ -43,6 +43,8 @@ class CustomerSupport : public hm::Component {
   static void Register();
 
  private:
+  // Without an address the topic buttons say so instead of doing nothing.
+  static void TellNoSupportAddress();
   std::string mailbody;
 };
 

@@ -67,9 +67,11 @@ void HSystem::CheckInternetConnection() {
   MakeOnlineComponents();
   const std::string url = NetworkInfos::Instance().StatusObjectUrl();
   if (url.empty() || !hm::NetSystem::Current() || !HasInternetStatus()) {
-    hm::LogInfo(url.empty() ? "network status: no content server is set; the game plays offline"
-                            : "network status: no network at start-up; the game plays offline");
-    SetNetworkAvailable(false);
+    // A probe that cannot be sent fails like one that errs: at start-up that does not hold the game
+    // offline (an unreachable device still reads offline), and each feature's own request fails alone.
+    hm::LogInfo(url.empty() ? "network status: no content server is set; nothing probed"
+                            : "network status: no network at start-up; nothing probed");
+    SetNetworkAvailable(true);
     return;
   }
   StartRoutine(CheckInternetConnectionRoutine(url + "?t=" + std::to_string(hm::Clock::LocalTicks())));

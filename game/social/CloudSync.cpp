@@ -439,7 +439,13 @@ void CloudSync::ShowSyncReminder(std::int32_t textId, const char* refusalKey, st
 
 bool CloudSync::RemindersSilent() {
   const HSystem* sys = Sys();
-  return !sys || sys->userData.isSynchonized || isTempBlockRemindSyncData();
+  if (!sys || sys->userData.isSynchonized) return true;
+  // Without a cloud id or a game-server link the reminder's Yes would lead nowhere.
+  if (sys->userData.IsGGIDNull() || !sys->client) {
+    hm::LogInfo("cloud: no cloud id, the save-to-cloud reminder stays quiet");
+    return true;
+  }
+  return isTempBlockRemindSyncData();
 }
 
 void CloudSync::QuickRemindSyncDataWhenShoppingSuccessful() {

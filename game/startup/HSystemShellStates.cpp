@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/net/NetSystem.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/WatchVideoOffers.h"
 #include "game/battle/player/PlayerController.h"
@@ -12,6 +13,7 @@
 #include "game/battle/scene/SceneBattle.h"
 #include "game/map/ControlMap2D.h"
 #include "game/offers/OfferRotation.h"
+#include "game/online/NetworkInfos.h"
 #include "game/startup/FastLogin.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
@@ -34,6 +36,13 @@ void HSystem::RunEntryAction(GameState state, GameState from) {
     case GameState::GAME_STATE_SPLASH:
       break;
     case GameState::GAME_STATE_CHECK_REQUIREMENT:
+      // With a content server the title waits on its download view while the start-up downloads
+      // run; the state's end shows the start buttons and moves on to the save check.
+      if (!NetworkInfos::Instance().CdnServer().empty() && hm::NetSystem::Current()) {
+        hm::LogInfo("content download: the title waits for the start-up downloads");
+        SwitchState(GameState::GAME_STATE_DOWNLOAD_CDN);
+        break;
+      }
       SwitchStateEnterGameNormal(false);
       SwitchState(GameState::GAME_STATE_CHECK_SAVEGAME);
       break;
@@ -87,6 +96,7 @@ void HSystem::RunEntryAction(GameState state, GameState from) {
       break;
     case GameState::GAME_STATE_NONE:
     case GameState::GAME_STATE_DOWNLOAD_CDN:
+      if (state == GameState::GAME_STATE_DOWNLOAD_CDN) startEnterStateDownloadCDN = hm::Time::time();
       if (PlayerController* p = player.Get()) p->UnLoad();
       isInitStateDownload = false;
       isWaitingToInputAction = false;

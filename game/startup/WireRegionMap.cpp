@@ -9,7 +9,9 @@
 #include "game/config/registry/ConfigManager.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/RegionMapNeighbours.h"
+#include "game/online/BundleUtil.h"
 #include "game/profile/mods/ModManager.h"
+#include "game/shop/gear/Player3DUI.h"
 #include "game/shell/HSystem.h"
 
 namespace VIrizuzu {
@@ -36,6 +38,27 @@ class GameRegionMapNeighbours final : public RegionMapNeighbours {
   void CheckShowingDailyRewardAuto() override {
     if (ControlMap2D* map = ControlMap2D::Existing()) map->CheckShowingDailyRewardAuto();
   }
+
+  // The PvP content ships with the game: the bundle in content/Bundles, the arenas among the
+  // built-in scenes. The icon's "download" opens the bundle and ends at once either way.
+  bool IsLoadPVPBundle() const override { return BundleUtil::IsLoadPVPBundle(); }
+  bool IsLoadPVPMap() const override { return BundleUtil::IsLoadPVPMap() || BundleUtil::IsLoadPVPBundle(); }
+  DownloadStatus PvPBundleStatus() const override { return Status(BundleUtil::stPvPBundle); }
+  DownloadStatus PvPSceneStatus() const override { return Status(BundleUtil::stPvPScene); }
+  bool PvPContentRequested() const override {
+    return BundleUtil::requestLoadFromPvPBundles && BundleUtil::requestLoadFromPvPScene && IsLoadPVPBundle() &&
+           IsLoadPVPMap();
+  }
+  void DownloadPVPData() override {
+    const bool opened = LoadBuiltInPvPBundle();
+    const auto status = opened ? BundleUtil::DownloadStatus::DOWNLOADED : BundleUtil::DownloadStatus::ERROR;
+    BundleUtil::stPvPBundle = BundleUtil::stPvPScene = status;
+    BundleUtil::requestLoadFromPvPBundles = BundleUtil::requestLoadFromPvPScene = opened;
+  }
+  float PvPDownloadProgress() const override { return PvPContentRequested() ? 1.0f : 0.0f; }
+
+ private:
+  static DownloadStatus Status(BundleUtil::DownloadStatus s) { return static_cast<DownloadStatus>(s); }
 };
 
 }  // namespace

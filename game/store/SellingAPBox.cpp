@@ -115,7 +115,7 @@ void SellingAPBox::OnRefillByGoldClick() {
 
 void SellingAPBox::OnIncreaseAPByVideoAdsClick() {
   const HSystem* sys = HSystem::instance();
-  if (sys && !sys->isNetworkAvailable_private) {
+  if (sys && !sys->isNetworkAvailable()) {
     if (HMessageBox* box = HMessageBox::instance()) {
       box->Show(HMessageType::OKBtnOnly, "notice", HUtil::GetString(kTextNoNetwork),
                 [] { if (HMessageBox* b = HMessageBox::instance()) b->Hide(); }, nullptr);

@@ -1,13 +1,13 @@
 # The auto-play bot's headless road (every floor's services installed by the start-up, none logged at its default): boot, logos, title, the world map, one battle in the Hospital
 # won by shooting every zombie of its three waves (the result screen left by a logged shortcut
-# until it is in the build; its first counted battle asks the save-to-cloud reminder), back to the map, then a quit
+# until it is in the build; its first battle reaches the save-to-cloud reminder, quiet without a cloud id), back to the map, then a quit
 # with save and the summary line; and a title whose menu never shows, which the watchdog ends with exit code 3.
 set(HM_ROAD_DIR ${CMAKE_BINARY_DIR}/test-tmp/road)
 add_test(NAME integration_road_autoplay
   COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/data -DEXPECT_CODE=0
           -DEXPECT_TEXT=autoplay:\ battles\ 1\ won\ 1\ lost\ 0\ kills\ 14\ gold -DEXPECT_SAVED=1
           "-DREJECT_TEXT=seam at its default: HSystem.autoPlay;seam at its default: EventDownloads;seam at its default: HSystem.saveServices;seam at its default: RegistryContext;seam at its default: Profile;seam at its default: Online;seam at its default: Shell;seam at its default: Battle;seam at its default: World"
-          "-DEXPECT_LOG=battle: wave 3 of 3;cloud: the save-to-cloud reminder asks (syncCancelCounter)"
+          "-DEXPECT_LOG=battle: wave 3 of 3;cloud: no cloud id, the save-to-cloud reminder stays quiet"
           "-DARGS=--headless --autoplay=1 --fixed-dt 0.0166667 --seed 7"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
 

@@ -6,13 +6,19 @@ made at start with openssl). Prints "PORT <n>" once ready; stops when stdin clos
   GET  /json                  {"countryCode": "FR"} (the country look-up)
   POST / (ContentType application/json)  the feedback mail: {"result": 1}
   POST / (command envelope)   BE32 id, BE32 payload hash with --key, then the tagged record; a bad
-                              hash is refused with 400. Commands 100-102, 104-107 and 114 answer.
+                              hash is refused with 400. Commands 100-102, 104-108 and 114 answer;
+                              108 pays each code of GIFT_CODES once, then answers invalid.
+
+  GET  /<path>                with --content DIR: the file DIR/<path> (the control bundle, the
+                              pack list and pictures under the CDN base), else 404
 
 --script CMD=ACTION (repeatable) changes one command's answer: delay:<ms>, status:<code>, junk, cut.
+--content-action junk|hang makes every --content file answer garbage, or never (the request hangs).
 Every request is appended to --log as one line: "GET <path>", "MAIL <body>" or "CMD <id> <fields>".
 """
 import argparse
 import http.server
+import os
 import socketserver
 import threading
 import time
@@ -94,9 +100,20 @@ def strings_of(record):
     return out
 
 
-def answer(cmd, fields):
+# The gift codes the server knows: code -> gold. Each pays once; afterwards it answers invalid.
+GIFT_CODES = {"HOLLOW25": 25}
+
+
+def answer(cmd, fields, redeemed=None):
     if cmd == 100:
         return b""
+    if cmd == 108:
+        code = str(fields.get(3, ""))
+        if code not in GIFT_CODES or (redeemed is not None and code in redeemed):
+            return rec_int(0, 0)
+        if redeemed is not None:
+            redeemed.add(code)
+        return rec_int(0, 1) + rec_int(13, 1) + rec_int(14, GIFT_CODES[code])
     if cmd == 105:
         wanted = [p for p in str(fields.get(4, "")).split(";") if p]
         return b"".join(rec_str(2 + i, "AB"[int(t) % 2]) for i, t in enumerate(wanted))
@@ -129,7 +146,25 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.reply(200, b"alive")
         if path == "/json":
             return self.reply(200, b'{"countryCode": "FR"}')
-        self.reply(404, b"no route")
+        served = self.content_file(path)
+        if served is None:
+            return self.reply(404, b"no route")
+        if self.server.content_action == "hang":
+            time.sleep(self.server.lifetime)
+            return
+        if self.server.content_action == "junk":
+            return self.reply(200, b"\x50\x4b\x03\x04 not what was asked for \xff\xfe")
+        self.reply(200, served)
+
+    def content_file(self, path):
+        root = self.server.content
+        if not root:
+            return None
+        target = os.path.realpath(os.path.join(root, path.lstrip("/")))
+        if not target.startswith(os.path.realpath(root) + os.sep) or not os.path.isfile(target):
+            return None
+        with open(target, "rb") as f:
+            return f.read()
 
     def do_POST(self):
         n = int(self.headers.get("Content-Length", "0") or 0)
@@ -161,7 +196,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(b"\x02\x00")
             self.close_connection = True
             return
-        data = answer(cmd, fields)
+        with self.server.lock:
+            data = answer(cmd, fields, self.server.redeemed)
         self.reply(404, b"unknown command") if data is None else self.reply(200, data)
 
 
@@ -177,9 +213,13 @@ def main():
     parser.add_argument("--log", required=True)
     parser.add_argument("--script", action="append", default=[])
     parser.add_argument("--lifetime", type=float, default=300.0)
+    parser.add_argument("--content", default="")
+    parser.add_argument("--content-action", choices=["", "junk", "hang"], default="")
     args = parser.parse_args()
     server = Server(("127.0.0.1", 0), Handler)
     server.key, server.log, server.lock = args.key, args.log, threading.Lock()
+    server.content, server.content_action, server.lifetime = args.content, args.content_action, args.lifetime
+    server.redeemed = set()
     server.script = {int(c): a for c, a in (s.split("=", 1) for s in args.script)}
     serve_tls(server, args.folder, args.lifetime)
 

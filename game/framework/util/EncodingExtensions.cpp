@@ -182,7 +182,7 @@ std::string EncodingExtensions::ByteArrayToHexaString(std::span<const std::uint8
   return out;
 }
 
-std::string EncodingExtensions::ToBase36(Bytes bytes, bool bigEndian) {
+std::string EncodingExtensions::ToBase36(Bytes& bytes, bool bigEndian) {
   if (bigEndian) std::reverse(bytes.begin(), bytes.end());
   BigInteger n(bytes);
   std::string out;

@@ -76,9 +76,10 @@ class EncodingExtensions {
   static std::string HexaStringToBase62(std::string_view hexString);
   static std::string ByteArrayToHexaString(std::span<const std::uint8_t> bytes);  // upper case
 
-  // The bytes (reversed first when bigEndian) read as one big-endian number, in base 36 without
-  // leading zeros; zero gives the empty text. Throws std::overflow_error for more than 280 bytes.
-  static std::string ToBase36(Bytes bytes, bool bigEndian);
+  // The bytes (reversed first when bigEndian, in the caller's own array) read as one big-endian
+  // number, in base 36 without leading zeros; zero gives the empty text. Throws
+  // std::overflow_error for more than 280 bytes.
+  static std::string ToBase36(Bytes& bytes, bool bigEndian);
   // Throws std::invalid_argument("input cannot be negative"); 0 gives the empty text.
   static std::string LongToBase36(std::int64_t input);
   // Case-insensitive; characters outside the alphabet count as -1. Exact up to 12 digits;

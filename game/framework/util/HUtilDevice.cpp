@@ -94,7 +94,7 @@ std::string UDID::ComposeUserID(std::int64_t millisecondsSince2014, std::string_
   const BaseX::Bytes b = BaseX::EncodingExtensions::HexaStringToByteArray(hex);
   const std::size_t n = b.size() / 5;
   for (std::size_t i = 0; i < n; ++i) c.push_back(b[b.size() - 1 - i]);
-  return BaseX::EncodingExtensions::ToBase36(std::move(c), false);
+  return BaseX::EncodingExtensions::ToBase36(c, false);
 }
 
 std::uint32_t UDID::SecureRandomBelow(std::uint32_t bound) {

@@ -25,7 +25,7 @@ std::string ProblemKey(BoostItems boost) { return std::string(kProblemKeyPrefix)
 
 }  // namespace
 
-bool HSystem::IsBoostOffline() const { return !isNetworkAvailable_private || !HasInternetStatus(); }
+bool HSystem::IsBoostOffline() const { return !isNetworkAvailable(); }
 
 void HSystem::AppendBoostLog(BoostItems boost, std::string_view entry) {
   const auto log = inventoryLoggers.find(boost);

@@ -20,13 +20,15 @@ namespace {
 
 TEST(AppOptions, ParsesEveryOption) {
   const AppOptionsResult r = ParseAppOptions({"--headless", "--frames", "300", "--fixed-dt", "0.0166667",
-                                              "--seed=7", "--data", "/tmp/d", "--content", "/tmp/c"});
+                                              "--seed=7", "--data", "/tmp/d", "--content", "/tmp/c", "--paced"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.frames, 300);
   EXPECT_FLOAT_EQ(r.options.fixedDelta, 0.0166667f);
   EXPECT_TRUE(r.options.fixedDeltaSet);
   EXPECT_FALSE(ParseAppOptions({"--headless"}).options.fixedDeltaSet);
+  EXPECT_TRUE(r.options.paced);
+  EXPECT_FALSE(ParseAppOptions({"--headless"}).options.paced);
   EXPECT_EQ(r.options.seed, 7u);
   EXPECT_EQ(r.options.dataDir, "/tmp/d");
   EXPECT_EQ(r.options.contentDir, "/tmp/c");

@@ -21,6 +21,10 @@
 #include "game/online/HttpClient.h"
 #include "game/online/NetworkInfos.h"
 #include "game/startup/ShellComponents.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/loading/LoadingScreen.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/ProgressBar.h"
 #include "support/SourceContent.h"
 #include "support/TempDir.h"
 #include "tests/engine/assets/TestFiles.h"
@@ -232,6 +236,43 @@ TEST(ServerDate, ReadsTheServersFormsAndNothingElse) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(StartupRequests::ParseServerDate(c.text), c.ticks);
   }
+}
+
+// The title's download state: its tips and view once the first wait is over, and its end only after
+// the control bundle step and the pack list have both ended, whatever they brought.
+TEST_F(StartupRequestsTest, TheDownloadStateEndsOnceTheStartupDownloadsHave) {
+  hm::SceneObject* view = harness.Create("DownloadBar");
+  view->SetActive(false);
+  auto* panel = view->AddComponent<UILoadingController>();
+  panel->isManualProcess = true;
+  panel->progress = hm::Ref<hm::UIProgressBar>(harness.Create("Slider")->AddComponent<hm::UIProgressBar>());
+  sys().loadingCDNController = hm::Ref<UILoadingController>(panel);
+  sys().goSuperMenu = hm::Ref<hm::SceneObject>(harness.Create("SuperMenu"));
+  hm::SceneObject* play = harness.Create("Play");
+  sys().splashScreenControlButtons = {hm::Ref<hm::SceneObject>(play), {}, hm::Ref<hm::SceneObject>(view), {}};
+  sys().had_init_system = true;
+  sys().isGameLogoShowing = false;
+  ASSERT_TRUE(sys().isNetworkAvailable());
+
+  sys().online().InitSdks();
+  sys().gameNextState = GameState::GAME_STATE_CHECK_REQUIREMENT;
+  Frames(2);
+  ASSERT_EQ(sys().gameCurState(), GameState::GAME_STATE_DOWNLOAD_CDN) << "a content server is set";
+  Frames(55);  // past the 5 s first wait
+  EXPECT_EQ(startup->staticLoadingCDNTextLocalize.size(), 5u);
+  EXPECT_TRUE(view->activeSelf());
+  EXPECT_FALSE(play->activeSelf());
+
+  transport->Find("gameConst_v2")->Finish(404, {}, "not found");
+  Frames(5);
+  EXPECT_EQ(sys().gameCurState(), GameState::GAME_STATE_DOWNLOAD_CDN) << "the pack list is still out";
+  const auto list = transport->Find("Packs/data.txt");
+  ASSERT_NE(list, nullptr);
+  list->Finish(200, Bytes(hm::Bytes{'C', 'D', 'N', '@', 'X', '\t', '1'}), "");
+  Frames(5);
+  EXPECT_EQ(sys().gameCurState(), GameState::GAME_STATE_CHECK_SAVEGAME);
+  EXPECT_FALSE(view->activeSelf());
+  EXPECT_TRUE(play->activeSelf()) << "the start buttons again";
 }
 
 }  // namespace

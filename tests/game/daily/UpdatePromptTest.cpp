@@ -6,6 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/daily/StartupRequests.h"
 #include "game/framework/build/BuildInfo.h"
+#include "game/framework/build/VersionInfo.h"
 #include "game/startup/ShellComponents.h"
 #include "game/shell/screens/FeedbackScreens.h"
 #include "game/shell/screens/HMessageBox.h"
@@ -34,7 +35,8 @@ class UpdatePromptTest : public ProfileFixture {
   HMessageBox* box = nullptr;
 };
 
-const std::string kNewer = std::to_string(std::int64_t{BuildInfo::BuildNumber} + 1);
+// The running build's number is the manifest's (1), not the bundle code.
+const std::string kNewer = std::to_string(std::int64_t{Utility::VersionInfo::BuildNumber()} + 1);
 
 TEST_F(UpdatePromptTest, TheStoredSignal) {
   struct Case {
@@ -44,7 +46,9 @@ TEST_F(UpdatePromptTest, TheStoredSignal) {
   const Case cases[] = {
       {kNewer + ";1", true, true},
       {kNewer + ";0", true, true},
-      {std::to_string(BuildInfo::BuildNumber) + ";1", false, false},
+      {std::to_string(Utility::VersionInfo::BuildNumber()) + ";1", false, false},
+      {"500;1", true, true},
+      {std::to_string(BuildInfo::BuildNumber) + ";1", true, true},
       {"123", false, true},
       {"abc;1", false, true},
       {kNewer + ";1;2", false, true},

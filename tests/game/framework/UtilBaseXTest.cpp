@@ -42,13 +42,21 @@ TEST(UtilBase62, RoundTripsArbitraryBytes) {
 }
 
 TEST(UtilBase36, BytesAsOneNumber) {
-  EXPECT_EQ(EncodingExtensions::ToBase36({0x01, 0x00}, false), "74");
-  EXPECT_EQ(EncodingExtensions::ToBase36({0x01, 0x00}, true), "1");
-  EXPECT_EQ(EncodingExtensions::ToBase36({0x00}, false), "");
-  EXPECT_EQ(EncodingExtensions::ToBase36({0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, false), "e13wu1of");
-  EXPECT_EQ(EncodingExtensions::ToBase36(Bytes(280, 0xFF), false).size(), 434u);  // 2240 bits
+  const auto base36 = [](Bytes bytes, bool bigEndian) { return EncodingExtensions::ToBase36(bytes, bigEndian); };
+  EXPECT_EQ(base36({0x01, 0x00}, false), "74");
+  EXPECT_EQ(base36({0x01, 0x00}, true), "1");
+  EXPECT_EQ(base36({0x00}, false), "");
+  EXPECT_EQ(base36({0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, false), "e13wu1of");
+  EXPECT_EQ(base36(Bytes(280, 0xFF), false).size(), 434u);  // 2240 bits
+
+  // The flag turns the caller's own array round; without it the array stays as given.
+  Bytes mine = {0x01, 0x02, 0x03};
+  EncodingExtensions::ToBase36(mine, false);
+  EXPECT_EQ(mine, (Bytes{0x01, 0x02, 0x03}));
+  EncodingExtensions::ToBase36(mine, true);
+  EXPECT_EQ(mine, (Bytes{0x03, 0x02, 0x01}));
   try {
-    EncodingExtensions::ToBase36(Bytes(281, 1), false);
+    base36(Bytes(281, 1), false);
     FAIL() << "281 bytes accepted";
   } catch (const std::overflow_error& e) {
     EXPECT_STREQ(e.what(), "Byte overflow in constructor.");

@@ -333,6 +333,18 @@ TEST_F(WorldMapTest, ItsSeamAnswersAndTheEarlierOnesStay) {
   EXPECT_FALSE(MapObject()->activeSelf());
 }
 
+// A large spend on the map by an owner of the first shotgun only starts the cloud's quiet wait:
+// the map's own save-to-cloud question is for the screens that close onto it.
+TEST_F(WorldMapTest, ALargeSpendOnTheMapQueuesNoCloudQuestion) {
+  auto* queue = harness.Create("PopupController")->AddComponent<PopupController>();
+  sys().userData.inventory[9] = 1;
+  ASSERT_TRUE(sys().AddPayMoney(-9));
+  ASSERT_TRUE(sys().AddGameMoney(-9000));
+  harness.Step(30);
+  EXPECT_FALSE(queue->HavePopup(PopupController::DISPLAY_TYPE::WORLDMAP, PopupController::POPUP_NAME::ASKTOSYNCDATA));
+  EXPECT_EQ(queue->GetTotalPopup(), 0);
+}
+
 TEST_F(WorldMapTest, TheWayBackFromABattleAsksTheMapForTheCalendar) {
   auto* queue = harness.Create("PopupController")->AddComponent<PopupController>();
   const auto calendarQueued = [&] {

@@ -121,7 +121,9 @@ TEST_F(BundleLookup, SkinMaterialNamesAndWhatARestartForgets) {
   BU::pvpBundles = main_;
   BU::abRegionZombie["Harbour_zombies"] = multi_;
   BU::allMaterialSkins["x"] = std::make_shared<hm::Material>();
+  BU::gunImageCache["x"] = nullptr;
   BU::UnloadAllCacheData();
+  EXPECT_TRUE(BU::gunImageCache.empty()) << "a restart reads the gun pictures again";
   EXPECT_FALSE(BU::IsLoadFromBundle());
   EXPECT_FALSE(BU::IsLoadFromMonkeyEventBundle());
   EXPECT_TRUE(BU::allMaterialSkins.empty());

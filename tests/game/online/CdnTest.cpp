@@ -14,6 +14,9 @@
 
 #include "engine/net/FakeTransport.h"
 #include "engine/net/NetSystem.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Sprite.h"
 #include "game/online/BundleUtil.h"
 #include "game/online/CDNController.h"
 #include "game/online/CdnItemRequests.h"
@@ -171,6 +174,41 @@ TEST_F(CdnPacksTest, AMissingListOrAFailedFileKeepsWhatIsThere) {
   Download("Loading");  // the list is asked for again; one file fails, the other still comes
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / "CDN@Back@hm1.png"));
   EXPECT_EQ(ReadFile(dir.Path() / "CDN@Logo@hm1.png"), "logo");
+}
+
+// A kept copy gives its pixels to the loaded texture of that name, and its hidden widget shows; a
+// copy of another size (or none) leaves the built-in texture and the widget as they were.
+TEST_F(CdnPacksTest, TheTextureUpdateShowsAKeptCopyOfTheBuiltInSize) {
+  constexpr const char* kPath = "Textures/CDN@LoadingBackdrop";
+  struct Case {
+    const char* what;
+    int keptWidth;  // 0: no kept copy
+    bool shown;
+  };
+  for (const Case c : {Case{"same size", 320, true}, Case{"other size", 16, false}, Case{"none kept", 0, false}}) {
+    hm::test::SourceContent content;
+    std::filesystem::remove(dir.Path() / "CDN@LoadingBackdrop@hm1.png");
+    if (c.keptWidth > 0) {
+      hm::Texture2D kept(c.keptWidth, 180, false);
+      kept.Fill(hm::Color32{200, 10, 10, 255});
+      ASSERT_TRUE(kept.WritePng(dir.Path() / "CDN@LoadingBackdrop@hm1.png")) << c.what;
+    }
+    hm::SceneObject* object = harness.Create("Backdrop");
+    object->SetActive(false);
+    object->AddComponent<hm::UITexture>()->SetTexture(kPath, 320, 180);
+    const auto builtIn = hm::Texture2D::Load(kPath);
+    ASSERT_NE(builtIn, nullptr);
+    const hm::Color32 before = builtIn->GetPixel32(5, 5);
+
+    packs->updateTextures();
+    EXPECT_TRUE(packs->isUpdating()) << c.what;
+    harness.Step(5);
+    EXPECT_FALSE(packs->isUpdating()) << c.what;
+    EXPECT_EQ(object->activeSelf(), c.shown) << c.what;
+    const hm::Color32 after = hm::Texture2D::Load(kPath)->GetPixel32(5, 5);
+    EXPECT_EQ(after.r, c.shown ? 200 : before.r) << c.what;
+    harness.world().DestroyImmediate(object);
+  }
 }
 
 TEST(CdnPackNames, OnlyPlainNamesAndSaneStampsComeIn) {

@@ -99,7 +99,7 @@ TEST_F(NetworkStatusTest, AFailedMarkerReachesTheCallbackBeforeTheFlagDrops) {
   EXPECT_FALSE(sys().isNetworkAvailable());
 }
 
-TEST_F(NetworkStatusTest, NoReachabilityWinsAndNoContentServerMeansNoProbe) {
+TEST_F(NetworkStatusTest, NoReachabilityWinsAndNoContentServerSendsNoProbe) {
   fake().SetDefaultReply(hm::FakeTransport::Text("alive"));
   sys().CheckInternetConnection();
   harness.Step(3);
@@ -110,15 +110,29 @@ TEST_F(NetworkStatusTest, NoReachabilityWinsAndNoContentServerMeansNoProbe) {
   EXPECT_TRUE(sys().isNetworkAvailable());
   EXPECT_EQ(sys().getNetworkStatus(), "");
 
+  // A start-up probe with nowhere to go fails like one that errs: usable, nothing sent; the
+  // on-demand probe says no.
   const std::size_t sent = Urls().size();
   infos.CHECKING_ONLINE_INTERNET.clear();
+  sys().isNetworkAvailable_private = false;
+  sys().waitForCheckingInternet = true;
   sys().CheckInternetConnection();
-  EXPECT_FALSE(sys().isNetworkAvailable()) << "offline at once";
+  EXPECT_TRUE(sys().isNetworkAvailable()) << "counted as a failed start-up probe";
   EXPECT_FALSE(sys().waitForCheckingInternet);
   std::vector<bool> answers;
   sys().QuickCheckNetworkShell([&](bool ok) { answers.push_back(ok); });
   EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_FALSE(sys().isNetworkAvailable());
   EXPECT_EQ(Urls().size(), sent) << "nothing asked";
+
+  // An unreachable device at start-up: nothing sent, the stored flag set, the read still false.
+  hm::Reachability::SetOverride(hm::NetworkReachability::NotReachable);
+  infos.CHECKING_ONLINE_INTERNET = "cdn.test/hmstatus.hmobj";
+  sys().CheckInternetConnection();
+  EXPECT_EQ(Urls().size(), sent);
+  EXPECT_FALSE(sys().isNetworkAvailable());
+  hm::Reachability::SetOverride(hm::NetworkReachability::ViaCarrier);
+  EXPECT_TRUE(sys().isNetworkAvailable()) << "reachability came back";
 }
 
 TEST(NetworkInfosTest, EndpointsFromTheSettings) {

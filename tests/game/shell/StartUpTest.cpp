@@ -198,7 +198,7 @@ TEST_F(StartUpTest, OfflineStartUpWaitsForNoProbeAndNoCountry) {
   sys().WakeStartUp();
   sys().FirstActivation();
   EXPECT_FALSE(sys().waitForCheckingInternet) << "without a content server no probe is sent";
-  EXPECT_FALSE(sys().isNetworkAvailable_private);
+  EXPECT_TRUE(sys().isNetworkAvailable_private) << "counted as a failed start-up probe";
   EXPECT_FALSE(sys().isAutoCountry);
   EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_CHECK_REQUIREMENT) << "start-up goes on";
 }

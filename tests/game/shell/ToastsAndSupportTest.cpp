@@ -17,6 +17,8 @@
 #include "engine/ui/Sprite.h"
 #include "game/online/CustomerSupport.h"
 #include "game/online/HNofitication.h"
+#include "game/online/OnlineShellServices.h"
+#include "game/config/util/HUtilText.h"
 #include "game/online/PlatformServices.h"
 #include "engine/device/GamesService.h"
 #include "engine/core/AppPaths.h"
@@ -184,6 +186,28 @@ class SupportMailTest : public ScreenFixture {
   }
   CustomerSupport* form = nullptr;
 };
+
+// Records the box the form asks for.
+class BoxRecorder final : public OnlineShellServices {
+ public:
+  std::vector<std::string> captions;
+  bool HasMessageBox() const override { return true; }
+  void ShowMessageBox(HMessageType, const std::string&, const std::string& caption, std::function<void()>,
+                      std::function<void()>) override {
+    captions.push_back(caption);
+  }
+};
+
+TEST_F(SupportMailTest, WithoutAnAddressEachTopicSaysSoAndOpensNothing) {
+  BoxRecorder boxes;
+  OnlineShellServices::Install(&boxes);
+  form->DataErrorOnclick();
+  form->ImproveGameClick();
+  OnlineShellServices::Install(nullptr);
+  EXPECT_EQ(boxes.captions, (std::vector<std::string>(2, HUtil::GetString(39300))));
+  EXPECT_NE(HUtil::GetString(39300).find("support address"), std::string::npos) << HUtil::GetString(39300);
+  EXPECT_EQ(hm::UrlOpener::instance().lastOpenedUrl(), "");
+}
 
 TEST_F(SupportMailTest, TheLinkEscapesSubjectAndBodyAndNeedsAnAddress) {
   EXPECT_EQ(form->MailLink(CustomerSupport::subject_dataerror), "") << "no address set";

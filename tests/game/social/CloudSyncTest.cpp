@@ -82,6 +82,7 @@ class CloudSyncTest : public ProfileFixture {
 };
 
 TEST_F(CloudSyncTest, TheBattleReminderShowsOnEveryFifthCountedBattleUntilThreeRefusals) {
+  sys().userData.setGgid("player-1");
   std::vector<int> shownAt;
   for (int battle = 0; battle <= 11; ++battle) {
     cloud->QuickRemindSyncDataWhenCompleteBattle();
@@ -107,6 +108,7 @@ TEST_F(CloudSyncTest, TheBattleReminderShowsOnEveryFifthCountedBattleUntilThreeR
 }
 
 TEST_F(CloudSyncTest, BothRemindersShareTheBlockAndASynchronisedProfileCountsNothing) {
+  sys().userData.setGgid("player-1");
   cloud->QuickRemindSyncDataWhenShoppingSuccessful();
   ASSERT_TRUE(BoxShowing());
   EXPECT_FLOAT_EQ(cloud->timeBlockPopupRemindSyncData, hm::Time::time() + 300.0f);
@@ -132,6 +134,17 @@ TEST_F(CloudSyncTest, BothRemindersShareTheBlockAndASynchronisedProfileCountsNot
   sys().walletServices->StartSyncReminder(0.5f);
   harness.Step(40);
   EXPECT_FALSE(BoxShowing());
+}
+
+// Yes would have nothing to ask the server for: the reminders neither show nor count.
+TEST_F(CloudSyncTest, WithoutACloudIdTheRemindersStayQuiet) {
+  ASSERT_TRUE(sys().userData.IsGGIDNull());
+  cloud->QuickRemindSyncDataWhenCompleteBattle();
+  cloud->QuickRemindSyncDataWhenShoppingSuccessful();
+  EXPECT_FALSE(BoxShowing());
+  EXPECT_FALSE(prefs.HasKey("completeBattleCounter"));
+  EXPECT_EQ(cloud->timeBlockPopupRemindSyncData, -1.0f);
+  EXPECT_EQ(Commands(), 0u);
 }
 
 TEST_F(CloudSyncTest, TheSummaryReplyKeepsWhatItKnowsAndMinusOneForTheRest) {
