@@ -13,6 +13,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/config/LevelTables.h"
 #include "game/config/registry/ConfigManager.h"
+#include "game/framework/util/HUtilTime.h"
 #include "game/pvp/BattlePlayer.h"
 #include "game/pvp/PvPScreens.h"
 #include "game/shell/HSystem.h"
@@ -155,7 +156,9 @@ TEST_F(PvPResultVideo, AWatchedVideoDoublesTheMedalsOnceAndHidesTheButton) {
   EXPECT_EQ(net_.rewardedShows, 1);
   EXPECT_FALSE(ButtonShown(screen));
   EXPECT_EQ(screen.battleReward.totalScore, 2 * total);
-  EXPECT_EQ(screen.lbTotal->text(), std::to_string(2 * total));
+  harness_.Step(60);
+  ASSERT_TRUE(screen.battleReward.lbTotal);
+  EXPECT_EQ(screen.battleReward.lbTotal->text(), HUtil::GetStringFormatNum(2 * total)) << "counted up to the new total";
   // A stray second reward and a second click double nothing more.
   screen.DoubleReward();
   screen.OnClickShowVideoAds();
