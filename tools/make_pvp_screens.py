@@ -78,12 +78,15 @@ def reward_pair(prefix, x, depth):
 
 
 def ranking_row():
-    """A global ranking row: place (medal or text), flag, name, score and the band's two rewards."""
+    """A global ranking row: place (medal or text), flag, name, score and the band's two rewards,
+    beside the band's gun picture (Type1) or alone (Type2)."""
     return node("GRankingItem", (0, 0), [
         {"type": "GRankingItemUI", "PlayerName": ref("PlayerName"), "ScoreNum": ref("ScoreNum"),
          "RankText": ref("RankText"), "Flag": ref("Flag"), "ScoreIcon": ref("ScoreIcon"),
          "RankIcon": ref("RankIcon"), "Highlight": ref("Highlight"), "Line": ref("Line"),
-         "rewardicon": ref("Rewards/R0Icon"), "rewardnum": ref("Rewards/R0Num")}], [
+         "Type1": ref("Type1"), "Type2": ref("Type2"), "GunIcon": ref("Type1/Gun"),
+         "rewardicon": ref("Type2/R0Icon"), "rewardnum": ref("Type2/R0Num"),
+         "rewardicon1": ref("Type1/R0Icon"), "rewardnum1": ref("Type1/R0Num")}], [
         node("Highlight", (0, 0), [sprite("box-bg", 560, 60, 3, spriteType="Sliced", color=[0.35, 0.3, 0.1, 1])],
              active=False),
         node("RankText", (-240, 0), [label("-", 80, 30, 5, 22)]),
@@ -92,7 +95,10 @@ def ranking_row():
         node("PlayerName", (-60, 10), [label("", 180, 28, 5, 20, pivot="Left")]),
         node("ScoreIcon", (-150, -14), [sprite("PvPPoint", 20, 20, 5, atlas=WO)]),
         node("ScoreNum", (-60, -14), [label("0", 140, 22, 5, 16, pivot="Left", color=GREY)]),
-        node("Rewards", (250, 0), children=reward_pair("R0", 0, 6)),
+        node("Type1", (250, 0), children=[
+            node("Gun", (-110, 0), [{"type": "UITexture", "texture": "", "width": 80, "height": 30, "depth": 6}])]
+             + reward_pair("R0", 0, 6), active=False),
+        node("Type2", (250, 0), children=reward_pair("R0", 0, 6), active=False),
         node("Line", (0, -32), [sprite("button-black", 560, 2, 4, color=[0.3, 0.3, 0.3, 1])])])
 
 
@@ -485,8 +491,8 @@ def respawn_ui():
             node("Shade", (0, 0), [sprite("button-black", 2400, 1400, 0, color=[0.05, 0, 0, 0.7]),
                                    {"type": "UIBoxCollider", "size": [2400, 1400, 0]}]),
             node("Title", (0, 318), [label("YOU WERE KILLED", 500, 44, 10, 32, color=[1, 0.35, 0.3, 1])]),
-            node("TimeCaption", (-520, 318), [label("TIME LEFT", 160, 24, 10, 16, color=GREY)]),
-            node("TimeLeft", (-520, 292), [label("", 160, 30, 10, 24)]),
+            node("TimeCaption", (420, 318), [label("TIME LEFT", 160, 24, 10, 16, color=GREY)]),
+            node("TimeLeft", (420, 292), [label("", 160, 30, 10, 24)]),
             score_board(c, (0, 45)),
             node("Countdown", (-170, -275), [label("", 360, 40, 10, 28)]),
             btn("BtnRespawn", (170, -275), "OnRespawnClick", "", w=260, h=64, target="", depth=20),
@@ -521,7 +527,8 @@ def feed_line(root):
 def killer_log():
     feed = node("PVPKillerLog", (0, 0), [{"type": "UIPanel", "depth": FEED_DEPTH},
                                          {"type": "PVPKillerLog", "template": ref("Line")}], [feed_line("Line")])
-    return anchored(feed, "TopLeft", (-620, 150))
+    # Mid-left: clear of the health bars above and the grenade and aid buttons below.
+    return anchored(feed, "TopLeft", (-625, -20))
 
 
 def pvp_result():
@@ -541,7 +548,7 @@ def pvp_result():
     def count(name, y, caption, big=False):
         size = 30 if big else 24
         return node(name, (0, y), children=[
-            node("Caption", (-70, 0), [label(caption, 200, 30, 12, 18, color=GREY, alignment="Left")]),
+            node("Caption", (-40, 0), [label(caption, 170, 30, 12, 18, color=GREY, alignment="Left")]),
             node("Icon", (75, 0), [sprite("icon-medal", 26, 26, 12)]),
             node("Value", (140, 0), [label("0", 100, 34, 12, size, color=GOLD if big else [1, 1, 1, 1]), pop])])
 
@@ -574,6 +581,45 @@ def pvp_result():
             score_board(r, (-200, 20)), reward])], active=False)
 
 
+# ---- the season reward popup ----
+
+def reward_popup():
+    """The claim of an ended season's place, or the introduction of the running season's rewards."""
+    m = "MainContent/"
+    refs = {"type": "GlobalRewardPopup", "Title": ref(m + "Title"), "YourRank": ref(m + "YourRank"),
+            "GunName": ref(m + "Gun/Name"), "Gun": ref(m + "Gun"), "GunImage": ref(m + "Gun/Image"),
+            "MainContent": ref("MainContent"), "WaitingPopup": ref("Waiting"),
+            "btnClaimRewards": ref(m + "BtnClaim"), "btnClose": ref(m + "BtnClose"),
+            "btnGoToWOps": ref(m + "BtnGoTo")}
+    items = []
+    for i, x in ((1, -90), (2, 90)):
+        item = m + "Items/Item%d" % i
+        refs["Item%d" % i] = ref(item)
+        refs["ItemIcon%d" % i] = ref(item + "/Icon")
+        refs["ItemAmount%d" % i] = ref(item + "/Amount")
+        items.append(node("Item%d" % i, (x, 0), children=[
+            node("Icon", (0, 20), [sprite("Icon_Gold1", 48, 48, 24, atlas=RESULT)]),
+            node("Amount", (0, -30), [label("0", 150, 32, 24, 24, color=GOLD)])]))
+    return node("GlobalRewardPopup", (0, 0), [{"type": "UIPanel", "depth": DEPTH + 30}, refs], [
+        node("Shade", (0, 0), [sprite("button-black", 2400, 1400, 0, color=[0, 0, 0, 0.7]),
+                               {"type": "UIBoxCollider", "size": [2400, 1400, 0]}]),
+        node("MainContent", (0, 0), children=[
+            panel_bg("Frame", (0, 0), 560, 460, 20),
+            node("Title", (0, 190), [label("", 500, 40, 22, 28, color=GOLD)]),
+            node("YourRank", (0, 145), [label("", 500, 30, 22, 20)]),
+            node("Gun", (0, 60), children=[
+                node("Image", (0, 10), [{"type": "UITexture", "texture": "", "width": 240, "height": 90, "depth": 23}]),
+                node("Name", (0, -50), [label("", 300, 28, 23, 20)])]),
+            node("Items", (0, -40), children=items),
+            btn("BtnClaim", (0, -180), "Collect_OnClick", "COLLECT", w=220, target="", depth=24),
+            btn("BtnClose", (-120, -180), "OnClick_Close", "CLOSE", w=200, sprite_name="button-black", target="",
+                depth=24),
+            btn("BtnGoTo", (120, -180), "OnClick_GoToWOps", "GO", w=200, target="", depth=24)]),
+        node("Waiting", (0, 0), [sprite("spinner", 64, 64, 30),
+                                 {"type": "RotationTween", "from": [0, 0, 0], "to": [0, 0, -360], "duration": 1,
+                                  "style": "Loop"}], active=False)], active=False)
+
+
 if __name__ == "__main__":
     write("Prefab/UI/PvP/PvPUI.json", pvp_ui())
     write("Prefab/UI/PvP/WorldOpsUI.json", world_ops_ui())
@@ -583,3 +629,4 @@ if __name__ == "__main__":
     write("Prefab/UI/PvP/PVPResultUI.json", pvp_result())
     write("Prefab/UI/PvP/PVPRespawnUI.json", respawn_ui())
     write("Prefab/UI/PvP/PVPKillerLog.json", killer_log())
+    write("Prefab/UI/PvP/GlobalRewardPopup.json", reward_popup())

@@ -420,8 +420,12 @@ std::string PVPRespawnUI::CountdownText() const {
 void PVPRespawnUI::DrawTimes() {
   SetText(lbCountdown.Get(), CountdownText());
   const Gameplay* battle = Gameplay::Existing();
-  const auto& checker = battle ? battle->GetCurChallenge() : std::nullopt;
-  if (checker) SetText(lbRemaining.Get(), HUtil::SecondToShortString(static_cast<int32_t>(checker->SurviveTime())));
+  if (!battle) return;
+  // The match's clock, unless a survive challenge with its own length times the battle.
+  const auto& checker = battle->GetCurChallenge();
+  const float left = checker && checker->_challenge.count > 0 ? checker->SurviveTime()
+                                                              : Gameplay::kPvPMatchSeconds - battle->pvpMatchTime;
+  SetText(lbRemaining.Get(), HUtil::SecondToShortString(std::max(0, static_cast<int32_t>(left))));
 }
 
 void PVPRespawnUI::Update() {
