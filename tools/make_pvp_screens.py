@@ -484,15 +484,17 @@ def respawn_ui():
     refs = {"type": "PVPRespawnUI", "content": ref("Content"), "battlescoreboard": ref(c + "Board"),
             "btnRespawn": ref(c + "BtnRespawn"), "lbCountdown": ref(c + "Countdown"),
             "lbRemaining": ref(c + "TimeLeft")}
-    pause = node("BtnPause", (590, 315), [sprite("button-black", 64, 64, 20, spriteType="Sliced")]
-                 + click("OnClickIGM", 64, 64), [node("Label", (0, 0), [label("II", 40, 40, 21, 28)])])
+    pause = anchored(node("BtnPause", (590, 315), [sprite("button-black", 64, 64, 20, spriteType="Sliced")]
+                          + click("OnClickIGM", 64, 64), [node("Label", (0, 0), [label("II", 40, 40, 21, 28)])]),
+                     "TopRight", (590, 315))
     return node("PVPRespawnUI", (0, 0), [{"type": "UIPanel", "depth": RESPAWN_DEPTH}, refs], [
         node("Content", (0, 0), children=[
             node("Shade", (0, 0), [sprite("button-black", 2400, 1400, 0, color=[0.05, 0, 0, 0.7]),
                                    {"type": "UIBoxCollider", "size": [2400, 1400, 0]}]),
             node("Title", (0, 318), [label("YOU WERE KILLED", 500, 44, 10, 32, color=[1, 0.35, 0.3, 1])]),
-            node("TimeCaption", (420, 318), [label("TIME LEFT", 160, 24, 10, 16, color=GREY)]),
-            node("TimeLeft", (420, 292), [label("", 160, 30, 10, 24)]),
+            anchored(node("TimeCaption", (440, 318), [label("TIME LEFT", 160, 24, 10, 16, color=GREY)]),
+                     "TopRight", (440, 318)),
+            anchored(node("TimeLeft", (440, 292), [label("", 160, 30, 10, 24)]), "TopRight", (440, 292)),
             score_board(c, (0, 45)),
             node("Countdown", (-170, -275), [label("", 360, 40, 10, 28)]),
             btn("BtnRespawn", (170, -275), "OnRespawnClick", "", w=260, h=64, target="", depth=20),
@@ -540,7 +542,7 @@ def pvp_result():
             "curLevelIcon": ref(w + "Level/Cur"), "nextLevelIcon": ref(w + "Level/Next"),
             "levelBar": ref(w + "Level/Bar"), "lbScoreCount": ref(w + "Counts/Score/Value"),
             "lbLevelReward": ref(w + "Counts/LevelReward/Value"), "lbRankReward": ref(w + "Counts/RankReward/Value"),
-            "lbTotalCount": ref(w + "Counts/Total/Value")}
+            "lbTotalCount": ref(w + "Counts/Total/Value"), "battleReward": ref(w[:-1])}
     cur_control, cur_badge = pvp_rank_badge(w + "Level/Cur", 56)
     next_control, next_badge = pvp_rank_badge(w + "Level/Next", 56)
     pop = {"type": "ScaleTween", "from": [1.4, 1.4, 1], "to": [1, 1, 1], "duration": 0.25, "enabled": False}
@@ -549,7 +551,7 @@ def pvp_result():
         size = 30 if big else 24
         return node(name, (0, y), children=[
             node("Caption", (-40, 0), [label(caption, 170, 30, 12, 18, color=GREY, alignment="Left")]),
-            node("Icon", (75, 0), [sprite("icon-medal", 26, 26, 12)]),
+            node("Icon", (75, 0), [sprite("Icon_Medal0", 30, 30, 12, atlas=RESULT)]),
             node("Value", (140, 0), [label("0", 100, 34, 12, size, color=GOLD if big else [1, 1, 1, 1]), pop])])
 
     reward = node("Reward", (400, -10), children=[

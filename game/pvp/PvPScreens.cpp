@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -66,6 +67,14 @@ void ShowFlag(hm::UISprite& flag, const std::string& country) {
   if (!atlas || !atlas->HasSprite(country)) return;
   flag.SetAtlas(atlas);
   flag.SetSpriteName(country);
+}
+
+// The 3:4 layout: the screen shape's answer, or the screen's own proportions where no shape is set.
+bool Narrow34() {
+  const GuiManager* gui = GuiManager::Existing();
+  if (const ManualScale* shape = gui ? gui->manualScale.Get() : nullptr) return shape->isScale;
+  const int height = hm::Screen::height();
+  return height > 0 && static_cast<float>(hm::Screen::width()) / static_cast<float>(height) < ManualScale::kRatio43;
 }
 
 // The pause screen, when open, gives way to the result.
@@ -604,6 +613,7 @@ void PVPResultUI::ReadProperties(const nlohmann::json& props, hm::PropertyContex
   hm::ReadRef(props, "goBtnVideo", ctx, goBtnVideo);
   hm::ReadRef(props, "lbx2Cash", ctx, lbx2Cash);
   hm::ReadRef(props, "lbPlace", ctx, lbPlace);
+  hm::ReadRef(props, "battleReward", ctx, rewardPanel);
   battleReward.ReadProperties(props, ctx);
 }
 
@@ -623,14 +633,16 @@ void PVPResultUI::StopBattle() {
 
 void PVPResultUI::Apply34Layout() {
   if (isScale34) return;
-  const GuiManager* gui = GuiManager::Existing();
-  const ManualScale* shape = gui ? gui->manualScale.Get() : nullptr;
   PVPBattleScore* board = battlescoreboard.Get();
-  if (!shape || !shape->isScale || !board) return;
+  if (!board || !Narrow34()) return;
   isScale34 = true;
   board->transform()->SetLocalScale({kScale34, kScale34, 1.0f});
-  const hm::Vector3 at = board->transform()->localPosition();
-  board->transform()->SetLocalPosition({at.x, kBoardY34, at.z});
+  board->transform()->SetLocalPosition({kBoardX34, kBoardY34, 0.0f});
+  if (hm::SceneObject* panel = rewardPanel.Get()) {
+    const hm::Vector3 at = panel->transform()->localPosition();
+    panel->transform()->SetLocalScale({kRewardScale34, kRewardScale34, 1.0f});
+    panel->transform()->SetLocalPosition({kRewardX34, at.y, at.z});
+  }
 }
 
 void PVPResultUI::Show() {

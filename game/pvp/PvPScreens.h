@@ -209,6 +209,8 @@ class PVPResultUI : public hm::Component {
   // Whether the ad link has a rewarded video and the ad rules are there to grant it.
   static bool VideoOnOffer();
   static constexpr float kScale34 = 0.8f, kBoardY34 = 45.0f;
+  // On a 3:4 screen the reward panel steps in beside the smaller board.
+  static constexpr float kBoardX34 = -171.0f, kRewardScale34 = 0.85f, kRewardX34 = 309.0f;
   bool isSaveResource = false;
   bool isRewardDoubled = false;
   bool shown = false;
@@ -217,6 +219,7 @@ class PVPResultUI : public hm::Component {
   hm::Ref<PVPBattleScore> battlescoreboard;
   hm::Ref<hm::SceneObject> goBtnVideo;
   hm::Ref<hm::UILabel> lbx2Cash, lbPlace;
+  hm::Ref<hm::SceneObject> rewardPanel;  // `battleReward` in the template
 
  private:
   void ShowTotals();
