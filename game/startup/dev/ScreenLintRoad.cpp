@@ -44,6 +44,8 @@ constexpr std::int32_t kBackFrames = 20;
 constexpr std::int32_t kBriefFrames = 20;
 // The PvP result counts its rewards up for about two seconds before it is looked at.
 constexpr std::int32_t kResultFrames = 150;
+// How long a PvP battle's HUD waits for a kill in the feed before the road brings the player down.
+constexpr std::int32_t kFeedWaitFrames = 1200;
 // Back presses tried before the road gives up closing a screen.
 constexpr std::int32_t kBackPresses = 4;
 // How deep under the screen manager a newly shown screen is looked for.
@@ -320,8 +322,10 @@ void ScreenLintRoad::PvPStep() {
   }
   const std::vector<BattlePlayer*> players = battle->PvPPlayers();
   const auto bot = std::find_if(players.begin(), players.end(), [local](BattlePlayer* p) { return p != local; });
-  if (!downed_ && hudSeen_ && bot != players.end() && !local->IsDead() && !local->InProtect() &&
-      local->state() != BattlePlayer::STATE_APPEAR) {
+  // The feed is looked at over the HUD first (the bots' own kills fill it), then the player goes down.
+  ++pvpFrames_;
+  const bool standing = !local->IsDead() && !local->InProtect() && local->state() != BattlePlayer::STATE_APPEAR;
+  if (!downed_ && (feedSeen_ || pvpFrames_ > kFeedWaitFrames) && bot != players.end() && standing) {
     downed_ = true;
     local->Hp = 1;
     local->OnBehit(*bot, PlayerPartEnum::Body, local->AimPoint());
@@ -331,6 +335,10 @@ void ScreenLintRoad::PvPStep() {
     respawnSeen_ = true;
     ++screens_;
     Lint("pvp respawn", *respawn->sceneObject());
+  }
+  // The gold respawn once the capture of the screen is written.
+  if (respawnSeen_ && respawn && !respawnTapped_ && ++respawnFrames_ > 2 * kBriefFrames) {
+    respawnTapped_ = true;
     respawn->OnRespawnClick();
   }
   PVPResultUI* result = gui->pvpResultUI();

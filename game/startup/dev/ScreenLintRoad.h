@@ -74,8 +74,8 @@ class ScreenLintRoad : public hm::Component {
   bool hudSeen_ = false;
   bool resultSeen_ = false;
   std::int32_t hudFrames_ = 0, resultFrames_ = 0, showcaseFrames_ = 0;
-  bool feedSeen_ = false, downed_ = false, respawnSeen_ = false, pvpResultSeen_ = false;
-  std::int32_t feedFrames_ = 0, respawnFrames_ = 0, pvpResultFrames_ = 0;
+  bool feedSeen_ = false, downed_ = false, respawnSeen_ = false, respawnTapped_ = false, pvpResultSeen_ = false;
+  std::int32_t feedFrames_ = 0, respawnFrames_ = 0, pvpResultFrames_ = 0, pvpFrames_ = 0;
   std::int32_t screens_ = 0;
   std::int32_t findings_ = 0;
   std::vector<hm::Ref<hm::SceneObject>> before_;
