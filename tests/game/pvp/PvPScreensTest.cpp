@@ -3,6 +3,7 @@
 // and gold respawn.
 #include <gtest/gtest.h>
 
+#include "engine/assets/Template.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderModule.h"
@@ -11,8 +12,11 @@
 #include "engine/ui/Sprite.h"
 #include "engine/uidraw/UIDraw.h"
 #include "game/battle/Gameplay.h"
+#include "game/config/LevelTables.h"
 #include "game/pvp/BattlePlayer.h"
+#include "game/pvp/GRankingData.h"
 #include "game/pvp/PvPScreens.h"
+#include "game/pvp/RankingPanels.h"
 #include "game/pvp/RankIconControl.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
@@ -140,6 +144,30 @@ TEST_F(PvPScreensTest, TheGoldRespawnCostsTenAndTheCountdownClosesABoxLeftOpen) 
     EXPECT_FALSE(PVPRespawnUI::isShow) << "the countdown ran out";
     EXPECT_FALSE(box->sceneObject()->activeSelf()) << "and took the box with it";
     EXPECT_FALSE(screen->content->activeSelf());
+  }
+}
+
+// A ranking row: a band that gives a gun shows its picture beside the rewards (Type1), any other
+// band the rewards alone (Type2), and a row without a player the band's rewards alone too.
+TEST_F(PvPScreensTest, RankingRowsPutABandsGunBesideItsRewards) {
+  RegisterRankingPanels();
+  const GRankingData user("Me", "US", 0, 900);
+  struct Case { const char* gun; bool withEntry; bool type1; };
+  for (const Case c : {Case{"Bramble", true, true}, Case{"", true, false}, Case{"Bramble", false, false}}) {
+    SCOPED_TRACE(std::string(c.gun) + (c.withEntry ? " with a player" : " without"));
+    const auto source = hm::Template::Load("Prefab/UI/PvP/GRankingItem");
+    ASSERT_TRUE(source);
+    auto* row = source->Instantiate(harness.world())->GetComponent<GRankingItemUI>();
+    auto band = std::make_shared<ConfigGlobalRankingRewardRecord>();
+    band->Rank = "1";
+    band->ItemType1 = "GOLD";
+    band->ItemQty1 = 1000;
+    band->gunPicName = c.gun;
+    row->SetData(RegionMissionType::PvP, c.withEntry ? &user : nullptr, c.withEntry ? &user : nullptr, band, true,
+                 false, false);
+    EXPECT_EQ(row->Type1->activeSelf(), c.type1);
+    EXPECT_EQ(row->Type2->activeSelf(), !c.type1);
+    EXPECT_EQ(row->GunIcon->enabled(), c.type1) << "the gun's picture only beside Type1";
   }
 }
 
