@@ -370,6 +370,15 @@ void PVPKillerLog::ShowPVPKiller(const BattlePlayer& killer, const BattlePlayer&
   if (IsLocal(dead)) nameKiller = killer.aliasName;
 }
 
+void PVPKillerLog::Clear() {
+  for (Line& line : actives) {
+    if (PVPKillerLogItem* view = line.view.Get()) view->Despawn();
+    pools.push_back(line);
+  }
+  actives.clear();
+  nameKiller.clear();
+}
+
 void PVPKillerLog::Update() {
   for (Line& line : actives) line.age += hm::Time::deltaTime();
   while (!actives.empty() && actives.front().age >= kShowSeconds + kFadeSeconds) {

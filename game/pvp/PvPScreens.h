@@ -106,6 +106,8 @@ class PVPKillerLog : public hm::Component {
   };
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   void ShowPVPKiller(const BattlePlayer& killer, const BattlePlayer& dead, int32_t gunid);
+  // A new match: every line back in the pool, no killer remembered.
+  void Clear();
   void Update() override;
 
   std::vector<Line> pools;    // idle lines

@@ -121,6 +121,10 @@ TEST_F(PvPScreensTest, FeedLinesLayOutNameGunNameAndStepUpAsNewerOnesCome) {
   harness.Step(6 * 60);
   EXPECT_FALSE(gunLine.sceneObject()->activeSelf()) << "faded and back in the pool";
   EXPECT_TRUE(feed->actives.empty());
+  feed->ShowPVPKiller(*a, *b, kGun);
+  feed->Clear();
+  EXPECT_EQ(feed->pools.size(), PVPKillerLog::kLines) << "a new match takes every line back";
+  EXPECT_TRUE(feed->sceneObject()->GetComponentsInChildren<PVPKillerLogItem>(false).empty()) << "and off the screen";
 }
 
 TEST_F(PvPScreensTest, TheGoldRespawnCostsTenAndTheCountdownClosesABoxLeftOpen) {
