@@ -211,7 +211,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   }
   if (CurrentGameOptions().screenLint) {
     auto* lint = world.CreateEngineHost("[ScreenLint]")->AddComponent<VIrizuzu::ScreenLintRoad>();
-    lint->inBattle = CurrentGameOptions().autoplay.value_or(0) > 0;
+    lint->inBattle = CurrentGameOptions().autoplay.value_or(0) > 0 || CurrentGameOptions().battle.has_value();
     lint->shotDir = CurrentGameOptions().screenLintShots;
   }
   const std::string& scene = CurrentGameOptions().scene;

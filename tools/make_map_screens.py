@@ -196,6 +196,10 @@ NEO_LAYOUTS = [
     [(0, 7), (-10, -6), (-3, -8), (3, -8), (10, -6)]]
 
 
+BADGE_ART = 128
+NEO_STEP = 3.5  # the layouts above are in the units of a 36-pixel badge
+
+
 def pvp_rank_badge(path, size):
     """The PvP level's layered badge: two backgrounds, then five icons that the rank icon table
     moves onto one of the anchor layouts."""
@@ -203,11 +207,15 @@ def pvp_rank_badge(path, size):
     control = {"type": "RankIconControl", "goScale": ref(badge[:-1]), "goCent": ref(badge + "Cent"),
                "arrGoNeo": [ref(f"{badge}Neo{k}") for k in range(len(NEO_LAYOUTS))],
                **{"sp" + layer: ref(badge + layer) for layer in RANK_LAYERS}}
-    layers = [node(layer, (0, 0), [sprite("rank_back_iron", size, size, 14 + i, atlas=RANK_ATLAS)])
+    # The badge is laid out at BADGE_ART (the icons take twice their 64-pixel art) and scaled to `size`.
+    layers = [node(layer, (0, 0), [sprite("rank_back_iron", BADGE_ART, BADGE_ART, 14 + i, atlas=RANK_ATLAS)])
               for i, layer in enumerate(RANK_LAYERS)]
-    layouts = [node(f"Neo{k}", (0, 0), children=[node(RANK_LAYERS[2 + i], at) for i, at in enumerate(spots)])
+    layouts = [node(f"Neo{k}", (0, 0), children=[node(RANK_LAYERS[2 + i], (x * NEO_STEP, y * NEO_STEP))
+                                                 for i, (x, y) in enumerate(spots)])
                for k, spots in enumerate(NEO_LAYOUTS)]
-    return control, node("Badge", (0, 0), children=layers + layouts + [node("Cent", (0, 0))])
+    badge = node("Badge", (0, 0), children=layers + layouts + [node("Cent", (0, 0))])
+    badge["scale"] = [size / BADGE_ART, size / BADGE_ART, 1]
+    return control, badge
 
 
 def chip(name, x, icon_sprite, value_name, w=150, shell_icon=False, more=None, pay=None):

@@ -10,13 +10,19 @@ Writes under content/Prefab/UI/PvP/:
 - MatchingPlayerInfo.json: a revealed opponent of the matching view;
 - PvPRankInfo.json: the list of every PvP rank's badge the map's PvP level opens (badges from the
   atlas Atlas/PvPRank, tools/pvp_content/make_rank_atlas.py);
-- PVPResultUI.json: the PvP battle's result (place, score, the medal total, the video button that
-  doubles the medals and the button back to the map).
+- PVPResultUI.json: the PvP battle's result (the final score board, the reward panel with the
+  level badges, the level bar and the four count-ups, the video button that doubles the medals and
+  the button back to the map);
+- PVPRespawnUI.json: the respawn screen of a dead player (the score board with the killer lit,
+  the countdown, the battle time left, the 10-gold respawn and the pause button);
+- PVPKillerLog.json: the battle's kill feed (a pool of lines copied from its line template);
+- GlobalRewardPopup.json: the season reward popup of the region map (claim or introduction).
 The flags, medals and point icons are the atlas Atlas/WorldOps (tools/pvp_content/make_lobby_atlas.py).
 
 Run from tools/. Rerunning gives the same files.
 """
-from make_shell_screens import label, node, ref, sprite, write
+from make_map_screens import pvp_rank_badge
+from make_shell_screens import anchored, label, node, ref, sprite, write
 
 WO = "Atlas/WorldOps"
 RESULT = "Atlas/Result"
@@ -72,12 +78,15 @@ def reward_pair(prefix, x, depth):
 
 
 def ranking_row():
-    """A global ranking row: place (medal or text), flag, name, score and the band's two rewards."""
+    """A global ranking row: place (medal or text), flag, name, score and the band's two rewards,
+    beside the band's gun picture (Type1) or alone (Type2)."""
     return node("GRankingItem", (0, 0), [
         {"type": "GRankingItemUI", "PlayerName": ref("PlayerName"), "ScoreNum": ref("ScoreNum"),
          "RankText": ref("RankText"), "Flag": ref("Flag"), "ScoreIcon": ref("ScoreIcon"),
          "RankIcon": ref("RankIcon"), "Highlight": ref("Highlight"), "Line": ref("Line"),
-         "rewardicon": ref("Rewards/R0Icon"), "rewardnum": ref("Rewards/R0Num")}], [
+         "Type1": ref("Type1"), "Type2": ref("Type2"), "GunIcon": ref("Type1/Gun"),
+         "rewardicon": ref("Type2/R0Icon"), "rewardnum": ref("Type2/R0Num"),
+         "rewardicon1": ref("Type1/R0Icon"), "rewardnum1": ref("Type1/R0Num")}], [
         node("Highlight", (0, 0), [sprite("box-bg", 560, 60, 3, spriteType="Sliced", color=[0.35, 0.3, 0.1, 1])],
              active=False),
         node("RankText", (-240, 0), [label("-", 80, 30, 5, 22)]),
@@ -86,7 +95,10 @@ def ranking_row():
         node("PlayerName", (-60, 10), [label("", 180, 28, 5, 20, pivot="Left")]),
         node("ScoreIcon", (-150, -14), [sprite("PvPPoint", 20, 20, 5, atlas=WO)]),
         node("ScoreNum", (-60, -14), [label("0", 140, 22, 5, 16, pivot="Left", color=GREY)]),
-        node("Rewards", (250, 0), children=reward_pair("R0", 0, 6)),
+        node("Type1", (250, 0), children=[
+            node("Gun", (-110, 0), [{"type": "UITexture", "texture": "", "width": 80, "height": 30, "depth": 6}])]
+             + reward_pair("R0", 0, 6), active=False),
+        node("Type2", (250, 0), children=reward_pair("R0", 0, 6), active=False),
         node("Line", (0, -32), [sprite("button-black", 560, 2, 4, color=[0.3, 0.3, 0.3, 1])])])
 
 
@@ -389,19 +401,11 @@ def world_ops_ui():
 
 # ---- the rank list ----
 
-RANK = "Atlas/PvPRank"
-BADGE_LAYERS = ("Back1", "Back2", "Icon1", "Icon2", "Icon3", "Icon4", "Icon5")
-
-
 def rank_badge():
-    """One row of the rank list: the badge's seven layers, each 64 x 64 over the one before, and the
-    level's text."""
-    refs = {"type": "RankIconControl"}
-    for i, layer in enumerate(BADGE_LAYERS):
-        refs["sp" + layer] = ref("RankIcon/" + layer)
-    layers = [node(layer, (-60, 0), [sprite("rank_back_iron", 64, 64, DEPTH + 12 + i, atlas=RANK)])
-              for i, layer in enumerate(BADGE_LAYERS)]
-    return node("RankIcon", (0, 0), [refs], layers + [
+    """One row of the rank list: the layered badge (tools/make_map_screens.py) and the level's text."""
+    control, badge = pvp_rank_badge("RankIcon/Icon", 64)
+    return node("RankIcon", (0, 0), children=[
+        node("Icon", (-60, 0), [control], [badge]),
         node("Level", (40, 0), [label("Rank 1", 140, 30, DEPTH + 20, 22, pivot="Left")])], active=False)
 
 
@@ -422,23 +426,200 @@ def pvp_rank_info():
         rank_badge()], active=False)
 
 
-# ---- the battle's result ----
+# ---- the battle's screens ----
+
+BOARD_W = 760
+ROW_H = 34
+# x of each column of the score board, from its centre.
+COLUMNS = {"Position": -355, "Rank": -315, "Flag": -272, "Name": -250, "Armour": 40, "Gun": 140, "KillDead": 245,
+           "Score": 330}
+RESPAWN_DEPTH = 100  # over the HUD (20), under the pause screen (150)
+FEED_DEPTH = 30
+
+
+def score_row(root):
+    """The board's row template; `root` is its path from the screen."""
+    p = root + "/"
+    rank_control, badge = pvp_rank_badge(p + "Rank", 28)
+    c = COLUMNS
+    text = lambda name, x, w, **extra: node(name, (x, 0), [label("", w, 26, 8, 18, **extra)])
+    return node("Row", (0, 0), [{"type": "PVPBattleScoreItem", "lbPosition": ref(p + "Position"),
+                                 "lbName": ref(p + "Name"), "lbArmour": ref(p + "Armour"),
+                                 "lbKillDead": ref(p + "KillDead"), "lbScore": ref(p + "Score"),
+                                 "rankIcon": ref(p + "Rank"), "flag": ref(p + "Flag"),
+                                 "highlightBG": ref(p + "Highlight"), "gunPicture": ref(p + "Gun")}], [
+        node("Back", (0, 0), [sprite("box-bg", BOARD_W - 20, ROW_H - 2, 4, spriteType="Sliced",
+                                     color=[0.14, 0.16, 0.2, 1])]),
+        node("Highlight", (0, 0), [sprite("box-bg", BOARD_W - 20, ROW_H - 2, 5, spriteType="Sliced",
+                                          color=[0, 0, 1, 0.392])]),
+        text("Position", c["Position"], 40, color=GOLD),
+        node("Rank", (c["Rank"], 0), [rank_control], [badge]),
+        node("Flag", (c["Flag"], 0), [sprite("US", 30, 20, 8, atlas=WO)]),
+        text("Name", c["Name"] + 105, 210, alignment="Left"),
+        text("Armour", c["Armour"], 90),
+        node("Gun", (c["Gun"], 0), [{"type": "UITexture", "texture": "", "width": 80, "height": 26, "depth": 8}]),
+        text("KillDead", c["KillDead"], 90),
+        text("Score", c["Score"], 90, color=GOLD)], active=False)
+
+
+def score_board(root, pos):
+    """A score board under the screen's node `root` (its path from the screen, ending in "/")."""
+    b = root + "Board/"
+    c = COLUMNS
+    head = lambda caption, x, w, **extra: node("H" + caption.replace("/", ""), (x, 0),
+                                               [label(caption, w, 24, 7, 15, color=GREY, **extra)])
+    return node("Board", pos, [{"type": "PVPBattleScore", "template": ref(b + "Row"), "grid": ref(b + "Grid")}], [
+        panel_bg("Frame", (0, -10), BOARD_W, 11 * ROW_H + 70, 2),
+        node("Header", (0, 6 * ROW_H), children=[
+            head("#", c["Position"], 40), head("PLAYER", c["Name"] + 105, 210, alignment="Left"),
+            head("ARMOUR", c["Armour"], 90), head("GUN", c["Gun"], 90), head("K/D", c["KillDead"], 90),
+            head("SCORE", c["Score"], 90)]),
+        node("Grid", (0, 5 * ROW_H), [{"type": "UIGrid", "arrangement": "Vertical", "cellWidth": BOARD_W,
+                                      "cellHeight": ROW_H}]),
+        score_row(b + "Row")])
+
+
+def respawn_ui():
+    c = "Content/"
+    refs = {"type": "PVPRespawnUI", "content": ref("Content"), "battlescoreboard": ref(c + "Board"),
+            "btnRespawn": ref(c + "BtnRespawn"), "lbCountdown": ref(c + "Countdown"),
+            "lbRemaining": ref(c + "TimeLeft")}
+    pause = anchored(node("BtnPause", (590, 315), [sprite("button-black", 64, 64, 20, spriteType="Sliced")]
+                          + click("OnClickIGM", 64, 64), [node("Label", (0, 0), [label("II", 40, 40, 21, 28)])]),
+                     "TopRight", (590, 315))
+    return node("PVPRespawnUI", (0, 0), [{"type": "UIPanel", "depth": RESPAWN_DEPTH}, refs], [
+        node("Content", (0, 0), children=[
+            node("Shade", (0, 0), [sprite("button-black", 2400, 1400, 0, color=[0.05, 0, 0, 0.7]),
+                                   {"type": "UIBoxCollider", "size": [2400, 1400, 0]}]),
+            node("Title", (0, 318), [label("YOU WERE KILLED", 500, 44, 10, 32, color=[1, 0.35, 0.3, 1])]),
+            anchored(node("TimeCaption", (440, 318), [label("TIME LEFT", 160, 24, 10, 16, color=GREY)]),
+                     "TopRight", (440, 318)),
+            anchored(node("TimeLeft", (440, 292), [label("", 160, 30, 10, 24)]), "TopRight", (440, 292)),
+            score_board(c, (0, 45)),
+            node("Countdown", (-170, -275), [label("", 360, 40, 10, 28)]),
+            btn("BtnRespawn", (170, -275), "OnRespawnClick", "", w=260, h=64, target="", depth=20),
+            node("RespawnGold", (170, -275), children=[
+                node("Caption", (-40, 0), [label("RESPAWN", 140, 30, 22, 22)]),
+                node("Icon", (50, 0), [sprite("Icon_Gold0", 30, 30, 22)]),
+                node("Price", (85, 0), [label("10", 40, 30, 22, 22, color=GOLD)])]),
+            pause], active=False)])
+
+
+def feed_line(root):
+    """The kill feed's line template: names, flags and the gun over a background as wide as they
+    are; it fades after five seconds and steps up as newer lines come."""
+    p = root + "/"
+    name = lambda n: node(n, (0, 0), [label("", 120, 26, 33, 18, overflow="ResizeFreely", pivot="Left")])
+    flag = lambda n: node(n, (0, 0), [sprite("US", 30, 20, 33, atlas=WO, pivot="Left")])
+    return node("Line", (0, 0), [{"type": "PVPKillerLogItem", "flag1": ref(p + "Flag1"), "name1": ref(p + "Name1"),
+                                  "kill_grenade": ref(p + "Grenade"), "kill_gun": ref(p + "Gun"),
+                                  "flag2": ref(p + "Flag2"), "name2": ref(p + "Name2"), "BG": ref(p + "BG"),
+                                  "tweenalpha": ref(root), "tweenpos": ref(root)},
+                                 {"type": "AlphaTween", "from": 1, "to": 0, "delay": 5, "duration": 1,
+                                  "isEffectAll": True, "enabled": False},
+                                 {"type": "PositionTween", "duration": 0.25, "enabled": False}], [
+        node("BG", (-8, 0), [sprite("box-bg", 300, 34, 31, spriteType="Sliced", pivot="Left",
+                                    color=[0.06, 0.07, 0.09, 1])]),
+        flag("Flag1"), name("Name1"),
+        node("Gun", (0, 0), [{"type": "UITexture", "texture": "", "width": 60, "height": 24, "depth": 33}]),
+        node("Grenade", (0, 0), [sprite("icon_grenade", 26, 26, 33)]),
+        flag("Flag2"), name("Name2")], active=False)
+
+
+def killer_log():
+    feed = node("PVPKillerLog", (0, 0), [{"type": "UIPanel", "depth": FEED_DEPTH},
+                                         {"type": "PVPKillerLog", "template": ref("Line")}], [feed_line("Line")])
+    # Mid-left: clear of the health bars above and the grenade and aid buttons below.
+    return anchored(feed, "TopLeft", (-625, -20))
+
 
 def pvp_result():
     r = "Panel/"
-    refs = {"type": "PVPResultUI", "goBtnVideo": ref(r + "BtnVideo"), "lbx2Cash": ref(r + "BtnVideo/Label"),
-            "lbPlace": ref(r + "Place"), "lbScore": ref(r + "Score"), "lbTotal": ref(r + "Total")}
-    return node("PVPResultUI", (0, 0), [{"type": "UIPanel", "depth": DEPTH + 20}, refs], [
+    w = r + "Reward/"
+    refs = {"type": "PVPResultUI", "battlescoreboard": ref(r + "Board"), "goBtnVideo": ref(w + "BtnVideo"),
+            "lbx2Cash": ref(w + "BtnVideo/Label"), "lbPlace": ref(w + "Place"), "btnNext": ref(w + "BtnClose"),
+            "lbRankPoint": ref(w + "RankPoint"), "lbLevelBar": ref(w + "Level/BarText"),
+            "curLevelIcon": ref(w + "Level/Cur"), "nextLevelIcon": ref(w + "Level/Next"),
+            "levelBar": ref(w + "Level/Bar"), "lbScoreCount": ref(w + "Counts/Score/Value"),
+            "lbLevelReward": ref(w + "Counts/LevelReward/Value"), "lbRankReward": ref(w + "Counts/RankReward/Value"),
+            "lbTotalCount": ref(w + "Counts/Total/Value"), "battleReward": ref(w[:-1])}
+    cur_control, cur_badge = pvp_rank_badge(w + "Level/Cur", 56)
+    next_control, next_badge = pvp_rank_badge(w + "Level/Next", 56)
+    pop = {"type": "ScaleTween", "from": [1.4, 1.4, 1], "to": [1, 1, 1], "duration": 0.25, "enabled": False}
+
+    def count(name, y, caption, big=False):
+        size = 30 if big else 24
+        return node(name, (0, y), children=[
+            node("Caption", (-40, 0), [label(caption, 170, 30, 12, 18, color=GREY, alignment="Left")]),
+            node("Icon", (75, 0), [sprite("Icon_Medal0", 30, 30, 12, atlas=RESULT)]),
+            node("Value", (140, 0), [label("0", 100, 34, 12, size, color=GOLD if big else [1, 1, 1, 1]), pop])])
+
+    reward = node("Reward", (400, -10), children=[
+        panel_bg("Frame", (0, 0), 390, 540, 2),
+        node("Place", (0, 235), [label("#0", 200, 48, 10, 40, color=GOLD)]),
+        node("RankPointCaption", (-80, 190), [label("BATTLE SCORE", 180, 24, 10, 16, color=GREY)]),
+        node("RankPoint", (80, 190), [label("0", 120, 28, 10, 22)]),
+        node("Level", (0, 105), children=[
+            node("Cur", (-140, 0), [cur_control], [cur_badge]),
+            node("Next", (140, 0), [next_control], [next_badge]),
+            node("Bar", (0, 0), [{"type": "UIProgressBar", "foreground": w + "Level/Bar/Fill", "value": 0}], [
+                node("Back", (0, 0), [sprite("slider-track", 200, 18, 12, spriteType="Sliced")]),
+                node("Fill", (-98, 0), [sprite("slider-fill", 196, 14, 13, spriteType="Sliced", pivot="Left")])]),
+            node("BarText", (0, -28), [label("0 / 0", 200, 24, 12, 16)])]),
+        node("Counts", (-40, 0), children=[
+            count("Score", 0, "SCORE"), count("LevelReward", -42, "LEVEL REWARD"),
+            count("RankReward", -84, "PLACE REWARD"),
+            node("Line", (40, -110), [sprite("button-black", 320, 2, 12, color=[0.4, 0.4, 0.4, 1])]),
+            count("Total", -138, "TOTAL", big=True)]),
+        btn("BtnVideo", (0, -200), "OnClickShowVideoAds", "x2", w=160, h=52, active=False),
+        btn("BtnClose", (0, -235), "Close", "CONTINUE", w=220, h=56, active=False)])
+    return node("PVPResultUI", (0, 0), [{"type": "UIPanel", "depth": DEPTH + 20}, refs,
+                                        {"type": "ScaleTween", "from": [0.9, 0.9, 1], "to": [1, 1, 1],
+                                         "duration": 0.3, "onFinished": [{"target": ref(""),
+                                                                          "method": "OnFinishScale"}]}], [
         backdrop(),
         node("Panel", (0, 0), children=[
-            panel_bg("Frame", (0, 0), 560, 420, 1),
-            node("Title", (0, 170), [label("BATTLE RESULT", 400, 40, 10, 30, color=GOLD)]),
-            node("Place", (0, 100), [label("#0", 300, 36, 10, 28)]),
-            node("Score", (0, 45), [label("0", 300, 30, 10, 22)]),
-            node("MedalIcon", (-90, -20), [sprite("icon-medal", 44, 44, 10)]),
-            node("Total", (20, -20), [label("0", 160, 36, 10, 28, color=GOLD)]),
-            btn("BtnVideo", (-110, -140), "OnClickShowVideoAds", "x2", w=200, active=False),
-            btn("BtnClose", (110, -140), "Close", "CONTINUE", w=200)])], active=False)
+            node("Title", (-230, 318), [label("BATTLE RESULT", 400, 40, 10, 30, color=GOLD)]),
+            score_board(r, (-200, 20)), reward])], active=False)
+
+
+# ---- the season reward popup ----
+
+def reward_popup():
+    """The claim of an ended season's place, or the introduction of the running season's rewards."""
+    m = "MainContent/"
+    refs = {"type": "GlobalRewardPopup", "Title": ref(m + "Title"), "YourRank": ref(m + "YourRank"),
+            "GunName": ref(m + "Gun/Name"), "Gun": ref(m + "Gun"), "GunImage": ref(m + "Gun/Image"),
+            "MainContent": ref("MainContent"), "WaitingPopup": ref("Waiting"),
+            "btnClaimRewards": ref(m + "BtnClaim"), "btnClose": ref(m + "BtnClose"),
+            "btnGoToWOps": ref(m + "BtnGoTo")}
+    items = []
+    for i, x in ((1, -90), (2, 90)):
+        item = m + "Items/Item%d" % i
+        refs["Item%d" % i] = ref(item)
+        refs["ItemIcon%d" % i] = ref(item + "/Icon")
+        refs["ItemAmount%d" % i] = ref(item + "/Amount")
+        items.append(node("Item%d" % i, (x, 0), children=[
+            node("Icon", (0, 20), [sprite("Icon_Gold1", 48, 48, 24, atlas=RESULT)]),
+            node("Amount", (0, -30), [label("0", 150, 32, 24, 24, color=GOLD)])]))
+    return node("GlobalRewardPopup", (0, 0), [{"type": "UIPanel", "depth": DEPTH + 30}, refs], [
+        node("Shade", (0, 0), [sprite("button-black", 2400, 1400, 0, color=[0, 0, 0, 0.7]),
+                               {"type": "UIBoxCollider", "size": [2400, 1400, 0]}]),
+        node("MainContent", (0, 0), children=[
+            panel_bg("Frame", (0, 0), 560, 460, 20),
+            node("Title", (0, 190), [label("", 500, 40, 22, 28, color=GOLD)]),
+            node("YourRank", (0, 145), [label("", 500, 30, 22, 20)]),
+            node("Gun", (0, 60), children=[
+                node("Image", (0, 10), [{"type": "UITexture", "texture": "", "width": 240, "height": 90, "depth": 23}]),
+                node("Name", (0, -50), [label("", 300, 28, 23, 20)])]),
+            node("Items", (0, -40), children=items),
+            btn("BtnClaim", (0, -180), "Collect_OnClick", "COLLECT", w=220, target="", depth=24),
+            btn("BtnClose", (-120, -180), "OnClick_Close", "CLOSE", w=200, sprite_name="button-black", target="",
+                depth=24),
+            btn("BtnGoTo", (120, -180), "OnClick_GoToWOps", "GO", w=200, target="", depth=24)]),
+        node("Waiting", (0, 0), [sprite("spinner", 64, 64, 30),
+                                 {"type": "RotationTween", "from": [0, 0, 0], "to": [0, 0, -360], "duration": 1,
+                                  "style": "Loop"}], active=False)], active=False)
 
 
 if __name__ == "__main__":
@@ -448,3 +629,6 @@ if __name__ == "__main__":
     write("Prefab/UI/PvP/MatchingPlayerInfo.json", matching_row())
     write("Prefab/UI/PvP/PvPRankInfo.json", pvp_rank_info())
     write("Prefab/UI/PvP/PVPResultUI.json", pvp_result())
+    write("Prefab/UI/PvP/PVPRespawnUI.json", respawn_ui())
+    write("Prefab/UI/PvP/PVPKillerLog.json", killer_log())
+    write("Prefab/UI/PvP/GlobalRewardPopup.json", reward_popup())

@@ -2,7 +2,17 @@
 
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateProperties.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "game/config/ConfigWeapon.h"
@@ -14,9 +24,11 @@
 #include "game/map/RegionManager.h"
 #include "game/map/RegionMap.h"
 #include "game/map/RegionMapNeighbours.h"
+#include "game/pvp/GunPicture.h"
 #include "game/pvp/PvPManager.h"
 #include "game/pvp/WorldOpsManager.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/shop/ControlShop.h"
 
@@ -105,7 +117,13 @@ GlobalRewardPopup* GlobalRewardPopup::Of(RegionMissionType mode) {
   for (GlobalRewardPopup* popup : sys->world()->FindObjectsOfType<GlobalRewardPopup>(true)) {
     if (popup->regionMissionType == mode) return popup;
   }
-  auto* popup = sys->world()->CreateObject("GlobalRewardPopup")->AddComponent<GlobalRewardPopup>();
+  GlobalRewardPopup* popup = nullptr;
+  GuiManager* gui = GuiManager::Existing();
+  if (const auto source = gui ? hm::Template::Load(kTemplate) : nullptr) {
+    hm::SceneObject* made = source->Instantiate(*sys->world(), gui->screenParent());
+    popup = made ? made->GetComponentInChildren<GlobalRewardPopup>(true) : nullptr;
+  }
+  if (!popup) popup = sys->world()->CreateObject("GlobalRewardPopup")->AddComponent<GlobalRewardPopup>();
   popup->regionMissionType = mode;
   popup->sceneObject()->SetActive(false);
   return popup;
@@ -149,6 +167,7 @@ void GlobalRewardPopup::ShowClaim() {
     mainContent = false;
     waiting = true;
     sceneObject()->SetActive(true);
+    Draw();
     return;
   }
   if (*season->lastEventRank < 1 || *season->lastTotalRank < 1) {
@@ -171,6 +190,7 @@ void GlobalRewardPopup::ShowClaim() {
   mainContent = true;
   waiting = false;
   sceneObject()->SetActive(true);
+  Draw();
 }
 
 void GlobalRewardPopup::ShowIntroduction() {
@@ -196,6 +216,7 @@ void GlobalRewardPopup::ShowIntroduction() {
   FillRecord();
   mainContent = true;
   sceneObject()->SetActive(true);
+  Draw();
   prefs.SetString(season->introKey, code);
 }
 
@@ -204,6 +225,7 @@ void GlobalRewardPopup::FillRecord() {
   const auto gun = weapons && !rankingRecord->gunPicName.empty() ? weapons->GetConfigByName(rankingRecord->gunPicName)
                                                                  : nullptr;
   gunShown = gun != nullptr;
+  gunPicName = gun ? gun->picName : std::string();
   GunName = gun ? HUtil::GetString(gun->idName) : std::string();
   itemsY = gunShown ? -95.0f : 0.0f;
   SetItem(items[0], rankingRecord->ItemType1, rankingRecord->ItemQty1);
@@ -247,6 +269,7 @@ void GlobalRewardPopup::Hide() {
   }
   if (PopupController* queue = PopupController::Instance()) queue->Pop();
   mainContent = waiting = false;
+  Draw();
   sceneObject()->SetActive(false);
 }
 
@@ -279,11 +302,88 @@ void GlobalRewardPopup::OnClick_GoToWOps() {
   else n.GotoPvP();
 }
 
+void GlobalRewardPopup::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  hm::Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "Title", ctx, lbTitle);
+  hm::ReadRef(props, "YourRank", ctx, lbYourRank);
+  hm::ReadRef(props, "GunName", ctx, lbGunName);
+  hm::ReadRef(props, "Gun", ctx, goGun);
+  hm::ReadRef(props, "GunImage", ctx, texGunImage);
+  hm::ReadRef(props, "MainContent", ctx, goMainContent);
+  hm::ReadRef(props, "WaitingPopup", ctx, goWaitingPopup);
+  hm::ReadRef(props, "btnClaimRewards", ctx, goBtnClaim);
+  hm::ReadRef(props, "btnClose", ctx, goBtnClose);
+  hm::ReadRef(props, "btnGoToWOps", ctx, goBtnGoTo);
+  for (std::size_t i = 0; i < goItems.size(); ++i) {
+    const std::string n = std::to_string(i + 1);
+    hm::ReadRef(props, "Item" + n, ctx, goItems[i]);
+    hm::ReadRef(props, "ItemIcon" + n, ctx, spItemIcons[i]);
+    hm::ReadRef(props, "ItemAmount" + n, ctx, lbItemAmounts[i]);
+  }
+}
+
+void GlobalRewardPopup::RemapRefs(const hm::RefRemap& remap) {
+  lbTitle = remap.Map(lbTitle.Get());
+  lbYourRank = remap.Map(lbYourRank.Get());
+  lbGunName = remap.Map(lbGunName.Get());
+  for (auto* o : {&goGun, &goMainContent, &goWaitingPopup, &goBtnClaim, &goBtnClose, &goBtnGoTo}) *o = remap.Map(o->Get());
+  texGunImage = remap.Map(texGunImage.Get());
+  for (std::size_t i = 0; i < goItems.size(); ++i) {
+    goItems[i] = remap.Map(goItems[i].Get());
+    spItemIcons[i] = remap.Map(spItemIcons[i].Get());
+    lbItemAmounts[i] = remap.Map(lbItemAmounts[i].Get());
+  }
+}
+
+namespace {
+void Shown(hm::SceneObject* o, bool on) {
+  if (o && o->activeSelf() != on) o->SetActive(on);
+}
+void Text(hm::UILabel* l, const std::string& text) {
+  if (l) l->SetText(text);
+}
+}  // namespace
+
+void GlobalRewardPopup::Draw() {
+  Text(lbTitle.Get(), Title);
+  Text(lbYourRank.Get(), YourRank);
+  Text(lbGunName.Get(), GunName);
+  Shown(goGun.Get(), gunShown);
+  if (hm::UITexture* image = texGunImage.Get(); image && gunShown) ShowGunPictureNamed(*image, gunPicName, 1.0f);
+  Shown(goMainContent.Get(), mainContent);
+  Shown(goWaitingPopup.Get(), waiting);
+  Shown(goBtnClaim.Get(), btnClaimRewards);
+  Shown(goBtnClose.Get(), btnClose);
+  Shown(goBtnGoTo.Get(), btnGoToWOps);
+  for (std::size_t i = 0; i < goItems.size(); ++i) {
+    hm::SceneObject* item = goItems[i].Get();
+    Shown(item, items[i].shown);
+    if (item) {
+      const hm::Vector3 at = item->transform()->localPosition();
+      item->transform()->SetLocalPosition({at.x, itemsY, at.z});
+    }
+    if (hm::UISprite* icon = spItemIcons[i].Get(); icon && !items[i].icon.empty()) {
+      icon->SetSpriteName(items[i].icon);
+      icon->MakePixelPerfect();
+      icon->transform()->SetLocalScale({items[i].scale, items[i].scale, 1.0f});
+    }
+    Text(lbItemAmounts[i].Get(), items[i].amount);
+  }
+}
+
 void GlobalRewardPopup::Update() {
   if (pType != POPUP_TYPE::CLAIM_REWARDS || !waiting) return;
   HSystem* sys = HSystem::instance();
   const std::optional<Season> season = sys ? SeasonOf(regionMissionType, *sys) : std::nullopt;
   if (season && !*season->waitingForReward) ShowClaim();
+}
+
+void RegisterGlobalRewardPopup() {
+  hm::ComponentRegistry::Register<GlobalRewardPopup>("GlobalRewardPopup");
+  using M = hm::Messages<GlobalRewardPopup>;
+  M::On("Collect_OnClick", &GlobalRewardPopup::Collect_OnClick);
+  M::On("OnClick_Close", &GlobalRewardPopup::OnClick_Close);
+  M::On("OnClick_GoToWOps", &GlobalRewardPopup::OnClick_GoToWOps);
 }
 
 }  // namespace VIrizuzu

@@ -7,7 +7,15 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "game/framework/GameTypes.h"
+
+namespace hm {
+class SceneObject;
+class UILabel;
+class UISprite;
+class UITexture;
+}  // namespace hm
 
 namespace VIrizuzu {
 
@@ -24,7 +32,9 @@ class GlobalRewardPopup : public hm::Component {
     std::string amount;
   };
 
-  // The mode's popup (world ops or PvP) made on first use; null for other modes.
+  static constexpr const char* kTemplate = "Prefab/UI/PvP/GlobalRewardPopup";
+  // The mode's popup (world ops or PvP) drawn from its template on first use (bare without one);
+  // null for other modes.
   static GlobalRewardPopup* Of(RegionMissionType mode);
   // The region map's check on opening: the claim of an ended season's place, else the running
   // season's introduction when not yet shown, else nothing.
@@ -36,6 +46,8 @@ class GlobalRewardPopup : public hm::Component {
   void OnClick_Close() { Hide(); }
   void OnClick_GoToWOps();
   void Update() override;
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  void RemapRefs(const hm::RefRemap& remap) override;
   // A reward row's gun and two items to the profile.
   static void PayReward(HSystem& sys, const ConfigGlobalRankingRewardRecord& row);
 
@@ -47,13 +59,26 @@ class GlobalRewardPopup : public hm::Component {
   std::array<RewardItem, 2> items;
   float itemsY = 0;
   std::shared_ptr<ConfigGlobalRankingRewardRecord> rankingRecord;
+  std::string gunPicName;
+
+  // The drawn popup, where the template has it.
+  hm::Ref<hm::UILabel> lbTitle, lbYourRank, lbGunName;
+  hm::Ref<hm::SceneObject> goGun, goMainContent, goWaitingPopup, goBtnClaim, goBtnClose, goBtnGoTo;
+  hm::Ref<hm::UITexture> texGunImage;
+  std::array<hm::Ref<hm::SceneObject>, 2> goItems;
+  std::array<hm::Ref<hm::UISprite>, 2> spItemIcons;
+  std::array<hm::Ref<hm::UILabel>, 2> lbItemAmounts;
 
  private:
+  // Puts the state above on the drawn popup.
+  void Draw();
   void ShowClaim();
   void ShowIntroduction();
   void Hide();
   void ActiveIntroAfterClaimRewards();
   void FillRecord();
 };
+
+void RegisterGlobalRewardPopup();
 
 }  // namespace VIrizuzu

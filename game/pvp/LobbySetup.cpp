@@ -15,6 +15,7 @@
 #include "game/config/registry/ConfigManager.h"
 #include "game/map/MapScreensLayer.h"
 #include "game/online/BundleUtil.h"
+#include "game/pvp/GlobalRewardPopup.h"
 #include "game/pvp/LobbyScreens.h"
 #include "game/pvp/PvPLobby.h"
 #include "game/pvp/RankIconControl.h"
@@ -142,6 +143,7 @@ void RefreshLobbyLadder(RegionMissionType mode) {
 
 void RegisterLobbyScreens() {
   RegisterRankingPanels();
+  RegisterGlobalRewardPopup();
   hm::ComponentRegistry::Register<PVPGunItem>("PVPGunItem");
   hm::ComponentRegistry::Register<PVPInfo>("PVPInfo");
   hm::ComponentRegistry::Register<PvPUI>("PvPUI");

@@ -241,10 +241,7 @@ void Gameplay::InitBattlePlayers() {
     hm::LogInfo("pvp: a match of " + std::to_string(playersInPvp.size()) + " players at " +
                 std::to_string(obstaclesInPvp.size()) + " covers");
   }
-  if (PVPKillerLog* feed = PvPScreens::KillFeed()) {
-    feed->actives.clear();
-    feed->nameKiller.clear();
-  }
+  if (PVPKillerLog* feed = PvPScreens::KillFeed()) feed->Clear();
   deltaTimeRemainToRespawnBattleBox = static_cast<float>(HDefine::TIME_TO_DELAY_RESPAWN_BATTLE_BOX);
 }
 

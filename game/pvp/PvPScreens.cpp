@@ -9,19 +9,40 @@
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/tween/PropertyTween.h"
+#include "engine/ui/Atlas.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsSetup.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/dialogs/DialogBoxes.h"
+#include "game/battle/hud/MainUIController.h"
+#include "game/battle/hud/MainUIEvent.h"
+#include "game/battle/hud/ShotPopup.h"
+#include "game/battle/gun/GunController.h"
+#include "game/battle/player/PlayerController.h"
+#include "game/map/ControlMap2D.h"
+#include "game/world/EffectID.h"
+#include "game/world/SoundManager.h"
+#include "game/shell/screens/ManualScale.h"
+#include "game/shell/screens/OptionController.h"
+#include "engine/ui/ProgressBar.h"
+#include "game/config/ConfigWeapon.h"
 #include "game/config/LevelTables.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/config/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
+#include "game/online/BundleUtil.h"
 #include "game/pvp/BattlePlayer.h"
+#include "game/pvp/GunPicture.h"
+#include "game/pvp/LobbyScreens.h"
 #include "game/pvp/PvPManager.h"
 #include "game/pvp/RankIconControl.h"
 #include "game/shell/HSystem.h"
@@ -35,9 +56,99 @@ constexpr int32_t kTextRespawnCountdown = 10625;
 constexpr int32_t kTextNoGoldTitle = 5262, kTextNoGoldCaption = 3012;
 
 bool IsLocal(const BattlePlayer& p) { return p.sceneObject() && p.sceneObject()->name() == "You"; }
+
+void SetText(hm::UILabel* label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+// The lobby atlas's flag of `country`; a country it lacks leaves the sprite as it was.
+void ShowFlag(hm::UISprite& flag, const std::string& country) {
+  const auto atlas = LobbyAtlas();
+  if (!atlas || !atlas->HasSprite(country)) return;
+  flag.SetAtlas(atlas);
+  flag.SetSpriteName(country);
+}
+
+// The 3:4 layout: the screen shape's answer, or the screen's own proportions where no shape is set.
+bool Narrow34() {
+  const GuiManager* gui = GuiManager::Existing();
+  if (const ManualScale* shape = gui ? gui->manualScale.Get() : nullptr) return shape->isScale;
+  const int height = hm::Screen::height();
+  return height > 0 && static_cast<float>(hm::Screen::width()) / static_cast<float>(height) < ManualScale::kRatio43;
+}
+
+// The pause screen, when open, gives way to the result.
+void HideOptionsScreen() {
+  GuiManager* gui = GuiManager::Existing();
+  auto* options = gui ? gui->world()->FindObjectOfType<OptionControllerController>(true) : nullptr;
+  if (options && options->isShowing) gui->Hide(*options);
+}
+
+// The battle HUD steps aside while the respawn screen is up.
+void SetHudShown(bool shown) {
+  GuiManager* gui = GuiManager::Existing();
+  MainUIController* hud = MainUIController::Current();
+  if (!gui || !hud) return;
+  if (shown) gui->Show(*hud);
+  else gui->Hide(*hud);
+}
 }  // namespace
 
 // --- the score board ---
+
+void PVPBattleScoreItem::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  hm::Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "lbPosition", ctx, lbPosition);
+  hm::ReadRef(props, "lbName", ctx, lbName);
+  hm::ReadRef(props, "lbArmour", ctx, lbArmour);
+  hm::ReadRef(props, "lbKillDead", ctx, lbKillDead);
+  hm::ReadRef(props, "lbScore", ctx, lbScore);
+  hm::ReadRef(props, "rankIcon", ctx, rankIcon);
+  hm::ReadRef(props, "flag", ctx, flag);
+  hm::ReadRef(props, "highlightBG", ctx, highlightBG);
+  hm::ReadRef(props, "gunPicture", ctx, gunPicture);
+}
+
+void PVPBattleScoreItem::RemapRefs(const hm::RefRemap& remap) {
+  lbPosition = remap.Map(lbPosition.Get());
+  lbName = remap.Map(lbName.Get());
+  lbArmour = remap.Map(lbArmour.Get());
+  lbKillDead = remap.Map(lbKillDead.Get());
+  lbScore = remap.Map(lbScore.Get());
+  rankIcon = remap.Map(rankIcon.Get());
+  flag = remap.Map(flag.Get());
+  highlightBG = remap.Map(highlightBG.Get());
+  gunPicture = remap.Map(gunPicture.Get());
+}
+
+void PVPBattleScoreItem::SetInfo(const PVPBattleScoreRow& row) {
+  SetText(lbPosition.Get(), std::to_string(row.position));
+  SetText(lbName.Get(), row.name);
+  if (hm::UISprite* f = flag.Get()) ShowFlag(*f, row.country);
+  SetText(lbArmour.Get(), std::to_string(row.armour));
+  SetText(lbKillDead.Get(), std::to_string(row.kills) + "/" + std::to_string(row.deaths));
+  SetText(lbScore.Get(), std::to_string(row.score));
+  // The picture is loaded once per gun, not at every physics step.
+  if (hm::UITexture* gun = gunPicture.Get(); gun && shownGun_ != row.gunId) {
+    shownGun_ = row.gunId;
+    ShowGunPicture(*gun, row.gunId, GUN_2D_SCALE);
+  }
+  SetHighLightBG(row.highlight);
+}
+
+void PVPBattleScoreItem::SetHighLightBG(PVPBattleScoreRow::Highlight st) {
+  hm::UISprite* bg = highlightBG.Get();
+  if (!bg) return;
+  bg->SetEnabled(st != PVPBattleScoreRow::None);
+  if (st == PVPBattleScoreRow::Killer) bg->SetColor({1, 0, 0, 0.392f});
+  if (st == PVPBattleScoreRow::You) bg->SetColor({0, 0, 1, 0.392f});
+}
+
+void PVPBattleScore::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  hm::Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "template", ctx, rowTemplate);
+  hm::ReadRef(props, "grid", ctx, grid);
+}
 
 void PVPBattleScore::SortListPlayerByScore(std::vector<BattlePlayer*>& players) {
   for (std::size_t i = 0; i + 1 < players.size(); ++i) {
@@ -56,6 +167,21 @@ void PVPBattleScore::Show(const std::vector<BattlePlayer*>& players, bool highli
 
 void PVPBattleScore::Refresh() { Fill(false); }
 
+PVPBattleScoreItem* PVPBattleScore::RowView(std::size_t index) {
+  while (rows_.size() <= index) {
+    hm::Transform* parent = grid ? grid->transform() : transform();
+    const hm::SceneObject* source = rowTemplate.Get();
+    hm::SceneObject* row = source ? world()->Instantiate(*source, parent)
+                                  : world()->CreateObject("Row" + std::to_string(rows_.size()), parent);
+    auto* item = row->GetComponent<PVPBattleScoreItem>();
+    if (!item) item = row->AddComponent<PVPBattleScoreItem>();
+    if (!item->rankIcon) item->rankIcon = row->GetComponentInChildren<RankIconControl>(true);
+    if (!item->rankIcon) item->rankIcon = row->AddComponent<RankIconControl>();
+    rows_.emplace_back(item);
+  }
+  return rows_[index].Get();
+}
+
 void PVPBattleScore::Fill(bool writeRank) {
   std::vector<BattlePlayer*> list;
   for (const auto& ref : players_) {
@@ -63,12 +189,9 @@ void PVPBattleScore::Fill(bool writeRank) {
   }
   SortListPlayerByScore(list);
   players_.assign(list.begin(), list.end());
-  if (Items.size() < list.size()) Items.resize(list.size());
-  while (rankIcons_.size() < list.size()) {
-    hm::SceneObject* row = world()->CreateObject("Row" + std::to_string(rankIcons_.size()), transform());
-    rankIcons_.emplace_back(row->AddComponent<RankIconControl>());
-  }
+  Items.resize(list.size());
   const PVPKillerLog* feed = PvPScreens::KillFeed();
+  bool laidOut = true;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const BattlePlayer& p = *list[i];
     PVPBattleScoreRow& row = Items[i];
@@ -85,28 +208,154 @@ void PVPBattleScore::Fill(bool writeRank) {
                     : isHighLight && feed && !feed->nameKiller.empty() && p.aliasName == feed->nameKiller
                         ? PVPBattleScoreRow::Killer
                         : PVPBattleScoreRow::None;
-    if (RankIconControl* icon = rankIcons_[i].Get()) {
+    laidOut = laidOut && i < rows_.size() && rows_[i] && rows_[i]->sceneObject()->activeSelf();
+    PVPBattleScoreItem* view = RowView(i);
+    view->sceneObject()->SetActive(true);
+    if (RankIconControl* icon = view->rankIcon.Get()) {
       if (icon->level != p.level) icon->InitIcon(p.level);
       row.rankBadge = icon->nameIcon;
     }
+    view->SetInfo(row);
     if (writeRank && IsLocal(p)) list[i]->rank = row.position;
   }
-  Items.resize(list.size());
+  for (std::size_t i = list.size(); i < rows_.size(); ++i) {
+    if (PVPBattleScoreItem* view = rows_[i].Get(); view && view->sceneObject()->activeSelf()) {
+      view->sceneObject()->SetActive(false);
+      laidOut = false;
+    }
+  }
+  if (hm::UIGrid* g = grid.Get(); g && !laidOut) g->Reposition();
 }
 
 // --- the kill feed ---
 
+void PVPKillerLogItem::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  hm::Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "flag1", ctx, flag1);
+  hm::ReadRef(props, "flag2", ctx, flag2);
+  hm::ReadRef(props, "name1", ctx, name1);
+  hm::ReadRef(props, "name2", ctx, name2);
+  hm::ReadRef(props, "kill_grenade", ctx, kill_grenade);
+  hm::ReadRef(props, "kill_gun", ctx, kill_gun);
+  hm::ReadRef(props, "BG", ctx, BG);
+  hm::ReadRef(props, "tweenalpha", ctx, tweenalpha);
+  hm::ReadRef(props, "tweenpos", ctx, tweenpos);
+}
+
+void PVPKillerLogItem::RemapRefs(const hm::RefRemap& remap) {
+  flag1 = remap.Map(flag1.Get());
+  flag2 = remap.Map(flag2.Get());
+  kill_grenade = remap.Map(kill_grenade.Get());
+  BG = remap.Map(BG.Get());
+  name1 = remap.Map(name1.Get());
+  name2 = remap.Map(name2.Get());
+  kill_gun = remap.Map(kill_gun.Get());
+  tweenalpha = remap.Map(tweenalpha.Get());
+  tweenpos = remap.Map(tweenpos.Get());
+}
+
+namespace {
+float WidthOf(const hm::Widget* w) { return w ? static_cast<float>(w->width()) : 0.0f; }
+
+void PlaceX(hm::Component* c, float x) {
+  if (!c) return;
+  const hm::Vector3 at = c->transform()->localPosition();
+  c->transform()->SetLocalPosition({x, at.y, at.z});
+}
+
+// A name sized to its text at x; its width.
+float PlaceName(hm::UILabel* name, const std::string& text, float x) {
+  if (!name) return 0;
+  name->SetText(text);
+  name->MakePixelPerfect();
+  PlaceX(name, x);
+  return WidthOf(name);
+}
+}  // namespace
+
+// Left to right: killer flag and name, the gun (or the grenade), victim flag and name, over a
+// background as wide as all of it.
+void PVPKillerLogItem::Show(const BattlePlayer& killer, const BattlePlayer& dead, int32_t gunid) {
+  if (hm::UISprite* f = flag1.Get()) ShowFlag(*f, killer.country);
+  float a = WidthOf(flag1.Get());
+  a += PlaceName(name1.Get(), killer.aliasName, a + 2) + 12;
+  float b = 0;
+  hm::UITexture* gun = kill_gun.Get();
+  const int picture = gun && gunid >= 0 ? ShowGunPicture(*gun, gunid, GUN_2D_SCALE) : -1;
+  if (gun) gun->sceneObject()->SetActive(picture >= 0);
+  if (hm::UISprite* grenade = kill_grenade.Get()) grenade->sceneObject()->SetActive(picture < 0);
+  if (picture >= 0) {
+    b = static_cast<float>(static_cast<int>(static_cast<float>(picture) * GUN_2D_SCALE));
+    PlaceX(gun, a + static_cast<float>(static_cast<int>(b) / 2));
+  } else if (hm::UISprite* grenade = kill_grenade.Get()) {
+    b = WidthOf(grenade);
+    PlaceX(grenade, a + b / 2);
+  }
+  if (hm::UISprite* f = flag2.Get()) {
+    ShowFlag(*f, dead.country);
+    PlaceX(f, a + b + 10);
+  }
+  const float at = a + b + WidthOf(flag2.Get()) + 12;
+  const float nameWidth = PlaceName(name2.Get(), dead.aliasName, at);
+  if (hm::UISprite* bg = BG.Get()) bg->SetWidth(static_cast<int>(nameWidth + at));
+  if (hm::PositionTween* move = tweenpos.Get()) move->SetEnabled(false);
+  transform()->SetLocalPosition({0, 0, 0});
+  sceneObject()->SetActive(true);
+  if (hm::AlphaTween* fade = tweenalpha.Get()) {
+    fade->from = 1;
+    fade->delay = PVPKillerLog::kShowSeconds;
+    fade->duration = PVPKillerLog::kFadeSeconds;
+    fade->ResetToBeginning();
+    fade->PlayForward();
+  }
+}
+
+void PVPKillerLogItem::MoveUp(float y) {
+  hm::PositionTween* move = tweenpos.Get();
+  if (!move) {
+    transform()->SetLocalPosition({0, y, 0});
+    return;
+  }
+  move->from = transform()->localPosition();
+  move->to = {0, y, 0};
+  move->duration = kMoveSeconds;
+  move->SetOnFinished([](hm::PropertyTween& t) { t.SetEnabled(false); });
+  move->ResetToBeginning();
+  move->PlayForward();
+}
+
+void PVPKillerLogItem::Despawn() { sceneObject()->SetActive(false); }
+
+void PVPKillerLog::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  hm::Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "template", ctx, lineTemplate);
+}
+
+void PVPKillerLog::MakeLines() {
+  pools.resize(kLines);
+  const hm::SceneObject* source = lineTemplate.Get();
+  if (!source) return;
+  for (Line& line : pools) {
+    hm::SceneObject* made = world()->Instantiate(*source, transform());
+    made->SetActive(false);
+    line.view = made->GetComponent<PVPKillerLogItem>();
+  }
+}
+
 void PVPKillerLog::ShowPVPKiller(const BattlePlayer& killer, const BattlePlayer& dead, int32_t gunid) {
   // The feed's lines are made once; with all of them on screen the oldest is taken.
-  if (pools.empty() && actives.empty()) pools.resize(kLines);
+  if (pools.empty() && actives.empty()) MakeLines();
   const std::size_t n = actives.size();
-  for (std::size_t i = 0; i < n; ++i) actives[i].y = static_cast<float>(n - i) * kLineHeight;
+  for (std::size_t i = 0; i < n; ++i) {
+    actives[i].y = static_cast<float>(n - i) * kLineHeight;
+    if (PVPKillerLogItem* view = actives[i].view.Get()) view->MoveUp(actives[i].y);
+  }
   Line line;
   if (!pools.empty()) {
     line = pools.back();
     pools.pop_back();
   } else if (!actives.empty()) {
-    // No idle line: the oldest on screen is taken.
+    line = actives.front();
     actives.erase(actives.begin());
   }
   line.killer = killer.aliasName;
@@ -116,13 +365,24 @@ void PVPKillerLog::ShowPVPKiller(const BattlePlayer& killer, const BattlePlayer&
   line.gunid = gunid;
   line.y = 0;
   line.age = 0;
+  if (PVPKillerLogItem* view = line.view.Get()) view->Show(killer, dead, gunid);
   actives.push_back(line);
   if (IsLocal(dead)) nameKiller = killer.aliasName;
+}
+
+void PVPKillerLog::Clear() {
+  for (Line& line : actives) {
+    if (PVPKillerLogItem* view = line.view.Get()) view->Despawn();
+    pools.push_back(line);
+  }
+  actives.clear();
+  nameKiller.clear();
 }
 
 void PVPKillerLog::Update() {
   for (Line& line : actives) line.age += hm::Time::deltaTime();
   while (!actives.empty() && actives.front().age >= kShowSeconds + kFadeSeconds) {
+    if (PVPKillerLogItem* view = actives.front().view.Get()) view->Despawn();
     pools.push_back(actives.front());
     actives.erase(actives.begin());
   }
@@ -130,18 +390,42 @@ void PVPKillerLog::Update() {
 
 // --- the respawn screen ---
 
+void PVPRespawnUI::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  hm::Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "content", ctx, content);
+  hm::ReadRef(props, "battlescoreboard", ctx, battlescoreboard);
+  hm::ReadRef(props, "btnRespawn", ctx, btnRespawn);
+  hm::ReadRef(props, "lbCountdown", ctx, lbCountdown);
+  hm::ReadRef(props, "lbRemaining", ctx, lbRemaining);
+}
+
+void PVPRespawnUI::SetContent(bool on) {
+  contentShown = on;
+  if (hm::SceneObject* panel = content.Get()) panel->SetActive(on);
+}
+
 void PVPRespawnUI::Show() {
   timerespawn = kWaitSeconds;
-  contentShown = true;
   isShow = true;
+  sceneObject()->SetActive(true);
+  SetHudShown(false);
+  SetContent(true);
   if (PVPBattleScore* board = battlescoreboard.Get(); board && Gameplay::Existing()) {
     board->Show(Gameplay::Existing()->PvPPlayers(), true);
   }
+  DrawTimes();
+}
+
+void PVPRespawnUI::ShowContent() {
+  if (!isShow) return;
+  SetContent(true);
+  SetHudShown(false);
 }
 
 void PVPRespawnUI::Hide() {
   isShow = false;
-  contentShown = false;
+  SetHudShown(true);
+  SetContent(false);
 }
 
 std::string PVPRespawnUI::CountdownText() const {
@@ -151,10 +435,27 @@ std::string PVPRespawnUI::CountdownText() const {
   return format.empty() ? seconds : format + " " + seconds;
 }
 
+void PVPRespawnUI::DrawTimes() {
+  SetText(lbCountdown.Get(), CountdownText());
+  const Gameplay* battle = Gameplay::Existing();
+  if (!battle) return;
+  // The match's clock, unless a survive challenge with its own length times the battle.
+  const auto& checker = battle->GetCurChallenge();
+  const float left = checker && checker->_challenge.count > 0 ? checker->SurviveTime()
+                                                              : Gameplay::kPvPMatchSeconds - battle->pvpMatchTime;
+  SetText(lbRemaining.Get(), HUtil::SecondToShortString(std::max(0, static_cast<int32_t>(left))));
+}
+
 void PVPRespawnUI::Update() {
   if (!isShow) return;
   timerespawn -= hm::Time::deltaTime();
-  if (timerespawn <= 0) Hide();
+  DrawTimes();
+  if (timerespawn > 0) return;
+  Hide();
+  // A "not enough gold" box left open would cover the battle the player is back in.
+  if (GuiManager* gui = GuiManager::Existing()) {
+    if (HMessageBox* box = gui->dMessageBox(); box && box->sceneObject()->activeSelf()) box->sceneObject()->SetActive(false);
+  }
 }
 
 void PVPRespawnUI::OnRespawnClick() {
@@ -170,22 +471,40 @@ void PVPRespawnUI::OnRespawnClick() {
   }
   if (!sys->AddPayMoney(-kRespawnGold)) return;
   Hide();
+  // A finger still on the fire button when the player died must not fire on the way back.
+  if (MainUIEvent* hud = MainUIEvent::Existing()) hud->OnFireBtnPressEvent(false);
   if (Gameplay::Existing()) {
     if (BattlePlayer* local = Gameplay::Existing()->LocalPvPPlayer()) local->RespawnNow();
   }
 }
 
 void PVPRespawnUI::OnClickIGM() {
+  if (!ShowBattleOptionsScreen()) hm::LogError("pvp respawn: the options screen could not be opened");
   if (HSystem* sys = HSystem::instance()) sys->SwitchState(GameState::GAME_STATE_IGM);
-  contentShown = false;
+  SetContent(false);
 }
 
 // --- the result ---
 
+void PVPBattleReward::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  hm::ReadRef(props, "btnNext", ctx, btnNext);
+  hm::ReadRef(props, "lbRankPoint", ctx, lbRankPoint);
+  hm::ReadRef(props, "lbLevelBar", ctx, lbLevelBar);
+  hm::ReadRef(props, "lbScoreCount", ctx, lbScore);
+  hm::ReadRef(props, "lbLevelReward", ctx, lbLevelReward);
+  hm::ReadRef(props, "lbRankReward", ctx, lbRankReward);
+  hm::ReadRef(props, "lbTotalCount", ctx, lbTotal);
+  hm::ReadRef(props, "curLevelIcon", ctx, curLevelIcon);
+  hm::ReadRef(props, "nextLevelIcon", ctx, nextLevelIcon);
+  hm::ReadRef(props, "levelBar", ctx, levelProgress);
+}
+
 void PVPBattleReward::ShowReward(const BattlePlayer& mainPlayer) {
+  if (hm::SceneObject* next = btnNext.Get()) next->SetActive(false);
   ConfigManager& registry = ConfigManager::instance();
   mpRank = mainPlayer.rank;
   mpScore = mainPlayer.Score;
+  SetText(lbRankPoint.Get(), std::to_string(mpScore));
   const auto ranks = registry.configPvPRankReward();
   const auto row = ranks ? ranks->GetConfigByRank(mpRank) : nullptr;
   if (!row) hm::LogError("pvp result: no rank-reward row for place " + std::to_string(mpRank) + "; it pays nothing");
@@ -193,15 +512,98 @@ void PVPBattleReward::ShowReward(const BattlePlayer& mainPlayer) {
   rankReward = row ? row->reward : 0;
   HSystem* sys = HSystem::instance();
   if (sys) sys->XP_pvp(sys->XP_pvp() + rrExp);
-  const auto levels = registry.configLevelPvP();
-  const auto level = levels && sys ? levels->GetConfigByLevel(sys->level_pvp()) : nullptr;
+  DrawLevel();
+  totalScore = mpScore + levelReward + rankReward;
+  clock_ = 0;
+  pending_.clear();
+  countLabel_ = nullptr;
+  RunLikeGameZBK_HS(0.0f, mpScore, lbScore.Get());
+  RunLikeGameZBK_HS(0.5f, levelReward, lbLevelReward.Get());
+  RunLikeGameZBK_HS(1.0f, rankReward, lbRankReward.Get());
+  RunLikeGameZBK_HS(1.5f, totalScore, lbTotal.Get());
+  ShowBtnNext(kNextAfter);
+}
+
+// The level icons, the bar and its label for the (new) PvP level.
+void PVPBattleReward::DrawLevel() {
+  const HSystem* sys = HSystem::instance();
+  const auto levels = ConfigManager::instance().configLevelPvP();
+  const int32_t levelNow = sys ? sys->level_pvp() : 1;
+  const auto level = levels && sys ? levels->GetConfigByLevel(levelNow) : nullptr;
   levelReward = level ? level->levelReward : 0;
   const int32_t xp = sys ? sys->XP_pvp() : 0;
   const int32_t need = level ? level->exp : 0;
   // A row needing no experience is full, not a division by zero.
   levelBar = need > 0 ? static_cast<float>(xp) / static_cast<float>(need) : 1.0f;
   levelBarText = std::to_string(xp) + " / " + std::to_string(need);
-  totalScore = mpScore + levelReward + rankReward;
+  if (RankIconControl* icon = curLevelIcon.Get()) icon->InitIcon(levelNow);
+  if (RankIconControl* icon = nextLevelIcon.Get()) icon->InitIcon(levelNow + 1);
+  if (hm::UIProgressBar* bar = levelProgress.Get()) bar->SetValue(levelBar);
+  SetText(lbLevelBar.Get(), levelBarText);
+}
+
+void PVPBattleReward::RunLikeGameZBK_HS(float delay, int32_t numDes, hm::UILabel* label) {
+  if (label) label->SetText("0");
+  pending_.push_back({clock_ + delay, numDes, label});
+}
+
+void PVPBattleReward::ShowBtnNext(float time) { nextAt_ = clock_ + time; }
+
+void PVPBattleReward::EffText(hm::UILabel* label) {
+  hm::ScaleTween* pop = label ? label->sceneObject()->GetComponent<hm::ScaleTween>() : nullptr;
+  if (!pop) return;
+  pop->ResetToBeginning();
+  pop->PlayForward();
+}
+
+void PVPBattleReward::OnFinishScale() {
+  if (SoundManager::IsInstanceValid()) SoundManager::instance()->StopSoundBack();
+}
+
+void PVPBattleReward::CompleteCount() {
+  if (hm::UILabel* label = countLabel_.Get()) label->SetText(HUtil::GetStringFormatNum(countTarget_));
+  countLabel_ = nullptr;
+}
+
+void PVPBattleReward::StartCount(const CountUp& count) {
+  if (SoundManager::IsInstanceValid()) SoundManager::instance()->PlayEffect(EffectID::TitTitTit);
+  CompleteCount();
+  tempNum = 0;
+  countTarget_ = count.target;
+  countTime_ = 0;
+  countLabel_ = count.label;
+  if (hm::UILabel* label = countLabel_.Get()) label->SetText("0");
+  EffText(countLabel_.Get());
+}
+
+void PVPBattleReward::Tick(float unscaledDelta) {
+  clock_ += unscaledDelta;
+  while (!pending_.empty() && pending_.front().at <= clock_) {
+    const CountUp count = pending_.front();
+    pending_.erase(pending_.begin());
+    StartCount(count);
+  }
+  if (countLabel_) {
+    countTime_ += unscaledDelta;
+    const float t = std::min(1.0f, countTime_ / kCountSeconds);
+    tempNum = static_cast<float>(countTarget_) * t;
+    if (hm::UILabel* label = countLabel_.Get()) label->SetText(HUtil::GetStringFormatNum(static_cast<int32_t>(tempNum)));
+    if (t >= 1.0f) countLabel_ = nullptr;
+  }
+  if (nextAt_ >= 0 && clock_ >= nextAt_) {
+    nextAt_ = -1;
+    if (hm::SceneObject* next = btnNext.Get()) next->SetActive(true);
+  }
+}
+
+void PVPBattleReward::DoubleReward() {
+  totalScore *= 2;
+  // The doubled total counts up at once, finishing whatever was still counting.
+  for (const CountUp& count : pending_) {
+    if (hm::UILabel* label = count.label.Get()) label->SetText(HUtil::GetStringFormatNum(count.target));
+  }
+  pending_.clear();
+  RunLikeGameZBK_HS(0.0f, totalScore, lbTotal.Get());
 }
 
 void PVPBattleReward::AddPvPResource() {
@@ -216,11 +618,40 @@ void PVPBattleReward::AddPvPResource() {
 
 void PVPResultUI::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
   hm::Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "battlescoreboard", ctx, battlescoreboard);
   hm::ReadRef(props, "goBtnVideo", ctx, goBtnVideo);
   hm::ReadRef(props, "lbx2Cash", ctx, lbx2Cash);
   hm::ReadRef(props, "lbPlace", ctx, lbPlace);
-  hm::ReadRef(props, "lbScore", ctx, lbScore);
-  hm::ReadRef(props, "lbTotal", ctx, lbTotal);
+  hm::ReadRef(props, "battleReward", ctx, rewardPanel);
+  battleReward.ReadProperties(props, ctx);
+}
+
+// The battle stops behind the board: effects, the gun's animation, the music, the gun itself.
+void PVPResultUI::StopBattle() {
+  HSystem* sys = HSystem::instance();
+  if (sys) sys->isGameEnded = true;
+  if (Combo* combo = Combo::Current()) combo->EndCombo();
+  if (MainUIEvent* hud = BattleHud()) {
+    hud->DisableEffect();
+    hud->StopGunAnimation();
+  }
+  if (SoundManager::IsInstanceValid()) SoundManager::instance()->ForceStopSoundBack();
+  const PlayerController* controller = sys ? sys->player.Get() : nullptr;
+  if (GunController* gun = controller ? controller->gun.Get() : nullptr) gun->isEndBattle = true;
+}
+
+void PVPResultUI::Apply34Layout() {
+  if (isScale34) return;
+  PVPBattleScore* board = battlescoreboard.Get();
+  if (!board || !Narrow34()) return;
+  isScale34 = true;
+  board->transform()->SetLocalScale({kScale34, kScale34, 1.0f});
+  board->transform()->SetLocalPosition({kBoardX34, kBoardY34, 0.0f});
+  if (hm::SceneObject* panel = rewardPanel.Get()) {
+    const hm::Vector3 at = panel->transform()->localPosition();
+    panel->transform()->SetLocalScale({kRewardScale34, kRewardScale34, 1.0f});
+    panel->transform()->SetLocalPosition({kRewardX34, at.y, at.z});
+  }
 }
 
 void PVPResultUI::Show() {
@@ -228,22 +659,31 @@ void PVPResultUI::Show() {
   isRewardDoubled = false;
   shown = true;
   sceneObject()->SetActive(true);
+  // The screen's scale-in ends by stopping the music (OnFinishScale), every time it opens.
+  if (hm::ScaleTween* in = sceneObject()->GetComponent<hm::ScaleTween>()) {
+    in->ResetToBeginning();
+    in->PlayForward();
+  }
   Gameplay* battle = Gameplay::Existing();
   if (PVPBattleScore* board = battlescoreboard.Get(); board && battle) board->Show(battle->PvPPlayers(), false);
-  if (HSystem* sys = HSystem::instance()) sys->isGameEnded = true;
+  StopBattle();
   BattlePlayer* local = battle ? battle->LocalPvPPlayer() : nullptr;
   if (local && local->IsDead()) {
     if (PVPRespawnUI* respawn = PvPScreens::Respawn()) respawn->Hide();
   }
+  HideOptionsScreen();
   if (local) battleReward.ShowReward(*local);
   ShowTotals();
+  Apply34Layout();
   ShowAdsVideoButton();
+}
+
+void PVPResultUI::Update() {
+  if (shown) battleReward.Tick(hm::Time::unscaledDeltaTime());
 }
 
 void PVPResultUI::ShowTotals() {
   if (hm::UILabel* l = lbPlace.Get()) l->SetText("#" + std::to_string(battleReward.mpRank));
-  if (hm::UILabel* l = lbScore.Get()) l->SetText(HUtil::GetStringFormatNum(battleReward.mpScore));
-  if (hm::UILabel* l = lbTotal.Get()) l->SetText(HUtil::GetStringFormatNum(battleReward.totalScore));
 }
 
 bool PVPResultUI::VideoOnOffer() {
@@ -284,7 +724,6 @@ void PVPResultUI::DoubleReward() {
   isRewardDoubled = true;
   if (hm::SceneObject* button = goBtnVideo.Get()) button->SetActive(false);
   battleReward.DoubleReward();
-  ShowTotals();
 }
 
 void PVPResultUI::SavePvPResource() {
@@ -296,9 +735,14 @@ void PVPResultUI::SavePvPResource() {
 void PVPResultUI::Close() {
   if (!shown) return;
   shown = false;
-  SavePvPResource();
   sceneObject()->SetActive(false);
+  // Back on the map the queued pop-ups open, over the ordinary energy bar.
+  if (GuiManager* gui = GuiManager::Existing()) {
+    gui->autoShowQ = true;
+    if (ControlMap2D* map = gui->bigMap.Get()) map->ActiveAPBar(ControlMap2D::kApOffline);
+  }
   if (HSystem* sys = HSystem::instance()) sys->SwitchState(GameState::GAME_STATE_LOADING_MAP);
+  SavePvPResource();
 }
 
 // --- where the screens live ---
@@ -311,32 +755,34 @@ PVPResultUI* Result() { return GuiManager::Existing() ? GuiManager::Existing()->
 
 namespace {
 constexpr const char* kPvPResultPath = "Prefab/UI/PvP/PVPResultUI";
-
-template <class T>
-T* ScreenOn(hm::Ref<T>& field, GuiManager& manager, const char* name) {
-  if (T* screen = field.Get()) return screen;
-  hm::SceneObject* object = manager.world()->CreateObject(name, manager.screenParent());
-  field = object->AddComponent<T>();
-  return field.Get();
-}
+constexpr const char* kPvPRespawnPath = "Prefab/UI/PvP/PVPRespawnUI";
+constexpr const char* kPvPKillerLogPath = "Prefab/UI/PvP/PVPKillerLog";
 }  // namespace
 
+// The drawn screen from its template; without one the screen still works, unseen.
+template <class T>
+T* GuiManager::PvPScreen(hm::Ref<T>& field, std::string_view path, const char* name) {
+  if (T* screen = field.Get()) return screen;
+  hm::SceneObject* made = CreateScreen(path);
+  if (T* drawn = made ? made->GetComponentInChildren<T>(true) : nullptr) {
+    field = drawn;
+    return drawn;
+  }
+  if (made) world()->Destroy(made);
+  field = world()->CreateObject(name, screenParent())->AddComponent<T>();
+  return field.Get();
+}
+
 PVPRespawnUI* GuiManager::pvpRespawnUI() {
-  PVPRespawnUI* screen = ScreenOn(pvpRespawnUI_, *this, "PVPRespawnUI");
+  PVPRespawnUI* screen = PvPScreen(pvpRespawnUI_, kPvPRespawnPath, "PVPRespawnUI");
   if (!screen->battlescoreboard) screen->battlescoreboard = screen->sceneObject()->AddComponent<PVPBattleScore>();
   return screen;
 }
 
-PVPKillerLog* GuiManager::pvpKillerLog() { return ScreenOn(pvpKillerLog_, *this, "PVPKillerLog"); }
+PVPKillerLog* GuiManager::pvpKillerLog() { return PvPScreen(pvpKillerLog_, kPvPKillerLogPath, "PVPKillerLog"); }
 
 PVPResultUI* GuiManager::pvpResultUI() {
-  if (!pvpResultUI_) {
-    // The drawn screen from its template; without one the result still pays, unseen.
-    hm::SceneObject* made = CreateScreen(kPvPResultPath);
-    if (PVPResultUI* drawn = made ? made->GetComponentInChildren<PVPResultUI>(true) : nullptr) pvpResultUI_ = drawn;
-    else if (made) world()->Destroy(made);
-  }
-  PVPResultUI* screen = ScreenOn(pvpResultUI_, *this, "PVPResultUI");
+  PVPResultUI* screen = PvPScreen(pvpResultUI_, kPvPResultPath, "PVPResultUI");
   if (!screen->battlescoreboard) screen->battlescoreboard = screen->sceneObject()->AddComponent<PVPBattleScore>();
   return screen;
 }
@@ -349,6 +795,12 @@ void RegisterPvPScreenComponents() {
   using R = hm::Messages<PVPResultUI>;
   R::On("OnClickShowVideoAds", &PVPResultUI::OnClickShowVideoAds);
   R::On("Close", &PVPResultUI::Close);
+  R::On("OnFinishScale", &PVPResultUI::OnFinishScale);
+  hm::ComponentRegistry::Register<PVPBattleScoreItem>("PVPBattleScoreItem");
+  hm::ComponentRegistry::Register<PVPKillerLogItem>("PVPKillerLogItem");
+  using S = hm::Messages<PVPRespawnUI>;
+  S::On("OnRespawnClick", &PVPRespawnUI::OnRespawnClick);
+  S::On("OnClickIGM", &PVPRespawnUI::OnClickIGM);
 }
 
 }  // namespace VIrizuzu

@@ -41,6 +41,15 @@ void RankIconControl::ReadProperties(const nlohmann::json& props, hm::PropertyCo
   hm::ReadRef(props, "rank", ctx, rank);
 }
 
+void RankIconControl::RemapRefs(const hm::RefRemap& remap) {
+  for (auto& layer : layerSprites) layer = remap.Map(layer.Get());
+  for (auto& layout : arrGoNeo) layout = remap.Map(layout.Get());
+  goCent = remap.Map(goCent.Get());
+  goScale = remap.Map(goScale.Get());
+  goScaleNone = remap.Map(goScaleNone.Get());
+  rank = remap.Map(rank.Get());
+}
+
 void RankIconControl::ShowRoots() {
   auto show = [](hm::SceneObject* o, bool on) {
     if (o && o->activeSelf() != on) o->SetActive(on);
@@ -70,6 +79,11 @@ void RankIconControl::PlaceOnAnchor() {
     if (!slot) continue;
     icon->transform()->SetParent(slot, false);
     icon->transform()->SetLocalPosition({0, 0, 0});
+    // The icon art is drawn at half the badge's scale.
+    if (sprites[i] != "E") {
+      icon->MakePixelPerfect();
+      icon->SetDimensions(icon->width() * 2, icon->height() * 2);
+    }
   }
 }
 
@@ -153,7 +167,7 @@ void PvPRankInfo::Init() {
     badge->SetName(name);
     badge->SetActive(true);
     if (source) badge->transform()->SetLocalScale(source->transform()->localScale());
-    auto* icon = badge->GetComponent<RankIconControl>();
+    auto* icon = badge->GetComponentInChildren<RankIconControl>(true);
     if (!icon) icon = badge->AddComponent<RankIconControl>();
     icon->InitIcon(rows[i]->level);
     if (hm::Transform* text = badge->transform()->Find("Level")) {

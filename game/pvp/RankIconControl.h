@@ -26,6 +26,7 @@ class RankIconControl : public hm::Component {
  public:
   static constexpr float kEmptyAlpha = 0.01f;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  void RemapRefs(const hm::RefRemap& remap) override;
   void Start() override;
   void Update() override;
   void InitIcon(int32_t level);

@@ -31,6 +31,8 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/online/BundleUtil.h"
 #include "game/pvp/LobbyRules.h"
+#include "game/framework/BundleSlots.h"
+#include "game/pvp/GunPicture.h"
 #include "game/pvp/LobbyScreens.h"
 #include "game/pvp/PvPManager.h"
 #include "game/pvp/WorldOpsManager.h"
@@ -396,7 +398,7 @@ void TierRankingRewardPopup::ReadProperties(const nlohmann::json& props, hm::Pro
 
 // ---- global ranking rows ----
 
-void GRankingItemUI::SetReward(const ConfigGlobalRankingRewardRecord* row) {
+void GRankingItemUI::SetReward(RewardIcons& group, const ConfigGlobalRankingRewardRecord* row) {
   struct Icon {
     const char* kind;
     const char* sprite;
@@ -405,12 +407,12 @@ void GRankingItemUI::SetReward(const ConfigGlobalRankingRewardRecord* row) {
   static constexpr Icon kIcons[] = {{"GOLD", "Icon_Gold1", 0.5f}, {"CASH", "Icon_Money1", 0.4f},
                                     {"MEDAL", "Icon_Medal0", 0.5f}, {"GRENADE", "ItemGra", 0.4f},
                                     {"AIDKIT", "ItemAID", 0.35f}};
-  rewards.Grow(2);
-  for (std::size_t i = 0; i < rewards.listRewardIcon.size() && i < 2; ++i) {
+  group.Grow(2);
+  for (std::size_t i = 0; i < group.listRewardIcon.size() && i < 2; ++i) {
     const std::string kind = row ? (i == 0 ? row->ItemType1 : row->ItemType2) : std::string();
     const int32_t qty = row ? (i == 0 ? row->ItemQty1 : row->ItemQty2) : 0;
-    hm::UISprite* icon = rewards.listRewardIcon[i].Get();
-    hm::UILabel* num = rewards.listRewardNum[i].Get();
+    hm::UISprite* icon = group.listRewardIcon[i].Get();
+    hm::UILabel* num = group.listRewardNum[i].Get();
     SetShown(icon, !kind.empty());
     SetShown(num, !kind.empty());
     if (!icon || !num || kind.empty()) continue;
@@ -479,7 +481,32 @@ void GRankingItemUI::SetData(RegionMissionType mode, const GRankingData* user, c
   SetActive(Highlight, isOwn);
   lineShown = showLine;
   SetActive(Line, showLine);
-  SetReward(curRankingRecord.get());
+  const auto weapons = ConfigManager::instance().configItem();
+  const auto gun = curRankingRecord && weapons && !curRankingRecord->gunPicName.empty()
+                       ? weapons->GetConfigByName(curRankingRecord->gunPicName)
+                       : nullptr;
+  gunPicture = gun ? gun->picName : std::string();
+  type1Shown = user && entry && curRankingRecord && gun;
+  type2Shown = curRankingRecord && !type1Shown;
+  SetActive(Type1, type1Shown);
+  SetActive(Type2, type2Shown);
+  SetReward(rewardsType1, curRankingRecord.get());
+  SetReward(rewards, curRankingRecord.get());
+  if (hm::UITexture* icon = GunIcon.Get()) {
+    icon->SetTexture("");
+    icon->SetEnabled(false);
+  }
+  if (type1Shown) ShowGun();
+}
+
+void GRankingItemUI::ShowGun() {
+  if (hm::UITexture* icon = GunIcon.Get()) ShowGunPictureNamed(*icon, gunPicture, kGunScale);
+}
+
+void GRankingItemUI::Update() {
+  const hm::UITexture* icon = GunIcon.Get();
+  if (!type1Shown || gunPicture.empty() || !icon || !icon->texturePath.empty()) return;
+  if (BundleSlots::gunImageCache.contains(gunPicture)) ShowGun();
 }
 
 void GRankingItemUI::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
@@ -494,6 +521,11 @@ void GRankingItemUI::ReadProperties(const nlohmann::json& props, hm::PropertyCon
   hm::ReadRef(props, "Line", ctx, Line);
   hm::ReadRef(props, "rewardicon", ctx, rewards.rewardicon);
   hm::ReadRef(props, "rewardnum", ctx, rewards.rewardnum);
+  hm::ReadRef(props, "rewardicon1", ctx, rewardsType1.rewardicon);
+  hm::ReadRef(props, "rewardnum1", ctx, rewardsType1.rewardnum);
+  hm::ReadRef(props, "Type1", ctx, Type1);
+  hm::ReadRef(props, "Type2", ctx, Type2);
+  hm::ReadRef(props, "GunIcon", ctx, GunIcon);
 }
 
 // ---- global ranking panel ----

@@ -106,20 +106,29 @@ class GRankingItemUI : public hm::Component {
   hm::Ref<hm::UILabel> PlayerName, ScoreNum, RankText;
   hm::Ref<hm::UISprite> Flag, ScoreIcon, RankIcon;
   hm::Ref<hm::SceneObject> Highlight, Line;
-  RewardIcons rewards;
+  // Type1 sits beside the band's gun picture (GunIcon), Type2 stands alone.
+  hm::Ref<hm::SceneObject> Type1, Type2;
+  hm::Ref<hm::UITexture> GunIcon;
+  RewardIcons rewards, rewardsType1;
+  static constexpr float kGunScale = 0.12f;
   std::optional<GRankingData> curRankingData;
   std::shared_ptr<const ConfigGlobalRankingRewardRecord> curRankingRecord;
   // As shown.
   std::string nameText, scoreText, rankText, medal;
   bool isOwn = false, scoreShown = false, lineShown = false;
+  bool type1Shown = false, type2Shown = false;
+  std::string gunPicture;  // the band's gun picture, "" without a gun
 
   void SetData(RegionMissionType mode, const GRankingData* user, const GRankingData* entry,
                std::shared_ptr<const ConfigGlobalRankingRewardRecord> row, bool showLine, bool showDisplayRank,
                bool hideScore);
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+  // A gun picture that arrives in the cache later is shown then.
+  void Update() override;
 
  private:
-  void SetReward(const ConfigGlobalRankingRewardRecord* row);
+  void SetReward(RewardIcons& icons, const ConfigGlobalRankingRewardRecord* row);
+  void ShowGun();
 };
 
 class GlobalRankingUI : public hm::Component {

@@ -110,7 +110,7 @@ class GameShellBattleServices final : public ShellBattleServices {
   }
   void ShowRespawnContent() override {
     if (!PVPRespawnUI::isShow) return;
-    if (PVPRespawnUI* respawn = PvPScreens::Respawn()) respawn->contentShown = true;
+    if (PVPRespawnUI* respawn = PvPScreens::Respawn()) respawn->ShowContent();
   }
   void ExitToEndlessResult() override { BattleExit::ToEndlessResult(); }
   void CancelBattleToMap() override { BattleExit::CancelToMap(); }

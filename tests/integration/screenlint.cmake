@@ -15,6 +15,14 @@ if(HM_DEV_TOOLS)
               "-DARGS=--headless --screen-lint --autoplay=1 --fixed-dt 0.0166667 --seed 7 --window-size ${size}"
               -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
     set_tests_properties(integration_screen_lint_battle_${size} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[error\\]")
+    # A PvP battle: the HUD, the kill feed, the respawn screen (the road brings the player down and
+    # pays the gold respawn) and the PvP result.
+    add_test(NAME integration_screen_lint_pvp_${size}
+      COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/screen-lint/pvp-${size}
+              -DEXPECT_CODE=0 "-DEXPECT_LOG=screen lint: passed (5 screens" "-DREJECT_TEXT=screen lint: failed"
+              "-DARGS=--headless --screen-lint --battle 1 --battle-kind pvp --frames 4000 --fixed-dt 0.05 --seed 7 --window-size ${size}"
+              -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+    set_tests_properties(integration_screen_lint_pvp_${size} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[error\\]")
   endforeach()
 endif()
 

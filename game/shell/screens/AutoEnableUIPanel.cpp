@@ -16,7 +16,7 @@ bool AutoEnableUIPanel::KeepsOn(const std::string& objectName, bool useCheat) {
   static constexpr std::string_view kKept[] = {
       "ShotPopup(Clone)", "EndlessProcess", "ARScore",  "DetectPlaneCountdown", "Challenge",
       "WaveRewardPanel",  "RewardRandom",   "CutScenePanel", "-1NPCGirl",        "AllGO",
-      "NPCGirl",          "NPCGirlBG",      "PiggyBankUI(Clone)", "ModHud",      "PVP_KILLER_LOG(Clone)"};
+      "NPCGirl",          "NPCGirlBG",      "PiggyBankUI(Clone)", "ModHud",      "PVPKillerLog"};
   if (std::find(std::begin(kKept), std::end(kKept), objectName) != std::end(kKept)) return true;
   return useCheat && objectName == "UIPanelStatic";
 }

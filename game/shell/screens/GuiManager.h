@@ -175,6 +175,9 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   // Defined in game/shell/screens/LazyScreen.h.
   template <class T, class FollowUp>
   T* LazyScreen(hm::Ref<T>& field, std::string_view path, FollowUp followUp);
+  // Defined in game/pvp/PvPScreens.cpp: the template's screen, else a bare one.
+  template <class T>
+  T* PvPScreen(hm::Ref<T>& field, std::string_view path, const char* name);
   hm::SceneObject* CoveredBy(const hm::SceneObject* dialog) const;
   void ApplyScreenShape(HMessageBox& box) const;
   void UpdateReturnFromBattle();

@@ -14,7 +14,10 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/ScreenLint.h"
+#include "game/battle/Gameplay.h"
 #include "game/battle/hud/MainUIController.h"
+#include "game/pvp/BattlePlayer.h"
+#include "game/pvp/PvPScreens.h"
 #include "game/battle/result/ResultView.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
@@ -39,6 +42,10 @@ constexpr std::int32_t kMapStartFrames = 240;
 constexpr std::int32_t kBackFrames = 20;
 // The bot moves on from the showcase and the result quickly: they are looked at sooner.
 constexpr std::int32_t kBriefFrames = 20;
+// The PvP result counts its rewards up for about two seconds before it is looked at.
+constexpr std::int32_t kResultFrames = 150;
+// How long a PvP battle's HUD waits for a kill in the feed before the road brings the player down.
+constexpr std::int32_t kFeedWaitFrames = 1200;
 // Back presses tried before the road gives up closing a screen.
 constexpr std::int32_t kBackPresses = 4;
 // How deep under the screen manager a newly shown screen is looked for.
@@ -300,7 +307,51 @@ void ScreenLintRoad::LobbyStep() {
   wait_ = kSettleFrames;
 }
 
+// The PvP battle's own screens: the kill feed once it shows a line, the respawn screen after the
+// road brings the local player down (then the gold respawn is tapped), and the PvP result.
+void ScreenLintRoad::PvPStep() {
+  Gameplay* battle = Gameplay::Existing();
+  GuiManager* gui = GuiManager::Existing();
+  BattlePlayer* local = battle ? battle->LocalPvPPlayer() : nullptr;
+  if (!gui || !local) return;
+  PVPKillerLog* feed = gui->pvpKillerLog();
+  if (!feedSeen_ && !feed->actives.empty() && ++feedFrames_ > kBriefFrames) {
+    feedSeen_ = true;
+    ++screens_;
+    Lint("pvp kill feed", *feed->sceneObject());
+  }
+  const std::vector<BattlePlayer*> players = battle->PvPPlayers();
+  const auto bot = std::find_if(players.begin(), players.end(), [local](BattlePlayer* p) { return p != local; });
+  // The feed is looked at over the HUD first (the bots' own kills fill it), then the player goes down.
+  ++pvpFrames_;
+  const bool standing = !local->IsDead() && !local->InProtect() && local->state() != BattlePlayer::STATE_APPEAR;
+  if (!downed_ && (feedSeen_ || pvpFrames_ > kFeedWaitFrames) && bot != players.end() && standing) {
+    downed_ = true;
+    local->Hp = 1;
+    local->OnBehit(*bot, PlayerPartEnum::Body, local->AimPoint());
+  }
+  PVPRespawnUI* respawn = PVPRespawnUI::isShow ? gui->pvpRespawnUI() : nullptr;
+  if (!respawnSeen_ && respawn && ++respawnFrames_ > kBriefFrames) {
+    respawnSeen_ = true;
+    ++screens_;
+    Lint("pvp respawn", *respawn->sceneObject());
+  }
+  // The gold respawn once the capture of the screen is written.
+  if (respawnSeen_ && respawn && !respawnTapped_ && ++respawnFrames_ > 2 * kBriefFrames) {
+    respawnTapped_ = true;
+    respawn->OnRespawnClick();
+  }
+  PVPResultUI* result = gui->pvpResultUI();
+  if (!pvpResultSeen_ && result->shown && ++pvpResultFrames_ > kResultFrames) {
+    pvpResultSeen_ = true;
+    ++screens_;
+    Lint("pvp result", *result->sceneObject());
+    Finish();
+  }
+}
+
 void ScreenLintRoad::BattleStep() {
+  if (const Gameplay* battle = Gameplay::Existing(); battle && battle->isPvP() && hudSeen_) PvPStep();
   if (hm::World* w = world()) {
     if (auto* showcase = w->FindObjectOfType<UiZombie3DController>(); ShownAndSettled(showcase, showcaseFrames_, kBriefFrames)) {
       ++screens_;

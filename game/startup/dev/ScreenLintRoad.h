@@ -3,7 +3,9 @@
 // opens, each through the map's own handler, lets it settle, runs the screen lint over what came
 // up and closes it with the back key, logging "screen lint: <screen>: <finding>" per finding and
 // "screen lint: passed (N screens ...)" or "screen lint: failed: K findings ..." at the end. With --autoplay it
-// looks at the battle's HUD and the result screen as the bot reaches them instead.
+// looks at the battle's HUD and the result screen as the bot reaches them instead; in a PvP battle
+// (--battle N --battle-kind pvp) the HUD, the kill feed, the respawn screen (the road brings the
+// player down and pays the gold respawn) and the PvP result.
 // Captures of the screens, for a look, come with a window and a folder for them.
 #include <cstdint>
 #include <functional>
@@ -42,6 +44,7 @@ class ScreenLintRoad : public hm::Component {
  private:
   void LobbyStep();
   void BattleStep();
+  void PvPStep();
   // Lints every object under the screen manager that came up since `before`.
   void LintNew(const std::string& name);
   // Closes what came up since `before_`: the back key a press a step, then PutAway.
@@ -71,6 +74,8 @@ class ScreenLintRoad : public hm::Component {
   bool hudSeen_ = false;
   bool resultSeen_ = false;
   std::int32_t hudFrames_ = 0, resultFrames_ = 0, showcaseFrames_ = 0;
+  bool feedSeen_ = false, downed_ = false, respawnSeen_ = false, respawnTapped_ = false, pvpResultSeen_ = false;
+  std::int32_t feedFrames_ = 0, respawnFrames_ = 0, pvpResultFrames_ = 0, pvpFrames_ = 0;
   std::int32_t screens_ = 0;
   std::int32_t findings_ = 0;
   std::vector<hm::Ref<hm::SceneObject>> before_;

@@ -2,11 +2,22 @@
 // all passing to the introduction, and the introduction shown once per season code.
 #include <gtest/gtest.h>
 
+#include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderModule.h"
+#include "engine/tween/PropertyTween.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/uidraw/UIDraw.h"
 #include "game/config/ConfigWorldOps.h"
 #include "game/config/LevelTables.h"
 #include "game/pvp/GlobalRewardPopup.h"
+#include "game/pvp/LobbyScreens.h"
 #include "game/pvp/WorldOpsManager.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/PopupController.h"
+#include "support/SourceContent.h"
 #include "tests/game/profile/ProfileFixture.h"
 
 namespace VIrizuzu::test {
@@ -97,6 +108,42 @@ TEST_F(GlobalRewardPopupTest, ClaimsWithoutARewardRowIntroduceInstead) {
     EXPECT_EQ(sys().gameMoney(), cash);
     EXPECT_EQ(sys().payMoney(), gold);
   }
+}
+
+// The popup as the region map shows it: drawn from its template, its claim tapped through the
+// button, which pays and lets the queue go on to the introduction.
+class DrawnRewardPopup : public GlobalRewardPopupTest {
+ protected:
+  DrawnRewardPopup() {
+    hm::RegisterRenderModule();
+    hm::RegisterUiDrawModule();
+    hm::RegisterTweenComponents();
+    RegisterLobbyScreens();
+    harness.Create("Gui")->AddComponent<GuiManager>();
+  }
+  hm::test::SourceContent content_;
+};
+
+TEST_F(DrawnRewardPopup, TheClaimIsDrawnAndItsButtonPaysAndReleasesTheQueue) {
+  WorldOpsManager::lastEventRank = 1;
+  WorldOpsManager::lastTotalRank = 50;
+  GlobalRewardPopup::QueueIfDue(RegionMissionType::WorldOps);
+  ASSERT_TRUE(OpenQueued());
+  GlobalRewardPopup& popup = Popup();
+  ASSERT_TRUE(popup.lbTitle && popup.goBtnClaim && popup.spItemIcons[1]) << "the drawn template";
+  EXPECT_TRUE(popup.goBtnClaim->activeSelf());
+  EXPECT_FALSE(popup.goBtnClose->activeSelf());
+  EXPECT_TRUE(popup.goMainContent->activeSelf());
+  EXPECT_EQ(popup.lbItemAmounts[0]->text(), "100");
+  EXPECT_EQ(popup.spItemIcons[1]->spriteName(), "Icon_Medal0");
+  EXPECT_FLOAT_EQ(popup.spItemIcons[1]->transform()->localScale().x, 1.2f);
+  const int32_t gold = sys().payMoney();
+  hm::SendMessage(popup.goBtnClaim.Get(), "OnClick");
+  EXPECT_EQ(sys().payMoney(), gold + 100);
+  EXPECT_FALSE(popup.sceneObject()->activeSelf());
+  ASSERT_TRUE(OpenQueued()) << "the introduction comes next";
+  EXPECT_TRUE(popup.goBtnGoTo->activeSelf());
+  EXPECT_FALSE(popup.goBtnClaim->activeSelf());
 }
 
 }  // namespace

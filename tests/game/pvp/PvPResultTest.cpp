@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/net/Reachability.h"
 #include "engine/render/RenderModule.h"
+#include "engine/tween/PropertyTween.h"
 #include "engine/ui/Label.h"
 #include "engine/uidraw/UIDraw.h"
 #include "game/ads/AdManager.h"
@@ -13,8 +14,10 @@
 #include "game/battle/Gameplay.h"
 #include "game/config/LevelTables.h"
 #include "game/config/registry/ConfigManager.h"
+#include "game/framework/util/HUtilTime.h"
 #include "game/pvp/BattlePlayer.h"
 #include "game/pvp/PvPScreens.h"
+#include "game/pvp/RankIconControl.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "support/LogCapture.h"
@@ -88,6 +91,8 @@ class PvPResultVideo : public PvPResult {
     hm::RegisterRenderModule();
     hm::RegisterUiDrawModule();
     RegisterPvPScreenComponents();
+    RegisterRankIconComponents();
+    hm::RegisterTweenComponents();
     hm::Reachability::SetOverride(hm::NetworkReachability::ViaLocalNetwork);
     PvPResult::SetUp();
     sys_->SetNetworkAvailable(true);
@@ -155,7 +160,9 @@ TEST_F(PvPResultVideo, AWatchedVideoDoublesTheMedalsOnceAndHidesTheButton) {
   EXPECT_EQ(net_.rewardedShows, 1);
   EXPECT_FALSE(ButtonShown(screen));
   EXPECT_EQ(screen.battleReward.totalScore, 2 * total);
-  EXPECT_EQ(screen.lbTotal->text(), std::to_string(2 * total));
+  harness_.Step(60);
+  ASSERT_TRUE(screen.battleReward.lbTotal);
+  EXPECT_EQ(screen.battleReward.lbTotal->text(), HUtil::GetStringFormatNum(2 * total)) << "counted up to the new total";
   // A stray second reward and a second click double nothing more.
   screen.DoubleReward();
   screen.OnClickShowVideoAds();
@@ -163,6 +170,32 @@ TEST_F(PvPResultVideo, AWatchedVideoDoublesTheMedalsOnceAndHidesTheButton) {
   screen.Close();
   screen.Close();
   EXPECT_EQ(sys_->pvpMedal(), medals + 2 * total);
+}
+
+// The only player places first at level 1: score 100; 300 experience reaches level 3 (reward 60,
+// the top row: no experience needed, 50 kept); place reward 50.
+TEST_F(PvPResultVideo, TheRewardsCountUpOneAfterAnotherAndTheButtonComesLast) {
+  Ads("", false);
+  player_->Score = 100;  // the battle player's start cleared it
+  PVPResultUI& screen = Screen();
+  screen.Show();
+  PVPBattleReward& r = screen.battleReward;
+  ASSERT_TRUE(r.lbScore && r.lbLevelReward && r.lbRankReward && r.lbTotal && r.btnNext && r.curLevelIcon);
+  harness_.Step(45);
+  EXPECT_EQ(r.lbScore->text(), "100");
+  EXPECT_NE(r.lbLevelReward->text(), "60") << "still counting";
+  EXPECT_EQ(r.lbRankReward->text(), "0") << "not yet started";
+  EXPECT_FALSE(r.btnNext->activeSelf());
+  harness_.Step(90);
+  EXPECT_EQ(r.lbLevelReward->text(), "60");
+  EXPECT_EQ(r.lbRankReward->text(), "50");
+  EXPECT_EQ(r.lbTotal->text(), "210");
+  EXPECT_TRUE(r.btnNext->activeSelf()) << "the way on, once the counting is done";
+  EXPECT_EQ(r.curLevelIcon->level, 3);
+  EXPECT_EQ(r.nextLevelIcon->level, 4);
+  EXPECT_EQ(r.lbLevelBar->text(), "50 / 0");
+  screen.Close();
+  EXPECT_TRUE(GuiManager::Existing()->autoShowQ) << "the map opens its queued pop-ups";
 }
 
 TEST_F(PvPResultVideo, OfflineTheVideoIsNotShownAndCloseStillPaysOnce) {

@@ -151,5 +151,33 @@ TEST_F(RankList, TheMapsPvPLevelOpensOneDrawnListAndItsCloseHidesIt) {
   EXPECT_FALSE(list.sceneObject()->activeSelf());
 }
 
+// The drawn list's badges are copies of its template: each draws its own layers, its icons on the
+// row's anchor layout at twice their art's size.
+TEST_F(RankList, CopiedBadgesPlaceTheirOwnIconsOnTheAnchorAtTwiceTheArt) {
+  auto icons = std::make_shared<ConfigRankIcon>();
+  icons->LoadFromString(
+      "ID\tback1\tback2\ticon1\ticon2\ticon3\ticon4\ticon5\tobIndexNeo\tadjustY\n"
+      "1\trank_back_iron\t\trank_chevron_1\tE\tE\tE\tE\t0\t0\n"
+      "2\trank_back_gold\trank_ring_gold\trank_star_1\trank_star_2\tE\tE\tE\t2\t3\n");
+  ConfigManager::instance().gameConfigs["configrankicon"] = icons;
+  hm::RegisterRenderModule();
+  hm::RegisterUiDrawModule();
+  RegisterRankIconComponents();
+  InstallLobbyScreens();
+  harness_.Create("Gui")->AddComponent<GuiManager>();
+  MapScreens::Current().OpenPvPRankInfo();
+  harness_.Step();
+  PvPRankInfo& list = *harness_.world().FindObjectsOfType<PvPRankInfo>(true).front();
+  ASSERT_EQ(list.rankList.size(), 2u);
+  const RankIconControl& two = *list.rankList[0];
+  ASSERT_TRUE(two.layerSprites[2] && two.arrGoNeo.size() > 2);
+  const hm::UISprite& star = *two.layerSprites[2];
+  EXPECT_EQ(star.spriteName(), "rank_star_1");
+  EXPECT_EQ(star.transform()->parent()->parent(), two.arrGoNeo[2]->transform()) << "on the row's layout";
+  EXPECT_TRUE(star.transform()->IsChildOf(*two.transform())) << "its own copy, not the template's";
+  EXPECT_EQ(star.width(), 128) << "twice the 64-pixel art";
+  EXPECT_FLOAT_EQ(two.arrGoNeo[2]->transform()->localPosition().y, 3.0f);
+}
+
 }  // namespace
 }  // namespace VIrizuzu

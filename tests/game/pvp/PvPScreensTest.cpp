@@ -1,0 +1,179 @@
+// The drawn PvP battle screens: the score board's rows with the killer lit and the guns' pictures,
+// the kill feed's lines laid out name, gun, name and stepping up, and the respawn screen's countdown
+// and gold respawn.
+#include <gtest/gtest.h>
+
+#include "engine/assets/Template.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderModule.h"
+#include "engine/tween/PropertyTween.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "engine/uidraw/UIDraw.h"
+#include "game/battle/Gameplay.h"
+#include "game/config/LevelTables.h"
+#include "game/pvp/BattlePlayer.h"
+#include "game/pvp/GRankingData.h"
+#include "game/pvp/PvPScreens.h"
+#include "game/pvp/RankingPanels.h"
+#include "game/pvp/RankIconControl.h"
+#include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/HMessageBox.h"
+#include "support/SourceContent.h"
+#include "tests/game/profile/GunTestTables.h"
+
+namespace VIrizuzu::test {
+namespace {
+
+constexpr int32_t kGun = 2;
+
+class PvPScreensTest : public InventoryFixture {
+ protected:
+  PvPScreensTest() {
+    hm::RegisterRenderModule();
+    hm::RegisterUiDrawModule();
+    hm::RegisterTweenComponents();
+    RegisterPvPScreenComponents();
+    RegisterRankIconComponents();
+    ServeWeapons({WeaponRow(kGun, 1, "Bramble", 1)});
+    gui = harness.Create("Gui")->AddComponent<GuiManager>();
+    battle = harness.Create("Gameplay")->AddComponent<Gameplay>();
+  }
+  ~PvPScreensTest() override { PVPRespawnUI::isShow = false; }
+
+  BattlePlayer* Player(const std::string& name, int32_t score, const std::string& country = "US") {
+    hm::SceneObject* object = harness.Create(name);
+    auto* p = object->AddComponent<BattlePlayer>();
+    p->aliasName = name == "You" ? "You" : name + "Alias";
+    p->country = country;
+    p->Score = score;
+    p->MaxHP = p->Hp = 100;
+    BattlePlayer::Weapon gun;
+    gun.itemId = kGun;
+    p->weapons = {gun};
+    battle->AddPvpPlayer(object);
+    return p;
+  }
+  static std::vector<PVPBattleScoreItem*> Rows(PVPBattleScore& board) {
+    return board.sceneObject()->GetComponentsInChildren<PVPBattleScoreItem>(false);
+  }
+  void SetGold(int32_t gold) { sys().AddPayMoney(gold - sys().payMoney()); }
+
+  hm::test::SourceContent content_;
+  GuiManager* gui = nullptr;
+  Gameplay* battle = nullptr;
+};
+
+TEST_F(PvPScreensTest, TheRespawnBoardDrawsEveryPlayerWithTheKillerLitAndTheirGuns) {
+  BattlePlayer* you = Player("You", 5);
+  BattlePlayer* killer = Player("Player0", 40, "BR");
+  Player("Player1", 10);
+  killer->killCount = 1;
+  gui->pvpKillerLog()->ShowPVPKiller(*killer, *you, kGun);
+  PVPRespawnUI* screen = gui->pvpRespawnUI();
+  ASSERT_TRUE(screen->content) << "the drawn template";
+  screen->Show();
+  PVPBattleScore& board = *screen->battlescoreboard;
+  const auto rows = Rows(board);
+  ASSERT_EQ(rows.size(), 3u);
+  struct Case { const char* name; const char* kd; PVPBattleScoreRow::Highlight lit; };
+  const Case cases[] = {{"Player0Alias", "1/0", PVPBattleScoreRow::Killer}, {"Player1Alias", "0/0", PVPBattleScoreRow::None},
+                        {"You", "0/0", PVPBattleScoreRow::You}};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_EQ(rows[i]->lbName->text(), cases[i].name) << "highest score first";
+    EXPECT_EQ(rows[i]->lbPosition->text(), std::to_string(i + 1));
+    EXPECT_EQ(rows[i]->lbKillDead->text(), cases[i].kd);
+    EXPECT_EQ(rows[i]->highlightBG->enabled(), cases[i].lit != PVPBattleScoreRow::None);
+    EXPECT_TRUE(rows[i]->gunPicture->enabled()) << "the gun's picture";
+    EXPECT_FLOAT_EQ(rows[i]->gunPicture->transform()->localScale().x, PVPBattleScoreItem::GUN_2D_SCALE);
+  }
+  EXPECT_EQ(rows[0]->flag->spriteName(), "BR");
+  EXPECT_FLOAT_EQ(rows[0]->highlightBG->color().r, 1.0f) << "the killer in red";
+  EXPECT_FLOAT_EQ(rows[2]->highlightBG->color().b, 1.0f) << "the player in blue";
+  EXPECT_NE(rows[1]->rankIcon.Get(), rows[2]->rankIcon.Get()) << "each copied row draws its own badge";
+  EXPECT_EQ(you->rank, 3);
+}
+
+TEST_F(PvPScreensTest, FeedLinesLayOutNameGunNameAndStepUpAsNewerOnesCome) {
+  BattlePlayer* a = Player("Player0", 0);
+  BattlePlayer* b = Player("Player1", 0);
+  PVPKillerLog* feed = gui->pvpKillerLog();
+  feed->ShowPVPKiller(*a, *b, kGun);
+  feed->ShowPVPKiller(*a, *b, -1);
+  ASSERT_EQ(feed->actives.size(), 2u);
+  PVPKillerLogItem& gunLine = *feed->actives[0].view;
+  PVPKillerLogItem& grenadeLine = *feed->actives[1].view;
+  EXPECT_TRUE(gunLine.kill_gun->sceneObject()->activeSelf());
+  EXPECT_FALSE(gunLine.kill_grenade->sceneObject()->activeSelf());
+  EXPECT_FALSE(grenadeLine.kill_gun->sceneObject()->activeSelf()) << "a grenade kill shows the grenade";
+  EXPECT_TRUE(grenadeLine.kill_grenade->sceneObject()->activeSelf());
+  const float name1 = gunLine.name1->transform()->localPosition().x;
+  const float gun = gunLine.kill_gun->transform()->localPosition().x;
+  const float name2 = gunLine.name2->transform()->localPosition().x;
+  EXPECT_LT(name1 + static_cast<float>(gunLine.name1->width()), gun) << "killer, then the gun";
+  EXPECT_LT(gun, name2) << "then the victim";
+  EXPECT_EQ(gunLine.BG->width(), static_cast<int>(name2) + gunLine.name2->width()) << "the background spans the line";
+  harness.Step(30);
+  EXPECT_FLOAT_EQ(gunLine.transform()->localPosition().y, PVPKillerLog::kLineHeight) << "stepped up a line";
+  EXPECT_FLOAT_EQ(grenadeLine.transform()->localPosition().y, 0.0f);
+  harness.Step(6 * 60);
+  EXPECT_FALSE(gunLine.sceneObject()->activeSelf()) << "faded and back in the pool";
+  EXPECT_TRUE(feed->actives.empty());
+  feed->ShowPVPKiller(*a, *b, kGun);
+  feed->Clear();
+  EXPECT_EQ(feed->pools.size(), PVPKillerLog::kLines) << "a new match takes every line back";
+  EXPECT_TRUE(feed->sceneObject()->GetComponentsInChildren<PVPKillerLogItem>(false).empty()) << "and off the screen";
+}
+
+TEST_F(PvPScreensTest, TheGoldRespawnCostsTenAndTheCountdownClosesABoxLeftOpen) {
+  Player("You", 0);
+  Player("Player0", 0);
+  PVPRespawnUI* screen = gui->pvpRespawnUI();
+  struct Case { int32_t gold; bool respawned; };
+  for (const Case c : {Case{9, false}, Case{10, true}}) {
+    SCOPED_TRACE(c.gold);
+    SetGold(c.gold);
+    screen->Show();
+    harness.Step();
+    EXPECT_EQ(screen->lbCountdown->text(), "Respawn in 9s");
+    screen->OnRespawnClick();
+    HMessageBox* box = gui->dMessageBox();
+    EXPECT_EQ(sys().payMoney(), c.respawned ? 0 : c.gold);
+    EXPECT_EQ(PVPRespawnUI::isShow, !c.respawned);
+    EXPECT_EQ(box->sceneObject()->activeSelf(), !c.respawned) << "not enough gold: the box says so";
+    if (c.respawned) continue;
+    harness.Step(10 * 60);
+    EXPECT_FALSE(PVPRespawnUI::isShow) << "the countdown ran out";
+    EXPECT_FALSE(box->sceneObject()->activeSelf()) << "and took the box with it";
+    EXPECT_FALSE(screen->content->activeSelf());
+  }
+}
+
+// A ranking row: a band that gives a gun shows its picture beside the rewards (Type1), any other
+// band the rewards alone (Type2), and a row without a player the band's rewards alone too.
+TEST_F(PvPScreensTest, RankingRowsPutABandsGunBesideItsRewards) {
+  RegisterRankingPanels();
+  const GRankingData user("Me", "US", 0, 900);
+  struct Case { const char* gun; bool withEntry; bool type1; };
+  for (const Case c : {Case{"Bramble", true, true}, Case{"", true, false}, Case{"Bramble", false, false}}) {
+    SCOPED_TRACE(std::string(c.gun) + (c.withEntry ? " with a player" : " without"));
+    const auto source = hm::Template::Load("Prefab/UI/PvP/GRankingItem");
+    ASSERT_TRUE(source);
+    auto* row = source->Instantiate(harness.world())->GetComponent<GRankingItemUI>();
+    auto band = std::make_shared<ConfigGlobalRankingRewardRecord>();
+    band->Rank = "1";
+    band->ItemType1 = "GOLD";
+    band->ItemQty1 = 1000;
+    band->gunPicName = c.gun;
+    row->SetData(RegionMissionType::PvP, c.withEntry ? &user : nullptr, c.withEntry ? &user : nullptr, band, true,
+                 false, false);
+    EXPECT_EQ(row->Type1->activeSelf(), c.type1);
+    EXPECT_EQ(row->Type2->activeSelf(), !c.type1);
+    EXPECT_EQ(row->GunIcon->enabled(), c.type1) << "the gun's picture only beside Type1";
+  }
+}
+
+}  // namespace
+}  // namespace VIrizuzu::test
