@@ -93,9 +93,18 @@ std::int64_t SystemTimeSource::UtcTicks() const {
 
 std::int64_t SystemTimeSource::UtcOffsetTicks(std::int64_t utcTicks) const {
   const std::time_t t = static_cast<std::time_t>(TicksToUnixSeconds(utcTicks));
+  // The HUD asks many times a frame; the time-zone lookup answers the same within one second.
+  struct Last {
+    std::time_t second;
+    std::int64_t offset;
+    bool valid;
+  };
+  thread_local Last last{0, 0, false};
+  if (last.valid && last.second == t) return last.offset;
   std::tm local{};
   if (localtime_r(&t, &local) == nullptr) return 0;
-  return static_cast<std::int64_t>(local.tm_gmtoff) * kTicksPerSecond;
+  last = {t, static_cast<std::int64_t>(local.tm_gmtoff) * kTicksPerSecond, true};
+  return last.offset;
 }
 
 void Clock::Install(const TimeSource* source) { g_installed.store(source); }

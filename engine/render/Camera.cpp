@@ -50,8 +50,10 @@ Matrix4x4 Camera::projectionMatrix() const {
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-  const Vector4 clip = viewProjectionMatrix() * Vector4{world.x, world.y, world.z, 1.0f};
-  const Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(world);
+  // viewProjectionMatrix() with the camera's placement read once.
+  const Matrix4x4 worldToCamera = worldToCameraMatrix();
+  const Vector4 clip = (projectionMatrix() * worldToCamera) * Vector4{world.x, world.y, world.z, 1.0f};
+  const Vector3 view = worldToCamera.MultiplyPoint3x4(world);
   float w = orthographic ? 1.0f : clip.w;
   if (std::fabs(w) < 1e-7f) w = w < 0 ? -1e-7f : 1e-7f;
   return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, -view.z};

@@ -1,5 +1,7 @@
 #include "engine/ui/Font.h"
 
+#include <array>
+#include <climits>
 #include <unordered_map>
 
 #pragma GCC diagnostic push
@@ -21,9 +23,62 @@ struct Font::Impl {
   float unitsPerPixelHeight = 0.0f;  // scale for a 1-pixel size
   int ascent = 0;
   int descent = 0;
-  mutable std::unordered_map<char32_t, int> advances;  // font units
+  // Font units, looked up on every character of every relayout: flat tables for the common
+  // characters (kUnknown until asked), maps for the rest.
+  static constexpr int kUnknown = INT_MIN;
+  static constexpr char32_t kFlatAdvances = 256;
+  static constexpr char32_t kFlatKerning = 128;
+  mutable std::array<int, kFlatAdvances> flatAdvances = Unknowns<kFlatAdvances>();
+  mutable std::unique_ptr<std::array<int, kFlatKerning * kFlatKerning>> flatKerning;
+  mutable std::unordered_map<char32_t, int> advances;
   mutable std::unordered_map<std::uint64_t, int> kerning;
+
+  template <std::size_t N>
+  static std::array<int, N> Unknowns() {
+    std::array<int, N> a;
+    a.fill(kUnknown);
+    return a;
+  }
+  int AdvanceUnits(char32_t ch) const;
+  int KerningUnits(char32_t left, char32_t right) const;
 };
+
+int Font::Impl::AdvanceUnits(char32_t ch) const {
+  const auto read = [&] {
+    int advance = 0, bearing = 0;
+    if (stbtt_FindGlyphIndex(&info, static_cast<int>(ch)) != 0 || ch == U' ') {
+      stbtt_GetCodepointHMetrics(&info, static_cast<int>(ch), &advance, &bearing);
+    }
+    return advance;
+  };
+  if (ch < kFlatAdvances) {
+    int& cached = flatAdvances[ch];
+    if (cached == kUnknown) cached = read();
+    return cached;
+  }
+  auto it = advances.find(ch);
+  if (it == advances.end()) it = advances.emplace(ch, read()).first;
+  return it->second;
+}
+
+int Font::Impl::KerningUnits(char32_t left, char32_t right) const {
+  const auto read = [&] {
+    return stbtt_GetCodepointKernAdvance(&info, static_cast<int>(left), static_cast<int>(right));
+  };
+  if (left < kFlatKerning && right < kFlatKerning) {
+    if (!flatKerning) {
+      flatKerning = std::make_unique<std::array<int, kFlatKerning * kFlatKerning>>(
+          Unknowns<kFlatKerning * kFlatKerning>());
+    }
+    int& cached = (*flatKerning)[left * kFlatKerning + right];
+    if (cached == kUnknown) cached = read();
+    return cached;
+  }
+  const std::uint64_t key = (static_cast<std::uint64_t>(left) << 32) | right;
+  auto it = kerning.find(key);
+  if (it == kerning.end()) it = kerning.emplace(key, read()).first;
+  return it->second;
+}
 
 Font::Font(Bytes bytes, std::string name, std::unique_ptr<Impl> impl)
     : data_(std::move(bytes)), name_(std::move(name)), impl_(std::move(impl)) {}
@@ -65,26 +120,15 @@ std::shared_ptr<const Font> Font::Default() { return Load("Fonts/DejaVuSans"); }
 
 float Font::Scale(float size) const { return impl_->unitsPerPixelHeight * size; }
 
+int Font::AdvanceUnits(char32_t ch) const { return impl_->AdvanceUnits(ch); }
+int Font::KerningUnits(char32_t left, char32_t right) const { return impl_->KerningUnits(left, right); }
+
 float Font::Advance(char32_t ch, float size) const {
-  auto it = impl_->advances.find(ch);
-  if (it == impl_->advances.end()) {
-    int advance = 0, bearing = 0;
-    if (stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(ch)) != 0 || ch == U' ') {
-      stbtt_GetCodepointHMetrics(&impl_->info, static_cast<int>(ch), &advance, &bearing);
-    }
-    it = impl_->advances.emplace(ch, advance).first;
-  }
-  return static_cast<float>(it->second) * Scale(size);
+  return static_cast<float>(impl_->AdvanceUnits(ch)) * Scale(size);
 }
 
 float Font::Kerning(char32_t left, char32_t right, float size) const {
-  const std::uint64_t key = (static_cast<std::uint64_t>(left) << 32) | right;
-  auto it = impl_->kerning.find(key);
-  if (it == impl_->kerning.end()) {
-    const int k = stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(left), static_cast<int>(right));
-    it = impl_->kerning.emplace(key, k).first;
-  }
-  return static_cast<float>(it->second) * Scale(size);
+  return static_cast<float>(impl_->KerningUnits(left, right)) * Scale(size);
 }
 
 float Font::Ascent(float size) const { return static_cast<float>(impl_->ascent) * Scale(size); }

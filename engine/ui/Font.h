@@ -32,6 +32,11 @@ class Font final : public Asset {
   float Advance(char32_t ch, float size) const;
   // Extra advance between a pair (usually negative or 0).
   float Kerning(char32_t left, char32_t right, float size) const;
+  // What Advance and Kerning scale: Advance(c, size) is AdvanceUnits(c) * UnitScale(size), so a
+  // layout trying several sizes reads the units once.
+  int AdvanceUnits(char32_t ch) const;
+  int KerningUnits(char32_t left, char32_t right) const;
+  float UnitScale(float size) const { return Scale(size); }
   float Ascent(float size) const;   // above the baseline, positive
   float Descent(float size) const;  // below the baseline, negative
   bool HasGlyph(char32_t ch) const;

@@ -24,21 +24,33 @@ struct Line {
   float width;
 };
 
+// The font units of each character and of the kerning before it, read once for every size a
+// shrinking label tries.
+struct GlyphUnits {
+  std::vector<int> advance;
+  std::vector<int> kerningBefore;  // 0 for the first character
+
+  GlyphUnits(const Font& font, const std::vector<StyledChar>& chars) {
+    advance.reserve(chars.size());
+    kerningBefore.reserve(chars.size());
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+      advance.push_back(font.AdvanceUnits(chars[i].ch));
+      kerningBefore.push_back(i > 0 ? font.KerningUnits(chars[i - 1].ch, chars[i].ch) : 0);
+    }
+  }
+};
+
 struct Metrics {
-  const Font& font;
-  float size;
+  const GlyphUnits& units;
+  float scale;  // Font::UnitScale of the size
   float spacingX;
   const TextShaping& shaping;
 
-  float Advance(char32_t c) const { return shaping.GlyphWidth(c, font.Advance(c, size)); }
-  float Width(const std::vector<StyledChar>& chars, std::size_t begin, std::size_t end) const {
-    float w = 0.0f;
-    for (std::size_t i = begin; i < end; ++i) {
-      if (i > begin) w += spacingX + font.Kerning(chars[i - 1].ch, chars[i].ch, size);
-      w += Advance(chars[i].ch);
-    }
-    return w;
+  // The same products as Font::Advance and Font::Kerning.
+  float Advance(const std::vector<StyledChar>& chars, std::size_t i) const {
+    return shaping.GlyphWidth(chars[i].ch, static_cast<float>(units.advance[i]) * scale);
   }
+  float Kerning(std::size_t i) const { return static_cast<float>(units.kerningBefore[i]) * scale; }
 };
 
 // Greedy word wrap; maxWidth may be infinite. Explicit newlines always break.
@@ -46,9 +58,13 @@ std::vector<Line> Wrap(const std::vector<StyledChar>& chars, const Metrics& m, f
   const char32_t breakChar = m.shaping.BreakChar();
   const auto breaks = [breakChar](char32_t c) { return c == U' ' || c == breakChar; };
   std::vector<Line> lines;
+  // widths[k]: the width of the line's first k characters, summed as Metrics::Width sums them.
+  std::vector<float> widths;
+  widths.reserve(chars.size() + 1);
   std::size_t begin = 0;
   while (begin <= chars.size()) {
     float pen = 0.0f;
+    widths.assign(1, 0.0f);
     std::size_t lastSpace = std::numeric_limits<std::size_t>::max();
     std::size_t i = begin;
     std::size_t next = chars.size() + 1;  // where the following line starts
@@ -60,8 +76,14 @@ std::vector<Line> Wrap(const std::vector<StyledChar>& chars, const Metrics& m, f
         next = i + 1;
         break;
       }
-      float step = m.Advance(c);
-      if (i > begin) step += m.spacingX + m.font.Kerning(chars[i - 1].ch, c, m.size);
+      const float advance = m.Advance(chars, i);
+      float step = advance;
+      float width = widths.back();
+      if (i > begin) {
+        const float gap = m.spacingX + m.Kerning(i);
+        step += gap;
+        width += gap;
+      }
       if (!breaks(c) && pen + step > maxWidth + 0.01f && i > begin) {
         if (lastSpace != std::numeric_limits<std::size_t>::max()) {
           end = lastSpace;
@@ -74,9 +96,10 @@ std::vector<Line> Wrap(const std::vector<StyledChar>& chars, const Metrics& m, f
       }
       if (breaks(c)) lastSpace = i;
       pen += step;
+      widths.push_back(width + advance);
     }
     if (i == chars.size()) end = chars.size();
-    lines.push_back({begin, end, m.Width(chars, begin, end)});
+    lines.push_back({begin, end, widths[end - begin]});
     if (next > chars.size()) break;
     begin = next;
   }
@@ -207,8 +230,10 @@ void UILabel::Relayout() {
   const auto lineLimit = static_cast<std::size_t>(maxLineCount_);
 
   int size = fontSize_;
+  const GlyphUnits units(font, chars);
+  const auto metrics = [&](int s) { return Metrics{units, font.UnitScale(static_cast<float>(s)), spX, shaping}; };
   std::vector<Line> lines;
-  if (!chars.empty()) lines = Wrap(chars, {font, static_cast<float>(size), spX, shaping}, maxWidth);
+  if (!chars.empty()) lines = Wrap(chars, metrics(size), maxWidth);
   if (overflow_ == Overflow::ShrinkContent) {
     auto fits = [&](const std::vector<Line>& ls, int s) {
       return (lineLimit == 0 || ls.size() <= lineLimit) &&
@@ -217,7 +242,7 @@ void UILabel::Relayout() {
     };
     while (size > 1 && !fits(lines, size)) {
       --size;
-      lines = Wrap(chars, {font, static_cast<float>(size), spX, shaping}, maxWidth);
+      lines = Wrap(chars, metrics(size), maxWidth);
     }
   } else {
     std::size_t keep = lines.size();

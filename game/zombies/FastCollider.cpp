@@ -118,10 +118,17 @@ void FastColliderNode::Refresh() {
 FastColliderNode::World FastColliderNode::Fresh() const {
   const hm::Transform* bone = transform.Get();
   if (!bone) return {firstPt, lastPt, radius};
-  // One walk up the bone's parents for all three.
-  const Vector3 position = bone->position();
-  const hm::Quaternion rotation = bone->rotation();
-  const Vector3 scale = bone->lossyScale();
+  // One walk up the bone's parents for all three, with the same steps as Transform's own getters.
+  Vector3 position = bone->localPosition();
+  hm::Quaternion rotation = bone->localRotation();
+  Vector3 scale = bone->localScale();
+  for (const hm::Transform* t = bone->parent(); t; t = t->parent()) {
+    const hm::Quaternion q = t->localRotation();
+    const Vector3 s = t->localScale();
+    position = q * Vector3::Scale(s, position) + t->localPosition();
+    rotation = q * rotation;
+    scale = Vector3::Scale(s, scale);
+  }
   return {position + rotation * MulVec3(firstPt, scale), position + rotation * MulVec3(lastPt, scale),
           radius * scale.x};
 }

@@ -16,6 +16,7 @@
 #include "game/zombies/kinds/ZombiePoolManager.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
+#include "game/zombies/ZombieRoll.h"
 
 namespace VIrizuzu {
 
@@ -73,8 +74,11 @@ std::vector<ZombieBase*> LivingZombies() {
     for (const hm::Ref<ZombieBase>& zombie : pool->zombiesSpawned) keepLiving(zombie.Get());
     return out;
   }
-  hm::World* world = hm::World::Current();
-  if (world) std::ranges::for_each(world->FindObjectsOfType<ZombieBase>(), keepLiving);
+  const hm::World* world = hm::World::Current();
+  for (ZombieBase* zombie : EnrolledZombies()) {
+    const hm::SceneObject* object = zombie->sceneObject();
+    if (object && object->world() == world && object->activeInHierarchy()) keepLiving(zombie);
+  }
   return out;
 }
 

@@ -8,15 +8,17 @@
 #include "game/zombies/ZombieEventServices.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/zombies/ZombieRagdoll.h"
+#include "game/zombies/ZombieRoll.h"
 #include "game/zombies/ZombieServices.h"
 
 namespace VIrizuzu {
 
 ZombieBase::ZombieBase(bool bossClass) : weakpoints(std::make_unique<WeakPoints>()), isBossClass_(bossClass) {
   RegisterMessages();
+  EnrollZombie(this);
 }
 
-ZombieBase::~ZombieBase() = default;
+ZombieBase::~ZombieBase() { DropZombie(this); }
 
 void ZombieBase::RegisterMessages() {
   // The clips' completion events call these by name (the animation manager adds them).

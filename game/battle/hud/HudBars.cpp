@@ -102,13 +102,23 @@ void HealthBarView::Update() {
     const std::string& path = ZombieBone::GetNameByBonePartName(part);
     return path.empty() ? nullptr : stick->transform()->Find(path);
   };
-  if (const hm::Transform* top = bone(BonePartName::HeadTop)) {
+  if (const hm::Transform* top = HeadTop(*stick)) {
     anchor = top->position();
   } else if (const hm::Transform* head = bone(BonePartName::Head)) {
     anchor = head->position() + hm::Vector3{0, 0.25f, 0};
   }
   hm::Vector3 hud;
   if (ProjectToHud(anchor, hud)) transform()->SetLocalPosition(hud);
+}
+
+const hm::Transform* HealthBarView::HeadTop(hm::SceneObject& stick) {
+  const hm::Transform* cached = headTop_.Get();
+  if (cached && headTopOf_.Get() == &stick && cached->IsChildOf(*stick.transform())) return cached;
+  const std::string& path = ZombieBone::GetNameByBonePartName(BonePartName::HeadTop);
+  hm::Transform* found = path.empty() ? nullptr : stick.transform()->Find(path);
+  headTopOf_ = found ? &stick : nullptr;
+  headTop_ = found;
+  return found;
 }
 
 void HealthBarView::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {

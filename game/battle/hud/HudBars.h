@@ -44,7 +44,11 @@ class HealthBarView : public hm::Component {
 
  private:
   static int64_t Now();
+  const hm::Transform* HeadTop(hm::SceneObject& stick);
   uint32_t seen_ = 0;
+  // The followed zombie's head-top bone, found by its path once rather than every frame.
+  hm::Ref<hm::SceneObject> headTopOf_;
+  hm::Ref<hm::Transform> headTop_;
 };
 
 class RadaObjectController : public hm::Component {

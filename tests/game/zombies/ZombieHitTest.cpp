@@ -9,6 +9,7 @@
 #include "game/battle/BattleScene.h"
 #include "game/battle/abilities/SkillEffects.h"
 #include "game/zombies/FastCollider.h"
+#include "game/zombies/ShotCasts.h"
 #include "game/config/ConfigSkill.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
@@ -482,6 +483,22 @@ TEST_F(ZombieHitTest, AnAbilityTickSpendsItselfOnTheHat) {
   EXPECT_EQ(zombie->curHeadHP, 50);
   EXPECT_EQ(hat->curHP, 30);
   EXPECT_EQ(zombie->curBodyHP, 60);
+}
+
+// Without the battle's pool the shots read every zombie made: a destroyed one, one whose object is
+// switched off and a dead one are left out, and the order is the order they came in.
+TEST_F(ZombieHitTest, WithoutAPoolTheLivingZombiesAreTheActiveLivingOnesOfTheWorld) {
+  ASSERT_EQ(system->zombilePool.Get(), nullptr);
+  TestZombie* first = Living(1, "First");
+  TestZombie* destroyed = Living(1, "Destroyed");
+  TestZombie* hidden = Living(1, "Hidden");
+  TestZombie* dead = Living(1, "Dead");
+  TestZombie* last = Living(1, "Last");
+  harness.world().Destroy(destroyed->sceneObject());
+  harness.Step();
+  hidden->sceneObject()->SetActive(false);
+  dead->livingState = ZombieLivingState::ZOMBIE_DYING;
+  EXPECT_EQ(LivingZombies(), (std::vector<ZombieBase*>{first, last}));
 }
 
 TEST_F(ZombieHitTest, BlastReachesLivingZombiesStrictlyInsideItsRadius) {
