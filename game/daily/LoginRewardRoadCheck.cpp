@@ -39,8 +39,8 @@ bool LoginRewardRoadCheck::Claim() {
 void LoginRewardRoadCheck::Update() {
   if (step_ < 0 || step_ > 2) return;
   HSystem* sys = HSystem::Existing();
-  ControlMap2D* map = ControlMap2D::Existing();
-  if (!sys || !map || sys->gameCurState() != GameState::GAME_STATE_MAP || !map->FirstDisplayDone()) return;
+  ControlMap2D* map = ControlMap2D::ShownLobby();
+  if (!sys || !map) return;
   if (++frames_ > kMaxWaitFrames) return Fail("timed out");
   if (step_ == 0) {
     LazyEventController::openGateForTests = true;

@@ -175,8 +175,8 @@ hm::Routine StartupRequests::DownloadEventMasterConfigs() {
 
 hm::Routine StartupRequests::DownloadEventBundleData() {
   downloadCDNCurrentProcess = 0;
-  BundleUtil::requestLoadFromBundles = BundleUtil::eventBundle != nullptr;
-  if (BundleUtil::eventBundle) EventStatics::LoadConfigResourceAffects(BundleUtil::eventBundle.get());
+  BundleUtil::requestLoadFromBundles = BundleUtil::abBundles != nullptr;
+  if (BundleUtil::abBundles) EventStatics::LoadConfigResourceAffects(BundleUtil::abBundles.get());
   eventBundleStepDone = true;
   co_return;
 }

@@ -79,7 +79,7 @@ class StartupRequests : public hm::Component {
   static StartupRequests* Of(HSystem& sys);
 
   // ---- the restart prompt ----
-  static constexpr std::int32_t kTextRestart = 25003;
+  static constexpr std::int32_t kTextRestart = 5524;
   // After `delay` seconds, and once no map is loading, queues the restart question once (OK saves
   // and quits); false when a prompt is already on its way.
   bool OpenPopupAskRestartGameWhenCompleteLoadBundle(float delay);

@@ -94,6 +94,13 @@ ControlMap2D* ControlMap2D::Existing() {
   return Live().Get();
 }
 
+ControlMap2D* ControlMap2D::ShownLobby() {
+  const HSystem* sys = HSystem::Existing();
+  ControlMap2D* map = Existing();
+  const bool up = sys && map && sys->gameCurState() == GameState::GAME_STATE_MAP && map->FirstDisplayDone();
+  return up ? map : nullptr;
+}
+
 ControlMap2D* ControlMap2D::Create(hm::World& world) {
   if (ControlMap2D* live = Existing()) return live;
   ControlMap2D* map = nullptr;

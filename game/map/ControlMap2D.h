@@ -110,6 +110,8 @@ class ControlMap2D : public hm::Component {
   // template) and kept across scenes, hidden until a map scene has loaded.
   static ControlMap2D* Create(hm::World& world);
   static ControlMap2D* Existing();
+  // The world map once the lobby state is on and its first display is done; null before.
+  static ControlMap2D* ShownLobby();
 
   // Once a run: subscribes to the profile and the loading driver, then refreshes.
   void Init();

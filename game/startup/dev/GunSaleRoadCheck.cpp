@@ -43,8 +43,8 @@ void GunSaleRoadCheck::Fail(const char* why) {
 void GunSaleRoadCheck::Update() {
   if (step_ < 0 || step_ >= kDone) return;
   HSystem* sys = HSystem::Existing();
-  ControlMap2D* map = ControlMap2D::Existing();
-  if (!sys || !map || sys->gameCurState() != GameState::GAME_STATE_MAP || !map->FirstDisplayDone()) return;
+  ControlMap2D* map = ControlMap2D::ShownLobby();
+  if (!sys || !map) return;
   if (step_ == 0) {
     if (!keepOpen) {
       // The bot's last battle, won, made the offer.

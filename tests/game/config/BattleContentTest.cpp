@@ -81,6 +81,16 @@ TEST_F(BuiltInBattleTables, VariantsFollowTheMissionKind) {
   EXPECT_EQ(registry.GetConfigByName<VIrizuzu::ConfigBattle>("configbattlechallengemode"), nullptr);
 }
 
+// The world map's PvP button starts mission 2001 and the matching 2002: without their rows a match
+// had no battle and was won at once.
+TEST_F(BuiltInBattleTables, ThePvPMissionsTheMapAndTheMatchingStartAreRowsWithoutZombies) {
+  for (const int id : {2001, 2002}) {
+    const auto row = registry.configBattlePvP()->GetConfigByID(id);
+    ASSERT_TRUE(row) << "PvP mission " << id;
+    EXPECT_TRUE(row->strSetZombie.empty()) << "a match shows no zombie showcase: " << id;
+  }
+}
+
 TEST_F(BuiltInBattleTables, ThePlayedMissionsExistAndNameKnownZombies) {
   // Every zombie the missions send is a row of the zombie tables the battle reads them from.
   std::set<int> zombies;
