@@ -126,6 +126,7 @@ void UnlockItemUI::LevelChange() {
   ListNewGuns(curLevel);
   curLevel = level;
   requestShowLevelUpUI = true;
+  hm::LogInfo("level-up popup: asked for by level " + std::to_string(level));
   constexpr std::int32_t kAchievementReachRank = 20;
   QuestReports::AchievementProperty(kAchievementReachRank, level);
   QuestReports::Daily(DailyQuestType::UpRank, level);
@@ -160,6 +161,7 @@ void UnlockItemUI::CallShow() {
 }
 
 void UnlockItemUI::Open() {
+  hm::LogInfo("level-up popup: shown");
   SetShown(backAll.Get(), true);
   isShowing = true;
   CheckNewItem();
