@@ -514,35 +514,73 @@ def map_point():
 # ---- the level-up popup ----
 
 def level_up():
-    """The level-up popup: the previous and new rank, the level's gold and a closing button. The
-    root carries UnlockItemUI; the backdrop swallows the taps behind the popup."""
+    """The level-up popup: the previous and new rank, the level's rewards, the newly unlocked gun or
+    achievement with the shop button, and a closing button. The root carries UnlockItemUI; the
+    backdrop swallows the taps behind the popup."""
     a = "allGo"
-    info = lambda name, x, y: node(name, (x, y), [sprite("box-bg", 200, 120, 14, spriteType="Sliced")],
-                                  [node("namelb", (0, -40), [label("", 190, 30, 15, 18)])], active=False)
-    popup = node(a, children=frame(640, 460, depth=10) + [
-        node("Title", (0, 185), [label("RANK UP!", 560, 52, 13, 34)]),
-        node("_Cen_IconRank", (0, 90), children=[
-            node("rankControl_temp", (-150, 0), [label("Rank 1", 200, 44, 13, 26)]),
-            node("arrow", (0, 0), [sprite("arrow-right", 32, 40, 13)]),
-            node("rankControl", (150, 0), [label("Rank 2", 200, 44, 13, 30)]),
-            node("rankEffect", (150, 0), [sprite("star-on", 96, 96, 12)], active=False)]),
-        node("Rewards_Title", (0, 10), [label("Rewards", 400, 36, 13, 24)]),
-        node("Rewards_1", (0, -45), children=[
-            node("icon", (-50, 0), [sprite("Icon_Gold0", 40, 40, 13)]),
-            node("goldRewardAmount", (30, 0), [label("0", 120, 40, 13, 28, alignment="Left")])]),
-        info("infoGunL", -160, -60), info("infoGunM", 0, -60), info("infoAchR", 160, -60), info("infoAchM", 0, -60),
-        button("CheckIt_Btn", (-120, -170), "OnShopClick", "CHECK IT", "", depth=14),
-        button("CloseBtn", (120, -170), "OnCloseClick", "OK", "", depth=14)], active=False)
-    # The shop button is hidden until a gun is shown.
+    t, r, u = a + "/ttAllOB", a + "/rewardsAllOB", a + "/unlockAllOB"
+    reward_x = {"posShowRe1": -200, "posShowRe2": 0, "posShowRe3": 200, "posShowRe4": -100, "posShowRe5": 100}
+
+    def info(name, x):
+        # Put away at zero size; the popup shows the ones it fills. Refs run from the template's root.
+        at = u + "/" + name
+        n = node(name, (x, -125), [sprite("box-bg", 220, 120, 14, spriteType="Sliced"),
+                                   {"type": "UnlockItemUIInfo", "picsp": ref(at + "/picsp"),
+                                    "gunPicture": ref(at + "/gunPicture"), "namelb": ref(at + "/namelb")}],
+                 [node("picsp", (0, 12), [sprite("star-on", 64, 64, 15)]),
+                  node("gunPicture", (0, 12), [{"type": "UITexture", "texture": "", "width": 160, "height": 64,
+                                                "depth": 15}], active=False),
+                  node("namelb", (0, -40), [label("", 200, 30, 16, 20)])], active=False)
+        n["scale"] = [0, 0, 1]
+        return n
+
+    def reward(i):
+        at = f"{r}/Rewards_{i}"
+        n = node(f"Rewards_{i}", (reward_x["posShowRe2"], 30), [
+            {"type": "UnlockItemControl", **{k: ref(at + "/" + k) for k in ("iconGun", "iconItem", "lbNum", "lbInfo", "lbX")}}], [
+            node("iconGun", (-50, 0), [sprite("star-on", 60, 60, 13)], active=False),
+            node("iconItem", (-50, 0), [sprite("Icon_Gold3", 44, 44, 13)]),
+            node("lbX", (-10, 0), [label("", 30, 40, 13, 24)]),
+            node("lbNum", (40, 0), [label("0", 120, 40, 13, 28, alignment="Left")]),
+            node("lbInfo", (0, -34), [label("", 200, 26, 13, 18)])])
+        n["scale"] = [0, 0, 1]
+        return n
+
+    grow = {"type": "ScaleTween", "from": [0.4, 0.4, 1], "to": [1, 1, 1], "duration": 0.35, "style": "Once",
+            "tweenGroup": 0, "enabled": False, "onFinished": [{"target": ref(""), "method": "ScaleIconOnFinished"}]}
+    slide = {"type": "PositionTween", "from": [0, 200, 0], "to": [0, 170, 0], "duration": 0.35, "style": "Once",
+             "tweenGroup": 0, "enabled": False}
+    popup = node(a, children=frame(720, 600, depth=10) + [
+        node("ttAllOB", children=[
+            node("Title", (0, 255), [label("RANK UP!", 560, 52, 13, 34)]),
+            node("_Cen_IconRank", (0, 170), [slide, grow], [
+                node("rankControl_temp", (-150, 0), [label("Rank 1", 200, 44, 13, 26)]),
+                node("arrow", (0, 0), [sprite("arrow-right", 32, 40, 13)]),
+                node("rankControl", (150, 0), [label("Rank 2", 200, 44, 13, 30)]),
+                node("rankEffect", (150, 0), [sprite("star-on", 96, 96, 12)], active=False)])]),
+        node("rewardsAllOB", children=[
+            node("Rewards_Title", (0, 90), [label("Rewards", 400, 36, 13, 24)]),
+            node("Rewards_BG", (0, 25), [sprite("box-bg", 560, 90, 12, spriteType="Sliced")]),
+            reward(1), reward(2), reward(3)]),
+        node("unlockAllOB", children=[
+            node("Gun_Title", (0, -45), [label("NEW UNLOCK", 400, 34, 13, 22)], active=False),
+            info("infoGunL", -130), info("infoGunM", 0), info("infoAchR", 130), info("infoAchM", 0)]),
+        # Hidden until a gun is shown.
+        button("CheckIt_Btn", (-120, -240), "OnShopClick", "CHECK IT", "", depth=14),
+        button("CloseBtn", (120, -240), "OnCloseClick", "OK", "", depth=14)], active=False)
     popup["children"][-2]["active"] = False
     back = node("backAll", components=[sprite("button-black", 2400, 1400, 1, color=[0, 0, 0, 0.6]),
                                        {"type": "UIBoxCollider", "size": [2400, 1400, 0]}], active=False)
-    refs = {"allGo": a, "backAll": "backAll", "goldRewardAmount": a + "/Rewards_1/goldRewardAmount",
-            "rankControl_temp": a + "/_Cen_IconRank/rankControl_temp", "rankControl": a + "/_Cen_IconRank/rankControl",
-            "rankEffect": a + "/_Cen_IconRank/rankEffect", "goBtnShop": a + "/CheckIt_Btn",
-            "infoGunL": a + "/infoGunL", "infoGunM": a + "/infoGunM", "infoAchR": a + "/infoAchR",
-            "infoAchM": a + "/infoAchM"}
-    component = {"type": "UnlockItemUI", **{k: ref(v) for k, v in sorted(refs.items())}}
+    refs = {"allGo": a, "backAll": "backAll", "goldRewardAmount": r + "/Rewards_1/lbNum",
+            "rankControl_temp": t + "/_Cen_IconRank/rankControl_temp", "rankControl": t + "/_Cen_IconRank/rankControl",
+            "rankEffect": t + "/_Cen_IconRank/rankEffect", "goBtnShop": a + "/CheckIt_Btn",
+            "infoGunL": u + "/infoGunL", "infoGunM": u + "/infoGunM", "infoAchR": u + "/infoAchR",
+            "infoAchM": u + "/infoAchM", "reward1": r + "/Rewards_1", "reward2": r + "/Rewards_2",
+            "reward3": r + "/Rewards_3", "_Cen_IconRank": t + "/_Cen_IconRank", "Rewards_Title": r + "/Rewards_Title",
+            "Rewards_BG": r + "/Rewards_BG", "Rewards_1": r + "/Rewards_1", "Rewards_2": r + "/Rewards_2",
+            "Rewards_3": r + "/Rewards_3", "Gun_Title": u + "/Gun_Title", "CheckIt_Btn": a + "/CheckIt_Btn",
+            "ttAllOB": a + "/ttAllOB", "rewardsAllOB": r, "unlockAllOB": u}
+    component = {"type": "UnlockItemUI", **{k: ref(v) for k, v in sorted(refs.items())}, **reward_x}
     return {"name": "3UnlockItemUI", "layer": UI_LAYER,
             "components": [{"type": "UIPanel", "depth": 180}, component], "children": [back, popup]}
 

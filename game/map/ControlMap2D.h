@@ -29,6 +29,7 @@ class World;
 namespace VIrizuzu {
 
 class ControlPointMap2D;
+class EventIconOnMapController;
 class HSystem;
 class LobbyPopups;
 class UILootBox;
@@ -202,6 +203,10 @@ class ControlMap2D : public hm::Component {
   void OpenQuest() { Quest(0); }
   void ShowQuest2();
   void EventIconClick(std::int32_t idMark);
+  // The item-exchange point shows exactly while the event is. Nothing calls it: the point reads
+  // the event's definition when it first starts, so hiding it before then would keep it hidden.
+  void UpdateEventPointMap();
+  hm::Ref<EventIconOnMapController> eventIconOnMapController;
   void Payment(std::int32_t idMark);
   void OpenStore() { Payment(0); }
   void Shop(std::int32_t idMark);

@@ -9,6 +9,7 @@
 #include "game/map/entry/EntryScreens.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/daily/DailyBonusGui.h"
+#include "game/events/ItemExchangeEvent.h"
 #include "game/config/util/HUtilText.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapBadges.h"
@@ -122,6 +123,16 @@ void ControlMap2D::ShowQuest2() {
 
 void ControlMap2D::EventIconClick(std::int32_t) {
   if (ClickAllowed()) MapScreens::Current().OpenItemExchangeEvent();
+}
+
+void ControlMap2D::UpdateEventPointMap() {
+  if (!eventIconOnMapController) eventIconOnMapController = sceneObject()->GetComponentInChildren<EventIconOnMapController>(true);
+  EventIconOnMapController* point = eventIconOnMapController.Get();
+  if (!point) return;
+  GuiManager* gui = GuiManager::Existing();
+  const EventController* event = gui ? gui->eventController() : nullptr;
+  const bool active = event && event->isActive();
+  if (point->sceneObject()->activeSelf() != active) point->sceneObject()->SetActive(active);
 }
 
 void ControlMap2D::Payment(std::int32_t) {

@@ -17,6 +17,7 @@
 #include "game/map/RegionMap.h"
 #include "game/map/RegionSeams.h"
 #include "game/map/MapServices.h"
+#include "game/map/UnlockItemCells.h"
 #include "game/map/UnlockItemUI.h"
 #include "game/map/UnlockManager.h"
 #include "game/profile/inventory/InventoryServicesLayer.h"
@@ -50,6 +51,7 @@ void RegisterMapComponents() {
   hm::ComponentRegistry::Register<UnlockManager>("UnlockManager");
   hm::ComponentRegistry::Register<UnlockObj>("UnlockObj");
   UnlockItemUI::Register();
+  RegisterUnlockItemCells();
   ControlMap2D::Register();
   ControlPointMap2D::Register();
   MapView::Register();

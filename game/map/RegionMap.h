@@ -179,6 +179,9 @@ class RegionMap : public hm::Component {
   void OpenPopupRegisterWO(std::function<void()> loginAction);
   void ClosePopupRegisterWO();
   void DoRegisterWO();
+  // How long the login's wait may stay up once the login has run and no lobby took it over.
+  static constexpr double kLoginWaitGrace = 1.0;
+  hm::Routine CloseLeftWaiting(hm::Ref<hm::SceneObject> waiting);
   // Into world ops or PvP through the region's own mode icon, as a tap on it would.
   void CallOnClickWO();
   void CallOnClickPVP();

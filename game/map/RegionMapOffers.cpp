@@ -235,6 +235,18 @@ void RegionMap::DoRegisterWO() {
   const std::function<void()> after = LoginAfterRegisterSuccess;
   ClosePopupRegisterWO();
   if (after) after();
+  // A login that ends without a lobby would leave the wait over the map for good.
+  if (const hm::SceneObject* waiting = waitingPopup.Get(); waiting && waiting->activeSelf() && sceneObject()->activeInHierarchy()) {
+    StartRoutine(CloseLeftWaiting(waitingPopup));
+  }
+}
+
+hm::Routine RegionMap::CloseLeftWaiting(hm::Ref<hm::SceneObject> waiting) {
+  co_await hm::WaitRealSeconds(kLoginWaitGrace);
+  if (hm::SceneObject* w = waiting.Get(); w && w->activeSelf()) {
+    hm::LogWarning("region map: the world-ops login opened no lobby; its wait is closed");
+    w->SetActive(false);
+  }
 }
 
 // ---- doors ----

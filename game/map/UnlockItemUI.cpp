@@ -1,6 +1,8 @@
 #include "game/map/UnlockItemUI.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -10,8 +12,11 @@
 #include "engine/core/Messages.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/tween/PropertyTween.h"
 #include "engine/ui/Label.h"
+#include "game/config/ConfigWeapon.h"
 #include "game/config/LevelTables.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/config/util/HUtilText.h"
@@ -19,9 +24,11 @@
 #include "game/quests/QuestReports.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ScreenTemplate.h"
 #include "game/map/ControlMap2D.h"
+#include "game/map/UnlockItemCells.h"
 #include "game/map/entry/EntryRegionServices.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -47,6 +54,35 @@ void SetShown(hm::SceneObject* o, bool shown) {
   if (o && o->activeSelf() != shown) o->SetActive(shown);
 }
 
+// Shown at full size, or hidden at zero size so a later layout pass finds it put away.
+void Reveal(hm::Component* c, bool shown) {
+  if (!c) return;
+  c->transform()->SetLocalScale(shown ? hm::Vector3{1, 1, 1} : hm::Vector3{0, 0, 1});
+  SetShown(c->sceneObject(), shown);
+}
+
+void PlaceX(hm::Component* c, float x) {
+  if (!c) return;
+  const hm::Vector3 at = c->transform()->localPosition();
+  c->transform()->SetLocalPosition({x, at.y, at.z});
+  Reveal(c, true);
+}
+
+void SetX(hm::Transform* t, float x) {
+  if (!t) return;
+  const hm::Vector3 at = t->localPosition();
+  t->SetLocalPosition({x, at.y, at.z});
+}
+
+void SetScale(hm::Transform* t, float s) {
+  if (t) t->SetLocalScale({s, s, 1});
+}
+
+// A group hidden at zero size stays hidden.
+void SetScaleIfShown(hm::Transform* t, float s) {
+  if (t && t->localScale().x != 0) SetScale(t, s);
+}
+
 void ShowRank(hm::UILabel* label, std::int32_t level) {
   if (label) label->SetText(HUtil::GetString("Rank", false) + " " + std::to_string(level));
 }
@@ -60,6 +96,8 @@ UnlockItemUI* UnlockItemUI::Create(hm::World& world) {
   UnlockItemUI* popup = FindOrDrawScreen<UnlockItemUI>(&world, kPath);
   if (!popup) return nullptr;
   popup->Init();
+  GuiManager* gui = GuiManager::Existing();
+  if (const ManualScale* shape = gui ? gui->manualScale.Get() : nullptr; shape && shape->isScale) popup->AutoScale_34();
   return popup;
 }
 
@@ -85,11 +123,26 @@ void UnlockItemUI::LevelChange() {
   if (!sys) return;
   const std::int32_t level = sys->level();
   if (level == curLevel || level == 1 || !LevelRow(level)) return;
+  ListNewGuns(curLevel);
   curLevel = level;
   requestShowLevelUpUI = true;
+  hm::LogInfo("level-up popup: asked for by level " + std::to_string(level));
   constexpr std::int32_t kAchievementReachRank = 20;
   QuestReports::AchievementProperty(kAchievementReachRank, level);
   QuestReports::Daily(DailyQuestType::UpRank, level);
+}
+
+void UnlockItemUI::ListNewGuns(std::int32_t fromLevel) {
+  HSystem* sys = HSystem::Existing();
+  const auto weapons = ConfigManager::instance().configItem();
+  if (!sys || !weapons) return;
+  const auto first = static_cast<std::ptrdiff_t>(listIDGun.size());
+  sys->AutoUnlockInventory();
+  const auto old = std::remove_if(listIDGun.begin() + first, listIDGun.end(), [&](std::int32_t id) {
+    const auto row = weapons->GetConfigByID(id);
+    return !row || row->levelUnlock <= fromLevel;
+  });
+  listIDGun.erase(old, listIDGun.end());
 }
 
 void UnlockItemUI::CallShow() {
@@ -108,6 +161,7 @@ void UnlockItemUI::CallShow() {
 }
 
 void UnlockItemUI::Open() {
+  hm::LogInfo("level-up popup: shown");
   SetShown(backAll.Get(), true);
   isShowing = true;
   CheckNewItem();
@@ -145,13 +199,80 @@ void UnlockItemUI::ShowMe() {
   ShowRank(rankControl.Get(), level);
   SetShown(rankEffect.Get(), false);
   SetShown(goBtnShop.Get(), false);
-  for (const auto& info : {infoGunL, infoGunM, infoAchR, infoAchM}) SetShown(info.Get(), false);
+  for (const auto& info : {infoGunL, infoGunM, infoAchR, infoAchM}) Reveal(info.Get(), false);
+  for (hm::PropertyTween* tween : sceneObject()->GetComponentsInChildren<hm::PropertyTween>(true)) {
+    if (tween->tweenGroup == -1) continue;
+    tween->ResetToBeginning();
+    tween->PlayForward();
+  }
   const auto row = LevelRow(level);
-  if (row && row->payMoney != 0 && levelCheck == 0) {
-    if (hm::UILabel* label = goldRewardAmount.Get()) label->SetText(std::to_string(row->payMoney));
-    sys->AddPayMoney(row->payMoney);
+  const std::int32_t gold = row ? row->payMoney : 0;
+  ShowRewards(gold);
+  if (gold != 0 && levelCheck == 0) {
+    if (hm::UILabel* label = goldRewardAmount.Get()) label->SetText(std::to_string(gold));
+    sys->AddPayMoney(gold);
   }
   if (levelCheck == 0) levelCheck = level;
+  ShowUnlocks();
+}
+
+// The popup pays gold only, so gold is the one reward it lists.
+void UnlockItemUI::ShowRewards(std::int32_t gold) {
+  if (gold == 0) {
+    SetUpPos0Reward(reward1.Get(), reward2.Get(), reward3.Get());
+    SetShown(Rewards_Title ? Rewards_Title->sceneObject() : nullptr, false);
+    return;
+  }
+  if (UnlockItemControl* cell = reward1.Get()) cell->ShowpMoney("Icon_Gold3", gold);
+  SetUpPos1Reward(reward1.Get(), reward2.Get(), reward3.Get());
+  SetShown(Rewards_Title ? Rewards_Title->sceneObject() : nullptr, true);
+}
+
+void UnlockItemUI::ShowUnlocks() {
+  const bool both = idGun != 0 && idAch != 0;
+  UnlockItemUIInfo* gun = idGun == 0 ? nullptr : (both ? infoGunL : infoGunM).Get();
+  UnlockItemUIInfo* ach = idAch == 0 ? nullptr : (both ? infoAchR : infoAchM).Get();
+  if (gun) {
+    gun->SetInfoGun(idGun);
+    Reveal(gun, true);
+  }
+  if (ach) {
+    ach->SetInfoAch(idAch);
+    Reveal(ach, true);
+  }
+  SetShown(Gun_Title ? Gun_Title->sceneObject() : nullptr, gun || ach);
+  // The shop button leads to the gun the popup shows, so only with one.
+  SetShown(goBtnShop.Get(), gun != nullptr);
+}
+
+void UnlockItemUI::SetUpPos0Reward(UnlockItemControl* a, UnlockItemControl* b, UnlockItemControl* c) {
+  for (UnlockItemControl* cell : {a, b, c}) Reveal(cell, false);
+}
+
+void UnlockItemUI::SetUpPos1Reward(UnlockItemControl* a, UnlockItemControl* b, UnlockItemControl* c) {
+  PlaceX(a, posShowRe2);
+  Reveal(b, false);
+  Reveal(c, false);
+}
+
+void UnlockItemUI::AutoScale_34() {
+  if (hm::Transform* icon = _Cen_IconRank.Get()) {
+    hm::SceneObject* o = icon->sceneObject();
+    if (auto* move = o->GetComponent<hm::PositionTween>()) move->to.x = 325;
+    if (const auto grows = o->GetComponents<hm::ScaleTween>(); grows.size() == 2) {
+      grows[0]->to = {0.8f, 0.8f, 1};
+      grows[1]->from = {0.8f, 0.8f, 1};
+    }
+  }
+  SetX(Rewards_Title.Get(), -425);
+  SetX(Rewards_BG.Get(), -44);
+  for (const auto* cell : {&Rewards_1, &Rewards_2, &Rewards_3}) SetScale(cell->Get(), 0.8f);
+  SetX(Gun_Title.Get(), -425);
+  SetX(Gun_Name.Get(), 425);
+  SetX(CheckIt_Btn.Get(), 345);
+  SetScaleIfShown(ttAllOB.Get(), 0.85f);
+  SetScaleIfShown(rewardsAllOB.Get(), 0.9f);
+  SetScaleIfShown(unlockAllOB.Get(), 0.9f);
 }
 
 void UnlockItemUI::ScaleIconOnFinished() { SetShown(rankEffect.Get(), true); }
@@ -199,6 +320,22 @@ void UnlockItemUI::ReadProperties(const nlohmann::json& props, hm::PropertyConte
   hm::ReadRef(props, "infoGunM", ctx, infoGunM);
   hm::ReadRef(props, "infoAchR", ctx, infoAchR);
   hm::ReadRef(props, "infoAchM", ctx, infoAchM);
+  hm::ReadRef(props, "reward1", ctx, reward1);
+  hm::ReadRef(props, "reward2", ctx, reward2);
+  hm::ReadRef(props, "reward3", ctx, reward3);
+  for (auto [key, field] : {std::pair{"posShowRe1", &posShowRe1}, std::pair{"posShowRe2", &posShowRe2},
+                            std::pair{"posShowRe3", &posShowRe3}, std::pair{"posShowRe4", &posShowRe4},
+                            std::pair{"posShowRe5", &posShowRe5}}) {
+    if (const auto it = props.find(key); it != props.end() && it->is_number()) *field = it->get<float>();
+  }
+  for (auto [key, field] : {std::pair{"_Cen_IconRank", &_Cen_IconRank}, std::pair{"Rewards_Title", &Rewards_Title},
+                            std::pair{"Rewards_BG", &Rewards_BG}, std::pair{"Rewards_1", &Rewards_1},
+                            std::pair{"Rewards_2", &Rewards_2}, std::pair{"Rewards_3", &Rewards_3},
+                            std::pair{"Gun_Title", &Gun_Title}, std::pair{"Gun_Name", &Gun_Name},
+                            std::pair{"CheckIt_Btn", &CheckIt_Btn}, std::pair{"ttAllOB", &ttAllOB},
+                            std::pair{"rewardsAllOB", &rewardsAllOB}, std::pair{"unlockAllOB", &unlockAllOB}}) {
+    hm::ReadRef(props, key, ctx, *field);
+  }
 }
 
 void UnlockItemUI::Register() {

@@ -9,11 +9,15 @@
 
 namespace hm {
 class SceneObject;
+class Transform;
 class UILabel;
 class World;
 }  // namespace hm
 
 namespace VIrizuzu {
+
+class UnlockItemControl;
+class UnlockItemUIInfo;
 
 class UnlockItemUI : public hm::Component {
  public:
@@ -27,7 +31,14 @@ class UnlockItemUI : public hm::Component {
   hm::Ref<hm::UILabel> rankControl;
   hm::Ref<hm::SceneObject> rankEffect;
   hm::Ref<hm::SceneObject> goBtnShop;
-  hm::Ref<hm::SceneObject> infoGunL, infoGunM, infoAchR, infoAchM;
+  // A lone gun or achievement sits in the middle (M); both share the row, gun left, achievement right.
+  hm::Ref<UnlockItemUIInfo> infoGunL, infoGunM, infoAchR, infoAchM;
+  // The reward cells, laid out along x at the template's posShowRe places.
+  hm::Ref<UnlockItemControl> reward1, reward2, reward3;
+  float posShowRe1 = 0, posShowRe2 = 0, posShowRe3 = 0, posShowRe4 = 0, posShowRe5 = 0;
+  // Moved and scaled on 3:4 screens.
+  hm::Ref<hm::Transform> _Cen_IconRank, Rewards_Title, Rewards_BG, Rewards_1, Rewards_2, Rewards_3, Gun_Title,
+      Gun_Name, CheckIt_Btn, ttAllOB, rewardsAllOB, unlockAllOB;
 
   std::int32_t curLevel = 0;
   bool isShowing = false;
@@ -58,6 +69,9 @@ class UnlockItemUI : public hm::Component {
   void OnCloseClick();
   void OnShopClick();
   void ScaleIconOnFinished();
+  void AutoScale_34();
+  void SetUpPos0Reward(UnlockItemControl* a, UnlockItemControl* b, UnlockItemControl* c);
+  void SetUpPos1Reward(UnlockItemControl* a, UnlockItemControl* b, UnlockItemControl* c);
   bool IsUp() const;
 
   void OnDestroy() override;
@@ -66,6 +80,10 @@ class UnlockItemUI : public hm::Component {
 
  private:
   void Open();
+  void ShowRewards(std::int32_t gold);
+  void ShowUnlocks();
+  // The guns this rise reached go on listIDGun; guns of lower levels a profile never listed are not news.
+  void ListNewGuns(std::int32_t fromLevel);
   bool subscribed_ = false;
 };
 

@@ -356,6 +356,13 @@ TEST_F(GunSaleTest, TheAliasIsAskedForOnceAndStoredAsTypedWhenItIsWholeText) {
     EXPECT_EQ(map.waitingPopup->activeSelf(), c.stored) << "the login's wait shows once the alias is stored";
   }
   EXPECT_EQ(entered, 1);
+  // The login ran and opened no lobby: its wait does not stay over the map.
+  harness.AdvanceRealTime(RegionMap::kLoginWaitGrace / 2);
+  harness.Step();
+  EXPECT_TRUE(map.waitingPopup->activeSelf());
+  harness.AdvanceRealTime(RegionMap::kLoginWaitGrace);
+  harness.Step();
+  EXPECT_FALSE(map.waitingPopup->activeSelf());
   MapScreens::Install(nullptr);
 }
 

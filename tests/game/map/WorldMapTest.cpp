@@ -25,6 +25,7 @@
 #include "game/config/ConfigPacks.h"
 #include "game/config/LevelTables.h"
 #include "game/daily/DailyBonusGui.h"
+#include "game/events/ItemExchangeEvent.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/BoTextureDu.h"
 #include "game/map/ControlMap2D.h"
@@ -429,6 +430,28 @@ TEST_F(WorldMapTest, ShowingTheMapKeepsTheEventDoorsShut) {
   harness.Step();
   EXPECT_FALSE(map->EventBanner->activeSelf());
 }
+TEST_F(WorldMapTest, TheItemExchangePointShowsExactlyWhileTheEventIsActive) {
+  RegisterItemExchangeComponents();
+  EventController* event = gui->eventController();
+  ASSERT_NE(event, nullptr);
+  // The lobby's point, as the events' registration gives it to the drawn lobby.
+  hm::SceneObject* point = harness.Create("Exchange");
+  point->transform()->SetParent(MapObject()->transform());
+  point->AddComponent<EventIconOnMapController>();
+  map->UpdateEventPointMap();
+  ASSERT_NE(map->eventIconOnMapController.Get(), nullptr);
+  EXPECT_FALSE(point->activeSelf()) << "no event: hidden";
+  EventData data;
+  data.isActive = true;
+  event->SetData(data);
+  map->UpdateEventPointMap();
+  EXPECT_TRUE(point->activeSelf());
+  data.isActive = false;
+  event->SetData(data);
+  map->UpdateEventPointMap();
+  EXPECT_FALSE(point->activeSelf());
+}
+
 TEST_F(WorldMapTest, TheChestSlotsDrawTheProfilesSlotsAndOnlyAFilledOneOpensItsDetail) {
   ASSERT_EQ(map->lootboxs.size(), 3u);
   ASSERT_NE(map->lootboxdetail.Get(), nullptr);
