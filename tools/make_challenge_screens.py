@@ -7,7 +7,7 @@ Run from tools/. Rerunning gives the same files. Sprites come from the shell atl
 """
 from make_option_screens import frame
 from make_quest_screens import btn
-from make_shell_screens import UI_LAYER, label, node, ref, sprite, write
+from make_shell_screens import UI_LAYER, anchored, label, node, ref, sprite, write
 
 GOLD = [1, 0.85, 0.3, 1]
 GREY = [0.6, 0.6, 0.6, 1]
@@ -143,8 +143,9 @@ def challenge_screen():
         btn("BtnMore", (-100, -230), "OnBtnAcceptClick", "MORE", 160, 56, sprite_name="button-black"),
         node("FreeRefill", (-400, -230), [label("", 200, 30, 14, 18)], active=False),
         node("RemainTimes", (400, -230), [label("", 200, 30, 14, 18)], active=False)], active=False)
-    exit_ = btn("BtnExit", (520, 300), "OnBtnExitClick", "X", 60, 56, sprite_name="button-black",
-                extra=({"type": "BackHWMine"},))
+    # Held at the top right corner: the 1100-wide frame is wider than a 4:3 screen.
+    exit_ = anchored(btn("BtnExit", (520, 300), "OnBtnExitClick", "X", 60, 56, sprite_name="button-black",
+                         extra=({"type": "BackHWMine"},)), "TopRight", (520, 300))
     return {"name": "0GuiChallenge", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 300}, comp],
             "children": [backdrop()] + frame(1100, 700, depth=10) + [

@@ -768,7 +768,12 @@ void LoadoutView::Start() {
   if (layout->isIphoneX && exit) {
     exit->transform()->SetLocalPosition(exit->transform()->localPosition() + hm::Vector3{50.0f, 0.0f, 0.0f});
   } else if (layout->isScale) {
-    if (exit) ManualScale::SetUpButton(exit->transform(), 0.8f, 29.0f, 281.0f);
+    // This template keeps the close button at the frame's corner, not in a corner holder: it
+    // shrinks where it is rather than moving to the holder's offsets onto the title.
+    if (exit) {
+      const hm::Vector3 at = exit->transform()->localPosition();
+      ManualScale::SetUpButton(exit->transform(), 0.8f, at.x, at.y);
+    }
     if (hm::SceneObject* items = PosShowItem.Get()) items->transform()->SetLocalScale({0.82f, 0.82f, 1.0f});
   }
 }
