@@ -69,9 +69,15 @@ void SetBar(const hm::Ref<hm::UISprite>& bar, std::int32_t width, float value) {
   b->sceneObject()->SetActive(v > 0.0f);
 }
 
+// An off button's caption dims with it, so it cannot read as live next to a lit one.
 void SetButtonEnabled(const hm::Ref<hm::SceneObject>& object, bool on) {
-  if (hm::SceneObject* o = object.Get()) {
-    if (hm::UIButton* b = o->GetComponent<hm::UIButton>()) b->SetIsEnabled(on);
+  hm::SceneObject* o = object.Get();
+  if (!o) return;
+  if (hm::UIButton* b = o->GetComponent<hm::UIButton>()) b->SetIsEnabled(on);
+  if (hm::Transform* caption = o->transform()->Find("Label")) {
+    if (hm::UILabel* l = caption->sceneObject()->GetComponent<hm::UILabel>()) {
+      l->SetColor(on ? hm::Color::White() : hm::Color{0.6f, 0.6f, 0.6f, 1});
+    }
   }
 }
 
