@@ -850,6 +850,14 @@ void LoadoutView::DrawArmor(const BattleEquip& equip) {
   SetText(lbUpgradeAmmorPrice, a.upgradePrice);
   SetText(lbRepairAmmorPrice, a.repairPrice);
   SetText(numlbArmorHP, a.hp);
+  // Locked armour has no level, life or prices yet: its zeros would show around the lock's note.
+  for (const hm::Ref<hm::UILabel>* shown : {&numlbArmorLevel, &numlbArmorHP}) {
+    if (hm::UILabel* l = shown->Get()) l->sceneObject()->SetActive(a.owned);
+  }
+  if (hm::UIButton* repair = btnArmorRepair.Get()) repair->sceneObject()->SetActive(a.owned);
+  if (hm::UILabel* price = lbUpgradeAmmorPrice.Get(); price && price->transform()->parent()) {
+    price->transform()->parent()->sceneObject()->SetActive(a.owned);
+  }
   if (a.owned) {
     if (hm::UISprite* money = iconMoneyUpgrade.Get()) {
       money->SetSpriteName(a.moneyIcon);
