@@ -143,7 +143,7 @@ def challenge_screen():
         btn("BtnMore", (-100, -230), "OnBtnAcceptClick", "MORE", 160, 56, sprite_name="button-black"),
         node("FreeRefill", (-400, -230), [label("", 200, 30, 14, 18)], active=False),
         node("RemainTimes", (400, -230), [label("", 200, 30, 14, 18)], active=False)], active=False)
-    # Held at the top-right corner: a 4:3 screen would cut it off.
+    # Held at the top right corner: the 1100-wide frame is wider than a 4:3 screen.
     exit_ = anchored(btn("BtnExit", (520, 300), "OnBtnExitClick", "X", 60, 56, sprite_name="button-black",
                          extra=({"type": "BackHWMine"},)), "TopRight", (520, 300))
     return {"name": "0GuiChallenge", "layer": UI_LAYER, "active": False,

@@ -439,10 +439,12 @@ def world_map():
         edge_on(node("PackIcon", (-170, 40), [sprite("box-bg", 40, 40, 20)])),
         edge_on(node("BtnRecommendPack", (-90, -20), [sprite("button-black", 140, 50, 20)] + click("", "OpenSale", 140, 50),
                      [node("Time", (0, 0), [label("", 130, 30, 21, 16)])])),
-        # In the top bar beside QUIT: down the right edge a 4:3 screen's map points reach it.
-        edge_on(node("BtnFirstPurchase", (-485, 316), [sprite("button-green", 140, 50, 20)]
-                     + click("", "FirstPurchaseOpenDialog", 140, 50),
-                     [node("Label", (0, 0), [label("BONUS", 130, 30, 21, 16)])]))])
+        # Under the energy bar, held at the top left corner: the top bar has no room left for it
+        # (the PvP rank sits where it would go at 16:9), and down the right edge a 4:3 screen's map
+        # points reach it.
+        anchored(edge_on(node("BtnFirstPurchase", (-540, 180), [sprite("button-green", 130, 44, 20)]
+                              + click("", "FirstPurchaseOpenDialog", 130, 44),
+                              [node("Label", (0, 0), [label("BONUS", 120, 28, 21, 16)])])), "TopLeft", (-540, 180))])
     ob = "OfferButtons/"
     buttons_component = {"type": "LobbyOfferButtons", "promoPackBtn": ref(ob + "BtnPromoPack"),
                          "promoPackName": ref(ob + "BtnPromoPack/Name"), "goBtnPackIcon": ref(ob + "PackIcon"),

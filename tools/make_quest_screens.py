@@ -78,15 +78,19 @@ def quests_recipe():
             "sprites": [skull_picture(), tip_picture()] + [medal_picture(n) for n in range(1, 7)]}
 
 
-def click(handler, w, h, target=ROOT):
+# A claim that cannot pay yet must not read as live: it turns grey, not a darker green.
+CLAIM_OFF = {"disabledSprite": "button-black", "disabledColor": [0.55, 0.55, 0.55, 1]}
+
+
+def click(handler, w, h, target=ROOT, button=None):
     message = {"type": "ButtonMessage", "functionName": handler}
     if target is not None:
         message["target"] = ref(target)
-    return [{"type": "UIBoxCollider", "size": [w, h, 0]}, {"type": "UIButton"}, message]
+    return [{"type": "UIBoxCollider", "size": [w, h, 0]}, {"type": "UIButton", **(button or {})}, message]
 
 
-def btn(name, pos, handler, caption, w=180, h=56, target=ROOT, sprite_name="button-green", extra=()):
-    return node(name, pos, [sprite(sprite_name, w, h, 14)] + click(handler, w, h, target) + list(extra),
+def btn(name, pos, handler, caption, w=180, h=56, target=ROOT, sprite_name="button-green", extra=(), button=None):
+    return node(name, pos, [sprite(sprite_name, w, h, 14)] + click(handler, w, h, target, button) + list(extra),
                 [node("Label", (0, 0), [label(caption, w - 16, h - 12, 15, 22)])])
 
 
@@ -116,7 +120,7 @@ def quest_row(i):
         node("Check", (340, 30), [label("OK", 50, 30, 16, 20, color=[0.4, 1, 0.4, 1])], active=False),
         node("FlyingSkull", (196, 0), [quest_sprite("skull", 40, 40, 17)], active=False),
         btn("BtnSkip", (370, -30), "OnBtnSkipClick", "SKIP", 110, 44, target=me, sprite_name="button-black"),
-        btn("BtnClaim", (370, 30), "CheckMyQuest", "CLAIM", 110, 44, target=me),
+        btn("BtnClaim", (370, 30), "CheckMyQuest", "CLAIM", 110, 44, target=me, button=CLAIM_OFF),
     ])
 
 
@@ -136,7 +140,7 @@ def daily_row(panel="panelDaily", name="DailyTaskTemplate", kind="GuiDailyTaskIt
         node("Reward", (160, 0), children=[node("Value", (0, 0), [label("0", 110, 36, 14, 22, color=GOLD)]),
                                            node("Gold", (-70, 0), [sprite("Icon_Gold3", 36, 36, 14)]),
                                            node("Money", (-70, 0), [sprite("Icon_Money3", 36, 36, 14)])]),
-        btn("BtnClaim", (360, 0), "ClaimRewardClick", "CLAIM", 130, 50, target=me),
+        btn("BtnClaim", (360, 0), "ClaimRewardClick", "CLAIM", 130, 50, target=me, button=CLAIM_OFF),
         btn("BtnGo", (360, 0), "GoClick", "GO", 130, 50, target=me, sprite_name="button-black"),
     ], active=False)
 
@@ -148,7 +152,7 @@ def daily_panel():
             "lbCondition": "Bonus/InProgress/Condition", "lbClaimAll": "Bonus/BtnClaimAll/Label",
             "lbClaimAllAmount": "Bonus/BtnClaimAll/Amount", "lbCompletion": "Bonus/Completion/Text"}
     comp = {"type": "GuiDailyTaskEvent", "rowCount": 8, **{k: ref(me + "/" + v) for k, v in sorted(refs.items())}}
-    claim_all = btn("BtnClaimAll", (330, 0), "ClaimAllClick", "CLAIM", 200, 56, target=me)
+    claim_all = btn("BtnClaimAll", (330, 0), "ClaimAllClick", "CLAIM", 200, 56, target=me, button=CLAIM_OFF)
     claim_all["children"].append(node("Amount", (0, -40), [label("15", 100, 26, 15, 20, color=GOLD)]))
     return node("panelDaily", (0, -40), [comp], [
         node("List", (0, 100), children=[node("Clip", (0, 0), [{"type": "UIPanel", "depth": 301}],

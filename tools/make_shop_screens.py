@@ -222,8 +222,12 @@ def upgrade_panel():
         parts.append(node("part%d" % i, (-470, 190 - 76 * i), [
             shop_sprite("cell-bg", 170, 66, 40, spriteType="Sliced"), {"type": "UIBoxCollider", "size": [170, 66, 0]},
             {"type": "UIButton"}, {"type": "ShopPartButton", "part": i, "panel": ref(r)}], [
-            text("Name", (0, 14), name, 160, 22, 41, 18),
-            text("Level", (0, -14), "", 160, 20, 41, 14, color=PALE),
+            # The part's picture at the left; its name, level and next price beside it.
+            node("Icon", (-56, 0), [sprite("part-%d" % i, 44, 44, 41, atlas="Atlas/GunParts")]),
+            text("Name", (24, 19), name, 112, 20, 41, 16),
+            text("Level", (24, 0), "", 112, 18, 41, 12, color=PALE),
+            node("Currency", (-20, -19), [shop_sprite("icon-cash", 16, 16, 42)], active=False),
+            text("Price", (34, -19), "", 90, 18, 41, 14, color=GOLD, alignment="Left"),
             node("Warning", (60, 26), [shop_sprite("icon-arrived", 90, 20, 42, spriteType="Sliced")],
                  [text("Text", (0, 0), "", 90, 18, 43, 12)], active=False)]))
     buy = lambda name, x, handler, caption, sprite_name: node(name, (x, -230), [

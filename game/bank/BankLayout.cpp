@@ -58,15 +58,11 @@ void GuiPayment::AutoScaleIphoneX() {
 }
 
 void GuiPayment::AutoScale34() {
+  // The tab row is centred in this bank's template, not at the right edge: it shrinks in place,
+  // its background with it, instead of taking the far-right position another layout used.
   if (hm::Transform* group = BigBank_TagGroup.Get()) {
-    group->SetLocalPosition({422, 36.6f, group->localPosition().z});
+    group->SetLocalPosition({group->localPosition().x, 36.6f, group->localPosition().z});
     group->SetLocalScale({0.82f, 0.82f, 0.82f});
-  }
-  if (hm::UISprite* bg = BigBank_TagGroup_BG.Get()) {
-    hm::Vector3 p = bg->transform()->localPosition();
-    p.y = 211;
-    bg->transform()->SetLocalPosition(p);
-    bg->SetDimensions(bg->width(), 46);
   }
   if (hm::Transform* tabs = BigBank_Tabs.Get()) {
     hm::Vector3 p = tabs->localPosition();

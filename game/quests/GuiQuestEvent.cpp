@@ -75,6 +75,18 @@ void SetButtonEnabled(const hm::Ref<hm::SceneObject>& object, bool on) {
   }
 }
 
+// A claim that cannot pay dims its caption too, so it cannot read as live next to a lit one.
+void SetClaimEnabled(const hm::Ref<hm::SceneObject>& object, bool on) {
+  SetButtonEnabled(object, on);
+  hm::SceneObject* o = object.Get();
+  if (!o) return;
+  if (hm::Transform* caption = o->transform()->Find("Label")) {
+    if (hm::UILabel* l = caption->sceneObject()->GetComponent<hm::UILabel>()) {
+      l->SetColor(on ? hm::Color::White() : hm::Color{0.6f, 0.6f, 0.6f, 1});
+    }
+  }
+}
+
 QuestData* ActiveRecord(std::int32_t questId) {
   HSystem* sys = HSystem::Existing();
   if (!sys || !sys->userData.questMissionData) return nullptr;
@@ -160,7 +172,7 @@ void GuiQuestItem::RefreshInfo(std::int32_t id) {
   SetText(lbDescription, R::QuestLine(*row, *state));
   // A quest short of its goal pays nothing on a tap: its claim shows greyed until then.
   if (hm::Transform* claim = transform()->Find("BtnClaim")) {
-    SetButtonEnabled(hm::Ref<hm::SceneObject>(claim->sceneObject()), state->currCounter >= state->counterObjective);
+    SetClaimEnabled(hm::Ref<hm::SceneObject>(claim->sceneObject()), state->currCounter >= state->counterObjective);
   }
   ItemQuestUpdateReward();
   SetText(lbSkull, std::to_string(row->skull));
@@ -343,14 +355,14 @@ void GuiDailyTaskItem::ShowTask(const DailyQuestData& task, std::int32_t zeroVal
     SetActive(btnGo, canGo);
   } else {
     SetActive(btnGo, false);
-    SetButtonEnabled(btnClaim, true);
+    SetClaimEnabled(btnClaim, true);
     SetText(lbClaim, "CLAIM");
   }
   if (task.status == static_cast<std::int32_t>(DailyQuestStatus::CLAIMED)) SetToClaimed();
 }
 
 void GuiDailyTaskItem::SetToClaimed() {
-  SetButtonEnabled(btnClaim, false);
+  SetClaimEnabled(btnClaim, false);
   SetText(lbClaim, "CLAIMED");
 }
 
@@ -458,7 +470,7 @@ void GuiDailyTaskEvent::Show() {
   SetText(lbCondition, HUtil::FormatComposite(HUtil::GetString(5162), {"[E87117]" + std::to_string(need) + "[-]"}));
   SetText(lbClaimAllAmount, std::to_string(DailyQuestManager::GOLD_FINISH_ALL_QUEST));
   const bool claimed = sys->userData.dailyQuestClaimedBigReward;
-  SetButtonEnabled(btnClaimAll, !claimed && sys->dailyQuestManager().CountFinishedQuest() >= need);
+  SetClaimEnabled(btnClaimAll, !claimed && sys->dailyQuestManager().CountFinishedQuest() >= need);
   SetText(lbClaimAll, claimed ? "CLAIMED" : "CLAIM");
   ShowCompletion();
   SetActive(btnRefresh, sys->isUseCheat);
@@ -487,7 +499,7 @@ void GuiDailyTaskEvent::ClaimAllClick() {
   HSystem* sys = HSystem::Existing();
   // The bonus counts only when the manager paid it.
   if (!sys || !sys->dailyQuestManager().ClaimBigReward()) return;
-  SetButtonEnabled(btnClaimAll, false);
+  SetClaimEnabled(btnClaimAll, false);
   SetText(lbClaimAll, "CLAIMED");
   ShowCompletion();
   sys->IncreaseTrackingTotalCompletedDailyQuest(1);

@@ -126,6 +126,14 @@ ControlItemUpgrade::View ControlItemUpgrade::Describe(const GunPart* next, std::
   return v;
 }
 
+ControlItemUpgrade::PartPrice ControlItemUpgrade::PriceOf(const GunPart* next) {
+  if (!next) return {};
+  if (next->cash > 0) return {"icon-cash", Num(next->cash)};
+  if (next->gold > 0) return {"icon-gold", Num(next->gold)};
+  if (next->medal > 0) return {"", Num(next->medal) + " " + L("Medals")};
+  return {};
+}
+
 std::optional<std::int64_t> ControlItemUpgrade::Entry(GunPartType part) const {
   const HSystem* sys = Sys();
   if (!sys || !itemConfig) return std::nullopt;
@@ -148,8 +156,25 @@ std::int32_t ControlItemUpgrade::CurrentSkipPrice() {
   return next ? next->ClampedSkipCostAt(*entry, hm::Clock::UtcTicks()) : 0;
 }
 
+void ControlItemUpgrade::MoveGunAside(bool aside) {
+  ControlShop* shop = controlShop.Get();
+  hm::SceneObject* camera = shop ? shop->CameraGun3D.Get() : nullptr;
+  if (!camera) return;
+  hm::Transform* t = camera->transform();
+  if (aside && !gunViewHome_) {
+    gunViewHome_ = t->localPosition();
+    // The part list takes the left where the shop shows its gun: the gun turns at the right, clear
+    // of the list, the stats and the buy buttons.
+    t->SetLocalPosition({kGunAsideX, gunViewHome_->y, gunViewHome_->z});
+  } else if (!aside && gunViewHome_) {
+    t->SetLocalPosition(*gunViewHome_);
+    gunViewHome_.reset();
+  }
+}
+
 void ControlItemUpgrade::Show(const std::vector<BattleRequirement>* requirements, GunPartType partType) {
   sceneObject()->SetActive(true);
+  MoveGunAside(true);
   HSystem* sys = Sys();
   if (!requirements) {
     recPartType = GunPartType::Total;
@@ -297,6 +322,9 @@ void ControlItemUpgrade::DrawParts() {
       label->sceneObject()->SetActive(true);
       label->SetText(text);
     }
+    // An order under way or arrived is paid for already: its button shows no price.
+    const bool open = li < table->NumPartLevels(type) && !entry;
+    DrawPrice(parts[i], PriceOf(open ? table->GetGunPartByLevel(type, li + 1).get() : nullptr));
     hm::SceneObject* part = parts[i].Get();
     hm::Transform* warning = part ? part->transform()->Find("Warning") : nullptr;
     if (!warning) continue;
@@ -307,6 +335,20 @@ void ControlItemUpgrade::DrawParts() {
       if (hm::UILabel* label = t->sceneObject()->GetComponent<hm::UILabel>()) {
         label->SetText(L(arrived ? "Arrived" : "Recommended"));
       }
+    }
+  }
+}
+
+void ControlItemUpgrade::DrawPrice(const hm::Ref<hm::SceneObject>& part, const PartPrice& price) {
+  hm::SceneObject* o = part.Get();
+  if (!o) return;
+  if (hm::Transform* amount = o->transform()->Find("Price")) {
+    if (hm::UILabel* label = amount->sceneObject()->GetComponent<hm::UILabel>()) label->SetText(price.text);
+  }
+  if (hm::Transform* currency = o->transform()->Find("Currency")) {
+    currency->sceneObject()->SetActive(!price.sprite.empty());
+    if (hm::UISprite* s = currency->sceneObject()->GetComponent<hm::UISprite>(); s && !price.sprite.empty()) {
+      s->SetSpriteName(price.sprite);
     }
   }
 }
@@ -324,6 +366,7 @@ void ControlItemUpgrade::FillStats(GunPartType partType) {
 
 void ControlItemUpgrade::Hide() {
   sceneObject()->SetActive(false);
+  MoveGunAside(false);
   curRequirements.clear();
   FillStats(GunPartType::Total);
   if (hm::SceneObject* info = statInfo.Get()) info->transform()->SetLocalPosition({55, 0, 0});

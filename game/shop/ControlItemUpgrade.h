@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/math/Vector.h"
 #include "game/map/entry/BattleRequirement.h"
 #include "game/framework/GameTypes.h"
 #include "game/profile/InfoGun.h"
@@ -42,6 +43,12 @@ class ControlItemUpgrade : public hm::Component {
   // The view for the next level's row (none at the highest level) and the part's delivery entry
   // (none: no order; a negative entry counts as none). `skipPrice` is the price the profile charges.
   static View Describe(const GunPart* next, std::optional<std::int64_t> entry, std::int32_t skipPrice);
+  // What a part's own button shows of its next level's price: the currency's sprite (empty: none)
+  // and the amount, cash first, then gold, then medals; nothing without a next level to buy.
+  struct PartPrice {
+    std::string sprite, text;
+  };
+  static PartPrice PriceOf(const GunPart* next);
 
   hm::Ref<hm::SceneObject> highLight;
   std::array<hm::Ref<hm::SceneObject>, 6> parts;
@@ -87,10 +94,15 @@ class ControlItemUpgrade : public hm::Component {
   std::optional<std::int64_t> Entry(GunPartType part) const;
   void DrawButtons(const View& view);
   void DrawParts();
+  void DrawPrice(const hm::Ref<hm::SceneObject>& part, const PartPrice& price);
   void FillStats(GunPartType partType);
   // The icon of the mission whose requirements are shown, the stats moved aside for it.
   void ShowMissionIcon(bool withRequirements);
   void PlayEffect();
+  // The gun view's camera offset while the panel is up; the shop's own is kept to go back to.
+  void MoveGunAside(bool aside);
+  static constexpr float kGunAsideX = -0.18f;
+  std::optional<hm::Vector3> gunViewHome_;
 };
 
 }  // namespace VIrizuzu

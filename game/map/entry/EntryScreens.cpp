@@ -768,7 +768,12 @@ void LoadoutView::Start() {
   if (layout->isIphoneX && exit) {
     exit->transform()->SetLocalPosition(exit->transform()->localPosition() + hm::Vector3{50.0f, 0.0f, 0.0f});
   } else if (layout->isScale) {
-    if (exit) ManualScale::SetUpButton(exit->transform(), 0.8f, 29.0f, 281.0f);
+    // This template keeps the close button at the frame's corner, not in a corner holder: it
+    // shrinks where it is rather than moving to the holder's offsets onto the title.
+    if (exit) {
+      const hm::Vector3 at = exit->transform()->localPosition();
+      ManualScale::SetUpButton(exit->transform(), 0.8f, at.x, at.y);
+    }
     if (hm::SceneObject* items = PosShowItem.Get()) items->transform()->SetLocalScale({0.82f, 0.82f, 1.0f});
   }
 }
@@ -845,6 +850,14 @@ void LoadoutView::DrawArmor(const BattleEquip& equip) {
   SetText(lbUpgradeAmmorPrice, a.upgradePrice);
   SetText(lbRepairAmmorPrice, a.repairPrice);
   SetText(numlbArmorHP, a.hp);
+  // Locked armour has no level, life or prices yet: its zeros would show around the lock's note.
+  for (const hm::Ref<hm::UILabel>* shown : {&numlbArmorLevel, &numlbArmorHP}) {
+    if (hm::UILabel* l = shown->Get()) l->sceneObject()->SetActive(a.owned);
+  }
+  if (hm::UIButton* repair = btnArmorRepair.Get()) repair->sceneObject()->SetActive(a.owned);
+  if (hm::UILabel* price = lbUpgradeAmmorPrice.Get(); price && price->transform()->parent()) {
+    price->transform()->parent()->sceneObject()->SetActive(a.owned);
+  }
   if (a.owned) {
     if (hm::UISprite* money = iconMoneyUpgrade.Get()) {
       money->SetSpriteName(a.moneyIcon);

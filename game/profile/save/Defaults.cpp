@@ -71,6 +71,8 @@ void HSystem::InitDataPlayerDefault() {
   if (const auto weapons = ConfigManager::instance().configItem()) {
     for (const auto& weapon : weapons->GetAllConfigDefault()) {
       u.inventory[weapon->idItem] = D::Default_LevelGun;
+      // A gun owned from the start has its part levels too, or its upgrade panel has nothing to show.
+      if (!u.guns().contains(weapon->idItem)) u.guns()[weapon->idItem] = InfoGun(weapon->idItem);
       u.unlockinventory[weapon->idItem] = u.level;
       u.ammoInventory[weapon->idItem] = D::Default_Ammo;
       u.equipedItems[D::Default_SlotEqui1] = -1;

@@ -313,6 +313,15 @@ void GuiManager::Awake() {
   InstallLanguageShaping();
   autoEnableUIPanel = sceneObject()->GetComponent<AutoEnableUIPanel>();
   if (!autoEnableUIPanel) autoEnableUIPanel = sceneObject()->AddComponent<AutoEnableUIPanel>();
+  InstallScreenShape();
+}
+
+void GuiManager::InstallScreenShape() {
+  // The manager is made on first use, not from a template, so nothing else gives it the screen's
+  // shape; every notched and 4:3 layout of the screens asks it. It wakes at once and reads the screen.
+  if (manualScale) return;
+  manualScale = sceneObject()->GetComponent<ManualScale>();
+  if (!manualScale) manualScale = sceneObject()->AddComponent<ManualScale>();
 }
 
 void GuiManager::Start() {

@@ -187,6 +187,7 @@ class GuiManager : public GFramework::SingletonMono<GuiManager> {
   void SubscribeLoads();
   void UnsubscribeLoads();
   void InstallLanguageShaping();
+  void InstallScreenShape();
 
   std::unordered_map<std::string, hm::Ref<GuiController>> _dicGui;
   hm::Ref<HMessageBox> _dMessageBox;

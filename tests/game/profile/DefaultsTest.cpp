@@ -96,7 +96,9 @@ TEST_F(DefaultsTest, AnEmptyStoreLoadsTheNewPlayer) {
   EXPECT_FALSE(u.AP.empty());  // one full pool per row of the table
   for (const auto& pool : u.AP) EXPECT_EQ(pool.curAP, pool.maxAP);
   EXPECT_TRUE(sys().inventoryLoggers.empty());
-  EXPECT_EQ(sys().userData.guns().size(), 1u);  // gun 2 alone
+  // Gun 2's record, and one for every gun the new player owns, so each can be upgraded.
+  EXPECT_TRUE(sys().userData.guns().contains(2));
+  for (const auto& [gun, level] : u.inventory) EXPECT_TRUE(sys().userData.guns().contains(gun)) << gun;
 }
 
 }  // namespace

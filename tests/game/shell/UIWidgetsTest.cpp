@@ -5,9 +5,11 @@
 #include "engine/core/Harness.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Sprite.h"
 #include "game/shell/screens/Canvases.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/UIWidgets.h"
@@ -169,6 +171,24 @@ TEST_F(ManualScaleTest, LayoutsByScreenShape) {
       EXPECT_FLOAT_EQ(s->StPatrickBtnInfo->localPosition().y, 144.0f);
     }
   }
+}
+
+// The screen manager is made on first use, never from a template: it must still know the
+// screen's shape, or every notched and 4:3 layout is skipped in play.
+TEST_F(ManualScaleTest, TheScreenManagerKnowsTheScreenItIsMadeOn) {
+  struct Case {
+    int w, h;
+    bool isScale, isIphoneX;
+  };
+  for (const Case& k : {Case{1024, 768, true, false}, Case{1280, 720, false, false}, Case{2436, 1125, false, true}}) {
+    hm::Screen::SetSize(k.w, k.h);
+    const GuiManager* gui = harness.Create("GuiManager")->AddComponent<GuiManager>();
+    const ManualScale* shape = gui->manualScale.Get();
+    ASSERT_NE(shape, nullptr) << k.w;
+    EXPECT_EQ(shape->isScale, k.isScale) << k.w;
+    EXPECT_EQ(shape->isIphoneX, k.isIphoneX) << k.w;
+  }
+  hm::Screen::SetSize(1280, 720);
 }
 
 TEST_F(ManualScaleTest, SetUpButtonMovesScalesAndKeepsDepth) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Clock.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 #include "game/config/ConfigGunParts.h"
 #include "game/shop/ControlWeaponStats.h"
@@ -101,6 +103,55 @@ TEST(ShopUpgradePanel, StatesPerDeliveryEntry) {
   EXPECT_EQ(now.cashDelay, "");
   EXPECT_NE(ControlItemUpgrade::Describe(&next, 99, 18).goldPrice.find("18"), std::string::npos);
   EXPECT_EQ(ControlItemUpgrade::Describe(nullptr, std::nullopt, 0).state, State::Max);
+}
+
+TEST(ShopUpgradePanel, APartButtonShowsItsNextLevelsPriceInTheFirstCurrencyItSells) {
+  struct Case {
+    const char* what;
+    std::int32_t cash, gold, medal;
+    const char* sprite;
+    const char* text;
+  };
+  const Case cases[] = {{"cash first", 1500, 5, 3, "icon-cash", "1,500"},
+                        {"gold without cash", 0, 5, 3, "icon-gold", "5"},
+                        {"medals alone, no coin picture", 0, 0, 30, "", "30"},
+                        {"a free level shows nothing", 0, 0, 0, "", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GunPart next;
+    next.cash = c.cash;
+    next.gold = c.gold;
+    next.medal = c.medal;
+    const auto price = ControlItemUpgrade::PriceOf(&next);
+    EXPECT_EQ(price.sprite, c.sprite);
+    EXPECT_EQ(price.text.substr(0, std::string(c.text).size()), c.text);
+  }
+  EXPECT_EQ(ControlItemUpgrade::PriceOf(nullptr).text, "");
+}
+
+// The part buttons carry their own prices, and the turning gun steps aside for the panel and back.
+TEST_F(ShopTest, ThePanelPricesItsPartButtonsAndMovesTheGunAside) {
+  sys().InventoryUpdate(2, 0);
+  Select(2);
+  shop->ShowShop(2, false, false);
+  Upgrade().SetDataView(Info().itemConfig);
+  hm::SceneObject* camera = shop->CameraGun3D.Get();
+  ASSERT_NE(camera, nullptr);
+  const hm::Vector3 home = camera->transform()->localPosition();
+  Upgrade().Show(nullptr, GunPartType::Ammo);
+  const auto child = [&](GunPartType part, const char* name) {
+    return Upgrade().parts[static_cast<std::size_t>(part)]->transform()->Find(name)->sceneObject();
+  };
+  EXPECT_EQ(child(GunPartType::Ammo, "Price")->GetComponent<hm::UILabel>()->text(), "100");
+  EXPECT_TRUE(child(GunPartType::Ammo, "Currency")->activeSelf());
+  EXPECT_EQ(child(GunPartType::Muzzle, "Price")->GetComponent<hm::UILabel>()->text(), "") << "no level to buy";
+  EXPECT_FALSE(child(GunPartType::Muzzle, "Currency")->activeSelf());
+  EXPECT_LT(camera->transform()->localPosition().x, home.x);
+  Upgrade().Show(nullptr, GunPartType::Muzzle);  // a second part tapped: the gun stays where it went
+  const float aside = camera->transform()->localPosition().x;
+  Upgrade().Hide();
+  EXPECT_FLOAT_EQ(camera->transform()->localPosition().x, home.x);
+  EXPECT_LT(aside, home.x);
 }
 
 TEST_F(ShopTest, ACashOrderArrivesAndItsSkipPriceFallsAsShownAndCharged) {

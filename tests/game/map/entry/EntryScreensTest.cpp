@@ -204,6 +204,10 @@ TEST_F(EntryScreensTest, LoadoutDrawsStarsArmourAndSwapsGuns) {
   EXPECT_EQ(loadout->transform()->Find("Content/PosShowItem/armor/goArmorLock")->localScale().x, 1.0f)
       << "no armour: the lock";
   EXPECT_EQ(LabelAt(loadout, "Content/PosShowItem/armor/goArmorLock/lbUnlockAmmor"), "Unlock at Rank 5");
+  for (const char* zero : {"numlbArmorLevel", "numlbArmorHP", "btnArmorUpgrade", "btnArmorRepair"}) {
+    EXPECT_FALSE(ShownAt(loadout, (std::string("Content/PosShowItem/armor/") + zero).c_str()))
+        << zero << ": locked armour has nothing to show around the lock";
+  }
 
   ASSERT_TRUE(Tap(loadout, "Content/PosShowItem/btnSwitchGun"));
   EXPECT_EQ(*sys().userData.equipedItems.find(0), gun2);
