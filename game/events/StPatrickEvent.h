@@ -82,7 +82,7 @@ class StPatrickEvent : public hm::Component {
 
   hm::Ref<hm::SceneObject> content, infoPanel, skinDetail, gloveDetail, tokenGroup, background, scrollPanel;
   hm::Ref<hm::Transform> grid;
-  hm::Ref<hm::UILabel> tokenLabel, title, infoTitle, infoText, timeLabel, skinDetailName;
+  hm::Ref<hm::UILabel> tokenLabel, title, infoTitle, infoText, timeLabel;
   hm::Ref<hm::UISprite> tokenIcon;
 
   void ShowEvent();
