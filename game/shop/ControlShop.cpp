@@ -349,6 +349,7 @@ void ControlShop::Init() {
     gun = weapons->GetAllConfig().front()->idItem;
   }
   ShowSelected(gun, false);
+  PaintTabs();
   EquipItemRefresh();
   HideShop();
   ControlItemUpgrade* upgrade = ctrItemUpgrade.Get();
@@ -516,22 +517,25 @@ void ControlShop::ShowTabList(std::int32_t tab, bool on) {
   }
 }
 
+void ControlShop::PaintTabs() {
+  static constexpr float kGrey = 127.0f / 255.0f;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const bool current = i == static_cast<std::size_t>(curTabIndex);
+    if (hm::SceneObject* tab = gunTabs[i].Get()) {
+      if (hm::UIBoxCollider* box = tab->GetComponent<hm::UIBoxCollider>()) box->SetEnabled(!current);
+    }
+    const hm::Color tint = current ? hm::Color{1, 1, 1, 1} : hm::Color{kGrey, kGrey, kGrey, 1};
+    if (hm::UILabel* label = gunTabNames[i].Get()) label->SetColor(tint);
+    if (hm::UISprite* icon = gunTabIcons[i].Get()) icon->SetColor(tint);
+  }
+}
+
 void ControlShop::SetGunTab(std::int32_t tabIndex, bool forceSet) {
   if (tabIndex < 0 || tabIndex > 2) return;
   if (tabIndex == curTabIndex && !forceSet) return;
   curTabIndex = tabIndex;
-  static constexpr float kGrey = 127.0f / 255.0f;
-  for (std::int32_t i = 0; i < 3; ++i) {
-    const bool current = i == tabIndex;
-    const auto idx = static_cast<std::size_t>(i);
-    if (hm::SceneObject* tab = gunTabs[idx].Get()) {
-      if (hm::UIBoxCollider* box = tab->GetComponent<hm::UIBoxCollider>()) box->SetEnabled(!current);
-    }
-    const hm::Color tint = current ? hm::Color{1, 1, 1, 1} : hm::Color{kGrey, kGrey, kGrey, 1};
-    if (hm::UILabel* label = gunTabNames[idx].Get()) label->SetColor(tint);
-    if (hm::UISprite* icon = gunTabIcons[idx].Get()) icon->SetColor(tint);
-    ShowTabList(i, current);
-  }
+  PaintTabs();
+  for (std::int32_t i = 0; i < 3; ++i) ShowTabList(i, i == tabIndex);
   const auto& list = listControlItemShop[static_cast<std::size_t>(tabIndex)];
   const std::int32_t equipped = EquippedGun();
   std::vector<Candidate> candidates;

@@ -206,6 +206,8 @@ class ControlShop : public hm::Component {
   hm::Routine HideCameraAtEndOfFrame();
   bool UpgradeEffectRunning() const;
   void ShowTabList(std::int32_t tab, bool on);
+  // The template draws every tab alike; the first selection keeps the tab it is on.
+  void PaintTabs();
   void FitListsToScreen(float width);
   bool built_ = false;
   hm::Ref<hm::SceneObject> gunView_;
