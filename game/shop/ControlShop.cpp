@@ -563,6 +563,12 @@ void ControlShop::ShowItem(std::int32_t tabIndex, std::int32_t gunIndex, bool ne
   OnClickItemShop(cell->itemConfig, *cell, needToDownloadData, false);
 }
 
+namespace {
+// A list narrower than its window (or still empty) stays where the layout put it: a drag amount
+// would pin its edge to the window's and shift the first cell off its place.
+bool Scrolls(const hm::UIScrollView& scroll) { return scroll.bounds().width > scroll.viewRect().width; }
+}  // namespace
+
 void ControlShop::AdjustBarSliderByIndex(std::int32_t tab, std::int32_t index) {
   const auto n = static_cast<std::int32_t>(listControlItemShop[static_cast<std::size_t>(tab)].size());
   GlideBarTo(tab, n <= 1 ? 0.0f : static_cast<float>(index) / static_cast<float>(n - 1));
@@ -600,9 +606,8 @@ void ControlShop::AdjustBarSliderUpdate() {
   const auto i = static_cast<std::size_t>(glide_->tab);
   barValue_[i] = scrollValueChangeTo;
   hm::SceneObject* view = dragablePanel[i].Get();
-  if (hm::UIScrollView* scroll = view ? view->GetComponent<hm::UIScrollView>() : nullptr) {
-    scroll->SetDragAmount(scrollValueChangeTo, 0.0f);
-  }
+  hm::UIScrollView* scroll = view ? view->GetComponent<hm::UIScrollView>() : nullptr;
+  if (scroll && Scrolls(*scroll)) scroll->SetDragAmount(scrollValueChangeTo, 0.0f);
 }
 
 void ControlShop::Update() {
@@ -628,7 +633,9 @@ void ControlShop::UpdateDraggablePanel() {
     const bool barShown = bar && bar->activeSelf();
     SetShown(dragablePanel[i], true);
     SetShown(scrollBars[i], true);
-    if (hm::UIScrollView* scroll = view ? view->GetComponent<hm::UIScrollView>() : nullptr) scroll->ResetPosition();
+    if (hm::UIScrollView* scroll = view ? view->GetComponent<hm::UIScrollView>() : nullptr; scroll && Scrolls(*scroll)) {
+      scroll->ResetPosition();
+    }
     if (hm::UIScrollBar* b = bar ? bar->GetComponent<hm::UIScrollBar>() : nullptr) b->SetValue(0);
     barValue_[i] = 0;
     SetShown(dragablePanel[i], viewShown);
