@@ -350,7 +350,9 @@ def rank_row():
         kids = [node("Number", (26, -18), [label("", 70, 24, 45, 18)]),
                 node("Name", (0, 30), [label("", 160, 24, 45, 16)], active=False)]
         if i in (8, 9):
-            kids.append(node("SkinInfo", (0, 0), [{"type": "EventSkinInfo"}]))
+            kids.append(node("SkinInfo", (0, 0), [{"type": "EventSkinInfo"}, {"type": "UIBoxCollider", "size": [48, 48, 0]},
+                                                  {"type": "ButtonMessage", "target": ref(f"Rewards/Reward{i}/SkinInfo"),
+                                                   "functionName": "OnClick"}]))
         if i == 13:
             kids.append(node("GloveInfo", (0, 0), [{"type": "EventGloveInfo"}, {"type": "UIBoxCollider", "size": [48, 48, 0]},
                                                    {"type": "ButtonMessage", "target": ref("Rewards/Reward13/GloveInfo"),

@@ -458,6 +458,11 @@ void StPatrickEvent::OnGloveClick(std::int32_t handid) {
   detail->SetData(*glove);
 }
 
+void EventSkinInfo::OnClick() {
+  GuiManager* gui = GuiManager::Existing();
+  if (StPatrickEvent* screen = gui ? gui->existingStPatrickEvent() : nullptr) screen->OnSkinClick(GunID, SkinIndex);
+}
+
 void EventGloveInfo::OnClick() {
   GuiManager* gui = GuiManager::Existing();
   if (StPatrickEvent* screen = gui ? gui->existingStPatrickEvent() : nullptr) screen->OnGloveClick(handId);
@@ -493,6 +498,7 @@ void StPatrickEvent::Register() {
   hm::ComponentRegistry::Register<StPatrickEventContent>("StPatrickEventContent");
   hm::ComponentRegistry::Register<EventGloveInfo>("EventGloveInfo");
   hm::ComponentRegistry::Register<EventSkinInfo>("EventSkinInfo");
+  hm::Messages<EventSkinInfo>::On("OnClick", &EventSkinInfo::OnClick);
   using M = hm::Messages<StPatrickEvent>;
   M::On("Hide", &StPatrickEvent::Hide);
   M::On("ShowInfo", &StPatrickEvent::ShowInfo);

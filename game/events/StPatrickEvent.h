@@ -33,6 +33,8 @@ class EventSkinInfo : public hm::Component {
  public:
   std::int32_t GunID = 0;
   std::int32_t SkinIndex = 0;
+  // Opens the skin's detail, view-only, on the rank screen.
+  void OnClick();
 };
 
 class EventRankItem : public hm::Component {

@@ -196,7 +196,11 @@ TEST_F(SkinScreensTest, TheEventRankScreenOpensTheSkinDetailViewOnly) {
   ASSERT_NE(dialog, nullptr);
   screen->OnSkinClick(2, 9);
   EXPECT_FALSE(dialog->activeSelf()) << "the gun has no skin 9";
-  screen->OnSkinClick(2, 2);
+  // A tap on a rank row's skin reward.
+  auto* reward = harness.Create("SkinInfo")->AddComponent<EventSkinInfo>();
+  reward->GunID = 2;
+  reward->SkinIndex = 2;
+  reward->OnClick();
   ASSERT_TRUE(dialog->activeSelf());
   const ItemSkinDetail& detail = *dialog->GetComponent<ItemSkinDetail>();
   EXPECT_EQ(detail.itemConfig->idItem, 2);
