@@ -17,7 +17,7 @@ import json
 
 from make_lootbox_screens import gacha_clip, gacha_controller
 from make_shell_screens import ROOT, UI_LAYER, label, node, ref, sprite, write
-from make_skin_screens import glove_detail
+from make_skin_screens import glove_detail, skin_detail
 
 ATLAS = "Atlas/Events"
 FONT = "Fonts/DejaVuSans-Bold.ttf"
@@ -350,7 +350,9 @@ def rank_row():
         kids = [node("Number", (26, -18), [label("", 70, 24, 45, 18)]),
                 node("Name", (0, 30), [label("", 160, 24, 45, 16)], active=False)]
         if i in (8, 9):
-            kids.append(node("SkinInfo", (0, 0), [{"type": "EventSkinInfo"}]))
+            kids.append(node("SkinInfo", (0, 0), [{"type": "EventSkinInfo"}, {"type": "UIBoxCollider", "size": [48, 48, 0]},
+                                                  {"type": "ButtonMessage", "target": ref(f"Rewards/Reward{i}/SkinInfo"),
+                                                   "functionName": "OnClick"}]))
         if i == 13:
             kids.append(node("GloveInfo", (0, 0), [{"type": "EventGloveInfo"}, {"type": "UIBoxCollider", "size": [48, 48, 0]},
                                                    {"type": "ButtonMessage", "target": ref("Rewards/Reward13/GloveInfo"),
@@ -375,14 +377,7 @@ def rank_screen():
              "background": ref("Content/Back"), "scrollPanel": ref("Content/List"), "grid": ref("Content/List/Grid"),
              "tokenLabel": ref("Content/Tokens/Label"), "tokenIcon": ref("Content/Tokens/Icon"),
              "title": ref("Content/Title"), "infoTitle": ref("Content/Info/Title"), "infoText": ref("Content/Info/Text"),
-             "timeLabel": ref("Content/Time"), "skinDetailName": ref("Content/SkinDetail/Name")}
-
-    def detail(name):
-        return node(name, (0, 0), children=[node("Back", (0, 0), [es("panel_bg", 600, 360, 50),
-                                                                  {"type": "UIBoxCollider", "size": [600, 360, 0]}]),
-                                            node("Name", (0, 0), [label("", 500, 40, 51, 26)]),
-                                            btn("Close", (260, 150), "HideSkinDetail", "X", 50, 50, "btn_black",
-                                                target="", depth=52)], active=False)
+             "timeLabel": ref("Content/Time")}
 
     content = node("Content", (0, 0), [{"type": "StPatrickEventContent"}], [
         node("Back", (0, 0), [es("panel_bg", 1030, 620, 40)]),
@@ -401,7 +396,7 @@ def rank_screen():
                                        node("Text", (0, 0), [label("", 700, 320, 51, 20)]),
                                        btn("Close", (360, 200), "HideInfo", "X", 50, 50, "btn_black", target="",
                                            depth=52)], active=False),
-        detail("SkinDetail"), glove_detail("Content/GloveDetail"),
+        skin_detail("Content/SkinDetail", 365), glove_detail("Content/GloveDetail"),
     ], active=False)
     return {"name": "StPatrickEvent", "layer": UI_LAYER,
             "components": [{"type": "UIPanel", "depth": 360}, {"type": "StPatrickEvent", **props}],

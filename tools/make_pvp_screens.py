@@ -196,8 +196,11 @@ def gun_slot(name, pos, slot, handler, add_handler):
         panel_bg("Frame", (0, 0), 460, 120, 20),
         node("Kind", (-150, 40), [label("SHOTGUN" if slot == 0 else "RIFLE", 140, 26, 22, 18, color=GOLD)]),
         node("Gun", (-60, -5), [{"type": "PVPGunItem", "icon": ref("PVPInfo/Content/%s/Gun/Icon" % name),
-                                 "lbName": ref("PVPInfo/Content/%s/Gun/Name" % name)}] + click(handler, 260, 100, "PVPInfo"), [
+                                 "lbName": ref("PVPInfo/Content/%s/Gun/Name" % name),
+                                 "downloadIcon": ref("PVPInfo/Content/%s/Gun/Download" % name)}]
+             + click(handler, 260, 100, "PVPInfo"), [
             node("Icon", (0, 0), [{"type": "UITexture", "texture": "", "width": 200, "height": 70, "depth": 22}]),
+            download_mark(23),
             node("Name", (0, -40), [label("", 220, 24, 23, 18)])]),
         node("AddGun", (-60, -5), [label("+", 80, 80, 23, 60, color=GREY)], active=False),
         node("Damage", (140, 15), [label("-/-", 150, 30, 22, 22)]),
@@ -231,12 +234,22 @@ def chooser():
             sprite_name="button-black", depth=41)], active=False)
 
 
+def download_mark(depth):
+    return node("Download", (0, 0), [sprite("spinner", 32, 32, depth),
+                                     {"type": "RotationTween", "from": [0, 0, 0], "to": [0, 0, -360], "duration": 1,
+                                      "style": "Loop"}], active=False)
+
+
 def gun_cell():
-    return node("GunCell", (0, 0), [{"type": "PVPGunItem", "icon": ref("PVPInfo/GunCell/Icon"),
-                                     "lbName": ref("PVPInfo/GunCell/Name")},
+    c = "PVPInfo/GunCell/"
+    return node("GunCell", (0, 0), [{"type": "PVPGunItem", "icon": ref(c + "Icon"), "lbName": ref(c + "Name"),
+                                     "downloadIcon": ref(c + "Download"), "checkedIcon": ref(c + "Checked")},
                                     sprite("box-bg", 210, 100, 42, spriteType="Sliced", color=[0.2, 0.22, 0.26, 1])]
                 + click("OnClick", 210, 100, "PVPInfo/GunCell"), [
         node("Icon", (0, 8), [{"type": "UITexture", "texture": "", "width": 180, "height": 60, "depth": 43}]),
+        download_mark(44),
+        # The gun this cell's slot holds.
+        node("Checked", (62, 36), [label("IN SLOT", 80, 20, 45, 14, color=[0.3, 1, 0.3, 1])], active=False),
         node("Name", (0, -36), [label("", 200, 22, 44, 16)])], active=False)
 
 
@@ -318,6 +331,27 @@ def item_refs(key, path):
             key + "Status": ref(path + "/Status")}
 
 
+def gun_card():
+    """A required gun: layout 1 its picture and name, layout 2 also its region and damage range."""
+    c = "GunCard/"
+    tex = lambda w, h: {"type": "UITexture", "texture": "", "width": w, "height": h, "depth": 47}
+    refs = {"type": "RequiredGunItem", "Type1": ref(c + "Type1"), "Type2": ref(c + "Type2"),
+            "gunImage1": ref(c + "Type1/Image"), "gunName1": ref(c + "Type1/Name"),
+            "gunImage2": ref(c + "Type2/Image"), "gunName2": ref(c + "Type2/Name"),
+            "gunRegion2": ref(c + "Type2/Region"), "minDamage2": ref(c + "Type2/MinDamage"),
+            "maxDamage2": ref(c + "Type2/MaxDamage")}
+    return node("GunCard", (0, 0), [refs, sprite("box-bg", 230, 180, 46, spriteType="Sliced",
+                                                 color=[0.2, 0.22, 0.26, 1])], [
+        node("Type1", (0, 0), children=[node("Image", (0, 15), [tex(200, 80)]),
+                                        node("Name", (0, -70), [label("", 210, 26, 47, 18)])], active=False),
+        node("Type2", (0, 0), children=[node("Image", (0, 45), [tex(180, 64)]),
+                                        node("Name", (0, -2), [label("", 210, 24, 47, 18, color=GOLD)]),
+                                        node("Region", (0, -28), [label("", 210, 20, 47, 14, color=GREY)]),
+                                        node("MinDamage", (0, -52), [label("", 210, 20, 47, 14)]),
+                                        node("MaxDamage", (0, -74), [label("", 210, 20, 47, 14)])], active=False)],
+        active=False)
+
+
 def world_ops_ui():
     d = "Diff/"
     refs = {"type": "WorldOpsUI", "lbDiffName": ref(d + "Name"), "lbDiffDes": ref(d + "Des"), "lbReward": ref(d + "Reward"),
@@ -376,8 +410,7 @@ def world_ops_ui():
         btn("BtnUpgrade", (-110, -90), "UpgradeGunOnClick", "UPGRADE", w=200, h=56, depth=43),
         btn("BtnClose", (110, -90), "CloseDamageWarningPopup", "CLOSE", w=200, h=56, sprite_name="button-black",
             depth=43)], active=False)
-    card = node("GunCard", (0, 0), [sprite("box-bg", 230, 180, 46, spriteType="Sliced", color=[0.2, 0.22, 0.26, 1])],
-                [node("Name", (0, -70), [label("", 210, 26, 47, 18)])], active=False)
+    card = gun_card()
     chest = node("Chest", (0, 0), children=[
         # The battle chest strip: where a player opens, unlocks and speeds the chests world-ops wins pay.
         {"template": "Prefab/UI/LootBoxShop/BattleChestUI", "name": "Slots", "position": [-40, 60, 0],

@@ -159,7 +159,8 @@ def info_panel():
         icon("iconGoldOBAmmo", (-30, 0), "icon-gold", 18), icon("iconCashOBAmmo", (-30, 0), "icon-cash", 18,
                                                                 active=False)])
     refs = {"controlShop": ref(""), "errorObj": ref(r + "/errorObj"), "upgradeeffect": ref("upgradeEffect"),
-            "gun3droot": ref("Gun3DView/gun3droot"), "rotateGun": ref("Gun3DView/gun3droot"),
+            "gun3droot": ref("Gun3DView/gunFly/gun3droot"), "rotateGun": ref("Gun3DView/gunFly/gun3droot"),
+            "tweenPosGun": ref("Gun3DView/gunFly"),
             "btnLeft": ref(r + "/buttonGrid/C_ButtonEquip"), "btnRight": ref(r + "/buttonGrid/D_ButtonUpgrade"),
             "btnAmmo": ref(r + "/ammo/ButtonAmmo"), "btnWorldOPS": ref(r + "/buttonGrid/E_ButtonWorldOPS"),
             "btnWorldOPSCheatGun": ref(r + "/buttonGrid/ButtonCheatGun"),
@@ -345,9 +346,14 @@ def gun_view():
                         {"type": "CameraGun3D"}]},
         {"name": "Light", "layer": MODEL_LAYER, "rotation": [40, -30, 0],
          "components": [{"type": "Light", "color": [1, 0.96, 0.9, 1], "intensity": 1.2, "cullingMask": [MODEL_LAYER]}]},
-        # The display models are at UI size (800 units a metre): a 0.22 m gun here.
-        {"name": "gun3droot", "layer": MODEL_LAYER, "position": [0, 0, 0], "scale": [0.0003, 0.0003, 0.0003],
-         "components": [{"type": "UIRotateObject", "Target": [ref("Gun3DView/gun3droot")], "RotateSpeed": 20}]}]}
+        # The display models are at UI size (800 units a metre): a 0.22 m gun here. A newly chosen gun
+        # flies in 1000 UI units from the side of the one before it.
+        {"name": "gunFly", "layer": MODEL_LAYER, "position": [0, 0, 0], "scale": [0.0003, 0.0003, 0.0003],
+         "components": [{"type": "PositionTween", "from": [1000, 0, 0], "to": [0, 0, 0], "duration": 0.4,
+                         "ease": "OutQuad", "tweenGroup": 2, "enabled": False}],
+         "children": [{"name": "gun3droot", "layer": MODEL_LAYER, "position": [0, 0, 0],
+                       "components": [{"type": "UIRotateObject", "Target": [ref("Gun3DView/gunFly/gun3droot")],
+                                       "RotateSpeed": 20}]}]}]}
 
 
 # ---- the screen ----
@@ -356,7 +362,8 @@ def big_shop():
     tab = lambda i, name: node("Tab%d" % i, (-220 + 220 * i, 0), [
         shop_sprite("tab", 200, 50, 12, spriteType="Sliced")] + click("", ("HandgunTab_OnClick", "RifleTab_OnClick",
                                                                              "ShotgunTab_OnClick")[i], 200, 50),
-        [text("Name", (0, 0), name, 190, 40, 13, 22)])
+        [node("Icon", (0, -18), [shop_sprite("bar-fill", 120, 6, 13, spriteType="Sliced")]),
+         text("Name", (0, 3), name, 190, 36, 13, 22)])
     # Under "lists" at y -330: the notched layout sets their local y to 67, 8 lower.
     lists = [node("List%d" % i, (-530, 75), [
         {"type": "UIPanel", "depth": 115, "clipping": "SoftClip", "clipRegion": [530, 0, 1240, 150]},
@@ -364,6 +371,9 @@ def big_shop():
     bars = [node("ScrollBar%d" % i, (0, -5), active=False) for i in range(3)]
     refs = {"gunTabs": [ref("goTabs/Grid/Tab%d" % i) for i in range(3)],
             "gunTabNames": [ref("goTabs/Grid/Tab%d/Name" % i) for i in range(3)],
+            "gunTabIcons": [ref("goTabs/Grid/Tab%d/Icon" % i) for i in range(3)],
+            "tweenPosPic": ref("Gun3DView/gunFly"), "goLeftAutoMove": ref("lists/LeftAutoMove"),
+            "goRightAutoMove": ref("lists/RightAutoMove"),
             "dragablePanel": [ref("lists/List%d" % i) for i in range(3)],
             "scrollBars": [ref("lists/ScrollBar%d" % i) for i in range(3)],
             "goTabs": ref("goTabs"), "spOverSelect": ref("spOverSelect"), "ctrInfoItemShop": ref("mainInfo/infoPanel"),
@@ -392,7 +402,9 @@ def big_shop():
                                            "duration": 0.3, "ease": "OutQuad", "tweenGroup": 1, "enabled": False}],
                      children=[node("Grid", children=[tab(i, n) for i, n in enumerate(GUN_TYPES)])]),
                 node("mainInfo", children=[info_panel()]),
-                node("lists", (0, -330), children=lists + bars),
+                # A tapped cell beyond either marker scrolls its list one cell on.
+                node("lists", (0, -330), children=lists + bars + [node("LeftAutoMove", (-420, 0)),
+                                                                  node("RightAutoMove", (420, 0))]),
                 node("spOverSelect", (0, 0), [shop_sprite("select-frame", CELL_W + 10, CELL_H + 10, 25,
                                                            spriteType="Sliced")]),
                 node("goButtons"),

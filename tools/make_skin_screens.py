@@ -106,13 +106,13 @@ def skin_panel():
                  [skin_cell(r)])])] + dots_row(r, (-260, -30), 42))
 
 
-def skin_detail():
-    r = "goSkinDetail"
+def skin_detail(r="goSkinDetail", depth=118):
+    """The skin detail dialog at path `r` of its screen (the shop's, or the event rank screen's view-only one)."""
     refs = {k: ref(r + "/Panel/" + v) for k, v in {
         "Title": "Title", "Hint": "Hint", "Detail": "Detail", "GunPic": "GunPic", "GunPicEffect": "GunPicEffect",
         "BtnUse": "BtnUse", "BtnGo": "BtnGo"}.items()}
-    return node(r, (0, 0), [
-        {"type": "UIPanel", "depth": 118},
+    return node(r.rsplit("/", 1)[-1], (0, 0), [
+        {"type": "UIPanel", "depth": depth},
         {"type": "ItemSkinDetail", **dict(sorted(refs.items()))}], [
         node("shade", (0, 0), [sprite("shade", 2400, 1400, 0, color=[0, 0, 0, 0.6]),
                                {"type": "UIBoxCollider", "size": [2400, 1400, 0]}]),

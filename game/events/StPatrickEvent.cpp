@@ -31,6 +31,7 @@
 #include "game/map/MapScreens.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shop/skins/ControlItemSkin.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shop/skins/GloveInfo.h"
 
@@ -233,7 +234,6 @@ void StPatrickEvent::ReadProperties(const nlohmann::json& props, hm::PropertyCon
   hm::ReadRef(props, "infoTitle", ctx, infoTitle);
   hm::ReadRef(props, "infoText", ctx, infoText);
   hm::ReadRef(props, "timeLabel", ctx, timeLabel);
-  hm::ReadRef(props, "skinDetailName", ctx, skinDetailName);
   hm::ReadRef(props, "tokenIcon", ctx, tokenIcon);
 }
 
@@ -438,14 +438,15 @@ void StPatrickEvent::RollToIndex(std::int32_t k) {
 }
 
 void StPatrickEvent::OnSkinClick(std::int32_t gunId, std::int32_t skinIndex) {
-  ConfigManager& c = ConfigManager::instance();
-  const auto weapons = c.configItem();
+  const auto weapons = ConfigManager::instance().configItem();
   const auto gun = weapons ? weapons->GetConfigByID(gunId) : nullptr;
-  const auto skins = c.configItemSkin();
-  const auto skin = gun && skins ? skins->GetSkinRecord(gun->picName, skinIndex) : nullptr;
-  if (!skin) return;
-  SetText(skinDetailName, gun->picName + " " + std::to_string(skinIndex));
+  if (!gun) return;
+  const SkinScreens::SkinMap skins = SkinScreens::skinRecords(gun->picName);
+  const auto found = skins.find(skinIndex);
+  ItemSkinDetail* detail = skinDetail.Get() ? skinDetail->GetComponent<ItemSkinDetail>() : nullptr;
+  if (found == skins.end() || !found->second || !detail) return;
   ShowSkinDetail();
+  detail->SetData(gun, found->second, true);
 }
 
 void StPatrickEvent::OnGloveClick(std::int32_t handid) {
@@ -455,6 +456,11 @@ void StPatrickEvent::OnGloveClick(std::int32_t handid) {
   if (!glove || !detail) return;
   SetActive(gloveDetail, true);
   detail->SetData(*glove);
+}
+
+void EventSkinInfo::OnClick() {
+  GuiManager* gui = GuiManager::Existing();
+  if (StPatrickEvent* screen = gui ? gui->existingStPatrickEvent() : nullptr) screen->OnSkinClick(GunID, SkinIndex);
 }
 
 void EventGloveInfo::OnClick() {
@@ -492,6 +498,7 @@ void StPatrickEvent::Register() {
   hm::ComponentRegistry::Register<StPatrickEventContent>("StPatrickEventContent");
   hm::ComponentRegistry::Register<EventGloveInfo>("EventGloveInfo");
   hm::ComponentRegistry::Register<EventSkinInfo>("EventSkinInfo");
+  hm::Messages<EventSkinInfo>::On("OnClick", &EventSkinInfo::OnClick);
   using M = hm::Messages<StPatrickEvent>;
   M::On("Hide", &StPatrickEvent::Hide);
   M::On("ShowInfo", &StPatrickEvent::ShowInfo);

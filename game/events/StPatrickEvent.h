@@ -33,6 +33,8 @@ class EventSkinInfo : public hm::Component {
  public:
   std::int32_t GunID = 0;
   std::int32_t SkinIndex = 0;
+  // Opens the skin's detail, view-only, on the rank screen.
+  void OnClick();
 };
 
 class EventRankItem : public hm::Component {
@@ -82,7 +84,7 @@ class StPatrickEvent : public hm::Component {
 
   hm::Ref<hm::SceneObject> content, infoPanel, skinDetail, gloveDetail, tokenGroup, background, scrollPanel;
   hm::Ref<hm::Transform> grid;
-  hm::Ref<hm::UILabel> tokenLabel, title, infoTitle, infoText, timeLabel, skinDetailName;
+  hm::Ref<hm::UILabel> tokenLabel, title, infoTitle, infoText, timeLabel;
   hm::Ref<hm::UISprite> tokenIcon;
 
   void ShowEvent();

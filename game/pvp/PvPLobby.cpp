@@ -87,11 +87,28 @@ void PVPGunItem::Init(int32_t gun, int32_t slot) {
   slotID = slot;
   const auto row = Weapon(gun);
   SetText(lbName, row ? HUtil::GetString(row->idName) : std::string());
+  LoadGunIcon(row ? row->picName : std::string());
+  if (hm::SceneObject* tick = checkedIcon.Get()) {
+    const HSystem* sys = Sys();
+    const int32_t* inSlot = sys ? sys->userData.equipedPVPItems.find(slot) : nullptr;
+    tick->SetActive(inSlot && *inSlot == gun);
+  }
+}
+
+void PVPGunItem::LoadGunIcon(const std::string& picName) {
   hm::UITexture* tex = icon.Get();
+  if (hm::SceneObject* mark = downloadIcon.Get()) mark->SetActive(false);
   if (!tex) return;
-  const auto picture = row ? BundleUtil::GunImage(row->picName) : nullptr;
+  tex->SetTexture("");
+  const auto picture = picName.empty() ? nullptr : BundleUtil::GunImage(picName);
   tex->SetEnabled(picture != nullptr);
-  if (picture) tex->SetTexture("Guns/" + row->picName + "/Images/" + row->picName, picture->width(), picture->height());
+  if (!picture) {
+    const HSystem* sys = Sys();
+    if (hm::SceneObject* mark = downloadIcon.Get()) mark->SetActive(sys && sys->isNetworkAvailable());
+    return;
+  }
+  tex->SetTexture("Guns/" + picName + "/Images/" + picName, picture->width(), picture->height());
+  tex->MakePixelPerfect();
 }
 
 void PVPGunItem::OnClick() {
@@ -102,11 +119,16 @@ void PVPGunItem::ReadProperties(const nlohmann::json& props, hm::PropertyContext
   hm::Component::ReadProperties(props, ctx);
   hm::ReadRef(props, "icon", ctx, icon);
   hm::ReadRef(props, "lbName", ctx, lbName);
+  hm::ReadRef(props, "downloadIcon", ctx, downloadIcon);
+  hm::ReadRef(props, "checkedIcon", ctx, checkedIcon);
 }
 
 void PVPGunItem::RemapRefs(const hm::RefRemap& remap) {
   icon = remap.Map(icon.Get());
   lbName = remap.Map(lbName.Get());
+  // Optional marks: an unset one stays unset in the copy.
+  if (downloadIcon.Get()) downloadIcon = remap.Map(downloadIcon.Get());
+  if (checkedIcon.Get()) checkedIcon = remap.Map(checkedIcon.Get());
 }
 
 // ---- the loadout panel ----

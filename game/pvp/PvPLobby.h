@@ -35,10 +35,13 @@ class PVPGunItem : public hm::Component {
  public:
   hm::Ref<hm::UITexture> icon;
   hm::Ref<hm::UILabel> lbName;
+  // Shown while the picture is not at hand but could be fetched; the tick is optional.
+  hm::Ref<hm::SceneObject> downloadIcon, checkedIcon;
   int32_t gunID = -1, slotID = -1;
   PVPInfo* owner = nullptr;
 
   void Init(int32_t gun, int32_t slot);
+  void LoadGunIcon(const std::string& picName);
   void OnClick();
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   void RemapRefs(const hm::RefRemap& remap) override;

@@ -40,6 +40,7 @@
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/WidgetRefs.h"
 #include "game/shop/ControlShop.h"
+#include "game/shop/RequiredGunItem.h"
 #include "game/store/SellingAPBox.h"
 
 namespace VIrizuzu {
@@ -279,9 +280,7 @@ void WorldOpsUI::ShowGunListPopup() {
       card->SetActive(true);
       card->transform()->SetLocalPosition({x, 0.0f, 0.0f});
       card->transform()->SetLocalScale(hm::Vector3::One());
-      if (hm::UILabel* label = card->GetComponentInChildren<hm::UILabel>(true)) {
-        label->SetText(row ? HUtil::GetString(row->idName) : name);
-      }
+      if (RequiredGunItem* item = card->GetComponent<RequiredGunItem>()) item->SetUp(2, name, nullptr);
     }
     if (row && sys->CheckHaveGun(row->idItem)) suggestedGunId = row->idItem;
   }

@@ -134,7 +134,11 @@ void ControlInfoItemShop::SetDataView(std::shared_ptr<ItemConfig> row, bool need
     itemConfig = nullptr;
     return;
   }
-  (void)useFlyEffect;
+  hm::PositionTween* fly = tweenPosGun.Get();
+  if (useFlyEffect && fly && (!itemConfig || itemConfig->idItem != row->idItem)) {
+    fly->ResetToBeginning();
+    fly->PlayForward();
+  }
   itemConfig = std::move(row);
   maxLevel = kMaxGunLevel;
   if (ControlItemShopUpgradeEffect* effect = upgradeeffect.Get()) {
@@ -673,7 +677,7 @@ void ControlInfoItemShop::ReadProperties(const nlohmann::json& props, hm::Proper
   HM_REF(iconGoldOB); HM_REF(iconCashOB); HM_REF(iconPieceOB); HM_REF(iconGoldOBAmmo); HM_REF(iconCashOBAmmo);
   HM_REF(iconGameMoneyUnlock); HM_REF(iconPayMoneyUnlock); HM_REF(iconPieceGunUnlock); HM_REF(iconGameMoneyOld);
   HM_REF(iconPayMoneyOld); HM_REF(priceAmmo); HM_REF(statDamage); HM_REF(statFirerate); HM_REF(statAccuracy);
-  HM_REF(statStability); HM_REF(statClipsize); HM_REF(gun3droot); HM_REF(rotateGun); HM_REF(upgradeeffect);
+  HM_REF(statStability); HM_REF(statClipsize); HM_REF(gun3droot); HM_REF(tweenPosGun); HM_REF(rotateGun); HM_REF(upgradeeffect);
   HM_REF(progressDmg); HM_REF(progressAcc); HM_REF(progressRate); HM_REF(progressReload); HM_REF(progressFatal);
 #undef HM_REF
 }

@@ -14,6 +14,7 @@
 #include "game/framework/GameTypes.h"
 
 namespace hm {
+class PositionTween;
 class SceneObject;
 class UILabel;
 class UITexture;
@@ -49,6 +50,7 @@ class ControlInfoItemShop : public hm::Component {
   float wShit = 12.0f;
   float wShitAdd = 0.5f;
   hm::Ref<hm::SceneObject> gun3droot;
+  hm::Ref<hm::PositionTween> tweenPosGun;  // the model's fly-in
   hm::Ref<UIRotateObject> rotateGun;
   GunShowcase listgun3D;
   std::int32_t lastGunShow = -1;

@@ -14,7 +14,9 @@
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/BoxCollider.h"
@@ -173,6 +175,7 @@ void ControlItemShop::OnClick() {
   if (!shop || !itemConfig) return;
   if (TutorialPlays() && itemConfig->idItem != kTutorialGun) return;
   shop->OnClickItemShop(itemConfig, *this, true, true);
+  shop->AdjustBarSliderByItem(*this);
 }
 
 void ControlItemShop::ComputeIphoneX() {
@@ -265,12 +268,9 @@ std::int32_t ControlShop::AddSwipe(hm::Vector2& sum, hm::Vector2 delta) {
 
 // The gun lists are drawn for a 1280-wide screen: their first cell near the left edge and their
 // window ending near the right one. Other widths keep both edges, before any scrolling.
-void ControlShop::FitListsToScreen() {
+void ControlShop::FitListsToScreen(float width) {
   constexpr float kFirstCell = 110;  // from the screen's left edge to the first cell's centre
   constexpr float kMargin = 20;      // between the window and either edge
-  const hm::UIRoot* root = hm::UIRoot::FindFor(*this);
-  if (!root) return;
-  const float width = root->virtualSize().x;
   for (const auto& view : dragablePanel) {
     hm::SceneObject* list = view.Get();
     hm::UIPanel* panel = list ? list->GetComponent<hm::UIPanel>() : nullptr;
@@ -286,7 +286,7 @@ void ControlShop::Init() {
   if (built_) return;
   built_ = true;
   Shop() = this;
-  FitListsToScreen();
+  UpdateDraggablePanel();
   // The 3D view draws with its own camera, away from the scaled UI tree.
   if (hm::SceneObject* camera = CameraGun3D.Get(); camera && camera->transform()->parent()) {
     gunView_ = camera->transform()->parent()->sceneObject();
@@ -349,6 +349,7 @@ void ControlShop::Init() {
     gun = weapons->GetAllConfig().front()->idItem;
   }
   ShowSelected(gun, false);
+  PaintTabs();
   EquipItemRefresh();
   HideShop();
   ControlItemUpgrade* upgrade = ctrItemUpgrade.Get();
@@ -475,6 +476,7 @@ void ControlShop::ShowShop(std::int32_t idGunRecommend, bool showRecommendText, 
       SetShown(effect->Splines, false);
     }
   }
+  UpdateDraggablePanel();
   CheckPocketOfGoldPopup();
   ShowEff();
   hm::LogInfo("shop: opened on gun " + std::to_string(idGunRecommend));
@@ -515,21 +517,25 @@ void ControlShop::ShowTabList(std::int32_t tab, bool on) {
   }
 }
 
+void ControlShop::PaintTabs() {
+  static constexpr float kGrey = 127.0f / 255.0f;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const bool current = i == static_cast<std::size_t>(curTabIndex);
+    if (hm::SceneObject* tab = gunTabs[i].Get()) {
+      if (hm::UIBoxCollider* box = tab->GetComponent<hm::UIBoxCollider>()) box->SetEnabled(!current);
+    }
+    const hm::Color tint = current ? hm::Color{1, 1, 1, 1} : hm::Color{kGrey, kGrey, kGrey, 1};
+    if (hm::UILabel* label = gunTabNames[i].Get()) label->SetColor(tint);
+    if (hm::UISprite* icon = gunTabIcons[i].Get()) icon->SetColor(tint);
+  }
+}
+
 void ControlShop::SetGunTab(std::int32_t tabIndex, bool forceSet) {
   if (tabIndex < 0 || tabIndex > 2) return;
   if (tabIndex == curTabIndex && !forceSet) return;
   curTabIndex = tabIndex;
-  static constexpr float kGrey = 127.0f / 255.0f;
-  for (std::int32_t i = 0; i < 3; ++i) {
-    const bool current = i == tabIndex;
-    const auto idx = static_cast<std::size_t>(i);
-    if (hm::SceneObject* tab = gunTabs[idx].Get()) {
-      if (hm::UIBoxCollider* box = tab->GetComponent<hm::UIBoxCollider>()) box->SetEnabled(!current);
-    }
-    const hm::Color tint = current ? hm::Color{1, 1, 1, 1} : hm::Color{kGrey, kGrey, kGrey, 1};
-    if (hm::UILabel* label = gunTabNames[idx].Get()) label->SetColor(tint);
-    ShowTabList(i, current);
-  }
+  PaintTabs();
+  for (std::int32_t i = 0; i < 3; ++i) ShowTabList(i, i == tabIndex);
   const auto& list = listControlItemShop[static_cast<std::size_t>(tabIndex)];
   const std::int32_t equipped = EquippedGun();
   std::vector<Candidate> candidates;
@@ -557,12 +563,83 @@ void ControlShop::ShowItem(std::int32_t tabIndex, std::int32_t gunIndex, bool ne
   OnClickItemShop(cell->itemConfig, *cell, needToDownloadData, false);
 }
 
+namespace {
+// A list narrower than its window (or still empty) stays where the layout put it: a drag amount
+// would pin its edge to the window's and shift the first cell off its place.
+bool Scrolls(const hm::UIScrollView& scroll) { return scroll.bounds().width > scroll.viewRect().width; }
+}  // namespace
+
 void ControlShop::AdjustBarSliderByIndex(std::int32_t tab, std::int32_t index) {
   const auto n = static_cast<std::int32_t>(listControlItemShop[static_cast<std::size_t>(tab)].size());
-  const float value = n <= 1 ? 0.0f : static_cast<float>(index) / static_cast<float>(n - 1);
-  hm::SceneObject* view = dragablePanel[static_cast<std::size_t>(tab)].Get();
-  if (hm::UIScrollView* scroll = view ? view->GetComponent<hm::UIScrollView>() : nullptr) {
-    scroll->SetDragAmount(value, 0.0f);
+  GlideBarTo(tab, n <= 1 ? 0.0f : static_cast<float>(index) / static_cast<float>(n - 1));
+}
+
+void ControlShop::AdjustBarSliderByItem(const ControlItemShop& cell) {
+  const hm::SceneObject* left = goLeftAutoMove.Get();
+  const hm::SceneObject* right = goRightAutoMove.Get();
+  if (!left || !right) return;
+  const float x = cell.transform()->position().x;
+  const float dir = x > right->transform()->position().x ? 1.0f : x < left->transform()->position().x ? -1.0f : 0.0f;
+  if (dir == 0.0f) return;
+  const auto n = static_cast<float>(listControlItemShop[static_cast<std::size_t>(curTabIndex)].size());
+  const auto w = static_cast<float>(hm::Screen::width());
+  const auto h = static_cast<float>(hm::Screen::height());
+  // The cells past the screen's width: a list that fits on the screen has nothing to scroll.
+  const float share = h > 0 ? n + (w / mL) / (h / -600.0f) : 0.0f;
+  if (share <= 0.0f) return;
+  GlideBarTo(curTabIndex, std::clamp(barValue_[static_cast<std::size_t>(curTabIndex)] + dir / share, 0.0f, 1.0f));
+}
+
+void ControlShop::GlideBarTo(std::int32_t tab, float target) {
+  const auto i = static_cast<std::size_t>(tab);
+  const float duration = tweenPosPic.Get() ? tweenPosPic->duration * 0.5f : 0.0f;
+  glide_ = Glide{tab, barValue_[i], target, 0.0f, duration};
+  if (duration <= 0.0f) {
+    scrollValueChangeTo = target;
+    AdjustBarSliderUpdate();
+    glide_.reset();
+  }
+}
+
+void ControlShop::AdjustBarSliderUpdate() {
+  if (!glide_) return;
+  const auto i = static_cast<std::size_t>(glide_->tab);
+  barValue_[i] = scrollValueChangeTo;
+  hm::SceneObject* view = dragablePanel[i].Get();
+  hm::UIScrollView* scroll = view ? view->GetComponent<hm::UIScrollView>() : nullptr;
+  if (scroll && Scrolls(*scroll)) scroll->SetDragAmount(scrollValueChangeTo, 0.0f);
+}
+
+void ControlShop::Update() {
+  if (!glide_) return;
+  glide_->elapsed += hm::Time::deltaTime();
+  const float t = std::min(1.0f, glide_->elapsed / glide_->duration);
+  scrollValueChangeTo = glide_->from + (glide_->to - glide_->from) * t;
+  AdjustBarSliderUpdate();
+  if (t >= 1.0f) glide_.reset();
+}
+
+void ControlShop::UpdateDraggablePanel() {
+  const hm::UIRoot* root = hm::UIRoot::FindFor(*this);
+  if (!root) return;
+  const auto width = static_cast<std::int32_t>(root->virtualSize().x);
+  if (width == saveSizebackAll) return;
+  saveSizebackAll = width;
+  FitListsToScreen(static_cast<float>(width));
+  for (std::size_t i = 0; i < dragablePanel.size(); ++i) {
+    hm::SceneObject* view = dragablePanel[i].Get();
+    hm::SceneObject* bar = scrollBars[i].Get();
+    const bool viewShown = view && view->activeSelf();
+    const bool barShown = bar && bar->activeSelf();
+    SetShown(dragablePanel[i], true);
+    SetShown(scrollBars[i], true);
+    if (hm::UIScrollView* scroll = view ? view->GetComponent<hm::UIScrollView>() : nullptr; scroll && Scrolls(*scroll)) {
+      scroll->ResetPosition();
+    }
+    if (hm::UIScrollBar* b = bar ? bar->GetComponent<hm::UIScrollBar>() : nullptr) b->SetValue(0);
+    barValue_[i] = 0;
+    SetShown(dragablePanel[i], viewShown);
+    SetShown(scrollBars[i], barShown);
   }
 }
 
@@ -571,6 +648,12 @@ void ControlShop::OnClickItemShop(const std::shared_ptr<ItemConfig>& row, Contro
   if (!row) return;
   if (ctrItmShopLastClick.Get() == &cell && BundleUtil::gunImageCache.contains(row->picName)) return;
   isCanDrag = false;
+  const ControlItemShop* old = ctrItmShopLastClick.Get();
+  if (hm::PositionTween* fly = tweenPosPic.Get(); fly && old && old != &cell && old->itemConfig) {
+    const auto at = FindCell(row->idItem);
+    const auto was = FindCell(old->itemConfig->idItem);
+    fly->from.x = at && was && at->second < was->second ? -1000.0f : 1000.0f;
+  }
   ctrItmShopLastClick = &cell;
   if (ControlInfoItemShop* info = ctrInfoItemShop.Get()) info->SetDataView(row, needToDownloadData, useFlyEffect);
   if (ControlItemUpgrade* up = ctrItemUpgrade.Get()) up->SetDataView(row);
@@ -837,6 +920,7 @@ void ControlShop::ReadProperties(const nlohmann::json& props, hm::PropertyContex
   three("dragablePanel", dragablePanel);
   three("scrollBars", scrollBars);
   three("gunTabNames", gunTabNames);
+  three("gunTabIcons", gunTabIcons);
 #define HM_REF(field) hm::ReadRef(props, #field, ctx, field)
   HM_REF(goTabs); HM_REF(spOverSelect); HM_REF(ctrInfoItemShop); HM_REF(ctrItemUpgrade); HM_REF(mainInfo);
   HM_REF(goButtons); HM_REF(goSkin); HM_REF(goSkinDetail); HM_REF(goUpgradeInfo); HM_REF(goRequirementInfo);
@@ -847,7 +931,8 @@ void ControlShop::ReadProperties(const nlohmann::json& props, hm::PropertyContex
   HM_REF(bs_RightControl_Sale_SaleText1); HM_REF(bs_RightControl_Sale_SaleText2); HM_REF(bs_RightControl_Sale_Price);
   HM_REF(bs_Info_1InfoTop); HM_REF(bs_UpgradeEffect); HM_REF(bs_Skin_Skin); HM_REF(bs_BtnExit); HM_REF(bs_Skin_Name);
   HM_REF(bs_Skin_Hint); HM_REF(bs_Skin_Detail); HM_REF(bs_Skin_Arrow_Left); HM_REF(bs_Skin_Arrow_Right);
-  HM_REF(bs_Skin_Button_Use); HM_REF(bs_Skin_Button_Get); HM_REF(textDelayUpgrade);
+  HM_REF(bs_Skin_Button_Use); HM_REF(bs_Skin_Button_Get); HM_REF(textDelayUpgrade); HM_REF(tweenPosPic);
+  HM_REF(goLeftAutoMove); HM_REF(goRightAutoMove);
 #undef HM_REF
   if (const auto it = props.find("lsPart_X"); it != props.end() && it->is_array()) {
     lsPart_X.resize(it->size());

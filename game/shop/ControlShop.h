@@ -19,9 +19,11 @@
 #include "game/shell/screens/GuiController.h"
 
 namespace hm {
+class PositionTween;
 class SceneObject;
 class Transform;
 class UILabel;
+class UISprite;
 class UITexture;
 }  // namespace hm
 
@@ -77,14 +79,21 @@ class ControlShop : public hm::Component {
 
   std::array<hm::Ref<hm::SceneObject>, 3> gunTabs, dragablePanel, scrollBars;
   std::array<hm::Ref<hm::UILabel>, 3> gunTabNames;
+  std::array<hm::Ref<hm::UISprite>, 3> gunTabIcons;
   hm::Ref<hm::SceneObject> goTabs;
   std::array<std::vector<hm::Ref<ControlItemShop>>, 3> listControlItemShop;
   std::int32_t curTabIndex = 0;
 
   hm::Ref<ControlItemShop> ctrItmShopLastClick;
   hm::Ref<hm::SceneObject> spOverSelect;
+  // The gun's fly-in; its start x tells the side the gun comes from.
+  hm::Ref<hm::PositionTween> tweenPosPic;
   bool isCanDrag = true;
   hm::Vector2 lastDragPos{};
+  float scrollValueChangeTo = 0;
+  // A tapped cell past either marker scrolls its list by one cell.
+  hm::Ref<hm::SceneObject> goLeftAutoMove, goRightAutoMove;
+  std::int32_t saveSizebackAll = 0;
 
   hm::Ref<ControlInfoItemShop> ctrInfoItemShop;
   hm::Ref<ControlItemUpgrade> ctrItemUpgrade;
@@ -137,6 +146,9 @@ class ControlShop : public hm::Component {
   // A swipe over the control named `control`; only "Pic" takes swipes.
   void OnDragOver(const std::string& control, hm::Vector2 delta);
   void MoveDone() { isCanDrag = true; }
+  void AdjustBarSliderByItem(const ControlItemShop& cell);
+  // Fits the lists to the screen's width whenever it changed since the last fit.
+  void UpdateDraggablePanel();
   void OnClick();
   void OnClickNamed(const std::string& control);
   void RefreshAllItem();
@@ -173,6 +185,7 @@ class ControlShop : public hm::Component {
   // The tab index of the selected cell's list, -1 without one.
   std::int32_t SelectedPosition(std::int32_t tabIndex) const;
 
+  void Update() override;
   void OnDestroy() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   static void Register();
@@ -180,11 +193,22 @@ class ControlShop : public hm::Component {
  private:
   void ShowSelected(std::int32_t gunId, bool needToDownloadData);
   void AdjustBarSliderByIndex(std::int32_t tab, std::int32_t index);
+  // Glides the current tab's list from its value to `target` over half the fly-in.
+  void GlideBarTo(std::int32_t tab, float target);
+  void AdjustBarSliderUpdate();
+  struct Glide {
+    std::int32_t tab = -1;
+    float from = 0, to = 0, elapsed = 0, duration = 0;
+  };
+  std::optional<Glide> glide_;
+  std::array<float, 3> barValue_{};
   hm::Routine DelayedRefresh(float delay);
   hm::Routine HideCameraAtEndOfFrame();
   bool UpgradeEffectRunning() const;
   void ShowTabList(std::int32_t tab, bool on);
-  void FitListsToScreen();
+  // The template draws every tab alike; the first selection keeps the tab it is on.
+  void PaintTabs();
+  void FitListsToScreen(float width);
   bool built_ = false;
   hm::Ref<hm::SceneObject> gunView_;
 };

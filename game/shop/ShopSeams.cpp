@@ -21,6 +21,7 @@
 #include "game/shop/ControlShop.h"
 #include "game/shop/ControlItemUpgrade.h"
 #include "game/shop/ControlWeaponStats.h"
+#include "game/shop/RequiredGunItem.h"
 #include "game/shop/GunSkinManager.h"
 #include "game/shop/ShopEffects.h"
 #include "game/shop/ShopStartup.h"
@@ -134,6 +135,7 @@ void RegisterShopComponents() {
   ControlShop::Register();
   ControlInfoItemShop::Register();
   ControlItemUpgrade::Register();
+  RequiredGunItem::Register();
   RegisterShopEffects();
   hm::ComponentRegistry::Register<ControlWeaponStats>("ControlWeaponStats");
   hm::ComponentRegistry::Register<ControlWeaponStarLevel>("ControlWeaponStarLevel");

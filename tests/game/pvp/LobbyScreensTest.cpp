@@ -6,11 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Template.h"
 #include "engine/core/SceneObject.h"
+#include "engine/net/Reachability.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "game/config/ConfigWorldOps.h"
 #include "game/config/LevelTables.h"
+#include "game/config/ConfigWeapon.h"
+#include "game/config/registry/ConfigManager.h"
+#include "game/config/util/HUtilText.h"
 #include "game/map/RegionManager.h"
 #include "game/pvp/LobbyRules.h"
 #include "game/pvp/LobbyScreens.h"
@@ -20,6 +27,7 @@
 #include "game/pvp/WorldOpsManager.h"
 #include "game/pvp/WorldOpsUI.h"
 #include "game/shell/screens/ShellServices.h"
+#include "game/shop/RequiredGunItem.h"
 #include "support/LogCapture.h"
 #include "support/SourceContent.h"
 #include "tests/game/profile/GunTestTables.h"
@@ -144,6 +152,39 @@ TEST_F(LobbyTest, ThePvPLobbyStaysWhileMatchingAndClosesAtTheSeasonsEnd) {
   EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_NONE);
 }
 
+TEST_F(LobbyTest, AGunCellTicksTheGunItsSlotHoldsAndMarksAMissingPictureForDownloadOnlyOnline) {
+  hm::SceneObject* root = harness.Create("Cell");
+  auto* cell = root->AddComponent<PVPGunItem>();
+  cell->icon = harness.Create("Icon", root->transform())->AddComponent<hm::UITexture>();
+  cell->checkedIcon = harness.Create("Checked", root->transform());
+  cell->downloadIcon = harness.Create("Download", root->transform());
+  sys().userData.equipedPVPItems[1] = 2;
+  cell->Init(2, 1);
+  EXPECT_TRUE(cell->checkedIcon->activeSelf());
+  cell->Init(4, 1);
+  EXPECT_FALSE(cell->checkedIcon->activeSelf()) << "another rifle than the slot's";
+  sys().userData.equipedPVPItems[1] = 4;
+  cell->Init(4, 1);
+  EXPECT_TRUE(cell->checkedIcon->activeSelf());
+  cell->Init(4, 0);
+  EXPECT_FALSE(cell->checkedIcon->activeSelf()) << "the gun is in the other slot";
+
+  // Rifle 9 has no built-in picture.
+  ServeWeapons({WeaponRow(1, 1, "Warden", 0), WeaponRow(2, 1, "Bramble", 1), WeaponRow(9, 1, "Phantom", 1)});
+  hm::Reachability::SetOverride(hm::NetworkReachability::ViaLocalNetwork);
+  for (const bool online : {true, false}) {
+    sys().SetNetworkAvailable(online);
+    cell->Init(9, 1);
+    EXPECT_EQ(cell->downloadIcon->activeSelf(), online);
+    EXPECT_FALSE(cell->icon->enabled()) << online;
+    cell->Init(2, 1);
+    EXPECT_FALSE(cell->downloadIcon->activeSelf()) << online;
+    EXPECT_TRUE(cell->icon->enabled()) << online;
+    EXPECT_EQ(cell->icon->width(), 256) << "sized to the picture";
+  }
+  hm::Reachability::SetOverride(std::nullopt);
+}
+
 // The world-ops season 1 with difficulties 3 (rifles, 40) and 7 (all, 110); missions 11 and 21.
 class WorldOpsLobbyTest : public LobbyTest {
  protected:
@@ -195,6 +236,56 @@ TEST_F(WorldOpsLobbyTest, DifficultiesStepWithoutWrappingAndTheStartReachesTheRe
   EXPECT_EQ(region.curMissionType, RegionMissionType::WorldOps);
   EXPECT_EQ(region.curMissionId, 21);
   EXPECT_EQ(ops().missionCounter, 1);
+}
+
+class WorldOpsCardsTest : public WorldOpsLobbyTest {
+ protected:
+  static std::string NameOf(const char* pic) {
+    return HUtil::GetString(ConfigManager::instance().configItem()->GetConfigByName(pic)->idName);
+  }
+  hm::test::SourceContent content_;
+};
+
+TEST_F(WorldOpsCardsTest, TheGunListCardsOfTheDrawnLobbyShowEachGunsNameAndDamageRange) {
+  RequiredGunItem::Register();
+  const auto source = hm::Template::Load("Prefab/UI/PvP/WorldOpsUI");
+  ASSERT_TRUE(source);
+  auto* drawn = source->Instantiate(harness.world())->GetComponent<WorldOpsUI>();
+  ASSERT_NE(drawn, nullptr);
+  ops().curDiffIndex = 1;
+  drawn->ShowGunListPopup();
+  hm::Transform* cards = drawn->gunCardList->transform();
+  ASSERT_EQ(cards->childCount(), 3u);
+  auto text = [](const hm::Ref<hm::UILabel>& l) { return l->text(); };
+  const auto* bramble = cards->GetChild(0)->sceneObject()->GetComponent<RequiredGunItem>();
+  ASSERT_NE(bramble, nullptr);
+  EXPECT_TRUE(bramble->Type2->activeSelf());
+  EXPECT_FALSE(bramble->Type1->activeSelf());
+  EXPECT_EQ(text(bramble->gunName2), NameOf("Bramble"));
+  EXPECT_EQ(text(bramble->gunRegion2), HUtil::ParseString(10282, {std::int64_t{1}}));
+  EXPECT_EQ(text(bramble->minDamage2), "Min Damage 40") << "every part at level 0";
+  EXPECT_EQ(text(bramble->maxDamage2), "Max Damage 45") << "every part at its highest level";
+  const auto* grinder = cards->GetChild(1)->sceneObject()->GetComponent<RequiredGunItem>();
+  EXPECT_EQ(text(grinder->maxDamage2), "Max Damage 120") << "a gun without parts";
+}
+
+TEST_F(WorldOpsCardsTest, ACardForANameWithoutAWeaponRowShowsNeitherLayoutAndTapsRunTheirAction) {
+  hm::SceneObject* root = harness.Create("Card");
+  auto* card = root->AddComponent<RequiredGunItem>();
+  card->Type1 = harness.Create("Type1", root->transform());
+  card->Type2 = harness.Create("Type2", root->transform());
+  card->gunName1 = harness.Create("Name", card->Type1->transform())->AddComponent<hm::UILabel>();
+  int taps = 0;
+  card->SetUp(1, "Nobody", [&taps] { ++taps; });
+  EXPECT_FALSE(card->Type1->activeSelf());
+  EXPECT_FALSE(card->Type2->activeSelf());
+  card->OnClick();
+  EXPECT_EQ(taps, 0) << "the set-up stopped before taking the action";
+  card->SetUp(1, "Thresher", [&taps] { ++taps; });
+  EXPECT_TRUE(card->Type1->activeSelf());
+  EXPECT_EQ(card->gunName1->text(), NameOf("Thresher"));
+  card->OnClick();
+  EXPECT_EQ(taps, 1);
 }
 
 TEST_F(WorldOpsLobbyTest, TheOptionsSignOutClosesTheLobbyThroughTheShellServices) {

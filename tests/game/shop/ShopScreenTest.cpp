@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
+#include "engine/tween/PropertyTween.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Camera.h"
 #include "game/map/entry/EntryRegionServices.h"
@@ -101,6 +104,61 @@ TEST_F(ShopTest, ATabShowsTheEquippedGunElseTheBestCandidate) {
   sys().userData.equipedItems[0] = 2;
   shop->SetGunTab(1, true);
   EXPECT_EQ(Info().itemConfig->idItem, 2) << "the equipped gun wins";
+}
+
+// Rifles in the rifle tab: 2 at place 0, 4 at place 1, 9 at place 2.
+TEST_F(ShopTest, ATappedGunFliesInFromTheSideOfTheOneBeforeAndTheCurrentTabIsLit) {
+  shop->ShowShop(2, false, false);
+  hm::PositionTween* fly = shop->tweenPosPic.Get();
+  ASSERT_NE(fly, nullptr);
+  EXPECT_EQ(Info().tweenPosGun.Get(), fly) << "the picture and the model fly as one";
+  EXPECT_EQ(shop->gunTabIcons[1]->color().r, 1.0f);
+  EXPECT_FLOAT_EQ(shop->gunTabIcons[0]->color().r, 127.0f / 255.0f);
+  harness.Step(60, 1.0f / 60);
+  ASSERT_FALSE(fly->enabled()) << "opening selects without the fly-in";
+
+  auto tap = [&](int place) {
+    shop->listControlItemShop[1][static_cast<std::size_t>(place)]->OnClick();
+    shop->MoveDone();
+  };
+  tap(2);
+  EXPECT_EQ(Info().itemConfig->idItem, 9);
+  EXPECT_EQ(fly->from.x, 1000.0f) << "from the right: the new gun lies right of the old one";
+  EXPECT_TRUE(fly->enabled());
+  harness.Step(60, 1.0f / 60);
+  tap(1);
+  EXPECT_EQ(fly->from.x, -1000.0f);
+  EXPECT_TRUE(fly->enabled());
+}
+
+TEST_F(ShopTest, SelectingGlidesTheListOverHalfTheFlyInAndATapPastAMarkerScrollsOneCell) {
+  shop->ShowShop(2, false, false);
+  const float half = shop->tweenPosPic->duration / 2;
+  harness.Step(60, 1.0f / 60);
+  shop->ShowItem(1, 2, false);
+  EXPECT_EQ(shop->scrollValueChangeTo, 0.0f) << "no jump";
+  harness.Step(1, half / 2);
+  EXPECT_NEAR(shop->scrollValueChangeTo, 0.5f, 1e-4f);
+  harness.Step(1, half);
+  EXPECT_EQ(shop->scrollValueChangeTo, 1.0f) << "the last of three cells";
+
+  struct Case {
+    int screenWidth;
+    float expected;
+  };
+  // One cell's share of what lies beyond the screen: 3 - (W / 221.5) / (720 / 600) cells.
+  const int width = hm::Screen::width(), height = hm::Screen::height();
+  for (const Case c : {Case{400, 1.0f - 1.0f / (3.0f - (400 / 221.5f) / 1.2f)}, Case{1280, 1.0f}}) {
+    hm::Screen::SetSize(c.screenWidth, 720);
+    shop->goLeftAutoMove->transform()->SetPosition({50000, 0, 0});  // every cell lies left of it
+    shop->goRightAutoMove->transform()->SetPosition({60000, 0, 0});
+    shop->ShowItem(1, 2, false);
+    harness.Step(1, half);
+    shop->listControlItemShop[1][0]->OnClick();
+    harness.Step(1, half);
+    EXPECT_NEAR(shop->scrollValueChangeTo, c.expected, 1e-4f) << c.screenWidth << ": a list that fits stays";
+  }
+  hm::Screen::SetSize(width, height);
 }
 
 TEST_F(ShopTest, SwipesOnlyOverThePictureAndOnlyOnceTheMoveIsDone) {

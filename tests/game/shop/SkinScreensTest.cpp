@@ -188,6 +188,27 @@ TEST_F(SkinScreensTest, TheDetailDialogShowsNoButtonsViewOnly) {
   EXPECT_FALSE(Shown(detail.BtnUse)) << "the gun's own look, owned, view-only";
 }
 
+TEST_F(SkinScreensTest, TheEventRankScreenOpensTheSkinDetailViewOnly) {
+  StPatrickEvent::Register();
+  StPatrickEvent* screen = gui->stpatrickEvent();
+  ASSERT_NE(screen, nullptr);
+  hm::SceneObject* dialog = screen->skinDetail.Get();
+  ASSERT_NE(dialog, nullptr);
+  screen->OnSkinClick(2, 9);
+  EXPECT_FALSE(dialog->activeSelf()) << "the gun has no skin 9";
+  // A tap on a rank row's skin reward.
+  auto* reward = harness.Create("SkinInfo")->AddComponent<EventSkinInfo>();
+  reward->GunID = 2;
+  reward->SkinIndex = 2;
+  reward->OnClick();
+  ASSERT_TRUE(dialog->activeSelf());
+  const ItemSkinDetail& detail = *dialog->GetComponent<ItemSkinDetail>();
+  EXPECT_EQ(detail.itemConfig->idItem, 2);
+  EXPECT_EQ(detail.SkinIndex, 2);
+  EXPECT_FALSE(Shown(detail.BtnUse));
+  EXPECT_FALSE(Shown(detail.BtnGo)) << "a skin not owned still offers no way to get it here";
+}
+
 TEST_F(SkinScreensTest, DetailLinesAndEffectScales) {
   // Entries not of two parts are skipped.
   EXPECT_EQ(SkinScreens::CarouselDetail("FF0000:32002;00FF00:32002:DB;;FFFFFF:32000"),
