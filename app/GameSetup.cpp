@@ -121,7 +121,19 @@ void StartSceneAlone(hm::World& world, const std::string& name) {
   if (!world.LoadScene(name)) hm::LogError("no scene named '" + name + "'");
 }
 
-void BootGame(hm::World& world, const hm::AppOptions& options) {
+void RegisterEngineModules() {
+  hm::RegisterPhysicsComponents();
+  hm::RegisterNavigationComponents();
+  hm::RegisterAnimationModule();
+  hm::RegisterTweenComponents();
+  hm::RegisterPoolComponents();
+  hm::RegisterAudioComponents();
+}
+
+}  // namespace
+
+void InstallGameModules(hm::World& world, bool headless) {
+  RegisterEngineModules();
   hm::RegisterRenderModule();
   hm::RegisterUiDrawModule();
   VIrizuzu::RegisterShellComponents();
@@ -134,7 +146,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   VIrizuzu::RegisterBattlePlayerComponents();
   VIrizuzu::PlayerDialogSeam::InstallForGame();
   hm::SceneFiles::Install(world);
-  hm::AudioSystem::Install(world, options.headless ? hm::AudioOutput::Silent : hm::AudioOutput::Device);
+  hm::AudioSystem::Install(world, headless ? hm::AudioOutput::Silent : hm::AudioOutput::Device);
   hm::UIDrawSystem::Install(world);
   VIrizuzu::InstallOnline(world);
 #ifdef HM_DEV_TOOLS
@@ -154,6 +166,12 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   VIrizuzu::InstallEventScreens();
   VIrizuzu::InstallLobbyScreens();
   VIrizuzu::InstallLobbyOffers();
+}
+
+namespace {
+
+void BootGame(hm::World& world, const hm::AppOptions& options) {
+  InstallGameModules(world, options.headless);
   if (options.seed) world.CreateEngineHost("[Seed]")->AddComponent<SystemSeeder>()->seed = *options.seed;
   // Test-driven runs go on machines without a network, where the no-internet watch would freeze
   // the game at time scale 0.
@@ -219,24 +237,18 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   else if (!world.LoadScene(0)) hm::LogError("the boot scene cannot be loaded");
 }
 
-void RegisterEngineModules() {
-  hm::RegisterPhysicsComponents();
-  hm::RegisterNavigationComponents();
-  hm::RegisterAnimationModule();
-  hm::RegisterTweenComponents();
-  hm::RegisterPoolComponents();
-  hm::RegisterAudioComponents();
-}
-
 }  // namespace
 
 void GameSetup(hm::World& world, const hm::AppOptions& options) {
   hm::Resources::SetContentRoot(hm::AppPaths::contentDir());
   world.CreateEngineHost("[Prefs]")->AddComponent<PrefsHost>(
       hm::SqlitePrefsStore::Open(hm::AppPaths::dataDir() / "prefs.sqlite"));
-  RegisterEngineModules();
-  if (CurrentGameOptions().demo) hm::ShowDemoSceneSetup(world, options);
-  else BootGame(world, options);
+  if (CurrentGameOptions().demo) {
+    RegisterEngineModules();
+    hm::ShowDemoSceneSetup(world, options);
+  } else {
+    BootGame(world, options);
+  }
 }
 
 void SetGameOptions(const GameOptions& options) { CurrentGameOptions() = options; }

@@ -43,3 +43,6 @@ std::string GameUsage();
 void SetGameOptions(const GameOptions& options);
 
 void GameSetup(hm::World& world, const hm::AppOptions& options);
+// The engine's modules, the game's components and its services, as the boot installs them before
+// the boot scene (without the preferences store, the options' roads or the scene itself).
+void InstallGameModules(hm::World& world, bool headless);

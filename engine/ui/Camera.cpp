@@ -63,7 +63,17 @@ void Send(SceneObject* target, std::string_view message, const MessageArg& arg =
 }
 }  // namespace
 
-UICamera::UICamera() { (void)kListenerMessages; }
+UICamera::UICamera() {
+  (void)kListenerMessages;
+  Live().push_back(this);
+}
+
+UICamera::~UICamera() { std::erase(Live(), this); }
+
+std::vector<UICamera*>& UICamera::Live() {
+  static std::vector<UICamera*> cameras;
+  return cameras;
+}
 
 Event<Vector2>& UICamera::onPressNothing() {
   static Event<Vector2> event;
@@ -114,10 +124,26 @@ SceneObject* UICamera::Raycast(Vector2 screen) const {
 }
 
 UICamera* UICamera::FindFor(const SceneObject& object) {
-  for (UICamera* cam : object.world()->FindObjectsOfType<UICamera>()) {
-    if (cam->enabled() && ((cam->eventReceiverMask >> object.layer()) & 1u)) return cam;
+  // Every anchor asks each frame, and a walk of the world was most of a lobby frame. A camera can
+  // only answer when it is alive, in this world, on an active object, enabled and listening to the
+  // layer: when one camera alone can, it is the answer; only several need the walk's order.
+  const auto answers = [&object](const UICamera& cam) {
+    const SceneObject* o = cam.sceneObject();
+    return o && o->world() == object.world() && o->activeInHierarchy() && cam.enabled() &&
+           ((cam.eventReceiverMask >> object.layer()) & 1u);
+  };
+  UICamera* only = nullptr;
+  for (UICamera* cam : Live()) {
+    if (!answers(*cam)) continue;
+    if (only) {
+      for (UICamera* first : object.world()->FindObjectsOfType<UICamera>()) {
+        if (first->enabled() && ((first->eventReceiverMask >> object.layer()) & 1u)) return first;
+      }
+      return nullptr;
+    }
+    only = cam;
   }
-  return nullptr;
+  return only;
 }
 
 float UICamera::pixelAdjust() const {

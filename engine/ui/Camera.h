@@ -31,6 +31,9 @@ struct Touch;
 class UICamera : public Component {
  public:
   UICamera();
+  ~UICamera() override;
+  UICamera(const UICamera&) = delete;
+  UICamera& operator=(const UICamera&) = delete;
 
   float orthographicSize = 1.0f;
   std::uint32_t eventReceiverMask = 0xFFFFFFFFu;  // layers whose objects get events
@@ -82,6 +85,9 @@ class UICamera : public Component {
   float pixelAdjust() const;
 
   std::vector<TouchState> touches_;
+
+  // Every camera alive, in any world (FindFor's shortcut).
+  static std::vector<UICamera*>& Live();
 
   static inline const TouchState* s_current = nullptr;
   static inline Ref<SceneObject> s_hovered;

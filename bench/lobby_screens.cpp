@@ -1,0 +1,237 @@
+// The real lobby, booted as the launcher boots it (the game's modules and services, the boot scene,
+// the title's Play) on a profile past region 1 and its tutorials.
+// BM_LobbyFrame: a world map frame (rotation, badges, energy) over a bare frame, the same world with
+// the map's object put away ("vs_bare"). OpenScreen/<screen>: the frame that opens a big screen from
+// the lobby. "first_ms" is the run's first opening (which parses the screen's template); later
+// openings reuse it, and "over_lobby_ms" / "max_over_lobby_ms" are their mean and worst less a lobby
+// frame. "opened" is the share of openings that put something new up, "closed_by_back" the share
+// the back key alone took away (the rest is put away by hand). Goals: vs_bare
+// <= 1.5, max_over_lobby_ms <= 4.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "BuildPaths.h"
+#include "HarnessFrames.h"
+#include "app/GameSetup.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Harness.h"
+#include "engine/core/Log.h"
+#include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/net/Reachability.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Root.h"
+#include "game/map/ControlMap2D.h"
+#include "game/map/MapScreens.h"
+#include "game/shell/HSystem.h"
+#include "game/shell/loading/LoadingManager.h"
+#include "game/shell/screens/BackKey.h"
+#include "game/shell/screens/GuiManager.h"
+#include "game/startup/dev/VeteranProfile.h"
+
+namespace {
+
+using VIrizuzu::ControlMap2D;
+using VIrizuzu::GameState;
+using VIrizuzu::HSystem;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kBootFrames = 3000;
+constexpr int kMapStartFrames = 240;  // the map's own pop-ups come a moment after it
+constexpr int kBackFrames = 20;
+constexpr int kBackPresses = 6;
+
+double Millis(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+bool MapUp() {
+  const HSystem* sys = HSystem::Existing();
+  const ControlMap2D* map = ControlMap2D::Existing();
+  const bool loading = VIrizuzu::LoadingManager::IsInstanceValid() && VIrizuzu::LoadingManager::instance()->isLoading();
+  return sys && map && sys->gameCurState() == GameState::GAME_STATE_MAP && map->FirstDisplayDone() && !loading;
+}
+
+// The back key of the screen on top, or none when only the map is left.
+hm::SceneObject* ScreenBack() {
+  hm::SceneObject* back = VIrizuzu::BackHWMine::lastBackActive();
+  const ControlMap2D* map = ControlMap2D::Existing();
+  return back && !(map && back->transform()->IsChildOf(*map->transform())) ? back : nullptr;
+}
+
+// One back press as the player taps it; false when only the map is left.
+bool PressBack() {
+  hm::SceneObject* back = ScreenBack();
+  if (!back) return false;
+  hm::UICamera::SetHoveredObject(back);
+  hm::SendMessage(back, "OnClick");
+  hm::UICamera::SetHoveredObject(nullptr);
+  return true;
+}
+
+// What is up on the screens: the active objects a few levels under the screen manager and the UI roots.
+void Collect(hm::Transform& t, int depth, std::vector<hm::SceneObject*>& out) {
+  for (hm::Transform* child : t.children()) {
+    if (!child->sceneObject()->activeInHierarchy()) continue;
+    out.push_back(child->sceneObject());
+    if (depth > 1) Collect(*child, depth - 1, out);
+  }
+}
+
+std::vector<hm::SceneObject*> ShownNow(hm::World& world) {
+  constexpr int kDepth = 3;
+  std::vector<hm::SceneObject*> shown;
+  VIrizuzu::GuiManager* gui = VIrizuzu::GuiManager::Existing();
+  if (hm::Transform* parent = gui ? gui->screenParent() : nullptr) Collect(*parent, kDepth, shown);
+  for (hm::UIRoot* root : world.FindObjectsOfType<hm::UIRoot>()) Collect(*root->transform(), kDepth, shown);
+  std::sort(shown.begin(), shown.end());
+  shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+  return shown;
+}
+
+// What came up since `before`, outermost objects only.
+std::vector<hm::SceneObject*> NewSince(hm::World& world, const std::vector<hm::SceneObject*>& before) {
+  const std::vector<hm::SceneObject*> now = ShownNow(world);
+  auto held = [](const std::vector<hm::SceneObject*>& list, const hm::SceneObject* o) {
+    return std::binary_search(list.begin(), list.end(), o);
+  };
+  std::vector<hm::SceneObject*> roots;
+  for (hm::SceneObject* o : now) {
+    const hm::Transform* parent = o->transform()->parent();
+    if (held(before, o) || (parent && held(now, parent->sceneObject()) && !held(before, parent->sceneObject()))) continue;
+    roots.push_back(o);
+  }
+  return roots;
+}
+
+struct Lobby {
+  hm::Harness h;
+  hm::MemoryPrefsStore prefs;
+  double bareFrameUs = 0.0;
+  double lobbyFrameUs = 0.0;
+  bool up = false;
+
+  Lobby() {
+    hm::Resources::SetContentRoot(HM_SOURCE_CONTENT_DIR);
+    hm::SetStderrLevel(hm::LogLevel::Error);
+    hm::Prefs::SetCurrent(&prefs);
+    // No network here: the no-internet watch would freeze the lobby.
+    hm::Reachability::SetOverride(hm::NetworkReachability::ViaLocalNetwork);
+    InstallGameModules(h.world(), true);
+    if (!h.world().LoadScene(0)) return;
+    up = Boot();
+    CloseAll();
+    h.Step(kMapStartFrames, kFrame);
+    CloseAll();
+    if (up) bareFrameUs = BareFrameUs(*ControlMap2D::Existing()->sceneObject());
+  }
+
+  double BareFrameUs(hm::SceneObject& map) {
+    constexpr int kFrames = 600;
+    map.SetActive(false);
+    h.Step(kBackFrames, kFrame);
+    const auto start = std::chrono::steady_clock::now();
+    h.Step(kFrames, kFrame);
+    const double us = Millis(std::chrono::steady_clock::now() - start) * 1000.0 / kFrames;
+    map.SetActive(true);
+    h.Step(kBackFrames, kFrame);
+    return us;
+  }
+
+  bool Boot() {
+    bool veteran = false;
+    for (int i = 0; i < kBootFrames && !MapUp(); ++i) {
+      HSystem* sys = HSystem::Existing();
+      if (sys && sys->gameCurState() == GameState::GAME_STATE_CHECK_SAVEGAME) {
+        if (!veteran) VIrizuzu::VeteranProfile::Apply(*sys, 30);
+        veteran = true;
+        if (!sys->isGameLogoShowing && sys->goSuperMenu && sys->goSuperMenu->activeInHierarchy()) sys->SuperMenuPlay();
+      }
+      h.Step(1, kFrame);
+    }
+    return MapUp();
+  }
+
+  void CloseAll() {
+    for (int i = 0; i < kBackPresses && PressBack(); ++i) h.Step(kBackFrames, kFrame);
+    h.Step(kBackFrames, kFrame);
+  }
+
+  // Back presses first, as the player closes a screen; what has no back key is put away. Answers
+  // whether the back key alone closed it.
+  bool Close(const std::vector<hm::SceneObject*>& before) {
+    CloseAll();
+    const std::vector<hm::SceneObject*> left = NewSince(h.world(), before);
+    for (hm::SceneObject* o : left) o->SetActive(false);
+    if (!left.empty()) h.Step(kBackFrames, kFrame);
+    return left.empty();
+  }
+};
+
+Lobby& TheLobby() {
+  // Booted once for the run and never torn down: the game's services outlive any one benchmark.
+  static Lobby* lobby = new Lobby();
+  return *lobby;
+}
+
+void BM_LobbyFrame(benchmark::State& state) {
+  Lobby& lobby = TheLobby();
+  if (!lobby.up) return state.SkipWithError("the world map did not come up");
+  lobby.lobbyFrameUs = bench_frames::MicrosPerFrame(state, lobby.h, kFrame);
+  state.counters["bare_us"] = lobby.bareFrameUs;
+  if (lobby.bareFrameUs > 0.0) state.counters["vs_bare"] = lobby.lobbyFrameUs / lobby.bareFrameUs;
+}
+BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMicrosecond);
+
+void OpenScreen(benchmark::State& state, const std::function<void(ControlMap2D&)>& open) {
+  Lobby& lobby = TheLobby();
+  ControlMap2D* map = ControlMap2D::Existing();
+  if (!lobby.up || !map) return state.SkipWithError("the world map did not come up");
+  double firstMs = -1.0, laterMs = 0.0, worstMs = 0.0;
+  std::int64_t openings = 0, opened = 0, closedByBack = 0;
+  for (auto _ : state) {
+    const std::vector<hm::SceneObject*> before = ShownNow(lobby.h.world());
+    const auto start = std::chrono::steady_clock::now();
+    open(*map);
+    lobby.h.Step(1, kFrame);
+    const double ms = Millis(std::chrono::steady_clock::now() - start);
+    state.SetIterationTime(ms / 1000.0);
+    lobby.h.Step(kBackFrames, kFrame);  // a screen may take its back key once it came in
+    if (!NewSince(lobby.h.world(), before).empty()) ++opened;
+    if (openings++ == 0) {
+      firstMs = ms;
+    } else {
+      laterMs += ms;
+      worstMs = std::max(worstMs, ms);
+    }
+    if (lobby.Close(before)) ++closedByBack;
+  }
+  const double lobbyMs = lobby.lobbyFrameUs / 1000.0;
+  state.counters["first_ms"] = firstMs;
+  if (openings > 1) {
+    state.counters["over_lobby_ms"] = laterMs / static_cast<double>(openings - 1) - lobbyMs;
+    state.counters["max_over_lobby_ms"] = worstMs - lobbyMs;
+  }
+  const auto share = [openings](std::int64_t n) { return openings ? static_cast<double>(n) / static_cast<double>(openings) : 0.0; };
+  state.counters["opened"] = share(opened);
+  state.counters["closed_by_back"] = share(closedByBack);
+}
+
+#define HM_OPEN_SCREEN(name, call)                                                                  \
+  BENCHMARK_CAPTURE(OpenScreen, name, std::function<void(ControlMap2D&)>([](ControlMap2D& m) { call; })) \
+      ->UseManualTime()                                                                            \
+      ->Iterations(20)                                                                             \
+      ->Unit(benchmark::kMillisecond)
+
+HM_OPEN_SCREEN(weapon_shop, m.OpenShop());
+HM_OPEN_SCREEN(bank, m.OpenStore());
+HM_OPEN_SCREEN(offer_list, (void)m; VIrizuzu::MapScreens::Current().OpenRecommendPack());
+HM_OPEN_SCREEN(quests, m.OpenQuest());
+HM_OPEN_SCREEN(region_map, m.EnterRegion());
+HM_OPEN_SCREEN(event_screen, m.EventIconClick(0));
+
+}  // namespace
