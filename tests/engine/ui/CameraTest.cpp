@@ -149,5 +149,38 @@ TEST_F(CameraTest, ClickReachesEveryComponentByName) {
   EXPECT_EQ(c->clicks, 1);
 }
 
+// The camera for an object is the first enabled one, in the world's order, listening to its layer:
+// inactive, disabled, destroyed and other worlds' cameras never answer.
+TEST_F(CameraTest, FindForTakesTheFirstListeningCameraOfTheObjectsWorld) {
+  camera->eventReceiverMask = ~(1u << 3);
+  SceneObject* other = h.Create("Layer 3 camera", rootObj->transform());
+  UICamera* layer3 = other->AddComponent<UICamera>();
+  layer3->eventReceiverMask = (1u << 3) | (1u << 5);
+  SceneObject* onThree = h.Create("on 3");
+  onThree->SetLayer(3);
+  SceneObject* onFive = h.Create("on 5");
+  onFive->SetLayer(5);
+
+  EXPECT_EQ(UICamera::FindFor(*onThree), layer3);
+  EXPECT_EQ(UICamera::FindFor(*onFive), camera) << "both listen: the first in the world's order";
+  camera->SetEnabled(false);
+  EXPECT_EQ(UICamera::FindFor(*onFive), layer3);
+  camera->SetEnabled(true);
+
+  Harness elsewhere;
+  elsewhere.Create("far camera")->AddComponent<UICamera>()->eventReceiverMask = 1u << 3;
+  EXPECT_EQ(UICamera::FindFor(*onThree), layer3);
+
+  other->SetActive(false);
+  EXPECT_EQ(UICamera::FindFor(*onThree), nullptr);
+  other->SetActive(true);
+  layer3->SetEnabled(false);
+  EXPECT_EQ(UICamera::FindFor(*onThree), nullptr);
+  layer3->SetEnabled(true);
+  h.world().DestroyImmediate(other);
+  EXPECT_EQ(UICamera::FindFor(*onThree), nullptr);
+  EXPECT_EQ(UICamera::FindFor(*onFive), camera);
+}
+
 }  // namespace
 }  // namespace hm::test
