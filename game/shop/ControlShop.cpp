@@ -702,6 +702,11 @@ void ControlShop::OnClickNamed(const std::string& control) {
   if (!sys) return;
   const GameState state = sys->gameCurState();
   if (control == "btnExitDialog" && state != GameState::GAME_STATE_CHECK_SAVEGAME) return OnOKDialogEqui();
+  if (control == "btnExit" && state == GameState::GAME_STATE_CHECK_SAVEGAME) {
+    // Over the first menu the shop's exit is the game's own exit question.
+    if (const hm::SceneObject* menu = sys->goSuperMenu.Get(); menu && menu->activeInHierarchy()) sys->AskToExitGame();
+    return;
+  }
   if (control != "btnExit" || state != GameState::GAME_STATE_MAP) return;
   sys->SaveGame();
   if (Shown(obDialogEquip)) OnOKDialogEqui();

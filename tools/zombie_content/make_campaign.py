@@ -120,8 +120,8 @@ def mission_rows(old):
     """The old rows up to mission 600 stay; the campaign's missions follow."""
     rows = [r for r in old if int(r[1]) < 600]
     for r in rows:
-        # The side missions of the rescue battles send their walkers and dogs at the victim.
-        if int(r[1]) in SIDE_RESCUE_MISSIONS and int(r[4]) in (WALKER, DOG):
+        # The side missions of the rescue battles send their walkers, dogs and boomers at the victim.
+        if int(r[1]) in SIDE_RESCUE_MISSIONS and int(r[4]) in (WALKER, DOG, BOOMER):
             r[11] = str(ATTACK_VICTIM)
     next_id = max(int(r[0]) for r in rows) + 1
     for mission in sorted(MISSIONS):

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 
 #include "game/config/ConfigBattle.h"
 #include "game/config/ConfigChallenge.h"
@@ -79,6 +80,25 @@ TEST_F(BuiltInBattleTables, VariantsFollowTheMissionKind) {
   EXPECT_EQ(registry.GetConfigByName<VIrizuzu::ConfigBattle>("configBattleChallengeMode"),
             registry.configBattleChallengeMode());
   EXPECT_EQ(registry.GetConfigByName<VIrizuzu::ConfigBattle>("configbattlechallengemode"), nullptr);
+}
+
+// A rescue battle is lost when its victim dies: without a zombie sent at the victim it could not be.
+TEST_F(BuiltInBattleTables, EveryRescueBattleSendsAZombieAtItsVictim) {
+  constexpr int kProtectTheVictim = 6, kAttackTheVictim = 6;
+  std::set<int> attacking;
+  for (const auto& row : registry.configMissionRegion()->records()) {
+    std::stringstream actions(row->strAction);
+    for (std::string id; std::getline(actions, id, ';');) {
+      if (id == std::to_string(kAttackTheVictim)) attacking.insert(row->Mission);
+    }
+  }
+  int rescues = 0;
+  for (const auto& battle : registry.configBattleRegion(0)->records()) {
+    if (battle->ChallengeId != kProtectTheVictim) continue;
+    ++rescues;
+    EXPECT_TRUE(attacking.count(battle->missionID)) << "battle " << battle->battleInfoID << ", mission " << battle->missionID;
+  }
+  EXPECT_GT(rescues, 0);
 }
 
 // The world map's PvP button starts mission 2001 and the matching 2002: without their rows a match
