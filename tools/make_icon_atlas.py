@@ -67,10 +67,12 @@ def sprites():
     daily["layers"].append({"shape": "text", "x": 36, "y": 2, "text": "7", "font": FONT, "size": 22,
                             "color": [255, 255, 255, 255]})
     out.append(daily)
-    boosts = [("ammo", "A", [150, 110, 50]), ("reload", "R", [60, 120, 180]), ("damage", "D", [180, 60, 50]),
-              ("rate", "F", [200, 130, 40]), ("cash", "$", [60, 140, 80]), ("xp", "X", [120, 80, 170]),
-              ("crit", "C", [190, 50, 110]), ("repair", "W", [110, 110, 120])]
-    out += [badge("icon_boost_" + n, letter, rgb) for n, letter, rgb in boosts]
+    # The four permanent boosts go by the names the bank and the packs recognise them by.
+    boosts = [("InfiBullet", "A", [150, 110, 50]), ("NoReload", "R", [60, 120, 180]),
+              ("icon_boost_damage", "D", [180, 60, 50]), ("icon_boost_rate", "F", [200, 130, 40]),
+              ("DoubleCash", "$", [60, 140, 80]), ("icon_boost_xp", "X", [120, 80, 170]),
+              ("icon_boost_crit", "C", [190, 50, 110]), ("NeverRepair", "W", [110, 110, 120])]
+    out += [badge(n, letter, rgb) for n, letter, rgb in boosts]
     out += [cross("icon_aidkit", [200, 40, 40]), cross("icon_medkit", [40, 150, 70]),
             badge("icon_armor", "S", [90, 100, 120]), badge("icon_medal", "M", [170, 140, 60]),
             badge("icon_piggy", "P", [220, 130, 150])]

@@ -25,6 +25,7 @@
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigPacks.h"
 #include "game/config/registry/ConfigManager.h"
+#include "game/config/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Ref.h"
@@ -289,6 +290,30 @@ TEST_F(BankCellTest, TheNoReloadSaleCountsDownAndEndsTheSale) {
   EXPECT_FALSE(cell->isSaleOffNoreload);
   EXPECT_EQ(sys().idBoostSale(), -1);
   EXPECT_EQ(Text(cell->lbPriceEx), "2000");
+}
+
+// The shipped cells of the four permanent boosts are known as such: the mark for good in place of a
+// count, and an owned one is not sold again.
+TEST_F(BankCellTest, TheShippedPermanentBoostCellsShowTheMarkAndAreNotSoldTwice) {
+  const auto table = ConfigManager::instance().configBasicGamePack();
+  ASSERT_TRUE(table);
+  for (const BoostItems boost :
+       {BoostItems::NoLimitBullet, BoostItems::NeverReload, BoostItems::DoubleGold, BoostItems::NeverRepair}) {
+    const auto row = table->GetConfigByTypeA(10 + static_cast<std::int32_t>(boost));
+    ASSERT_TRUE(row);
+    sys().userData.inventoryBoostItem[static_cast<std::int32_t>(boost)] = 1;
+    sys().userData.payMoney = 5000;
+    GuiPaymentItem* cell = Cell(*row);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->spBoostInfi.Get()->sceneObject()->activeSelf()) << row->icon;
+    EXPECT_EQ(Text(cell->lbAmount), "") << row->icon;
+    cell->OnClick();
+    HMessageBox* box = HMessageBox::instance();
+    ASSERT_TRUE(box && box->isMessageBoxShowing) << row->icon;
+    EXPECT_EQ(Text(box->txtCaption), HUtil::GetString(GuiPaymentItem::kTextOwned)) << row->icon;
+    EXPECT_EQ(sys().payMoney(), 5000) << row->icon;
+    box->Hide();
+  }
 }
 
 // The Extra tab's permanent boost, bought from its card, leaves the tab rebuilt without that offer.
