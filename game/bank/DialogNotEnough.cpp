@@ -19,6 +19,7 @@
 #include "game/config/ConfigPacks.h"
 #include "game/framework/ProfileView.h"
 #include "game/offers/PromoPackObject.h"
+#include "game/offers/sales/FreeGold.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/config/util/HUtilText.h"
@@ -83,7 +84,10 @@ void ShortfallPackCard::Fill(const RecommendPackRecord& pack,
   purchaseId = pack.purchaseId;
   lifeTicks = life;
   if (PromoPackObject* card = sceneObject()->GetComponent<PromoPackObject>()) {
-    card->InitInfo(pack, items, RecommendPackMng::OTHER, life, -1);
+    // The card's title is its place in the dialog, not the pack's own name.
+    auto titled = pack.Clone();
+    titled->name = name;
+    card->InitInfo(*titled, items, RecommendPackMng::OTHER, life, -1);
     return;
   }
   if (hm::UILabel* l = lbName.Get()) l->SetText(name);
@@ -219,7 +223,12 @@ void DialogNotEnough::UpdateType(eTypeMoney type) {
   (void)configs;
   switch (type) {
     case eTypeMoney::None: ShowPanel(nullptr, false); break;
-    case eTypeMoney::FreeGold: ShowPanel(freeGold.Get(), false); break;
+    case eTypeMoney::FreeGold:
+      ShowPanel(freeGold.Get(), false);
+      if (FreeGoldController* offers = freeGold ? freeGold->GetComponent<FreeGoldController>() : nullptr) {
+        offers->SetDisplay();
+      }
+      break;
     case eTypeMoney::PayMoney: SuggestFrom(payMoney.Get(), type); break;
     case eTypeMoney::PvPMedal: SuggestFrom(pvpMedal.Get(), type); break;
     case eTypeMoney::GameMoney:

@@ -2,6 +2,7 @@
 // their cards stand, the timed cash offer, the boost offer and the wallet's road into it.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <sstream>
 #include <string>
@@ -15,6 +16,9 @@
 #include "game/bank/DialogNotEnough.h"
 #include "game/bank/ShortfallSuggestions.h"
 #include "game/config/ConfigOffers.h"
+#include "game/config/util/HUtilText.h"
+#include "game/offers/PromoPackObject.h"
+#include "engine/ui/Label.h"
 #include "game/startup/ShellComponents.h"
 #include "tests/game/profile/ProfileFixture.h"
 #include "tests/game/shell/ScreenFixture.h"
@@ -121,6 +125,16 @@ TEST_F(ShortfallDialogTest, AGoldSpendBeyondTheBalanceOpensTheDialogWithCovering
   const Shown shown = Suggested();
   EXPECT_EQ(shown.amounts, (std::vector<std::int32_t>{500, 1200}));
   EXPECT_EQ(shown.xs, (std::vector<float>{-165, 165}));
+  // The cards are titled by their place: the first and the second suggestion.
+  const auto cards = DialogNotEnough::instance()->Cards();
+  ASSERT_EQ(cards.size(), 2u);
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const PromoPackObject* card = cards[i]->sceneObject()->GetComponent<PromoPackObject>();
+    ASSERT_TRUE(card && card->promoPackTitle) << i;
+    std::string want = HUtil::GetString(5204 + static_cast<std::int32_t>(i));
+    for (char& c : want) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(card->promoPackTitle->text(), want) << i;
+  }
   EXPECT_TRUE(DialogNotEnough::instance()->baseDialog_Big->activeSelf());
   EXPECT_TRUE(DialogNotEnough::instance()->payMoney->activeSelf());
   EXPECT_FALSE(DialogNotEnough::instance()->gameMoney->activeSelf());
