@@ -223,7 +223,9 @@ std::int32_t ChallengePosition(std::string_view picName) {
 Look LookOf(const ItemConfig& gun, std::int32_t skinIndex) {
   const SkinData* skin = SkinOf(gun);
   if (!skin) return {0, skinIndex == 0};
-  return {skin->CurrentIndex, skin->IsEnable(skinIndex)};
+  // Crafting spends the gun's own pieces, so an owned gun's own look is owned whatever they count.
+  const bool ownLook = skinIndex == 0 && ControlInfoItemShop::IsPlayerHaveThis(gun.idItem);
+  return {skin->CurrentIndex, ownLook || skin->IsEnable(skinIndex)};
 }
 
 void Wear(const ItemConfig& gun, std::int32_t skinIndex) {
@@ -339,6 +341,8 @@ void ControlItemSkin::Fill() {
   std::int32_t page = 1;
   for (const auto& row : rows) {
     if (!kChallengeModeOn && row->inChallengeMode == 1) continue;
+    // Row 0 counts the pieces that craft the gun: its look is page 0 already.
+    if (row->index == 0) continue;
     if (original && Container.Get()) {
       hm::SceneObject* cell = SkinPages::CloneLikeTemplate(w, *original, Container->transform());
       if (ItemSkin* item = cell ? cell->GetComponent<ItemSkin>() : nullptr) item->SetData(itemConfig, row);

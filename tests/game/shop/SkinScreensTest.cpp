@@ -54,6 +54,7 @@ class SkinScreensTest : public ShopTest {
         }
       }
       if (gun == "G1") map.emplace(1, Skin("G1", 1, 101, 1));
+      if (gun == "Forge") map.emplace(0, Skin("Forge", 0, 0));  // the pieces that craft it
       return map;
     };
     sys().userData.gunSkinData["G1"] = SkinData{1, 0, {}};
@@ -103,6 +104,23 @@ TEST_F(SkinScreensTest, AGunWithoutSkinsShowsItsOwnLookInUse) {
   EXPECT_FALSE(Shown(skins.Btn_Get));
   skins.BtnNext_OnClick();
   EXPECT_EQ(skins.CurrentShopIndex, 0);
+}
+
+// A crafted gun's piece row is no page of its own, and crafting spent the pieces without taking
+// the owned gun's own look away.
+TEST_F(SkinScreensTest, ACraftedGunShowsOnlyItsOwnLookOwnedOnceItIsOwned) {
+  sys().userData.gunSkinData["Forge"] = SkinData{9, 0, {}};
+  sys().userData.gunSkinData["Forge"].AddPart(0, 0);  // crafting spent its pieces
+  ControlItemSkin& notOwned = Open(9);
+  EXPECT_EQ(notOwned.PageCount(), 1);
+  EXPECT_FALSE(Shown(notOwned.Btn_Use));
+  EXPECT_TRUE(Shown(notOwned.Btn_Get));
+  sys().InventoryUpdate(9, 0);
+  ControlItemSkin& owned = Open(9);
+  EXPECT_EQ(owned.PageCount(), 1);
+  EXPECT_TRUE(Shown(owned.Btn_Use));
+  EXPECT_EQ(LabelOf(owned.Btn_Use), "IN USE");
+  EXPECT_FALSE(Shown(owned.Btn_Get));
 }
 
 TEST_F(SkinScreensTest, PagingWrapsAndDragsPageOnlyFromOne) {
