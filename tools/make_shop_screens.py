@@ -63,7 +63,7 @@ def item_shop():
     return {"name": "ItemShop", "layer": UI_LAYER,
             "components": [shop_sprite("cell-bg", CELL_W, CELL_H, 20, spriteType="Sliced"),
                            {"type": "UIBoxCollider", "size": [CELL_W, CELL_H, 0]}, {"type": "UIButton"},
-                           {"type": "ControlItemShop", **refs}],
+                           {"type": "UIDragScrollView"}, {"type": "ControlItemShop", **refs}],
             "children": [node("pic", (0, 8), [texture(170, 75, 21)]), node("sp", (0, 8), [texture(1, 1, 19)]),
                          text("gunName", (0, -48), "", 180, 24, 22, 18)] + marks + hidden}
 
@@ -258,7 +258,8 @@ def upgrade_panel():
                                             {"type": "ScaleTween", "from": [1, 1, 1], "to": [1.025, 1.025, 1],
                                              "duration": 0.6, "style": "PingPong"}])]), "TopLeft", (0, 0)),
         node("statInfo", (55, 0), children=stat_block(r + "/statInfo")),
-        icon("missionIcon", (-190, 160), "_", 64, 45, active=False),
+        # The mission icons are the region map's own pictures.
+        node("missionIcon", (-190, 160), [sprite("_", 64, 64, 45, atlas="Atlas/MapAtlas")], active=False),
         node("upgradeDoneBtn", (100, -230), [shop_sprite("button-green", 180, 56, 40, spriteType="Sliced")] +
              click(r, "UpgradeDone_OnClick", 180, 56), [text("Text", (0, 0), "DONE", 170, 40, 41, 22)],
              active=False),

@@ -193,6 +193,12 @@ void UIScrollView::SetDragAmount(float x, float y, bool updateScrollbars) {
   springing_ = false;
 }
 
+float UIScrollView::DragAmountX() const {
+  const Rect b = bounds(), v = viewRect();
+  const float spare = b.width - v.width;
+  return spare > 0.001f ? std::clamp((v.xMin() - b.xMin()) / spare, 0.0f, 1.0f) : 0.0f;
+}
+
 void UIScrollView::ResetPosition() {
   SetDragAmount(0, 0, true);
   moving_ = false;

@@ -58,6 +58,8 @@ class UIScrollView : public Component {
   bool RestrictWithinBounds(bool instant);
   // Places the content so the region shows the part at x, y in 0..1 (0, 0 is the top-left end).
   void SetDragAmount(float x, float y, bool updateScrollbars = true);
+  // Where the region stands along the content now, 0..1 from the left end (0 when nothing scrolls).
+  float DragAmountX() const;
   // Back to the start (top-left) at once; momentum and spring stop.
   void ResetPosition();
   void UpdateScrollbars();

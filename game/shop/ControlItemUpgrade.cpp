@@ -7,6 +7,7 @@
 
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
@@ -440,6 +441,8 @@ void ControlItemUpgrade::ConfirmUpgrade(std::int32_t priceType, bool wasInDelive
   const hm::Transform* from = button.Get() ? button->transform() : nullptr;
   const std::int32_t skip = CurrentSkipPrice();
   if (sys->UpgradeGun(*gun, curPartType, from, static_cast<PriceType>(priceType), false)) {
+    hm::LogInfo("shop: part " + std::to_string(static_cast<int>(curPartType)) + " of gun " +
+                std::to_string(itemConfig->idItem) + " upgraded, paid in kind " + std::to_string(priceType));
     if (priceType == kCash && next && next->delivery_time > 0) Show(nullptr, GunPartType::Total);
     else PlayEffect();
   } else if (next) {

@@ -310,6 +310,8 @@ void ControlShop::Init() {
         if (made) world()->Destroy(made);
         continue;
       }
+      // A finger on a cell drags its tab's list.
+      if (auto* drag = made->GetComponent<hm::UIDragScrollView>()) drag->scrollView = view->GetComponent<hm::UIScrollView>();
       const auto position = static_cast<float>(listControlItemShop[tab].size());
       made->transform()->SetLocalScale({1, 1, 1});
       made->transform()->SetLocalPosition({mL * position, 0, 0});
@@ -587,12 +589,20 @@ void ControlShop::AdjustBarSliderByItem(const ControlItemShop& cell) {
   // The cells past the screen's width: a list that fits on the screen has nothing to scroll.
   const float share = h > 0 ? n + (w / mL) / (h / -600.0f) : 0.0f;
   if (share <= 0.0f) return;
-  GlideBarTo(curTabIndex, std::clamp(barValue_[static_cast<std::size_t>(curTabIndex)] + dir / share, 0.0f, 1.0f));
+  GlideBarTo(curTabIndex, std::clamp(LiveBarValue(static_cast<std::size_t>(curTabIndex)) + dir / share, 0.0f, 1.0f));
+}
+
+float ControlShop::LiveBarValue(std::size_t tab) const {
+  // A finger drag moves the list without the bar value knowing: read where the list stands.
+  const hm::SceneObject* view = dragablePanel[tab].Get();
+  const hm::UIScrollView* scroll = view ? view->GetComponent<hm::UIScrollView>() : nullptr;
+  return scroll && Scrolls(*scroll) ? scroll->DragAmountX() : barValue_[tab];
 }
 
 void ControlShop::GlideBarTo(std::int32_t tab, float target) {
   const auto i = static_cast<std::size_t>(tab);
   const float duration = tweenPosPic.Get() ? tweenPosPic->duration * 0.5f : 0.0f;
+  barValue_[i] = LiveBarValue(i);
   glide_ = Glide{tab, barValue_[i], target, 0.0f, duration};
   if (duration <= 0.0f) {
     scrollValueChangeTo = target;

@@ -195,6 +195,7 @@ class ControlShop : public hm::Component {
   void AdjustBarSliderByIndex(std::int32_t tab, std::int32_t index);
   // Glides the current tab's list from its value to `target` over half the fly-in.
   void GlideBarTo(std::int32_t tab, float target);
+  float LiveBarValue(std::size_t tab) const;
   void AdjustBarSliderUpdate();
   struct Glide {
     std::int32_t tab = -1;

@@ -24,5 +24,21 @@ if(HM_DEV_TOOLS)
     set_tests_properties(integration_screenshot_weapon_shop PROPERTIES RUN_SERIAL TRUE
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
       FAIL_REGULAR_EXPRESSION "\\[error\\]")
+
+    # The player's own road, every step a click: Play, the daily reward's Claim, the map's GUNS, the
+    # equipped gun's UPGRADE, its muzzle, UPGRADE for cash and YES, then BACK twice to the world map.
+    add_test(NAME integration_screenshot_part_upgrade_button
+      COMMAND ${CMAKE_COMMAND} -DAPP=${HM_SHOP_XVFB} -DDATA=${HM_SHOP_SHOTS}/upgrade-data -DEXPECT_CODE=0
+              "-DEXPECT_LOG=shop: opened on gun 1;shop: part 0 of gun 1 upgraded, paid in kind 2"
+              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 1900 --fixed-dt 0.0166667 --click 640,560@480 --click 640,580@1000 --click 770,105@1080 --click 895,520@1180 --click 170,170@1300 --click 540,590@1380 --click 520,490@1460 --click 80,60@1660 --click 70,50@1760 --screenshot ${HM_SHOP_SHOTS}/part-upgrade-back.png --content ${HM_NO_STORY_CONTENT}"
+              -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+    set_tests_properties(integration_screenshot_part_upgrade_button PROPERTIES RUN_SERIAL TRUE
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" FIXTURES_SETUP hm_part_upgrade_screenshot
+      FAIL_REGULAR_EXPRESSION "\\[error\\]")
+    # Back on the world map after the two BACKs.
+    add_test(NAME integration_screenshot_part_upgrade_button_check
+      COMMAND screenshot_check --worldmap ${HM_SHOP_SHOTS}/part-upgrade-back.png)
+    set_tests_properties(integration_screenshot_part_upgrade_button_check PROPERTIES
+      FIXTURES_REQUIRED hm_part_upgrade_screenshot)
   endif()
 endif()
