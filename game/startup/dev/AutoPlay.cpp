@@ -593,7 +593,9 @@ void AutoPlay::UpdateAutoProcessMission() {
           hm::LogInfo("autoplay: the level-up popup closed");
           levelUp->OnCloseClick();
           CheckNewAction();
-        } else if (TakeEnergyTopUp(*sys) || TakeShop(*sys) || TakeRequireWarning(*sys) || TapDailyIntro()) {
+        } else if (ClaimCalendar() || TakeEnergyTopUp(*sys) || TakeShop(*sys) || TakeRequireWarning(*sys) ||
+                   TapDailyIntro()) {
+          // The calendar the world map opened on the way back from a battle stays over the region map.
           CheckNewAction();
         } else if (hm::SceneObject* back = BackAboveRegionMap()) {
           hm::UICamera::SetHoveredObject(back);
