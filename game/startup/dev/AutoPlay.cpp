@@ -607,9 +607,10 @@ void AutoPlay::UpdateAutoProcessMission() {
           hm::LogInfo("autoplay: the level-up popup closed");
           levelUp->OnCloseClick();
           CheckNewAction();
-        } else if (ClaimCalendar() || DeclineGunOffer() || TakeEnergyTopUp(*sys) || TakeShop(*sys) || TakeRequireWarning(*sys) ||
-                   TapDailyIntro()) {
-          // The calendar the world map opened on the way back from a battle stays over the region map.
+        } else if (ClaimCalendar() || DeclineGunOffer() || TakeEnergyTopUp(*sys) || TakeShop(*sys) ||
+                   TakeRequireWarning(*sys) || TapDailyIntro()) {
+          // The calendar the world map opened on the way back from a battle stays over the region map,
+          // and the region's gun offer comes before the level-up box in its queue.
           CheckNewAction();
         } else if (hm::SceneObject* back = BackAboveRegionMap()) {
           hm::UICamera::SetHoveredObject(back);
