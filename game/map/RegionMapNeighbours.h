@@ -1,8 +1,8 @@
 #pragma once
 // What the region map and its icons ask of their neighbours. The tutorial answers come from the
-// story runner; the NPC tutorials, the PvP content download and the drone slot are not in the
-// build yet, and their defaults answer as if they were absent: the PvP content is not there and
-// its download never ends. The seasons' status, reward popups and matching come from game/pvp; the
+// story runner and the guide's scripted tutorials; without installed neighbours the defaults answer
+// as if those rooms were absent: no scripted tutorial runs, no drone is chosen, the PvP content is
+// not there and its download never ends. The seasons' status, reward popups and matching come from game/pvp; the
 // modes' lobbies open through the world map's screens seam. Each subsystem installs its own.
 #include <cstdint>
 #include <string>

@@ -1,5 +1,6 @@
 // The region map's answers from the rooms beside it: the drone chosen for battle, the ad manager's
-// interstitial, and the lobby's own daily-reward check when the map closes.
+// interstitial, the lobby's own daily-reward check when the map closes, and the guide's scripted
+// tutorials.
 #include "game/startup/Wiring.h"
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "game/profile/mods/ModManager.h"
 #include "game/shop/gear/Player3DUI.h"
 #include "game/shell/HSystem.h"
+#include "game/tutorial/HTutorialManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -34,6 +36,10 @@ class GameRegionMapNeighbours final : public RegionMapNeighbours {
   bool RequestShowStaticInterstitialBannerAds(float type) override {
     AdsManager* ads = AdsManager::Instance();
     return ads && ads->RequestShowStaticInterstitialBannerAds(type);
+  }
+  // The first game and the invite tutorial play offline.
+  bool NpcTutorialPlays() const override {
+    return HTutorialManager::isTutorialPlay || HTutorialManager::isActiveTutorial2;
   }
   void CheckShowingDailyRewardAuto() override {
     if (ControlMap2D* map = ControlMap2D::Existing()) map->CheckShowingDailyRewardAuto();

@@ -54,6 +54,19 @@ std::vector<const hm::SceneObject*> ActivePanels() {
   return out;
 }
 
+// The region map's screen: coming up behind a popup (the way back from a battle enters it), it is
+// not the popup's.
+const hm::SceneObject* RegionScreen() {
+  const GuiManager* gui = GuiManager::instance();
+  const GuiController* region = gui ? gui->guiRegionMapController.Get() : nullptr;
+  return region ? region->guiObject.Get() : nullptr;
+}
+
+bool OnRegionScreen(const hm::SceneObject* o) {
+  const hm::SceneObject* region = RegionScreen();
+  return o && region && Under(o, region);
+}
+
 bool PlaceOnScreen(PopupController::DISPLAY_TYPE place) {
   const HSystem* sys = HSystem::instance();
   if (!sys || sys->curSceneID != SceneID::Map || sys->gameCurState() != GameState::GAME_STATE_MAP) return false;
@@ -178,12 +191,8 @@ hm::Routine PopupController::OpenCurrent(DISPLAY_TYPE place, float delay) {
 }
 
 void PopupController::NotePanelsShown() {
-  // The region map coming up behind a popup is not the popup's.
-  const GuiManager* gui = GuiManager::instance();
-  const GuiController* region = gui ? gui->guiRegionMapController.Get() : nullptr;
-  const hm::SceneObject* regionScreen = region ? region->guiObject.Get() : nullptr;
   for (const hm::SceneObject* o : ActivePanels()) {
-    if (regionScreen && Under(o, regionScreen)) continue;
+    if (OnRegionScreen(o)) continue;
     const bool known = std::find(panelsBefore_.begin(), panelsBefore_.end(), o) != panelsBefore_.end() ||
                        std::any_of(panelsShown_.begin(), panelsShown_.end(),
                                    [o](const hm::Ref<hm::SceneObject>& r) { return r.Get() == o; });
@@ -198,11 +207,11 @@ bool PopupController::SomethingShown() const {
   const HMessageBox* box = HMessageBox::instance();
   if (box && box->isMessageBoxShowing) return true;
   const hm::SceneObject* top = BackHWMine::lastBackActive();
-  if (top && top != backTopBefore_) return true;
+  if (top && top != backTopBefore_ && !OnRegionScreen(top)) return true;
   const GuiManager* gui = GuiManager::instance();
   if (gui) {
     const hm::SceneObject* dialog = gui->curDialogShow.Get();
-    if (dialog && dialog != dialogBefore_ && dialog->activeInHierarchy()) return true;
+    if (dialog && dialog != dialogBefore_ && dialog->activeInHierarchy() && !OnRegionScreen(dialog)) return true;
     if (gui->HighlightShowing()) return true;
   }
   const ScreenNeighbours& n = ScreenNeighbours::Current();

@@ -23,6 +23,7 @@
 #include "game/map/RegionMap.h"
 #include "game/map/UnlockItemUI.h"
 #include "game/map/entry/BattleRequireWarning.h"
+#include "game/offers/sales/RecommendGunPopup.h"
 #include "game/quests/DailyMissionIntro.h"
 #include "game/config/ConfigGunParts.h"
 #include "game/config/ConfigWeapon.h"
@@ -41,6 +42,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/UiZombie3D.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/startup/dev/GunSaleRoadCheck.h"
 
 namespace VIrizuzu {
 
@@ -510,6 +512,18 @@ void AutoPlay::MapQuickPlay() {
   Shortcut("map: mission");  // the briefing's sub-map state schedules the next look
 }
 
+bool AutoPlay::DeclineGunOffer() {
+  GuiManager* gui = GuiManager::Existing();
+  RecommendGunPopup* popup = gui ? RecommendGunController::Of(*gui)->recommandGunPopup.Get() : nullptr;
+  if (!popup || !popup->sceneObject()->activeInHierarchy()) return false;
+  // The gun sale check buys the offer itself.
+  if (hm::World::Current() && hm::World::Current()->FindObjectOfType<GunSaleRoadCheck>()) return false;
+  if (!Tap(popup->sceneObject(), "Dialog/BtnClose")) return false;
+  hm::LogInfo("autoplay: the gun offer left");
+  answerYes_ = true;  // the question whether to leave it
+  return true;
+}
+
 // The login calendar over the map: its claim, as a player takes the day's gift.
 bool AutoPlay::ClaimCalendar() {
   DailyBonusGuiController* controller = DailyBonusGuiController::Kept();
@@ -593,7 +607,10 @@ void AutoPlay::UpdateAutoProcessMission() {
           hm::LogInfo("autoplay: the level-up popup closed");
           levelUp->OnCloseClick();
           CheckNewAction();
-        } else if (TakeEnergyTopUp(*sys) || TakeShop(*sys) || TakeRequireWarning(*sys) || TapDailyIntro()) {
+        } else if (ClaimCalendar() || DeclineGunOffer() || TakeEnergyTopUp(*sys) || TakeShop(*sys) ||
+                   TakeRequireWarning(*sys) || TapDailyIntro()) {
+          // The calendar the world map opened on the way back from a battle stays over the region map,
+          // and the region's gun offer comes before the level-up box in its queue.
           CheckNewAction();
         } else if (hm::SceneObject* back = BackAboveRegionMap()) {
           hm::UICamera::SetHoveredObject(back);

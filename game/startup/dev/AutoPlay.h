@@ -114,6 +114,8 @@ class AutoPlay : public AutoPlaySeam {
   static bool TapResult(ControlResult& result);
   // Claims the login calendar when it shows over the map (true).
   static bool ClaimCalendar();
+  // The region map's gun offer: closed and left, as a player who keeps the gold does.
+  bool DeclineGunOffer();
   bool ProcessesMissions() const override { return isAutoProcessMission; }
   bool SwitchOn() override {
     isAutoProcessMission = true;

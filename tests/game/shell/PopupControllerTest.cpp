@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "ScreenFixture.h"
+#include "engine/ui/Panel.h"
+#include "game/shell/screens/BackKey.h"
+#include "game/shell/screens/GuiController.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ScreenNeighbours.h"
@@ -175,6 +178,42 @@ TEST_F(PopupControllerTest, APopupThatShowsNothingReleasesTheQueue) {
   EXPECT_TRUE(log.Contains("shows nothing"));
   harness.Step(70);  // LEVELUP shows nothing: the queue is free again
   EXPECT_FALSE(queue->CurPopup);
+}
+
+// The way back from a battle opens a world-map popup and then enters the region map: the region
+// map's back button on top is not the popup's, so once the popup's own dialog is gone the queue
+// opens the region map's next one (the level-up box waited for good behind the login calendar).
+TEST_F(PopupControllerTest, TheRegionMapComingUpBehindAPopupDoesNotHoldTheQueue) {
+  hm::SceneObject* region = Dialog("2RegionMap", false);
+  hm::SceneObject* regionBack = Dialog("btnBack", false);
+  regionBack->transform()->SetParent(region->transform(), false);
+  regionBack->AddComponent<BackHWMine>();
+  GuiController* controller = harness.Create("RegionMapController")->AddComponent<GuiController>();
+  controller->guiObject = region;
+  gui->guiRegionMapController = controller;
+  hm::SceneObject* calendar = Dialog("DailyBonus", false);
+  calendar->AddComponent<hm::UIPanel>();
+  calendar->AddComponent<BackHWMine>();
+
+  OnMap(ShellLink::kMapStateNone);
+  queue->Push(
+      [this, calendar](const PopupController::Params&) {
+        opened.push_back(Name::DAILYREWARD);
+        calendar->SetActive(true);
+      },
+      Name::DAILYREWARD, Type::CONTROLLER, Place::WORLDMAP, {}, 0.0f);
+  Push(Name::LEVELUP, Place::REGIONMAP);
+  harness.Step(2);
+  ASSERT_EQ(opened, std::vector<Name>{Name::DAILYREWARD});
+  region->SetActive(true);
+  regionBack->SetActive(true);
+  OnMap(ShellLink::kMapStateRegion);
+  harness.Step(120);
+  EXPECT_EQ(opened.size(), 1u) << "held while the calendar shows over the region map";
+  calendar->SetActive(false);  // gone without Pop, as a screen a scene load takes away
+  harness.Step(120);
+  ASSERT_EQ(opened.size(), 2u) << "the region map's own back button held the queue";
+  EXPECT_EQ(opened[1], Name::LEVELUP);
 }
 
 TEST_F(PopupControllerTest, HavePopupAndTotals) {

@@ -8,6 +8,7 @@
 #include "game/startup/Wiring.h"
 #include "game/map/RegionMapNeighbours.h"
 #include "game/online/BundleUtil.h"
+#include "game/tutorial/HTutorialManager.h"
 #include "support/SourceContent.h"
 
 namespace VIrizuzu {
@@ -53,6 +54,23 @@ TEST(RegionMapWiring, ThePvPDownloadEndsWithTheBuiltInBundle) {
   BundleUtil::pvpBundles = nullptr;
   BundleUtil::requestLoadFromPvPBundles = BundleUtil::requestLoadFromPvPScene = false;
   BundleUtil::stPvPBundle = BundleUtil::stPvPScene = BundleUtil::DownloadStatus::NONE;
+}
+
+// An offline start is refused outside the guide's scripted tutorials, which play without a network.
+TEST(RegionMapWiring, TheScriptedTutorialsLetAStartGoOffline) {
+  WireRegionMap();
+  const RegionMapNeighbours& n = RegionMapNeighbours::Current();
+  EXPECT_FALSE(n.NpcTutorialPlays());
+  HTutorialManager::isTutorialPlay = true;
+  EXPECT_TRUE(n.NpcTutorialPlays());
+  HTutorialManager::isTutorialPlay = false;
+  HTutorialManager::isActiveTutorial2 = true;
+  EXPECT_TRUE(n.NpcTutorialPlays());
+  HTutorialManager::isActiveTutorial2 = false;
+  HTutorialManager::isTutorialPlay3 = true;
+  EXPECT_FALSE(n.NpcTutorialPlays()) << "the sniper tutorial is not asked";
+  HTutorialManager::isTutorialPlay3 = false;
+  RegionMapNeighbours::Install(nullptr);
 }
 
 }  // namespace
