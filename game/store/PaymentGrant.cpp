@@ -439,6 +439,8 @@ void PaymentController::ApplyPromoPack(std::int32_t purchaseID, std::int32_t typ
     u.piggyBank_BuyingTime = hm::Clock::LocalTicks();
     n.HidePiggyBank();
   } else if (type == STARTER) {
+    // The dialog's card is the pack just bought: left open, its Buy would sell the pack again.
+    n.HidePromoPackDialog();
     if (offer.promo->id == u.curPromo()) {
       if (sys->GetPromoRecommend(offer.pack->promoType, STARTER).empty()) {
         const std::int64_t back = (offer.promo->lifeTime() + offer.promo->delayTime) * 10'000'000;
@@ -446,8 +448,6 @@ void PaymentController::ApplyPromoPack(std::int32_t purchaseID, std::int32_t typ
         sys->CalculatorUserType();
         n.ActiveTriggerPromo();
       }
-    } else {
-      n.HidePromoPackDialog();
     }
   } else {
     n.HidePromoPackDialog();

@@ -14,6 +14,7 @@
 #include "game/config/ConfigGear.h"
 #include "game/config/ConfigOffers.h"
 #include "game/profile/mods/ModManager.h"
+#include "game/store/PaymentNeighbours.h"
 #include "support/LogCapture.h"
 #include "tests/game/config/WeaponTestTables.h"
 
@@ -221,6 +222,25 @@ TEST_F(GrantTest, ASpecialOfferCardsBuyGivesItsPackAndAPlainBuyOfTheSameProductD
   EXPECT_EQ(PaymentController::specialOfferCurrentId, -1);
   EXPECT_EQ(sys().payMoney(), 560);
   sys().offerServices = nullptr;
+}
+
+// Buying the current starter offer's pack puts its dialog away, so the bought card cannot be bought
+// again from it, whether packs of the offer are left or not.
+TEST_F(GrantTest, BuyingTheCurrentStartersPackPutsItsDialogAway) {
+  struct Spy final : PaymentNeighbours {
+    void HidePromoPackDialog() override { ++hidden; }
+    int hidden = 0;
+  } spy;
+  PaymentNeighbours::Install(&spy);
+  constexpr std::int32_t kStarter = 1;
+  OneFamilyTables families({kStarter}, {{"17", "100"}, {"2", "7"}});
+  sys().offerServices = &families;
+  u().setCurPromo(0);
+  controller->BuySpecialOffer(17, kStarter, 0);
+  EXPECT_EQ(sys().payMoney(), 100);
+  EXPECT_EQ(spy.hidden, 1);
+  sys().offerServices = nullptr;
+  PaymentNeighbours::Install(nullptr);
 }
 
 // Two starter cards sell through one product: each buy gives the card bought, also when the store's
