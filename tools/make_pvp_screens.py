@@ -625,7 +625,7 @@ def result_cheats(root):
     c = root + "Cheat"
     small = lambda name, x, handler, caption, w=56: btn(name, (x, 0), handler, caption, w=w, h=44,
                                                         sprite_name="button-black", depth=22)
-    return node("Cheat", (-200, -290), children=[
+    return node("Cheat", (-200, -258), children=[
         panel_bg("Frame", (0, 0), 760, 64, 20, color=(0.3, 0.1, 0.1, 0.9)),
         node("Caption", (-300, 0), [label("DEV", 80, 30, 22, 18, color=GREY)]),
         small("BtnMinus", -230, "Cheat_DesPoint_OnClick", "-"),
