@@ -11,8 +11,9 @@ Writes under content/Prefab/UI/PvP/:
 - PvPRankInfo.json: the list of every PvP rank's badge the map's PvP level opens (badges from the
   atlas Atlas/PvPRank, tools/pvp_content/make_rank_atlas.py);
 - PVPResultUI.json: the PvP battle's result (the final score board, the reward panel with the
-  level badges, the level bar and the four count-ups, the video button that doubles the medals and
-  the button back to the map);
+  level badges, the level bar and the four count-ups, the video button that doubles the medals, the
+  button back to the map and, for developer builds with cheats on, a row of rank-point, level and
+  experience controls);
 - PVPRespawnUI.json: the respawn screen of a dead player (the score board with the killer lit,
   the countdown, the battle time left, the 10-gold respawn and the pause button);
 - PVPKillerLog.json: the battle's kill feed (a pool of lines copied from its line template);
@@ -575,7 +576,9 @@ def pvp_result():
             "curLevelIcon": ref(w + "Level/Cur"), "nextLevelIcon": ref(w + "Level/Next"),
             "levelBar": ref(w + "Level/Bar"), "lbScoreCount": ref(w + "Counts/Score/Value"),
             "lbLevelReward": ref(w + "Counts/LevelReward/Value"), "lbRankReward": ref(w + "Counts/RankReward/Value"),
-            "lbTotalCount": ref(w + "Counts/Total/Value"), "battleReward": ref(w[:-1])}
+            "lbTotalCount": ref(w + "Counts/Total/Value"), "battleReward": ref(w[:-1]),
+            "cheatObj": ref(r + "Cheat"), "rankPoint": ref(r + "Cheat/RankPoint"),
+            "cheatExpInput": ref(r + "Cheat/ExpInput"), "cheatExpButton": ref(r + "Cheat/BtnUpExp")}
     cur_control, cur_badge = pvp_rank_badge(w + "Level/Cur", 56)
     next_control, next_badge = pvp_rank_badge(w + "Level/Next", 56)
     pop = {"type": "ScaleTween", "from": [1.4, 1.4, 1], "to": [1, 1, 1], "duration": 0.25, "enabled": False}
@@ -613,7 +616,27 @@ def pvp_result():
         backdrop(),
         node("Panel", (0, 0), children=[
             node("Title", (-230, 318), [label("BATTLE RESULT", 400, 40, 10, 30, color=GOLD)]),
-            score_board(r, (-200, 20)), reward])], active=False)
+            score_board(r, (-200, 20)), reward, result_cheats(r)])], active=False)
+
+
+def result_cheats(root):
+    """The developer row under the board (shown with cheats on): the rank point's steps, a PvP level
+    up and typed experience."""
+    c = root + "Cheat"
+    small = lambda name, x, handler, caption, w=56: btn(name, (x, 0), handler, caption, w=w, h=44,
+                                                        sprite_name="button-black", depth=22)
+    return node("Cheat", (-200, -258), children=[
+        panel_bg("Frame", (0, 0), 760, 64, 20, color=(0.3, 0.1, 0.1, 0.9)),
+        node("Caption", (-300, 0), [label("DEV", 80, 30, 22, 18, color=GREY)]),
+        small("BtnMinus", -230, "Cheat_DesPoint_OnClick", "-"),
+        node("RankPoint", (-170, 0), [label("0", 60, 30, 22, 22)]),
+        small("BtnPlus", -110, "Cheat_IncPoint_OnClick", "+"),
+        small("BtnUpRank", 0, "Cheat_UpRank_OnClick", "LEVEL +1", w=140),
+        node("ExpInput", (150, 0), [sprite("button-black", 130, 44, 21),
+                                    {"type": "UIBoxCollider", "size": [130, 44, 0]},
+                                    {"type": "UIInput", "label": c + "/ExpInput/Label", "characterLimit": 7}],
+             [node("Label", (0, 0), [label("", 120, 32, 22, 22, supportEncoding=False)])]),
+        small("BtnUpExp", 290, "Cheat_UpExp_OnClick", "ADD XP", w=130)], active=False)
 
 
 # ---- the season reward popup ----

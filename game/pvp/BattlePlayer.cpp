@@ -27,6 +27,7 @@
 #include "game/config/registry/ConfigManager.h"
 #include "game/profile/inventory/HSystemInventoryTypes.h"
 #include "game/pvp/GearManager.h"
+#include "game/pvp/LobbyRules.h"
 #include "game/pvp/PvPBot.h"
 #include "game/pvp/PvPScreens.h"
 #include "game/shell/HSystem.h"
@@ -208,19 +209,28 @@ void BattlePlayer::init() {
       playerGears.emplace_back(static_cast<GearType>(type), id, owned ? *owned : 1);
     }
   }
+  initWeapons();
+  InitGears();
+}
+
+void BattlePlayer::initWeapons() {
   weapons.clear();
-  // The profile's PvP loadout: the shotgun slot, then the rifle slot; the region's first guns
-  // while it has none.
+  HSystem* sys = HSystem::instance();
   const auto guns = ConfigManager::instance().configItem();
-  const BotGunSource source{guns.get(), 1};
-  for (const int32_t type : {2, 1}) {
-    const GunLiteInfo gun = source.Fallback(type);
-    const auto row = guns ? guns->GetConfigByName(gun.picName) : nullptr;
-    Weapon w = initGun(row ? row->idItem : 0, 1);
-    w.reloadTime = type == 2 ? 1.0f : 2.0f;
+  for (const int32_t slot : {LobbyRules::kPvPShotgunSlot, LobbyRules::kPvPRifleSlot}) {
+    std::optional<LobbyRules::SlotGun> gun = sys ? LobbyRules::PvPSlotGun(*sys, slot) : std::nullopt;
+    if (!gun) {
+      // A player owning no gun of the slot's kind still fights: the first gun of that kind, unupgraded.
+      const int32_t type = slot == LobbyRules::kPvPShotgunSlot ? 2 : 1;
+      const auto row = guns ? guns->GetConfigByName(BotGunSource{guns.get(), 1}.Fallback(type).picName) : nullptr;
+      hm::LogWarning("pvp: PvP slot " + std::to_string(slot) + " is empty; gun " +
+                     std::to_string(row ? row->idItem : 0) + " stands in");
+      gun = LobbyRules::SlotGun{row ? row->idItem : 0, std::vector<int32_t>(6, 0)};
+    }
+    Weapon w = initGun(gun->gunId, gun->partLevels);
+    w.reloadTime = slot == LobbyRules::kPvPShotgunSlot ? 1.0f : 2.0f;
     weapons.push_back(w);
   }
-  InitGears();
   ChooseWeapon(Rng().Range(0, 2));
 }
 
@@ -251,9 +261,13 @@ void BattlePlayer::initWithAI(int32_t place, const PvPBot& bot) {
 }
 
 BattlePlayer::Weapon BattlePlayer::initGun(int32_t gunid, int32_t gunLevel) const {
+  return initGun(gunid, std::vector<int32_t>(6, gunLevel));
+}
+
+BattlePlayer::Weapon BattlePlayer::initGun(int32_t gunid, std::vector<int32_t> partLevels) const {
   Weapon w;
   w.itemId = gunid;
-  GunPowerCalculator calc(gunid, std::vector<int32_t>(6, gunLevel));
+  GunPowerCalculator calc(gunid, std::move(partLevels));
   if (calc.Calculate()) w.rec = calc.GetUpgradeRec(5);
   if (!w.rec) {
     // A gun without combat rows still shoots, weakly, so the match goes on.
@@ -270,7 +284,8 @@ BattlePlayer::Weapon BattlePlayer::initGun(int32_t gunid, int32_t gunLevel) cons
 void BattlePlayer::InitGears() {
   int32_t points = 0;
   for (const PlayerGearInfo& gear : playerGears) points += GearManager::GetGearPoint(gear.id, gear.level);
-  // A player without gear rows would die of any hit and never count as alive.
+  // Gear the gear tables do not know gives no life; such a player would never count as alive.
+  if (points < 1) hm::LogError("pvp: " + aliasName + "'s gear gives no life points; 1 stands in");
   MaxHP = Hp = std::max(points, 1);
   damageLimited.reset();
   if (const auto limits = ConfigManager::instance().configDamageLimitByGear()) {

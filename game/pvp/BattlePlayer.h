@@ -86,7 +86,10 @@ class BattlePlayer : public hm::Component {
   void init();
   void initWithAI(int32_t place, const PvPBot& bot);
   void InitGears();
+  // The profile's PvP slots, shotgun first, at the owned part levels.
+  void initWeapons();
   Weapon initGun(int32_t gunid, int32_t gunLevel) const;
+  Weapon initGun(int32_t gunid, std::vector<int32_t> partLevels) const;
   void ChooseWeapon(int32_t index);
   bool IsLocal() const { return placeId == 0; }
 

@@ -24,6 +24,8 @@
 #include "game/map/RegionManager.h"
 #include "game/map/RegionMap.h"
 #include "game/map/RegionMapNeighbours.h"
+#include "game/online/BundleUtil.h"
+#include "game/online/CdnItemRequests.h"
 #include "game/pvp/GunPicture.h"
 #include "game/pvp/PvPManager.h"
 #include "game/pvp/WorldOpsManager.h"
@@ -35,11 +37,11 @@
 namespace VIrizuzu {
 namespace {
 
-constexpr int32_t kTextYourRank = 26002;
-constexpr int32_t kTextWorldOpsIntroTitle = 26003;
-constexpr int32_t kTextWorldOpsIntroRank = 26004;
-constexpr int32_t kTextPvPIntroTitle = 26005;
-constexpr int32_t kTextPvPIntroRank = 26006;
+constexpr int32_t kTextYourRank = 10261;
+constexpr int32_t kTextWorldOpsIntroTitle = 10328;
+constexpr int32_t kTextWorldOpsIntroRank = 10329;
+constexpr int32_t kTextPvPIntroTitle = 10627;
+constexpr int32_t kTextPvPIntroRank = 10628;
 
 // What the popup reads and writes of one mode's season.
 struct Season {
@@ -214,10 +216,33 @@ void GlobalRewardPopup::ShowIntroduction() {
   }
   YourRank = HUtil::GetString(season->introRank);
   FillRecord();
-  mainContent = true;
+  // A gun picture neither cached nor built in is asked for; the rewards wait behind the spinner.
+  const bool download = gunShown && !BundleUtil::GunImage(gunPicName);
+  mainContent = !download;
+  waiting = download;
   sceneObject()->SetActive(true);
   Draw();
   prefs.SetString(season->introKey, code);
+  if (download) RequestGunPicture();
+}
+
+void GlobalRewardPopup::RequestGunPicture() {
+  CdnItemRequests* cdn = CdnItemRequests::Current();
+  const hm::Ref<GlobalRewardPopup> self(this);
+  const std::string picture = gunPicName;
+  const auto arrived = [self, picture](bool ok) {
+    GlobalRewardPopup* popup = self.Get();
+    if (!popup || !popup->waiting || popup->gunPicName != picture) return;
+    // Without the picture the rewards still show, so the popup can be closed.
+    if (!ok) hm::LogWarning("season rewards: the picture of " + picture + " did not arrive; shown without it");
+    popup->mainContent = true;
+    popup->waiting = false;
+    popup->Draw();
+  };
+  if (!cdn) return arrived(false);
+  cdn->RequestDownloadGunImageFromCDN(
+      picture, [arrived] { arrived(true); },
+      [arrived](int32_t code) { arrived(code == CdnItemRequests::kInCache); }, false);
 }
 
 void GlobalRewardPopup::FillRecord() {

@@ -74,6 +74,8 @@ class GlobalRewardPopup : public hm::Component {
   void Draw();
   void ShowClaim();
   void ShowIntroduction();
+  // The introduction's gun picture from the CDN; the rewards show once it arrived or failed.
+  void RequestGunPicture();
   void Hide();
   void ActiveIntroAfterClaimRewards();
   void FillRecord();

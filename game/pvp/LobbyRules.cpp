@@ -16,6 +16,13 @@ namespace {
 
 using Type = BattleRequirementType;
 using Status = BattleRequirementStatus;
+constexpr int32_t kRifle = 1, kShotgun = 2;
+
+// The owned gun's part levels, zeros for a gun the player does not own.
+std::vector<int32_t> OwnedPartLevels(HSystem& sys, int32_t gunId) {
+  const InfoGun* owned = sys.CheckHaveGun(gunId) ? sys.userData.GetInfoGunById(gunId) : nullptr;
+  return owned ? owned->part_levels() : std::vector<int32_t>(6, 0);
+}
 
 bool Listed(const WorldOpsDifficulty& diff, const std::string& picName) {
   return std::find(diff.listGunName.begin(), diff.listGunName.end(), picName) != diff.listGunName.end();
@@ -148,13 +155,39 @@ std::vector<GunCandidate> GunCandidates(const HSystem& sys) {
 
 int32_t GunDamage(HSystem& sys, int32_t gunId, bool fullyUpgraded) {
   std::optional<std::vector<int32_t>> levels;
-  if (!fullyUpgraded) {
-    const InfoGun* owned = sys.CheckHaveGun(gunId) ? sys.userData.GetInfoGunById(gunId) : nullptr;
-    levels = owned ? owned->part_levels() : std::vector<int32_t>(6, 0);
-  }
+  if (!fullyUpgraded) levels = OwnedPartLevels(sys, gunId);
   GunPowerCalculator calc(gunId, std::move(levels));
   calc.Calculate();
   return calc.damage;
+}
+
+bool FillDefaultPvPGuns(HSystem& sys) {
+  const auto weapons = ConfigManager::instance().configItem();
+  if (!weapons) return false;
+  auto& slots = sys.userData.equipedPVPItems;
+  const auto empty = [&slots](int32_t slot) {
+    const int32_t* gun = slots.find(slot);
+    return !gun || *gun == -1;
+  };
+  bool filled = false;
+  for (const auto& [gunId, count] : sys.userData.inventory) {
+    (void)count;
+    const auto row = weapons->GetConfigByID(gunId);
+    if (!row) continue;
+    int32_t slot = -1;
+    if (row->gunType == kRifle) slot = kPvPRifleSlot;
+    else if (row->gunType == kShotgun) slot = kPvPShotgunSlot;
+    if (slot < 0 || !empty(slot)) continue;
+    slots[slot] = gunId;
+    filled = true;
+  }
+  return filled;
+}
+
+std::optional<SlotGun> PvPSlotGun(HSystem& sys, int32_t slot) {
+  const int32_t* gun = sys.userData.equipedPVPItems.find(slot);
+  if (!gun || *gun == -1) return std::nullopt;
+  return SlotGun{*gun, OwnedPartLevels(sys, *gun)};
 }
 
 std::string PvPSlotDamageText(HSystem& sys, int32_t slot) {

@@ -70,6 +70,18 @@ int32_t GunDamage(HSystem& sys, int32_t gunId, bool fullyUpgraded);
 // "current/full" for a filled PvP slot, "-/-" for an empty one (missing, or gun -1).
 std::string PvPSlotDamageText(HSystem& sys, int32_t slot);
 
+// The PvP slots: 0 holds the shotgun, 1 the rifle.
+inline constexpr int32_t kPvPShotgunSlot = 0, kPvPRifleSlot = 1;
+// Empty PvP slots (missing, or gun -1) take the first owned gun of their kind, in inventory order.
+// True when a slot was filled.
+bool FillDefaultPvPGuns(HSystem& sys);
+// The gun of a PvP slot and its part levels (zeros for a gun not owned); none for an empty slot.
+struct SlotGun {
+  int32_t gunId = 0;
+  std::vector<int32_t> partLevels;
+};
+std::optional<SlotGun> PvPSlotGun(HSystem& sys, int32_t slot);
+
 // The chooser's bar: the slot's gun place over the cells used less one (at least 1).
 float ChooserBarValue(int32_t place, int32_t cellsUsed);
 // Ladder row i (0-based): "002.TierRankingItem" for i = 1; the first row keeps the template's name.

@@ -23,6 +23,8 @@
 #include "game/config/util/HUtilText.h"
 #include "game/online/BundleUtil.h"
 #include "game/pvp/BattlePlayer.h"
+#include "game/pvp/GearManager.h"
+#include "game/pvp/LobbyRules.h"
 #include "game/pvp/PvPManager.h"
 #include "game/pvp/PvPScreens.h"
 #include "game/pvp/RankIconControl.h"
@@ -203,6 +205,15 @@ hm::SceneObject* MakePlayer(hm::World& world, const std::string& name) {
   return object;
 }
 
+// A match reached without the PvP lobby (the world map's button) gets what the lobby gives: a new
+// player's first gear and the owned guns in empty PvP slots.
+void GiveLobbyLoadout(HSystem& sys) {
+  const bool newPlayer = sys.userData.gearInventory.empty();
+  GearManager::InitFirstGearForUser(sys.userData);
+  const bool gaveGear = newPlayer && !sys.userData.gearInventory.empty();
+  if (LobbyRules::FillDefaultPvPGuns(sys) || gaveGear) sys.isGameResourceChanged = true;
+}
+
 }  // namespace
 
 void Gameplay::InitBattlePlayers() {
@@ -226,6 +237,7 @@ void Gameplay::InitBattlePlayers() {
     PvPManager& pvp = sys->pvpManager();
     // The opponents the matching revealed, and every later draw of the match from their generator.
     pvpRandom = pvp.TakeMatch();
+    GiveLobbyLoadout(*sys);
     hm::SceneObject* you = MakePlayer(*world, "You");
     BattlePlayer* local = you->GetComponent<BattlePlayer>();
     local->aliasName = HUtil::GetString(std::string_view("You"), false);

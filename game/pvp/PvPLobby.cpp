@@ -40,7 +40,7 @@
 namespace VIrizuzu {
 namespace {
 
-constexpr int32_t kShotgunSlot = 0, kRifleSlot = 1;
+constexpr int32_t kShotgunSlot = LobbyRules::kPvPShotgunSlot, kRifleSlot = LobbyRules::kPvPRifleSlot;
 constexpr int32_t kRifle = 1, kShotgun = 2;
 const hm::Color kTabGrey{127.0f / 255.0f, 127.0f / 255.0f, 127.0f / 255.0f, 1.0f};
 
@@ -160,20 +160,7 @@ void PVPInfo::EnsureCells(Chooser& chooser, std::size_t count) {
 }
 
 void PVPInfo::InitDefaultGun() {
-  HSystem* sys = Sys();
-  if (!sys) return;
-  auto& slots = sys->userData.equipedPVPItems;
-  auto empty = [&slots](int32_t slot) {
-    const int32_t* gun = slots.find(slot);
-    return !gun || *gun == -1;
-  };
-  for (const auto& [gunId, count] : sys->userData.inventory) {
-    (void)count;
-    const auto row = Weapon(gunId);
-    if (!row) continue;
-    if (row->gunType == kRifle && empty(kRifleSlot)) slots[kRifleSlot] = gunId;
-    else if (row->gunType == kShotgun && empty(kShotgunSlot)) slots[kShotgunSlot] = gunId;
-  }
+  if (HSystem* sys = Sys()) LobbyRules::FillDefaultPvPGuns(*sys);
 }
 
 void PVPInfo::InitPVPGun() {

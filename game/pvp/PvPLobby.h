@@ -87,7 +87,7 @@ class PvPUI : public hm::Component {
  public:
   enum PvPTabIndex : int32_t { Global = 0, Personal = 1, Total = 2 };
   static constexpr float TIMEOUT_WAITING_ICON = 11.0f;
-  static constexpr int32_t kTextGunsMissing = 30002, kTextGunData = 30003;
+  static constexpr int32_t kTextGunsMissing = 10624, kTextGunData = 5769;
   static constexpr int32_t kTextTitle = 5178, kTextConnection = 5171;
   static inline bool isLoginPvP = false;
   static void ResetAllStaticMembers() { isLoginPvP = false; }

@@ -27,8 +27,8 @@
 namespace VIrizuzu {
 namespace {
 
-constexpr int32_t kTextMatching = 26000;
-constexpr int32_t kTextBattleStartsIn = 26001;
+constexpr int32_t kTextMatching = 10629;
+constexpr int32_t kTextBattleStartsIn = 10630;
 
 float NextRevealDelay() {
   return hm::Random::Engine().Range(PVPMatchingPlayer::TIMEMATCHINGMIN, PVPMatchingPlayer::TIMEMATCHINGMAX);

@@ -1,6 +1,7 @@
 #include "game/pvp/PvPScreens.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <nlohmann/json.hpp>
 
@@ -15,7 +16,9 @@
 #include "engine/core/World.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/Atlas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/ads/AdManager.h"
@@ -497,6 +500,8 @@ void PVPBattleReward::ReadProperties(const nlohmann::json& props, hm::PropertyCo
   hm::ReadRef(props, "curLevelIcon", ctx, curLevelIcon);
   hm::ReadRef(props, "nextLevelIcon", ctx, nextLevelIcon);
   hm::ReadRef(props, "levelBar", ctx, levelProgress);
+  hm::ReadRef(props, "cheatExpInput", ctx, cheatExpInput);
+  hm::ReadRef(props, "cheatExpButton", ctx, cheatExpButton);
 }
 
 void PVPBattleReward::ShowReward(const BattlePlayer& mainPlayer) {
@@ -513,6 +518,9 @@ void PVPBattleReward::ShowReward(const BattlePlayer& mainPlayer) {
   HSystem* sys = HSystem::instance();
   if (sys) sys->XP_pvp(sys->XP_pvp() + rrExp);
   DrawLevel();
+  const auto levels = registry.configLevelPvP();
+  const auto level = levels && sys ? levels->GetConfigByLevel(sys->level_pvp()) : nullptr;
+  levelReward = level ? level->levelReward : 0;
   totalScore = mpScore + levelReward + rankReward;
   clock_ = 0;
   pending_.clear();
@@ -522,6 +530,7 @@ void PVPBattleReward::ShowReward(const BattlePlayer& mainPlayer) {
   RunLikeGameZBK_HS(1.0f, rankReward, lbRankReward.Get());
   RunLikeGameZBK_HS(1.5f, totalScore, lbTotal.Get());
   ShowBtnNext(kNextAfter);
+  Cheat_UpExp_OnChange();
 }
 
 // The level icons, the bar and its label for the (new) PvP level.
@@ -530,7 +539,6 @@ void PVPBattleReward::DrawLevel() {
   const auto levels = ConfigManager::instance().configLevelPvP();
   const int32_t levelNow = sys ? sys->level_pvp() : 1;
   const auto level = levels && sys ? levels->GetConfigByLevel(levelNow) : nullptr;
-  levelReward = level ? level->levelReward : 0;
   const int32_t xp = sys ? sys->XP_pvp() : 0;
   const int32_t need = level ? level->exp : 0;
   // A row needing no experience is full, not a division by zero.
@@ -540,6 +548,35 @@ void PVPBattleReward::DrawLevel() {
   if (RankIconControl* icon = nextLevelIcon.Get()) icon->InitIcon(levelNow + 1);
   if (hm::UIProgressBar* bar = levelProgress.Get()) bar->SetValue(levelBar);
   SetText(lbLevelBar.Get(), levelBarText);
+}
+
+void PVPBattleReward::Cheat_UpRank_OnClick() {
+  HSystem* sys = HSystem::instance();
+  if (!sys) return;
+  sys->level_pvp(sys->level_pvp() + 1);
+  DrawLevel();
+}
+
+std::optional<int32_t> PVPBattleReward::CheatExp(const std::string& typed) {
+  int32_t value = 0;
+  const char* end = typed.data() + typed.size();
+  const auto [at, error] = std::from_chars(typed.data(), end, value);
+  if (error != std::errc() || at != end || value <= 0) return std::nullopt;
+  return value;
+}
+
+void PVPBattleReward::Cheat_UpExp_OnClick() {
+  HSystem* sys = HSystem::instance();
+  const hm::UIInput* input = cheatExpInput.Get();
+  const std::optional<int32_t> exp = input ? CheatExp(input->value()) : std::nullopt;
+  if (!sys || !exp) return;
+  sys->XP_pvp(sys->XP_pvp() + *exp);
+  DrawLevel();
+}
+
+void PVPBattleReward::Cheat_UpExp_OnChange() {
+  const hm::UIInput* input = cheatExpInput.Get();
+  if (hm::UIButton* button = cheatExpButton.Get()) button->SetIsEnabled(input && CheatExp(input->value()));
 }
 
 void PVPBattleReward::RunLikeGameZBK_HS(float delay, int32_t numDes, hm::UILabel* label) {
@@ -623,7 +660,32 @@ void PVPResultUI::ReadProperties(const nlohmann::json& props, hm::PropertyContex
   hm::ReadRef(props, "lbx2Cash", ctx, lbx2Cash);
   hm::ReadRef(props, "lbPlace", ctx, lbPlace);
   hm::ReadRef(props, "battleReward", ctx, rewardPanel);
+  hm::ReadRef(props, "cheatObj", ctx, cheatObj);
+  hm::ReadRef(props, "rankPoint", ctx, rankPoint);
   battleReward.ReadProperties(props, ctx);
+}
+
+void PVPResultUI::Start() {
+  hm::UIInput* input = battleReward.cheatExpInput.Get();
+  if (!input) return;
+  const hm::Ref<PVPResultUI> self(this);
+  input->onChange.push_back([self] {
+    if (PVPResultUI* screen = self.Get()) screen->battleReward.Cheat_UpExp_OnChange();
+  });
+}
+
+void PVPResultUI::ShowCheats() {
+  const HSystem* sys = HSystem::instance();
+  const bool cheats = sys && sys->isUseCheat;
+  if (hm::SceneObject* panel = cheatObj.Get()) panel->SetActive(cheats);
+  if (!cheats) return;
+  cheatPoint = 0;
+  if (hm::UILabel* label = rankPoint.Get()) label->SetText("0");
+}
+
+void PVPResultUI::StepCheatPoint(int32_t step) {
+  cheatPoint += step;
+  if (hm::UILabel* label = rankPoint.Get()) label->SetText(std::to_string(cheatPoint));
 }
 
 // The battle stops behind the board: effects, the gun's animation, the music, the gun itself.
@@ -675,6 +737,7 @@ void PVPResultUI::Show() {
   if (local) battleReward.ShowReward(*local);
   ShowTotals();
   Apply34Layout();
+  ShowCheats();
   ShowAdsVideoButton();
 }
 
@@ -796,6 +859,10 @@ void RegisterPvPScreenComponents() {
   R::On("OnClickShowVideoAds", &PVPResultUI::OnClickShowVideoAds);
   R::On("Close", &PVPResultUI::Close);
   R::On("OnFinishScale", &PVPResultUI::OnFinishScale);
+  R::On("Cheat_IncPoint_OnClick", &PVPResultUI::Cheat_IncPoint_OnClick);
+  R::On("Cheat_DesPoint_OnClick", &PVPResultUI::Cheat_DesPoint_OnClick);
+  R::On("Cheat_UpRank_OnClick", &PVPResultUI::Cheat_UpRank_OnClick);
+  R::On("Cheat_UpExp_OnClick", &PVPResultUI::Cheat_UpExp_OnClick);
   hm::ComponentRegistry::Register<PVPBattleScoreItem>("PVPBattleScoreItem");
   hm::ComponentRegistry::Register<PVPKillerLogItem>("PVPKillerLogItem");
   using S = hm::Messages<PVPRespawnUI>;

@@ -2,6 +2,7 @@
 // The PvP battle's screens: the score board, the kill feed, the respawn screen and the result
 // screen with its reward.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@ namespace hm {
 class AlphaTween;
 class PositionTween;
 class ScaleTween;
+class UIButton;
 class UIGrid;
+class UIInput;
 class UILabel;
 class UIProgressBar;
 class UISprite;
@@ -162,6 +165,12 @@ class PVPBattleReward {
   void ShowBtnNext(float time);
   void EffText(hm::UILabel* label);
   void OnFinishScale();
+  // Developer controls: one PvP level up, or the typed experience added; both redraw the level.
+  void Cheat_UpRank_OnClick();
+  void Cheat_UpExp_OnClick();
+  // The experience button takes touches only while the input reads a whole number above 0.
+  void Cheat_UpExp_OnChange();
+  static std::optional<int32_t> CheatExp(const std::string& typed);
   // The count-ups and the next button on unscaled time.
   void Tick(float unscaledDelta);
   bool Counting() const { return countLabel_ || !pending_.empty(); }
@@ -175,6 +184,8 @@ class PVPBattleReward {
   hm::Ref<hm::UILabel> lbRankPoint, lbLevelBar, lbScore, lbLevelReward, lbRankReward, lbTotal;
   hm::Ref<RankIconControl> curLevelIcon, nextLevelIcon;
   hm::Ref<hm::UIProgressBar> levelProgress;
+  hm::Ref<hm::UIInput> cheatExpInput;
+  hm::Ref<hm::UIButton> cheatExpButton;
 
  private:
   struct CountUp {
@@ -207,6 +218,12 @@ class PVPResultUI : public hm::Component {
   void ShowAdsVideoButton();
   void OnClickShowVideoAds();
   void OnFinishScale() { battleReward.OnFinishScale(); }
+  // Developer controls (cheats on): the rank-point count steps by one either way.
+  void Cheat_IncPoint_OnClick() { StepCheatPoint(1); }
+  void Cheat_DesPoint_OnClick() { StepCheatPoint(-1); }
+  void Cheat_UpRank_OnClick() { battleReward.Cheat_UpRank_OnClick(); }
+  void Cheat_UpExp_OnClick() { battleReward.Cheat_UpExp_OnClick(); }
+  void Start() override;
   void Update() override;
   // Whether the ad link has a rewarded video and the ad rules are there to grant it.
   static bool VideoOnOffer();
@@ -222,8 +239,13 @@ class PVPResultUI : public hm::Component {
   hm::Ref<hm::SceneObject> goBtnVideo;
   hm::Ref<hm::UILabel> lbx2Cash, lbPlace;
   hm::Ref<hm::SceneObject> rewardPanel;  // `battleReward` in the template
+  hm::Ref<hm::SceneObject> cheatObj;
+  hm::Ref<hm::UILabel> rankPoint;
+  int32_t cheatPoint = 0;
 
  private:
+  void StepCheatPoint(int32_t step);
+  void ShowCheats();
   void ShowTotals();
   void StopBattle();
   void Apply34Layout();

@@ -81,7 +81,7 @@ class PersonalTierRankingUI : public hm::Component {
 
 class TierRankingRewardPopup : public hm::Component {
  public:
-  static constexpr int32_t kTextReached = 30001;
+  static constexpr int32_t kTextReached = 10267;
   hm::Ref<hm::SceneObject> goReward;
   hm::Ref<hm::UILabel> lbInfo;
   RewardIcons icons;
@@ -133,7 +133,7 @@ class GRankingItemUI : public hm::Component {
 
 class GlobalRankingUI : public hm::Component {
  public:
-  static constexpr int32_t kTextTimer = 30000;
+  static constexpr int32_t kTextTimer = 10217;
   static constexpr const char* kRowTemplate = "Prefab/UI/PvP/GRankingItem";
   hm::Ref<hm::SceneObject> UserRankItem, RankingItemList, Connecting;
   hm::Ref<hm::UILabel> Timer;

@@ -44,7 +44,7 @@ class WorldOpsUI : public hm::Component {
  public:
   enum RankingType : int32_t { Chest = 0, Global = 1, Personal = 2, Squad = 3, Total = 4 };
   static constexpr float TIMEOUT_WAITING_ICON = 11.0f;
-  static constexpr int32_t kTextTitle = 5178, kTextConnection = 5171, kTextGunData = 30003, kTextSlotsFull = 10528;
+  static constexpr int32_t kTextTitle = 5178, kTextConnection = 5171, kTextGunData = 5769, kTextSlotsFull = 10528;
   static inline bool isLoginWorldOps = false;
   static void ResetAllStaticMembers() { isLoginWorldOps = false; }
 

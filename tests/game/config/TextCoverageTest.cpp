@@ -182,7 +182,7 @@ const CodeText kCodeTexts[] = {
     {2101, 1},  {5317, -1}, {5318, 1}, {5322, 2}, {5328, -1}, {5329, -1},
     {5500, 1},  {5501, 1},  {5604, -1},  // battle objectives
     {3005, -1}, {3007, -1}, {3009, -1}, {3010, -1}, {3011, -1}, {3013, -1},  // armour boxes
-    {5262, -1}, {3012, -1},  // ammunition box
+    {5262, -1}, {3012, -1},  // the shortfall box: ammunition, revives, the PvP respawn
     {5340, -1},  // the rating box's thank-you line
     {5178, -1}, {5562, -1},  // cloud and download boxes of the title screen
     {3003, -1}, {3004, -1},  // the exit question
@@ -198,6 +198,8 @@ const CodeText kCodeTexts[] = {
     {5162, 1}, {5175, -1}, {5176, -1}, {100007, -1}, {5248, 1}, {5249, -1},  // the quest screen's tabs
     {1, -1}, {2, -1},  // the quest and achievement toasts' titles
     {5555, -1}, {5567, -1}, {5568, -1}, {5569, -1}, {5570, -1}, {5571, -1}, {5572, -1}, {5573, -1},  // the AR guide
+    {10629, -1}, {10630, -1}, {10624, -1}, {5769, -1}, {10625, 1},  // PvP matching, lobby and respawn
+    {10217, 1}, {10261, 1}, {10267, 1}, {10328, -1}, {10329, -1}, {10627, -1}, {10628, -1},  // season rankings and rewards
 };
 
 bool HasEnglish(int64_t id) {

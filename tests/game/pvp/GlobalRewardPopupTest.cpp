@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/uidraw/UIDraw.h"
+#include "game/config/ConfigWeapon.h"
 #include "game/config/ConfigWorldOps.h"
 #include "game/config/LevelTables.h"
 #include "game/pvp/GlobalRewardPopup.h"
@@ -108,6 +109,31 @@ TEST_F(GlobalRewardPopupTest, ClaimsWithoutARewardRowIntroduceInstead) {
     EXPECT_EQ(sys().gameMoney(), cash);
     EXPECT_EQ(sys().payMoney(), gold);
   }
+}
+
+// The first place's gun has no picture at hand: the introduction waits for its download, and the
+// download failing (no object has a CDN address) still shows the rewards, so the popup can close.
+TEST_F(GlobalRewardPopupTest, AnIntroducedGunWithoutAPictureWaitsForItsDownloadThenShowsTheRewards) {
+  UseTableText<ConfigWeapon>(
+      "configweapon_5.3",
+      "idItem\tidName\tlevelUnlock\tpicName\tgunType\tfakeAttributes\tgunTypeSpecial\trange\tstability\tzoomSight\t"
+      "recoil\tshootType\tprice\tpriceType\tpriceSale\tisDefault\tidDes\tpriceUnlock\tpriceTypeUnlock\ttimeReload\t"
+      "powerRate\tanimName\tmaterialName\tprefabName\n"
+      "40\t3202\t1\tNoSuchPicture\t1\t0.3|0.3|0.5|0.3|0.3\t0\t52\t55\t58\t60\tFalse\t900\t1\t225\t0\t3102\t1800\t1\t"
+      "2100\t1000\tHand_Rifle\tMat_Bramble\tGun_Bramble\n");
+  UseTableText<ConfigGlobalRankingReward>("configglobalrankingreward",
+                                          "Rank\tItemType1\tItemQty1\tItemType2\tItemQty2\tgunPicName\n"
+                                          "1\tGOLD\t100\t\t0\tNoSuchPicture\n");
+  GlobalRewardPopup& popup = Popup();
+  popup.pType = Type::INTRODUCE_REWARDS;
+  popup.Show(RegionMissionType::WorldOps);
+  ASSERT_TRUE(popup.gunShown);
+  EXPECT_TRUE(popup.waiting);
+  EXPECT_FALSE(popup.mainContent);
+  harness.Step(2);
+  EXPECT_FALSE(popup.waiting);
+  EXPECT_TRUE(popup.mainContent);
+  EXPECT_TRUE(popup.sceneObject()->activeSelf());
 }
 
 // The popup as the region map shows it: drawn from its template, its claim tapped through the

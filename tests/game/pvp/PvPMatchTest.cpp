@@ -1,18 +1,25 @@
 // The match as the manager hands it on: the opponents the matching revealed are the ones the battle
-// fights, a started mission is counted, and a new season sends the region map to its rewards.
+// fights, the local player fights with the lobby's loadout and gear, a started mission is counted,
+// and a new season sends the region map to its rewards.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/core/Harness.h"
 #include "engine/core/Random.h"
 #include "game/battle/Gameplay.h"
+#include "game/config/ConfigWeapon.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/map/RegionMapNeighbours.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "game/pvp/BattlePlayer.h"
 #include "game/pvp/PvPBattle.h"
+#include "game/profile/inventory/HSystemInventoryTypes.h"
+#include "game/pvp/GearManager.h"
+#include "game/pvp/LobbyRules.h"
 #include "game/pvp/PvPManager.h"
 #include "game/shell/HSystem.h"
 #include "game/startup/Wiring.h"
@@ -46,6 +53,20 @@ class PvPMatchTest : public testing::Test {
     return names;
   }
 
+  void Own(std::initializer_list<int32_t> guns) {
+    for (const int32_t gun : guns) {
+      sys_->userData.inventory[gun] = 1;
+      sys_->userData.guns()[gun] = InfoGun(gun);
+    }
+  }
+  // The match set up as the battle does: the local player, when it has its two guns.
+  const BattlePlayer* StartMatch() {
+    Gameplay* battle = harness_.Create("Gameplay")->AddComponent<Gameplay>();
+    battle->InitBattlePlayers();
+    const BattlePlayer* you = battle->LocalPvPPlayer();
+    return you && you->weapons.size() == 2u ? you : nullptr;
+  }
+
   hm::test::SourceContent content_;
   hm::Harness harness_;
   HSystem* sys_ = nullptr;
@@ -68,6 +89,53 @@ TEST_F(PvPMatchTest, TheBattleFightsTheOpponentsTheMatchingDrew) {
   // The next match without a matching draws anew; the alias pool makes its names new ones.
   pvp.TakeMatch();
   EXPECT_NE(Names(*pvp.listBots), revealed);
+}
+
+int32_t PvPDamage(int32_t gunId, std::vector<int32_t> levels) {
+  GunPowerCalculator calc(gunId, std::move(levels));
+  calc.Calculate();
+  return calc.GetUpgradeRec(5)->damage;
+}
+
+// A player who never opened the lobby: the match fills the empty PvP slots from the owned guns, as
+// the lobby does, gives the first gear, and the player's life is that gear's points.
+TEST_F(PvPMatchTest, ANewPlayerFightsWithTheLobbysLoadoutAndTheFirstGearsLife) {
+  constexpr int32_t kHandgun = 1, kRifle = 2, kShotgun = 3, kOtherRifle = 17;
+  Own({kHandgun, kRifle, kShotgun, kOtherRifle});
+  const std::vector<int32_t> upgraded{3, 2, 1, 0, 0, 0};
+  sys_->userData.guns()[kShotgun].set_part_levels(upgraded);
+  ASSERT_NE(PvPDamage(kShotgun, upgraded), PvPDamage(kShotgun, std::vector<int32_t>(6, 0)));
+  sys_->isGameResourceChanged = false;
+  const BattlePlayer* match = StartMatch();
+  ASSERT_NE(match, nullptr);
+  const BattlePlayer& you = *match;
+  EXPECT_EQ(you.weapons[0].itemId, kShotgun);
+  EXPECT_EQ(you.weapons[1].itemId, kRifle) << "the first owned rifle";
+  EXPECT_EQ(you.weapons[0].rec->damage, PvPDamage(kShotgun, upgraded)) << "at the owned part levels";
+  EXPECT_FLOAT_EQ(you.weapons[0].reloadTime, 1.0f);
+  EXPECT_FLOAT_EQ(you.weapons[1].reloadTime, 2.0f);
+  EXPECT_EQ(sys_->userData.equipedPVPItems.size(), 2u) << "the slots are the profile's now";
+  EXPECT_EQ(sys_->userData.gearEquiped.size(), 6u);
+  EXPECT_GT(you.MaxHP, 1);
+  EXPECT_EQ(you.MaxHP, GearManager::GetTotalGearPoint(sys_->userData));
+  EXPECT_EQ(you.Hp, you.MaxHP);
+  EXPECT_TRUE(sys_->isGameResourceChanged);
+}
+
+// A chosen loadout stays as it is; a slot no owned gun can fill still gets a gun of its kind.
+TEST_F(PvPMatchTest, AChosenLoadoutIsKeptAndAnUnfillableSlotGetsAGunOfItsKind) {
+  constexpr int32_t kRifle = 2, kOtherRifle = 17;
+  Own({kRifle, kOtherRifle});
+  sys_->userData.equipedPVPItems[LobbyRules::kPvPRifleSlot] = kOtherRifle;
+  sys_->userData.equipedPVPItems[LobbyRules::kPvPShotgunSlot] = -1;
+  const BattlePlayer* match = StartMatch();
+  ASSERT_NE(match, nullptr);
+  const BattlePlayer& you = *match;
+  EXPECT_EQ(you.weapons[1].itemId, kOtherRifle);
+  const auto shotgun = ConfigManager::instance().configItem()->GetConfigByID(you.weapons[0].itemId);
+  ASSERT_NE(shotgun, nullptr);
+  EXPECT_EQ(shotgun->gunType, 2);
+  EXPECT_EQ(*sys_->userData.equipedPVPItems.find(LobbyRules::kPvPShotgunSlot), -1) << "no owned shotgun to put there";
 }
 
 TEST_F(PvPMatchTest, AStartedMissionIsCountedAndOpensTheMatching) {

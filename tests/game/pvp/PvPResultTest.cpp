@@ -7,6 +7,8 @@
 #include "engine/net/Reachability.h"
 #include "engine/render/RenderModule.h"
 #include "engine/tween/PropertyTween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/uidraw/UIDraw.h"
 #include "game/ads/AdManager.h"
@@ -196,6 +198,51 @@ TEST_F(PvPResultVideo, TheRewardsCountUpOneAfterAnotherAndTheButtonComesLast) {
   EXPECT_EQ(r.lbLevelBar->text(), "50 / 0");
   screen.Close();
   EXPECT_TRUE(GuiManager::Existing()->autoShowQ) << "the map opens its queued pop-ups";
+}
+
+// From level 1 with no experience the developer row adds 120 (level 2 with 20 of 150) and a level
+// (3, whose row needs none), redrawing the badges and the bar; the payout stays as it was.
+TEST_F(PvPResultVideo, TheDeveloperRowShowsOnlyWithCheatsAndMovesTheLevelNotThePayout) {
+  Ads("", false);
+  PVPResultUI& screen = Screen();
+  screen.Show();
+  ASSERT_TRUE(screen.cheatObj && screen.rankPoint && screen.battleReward.cheatExpInput &&
+              screen.battleReward.cheatExpButton);
+  EXPECT_FALSE(screen.cheatObj->activeSelf()) << "a player's build shows no developer row";
+  screen.Close();
+  sys_->isUseCheat = true;
+  screen.Show();
+  harness_.Step();
+  ASSERT_TRUE(screen.cheatObj->activeSelf());
+  sys_->userData.level_pvp = 1;
+  sys_->userData.XP_pvp = 0;
+  const int32_t total = screen.battleReward.totalScore;
+  const int32_t medals = sys_->pvpMedal();
+  screen.Cheat_IncPoint_OnClick();
+  screen.Cheat_IncPoint_OnClick();
+  screen.Cheat_DesPoint_OnClick();
+  EXPECT_EQ(screen.rankPoint->text(), "1");
+  hm::UIInput& input = *screen.battleReward.cheatExpInput;
+  const hm::UIButton& add = *screen.battleReward.cheatExpButton;
+  for (const char* typed : {"", "abc", "0", "-5", "12x"}) {
+    input.SetValue(typed);
+    EXPECT_FALSE(add.isEnabled()) << "'" << typed << "'";
+  }
+  input.SetValue("120");
+  EXPECT_TRUE(add.isEnabled());
+  screen.Cheat_UpExp_OnClick();
+  PVPBattleReward& r = screen.battleReward;
+  EXPECT_EQ(sys_->level_pvp(), 2);
+  EXPECT_EQ(r.curLevelIcon->level, 2);
+  EXPECT_EQ(r.lbLevelBar->text(), "20 / 150");
+  screen.Cheat_UpRank_OnClick();
+  EXPECT_EQ(r.nextLevelIcon->level, 4);
+  EXPECT_EQ(r.lbLevelBar->text(), "20 / 0");
+  EXPECT_EQ(r.totalScore, total);
+  screen.Close();
+  EXPECT_EQ(sys_->pvpMedal(), medals) << "paid at the second Show already, once";
+  screen.Show();
+  EXPECT_EQ(screen.rankPoint->text(), "0") << "each result starts the count again";
 }
 
 TEST_F(PvPResultVideo, OfflineTheVideoIsNotShownAndCloseStillPaysOnce) {
