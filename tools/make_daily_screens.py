@@ -46,7 +46,7 @@ def daily_bonus_gui():
     w = CELL[0] + 10
     cells = [cell(f"Days/Day{i + 1}/", f"Day{i + 1}", ((i - 3) * w, 0), CELL, 64, info="Info") for i in range(7)]
     info = cell("Info/", "Info", (0, 145), (300, 190), 100)
-    claim = node("BtnClaim", (0, -262), [sprite("button-green", 240, 64, 13)] +
+    claim = node("BtnClaim", (0, -220), [sprite("button-green", 240, 64, 13)] +
                  region_click("GiveGiftDailyReward", 240, 64),
                  [node("Label", (0, 0), [label("CLAIM", 220, 48, 14, 28)])])
     component = {"type": "DailyBonusGui", "listItemDaily": [ref(f"Days/Day{i + 1}") for i in range(7)],
