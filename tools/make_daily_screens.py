@@ -11,7 +11,8 @@ from make_map_screens import region_click
 from make_option_screens import frame
 from make_shell_screens import UI_LAYER, label, node, ref, sprite, write
 
-CELL = (150, 190)
+# Seven cells and the frame around them fit a 4:3 screen's width, the whole calendar a 720-line height.
+CELL = (118, 160)
 
 
 def texture(w, h, depth):
@@ -43,8 +44,8 @@ def daily_bonus_gui():
     backdrop = node("backdrop", components=[sprite("button-black", 2400, 1400, 0, color=[0, 0, 0, 0.6]),
                                             {"type": "UIBoxCollider", "size": [2400, 1400, 0]}])
     w = CELL[0] + 10
-    cells = [cell(f"Days/Day{i + 1}/", f"Day{i + 1}", ((i - 3) * w, 0), CELL, 72, info="Info") for i in range(7)]
-    info = cell("Info/", "Info", (0, 260), (360, 260), 120)
+    cells = [cell(f"Days/Day{i + 1}/", f"Day{i + 1}", ((i - 3) * w, 0), CELL, 64, info="Info") for i in range(7)]
+    info = cell("Info/", "Info", (0, 145), (300, 190), 100)
     claim = node("BtnClaim", (0, -220), [sprite("button-green", 240, 64, 13)] +
                  region_click("GiveGiftDailyReward", 240, 64),
                  [node("Label", (0, 0), [label("CLAIM", 220, 48, 14, 28)])])
@@ -52,9 +53,9 @@ def daily_bonus_gui():
                  "lbBtnClam": ref("BtnClaim/Label")}
     return {"name": "DailyBonusGui", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 300}, component],
-            "children": [backdrop, node("Frame", (0, 40), children=frame(1180, 720, depth=10)),
-                         node("Title", (0, 430), [label("DAILY REWARDS", 600, 50, 14, 34)]),
-                         node("Days", (0, 0), children=cells), info, claim]}
+            "children": [backdrop, node("Frame", (0, 0), children=frame(920, 640, depth=10)),
+                         node("Title", (0, 284), [label("DAILY REWARDS", 600, 50, 14, 34)]),
+                         node("Days", (0, -95), children=cells), info, claim]}
 
 
 def dialog_daily_pack():

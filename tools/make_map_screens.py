@@ -175,8 +175,8 @@ def atlas_recipe():
 
 # ---- the world map screen ----
 
-def anchor(side):
-    return {"type": "UIAnchor", "side": side, "pixelOffset": [0, 0]}
+def anchor(side, x=0, y=0):
+    return {"type": "UIAnchor", "side": side, "pixelOffset": [x, y]}
 
 
 def plus(handler, x):
@@ -325,26 +325,28 @@ def world_map():
         x, y = slot_at(pos, i)
         slot_nodes.append(node(str(pos), (x, y), [map_sprite("slot-glow", 64, 64, 3)], [
             node("Name", (0, -34), [label(name, 190, 26, 4, 17, color=[1, 0.95, 0.8, 1])])]))
-    pvp_badge = pvp_rank_badge("Top/MainMenu/RankPvPIcon", 36)
+    pvp_badge = pvp_rank_badge("MainMenu/RankPvPIcon", 36)
+    # The bar across the top; the player's row from its left end, narrow enough to end before
+    # QUIT on a 4:3 screen.
     top = node("Top", components=[anchor("Top")], children=[
-        node("Bar", (0, -36), [map_sprite("topbar", 2400, 72, 10, spriteType="Sliced")]),
-        node("MainMenu", (0, -36), children=[
-            # The player's level shows as text (rank icon kind None) on the rank label.
-            node("RankIcon", (-590, 0), [map_sprite("rank-badge", 48, 48, 13),
-                                         {"type": "RankIconControl", "regionMissionType": -1,
-                                          "rank": ref("Top/MainMenu/lblevel")}]),
-            node("lblevel", (-500, 10), [label("Rank 1", 120, 28, 14, 22, alignment="Left")]),
-            node("XPBack", (-500, -14), [map_sprite("bar-back", 120, 12, 12, spriteType="Sliced")]),
-            node("XPFill", (-500, -14), [map_sprite("bar-xp", 120, 12, 13, spriteType="Filled",
-                                                     fillDirection="Horizontal", fillAmount=0)]),
-            chip("Cash", -300, "Icon_Money0", "lbgold", shell_icon=True, more="AddMoreClickCash", pay="PaymentCashOpen"),
-            chip("Gold", -130, "Icon_Gold0", "lbcash", shell_icon=True, more="AddMoreClickGold", pay="PaymentGoldOpen"),
-            chip("Medal", 40, "icon-medal", "lbmedal", 130, shell_icon=True, more="AddMoreClickMedal"),
-            # The PvP level opens the list of every PvP rank's badge.
-            node("RankPvPIcon", (150, 0), [map_sprite("rank-badge-pvp", 40, 40, 13)] +
-                 click("", "PvPLevelInfoClick", 40, 40) + [pvp_badge[0]], [pvp_badge[1]]),
-            node("lbPvPlevel", (230, 0), [label("Rank 1", 110, 28, 14, 20, alignment="Left")]),
-            node("lbTapjoyGold", (-300, -30), [label("", 100, 16, 14, 12)])])])
+        node("Bar", (0, -36), [map_sprite("topbar", 2400, 72, 10, spriteType="Sliced")])])
+    main_menu = node("MainMenu", components=[anchor("TopLeft", 0, -36)], children=[
+        # The player's level shows as text (rank icon kind None) on the rank label.
+        node("RankIcon", (30, 0), [map_sprite("rank-badge", 44, 44, 13),
+                                   {"type": "RankIconControl", "regionMissionType": -1,
+                                    "rank": ref("MainMenu/lblevel")}]),
+        node("lblevel", (104, 10), [label("Rank 1", 96, 28, 14, 22, alignment="Left")]),
+        node("XPBack", (104, -14), [map_sprite("bar-back", 96, 12, 12, spriteType="Sliced")]),
+        node("XPFill", (104, -14), [map_sprite("bar-xp", 96, 12, 13, spriteType="Filled",
+                                               fillDirection="Horizontal", fillAmount=0)]),
+        chip("Cash", 222, "Icon_Money0", "lbgold", 120, shell_icon=True, more="AddMoreClickCash", pay="PaymentCashOpen"),
+        chip("Gold", 346, "Icon_Gold0", "lbcash", 120, shell_icon=True, more="AddMoreClickGold", pay="PaymentGoldOpen"),
+        chip("Medal", 460, "icon-medal", "lbmedal", 100, shell_icon=True, more="AddMoreClickMedal"),
+        # The PvP level opens the list of every PvP rank's badge.
+        node("RankPvPIcon", (534, 0), [map_sprite("rank-badge-pvp", 36, 36, 13)] +
+             click("", "PvPLevelInfoClick", 36, 36) + [pvp_badge[0]], [pvp_badge[1]]),
+        node("lbPvPlevel", (606, 0), [label("Rank 1", 96, 28, 14, 20, alignment="Left")]),
+        node("lbTapjoyGold", (222, -30), [label("", 100, 16, 14, 12)])])
     energy = node("Energy", components=[anchor("TopLeft")], children=[
         energy_bar("offlineAP", -112, "icon-energy", "ENERGY", "lbEnergy", "AP_RefillNotify", more="AddMoreClickAP"),
         energy_bar("worldOpsAP", -112, "icon-worldops", "WORLD OPS", "lbWorldOpsEnegy", "WorldOpsAP_RefillNotify",
@@ -363,9 +365,9 @@ def world_map():
         button("BtnPvP", (-420, 136), "StartPvP", "PVP", "", 200, 56, "button-black", 20)])
     # The settings button opens the options screen on the map's face.
     settings = node("TopRight", components=[anchor("TopRight")], children=[
-        button("BtnSetting", (-110, -44), "OptionBtnClick", "SETTINGS", "", 190, 56, "button-black", 22),
+        button("BtnSetting", (-90, -44), "OptionBtnClick", "SETTINGS", "", 150, 56, "button-black", 22),
         # Leaving the game asks first.
-        button("BtnQuit", (-285, -44), "QuitBtnClick", "QUIT", "", 140, 56, "button-black", 22)])
+        button("BtnQuit", (-235, -44), "QuitBtnClick", "QUIT", "", 110, 56, "button-black", 22)])
     # The lobby's buttons with their badges (the badge's kind is its button's name).
     lobby_buttons = [("C_Store", "STORE", "OpenStore"), ("D_Weapon", "GUNS", "OpenShop"),
                      ("Quest", "QUESTS", "OpenQuest"), ("B_Achievement", "MEDALS", "OpenAchievement"),
@@ -381,16 +383,17 @@ def world_map():
     # The add-friend badge is the map's own label: the button's notice stays empty.
     buttons["children"][-1]["children"].append(
         node("Notifier", (-34, 18), [label("", 40, 20, 24, 14, color=[1, 0.4, 0.3, 1])]))
-    region = node("RegionName", (-150, 262), [label("OUTSKIRTS", 300, 30, 4, 22, color=[0.95, 0.9, 0.7, 1])])
+    # Low enough to stay under the top bar where a wide screen zooms the map in.
+    region = node("RegionName", (-150, 225), [label("OUTSKIRTS", 300, 30, 4, 22, color=[0.95, 0.9, 0.7, 1])])
     locked = [node(f"Locked{i}", at, [label("LOCKED", 160, 26, 4, 18, color=[0.75, 0.75, 0.7, 1])])
               for i, at in enumerate([(600, -40)], start=2)]
     hidden = [loot_box_slots()] + [node(n, active=False) for n in ("Enviroments_Flame", "Enviroments_Snow",
                                                                     "Enviroments_Cloud")] + [event_banner(), old_event_buttons()]
-    refs = {"obListPos": "MapView/obListPos", "mainMenu": "Top/MainMenu", "lblevel": "Top/MainMenu/lblevel",
-            "lbPvPlevel": "Top/MainMenu/lbPvPlevel", "levelProgressBar_FG": "Top/MainMenu/XPFill",
-            "rankIconObject": "Top/MainMenu/RankIcon", "rankIconObject_PvP": "Top/MainMenu/RankPvPIcon",
-            "lbgold": "Top/MainMenu/Cash/lbgold", "lbcash": "Top/MainMenu/Gold/lbcash",
-            "lbmedal": "Top/MainMenu/Medal/lbmedal", "lbTapjoyGold": "Top/MainMenu/lbTapjoyGold",
+    refs = {"obListPos": "MapView/obListPos", "mainMenu": "MainMenu", "lblevel": "MainMenu/lblevel",
+            "lbPvPlevel": "MainMenu/lbPvPlevel", "levelProgressBar_FG": "MainMenu/XPFill",
+            "rankIconObject": "MainMenu/RankIcon", "rankIconObject_PvP": "MainMenu/RankPvPIcon",
+            "lbgold": "MainMenu/Cash/lbgold", "lbcash": "MainMenu/Gold/lbcash",
+            "lbmedal": "MainMenu/Medal/lbmedal", "lbTapjoyGold": "MainMenu/lbTapjoyGold",
             "notifierAddFriend": "Buttons/5btnAddFriend/Notifier"}
     for bar, numbers, countdown, waiting in [("offlineAP", "lbEnergy", "AP_RefillNotify", None),
                                              ("worldOpsAP", "lbWorldOpsEnegy", "WorldOpsAP_RefillNotify", "worldOpsApWaitingIcon"),
@@ -463,7 +466,7 @@ def world_map():
     extras = node("Extras", components=[anchor("TopRight")], children=[
         button("BtnCasino", (-110, -170), "OpenCasino", "LUCKY SPIN", "", 190, 56, "button-black", 22),
         button("BtnGiftCode", (-110, -236), "GiftCode", "GIFT CODE", "", 190, 56, "button-black", 22)])
-    children = [view, top, energy, play, settings, extras, buttons,
+    children = [view, top, main_menu, energy, play, settings, extras, buttons,
                                     node("Events", components=[anchor("Left")], children=[event_buttons("Events/EventButtons", (90, 60))]),
                                     free_cash, offer_buttons] + hidden
     return {"name": "0BigMap", "layer": UI_LAYER,
@@ -651,9 +654,11 @@ def region_map():
     bg = node("bg", (0, 0), [texture(1280, 720, 1, color=[0.3, 0.3, 0.34, 1]),
                              {"type": "PositionTween", "from": [0, 0, 0], "to": [0, 0, 0], "duration": 0.125,
                               "enabled": False}], [
-        node("regionFrame", (-150, -20), [sprite("box-border", 920, 470, 3, spriteType="Sliced")]),
-        node("regionBG", (-150, -20), [texture(900, 450, 4)]),
-        node("rm_iconList", (-150, -20), children=[node("iconList")])])
+        # The region's picture and frame go with its icons, which a 4:3 screen moves and shrinks.
+        node("rm_iconList", (-150, -20), children=[
+            node("regionFrame", (0, 0), [sprite("box-border", 920, 470, 3, spriteType="Sliced")]),
+            node("regionBG", (0, 0), [texture(900, 450, 4)]),
+            node("iconList")])])
     # The layout is drawn for 1280 x 720; the navigator keeps to the top left and the panels to the
     # right, so a 4:3 screen still shows them whole.
     navigator = anchored(node(nav, (-150, 290), children=[
@@ -749,7 +754,7 @@ def region_map():
         node("icon", (0, 0), [sprite("icon_damage", 40, 40, 12, atlas="Atlas/BattleEntry")]),
         node("status", (18, 18), [sprite("recommendStatus_Ok", 20, 20, 13, atlas="Atlas/BattleEntry")]),
         node("value", (0, -26), [label("", 80, 22, 13, 16)])], active=False)
-    refs = {"iconList": "bg/rm_iconList/iconList", "tempMapIcon": "tempMapIcon", "regionBG": "bg/regionBG",
+    refs = {"iconList": "bg/rm_iconList/iconList", "tempMapIcon": "tempMapIcon", "regionBG": "bg/rm_iconList/regionBG",
             "bg": "bg", "regionBG_Mini": "regionBG_Mini", "regionWaitingIcon": "regionWaitingIcon",
             "regionName": nav + "/regionName", "regionHint": nav + "/regionHint",
             "btnLeft": nav + "/btnLeft", "btnRight": nav + "/btnRight",

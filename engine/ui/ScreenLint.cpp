@@ -120,6 +120,19 @@ std::optional<Rect> PrintedRect(const UICamera& camera, const UILabel& label) {
   return Clipped(camera, *label.sceneObject(), Corners(camera, *label.transform(), Rect::MinMaxRect(xmin, ymin, xmax, ymax)));
 }
 
+Rect ScreenBounds() { return {0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
+
+bool Inside(const Rect& r, const Rect& screen) {
+  return r.xMin() >= screen.xMin() - kSlack && r.xMax() <= screen.xMax() + kSlack && r.yMin() >= screen.yMin() - kSlack &&
+         r.yMax() <= screen.yMax() + kSlack;
+}
+
+// A backdrop or an edge bar runs past both edges of one side to the other on purpose.
+bool Spans(const Rect& r, const Rect& screen) {
+  return (r.xMin() <= screen.xMin() + kSlack && r.xMax() >= screen.xMax() - kSlack) ||
+         (r.yMin() <= screen.yMin() + kSlack && r.yMax() >= screen.yMax() - kSlack);
+}
+
 bool Shows(const SceneObject& object) { return object.activeInHierarchy(); }
 
 // A list's cells take their taps through a touch box alone, under the list's clip window.
@@ -154,9 +167,15 @@ class Linter {
       : screen_(screen), options_(options), camera_(UICamera::FindFor(screen)) {}
 
   std::vector<LintFinding> Run() {
+    // Controls first: a control cut by the edge is found once, not again for its picture and caption.
+    std::vector<LintFinding> controls;
+    if (camera_) {
+      Controls();
+      controls.swap(findings_);
+    }
     Labels();
     Sprites();
-    if (camera_) Controls();
+    findings_.insert(findings_.end(), std::make_move_iterator(controls.begin()), std::make_move_iterator(controls.end()));
     return std::move(findings_);
   }
 
@@ -176,7 +195,10 @@ class Linter {
       const std::string text = label->printedText();
       if (LooksLikeMissingText(text)) Add(LintKind::MissingText, *label->sceneObject(), "'" + text + "'");
       if (!camera_) continue;
-      if (const auto rect = PrintedRect(*camera_, *label); rect && !Empty(*rect)) printed.push_back({label, *rect});
+      const auto rect = PrintedRect(*camera_, *label);
+      if (!rect || Empty(*rect)) continue;
+      printed.push_back({label, *rect});
+      CheckEdge(*label->sceneObject(), *rect, "'" + text + "'");
     }
     for (std::size_t i = 0; i < printed.size(); ++i) {
       for (std::size_t j = i + 1; j < printed.size(); ++j) {
@@ -189,16 +211,43 @@ class Linter {
     }
   }
 
+  bool IsCover(const SceneObject& object) const { return options_.isCover && options_.isCover(object); }
+
+  bool InScrolledView(const SceneObject& object) const {
+    if (!options_.isScrolled) return false;
+    for (const Transform* t = object.transform(); t; t = t->parent()) {
+      if (options_.isScrolled(*t->sceneObject())) return true;
+    }
+    return false;
+  }
+
+  // A list's cells are cut by their window as they scroll; those the screen's edge cuts are
+  // counted as controls, once with what they show.
+  void CheckEdge(const SceneObject& object, const Rect& shown, const std::string& what) {
+    const Rect screen = ScreenBounds();
+    if (InClipWindow(object) || Inside(shown, screen) || InScrolledView(object)) return;
+    const auto under = [&object](const SceneObject* control) { return object.transform()->IsChildOf(*control->transform()); };
+    if (std::any_of(cutControls_.begin(), cutControls_.end(), under)) return;
+    Add(LintKind::CutByEdge, object, what);
+  }
+
   void Sprites() {
     for (const UISprite* sprite : screen_.GetComponentsInChildren<UISprite>()) {
-      if (!sprite->isVisible() || sprite->isValid()) continue;
+      if (!sprite->isVisible()) continue;
+      if (camera_ && sprite->isValid()) {
+        const Rect drawn = Corners(*camera_, *sprite->transform(), sprite->localRect());
+        if (!Empty(drawn) && !Spans(drawn, ScreenBounds()) && !IsCover(*sprite->sceneObject())) {
+          CheckEdge(*sprite->sceneObject(), drawn, "'" + sprite->spriteName() + "'");
+        }
+      }
+      if (sprite->isValid()) continue;
       if (!sprite->atlas()) Add(LintKind::MissingPicture, *sprite->sceneObject(), "no atlas for '" + sprite->spriteName() + "'");
       else Add(LintKind::MissingPicture, *sprite->sceneObject(), "'" + sprite->spriteName() + "' not in its atlas");
     }
   }
 
   void Controls() {
-    const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const Rect screen = ScreenBounds();
     for (const UIBoxCollider* box : screen_.GetComponentsInChildren<UIBoxCollider>()) {
       const SceneObject& object = *box->sceneObject();
       const UIButton* button = object.GetComponent<UIButton>();
@@ -217,10 +266,11 @@ class Linter {
       if (inside.width + kSlack < shown.width || inside.height + kSlack < shown.height ||
           CutByScreenEdge(full, inside, screen)) {
         Add(LintKind::OffScreen, object, "reaches past the screen's edge");
+        cutControls_.push_back(&object);
       }
       if (Empty(inside)) continue;
       const SceneObject* hit = camera_->Raycast(inside.center());
-      if (hit != &object && !(hit && hit->transform()->IsChildOf(*object.transform()))) {
+      if (hit != &object && !(hit && (hit->transform()->IsChildOf(*object.transform()) || IsCover(*hit)))) {
         Add(LintKind::Covered, object, hit ? "under " + FullPath(*hit) : "takes no taps at its centre");
       }
     }
@@ -230,6 +280,7 @@ class Linter {
   const LintOptions& options_;
   const UICamera* camera_;
   std::vector<LintFinding> findings_;
+  std::vector<const SceneObject*> cutControls_;
 };
 
 const char* KindName(LintKind kind) {
@@ -240,6 +291,7 @@ const char* KindName(LintKind kind) {
     case LintKind::OffScreen: return "off screen";
     case LintKind::Covered: return "covered control";
     case LintKind::BareButton: return "bare button";
+    case LintKind::CutByEdge: return "cut by the screen's edge";
   }
   return "?";
 }

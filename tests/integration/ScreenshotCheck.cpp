@@ -182,7 +182,8 @@ void CheckWorldMap(const Picture& pic) {
   Check(sea.b > sea.r + 15 && sea.b > 40 && sea.b < 120, "sea is dark blue " + Describe(sea));
   const Mean bar = MeanOf(pic, Around(pic, cx + 100, 6, 60, 4));
   Check(bar.r < 60 && bar.g < 60 && bar.b < 60, "top bar is dark " + Describe(bar));
-  const long cash = BrightPixels(pic, Around(pic, cx - 300 + 14, 36, 45, 12));
+  // The player's row starts at the bar's left end.
+  const long cash = BrightPixels(pic, Around(pic, 222 + 14, 36, 45, 12));
   Check(cash > 40, "cash figure has " + std::to_string(cash) + " bright pixels");
   const long energy = BrightPixels(pic, Around(pic, 160, 122, 40, 10));
   Check(energy > 30, "energy figure has " + std::to_string(energy) + " bright pixels");

@@ -1,6 +1,7 @@
 # The screen lint over what a new player sees, headless at 16:9, a notched phone's 19.5:9 and 4:3:
 # every screen the world map opens, each through the map's own handler and closed with the back
-# key; then the first battle's showcase, HUD and result as the bot plays it. Any finding fails.
+# key; the screens the first story leads to; then the first battle's showcase, HUD and result as
+# the bot plays it. Any finding fails.
 if(HM_DEV_TOOLS)
   foreach(size 1280x720 2340x1080 1024x768)
     add_test(NAME integration_screen_lint_lobby_${size}
@@ -9,6 +10,14 @@ if(HM_DEV_TOOLS)
               "-DARGS=--headless --screen-lint --frames 8000 --fixed-dt 0.0166667 --seed 7 --window-size ${size} --content ${HM_NO_STORY_CONTENT}"
               -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
     set_tests_properties(integration_screen_lint_lobby_${size} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[error\\]")
+    # A new player's lobby with the shipped story: the world map and the region map its first
+    # steps lead to, each with the step's hint and finger over it.
+    add_test(NAME integration_screen_lint_story_${size}
+      COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/screen-lint/story-${size}
+              -DEXPECT_CODE=0 "-DEXPECT_LOG=screen lint: passed (3 screens" "-DREJECT_TEXT=screen lint: failed"
+              "-DARGS=--headless --screen-lint --frames 6000 --fixed-dt 0.0166667 --seed 7 --window-size ${size}"
+              -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+    set_tests_properties(integration_screen_lint_story_${size} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[error\\]")
     add_test(NAME integration_screen_lint_battle_${size}
       COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/screen-lint/battle-${size}
               -DEXPECT_CODE=0 "-DEXPECT_LOG=screen lint: passed" "-DREJECT_TEXT=screen lint: failed"

@@ -21,6 +21,7 @@
 #include "game/battle/result/ResultView.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
+#include "game/map/MapZoom.h"
 #include "game/map/entry/EntryScreens.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
@@ -28,7 +29,10 @@
 #include "game/shell/screens/GuiManager.h"
 #include "game/shop/ControlShop.h"
 #include "game/startup/dev/AutoPlay.h"
+#include "game/tutorial/INode.h"
 #include "game/tutorial/NPCGirl.h"
+#include "game/tutorial/TutorialDarkNode.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/UiZombie3D.h"
 
 namespace VIrizuzu {
@@ -99,7 +103,32 @@ void TapUpgrade() {
   hm::UICamera::SetHoveredObject(nullptr);
 }
 
+// The first story's step, as the player taps the control its finger points at.
+void TapStoryStep(ControlMap2D&) {
+  const TutorialManager* tutorial = TutorialManager::instance;
+  auto* node = tutorial ? dynamic_cast<INodeUIInteractive*>(tutorial->GetCurNodeActive()) : nullptr;
+  if (!node || !node->sceneObject()->activeInHierarchy()) return hm::LogWarning("screen lint: no story step to tap");
+  hm::UICamera::SetHoveredObject(node->sceneObject());
+  hm::SendMessage(node->sceneObject(), "OnClick");
+  hm::UICamera::SetHoveredObject(nullptr);
+}
+
+// The story's darkening, while it shows, over the screen it points into.
+const TutorialDarkNode* StoryHint() {
+  const TutorialManager* tutorial = TutorialManager::instance;
+  const TutorialDarkNode* dark = tutorial ? tutorial->tutorialDarkNode.Get() : nullptr;
+  return dark && dark->sceneObject()->activeInHierarchy() ? dark : nullptr;
+}
+
 }  // namespace
+
+const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::StoryScreens() {
+  static const std::vector<Entry> screens = {
+      {"world map", nullptr},
+      {"region map", TapStoryStep},
+  };
+  return screens;
+}
 
 const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
   static const std::vector<Entry> screens = {
@@ -168,9 +197,22 @@ void ScreenLintRoad::Capture(const std::string& name) {
 
 void ScreenLintRoad::Lint(const std::string& name, const hm::SceneObject& screen) {
   Capture(name);
+  LintTree(name, screen);
+  // The story's hint is drawn over the screen, once for each screen.
+  if (const TutorialDarkNode* hint = StoryHint(); hint && hintLintedFor_ != name) {
+    hintLintedFor_ = name;
+    LintTree(name, *hint->sceneObject());
+  }
+}
+
+void ScreenLintRoad::LintTree(const std::string& name, const hm::SceneObject& screen) {
   hm::LintOptions options;
   // The map's points take taps as buttons do.
   options.isControl = [](const hm::SceneObject& o) { return o.GetComponent<ControlPointMap2D>() != nullptr; };
+  // A story step holds every tap but its own on purpose.
+  options.isCover = [](const hm::SceneObject& o) { return o.GetComponentInParent<TutorialDarkNode>() != nullptr; };
+  // The world map's picture is dragged about: its far points lie past the edge until then.
+  options.isScrolled = [](const hm::SceneObject& o) { return o.GetComponent<MapView>() != nullptr; };
   for (const hm::LintFinding& f : hm::LintScreen(screen, options)) {
     hm::LogWarning("screen lint: " + name + ": " + hm::Describe(f));
     ++findings_;
@@ -211,8 +253,11 @@ bool ScreenLintRoad::PressBack() {
 }
 
 void ScreenLintRoad::PutAway(const std::string& name) {
+  const ControlMap2D* map = ControlMap2D::Existing();
   for (const auto& o : NewRoots()) {
     if (!o || !o->activeInHierarchy()) continue;
+    // The map's own parts a closed dialog shows again (its top bar) are the map's, not left over.
+    if (map && o->transform()->IsChildOf(*map->transform())) continue;
     hm::LogInfo("screen lint: " + name + ": " + o->name() + " stays open after the back key; put away");
     o->SetActive(false);
   }
@@ -230,10 +275,16 @@ void ScreenLintRoad::LobbyStep() {
   }
   if (!sys || !map || sys->gameCurState() != GameState::GAME_STATE_MAP || !map->FirstDisplayDone()) return;
   if (LoadingManager::IsInstanceValid() && LoadingManager::instance()->isLoading()) return;
-  const auto& screens = LobbyScreens();
+  if (!storyDecided_) {
+    storyDecided_ = true;
+    story_ = TutorialManager::IsTutorialPlay(TutorialManager::FIRSTSTORY, TutorialManager::NONE);
+    if (story_) hm::LogInfo("screen lint: the first story runs; its steps lead the way");
+  }
+  const auto& screens = story_ ? StoryScreens() : LobbyScreens();
   if (closing_ > 0) {
-    // One back press a step, as a player taps back, until nothing new is on top.
-    if (--closing_ > 0 && PressBack()) {
+    // One back press a step, as a player taps back, until nothing new is on top. The login
+    // calendar has no back: its claim closes it, and gives the map its top bar back.
+    if (--closing_ > 0 && (AutoPlay::ClaimCalendar() || PressBack())) {
       wait_ = kBackFrames;
       return;
     }
@@ -256,7 +307,8 @@ void ScreenLintRoad::LobbyStep() {
       Lint(entry.name, *map->sceneObject());
     } else {
       LintNew(entry.name);
-      StartClosing(entry.name);
+      // The story's steps go on from the screen it led to.
+      if (!story_) StartClosing(entry.name);
     }
     opened_ = false;
     ++next_;

@@ -40,6 +40,8 @@ class ScreenLintRoad : public hm::Component {
   };
   // The lobby's screens in the order the road opens them.
   static const std::vector<Entry>& LobbyScreens();
+  // While the first story runs, the screens its steps lead to, each tapped as its finger shows.
+  static const std::vector<Entry>& StoryScreens();
 
  private:
   void LobbyStep();
@@ -54,7 +56,9 @@ class ScreenLintRoad : public hm::Component {
   // Deactivates what the back key left open (logged).
   void PutAway(const std::string& name);
   std::vector<hm::Ref<hm::SceneObject>> NewRoots() const;
+  // Lints `screen`, and the story's hint over it, with a capture.
   void Lint(const std::string& name, const hm::SceneObject& screen);
+  void LintTree(const std::string& name, const hm::SceneObject& screen);
   void Finish();
   void Capture(const std::string& name);
   static hm::Routine CaptureAtFrameEnd(std::string path);
@@ -71,6 +75,8 @@ class ScreenLintRoad : public hm::Component {
   std::int32_t closing_ = 0;
   std::string closingName_;
   bool done_ = false;
+  bool storyDecided_ = false, story_ = false;
+  std::string hintLintedFor_;
   bool hudSeen_ = false;
   bool resultSeen_ = false;
   std::int32_t hudFrames_ = 0, resultFrames_ = 0, showcaseFrames_ = 0;

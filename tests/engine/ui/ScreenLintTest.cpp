@@ -1,4 +1,5 @@
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "UiFixture.h"
@@ -132,6 +133,58 @@ TEST_F(ScreenLintTest, AListCellCutByTheScreensEdgeIsFound) {
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_EQ(findings.front().kind, LintKind::OffScreen);
   EXPECT_EQ(findings.front().path, "Screen/List/Cut");
+}
+
+TEST_F(ScreenLintTest, TextsAndPicturesCutByTheScreensEdgeAreFound) {
+  Text("RankText", "RANK 3", -700, 300);  // half past the left edge, as a bar anchored too far out
+  auto* bar = h.Create("XpBar", screen->transform())->AddComponent<UISprite>();
+  bar->SetAtlas(atlas);
+  bar->SetSpriteName("frame");
+  bar->SetDimensions(300, 20);
+  bar->transform()->SetLocalPosition({-600, 250, 0});
+  // A backdrop and a top bar bleed past the edges on purpose; a whole text beside them is fine.
+  for (const auto& [name, w, h_, y] : {std::tuple{"Backdrop", 1400, 800, 0.0f}, std::tuple{"TopBar", 1300, 60, 350.0f}}) {
+    auto* s = h.Create(name, screen->transform())->AddComponent<UISprite>();
+    s->SetAtlas(atlas);
+    s->SetSpriteName("frame");
+    s->SetDimensions(w, h_);
+    s->transform()->SetLocalPosition({0, y, 0});
+  }
+  Text("Whole", "WORLD MAP", 0, 200);
+  // A control cut by the edge is found once, not again for its picture and caption.
+  SceneObject* cut = Control("Cut", 620, 0);
+  Text("Caption", "GO", 40, 0, cut->transform());
+  // A list's text scrolled past its window and the screen's edge is not shown at all.
+  SceneObject* list = h.Create("List", screen->transform());
+  auto* panel = list->AddComponent<UIPanel>();
+  panel->clipping = Clipping::SoftClip;
+  panel->baseClipRegion = {0, -200, 400, 100};
+  Text("Row", "SCROLLED", 800, -200, list->transform());
+  std::vector<std::string> found;
+  for (const LintFinding& f : LintScreen(*screen)) found.push_back(Describe(f));
+  EXPECT_EQ(found, (std::vector<std::string>{"cut by the screen's edge Screen/RankText: 'RANK 3'",
+                                             "cut by the screen's edge Screen/XpBar: 'frame'",
+                                             "off screen Screen/Cut: reaches past the screen's edge"}));
+}
+
+TEST_F(ScreenLintTest, ATutorialsCoverAndADraggedViewAreNoFindings) {
+  Control("Held", -300, 0);
+  // A map the player drags about: its far point's name lies past the edge until then.
+  SceneObject* map = h.Create("Map", screen->transform());
+  Text("FarPoint", "GUN RANGE", 700, -300, map->transform());
+  // A dark sheet from the left edge to a hole over the one control the step wants, its touch box
+  // over the rest of the screen.
+  SceneObject* cover = Button("Cover", -450, 0, 400, 600, 30, screen->transform());
+  cover->GetComponent<UISprite>()->SetAtlas(atlas);
+  cover->GetComponent<UISprite>()->SetSpriteName("frame");
+  LintOptions options;
+  options.isCover = [cover](const SceneObject& o) { return &o == cover; };
+  options.isScrolled = [map](const SceneObject& o) { return &o == map; };
+  EXPECT_TRUE(LintScreen(*screen, options).empty()) << Describe(LintScreen(*screen, options).front());
+  // Without them, the name and the sheet are cut by the edge and the control under it is covered.
+  std::vector<LintKind> kinds;
+  for (const LintFinding& f : LintScreen(*screen)) kinds.push_back(f.kind);
+  EXPECT_EQ(kinds, (std::vector<LintKind>{LintKind::CutByEdge, LintKind::CutByEdge, LintKind::Covered}));
 }
 
 TEST_F(ScreenLintTest, AHiddenScreenIsNotLinted) {
