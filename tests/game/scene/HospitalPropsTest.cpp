@@ -7,6 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/pool/ObjectPool.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/HospitalFixture.h"
@@ -19,6 +20,7 @@
 #include "game/battle/scene/Elevator.h"
 #include "game/world/SceneProps.h"
 #include "game/tutorial/CutSceneManager.h"
+#include "game/zombies/boss/ZombieQueen.h"
 
 namespace VIrizuzu {
 namespace {
@@ -112,6 +114,22 @@ TEST_F(HospitalBattle, EveryScenePlayingCrawlersHoldsTheirRoutes) {
     ASSERT_TRUE(routes) << scene;
     routes->Init();
     EXPECT_TRUE(routes->GetRoute(0)) << scene;
+  }
+}
+
+// A charging root passes the shots it takes on to the Queen: a missed shot's ray (ground, walls and
+// the battle's wall layer) aimed at its glowing part stops on the root itself.
+TEST_F(HospitalBattle, AShotAtTheQueensRootStrikesTheRoot) {
+  for (const char* scene : {"Hospital", "Prison"}) {
+    ASSERT_TRUE(harness.world().LoadScene(scene)) << scene;
+    harness.Step(1, kDt);
+    auto* root = harness.world().FindObjectOfType<QueenRootBase>();
+    ASSERT_TRUE(root) << scene;
+    const hm::Vector3 from{0.0f, 1.2f, 0.0f};
+    const hm::Vector3 part = root->transform()->position() + hm::Vector3{0.0f, 0.4f, 0.0f};
+    hm::RaycastHit hit;
+    ASSERT_TRUE(hm::Physics::Raycast(from, (part - from).Normalized(), hit, hm::Mathf::Infinity, 0x4C00)) << scene;
+    EXPECT_EQ(hit.sceneObject(), root->sceneObject()) << scene;
   }
 }
 
