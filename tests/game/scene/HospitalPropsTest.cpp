@@ -6,14 +6,19 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/pool/ObjectPool.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/gun/GunAnimEvents.h"
+#include "game/battle/gun/GunController.h"
 #include "game/battle/HospitalFixture.h"
 #include "game/battle/scene/ControlDynamicObject.h"
 #include "game/battle/scene/HEnvironment.h"
+#include "game/world/EffectPoolManager.h"
 #include "game/world/HoleBulletEff.h"
+#include "game/world/effects/LightningEffect.h"
 #include "game/world/effects/HitEffects.h"
 #include "game/zombies/route/RouteMovers.h"
 #include "game/battle/scene/Obstacles.h"
@@ -130,6 +135,24 @@ TEST_F(HospitalBattle, AShotAtTheQueensRootStrikesTheRoot) {
     hm::RaycastHit hit;
     ASSERT_TRUE(hm::Physics::Raycast(from, (part - from).Normalized(), hit, hm::Mathf::Infinity, 0x4C00)) << scene;
     EXPECT_EQ(hit.sceneObject(), root->sceneObject()) << scene;
+  }
+}
+
+// The Queen's strike and the lightning shots draw the gun's bolt: each player template's gun names an
+// effect the battle's pool spawns with its bolt.
+TEST_F(HospitalBattle, ThePlayersGunNamesTheBoltTheQueensStrikeDraws) {
+  RegisterBattlePlayerComponents();
+  Load("");
+  ASSERT_TRUE(EffectPoolManager::IsInstanceValid());
+  for (const char* player : {"Prefab/Player/Player", "Prefab/Player/PlayerAR"}) {
+    const auto asset = hm::Template::Load(player);
+    ASSERT_TRUE(asset) << player;
+    hm::SceneObject* object = asset->Instantiate(harness.world());
+    auto* gun = object ? object->GetComponentInChildren<GunController>() : nullptr;
+    ASSERT_TRUE(gun) << player;
+    hm::SceneObject* bolt = EffectPoolManager::instance()->SpawnEff(gun->strEffectLighting);
+    ASSERT_TRUE(bolt) << player << ": \"" << gun->strEffectLighting << "\"";
+    EXPECT_TRUE(bolt->GetComponent<LighttingEffect>()) << player;
   }
 }
 
