@@ -330,6 +330,8 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   void ShowGuiCooldown();
   void EndGuiCooldown(float time);
   void EndlessRest();
+  // The battle row's gifts of the wave about to start.
+  void GiveWaveGifts();
   static constexpr float kEndlessRestRage = 0.2f;
   static constexpr int32_t kEndlessRestFireDamage = 100;
   void EndWaveNormal();

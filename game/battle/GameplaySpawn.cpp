@@ -7,6 +7,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/abilities/SpAb.h"
 #include "game/battle/player/PlayerController.h"
+#include "game/battle/hud/Gift.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/hud/WavePanels.h"
@@ -62,6 +63,13 @@ void Gameplay::ShowGuiCooldown() {
 void Gameplay::EndGuiCooldown(float time) {
   if (missionType == MissionType::Endless && currWaveBattle > 0) EndlessRest();
   if (sceneObject()) StartRoutine(StartWaveNormal(time));
+  GiveWaveGifts();
+}
+
+void Gameplay::GiveWaveGifts() {
+  const int32_t* number = currBattle ? currBattle->dicNumberGiftInWave.find(currWaveBattle) : nullptr;
+  Gift* gift = number ? BattleGift() : nullptr;
+  for (int32_t i = 0; gift && i < *number; ++i) gift->CreateGift(Gift::eGift::Gift);
 }
 
 // Every rest of an endless battle after its first wave: a little rage, a stronger fire from the

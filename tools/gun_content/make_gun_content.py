@@ -340,7 +340,9 @@ def player_template():
            "gunModelL": {"ref": hp + "/Arms/GunMountL"}, "grenadeModel": {"ref": hp + "/Arms/Grenade"},
            "obFire": {"ref": hp + "/obFire"}, "lightEffect": {"ref": hp + "/obFire/MuzzleLight"},
            "effectFire": [{"ref": hp + "/obFire/ef%d" % i} for i in range(1, 5)],
-           "CameraAnimationShake": {"ref": "CamShake"}}
+           "CameraAnimationShake": {"ref": "CamShake"},
+           # The bolt the lightning shots and the Queen's strike draw.
+           "strEffectLighting": "Effects/EF_LightningBolt"}
     # The muzzle light's tints by the animation row's colour index (warm, white, orange, cold).
     tint = {"type": "FlashLightColor", "FlashLight": {"ref": hp + "/obFire/MuzzleLight"},
             "FlashColor": [[1, 0.8, 0.5, 1], [1, 1, 0.95, 1], [1, 0.6, 0.25, 1], [0.7, 0.85, 1, 1]]}

@@ -139,8 +139,12 @@ def boss_marks():
             {"name": "Back", "position": [0, 0, 14.5]}, {"name": "Left", "position": [-3, 0, 10.5]},
             {"name": "Right", "position": [3, 0, 10.5]}, {"name": "Near", "position": [2, 0, 4.5]}]},
         {"name": "Target", "position": [0, 0, 0.5]}]}
-    queen = {"name": "queen_root", "position": [0, 0, 16.5],
-             "components": [{"type": "QueenRootBase", "rootArmorMul": 10}], "children": [
+    # The root takes the shots itself (a hit's message goes to the struck object only), so its box
+    # sits on the wall layer around the glowing part.
+    queen = {"name": "queen_root", "layer": WALL_LAYER, "position": [0, 0, 16.5],
+             "components": [{"type": "QueenRootBase", "rootArmorMul": 10},
+                            {"type": "BoxCollider", "center": [0, 0.4, 0], "size": [0.6, 0.8, 0.6]}],
+             "children": [
                  {"name": "flyBox", "children": [
                      {"name": "Howl", "position": [0, 0.8, 0]}, {"name": "Left", "position": [-3, 1, -4]},
                      {"name": "Right", "position": [3, 1, -4]}, {"name": "Near", "position": [0, 1, -7]}]},

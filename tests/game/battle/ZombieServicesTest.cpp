@@ -220,6 +220,8 @@ TEST_F(BattleSeam, RegionZombiesComeFromTheLocalBundle) {
 // The gun's lightning for a boss, and the animator bosses' templates from their local region bundles.
 TEST_F(BattleSeam, TheAnimatorBossesFindLightningAndTemplates) {
   ZombieServices& services = ZombieServices::Current();
+  ASSERT_EQ(HSystem::instance(), system);
+  system->player = nullptr;
   EXPECT_EQ(services.LightningEffectPath(), "") << "no gun";
   EXPECT_TRUE(services.LoadRegionZombie("Slum_V1_zombies", "MaleZombieBoss1_NoAnimator"));
   EXPECT_TRUE(services.LoadRegionZombie("EVR_TrainStation_001_zombies", "Z_Boss_Butcher_NoAnimator"));

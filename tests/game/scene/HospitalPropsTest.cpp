@@ -6,19 +6,26 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/pool/ObjectPool.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/gun/GunAnimEvents.h"
+#include "game/battle/gun/GunController.h"
 #include "game/battle/HospitalFixture.h"
 #include "game/battle/scene/ControlDynamicObject.h"
 #include "game/battle/scene/HEnvironment.h"
+#include "game/world/EffectPoolManager.h"
 #include "game/world/HoleBulletEff.h"
+#include "game/world/effects/LightningEffect.h"
 #include "game/world/effects/HitEffects.h"
 #include "game/zombies/route/RouteMovers.h"
 #include "game/battle/scene/Obstacles.h"
 #include "game/battle/scene/Elevator.h"
 #include "game/world/SceneProps.h"
 #include "game/tutorial/CutSceneManager.h"
+#include "game/zombies/boss/ZombieQueen.h"
 
 namespace VIrizuzu {
 namespace {
@@ -112,6 +119,40 @@ TEST_F(HospitalBattle, EveryScenePlayingCrawlersHoldsTheirRoutes) {
     ASSERT_TRUE(routes) << scene;
     routes->Init();
     EXPECT_TRUE(routes->GetRoute(0)) << scene;
+  }
+}
+
+// A charging root passes the shots it takes on to the Queen: a missed shot's ray (ground, walls and
+// the battle's wall layer) aimed at its glowing part stops on the root itself.
+TEST_F(HospitalBattle, AShotAtTheQueensRootStrikesTheRoot) {
+  for (const char* scene : {"Hospital", "Prison"}) {
+    ASSERT_TRUE(harness.world().LoadScene(scene)) << scene;
+    harness.Step(1, kDt);
+    auto* root = harness.world().FindObjectOfType<QueenRootBase>();
+    ASSERT_TRUE(root) << scene;
+    const hm::Vector3 from{0.0f, 1.2f, 0.0f};
+    const hm::Vector3 part = root->transform()->position() + hm::Vector3{0.0f, 0.4f, 0.0f};
+    hm::RaycastHit hit;
+    ASSERT_TRUE(hm::Physics::Raycast(from, (part - from).Normalized(), hit, hm::Mathf::Infinity, 0x4C00)) << scene;
+    EXPECT_EQ(hit.sceneObject(), root->sceneObject()) << scene;
+  }
+}
+
+// The Queen's strike and the lightning shots draw the gun's bolt: each player template's gun names an
+// effect the battle's pool spawns with its bolt.
+TEST_F(HospitalBattle, ThePlayersGunNamesTheBoltTheQueensStrikeDraws) {
+  RegisterBattlePlayerComponents();
+  Load("");
+  ASSERT_TRUE(EffectPoolManager::IsInstanceValid());
+  for (const char* player : {"Prefab/Player/Player", "Prefab/Player/PlayerAR"}) {
+    const auto asset = hm::Template::Load(player);
+    ASSERT_TRUE(asset) << player;
+    hm::SceneObject* object = asset->Instantiate(harness.world());
+    auto* gun = object ? object->GetComponentInChildren<GunController>() : nullptr;
+    ASSERT_TRUE(gun) << player;
+    hm::SceneObject* bolt = EffectPoolManager::instance()->SpawnEff(gun->strEffectLighting);
+    ASSERT_TRUE(bolt) << player << ": \"" << gun->strEffectLighting << "\"";
+    EXPECT_TRUE(bolt->GetComponent<LighttingEffect>()) << player;
   }
 }
 
