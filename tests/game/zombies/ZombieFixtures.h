@@ -15,6 +15,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Harness.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 #include "game/startup/Wiring.h"
 #include "game/zombies/AnimationManager.h"
@@ -137,6 +138,8 @@ class ZombieScene : public testing::Test {
   void TearDown() override {
     hm::Resources::SetContentRoot(previousRoot_);
     hm::Resources::UnloadAll();
+    // Tables a test put in the registry are its own: the next one reads the content's again.
+    ConfigManager::instance().gameConfigs.clear();
   }
   AnimationLoader& loader() { return system->AnimLoader(); }
   // A test walker on the biped skeleton.
