@@ -83,6 +83,30 @@ SegmentPair ClosestSegmentPoints(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2)
   return out;
 }
 
+// ---- poses ----
+
+BonePoses::Pose BonePoses::Of(const hm::Transform& bone) {
+  for (const auto& [transform, pose] : known_) {
+    if (transform == &bone) return pose;
+  }
+  // The local rotation's matrix columns, as Quaternion * Vector3 turns each axis.
+  const hm::Quaternion q = bone.localRotation();
+  const Vector3 s = bone.localScale();
+  const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
+  const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
+  const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
+  const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
+  Pose pose{Vector3{1.0f - (yy + zz), xy + wz, xz - wy} * s.x, Vector3{xy - wz, 1.0f - (xx + zz), yz + wx} * s.y,
+            Vector3{xz + wy, yz - wx, 1.0f - (xx + yy)} * s.z, bone.localPosition(), q, s};
+  if (const hm::Transform* parent = bone.parent()) {
+    const Pose above = Of(*parent);
+    pose = {above.Direction(pose.axisX), above.Direction(pose.axisY), above.Direction(pose.axisZ),
+            above.origin + above.Direction(pose.origin), above.rotation * q, Vector3::Scale(above.scale, s)};
+  }
+  known_.emplace_back(&bone, pose);
+  return pose;
+}
+
 // ---- node ----
 
 void FastColliderNode::Init(const std::string& nodeName, hm::Transform* bone) {
@@ -108,16 +132,21 @@ float FastColliderNode::GetWorldRadius() const {
   return bone ? radius * bone->lossyScale().x : radius;
 }
 
-void FastColliderNode::Refresh() {
-  const World w = Fresh();
+void FastColliderNode::Refresh(BonePoses* poses) {
+  const World w = Fresh(poses);
   wFirstPt = w.first;
   wLastPt = w.last;
   wRadius = w.radius;
 }
 
-FastColliderNode::World FastColliderNode::Fresh() const {
+FastColliderNode::World FastColliderNode::Fresh(BonePoses* poses) const {
   const hm::Transform* bone = transform.Get();
   if (!bone) return {firstPt, lastPt, radius};
+  if (poses) {
+    const BonePoses::Pose pose = poses->Of(*bone);
+    return {pose.origin + pose.rotation * MulVec3(firstPt, pose.scale),
+            pose.origin + pose.rotation * MulVec3(lastPt, pose.scale), radius * pose.scale.x};
+  }
   // One walk up the bone's parents for all three, with the same steps as Transform's own getters.
   Vector3 position = bone->localPosition();
   hm::Quaternion rotation = bone->localRotation();
@@ -133,8 +162,8 @@ FastColliderNode::World FastColliderNode::Fresh() const {
           radius * scale.x};
 }
 
-bool FastColliderNode::IsLineSegmentIntersect(Vector3 start, Vector3 end, Vector3& point) const {
-  const World w = Fresh();
+bool FastColliderNode::IsLineSegmentIntersect(Vector3 start, Vector3 end, Vector3& point, BonePoses* poses) const {
+  const World w = Fresh(poses);
   const SegmentPair pair = ClosestSegmentPoints(start, end, w.first, w.last);
   point = pair.onFirst;
   return pair.sqrDistance < w.radius * w.radius;
@@ -147,10 +176,10 @@ bool FastColliderNode::IsSphereOverlapped(Vector3 centre, float sphereRadius) co
 }
 
 bool FastColliderNode::IsCylindricalIntersect(Vector3 start, Vector3 end, float castRadius, Vector3& point,
-                                              Vector3& colliderPoint) {
+                                              Vector3& colliderPoint, BonePoses* poses) {
   const int64_t frame = hm::Time::frameCount();
   if (curFrame != frame) {
-    Refresh();
+    Refresh(poses);
     curFrame = frame;
   }
   const SegmentPair pair = ClosestSegmentPoints(start, end, wFirstPt, wLastPt);
@@ -210,11 +239,11 @@ void FastCollider::BeHit(hm::SceneObject* bullet) {
   hitObjects.clear();
 }
 
-bool FastCollider::IsLineSegmentIntersect(Vector3 start, Vector3 end, Vector3& point) const {
+bool FastCollider::IsLineSegmentIntersect(Vector3 start, Vector3 end, Vector3& point, BonePoses* poses) const {
   point = Vector3::Zero();
   if (!isActive) return false;
   for (const FastColliderNode& node : colliderNodes) {
-    if (node.IsLineSegmentIntersect(start, end, point)) return true;
+    if (node.IsLineSegmentIntersect(start, end, point, poses)) return true;
   }
   point = Vector3::Zero();
   return false;
@@ -227,12 +256,12 @@ bool FastCollider::IsSphereOverlapped(Vector3 centre, float sphereRadius) const 
 }
 
 bool FastCollider::IsCylindricalIntersect(Vector3 start, Vector3 end, float castRadius, Vector3& point,
-                                          Vector3& colliderPoint) {
+                                          Vector3& colliderPoint, BonePoses* poses) {
   point = colliderPoint = Vector3::Zero();
   if (!isActive) return false;
   const float r = isWall ? 0.0f : castRadius;
   for (FastColliderNode& node : colliderNodes) {
-    if (node.IsCylindricalIntersect(start, end, r, point, colliderPoint)) return true;
+    if (node.IsCylindricalIntersect(start, end, r, point, colliderPoint, poses)) return true;
   }
   return false;
 }

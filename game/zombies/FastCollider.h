@@ -3,11 +3,13 @@
 // frame, so they follow the animation; shots test them by exact segment-to-capsule distances.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector.h"
 
 namespace hm {
@@ -23,6 +25,23 @@ struct SegmentPair {
   float sqrDistance = 0.0f;
 };
 SegmentPair ClosestSegmentPoints(hm::Vector3 p1, hm::Vector3 q1, hm::Vector3 p2, hm::Vector3 q2);
+
+// The world poses of the bones one query passes, each worked out once: a zombie's capsules share
+// most of their parents, and nothing moves while one shot is resolved. Keep one for one query only.
+class BonePoses {
+ public:
+  struct Pose {
+    // The bone's affine map to the world: where its local axes (scaled) and origin land.
+    hm::Vector3 axisX, axisY, axisZ, origin;
+    hm::Quaternion rotation;
+    hm::Vector3 scale;
+    hm::Vector3 Direction(hm::Vector3 v) const { return axisX * v.x + axisY * v.y + axisZ * v.z; }
+  };
+  Pose Of(const hm::Transform& bone);
+
+ private:
+  std::vector<std::pair<const hm::Transform*, Pose>> known_;
+};
 
 struct FastColliderNode {
   hm::Ref<hm::Transform> transform;
@@ -41,11 +60,12 @@ struct FastColliderNode {
   float GetWorldRadius() const;
   static hm::Vector3 MulVec3(hm::Vector3 a, hm::Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
-  bool IsLineSegmentIntersect(hm::Vector3 start, hm::Vector3 end, hm::Vector3& point) const;
+  bool IsLineSegmentIntersect(hm::Vector3 start, hm::Vector3 end, hm::Vector3& point,
+                              BonePoses* poses = nullptr) const;
   bool IsSphereOverlapped(hm::Vector3 centre, float sphereRadius) const;
   // Cached per rendered frame; a hit's point is pulled back toward the start by twice the radius.
   bool IsCylindricalIntersect(hm::Vector3 start, hm::Vector3 end, float castRadius, hm::Vector3& point,
-                              hm::Vector3& colliderPoint);
+                              hm::Vector3& colliderPoint, BonePoses* poses = nullptr);
   bool SimulateIsCylindricalIntersect(hm::Vector3 start, hm::Vector3 end, float castRadius, hm::Vector3& point,
                                       hm::Vector3& colliderPoint);
 
@@ -54,9 +74,9 @@ struct FastColliderNode {
     hm::Vector3 first, last;
     float radius;
   };
-  World Fresh() const;
+  World Fresh(BonePoses* poses = nullptr) const;
   hm::Vector3 ToWorld(hm::Vector3 local) const;
-  void Refresh();
+  void Refresh(BonePoses* poses = nullptr);
 };
 
 enum class ZombiePart : int32_t;
@@ -86,10 +106,12 @@ class FastCollider : public hm::Component {
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
 
   void BeHit(hm::SceneObject* bullet);
-  bool IsLineSegmentIntersect(hm::Vector3 start, hm::Vector3 end, hm::Vector3& point) const;
+  // `poses`, when given, is shared by the tests of one query.
+  bool IsLineSegmentIntersect(hm::Vector3 start, hm::Vector3 end, hm::Vector3& point,
+                              BonePoses* poses = nullptr) const;
   bool IsSphereOverlapped(hm::Vector3 centre, float sphereRadius) const;
   bool IsCylindricalIntersect(hm::Vector3 start, hm::Vector3 end, float castRadius, hm::Vector3& point,
-                              hm::Vector3& colliderPoint);
+                              hm::Vector3& colliderPoint, BonePoses* poses = nullptr);
   bool SimulateIsCylindricalIntersect(hm::Vector3 start, hm::Vector3 end, float castRadius, hm::Vector3& point,
                                       hm::Vector3& colliderPoint);
 

@@ -33,12 +33,14 @@ void CacheZombieColliders(ZombieBase& zombie) {
 bool NearestPartHit(ZombieBase& zombie, Vector3 start, Vector3 end, float radius, ShotHit& out) {
   CacheZombieColliders(zombie);
   bool found = false;
+  BonePoses poses;
   for (const hm::Ref<FastCollider>& ref : zombie.fastColliders) {
     FastCollider* collider = ref.Get();
     if (!collider || !collider->isActive || !collider->sceneObject()->activeInHierarchy()) continue;
     Vector3 point, colliderPoint;
-    const bool hit = radius > kSphereCastRadius ? collider->IsCylindricalIntersect(start, end, radius, point, colliderPoint)
-                                                : collider->IsLineSegmentIntersect(start, end, point);
+    const bool hit = radius > kSphereCastRadius
+                         ? collider->IsCylindricalIntersect(start, end, radius, point, colliderPoint, &poses)
+                         : collider->IsLineSegmentIntersect(start, end, point, &poses);
     if (!hit) continue;
     const float distance = Vector3::Distance(start, point);
     if (found && out.distance <= distance) continue;

@@ -184,6 +184,50 @@ TEST_F(ZombieHitTest, ShotListsHatAheadOfHeadAndStopsAtEquipmentUnlessPiercing) 
   EXPECT_EQ(hits.size(), 2u);
 }
 
+// One pose memo shared by the capsules of a bent, unevenly scaled limb answers what each capsule's
+// own walk up its bones answers, for lines that hit, graze and miss.
+TEST_F(ZombieHitTest, SharedBonePosesAnswerAsEachCapsulesOwnWalk) {
+  TestZombie* zombie = Living();
+  hm::Transform* upper = harness.Create("Upper")->transform();
+  upper->SetParent(zombie->transform(), false);
+  upper->SetLocalPosition({0.3f, 1.2f, 0.1f});
+  upper->SetLocalRotation(hm::Quaternion::Euler(20, 35, -10));
+  upper->SetLocalScale({1.0f, 2.0f, 0.5f});
+  hm::Transform* lower = harness.Create("Lower")->transform();
+  lower->SetParent(upper, false);
+  lower->SetLocalPosition({0.0f, -0.25f, 0.1f});
+  lower->SetLocalRotation(hm::Quaternion::Euler(-40, 0, 15));
+  lower->SetLocalScale({1.5f, 1.0f, 1.0f});
+  std::vector<FastCollider*> capsules;
+  for (hm::Transform* bone : {upper, lower}) {
+    auto* collider = bone->sceneObject()->AddComponent<FastCollider>();
+    FastColliderNode node;
+    node.Init("node", bone);
+    node.firstPt = {0, 0.1f, 0};
+    node.lastPt = {0, -0.1f, 0};
+    node.radius = 0.06f;
+    collider->colliderNodes.push_back(node);
+    capsules.push_back(collider);
+  }
+  int hits = 0, misses = 0;
+  for (int i = 0; i < 21; ++i) {
+    const float x = -0.2f + 0.05f * static_cast<float>(i);
+    for (int j = 0; j < 21; ++j) {
+      const Vector3 start{x, 0.6f + 0.05f * static_cast<float>(j), -3.0f}, end{x + 0.1f, 1.0f, 3.0f};
+      BonePoses poses;
+      for (FastCollider* capsule : capsules) {
+        Vector3 own, shared;
+        const bool ownHit = capsule->IsLineSegmentIntersect(start, end, own);
+        ASSERT_EQ(capsule->IsLineSegmentIntersect(start, end, shared, &poses), ownHit) << x << " " << j;
+        EXPECT_LT(Vector3::Distance(own, shared), 1e-4f);
+        (ownHit ? hits : misses)++;
+      }
+    }
+  }
+  EXPECT_GT(hits, 10);
+  EXPECT_GT(misses, 10);
+}
+
 TEST_F(ZombieHitTest, ShotWithoutHeadColliderFindsTheHeadPartAndMissesResetTheHeadshot) {
   TestZombie* zombie = Living();
   FastCollider* body = Capsule(*zombie, ZombiePart::BodyUpper, {-0.5f, 1.7f, 0});
