@@ -4,8 +4,8 @@
 // the map's object put away ("vs_bare"). OpenScreen/<screen>: the frame that opens a big screen from
 // the lobby. "first_ms" is the run's first opening (which parses the screen's template); later
 // openings reuse it, and "over_lobby_ms" / "max_over_lobby_ms" are their mean and worst less a lobby
-// frame. "opened" is the share of openings that put something new up, "closed_by_back" the share
-// the back key alone took away (the rest is put away by hand). Goals: vs_bare
+// frame. "opened" is the share of openings that put something new up (none is an error),
+// "closed_by_back" the share the back key alone took away (the rest is put away by hand). Goals: vs_bare
 // <= 1.5, max_over_lobby_ms <= 4.
 #include <benchmark/benchmark.h>
 
@@ -219,6 +219,8 @@ void OpenScreen(benchmark::State& state, const std::function<void(ControlMap2D&)
   const auto share = [openings](std::int64_t n) { return openings ? static_cast<double>(n) / static_cast<double>(openings) : 0.0; };
   state.counters["opened"] = share(opened);
   state.counters["closed_by_back"] = share(closedByBack);
+  // A figure for a screen that never came up would time a tap that did nothing.
+  if (opened == 0) state.SkipWithError("the screen never opened");
 }
 
 #define HM_OPEN_SCREEN(name, call)                                                                  \
