@@ -71,6 +71,7 @@ class ShortfallDialogTest : public ProfileFixture {
   ShortfallDialogTest() {
     RegisterShellComponents();
     RegisterBankComponents();
+    PromoPackObject::Register();  // the cards are offer cards, as in play
     AddScreenManager(harness);
     // Gold packs of 100, 500 and 1200 (the 500 in two item rows); a labelled pack is never suggested.
     UseTableText<ConfigRecommendPack>("configgoldpacks", TableLike(kPacks, {Pack(0, 0, "S"), Pack(1, 0, "Hot", "HOT"),
@@ -162,6 +163,11 @@ TEST_F(ShortfallDialogTest, TheBoostOfferKeepsItsVideoItemAndTellsThereIsNoVideo
   EXPECT_TRUE(dialog.groupBoostOffers->activeSelf());
   EXPECT_NE(dialog.groupBoostOffers->transform()->Find("SuggestItems/WatchAdItem"), nullptr);
   EXPECT_EQ(dialog.iconItem->spriteName(), "ItemAID");
+  // Beside the video, the shipped aid-kit resupply card.
+  const auto cards = dialog.Cards();
+  ASSERT_EQ(cards.size(), 1u);
+  EXPECT_EQ(cards[0]->purchaseId, 22);
+  EXPECT_EQ(cards[0]->amount, 5);
   dialog.WatchAds();  // the ad rules offer no video: a notice and nothing granted
   EXPECT_FALSE(dialog.clickWatchAds);
   EXPECT_EQ(sys().aidKitCount(), 0);
