@@ -6,102 +6,67 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 
-#include "engine/core/Harness.h"
-#include "engine/prefs/Prefs.h"
-#include "game/shell/HSystem.h"
+#include "ProfileBench.h"
 
 namespace {
 
-using VIrizuzu::HSystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::int32_t kGuns = 150;
 
-class LateProfile {
- public:
-  LateProfile() : dir_(std::filesystem::temp_directory_path() / ("hm_bench_late_" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(dir_);
-    store_ = hm::SqlitePrefsStore::Open(dir_ / "profile.db");
-    hm::Prefs::SetCurrent(store_.get());
-    sys_ = harness_.Create("HSystem")->AddComponent<HSystem>();
-    sys_->InitDataPlayerDefault();
-    sys_->isDataLoadOK = true;
-    Fill();
-    sys_->SaveGameLocal(false);
+void FillLate(bench_profile::StoredProfile::UserData& u) {
+  u.level = 90;
+  u.gameMoney = 48'000'000;
+  u.modTradePoint = 12'000;
+  for (std::int32_t gun = 1; gun <= kGuns; ++gun) {
+    u.inventory[gun] = gun % 10;
+    u.unlockinventory[gun] = gun;
+    u.ammoInventory[gun] = 3000 + gun;
+    VIrizuzu::InfoGun info(gun);
+    info.set_part_levels(std::vector<std::int32_t>{10, 10, 9, 8, 10, 7});
+    u.guns().insert_or_assign(gun, info);
+    auto& skin = u.gunSkinData["gun" + std::to_string(gun)];
+    skin.GunID = gun;
+    for (std::int32_t part = 0; part < 4; ++part) skin.PartInfo[part] = (gun + part) % 5;
+    u.gunSkinInfo["gun" + std::to_string(gun)] = gun % 4;
+    for (const GunPartType part : {GunPartType::Barrel, GunPartType::Grip, GunPartType::Magazine}) {
+      u.upgradeDeliveryTime[gun][part] = 638'000'000'000'000'000 + gun;
+    }
+    u.EndlessGunUsed_v2[gun] = {gun, gun + 1, gun + 2};
+    u.recommendGunStatus["gun" + std::to_string(gun)] = 1;
   }
-  ~LateProfile() {
-    hm::Prefs::SetCurrent(nullptr);
-    store_.reset();
-    std::filesystem::remove_all(dir_);
+  for (std::int32_t pos = 0; pos < 240; ++pos) {
+    u.dicMission.insert_or_assign(pos, MisssionInfo{60000 + pos, static_cast<std::uint8_t>(pos % 7),
+                                                    static_cast<std::uint8_t>(pos % 250)});
   }
-
-  HSystem& sys() { return *sys_; }
-  hm::SqlitePrefsStore& store() { return *store_; }
-
- private:
-  void Fill() {
-    auto& u = sys_->userData;
-    u.level = 90;
-    u.gameMoney = 48'000'000;
-    u.modTradePoint = 12'000;
-    for (std::int32_t gun = 1; gun <= kGuns; ++gun) {
-      u.inventory[gun] = gun % 10;
-      u.unlockinventory[gun] = gun;
-      u.ammoInventory[gun] = 3000 + gun;
-      VIrizuzu::InfoGun info(gun);
-      info.set_part_levels(std::vector<std::int32_t>{10, 10, 9, 8, 10, 7});
-      u.guns().insert_or_assign(gun, info);
-      auto& skin = u.gunSkinData["gun" + std::to_string(gun)];
-      skin.GunID = gun;
-      for (std::int32_t part = 0; part < 4; ++part) skin.PartInfo[part] = (gun + part) % 5;
-      u.gunSkinInfo["gun" + std::to_string(gun)] = gun % 4;
-      for (const GunPartType part : {GunPartType::Barrel, GunPartType::Grip, GunPartType::Magazine}) {
-        u.upgradeDeliveryTime[gun][part] = 638'000'000'000'000'000 + gun;
-      }
-      u.EndlessGunUsed_v2[gun] = {gun, gun + 1, gun + 2};
-      u.recommendGunStatus["gun" + std::to_string(gun)] = 1;
-    }
-    for (std::int32_t pos = 0; pos < 240; ++pos) {
-      u.dicMission.insert_or_assign(pos, MisssionInfo{60000 + pos, static_cast<std::uint8_t>(pos % 7),
-                                                      static_cast<std::uint8_t>(pos % 250)});
-    }
-    auto& quests = u.questMissionData.emplace();
-    for (std::int32_t i = 0; i < 200; ++i) {
-      quests.insert_or_assign(i, QuestData{i, i % 9, 100, i, i / 2, i % 30, 500, i % 3 == 0});
-      u.questReceivedStatus[i] = i % 2 == 0;
-      u.questLoopCount[i] = i % 4;
-      u.eventItems["event_item_" + std::to_string(i)] = i * 3;
-      u.boughtRecommendPack[i % 4][i] = {1, 2, 3};
-      u.usedGiftCode.push_back("CODE" + std::to_string(i));
-    }
-    u.dailyQuestData.resize(5);
-    u.eventQuestData.resize(40);
-    for (std::int32_t i = 0; i < 80; ++i) {
-      u.gearInventory[i] = i % 6;
-      u.inventoryBoostItem[i] = i;
-      u.inventoryBoostItemTrialTime[i] = 638'000'000'000'000'000 + i;
-      u.boughtLimitedPacks[i] = i % 2;
-      u.claimRankRewardEvent2.push_back(i);
-      u.claimRewardFrankensteinEvent.push_back(i);
-    }
-    for (std::int32_t region = 1; region <= 6; ++region) {
-      u.regionStoreDatas.emplace_back(region, region < 6, 60, 20, 25);
-    }
+  auto& quests = u.questMissionData.emplace();
+  for (std::int32_t i = 0; i < 200; ++i) {
+    quests.insert_or_assign(i, QuestData{i, i % 9, 100, i, i / 2, i % 30, 500, i % 3 == 0});
+    u.questReceivedStatus[i] = i % 2 == 0;
+    u.questLoopCount[i] = i % 4;
+    u.eventItems["event_item_" + std::to_string(i)] = i * 3;
+    u.boughtRecommendPack[i % 4][i] = {1, 2, 3};
+    u.usedGiftCode.push_back("CODE" + std::to_string(i));
   }
+  u.dailyQuestData.resize(5);
+  u.eventQuestData.resize(40);
+  for (std::int32_t i = 0; i < 80; ++i) {
+    u.gearInventory[i] = i % 6;
+    u.inventoryBoostItem[i] = i;
+    u.inventoryBoostItemTrialTime[i] = 638'000'000'000'000'000 + i;
+    u.boughtLimitedPacks[i] = i % 2;
+    u.claimRankRewardEvent2.push_back(i);
+    u.claimRewardFrankensteinEvent.push_back(i);
+  }
+  for (std::int32_t region = 1; region <= 6; ++region) {
+    u.regionStoreDatas.emplace_back(region, region < 6, 60, 20, 25);
+  }
+}
 
-  std::filesystem::path dir_;
-  std::unique_ptr<hm::SqlitePrefsStore> store_;
-  hm::Harness harness_;
-  HSystem* sys_ = nullptr;
-};
-
-LateProfile& Profile() {
-  static LateProfile profile;
+bench_profile::StoredProfile& Profile() {
+  static bench_profile::StoredProfile profile("late", FillLate);
   return profile;
 }
 
@@ -109,16 +74,13 @@ double Seconds(Clock::time_point since) { return std::chrono::duration<double>(C
 
 // A save after a battle changes a few values; the store's commit alone writes as many keys.
 void BM_LateSave(benchmark::State& state) {
-  LateProfile& p = Profile();
+  bench_profile::StoredProfile& p = Profile();
   double saveSec = 0.0, commitSec = 0.0;
   std::int32_t n = 0;
   for (auto _ : state) {
     ++n;
     auto start = Clock::now();
-    p.store().SetString("gameMoney", std::to_string(n));
-    p.store().SetInt("XP", n);
-    p.store().SetString("ammoInventory", std::to_string(n) + "|");
-    benchmark::DoNotOptimize(p.store().Save());
+    benchmark::DoNotOptimize(p.CommitFewKeys(n));
     commitSec += Seconds(start);
     p.sys().userData.gameMoney = n;
     p.sys().userData.XP = n;
@@ -134,7 +96,7 @@ void BM_LateSave(benchmark::State& state) {
 BENCHMARK(BM_LateSave)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_LateLoad(benchmark::State& state) {
-  LateProfile& p = Profile();
+  bench_profile::StoredProfile& p = Profile();
   double loadSec = 0.0;
   for (auto _ : state) {
     p.sys().InitDataPlayerDefault();
