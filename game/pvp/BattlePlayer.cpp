@@ -15,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/pool/ObjectPool.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "game/battle/Gameplay.h"
@@ -201,6 +202,7 @@ void BattlePlayer::SwitchState(int32_t s) {
 
 void BattlePlayer::init() {
   placeId = 0;
+  camLocal = zoomOut;
   HSystem* sys = HSystem::instance();
   playerGears.clear();
   if (sys) {
@@ -678,6 +680,16 @@ void BattlePlayer::Update() {
   t->SetRotation(hm::Quaternion::Slerp(t->rotation(), quat, 0.5f));
   // The first-person view stands where the local player's body is.
   if (hm::Transform* view = IsLocal() ? LocalView() : nullptr) view->SetPosition(t->position() + hm::Vector3{0, kEyeHeight, 0});
+  if (IsLocal()) EaseCamera();
+}
+
+void BattlePlayer::EaseCamera() {
+  const hm::Transform* view = LocalView();
+  hm::Camera* camera = view ? view->sceneObject()->GetComponentInChildren<hm::Camera>() : nullptr;
+  if (!camera) return;
+  hm::Transform* t = camera->transform();
+  const hm::Vector3 target{camLocal.x, camLocal.y, -camLocal.z};
+  t->SetLocalPosition(hm::Vector3::Lerp(t->localPosition(), target, 0.1f));
 }
 
 // The shot's best counts once the frame's hits are all in.
@@ -761,7 +773,12 @@ bool BattlePlayer::FireHeld() {
 
 void BattlePlayer::StateShootLocal(int phase) {
   if (phase == static_cast<int>(Phase::Enter)) {
+    camLocal = zoomIn;
     timer = 0.2f;
+    return;
+  }
+  if (phase == static_cast<int>(Phase::Exit)) {
+    camLocal = zoomOut;
     return;
   }
   if (phase != static_cast<int>(Phase::Update)) return;
@@ -811,6 +828,7 @@ void BattlePlayer::StateRun(int phase) {
     if (!IsLocal() && battle) {
       if (BattleObstacle* next = battle->FindSafeObstacle(hidingObs())) hidingObs(next);
     }
+    if (IsLocal()) camLocal = zoomOut;
     runTime_ = 0;
     runFrom_ = position;
     return;

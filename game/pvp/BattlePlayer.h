@@ -181,6 +181,9 @@ class BattlePlayer : public hm::Component {
   bool inShadow = false;
   hm::Vector3 position{};
   bool respawnShown = false;
+  // The local camera's offset in its rig, eased toward camLocal: pulled back behind the body in
+  // cover, at the shoulder while shooting (z counts back from the eye).
+  hm::Vector3 camLocal{}, zoomOut{0.5f, 0.0f, 3.0f}, zoomIn{0.5f, 0.0f, 0.0f};
 
   // The local player's marks: move icons over the linked covers, placed 1.5 s after each move.
   static constexpr float kMoveIconDelay = 1.5f, kMoveIconHeight = 2.0f, kSpritePixelsPerUnit = 100.0f;
@@ -224,6 +227,7 @@ class BattlePlayer : public hm::Component {
   void MarkOnRadar(BattlePlayer& shooter) const;
   void TurnViewTo(hm::Vector3 at) const;
   void WarnLowHealth(float dt);
+  void EaseCamera();
   void ShowShield();
 
   std::unique_ptr<StateMachine> sm_;

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/pool/ObjectPool.h"
+#include "engine/render/Camera.h"
 #include "game/battle/BattlePvPServices.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/hud/MainUIEvent.h"
@@ -459,6 +460,33 @@ TEST_F(Arena, TheLocalPlayerLeansOutOnlyWhileFireIsHeldAndStaysInSight) {
   hud->isFireBtnPressed = true;
   harness_.Step(2);
   EXPECT_EQ(you->state(), BattlePlayer::STATE_RELOAD) << "an empty clip reloads instead of shooting";
+}
+
+TEST_F(Arena, TheViewBacksOffInCoverAndComesToTheShoulderWhileShooting) {
+  auto* sys = harness_.Create("System")->AddComponent<HSystem>();
+  sys->isGameStarted = true;
+  hm::SceneObject* rig = harness_.Create("Player");
+  hm::SceneObject* eyes = harness_.Create("Main Camera");
+  eyes->transform()->SetParent(rig->transform());
+  eyes->AddComponent<hm::Camera>();
+  sys->playerObject = rig;
+  BattlePlayer* you = Player("You", 100);
+  for (auto& gun : you->weapons) gun.rec->fireRate = 1000;  // a shot a second: no reload in the test
+  you->camLocal = you->zoomOut;
+  auto* hud = harness_.Create("Hud")->AddComponent<MainUIEvent>();
+  Ready();
+  const auto near = [](hm::Vector3 a, hm::Vector3 b) { return (a - b).Magnitude() < 0.01f; };
+  harness_.Step(90);
+  EXPECT_TRUE(near(eyes->transform()->localPosition(), {0.5f, 0, -3.0f})) << "behind the body while hiding";
+  hud->isFireBtnPressed = true;
+  harness_.Step(1);
+  const float backAfterOneFrame = -eyes->transform()->localPosition().z;
+  EXPECT_GT(backAfterOneFrame, 2.5f) << "eased, not snapped";
+  harness_.Step(90);
+  EXPECT_TRUE(near(eyes->transform()->localPosition(), {0.5f, 0, 0})) << "at the shoulder while shooting";
+  hud->isFireBtnPressed = false;
+  harness_.Step(90);
+  EXPECT_TRUE(near(eyes->transform()->localPosition(), {0.5f, 0, -3.0f})) << "back in cover";
 }
 
 TEST_F(Arena, TheLowHealthWarningComesOnceASecondAtThirtyPercent) {
