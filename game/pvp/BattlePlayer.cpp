@@ -478,6 +478,7 @@ void BattlePlayer::ThrowGrenade() {
   else if (OwnGrenades() > 0) SpendOwn(true);
   else return;
   FlagCounters();
+  if (MainUIEvent* hud = IsLocal() ? MainUIEvent::Existing() : nullptr) hud->PlayEffectGrenade();
   SwitchState(STATE_GRENADE);
 }
 

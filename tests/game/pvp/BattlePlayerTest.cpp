@@ -489,6 +489,21 @@ TEST_F(Arena, TheViewBacksOffInCoverAndComesToTheShoulderWhileShooting) {
   EXPECT_TRUE(near(eyes->transform()->localPosition(), {0.5f, 0, -3.0f})) << "back in cover";
 }
 
+TEST_F(Arena, TheLocalThrowPlaysTheHudsGrenadeEffect) {
+  BattlePlayer* you = Player("You", 100);
+  auto* hud = harness_.Create("Hud")->AddComponent<MainUIEvent>();
+  hm::SceneObject* effect = harness_.Create("GrenadeCountEffect");
+  effect->SetActive(false);
+  hud->grenadeCountEffect = effect;
+  Ready();
+  you->ThrowGrenade();
+  EXPECT_FALSE(effect->activeSelf()) << "no grenade to throw, no effect";
+  you->_grenadeBattleBonusCount = 1;
+  you->ThrowGrenade();
+  EXPECT_EQ(you->state(), BattlePlayer::STATE_GRENADE);
+  EXPECT_TRUE(effect->activeSelf());
+}
+
 TEST_F(Arena, TheLowHealthWarningComesOnceASecondAtThirtyPercent) {
   BattlePlayer* you = Player("You", 100);
   auto* hud = harness_.Create("Hud")->AddComponent<MainUIEvent>();
