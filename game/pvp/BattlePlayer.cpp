@@ -107,6 +107,7 @@ void BattlePlayer::Start() {
   killCount = DeadCount = Score = 0;
   timeEndProtected = 0;
   RegisterStates();
+  PlaceShotEffect();
   if (IsLocal()) LoadMoveMarks();
   sm_->SwitchState(STATE_APPEAR);
 }
@@ -293,15 +294,12 @@ void BattlePlayer::InitGears() {
   if (const auto limits = ConfigManager::instance().configDamageLimitByGear()) {
     if (const auto row = limits->GetConfigByGearPoint(points)) damageLimited = *row;
   }
+  DressGears();
 }
 
 BattlePlayer::Weapon* BattlePlayer::Current() {
   if (currentWeapon < 0 || currentWeapon >= static_cast<int32_t>(weapons.size())) return nullptr;
   return &weapons[static_cast<std::size_t>(currentWeapon)];
-}
-
-void BattlePlayer::ChooseWeapon(int32_t index) {
-  if (index >= 0 && index < static_cast<int32_t>(weapons.size())) currentWeapon = index;
 }
 
 void BattlePlayer::SwitchGun() {
@@ -564,16 +562,20 @@ void BattlePlayer::Fire() {
     if (!target) return;
     to = target->AimPoint() + Rng().InsideUnitSphere() * focusPoint;
   }
-  ResolveShot(from, to);
+  const hm::Vector3 end = ResolveShot(from, to);
+  const auto items = ConfigManager::instance().configItem();
+  const auto item = items ? items->GetConfigByID(gun->itemId) : nullptr;
+  ShowShotEffects(end, item.get());
   timer = static_cast<float>(gun->rec->fireRate) / 1000.0f;
   --gun->bullets;
   CheckPVPScoreAfterShot();
 }
 
-void BattlePlayer::ResolveShot(hm::Vector3 from, hm::Vector3 to) {
+// Answers where the bullet stopped.
+hm::Vector3 BattlePlayer::ResolveShot(hm::Vector3 from, hm::Vector3 to) {
   const hm::Vector3 along = to - from;
   const float length = along.Magnitude();
-  if (length < 1e-5f) return;
+  if (length < 1e-5f) return to;
   // The first thing the bullet meets takes it; own colliders let it through.
   std::vector<hm::RaycastHit> hits = hm::Physics::RaycastAll(from, along / length, kSightRange);
   std::ranges::sort(hits, {}, &hm::RaycastHit::distance);
@@ -584,11 +586,12 @@ void BattlePlayer::ResolveShot(hm::Vector3 from, hm::Vector3 to) {
       if (victim == this) continue;
       const PlayerPart* part = object->GetComponent<PlayerPart>();
       victim->OnBehit(this, part ? part->part : PlayerPartEnum::Body, h.point);
-      return;
+      return h.point;
     }
     if (BattleObstacle* cover = object->GetComponentInParent<BattleObstacle>()) cover->OnBulletHit();
-    return;
+    return h.point;
   }
+  return to;
 }
 
 void BattlePlayer::ClaimBox(bool isClaimRewards, bool isNotify) {
@@ -705,8 +708,12 @@ void BattlePlayer::StateAppear(int phase) {
     hidingObs(cover);
     position = cover->StandPosition();
     transform()->SetPosition(position);
-    if (IsLocal()) inShadow = true;
-    else SwitchGun();
+    if (IsLocal()) {
+      inShadow = true;
+      HideFirstPersonGun();
+    } else {
+      SwitchGun();
+    }
     Hp = MaxHP;
     if (Weapon* gun = Current()) gun->bullets = gun->rec->maxClip;
     ClaimBox(false, false);
@@ -721,8 +728,10 @@ void BattlePlayer::StateHide(int phase) {
   if (IsLocal()) {
     // The local player leans out only while the fire button is held.
     if (phase == static_cast<int>(Phase::Exit)) inShadow = false;
-    if (BattleObstacle* cover = hidingObs(); cover && phase == static_cast<int>(Phase::Enter)) {
-      position = cover->StandPosition();
+    if (phase == static_cast<int>(Phase::Enter)) {
+      // Again at each return to cover: the battle loads the first-person gun after the first appearance.
+      HideFirstPersonGun();
+      if (BattleObstacle* cover = hidingObs()) position = cover->StandPosition();
     }
     if (phase == static_cast<int>(Phase::Update)) {
       if (hidingObs()) position = hidingObs()->StandPosition();

@@ -19,13 +19,17 @@
 namespace hm {
 class Material;
 class ObjectPool;
+class ParticleSystem;
 class Random;
+class SkinnedMeshRenderer;
 }  // namespace hm
 
 namespace VIrizuzu {
 
 class BattleObstacle;
+class Eff_BulletTrail;
 class Gameplay;
+struct ItemConfig;
 class PvPBot;
 class StateMachine;
 
@@ -72,6 +76,7 @@ class BattlePlayer : public hm::Component {
     int32_t itemId = 0;
     int32_t bullets = 0;
     float reloadTime = 1.0f;
+    hm::Ref<hm::SceneObject> model;  // made on first choice, kept
   };
 
   BattlePlayer();
@@ -80,6 +85,7 @@ class BattlePlayer : public hm::Component {
   void Start() override;
   void Update() override;
   void LateUpdate() override;
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
 
   // --- set-up ---
   // The local player: the profile's worn gear and PvP guns.
@@ -183,6 +189,12 @@ class BattlePlayer : public hm::Component {
   bool respawnShown = false;
   // The local camera's offset in its rig, eased toward camLocal: pulled back behind the body in
   // cover, at the shoulder while shooting (z counts back from the eye).
+  // The body: the muzzle the shots leave from, the gun mounts by kind then animation, the skin the
+  // gear colours, and the shots' flash and streak.
+  hm::Ref<hm::SceneObject> gunDirection, allGunContainer;
+  hm::Ref<hm::SkinnedMeshRenderer> skin;
+  hm::Ref<Eff_BulletTrail> trail;
+  hm::Ref<hm::ParticleSystem> flash;
   hm::Vector3 camLocal{}, zoomOut{0.5f, 0.0f, 3.0f}, zoomIn{0.5f, 0.0f, 0.0f};
 
   // The local player's marks: move icons over the linked covers, placed 1.5 s after each move.
@@ -218,7 +230,7 @@ class BattlePlayer : public hm::Component {
   void PlaceMoveIcons();
   void ShowUnFocusMarks(bool shown);
   void ShowFocusMark(const BattleObstacle* looked) const;
-  void ResolveShot(hm::Vector3 from, hm::Vector3 to);
+  hm::Vector3 ResolveShot(hm::Vector3 from, hm::Vector3 to);
   void PlayShotSound() const;
   void ShowProtectedHit(hm::Vector3 point, bool withEffect);
   void ShowHit(hm::Vector3 point, int32_t damage, BattlePlayer* shooter);
@@ -228,6 +240,11 @@ class BattlePlayer : public hm::Component {
   void TurnViewTo(hm::Vector3 at) const;
   void WarnLowHealth(float dt);
   void EaseCamera();
+  void PlaceShotEffect();
+  void ShowShotEffects(hm::Vector3 to, const ItemConfig* item);
+  hm::SceneObject* MakeGunModel(int32_t itemId) const;
+  void DressGears();
+  static void HideFirstPersonGun();
   void ShowShield();
 
   std::unique_ptr<StateMachine> sm_;

@@ -253,6 +253,9 @@ def shots():
                   {'type': 'ParticleSystemRenderer', 'material': 'Effects/Streak', 'renderMode': 'Stretch',
                    'lengthScale': 7, 'velocityScale': 0.01}]}]}
     write('Effects/Eff_BulletTrail.json', streak)
+    # A match player's own streak and muzzle flash, carried at its muzzle.
+    write('Effects/PVP_Effect.json', {'name': 'PVP_Effect', 'components': streak['components'],
+                                      'children': streak['children'] + [system('Flash', 'flash', played=False, rate=0)]})
 
 
 def write(rel, data):

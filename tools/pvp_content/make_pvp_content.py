@@ -6,6 +6,7 @@ player's move icon ("run_icon" and its pool) and unfocus marks (their pool).
 
 Aliases are invented; a rerun writes the same files.
 """
+import csv
 import json
 import math
 import pathlib
@@ -84,14 +85,21 @@ def hit(part, collider):
     return [collider, {"type": "PlayerPart", "part": {"Head": 0, "Body": 1}[part]}]
 
 
-def look(name, prim, pos, scale):
-    return {"name": name, "position": list(pos), "scale": list(scale),
-            "components": [{"type": "MeshFilter", "primitive": prim},
-                           {"type": "MeshRenderer", "material": "Prefab/SceneObjects/Materials/Wood"}]}
+def gun_mounts():
+    """The gun mounts at the right hand: by gun kind ("ShotGun" for kind 2, else "Riffle"), then by the
+    gun's animation name; the match puts each gun's "_PVP" model in its mount."""
+    with (CONTENT / "Config/AllItem/ConfigWeapon_5.3.txt").open(newline="") as f:
+        weapons = [w for w in csv.DictReader(f, delimiter="\t") if not w[next(iter(w))].startswith("//")]
+
+    def kind(name, shotgun):
+        anims = sorted({w["animName"] for w in weapons if (w["gunType"] == "2") == shotgun})
+        return {"name": name, "children": [{"name": a} for a in anims]}
+    return {"name": "Guns", "position": [0.2, 1.05, 0.18], "children": [kind("ShotGun", True), kind("Riffle", False)]}
 
 
 def battle_player():
-    """The player's body: pelvis, spine (the aim point) and head bones carrying its hit colliders."""
+    """The player's body: pelvis, spine (the aim point) and head bones carrying its hit colliders, the
+    box figure the gear colours (the gear screen's), the gun mounts and the muzzle."""
     head = dict(bone("Bip001 Head", (0, 0.45, 0),
                      components=hit("Head", {"type": "SphereCollider", "center": [0, 0, 0], "radius": 0.18})),
                 layer=HIT_LAYER)
@@ -101,11 +109,13 @@ def battle_player():
     pelvis = dict(bone("Bip001 Pelvis", (0, 0.8, 0), children=[spine],
                        components=hit("Body", {"type": "BoxCollider", "center": [0, 0, 0], "size": [0.4, 0.5, 0.3]})),
                   layer=HIT_LAYER)
+    body = {"name": "Body", "components": [{"type": "SkinnedMesh", "mesh": "Prefab/PvP/BattlePlayerUIBody"},
+                                           {"type": "SkinnedMeshRenderer"}]}
     return {"name": "BattlePlayer",
-            "components": [{"type": "BattlePlayer"}],
-            "children": [pelvis, {"name": "Display", "position": [0, 2.1, 0]},
-                         look("Torso", "Capsule", (0, 1.1, 0), (0.5, 0.6, 0.35)),
-                         look("HeadLook", "Sphere", (0, 1.65, 0), (0.3, 0.3, 0.3)), shield()]}
+            "components": [{"type": "BattlePlayer", "gunDirection": {"ref": "GunDirection"},
+                            "allGunContainer": {"ref": "Guns"}, "skin": {"ref": "Body"}}],
+            "children": [pelvis, {"name": "Display", "position": [0, 2.1, 0]}, body, gun_mounts(),
+                         {"name": "GunDirection", "position": [0.2, 1.1, 0.5]}, shield()]}
 
 
 def shield():

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/assets/Template.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderModule.h"
 #include "engine/core/Harness.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -321,6 +324,42 @@ TEST_F(LocalMarks, MoveIconsGoOverTheNewCoversLinksAfterASecondAndAHalf) {
     shown.push_back(move->moveicon->activeSelf());
   }
   EXPECT_EQ(shown, (std::vector{true, false}));
+}
+
+// The shipped body: the chosen gun's match model in its mount (the other put away), the muzzle at
+// its marker, and the worn gear on the figure's slots.
+TEST(PvPLooks, TheBodyHoldsTheChosenGunAndWearsItsGear) {
+  hm::test::SourceContent content;
+  hm::RegisterRenderModule();
+  RegisterPvPComponents();
+  hm::Harness harness;
+  const auto source = hm::Template::Load("Prefab/PvP/BattlePlayer");
+  ASSERT_TRUE(source);
+  hm::SceneObject* object = source->Instantiate(harness.world());
+  auto* player = object->GetComponent<BattlePlayer>();
+  ASSERT_TRUE(player && player->skin && player->allGunContainer && player->gunDirection);
+  player->placeId = 1;
+  player->weapons = {player->initGun(3, 1), player->initGun(1, 1)};  // a shotgun, a pistol
+  player->ChooseWeapon(0);
+  hm::SceneObject* shotgun = player->weapons[0].model.Get();
+  ASSERT_TRUE(shotgun);
+  EXPECT_EQ(shotgun->transform()->parent()->parent()->name(), "ShotGun");
+  const hm::Vector3 muzzle = player->gunDirection->transform()->position();
+  player->ChooseWeapon(1);
+  hm::SceneObject* pistol = player->weapons[1].model.Get();
+  ASSERT_TRUE(pistol);
+  EXPECT_EQ(pistol->transform()->parent()->parent()->name(), "Riffle");
+  EXPECT_FALSE(shotgun->activeSelf()) << "one gun in hand";
+  EXPECT_GT((player->gunDirection->transform()->position() - muzzle).Magnitude(), 1e-3f) << "the muzzle moved to the new gun's";
+  player->ChooseWeapon(0);
+  EXPECT_EQ(player->weapons[0].model.Get(), shotgun) << "made once, kept";
+
+  player->playerGears = {{GearType::Head, 1, 1}, {GearType::Trousers, 4, 1}};
+  player->InitGears();
+  const auto& slots = player->skin->sharedMaterials();
+  ASSERT_EQ(slots.size(), 8u);
+  for (const std::size_t worn : {1u, 7u, 0u, 3u}) EXPECT_TRUE(slots[worn]) << "slot " << worn;
+  for (const std::size_t bare : {2u, 4u, 5u, 6u}) EXPECT_FALSE(slots[bare]) << "slot " << bare;
 }
 
 // The shipped layouts: the scene picks its own, a dozen covers linked both ways once the match

@@ -1,0 +1,157 @@
+// What a match player looks like: its gear on the body, its gun in the hand, the flash and trail
+// of its shots.
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateProperties.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/battle/gun/GunController.h"
+#include "game/battle/player/PlayerController.h"
+#include "game/config/ConfigGear.h"
+#include "game/config/ConfigWeapon.h"
+#include "game/config/registry/ConfigManager.h"
+#include "game/online/BundleUtil.h"
+#include "game/pvp/BattlePlayer.h"
+#include "game/shell/HSystem.h"
+#include "game/shop/gear/Player3DUI.h"
+#include "game/world/effects/BulletTrail.h"
+
+namespace VIrizuzu {
+
+namespace {
+
+constexpr const char* kShotEffect = "Effects/PVP_Effect";
+constexpr float kTrailSize = 0.02f;
+constexpr float kMinTrailLength = 1.0f;
+
+hm::Transform* Child(hm::Transform* parent, const std::string& name) { return parent ? parent->Find(name) : nullptr; }
+
+// The first object of that name at any depth below `t`.
+const hm::Transform* FindBelow(const hm::Transform& t, std::string_view name) {
+  for (const hm::Transform* child : t.children()) {
+    if (child->sceneObject()->name() == name) return child;
+    if (const hm::Transform* found = FindBelow(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+void Place(hm::Transform& t, hm::Transform* parent) {
+  t.SetParent(parent, false);
+  t.SetLocalPosition({});
+  t.SetLocalRotation(hm::Quaternion::Identity());
+  t.SetLocalScale({1, 1, 1});
+}
+
+}  // namespace
+
+void BattlePlayer::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  hm::Component::ReadProperties(props, ctx);
+  hm::ReadRef(props, "gunDirection", ctx, gunDirection);
+  hm::ReadRef(props, "allGunContainer", ctx, allGunContainer);
+  hm::ReadRef(props, "skin", ctx, skin);
+}
+
+void BattlePlayer::PlaceShotEffect() {
+  hm::World* world = hm::World::Current();
+  hm::Transform* muzzle = gunDirection ? gunDirection->transform() : nullptr;
+  const auto source = world && muzzle ? hm::Template::Load(kShotEffect) : nullptr;
+  hm::SceneObject* effect = source ? source->Instantiate(*world) : nullptr;
+  if (!effect) {
+    if (muzzle) hm::LogError(std::string("pvp: no shot effect '") + kShotEffect + "'; shots show no flash or trail");
+    return;
+  }
+  Place(*effect->transform(), muzzle);
+  trail = effect->GetComponent<Eff_BulletTrail>();
+  hm::Transform* flashObject = Child(effect->transform(), "Flash");
+  flash = flashObject ? flashObject->sceneObject()->GetComponent<hm::ParticleSystem>() : nullptr;
+}
+
+void BattlePlayer::ShowShotEffects(hm::Vector3 to, const ItemConfig* item) {
+  if (hm::ParticleSystem* f = flash.Get()) f->Emit(1);
+  Eff_BulletTrail* streak = trail.Get();
+  if (!streak) return;
+  const float length = (to - streak->transform()->position()).Magnitude();
+  if (length < kMinTrailLength) return;
+  const auto anims = item ? ConfigManager::instance().configWeaponAnim() : nullptr;
+  const auto anim = anims ? anims->GetConfigByAnimName(item->animName) : nullptr;
+  // A match's streaks fly ten times the gun's own speed.
+  const float speed = anim ? anim->bulletSpeed * 10.0f : 0.0f;
+  streak->Emit(to, length, speed, kTrailSize, false, true);
+}
+
+void BattlePlayer::ChooseWeapon(int32_t index) {
+  if (index < 0 || index >= static_cast<int32_t>(weapons.size())) return;
+  if (Weapon* shown = Current(); shown && shown->model) shown->model->SetActive(false);
+  currentWeapon = index;
+  Weapon& gun = weapons[static_cast<std::size_t>(index)];
+  if (!gun.model) gun.model = MakeGunModel(gun.itemId);
+  hm::SceneObject* model = gun.model.Get();
+  if (!model) return;
+  model->SetActive(true);
+  // The shots leave from the gun's muzzle when its model marks one.
+  if (const hm::Transform* marker = FindBelow(*model->transform(), "PosEffOnGun"); marker && gunDirection) {
+    gunDirection->transform()->SetPosition(marker->position());
+  }
+}
+
+hm::SceneObject* BattlePlayer::MakeGunModel(int32_t itemId) const {
+  hm::World* world = hm::World::Current();
+  const auto items = ConfigManager::instance().configItem();
+  const auto row = items ? items->GetConfigByID(itemId) : nullptr;
+  if (!world || !row || !allGunContainer) return nullptr;
+  hm::LogInfo("loadGun " + row->prefabName);
+  const auto shape = BundleUtil::LoadGunObject(row->animName, "Guns/" + row->animName + "/" + row->prefabName + "_PVP");
+  hm::Transform* mount = Child(Child(allGunContainer->transform(), row->gunType == 2 ? "ShotGun" : "Riffle"), row->animName);
+  if (!shape || !mount) {
+    hm::LogError("pvp: no match model or mount for gun " + std::to_string(itemId) + "; " + aliasName + " holds none");
+    return nullptr;
+  }
+  hm::SceneObject* copy = shape->Instantiate(*world);
+  if (!copy) return nullptr;
+  if (auto material = BundleUtil::LoadGunMaterial(row->picName, "Guns/_Materials/" + row->materialName)) {
+    for (hm::Renderer* r : copy->GetComponentsInChildren<hm::Renderer>(true)) r->SetSharedMaterial(material);
+  }
+  Place(*copy->transform(), mount);
+  return copy;
+}
+
+// The body holds the gun in a match: the first-person hands stay away.
+void BattlePlayer::HideFirstPersonGun() {
+  const HSystem* sys = HSystem::instance();
+  const PlayerController* controller = sys ? sys->player.Get() : nullptr;
+  const GunController* gun = controller ? controller->gun.Get() : nullptr;
+  for (const hm::SceneObject* part : {gun ? gun->handModel.Get() : nullptr, gun ? gun->gunModel.Get() : nullptr}) {
+    if (!part) continue;
+    for (hm::Renderer* r : part->GetComponentsInChildren<hm::Renderer>(true)) r->SetEnabled(false);
+  }
+}
+
+void BattlePlayer::DressGears() {
+  hm::SkinnedMeshRenderer* body = skin.Get();
+  const auto gears = ConfigManager::instance().configGear();
+  if (!body || !gears) return;
+  constexpr std::size_t kCoatSlot = 1;
+  std::vector<std::shared_ptr<hm::Material>> slots(std::max(body->sharedMaterials().size(), Player3DUI::kMaterialSlots));
+  for (const PlayerGearInfo& gear : playerGears) {
+    const auto row = gears->GetConfigById(gear.id);
+    const auto material = row ? LoadPvPMaterial(row->materialName) : nullptr;
+    if (!material) {
+      hm::LogError("pvp: no gear material for gear " + std::to_string(gear.id) + " on " + aliasName);
+      continue;
+    }
+    // Every gear colours the coat slot; the last one worn shows.
+    slots[kCoatSlot] = std::make_shared<hm::Material>(*material);
+    for (const std::size_t slot : Player3DUI::SlotsOf(gear.type)) {
+      if (slot < slots.size()) slots[slot] = std::make_shared<hm::Material>(*material);
+    }
+  }
+  body->SetSharedMaterials(std::move(slots));
+}
+
+}  // namespace VIrizuzu
