@@ -89,6 +89,37 @@ TEST_F(SplashSceneTest, EveryTipRowHasItsObjectAndText) {
   }
 }
 
+// A load to the map shows no tip, yet its start switches the holder on: the holder alone draws
+// nothing (an empty tip frame was left on the map's loads).
+TEST_F(SplashSceneTest, TheTipHolderDrawsOnlyTheTipShown) {
+  auto* loading = h.FindOne<LoadingManager>();
+  ASSERT_NE(loading, nullptr);
+  auto* tips = loading->goTip->GetComponent<LoadingTipCotroller>();
+  ASSERT_NE(tips, nullptr);
+  // On below the holder (the loading camera above it is off between loads).
+  const hm::Transform* holder = loading->goTip->transform();
+  const auto shown = [&] {
+    std::vector<const hm::Widget*> drawn;
+    for (const hm::Widget* w : loading->goTip->GetComponentsInChildren<hm::Widget>(true)) {
+      bool on = true;
+      for (const hm::Transform* t = w->transform(); on && t; t = t == holder ? nullptr : t->parent()) {
+        on = t->sceneObject()->activeSelf();
+      }
+      if (on) drawn.push_back(w);
+    }
+    return drawn;
+  };
+  tips->MyDisable();
+  loading->goTip->SetActive(true);
+  EXPECT_TRUE(shown().empty());
+  ConfigLoadingTipRecord third;
+  third.ID = 3;
+  tips->MyEnable(third);
+  const auto drawn = shown();
+  ASSERT_EQ(drawn.size(), 2u) << "the tip and its frame";
+  for (const hm::Widget* w : drawn) EXPECT_TRUE(w->transform()->IsChildOf(*tips->tip[2]->transform()));
+}
+
 TEST_F(SplashSceneTest, SpritesItNamesAreInTheLoadingAtlas) {
   const auto atlas = hm::UIAtlas::Load("Atlas/Loading");
   ASSERT_NE(atlas, nullptr);
