@@ -469,7 +469,7 @@ def exchange_row(i):
 
 def exchange_screen():
     rows = [rebase(exchange_row(i), f"Rows/Row{i + 1}") for i in range(4)]
-    dialog = node("Dialog", (0, 0), [{"type": "EventDialog", "sprite": ref("Icon"), "number": ref("Number")}],
+    dialog = node("Dialog", (0, 0), [{"type": "EventDialog", "sprite": ref("Dialog/Icon"), "number": ref("Dialog/Number")}],
                   [node("Back", (0, 0), [es("panel_bg", 400, 300, 90), {"type": "UIBoxCollider", "size": [400, 300, 0]}]),
                    node("Icon", (0, 40), [es("Icon_Gold0", 96, 96, 91)]),
                    node("Number", (0, -60), [label("0", 200, 40, 91, 30)]),

@@ -162,7 +162,7 @@ def info_panel():
             "gun3droot": ref("Gun3DView/gunFly/gun3droot"), "rotateGun": ref("Gun3DView/gunFly/gun3droot"),
             "tweenPosGun": ref("Gun3DView/gunFly"),
             "btnLeft": ref(r + "/buttonGrid/C_ButtonEquip"), "btnRight": ref(r + "/buttonGrid/D_ButtonUpgrade"),
-            "btnAmmo": ref(r + "/ammo/ButtonAmmo"), "btnWorldOPS": ref(r + "/buttonGrid/E_ButtonWorldOPS"),
+            "btnAmmo": ref(r + "/ammo/ButtonAmmo"), "btnSkin": ref(r + "/ButtonSkin"), "btnWorldOPS": ref(r + "/buttonGrid/E_ButtonWorldOPS"),
             "btnWorldOPSCheatGun": ref(r + "/buttonGrid/ButtonCheatGun"),
             "goWithCash": ref(r + "/buttonGrid/goWithCash"), "lockBuyGO": ref(r + "/buttonGrid/lockBuyGO"),
             "goLockWithCash": ref(r + "/buttonGrid/goLockWithCash"),

@@ -62,7 +62,8 @@ def skin_cell(root):
         {"type": "ButtonMessage", "target": ref(c), "functionName": "OnOpenSkinDetailClick"},
         {"type": "ItemSkin", "Name": ref(c + "/Name"), "Image": ref(c + "/Image"), "Blur": ref(c + "/Blur"),
          "Lock": ref(c + "/Lock"), "BtnUse": ref(c + "/BtnUse"), "BtnGet": ref(c + "/BtnGet")}], [
-        node("Blur", (0, 10), [sprite("shade", 150, 70, 42, color=[0.2, 0.22, 0.26, 1])]),
+        # A see-through veil: over the picture of a skin not owned it dims the picture, not hides it.
+        node("Blur", (0, 10), [sprite("shade", 150, 70, 42, color=[0.2, 0.22, 0.26, 0.55])]),
         node("Image", (0, 10), [sprite("_", 108, 43, 43, ATLAS)]),
         node("Lock", (58, 34), [sprite("icon-lock", 24, 24, 45)]),
         text("Name", (0, -30), "", 150, 20, 45, 14, color=PALE),

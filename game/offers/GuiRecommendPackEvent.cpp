@@ -13,6 +13,7 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/BoxCollider.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "game/config/ConfigOffers.h"
@@ -123,6 +124,8 @@ void GuiRecommendPackEvent::Build(const std::vector<RecommendPackID>& list, bool
       AddCard(*pack, entry.type, entry.packID, countdown);
     }
   }
+  // A holder with a grid lays the cards out itself, at once rather than on its next frame.
+  if (auto* grid = holder->sceneObject()->GetComponent<hm::UIGrid>()) grid->Reposition();
 }
 
 void GuiRecommendPackEvent::AddCard(const RecommendPackRecord& pack, std::int32_t type, std::int32_t offer,

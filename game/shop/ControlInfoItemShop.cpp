@@ -266,7 +266,8 @@ void ControlInfoItemShop::SetStatusBTN(const ItemConfig& row) {
   }
   SetShown(iconPieceGunUnlock, false);
   Text(textUnlocklb, "BUY");
-  SetShown(btnSkin, false);
+  // The skin carousel is the shop's only door for an owned gun; a gun not owned has no look to wear.
+  SetShown(btnSkin, IsPlayerHaveThis(row.idItem));
   SetShown(btnUpgradeInfo, false);
   // A gun made only from pieces never charges its unlock price: its button counts the pieces.
   if (row.levelUnlock < 0 && !IsPlayerHaveThis(row.idItem) && ShowPieces(row)) {

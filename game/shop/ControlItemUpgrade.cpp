@@ -16,6 +16,7 @@
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/bank/DialogNotEnough.h"
 #include "game/map/entry/BattleRequireWarning.h"
 #include "game/config/ConfigGunParts.h"
 #include "game/config/ConfigWeapon.h"
@@ -450,7 +451,10 @@ void ControlItemUpgrade::ConfirmUpgrade(std::int32_t priceType, bool wasInDelive
     // nothing either way.
     const std::int32_t gold = entry && *entry > 0 ? skip : next->gold;
     if (priceType == kMedal && sys->pvpMedal() < next->medal) sys->AddPvPMedal(-next->medal);
-    else if (priceType == kCash && sys->gameMoney() < next->cash) sys->AddGameMoney(-next->cash, -1);
+    else if (priceType == kCash && sys->gameMoney() < next->cash) {
+      // Short of cash for a part: the dialog offers the cash deal sized to the player's best gun.
+      sys->AddGameMoney(-next->cash, static_cast<std::int32_t>(ePopupNotEnoughResourceOpenFrom::UpgradeWeapon));
+    }
     else if (priceType == kGold && sys->payMoney() < gold) sys->AddPayMoney(-gold);
   }
   Services().HideMessageBox();

@@ -95,8 +95,8 @@ def drone(name, battle):
     root = {'name': name, 'children': [body] + rotors + [gun, smoke]}
     if battle:
         root['components'] = [
-            {'type': 'Drone', 'gunOb': {'ref': 'gunOb'}, 'gun': {'ref': 'gun'}, 'smoke': {'ref': 'smoke'},
-             'flash': {'ref': 'flash'}, 'FireSpeed': 0.3, 'Accleration': 3, 'DRONE_HEIGHT': 0.6},
+            {'type': 'Drone', 'gunOb': {'ref': 'gun/gunOb'}, 'gun': {'ref': 'gun'}, 'smoke': {'ref': 'smoke'},
+             'flash': {'ref': 'gun/flash'}, 'FireSpeed': 0.3, 'Accleration': 3, 'DRONE_HEIGHT': 0.6},
             {'type': 'SphereCollider', 'radius': 0.3, 'isTrigger': True},
             {'type': 'Rigidbody', 'isKinematic': True, 'useGravity': False}]
     return root

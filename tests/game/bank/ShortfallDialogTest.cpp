@@ -205,6 +205,27 @@ TEST_F(ShortfallDialogTest, TheUpgradesRunningCashOfferShowsItsTimeAndEndsWithIt
   configs.specialCashPackTimelife = life;
 }
 
+// The shipped tables: whatever the player's strongest gun, a part's cash shortfall offers cards,
+// a new player's the two labelled bank packs.
+TEST_F(ShortfallDialogTest, TheShippedCashOfferHasCardsForEveryTierOfTheStrongestGun) {
+  ConfigManager& configs = ConfigManager::instance();
+  const auto life = configs.specialCashPackTimelife;
+  configs.specialCashPackTimelife = 3600;
+  const auto open = [&](std::int32_t tier) {
+    sys().userData.curIdSpecialCashPackByGun = tier;
+    sys().userData.lastTimeOpenSpecialCashPack = tier > 0 ? hm::Clock::LocalTicks() : 0;
+    DialogNotEnough::Open(eTypeMoney::GameMoney, 5000, static_cast<int>(ePopupNotEnoughResourceOpenFrom::UpgradeWeapon));
+    DialogNotEnough& dialog = *DialogNotEnough::instance();
+    EXPECT_EQ(sys().userData.curIdSpecialCashPackByGun, tier) << "tier " << tier;
+    const auto cards = dialog.Cards();
+    dialog.HideMe();
+    return cards.size();
+  };
+  EXPECT_EQ(open(0), 2u) << "below the first tier";
+  for (std::int32_t tier = 1; tier <= 10; ++tier) EXPECT_GE(open(tier), 1u) << "tier " << tier;
+  configs.specialCashPackTimelife = life;
+}
+
 TEST_F(ShortfallDialogTest, CashWithoutAnOriginUsesTheOrdinarySuggestion) {
   DialogNotEnough::Open(eTypeMoney::GameMoney, 5000, -1);
   DialogNotEnough& dialog = *DialogNotEnough::instance();

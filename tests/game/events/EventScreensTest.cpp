@@ -599,8 +599,10 @@ TEST_F(EventScreensTest, TheTokenChangeNoteShowsTheEventTokenOnceTheEventAtlasIs
 // ---------------------------------------------------------------- item exchange
 
 TEST_F(EventScreensTest, ARequirementIsAThresholdExchangedOnce) {
+  hm::test::LogCapture log;
   EventController* screen = gui->eventController();
   ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(log.Errors(), 0) << "the screen's template builds whole";
   auto data = ItemExchange::Parse(R"({"requirelist":[
     {"eventitemid":"7","eventitemamout":"10","rewarditemid":"0","rewarditemamout":"5"},
     {"eventitemid":"7","eventitemamout":"20","rewarditemid":"2","rewarditemamout":"2"},
@@ -621,6 +623,12 @@ TEST_F(EventScreensTest, ARequirementIsAThresholdExchangedOnce) {
   row(0)->BtnChangeClick();
   row(0)->BtnChangeClick();
   EXPECT_EQ(sys().payMoney(), gold + 5);
+  // The reward dialog shows what was paid.
+  const EventDialog& dialog = *screen->eventDialog;
+  ASSERT_NE(dialog.sprite.Get(), nullptr);
+  ASSERT_NE(dialog.number.Get(), nullptr);
+  EXPECT_EQ(dialog.sprite->spriteName(), "Icon_Gold0");
+  EXPECT_EQ(dialog.number->text(), "5");
   EXPECT_EQ(*sys().userData.eventItems.find("7A"), 1);
   EXPECT_EQ(*sys().userData.eventItems.find("7"), 25);  // items are not spent
   screen->ShowEvent();

@@ -9,6 +9,9 @@
 
 #include "engine/core/Harness.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/config/ConfigPacks.h"
@@ -209,6 +212,16 @@ TEST_F(OfferScreensTest, TheOffersButtonListsEveryPackOfTheLiveOffersWithTheStar
   hm::test::LogCapture log;
   cards[3]->BtnBuyPack();
   EXPECT_TRUE(log.Contains("product 5"));
+
+  // A holder with a grid places the rebuilt cards at once.
+  auto* grid = list->Container->sceneObject()->AddComponent<hm::UIGrid>();
+  grid->cellWidth = 300;
+  list->Init();
+  const auto laid = list->Cards();
+  ASSERT_EQ(laid.size(), 4u);
+  EXPECT_FLOAT_EQ(laid[1]->transform()->localPosition().x - laid[0]->transform()->localPosition().x, 300.0f);
+  EXPECT_FLOAT_EQ(laid[3]->transform()->localPosition().x - laid[0]->transform()->localPosition().x, 900.0f);
+  harness.world().DestroyImmediate(grid);
 
   // Nothing live: the list closes itself.
   sys().SetBoughtAllPackInPromoType(0, Mng::STARTER);

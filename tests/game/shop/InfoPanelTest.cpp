@@ -192,8 +192,12 @@ TEST_F(ShopTest, LookUpsAndLabelsOfAGunNotOwned) {
   ItemConfig free = row;
   free.priceUnlock = 0;
   EXPECT_EQ(ControlInfoItemShop::SaleText(free), "0%") << "no division by a zero unlock price";
+  ASSERT_NE(Info().btnSkin.Get(), nullptr) << "the template binds the SKINS button";
+  EXPECT_FALSE(Info().btnSkin->activeSelf()) << "no skins offered for a gun not owned";
   sys().InventoryUpdate(2, 0);
   EXPECT_EQ(ControlInfoItemShop::GetCurPrice(row), 50) << "owned: the upgrade price";
+  Select(2);
+  EXPECT_TRUE(Info().btnSkin->activeSelf());
   sys().userData.payMoney = 7;
   Info().OnClickNamed("ButtonAmmo");
   EXPECT_EQ(sys().payMoney(), 0);

@@ -24,8 +24,10 @@ namespace VIrizuzu::test {
 
 struct RecordingWallet : WalletServices {
   std::vector<std::pair<eTypeMoney, std::int32_t>> shortfalls;
-  void ShowShortfallDialog(eTypeMoney kind, std::int32_t amount, std::int32_t) override {
+  std::vector<std::int32_t> origins;  // where each shortfall was asked from
+  void ShowShortfallDialog(eTypeMoney kind, std::int32_t amount, std::int32_t from) override {
     shortfalls.emplace_back(kind, amount);
+    origins.push_back(from);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -20,6 +21,7 @@
 #include "game/shop/skins/ControlItemSkin.h"
 #include "game/shop/skins/GloveInfo.h"
 #include "game/shop/skins/SkinPages.h"
+#include "support/SourceContent.h"
 #include "tests/game/shop/ShopFixture.h"
 
 namespace VIrizuzu::test {
@@ -243,6 +245,38 @@ TEST_F(SkinScreensTest, DetailLinesAndEffectScales) {
   EXPECT_EQ(SkinPages::DragStep(1.0f), -1);
   EXPECT_EQ(SkinPages::DragStep(0.5f), 0);
   EXPECT_EQ(SkinPages::DragStep(-1.0f), 1);
+}
+
+TEST_F(SkinScreensTest, ALockedCellDimsItsPictureUnderAVeilItStillShowsThrough) {
+  ControlItemSkin& skins = Open(2);
+  int locked = 0;
+  for (std::size_t i = 0; i < skins.Container->transform()->childCount(); ++i) {
+    const auto& cell = *skins.Container->transform()->GetChild(i)->sceneObject()->GetComponent<ItemSkin>();
+    const bool owned = !cell.Lock->sceneObject()->activeSelf();
+    locked += owned ? 0 : 1;
+    EXPECT_EQ(cell.Blur->depth() > cell.Image->depth(), !owned) << "cell " << i;
+    EXPECT_LT(cell.Blur->alpha(), 1.0f) << "cell " << i << ": an opaque veil blanks a locked skin's picture";
+  }
+  EXPECT_GT(locked, 0);
+}
+
+// Every shipped skin row as the carousel and the detail draw it: its picture and its effect are in
+// the skin atlas, so no page or cell shows an empty picture.
+TEST(ShippedSkins, EveryRowsPictureAndEffectAreInTheSkinAtlas) {
+  const hm::test::SourceContent content;
+  ConfigManager::instance().Init();
+  const auto atlas = hm::UIAtlas::Load("Atlas/Skins");
+  ASSERT_NE(atlas, nullptr);
+  const auto table = ConfigManager::instance().configItemSkin();
+  ASSERT_NE(table, nullptr);
+  int rows = 0;
+  for (const auto& row : table->records()) {
+    if (row->index == 0) continue;  // the pieces that craft a gun: no look of its own
+    ++rows;
+    EXPECT_TRUE(atlas->HasSprite(SkinScreens::SkinPicture(*row))) << SkinScreens::SkinPicture(*row);
+    EXPECT_TRUE(atlas->HasSprite(SkinScreens::SkinEffectPicture(*row))) << SkinScreens::SkinEffectPicture(*row);
+  }
+  EXPECT_GT(rows, 0);
 }
 
 // ---- the glove chooser ----

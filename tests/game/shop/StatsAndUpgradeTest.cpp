@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
+#include "game/bank/DialogNotEnough.h"
 #include "game/config/ConfigGunParts.h"
 #include "game/shop/ControlWeaponStats.h"
 #include "tests/game/shop/ShopFixture.h"
@@ -209,6 +210,8 @@ TEST_F(ShopTest, ARefusedUpgradeAsksForMoneyOnlyWhenTheBalanceIsShort) {
   Answer(true);
   ASSERT_EQ(wallet.shortfalls.size(), 1u);
   EXPECT_EQ(wallet.shortfalls[0], std::pair(eTypeMoney::GameMoney, 100));
+  EXPECT_EQ(wallet.origins[0], static_cast<std::int32_t>(ePopupNotEnoughResourceOpenFrom::UpgradeWeapon))
+      << "a part's cash shortfall opens the special cash offer";
   // A part at its top refuses with money enough: no shortfall, nothing spent.
   sys().userData.GetInfoGunById(2)->set_part_levels(std::vector<std::int32_t>{0, 2, 0, 0, 0, 0});
   sys().userData.gameMoney = 1000;

@@ -4,10 +4,14 @@
 #include <cmath>
 
 #include "AbilityFixture.h"
+#include "engine/assets/Template.h"
 #include "engine/core/World.h"
 #include "game/battle/abilities/Drone.h"
+#include "game/battle/abilities/SkillEffects.h"
 #include "game/world/effects/HitEffects.h"
 #include "game/config/ConfigGear.h"
+#include "support/SourceContent.h"
+#include "tests/support/LogCapture.h"
 
 namespace VIrizuzu::test {
 namespace {
@@ -30,6 +34,20 @@ class DroneTest : public AbilityFixture {
   std::vector<std::pair<hm::Vector3, int32_t>> shots;
   ZombieBase* scripted = nullptr;
 };
+
+// The shipped battle drone: its muzzle and flash sit under its turning gun and are found there.
+TEST_F(DroneTest, TheShippedDroneFindsItsMuzzleAndFlash) {
+  const hm::test::SourceContent content;
+  RegisterAbilityComponents();
+  hm::test::LogCapture log;
+  const auto source = hm::Template::Load("Prefab/Drone/Hornet");
+  ASSERT_TRUE(source);
+  const Drone* d = source->Instantiate(harness.world())->GetComponent<Drone>();
+  ASSERT_NE(d, nullptr);
+  EXPECT_NE(d->gunOb.Get(), nullptr);
+  EXPECT_NE(d->flash.Get(), nullptr);
+  EXPECT_FALSE(log.Contains("no object at path"));
+}
 
 TEST_F(DroneTest, TheRowSetsTheDroneAndItsDamageIsAShareOfTheGunTruncated) {
   const struct {
