@@ -8,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "game/world/SoundManager.h"
@@ -22,6 +23,7 @@
 #include "game/tutorial/TutorialManager.h"
 #include "game/zombies/AnimationLoader.h"
 #include "game/zombies/ZombieModelData.h"
+#include "game/zombies/ZombieWalkingBase.h"
 #include "game/world/EffectPoolManager.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 
@@ -186,6 +188,8 @@ void MapLoading::Update(int32_t stepNumber) {
       break;
     case 15:
       Caption(*manager, "Explorer Pool clear");
+      // The battle's path-finding probes go back; the next battle borrows them again.
+      if (hm::ObjectPool* probes = hm::PoolRegistry::Find(ZombieWalkingBase::kExplorerPool)) probes->DespawnAll();
       break;
     case 17:
       Caption(*manager, "Game Save");

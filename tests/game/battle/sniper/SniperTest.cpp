@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/render/Camera.h"
 #include "game/battle/gun/GunAnimEvents.h"
 #include "game/battle/gun/GunController.h"
@@ -15,9 +16,9 @@
 #include "game/startup/StartLoadings.h"
 #include "game/startup/Wiring.h"
 #include "game/world/EffectPoolManager.h"
+#include "game/zombies/ZombieWalkingBase.h"
 #include "game/zombies/kinds/ZombiePoolManager.h"
 #include "game/tutorial/HTutorialManager.h"
-#include "engine/pool/ObjectPool.h"
 #include "../HospitalFixture.h"
 
 namespace VIrizuzu {
@@ -196,6 +197,10 @@ TEST_F(SniperInBattle, TheReturnToTheMapTakesTheCameraOffTheBulletAndPoolsIt) {
   ASSERT_NE(zombies->SpawnZombieType(ZombieModel::Homeless, 1, eye + hm::Vector3{0, 0, 8}, true, 1.0f), nullptr);
   ASSERT_FALSE(zombies->Zombies().empty());
 
+  hm::ObjectPool& probes = ZombieWalkingBase::ExplorerPool();
+  hm::SceneObject* probe = probes.Spawn(*probes.root()->Find("ExplorerOriginal")->sceneObject(), eye, hm::Quaternion::Identity());
+  ASSERT_NE(probe, nullptr);
+
   MapLoading back(*loading);
   for (int32_t step = 1; step < 50; ++step) {
     back.Update(step);
@@ -210,6 +215,7 @@ TEST_F(SniperInBattle, TheReturnToTheMapTakesTheCameraOffTheBulletAndPoolsIt) {
   EXPECT_FALSE(effects->pool->IsSpawned(bullet->transform())) << "idle in the effect pool";
   EXPECT_FALSE(system->sniperBullet);
   EXPECT_TRUE(zombies->Zombies().empty());
+  EXPECT_FALSE(probes.IsSpawned(probe->transform())) << "the path-finding probes back in their pool";
 
   // A second return (no battle between) finds nothing to do.
   MapLoading again(*loading);
