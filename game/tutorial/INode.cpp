@@ -648,16 +648,19 @@ bool INodeAimDrag::Active(const ConfigStoryLine& story) {
   ShowAnimTranferent(story, box.Get());
   endsAt_ = HUtil::GetNumberOfSecondsFromMilestone() + timeWait;
   dragged_ = 0;
+  hm::LogInfo("tutorial: aim step " + controlId + " shown");
   return INode::Active(story);
 }
 
 void INodeAimDrag::Update() {
   if (!isActive) return;
   dragged_ += AimDrag(hm::Input::touches(), hm::Screen::width());
-  if (dragged_ >= kDragPixels || endsAt_ < HUtil::GetNumberOfSecondsFromMilestone()) Finish();
+  if (dragged_ >= kDragPixels) Finish("by a drag");
+  else if (endsAt_ < HUtil::GetNumberOfSecondsFromMilestone()) Finish("on its own");
 }
 
-void INodeAimDrag::Finish() {
+void INodeAimDrag::Finish(const char* how) {
+  hm::LogInfo("tutorial: aim step " + controlId + " ended " + how);
   ResetAnimTranferent(box.Get());
   End();
 }

@@ -236,7 +236,7 @@ class INodeAimDrag : public INode {
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
 
  private:
-  void Finish();
+  void Finish(const char* how);
   std::int64_t endsAt_ = 0;
   float dragged_ = 0;
 };
