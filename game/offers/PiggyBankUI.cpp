@@ -24,6 +24,7 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/KeptScreens.h"
+#include "game/shell/screens/ManualScale.h"
 #include "game/shell/screens/ScreenTemplate.h"
 #include "game/store/PaymentController.h"
 
@@ -75,9 +76,26 @@ void PiggyBankUI::Check(RegionMissionType kind, bool won) {
   else hm::LogError("piggy bank: no view to show (template " + std::string(kPath) + ")");
 }
 
+namespace {
+
+// The icon's place beside the energy bar lies past a 4:3 screen's left edge; there it sits inside.
+constexpr float kNarrowIconX = -390.0f;
+
+void KeepIconOnNarrowScreens(hm::SceneObject* icon) {
+  const GuiManager* gui = GuiManager::Existing();
+  const ManualScale* shape = gui ? gui->manualScale.Get() : nullptr;
+  if (!icon || !shape || !shape->isScale) return;
+  hm::Vector3 at = icon->transform()->localPosition();
+  at.x = std::max(at.x, kNarrowIconX);
+  icon->transform()->SetLocalPosition(at);
+}
+
+}  // namespace
+
 void PiggyBankUI::Show() {
   sceneObject()->SetActive(true);
   transform()->SetLocalScale({1, 1, 1});
+  KeepIconOnNarrowScreens(PiggyIcon.Get());
   Show_();
 }
 

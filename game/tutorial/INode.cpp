@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/ComponentRegistry.h"
@@ -12,6 +13,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/BoxCollider.h"
 #include "game/battle/Gameplay.h"
@@ -618,6 +621,56 @@ void INodeWaitTime::ReadProperties(const nlohmann::json& props, hm::PropertyCont
   timeWait = props.value("timeWait", timeWait);
 }
 
+// ---- drag to aim ----
+
+float INodeAimDrag::AimDrag(const std::vector<hm::Touch>& touches, int screenWidth) {
+  float moved = 0;
+  for (const hm::Touch& touch : touches) {
+    const bool aiming = touch.position.x >= 0.0f && touch.position.x <= static_cast<float>(screenWidth / 2);
+    if (aiming && touch.phase == hm::TouchPhase::Moved) moved += std::hypot(touch.deltaPosition.x, touch.deltaPosition.y);
+  }
+  return moved;
+}
+
+bool INodeAimDrag::BattleInPlay() {
+  const HSystem* sys = HSystem::Existing();
+  if (!sys || sys->gameCurState() != GameState::GAME_STATE_ACTION_PHRASE) return false;
+  if (!LoadingManager::IsInstanceValid()) return true;
+  // Finished is not enough: the load's end handlers (which switch panels off) run after it.
+  LoadingManager* loading = LoadingManager::instance();
+  return loading->IsFinished() && !loading->isLoading();
+}
+
+bool INodeAimDrag::Active(const ConfigStoryLine& story) {
+  // The runner asks again next frame: the darkening must not cover the showcase's OK.
+  if (!BattleInPlay()) return false;
+  if (!box) box = sceneObject()->GetComponent<hm::UIBoxCollider>();
+  ShowAnimTranferent(story, box.Get());
+  endsAt_ = HUtil::GetNumberOfSecondsFromMilestone() + timeWait;
+  dragged_ = 0;
+  hm::LogInfo("tutorial: aim step " + controlId + " shown");
+  return INode::Active(story);
+}
+
+void INodeAimDrag::Update() {
+  if (!isActive) return;
+  dragged_ += AimDrag(hm::Input::touches(), hm::Screen::width());
+  if (dragged_ >= kDragPixels) Finish("by a drag");
+  else if (endsAt_ < HUtil::GetNumberOfSecondsFromMilestone()) Finish("on its own");
+}
+
+void INodeAimDrag::Finish(const char* how) {
+  hm::LogInfo("tutorial: aim step " + controlId + " ended " + how);
+  ResetAnimTranferent(box.Get());
+  End();
+}
+
+void INodeAimDrag::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  INode::ReadProperties(props, ctx);
+  timeWait = props.value("timeWait", timeWait);
+  hm::ReadRef(props, "box", ctx, box);
+}
+
 void RegisterNodes() {
   using hm::ComponentRegistry;
   ComponentRegistry::Register<INodeCallMessage>("INodeCallMessage");
@@ -629,6 +682,7 @@ void RegisterNodes() {
   ComponentRegistry::Register<INodeUIInteractive>("INodeUIInteractive");
   ComponentRegistry::Register<INodeWaitEnterGame>("INodeWaitEnterGame");
   ComponentRegistry::Register<INodeWaitTime>("INodeWaitTime");
+  ComponentRegistry::Register<INodeAimDrag>("INodeAimDrag");
   hm::Messages<INodeUIInteractive>::On("OnClick", &INodeUIInteractive::OnClick);
   hm::Messages<INodeUIInteractive>::On("OnDrag", &INodeUIInteractive::OnDrag);
   hm::Messages<INodeUIInteractive>::On("OnPress", &INodeUIInteractive::OnPress);

@@ -14,6 +14,7 @@
 
 namespace hm {
 class UIBoxCollider;
+struct Touch;
 }
 
 namespace VIrizuzu {
@@ -213,6 +214,31 @@ class INodeWaitTime : public INode {
   bool Active(const ConfigStoryLine& story) override;
   void Update() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+};
+
+// Once the battle is in play (its loading and the zombie showcase over), darkens round its box with
+// the step's tip and ends when the player drags on the aiming half of the screen, or by itself after
+// timeWait seconds, so a player who never drags still gets the battle.
+class INodeAimDrag : public INode {
+ public:
+  // Screen pixels of drag that count as having aimed: more than a tap's wobble.
+  static constexpr float kDragPixels = 40.0f;
+  std::int32_t timeWait = 8;
+  hm::Ref<hm::UIBoxCollider> box;
+
+  // The pixels this frame's touches move on the aiming (left) half of a screen `screenWidth` wide.
+  static float AimDrag(const std::vector<hm::Touch>& touches, int screenWidth);
+  // Whether a battle takes aim now: in play, its loading (and so the showcase) over and ended.
+  static bool BattleInPlay();
+
+  bool Active(const ConfigStoryLine& story) override;
+  void Update() override;
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+
+ private:
+  void Finish(const char* how);
+  std::int64_t endsAt_ = 0;
+  float dragged_ = 0;
 };
 
 void RegisterNodes();

@@ -14,6 +14,7 @@
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "game/config/ConfigTutorial.h"
 #include "game/config/registry/ConfigManager.h"
@@ -137,6 +138,8 @@ void TutorialDarkNode::ShowAnimTranferent(hm::UIBoxCollider& box) {
     if (hm::Transform* ui = GuiManager::instance()->screenParent()) transform()->SetParent(ui, true);
   }
   transform()->SetLocalScale(hm::Vector3::One());
+  // A battle's load end switches off the panels it does not own, this one with them.
+  if (auto* panel = sceneObject()->GetComponent<hm::UIPanel>()) panel->SetEnabled(true);
 }
 
 void TutorialDarkNode::TouchScreen(hm::UIBoxCollider* box) {

@@ -6,7 +6,7 @@
 add_test(NAME integration_first_play
   COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/first-play/data
           "-DARGS=--headless --autoplay=1 --fixed-dt 0.0166667 --seed 7"
-          "-DEXPECT_IN_ORDER=tutorial: story 0 starts at step 1;quests: achievements started;quests: main quests started, 3 active;quests: daily tasks started;autoplay: tutorial step BtnMap tapped;autoplay: tutorial step BtnPlay tapped;loading: intro IntroAshford placed;battle: wave 3 of 3;autoplay: the guide tapped at NPCTALK_WIN;autoplay: the guide tapped at NPCTALK_CASH;autoplay: tutorial step BtnBack tapped;tutorial: story 0 ended;autoplay: result closed;quit: profile saved"
+          "-DEXPECT_IN_ORDER=tutorial: story 0 starts at step 1;quests: achievements started;quests: main quests started, 3 active;quests: daily tasks started;autoplay: tutorial step BtnMap tapped;autoplay: tutorial step BtnPlay tapped;loading: intro IntroAshford placed;tutorial: aim step ACTION_DRAG_TO_AIM shown;tutorial: aim step ACTION_DRAG_TO_AIM ended on its own;battle: wave 3 of 3;autoplay: the guide tapped at NPCTALK_WIN;autoplay: the guide tapped at NPCTALK_CASH;autoplay: tutorial step BtnBack tapped;tutorial: story 0 ended;autoplay: result closed;quit: profile saved"
           "-DTHEN_IN_ORDER=tutorial: story 2 resumes at step 201;autoplay: battles 1 won 1"
           "-DTHEN_REJECT=tutorial: story 0 starts;autoplay: tutorial step BtnMap tapped;straight into the tutorial battle"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunInOrder.cmake)

@@ -34,6 +34,18 @@ if(HM_WORLDMAP_XVFB)
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
     PASS_REGULAR_EXPRESSION "region map: region 1 .* shown.*4 energy spent for mission 1.*hud: started.*world map: 1 map textures unloaded in battle \\(2048 KB\\)"
     FAIL_REGULAR_EXPRESSION "\\[error\\]")
+  # The first battle's aim step in a window: OK on the zombie showcase still takes its tap (the step
+  # waits for the battle's load to end), then the step's darkening shows until the player drags on
+  # the aiming half.
+  add_test(NAME integration_window_first_battle_aim_step
+    COMMAND ${HM_WORLDMAP_XVFB} -a -s "-screen 0 1280x720x24"
+            $<TARGET_FILE:hollowmark> --frames 2260 --fixed-dt 0.0166667 --seed 7 --click 640,560@480
+            --click 1110,630@900 --click 1120,560@1300 --click 1140,660@1700 --click 1140,590@2050
+            --drag 300,400-520,380@2200 --data ${HM_WORLDMAP_SHOTS}/aim-step-data)
+  set_tests_properties(integration_window_first_battle_aim_step PROPERTIES
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+    PASS_REGULAR_EXPRESSION "hud: started.*tutorial: aim step ACTION_DRAG_TO_AIM shown.*tutorial: aim step ACTION_DRAG_TO_AIM ended by a drag"
+    FAIL_REGULAR_EXPRESSION "\\[error\\]|ended on its own")
   # A player past the first story (which guides through the play button), in a window by the
   # world map's own mission: the title's Play, the login calendar's CLAIM, battle 1's point, the
   # briefing's Start, the loadout's Play and the warning's enter-anyway load the battle; OK on the

@@ -417,7 +417,8 @@ void MissionBriefingView::AutoScale34() {
     if (y) p.y = *y;
     t.SetLocalPosition(p);
   };
-  if (hm::SceneObject* exit = startBattleBtnExit.Get()) ManualScale::SetUpButton(exit->transform(), 0.8f, 29.0f, 281.0f);
+  // At the frame's top right, clear of the endless and trial title.
+  if (hm::SceneObject* exit = startBattleBtnExit.Get()) ManualScale::SetUpButton(exit->transform(), 0.8f, 400.0f, 275.0f);
   place(EndlessRewardGroup1, hm::Vector3{0.87f, 0.87f, 1.0f}, std::nullopt, 21.0f);
   place(EndlessReward, std::nullopt, std::nullopt, -126.0f);
   place(EndlessRewardGrid, hm::Vector3{0.8f, 0.8f, 1.0f}, -134.0f, 23.0f);

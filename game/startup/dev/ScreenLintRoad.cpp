@@ -22,7 +22,10 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/map/MapZoom.h"
+#include "game/map/entry/EntryRegionServices.h"
 #include "game/map/entry/EntryScreens.h"
+#include "game/framework/DataPlayerDefault.h"
+#include "game/offers/PiggyBankUI.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/BackKey.h"
@@ -103,6 +106,20 @@ void TapUpgrade() {
   hm::UICamera::SetHoveredObject(nullptr);
 }
 
+// The skin carousel on the equipped gun, as the gun-skin challenge opens it.
+void OpenSkins(ControlMap2D&) {
+  const HSystem* sys = HSystem::Existing();
+  const std::int32_t* gun = sys ? sys->userData.equipedItems.find(DataPlayerDefault::Default_SlotEqui1) : nullptr;
+  if (!gun) return hm::LogWarning("screen lint: no equipped gun for the skin carousel");
+  EntryRegionServices::Current().OpenShopSkins(*gun, 1);
+}
+
+void OpenPiggyBank(ControlMap2D&) {
+  GuiManager* gui = GuiManager::Existing();
+  if (!gui) return hm::LogWarning("screen lint: no screen manager for the piggy bank");
+  gui->Show(*PiggyBankUIController::Of(*gui));
+}
+
 // The first story's step, as the player taps the control its finger points at.
 void TapStoryStep(ControlMap2D&) {
   const TutorialManager* tutorial = TutorialManager::instance;
@@ -147,6 +164,11 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"challenge", [](ControlMap2D& m) { m.OpenChallenge(); }},
       {"AR portal", [](ControlMap2D& m) { m.OpenARPortal(); }},
       {"friends", [](ControlMap2D& m) { m.OpenFriendList(); }},
+      {"skin carousel", OpenSkins},
+      {"piggy bank", OpenPiggyBank},
+      {"PvP season", [](ControlMap2D& m) { m.PvPLevelInfoClick(); }},
+      {"endless briefing", [](ControlMap2D& m) { m.GotoEndlessMission(); }},
+      {"sniper briefing", [](ControlMap2D& m) { m.OpenSniper(); }},
       {"briefing", OpenFirstMission},
       {"loadout", OpenFirstMission, TapStart},
   };
@@ -253,6 +275,9 @@ bool ScreenLintRoad::PressBack() {
 }
 
 void ScreenLintRoad::PutAway(const std::string& name) {
+  // The gun upgrade panel's BACK answers no back key; it is closed as that BACK closes it, so the
+  // shop opens on its gun list the next time.
+  if (ControlShop* shop = ExistingShop(); shop && shop->UpgradePartShown()) shop->CloseUpgradePart();
   const ControlMap2D* map = ControlMap2D::Existing();
   for (const auto& o : NewRoots()) {
     if (!o || !o->activeInHierarchy()) continue;

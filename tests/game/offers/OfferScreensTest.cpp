@@ -27,6 +27,7 @@
 #include "game/offers/PromoPackObject.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/ManualScale.h"
 #include "game/store/PaymentNeighbours.h"
 #include "game/startup/ShellComponents.h"
 #include "game/shell/screens/PopupController.h"
@@ -338,6 +339,23 @@ TEST_F(PiggyBankTest, OpeningStartsTheStorePurchaseOfTheLevelsProduct) {
   hm::test::LogCapture log;
   view->PopupPiggy_OpenButton_OnClick();
   EXPECT_TRUE(log.Contains("product 13"));
+}
+
+// Beside the energy bar at 16:9, the icon would reach past a 4:3 screen's left edge.
+TEST_F(PiggyBankTest, TheIconStaysOnA43Screen) {
+  ASSERT_NE(view, nullptr);
+  const float wide = view->PiggyIcon->transform()->localPosition().x;
+  GuiManager* gui = GuiManager::Existing();
+  ASSERT_NE(gui, nullptr);
+  gui->manualScale = harness.Create("Scale")->AddComponent<ManualScale>();
+  view->Show();
+  EXPECT_FLOAT_EQ(view->PiggyIcon->transform()->localPosition().x, wide) << "16:9 keeps its place";
+  gui->manualScale->isScale = true;
+  view->Show();
+  const auto* icon = view->PiggyIcon->GetComponent<hm::UISprite>();
+  ASSERT_NE(icon, nullptr);
+  // 4:3 at 720 lines is 960 wide.
+  EXPECT_GE(view->PiggyIcon->transform()->localPosition().x - icon->width() / 2.0f, -480.0f);
 }
 
 TEST_F(PiggyBankTest, OnlyWonCampaignBattlesAfterTheQuietDaysStep) {

@@ -6,8 +6,11 @@
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/core/World.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "game/startup/ShellComponents.h"
 #include "game/shell/loading/LoadingManager.h"
@@ -220,12 +223,12 @@ TEST_F(TutorialNodesTest, ASceneNodeKeepsListeningUntilItsSceneLoads) {
   EXPECT_EQ(Steps()[0], 2) << "back on the map is no battle";
   sys().curSceneID = static_cast<SceneID>(3);
   loading->LoadingSceneEnd.Invoke();
-  EXPECT_EQ(Steps()[0], 3);
+  EXPECT_EQ(Steps()[0], 10);
   harness.Step();
-  auto* tapped = Node<INodeWaitEnterGame>(0, "ACTION_WAIT_FOR_WIN_GAME");
+  auto* tapped = Node<INodeWaitEnterGame>(0, "ACTION_DRAG_TO_AIM");
   harness.Step(3);
   hm::SendMessage(tapped->sceneObject(), "OnClick");
-  EXPECT_EQ(Steps()[0], 4);
+  EXPECT_EQ(Steps()[0], 3);
 }
 
 TEST_F(TutorialNodesTest, WaitsEventsAndSwitchesEndTheirSteps) {
@@ -247,16 +250,16 @@ TEST_F(TutorialNodesTest, WaitsEventsAndSwitchesEndTheirSteps) {
   T::OnShowRegion.Invoke();
   EXPECT_EQ(Steps()[0], 2) << "another event";
   T::OnWinGame.Invoke();
-  EXPECT_EQ(Steps()[0], 3);
+  EXPECT_EQ(Steps()[0], 10);
 
   harness.Step();
   hm::SceneObject* shown = harness.Create("Shown");
   shown->SetActive(false);
-  auto* swap = Node<INodeShowHideObj>(0, "ACTION_WAIT_FOR_WIN_GAME");
+  auto* swap = Node<INodeShowHideObj>(0, "ACTION_DRAG_TO_AIM");
   swap->lsObjShow = {shown};
   harness.Step(3);
   EXPECT_TRUE(shown->activeSelf());
-  EXPECT_EQ(Steps()[0], 4) << "it ends in the call that activates it";
+  EXPECT_EQ(Steps()[0], 3) << "it ends in the call that activates it";
 }
 
 TEST_F(TutorialNodesTest, OnlyTheNamedActionsRun) {
@@ -321,6 +324,60 @@ TEST_F(TutorialNodesTest, ATipBesideAControlAtTheEdgeStaysOnTheScreen) {
     dark->lbTip->SetDimensions(400, 30);
     dark->UpdateLbInfo("none");
     EXPECT_NEAR(dark->lbTip->transform()->localPosition().x, c.tipX, 0.5f) << c.controlX;
+  }
+}
+
+// The first battle's drag step: nothing over the zombie showcase (the battle's loading holds until it
+// closes), then a drag on the aiming half ends it; a player who never drags gets the battle anyway.
+TEST_F(TutorialNodesTest, TheAimStepShowsOnceTheBattleIsInPlayAndEndsOnADragOrOnItsOwn) {
+  hm::ManualClock clock{hm::kUnixEpochTicks + 1'000'000'000'000'000};
+  hm::ScopedClock scoped{clock};
+  hm::InputSystem input;
+  LoadingManager* loading = harness.Create("LoadingManager")->AddComponent<LoadingManager>();
+  hm::SceneObject* darkObject = harness.Create("TutorialDark");
+  auto* darkPanel = darkObject->AddComponent<hm::UIPanel>();
+  manager->tutorialDarkNode = darkObject->AddComponent<TutorialDarkNode>();
+  manager->tutorialDarkNode->allCollider = harness.Create("Collider", darkObject->transform());
+  double now = 0;
+  const auto touch = [&](hm::TouchPhase phase, hm::Vector2 at) {
+    input.QueueTouch(0, phase, at);
+    input.Update(now += 0.02);
+    harness.Step();
+  };
+  for (const bool drags : {true, false}) {
+    Steps() = {10, 0, 0, 0};
+    sys()._gamecurstate = sys().gameNextState = GameState::GAME_STATE_ACTION_PHRASE;
+    loading->loadScene = SceneID::Map;
+    loading->endLoading = false;
+    auto* node = Node<INodeAimDrag>(0, "ACTION_DRAG_TO_AIM");
+    node->sceneObject()->AddComponent<hm::UIBoxCollider>();
+    manager->tutorialDarkNode->allCollider->SetActive(false);
+    Run();
+    EXPECT_FALSE(node->isActive) << "the loading (and its showcase) still runs";
+    EXPECT_FALSE(manager->tutorialDarkNode->allCollider->activeSelf());
+    loading->loadScene = SceneID::End;
+    darkPanel->SetEnabled(false);  // as the battle's load end leaves the panels it does not own
+    harness.Step();
+    ASSERT_TRUE(node->isActive);
+    EXPECT_TRUE(darkPanel->enabled()) << "the darkening is drawn";
+    EXPECT_TRUE(manager->tutorialDarkNode->allCollider->activeSelf());
+    if (drags) {
+      touch(hm::TouchPhase::Began, {900, 300});
+      touch(hm::TouchPhase::Moved, {1100, 300});
+      touch(hm::TouchPhase::Ended, {1100, 300});
+      EXPECT_EQ(Steps()[0], 10) << "the right half fires; it does not aim";
+      touch(hm::TouchPhase::Began, {100, 300});
+      touch(hm::TouchPhase::Moved, {130, 300});
+      EXPECT_EQ(Steps()[0], 10) << "a wobble is not a drag";
+      touch(hm::TouchPhase::Moved, {160, 300});
+      touch(hm::TouchPhase::Ended, {160, 300});
+    } else {
+      clock.AdvanceSeconds(node->timeWait + 1.0);
+      harness.Step();
+    }
+    EXPECT_EQ(Steps()[0], 3) << (drags ? "dragged" : "timed out");
+    EXPECT_FALSE(manager->tutorialDarkNode->allCollider->activeSelf()) << "the fire button takes taps again";
+    harness.Step();
   }
 }
 

@@ -268,8 +268,12 @@ TEST_F(EntryScreensTest, BriefingReplaysTweensLaysOutFor34AndAsksForMissingPictu
   briefing->AutoScale34();
   EXPECT_FLOAT_EQ(briefing->transform()->Find("Content")->localScale().x, 0.82f);
   const hm::Vector3 exit = briefing->transform()->Find("Content/startBattleBtnExit")->localPosition();
-  EXPECT_FLOAT_EQ(exit.x, 29.0f);
-  EXPECT_FLOAT_EQ(exit.y, 281.0f);
+  const hm::UILabel* title = briefing->GunTrialTitle.Get();
+  ASSERT_NE(title, nullptr);
+  EXPECT_GT(exit.x - 28.0f * 0.8f, title->transform()->localPosition().x + title->width() / 2.0f)
+      << "the exit sits clear of the trial and endless title";
+  EXPECT_LT(exit.x + 28.0f * 0.8f, 490.0f) << "inside the frame";
+  EXPECT_FLOAT_EQ(exit.y, 275.0f);
   EXPECT_FLOAT_EQ(briefing->transform()->Find("Content/goRewardEndless/group1/panel/grid")->localPosition().x, -134.0f);
 }
 
