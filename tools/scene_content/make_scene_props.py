@@ -157,7 +157,10 @@ def window():
         {'name': 'Window', 'tag': 'window', 'layer': SCENERY,
          'components': [{'type': 'ObjWindow', 'Obj': {'ref': 'Window/Pane'}, 'EffectRoot': {'ref': 'GlassEffects'},
                          'moveDirection': [0, 1, 0], 'speed': 0.02, 'distance': 0.02},
-                        {'type': 'BoxCollider', 'size': [1.6, 1.2, 0.3], 'isTrigger': True}],
+                        # Deep enough to reach a zombie that lands inside; the body lets the zombie's
+                        # own (static) collider report the touch.
+                        {'type': 'BoxCollider', 'size': [1.6, 1.2, 0.8], 'isTrigger': True},
+                        {'type': 'Rigidbody', 'isKinematic': True}],
          'children': [mesh('Pane', 'Cube', 'Glass', scale=(1.5, 1.1, 0.04)),
                       mesh('Sill', 'Cube', 'Wood', (0, -0.6, 0), (1.7, 0.08, 0.2))]},
         {'name': 'GlassEffects', 'children': effects}]}
@@ -179,7 +182,8 @@ def tube():
          'components': [{'type': 'ObjTube', 'Obj': {'ref': 'Tube/Glass'}, 'ShowObj': {'ref': 'Broken'},
                          'EffectRoot': {'ref': 'TubeEffects/Shards'}, 'PoisonWaterEffect': {'ref': 'TubeEffects/Spill'},
                          'moveDirection': [0, 1, 0], 'speed': 0.01, 'distance': 0.01},
-                        {'type': 'BoxCollider', 'size': [0.7, 1.8, 0.7], 'isTrigger': True}],
+                        {'type': 'BoxCollider', 'size': [0.7, 1.8, 0.7], 'isTrigger': True},
+                        {'type': 'Rigidbody', 'isKinematic': True}],
          'children': [mesh('Glass', 'Cylinder', 'Glass', scale=(0.6, 0.8, 0.6)),
                       mesh('Liquid', 'Cylinder', 'Poison', (0, -0.15, 0), (0.5, 0.6, 0.5))]},
         mesh('Base', 'Cylinder', 'DarkMetal', (0, 0.05, 0), (0.7, 0.05, 0.7)),

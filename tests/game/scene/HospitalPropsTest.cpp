@@ -26,6 +26,7 @@
 #include "game/world/SceneProps.h"
 #include "game/tutorial/CutSceneManager.h"
 #include "game/zombies/boss/ZombieQueen.h"
+#include "game/zombies/kinds/ZombiePlacement.h"
 
 namespace VIrizuzu {
 namespace {
@@ -153,6 +154,44 @@ TEST_F(HospitalBattle, ThePlayersGunNamesTheBoltTheQueensStrikeDraws) {
     hm::SceneObject* bolt = EffectPoolManager::instance()->SpawnEff(gun->strEffectLighting);
     ASSERT_TRUE(bolt) << player << ": \"" << gun->strEffectLighting << "\"";
     EXPECT_TRUE(bolt->GetComponent<LighttingEffect>()) << player;
+  }
+}
+
+// The campaign's rows send walkers to these boxes by number, the same in both scenes; a walker
+// landing anywhere the window's jump scatters it, or standing in the tube, breaks that prop.
+TEST_F(HospitalBattle, WalkersComingThroughTheWindowAndTheTubeBreakThem) {
+  const std::pair<std::size_t, AppearanceType> boxes[] = {
+      {3, AppearanceType::Jump_Window_2}, {4, AppearanceType::Jump_Tube},
+      {5, AppearanceType::ClimbUp}, {6, AppearanceType::Falldown}};
+  for (const char* scene : {"Hospital", "Prison"}) {
+    for (const float scatter : {-0.5f, 0.5f}) {
+      ASSERT_TRUE(harness.world().LoadScene(scene)) << scene;
+      harness.Step(1, kDt);
+      const Gameplay* battle = Battle();
+      ASSERT_TRUE(battle && battle->zombieSpawnPoints.size() > 6) << scene;
+      for (const auto& [index, appearance] : boxes) {
+        const auto* box = battle->zombieSpawnPoints[index]->GetComponent<ZombiePlacement>();
+        ASSERT_TRUE(box) << scene << " " << index;
+        EXPECT_EQ(box->appearanceType, appearance) << scene << " " << index;
+      }
+      const auto walkerAt = [&](std::size_t index, float dx) {
+        const auto walker = hm::Template::Load("Prefab/Zombie/MaleZombieHigh_NoAnimator");
+        hm::SceneObject* object = walker ? walker->Instantiate(harness.world()) : nullptr;
+        if (object) {
+          const hm::Vector3 at = battle->zombieSpawnPoints[index]->transform()->position();
+          object->transform()->SetPosition(at + hm::Vector3{dx, 0.0f, dx});
+        }
+        return object;
+      };
+      auto* window = harness.world().FindObjectOfType<ObjWindow>();
+      auto* tube = harness.world().FindObjectOfType<ObjTube>();
+      ASSERT_TRUE(window && tube && walkerAt(3, scatter) && walkerAt(4, 0.0f)) << scene;
+      hm::SceneObject* windowObject = window->sceneObject();
+      harness.Step(2, kDt);
+      EXPECT_FALSE(windowObject->activeSelf()) << scene << " scattered by " << scatter;
+      harness.Step(12, kDt);
+      EXPECT_EQ(harness.world().FindObjectsOfType<ObjTube>().size(), 2u) << scene << ": one of the three broke";
+    }
   }
 }
 
