@@ -265,6 +265,22 @@ SHARED_EFFECTS = [
     "Eff_TrollHowl")]
 
 
+# The floor's glow under each shot, in the colours a gun's flash picks from by its row's index; the
+# gun moves its holder to the zombies' target point.
+FLASH_COLOURS = [[1, 0.85, 0.5, 0.5], [1, 0.55, 0.2, 0.5], [0.45, 0.7, 1, 0.5], [0.5, 1, 0.5, 0.5]]
+
+
+def env_flash():
+    flash = {"name": "Env_Particles", "position": [0, 0.05, 2], "rotation": [-90, 0, 0],
+             "components": [{"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.05,
+                             "startLifetime": 0.12, "startSpeed": 0, "startSize": 3, "rateOverTime": 60,
+                             "maxParticles": 4, "startColor": FLASH_COLOURS[0], "shape": "None"},
+                            {"type": "ParticleSystemRenderer", "material": "Effects/Flash"},
+                            {"type": "EnviromenSplashSetColor", "ParticlesColor": [
+                                {"SplashParticle": {"ref": "Env_Particles"}, "Color1": FLASH_COLOURS}]}]}
+    return {"name": "EnvFlash", "children": [flash]}
+
+
 def roots(yard=False):
     spawns = [spawn(*s) for s in (YARD_SPAWNS if yard else SPAWNS)]
     spawns.append({"name": "Targets", "children": [{"name": t, "position": [x, 0, 1.5]} for t, x in TARGETS]})
@@ -298,6 +314,7 @@ def roots(yard=False):
          "children": [{"name": "Spawns", "children": spawns},
                       {"name": "Smokes",
                        "children": [smoke("Smoke%d" % (i + 1), x, z) for i, (x, z) in enumerate(SMOKES)]}]},
+        env_flash(),
         {"name": "TargetPositionZombie", "position": [0, 0, 0],
          "components": [{"type": "TargetPositionZombie", "radius": 1.5}]},
         {"name": "InitPosZombie", "components": [{"type": "InitPosZombie", "pos": [{"ref": "Start"}]}],

@@ -20,6 +20,8 @@
 #include "game/world/HoleBulletEff.h"
 #include "game/world/effects/LightningEffect.h"
 #include "game/world/effects/HitEffects.h"
+#include "game/world/effects/SceneEffects.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/zombies/route/RouteMovers.h"
 #include "game/battle/scene/Obstacles.h"
 #include "game/battle/scene/Elevator.h"
@@ -108,6 +110,23 @@ TEST_F(HospitalBattle, EveryBattleSceneFillsEachSharedEffectSlot) {
         {"servant dead", &effects->effZombieServantDead},
     };
     for (const auto& [what, slot] : slots) EXPECT_TRUE(slot->Get()) << scene << ": " << what;
+  }
+}
+
+// Each shot lights the floor: every battle scene holds the flash the gun plays, in the colour its
+// row's index picks.
+TEST_F(HospitalBattle, EveryBattleSceneHoldsTheShotsFloorFlashInItsColours) {
+  for (const char* scene : {"Hospital", "RailRoad", "ARMap01", "Harbour", "Prison", "EVR_ChinaTown", "EVR_ChinaTown_Cam02"}) {
+    ASSERT_TRUE(harness.world().LoadScene(scene)) << scene;
+    harness.Step(1, kDt);
+    hm::SceneObject* flash = harness.world().FindObject("Env_Particles");
+    ASSERT_TRUE(flash) << scene;
+    auto* particles = flash->GetComponent<hm::ParticleSystem>();
+    auto* splash = flash->GetComponent<EnviromenSplashSetColor>();
+    ASSERT_TRUE(particles && splash) << scene;
+    splash->SetColor(2);
+    EXPECT_NEAR(particles->startColor.color().b, 1.0f, 1e-5f) << scene << ": the third colour, blue";
+    EXPECT_NEAR(particles->startColor.color().r, 0.45f, 1e-5f) << scene;
   }
 }
 
