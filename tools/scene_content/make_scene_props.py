@@ -32,6 +32,10 @@ MATERIALS = {
 }
 
 
+# The impact kind of a metal surface.
+IRON = 3
+
+
 def mat(name):
     return 'Prefab/SceneObjects/Materials/' + name
 
@@ -128,7 +132,9 @@ def prison_door():
                             'moveDir': [0.05, 0, 0], 'moveTarget': [1.7, 0, 0], 'shakeeffect': {'ref': ''}},
                            {'type': 'PositionTween', 'enabled': False, 'duration': 0.08, 'style': 'PingPong',
                             'ignoreTimeScale': False},
-                           {'type': 'BoxCollider', 'center': [0, 1.1, 0], 'size': [1.8, 2.2, 0.3], 'isTrigger': True}],
+                           {'type': 'BoxCollider', 'center': [0, 1.1, 0], 'size': [1.8, 2.2, 0.3], 'isTrigger': True},
+                           # Shots strike metal here.
+                           {'type': 'ControlEffectObject', 'effectType': IRON}],
             'children': bars + [mesh('Top', 'Cube', 'DarkMetal', (0, 2.2, 0), (1.8, 0.08, 0.08)),
                                 mesh('Low', 'Cube', 'DarkMetal', (0, 0.1, 0), (1.8, 0.08, 0.08))]}
 
@@ -140,7 +146,9 @@ def scroll_door():
                             'shakeeffect': {'ref': ''}, 'scrollup': {'ref': 'Roll'}},
                            {'type': 'RotationTween', 'enabled': False, 'duration': 0.08, 'style': 'PingPong',
                             'ignoreTimeScale': False},
-                           {'type': 'BoxCollider', 'center': [0, 1.2, 0], 'size': [2.4, 2.4, 0.3], 'isTrigger': True}],
+                           {'type': 'BoxCollider', 'center': [0, 1.2, 0], 'size': [2.4, 2.4, 0.3], 'isTrigger': True},
+                           # Shots strike metal here.
+                           {'type': 'ControlEffectObject', 'effectType': IRON}],
             'children': [{'name': 'Roll', 'components': [
                 {'type': 'PositionTween', 'enabled': False, 'from': [0, 0, 0], 'to': [0, 2.3, 0], 'duration': 1.5,
                  'ignoreTimeScale': False}], 'children': slats},

@@ -19,6 +19,8 @@
 #include "game/world/EffectPoolManager.h"
 #include "game/world/HoleBulletEff.h"
 #include "game/world/effects/LightningEffect.h"
+#include "game/config/ConfigWeapon.h"
+#include "game/world/effects/ControlEffectObject.h"
 #include "game/world/effects/HitEffects.h"
 #include "game/world/effects/SceneEffects.h"
 #include "engine/render/ParticleSystem.h"
@@ -127,6 +129,30 @@ TEST_F(HospitalBattle, EveryBattleSceneHoldsTheShotsFloorFlashInItsColours) {
     splash->SetColor(2);
     EXPECT_NEAR(particles->startColor.color().b, 1.0f, 1e-5f) << scene << ": the third colour, blue";
     EXPECT_NEAR(particles->startColor.color().r, 0.45f, 1e-5f) << scene;
+  }
+}
+
+// The metal doors ring as metal: a shot from the player's stand that reaches one strikes an iron
+// surface and picks the iron impacts.
+TEST_F(HospitalBattle, AShotAtAMetalDoorStrikesIron) {
+  for (const char* scene : {"Hospital", "Prison"}) {
+    ASSERT_TRUE(harness.world().LoadScene(scene)) << scene;
+    harness.Step(1, kDt);
+    std::vector<hm::SceneObject*> doors;
+    for (auto* door : harness.world().FindObjectsOfType<ObstacleScrollDoor>()) doors.push_back(door->sceneObject());
+    for (auto* door : harness.world().FindObjectsOfType<ObstaclePrisonDoor>()) doors.push_back(door->sceneObject());
+    ASSERT_EQ(doors.size(), 2u) << scene;
+    for (hm::SceneObject* door : doors) {
+      const hm::Vector3 from{0.0f, 1.2f, 0.0f};
+      const hm::Vector3 at = door->transform()->position() + hm::Vector3{0.0f, 1.1f, 0.0f};
+      hm::RaycastHit hit;
+      ASSERT_TRUE(hm::Physics::Raycast(from, (at - from).Normalized(), hit, hm::Mathf::Infinity, 0x4C00)) << scene;
+      EXPECT_EQ(hit.sceneObject(), door) << scene << " " << door->name();
+      const auto* surface = door->GetComponent<ControlEffectObject>();
+      ASSERT_TRUE(surface) << scene << " " << door->name();
+      EXPECT_EQ(ControlEffectObject::ChooseEffect(surface->effectType, GunType::Normal, false), EffectID::GunHitIron);
+      EXPECT_EQ(ControlEffectObject::ChooseEffect(surface->effectType, GunType::Normal, true), EffectID::BulletFreeHitMetalFar);
+    }
   }
 }
 
