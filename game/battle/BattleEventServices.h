@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/math/Color.h"
 #include "game/battle/EventQuestType.h"
@@ -64,6 +66,13 @@ class BattleEventServices : public SeamSlot<BattleEventServices> {
   virtual std::optional<hm::Color> EventTokenColor() const { return std::nullopt; }
   // A token drop's effect, just spawned, gets the event's icon and colours.
   virtual void DressEventDrop(hm::SceneObject& effect) { (void)effect; }
+
+  // ---- the event's skins ----
+  // The bullet effects of a gun's skins by skin index (picName; an empty path: that skin has none).
+  virtual std::vector<std::string> SkinBulletEffects(std::string_view picName) const {
+    (void)picName;
+    return {};
+  }
 };
 
 }  // namespace VIrizuzu

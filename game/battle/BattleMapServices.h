@@ -39,6 +39,8 @@ class BattleMapServices : public SeamSlot<BattleMapServices> {
   virtual std::int32_t TrialGunOnStarterPack() const { return -1; }
   // The trial mission that a played trial interrupted, handed over once (0: none).
   virtual std::int32_t TakeBackupTrialMission() { return 0; }
+  // The sniper questionnaire closed: the world map's sniper point goes.
+  virtual void RemoveSniperIcon() {}
 };
 
 }  // namespace VIrizuzu

@@ -99,6 +99,13 @@ void Gameplay::LogKind(const ZombieBase& zombie, bool killed) {
   hm::LogInfo(who + " killed, " + std::to_string(taken) + " of " + std::to_string(zombie.totalHP) + " health shot away");
 }
 
+// The first zombie of each entrance other than walking in (a scene's spawn box chooses it).
+void Gameplay::LogEntrance(AppearanceType appearance) {
+  const auto type = static_cast<int32_t>(appearance);
+  if (appearance == AppearanceType::Normal || !entrancesLogged_.insert(type).second) return;
+  hm::LogInfo("battle: a zombie makes entrance " + std::to_string(type));
+}
+
 // A zombie whose kind has no template cannot walk in, and a wave waiting for it would never
 // end: it counts as gone at once, without a kill.
 void Gameplay::CountUnmadeZombie(const ZombieSpawned& zombie) {

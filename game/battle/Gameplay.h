@@ -396,8 +396,9 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   bool warnedEmptyBlock_ = false;
   std::set<int32_t> unmadeKindsLogged_;
   // The zombie rows whose first arrival and first kill this battle were logged.
-  std::set<int32_t> comingKindsLogged_, killedKindsLogged_;
+  std::set<int32_t> comingKindsLogged_, killedKindsLogged_, entrancesLogged_;
   void LogKind(const ZombieBase& zombie, bool killed);
+  void LogEntrance(AppearanceType appearance);
   bool challengeTargetReached_ = false;
   std::shared_ptr<BattleZombieServices> services_;
   std::unique_ptr<BattleMissionServices> missionServices_;

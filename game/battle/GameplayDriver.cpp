@@ -497,6 +497,7 @@ void Gameplay::StartZombieType(const ZombieSpawned& zombie, hm::SceneObject* pla
         base->SetAction(zombie.zombieAction);
       }
       base->StartAction(coming.appType, coming.position, coming.zombieRotate);
+      LogEntrance(coming.appType);
       finish();
       base->SetARBonus(zombie.isBonus);
       break;

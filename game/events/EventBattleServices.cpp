@@ -58,6 +58,10 @@ class EventBattleServices final : public BattleEventServices {
   std::string RewardSprite(std::int32_t rewardId) const override {
     return LazyEventController::GetSpriteNameByRewardId(rewardId);
   }
+  std::vector<std::string> SkinBulletEffects(std::string_view picName) const override {
+    const auto it = EventStatics::BulletEffectInfo.find(picName);
+    return it == EventStatics::BulletEffectInfo.end() ? std::vector<std::string>{} : it->second;
+  }
 
   std::int32_t FrankensteinScoreOfKill(std::int32_t zombieId) const override {
     return LazyEventController::GetFrankensteinScoreByKillZombie(zombieId);

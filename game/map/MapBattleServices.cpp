@@ -1,6 +1,7 @@
 #include "game/map/MapBattleServices.h"
 
 #include "game/battle/BattleMapServices.h"
+#include "game/map/ControlMap2D.h"
 #include "game/map/RegionManager.h"
 #include "game/map/RegionMap.h"
 #include "game/map/entry/ControlMission.h"
@@ -9,6 +10,7 @@
 #include "game/offers/PiggyBankUI.h"
 #include "game/offers/sales/RegionGunOffer.h"
 #include "game/shell/HSystem.h"
+#include "game/shell/screens/GuiManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -65,6 +67,10 @@ class MapBattleServices final : public BattleMapServices {
     const std::int32_t id = ControlMission::BackupTrialMissionId;
     ControlMission::BackupTrialMissionId = 0;
     return id;
+  }
+  void RemoveSniperIcon() override {
+    GuiManager* gui = GuiManager::Existing();
+    if (ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr) map->RemoveSniperIcon();
   }
 };
 

@@ -243,6 +243,7 @@ void RegisterMapButtons() {
   M::On("Sniper", &ControlMap2D::Sniper);
   M::On("BattleSniper", &ControlMap2D::BattleSniper);
   M::On("OpenSniper", &ControlMap2D::OpenSniper);
+  M::On("RemoveSniperIcon", &ControlMap2D::RemoveSniperIcon);
   M::On("Challenge", &ControlMap2D::Challenge);
   M::On("OpenChallenge", &ControlMap2D::OpenChallenge);
   M::On("ARPortal", &ControlMap2D::ARPortal);

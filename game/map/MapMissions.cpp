@@ -320,6 +320,8 @@ void ControlMap2D::AddSniperIcon() {
 
 void ControlMap2D::Sniperhandler(bool isForceActive) {
   if (goSniperIcon) return;
+  // The questionnaire after the last sniper mission closes them for good.
+  if (const HSystem* sys = HSystem::Existing(); sys && sys->userData.isFeedBackSniper) return;
   if (!isForceActive && RegionManager::GetCurProgress(1, RegionMissionType::Main) < kSniperMainMission) return;
   AddSniperIcon();
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/TemplateProperties.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -70,6 +71,7 @@ void ObjWindow::PlayBrokenEffect(hm::Transform* zombie) {
 }
 
 void ObjWindow::Broken(hm::Transform* zombie) {
+  hm::LogInfo("scene: a window breaks");
   PlayBrokenEffect(zombie);
   BreakSound();
   if (Obj) Obj->SetActive(false);
@@ -109,6 +111,7 @@ void ObjTube::PlaySmokeEffect() {
 }
 
 void ObjTube::Broken(hm::Transform* zombie) {
+  hm::LogInfo("scene: a tube breaks");
   PlayBrokenEffect(zombie);
   PlaySmokeEffect();
   BreakSound();

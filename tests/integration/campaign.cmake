@@ -3,12 +3,14 @@
 # log must show the kind come in and fall, and the bot must win the battle.
 if(HM_DEV_TOOLS)
   set(HM_CAMPAIGN_DIR ${CMAKE_BINARY_DIR}/test-tmp/campaign)
-  # `kinds`: "id (name)" of every kind the battle must bring in and see killed.
+  # `kinds`: "id (name)" of every kind the battle must bring in and see killed; any further
+  # arguments are more lines the log must show (the walkers' entrances and the props they break).
   function(hm_add_campaign_battle name battle kinds)
     set(lines "quick battle: region")
     foreach(kind IN LISTS kinds)
       list(APPEND lines "battle: kind ${kind} comes in" "battle: kind ${kind} killed")
     endforeach()
+    list(APPEND lines ${ARGN})
     add_test(NAME integration_campaign_${name}
       COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_CAMPAIGN_DIR}/${name}-data -DEXPECT_CODE=0
               "-DEXPECT_TEXT=autoplay: battles 1 won 1 lost 0" -DEXPECT_SAVED=1 "-DEXPECT_LOG=${lines}"
@@ -18,10 +20,10 @@ if(HM_DEV_TOOLS)
   endfunction()
   # Region 1: a kind a battle (the hat and shield walkers are the walker's kind with rows of their
   # own; the ceiling crawlers cross the Prison's ceiling), and the chapter bosses.
-  hm_add_campaign_battle(hat 3 "1 (Hardhat Shambler)")
-  hm_add_campaign_battle(crawler 4 "6 (Rafter Creeper)")
-  hm_add_campaign_battle(boomer 5 "18 (Bloater)")
-  hm_add_campaign_battle(shield 7 "1 (Door Bearer)")
+  hm_add_campaign_battle(hat 3 "1 (Hardhat Shambler)" "battle: a zombie makes entrance 6" "scene: a window breaks")
+  hm_add_campaign_battle(crawler 4 "6 (Rafter Creeper)" "battle: a zombie makes entrance 1")
+  hm_add_campaign_battle(boomer 5 "18 (Bloater)" "battle: a zombie makes entrance 10" "scene: a tube breaks")
+  hm_add_campaign_battle(shield 7 "1 (Door Bearer)" "battle: a zombie makes entrance 2")
   hm_add_campaign_battle(toad 8 "20 (Bog Hopper)")
   hm_add_campaign_battle(rocky 10 "13 (Cinder Hound);9 (Quarry Brute, boss)")
   hm_add_campaign_battle(bat 11 "15 (Dusk Wing)")

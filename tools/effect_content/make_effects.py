@@ -176,6 +176,23 @@ BURSTS = {
 }
 
 
+# The live event's skin bursts: from the muzzle along the shot (each turns to the shot's point and goes
+# back to the pool after its two seconds).
+SKIN_BURSTS = {
+    'EF_Bullet_MGL_Skin_2': [('sparks', 'spark'), ('fire', 'fire')],
+    'EF_Bullet_SoundBreaker_Skin_2': [('ring', 'wave'), ('sparks', 'spark')],
+}
+
+
+def skin_burst(name, systems):
+    children = []
+    for n, look in systems:
+        child = system(n, look, played=True, rate=80)
+        child['components'][0]['duration'] = 0.2
+        children.append(child)
+    return {'name': name, 'components': [{'type': 'Eff_BulletBurst_Skin'}], 'children': children}
+
+
 def burst(name, systems):
     children = []
     for n, look in systems:
@@ -319,6 +336,8 @@ def main():
         write('Effects/%s.json' % file, data)
     for name, systems in BURSTS.items():
         write('Effects/%s.json' % name, burst(name, systems))
+    for name, systems in SKIN_BURSTS.items():
+        write('Effects/%s.json' % name, skin_burst(name, systems))
     shots()
 
 

@@ -25,10 +25,14 @@ PILLARS = [(-6.5, 6), (6.5, 6), (-6.5, 13), (6.5, 13)]
 SMOKES = [(-5, 18), (0, 19), (5, 18)]
 OBJ = "Prefab/SceneObjects/"
 
+# The window low in the left wall that walkers jump in through, and the middle tube one bursts out of.
+WINDOW_AT = [-7.95, 1.2, 8.5]
+TUBE_AT = [-7.0, 0, 17.4]
+
 # The scene's props beside the zombies' lanes (x within 4.5 of the middle stays clear, so no prop
 # stands between the player and a walker): template, position, yaw.
 PROPS = [("Door", [-7.9, 0, 11], 90), ("Fence", [6.0, 0, 4.0], 90), ("PrisonDoor", [7.9, 0, 9.0], -90),
-         ("ScrollDoor", [-5.5, 0, 19.9], 180), ("Window", [-7.95, 2.2, 4.0], 90),
+         ("ScrollDoor", [-5.5, 0, 19.9], 180), ("Window", WINDOW_AT, 90),
          ("Tube", [-7.0, 0, 16.2], 0), ("Tube", [-7.0, 0, 17.4], 0), ("Tube", [-7.0, 0, 18.6], 0),
          ("TrainDoor", [7.95, 0, 2.5], -90), ("Rope", [2.5, 2.0, 19.8], 0),
          ("ShieldSwitch", [-6.5, 0, 7.0], 0), ("Bubble", [6.3, 0, 14.8], 0)]
@@ -169,7 +173,29 @@ def boss_marks():
 BOSS_MARK_NAMES = ("FlyRoutes", "TrollRoutes", "ButcherPositions", "queen_root", "SailorJumpPoint")
 
 
-# The ledge box: walkers sent to spawn point 3 head for the ledge, step up on it, and go on at the
+# The boxes where walkers make an entrance (after the three lanes, the same numbers in the Hospital
+# and the Prison): through the window and out of the tube (each breaks as the zombie comes through:
+# tiny boxes keep the zombie inside the prop's trigger), and climbing up and falling down in the
+# middle of the ward. Name, x, z, appearance, heading, targets.
+APPEAR_BOXES = [("Window", WINDOW_AT[0], WINDOW_AT[2], 6, 120, ("Left", "Middle")),
+                ("Tube", TUBE_AT[0], TUBE_AT[2], 10, 160, ("Left", "Middle")),
+                ("Climb", 2.5, 14, 1, 180, ("Middle", "Right")),
+                ("Fall", -2.5, 14, 2, 180, ("Left", "Middle", "Right"))]
+
+
+def add_appear_boxes(gameplay):
+    spawns = gameplay["children"][0]["children"]
+    for name, x, z, appearance, heading, targets in APPEAR_BOXES:
+        gameplay["components"][0]["zombieSpawnPoints"].append({"ref": "Spawns/" + name})
+        box = spawn(name, x, z)
+        box["scale"] = [1, 1, 1] if appearance in (1, 2) else [0.1, 1, 0.1]
+        placement = box["components"][0]
+        placement.update(appearanceType=appearance, zombieRotate=heading,
+                         Target=[{"ref": "Spawns/Targets/" + t} for t in targets])
+        spawns.insert(len(spawns) - 1, box)
+
+
+# The ledge box: walkers sent to spawn point 7 head for the ledge, step up on it, and go on at the
 # player from there.
 LEDGE_BOX = ("Ledge", -3, 16)
 LEDGE = {"name": "Ledge", "position": [-3, 0, 12], "rotation": [0, 180, 0],
@@ -239,6 +265,22 @@ SHARED_EFFECTS = [
     "Eff_TrollHowl")]
 
 
+# The floor's glow under each shot, in the colours a gun's flash picks from by its row's index; the
+# gun moves its holder to the zombies' target point.
+FLASH_COLOURS = [[1, 0.85, 0.5, 0.5], [1, 0.55, 0.2, 0.5], [0.45, 0.7, 1, 0.5], [0.5, 1, 0.5, 0.5]]
+
+
+def env_flash():
+    flash = {"name": "Env_Particles", "position": [0, 0.05, 2], "rotation": [-90, 0, 0],
+             "components": [{"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.05,
+                             "startLifetime": 0.12, "startSpeed": 0, "startSize": 3, "rateOverTime": 60,
+                             "maxParticles": 4, "startColor": FLASH_COLOURS[0], "shape": "None"},
+                            {"type": "ParticleSystemRenderer", "material": "Effects/Flash"},
+                            {"type": "EnviromenSplashSetColor", "ParticlesColor": [
+                                {"SplashParticle": {"ref": "Env_Particles"}, "Color1": FLASH_COLOURS}]}]}
+    return {"name": "EnvFlash", "children": [flash]}
+
+
 def roots(yard=False):
     spawns = [spawn(*s) for s in (YARD_SPAWNS if yard else SPAWNS)]
     spawns.append({"name": "Targets", "children": [{"name": t, "position": [x, 0, 1.5]} for t, x in TARGETS]})
@@ -272,6 +314,7 @@ def roots(yard=False):
          "children": [{"name": "Spawns", "children": spawns},
                       {"name": "Smokes",
                        "children": [smoke("Smoke%d" % (i + 1), x, z) for i, (x, z) in enumerate(SMOKES)]}]},
+        env_flash(),
         {"name": "TargetPositionZombie", "position": [0, 0, 0],
          "components": [{"type": "TargetPositionZombie", "radius": 1.5}]},
         {"name": "InitPosZombie", "components": [{"type": "InitPosZombie", "pos": [{"ref": "Start"}]}],
@@ -403,6 +446,7 @@ def prison_roots():
         if r["name"] in ("Sky", "GiftRouteManager") or r["name"] in CANOPY_NAMES:
             continue
         if r["name"] == "Gameplay":
+            add_appear_boxes(r)
             add_ledge_box(r)
         out.append(r)
     out += [
@@ -439,8 +483,14 @@ def write(path, roots_list):
     path.write_text('{\n  "roots": [\n' + body + "\n  ]\n}\n")
 
 
+def hospital_roots():
+    out = roots()
+    add_appear_boxes(next(r for r in out if r["name"] == "Gameplay"))
+    return out
+
+
 def main():
-    write(OUT, roots())
+    write(OUT, hospital_roots())
     write(SCENES / "RailRoad.json", yard_roots())
     write(SCENES / "ARMap01.json", ar_roots())
     write(SCENES / "Harbour.json", harbour_roots())

@@ -32,6 +32,10 @@ MATERIALS = {
 }
 
 
+# The impact kind of a metal surface.
+IRON = 3
+
+
 def mat(name):
     return 'Prefab/SceneObjects/Materials/' + name
 
@@ -128,7 +132,9 @@ def prison_door():
                             'moveDir': [0.05, 0, 0], 'moveTarget': [1.7, 0, 0], 'shakeeffect': {'ref': ''}},
                            {'type': 'PositionTween', 'enabled': False, 'duration': 0.08, 'style': 'PingPong',
                             'ignoreTimeScale': False},
-                           {'type': 'BoxCollider', 'center': [0, 1.1, 0], 'size': [1.8, 2.2, 0.3], 'isTrigger': True}],
+                           {'type': 'BoxCollider', 'center': [0, 1.1, 0], 'size': [1.8, 2.2, 0.3], 'isTrigger': True},
+                           # Shots strike metal here.
+                           {'type': 'ControlEffectObject', 'effectType': IRON}],
             'children': bars + [mesh('Top', 'Cube', 'DarkMetal', (0, 2.2, 0), (1.8, 0.08, 0.08)),
                                 mesh('Low', 'Cube', 'DarkMetal', (0, 0.1, 0), (1.8, 0.08, 0.08))]}
 
@@ -140,7 +146,9 @@ def scroll_door():
                             'shakeeffect': {'ref': ''}, 'scrollup': {'ref': 'Roll'}},
                            {'type': 'RotationTween', 'enabled': False, 'duration': 0.08, 'style': 'PingPong',
                             'ignoreTimeScale': False},
-                           {'type': 'BoxCollider', 'center': [0, 1.2, 0], 'size': [2.4, 2.4, 0.3], 'isTrigger': True}],
+                           {'type': 'BoxCollider', 'center': [0, 1.2, 0], 'size': [2.4, 2.4, 0.3], 'isTrigger': True},
+                           # Shots strike metal here.
+                           {'type': 'ControlEffectObject', 'effectType': IRON}],
             'children': [{'name': 'Roll', 'components': [
                 {'type': 'PositionTween', 'enabled': False, 'from': [0, 0, 0], 'to': [0, 2.3, 0], 'duration': 1.5,
                  'ignoreTimeScale': False}], 'children': slats},
@@ -157,7 +165,10 @@ def window():
         {'name': 'Window', 'tag': 'window', 'layer': SCENERY,
          'components': [{'type': 'ObjWindow', 'Obj': {'ref': 'Window/Pane'}, 'EffectRoot': {'ref': 'GlassEffects'},
                          'moveDirection': [0, 1, 0], 'speed': 0.02, 'distance': 0.02},
-                        {'type': 'BoxCollider', 'size': [1.6, 1.2, 0.3], 'isTrigger': True}],
+                        # Deep enough to reach a zombie that lands inside; the body lets the zombie's
+                        # own (static) collider report the touch.
+                        {'type': 'BoxCollider', 'size': [1.6, 1.2, 0.8], 'isTrigger': True},
+                        {'type': 'Rigidbody', 'isKinematic': True}],
          'children': [mesh('Pane', 'Cube', 'Glass', scale=(1.5, 1.1, 0.04)),
                       mesh('Sill', 'Cube', 'Wood', (0, -0.6, 0), (1.7, 0.08, 0.2))]},
         {'name': 'GlassEffects', 'children': effects}]}
@@ -179,7 +190,8 @@ def tube():
          'components': [{'type': 'ObjTube', 'Obj': {'ref': 'Tube/Glass'}, 'ShowObj': {'ref': 'Broken'},
                          'EffectRoot': {'ref': 'TubeEffects/Shards'}, 'PoisonWaterEffect': {'ref': 'TubeEffects/Spill'},
                          'moveDirection': [0, 1, 0], 'speed': 0.01, 'distance': 0.01},
-                        {'type': 'BoxCollider', 'size': [0.7, 1.8, 0.7], 'isTrigger': True}],
+                        {'type': 'BoxCollider', 'size': [0.7, 1.8, 0.7], 'isTrigger': True},
+                        {'type': 'Rigidbody', 'isKinematic': True}],
          'children': [mesh('Glass', 'Cylinder', 'Glass', scale=(0.6, 0.8, 0.6)),
                       mesh('Liquid', 'Cylinder', 'Poison', (0, -0.15, 0), (0.5, 0.6, 0.5))]},
         mesh('Base', 'Cylinder', 'DarkMetal', (0, 0.05, 0), (0.7, 0.05, 0.7)),

@@ -572,6 +572,13 @@ json MakeZombieTemplate(const json& model, const std::vector<Bone>& bones, const
   }
   const json extras = model.value("children", json::array());
   for (const auto& extra : extras) children.push_back(extra);
+  if (model.contains("death")) {
+    // A boss's death sequence rides on the root bone: the sequence shrinks its own object, which
+    // takes the whole skinned body away and leaves the effects under the root in place.
+    json sequence = model["death"];
+    sequence["type"] = "VIrizuzu.SC_EF_LoadEF_01";
+    children[0]["components"].push_back(sequence);
+  }
   json component = model.value("props", json::object());
   component["type"] = model.at("component");
   const json collider = model.value("collider", json{{"center", {0, 0.9f, 0}}, {"radius", 0.3f}, {"height", 1.8f}});

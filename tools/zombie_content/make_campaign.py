@@ -24,8 +24,10 @@ HOSPITAL, PRISON, TOWN, TOWN_CAM02 = 1, 40, 41, 42
 NEW_POSITIONS = [(PRISON, 60, "battle", 4, 20040, "MapPrison"), (TOWN, 61, "sniper", 10, 20041, "MapRailRoad"),
                  (TOWN_CAM02, 62, "sniper", 11, 20042, "MapRailRoad")]
 
-# The Prison's fourth spawn box, whose walkers step up on the ledge on their way.
-LEDGE = 3
+# The spawn boxes of the Hospital and the Prison where walkers make an entrance (through the window,
+# out of the tube, climbing up, falling down), and the Prison's box whose walkers step up on the
+# ledge on their way.
+WINDOW, TUBE, CLIMB, FALL, LEDGE = 3, 4, 5, 6, 7
 
 # The behaviour row that sends a zombie at the victim (at the player's target point when there is
 # none) until it dies.
@@ -46,31 +48,31 @@ def w(zombie, number, position=1, speed=1.1, action=0):
 
 # The missions of the region battles (ids 601.. region 1, 701.. region 2).
 MISSIONS = {
-    603: [[w(WALKER, 3, 0, 1.0)], [w(HAT, 3), w(WALKER, 2, 2)], [w(HAT, 4, 2), w(WALKER, 3, 0)]],
-    604: [[w(WALKER, 3, 0, 1.0)], [w(CRAWLER, 2, 0), w(WALKER, 2, 2)], [w(CRAWLER, 3, 1), w(WALKER, 3, 0)]],
-    605: [[w(WALKER, 3, 0, 1.0)], [w(BOOMER, 2), w(WALKER, 3, 2)], [w(BOOMER, 2, 2), w(DOG, 3, 0)]],
+    603: [[w(WALKER, 3, 0, 1.0)], [w(HAT, 3), w(WALKER, 2, WINDOW)], [w(HAT, 4, 2), w(WALKER, 3, 0)]],
+    604: [[w(WALKER, 3, 0, 1.0)], [w(CRAWLER, 2, 0), w(WALKER, 2, CLIMB)], [w(CRAWLER, 3, 1), w(WALKER, 3, 0)]],
+    605: [[w(WALKER, 3, 0, 1.0)], [w(BOOMER, 2), w(WALKER, 3, TUBE)], [w(BOOMER, 2, 2), w(DOG, 3, 0)]],
     606: [[w(WALKER, 3, 0, 1.0, ATTACK_VICTIM)], [w(WALKER, 3, 1, 1.1, ATTACK_VICTIM), w(DOG, 2, 2)],
           [w(DOG, 3, 0, 1.2, ATTACK_VICTIM), w(WALKER, 3, 2)]],
-    607: [[w(WALKER, 3, 0, 1.0)], [w(SHIELD, 2), w(WALKER, 3, 2)], [w(SHIELD, 3, 2), w(HAT, 3, 0)]],
+    607: [[w(WALKER, 3, 0, 1.0)], [w(SHIELD, 2), w(WALKER, 3, FALL)], [w(SHIELD, 3, 2), w(HAT, 3, 0)]],
     608: [[w(DOG, 3, 0, 1.0)], [w(TOAD, 2), w(WALKER, 3, 2)], [w(TOAD, 3, 2), w(WALKER, 3, 0)]],
-    609: [[w(WALKER, 4, 0, 1.0)], [w(CRAWLER, 3, 2), w(DOG, 3, 1)], [w(CRAWLER, 3, 0), w(BOOMER, 2, 1)]],
+    609: [[w(WALKER, 2, 0, 1.0), w(WALKER, 2, WINDOW, 1.0)], [w(CRAWLER, 3, 2), w(DOG, 3, 1)], [w(CRAWLER, 3, 0), w(BOOMER, 2, 1)]],
     610: [[w(WALKER, 3, 0, 1.0)], [w(DOG, 4), w(HAT, 2, 2)], [w(SHIELD, 3, 2), w(WALKER, 4, 0)],
           [w(WALKER, 4, 1, 1.4), w(ROCKY, 1, 1, 0.8)]],
     611: [[w(WALKER, 3, 0, 1.0)], [w(BAT, 2, 0), w(WALKER, 3, 2)], [w(BAT, 3, 1), w(DOG, 3, 0)]],
-    612: [[w(WALKER, 3, 0, 1.0)], [w(MACHINIST, 2), w(WALKER, 3, 2)], [w(MACHINIST, 3, 2), w(HAT, 3, 0)]],
+    612: [[w(WALKER, 3, 0, 1.0)], [w(MACHINIST, 2), w(WALKER, 3, CLIMB)], [w(MACHINIST, 3, 2), w(HAT, 3, 0)]],
     613: [[w(MACHINIST, 2, 0, 1.0, ATTACK_VICTIM), w(WALKER, 2, 2)],
           [w(WALKER, 4, 1, 1.1, ATTACK_VICTIM), w(DOG, 2, 0)], [w(MACHINIST, 3, 2, 1.2, ATTACK_VICTIM), w(BAT, 2, 0)]],
     614: [[w(WALKER, 3, 0, 1.0)], [w(SCIENTIST, 2), w(WALKER, 3, 2)], [w(SCIENTIST, 2, 2), w(TOAD, 2, 0)]],
     615: [[w(WALKER, 3, 0, 1.0)], [w(POLICE, 2), w(WALKER, 3, 2)], [w(POLICE, 3, 2), w(SHIELD, 2, 0)]],
-    616: [[w(WALKER, 3, 0, 1.0)], [w(VENOM, 2), w(WALKER, 3, 2)], [w(VENOM, 2, 2), w(DOG, 3, 0)]],
+    616: [[w(WALKER, 3, 0, 1.0)], [w(VENOM, 2), w(WALKER, 3, TUBE)], [w(VENOM, 2, 2), w(DOG, 3, 0)]],
     617: [[w(WALKER, 3, 0, 1.0)], [w(SINGER, 1), w(WALKER, 4, 2)], [w(SINGER, 2, 2), w(HAT, 3, 0)]],
-    618: [[w(WALKER, 3, 0, 1.0)], [w(CRAWLER, 3, 1), w(MACHINIST, 2, 2)], [w(CRAWLER, 3, 2), w(POLICE, 2, 0)]],
+    618: [[w(WALKER, 3, FALL, 1.0)], [w(CRAWLER, 3, 1), w(MACHINIST, 2, 2)], [w(CRAWLER, 3, 2), w(POLICE, 2, 0)]],
     619: [[w(DOG, 4, 0, 1.0)], [w(BOOMER, 2), w(VENOM, 2, 2)], [w(TOAD, 3, 2), w(SCIENTIST, 2, 0)]],
     620: [[w(WALKER, 3, 0, 1.0, ATTACK_VICTIM)], [w(MACHINIST, 3, 1, 1.1, ATTACK_VICTIM), w(DOG, 2, 2)],
           [w(POLICE, 3, 2), w(WALKER, 3, 0, 1.2, ATTACK_VICTIM)], [w(WALKER, 3, 1, 1.3), w(BUTCHER, 1, 1, 1.0)]],
-    621: [[w(WALKER, 4, 0, 1.0)], [w(HAT, 3), w(BAT, 2, 0)], [w(SHIELD, 3, 2), w(VENOM, 2, 0)]],
+    621: [[w(WALKER, 2, 0, 1.0), w(WALKER, 2, WINDOW, 1.0)], [w(HAT, 3), w(BAT, 2, 0)], [w(SHIELD, 3, 2), w(VENOM, 2, 0)]],
     622: [[w(DOG, 4, 0, 1.1)], [w(MACHINIST, 3), w(TOAD, 2, 2)], [w(POLICE, 3, 2), w(BOOMER, 2, 0)]],
-    623: [[w(WALKER, 4, 0, 1.1)], [w(CRAWLER, 3, 0), w(HAT, 3, 2)], [w(CRAWLER, 3, 2), w(SCIENTIST, 2, 1)]],
+    623: [[w(WALKER, 2, 0, 1.1), w(WALKER, 2, TUBE, 1.1)], [w(CRAWLER, 3, 0), w(HAT, 3, 2)], [w(CRAWLER, 3, 2), w(SCIENTIST, 2, 1)]],
     624: [[w(WALKER, 4, 0, 1.1)], [w(SINGER, 1), w(POLICE, 3, 2)], [w(VENOM, 3, 2), w(DOG, 3, 0)]],
     625: [[w(HAT, 4, 0, 1.1)], [w(SHIELD, 3), w(BAT, 2, 1)], [w(MACHINIST, 3, 2), w(BOOMER, 2, 0)]],
     626: [[w(DOG, 4, 0, 1.1)], [w(TOAD, 3), w(SCIENTIST, 2, 2)], [w(VENOM, 3, 2), w(WALKER, 4, 0)]],

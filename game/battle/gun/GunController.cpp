@@ -25,6 +25,7 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/battle/BattleTutorialServices.h"
+#include "game/world/effects/SceneEffects.h"
 
 namespace VIrizuzu {
 namespace {
@@ -148,6 +149,10 @@ void GunController::Init(int32_t indexEquip, bool first) {
   if (hm::World* world = hm::World::Current()) enviromentFlashEF = world->FindObject("Env_Particles");
   if (FlashLightColor* tint = sceneObject()->GetComponent<FlashLightColor>(); tint && gunLoader && gunLoader->configAnim) {
     tint->SetColor("", gunLoader->configAnim->FlashEffectColor);
+  }
+  hm::SceneObject* flash = enviromentFlashEF.Get();
+  if (auto* splash = flash ? flash->GetComponent<EnviromenSplashSetColor>() : nullptr; splash && gunLoader && gunLoader->configAnim) {
+    splash->SetColor("", gunLoader->configAnim->FlashEffectColor);
   }
   LoadTrailTemplates();
   SetEFShootColor("");

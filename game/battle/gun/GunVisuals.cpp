@@ -15,6 +15,7 @@
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/PropertyTween.h"
+#include "game/battle/BattleEventServices.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/effects/Arrow.h"
 #include "game/battle/effects/ShotProjectiles.h"
@@ -23,7 +24,11 @@
 #include "game/battle/gun/GunAnimEvents.h"
 #include "game/battle/gun/GunController.h"
 #include "game/config/ConfigWeapon.h"
+#include "game/config/ConfigUpgradeWeapon.h"
+#include "game/config/registry/ConfigManager.h"
+#include "game/framework/ProfileView.h"
 #include "game/world/EffectPoolManager.h"
+#include "game/world/effects/BulletTrail.h"
 
 namespace VIrizuzu {
 
@@ -188,9 +193,18 @@ void GunController::ArrowEffectMove(Vector3 des, bool freezeBySkin) {
   arrow->Init(des, dmg, crit, freezeBySkin);
 }
 
-void GunController::BulletBurstEffect(Vector3 /*des*/) {
-  // Only event skins list a burst, and the live event's bullet effects come with the events;
-  // without an entry for the weapon there is nothing to play.
+void GunController::BulletBurstEffect(Vector3 des) {
+  const auto item = gunConfig ? ConfigManager::instance().configItem()->GetConfigByID(gunConfig->idItem) : nullptr;
+  if (!item) return;
+  // Only the live event's skins list a burst, each by its skin's index (0 is the gun's own look).
+  const std::vector<std::string> bursts = BattleEventServices::Current().SkinBulletEffects(item->picName);
+  if (bursts.empty()) return;
+  const int32_t skin = ProfileView::Current().GunSkinIndex(item->picName);
+  if (skin <= 0 || static_cast<std::size_t>(skin) >= bursts.size()) return;
+  const std::string& path = bursts[static_cast<std::size_t>(skin)];
+  if (path.empty()) return;
+  hm::SceneObject* object = SpawnEffAt(path, MuzzlePosition());
+  if (auto* burst = object ? object->GetComponent<Eff_BulletBurst_Skin>() : nullptr) burst->Init(des);
 }
 
 hm::SceneObject* GunController::SpawnBloodSniper(Vector3 position) {

@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/Sprite.h"
+#include "game/battle/BattleMapServices.h"
 #include "game/config/util/HUtilText.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
@@ -107,7 +108,7 @@ void GuiFeedBackSniper::Hide() {
     sys->isGameResourceChanged = true;
     sys->SaveGame();
   }
-  // The world map's sniper icon goes with it once there is a world map screen.
+  BattleMapServices::Current().RemoveSniperIcon();
 }
 
 void GuiFeedBackSniper::OnBtnSubmit() {

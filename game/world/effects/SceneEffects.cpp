@@ -1,6 +1,7 @@
 #include "game/world/effects/SceneEffects.h"
 #include "game/world/effects/RadialBlurFilter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <sstream>
@@ -93,6 +94,23 @@ void EnviromenSplashSetColor::SetColor(std::string_view colorData, int colorInde
   }
   for (Entry& e : ParticlesColor) {
     if (e.SplashParticle) e.SplashParticle->startColor = *color;
+  }
+}
+
+void EnviromenSplashSetColor::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  const auto it = props.find("ParticlesColor");
+  if (it == props.end() || !it->is_array()) return;
+  // Sized first: the references are filled in place once the tree is built.
+  ParticlesColor.assign(it->size(), {});
+  for (std::size_t i = 0; i < it->size(); ++i) {
+    const nlohmann::json& row = (*it)[i];
+    if (!row.is_object()) continue;
+    hm::ReadRef(row, "SplashParticle", ctx, ParticlesColor[i].SplashParticle);
+    for (const auto& c : row.value("Color1", nlohmann::json::array())) {
+      if (c.is_array() && c.size() == 4 && std::ranges::all_of(c, [](const auto& v) { return v.is_number(); })) {
+        ParticlesColor[i].Color1.push_back({c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>()});
+      }
+    }
   }
 }
 

@@ -57,6 +57,8 @@ class EnviromenSplashSetColor : public hm::Component {
   void SetColor(int colorIndex);
   // "r:g:b:a" (0 to 255) colours every entry; anything else falls back to the index.
   void SetColor(std::string_view colorData, int colorIndex);
+  // "ParticlesColor": [{"SplashParticle": ref, "Color1": [[r, g, b, a], ...]}, ...] (0 to 1).
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
 };
 
 class MyRotation : public hm::Component {

@@ -7,6 +7,8 @@
 
 #include "engine/assets/Template.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/battle/gun/GunLoader.h"
+#include "game/world/effects/SceneEffects.h"
 #include "game/battle/player/ArmorController.h"
 #include "game/battle/player/CameraAnim.h"
 #include "game/battle/BattleMissionServices.h"
@@ -337,6 +339,22 @@ TEST_F(PlayerTest, AShotFlashesTheSceneButNotTheCrossbowsOrOnALowDevice) {
   }
   DeviceInfo::instance().performanceLevel = level;
   gun().gunConfig->gunType = type;
+}
+
+// The scene's flash takes the colour the gun's row picks by its index as the gun is readied.
+TEST_F(PlayerTest, TheReadiedGunColoursTheScenesFlashByItsRowsIndex) {
+  hm::SceneObject* scene = harness.Create("Env_Particles");
+  auto* flash = scene->AddComponent<hm::ParticleSystem>();
+  auto* splash = scene->AddComponent<EnviromenSplashSetColor>();
+  const std::vector<hm::Color> colours = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}};
+  splash->ParticlesColor.push_back({flash, colours});
+  Ready();
+  ASSERT_TRUE(gun().gunLoader && gun().gunLoader->configAnim);
+  const auto index = static_cast<std::size_t>(gun().gunLoader->configAnim->FlashEffectColor);
+  ASSERT_LT(index, colours.size());
+  EXPECT_EQ(gun().enviromentFlashEF.Get(), scene);
+  const hm::Color shown = flash->startColor.color();
+  EXPECT_TRUE(shown.r == colours[index].r && shown.g == colours[index].g && shown.b == colours[index].b) << index;
 }
 
 // A multi-kill counts on the player and in the result's combo points.

@@ -21,7 +21,10 @@
 #include "game/config/ConfigRegion.h"
 #include "game/config/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
+#include "game/battle/BattleMapServices.h"
+#include "game/battle/result/GuiFeedBackSniper.h"
 #include "game/map/ControlMap2D.h"
+#include "game/map/MapBattleServices.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/map/MapServices.h"
 #include "game/map/MapStartup.h"
@@ -259,6 +262,26 @@ TEST_F(MapMissionsTest, TheSniperPointOpensWithTheCampaignAndTappingItBriefsASni
   BattleEntry* entry = BattleEntry::Get();
   ASSERT_NE(entry, nullptr);
   EXPECT_TRUE(entry->mission().active);
+}
+
+// The questionnaire after the last sniper mission takes the sniper point off the map, answered or
+// declined, and the point does not come back.
+TEST_F(MapMissionsTest, TheSniperPointGoesWithTheQuestionnaireForGood) {
+  InstallBattleMapServices();
+  GuiFeedBackSniper::Register();
+  sys().userData.regionStoreDatas = {RegionStoreData(1, false, 11, 1, 1)};
+  Start();
+  const hm::Ref<hm::SceneObject> icon = map->goSniperIcon;
+  ASSERT_TRUE(icon);
+  GuiFeedBackSniper* dialog = GuiFeedBackSniper::Get();
+  ASSERT_NE(dialog, nullptr);
+  dialog->OnBtnNo();
+  harness.Step();
+  EXPECT_FALSE(map->goSniperIcon);
+  EXPECT_FALSE(icon) << "the point is destroyed";
+  map->Sniperhandler(false);
+  EXPECT_FALSE(map->goSniperIcon) << "not placed again";
+  BattleMapServices::Install(nullptr);
 }
 
 // ---- a point's own frames ----

@@ -19,13 +19,18 @@
 #include "game/world/EffectPoolManager.h"
 #include "game/world/HoleBulletEff.h"
 #include "game/world/effects/LightningEffect.h"
+#include "game/config/ConfigWeapon.h"
+#include "game/world/effects/ControlEffectObject.h"
 #include "game/world/effects/HitEffects.h"
+#include "game/world/effects/SceneEffects.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/zombies/route/RouteMovers.h"
 #include "game/battle/scene/Obstacles.h"
 #include "game/battle/scene/Elevator.h"
 #include "game/world/SceneProps.h"
 #include "game/tutorial/CutSceneManager.h"
 #include "game/zombies/boss/ZombieQueen.h"
+#include "game/zombies/kinds/ZombiePlacement.h"
 
 namespace VIrizuzu {
 namespace {
@@ -110,6 +115,47 @@ TEST_F(HospitalBattle, EveryBattleSceneFillsEachSharedEffectSlot) {
   }
 }
 
+// Each shot lights the floor: every battle scene holds the flash the gun plays, in the colour its
+// row's index picks.
+TEST_F(HospitalBattle, EveryBattleSceneHoldsTheShotsFloorFlashInItsColours) {
+  for (const char* scene : {"Hospital", "RailRoad", "ARMap01", "Harbour", "Prison", "EVR_ChinaTown", "EVR_ChinaTown_Cam02"}) {
+    ASSERT_TRUE(harness.world().LoadScene(scene)) << scene;
+    harness.Step(1, kDt);
+    hm::SceneObject* flash = harness.world().FindObject("Env_Particles");
+    ASSERT_TRUE(flash) << scene;
+    auto* particles = flash->GetComponent<hm::ParticleSystem>();
+    auto* splash = flash->GetComponent<EnviromenSplashSetColor>();
+    ASSERT_TRUE(particles && splash) << scene;
+    splash->SetColor(2);
+    EXPECT_NEAR(particles->startColor.color().b, 1.0f, 1e-5f) << scene << ": the third colour, blue";
+    EXPECT_NEAR(particles->startColor.color().r, 0.45f, 1e-5f) << scene;
+  }
+}
+
+// The metal doors ring as metal: a shot from the player's stand that reaches one strikes an iron
+// surface and picks the iron impacts.
+TEST_F(HospitalBattle, AShotAtAMetalDoorStrikesIron) {
+  for (const char* scene : {"Hospital", "Prison"}) {
+    ASSERT_TRUE(harness.world().LoadScene(scene)) << scene;
+    harness.Step(1, kDt);
+    std::vector<hm::SceneObject*> doors;
+    for (auto* door : harness.world().FindObjectsOfType<ObstacleScrollDoor>()) doors.push_back(door->sceneObject());
+    for (auto* door : harness.world().FindObjectsOfType<ObstaclePrisonDoor>()) doors.push_back(door->sceneObject());
+    ASSERT_EQ(doors.size(), 2u) << scene;
+    for (hm::SceneObject* door : doors) {
+      const hm::Vector3 from{0.0f, 1.2f, 0.0f};
+      const hm::Vector3 at = door->transform()->position() + hm::Vector3{0.0f, 1.1f, 0.0f};
+      hm::RaycastHit hit;
+      ASSERT_TRUE(hm::Physics::Raycast(from, (at - from).Normalized(), hit, hm::Mathf::Infinity, 0x4C00)) << scene;
+      EXPECT_EQ(hit.sceneObject(), door) << scene << " " << door->name();
+      const auto* surface = door->GetComponent<ControlEffectObject>();
+      ASSERT_TRUE(surface) << scene << " " << door->name();
+      EXPECT_EQ(ControlEffectObject::ChooseEffect(surface->effectType, GunType::Normal, false), EffectID::GunHitIron);
+      EXPECT_EQ(ControlEffectObject::ChooseEffect(surface->effectType, GunType::Normal, true), EffectID::BulletFreeHitMetalFar);
+    }
+  }
+}
+
 // A crawler with no route stays out of its battle: each scene whose missions send crawlers holds them.
 TEST_F(HospitalBattle, EveryScenePlayingCrawlersHoldsTheirRoutes) {
   for (const char* scene : {"Hospital", "ARMap01", "Prison"}) {
@@ -153,6 +199,44 @@ TEST_F(HospitalBattle, ThePlayersGunNamesTheBoltTheQueensStrikeDraws) {
     hm::SceneObject* bolt = EffectPoolManager::instance()->SpawnEff(gun->strEffectLighting);
     ASSERT_TRUE(bolt) << player << ": \"" << gun->strEffectLighting << "\"";
     EXPECT_TRUE(bolt->GetComponent<LighttingEffect>()) << player;
+  }
+}
+
+// The campaign's rows send walkers to these boxes by number, the same in both scenes; a walker
+// landing anywhere the window's jump scatters it, or standing in the tube, breaks that prop.
+TEST_F(HospitalBattle, WalkersComingThroughTheWindowAndTheTubeBreakThem) {
+  const std::pair<std::size_t, AppearanceType> boxes[] = {
+      {3, AppearanceType::Jump_Window_2}, {4, AppearanceType::Jump_Tube},
+      {5, AppearanceType::ClimbUp}, {6, AppearanceType::Falldown}};
+  for (const char* scene : {"Hospital", "Prison"}) {
+    for (const float scatter : {-0.5f, 0.5f}) {
+      ASSERT_TRUE(harness.world().LoadScene(scene)) << scene;
+      harness.Step(1, kDt);
+      const Gameplay* battle = Battle();
+      ASSERT_TRUE(battle && battle->zombieSpawnPoints.size() > 6) << scene;
+      for (const auto& [index, appearance] : boxes) {
+        const auto* box = battle->zombieSpawnPoints[index]->GetComponent<ZombiePlacement>();
+        ASSERT_TRUE(box) << scene << " " << index;
+        EXPECT_EQ(box->appearanceType, appearance) << scene << " " << index;
+      }
+      const auto walkerAt = [&](std::size_t index, float dx) {
+        const auto walker = hm::Template::Load("Prefab/Zombie/MaleZombieHigh_NoAnimator");
+        hm::SceneObject* object = walker ? walker->Instantiate(harness.world()) : nullptr;
+        if (object) {
+          const hm::Vector3 at = battle->zombieSpawnPoints[index]->transform()->position();
+          object->transform()->SetPosition(at + hm::Vector3{dx, 0.0f, dx});
+        }
+        return object;
+      };
+      auto* window = harness.world().FindObjectOfType<ObjWindow>();
+      auto* tube = harness.world().FindObjectOfType<ObjTube>();
+      ASSERT_TRUE(window && tube && walkerAt(3, scatter) && walkerAt(4, 0.0f)) << scene;
+      hm::SceneObject* windowObject = window->sceneObject();
+      harness.Step(2, kDt);
+      EXPECT_FALSE(windowObject->activeSelf()) << scene << " scattered by " << scatter;
+      harness.Step(12, kDt);
+      EXPECT_EQ(harness.world().FindObjectsOfType<ObjTube>().size(), 2u) << scene << ": one of the three broke";
+    }
   }
 }
 

@@ -234,6 +234,7 @@ TEST_F(BossesScene, DeathWinsAfterTheBoomDelayAndDespawnsAfterItsOwn) {
     EXPECT_TRUE(system->isWin) << kind.name;
     while (!boss->isDespawned && hm::Time::time() - start < 12.0f) harness.Step(1, 0.05f);
     EXPECT_NEAR(hm::Time::time() - start, kind.despawn, 0.11f) << kind.name;
+    ExpectBodyBurst(*boss, kind.name);
   }
   EXPECT_EQ(battle->cameras, 3);
 }

@@ -757,6 +757,7 @@ TEST_F(RoamingBossesScene, EveryBossWinsAndGoesAtItsOwnTimes) {
     system->isWin = false;
     ZombieBase* boss = c.make();
     ASSERT_TRUE(boss) << c.name;
+    harness.Step(1, 0.02f);  // its components started, as in a battle
     boss->SetCurTotalHP(0);
     boss->Dead(P::BodyUpper, AnimSkill::None, AnimStrength::Normal);
     const float dt = 0.05f;
@@ -769,6 +770,8 @@ TEST_F(RoamingBossesScene, EveryBossWinsAndGoesAtItsOwnTimes) {
     EXPECT_NEAR(winAt, c.boom, 0.16f) << c.name;
     EXPECT_NEAR(goneAt, c.despawn, 0.16f) << c.name;
     EXPECT_GE(battle->bossCameras, 1) << c.name;
+    // The snake's heads burst on their own.
+    if (std::string(c.name) != "giant snake") ExpectBodyBurst(*boss, c.name);
   }
 }
 

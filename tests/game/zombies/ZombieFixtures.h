@@ -15,13 +15,27 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Harness.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 #include "game/startup/Wiring.h"
+#include "game/world/effects/EffectScripts.h"
 #include "game/zombies/AnimationManager.h"
 #include "game/zombies/ZombieBase.h"
 
 namespace VIrizuzu::test {
+
+// A boss's death sequence once its delays have run: the body shrunk away, and the burst and the
+// fireball left where the boss stood.
+inline void ExpectBodyBurst(const ZombieBase& boss, const std::string& name) {
+  const auto* sequence = boss.sceneObject()->GetComponentInChildren<EffectSequence>(true);
+  ASSERT_TRUE(sequence) << name;
+  EXPECT_LT(sequence->transform()->localScale().x, 0.001f) << name;
+  const hm::Transform* at = boss.transform()->Find("DeathEffects");
+  ASSERT_TRUE(at) << name;
+  EXPECT_EQ(at->childCount(), 2u) << name;
+}
 
 // The biped skeleton the content maker writes, read from the repository whatever the content root.
 inline const hm::Template& HumanSkeleton() {
@@ -134,6 +148,8 @@ class ZombieScene : public testing::Test {
     // What HSystem::Start wires for the zombies: the live event's dress, the battle's arrows, and
     // the hit effects played when the effect pool's frame is done.
     WireZombies(*system);
+    // The bosses' templates carry their death sequences.
+    RegisterEffectScriptComponents();
   }
   void TearDown() override {
     hm::Resources::SetContentRoot(previousRoot_);

@@ -504,6 +504,8 @@ TEST_F(SpecialYardTest, TheChiefArenaEndsInItsDeathAndTheWin) {
   for (int i = 0; i < 60 * 40 && !stage->bossWon(); ++i) harness.Step(1, 1.0f / 60.0f);
   EXPECT_TRUE(chief->isDead());
   EXPECT_TRUE(stage->bossWon());
+  harness.Step(6, 1.0f / 60.0f);
+  ExpectBodyBurst(*chief, "chief");
 }
 
 }  // namespace

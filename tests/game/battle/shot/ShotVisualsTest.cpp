@@ -16,6 +16,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/PropertyTween.h"
+#include "game/battle/BattleEventServices.h"
 #include "game/battle/BattleScene.h"
 #include "game/battle/effects/Arrow.h"
 #include "game/world/effects/BulletTrail.h"
@@ -28,6 +29,7 @@
 #include "game/zombies/FastCollider.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/zombies/ZombieBase.h"
 #include "game/zombies/ZombieEquipment.h"
 #include "game/zombies/ZombiePartDetectOnHit.h"
@@ -445,6 +447,45 @@ TEST_F(ShotVisualsTest, BloodPoolLandsUnderThePartWhereItIsWhenTheDelayEnds) {
   }
   ASSERT_NE(pool, nullptr);
   EXPECT_NEAR(Vector3::Distance(pool->transform()->position(), {3, 0, 4}), 0.0f, 1e-3f);
+}
+
+// The live event lists a burst for the second skin of whatever gun is asked about (installed while
+// it lives).
+struct SkinBurstEvent : BattleEventServices {
+  SkinBurstEvent() { BattleEventServices::Install(this); }
+  ~SkinBurstEvent() override { BattleEventServices::Install(nullptr); }
+  std::vector<std::string> SkinBulletEffects(std::string_view picName) const override {
+    asked = std::string(picName);
+    return {"", "", "Effects/EF_Bullet_MGL_Skin_2"};
+  }
+  mutable std::string asked;
+};
+
+// Only a skin the event lists bursts, from the muzzle towards the shot's point, and its burst goes
+// back to the pool after two seconds.
+TEST_F(ShotVisualsTest, AnEventSkinsBulletBurstsFromTheMuzzleForTwoSeconds) {
+  SkinBurstEvent event;
+  const auto item = ConfigManager::instance().configItem()->GetConfigByID(gun().gunConfig->idItem);
+  ASSERT_TRUE(item);
+  const Vector3 target = gun().MuzzlePosition() + forward * 10.0f;
+  const auto bursts = [&] { return harness.world().FindObjectsOfType<Eff_BulletBurst_Skin>().size(); };
+  for (const int32_t skin : {0, 1, 3}) {
+    sys().userData.gunSkinData[item->picName].CurrentIndex = skin;
+    gun().BulletBurstEffect(target);
+    EXPECT_EQ(bursts(), 0u) << "skin " << skin << " has no burst";
+  }
+  EXPECT_EQ(event.asked, item->picName);
+  sys().userData.gunSkinData[item->picName].CurrentIndex = 2;
+  gun().BulletBurstEffect(target);
+  const auto shown = harness.world().FindObjectsOfType<Eff_BulletBurst_Skin>();
+  ASSERT_EQ(shown.size(), 1u);
+  const hm::Transform* burst = shown.front()->transform();
+  EXPECT_NEAR(Vector3::Distance(burst->position(), gun().MuzzlePosition()), 0.0f, 1e-3f);
+  EXPECT_GT(Vector3::Dot(burst->forward(), (target - burst->position()).Normalized()), 0.999f);
+  StepSeconds(1.9f);
+  EXPECT_EQ(bursts(), 1u);
+  StepSeconds(0.2f);
+  EXPECT_EQ(bursts(), 0u) << "back in the pool";
 }
 
 }  // namespace
