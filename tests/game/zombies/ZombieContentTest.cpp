@@ -17,6 +17,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "game/zombies/Victim.h"
+#include "game/zombies/boss/ZombieSnake.h"
+#include "game/zombies/special/ZombieVenom.h"
 #include "game/zombies/FastCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/anim/ClipPlayer.h"
@@ -70,6 +72,13 @@ class ZombieContentTest : public ZombieScene {
   ZombiePoolManager* manager = nullptr;
   std::shared_ptr<AllWalkers> services;
 };
+
+// The bursts the zombies leave when they go: each is a shipped effect (a missing one spawned nothing).
+TEST_F(ZombieContentTest, TheDeathBurstsTheZombiesNameAreShipped) {
+  for (const char* path : {ZombieGiantSnakeHead::kDeathEffect, ZombieVenom::kBurstEffect}) {
+    EXPECT_NE(hm::Template::Load(path), nullptr) << path;
+  }
+}
 
 // A high-detail device shows the Hi and Med meshes, a low one the Lo mesh alone; the levels a device
 // does not use are dropped from each copy, and each level's full model is kept hidden as the source
