@@ -90,8 +90,11 @@ void HideOptionsScreen() {
 // The battle HUD steps aside while the respawn screen is up.
 void SetHudShown(bool shown) {
   GuiManager* gui = GuiManager::Existing();
+  if (!gui) return;
+  // The kill feed belongs to the HUD: under the respawn board it would run beneath the rows.
+  if (PVPKillerLog* feed = gui->pvpKillerLog()) feed->sceneObject()->SetActive(shown);
   MainUIController* hud = MainUIController::Current();
-  if (!gui || !hud) return;
+  if (!hud) return;
   if (shown) gui->Show(*hud);
   else gui->Hide(*hud);
 }

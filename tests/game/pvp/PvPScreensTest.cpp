@@ -94,6 +94,9 @@ TEST_F(PvPScreensTest, TheRespawnBoardDrawsEveryPlayerWithTheKillerLitAndTheirGu
   EXPECT_FLOAT_EQ(rows[2]->highlightBG->color().b, 1.0f) << "the player in blue";
   EXPECT_NE(rows[1]->rankIcon.Get(), rows[2]->rankIcon.Get()) << "each copied row draws its own badge";
   EXPECT_EQ(you->rank, 3);
+  EXPECT_FALSE(gui->pvpKillerLog()->sceneObject()->activeSelf()) << "the feed goes with the HUD under the board";
+  screen->Hide();
+  EXPECT_TRUE(gui->pvpKillerLog()->sceneObject()->activeSelf());
 }
 
 TEST_F(PvPScreensTest, FeedLinesLayOutNameGunNameAndStepUpAsNewerOnesCome) {
