@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/hud/HudBars.h"
 #include "game/battle/hud/MainUIEvent.h"
@@ -108,8 +109,12 @@ void BattlePlayer::ShowHealEffect() {
   const ParticleEffects* shared = ParticleEffects::instance();
   if (hm::SceneObject* heal = shared ? shared->effect_Health_PvP.Get() : nullptr) {
     heal->transform()->SetPosition(transform()->position());
-    heal->SetActive(false);  // played again from its start
     heal->SetActive(true);
+    // Played again from its start at every heal.
+    for (hm::ParticleSystem* motes : heal->GetComponentsInChildren<hm::ParticleSystem>(true)) {
+      motes->Clear(false);
+      motes->Play(false);
+    }
   }
   ShowHealthBar();
 }

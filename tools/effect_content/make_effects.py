@@ -42,6 +42,7 @@ MATERIALS = {
     'Effects/Hole': material(BLEND, [0.08, 0.07, 0.07, 1], 'hole'),
     'Effects/Blood': material(BLEND, [0.55, 0.03, 0.03, 1], 'drop'),
     'Effects/Shield': material(ADD, [0.4, 0.75, 1, 1], 'dot'),
+    'Effects/Heal': material(ADD, [0.45, 1, 0.55, 1], 'dot'),
     'Effects/Frost': material(ADD, [0.7, 0.9, 1, 1], 'dot'),
     'Effects/Fire': material(ADD, [1, 0.5, 0.15, 1], 'flame'),
     'Effects/Streak': material(ADD, [1, 0.88, 0.69, 1]),
@@ -68,6 +69,7 @@ LOOKS = {
     'debris': (0.7, 2.5, 0.07, [1, 1, 1, 1], 'Effects/Debris', 40),
     'blood': (0.6, 2.0, 0.15, [1, 1, 1, 0.9], 'Effects/Blood', 45),
     'shield': (0.3, 1.5, 0.25, [1, 1, 1, 1], 'Effects/Shield', 60),
+    'heal': (0.9, 1.2, 0.18, [1, 1, 1, 0.9], 'Effects/Heal', 25),
     'frost': (0.8, 4.0, 0.3, [1, 1, 1, 0.8], 'Effects/Frost', 80),
     'fire': (0.9, 3.5, 0.45, [1, 1, 1, 0.85], 'Effects/FireSheet', 70),
     'firework': (1.2, 6.0, 0.12, [1, 1, 1, 1], 'Effects/Spark', 90),
@@ -270,6 +272,9 @@ def shots():
                   {'type': 'ParticleSystemRenderer', 'material': 'Effects/Streak', 'renderMode': 'Stretch',
                    'lengthScale': 7, 'velocityScale': 0.01}]}]}
     write('Effects/Eff_BulletTrail.json', streak)
+    # A match player's heal: green motes rising round the body (the match replays it per heal).
+    write('Effects/Eff_Health_PvP.json', {'name': 'Eff_Health_PvP', 'children': [
+        dict(system('heal', 'heal', played=False, rate=40), position=[0, 0.2, 0], rotation=[-90, 0, 0])]})
     # A match player's own streak and muzzle flash, carried at its muzzle.
     write('Effects/PVP_Effect.json', {'name': 'PVP_Effect', 'components': streak['components'],
                                       'children': streak['children'] + [system('Flash', 'flash', played=False, rate=0)]})

@@ -426,7 +426,9 @@ def harbour_roots():
         if r["name"] == "ParticleEffects":
             r = json.loads(json.dumps(r))
             r["components"][0]["effect_Focus_PvP"] = {"ref": "Eff_Focus_PvP"}
+            r["components"][0]["effect_Health_PvP"] = {"ref": "Eff_Health_PvP"}
             r["children"].append({"template": "Prefab/PvP/EffFocus", "name": "Eff_Focus_PvP", "active": False})
+            r["children"].append({"template": "Effects/Eff_Health_PvP", "name": "Eff_Health_PvP", "active": False})
         out.append(r)
     out.append({"name": "PVP_Obstacle", "components": [{"type": "PVPObstacleMng"}]})
     return out

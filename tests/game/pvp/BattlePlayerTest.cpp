@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/pool/ObjectPool.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/battle/BattlePvPServices.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/hud/MainUIEvent.h"
@@ -21,6 +22,7 @@
 #include "game/pvp/PvPBattle.h"
 #include "game/pvp/BattlePlayer.h"
 #include "game/pvp/PvPScreens.h"
+#include "game/world/effects/HitEffects.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "support/SourceContent.h"
@@ -526,6 +528,24 @@ TEST_F(Arena, TheViewBacksOffInCoverAndComesToTheShoulderWhileShooting) {
   hud->isFireBtnPressed = false;
   harness_.Step(90);
   EXPECT_TRUE(near(eyes->transform()->localPosition(), {0.5f, 0, -3.0f})) << "back in cover";
+}
+
+TEST_F(Arena, EachHealReplaysTheSharedHealEffectAtThePlayer) {
+  auto* shared = harness_.Create("ParticleEffects")->AddComponent<ParticleEffects>();
+  hm::SceneObject* heal = harness_.Create("Eff_Health_PvP");
+  auto* motes = heal->AddComponent<hm::ParticleSystem>();
+  heal->SetActive(false);
+  shared->effect_Health_PvP = heal;
+  BattlePlayer* you = Player("Player0", 100);
+  Ready();
+  you->transform()->SetPosition({3, 0, 4});
+  you->Hp = 40;
+  you->_aidKitBattleBonusCount = 1;
+  you->Heal();
+  EXPECT_EQ(you->Hp, 100);
+  EXPECT_TRUE(heal->activeSelf());
+  EXPECT_TRUE(motes->isPlaying());
+  EXPECT_LT((heal->transform()->position() - hm::Vector3{3, 0, 4}).Magnitude(), 1e-4f);
 }
 
 TEST_F(Arena, TheLocalThrowPlaysTheHudsGrenadeEffect) {
