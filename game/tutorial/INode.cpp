@@ -641,6 +641,14 @@ bool INodeAimDrag::BattleInPlay() {
   return loading->IsFinished() && !loading->isLoading();
 }
 
+// The box only marks the aiming half for the darkening: as a live collider it would take the taps
+// over the HUD's left half (and over the pause screen) in every battle.
+void INodeAimDrag::Start() {
+  INode::Start();
+  if (!box) box = sceneObject()->GetComponent<hm::UIBoxCollider>();
+  if (box) box->SetEnabled(false);
+}
+
 bool INodeAimDrag::Active(const ConfigStoryLine& story) {
   // The runner asks again next frame: the darkening must not cover the showcase's OK.
   if (!BattleInPlay()) return false;

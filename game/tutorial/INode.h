@@ -231,6 +231,7 @@ class INodeAimDrag : public INode {
   // Whether a battle takes aim now: in play, its loading (and so the showcase) over and ended.
   static bool BattleInPlay();
 
+  void Start() override;
   bool Active(const ConfigStoryLine& story) override;
   void Update() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;

@@ -15,6 +15,8 @@
 #include "engine/ui/Root.h"
 #include "engine/ui/ScreenLint.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/dialogs/DialogControllers.h"
+#include "game/battle/dialogs/PauseGameUI.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/pvp/BattlePlayer.h"
 #include "game/pvp/PvPScreens.h"
@@ -446,6 +448,7 @@ void ScreenLintRoad::BattleStep() {
       ++screens_;
       Lint("battle HUD", *hud->sceneObject());
     }
+    if (const Gameplay* battle = Gameplay::Existing(); hudSeen_ && !pauseSeen_ && battle && !battle->isPvP()) PauseStep();
     if (auto* result = w->FindObjectOfType<ResultView>();
         !resultSeen_ && !talking && ShownAndSettled(result, resultFrames_, kBriefFrames)) {
       resultSeen_ = true;
@@ -454,6 +457,26 @@ void ScreenLintRoad::BattleStep() {
       Finish();
     }
   }
+}
+
+void ScreenLintRoad::PauseStep() {
+  // The aim step's darkening stands over every screen while it lasts, as a tutorial step does.
+  const INodeAimDrag* aim = world() ? world()->FindObjectOfType<INodeAimDrag>() : nullptr;
+  if (!pauseOpened_ && aim && aim->isActive) return;
+  if (!pauseOpened_) {
+    pauseOpened_ = true;
+    if (!OpenPauseScreen()) {
+      hm::LogWarning("screen lint: the pause screen did not open");
+      pauseSeen_ = true;
+    }
+    return;
+  }
+  const PauseGameUI* pause = world() ? world()->FindObjectOfType<PauseGameUI>() : nullptr;
+  if (!ShownAndSettled(pause, pauseFrames_, kSettleFrames)) return;
+  pauseSeen_ = true;
+  ++screens_;
+  Lint("pause", *pause->sceneObject());
+  ClosePauseScreen();
 }
 
 void ScreenLintRoad::Finish() {

@@ -46,6 +46,8 @@ class ScreenLintRoad : public hm::Component {
  private:
   void LobbyStep();
   void BattleStep();
+  // The pause screen over the HUD, as its button opens it; closed again for the battle to go on.
+  void PauseStep();
   void PvPStep();
   // Lints every object under the screen manager that came up since `before`.
   void LintNew(const std::string& name);
@@ -79,7 +81,8 @@ class ScreenLintRoad : public hm::Component {
   std::string hintLintedFor_;
   bool hudSeen_ = false;
   bool resultSeen_ = false;
-  std::int32_t hudFrames_ = 0, resultFrames_ = 0, showcaseFrames_ = 0;
+  bool pauseOpened_ = false, pauseSeen_ = false;
+  std::int32_t hudFrames_ = 0, resultFrames_ = 0, showcaseFrames_ = 0, pauseFrames_ = 0;
   bool feedSeen_ = false, downed_ = false, respawnSeen_ = false, respawnTapped_ = false, pvpResultSeen_ = false;
   std::int32_t feedFrames_ = 0, respawnFrames_ = 0, pvpResultFrames_ = 0, pvpFrames_ = 0;
   std::int32_t screens_ = 0;
