@@ -688,8 +688,11 @@ void BattlePlayer::Update() {
 }
 
 void BattlePlayer::EaseCamera() {
-  const hm::Transform* view = LocalView();
-  hm::Camera* camera = view ? view->sceneObject()->GetComponentInChildren<hm::Camera>() : nullptr;
+  if (!viewCamera_) {
+    const hm::Transform* view = LocalView();
+    viewCamera_ = view ? view->sceneObject()->GetComponentInChildren<hm::Camera>() : nullptr;
+  }
+  hm::Camera* camera = viewCamera_.Get();
   if (!camera) return;
   hm::Transform* t = camera->transform();
   const hm::Vector3 target{camLocal.x, camLocal.y, -camLocal.z};

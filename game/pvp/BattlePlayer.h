@@ -17,6 +17,7 @@
 #include "game/config/WeaponMarkers.h"
 
 namespace hm {
+class Camera;
 class Material;
 class ObjectPool;
 class ParticleSystem;
@@ -249,6 +250,7 @@ class BattlePlayer : public hm::Component {
 
   std::unique_ptr<StateMachine> sm_;
   hm::Ref<BattleObstacle> hidingObs_;
+  hm::Ref<hm::Camera> viewCamera_;  // the local view's camera, looked up once
   hm::Vector3 runFrom_{};
   float runTime_ = 0;
   float moveIconsIn_ = -1;  // game seconds until the move icons are placed; below 0 none are due

@@ -16,7 +16,6 @@
 #include "game/config/ConfigGear.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/registry/ConfigManager.h"
-#include "game/online/BundleUtil.h"
 #include "game/pvp/BattlePlayer.h"
 #include "game/shell/HSystem.h"
 #include "game/shop/gear/Player3DUI.h"
@@ -105,20 +104,7 @@ hm::SceneObject* BattlePlayer::MakeGunModel(int32_t itemId) const {
   const auto items = ConfigManager::instance().configItem();
   const auto row = items ? items->GetConfigByID(itemId) : nullptr;
   if (!world || !row || !allGunContainer) return nullptr;
-  hm::LogInfo("loadGun " + row->prefabName);
-  const auto shape = BundleUtil::LoadGunObject(row->animName, "Guns/" + row->animName + "/" + row->prefabName + "_PVP");
-  hm::Transform* mount = Child(Child(allGunContainer->transform(), row->gunType == 2 ? "ShotGun" : "Riffle"), row->animName);
-  if (!shape || !mount) {
-    hm::LogError("pvp: no match model or mount for gun " + std::to_string(itemId) + "; " + aliasName + " holds none");
-    return nullptr;
-  }
-  hm::SceneObject* copy = shape->Instantiate(*world);
-  if (!copy) return nullptr;
-  if (auto material = BundleUtil::LoadGunMaterial(row->picName, "Guns/_Materials/" + row->materialName)) {
-    for (hm::Renderer* r : copy->GetComponentsInChildren<hm::Renderer>(true)) r->SetSharedMaterial(material);
-  }
-  Place(*copy->transform(), mount);
-  return copy;
+  return MakePvPGunModel(*world, *row, allGunContainer->transform(), "pvp: " + aliasName);
 }
 
 // The body holds the gun in a match: the first-person hands stay away.

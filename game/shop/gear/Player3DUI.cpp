@@ -99,23 +99,29 @@ void Player3DUI::CheckDownloadAndRefreshGun() {
   }
 }
 
-void Player3DUI::UpdateGun3DDisplay() {
-  const ItemConfig& row = *itemConfig;
+hm::SceneObject* MakePvPGunModel(hm::World& world, const ItemConfig& row, hm::Transform* container, std::string_view who) {
   hm::LogInfo("loadGun " + row.prefabName);
   const auto shape = BundleUtil::LoadGunObject(row.animName, "Guns/" + row.animName + "/" + row.prefabName + "_PVP");
-  hm::Transform* mount = Child(Child(GunDummy.Get() ? GunDummy->transform() : nullptr, row.gunType == 2 ? "ShotGun" : "Riffle"), row.animName);
+  hm::Transform* mount = Child(Child(container, row.gunType == 2 ? "ShotGun" : "Riffle"), row.animName);
   if (!shape || !mount) {
-    hm::LogError("Player3DUI: no PvP model or mount for gun " + std::to_string(row.idItem));
-    return;
+    hm::LogError(std::string(who) + ": no PvP model or mount for gun " + std::to_string(row.idItem));
+    return nullptr;
   }
-  hm::SceneObject* copy = shape->Instantiate(*world(), mount);
-  if (!copy) return;
+  hm::SceneObject* copy = shape->Instantiate(world, mount);
+  if (!copy) return nullptr;
   if (auto material = BundleUtil::LoadGunMaterial(row.picName, "Guns/_Materials/" + row.materialName)) {
     for (hm::Renderer* r : copy->GetComponentsInChildren<hm::Renderer>(true)) r->SetSharedMaterial(material);
   }
   copy->transform()->SetLocalPosition({});
   copy->transform()->SetLocalRotation(hm::Quaternion::Identity());
   copy->transform()->SetLocalScale({1, 1, 1});
+  return copy;
+}
+
+void Player3DUI::UpdateGun3DDisplay() {
+  const ItemConfig& row = *itemConfig;
+  hm::SceneObject* copy = MakePvPGunModel(*world(), row, GunDummy.Get() ? GunDummy->transform() : nullptr, "Player3DUI");
+  if (!copy) return;
   SetLayerRecursively(*copy->transform(), kGunLayer);
   guns[row.idItem] = copy;
 }

@@ -16,6 +16,8 @@ namespace hm {
 class Material;
 class SceneObject;
 class SkinnedMeshRenderer;
+class Transform;
+class World;
 }  // namespace hm
 
 namespace hm {
@@ -32,6 +34,10 @@ std::shared_ptr<const hm::Material> LoadPvPMaterial(std::string_view name);
 
 class GearItem;
 struct ItemConfig;
+
+// A gun's "_PVP" model with its material, placed in its mount below `container` (by gun kind, then
+// animation name); null (logged, naming `who`) without a model or mount.
+hm::SceneObject* MakePvPGunModel(hm::World& world, const ItemConfig& row, hm::Transform* container, std::string_view who);
 
 class Player3DUI : public hm::Component {
  public:
