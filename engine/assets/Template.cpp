@@ -170,6 +170,22 @@ void TemplateBuilder::Fill(SceneObject& object, const TemplateNode& node, Proper
   for (const TemplateNode& child : node.children) BuildChild(child, &t, ctx, source);
 }
 
+namespace {
+
+// Every component may be shipped switched off; read here so no component has to remember it.
+void ReadEnabledFlag(Component& made, const nlohmann::json& props, const std::string& owner,
+                     const std::string& source) {
+  const auto it = props.find("enabled");
+  if (it == props.end()) return;
+  if (!it->is_boolean()) {
+    LogWarning(source + ": 'enabled' of a component on '" + owner + "' is not true or false; left enabled");
+    return;
+  }
+  made.SetEnabled(it->get<bool>());
+}
+
+}  // namespace
+
 void TemplateBuilder::AddComponent(SceneObject& object, const TemplateComponent& component, PropertyContext& ctx,
                                    const std::string& source) {
   const ComponentType* type = ComponentRegistry::Find(component.type);
@@ -181,6 +197,7 @@ void TemplateBuilder::AddComponent(SceneObject& object, const TemplateComponent&
   if (!made) return;
   try {
     made->ReadProperties(component.properties, ctx);
+    ReadEnabledFlag(*made, component.properties, object.name(), source);
   } catch (const std::exception& e) {
     // The component keeps whatever it read before the fault.
     LogError(source + ": bad properties of '" + component.type + "' on '" + object.name() + "': " + e.what());

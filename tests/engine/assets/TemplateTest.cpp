@@ -95,6 +95,25 @@ TEST_F(TemplateTest, BuildsTheTreeWithPlacementFlagsAndProperties) {
   EXPECT_TRUE(o->transform()->Find("Arm/Hand")->sceneObject()->GetComponent<TplLinker>()->awoken);
 }
 
+TEST_F(TemplateTest, AnyComponentCanShipSwitchedOff) {
+  Write("Prefab/Switches", R"({"children": [
+      {"name": "Off", "components": [{"type": "TplLinker", "speed": 1, "enabled": false}]},
+      {"name": "On", "components": [{"type": "TplLinker", "speed": 1, "enabled": true}]},
+      {"name": "Plain", "components": [{"type": "TplLinker", "speed": 1}]},
+      {"name": "Odd", "components": [{"type": "TplLinker", "speed": 1, "enabled": "no"}]}]})");
+  LogCapture log;
+  SceneObject* o = Instantiate(*Template::Load("Prefab/Switches"));
+  ASSERT_NE(o, nullptr);
+  const auto enabled = [&](const char* name) {
+    return o->transform()->Find(name)->sceneObject()->GetComponent<TplLinker>()->enabled();
+  };
+  EXPECT_FALSE(enabled("Off"));
+  EXPECT_TRUE(enabled("On"));
+  EXPECT_TRUE(enabled("Plain"));
+  EXPECT_TRUE(enabled("Odd"));
+  EXPECT_TRUE(log.Contains("'enabled' of a component on 'Odd'"));
+}
+
 TEST_F(TemplateTest, ReferencesResolveOnceTheTreeIsBuiltAndBeforeAnyAwake) {
   Write("Prefab/Rig", kRig);
   SceneObject* o = Instantiate(*Template::Load("Prefab/Rig"));
