@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the battle HUD's screen templates (content/Prefab/UI/...): the HUD itself (MainUI), the
-shot pop-up panel, the combo, the radar, the floating health bar (HPBarZB) and the wave banner.
+shot pop-up panel, the combo, the radar, the floating health bar (HPBarZB), the wave banner and the
+hit splashes over the view (content/Effects/...).
 
 Sprites come from the HUD atlas (Atlas/Hud, recipe tools/atlas/recipes/Hud.json). The crosshair
 and lock-on templates written by tools/effect_content/make_effects.py are embedded in the HUD.
@@ -362,13 +363,21 @@ def main_ui():
         "bulletIcon": ref("BottomRight/RightPanel/BulletIcon"), "bulletText": ref("BottomRight/RightPanel/BulletText"),
         "btnResetAR": ref("BottomRight/RightPanel/BtnResetAR"),
         "cheatPanel": ref("Dev/CheatPanel"),
+        "effectBehitVenom": SPLASHES["venom"][0], "effectBehitToad": SPLASHES["toad"][0],
+        "effectBehitVenomOrgange": SPLASHES["acid"][0],
     }
     tree = node("MainUI", components=[{"type": "UIPanel", "depth": 20}, root_props],
                 children=[top_left, top, top_right, bottom_left, bottom_right, center, world_layer, dev,
                           # The first story's battle step ends with the first win.
                           node("FirstStoryWin", components=[{"type": "INodeOnAction", "storyId": 0,
                                                              "controlId": "ACTION_WAIT_FOR_WIN_GAME",
-                                                             "_actionType": 5}])])
+                                                             "_actionType": 5}]),
+                          # The first story's aiming step marks the aiming half; the box only shapes the darkening.
+                          node("Left", components=[anchor("Left")], children=[
+                              node("FirstStoryAim", (300, 40), [
+                                  {"type": "UIBoxCollider", "enabled": False, "size": [440, 320, 0]},
+                                  {"type": "INodeAimDrag", "storyId": 0, "controlId": "ACTION_DRAG_TO_AIM",
+                                   "timeWait": 8}])])])
     return fix_bar_refs(tree)
 
 
@@ -441,6 +450,34 @@ def wave_completed():
                 children=[node("Text", (0, 160), [label("", 500, 50, 42, 36, color=[1.0, 0.85, 0.3, 1.0])])])
 
 
+# The hit splashes over the view (venom and acid spit, toad slime): path, tint, hold and fade seconds.
+SPLASHES = {
+    "venom": ("Effects/HUD/BehitVenom", [0.35, 0.85, 0.2], 1.5, 2.5),
+    "acid": ("Effects/AcidOrange", [1.0, 0.55, 0.1], 1.5, 2.5),
+    "toad": ("Effects/HUD/BehitToad", [0.5, 0.6, 0.15], 2.0, 2.5),
+}
+# Blobs of one splash: offset from the crosshair and size, in HUD pixels.
+BLOBS = [((0, 0), 260), ((-170, 60), 150), ((150, -80), 180), ((90, 150), 110), ((-120, -140), 130),
+         ((230, 90), 80), ((-250, -30), 90)]
+
+
+def splash(name, tint, hold, fade):
+    """A splash on the HUD: it pops out, holds, fades away and then goes back to the effect pool."""
+    blobs = [node(f"Blob{i}", pos, [sprite("thumb", size, size, 5, color=tint + [1.0])])
+             for i, (pos, size) in enumerate(BLOBS)]
+    return node(name, components=[
+        {"type": "ScaleTween", "from": [0.6, 0.6, 1], "to": [1, 1, 1], "duration": 0.2, "ease": "OutQuad"},
+        {"type": "AlphaTween", "from": 0.85, "to": 0.0, "delay": hold, "duration": fade, "isEffectAll": True},
+        {"type": "AutoDespawn", "timeAlive": hold + fade}], children=blobs)
+
+
+def write_splashes():
+    for path, tint, hold, fade in SPLASHES.values():
+        out = ROOT / "content" / f"{path}.json"
+        out.parent.mkdir(parents=True, exist_ok=True)
+        out.write_text(json.dumps(splash(path.rsplit("/", 1)[-1], tint, hold, fade), indent=1) + "\n")
+
+
 def write(name, tree):
     (UI / f"{name}.json").write_text(json.dumps(tree, indent=1) + "\n")
 
@@ -452,6 +489,7 @@ def main():
     write("Rada", rada())
     write("HPBarZB", hp_bar())
     write("WaveCompleted", wave_completed())
+    write_splashes()
 
 
 if __name__ == "__main__":

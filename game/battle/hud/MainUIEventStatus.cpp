@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/PropertyTween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
@@ -367,35 +368,42 @@ void MainUIEvent::AlertStep(bool restart, bool last) {
 
 // --- hit splashes ---
 
+namespace {
+
+// A splash is a HUD widget, drawn only under the HUD: it goes under the HUD at the crosshair's centre
+// and plays from its start. `keep` means the HUD never returns it, so its own timer does.
+hm::SceneObject* ShowSplash(const std::string& path, hm::Transform& hud, const TargetPanel* target, bool keep) {
+  EffectPoolManager* pool = path.empty() ? nullptr : EffectPoolManager::instance();
+  hm::SceneObject* fx = pool ? pool->SpawnEff(path) : nullptr;
+  if (!fx) return nullptr;
+  fx->SetActive(false);
+  fx->transform()->SetParent(&hud, false);
+  if (target && target->Center) fx->transform()->SetPosition(target->Center->transform()->position());
+  fx->SetActive(true);
+  for (hm::PropertyTween* tween : fx->GetComponentsInChildren<hm::PropertyTween>(true)) {
+    tween->ResetToBeginning();
+    tween->PlayForward();
+  }
+  if (auto* timer = keep ? fx->GetComponent<AutoDespawn>() : nullptr) timer->Init();
+  return fx;
+}
+
+}  // namespace
+
 void MainUIEvent::BehitVenom(float time) {
   if (effectBehitVenom.empty()) return;
-  EffectPoolManager* pool = EffectPoolManager::instance();
-  hm::SceneObject* fx = pool ? pool->SpawnEff(effectBehitVenom) : nullptr;
-  if (!fx) return;
-  fx->SetActive(false);
-  if (targetPanel && targetPanel->Center) fx->transform()->SetPosition(targetPanel->Center->transform()->position());
-  fx->SetActive(true);
-  if (time != kVenomKeep) pool->DeSpawnEffByTime(fx->transform(), time);
+  const bool keep = time == kVenomKeep;
+  hm::SceneObject* fx = ShowSplash(effectBehitVenom, *transform(), targetPanel.Get(), keep);
+  if (fx && !keep) EffectPoolManager::instance()->DeSpawnEffByTime(fx->transform(), time);
 }
 
 void MainUIEvent::BehitVenomOrange(float time) {
-  EffectPoolManager* pool = EffectPoolManager::instance();
-  hm::SceneObject* fx = pool ? pool->SpawnEff(effectBehitVenomOrgange) : nullptr;
-  if (!fx) return;
-  fx->SetActive(false);
-  if (targetPanel && targetPanel->Center) fx->transform()->SetPosition(targetPanel->Center->transform()->position());
-  fx->SetActive(true);
-  if (time != kVenomKeep) pool->DeSpawnEffByTime(fx->transform(), time);
+  const bool keep = time == kVenomKeep;
+  hm::SceneObject* fx = ShowSplash(effectBehitVenomOrgange, *transform(), targetPanel.Get(), keep);
+  if (fx && !keep) EffectPoolManager::instance()->DeSpawnEffByTime(fx->transform(), time);
 }
 
-void MainUIEvent::BehitToad() {
-  EffectPoolManager* pool = EffectPoolManager::instance();
-  hm::SceneObject* fx = pool && !effectBehitToad.empty() ? pool->SpawnEff(effectBehitToad) : nullptr;
-  if (!fx) return;
-  fx->SetActive(false);
-  if (targetPanel && targetPanel->Center) fx->transform()->SetPosition(targetPanel->Center->transform()->position());
-  fx->SetActive(true);
-}
+void MainUIEvent::BehitToad() { ShowSplash(effectBehitToad, *transform(), targetPanel.Get(), true); }
 
 void MainUIEvent::GiveHeadHitRage() {
   if (HudNeighbours::Current().CurActiveRegion() > 1) GiveBonusRage(kHeadHitRage);

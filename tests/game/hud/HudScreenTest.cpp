@@ -4,6 +4,7 @@
 #include "BuildPaths.h"
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/assets/Resources.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/ui/Sprite.h"
 #include "engine/uidraw/UIDraw.h"
 #include "engine/render/Lighting.h"
@@ -33,6 +35,8 @@
 #include "game/battle/hud/HudNeighbours.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/battle/hud/MainUIEvent.h"
+#include "game/world/EffectPoolManager.h"
+#include "game/zombies/kinds/ZombiePoolManager.h"
 #include "game/battle/hud/ModItemInBattle.h"
 #include "game/profile/mods/ModManager.h"
 #include "game/zombies/ZombieServices.h"
@@ -498,6 +502,42 @@ TEST_F(HudScreenTest, TheHudAnswersThePlayerServicesAndTheDamageNumbers) {
   EXPECT_EQ(numbers.ShowDamageAt(40, true, {0, 1, 5}), first);
   EXPECT_TRUE(first->sceneObject()->activeSelf());
   EXPECT_EQ(numbers.Ready(), 0u);
+}
+
+// The spit and slime splashes show over the view at the crosshair, fade, and go back to the effect pool.
+TEST_F(HudScreenTest, HitSplashesShowOnTheHudAtTheCrosshairAndGoBack) {
+  RegisterZombiePoolComponents();  // the splash's own timer
+  MainUIEvent& h = Hud(MissionType::Normal);
+  ASSERT_TRUE(h.targetPanel && h.targetPanel->Center);
+  const hm::Vector3 cross = h.targetPanel->Center->transform()->position();
+  struct Case {
+    const char* name;
+    std::function<void()> hit;
+    float returnsAfter;  // seconds until it is back in the pool
+  };
+  const Case cases[] = {
+      {"venom kept", [&] { h.BehitVenom(5.0f); }, 4.0f},
+      {"venom timed", [&] { h.BehitVenom(1.25f); }, 1.25f},
+      {"acid", [&] { h.BehitVenomOrange(5.0f); }, 4.0f},
+      {"toad", [&] { h.BehitToad(); }, 4.5f},
+  };
+  hm::ObjectPool* pool = nullptr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t before = h.transform()->childCount();
+    c.hit();
+    ASSERT_EQ(h.transform()->childCount(), before + 1) << "the splash is drawn under the HUD";
+    hm::SceneObject* fx = h.transform()->GetChild(before)->sceneObject();
+    EXPECT_TRUE(fx->activeInHierarchy());
+    EXPECT_LT((fx->transform()->position() - cross).Magnitude(), 1e-4f);
+    EXPECT_FALSE(fx->GetComponentsInChildren<hm::UISprite>().empty());
+    pool = hm::PoolRegistry::Find(EffectPoolManager::kPoolName);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_TRUE(pool->IsSpawned(fx));
+    harness.Step(static_cast<int>(c.returnsAfter / 0.1f) + 3, 0.1f);
+    EXPECT_FALSE(pool->IsSpawned(fx)) << "back in the pool";
+    EXPECT_EQ(h.transform()->childCount(), before);
+  }
 }
 
 // A gun still hot from an earlier battle hits softer: the HUD's heat view hands it its damage factor.
