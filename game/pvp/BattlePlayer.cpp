@@ -183,7 +183,11 @@ void BattlePlayer::ShowUnFocusMarks(bool shown) {
 void BattlePlayer::RegisterStates() {
   sm_ = std::make_unique<StateMachine>(this);
   const auto add = [this](int32_t state, void (BattlePlayer::*handler)(int)) {
-    sm_->RegisterState(state, [this, handler](StateMachine&, Phase phase) { (this->*handler)(static_cast<int>(phase)); },
+    sm_->RegisterState(state,
+                       [this, state, handler](StateMachine&, Phase phase) {
+                         if (phase == Phase::Enter) PoseForState(state);
+                         (this->*handler)(static_cast<int>(phase));
+                       },
                        false);
   };
   add(STATE_APPEAR, &BattlePlayer::StateAppear);
@@ -682,6 +686,7 @@ void BattlePlayer::Update() {
   hm::Transform* t = transform();
   t->SetPosition(hm::Vector3::Lerp(t->position(), position, 0.5f));
   t->SetRotation(hm::Quaternion::Slerp(t->rotation(), quat, 0.5f));
+  BlendAimLayers();
   // The first-person view stands where the local player's body is.
   if (hm::Transform* view = IsLocal() ? LocalView() : nullptr) view->SetPosition(t->position() + hm::Vector3{0, kEyeHeight, 0});
   if (IsLocal()) EaseCamera();

@@ -17,6 +17,7 @@
 #include "game/config/WeaponMarkers.h"
 
 namespace hm {
+class Animator;
 class Camera;
 class Material;
 class ObjectPool;
@@ -188,14 +189,15 @@ class BattlePlayer : public hm::Component {
   bool inShadow = false;
   hm::Vector3 position{};
   bool respawnShown = false;
-  // The local camera's offset in its rig, eased toward camLocal: pulled back behind the body in
-  // cover, at the shoulder while shooting (z counts back from the eye).
   // The body: the muzzle the shots leave from, the gun mounts by kind then animation, the skin the
-  // gear colours, and the shots' flash and streak.
+  // gear colours, the animator that poses it by state, and the shots' flash and streak.
   hm::Ref<hm::SceneObject> gunDirection, allGunContainer;
   hm::Ref<hm::SkinnedMeshRenderer> skin;
+  hm::Ref<hm::Animator> anim;
   hm::Ref<Eff_BulletTrail> trail;
   hm::Ref<hm::ParticleSystem> flash;
+  // The local camera's offset in its rig, eased toward camLocal: pulled back behind the body in
+  // cover, at the shoulder while shooting (z counts back from the eye).
   hm::Vector3 camLocal{}, zoomOut{0.5f, 0.0f, 3.0f}, zoomIn{0.5f, 0.0f, 0.0f};
 
   // The local player's marks: move icons over the linked covers, placed 1.5 s after each move.
@@ -241,6 +243,8 @@ class BattlePlayer : public hm::Component {
   void TurnViewTo(hm::Vector3 at) const;
   void WarnLowHealth(float dt);
   void EaseCamera();
+  void PoseForState(int32_t state);
+  void BlendAimLayers();
   void PlaceShotEffect();
   void ShowShotEffects(hm::Vector3 to, const ItemConfig* item);
   hm::SceneObject* MakeGunModel(int32_t itemId) const;

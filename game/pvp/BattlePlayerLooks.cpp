@@ -1,7 +1,11 @@
 // What a match player looks like: its gear on the body, its gun in the hand, the flash and trail
 // of its shots.
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/Log.h"
@@ -31,15 +35,6 @@ constexpr float kMinTrailLength = 1.0f;
 
 hm::Transform* Child(hm::Transform* parent, const std::string& name) { return parent ? parent->Find(name) : nullptr; }
 
-// The first object of that name at any depth below `t`.
-const hm::Transform* FindBelow(const hm::Transform& t, std::string_view name) {
-  for (const hm::Transform* child : t.children()) {
-    if (child->sceneObject()->name() == name) return child;
-    if (const hm::Transform* found = FindBelow(*child, name)) return found;
-  }
-  return nullptr;
-}
-
 void Place(hm::Transform& t, hm::Transform* parent) {
   t.SetParent(parent, false);
   t.SetLocalPosition({});
@@ -54,6 +49,30 @@ void BattlePlayer::ReadProperties(const nlohmann::json& props, hm::PropertyConte
   hm::ReadRef(props, "gunDirection", ctx, gunDirection);
   hm::ReadRef(props, "allGunContainer", ctx, allGunContainer);
   hm::ReadRef(props, "skin", ctx, skin);
+  hm::ReadRef(props, "anim", ctx, anim);
+}
+
+void BattlePlayer::PoseForState(int32_t state) {
+  hm::Animator* animator = anim.Get();
+  if (!animator) return;
+  animator->SetInteger("state", state);
+  const Weapon* gun = state == STATE_SHOOT ? Current() : nullptr;
+  if (gun && gun->rec && gun->rec->fireRate > 0) {
+    animator->SetFloat("fireRate", 1000.0f / static_cast<float>(gun->rec->fireRate));
+  }
+}
+
+// The spine bends toward a target above or below: full at 21 degrees up and 24 down.
+void BattlePlayer::BlendAimLayers() {
+  hm::Animator* animator = anim.Get();
+  if (!animator || animator->layerCount() < 3) return;
+  const auto ease = [animator](int layer, float angle, float full) {
+    const float goal = std::clamp(angle / full, 0.0f, 1.0f);
+    const float now = animator->GetLayerWeight(layer);
+    animator->SetLayerWeight(layer, now + (goal - now) * 0.2f);
+  };
+  ease(1, blendUpAngle, 21.0f);
+  ease(2, blendDownAngle, 24.0f);
 }
 
 void BattlePlayer::PlaceShotEffect() {
@@ -93,9 +112,15 @@ void BattlePlayer::ChooseWeapon(int32_t index) {
   hm::SceneObject* model = gun.model.Get();
   if (!model) return;
   model->SetActive(true);
-  // The shots leave from the gun's muzzle when its model marks one.
-  if (const hm::Transform* marker = FindBelow(*model->transform(), "PosEffOnGun"); marker && gunDirection) {
-    gunDirection->transform()->SetPosition(marker->position());
+  // The shots leave from the gun's muzzle marker and ride it as the body moves; a gun without one
+  // leaves the muzzle where it is.
+  if (!gunDirection) return;
+  hm::Transform* muzzle = gunDirection->transform();
+  if (hm::Transform* marker = hm::FindBone(*model->transform(), "PosEffOnGun")) {
+    muzzle->SetParent(marker, false);
+    muzzle->SetLocalPosition({});
+  } else {
+    muzzle->SetParent(transform(), true);
   }
 }
 

@@ -19,6 +19,7 @@ CONTENT = ROOT / "content"
 sys.path.insert(0, str(ROOT / "tools"))
 from make_option_screens import frame  # noqa: E402
 from make_shell_screens import label, node, ref, sprite  # noqa: E402
+import pvp_rig  # noqa: E402  (this folder's figure rig)
 
 MODEL_LAYER = 8  # the figure's own camera draws this layer and the gun's
 GUN_LAYER = 25
@@ -181,7 +182,9 @@ BODY = {
 
 
 def body_mesh():
-    vertices, normals, submeshes = [], [], []
+    """The boxes by gear slot, each box skinned whole to one bone of the match figure's rig (the gear
+    screen's figure has no bones, so it stands as modelled)."""
+    vertices, normals, submeshes, bones = [], [], [], []
     for slot in range(8):
         tris = []
         for centre, size in BODY.get(slot, []):
@@ -189,9 +192,12 @@ def body_mesh():
             tris += [len(vertices) + i for i in t]
             vertices += v
             normals += n
+            bones += [pvp_rig.ORDER.index(pvp_rig.bone_for(centre))] * len(v)
         submeshes.append(tris)
     return {"vertices": [c for v in vertices for c in v], "normals": [c for v in normals for c in v],
-            "submeshes": submeshes}
+            "boneIndices": [i for b in bones for i in (b, 0, 0, 0)],
+            "boneWeights": [w for _ in bones for w in (1, 0, 0, 0)],
+            "bindposes": pvp_rig.bindposes(), "submeshes": submeshes}
 
 
 def figure(weapons):

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """PvP content: the built-in bot settings "pvpbots", the rank-reward rows of a match's places, the
-primitive battle player (a body of primitives on a bone chain, its aim bone and hit colliders), the
+primitive battle player (a body of primitives skinned to a rig posed by its animator, and the bone
+chain of its aim bone and hit colliders), the
 two cover layouts of the arena (a ring for the Harbour, a street for ChinaTown), and the local
 player's move icon ("run_icon" and its pool) and unfocus marks (their pool).
 
@@ -16,6 +17,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 CONTENT = ROOT / "content"
 sys.path.insert(0, str(ROOT / "tools" / "gun_content"))
 from make_gun_content import png  # noqa: E402  (the guns' picture writer)
+import pvp_rig  # noqa: E402  (this folder's figure rig)
 
 COUNTRIES = ["US", "GB", "DE", "FR", "BR", "JP", "KR", "VN", "IN", "CA", "AU", "MX"]
 FIRST = ["Grim", "Ash", "Rust", "Dusk", "Iron", "Moss", "Cold", "Ember", "Salt", "Storm", "Bone", "Crow"]
@@ -109,12 +111,22 @@ def battle_player():
     pelvis = dict(bone("Bip001 Pelvis", (0, 0.8, 0), children=[spine],
                        components=hit("Body", {"type": "BoxCollider", "center": [0, 0, 0], "size": [0.4, 0.5, 0.3]})),
                   layer=HIT_LAYER)
-    body = {"name": "Body", "components": [{"type": "SkinnedMesh", "mesh": "Prefab/PvP/BattlePlayerUIBody"},
+    # The figure's bones (the hit colliders above stay put: hiding and aiming keep their reach); the
+    # gun rides the spine.
+    guns = gun_mounts()
+    spine = pvp_rig.rest_world("Spine")
+    guns["position"] = [round(g - b, 4) for g, b in zip(guns["position"], spine)]
+    rig = {"name": pvp_rig.RIG, "children": pvp_rig.bone_tree({"Spine": [guns]}),
+           "components": [{"type": "Animator", "controller": pvp_rig.CONTROLLER}]}
+    bones = [{"ref": pvp_rig.RIG + "/" + pvp_rig.path(b)} for b in pvp_rig.ORDER]
+    body = {"name": "Body", "components": [{"type": "SkinnedMesh", "mesh": "Prefab/PvP/BattlePlayerUIBody",
+                                            "bones": bones},
                                            {"type": "SkinnedMeshRenderer"}]}
     return {"name": "BattlePlayer",
             "components": [{"type": "BattlePlayer", "gunDirection": {"ref": "GunDirection"},
-                            "allGunContainer": {"ref": "Guns"}, "skin": {"ref": "Body"}}],
-            "children": [pelvis, {"name": "Display", "position": [0, 2.1, 0]}, body, gun_mounts(),
+                            "allGunContainer": {"ref": pvp_rig.RIG + "/" + pvp_rig.path("Spine") + "/Guns"},
+                            "skin": {"ref": "Body"}, "anim": {"ref": pvp_rig.RIG}}],
+            "children": [pelvis, {"name": "Display", "position": [0, 2.1, 0]}, body, rig,
                          {"name": "GunDirection", "position": [0.2, 1.1, 0.5]}, shield()]}
 
 
@@ -283,6 +295,7 @@ def main():
     player = CONTENT / "Prefab/PvP/BattlePlayer.json"
     player.parent.mkdir(parents=True, exist_ok=True)
     player.write_text(json.dumps(battle_player(), indent=1) + "\n")
+    pvp_rig.write(CONTENT)
     write_arena()
     print("wrote", out.relative_to(ROOT), table.relative_to(ROOT), player.relative_to(ROOT), "and the arena's pieces")
 

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimModule.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/assets/Template.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
@@ -362,6 +365,64 @@ TEST(PvPLooks, TheBodyHoldsTheChosenGunAndWearsItsGear) {
   ASSERT_EQ(slots.size(), 8u);
   for (const std::size_t worn : {1u, 7u, 0u, 3u}) EXPECT_TRUE(slots[worn]) << "slot " << worn;
   for (const std::size_t bare : {2u, 4u, 5u, 6u}) EXPECT_FALSE(slots[bare]) << "slot " << bare;
+}
+
+// The figure poses by its state: crouched behind its cover, standing to shoot, bent toward a target
+// above, down when killed; the skin follows every bone and the muzzle rides the gun.
+TEST_F(Arena, TheFigureCrouchesInCoverStandsToShootAndFallsWhenKilled) {
+  hm::test::SourceContent content;
+  hm::RegisterRenderModule();
+  hm::RegisterAnimationModule();
+  RegisterPvPComponents();
+  const auto source = hm::Template::Load("Prefab/PvP/BattlePlayer");
+  ASSERT_TRUE(source);
+  const auto figure = [&](const std::string& name, int32_t place) {
+    hm::SceneObject* object = source->Instantiate(harness_.world());
+    auto* p = object->GetComponent<BattlePlayer>();
+    p->placeId = place;
+    p->aliasName = name;
+    p->MaxHP = p->Hp = 100000;
+    p->BotDelayTime = p->BotTargetTime = 100;  // no decisions of its own during the test
+    p->weapons = {p->initGun(3, 1), p->initGun(1, 1)};  // a shotgun, a pistol: the bot switches on appearing
+    battle_->AddPvpPlayer(object);
+    return p;
+  };
+  BattlePlayer* bot = figure("Bot", 1);
+  BattlePlayer* mark = figure("Mark", 2);
+  Ready();
+  harness_.Step(20);
+  ASSERT_EQ(bot->state(), BattlePlayer::STATE_HIDE);
+  ASSERT_TRUE(bot->anim);
+  EXPECT_EQ(bot->anim->GetInteger("state"), BattlePlayer::STATE_HIDE);
+  const hm::Transform* hips = hm::FindBone(*bot->transform(), "Hips");
+  ASSERT_NE(hips, nullptr);
+  const auto hipsHeight = [hips] { return hips->localPosition().y; };
+  EXPECT_NEAR(hipsHeight(), 0.42f, 0.02f) << "crouched behind the cover";
+
+  const auto* skin = bot->skin->sceneObject()->GetComponent<hm::SkinnedMesh>();
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(skin->bones().size(), 7u);
+  for (const auto& b : skin->bones()) EXPECT_TRUE(b) << "every box follows a bone";
+  const hm::Transform* marker = bot->gunDirection->transform()->parent();
+  ASSERT_NE(marker, nullptr);
+  EXPECT_EQ(marker->sceneObject()->name(), "PosEffOnGun") << "the muzzle rides the gun";
+
+  bot->blendUpAngle = 42;
+  harness_.Step(30);
+  EXPECT_GT(bot->anim->GetLayerWeight(1), 0.95f) << "bent toward a target above";
+  EXPECT_LT(bot->anim->GetLayerWeight(2), 0.05f);
+  bot->blendUpAngle = 0;
+
+  bot->shootTarget = mark;
+  bot->SwitchState(BattlePlayer::STATE_SHOOT);
+  harness_.Step(20);
+  ASSERT_EQ(bot->state(), BattlePlayer::STATE_SHOOT);
+  EXPECT_EQ(bot->anim->GetInteger("state"), BattlePlayer::STATE_SHOOT);
+  EXPECT_NEAR(hipsHeight(), 0.88f, 0.02f) << "standing to shoot";
+
+  bot->SwitchState(BattlePlayer::STATE_DEAD);
+  harness_.Step(60);
+  EXPECT_LT(hipsHeight(), 0.3f) << "down";
 }
 
 // The shipped layouts: the scene picks its own, a dozen covers linked both ways once the match
