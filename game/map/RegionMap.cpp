@@ -197,6 +197,7 @@ void RegionMap::Show() {
   else if (needToOpenPvP) needToOpenPvP = false;
   CheckingSaleoffBoostItem4IncompleBattle();
   ProcessRecommendGun();
+  CheckGunTrialSaleOff();
   n.CheckWorldOpsRewards();
   n.CheckPvPRewards();
   if (!shown && n.RequestShowStaticInterstitialBannerAds(kInterstitialRegionMap)) return;

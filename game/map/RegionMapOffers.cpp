@@ -179,6 +179,8 @@ void RegionMap::CheckGunTrialSaleOff() {
   const HSystem* sys = HSystem::instance();
   PopupController* queue = PopupController::Instance();
   if (!sys || !queue || sys->SaleOffTrialGunId == 0 || sys->CheckHaveGun(sys->SaleOffTrialGunId)) return;
+  // One gun offer a visit: a trial's sale waits behind a recommended gun for the next one.
+  if (queue->HavePopup(DISPLAY::REGIONMAP, POPUP::RECOMMENDGUN)) return;
   const ScreenParams params{SaleOffGunType::GUN_TRIAL_SALE_OFF, sys->SaleOffTrialGunId, GetCurMissionId(),
                             GetCurMissionType(), curRegionId};
   queue->Push([](const PopupController::Params& p) {

@@ -2,6 +2,8 @@
 // rule an offer out, the popup's variants, buying and declining, the lost-battle boost offer, the
 // season end notices, the alias and the doors into world ops and PvP; the timed gun and boost
 // sales and the lobby's boost sale after a spent no-reload trial.
+#include <any>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -145,6 +147,37 @@ TEST_F(GunSaleTest, TheRegionMapPricesTheOfferOrRecordsWhyItIsNotOffered) {
   sys().payMoney(0);
   Open();
   EXPECT_EQ(Queued(POPUP::RECOMMENDGUN), 0);
+}
+
+// A won trial's gun goes on sale when the region map opens, once the visit has no other gun offer,
+// and never for a gun the player owns.
+TEST_F(GunSaleTest, TheRegionMapOffersAWonTrialsGunOneGunOfferAVisit) {
+  const auto trialSales = [this] {
+    int n = 0;
+    for (const auto& p : popups->PopupList_RegionMap) {
+      const auto* kind = p.Parameters.empty() ? nullptr : std::any_cast<SaleOffGunType>(&p.Parameters[0]);
+      const auto* gun = p.Parameters.size() > 1 ? std::any_cast<std::int32_t>(&p.Parameters[1]) : nullptr;
+      n += p.PopupName == POPUP::RECOMMENDGUN && kind && *kind == SaleOffGunType::GUN_TRIAL_SALE_OFF && gun &&
+           *gun == kRifle;
+    }
+    return n;
+  };
+  sys().SaleOffTrialGunId = kRifle;
+  Open().Hide();
+  EXPECT_EQ(trialSales(), 1);
+
+  popups->PopupList_RegionMap.clear();
+  sys().payMoney(700);
+  Offer(kLaterRifle, 1, 20, 40);
+  Open().Hide();
+  EXPECT_EQ(Queued(POPUP::RECOMMENDGUN), 1);
+  EXPECT_EQ(trialSales(), 0) << "behind the recommended gun, for the next visit";
+
+  popups->PopupList_RegionMap.clear();
+  sys().userData.recommendGunStatus.insert_or_assign("100110001003", 1);
+  sys().InventoryUpdate(kRifle, 0);
+  Open().Hide();
+  EXPECT_EQ(Queued(POPUP::RECOMMENDGUN), 0) << "owned since";
 }
 
 TEST_F(GunSaleTest, ARegionWinMakesTheOfferFromTheTableAndRegionOneSpecialTwoAsksForARating) {
