@@ -23,6 +23,13 @@ if(HM_DEV_TOOLS)
       COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/online/online_gift_code.py
               $<TARGET_FILE:hollowmark> ${CMAKE_CURRENT_SOURCE_DIR}/support/game_test_server.py
               ${HM_NO_STORY_CONTENT} ${CMAKE_BINARY_DIR}/test-tmp/online-gift-code)
+    # A game server that answers garbage, cuts, hangs or fails: the game plays offline and loses nothing.
+    foreach(answer junk cut hang status)
+      add_test(NAME integration_online_bad_server_${answer}
+        COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/online/online_bad_server.py
+                $<TARGET_FILE:hollowmark> ${CMAKE_CURRENT_SOURCE_DIR}/support/game_test_server.py
+                ${HM_NO_STORY_CONTENT} ${CMAKE_BINARY_DIR}/test-tmp/online-bad-server-${answer} ${answer})
+    endforeach()
     find_program(HM_ONLINE_XVFB_RUN xvfb-run)
     if(HM_ONLINE_XVFB_RUN)
       add_test(NAME integration_online_downloads_window

@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""The game against a game server that misbehaves on every command (the server's --script): it answers
+garbage (junk), cuts the connection mid-reply (cut), answers long after the game stops waiting (hang)
+or answers an error status (status), while the content host has nothing to serve.
+
+First run on a fresh profile past the first story, against the bad server: the bot plays and wins a
+battle and quits with the profile saved; the gift code entered on the map is not paid and not marked
+used. Second run on the same data against a sound server: the saved profile is the one loaded (same
+device id, no progress lost) and the same code, which the bad answer must not have burned, pays now.
+Usage: online_bad_server.py APP SERVER_SCRIPT CONTENT_DIR WORK_DIR junk|cut|hang|status"""
+import json
+import os
+import shutil
+import sqlite3
+import subprocess
+import sys
+
+KEY = 424242
+CODE = "HOLLOW25"
+# Every command id the game server knows; the game sends some of them in these runs.
+COMMANDS = [100, 101, 102, 103, 104, 105, 106, 107, 108, 114]
+# Longer than the game's 15 s wait for a command, in the server's wall clock.
+ACTIONS = {"junk": "junk", "cut": "cut", "hang": "delay:40000", "status": "status:500"}
+
+
+def run(app, server_script, content, work, action):
+    log = os.path.join(work, "requests.log")
+    open(log, "w").close()
+    cmd = [sys.executable, server_script, work, "--key", str(KEY), "--log", log, "--lifetime", "240"]
+    if action:
+        cmd += sum((["--script", "%d=%s" % (c, ACTIONS[action])] for c in COMMANDS), [])
+    server = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    try:
+        line = server.stdout.readline()
+        if not line.startswith("PORT "):
+            return None, "the local game server did not start"
+        port = line.split()[1]
+        host = "127.0.0.1:" + port
+        settings = os.path.join(work, "settings.json")
+        with open(settings, "w") as f:
+            json.dump({"cdnHost": host, "gameServerHost": "127.0.0.1", "gameServerPort": port,
+                       "mailServerPort": port, "countryHost": host, "netCaFile": os.path.join(work, "cert.pem")}, f)
+        env = dict(os.environ, HM_BUILD_SETTINGS=settings, HM_HASH_KEY_COMMAND=str(KEY))
+        game = subprocess.run([app, "--headless", "--autoplay=1", "--fixed-dt", "0.0166667", "--seed", "7",
+                               "--content", content, "--data", os.path.join(work, "data"), "--gift-code-check"],
+                              env=env, capture_output=True, text=True, timeout=300)
+    finally:
+        server.stdin.close()
+        server.stdout.close()
+        server.terminate()
+        server.wait(timeout=30)
+    return game, open(os.path.join(work, "data", "hollowmark.log")).read() + game.stdout + game.stderr
+
+
+def prefs(work):
+    with sqlite3.connect(os.path.join(work, "data", "prefs.sqlite")) as db:
+        return {k: v for k, _, v in db.execute("select * from prefs")}
+
+
+def played_to_a_save(game, out):
+    return game.returncode == 0 and "autoplay: battles 1 won 1" in out and "quit: profile saved" in out
+
+
+def main():
+    app, server_script, content, work, action = sys.argv[1:6]
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(os.path.join(work, "data"))
+    game, out = run(app, server_script, content, work, action)
+    if game is None:
+        print(out)
+        return 1
+    if not played_to_a_save(game, out):
+        print(out[-3000:])
+        print("against the %s server the game did not play offline to a saved quit, exit %d" % (action,
+              game.returncode))
+        return 1
+    first = prefs(work)
+    asked = open(os.path.join(work, "requests.log")).read()
+    if "CMD 108" not in asked:
+        print(asked)
+        print("the gift code never reached the bad server")
+        return 1
+    if "gift code check: failed: the grant" not in out or CODE in str(first.get("usedGiftCode", "")):
+        print("\n".join(l for l in out.splitlines() if "gift code" in l))
+        print("a bad answer to the gift code was taken as a grant")
+        return 1
+    game, out = run(app, server_script, content, work, None)
+    if game is None:
+        print(out)
+        return 1
+    second = prefs(work)
+    lost = [k for k in ("udid", "FirstStartTime") if second.get(k) != first.get(k)]
+    lost += [k for k in ("level", "playBatleTime") if int(second.get(k) or 0) < int(first.get(k) or 0)]
+    if not played_to_a_save(game, out) or "gift code check: passed" not in out or lost:
+        print(out[-3000:])
+        print("after the %s server: exit %d, changed %s" % (action, game.returncode, lost))
+        return 1
+    print("online bad server (%s): played offline, saved, nothing lost, the code pays later" % action)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
