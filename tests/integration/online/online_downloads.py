@@ -3,10 +3,12 @@
 so the server's replies arrive in the game's time.
 
   served:  the control bundle (tools/make_control_bundle.py with a named live event) is downloaded
-           and applied, the loading backdrop's pack is kept and its picture shown, the title waits
+           and applied, so are the first, sound and world-ops bundles (tools/make_content_bundles.py),
+           the loading backdrop's pack is kept and its picture shown, the title waits
            on its download view with the loading tips filled, and the start-up goes on to the save
            check with the title's buttons.
-  junk:    every content file answers garbage: the built-in tables stay, the start-up goes on.
+  junk:    every content file answers garbage: the built-in tables and content stay, the start-up
+           goes on.
   hang:    every content file hangs: the control bundle times out, the title stops waiting for the
            packs, the start-up goes on.
   window:  served, in a window under Xvfb with the bot pressing Play: a capture of the loading
@@ -138,6 +140,8 @@ def main():
     content = os.path.join(work, "cdn")
     subprocess.run([sys.executable, maker, os.path.join(content, CDN_BASE), "--event", EVENT], check=True,
                    capture_output=True)
+    subprocess.run([sys.executable, os.path.join(os.path.dirname(maker), "make_content_bundles.py"),
+                    os.path.join(content, CDN_BASE)], check=True)
     packs = os.path.join(content, CDN_BASE, "Packs")
     os.makedirs(packs)
     with open(os.path.join(packs, "data.txt"), "w") as f:
@@ -170,21 +174,28 @@ def main():
     log = open(os.path.join(work, "data", "hollowmark.log")).read()
     common = ["content download: the title waits for the start-up downloads", "content download: 5 loading tips",
               "content download: the start-up downloads have ended", "content download: done, the save check next"]
+    bundles = ["FirstBundle.hmobj", "SoundBundle.hmobj", "WorldOpsBundle.hmobj"]
     if action == "served":
         wanted = ["## BINARY_DATA LOADED/DOWNLOADED!", "control bundle: the live event is '" + EVENT + "'",
                   "Downloaded new file " + BACKDROP, "packs: the kept copy of " + BACKDROP + " is shown"]
+        wanted += ["content bundle: %s arrived and is used" % b for b in bundles]
         order = common
     elif action == "junk":
         wanted = ["Binary data control unavailable. Used data local instead! Istimeout? (False)"]
+        wanted += ["content bundle: no %s; the built-in content serves" % b for b in bundles]
         order = common
     else:
         wanted = ["Binary data control unavailable. Used data local instead! Istimeout? (True)"]
+        wanted += ["content bundle: no %s; the built-in content serves" % b for b in bundles]
         order = common
     missing = [w for w in wanted + common if w not in log]
-    if "## BINARY_DATA LOADED" in log and action != "served":
+    if ("## BINARY_DATA LOADED" in log or "arrived and is used" in log) and action != "served":
         missing.append("(a bundle was applied from a bad answer)")
     # The state ends only after the bundle step, whatever it brought.
     broken = in_order(log, order) or in_order(log, [wanted[0], common[2]])
+    if action == "served":
+        # The title waits for the content bundles too.
+        broken = broken or in_order(log, ["content bundle: " + bundles[0], common[2]])
     if missing or broken:
         print("missing:", missing, "out of order:", broken)
         print("\n".join(l for l in log.splitlines() if "bundle" in l or "content" in l or "Binary" in l))
