@@ -39,6 +39,14 @@ if(HM_DEV_TOOLS)
                 ${CMAKE_BINARY_DIR}/test-tmp/online-downloads-window window)
       set_tests_properties(integration_online_downloads_window PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
                            RUN_SERIAL TRUE)
+      # The title's download view with a loading tip, while the content server hangs.
+      add_test(NAME integration_online_downloads_window_tips
+        COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/online/online_downloads.py
+                $<TARGET_FILE:hollowmark> ${CMAKE_CURRENT_SOURCE_DIR}/support/game_test_server.py
+                ${CMAKE_SOURCE_DIR}/tools/make_control_bundle.py ${CMAKE_SOURCE_DIR}/tools/make_loading_backdrop.py
+                ${CMAKE_BINARY_DIR}/test-tmp/online-downloads-window-tips window-tips)
+      set_tests_properties(integration_online_downloads_window_tips PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+                           RUN_SERIAL TRUE)
     endif()
   endif()
 endif()

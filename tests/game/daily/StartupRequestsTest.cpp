@@ -13,8 +13,11 @@
 #include "engine/net/NetSystem.h"
 #include "engine/net/WebRequest.h"
 #include "game/config/MetaTables.h"
+#include "game/config/TextsTables.h"
 #include "game/daily/DailyBonusGui.h"
 #include "game/daily/StartupRequests.h"
+#include "game/events/EventStatics.h"
+#include "game/framework/util/CountryUseLang.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/RegionMapNeighbours.h"
@@ -287,6 +290,19 @@ TEST_F(StartupRequestsTest, TheDownloadStateEndsOnceTheStartupDownloadsHave) {
   EXPECT_EQ(sys().gameCurState(), GameState::GAME_STATE_CHECK_SAVEGAME);
   EXPECT_FALSE(view->activeSelf());
   EXPECT_TRUE(play->activeSelf()) << "the start buttons again";
+}
+
+// The download view's tips are shown in the player's language: each has its row of translations.
+TEST_F(StartupRequestsTest, EveryLoadingTipIsTranslatedIntoEveryLanguage) {
+  const auto table = ConfigManager::instance().configLocalizeStatic();
+  for (const std::string_view tip : EventStatics::staticTextLoadings) {
+    const auto row = table->GetConfigByTextE(tip);
+    ASSERT_NE(row, nullptr) << tip;
+    for (std::int32_t lang = 2; lang <= 15; ++lang) {
+      const std::string text = row->TextOf(static_cast<Country_Use_Lang>(lang));
+      EXPECT_FALSE(text.empty() || text == tip) << tip << " in " << CountryUseLangName(lang);
+    }
+  }
 }
 
 // After the control bundle, the first, sound and world-ops bundles come from the content server's
