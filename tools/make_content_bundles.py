@@ -2,7 +2,8 @@
 """Writes the content bundles a local content server offers besides the control bundle (zips, like
 every bundle of the game):
 
-  FirstBundle.hmobj, SoundBundle.hmobj, WorldOpsBundle.hmobj   a note naming the bundle and its source
+  FirstBundle.hmobj, SoundBundle.hmobj, WorldOpsBundle.hmobj,
+  EventBundles.hmobj                                           a note naming the bundle and its source
   PVP_Bundles.hmobj                                            the entries of content/Bundles/PvP.zip and the note
 
   python3 make_content_bundles.py OUT_FOLDER
@@ -35,7 +36,7 @@ def main():
         sys.exit(__doc__)
     out = pathlib.Path(sys.argv[1])
     out.mkdir(parents=True, exist_ok=True)
-    for name in ("FirstBundle", "SoundBundle", "WorldOpsBundle"):
+    for name in ("FirstBundle", "SoundBundle", "WorldOpsBundle", "EventBundles"):
         write(out / (name + ".hmobj"), {"bundleNote.txt": note(name)})
     with zipfile.ZipFile(ROOT / "content" / "Bundles" / "PvP.zip") as shipped:
         pvp = {n: shipped.read(n) for n in shipped.namelist()}

@@ -17,6 +17,7 @@
 #include "game/shell/StartupTexts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/Prefs.h"
+#include "game/events/EventScreenRules.h"
 #include "game/events/EventStatics.h"
 #include "game/framework/build/BuildInfo.h"
 #include "game/framework/build/VersionInfo.h"
@@ -112,7 +113,7 @@ hm::Routine StartupRequests::DownloadBinaryData() {
     controlBundleUrl = "https://" + base + dataControlVersion + "/" + std::string(NetworkInfos::CDN_FILE_GAME_CONST) +
                        ".hmobj?t=" + std::to_string(hm::Clock::LocalTicks());
     hm::LogInfo("control bundle: " + controlBundleUrl);
-    co_await FetchBundle(controlBundleUrl, std::string(NetworkInfos::CDN_FILE_GAME_CONST), &control);
+    co_await FetchBundle(controlBundleUrl, NetworkInfos::CDN_FILE_GAME_CONST, &control);
     timedOut = control.timedOut;
   }
   UseControlBundle(std::move(control.bundle));
@@ -125,10 +126,11 @@ hm::Routine StartupRequests::DownloadBinaryData() {
   }
 }
 
-hm::Routine StartupRequests::FetchBundle(std::string url, std::string name, BundleArrival* into) {
+hm::Routine StartupRequests::FetchBundle(std::string_view url, std::string_view file, BundleArrival* into) {
   hm::NetSystem* net = hm::NetSystem::Current();
   if (!net) co_return;
-  const auto request = hm::WebRequest::Get(std::move(url));
+  const std::string name(file);
+  const auto request = hm::WebRequest::Get(std::string(url));
   bundleFetches_.push_back(request);
   request->Send(*net);
   float timer = 0;
@@ -154,20 +156,25 @@ hm::Routine StartupRequests::FetchBundle(std::string url, std::string name, Bund
   }
 }
 
+bool StartupRequests::HasContentServer() {
+  return hm::NetSystem::Current() && !NetworkInfos::Instance().CdnServer().empty();
+}
+
 hm::Routine StartupRequests::FetchSlot(std::string_view file, std::shared_ptr<hm::AssetBundle>* slot) {
-  const std::string base = NetworkInfos::Instance().CdnServer();
-  if (!hm::NetSystem::Current() || base.empty()) {
+  if (!HasContentServer()) {
     co_await hm::EndOfFrame{};
     co_return;
   }
+  const std::string name(file);
+  const std::string url = "https://" + NetworkInfos::Instance().CdnServer() + name;
   BundleArrival arrival;
-  co_await FetchBundle("https://" + base + std::string(file), std::string(file), &arrival);
+  co_await FetchBundle(url, name, &arrival);
   if (!arrival.bundle) {
-    hm::LogInfo("content bundle: no " + std::string(file) + "; the built-in content serves");
+    hm::LogInfo("content bundle: no " + name + "; the built-in content serves");
     co_return;
   }
   *slot = std::move(arrival.bundle);
-  hm::LogInfo("content bundle: " + std::string(file) + " arrived and is used");
+  hm::LogInfo("content bundle: " + name + " arrived and is used");
 }
 
 hm::Routine StartupRequests::PreInitDownloadManger(std::function<void()> callback) {
@@ -206,6 +213,12 @@ hm::Routine StartupRequests::DownloadEventMasterConfigs() {
 
 hm::Routine StartupRequests::DownloadEventBundleData() {
   downloadCDNCurrentProcess = 0;
+  if (!BundleUtil::abBundles && HasContentServer()) {
+    const HSystem* sys = HSystem::Existing();
+    // Kept in this frame while the fetch runs: gcc 12 frees a temporary operand of co_await twice.
+    const std::string file = EventButtonRules::LiveEventBundleName(sys ? sys->userData.lazyEventCDNSuffix : "");
+    co_await FetchSlot(file, &BundleUtil::abBundles);
+  }
   BundleUtil::requestLoadFromBundles = BundleUtil::abBundles != nullptr;
   if (BundleUtil::abBundles) EventStatics::LoadConfigResourceAffects(BundleUtil::abBundles.get());
   eventBundleStepDone = true;

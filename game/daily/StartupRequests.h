@@ -110,7 +110,8 @@ class StartupRequests : public hm::Component {
   bool StartupDownloadsRunning() const;
   // The first, sound and world-ops bundles come from the content server into their slots, each within
   // the control bundle's limits; without a server, or when one fails, the slot stays empty and the
-  // built-in content serves. The event master configurations are fetched by no one.
+  // built-in content serves. The download state's event step fetches the live event's bundle the
+  // same way. The event master configurations are fetched by no one.
   hm::Routine PreInitDownloadManger(std::function<void()> callback);
   hm::Routine DownloadFirstBundleController();
   hm::Routine DownloadSoundBundleController();
@@ -152,9 +153,11 @@ class StartupRequests : public hm::Component {
   hm::Routine DownloadBinaryData();
   // One bundle object from `url` into `into`: none after an error, the time limit, the size limit or
   // an answer that is not a bundle (each logged).
-  hm::Routine FetchBundle(std::string url, std::string name, BundleArrival* into);
+  hm::Routine FetchBundle(std::string_view url, std::string_view file, BundleArrival* into);
   // The content server's `file` into `slot` when it answers with a bundle; the slot is left otherwise.
+  // The views must outlive the routine (the caller's frame or a constant).
   hm::Routine FetchSlot(std::string_view file, std::shared_ptr<hm::AssetBundle>* slot);
+  static bool HasContentServer();
   hm::Routine FollowStartupDownloads();
   hm::Routine EndOfFrameOnly(const char* done);
   void StartBundleControllers();

@@ -102,6 +102,8 @@ class StartupRequestsTest : public ProfileFixture {
     NetworkInfos::Install(nullptr);
     sys().binaryController.reset();
     BundleUtil::firstBundle = BundleUtil::soundBundle = BundleUtil::worldOpsBundle = BundleUtil::pvpBundles = nullptr;
+    BundleUtil::abBundles = nullptr;
+    BundleUtil::requestLoadFromBundles = false;
     BundleUtil::requestLoadFromPvPBundles = BundleUtil::requestLoadFromPvPScene = false;
     BundleUtil::stPvPBundle = BundleUtil::stPvPScene = BundleUtil::DownloadStatus::NONE;
     RegionMapNeighbours::Install(nullptr);
@@ -282,7 +284,7 @@ TEST_F(StartupRequestsTest, TheDownloadStateEndsOnceTheStartupDownloadsHave) {
   list->Finish(200, Bytes(hm::Bytes{'C', 'D', 'N', '@', 'X', '\t', '1'}), "");
   Frames(5);
   EXPECT_EQ(sys().gameCurState(), GameState::GAME_STATE_DOWNLOAD_CDN) << "the content bundles are still out";
-  for (const char* file : {"FirstBundle.hmobj", "SoundBundle.hmobj", "WorldOpsBundle.hmobj"}) {
+  for (const char* file : {"FirstBundle.hmobj", "SoundBundle.hmobj", "WorldOpsBundle.hmobj", "EventBundles.hmobj"}) {
     ASSERT_NE(transport->Find(file), nullptr) << file;
     transport->Find(file)->Finish(404, {}, "not found");
   }
@@ -329,6 +331,28 @@ TEST_F(StartupRequestsTest, TheContentBundlesFillOnlyTheSlotsTheServerAnswersWit
   sound->Finish(200, Bytes(hm::test::MakeZip({{"late.txt", "late"}})), "");
   Frames(1);
   EXPECT_EQ(BundleUtil::soundBundle, nullptr);
+}
+
+// The download state's event step asks for the live event's bundle under the profile's suffix; it
+// is used once it arrives, and a failed one leaves the built-in event content.
+TEST_F(StartupRequestsTest, TheEventStepUsesTheServedEventBundleOnlyWhenOneArrives) {
+  sys().userData.lazyEventCDNSuffix = "_b";
+  startup->StartDownloadState();
+  Frames(1);
+  const auto bundle = transport->Find("EventBundles_b.hmobj");
+  ASSERT_NE(bundle, nullptr);
+  EXPECT_FALSE(startup->eventBundleStepDone);
+  bundle->Finish(200, Bytes(hm::test::MakeZip({{"note.txt", "event"}})), "");
+  Frames(1);
+  EXPECT_TRUE(startup->eventBundleStepDone);
+  EXPECT_TRUE(BundleUtil::IsLoadFromBundle());
+
+  BundleUtil::abBundles = nullptr;
+  startup->StartDownloadState();
+  Frames(1);
+  transport->Find("EventBundles_b.hmobj")->Finish(404, {}, "not found");
+  Frames(1);
+  EXPECT_FALSE(BundleUtil::requestLoadFromBundles);
 }
 
 // The region map's PvP icon takes the content server's PvP bundle, else the shipped one; either way

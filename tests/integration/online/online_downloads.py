@@ -3,7 +3,8 @@
 so the server's replies arrive in the game's time.
 
   served:  the control bundle (tools/make_control_bundle.py with a named live event) is downloaded
-           and applied, so are the first, sound and world-ops bundles (tools/make_content_bundles.py),
+           and applied, so are the first, sound, world-ops and event bundles
+           (tools/make_content_bundles.py),
            the loading backdrop's pack is kept and its picture shown, the title waits
            on its download view with the loading tips filled, and the start-up goes on to the save
            check with the title's buttons.
@@ -206,7 +207,7 @@ def main():
     log = open(os.path.join(work, "data", "hollowmark.log")).read()
     common = ["content download: the title waits for the start-up downloads", "content download: 5 loading tips",
               "content download: the start-up downloads have ended", "content download: done, the save check next"]
-    bundles = ["FirstBundle.hmobj", "SoundBundle.hmobj", "WorldOpsBundle.hmobj"]
+    bundles = ["FirstBundle.hmobj", "SoundBundle.hmobj", "WorldOpsBundle.hmobj", "EventBundles.hmobj"]
     if action == "served":
         wanted = ["## BINARY_DATA LOADED/DOWNLOADED!", "control bundle: the live event is '" + EVENT + "'",
                   "Downloaded new file " + BACKDROP, "packs: the kept copy of " + BACKDROP + " is shown"]
