@@ -7,6 +7,7 @@ First run on a fresh profile past the first story, against the bad server: the b
 battle and quits with the profile saved; the gift code entered on the map is not paid and not marked
 used. Second run on the same data against a sound server: the saved profile is the one loaded (same
 device id, no progress lost) and the same code, which the bad answer must not have burned, pays now.
+With the hanging server a last short run quits while a command is still held.
 Usage: online_bad_server.py APP SERVER_SCRIPT CONTENT_DIR WORK_DIR junk|cut|hang|status"""
 import json
 import os
@@ -23,7 +24,8 @@ COMMANDS = [100, 101, 102, 103, 104, 105, 106, 107, 108, 114]
 ACTIONS = {"junk": "junk", "cut": "cut", "hang": "delay:40000", "status": "status:500"}
 
 
-def run(app, server_script, content, work, action):
+def run(app, server_script, content, work, action,
+        play=("--autoplay=1", "--gift-code-check", "--fixed-dt", "0.0166667")):
     log = os.path.join(work, "requests.log")
     open(log, "w").close()
     cmd = [sys.executable, server_script, work, "--key", str(KEY), "--log", log, "--lifetime", "240"]
@@ -41,8 +43,8 @@ def run(app, server_script, content, work, action):
             json.dump({"cdnHost": host, "gameServerHost": "127.0.0.1", "gameServerPort": port,
                        "mailServerPort": port, "countryHost": host, "netCaFile": os.path.join(work, "cert.pem")}, f)
         env = dict(os.environ, HM_BUILD_SETTINGS=settings, HM_HASH_KEY_COMMAND=str(KEY))
-        game = subprocess.run([app, "--headless", "--autoplay=1", "--fixed-dt", "0.0166667", "--seed", "7",
-                               "--content", content, "--data", os.path.join(work, "data"), "--gift-code-check"],
+        game = subprocess.run([app, "--headless", "--seed", "7", "--content", content,
+                               "--data", os.path.join(work, "data")] + list(play),
                               env=env, capture_output=True, text=True, timeout=300)
     finally:
         server.stdin.close()
@@ -95,6 +97,14 @@ def main():
         print(out[-3000:])
         print("after the %s server: exit %d, changed %s" % (action, game.returncode, lost))
         return 1
+    if action == "hang":
+        # Quitting while the server still holds a command ends cleanly.
+        game, out = run(app, server_script, content, work, action, ["--paced", "--frames", "300"])
+        held = open(os.path.join(work, "requests.log")).read()
+        if game is None or game.returncode != 0 or "CMD 101" not in held:
+            print(out[-3000:], held)
+            print("the game did not quit cleanly while a command hung")
+            return 1
     print("online bad server (%s): played offline, saved, nothing lost, the code pays later" % action)
     return 0
 
