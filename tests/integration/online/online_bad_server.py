@@ -9,14 +9,15 @@ used. Second run on the same data against a sound server: the saved profile is t
 device id, no progress lost) and the same code, which the bad answer must not have burned, pays now.
 With the hanging server a last short run quits while a command is still held.
 Usage: online_bad_server.py APP SERVER_SCRIPT CONTENT_DIR WORK_DIR junk|cut|hang|status"""
-import json
 import os
 import shutil
 import sqlite3
 import subprocess
 import sys
 
-KEY = 424242
+sys.dont_write_bytecode = True  # no cache beside the sources
+from online_downloads import KEY, run_game_settings  # noqa: E402
+
 CODE = "HOLLOW25"
 # Every command id the game server knows; the game sends some of them in these runs.
 COMMANDS = [100, 101, 102, 103, 104, 105, 106, 107, 108, 114]
@@ -36,13 +37,8 @@ def run(app, server_script, content, work, action,
         line = server.stdout.readline()
         if not line.startswith("PORT "):
             return None, "the local game server did not start"
-        port = line.split()[1]
-        host = "127.0.0.1:" + port
-        settings = os.path.join(work, "settings.json")
-        with open(settings, "w") as f:
-            json.dump({"cdnHost": host, "gameServerHost": "127.0.0.1", "gameServerPort": port,
-                       "mailServerPort": port, "countryHost": host, "netCaFile": os.path.join(work, "cert.pem")}, f)
-        env = dict(os.environ, HM_BUILD_SETTINGS=settings, HM_HASH_KEY_COMMAND=str(KEY))
+        run_game_settings(work, line.split()[1])
+        env = dict(os.environ, HM_BUILD_SETTINGS=os.path.join(work, "settings.json"), HM_HASH_KEY_COMMAND=str(KEY))
         game = subprocess.run([app, "--headless", "--seed", "7", "--content", content,
                                "--data", os.path.join(work, "data")] + list(play),
                               env=env, capture_output=True, text=True, timeout=300)
