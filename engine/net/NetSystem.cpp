@@ -19,6 +19,9 @@ NetSystem::NetSystem(std::unique_ptr<WebTransport> transport, WebLimits limits)
 }
 
 NetSystem::~NetSystem() {
+  for (const auto& weak : started_) {
+    if (const auto request = weak.lock()) request->LoseNet();
+  }
   if (gCurrent == this) gCurrent = previous_;
 }
 
@@ -34,6 +37,8 @@ bool NetSystem::IsAllowedUrl(const std::string& url) {
 
 void NetSystem::Start(std::shared_ptr<WebRequest> request) {
   if (!request) return;
+  std::erase_if(started_, [](const auto& weak) { return weak.expired(); });
+  started_.push_back(request);
   if (!IsAllowedUrl(request->url())) {
     refused_.push_back(std::move(request));
     return;

@@ -57,6 +57,8 @@ class NetSystem final : public EngineSystem {
   std::unique_ptr<WebTransport> transport_;
   WebLimits limits_;
   std::vector<std::shared_ptr<WebRequest>> refused_;
+  // Every request started, so none keeps pointing at this system once it is gone.
+  std::vector<std::weak_ptr<WebRequest>> started_;
   NetSystem* previous_ = nullptr;
 };
 

@@ -59,6 +59,11 @@ void WebRequest::Abort() {
   if (net_ != nullptr) net_->Cancel(*this);
 }
 
+void WebRequest::LoseNet() {
+  net_ = nullptr;
+  if (!done_) aborted_ = true;
+}
+
 void WebRequest::Finish(long status, std::vector<std::uint8_t> reply, std::string error) {
   if (done_ || aborted_) return;
   done_ = true;

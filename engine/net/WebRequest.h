@@ -60,6 +60,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   void Finish(long status, std::vector<std::uint8_t> reply, std::string error);
 
  private:
+  friend class NetSystem;
+  // Its net system is going away: unfinished, it ends as aborted, and nothing reaches that system.
+  void LoseNet();
   WebRequest(std::string url, WebMethod method) : url_(std::move(url)), method_(method) {}
 
   std::string url_;

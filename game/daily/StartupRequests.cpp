@@ -17,6 +17,7 @@
 #include "game/shell/StartupTexts.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/Prefs.h"
+#include "game/events/EventScreenRules.h"
 #include "game/events/EventStatics.h"
 #include "game/framework/build/BuildInfo.h"
 #include "game/framework/build/VersionInfo.h"
@@ -105,36 +106,17 @@ void StartupRequests::InitSdks() {
 hm::Routine StartupRequests::DownloadBinaryData() {
   hm::NetSystem* net = hm::NetSystem::Current();
   const std::string base = NetworkInfos::Instance().CdnServer();
-  std::shared_ptr<hm::AssetBundle> bundle;
+  BundleArrival control;
   if (!net || base.empty()) {
     hm::LogInfo("start-up: no content server; built-in tables");
   } else {
     controlBundleUrl = "https://" + base + dataControlVersion + "/" + std::string(NetworkInfos::CDN_FILE_GAME_CONST) +
                        ".hmobj?t=" + std::to_string(hm::Clock::LocalTicks());
     hm::LogInfo("control bundle: " + controlBundleUrl);
-    bundleRequest_ = hm::WebRequest::Get(controlBundleUrl);
-    bundleRequest_->Send(*net);
-    float timer = 0;
-    while (!bundleRequest_->isDone()) {
-      if (timer > kBundleTimeout) {
-        timedOut = true;
-        break;
-      }
-      timer += hm::Time::deltaTime();
-      co_await hm::NextFrame{};
-    }
-    if (timedOut) {
-      bundleRequest_->Abort();
-    } else if (!bundleRequest_->succeeded()) {
-      hm::LogWarning("control bundle: " + bundleRequest_->error());
-    } else if (bundleRequest_->bytes().size() > kMaxBundleBytes) {
-      hm::LogError("control bundle: " + std::to_string(bundleRequest_->bytes().size()) + " bytes, over the limit");
-    } else {
-      bundle = hm::AssetBundle::OpenBytes(bundleRequest_->bytes(), std::string(NetworkInfos::CDN_FILE_GAME_CONST));
-    }
-    bundleRequest_.reset();
+    co_await FetchBundle(controlBundleUrl, NetworkInfos::CDN_FILE_GAME_CONST, &control);
+    timedOut = control.timedOut;
   }
-  UseControlBundle(std::move(bundle));
+  UseControlBundle(std::move(control.bundle));
   bundleStepDone = true;
   AskServerAtBeginning();
   StartRoutine(PreInitDownloadManger([this] { StartBundleControllers(); }));
@@ -142,6 +124,57 @@ hm::Routine StartupRequests::DownloadBinaryData() {
   if (net && !base.empty()) {
     if (HSystem* sys = HSystem::Existing()) CDNController::Of(*sys)->DownloadAllPacksThenUpdate();
   }
+}
+
+hm::Routine StartupRequests::FetchBundle(std::string_view url, std::string_view file, BundleArrival* into) {
+  hm::NetSystem* net = hm::NetSystem::Current();
+  if (!net) co_return;
+  const std::string name(file);
+  const auto request = hm::WebRequest::Get(std::string(url));
+  bundleFetches_.push_back(request);
+  request->Send(*net);
+  float timer = 0;
+  while (!request->isDone() && !request->isAborted()) {
+    if (timer > kBundleTimeout) {
+      into->timedOut = true;
+      break;
+    }
+    timer += hm::Time::deltaTime();
+    co_await hm::NextFrame{};
+  }
+  std::erase(bundleFetches_, request);
+  if (into->timedOut) {
+    request->Abort();
+    hm::LogWarning(name + ": no answer within " + std::to_string(static_cast<int>(kBundleTimeout)) + " s");
+  } else if (!request->succeeded()) {
+    hm::LogWarning(name + ": " + request->error());
+  } else if (request->bytes().size() > kMaxBundleBytes) {
+    hm::LogError(name + ": " + std::to_string(request->bytes().size()) + " bytes, over the limit");
+  } else {
+    into->bundle = hm::AssetBundle::OpenBytes(request->bytes(), name);
+    if (!into->bundle) hm::LogError(name + ": the answer is not a bundle");
+  }
+}
+
+bool StartupRequests::HasContentServer() {
+  return hm::NetSystem::Current() && !NetworkInfos::Instance().CdnServer().empty();
+}
+
+hm::Routine StartupRequests::FetchSlot(std::string_view file, std::shared_ptr<hm::AssetBundle>* slot) {
+  if (!HasContentServer()) {
+    co_await hm::EndOfFrame{};
+    co_return;
+  }
+  const std::string name(file);
+  const std::string url = "https://" + NetworkInfos::Instance().CdnServer() + name;
+  BundleArrival arrival;
+  co_await FetchBundle(url, name, &arrival);
+  if (!arrival.bundle) {
+    hm::LogInfo("content bundle: no " + name + "; the built-in content serves");
+    co_return;
+  }
+  *slot = std::move(arrival.bundle);
+  hm::LogInfo("content bundle: " + name + " arrived and is used");
 }
 
 hm::Routine StartupRequests::PreInitDownloadManger(std::function<void()> callback) {
@@ -161,13 +194,18 @@ hm::Routine StartupRequests::EndOfFrameOnly(const char* done) {
 }
 
 hm::Routine StartupRequests::DownloadFirstBundleController() {
-  return EndOfFrameOnly("## FIRST_BUNDLE LOADED/DOWNLOADED!");
+  co_await FetchSlot(NetworkInfos::CDN_FILE_FIRST_BUNDLE, &BundleUtil::firstBundle);
+  // Its texts are read again, the first bundle before the built-in ones.
+  BundleUtil::LoadResourceString(nullptr);
+  hm::LogInfo("## FIRST_BUNDLE LOADED/DOWNLOADED!");
 }
 hm::Routine StartupRequests::DownloadSoundBundleController() {
-  return EndOfFrameOnly("## SOUND_BUNDLE LOADED/DOWNLOADED!");
+  co_await FetchSlot(NetworkInfos::CDN_FILE_SOUND_BUNDLE, &BundleUtil::soundBundle);
+  hm::LogInfo("## SOUND_BUNDLE LOADED/DOWNLOADED!");
 }
 hm::Routine StartupRequests::DownloadWorldOpsBundleController() {
-  return EndOfFrameOnly("## WORLDOPS_BUNDLE LOADED/DOWNLOADED!");
+  co_await FetchSlot(NetworkInfos::CDN_FILE_WORLDOPS_BUNDLE, &BundleUtil::worldOpsBundle);
+  hm::LogInfo("## WORLDOPS_BUNDLE LOADED/DOWNLOADED!");
 }
 hm::Routine StartupRequests::DownloadEventMasterConfigs() {
   return EndOfFrameOnly("MASTER_EVENT_CONFIGS_BUNDLE LOADED/DOWNLOADED!");
@@ -175,10 +213,30 @@ hm::Routine StartupRequests::DownloadEventMasterConfigs() {
 
 hm::Routine StartupRequests::DownloadEventBundleData() {
   downloadCDNCurrentProcess = 0;
+  if (!BundleUtil::abBundles && HasContentServer()) {
+    const HSystem* sys = HSystem::Existing();
+    // Kept in this frame while the fetch runs: gcc 12 frees a temporary operand of co_await twice.
+    const std::string file = EventButtonRules::LiveEventBundleName(sys ? sys->userData.lazyEventCDNSuffix : "");
+    co_await FetchSlot(file, &BundleUtil::abBundles);
+  }
   BundleUtil::requestLoadFromBundles = BundleUtil::abBundles != nullptr;
   if (BundleUtil::abBundles) EventStatics::LoadConfigResourceAffects(BundleUtil::abBundles.get());
   eventBundleStepDone = true;
   co_return;
+}
+
+void StartupRequests::DownloadPVPData(std::function<bool()> builtIn) {
+  StartRoutine(DownloadPvPBundleData(std::move(builtIn)));
+}
+
+hm::Routine StartupRequests::DownloadPvPBundleData(std::function<bool()> builtIn) {
+  using Status = BundleUtil::DownloadStatus;
+  downloadCDNCurrentProcess = 0;
+  BundleUtil::stPvPBundle = BundleUtil::stPvPScene = Status::ONDOWNLOADING;
+  co_await FetchSlot(NetworkInfos::CDN_FILE_PVP_BUNDLE, &BundleUtil::pvpBundles);
+  const bool opened = BundleUtil::pvpBundles || (builtIn && builtIn());
+  BundleUtil::stPvPBundle = BundleUtil::stPvPScene = opened ? Status::DOWNLOADED : Status::ERROR;
+  BundleUtil::requestLoadFromPvPBundles = BundleUtil::requestLoadFromPvPScene = opened;
 }
 
 void StartupRequests::LoadEventBundle() {
@@ -209,6 +267,7 @@ std::string StartupRequests::GetDownloadDataLable() const {
 
 bool StartupRequests::StartupDownloadsRunning() const {
   if (started_ && !dataControlVersion.empty() && !bundleStepDone) return true;
+  if (!bundleFetches_.empty()) return true;
   HSystem* sys = HSystem::Existing();
   const CDNController* packs = sys ? sys->sceneObject()->GetComponent<CDNController>() : nullptr;
   return packs && (packs->isDownloading() || packs->isUpdating());
@@ -510,7 +569,8 @@ void StartupRequests::CheckNewDayLocal() {
 }
 
 void StartupRequests::OnDestroy() {
-  if (bundleRequest_) bundleRequest_->Abort();
+  for (const auto& request : bundleFetches_) request->Abort();
+  bundleFetches_.clear();
   if (timeZoneRequest_) timeZoneRequest_->Abort();
   if (trackingRequest_) trackingRequest_->Abort();
   if (HSystem* sys = HSystem::Existing(); sys && sys->shellOnline == &seam_) sys->shellOnline = nullptr;

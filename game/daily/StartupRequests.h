@@ -106,10 +106,12 @@ class StartupRequests : public hm::Component {
   // The state's first step: its texts, its view, the event bundle step, and the view's bar
   // following the start-up downloads until they have all ended.
   void StartDownloadState();
-  // The start-up downloads still running: the control bundle and the pack files.
+  // The start-up downloads still running: the control bundle, the content bundles and the pack files.
   bool StartupDownloadsRunning() const;
-  // Only the control bundle and the packs are fetched; the other bundle steps end at the frame's
-  // end, and their slots stay empty (the built-in content serves).
+  // The first, sound and world-ops bundles come from the content server into their slots, each within
+  // the control bundle's limits; without a server, or when one fails, the slot stays empty and the
+  // built-in content serves. The download state's event step fetches the live event's bundle the
+  // same way. The event master configurations are fetched by no one.
   hm::Routine PreInitDownloadManger(std::function<void()> callback);
   hm::Routine DownloadFirstBundleController();
   hm::Routine DownloadSoundBundleController();
@@ -121,6 +123,12 @@ class StartupRequests : public hm::Component {
   static constexpr float kPackWaitSeconds = 10.0f;
   std::int64_t downloadCDNCurrentProcess = 0;
   bool eventBundleStepDone = false;
+
+  // ---- the PvP bundle (the PvP map icon's download) ----
+  // The content server's copy when it has one, else `builtIn` opens the shipped one; both statuses
+  // end DOWNLOADED or ERROR, and the request flags follow.
+  void DownloadPVPData(std::function<bool()> builtIn);
+  hm::Routine DownloadPvPBundleData(std::function<bool()> builtIn);
 
   ShellOnlineSeam& seam() { return seam_; }
   void OnDestroy() override;
@@ -138,7 +146,18 @@ class StartupRequests : public hm::Component {
     StartupRequests& owner_;
   };
 
+  struct BundleArrival {
+    std::shared_ptr<hm::AssetBundle> bundle;
+    bool timedOut = false;
+  };
   hm::Routine DownloadBinaryData();
+  // One bundle object from `url` into `into`: none after an error, the time limit, the size limit or
+  // an answer that is not a bundle (each logged).
+  hm::Routine FetchBundle(std::string_view url, std::string_view file, BundleArrival* into);
+  // The content server's `file` into `slot` when it answers with a bundle; the slot is left otherwise.
+  // The views must outlive the routine (the caller's frame or a constant).
+  hm::Routine FetchSlot(std::string_view file, std::shared_ptr<hm::AssetBundle>* slot);
+  static bool HasContentServer();
   hm::Routine FollowStartupDownloads();
   hm::Routine EndOfFrameOnly(const char* done);
   void StartBundleControllers();
@@ -153,7 +172,7 @@ class StartupRequests : public hm::Component {
 
   Seam seam_{*this};
   bool started_ = false;
-  std::shared_ptr<hm::WebRequest> bundleRequest_;
+  std::vector<std::shared_ptr<hm::WebRequest>> bundleFetches_;
   std::shared_ptr<hm::WebRequest> timeZoneRequest_;
   std::shared_ptr<hm::WebRequest> trackingRequest_;
 };

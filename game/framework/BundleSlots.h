@@ -65,6 +65,14 @@ struct BundleSlots {
   static bool IsLoadPVPMap() { return static_cast<bool>(pvpScene); }
   static std::string GetEventBannerBundle() { return "EventBanner"; }
   static std::string GetEventDataBundle() { return "EventData"; }
+
+  // ---- the downloaded skin atlases (the icon look-ups' last resort) ----
+  static bool IsSkinInCache(const std::string& spriteName) { return allSkinFromCDN.contains(spriteName); }
+  // The atlas kept for the name; none when it is not kept (callers ask IsSkinInCache first).
+  static std::shared_ptr<const hm::UIAtlas> GetAtlasFromCDN(const std::string& spriteName) {
+    const auto it = allSkinFromCDN.find(spriteName);
+    return it == allSkinFromCDN.end() ? nullptr : it->second;
+  }
 };
 
 }  // namespace VIrizuzu

@@ -56,6 +56,12 @@ void CloseBoxAndMoveOn() {
 }  // namespace
 
 void LobbyPopups::OpenRemindSyncPopup() {
+  // Without a cloud id its Yes would only end in the save's failure box.
+  const CloudSync* cloud = CloudSync::Current();
+  if (!cloud || !cloud->CanSaveToCloud()) {
+    hm::LogInfo("world map: no cloud id, the sync reminder stays quiet");
+    return;
+  }
   Queue(static_cast<std::int32_t>(Name::ASKTOSYNCDATA), [this] {
     HMessageBox* box = HMessageBox::instance();
     if (!box) return PopAfterNothing();

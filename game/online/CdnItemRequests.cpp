@@ -33,7 +33,7 @@ bool CdnItemRequests::IsGunImageInCache(const std::string& gunImage) { return Bu
 bool CdnItemRequests::IsGunAnimDataInCache(const std::string& animName) {
   return BundleUtil::gunAnimDataCache.contains(animName);
 }
-bool CdnItemRequests::IsSkinInCache(const std::string& spriteName) { return BundleUtil::allSkinFromCDN.contains(spriteName); }
+bool CdnItemRequests::IsSkinInCache(const std::string& spriteName) { return BundleUtil::IsSkinInCache(spriteName); }
 
 void CdnItemRequests::Request(std::vector<std::string>& list, bool cached, const std::string& pending, const char* what,
                               Failed failed) {

@@ -437,11 +437,16 @@ void CloudSync::ShowSyncReminder(std::int32_t textId, const char* refusalKey, st
       Text(kTextRemindAccept), "Cancel");
 }
 
+bool CloudSync::CanSaveToCloud() const {
+  const HSystem* sys = Sys();
+  return sys && !sys->userData.IsGGIDNull() && sys->client;
+}
+
 bool CloudSync::RemindersSilent() {
   const HSystem* sys = Sys();
   if (!sys || sys->userData.isSynchonized) return true;
   // Without a cloud id or a game-server link the reminder's Yes would lead nowhere.
-  if (sys->userData.IsGGIDNull() || !sys->client) {
+  if (!CanSaveToCloud()) {
     hm::LogInfo("cloud: no cloud id, the save-to-cloud reminder stays quiet");
     return true;
   }

@@ -58,6 +58,8 @@ class CloudSync : public hm::Component {
   void AskSyncDataAtTutorial();
   hm::Routine AskSyncDataBeginTutorial(float waitTime);
   bool isTempBlockRemindSyncData();
+  // A save would reach the server: the profile has a cloud id and the game-server link exists.
+  bool CanSaveToCloud() const;
   void QuickRemindSyncDataWhenShoppingSuccessful();
   hm::Routine QuickRemindSyncDataWhenShoppingSuccessful_WithDelay(float delay);
   void QuickRemindSyncDataWhenCompleteBattle();

@@ -8,6 +8,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/config/ConfigGear.h"
 #include "game/config/registry/ConfigManager.h"
+#include "game/daily/StartupRequests.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/RegionMapNeighbours.h"
 #include "game/online/BundleUtil.h"
@@ -45,8 +46,8 @@ class GameRegionMapNeighbours final : public RegionMapNeighbours {
     if (ControlMap2D* map = ControlMap2D::Existing()) map->CheckShowingDailyRewardAuto();
   }
 
-  // The PvP content ships with the game: the bundle in content/Bundles, the arenas among the
-  // built-in scenes. The icon's "download" opens the bundle and ends at once either way.
+  // The PvP bundle comes from the content server when it has one, else from content/Bundles; the
+  // arenas are among the built-in scenes.
   bool IsLoadPVPBundle() const override { return BundleUtil::IsLoadPVPBundle(); }
   bool IsLoadPVPMap() const override { return BundleUtil::IsLoadPVPMap() || BundleUtil::IsLoadPVPBundle(); }
   DownloadStatus PvPBundleStatus() const override { return Status(BundleUtil::stPvPBundle); }
@@ -56,10 +57,7 @@ class GameRegionMapNeighbours final : public RegionMapNeighbours {
            IsLoadPVPMap();
   }
   void DownloadPVPData() override {
-    const bool opened = LoadBuiltInPvPBundle();
-    const auto status = opened ? BundleUtil::DownloadStatus::DOWNLOADED : BundleUtil::DownloadStatus::ERROR;
-    BundleUtil::stPvPBundle = BundleUtil::stPvPScene = status;
-    BundleUtil::requestLoadFromPvPBundles = BundleUtil::requestLoadFromPvPScene = opened;
+    if (HSystem* sys = HSystem::Existing()) StartupRequests::Of(*sys)->DownloadPVPData(&LoadBuiltInPvPBundle);
   }
   float PvPDownloadProgress() const override { return PvPContentRequested() ? 1.0f : 0.0f; }
 

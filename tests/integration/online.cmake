@@ -23,6 +23,13 @@ if(HM_DEV_TOOLS)
       COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/online/online_gift_code.py
               $<TARGET_FILE:hollowmark> ${CMAKE_CURRENT_SOURCE_DIR}/support/game_test_server.py
               ${HM_NO_STORY_CONTENT} ${CMAKE_BINARY_DIR}/test-tmp/online-gift-code)
+    # A game server that answers garbage, cuts, hangs or fails: the game plays offline and loses nothing.
+    foreach(answer junk cut hang status)
+      add_test(NAME integration_online_bad_server_${answer}
+        COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/online/online_bad_server.py
+                $<TARGET_FILE:hollowmark> ${CMAKE_CURRENT_SOURCE_DIR}/support/game_test_server.py
+                ${HM_NO_STORY_CONTENT} ${CMAKE_BINARY_DIR}/test-tmp/online-bad-server-${answer} ${answer})
+    endforeach()
     find_program(HM_ONLINE_XVFB_RUN xvfb-run)
     if(HM_ONLINE_XVFB_RUN)
       add_test(NAME integration_online_downloads_window
@@ -31,6 +38,14 @@ if(HM_DEV_TOOLS)
                 ${CMAKE_SOURCE_DIR}/tools/make_control_bundle.py ${CMAKE_SOURCE_DIR}/tools/make_loading_backdrop.py
                 ${CMAKE_BINARY_DIR}/test-tmp/online-downloads-window window)
       set_tests_properties(integration_online_downloads_window PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+                           RUN_SERIAL TRUE)
+      # The title's download view with a loading tip, while the content server hangs.
+      add_test(NAME integration_online_downloads_window_tips
+        COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/online/online_downloads.py
+                $<TARGET_FILE:hollowmark> ${CMAKE_CURRENT_SOURCE_DIR}/support/game_test_server.py
+                ${CMAKE_SOURCE_DIR}/tools/make_control_bundle.py ${CMAKE_SOURCE_DIR}/tools/make_loading_backdrop.py
+                ${CMAKE_BINARY_DIR}/test-tmp/online-downloads-window-tips window-tips)
+      set_tests_properties(integration_online_downloads_window_tips PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
                            RUN_SERIAL TRUE)
     endif()
   endif()

@@ -45,10 +45,8 @@ bool CheckAtlatHaveSprite(hm::UISprite& sprite, bool /*isSkipAPKSkin*/) {
     sprite.SetAtlas(drone);
     if (Holds(drone, name)) return true;
   }
-  const auto& skins = VIrizuzu::BundleSlots::allSkinFromCDN;
-  if (const auto skin = skins.find(name); skin != skins.end()) {
-    sprite.SetAtlas(skin->second);
-  }
+  using VIrizuzu::BundleSlots;
+  if (BundleSlots::IsSkinInCache(name)) sprite.SetAtlas(BundleSlots::GetAtlasFromCDN(name));
   return Holds(sprite.atlas(), name);
 }
 
@@ -58,10 +56,9 @@ bool CheckAtlasGloveHaveSprite(hm::UISprite& sprite) {
   const std::string name = sprite.spriteName();
   if (!sprite.atlas()) sprite.SetAtlas(atlases.uiAtlasGloveDefault);
   if (Holds(sprite.atlas(), name)) return true;
-  const auto& skins = VIrizuzu::BundleSlots::allSkinFromCDN;
-  const auto skin = skins.find(name);
-  if (skin == skins.end()) return false;
-  sprite.SetAtlas(skin->second);
+  using VIrizuzu::BundleSlots;
+  if (!BundleSlots::IsSkinInCache(name)) return false;
+  sprite.SetAtlas(BundleSlots::GetAtlasFromCDN(name));
   return true;
 }
 

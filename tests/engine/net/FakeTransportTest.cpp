@@ -94,6 +94,26 @@ TEST_F(FakeNet, NeverFinishingStaysInFlightAndAbortEndsItSilently) {
   EXPECT_FALSE(b->isDone());
 }
 
+// A request still in flight when its net system goes (the game quitting while a server hangs) ends
+// as aborted, and aborting it afterwards reaches nothing.
+TEST(NetSystemGone, ARequestInFlightEndsAbortedAndCanStillBeAborted) {
+  auto hang = WebRequest::Get("http://h/hang");
+  auto done = WebRequest::Get("http://h/done");
+  {
+    NetSystem net(std::make_unique<FakeTransport>());
+    auto& fake = static_cast<FakeTransport&>(net.transport());
+    fake.SetReply("http://h/hang", FakeReply{200, {}, {}, 0, true});
+    fake.SetReply("http://h/done", FakeTransport::Text("ok"));
+    hang->Send(net);
+    done->Send(net);
+    net.Poll();
+  }
+  EXPECT_TRUE(hang->isAborted());
+  hang->Abort();
+  EXPECT_TRUE(done->succeeded()) << "a finished one keeps its result";
+  EXPECT_FALSE(done->isAborted());
+}
+
 TEST_F(FakeNet, RecordsMethodHeadersAndBodyAndRefusesOtherSchemes) {
   auto post = WebRequest::Post("https://h/up", {1, 2, 0, 255});
   EXPECT_TRUE(post->SetRequestHeader("X-Game", "7"));

@@ -84,6 +84,7 @@ TEST_F(IconLookup, GloveIconsTrustTheDownloadedAtlas) {
   EXPECT_EQ(sprite->atlas(), skin);
   sprite->SetSpriteName("glove_frost");
   EXPECT_FALSE(HUtil::CheckAtlasGloveHaveSprite(*sprite));
+  EXPECT_EQ(BundleUtil::GetAtlasFromCDN("glove_frost"), nullptr) << "asked without the cache test";
 }
 
 }  // namespace

@@ -7,20 +7,27 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/net/NetSystem.h"
 #include "engine/net/WebRequest.h"
 #include "game/config/MetaTables.h"
+#include "game/config/TextsTables.h"
 #include "game/daily/DailyBonusGui.h"
 #include "game/daily/StartupRequests.h"
+#include "game/events/EventStatics.h"
+#include "game/framework/util/CountryUseLang.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/framework/util/HUtilTime.h"
+#include "game/map/RegionMapNeighbours.h"
+#include "game/online/BundleUtil.h"
 #include "game/online/FBEncode.h"
 #include "game/online/HMKeys.h"
 #include "game/online/HttpClient.h"
 #include "game/online/NetworkInfos.h"
 #include "game/startup/ShellComponents.h"
+#include "game/startup/Wiring.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingScreen.h"
 #include "engine/core/SceneObject.h"
@@ -94,6 +101,12 @@ class StartupRequestsTest : public ProfileFixture {
     harness.world().RemoveSystem(net.get());
     NetworkInfos::Install(nullptr);
     sys().binaryController.reset();
+    BundleUtil::firstBundle = BundleUtil::soundBundle = BundleUtil::worldOpsBundle = BundleUtil::pvpBundles = nullptr;
+    BundleUtil::abBundles = nullptr;
+    BundleUtil::requestLoadFromBundles = false;
+    BundleUtil::requestLoadFromPvPBundles = BundleUtil::requestLoadFromPvPScene = false;
+    BundleUtil::stPvPBundle = BundleUtil::stPvPScene = BundleUtil::DownloadStatus::NONE;
+    RegionMapNeighbours::Install(nullptr);
   }
 
   void Frames(int n, float dt = 0.1f) { harness.Step(n, dt); }
@@ -270,9 +283,100 @@ TEST_F(StartupRequestsTest, TheDownloadStateEndsOnceTheStartupDownloadsHave) {
   ASSERT_NE(list, nullptr);
   list->Finish(200, Bytes(hm::Bytes{'C', 'D', 'N', '@', 'X', '\t', '1'}), "");
   Frames(5);
+  EXPECT_EQ(sys().gameCurState(), GameState::GAME_STATE_DOWNLOAD_CDN) << "the content bundles are still out";
+  for (const char* file : {"FirstBundle.hmobj", "SoundBundle.hmobj", "WorldOpsBundle.hmobj", "EventBundles.hmobj"}) {
+    ASSERT_NE(transport->Find(file), nullptr) << file;
+    transport->Find(file)->Finish(404, {}, "not found");
+  }
+  Frames(5);
   EXPECT_EQ(sys().gameCurState(), GameState::GAME_STATE_CHECK_SAVEGAME);
   EXPECT_FALSE(view->activeSelf());
   EXPECT_TRUE(play->activeSelf()) << "the start buttons again";
+}
+
+// The download view's tips are shown in the player's language: each has its row of translations.
+TEST_F(StartupRequestsTest, EveryLoadingTipIsTranslatedIntoEveryLanguage) {
+  const auto table = ConfigManager::instance().configLocalizeStatic();
+  for (const std::string_view tip : EventStatics::staticTextLoadings) {
+    const auto row = table->GetConfigByTextE(tip);
+    ASSERT_NE(row, nullptr) << tip;
+    for (std::int32_t lang = 2; lang <= 15; ++lang) {
+      const std::string text = row->TextOf(static_cast<Country_Use_Lang>(lang));
+      EXPECT_FALSE(text.empty() || text == tip) << tip << " in " << CountryUseLangName(lang);
+    }
+  }
+}
+
+// After the control bundle, the first, sound and world-ops bundles come from the content server's
+// base: what answers with a bundle fills its slot, an error, garbage or silence past 7 s leaves it
+// empty for the built-in content.
+TEST_F(StartupRequestsTest, TheContentBundlesFillOnlyTheSlotsTheServerAnswersWithABundle) {
+  sys().online().InitSdks();
+  transport->Find("gameConst_v2")->Finish(404, {}, "not found");
+  Frames(2);
+  const auto first = transport->Find("FirstBundle.hmobj");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->url(), "https://cdn.test/Static/FirstBundle.hmobj");
+  ASSERT_NE(transport->Find("WorldOpsBundle.hmobj"), nullptr);
+  first->Finish(200, Bytes(hm::test::MakeZip({{"pvpbots.txt", "served"}})), "");
+  transport->Find("WorldOpsBundle.hmobj")->Finish(200, {'n', 'o', 't', ' ', 'z', 'i', 'p'}, "");
+  Frames(1);
+  ASSERT_NE(BundleUtil::firstBundle, nullptr);
+  EXPECT_EQ(BundleUtil::firstBundle->LoadText("pvpbots").value_or(""), "served");
+  EXPECT_EQ(BundleUtil::worldOpsBundle, nullptr);
+  const auto sound = transport->Find("SoundBundle.hmobj");
+  ASSERT_NE(sound, nullptr);
+  Frames(72);
+  EXPECT_TRUE(sound->isAborted()) << "the silent one is given up";
+  sound->Finish(200, Bytes(hm::test::MakeZip({{"late.txt", "late"}})), "");
+  Frames(1);
+  EXPECT_EQ(BundleUtil::soundBundle, nullptr);
+}
+
+// The download state's event step asks for the live event's bundle under the profile's suffix; it
+// is used once it arrives, and a failed one leaves the built-in event content.
+TEST_F(StartupRequestsTest, TheEventStepUsesTheServedEventBundleOnlyWhenOneArrives) {
+  sys().userData.lazyEventCDNSuffix = "_b";
+  startup->StartDownloadState();
+  Frames(1);
+  const auto bundle = transport->Find("EventBundles_b.hmobj");
+  ASSERT_NE(bundle, nullptr);
+  EXPECT_FALSE(startup->eventBundleStepDone);
+  bundle->Finish(200, Bytes(hm::test::MakeZip({{"note.txt", "event"}})), "");
+  Frames(1);
+  EXPECT_TRUE(startup->eventBundleStepDone);
+  EXPECT_TRUE(BundleUtil::IsLoadFromBundle());
+
+  BundleUtil::abBundles = nullptr;
+  startup->StartDownloadState();
+  Frames(1);
+  transport->Find("EventBundles_b.hmobj")->Finish(404, {}, "not found");
+  Frames(1);
+  EXPECT_FALSE(BundleUtil::requestLoadFromBundles);
+}
+
+// The region map's PvP icon takes the content server's PvP bundle, else the shipped one; either way
+// the icon's download ends, so it moves on to play.
+TEST_F(StartupRequestsTest, ThePvPIconsDownloadTakesTheServedBundleElseTheShippedOne) {
+  WireRegionMap();
+  RegionMapNeighbours& n = RegionMapNeighbours::Current();
+  n.DownloadPVPData();
+  Frames(1);
+  EXPECT_EQ(n.PvPBundleStatus(), DownloadStatus::ONDOWNLOADING);
+  EXPECT_FALSE(n.PvPContentRequested());
+  transport->Find("PVP_Bundles.hmobj")->Finish(200, Bytes(hm::test::MakeZip({{"ServedGear.json", "{}"}})), "");
+  Frames(1);
+  EXPECT_TRUE(n.PvPContentRequested());
+  EXPECT_EQ(n.PvPBundleStatus(), DownloadStatus::DOWNLOADED);
+  EXPECT_TRUE(BundleUtil::pvpBundles->Contains("ServedGear"));
+
+  BundleUtil::pvpBundles = nullptr;
+  n.DownloadPVPData();
+  Frames(1);
+  transport->Find("PVP_Bundles.hmobj")->Finish(500, {}, "server error");
+  Frames(1);
+  EXPECT_TRUE(n.PvPContentRequested());
+  EXPECT_TRUE(BundleUtil::pvpBundles->Contains("BattlePlayerUI")) << "the shipped bundle";
 }
 
 }  // namespace

@@ -103,11 +103,15 @@ TEST_F(LobbyPopupsTest, AReelWhoseWaitRanOutGetsItsSpinOnTheNextFrameAndNoMore) 
   EXPECT_EQ(u.numOfFreeSpin, (std::array<std::int32_t, 3>{1, 1, 0}));
 }
 
-TEST_F(LobbyPopupsTest, TheCloudReminderAsksTwiceAndAFailedSaveSaysSo) {
+TEST_F(LobbyPopupsTest, TheCloudReminderNeedsACloudIdAsksTwiceAndAFailedSaveSaysSo) {
   RegisterShellComponents();
   AddScreenManager(harness);
   std::vector<std::pair<std::int32_t, std::function<void()>>> waiting;
   popups.queue = [&waiting](std::int32_t name, std::function<void()> open) { waiting.emplace_back(name, open); };
+  sys().CheckInternetConnection();  // the game-server link
+  popups.OpenPopupToRemindSyncData();
+  EXPECT_TRUE(waiting.empty()) << "no cloud id: no reminder";
+  sys().userData.setGgid("g-5");
   popups.OpenPopupToRemindSyncData();
   ASSERT_EQ(waiting.size(), 1u);
   EXPECT_EQ(waiting[0].first, 0) << "ASKTOSYNCDATA";
@@ -124,7 +128,7 @@ TEST_F(LobbyPopupsTest, TheCloudReminderAsksTwiceAndAFailedSaveSaysSo) {
   waiting[1].second();
   EXPECT_EQ(box->txtCaption->text(), HUtil::ParseString(5215, {HSystem::GetTextSpecialRank(sys().userData.level)}))
       << "the save question with the player's rank";
-  box->YesAction();  // no cloud id: nothing is sent and the save fails
+  box->YesAction();  // no server answers: the save fails
   EXPECT_TRUE(box->isMessageBoxShowing);
   EXPECT_EQ(box->txtCaption->text(), HUtil::GetString(5227)) << "the failure text";
 }

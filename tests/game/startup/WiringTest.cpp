@@ -7,9 +7,7 @@
 #include "game/startup/WireLowerFloors.h"
 #include "game/startup/Wiring.h"
 #include "game/map/RegionMapNeighbours.h"
-#include "game/online/BundleUtil.h"
 #include "game/tutorial/HTutorialManager.h"
-#include "support/SourceContent.h"
 
 namespace VIrizuzu {
 namespace {
@@ -33,28 +31,6 @@ TEST(LowerFloorWiring, TheProfilesEventKeysAreTheSameBeforeAndAfterTheEventsAreW
 
 namespace VIrizuzu {
 namespace {
-
-// The region map's PvP icon asks its neighbours for the content; what ships with the game ends the
-// "download" at once, so the icon moves on to play instead of waiting for ever.
-TEST(RegionMapWiring, ThePvPDownloadEndsWithTheBuiltInBundle) {
-  hm::test::SourceContent content;
-  BundleUtil::pvpBundles = nullptr;
-  WireRegionMap();
-  RegionMapNeighbours& n = RegionMapNeighbours::Current();
-  EXPECT_FALSE(n.IsLoadPVPBundle());
-  EXPECT_FALSE(n.PvPContentRequested());
-  n.DownloadPVPData();
-  EXPECT_TRUE(n.IsLoadPVPBundle());
-  EXPECT_TRUE(n.IsLoadPVPMap()) << "the arenas are built-in scenes";
-  EXPECT_TRUE(n.PvPContentRequested());
-  EXPECT_EQ(n.PvPBundleStatus(), DownloadStatus::DOWNLOADED);
-  EXPECT_EQ(n.PvPDownloadProgress(), 1.0f);
-
-  RegionMapNeighbours::Install(nullptr);
-  BundleUtil::pvpBundles = nullptr;
-  BundleUtil::requestLoadFromPvPBundles = BundleUtil::requestLoadFromPvPScene = false;
-  BundleUtil::stPvPBundle = BundleUtil::stPvPScene = BundleUtil::DownloadStatus::NONE;
-}
 
 // An offline start is refused outside the guide's scripted tutorials, which play without a network.
 TEST(RegionMapWiring, TheScriptedTutorialsLetAStartGoOffline) {

@@ -3,18 +3,24 @@
 so the server's replies arrive in the game's time.
 
   served:  the control bundle (tools/make_control_bundle.py with a named live event) is downloaded
-           and applied, the loading backdrop's pack is kept and its picture shown, the title waits
+           and applied, so are the first, sound, world-ops and event bundles
+           (tools/make_content_bundles.py),
+           the loading backdrop's pack is kept and its picture shown, the title waits
            on its download view with the loading tips filled, and the start-up goes on to the save
            check with the title's buttons.
-  junk:    every content file answers garbage: the built-in tables stay, the start-up goes on.
+  junk:    every content file answers garbage: the built-in tables and content stay, the start-up
+           goes on.
   hang:    every content file hangs: the control bundle times out, the title stops waiting for the
            packs, the start-up goes on.
   window:  served, in a window under Xvfb with the bot pressing Play: a capture of the loading
            screen shows the served backdrop (its top red-brown, its foot amber).
+  window-tips: every content file hangs, in a window under Xvfb at a fixed frame step: a capture
+           while the title waits on its download view, which shows a loading tip.
 
 Each run ends with exit 0; after a bad answer the bot then plays a battle against the same server and
 quits with the profile saved.
-Usage: online_downloads.py APP SERVER_SCRIPT BUNDLE_MAKER BACKDROP_MAKER WORK_DIR [served|junk|hang|window]"""
+Usage: online_downloads.py APP SERVER_SCRIPT BUNDLE_MAKER BACKDROP_MAKER WORK_DIR
+       [served|junk|hang|window|window-tips]"""
 import json
 import os
 import shutil
@@ -35,8 +41,8 @@ def start_server(server_script, work, content, action):
     open(log, "w").close()
     cmd = [sys.executable, server_script, work, "--key", str(KEY), "--log", log, "--content", content,
            "--lifetime", "60"]
-    if action in ("junk", "hang"):
-        cmd += ["--content-action", action]
+    if action in ("junk", "hang", "window-tips"):
+        cmd += ["--content-action", "hang" if action == "window-tips" else action]
     server = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
     line = server.stdout.readline()
     if not line.startswith("PORT "):
@@ -120,6 +126,28 @@ def window_run(app, work, port):
     return "no capture shows the served backdrop on the loading screen (see %s)" % work
 
 
+def tips_run(app, work):
+    # 10 s in: past the view's 5 s first wait, before the hanging downloads are given up.
+    env = dict(os.environ, HM_BUILD_SETTINGS=os.path.join(work, "settings.json"), HM_HASH_KEY_COMMAND=str(KEY))
+    shot = os.path.join(work, "download-view.png")
+    run = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x720x24", app, "--fixed-dt", "0.0166667",
+                          "--frames", "600", "--seed", "7", "--data", os.path.join(work, "data"), "--screenshot", shot],
+                         env=env, capture_output=True, text=True, timeout=120)
+    log = open(os.path.join(work, "data", "hollowmark.log")).read()
+    if run.returncode != 0 or not os.path.isfile(shot):
+        print(run.stdout[-2000:], run.stderr[-2000:])
+        return "the windowed run failed"
+    if "content download: 5 loading tips" not in log or "content download: the start-up downloads have ended" in log:
+        return "the capture was not taken while the download view showed its tips (see %s)" % work
+    # The tip's line under the bar: light text across the middle of the screen.
+    width, height, rows = read_png(shot)
+    band = [rows[y][x] for y in range(int(height * 0.935), int(height * 0.965)) for x in range(width // 3, width * 2 // 3)]
+    if sum(1 for p in band if min(p) > 170) < 50:
+        return "no tip is drawn under the download bar (see %s)" % shot
+    print("%s: the title's download view with a loading tip" % shot)
+    return None
+
+
 def in_order(log, lines):
     at = 0
     for line in lines:
@@ -138,6 +166,8 @@ def main():
     content = os.path.join(work, "cdn")
     subprocess.run([sys.executable, maker, os.path.join(content, CDN_BASE), "--event", EVENT], check=True,
                    capture_output=True)
+    subprocess.run([sys.executable, os.path.join(os.path.dirname(maker), "make_content_bundles.py"),
+                    os.path.join(content, CDN_BASE)], check=True)
     packs = os.path.join(content, CDN_BASE, "Packs")
     os.makedirs(packs)
     with open(os.path.join(packs, "data.txt"), "w") as f:
@@ -156,6 +186,13 @@ def main():
                 return 1
             print("online downloads (window): the served backdrop shows on the loading screen")
             return 0
+        if action == "window-tips":
+            problem = tips_run(app, work)
+            if problem:
+                print(problem)
+                return 1
+            print("online downloads (window-tips): passed")
+            return 0
         run = run_game(app, work, port)
     finally:
         server.stdin.close()
@@ -170,21 +207,28 @@ def main():
     log = open(os.path.join(work, "data", "hollowmark.log")).read()
     common = ["content download: the title waits for the start-up downloads", "content download: 5 loading tips",
               "content download: the start-up downloads have ended", "content download: done, the save check next"]
+    bundles = ["FirstBundle.hmobj", "SoundBundle.hmobj", "WorldOpsBundle.hmobj", "EventBundles.hmobj"]
     if action == "served":
         wanted = ["## BINARY_DATA LOADED/DOWNLOADED!", "control bundle: the live event is '" + EVENT + "'",
                   "Downloaded new file " + BACKDROP, "packs: the kept copy of " + BACKDROP + " is shown"]
+        wanted += ["content bundle: %s arrived and is used" % b for b in bundles]
         order = common
     elif action == "junk":
         wanted = ["Binary data control unavailable. Used data local instead! Istimeout? (False)"]
+        wanted += ["content bundle: no %s; the built-in content serves" % b for b in bundles]
         order = common
     else:
         wanted = ["Binary data control unavailable. Used data local instead! Istimeout? (True)"]
+        wanted += ["content bundle: no %s; the built-in content serves" % b for b in bundles]
         order = common
     missing = [w for w in wanted + common if w not in log]
-    if "## BINARY_DATA LOADED" in log and action != "served":
+    if ("## BINARY_DATA LOADED" in log or "arrived and is used" in log) and action != "served":
         missing.append("(a bundle was applied from a bad answer)")
     # The state ends only after the bundle step, whatever it brought.
     broken = in_order(log, order) or in_order(log, [wanted[0], common[2]])
+    if action == "served":
+        # The title waits for the content bundles too.
+        broken = broken or in_order(log, ["content bundle: " + bundles[0], common[2]])
     if missing or broken:
         print("missing:", missing, "out of order:", broken)
         print("\n".join(l for l in log.splitlines() if "bundle" in l or "content" in l or "Binary" in l))
