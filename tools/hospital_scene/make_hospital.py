@@ -213,12 +213,14 @@ def add_ledge_box(gameplay):
     spawns[-1]["children"].append(LEDGE)
 
 
-# The loading dock the dogs cross raised.
+# The loading dock across the middle and right lanes: what comes from those boxes crosses it
+# raised. Its kinematic body makes the zone's trigger meet the zombies' bodiless colliders.
 def jump_marks():
-    return [{"name": "Dock", "position": [5, 0.25, 12], "scale": [3, 0.5, 4],
+    return [{"name": "Dock", "position": [2, 0.25, 12], "scale": [4, 0.5, 4],
              "components": [{"type": "MeshFilter", "primitive": "Cube"},
                             {"type": "MeshRenderer", "material": "Scenes/HospitalFloor"},
                             {"type": "BoxCollider", "isTrigger": True, "size": [1, 4, 1], "center": [0, 1.5, 0]},
+                            {"type": "Rigidbody", "isKinematic": True},
                             {"type": "MapHieghtController", "heightPlus": 0.5}]}]
 
 
