@@ -367,7 +367,9 @@ def roots(yard=False):
         # zombie, the troll's blows and howl and the recalled servants' deaths.
         {"name": "ParticleEffects",
          "components": [dict([("type", "ParticleEffects")] +
-                             [(slot, {"ref": name}) for slot, name, _ in SHARED_EFFECTS])],
+                             [(slot, {"ref": name}) for slot, name, _ in SHARED_EFFECTS]),
+                        # Switches each played impact off again once its particles have died.
+                        {"type": "ParticleActivatonController"}],
          "children": [{"template": "Effects/" + template, "name": name} for _, name, template in SHARED_EFFECTS]},
     ] + boss_marks() + ([] if yard else canopy())
 
