@@ -221,6 +221,17 @@ def entrance_props():
         cube("BalconyRail", [-1.5, 2.45, 18.75], [2.4, 0.06, 0.06])]}
 
 
+# A failing lamp under the Prison's ceiling over the back of the ward: steady, with a stutter every
+# few seconds, from a second after the scene starts.
+def flicker_lamp():
+    flicker = [[0, 1.4], [2.2, 1.4], [2.25, 0.2], [2.35, 1.2], [2.4, 0.3], [2.5, 1.4], [4, 1.4]]
+    return {"name": "FlickerLamp", "position": [0, CEILING - 0.3, 15],
+            "components": [{"type": "Light", "lightType": "Point", "color": [1, 0.85, 0.6, 1], "intensity": 1.4,
+                            "range": 9},
+                           {"type": "SC_EF_LightAnim_01", "DelayLight": 1,
+                            "LightAnimCurve": {"keys": flicker, "postWrapMode": "Loop"}}]}
+
+
 # The ledge box: walkers sent to spawn point 12 head for the ledge, step up on it, and go on at the
 # player from there.
 LEDGE_BOX = ("Ledge", -3, 16)
@@ -481,7 +492,7 @@ def prison_roots():
             add_appear_boxes(r)
             add_ledge_box(r)
         out.append(r)
-    out += [entrance_props(),
+    out += [entrance_props(), flicker_lamp(),
         # No collider and off the wall layer: the shots and the bot's sight reach the crawlers under it.
         {"name": "Ceiling", "position": [0, CEILING, 5], "rotation": [0, 0, 180], "scale": [1.6, 1, 3],
          "components": [{"type": "MeshFilter", "primitive": "Plane"},
