@@ -21,7 +21,8 @@ if(HM_DEV_TOOLS)
   # Region 1: a kind a battle (the hat and shield walkers are the walker's kind with rows of their
   # own; the ceiling crawlers cross the Prison's ceiling), and the chapter bosses.
   hm_add_campaign_battle(hat 3 "1 (Hardhat Shambler)" "battle: a zombie makes entrance 6" "scene: a window breaks")
-  hm_add_campaign_battle(crawler 4 "6 (Rafter Creeper)" "battle: a zombie makes entrance 1")
+  hm_add_campaign_battle(crawler 4 "6 (Rafter Creeper)" "battle: a zombie makes entrance 1" "scene: the elevator opens"
+                         "scene: the elevator closes")
   hm_add_campaign_battle(boomer 5 "18 (Bloater)" "battle: a zombie makes entrance 10" "scene: a tube breaks")
   hm_add_campaign_battle(shield 7 "1 (Door Bearer)" "battle: a zombie makes entrance 2")
   hm_add_campaign_battle(toad 8 "20 (Bog Hopper)" "battle: a zombie makes entrance 4")

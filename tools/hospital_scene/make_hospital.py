@@ -221,6 +221,16 @@ def entrance_props():
         cube("BalconyRail", [-1.5, 2.45, 18.75], [2.4, 0.06, 0.06])]}
 
 
+# In the Prison the player rides the elevator: its cabin stands round the player's position, its
+# doors to the ward, so they open as each wave comes and close once it is beaten. The box reaches
+# below the floor, since the player stands at its foot.
+def ride_elevator(props):
+    cabin = next(c for c in props["children"] if c["name"] == "Elevator")
+    cabin["position"] = [0, 0, 0]
+    cabin["rotation"] = [0, 180, 0]
+    props["components"][0]["ElevatorSize"] = [2.2, 3.0, 2.2]
+
+
 # A failing lamp under the Prison's ceiling over the back of the ward: steady, with a stutter every
 # few seconds, from a second after the scene starts.
 def flicker_lamp():
@@ -491,6 +501,8 @@ def prison_roots():
         if r["name"] == "Gameplay":
             add_appear_boxes(r)
             add_ledge_box(r)
+        if r["name"] == "SceneProps":
+            ride_elevator(r)
         out.append(r)
     out += [entrance_props(), flicker_lamp(),
         # No collider and off the wall layer: the shots and the bot's sight reach the crawlers under it.

@@ -249,6 +249,20 @@ TEST_F(HospitalBattle, WalkersComingThroughTheWindowsAndTheTubeBreakThem) {
   }
 }
 
+// The Prison's player stands in its elevator (the map's one position there is the origin, at the
+// floor); the Hospital's elevator stands among the zombies' boxes, away from both its positions.
+TEST_F(HospitalBattle, OnlyThePrisonsPlayerRidesTheElevator) {
+  const std::pair<const char*, bool> scenes[] = {{"Prison", true}, {"Hospital", false}};
+  for (const auto& [scene, rides] : scenes) {
+    ASSERT_TRUE(harness.world().LoadScene(scene)) << scene;
+    harness.Step(1, kDt);
+    DynamicObjectManager* manager = DynamicObjectManager::Existing();
+    ASSERT_TRUE(manager && manager->elevator) << scene;
+    EXPECT_EQ(rides, manager->isPlayerInElevator({0, 0, 0})) << scene;
+    EXPECT_FALSE(manager->isPlayerInElevator({0, 0, 8})) << scene;
+  }
+}
+
 // The Prison's failing lamp follows its curve once its delay has passed.
 TEST_F(HospitalBattle, ThePrisonsLampFlickers) {
   ASSERT_TRUE(harness.world().LoadScene("Prison"));
