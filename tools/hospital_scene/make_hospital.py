@@ -213,12 +213,12 @@ def add_appear_boxes(gameplay):
 # whose floor the walker jumps down from, and a balcony high on the back wall it drops off.
 def entrance_props():
     return {"name": "EntranceProps", "children": [
-        cube("ContainerFloor", [6.95, 0.3, 16.5], [1.9, 0.6, 1.6]),
-        cube("ContainerRoof", [6.95, 2.5, 16.5], [1.9, 0.1, 1.6]),
-        cube("ContainerSideNear", [6.95, 1.5, 15.75], [1.9, 1.9, 0.1]),
-        cube("ContainerSideFar", [6.95, 1.5, 17.25], [1.9, 1.9, 0.1]),
-        cube("BalconyFloor", [-1.5, 1.95, 19.2], [2.4, 0.1, 1.0]),
-        cube("BalconyRail", [-1.5, 2.45, 18.75], [2.4, 0.06, 0.06])]}
+        cube("ContainerFloor", [6.95, 0.3, 16.5], [1.9, 0.6, 1.6], "Scenes/EntranceContainer"),
+        cube("ContainerRoof", [6.95, 2.5, 16.5], [1.9, 0.1, 1.6], "Scenes/EntranceContainer"),
+        cube("ContainerSideNear", [6.95, 1.5, 15.75], [1.9, 1.9, 0.1], "Scenes/EntranceContainer"),
+        cube("ContainerSideFar", [6.95, 1.5, 17.25], [1.9, 1.9, 0.1], "Scenes/EntranceContainer"),
+        cube("BalconyFloor", [-1.5, 1.95, 19.2], [2.4, 0.1, 1.0], "Scenes/EntranceBalcony"),
+        cube("BalconyRail", [-1.5, 2.45, 18.75], [2.4, 0.06, 0.06], "Scenes/EntranceBalcony")]}
 
 
 # In the Prison the player rides the elevator: its cabin stands round the player's position, its
@@ -487,6 +487,9 @@ def harbour_roots():
 
 # --- the prison: the ward's plan under a ceiling at 3.6 m, which the crawlers reach up the back wall ---
 TOWN_MATERIALS = {"PrisonWall": ("Lit/Diffuse", [0.42, 0.44, 0.47, 1]),
+                  # The entrance props: a rust-red container and a dark wooden balcony.
+                  "EntranceContainer": ("Lit/Diffuse", [0.55, 0.22, 0.16, 1]),
+                  "EntranceBalcony": ("Lit/Diffuse", [0.32, 0.24, 0.17, 1]),
                   "PrisonCeiling": ("Lit/Diffuse", [0.3, 0.31, 0.33, 1]),
                   "TownWall": ("Lit/Diffuse", [0.62, 0.36, 0.28, 1]),
                   "TownStreet": ("Lit/Diffuse", [0.33, 0.33, 0.35, 1])}
