@@ -34,6 +34,7 @@ NavAgent::NavAgent(const NavAgent& other)
       stoppingDistance_(other.stoppingDistance_),
       avoidancePriority_(other.avoidancePriority_),
       areaMask_(other.areaMask_),
+      baseOffset_(other.baseOffset_),
       stopped_(other.stopped_) {}
 
 NavAgent::~NavAgent() {
@@ -77,6 +78,14 @@ void NavAgent::SetAvoidancePriority(int p) {
 void NavAgent::SetAreaMask(int mask) {
   areaMask_ = mask;
   PushParams();
+}
+
+void NavAgent::SetBaseOffset(float offset) {
+  if (!std::isfinite(offset)) return;
+  baseOffset_ = offset;
+  if (!CrowdAgent()) return;
+  transform()->SetPosition(Lifted(host_->crowd(agentTypeID_)->Position(*this)));
+  written_ = transform()->position();
 }
 
 void NavAgent::PushParams() {
@@ -206,6 +215,7 @@ void NavAgent::ReadProperties(const nlohmann::json& props, PropertyContext& ctx)
   SetStoppingDistance(JsonFloat(props, "stoppingDistance", stoppingDistance_));
   SetAvoidancePriority(JsonInt(props, "avoidancePriority", avoidancePriority_));
   SetAreaMask(JsonInt(props, "areaMask", areaMask_));
+  SetBaseOffset(JsonFloat(props, "baseOffset", baseOffset_));
   stopped_ = JsonBool(props, "isStopped", stopped_);
 }
 

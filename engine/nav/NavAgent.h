@@ -48,6 +48,10 @@ class NavAgent : public Component {
   void SetAvoidancePriority(int p);
   int areaMask() const { return areaMask_; }
   void SetAreaMask(int mask);
+  // How far above its mesh point the agent holds its object (something standing on a step the
+  // mesh does not have); the object moves with it at once.
+  float baseOffset() const { return baseOffset_; }
+  void SetBaseOffset(float offset);
 
   // --- moving ---
   // Asks for a path to the mesh point nearest `target` (within the query extents). False, with an
@@ -72,7 +76,8 @@ class NavAgent : public Component {
   Vector3 desiredVelocity() const;
   // Along the path corners to the destination; 0 without a path, infinity while one is pending.
   float remainingDistance() const;
-  // Where the agent stands on the mesh (its object's position once the frame has run).
+  // Where the agent stands on the mesh (its object's position, less the base offset, once the
+  // frame has run).
   Vector3 nextPosition() const;
 
   void OnEnable() override;
@@ -83,6 +88,7 @@ class NavAgent : public Component {
   friend class NavHost;
   friend class NavCrowd;
   void PushParams();
+  Vector3 Lifted(Vector3 meshPoint) const { return {meshPoint.x, meshPoint.y + baseOffset_, meshPoint.z}; }
   const dtCrowdAgent* CrowdAgent() const;
 
   int agentTypeID_ = kGroundAgentType;
@@ -94,6 +100,7 @@ class NavAgent : public Component {
   float stoppingDistance_ = 0.0f;
   int avoidancePriority_ = 50;
   int areaMask_ = kAllNavAreas;
+  float baseOffset_ = 0.0f;
   bool stopped_ = false;
   bool wantsDestination_ = false;
   Vector3 destination_;

@@ -227,7 +227,8 @@ void NavHost::Place(NavAgent& agent) {
   if (!c || agent.crowdIndex_ >= 0) return;
   c->mesh().Flush();  // a hole the agent's own obstacle just left must be gone first
   NavMeshHit hit;
-  if (!c->mesh().SamplePosition(t->position(), hit, build_.agentPlacementDistance, agent.areaMask_)) {
+  const Vector3 foot = t->position() - Vector3{0.0f, agent.baseOffset_, 0.0f};
+  if (!c->mesh().SamplePosition(foot, hit, build_.agentPlacementDistance, agent.areaMask_)) {
     if (!agent.placeFailedLogged_) {
       LogWarning("navigation: agent '" + agent.name() + "' is not near the navigation mesh");
       agent.placeFailedLogged_ = true;
@@ -241,7 +242,7 @@ void NavHost::Place(NavAgent& agent) {
   }
   agent.placeFailedLogged_ = false;
   agent.arrived_ = false;
-  t->SetPosition(hit.position);
+  t->SetPosition(agent.Lifted(hit.position));
   agent.written_ = t->position();
   if (agent.wantsDestination_ && !c->RequestTarget(agent, agent.destination_)) agent.wantsDestination_ = false;
 }
@@ -310,7 +311,7 @@ void NavHost::WriteBack(float deltaTime) {
     for (NavAgent* a : c->slots()) {
       if (!a) continue;
       Transform* t = a->transform();
-      t->SetPosition(c->Position(*a));
+      t->SetPosition(a->Lifted(c->Position(*a)));
       a->written_ = t->position();
       const Vector3 v = a->velocity();
       const Vector3 flat{v.x, 0.0f, v.z};

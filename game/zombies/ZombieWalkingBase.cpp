@@ -68,6 +68,7 @@ bool ZombieWalkingBase::BorrowExplorer(const hm::Vector3& at) {
   navAgent->SetHeight(AGENT_HEIGHT());
   navAgent->SetAvoidancePriority(AGENT_PRIORITY());
   navAgent->SetAngularSpeed(ANGULARSPEED());
+  navAgent->SetBaseOffset(0.0f);  // the last borrower may have been lifted
   navObstacle->SetRadius(AGENT_RADIUS());
   navObstacle->SetHeight(AGENT_HEIGHT());
   navObstacle->SetEnabled(false);
@@ -137,6 +138,11 @@ void ZombieWalkingBase::StopNavigation() {
 bool ZombieWalkingBase::IsOnNavMesh() const {
   hm::Vector3 ignored;
   return explorer && NearestOnMesh(explorer->position(), 0.1f, ignored);
+}
+
+hm::NavAgent* ZombieWalkingBase::LiftingAgent() const {
+  hm::NavAgent* agent = navAgent.Get();
+  return Enabled(agent) && agent->isOnNavMesh() ? agent : nullptr;
 }
 
 bool ZombieWalkingBase::IsMovable() const {

@@ -60,6 +60,8 @@ class ZombieWalkingBase : public ZombieBase {
   hm::Vector3 ShuffledTarget() const;
   bool IsMovable() const;
   bool IsOnNavMesh() const;
+  // The agent a height zone raises this zombie through while it walks, or null.
+  hm::NavAgent* LiftingAgent() const;
   void StopNavigation();
   bool CheckAndRotateToWayPoint(const hm::Transform& wayPoint, float timeStep, bool useRigidBody);
   void SetWayPoint(hm::Transform* wayPoint);

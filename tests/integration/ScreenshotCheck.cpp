@@ -2,12 +2,13 @@
 // them, and the button in its clicked colour; or, with --title, a capture of the game's title screen:
 // the game logo, the Play button with its caption and the language button, clear of any overlay;
 // or, with --hud, a capture of a battle: the health bar top left, the ammunition and the fire button
-// bottom right, the crosshair in the centre and the pause button top right; or, with --shop, the
+// bottom right, the crosshair in the centre and the pause button top right; or, with --prison, a
+// battle in the Prison: the same HUD under the ward's dark ceiling, over its lit floor; or, with --shop, the
 // loot-box shop's cards and prices; or, with --worldmap, the lobby: the map's land and sea, the
 // top bar with the cash, the energy bar, the green play button and the first mission and shop points;
 // or, with --gear, the gear screen's figure in its gear beside the cells; or, with --pvplobby, the
 // PvP lobby on its tier tab: the ladder's gold bar, the rifle slot's picture and the green battle button.
-//   screenshot_check [--title | --hud | --shop | --worldmap | --gear | --pvplobby] PATH.png
+//   screenshot_check [--title | --hud | --prison | --shop | --worldmap | --gear | --pvplobby] PATH.png
 // Regions are in fractions of the picture, so any window size with the UI's fixed 720-line layout
 // scaled to its height passes. Exit code 0 when every check holds; each failure is printed.
 #include <cstdio>
@@ -155,6 +156,16 @@ void CheckHud(const Picture& pic) {
   Check(pause > 20, "pause button has " + std::to_string(pause) + " bright pixels top right");
 }
 
+// The Prison's low ceiling hides the sky the open scenes show between their girders.
+void CheckPrison(const Picture& pic) {
+  CheckHud(pic);
+  const double cx = pic.width * 360.0 / pic.height;
+  const Mean ceiling = MeanOf(pic, Around(pic, cx - 200, 130, 60, 15));
+  Check(ceiling.r < 45 && ceiling.g < 45 && ceiling.b < 45, "the ceiling is dark " + Describe(ceiling));
+  const Mean floor = MeanOf(pic, Around(pic, cx - 250, 560, 40, 10));
+  Check(floor.g > ceiling.g + 60, "the floor is lit below it " + Describe(floor));
+}
+
 // The loot-box shop: its title on top, four cards, the gold price buttons of the three sold for
 // gold and the greyed video button of the first.
 void CheckShop(const Picture& pic) {
@@ -247,13 +258,14 @@ void CheckPvPLobby(const Picture& pic) {
 int main(int argc, char** argv) {
   const bool title = argc == 3 && std::string(argv[1]) == "--title";
   const bool hud = argc == 3 && std::string(argv[1]) == "--hud";
+  const bool prison = argc == 3 && std::string(argv[1]) == "--prison";
   const bool shop = argc == 3 && std::string(argv[1]) == "--shop";
   const bool worldMap = argc == 3 && std::string(argv[1]) == "--worldmap";
   const bool gear = argc == 3 && std::string(argv[1]) == "--gear";
   const bool skins = argc == 3 && std::string(argv[1]) == "--skins";
   const bool pvpLobby = argc == 3 && std::string(argv[1]) == "--pvplobby";
-  if (argc != 2 && !title && !hud && !shop && !worldMap && !gear && !skins && !pvpLobby) {
-    std::fprintf(stderr, "usage: screenshot_check [--title | --hud | --shop | --worldmap | --gear | --skins | --pvplobby] PATH.png\n");
+  if (argc != 2 && !title && !hud && !prison && !shop && !worldMap && !gear && !skins && !pvpLobby) {
+    std::fprintf(stderr, "usage: screenshot_check [--title | --hud | --prison | --shop | --worldmap | --gear | --skins | --pvplobby] PATH.png\n");
     return 2;
   }
   const char* path = argv[argc - 1];
@@ -268,6 +280,7 @@ int main(int argc, char** argv) {
   std::printf("picture %dx%d\n", pic.width, pic.height);
   if (title) CheckTitle(pic);
   else if (hud) CheckHud(pic);
+  else if (prison) CheckPrison(pic);
   else if (shop) CheckShop(pic);
   else if (worldMap) CheckWorldMap(pic);
   else if (gear) CheckGear(pic);

@@ -90,6 +90,18 @@ if(HM_XVFB_RUN)
       FAIL_REGULAR_EXPRESSION "\\[error\\]")
     add_test(NAME hud_screenshot_check COMMAND screenshot_check --hud ${HM_SHOT_DIR}/hud.png)
     set_tests_properties(hud_screenshot_check PROPERTIES FIXTURES_REQUIRED hm_hud_screenshot)
+    # A campaign battle in the Prison, the second battle scene: its ceiling over the ward and the HUD.
+    add_test(NAME integration_screenshot_prison
+      COMMAND ${HM_XVFB_RUN} -a -s "-screen 0 1280x720x24"
+              $<TARGET_FILE:hollowmark> --battle 4 --battle-kind region --frames 700 --fixed-dt 0.05 --seed 7
+              --screenshot ${HM_SHOT_DIR}/prison.png --data ${HM_SHOT_DIR}/prison-data)
+    set_tests_properties(integration_screenshot_prison PROPERTIES
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+      FIXTURES_SETUP hm_prison_screenshot
+      PASS_REGULAR_EXPRESSION "battle: wave 1 of 3 spawns 3 zombies"
+      FAIL_REGULAR_EXPRESSION "\\[error\\]")
+    add_test(NAME prison_screenshot_check COMMAND screenshot_check --prison ${HM_SHOT_DIR}/prison.png)
+    set_tests_properties(prison_screenshot_check PROPERTIES FIXTURES_REQUIRED hm_prison_screenshot)
     # The loot-box shop over the chest strip, on its own scene.
     add_test(NAME integration_screenshot_shop
       COMMAND ${HM_XVFB_RUN} -a -s "-screen 0 1280x720x24"

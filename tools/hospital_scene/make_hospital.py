@@ -28,11 +28,16 @@ OBJ = "Prefab/SceneObjects/"
 # The window low in the left wall that walkers jump in through, and the middle tube one bursts out of.
 WINDOW_AT = [-7.95, 1.2, 8.5]
 TUBE_AT = [-7.0, 0, 17.4]
+# The other windows walkers jump in through: in the right wall, and further back in the left one.
+WINDOW_RIGHT_AT = [7.95, 1.2, 11.0]
+WINDOW_BACK_AT = [-7.95, 1.2, 14.5]
+SCROLL_DOOR_AT = [-5.5, 0, 19.9]
 
 # The scene's props beside the zombies' lanes (x within 4.5 of the middle stays clear, so no prop
 # stands between the player and a walker): template, position, yaw.
 PROPS = [("Door", [-7.9, 0, 11], 90), ("Fence", [6.0, 0, 4.0], 90), ("PrisonDoor", [7.9, 0, 9.0], -90),
-         ("ScrollDoor", [-5.5, 0, 19.9], 180), ("Window", WINDOW_AT, 90),
+         ("ScrollDoor", SCROLL_DOOR_AT, 180), ("Window", WINDOW_AT, 90),
+         ("Window", WINDOW_RIGHT_AT, -90), ("Window", WINDOW_BACK_AT, 90),
          ("Tube", [-7.0, 0, 16.2], 0), ("Tube", [-7.0, 0, 17.4], 0), ("Tube", [-7.0, 0, 18.6], 0),
          ("TrainDoor", [7.95, 0, 2.5], -90), ("Rope", [2.5, 2.0, 19.8], 0),
          ("ShieldSwitch", [-6.5, 0, 7.0], 0), ("Bubble", [6.3, 0, 14.8], 0)]
@@ -177,10 +182,19 @@ BOSS_MARK_NAMES = ("FlyRoutes", "TrollRoutes", "ButcherPositions", "queen_root",
 # and the Prison): through the window and out of the tube (each breaks as the zombie comes through:
 # tiny boxes keep the zombie inside the prop's trigger), and climbing up and falling down in the
 # middle of the ward. Name, x, z, appearance, heading, targets.
+# Then creeping out under the scroll door, the other two windows (the right one's jump comes in two
+# forms), jumping out of the container by the right wall and down off the back wall's balcony.
 APPEAR_BOXES = [("Window", WINDOW_AT[0], WINDOW_AT[2], 6, 120, ("Left", "Middle")),
                 ("Tube", TUBE_AT[0], TUBE_AT[2], 10, 160, ("Left", "Middle")),
                 ("Climb", 2.5, 14, 1, 180, ("Middle", "Right")),
-                ("Fall", -2.5, 14, 2, 180, ("Left", "Middle", "Right"))]
+                ("Fall", -2.5, 14, 2, 180, ("Left", "Middle", "Right")),
+                ("Creep", SCROLL_DOOR_AT[0], 19.2, 4, 180, ("Left", "Middle")),
+                ("WindowRight", WINDOW_RIGHT_AT[0], WINDOW_RIGHT_AT[2], 5, -120, ("Middle", "Right")),
+                ("WindowBack", WINDOW_BACK_AT[0], WINDOW_BACK_AT[2], 7, 120, ("Left", "Middle")),
+                ("Container", 5.7, 16.5, 11, -90, ("Middle", "Right")),
+                ("Balcony", -1.5, 18.2, 12, 180, ("Left", "Middle", "Right"))]
+# The boxes whose zombie starts where it stands rather than on a prop's spot.
+SPREAD_ENTRANCES = (1, 2, 4, 11, 12)
 
 
 def add_appear_boxes(gameplay):
@@ -188,14 +202,47 @@ def add_appear_boxes(gameplay):
     for name, x, z, appearance, heading, targets in APPEAR_BOXES:
         gameplay["components"][0]["zombieSpawnPoints"].append({"ref": "Spawns/" + name})
         box = spawn(name, x, z)
-        box["scale"] = [1, 1, 1] if appearance in (1, 2) else [0.1, 1, 0.1]
+        box["scale"] = [1, 1, 1] if appearance in SPREAD_ENTRANCES else [0.1, 1, 0.1]
         placement = box["components"][0]
         placement.update(appearanceType=appearance, zombieRotate=heading,
                          Target=[{"ref": "Spawns/Targets/" + t} for t in targets])
         spawns.insert(len(spawns) - 1, box)
 
 
-# The ledge box: walkers sent to spawn point 7 head for the ledge, step up on it, and go on at the
+# What the container and balcony entrances come from: a container raised on blocks, open to the ward,
+# whose floor the walker jumps down from, and a balcony high on the back wall it drops off.
+def entrance_props():
+    return {"name": "EntranceProps", "children": [
+        cube("ContainerFloor", [6.95, 0.3, 16.5], [1.9, 0.6, 1.6], "Scenes/EntranceContainer"),
+        cube("ContainerRoof", [6.95, 2.5, 16.5], [1.9, 0.1, 1.6], "Scenes/EntranceContainer"),
+        cube("ContainerSideNear", [6.95, 1.5, 15.75], [1.9, 1.9, 0.1], "Scenes/EntranceContainer"),
+        cube("ContainerSideFar", [6.95, 1.5, 17.25], [1.9, 1.9, 0.1], "Scenes/EntranceContainer"),
+        cube("BalconyFloor", [-1.5, 1.95, 19.2], [2.4, 0.1, 1.0], "Scenes/EntranceBalcony"),
+        cube("BalconyRail", [-1.5, 2.45, 18.75], [2.4, 0.06, 0.06], "Scenes/EntranceBalcony")]}
+
+
+# In the Prison the player rides the elevator: its cabin stands round the player's position, its
+# doors to the ward, so they open as each wave comes and close once it is beaten. The box reaches
+# below the floor, since the player stands at its foot.
+def ride_elevator(props):
+    cabin = next(c for c in props["children"] if c["name"] == "Elevator")
+    cabin["position"] = [0, 0, 0]
+    cabin["rotation"] = [0, 180, 0]
+    props["components"][0]["ElevatorSize"] = [2.2, 3.0, 2.2]
+
+
+# A failing lamp under the Prison's ceiling over the back of the ward: steady, with a stutter every
+# few seconds, from a second after the scene starts.
+def flicker_lamp():
+    flicker = [[0, 1.4], [2.2, 1.4], [2.25, 0.2], [2.35, 1.2], [2.4, 0.3], [2.5, 1.4], [4, 1.4]]
+    return {"name": "FlickerLamp", "position": [0, CEILING - 0.3, 15],
+            "components": [{"type": "Light", "lightType": "Point", "color": [1, 0.85, 0.6, 1], "intensity": 1.4,
+                            "range": 9},
+                           {"type": "SC_EF_LightAnim_01", "DelayLight": 1,
+                            "LightAnimCurve": {"keys": flicker, "postWrapMode": "Loop"}}]}
+
+
+# The ledge box: walkers sent to spawn point 12 head for the ledge, step up on it, and go on at the
 # player from there.
 LEDGE_BOX = ("Ledge", -3, 16)
 LEDGE = {"name": "Ledge", "position": [-3, 0, 12], "rotation": [0, 180, 0],
@@ -213,12 +260,14 @@ def add_ledge_box(gameplay):
     spawns[-1]["children"].append(LEDGE)
 
 
-# The loading dock the dogs cross raised.
+# The loading dock across the middle and right lanes: what comes from those boxes crosses it
+# raised. Its kinematic body makes the zone's trigger meet the zombies' bodiless colliders.
 def jump_marks():
-    return [{"name": "Dock", "position": [5, 0.25, 12], "scale": [3, 0.5, 4],
+    return [{"name": "Dock", "position": [2, 0.25, 12], "scale": [4, 0.5, 4],
              "components": [{"type": "MeshFilter", "primitive": "Cube"},
                             {"type": "MeshRenderer", "material": "Scenes/HospitalFloor"},
                             {"type": "BoxCollider", "isTrigger": True, "size": [1, 4, 1], "center": [0, 1.5, 0]},
+                            {"type": "Rigidbody", "isKinematic": True},
                             {"type": "MapHieghtController", "heightPlus": 0.5}]}]
 
 
@@ -339,7 +388,9 @@ def roots(yard=False):
         # zombie, the troll's blows and howl and the recalled servants' deaths.
         {"name": "ParticleEffects",
          "components": [dict([("type", "ParticleEffects")] +
-                             [(slot, {"ref": name}) for slot, name, _ in SHARED_EFFECTS])],
+                             [(slot, {"ref": name}) for slot, name, _ in SHARED_EFFECTS]),
+                        # Switches each played impact off again once its particles have died.
+                        {"type": "ParticleActivatonController"}],
          "children": [{"template": "Effects/" + template, "name": name} for _, name, template in SHARED_EFFECTS]},
     ] + boss_marks() + ([] if yard else canopy())
 
@@ -436,6 +487,9 @@ def harbour_roots():
 
 # --- the prison: the ward's plan under a ceiling at 3.6 m, which the crawlers reach up the back wall ---
 TOWN_MATERIALS = {"PrisonWall": ("Lit/Diffuse", [0.42, 0.44, 0.47, 1]),
+                  # The entrance props: a rust-red container and a dark wooden balcony.
+                  "EntranceContainer": ("Lit/Diffuse", [0.55, 0.22, 0.16, 1]),
+                  "EntranceBalcony": ("Lit/Diffuse", [0.32, 0.24, 0.17, 1]),
                   "PrisonCeiling": ("Lit/Diffuse", [0.3, 0.31, 0.33, 1]),
                   "TownWall": ("Lit/Diffuse", [0.62, 0.36, 0.28, 1]),
                   "TownStreet": ("Lit/Diffuse", [0.33, 0.33, 0.35, 1])}
@@ -450,8 +504,10 @@ def prison_roots():
         if r["name"] == "Gameplay":
             add_appear_boxes(r)
             add_ledge_box(r)
+        if r["name"] == "SceneProps":
+            ride_elevator(r)
         out.append(r)
-    out += [
+    out += [entrance_props(), flicker_lamp(),
         # No collider and off the wall layer: the shots and the bot's sight reach the crawlers under it.
         {"name": "Ceiling", "position": [0, CEILING, 5], "rotation": [0, 0, 180], "scale": [1.6, 1, 3],
          "components": [{"type": "MeshFilter", "primitive": "Plane"},
@@ -488,7 +544,7 @@ def write(path, roots_list):
 def hospital_roots():
     out = roots()
     add_appear_boxes(next(r for r in out if r["name"] == "Gameplay"))
-    return out
+    return out + [entrance_props()]
 
 
 def main():

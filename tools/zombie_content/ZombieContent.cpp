@@ -676,7 +676,7 @@ json LoadDescription(const fs::path& folder) {
   for (const auto& file : extra) {
     std::ifstream more(file);
     const json part = json::parse(more);
-    for (const char* list : {"clips", "sets", "models", "victims", "pieces", "wearers"}) {
+    for (const char* list : {"clips", "sets", "models", "victims", "pieces", "wearers", "lifted"}) {
       for (const auto& item : part.value(list, json::array())) spec[list].push_back(item);
     }
     // Held here: items() of a temporary would outlive it.
@@ -760,6 +760,11 @@ int Run(const fs::path& root) {
       tmpl["components"].push_back({{"type", "ZombieEquipment"},
                                     {"Head", {{"ref", bonePaths.at("Head")}}},
                                     {"RightHand", {{"ref", bonePaths.at("R Hand")}}}});
+    }
+    const json lifted = spec.value("lifted", json::array());
+    if (std::find(lifted.begin(), lifted.end(), model.at("kind")) != lifted.end()) {
+      // Kinds that walk the ground rise onto what a scene's height zones raise.
+      tmpl["components"].push_back({{"type", "ZombieHieghtController"}});
     }
     if (model.contains("half")) {
       // The remains shown after a burst: the kept bones' parts, on the same rig, hidden at first.

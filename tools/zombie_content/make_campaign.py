@@ -25,9 +25,10 @@ NEW_POSITIONS = [(PRISON, 60, "battle", 4, 20040, "MapPrison"), (TOWN, 61, "snip
                  (TOWN_CAM02, 62, "sniper", 11, 20042, "MapRailRoad")]
 
 # The spawn boxes of the Hospital and the Prison where walkers make an entrance (through the window,
-# out of the tube, climbing up, falling down), and the Prison's box whose walkers step up on the
-# ledge on their way.
-WINDOW, TUBE, CLIMB, FALL, LEDGE = 3, 4, 5, 6, 7
+# out of the tube, climbing up, falling down, creeping out under the scroll door, through the right
+# and the back windows, out of the container, off the balcony), and the Prison's box whose walkers
+# step up on the ledge on their way.
+WINDOW, TUBE, CLIMB, FALL, CREEP, WINDOW_RIGHT, WINDOW_BACK, CONTAINER, BALCONY, LEDGE = range(3, 13)
 
 # The behaviour row that sends a zombie at the victim (at the player's target point when there is
 # none) until it dies.
@@ -54,18 +55,18 @@ MISSIONS = {
     606: [[w(WALKER, 3, 0, 1.0, ATTACK_VICTIM)], [w(WALKER, 3, 1, 1.1, ATTACK_VICTIM), w(DOG, 2, 2)],
           [w(DOG, 3, 0, 1.2, ATTACK_VICTIM), w(WALKER, 3, 2)]],
     607: [[w(WALKER, 3, 0, 1.0)], [w(SHIELD, 2), w(WALKER, 3, FALL)], [w(SHIELD, 3, 2), w(HAT, 3, 0)]],
-    608: [[w(DOG, 3, 0, 1.0)], [w(TOAD, 2), w(WALKER, 3, 2)], [w(TOAD, 3, 2), w(WALKER, 3, 0)]],
+    608: [[w(DOG, 3, 0, 1.0)], [w(TOAD, 2), w(WALKER, 3, CREEP)], [w(TOAD, 3, 2), w(WALKER, 3, 0)]],
     609: [[w(WALKER, 2, 0, 1.0), w(WALKER, 2, WINDOW, 1.0)], [w(CRAWLER, 3, 2), w(DOG, 3, 1)], [w(CRAWLER, 3, 0), w(BOOMER, 2, 1)]],
     610: [[w(WALKER, 3, 0, 1.0)], [w(DOG, 4), w(HAT, 2, 2)], [w(SHIELD, 3, 2), w(WALKER, 4, 0)],
           [w(WALKER, 4, 1, 1.4), w(ROCKY, 1, 1, 0.8)]],
-    611: [[w(WALKER, 3, 0, 1.0)], [w(BAT, 2, 0), w(WALKER, 3, 2)], [w(BAT, 3, 1), w(DOG, 3, 0)]],
+    611: [[w(WALKER, 3, 0, 1.0)], [w(BAT, 2, 0), w(WALKER, 3, WINDOW_RIGHT)], [w(BAT, 3, 1), w(DOG, 3, 0)]],
     612: [[w(WALKER, 3, 0, 1.0)], [w(MACHINIST, 2), w(WALKER, 3, CLIMB)], [w(MACHINIST, 3, 2), w(HAT, 3, 0)]],
     613: [[w(MACHINIST, 2, 0, 1.0, ATTACK_VICTIM), w(WALKER, 2, 2)],
           [w(WALKER, 4, 1, 1.1, ATTACK_VICTIM), w(DOG, 2, 0)], [w(MACHINIST, 3, 2, 1.2, ATTACK_VICTIM), w(BAT, 2, 0)]],
-    614: [[w(WALKER, 3, 0, 1.0)], [w(SCIENTIST, 2), w(WALKER, 3, 2)], [w(SCIENTIST, 2, 2), w(TOAD, 2, 0)]],
-    615: [[w(WALKER, 3, 0, 1.0)], [w(POLICE, 2), w(WALKER, 3, 2)], [w(POLICE, 3, 2), w(SHIELD, 2, 0)]],
+    614: [[w(WALKER, 3, 0, 1.0)], [w(SCIENTIST, 2), w(WALKER, 3, WINDOW_BACK)], [w(SCIENTIST, 2, 2), w(TOAD, 2, 0)]],
+    615: [[w(WALKER, 3, 0, 1.0)], [w(POLICE, 2), w(WALKER, 3, CONTAINER)], [w(POLICE, 3, 2), w(SHIELD, 2, 0)]],
     616: [[w(WALKER, 3, 0, 1.0)], [w(VENOM, 2), w(WALKER, 3, TUBE)], [w(VENOM, 2, 2), w(DOG, 3, 0)]],
-    617: [[w(WALKER, 3, 0, 1.0)], [w(SINGER, 1), w(WALKER, 4, 2)], [w(SINGER, 2, 2), w(HAT, 3, 0)]],
+    617: [[w(WALKER, 3, 0, 1.0)], [w(SINGER, 1), w(WALKER, 4, BALCONY)], [w(SINGER, 2, 2), w(HAT, 3, 0)]],
     618: [[w(WALKER, 3, FALL, 1.0)], [w(CRAWLER, 3, 1), w(MACHINIST, 2, 2)], [w(CRAWLER, 3, 2), w(POLICE, 2, 0)]],
     619: [[w(DOG, 4, 0, 1.0)], [w(BOOMER, 2), w(VENOM, 2, 2)], [w(TOAD, 3, 2), w(SCIENTIST, 2, 0)]],
     620: [[w(WALKER, 3, 0, 1.0, ATTACK_VICTIM)], [w(MACHINIST, 3, 1, 1.1, ATTACK_VICTIM), w(DOG, 2, 2)],
@@ -88,7 +89,7 @@ MISSIONS = {
     703: [[w(DOG, 4, 0, 1.1)], [w(CRAWLER, 3, 0), w(VENOM, 2, 2)], [w(CRAWLER, 3, 2), w(TOAD, 3, 1)]],
     704: [[w(WALKER, 2, 0, 1.0), w(WALKER, 2, LEDGE, 1.0)], [w(CRAWLER, 3, 1), w(HAT, 3, 2)],
           [w(WALKER, 3, 1, 1.2), w(TROLL, 1, 0, 1.0)]],
-    705: [[w(HAT, 4, 0, 1.1)], [w(SCIENTIST, 2), w(BOOMER, 2, 2)], [w(POLICE, 3, 2), w(BAT, 3, 0)]],
+    705: [[w(HAT, 2, 0, 1.1), w(HAT, 2, CONTAINER, 1.1)], [w(SCIENTIST, 2), w(BOOMER, 2, 2)], [w(POLICE, 3, 2), w(BAT, 3, 0)]],
     706: [[w(WALKER, 4, 0, 1.0)], [w(VENOM, 3), w(DOG, 3, 2)], [w(WALKER, 3, 1, 1.2), w(SNAKE, 1, 1, 1.0)]],
     707: [[w(DOG, 4, 0, 1.1)], [w(SINGER, 1), w(MACHINIST, 3, 2)], [w(SHIELD, 3, 2), w(TOAD, 3, 0)]],
     708: [[w(WALKER, 4, 0, 1.0)], [w(POLICE, 3), w(HAT, 3, 2)], [w(WALKER, 3, 1, 1.2), w(SAILOR, 1, 1, 1.0)]],

@@ -13,6 +13,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/BattleDevServices.h"
+#include "game/battle/BattleEventServices.h"
 #include "game/battle/Gameplay.h"
 #include "game/world/effects/SoundRing.h"
 #include "game/battle/gun/ArrowShop.h"
@@ -23,6 +24,7 @@
 #include "game/battle/player/PlayerServices.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 #include "game/framework/DeviceInfo.h"
 #include "game/world/ZombieTypes.h"
@@ -37,6 +39,15 @@ bool BoostOn(BoostItems boost) {
 
 bool IsMiniGun(const UpgradeWeaponRecord* row) {
   return row && row->gunType == static_cast<uint8_t>(GunType::MiniGun);
+}
+
+// A gun whose live-event skins bring a bullet effect of their own shows that instead of the flash.
+bool SkinBurstReplacesFlash(const UpgradeWeaponRecord* row) {
+  const auto configItem = row ? ConfigManager::instance().configItem() : nullptr;
+  const auto item = configItem ? configItem->GetConfigByID(row->idItem) : nullptr;
+  if (!item) return false;
+  const std::vector<std::string> effects = BattleEventServices::Current().SkinBulletEffects(item->picName);
+  return !effects.empty() && !effects.front().empty();
 }
 
 }  // namespace
@@ -144,7 +155,7 @@ void GunController::PlayFireEffect(const std::string& flashEffect) {
       if (auto* flash = scene->GetComponent<hm::ParticleSystem>()) flash->Play();
     }
   }
-  if (flashEffect == "none") return;
+  if (flashEffect == "none" || SkinBurstReplacesFlash(gunConfig.get())) return;
   std::size_t index = 0;
   if (flashEffect == "ef2") index = 1;
   else if (flashEffect == "ef3") index = 2;

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/player/PlayerController.h"
+#include "game/world/effects/HitEffects.h"
 #include "game/zombies/ZombieStateTypes.h"
 
 namespace VIrizuzu {
@@ -59,6 +60,7 @@ void PlayerBehit::CreateBehitEffect(ePlayerBehit behit, int32_t animAttack) {
   if (rotate) ps->startRotation = hm::MinMax(rotation * std::numbers::pi_v<float> / 180.0f);
   ps->transform()->SetLocalPosition(pos);
   ps->startSize = hm::MinMax(ParSize);
+  ParticleActivatonController::ActiveOrOn(ps);
   ps->Play();
   lastPlayed = ps;
 }

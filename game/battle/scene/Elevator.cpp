@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/TemplateProperties.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/PropertyTween.h"
 
@@ -43,6 +44,7 @@ void Elevator::Start() {
 
 void Elevator::OpenDoor() {
   if (State == ObstacleState::Down) return;
+  hm::LogInfo("scene: the elevator opens");
   Replay(tweenDoor1.Get(), from1, to1, duration1);
   Replay(tweenDoor2.Get(), from2, to2, duration2);
   State = ObstacleState::Down;
@@ -50,6 +52,7 @@ void Elevator::OpenDoor() {
 
 void Elevator::CloseDoor() {
   if (State == ObstacleState::Normal) return;
+  hm::LogInfo("scene: the elevator closes");
   Replay(tweenDoor1.Get(), to1, from1, duration1);
   Replay(tweenDoor2.Get(), to2, from2, duration2);
   State = ObstacleState::Normal;

@@ -158,6 +158,8 @@ void ParticleActivatonController::Active(hm::ParticleSystem* sys) {
 }
 
 bool ParticleActivatonController::IsAlive(const hm::ParticleSystem* sys) {
+  // A system played this frame, or one that emits over time, may have no particle yet.
+  if (sys->isEmitting()) return true;
   const int n = sys->GetParticles(particleHelper);
   for (int i = 0; i < n; ++i) {
     if (particleHelper[static_cast<std::size_t>(i)].remainingLifetime > 0.0f) return true;

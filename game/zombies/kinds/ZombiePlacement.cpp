@@ -1,6 +1,8 @@
 #include "game/zombies/kinds/ZombiePlacement.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +12,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "game/zombies/ZombieWalkingBase.h"
 
 namespace VIrizuzu {
 
@@ -75,10 +79,38 @@ void ZombieWayPoint::ReadProperties(const nlohmann::json& props, hm::PropertyCon
   }
 }
 
+namespace {
+hm::NavAgent* AgentOf(const hm::Component& lifted) {
+  const ZombieWalkingBase* walker = lifted.sceneObject()->GetComponent<ZombieWalkingBase>();
+  return walker ? walker->LiftingAgent() : nullptr;
+}
+}  // namespace
+
+float ZombieHieghtController::Height() const {
+  const hm::NavAgent* agent = AgentOf(*this);
+  return (agent ? agent->transform() : transform())->position().y;
+}
+
+void ZombieHieghtController::SetHeight(float height) {
+  if (hm::NavAgent* agent = AgentOf(*this)) {
+    agent->SetBaseOffset(agent->baseOffset() + height - agent->transform()->position().y);
+    return;
+  }
+  transform()->SetPosition({newpos.x, height, newpos.z});
+}
+
 hm::Tween ZombieHieghtController::RiseTo(float height) {
   const hm::Vector3 at = transform()->position();
   newpos = {at.x, height, at.z};
-  return hm::Tweens::Move(*transform(), newpos, kSeconds).SetEase(hm::Ease::Linear);
+  return hm::Tweens::To([this] { return Height(); }, [this](float y) { SetHeight(y); }, height, kSeconds)
+      .SetEase(hm::Ease::Linear)
+      .SetTarget(this);
+}
+
+void ZombieHieghtController::OnDisable() {
+  tweener1.Kill();
+  tweener2.Kill();
+  tweener3.Kill();
 }
 
 void ZombieHieghtController::ObjEnter(float heightPlus) {
@@ -89,7 +121,7 @@ void ZombieHieghtController::ObjEnter(float heightPlus) {
 
 void ZombieHieghtController::ObjStay(float heightPlus) {
   tweener1.Kill();
-  if (std::abs(transform()->position().y - heightPlus) < 1e-5f) return;
+  if (std::abs(Height() - heightPlus) < 1e-5f) return;
   tweener2 = RiseTo(heightPlus);
 }
 
@@ -103,16 +135,28 @@ namespace {
 ZombieHieghtController* Lifted(hm::Collider* other) {
   return other ? other->sceneObject()->GetComponent<ZombieHieghtController>() : nullptr;
 }
+
+std::string Metres(float value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+  return text;
+}
 }  // namespace
 
 void MapHieghtController::OnTriggerEnter(hm::Collider* other) {
-  if (ZombieHieghtController* lifted = Lifted(other)) lifted->ObjEnter(heightPlus);
+  ZombieHieghtController* lifted = Lifted(other);
+  if (!lifted) return;
+  hm::LogInfo("height zone '" + name() + "': '" + lifted->name() + "' rises to " + Metres(heightPlus));
+  lifted->ObjEnter(heightPlus);
 }
 void MapHieghtController::OnTriggerStay(hm::Collider* other) {
   if (ZombieHieghtController* lifted = Lifted(other)) lifted->ObjStay(heightPlus);
 }
 void MapHieghtController::OnTriggerExit(hm::Collider* other) {
-  if (ZombieHieghtController* lifted = Lifted(other)) lifted->ObjExit();
+  ZombieHieghtController* lifted = Lifted(other);
+  if (!lifted) return;
+  hm::LogInfo("height zone '" + name() + "': '" + lifted->name() + "' leaves at " + Metres(lifted->Height()));
+  lifted->ObjExit();
 }
 
 void MapHieghtController::ReadProperties(const nlohmann::json& props, hm::PropertyContext& /*ctx*/) {

@@ -40,7 +40,8 @@ class ZombieWayPoint : public hm::Component {
 };
 
 // An object lifted by height zones: raised to a zone's height while inside it, put back down to 0
-// when it leaves, each move a linear 0.3 s tween of its world height.
+// when it leaves, each move a linear 0.3 s tween of its world height. A walker on its agent is
+// raised through the agent's base offset, since the agent sets its height every step.
 class ZombieHieghtController : public hm::Component {
  public:
   static constexpr float kSeconds = 0.3f;
@@ -50,9 +51,13 @@ class ZombieHieghtController : public hm::Component {
   void ObjEnter(float heightPlus);
   void ObjStay(float heightPlus);
   void ObjExit();
+  // The world height of what is lifted.
+  float Height() const;
+  void OnDisable() override;
 
  private:
   hm::Tween RiseTo(float height);
+  void SetHeight(float height);
 };
 
 // A trigger zone that lifts the objects carrying a height controller to `heightPlus`.

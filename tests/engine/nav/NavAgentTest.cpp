@@ -208,6 +208,29 @@ TEST_F(NavAgents, OffTheMeshUntilWarpedOrMovedOnIt) {
   EXPECT_EQ(log.Errors(), 0);
 }
 
+// A base offset holds the object above its mesh point while it walks, and survives being placed
+// again (re-enabled) without the raised object counting as moved off its way.
+TEST_F(NavAgents, BaseOffsetRaisesTheWalkerWithoutLosingItsWay) {
+  Load(Room());
+  NavAgent* a = Spawn({3, 0, -5});
+  ASSERT_TRUE(a->SetDestination({3, 0, -9}));
+  h.Step(10);
+  const float ground = a->transform()->position().y;
+  a->SetBaseOffset(0.5f);
+  EXPECT_NEAR(ground + 0.5f, a->transform()->position().y, 1e-4f) << "raised at once";
+  h.Step();
+  EXPECT_TRUE(a->hasPath()) << "the raise is the agent's own, not a move by hand";
+  EXPECT_NEAR(a->nextPosition().y + 0.5f, a->transform()->position().y, 1e-4f);
+  EXPECT_LT(WalkTo(a, {3, 0, -9}, 0.05f), 1200);
+  EXPECT_NEAR(ground + 0.5f, a->transform()->position().y, 0.15f);
+
+  a->SetEnabled(false);
+  a->SetEnabled(true);
+  EXPECT_NEAR(a->nextPosition().y + 0.5f, a->transform()->position().y, 1e-4f) << "placed from its foot";
+  a->SetBaseOffset(0.0f);
+  EXPECT_NEAR(a->nextPosition().y, a->transform()->position().y, 1e-4f);
+}
+
 TEST_F(NavAgents, CeilingAgentWalksUnderTheCeiling) {
   Load(Room());
   NavMeshHit hit;

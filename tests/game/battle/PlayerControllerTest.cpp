@@ -15,6 +15,7 @@
 #include "game/battle/BattleScene.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/player/PlayerBehit.h"
+#include "game/world/effects/HitEffects.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/framework/DeviceInfo.h"
@@ -179,8 +180,11 @@ TEST_F(PlayerTest, AHitWithoutAttackerShowsTheEffectOfItsKind) {
   screen->lastPlayed = nullptr;
   p.BeHit(1, ZombieModel::Dog, nullptr, nullptr);
   EXPECT_FALSE(screen->lastPlayed.Get());
+  auto* switchOff = harness.Create("PAC")->AddComponent<ParticleActivatonController>();
   screen->CreateBehitEffect(ePlayerBehit::Left, 2);  // LeftHandUp
   EXPECT_EQ(screen->lastPlayed.Get(), screen->par1.Get());
+  ASSERT_EQ(switchOff->particleSystem.size(), 1u) << "switched off again once it has shown";
+  EXPECT_EQ(switchOff->particleSystem.front().Get(), screen->par1->sceneObject());
   EXPECT_NEAR(screen->par1->startRotation.max, -90.0f * 3.14159265f / 180.0f, 1e-5f);
   screen->lastPlayed = nullptr;
   screen->CreateBehitEffect(ePlayerBehit::Top, 8);  // Gun1: no effect

@@ -22,7 +22,9 @@
 #include "game/config/ConfigWeapon.h"
 #include "game/world/effects/ControlEffectObject.h"
 #include "game/world/effects/HitEffects.h"
+#include "game/world/effects/EffectScripts.h"
 #include "game/world/effects/SceneEffects.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/zombies/route/RouteMovers.h"
 #include "game/battle/scene/Obstacles.h"
@@ -203,17 +205,20 @@ TEST_F(HospitalBattle, ThePlayersGunNamesTheBoltTheQueensStrikeDraws) {
 }
 
 // The campaign's rows send walkers to these boxes by number, the same in both scenes; a walker
-// landing anywhere the window's jump scatters it, or standing in the tube, breaks that prop.
-TEST_F(HospitalBattle, WalkersComingThroughTheWindowAndTheTubeBreakThem) {
+// landing anywhere a window's jump scatters it, or standing in the tube, breaks that prop.
+TEST_F(HospitalBattle, WalkersComingThroughTheWindowsAndTheTubeBreakThem) {
   const std::pair<std::size_t, AppearanceType> boxes[] = {
       {3, AppearanceType::Jump_Window_2}, {4, AppearanceType::Jump_Tube},
-      {5, AppearanceType::ClimbUp}, {6, AppearanceType::Falldown}};
+      {5, AppearanceType::ClimbUp}, {6, AppearanceType::Falldown},
+      {7, AppearanceType::CreepOut}, {8, AppearanceType::Jump_Window_1},
+      {9, AppearanceType::Jump_Window_3}, {10, AppearanceType::Jump_Container},
+      {11, AppearanceType::Jump_Lancan}};
   for (const char* scene : {"Hospital", "Prison"}) {
     for (const float scatter : {-0.5f, 0.5f}) {
       ASSERT_TRUE(harness.world().LoadScene(scene)) << scene;
       harness.Step(1, kDt);
       const Gameplay* battle = Battle();
-      ASSERT_TRUE(battle && battle->zombieSpawnPoints.size() > 6) << scene;
+      ASSERT_TRUE(battle && battle->zombieSpawnPoints.size() > 11) << scene;
       for (const auto& [index, appearance] : boxes) {
         const auto* box = battle->zombieSpawnPoints[index]->GetComponent<ZombiePlacement>();
         ASSERT_TRUE(box) << scene << " " << index;
@@ -228,16 +233,52 @@ TEST_F(HospitalBattle, WalkersComingThroughTheWindowAndTheTubeBreakThem) {
         }
         return object;
       };
-      auto* window = harness.world().FindObjectOfType<ObjWindow>();
+      std::vector<hm::SceneObject*> windows;
+      for (auto* window : harness.world().FindObjectsOfType<ObjWindow>()) windows.push_back(window->sceneObject());
+      ASSERT_EQ(windows.size(), 3u) << scene;
       auto* tube = harness.world().FindObjectOfType<ObjTube>();
-      ASSERT_TRUE(window && tube && walkerAt(3, scatter) && walkerAt(4, 0.0f)) << scene;
-      hm::SceneObject* windowObject = window->sceneObject();
+      ASSERT_TRUE(tube && walkerAt(3, scatter) && walkerAt(8, scatter) && walkerAt(9, scatter) && walkerAt(4, 0.0f))
+          << scene;
       harness.Step(2, kDt);
-      EXPECT_FALSE(windowObject->activeSelf()) << scene << " scattered by " << scatter;
+      for (hm::SceneObject* window : windows) {
+        EXPECT_FALSE(window->activeSelf()) << scene << " " << window->name() << " scattered by " << scatter;
+      }
       harness.Step(12, kDt);
       EXPECT_EQ(harness.world().FindObjectsOfType<ObjTube>().size(), 2u) << scene << ": one of the three broke";
     }
   }
+}
+
+// The Prison's player stands in its elevator (the map's one position there is the origin, at the
+// floor); the Hospital's elevator stands among the zombies' boxes, away from both its positions.
+TEST_F(HospitalBattle, OnlyThePrisonsPlayerRidesTheElevator) {
+  const std::pair<const char*, bool> scenes[] = {{"Prison", true}, {"Hospital", false}};
+  for (const auto& [scene, rides] : scenes) {
+    ASSERT_TRUE(harness.world().LoadScene(scene)) << scene;
+    harness.Step(1, kDt);
+    DynamicObjectManager* manager = DynamicObjectManager::Existing();
+    ASSERT_TRUE(manager && manager->elevator) << scene;
+    EXPECT_EQ(rides, manager->isPlayerInElevator({0, 0, 0})) << scene;
+    EXPECT_FALSE(manager->isPlayerInElevator({0, 0, 8})) << scene;
+  }
+}
+
+// The Prison's failing lamp follows its curve once its delay has passed.
+TEST_F(HospitalBattle, ThePrisonsLampFlickers) {
+  ASSERT_TRUE(harness.world().LoadScene("Prison"));
+  harness.Step(1, kDt);
+  hm::SceneObject* lamp = harness.world().FindObject("FlickerLamp");
+  ASSERT_TRUE(lamp);
+  const auto* light = lamp->GetComponent<hm::Light>();
+  ASSERT_TRUE(light && lamp->GetComponent<SC_EF_LightAnim_01>());
+  float lowest = light->intensity, highest = light->intensity;
+  for (int i = 0; i < 300; ++i) {
+    harness.Step(1, kDt);
+    lowest = std::min(lowest, light->intensity);
+    highest = std::max(highest, light->intensity);
+  }
+  EXPECT_LT(lowest, 0.5f);
+  EXPECT_GT(highest, 1.2f);
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ TEST_F(HospitalBattle, ItsLoadingSetsUpTheBattleAndTheFirstWaveComesOut) {
   EXPECT_EQ(system->gameNextState, GameState::GAME_STATE_ACTION_PHRASE);
   Gameplay* gameplay = Battle();
   ASSERT_TRUE(gameplay);
-  EXPECT_EQ(gameplay->zombieSpawnPoints.size(), 7u) << "the ground boxes, then the window, tube, climb and fall entrances";
+  EXPECT_EQ(gameplay->zombieSpawnPoints.size(), 12u)
+      << "the ground boxes, then the window, tube, climb, fall, creep, two more windows, container and balcony entrances";
   EXPECT_TRUE(gameplay->Smoke1 && gameplay->Smoke2 && gameplay->Smoke3);
   ASSERT_TRUE(system->playerObject) << "a stand-in player without the player's template";
   ASSERT_TRUE(system->zombilePool);

@@ -80,5 +80,28 @@ TEST(ParticleActivationTest, ASystemThatEmittedNothingIsSwitchedOffAndALiveOneSt
   EXPECT_TRUE(controller->particleSystem.empty());
 }
 
+// A played system that emits over time (an impact's smoke) stays on until it has emitted and its
+// particles have died, though it has none in the frame it was played.
+TEST(ParticleActivationTest, APlayedSystemStaysOnWhileItStillEmits) {
+  hm::Harness harness;
+  auto* controller = harness.Create("PAC")->AddComponent<ParticleActivatonController>();
+  auto* smoke = AddSystem(harness, nullptr, "smoke");
+  smoke->rateOverTime = 8.0f;
+  smoke->duration = 1.2f;
+  smoke->startLifetime = 0.5f;
+  harness.Step();
+  controller->Active(smoke);
+  smoke->Play(false);
+  bool emitted = false;
+  for (int i = 0; i < 30; ++i) {
+    harness.Step();
+    ASSERT_TRUE(smoke->sceneObject()->activeSelf()) << "frame " << i;
+    emitted = emitted || smoke->particleCount() > 0;
+  }
+  EXPECT_TRUE(emitted);
+  harness.Step(120);
+  EXPECT_FALSE(smoke->sceneObject()->activeSelf());
+}
+
 }  // namespace
 }  // namespace VIrizuzu

@@ -7,6 +7,7 @@
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderModule.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/Navigation.h"
@@ -152,6 +153,30 @@ TEST_F(ZombieYardTest, AWalkerJumpsDownAtItsWayPoint) {
   harness.Step(2);
   EXPECT_TRUE(zombie->justjumped);
   ASSERT_TRUE(RunUntil([&] { return !battle->playerHits.empty(); }));
+}
+
+// A walker crossing a height zone on its way rises onto it through its agent (which sets the
+// explorer's height every step) and is down again once past it, its way kept.
+TEST_F(ZombieYardTest, AWalkerCrossingAHeightZoneRisesAndComesDown) {
+  hm::SceneObject* dock = harness.Create("Dock");
+  dock->transform()->SetPosition({0, 1, 1});
+  auto* zone = dock->AddComponent<hm::BoxCollider>();
+  zone->SetSize({3, 2, 4});
+  zone->SetIsTrigger(true);
+  dock->AddComponent<hm::Rigidbody>()->SetIsKinematic(true);
+  dock->AddComponent<MapHieghtController>()->heightPlus = 0.5f;
+  YardWalker* zombie = Spawn({0, 0, 8});
+  auto* body = zombie->sceneObject()->AddComponent<hm::CapsuleCollider>();
+  body->SetCenter({0, 0.9f, 0});
+  body->SetHeight(1.8f);
+  zombie->sceneObject()->AddComponent<ZombieHieghtController>();
+  float highest = 0.0f;
+  ASSERT_TRUE(RunUntil([&] {
+    highest = std::max(highest, zombie->transform()->position().y);
+    return !battle->playerHits.empty();
+  })) << "it walks on past the zone";
+  EXPECT_NEAR(0.5f, highest, 0.02f);
+  EXPECT_NEAR(0.0f, zombie->transform()->position().y, 0.02f);
 }
 
 TEST_F(ZombieYardTest, TheStuckTestNeedsHalfASecondOnTheMarker) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -486,6 +488,26 @@ TEST_F(ShotVisualsTest, AnEventSkinsBulletBurstsFromTheMuzzleForTwoSeconds) {
   EXPECT_EQ(bursts(), 1u);
   StepSeconds(0.2f);
   EXPECT_EQ(bursts(), 0u) << "back in the pool";
+}
+
+// A gun whose event skins list their own bullet effect first shows it instead of the muzzle flash;
+// a list whose first entry is empty leaves the flash to the gun.
+TEST_F(ShotVisualsTest, AnEventSkinsOwnBulletEffectStandsInForTheMuzzleFlash) {
+  struct FlashEvent : BattleEventServices {
+    explicit FlashEvent(std::string first) : first(std::move(first)) { BattleEventServices::Install(this); }
+    ~FlashEvent() override { BattleEventServices::Install(nullptr); }
+    std::vector<std::string> SkinBulletEffects(std::string_view) const override { return {first, "x"}; }
+    std::string first;
+  };
+  hm::ParticleSystem* flash = gun().effectFire.empty() ? nullptr : gun().effectFire[0].Get();
+  ASSERT_NE(flash, nullptr);
+  const std::pair<const char*, bool> cases[] = {{"", true}, {"Effects/EF_Bullet_MGL_Skin_2", false}};
+  for (const auto& [first, flashes] : cases) {
+    FlashEvent event(first);
+    flash->Stop(false, hm::StopBehavior::StopEmittingAndClear);
+    gun().PlayFireEffect("ef1");
+    EXPECT_EQ(flash->isPlaying(), flashes) << "first entry '" << first << "'";
+  }
 }
 
 }  // namespace
