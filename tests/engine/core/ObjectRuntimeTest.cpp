@@ -301,6 +301,31 @@ TEST(Lookups, TypedSearchesHonourHierarchyAndInactive) {
 }
 
 // Absent types are remembered between searches; whatever can make one present must end that.
+// A component whose Component part does not start the object: a typed look-up must still answer
+// the object's own address, every time it is asked, beside types that share nothing with it.
+struct Tagged {
+  virtual ~Tagged() = default;
+  int tag = 7;
+};
+class TaggedHealth : public Tagged, public Health {};
+
+TEST(Lookups, TypedLookupsAnswerTheRightPartOfEveryTypeAgainAndAgain) {
+  Harness h;
+  SceneObject* o = h.Create("o");
+  auto* tagged = o->AddComponent<TaggedHealth>();
+  auto* armor = h.Create("armored")->AddComponent<Armor>();
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(o->GetComponent<Health>(), static_cast<Health*>(tagged));
+    EXPECT_EQ(o->GetComponent<TaggedHealth>(), tagged);
+    EXPECT_EQ(o->GetComponent<Armor>(), nullptr);
+    EXPECT_EQ(armor->sceneObject()->GetComponent<Health>(), static_cast<Health*>(armor));
+    EXPECT_EQ(armor->sceneObject()->GetComponent<TaggedHealth>(), nullptr);
+    const std::vector<Health*> all = h.FindAll<Health>();
+    EXPECT_EQ(all.size(), 2u);
+  }
+  EXPECT_EQ(o->GetComponent<TaggedHealth>()->tag, 7);
+}
+
 TEST(Lookups, ASearchThatMissedFindsWhatComesLater) {
   Harness h;
   World& w = h.world();
