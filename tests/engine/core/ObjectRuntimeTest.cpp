@@ -300,7 +300,6 @@ TEST(Lookups, TypedSearchesHonourHierarchyAndInactive) {
   EXPECT_EQ(h.world().FindObjectsWithTag("Enemy"), (std::vector<SceneObject*>{root, leaf}));
 }
 
-// Absent types are remembered between searches; whatever can make one present must end that.
 // A component whose Component part does not start the object: a typed look-up must still answer
 // the object's own address, every time it is asked, beside types that share nothing with it.
 struct Tagged {
@@ -326,6 +325,7 @@ TEST(Lookups, TypedLookupsAnswerTheRightPartOfEveryTypeAgainAndAgain) {
   EXPECT_EQ(o->GetComponent<TaggedHealth>()->tag, 7);
 }
 
+// Absent types are remembered between searches; whatever can make one present must end that.
 TEST(Lookups, ASearchThatMissedFindsWhatComesLater) {
   Harness h;
   World& w = h.world();
