@@ -1,6 +1,7 @@
 // Objects, components, refs, destroy, look-ups, cloning and the frame order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,33 @@ TEST(Destroy, DeferredToFrameEndAndRefsStayValidUntilThen) {
   // It still got its late update in the frame it was destroyed.
   EXPECT_EQ(j.back(), "v.OnDestroy");
   EXPECT_NE(std::find(j.begin(), j.end(), "v.LateUpdate"), j.end());
+}
+
+// Holes in the frame's update list close at the frame's end; whoever comes after a hole must keep
+// its own place, also for a removal in a later frame.
+TEST(Destroy, UpdatesGoOnAroundHolesClosedInEarlierFrames) {
+  Journal j;
+  Harness h;
+  std::vector<Recorder*> recs;
+  for (const char* tag : {"a", "b", "c", "d", "e"}) {
+    SceneObject* o = h.Create(tag);
+    o->AddComponent<Health>();  // no per-frame callbacks: its slot goes at the first compaction
+    recs.push_back(o->AddComponent<Recorder>(&j, tag));
+  }
+  const auto updates = [&j](const std::string& tag) { return std::count(j.begin(), j.end(), tag + ".Update"); };
+  h.Step();
+  hm::Destroy(recs[1]);
+  h.Step();
+  hm::Destroy(recs[3]);
+  hm::Destroy(recs[0]);
+  h.Step();
+  const auto a = updates("a"), b = updates("b"), d = updates("d");
+  h.Step(2);
+  EXPECT_EQ(updates("c"), 5);
+  EXPECT_EQ(updates("e"), 5);
+  EXPECT_EQ(updates("a"), a);
+  EXPECT_EQ(updates("b"), b);
+  EXPECT_EQ(updates("d"), d);
 }
 
 TEST(Destroy, ImmediateEndsRefsAtOnceEvenWhenMemoryIsReused) {
