@@ -9,9 +9,49 @@
 
 namespace hm {
 
+namespace {
+
+struct DefaultSeeds {
+  std::optional<std::uint32_t> base;
+  // Atomic: loaders may make generators off the main thread. One count per kind of generator, so
+  // the subtractive generators' seeds do not move when an engine generator is made between them.
+  std::atomic<std::uint64_t> drawn{0};
+  std::atomic<std::uint64_t> drawnEngine{0};
+};
+
+DefaultSeeds& Defaults() {
+  static DefaultSeeds seeds;
+  return seeds;
+}
+
+// splitmix64: neighbouring counters give unrelated seeds.
+std::uint64_t Mix(std::uint64_t z) {
+  z += 0x9E3779B97F4A7C15ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+// The next seed of a seeded run's sequence for one kind of generator; nothing outside such a run.
+std::optional<std::int32_t> NextSeeded(std::atomic<std::uint64_t> DefaultSeeds::*counter, std::uint64_t stream) {
+  DefaultSeeds& seeds = Defaults();
+  if (!seeds.base) return std::nullopt;
+  const std::uint64_t drawn = (seeds.*counter)++;
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(Mix((std::uint64_t{*seeds.base} << 32) ^ stream ^ drawn)));
+}
+
+constexpr std::uint64_t kSubtractiveStream = 0;
+constexpr std::uint64_t kEngineStream = std::uint64_t{1} << 31;
+
+}  // namespace
+
 // --- Random (xorshift128)
 
 Random::Random() {
+  if (const auto seeded = NextSeeded(&DefaultSeeds::drawnEngine, kEngineStream)) {
+    InitState(*seeded);
+    return;
+  }
   std::random_device device;
   InitState(static_cast<std::int32_t>(device()));
 }
@@ -93,34 +133,12 @@ std::int32_t WrapSub(std::int32_t a, std::int32_t b) {
 }
 }  // namespace
 
+
 namespace {
 
-struct DefaultSeeds {
-  std::optional<std::uint32_t> base;
-  // Atomic: loaders may make generators off the main thread.
-  std::atomic<std::uint64_t> drawn{0};
-};
-
-DefaultSeeds& Defaults() {
-  static DefaultSeeds seeds;
-  return seeds;
-}
-
-// splitmix64: neighbouring counters give unrelated seeds.
-std::uint64_t Mix(std::uint64_t z) {
-  z += 0x9E3779B97F4A7C15ull;
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
 std::int32_t DefaultSeed() {
-  DefaultSeeds& seeds = Defaults();
-  if (!seeds.base) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(Clock::UnixMilliseconds())));
-  }
-  const std::uint64_t drawn = seeds.drawn++;
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(Mix((std::uint64_t{*seeds.base} << 32) ^ drawn)));
+  if (const auto seeded = NextSeeded(&DefaultSeeds::drawn, kSubtractiveStream)) return *seeded;
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(Clock::UnixMilliseconds())));
 }
 
 }  // namespace
@@ -131,6 +149,7 @@ void SystemRandom::SeedDefaults(std::optional<std::uint32_t> seed) {
   DefaultSeeds& seeds = Defaults();
   seeds.base = seed;
   seeds.drawn = 0;
+  seeds.drawnEngine = 0;
 }
 
 SystemRandom::SystemRandom(std::int32_t seed) {

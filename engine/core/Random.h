@@ -15,7 +15,8 @@ class Random {
  public:
   using State = std::array<std::uint32_t, 4>;
 
-  // Seeded from the system's entropy source.
+  // Seeded from the system's entropy source; in a run that must repeat itself (after
+  // SystemRandom::SeedDefaults(n)) from the next seed of that run's own sequence.
   Random();
   explicit Random(std::int32_t seed) { InitState(seed); }
 
@@ -53,8 +54,9 @@ class SystemRandom {
   SystemRandom();
   explicit SystemRandom(std::int32_t seed);
 
-  // A run that must repeat itself (a seeded headless run) gives every default-made generator the
-  // next seed of one sequence derived from `seed`; nullopt goes back to the clock.
+  // A run that must repeat itself (a seeded headless run) gives every default-made generator, of
+  // either kind, the next seed of a sequence derived from `seed`; nullopt goes back to the clock
+  // (and the entropy source).
   static void SeedDefaults(std::optional<std::uint32_t> seed);
 
   // Uniform in [0, 2^31 - 1).

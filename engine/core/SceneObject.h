@@ -2,9 +2,13 @@
 // A named object in a scene: tag, layer (0-31), active flag, one Transform and a list of components.
 // Objects are owned by the World: create them with World::CreateObject (or hm::CreateObject) and end
 // them with hm::Destroy. Keep raw pointers for immediate use only and a Ref<> for anything kept.
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -18,8 +22,27 @@ class Scene;
 namespace detail {
 // Typed look-ups go through one non-template walk; the caster answers the component as T (or null).
 using ComponentCaster = void* (*)(Component*);
+// A dynamic_cast that fails compares type names all along the hierarchy, and the world's searches
+// ask it of every component they pass. For one dynamic type the answer (and where T sits in the
+// object) never changes, so it is kept per type in a small table.
 template <class T>
-void* CastTo(Component* c) { return dynamic_cast<T*>(c); }
+void* CastTo(Component* c) {
+  if (c == nullptr) return nullptr;
+  struct Known {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = 0;
+    bool is = false;
+  };
+  constexpr std::size_t kSlots = 64;
+  thread_local std::array<Known, kSlots> known{};
+  const std::type_info* type = &typeid(*c);
+  Known& k = known[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots];
+  if (k.type != type) {
+    T* cast = dynamic_cast<T*>(c);
+    k = {type, cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(c) : 0, cast != nullptr};
+  }
+  return k.is ? static_cast<void*>(reinterpret_cast<char*>(c) + k.offset) : nullptr;
+}
 }  // namespace detail
 
 class SceneObject : public RefTarget {

@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -19,6 +20,21 @@ std::vector<const Transform*> ChainFromRoot(const Transform* t) {
   for (; t; t = t->parent()) chain.push_back(t);
   std::reverse(chain.begin(), chain.end());
   return chain;
+}
+
+// `step` on this transform and its ancestors, root first; shallow chains stay on the stack, as
+// every set position of a walker asks for one.
+template <class Step>
+void FromRoot(const Transform* t, Step step) {
+  constexpr std::size_t kShallow = 32;
+  std::array<const Transform*, kShallow> shallow{};
+  std::size_t n = 0;
+  for (const Transform* p = t; p && n < kShallow; p = p->parent()) shallow[n++] = p;
+  if (n == kShallow && shallow[n - 1]->parent()) {
+    for (const Transform* deep : ChainFromRoot(t)) step(*deep);
+    return;
+  }
+  for (std::size_t i = n; i > 0; --i) step(*shallow[i - 1]);
 }
 
 }  // namespace
@@ -95,10 +111,9 @@ Vector3 Transform::TransformPoint(Vector3 v) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 v) const {
-  for (const Transform* t : ChainFromRoot(this)) {
-    v = Vector3::Scale(InverseScale(t->localScale_),
-                       Quaternion::Inverse(t->localRotation_) * (v - t->localPosition_));
-  }
+  FromRoot(this, [&v](const Transform& t) {
+    v = Vector3::Scale(InverseScale(t.localScale_), Quaternion::Inverse(t.localRotation_) * (v - t.localPosition_));
+  });
   return v;
 }
 
@@ -116,9 +131,9 @@ Vector3 Transform::TransformVector(Vector3 v) const {
 }
 
 Vector3 Transform::InverseTransformVector(Vector3 v) const {
-  for (const Transform* t : ChainFromRoot(this)) {
-    v = Vector3::Scale(InverseScale(t->localScale_), Quaternion::Inverse(t->localRotation_) * v);
-  }
+  FromRoot(this, [&v](const Transform& t) {
+    v = Vector3::Scale(InverseScale(t.localScale_), Quaternion::Inverse(t.localRotation_) * v);
+  });
   return v;
 }
 

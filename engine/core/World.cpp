@@ -159,11 +159,15 @@ void World::RunUpdates(void (Component::*callback)(), std::uint8_t baseBit) {
 void World::CompactUpdateList() {
   if (!updateListDirty_) return;
   // A component that leaves every per-frame callback empty never needs its slot again.
-  for (const UpdateSlot& s : updateList_) {
-    if (s.component && s.skip == Component::kAllBase) s.component->updateIndex_ = Component::kNoUpdateSlot;
+  const auto dropped = [](const UpdateSlot& s) { return !s.component || s.skip == Component::kAllBase; };
+  // Slots before the first hole keep their places: new components (and most holes) are at the end.
+  const auto first = std::find_if(updateList_.begin(), updateList_.end(), dropped);
+  for (auto it = first; it != updateList_.end(); ++it) {
+    if (it->component && it->skip == Component::kAllBase) it->component->updateIndex_ = Component::kNoUpdateSlot;
   }
-  std::erase_if(updateList_, [](const UpdateSlot& s) { return !s.component || s.skip == Component::kAllBase; });
-  for (std::size_t i = 0; i < updateList_.size(); ++i) updateList_[i].component->updateIndex_ = i;
+  const auto from = static_cast<std::size_t>(first - updateList_.begin());
+  updateList_.erase(std::remove_if(first, updateList_.end(), dropped), updateList_.end());
+  for (std::size_t i = from; i < updateList_.size(); ++i) updateList_[i].component->updateIndex_ = i;
   updateListDirty_ = false;
 }
 

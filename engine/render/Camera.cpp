@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -34,10 +35,19 @@ float Camera::aspect() const {
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
-  const Transform* t = transform();
-  const Matrix4x4 placement = t ? Matrix4x4::TRS(t->position(), t->rotation(), Vector3::One()) : Matrix4x4();
   // Our world is left-handed looking along +Z; GL view space looks down -Z.
-  return Matrix4x4::Scale({1, 1, -1}) * placement.Inverse();
+  const Transform* t = transform();
+  if (!t) return Matrix4x4::Scale({1, 1, -1}) * Matrix4x4().Inverse();
+  const Vector3 position = t->position();
+  const Quaternion rotation = t->rotation();
+  // Bit for bit, so the answer is the one a fresh inverse gives.
+  if (view_.valid && std::memcmp(&position, &view_.position, sizeof position) == 0 &&
+      std::memcmp(&rotation, &view_.rotation, sizeof rotation) == 0) {
+    return view_.worldToCamera;
+  }
+  const Matrix4x4 placement = Matrix4x4::TRS(position, rotation, Vector3::One());
+  view_ = {position, rotation, Matrix4x4::Scale({1, 1, -1}) * placement.Inverse(), true};
+  return view_.worldToCamera;
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
@@ -116,13 +126,6 @@ bool Camera::IsVisible(const Bounds& worldBounds) const {
   return BoundsInFrustum(FrustumPlanes(viewProjectionMatrix()), worldBounds);
 }
 
-Camera* Camera::main() {
-  for (Camera* c : allCameras()) {
-    if (c->sceneObject()->CompareTag("MainCamera")) return c;
-  }
-  return nullptr;
-}
-
 std::vector<Camera*> Camera::allCameras() {
   World* w = World::Current();
   return w ? allCameras(*w) : std::vector<Camera*>{};
@@ -159,6 +162,19 @@ const std::vector<Ref<Camera>>& ActiveCamerasInSceneOrder(World& world) {
 
 void Camera::OnEnable() { ++g_cameraVersion; }
 void Camera::OnDisable() { ++g_cameraVersion; }
+
+// The first tagged camera in allCameras' order (depth, then scene order), without its sorted
+// copy: every bar and marker asks for it every frame.
+Camera* Camera::main() {
+  World* w = World::Current();
+  if (!w) return nullptr;
+  Camera* best = nullptr;
+  for (const Ref<Camera>& ref : ActiveCamerasInSceneOrder(*w)) {
+    Camera* c = ref.Get();
+    if (c->sceneObject()->CompareTag("MainCamera") && (!best || c->depth < best->depth)) best = c;
+  }
+  return best;
+}
 
 std::vector<Camera*> Camera::allCameras(World& world) {
   std::vector<Camera*> cams;

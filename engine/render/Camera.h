@@ -15,6 +15,7 @@
 #include "engine/core/math/Bounds.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Matrix4x4.h"
+#include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector.h"
 #include "engine/render/Ray.h"
@@ -86,6 +87,15 @@ class Camera : public Component {
  private:
   Rect rect_{0, 0, 1, 1};
   float aspect_ = 0.0f;
+  // Bars and markers project through the camera many times a frame while it stays put: the
+  // inverse of its placement is worked out again only when the placement changes.
+  struct ViewCache {
+    Vector3 position;
+    Quaternion rotation;
+    Matrix4x4 worldToCamera;
+    bool valid = false;
+  };
+  mutable ViewCache view_;
 };
 
 // The frustum of a view-projection matrix as six planes (a, b, c, d; inside where ax+by+cz+d >= 0).

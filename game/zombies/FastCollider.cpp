@@ -86,8 +86,14 @@ SegmentPair ClosestSegmentPoints(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2)
 // ---- poses ----
 
 BonePoses::Pose BonePoses::Of(const hm::Transform& bone) {
-  for (const auto& [transform, pose] : known_) {
-    if (transform == &bone) return pose;
+  if (const auto it = std::find(bones_.begin(), bones_.end(), &bone); it != bones_.end()) {
+    return poses_[static_cast<std::size_t>(it - bones_.begin())];
+  }
+  // A zombie's rig, so one query grows them once at most.
+  if (bones_.empty()) {
+    constexpr std::size_t kRigBones = 64;
+    bones_.reserve(kRigBones);
+    poses_.reserve(kRigBones);
   }
   // The local rotation's matrix columns, as Quaternion * Vector3 turns each axis.
   const hm::Quaternion q = bone.localRotation();
@@ -103,7 +109,8 @@ BonePoses::Pose BonePoses::Of(const hm::Transform& bone) {
     pose = {above.Direction(pose.axisX), above.Direction(pose.axisY), above.Direction(pose.axisZ),
             above.origin + above.Direction(pose.origin), above.rotation * q, Vector3::Scale(above.scale, s)};
   }
-  known_.emplace_back(&bone, pose);
+  bones_.push_back(&bone);
+  poses_.push_back(pose);
   return pose;
 }
 

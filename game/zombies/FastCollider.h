@@ -40,7 +40,9 @@ class BonePoses {
   Pose Of(const hm::Transform& bone);
 
  private:
-  std::vector<std::pair<const hm::Transform*, Pose>> known_;
+  // Bones apart from their poses: a look-up reads the bones alone, one cache line for several.
+  std::vector<const hm::Transform*> bones_;
+  std::vector<Pose> poses_;
 };
 
 struct FastColliderNode {

@@ -30,8 +30,50 @@ void CacheZombieColliders(ZombieBase& zombie) {
   }
 }
 
+namespace {
+
+float LargestScale(const hm::Transform& t) {
+  const Vector3 s = t.localScale();
+  return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+}
+
+// How far from the zombie's root any point of its capsules can be: each bone's offset and scale
+// taken at its largest, so no rotation can carry a capsule further. Infinity when a capsule does
+// not hang below the root.
+float CapsuleReach(const ZombieBase& zombie) {
+  const hm::Transform* root = zombie.transform();
+  float rootScale = 1.0f;
+  for (const hm::Transform* t = root; t; t = t->parent()) rootScale *= LargestScale(*t);
+  float reach = 0.0f;
+  for (const hm::Ref<FastCollider>& ref : zombie.fastColliders) {
+    const FastCollider* collider = ref.Get();
+    if (!collider) continue;
+    for (const FastColliderNode& node : collider->colliderNodes) {
+      float acc = std::max(node.firstPt.Magnitude(), node.lastPt.Magnitude()) + std::fabs(node.radius);
+      const hm::Transform* t = node.transform.Get();
+      for (; t && t != root; t = t->parent()) acc = t->localPosition().Magnitude() + LargestScale(*t) * acc;
+      if (!t) return std::numeric_limits<float>::infinity();
+      reach = std::max(reach, acc);
+    }
+  }
+  return rootScale * reach;
+}
+
+// A bare line far from every capsule the zombie can hold needs none of its bones' poses; the
+// margin covers the rounding of the exact tests.
+bool LineMayMeetParts(const ZombieBase& zombie, Vector3 start, Vector3 end) {
+  const float reach = CapsuleReach(zombie) * 1.001f + 1e-3f;
+  const Vector3 root = zombie.transform()->position();
+  return !(ClosestSegmentPoints(start, end, root, root).sqrDistance > reach * reach);
+}
+
+}  // namespace
+
 bool NearestPartHit(ZombieBase& zombie, Vector3 start, Vector3 end, float radius, ShotHit& out) {
   CacheZombieColliders(zombie);
+  // Widened casts keep their capsules' poses of the frame (worked out at the first test), so
+  // only bare lines, which always read the bones afresh, are screened.
+  if (radius <= kSphereCastRadius && !LineMayMeetParts(zombie, start, end)) return false;
   bool found = false;
   BonePoses poses;
   for (const hm::Ref<FastCollider>& ref : zombie.fastColliders) {

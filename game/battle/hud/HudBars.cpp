@@ -97,15 +97,17 @@ void HealthBarView::Update() {
   if (ShowDamageController* layer = ShowDamageController::Current(); layer && transform()->parent() != layer->transform()) {
     transform()->SetParent(layer->transform(), false);
   }
-  hm::Vector3 anchor = stick->transform()->position();
   const auto bone = [&](int32_t part) -> const hm::Transform* {
     const std::string& path = ZombieBone::GetNameByBonePartName(part);
     return path.empty() ? nullptr : stick->transform()->Find(path);
   };
+  hm::Vector3 anchor;
   if (const hm::Transform* top = HeadTop(*stick)) {
     anchor = top->position();
   } else if (const hm::Transform* head = bone(BonePartName::Head)) {
     anchor = head->position() + hm::Vector3{0, 0.25f, 0};
+  } else {
+    anchor = stick->transform()->position();
   }
   hm::Vector3 hud;
   if (ProjectToHud(anchor, hud)) transform()->SetLocalPosition(hud);

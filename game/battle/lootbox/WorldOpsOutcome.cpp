@@ -1,7 +1,6 @@
 #include "game/battle/lootbox/WorldOpsOutcome.h"
 
-#include <ctime>
-
+#include "engine/core/Clock.h"
 #include "engine/core/SceneObject.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/lootbox/LootBoxServices.h"
@@ -11,12 +10,8 @@
 namespace VIrizuzu::WorldOpsOutcome {
 namespace {
 
-int32_t LocalHour() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  if (!localtime_r(&now, &local)) return 12;
-  return local.tm_hour;
-}
+// The game clock's, so a seeded run (and a test) sets it.
+int32_t LocalHour() { return hm::Clock::LocalNow().hour; }
 
 }  // namespace
 

@@ -9,10 +9,10 @@
 
 #include <cctype>
 #include <cmath>
-#include <ctime>
 #include <limits>
 
 #include "engine/assets/Template.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -107,9 +107,7 @@ ResultReports::WinFacts WinFactsOf(const HSystem& sys, const BattleConfig& confi
   facts.boss = config.bossID != 0;
   const PlayerController* player = sys.player.Get();
   facts.fullHealth = player && player->curHP() >= player->maxHP();
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  if (localtime_r(&now, &local)) facts.localHour = local.tm_hour;
+  facts.localHour = hm::Clock::LocalNow().hour;
   facts.headShots = ControlResult::headShots;
   return facts;
 }

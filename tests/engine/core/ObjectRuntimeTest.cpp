@@ -1,6 +1,7 @@
 // Objects, components, refs, destroy, look-ups, cloning and the frame order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,33 @@ TEST(Destroy, DeferredToFrameEndAndRefsStayValidUntilThen) {
   EXPECT_NE(std::find(j.begin(), j.end(), "v.LateUpdate"), j.end());
 }
 
+// Holes in the frame's update list close at the frame's end; whoever comes after a hole must keep
+// its own place, also for a removal in a later frame.
+TEST(Destroy, UpdatesGoOnAroundHolesClosedInEarlierFrames) {
+  Journal j;
+  Harness h;
+  std::vector<Recorder*> recs;
+  for (const char* tag : {"a", "b", "c", "d", "e"}) {
+    SceneObject* o = h.Create(tag);
+    o->AddComponent<Health>();  // no per-frame callbacks: its slot goes at the first compaction
+    recs.push_back(o->AddComponent<Recorder>(&j, tag));
+  }
+  const auto updates = [&j](const std::string& tag) { return std::count(j.begin(), j.end(), tag + ".Update"); };
+  h.Step();
+  hm::Destroy(recs[1]);
+  h.Step();
+  hm::Destroy(recs[3]);
+  hm::Destroy(recs[0]);
+  h.Step();
+  const auto a = updates("a"), b = updates("b"), d = updates("d");
+  h.Step(2);
+  EXPECT_EQ(updates("c"), 5);
+  EXPECT_EQ(updates("e"), 5);
+  EXPECT_EQ(updates("a"), a);
+  EXPECT_EQ(updates("b"), b);
+  EXPECT_EQ(updates("d"), d);
+}
+
 TEST(Destroy, ImmediateEndsRefsAtOnceEvenWhenMemoryIsReused) {
   Harness h;
   SceneObject* a = h.Create("a");
@@ -298,6 +326,31 @@ TEST(Lookups, TypedSearchesHonourHierarchyAndInactive) {
   root->SetTag("Enemy");
   EXPECT_EQ(h.world().FindWithTag("Enemy"), root) << "depth first: the root comes before its leaf";
   EXPECT_EQ(h.world().FindObjectsWithTag("Enemy"), (std::vector<SceneObject*>{root, leaf}));
+}
+
+// A component whose Component part does not start the object: a typed look-up must still answer
+// the object's own address, every time it is asked, beside types that share nothing with it.
+struct Tagged {
+  virtual ~Tagged() = default;
+  int tag = 7;
+};
+class TaggedHealth : public Tagged, public Health {};
+
+TEST(Lookups, TypedLookupsAnswerTheRightPartOfEveryTypeAgainAndAgain) {
+  Harness h;
+  SceneObject* o = h.Create("o");
+  auto* tagged = o->AddComponent<TaggedHealth>();
+  auto* armor = h.Create("armored")->AddComponent<Armor>();
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(o->GetComponent<Health>(), static_cast<Health*>(tagged));
+    EXPECT_EQ(o->GetComponent<TaggedHealth>(), tagged);
+    EXPECT_EQ(o->GetComponent<Armor>(), nullptr);
+    EXPECT_EQ(armor->sceneObject()->GetComponent<Health>(), static_cast<Health*>(armor));
+    EXPECT_EQ(armor->sceneObject()->GetComponent<TaggedHealth>(), nullptr);
+    const std::vector<Health*> all = h.FindAll<Health>();
+    EXPECT_EQ(all.size(), 2u);
+  }
+  EXPECT_EQ(o->GetComponent<TaggedHealth>()->tag, 7);
 }
 
 // Absent types are remembered between searches; whatever can make one present must end that.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -133,6 +135,35 @@ TEST(SystemRandom, DefaultSeedComesFromTheClock) {
   manual.Advance(kTicksPerMillisecond);
   SystemRandom c;
   EXPECT_NE(a.Next(), c.Next());
+}
+
+// A seeded run repeats only if generators its parts make for themselves repeat too: an engine
+// generator seeded from entropy once shifted a whole battle by a frame in one run of many.
+TEST(SeededDefaults, DefaultMadeGeneratorsOfBothKindsRepeatWithTheRunsSeed) {
+  struct Draws {
+    std::vector<std::uint32_t> engine;
+    std::vector<std::int32_t> subtractive;
+  };
+  const auto run = [](bool engineBetween) {
+    SystemRandom::SeedDefaults(11);
+    Draws d;
+    Random first;
+    SystemRandom s1;
+    if (engineBetween) {
+      Random second;
+      d.engine.push_back(second.NextUInt());
+    }
+    SystemRandom s2;
+    d.engine.push_back(first.NextUInt());
+    d.subtractive = {s1.Next(), s2.Next()};
+    SystemRandom::SeedDefaults(std::nullopt);
+    return d;
+  };
+  const Draws a = run(true), b = run(true), without = run(false);
+  EXPECT_EQ(a.engine, b.engine);
+  EXPECT_EQ(a.subtractive, b.subtractive);
+  EXPECT_NE(a.engine[0], a.engine[1]) << "each default-made generator takes its own seed";
+  EXPECT_EQ(a.subtractive, without.subtractive) << "an engine generator made between leaves the others' seeds";
 }
 
 }  // namespace

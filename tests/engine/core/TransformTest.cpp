@@ -56,6 +56,27 @@ TEST_F(TransformTest, WorldAndLocalRoundTrips) {
   ExpectNear(child->localPosition(), parent->InverseTransformPoint({7, 8, 9}));
 }
 
+// Short chains and chains deeper than the usual rig take different roads back to local space.
+TEST(TransformDepth, WorldToLocalRoundTripsOnShallowAndDeepChains) {
+  Harness h;
+  for (const int depth : {1, 31, 32, 33, 80}) {
+    Transform* t = h.Create("root")->transform();
+    for (int i = 1; i < depth; ++i) {
+      t = h.Create("link", t)->transform();
+      t->SetLocalPosition({0.1f, 0.2f, 0.05f * static_cast<float>(i % 3)});
+      t->SetLocalRotation(Quaternion::Euler(3.0f, static_cast<float>(i % 7), 1.0f));
+      t->SetLocalScale({1.0f, i % 10 == 0 ? 0.5f : (i % 10 == 5 ? 2.0f : 1.0f), 1.0f});
+    }
+    const Vector3 p{0.3f, -0.2f, 0.7f};
+    constexpr float kTol = 2e-3f;  // eighty links of float rounding
+    ExpectNear(t->InverseTransformPoint(t->TransformPoint(p)), p, kTol);
+    ExpectNear(t->InverseTransformVector(t->TransformVector(p)), p, kTol);
+    const Vector3 world{1, 2, 3};
+    t->SetPosition(world);
+    ExpectNear(t->position(), world, kTol);
+  }
+}
+
 TEST_F(TransformTest, SetParentKeepsWorldPlacementOrLocalValues) {
   Transform* other = h.Create("other")->transform();
   other->SetLocalPosition({0, 5, 0});

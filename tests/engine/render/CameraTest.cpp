@@ -108,6 +108,32 @@ TEST_F(CameraTest, MainIsTheTaggedCameraAndAllCamerasGoByDepth) {
   EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{world, gun, ui}));
   gun->SetEnabled(false);
   EXPECT_EQ(Camera::main(), nullptr);
+  gun->SetEnabled(true);
+  ui->sceneObject()->SetTag("MainCamera");
+  world->sceneObject()->SetTag("MainCamera");
+  world->depth = 1;
+  EXPECT_EQ(Camera::main(), world) << "equal depths: scene order";
+  ui->depth = -1;
+  EXPECT_EQ(Camera::main(), ui) << "the lowest depth, as asked again in the same frame";
+}
+
+// A camera asked again and again must still see every move, its own or its parent's.
+TEST_F(CameraTest, ProjectionsFollowTheCameraAndItsParentBetweenAsks) {
+  Camera* cam = Make({0, 0, 0});
+  Transform* rig = h.Create("Rig")->transform();
+  cam->transform()->SetParent(rig, true);
+  const Vector3 target{0, 0, 10};
+  ExpectNear(cam->WorldToViewportPoint(target), {0.5f, 0.5f, 10});
+  ExpectNear(cam->WorldToViewportPoint(target), {0.5f, 0.5f, 10});
+  rig->SetPosition({0, 0, 4});
+  ExpectNear(cam->WorldToViewportPoint(target), {0.5f, 0.5f, 6});
+  rig->SetEulerAngles({0, 180, 0});
+  EXPECT_LT(cam->WorldToViewportPoint(target).z, 0.0f) << "turned away";
+  cam->transform()->SetLocalEulerAngles({0, 180, 0});
+  ExpectNear(cam->WorldToViewportPoint(target), {0.5f, 0.5f, 6});
+  Camera* fresh = Make(cam->transform()->position(), cam->transform()->eulerAngles());
+  const Vector3 aside{3, 1, 7};
+  ExpectNear(cam->WorldToViewportPoint(aside), fresh->WorldToViewportPoint(aside), 1e-5f);
 }
 
 TEST(FogTest, FactorByModeAndDistance) {

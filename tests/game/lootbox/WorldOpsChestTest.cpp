@@ -3,6 +3,10 @@
 // opening.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 #include "game/battle/lootbox/WorldOpsOutcome.h"
 #include "tests/game/lootbox/LootBoxFixture.h"
 #include "tests/game/result/ResultFixture.h"
@@ -84,6 +88,19 @@ TEST(WorldOpsStreaks, WinsGrowTheStreaksAndFeedTheirAchievementsALossEndsThemAnd
     EXPECT_EQ(sys.countLoseToAd, 4 + c.losses);
     EXPECT_EQ(battle.mods.missionsFinished, c.finished) << "the region's mission ends only on a win";
     EXPECT_EQ(battle.mods.achievements, c.feeds);
+  }
+}
+
+// The hour of a win is the game clock's, as a seeded run or a test sets it, not the machine's.
+TEST(WorldOpsStreaks, AWinsHourIsReadFromTheGameClock) {
+  constexpr std::int64_t kMidnight = 1'799'971'200;  // 2027-01-15 00:00 UTC; the clock's offset is 0
+  const std::pair<int32_t, int32_t> midnightWin{WorldOpsOutcome::kWinBattle0amTo1am, -1};
+  for (const auto& [seconds, fed] : {std::pair{kMidnight + 1'800, true}, std::pair{kMidnight + 3'600, false}}) {
+    WorldOpsBattle battle;
+    battle.clock.SetUnixSeconds(seconds);
+    battle.EndAndSettle(true);
+    const auto& feeds = battle.mods.achievements;
+    EXPECT_EQ(std::find(feeds.begin(), feeds.end(), midnightWin) != feeds.end(), fed) << seconds - kMidnight << " s";
   }
 }
 

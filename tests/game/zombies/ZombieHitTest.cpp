@@ -184,12 +184,10 @@ TEST_F(ZombieHitTest, ShotListsHatAheadOfHeadAndStopsAtEquipmentUnlessPiercing) 
   EXPECT_EQ(hits.size(), 2u);
 }
 
-// One pose memo shared by the capsules of a bent, unevenly scaled limb answers what each capsule's
-// own walk up its bones answers, for lines that hit, graze and miss.
-TEST_F(ZombieHitTest, SharedBonePosesAnswerAsEachCapsulesOwnWalk) {
-  TestZombie* zombie = Living();
+// Two capsules on a bent, unevenly scaled limb of the zombie.
+std::vector<FastCollider*> BentLimb(hm::Harness& harness, ZombieBase& zombie) {
   hm::Transform* upper = harness.Create("Upper")->transform();
-  upper->SetParent(zombie->transform(), false);
+  upper->SetParent(zombie.transform(), false);
   upper->SetLocalPosition({0.3f, 1.2f, 0.1f});
   upper->SetLocalRotation(hm::Quaternion::Euler(20, 35, -10));
   upper->SetLocalScale({1.0f, 2.0f, 0.5f});
@@ -209,6 +207,14 @@ TEST_F(ZombieHitTest, SharedBonePosesAnswerAsEachCapsulesOwnWalk) {
     collider->colliderNodes.push_back(node);
     capsules.push_back(collider);
   }
+  return capsules;
+}
+
+// One pose memo shared by the capsules of a bent, unevenly scaled limb answers what each capsule's
+// own walk up its bones answers, for lines that hit, graze and miss.
+TEST_F(ZombieHitTest, SharedBonePosesAnswerAsEachCapsulesOwnWalk) {
+  TestZombie* zombie = Living();
+  const std::vector<FastCollider*> capsules = BentLimb(harness, *zombie);
   int hits = 0, misses = 0;
   for (int i = 0; i < 21; ++i) {
     const float x = -0.2f + 0.05f * static_cast<float>(i);
@@ -226,6 +232,60 @@ TEST_F(ZombieHitTest, SharedBonePosesAnswerAsEachCapsulesOwnWalk) {
   }
   EXPECT_GT(hits, 10);
   EXPECT_GT(misses, 10);
+}
+
+// A zombie's nearest part, for lines from touching to far off, on a scaled and turned zombie: a
+// line is only passed over when none of its capsules could meet it.
+TEST_F(ZombieHitTest, NearestPartFindsEveryCapsuleALineMeets) {
+  TestZombie* zombie = Living();
+  zombie->transform()->SetLocalScale({1.3f, 0.9f, 1.1f});
+  zombie->transform()->SetLocalRotation(hm::Quaternion::Euler(0, 70, 5));
+  BentLimb(harness, *zombie);
+  const std::vector<FastCollider*> capsules = zombie->sceneObject()->GetComponentsInChildren<FastCollider>();
+  int hits = 0, misses = 0;
+  for (int i = 0; i < 81; ++i) {
+    const float x = -6.0f + 0.15f * static_cast<float>(i);
+    for (int j = 0; j < 41; ++j) {
+      const Vector3 start{x, 0.2f + 0.05f * static_cast<float>(j), -4.0f}, end{x + 0.2f, 1.4f, 4.0f};
+      bool own = false;
+      for (FastCollider* capsule : capsules) {
+        Vector3 point;
+        own = capsule->IsLineSegmentIntersect(start, end, point) || own;
+      }
+      ShotHit nearest;
+      ASSERT_EQ(NearestPartHit(*zombie, start, end, 0.0f, nearest), own) << x << " " << j;
+      (own ? hits : misses)++;
+    }
+  }
+  EXPECT_GT(hits, 10);
+  EXPECT_GT(misses, 100);
+}
+
+// A straight limb reaches exactly as far as its bones' lengths and scales say: a line grazing the
+// scaled capsule at its far end is met, one just past it is not.
+TEST_F(ZombieHitTest, NearestPartMeetsALineGrazingTheFarEndOfAScaledLimb) {
+  TestZombie* zombie = Living();
+  zombie->transform()->SetLocalScale({1.5f, 1.5f, 1.5f});
+  zombie->transform()->SetLocalRotation(hm::Quaternion::Identity());
+  hm::Transform* upper = harness.Create("Upper")->transform();
+  upper->SetParent(zombie->transform(), false);
+  upper->SetLocalPosition({1.0f, 0, 0});
+  upper->SetLocalScale({2, 2, 2});
+  hm::Transform* lower = harness.Create("Lower")->transform();
+  lower->SetParent(upper, false);
+  lower->SetLocalPosition({0.5f, 0, 0});
+  auto* collider = lower->sceneObject()->AddComponent<FastCollider>();
+  FastColliderNode node;
+  node.Init("node", lower);
+  node.firstPt = {0.2f, 0, 0};
+  node.lastPt = {0, 0, 0};
+  node.radius = 0.1f;
+  collider->colliderNodes.push_back(node);
+  // The far end is 3.6 out with a radius of 0.3.
+  const Vector3 root = zombie->transform()->position();
+  ShotHit nearest;
+  EXPECT_TRUE(NearestPartHit(*zombie, root + Vector3{3.85f, 0, -5}, root + Vector3{3.85f, 0, 5}, 0.0f, nearest));
+  EXPECT_FALSE(NearestPartHit(*zombie, root + Vector3{3.95f, 0, -5}, root + Vector3{3.95f, 0, 5}, 0.0f, nearest));
 }
 
 TEST_F(ZombieHitTest, ShotWithoutHeadColliderFindsTheHeadPartAndMissesResetTheHeadshot) {
