@@ -107,8 +107,10 @@ float ManualScale::UIWidth() {
   return h > 0 ? kLines * static_cast<float>(hm::Screen::width()) / static_cast<float>(h) : kDesignWidth;
 }
 
+float ManualScale::DesignWidthRatio() { return std::min(1.0f, UIWidth() / kDesignWidth); }
+
 void ManualScale::FitDesignWidth(hm::Transform& screen, std::initializer_list<std::string_view> keep) {
-  const float ratio = UIWidth() / kDesignWidth;
+  const float ratio = DesignWidthRatio();
   if (ratio >= 1.0f) return;
   for (hm::Transform* child : screen.children()) {
     const std::string& name = child->sceneObject()->name();

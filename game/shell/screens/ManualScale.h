@@ -44,6 +44,8 @@ class ManualScale : public hm::Component {
 
   // The width, in UI units, of the screen the UI is laid out on (720 lines high).
   static float UIWidth();
+  // That width over the 1280 units the screens are drawn for, at most 1.
+  static float DesignWidthRatio();
   // A screen drawn for a 16:9 screen (1280 units wide) on a narrower one: each child of `screen`
   // but those named in `keep` comes toward the centre and shrinks by the width's ratio, so the
   // whole layout fits. Nothing changes on a 16:9 or wider screen. Call once per screen.

@@ -400,6 +400,20 @@ void GearUI::Update() {
 void GearUI::Align3x4() {
   // The figure's view has left the tree by now; the backdrop covers every screen as it is.
   ManualScale::FitDesignWidth(*transform(), {"Backdrop"});
+  // The figure and its backdrop come in with the panel, the figure shrinking as the UI does.
+  const hm::SceneObject* view = view3D_.Get();
+  const float ratio = ManualScale::DesignWidthRatio();
+  if (!view || ratio >= 1.0f) return;
+  for (const char* name : {"player3DRoot", "Backdrop3D"}) {
+    hm::Transform* t = view->transform()->Find(name);
+    if (!t) continue;
+    const hm::Vector3 p = t->localPosition();
+    t->SetLocalPosition({p.x * ratio, p.y, p.z});
+  }
+  if (hm::SceneObject* root = player3DRoot.Get()) {
+    const hm::Vector3 s = root->transform()->localScale();
+    root->transform()->SetLocalScale({s.x * ratio, s.y * ratio, s.z * ratio});
+  }
 }
 
 void GearUI::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {

@@ -262,6 +262,13 @@ bool InDialog(const hm::SceneObject& o) {
   return false;
 }
 
+// The result once its panel (the mission, the counters and the pay) has come in under the banner.
+const ResultView* ResultPanel(const hm::World& w) {
+  const ResultView* result = w.FindObjectOfType<ResultView>();
+  const hm::SceneObject* panel = result ? result->goMain.Get() : nullptr;
+  return panel && panel->activeInHierarchy() ? result : nullptr;
+}
+
 // The story's darkening, while it shows, over the screen it points into.
 const TutorialDarkNode* StoryHint() {
   const TutorialManager* tutorial = TutorialManager::instance;
@@ -620,7 +627,7 @@ void ScreenLintRoad::BattleStep() {
       downedFirst_ = true;
       BringDown("the first battle");
     }
-    if (auto* result = w->FindObjectOfType<ResultView>();
+    if (const ResultView* result = ResultPanel(*w);
         !resultSeen_ && !talking && ShownAndSettled(result, resultFrames_, kBriefFrames)) {
       resultSeen_ = true;
       ++screens_;
@@ -639,8 +646,9 @@ bool ScreenLintRoad::ReviveWanted() const {
 void ScreenLintRoad::ReviveStep() {
   hm::World* w = world();
   if (!w) return;
-  auto* result = w->FindObjectOfType<ResultView>();
-  const bool resultUp = result && result->sceneObject()->activeInHierarchy();
+  const auto* shown = w->FindObjectOfType<ResultView>();
+  const bool resultUp = shown && shown->sceneObject()->activeInHierarchy();
+  const ResultView* result = ResultPanel(*w);
   if (!downedSecond_) {
     const auto* showcase = w->FindObjectOfType<UiZombie3D>();
     const bool showcaseOn = showcase && showcase->sceneObject()->activeInHierarchy();
@@ -658,9 +666,13 @@ void ScreenLintRoad::ReviveStep() {
     reviveSeen_ = true;
     ++screens_;
     Lint("revive", *revive->sceneObject());
+  }
+  // The gold revive once the capture of the offer is written.
+  if (reviveSeen_ && !revivePaid_ && revive && ++reviveFrames_ > 2 * kSettleFrames) {
+    revivePaid_ = true;
     revive->OkClick();
   }
-  if (reviveSeen_ && !reviveResultSeen_ && ShownAndSettled(resultUp ? result : nullptr, reviveResultFrames_, kBriefFrames)) {
+  if (revivePaid_ && !reviveResultSeen_ && ShownAndSettled(result, reviveResultFrames_, kBriefFrames)) {
     reviveResultSeen_ = true;
     ++screens_;
     Lint("result after a revive", *result->sceneObject());
@@ -689,10 +701,16 @@ void ScreenLintRoad::PauseStep() {
     return;
   }
   const PauseGameUI* pause = world() ? world()->FindObjectOfType<PauseGameUI>() : nullptr;
-  if (!ShownAndSettled(pause, pauseFrames_, kSettleFrames)) return;
+  if (!pauseLinted_) {
+    if (!ShownAndSettled(pause, pauseFrames_, kSettleFrames)) return;
+    pauseLinted_ = true;
+    ++screens_;
+    Lint("pause", *pause->sceneObject());
+    return;
+  }
+  // Closed once the capture of it is written.
+  if (++pauseFrames_ < kSettleFrames + kBriefFrames) return;
   pauseSeen_ = true;
-  ++screens_;
-  Lint("pause", *pause->sceneObject());
   ClosePauseScreen();
 }
 

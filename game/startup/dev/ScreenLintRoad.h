@@ -92,8 +92,8 @@ class ScreenLintRoad : public hm::Component {
   std::string hintLintedFor_;
   bool hudSeen_ = false;
   bool resultSeen_ = false;
-  bool pauseOpened_ = false, pauseSeen_ = false;
-  bool downedFirst_ = false, downedSecond_ = false, reviveSeen_ = false, reviveResultSeen_ = false;
+  bool pauseOpened_ = false, pauseLinted_ = false, pauseSeen_ = false;
+  bool downedFirst_ = false, downedSecond_ = false, reviveSeen_ = false, revivePaid_ = false, reviveResultSeen_ = false;
   std::int32_t secondHudFrames_ = 0, reviveFrames_ = 0, reviveResultFrames_ = 0;
   std::int32_t hudFrames_ = 0, resultFrames_ = 0, showcaseFrames_ = 0, pauseFrames_ = 0;
   bool feedSeen_ = false, downed_ = false, respawnSeen_ = false, respawnTapped_ = false, pvpResultSeen_ = false;
