@@ -231,6 +231,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
     auto* lint = world.CreateEngineHost("[ScreenLint]")->AddComponent<VIrizuzu::ScreenLintRoad>();
     lint->inBattle = CurrentGameOptions().autoplay.value_or(0) > 0 || CurrentGameOptions().battle.has_value();
     lint->shotDir = CurrentGameOptions().screenLintShots;
+    lint->battles = CurrentGameOptions().autoplay.value_or(0);
   }
   const std::string& scene = CurrentGameOptions().scene;
   if (!scene.empty()) StartSceneAlone(world, scene);

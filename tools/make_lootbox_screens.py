@@ -175,7 +175,9 @@ def card():
 
 def shop():
     return {"name": "LootBoxShopUI", "layer": 5, "position": [0, 0, 0], "active": False,
-            "components": [{"type": "LootBoxShopUI", "lootBoxList": ref("Panel/lootBoxList"),
+            # Its own panel, over the world map and the mod inventory it opens from.
+            "components": [{"type": "UIPanel", "depth": 350},
+                           {"type": "LootBoxShopUI", "lootBoxList": ref("Panel/lootBoxList"),
                             "infoText1": ref("Panel/infoText1"), "infoText2": ref("Panel/infoText2"),
                             "lbs_BtnBack": ref("Panel/BackCorner/lbs_BtnBack")}],
             "children": [

@@ -132,9 +132,10 @@ def bank():
                  + region_click(TAB_HANDLERS[i], 150, 50, target=""),
                  [node("Name", (0, 0), [label(t, 140, 40, 13, 22)])]) for i, t in enumerate(TABS)]
     strips = [node("Tab%dItems" % i, (0, 0), active=(i == 0)) for i in range(6)]
-    # The first column's cells (200 wide, centred on the strip's origin) start inside the window.
-    scroll = node("Strip", (-480, -40), [
-        {"type": "UIPanel", "depth": 331, "clipping": "SoftClip", "clipRegion": [480, 0, 1180, 460]},
+    # The first column's cells (200 wide, centred on the strip's origin) start inside the window;
+    # both rows (180 high, 200 apart) fit between the headers (y 215) and the frame's foot.
+    scroll = node("Strip", (-480, 90), [
+        {"type": "UIPanel", "depth": 331, "clipping": "SoftClip", "clipRegion": [480, -67.5, 1180, 465]},
         {"type": "UIScrollView", "movement": "Horizontal", "dragEffect": "MomentumAndSpring"}], strips)
     inven = [node("goInvenPack", (0, 215), active=False),
              node("goInvenGold", (0, 215), active=False),

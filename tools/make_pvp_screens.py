@@ -414,8 +414,9 @@ def world_ops_ui():
     card = gun_card()
     chest = node("Chest", (0, 0), children=[
         # The battle chest strip: where a player opens, unlocks and speeds the chests world-ops wins pay.
-        {"template": "Prefab/UI/LootBoxShop/BattleChestUI", "name": "Slots", "position": [-40, 60, 0],
-         "scale": [0.85, 0.85, 0.85]},
+        # Its slots and chest button span 775 units: scaled and centred in the tab's 600-wide frame.
+        {"template": "Prefab/UI/LootBoxShop/BattleChestUI", "name": "Slots", "position": [-17, 60, 0],
+         "scale": [0.75, 0.75, 0.75]},
         node("Info", (0, -150), [label("Win world-ops battles to earn chests.", 520, 30, 6, 18, color=GREY)])])
     squad = node("Squad", (0, 0), [label("Squads are coming.", 400, 30, 6, 20, color=GREY)], active=False)
     return node("WorldOpsUI", (0, 0), [{"type": "UIPanel", "depth": DEPTH}, refs], [

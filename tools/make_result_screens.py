@@ -213,9 +213,14 @@ def extra_reward():
 
 # ---- battle dialogs ----
 
+# The battle's dialogs draw over the HUD's panel (20) and the wave banner's (42).
+DIALOG_PANEL_DEPTH = 50
+
+
 def dialog(name, title, text, buttons, extra=(), component=True, refs=None):
+    own = [dict({"type": name}, **(refs or {}))] if component else []
     return {"name": name, "layer": 5, "position": [0, 0, 0], "active": False,
-            "components": [dict({"type": name}, **(refs or {}))] if component else [],
+            "components": [{"type": "UIPanel", "depth": DIALOG_PANEL_DEPTH}] + own,
             "children": [node("shade", (0, 0), [sprite("box-bg", SCREEN_W + 40, SCREEN_H + 40, 58,
                                                         spriteType="Sliced", color=[0, 0, 0, 0.6])])]
             + panel(600, 340, 60) + [

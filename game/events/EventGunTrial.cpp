@@ -391,10 +391,7 @@ void EventGunTrial::InitSprite() {
 void EventGunTrial::AutoScale34() {
   GuiManager* gui = GuiManager::Existing();
   const ManualScale* scale = gui ? gui->manualScale.Get() : nullptr;
-  if (scale && scale->isScale) {
-    if (hm::SceneObject* w = weekPanel.Get()) w->transform()->SetLocalScale({0.9f, 0.9f, 1});
-    if (hm::SceneObject* f = form4Info.Get()) f->transform()->SetLocalScale({0.96f, 0.96f, 1});
-  }
+  if (scale && scale->isScale) ManualScale::FitDesignWidth(*transform(), {"backdrop"});
 }
 
 void EventGunTrial::ShowEvent() {

@@ -119,16 +119,7 @@ void HalloweenEvent::OnDestroy() {
   if (HSystem* sys = HSystem::Existing(); sys && subscribed_) sys->LazyEventTokensChange.Unsubscribe(tokenSubscription_);
 }
 
-void HalloweenEvent::AutoScale34() {
-  if (hm::SceneObject* c = content.Get()) {
-    c->transform()->SetLocalScale({0.875f, 0.875f, 1});
-    c->transform()->SetLocalPosition({0, 0, 0});
-  }
-  if (hm::SceneObject* e = exitButton.Get()) {
-    e->transform()->SetLocalScale({0.8f, 0.8f, 1});
-    e->transform()->SetLocalPosition({29, 281, 0});
-  }
-}
+void HalloweenEvent::AutoScale34() { ManualScale::FitDesignWidth(*transform()); }
 
 void HalloweenEvent::UpdatePumpkin() {
   if (const HSystem* sys = HSystem::Existing()) SetText(tokenLabel, std::to_string(sys->lazyEventTokens()));

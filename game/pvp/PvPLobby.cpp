@@ -62,22 +62,6 @@ bool Narrow() {
   return shape && shape->isScale;
 }
 
-void Scale(const hm::Ref<hm::SceneObject>& ref, float scale) {
-  if (hm::SceneObject* o = ref.Get()) o->transform()->SetLocalScale({scale, scale, 1.0f});
-}
-
-void Move(const hm::Ref<hm::SceneObject>& ref, float x, float y) {
-  if (hm::SceneObject* o = ref.Get()) o->transform()->SetLocalPosition({x, y, o->transform()->localPosition().z});
-}
-
-void MoveY(const hm::Ref<hm::SceneObject>& ref, float y) {
-  if (hm::SceneObject* o = ref.Get()) Move(ref, o->transform()->localPosition().x, y);
-}
-
-void MoveX(const hm::Ref<hm::SceneObject>& ref, float x) {
-  if (hm::SceneObject* o = ref.Get()) Move(ref, x, o->transform()->localPosition().y);
-}
-
 }  // namespace
 
 // ---- gun slots and cells ----
@@ -287,17 +271,7 @@ void PVPInfo::ReadProperties(const nlohmann::json& props, hm::PropertyContext& c
 void PvPUI::Layout() {
   if (laidOut) return;
   laidOut = true;
-  if (Narrow()) {
-    if (hm::SceneObject* back = btnBack.Get()) ManualScale::SetUpButton(back->transform(), 0.8f, 29.0f, 281.0f);
-    Scale(tabBar, 0.75f);
-    MoveY(tabBar, 60.0f);
-    MoveX(globalList, -140.0f);
-    Scale(rankRow, 0.75f);
-    Move(rankRow, -30.0f, -70.0f);
-    Scale(personalPanel, 0.75f);
-    Scale(personalHeader, 0.75f);
-    Move(personalHeader, -34.0f, 50.0f);
-  }
+  if (Narrow()) ManualScale::FitDesignWidth(*transform(), {"Backdrop"});
   if (PVPInfo* info = contentPVPInfo.Get()) info->Init();
   if (HSystem* sys = Sys()) GearManager::InitFirstGearForUser(sys->userData);
 }

@@ -57,17 +57,6 @@ void ActiveAPBar(int32_t type) {
   if (ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr) map->ActiveAPBar(type);
 }
 
-void Scale(const hm::Ref<hm::SceneObject>& ref, float scale) {
-  if (hm::SceneObject* o = ref.Get()) o->transform()->SetLocalScale({scale, scale, 1.0f});
-}
-
-void Move(const hm::Ref<hm::SceneObject>& ref, std::optional<float> x, std::optional<float> y) {
-  hm::SceneObject* o = ref.Get();
-  if (!o) return;
-  const hm::Vector3 p = o->transform()->localPosition();
-  o->transform()->SetLocalPosition({x.value_or(p.x), y.value_or(p.y), p.z});
-}
-
 std::string Upper(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
@@ -120,19 +109,8 @@ void WorldOpsUI::Layout() {
   LobbyNeighbours::LogIfDefault();
   const GuiManager* gui = GuiManager::Existing();
   const ManualScale* shape = gui ? gui->manualScale.Get() : nullptr;
-  if (!shape || !shape->isScale) return;
-  if (hm::SceneObject* back = btnBack.Get()) ManualScale::SetUpButton(back->transform(), 0.8f, 29.0f, 281.0f);
-  Scale(tabBar, 0.75f);
-  Move(tabBar, std::nullopt, 60.0f);
-  Move(globalList, -140.0f, std::nullopt);
-  Scale(rankRow, 0.75f);
-  Move(rankRow, -30.0f, -70.0f);
-  Scale(personalPanel, 0.75f);
-  Scale(personalHeader, 0.75f);
-  Move(personalHeader, -34.0f, 50.0f);
-  Scale(chestSlots, 0.8f);
-  Scale(chestInfo, 0.85f);
-  Move(chestInfo, std::nullopt, -235.0f);
+  // The gun card is the lists' cell template: its copies take the lists' own scale.
+  if (shape && shape->isScale) ManualScale::FitDesignWidth(*transform(), {"Backdrop", "GunCard"});
 }
 
 void WorldOpsUI::Show(int32_t tabIndex) {

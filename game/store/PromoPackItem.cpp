@@ -6,6 +6,7 @@
 
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TextLayout.h"
 #include "engine/core/Transform.h"
@@ -111,6 +112,8 @@ std::int32_t PromoPackItem::FillGun(const RecommendPackItemRecord& cof) {
     tex->SetTexture(path);
     tex->MakePixelPerfect();
     if (hm::Transform* parent = tex->transform()->parent()) parent->SetLocalScale({cof.scale, cof.scale, cof.scale});
+  } else if (tex) {
+    hm::LogWarning("offer pack: no gun picture at " + path + "; the item shows its amount alone");
   }
   if (hm::UILabel* l1 = promoItemLablel1.Get()) {
     if (!cof.label1.empty()) {

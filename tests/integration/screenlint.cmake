@@ -1,37 +1,32 @@
 # The screen lint over what a new player sees, headless at 16:9, a notched phone's 19.5:9 and 4:3:
 # every screen the world map opens, each through the map's own handler and closed with the back
-# key; the screens the first story leads to; then the first battle's showcase, HUD and result as
-# the bot plays it. Any finding fails.
+# key (or its own BACK); the screens the first story leads to; then the first battle's showcase,
+# HUD, pause and result as the bot plays it; two battles with a death in each, the second's revive
+# offer looked at and paid. Any finding fails.
 if(HM_DEV_TOOLS)
-  foreach(size 1280x720 2340x1080 1024x768)
-    add_test(NAME integration_screen_lint_lobby_${size}
-      COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/screen-lint/lobby-${size}
-              -DEXPECT_CODE=0 "-DEXPECT_LOG=screen lint: passed" "-DREJECT_TEXT=screen lint: failed"
-              "-DARGS=--headless --screen-lint --frames 8000 --fixed-dt 0.0166667 --seed 7 --window-size ${size} --content ${HM_NO_STORY_CONTENT}"
+  # One lint run: integration_screen_lint_<kind>_<size>, passing on EXPECT in its log.
+  function(hm_screen_lint_run kind size expect args)
+    add_test(NAME integration_screen_lint_${kind}_${size}
+      COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/screen-lint/${kind}-${size}
+              -DEXPECT_CODE=0 "-DEXPECT_LOG=${expect}" "-DREJECT_TEXT=screen lint: failed"
+              "-DARGS=--headless --screen-lint ${args} --seed 7 --window-size ${size}"
               -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
-    set_tests_properties(integration_screen_lint_lobby_${size} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[error\\]")
+    set_tests_properties(integration_screen_lint_${kind}_${size} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[error\\]")
+  endfunction()
+  foreach(size 1280x720 2340x1080 1024x768)
+    hm_screen_lint_run(lobby ${size} "screen lint: passed"
+                       "--frames 16000 --fixed-dt 0.0166667 --content ${HM_NO_STORY_CONTENT}")
     # A new player's lobby with the shipped story: the world map and the region map its first
     # steps lead to, each with the step's hint and finger over it.
-    add_test(NAME integration_screen_lint_story_${size}
-      COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/screen-lint/story-${size}
-              -DEXPECT_CODE=0 "-DEXPECT_LOG=screen lint: passed (3 screens" "-DREJECT_TEXT=screen lint: failed"
-              "-DARGS=--headless --screen-lint --frames 6000 --fixed-dt 0.0166667 --seed 7 --window-size ${size}"
-              -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
-    set_tests_properties(integration_screen_lint_story_${size} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[error\\]")
-    add_test(NAME integration_screen_lint_battle_${size}
-      COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/screen-lint/battle-${size}
-              -DEXPECT_CODE=0 "-DEXPECT_LOG=screen lint: passed" "-DREJECT_TEXT=screen lint: failed"
-              "-DARGS=--headless --screen-lint --autoplay=1 --fixed-dt 0.0166667 --seed 7 --window-size ${size}"
-              -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
-    set_tests_properties(integration_screen_lint_battle_${size} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[error\\]")
+    hm_screen_lint_run(story ${size} "screen lint: passed (3 screens" "--frames 6000 --fixed-dt 0.0166667")
+    hm_screen_lint_run(battle ${size} "screen lint: passed" "--autoplay=1 --fixed-dt 0.0166667")
+    # Past the first story: the first death of a battle gives up at once, the second battle's death
+    # brings the revive offer, paid in gold, and that battle goes on to its result.
+    hm_screen_lint_run(revive ${size} "screen lint: passed (6 screens"
+                       "--autoplay=2 --fixed-dt 0.0166667 --content ${HM_NO_STORY_CONTENT}")
     # A PvP battle: the HUD, the kill feed, the respawn screen (the road brings the player down and
     # pays the gold respawn) and the PvP result.
-    add_test(NAME integration_screen_lint_pvp_${size}
-      COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/screen-lint/pvp-${size}
-              -DEXPECT_CODE=0 "-DEXPECT_LOG=screen lint: passed (5 screens" "-DREJECT_TEXT=screen lint: failed"
-              "-DARGS=--headless --screen-lint --battle 1 --battle-kind pvp --frames 4000 --fixed-dt 0.05 --seed 7 --window-size ${size}"
-              -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
-    set_tests_properties(integration_screen_lint_pvp_${size} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[error\\]")
+    hm_screen_lint_run(pvp ${size} "screen lint: passed (5 screens" "--battle 1 --battle-kind pvp --frames 4000 --fixed-dt 0.05")
   endforeach()
 endif()
 

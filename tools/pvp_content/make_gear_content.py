@@ -108,12 +108,13 @@ def gear_ui():
         node("Name", (0, 150), [label("", 440, 44, 52, 30, color=[1, 0.85, 0.3, 1])]),
         node("GearPoint", (0, 105), [label("", 440, 36, 52, 22)]),
         node("UnlockAtLevel", (0, 65), [label("", 440, 30, 52, 20, color=[1, 0.5, 0.4, 1])])])
-    grid_buttons = node("GridButtons", (220, -280), [{"type": "UIGrid", "cellWidth": 220, "cellHeight": 70,
+    # Four buttons at most, side by side inside the panel (260 +- 380).
+    grid_buttons = node("GridButtons", (260, -280), [{"type": "UIGrid", "cellWidth": 184, "cellHeight": 70,
                                                        "pivot": "Center"}], [
-        button("BtnBuyMedal", (0, 0), "OnBtnBuyMedal", "BUY", "lbPriceMedal"),
-        button("BtnBuyGold", (0, 0), "OnBtnBuyGold", "BUY", "lbPriceGold"),
-        button("BtnUpgrade", (0, 0), "OnBtnUpgrade", "UPGRADE", "lbPriceUpgrade"),
-        button("BtnEquip", (0, 0), "OnBtnEquip", "EQUIP", sprite_name="button-black")])
+        button("BtnBuyMedal", (0, 0), "OnBtnBuyMedal", "BUY", "lbPriceMedal", w=176),
+        button("BtnBuyGold", (0, 0), "OnBtnBuyGold", "BUY", "lbPriceGold", w=176),
+        button("BtnUpgrade", (0, 0), "OnBtnUpgrade", "UPGRADE", "lbPriceUpgrade", w=176),
+        button("BtnEquip", (0, 0), "OnBtnEquip", "EQUIP", sprite_name="button-black", w=176)])
     lock = node("LockBtnMedal", (-80, 20), [sprite("spinner", 26, 26, 64, color=[0.8, 0.2, 0.2, 1])], active=False)
     grid_buttons["children"][0]["children"].append(lock)
     inventory = node("Inventory", (220, -95), children=frame(500, 260, 50) + [

@@ -356,7 +356,7 @@ void LootBoxShopUI::ComputeIphoneX() {
   if (hm::Transform* back = lbs_BtnBack.Get()) back->SetLocalPosition(back->localPosition() + hm::Vector3{50.0f, 0.0f, 0.0f});
 }
 
-void LootBoxShopUI::ComputeUI34() { ManualScale::SetUpButton(lbs_BtnBack.Get(), 0.8f, 29.0f, 281.0f); }
+void LootBoxShopUI::ComputeUI34() { ManualScale::FitDesignWidth(*transform(), {"shade"}); }
 
 std::vector<std::shared_ptr<const GLootBox>> LootBoxShopUI::ListedBoxes() {
   ConfigManager& registry = ConfigManager::instance();
@@ -468,10 +468,15 @@ void BattleChestSlot::Init(int32_t slotid, LootBoxData* data) {
   const auto row = data ? data->GetConfig() : nullptr;
   if (!data || !row) {
     Text(ChestName, "");
-    if (hm::UISprite* s = ChestIcon.Get()) s->SetSpriteName("");
+    // An empty slot shows its empty look, not a blank picture.
+    if (hm::UISprite* s = ChestIcon.Get()) {
+      s->SetSpriteName("");
+      s->sceneObject()->SetActive(false);
+    }
     Active(Slot_Empty, true);
     return;
   }
+  if (hm::UISprite* s = ChestIcon.Get()) s->sceneObject()->SetActive(true);
   Text(ChestName, Upper(Localised(row->name)));
   Colour(ChestName, row->GetNameColor());
   Sprite(ChestIcon, row->iconSpriteName);

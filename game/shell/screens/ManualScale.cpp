@@ -1,5 +1,7 @@
 #include "game/shell/screens/ManualScale.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/TemplateProperties.h"
@@ -80,6 +82,9 @@ void Grow(const hm::Ref<hm::UIBoxCollider>& collider, float widthFactor, float h
 HM_REGISTER_COMPONENT(ManualScale)
 
 namespace {
+// The width the screens are drawn for.
+constexpr float kDesignWidth = 1280.0f;
+
 const ManualScale* ScreenShape() {
   const GuiManager* gui = GuiManager::Existing();
   return gui ? gui->manualScale.Get() : nullptr;
@@ -94,6 +99,26 @@ bool ManualScale::Notched() {
 bool ManualScale::Scaled() {
   const ManualScale* shape = ScreenShape();
   return shape && shape->isScale;
+}
+
+float ManualScale::UIWidth() {
+  constexpr float kLines = 720.0f;
+  const int h = hm::Screen::height();
+  return h > 0 ? kLines * static_cast<float>(hm::Screen::width()) / static_cast<float>(h) : kDesignWidth;
+}
+
+float ManualScale::DesignWidthRatio() { return std::min(1.0f, UIWidth() / kDesignWidth); }
+
+void ManualScale::FitDesignWidth(hm::Transform& screen, std::initializer_list<std::string_view> keep) {
+  const float ratio = DesignWidthRatio();
+  if (ratio >= 1.0f) return;
+  for (hm::Transform* child : screen.children()) {
+    const std::string& name = child->sceneObject()->name();
+    if (std::find(keep.begin(), keep.end(), name) != keep.end()) continue;
+    const hm::Vector3 p = child->localPosition(), s = child->localScale();
+    child->SetLocalPosition({p.x * ratio, p.y * ratio, p.z});
+    child->SetLocalScale({s.x * ratio, s.y * ratio, s.z});
+  }
 }
 
 void ManualScale::SetUpButton(hm::Transform* target, float ratio, float x, float y) {

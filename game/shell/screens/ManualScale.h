@@ -1,6 +1,9 @@
 #pragma once
 // Moves and rescales the main screens for narrow (4:3-like), very narrow and very wide screens and
 // for the notched 2436 x 1125 screen, once, when its object wakes.
+#include <initializer_list>
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -38,6 +41,15 @@ class ManualScale : public hm::Component {
   // The screen manager's flags: a notched screen, a 4:3 screen (false without a screen manager).
   static bool Notched();
   static bool Scaled();
+
+  // The width, in UI units, of the screen the UI is laid out on (720 lines high).
+  static float UIWidth();
+  // That width over the 1280 units the screens are drawn for, at most 1.
+  static float DesignWidthRatio();
+  // A screen drawn for a 16:9 screen (1280 units wide) on a narrower one: each child of `screen`
+  // but those named in `keep` comes toward the centre and shrinks by the width's ratio, so the
+  // whole layout fits. Nothing changes on a 16:9 or wider screen. Call once per screen.
+  static void FitDesignWidth(hm::Transform& screen, std::initializer_list<std::string_view> keep = {});
 
   // Lays out for a screen of `width` x `height` pixels.
   void Apply(int width, int height);

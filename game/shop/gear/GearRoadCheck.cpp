@@ -51,13 +51,12 @@ void GearRoadCheck::Step() {
     GearUI* screen = controller->screen.Get();
     if (!screen || !screen->sceneObject()->activeSelf()) return Fail("the gear screen did not open");
     if (!screen->player3D.Get()) return Fail("the gear screen has no figure");
-    screen->OnTabChange(0);
     step_ = 1;
     wait_ = 10;
   } else if (step_ == 1) {
     GearUI* screen = GearUIController::Get()->screen.Get();
     GearItem* helmet = screen ? screen->GetGearById(kHelmet) : nullptr;
-    if (!helmet || !helmet->sceneObject()->activeSelf()) return Fail("the head tab shows no helmet");
+    if (!helmet || !helmet->sceneObject()->activeSelf()) return Fail("the screen opened without the head tab's helmet");
     if (helmet->status() != GearItem::GearItemStatus::Equiped) return Fail("the start helmet is not worn");
     screen->OnBtnUpgrade();
     if (HMessageBox* box = HMessageBox::instance()) box->OnBtnYes();

@@ -20,7 +20,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Panel.h"
 #include "engine/ui/Sprite.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/config/util/HUtilText.h"
@@ -168,7 +167,9 @@ void GearUI::Show() {
   if (gui) gui->ShowShow(sceneObject());
   else sceneObject()->SetActive(true);
   if (!init) Init();
-  else Refresh();
+  // The tab bar reports its tab as it shows, the head's the first time: the screen never opens on
+  // an empty tab with blank prices.
+  OnTabChange(curTabSelect == GearType{0} ? 0 : static_cast<std::int32_t>(curTabSelect) - 1);
   if (hm::SceneObject* view = view3D_.Get()) view->SetActive(true);
   ShowPvPGun();
 }
@@ -397,21 +398,21 @@ void GearUI::Update() {
 }
 
 void GearUI::Align3x4() {
-  const auto place = [](const auto& ref, float scale, hm::Vector3 at) {
-    hm::Transform* t = nullptr;
-    if (auto* o = ref.Get()) t = o->transform();
-    if (!t) return;
-    t->SetLocalScale({scale, scale, scale});
-    t->SetLocalPosition(at);
-  };
-  place(Tabs, 0.825f, {0, -260, 0});
-  place(Name, 0.825f, {15, -140, 0});
-  place(gearPoint, 0.825f, {15, -175, 0});
-  place(gridButtons, 0.825f, {-85, -555, 0});
-  place(Inventory, 0.825f, {-385, -380, 0});
-  place(player3DRoot, 0.95f, {-115, -285, 0});
-  if (hm::SceneObject* panel = InventoryPanel.Get()) {
-    if (hm::UIPanel* p = panel->GetComponent<hm::UIPanel>()) p->baseClipRegion = {118, -180, 378, 480};
+  // The figure's view has left the tree by now; the backdrop covers every screen as it is.
+  ManualScale::FitDesignWidth(*transform(), {"Backdrop"});
+  // The figure and its backdrop come in with the panel, the figure shrinking as the UI does.
+  const hm::SceneObject* view = view3D_.Get();
+  const float ratio = ManualScale::DesignWidthRatio();
+  if (!view || ratio >= 1.0f) return;
+  for (const char* name : {"player3DRoot", "Backdrop3D"}) {
+    hm::Transform* t = view->transform()->Find(name);
+    if (!t) continue;
+    const hm::Vector3 p = t->localPosition();
+    t->SetLocalPosition({p.x * ratio, p.y, p.z});
+  }
+  if (hm::SceneObject* root = player3DRoot.Get()) {
+    const hm::Vector3 s = root->transform()->localScale();
+    root->transform()->SetLocalScale({s.x * ratio, s.y * ratio, s.z * ratio});
   }
 }
 

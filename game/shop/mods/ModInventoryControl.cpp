@@ -671,11 +671,8 @@ void ModInventoryControl::ComputeUI34() {
   const ManualScale* shape = gui ? gui->manualScale.Get() : nullptr;
   if (!shape || !shape->isScale) return;
   isComputeUI34 = true;
-  for (const auto* group : {&inventoryMods, &equippedMods, &leftObj, &getMoreChest}) {
-    if (hm::SceneObject* o = group->Get()) o->transform()->SetLocalScale({0.8f, 0.8f, 1});
-  }
-  if (hm::SceneObject* o = equippedMods.Get()) o->transform()->SetLocalPosition({265, -8, 1});
-  if (hm::SceneObject* o = getMoreChest.Get()) o->transform()->SetLocalPosition({-19.2f, -235, 0});
+  // The popup and the backdrop cover the whole screen as they are.
+  ManualScale::FitDesignWidth(*transform(), {"backdrop", "popup"});
 }
 
 void ModInventoryControl::SortSlot() {

@@ -1,22 +1,44 @@
 #include "game/startup/dev/ScreenLintRoad.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/ScreenLint.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/lootbox/LootBoxShopUI.h"
+#include "game/config/LevelTables.h"
+#include "game/config/registry/ConfigManager.h"
+#include "game/daily/DialogLoginReward.h"
+#include "game/events/EventGunTrial.h"
+#include "game/events/EventStatics.h"
+#include "game/events/HalloweenEvent.h"
+#include "game/events/LazyEventController.h"
+#include "game/map/MapScreens.h"
+#include "game/offers/OfferRotation.h"
+#include "game/offers/RecommendPackMng.h"
+#include "game/pvp/PvPLobby.h"
+#include "game/pvp/PvPManager.h"
+#include "game/pvp/WorldOpsManager.h"
+#include "game/pvp/WorldOpsUI.h"
 #include "game/battle/dialogs/DialogControllers.h"
 #include "game/battle/dialogs/PauseGameUI.h"
+#include "game/battle/dialogs/ReviveUI.h"
+#include "game/battle/player/PlayerController.h"
+#include "game/battle/player/PlayerServices.h"
+#include "game/world/ZombieTypes.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/pvp/BattlePlayer.h"
 #include "game/pvp/PvPScreens.h"
@@ -122,6 +144,105 @@ void OpenPiggyBank(ControlMap2D&) {
   gui->Show(*PiggyBankUIController::Of(*gui));
 }
 
+// The live event as a running one: the gate open and its four weeks known, as the event's
+// download leaves them.
+void OpenEventGate() {
+  LazyEventController::openGateForTests = true;
+  if (!EventStatics::miniEventInfos.empty()) return;
+  EventStatics::miniEventInfos = {
+      {MiniEventWeek::Week1, MiniEventForm::Form1, MiniEventGameplay::ShotTarget, 5, 2, 20, 3},
+      {MiniEventWeek::Week2, MiniEventForm::Form2, MiniEventGameplay::KillZombie, 5, 2, 20, 3},
+      {MiniEventWeek::Week3, MiniEventForm::Form3, MiniEventGameplay::KillZombie, 0, 0, 0, 0},
+      {MiniEventWeek::Week4, MiniEventForm::Form4, MiniEventGameplay::ShotBullEye, 10, 0, 0, 0}};
+}
+
+// The event's crate screen, as the event quests' crate button opens it.
+void OpenEventCrates(ControlMap2D&) {
+  OpenEventGate();
+  GuiManager* gui = GuiManager::Existing();
+  if (HalloweenEvent* screen = gui ? gui->halloweenEvent() : nullptr) screen->ShowEvent();
+  else hm::LogWarning("screen lint: no event crate screen");
+}
+
+// The event's gun-trial weeks, as the map's event button opens them.
+void OpenEventWeeks(ControlMap2D&) {
+  OpenEventGate();
+  GuiManager* gui = GuiManager::Existing();
+  if (EventGunTrial* screen = gui ? gui->eventGunTrial() : nullptr) screen->ShowEvent();
+  else hm::LogWarning("screen lint: no event week screen");
+}
+
+// The event's login reward, queued as the map's start queues it on the day's first visit.
+void OpenLoginReward(ControlMap2D&) {
+  OpenEventGate();
+  if (HSystem* sys = HSystem::Existing()) sys->userData.hadGetLoginReward = false;
+  if (!DialogLoginRewardController::QueueIfDue()) hm::LogWarning("screen lint: the login reward was not queued");
+}
+
+// The popup queue opens what it holds a moment after it is given it.
+void AwaitQueue() {}
+
+// The starter offer, as the map's offer rotation brings it up on the region map.
+void OpenStarterOffer(ControlMap2D& m) {
+  m.EnterRegion();
+  const HSystem* sys = HSystem::Existing();
+  OfferRotation* offers = m.offerRotation();
+  if (!sys || !offers ||
+      !offers->TryOpenPromoPackDialog(RecommendPackMng::STARTER, sys->userData.curPromo(), -1, hm::Time::time())) {
+    hm::LogWarning("screen lint: the starter offer did not open");
+  }
+}
+
+// The energy top-up box, as the energy bar's "+" opens it once a battle has spent a point.
+void OpenEnergyBox(ControlMap2D& m) {
+  HSystem* sys = HSystem::Existing();
+  if (sys && sys->IsAPFull(ActionPointType::MAIN)) sys->DecreaseAP(1, ActionPointType::MAIN);
+  m.AddMoreClickAP();
+}
+
+// The level-up box: a battle's experience reaches the next level, and the region map it returns
+// to brings the box up.
+void OpenLevelUp(ControlMap2D& m) {
+  HSystem* sys = HSystem::Existing();
+  const auto row = ConfigManager::instance().configLevelUpCache();
+  if (!sys || !row || row->exp <= 0) return hm::LogWarning("screen lint: no level to rise to");
+  sys->XP(std::max(sys->XP(), row->exp));
+  m.EnterRegion();
+}
+
+// The lobbies open while their season runs: the game server's season reports, as they arrive.
+constexpr std::int64_t kSeasonMs = 3LL * 24 * 3600 * 1000;
+
+void OpenPvPLobby(ControlMap2D&) {
+  PvPManager::GetInfoFromServer("PVP_1", kSeasonMs);
+  MapScreens::Current().OpenPvPLobby();
+}
+
+void OpenWorldOpsLobby(ControlMap2D&) {
+  WorldOpsManager::GetInfoFromServer("WOPS_1", kSeasonMs);
+  MapScreens::Current().OpenWorldOpsLobby();
+}
+
+// The PvP lobby's gear button.
+void TapGear() {
+  GuiManager* gui = GuiManager::Existing();
+  if (PvPUI* lobby = gui ? gui->pvpUI() : nullptr) lobby->OnClickOpenGear();
+  else hm::LogWarning("screen lint: no PvP lobby to tap gear on");
+}
+
+// The world-ops lobby's mods button.
+void TapMods() {
+  GuiManager* gui = GuiManager::Existing();
+  if (WorldOpsUI* lobby = gui ? gui->worldOps() : nullptr) lobby->SetMods_OnClick();
+  else hm::LogWarning("screen lint: no world-ops lobby to tap mods on");
+}
+
+// The mod inventory's loot-box button.
+void TapLootBoxes() {
+  if (LootBoxShopUI* shop = LootBoxShopUI::Get()) shop->Show();
+  else hm::LogWarning("screen lint: no loot-box shop");
+}
+
 // The first story's step, as the player taps the control its finger points at.
 void TapStoryStep(ControlMap2D&) {
   const TutorialManager* tutorial = TutorialManager::instance;
@@ -130,6 +251,22 @@ void TapStoryStep(ControlMap2D&) {
   hm::UICamera::SetHoveredObject(node->sceneObject());
   hm::SendMessage(node->sceneObject(), "OnClick");
   hm::UICamera::SetHoveredObject(nullptr);
+}
+
+// True when `o` belongs to a screen that holds the taps behind it with a backdrop.
+bool InDialog(const hm::SceneObject& o) {
+  for (const hm::Transform* t = o.transform(); t; t = t->parent()) {
+    const hm::Transform* backdrop = t->Find("backdrop");
+    if (backdrop && backdrop->sceneObject()->activeInHierarchy()) return true;
+  }
+  return false;
+}
+
+// The result once its panel (the mission, the counters and the pay) has come in under the banner.
+const ResultView* ResultPanel(const hm::World& w) {
+  const ResultView* result = w.FindObjectOfType<ResultView>();
+  const hm::SceneObject* panel = result ? result->goMain.Get() : nullptr;
+  return panel && panel->activeInHierarchy() ? result : nullptr;
 }
 
 // The story's darkening, while it shows, over the screen it points into.
@@ -154,7 +291,7 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"world map", nullptr},
       {"region map", [](ControlMap2D& m) { m.EnterRegion(); }},
       {"weapon shop", [](ControlMap2D& m) { m.OpenShop(); }},
-      {"gun upgrade", [](ControlMap2D& m) { m.OpenShop(); }, TapUpgrade},
+      {"gun upgrade", [](ControlMap2D& m) { m.OpenShop(); }, {TapUpgrade}},
       {"store", [](ControlMap2D& m) { m.OpenStore(); }},
       {"offers", [](ControlMap2D& m) { m.OpenSale(); }},
       {"quests", [](ControlMap2D& m) { m.OpenQuest(); }},
@@ -172,7 +309,18 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"endless briefing", [](ControlMap2D& m) { m.GotoEndlessMission(); }},
       {"sniper briefing", [](ControlMap2D& m) { m.OpenSniper(); }},
       {"briefing", OpenFirstMission},
-      {"loadout", OpenFirstMission, TapStart},
+      {"loadout", OpenFirstMission, {TapStart}},
+      {"starter offer", OpenStarterOffer, {AwaitQueue}},
+      {"energy box", OpenEnergyBox},
+      {"PvP lobby", OpenPvPLobby},
+      {"gear", OpenPvPLobby, {TapGear}},
+      {"world-ops lobby", OpenWorldOpsLobby},
+      {"mod inventory", OpenWorldOpsLobby, {TapMods}},
+      {"loot-box shop", OpenWorldOpsLobby, {TapMods, TapLootBoxes}},
+      {"event crates", OpenEventCrates},
+      {"event weeks", OpenEventWeeks},
+      {"login reward", OpenLoginReward, {AwaitQueue}},
+      {"level-up box", OpenLevelUp},
   };
   return screens;
 }
@@ -233,8 +381,12 @@ void ScreenLintRoad::LintTree(const std::string& name, const hm::SceneObject& sc
   hm::LintOptions options;
   // The map's points take taps as buttons do.
   options.isControl = [](const hm::SceneObject& o) { return o.GetComponent<ControlPointMap2D>() != nullptr; };
-  // A story step holds every tap but its own on purpose.
-  options.isCover = [](const hm::SceneObject& o) { return o.GetComponentInParent<TutorialDarkNode>() != nullptr; };
+  // A story step holds every tap but its own on purpose, and a dialog with a backdrop holds those of
+  // the screen it came up over.
+  options.isCover = [&screen](const hm::SceneObject& o) {
+    return o.GetComponentInParent<TutorialDarkNode>() != nullptr ||
+           (!o.transform()->IsChildOf(*screen.transform()) && InDialog(o));
+  };
   // The world map's picture is dragged about: its far points lie past the edge until then.
   options.isScrolled = [](const hm::SceneObject& o) { return o.GetComponent<MapView>() != nullptr; };
   for (const hm::LintFinding& f : hm::LintScreen(screen, options)) {
@@ -257,7 +409,10 @@ std::vector<hm::Ref<hm::SceneObject>> ScreenLintRoad::NewRoots() const {
 void ScreenLintRoad::LintNew(const std::string& name) {
   ++screens_;
   const auto roots = NewRoots();
-  for (const auto& o : roots) Lint(name, *o);
+  for (const auto& o : roots) {
+    hm::LogInfo("screen lint: " + name + ": looking at " + o->name());
+    Lint(name, *o);
+  }
   if (roots.empty()) hm::LogInfo("screen lint: " + name + ": nothing new came up");
 }
 
@@ -269,11 +424,29 @@ void ScreenLintRoad::StartClosing(const std::string& name) {
 bool ScreenLintRoad::PressBack() {
   hm::SceneObject* back = BackHWMine::lastBackActive();
   const ControlMap2D* map = ControlMap2D::Existing();
-  if (!back || back == before_.front().Get() || (map && back->transform()->IsChildOf(*map->transform()))) return false;
+  if (!back || back == before_.front().Get() || (map && back->transform()->IsChildOf(*map->transform()))) {
+    back = ScreenBackButton();
+  }
+  if (!back) return false;
   hm::UICamera::SetHoveredObject(back);
   hm::SendMessage(back, "OnClick");
   hm::UICamera::SetHoveredObject(nullptr);
   return true;
+}
+
+// A screen without the back key is left by its own BACK, as the player leaves it; putting it away
+// instead would skip what its BACK gives back (the map it hid).
+hm::SceneObject* ScreenLintRoad::ScreenBackButton() const {
+  const ControlMap2D* map = ControlMap2D::Existing();
+  for (const auto& root : NewRoots()) {
+    if (!root || (map && root->transform()->IsChildOf(*map->transform()))) continue;
+    for (hm::UIButton* button : root->GetComponentsInChildren<hm::UIButton>()) {
+      std::string name = button->sceneObject()->name();
+      std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+      if (name.find("back") != std::string::npos || name.find("exit") != std::string::npos) return button->sceneObject();
+    }
+  }
+  return nullptr;
 }
 
 void ScreenLintRoad::PutAway(const std::string& name) {
@@ -286,7 +459,9 @@ void ScreenLintRoad::PutAway(const std::string& name) {
     // The map's own parts a closed dialog shows again (its top bar) are the map's, not left over.
     if (map && o->transform()->IsChildOf(*map->transform())) continue;
     hm::LogInfo("screen lint: " + name + ": " + o->name() + " stays open after the back key; put away");
-    o->SetActive(false);
+    // Through the screen manager, so that it is not shown again when a screen it was under closes.
+    if (GuiManager* gui = GuiManager::Existing()) gui->HideHide(o.Get());
+    else o->SetActive(false);
   }
 }
 
@@ -320,14 +495,13 @@ void ScreenLintRoad::LobbyStep() {
     wait_ = kBackFrames;
     return;
   }
-  if (opened_ && screens[next_].then && !followed_) {
-    screens[next_].then();
-    followed_ = true;
+  if (opened_ && followed_ < screens[next_].then.size()) {
+    screens[next_].then[followed_++]();
     wait_ = kSettleFrames;
     return;
   }
   if (opened_) {
-    followed_ = false;
+    followed_ = 0;
     const Entry& entry = screens[next_];
     if (!entry.open) {
       ++screens_;
@@ -449,14 +623,69 @@ void ScreenLintRoad::BattleStep() {
       Lint("battle HUD", *hud->sceneObject());
     }
     if (const Gameplay* battle = Gameplay::Existing(); hudSeen_ && !pauseSeen_ && battle && !battle->isPvP()) PauseStep();
-    if (auto* result = w->FindObjectOfType<ResultView>();
+    if (pauseSeen_ && !downedFirst_ && ReviveWanted()) {
+      downedFirst_ = true;
+      BringDown("the first battle");
+    }
+    if (const ResultView* result = ResultPanel(*w);
         !resultSeen_ && !talking && ShownAndSettled(result, resultFrames_, kBriefFrames)) {
       resultSeen_ = true;
       ++screens_;
       Lint("result", *result->sceneObject());
-      Finish();
+      if (!downedFirst_) Finish();
     }
+    if (resultSeen_ && downedFirst_) ReviveStep();
   }
+}
+
+bool ScreenLintRoad::ReviveWanted() const {
+  const Gameplay* battle = Gameplay::Existing();
+  return battles >= 2 && battle && !battle->isPvP() && !PlayerServices::Current().TutorialKeepsPlayerAlive();
+}
+
+void ScreenLintRoad::ReviveStep() {
+  hm::World* w = world();
+  if (!w) return;
+  const auto* shown = w->FindObjectOfType<ResultView>();
+  const bool resultUp = shown && shown->sceneObject()->activeInHierarchy();
+  const ResultView* result = ResultPanel(*w);
+  if (!downedSecond_) {
+    const auto* showcase = w->FindObjectOfType<UiZombie3D>();
+    const bool showcaseOn = showcase && showcase->sceneObject()->activeInHierarchy();
+    // Between the battles the HUD stays up a while with no player under it.
+    const PlayerController* player = w->FindObjectOfType<PlayerController>();
+    const bool playing = player && !player->isDead() && !resultUp && !showcaseOn;
+    const auto* hud = playing ? w->FindObjectOfType<MainUIController>() : nullptr;
+    if (!ShownAndSettled(hud, secondHudFrames_, kSettleFrames * 3)) return;
+    downedSecond_ = true;
+    BringDown("the second battle");
+    return;
+  }
+  ReviveUI* revive = w->FindObjectOfType<ReviveUI>();
+  if (!reviveSeen_ && revive && revive->showing && ShownAndSettled(revive, reviveFrames_, kSettleFrames)) {
+    reviveSeen_ = true;
+    ++screens_;
+    Lint("revive", *revive->sceneObject());
+  }
+  // The gold revive once the capture of the offer is written.
+  if (reviveSeen_ && !revivePaid_ && revive && ++reviveFrames_ > 2 * kSettleFrames) {
+    revivePaid_ = true;
+    revive->OkClick();
+  }
+  if (revivePaid_ && !reviveResultSeen_ && ShownAndSettled(result, reviveResultFrames_, kBriefFrames)) {
+    reviveResultSeen_ = true;
+    ++screens_;
+    Lint("result after a revive", *result->sceneObject());
+    Finish();
+  }
+}
+
+// As a zombie's last blow would.
+void ScreenLintRoad::BringDown(const std::string& when) {
+  PlayerController* player = world() ? world()->FindObjectOfType<PlayerController>() : nullptr;
+  if (!player) return hm::LogWarning("screen lint: no player to bring down in " + when);
+  hm::LogInfo("screen lint: the player goes down in " + when);
+  player->BeHit(player->curHP() + 1, ZombieModel::None, nullptr, nullptr);
 }
 
 void ScreenLintRoad::PauseStep() {
@@ -472,10 +701,16 @@ void ScreenLintRoad::PauseStep() {
     return;
   }
   const PauseGameUI* pause = world() ? world()->FindObjectOfType<PauseGameUI>() : nullptr;
-  if (!ShownAndSettled(pause, pauseFrames_, kSettleFrames)) return;
+  if (!pauseLinted_) {
+    if (!ShownAndSettled(pause, pauseFrames_, kSettleFrames)) return;
+    pauseLinted_ = true;
+    ++screens_;
+    Lint("pause", *pause->sceneObject());
+    return;
+  }
+  // Closed once the capture of it is written.
+  if (++pauseFrames_ < kSettleFrames + kBriefFrames) return;
   pauseSeen_ = true;
-  ++screens_;
-  Lint("pause", *pause->sceneObject());
   ClosePauseScreen();
 }
 

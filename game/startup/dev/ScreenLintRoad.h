@@ -1,9 +1,10 @@
 #pragma once
 // A developer road (--screen-lint): once the world map is up it opens every screen the lobby
 // opens, each through the map's own handler, lets it settle, runs the screen lint over what came
-// up and closes it with the back key, logging "screen lint: <screen>: <finding>" per finding and
-// "screen lint: passed (N screens ...)" or "screen lint: failed: K findings ..." at the end. With --autoplay it
-// looks at the battle's HUD and the result screen as the bot reaches them instead; in a PvP battle
+// up and closes it with the back key (or the screen's own BACK), logging "screen lint: <screen>: <finding>"
+// per finding and "screen lint: passed (N screens ...)" or "screen lint: failed: K findings ..." at the end.
+// With --autoplay it looks at the battle's showcase, HUD, pause screen and result as the bot reaches them
+// instead, and with two battles past the first story at the revive screen's offer; in a PvP battle
 // (--battle N --battle-kind pvp) the HUD, the kill feed, the respawn screen (the road brings the
 // player down and pays the gold respawn) and the PvP result.
 // Captures of the screens, for a look, come with a window and a folder for them.
@@ -28,6 +29,10 @@ class ControlMap2D;
 class ScreenLintRoad : public hm::Component {
  public:
   bool inBattle = false;  // the battle's screens (with the bot) instead of the lobby's
+  // Battles the bot plays. With two or more, outside the first story, the road brings the player
+  // down in the first (a fresh revive screen gives that death up at once) and again in the second,
+  // where the revive screen makes its offer; the offer is looked at and its gold revive paid.
+  std::int32_t battles = 0;
   // A windowed run also writes "<shotDir>/<screen>.png" of each screen as it is linted.
   std::string shotDir;
   void Update() override;
@@ -35,8 +40,8 @@ class ScreenLintRoad : public hm::Component {
   struct Entry {
     std::string name;
     std::function<void(ControlMap2D&)> open;
-    // A second tap, on what `open` brought up, before the lint (none: lint at once).
-    std::function<void()> then;
+    // Taps, one a settle, on what `open` brought up, before the lint (none: lint at once).
+    std::vector<std::function<void()>> then;
   };
   // The lobby's screens in the order the road opens them.
   static const std::vector<Entry>& LobbyScreens();
@@ -49,12 +54,18 @@ class ScreenLintRoad : public hm::Component {
   // The pause screen over the HUD, as its button opens it; closed again for the battle to go on.
   void PauseStep();
   void PvPStep();
+  // The second battle's death and its revive screen, then that battle's result.
+  void ReviveStep();
+  bool ReviveWanted() const;
+  void BringDown(const std::string& when);
   // Lints every object under the screen manager that came up since `before`.
   void LintNew(const std::string& name);
   // Closes what came up since `before_`: the back key a press a step, then PutAway.
   void StartClosing(const std::string& name);
   // One press of the back key on a screen above what showed before; false when there is none.
   bool PressBack();
+  // The BACK of a screen that came up and has no back key; none when there is no such screen.
+  hm::SceneObject* ScreenBackButton() const;
   // Deactivates what the back key left open (logged).
   void PutAway(const std::string& name);
   std::vector<hm::Ref<hm::SceneObject>> NewRoots() const;
@@ -71,7 +82,7 @@ class ScreenLintRoad : public hm::Component {
   std::size_t next_ = 0;
   std::int32_t wait_ = 0;
   bool opened_ = false;
-  bool followed_ = false;
+  std::size_t followed_ = 0;
   bool strayClosed_ = false;
   std::int32_t mapFrames_ = 0;
   std::int32_t closing_ = 0;
@@ -81,7 +92,9 @@ class ScreenLintRoad : public hm::Component {
   std::string hintLintedFor_;
   bool hudSeen_ = false;
   bool resultSeen_ = false;
-  bool pauseOpened_ = false, pauseSeen_ = false;
+  bool pauseOpened_ = false, pauseLinted_ = false, pauseSeen_ = false;
+  bool downedFirst_ = false, downedSecond_ = false, reviveSeen_ = false, revivePaid_ = false, reviveResultSeen_ = false;
+  std::int32_t secondHudFrames_ = 0, reviveFrames_ = 0, reviveResultFrames_ = 0;
   std::int32_t hudFrames_ = 0, resultFrames_ = 0, showcaseFrames_ = 0, pauseFrames_ = 0;
   bool feedSeen_ = false, downed_ = false, respawnSeen_ = false, respawnTapped_ = false, pvpResultSeen_ = false;
   std::int32_t feedFrames_ = 0, respawnFrames_ = 0, pvpResultFrames_ = 0, pvpFrames_ = 0;

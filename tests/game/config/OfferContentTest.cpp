@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
+#include "engine/assets/Resources.h"
 #include "game/config/ConfigBattle.h"
 #include "game/config/ConfigEvents.h"
 #include "game/config/ConfigLootBox.h"
@@ -119,6 +121,31 @@ void ExpectConsistentSet(const ConfigRecommend& offers, const ConfigRecommendPac
     EXPECT_TRUE(offers.GetConfigById(pack->promoType)) << name << " pack " << int{pack->index};
     EXPECT_FALSE(items.GetListItemByPackID(pack->index).empty()) << name << " pack " << int{pack->index};
   }
+}
+
+// A gun in a pack shows the picture at Guns/<icon>/Images/<icon>: each gun item of the built-in
+// packs names one that ships.
+TEST(OfferContent, EveryPackedGunNamesAShippedPicture) {
+  ConfigManager registry;
+  registry.Init();
+  const auto picture = [](const std::string& icon) {
+    return std::filesystem::exists(hm::Resources::ContentRoot() / ("Guns/" + icon + "/Images/" + icon + ".png"));
+  };
+  int guns = 0;
+  for (const auto& table : {registry.configRecommendPackItem_Starter_FUser(), registry.configRecommendPackItem_Starter_PUser(),
+                            registry.configRecommendPackItem_Trigger()}) {
+    for (const auto& item : table->records()) {
+      if (item->type != "GUN") continue;
+      ++guns;
+      EXPECT_TRUE(picture(item->icon)) << item->item << ": " << item->icon;
+    }
+  }
+  for (const auto& item : registry.configFirstPurchaseItem()->records()) {
+    if (item->type != "GUN") continue;
+    ++guns;
+    EXPECT_TRUE(picture(item->icon)) << item->item << ": " << item->icon;
+  }
+  EXPECT_GE(guns, 4) << "the starter, trigger and first-purchase packs sell guns";
 }
 
 TEST(OfferContent, OfferFamiliesAgreeWithTheShopAndTheLootBoxes) {

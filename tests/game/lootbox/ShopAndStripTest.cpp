@@ -7,6 +7,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Label.h"
 #include "game/battle/lootbox/LootBoxOpeningUI.h"
 #include "game/battle/lootbox/LootBoxShopUI.h"
@@ -94,13 +95,16 @@ TEST_F(Shop, TheMoneyPriceIsTheStoresOrTheTablesDefault) {
 
 // The back button by the screen's layout: a notched screen moves it 50 right, a scaled one shrinks
 // it to 0.8 in its corner, both do both, a plain one leaves it.
+// Notched, the back button steps in from the corner; on a 4:3 screen the whole panel shrinks to the
+// screen's width around it, the shade still covering everything.
 TEST_F(Shop, TheBackButtonFollowsTheNotchedAndScaledLayouts) {
   struct Case {
     bool notched, scaled;
-    float x, scale;
+    float x, panelScale;
   };
-  for (const Case& c : {Case{false, false, 29, 1}, Case{true, false, 79, 1}, Case{false, true, 29, 0.8f},
-                        Case{true, true, 29, 0.8f}}) {
+  for (const Case& c : {Case{false, false, 29, 1}, Case{true, false, 79, 1}, Case{false, true, 29, 0.75f},
+                        Case{true, true, 79, 0.75f}}) {
+    hm::Screen::SetSize(c.scaled ? 1024 : 1280, c.scaled ? 768 : 720);
     hm::SceneObject* guiRoot = harness.Create("GuiManager");
     auto* gui = guiRoot->AddComponent<GuiManager>();
     gui->manualScale = harness.Create("ManualScale", guiRoot->transform())->AddComponent<ManualScale>();
@@ -115,10 +119,19 @@ TEST_F(Shop, TheBackButtonFollowsTheNotchedAndScaledLayouts) {
     ASSERT_NE(back, nullptr);
     EXPECT_FLOAT_EQ(back->localPosition().x, c.x) << c.notched << c.scaled;
     EXPECT_FLOAT_EQ(back->localPosition().y, 281.0f);
-    EXPECT_FLOAT_EQ(back->localScale().x, c.scale) << c.notched << c.scaled;
+    const hm::Transform* panel = shop->transform()->Find("Panel");
+    const hm::Transform* shade = shop->transform()->Find("shade");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(shade, nullptr);
+    EXPECT_FLOAT_EQ(panel->localScale().x, c.panelScale) << c.notched << c.scaled;
+    EXPECT_FLOAT_EQ(shade->localScale().x, 1.0f);
+    // The back button's outer edge stays on the screen: the corner's place plus half its 120 width.
+    const float left = panel->localPosition().x + c.panelScale * (-569 + c.x - 60);
+    EXPECT_GE(left, -640.0f * c.panelScale) << c.notched << c.scaled;
     harness.world().DestroyImmediate(shop->sceneObject());
     harness.world().DestroyImmediate(guiRoot);
   }
+  hm::Screen::SetSize(1280, 720);
 }
 
 TEST_F(Shop, GoldIsTakenOnlyWhenPaidForAndGivenBackWhenTheBoxGivesNothing) {

@@ -191,6 +191,35 @@ TEST_F(ManualScaleTest, TheScreenManagerKnowsTheScreenItIsMadeOn) {
   hm::Screen::SetSize(1280, 720);
 }
 
+// A screen drawn 1280 wide comes whole onto a narrower screen: its parts shrink toward the centre by
+// the width's ratio, the full-screen ones it names stay, and 16:9 or wider screens are left alone.
+TEST_F(ManualScaleTest, FitDesignWidthBringsA169LayoutOntoNarrowerScreens) {
+  struct Case {
+    int w, h;
+    float ratio;
+  };
+  for (const Case& k : {Case{1024, 768, 0.75f}, Case{1280, 720, 1.0f}, Case{2340, 1080, 1.0f}}) {
+    hm::Screen::SetSize(k.w, k.h);
+    hm::SceneObject* screen = harness.Create("Screen");
+    hm::Transform* back = harness.Create("BtnBack", screen->transform())->transform();
+    back->SetLocalPosition({-590, 310, 4});
+    back->SetLocalScale({1, 1, 2});
+    hm::Transform* backdrop = harness.Create("Backdrop", screen->transform())->transform();
+    backdrop->SetLocalPosition({10, 10, 0});
+    ManualScale::FitDesignWidth(*screen->transform(), {"Backdrop"});
+    EXPECT_FLOAT_EQ(back->localPosition().x, -590 * k.ratio) << k.w;
+    EXPECT_FLOAT_EQ(back->localPosition().y, 310 * k.ratio) << k.w;
+    EXPECT_FLOAT_EQ(back->localPosition().z, 4) << "depth kept";
+    EXPECT_FLOAT_EQ(back->localScale().x, k.ratio) << k.w;
+    EXPECT_FLOAT_EQ(back->localScale().z, 2) << "depth kept";
+    EXPECT_FLOAT_EQ(backdrop->localPosition().x, 10) << "named to stay";
+    EXPECT_FLOAT_EQ(backdrop->localScale().x, 1) << "named to stay";
+    // Within the 960 units a 4:3 screen is wide.
+    EXPECT_LE(-back->localPosition().x + 30 * back->localScale().x, 640 * k.ratio) << k.w;
+  }
+  hm::Screen::SetSize(1280, 720);
+}
+
 TEST_F(ManualScaleTest, SetUpButtonMovesScalesAndKeepsDepth) {
   hm::Transform* t = harness.Create("Button")->transform();
   t->SetLocalPosition({1, 2, 7});
