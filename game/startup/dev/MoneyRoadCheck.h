@@ -1,9 +1,13 @@
 #pragma once
 // A developer check of real-money and in-game buys in a whole run (--money-check, with the sandbox
-// store linked): once the world map is up it buys through the screens' own buttons a starter offer,
-// a bank gold cell, a bank cash cell, the piggy bank and a shortfall pack, and checks each balance,
-// that the pack is marked bought and its card gone, and that the profile was saved before the store
-// heard of the grant. "money check: passed" or what failed goes to the log.
+// store linked): once the bot's battles are behind, it taps as a player would (a press and release
+// at each button through the input) PLAY to the region map, where the starter offer it queued
+// opens, and its buy; the lobby's + to the bank and a gold cell; the + beside the cash and a cash
+// cell for gold; the piggy bank's open button (its popup brought up at the step it shows at); and
+// in the shop, a gun dearer than the gold there is, whose buy opens the shortfall, and a pack there.
+// Each is checked for its balance, the starter pack for being marked bought and its card gone, and
+// every store buy for the profile saved before the store heard of the grant. "money check: passed"
+// or what failed goes to the log. The bot stands still while the check runs.
 // Mode kill pays for the bank gold cell and ends the process before the grant; mode restart, on the
 // same data folder, checks that the paid cell was granted once at start.
 #include <cstdint>
