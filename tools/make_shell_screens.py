@@ -196,8 +196,9 @@ def message_box():
     box_component = {"type": "HMessageBox", **refs, "yesLabels": yes_labels, "noLabels": no_labels,
                      "backLabels": back_labels, "okLabels": ok_labels,
                      "starList": [ref(g("GroupCustomRateApp", f"Star{i}")) for i in range(5)]}
+    # Over every screen that asks a question (the bank's panel is 330): the box takes the answer.
     return {"name": "220HMessageBox", "layer": UI_LAYER,
-            "components": [{"type": "UIPanel", "depth": 200}, box_component],
+            "components": [{"type": "UIPanel", "depth": 450}, box_component],
             "children": [node(main, children=frame + groups)]}
 
 

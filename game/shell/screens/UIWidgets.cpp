@@ -200,7 +200,11 @@ void RescaleByScreen43::ReadProperties(const nlohmann::json& props, hm::Property
 
 void ButtonMessage::OnClick() {
   hm::SceneObject* to = target ? target.Get() : sceneObject();
-  if (to && !functionName.empty()) hm::SendMessage(to, functionName);
+  if (!to || functionName.empty()) return;
+  // The click reached every component of this object already: sent to it again, it would come
+  // straight back here and buy, say, a bank cell over and over from one tap.
+  if (to == sceneObject() && functionName == "OnClick") return;
+  hm::SendMessage(to, functionName);
 }
 
 void ButtonMessage::RemapRefs(const hm::RefRemap& remap) { target = remap.Map(target); }

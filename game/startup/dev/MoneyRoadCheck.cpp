@@ -13,20 +13,26 @@
 #include "engine/core/World.h"
 #include "engine/device/StoreService.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Tap.h"
 #include "game/bank/DialogNotEnough.h"
 #include "game/bank/GuiPayment.h"
 #include "game/bank/GuiPaymentItem.h"
 #include "game/config/ConfigOffers.h"
 #include "game/config/ConfigPacks.h"
+#include "game/config/ConfigWeapon.h"
 #include "game/map/ControlMap2D.h"
+#include "game/map/RegionMap.h"
 #include "game/offers/DialogPromoPack.h"
 #include "game/offers/OfferRotation.h"
 #include "game/offers/PiggyBankUI.h"
 #include "game/offers/PromoPackObject.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/shell/HSystem.h"
+#include "game/shop/ControlInfoItemShop.h"
+#include "game/shop/ControlShop.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "game/shell/screens/UIWidgets.h"
 #include "game/startup/dev/AutoPlay.h"
 #include "game/startup/dev/AutoPlayRoad.h"
 #include "game/store/PaymentController.h"
@@ -50,7 +56,7 @@ std::string UnsavedWhy(const HSystem& sys) {
 GuiPaymentItem* BankCell(hm::World& world, bool realMoney, std::int32_t typeA) {
   for (GuiPaymentItem* cell : world.FindObjectsOfType<GuiPaymentItem>()) {
     const PackConfig* c = cell->config.get();
-    if (c && (c->priceType == 0) == realMoney && c->typeA == typeA) return cell;
+    if (c && (c->priceType == 0) == realMoney && c->typeA == typeA && cell->sceneObject()->activeInHierarchy()) return cell;
   }
   return nullptr;
 }
@@ -63,9 +69,22 @@ std::int32_t GoldOf(const PromoPackObject& card) {
   return gold;
 }
 
+// The shown button under `root` (the whole world without one) whose click sends `handler`.
+hm::SceneObject* ButtonOf(hm::World& world, const hm::SceneObject* root, std::string_view handler) {
+  const auto buttons = root ? root->GetComponentsInChildren<ButtonMessage>() : world.FindObjectsOfType<ButtonMessage>();
+  for (ButtonMessage* b : buttons) {
+    if (b->functionName == handler && b->sceneObject()->activeInHierarchy()) return b->sceneObject();
+  }
+  return nullptr;
+}
+
 }  // namespace
 
+MoneyRoadCheck::MoneyRoadCheck() = default;
+MoneyRoadCheck::~MoneyRoadCheck() = default;
+
 void MoneyRoadCheck::Start() {
+  tapper_ = std::make_unique<hm::UITapper>(*world());
   if (AutoPlayRoad* road = world()->FindObjectOfType<AutoPlayRoad>()) {
     hm::Ref<MoneyRoadCheck> self(this);
     road->holdFinish = [self] { return self && self->step_ >= 0 && self->step_ < kDone; };
@@ -92,11 +111,37 @@ void MoneyRoadCheck::Start() {
 void MoneyRoadCheck::OnDestroy() {
   PaymentController::beforeAcknowledge = nullptr;
   PaymentController::beforeGrant = nullptr;
+  tapper_.reset();
+}
+
+bool MoneyRoadCheck::Tap(hm::SceneObject* button) {
+  if (!button || frames_ - lastTap_ < kTapGap) return false;
+  if (!tapper_->Tap(*button, &untapped_)) return false;
+  lastTap_ = frames_;
+  untapped_.clear();
+  hm::LogInfo("money check: tap " + button->name());
+  return true;
+}
+
+bool MoneyRoadCheck::TapButton(const hm::SceneObject* root, std::string_view handler) {
+  hm::SceneObject* button = ButtonOf(*world(), root, handler);
+  if (!button) untapped_ = "no shown button sends " + std::string(handler);
+  return Tap(button);
+}
+
+void MoneyRoadCheck::HoldBot(bool hold) {
+  HSystem* sys = HSystem::Existing();
+  auto* bot = sys ? dynamic_cast<AutoPlay*>(&sys->autoPlay()) : nullptr;
+  if (!bot || hold == botHeld_ || (hold && !bot->isAutoProcessMission)) return;
+  botHeld_ = hold;
+  bot->isAutoProcessMission = !hold;
+  if (!hold) bot->CheckNewAction();
 }
 
 void MoneyRoadCheck::Fail(const std::string& why) {
   hm::LogWarning("money check: failed: " + why);
   step_ = kFailed;
+  HoldBot(false);
 }
 
 void MoneyRoadCheck::Pass(const std::string& what) {
@@ -104,7 +149,12 @@ void MoneyRoadCheck::Pass(const std::string& what) {
   step_ += 1;
   pressed_ = false;
   frames_ = 0;
-  if (step_ == kDone) hm::LogInfo("money check: passed");
+  stage_ = 0;
+  lastTap_ = -kTapGap;
+  if (step_ == kDone) {
+    hm::LogInfo("money check: passed");
+    HoldBot(false);
+  }
 }
 
 void MoneyRoadCheck::CloseBoxes() {
@@ -123,7 +173,19 @@ void MoneyRoadCheck::Update() {
   // Back from the battle the first login calendar comes before the region's queue: claimed as a
   // player would, it takes none of the step's wait.
   if (AutoPlay::ClaimCalendar()) return;
-  if (++frames_ > kMaxWaitFrames) return Fail("step " + std::to_string(step_) + " timed out");
+  // A new profile's bot battles come first (the first one at least: until then the tutorial holds
+  // the lobby); a restart checks its profile at once.
+  if (const AutoPlayRoad* road = world()->FindObjectOfType<AutoPlayRoad>();
+      mode != Mode::Restart && road && road->tally.battles < std::max(1, road->targetBattles)) {
+    return;
+  }
+  // Then the bot stands still (its back keys would close the screens the check taps through) until
+  // the check ends, when it ends the road.
+  HoldBot(true);
+  if (++frames_ > kMaxWaitFrames) {
+    return Fail("step " + std::to_string(step_) + " timed out at stage " + std::to_string(stage_) +
+                (untapped_.empty() ? "" : ": " + untapped_));
+  }
   if (mode == Mode::Restart) return CheckRestart(*sys);
   if (!pressed_) return Begin(*sys);
   Settle(*sys);
@@ -132,10 +194,12 @@ void MoneyRoadCheck::Update() {
 void MoneyRoadCheck::Begin(HSystem& sys) {
   // The road's machine has no network; a test-driven run sees the device online.
   sys.SetNetworkAvailable(true);
-  goldBefore_ = sys.payMoney();
-  cashBefore_ = sys.gameMoney();
-  acknowledged_ = 0;
-  unsaved_.clear();
+  if (stage_ == 0) {
+    goldBefore_ = sys.payMoney();
+    cashBefore_ = sys.gameMoney();
+    acknowledged_ = 0;
+    unsaved_.clear();
+  }
   switch (step_) {
     case kStarter: pressed_ = StartStarter(sys); break;
     case kGoldCell: pressed_ = StartGoldCell(sys); break;
@@ -146,15 +210,22 @@ void MoneyRoadCheck::Begin(HSystem& sys) {
   }
 }
 
+// The lobby has no button of its own for the starter offer: the rotation queues it (as a new
+// promotion does) and the region map opens it once the lobby's PLAY leads there.
 bool MoneyRoadCheck::StartStarter(HSystem& sys) {
-  ControlMap2D* map = ControlMap2D::Existing();
   if (!DialogPromoPack::isOpen) {
-    if (frames_ == 1) {
-      map->EnterRegion();
+    ControlMap2D* map = ControlMap2D::Existing();
+    RegionMap* region = RegionMap::Current();
+    if (stage_ == 0) {
       if (!map->offerRotation()->TryOpenPromoPackDialog(RecommendPackMng::STARTER, sys.userData.curPromo(), -1,
                                                         hm::Time::time())) {
-        Fail("the starter dialog was not queued");
+        return Fail("the starter dialog was not queued"), false;
       }
+      stage_ = 1;
+    }
+    if (stage_ == 1 && !(region && region->sceneObject()->activeInHierarchy()) &&
+        TapButton(map->sceneObject(), "QuickPlay")) {
+      stage_ = 2;
     }
     return false;
   }
@@ -164,66 +235,137 @@ bool MoneyRoadCheck::StartStarter(HSystem& sys) {
   packIndex_ = card->cofPack_temp->index;
   promoId_ = card->cofPack_temp->promoType;
   expectGold_ = GoldOf(*card);
-  card->BtnBuyPack();
+  return TapButton(card->sceneObject(), "BtnBuyPack");
+}
+
+// Closes what stands over the lobby (the bank, the region map) with its own button; true once
+// nothing does.
+bool MoneyRoadCheck::BackToLobby() {
+  if (GuiPayment* bank = GuiPayment::Showing()) return TapButton(bank->sceneObject(), "OnCloseClick"), false;
+  RegionMap* region = RegionMap::Current();
+  if (region && region->sceneObject()->activeInHierarchy()) return TapButton(region->sceneObject(), "OnClickBack"), false;
   return true;
+}
+
+// The bank at a currency's tab, opened by the lobby's "+" beside it, with its first cell that sells
+// that currency (for real money, or for gold).
+GuiPaymentItem* MoneyRoadCheck::OpenBankCell(const char* plus, bool realMoney, std::int32_t typeA) {
+  GuiPayment* bank = GuiPayment::Showing();
+  if (stage_ == 0) {
+    if (BackToLobby() && TapButton(ControlMap2D::Existing()->sceneObject(), plus)) stage_ = 1;
+    return nullptr;
+  }
+  if (!bank) return nullptr;
+  // The cells sit on the Pack tab.
+  GuiPaymentItem* cell = BankCell(*world(), realMoney, typeA);
+  if (!cell || !hm::TapPoint(*cell->sceneObject())) {
+    TapButton(bank->sceneObject(), "TagPackClick");
+    return nullptr;
+  }
+  return cell;
 }
 
 bool MoneyRoadCheck::StartGoldCell(HSystem& sys) {
   (void)sys;
-  GuiPayment* bank = GuiPayment::instance();
-  if (!bank) return Fail("no bank"), false;
-  if (frames_ == 1) bank->ShowPayment(BankShopTab::Pack);
-  GuiPaymentItem* cell = BankCell(*world(), true, 1);
+  GuiPaymentItem* cell = OpenBankCell("AddMoreClickGold", true, 1);
   if (!cell) return false;
   expectGold_ = cell->config->_value;
-  cell->OnClick();
-  return true;
+  return Tap(cell->sceneObject());
 }
 
 bool MoneyRoadCheck::StartCashCell(HSystem& sys) {
-  GuiPaymentItem* cell = BankCell(*world(), false, PackConfig::kTypeCash);
-  if (!cell) return frames_ > 60 ? (Fail("the bank shows no cash cell"), false) : false;
+  if (stage_ == 2) {
+    HMessageBox* box = world()->FindObjectOfType<HMessageBox>();
+    if (!box || !box->isMessageBoxShowing) return false;
+    return TapButton(box->sceneObject(), "OnBtnYes");
+  }
+  GuiPaymentItem* cell = OpenBankCell("AddMoreClickCash", false, PackConfig::kTypeCash);
+  if (!cell) return false;
   const float price = sys.userData.newUserVersion < 1 ? cell->config->Price : cell->config->newPrice;
   expectGold_ = -static_cast<std::int32_t>(price);
   expectCash_ = cell->config->value();
-  cell->OnClick();
-  HMessageBox* box = world()->FindObjectOfType<HMessageBox>();
-  if (!box || !box->isMessageBoxShowing || !box->YesAction) return Fail("the cash cell asked nothing"), false;
-  box->YesAction();
-  return true;
+  if (Tap(cell->sceneObject())) stage_ = 2;
+  return false;
 }
 
 bool MoneyRoadCheck::StartPiggy(HSystem& sys) {
-  if (GuiPayment* bank = GuiPayment::Showing()) bank->OnCloseClick();
+  if (!BackToLobby()) return false;
   GuiManager* gui = GuiManager::Existing();
   if (!gui) return Fail("no screen manager"), false;
-  // Two won battles in: the third step is one the popup shows at.
-  sys.userData.piggyBank_CurStep = 2;
   PiggyBankUIController* controller = PiggyBankUIController::Of(*gui);
-  gui->Show(*controller);
+  if (stage_ == 0) {
+    // Two won battles in: the third step is one the popup shows at.
+    sys.userData.piggyBank_CurStep = 2;
+    gui->Show(*controller);
+    stage_ = 1;
+  }
   PiggyBankUI* view = controller->piggyBank.Get();
   if (!view) return Fail("no piggy bank"), false;
   if (!view->PopupShown()) return Fail("the piggy bank's popup did not show"), false;
   pigLevel_ = sys.userData.piggyBank_PigLevel;
   expectGold_ = sys.userData.piggyBank_CurGoldAmount();
-  view->PopupPiggy_OpenButton_OnClick();
-  return true;
+  return TapButton(view->sceneObject(), "PopupPiggy_OpenButton_OnClick");
 }
 
+// A gun of the shop's list the player has not got and cannot pay for in gold.
+ControlItemShop* MoneyRoadCheck::DearGun(const HSystem& sys) const {
+  const ControlShop* shop = ExistingShop();
+  for (const auto& list : shop ? shop->listControlItemShop : decltype(shop->listControlItemShop){}) {
+    for (const auto& ref : list) {
+      ControlItemShop* cell = ref.Get();
+      const ItemConfig* gun = cell ? cell->itemConfig.get() : nullptr;
+      if (!gun || ControlInfoItemShop::IsPlayerHaveThis(gun->idItem) || gun->priceType == static_cast<std::int32_t>(PriceType::PriceTypeGame) ||
+          gun->price <= sys.payMoney() || !hm::TapPoint(*cell->sceneObject())) {
+        continue;
+      }
+      return cell;
+    }
+  }
+  return nullptr;
+}
+
+// The shortfall as a player meets it: the lobby's GUNS, a gun dearer than the gold there is, its buy.
 bool MoneyRoadCheck::StartShortfall(HSystem& sys) {
   if (!DialogNotEnough::isOpen) {
-    if (frames_ == 1) DialogNotEnough::Open(eTypeMoney::PayMoney, sys.payMoney() + 50, -1);
+    ControlShop* shop = ExistingShop();
+    const bool shopShown = shop && shop->sceneObject()->activeInHierarchy();
+    if (stage_ == 0 && BackToLobby() && TapButton(ControlMap2D::Existing()->sceneObject(), "OpenShop")) stage_ = 1;
+    if (stage_ == 1 && shopShown) {
+      ControlItemShop* cell = DearGun(sys);
+      if (!cell) {
+        // The next tab of guns, in turn.
+        static constexpr const char* kTabs[] = {"RifleTab_OnClick", "ShotgunTab_OnClick", "HandgunTab_OnClick"};
+        if (TapButton(shop->sceneObject(), kTabs[shopTab_ % 3])) ++shopTab_;
+        untapped_ = "the shop shows no gun dearer than " + std::to_string(sys.payMoney()) + " gold";
+      }
+      if (cell && Tap(cell->sceneObject())) {
+        dearGun_ = cell->itemConfig->idItem;
+        stage_ = 2;
+      }
+    }
+    ControlInfoItemShop* info = shopShown ? shop->ctrInfoItemShop.Get() : nullptr;
+    if (stage_ == 2 && info && info->itemConfig && info->itemConfig->idItem == dearGun_) {
+      hm::SceneObject* buy = nullptr;
+      for (ButtonMessage* b : info->sceneObject()->GetComponentsInChildren<ButtonMessage>()) {
+        if (b->sceneObject()->name() == "A_ButtonBuyWithCash") buy = b->sceneObject();
+      }
+      if (!buy) untapped_ = "the gun's panel shows no buy button";
+      if (Tap(buy)) stage_ = 3;
+    }
     return false;
   }
   DialogNotEnough* dialog = DialogNotEnough::instance();
   const auto cards = dialog ? dialog->Cards() : decltype(dialog->Cards()){};
   if (cards.empty()) return false;
   expectGold_ = cards.front()->amount;
-  cards.front()->Buy();
-  return true;
+  const hm::SceneObject* card = cards.front()->sceneObject();
+  // A card built from an offer card buys with that card's own button.
+  return TapButton(card, ButtonOf(*world(), card, "BtnBuyPack") ? "BtnBuyPack" : "Buy");
 }
 
 void MoneyRoadCheck::Settle(HSystem& sys) {
+  // The tap plays over the two frames after it was queued.
+  if (frames_ - lastTap_ <= 2) return;
   const bool store = step_ != kCashCell;
   if (store && (!StoreIdle() || acknowledged_ == 0)) return;
   CloseBoxes();
@@ -281,6 +423,7 @@ void MoneyRoadCheck::CheckRestart(HSystem& sys) {
   hm::LogInfo("money check: the killed purchase was granted once at restart, +" + std::to_string(paid) + " gold");
   hm::LogInfo("money check: passed");
   step_ = kDone;
+  HoldBot(false);
 }
 
 }  // namespace VIrizuzu

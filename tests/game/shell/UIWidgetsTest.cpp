@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Harness.h"
+#include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Screen.h"
@@ -21,6 +22,21 @@ class UIWidgetsTest : public ::testing::Test {
  protected:
   hm::Harness harness;
 };
+
+// A button whose message is its own object's "OnClick" (the bank cell's): one click, one answer.
+struct ClickCounter : hm::Component {
+  int clicks = 0;
+  void OnClick() { ++clicks; }
+};
+
+TEST_F(UIWidgetsTest, AButtonSendingOnClickToItsOwnObjectAnswersOnce) {
+  hm::Messages<ClickCounter>::On("OnClick", &ClickCounter::OnClick);
+  hm::SceneObject* cell = harness.Create("Cell");
+  auto* counter = cell->AddComponent<ClickCounter>();
+  cell->AddComponent<ButtonMessage>()->functionName = "OnClick";
+  hm::SendMessage(cell, "OnClick");
+  EXPECT_EQ(counter->clicks, 1);
+}
 
 TEST_F(UIWidgetsTest, ProgressBarClampsToZeroOne) {
   auto* bar = harness.Create("Bar")->AddComponent<MyProgressBar>();
