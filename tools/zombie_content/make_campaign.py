@@ -34,6 +34,9 @@ WINDOW, TUBE, CLIMB, FALL, CREEP, WINDOW_RIGHT, WINDOW_BACK, CONTAINER, BALCONY,
 # none) until it dies.
 ATTACK_VICTIM = 6
 
+# The kinds that follow a row's action.
+TAKE_ACTIONS = (WALKER, CRAWLER, HAT, SHIELD, MACHINIST, POLICE, VENOM, SINGER)
+
 # The challenge rows whose goals are every zombie of the battle, and the victim kept alive.
 CLEAR_THE_MAP = 1
 PROTECT_THE_VICTIM = 6
@@ -123,9 +126,10 @@ def mission_rows(old):
     """The old rows up to mission 600 stay; the campaign's missions follow."""
     rows = [r for r in old if int(r[1]) < 600]
     for r in rows:
-        # The side missions of the rescue battles send their walkers, dogs and boomers at the victim.
-        if int(r[1]) in SIDE_RESCUE_MISSIONS and int(r[4]) in (WALKER, DOG, BOOMER):
-            r[11] = str(ATTACK_VICTIM)
+        # The side missions of the rescue battles send at the victim the kinds that take an action (the
+        # walkers on routes and the ceiling crawler); the others would ignore it.
+        if int(r[1]) in SIDE_RESCUE_MISSIONS:
+            r[11] = str(ATTACK_VICTIM) if int(r[4]) in TAKE_ACTIONS else "0"
     next_id = max(int(r[0]) for r in rows) + 1
     for mission in sorted(MISSIONS):
         for wave, spawns in enumerate(MISSIONS[mission], start=1):

@@ -12,6 +12,7 @@
 #include "game/config/ConfigMission.h"
 #include "game/config/ConfigZombie.h"
 #include "game/framework/GameTypes.h"
+#include "game/world/ZombieTypes.h"
 #include "game/config/registry/ConfigManager.h"
 #include "support/LogCapture.h"
 #include "tests/game/config/TableFixtures.h"
@@ -83,10 +84,17 @@ TEST_F(BuiltInBattleTables, VariantsFollowTheMissionKind) {
 }
 
 // A rescue battle is lost when its victim dies: without a zombie sent at the victim it could not be.
+// Only the walkers on routes and the ceiling crawler follow a row's action.
 TEST_F(BuiltInBattleTables, EveryRescueBattleSendsAZombieAtItsVictim) {
   constexpr int kProtectTheVictim = 6, kAttackTheVictim = 6;
+  using M = VIrizuzu::ZombieModel;
+  const std::set<M> takeActions{M::Homeless, M::Machinist, M::Venom, M::Policeman, M::Singer, M::CrawlCeiling};
+  const auto zombies = registry.configZombieRegion();
+  ASSERT_TRUE(zombies);
   std::set<int> attacking;
   for (const auto& row : registry.configMissionRegion()->records()) {
+    const auto zombie = zombies->GetZombieRecord(row->IDZombie);
+    if (!zombie || !takeActions.contains(static_cast<M>(zombie->zombieType))) continue;
     std::stringstream actions(row->strAction);
     for (std::string id; std::getline(actions, id, ';');) {
       if (id == std::to_string(kAttackTheVictim)) attacking.insert(row->Mission);
