@@ -40,11 +40,12 @@ class BattlePvPServices : public SeamSlot<BattlePvPServices> {
   // Hides the respawn countdown while it shows.
   virtual void HideRespawn() {}
   // The HUD's buttons for the local PvP player: a move (0 left, 1 right), a grenade, the other gun,
-  // and an aid kit, which heals only a hurt player: its health share after the heal (none when
+  // a reload, and an aid kit, which heals only a hurt player: its health share after the heal (none when
   // nothing was healed or the player has no health to share).
   virtual void MoveLocalPlayer(int32_t direction) { (void)direction; }
   virtual void LocalThrowGrenade() {}
   virtual void LocalSwitchGun() {}
+  virtual void LocalReload() {}
   virtual std::optional<float> HealLocalPlayer() { return std::nullopt; }
   // A PvP player's grenade went off at `at`: it hurts the other players round it.
   virtual void GrenadeExploded(hm::SceneObject& thrower, hm::Vector3 at) { (void)thrower, (void)at; }

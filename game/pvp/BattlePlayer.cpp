@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/Skeleton.h"
 #include "engine/assets/Template.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
@@ -334,7 +335,8 @@ void BattlePlayer::hidingObs(BattleObstacle* cover) {
 hm::Vector3 BattlePlayer::EyePoint() const { return transform()->position() + hm::Vector3{0, kEyeHeight, 0}; }
 
 hm::Vector3 BattlePlayer::AimPoint() const {
-  if (hm::Transform* spine = transform()->Find("Bip001 Spine2")) return spine->position();
+  // The chest bone moves with the pose: a crouched player's chest is behind its cover.
+  if (const hm::Transform* chest = hm::FindBone(*transform(), "Bip001 Spine2")) return chest->position();
   return transform()->position() + hm::Vector3{0, 1.2f, 0};
 }
 

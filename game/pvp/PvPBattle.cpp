@@ -241,7 +241,9 @@ void Gameplay::InitBattlePlayers() {
     hm::SceneObject* you = MakePlayer(*world, "You");
     BattlePlayer* local = you->GetComponent<BattlePlayer>();
     local->aliasName = HUtil::GetString(std::string_view("You"), false);
-    local->country = "US";
+    // The country the start-up detected; a profile that never got one flies the default flag.
+    const std::string& detected = sys->userData.countryCode;
+    local->country = detected.size() == 2 ? detected : "US";
     local->level = sys->level_pvp();
     local->init();
     AddPvpPlayer(you);

@@ -44,6 +44,9 @@ class PvPBattleServices final : public BattlePvPServices {
   void LocalSwitchGun() override {
     if (BattlePlayer* p = LocalPlayer()) p->SwitchGun();
   }
+  void LocalReload() override {
+    if (BattlePlayer* p = LocalPlayer()) p->Reload();
+  }
   std::optional<float> HealLocalPlayer() override {
     BattlePlayer* p = LocalPlayer();
     if (!p || p->Hp >= p->MaxHP) return std::nullopt;

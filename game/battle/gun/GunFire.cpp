@@ -14,6 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/BattleDevServices.h"
 #include "game/battle/BattleEventServices.h"
+#include "game/battle/BattlePvPServices.h"
 #include "game/battle/Gameplay.h"
 #include "game/world/effects/SoundRing.h"
 #include "game/battle/gun/ArrowShop.h"
@@ -246,7 +247,10 @@ void GunController::DoReload() {
   HSystem* sys = HSystem::instance();
   if (isEndBattle) return;
   if (sys && sys->missiontype == MissionType::CrossbowEventTrialBullseye && ArrowShopState::isShowing) return;
-  if (sys && sys->isInPvpBattle()) return;  // the PvP battle player reloads itself
+  if (sys && sys->isInPvpBattle()) {
+    BattlePvPServices::Current().LocalReload();
+    return;
+  }
   if (handStatus == TwoHandStatus::Reloading) return;
   PlayerServices& hud = PlayerServices::Current();
   if (hud.IsActiveMod(PlayerCounts::ModInstantReload)) {

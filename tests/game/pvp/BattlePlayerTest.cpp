@@ -398,6 +398,8 @@ TEST_F(Arena, TheFigureCrouchesInCoverStandsToShootAndFallsWhenKilled) {
   ASSERT_NE(hips, nullptr);
   const auto hipsHeight = [hips] { return hips->localPosition().y; };
   EXPECT_NEAR(hipsHeight(), 0.42f, 0.02f) << "crouched behind the cover";
+  const float standingChest = 1.2f;
+  EXPECT_LT(bot->AimPoint().y, standingChest - 0.3f) << "the chest the bots aim at goes down with it";
 
   const auto* skin = bot->skin->sceneObject()->GetComponent<hm::SkinnedMesh>();
   ASSERT_NE(skin, nullptr);
@@ -419,6 +421,7 @@ TEST_F(Arena, TheFigureCrouchesInCoverStandsToShootAndFallsWhenKilled) {
   ASSERT_EQ(bot->state(), BattlePlayer::STATE_SHOOT);
   EXPECT_EQ(bot->anim->GetInteger("state"), BattlePlayer::STATE_SHOOT);
   EXPECT_NEAR(hipsHeight(), 0.88f, 0.02f) << "standing to shoot";
+  EXPECT_NEAR(bot->AimPoint().y, standingChest, 0.05f);
 
   bot->SwitchState(BattlePlayer::STATE_DEAD);
   harness_.Step(60);
@@ -636,6 +639,21 @@ TEST_F(Arena, TheLowHealthWarningComesOnceASecondAtThirtyPercent) {
     harness_.Step(2 * 60 + 10);
     EXPECT_EQ(hud->lowHpBlinks, c.blinks) << c.hp << " of 100 for two seconds";
   }
+}
+
+// The HUD's reload reaches the local match player: refused with a full clip, else it reloads.
+TEST_F(Arena, TheHudsReloadReloadsTheLocalPlayerUnlessItsClipIsFull) {
+  InstallBattlePvPServices();
+  BattlePlayer* you = Player("You", 100);
+  Ready();
+  ASSERT_EQ(you->state(), BattlePlayer::STATE_HIDE);
+  BattlePlayer::Weapon& gun = you->weapons[static_cast<std::size_t>(you->currentWeapon)];
+  BattlePvPServices::Current().LocalReload();
+  EXPECT_EQ(you->state(), BattlePlayer::STATE_HIDE) << "a full clip";
+  gun.bullets = 10;
+  BattlePvPServices::Current().LocalReload();
+  EXPECT_EQ(you->state(), BattlePlayer::STATE_RELOAD);
+  BattlePvPServices::Install(nullptr);
 }
 
 TEST_F(Arena, AThrownGrenadeGoesOffOnTheMatchClockAndHurtsThePlayersRoundIt) {
