@@ -356,7 +356,13 @@ void HSystem::UpdateDownloadCDN() {
     online().StartEventDownload();
     if (loadingCDNController) {
       loadingCDNController->SetObject(nullptr);
-      loadingCDNController->onManualDownloadFinish.Subscribe(this, [this] { FinishDownload(); });
+      // A download that finished keeps what arrived in use; only a time-out, no network or a no
+      // turn the bundles off.
+      loadingCDNController->onManualDownloadFinish.Subscribe(this, [this] {
+        if (downloadDone_) return;
+        downloadDone_ = true;
+        online().DownloadCDNComplete(false);
+      });
     }
     isInitStateDownload = true;
     startTimeDownload = hm::Time::time();

@@ -48,7 +48,11 @@ class GameRegionMapNeighbours final : public RegionMapNeighbours {
 
   // The PvP bundle comes from the content server when it has one, else from content/Bundles; the
   // arenas are among the built-in scenes.
-  bool IsLoadPVPBundle() const override { return BundleUtil::IsLoadPVPBundle(); }
+  // Loaded once the PvP download has run: the gear screen opens the shipped bundle at start, and the
+  // icon must still ask the content server for its own.
+  bool IsLoadPVPBundle() const override {
+    return BundleUtil::requestLoadFromPvPBundles && BundleUtil::IsLoadPVPBundle();
+  }
   bool IsLoadPVPMap() const override { return BundleUtil::IsLoadPVPMap() || BundleUtil::IsLoadPVPBundle(); }
   DownloadStatus PvPBundleStatus() const override { return Status(BundleUtil::stPvPBundle); }
   DownloadStatus PvPSceneStatus() const override { return Status(BundleUtil::stPvPScene); }
