@@ -335,7 +335,7 @@ void BattlePlayer::hidingObs(BattleObstacle* cover) {
 hm::Vector3 BattlePlayer::EyePoint() const { return transform()->position() + hm::Vector3{0, kEyeHeight, 0}; }
 
 hm::Vector3 BattlePlayer::AimPoint() const {
-  // The chest bone moves with the pose: a crouched player's chest is behind its cover.
+  // The chest's hit collider sits below the pelvis's.
   if (const hm::Transform* chest = hm::FindBone(*transform(), "Bip001 Spine2")) return chest->position();
   return transform()->position() + hm::Vector3{0, 1.2f, 0};
 }

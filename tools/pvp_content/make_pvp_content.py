@@ -100,25 +100,23 @@ def gun_mounts():
 
 
 def battle_player():
-    """The player's body: the box figure the gear colours (the gear screen's), skinned to a rig its
-    animator poses; the rig's hips, spine (the aim point) and head carry the hit colliders, so a
-    crouched figure hides behind its cover; the gun mounts ride the spine; and the muzzle."""
-    def at(bone, world_y):
-        return (0, round(world_y - pvp_rig.rest_world(bone)[1], 4), 0)
-    head = dict(bone("Bip001 Head", at("Head", 1.65),
+    """The player's body: pelvis, spine (the aim point) and head bones carrying its hit colliders, the
+    box figure the gear colours (the gear screen's), the gun mounts and the muzzle."""
+    head = dict(bone("Bip001 Head", (0, 0.45, 0),
                      components=hit("Head", {"type": "SphereCollider", "center": [0, 0, 0], "radius": 0.18})),
                 layer=HIT_LAYER)
-    chest = dict(bone("Bip001 Spine2", at("Spine", 1.2),
+    spine = dict(bone("Bip001 Spine2", (0, 0.4, 0), children=[head],
                       components=hit("Body", {"type": "SphereCollider", "center": [0, 0, 0], "radius": 0.3})),
                  layer=HIT_LAYER)
-    pelvis = dict(bone("Bip001 Pelvis", at("Hips", 0.8),
+    pelvis = dict(bone("Bip001 Pelvis", (0, 0.8, 0), children=[spine],
                        components=hit("Body", {"type": "BoxCollider", "center": [0, 0, 0], "size": [0.4, 0.5, 0.3]})),
                   layer=HIT_LAYER)
+    # The figure's bones (the hit colliders above stay put: hiding and aiming keep their reach); the
+    # gun rides the spine.
     guns = gun_mounts()
     spine = pvp_rig.rest_world("Spine")
     guns["position"] = [round(g - b, 4) for g, b in zip(guns["position"], spine)]
-    rig = {"name": pvp_rig.RIG,
-           "children": pvp_rig.bone_tree({"Hips": [pelvis], "Spine": [chest, guns], "Head": [head]}),
+    rig = {"name": pvp_rig.RIG, "children": pvp_rig.bone_tree({"Spine": [guns]}),
            "components": [{"type": "Animator", "controller": pvp_rig.CONTROLLER}]}
     bones = [{"ref": pvp_rig.RIG + "/" + pvp_rig.path(b)} for b in pvp_rig.ORDER]
     body = {"name": "Body", "components": [{"type": "SkinnedMesh", "mesh": "Prefab/PvP/BattlePlayerUIBody",
@@ -128,7 +126,7 @@ def battle_player():
             "components": [{"type": "BattlePlayer", "gunDirection": {"ref": "GunDirection"},
                             "allGunContainer": {"ref": pvp_rig.RIG + "/" + pvp_rig.path("Spine") + "/Guns"},
                             "skin": {"ref": "Body"}, "anim": {"ref": pvp_rig.RIG}}],
-            "children": [{"name": "Display", "position": [0, 2.1, 0]}, body, rig,
+            "children": [pelvis, {"name": "Display", "position": [0, 2.1, 0]}, body, rig,
                          {"name": "GunDirection", "position": [0.2, 1.1, 0.5]}, shield()]}
 
 

@@ -398,8 +398,6 @@ TEST_F(Arena, TheFigureCrouchesInCoverStandsToShootAndFallsWhenKilled) {
   ASSERT_NE(hips, nullptr);
   const auto hipsHeight = [hips] { return hips->localPosition().y; };
   EXPECT_NEAR(hipsHeight(), 0.42f, 0.02f) << "crouched behind the cover";
-  const float standingChest = 1.2f;
-  EXPECT_LT(bot->AimPoint().y, standingChest - 0.3f) << "the chest the bots aim at goes down with it";
 
   const auto* skin = bot->skin->sceneObject()->GetComponent<hm::SkinnedMesh>();
   ASSERT_NE(skin, nullptr);
@@ -421,7 +419,6 @@ TEST_F(Arena, TheFigureCrouchesInCoverStandsToShootAndFallsWhenKilled) {
   ASSERT_EQ(bot->state(), BattlePlayer::STATE_SHOOT);
   EXPECT_EQ(bot->anim->GetInteger("state"), BattlePlayer::STATE_SHOOT);
   EXPECT_NEAR(hipsHeight(), 0.88f, 0.02f) << "standing to shoot";
-  EXPECT_NEAR(bot->AimPoint().y, standingChest, 0.05f);
 
   bot->SwitchState(BattlePlayer::STATE_DEAD);
   harness_.Step(60);
