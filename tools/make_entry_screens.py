@@ -45,8 +45,8 @@ def endless_rows():
         wave = 5 * (i + 1)
         rows.append(node("Row%d" % i, (-200 + 100 * (i % 5), 40 - 80 * (i // 5)), children=[
             text("Label", (0, 28), "WAVE %d" % wave, 90, 24, 14, 16),
-            node("Gold", (0, 0), [icon("Boost_DoubleGold", 36, 36, 14)], [text("Number", (0, -24), "", 80, 20, 15, 16)]),
-            node("Cash", (0, 0), [icon("Boost_DoubleGold_disable", 36, 36, 14)],
+            node("Gold", (0, 0), [icon("icon-gold", 32, 32, 14)], [text("Number", (0, -24), "", 80, 20, 15, 16)]),
+            node("Cash", (0, 0), [icon("icon-cash", 36, 24, 14)],
                  [text("Number", (0, -24), "", 80, 20, 15, 16)], active=False),
             node("Gold&Cash", (0, 0), children=[text("GNumber", (0, -10), "", 80, 20, 15, 16),
                                                 text("CNumber", (0, -30), "", 80, 20, 15, 16)], active=False),
@@ -88,12 +88,12 @@ def briefing():
         text("title", (0, 170), "", 600, 48, 6, 34),
         node("descript", (0, 60), [label("", 860, 60, 5, 20), {"type": "TweenTextMatrix"}]),
         text("txtMissionDiff", (-300, 10), "", 300, 30, 5, 22),
-        node("dailyBonusOB", (330, 120), [icon("Boost_DoubleGold", 80, 40, 7)], [text("lbBonus", (0, 0), "", 120, 30, 8, 18)],
+        node("dailyBonusOB", (330, 120), [icon("bonus-badge", 130, 36, 7, spriteType="Sliced")], [text("lbBonus", (0, 0), "", 120, 30, 8, 18)],
              active=False),
         node("goReward", (-250, -60), children=[
-            node("goldIcon", (-60, 0), [icon("Boost_DoubleGold", 36, 36, 6)]),
+            node("goldIcon", (-60, 0), [icon("icon-gold", 32, 32, 6)]),
             text("lbgoldReward", (10, 0), "", 100, 30, 6, 22, alignment="Left"),
-            node("cashIcon", (80, 0), [icon("Boost_DoubleGold_disable", 36, 36, 6)]),
+            node("cashIcon", (80, 0), [icon("icon-cash", 36, 24, 6)]),
             text("lbcashReward", (150, 0), "", 100, 30, 6, 22, alignment="Left")]),
         node("goWarning", (300, -60), children=[
             node("picZB", (0, 0), [icon("Dog", 120, 120, 6, atlas=ZOMBIES)]),
