@@ -1,7 +1,7 @@
 // CPU per frame of a headless yard with 20 walkers, without and with a shot every frame (a bare
 // line through one walker and a widened piercing one over the whole crowd: the physics cast, then
 // the parts on the fast colliders). The counter "vs_quiet" is the ratio to the frame without shooting, "shot_us" the
-// shots' share per frame. Goal: the shots' share under 1 ms.
+// shots' share per frame. Goal: 50 µs or less a shot.
 #include "YardBench.h"
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,6 @@
 // Table text parse throughput: the full reader (cells converted into records) beside a baseline
-// that only cuts the same text into lines and cells; the goal is half the baseline's speed or more.
+// that only cuts the same text into lines and cells; the goal is three quarters of the baseline's
+// speed or more.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

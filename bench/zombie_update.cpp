@@ -1,7 +1,7 @@
 // CPU per frame of the zombie yard, headless, with 0, 20, 200 and 1,000 walkers let in at its spawn boxes
 // (state machines, navigation, animation, the walk to the player and the blows). The counter
 // "vs_empty" is the frame's cost over the empty yard's, "walker_us" the walkers' share per frame.
-// Goals: the walkers' share under 1 ms for 200 and 5 ms for 1,000.
+// Goals: the walkers' share at most 0.6 ms for 200 and 1.5 ms for 1,000.
 #include "YardBench.h"
 #include <benchmark/benchmark.h>
 
