@@ -87,6 +87,7 @@ void AutoPlayRoad::OnApplicationQuit() {
 void AutoPlayRoad::Update() {
   HSystem* sys = HSystem::instance();
   if (sys && sys != installedOn_.Get()) Install(*sys);
+  if (sys) TallyResultClosedByTheGame(*sys);
   if (finishHeld_ && sys && !(holdFinish && holdFinish())) Finish(*sys);
   Watch(sys);
 }
@@ -154,12 +155,35 @@ void AutoPlayRoad::CloseResult(HSystem& sys, ControlResult& result) {
     AutoPlay::TapResult(result);
     return;
   }
-  ++tally.battles;
-  if (const Gameplay* gameplay = world()->FindObjectOfType<Gameplay>()) tally.kills += gameplay->currentZombieDestroyed;
-  if (sys.previousBattleStatus == PreviousBattleStatus::WIN) ++tally.won;
-  else ++tally.lost;
+  const Gameplay* gameplay = world()->FindObjectOfType<Gameplay>();
+  Count(sys, gameplay ? gameplay->currentZombieDestroyed : 0);
+  resultCounted_ = true;
   hm::LogInfo("autoplay: result closed");
   result.Close();
+}
+
+void AutoPlayRoad::Count(const HSystem& sys, std::int32_t kills) {
+  ++tally.battles;
+  tally.kills += kills;
+  if (sys.previousBattleStatus == PreviousBattleStatus::WIN) ++tally.won;
+  else ++tally.lost;
+}
+
+void AutoPlayRoad::TallyResultClosedByTheGame(const HSystem& sys) {
+  const ControlResult* result = ControlResult::Find();
+  if (result && result->sceneObject()->activeInHierarchy()) {
+    if (!resultOpen_) {
+      resultOpen_ = true;
+      resultCounted_ = false;
+    }
+    if (const Gameplay* gameplay = world()->FindObjectOfType<Gameplay>()) resultKills_ = gameplay->currentZombieDestroyed;
+    return;
+  }
+  if (resultOpen_ && !resultCounted_) {
+    Count(sys, resultKills_);
+    hm::LogInfo("autoplay: result closed by the game");
+  }
+  resultOpen_ = false;
 }
 
 void AutoPlayRoad::Finish(HSystem& sys) {

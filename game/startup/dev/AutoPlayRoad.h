@@ -54,6 +54,9 @@ class AutoPlayRoad : public hm::Component {
   void TapMission(HSystem& sys);
   void Finish(HSystem& sys);
   void CloseResult(HSystem& sys, ControlResult& result);
+  // A result screen the game closed itself (a story's step taps its back button) still ends a battle.
+  void TallyResultClosedByTheGame(const HSystem& sys);
+  void Count(const HSystem& sys, std::int32_t kills);
   void Watch(const HSystem* sys);
   // Ends the road with the stuck exit code and says why.
   void Stop(const std::string& why);
@@ -63,6 +66,9 @@ class AutoPlayRoad : public hm::Component {
   bool finishHeld_ = false;
   std::string lastSignature_;
   float lastChange_ = 0;
+  // The shown result screen's battle, until it is counted.
+  bool resultOpen_ = false, resultCounted_ = false;
+  std::int32_t resultKills_ = 0;
 };
 
 }  // namespace VIrizuzu
