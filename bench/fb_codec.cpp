@@ -84,10 +84,11 @@ std::int64_t DecodeFB(const Profile& shape, const FBBytes& bytes) {
   for (const auto& [k, a] : shape.arrays) sum += static_cast<std::int64_t>(r.getArrayInt(k)->size());
   for (const auto& b : shape.blocks) {
     const std::int32_t n = r.getInt(b.countKey, 0);
+    FBDecode nested;  // one reader for the block, as the profile reader keeps
     for (std::int32_t i = 0; i < n; ++i) {
       const std::span<const std::uint8_t> rec = r.getBinary(b.countKey + 1 + i);
       if (rec.empty()) continue;
-      FBDecode nested;
+      nested.Clear();
       nested.decode(rec);
       for (std::size_t e = 0; e < b.records[0].size(); ++e) sum += nested.getInt(static_cast<std::int32_t>(e), 0);
     }

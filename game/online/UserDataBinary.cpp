@@ -70,10 +70,11 @@ template <class Fn>
 void ReadBlock(const FBDecode& d, std::int32_t countKey, std::int32_t root, std::int32_t countDefault,
                std::int32_t span, Fn fn) {
   const std::int32_t count = std::min(d.getInt(countKey, countDefault), span);
+  FBDecode inner;  // one reader for the block: its entry storage is kept from record to record
   for (std::int32_t i = 0; i < count; ++i) {
     const auto bytes = d.getBinary(root + i);
     if (bytes.empty()) continue;
-    FBDecode inner;
+    inner.Clear();
     if (!inner.decode(bytes)) continue;
     fn(inner);
   }

@@ -338,10 +338,10 @@ void HSystem::EnterGameFromCloudBox() {
 
 // ---- download supervision ----
 
-void HSystem::FinishDownload() {
+void HSystem::FinishDownload(bool stopBundles) {
   if (downloadDone_) return;
   downloadDone_ = true;
-  online().DownloadCDNComplete(true);
+  online().DownloadCDNComplete(stopBundles);
 }
 
 void HSystem::UpdateDownloadCDN() {
@@ -358,11 +358,7 @@ void HSystem::UpdateDownloadCDN() {
       loadingCDNController->SetObject(nullptr);
       // A download that finished keeps what arrived in use; only a time-out, no network or a no
       // turn the bundles off.
-      loadingCDNController->onManualDownloadFinish.Subscribe(this, [this] {
-        if (downloadDone_) return;
-        downloadDone_ = true;
-        online().DownloadCDNComplete(false);
-      });
+      loadingCDNController->onManualDownloadFinish.Subscribe(this, [this] { FinishDownload(false); });
     }
     isInitStateDownload = true;
     startTimeDownload = hm::Time::time();
