@@ -12,7 +12,7 @@ the card art from Atlas/Offers (tools/atlas/recipes/Offers.json).
 """
 from make_map_screens import region_click
 from make_option_screens import frame
-from make_shell_screens import UI_LAYER, label, node, ref, sprite, write
+from make_shell_screens import UI_LAYER, anchored, label, node, ref, sprite, write
 
 
 def button(name, pos, handler, text, w=200, h=56, art="button-green"):
@@ -203,7 +203,9 @@ def offer_list():
             "children": [backdrop, node("Title", (0, 300), [label("OFFERS", 400, 50, 13, 36)]), strip,
                          {"template": CARD, "name": "PackCard", "active": False},
                          {"template": ITEM, "name": "ItemTemplate", "active": False},
-                         button("BtnExit", (560, 300), "OnBtnExitClick", "X", w=56, art="button-black")]}
+                         # From the corner, so a 4:3 screen keeps it.
+                         anchored(button("BtnExit", (560, 300), "OnBtnExitClick", "X", w=56, art="button-black"),
+                                  "TopRight", (560, 300))]}
 
 
 if __name__ == "__main__":
