@@ -371,7 +371,7 @@ def world_map():
     # The lobby's buttons with their badges (the badge's kind is its button's name).
     lobby_buttons = [("C_Store", "STORE", "OpenStore"), ("D_Weapon", "GUNS", "OpenShop"),
                      ("Quest", "QUESTS", "OpenQuest"), ("B_Achievement", "MEDALS", "OpenAchievement"),
-                     ("Offers", "OFFERS", "OpenSale"), ("DailyReward", "DAILY", "CallDailyRewardViewOnlyOpenDialog"),
+                     ("Offers", "OFFERS", "OpenRecommendPack"), ("DailyReward", "DAILY", "CallDailyRewardViewOnlyOpenDialog"),
                      ("5btnAddFriend", "FRIENDS", "OpenFriendList")]
     # Against the top-right corner, so a narrow screen keeps the row whole.
     buttons = node("Buttons", components=[anchor("TopRight")], children=[

@@ -12,7 +12,7 @@ the card art from Atlas/Offers (tools/atlas/recipes/Offers.json).
 """
 from make_map_screens import region_click
 from make_option_screens import frame
-from make_shell_screens import UI_LAYER, label, node, ref, sprite, write
+from make_shell_screens import UI_LAYER, anchored, label, node, ref, sprite, write
 
 
 def button(name, pos, handler, text, w=200, h=56, art="button-green"):
@@ -67,16 +67,18 @@ def promo_pack_object():
     refs = {"promoPackTitle": "Title", "btnBuy": "BtnBuy", "promoPackPrice": "BtnBuy/Price",
             "promoPackPriceIcon": "BtnBuy/GoldIcon", "promoPackFakePrice": "FakePrice",
             "arrowFakePrice": "Arrow", "itemsPos": "Items", "prefabItem": "ItemTemplate",
-            "prefabItem_1": "ItemTemplate1", "borderSprite": "", "bgSprite": "Bg", "bgTopSprite": "BgTop",
+            "prefabItem_1": "ItemTemplate1", "borderSprite": "Border", "bgSprite": "Bg", "bgTopSprite": "BgTop",
             "bgBotSprite": "BgBot", "extraText1": "ExtraText1", "extraText2": "ExtraText2",
             "lifeTimeObj": "LifeTime", "lifeTimeText": "LifeTime/Text", "bgBonus": "Bonus",
             "bgBonusDes": "Bonus/Des", "bandRoll": "BandRoll", "bandRollText": "BandRoll/Text",
             "highlightText": "Highlight", "highlightItem": "HighlightItem", "highlightItem2": "HighlightItem2",
             "DroneObj": "Drone", "DroneIcon": "Drone/Icon"}
     component = {"type": "PromoPackObject", **{k: ref(v) for k, v in sorted(refs.items())}}
-    return {"name": "PromoPackObject", "layer": UI_LAYER,
-            "components": [sprite("box-border", 300, 400, 18, spriteType="Sliced"), component],
-            "children": children}
+    # The border is a child, so the card's own object carries no widget: the offer list gives it
+    # the widget that sets its box's depth.
+    border = node("Border", (0, 0), [sprite("box-border", 300, 400, 18, spriteType="Sliced")])
+    return {"name": "PromoPackObject", "layer": UI_LAYER, "components": [component],
+            "children": [border] + children}
 
 
 def dialog_promo_pack():
@@ -191,7 +193,8 @@ def offer_list():
     exit button. Starts hidden."""
     strip = node("Strip", (0, -20), [{"type": "UIPanel", "depth": 301, "clipping": "SoftClip",
                                       "clipRegion": [0, 0, 1100, 540]}], [node("Container", (-400, 0))])
-    refs = {"Container": "Strip/Container", "PromoPackTemplate": "PackCard", "clipPanel": "Strip"}
+    refs = {"Container": "Strip/Container", "PromoPackTemplate": "PackCard", "PromoPackItemTemplate": "ItemTemplate",
+            "clipPanel": "Strip"}
     component = {"type": "GuiRecommendPackEvent", **{k: ref(v) for k, v in sorted(refs.items())}}
     backdrop = node("backdrop", components=[sprite("button-black", 2400, 1400, 0, color=[0, 0, 0, 0.7]),
                                             {"type": "UIBoxCollider", "size": [2400, 1400, 0]}])
@@ -199,7 +202,10 @@ def offer_list():
             "components": [{"type": "UIPanel", "depth": 300}, component],
             "children": [backdrop, node("Title", (0, 300), [label("OFFERS", 400, 50, 13, 36)]), strip,
                          {"template": CARD, "name": "PackCard", "active": False},
-                         button("BtnExit", (560, 300), "OnBtnExitClick", "X", w=56, art="button-black")]}
+                         {"template": ITEM, "name": "ItemTemplate", "active": False},
+                         # From the corner, so a 4:3 screen keeps it.
+                         anchored(button("BtnExit", (560, 300), "OnBtnExitClick", "X", w=56, art="button-black"),
+                                  "TopRight", (560, 300))]}
 
 
 if __name__ == "__main__":

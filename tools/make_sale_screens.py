@@ -8,7 +8,7 @@ Run from tools/. Rerunning gives the same files. Sprites come from the shell and
 """
 from make_map_screens import region_click
 from make_option_screens import frame
-from make_shell_screens import UI_LAYER, label, node, ref, sprite, write
+from make_shell_screens import UI_LAYER, anchored, label, node, ref, sprite, write
 from make_shop_screens import MODEL_LAYER, STATS, shop_sprite, stat_row
 
 ORANGE = [1, 0.5, 0, 1]
@@ -180,27 +180,34 @@ def gui_free_gold_fb():
     reward = lambda name, icon, amount: node(name, (0, 0), children=[
         node("Icon", (0, 20), [shop_sprite(icon, 56, 56, 14)]),
         node(amount, (0, -30), [label("0", 160, 34, 14, 26, color=[1, 0.85, 0.2, 1])])], active=False)
-    badges = [node(n, (-250 + 60 * i, 200), [sprite("box-border", 24, 24, 15, color=[1, 0.3, 0.3, 1])], active=False)
-              for i, n in enumerate(("LikeFB", "InviteFB", "Achivement", "Activities", "Notifications"))]
+    # The free-gold menu: its badges stand on the world map, under the lobby's screens; only the
+    # like-our-page one is ever shown, and it asks the like-our-page question.
+    like = node("LikeFB", (0, 0), [sprite("button-green", 130, 40, 2)] + region_click("FBLikeClick", 130, 40),
+                [node("Label", (0, 0), [label("LIKE US", 120, 28, 3, 16)])], active=False)
+    others = [node(n, (70 + 34 * i, 0), [sprite("box-border", 24, 24, 2, color=[1, 0.3, 0.3, 1])], active=False)
+              for i, n in enumerate(("InviteFB", "Achivement", "Activities", "Notifications"))]
+    menu = anchored(node("Menu", (-540, 130), [{"type": "UIPanel", "depth": 6}], [like] + others),
+                    "TopLeft", (-540, 130))
     dialog = node("BaseDialog", (0, 0), children=frame(560, 360, depth=10) + [
         node("Title", (0, 130), [label("", 500, 44, 13, 30, color=ORANGE)]),
         node("Desc", (0, 80), [label("", 500, 50, 13, 22)]),
         node("Rewards", (0, -10), children=[reward("Gold", "icon-gold", "NumGold"), reward("Cash", "icon-cash", "NumCash")]),
         node("YesNo", (0, -130), children=[button("BtnYes", (110, 0), "OnBtnYes", "Yes", 180, 56),
                                            button("BtnNo", (-110, 0), "OnBtnNo", "No", 180, 56, "button-black")]),
-        node("OkOnly", (0, -130), children=[button("BtnOk", (0, 0), "OnBtnYesOnly", "Ok", 180, 56)])] + badges,
+        node("OkOnly", (0, -130), children=[button("BtnOk", (0, 0), "OnBtnYesOnly", "Ok", 180, 56)])],
         active=False)
     d = "BaseDialog/"
+    m = "Menu/"
     refs = {"_BaseDialog": ref("BaseDialog"), "groupButton": [ref(d + "YesNo"), ref(d + "OkOnly")],
             "LabelYes": ref(d + "YesNo/BtnYes/Label"), "LabelNo": ref(d + "YesNo/BtnNo/Label"),
             "LabelYesOnly": ref(d + "OkOnly/BtnOk/Label"), "LabelTittle": ref(d + "Title"), "LabelDesc": ref(d + "Desc"),
             "GoldReward": ref(d + "Rewards/Gold"), "CashReward": ref(d + "Rewards/Cash"),
             "LabelNumGold": ref(d + "Rewards/Gold/NumGold"), "LabelNumCash": ref(d + "Rewards/Cash/NumCash"),
-            "iconLikeFB": ref(d + "LikeFB"), "iconInviteFB": ref(d + "InviteFB"), "iconAchivement": ref(d + "Achivement"),
-            "iconActivities": ref(d + "Activities"), "iconNotifications": ref(d + "Notifications")}
+            "iconLikeFB": ref(m + "LikeFB"), "iconInviteFB": ref(m + "InviteFB"), "iconAchivement": ref(m + "Achivement"),
+            "iconActivities": ref(m + "Activities"), "iconNotifications": ref(m + "Notifications")}
     return {"name": "GuiFreeGoldFB", "layer": UI_LAYER,
             "components": [{"type": "UIPanel", "depth": 337}, {"type": "GuiFreeGoldFB", **{k: refs[k] for k in sorted(refs)}}],
-            "children": [dialog]}
+            "children": [menu, dialog]}
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ TEXTURE = {"type": "UITexture", "texture": "", "width": 160, "height": 90, "dept
 def promo_pack_item():
     return {"name": "PromoPackItem", "layer": UI_LAYER,
             "components": [{"type": "PromoPackItem",
-                            "promoItemImg": ref("Picture/Icon"), "promoItemTex": ref("Picture/Gun"),
+                            "promoItemImg": ref("Images/Pic"), "promoItemTex": ref("Images/Gun"),
                             "promoItemLablel1": ref("Label1"), "promoItemLablel2": ref("Label2"),
                             "promoItemFakeAmount": ref("FakeAmount"),
                             "promoItemFakeAmount_Label": ref("FakeAmount/Label"),
@@ -21,8 +21,8 @@ def promo_pack_item():
                             "exclusiveImg": ref("Exclusive"), "extraPic": ref("ExtraPic"),
                             "goDes": ref("Des"), "lbDes": ref("Des/Label"), "goDesArrow": ref("Des/Arrow")}],
             "children": [
-                node("Picture", (0, 20), children=[
-                    node("Icon", (0, 0), [sprite("box-bg", 96, 96, 3)]),
+                node("Images", (0, 20), children=[
+                    node("Pic", (0, 0), [sprite("box-bg", 96, 96, 3)]),
                     node("Gun", (0, 0), [dict(TEXTURE)], active=False)]),
                 node("Label1", (0, -50), [label("", 220, 40, 5, 28)]),
                 node("Label2", (0, -85), [label("", 220, 36, 5, 22)]),

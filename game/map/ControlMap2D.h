@@ -226,6 +226,7 @@ class ControlMap2D : public hm::Component {
   void PvPLevelInfoClick();
   void StartPvP();
   void OpenSale();
+  void OpenRecommendPack();
   // The daily reward button: the calendar in its view-only form, or a notice when offline.
   void CallDailyRewardViewOnlyOpenDialog();
   // The calendar a second after a battle's return, unless a tutorial plays, it came already this

@@ -226,6 +226,12 @@ void ControlMap2D::OpenSale() {
   if (Guarded() && sys && sys->gameCurState() == GameState::GAME_STATE_MAP) MapScreens::Current().OpenBank(MapScreens::kBankPack);
 }
 
+// The lobby's OFFERS button: every live offer side by side, where the bank shows them among its cells.
+void ControlMap2D::OpenRecommendPack() {
+  const HSystem* sys = HSystem::Existing();
+  if (Guarded() && sys && sys->gameCurState() == GameState::GAME_STATE_MAP) MapScreens::Current().OpenRecommendPack();
+}
+
 void ControlMap2D::CallDailyRewardViewOnlyOpenDialog() {
   if (!Guarded()) return;
   if (DailyBonusGuiController::CanShowDailyRewards()) {
@@ -276,6 +282,7 @@ void RegisterMapButtons() {
   M::On("PvPLevelInfoClick", &ControlMap2D::PvPLevelInfoClick);
   M::On("StartPvP", &ControlMap2D::StartPvP);
   M::On("OpenSale", &ControlMap2D::OpenSale);
+  M::On("OpenRecommendPack", &ControlMap2D::OpenRecommendPack);
   M::On("CallDailyRewardViewOnlyOpenDialog", &ControlMap2D::CallDailyRewardViewOnlyOpenDialog);
 }
 

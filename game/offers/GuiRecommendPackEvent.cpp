@@ -16,6 +16,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
 #include "game/config/ConfigOffers.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/framework/ServiceLayer.h"
@@ -25,6 +26,7 @@
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ScreenTemplate.h"
+#include "game/store/PromoPackItem.h"
 
 namespace VIrizuzu {
 namespace {
@@ -138,10 +140,26 @@ void GuiRecommendPackEvent::AddCard(const RecommendPackRecord& pack, std::int32_
   const float width = PromoPackObject::Width(PromoPackObject::LayoutOf(pack.bgExt));
   card->transform()->SetLocalPosition({nextX_ + width / 2, 0, 0});
   nextX_ += width + kCardGap;
-  // Each card takes its own taps and drags the strip.
-  if (!card->GetComponent<hm::UIBoxCollider>()) card->AddComponent<hm::UIBoxCollider>()->size = {kCardWidth, kCardHeight, 0};
+  // Each card takes its own taps and drags the strip; its widget sets the box's depth and size.
+  if (!card->GetComponent<hm::UIBoxCollider>()) card->AddComponent<hm::UIBoxCollider>();
   if (!card->GetComponent<hm::UIDragScrollView>()) card->AddComponent<hm::UIDragScrollView>();
+  hm::Widget* depth = card->GetComponent<hm::Widget>();
+  if (!depth) depth = card->AddComponent<hm::Widget>();
+  depth->autoResizeBoxCollider = true;
+  depth->SetDepth(CardDepth());
+  depth->SetDimensions(static_cast<int>(kCardWidth), static_cast<int>(kCardHeight));
   if (auto* fill = card->GetComponent<PromoPackObject>()) fill->InitInfo(pack, type, countdown, -1);
+}
+
+int GuiRecommendPackEvent::CardDepth() const {
+  const PromoPackItem* item = PromoPackItemTemplate.Get();
+  const hm::Transform* pic = item ? item->transform()->Find("Images/Pic") : nullptr;
+  const hm::Widget* widget = pic ? pic->sceneObject()->GetComponent<hm::Widget>() : nullptr;
+  if (!widget) {
+    hm::LogWarning("offer list: the item template has no Images/Pic widget; the cards' boxes sit at depth 1");
+    return 1;
+  }
+  return widget->depth() + 1;
 }
 
 std::vector<PromoPackObject*> GuiRecommendPackEvent::Cards() const {
@@ -174,6 +192,7 @@ void GuiRecommendPackEvent::ReadProperties(const nlohmann::json& props, hm::Prop
   Component::ReadProperties(props, ctx);
   hm::ReadRef(props, "Container", ctx, Container);
   hm::ReadRef(props, "PromoPackTemplate", ctx, PromoPackTemplate);
+  hm::ReadRef(props, "PromoPackItemTemplate", ctx, PromoPackItemTemplate);
   hm::ReadRef(props, "clipPanel", ctx, clipPanel);
 }
 

@@ -19,6 +19,7 @@ namespace VIrizuzu {
 struct RecommendPackID;
 struct RecommendPackRecord;
 
+class PromoPackItem;
 class PromoPackObject;
 
 class GuiRecommendPackEvent final : public hm::Component {
@@ -29,6 +30,8 @@ class GuiRecommendPackEvent final : public hm::Component {
 
   hm::Ref<hm::Transform> Container;
   hm::Ref<hm::SceneObject> PromoPackTemplate;
+  // Its "Images/Pic" sets how deep the cards' boxes sit: just over the item pictures.
+  hm::Ref<PromoPackItem> PromoPackItemTemplate;
   hm::Ref<hm::UIPanel> clipPanel;
 
   static GuiRecommendPackEvent* instance();
@@ -36,6 +39,8 @@ class GuiRecommendPackEvent final : public hm::Component {
   static float ClipWidth(float configured, float screenWidth, float screenHeight);
   // The families whose offers give cards here.
   static bool ListsFamily(std::int32_t type);
+  // The depth of the widget that carries a card's box.
+  int CardDepth() const;
 
   void Show();
   void Init();

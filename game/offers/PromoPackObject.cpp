@@ -202,7 +202,7 @@ void PromoPackObject::LayOutBackground(const RecommendPackRecord& pack) {
   if (layout_ != Layout::Other) {
     const int w = static_cast<int>(Width(layout_));
     if (bg) bg->SetDimensions(w, 400);
-    if (auto* own = sceneObject()->GetComponent<hm::Widget>()) own->SetDimensions(w, 400);
+    if (hm::UISprite* border = borderSprite.Get()) border->SetDimensions(w, 400);
   }
   hm::SceneObject* button = btnBuy.Get();
   if (auto* b = button ? button->GetComponent<hm::UIButton>() : nullptr; b && bg) b->tweenTarget = bg;

@@ -1,6 +1,7 @@
 # The money road in whole runs, headless, with the sandbox store linked as the developer roads do:
-# a starter offer, a bank gold cell, a bank cash cell, the piggy bank and a shortfall pack bought
-# through their buttons, each checked for its balance, its pack and card, and a save before the
+# past the piggy bank's mission, one won battle, then a starter offer from the lobby's OFFERS, a bank
+# gold cell, a bank cash cell, the piggy bank that battle stepped and a shortfall pack bought through
+# their buttons, each checked for its balance, its record, its pack and card, and a save before the
 # store was told; then a run ended between a payment and its grant, whose restart grants it once.
 if(HM_DEV_TOOLS)
   add_test(NAME integration_money_headless
@@ -8,7 +9,7 @@ if(HM_DEV_TOOLS)
             -DEXPECT_CODE=0 -DEXPECT_TEXT=autoplay:\ battles -DEXPECT_SAVED=1
             "-DEXPECT_LOG=store: the sandbox store sells;money check: starter pack;money check: bank gold cell bought;money check: bank cash cell bought;money check: piggy bank opened;money check: shortfall pack bought;money check: passed"
             "-DREJECT_TEXT=money check: failed"
-            "-DARGS=--headless --autoplay=0 --money-check --fixed-dt 0.0166667 --seed 7"
+            "-DARGS=--headless --autoplay=1 --main-won 8 --money-check --fixed-dt 0.0166667 --seed 7"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
   set_tests_properties(integration_money_headless PROPERTIES FAIL_REGULAR_EXPRESSION "\\[error\\]")
 

@@ -177,6 +177,10 @@ void GuiFreeGoldFB::OnBtnYesOnly() {
   Hide();
 }
 
+void GuiFreeGoldFB::FBLikeClick() {
+  if (HSystem* sys = HSystem::instance()) sys->FBLikeClick();
+}
+
 void GuiFreeGoldFB::Badge(const hm::Ref<hm::SceneObject>& badge, bool shown) {
   hm::SceneObject* o = badge.Get();
   if (!o) return;
@@ -241,6 +245,7 @@ void RegisterFreeGold() {
   M::On("OnBtnYes", &GuiFreeGoldFB::OnBtnYes);
   M::On("OnBtnNo", &GuiFreeGoldFB::OnBtnNo);
   M::On("OnBtnYesOnly", &GuiFreeGoldFB::OnBtnYesOnly);
+  M::On("FBLikeClick", &GuiFreeGoldFB::FBLikeClick);
   using F = hm::Messages<FreeGoldController>;
   F::On("BtnFacebook", &FreeGoldController::BtnFacebook);
   F::On("BtnGooglePlay", &FreeGoldController::BtnGooglePlay);

@@ -48,6 +48,8 @@ class GuiFreeGoldFB final : public hm::Component {
   void OnBtnNo() { Hide(); }
   void OnBtnYesOnly();
   void ShowIconLikedFB(bool isShow) { Badge(iconLikeFB, isShow); }
+  // The like-our-page badge's button: the system's like-our-page question.
+  void FBLikeClick();
   void ShowIconInviteFB(bool isShow) { Badge(iconInviteFB, isShow); }
   void ShowIconAchivement(bool isShow) { Badge(iconAchivement, isShow); }
   void ShowIconActivities(bool) { Badge(iconActivities, false); }

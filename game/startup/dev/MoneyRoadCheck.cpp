@@ -22,7 +22,7 @@
 #include "game/config/ConfigWeapon.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/RegionMap.h"
-#include "game/offers/DialogPromoPack.h"
+#include "game/offers/GuiRecommendPackEvent.h"
 #include "game/offers/OfferRotation.h"
 #include "game/offers/PiggyBankUI.h"
 #include "game/offers/PromoPackObject.h"
@@ -69,6 +69,14 @@ std::int32_t GoldOf(const PromoPackObject& card) {
   return gold;
 }
 
+// The product the profile recorded last ("" without one).
+std::string LastBought(const HSystem& sys) {
+  std::string_view all = sys.prevPurchased;
+  if (!all.empty() && all.back() == ';') all.remove_suffix(1);
+  const std::size_t cut = all.rfind(';');
+  return std::string(cut == std::string_view::npos ? all : all.substr(cut + 1));
+}
+
 // The shown button under `root` (the whole world without one) whose click sends `handler`.
 hm::SceneObject* ButtonOf(hm::World& world, const hm::SceneObject* root, std::string_view handler) {
   const auto buttons = root ? root->GetComponentsInChildren<ButtonMessage>() : world.FindObjectsOfType<ButtonMessage>();
@@ -77,6 +85,8 @@ hm::SceneObject* ButtonOf(hm::World& world, const hm::SceneObject* root, std::st
   }
   return nullptr;
 }
+
+bool Shown(const hm::Component* screen) { return screen && screen->sceneObject()->activeInHierarchy(); }
 
 }  // namespace
 
@@ -199,6 +209,8 @@ void MoneyRoadCheck::Begin(HSystem& sys) {
     cashBefore_ = sys.gameMoney();
     acknowledged_ = 0;
     unsaved_.clear();
+    purchasesBefore_ = sys.purchasedCount;
+    expectProduct_ = -1;
   }
   switch (step_) {
     case kStarter: pressed_ = StartStarter(sys); break;
@@ -210,37 +222,45 @@ void MoneyRoadCheck::Begin(HSystem& sys) {
   }
 }
 
-// The lobby has no button of its own for the starter offer: the rotation queues it (as a new
-// promotion does) and the region map opens it once the lobby's PLAY leads there.
+// The lobby's OFFERS lists the live starter offer's cards beside the other offers; one is bought
+// with its own button.
 bool MoneyRoadCheck::StartStarter(HSystem& sys) {
-  if (!DialogPromoPack::isOpen) {
-    ControlMap2D* map = ControlMap2D::Existing();
-    RegionMap* region = RegionMap::Current();
-    if (stage_ == 0) {
-      if (!map->offerRotation()->TryOpenPromoPackDialog(RecommendPackMng::STARTER, sys.userData.curPromo(), -1,
-                                                        hm::Time::time())) {
-        return Fail("the starter dialog was not queued"), false;
-      }
-      stage_ = 1;
-    }
-    if (stage_ == 1 && !(region && region->sceneObject()->activeInHierarchy()) &&
-        TapButton(map->sceneObject(), "QuickPlay")) {
-      stage_ = 2;
-    }
+  GuiRecommendPackEvent* list = world()->FindObjectOfType<GuiRecommendPackEvent>();
+  if (!Shown(list)) {
+    if (BackToLobby()) TapButton(ControlMap2D::Existing()->sceneObject(), "OpenRecommendPack");
     return false;
   }
-  DialogPromoPack* dialog = DialogPromoPack::instance();
-  PromoPackObject* card = dialog ? dialog->Card() : nullptr;
-  if (!card || !card->cofPack_temp) return false;
+  PromoPackObject* card = LiveStarterCard(sys, *list);
+  if (!card) {
+    untapped_ = "the offer list shows no starter card still on offer";
+    return false;
+  }
   packIndex_ = card->cofPack_temp->index;
   promoId_ = card->cofPack_temp->promoType;
   expectGold_ = GoldOf(*card);
+  expectProduct_ = card->cofPack_temp->purchaseId;
   return TapButton(card->sceneObject(), "BtnBuyPack");
+}
+
+// A card of the current starter offer whose pack is still offered (the list keeps bought ones).
+PromoPackObject* MoneyRoadCheck::LiveStarterCard(const HSystem& sys, const GuiRecommendPackEvent& list) const {
+  const std::int32_t promo = sys.userData.curPromo();
+  const auto live = sys.GetPromoRecommend(promo, RecommendPackMng::STARTER);
+  for (PromoPackObject* card : list.Cards()) {
+    const RecommendPackRecord* pack = card->cofPack_temp.get();
+    if (card->crtType != RecommendPackMng::STARTER || !pack || pack->promoType != promo) continue;
+    const bool offered = std::ranges::any_of(live, [pack](const auto& p) { return p && p->index == pack->index; });
+    if (offered && hm::TapPoint(*card->sceneObject())) return card;
+  }
+  return nullptr;
 }
 
 // Closes what stands over the lobby (the bank, the region map) with its own button; true once
 // nothing does.
 bool MoneyRoadCheck::BackToLobby() {
+  if (auto* list = world()->FindObjectOfType<GuiRecommendPackEvent>(); Shown(list)) {
+    return TapButton(list->sceneObject(), "OnBtnExitClick"), false;
+  }
   if (GuiPayment* bank = GuiPayment::Showing()) return TapButton(bank->sceneObject(), "OnCloseClick"), false;
   RegionMap* region = RegionMap::Current();
   if (region && region->sceneObject()->activeInHierarchy()) return TapButton(region->sceneObject(), "OnClickBack"), false;
@@ -270,6 +290,7 @@ bool MoneyRoadCheck::StartGoldCell(HSystem& sys) {
   GuiPaymentItem* cell = OpenBankCell("AddMoreClickGold", true, 1);
   if (!cell) return false;
   expectGold_ = cell->config->_value;
+  expectProduct_ = cell->config->paymentIdx;
   return Tap(cell->sceneObject());
 }
 
@@ -288,20 +309,19 @@ bool MoneyRoadCheck::StartCashCell(HSystem& sys) {
   return false;
 }
 
+// The won battle behind the check stepped the piggy bank, whose icon stays on the lobby (its popup
+// comes up by itself only at the steps it shows at): the icon opens the popup, Open buys.
 bool MoneyRoadCheck::StartPiggy(HSystem& sys) {
   if (!BackToLobby()) return false;
   GuiManager* gui = GuiManager::Existing();
   if (!gui) return Fail("no screen manager"), false;
-  PiggyBankUIController* controller = PiggyBankUIController::Of(*gui);
-  if (stage_ == 0) {
-    // Two won battles in: the third step is one the popup shows at.
-    sys.userData.piggyBank_CurStep = 2;
-    gui->Show(*controller);
-    stage_ = 1;
+  PiggyBankUI* view = PiggyBankUIController::Of(*gui)->piggyBank.Get();
+  if (!Shown(view)) {
+    untapped_ = "no won battle has put the piggy bank on the lobby (step " +
+                std::to_string(sys.userData.piggyBank_CurStep) + ")";
+    return false;
   }
-  PiggyBankUI* view = controller->piggyBank.Get();
-  if (!view) return Fail("no piggy bank"), false;
-  if (!view->PopupShown()) return Fail("the piggy bank's popup did not show"), false;
+  if (!view->PopupShown()) return TapButton(view->sceneObject(), "IconPiggy_OnClick"), false;
   pigLevel_ = sys.userData.piggyBank_PigLevel;
   expectGold_ = sys.userData.piggyBank_CurGoldAmount();
   return TapButton(view->sceneObject(), "PopupPiggy_OpenButton_OnClick");
@@ -330,6 +350,12 @@ bool MoneyRoadCheck::StartShortfall(HSystem& sys) {
     ControlShop* shop = ExistingShop();
     const bool shopShown = shop && shop->sceneObject()->activeInHierarchy();
     if (stage_ == 0 && BackToLobby() && TapButton(ControlMap2D::Existing()->sceneObject(), "OpenShop")) stage_ = 1;
+    // Past the pocket-of-gold's mission the shop opens under its one-time offer, which the player closes.
+    const hm::SceneObject* pocket = shopShown ? shop->goPocketOfGoldPopup.Get() : nullptr;
+    if (stage_ == 1 && pocket && pocket->activeInHierarchy()) {
+      TapButton(pocket, "PocKetOfGoldPopup_Close_OnClick");
+      return false;
+    }
     if (stage_ == 1 && shopShown) {
       ControlItemShop* cell = DearGun(sys);
       if (!cell) {
@@ -358,6 +384,7 @@ bool MoneyRoadCheck::StartShortfall(HSystem& sys) {
   const auto cards = dialog ? dialog->Cards() : decltype(dialog->Cards()){};
   if (cards.empty()) return false;
   expectGold_ = cards.front()->amount;
+  expectProduct_ = cards.front()->purchaseId;
   const hm::SceneObject* card = cards.front()->sceneObject();
   // A card built from an offer card buys with that card's own button.
   return TapButton(card, ButtonOf(*world(), card, "BtnBuyPack") ? "BtnBuyPack" : "Buy");
@@ -375,6 +402,9 @@ void MoneyRoadCheck::Settle(HSystem& sys) {
                 std::to_string(expectGold_));
   }
   if (store && !unsaved_.empty()) return Fail("step " + std::to_string(step_) + ": the store heard first: " + unsaved_);
+  if (store) {
+    if (const std::string why = UnrecordedWhy(sys); !why.empty()) return Fail("step " + std::to_string(step_) + ": " + why);
+  }
   switch (step_) {
     case kStarter: {
       if (!sys.IsBoughtPackInPromoType(promoId_, packIndex_, RecommendPackMng::STARTER)) {
@@ -385,7 +415,11 @@ void MoneyRoadCheck::Settle(HSystem& sys) {
       }
       return Pass("starter pack " + std::to_string(packIndex_) + " bought, +" + std::to_string(gold) + " gold");
     }
-    case kGoldCell: return Pass("bank gold cell bought, +" + std::to_string(gold) + " gold");
+    case kGoldCell: {
+      // A gold cell stays on sale once bought.
+      if (!BankCell(*world(), true, 1)) return Fail("the bank's gold cells are gone after the buy");
+      return Pass("bank gold cell bought, +" + std::to_string(gold) + " gold");
+    }
     case kCashCell: {
       const std::int64_t cash = sys.gameMoney() - cashBefore_;
       if (cash != expectCash_) return Fail("the cash cell paid " + std::to_string(cash) + " cash");
@@ -396,14 +430,26 @@ void MoneyRoadCheck::Settle(HSystem& sys) {
       if (sys.userData.piggyBank_PigLevel != pigLevel_ + 1 || sys.userData.piggyBank_CurStep != 0) {
         return Fail("the piggy bank did not reset");
       }
-      if (view && view->sceneObject()->activeInHierarchy()) return Fail("the piggy bank stayed on screen");
+      if (Shown(view)) return Fail("the piggy bank stayed on screen");
       return Pass("piggy bank opened, +" + std::to_string(gold) + " gold");
     }
     case kShortfall:
-      if (DialogNotEnough::isOpen) return Fail("the shortfall dialog stayed open");
+      if (DialogNotEnough::isOpen) return Fail("the shortfall dialog and its card stayed open");
       return Pass("shortfall pack bought, +" + std::to_string(gold) + " gold");
     default: return;
   }
+}
+
+// The store buy was recorded once, as the product the tapped card or cell sells.
+std::string MoneyRoadCheck::UnrecordedWhy(const HSystem& sys) const {
+  const std::int32_t recorded = sys.purchasedCount - purchasesBefore_;
+  if (recorded != 1) return "the purchase was recorded " + std::to_string(recorded) + " times";
+  if (expectProduct_ < 0) return {};
+  const std::string last = LastBought(sys);
+  if (PaymentController::GrantIndexOf(last) != expectProduct_) {
+    return "the recorded purchase is \"" + last + "\", not product " + std::to_string(expectProduct_);
+  }
+  return {};
 }
 
 void MoneyRoadCheck::CheckRestart(HSystem& sys) {

@@ -1,13 +1,14 @@
 #pragma once
 // A developer check of real-money and in-game buys in a whole run (--money-check, with the sandbox
 // store linked): once the bot's battles are behind, it taps as a player would (a press and release
-// at each button through the input) PLAY to the region map, where the starter offer it queued
-// opens, and its buy; the lobby's + to the bank and a gold cell; the + beside the cash and a cash
-// cell for gold; the piggy bank's open button (its popup brought up at the step it shows at); and
-// in the shop, a gun dearer than the gold there is, whose buy opens the shortfall, and a pack there.
-// Each is checked for its balance, the starter pack for being marked bought and its card gone, and
-// every store buy for the profile saved before the store heard of the grant. "money check: passed"
-// or what failed goes to the log. The bot stands still while the check runs.
+// at each button through the input) the lobby's OFFERS and a live starter card's buy; the lobby's +
+// to the bank and a gold cell; the + beside the cash and a cash cell for gold; the piggy bank the
+// won battle put on the lobby, its icon and Open; and in the shop, a gun dearer than the gold there
+// is, whose buy opens the shortfall, and a pack there. Each is checked for its balance; every store
+// buy for being recorded once as the product its card or cell sells and for the profile saved
+// before the store heard of the grant; the starter pack for being marked bought and gone from its
+// offer, the piggy bank for its reset and its view gone, the shortfall for its dialog closed.
+// "money check: passed" or what failed goes to the log. The bot stands still while the check runs.
 // Mode kill pays for the bank gold cell and ends the process before the grant; mode restart, on the
 // same data folder, checks that the paid cell was granted once at start.
 #include <cstdint>
@@ -26,7 +27,9 @@ namespace VIrizuzu {
 
 class ControlItemShop;
 class GuiPaymentItem;
+class GuiRecommendPackEvent;
 class HSystem;
+class PromoPackObject;
 
 class MoneyRoadCheck : public hm::Component {
  public:
@@ -57,6 +60,8 @@ class MoneyRoadCheck : public hm::Component {
   bool StartCashCell(HSystem& sys);
   bool StartPiggy(HSystem& sys);
   bool StartShortfall(HSystem& sys);
+  PromoPackObject* LiveStarterCard(const HSystem& sys, const GuiRecommendPackEvent& list) const;
+  std::string UnrecordedWhy(const HSystem& sys) const;
   bool BackToLobby();
   ControlItemShop* DearGun(const HSystem& sys) const;
   GuiPaymentItem* OpenBankCell(const char* plus, bool realMoney, std::int32_t typeA);
@@ -78,6 +83,7 @@ class MoneyRoadCheck : public hm::Component {
   std::int32_t expectGold_ = 0, expectCash_ = 0;
   std::int32_t packIndex_ = -1, promoId_ = -1, pigLevel_ = 0, dearGun_ = -1;
   std::int32_t acknowledged_ = 0;
+  std::int32_t purchasesBefore_ = 0, expectProduct_ = -1;
   bool botHeld_ = false;
   std::int32_t shopTab_ = 0;
   std::string unsaved_;

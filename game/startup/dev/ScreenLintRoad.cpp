@@ -293,7 +293,7 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"weapon shop", [](ControlMap2D& m) { m.OpenShop(); }},
       {"gun upgrade", [](ControlMap2D& m) { m.OpenShop(); }, {TapUpgrade}},
       {"store", [](ControlMap2D& m) { m.OpenStore(); }},
-      {"offers", [](ControlMap2D& m) { m.OpenSale(); }},
+      {"offers", [](ControlMap2D& m) { m.OpenRecommendPack(); }},
       {"quests", [](ControlMap2D& m) { m.OpenQuest(); }},
       {"options", [](ControlMap2D& m) { m.OptionBtnClick(); }},
       {"achievements", [](ControlMap2D& m) { m.OpenAchievement(); }},

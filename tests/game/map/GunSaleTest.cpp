@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -532,7 +533,14 @@ TEST_F(GunSaleTest, TheFreeGoldDialogPaysARecallRewardOnOkAndTheLikePromptNothin
   dialog.ShowIconActivities(true);
   EXPECT_FALSE(dialog.iconActivities->activeSelf());
   sys().popups().ShowFreeGoldBadges(true);
-  EXPECT_TRUE(dialog.iconLikeFB->activeSelf());
+  EXPECT_TRUE(dialog.iconLikeFB->activeInHierarchy()) << "the badge stands on the map with the dialog closed";
+  EXPECT_FALSE(dialog._BaseDialog->activeSelf());
+  // Its tap asks the like-our-page question.
+  sys().receiveGoldLiked = 30;
+  hm::SendMessage(dialog.iconLikeFB.Get(), "OnClick");
+  EXPECT_TRUE(dialog._BaseDialog->activeSelf());
+  EXPECT_TRUE(dialog.m_isLikeFB);
+  EXPECT_EQ(dialog.LabelNumGold->text(), "30");
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ struct Screens : MapScreens {
   void OpenQuest(std::int32_t tab) override { opened.push_back("quest " + std::to_string(tab)); }
   void OpenBank(std::int32_t tab) override { opened.push_back("bank " + std::to_string(tab)); }
   void OpenGiftCode() override { opened.push_back("gift code"); }
+  void OpenRecommendPack() override { opened.push_back("offer list"); }
 };
 
 struct Entry : EntryRegionServices {
@@ -167,6 +168,20 @@ TEST_F(MapButtonsTest, TheLuckySpinAndTheGiftCodeBoxOpenFromTheirButtons) {
     hm::SendMessage(button->sceneObject(), "OnClick");
   }
   EXPECT_EQ(screens.opened, (std::vector<std::string>{"lucky spin", "gift code"}));
+}
+
+// OFFERS lists every live offer; the skin detail's way to the offers still ends on the bank's pack tab.
+TEST_F(MapButtonsTest, TheOffersButtonOpensTheOfferListOnlyOnTheMap) {
+  map->Show();
+  hm::Transform* button = map->transform()->Find("Buttons/Offers");
+  ASSERT_NE(button, nullptr);
+  sys()._gamecurstate = GameState::GAME_STATE_LOADING_SENCE;
+  hm::SendMessage(button->sceneObject(), "OnClick");
+  EXPECT_TRUE(screens.opened.empty()) << "off the map state";
+  sys()._gamecurstate = GameState::GAME_STATE_MAP;
+  hm::SendMessage(button->sceneObject(), "OnClick");
+  map->OpenSale();
+  EXPECT_EQ(screens.opened, (std::vector<std::string>{"offer list", "bank 0"}));
 }
 
 TEST_F(MapButtonsTest, TheSettingsButtonOpensTheOptionsScreenOnTheMapsFace) {

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/BoxCollider.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -25,6 +26,7 @@
 #include "game/offers/OffersSetup.h"
 #include "game/offers/PiggyBankUI.h"
 #include "game/offers/PromoPackObject.h"
+#include "game/store/PromoPackItem.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ManualScale.h"
@@ -209,6 +211,18 @@ TEST_F(OfferScreensTest, TheOffersButtonListsEveryPackOfTheLiveOffersWithTheStar
   EXPECT_EQ(cards[3]->crtType, Mng::PERMANENT);
   EXPECT_FALSE(cards[3]->lifeTimeText.Get()->sceneObject()->activeSelf()) << "no countdown";
   EXPECT_GT(cards[1]->transform()->localPosition().x, cards[0]->transform()->localPosition().x);
+  // The card's box sits just over the item pictures and under the buy button, 280 x 500 whatever the layout.
+  const hm::Widget* pic = list->PromoPackItemTemplate->transform()->Find("Images/Pic")->sceneObject()->GetComponent<hm::Widget>();
+  for (const PromoPackObject* card : cards) {
+    const hm::Widget* depth = card->sceneObject()->GetComponent<hm::Widget>();
+    ASSERT_NE(depth, nullptr);
+    EXPECT_EQ(depth->depth(), pic->depth() + 1);
+    EXPECT_LT(depth->depth(), card->btnBuy->GetComponent<hm::Widget>()->depth());
+    const auto* box = card->sceneObject()->GetComponent<hm::UIBoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FLOAT_EQ(box->size.x, 280);
+    EXPECT_FLOAT_EQ(box->size.y, 500);
+  }
 
   hm::test::LogCapture log;
   cards[3]->BtnBuyPack();

@@ -18,6 +18,7 @@
 #include "game/config/MetaTables.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/offers/PromoPackObject.h"
+#include "game/offers/sales/SaleScreens.h"
 #include "game/profile/wallet/BoostWords.h"
 #include "game/profile/wallet/HSystemOffersTypes.h"
 #include "game/store/PaymentController.h"
@@ -164,11 +165,26 @@ TEST(PackCatalogue, EveryBankCellIsSoldAsItShows) {
       EXPECT_TRUE(InGamePurchase::IsSoldInGame(cell->typeA)) << where << " (item " << cell->typeA << ")";
       EXPECT_LT(cell->paymentIdx, 0) << where << ": an in-game cell names no store product";
     }
-    if (cell->typeA == 11) {
-      EXPECT_GT(cell->newPrice, static_cast<float>(PromoPackObject::kSalePrice)) << where << ": the no-reload sale must cost less";
-      EXPECT_GT(cell->Price, static_cast<float>(PromoPackObject::kSalePrice)) << where;
-    }
   }
+}
+
+// Every boost that can go on sale is cheaper on sale than in its own bank cell.
+TEST(PackCatalogue, EveryBoostSaleCostsLessThanItsCell) {
+  ConfigManager::instance().Init();
+  const auto cells = ConfigManager::instance().configBasicGamePack();
+  ASSERT_TRUE(cells && !cells->isEmpty());
+  int onSale = 0;
+  for (int b = 0; b <= static_cast<int>(BoostItems::NeverRepair); ++b) {
+    const auto boost = static_cast<BoostItems>(b);
+    const std::int32_t sale = BoostSaleUI::GetPriceSaleOffBoost(boost);
+    if (sale <= 0) continue;
+    ++onSale;
+    const auto cell = cells->GetConfigByTypeA(BoostSaleUI::GetIdItemByBoostID(boost));
+    ASSERT_TRUE(cell) << "boost " << b << " on sale has no bank cell";
+    EXPECT_GT(cell->newPrice, static_cast<float>(sale)) << "boost " << b << ": the sale must cost less";
+    EXPECT_GT(cell->Price, static_cast<float>(sale)) << "boost " << b;
+  }
+  EXPECT_EQ(onSale, 4);
 }
 
 TEST(PackCatalogue, ThePiggyBankSellsItsOwnPack) {
