@@ -1,12 +1,16 @@
 // The player: hits through the armour, refusals, death and revive, regeneration.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Template.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/battle/effects/ShotProjectiles.h"
 #include "game/battle/gun/GunLoader.h"
 #include "game/world/effects/SceneEffects.h"
 #include "game/battle/player/ArmorController.h"
@@ -359,6 +363,33 @@ TEST_F(PlayerTest, TheReadiedGunColoursTheScenesFlashByItsRowsIndex) {
   EXPECT_EQ(gun().enviromentFlashEF.Get(), scene);
   const hm::Color shown = flash->startColor.color();
   EXPECT_TRUE(shown.r == colours[index].r && shown.g == colours[index].g && shown.b == colours[index].b) << index;
+}
+
+// The shipped Bramble skin 1 offers two flash colours: the readied gun takes the first, and each shot
+// draws one of the two anew for the scene's flash and the muzzle light.
+TEST_F(PlayerTest, ASkinWithTwoFlashColoursLightsEachShotInOneOfThem) {
+  hm::SceneObject* scene = harness.Create("Env_Particles");
+  auto* flash = scene->AddComponent<hm::ParticleSystem>();
+  auto* splash = scene->AddComponent<EnviromenSplashSetColor>();
+  splash->ParticlesColor.push_back({flash, {{0.5f, 0.5f, 0.5f, 1}}});
+  sys().userData.gunSkinData["Bramble"].CurrentIndex = 1;
+  Equip({2});
+  SpawnPlayer().Init();
+  const auto* tint = gun().sceneObject()->GetComponent<FlashLightColor>();
+  ASSERT_TRUE(tint && tint->FlashLight.Get());
+  const auto green = [&] { return std::lround(flash->startColor.color().g * 255); };
+  EXPECT_EQ(green(), 176) << "the first entry at set-up";
+  EXPECT_EQ(std::lround(tint->FlashLight->color.g * 255), 176);
+  const auto level = DeviceInfo::instance().performanceLevel;
+  DeviceInfo::instance().performanceLevel = DeviceInfo::PerformanceLevel::Medium;
+  std::set<long> seen;
+  for (int shot = 0; shot < 40; ++shot) {
+    gun().PlayFireEffect("ef1");
+    seen.insert(green());
+    EXPECT_EQ(std::lround(tint->FlashLight->color.g * 255), green()) << "the light follows the splash";
+  }
+  DeviceInfo::instance().performanceLevel = level;
+  EXPECT_EQ(seen, (std::set<long>{96, 176}));
 }
 
 // A multi-kill counts on the player and in the result's combo points.
