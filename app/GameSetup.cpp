@@ -3,6 +3,8 @@
 #include "BuildOptions.h"
 
 #include <charconv>
+#include <optional>
+#include <string_view>
 #include <memory>
 #include <utility>
 
@@ -187,6 +189,11 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   if (const auto won = CurrentGameOptions().mainWon) {
     world.CreateEngineHost("[VeteranProfile]")->AddComponent<VIrizuzu::VeteranProfile>()->mainWon = *won;
   }
+  if (const auto gun = CurrentGameOptions().gunInHand) {
+    auto* hand = world.CreateEngineHost("[GunInHand]")->AddComponent<VIrizuzu::GunInHand>();
+    hand->gunId = gun->first;
+    hand->skin = gun->second;
+  }
   if (const auto battle = CurrentGameOptions().battle) {
     auto* quick = world.CreateEngineHost("[QuickBattle]")->AddComponent<VIrizuzu::QuickBattle>();
     quick->battleId = *battle;
@@ -266,6 +273,8 @@ std::string GameUsage() {
          "  --main-won N      once the profile is loaded: region 1's first N main missions and its side chain\n"
          "                    won, the tutorials passed, from 29 on region 2's first suggested gun in hand\n"
          "                    (30: region 1 finished, region 2 open)\n"
+         "  --gun ID[:SKIN]   once the profile is loaded: gun ID owned, worn in skin SKIN (0 its own look) and\n"
+         "                    carried in slot 0\n"
          "  --shop-check      once the world map is up: buy a gun, order a part for cash, wait out its\n"
          "                    delivery and take it (the log says \"shop check: passed\")\n"
          "  --skin-check      once the world map is up: the glove chooser (the next glove worn) and the shop's\n"
@@ -305,6 +314,25 @@ std::string GameUsage() {
 #endif
          ;
 }
+
+namespace {
+
+// "ID" or "ID:SKIN", a gun id above 0 and a skin of 0 or more.
+std::optional<std::pair<int, int>> ParseGunInHand(std::string_view value) {
+  const auto number = [](std::string_view text) -> std::optional<int> {
+    int n = -1;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || n < 0) return std::nullopt;
+    return n;
+  };
+  const std::size_t colon = value.find(':');
+  const auto gun = number(value.substr(0, colon));
+  const auto skin = colon == std::string_view::npos ? std::optional<int>(0) : number(value.substr(colon + 1));
+  if (!gun || *gun == 0 || !skin) return std::nullopt;
+  return std::pair{*gun, *skin};
+}
+
+}  // namespace
 
 bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::string& error) {
   for (auto it = args.begin(); it != args.end();) {
@@ -366,6 +394,15 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
         return false;
       }
       options.mainWon = n;
+      it = args.erase(it);
+    } else if (*it == "--gun") {
+      const std::string value = it + 1 != args.end() ? *(it + 1) : std::string();
+      const auto gun = ParseGunInHand(value);
+      if (!gun) {
+        error = "bad value for --gun: '" + value + "' (a gun id, optionally :skin, e.g. 32:2)";
+        return false;
+      }
+      options.gunInHand = gun;
       it = args.erase(it);
     } else if (*it == "--shop-check") {
       options.shopCheck = true;

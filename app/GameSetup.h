@@ -2,6 +2,7 @@
 // What the launcher installs in the World before the first frame.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace hm {
@@ -31,6 +32,7 @@ struct GameOptions {
   std::string moneyCheck;               // --money-check[=kill|restart] (developer builds): buys through the money screens
   bool storeSandbox = false;            // --store-sandbox (developer builds): the sandbox store sells
   std::optional<int> mainWon;           // --main-won N (developer builds): region 1's first N main missions won
+  std::optional<std::pair<int, int>> gunInHand;  // --gun ID[:SKIN] (developer builds): that gun owned and in slot 0
   bool screenLint = false;              // --screen-lint (developer builds): every lobby screen (with --autoplay: the battle's) linted
   std::string screenLintShots;          // --screen-lint-shots DIR: with --screen-lint in a window, a capture per screen
   bool mapPoints = false;               // --map-points: with --autoplay, the bot taps the world map's mission points

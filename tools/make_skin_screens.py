@@ -247,8 +247,13 @@ def glove_shape(s, color):
 
 
 def hex_rgb(value, fallback):
+    """The first "|" entry of a colour cell, "r:g:b:a" (0 to 255, as the game reads gun skins) or hex."""
+    first = value.split("|")[0]
     try:
-        n = int(value, 16)
+        parts = [int(v) for v in first.split(":")]
+        if len(parts) == 4:
+            return parts
+        n = int(first, 16)
         return [(n >> 16) & 255, (n >> 8) & 255, n & 255, 255]
     except ValueError:
         return fallback

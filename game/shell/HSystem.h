@@ -26,6 +26,7 @@
 
 namespace hm {
 class AssetBundle;
+class ObjectPool;
 class PositionTween;
 class Template;
 class UILabel;

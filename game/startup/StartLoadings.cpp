@@ -184,7 +184,11 @@ void MapLoading::Update(int32_t stepNumber) {
       break;
     case 8:
       Caption(*manager, "Mesh Pool clear");
-      if (sys) sys->CallEnterGameTrigger();
+      if (sys) {
+        // Zombies' loaded mesh copies come back; the next battle's zombies take them again.
+        sys->meshPool().DespawnAll();
+        sys->CallEnterGameTrigger();
+      }
       break;
     case 15:
       Caption(*manager, "Explorer Pool clear");

@@ -1,4 +1,8 @@
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/pool/ObjectPool.h"
 #include "game/shell/HSystem.h"
 #include "game/world/OtherShot.h"
 #include "game/zombies/AnimationLoader.h"
@@ -8,6 +12,16 @@
 #include "game/zombies/ZombieServices.h"
 
 namespace VIrizuzu {
+
+hm::ObjectPool& HSystem::meshPool() {
+  if (hm::Transform* host = transform()->Find(kMeshPoolName)) {
+    if (auto* pool = host->sceneObject()->GetComponent<hm::ObjectPool>()) return *pool;
+  }
+  hm::SceneObject* host = world()->CreateObject(kMeshPoolName, transform());
+  auto* pool = host->AddComponent<hm::ObjectPool>();
+  pool->SetPoolName(kMeshPoolName);
+  return *pool;
+}
 
 AnimationLoader& HSystem::AnimLoader() {
   if (!animLoader) animLoader = std::make_shared<AnimationLoader>();

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/shell/HSystem.h"
@@ -123,44 +124,97 @@ bool ZombieModelData::SupportLOD(ZombieModel zombieModel, ModelLOD lod) const {
   return it != availableLODs.end() && std::find(it->second.begin(), it->second.end(), lod) != it->second.end();
 }
 
-void ZombieModelData::ActivateModel(ZombieModel zombieModel, ModelStatus modelStatus, ZombieBase* zombie) {
-  if (!zombie) return;
-  const auto it = availableLODs.find(zombieModel);
-  if (it == availableLODs.end()) {
-    hm::LogError("Zombie kind " + std::to_string(static_cast<int>(zombieModel)) + " has no recorded levels of detail");
-    return;
-  }
-  for (const auto& mesh : zombie->skinnedMesh) {
-    if (mesh) mesh->SetActive(false);
-  }
-  zombie->skinnedMesh.clear();
+namespace {
+
+// The zombie's meshes become `shown` (one per recorded level, finest first) under a level-of-detail
+// group when there are two or more; none shown leaves the zombie as it is.
+void ShowMeshes(ZombieBase& zombie, const std::vector<hm::Transform*>& shown) {
+  if (shown.empty()) return;
   std::vector<hm::LOD> lods;
-  for (std::size_t i = 0; i < it->second.size(); ++i) {
-    // A missing-limb variant is cut from the full model the first time it is needed.
-    hm::Transform* child = DirectChild(*zombie->transform(), GetMeshName(zombieModel, it->second[i], modelStatus));
-    if (!child) {
-      child = MeshDynamicCutting::GenerateMissingMesh(
-          *zombie, GetMeshName(zombieModel, it->second[i], ModelStatus::Full), modelStatus);
-    }
-    if (!child) continue;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    hm::Transform* child = shown[i];
     child->SetLocalPosition({});
     child->sceneObject()->SetActive(true);
-    zombie->skinnedMesh.emplace_back(child->sceneObject());
+    zombie.skinnedMesh.emplace_back(child->sceneObject());
     hm::LOD lod;
-    lod.screenRelativeTransitionHeight = LOD_SIZE[std::min(i, LOD_SIZE.size() - 1)];
+    lod.screenRelativeTransitionHeight = ZombieModelData::LOD_SIZE[std::min(i, ZombieModelData::LOD_SIZE.size() - 1)];
     if (auto* renderer = child->sceneObject()->GetComponent<hm::SkinnedMeshRenderer>()) lod.renderers.push_back(renderer);
     lods.push_back(std::move(lod));
   }
-  if (lods.empty()) return;
-  lods.back().screenRelativeTransitionHeight = LOD_SIZE.back();
-  auto* group = zombie->sceneObject()->GetComponent<hm::LODGroup>();
+  lods.back().screenRelativeTransitionHeight = ZombieModelData::LOD_SIZE.back();
+  auto* group = zombie.sceneObject()->GetComponent<hm::LODGroup>();
   if (lods.size() >= 2) {
-    if (!group) group = zombie->sceneObject()->AddComponent<hm::LODGroup>();
+    if (!group) group = zombie.sceneObject()->AddComponent<hm::LODGroup>();
     group->SetLODs(lods);
     group->RecalculateBounds();
   } else if (group) {
     hm::World::Current()->DestroyImmediate(group);
   }
+}
+
+}  // namespace
+
+const std::vector<ModelLOD>* ZombieModelData::RecordedLODs(ZombieModel zombieModel) const {
+  const auto it = availableLODs.find(zombieModel);
+  if (it != availableLODs.end()) return &it->second;
+  hm::LogError("Zombie kind " + std::to_string(static_cast<int>(zombieModel)) + " has no recorded levels of detail");
+  return nullptr;
+}
+
+void ZombieModelData::ActivateModel(ZombieModel zombieModel, ModelStatus modelStatus, ZombieBase* zombie) {
+  if (!zombie) return;
+  const std::vector<ModelLOD>* levels = RecordedLODs(zombieModel);
+  if (!levels) return;
+  for (const auto& mesh : zombie->skinnedMesh) {
+    if (mesh) mesh->SetActive(false);
+  }
+  zombie->skinnedMesh.clear();
+  std::vector<hm::Transform*> shown;
+  for (const ModelLOD lod : *levels) {
+    // A missing-limb variant is cut from the full model the first time it is needed.
+    hm::Transform* child = DirectChild(*zombie->transform(), GetMeshName(zombieModel, lod, modelStatus));
+    if (!child) {
+      child = MeshDynamicCutting::GenerateMissingMesh(*zombie, GetMeshName(zombieModel, lod, ModelStatus::Full),
+                                                      modelStatus);
+    }
+    if (child) shown.push_back(child);
+  }
+  ShowMeshes(*zombie, shown);
+}
+
+void ZombieModelData::LoadModel(ZombieModel zombieModel, ModelStatus modelStatus, ZombieBase* zombie) {
+  HSystem* sys = HSystem::instance();
+  if (!zombie || !sys) return;
+  const std::vector<ModelLOD>* levels = RecordedLODs(zombieModel);
+  if (!levels) return;
+  std::vector<hm::Transform*> found;
+  for (const ModelLOD lod : *levels) {
+    if (hm::Transform* child = DirectChild(*zombie->transform(), GetMeshName(zombieModel, lod, modelStatus))) {
+      found.push_back(child);
+    }
+  }
+  if (found.empty()) return;
+  hm::ObjectPool& pool = sys->meshPool();
+  // Copied first: a child found may be a copy shown now, which goes back below.
+  std::vector<hm::Transform*> copies;
+  for (hm::Transform* child : found) {
+    hm::SceneObject* copy = pool.Spawn(*child->sceneObject(), zombie->transform()->position(),
+                                       zombie->transform()->rotation(), zombie->transform());
+    if (!copy) continue;
+    copy->SetLayer(kZombieMeshLayer);
+    copies.push_back(copy->transform());
+  }
+  for (const auto& mesh : zombie->skinnedMesh) {
+    if (!mesh) continue;
+    if (pool.IsSpawned(mesh.Get())) {
+      pool.Despawn(mesh.Get());
+    } else {
+      mesh->transform()->SetParent(pool.root(), false);
+      mesh->SetActive(false);
+    }
+  }
+  zombie->skinnedMesh.clear();
+  ShowMeshes(*zombie, copies);
 }
 
 const std::string& ZombieBone::GetNameByBonePartName(int32_t bonePartName) {

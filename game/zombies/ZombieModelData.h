@@ -48,6 +48,14 @@ class ZombieModelData {
   static std::string FolderName(ZombieModel zombieModel, ModelLOD lod);
   // Shows the variant's mesh children, one per recorded level, under a level-of-detail group.
   void ActivateModel(ZombieModel zombieModel, ModelStatus modelStatus, ZombieBase* zombie);
+  // The same with copies of those children from the system's mesh pool (layer 12, under the
+  // zombie); the meshes shown before go back into the pool. Nothing changes when no child is found.
+  void LoadModel(ZombieModel zombieModel, ModelStatus modelStatus, ZombieBase* zombie);
+  static constexpr int kZombieMeshLayer = 12;
+
+ private:
+  // The kind's recorded levels; none, with an error, for a kind never recorded.
+  const std::vector<ModelLOD>* RecordedLODs(ZombieModel zombieModel) const;
 };
 
 class ZombieBone {

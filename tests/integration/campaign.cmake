@@ -49,6 +49,15 @@ if(HM_DEV_TOOLS)
             "-DARGS=--headless --autoplay=1 --battle 4 --battle-kind normal --fixed-dt 0.0166667 --seed 7"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
   set_tests_properties(integration_campaign_crawler_hospital PROPERTIES LABELS campaign)
+  # The shock-wave gun the live event's third rank pays, in its bursting skin, through a region
+  # battle: the skin's burst from the muzzle, the rings round the barrel and the bolt over it.
+  add_test(NAME integration_campaign_sound_breaker
+    COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_CAMPAIGN_DIR}/sound-breaker-data
+            -DEXPECT_CODE=0 "-DEXPECT_TEXT=autoplay: battles 1 won 1 lost 0" -DEXPECT_SAVED=1
+            "-DEXPECT_LOG=gun in hand: Sound Breaker in skin 2, slot 0;skin burst: EF_Bullet_SoundBreaker_Skin_2 bursts from the muzzle;sound rings: a ring builds in skin 2's colour;sound breaker bolt: arcs over BoltArc"
+            "-DARGS=--headless --autoplay=1 --battle 3 --battle-kind region --gun 32:2 --fixed-dt 0.0166667 --seed 7"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+  set_tests_properties(integration_campaign_sound_breaker PROPERTIES LABELS campaign)
 endif()
 # Region 2 through the game's own screens: a profile through region 1's main chain opens on region
 # 2, whose first mission the bot starts from the region map; and a profile one mission short wins

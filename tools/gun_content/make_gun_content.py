@@ -10,6 +10,7 @@ Run from anywhere; rerunning gives the same files.
 """
 import csv
 import json
+import math
 import pathlib
 import struct
 import zlib
@@ -53,6 +54,9 @@ MODELS = {
     "Ridgeline": dict(body=(0.05, 0.08, 0.42), barrel=(0.012, 0.28), color=(0.28, 0.26, 0.22), extra=("stock", "scope")),
     # The handgun crafted from pieces only: a patched-up frame with a mismatched barrel.
     "Patchwork": dict(body=(0.045, 0.065, 0.18), barrel=(0.014, 0.10), color=(0.44, 0.40, 0.30), extra=("scope",)),
+    # The shock-wave gun: a wide barrel wrapped by the sound rings, an energy coil and a bolt arcing over it.
+    "Sound Breaker": dict(body=(0.07, 0.09, 0.36), barrel=(0.026, 0.24), color=(0.22, 0.30, 0.42),
+                          extra=("stock", "rings")),
     # The rifle the first story lends, fully fitted; it is not sold.
     "Vanguard": dict(body=(0.05, 0.08, 0.40), barrel=(0.013, 0.24), color=(0.42, 0.36, 0.16), extra=("stock", "scope")),
 }
@@ -226,8 +230,9 @@ def pivot(name, pos=(0, 0, 0), children=()):
     return n
 
 
-def gun_model(weapon):
-    """Parts sized in metres under unscaled pivots, so the clips move the same pivots on every model."""
+def gun_model(weapon, held=True):
+    """Parts sized in metres under unscaled pivots, so the clips move the same pivots on every model.
+    Only the held model carries the working decorations (their references run from its root)."""
     m = MODELS[weapon["picName"]]
     w, h, l = m["body"]
     br, bl = m["barrel"]
@@ -274,13 +279,59 @@ def gun_model(weapon):
     body = pivot("Body", children=parts)
     event = {"type": "GunAnimEvent", "gunMesh": {"ref": "Body/Frame"}, "ortherMeshs": [{"ref": p} for p in others],
              "isGunMultBarrel": bool(barrels), "lsGunBarrel": barrels}
-    return {"name": weapon["prefabName"], "components": [event], "children": [body]}
+    children = [body]
+    if "rings" in extras:
+        decorations = sound_rings(h, front, br, bl)
+        children += decorations if held else [d for d in decorations if d["name"] == "Energy"]
+    return {"name": weapon["prefabName"], "components": [event], "children": children}
+
+
+ENERGY = "%s/Mat_Energy" % MATERIALS
+RING_POINTS = 8
+
+
+def sound_rings(h, front, br, bl):
+    """The shock-wave gun's decorations: ring particles around the barrel's root (at the path the gun
+    looks them up by), layered forward along the barrel each shot; the energy coil they light; and a
+    small bolt arcing over the frame between two points, again and again."""
+    axis = h * 0.2
+    ring_r = br * 1.6
+    points = []
+    for i in range(RING_POINTS):
+        a = 2 * math.pi * i / RING_POINTS
+        points.append({"name": "P%d" % i, "position": [r(ring_r * math.cos(a)), r(ring_r * math.sin(a)), 0]})
+    rings_path = "Point001/Point002/Dummy001/Rings"
+    rings = {"name": "Rings", "children": points, "components": [
+        {"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 1, "rateOverTime": 0,
+         "startSpeed": 0, "startSize": 1, "startColor": [1, 0, 0, 1], "shape": "None", "simulationSpace": "Local",
+         "maxParticles": RING_POINTS * 24, "sizeAtBirth": 0.012, "sizeAtDeath": 0.012},
+        {"type": "ParticleSystemRenderer", "material": "Effects/Glow"},
+        {"type": "EF_GunSoundRing_01", "MainPar": {"ref": rings_path}, "Enagy": {"ref": "Energy"},
+         "Poss": [{"ref": "%s/P%d" % (rings_path, i)} for i in range(RING_POINTS)],
+         "speed": 0.1, "ParCount": 20, "ParDistance": bl / 20, "delay": 5}]}
+    mount = {"name": "Point001", "position": [0, r(axis), r(front)], "children": [
+        {"name": "Point002", "children": [{"name": "Dummy001", "children": [rings]}]}]}
+    energy = part("Energy", "Cylinder", (0, axis, front - 0.03), (br * 2.6, 0.025, br * 2.6), ENERGY, rot=(90, 0, 0))
+    top = h * 0.75
+    arc = {"name": "BoltArc", "position": [0, r(top), 0], "components": [
+        {"type": "EF_GunSoundBreakerLighting_01", "speed": 0.1,
+         "efLigtingList": [{"mainLightingObj": {"ref": "BoltArc/Bolt"}, "StartPos": {"ref": "BoltArc/Start"},
+                            "EndPos": {"ref": "BoltArc/End"}}]}],
+        "children": [
+            {"name": "Start", "position": [0, 0, r(-front * 0.6)]},
+            {"name": "End", "position": [0, 0, r(front * 0.6)]},
+            {"name": "Bolt", "components": [
+                {"type": "LineRenderer", "useWorldSpace": False, "startWidth": 0.004, "endWidth": 0.002,
+                 "startColor": [0.6, 0.85, 1, 1], "endColor": [0.9, 0.95, 1, 1], "material": "Effects/BoltLine"},
+                {"type": "LighttingEffect", "LightingMesh": {"ref": "BoltArc/Bolt"}, "TotalDisplace": 8,
+                 "RndX": [-0.002, 0.002], "RndY": [-0.001, 0.003], "RndZ": [-0.001, 0.001]}]}]}
+    return [mount, energy, arc]
 
 
 def materials():
-    out = {"Mat_Dark": (0.08, 0.08, 0.09)}
+    out = {"Mat_Dark": (0.08, 0.08, 0.09), "Mat_Energy": (0.10, 0.12, 0.16)}
     for pic, m in MODELS.items():
-        out["Mat_" + pic] = m["color"]
+        out["Mat_" + pic.replace(" ", "")] = m["color"]
     for name, c in out.items():
         path = CONTENT / MATERIALS / (name + ".mat.json")
         path.parent.mkdir(parents=True, exist_ok=True)
@@ -404,14 +455,14 @@ def gun_display(weapon):
     mid = (front - back) / 2
     first = {"name": "Model", "position": [r(-mid * k * DISPLAY_UI_SCALE), r(-DISPLAY_DROP * DISPLAY_UI_SCALE), 0],
              "rotation": [0, 90, 0],
-             "scale": [r(k * DISPLAY_UI_SCALE)] * 3, "children": gun_model(weapon)["children"]}
+             "scale": [r(k * DISPLAY_UI_SCALE)] * 3, "children": gun_model(weapon, held=False)["children"]}
     return {"name": weapon["prefabName"] + "_UI", "children": [first]}
 
 
 def gun_pvp(weapon):
     """The model in metres, muzzle to the figure's side, as the gear screen's figure holds it."""
     return {"name": weapon["prefabName"] + "_PVP",
-            "children": [{"name": "Model", "rotation": [0, 90, 0], "children": gun_model(weapon)["children"]}]}
+            "children": [{"name": "Model", "rotation": [0, 90, 0], "children": gun_model(weapon, held=False)["children"]}]}
 
 
 def png(width, height, pixels):

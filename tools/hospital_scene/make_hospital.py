@@ -507,13 +507,44 @@ def prison_roots():
         if r["name"] == "SceneProps":
             ride_elevator(r)
         out.append(r)
-    out += [entrance_props(), flicker_lamp(),
+    out += [entrance_props(), flicker_lamp()] + ward_life() + [
         # No collider and off the wall layer: the shots and the bot's sight reach the crawlers under it.
         {"name": "Ceiling", "position": [0, CEILING, 5], "rotation": [0, 0, 180], "scale": [1.6, 1, 3],
          "components": [{"type": "MeshFilter", "primitive": "Plane"},
                         {"type": "MeshRenderer", "material": "Scenes/PrisonCeiling"}]},
     ] + crawl_marks() + jump_marks()
     return out
+
+
+# The wards' small life, on both battle scenes: a leaking pipe along the left wall that lets a few
+# drops go every few seconds and a broken lamp that sparks once a few seconds into the battle; their
+# particles draw in the "Par" layer. A supply cart stands where the player's first position is: it is
+# there for other positions only. (Nothing here draws from the shared generator: seeded battles
+# keep their draws.)
+def ward_life():
+    drops = {"name": "Drips", "position": [-7.6, CEILING - 0.45, 6], "rotation": [90, 0, 0],
+             "components": [{"type": "ParticleSystem", "playOnAwake": False, "loop": False, "duration": 0.3,
+                             "startLifetime": 0.9, "startSpeed": 0.2, "startSize": 0.05, "rateOverTime": 0,
+                             "gravityModifier": 1, "startColor": [0.55, 0.65, 0.7, 0.8], "shape": "Cone",
+                             "shapeAngle": 5, "shapeRadius": 0.05, "maxParticles": 12,
+                             "bursts": [{"time": 0, "count": 3}, {"time": 0.15, "count": 2}]},
+                            {"type": "ParticleSystemRenderer", "material": "Effects/Glow"},
+                            {"type": "PlayParticle", "delayFrom": 2.5, "delayTo": 7.5}]}
+    pipe = {"name": "Pipe", "position": [-7.6, CEILING - 0.35, 5], "rotation": [90, 0, 0], "scale": [0.18, 6, 0.18],
+            "components": [{"type": "MeshFilter", "primitive": "Cylinder"},
+                           {"type": "MeshRenderer", "material": "Scenes/PrisonCeiling"}]}
+    lamp = {"name": "BrokenLamp", "position": [5, CEILING - 0.4, 9],
+            "components": [{"type": "MeshFilter", "primitive": "Cube"},
+                           {"type": "MeshRenderer", "material": "Scenes/PrisonCeiling"},
+                           {"type": "playEF", "Effect": "Effects/Eff_Bolt", "RandomPlay": True, "RandomFrom": 3,
+                            "RandlomTo": 8}],
+            "scale": [0.5, 0.12, 0.25]}
+    cart = {"name": "SupplyCart", "position": [1.2, 0.45, 0.4], "scale": [0.8, 0.9, 0.5],
+            "components": [{"type": "MeshFilter", "primitive": "Cube"},
+                           {"type": "MeshRenderer", "material": "Scenes/EntranceContainer"},
+                           {"type": "CustomByPlayerPos", "DeactivePos": [1]}]}
+    return [{"name": "WardLife", "components": [{"type": "SC_EF_DisWakeUp_01"}],
+             "children": [pipe, drops, lamp]}, cart]
 
 
 # --- the sniper's town: the rail yard's plan between house fronts; the second view looks down the
@@ -544,7 +575,7 @@ def write(path, roots_list):
 def hospital_roots():
     out = roots()
     add_appear_boxes(next(r for r in out if r["name"] == "Gameplay"))
-    return out + [entrance_props()]
+    return out + [entrance_props()] + ward_life()
 
 
 def main():

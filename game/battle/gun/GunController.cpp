@@ -21,7 +21,9 @@
 #include "game/battle/player/PlayerController.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/config/ConfigUpgradeWeapon.h"
+#include "game/config/ConfigSkin.h"
 #include "game/config/ConfigWeapon.h"
+#include "game/framework/util/TextSplit.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/battle/BattleTutorialServices.h"
@@ -147,13 +149,11 @@ void GunController::Init(int32_t indexEquip, bool first) {
   }
   SetStatusAndPlayAni(SetStatusEvent(TwoHandStatus::BringGunUp));
   if (hm::World* world = hm::World::Current()) enviromentFlashEF = world->FindObject("Env_Particles");
-  if (FlashLightColor* tint = sceneObject()->GetComponent<FlashLightColor>(); tint && gunLoader && gunLoader->configAnim) {
-    tint->SetColor("", gunLoader->configAnim->FlashEffectColor);
-  }
-  hm::SceneObject* flash = enviromentFlashEF.Get();
-  if (auto* splash = flash ? flash->GetComponent<EnviromenSplashSetColor>() : nullptr; splash && gunLoader && gunLoader->configAnim) {
-    splash->SetColor("", gunLoader->configAnim->FlashEffectColor);
-  }
+  // A selected skin's first flash colour wins over the animation row's.
+  const WeaponSkinRecord* skin = gunConfig ? gunConfig->CurrentBonuses().skin : nullptr;
+  const auto skinColors = skin ? GFramework::SplitDroppingEmpty(skin->flashEffectColor, '|')
+                               : std::vector<std::string_view>{};
+  TintFlash(skinColors.empty() ? std::string_view{} : skinColors.front());
   LoadTrailTemplates();
   SetEFShootColor("");
   isChangeBulletNum = true;
@@ -223,6 +223,14 @@ hm::Routine GunController::CrossbowLine() {
   if (hm::SceneObject* line = directionLineForCrossbow.Get()) {
     line->SetActive(IsCrossbow() && !BattleTutorialServices::Current().IsPlayingCutScene());
   }
+}
+
+void GunController::TintFlash(std::string_view colorData) {
+  if (!gunLoader || !gunLoader->configAnim) return;
+  const uint8_t index = gunLoader->configAnim->FlashEffectColor;
+  if (auto* tint = sceneObject()->GetComponent<FlashLightColor>()) tint->SetColor(colorData, index);
+  hm::SceneObject* flash = enviromentFlashEF.Get();
+  if (auto* splash = flash ? flash->GetComponent<EnviromenSplashSetColor>() : nullptr) splash->SetColor(colorData, index);
 }
 
 void GunController::SetEFShootColor(const std::string& colorData) {

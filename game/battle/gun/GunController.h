@@ -70,6 +70,8 @@ class GunController : public hm::Component {
   void ChangeGun();
   void ThrowGrenades(hm::SceneObject* grenadeCountEffect);
   void SetEFShootColor(const std::string& colorData);
+  // The scene splash and the muzzle light in an "r:g:b:a" colour, else in the animation row's index.
+  void TintFlash(std::string_view colorData);
 
   // --- hand states ---
   void SetStatusAndPlayAni(SetStatusEvent evt);

@@ -23,11 +23,13 @@
 #include "game/battle/gun/GunSounds.h"
 #include "game/battle/player/CameraAnim.h"
 #include "game/battle/player/PlayerServices.h"
+#include "game/config/ConfigSkin.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/shell/HSystem.h"
 #include "game/framework/DeviceInfo.h"
+#include "game/framework/util/TextSplit.h"
 #include "game/world/ZombieTypes.h"
 
 namespace VIrizuzu {
@@ -49,6 +51,15 @@ bool SkinBurstReplacesFlash(const UpgradeWeaponRecord* row) {
   if (!item) return false;
   const std::vector<std::string> effects = BattleEventServices::Current().SkinBulletEffects(item->picName);
   return !effects.empty() && !effects.front().empty();
+}
+
+// One of the selected skin's "|"-separated flash colours, drawn at random; empty unless it has two or more.
+std::string_view PickSkinFlashColor(const UpgradeWeaponRecord* row) {
+  const WeaponSkinRecord* skin = row ? row->CurrentBonuses().skin : nullptr;
+  if (!skin) return {};
+  const auto colors = GFramework::SplitDroppingEmpty(skin->flashEffectColor, '|');
+  if (colors.size() < 2) return {};
+  return colors[static_cast<std::size_t>(hm::Random::Engine().Range(0, static_cast<int>(colors.size())))];
 }
 
 }  // namespace
@@ -153,6 +164,9 @@ void GunController::PlayFireEffect(const std::string& flashEffect) {
   // The scene's flash answers every shot but the crossbow's, where the device can afford it.
   if (level != DeviceInfo::PerformanceLevel::Low && !crossbow) {
     if (hm::SceneObject* scene = enviromentFlashEF.Get()) {
+      // A skin with several flash colours lights each shot in one of them.
+      const std::string_view color = PickSkinFlashColor(gunConfig.get());
+      if (!color.empty()) TintFlash(color);
       if (auto* flash = scene->GetComponent<hm::ParticleSystem>()) flash->Play();
     }
   }

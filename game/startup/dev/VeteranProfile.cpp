@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "game/config/ConfigRegion.h"
+#include "game/config/ConfigSkin.h"
+#include "game/config/ConfigWeapon.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/map/RegionManager.h"
 #include "game/shell/HSystem.h"
@@ -40,6 +42,34 @@ void VeteranProfile::Update() {
   if (done_ || !sys || sys->gameCurState() != GameState::GAME_STATE_CHECK_SAVEGAME) return;
   done_ = true;
   Apply(*sys, mainWon);
+}
+
+bool GunInHand::Apply(HSystem& sys, std::int32_t gunId, std::int32_t skin) {
+  ConfigManager& registry = ConfigManager::instance();
+  const auto weapon = registry.configItem()->GetConfigByID(gunId);
+  if (!weapon) {
+    hm::LogWarning("gun in hand: the weapon table has no gun " + std::to_string(gunId));
+    return false;
+  }
+  if (skin > 0 && !registry.configItemSkin()->GetSkinRecords(weapon->picName).contains(skin)) {
+    hm::LogWarning("gun in hand: " + weapon->picName + " has no skin " + std::to_string(skin));
+    return false;
+  }
+  sys.UnlockGunByEvent(gunId, skin);
+  if (skin == 0) {
+    if (SkinData* look = sys.userData.gunSkinData.find(weapon->picName)) look->CurrentIndex = 0;
+  }
+  sys.EquipedItems(0, gunId);
+  sys.isGameResourceChanged = true;
+  hm::LogInfo("gun in hand: " + weapon->picName + " in skin " + std::to_string(skin) + ", slot 0");
+  return true;
+}
+
+void GunInHand::Update() {
+  HSystem* sys = HSystem::instance();
+  if (done_ || !sys || sys->gameCurState() != GameState::GAME_STATE_CHECK_SAVEGAME) return;
+  done_ = true;
+  Apply(*sys, gunId, skin);
 }
 
 }  // namespace VIrizuzu

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/TemplateProperties.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -86,6 +87,8 @@ void Eff_BulletBurst_Skin::Init(hm::Vector3 des) {
   transform()->SetLocalScale(hm::Vector3::One());
   LiveTime = 2.0f;
   Active = true;
+  if (!announced_) hm::LogInfo("skin burst: " + sceneObject()->name() + " bursts from the muzzle");
+  announced_ = true;
 }
 
 void Eff_BulletBurst_Skin::Update() {

@@ -50,6 +50,9 @@ class Eff_BulletBurst_Skin : public hm::Component {
   bool Active = true;
   void Init(hm::Vector3 des);
   void Update() override;
+
+ private:
+  bool announced_ = false;  // each pooled burst tells the log once that it fired
 };
 
 void RegisterBulletTrailComponents();

@@ -97,6 +97,17 @@ void LighttingEffect::ReadProperties(const nlohmann::json& props, hm::PropertyCo
   hm::ReadRef(props, "SpaxParticles", ctx, SpaxParticles);
   hm::ReadRef(props, "Glow", ctx, Glow);
   TotalDisplace = props.value("TotalDisplace", TotalDisplace);
+  // A bolt on a gun model needs offsets far smaller than a shot's.
+  const auto range = [&props](const char* key, hm::Vector2& out) {
+    const auto it = props.find(key);
+    if (it != props.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number()) {
+      out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    }
+  };
+  range("RndX", RndX);
+  range("RndY", RndY);
+  range("RndZ", RndZ);
+  range("RandomParSize", RandomParSize);
 }
 
 std::optional<hm::Color> ParseTrailColor(std::string_view colorData) {

@@ -1,8 +1,11 @@
 #include "game/world/effects/SoundRing.h"
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/TemplateProperties.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -23,6 +26,7 @@ hm::Color EF_GunSoundRing_01::SkinColor(int skin) {
 void EF_GunSoundRing_01::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
   hm::ReadRef(props, "MainPar", ctx, MainPar);
   hm::ReadRef(props, "Enagy", ctx, Enagy);
+  hm::ReadRefs(props, "Poss", ctx, Poss);
   speed = props.value("speed", speed);
   ParCount = props.value("ParCount", ParCount);
   ParDistance = props.value("ParDistance", ParDistance);
@@ -45,6 +49,8 @@ void EF_GunSoundRing_01::SetGlow(hm::Color color) {
 void EF_GunSoundRing_01::Play() {
   playing = true;
   tempCount = -static_cast<int>(delay);
+  if (!announced_) hm::LogInfo("sound rings: a ring builds in skin " + std::to_string(skinIndex) + "'s colour");
+  announced_ = true;
   if (Enagy) SetGlow(hm::Color::Black());
 }
 
@@ -83,6 +89,21 @@ void EF_GunSoundRing_01::Update() {
   }
 }
 
+void EF_GunSoundBreakerLighting_01::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
+  speed = props.value("speed", speed);
+  const auto it = props.find("efLigtingList");
+  if (it == props.end() || !it->is_array()) return;
+  // Sized first: the references resolve into these entries once the tree is built.
+  efLigtingList.assign(it->size(), {});
+  for (std::size_t i = 0; i < it->size(); ++i) {
+    const nlohmann::json& entry = (*it)[i];
+    if (!entry.is_object()) continue;
+    hm::ReadRef(entry, "mainLightingObj", ctx, efLigtingList[i].mainLightingObj);
+    hm::ReadRef(entry, "StartPos", ctx, efLigtingList[i].StartPos);
+    hm::ReadRef(entry, "EndPos", ctx, efLigtingList[i].EndPos);
+  }
+}
+
 void EF_GunSoundBreakerLighting_01::Update() {
   tempTime += hm::Time::deltaTime();
   if (tempTime <= speed) return;
@@ -91,6 +112,8 @@ void EF_GunSoundBreakerLighting_01::Update() {
   const EfForSoundBreakerGun& first = efLigtingList.front();
   if (first.mainLightingObj && first.StartPos && first.EndPos) {
     first.mainLightingObj->StartAction(first.StartPos->localPosition(), first.EndPos->localPosition());
+    if (!announced_) hm::LogInfo("sound breaker bolt: arcs over " + sceneObject()->name());
+    announced_ = true;
   }
 }
 

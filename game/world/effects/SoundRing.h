@@ -35,6 +35,7 @@ class EF_GunSoundRing_01 : public hm::Component {
   bool testPlay = false;
   hm::Color TempEnagyColor = hm::Color::Black();
   int skinIndex = 0;  // the current skin of the shock-wave gun, read when the ring starts
+  bool announced_ = false;  // the first ring tells the log
   static constexpr const char* kGunName = "Sound Breaker";
 
   void Start() override;
@@ -57,8 +58,11 @@ class EF_GunSoundBreakerLighting_01 : public hm::Component {
   float speed = 0.1f;
   std::vector<EfForSoundBreakerGun> efLigtingList;
   float tempTime = 0.0f;
+  bool announced_ = false;  // the first bolt tells the log
 
   void Update() override;
+  // "efLigtingList": [{"mainLightingObj": ref, "StartPos": ref, "EndPos": ref}, ...].
+  void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
 };
 
 void RegisterSoundRingComponents();

@@ -1,12 +1,18 @@
 // The player: hits through the armour, refusals, death and revive, regeneration.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Template.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/battle/effects/EffectComponents.h"
+#include "game/battle/effects/ShotProjectiles.h"
 #include "game/battle/gun/GunLoader.h"
 #include "game/world/effects/SceneEffects.h"
 #include "game/battle/player/ArmorController.h"
@@ -16,10 +22,13 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/player/PlayerBehit.h"
 #include "game/world/effects/HitEffects.h"
+#include "game/world/effects/LightningEffect.h"
+#include "game/world/effects/SoundRing.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerServices.h"
 #include "game/framework/DeviceInfo.h"
 #include "game/config/ConfigArmor.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
 #include "game/config/ConfigPlacement.h"
@@ -359,6 +368,60 @@ TEST_F(PlayerTest, TheReadiedGunColoursTheScenesFlashByItsRowsIndex) {
   EXPECT_EQ(gun().enviromentFlashEF.Get(), scene);
   const hm::Color shown = flash->startColor.color();
   EXPECT_TRUE(shown.r == colours[index].r && shown.g == colours[index].g && shown.b == colours[index].b) << index;
+}
+
+// The shipped Bramble skin 1 offers two flash colours: the readied gun takes the first, and each shot
+// draws one of the two anew for the scene's flash and the muzzle light.
+TEST_F(PlayerTest, ASkinWithTwoFlashColoursLightsEachShotInOneOfThem) {
+  hm::SceneObject* scene = harness.Create("Env_Particles");
+  auto* flash = scene->AddComponent<hm::ParticleSystem>();
+  auto* splash = scene->AddComponent<EnviromenSplashSetColor>();
+  splash->ParticlesColor.push_back({flash, {{0.5f, 0.5f, 0.5f, 1}}});
+  sys().userData.gunSkinData["Bramble"].CurrentIndex = 1;
+  Equip({2});
+  SpawnPlayer().Init();
+  const auto* tint = gun().sceneObject()->GetComponent<FlashLightColor>();
+  ASSERT_TRUE(tint && tint->FlashLight.Get());
+  const auto green = [&] { return std::lround(flash->startColor.color().g * 255); };
+  EXPECT_EQ(green(), 176) << "the first entry at set-up";
+  EXPECT_EQ(std::lround(tint->FlashLight->color.g * 255), 176);
+  const auto level = DeviceInfo::instance().performanceLevel;
+  DeviceInfo::instance().performanceLevel = DeviceInfo::PerformanceLevel::Medium;
+  std::set<long> seen;
+  for (int shot = 0; shot < 40; ++shot) {
+    gun().PlayFireEffect("ef1");
+    seen.insert(green());
+    EXPECT_EQ(std::lround(tint->FlashLight->color.g * 255), green()) << "the light follows the splash";
+  }
+  DeviceInfo::instance().performanceLevel = level;
+  EXPECT_EQ(seen, (std::set<long>{96, 176}));
+}
+
+// The shipped shock-wave gun: its held model's rings are found by the gun with every emit point and
+// the energy part resolved, a shot's request builds a ring, and the bolt over it arcs on its own.
+TEST_F(PlayerTest, TheShippedSoundBreakerCarriesWorkingRingsAndABolt) {
+  const auto weapon = ConfigManager::instance().configItem()->GetConfigByName("Sound Breaker");
+  ASSERT_TRUE(weapon);
+  RegisterControlEffectComponents();
+  Equip({weapon->idItem});
+  SpawnPlayer().Init();
+  ASSERT_TRUE(gun().gunConfig);
+  EXPECT_EQ(gun().gunConfig->gunType, static_cast<uint8_t>(GunType::ShockWave));
+  EF_GunSoundRing_01* rings = gun().rings.Get();
+  ASSERT_NE(rings, nullptr);
+  ASSERT_TRUE(rings->MainPar && rings->Enagy);
+  ASSERT_EQ(rings->Poss.size(), 8u);
+  for (const auto& at : rings->Poss) EXPECT_TRUE(at);
+  rings->testPlay = true;
+  StepSeconds(1.0f);
+  EXPECT_GT(rings->MainPar->particleCount(), 0);
+
+  auto* arc = gun().gunModelChild->GetComponentInChildren<EF_GunSoundBreakerLighting_01>();
+  ASSERT_NE(arc, nullptr);
+  ASSERT_EQ(arc->efLigtingList.size(), 1u);
+  const auto& bolt = arc->efLigtingList.front();
+  ASSERT_TRUE(bolt.mainLightingObj && bolt.StartPos && bolt.EndPos && bolt.mainLightingObj->LightingMesh);
+  EXPECT_EQ(bolt.mainLightingObj->LightingMesh->positionCount(), 9) << "eight points and the end";
 }
 
 // A multi-kill counts on the player and in the result's combo points.

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "game/config/ConfigEvents.h"
 #include "game/config/ConfigWeapon.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/events/EventStatics.h"
 #include "game/events/LazyEventController.h"
 #include "tests/game/profile/ProfileFixture.h"
@@ -68,6 +69,25 @@ TEST_F(EventRewardsTest, RankRowsGrantCashGoldAndBoostsAndSkipWhatTheyCannot) {
   EXPECT_EQ(sys().userData.inventory.size(), before);
   EXPECT_EQ(log.Errors(), 2);
   EXPECT_TRUE(log.Contains("nothing granted"));
+}
+
+// The shipped third rank pays the shock-wave gun in the skin whose bullets burst from the muzzle,
+// and that skin is the one worn.
+TEST_F(EventRewardsTest, TheThirdRankPaysTheSoundBreakerInItsBurstingSkin) {
+  EventStatics::Form = 2;
+  const auto rows = events().GetRewardRank(3);
+  ASSERT_FALSE(rows.empty());
+  events().GiveRewardEvent(rows, 3);
+  const auto gun = ConfigManager::instance().configItem()->GetConfigByName("Sound Breaker");
+  ASSERT_TRUE(gun);
+  EXPECT_TRUE(sys().userData.inventory.contains(gun->idItem));
+  const SkinData* skin = sys().userData.gunSkinData.find("Sound Breaker");
+  ASSERT_TRUE(skin);
+  EXPECT_EQ(skin->CurrentIndex, 2);
+  const auto& bursts = EventStatics::BulletEffectInfo.at("Sound Breaker");
+  ASSERT_GT(bursts.size(), 2u);
+  EXPECT_FALSE(bursts[2].empty());
+  EXPECT_EQ(log.Errors(), 0);
 }
 
 TEST_F(EventRewardsTest, EachRoutineGrantsItsOwnCodes) {

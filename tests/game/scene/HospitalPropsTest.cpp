@@ -117,6 +117,35 @@ TEST_F(HospitalBattle, EveryBattleSceneFillsEachSharedEffectSlot) {
   }
 }
 
+// The wards' small life as the battle's loading leaves it: the cart where the player stands is gone,
+// the pipe drips again and again, the broken lamp sparks once, and every particle of it draws in the
+// "Par" layer.
+TEST_F(HospitalBattle, TheWardsLeakingPipeAndBrokenLampComeAliveAndTheCartMakesRoom) {
+  for (const char* scene : {"", "Prison"}) {
+    Load(scene);
+    hm::SceneObject* life = harness.world().FindObject("WardLife");
+    ASSERT_TRUE(life) << scene;
+    for (auto* renderer : life->GetComponentsInChildren<hm::ParticleSystemRenderer>(true)) {
+      EXPECT_EQ(renderer->sortingLayerName, "Par") << scene << ": " << renderer->sceneObject()->name();
+    }
+    auto* cart = harness.world().FindObjectOfType<CustomByPlayerPos>(true);
+    ASSERT_TRUE(cart) << scene;
+    EXPECT_FALSE(cart->sceneObject()->activeSelf()) << scene << ": the battle's player position is 1";
+    auto* drips = life->transform()->Find("Drips")->sceneObject()->GetComponent<hm::ParticleSystem>();
+    hm::Transform* lamp = life->transform()->Find("BrokenLamp");
+    ASSERT_TRUE(drips && lamp) << scene;
+    int dripped = 0;
+    bool wasPlaying = false;
+    for (int i = 0; i < static_cast<int>(16.0f / kDt); ++i) {
+      harness.Step(1, kDt);
+      if (drips->isPlaying() && !wasPlaying) ++dripped;
+      wasPlaying = drips->isPlaying();
+    }
+    EXPECT_GE(dripped, 2) << scene << ": a drip every 2.5 to 7.5 s";
+    EXPECT_EQ(lamp->childCount(), 1u) << scene << ": one spark burst within 8 s";
+  }
+}
+
 // Each shot lights the floor: every battle scene holds the flash the gun plays, in the colour its
 // row's index picks.
 TEST_F(HospitalBattle, EveryBattleSceneHoldsTheShotsFloorFlashInItsColours) {

@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/device/AndroidBridge.h"
 #include "engine/device/SystemInfo.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/input/Screen.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/UnlockManager.h"
@@ -125,6 +126,21 @@ TEST_F(StartUpTest, TwoReturnsToTheMapInARowRunEveryStep) {
     EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_MAP);
     sys().SwitchState(GameState::GAME_STATE_NONE);
   }
+}
+
+// The way back to the map empties the system's mesh pool: the copies the battle's zombies wore
+// come back under the pool, switched off.
+TEST_F(StartUpTest, TheReturnToTheMapTakesTheZombiesMeshCopiesBack) {
+  hm::ObjectPool& pool = sys().meshPool();
+  hm::SceneObject* original = harness.Create("ZM_Cutoff_0000_H");
+  hm::SceneObject* zombie = harness.Create("Zombie");
+  hm::SceneObject* copy = pool.Spawn(*original, {}, hm::Quaternion::Identity(), zombie->transform());
+  ASSERT_TRUE(copy && pool.IsSpawned(copy));
+  MapLoading back(*loading);
+  back.Update(8);
+  EXPECT_FALSE(pool.IsSpawned(copy));
+  EXPECT_EQ(copy->transform()->parent(), pool.root());
+  EXPECT_FALSE(copy->activeSelf());
 }
 
 TEST_F(StartUpTest, RestartKeepsTheServiceHostsOnly) {

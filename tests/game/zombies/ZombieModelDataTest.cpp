@@ -3,6 +3,7 @@
 #include "support/TempDir.h"
 
 #include "engine/core/Transform.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/render/LODGroup.h"
 #include "game/shell/HSystem.h"
 #include "game/zombies/ZombieModelData.h"
@@ -92,6 +93,42 @@ TEST_F(ZombieModelDataTest, ActivateShowsOneChildPerLevelUnderAGroup) {
   EXPECT_EQ("ZM_Cutoff_0014_M", zombie->skinnedMesh[0]->name());
   EXPECT_FALSE(zombie->transform()->Find("ZM_Cutoff_0000_M")->sceneObject()->activeSelf());
   EXPECT_EQ(nullptr, zombie->sceneObject()->GetComponent<hm::LODGroup>()) << "one level: no group";
+}
+
+// Loading a look takes copies of the variant's children from the system's mesh pool (on the zombie's
+// layer, under it) and puts what was shown back into the pool; a variant with no child changes nothing.
+TEST_F(ZombieModelDataTest, LoadTakesCopiesFromTheSystemsMeshPoolAndPutsTheShownOnesBack) {
+  ZombieModelData data;
+  HSystem::supportedLODs = {ModelLOD::Med, ModelLOD::Lo};
+  data.InitZombieModel(ZombieModel::Homeless);
+  auto* zombie = harness.Create("Zombie")->AddComponent<TestZombie>();
+  for (const char* name : {"ZM_Cutoff_0000_M", "ZM_Cutoff_0000_L", "ZM_Cutoff_0014_M"}) {
+    harness.Create(name, zombie->transform())->SetActive(false);
+  }
+  data.ActivateModel(ZombieModel::Homeless, ModelStatus::Full, zombie);
+  ASSERT_EQ(2u, zombie->skinnedMesh.size());
+  const std::vector<hm::Ref<hm::SceneObject>> shown(zombie->skinnedMesh.begin(), zombie->skinnedMesh.end());
+
+  data.LoadModel(ZombieModel::Homeless, ModelStatus::Head, zombie);
+  hm::ObjectPool& pool = system->meshPool();
+  EXPECT_EQ(pool.root()->parent(), system->transform()) << "on the system object";
+  ASSERT_EQ(1u, zombie->skinnedMesh.size());
+  hm::SceneObject* copy = zombie->skinnedMesh[0].Get();
+  EXPECT_TRUE(pool.IsSpawned(copy));
+  EXPECT_EQ(copy->transform()->parent(), zombie->transform());
+  EXPECT_EQ(copy->layer(), ZombieModelData::kZombieMeshLayer);
+  EXPECT_TRUE(copy->activeSelf());
+  for (const auto& old : shown) {
+    EXPECT_EQ(old->transform()->parent(), pool.root()) << old->name();
+    EXPECT_FALSE(old->activeSelf());
+  }
+  EXPECT_EQ(nullptr, zombie->sceneObject()->GetComponent<hm::LODGroup>()) << "one level: no group";
+
+  data.LoadModel(ZombieModel::Homeless, ModelStatus::LeftLeg, zombie);
+  ASSERT_EQ(1u, zombie->skinnedMesh.size());
+  EXPECT_EQ(zombie->skinnedMesh[0].Get(), copy) << "no child of that variant: nothing changes";
+  data.LoadModel(ZombieModel::Homeless, ModelStatus::Head, zombie);
+  EXPECT_FALSE(pool.IsSpawned(copy)) << "the earlier copy went back";
 }
 
 }  // namespace
