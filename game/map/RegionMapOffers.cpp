@@ -208,11 +208,11 @@ void RegionMap::UpdatePvPStatus() {
 }
 
 bool RegionMap::SeasonIconShown(RegionMissionType kind) {
+  const RegionMapNeighbours& n = RegionMapNeighbours::Current();
   if (kind == RegionMissionType::WorldOps) {
-    return WorldOpsManager::status == WorldOpsManager::WorldOpsStatus::Active && RegionManager::IsWorldOpsUnlock();
+    return n.WorldOpsStatus() == ModeStatus::Active && RegionManager::IsWorldOpsUnlock();
   }
-  return kind == RegionMissionType::PvP && PvPManager::status == PvPManager::PvPStatus::Active &&
-         RegionManager::IsPvPUnlock();
+  return kind == RegionMissionType::PvP && n.PvPStatus() == ModeStatus::Active && RegionManager::IsPvPUnlock();
 }
 
 void RegionMap::ShowSeasonIcons() {

@@ -89,6 +89,26 @@ TEST(SeasonReply, TheLastPlaceIsReadOnlyInsideItsField) {
   EXPECT_EQ(outside->lastTotal, 0);
 }
 
+TEST(SeasonReply, TheEnergyIsReadOnlyWhenItFitsItsPool) {
+  struct Case {
+    std::int32_t cur, most;
+    bool kept;
+  };
+  for (const Case c : {Case{3, 5, true}, Case{0, 5, true}, Case{6, 5, false}, Case{-1, 5, false}, Case{1, 0, false},
+                       Case{1, 5000, false}}) {
+    FBEncode e;
+    e.addInt(0, 1);
+    e.addString(25, "PVP_1");
+    e.addLong(24, 1000);
+    e.addInt(3, c.cur);
+    e.addInt(13, c.most);
+    std::string error;
+    const auto report = SeasonSource::Read(SeasonKind::PvP, HttpClient::kAnswered, e.toByteArray(), error);
+    ASSERT_TRUE(report) << "a bad pool does not refuse the season";
+    EXPECT_EQ(report->maxAP, c.kept ? c.most : 0) << c.cur << " of " << c.most;
+  }
+}
+
 class SeasonDelivery : public ProfileFixture {
  protected:
   SeasonDelivery() {
@@ -106,26 +126,32 @@ class SeasonDelivery : public ProfileFixture {
     WorldOpsManager::ResetAllStaticMembers();
     WorldOpsManager::status = WorldOpsManager::WorldOpsStatus::CheckingStatus;
   }
-  static SeasonReport Report(const std::string& code, std::int64_t ms, std::int64_t rank = 0, std::int64_t total = 0) {
-    return {code, ms, rank, total};
+  static SeasonReport Report(const std::string& code, std::int64_t ms, std::int64_t rank = 0, std::int64_t total = 0,
+                             std::int32_t curAP = 0, std::int32_t maxAP = 0) {
+    return {code, ms, rank, total, curAP, maxAP};
   }
 };
 
 TEST_F(SeasonDelivery, AFirstReportOpensTheSeasonAndTheSameCodeOnlyRenewsItsTime) {
-  SeasonSource::Deliver(SeasonKind::PvP, Report("PVP_1", 60000));
+  SeasonSource::Deliver(SeasonKind::PvP, Report("PVP_1", 60000, 0, 0, 4, 5));
+  EXPECT_EQ(sys().pvpAp.typeAP, 101);
+  EXPECT_EQ(sys().pvpAp.curAP, 4);
+  sys().pvpAp.DecreaseAP(1);
   EXPECT_TRUE(PvPManager::isActive());
   EXPECT_EQ(PvPManager::status, PvPManager::PvPStatus::Active);
   EXPECT_EQ(sys().userData.pvpEventCode, "PVP_1");
   sys().userData.curTierRanking_PvP = 3;
   PvPManager::status = PvPManager::PvPStatus::End;  // as the map marks a season whose time ran out
-  SeasonSource::Deliver(SeasonKind::PvP, Report("PVP_1", 20000, 5, 100));
+  SeasonSource::Deliver(SeasonKind::PvP, Report("PVP_1", 20000, 5, 100, 5, 5));
   EXPECT_EQ(PvPManager::lRemainingTime, 20);
+  EXPECT_EQ(sys().pvpAp.curAP, 3) << "the run keeps what it spent";
   EXPECT_EQ(PvPManager::status, PvPManager::PvPStatus::End) << "a fresh time is no new answer";
   EXPECT_EQ(sys().userData.curTierRanking_PvP, 3);
   EXPECT_EQ(PvPManager::lastEventRank, 0) << "the running season's code brings no ended season's place";
 
   SeasonSource::Deliver(SeasonKind::WorldOps, Report("WOPS_1", 90000));
   EXPECT_TRUE(WorldOpsManager::isActive());
+  EXPECT_LT(sys().worldOpsAp.typeAP, 0) << "no energy in the report: the pool stays unset";
   EXPECT_EQ(sys().userData.worldOpsEventCode, "WOPS_1");
 }
 
