@@ -146,6 +146,12 @@ void TakeLastPlace(const SeasonReport& report, const std::string& stored) {
   Manager::lastTotalRank = report.lastTotal;
 }
 
+// Only a running season the player's progress already belongs to takes a mere fresh time; anything
+// else (a first answer, a new code, a season back after its end) is a season answer.
+bool Renews(bool active, const std::string& current, const std::string& stored, const SeasonReport& report) {
+  return active && report.eventCode == current && stored == current;
+}
+
 }  // namespace
 
 void SeasonSource::Deliver(SeasonKind kind, const SeasonReport& report) {
@@ -155,7 +161,8 @@ void SeasonSource::Deliver(SeasonKind kind, const SeasonReport& report) {
   if (kind == SeasonKind::PvP) {
     if (sys) TakeLastPlace<PvPManager>(report, sys->userData.pvpEventCode);
     if (sys) TakeEnergy(sys->pvpAp, kPvPEnergy, report);
-    if (PvPManager::isValidFromServer && report.eventCode == PvPManager::curEventCode) {
+    if (Renews(PvPManager::status == PvPManager::PvPStatus::Active, PvPManager::curEventCode,
+               sys ? sys->userData.pvpEventCode : std::string(), report)) {
       PvPManager::UpdatePvPTime(report.remainingMs, report.eventCode);
     } else {
       PvPManager::GetInfoFromServer(report.eventCode, report.remainingMs);
@@ -164,7 +171,8 @@ void SeasonSource::Deliver(SeasonKind kind, const SeasonReport& report) {
   }
   if (sys) TakeLastPlace<WorldOpsManager>(report, sys->userData.worldOpsEventCode);
   if (sys) TakeEnergy(sys->worldOpsAp, kWorldOpsEnergy, report);
-  if (WorldOpsManager::isValidFromServer && report.eventCode == WorldOpsManager::curEventCode) {
+  if (Renews(WorldOpsManager::status == WorldOpsManager::WorldOpsStatus::Active, WorldOpsManager::curEventCode,
+             sys ? sys->userData.worldOpsEventCode : std::string(), report)) {
     WorldOpsManager::UpdateWorldOpsTime(report.remainingMs, report.eventCode);
   } else {
     WorldOpsManager::GetInfoFromServer(report.eventCode, report.remainingMs);

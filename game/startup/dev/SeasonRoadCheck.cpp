@@ -11,6 +11,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapIcon.h"
 #include "game/map/RegionMap.h"
+#include "game/map/UnlockItemUI.h"
 #include "game/pvp/GlobalRewardPopup.h"
 #include "game/pvp/PvPLobby.h"
 #include "game/pvp/PvPManager.h"
@@ -134,16 +135,28 @@ bool SeasonRoadCheck::OpenLobby(bool pvp) {
   GuiManager* gui = GuiManager::Existing();
   if (!gui) return false;
   if (pvp ? Shown(gui->pvpUI()) : Shown(gui->worldOps())) return true;
+  // A level risen on the way (a reward's medals) shows its popup first.
+  if (UnlockItemUI* levelUp = UnlockItemUI::Existing(); levelUp && levelUp->IsUp()) {
+    if (!TapButton(levelUp->sceneObject(), "OnCloseClick") && untapped_.starts_with("no shown button")) {
+      levelUp->OnCloseClick();
+    }
+    return false;
+  }
+  // The map brings up an ended season's reward, which the player collects, or the running season's
+  // rewards, which the player closes.
+  for (GlobalRewardPopup* rewards : world()->FindObjectsOfType<GlobalRewardPopup>()) {
+    if (!rewards->sceneObject()->activeInHierarchy()) continue;
+    const bool claim = rewards->pType == GlobalRewardPopup::POPUP_TYPE::CLAIM_REWARDS;
+    if (claim && TapButton(rewards->sceneObject(), "Collect_OnClick")) {
+      hm::LogInfo("season check: the ended season's reward collected (" + rewards->YourRank + ")");
+    } else if (!claim && TapButton(rewards->sceneObject(), "OnClick_Close") && !introSeen_) {
+      hm::LogInfo("season check: the season's reward introduction closed");
+      introSeen_ = true;
+    }
+    return false;
+  }
   RegionMap* region = RegionMap::Current();
   if (!Shown(region)) return TapButton(ControlMap2D::Existing()->sceneObject(), "QuickPlay"), false;
-  // The map brings up the season's reward introduction; the player closes it.
-  for (GlobalRewardPopup* rewards : world()->FindObjectsOfType<GlobalRewardPopup>()) {
-    if (rewards->sceneObject()->activeInHierarchy()) {
-      if (!introSeen_) hm::LogInfo("season check: the season's reward introduction showed");
-      introSeen_ = true;
-      return TapButton(rewards->sceneObject(), "OnClick_Close"), false;
-    }
-  }
   // A player without an account name gives one first.
   if (const hm::SceneObject* ask = region->popupRegisterWO.Get(); ask && ask->activeInHierarchy()) {
     if (hm::UIInput* input = region->inputAliasNameWO.Get()) input->SetValue("Tester");

@@ -141,13 +141,16 @@ TEST_F(SeasonDelivery, AFirstReportOpensTheSeasonAndTheSameCodeOnlyRenewsItsTime
   EXPECT_EQ(PvPManager::status, PvPManager::PvPStatus::Active);
   EXPECT_EQ(sys().userData.pvpEventCode, "PVP_1");
   sys().userData.curTierRanking_PvP = 3;
-  PvPManager::status = PvPManager::PvPStatus::End;  // as the map marks a season whose time ran out
   SeasonSource::Deliver(SeasonKind::PvP, Report("PVP_1", 20000, 5, 100, 5, 5));
   EXPECT_EQ(PvPManager::lRemainingTime, 20);
   EXPECT_EQ(sys().pvpAp.curAP, 3) << "the run keeps what it spent";
-  EXPECT_EQ(PvPManager::status, PvPManager::PvPStatus::End) << "a fresh time is no new answer";
   EXPECT_EQ(sys().userData.curTierRanking_PvP, 3);
   EXPECT_EQ(PvPManager::lastEventRank, 0) << "the running season's code brings no ended season's place";
+  PvPManager::status = PvPManager::PvPStatus::End;  // as the map marks a season whose time ran out
+  PvPManager::UpdatePvPTime(0, "PVP_1");
+  SeasonSource::Deliver(SeasonKind::PvP, Report("PVP_1", 30000));
+  EXPECT_EQ(PvPManager::status, PvPManager::PvPStatus::Active) << "more time after the end opens it again";
+  EXPECT_EQ(PvPManager::lRemainingTime, 30);
 
   SeasonSource::Deliver(SeasonKind::WorldOps, Report("WOPS_1", 90000));
   EXPECT_TRUE(WorldOpsManager::isActive());

@@ -6,6 +6,9 @@ season: the server runs a PvP and a world-ops season; on a profile past region 1
         world-ops icon to its lobby and back, the PvP icon to its lobby and its Play, which counts
         the match and leads through the matching into a PvP battle, where the check quits with a
         save (the bot plays no PvP match).
+change: two runs on one data folder; the second season's PvP code is a new one and its reply names
+        the ended season's place (3 of 100): the region map brings up the claim, which the check
+        collects (40 gold, 20 medals of the first season's table), and the saved code moves on.
 junk:   the PvP command answers garbage and the world-ops one a code with no season id: each logs
         an error, the region map shows neither icon, and the bot plays its battle to a saved quit.
 window-wo, window-pvp: in a window under Xvfb the check ends with that lobby open for a capture
@@ -13,6 +16,7 @@ window-wo, window-pvp: in a window under Xvfb the check ends with that lobby ope
 Usage: online_seasons.py APP SERVER_SCRIPT CONTENT_DIR WORK_DIR MODE [CAPTURE]"""
 import os
 import shutil
+import sqlite3
 import subprocess
 import sys
 
@@ -61,6 +65,33 @@ def shown_icons(out):
     return [l for l in out.splitlines() if "region map: region 1 " in l]
 
 
+def prefs(work):
+    with sqlite3.connect(os.path.join(work, "data", "prefs.sqlite")) as db:
+        return {k: v for k, _, v in db.execute("select * from prefs")}
+
+
+def season_change(app, server_script, content, work):
+    game, out, _ = run(app, server_script, content, work, SEASONS, HEADLESS + ["--season-check"])
+    if game is None or game.returncode != 0 or "season check: passed" not in out:
+        print(out[-3000:])
+        print("the first season's run did not pass")
+        return 1
+    before = prefs(work)
+    first = len(out)
+    changed = ["--pvp-season", "PVPB_1:%d:3:100" % SEASON_MS, "--wo-season", "WOPS_1:%d" % SEASON_MS]
+    game, out, _ = run(app, server_script, content, work, changed, HEADLESS + ["--season-check"])
+    out = out[first:]  # the log file holds both runs
+    after = prefs(work)
+    paid = int(after.get("pvpMedal", 0) or 0) - int(before.get("pvpMedal", 0) or 0)
+    if game is None or game.returncode != 0 or "season check: the ended season's reward collected" not in out or \
+            "season check: passed" not in out or paid < 20:
+        print(out[-3000:])
+        print("exit", game and game.returncode, "medals paid", paid)
+        return 1
+    print("online seasons (change): the ended season's place paid once, %d medals" % paid)
+    return 0
+
+
 def main():
     app, server_script, content, work, mode = sys.argv[1:6]
     shutil.rmtree(work, ignore_errors=True)
@@ -82,6 +113,8 @@ def main():
             return 1
         print("online seasons (junk): both refused with an error, no season icon, the bot played on")
         return 0
+    if mode == "change":
+        return season_change(app, server_script, content, work)
     window = mode.startswith("window-")
     hold = mode[len("window-"):] if window else ""
     capture = sys.argv[6] if window else ""
