@@ -18,6 +18,9 @@
 #include "game/pvp/WorldOpsManager.h"
 #include "game/pvp/WorldOpsUI.h"
 #include "game/shell/HSystem.h"
+#include "game/shop/gear/GearUI.h"
+#include "game/shop/mods/ModExchange.h"
+#include "game/shop/mods/ModInventoryControl.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/UIWidgets.h"
@@ -75,7 +78,7 @@ void SeasonRoadCheck::Pass(const std::string& what) {
   frames_ = 0;
   lastTap_ = -kTapGap;
   untapped_.clear();
-  const bool held = (holdAt == "wo" && step_ == kWorldOpsBack) || (holdAt == "pvp" && step_ == kPlay);
+  const bool held = (holdAt == "wo" && step_ == kMods) || (holdAt == "pvp" && step_ == kGear);
   if (held) step_ = kDone;
   if (step_ != kDone) return;
   hm::LogInfo(std::string("season check: passed") + (held ? " (the lobby stays open)" : ""));
@@ -97,6 +100,17 @@ bool SeasonRoadCheck::TapButton(const hm::SceneObject* root, std::string_view ha
   hm::SceneObject* button = ButtonOf(*world(), root, handler);
   if (!button) untapped_ = "no shown button sends " + std::string(handler);
   return Tap(button);
+}
+
+bool SeasonRoadCheck::TapTill(const hm::Component* from, std::string_view handler, const hm::Component* to,
+                              bool open) {
+  if (Shown(to) == open) return true;
+  if (!Shown(from)) {
+    untapped_ = "nothing shown to tap " + std::string(handler) + " on";
+    return false;
+  }
+  TapButton(from->sceneObject(), handler);
+  return false;
 }
 
 MapIcon* SeasonRoadCheck::ModeIcon(bool pvp) const {
@@ -186,9 +200,28 @@ void SeasonRoadCheck::Step(HSystem& sys) {
     case kWorldOpsLobby:
       if (OpenLobby(false)) Pass("the world-ops lobby opened from its map icon");
       return;
+    case kMods:
+      if (TapTill(gui->worldOps(), "SetMods_OnClick", ModInventoryControl::Existing(), true)) {
+        Pass("the lobby's MODS opened the mod inventory");
+      }
+      return;
+    case kExchange:
+      if (TapTill(ModInventoryControl::Existing(), "GetDrone", world()->FindObjectOfType<ModExchange>(), true)) {
+        Pass("the inventory opened the mod exchange");
+      }
+      return;
+    case kExchangeBack: {
+      const ModExchange* exchange = world()->FindObjectOfType<ModExchange>();
+      if (TapTill(exchange, "Hide", exchange, false)) Pass("the mod exchange closed");
+      return;
+    }
+    case kModsBack:
+      if (TapTill(ModInventoryControl::Existing(), "Hide", ModInventoryControl::Existing(), false)) {
+        Pass("the mod inventory closed");
+      }
+      return;
     case kWorldOpsBack:
-      if (!Shown(gui->worldOps())) return Pass("the world-ops lobby closed");
-      TapButton(gui->worldOps()->sceneObject(), "Hide");
+      if (TapTill(gui->worldOps(), "Hide", gui->worldOps(), false)) Pass("the world-ops lobby closed");
       return;
     case kPvPLobby:
       // The PvP loadout is a shotgun and a rifle; this profile has bought no shotgun.
@@ -201,6 +234,16 @@ void SeasonRoadCheck::Step(HSystem& sys) {
         Pass("the PvP lobby opened from its map icon");
       }
       return;
+    case kGear:
+      if (TapTill(gui->pvpUI(), "OnClickOpenGear", world()->FindObjectOfType<GearUI>(), true)) {
+        Pass("the lobby's GEAR opened the gear screen");
+      }
+      return;
+    case kGearBack: {
+      const GearUI* gear = world()->FindObjectOfType<GearUI>();
+      if (TapTill(gear, "Hide", gear, false)) Pass("the gear screen closed");
+      return;
+    }
     case kPlay:
       if (sys.pvpManager().missionCounter > counterBefore_) {
         return Pass("the lobby's Play counted the match (" + std::to_string(sys.pvpManager().missionCounter) + ")");

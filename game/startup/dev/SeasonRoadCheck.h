@@ -2,8 +2,8 @@
 // A developer check of the seasons in a whole run against the local game server (--season-check):
 // once the bot's first battle is behind, it waits for the server's PvP and world-ops season answers
 // that the start-up asked for, then taps as a player would: PLAY to the region map, the world-ops
-// icon (naming the player when the map asks) to its lobby and that lobby's back, the PvP icon to its
-// lobby, and the lobby's Play, which must count the match and lead through the matching into a PvP
+// icon (naming the player when the map asks) to its lobby, its MODS to the mod inventory, its exchange
+// and back, the lobby's back, the PvP icon to its lobby, its GEAR and back, and the lobby's Play, which must count the match and lead through the matching into a PvP
 // battle, where the player quits the game (with a save), as the bot plays no PvP match. "season check: passed" or what failed goes to the log; the bot stands still meanwhile.
 // With holdAt "wo" or "pvp" the check ends with that lobby on screen, for a capture.
 #include <cstdint>
@@ -36,7 +36,8 @@ class SeasonRoadCheck : public hm::Component {
   void OnDestroy() override;
 
  private:
-  enum Step : std::int32_t { kSeasons, kWorldOpsLobby, kWorldOpsBack, kPvPLobby, kPlay, kMatch, kDone, kFailed = -1 };
+  enum Step : std::int32_t { kSeasons, kWorldOpsLobby, kMods, kExchange, kExchangeBack, kModsBack, kWorldOpsBack, kPvPLobby, kGear,
+                       kGearBack, kPlay, kMatch, kDone, kFailed = -1 };
   void HoldBot(bool hold);
   void Fail(const std::string& why);
   void Pass(const std::string& what);
@@ -46,6 +47,8 @@ class SeasonRoadCheck : public hm::Component {
   bool Tap(hm::SceneObject* button);
   bool TapButton(const hm::SceneObject* root, std::string_view handler);
   MapIcon* ModeIcon(bool pvp) const;
+  // Taps `handler` under `from` until `to` is shown (`open`) or hidden; true once it is.
+  bool TapTill(const hm::Component* from, std::string_view handler, const hm::Component* to, bool open);
 
   std::int32_t step_ = kSeasons;
   std::int32_t frames_ = 0;
