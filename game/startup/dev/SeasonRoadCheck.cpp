@@ -18,6 +18,7 @@
 #include "game/pvp/WorldOpsManager.h"
 #include "game/pvp/WorldOpsUI.h"
 #include "game/shell/HSystem.h"
+#include "game/shop/RequiredGunItem.h"
 #include "game/shop/gear/GearUI.h"
 #include "game/shop/mods/ModExchange.h"
 #include "game/shop/mods/ModInventoryControl.h"
@@ -78,7 +79,7 @@ void SeasonRoadCheck::Pass(const std::string& what) {
   frames_ = 0;
   lastTap_ = -kTapGap;
   untapped_.clear();
-  const bool held = (holdAt == "wo" && step_ == kMods) || (holdAt == "pvp" && step_ == kGear);
+  const bool held = (holdAt == "wo" && step_ == kGuns) || (holdAt == "pvp" && step_ == kGear);
   if (held) step_ = kDone;
   if (step_ != kDone) return;
   hm::LogInfo(std::string("season check: passed") + (held ? " (the lobby stays open)" : ""));
@@ -200,6 +201,31 @@ void SeasonRoadCheck::Step(HSystem& sys) {
     case kWorldOpsLobby:
       if (OpenLobby(false)) Pass("the world-ops lobby opened from its map icon");
       return;
+    case kGuns: {
+      WorldOpsUI* ops = gui->worldOps();
+      // A difficulty whose gun the player lacks, as a player would page to.
+      if (ops && ops->RequiredGunOK()) {
+        if (++diffPaged_ > 3) return Fail("every difficulty's gun is in hand: no gun list to open");
+        TapButton(ops->sceneObject(), "DiffNext");
+        return;
+      }
+      const hm::SceneObject* popup = ops ? ops->gunListPopup.Get() : nullptr;
+      if (!popup || !popup->activeInHierarchy()) {
+        if (ops) TapButton(ops->sceneObject(), "RequiredGunOnClick");
+        return;
+      }
+      const auto cards = popup->GetComponentsInChildren<RequiredGunItem>();
+      const auto shown = std::count_if(cards.begin(), cards.end(), [](const RequiredGunItem* c) { return Shown(c); });
+      if (shown < 1) return Fail("the gun list shows no required gun card");
+      return Pass("the gun requirement of " + ops->diffName + " showed " + std::to_string(shown) + " required gun card(s)");
+    }
+    case kGunsBack: {
+      WorldOpsUI* ops = gui->worldOps();
+      const hm::SceneObject* popup = ops ? ops->gunListPopup.Get() : nullptr;
+      if (!popup || !popup->activeInHierarchy()) return Pass("the gun list closed");
+      TapButton(popup, "CloseGunListPopup");
+      return;
+    }
     case kMods:
       if (TapTill(gui->worldOps(), "SetMods_OnClick", ModInventoryControl::Existing(), true)) {
         Pass("the lobby's MODS opened the mod inventory");

@@ -2,7 +2,8 @@
 // A developer check of the seasons in a whole run against the local game server (--season-check):
 // once the bot's first battle is behind, it waits for the server's PvP and world-ops season answers
 // that the start-up asked for, then taps as a player would: PLAY to the region map, the world-ops
-// icon (naming the player when the map asks) to its lobby, its MODS to the mod inventory, its exchange
+// icon (naming the player when the map asks) to its lobby, its gun requirement to the required guns'
+// cards and back, its MODS to the mod inventory, its exchange
 // and back, the lobby's back, the PvP icon to its lobby, its GEAR and back, and the lobby's Play, which must count the match and lead through the matching into a PvP
 // battle, where the player quits the game (with a save), as the bot plays no PvP match. "season check: passed" or what failed goes to the log; the bot stands still meanwhile.
 // With holdAt "wo" or "pvp" the check ends with that lobby on screen, for a capture.
@@ -36,7 +37,7 @@ class SeasonRoadCheck : public hm::Component {
   void OnDestroy() override;
 
  private:
-  enum Step : std::int32_t { kSeasons, kWorldOpsLobby, kMods, kExchange, kExchangeBack, kModsBack, kWorldOpsBack, kPvPLobby, kGear,
+  enum Step : std::int32_t { kSeasons, kWorldOpsLobby, kGuns, kGunsBack, kMods, kExchange, kExchangeBack, kModsBack, kWorldOpsBack, kPvPLobby, kGear,
                        kGearBack, kPlay, kMatch, kDone, kFailed = -1 };
   void HoldBot(bool hold);
   void Fail(const std::string& why);
@@ -56,6 +57,7 @@ class SeasonRoadCheck : public hm::Component {
   std::int32_t counterBefore_ = 0;
   bool botHeld_ = false;
   bool introSeen_ = false;
+  std::int32_t diffPaged_ = 0;
   std::string untapped_;
   std::unique_ptr<hm::UITapper> tapper_;
 };

@@ -3,7 +3,7 @@
 
 season: the server runs a PvP and a world-ops season; on a profile past region 1's first 20 main
         missions the season check (--season-check) sees both answers arrive, taps the region map's
-        world-ops icon to its lobby, its mod inventory and exchange and back, the PvP icon to its
+        world-ops icon to its lobby, the required gun cards of a difficulty whose gun it lacks, its mod inventory and exchange and back, the PvP icon to its
         lobby, its gear screen and back, and its Play, which counts
         the match and leads through the matching into a PvP battle, where the check quits with a
         save (the bot plays no PvP match).
@@ -130,7 +130,8 @@ def main():
     wanted = ["season check: the server's seasons arrived (PvP 'PVP_1', world ops 'WOPS_1')",
               "season check: the world-ops lobby opened from its map icon", "season check: passed"]
     if not window:
-        wanted += ["season check: the lobby's MODS opened the mod inventory",
+        wanted += ["required gun card(s)", "season check: the gun list closed",
+                   "season check: the lobby's MODS opened the mod inventory",
                    "season check: the inventory opened the mod exchange", "season check: the mod exchange closed",
                    "season check: the mod inventory closed", "season check: the world-ops lobby closed",
                    "season check: the PvP lobby opened from its map icon",
