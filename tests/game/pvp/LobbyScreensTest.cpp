@@ -268,6 +268,24 @@ TEST_F(WorldOpsLobbyTest, DifficultiesStepWithoutWrappingAndTheStartReachesTheRe
   EXPECT_EQ(ops().missionCounter, 1);
 }
 
+TEST_F(WorldOpsLobbyTest, PlaySignedInBySeasonSpendsAPointAndStartsTheMission) {
+  lobby->iconWaiting = harness.Create("Waiting", lobby->transform());
+  sys().SetNetworkAvailable(true);
+  sys().worldOpsAp = ActionPoint::Make(100, 1, 5, -1);
+  lobby->ShowWaitingIcon();
+  lobby->SignInToPlay();
+  EXPECT_EQ(ops().missionCounter, 1);
+  EXPECT_EQ(sys().worldOpsAp.curAP, 0);
+  EXPECT_FALSE(lobby->iconWaiting->activeSelf());
+  lobby->SignInToPlay();
+  EXPECT_EQ(ops().missionCounter, 1) << "no energy left: the energy shop instead";
+  sys().worldOpsAp.curAP = 1;
+  sys().SetNetworkAvailable(false);
+  lobby->SignInToPlay();
+  EXPECT_EQ(ops().missionCounter, 1) << "offline: the connection warning";
+  EXPECT_EQ(sys().worldOpsAp.curAP, 1);
+}
+
 class WorldOpsCardsTest : public WorldOpsLobbyTest {
  protected:
   static std::string NameOf(const char* pic) {
