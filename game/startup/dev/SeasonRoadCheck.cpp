@@ -22,6 +22,7 @@
 #include "game/shop/gear/GearUI.h"
 #include "game/shop/mods/ModExchange.h"
 #include "game/shop/mods/ModInventoryControl.h"
+#include "game/shop/mods/PopupEquipDrone.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/UIWidgets.h"
@@ -146,16 +147,13 @@ void SeasonRoadCheck::Update() {
   Step(*sys);
 }
 
-bool SeasonRoadCheck::OpenLobby(bool pvp) {
-  GuiManager* gui = GuiManager::Existing();
-  if (!gui) return false;
-  if (pvp ? Shown(gui->pvpUI()) : Shown(gui->worldOps())) return true;
+bool SeasonRoadCheck::ClearPopups() {
   // A level risen on the way (a reward's medals) shows its popup first.
   if (UnlockItemUI* levelUp = UnlockItemUI::Existing(); levelUp && levelUp->IsUp()) {
     if (!TapButton(levelUp->sceneObject(), "OnCloseClick") && untapped_.starts_with("no shown button")) {
       levelUp->OnCloseClick();
     }
-    return false;
+    return true;
   }
   // The map brings up an ended season's reward, which the player collects, or the running season's
   // rewards, which the player closes.
@@ -168,15 +166,28 @@ bool SeasonRoadCheck::OpenLobby(bool pvp) {
       hm::LogInfo("season check: the season's reward introduction closed");
       introSeen_ = true;
     }
-    return false;
+    return true;
   }
+  return false;
+}
+
+bool SeasonRoadCheck::GiveName(RegionMap& region) {
+  // A player without an account name gives one first.
+  const hm::SceneObject* ask = region.popupRegisterWO.Get();
+  if (!ask || !ask->activeInHierarchy()) return false;
+  if (hm::UIInput* input = region.inputAliasNameWO.Get()) input->SetValue("Tester");
+  TapButton(ask, "DoRegisterWO");
+  return true;
+}
+
+bool SeasonRoadCheck::OpenLobby(bool pvp) {
+  GuiManager* gui = GuiManager::Existing();
+  if (!gui) return false;
+  if (pvp ? Shown(gui->pvpUI()) : Shown(gui->worldOps())) return true;
+  if (ClearPopups()) return false;
   RegionMap* region = RegionMap::Current();
   if (!Shown(region)) return TapButton(ControlMap2D::Existing()->sceneObject(), "QuickPlay"), false;
-  // A player without an account name gives one first.
-  if (const hm::SceneObject* ask = region->popupRegisterWO.Get(); ask && ask->activeInHierarchy()) {
-    if (hm::UIInput* input = region->inputAliasNameWO.Get()) input->SetValue("Tester");
-    return TapButton(ask, "DoRegisterWO"), false;
-  }
+  if (GiveName(*region)) return false;
   MapIcon* icon = ModeIcon(pvp);
   if (!icon || !icon->sceneObject()->activeInHierarchy()) {
     untapped_ = std::string("the region map shows no ") + (pvp ? "PvP" : "world-ops") + " icon";
@@ -248,6 +259,21 @@ void SeasonRoadCheck::Step(HSystem& sys) {
       return;
     case kWorldOpsBack:
       if (TapTill(gui->worldOps(), "Hide", gui->worldOps(), false)) Pass("the world-ops lobby closed");
+      return;
+    case kDroneDoor: {
+      if (Shown(gui->worldOps())) return Pass("the drone pop-up's world-ops door opened the lobby");
+      if (const PopupEquipDrone* drones = world()->FindObjectOfType<PopupEquipDrone>(); Shown(drones)) {
+        TapButton(drones->sceneObject(), "GotoWQForDrone");
+        return;
+      }
+      if (ClearPopups()) return;
+      if (RegionMap* region = RegionMap::Current(); Shown(region) && !GiveName(*region)) {
+        TapButton(region->sceneObject(), "MoreDroneClick");
+      }
+      return;
+    }
+    case kDroneBack:
+      if (TapTill(gui->worldOps(), "Hide", gui->worldOps(), false)) Pass("the world-ops lobby closed again");
       return;
     case kPvPLobby:
       // The PvP loadout is a shotgun and a rifle; this profile has bought no shotgun.

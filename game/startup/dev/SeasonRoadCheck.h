@@ -4,7 +4,7 @@
 // that the start-up asked for, then taps as a player would: PLAY to the region map, the world-ops
 // icon (naming the player when the map asks) to its lobby, its gun requirement to the required guns'
 // cards and back, its MODS to the mod inventory, its exchange
-// and back, the lobby's back, the PvP icon to its lobby, its GEAR and back, and the lobby's Play, which must count the match and lead through the matching into a PvP
+// and back, the lobby's back, the drone pop-up's world-ops door to the lobby again and back, the PvP icon to its lobby, its GEAR and back, and the lobby's Play, which must count the match and lead through the matching into a PvP
 // battle, where the player quits the game (with a save), as the bot plays no PvP match. "season check: passed" or what failed goes to the log; the bot stands still meanwhile.
 // With holdAt "wo" or "pvp" the check ends with that lobby on screen, for a capture.
 #include <cstdint>
@@ -23,6 +23,7 @@ namespace VIrizuzu {
 
 class HSystem;
 class MapIcon;
+class RegionMap;
 
 class SeasonRoadCheck : public hm::Component {
  public:
@@ -37,7 +38,7 @@ class SeasonRoadCheck : public hm::Component {
   void OnDestroy() override;
 
  private:
-  enum Step : std::int32_t { kSeasons, kWorldOpsLobby, kGuns, kGunsBack, kMods, kExchange, kExchangeBack, kModsBack, kWorldOpsBack, kPvPLobby, kGear,
+  enum Step : std::int32_t { kSeasons, kWorldOpsLobby, kGuns, kGunsBack, kMods, kExchange, kExchangeBack, kModsBack, kWorldOpsBack, kDroneDoor, kDroneBack, kPvPLobby, kGear,
                        kGearBack, kPlay, kMatch, kDone, kFailed = -1 };
   void HoldBot(bool hold);
   void Fail(const std::string& why);
@@ -45,6 +46,10 @@ class SeasonRoadCheck : public hm::Component {
   void Step(HSystem& sys);
   // Taps through the map to the mode's lobby; true once it is up.
   bool OpenLobby(bool pvp);
+  // Closes what the map brings up over itself (a level-up, a season's rewards); true while one was up.
+  bool ClearPopups();
+  // Answers the region map's account-name question; true while it was up.
+  bool GiveName(RegionMap& region);
   bool Tap(hm::SceneObject* button);
   bool TapButton(const hm::SceneObject* root, std::string_view handler);
   MapIcon* ModeIcon(bool pvp) const;

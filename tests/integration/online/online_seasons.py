@@ -3,7 +3,8 @@
 
 season: the server runs a PvP and a world-ops season; on a profile past region 1's first 20 main
         missions the season check (--season-check) sees both answers arrive, taps the region map's
-        world-ops icon to its lobby, the required gun cards of a difficulty whose gun it lacks, its mod inventory and exchange and back, the PvP icon to its
+        world-ops icon to its lobby, the required gun cards of a difficulty whose gun it lacks, its
+        mod inventory and exchange and back, the drone pop-up's world-ops door, the PvP icon to its
         lobby, its gear screen and back, and its Play, which counts
         the match and leads through the matching into a PvP battle, where the check quits with a
         save (the bot plays no PvP match).
@@ -134,6 +135,8 @@ def main():
                    "season check: the lobby's MODS opened the mod inventory",
                    "season check: the inventory opened the mod exchange", "season check: the mod exchange closed",
                    "season check: the mod inventory closed", "season check: the world-ops lobby closed",
+                   "season check: the drone pop-up's world-ops door opened the lobby",
+                   "season check: the world-ops lobby closed again",
                    "season check: the PvP lobby opened from its map icon",
                    "season check: the lobby's GEAR opened the gear screen", "season check: the gear screen closed",
                    "season check: the lobby's Play counted the match (1)",
