@@ -37,6 +37,7 @@
 #include "game/daily/LoginRewardRoadCheck.h"
 #include "game/events/GiftCodeRoadCheck.h"
 #include "game/startup/dev/MoneyRoadCheck.h"
+#include "game/startup/dev/SeasonRoadCheck.h"
 #include "game/startup/dev/OfferRoadCheck.h"
 #include "game/offers/OffersSetup.h"
 #include "game/offers/sales/SaleSetup.h"
@@ -234,6 +235,10 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
     world.CreateEngineHost("[PvPLobbyCheck]")->AddComponent<VIrizuzu::PvPLobbyCheck>()->keepOpen =
         !CurrentGameOptions().autoplay;
   }
+  if (const std::string& season = CurrentGameOptions().seasonCheck; !season.empty()) {
+    world.CreateEngineHost("[SeasonCheck]")->AddComponent<VIrizuzu::SeasonRoadCheck>()->holdAt =
+        season == "all" ? std::string() : season;
+  }
   if (CurrentGameOptions().screenLint) {
     auto* lint = world.CreateEngineHost("[ScreenLint]")->AddComponent<VIrizuzu::ScreenLintRoad>();
     lint->inBattle = CurrentGameOptions().autoplay.value_or(0) > 0 || CurrentGameOptions().battle.has_value();
@@ -305,6 +310,10 @@ std::string GameUsage() {
          "  --pvp-lobby-check once the world map is up: season reports delivered, the world-ops lobby's\n"
          "                    difficulties and the PvP lobby's loadout and ladder (\"pvp lobby check: passed\";\n"
          "                    without --autoplay the PvP lobby stays open)\n"
+         "  --season-check[=wo|pvp] against a game server: its PvP and world-ops seasons arrived, then by taps\n"
+         "                    the region map's world-ops icon to its lobby and back, the PvP icon to its lobby\n"
+         "                    and its Play into a counted PvP match (\"season check: passed\"; =wo or =pvp\n"
+         "                    ends with that lobby open)\n"
          "  --screen-lint     once the world map is up: every lobby screen opened, linted and closed; with\n"
          "                    --autoplay=N the showcase, battle HUD and result instead (\"screen lint: passed\")\n"
          "  --screen-lint-shots DIR with --screen-lint in a window: DIR/<screen>.png of each screen linted\n"
@@ -416,6 +425,13 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
       options.offerCheck = true;
     } else if (*it == "--store-sandbox") {
       options.storeSandbox = true;
+    } else if (*it == "--season-check" || it->starts_with("--season-check=")) {
+      const std::string value = *it == "--season-check" ? std::string("all") : it->substr(15);
+      if (value != "all" && value != "wo" && value != "pvp") {
+        error = "bad value for --season-check: '" + value + "' (wo or pvp)";
+        return false;
+      }
+      options.seasonCheck = value;
     } else if (*it == "--money-check" || it->starts_with("--money-check=")) {
       const std::string value = *it == "--money-check" ? std::string("buy") : it->substr(14);
       if (value != "buy" && value != "kill" && value != "restart") {

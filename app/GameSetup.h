@@ -29,6 +29,7 @@ struct GameOptions {
   bool loginRewardCheck = false;        // --login-reward-check (developer builds): the event login reward paid once
   bool pvpMatchCheck = false;           // --pvp-match-check (developer builds): a quick PvP match played through its steps
   bool pvpLobbyCheck = false;           // --pvp-lobby-check (developer builds): both lobbies opened on delivered seasons
+  std::string seasonCheck;              // --season-check[=wo|pvp] (developer builds): the server's seasons, their lobbies by taps
   std::string moneyCheck;               // --money-check[=kill|restart] (developer builds): buys through the money screens
   bool storeSandbox = false;            // --store-sandbox (developer builds): the sandbox store sells
   std::optional<int> mainWon;           // --main-won N (developer builds): region 1's first N main missions won

@@ -248,19 +248,20 @@ void MapIcon::Enter(ModeStatus status, bool pvp) {
   const std::string name = pvp ? std::string("PVP") : HUtil::GetString(std::string_view("WORLD QUESTS"), false);
   RegionMapNeighbours& n = RegionMapNeighbours::Current();
   switch (status) {
+    // Still unanswered is offline to the player; a door that opens nothing says so.
     case ModeStatus::Offline:
+    case ModeStatus::CheckingStatus:
       OkMessage("Warning!", HUtil::ParseString(kTextSeasonOffline, {name}));
       break;
+    // An ended season waits for the next.
     case ModeStatus::Comingsoon:
+    case ModeStatus::End:
       OkMessage("Warning!", HUtil::ParseString(kTextSeasonComing, {name}));
       break;
     case ModeStatus::Active:
       if (!n.NetworkAvailable()) OkMessage("Warning!", HUtil::GetString(kTextNoNetwork));
       else if (pvp) n.GotoPvP();
       else n.GotoWorldOps();
-      break;
-    case ModeStatus::CheckingStatus:
-    case ModeStatus::End:
       break;
   }
 }

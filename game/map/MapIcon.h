@@ -56,6 +56,8 @@ class MapIcon : public hm::Component {
   void UpdateStatusCDNState();
   void GoWorldOPS();
   void GoPvP();
+  // The mode's door by its season status: the lobby, or the message saying why not.
+  static void Enter(ModeStatus status, bool pvp);
 
   // The status text of a season.
   static const char* StatusText(ModeStatus status);
@@ -72,7 +74,6 @@ class MapIcon : public hm::Component {
 
  private:
   void ShowStatus(ModeStatus status, std::int64_t remainingSeconds);
-  void Enter(ModeStatus status, bool pvp);
   void UpdateCountdown();
   void AskRetry();
   bool questionUp_ = false;

@@ -30,6 +30,7 @@
 #include "game/config/util/HUtilText.h"
 #include "game/map/MapIcon.h"
 #include "game/map/RegionManager.h"
+#include "game/pvp/SeasonSource.h"
 #include "game/map/RegionMapNeighbours.h"
 #include "game/map/SpecOpsIntro.h"
 #include "game/map/UnlockItemUI.h"
@@ -176,6 +177,8 @@ void RegionMap::Show() {
   }
   if (GuiManager* gui = GuiManager::instance()) gui->ShowShow(sceneObject());
   else sceneObject()->SetActive(true);
+  // The seasons' remaining times, fresh from the server; the answers arrive while the map is up.
+  SeasonSource::Ask();
 
   RegionMapNeighbours& n = RegionMapNeighbours::Current();
   bool shown = SpecOpsIntro::willShowSpecOpsFinish;
@@ -240,6 +243,7 @@ void RegionMap::RequestCloseWithDelay(float delayTime) {
 void RegionMap::Update() {
   UpdateWorldOpsStatus();
   UpdatePvPStatus();
+  ShowSeasonIcons();
   RegionManager* regions = Regions();
   if (regions && regions->curRegion.storeData().curmainmisson < kSpecialFromMainMission) SetShown(Mygame.Get(), false);
 }
@@ -369,7 +373,8 @@ void RegionMap::BuildIcons(std::int32_t c) {
     MapIcon* mapIcon = o->GetComponent<MapIcon>();
     const auto type = static_cast<RegionMissionType>(icon->type);
     const bool mission = type == RegionMissionType::Main || type == RegionMissionType::Special ||
-                         type == RegionMissionType::Farm || type == RegionMissionType::Trial;
+                         type == RegionMissionType::Farm || type == RegionMissionType::Trial ||
+                         type == RegionMissionType::WorldOps || type == RegionMissionType::PvP;
     if (mission && mapIcon) {
       mapIcon->Init(this, c, *icon, GetLastestPassedMissionOnCurRegion(type), GetMaxMissionIdOnCurRegion(type), 0);
     } else if (mapIcon) {
@@ -404,7 +409,7 @@ void RegionMap::BuildIcons(std::int32_t c) {
         break;
       case RegionMissionType::WorldOps:
       case RegionMissionType::PvP:
-        SetShown(o, false);
+        SetShown(o, SeasonIconShown(type));
         break;
       default:
         break;

@@ -175,6 +175,9 @@ class RegionMap : public hm::Component {
   void CheckGunTrialSaleOff();
   void UpdateWorldOpsStatus();
   void UpdatePvPStatus();
+  // The world-ops and PvP icons stand on the map while their season runs and the mode is open.
+  static bool SeasonIconShown(RegionMissionType kind);
+  void ShowSeasonIcons();
   static bool IsUnlockMissionByRegion(std::int32_t missionId, std::int32_t regionID);
   void OpenPopupRegisterWO(std::function<void()> loginAction);
   void ClosePopupRegisterWO();

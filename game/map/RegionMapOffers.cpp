@@ -16,6 +16,7 @@
 #include "game/map/MapIcon.h"
 #include "game/map/RegionManager.h"
 #include "game/map/RegionMap.h"
+#include "game/map/RegionMapNeighbours.h"
 #include "game/offers/sales/GunSalePrices.h"
 #include "game/offers/sales/RecommendGunPopup.h"
 #include "game/pvp/PvPLobby.h"
@@ -206,6 +207,26 @@ void RegionMap::UpdatePvPStatus() {
   QueueEndNotice(POPUP::NOTICEENDOFPVP, kTextPvPEnded, &PvPUI::ResetAllStaticMembers);
 }
 
+bool RegionMap::SeasonIconShown(RegionMissionType kind) {
+  const RegionMapNeighbours& n = RegionMapNeighbours::Current();
+  if (kind == RegionMissionType::WorldOps) {
+    return n.WorldOpsStatus() == ModeStatus::Active && RegionManager::IsWorldOpsUnlock();
+  }
+  return kind == RegionMissionType::PvP && n.PvPStatus() == ModeStatus::Active && RegionManager::IsPvPUnlock();
+}
+
+void RegionMap::ShowSeasonIcons() {
+  // A season report may land while the map is up; an ended season's icon stays to show its end.
+  hm::SceneObject* list = iconList.Get();
+  if (!list) return;
+  for (hm::Transform* child : list->transform()->children()) {
+    const MapIcon* icon = child->sceneObject()->GetComponent<MapIcon>();
+    if (!icon || child->sceneObject()->activeSelf()) continue;
+    const auto kind = static_cast<RegionMissionType>(icon->missionType);
+    if (SeasonIconShown(kind)) child->sceneObject()->SetActive(true);
+  }
+}
+
 // ---- alias ----
 
 void RegionMap::OpenPopupRegisterWO(std::function<void()> loginAction) {
@@ -268,6 +289,11 @@ void ClickModeIcon(RegionMap& map, RegionMissionType kind) {
       return;
     }
   }
+  // A region without the mode's icon still answers the door; the PvP icon's download is its own.
+  const RegionMapNeighbours& n = RegionMapNeighbours::Current();
+  const bool pvp = kind == RegionMissionType::PvP;
+  const ModeStatus status = pvp ? n.PvPStatus() : n.WorldOpsStatus();
+  if (!pvp || status != ModeStatus::Active) MapIcon::Enter(status, pvp);
 }
 }  // namespace
 

@@ -25,6 +25,11 @@ struct HMCmd {
   static constexpr std::int32_t WO_CMD_PUSH_SCORE = 206;
   static constexpr std::int32_t WO_CMD_GET_LEADERBOARD = 207;
   static constexpr std::int32_t WO_CMD_GET_CUSTOM_EVENT_GLOBAL_RANK = 208;
+  // The season of the mode, sent to the game server (PvP 218 alike): an answer of success 1 carries
+  // the event code (world ops PH_RESP_EVENTINFO_CURRENT_CODE, PvP PH_RESP_EVENT_PVP_CURRENT_CODE),
+  // the remaining milliseconds (PH_RESP_EVENTINFO_TIME_REMAIN, PH_RESP_EVENT_PVP_TIME_REMAIN) and, when
+  // it has them, the mode's energy (PH_RESP_CURRENT_AP of PH_RESP_MAX_AP) and the place and field of
+  // the season that ended (PH_RESP_CURRENT_RANK of PH_RESP_LEADERBOARD_TOTALUSER).
   static constexpr std::int32_t WO_CMD_UPDATE_CONFIG_AND_TIME = 209;
   static constexpr std::int32_t WO_CMD_DELETE_ACCOUNT = 210;
 

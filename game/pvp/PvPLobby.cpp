@@ -390,7 +390,8 @@ void PvPUI::OnPlayOk(int32_t slot, bool needCheck) {
     }
     if (slot == kRifleSlot) {
       ShowWaitingIcon();
-      (void)needCheck;  // the sign-in that would spend the energy is not in the game
+      (void)needCheck;
+      SignInToPlay();
       return;
     }
     slot = kRifleSlot;
@@ -402,6 +403,16 @@ hm::Routine PvPUI::OnPlayOk_WaitingDownloadOK(int32_t slot, bool needCheck) {
   HideWaitingIcon();
   if (downloadGunOK) OnPlayOk(kRifleSlot, slot == kShotgunSlot && needCheck);
   else LobbyMessage(HUtil::GetString(kTextTitle), HUtil::GetString(kTextGunData));
+}
+
+void PvPUI::SignInToPlay() {
+  HSystem* sys = Sys();
+  if (!sys) return;
+  // The season's report from the game server is the sign-in; the energy is spent here.
+  if (!PvPManager::isActive() || !sys->isNetworkAvailable()) return FaildConnectionToPlay();
+  if (!sys->pvpAp.DecreaseAP(1)) return NotEnoughEnergyRequestBuyPopup(false);
+  if (ControlMap2D* map = ControlMap2D::Existing()) map->PvPAPChange();
+  AlmostReadyToPlay();
 }
 
 void PvPUI::AlmostReadyToPlay() {

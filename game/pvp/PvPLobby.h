@@ -129,6 +129,8 @@ class PvPUI : public hm::Component {
   void OnPlay();
   void OnPlayOk(int32_t slot, bool needCheck);
   hm::Routine OnPlayOk_WaitingDownloadOK(int32_t slot, bool needCheck);
+  // Both guns ready: with the season signed in and a PvP energy point to spend, the matching starts.
+  void SignInToPlay();
   void AlmostReadyToPlay();
   void FaildConnectionToPlay();
   void NotEnoughEnergyRequestBuyPopup(bool requestAskServer);

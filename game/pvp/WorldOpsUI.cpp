@@ -436,6 +436,7 @@ void WorldOpsUI::OnPlayOk() {
   const bool oneEmpty = slots && std::any_of(slots->begin(), slots->end(), [](const auto& s) { return !s.has_value(); });
   if (oneEmpty) {
     ShowWaitingIcon();
+    SignInToPlay();
     return;
   }
   HMessageBox* box = GuiManager::Existing() ? GuiManager::Existing()->dMessageBox() : nullptr;
@@ -444,6 +445,7 @@ void WorldOpsUI::OnPlayOk() {
                   [this, box] {
                     ShowWaitingIcon();
                     box->Hide();
+                    SignInToPlay();
                   },
                   [box] { box->Hide(); }, "START", "CANCEL");
 }
@@ -453,6 +455,16 @@ hm::Routine WorldOpsUI::OnPlayOk_WaitingDownloadOK() {
   HideWaitingIcon();
   if (downloadGunOK) OnPlayOk();
   else LobbyMessage(HUtil::GetString(kTextTitle), HUtil::GetString(kTextGunData));
+}
+
+void WorldOpsUI::SignInToPlay() {
+  HSystem* sys = Sys();
+  if (!sys) return;
+  // The season's report from the game server is the sign-in; the energy is spent here.
+  if (!WorldOpsManager::isActive() || !sys->isNetworkAvailable()) return FaildConnectionToPlay();
+  if (!sys->worldOpsAp.DecreaseAP(1)) return NotEnoughEnergyRequestBuyPopup(false);
+  if (ControlMap2D* map = ControlMap2D::Existing()) map->WorldOpsAPChange();
+  AlmostReadyToPlay();
 }
 
 void WorldOpsUI::AlmostReadyToPlay() {

@@ -108,6 +108,8 @@ class WorldOpsUI : public hm::Component {
   void OnPlay();
   void OnPlayOk();
   hm::Routine OnPlayOk_WaitingDownloadOK();
+  // Ready to play: with the season signed in and a world-ops energy point to spend, the mission starts.
+  void SignInToPlay();
   void AlmostReadyToPlay();
   void FaildConnectionToPlay();
   void NotEnoughEnergyRequestBuyPopup(bool requestAskServer);

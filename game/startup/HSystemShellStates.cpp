@@ -14,6 +14,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/offers/OfferRotation.h"
 #include "game/online/NetworkInfos.h"
+#include "game/pvp/SeasonSource.h"
 #include "game/startup/FastLogin.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
@@ -47,6 +48,8 @@ void HSystem::RunEntryAction(GameState state, GameState from) {
       SwitchState(GameState::GAME_STATE_CHECK_SAVEGAME);
       break;
     case GameState::GAME_STATE_CHECK_SAVEGAME:
+      // Online or not is settled by now; the seasons' answers arrive while the map loads.
+      if (!SeasonSource::Ask()) hm::LogInfo("seasons: no game server is set; PvP and world ops stay inactive");
       EnterCheckSaveGame();
       break;
     case GameState::GAME_STATE_LOADING_MAP:

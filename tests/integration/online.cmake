@@ -30,8 +30,27 @@ if(HM_DEV_TOOLS)
                 $<TARGET_FILE:hollowmark> ${CMAKE_CURRENT_SOURCE_DIR}/support/game_test_server.py
                 ${HM_NO_STORY_CONTENT} ${CMAKE_BINARY_DIR}/test-tmp/online-bad-server-${answer} ${answer})
     endforeach()
+    # The server's PvP and world-ops seasons through the start-up: their lobbies opened by taps and a
+    # counted PvP match from the lobby's Play; a new season pays the ended one's place once; replies
+    # that name no season leave both inactive.
+    foreach(mode season change junk)
+      add_test(NAME integration_online_seasons_${mode}
+        COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/online/online_seasons.py
+                $<TARGET_FILE:hollowmark> ${CMAKE_CURRENT_SOURCE_DIR}/support/game_test_server.py
+                ${HM_NO_STORY_CONTENT} ${CMAKE_BINARY_DIR}/test-tmp/online-seasons-${mode} ${mode})
+    endforeach()
     find_program(HM_ONLINE_XVFB_RUN xvfb-run)
     if(HM_ONLINE_XVFB_RUN)
+      # Captures of the two lobbies, each opened from its region-map icon.
+      foreach(lobby wo pvp)
+        add_test(NAME integration_online_seasons_window_${lobby}
+          COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/online/online_seasons.py
+                  $<TARGET_FILE:hollowmark> ${CMAKE_CURRENT_SOURCE_DIR}/support/game_test_server.py
+                  ${HM_NO_STORY_CONTENT} ${CMAKE_BINARY_DIR}/test-tmp/online-seasons-window-${lobby} window-${lobby}
+                  ${CMAKE_BINARY_DIR}/test-tmp/online-seasons-window-${lobby}-lobby.png)
+        set_tests_properties(integration_online_seasons_window_${lobby} PROPERTIES
+          ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" RUN_SERIAL TRUE)
+      endforeach()
       add_test(NAME integration_online_downloads_window
         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/online/online_downloads.py
                 $<TARGET_FILE:hollowmark> ${CMAKE_CURRENT_SOURCE_DIR}/support/game_test_server.py

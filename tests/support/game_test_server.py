@@ -12,6 +12,11 @@ made at start with openssl). Prints "PORT <n>" once ready; stops when stdin clos
   GET  /<path>                with --content DIR: the file DIR/<path> (the control bundle, the
                               pack list and pictures under the CDN base), else 404
 
+  Commands 218 (PvP) and 209 (world ops) answer the season: the event code (keys 25 / 12), the
+  remaining milliseconds (24 / 11), the mode's energy (5 of 5 points: keys 3, 13) and, when given,
+  the ended season's place and field size (5, 8);
+  "na" (no season) unless --pvp-season / --wo-season CODE:MS[:RANK:TOTAL] names one.
+
 --script CMD=ACTION (repeatable) changes one command's answer: delay:<ms>, status:<code>, junk, cut.
 --content-action junk|hang makes every --content file answer garbage, or never (the request hangs).
 Every request is appended to --log as one line: "GET <path>", "MAIL <body>" or "CMD <id> <fields>".
@@ -104,9 +109,25 @@ def strings_of(record):
 GIFT_CODES = {"HOLLOW25": 25}
 
 
-def answer(cmd, fields, redeemed=None):
+# The season commands: command -> (event code key, remaining time key).
+SEASON_KEYS = {218: (25, 24), 209: (12, 11)}
+
+
+def season_answer(cmd, season):
+    code_key, time_key = SEASON_KEYS[cmd]
+    parts = (season or "na:0").split(":")
+    out = rec_int(0, 1) + rec_str(code_key, parts[0]) + rec_int(time_key, int(parts[1]) if len(parts) > 1 else 0)
+    if len(parts) == 4:
+        out += rec_int(5, int(parts[2])) + rec_int(8, int(parts[3]))
+    # The mode's energy: 5 of 5 points.
+    return out + rec_int(3, 5) + rec_int(13, 5)
+
+
+def answer(cmd, fields, redeemed=None, seasons=None):
     if cmd == 100:
         return b""
+    if cmd in SEASON_KEYS:
+        return season_answer(cmd, (seasons or {}).get(cmd))
     if cmd == 108:
         code = str(fields.get(3, ""))
         if code not in GIFT_CODES or (redeemed is not None and code in redeemed):
@@ -197,7 +218,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.close_connection = True
             return
         with self.server.lock:
-            data = answer(cmd, fields, self.server.redeemed)
+            data = answer(cmd, fields, self.server.redeemed, self.server.seasons)
         self.reply(404, b"unknown command") if data is None else self.reply(200, data)
 
 
@@ -215,11 +236,14 @@ def main():
     parser.add_argument("--lifetime", type=float, default=300.0)
     parser.add_argument("--content", default="")
     parser.add_argument("--content-action", choices=["", "junk", "hang"], default="")
+    parser.add_argument("--pvp-season", default="")
+    parser.add_argument("--wo-season", default="")
     args = parser.parse_args()
     server = Server(("127.0.0.1", 0), Handler)
     server.key, server.log, server.lock = args.key, args.log, threading.Lock()
     server.content, server.content_action, server.lifetime = args.content, args.content_action, args.lifetime
     server.redeemed = set()
+    server.seasons = {218: args.pvp_season, 209: args.wo_season}
     server.script = {int(c): a for c, a in (s.split("=", 1) for s in args.script)}
     serve_tls(server, args.folder, args.lifetime)
 

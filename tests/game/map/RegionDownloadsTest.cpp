@@ -187,16 +187,17 @@ TEST_F(RegionDownloadsTest, TheWorldOpsDoorDownloadsARegionThatAsksForItOnTheWay
   map.ChangeRegion(2, false);
   harness.Step();
 
-  map.CallOnClickWO();  // region 2 lists no world-ops icon: nothing happens
-  EXPECT_EQ(lobbies.worldOps, 0);
+  map.CallOnClickWO();  // region 2 lists no world-ops icon: the door still opens the lobby
+  EXPECT_EQ(lobbies.worldOps, 1);
+  EXPECT_FALSE(map.IsCDNDownloading);
   map.ChangeRegion(1, false);
   map.CallOnClickWO();
-  EXPECT_EQ(lobbies.worldOps, 1);
+  EXPECT_EQ(lobbies.worldOps, 2);
   EXPECT_FALSE(map.IsCDNDownloading) << "no request shown: no download";
 
   map.UI_CDNInteractive(Status::REQUEST_DOWNLOAD);
   map.CallOnClickWO();
-  EXPECT_EQ(lobbies.worldOps, 2);
+  EXPECT_EQ(lobbies.worldOps, 3);
   EXPECT_TRUE(map.IsCDNDownloading);
   EXPECT_EQ(Shown(map), (Groups{false, false, true}));
   harness.Step();

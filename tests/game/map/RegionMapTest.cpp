@@ -269,38 +269,55 @@ TEST_F(RegionMapTest, TheTrialCountsDownToTheEndOfItsDayThenMakesTheNextTrial) {
   EXPECT_EQ(profile.MissionTrialId, 1) << "the first unowned gun of the region";
 }
 
-TEST_F(RegionMapTest, SeasonIconsShowTheirStatusAndATapWhileCheckingDoesNothing) {
+TEST_F(RegionMapTest, SeasonIconsStandWhileTheirSeasonRunsAndADoorThatOpensNothingSaysWhy) {
   class Seasons : public RegionMapNeighbours {
    public:
-    ModeStatus WorldOpsStatus() const override { return ModeStatus::CheckingStatus; }
+    ModeStatus WorldOpsStatus() const override { return worldOps; }
     ModeStatus PvPStatus() const override { return ModeStatus::Active; }
     std::int64_t PvPRemainingSeconds() const override { return 3 * 3600 + 4 * 60 + 5; }
     void GotoWorldOps() override { ++entered; }
     bool NetworkAvailable() const override { return online; }
+    ModeStatus worldOps = ModeStatus::CheckingStatus;
     int entered = 0;
     bool online = false;
   } seasons;
   RegionMapNeighbours::Install(&seasons);
+  Store().curmainmisson = 12;  // both modes open
+  Store().curspecialmission = 3;
   RegionMap& map = Open();
   MapIcon* worldOps = Icon(map, M::WorldOps);
   MapIcon* pvp = Icon(map, M::PvP);
   ASSERT_TRUE(worldOps && pvp);
-  // The region map keeps them hidden and set up nothing; set up, they keep their texts.
-  EXPECT_FALSE(worldOps->sceneObject()->activeSelf());
-  EXPECT_FALSE(pvp->sceneObject()->activeSelf());
-  const auto icons = ConfigManager::instance().configMapIcon();
-  for (MapIcon* icon : {worldOps, pvp}) {
-    icon->Init(&map, 1, *icons->GetIconRecord(icon->missionType), 0, 0, 0);
-    icon->sceneObject()->SetActive(true);
-  }
+  EXPECT_FALSE(worldOps->sceneObject()->activeSelf()) << "no season answer yet";
+  EXPECT_TRUE(pvp->sceneObject()->activeSelf()) << "its season runs";
   harness.Step();
-  EXPECT_EQ(worldOps->iconTime->text(), "Checking Status");
   EXPECT_EQ(pvp->iconTime->text(), "03 : 04 : 05");
   EXPECT_TRUE(pvp->downloadInfo->activeSelf()) << "the PvP content is not there";
-  hm::test::LogCapture log;
-  worldOps->OnMapIconClick();
+
+  // The drone pop-up's door taps the hidden icon: while unanswered the season reads offline, and
+  // an ended one waits for the next.
+  HMessageBox* box = HMessageBox::instance();
+  ASSERT_NE(box, nullptr);
+  const struct {
+    ModeStatus status;
+    const char* says;
+  } doors[] = {{ModeStatus::CheckingStatus, "is offline now"}, {ModeStatus::End, "is coming soon"}};
+  for (const auto& door : doors) {
+    seasons.worldOps = door.status;
+    map.CallOnClickWO();
+    ASSERT_TRUE(box->isMessageBoxShowing);
+    EXPECT_NE(box->txtCaption->text().find(door.says), std::string::npos) << box->txtCaption->text();
+    box->Hide();
+  }
   EXPECT_EQ(seasons.entered, 0);
-  EXPECT_EQ(log.Count(hm::LogLevel::Warning), 0) << "no message either";
+  // A season answer that lands while the map is up brings the icon.
+  seasons.worldOps = ModeStatus::Active;
+  harness.Step();
+  EXPECT_TRUE(worldOps->sceneObject()->activeSelf());
+  seasons.online = true;
+  worldOps->OnMapIconClick();
+  EXPECT_EQ(seasons.entered, 1);
+  seasons.online = false;
 
   // PvP: a tap asks for the content; offline it gives up, online the download starts and waits
   // (nothing loads it here).

@@ -19,6 +19,7 @@
 #include "game/config/registry/ConfigManager.h"
 #include "game/config/util/HUtilText.h"
 #include "game/map/RegionManager.h"
+#include "game/profile/wallet/ActionPoint.h"
 #include "game/pvp/LobbyRules.h"
 #include "game/pvp/LobbyScreens.h"
 #include "game/pvp/PvPLobby.h"
@@ -152,6 +153,35 @@ TEST_F(LobbyTest, ThePvPLobbyStaysWhileMatchingAndClosesAtTheSeasonsEnd) {
   EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_NONE);
 }
 
+TEST_F(LobbyTest, PlaySignedInBySeasonSpendsAPointAndCountsTheMatch) {
+  UseTableText<ConfigPvP>("configpvp", "Id\tDiff\tTierRewardConfig\tGlobalRankingConfig\n"
+                                       "1\t1\tConfigTierRankingReward_S1\tConfigGlobalRankingReward_S1\n");
+  auto* lobby = Make<PvPUI>("PvPUI");
+  lobby->iconWaiting = harness.Create("Waiting", lobby->transform());
+  sys().SetNetworkAvailable(true);
+  sys().pvpAp = ActionPoint::Make(101, 2, 5, -1);
+  PvPManager& pvp = sys().pvpManager();
+  const std::int32_t counted = pvp.missionCounter;
+
+  lobby->ShowWaitingIcon();
+  lobby->SignInToPlay();
+  EXPECT_EQ(pvp.missionCounter, counted) << "no season: no sign-in";
+  EXPECT_EQ(sys().pvpAp.curAP, 2);
+  EXPECT_FALSE(lobby->iconWaiting->activeSelf());
+
+  PvPManager::GetInfoFromServer("pvp_1", 60000);
+  lobby->ShowWaitingIcon();
+  lobby->SignInToPlay();
+  EXPECT_EQ(pvp.missionCounter, counted + 1);
+  EXPECT_EQ(sys().pvpAp.curAP, 1);
+  EXPECT_FALSE(lobby->iconWaiting->activeSelf());
+
+  sys().pvpAp.curAP = 0;
+  lobby->SignInToPlay();
+  EXPECT_EQ(pvp.missionCounter, counted + 1) << "no energy left: the energy shop instead";
+  PvPManager::ResetAllStaticMembers();
+}
+
 TEST_F(LobbyTest, AGunCellTicksTheGunItsSlotHoldsAndMarksAMissingPictureForDownloadOnlyOnline) {
   hm::SceneObject* root = harness.Create("Cell");
   auto* cell = root->AddComponent<PVPGunItem>();
@@ -236,6 +266,24 @@ TEST_F(WorldOpsLobbyTest, DifficultiesStepWithoutWrappingAndTheStartReachesTheRe
   EXPECT_EQ(region.curMissionType, RegionMissionType::WorldOps);
   EXPECT_EQ(region.curMissionId, 21);
   EXPECT_EQ(ops().missionCounter, 1);
+}
+
+TEST_F(WorldOpsLobbyTest, PlaySignedInBySeasonSpendsAPointAndStartsTheMission) {
+  lobby->iconWaiting = harness.Create("Waiting", lobby->transform());
+  sys().SetNetworkAvailable(true);
+  sys().worldOpsAp = ActionPoint::Make(100, 1, 5, -1);
+  lobby->ShowWaitingIcon();
+  lobby->SignInToPlay();
+  EXPECT_EQ(ops().missionCounter, 1);
+  EXPECT_EQ(sys().worldOpsAp.curAP, 0);
+  EXPECT_FALSE(lobby->iconWaiting->activeSelf());
+  lobby->SignInToPlay();
+  EXPECT_EQ(ops().missionCounter, 1) << "no energy left: the energy shop instead";
+  sys().worldOpsAp.curAP = 1;
+  sys().SetNetworkAvailable(false);
+  lobby->SignInToPlay();
+  EXPECT_EQ(ops().missionCounter, 1) << "offline: the connection warning";
+  EXPECT_EQ(sys().worldOpsAp.curAP, 1);
 }
 
 class WorldOpsCardsTest : public WorldOpsLobbyTest {

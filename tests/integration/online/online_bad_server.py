@@ -20,7 +20,7 @@ from online_downloads import KEY, run_game_settings  # noqa: E402
 
 CODE = "HOLLOW25"
 # Every command id the game server knows; the game sends some of them in these runs.
-COMMANDS = [100, 101, 102, 103, 104, 105, 106, 107, 108, 114]
+COMMANDS = [100, 101, 102, 103, 104, 105, 106, 107, 108, 114, 209, 218]
 # Longer than the game's 15 s wait for a command, in the server's wall clock.
 ACTIONS = {"junk": "junk", "cut": "cut", "hang": "delay:40000", "status": "status:500"}
 
