@@ -48,6 +48,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/map/MapZoom.h"
+#include "game/map/SpecOpsIntro.h"
 #include "game/map/entry/EntryRegionServices.h"
 #include "game/map/entry/EntryScreens.h"
 #include "game/framework/DataPlayerDefault.h"
@@ -232,6 +233,13 @@ void OpenLevelUp(ControlMap2D& m) {
   m.EnterRegion();
 }
 
+// The region's first special mission's intro, as its PLAY on the region map brings it up.
+void OpenSpecOpsIntro(ControlMap2D& m) {
+  m.EnterRegion();
+  if (SpecOpsIntro* intro = SpecOpsIntro::instance()) intro->ShowIntroSpecOps(1, 1);
+  else hm::LogWarning("screen lint: no spec-ops intro");
+}
+
 // The lobbies open while their season runs: the game server's season reports, as they arrive.
 constexpr std::int64_t kSeasonMs = 3LL * 24 * 3600 * 1000;
 
@@ -358,6 +366,7 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"event weeks", OpenEventWeeks},
       {"login reward", OpenLoginReward, {AwaitQueue}},
       {"level-up box", OpenLevelUp},
+      {"spec-ops intro", OpenSpecOpsIntro},
   };
   return screens;
 }
@@ -427,8 +436,12 @@ void ScreenLintRoad::LintTree(const std::string& name, const hm::SceneObject& sc
     return o.GetComponentInParent<TutorialDarkNode>() != nullptr ||
            (!o.transform()->IsChildOf(*screen.transform()) && InDialog(o));
   };
-  // The world map's picture is dragged about: its far points lie past the edge until then.
-  options.isScrolled = [](const hm::SceneObject& o) { return o.GetComponent<MapView>() != nullptr; };
+  // The world map's picture is dragged about: its far points lie past the edge until then. The
+  // spec-ops strip slides its cards through the screen, the ones beside the current past its edges.
+  options.isScrolled = [](const hm::SceneObject& o) {
+    const auto* intro = o.GetComponentInParent<SpecOpsIntro>();
+    return o.GetComponent<MapView>() != nullptr || (intro && intro->listspecops.Get() == &o);
+  };
   for (const hm::LintFinding& f : hm::LintScreen(screen, options)) {
     hm::LogWarning("screen lint: " + name + ": " + hm::Describe(f));
     ++findings_;
