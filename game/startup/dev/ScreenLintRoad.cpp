@@ -278,6 +278,13 @@ std::function<void(ScreenLintRoad&)> Tap(std::string button) {
   return [button](ScreenLintRoad& road) { road.TapButton(button); };
 }
 
+std::function<void(ScreenLintRoad&)> TapMap(std::string button) {
+  return [button](ScreenLintRoad& road) { road.TapMapButton(button); };
+}
+
+// Nothing yet: the entry's first tap opens its screen.
+void ByTaps(ControlMap2D&) {}
+
 // The first story's step, as the player taps the control its finger points at.
 void TapStoryStep(ControlMap2D&) {
   const TutorialManager* tutorial = TutorialManager::instance;
@@ -331,25 +338,25 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
   static const std::vector<Entry> screens = {
       {"world map", nullptr},
       {"region map", [](ControlMap2D& m) { m.EnterRegion(); }},
-      {"weapon shop", [](ControlMap2D& m) { m.OpenShop(); }},
+      {"weapon shop", ByTaps, {TapMap("D_Weapon")}},
       {"gun upgrade", [](ControlMap2D& m) { m.OpenShop(); }, {TapUpgrade}},
-      {"store", [](ControlMap2D& m) { m.OpenStore(); }},
-      {"offers", [](ControlMap2D& m) { m.OpenSale(); }},
-      {"quests", [](ControlMap2D& m) { m.OpenQuest(); }},
-      {"options", [](ControlMap2D& m) { m.OptionBtnClick(); }},
-      {"support", [](ControlMap2D& m) { m.OptionBtnClick(); }, {Tap("btnSupport")}},
-      {"quest skip", [](ControlMap2D& m) { m.OpenQuest(); }, {Tap("BtnSkip")}},
-      {"quit question", [](ControlMap2D& m) { m.QuitBtnClick(); }},
-      {"achievements", [](ControlMap2D& m) { m.OpenAchievement(); }},
-      {"lucky spin", [](ControlMap2D& m) { m.OpenCasino(); }},
-      {"gift code", [](ControlMap2D& m) { m.GiftCode(); }},
+      {"store", ByTaps, {TapMap("C_Store")}},
+      {"offers", ByTaps, {TapMap("Offers")}},
+      {"quests", ByTaps, {TapMap("Quest")}},
+      {"options", ByTaps, {TapMap("BtnSetting")}},
+      {"support", ByTaps, {TapMap("BtnSetting"), Tap("btnSupport")}},
+      {"quest skip", ByTaps, {TapMap("Quest"), Tap("BtnSkip")}},
+      {"quit question", ByTaps, {TapMap("BtnQuit")}},
+      {"achievements", ByTaps, {TapMap("B_Achievement")}},
+      {"lucky spin", ByTaps, {TapMap("BtnCasino")}},
+      {"gift code", ByTaps, {TapMap("BtnGiftCode")}},
       {"daily reward", [](ControlMap2D& m) { m.CallDailyRewardViewOnlyOpenDialog(); }, {AwaitQueue}},
       {"challenge", [](ControlMap2D& m) { m.OpenChallenge(); }},
-      {"AR portal", [](ControlMap2D& m) { m.OpenARPortal(); }},
-      {"friends", [](ControlMap2D& m) { m.OpenFriendList(); }},
+      {"AR portal", ByTaps, {TapMap("BtnAR")}},
+      {"friends", ByTaps, {TapMap("5btnAddFriend")}},
       {"skin carousel", OpenSkins},
       {"piggy bank", OpenPiggyBank},
-      {"PvP season", [](ControlMap2D& m) { m.PvPLevelInfoClick(); }},
+      {"PvP season", ByTaps, {TapMap("RankPvPIcon")}},
       {"endless briefing", [](ControlMap2D& m) { m.GotoEndlessMission(); }},
       {"sniper briefing", [](ControlMap2D& m) { m.OpenSniper(); }},
       {"briefing", OpenFirstMission},
@@ -477,19 +484,32 @@ void ScreenLintRoad::LintNew(const std::string& name, const std::string& part) {
   }
 }
 
-void ScreenLintRoad::TapButton(const std::string& name) {
+bool ScreenLintRoad::TapAmong(const std::vector<hm::Ref<hm::SceneObject>>& roots, const std::string& name) {
   if (!tapper_) tapper_ = std::make_unique<hm::UITapper>(*world());
-  for (const auto& root : NewRoots()) {
-    for (hm::UIButton* button : root->GetComponentsInChildren<hm::UIButton>()) {
+  for (const auto& root : roots) {
+    for (hm::UIButton* button : root ? root->GetComponentsInChildren<hm::UIButton>() : std::vector<hm::UIButton*>{}) {
       if (button->sceneObject()->name() != name) continue;
       std::string why;
-      if (tapper_->Tap(*button->sceneObject(), &why)) return;
-      hm::LogWarning("screen lint: " + name + " cannot be tapped: " + why);
-      ++findings_;
-      return;
+      if (!tapper_->Tap(*button->sceneObject(), &why)) {
+        hm::LogWarning("screen lint: " + name + " cannot be tapped: " + why);
+        ++findings_;
+      }
+      return true;
     }
   }
+  return false;
+}
+
+void ScreenLintRoad::TapButton(const std::string& name) {
+  if (TapAmong(NewRoots(), name)) return;
   hm::LogWarning("screen lint: no " + name + " shown to tap");
+  ++findings_;
+}
+
+void ScreenLintRoad::TapMapButton(const std::string& name) {
+  ControlMap2D* map = ControlMap2D::Existing();
+  if (map && TapAmong({hm::Ref<hm::SceneObject>(map->sceneObject())}, name)) return;
+  hm::LogWarning("screen lint: no " + name + " shown on the world map to tap");
   ++findings_;
 }
 

@@ -45,6 +45,8 @@ class ScreenLintRoad : public hm::Component {
   // A player's tap on the first shown button named `name` on what came up since the entry opened;
   // a button the tap cannot reach (off screen, under another control) is a finding.
   void TapButton(const std::string& name);
+  // The same on the world map's own button named `name`.
+  void TapMapButton(const std::string& name);
 
   struct Entry {
     std::string name;
@@ -113,6 +115,8 @@ class ScreenLintRoad : public hm::Component {
   std::int32_t findings_ = 0;
   std::vector<hm::Ref<hm::SceneObject>> before_;
   std::unique_ptr<hm::UITapper> tapper_;
+  // Taps the first shown button named `name` under `roots`; false when none is shown.
+  bool TapAmong(const std::vector<hm::Ref<hm::SceneObject>>& roots, const std::string& name);
 };
 
 }  // namespace VIrizuzu
