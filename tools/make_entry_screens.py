@@ -6,7 +6,7 @@ Rerunning gives the same files. Frames and buttons come from the shell atlas; bo
 requirement and status icons from Atlas/BattleEntry, zombie pictures from Atlas/uiAtlasZBInfoBattle
 and scene strips from Atlas/BattleScenes.
 """
-from make_option_screens import button, click, frame, overheat
+from make_option_screens import back_key, backdrop, button, click, frame, overheat
 from make_shell_screens import UI_LAYER, label, node, ref, sprite, write
 
 ENTRY = "Atlas/BattleEntry"
@@ -15,12 +15,6 @@ SCENES = "Atlas/BattleScenes"
 # BoostItems order: the inventory cell i shows boost i and pairs with equipped cell i.
 BOOSTS = ("NoLimitBullet", "NeverReload", "IncreaseDamage50", "IncreaseFireSpeed30", "DoubleGold", "DoubleXP",
           "DoubleFatalRate", "NeverRepair")
-
-
-def back_key(close):
-    """The device's back key taps this close button."""
-    close["components"].append({"type": "BackHWMine"})
-    return close
 
 
 def cell_click(handler, w, h):
@@ -190,7 +184,7 @@ def enter_warning():
                                           {"type": "EnterBattleWarningView", "lbTitle": ref(t + "/lbTitle"),
                                            "lbCaption": ref(t + "/lbCaption"), "lbYes": ref(t + "/btnYes/Label"),
                                            "lbNo": ref(t + "/btnNo/Label")}],
-                frame(560, 300, 160) + [
+                [backdrop(159)] + frame(560, 300, 160) + [
         text("lbTitle", (0, 110), "WARNING", 500, 40, 162, 28),
         text("lbCaption", (0, 20), "", 500, 120, 162, 20),
         button("btnYes", (-120, -100), "OnBtnYes", "YES", t, depth=162),

@@ -4,7 +4,7 @@ characters), the warning line under it, and the OK and cancel buttons.
 
 Run from tools/. Rerunning gives the same files. Sprites come from the shell atlas (Atlas/Shell).
 """
-from make_option_screens import frame
+from make_option_screens import back_key, frame
 from make_shell_screens import UI_LAYER, label, node, ref, sprite, write
 
 
@@ -25,7 +25,7 @@ def gift_code():
              [node("Label", (0, 0), [label("", 400, 44, 44, 26, supportEncoding=False)])]),
         node("Warning", (0, -20), [label("", 500, 30, 44, 20, color=[1, 0.4, 0.3, 1])], active=False),
         btn("BtnOK", (-110, -100), "BtnOKClick", "OK"),
-        btn("BtnCancel", (110, -100), "BtnCancelClick", "CANCEL", "button-black"),
+        back_key(btn("BtnCancel", (110, -100), "BtnCancelClick", "CANCEL", "button-black")),
     ])
     return {"name": "GiftCode", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 330},

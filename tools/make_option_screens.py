@@ -17,6 +17,18 @@ def button(name, pos, handler, caption, target, w=180, h=56, sprite_name="button
                 [node("Label", (0, 0), [label(caption, w - 16, h - 12, depth + 1, 24)])])
 
 
+def back_key(close):
+    """The device's back key taps this close button."""
+    close["components"].append({"type": "BackHWMine"})
+    return close
+
+
+def backdrop(depth=0):
+    """A dim sheet over the whole screen that holds the taps meant for what lies under a dialog."""
+    return node("backdrop", components=[sprite("button-black", 2400, 1400, depth, color=[0, 0, 0, 0.6]),
+                                        {"type": "UIBoxCollider", "size": [2400, 1400, 0]}])
+
+
 def frame(w, h, depth=1):
     return [node("background", (0, 0), [sprite("box-bg", w, h, depth, spriteType="Sliced")]),
             node("border", (0, 0), [sprite("box-border", w + 20, h + 20, depth + 1, spriteType="Sliced")])]
@@ -99,7 +111,7 @@ def options():
         button("btnDelete", (-285, -280), "DeleteAccountClick", "Delete", t, 100, 40, "button-black", 6),
         node("btns_WorldMap", (0, -280), children=[
             button("btnAccept", (-120, 0), "OnAcceptClick", "ACCEPT", t),
-            button("btnClose", (120, 0), "OnCloseClick", "CLOSE", t, sprite_name="button-black")]),
+            back_key(button("btnClose", (120, 0), "OnCloseClick", "CLOSE", t, sprite_name="button-black"))]),
         node("btns_Battle", (0, -280), children=[
             button("btnResume", (-120, 0), "OnResumeClick", "RESUME", t),
             button("btnExit", (120, 0), "OnExitClick", "EXIT", t, sprite_name="button-black")], active=False),
@@ -169,7 +181,7 @@ def customer_support():
                for i, (handler, caption) in enumerate(SUPPORT_TOPICS)]
     return {"name": "CustomerSupport", "layer": UI_LAYER,
             "components": [{"type": "UIPanel", "depth": 175}, {"type": "CustomerSupport", "form": ref(f)}],
-            "children": [node(f, children=frame(560, 520) + [
+            "children": [node(f, children=[backdrop()] + frame(560, 520) + [
                 node("title", (0, 215), [label("CUSTOMER SUPPORT", 500, 44, 5, 30)])] + buttons + [
                 button("btnExit", (0, -205), "ExitClick", "CLOSE", "", sprite_name="button-black", depth=6)],
                 active=False)]}

@@ -46,6 +46,26 @@ if(HM_WORLDMAP_XVFB)
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
     PASS_REGULAR_EXPRESSION "hud: started.*tutorial: aim step ACTION_DRAG_TO_AIM shown.*tutorial: aim step ACTION_DRAG_TO_AIM ended by a drag"
     FAIL_REGULAR_EXPRESSION "\\[error\\]|ended on its own")
+  # The first battle by a player's own inputs: the same road to the battle, the aim step's drag
+  # turned onto where the first zombie comes in, then for each zombie of the first wave a drag on
+  # the aiming half onto its head and taps on FIRE (a tap on R reloads between); the wave's
+  # zombies fall to aimed shots only (no bot plays) and the second wave comes on.
+  add_test(NAME integration_window_first_battle_by_hand
+    COMMAND ${HM_WORLDMAP_XVFB} -a -s "-screen 0 1280x720x24"
+            $<TARGET_FILE:hollowmark> --frames 4100 --fixed-dt 0.0166667 --seed 7 --click 640,560@480
+            --click 1110,630@900 --click 1120,560@1300 --click 1140,660@1700 --click 1140,590@2050
+            --drag 500,380-383,376@2200
+            --drag 318.8,358.9-321.2,361.1@2600 --click 1150,550@2616 --click 1150,550@2650 --click 1150,550@2684
+            --click 1150,550@2718 --drag 295.4,361.8-344.6,358.2@2740 --click 1150,550@2756 --click 1150,550@2790
+            --click 1150,550@2824 --click 1150,550@2858 --drag 320.0,358.9-320.0,361.1@2880 --click 1150,550@2896
+            --click 1150,550@2930 --click 1150,550@2964 --click 1150,550@2998 --click 990,430@3020
+            --drag 375.4,360.4-264.6,359.6@3160 --click 1150,550@3316 --click 1150,550@3350 --click 1150,550@3384
+            --click 1150,550@3418
+            --data ${HM_WORLDMAP_SHOTS}/by-hand-data)
+  set_tests_properties(integration_window_first_battle_by_hand PROPERTIES
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+    PASS_REGULAR_EXPRESSION "aim step ACTION_DRAG_TO_AIM ended by a drag.*battle: wave 1 of 3 spawns 3 zombies.*battle: kind 1 \\(Shambler\\) killed.*battle: wave 2 of 3 spawns"
+    FAIL_REGULAR_EXPRESSION "\\[error\\]|ended on its own|autoplay: ")
   # A player past the first story (which guides through the play button), in a window by the
   # world map's own mission: the title's Play, the login calendar's CLAIM, battle 1's point, the
   # briefing's Start, the loadout's Play and the warning's enter-anyway load the battle; OK on the

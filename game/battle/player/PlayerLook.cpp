@@ -37,7 +37,12 @@ bool BotDrivesBattle() { return BattleDevServices::Current().BotDrivesBattle(); 
 
 float PlayerController::ClampRotate(float angle) const {
   if (InPvp()) return angle;
-  if (maximumX < 360.0f) return std::clamp(angle, minimumX, maximumX);
+  if (maximumX < 360.0f) {
+    // The view's yaw reads back from 0 to 360: a look left of north (340) is -20 to a range
+    // around it, not past its right end.
+    const float middle = (minimumX + maximumX) / 2.0f;
+    return std::clamp(middle + std::remainder(angle - middle, 360.0f), minimumX, maximumX);
+  }
   // A range through north: only the gap between the two ends is out, and it snaps to the nearer end.
   const float gapLow = maximumX - 360.0f;
   if (angle < minimumX && angle > gapLow) return angle < (gapLow + minimumX) / 2.0f ? maximumX : minimumX;

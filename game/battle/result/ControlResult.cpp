@@ -710,6 +710,7 @@ void ControlResult::Close() {
 void ControlResult::ShowPanel(bool win) {
   ResultView* face = view.Get();
   if (!face) return;
+  hm::LogInfo("result: \"" + lbtitle + "\", " + lbMission);
   face->ShowMain(lbtitle, lbMission, win);
   face->SetCounters(zombieKilled + bonusZombieKilledByMod, headShots + bonusHeadShotsByMod, comboKillBonus);
   face->PlayTextEffects();

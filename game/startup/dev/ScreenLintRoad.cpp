@@ -15,8 +15,10 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Root.h"
 #include "engine/ui/ScreenLint.h"
+#include "engine/ui/Tap.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/lootbox/LootBoxShopUI.h"
 #include "game/config/LevelTables.h"
@@ -46,6 +48,7 @@
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
 #include "game/map/MapZoom.h"
+#include "game/map/SpecOpsIntro.h"
 #include "game/map/entry/EntryRegionServices.h"
 #include "game/map/entry/EntryScreens.h"
 #include "game/framework/DataPlayerDefault.h"
@@ -79,6 +82,8 @@ constexpr std::int32_t kResultFrames = 150;
 constexpr std::int32_t kFeedWaitFrames = 1200;
 // Back presses tried before the road gives up closing a screen.
 constexpr std::int32_t kBackPresses = 4;
+// The first look, at what the map's start brought up by itself.
+constexpr const char* kStartPopups = "pop-ups at the map's start";
 // How deep under the screen manager a newly shown screen is looked for.
 constexpr int kScreenDepth = 3;
 
@@ -110,7 +115,7 @@ void OpenFirstMission(ControlMap2D&) {
 }
 
 // The briefing's Start, as the player taps it: the loadout comes up.
-void TapStart() {
+void TapStart(ScreenLintRoad&) {
   BattleEntry* entry = BattleEntry::Existing();
   if (!entry || !entry->BriefingShown()) return hm::LogWarning("screen lint: no briefing to tap Start on");
   if (hm::Transform* start = entry->controlMission()->sceneObject()->transform()->Find("Content/btnStart")) {
@@ -121,7 +126,7 @@ void TapStart() {
 }
 
 // The shop's UPGRADE on the gun it opens with (the one the player owns), as the player taps it.
-void TapUpgrade() {
+void TapUpgrade(ScreenLintRoad&) {
   ControlShop* shop = ExistingShop();
   hm::Transform* button = shop ? shop->transform()->Find("mainInfo/infoPanel/buttonGrid/D_ButtonUpgrade") : nullptr;
   if (!button || !button->sceneObject()->activeInHierarchy()) return hm::LogWarning("screen lint: no UPGRADE to tap");
@@ -179,8 +184,26 @@ void OpenLoginReward(ControlMap2D&) {
   if (!DialogLoginRewardController::QueueIfDue()) hm::LogWarning("screen lint: the login reward was not queued");
 }
 
+hm::SceneObject* ShownNamed(hm::Transform& under, const std::string& name) {
+  for (hm::Transform* child : under.children()) {
+    if (!child->sceneObject()->activeInHierarchy()) continue;
+    if (child->sceneObject()->name() == name) return child->sceneObject();
+    if (hm::SceneObject* found = ShownNamed(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The shown objects named `name` under `roots`.
+std::vector<hm::Ref<hm::SceneObject>> ShownParts(const std::vector<hm::Ref<hm::SceneObject>>& roots, const std::string& name) {
+  std::vector<hm::Ref<hm::SceneObject>> parts;
+  for (const auto& root : roots) {
+    if (hm::SceneObject* part = root ? ShownNamed(*root->transform(), name) : nullptr) parts.emplace_back(part);
+  }
+  return parts;
+}
+
 // The popup queue opens what it holds a moment after it is given it.
-void AwaitQueue() {}
+void AwaitQueue(ScreenLintRoad&) {}
 
 // The starter offer, as the map's offer rotation brings it up on the region map.
 void OpenStarterOffer(ControlMap2D& m) {
@@ -210,6 +233,13 @@ void OpenLevelUp(ControlMap2D& m) {
   m.EnterRegion();
 }
 
+// The region's first special mission's intro, as its PLAY on the region map brings it up.
+void OpenSpecOpsIntro(ControlMap2D& m) {
+  m.EnterRegion();
+  if (SpecOpsIntro* intro = SpecOpsIntro::instance()) intro->ShowIntroSpecOps(1, 1);
+  else hm::LogWarning("screen lint: no spec-ops intro");
+}
+
 // The lobbies open while their season runs: the game server's season reports, as they arrive.
 constexpr std::int64_t kSeasonMs = 3LL * 24 * 3600 * 1000;
 
@@ -224,24 +254,36 @@ void OpenWorldOpsLobby(ControlMap2D&) {
 }
 
 // The PvP lobby's gear button.
-void TapGear() {
+void TapGear(ScreenLintRoad&) {
   GuiManager* gui = GuiManager::Existing();
   if (PvPUI* lobby = gui ? gui->pvpUI() : nullptr) lobby->OnClickOpenGear();
   else hm::LogWarning("screen lint: no PvP lobby to tap gear on");
 }
 
 // The world-ops lobby's mods button.
-void TapMods() {
+void TapMods(ScreenLintRoad&) {
   GuiManager* gui = GuiManager::Existing();
   if (WorldOpsUI* lobby = gui ? gui->worldOps() : nullptr) lobby->SetMods_OnClick();
   else hm::LogWarning("screen lint: no world-ops lobby to tap mods on");
 }
 
 // The mod inventory's loot-box button.
-void TapLootBoxes() {
+void TapLootBoxes(ScreenLintRoad&) {
   if (LootBoxShopUI* shop = LootBoxShopUI::Get()) shop->Show();
   else hm::LogWarning("screen lint: no loot-box shop");
 }
+
+// A player's taps on a screen's own buttons.
+std::function<void(ScreenLintRoad&)> Tap(std::string button) {
+  return [button](ScreenLintRoad& road) { road.TapButton(button); };
+}
+
+std::function<void(ScreenLintRoad&)> TapMap(std::string button) {
+  return [button](ScreenLintRoad& road) { road.TapMapButton(button); };
+}
+
+// Nothing yet: the entry's first tap opens its screen.
+void ByTaps(ControlMap2D&) {}
 
 // The first story's step, as the player taps the control its finger points at.
 void TapStoryStep(ControlMap2D&) {
@@ -269,6 +311,12 @@ const ResultView* ResultPanel(const hm::World& w) {
   return panel && panel->activeInHierarchy() ? result : nullptr;
 }
 
+// The result's late rows (drops, the total) are in once its TOUCH TO CONTINUE shows.
+bool RewardsIn(const ResultView& result) {
+  const hm::UILabel* quit = result.lbBtnQuit.Get();
+  return quit && quit->sceneObject()->activeInHierarchy();
+}
+
 // The story's darkening, while it shows, over the screen it points into.
 const TutorialDarkNode* StoryHint() {
   const TutorialManager* tutorial = TutorialManager::instance;
@@ -290,26 +338,30 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
   static const std::vector<Entry> screens = {
       {"world map", nullptr},
       {"region map", [](ControlMap2D& m) { m.EnterRegion(); }},
-      {"weapon shop", [](ControlMap2D& m) { m.OpenShop(); }},
+      {"weapon shop", ByTaps, {TapMap("D_Weapon")}},
       {"gun upgrade", [](ControlMap2D& m) { m.OpenShop(); }, {TapUpgrade}},
-      {"store", [](ControlMap2D& m) { m.OpenStore(); }},
-      {"offers", [](ControlMap2D& m) { m.OpenRecommendPack(); }},
-      {"quests", [](ControlMap2D& m) { m.OpenQuest(); }},
-      {"options", [](ControlMap2D& m) { m.OptionBtnClick(); }},
-      {"achievements", [](ControlMap2D& m) { m.OpenAchievement(); }},
-      {"lucky spin", [](ControlMap2D& m) { m.OpenCasino(); }},
-      {"gift code", [](ControlMap2D& m) { m.GiftCode(); }},
-      {"daily reward", [](ControlMap2D& m) { m.CallDailyRewardViewOnlyOpenDialog(); }},
+      {"store", ByTaps, {TapMap("C_Store")}},
+      {"offers", ByTaps, {TapMap("Offers")}},
+      {"quests", ByTaps, {TapMap("Quest")}},
+      {"options", ByTaps, {TapMap("BtnSetting")}},
+      {"support", ByTaps, {TapMap("BtnSetting"), Tap("btnSupport")}},
+      {"quest skip", ByTaps, {TapMap("Quest"), Tap("BtnSkip")}},
+      {"quit question", ByTaps, {TapMap("BtnQuit")}},
+      {"achievements", ByTaps, {TapMap("B_Achievement")}},
+      {"lucky spin", ByTaps, {TapMap("BtnCasino")}},
+      {"gift code", ByTaps, {TapMap("BtnGiftCode")}},
+      {"daily reward", [](ControlMap2D& m) { m.CallDailyRewardViewOnlyOpenDialog(); }, {AwaitQueue}},
       {"challenge", [](ControlMap2D& m) { m.OpenChallenge(); }},
-      {"AR portal", [](ControlMap2D& m) { m.OpenARPortal(); }},
-      {"friends", [](ControlMap2D& m) { m.OpenFriendList(); }},
+      {"AR portal", ByTaps, {TapMap("BtnAR")}},
+      {"friends", ByTaps, {TapMap("5btnAddFriend")}},
       {"skin carousel", OpenSkins},
       {"piggy bank", OpenPiggyBank},
-      {"PvP season", [](ControlMap2D& m) { m.PvPLevelInfoClick(); }},
+      {"PvP season", ByTaps, {TapMap("RankPvPIcon")}},
       {"endless briefing", [](ControlMap2D& m) { m.GotoEndlessMission(); }},
       {"sniper briefing", [](ControlMap2D& m) { m.OpenSniper(); }},
       {"briefing", OpenFirstMission},
       {"loadout", OpenFirstMission, {TapStart}},
+      {"battle-require warning", OpenFirstMission, {TapStart, Tap("btnPlay")}, "battleWarning"},
       {"starter offer", OpenStarterOffer, {AwaitQueue}},
       {"energy box", OpenEnergyBox},
       {"PvP lobby", OpenPvPLobby},
@@ -321,9 +373,13 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"event weeks", OpenEventWeeks},
       {"login reward", OpenLoginReward, {AwaitQueue}},
       {"level-up box", OpenLevelUp},
+      {"spec-ops intro", OpenSpecOpsIntro},
   };
   return screens;
 }
+
+ScreenLintRoad::ScreenLintRoad() = default;
+ScreenLintRoad::~ScreenLintRoad() = default;
 
 void ScreenLintRoad::Update() {
   if (done_) return;
@@ -387,8 +443,12 @@ void ScreenLintRoad::LintTree(const std::string& name, const hm::SceneObject& sc
     return o.GetComponentInParent<TutorialDarkNode>() != nullptr ||
            (!o.transform()->IsChildOf(*screen.transform()) && InDialog(o));
   };
-  // The world map's picture is dragged about: its far points lie past the edge until then.
-  options.isScrolled = [](const hm::SceneObject& o) { return o.GetComponent<MapView>() != nullptr; };
+  // The world map's picture is dragged about: its far points lie past the edge until then. The
+  // spec-ops strip slides its cards through the screen, the ones beside the current past its edges.
+  options.isScrolled = [](const hm::SceneObject& o) {
+    const auto* intro = o.GetComponentInParent<SpecOpsIntro>();
+    return o.GetComponent<MapView>() != nullptr || (intro && intro->listspecops.Get() == &o);
+  };
   for (const hm::LintFinding& f : hm::LintScreen(screen, options)) {
     hm::LogWarning("screen lint: " + name + ": " + hm::Describe(f));
     ++findings_;
@@ -406,14 +466,51 @@ std::vector<hm::Ref<hm::SceneObject>> ScreenLintRoad::NewRoots() const {
   return roots;
 }
 
-void ScreenLintRoad::LintNew(const std::string& name) {
+void ScreenLintRoad::LintNew(const std::string& name, const std::string& part) {
   ++screens_;
-  const auto roots = NewRoots();
+  auto roots = NewRoots();
+  if (!part.empty()) roots = ShownParts(roots, part);
   for (const auto& o : roots) {
     hm::LogInfo("screen lint: " + name + ": looking at " + o->name());
     Lint(name, *o);
   }
-  if (roots.empty()) hm::LogInfo("screen lint: " + name + ": nothing new came up");
+  // An entry that opens nothing looks at nothing: that is a fault of the road or of the screen.
+  // The map's start may bring no pop-up at all.
+  if (roots.empty() && name == kStartPopups) {
+    hm::LogInfo("screen lint: " + name + ": none came up");
+  } else if (roots.empty()) {
+    hm::LogWarning("screen lint: " + name + ": nothing new came up");
+    ++findings_;
+  }
+}
+
+bool ScreenLintRoad::TapAmong(const std::vector<hm::Ref<hm::SceneObject>>& roots, const std::string& name) {
+  if (!tapper_) tapper_ = std::make_unique<hm::UITapper>(*world());
+  for (const auto& root : roots) {
+    for (hm::UIButton* button : root ? root->GetComponentsInChildren<hm::UIButton>() : std::vector<hm::UIButton*>{}) {
+      if (button->sceneObject()->name() != name) continue;
+      std::string why;
+      if (!tapper_->Tap(*button->sceneObject(), &why)) {
+        hm::LogWarning("screen lint: " + name + " cannot be tapped: " + why);
+        ++findings_;
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
+void ScreenLintRoad::TapButton(const std::string& name) {
+  if (TapAmong(NewRoots(), name)) return;
+  hm::LogWarning("screen lint: no " + name + " shown to tap");
+  ++findings_;
+}
+
+void ScreenLintRoad::TapMapButton(const std::string& name) {
+  ControlMap2D* map = ControlMap2D::Existing();
+  if (map && TapAmong({hm::Ref<hm::SceneObject>(map->sceneObject())}, name)) return;
+  hm::LogWarning("screen lint: no " + name + " shown on the world map to tap");
+  ++findings_;
 }
 
 void ScreenLintRoad::StartClosing(const std::string& name) {
@@ -496,7 +593,7 @@ void ScreenLintRoad::LobbyStep() {
     return;
   }
   if (opened_ && followed_ < screens[next_].then.size()) {
-    screens[next_].then[followed_++]();
+    screens[next_].then[followed_++](*this);
     wait_ = kSettleFrames;
     return;
   }
@@ -507,7 +604,7 @@ void ScreenLintRoad::LobbyStep() {
       ++screens_;
       Lint(entry.name, *map->sceneObject());
     } else {
-      LintNew(entry.name);
+      LintNew(entry.name, entry.part);
       // The story's steps go on from the screen it led to.
       if (!story_) StartClosing(entry.name);
     }
@@ -544,8 +641,8 @@ void ScreenLintRoad::LobbyStep() {
       return o && std::any_of(popups.begin(), popups.end(), [&o](const hm::Transform* p) { return o->transform()->IsChildOf(*p); });
     });
     before_.insert(before_.begin(), hm::Ref<hm::SceneObject>());
-    LintNew("pop-ups at the map's start");
-    StartClosing("pop-ups at the map's start");
+    LintNew(kStartPopups);
+    StartClosing(kStartPopups);
     return;
   }
   if (next_ >= screens.size()) {
@@ -627,14 +724,19 @@ void ScreenLintRoad::BattleStep() {
       downedFirst_ = true;
       BringDown("the first battle");
     }
-    if (const ResultView* result = ResultPanel(*w);
-        !resultSeen_ && !talking && ShownAndSettled(result, resultFrames_, kBriefFrames)) {
+    const ResultView* result = ResultPanel(*w);
+    if (!resultSeen_ && !talking && ShownAndSettled(result, resultFrames_, kBriefFrames)) {
       resultSeen_ = true;
       ++screens_;
       Lint("result", *result->sceneObject());
+    }
+    if (resultSeen_ && !resultWholeSeen_ && result && RewardsIn(*result)) {
+      resultWholeSeen_ = true;
+      ++screens_;
+      Lint("result with its rewards", *result->sceneObject());
       if (!downedFirst_) Finish();
     }
-    if (resultSeen_ && downedFirst_) ReviveStep();
+    if (resultWholeSeen_ && downedFirst_) ReviveStep();
   }
 }
 
@@ -676,6 +778,10 @@ void ScreenLintRoad::ReviveStep() {
     reviveResultSeen_ = true;
     ++screens_;
     Lint("result after a revive", *result->sceneObject());
+  }
+  if (reviveResultSeen_ && result && RewardsIn(*result)) {
+    ++screens_;
+    Lint("result after a revive with its rewards", *result->sceneObject());
     Finish();
   }
 }

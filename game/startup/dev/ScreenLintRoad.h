@@ -1,15 +1,18 @@
 #pragma once
 // A developer road (--screen-lint): once the world map is up it opens every screen the lobby
-// opens, each through the map's own handler, lets it settle, runs the screen lint over what came
-// up and closes it with the back key (or the screen's own BACK), logging "screen lint: <screen>: <finding>"
-// per finding and "screen lint: passed (N screens ...)" or "screen lint: failed: K findings ..." at the end.
-// With --autoplay it looks at the battle's showcase, HUD, pause screen and result as the bot reaches them
+// opens, each through the map's own handler or a player's tap on a screen's own button, lets it
+// settle, runs the screen lint over what came up and closes it with the back key (or the screen's
+// own BACK), logging "screen lint: <screen>: <finding>" per finding (an entry that brings nothing
+// up is one) and "screen lint: passed (N screens ...)" or "screen lint: failed: K findings ..." at the end.
+// With --autoplay it looks at the battle's showcase, HUD, pause screen and result (as it comes in
+// and once its rewards are in) as the bot reaches them
 // instead, and with two battles past the first story at the revive screen's offer; in a PvP battle
 // (--battle N --battle-kind pvp) the HUD, the kill feed, the respawn screen (the road brings the
 // player down and pays the gold respawn) and the PvP result.
 // Captures of the screens, for a look, come with a window and a folder for them.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 namespace hm {
 class SceneObject;
 class Transform;
+class UITapper;
 }
 
 namespace VIrizuzu {
@@ -35,13 +39,22 @@ class ScreenLintRoad : public hm::Component {
   std::int32_t battles = 0;
   // A windowed run also writes "<shotDir>/<screen>.png" of each screen as it is linted.
   std::string shotDir;
+  ScreenLintRoad();
+  ~ScreenLintRoad() override;
   void Update() override;
+  // A player's tap on the first shown button named `name` on what came up since the entry opened;
+  // a button the tap cannot reach (off screen, under another control) is a finding.
+  void TapButton(const std::string& name);
+  // The same on the world map's own button named `name`.
+  void TapMapButton(const std::string& name);
 
   struct Entry {
     std::string name;
     std::function<void(ControlMap2D&)> open;
     // Taps, one a settle, on what `open` brought up, before the lint (none: lint at once).
-    std::vector<std::function<void()>> then;
+    std::vector<std::function<void(ScreenLintRoad&)>> then;
+    // A dialog inside a screen that came up: only it is looked at (the screen was, on its own entry).
+    std::string part;
   };
   // The lobby's screens in the order the road opens them.
   static const std::vector<Entry>& LobbyScreens();
@@ -59,7 +72,7 @@ class ScreenLintRoad : public hm::Component {
   bool ReviveWanted() const;
   void BringDown(const std::string& when);
   // Lints every object under the screen manager that came up since `before`.
-  void LintNew(const std::string& name);
+  void LintNew(const std::string& name, const std::string& part = {});
   // Closes what came up since `before_`: the back key a press a step, then PutAway.
   void StartClosing(const std::string& name);
   // One press of the back key on a screen above what showed before; false when there is none.
@@ -91,7 +104,7 @@ class ScreenLintRoad : public hm::Component {
   bool storyDecided_ = false, story_ = false;
   std::string hintLintedFor_;
   bool hudSeen_ = false;
-  bool resultSeen_ = false;
+  bool resultSeen_ = false, resultWholeSeen_ = false;
   bool pauseOpened_ = false, pauseLinted_ = false, pauseSeen_ = false;
   bool downedFirst_ = false, downedSecond_ = false, reviveSeen_ = false, revivePaid_ = false, reviveResultSeen_ = false;
   std::int32_t secondHudFrames_ = 0, reviveFrames_ = 0, reviveResultFrames_ = 0;
@@ -101,6 +114,9 @@ class ScreenLintRoad : public hm::Component {
   std::int32_t screens_ = 0;
   std::int32_t findings_ = 0;
   std::vector<hm::Ref<hm::SceneObject>> before_;
+  std::unique_ptr<hm::UITapper> tapper_;
+  // Taps the first shown button named `name` under `roots`; false when none is shown.
+  bool TapAmong(const std::vector<hm::Ref<hm::SceneObject>>& roots, const std::string& name);
 };
 
 }  // namespace VIrizuzu

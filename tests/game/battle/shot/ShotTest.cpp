@@ -666,7 +666,10 @@ TEST_F(ShotTest, YawLimitClampsOrSnapsThroughNorth) {
   struct Case {
     float min, max, angle, expected;
   };
-  for (const Case c : {Case{-30, 30, 50, 30}, Case{-30, 30, 10, 10}, Case{300, 420, 100, 420},
+  // A look left of north reads back as 340 and stays where it is; one far past an end snaps to
+  // the nearer end.
+  for (const Case c : {Case{-30, 30, 50, 30}, Case{-30, 30, 10, 10}, Case{-30, 30, 340, -20}, Case{-30, 30, 320, -30},
+                       Case{-30, 30, 200, -30}, Case{100, 200, 350, 100}, Case{300, 420, 100, 420},
                        Case{300, 420, 200, 300}, Case{300, 420, 30, 30}, Case{300, 420, 330, 330}}) {
     player->minimumX = c.min;
     player->maximumX = c.max;
