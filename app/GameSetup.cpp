@@ -324,6 +324,7 @@ std::string GameUsage() {
          ;
 }
 
+#ifdef HM_DEV_TOOLS
 namespace {
 
 // "ID" or "ID:SKIN", a gun id above 0 and a skin of 0 or more.
@@ -342,6 +343,7 @@ std::optional<std::pair<int, int>> ParseGunInHand(std::string_view value) {
 }
 
 }  // namespace
+#endif
 
 bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::string& error) {
   for (auto it = args.begin(); it != args.end();) {
