@@ -54,7 +54,7 @@ class OfferPaymentNeighbours final : public PaymentNeighboursLayer {
     }
   }
   void HideSpecialOfferDialogs() override { VIrizuzu::HideSpecialOfferDialogs(); }
-  // The offer list drops a bought card.
+  // The offer list is rebuilt after a purchase (bought packs stay on it).
   void InitRecommendPackPopup() override {
     if (GuiRecommendPackEvent* list = GuiRecommendPackEvent::instance()) list->Init();
   }

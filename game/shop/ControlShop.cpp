@@ -332,7 +332,7 @@ void ControlShop::Init() {
         TutorialManager::CreateINodeComponent(*made, TutorialManager::UI_INTERACTIVE,
                                               rifle ? TutorialManager::FIRSTSTORY : TutorialManager::FARM_MISSION,
                                               rifle ? "ONCLICK_CHOICE_WEAPON_RIFFLE" : "ONCLICK_CHOICE_WEAPON_SHOTGUN",
-                                              true, true, true, "TurnOnScrollBarGunList");
+                                              true, false, true, "TurnOnScrollBarGunList");
       }
       firstOfType[tab] = false;
       listControlItemShop[tab].push_back(cell);
