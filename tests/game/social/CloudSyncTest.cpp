@@ -21,6 +21,7 @@
 #include "game/social/CloudSync.h"
 #include "game/online/FBDecode.h"
 #include "game/online/FBEncode.h"
+#include "game/online/HMCmd.h"
 #include "game/online/HttpClient.h"
 #include "game/online/NetworkInfos.h"
 #include "game/social/SyncScreens.h"
@@ -73,6 +74,16 @@ class CloudSyncTest : public ProfileFixture {
   HMessageBox& box() { return *HMessageBox::instance(); }
   bool BoxShowing() { return HMessageBox::instance() && box().isMessageBoxShowing; }
   std::size_t Commands() { return fake().requests().size(); }
+  // The profile's own commands: entering the game also asks for the seasons.
+  std::size_t ProfileCommands() {
+    std::size_t n = 0;
+    for (const auto& r : fake().requests()) {
+      if (r.body.size() < 4) continue;
+      const std::int32_t id = static_cast<std::int32_t>(r.body[0] << 24 | r.body[1] << 16 | r.body[2] << 8 | r.body[3]);
+      n += id != HMCmd::PVP_CMD_UPDATE_CONFIG_AND_TIME && id != HMCmd::WO_CMD_UPDATE_CONFIG_AND_TIME;
+    }
+    return n;
+  }
 
   hm::NetSystem net;
   NetworkInfos infos;
@@ -421,13 +432,13 @@ TEST_F(SaveLoadScreenTest, TheButtonSendsTheRequestItselfAndItsAnswerEndsTheTitl
     sys().gameNextState = GameState::GAME_STATE_CHECK_SAVEGAME;
     sys().userData.isSynchonized = false;
     sys().SetNetworkAvailable(c.online);
-    const std::size_t before = Commands();
+    const std::size_t before = ProfileCommands();
     if (c.serverCode) fake().SetReply(kServer, {200, Record(*c.serverCode), {}, 1, false});
     GuiSyncDataEvent_Obsolete* screen = Open({c.type, c.fromTitle});
     screen->OnBtnSaveLoadClick();
     screen->OnBtnSaveLoadClick();
     harness.Step(4);
-    EXPECT_EQ(Commands() - before, c.serverCode ? 1u : 0u) << c.what << ": one request, however often tapped";
+    EXPECT_EQ(ProfileCommands() - before, c.serverCode ? 1u : 0u) << c.what << ": one request, however often tapped";
     ASSERT_TRUE(BoxShowing()) << c.what;
     EXPECT_EQ(BoxText(), c.text) << c.what;
     EXPECT_EQ(sys().userData.isSynchonized, c.serverCode == 1) << c.what;
