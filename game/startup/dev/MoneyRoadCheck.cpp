@@ -35,6 +35,7 @@
 #include "game/shell/screens/UIWidgets.h"
 #include "game/startup/dev/AutoPlay.h"
 #include "game/startup/dev/AutoPlayRoad.h"
+#include "game/startup/dev/RoadTaps.h"
 #include "game/store/PaymentController.h"
 
 namespace VIrizuzu {
@@ -75,15 +76,6 @@ std::string LastBought(const HSystem& sys) {
   if (!all.empty() && all.back() == ';') all.remove_suffix(1);
   const std::size_t cut = all.rfind(';');
   return std::string(cut == std::string_view::npos ? all : all.substr(cut + 1));
-}
-
-// The shown button under `root` (the whole world without one) whose click sends `handler`.
-hm::SceneObject* ButtonOf(hm::World& world, const hm::SceneObject* root, std::string_view handler) {
-  const auto buttons = root ? root->GetComponentsInChildren<ButtonMessage>() : world.FindObjectsOfType<ButtonMessage>();
-  for (ButtonMessage* b : buttons) {
-    if (b->functionName == handler && b->sceneObject()->activeInHierarchy()) return b->sceneObject();
-  }
-  return nullptr;
 }
 
 bool Shown(const hm::Component* screen) { return screen && screen->sceneObject()->activeInHierarchy(); }
@@ -139,14 +131,7 @@ bool MoneyRoadCheck::TapButton(const hm::SceneObject* root, std::string_view han
   return Tap(button);
 }
 
-void MoneyRoadCheck::HoldBot(bool hold) {
-  HSystem* sys = HSystem::Existing();
-  auto* bot = sys ? dynamic_cast<AutoPlay*>(&sys->autoPlay()) : nullptr;
-  if (!bot || hold == botHeld_ || (hold && !bot->isAutoProcessMission)) return;
-  botHeld_ = hold;
-  bot->isAutoProcessMission = !hold;
-  if (!hold) bot->CheckNewAction();
-}
+void MoneyRoadCheck::HoldBot(bool hold) { HoldAutoPlay(hold, botHeld_); }
 
 void MoneyRoadCheck::Fail(const std::string& why) {
   hm::LogWarning("money check: failed: " + why);

@@ -28,17 +28,10 @@
 #include "game/shell/screens/UIWidgets.h"
 #include "game/startup/dev/AutoPlay.h"
 #include "game/startup/dev/AutoPlayRoad.h"
+#include "game/startup/dev/RoadTaps.h"
 
 namespace VIrizuzu {
 namespace {
-
-hm::SceneObject* ButtonOf(hm::World& world, const hm::SceneObject* root, std::string_view handler) {
-  const auto buttons = root ? root->GetComponentsInChildren<ButtonMessage>() : world.FindObjectsOfType<ButtonMessage>();
-  for (ButtonMessage* b : buttons) {
-    if (b->functionName == handler && b->sceneObject()->activeInHierarchy()) return b->sceneObject();
-  }
-  return nullptr;
-}
 
 constexpr std::int32_t kShotgun = 3;
 
@@ -59,14 +52,7 @@ void SeasonRoadCheck::Start() {
 
 void SeasonRoadCheck::OnDestroy() { tapper_.reset(); }
 
-void SeasonRoadCheck::HoldBot(bool hold) {
-  HSystem* sys = HSystem::Existing();
-  auto* bot = sys ? dynamic_cast<AutoPlay*>(&sys->autoPlay()) : nullptr;
-  if (!bot || hold == botHeld_ || (hold && !bot->isAutoProcessMission)) return;
-  botHeld_ = hold;
-  bot->isAutoProcessMission = !hold;
-  if (!hold) bot->CheckNewAction();
-}
+void SeasonRoadCheck::HoldBot(bool hold) { HoldAutoPlay(hold, botHeld_); }
 
 void SeasonRoadCheck::Fail(const std::string& why) {
   hm::LogWarning("season check: failed: " + why);
