@@ -26,13 +26,24 @@
 #include "game/framework/util/TextSplit.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
+#include "game/battle/BattleEventServices.h"
 #include "game/battle/BattleTutorialServices.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/world/effects/SceneEffects.h"
 
 namespace VIrizuzu {
 namespace {
 
 constexpr int64_t kOneMillisecond = hm::kTicksPerMillisecond;
+
+// A gun whose live-event skins bring a bullet effect of their own shows that instead of the flash.
+bool SkinBurstReplacesFlash(const UpgradeWeaponRecord* row) {
+  const auto configItem = row ? ConfigManager::instance().configItem() : nullptr;
+  const auto item = configItem ? configItem->GetConfigByID(row->idItem) : nullptr;
+  if (!item) return false;
+  const std::vector<std::string> effects = BattleEventServices::Current().SkinBulletEffects(item->picName);
+  return !effects.empty() && !effects.front().empty();
+}
 
 bool BoostOn(const HSystem* sys, BoostItems boost) {
   return sys && sys->curBoostItemUsed[static_cast<std::size_t>(boost)];
@@ -151,9 +162,12 @@ void GunController::Init(int32_t indexEquip, bool first) {
   if (hm::World* world = hm::World::Current()) enviromentFlashEF = world->FindObject("Env_Particles");
   // A selected skin's first flash colour wins over the animation row's.
   const WeaponSkinRecord* skin = gunConfig ? gunConfig->CurrentBonuses().skin : nullptr;
-  const auto skinColors = skin ? GFramework::SplitDroppingEmpty(skin->flashEffectColor, '|')
-                               : std::vector<std::string_view>{};
-  TintFlash(skinColors.empty() ? std::string_view{} : skinColors.front());
+  skinFlashColors.clear();
+  if (skin) {
+    for (const std::string_view c : GFramework::SplitDroppingEmpty(skin->flashEffectColor, '|')) skinFlashColors.emplace_back(c);
+  }
+  TintFlash(skinFlashColors.empty() ? std::string_view{} : std::string_view(skinFlashColors.front()));
+  skinBurstReplacesFlash = SkinBurstReplacesFlash(gunConfig.get());
   LoadTrailTemplates();
   SetEFShootColor("");
   isChangeBulletNum = true;

@@ -139,6 +139,10 @@ class GunController : public hm::Component {
   hm::Ref<EF_GunSoundRing_01> rings;
   hm::Ref<hm::SceneObject> obFire2;
   hm::Ref<hm::SceneObject> enviromentFlashEF;
+  // Read from the readied gun's skin once, not per shot: its "|"-separated flash colours (drawn
+  // from when there are two or more) and whether its bullet effect stands in for the flash.
+  std::vector<std::string> skinFlashColors;
+  bool skinBurstReplacesFlash = false;
 
   // --- spread ---
   void DescreaseAccuracy();

@@ -44,24 +44,6 @@ bool IsMiniGun(const UpgradeWeaponRecord* row) {
   return row && row->gunType == static_cast<uint8_t>(GunType::MiniGun);
 }
 
-// A gun whose live-event skins bring a bullet effect of their own shows that instead of the flash.
-bool SkinBurstReplacesFlash(const UpgradeWeaponRecord* row) {
-  const auto configItem = row ? ConfigManager::instance().configItem() : nullptr;
-  const auto item = configItem ? configItem->GetConfigByID(row->idItem) : nullptr;
-  if (!item) return false;
-  const std::vector<std::string> effects = BattleEventServices::Current().SkinBulletEffects(item->picName);
-  return !effects.empty() && !effects.front().empty();
-}
-
-// One of the selected skin's "|"-separated flash colours, drawn at random; empty unless it has two or more.
-std::string_view PickSkinFlashColor(const UpgradeWeaponRecord* row) {
-  const WeaponSkinRecord* skin = row ? row->CurrentBonuses().skin : nullptr;
-  if (!skin) return {};
-  const auto colors = GFramework::SplitDroppingEmpty(skin->flashEffectColor, '|');
-  if (colors.size() < 2) return {};
-  return colors[static_cast<std::size_t>(hm::Random::Engine().Range(0, static_cast<int>(colors.size())))];
-}
-
 }  // namespace
 
 // --- firing ---
@@ -165,12 +147,14 @@ void GunController::PlayFireEffect(const std::string& flashEffect) {
   if (level != DeviceInfo::PerformanceLevel::Low && !crossbow) {
     if (hm::SceneObject* scene = enviromentFlashEF.Get()) {
       // A skin with several flash colours lights each shot in one of them.
-      const std::string_view color = PickSkinFlashColor(gunConfig.get());
-      if (!color.empty()) TintFlash(color);
+      if (skinFlashColors.size() >= 2) {
+        TintFlash(skinFlashColors[static_cast<std::size_t>(
+            hm::Random::Engine().Range(0, static_cast<int>(skinFlashColors.size())))]);
+      }
       if (auto* flash = scene->GetComponent<hm::ParticleSystem>()) flash->Play();
     }
   }
-  if (flashEffect == "none" || SkinBurstReplacesFlash(gunConfig.get())) return;
+  if (flashEffect == "none" || skinBurstReplacesFlash) return;
   std::size_t index = 0;
   if (flashEffect == "ef2") index = 1;
   else if (flashEffect == "ef3") index = 2;

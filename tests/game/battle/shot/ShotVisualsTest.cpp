@@ -504,6 +504,7 @@ TEST_F(ShotVisualsTest, AnEventSkinsOwnBulletEffectStandsInForTheMuzzleFlash) {
   const std::pair<const char*, bool> cases[] = {{"", true}, {"Effects/EF_Bullet_MGL_Skin_2", false}};
   for (const auto& [first, flashes] : cases) {
     FlashEvent event(first);
+    gun().Init(0, false);  // the skin's bullet effect is read as the gun is readied
     flash->Stop(false, hm::StopBehavior::StopEmittingAndClear);
     gun().PlayFireEffect("ef1");
     EXPECT_EQ(flash->isPlaying(), flashes) << "first entry '" << first << "'";
