@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "BuildPaths.h"
@@ -27,6 +28,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Root.h"
+#include "game/events/ItemExchangeData.h"
+#include "game/events/ItemExchangeEvent.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/MapScreens.h"
 #include "game/shell/HSystem.h"
@@ -166,7 +169,9 @@ struct Lobby {
   bool Close(const std::vector<hm::SceneObject*>& before) {
     CloseAll();
     const std::vector<hm::SceneObject*> left = NewSince(h.world(), before);
-    for (hm::SceneObject* o : left) o->SetActive(false);
+    // Through the screen manager, so a screen it shows is not left as its current one.
+    VIrizuzu::GuiManager* gui = VIrizuzu::GuiManager::Existing();
+    for (hm::SceneObject* o : left) gui ? gui->HideHide(o) : o->SetActive(false);
     if (!left.empty()) h.Step(kBackFrames, kFrame);
     return left.empty();
   }
@@ -187,10 +192,36 @@ void BM_LobbyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMicrosecond);
 
-void OpenScreen(benchmark::State& state, const std::function<void(ControlMap2D&)>& open) {
+// Nothing in play starts an item exchange yet (a read definition stays inactive), so its screen gets a
+// running one as the screen's own test gives it: a requirement for each of the screen's rows, each
+// reward kind in turn. False when the screen cannot be drawn.
+bool RunItemExchange() {
+  VIrizuzu::GuiManager* gui = VIrizuzu::GuiManager::Existing();
+  VIrizuzu::EventController* screen = gui ? gui->eventController() : nullptr;
+  if (!screen) return false;
+  if (screen->isActive()) return true;
+  std::string rows;
+  for (std::size_t i = 0; i < screen->listEventItems.size(); ++i) {
+    rows += (i ? "," : "") + std::string(R"({"eventitemid":"7","eventitemamout":")") + std::to_string(10 * (i + 1)) +
+            R"(","rewarditemid":")" + std::to_string(i % 10) + R"(","rewarditemamout":"2"})";
+  }
+  auto data = VIrizuzu::ItemExchange::Parse(R"({"requirelist":[)" + rows + R"(],
+    "mapicon":"https://a/m.png","eventitemicon":"https://a/i.png","startdate":"2024/01/01",
+    "enddateitemdropping":"2024/01/02","enddateexchangingitem":"2024/01/03","droppingrate":"1"})");
+  if (!data) return false;
+  data->isActive = true;
+  screen->SetData(std::move(data));
+  return true;
+}
+
+bool NoSetUp() { return true; }
+
+void OpenScreen(benchmark::State& state, const std::function<void(ControlMap2D&)>& open, bool (*setUp)()) {
   Lobby& lobby = TheLobby();
   ControlMap2D* map = ControlMap2D::Existing();
   if (!lobby.up || !map) return state.SkipWithError("the world map did not come up");
+  if (!setUp()) return state.SkipWithError("the screen's set-up failed");
+  lobby.h.Step(kBackFrames, kFrame);
   double firstMs = -1.0, laterMs = 0.0, worstMs = 0.0;
   std::int64_t openings = 0, opened = 0, closedByBack = 0;
   for (auto _ : state) {
@@ -223,17 +254,18 @@ void OpenScreen(benchmark::State& state, const std::function<void(ControlMap2D&)
   if (opened == 0) state.SkipWithError("the screen never opened");
 }
 
-#define HM_OPEN_SCREEN(name, call)                                                                  \
-  BENCHMARK_CAPTURE(OpenScreen, name, std::function<void(ControlMap2D&)>([](ControlMap2D& m) { call; })) \
+#define HM_OPEN_SCREEN_AFTER(setUp, name, call)                                                                  \
+  BENCHMARK_CAPTURE(OpenScreen, name, std::function<void(ControlMap2D&)>([](ControlMap2D& m) { call; }), setUp) \
       ->UseManualTime()                                                                            \
       ->Iterations(20)                                                                             \
       ->Unit(benchmark::kMillisecond)
+#define HM_OPEN_SCREEN(name, call) HM_OPEN_SCREEN_AFTER(NoSetUp, name, call)
 
 HM_OPEN_SCREEN(weapon_shop, m.OpenShop());
 HM_OPEN_SCREEN(bank, m.OpenStore());
 HM_OPEN_SCREEN(offer_list, (void)m; VIrizuzu::MapScreens::Current().OpenRecommendPack());
 HM_OPEN_SCREEN(quests, m.OpenQuest());
 HM_OPEN_SCREEN(region_map, m.EnterRegion());
-HM_OPEN_SCREEN(event_screen, m.EventIconClick(0));
+HM_OPEN_SCREEN_AFTER(RunItemExchange, event_screen, m.EventIconClick(0));
 
 }  // namespace

@@ -1,56 +1,48 @@
 #!/usr/bin/env bash
 # The long road's memory: plays a new profile's headless road of 30 battles with the release build and
-# reads the game's resident memory (VmRSS) as the 3rd and the 30th battle's result closes. Prints both
-# and "grown_mb" (30th minus 3rd); fails when it is above 5 MB. Takes several minutes, so it is not
-# part of scripts/test: run it by hand (bench/long_road_memory.sh [battles] [seed]).
+# reads the resident memory the game logs as the 3rd and the 30th battle are counted. Prints both and
+# "grown_mb" (30th minus 3rd); fails when it is above 5 MB. Takes several minutes: scripts/test reads
+# the log of its own long road instead (bench/long_road_memory.sh --from-log LOG [battles]).
+# By hand: bench/long_road_memory.sh [battles] [seed].
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+early=3
+limit_mb=5
+
+# "autoplay: battle N counted, resident memory X MB" -> X for battle N.
+rss_mb() { sed -n "s/^.*autoplay: battle $2 counted, resident memory \([0-9.]*\) MB.*/\1/p" "$1" | tail -n 1; }
+
+check() {
+  local log="$1" battles="$2"
+  local a b
+  a=$(rss_mb "$log" "$early")
+  b=$(rss_mb "$log" "$battles")
+  if [ -z "$a" ] || [ -z "$b" ]; then
+    tail -n 20 "$log"
+    echo "long road memory: no resident memory logged for battle $early and battle $battles" >&2
+    return 1
+  fi
+  awk -v a="$a" -v b="$b" -v e="$early" -v n="$battles" -v lim="$limit_mb" 'BEGIN {
+    printf "rss_after_%d_mb=%.1f rss_after_%d_mb=%.1f grown_mb=%.1f\n", e, a, n, b, b - a
+    if (b - a > lim) { printf "long road memory: grew by more than %d MB between battle %d and battle %d\n", lim, e, n > "/dev/stderr"; exit 1 }
+  }'
+}
+
+if [ "${1:-}" = "--from-log" ]; then
+  check "$2" "${3:-30}"
+  exit
+fi
+
 battles="${1:-30}"
 seed="${2:-11}"
-early=3
-limit_kb=$((5 * 1024))
 game="$root/build/release/app/hollowmark"
 if [ ! -x "$game" ]; then
   ( cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release --target hollowmark )
 fi
 work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 log="$work/road.log"
-pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid"; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
 env -u DISPLAY -u WAYLAND_DISPLAY "$game" --content "$root/content" --headless --autoplay="$battles" \
-  --seed "$seed" --data "$work/data" >"$log" 2>&1 &
-pid=$!
-
-rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0; }
-closed() { grep -c 'autoplay: result closed' "$log" 2>/dev/null || true; }
-
-early_kb=
-late_kb=
-while kill -0 "$pid" 2>/dev/null; do
-  n=$(closed)
-  if [ -z "$early_kb" ] && [ "$n" -ge "$early" ]; then early_kb=$(rss_kb); fi
-  if [ -z "$late_kb" ] && [ "$n" -ge "$battles" ]; then late_kb=$(rss_kb); fi
-  sleep 0.2
-done
-set +e
-wait "$pid"
-rc=$?
-set -e
-pid=
+  --seed "$seed" --data "$work/data" >"$log" 2>&1 || true
 grep 'autoplay: battles' "$log" || true
-if [ -z "$early_kb" ] || [ -z "$late_kb" ]; then
-  tail -n 20 "$log"
-  echo "long road memory: the road ended (exit $rc) before battle $battles's result closed" >&2
-  exit 1
-fi
-grown=$((late_kb - early_kb))
-awk -v a="$early_kb" -v b="$late_kb" -v e="$early" -v n="$battles" \
-  'BEGIN { printf "rss_after_%d_mb=%.1f rss_after_%d_mb=%.1f grown_mb=%.1f\n", e, a / 1024, n, b / 1024, (b - a) / 1024 }'
-if [ "$grown" -gt "$limit_kb" ]; then
-  echo "long road memory: grew by more than 5 MB between battle $early and battle $battles" >&2
-  exit 1
-fi
+check "$log" "$battles"

@@ -14,6 +14,11 @@ namespace {
 float SafeInverse(float s) { return s == 0.0f ? 0.0f : 1.0f / s; }
 Vector3 InverseScale(Vector3 s) { return {SafeInverse(s.x), SafeInverse(s.y), SafeInverse(s.z)}; }
 
+// Most UI objects neither turn nor scale: leaving those steps out gives the same point (only a
+// zero's sign may differ), and the UI's hit tests and anchors run these for every widget each frame.
+bool Unturned(const Quaternion& q) { return q.x == 0.0f && q.y == 0.0f && q.z == 0.0f; }
+bool Unscaled(const Vector3& s) { return s.x == 1.0f && s.y == 1.0f && s.z == 1.0f; }
+
 // This transform and its ancestors, root first.
 std::vector<const Transform*> ChainFromRoot(const Transform* t) {
   std::vector<const Transform*> chain;
@@ -105,14 +110,18 @@ void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
 
 Vector3 Transform::TransformPoint(Vector3 v) const {
   for (const Transform* t = this; t; t = t->parent_) {
-    v = t->localRotation_ * Vector3::Scale(t->localScale_, v) + t->localPosition_;
+    if (!Unscaled(t->localScale_)) v = Vector3::Scale(t->localScale_, v);
+    if (!Unturned(t->localRotation_)) v = t->localRotation_ * v;
+    v = v + t->localPosition_;
   }
   return v;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 v) const {
   FromRoot(this, [&v](const Transform& t) {
-    v = Vector3::Scale(InverseScale(t.localScale_), Quaternion::Inverse(t.localRotation_) * (v - t.localPosition_));
+    v = v - t.localPosition_;
+    if (!Unturned(t.localRotation_)) v = Quaternion::Inverse(t.localRotation_) * v;
+    if (!Unscaled(t.localScale_)) v = Vector3::Scale(InverseScale(t.localScale_), v);
   });
   return v;
 }

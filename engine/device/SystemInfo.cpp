@@ -5,6 +5,8 @@
 #include <optional>
 #include <thread>
 
+#include <unistd.h>
+
 namespace hm {
 
 namespace {
@@ -62,5 +64,14 @@ const SystemInfoValues& SystemInfo::Current() {
 
 void SystemInfo::Install(const SystemInfoValues& values) { Installed() = values; }
 void SystemInfo::Reset() { Installed().reset(); }
+
+std::int64_t SystemInfo::ResidentBytes() {
+  // statm: total and resident size, in pages.
+  std::ifstream in("/proc/self/statm");
+  std::int64_t size = 0, residentPages = 0;
+  if (!(in >> size >> residentPages)) return -1;
+  const long page = sysconf(_SC_PAGESIZE);
+  return page > 0 ? residentPages * page : -1;
+}
 
 }  // namespace hm

@@ -25,6 +25,8 @@ class SystemInfo {
   static void Reset();
   // The desktop's own values.
   static SystemInfoValues ReadDesktop();
+  // The process's resident memory now, in bytes; -1 where the system does not tell.
+  static std::int64_t ResidentBytes();
 };
 
 }  // namespace hm

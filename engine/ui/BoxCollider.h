@@ -2,12 +2,13 @@
 // The touch area of a UI object: a box (centre and size in the object's local space) that the UI
 // camera tests touches against. Disabling the component makes the object ignore touches.
 #include "engine/core/Component.h"
+#include "engine/core/LiveListed.h"
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector.h"
 
 namespace hm {
 
-class UIBoxCollider : public Component {
+class UIBoxCollider : public Component, public LiveListed<UIBoxCollider> {
  public:
   Vector3 center;
   Vector3 size{100, 100, 0};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Messages.h"
@@ -40,22 +41,45 @@ struct Depth {
   auto operator<=>(const Depth&) const = default;
 };
 
-// Whether the object may take the touch at `world`, and how high it sits.
-bool Candidate(const UIBoxCollider& box, Vector3 world, Depth& depth) {
+// Where the world's depth-first walk meets the object: its scene (loaded ones in order, then the
+// persistent one), its root, then the sibling indices down to it; an object comes before its children.
+std::vector<std::size_t> WalkPlace(const SceneObject& object) {
+  std::vector<std::size_t> place;
+  const Transform* t = object.transform();
+  for (; t->parent(); t = t->parent()) place.push_back(t->GetSiblingIndex());
+  const SceneObject* root = t->sceneObject();
+  if (!root->scene()) return place;
+  const std::vector<SceneObject*>& roots = root->scene()->roots();
+  place.push_back(static_cast<std::size_t>(std::find(roots.begin(), roots.end(), root) - roots.begin()));
+  const std::vector<Scene*> scenes = root->world()->loadedScenes();
+  place.push_back(static_cast<std::size_t>(std::find(scenes.begin(), scenes.end(), root->scene()) - scenes.begin()));
+  std::reverse(place.begin(), place.end());
+  return place;
+}
+
+// Whether the object may take the touch at `world`, and how high it sits. An object without a
+// widget of its own sits as low as the lowest widget under it, which costs a walk of its children:
+// that is left for later (`needsWalk`), as only a box of the highest panel can win.
+bool Candidate(const UIBoxCollider& box, Vector3 world, Depth& depth, bool& needsWalk) {
   if (!box.enabled() || !box.Contains(world)) return false;
   SceneObject* obj = box.sceneObject();
   const UIPanel* panel = obj->GetComponentInParent<UIPanel>(true);
   if (panel && (panel->finalAlpha() <= 0.0f || !panel->IsVisible(world))) return false;
   depth.panel = panel ? panel->depth() : 0;
+  needsWalk = false;
   if (const Widget* w = obj->GetComponent<Widget>()) {
     if (!w->isVisible()) return false;
     depth.widget = w->depth();
     return true;
   }
-  depth.widget = INT_MAX;
-  for (const Widget* w : obj->GetComponentsInChildren<Widget>()) depth.widget = std::min(depth.widget, w->depth());
-  if (depth.widget == INT_MAX) depth.widget = INT_MIN;
+  needsWalk = true;
   return true;
+}
+
+int LowestWidgetUnder(const SceneObject& obj) {
+  int lowest = INT_MAX;
+  for (const Widget* w : obj.GetComponentsInChildren<Widget>()) lowest = std::min(lowest, w->depth());
+  return lowest == INT_MAX ? INT_MIN : lowest;
 }
 
 void Send(SceneObject* target, std::string_view message, const MessageArg& arg = {}) {
@@ -108,16 +132,33 @@ Vector2 UICamera::WorldToScreen(Vector3 world) const {
 
 SceneObject* UICamera::Raycast(Vector2 screen) const {
   const Vector3 world = ScreenToWorld(screen);
+  const World* own = sceneObject()->world();
+  struct Hit {
+    SceneObject* object;
+    Depth depth;
+    bool needsWalk;
+  };
+  std::vector<Hit> hits;
+  int topPanel = INT_MIN;
+  // The live colliders rather than a walk of the world, which was most of a lobby frame.
+  UIBoxCollider::ForEachLive([&](const UIBoxCollider& box) {
+    SceneObject* obj = box.sceneObject();
+    if (!obj || obj->world() != own || !obj->scene() || !obj->activeInHierarchy()) return;
+    if (!((eventReceiverMask >> obj->layer()) & 1u)) return;
+    Hit hit{obj, {}, false};
+    if (!Candidate(box, world, hit.depth, hit.needsWalk)) return;
+    topPanel = std::max(topPanel, hit.depth.panel);
+    hits.push_back(hit);
+  });
   SceneObject* best = nullptr;
   Depth bestDepth{INT_MIN, INT_MIN};
-  for (const UIBoxCollider* box : sceneObject()->world()->FindObjectsOfType<UIBoxCollider>()) {
-    SceneObject* obj = box->sceneObject();
-    if (!((eventReceiverMask >> obj->layer()) & 1u)) continue;
-    Depth d{};
+  for (Hit& hit : hits) {
+    if (hit.depth.panel != topPanel) continue;
+    if (hit.needsWalk) hit.depth.widget = LowestWidgetUnder(*hit.object);
     // Equal depths: the later one in the hierarchy is drawn over the earlier one.
-    if (Candidate(*box, world, d) && (!best || d >= bestDepth)) {
-      best = obj;
-      bestDepth = d;
+    if (!best || hit.depth > bestDepth || (hit.depth == bestDepth && WalkPlace(*hit.object) > WalkPlace(*best))) {
+      best = hit.object;
+      bestDepth = hit.depth;
     }
   }
   return best;

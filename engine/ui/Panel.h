@@ -3,6 +3,7 @@
 // its depth orders it against other panels, and it may clip them to a rectangle with soft edges.
 // A disabled panel shows none of its widgets, and they take no touches.
 #include "engine/core/Component.h"
+#include "engine/core/LiveListed.h"
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector.h"
 
@@ -10,7 +11,7 @@ namespace hm {
 
 enum class Clipping { None, SoftClip };
 
-class UIPanel : public Component {
+class UIPanel : public Component, public LiveListed<UIPanel> {
  public:
   UIPanel() = default;
 

@@ -334,6 +334,9 @@ Image DrawShape(const json& s, const fs::path& contentDir) {
 }
 
 void WritePng(const fs::path& path, const Image& img) {
+  // Rows stay unfiltered: undoing the predicted rows cost the game three to four times the decode
+  // (a region picture's first showing) to save about a tenth of the file.
+  stbi_write_force_png_filter = 0;
   std::vector<std::uint8_t> bytes;
   stbi_write_png_to_func(
       [](void* ctx, void* data, int size) {

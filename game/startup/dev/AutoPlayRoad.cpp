@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/device/SystemInfo.h"
 #include "game/battle/Gameplay.h"
 #include "game/map/entry/EntryScreens.h"
 #include "game/battle/player/PlayerController.h"
@@ -167,6 +168,13 @@ void AutoPlayRoad::Count(const HSystem& sys, std::int32_t kills) {
   tally.kills += kills;
   if (sys.previousBattleStatus == PreviousBattleStatus::WIN) ++tally.won;
   else ++tally.lost;
+  // The long road's memory check compares these lines of an early and the last battle.
+  if (const std::int64_t bytes = hm::SystemInfo::ResidentBytes(); bytes >= 0) {
+    char line[96];
+    std::snprintf(line, sizeof line, "autoplay: battle %d counted, resident memory %.1f MB", tally.battles,
+                  static_cast<double>(bytes) / (1024.0 * 1024.0));
+    hm::LogInfo(line);
+  }
 }
 
 void AutoPlayRoad::TallyResultClosedByTheGame(const HSystem& sys) {

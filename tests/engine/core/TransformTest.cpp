@@ -56,6 +56,24 @@ TEST_F(TransformTest, WorldAndLocalRoundTrips) {
   ExpectNear(child->localPosition(), parent->InverseTransformPoint({7, 8, 9}));
 }
 
+// Links that neither turn nor scale skip those steps; mixed with ones that do, the point must be
+// where the chain's matrix puts it.
+TEST(TransformPlainLinks, PlainAndTurnedLinksAgreeWithTheMatrix) {
+  Harness h;
+  Transform* t = h.Create("root")->transform();
+  t->SetLocalRotation(Quaternion::Euler(0, 30, 0));
+  t->SetLocalScale({2, 2, 2});
+  for (int i = 0; i < 4; ++i) {
+    t = h.Create("link", t)->transform();
+    t->SetLocalPosition({1, static_cast<float>(i), 0});
+    if (i == 2) t->SetLocalRotation(Quaternion::Euler(0, 0, 45));
+    if (i == 1) t->SetLocalScale({0.5f, 3, 1});
+  }
+  const Vector3 p{0.3f, -0.2f, 0.7f};
+  ExpectNear(t->TransformPoint(p), t->localToWorldMatrix().MultiplyPoint3x4(p));
+  ExpectNear(t->InverseTransformPoint(t->TransformPoint(p)), p);
+}
+
 // Short chains and chains deeper than the usual rig take different roads back to local space.
 TEST(TransformDepth, WorldToLocalRoundTripsOnShallowAndDeepChains) {
   Harness h;

@@ -1,5 +1,9 @@
 // The phone stand-ins: installed packages and links that leave the game.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstring>
 
 #include "engine/device/AndroidBridge.h"
 #include "engine/device/SystemInfo.h"
@@ -46,6 +50,20 @@ TEST(DeviceUrlOpener, OnlyPlainWebAndShareLinksMayLeave) {
 }  // namespace
 
 namespace {
+
+// The long road's memory check reads this: in bytes, and it follows memory the process touches.
+TEST(DeviceSystemInfo, ResidentMemoryGrowsWithTouchedPages) {
+  constexpr std::size_t kBytes = 16u << 20;
+  const std::int64_t before = hm::SystemInfo::ResidentBytes();
+  ASSERT_GT(before, 1 << 20);
+  void* block = mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(block, MAP_FAILED);
+  std::memset(block, 1, kBytes);
+  const std::int64_t grown = hm::SystemInfo::ResidentBytes() - before;
+  munmap(block, kBytes);
+  EXPECT_GE(grown, static_cast<std::int64_t>(kBytes) * 3 / 4);
+  EXPECT_LE(grown, static_cast<std::int64_t>(kBytes) * 2);
+}
 
 TEST(DeviceSystemInfo, InstalledValuesReplaceTheDesktopsUntilReset) {
   const hm::SystemInfoValues desktop = hm::SystemInfo::ReadDesktop();

@@ -42,6 +42,39 @@ TEST_F(CameraTest, TopmostByPanelDepthThenWidgetDepth) {
   EXPECT_EQ(camera->Raycast(At(300, 0)), nullptr);
 }
 
+// The hit test reads the live colliders in no order: equal depths must still go to the one drawn
+// last in the hierarchy, copies and removals must count, and another world's boxes never answer.
+TEST_F(CameraTest, EqualDepthsGoToTheLaterInTheHierarchy) {
+  SceneObject* first = Button("First", 0, 0, 200, 200, 5);
+  SceneObject* second = Button("Second", 0, 0, 200, 200, 5);
+  EXPECT_EQ(camera->Raycast(At(0, 0)), second);
+  second->transform()->SetSiblingIndex(0);
+  EXPECT_EQ(camera->Raycast(At(0, 0)), first);
+  SceneObject* child = Button("Child", 0, 0, 100, 100, 5, first->transform());
+  EXPECT_EQ(camera->Raycast(At(0, 0)), child);  // a child comes after its parent
+  EXPECT_EQ(camera->Raycast(At(80, 0)), first);
+
+  SceneObject* copy = h.world().Instantiate(*second, rootObj->transform());
+  EXPECT_EQ(camera->Raycast(At(80, 0)), copy);
+  h.world().DestroyImmediate(copy);
+  EXPECT_EQ(camera->Raycast(At(80, 0)), first);
+
+  // A box with no widget of its own sits at the lowest widget under it.
+  SceneObject* holder = h.Create("Holder", rootObj->transform());
+  holder->AddComponent<UIBoxCollider>()->size = {200, 200, 0};
+  SceneObject* art = h.Create("Art", holder->transform());
+  art->AddComponent<UISprite>()->SetDepth(9);
+  EXPECT_EQ(camera->Raycast(At(80, 0)), holder);
+  art->GetComponent<UISprite>()->SetDepth(4);
+  EXPECT_EQ(camera->Raycast(At(80, 0)), first);
+
+  Harness other;
+  SceneObject* elsewhere = other.Create("Elsewhere");
+  elsewhere->AddComponent<UISprite>()->SetDepth(100);
+  elsewhere->AddComponent<UIBoxCollider>()->size = {2000, 2000, 0};
+  EXPECT_EQ(camera->Raycast(At(80, 0)), first);
+}
+
 TEST_F(CameraTest, ClippedPanelHidesTheCutOffPartFromTouches) {
   SceneObject* back = Button("Back", 0, 0, 600, 400, 0);
   SceneObject* view = h.Create("View", rootObj->transform());
