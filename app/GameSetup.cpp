@@ -208,7 +208,10 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   if (const std::string& money = CurrentGameOptions().moneyCheck; !money.empty()) {
     using Mode = VIrizuzu::MoneyRoadCheck::Mode;
     world.CreateEngineHost("[MoneyCheck]")->AddComponent<VIrizuzu::MoneyRoadCheck>()->mode =
-        money == "kill" ? Mode::Kill : money == "restart" ? Mode::Restart : Mode::Buy;
+        money == "kill"           ? Mode::Kill
+        : money == "kill-starter" ? Mode::KillStarter
+        : money == "restart"      ? Mode::Restart
+                                  : Mode::Buy;
   }
   if (CurrentGameOptions().gunSaleCheck) {
     world.CreateEngineHost("[GunSaleCheck]")->AddComponent<VIrizuzu::GunSaleRoadCheck>()->keepOpen =
@@ -292,10 +295,10 @@ std::string GameUsage() {
          "  --offer-check     once the world map is up: the starter offer's dialog on the region map and\n"
          "                    its Buy (the log says \"offer check: passed\"; without --autoplay it stays open)\n"
          "  --store-sandbox   the sandbox store sells whatever the build settings say\n"
-         "  --money-check[=kill|restart] with the sandbox store: a starter offer, a bank gold and cash cell,\n"
-         "                    the piggy bank and a shortfall pack bought through their buttons (\"money check:\n"
-         "                    passed\"); kill ends the run between a payment and its grant, restart checks it\n"
-         "                    was granted once\n"
+         "  --money-check[=kill|kill-starter|restart] with the sandbox store: a starter offer, a bank gold\n"
+         "                    and cash cell, the piggy bank and a shortfall pack bought through their buttons\n"
+         "                    (\"money check: passed\"); kill (kill-starter) ends the run between the gold\n"
+         "                    cell's (the starter's) payment and its grant, restart checks it was granted once\n"
          "  --gun-sale-check  after the bot's won region battle: the one-time gun offer on the region map\n"
          "                    bought (\"gun sale check: passed\"; without --autoplay it is made and stays open)\n"
          "  --event-check     once the world map is up: the event gate opened, a silver trunk and a gold gacha\n"
@@ -436,8 +439,8 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
       options.seasonCheck = value;
     } else if (*it == "--money-check" || it->starts_with("--money-check=")) {
       const std::string value = *it == "--money-check" ? std::string("buy") : it->substr(14);
-      if (value != "buy" && value != "kill" && value != "restart") {
-        error = "bad value for --money-check: '" + value + "' (buy, kill or restart)";
+      if (value != "buy" && value != "kill" && value != "kill-starter" && value != "restart") {
+        error = "bad value for --money-check: '" + value + "' (buy, kill, kill-starter or restart)";
         return false;
       }
       options.moneyCheck = value;

@@ -147,9 +147,10 @@ def info_panel():
             icon("iconPieceGunUnlock", (-60, 30), "icon-piece", 20, active=False),
             text("priceUnlocklb", (0, 34), "", 160, 22, 32, 18, color=GOLD)], active=False),
         node("goLockWithCash", (0, 0), active=False), node("goLockByRank", (0, 0), active=False),
-        button("E_ButtonWorldOPS", (0, 60), target, "OnClick", "WORLD OPS", active=False),
-        button("ButtonCheatGun", (0, 120), target, "OnClick", "CHEAT GUN", sprite_name="button-black", active=False),
-        text("lbWQGunInfo", (0, 90), "", 360, 22, 32, 16)])
+        # Right of UNLOCK: clear of the prices above the buttons and of the ammunition row.
+        button("E_ButtonWorldOPS", (285, 0), target, "OnClick", "WORLD OPS", active=False),
+        button("ButtonCheatGun", (285, 80), target, "OnClick", "CHEAT GUN", sprite_name="button-black", active=False),
+        text("lbWQGunInfo", (285, 40), "", 240, 22, 32, 16)])
     # Under the gun's picture: the shown gun's skin carousel.
     skin = button("ButtonSkin", (-330, -125), target, "OnOpenSkinClick", "SKINS", 110, 40, "button-black")
     ammo = node("ammo", (160, -80), children=[

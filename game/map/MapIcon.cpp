@@ -247,6 +247,8 @@ void MapIcon::OnMapIconClick() {
 void MapIcon::Enter(ModeStatus status, bool pvp) {
   const std::string name = pvp ? std::string("PVP") : HUtil::GetString(std::string_view("WORLD QUESTS"), false);
   RegionMapNeighbours& n = RegionMapNeighbours::Current();
+  if (status != ModeStatus::Active)
+    hm::LogInfo(std::string("region map: the ") + (pvp ? "PvP" : "world-ops") + " door, its season not running");
   switch (status) {
     // Still unanswered is offline to the player; a door that opens nothing says so.
     case ModeStatus::Offline:

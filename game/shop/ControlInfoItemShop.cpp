@@ -583,6 +583,7 @@ void ControlInfoItemShop::EquipThisItem() {
 
 void ControlInfoItemShop::GoWorldOPS() {
   if (RegionManager::IsWorldOpsUnlock()) {
+    if (itemConfig) hm::LogInfo("shop: world ops door on gun " + std::to_string(itemConfig->idItem));
     if (ControlShop* shop = controlShop.Get()) shop->HideShop();
     if (ControlMap2D* map = ControlMap2D::Existing()) map->EnterRegion();
     if (RegionMap* region = RegionMap::Current()) region->CallOnClickWO();

@@ -23,4 +23,16 @@ if(HM_DEV_TOOLS)
             "-DARGS=--headless --autoplay=0 --money-check=restart --fixed-dt 0.0166667 --seed 7"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunKillRestart.cmake)
   set_tests_properties(integration_money_killed_purchase PROPERTIES FAIL_REGULAR_EXPRESSION "\\[error\\]")
+
+  # The same for a pack of several items: the starter, killed between its payment and its grant.
+  add_test(NAME integration_money_killed_starter
+    COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/money/killed-starter-data
+            -DEXPECT_CODE=0
+            "-DKILL_LOG=money check: killed after the payment of"
+            "-DEXPECT_LOG=money check: the killed purchase was granted once at restart;money check: passed"
+            "-DREJECT_TEXT=money check: failed"
+            "-DKILL_ARGS=--headless --autoplay=0 --money-check=kill-starter --fixed-dt 0.0166667 --seed 7"
+            "-DARGS=--headless --autoplay=0 --money-check=restart --fixed-dt 0.0166667 --seed 7"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunKillRestart.cmake)
+  set_tests_properties(integration_money_killed_starter PROPERTIES FAIL_REGULAR_EXPRESSION "\\[error\\]")
 endif()

@@ -33,7 +33,7 @@ if(HM_DEV_TOOLS)
     # The server's PvP and world-ops seasons through the start-up: their lobbies opened by taps and a
     # counted PvP match from the lobby's Play; a new season pays the ended one's place once; replies
     # that name no season leave both inactive.
-    foreach(mode season change junk)
+    foreach(mode season change junk bundle)
       add_test(NAME integration_online_seasons_${mode}
         COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/integration/online/online_seasons.py
                 $<TARGET_FILE:hollowmark> ${CMAKE_CURRENT_SOURCE_DIR}/support/game_test_server.py

@@ -402,6 +402,7 @@ void ControlItemSkin::SetSkinInfo(std::int32_t shopIndex) {
   }
   SetShownRef(partProgress, false);
   const std::int32_t k = row ? row->index : 0;
+  hm::LogInfo("skins: gun " + std::to_string(itemConfig->idItem) + " shows skin " + std::to_string(k));
   const SkinScreens::Look look = SkinScreens::LookOf(*itemConfig, k);
   const bool worn = k == look.current;
   SkinPages::SetButtonLabel(Btn_Use, SkinPages::UseText(worn));

@@ -98,11 +98,13 @@ void MoneyRoadCheck::Start() {
     self->acknowledged_ += 1;
     if (const std::string why = UnsavedWhy(*sys); !why.empty()) self->unsaved_ = why;
   };
-  if (mode == Mode::Kill) {
-    PaymentController::beforeGrant = [self](const hm::StoreTransaction& t) {
+  if (mode == Mode::Kill || mode == Mode::KillStarter) {
+    const std::int32_t killAt = mode == Mode::Kill ? kGoldCell : kStarter;
+    PaymentController::beforeGrant = [self, killAt](const hm::StoreTransaction& t) {
       const HSystem* sys = HSystem::Existing();
-      if (!self || !sys || self->step_ != kGoldCell) return;
-      std::ofstream(KillNote()) << sys->payMoney() << " " << self->expectGold_ << " " << t.transactionId << "\n";
+      if (!self || !sys || self->step_ != killAt) return;
+      std::ofstream(KillNote()) << sys->payMoney() << " " << self->expectGold_ << " " << t.transactionId << " "
+                                << killAt << " " << self->promoId_ << " " << self->packIndex_ << "\n";
       hm::LogInfo("money check: killed after the payment of " + t.productId + ", before its grant");
       std::fflush(nullptr);
       std::_Exit(0);
@@ -442,13 +444,17 @@ void MoneyRoadCheck::CheckRestart(HSystem& sys) {
   std::ifstream in(KillNote());
   std::int64_t before = 0, paid = 0;
   std::string transaction;
-  if (!(in >> before >> paid >> transaction)) return Fail("the killed run left no note");
+  std::int32_t step = kGoldCell, promo = 0, pack = 0;
+  if (!(in >> before >> paid >> transaction >> step >> promo >> pack)) return Fail("the killed run left no note");
   const PaymentController* payments = PaymentController::Existing();
   if (!payments) return;
   const auto& granted = payments->grantedTransactions();
   if (std::count(granted.begin(), granted.end(), transaction) != 1) return Fail("the paid purchase is not granted once");
   if (sys.payMoney() != before + paid) {
     return Fail("gold is " + std::to_string(sys.payMoney()) + ", not " + std::to_string(before + paid));
+  }
+  if (step == kStarter && !sys.IsBoughtPackInPromoType(promo, pack, RecommendPackMng::STARTER)) {
+    return Fail("the starter pack paid before the kill is not marked bought");
   }
   std::filesystem::remove(KillNote());
   hm::LogInfo("money check: the killed purchase was granted once at restart, +" + std::to_string(paid) + " gold");

@@ -9,8 +9,9 @@
 // before the store heard of the grant; the starter pack for being marked bought and gone from its
 // offer, the piggy bank for its reset and its view gone, the shortfall for its dialog closed.
 // "money check: passed" or what failed goes to the log. The bot stands still while the check runs.
-// Mode kill pays for the bank gold cell and ends the process before the grant; mode restart, on the
-// same data folder, checks that the paid cell was granted once at start.
+// Mode kill pays for the bank gold cell (kill-starter: for the starter pack) and ends the process
+// before the grant; mode restart, on the same data folder, checks that the paid buy was granted once
+// at start (and the starter pack marked bought).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,7 +34,7 @@ class PromoPackObject;
 
 class MoneyRoadCheck : public hm::Component {
  public:
-  enum class Mode { Buy, Kill, Restart };
+  enum class Mode { Buy, Kill, KillStarter, Restart };
   static constexpr std::int32_t kMaxWaitFrames = 900;
   // The file of the data folder where a killed run leaves what the restart must see.
   static constexpr const char* kKillNote = "money-check-kill.txt";

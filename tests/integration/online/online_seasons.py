@@ -13,6 +13,8 @@ change: two runs on one data folder; the second season's PvP code is a new one a
         collects (40 gold, 20 medals of the first season's table), and the saved code moves on.
 junk:   the PvP command answers garbage and the world-ops one a code with no season id: each logs
         an error, the region map shows neither icon, and the bot plays its battle to a saved quit.
+bundle: season, with the server also serving the content downloads (tools/make_content_bundles.py):
+        the PvP icon's tap fetches the served PvP bundle, which is used, and the lobby opens.
 window-wo, window-pvp: in a window under Xvfb the check ends with that lobby open for a capture
         (CAPTURE, the last argument).
 Usage: online_seasons.py APP SERVER_SCRIPT CONTENT_DIR WORK_DIR MODE [CAPTURE]"""
@@ -23,21 +25,31 @@ import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # no cache beside the sources
-from online_downloads import KEY  # noqa: E402
+from online_downloads import CDN_BASE, KEY  # noqa: E402
 
 SEASON_MS = 3 * 24 * 3600 * 1000
 SEASONS = ["--pvp-season", "PVP_1:%d" % SEASON_MS, "--wo-season", "WOPS_1:%d" % SEASON_MS]
 BAD = ["--script", "218=junk", "--wo-season", "WOPS:%d" % SEASON_MS]
 HEADLESS = ["--headless", "--autoplay=1", "--fixed-dt", "0.0166667"]
+PVP_BUNDLE = "PVP_Bundles.hmobj"
 # The title's Play and the login calendar's Claim, then the check's taps.
 WINDOW = ["--frames", "2600", "--fixed-dt", "0.0166667", "--click", "640,560@480", "--click", "640,580@1000"]
 
 
-def run(app, server_script, content, work, server_args, play, xvfb=None):
+def serve_bundles(server_script, work):
+    """The content downloads in WORK/cdn, made by the bundle maker beside the server's tools."""
+    cdn = os.path.join(work, "cdn")
+    maker = os.path.join(os.path.dirname(server_script), "..", "..", "tools", "make_content_bundles.py")
+    subprocess.run([sys.executable, maker, os.path.join(cdn, CDN_BASE)], check=True, capture_output=True)
+    return cdn
+
+
+def run(app, server_script, content, work, server_args, play, xvfb=None, cdn=None):
     log = os.path.join(work, "requests.log")
     open(log, "w").close()
+    served = ["--content", cdn] if cdn else []
     server = subprocess.Popen([sys.executable, server_script, work, "--key", str(KEY), "--log", log,
-                               "--lifetime", "280"] + server_args,
+                               "--lifetime", "280"] + served + server_args,
                               stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
     try:
         line = server.stdout.readline()
@@ -46,8 +58,9 @@ def run(app, server_script, content, work, server_args, play, xvfb=None):
         port = line.split()[1]
         settings = os.path.join(work, "settings.json")
         with open(settings, "w") as f:
-            f.write('{"gameServerHost": "127.0.0.1", "gameServerPort": "%s", "mailServerPort": "%s", '
-                    '"netCaFile": "%s"}' % (port, port, os.path.join(work, "cert.pem")))
+            cdn_host = '"cdnHost": "127.0.0.1:%s", ' % port if cdn else ""
+            f.write('{%s"gameServerHost": "127.0.0.1", "gameServerPort": "%s", "mailServerPort": "%s", '
+                    '"netCaFile": "%s"}' % (cdn_host, port, port, os.path.join(work, "cert.pem")))
         env = dict(os.environ, HM_BUILD_SETTINGS=settings, HM_HASH_KEY_COMMAND=str(KEY))
         args = [app] + play + ["--main-won", "20", "--seed", "7", "--content", content,
                                "--data", os.path.join(work, "data")]
@@ -124,7 +137,8 @@ def main():
         play = WINDOW + ["--season-check=" + hold, "--screenshot", capture]
         game, out, asked = run(app, server_script, content, work, SEASONS, play, shutil.which("xvfb-run"))
     else:
-        game, out, asked = run(app, server_script, content, work, SEASONS, HEADLESS + ["--season-check"])
+        cdn = serve_bundles(server_script, work) if mode == "bundle" else None
+        game, out, asked = run(app, server_script, content, work, SEASONS, HEADLESS + ["--season-check"], cdn=cdn)
     if game is None:
         print(out)
         return 1
@@ -142,6 +156,8 @@ def main():
                    "season check: the lobby's Play counted the match (1)",
                    "season check: the matching led into the PvP battle",
                    "quit: profile saved"]
+    if mode == "bundle":
+        wanted.append("content bundle: %s arrived and is used" % PVP_BUNDLE)
     if hold == "pvp":
         wanted.append("season check: the PvP lobby opened from its map icon")
     missing = [w for w in wanted if w not in out]

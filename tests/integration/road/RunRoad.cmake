@@ -1,9 +1,12 @@
 # Runs the launcher on a fresh data folder and checks its exit code, its output and whether the
 # profile reached the preferences store.
 separate_arguments(ARGS UNIX_COMMAND "${ARGS}")
+if(NOT DEFINED TIMEOUT)
+  set(TIMEOUT 120)
+endif()
 file(REMOVE_RECURSE ${DATA})
 execute_process(COMMAND ${APP} ${ARGS} --data ${DATA} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err
-                TIMEOUT 120)
+                TIMEOUT ${TIMEOUT})
 message("${out}")
 if(NOT code STREQUAL "${EXPECT_CODE}")
   message("${err}")
