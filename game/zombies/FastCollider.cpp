@@ -85,33 +85,73 @@ SegmentPair ClosestSegmentPoints(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2)
 
 // ---- poses ----
 
-BonePoses::Pose BonePoses::Of(const hm::Transform& bone) {
+std::size_t BonePoses::Keep(const hm::Transform& bone) {
   if (const auto it = std::find(bones_.begin(), bones_.end(), &bone); it != bones_.end()) {
-    return poses_[static_cast<std::size_t>(it - bones_.begin())];
+    return static_cast<std::size_t>(it - bones_.begin());
   }
-  // A zombie's rig, so one query grows them once at most.
+  // A zombie's rig, so one set grows them once at most.
   if (bones_.empty()) {
     constexpr std::size_t kRigBones = 64;
     bones_.reserve(kRigBones);
+    placements_.reserve(kRigBones);
     poses_.reserve(kRigBones);
+    worked_.reserve(kRigBones);
   }
+  const hm::Transform* parent = bone.parent();
+  const int parentAt = parent ? static_cast<int>(Keep(*parent)) : -1;
+  bones_.push_back(&bone);
+  placements_.push_back({hm::Ref<const hm::Transform>(&bone), parent, bone.localPosition(), bone.localRotation(),
+                         bone.localScale(), parentAt});
+  poses_.emplace_back();
+  worked_.push_back(0);
+  return bones_.size() - 1;
+}
+
+BonePoses::Pose BonePoses::At(std::size_t index) {
+  if (worked_[index]) return poses_[index];
+  const Placement& kept = placements_[index];
   // The local rotation's matrix columns, as Quaternion * Vector3 turns each axis.
-  const hm::Quaternion q = bone.localRotation();
-  const Vector3 s = bone.localScale();
+  const hm::Quaternion q = kept.rotation;
+  const Vector3 s = kept.scale;
   const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
   const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
   const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
   const float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
   Pose pose{Vector3{1.0f - (yy + zz), xy + wz, xz - wy} * s.x, Vector3{xy - wz, 1.0f - (xx + zz), yz + wx} * s.y,
-            Vector3{xz + wy, yz - wx, 1.0f - (xx + yy)} * s.z, bone.localPosition(), q, s};
-  if (const hm::Transform* parent = bone.parent()) {
-    const Pose above = Of(*parent);
+            Vector3{xz + wy, yz - wx, 1.0f - (xx + yy)} * s.z, kept.position, q, s};
+  if (kept.parentAt >= 0) {
+    const Pose above = At(static_cast<std::size_t>(kept.parentAt));
     pose = {above.Direction(pose.axisX), above.Direction(pose.axisY), above.Direction(pose.axisZ),
             above.origin + above.Direction(pose.origin), above.rotation * q, Vector3::Scale(above.scale, s)};
   }
-  bones_.push_back(&bone);
-  poses_.push_back(pose);
+  poses_[index] = pose;
+  worked_[index] = 1;
   return pose;
+}
+
+BonePoses::Pose BonePoses::Of(const hm::Transform& bone) { return At(Keep(bone)); }
+
+namespace {
+
+bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Same(hm::Quaternion a, hm::Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+
+}  // namespace
+
+void BonePoses::DropIfMoved() {
+  const bool still = std::ranges::all_of(placements_, [](const Placement& p) {
+    const hm::Transform* bone = p.bone.Get();
+    return bone && bone->parent() == p.parent && Same(bone->localPosition(), p.position) &&
+           Same(bone->localRotation(), p.rotation) && Same(bone->localScale(), p.scale);
+  });
+  if (!still) Clear();
+}
+
+void BonePoses::Clear() {
+  bones_.clear();
+  placements_.clear();
+  poses_.clear();
+  worked_.clear();
 }
 
 // ---- node ----
@@ -186,8 +226,12 @@ bool FastColliderNode::IsCylindricalIntersect(Vector3 start, Vector3 end, float 
                                               Vector3& colliderPoint, BonePoses* poses) {
   const int64_t frame = hm::Time::frameCount();
   if (curFrame != frame) {
+    passedBy.reset();
     Refresh(poses);
     curFrame = frame;
+  } else if (passedBy) {
+    Refresh(passedBy.get());
+    passedBy.reset();
   }
   const SegmentPair pair = ClosestSegmentPoints(start, end, wFirstPt, wLastPt);
   const float r = wRadius + castRadius;
@@ -200,9 +244,19 @@ bool FastColliderNode::IsCylindricalIntersect(Vector3 start, Vector3 end, float 
   return true;
 }
 
+bool FastColliderNode::PassBy(const std::shared_ptr<BonePoses>& asNow) {
+  const int64_t frame = hm::Time::frameCount();
+  if (curFrame == frame) return true;
+  if (const hm::Transform* bone = transform.Get()) asNow->Take(*bone);
+  passedBy = asNow;
+  curFrame = frame;
+  return false;
+}
+
 bool FastColliderNode::SimulateIsCylindricalIntersect(Vector3 start, Vector3 end, float castRadius, Vector3& point,
                                                       Vector3& colliderPoint) {
   Refresh();
+  passedBy.reset();
   const SegmentPair pair = ClosestSegmentPoints(start, end, wFirstPt, wLastPt);
   const float r = wRadius + castRadius;
   point = pair.onFirst;
@@ -269,6 +323,17 @@ bool FastCollider::IsCylindricalIntersect(Vector3 start, Vector3 end, float cast
   const float r = isWall ? 0.0f : castRadius;
   for (FastColliderNode& node : colliderNodes) {
     if (node.IsCylindricalIntersect(start, end, r, point, colliderPoint, poses)) return true;
+  }
+  return false;
+}
+
+bool FastCollider::IsCylindricalIntersectOutOfReach(Vector3 start, Vector3 end, float castRadius, Vector3& point,
+                                                    Vector3& colliderPoint, const std::shared_ptr<BonePoses>& asNow) {
+  point = colliderPoint = Vector3::Zero();
+  if (!isActive) return false;
+  const float r = isWall ? 0.0f : castRadius;
+  for (FastColliderNode& node : colliderNodes) {
+    if (node.PassBy(asNow) && node.IsCylindricalIntersect(start, end, r, point, colliderPoint)) return true;
   }
   return false;
 }

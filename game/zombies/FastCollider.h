@@ -2,6 +2,7 @@
 // Light-weight hit shapes on zombie bones (and walls): capsules whose ends are kept in the bone's
 // frame, so they follow the animation; shots test them by exact segment-to-capsule distances.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,8 +27,10 @@ struct SegmentPair {
 };
 SegmentPair ClosestSegmentPoints(hm::Vector3 p1, hm::Vector3 q1, hm::Vector3 p2, hm::Vector3 q2);
 
-// The world poses of the bones one query passes, each worked out once: a zombie's capsules share
-// most of their parents, and nothing moves while one shot is resolved. Keep one for one query only.
+// The world poses of the bones the queries pass, each worked out once: a zombie's capsules share
+// most of their parents, and a bone's pose is a function of its own and its parents' local
+// placements alone. A bone's placement is kept when the bone is first met and the pose is worked
+// out from what was kept, so a set taken now and read later gives the poses as they stood now.
 class BonePoses {
  public:
   struct Pose {
@@ -38,11 +41,29 @@ class BonePoses {
     hm::Vector3 Direction(hm::Vector3 v) const { return axisX * v.x + axisY * v.y + axisZ * v.z; }
   };
   Pose Of(const hm::Transform& bone);
+  // Keeps the placements of the bone and its parents as they stand, working out nothing yet.
+  void Take(const hm::Transform& bone) { Keep(bone); }
+  // Forgets everything once any bone kept is gone or has another parent, offset, turn or scale
+  // than it had then (bit for bit), so what stays is what a fresh walk would give.
+  void DropIfMoved();
+  void Clear();
 
  private:
-  // Bones apart from their poses: a look-up reads the bones alone, one cache line for several.
+  struct Placement {
+    hm::Ref<const hm::Transform> bone;
+    const hm::Transform* parent;
+    hm::Vector3 position;
+    hm::Quaternion rotation;
+    hm::Vector3 scale;
+    int parentAt;  // -1 at the top of the hierarchy
+  };
+  std::size_t Keep(const hm::Transform& bone);
+  Pose At(std::size_t index);
+  // Bones apart from the rest: a look-up reads the bones alone, one cache line for several.
   std::vector<const hm::Transform*> bones_;
+  std::vector<Placement> placements_;
   std::vector<Pose> poses_;
+  std::vector<char> worked_;
 };
 
 struct FastColliderNode {
@@ -54,6 +75,9 @@ struct FastColliderNode {
   hm::Vector3 wFirstPt, wLastPt;
   float wRadius = 0.0f;
   int64_t curFrame = -1;
+  // Set when a cast passed the capsule by before anything worked it out this frame: the bones as
+  // they stood then, which the frame's next widened test works it out from.
+  std::shared_ptr<BonePoses> passedBy;
 
   void Init(const std::string& nodeName, hm::Transform* bone);
   hm::Vector3 GetWorldFirstPt() const;
@@ -70,6 +94,9 @@ struct FastColliderNode {
                               hm::Vector3& colliderPoint, BonePoses* poses = nullptr);
   bool SimulateIsCylindricalIntersect(hm::Vector3 start, hm::Vector3 end, float castRadius, hm::Vector3& point,
                                       hm::Vector3& colliderPoint);
+  // For a widened cast that cannot reach the capsule: true (and the capsule left to the test) when
+  // it was already worked out this frame; else it keeps `asNow` for the frame's next test.
+  bool PassBy(const std::shared_ptr<BonePoses>& asNow);
 
  private:
   struct World {
@@ -116,6 +143,11 @@ class FastCollider : public hm::Component {
                               hm::Vector3& colliderPoint, BonePoses* poses = nullptr);
   bool SimulateIsCylindricalIntersect(hm::Vector3 start, hm::Vector3 end, float castRadius, hm::Vector3& point,
                                       hm::Vector3& colliderPoint);
+  // IsCylindricalIntersect for a cast that cannot reach these capsules (out of the zombie's reach):
+  // a capsule not yet worked out this frame is not tested and keeps `asNow`, the bones as they
+  // stand, for the frame's later tests; the others are tested as they were worked out.
+  bool IsCylindricalIntersectOutOfReach(hm::Vector3 start, hm::Vector3 end, float castRadius, hm::Vector3& point,
+                                        hm::Vector3& colliderPoint, const std::shared_ptr<BonePoses>& asNow);
 
   // The builder, run on the collider at a zombie model's root (FastColliderBuilder.cpp): old
   // colliders and detectors below the rig go first; the trunk radius grows by 0.01 on every run.

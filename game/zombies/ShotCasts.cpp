@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include "engine/core/Random.h"
@@ -59,30 +60,47 @@ float CapsuleReach(const ZombieBase& zombie) {
   return rootScale * reach;
 }
 
-// A bare line far from every capsule the zombie can hold needs none of its bones' poses; the
-// margin covers the rounding of the exact tests.
-bool LineMayMeetParts(const ZombieBase& zombie, Vector3 start, Vector3 end) {
-  const float reach = CapsuleReach(zombie) * 1.001f + 1e-3f;
+// A line (widened by `radius`) far from every capsule the zombie can hold meets none of them, in
+// any pose; the margin covers the rounding of the exact tests.
+bool LineMayMeetParts(const ZombieBase& zombie, Vector3 start, Vector3 end, float radius) {
+  const float reach = (CapsuleReach(zombie) + radius) * 1.001f + 1e-3f;
   const Vector3 root = zombie.transform()->position();
   return !(ClosestSegmentPoints(start, end, root, root).sqrDistance > reach * reach);
+}
+
+// A set of bones to take as they stand, reusing one no capsule still reads.
+std::shared_ptr<BonePoses> FreeBoneSet(ZombieBase& zombie) {
+  for (std::shared_ptr<BonePoses>& set : zombie.passedBy) {
+    if (!set) set = std::make_shared<BonePoses>();
+    if (set.use_count() == 1) {
+      set->Clear();
+      return set;
+    }
+  }
+  return std::make_shared<BonePoses>();
 }
 
 }  // namespace
 
 bool NearestPartHit(ZombieBase& zombie, Vector3 start, Vector3 end, float radius, ShotHit& out) {
   CacheZombieColliders(zombie);
-  // Widened casts keep their capsules' poses of the frame (worked out at the first test), so
-  // only bare lines, which always read the bones afresh, are screened.
-  if (radius <= kSphereCastRadius && !LineMayMeetParts(zombie, start, end)) return false;
+  const bool widened = radius > kSphereCastRadius;
+  const bool mayMeet = LineMayMeetParts(zombie, start, end, widened ? radius : 0.0f);
+  if (!widened && !mayMeet) return false;
+  // Widened casts keep their capsules' poses of the frame, as the bones stood at the first test:
+  // one out of reach works out none, and its capsules keep the bones as they stand instead.
+  const std::shared_ptr<BonePoses> asNow = widened && !mayMeet ? FreeBoneSet(zombie) : nullptr;
   bool found = false;
-  BonePoses poses;
+  BonePoses& poses = zombie.bonePoses;
+  if (!asNow) poses.DropIfMoved();
   for (const hm::Ref<FastCollider>& ref : zombie.fastColliders) {
     FastCollider* collider = ref.Get();
     if (!collider || !collider->isActive || !collider->sceneObject()->activeInHierarchy()) continue;
     Vector3 point, colliderPoint;
-    const bool hit = radius > kSphereCastRadius
-                         ? collider->IsCylindricalIntersect(start, end, radius, point, colliderPoint, &poses)
-                         : collider->IsLineSegmentIntersect(start, end, point, &poses);
+    const bool hit =
+        asNow    ? collider->IsCylindricalIntersectOutOfReach(start, end, radius, point, colliderPoint, asNow)
+        : widened ? collider->IsCylindricalIntersect(start, end, radius, point, colliderPoint, &poses)
+                  : collider->IsLineSegmentIntersect(start, end, point, &poses);
     if (!hit) continue;
     const float distance = Vector3::Distance(start, point);
     if (found && out.distance <= distance) continue;

@@ -4,6 +4,7 @@
 // references to what gives it a body (hit parts, equipment, ragdoll, animation, state manager).
 // The virtual operations are the kinds' hooks; most bodies arrive with the life cycle, attack,
 // hit and death code.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/math/Vector.h"
 #include "game/zombies/BulletHit.h"
+#include "game/zombies/FastCollider.h"
 #include "game/zombies/ZombieStateManager.h"
 #include "game/world/ZombieTypes.h"
 
@@ -79,6 +81,10 @@ class ZombieBase : public hm::Component {
   bool beingFire = false;
   hm::Ref<FastCollider> headCollider;
   std::vector<hm::Ref<FastCollider>> fastColliders;
+  // The bones' poses the shots worked out, kept while the bones stand, and the bones as they
+  // stood when widened casts passed the zombie by (ShotCasts.cpp).
+  BonePoses bonePoses;
+  std::array<std::shared_ptr<BonePoses>, 2> passedBy;
   InitState initZombieState = InitState::INIT_NONE;
   bool willStartAction = false;
   AppearanceType zombieAppType = AppearanceType::Normal;

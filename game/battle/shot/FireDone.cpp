@@ -264,17 +264,19 @@ void MainUIEvent::FireDoneShotgun(Vector3 fromPoint, Vector3 toPoint, bool freez
   const UpgradeWeaponRecord* row = gunConfigCur.get();
   if (!row || row->bulletCount == 0 || !sys) return;
   const float length = (toPoint - fromPoint).Magnitude();
+  // Kept across the pellets, so a volley allocates them once.
+  std::vector<hm::RaycastHit> raycastHits;
+  std::vector<BulletHit> hits;
   for (int32_t order = 0; order < row->bulletCount; ++order) {
     listPlayEff.clear();
     bulletHits.clear();
     const Vector3 lineEnd = ShotFire::RandomPoint(sys->random, fromPoint, toPoint, row->angle);
-    std::vector<hm::RaycastHit> raycastHits;
     HUtil::GetZombieColForGun(fromPoint, lineEnd, 0.0f, raycastHits);
     if (!HUtil::GetZombiePartColForGun(fromPoint, lineEnd, raycastHits, row->radius_Cast(), ShotLimit(),
                                        row->armorPiercing, bulletHits, _source.Get())) {
       continue;
     }
-    const std::vector<BulletHit> hits = bulletHits;
+    hits.assign(bulletHits.begin(), bulletHits.end());
     for (const BulletHit& record : hits) {
       hm::Transform* object = record.hitObject.Get();
       if (!object) continue;

@@ -3,6 +3,7 @@
 #include "ZombieFixtures.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/core/Transform.h"
@@ -259,6 +260,89 @@ TEST_F(ZombieHitTest, NearestPartFindsEveryCapsuleALineMeets) {
   }
   EXPECT_GT(hits, 10);
   EXPECT_GT(misses, 100);
+}
+
+// The screen's reach and the bones' poses are kept from shot to shot: after each change a pose can
+// make (an offset, a turn, a scale, another parent, the zombie moved, a capsule grown), the next
+// shot answers bit for bit what a fresh walk of the bones answers, hits a line only the change
+// brought into reach included.
+TEST_F(ZombieHitTest, NearestPartSeesEveryBoneChangeBetweenShots) {
+  TestZombie* zombie = Living();
+  const std::vector<FastCollider*> capsules = BentLimb(harness, *zombie);
+  hm::Transform* upper = capsules[0]->transform();
+  hm::Transform* lower = capsules[1]->transform();
+  hm::Transform* elsewhere = harness.Create("Elsewhere")->transform();
+  elsewhere->SetParent(zombie->transform(), false);
+  elsewhere->SetLocalPosition({2.0f, 0.5f, 0.0f});
+  const std::vector<std::pair<const char*, std::function<void()>>> edits = {
+      {"as made", [] {}},
+      {"offset", [&] { upper->SetLocalPosition({1.4f, 1.2f, 0.1f}); }},
+      {"turn", [&] { lower->SetLocalRotation(hm::Quaternion::Euler(70, 10, 0)); }},
+      {"scale", [&] { lower->SetLocalScale({1.0f, 4.0f, 1.0f}); }},
+      {"parent", [&] { lower->SetParent(elsewhere, false); }},
+      {"zombie moved", [&] { zombie->transform()->SetLocalPosition({-0.8f, 0.0f, 0.4f}); }},
+      {"capsule grown", [&] { capsules[1]->colliderNodes[0].lastPt = {0.0f, -0.6f, 0.0f}; }},
+  };
+  for (const auto& [name, edit] : edits) {
+    edit();
+    int hits = 0;
+    for (int i = 0; i < 41; ++i) {
+      const float x = -2.0f + 0.1f * static_cast<float>(i);
+      for (int j = 0; j < 25; ++j) {
+        const Vector3 start{x, 0.2f + 0.1f * static_cast<float>(j), -3.0f}, end{x + 0.1f, 1.0f, 3.0f};
+        BonePoses fresh;
+        bool freshHit = false;
+        float nearest = std::numeric_limits<float>::max();
+        for (FastCollider* capsule : capsules) {
+          Vector3 point;
+          if (!capsule->IsLineSegmentIntersect(start, end, point, &fresh)) continue;
+          freshHit = true;
+          nearest = std::min(nearest, Vector3::Distance(start, point));
+        }
+        ShotHit kept;
+        ASSERT_EQ(NearestPartHit(*zombie, start, end, 0.0f, kept), freshHit) << name << " " << x << " " << j;
+        if (!freshHit) continue;
+        EXPECT_EQ(kept.distance, nearest) << name;
+        ++hits;
+      }
+    }
+    EXPECT_GT(hits, 5) << name;
+  }
+}
+
+// A widened cast keeps each capsule's pose of the frame as the bones stood at its first test: one
+// that passed the zombie by out of reach leaves the bones as they stood then, so a later widened
+// cast of the same frame, after the limb moved, meets the capsule where it stood, bit for bit; the
+// next frame meets it where it went.
+TEST_F(ZombieHitTest, WidenedCastsOfAFrameSeeTheBonesAsAtTheFirstEvenPassedBy) {
+  constexpr float kRadius = 0.3f;
+  TestZombie* zombie = Living();
+  const std::vector<FastCollider*> capsules = BentLimb(harness, *zombie);
+  std::vector<FastCollider*> all = zombie->sceneObject()->GetComponentsInChildren<FastCollider>();
+  // The limb's capsules as they stand, worked out apart from the zombie's own.
+  std::vector<FastColliderNode> asMade;
+  for (FastCollider* c : capsules) asMade.push_back(c->colliderNodes[0]);
+  const Vector3 start{0.3f, 1.2f, -3.0f}, end{0.35f, 1.15f, 3.0f};
+  BonePoses fresh;
+  float nearest = std::numeric_limits<float>::max();
+  for (FastColliderNode& node : asMade) {
+    Vector3 point, onCapsule;
+    if (node.IsCylindricalIntersect(start, end, kRadius, point, onCapsule, &fresh)) {
+      nearest = std::min(nearest, Vector3::Distance(start, point));
+    }
+  }
+  ASSERT_LT(nearest, std::numeric_limits<float>::max());
+  for (FastCollider* c : all) {
+    if (std::ranges::find(capsules, c) == capsules.end()) c->isActive = false;  // the limb alone
+  }
+
+  ShotHit hit;
+  EXPECT_FALSE(NearestPartHit(*zombie, {40, 1, -3}, {40, 1, 3}, kRadius, hit));  // passes it by
+  capsules[0]->transform()->SetLocalPosition({0.3f, 6.2f, 0.1f});                 // the limb goes up 5 m
+  ASSERT_TRUE(NearestPartHit(*zombie, start, end, kRadius, hit));
+  EXPECT_EQ(hit.distance, nearest);
+  harness.Step(1);
+  EXPECT_FALSE(NearestPartHit(*zombie, start, end, kRadius, hit));
 }
 
 // A straight limb reaches exactly as far as its bones' lengths and scales say: a line grazing the
