@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/pool/ObjectPool.h"
@@ -38,6 +39,19 @@
 namespace VIrizuzu {
 
 using Phase = StateMachine::Phase;
+
+namespace {
+PlayerController* LocalController() {
+  HSystem* sys = HSystem::instance();
+  return sys ? sys->player.Get() : nullptr;
+}
+
+bool BattleEnded() {
+  const HSystem* sys = HSystem::instance();
+  return sys && sys->endBattle;
+}
+}  // namespace
+
 
 // --- the decision draws ---
 
@@ -110,6 +124,7 @@ void BattlePlayer::Start() {
   RegisterStates();
   PlaceShotEffect();
   if (IsLocal()) LoadMoveMarks();
+  WatchRunPose();
   sm_->SwitchState(STATE_APPEAR);
 }
 
@@ -219,6 +234,11 @@ void BattlePlayer::init() {
   }
   initWeapons();
   InitGears();
+  // The local body runs where the controller's walk goes.
+  if (PlayerController* controller = LocalController()) {
+    if (!controller->explorer) controller->InitNavigation();
+    navAgent = controller->navAgent;
+  }
 }
 
 void BattlePlayer::initWeapons() {
@@ -247,6 +267,7 @@ void BattlePlayer::initWithAI(int32_t place, const PvPBot& bot) {
   aliasName = bot.aliasName;
   country = bot.country;
   level = bot.level;
+  BorrowExplorer();
   playerGears.clear();
   for (int32_t t = 1; t <= 6; ++t) {
     const PlayerGearInfo gear = bot.GetGearInfo(static_cast<GearType>(t));
@@ -349,18 +370,6 @@ int32_t BattlePlayer::ShotDamage(int32_t weaponDamage, int32_t roll, const Damag
   if (limit) damage = std::clamp(damage, limit->MinDamage, std::max(limit->MinDamage, limit->MaxDamage));
   return damage;
 }
-
-namespace {
-PlayerController* LocalController() {
-  HSystem* sys = HSystem::instance();
-  return sys ? sys->player.Get() : nullptr;
-}
-
-bool BattleEnded() {
-  const HSystem* sys = HSystem::instance();
-  return sys && sys->endBattle;
-}
-}  // namespace
 
 void BattlePlayer::OnBehit(BattlePlayer* shooter, PlayerPartEnum part, hm::Vector3 point) {
   if (state() == STATE_APPEAR || state() == STATE_DEAD || !shooter || shooter == this) return;
@@ -522,14 +531,6 @@ void BattlePlayer::Reload() {
 }
 
 void BattlePlayer::RespawnNow() { timer = PVP_RESPAWN_WATING_TIME + 1; }
-
-void BattlePlayer::MoveDirection(int32_t /*direction*/) {
-  BattleObstacle* target = lookingObs.Get();
-  if (state() != STATE_HIDE || !target) return;
-  hidingObs(target);
-  lookingObs = hm::Ref<BattleObstacle>();
-  SwitchState(STATE_RUN);
-}
 
 BattleObstacle* BattlePlayer::CheckLookingObstacle(hm::Vector3 from, hm::Vector3 forward) const {
   const BattleObstacle* cover = hidingObs();
@@ -718,6 +719,10 @@ void BattlePlayer::StateAppear(int phase) {
     hidingObs(cover);
     position = cover->StandPosition();
     transform()->SetPosition(position);
+    if (hm::NavAgent* agent = navAgent.Get()) {
+      agent->SetEnabled(true);
+      agent->Warp(position);
+    }
     if (IsLocal()) {
       inShadow = true;
       HideFirstPersonGun();
@@ -842,42 +847,6 @@ void BattlePlayer::StateShoot(int phase) {
   if (timer <= 0) Fire();
 }
 
-void BattlePlayer::StateRun(int phase) {
-  if (phase == static_cast<int>(Phase::Enter)) {
-    Gameplay* battle = Battle();
-    if (!IsLocal() && battle) {
-      if (BattleObstacle* next = battle->FindSafeObstacle(hidingObs())) hidingObs(next);
-    }
-    if (IsLocal()) camLocal = zoomOut;
-    runTime_ = 0;
-    runFrom_ = position;
-    return;
-  }
-  if (phase == static_cast<int>(Phase::Exit)) {
-    gotShootFromBehind = false;
-    ClaimBox(true, IsLocal());
-    return;
-  }
-  const BattleObstacle* cover = hidingObs();
-  if (!cover) {
-    SwitchState(STATE_HIDE);
-    return;
-  }
-  // The agent speeds up by 10 a second up to MovingSpeed.
-  runTime_ += hm::Time::deltaTime();
-  const float speed = std::min(MovingSpeed, 10.0f * runTime_);
-  const hm::Vector3 to = cover->StandPosition();
-  const hm::Vector3 step = to - position;
-  const float left = step.Magnitude();
-  const float move = speed * hm::Time::deltaTime();
-  if (left <= 0.2f || move >= left) {
-    position = to;
-    SwitchState(STATE_HIDE);
-    return;
-  }
-  position = position + step * (move / left);
-}
-
 void BattlePlayer::StateDead(int phase) {
   if (phase == static_cast<int>(Phase::Enter)) {
     timer = 0;
@@ -886,6 +855,8 @@ void BattlePlayer::StateDead(int phase) {
     respawnShown = false;
     hidingObs(nullptr);
     timeEndProtected = 0;
+    // The fallen leave the crowd: a runner to this cover must not have to go round the body.
+    if (hm::NavAgent* agent = navAgent.Get()) agent->SetEnabled(false);
     if (BattlePlayer* killer = IsLocal() ? lastKiller.Get() : nullptr) {
       TurnViewTo(killer->AimPoint());
       lastKiller = hm::Ref<BattlePlayer>();
@@ -937,6 +908,7 @@ void BattlePlayer::StateGrenade(int phase) {
 
 void RegisterBattlePlayerPvPComponents() {
   hm::ComponentRegistry::Register<BattlePlayer>("BattlePlayer");
+  hm::ComponentRegistry::Register<BattlePlayerStateMachine>("BattlePlayerStateMachine");
   RegisterWeaponMarkers();  // the hit colliders' PlayerPart
 }
 

@@ -20,6 +20,7 @@ namespace hm {
 class Animator;
 class Camera;
 class Material;
+class NavAgent;
 class ObjectPool;
 class ParticleSystem;
 class Random;
@@ -85,6 +86,7 @@ class BattlePlayer : public hm::Component {
   ~BattlePlayer() override;
 
   void Start() override;
+  void OnDestroy() override;
   void Update() override;
   void LateUpdate() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
@@ -128,6 +130,10 @@ class BattlePlayer : public hm::Component {
   void RespawnNow();
   // The HUD's move buttons: to the looked-at linked cover while hiding (the direction is not used).
   void MoveDirection(int32_t direction);
+  // The local player's walk has arrived: back into cover.
+  void OnPlayerReached();
+  // The run pose has come in: a running bot's agent sets off.
+  void OnRunPose();
   // The free linked cover the view points at (within atan2(objWide, distance)), nearest first.
   BattleObstacle* CheckLookingObstacle(hm::Vector3 from, hm::Vector3 forward) const;
   // The local player's look result: the focus mark on the looked-at cover; while none is looked
@@ -189,6 +195,11 @@ class BattlePlayer : public hm::Component {
   bool inShadow = false;
   hm::Vector3 position{};
   bool respawnShown = false;
+  // The body runs where this agent goes: the local player's controller's, or a bot's own explorer.
+  hm::Ref<hm::NavAgent> navAgent;
+  static constexpr float kRunAcceleration = 10.0f, kRunAngularSpeed = 180.0f, kRunArrival = 0.2f;
+  // Seconds a run may go without getting nearer before the runner is set down at its cover.
+  static constexpr float kRunStallSeconds = 3.0f;
   // The body: the muzzle the shots leave from, the gun mounts by kind then animation, the skin the
   // gear colours, the animator that poses it by state, and the shots' flash and streak.
   hm::Ref<hm::SceneObject> gunDirection, allGunContainer;
@@ -229,6 +240,13 @@ class BattlePlayer : public hm::Component {
   void StateReload(int phase);
   void StateGrenade(int phase);
   void ClaimBox(bool isClaimRewards, bool isNotify);
+  bool BorrowExplorer();
+  void WatchRunPose();
+  void SetOffRunning();
+  // A run without an agent on a mesh, or one that stalled: the runner is put down at its cover.
+  void EndRunAtCover(const char* why);
+  void FollowAgent();
+  bool RunStalled(float left);
   void LoadMoveMarks();
   void PlaceMoveIcons();
   void ShowUnFocusMarks(bool shown);
@@ -255,9 +273,24 @@ class BattlePlayer : public hm::Component {
   std::unique_ptr<StateMachine> sm_;
   hm::Ref<BattleObstacle> hidingObs_;
   hm::Ref<hm::Camera> viewCamera_;  // the local view's camera, looked up once
-  hm::Vector3 runFrom_{};
-  float runTime_ = 0;
+  hm::Ref<hm::SceneObject> explorer_;  // a bot's, borrowed from the explorer pool
+  float runBest_ = 0, runStall_ = 0;
+  bool runWarned_ = false;
   float moveIconsIn_ = -1;  // game seconds until the move icons are placed; below 0 none are due
+};
+
+// The animator's state behaviour: tells its player when the run pose comes in.
+class BattlePlayerStateMachine : public hm::Component {
+ public:
+  static constexpr const char* kRunPose = "Run_Pose";
+  void Attach(hm::Animator& animator, BattlePlayer& owner);
+  void OnDestroy() override;
+
+  hm::Ref<BattlePlayer> player;
+
+ private:
+  hm::Ref<hm::Animator> animator_;
+  int hook_ = 0;
 };
 
 void RegisterBattlePlayerPvPComponents();

@@ -129,19 +129,22 @@ def clips():
 
 
 # The player's states (its state machine's numbers) and the pose each shows.
-STATE_POSES = [(1, "Crouch"), (3, "Crouch"), (4, "Aim"), (5, "Run"), (6, "Dead"), (7, "Reload"), (8, "Throw")]
+# The run's state is "Run_Pose": a bot's run sets off when it comes in.
+STATE_POSES = [(1, "Crouch"), (3, "Crouch"), (4, "Aim"), (5, "Run_Pose"), (6, "Dead"), (7, "Reload"), (8, "Throw")]
+STATE_CLIPS = {"Run_Pose": "Run"}
 
 
 def controller():
     params = [{"name": "state", "type": "int", "default": 0}, {"name": "run_type", "type": "int"},
               {"name": "gun_type", "type": "int"}, {"name": "sit_type", "type": "int"},
               {"name": "fireRate", "type": "float", "default": 1}]
-    base_states = ["Crouch", "Aim", "Run", "Reload", "Throw", "Dead"]
+    base_states = ["Crouch", "Aim", "Run_Pose", "Reload", "Throw", "Dead"]
     any_state = [{"to": to, "duration": 0.1 if to == "Dead" else 0.15,
                   "conditions": [{"parameter": "state", "mode": "Equals", "threshold": s}]} for s, to in STATE_POSES]
     return {"parameters": params, "layers": [
         {"name": "Base", "defaultState": "Crouch",
-         "states": [{"name": s, "clip": f"{CLIPS}/{s}"} for s in base_states], "anyState": any_state},
+         "states": [{"name": s, "clip": f"{CLIPS}/{STATE_CLIPS.get(s, s)}"} for s in base_states],
+         "anyState": any_state},
         {"name": "AimUp", "weight": 0, "states": [{"name": "AimUp", "clip": f"{CLIPS}/AimUp"}]},
         {"name": "AimDown", "weight": 0, "states": [{"name": "AimDown", "clip": f"{CLIPS}/AimDown"}]}]}
 
