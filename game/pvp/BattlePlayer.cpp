@@ -123,6 +123,7 @@ void BattlePlayer::Start() {
   timeEndProtected = 0;
   RegisterStates();
   PlaceShotEffect();
+  MakeHealEffect();
   if (IsLocal()) LoadMoveMarks();
   WatchRunPose();
   sm_->SwitchState(STATE_APPEAR);

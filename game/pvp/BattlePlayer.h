@@ -207,6 +207,8 @@ class BattlePlayer : public hm::Component {
   hm::Ref<hm::Animator> anim;
   hm::Ref<Eff_BulletTrail> trail;
   hm::Ref<hm::ParticleSystem> flash;
+  hm::Ref<hm::SceneObject> healEff;  // this player's own, on it
+  static constexpr const char* kHealEffect = "Effects/Eff_Health_PvP";
   // The local camera's offset in its rig, eased toward camLocal: pulled back behind the body in
   // cover, at the shoulder while shooting (z counts back from the eye).
   hm::Vector3 camLocal{}, zoomOut{0.5f, 0.0f, 3.0f}, zoomIn{0.5f, 0.0f, 0.0f};
@@ -264,6 +266,7 @@ class BattlePlayer : public hm::Component {
   void PoseForState(int32_t state);
   void BlendAimLayers();
   void PlaceShotEffect();
+  void MakeHealEffect();
   void ShowShotEffects(hm::Vector3 to, const ItemConfig* item);
   hm::SceneObject* MakeGunModel(int32_t itemId) const;
   void DressGears();

@@ -90,6 +90,20 @@ void BattlePlayer::PlaceShotEffect() {
   flash = flashObject ? flashObject->sceneObject()->GetComponent<hm::ParticleSystem>() : nullptr;
 }
 
+// Each player heals under its own effect, so two heals at once both show.
+void BattlePlayer::MakeHealEffect() {
+  hm::World* world = hm::World::Current();
+  const auto source = world ? hm::Template::Load(kHealEffect) : nullptr;
+  hm::SceneObject* effect = source ? source->Instantiate(*world) : nullptr;
+  if (!effect) {
+    hm::LogError(std::string("pvp: no heal effect '") + kHealEffect + "'; heals show none");
+    return;
+  }
+  Place(*effect->transform(), transform());
+  effect->SetActive(false);
+  healEff = effect;
+}
+
 void BattlePlayer::ShowShotEffects(hm::Vector3 to, const ItemConfig* item) {
   if (hm::ParticleSystem* f = flash.Get()) f->Emit(1);
   Eff_BulletTrail* streak = trail.Get();

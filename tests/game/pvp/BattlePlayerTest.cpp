@@ -591,22 +591,29 @@ TEST_F(Arena, TheViewBacksOffInCoverAndComesToTheShoulderWhileShooting) {
   EXPECT_TRUE(near(eyes->transform()->localPosition(), {0.5f, 0, -3.0f})) << "back in cover";
 }
 
-TEST_F(Arena, EachHealReplaysTheSharedHealEffectAtThePlayer) {
-  auto* shared = harness_.Create("ParticleEffects")->AddComponent<ParticleEffects>();
-  hm::SceneObject* heal = harness_.Create("Eff_Health_PvP");
-  auto* motes = heal->AddComponent<hm::ParticleSystem>();
-  heal->SetActive(false);
-  shared->effect_Health_PvP = heal;
+TEST_F(Arena, EachPlayerHealsUnderItsOwnEffect) {
+  hm::test::SourceContent content;
+  hm::RegisterRenderModule();
   BattlePlayer* you = Player("Player0", 100);
+  BattlePlayer* other = Player("Player1", 100);
   Ready();
-  you->transform()->SetPosition({3, 0, 4});
+  ASSERT_TRUE(you->healEff && other->healEff);
+  EXPECT_NE(you->healEff.Get(), other->healEff.Get());
+  EXPECT_EQ(you->healEff->transform()->parent(), you->transform()) << "it goes where the player goes";
+  EXPECT_FALSE(you->healEff->activeSelf());
   you->Hp = 40;
   you->_aidKitBattleBonusCount = 1;
+  other->Hp = 40;
+  other->_aidKitBattleBonusCount = 1;
   you->Heal();
+  other->Heal();
   EXPECT_EQ(you->Hp, 100);
-  EXPECT_TRUE(heal->activeSelf());
-  EXPECT_TRUE(motes->isPlaying());
-  EXPECT_LT((heal->transform()->position() - hm::Vector3{3, 0, 4}).Magnitude(), 1e-4f);
+  for (const BattlePlayer* p : {you, other}) {
+    EXPECT_TRUE(p->healEff->activeSelf());
+    const auto motes = p->healEff->GetComponentsInChildren<hm::ParticleSystem>(true);
+    ASSERT_FALSE(motes.empty());
+    EXPECT_TRUE(motes[0]->isPlaying()) << "two heals at once both show";
+  }
 }
 
 TEST_F(Arena, TheLocalThrowPlaysTheHudsGrenadeEffect) {
