@@ -8,6 +8,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -820,7 +821,7 @@ void BattlePlayer::StateShootLocal(int phase) {
     return;
   }
   timer -= hm::Time::deltaTime();
-  if (timer <= 0) Fire();
+  if (timer <= 0 && !PacedByPoses()) Fire();
 }
 
 void BattlePlayer::StateShoot(int phase) {
@@ -845,7 +846,7 @@ void BattlePlayer::StateShoot(int phase) {
     return;
   }
   timer -= dt;
-  if (timer <= 0) Fire();
+  if (timer <= 0 && !PacedByPoses()) Fire();
 }
 
 void BattlePlayer::StateDead(int phase) {
@@ -902,14 +903,20 @@ void BattlePlayer::StateGrenade(int phase) {
   } else if (const BattlePlayer* aimed = shootTarget.Get()) {
     AimToward(aimed->position - position);
   }
-  // The throw releases the grenade 0.6 s in.
   timer += hm::Time::deltaTime();
-  if (timer >= 0.6f) GrenadeOut();
+  if (timer >= (PacedByPoses() ? kThrowLongest : kUnposedRelease)) GrenadeOut();
 }
 
 void RegisterBattlePlayerPvPComponents() {
   hm::ComponentRegistry::Register<BattlePlayer>("BattlePlayer");
   hm::ComponentRegistry::Register<BattlePlayerStateMachine>("BattlePlayerStateMachine");
+  hm::ComponentRegistry::Register<BattlePlayerEvent>("BattlePlayerEvent");
+  static const bool messages = [] {
+    hm::Messages<BattlePlayerEvent>::On("OnBulletOut", &BattlePlayerEvent::OnBulletOut);
+    hm::Messages<BattlePlayerEvent>::On("OnGrenadeOut", &BattlePlayerEvent::OnGrenadeOut);
+    return true;
+  }();
+  (void)messages;
   RegisterWeaponMarkers();  // the hit colliders' PlayerPart
 }
 

@@ -3,6 +3,7 @@
 // damage with its clamp, the PvP score of a shot, death, respawn and (for bots) the decisions.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,6 +74,21 @@ class BattlePlayer : public hm::Component {
   static constexpr float kGrenadeReach = 10.0f;
   static constexpr uint32_t kCoverLayerMask = 0x4000;
   static constexpr float kGrenadeHandOffset = 0.5f;  // ahead of the view, clear of the own body
+  // The grenade leaves the hand this long into an unposed throw; a posed throw that never releases
+  // lets go at the latest after kThrowLongest.
+  static constexpr float kUnposedRelease = 0.6f, kThrowLongest = 1.5f;
+
+  // The animator's pose numbers: "run_type", "gun_type" and "sit_type".
+  static constexpr int32_t RUN_S_1 = 0, RUN_R_1 = 1, RUN_R_2 = 2, RUN_M_1 = 3;
+  static constexpr int32_t SHOOT_R_4 = 0, SHOOT_R_1 = 1, SHOOT_R_3 = 2, SHOOT_S_1 = 3, SHOOT_M_1 = 4;
+  static constexpr int32_t SIT_SR_1 = 0, SIT_SR_3 = 1, SIT_SR_2 = 2, SIT_M_1 = 3;
+  struct GunPoses {
+    int32_t run = 0, gun = 0, sit = 0;
+  };
+  // The guns with poses of their own; any other holds a shotgun's or a rifle's.
+  inline static const std::map<int32_t, GunPoses> tableParam = {
+      {1, {1, 2, 2}}, {4, {2, 2, 2}}, {21, {1, 2, 2}}, {39, {0, 1, 2}}, {34, {3, 4, 3}}};
+  static GunPoses PosesFor(int32_t itemId, bool shotgun);
 
   struct Weapon {
     std::shared_ptr<UpgradeWeaponRecord> rec;
@@ -269,6 +285,9 @@ class BattlePlayer : public hm::Component {
   void MakeHealEffect();
   void ShowShotEffects(hm::Vector3 to, const ItemConfig* item);
   hm::SceneObject* MakeGunModel(int32_t itemId) const;
+  void SetGunPoses(int32_t itemId);
+  // The figure's clips fire the shots and release the grenade; without them the match's clock does.
+  bool PacedByPoses() const;
   void DressGears();
   static void HideFirstPersonGun();
   void ShowShield();
@@ -280,6 +299,19 @@ class BattlePlayer : public hm::Component {
   float runBest_ = 0, runStall_ = 0;
   bool runWarned_ = false;
   float moveIconsIn_ = -1;  // game seconds until the move icons are placed; below 0 none are due
+};
+
+// Sits on the player's model: the shot and grenade-release events of its clips reach the player.
+class BattlePlayerEvent : public hm::Component {
+ public:
+  void Start() override;
+  void OnBulletOut();
+  void OnGrenadeOut();
+
+  hm::Ref<BattlePlayer> player;
+
+ private:
+  BattlePlayer* Player();
 };
 
 // The animator's state behaviour: tells its player when the run pose comes in.

@@ -151,6 +151,8 @@ void PvPMatchCheck::Lean(Gameplay& battle, BattlePlayer& you) {
 
 void PvPMatchCheck::WaitTargeted(Gameplay& battle, BattlePlayer& you) {
   if (you.IsDead()) return Fail("the player died before a bot was seen aiming at it");
+  // A stray grenade or a lucky burst must not end the wait before a bot is seen taking aim.
+  you.Hp = you.MaxHP;
   for (BattlePlayer* p : battle.PvPPlayers()) {
     if (p != &you && you.state() == BattlePlayer::STATE_HIDE && p->shootTarget.Get() == &you &&
         p->state() == BattlePlayer::STATE_SHOOT) {

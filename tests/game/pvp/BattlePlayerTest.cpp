@@ -425,6 +425,70 @@ TEST_F(Arena, TheFigureCrouchesInCoverStandsToShootAndFallsWhenKilled) {
   EXPECT_LT(hipsHeight(), 0.3f) << "down";
 }
 
+// The gun picks the figure's poses, and the shot loop and the throw pace the shots and the release.
+TEST_F(Arena, TheGunPicksThePosesAndTheClipsPaceShotsAndTheThrow) {
+  hm::test::SourceContent content;
+  hm::RegisterRenderModule();
+  hm::RegisterAnimationModule();
+  RegisterPvPComponents();
+  const auto source = hm::Template::Load("Prefab/PvP/BattlePlayer");
+  ASSERT_TRUE(source);
+  const auto figure = [&](const std::string& name, int32_t place) {
+    hm::SceneObject* object = source->Instantiate(harness_.world());
+    auto* p = object->GetComponent<BattlePlayer>();
+    p->placeId = place;
+    p->aliasName = name;
+    p->MaxHP = p->Hp = 100000;
+    p->BotDelayTime = p->BotTargetTime = 1000;
+    p->weapons = {p->initGun(3, 1), p->initGun(1, 1)};  // a shotgun without poses of its own, gun 1 with them
+    battle_->AddPvpPlayer(object);
+    return p;
+  };
+  BattlePlayer* bot = figure("Bot", 1);
+  BattlePlayer* mark = figure("Mark", 2);
+  Ready();
+  harness_.Step(20);
+  struct Case {
+    int32_t weapon;
+    int32_t run, gun, sit;
+  } cases[] = {{0, 0, 3, 2}, {1, 1, 2, 2}};
+  for (const Case& c : cases) {
+    bot->ChooseWeapon(c.weapon);
+    EXPECT_EQ(bot->anim->GetInteger("run_type"), c.run) << c.weapon;
+    EXPECT_EQ(bot->anim->GetInteger("gun_type"), c.gun) << c.weapon;
+    EXPECT_EQ(bot->anim->GetInteger("sit_type"), c.sit) << c.weapon;
+  }
+  EXPECT_EQ(BattlePlayer::PosesFor(34, false).gun, BattlePlayer::SHOOT_M_1) << "the heavy gun has its own";
+
+  bot->ChooseWeapon(0);
+  BattlePlayer::Weapon& gun = bot->weapons[0];
+  gun.rec->fireRate = 250;  // four a second
+  gun.rec->maxClip = gun.bullets = 100;
+  bot->shootTarget = mark;
+  bot->SwitchState(BattlePlayer::STATE_SHOOT);
+  harness_.Step(120);  // two seconds at 60 frames
+  EXPECT_EQ(bot->anim->GetCurrentStateName(), "Shoot_S_1");
+  EXPECT_NEAR(100 - gun.bullets, 8, 1) << "one shot a pass of the loop, the loop at the gun's rate";
+  bot->anim->SetSpeed(0.5f);
+  gun.bullets = 100;
+  harness_.Step(120);
+  EXPECT_NEAR(100 - gun.bullets, 4, 1) << "the loop, not a clock, fires: slowed to half, half the shots";
+  bot->anim->SetSpeed(1.0f);
+
+  bot->SwitchState(BattlePlayer::STATE_HIDE);
+  harness_.Step(20);
+  bot->_grenadeBattleBonusCount = 1;
+  bot->ThrowGrenade();
+  ASSERT_EQ(bot->state(), BattlePlayer::STATE_GRENADE);
+  int frames = 0;
+  while (bot->state() == BattlePlayer::STATE_GRENADE && frames < 200) {
+    harness_.Step();
+    ++frames;
+  }
+  EXPECT_GE(frames, 24) << "not before the arm has swung";
+  EXPECT_LE(frames, 32) << "at the throw's release, not on a clock of its own";
+}
+
 // The shipped layouts: the scene picks its own, a dozen covers linked both ways once the match
 // starts, every one reachable, some breakable.
 TEST(PvPLayouts, TheSceneChoosesItsLayoutOfLinkedCovers) {
