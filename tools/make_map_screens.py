@@ -525,6 +525,17 @@ def map_point():
 
 # ---- the level-up popup ----
 
+
+def level_icon(path, x, size):
+    """A level as a rank icon's text ("Rank N"); the text flies in onto the icon's centre."""
+    fly = {"type": "PositionTween", "from": [0, 60, 0], "to": [0, 0, 0], "duration": 0.35, "style": "Once",
+           "tweenGroup": 4, "enabled": False}
+    control = {"type": "RankIconControl", "regionMissionType": -1, "rank": ref(path + "/Text"),
+               "goCent": ref(path + "/Cent")}
+    return node(path.rsplit("/", 1)[-1], (x, 0), [control], [
+        node("Text", (0, 0), [label("Rank 1", 200, 44, 13, size), fly]), node("Cent", (0, 0))])
+
+
 def level_up():
     """The level-up popup: the previous and new rank, the level's rewards, the newly unlocked gun or
     achievement with the shop button, and a closing button. The root carries UnlockItemUI; the
@@ -566,9 +577,9 @@ def level_up():
         node("ttAllOB", children=[
             node("Title", (0, 255), [label("RANK UP!", 560, 52, 13, 34)]),
             node("_Cen_IconRank", (0, 170), [slide, grow], [
-                node("rankControl_temp", (-150, 0), [label("Rank 1", 200, 44, 13, 26)]),
+                level_icon(t + "/_Cen_IconRank/rankControl_temp", -150, 26),
                 node("arrow", (0, 0), [sprite("arrow-right", 32, 40, 13)]),
-                node("rankControl", (150, 0), [label("Rank 2", 200, 44, 13, 30)]),
+                level_icon(t + "/_Cen_IconRank/rankControl", 150, 30),
                 node("rankEffect", (150, 0), [sprite("star-on", 96, 96, 12)], active=False)])]),
         node("rewardsAllOB", children=[
             node("Rewards_Title", (0, 90), [label("Rewards", 400, 36, 13, 24)]),
