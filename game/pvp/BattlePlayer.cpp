@@ -41,12 +41,12 @@ namespace VIrizuzu {
 
 using Phase = StateMachine::Phase;
 
-namespace {
-PlayerController* LocalController() {
+PlayerController* BattlePlayer::LocalController() {
   HSystem* sys = HSystem::instance();
   return sys ? sys->player.Get() : nullptr;
 }
 
+namespace {
 bool BattleEnded() {
   const HSystem* sys = HSystem::instance();
   return sys && sys->endBattle;

@@ -34,6 +34,7 @@ class BattleObstacle;
 class Eff_BulletTrail;
 class Gameplay;
 struct ItemConfig;
+class PlayerController;
 class PvPBot;
 class StateMachine;
 
@@ -238,6 +239,7 @@ class BattlePlayer : public hm::Component {
 
  private:
   Gameplay* Battle() const;
+  static PlayerController* LocalController();
   hm::Transform* LocalView() const;
   hm::Random& Rng() const;
   int32_t OwnGrenades() const;

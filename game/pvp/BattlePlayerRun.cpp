@@ -26,13 +26,6 @@ namespace VIrizuzu {
 
 using Phase = StateMachine::Phase;
 
-namespace {
-PlayerController* LocalController() {
-  HSystem* sys = HSystem::instance();
-  return sys ? sys->player.Get() : nullptr;
-}
-}  // namespace
-
 void BattlePlayer::WatchRunPose() {
   if (hm::Animator* animator = anim.Get()) {
     animator->sceneObject()->AddComponent<BattlePlayerStateMachine>()->Attach(*animator, *this);

@@ -98,19 +98,8 @@ bool RankingSource::Ask(SeasonKind kind) {
 
 std::optional<GlobalRankingLists> RankingSource::Read(std::int32_t code, const std::vector<std::uint8_t>& reply,
                                                       std::string& error) {
-  if (code != HttpClient::kAnswered) {
-    error = "no answer (" + std::to_string(code) + ")";
-    return std::nullopt;
-  }
   FBDecode decoded;
-  if (!decoded.decode(reply)) {
-    error = "the reply does not decode";
-    return std::nullopt;
-  }
-  if (decoded.getInt(HMKeys::PH_RESP_SUCCESS, 0) != 1) {
-    error = "the reply is not a success";
-    return std::nullopt;
-  }
+  if (!SeasonSource::DecodeSuccess(code, reply, decoded, error)) return std::nullopt;
   GlobalRankingLists lists;
   lists.totalUser = decoded.containsKey(HMKeys::PH_RESP_LEADERBOARD_TOTALUSER)
                         ? decoded.getLong(HMKeys::PH_RESP_LEADERBOARD_TOTALUSER)

@@ -139,6 +139,19 @@ class Arena : public testing::Test {
     return p;
   }
   void Ready() { harness_.Step(2); }  // started, appeared at a cover, hiding
+  // The match's posed figure as a sturdy player that decides nothing by itself during a test, with a
+  // shotgun without poses of its own and gun 1 with them (a bot switches to it on appearing).
+  BattlePlayer* Figure(const hm::Template& source, const std::string& name, int32_t place) {
+    hm::SceneObject* object = source.Instantiate(harness_.world());
+    auto* p = object->GetComponent<BattlePlayer>();
+    p->placeId = place;
+    p->aliasName = name;
+    p->MaxHP = p->Hp = 100000;
+    p->BotDelayTime = p->BotTargetTime = 1000;
+    p->weapons = {p->initGun(3, 1), p->initGun(1, 1)};
+    battle_->AddPvpPlayer(object);
+    return p;
+  }
 
   hm::Harness harness_;
   GuiManager* gui_ = nullptr;
@@ -376,19 +389,8 @@ TEST_F(Arena, TheFigureCrouchesInCoverStandsToShootAndFallsWhenKilled) {
   RegisterPvPComponents();
   const auto source = hm::Template::Load("Prefab/PvP/BattlePlayer");
   ASSERT_TRUE(source);
-  const auto figure = [&](const std::string& name, int32_t place) {
-    hm::SceneObject* object = source->Instantiate(harness_.world());
-    auto* p = object->GetComponent<BattlePlayer>();
-    p->placeId = place;
-    p->aliasName = name;
-    p->MaxHP = p->Hp = 100000;
-    p->BotDelayTime = p->BotTargetTime = 100;  // no decisions of its own during the test
-    p->weapons = {p->initGun(3, 1), p->initGun(1, 1)};  // a shotgun, a pistol: the bot switches on appearing
-    battle_->AddPvpPlayer(object);
-    return p;
-  };
-  BattlePlayer* bot = figure("Bot", 1);
-  BattlePlayer* mark = figure("Mark", 2);
+  BattlePlayer* bot = Figure(*source, "Bot", 1);
+  BattlePlayer* mark = Figure(*source, "Mark", 2);
   Ready();
   harness_.Step(20);
   ASSERT_EQ(bot->state(), BattlePlayer::STATE_HIDE);
@@ -433,19 +435,8 @@ TEST_F(Arena, TheGunPicksThePosesAndTheClipsPaceShotsAndTheThrow) {
   RegisterPvPComponents();
   const auto source = hm::Template::Load("Prefab/PvP/BattlePlayer");
   ASSERT_TRUE(source);
-  const auto figure = [&](const std::string& name, int32_t place) {
-    hm::SceneObject* object = source->Instantiate(harness_.world());
-    auto* p = object->GetComponent<BattlePlayer>();
-    p->placeId = place;
-    p->aliasName = name;
-    p->MaxHP = p->Hp = 100000;
-    p->BotDelayTime = p->BotTargetTime = 1000;
-    p->weapons = {p->initGun(3, 1), p->initGun(1, 1)};  // a shotgun without poses of its own, gun 1 with them
-    battle_->AddPvpPlayer(object);
-    return p;
-  };
-  BattlePlayer* bot = figure("Bot", 1);
-  BattlePlayer* mark = figure("Mark", 2);
+  BattlePlayer* bot = Figure(*source, "Bot", 1);
+  BattlePlayer* mark = Figure(*source, "Mark", 2);
   Ready();
   harness_.Step(20);
   struct Case {
