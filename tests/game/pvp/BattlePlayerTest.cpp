@@ -380,19 +380,31 @@ TEST(PvPLooks, TheBodyHoldsTheChosenGunAndWearsItsGear) {
   for (const std::size_t bare : {2u, 4u, 5u, 6u}) EXPECT_FALSE(slots[bare]) << "slot " << bare;
 }
 
+// Two of the match's posed figures, a bot and its mark, hiding at their covers.
+class PosedFigures : public Arena {
+ protected:
+  void SetUp() override {
+    Arena::SetUp();
+    hm::RegisterRenderModule();
+    hm::RegisterAnimationModule();
+    RegisterPvPComponents();
+    const auto source = hm::Template::Load("Prefab/PvP/BattlePlayer");
+    ASSERT_TRUE(source);
+    bot_ = Figure(*source, "Bot", 1);
+    mark_ = Figure(*source, "Mark", 2);
+    Ready();
+    harness_.Step(20);
+  }
+  hm::test::SourceContent content_;
+  BattlePlayer* bot_ = nullptr;
+  BattlePlayer* mark_ = nullptr;
+};
+
 // The figure poses by its state: crouched behind its cover, standing to shoot, bent toward a target
 // above, down when killed; the skin follows every bone and the muzzle rides the gun.
-TEST_F(Arena, TheFigureCrouchesInCoverStandsToShootAndFallsWhenKilled) {
-  hm::test::SourceContent content;
-  hm::RegisterRenderModule();
-  hm::RegisterAnimationModule();
-  RegisterPvPComponents();
-  const auto source = hm::Template::Load("Prefab/PvP/BattlePlayer");
-  ASSERT_TRUE(source);
-  BattlePlayer* bot = Figure(*source, "Bot", 1);
-  BattlePlayer* mark = Figure(*source, "Mark", 2);
-  Ready();
-  harness_.Step(20);
+TEST_F(PosedFigures, TheFigureCrouchesInCoverStandsToShootAndFallsWhenKilled) {
+  BattlePlayer* bot = bot_;
+  BattlePlayer* mark = mark_;
   ASSERT_EQ(bot->state(), BattlePlayer::STATE_HIDE);
   ASSERT_TRUE(bot->anim);
   EXPECT_EQ(bot->anim->GetInteger("state"), BattlePlayer::STATE_HIDE);
@@ -428,17 +440,9 @@ TEST_F(Arena, TheFigureCrouchesInCoverStandsToShootAndFallsWhenKilled) {
 }
 
 // The gun picks the figure's poses, and the shot loop and the throw pace the shots and the release.
-TEST_F(Arena, TheGunPicksThePosesAndTheClipsPaceShotsAndTheThrow) {
-  hm::test::SourceContent content;
-  hm::RegisterRenderModule();
-  hm::RegisterAnimationModule();
-  RegisterPvPComponents();
-  const auto source = hm::Template::Load("Prefab/PvP/BattlePlayer");
-  ASSERT_TRUE(source);
-  BattlePlayer* bot = Figure(*source, "Bot", 1);
-  BattlePlayer* mark = Figure(*source, "Mark", 2);
-  Ready();
-  harness_.Step(20);
+TEST_F(PosedFigures, TheGunPicksThePosesAndTheClipsPaceShotsAndTheThrow) {
+  BattlePlayer* bot = bot_;
+  BattlePlayer* mark = mark_;
   struct Case {
     int32_t weapon;
     int32_t run, gun, sit;
