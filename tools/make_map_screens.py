@@ -200,21 +200,28 @@ BADGE_ART = 128
 NEO_STEP = 3.5  # the layouts above are in the units of a 36-pixel badge
 
 
-def pvp_rank_badge(path, size):
+def pvp_rank_badge(path, size, fly_in=0, depth=14):
     """The PvP level's layered badge: two backgrounds, then five icons that the rank icon table
-    moves onto one of the anchor layouts."""
+    moves onto one of the anchor layouts; `fly_in`: the height a screen's fly-in starts from."""
     badge = path + "/Badge/"
     control = {"type": "RankIconControl", "goScale": ref(badge[:-1]), "goCent": ref(badge + "Cent"),
                "arrGoNeo": [ref(f"{badge}Neo{k}") for k in range(len(NEO_LAYOUTS))],
                **{"sp" + layer: ref(badge + layer) for layer in RANK_LAYERS}}
     # The badge is laid out at BADGE_ART (the icons take twice their 64-pixel art) and scaled to `size`.
-    layers = [node(layer, (0, 0), [sprite("rank_back_iron", BADGE_ART, BADGE_ART, 14 + i, atlas=RANK_ATLAS)])
+    layers = [node(layer, (0, 0), [sprite("rank_back_iron", BADGE_ART, BADGE_ART, depth + i, atlas=RANK_ATLAS)])
               for i, layer in enumerate(RANK_LAYERS)]
     layouts = [node(f"Neo{k}", (0, 0), children=[node(RANK_LAYERS[2 + i], (x * NEO_STEP, y * NEO_STEP))
                                                  for i, (x, y) in enumerate(spots)])
                for k, spots in enumerate(NEO_LAYOUTS)]
-    badge = node("Badge", (0, 0), children=layers + layouts + [node("Cent", (0, 0))])
-    badge["scale"] = [size / BADGE_ART, size / BADGE_ART, 1]
+    k = size / BADGE_ART
+    # Each badge drawn pops in (group 3); a badge that flies in (group 4) ends on its centre marker.
+    tweens = [{"type": "ScaleTween", "from": [k * 0.6, k * 0.6, 1], "to": [k, k, 1], "duration": 0.25,
+               "style": "Once", "tweenGroup": 3, "enabled": False}]
+    if fly_in:
+        tweens.append({"type": "PositionTween", "from": [0, fly_in, 0], "to": [0, 0, 0], "duration": 0.4,
+                       "style": "Once", "tweenGroup": 4, "enabled": False})
+    badge = node("Badge", (0, 0), tweens, children=layers + layouts + [node("Cent", (0, 0))])
+    badge["scale"] = [k, k, 1]
     return control, badge
 
 
@@ -518,6 +525,17 @@ def map_point():
 
 # ---- the level-up popup ----
 
+
+def level_icon(path, x, size):
+    """A level as a rank icon's text ("Rank N"); the text flies in onto the icon's centre."""
+    fly = {"type": "PositionTween", "from": [0, 60, 0], "to": [0, 0, 0], "duration": 0.35, "style": "Once",
+           "tweenGroup": 4, "enabled": False}
+    control = {"type": "RankIconControl", "regionMissionType": -1, "rank": ref(path + "/Text"),
+               "goCent": ref(path + "/Cent")}
+    return node(path.rsplit("/", 1)[-1], (x, 0), [control], [
+        node("Text", (0, 0), [label("Rank 1", 200, 44, 13, size), fly]), node("Cent", (0, 0))])
+
+
 def level_up():
     """The level-up popup: the previous and new rank, the level's rewards, the newly unlocked gun or
     achievement with the shop button, and a closing button. The root carries UnlockItemUI; the
@@ -559,9 +577,9 @@ def level_up():
         node("ttAllOB", children=[
             node("Title", (0, 255), [label("RANK UP!", 560, 52, 13, 34)]),
             node("_Cen_IconRank", (0, 170), [slide, grow], [
-                node("rankControl_temp", (-150, 0), [label("Rank 1", 200, 44, 13, 26)]),
+                level_icon(t + "/_Cen_IconRank/rankControl_temp", -150, 26),
                 node("arrow", (0, 0), [sprite("arrow-right", 32, 40, 13)]),
-                node("rankControl", (150, 0), [label("Rank 2", 200, 44, 13, 30)]),
+                level_icon(t + "/_Cen_IconRank/rankControl", 150, 30),
                 node("rankEffect", (150, 0), [sprite("star-on", 96, 96, 12)], active=False)])]),
         node("rewardsAllOB", children=[
             node("Rewards_Title", (0, 90), [label("Rewards", 400, 36, 13, 24)]),

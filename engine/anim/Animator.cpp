@@ -233,6 +233,11 @@ void Animator::Advance(float deltaTime) {
   RunHooks();
 }
 
+float Animator::StateSpeed(const AnimatorStateDef& state) const {
+  if (state.speedParameter < 0 || state.speedParameter >= static_cast<int>(values_.size())) return state.speed;
+  return state.speed * values_[state.speedParameter].f;
+}
+
 void Animator::StepLayer(int layer, float deltaTime, std::vector<AnimationEvent>& events) {
   LayerRun& run = layers_[layer];
   const AnimatorStateDef* current = State(layer, run.current);
@@ -243,13 +248,13 @@ void Animator::StepLayer(int layer, float deltaTime, std::vector<AnimationEvent>
   }
   const float prevNormalized = run.time / StateLength(layer, run.current);
   const float from = run.time;
-  run.time += deltaTime * current->speed;
+  run.time += deltaTime * StateSpeed(*current);
   if (current->clip) detail::SweepEvents(*current->clip, from, run.time, StateWrap(*current), run.fresh, events);
   run.fresh = false;
   if (run.next >= 0) {
     const AnimatorStateDef* next = State(layer, run.next);
     const float nextFrom = run.nextTime;
-    run.nextTime += deltaTime * next->speed;
+    run.nextTime += deltaTime * StateSpeed(*next);
     if (next->clip) detail::SweepEvents(*next->clip, nextFrom, run.nextTime, StateWrap(*next), run.nextFresh, events);
     run.nextFresh = false;
     run.fadeElapsed += std::fabs(deltaTime);

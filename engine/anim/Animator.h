@@ -107,6 +107,7 @@ class Animator : public Component {
   void ResetRuns();
   void EnsureBound();
   void StepLayer(int layer, float deltaTime, std::vector<AnimationEvent>& events);
+  float StateSpeed(const AnimatorStateDef& state) const;
   bool TryTransitions(int layer, float prevNormalized);
   bool Holds(const AnimatorTransition& t, int layer, float prevNormalized) const;
   void Begin(int layer, int destination, float duration, float offset);

@@ -106,6 +106,14 @@ class Reader {
       state.name = Text(s, "name", where);
       if (layer.FindState(state.name) >= 0) Throw(where, "state \"" + state.name + "\" appears twice");
       state.speed = NumberAt(s, "speed", 1.0f, where + " state " + state.name);
+      if (const auto sp = s.find("speedParameter"); sp != s.end()) {
+        const std::string name = sp->is_string() ? sp->get<std::string>() : std::string();
+        state.speedParameter = controller_.FindParameter(name);
+        if (state.speedParameter < 0 ||
+            controller_.parameters()[state.speedParameter].type != AnimatorParameterType::Float) {
+          Throw(where + " state " + state.name, "\"speedParameter\" names no float parameter");
+        }
+      }
       state.clip = ReadClip(s, where + " state " + state.name);
       layer.states.push_back(std::move(state));
     }

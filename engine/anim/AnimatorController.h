@@ -20,6 +20,8 @@
 //   state's normalised time reaches "exitTime" (below 1: at that point of every loop). "duration"
 //   is the cross-fade in seconds, "offset" the normalised start time in the destination. An
 //   any-state transition does not restart the state it leads to unless "canTransitionToSelf".
+// - A state's "speedParameter" names a float parameter its "speed" is multiplied by (a clip paced
+//   by the game, e.g. a shot loop by the gun's rate).
 // - "defaultState" defaults to the first state; a layer's "weight" to 1 (the first layer is
 //   always at full weight).
 #include <memory>
@@ -67,6 +69,7 @@ struct AnimatorStateDef {
   std::string name;
   std::shared_ptr<const AnimationClip> clip;  // none: the state poses nothing
   float speed = 1.0f;
+  int speedParameter = -1;  // a float parameter the speed is multiplied by; -1 none
   std::vector<AnimatorTransition> transitions;
 };
 

@@ -20,7 +20,10 @@ bool ReadBoxes(const nlohmann::json& boxes, NavMeshBuildInput& out) {
     }
     const int area = JsonInt(b, "area", 0);
     if (area < 0 || area >= kMaxNavAreas) return false;
-    out.AddBox(center, size, Quaternion::Identity(), static_cast<std::uint8_t>(area));
+    // An optional turn, Euler degrees like a transform's.
+    Vector3 euler;
+    if (b.contains("rotation") && !JsonToVector3(b["rotation"], euler)) return false;
+    out.AddBox(center, size, Quaternion::Euler(euler), static_cast<std::uint8_t>(area));
   }
   return true;
 }

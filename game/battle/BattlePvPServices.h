@@ -47,6 +47,11 @@ class BattlePvPServices : public SeamSlot<BattlePvPServices> {
   virtual void LocalSwitchGun() {}
   virtual void LocalReload() {}
   virtual std::optional<float> HealLocalPlayer() { return std::nullopt; }
+  // The local PvP player's walk to a cover: it starts running, runs while its match state says so,
+  // and is told when the walk has arrived.
+  virtual void LocalWalkStarted() {}
+  virtual bool LocalStillRunning() const { return true; }
+  virtual void LocalWalkArrived() {}
   // A PvP player's grenade went off at `at`: it hurts the other players round it.
   virtual void GrenadeExploded(hm::SceneObject& thrower, hm::Vector3 at) { (void)thrower, (void)at; }
   // The local PvP player looks at a cover it can switch to.

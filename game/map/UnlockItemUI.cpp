@@ -29,6 +29,7 @@
 #include "game/shell/screens/ScreenTemplate.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/UnlockItemCells.h"
+#include "game/pvp/RankIconControl.h"
 #include "game/map/entry/EntryRegionServices.h"
 #include "game/tutorial/TutorialManager.h"
 
@@ -83,8 +84,11 @@ void SetScaleIfShown(hm::Transform* t, float s) {
   if (t && t->localScale().x != 0) SetScale(t, s);
 }
 
-void ShowRank(hm::UILabel* label, std::int32_t level) {
-  if (label) label->SetText(HUtil::GetString("Rank", false) + " " + std::to_string(level));
+// The level as the rank icon's text; its fly-in ends on the icon's centre.
+void ShowRank(RankIconControl* icon, std::int32_t level) {
+  if (!icon) return;
+  icon->InitIcon(level);
+  icon->InitPos();
 }
 
 }  // namespace
@@ -340,6 +344,7 @@ void UnlockItemUI::ReadProperties(const nlohmann::json& props, hm::PropertyConte
 
 void UnlockItemUI::Register() {
   hm::ComponentRegistry::Register<UnlockItemUI>("UnlockItemUI");
+  RegisterRankIconComponents();  // the popup's two levels are rank icons
   hm::Messages<UnlockItemUI>::On("OnCloseClick", &UnlockItemUI::OnCloseClick);
   hm::Messages<UnlockItemUI>::On("OnShopClick", &UnlockItemUI::OnShopClick);
   hm::Messages<UnlockItemUI>::On("ScaleIconOnFinished", &UnlockItemUI::ScaleIconOnFinished);

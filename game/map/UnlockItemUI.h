@@ -16,6 +16,8 @@ class World;
 
 namespace VIrizuzu {
 
+class RankIconControl;
+
 class UnlockItemControl;
 class UnlockItemUIInfo;
 
@@ -27,8 +29,8 @@ class UnlockItemUI : public hm::Component {
   hm::Ref<hm::SceneObject> backAll;
   hm::Ref<hm::UILabel> goldRewardAmount;
   // The previous and the new rank.
-  hm::Ref<hm::UILabel> rankControl_temp;
-  hm::Ref<hm::UILabel> rankControl;
+  hm::Ref<RankIconControl> rankControl_temp;
+  hm::Ref<RankIconControl> rankControl;
   hm::Ref<hm::SceneObject> rankEffect;
   hm::Ref<hm::SceneObject> goBtnShop;
   // A lone gun or achievement sits in the middle (M); both share the row, gun left, achievement right.

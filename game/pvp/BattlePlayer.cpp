@@ -8,11 +8,13 @@
 #include "engine/assets/Template.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/pool/ObjectPool.h"
@@ -38,6 +40,19 @@
 namespace VIrizuzu {
 
 using Phase = StateMachine::Phase;
+
+PlayerController* BattlePlayer::LocalController() {
+  HSystem* sys = HSystem::instance();
+  return sys ? sys->player.Get() : nullptr;
+}
+
+namespace {
+bool BattleEnded() {
+  const HSystem* sys = HSystem::instance();
+  return sys && sys->endBattle;
+}
+}  // namespace
+
 
 // --- the decision draws ---
 
@@ -109,7 +124,9 @@ void BattlePlayer::Start() {
   timeEndProtected = 0;
   RegisterStates();
   PlaceShotEffect();
+  MakeHealEffect();
   if (IsLocal()) LoadMoveMarks();
+  WatchRunPose();
   sm_->SwitchState(STATE_APPEAR);
 }
 
@@ -219,6 +236,11 @@ void BattlePlayer::init() {
   }
   initWeapons();
   InitGears();
+  // The local body runs where the controller's walk goes.
+  if (PlayerController* controller = LocalController()) {
+    if (!controller->explorer) controller->InitNavigation();
+    navAgent = controller->navAgent;
+  }
 }
 
 void BattlePlayer::initWeapons() {
@@ -247,6 +269,7 @@ void BattlePlayer::initWithAI(int32_t place, const PvPBot& bot) {
   aliasName = bot.aliasName;
   country = bot.country;
   level = bot.level;
+  BorrowExplorer();
   playerGears.clear();
   for (int32_t t = 1; t <= 6; ++t) {
     const PlayerGearInfo gear = bot.GetGearInfo(static_cast<GearType>(t));
@@ -349,18 +372,6 @@ int32_t BattlePlayer::ShotDamage(int32_t weaponDamage, int32_t roll, const Damag
   if (limit) damage = std::clamp(damage, limit->MinDamage, std::max(limit->MinDamage, limit->MaxDamage));
   return damage;
 }
-
-namespace {
-PlayerController* LocalController() {
-  HSystem* sys = HSystem::instance();
-  return sys ? sys->player.Get() : nullptr;
-}
-
-bool BattleEnded() {
-  const HSystem* sys = HSystem::instance();
-  return sys && sys->endBattle;
-}
-}  // namespace
 
 void BattlePlayer::OnBehit(BattlePlayer* shooter, PlayerPartEnum part, hm::Vector3 point) {
   if (state() == STATE_APPEAR || state() == STATE_DEAD || !shooter || shooter == this) return;
@@ -522,14 +533,6 @@ void BattlePlayer::Reload() {
 }
 
 void BattlePlayer::RespawnNow() { timer = PVP_RESPAWN_WATING_TIME + 1; }
-
-void BattlePlayer::MoveDirection(int32_t /*direction*/) {
-  BattleObstacle* target = lookingObs.Get();
-  if (state() != STATE_HIDE || !target) return;
-  hidingObs(target);
-  lookingObs = hm::Ref<BattleObstacle>();
-  SwitchState(STATE_RUN);
-}
 
 BattleObstacle* BattlePlayer::CheckLookingObstacle(hm::Vector3 from, hm::Vector3 forward) const {
   const BattleObstacle* cover = hidingObs();
@@ -718,6 +721,10 @@ void BattlePlayer::StateAppear(int phase) {
     hidingObs(cover);
     position = cover->StandPosition();
     transform()->SetPosition(position);
+    if (hm::NavAgent* agent = navAgent.Get()) {
+      agent->SetEnabled(true);
+      agent->Warp(position);
+    }
     if (IsLocal()) {
       inShadow = true;
       HideFirstPersonGun();
@@ -814,7 +821,7 @@ void BattlePlayer::StateShootLocal(int phase) {
     return;
   }
   timer -= hm::Time::deltaTime();
-  if (timer <= 0) Fire();
+  if (timer <= 0 && !PacedByPoses()) Fire();
 }
 
 void BattlePlayer::StateShoot(int phase) {
@@ -839,43 +846,7 @@ void BattlePlayer::StateShoot(int phase) {
     return;
   }
   timer -= dt;
-  if (timer <= 0) Fire();
-}
-
-void BattlePlayer::StateRun(int phase) {
-  if (phase == static_cast<int>(Phase::Enter)) {
-    Gameplay* battle = Battle();
-    if (!IsLocal() && battle) {
-      if (BattleObstacle* next = battle->FindSafeObstacle(hidingObs())) hidingObs(next);
-    }
-    if (IsLocal()) camLocal = zoomOut;
-    runTime_ = 0;
-    runFrom_ = position;
-    return;
-  }
-  if (phase == static_cast<int>(Phase::Exit)) {
-    gotShootFromBehind = false;
-    ClaimBox(true, IsLocal());
-    return;
-  }
-  const BattleObstacle* cover = hidingObs();
-  if (!cover) {
-    SwitchState(STATE_HIDE);
-    return;
-  }
-  // The agent speeds up by 10 a second up to MovingSpeed.
-  runTime_ += hm::Time::deltaTime();
-  const float speed = std::min(MovingSpeed, 10.0f * runTime_);
-  const hm::Vector3 to = cover->StandPosition();
-  const hm::Vector3 step = to - position;
-  const float left = step.Magnitude();
-  const float move = speed * hm::Time::deltaTime();
-  if (left <= 0.2f || move >= left) {
-    position = to;
-    SwitchState(STATE_HIDE);
-    return;
-  }
-  position = position + step * (move / left);
+  if (timer <= 0 && !PacedByPoses()) Fire();
 }
 
 void BattlePlayer::StateDead(int phase) {
@@ -886,6 +857,8 @@ void BattlePlayer::StateDead(int phase) {
     respawnShown = false;
     hidingObs(nullptr);
     timeEndProtected = 0;
+    // The fallen leave the crowd: a runner to this cover must not have to go round the body.
+    if (hm::NavAgent* agent = navAgent.Get()) agent->SetEnabled(false);
     if (BattlePlayer* killer = IsLocal() ? lastKiller.Get() : nullptr) {
       TurnViewTo(killer->AimPoint());
       lastKiller = hm::Ref<BattlePlayer>();
@@ -930,13 +903,20 @@ void BattlePlayer::StateGrenade(int phase) {
   } else if (const BattlePlayer* aimed = shootTarget.Get()) {
     AimToward(aimed->position - position);
   }
-  // The throw releases the grenade 0.6 s in.
   timer += hm::Time::deltaTime();
-  if (timer >= 0.6f) GrenadeOut();
+  if (timer >= (PacedByPoses() ? kThrowLongest : kUnposedRelease)) GrenadeOut();
 }
 
 void RegisterBattlePlayerPvPComponents() {
   hm::ComponentRegistry::Register<BattlePlayer>("BattlePlayer");
+  hm::ComponentRegistry::Register<BattlePlayerStateMachine>("BattlePlayerStateMachine");
+  hm::ComponentRegistry::Register<BattlePlayerEvent>("BattlePlayerEvent");
+  static const bool messages = [] {
+    hm::Messages<BattlePlayerEvent>::On("OnBulletOut", &BattlePlayerEvent::OnBulletOut);
+    hm::Messages<BattlePlayerEvent>::On("OnGrenadeOut", &BattlePlayerEvent::OnGrenadeOut);
+    return true;
+  }();
+  (void)messages;
   RegisterWeaponMarkers();  // the hit colliders' PlayerPart
 }
 

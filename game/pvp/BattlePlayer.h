@@ -3,6 +3,7 @@
 // damage with its clamp, the PvP score of a shot, death, respawn and (for bots) the decisions.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@ namespace hm {
 class Animator;
 class Camera;
 class Material;
+class NavAgent;
 class ObjectPool;
 class ParticleSystem;
 class Random;
@@ -32,6 +34,7 @@ class BattleObstacle;
 class Eff_BulletTrail;
 class Gameplay;
 struct ItemConfig;
+class PlayerController;
 class PvPBot;
 class StateMachine;
 
@@ -72,6 +75,21 @@ class BattlePlayer : public hm::Component {
   static constexpr float kGrenadeReach = 10.0f;
   static constexpr uint32_t kCoverLayerMask = 0x4000;
   static constexpr float kGrenadeHandOffset = 0.5f;  // ahead of the view, clear of the own body
+  // The grenade leaves the hand this long into an unposed throw; a posed throw that never releases
+  // lets go at the latest after kThrowLongest.
+  static constexpr float kUnposedRelease = 0.6f, kThrowLongest = 1.5f;
+
+  // The animator's pose numbers: "run_type", "gun_type" and "sit_type".
+  static constexpr int32_t RUN_S_1 = 0, RUN_R_1 = 1, RUN_R_2 = 2, RUN_M_1 = 3;
+  static constexpr int32_t SHOOT_R_4 = 0, SHOOT_R_1 = 1, SHOOT_R_3 = 2, SHOOT_S_1 = 3, SHOOT_M_1 = 4;
+  static constexpr int32_t SIT_SR_1 = 0, SIT_SR_3 = 1, SIT_SR_2 = 2, SIT_M_1 = 3;
+  struct GunPoses {
+    int32_t run = 0, gun = 0, sit = 0;
+  };
+  // The guns with poses of their own; any other holds a shotgun's or a rifle's.
+  inline static const std::map<int32_t, GunPoses> tableParam = {
+      {1, {1, 2, 2}}, {4, {2, 2, 2}}, {21, {1, 2, 2}}, {39, {0, 1, 2}}, {34, {3, 4, 3}}};
+  static GunPoses PosesFor(int32_t itemId, bool shotgun);
 
   struct Weapon {
     std::shared_ptr<UpgradeWeaponRecord> rec;
@@ -85,6 +103,7 @@ class BattlePlayer : public hm::Component {
   ~BattlePlayer() override;
 
   void Start() override;
+  void OnDestroy() override;
   void Update() override;
   void LateUpdate() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
@@ -128,6 +147,10 @@ class BattlePlayer : public hm::Component {
   void RespawnNow();
   // The HUD's move buttons: to the looked-at linked cover while hiding (the direction is not used).
   void MoveDirection(int32_t direction);
+  // The local player's walk has arrived: back into cover.
+  void OnPlayerReached();
+  // The run pose has come in: a running bot's agent sets off.
+  void OnRunPose();
   // The free linked cover the view points at (within atan2(objWide, distance)), nearest first.
   BattleObstacle* CheckLookingObstacle(hm::Vector3 from, hm::Vector3 forward) const;
   // The local player's look result: the focus mark on the looked-at cover; while none is looked
@@ -189,6 +212,11 @@ class BattlePlayer : public hm::Component {
   bool inShadow = false;
   hm::Vector3 position{};
   bool respawnShown = false;
+  // The body runs where this agent goes: the local player's controller's, or a bot's own explorer.
+  hm::Ref<hm::NavAgent> navAgent;
+  static constexpr float kRunAcceleration = 10.0f, kRunAngularSpeed = 180.0f, kRunArrival = 0.2f;
+  // Seconds a run may go without getting nearer before the runner is set down at its cover.
+  static constexpr float kRunStallSeconds = 3.0f;
   // The body: the muzzle the shots leave from, the gun mounts by kind then animation, the skin the
   // gear colours, the animator that poses it by state, and the shots' flash and streak.
   hm::Ref<hm::SceneObject> gunDirection, allGunContainer;
@@ -196,6 +224,8 @@ class BattlePlayer : public hm::Component {
   hm::Ref<hm::Animator> anim;
   hm::Ref<Eff_BulletTrail> trail;
   hm::Ref<hm::ParticleSystem> flash;
+  hm::Ref<hm::SceneObject> healEff;  // this player's own, on it
+  static constexpr const char* kHealEffect = "Effects/Eff_Health_PvP";
   // The local camera's offset in its rig, eased toward camLocal: pulled back behind the body in
   // cover, at the shoulder while shooting (z counts back from the eye).
   hm::Vector3 camLocal{}, zoomOut{0.5f, 0.0f, 3.0f}, zoomIn{0.5f, 0.0f, 0.0f};
@@ -209,6 +239,7 @@ class BattlePlayer : public hm::Component {
 
  private:
   Gameplay* Battle() const;
+  static PlayerController* LocalController();
   hm::Transform* LocalView() const;
   hm::Random& Rng() const;
   int32_t OwnGrenades() const;
@@ -229,6 +260,13 @@ class BattlePlayer : public hm::Component {
   void StateReload(int phase);
   void StateGrenade(int phase);
   void ClaimBox(bool isClaimRewards, bool isNotify);
+  bool BorrowExplorer();
+  void WatchRunPose();
+  void SetOffRunning();
+  // A run without an agent on a mesh, or one that stalled: the runner is put down at its cover.
+  void EndRunAtCover(const char* why);
+  void FollowAgent();
+  bool RunStalled(float left);
   void LoadMoveMarks();
   void PlaceMoveIcons();
   void ShowUnFocusMarks(bool shown);
@@ -246,8 +284,12 @@ class BattlePlayer : public hm::Component {
   void PoseForState(int32_t state);
   void BlendAimLayers();
   void PlaceShotEffect();
+  void MakeHealEffect();
   void ShowShotEffects(hm::Vector3 to, const ItemConfig* item);
   hm::SceneObject* MakeGunModel(int32_t itemId) const;
+  void SetGunPoses(int32_t itemId);
+  // The figure's clips fire the shots and release the grenade; without them the match's clock does.
+  bool PacedByPoses() const;
   void DressGears();
   static void HideFirstPersonGun();
   void ShowShield();
@@ -255,9 +297,37 @@ class BattlePlayer : public hm::Component {
   std::unique_ptr<StateMachine> sm_;
   hm::Ref<BattleObstacle> hidingObs_;
   hm::Ref<hm::Camera> viewCamera_;  // the local view's camera, looked up once
-  hm::Vector3 runFrom_{};
-  float runTime_ = 0;
+  hm::Ref<hm::SceneObject> explorer_;  // a bot's, borrowed from the explorer pool
+  float runBest_ = 0, runStall_ = 0;
+  bool runWarned_ = false;
   float moveIconsIn_ = -1;  // game seconds until the move icons are placed; below 0 none are due
+};
+
+// Sits on the player's model: the shot and grenade-release events of its clips reach the player.
+class BattlePlayerEvent : public hm::Component {
+ public:
+  void Start() override;
+  void OnBulletOut();
+  void OnGrenadeOut();
+
+  hm::Ref<BattlePlayer> player;
+
+ private:
+  BattlePlayer* Player();
+};
+
+// The animator's state behaviour: tells its player when the run pose comes in.
+class BattlePlayerStateMachine : public hm::Component {
+ public:
+  static constexpr const char* kRunPose = "Run_Pose";
+  void Attach(hm::Animator& animator, BattlePlayer& owner);
+  void OnDestroy() override;
+
+  hm::Ref<BattlePlayer> player;
+
+ private:
+  hm::Ref<hm::Animator> animator_;
+  int hook_ = 0;
 };
 
 void RegisterBattlePlayerPvPComponents();

@@ -106,9 +106,7 @@ void BattlePlayer::ShowHealthBar() {
 }
 
 void BattlePlayer::ShowHealEffect() {
-  const ParticleEffects* shared = ParticleEffects::instance();
-  if (hm::SceneObject* heal = shared ? shared->effect_Health_PvP.Get() : nullptr) {
-    heal->transform()->SetPosition(transform()->position());
+  if (hm::SceneObject* heal = healEff.Get()) {
     heal->SetActive(true);
     // Played again from its start at every heal.
     for (hm::ParticleSystem* motes : heal->GetComponentsInChildren<hm::ParticleSystem>(true)) {

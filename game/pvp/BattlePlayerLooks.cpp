@@ -90,6 +90,20 @@ void BattlePlayer::PlaceShotEffect() {
   flash = flashObject ? flashObject->sceneObject()->GetComponent<hm::ParticleSystem>() : nullptr;
 }
 
+// Each player heals under its own effect, so two heals at once both show.
+void BattlePlayer::MakeHealEffect() {
+  hm::World* world = hm::World::Current();
+  const auto source = world ? hm::Template::Load(kHealEffect) : nullptr;
+  hm::SceneObject* effect = source ? source->Instantiate(*world) : nullptr;
+  if (!effect) {
+    hm::LogError(std::string("pvp: no heal effect '") + kHealEffect + "'; heals show none");
+    return;
+  }
+  Place(*effect->transform(), transform());
+  effect->SetActive(false);
+  healEff = effect;
+}
+
 void BattlePlayer::ShowShotEffects(hm::Vector3 to, const ItemConfig* item) {
   if (hm::ParticleSystem* f = flash.Get()) f->Emit(1);
   Eff_BulletTrail* streak = trail.Get();
@@ -109,6 +123,7 @@ void BattlePlayer::ChooseWeapon(int32_t index) {
   currentWeapon = index;
   Weapon& gun = weapons[static_cast<std::size_t>(index)];
   if (!gun.model) gun.model = MakeGunModel(gun.itemId);
+  SetGunPoses(gun.itemId);
   hm::SceneObject* model = gun.model.Get();
   if (!model) return;
   model->SetActive(true);
@@ -122,6 +137,44 @@ void BattlePlayer::ChooseWeapon(int32_t index) {
   } else {
     muzzle->SetParent(transform(), true);
   }
+}
+
+BattlePlayer::GunPoses BattlePlayer::PosesFor(int32_t itemId, bool shotgun) {
+  const auto own = tableParam.find(itemId);
+  if (own != tableParam.end()) return own->second;
+  return shotgun ? GunPoses{RUN_S_1, SHOOT_S_1, SIT_SR_2} : GunPoses{RUN_R_1, SHOOT_R_1, SIT_SR_2};
+}
+
+void BattlePlayer::SetGunPoses(int32_t itemId) {
+  hm::Animator* animator = anim.Get();
+  if (!animator) return;
+  const auto items = ConfigManager::instance().configItem();
+  const auto row = items ? items->GetConfigByID(itemId) : nullptr;
+  const GunPoses poses = PosesFor(itemId, row && row->gunType == static_cast<int16_t>(NewGunType::ShotGun));
+  animator->SetInteger("run_type", poses.run);
+  animator->SetInteger("gun_type", poses.gun);
+  animator->SetInteger("sit_type", poses.sit);
+}
+
+bool BattlePlayer::PacedByPoses() const {
+  const hm::Animator* animator = anim.Get();
+  return animator && animator->controller() && animator->sceneObject()->GetComponent<BattlePlayerEvent>();
+}
+
+void BattlePlayerEvent::Start() { player = sceneObject()->GetComponentInParent<BattlePlayer>(); }
+
+BattlePlayer* BattlePlayerEvent::Player() {
+  if (!player) player = sceneObject()->GetComponentInParent<BattlePlayer>();
+  return player.Get();
+}
+
+// A shot's event still sounds in the fade out of the aim: only a player shooting fires.
+void BattlePlayerEvent::OnBulletOut() {
+  if (BattlePlayer* p = Player(); p && p->state() == BattlePlayer::STATE_SHOOT) p->Fire();
+}
+
+void BattlePlayerEvent::OnGrenadeOut() {
+  if (BattlePlayer* p = Player()) p->GrenadeOut();
 }
 
 hm::SceneObject* BattlePlayer::MakeGunModel(int32_t itemId) const {

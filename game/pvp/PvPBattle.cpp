@@ -20,6 +20,7 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/hud/Gift.h"
 #include "game/framework/HDefine.h"
+#include "game/config/ConfigPlacement.h"
 #include "game/config/util/HUtilText.h"
 #include "game/online/BundleUtil.h"
 #include "game/pvp/BattlePlayer.h"
@@ -90,6 +91,26 @@ void BattleObstacle::OnBulletHit() {
 hm::Vector3 BattleObstacle::StandPosition() const {
   // The player stands behind the cover, a metre back along its facing.
   return transform()->position() - transform()->forward();
+}
+
+std::shared_ptr<ConfigPlayerPositionRecord> BattleObstacle::GetPlayerMovingRecord() {
+  if (rec_) return rec_;
+  rec_ = std::make_shared<ConfigPlayerPositionRecord>();
+  const hm::Transform* parent = transform()->parent();
+  int32_t index = 0;
+  if (parent) {
+    for (std::size_t i = 0; i < parent->childCount(); ++i) {
+      if (parent->GetChild(i) == transform()) index = static_cast<int32_t>(i);
+    }
+  }
+  rec_->PlayerPosId = rec_->PosIndex = static_cast<uint16_t>(index);
+  const hm::Vector3 at = StandPosition();
+  rec_->PosX = at.x;
+  rec_->PosY = at.y;
+  rec_->PosZ = at.z;
+  rec_->RotateMinY = -80.0f;
+  rec_->RotateMaxY = 80.0f;
+  return rec_;
 }
 
 void BattleObstacle::Generate2DirLinks() {

@@ -22,6 +22,7 @@ class Template;
 namespace VIrizuzu {
 
 class BattlePlayer;
+struct ConfigPlayerPositionRecord;
 
 // A cover a PvP player can hide behind, linked to the covers it can move to.
 class BattleObstacle : public hm::Component {
@@ -38,6 +39,9 @@ class BattleObstacle : public hm::Component {
   bool isBroken() const { return state_ == STATE_BROKEN; }
   // Where a player at this cover stands.
   hm::Vector3 StandPosition() const;
+  // The walk's target for a player running here, made once: the stand point, looking 80 degrees
+  // up or down at most.
+  std::shared_ptr<ConfigPlayerPositionRecord> GetPlayerMovingRecord();
 
   void ReSpawnBox();
   // A player took the box; with rewards a roll of 0..99 gives below 40 a grenade, below 80 an
@@ -55,6 +59,7 @@ class BattleObstacle : public hm::Component {
   void SwitchState(int32_t state);
   void ShowBox(bool shown);
   int32_t state_ = STATE_NORMAL;
+  std::shared_ptr<ConfigPlayerPositionRecord> rec_;
 };
 
 // The arena's cover layout: the template the scene asks for, placed once under "PVP_Obstacle".

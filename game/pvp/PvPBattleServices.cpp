@@ -54,6 +54,16 @@ class PvPBattleServices final : public BattlePvPServices {
     if (p->MaxHP <= 0) return std::nullopt;
     return static_cast<float>(p->Hp) / static_cast<float>(p->MaxHP);
   }
+  void LocalWalkStarted() override {
+    if (BattlePlayer* p = LocalPlayer()) p->SwitchState(BattlePlayer::STATE_RUN);
+  }
+  bool LocalStillRunning() const override {
+    const BattlePlayer* p = LocalPlayer();
+    return p && p->state() == BattlePlayer::STATE_RUN;
+  }
+  void LocalWalkArrived() override {
+    if (BattlePlayer* p = LocalPlayer()) p->OnPlayerReached();
+  }
   bool LocalPlayerLooksAtCover() const override {
     const BattlePlayer* p = LocalPlayer();
     return p && p->lookingObs;

@@ -28,6 +28,7 @@
 #include "game/pvp/LobbyScreens.h"
 #include "game/pvp/PvPManager.h"
 #include "game/pvp/RankingPanels.h"
+#include "game/pvp/RankingSource.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ManualScale.h"
@@ -288,6 +289,7 @@ void PvPUI::Show(int32_t tabIndex) {
   if (tabIndex != Total) curTabIndex = tabIndex;
   Layout();
   if (PVPInfo* info = contentPVPInfo.Get()) info->Init();
+  RankingSource::Ask(SeasonKind::PvP);
 }
 
 void PvPUI::Hide() {

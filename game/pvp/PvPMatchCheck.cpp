@@ -13,6 +13,7 @@
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/battle/player/PlayerController.h"
 #include "game/pvp/BattlePlayer.h"
+#include "game/pvp/PvPBattle.h"
 #include "game/pvp/PvPScreens.h"
 #include "game/shell/HSystem.h"
 
@@ -72,6 +73,7 @@ void PvPMatchCheck::Run(Gameplay& battle, BattlePlayer& you) {
     case Step::Targeted: WaitTargeted(battle, you); break;
     case Step::Dead: WaitDeath(you); break;
     case Step::Respawned: Respawn(you); break;
+    case Step::Run: RunToCover(you); break;
     case Step::Result: CheckResult(you); break;
     case Step::Done: break;
   }
@@ -149,6 +151,8 @@ void PvPMatchCheck::Lean(Gameplay& battle, BattlePlayer& you) {
 
 void PvPMatchCheck::WaitTargeted(Gameplay& battle, BattlePlayer& you) {
   if (you.IsDead()) return Fail("the player died before a bot was seen aiming at it");
+  // A stray grenade or a lucky burst must not end the wait before a bot is seen taking aim.
+  you.Hp = you.MaxHP;
   for (BattlePlayer* p : battle.PvPPlayers()) {
     if (p != &you && you.state() == BattlePlayer::STATE_HIDE && p->shootTarget.Get() == &you &&
         p->state() == BattlePlayer::STATE_SHOOT) {
@@ -205,6 +209,43 @@ void PvPMatchCheck::Respawn(BattlePlayer& you) {
   if (you.DeadCount != 1) return Fail("the player died " + std::to_string(you.DeadCount) + " times");
   Say("respawned for 10 gold after " + std::to_string(static_cast<int32_t>(inStep_)) + " s, protected " +
       (you.InProtect() ? "yes" : "no"));
+  Next(Step::Run);
+}
+
+void PvPMatchCheck::RunToCover(BattlePlayer& you) {
+  HSystem* sys = HSystem::instance();
+  PlayerController* controller = sys ? sys->player.Get() : nullptr;
+  hm::SceneObject* viewObject = sys ? sys->playerObject.Get() : nullptr;
+  if (!controller || !viewObject) return Fail("no player controller to walk the run");
+  if (!runTo_) {
+    if (you.state() != BattlePlayer::STATE_HIDE || !you.hidingObs()) {
+      if (inStep_ > 3.0f) Fail("the respawned player does not hide");
+      return;
+    }
+    for (const auto& link : you.hidingObs()->links) {
+      if (link && !link->hidingPlayer) runTo_ = link;
+    }
+    if (!runTo_) return Fail("no free linked cover to run to");
+    hm::Transform* view = viewObject->transform();
+    view->SetRotation(hm::Quaternion::LookRotation((runTo_->transform()->position() - view->position()).Normalized()));
+    controller->destinationRot = view->localRotation();
+    return;
+  }
+  if (you.state() == BattlePlayer::STATE_HIDE && you.hidingObs() != runTo_.Get()) {
+    // The look test picks the cover up on the frame after the turn.
+    if (you.lookingObs) BattlePvPServices::Current().MoveLocalPlayer(0);
+    if (inStep_ > 2.0f) Fail("the move button started no run to the looked-at cover");
+    return;
+  }
+  walked_ = walked_ || controller->isMoving;
+  if (you.state() != BattlePlayer::STATE_HIDE) {
+    if (inStep_ > kRunSeconds) Fail("the run to " + runTo_->sceneObject()->name() + " did not arrive");
+    return;
+  }
+  const hm::Vector3 stand = runTo_->StandPosition();
+  const float off = hm::Vector2::Distance({you.position.x, you.position.z}, {stand.x, stand.z});
+  if (!walked_ || off > 1.0f) return Fail("the run did not walk to the cover (" + std::to_string(off) + " m off)");
+  Say("ran to " + runTo_->sceneObject()->name() + " in " + std::to_string(inStep_).substr(0, 4) + " s");
   medalsBefore_ = sys->pvpMedal();
   Next(Step::Result);
 }

@@ -2,7 +2,8 @@
 // A developer check of a whole PvP match (--pvp-match-check, with --battle N --battle-kind pvp):
 // the local player lobs a grenade that must hurt a bot, leans out with fire held and must become a
 // bot's target, dies, pays 10 gold to respawn at once, and at the match's end the result must pay
-// the medals its board and totals show. Each step is logged; "pvp match check: passed" ends the run,
+// the medals its board and totals show. Back in the match it runs to a linked cover by the HUD's move
+// button and must arrive there. Each step is logged; "pvp match check: passed" ends the run,
 // a failure ends it with a non-zero exit code.
 #include <cstdint>
 #include <string>
@@ -12,6 +13,7 @@
 
 namespace VIrizuzu {
 
+class BattleObstacle;
 class BattlePlayer;
 class Gameplay;
 
@@ -20,11 +22,11 @@ class PvPMatchCheck : public hm::Component {
   static constexpr int32_t kFailExitCode = 3;
   // Game seconds each step may take before the check gives up.
   static constexpr float kGrenadeSeconds = 4.0f, kTargetSeconds = 40.0f, kDeathSeconds = 30.0f;
-  static constexpr float kResultSeconds = 150.0f;
+  static constexpr float kResultSeconds = 150.0f, kRunSeconds = 6.0f;
   void Update() override;
 
  private:
-  enum class Step : int32_t { Wait, Grenade, Lean, Targeted, Dead, Respawned, Result, Done };
+  enum class Step : int32_t { Wait, Grenade, Lean, Targeted, Dead, Respawned, Run, Result, Done };
   void Fail(const std::string& why);
   void Next(Step step);
   void Run(Gameplay& battle, BattlePlayer& you);
@@ -34,6 +36,7 @@ class PvPMatchCheck : public hm::Component {
   void WaitTargeted(Gameplay& battle, BattlePlayer& you);
   void WaitDeath(BattlePlayer& you);
   void Respawn(BattlePlayer& you);
+  void RunToCover(BattlePlayer& you);
   void CheckResult(BattlePlayer& you);
   // The nearest living bot, which the view is turned to (lobbed for a grenade).
   BattlePlayer* AimAtNearestBot(Gameplay& battle, BattlePlayer& you, bool lob);
@@ -43,6 +46,8 @@ class PvPMatchCheck : public hm::Component {
   float inStep_ = 0;
   int32_t scoreBefore_ = 0, goldBefore_ = 0, medalsBefore_ = 0;
   bool shortened_ = false;
+  hm::Ref<BattleObstacle> runTo_;
+  bool walked_ = false;  // the controller walked the run
 };
 
 }  // namespace VIrizuzu

@@ -413,6 +413,12 @@ void GRankingItemUI::SetReward(RewardIcons& group, const ConfigGlobalRankingRewa
     const int32_t qty = row ? (i == 0 ? row->ItemQty1 : row->ItemQty2) : 0;
     hm::UISprite* icon = group.listRewardIcon[i].Get();
     hm::UILabel* num = group.listRewardNum[i].Get();
+    // The second pair is a copy of the first: with two rewards they share the row's height, one
+    // above the other, instead of one on top of the other.
+    const bool two = row && !row->ItemType1.empty() && !row->ItemType2.empty();
+    const float y = two ? (i == 0 ? kRewardPairRise : -kRewardPairRise) : 0.0f;
+    if (icon) Place(icon, icon->transform()->localPosition().x, y);
+    if (num) Place(num, num->transform()->localPosition().x, y);
     SetShown(icon, !kind.empty());
     SetShown(num, !kind.empty());
     if (!icon || !num || kind.empty()) continue;

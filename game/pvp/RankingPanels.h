@@ -103,6 +103,7 @@ class TierRankingRewardPopup : public hm::Component {
 class GRankingItemUI : public hm::Component {
  public:
   static constexpr const char* MedalImageNames[3] = {"medal_gold", "medal_silver", "medal_bronze"};
+  static constexpr float kRewardPairRise = 14.0f;  // two rewards, above and below the row's middle
   hm::Ref<hm::UILabel> PlayerName, ScoreNum, RankText;
   hm::Ref<hm::UISprite> Flag, ScoreIcon, RankIcon;
   hm::Ref<hm::SceneObject> Highlight, Line;

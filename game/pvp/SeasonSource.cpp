@@ -97,21 +97,27 @@ bool SeasonSource::Ask() {
   return true;
 }
 
-std::optional<SeasonReport> SeasonSource::Read(SeasonKind kind, std::int32_t code,
-                                               const std::vector<std::uint8_t>& reply, std::string& error) {
+bool SeasonSource::DecodeSuccess(std::int32_t code, const std::vector<std::uint8_t>& reply, FBDecode& decoded,
+                                 std::string& error) {
   if (code != HttpClient::kAnswered) {
     error = "no answer (" + std::to_string(code) + ")";
-    return std::nullopt;
+    return false;
   }
-  FBDecode decoded;
   if (!decoded.decode(reply)) {
     error = "the reply does not decode";
-    return std::nullopt;
+    return false;
   }
   if (decoded.getInt(HMKeys::PH_RESP_SUCCESS, 0) != 1) {
     error = "the reply is not a success";
-    return std::nullopt;
+    return false;
   }
+  return true;
+}
+
+std::optional<SeasonReport> SeasonSource::Read(SeasonKind kind, std::int32_t code,
+                                               const std::vector<std::uint8_t>& reply, std::string& error) {
+  FBDecode decoded;
+  if (!DecodeSuccess(code, reply, decoded, error)) return std::nullopt;
   const SeasonKeys keys = KeysOf(kind);
   SeasonReport report;
   report.eventCode = decoded.getString(keys.code, "");

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class FBDecode;
+
 namespace VIrizuzu {
 
 enum class SeasonKind { PvP, WorldOps };
@@ -26,6 +28,9 @@ struct SeasonReport {
 
 class SeasonSource {
  public:
+  // An answered reply that decodes and reports success, in `decoded`; false with `error` otherwise.
+  static bool DecodeSuccess(std::int32_t code, const std::vector<std::uint8_t>& reply, FBDecode& decoded,
+                            std::string& error);
   // Both seasons' commands to the game server; false (nothing sent) without one.
   static bool Ask();
   // The report a reply carries, or nothing with `error` saying why.

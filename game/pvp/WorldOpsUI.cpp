@@ -32,6 +32,7 @@
 #include "game/shop/mods/ModInventoryControl.h"
 #include "game/pvp/LobbyScreens.h"
 #include "game/pvp/RankingPanels.h"
+#include "game/pvp/RankingSource.h"
 #include "game/pvp/WorldOpsManager.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
@@ -124,6 +125,7 @@ void WorldOpsUI::Show(int32_t tabIndex) {
   sceneObject()->SetActive(true);
   CheckLootBoxContent();
   if (tabIndex != Total) curTabIndex = tabIndex;
+  RankingSource::Ask(SeasonKind::WorldOps);
 }
 
 void WorldOpsUI::Hide() {

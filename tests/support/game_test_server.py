@@ -16,6 +16,8 @@ made at start with openssl). Prints "PORT <n>" once ready; stops when stdin clos
   remaining milliseconds (24 / 11), the mode's energy (5 of 5 points: keys 3, 13) and, when given,
   the ended season's place and field size (5, 8);
   "na" (no season) unless --pvp-season / --wo-season CODE:MS[:RANK:TOTAL] names one.
+  Commands 216 (PvP) and 207 (world ops) answer the ranking: a field of 5000 (key 8), the player's
+  name, place from 0 and score (2, 5, 4), and the top and the player's group (9, 10) as nested lists.
 
 --script CMD=ACTION (repeatable) changes one command's answer: delay:<ms>, status:<code>, junk, cut.
 --content-action junk|hang makes every --content file answer garbage, or never (the request hangs).
@@ -123,11 +125,37 @@ def season_answer(cmd, season):
     return out + rec_int(3, 5) + rec_int(13, 5)
 
 
+# The ranking commands (216 PvP, 207 world ops): a field of 5000, the player 40th, the first three
+# and the two around the player, each with a PvP loadout.
+RANKING_CMDS = (216, 207)
+RANKING_TOP = [("Ashfang_US", 910), ("Brinehook_FR", 870), ("Cinderjaw_BR", 820)]
+RANKING_GROUP = [("Dunewalker_IN", 402), ("Emberwick_DE", 399)]
+RANKING_LOADOUT = "2;3;Bramble:3;Thresher:3;11:1;12:2;13:3;14:4;15:5;16:6"
+
+
+def nested(key, body):
+    return bytes([17]) + varint(key) + body + bytes([18])
+
+
+def ranking_list(key, first, entries):
+    body = rec_int(0, len(entries)) + rec_int(1, first) + rec_int(2, first + len(entries) - 1)
+    for i, (alias, score) in enumerate(entries):
+        body += rec_str(10 + i, alias) + rec_int(510 + i, score) + rec_str(1010 + i, RANKING_LOADOUT)
+    return nested(key, body)
+
+
+def ranking_answer():
+    return (rec_int(0, 1) + rec_int(8, 5000) + rec_str(2, "Hollow_US") + rec_int(5, 39) + rec_int(4, 400) +
+            ranking_list(9, 1, RANKING_TOP) + ranking_list(10, 39, RANKING_GROUP))
+
+
 def answer(cmd, fields, redeemed=None, seasons=None):
     if cmd == 100:
         return b""
     if cmd in SEASON_KEYS:
         return season_answer(cmd, (seasons or {}).get(cmd))
+    if cmd in RANKING_CMDS:
+        return ranking_answer()
     if cmd == 108:
         code = str(fields.get(3, ""))
         if code not in GIFT_CODES or (redeemed is not None and code in redeemed):

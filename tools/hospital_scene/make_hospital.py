@@ -13,6 +13,7 @@ walls 14 (the battle's wall layer). Rerunning writes the same files.
 """
 import json
 import pathlib
+import sys
 
 WALL_LAYER = 14
 GROUND_LAYER = 10
@@ -469,11 +470,29 @@ def ar_roots():
 
 # --- the harbour: the rail yard as the PvP arena; its covers are a layout the battle places (the
 # PvP content maker writes them), and the shared focus mark of a looked-at cover ---
+def harbour_nav_boxes():
+    """The yard's floor with the pillars and the arena's covers standing on it, so that runs between
+    covers go round them."""
+    sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "pvp_content"))
+    from make_pvp_content import harbour_layout  # noqa: E402  (the covers the battle places)
+    mid = YARD_DEPTH / 2 - 10
+    boxes = [{"center": [0, -0.5, mid], "size": [16, 1, YARD_DEPTH]}]
+    boxes += [{"center": [x, 1, z], "size": [0.8, 2, 0.8]} for x, z in YARD_PILLARS]
+    for c in harbour_layout()["children"]:
+        whole = c["children"][0]
+        x, _, z = c["position"]
+        w, h, d = whole["scale"]
+        boxes.append({"center": [x, h / 2, z], "size": [w, h, d], "rotation": list(c["rotation"])})
+    return {"name": "NavGeometry", "components": [{"type": "NavGeometry", "agentTypes": 1, "boxes": boxes}]}
+
+
 def harbour_roots():
     out = []
     for r in yard_roots():
         if r["name"] == "InitPosZombie" or r["name"] in CANOPY_NAMES:
             continue
+        if r["name"] == "NavGeometry":
+            r = harbour_nav_boxes()
         if r["name"] == "ParticleEffects":
             r = json.loads(json.dumps(r))
             r["components"][0]["effect_Focus_PvP"] = {"ref": "Eff_Focus_PvP"}

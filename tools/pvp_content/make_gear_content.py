@@ -18,6 +18,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 CONTENT = ROOT / "content"
 sys.path.insert(0, str(ROOT / "tools"))
 from make_option_screens import frame  # noqa: E402
+from make_map_screens import pvp_rank_badge  # noqa: E402
 from make_shell_screens import label, node, ref, sprite  # noqa: E402
 import pvp_rig  # noqa: E402  (this folder's figure rig)
 
@@ -104,10 +105,13 @@ def figure_view():
 
 
 def gear_ui():
+    rank_control, rank_badge = pvp_rank_badge("Info/UnlockRank", 40, depth=53)
     info = node("Info", (220, 40), children=[
         node("Name", (0, 150), [label("", 440, 44, 52, 30, color=[1, 0.85, 0.3, 1])]),
         node("GearPoint", (0, 105), [label("", 440, 36, 52, 22)]),
-        node("UnlockAtLevel", (0, 65), [label("", 440, 30, 52, 20, color=[1, 0.5, 0.4, 1])])])
+        node("UnlockAtLevel", (0, 65), [label("", 440, 30, 52, 20, color=[1, 0.5, 0.4, 1])]),
+        # The PvP level that unlocks a locked gear, as its badge.
+        node("UnlockRank", (190, 65), [rank_control], [rank_badge])])
     # Four buttons at most, side by side inside the panel (260 +- 380).
     grid_buttons = node("GridButtons", (260, -280), [{"type": "UIGrid", "cellWidth": 184, "cellHeight": 70,
                                                        "pivot": "Center"}], [
@@ -134,6 +138,7 @@ def gear_ui():
                                       "lbPriceUpgrade": ref("GridButtons/BtnUpgrade/lbPriceUpgrade"),
                                       "lbEquip": ref("GridButtons/BtnEquip/Label"),
                                       "lbUnlockAtLevel": ref("Info/UnlockAtLevel"),
+                                      "rankIconControl": ref("Info/UnlockRank"),
                                       "btnBuyMedal": ref("GridButtons/BtnBuyMedal"),
                                       "btnBuyGold": ref("GridButtons/BtnBuyGold"),
                                       "btnUpgrade": ref("GridButtons/BtnUpgrade"),

@@ -117,7 +117,7 @@ def battle_player():
     spine = pvp_rig.rest_world("Spine")
     guns["position"] = [round(g - b, 4) for g, b in zip(guns["position"], spine)]
     rig = {"name": pvp_rig.RIG, "children": pvp_rig.bone_tree({"Spine": [guns]}),
-           "components": [{"type": "Animator", "controller": pvp_rig.CONTROLLER}]}
+           "components": [{"type": "Animator", "controller": pvp_rig.CONTROLLER}, {"type": "BattlePlayerEvent"}]}
     bones = [{"ref": pvp_rig.RIG + "/" + pvp_rig.path(b)} for b in pvp_rig.ORDER]
     body = {"name": "Body", "components": [{"type": "SkinnedMesh", "mesh": "Prefab/PvP/BattlePlayerUIBody",
                                             "bones": bones},

@@ -73,6 +73,11 @@ void DestroyObject(hm::SceneObject* object) {
   if (hm::World* world = hm::World::Current()) world->Destroy(object);
 }
 
+bool InPvpBattle() {
+  const HSystem* sys = HSystem::instance();
+  return sys && sys->isInPvpBattle();
+}
+
 }  // namespace
 
 // --- the hand grenade ---
@@ -483,6 +488,7 @@ void PlayerController::MoveToNewPosition(std::shared_ptr<ConfigPlayerPositionRec
     agent->SetDestination(newpos->position());
   }
   currentPlayerState = ePlayerState::Move;
+  if (InPvpBattle()) BattlePvPServices::Current().LocalWalkStarted();
   if (CameraAnim* cam = cameraAnim.Get()) cam->PlayCamPlayerMove();
 }
 
@@ -519,7 +525,8 @@ void PlayerController::UpdatePlayerPos() {
   transform()->SetPosition(at + hm::Vector3{0.0f, kEyeHeight, 0.0f});
   const hm::Vector3 goal = newpos->position();
   const float left = (at - goal).Magnitude();
-  if (left <= kArrival) {
+  // A PvP walk also ends when the match player stopped running (killed on the way).
+  if (left <= kArrival || (InPvpBattle() && !BattlePvPServices::Current().LocalStillRunning())) {
     ArriveWalk();
     return;
   }
@@ -542,6 +549,7 @@ void PlayerController::ArriveWalk() {
   currentPlayerState = ePlayerState::Nomal;
   isMoving = false;
   if (hm::NavAgent* agent = navAgent.Get()) agent->SetStopped(true);
+  if (InPvpBattle()) BattlePvPServices::Current().LocalWalkArrived();
   if (CameraAnim* cam = cameraAnim.Get()) cam->StopCamPlayerMove();
   if (!newpos) return;
   minimumX = newpos->RotateMinX;

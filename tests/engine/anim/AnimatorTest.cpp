@@ -240,6 +240,18 @@ TEST_F(AnimatorTest, PlayJumpsAndHooksCanBeRemoved) {
   EXPECT_EQ(entered.back(), "0:Idle");
 }
 
+TEST_F(AnimatorTest, ASpeedParameterPacesItsStateAndItsEvents) {
+  json loop = State("Fire", Clip("Fire", 1.0f, "Loop", 0.0f, {{{"time", 0.5}, {"function", "Hit"}}}));
+  loop["speedParameter"] = "Rate";
+  Use({{"parameters", {{{"name", "Rate"}, {"type", "float"}, {"default", 1}}}}, {"layers", {{{"states", {loop}}}}}});
+  animator->Advance(1.0f);
+  EXPECT_EQ(log->calls.size(), 1u) << "one pass a second at rate 1";
+  animator->SetFloat("Rate", 4.0f);
+  for (int i = 0; i < 10; ++i) animator->Advance(0.1f);
+  EXPECT_EQ(log->calls.size(), 5u) << "four passes in the next second at rate 4";
+  EXPECT_NEAR(animator->GetCurrentNormalizedTime(), 5.0f, 1e-3f);
+}
+
 TEST(AnimatorController, RefusesMalformedControllers) {
   const json base = RockyController();
   struct Case {
@@ -271,6 +283,8 @@ TEST(AnimatorController, RefusesMalformedControllers) {
       patched("/layers/0/states/1/name", "Idle"),
       patched("/layers/0/defaultState", "Sleep"),
       patched("/layers/0/states/0/clip/wrapMode", "Maybe"),
+      patched("/layers/0/states/2/speedParameter", "Ghost"),
+      patched("/layers/0/states/2/speedParameter", "Anim"),  // an int
   };
   for (const auto& doc : faults) {
     EXPECT_THROW(AnimatorController::FromJson(doc, "Bad.controller"), std::runtime_error) << doc.dump();

@@ -1,6 +1,7 @@
 // Agents, obstacles and scene meshes on the frame loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -309,7 +310,9 @@ TEST(NavGeometryProperties, ReadsBoxesAndMeshesAndRefusesBadOnes) {
   } cases[] = {
       {R"({"boxes": [{"center": [0, -0.5, 0], "size": [4, 1, 4], "area": 2}]})", 12},
       {R"({"vertices": [[0,0,0], {"x":1,"y":0,"z":0}, [0,0,1]], "indices": [0, 2, 1], "areas": [1]})", 1},
+      {R"({"boxes": [{"center": [0, 0, 0], "size": [2, 1, 1], "rotation": [0, 90, 0]}]})", 12},
       {R"({"boxes": [{"center": [0, 0], "size": [1, 1, 1]}]})", 0},
+      {R"({"boxes": [{"center": [0, 0, 0], "size": [1, 1, 1], "rotation": [0, 90]}]})", 0},
       {R"({"boxes": [{"center": [0, 0, 0], "size": [1, 1, 1], "area": 16}]})", 0},
       {R"({"boxes": {"center": [0, 0, 0]}})", 0},
       {R"({"vertices": [[0,0,0], [1,0,0], [0,0,1]], "indices": [0, 1, 9]})", 0},
@@ -324,6 +327,20 @@ TEST(NavGeometryProperties, ReadsBoxesAndMeshesAndRefusesBadOnes) {
     EXPECT_EQ(g->geometry().triangleCount(), c.triangles) << c.json;
     EXPECT_EQ(log.Errors(), c.triangles == 0 ? 1 : 0) << c.json;
   }
+}
+
+TEST(NavGeometryProperties, ATurnedBoxLiesAlongItsTurn) {
+  Harness h;
+  auto* g = h.Create("geometry")->AddComponent<NavGeometry>();
+  PropertyContext ctx(g->sceneObject(), "Scenes/Test");
+  g->ReadProperties(nlohmann::json::parse(R"({"boxes": [{"center": [0, 0, 0], "size": [4, 1, 1], "rotation": [0, 90, 0]}]})"), ctx);
+  float widest = 0, deepest = 0;
+  for (const Vector3& v : g->geometry().vertices) {
+    widest = std::max(widest, std::abs(v.x));
+    deepest = std::max(deepest, std::abs(v.z));
+  }
+  EXPECT_NEAR(widest, 0.5f, 1e-4f);
+  EXPECT_NEAR(deepest, 2.0f, 1e-4f);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/map/UnlockItemCells.h"
 #include "game/map/MapStartup.h"
 #include "game/map/UnlockItemUI.h"
+#include "game/pvp/RankIconControl.h"
 #include "game/map/UnlockManager.h"
 #include "game/startup/ShellComponents.h"
 #include "game/shell/screens/PopupController.h"
@@ -176,6 +177,20 @@ TEST_F(DrawnLevelUpPopupTest, ARiseListsOnlyTheGunsItReachedAndShowsOneWithTheSh
   EXPECT_EQ(popup->idGun, 13);
   EXPECT_FALSE(Up(popup->reward1.Get()));
   EXPECT_FALSE(Up(popup->Rewards_Title.Get()));
+}
+
+TEST_F(DrawnLevelUpPopupTest, TheRankIconsShowBothLevelsAndTheTextFliesInOntoTheCentre) {
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->rankControl && popup->rankControl_temp);
+  sys().level(3);
+  popup->rankControl->goCent->transform()->SetLocalPosition({0, 5, 0});  // a moved centre is followed
+  Open();
+  ASSERT_TRUE(popup->rankControl->rank && popup->rankControl_temp->rank);
+  EXPECT_EQ(popup->rankControl_temp->rank->text(), "Rank 2");
+  EXPECT_EQ(popup->rankControl->rank->text(), "Rank 3");
+  hm::Transform* text = popup->rankControl->rank->transform();
+  harness.Step(60);
+  EXPECT_NEAR(text->localPosition().y, 5.0f, 1e-3f) << "the fly-in ends on the icon's centre";
 }
 
 TEST_F(DrawnLevelUpPopupTest, AGunAndAnAchievementShareTheRowAndNeitherHidesTheUnlockPart) {

@@ -139,6 +139,19 @@ class Arena : public testing::Test {
     return p;
   }
   void Ready() { harness_.Step(2); }  // started, appeared at a cover, hiding
+  // The match's posed figure as a sturdy player that decides nothing by itself during a test, with a
+  // shotgun without poses of its own and gun 1 with them (a bot switches to it on appearing).
+  BattlePlayer* Figure(const hm::Template& source, const std::string& name, int32_t place) {
+    hm::SceneObject* object = source.Instantiate(harness_.world());
+    auto* p = object->GetComponent<BattlePlayer>();
+    p->placeId = place;
+    p->aliasName = name;
+    p->MaxHP = p->Hp = 100000;
+    p->BotDelayTime = p->BotTargetTime = 1000;
+    p->weapons = {p->initGun(3, 1), p->initGun(1, 1)};
+    battle_->AddPvpPlayer(object);
+    return p;
+  }
 
   hm::Harness harness_;
   GuiManager* gui_ = nullptr;
@@ -367,30 +380,31 @@ TEST(PvPLooks, TheBodyHoldsTheChosenGunAndWearsItsGear) {
   for (const std::size_t bare : {2u, 4u, 5u, 6u}) EXPECT_FALSE(slots[bare]) << "slot " << bare;
 }
 
+// Two of the match's posed figures, a bot and its mark, hiding at their covers.
+class PosedFigures : public Arena {
+ protected:
+  void SetUp() override {
+    Arena::SetUp();
+    hm::RegisterRenderModule();
+    hm::RegisterAnimationModule();
+    RegisterPvPComponents();
+    const auto source = hm::Template::Load("Prefab/PvP/BattlePlayer");
+    ASSERT_TRUE(source);
+    bot_ = Figure(*source, "Bot", 1);
+    mark_ = Figure(*source, "Mark", 2);
+    Ready();
+    harness_.Step(20);
+  }
+  hm::test::SourceContent content_;
+  BattlePlayer* bot_ = nullptr;
+  BattlePlayer* mark_ = nullptr;
+};
+
 // The figure poses by its state: crouched behind its cover, standing to shoot, bent toward a target
 // above, down when killed; the skin follows every bone and the muzzle rides the gun.
-TEST_F(Arena, TheFigureCrouchesInCoverStandsToShootAndFallsWhenKilled) {
-  hm::test::SourceContent content;
-  hm::RegisterRenderModule();
-  hm::RegisterAnimationModule();
-  RegisterPvPComponents();
-  const auto source = hm::Template::Load("Prefab/PvP/BattlePlayer");
-  ASSERT_TRUE(source);
-  const auto figure = [&](const std::string& name, int32_t place) {
-    hm::SceneObject* object = source->Instantiate(harness_.world());
-    auto* p = object->GetComponent<BattlePlayer>();
-    p->placeId = place;
-    p->aliasName = name;
-    p->MaxHP = p->Hp = 100000;
-    p->BotDelayTime = p->BotTargetTime = 100;  // no decisions of its own during the test
-    p->weapons = {p->initGun(3, 1), p->initGun(1, 1)};  // a shotgun, a pistol: the bot switches on appearing
-    battle_->AddPvpPlayer(object);
-    return p;
-  };
-  BattlePlayer* bot = figure("Bot", 1);
-  BattlePlayer* mark = figure("Mark", 2);
-  Ready();
-  harness_.Step(20);
+TEST_F(PosedFigures, TheFigureCrouchesInCoverStandsToShootAndFallsWhenKilled) {
+  BattlePlayer* bot = bot_;
+  BattlePlayer* mark = mark_;
   ASSERT_EQ(bot->state(), BattlePlayer::STATE_HIDE);
   ASSERT_TRUE(bot->anim);
   EXPECT_EQ(bot->anim->GetInteger("state"), BattlePlayer::STATE_HIDE);
@@ -423,6 +437,51 @@ TEST_F(Arena, TheFigureCrouchesInCoverStandsToShootAndFallsWhenKilled) {
   bot->SwitchState(BattlePlayer::STATE_DEAD);
   harness_.Step(60);
   EXPECT_LT(hipsHeight(), 0.3f) << "down";
+}
+
+// The gun picks the figure's poses, and the shot loop and the throw pace the shots and the release.
+TEST_F(PosedFigures, TheGunPicksThePosesAndTheClipsPaceShotsAndTheThrow) {
+  BattlePlayer* bot = bot_;
+  BattlePlayer* mark = mark_;
+  struct Case {
+    int32_t weapon;
+    int32_t run, gun, sit;
+  } cases[] = {{0, 0, 3, 2}, {1, 1, 2, 2}};
+  for (const Case& c : cases) {
+    bot->ChooseWeapon(c.weapon);
+    EXPECT_EQ(bot->anim->GetInteger("run_type"), c.run) << c.weapon;
+    EXPECT_EQ(bot->anim->GetInteger("gun_type"), c.gun) << c.weapon;
+    EXPECT_EQ(bot->anim->GetInteger("sit_type"), c.sit) << c.weapon;
+  }
+  EXPECT_EQ(BattlePlayer::PosesFor(34, false).gun, BattlePlayer::SHOOT_M_1) << "the heavy gun has its own";
+
+  bot->ChooseWeapon(0);
+  BattlePlayer::Weapon& gun = bot->weapons[0];
+  gun.rec->fireRate = 250;  // four a second
+  gun.rec->maxClip = gun.bullets = 100;
+  bot->shootTarget = mark;
+  bot->SwitchState(BattlePlayer::STATE_SHOOT);
+  harness_.Step(120);  // two seconds at 60 frames
+  EXPECT_EQ(bot->anim->GetCurrentStateName(), "Shoot_S_1");
+  EXPECT_NEAR(100 - gun.bullets, 8, 1) << "one shot a pass of the loop, the loop at the gun's rate";
+  bot->anim->SetSpeed(0.5f);
+  gun.bullets = 100;
+  harness_.Step(120);
+  EXPECT_NEAR(100 - gun.bullets, 4, 1) << "the loop, not a clock, fires: slowed to half, half the shots";
+  bot->anim->SetSpeed(1.0f);
+
+  bot->SwitchState(BattlePlayer::STATE_HIDE);
+  harness_.Step(20);
+  bot->_grenadeBattleBonusCount = 1;
+  bot->ThrowGrenade();
+  ASSERT_EQ(bot->state(), BattlePlayer::STATE_GRENADE);
+  int frames = 0;
+  while (bot->state() == BattlePlayer::STATE_GRENADE && frames < 200) {
+    harness_.Step();
+    ++frames;
+  }
+  EXPECT_GE(frames, 24) << "not before the arm has swung";
+  EXPECT_LE(frames, 32) << "at the throw's release, not on a clock of its own";
 }
 
 // The shipped layouts: the scene picks its own, a dozen covers linked both ways once the match
@@ -591,22 +650,29 @@ TEST_F(Arena, TheViewBacksOffInCoverAndComesToTheShoulderWhileShooting) {
   EXPECT_TRUE(near(eyes->transform()->localPosition(), {0.5f, 0, -3.0f})) << "back in cover";
 }
 
-TEST_F(Arena, EachHealReplaysTheSharedHealEffectAtThePlayer) {
-  auto* shared = harness_.Create("ParticleEffects")->AddComponent<ParticleEffects>();
-  hm::SceneObject* heal = harness_.Create("Eff_Health_PvP");
-  auto* motes = heal->AddComponent<hm::ParticleSystem>();
-  heal->SetActive(false);
-  shared->effect_Health_PvP = heal;
+TEST_F(Arena, EachPlayerHealsUnderItsOwnEffect) {
+  hm::test::SourceContent content;
+  hm::RegisterRenderModule();
   BattlePlayer* you = Player("Player0", 100);
+  BattlePlayer* other = Player("Player1", 100);
   Ready();
-  you->transform()->SetPosition({3, 0, 4});
+  ASSERT_TRUE(you->healEff && other->healEff);
+  EXPECT_NE(you->healEff.Get(), other->healEff.Get());
+  EXPECT_EQ(you->healEff->transform()->parent(), you->transform()) << "it goes where the player goes";
+  EXPECT_FALSE(you->healEff->activeSelf());
   you->Hp = 40;
   you->_aidKitBattleBonusCount = 1;
+  other->Hp = 40;
+  other->_aidKitBattleBonusCount = 1;
   you->Heal();
+  other->Heal();
   EXPECT_EQ(you->Hp, 100);
-  EXPECT_TRUE(heal->activeSelf());
-  EXPECT_TRUE(motes->isPlaying());
-  EXPECT_LT((heal->transform()->position() - hm::Vector3{3, 0, 4}).Magnitude(), 1e-4f);
+  for (const BattlePlayer* p : {you, other}) {
+    EXPECT_TRUE(p->healEff->activeSelf());
+    const auto motes = p->healEff->GetComponentsInChildren<hm::ParticleSystem>(true);
+    ASSERT_FALSE(motes.empty());
+    EXPECT_TRUE(motes[0]->isPlaying()) << "two heals at once both show";
+  }
 }
 
 TEST_F(Arena, TheLocalThrowPlaysTheHudsGrenadeEffect) {

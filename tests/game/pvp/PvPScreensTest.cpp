@@ -3,6 +3,8 @@
 // and gold respawn.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/assets/Template.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -176,6 +178,26 @@ TEST_F(PvPScreensTest, RankingRowsPutABandsGunBesideItsRewards) {
     EXPECT_EQ(row->Type2->activeSelf(), !c.type1);
     EXPECT_EQ(row->GunIcon->enabled(), c.type1) << "the gun's picture only beside Type1";
   }
+}
+
+TEST_F(PvPScreensTest, ABandsTwoRewardsStandApart) {
+  RegisterRankingPanels();
+  const auto source = hm::Template::Load("Prefab/UI/PvP/GRankingItem");
+  ASSERT_TRUE(source);
+  auto* row = source->Instantiate(harness.world())->GetComponent<GRankingItemUI>();
+  auto band = std::make_shared<ConfigGlobalRankingRewardRecord>();
+  band->Rank = "4|10";
+  band->ItemType1 = "GOLD";
+  band->ItemQty1 = 20;
+  band->ItemType2 = "MEDAL";
+  band->ItemQty2 = 10;
+  row->SetData(RegionMissionType::PvP, nullptr, nullptr, band, true, true, false);
+  const auto& nums = row->rewards.listRewardNum;
+  ASSERT_EQ(nums.size(), 2u);
+  EXPECT_EQ(nums[0]->text(), "20");
+  EXPECT_EQ(nums[1]->text(), "10");
+  EXPECT_GT(std::abs(nums[0]->transform()->localPosition().y - nums[1]->transform()->localPosition().y), 20.0f)
+      << "not one amount on top of the other";
 }
 
 }  // namespace

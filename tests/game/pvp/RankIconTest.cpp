@@ -16,6 +16,8 @@
 #include "game/pvp/LobbyScreens.h"
 #include "game/pvp/RankIconControl.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shop/gear/GearUI.h"
+#include "engine/assets/Template.h"
 #include "support/SourceContent.h"
 
 namespace VIrizuzu {
@@ -177,6 +179,32 @@ TEST_F(RankList, CopiedBadgesPlaceTheirOwnIconsOnTheAnchorAtTwiceTheArt) {
   EXPECT_TRUE(star.transform()->IsChildOf(*two.transform())) << "its own copy, not the template's";
   EXPECT_EQ(star.width(), 128) << "twice the 64-pixel art";
   EXPECT_FLOAT_EQ(two.arrGoNeo[2]->transform()->localPosition().y, 3.0f);
+}
+
+// The shipped badges pop in as they are drawn; the gear screen has its unlock level's badge bound.
+TEST_F(RankList, TheGearScreensBadgeIsBoundAndBadgesPopInWhenDrawn) {
+  hm::RegisterRenderModule();
+  hm::RegisterUiDrawModule();
+  RegisterRankIconComponents();
+  RegisterGearScreen();
+  hm::RegisterTweenComponents();
+  const auto source = hm::Template::Load("Prefab/UI/Gear/GearUI");
+  ASSERT_TRUE(source);
+  hm::SceneObject* screen = source->Instantiate(harness_.world());
+  const auto* gear = screen->GetComponent<GearUI>();
+  ASSERT_TRUE(gear);
+  RankIconControl* badge = gear->rankIconControl.Get();
+  ASSERT_TRUE(badge) << "the gear screen's badge is bound";
+  const auto pops = hm::PropertyTween::InGroup(*badge->sceneObject(), RankIconControl::kReplayGroup);
+  ASSERT_EQ(pops.size(), 1u);
+  EXPECT_FALSE(pops[0]->enabled()) << "still until a level is drawn";
+  badge->sceneObject()->transform()->SetParent(nullptr, true);  // off the closed screen, so it runs
+  badge->InitIcon(2);
+  EXPECT_TRUE(pops[0]->enabled());
+  EXPECT_LT(pops[0]->factor(), 0.01f) << "from its start";
+  harness_.Step(30);
+  EXPECT_FALSE(pops[0]->enabled()) << "played once";
+  EXPECT_GT(badge->goScale->transform()->localScale().x, 0.0f);
 }
 
 }  // namespace

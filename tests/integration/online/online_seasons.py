@@ -7,7 +7,7 @@ season: the server runs a PvP and a world-ops season; on a profile past region 1
         mod inventory and exchange and back, the drone pop-up's world-ops door, the PvP icon to its
         lobby, its gear screen and back, and its Play, which counts
         the match and leads through the matching into a PvP battle, where the check quits with a
-        save (the bot plays no PvP match).
+        save (the bot plays no PvP match). Each lobby asks for its ranking, which fills its panel.
 change: two runs on one data folder; the second season's PvP code is a new one and its reply names
         the ended season's place (3 of 100): the region map brings up the claim, which the check
         collects (40 gold, 20 medals of the first season's table), and the saved code moves on.
@@ -155,13 +155,19 @@ def main():
                    "season check: the lobby's GEAR opened the gear screen", "season check: the gear screen closed",
                    "season check: the lobby's Play counted the match (1)",
                    "season check: the matching led into the PvP battle",
-                   "quit: profile saved"]
+                   "quit: profile saved",
+                   # Each lobby asks for its ranking as it opens; the answer fills the panel.
+                   "ranking: world ops ranking of 5000 players, the player 40",
+                   "ranking: PvP ranking of 5000 players, the player 40"]
     if mode == "bundle":
         wanted.append("content bundle: %s arrived and is used" % PVP_BUNDLE)
     if hold == "pvp":
-        wanted.append("season check: the PvP lobby opened from its map icon")
+        wanted += ["season check: the PvP lobby opened from its map icon",
+                   "ranking: PvP ranking of 5000 players, the player 40"]
     missing = [w for w in wanted if w not in out]
-    if game.returncode != 0 or missing or "season check: failed" in out or "CMD 218" not in asked:
+    asked_ranking = "CMD 216" in asked and (window or "CMD 207" in asked)
+    if game.returncode != 0 or missing or "season check: failed" in out or "CMD 218" not in asked or \
+            (hold != "wo" and not asked_ranking):
         print(out[-4000:])
         print("exit", game.returncode, "missing", missing)
         return 1
