@@ -1,11 +1,18 @@
 // Under a display (xvfb-run in the suite) a flame and a blood hit from their templates burn and
-// splash in front of the ward's wall, captured to the test folder (screens/effects.png) for a look.
+// splash in front of the ward's wall, captured to the test folder (screens/effects.png) for a look;
+// the HUD's rage bar shows its fill, and the tutorial's highlight its outline.
 #include "BuildPaths.h"
 #include <gtest/gtest.h>
 #include "support/SourceContent.h"
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/AnimModule.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Harness.h"
 #include "engine/core/SceneObject.h"
@@ -20,8 +27,12 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
+#include "engine/uidraw/UIDraw.h"
 #include "game/battle/effects/EffectComponents.h"
+#include "game/tutorial/HighlightNode.h"
+#include "game/zombies/route/RouteMovers.h"
 #include "game/world/effects/HitEffects.h"
+#include "game/world/effects/SceneEffects.h"
 #include "game/battle/effects/ShotProjectiles.h"
 
 namespace VIrizuzu {
@@ -85,6 +96,130 @@ TEST(EffectLookWindow, FlameBurnsAndBloodSplashesBeforeTheWall) {
   EXPECT_GT(flame, 300) << "the flame burns";
   EXPECT_GT(red, 100) << "the blood splashes";
   hm::RenderSettings::Reset();
+}
+
+// The HUD's rage bar as its template has it, drawn part-filled by the radial mesh over the ring's
+// picture, captured to screens/rage-bar.png: four tenths of the disc show, the rest is swept away.
+TEST(EffectLookWindow, TheRageBarShowsItsFillAsASweptPartOfTheRing) {
+  if (!hm::DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  hm::test::SourceContent content;
+  hm::RegisterRenderModule();
+  hm::RegisterUiDrawModule();
+  RegisterControlEffectComponents();
+  std::ifstream file(std::filesystem::path(HM_SOURCE_CONTENT_DIR) / "Prefab/UI/MainUI.json");
+  ASSERT_TRUE(file);
+  const nlohmann::json hud = nlohmann::json::parse(file);
+  nlohmann::json bar;
+  const std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& n) {
+    if (n.value("name", std::string()) == "PowBar") bar = n;
+    for (const nlohmann::json& c : n.value("children", nlohmann::json::array())) find(c);
+  };
+  find(hud);
+  ASSERT_TRUE(bar.is_object());
+  bar["active"] = true;
+  const nlohmann::json root = {
+      {"name", "UI"},
+      {"layer", 5},
+      {"components", {{{"type", "UIRoot"}, {"manualHeight", 360}}, {{"type", "UICamera"}}}},
+      {"children", {bar}}};
+  hm::Harness h;
+  hm::DesktopWindow window({640, 360, "rage bar", false});
+  ASSERT_TRUE(window.Open(h.world()));
+  hm::UIDrawSystem::Install(h.world());
+  auto* camera = h.Create("Camera")->AddComponent<hm::Camera>();
+  camera->clearFlags = hm::CameraClearFlags::SolidColor;
+  camera->backgroundColor = hm::Color::Black();
+  hm::Template::FromJson(root, "rage bar")->Instantiate(h.world());
+  h.Step();
+  auto* fill = h.Find("UI")->transform()->Find("PowBar")->sceneObject()->GetComponent<QuadRadianAnim>();
+  ASSERT_NE(fill, nullptr);
+
+  std::shared_ptr<hm::Texture2D> shot;
+  window.onFrameDrawn = [&](hm::World&, std::int64_t) { shot = hm::ScreenCapture::CaptureScreenshotAsTexture(); };
+  const auto ringPixels = [&](float value) {
+    fill->setCircleAngle(value);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_TRUE(window.BeginFrame(h.world()));
+      h.Step();
+      window.EndFrame(h.world());
+    }
+    int ring = 0;
+    for (int y = 0; shot && y < shot->height(); ++y) {
+      for (int x = 0; x < shot->width(); ++x) {
+        const hm::Color32 c = shot->GetPixel32(x, y);
+        if (c.r > 150 && c.g > 50 && c.g < 170 && c.b < 90) ++ring;
+      }
+    }
+    return ring;
+  };
+  const int full = ringPixels(1.0f);
+  const int part = ringPixels(0.4f);
+  const auto path = std::filesystem::path(HM_TEST_TMP_DIR) / "screens/rage-bar.png";
+  std::filesystem::create_directories(path.parent_path());
+  hm::ScreenCapture::CaptureScreenshot(path);
+  const int empty = ringPixels(0.0f);
+  window.Close(h.world());
+  EXPECT_GT(full, 5000) << "the whole disc of 48 pixels' radius";
+  EXPECT_NEAR(static_cast<float>(part) / static_cast<float>(full), 0.4f, 0.06f);
+  EXPECT_EQ(empty, 0);
+}
+
+// The tutorial's highlight from its template, shown over an area of 140 by 160: a yellow outline
+// round the area and nothing inside, captured to screens/highlight.png.
+TEST(EffectLookWindow, TheTutorialHighlightIsAnOutlineRoundItsArea) {
+  if (!hm::DesktopWindow::DisplayAvailable()) GTEST_SKIP() << "no display";
+  hm::test::SourceContent content;
+  hm::RegisterRenderModule();
+  hm::RegisterUiDrawModule();
+  hm::RegisterAnimationModule();
+  RegisterRouteComponents();
+  HighlightNode::Register();
+  hm::Harness h;
+  hm::DesktopWindow window({640, 360, "highlight", false});
+  ASSERT_TRUE(window.Open(h.world()));
+  hm::UIDrawSystem::Install(h.world());
+  auto* camera = h.Create("Camera")->AddComponent<hm::Camera>();
+  camera->clearFlags = hm::CameraClearFlags::SolidColor;
+  camera->backgroundColor = hm::Color::Black();
+  const nlohmann::json root = {{"name", "UI"},
+                               {"layer", 5},
+                               {"components", {{{"type", "UIRoot"}, {"manualHeight", 360}}, {{"type", "UICamera"}}}}};
+  hm::SceneObject* ui = hm::Template::FromJson(root, "ui")->Instantiate(h.world());
+  const auto source = hm::Template::Load("Prefab/UI/GuiManager/_UICamera/HighlightNode");
+  ASSERT_TRUE(source);
+  hm::SceneObject* object = source->Instantiate(h.world());
+  object->transform()->SetParent(ui->transform(), false);
+  auto* node = object->GetComponent<HighlightNode>();
+  ASSERT_NE(node, nullptr);
+  node->Show(nullptr, 140, 160, 0, HighlightNode::Bottom, "");
+
+  std::shared_ptr<hm::Texture2D> shot;
+  window.onFrameDrawn = [&](hm::World&, std::int64_t) { shot = hm::ScreenCapture::CaptureScreenshotAsTexture(); };
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(window.BeginFrame(h.world()));
+    h.Step();
+    window.EndFrame(h.world());
+  }
+  const auto path = std::filesystem::path(HM_TEST_TMP_DIR) / "screens/highlight.png";
+  std::filesystem::create_directories(path.parent_path());
+  hm::ScreenCapture::CaptureScreenshot(path);
+  window.Close(h.world());
+  ASSERT_NE(shot, nullptr);
+  const auto yellow = [&](int x, int y) {
+    const hm::Color32 c = shot->GetPixel32(x, y);
+    return c.r > 200 && c.g > 150 && c.b < 120;
+  };
+  int lit = 0;
+  for (int y = 0; y < shot->height(); ++y) {
+    for (int x = 0; x < shot->width(); ++x) lit += yellow(x, y) ? 1 : 0;
+  }
+  // About 600 pixels of outline, 5 wide.
+  EXPECT_GT(lit, 2000);
+  EXPECT_LT(lit, 4500);
+  const int cx = shot->width() / 2, cy = shot->height() / 2;
+  EXPECT_TRUE(yellow(cx - 70, cy) && yellow(cx + 70, cy)) << "the sides, 140 apart";
+  EXPECT_TRUE(yellow(cx, cy - 80) && yellow(cx, cy + 80)) << "top and bottom, 160 apart";
+  EXPECT_FALSE(yellow(cx, cy)) << "the area itself stays clear";
 }
 
 }  // namespace
