@@ -98,6 +98,61 @@ TEST(EffectLookWindow, FlameBurnsAndBloodSplashesBeforeTheWall) {
   hm::RenderSettings::Reset();
 }
 
+// A 640 x 360 window drawing a UI root of 360 lines (one virtual pixel, one screen pixel) over black.
+class UiLookWindow {
+ public:
+  explicit UiLookWindow(const char* title) : window_({640, 360, title, false}) {}
+  ~UiLookWindow() {
+    if (open_) window_.Close(h.world());
+  }
+  bool Open() {
+    open_ = window_.Open(h.world());
+    if (!open_) return false;
+    hm::UIDrawSystem::Install(h.world());
+    auto* camera = h.Create("Camera")->AddComponent<hm::Camera>();
+    camera->clearFlags = hm::CameraClearFlags::SolidColor;
+    camera->backgroundColor = hm::Color::Black();
+    window_.onFrameDrawn = [this](hm::World&, std::int64_t) { shot = hm::ScreenCapture::CaptureScreenshotAsTexture(); };
+    return true;
+  }
+  // The root, with `children` under it.
+  hm::SceneObject* Root(nlohmann::json children = nlohmann::json::array()) {
+    const nlohmann::json root = {
+        {"name", "UI"},
+        {"layer", 5},
+        {"components", {{{"type", "UIRoot"}, {"manualHeight", 360}}, {{"type", "UICamera"}}}},
+        {"children", std::move(children)}};
+    return hm::Template::FromJson(root, "ui")->Instantiate(h.world());
+  }
+  // Draws `frames` frames; `shot` holds the last.
+  void Draw(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      EXPECT_TRUE(window_.BeginFrame(h.world()));
+      h.Step();
+      window_.EndFrame(h.world());
+    }
+  }
+  int Count(const std::function<bool(hm::Color32)>& match) const {
+    int n = 0;
+    for (int y = 0; shot && y < shot->height(); ++y) {
+      for (int x = 0; x < shot->width(); ++x) n += match(shot->GetPixel32(x, y)) ? 1 : 0;
+    }
+    return n;
+  }
+  static void Save(const char* name) {
+    const auto path = std::filesystem::path(HM_TEST_TMP_DIR) / "screens" / name;
+    std::filesystem::create_directories(path.parent_path());
+    hm::ScreenCapture::CaptureScreenshot(path);
+  }
+
+  hm::Harness h;
+  std::shared_ptr<hm::Texture2D> shot;
+
+ private:
+  hm::DesktopWindow window_;
+  bool open_ = false;
+};
+
 // The HUD's rage bar as its template has it, drawn part-filled by the radial mesh over the ring's
 // picture, captured to screens/rage-bar.png: four tenths of the disc show, the rest is swept away.
 TEST(EffectLookWindow, TheRageBarShowsItsFillAsASweptPartOfTheRing) {
@@ -117,48 +172,22 @@ TEST(EffectLookWindow, TheRageBarShowsItsFillAsASweptPartOfTheRing) {
   find(hud);
   ASSERT_TRUE(bar.is_object());
   bar["active"] = true;
-  const nlohmann::json root = {
-      {"name", "UI"},
-      {"layer", 5},
-      {"components", {{{"type", "UIRoot"}, {"manualHeight", 360}}, {{"type", "UICamera"}}}},
-      {"children", {bar}}};
-  hm::Harness h;
-  hm::DesktopWindow window({640, 360, "rage bar", false});
-  ASSERT_TRUE(window.Open(h.world()));
-  hm::UIDrawSystem::Install(h.world());
-  auto* camera = h.Create("Camera")->AddComponent<hm::Camera>();
-  camera->clearFlags = hm::CameraClearFlags::SolidColor;
-  camera->backgroundColor = hm::Color::Black();
-  hm::Template::FromJson(root, "rage bar")->Instantiate(h.world());
-  h.Step();
-  auto* fill = h.Find("UI")->transform()->Find("PowBar")->sceneObject()->GetComponent<QuadRadianAnim>();
+  UiLookWindow look("rage bar");
+  ASSERT_TRUE(look.Open());
+  hm::SceneObject* ui = look.Root({bar});
+  look.h.Step();
+  auto* fill = ui->transform()->Find("PowBar")->sceneObject()->GetComponent<QuadRadianAnim>();
   ASSERT_NE(fill, nullptr);
 
-  std::shared_ptr<hm::Texture2D> shot;
-  window.onFrameDrawn = [&](hm::World&, std::int64_t) { shot = hm::ScreenCapture::CaptureScreenshotAsTexture(); };
   const auto ringPixels = [&](float value) {
     fill->setCircleAngle(value);
-    for (int i = 0; i < 3; ++i) {
-      EXPECT_TRUE(window.BeginFrame(h.world()));
-      h.Step();
-      window.EndFrame(h.world());
-    }
-    int ring = 0;
-    for (int y = 0; shot && y < shot->height(); ++y) {
-      for (int x = 0; x < shot->width(); ++x) {
-        const hm::Color32 c = shot->GetPixel32(x, y);
-        if (c.r > 150 && c.g > 50 && c.g < 170 && c.b < 90) ++ring;
-      }
-    }
-    return ring;
+    look.Draw(3);
+    return look.Count([](hm::Color32 c) { return c.r > 150 && c.g > 50 && c.g < 170 && c.b < 90; });
   };
   const int full = ringPixels(1.0f);
   const int part = ringPixels(0.4f);
-  const auto path = std::filesystem::path(HM_TEST_TMP_DIR) / "screens/rage-bar.png";
-  std::filesystem::create_directories(path.parent_path());
-  hm::ScreenCapture::CaptureScreenshot(path);
+  UiLookWindow::Save("rage-bar.png");
   const int empty = ringPixels(0.0f);
-  window.Close(h.world());
   EXPECT_GT(full, 5000) << "the whole disc of 48 pixels' radius";
   EXPECT_NEAR(static_cast<float>(part) / static_cast<float>(full), 0.4f, 0.06f);
   EXPECT_EQ(empty, 0);
@@ -174,52 +203,30 @@ TEST(EffectLookWindow, TheTutorialHighlightIsAnOutlineRoundItsArea) {
   hm::RegisterAnimationModule();
   RegisterRouteComponents();
   HighlightNode::Register();
-  hm::Harness h;
-  hm::DesktopWindow window({640, 360, "highlight", false});
-  ASSERT_TRUE(window.Open(h.world()));
-  hm::UIDrawSystem::Install(h.world());
-  auto* camera = h.Create("Camera")->AddComponent<hm::Camera>();
-  camera->clearFlags = hm::CameraClearFlags::SolidColor;
-  camera->backgroundColor = hm::Color::Black();
-  const nlohmann::json root = {{"name", "UI"},
-                               {"layer", 5},
-                               {"components", {{{"type", "UIRoot"}, {"manualHeight", 360}}, {{"type", "UICamera"}}}}};
-  hm::SceneObject* ui = hm::Template::FromJson(root, "ui")->Instantiate(h.world());
+  UiLookWindow look("highlight");
+  ASSERT_TRUE(look.Open());
+  hm::SceneObject* ui = look.Root();
   const auto source = hm::Template::Load("Prefab/UI/GuiManager/_UICamera/HighlightNode");
   ASSERT_TRUE(source);
-  hm::SceneObject* object = source->Instantiate(h.world());
+  hm::SceneObject* object = source->Instantiate(look.h.world());
   object->transform()->SetParent(ui->transform(), false);
   auto* node = object->GetComponent<HighlightNode>();
   ASSERT_NE(node, nullptr);
   node->Show(nullptr, 140, 160, 0, HighlightNode::Bottom, "");
+  look.Draw(4);
+  UiLookWindow::Save("highlight.png");
+  ASSERT_NE(look.shot, nullptr);
 
-  std::shared_ptr<hm::Texture2D> shot;
-  window.onFrameDrawn = [&](hm::World&, std::int64_t) { shot = hm::ScreenCapture::CaptureScreenshotAsTexture(); };
-  for (int i = 0; i < 4; ++i) {
-    ASSERT_TRUE(window.BeginFrame(h.world()));
-    h.Step();
-    window.EndFrame(h.world());
-  }
-  const auto path = std::filesystem::path(HM_TEST_TMP_DIR) / "screens/highlight.png";
-  std::filesystem::create_directories(path.parent_path());
-  hm::ScreenCapture::CaptureScreenshot(path);
-  window.Close(h.world());
-  ASSERT_NE(shot, nullptr);
-  const auto yellow = [&](int x, int y) {
-    const hm::Color32 c = shot->GetPixel32(x, y);
-    return c.r > 200 && c.g > 150 && c.b < 120;
-  };
-  int lit = 0;
-  for (int y = 0; y < shot->height(); ++y) {
-    for (int x = 0; x < shot->width(); ++x) lit += yellow(x, y) ? 1 : 0;
-  }
+  const auto yellow = [](hm::Color32 c) { return c.r > 200 && c.g > 150 && c.b < 120; };
+  const auto at = [&](int x, int y) { return yellow(look.shot->GetPixel32(x, y)); };
   // About 600 pixels of outline, 5 wide.
+  const int lit = look.Count(yellow);
   EXPECT_GT(lit, 2000);
   EXPECT_LT(lit, 4500);
-  const int cx = shot->width() / 2, cy = shot->height() / 2;
-  EXPECT_TRUE(yellow(cx - 70, cy) && yellow(cx + 70, cy)) << "the sides, 140 apart";
-  EXPECT_TRUE(yellow(cx, cy - 80) && yellow(cx, cy + 80)) << "top and bottom, 160 apart";
-  EXPECT_FALSE(yellow(cx, cy)) << "the area itself stays clear";
+  const int cx = look.shot->width() / 2, cy = look.shot->height() / 2;
+  EXPECT_TRUE(at(cx - 70, cy) && at(cx + 70, cy)) << "the sides, 140 apart";
+  EXPECT_TRUE(at(cx, cy - 80) && at(cx, cy + 80)) << "top and bottom, 160 apart";
+  EXPECT_FALSE(at(cx, cy)) << "the area itself stays clear";
 }
 
 }  // namespace
