@@ -116,17 +116,31 @@ def bubble_overlay(name, with_next):
             "children": [node("All", children=children)]}
 
 
+HIGHLIGHT_MATERIAL = "Prefab/UI/Tutorial/HighlightFrame"
+
+
+def highlight_frame():
+    """The outline round the highlighted area: a closed line along a four-node spline. The outline
+    lies in the frame's x-z plane, so the frame is turned to lay that plane on the screen."""
+    return {**node("Frame", (0, 0), [
+        {"type": "Spline", "interpolation": "Linear", "closed": True},
+        {"type": "LineRenderer", "useWorldSpace": False, "loop": True, "startWidth": 5, "endWidth": 5,
+         "material": HIGHLIGHT_MATERIAL},
+        {"type": "SplineRenderer", "size": [140, 0, 160], "step": 4, "width": 5, "speed": 1}],
+        [node("Node" + str(i)) for i in range(4)]), "rotation": [-90, 0, 0]}
+
+
 def highlight_node():
-    """The frame takes the tap and passes it on to the target; arrow and label sit below it."""
+    """The button takes the tap and passes it on to the target; arrow and label sit below the frame."""
     return {"name": "HighlightNode", "layer": UI_LAYER,
             "components": [{"type": "UIPanel", "depth": 150},
                            {"type": "HighlightNode", "highlight": ref("Frame"), "arrow": ref("Arrow"),
-                            "text": ref("Text"), "textbg": ref("TextBG"), "btncollier": ref("Frame"),
+                            "text": ref("Text"), "textbg": ref("TextBG"), "btncollier": ref("Button"),
                             "bg": ref("BG")}],
             "children": [
                 node("BG"),
-                node("Frame", (0, 0), [sprite("box-border", 140, 160, 2, spriteType="Sliced")] +
-                     click("", "OnNodeClick", 140, 160)),
+                highlight_frame(),
+                node("Button", (0, 0), click("", "OnNodeClick", 140, 160)),
                 {**node("Arrow", (0, -100), [sprite("arrow-right", 40, 40, 3)]), "rotation": [0, 0, 90]},
                 node("TextBG", (0, -140), [sprite("box-bg", 220, 44, 3, spriteType="Sliced")]),
                 node("Text", (0, -140), [label("", 200, 32, 4, 24, overflow="ResizeFreely")]),
@@ -187,5 +201,6 @@ if __name__ == "__main__":
     write("Prefab/UI/Tutorial/TutorialNodeOB.json", bubble_overlay("TutorialNodeOB", True))
     write("Prefab/UI/Tutorial/TutorialAssistNodeOB.json", bubble_overlay("TutorialAssistNodeOB", False))
     write("Prefab/UI/GuiManager/_UICamera/HighlightNode.json", highlight_node())
+    write(HIGHLIGHT_MATERIAL + ".mat.json", {"colors": {"_Color": [1, 0.85, 0.2, 1]}, "shader": "UI/Default"})
     write("Prefab/UI/Tutorial/NPCGirl.json", guide_panel())
     write("Prefab/UI/Tutorial/NPCAR.json", ar_guide())

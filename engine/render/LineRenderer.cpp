@@ -64,7 +64,7 @@ Bounds PointsBounds(const std::vector<Vector3>& pts, Vector3 fallback, float wid
 // --- LineRenderer ---
 
 LineRenderer::LineRenderer(const LineRenderer& o)
-    : Renderer(o), useWorldSpace(o.useWorldSpace), startWidth(o.startWidth), endWidth(o.endWidth),
+    : Renderer(o), useWorldSpace(o.useWorldSpace), loop(o.loop), startWidth(o.startWidth), endWidth(o.endWidth),
       startColor(o.startColor), endColor(o.endColor), points_(o.points_) {}
 
 void LineRenderer::SetPositionCount(int count) { points_.resize(static_cast<std::size_t>(std::max(0, count))); }
@@ -78,10 +78,10 @@ Vector3 LineRenderer::GetPosition(int index) const {
 }
 
 std::vector<Vector3> LineRenderer::WorldPositions() const {
-  if (useWorldSpace) return points_;
   std::vector<Vector3> out;
-  out.reserve(points_.size());
-  for (const Vector3& p : points_) out.push_back(transform()->TransformPoint(p));
+  out.reserve(points_.size() + 1);
+  for (const Vector3& p : points_) out.push_back(useWorldSpace ? p : transform()->TransformPoint(p));
+  if (loop && out.size() >= 3) out.push_back(out.front());
   return out;
 }
 
@@ -101,6 +101,7 @@ bool LineRenderer::Geometry(const CameraView& view, RenderGeometry& out) {
 void LineRenderer::ReadProperties(const nlohmann::json& p, PropertyContext& ctx) {
   Renderer::ReadProperties(p, ctx);
   useWorldSpace = p.value("useWorldSpace", useWorldSpace);
+  loop = p.value("loop", loop);
   startWidth = p.value("startWidth", startWidth);
   endWidth = p.value("endWidth", endWidth);
   if (p.contains("startColor")) startColor = JsonColor(p.at("startColor"), startColor);

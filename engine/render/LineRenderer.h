@@ -24,6 +24,7 @@ class LineRenderer : public Renderer {
   LineRenderer(const LineRenderer& other);
 
   bool useWorldSpace = true;  // false: points are in the object's local space
+  bool loop = false;          // the last point joins the first again (three points or more)
   float startWidth = 1.0f;
   float endWidth = 1.0f;
   Color startColor = Color::White();

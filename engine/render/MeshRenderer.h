@@ -63,6 +63,8 @@ class Renderer : public Component {
 
   // Set by the frame builder while it picks LOD levels.
   bool lodCulled = false;
+  // Set by the UI drawing for what it draws on the 2D canvas; cameras leave it.
+  bool canvasDrawn = false;
 
  protected:
   std::vector<std::shared_ptr<Material>> materials_;

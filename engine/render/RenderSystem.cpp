@@ -145,7 +145,7 @@ FramePlan BuildFramePlan(World& world, std::int64_t frame, const Canvas2D* canva
     for (LODGroup* g : groups) g->Apply(pass.view);
     const auto planes = FrustumPlanes(pass.view.viewProjection);
     for (Renderer* r : renderers) {
-      if (!r->isVisible() || !InMask(cam->cullingMask, r->sceneObject()->layer())) continue;
+      if (!r->isVisible() || r->canvasDrawn || !InMask(cam->cullingMask, r->sceneObject()->layer())) continue;
       const Bounds b = r->bounds();
       if (!BoundsInFrustum(planes, b)) continue;
       RenderGeometry geo;

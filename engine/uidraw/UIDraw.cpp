@@ -16,6 +16,9 @@
 #include "engine/render/Canvas2D.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/Material.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
@@ -129,10 +132,39 @@ Color Tint(const Widget& w) {
   return c;
 }
 
+// A mesh on the sprite's object, in local pixels, its texture coordinates mapped onto the sprite's
+// place in the atlas; each triangle is a quad that repeats its last corner.
+void DrawSpriteMesh(const Mesh& mesh, const UISprite& s, const std::shared_ptr<const Texture2D>& texture,
+                    const Placement& at, const Emitter& out) {
+  const std::vector<Vector3>& v = mesh.vertices();
+  const std::vector<Vector2>& uv = mesh.uv();
+  const Rect r = s.atlas()->UvRect(*s.spriteData());
+  const auto corner = [&](std::uint32_t i, Vector2& p, Vector2& t) {
+    if (i >= v.size()) return false;
+    p = at.ToScreen(Vector2{v[i].x, v[i].y});
+    const Vector2 u = i < uv.size() ? uv[i] : Vector2{};
+    t = {r.x + u.x * r.width, r.y + u.y * r.height};
+    return true;
+  };
+  const std::vector<std::uint32_t> tris = mesh.triangles();
+  const Color tint = Tint(s);
+  for (std::size_t k = 0; k + 2 < tris.size(); k += 3) {
+    std::array<Vector2, 4> p, t;
+    if (!corner(tris[k], p[0], t[0]) || !corner(tris[k + 1], p[1], t[1]) || !corner(tris[k + 2], p[2], t[2])) continue;
+    p[3] = p[2];
+    t[3] = t[2];
+    out.Emit(texture, p, t, tint);
+  }
+}
+
 void DrawSprite(const UISprite& s, const Placement& at, const Emitter& out) {
   if (!s.isValid()) return;
   auto texture = Texture2D::Load(s.atlas()->texturePath());
   if (!texture) return;
+  if (const auto* filter = s.sceneObject()->GetComponent<MeshFilter>(); filter && filter->current()) {
+    DrawSpriteMesh(*filter->current(), s, texture, at, out);
+    return;
+  }
   const Color tint = Tint(s);
   for (const SpriteQuad& q : s.BuildQuads()) out.Emit(texture, at.ToScreen(q.position), q.uv, tint);
 }
@@ -213,9 +245,67 @@ void DrawParticles(const ParticleSystem& system, const UICamera& camera, float a
   }
 }
 
+// A line in the UI: one screen quad per piece, as wide on screen as `width` is in the line's own
+// units, its texture stretched once over the whole line, tinted from the start to the end colour.
+void DrawLine(const LineRenderer& line, const UICamera& camera, float alpha, const Emitter& out) {
+  const std::vector<Vector3> points = line.WorldPositions();
+  if (points.size() < 2) return;
+  Color tint = Color::White();
+  std::shared_ptr<const Texture2D> texture;
+  Vector2 scale = Vector2::One(), offset;
+  bool additive = false;
+  if (const auto material = line.sharedMaterial()) {
+    tint = material->GetColor("_Color");
+    texture = material->mainTexture();
+    scale = material->GetTextureScale("_MainTex");
+    offset = material->GetTextureOffset("_MainTex");
+    additive = material->shader().blend == BlendMode::Additive;
+  }
+  // Screen pixels per unit of the space the points and widths are in.
+  const Transform* t = line.transform();
+  const Vector3 origin = line.useWorldSpace ? Vector3{} : t->position();
+  const Vector3 unit = line.useWorldSpace ? Vector3{1, 0, 0} : t->TransformPoint(Vector3{1, 0, 0});
+  const Vector2 o = camera.WorldToScreen(origin), u = camera.WorldToScreen(unit);
+  const float pixels = std::hypot(u.x - o.x, u.y - o.y);
+  if (!(pixels > 0.0f) || !std::isfinite(pixels)) return;
+  std::vector<Vector2> screen;
+  std::vector<float> along{0.0f};
+  for (const Vector3& p : points) {
+    screen.push_back(camera.WorldToScreen(p));
+    if (screen.size() > 1) {
+      const Vector2 a = screen[screen.size() - 2], b = screen.back();
+      along.push_back(along.back() + std::hypot(b.x - a.x, b.y - a.y));
+    }
+  }
+  const float total = along.back();
+  if (!(total > 0.0f)) return;
+  const auto lerp = [](float a, float b, float f) { return a + (b - a) * f; };
+  for (std::size_t i = 0; i + 1 < screen.size(); ++i) {
+    const Vector2 a = screen[i], b = screen[i + 1];
+    const float length = std::hypot(b.x - a.x, b.y - a.y);
+    if (!(length > 0.0f)) continue;
+    const float f0 = along[i] / total, f1 = along[i + 1] / total;
+    const float w0 = lerp(line.startWidth, line.endWidth, f0) * pixels / 2;
+    const float w1 = lerp(line.startWidth, line.endWidth, f1) * pixels / 2;
+    const Vector2 n{-(b.y - a.y) / length, (b.x - a.x) / length};
+    const std::array<Vector2, 4> corners{
+        Vector2{a.x - n.x * w0, a.y - n.y * w0}, Vector2{a.x + n.x * w0, a.y + n.y * w0},
+        Vector2{b.x + n.x * w1, b.y + n.y * w1}, Vector2{b.x - n.x * w1, b.y - n.y * w1}};
+    const auto at = [&](float uu, float vv) { return Vector2{uu * scale.x + offset.x, vv * scale.y + offset.y}; };
+    const std::array<Vector2, 4> uv{at(f0, 0), at(f0, 1), at(f1, 1), at(f1, 0)};
+    const float mid = (f0 + f1) / 2;
+    Color c{lerp(line.startColor.r, line.endColor.r, mid), lerp(line.startColor.g, line.endColor.g, mid),
+            lerp(line.startColor.b, line.endColor.b, mid), lerp(line.startColor.a, line.endColor.a, mid)};
+    c = c * tint;
+    c.a *= alpha;
+    out.Emit(texture, corners, uv, c, additive);
+  }
+}
+
 struct Entry {
-  Widget* widget;                     // null for a particle system
+  Widget* widget;                     // null for a particle system or a line
   const ParticleSystem* particles;    // drawn right after the widget it hangs under
+  const LineRenderer* line;           // likewise
   const UICamera* camera;
   int panelDepth;
   int depth;
@@ -229,7 +319,7 @@ struct ParticleHolder {
   const Widget* widget = nullptr;
   const UIPanel* panel = nullptr;
 };
-ParticleHolder HolderOf(const ParticleSystem& system) {
+ParticleHolder HolderOf(const Component& system) {
   ParticleHolder h;
   for (const Transform* t = system.transform()->parent(); t; t = t->parent()) {
     const SceneObject& o = *t->sceneObject();
@@ -272,39 +362,51 @@ std::size_t DrawUI(World& world, Canvas2D& canvas, UIGlyphCache& glyphs, int dep
     const UICamera* camera = cameras.For(*w->sceneObject());
     if (!camera) continue;
     const UIPanel* panel = w->panel();
-    entries.push_back({w, nullptr, camera, panel ? panel->depth() : 0, w->depth(), i});
+    entries.push_back({w, nullptr, nullptr, camera, panel ? panel->depth() : 0, w->depth(), i});
   }
-  // Particle systems follow their widget; without one they go over the rest of their panel (or tree).
+  // Particle systems and lines follow their widget; without one they go over the rest of their
+  // panel (or tree).
   std::vector<float> particleAlpha;
   std::vector<const Widget*> particleHolder;
-  for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
-    if (!system->isActiveAndEnabled() || system->particleCount() == 0) continue;
-    // Only systems inside a UI tree: the 3D path draws the rest.
-    const auto [inUi, holder, panel] = HolderOf(*system);
-    if (!inUi) continue;
-    const UICamera* camera = cameras.For(*system->sceneObject());
-    if (!camera) continue;
+  const auto follow = [&](const Component& c, const ParticleSystem* system, const LineRenderer* line) {
+    // Only those inside a UI tree: the 3D path draws the rest.
+    const auto [inUi, holder, panel] = HolderOf(c);
+    if (!inUi) return false;
+    const UICamera* camera = cameras.For(*c.sceneObject());
+    if (!camera) return true;
     const float alpha = holder ? holder->finalAlpha() : panel ? panel->finalAlpha() : 1.0f;
-    if (alpha <= 0.0f) continue;
+    if (alpha <= 0.0f) return true;
     const int widgetDepth = holder ? holder->depth() : std::numeric_limits<int>::max();
-    entries.push_back({nullptr, system, camera, panel ? panel->depth() : 0, widgetDepth, widgets.size() + particleAlpha.size()});
+    entries.push_back({nullptr, system, line, camera, panel ? panel->depth() : 0, widgetDepth,
+                       widgets.size() + particleAlpha.size()});
     particleAlpha.push_back(alpha);
     particleHolder.push_back(holder);
+    return true;
+  };
+  for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
+    if (system->isActiveAndEnabled() && system->particleCount() > 0) follow(*system, system, nullptr);
+  }
+  for (LineRenderer* line : world.FindObjectsOfType<LineRenderer>()) {
+    if (!line->isActiveAndEnabled()) continue;
+    // The canvas draws it, so the cameras leave it.
+    line->canvasDrawn = follow(*line, nullptr, line);
   }
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     if (a.panelDepth != b.panelDepth) return a.panelDepth < b.panelDepth;
     if (a.depth != b.depth) return a.depth < b.depth;
-    return !a.particles && b.particles;
+    return a.widget && !b.widget;
   });
   std::size_t drawn = 0;
   for (const Entry& e : entries) {
-    if (e.particles) {
+    if (!e.widget) {
       const std::size_t k = e.order - widgets.size();
       const Widget* holder = particleHolder[k];
       const std::optional<Rect> clip = holder ? ClipOf(*holder, *e.camera) : std::nullopt;
       if (clip && (clip->width <= 0.0f || clip->height <= 0.0f)) continue;
       const std::size_t before = canvas.quads().size();
-      DrawParticles(*e.particles, *e.camera, particleAlpha[k], Emitter{canvas, depth, clip});
+      const Emitter out{canvas, depth, clip};
+      if (e.particles) DrawParticles(*e.particles, *e.camera, particleAlpha[k], out);
+      else DrawLine(*e.line, *e.camera, particleAlpha[k], out);
       drawn += canvas.quads().size() > before ? 1 : 0;
       continue;
     }

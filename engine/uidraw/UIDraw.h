@@ -4,8 +4,10 @@
 // hierarchy order (later on top). Alpha is the widget's times its panels'; clipping panels clip to
 // the screen rectangle around their region (hard edges: the canvas has no soft clip). Sprites come
 // from their atlas texture, labels from a glyph cache baked at the label's size on screen, so text
-// stays sharp whatever the UI root's scale. Particle systems under a UI camera draw as quads right
-// after the widget they hang under (over the rest of their panel when none), in that widget's clip.
+// stays sharp whatever the UI root's scale. A sprite whose object has a mesh (MeshFilter) draws that
+// mesh's triangles in local pixels instead, over the sprite's place in its atlas. Particle systems
+// and lines (LineRenderer) under a UI camera draw as quads right after the widget they hang under
+// (over the rest of their panel when none), in that widget's clip; cameras leave such lines alone.
 // A texture that gave its pixels back is read again when it is drawn.
 #include <cstdint>
 #include <map>

@@ -21,7 +21,7 @@ void HighlightNode::Show(hm::SceneObject* target, float x, float y, float z, Hig
   sceneObject()->SetActive(true);
   if (target) transform()->SetPosition(target->transform()->position());
   if (hm::SceneObject* frame = highlight.Get()) {
-    if (SplineRenderer* line = frame->GetComponent<SplineRenderer>()) line->Reset({x, 1, y});
+    if (SplineRenderer* line = frame->GetComponent<SplineRenderer>()) line->Reset({x, 0, y});
     if (hm::UISprite* sprite = frame->GetComponent<hm::UISprite>()) {
       sprite->SetDimensions(static_cast<int>(x), static_cast<int>(y));
     }

@@ -173,8 +173,9 @@ def main_ui():
             node("minuteTimePow", (-40, 70), [label("00", 40, 24, 12, 20)]),
             node("secondTimePow", (0, 70), [label("00", 40, 24, 12, 20)]),
             node("milisecondTimePow", (40, 70), [label("00", 40, 24, 12, 20)])], scale=0.0001),
-        node("PowBar", (0, 0), [sprite("rage-ring", 96, 96, 10, spriteType="Filled", fillDirection="Radial360",
-                                       fillAmount=0.0)], [
+        # The ring's picture drawn through the radial-fill mesh (half-size 48 = the 96-pixel ring).
+        node("PowBar", (0, 0), [sprite("rage-ring", 96, 96, 10), {"type": "MeshFilter"},
+                                {"type": "QuadRadianAnim", "length": 48, "height": 48}], [
             node("ThumbBar", (0, 0), [], [node("Tip", (0, 48), [sprite("thumb", 14, 14, 13)])]),
             node("ThumbEffect", (0, 48), [sprite("glow", 28, 28, 12)], active=False)], active=False),
         node("PowEffect", (0, 0), [sprite("glow", 130, 130, 9)], active=False),

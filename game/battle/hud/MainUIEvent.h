@@ -18,6 +18,7 @@
 #include "game/zombies/ShotCasts.h"
 #include "game/framework/SingletonMono.h"
 #include "game/world/OtherShot.h"
+#include "game/world/effects/SceneEffects.h"
 
 namespace hm {
 class SceneObject;
@@ -218,7 +219,7 @@ class MainUIEvent : public GFramework::SingletonMono<MainUIEvent> {
   // --- control panel ---
   hm::Tween tweenerScale, tweenerScale1, tweenerScale2, tweenerScale3, tweenerScale4;
   hm::Ref<hm::SceneObject> powPanel;
-  hm::Ref<hm::UISprite> powBar;  // radial fill: the rage bar's angle
+  hm::Ref<QuadRadianAnim> powBar;  // radial fill: the rage bar's angle
   hm::Ref<hm::SceneObject> goPow, powEffect, btnGrenadeEffect, btnAidEffect, btnReloadEffect;
   float lastStartSizeAidEffect = 1.0f, lastStartSizePowEffect = 1.0f, lastStartSizeReloadEffect = 1.0f;
   hm::Ref<hm::SceneObject> thumbBarEffect, thumbEffect;

@@ -588,7 +588,7 @@ void MainUIEvent::DisableGrenadeAndAidEffect() {
 // --- rage ---
 
 void MainUIEvent::BtnPowOnClick() {
-  if (powBar) powBar->SetFillAmount(0.0f);
+  if (powBar) powBar->setCircleAngle(0.0f);
   bonusRage = bonusRageTemp = 0.0f;
   // The rage slow motion starts from the zombies' normal state; the driver counts its time.
   Gameplay* gameplay = HudLinks::RunningGameplay();
@@ -603,7 +603,7 @@ void MainUIEvent::BtnPowOnClick() {
     tweenerScale2.Complete();
     tweenerScale2 = ScaleTween(*glow->transform(), {0, 0, 0}).OnComplete([this] { DisablePowEffect(); });
   }
-  if (hm::UISprite* bar = powBar.Get()) {
+  if (QuadRadianAnim* bar = powBar.Get()) {
     tweenerScale1.Complete();
     tweenerScale1 = ScaleTween(*bar->transform(), {kHiddenScale, kHiddenScale, kHiddenScale});
   }
@@ -641,8 +641,8 @@ void MainUIEvent::BeginDisableFireEffect() {
   if (HudLinks::Mission() != MissionType::Endless) return;
   tweenerScale1.Complete();
   startPow = true;
-  if (hm::UISprite* bar = powBar.Get()) {
-    bar->SetFillAmount(0.0f);
+  if (QuadRadianAnim* bar = powBar.Get()) {
+    bar->setCircleAngle(0.0f);
     // Mirrored, so the bar charges back from the other side.
     bar->transform()->SetLocalScale({-1, 1, 1});
   }

@@ -312,7 +312,7 @@ void MainUIEvent::UpdatePowBar(float deltaTime) {
   else bonusRage = bonusRageTemp;
   if (!gameplay || gameplay->GetPowDamageReceived() == 0) return;
   const float fill = bonusRage;
-  if (hm::UISprite* bar = powBar.Get(); bar && bar->sceneObject()->activeInHierarchy()) bar->SetFillAmount(fill);
+  if (QuadRadianAnim* bar = powBar.Get(); bar && bar->sceneObject()->activeInHierarchy()) bar->setCircleAngle(fill);
   if (hm::SceneObject* tip = thumbBarEffect.Get()) tip->transform()->SetLocalEulerAngles({0, 0, -fill * 360.0f});
   if (fill >= 1.0f && !p->powed) {
     SetActive(goPow, true);

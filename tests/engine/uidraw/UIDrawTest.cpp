@@ -12,7 +12,10 @@
 #include "engine/input/InputFeed.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Canvas2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderSystem.h"
@@ -211,6 +214,66 @@ TEST_F(UIDrawTest, ParticlesDrawAsScreenQuadsRightAfterTheWidgetTheyHangUnder) {
     EXPECT_FLOAT_EQ(quads[i].color.a, 0.5f);
   }
   EXPECT_EQ(QuadBounds(quads[4]).center(), (Vector2{640, 360}));
+}
+
+// A sprite carrying a mesh draws the mesh's triangles in its local pixels, their texture
+// coordinates mapped onto the sprite's place in the atlas; a mesh with no triangles draws nothing
+// (not the whole sprite).
+TEST_F(UIDrawTest, ASpriteWithAMeshDrawsTheMeshTrianglesOverItsAtlasRect) {
+  SceneObject* ui = Build(Root(720, {Sprite("Fill", {100, 0, 0}, 0)}));
+  SceneObject* fill = ui->transform()->Find("Fill")->sceneObject();
+  auto mesh = std::make_shared<Mesh>();
+  mesh->SetVertices({{0, 0, 0}, {10, 0, 0}, {0, 20, 0}});
+  mesh->SetUV({{0, 0}, {1, 0}, {0, 1}});
+  mesh->SetTriangles({0, 1, 2});
+  fill->AddComponent<MeshFilter>()->SetMesh(mesh);
+
+  const std::vector<Quad2D> quads = Draw();
+  ASSERT_EQ(quads.size(), 1u);
+  const Quad2D& q = quads[0];
+  // "panel" is the left half of the 64 x 32 demo atlas.
+  const std::array<Vector2, 4> corners{Vector2{740, 360}, Vector2{750, 360}, Vector2{740, 380}, Vector2{740, 380}};
+  const std::array<Vector2, 4> uv{Vector2{0, 0}, Vector2{0.5f, 0}, Vector2{0, 1}, Vector2{0, 1}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(q.corners[i].x, corners[i].x, 1e-3f);
+    EXPECT_NEAR(q.corners[i].y, corners[i].y, 1e-3f);
+    EXPECT_NEAR(q.uv[i].x, uv[i].x, 1e-5f);
+    EXPECT_NEAR(q.uv[i].y, uv[i].y, 1e-5f);
+  }
+
+  mesh->SetTriangles({});
+  EXPECT_TRUE(Draw().empty());
+}
+
+// A line in a UI tree is the canvas's to draw: a quad per piece, as wide as its width in the
+// line's own units, closing on its first point when it loops; a line outside any UI tree is left
+// to the cameras.
+TEST_F(UIDrawTest, ALineInTheUiDrawsItsPiecesOnTheCanvasAndTheCamerasLeaveIt) {
+  RegisterRenderModule();
+  const auto line = [](const char* name) {
+    return nlohmann::json{{"name", name},
+                          {"position", {100, 0, 0}},
+                          {"components",
+                           {{{"type", "LineRenderer"}, {"useWorldSpace", false}, {"loop", true}, {"startWidth", 4},
+                             {"endWidth", 4}, {"positions", {{0, 0, 0}, {40, 0, 0}, {40, 30, 0}}}}}}};
+  };
+  Build(Root(360, {{{"name", "Panel"}, {"components", {{{"type", "UIPanel"}}}}, {"children", {line("Outline")}}}}));
+  Build(line("World"));
+
+  const std::vector<Quad2D> quads = Draw();
+  ASSERT_EQ(quads.size(), 3u) << "three pieces: the third closes the loop";
+  // Two screen pixels per unit; the line starts at (100, 0) virtual, screen (840, 360).
+  const Rect first = QuadBounds(quads[0]);
+  EXPECT_NEAR(first.xMin(), 840.0f, 1e-3f);
+  EXPECT_NEAR(first.xMax(), 920.0f, 1e-3f);
+  EXPECT_NEAR(first.height, 8.0f, 1e-3f) << "4 units wide";
+  const Rect closing = QuadBounds(quads[2]);
+  EXPECT_NEAR(closing.center().x, 880.0f, 1e-3f);
+  EXPECT_NEAR(closing.center().y, 390.0f, 1e-3f);
+  const Transform* outline = h_.Find("UI")->transform()->Find("Panel/Outline");
+  EXPECT_TRUE(outline->sceneObject()->GetComponent<LineRenderer>()->canvasDrawn);
+  EXPECT_FALSE(h_.Find("World")->GetComponent<LineRenderer>()->canvasDrawn);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/uidraw/UIDraw.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderModule.h"
 #include "game/battle/hud/Gift.h"
 #include "game/battle/BattleScene.h"
@@ -277,6 +278,35 @@ TEST_F(HudScreenTest, HeadHitsEarnRageFromTheSecondRegion) {
     for (int i = 0; i < c.hits; ++i) zombie->SubHeadHP(1, false);
     EXPECT_NEAR(h->bonusRageTemp, c.rage, 1e-5f);
   }
+}
+
+// The rage bar's fill is the radial mesh a player sees: half the rage shows the sweep's half step,
+// a full bar the whole square and the rage button, and pressing it empties the mesh.
+TEST_F(HudScreenTest, RageFillsTheRadialBarMeshAndTheRageButtonEmptiesIt) {
+  neighbours.region = 2;
+  config->powDamageReceived = 1;
+  sys().player = harness.Create("Player(Clone)")->AddComponent<PlayerController>();
+  MainUIEvent& h = Hud(MissionType::Normal);
+  harness.Step();  // the bar shown at start-up starts on the next frame
+  ASSERT_TRUE(Shown(h.powBar));
+  const auto triangles = [&] { return h.powBar->newQuadMesh->triangles().size() / 3; };
+  ASSERT_EQ(h.powBar->cacheCircle.size(), 361u) << "the sweep is made when the bar starts";
+  struct Case {
+    float rage;
+    std::size_t triangles;
+    bool button;
+  };
+  for (const Case c : {Case{0.5f, 2, false}, Case{1.0f, 4, true}}) {
+    SCOPED_TRACE(c.rage);
+    h.bonusRage = h.bonusRageTemp = c.rage;
+    h.UpdatePowBar(0.02f);
+    EXPECT_FLOAT_EQ(h.powBar->value, c.rage);
+    EXPECT_EQ(triangles(), c.triangles);
+    EXPECT_EQ(Shown(h.goPow), c.button);
+  }
+  h.BtnPowOnClick();
+  EXPECT_FLOAT_EQ(h.powBar->value, 0.0f);
+  EXPECT_EQ(triangles(), 1u) << "step 360: only the collapsed last triangle";
 }
 
 // In an AR battle a kill counts its zombie's score up on the panel and the result keeps the best

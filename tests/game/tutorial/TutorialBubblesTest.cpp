@@ -1,12 +1,14 @@
 // The guide's bubbles and their overlay, the assist buttons and the highlight marker.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Camera.h"
@@ -18,6 +20,7 @@
 #include "game/startup/Wiring.h"
 #include "game/tutorial/HTutorialManager.h"
 #include "game/tutorial/HighlightNode.h"
+#include "game/zombies/route/SplineComponents.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialNode.h"
 #include "tests/game/profile/ProfileFixture.h"
@@ -206,6 +209,24 @@ TEST_F(TutorialBubblesTest, TheHighlightDrawsBelowItsFrameTapsItsTargetAndHoldsT
   EXPECT_LT(node->arrow->transform()->localPosition().y, -80.0f) << "below the frame even for Top";
   EXPECT_LT(node->text->transform()->localPosition().y, node->arrow->transform()->localPosition().y);
   EXPECT_FLOAT_EQ(node->btncollier->size.y, 160.0f);
+  // The frame is an outline of the area: a closed line through its four corners, flat on the screen
+  // (drawn from the next frame on, once the outline has started).
+  harness.Step();
+  hm::SceneObject* frame = node->highlight.Get();
+  ASSERT_NE(frame, nullptr);
+  const hm::LineRenderer* line = frame->GetComponent<hm::LineRenderer>();
+  ASSERT_NE(line, nullptr);
+  ASSERT_NE(frame->GetComponent<SplineRenderer>(), nullptr);
+  const std::vector<hm::Vector3> corners = line->positions();
+  ASSERT_EQ(corners.size(), 4u);
+  EXPECT_EQ(corners[0], (hm::Vector3{-70, 0, 80}));
+  EXPECT_EQ(corners[2], (hm::Vector3{70, 0, -80}));
+  const std::vector<hm::Vector3> drawn = line->WorldPositions();
+  ASSERT_EQ(drawn.size(), 5u) << "the line closes on its first corner";
+  EXPECT_EQ(drawn.back(), drawn.front());
+  const hm::Vector3 across = drawn[2] - drawn[0];
+  EXPECT_NEAR(across.z, 0.0f, 1e-3f) << "turned onto the screen plane";
+  EXPECT_NEAR(std::abs(across.y) / std::abs(across.x), 160.0f / 140.0f, 1e-3f);
 
   node->OnNodeClick();
   EXPECT_EQ(tapped->taps, 0) << "the tap waits for the end of the frame";
