@@ -45,10 +45,12 @@ struct Metrics {
   float scale;  // Font::UnitScale of the size
   float spacingX;
   const TextShaping& shaping;
+  bool plain = !shaping.Active();  // the plain shaping keeps every width: no call per character
 
   // The same products as Font::Advance and Font::Kerning.
   float Advance(const std::vector<StyledChar>& chars, std::size_t i) const {
-    return shaping.GlyphWidth(chars[i].ch, static_cast<float>(units.advance[i]) * scale);
+    const float width = static_cast<float>(units.advance[i]) * scale;
+    return plain ? width : shaping.GlyphWidth(chars[i].ch, width);
   }
   float Kerning(std::size_t i) const { return static_cast<float>(units.kerningBefore[i]) * scale; }
 };
@@ -58,48 +60,58 @@ std::vector<Line> Wrap(const std::vector<StyledChar>& chars, const Metrics& m, f
   const char32_t breakChar = m.shaping.BreakChar();
   const auto breaks = [breakChar](char32_t c) { return c == U' ' || c == breakChar; };
   std::vector<Line> lines;
-  // widths[k]: the width of the line's first k characters, summed as Metrics::Width sums them.
-  std::vector<float> widths;
-  widths.reserve(chars.size() + 1);
+  lines.reserve(4);  // most labels print a few lines, and a shrinking one wraps once per size
   std::size_t begin = 0;
   while (begin <= chars.size()) {
     float pen = 0.0f;
-    widths.assign(1, 0.0f);
+    // The line's width so far, and as it stood before its last break character.
+    float width = 0.0f;
+    float widthAtSpace = 0.0f;
     std::size_t lastSpace = std::numeric_limits<std::size_t>::max();
     std::size_t i = begin;
     std::size_t next = chars.size() + 1;  // where the following line starts
     std::size_t end = chars.size();
+    float endWidth = 0.0f;
     for (; i < chars.size(); ++i) {
       const char32_t c = chars[i].ch;
       if (c == U'\n') {
         end = i;
         next = i + 1;
+        endWidth = width;
         break;
       }
       const float advance = m.Advance(chars, i);
       float step = advance;
-      float width = widths.back();
+      float grown = width;
       if (i > begin) {
         const float gap = m.spacingX + m.Kerning(i);
         step += gap;
-        width += gap;
+        grown += gap;
       }
       if (!breaks(c) && pen + step > maxWidth + 0.01f && i > begin) {
         if (lastSpace != std::numeric_limits<std::size_t>::max()) {
           end = lastSpace;
           next = lastSpace + 1;
+          endWidth = widthAtSpace;
         } else {
           end = i;
           next = i;
+          endWidth = width;
         }
         break;
       }
-      if (breaks(c)) lastSpace = i;
+      if (breaks(c)) {
+        lastSpace = i;
+        widthAtSpace = width;
+      }
       pen += step;
-      widths.push_back(width + advance);
+      width = grown + advance;
     }
-    if (i == chars.size()) end = chars.size();
-    lines.push_back({begin, end, widths[end - begin]});
+    if (i == chars.size()) {
+      end = chars.size();
+      endWidth = width;
+    }
+    lines.push_back({begin, end, endWidth});
     if (next > chars.size()) break;
     begin = next;
   }

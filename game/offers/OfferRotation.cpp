@@ -129,21 +129,32 @@ void OfferRotation::Start() {
 void OfferRotation::Update(float dt, float gameTime) {
   auto& u = sys_.userData;
   recommendPackTime.clear();
-  if (promosCof && u.curPromo() >= 0) {
+  const std::int32_t cur = u.curPromo();
+  if (promosCof && cur >= 0) {
     const std::int64_t now = hm::Clock::LocalTicks();
     const std::int64_t end = hm::AddTicks(u.lastTimeOpenPromoPack, hm::MulTicks(promosCof->lifeTime(), hm::kTicksPerSecond));
     const std::int64_t remaining = hm::AddTicks(end, -now);
     if (remaining <= 0) {
       if (!IsType2()) {
         if (u.curPromoRepeat() < promosCof->repeat) FindNextPromo(false, 0, gameTime);
-      } else if (u.curPromo() == 0 && nextPromo_Temp == -1) {
+      } else if (cur == 0 && nextPromo_Temp == -1) {
         ActiveTriggerPromo(gameTime);
       }
-    } else if (!HasRecommendPack()) {
-      recommendPackTime = HUtil::TimeToString(remaining);
+    } else if (sys_.recommendPackManager().IsStarterLive(cur)) {
+      recommendPackTime = CountdownText(remaining);
     }
   }
   CheckNewPromoDelay(false, dt, gameTime);
+}
+
+// The text changes once a second; the lobby asks for it every frame.
+const std::string& OfferRotation::CountdownText(std::int64_t remaining) {
+  const std::int64_t seconds = remaining / hm::kTicksPerSecond;
+  if (seconds != countdownSeconds_) {
+    countdownSeconds_ = seconds;
+    countdownText_ = HUtil::TimeToString(remaining);
+  }
+  return countdownText_;
 }
 
 void OfferRotation::CheckNewPromoDelay(bool countdownOnly, float dt, float gameTime) {

@@ -79,8 +79,11 @@ class OfferRotation {
   std::shared_ptr<RecommendRecord> Row(std::int32_t id) const;
   void OpenCurrent(std::int64_t now);
   void Save();
+  const std::string& CountdownText(std::int64_t remaining);
 
   HSystem& sys_;
+  std::int64_t countdownSeconds_ = -1;
+  std::string countdownText_;
 };
 
 }  // namespace VIrizuzu

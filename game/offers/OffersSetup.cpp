@@ -132,8 +132,9 @@ OfferHooks& Hooks() {
 }
 
 void LinkProfileTables(DataNetworkTransfer::UserData& u) {
+  // Read on every look at the current offer: the offer table alone, not the whole family.
   u.links.starterOfferRowCount = [] {
-    const auto offers = RecommendPackMng::GetConfigRecommendSet(RecommendPackMng::STARTER).promos;
+    const auto offers = ConfigManager::instance().configRecommend_Starter();
     return offers ? offers->GetNumOfPromos() : 0;
   };
   u.links.resetStarterOfferLifeTimes = [] {

@@ -66,7 +66,7 @@ OfferTables RecommendPackMng::Tables(std::int32_t type) const {
 }
 
 bool RecommendPackMng::HasLivePack(std::int32_t offerId, std::int32_t type) const {
-  return !sys_.GetPromoRecommend(offerId, type).empty();
+  return sys_.HasPromoRecommend(offerId, type, Tables(type));
 }
 
 RecommendPackMng& HSystem::recommendPackManager() {
@@ -119,16 +119,19 @@ void RecommendPackMng::AppendRows(std::vector<RecommendPackID>& out, std::int32_
 
 std::vector<RecommendPackID> RecommendPackMng::GetStarterPackFromUserData() const {
   const std::int32_t cur = sys_.userData.curPromo();
-  if (cur < 0) return {};
+  if (!IsStarterLive(cur)) return {};
+  return {Entry(cur, STARTER)};
+}
+
+bool RecommendPackMng::IsStarterLive(std::int32_t cur) const {
+  if (cur < 0) return false;
   const OfferTables tables = Tables(STARTER);
-  if (!tables.promos) return {};
+  if (!tables.promos) return false;
   const auto offer = tables.promos->GetConfigById(cur);
-  if (!offer) return {};
+  if (!offer) return false;
   const std::int64_t lifeTicks = hm::MulTicks(offer->lifeTime(), hm::kTicksPerSecond);
   const std::int64_t elapsed = hm::AddTicks(hm::Clock::LocalTicks(), -sys_.userData.lastTimeOpenPromoPack);
-  if (lifeTicks < elapsed) return {};
-  if (!HasLivePack(cur, STARTER)) return {};
-  return {Entry(cur, STARTER)};
+  return lifeTicks >= elapsed && sys_.HasPromoRecommend(cur, STARTER, tables);
 }
 
 std::vector<RecommendPackID> RecommendPackMng::GetPermanentPack(bool /*ignoredRestorepurchasePackage*/,

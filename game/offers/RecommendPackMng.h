@@ -58,6 +58,8 @@ class RecommendPackMng {
   std::vector<RecommendPackID> GetRecommendPack() const;
   // The live starter offer, or nothing.
   std::vector<RecommendPackID> GetStarterPackFromUserData() const;
+  // GetStarterPackFromUserData is not empty, for the profile's current offer `cur`.
+  bool IsStarterLive(std::int32_t cur) const;
   std::vector<RecommendPackID> GetStarterAndSpeicalOffer() const { return GetStarterPackFromUserData(); }
   // Either list may be null or empty (then it does not filter).
   std::vector<RecommendPackID> GetPermanentPack(bool ignoredRestorepurchasePackage,

@@ -114,19 +114,27 @@ void HSystem::SetIgnoredAllPackInPromoType(std::int32_t packID, std::int32_t typ
   RecordAllPacks(userData.ignoredRecommendPack, packID, type);
 }
 
+bool HSystem::PackStillOffered(const RecommendPackRecord& pack, std::int32_t promoType, std::int32_t type,
+                               const OfferTables& tables) const {
+  return !IsBoughtPackInPromoType(promoType, pack.index, type) && !IsIgnoredPackInPromoType(promoType, pack.index, type) &&
+         !canSkipPromoPack(&pack, tables.items.get());
+}
+
 std::vector<std::shared_ptr<RecommendPackRecord>> HSystem::GetPromoRecommend(std::int32_t promoType,
                                                                             std::int32_t type) const {
   std::vector<std::shared_ptr<RecommendPackRecord>> offer;
   const OfferTables tables = OfferSet(type);
   if (!tables.packs) return offer;
   for (const auto& pack : tables.packs->GetListConfigByType(promoType)) {
-    if (IsBoughtPackInPromoType(promoType, pack->index, type) || IsIgnoredPackInPromoType(promoType, pack->index, type) ||
-        canSkipPromoPack(pack.get(), tables.items.get())) {
-      continue;
-    }
-    offer.push_back(pack);
+    if (PackStillOffered(*pack, promoType, type, tables)) offer.push_back(pack);
   }
   return offer;
+}
+
+bool HSystem::HasPromoRecommend(std::int32_t promoType, std::int32_t type, const OfferTables& tables) const {
+  if (!tables.packs) return false;
+  return std::ranges::any_of(tables.packs->GetListConfigByType(promoType),
+                             [&](const auto& pack) { return PackStillOffered(*pack, promoType, type, tables); });
 }
 
 // ---- user type ----

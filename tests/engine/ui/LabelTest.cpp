@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -59,6 +60,27 @@ TEST_F(LabelTest, WrapsAtWordsWithinTheWidth) {
   EXPECT_GT(longWord->lineCount(), 2);
   EXPECT_LE(longWord->printedSize().x, 60.01f);
   EXPECT_EQ(longWord->printedText(), "abcdefghijklmnopqrstuvwxyz");
+}
+
+// A line's width is where its last printed glyph ends: a break at a blank leaves the blank out,
+// a break inside a long word or at a newline keeps every letter before it.
+TEST_F(LabelTest, EachLineIsAsWideAsTheGlyphsItPrints) {
+  for (const char* text : {"alpha beta gamma delta epsilon", "abcdefghijklmnopqrstuvwxyz", "one\ntwo three\n\nfour",
+                           "Wave AV To"}) {
+    SCOPED_TRACE(text);
+    auto* l = Make(text, 70, 1000, Overflow::ClampContent);
+    l->SetSpacing(2, 0);
+    l->SetAlignment(TextAlignment::Left);
+    std::map<float, std::pair<float, float>> lines;  // baseline -> first x, end x
+    for (const PrintedGlyph& g : l->glyphs()) {
+      auto [it, fresh] = lines.try_emplace(g.origin.y, g.origin.x, g.origin.x + g.advance);
+      if (!fresh) it->second.second = g.origin.x + g.advance;
+    }
+    float widest = 0.0f;
+    for (const auto& [y, span] : lines) widest = std::max(widest, span.second - span.first);
+    EXPECT_NEAR(l->printedSize().x, widest, 1e-3f);
+    EXPECT_GT(l->lineCount(), 1);
+  }
 }
 
 TEST_F(LabelTest, ShrinkStepsDownToTheLargestSizeThatFits) {

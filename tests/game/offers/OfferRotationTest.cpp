@@ -165,6 +165,30 @@ TEST_F(OfferRotationTest, OfferZeroRunningOutSwitchesThirtySecondsLaterAndQueues
   EXPECT_EQ(rotation.recommendPackTime, "01 : 39");
 }
 
+// The lobby asks for the countdown every frame: it follows the clock second by second and goes
+// blank on the frame the offer has nothing left to sell.
+TEST_F(OfferRotationTest, TheCountdownFollowsTheClockAndTheOffersPacks) {
+  Scheme(RecommendSytem::TYPE1);
+  Starters(2);
+  Rules({Rule(0, 1, 1)});
+  Current(0, 0);
+  Frames(1, 0.25f);
+  EXPECT_EQ(rotation.recommendPackTime, "01 : 39");
+  Frames(1, 0.5f);
+  EXPECT_EQ(rotation.recommendPackTime, "01 : 39");
+  Frames(1, 0.5f);
+  EXPECT_EQ(rotation.recommendPackTime, "01 : 38");
+  sys().SetBoughtPackInPromoType(0, 0, Mng::STARTER);
+  Frames(1, 0.1f);
+  EXPECT_EQ(rotation.recommendPackTime, "01 : 38");  // one pack still to sell
+  sys().SetBoughtPackInPromoType(0, 1, Mng::STARTER);
+  Frames(1, 0.1f);
+  EXPECT_TRUE(rotation.recommendPackTime.empty());
+  sys().userData.boughtRecommendPack = {};
+  Frames(1, 0.1f);
+  EXPECT_EQ(rotation.recommendPackTime, "01 : 38");
+}
+
 TEST_F(OfferRotationTest, TheSwitchWaitAlsoRunsOutAwayFromTheLobby) {
   Scheme(RecommendSytem::TYPE2);
   Starters(6);
