@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameSetup.h"
@@ -31,6 +32,36 @@ bool TakeScreenshotOption(std::vector<std::string>& args, std::string& path, std
       if (path.empty()) error = "empty value for --screenshot";
       return error.empty();
     }
+  }
+  return true;
+}
+
+// Captures along the way: "--capture PATH@FRAME", repeatable (a PNG after frame FRAME is drawn).
+struct Capture {
+  std::string path;
+  std::int64_t frame = 0;
+};
+
+bool TakeCaptureOptions(std::vector<std::string>& args, std::vector<Capture>& captures, std::string& error) {
+  for (std::size_t i = 0; i < args.size();) {
+    if (args[i] != "--capture") {
+      ++i;
+      continue;
+    }
+    const std::string value = i + 1 < args.size() ? args[i + 1] : std::string();
+    const std::size_t at = value.rfind('@');
+    Capture c;
+    char tail = 0;
+    long long frame = 0;
+    if (at == std::string::npos || at == 0 || std::sscanf(value.c_str() + at + 1, "%lld%c", &frame, &tail) != 1 ||
+        frame < 1) {
+      error = "bad value for --capture (PATH@FRAME: a PNG path and a frame from 1)";
+      return false;
+    }
+    c.path = value.substr(0, at);
+    c.frame = frame;
+    captures.push_back(std::move(c));
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
   }
   return true;
 }
@@ -134,10 +165,11 @@ int main(int argc, char** argv) {
   std::string screenshot, error;
   std::vector<Click> clicks;
   std::vector<Drag> drags;
+  std::vector<Capture> captures;
   int width = 1280, height = 720;
   GameOptions game;
   if (!TakeScreenshotOption(args, screenshot, error) || !TakeClickOptions(args, clicks, error) ||
-      !TakeDragOptions(args, drags, error) || !TakeWindowSizeOption(args, width, height, error) ||
+      !TakeDragOptions(args, drags, error) || !TakeCaptureOptions(args, captures, error) || !TakeWindowSizeOption(args, width, height, error) ||
       !TakeGameOptions(args, game, error)) {
     std::fprintf(stderr, "hollowmark: %s\n", error.c_str());
     return 2;
@@ -152,6 +184,7 @@ int main(int argc, char** argv) {
     std::printf("%s%s  --screenshot PATH write a PNG of the last frame (with --frames) or the first\n"
                 "  --click X,Y@F     click at window pixels X,Y (from the top-left) after frame F (repeatable)\n"
                 "  --drag X1,Y1-X2,Y2@F  press at X1,Y1 after frame F, move to X2,Y2 over 12 frames, release (repeatable)\n"
+                "  --capture PATH@F  write a PNG of frame F (repeatable)\n"
                 "  --window-size WxH the window's size (headless: the screen laid out on), 1280x720 by default\n",
                 hm::AppUsage().c_str(), GameUsage().c_str());
     return 0;
@@ -163,7 +196,9 @@ int main(int argc, char** argv) {
   }
   if (options.headless) {
     hm::Screen::SetSize(width, height);
-    if (!screenshot.empty()) hm::LogWarning("--screenshot needs a window; headless runs draw nothing");
+    if (!screenshot.empty() || !captures.empty()) {
+      hm::LogWarning("--screenshot and --capture need a window; headless runs draw nothing");
+    }
     return hm::RunApp(options, nullptr, &GameSetup);
   }
   hm::DesktopWindowOptions windowOptions;
@@ -171,7 +206,7 @@ int main(int argc, char** argv) {
   windowOptions.height = height;
   hm::DesktopWindow window(windowOptions);
   const std::int64_t shotFrame = options.frames.value_or(1);
-  window.onFrameDrawn = [screenshot, shotFrame, clicks, drags](hm::World&, std::int64_t frame) {
+  window.onFrameDrawn = [screenshot, shotFrame, clicks, drags, captures](hm::World&, std::int64_t frame) {
     for (const Drag& drag : drags) PlayDrag(drag, frame);
     for (const Click& click : clicks) {
       if (frame != click.frame && frame != click.frame + 1) continue;
@@ -180,6 +215,9 @@ int main(int argc, char** argv) {
       hm::Input::QueueTouch(0, frame == click.frame ? hm::TouchPhase::Began : hm::TouchPhase::Ended, at);
     }
     if (!screenshot.empty() && frame == shotFrame) hm::ScreenCapture::CaptureScreenshot(screenshot);
+    for (const Capture& capture : captures) {
+      if (frame == capture.frame) hm::ScreenCapture::CaptureScreenshot(capture.path);
+    }
   };
   return hm::RunApp(options, &window, &GameSetup);
 }

@@ -7,8 +7,11 @@
 // loot-box shop's cards and prices; or, with --worldmap, the lobby: the map's land and sea, the
 // top bar with the cash, the energy bar, the green play button and the first mission and shop points;
 // or, with --gear, the gear screen's figure in its gear beside the cells; or, with --pvplobby, the
-// PvP lobby on its tier tab: the ladder's gold bar, the rifle slot's picture and the green battle button.
-//   screenshot_check [--title | --hud | --prison | --shop | --worldmap | --gear | --pvplobby] PATH.png
+// PvP lobby on its tier tab: the ladder's gold bar, the rifle slot's picture and the green battle button;
+// or, with --weapon-shop, the weapon shop's gun panel: the gun's gold name and its green and orange
+// buttons (--world-ops-gun: and the green WORLD OPS beside them).
+//   screenshot_check [--title | --hud | --prison | --shop | --worldmap | --gear | --skins | --pvplobby |
+//                     --weapon-shop | --world-ops-gun] PATH.png
 // Regions are in fractions of the picture, so any window size with the UI's fixed 720-line layout
 // scaled to its height passes. Exit code 0 when every check holds; each failure is printed.
 #include <cstdio>
@@ -239,6 +242,22 @@ void CheckSkins(const Picture& pic) {
   Check(use.g > 50 && use.g > use.r + 20 && use.g > use.b + 20, "the use button is green " + Describe(use));
 }
 
+// The weapon shop's gun panel: the gun's gold name over the stats, the green button (EQUIP or BUY)
+// and the orange one (UPGRADE or UNLOCK) under them; a world-ops gun's green WORLD OPS right of those.
+void CheckWeaponShop(const Picture& pic, bool worldOps) {
+  const double cx = pic.width * 360.0 / pic.height;
+  long name = 0;
+  ForEach(pic, Around(pic, cx + 200, 110, 70, 14), [&](Picture::Pixel p) { name += p.r > 200 && p.g > 150 && p.b < 120; });
+  Check(name > 60, "the gun's name has " + std::to_string(name) + " gold pixels");
+  const Mean left = MeanOf(pic, Around(pic, cx + 30, 520, 20, 6));
+  Check(left.g > 100 && left.g > left.r + 30, "the left button is green " + Describe(left));
+  const Mean right = MeanOf(pic, Around(pic, cx + 220, 520, 20, 6));
+  Check(right.r > 170 && right.g > 80 && right.g < right.r - 40 && right.b < 80, "the right button is orange " + Describe(right));
+  if (!worldOps) return;
+  const Mean door = MeanOf(pic, Around(pic, cx + 400, 520, 20, 6));
+  Check(door.g > 100 && door.g > door.r + 30, "the world ops button is green " + Describe(door));
+}
+
 // The PvP lobby: the tier bar filled in gold from the left, the equipped rifle's olive picture in
 // its slot and the green battle button under the loadout, all on the lobby's dark backdrop.
 void CheckPvPLobby(const Picture& pic) {
@@ -264,8 +283,12 @@ int main(int argc, char** argv) {
   const bool gear = argc == 3 && std::string(argv[1]) == "--gear";
   const bool skins = argc == 3 && std::string(argv[1]) == "--skins";
   const bool pvpLobby = argc == 3 && std::string(argv[1]) == "--pvplobby";
-  if (argc != 2 && !title && !hud && !prison && !shop && !worldMap && !gear && !skins && !pvpLobby) {
-    std::fprintf(stderr, "usage: screenshot_check [--title | --hud | --prison | --shop | --worldmap | --gear | --skins | --pvplobby] PATH.png\n");
+  const bool weaponShop = argc == 3 && std::string(argv[1]) == "--weapon-shop";
+  const bool worldOpsGun = argc == 3 && std::string(argv[1]) == "--world-ops-gun";
+  if (argc != 2 && !title && !hud && !prison && !shop && !worldMap && !gear && !skins && !pvpLobby && !weaponShop &&
+      !worldOpsGun) {
+    std::fprintf(stderr, "usage: screenshot_check [--title | --hud | --prison | --shop | --worldmap | --gear | --skins | "
+                         "--pvplobby | --weapon-shop | --world-ops-gun] PATH.png\n");
     return 2;
   }
   const char* path = argv[argc - 1];
@@ -286,6 +309,7 @@ int main(int argc, char** argv) {
   else if (gear) CheckGear(pic);
   else if (skins) CheckSkins(pic);
   else if (pvpLobby) CheckPvPLobby(pic);
+  else if (weaponShop || worldOpsGun) CheckWeaponShop(pic, worldOpsGun);
   else CheckDemo(pic);
   stbi_image_free(data);
   return failures == 0 ? 0 : 1;
