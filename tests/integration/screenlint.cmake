@@ -15,7 +15,7 @@ if(HM_DEV_TOOLS)
     set_tests_properties(integration_screen_lint_${kind}_${size} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[error\\]")
   endfunction()
   foreach(size 1280x720 2340x1080 1024x768)
-    hm_screen_lint_run(lobby ${size} "screen lint: passed (39 screens"
+    hm_screen_lint_run(lobby ${size} "screen lint: passed (44 screens"
                        "--frames 16000 --fixed-dt 0.0166667 --content ${HM_NO_STORY_CONTENT}")
     # A new player's lobby with the shipped story: the world map and the region map its first
     # steps lead to, each with the step's hint and finger over it.
