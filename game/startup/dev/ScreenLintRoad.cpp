@@ -46,6 +46,8 @@
 #include "game/pvp/BattlePlayer.h"
 #include "game/quests/DailyMissionIntro.h"
 #include "game/pvp/PvPScreens.h"
+#include "game/battle/result/ControlResult.h"
+#include "game/battle/result/ExtraRewardUI.h"
 #include "game/battle/result/ResultView.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
@@ -769,9 +771,31 @@ void ScreenLintRoad::BattleStep() {
       resultWholeSeen_ = true;
       ++screens_;
       Lint("result with its rewards", *result->sceneObject());
-      if (!downedFirst_) Finish();
+      if (!downedFirst_) OpenExtraReward();
     }
+    if (extraRewardOpened_ && !downedFirst_) ExtraRewardStep();
     if (resultWholeSeen_ && downedFirst_) ReviveStep();
+  }
+}
+
+// The double-reward offer over the first battle's result, as a ready video brings it up.
+void ScreenLintRoad::OpenExtraReward() {
+  extraRewardOpened_ = true;
+  ControlResult* result = world() ? world()->FindObjectOfType<ControlResult>() : nullptr;
+  if (result) result->OpenExtraReward();
+  else hm::LogWarning("screen lint: no result to offer the extra reward on");
+}
+
+void ScreenLintRoad::ExtraRewardStep() {
+  const ExtraRewardUI* offer = world()->FindObjectOfType<ExtraRewardUI>();
+  if (ShownAndSettled(offer, extraRewardFrames_, kSettleFrames)) {
+    ++screens_;
+    Lint("extra reward", *offer->sceneObject());
+    Finish();
+  } else if (++extraRewardWait_ > kSettleFrames * 4) {
+    hm::LogWarning("screen lint: extra reward: nothing came up");
+    ++findings_;
+    Finish();
   }
 }
 
