@@ -20,6 +20,12 @@ def button(name, pos, handler, text, w=200, h=56, art="button-green"):
                 [node("Label", (0, 0), [label(text, w - 20, 40, 14, 24)])])
 
 
+def back_key(n):
+    """The back key presses `n`."""
+    n["components"].append({"type": "BackHWMine"})
+    return n
+
+
 OFFERS = "Atlas/Offers"
 CARD = "Prefab/UI/Offers/PromoPackObject"
 ITEM = "Prefab/UI/Store/PromoPackItem"
@@ -148,7 +154,7 @@ def dialog_first_purchase():
         + slots + [
         button("BtnOK", (0, -140), "BtnOKClick", "OK"),
         button("BtnBuyNow", (120, -140), "BtnBuyNowClick", "BUY NOW"),
-        button("BtnCancel", (-120, -140), "BtnCancelClick", "CANCEL", art="button-black")])
+        back_key(button("BtnCancel", (-120, -140), "BtnCancelClick", "CANCEL", art="button-black"))])
     refs = {"btnOK": ref("Dialog/BtnOK"), "btnBuyNow": ref("Dialog/BtnBuyNow"), "btnCancel": ref("Dialog/BtnCancel"),
             "itemsSprite": [ref("Dialog/Slot%d/Icon" % i) for i in range(4)],
             "itemsAmount": [ref("Dialog/Slot%d/Amount" % i) for i in range(4)]}

@@ -262,6 +262,9 @@ void OpenSpecialOffer(ControlMap2D&) {
   if (!OpenSpecialOfferDialog(RecommendPackMng::SPECIALOFFERS, 0)) hm::LogWarning("screen lint: the special offer did not open");
 }
 
+// The offer dialogs lay their cards out 1.5 s after they open (at once when the store is ready).
+void AwaitCards(ScreenLintRoad&) {}
+
 // The trial gun's sale, as the region map brings it up after a won region trial.
 void OpenGunSale(ControlMap2D& m) {
   constexpr std::int32_t kTrialGun = 3;
@@ -410,7 +413,7 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"spec-ops intro", OpenSpecOpsIntro},
       {"full upgrade gift", OpenFullUpgradeGift},
       {"daily-mission intro", OpenDailyMissionIntro},
-      {"special offer", OpenSpecialOffer},
+      {"special offer", OpenSpecialOffer, {AwaitCards, AwaitCards}},
   };
   return screens;
 }
@@ -767,13 +770,13 @@ void ScreenLintRoad::BattleStep() {
       ++screens_;
       Lint("result", *result->sceneObject());
     }
-    if (resultSeen_ && !resultWholeSeen_ && result && RewardsIn(*result)) {
+    // Once the total row's entries have grown in (they pop up one after another).
+    if (resultSeen_ && !resultWholeSeen_ && result && RewardsIn(*result) && ++rewardsFrames_ > kBriefFrames) {
       resultWholeSeen_ = true;
       ++screens_;
       Lint("result with its rewards", *result->sceneObject());
-      if (!downedFirst_) OpenExtraReward();
     }
-    if (extraRewardOpened_ && !downedFirst_) ExtraRewardStep();
+    if (resultWholeSeen_ && !downedFirst_) ExtraRewardStep();
     if (resultWholeSeen_ && downedFirst_) ReviveStep();
   }
 }
@@ -787,12 +790,17 @@ void ScreenLintRoad::OpenExtraReward() {
 }
 
 void ScreenLintRoad::ExtraRewardStep() {
+  // A few frames after the result's own look, so that its capture shows the result alone.
+  if (!extraRewardOpened_) {
+    if (++extraRewardWait_ > kBriefFrames) OpenExtraReward();
+    return;
+  }
   const ExtraRewardUI* offer = world()->FindObjectOfType<ExtraRewardUI>();
   if (ShownAndSettled(offer, extraRewardFrames_, kSettleFrames)) {
     ++screens_;
     Lint("extra reward", *offer->sceneObject());
     Finish();
-  } else if (++extraRewardWait_ > kSettleFrames * 4) {
+  } else if (++extraRewardWait_ > kBriefFrames + kSettleFrames * 4) {
     hm::LogWarning("screen lint: extra reward: nothing came up");
     ++findings_;
     Finish();

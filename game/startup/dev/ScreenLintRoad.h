@@ -108,7 +108,7 @@ class ScreenLintRoad : public hm::Component {
   bool hudSeen_ = false;
   bool resultSeen_ = false, resultWholeSeen_ = false;
   bool extraRewardOpened_ = false;
-  std::int32_t extraRewardFrames_ = 0, extraRewardWait_ = 0;
+  std::int32_t extraRewardFrames_ = 0, extraRewardWait_ = 0, rewardsFrames_ = 0;
   bool pauseOpened_ = false, pauseLinted_ = false, pauseSeen_ = false;
   bool downedFirst_ = false, downedSecond_ = false, reviveSeen_ = false, revivePaid_ = false, reviveResultSeen_ = false;
   std::int32_t secondHudFrames_ = 0, reviveFrames_ = 0, reviveResultFrames_ = 0;
