@@ -180,9 +180,11 @@ def daily_mission_intro():
         btn("BtnPlay", (120, -250), "OnPlayClick", "PLAY", 220, 64)])
     back = anchored(btn("BtnBack", (-560, 300), "Hide", "<", 80, 60, sprite_name="button-black",
                         extra=({"type": "BackHWMine"},)), "TopLeft", (-560, 300))
+    # Until the trial's picture is downloaded the screen must not show the region map through it.
+    shade = node("Shade", (0, 0), [sprite("box-bg", 2400, 1400, 0, spriteType="Sliced", color=[0.07, 0.08, 0.1, 1])])
     return {"name": "0DailyMissionIntro", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 290}, comp],
-            "children": [background, content, back]}
+            "children": [shade, background, content, back]}
 
 
 def recommend_bubble():
