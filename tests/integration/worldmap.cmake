@@ -49,11 +49,15 @@ if(HM_WORLDMAP_XVFB)
   # The first battle won by a player's own inputs: the same road to the battle, the aim step's drag
   # turned onto where the first zombie comes in, then for each zombie of the three waves drags on
   # the aiming half onto its head and taps on FIRE (a tap on R reloads when the clip runs low); the
-  # zombies fall to aimed shots only (no bot plays), the battle is won and its result comes up (the
-  # capture shows it with its rows).
+  # zombies fall to aimed shots only (no bot plays), the battle is won, three taps on the guide's
+  # talk over it and the result comes up (the capture shows it with its rows).
+  # A won battle leaves the profile past it: every run starts from a new one.
+  add_test(NAME integration_window_first_battle_by_hand_new_profile
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${HM_WORLDMAP_SHOTS}/by-hand-data)
+  set_tests_properties(integration_window_first_battle_by_hand_new_profile PROPERTIES FIXTURES_SETUP hm_by_hand_profile)
   add_test(NAME integration_window_first_battle_by_hand
     COMMAND ${HM_WORLDMAP_XVFB} -a -s "-screen 0 1280x720x24"
-            $<TARGET_FILE:hollowmark> --frames 7700 --fixed-dt 0.0166667 --seed 7 --click 640,560@480
+            $<TARGET_FILE:hollowmark> --frames 8000 --fixed-dt 0.0166667 --seed 7 --click 640,560@480
             --click 1110,630@900 --click 1120,560@1300 --click 1140,660@1700 --click 1140,590@2050
             --drag 500,380-383,376@2200
             --drag 318.8,358.9-321.2,361.1@2600 --click 1150,550@2616 --click 1150,550@2650 --click 1150,550@2684
@@ -84,10 +88,11 @@ if(HM_WORLDMAP_XVFB)
             --drag 371.5,385.4-268.5,334.6@6730 --click 1150,550@6760 --click 1150,550@6794
             --drag 321.0,361.6-319.0,358.4@6820 --click 1150,550@6836 --click 1150,550@6870
             --drag 320.4,357.3-319.6,362.7@6890 --click 1150,550@6906
+            --click 730,610@7500 --click 730,610@7560 --click 730,610@7620
             --screenshot ${HM_WORLDMAP_SHOTS}/first-battle-by-hand-result.png
             --data ${HM_WORLDMAP_SHOTS}/by-hand-data)
   set_tests_properties(integration_window_first_battle_by_hand PROPERTIES
-    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" FIXTURES_REQUIRED hm_by_hand_profile
     PASS_REGULAR_EXPRESSION "aim step ACTION_DRAG_TO_AIM ended by a drag.*battle: wave 1 of 3 spawns 3 zombies.*battle: wave 2 of 3 spawns.*battle: wave 3 of 3 spawns.*result: \"MISSION COMPLETE\", Mission 1"
     FAIL_REGULAR_EXPRESSION "\\[error\\]|ended on its own|autoplay: ")
   # A player past the first story (which guides through the play button), in a window by the
