@@ -169,7 +169,8 @@ def daily_mission_intro():
     background = node("Background", (0, 0), [{"type": "UITexture", "texture": "", "width": 1400, "height": 800,
                                               "depth": 1}, {"type": "UIBoxCollider", "size": [2400, 1400, 0]}])
     content = node("Content", (0, 0), children=[
-        node("Npc", (-420, -60), [sprite("box-bg", 240, 420, 10, spriteType="Sliced", color=[0.3, 0.35, 0.4, 1])]),
+        # Inside a 4:3 screen's width (960 of the layout's 1280).
+        node("Npc", (-350, -60), [sprite("box-bg", 220, 420, 10, spriteType="Sliced", color=[0.3, 0.35, 0.4, 1])]),
         node("Title", (120, 230), [label("DAILY TRIAL", 600, 50, 12, 34, color=GOLD)]),
         node("GunName", (120, 170), [label("", 600, 44, 12, 28)]),
         node("Gun3D", (120, 20), []),
@@ -177,11 +178,13 @@ def daily_mission_intro():
         node("Failed", (120, 20), [label("?", 100, 40, 12, 30, color=GREY)], active=False),
         node("Description", (120, -140), [label("", 700, 80, 12, 22)]),
         btn("BtnPlay", (120, -250), "OnPlayClick", "PLAY", 220, 64)])
-    back = btn("BtnBack", (-560, 300), "Hide", "<", 80, 60, sprite_name="button-black",
-               extra=({"type": "BackHWMine"},))
+    back = anchored(btn("BtnBack", (-560, 300), "Hide", "<", 80, 60, sprite_name="button-black",
+                        extra=({"type": "BackHWMine"},)), "TopLeft", (-560, 300))
+    # Until the trial's picture is downloaded the screen must not show the region map through it.
+    shade = node("Shade", (0, 0), [sprite("box-bg", 2400, 1400, 0, spriteType="Sliced", color=[0.07, 0.08, 0.1, 1])])
     return {"name": "0DailyMissionIntro", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 290}, comp],
-            "children": [background, content, back]}
+            "children": [shade, background, content, back]}
 
 
 def recommend_bubble():

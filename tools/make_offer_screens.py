@@ -20,6 +20,12 @@ def button(name, pos, handler, text, w=200, h=56, art="button-green"):
                 [node("Label", (0, 0), [label(text, w - 20, 40, 14, 24)])])
 
 
+def back_key(n):
+    """The back key presses `n`."""
+    n["components"].append({"type": "BackHWMine"})
+    return n
+
+
 OFFERS = "Atlas/Offers"
 CARD = "Prefab/UI/Offers/PromoPackObject"
 ITEM = "Prefab/UI/Store/PromoPackItem"
@@ -34,8 +40,9 @@ def promo_pack_object():
     card at the root; the countdown text and the ribbons start hidden."""
     # Above the card's own depth (18): the card's box, which takes the list's drags, must not take
     # the button's taps.
-    price = node("BtnBuy", (0, -160), [sprite("button-green", 200, 56, 19)] + region_click("BtnBuyPack", 200, 56), [
-        node("Price", (0, 0), [label("", 150, 40, 20, 26, alignment="Right")]),
+    # 40 high: the pack tables put it at -180 on the 400-high card, and it stays inside.
+    price = node("BtnBuy", (0, -160), [sprite("button-green", 200, 40, 19)] + region_click("BtnBuyPack", 200, 40), [
+        node("Price", (0, 0), [label("", 150, 34, 20, 26, alignment="Right")]),
         node("GoldIcon", (-80, 0), [sprite("Icon_Gold0", 32, 32, 20)], active=False)])
     children = [
         # Under the item views (depths 3 to 10).
@@ -51,8 +58,10 @@ def promo_pack_object():
         node("Arrow", (0, -110), [offer_sprite("fake-arrow", 100, 4, 16)], active=False),
         node("ExtraText1", (0, -60), [label("", 280, 60, 15, 20)], active=False),
         node("ExtraText2", (0, -85), [label("", 280, 60, 15, 20)], active=False),
-        node("LifeTime", (0, 140), [offer_sprite("timer-bg", 160, 32, 14, spriteType="Sliced")], [
-            node("Text", (0, 0), [label("", 150, 28, 15, 22, color=[1, 0.35, 0.3, 1])], active=False)]),
+        # The timer's plate is the text's child: a pack without a countdown shows neither.
+        node("LifeTime", (0, 140), children=[
+            node("Text", (0, 0), [label("", 150, 28, 15, 22, color=[1, 0.35, 0.3, 1])], [
+                node("Plate", (0, 0), [offer_sprite("timer-bg", 160, 32, 14, spriteType="Sliced")])], active=False)]),
         node("Bonus", (-82, 150), [offer_sprite("bonus-ribbon", 110, 36, 16, spriteType="Sliced")], [
             node("Des", (0, 0), [label("", 100, 30, 17, 18)])], active=False),
         node("BandRoll", (105, 150), [offer_sprite("bonus-ribbon", 80, 36, 16, spriteType="Sliced")], [
@@ -145,7 +154,7 @@ def dialog_first_purchase():
         + slots + [
         button("BtnOK", (0, -140), "BtnOKClick", "OK"),
         button("BtnBuyNow", (120, -140), "BtnBuyNowClick", "BUY NOW"),
-        button("BtnCancel", (-120, -140), "BtnCancelClick", "CANCEL", art="button-black")])
+        back_key(button("BtnCancel", (-120, -140), "BtnCancelClick", "CANCEL", art="button-black"))])
     refs = {"btnOK": ref("Dialog/BtnOK"), "btnBuyNow": ref("Dialog/BtnBuyNow"), "btnCancel": ref("Dialog/BtnCancel"),
             "itemsSprite": [ref("Dialog/Slot%d/Icon" % i) for i in range(4)],
             "itemsAmount": [ref("Dialog/Slot%d/Amount" % i) for i in range(4)]}
@@ -200,12 +209,13 @@ def offer_list():
                                             {"type": "UIBoxCollider", "size": [2400, 1400, 0]}])
     return {"name": "GuiRecommendPackEvent", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 300}, component],
-            "children": [backdrop, node("Title", (0, 300), [label("OFFERS", 400, 50, 13, 36)]), strip,
+            # Title and exit sit under the map's top bar, which stays over the list with the player's money.
+            "children": [backdrop, node("Title", (0, 228), [label("OFFERS", 400, 50, 13, 36)]), strip,
                          {"template": CARD, "name": "PackCard", "active": False},
                          {"template": ITEM, "name": "ItemTemplate", "active": False},
                          # From the corner, so a 4:3 screen keeps it.
-                         anchored(button("BtnExit", (560, 300), "OnBtnExitClick", "X", w=56, art="button-black"),
-                                  "TopRight", (560, 300))]}
+                         anchored(button("BtnExit", (560, 228), "OnBtnExitClick", "X", w=56, art="button-black"),
+                                  "TopRight", (560, 228))]}
 
 
 if __name__ == "__main__":

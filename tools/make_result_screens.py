@@ -197,7 +197,13 @@ def extra_reward():
             "components": [{"type": "ExtraRewardUI", "CashReward": ref("cashObj/CashReward"),
                             "TimeLeft": ref("TimeLeft"), "NPCText": ref("NPCText"), "goldObj": ref("goldObj"),
                             "GoldReward": ref("goldObj/GoldReward")}],
-            "children": panel(640, 360, 50) + [
+            # Over the result: its rows must not show through the see-through panel, nor its
+            # TOUCH TO CONTINUE take the taps around the offer.
+            "children": [node("backdrop", (0, 0), [
+                sprite("box-bg", 2400, 1400, 48, spriteType="Sliced", color=[0, 0, 0, 0.6]),
+                {"type": "UIBoxCollider", "size": [2400, 1400, 0]}]),
+                node("backing", (0, 0), [sprite("box-bg", 630, 350, 49, spriteType="Sliced",
+                                                color=[0.09, 0.08, 0.07, 1])])] + panel(640, 360, 50) + [
                 node("lbTitle", (0, 140), [label("EXTRA REWARD", 500, 48, 52, 36, color=GOLD)]),
                 node("NPCText", (0, 90), [label("", 560, 50, 52, 22, color=PALE)]),
                 node("cashObj", (-110, 20), children=[

@@ -1,8 +1,8 @@
 # The screen lint over what a new player sees, headless at 16:9, a notched phone's 19.5:9 and 4:3:
 # every screen the world map opens, each through the map's own handler or a tap on the screen's
 # own button and closed with the back key (or its own BACK); the screens the first story leads to;
-# then the first battle's showcase, HUD, pause and result (as it comes in and again with its
-# rewards) as the bot plays it; two battles with a death in each, the second's revive offer looked
+# then the first battle's showcase, HUD, pause and result (as it comes in, again with its
+# rewards, then with the double-reward offer over it) as the bot plays it; two battles with a death in each, the second's revive offer looked
 # at and paid. Any finding fails, an entry that opens nothing too: the counts hold every entry.
 if(HM_DEV_TOOLS)
   # One lint run: integration_screen_lint_<kind>_<size>, passing on EXPECT in its log.
@@ -15,12 +15,12 @@ if(HM_DEV_TOOLS)
     set_tests_properties(integration_screen_lint_${kind}_${size} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[error\\]")
   endfunction()
   foreach(size 1280x720 2340x1080 1024x768)
-    hm_screen_lint_run(lobby ${size} "screen lint: passed (39 screens"
+    hm_screen_lint_run(lobby ${size} "screen lint: passed (44 screens"
                        "--frames 16000 --fixed-dt 0.0166667 --content ${HM_NO_STORY_CONTENT}")
     # A new player's lobby with the shipped story: the world map and the region map its first
     # steps lead to, each with the step's hint and finger over it.
     hm_screen_lint_run(story ${size} "screen lint: passed (3 screens" "--frames 6000 --fixed-dt 0.0166667")
-    hm_screen_lint_run(battle ${size} "screen lint: passed (5 screens" "--autoplay=1 --fixed-dt 0.0166667")
+    hm_screen_lint_run(battle ${size} "screen lint: passed (6 screens" "--autoplay=1 --fixed-dt 0.0166667")
     # Past the first story: the first death of a battle gives up at once, the second battle's death
     # brings the revive offer, paid in gold, and that battle goes on to its result.
     hm_screen_lint_run(revive ${size} "screen lint: passed (8 screens"

@@ -117,6 +117,8 @@ class ControlResult : public hm::Component {
   bool doubleRewardPaid = false;
   bool extraRewardOffered = false;
   bool secondHelpingShown = false;
+  // The offer itself, as a ready video brings it up over the result.
+  void OpenExtraReward();
 
  private:
   hm::Routine OnCompleteAuto(float timeAlive, int32_t id);
@@ -125,7 +127,6 @@ class ControlResult : public hm::Component {
   hm::Routine ShowBtnQuit(float time);
   // Opens the extra-reward offer once no message box or piggy-bank popup covers it.
   hm::Routine ShowVideoBtn(float time);
-  void OpenExtraReward();
   // The doubled lines as shown after a paid view.
   hm::Routine GiveRewardForWatchingVideo(float time);
   // Waits `seconds` of real time or until the waits are skipped.

@@ -29,6 +29,7 @@
 #include "game/events/HalloweenEvent.h"
 #include "game/events/LazyEventController.h"
 #include "game/map/MapScreens.h"
+#include "game/offers/DialogSpecialOffer.h"
 #include "game/offers/OfferRotation.h"
 #include "game/offers/RecommendPackMng.h"
 #include "game/pvp/PvPLobby.h"
@@ -43,7 +44,10 @@
 #include "game/world/ZombieTypes.h"
 #include "game/battle/hud/MainUIController.h"
 #include "game/pvp/BattlePlayer.h"
+#include "game/quests/DailyMissionIntro.h"
 #include "game/pvp/PvPScreens.h"
+#include "game/battle/result/ControlResult.h"
+#include "game/battle/result/ExtraRewardUI.h"
 #include "game/battle/result/ResultView.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
@@ -240,6 +244,36 @@ void OpenSpecOpsIntro(ControlMap2D& m) {
   else hm::LogWarning("screen lint: no spec-ops intro");
 }
 
+// The free full upgrade of the first gun, as region 1's last main mission gives it.
+void OpenFullUpgradeGift(ControlMap2D&) {
+  if (FullyUpgradeGun* gift = FullyUpgradeGun::Intro()) gift->Show();
+  else hm::LogWarning("screen lint: no full-upgrade gift screen");
+}
+
+// The daily trial's intro, as the region map's trial point brings it up.
+void OpenDailyMissionIntro(ControlMap2D&) {
+  GuiManager* gui = GuiManager::Existing();
+  if (DailyMissionIntro* intro = gui ? gui->dailyMissionIntro() : nullptr) intro->Show(1);
+  else hm::LogWarning("screen lint: no daily-mission intro");
+}
+
+// The special offer, as its offer dialog's pack hands over to it.
+void OpenSpecialOffer(ControlMap2D&) {
+  if (!OpenSpecialOfferDialog(RecommendPackMng::SPECIALOFFERS, 0)) hm::LogWarning("screen lint: the special offer did not open");
+}
+
+// The offer dialogs lay their cards out 1.5 s after they open (at once when the store is ready).
+void AwaitCards(ScreenLintRoad&) {}
+
+// The trial gun's sale, as the region map brings it up after a won region trial.
+void OpenGunSale(ControlMap2D& m) {
+  constexpr std::int32_t kTrialGun = 3;
+  HSystem* sys = HSystem::Existing();
+  if (!sys || sys->CheckHaveGun(kTrialGun)) return hm::LogWarning("screen lint: no unowned gun to put on sale");
+  sys->SaleOffTrialGunId = kTrialGun;
+  m.EnterRegion();
+}
+
 // The lobbies open while their season runs: the game server's season reports, as they arrive.
 constexpr std::int64_t kSeasonMs = 3LL * 24 * 3600 * 1000;
 
@@ -350,6 +384,9 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"achievements", ByTaps, {TapMap("B_Achievement")}},
       {"lucky spin", ByTaps, {TapMap("BtnCasino")}},
       {"gift code", ByTaps, {TapMap("BtnGiftCode")}},
+      // Before the entries that leave the region map up over the world map.
+      {"first purchase", ByTaps, {TapMap("BtnFirstPurchase")}},
+      {"gun sale", OpenGunSale, {AwaitQueue}},
       {"daily reward", [](ControlMap2D& m) { m.CallDailyRewardViewOnlyOpenDialog(); }, {AwaitQueue}},
       {"challenge", [](ControlMap2D& m) { m.OpenChallenge(); }},
       {"AR portal", ByTaps, {TapMap("BtnAR")}},
@@ -374,6 +411,9 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"login reward", OpenLoginReward, {AwaitQueue}},
       {"level-up box", OpenLevelUp},
       {"spec-ops intro", OpenSpecOpsIntro},
+      {"full upgrade gift", OpenFullUpgradeGift},
+      {"daily-mission intro", OpenDailyMissionIntro},
+      {"special offer", OpenSpecialOffer, {AwaitCards, AwaitCards}},
   };
   return screens;
 }
@@ -730,13 +770,40 @@ void ScreenLintRoad::BattleStep() {
       ++screens_;
       Lint("result", *result->sceneObject());
     }
-    if (resultSeen_ && !resultWholeSeen_ && result && RewardsIn(*result)) {
+    // Once the total row's entries have grown in (they pop up one after another).
+    if (resultSeen_ && !resultWholeSeen_ && result && RewardsIn(*result) && ++rewardsFrames_ > kBriefFrames) {
       resultWholeSeen_ = true;
       ++screens_;
       Lint("result with its rewards", *result->sceneObject());
-      if (!downedFirst_) Finish();
     }
+    if (resultWholeSeen_ && !downedFirst_) ExtraRewardStep();
     if (resultWholeSeen_ && downedFirst_) ReviveStep();
+  }
+}
+
+// The double-reward offer over the first battle's result, as a ready video brings it up.
+void ScreenLintRoad::OpenExtraReward() {
+  extraRewardOpened_ = true;
+  ControlResult* result = world() ? world()->FindObjectOfType<ControlResult>() : nullptr;
+  if (result) result->OpenExtraReward();
+  else hm::LogWarning("screen lint: no result to offer the extra reward on");
+}
+
+void ScreenLintRoad::ExtraRewardStep() {
+  // A few frames after the result's own look, so that its capture shows the result alone.
+  if (!extraRewardOpened_) {
+    if (++extraRewardWait_ > kBriefFrames) OpenExtraReward();
+    return;
+  }
+  const ExtraRewardUI* offer = world()->FindObjectOfType<ExtraRewardUI>();
+  if (ShownAndSettled(offer, extraRewardFrames_, kSettleFrames)) {
+    ++screens_;
+    Lint("extra reward", *offer->sceneObject());
+    Finish();
+  } else if (++extraRewardWait_ > kBriefFrames + kSettleFrames * 4) {
+    hm::LogWarning("screen lint: extra reward: nothing came up");
+    ++findings_;
+    Finish();
   }
 }
 

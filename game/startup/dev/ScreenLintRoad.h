@@ -69,6 +69,8 @@ class ScreenLintRoad : public hm::Component {
   void PvPStep();
   // The second battle's death and its revive screen, then that battle's result.
   void ReviveStep();
+  void OpenExtraReward();
+  void ExtraRewardStep();
   bool ReviveWanted() const;
   void BringDown(const std::string& when);
   // Lints every object under the screen manager that came up since `before`.
@@ -105,6 +107,8 @@ class ScreenLintRoad : public hm::Component {
   std::string hintLintedFor_;
   bool hudSeen_ = false;
   bool resultSeen_ = false, resultWholeSeen_ = false;
+  bool extraRewardOpened_ = false;
+  std::int32_t extraRewardFrames_ = 0, extraRewardWait_ = 0, rewardsFrames_ = 0;
   bool pauseOpened_ = false, pauseLinted_ = false, pauseSeen_ = false;
   bool downedFirst_ = false, downedSecond_ = false, reviveSeen_ = false, revivePaid_ = false, reviveResultSeen_ = false;
   std::int32_t secondHudFrames_ = 0, reviveFrames_ = 0, reviveResultFrames_ = 0;
