@@ -8,7 +8,9 @@
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/anim/AnimModule.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/RenderModule.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Camera.h"
@@ -38,6 +40,10 @@ class TutorialBubblesTest : public ProfileFixture {
  protected:
   TutorialBubblesTest() {
     hm::RegisterTweenComponents();
+    // The highlight frame's outline: the spline, its line and the renderer along it.
+    hm::RegisterAnimationModule();
+    hm::RegisterRenderModule();
+    RegisterSplineComponents();
     TutorialManager::Register();
     hm::Messages<Tapped>::On("OnClick", &Tapped::OnClick);
     HTutorialManager::ResetAllStaticMembers();
