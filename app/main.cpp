@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "app/GameSetup.h"
@@ -36,6 +36,21 @@ bool TakeScreenshotOption(std::vector<std::string>& args, std::string& path, std
   return true;
 }
 
+// Takes every "FLAG VALUE" pair out of the arguments, handing each value to `take`, which answers
+// false when it cannot play it (a missing value is handed over empty).
+template <class Take>
+bool TakeRepeated(std::vector<std::string>& args, std::string_view flag, Take take) {
+  for (std::size_t i = 0; i < args.size();) {
+    if (args[i] != flag) {
+      ++i;
+      continue;
+    }
+    if (!take(i + 1 < args.size() ? args[i + 1] : std::string())) return false;
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+  }
+  return true;
+}
+
 // Captures along the way: "--capture PATH@FRAME", repeatable (a PNG after frame FRAME is drawn).
 struct Capture {
   std::string path;
@@ -43,14 +58,8 @@ struct Capture {
 };
 
 bool TakeCaptureOptions(std::vector<std::string>& args, std::vector<Capture>& captures, std::string& error) {
-  for (std::size_t i = 0; i < args.size();) {
-    if (args[i] != "--capture") {
-      ++i;
-      continue;
-    }
-    const std::string value = i + 1 < args.size() ? args[i + 1] : std::string();
+  return TakeRepeated(args, "--capture", [&](const std::string& value) {
     const std::size_t at = value.rfind('@');
-    Capture c;
     char tail = 0;
     long long frame = 0;
     if (at == std::string::npos || at == 0 || std::sscanf(value.c_str() + at + 1, "%lld%c", &frame, &tail) != 1 ||
@@ -58,12 +67,9 @@ bool TakeCaptureOptions(std::vector<std::string>& args, std::vector<Capture>& ca
       error = "bad value for --capture (PATH@FRAME: a PNG path and a frame from 1)";
       return false;
     }
-    c.path = value.substr(0, at);
-    c.frame = frame;
-    captures.push_back(std::move(c));
-    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-  }
-  return true;
+    captures.push_back({value.substr(0, at), frame});
+    return true;
+  });
 }
 
 // Left clicks to play into the window: "--click X,Y@FRAME", repeatable (window pixels from the
@@ -74,24 +80,18 @@ struct Click {
 };
 
 bool TakeClickOptions(std::vector<std::string>& args, std::vector<Click>& clicks, std::string& error) {
-  for (std::size_t i = 0; i < args.size();) {
-    if (args[i] != "--click") {
-      ++i;
-      continue;
-    }
+  return TakeRepeated(args, "--click", [&](const std::string& value) {
     Click c;
     char tail = 0;
     long long frame = 0;
-    if (i + 1 >= args.size() ||
-        std::sscanf(args[i + 1].c_str(), "%f,%f@%lld%c", &c.x, &c.y, &frame, &tail) != 3 || frame < 1) {
+    if (std::sscanf(value.c_str(), "%f,%f@%lld%c", &c.x, &c.y, &frame, &tail) != 3 || frame < 1) {
       error = "bad value for --click (X,Y@FRAME: window pixels from the top-left, a frame from 1)";
       return false;
     }
     c.frame = frame;
     clicks.push_back(c);
-    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-  }
-  return true;
+    return true;
+  });
 }
 
 // Drags to play into the window: "--drag X1,Y1-X2,Y2@FRAME", repeatable. The button goes down at
@@ -105,25 +105,19 @@ struct Drag {
 };
 
 bool TakeDragOptions(std::vector<std::string>& args, std::vector<Drag>& drags, std::string& error) {
-  for (std::size_t i = 0; i < args.size();) {
-    if (args[i] != "--drag") {
-      ++i;
-      continue;
-    }
+  return TakeRepeated(args, "--drag", [&](const std::string& value) {
     Drag d;
     char tail = 0;
     long long frame = 0;
-    if (i + 1 >= args.size() ||
-        std::sscanf(args[i + 1].c_str(), "%f,%f-%f,%f@%lld%c", &d.from.x, &d.from.y, &d.to.x, &d.to.y, &frame, &tail) != 5 ||
+    if (std::sscanf(value.c_str(), "%f,%f-%f,%f@%lld%c", &d.from.x, &d.from.y, &d.to.x, &d.to.y, &frame, &tail) != 5 ||
         frame < 1) {
       error = "bad value for --drag (X1,Y1-X2,Y2@FRAME: window pixels from the top-left, a frame from 1)";
       return false;
     }
     d.frame = frame;
     drags.push_back(d);
-    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-  }
-  return true;
+    return true;
+  });
 }
 
 // "--window-size WxH": the window's size, or the screen a headless run lays out on.

@@ -32,7 +32,8 @@ if(HM_DEV_TOOLS)
 endif()
 
 # The launcher's test aids refuse what they cannot play.
-foreach(bad "--drag;10,10@5" "--drag;10,10-20,20@0" "--window-size;1280" "--window-size;20x20")
+foreach(bad "--drag;10,10@5" "--drag;10,10-20,20@0" "--window-size;1280" "--window-size;20x20" "--click"
+            "--capture;shot.png" "--capture;@5" "--capture;shot.png@0")
   string(REPLACE ";" "_" name "${bad}")
   string(REGEX REPLACE "[^A-Za-z0-9_]" "_" name "${name}")
   add_test(NAME integration_launcher_refuses${name} COMMAND $<TARGET_FILE:hollowmark> --headless ${bad})
