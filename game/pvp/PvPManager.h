@@ -52,6 +52,8 @@ class PvPManager {
   // For the battle: the drawn match's generator (a match is drawn first when none waits); the
   // draw is then spent, so the next match draws anew.
   hm::Random TakeMatch();
+  // A matching that ends without its battle: the next battle draws anew.
+  void DropMatch() { matchDrawn = false; }
   PvPBot GetBot(int32_t index) const;
   int32_t GetBotSize() const { return listBots ? static_cast<int32_t>(listBots->size()) : 0; }
   std::vector<int32_t> GetBotGunIDList() const;

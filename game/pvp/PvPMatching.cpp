@@ -164,6 +164,16 @@ void PVPMatchingPlayer::DownloadGuns() {
   }
 }
 
+void PVPMatchingPlayer::DropDraw() {
+  if (HSystem* sys = HSystem::instance()) sys->pvpManager().DropMatch();
+}
+
+void PVPMatchingPlayer::OnDisable() {
+  // Hidden before its battle started: those opponents are never fought.
+  if (stateMatching != State::NONE) DropDraw();
+  stateMatching = State::NONE;
+}
+
 void PVPMatchingPlayer::Update() {
   const float dt = hm::Time::deltaTime();
   switch (stateMatching) {
@@ -187,7 +197,10 @@ void PVPMatchingPlayer::Update() {
       if (RegionMap* map = RegionMap::Current()) map->StartBattlePVP();
       else hm::LogError("pvp: matched without a region map to start the battle from");
       break;
-    case State::ERROR: stateMatching = State::NONE; break;
+    case State::ERROR:
+      stateMatching = State::NONE;
+      DropDraw();
+      break;
     case State::NONE: break;
   }
   DrawState();

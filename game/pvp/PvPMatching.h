@@ -36,6 +36,7 @@ class PVPMatchingPlayer : public hm::Component {
 
   void Init();
   void Update() override;
+  void OnDisable() override;
   // ERROR when the device has no network.
   void CheckNetWorkStatus();
   void HideAllPlayer();
@@ -56,6 +57,7 @@ class PVPMatchingPlayer : public hm::Component {
 
  private:
   void Matching(float dt);
+  static void DropDraw();
   void RevealNext();
   void DrawRow(std::size_t index);
   void DrawState();

@@ -21,6 +21,7 @@
 #include "game/pvp/GearManager.h"
 #include "game/pvp/LobbyRules.h"
 #include "game/pvp/PvPManager.h"
+#include "game/pvp/PvPMatching.h"
 #include "game/shell/HSystem.h"
 #include "game/startup/Wiring.h"
 #include "support/SourceContent.h"
@@ -89,6 +90,24 @@ TEST_F(PvPMatchTest, TheBattleFightsTheOpponentsTheMatchingDrew) {
   // The next match without a matching draws anew; the alias pool makes its names new ones.
   pvp.TakeMatch();
   EXPECT_NE(Names(*pvp.listBots), revealed);
+}
+
+// A matching left before its battle (hidden, or ended by an error) gives its draw back.
+TEST_F(PvPMatchTest, AMatchingLeftBeforeItsBattleIsNotFought) {
+  PvPManager& pvp = sys_->pvpManager();
+  PVPMatchingPlayer* matching = harness_.Create("PvPMatching")->AddComponent<PVPMatchingPlayer>();
+  matching->Init();
+  matching->Update();  // the first frame draws the opponents
+  ASSERT_TRUE(pvp.matchDrawn);
+  matching->sceneObject()->SetActive(false);
+  EXPECT_FALSE(pvp.matchDrawn);
+
+  matching->sceneObject()->SetActive(true);
+  matching->Init();
+  matching->Update();
+  matching->stateMatching = PVPMatchingPlayer::State::ERROR;
+  matching->Update();
+  EXPECT_FALSE(pvp.matchDrawn);
 }
 
 int32_t PvPDamage(int32_t gunId, std::vector<int32_t> levels) {
