@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
+#include "engine/net/Reachability.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
@@ -36,7 +38,9 @@
 #include "game/pvp/PvPManager.h"
 #include "game/pvp/WorldOpsManager.h"
 #include "game/pvp/WorldOpsUI.h"
+#include "game/battle/dialogs/BuyArrowUI.h"
 #include "game/battle/dialogs/DialogControllers.h"
+#include "game/battle/gun/GunController.h"
 #include "game/battle/dialogs/PauseGameUI.h"
 #include "game/battle/dialogs/ReviveUI.h"
 #include "game/battle/player/PlayerController.h"
@@ -48,6 +52,7 @@
 #include "game/pvp/PvPScreens.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/battle/result/ExtraRewardUI.h"
+#include "game/battle/result/GuiFeedBackSniper.h"
 #include "game/battle/result/ResultView.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
@@ -274,6 +279,13 @@ void OpenGunSale(ControlMap2D& m) {
   m.EnterRegion();
 }
 
+// The sniper questionnaire, queued on the world map as the result queues it past the last sniper mission.
+void OpenSniperQuestionnaire(ControlMap2D&) {
+  GuiFeedBackSniper* questionnaire = GuiFeedBackSniper::Get();
+  if (!questionnaire || !questionnaire->IsShowFeedBackSniper()) return hm::LogWarning("screen lint: no sniper questionnaire to queue");
+  questionnaire->Show();
+}
+
 // The lobbies open while their season runs: the game server's season reports, as they arrive.
 constexpr std::int64_t kSeasonMs = 3LL * 24 * 3600 * 1000;
 
@@ -314,6 +326,10 @@ std::function<void(ScreenLintRoad&)> Tap(std::string button) {
 
 std::function<void(ScreenLintRoad&)> TapMap(std::string button) {
   return [button](ScreenLintRoad& road) { road.TapMapButton(button); };
+}
+
+std::function<void(ScreenLintRoad&)> TapPoint(std::string handler) {
+  return [handler](ScreenLintRoad& road) { road.TapMapPoint(handler); };
 }
 
 // Nothing yet: the entry's first tap opens its screen.
@@ -414,6 +430,9 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"full upgrade gift", OpenFullUpgradeGift},
       {"daily-mission intro", OpenDailyMissionIntro},
       {"special offer", OpenSpecialOffer, {AwaitCards, AwaitCards}},
+      {"sniper questionnaire", OpenSniperQuestionnaire, {AwaitQueue}},
+      {"free cash", ByTaps, {TapMap("BtnFreeGold")}},
+      {"challenge offline notice", ByTaps, {TapPoint("Challenge")}, {}, true},
   };
   return screens;
 }
@@ -553,6 +572,22 @@ void ScreenLintRoad::TapMapButton(const std::string& name) {
   ++findings_;
 }
 
+void ScreenLintRoad::TapMapPoint(const std::string& handler) {
+  if (!tapper_) tapper_ = std::make_unique<hm::UITapper>(*world());
+  ControlMap2D* map = ControlMap2D::Existing();
+  for (const ControlPointMap2D* point : map ? map->sceneObject()->GetComponentsInChildren<ControlPointMap2D>() : std::vector<ControlPointMap2D*>{}) {
+    if (point->funcName != handler || !point->sceneObject()->activeInHierarchy()) continue;
+    std::string why;
+    if (!tapper_->Tap(*point->sceneObject(), &why)) {
+      hm::LogWarning("screen lint: the map's " + handler + " point cannot be tapped: " + why);
+      ++findings_;
+    }
+    return;
+  }
+  hm::LogWarning("screen lint: no " + handler + " point shown on the world map to tap");
+  ++findings_;
+}
+
 void ScreenLintRoad::StartClosing(const std::string& name) {
   closingName_ = name;
   closing_ = kBackPresses + 1;
@@ -686,12 +721,14 @@ void ScreenLintRoad::LobbyStep() {
     return;
   }
   if (next_ >= screens.size()) {
+    hm::Reachability::SetOverride(std::nullopt);
     Finish();
     sys->DoPreApplicationQuit();
     return;
   }
   before_ = ShownNow();
   before_.insert(before_.begin(), hm::Ref<hm::SceneObject>(BackHWMine::lastBackActive()));
+  hm::Reachability::SetOverride(screens[next_].offline ? std::optional(hm::NetworkReachability::NotReachable) : std::nullopt);
   if (screens[next_].open) screens[next_].open(*map);
   opened_ = true;
   wait_ = kSettleFrames;
@@ -760,6 +797,10 @@ void ScreenLintRoad::BattleStep() {
       Lint("battle HUD", *hud->sceneObject());
     }
     if (const Gameplay* battle = Gameplay::Existing(); hudSeen_ && !pauseSeen_ && battle && !battle->isPvP()) PauseStep();
+    if (const HSystem* sys = HSystem::Existing();
+        pauseSeen_ && sys && sys->missiontype == MissionType::CrossbowEventTrialBullseye) {
+      return ArrowStep();
+    }
     if (pauseSeen_ && !downedFirst_ && ReviveWanted()) {
       downedFirst_ = true;
       BringDown("the first battle");
@@ -778,6 +819,27 @@ void ScreenLintRoad::BattleStep() {
     }
     if (resultWholeSeen_ && !downedFirst_) ExtraRewardStep();
     if (resultWholeSeen_ && downedFirst_) ReviveStep();
+  }
+}
+
+void ScreenLintRoad::ArrowStep() {
+  hm::World* w = world();
+  if (arrowShopSeen_ || !w) return;
+  if (!arrowsSpent_) {
+    GunController* gun = w->FindObjectOfType<GunController>();
+    HSystem* sys = HSystem::Existing();
+    if (!gun || !sys || gun->curBullet() <= 0) return;
+    arrowsSpent_ = true;
+    sys->userData.ammoInventory.insert_or_assign(gun->gunID, 0);
+    gun->curBullet(1);
+    hm::LogInfo("screen lint: the crossbow is down to its last arrow, none in the bag");
+    return;
+  }
+  if (ShownAndSettled(w->FindObjectOfType<BuyArrowUI>(), arrowFrames_, kSettleFrames)) {
+    arrowShopSeen_ = true;
+    ++screens_;
+    Lint("arrow shop", *w->FindObjectOfType<BuyArrowUI>()->sceneObject());
+    Finish();
   }
 }
 
