@@ -299,11 +299,14 @@ def sniper_feedback():
         button("btnYes", (-130, -250), "OnBtnSubmit", "SEND", "", 220, 60, depth=64),
         button("btnNo", (130, -250), "OnBtnNo", "NO", "", 220, 60, "button-black", 64)],
         [question(i, -10 - 55 * i) for i in range(4)], refs=refs)
-    # Taller than the other dialogs: four questions under the text.
+    # Taller than the other dialogs, four questions under the text, and still inside a 720-high screen.
     for child in doc["children"]:
         if child["name"] == "background":
-            child["components"][0]["height"] = 620
-            child["position"][1] = -60
+            child["components"][0]["height"] = 580
+            child["position"][1] = -50
+        # The back key answers NO, as it leaves the other dialogs.
+        if child["name"] == "btnNo":
+            child["components"].append({"type": "BackHWMine"})
     return doc
 
 

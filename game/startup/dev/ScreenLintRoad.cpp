@@ -66,6 +66,7 @@
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/BackKey.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/HMessageBox.h"
 #include "game/shop/ControlShop.h"
 #include "game/startup/dev/AutoPlay.h"
 #include "game/tutorial/INode.h"
@@ -400,9 +401,12 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"achievements", ByTaps, {TapMap("B_Achievement")}},
       {"lucky spin", ByTaps, {TapMap("BtnCasino")}},
       {"gift code", ByTaps, {TapMap("BtnGiftCode")}},
+      {"free cash", ByTaps, {TapMap("BtnFreeGold")}},
+      {"challenge offline notice", ByTaps, {TapPoint("Challenge")}, {}, true},
+      {"sniper questionnaire", OpenSniperQuestionnaire, {AwaitQueue}},
       // Before the entries that leave the region map up over the world map.
       {"first purchase", ByTaps, {TapMap("BtnFirstPurchase")}},
-      {"gun sale", OpenGunSale, {AwaitQueue}},
+      {"gun sale", OpenGunSale, {AwaitQueue}, {}, false, true},
       {"daily reward", [](ControlMap2D& m) { m.CallDailyRewardViewOnlyOpenDialog(); }, {AwaitQueue}},
       {"challenge", [](ControlMap2D& m) { m.OpenChallenge(); }},
       {"AR portal", ByTaps, {TapMap("BtnAR")}},
@@ -430,9 +434,6 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"full upgrade gift", OpenFullUpgradeGift},
       {"daily-mission intro", OpenDailyMissionIntro},
       {"special offer", OpenSpecialOffer, {AwaitCards, AwaitCards}},
-      {"sniper questionnaire", OpenSniperQuestionnaire, {AwaitQueue}},
-      {"free cash", ByTaps, {TapMap("BtnFreeGold")}},
-      {"challenge offline notice", ByTaps, {TapPoint("Challenge")}, {}, true},
   };
   return screens;
 }
@@ -588,8 +589,21 @@ void ScreenLintRoad::TapMapPoint(const std::string& handler) {
   ++findings_;
 }
 
-void ScreenLintRoad::StartClosing(const std::string& name) {
+void ScreenLintRoad::GoOffline() {
+  onlineAs_ = hm::Reachability::Override();
+  offline_ = true;
+  hm::Reachability::SetOverride(hm::NetworkReachability::NotReachable);
+}
+
+void ScreenLintRoad::BackOnline() {
+  if (!offline_) return;
+  offline_ = false;
+  hm::Reachability::SetOverride(onlineAs_);
+}
+
+void ScreenLintRoad::StartClosing(const std::string& name, bool leaveWithYes) {
   closingName_ = name;
+  leaveWithYes_ = leaveWithYes;
   closing_ = kBackPresses + 1;
 }
 
@@ -658,6 +672,13 @@ void ScreenLintRoad::LobbyStep() {
   if (closing_ > 0) {
     // One back press a step, as a player taps back, until nothing new is on top. The login
     // calendar has no back: its claim closes it, and gives the map its top bar back.
+    HMessageBox* box = leaveWithYes_ ? HMessageBox::instance() : nullptr;
+    if (box && box->isMessageBoxShowing && closing_ > 1) {
+      --closing_;
+      box->OnBtnYes();
+      wait_ = kBackFrames;
+      return;
+    }
     if (--closing_ > 0 && (AutoPlay::ClaimCalendar() || PressBack())) {
       wait_ = kBackFrames;
       return;
@@ -681,7 +702,7 @@ void ScreenLintRoad::LobbyStep() {
     } else {
       LintNew(entry.name, entry.part);
       // The story's steps go on from the screen it led to.
-      if (!story_) StartClosing(entry.name);
+      if (!story_) StartClosing(entry.name, entry.leaveWithYes);
     }
     opened_ = false;
     ++next_;
@@ -720,15 +741,15 @@ void ScreenLintRoad::LobbyStep() {
     StartClosing(kStartPopups);
     return;
   }
+  BackOnline();
   if (next_ >= screens.size()) {
-    hm::Reachability::SetOverride(std::nullopt);
     Finish();
     sys->DoPreApplicationQuit();
     return;
   }
   before_ = ShownNow();
   before_.insert(before_.begin(), hm::Ref<hm::SceneObject>(BackHWMine::lastBackActive()));
-  hm::Reachability::SetOverride(screens[next_].offline ? std::optional(hm::NetworkReachability::NotReachable) : std::nullopt);
+  if (screens[next_].offline) GoOffline();
   if (screens[next_].open) screens[next_].open(*map);
   opened_ = true;
   wait_ = kSettleFrames;
@@ -778,6 +799,10 @@ void ScreenLintRoad::PvPStep() {
 }
 
 void ScreenLintRoad::BattleStep() {
+  // A crossbow battle's HUD is the trial's own: only its arrow shop is looked at.
+  if (const HSystem* sys = HSystem::Existing(); sys && sys->missiontype == MissionType::CrossbowEventTrialBullseye) {
+    return ArrowStep();
+  }
   if (const Gameplay* battle = Gameplay::Existing(); battle && battle->isPvP() && hudSeen_) PvPStep();
   if (hm::World* w = world()) {
     if (auto* showcase = w->FindObjectOfType<UiZombie3DController>(); ShownAndSettled(showcase, showcaseFrames_, kBriefFrames)) {
@@ -797,10 +822,6 @@ void ScreenLintRoad::BattleStep() {
       Lint("battle HUD", *hud->sceneObject());
     }
     if (const Gameplay* battle = Gameplay::Existing(); hudSeen_ && !pauseSeen_ && battle && !battle->isPvP()) PauseStep();
-    if (const HSystem* sys = HSystem::Existing();
-        pauseSeen_ && sys && sys->missiontype == MissionType::CrossbowEventTrialBullseye) {
-      return ArrowStep();
-    }
     if (pauseSeen_ && !downedFirst_ && ReviveWanted()) {
       downedFirst_ = true;
       BringDown("the first battle");
@@ -828,7 +849,7 @@ void ScreenLintRoad::ArrowStep() {
   if (!arrowsSpent_) {
     GunController* gun = w->FindObjectOfType<GunController>();
     HSystem* sys = HSystem::Existing();
-    if (!gun || !sys || gun->curBullet() <= 0) return;
+    if (!gun || !sys) return;
     arrowsSpent_ = true;
     sys->userData.ammoInventory.insert_or_assign(gun->gunID, 0);
     gun->curBullet(1);
