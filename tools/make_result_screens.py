@@ -249,10 +249,15 @@ def buy_arrow():
     return dialog("BuyArrowUI", "OUT OF ARROWS", "Buy 3 tickets for 300 gold and load one arrow?", [
         button("btnOK", (-130, -110), "BtnClick_OK", "300 GOLD", "", 220, 60, depth=64),
         button("btnCancel", (130, -110), "BtnClick_Cancel", "CANCEL", "", 220, 60, "button-black", 64)],
+        # Each number with what it counts: the price in gold, the arrows in the bow, the tickets bought.
         [node("icon", (-40, -20), [rsprite("icon-arrow", 40, 40, 63)]),
          node("lbTicket", (30, -20), [label("0", 100, 40, 63, 30, color=PALE)]),
-         node("lbPrice", (-200, -20), [label("300", 120, 32, 63, 22, color=GOLD)]),
-         node("lbAmount", (200, -20), [label("3", 120, 32, 63, 22, color=GOLD)])],
+         node("arrowsCaption", (0, 12), [label("ARROWS", 160, 24, 63, 16, color=PALE)]),
+         node("priceIcon", (-240, -20), [sprite("Icon_Gold0", 28, 28, 63)]),
+         node("lbPrice", (-180, -20), [label("300", 80, 32, 63, 22, color=GOLD)]),
+         node("priceCaption", (-200, 12), [label("PRICE", 120, 24, 63, 16, color=PALE)]),
+         node("lbAmount", (200, -20), [label("3", 120, 32, 63, 22, color=GOLD)]),
+         node("amountCaption", (200, 12), [label("TICKETS", 120, 24, 63, 16, color=PALE)])],
         refs={"lbl_title": ref("lbTitle"), "lbl_content": ref("lbText"), "lbl_ticketInfo": ref("lbTicket"),
               "lbl_price": ref("lbPrice"), "lbl_amount": ref("lbAmount")})
 
@@ -299,11 +304,14 @@ def sniper_feedback():
         button("btnYes", (-130, -250), "OnBtnSubmit", "SEND", "", 220, 60, depth=64),
         button("btnNo", (130, -250), "OnBtnNo", "NO", "", 220, 60, "button-black", 64)],
         [question(i, -10 - 55 * i) for i in range(4)], refs=refs)
-    # Taller than the other dialogs: four questions under the text.
+    # Taller than the other dialogs, four questions under the text, and still inside a 720-high screen.
     for child in doc["children"]:
         if child["name"] == "background":
-            child["components"][0]["height"] = 620
-            child["position"][1] = -60
+            child["components"][0]["height"] = 580
+            child["position"][1] = -50
+        # The back key answers NO, as it leaves the other dialogs.
+        if child["name"] == "btnNo":
+            child["components"].append({"type": "BackHWMine"})
     return doc
 
 

@@ -97,8 +97,9 @@ def recommend_gun_popup():
         gun_panel(), chest_panel(),
         button("BtnBuy", (150, -195), "Buy_OnClick", "BUY"),
         button("BtnEquip", (150, -195), "Equip_OnClick", "EQUIP", sprite_name="button-black", active=False),
-        node("BtnClose", (440, 230), [sprite("button-black", 56, 56, 14)] + region_click("Cancel_OnClick", 56, 56),
-             [node("Label", (0, 0), [label("X", 40, 40, 15, 26)])])])
+        # The back key presses the X: it asks before the offer is dropped.
+        node("BtnClose", (440, 230), [sprite("button-black", 56, 56, 14), {"type": "BackHWMine"}]
+             + region_click("Cancel_OnClick", 56, 56), [node("Label", (0, 0), [label("X", 40, 40, 15, 26)])])])
     return {"name": "RecommendGunPopup", "layer": UI_LAYER, "active": False,
             "components": [{"type": "UIPanel", "depth": 300},
                            {"type": "RecommendGunPopup", **{k: refs[k] for k in sorted(refs)}}],

@@ -140,8 +140,8 @@ def info_panel():
             icon("iconCashOB", (-60, 30), "icon-cash", 20, active=False),
             text("priceWithCash", (0, 34), "", 160, 22, 32, 18, color=GOLD)], active=False),
         node("lockBuyGO", (95, 0), children=[
-            button("D_ButtonUpgrade", (0, 0), target, "OnClick", "UNLOCK", sprite_name="button-orange"),
-            text("textUnlocklb", (0, -36), "BUY", 120, 20, 32, 16),
+            # Its caption is the shop's: BUY for the unlock price, CRAFT for the gun's pieces.
+            button("D_ButtonUpgrade", (0, 0), target, "OnClick", "BUY", sprite_name="button-orange"),
             icon("iconGameMoneyUnlock", (-60, 30), "icon-cash", 20, active=False),
             icon("iconPayMoneyUnlock", (-60, 30), "icon-gold", 20, active=False),
             icon("iconPieceGunUnlock", (-60, 30), "icon-piece", 20, active=False),
@@ -173,7 +173,7 @@ def info_panel():
             "iconGoldOB": ref(r + "/buttonGrid/goWithCash/iconGoldOB"),
             "iconCashOB": ref(r + "/buttonGrid/goWithCash/iconCashOB"),
             "priceUnlocklb": ref(r + "/buttonGrid/lockBuyGO/priceUnlocklb"),
-            "textUnlocklb": ref(r + "/buttonGrid/lockBuyGO/textUnlocklb"),
+            "textUnlocklb": ref(r + "/buttonGrid/lockBuyGO/D_ButtonUpgrade/Label"),
             "iconGameMoneyUnlock": ref(r + "/buttonGrid/lockBuyGO/iconGameMoneyUnlock"),
             "iconPayMoneyUnlock": ref(r + "/buttonGrid/lockBuyGO/iconPayMoneyUnlock"),
             "iconPieceGunUnlock": ref(r + "/buttonGrid/lockBuyGO/iconPieceGunUnlock"),

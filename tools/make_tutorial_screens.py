@@ -6,8 +6,11 @@ and its passive hint, the highlight marker, and the guide's panel with the stori
 Rerunning gives the same files. Sprites come from the shell atlas (Atlas/Shell); the guide's
 portrait from the tutorial atlas (Atlas/Tutorial).
 """
+import json
+import sys
+
 from make_option_screens import button, click
-from make_shell_screens import UI_LAYER, anchored, label, node, ref, sprite, write
+from make_shell_screens import ROOT, UI_LAYER, anchored, label, node, ref, sprite, write
 
 SCREEN = (1280, 720)
 MODEL_LAYER = 8  # the 3D view's own camera draws only this layer
@@ -119,15 +122,44 @@ def bubble_overlay(name, with_next):
 HIGHLIGHT_MATERIAL = "Prefab/UI/Tutorial/HighlightFrame"
 
 
-def highlight_frame():
+def highlight_frame(name="Frame"):
     """The outline round the highlighted area: a closed line along a four-node spline. The outline
     lies in the frame's x-z plane, so the frame is turned to lay that plane on the screen."""
-    return {**node("Frame", (0, 0), [
+    return {**node(name, (0, 0), [
         {"type": "Spline", "interpolation": "Linear", "closed": True},
         {"type": "LineRenderer", "useWorldSpace": False, "loop": True, "startWidth": 5, "endWidth": 5,
          "material": HIGHLIGHT_MATERIAL},
         {"type": "SplineRenderer", "size": [140, 0, 160], "step": 4, "width": 5, "speed": 1}],
         [node("Node" + str(i)) for i in range(4)]), "rotation": [-90, 0, 0]}
+
+
+def find_named(tree, name):
+    if isinstance(tree, dict):
+        if tree.get("name") == name and "components" in tree:
+            return tree
+        tree = list(tree.values())
+    if isinstance(tree, list):
+        for value in tree:
+            found = find_named(value, name)
+            if found:
+                return found
+    return None
+
+
+def add_story_frame():
+    """The first story's darkening (System/UI/TutorialDark in the persistent scene) gets its line frame:
+    each step sizes and places it round the control the step points at. Hidden until a step shows it."""
+    path = ROOT / "content" / "Scenes" / "Splash.json"
+    scene = json.loads(path.read_text(encoding="utf-8"))
+    dark = find_named(scene, "TutorialDark")
+    if dark is None:
+        sys.exit("Splash.json has no TutorialDark")
+    frame = highlight_frame("LineEffect")
+    frame["active"] = False
+    dark["children"] = [c for c in dark["children"] if c.get("name") != "LineEffect"] + [frame]
+    component = next(c for c in dark["components"] if c["type"] == "TutorialDarkNode")
+    component["tutoEff"] = ref("UI/TutorialDark/LineEffect")
+    path.write_text(json.dumps(scene, indent=1, ensure_ascii=False) + "\n", encoding="utf-8")
 
 
 def highlight_node():
@@ -204,3 +236,4 @@ if __name__ == "__main__":
     write(HIGHLIGHT_MATERIAL + ".mat.json", {"colors": {"_Color": [1, 0.85, 0.2, 1]}, "shader": "UI/Default"})
     write("Prefab/UI/Tutorial/NPCGirl.json", guide_panel())
     write("Prefab/UI/Tutorial/NPCAR.json", ar_guide())
+    add_story_frame()

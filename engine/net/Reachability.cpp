@@ -33,6 +33,8 @@ NetworkReachability Reachability::Status() {
 
 void Reachability::SetOverride(std::optional<NetworkReachability> status) { gOverride = status; }
 
+std::optional<NetworkReachability> Reachability::Override() { return gOverride; }
+
 const char* ToString(NetworkReachability status) {
   switch (status) {
     case NetworkReachability::NotReachable: return "NotReachable";

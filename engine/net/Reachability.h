@@ -11,6 +11,7 @@ class Reachability {
  public:
   static NetworkReachability Status();
   static void SetOverride(std::optional<NetworkReachability> status);
+  static std::optional<NetworkReachability> Override();
 };
 
 const char* ToString(NetworkReachability status);

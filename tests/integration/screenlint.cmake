@@ -3,7 +3,7 @@
 # own button and closed with the back key (or its own BACK); the screens the first story leads to;
 # then the first battle's showcase, HUD, pause and result (as it comes in, again with its
 # rewards, then with the double-reward offer over it) as the bot plays it; two battles with a death in each, the second's revive offer looked
-# at and paid. Any finding fails, an entry that opens nothing too: the counts hold every entry.
+# at and paid; a crossbow battle's arrow shop. Any finding fails, an entry that opens nothing too: the counts hold every entry.
 if(HM_DEV_TOOLS)
   # One lint run: integration_screen_lint_<kind>_<size>, passing on EXPECT in its log.
   function(hm_screen_lint_run kind size expect args)
@@ -15,7 +15,7 @@ if(HM_DEV_TOOLS)
     set_tests_properties(integration_screen_lint_${kind}_${size} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[error\\]")
   endfunction()
   foreach(size 1280x720 2340x1080 1024x768)
-    hm_screen_lint_run(lobby ${size} "screen lint: passed (44 screens"
+    hm_screen_lint_run(lobby ${size} "screen lint: passed (47 screens"
                        "--frames 16000 --fixed-dt 0.0166667 --content ${HM_NO_STORY_CONTENT}")
     # A new player's lobby with the shipped story: the world map and the region map its first
     # steps lead to, each with the step's hint and finger over it.
@@ -25,6 +25,10 @@ if(HM_DEV_TOOLS)
     # brings the revive offer, paid in gold, and that battle goes on to its result.
     hm_screen_lint_run(revive ${size} "screen lint: passed (8 screens"
                        "--autoplay=2 --fixed-dt 0.0166667 --content ${HM_NO_STORY_CONTENT}")
+    # A crossbow bull's-eye battle: the arrow shop the bot's last arrow brings up with none left in
+    # the bag.
+    hm_screen_lint_run(arrows ${size} "screen lint: passed (1 screens"
+                       "--autoplay=1 --battle 1 --battle-kind bullseye --frames 6000 --fixed-dt 0.0166667")
     # A PvP battle: the HUD, the kill feed, the respawn screen (the road brings the player down and
     # pays the gold respawn) and the PvP result.
     hm_screen_lint_run(pvp ${size} "screen lint: passed (5 screens" "--battle 1 --battle-kind pvp --frames 4000 --fixed-dt 0.05")

@@ -216,7 +216,9 @@ void LobbySales::TryToOpenSpecialOfferForm2Dialog(float /*waitTime*/) {
 
 void LobbySales::FreeCashOpen() {
   AdManager* ads = AdManager::Instance();
-  if (!ads) return;
+  // Without a video the ad side only makes a toast, which a desktop does not show: the tap
+  // gets the lobby's own no-video notice instead of nothing.
+  if (!ads || !ads->IsRewardedAdAvailable()) return ShowNoVideo();
   ads->ShowRewardedAd([](bool shown) {
     if (!shown) return;
     if (AdsManager* rules = AdsManager::Instance()) rules->OnVideoFinished(MEDIATION_STATE::FREEGOLD);
@@ -239,17 +241,21 @@ void LobbySales::FreeCashOpenLoading(bool isShow) {
 void LobbySales::FreeCashSection(float deltaTime) {
   timeShowLoadingFreeCash += deltaTime;
   if (timeShowLoadingFreeCash < kFreeCashWaitSeconds || !isShowLoadingFreeCash) return;
+  ShowNoVideo();
+  FreeCashOpenLoading(false);
+}
+
+void LobbySales::ShowNoVideo() const {
   const std::int32_t text = typeOfFreeGoldProvider == -1 ? kTextNoVideo
                             : typeOfFreeGoldProvider == 0 ? kTextNoVideoProvider0
                                                           : kTextNoVideoOther;
-  if (HMessageBox* box = HMessageBox::instance()) {
-    box->Show(HMessageType::OKBtnOnly, HUtil::GetString(kTextFreeCashTitle), HUtil::GetString(text),
-              [] {
-                if (HMessageBox* b = HMessageBox::instance()) b->Hide();
-              },
-              {});
-  }
-  FreeCashOpenLoading(false);
+  HMessageBox* box = HMessageBox::instance();
+  if (!box) return hm::LogWarning("free cash: no video, and no message box to say so");
+  box->Show(HMessageType::OKBtnOnly, HUtil::GetString(kTextFreeCashTitle), HUtil::GetString(text),
+            [] {
+              if (HMessageBox* b = HMessageBox::instance()) b->Hide();
+            },
+            {});
 }
 
 void LobbySales::UpdateBgBtnFreeGold() {

@@ -74,6 +74,8 @@ class LobbySales final : public hm::Component {
   void SetFreeCashEffectShown(bool shown);
   void FreeCashOpenLoading(bool isShow);
   void FreeCashSection(float deltaTime);
+  // The OK-only notice that no video is ready (its text by the provider).
+  void ShowNoVideo() const;
   // The free-gold button's width follows its label: width + 65, its touch box centred to match.
   void UpdateBgBtnFreeGold();
   void PaymentGoldOpen();

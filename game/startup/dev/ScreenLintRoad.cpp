@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Screen.h"
+#include "engine/net/Reachability.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
@@ -36,7 +38,9 @@
 #include "game/pvp/PvPManager.h"
 #include "game/pvp/WorldOpsManager.h"
 #include "game/pvp/WorldOpsUI.h"
+#include "game/battle/dialogs/BuyArrowUI.h"
 #include "game/battle/dialogs/DialogControllers.h"
+#include "game/battle/gun/GunController.h"
 #include "game/battle/dialogs/PauseGameUI.h"
 #include "game/battle/dialogs/ReviveUI.h"
 #include "game/battle/player/PlayerController.h"
@@ -48,6 +52,7 @@
 #include "game/pvp/PvPScreens.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/battle/result/ExtraRewardUI.h"
+#include "game/battle/result/GuiFeedBackSniper.h"
 #include "game/battle/result/ResultView.h"
 #include "game/map/ControlMap2D.h"
 #include "game/map/ControlPointMap2D.h"
@@ -61,6 +66,7 @@
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/BackKey.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/shell/screens/HMessageBox.h"
 #include "game/shop/ControlShop.h"
 #include "game/startup/dev/AutoPlay.h"
 #include "game/tutorial/INode.h"
@@ -274,6 +280,13 @@ void OpenGunSale(ControlMap2D& m) {
   m.EnterRegion();
 }
 
+// The sniper questionnaire, queued on the world map as the result queues it past the last sniper mission.
+void OpenSniperQuestionnaire(ControlMap2D&) {
+  GuiFeedBackSniper* questionnaire = GuiFeedBackSniper::Get();
+  if (!questionnaire || !questionnaire->IsShowFeedBackSniper()) return hm::LogWarning("screen lint: no sniper questionnaire to queue");
+  questionnaire->Show();
+}
+
 // The lobbies open while their season runs: the game server's season reports, as they arrive.
 constexpr std::int64_t kSeasonMs = 3LL * 24 * 3600 * 1000;
 
@@ -314,6 +327,10 @@ std::function<void(ScreenLintRoad&)> Tap(std::string button) {
 
 std::function<void(ScreenLintRoad&)> TapMap(std::string button) {
   return [button](ScreenLintRoad& road) { road.TapMapButton(button); };
+}
+
+std::function<void(ScreenLintRoad&)> TapPoint(std::string handler) {
+  return [handler](ScreenLintRoad& road) { road.TapMapPoint(handler); };
 }
 
 // Nothing yet: the entry's first tap opens its screen.
@@ -384,9 +401,12 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"achievements", ByTaps, {TapMap("B_Achievement")}},
       {"lucky spin", ByTaps, {TapMap("BtnCasino")}},
       {"gift code", ByTaps, {TapMap("BtnGiftCode")}},
+      {"free cash", ByTaps, {TapMap("BtnFreeGold")}},
+      {"challenge offline notice", ByTaps, {TapPoint("Challenge")}, {}, true},
+      {"sniper questionnaire", OpenSniperQuestionnaire, {AwaitQueue}},
       // Before the entries that leave the region map up over the world map.
       {"first purchase", ByTaps, {TapMap("BtnFirstPurchase")}},
-      {"gun sale", OpenGunSale, {AwaitQueue}},
+      {"gun sale", OpenGunSale, {AwaitQueue}, {}, false, true},
       {"daily reward", [](ControlMap2D& m) { m.CallDailyRewardViewOnlyOpenDialog(); }, {AwaitQueue}},
       {"challenge", [](ControlMap2D& m) { m.OpenChallenge(); }},
       {"AR portal", ByTaps, {TapMap("BtnAR")}},
@@ -553,8 +573,37 @@ void ScreenLintRoad::TapMapButton(const std::string& name) {
   ++findings_;
 }
 
-void ScreenLintRoad::StartClosing(const std::string& name) {
+void ScreenLintRoad::TapMapPoint(const std::string& handler) {
+  if (!tapper_) tapper_ = std::make_unique<hm::UITapper>(*world());
+  ControlMap2D* map = ControlMap2D::Existing();
+  for (const ControlPointMap2D* point : map ? map->sceneObject()->GetComponentsInChildren<ControlPointMap2D>() : std::vector<ControlPointMap2D*>{}) {
+    if (point->funcName != handler || !point->sceneObject()->activeInHierarchy()) continue;
+    std::string why;
+    if (!tapper_->Tap(*point->sceneObject(), &why)) {
+      hm::LogWarning("screen lint: the map's " + handler + " point cannot be tapped: " + why);
+      ++findings_;
+    }
+    return;
+  }
+  hm::LogWarning("screen lint: no " + handler + " point shown on the world map to tap");
+  ++findings_;
+}
+
+void ScreenLintRoad::GoOffline() {
+  onlineAs_ = hm::Reachability::Override();
+  offline_ = true;
+  hm::Reachability::SetOverride(hm::NetworkReachability::NotReachable);
+}
+
+void ScreenLintRoad::BackOnline() {
+  if (!offline_) return;
+  offline_ = false;
+  hm::Reachability::SetOverride(onlineAs_);
+}
+
+void ScreenLintRoad::StartClosing(const std::string& name, bool leaveWithYes) {
   closingName_ = name;
+  leaveWithYes_ = leaveWithYes;
   closing_ = kBackPresses + 1;
 }
 
@@ -623,6 +672,13 @@ void ScreenLintRoad::LobbyStep() {
   if (closing_ > 0) {
     // One back press a step, as a player taps back, until nothing new is on top. The login
     // calendar has no back: its claim closes it, and gives the map its top bar back.
+    HMessageBox* box = leaveWithYes_ ? HMessageBox::instance() : nullptr;
+    if (box && box->isMessageBoxShowing && closing_ > 1) {
+      --closing_;
+      box->OnBtnYes();
+      wait_ = kBackFrames;
+      return;
+    }
     if (--closing_ > 0 && (AutoPlay::ClaimCalendar() || PressBack())) {
       wait_ = kBackFrames;
       return;
@@ -646,7 +702,7 @@ void ScreenLintRoad::LobbyStep() {
     } else {
       LintNew(entry.name, entry.part);
       // The story's steps go on from the screen it led to.
-      if (!story_) StartClosing(entry.name);
+      if (!story_) StartClosing(entry.name, entry.leaveWithYes);
     }
     opened_ = false;
     ++next_;
@@ -685,6 +741,7 @@ void ScreenLintRoad::LobbyStep() {
     StartClosing(kStartPopups);
     return;
   }
+  BackOnline();
   if (next_ >= screens.size()) {
     Finish();
     sys->DoPreApplicationQuit();
@@ -692,6 +749,7 @@ void ScreenLintRoad::LobbyStep() {
   }
   before_ = ShownNow();
   before_.insert(before_.begin(), hm::Ref<hm::SceneObject>(BackHWMine::lastBackActive()));
+  if (screens[next_].offline) GoOffline();
   if (screens[next_].open) screens[next_].open(*map);
   opened_ = true;
   wait_ = kSettleFrames;
@@ -741,6 +799,10 @@ void ScreenLintRoad::PvPStep() {
 }
 
 void ScreenLintRoad::BattleStep() {
+  // A crossbow battle's HUD is the trial's own: only its arrow shop is looked at.
+  if (const HSystem* sys = HSystem::Existing(); sys && sys->missiontype == MissionType::CrossbowEventTrialBullseye) {
+    return ArrowStep();
+  }
   if (const Gameplay* battle = Gameplay::Existing(); battle && battle->isPvP() && hudSeen_) PvPStep();
   if (hm::World* w = world()) {
     if (auto* showcase = w->FindObjectOfType<UiZombie3DController>(); ShownAndSettled(showcase, showcaseFrames_, kBriefFrames)) {
@@ -778,6 +840,27 @@ void ScreenLintRoad::BattleStep() {
     }
     if (resultWholeSeen_ && !downedFirst_) ExtraRewardStep();
     if (resultWholeSeen_ && downedFirst_) ReviveStep();
+  }
+}
+
+void ScreenLintRoad::ArrowStep() {
+  hm::World* w = world();
+  if (arrowShopSeen_ || !w) return;
+  if (!arrowsSpent_) {
+    GunController* gun = w->FindObjectOfType<GunController>();
+    HSystem* sys = HSystem::Existing();
+    if (!gun || !sys) return;
+    arrowsSpent_ = true;
+    sys->userData.ammoInventory.insert_or_assign(gun->gunID, 0);
+    gun->curBullet(1);
+    hm::LogInfo("screen lint: the crossbow is down to its last arrow, none in the bag");
+    return;
+  }
+  if (ShownAndSettled(w->FindObjectOfType<BuyArrowUI>(), arrowFrames_, kSettleFrames)) {
+    arrowShopSeen_ = true;
+    ++screens_;
+    Lint("arrow shop", *w->FindObjectOfType<BuyArrowUI>()->sceneObject());
+    Finish();
   }
 }
 

@@ -6,19 +6,22 @@
 // up is one) and "screen lint: passed (N screens ...)" or "screen lint: failed: K findings ..." at the end.
 // With --autoplay it looks at the battle's showcase, HUD, pause screen and result (as it comes in
 // and once its rewards are in) as the bot reaches them
-// instead, and with two battles past the first story at the revive screen's offer; in a PvP battle
+// instead, and with two battles past the first story at the revive screen's offer; in a crossbow
+// bull's-eye battle only at the arrow shop, once the bow is out of arrows; in a PvP battle
 // (--battle N --battle-kind pvp) the HUD, the kill feed, the respawn screen (the road brings the
 // player down and pays the gold respawn) and the PvP result.
 // Captures of the screens, for a look, come with a window and a folder for them.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/net/Reachability.h"
 
 namespace hm {
 class SceneObject;
@@ -47,6 +50,8 @@ class ScreenLintRoad : public hm::Component {
   void TapButton(const std::string& name);
   // The same on the world map's own button named `name`.
   void TapMapButton(const std::string& name);
+  // A player's tap on the world map's point whose handler is `handler` (the Challenge point, ...).
+  void TapMapPoint(const std::string& handler);
 
   struct Entry {
     std::string name;
@@ -55,6 +60,10 @@ class ScreenLintRoad : public hm::Component {
     std::vector<std::function<void(ScreenLintRoad&)>> then;
     // A dialog inside a screen that came up: only it is looked at (the screen was, on its own entry).
     std::string part;
+    // Opened as on a device without the network; it is back once the entry is closed.
+    bool offline = false;
+    // The screen asks before it closes (the back key brings the question): it is left with Yes.
+    bool leaveWithYes = false;
   };
   // The lobby's screens in the order the road opens them.
   static const std::vector<Entry>& LobbyScreens();
@@ -67,6 +76,9 @@ class ScreenLintRoad : public hm::Component {
   // The pause screen over the HUD, as its button opens it; closed again for the battle to go on.
   void PauseStep();
   void PvPStep();
+  // A crossbow battle down to its last arrow with none in the bag: the arrow shop the bot's next
+  // shot brings up.
+  void ArrowStep();
   // The second battle's death and its revive screen, then that battle's result.
   void ReviveStep();
   void OpenExtraReward();
@@ -76,7 +88,7 @@ class ScreenLintRoad : public hm::Component {
   // Lints every object under the screen manager that came up since `before`.
   void LintNew(const std::string& name, const std::string& part = {});
   // Closes what came up since `before_`: the back key a press a step, then PutAway.
-  void StartClosing(const std::string& name);
+  void StartClosing(const std::string& name, bool leaveWithYes = false);
   // One press of the back key on a screen above what showed before; false when there is none.
   bool PressBack();
   // The BACK of a screen that came up and has no back key; none when there is no such screen.
@@ -88,6 +100,9 @@ class ScreenLintRoad : public hm::Component {
   void Lint(const std::string& name, const hm::SceneObject& screen);
   void LintTree(const std::string& name, const hm::SceneObject& screen);
   void Finish();
+  // The device offline for one entry, then back as it was (a test-driven run sees it online).
+  void GoOffline();
+  void BackOnline();
   void Capture(const std::string& name);
   static hm::Routine CaptureAtFrameEnd(std::string path);
   std::vector<hm::Ref<hm::SceneObject>> ShownNow() const;
@@ -102,6 +117,7 @@ class ScreenLintRoad : public hm::Component {
   std::int32_t mapFrames_ = 0;
   std::int32_t closing_ = 0;
   std::string closingName_;
+  bool leaveWithYes_ = false;
   bool done_ = false;
   bool storyDecided_ = false, story_ = false;
   std::string hintLintedFor_;
@@ -115,6 +131,10 @@ class ScreenLintRoad : public hm::Component {
   std::int32_t hudFrames_ = 0, resultFrames_ = 0, showcaseFrames_ = 0, pauseFrames_ = 0;
   bool feedSeen_ = false, downed_ = false, respawnSeen_ = false, respawnTapped_ = false, pvpResultSeen_ = false;
   std::int32_t feedFrames_ = 0, respawnFrames_ = 0, pvpResultFrames_ = 0, pvpFrames_ = 0;
+  bool arrowsSpent_ = false, arrowShopSeen_ = false;
+  std::int32_t arrowFrames_ = 0;
+  bool offline_ = false;
+  std::optional<hm::NetworkReachability> onlineAs_;
   std::int32_t screens_ = 0;
   std::int32_t findings_ = 0;
   std::vector<hm::Ref<hm::SceneObject>> before_;

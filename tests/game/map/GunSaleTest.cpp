@@ -9,11 +9,13 @@
 
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/InputFeed.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/pvp/PvPLobby.h"
 #include "game/pvp/WorldOpsUI.h"
+#include "game/ads/AdManager.h"
 #include "game/bank/DialogNotEnough.h"
 #include "game/battle/lootbox/LootBoxManager.h"
 #include "game/config/GLootBoxConfig.h"
@@ -35,6 +37,7 @@
 #include "game/config/registry/ConfigManager.h"
 #include "game/bank/BankSetup.h"
 #include "support/LogCapture.h"
+#include "tests/game/ads/FakeAdNetwork.h"
 #include "tests/game/map/RegionMapFixture.h"
 
 namespace VIrizuzu::test {
@@ -258,19 +261,29 @@ TEST_F(GunSaleTest, TheGunIsGrantedOnlyWhenItsPriceIsTakenAtYes) {
   EXPECT_FALSE(sys().CheckHaveGun(kRifle));
 }
 
+// The X and the back key alike ask first; only Yes drops the offer.
 TEST_F(GunSaleTest, ClosingBeforeBuyingAsksAndYesRecordsTheDecline) {
-  sys().payMoney(0);
-  Offer(kRifle, 1, 13.5f, 40);
-  Open();
-  RecommendGunPopup& popup = OpenQueuedOffer();
-  EXPECT_EQ(Text(popup.saleOffRate), "SALE 14% OFF");
-  popup.Cancel_OnClick();
-  ASSERT_TRUE(HMessageBox::instance()->isMessageBoxShowing);
-  EXPECT_TRUE(popup.sceneObject()->activeSelf());
-  Yes();
-  EXPECT_EQ(*sys().userData.recommendGunStatus.find("100110001003"), 1);
-  EXPECT_FALSE(sys().userData.recommendGunInfo);
-  EXPECT_FALSE(popup.sceneObject()->activeSelf());
+  for (const bool byBackKey : {false, true}) {
+    SCOPED_TRACE(byBackKey ? "back key" : "X");
+    sys().payMoney(0);
+    sys().userData.recommendGunStatus.clear();
+    Offer(kRifle, 1, 13.5f, 40);
+    Open();
+    RecommendGunPopup& popup = OpenQueuedOffer();
+    EXPECT_EQ(Text(popup.saleOffRate), "SALE 14% OFF");
+    if (byBackKey) {
+      harness.Step();
+      hm::InputFeed(harness.world(), [this] { harness.Step(); }).PressKey(hm::KeyCode::Escape);
+    } else {
+      popup.Cancel_OnClick();
+    }
+    ASSERT_TRUE(HMessageBox::instance()->isMessageBoxShowing);
+    EXPECT_TRUE(popup.sceneObject()->activeSelf());
+    Yes();
+    EXPECT_EQ(*sys().userData.recommendGunStatus.find("100110001003"), 1);
+    EXPECT_FALSE(sys().userData.recommendGunInfo);
+    EXPECT_FALSE(popup.sceneObject()->activeSelf());
+  }
 }
 
 TEST_F(GunSaleTest, TheTrialSaleStepsItsPriceAboveTheGoldAndTheChestCostsWhatItShows) {
@@ -483,6 +496,23 @@ TEST_F(GunSaleTest, ASpentNoReloadTrialQueuesItsSaleOnTheWorldMap) {
   sys().userData.inventoryBoostItemTimeOfPlay.insert_or_assign(1, 0);
   lobby.CheckSaleOffBoost();
   EXPECT_EQ(queued(), 2) << "once per use";
+}
+
+// The lobby's FREE: a ready video plays; without one the player is told so at once, not left with a
+// toast a desktop never shows.
+TEST_F(GunSaleTest, TheFreeButtonPlaysAReadyVideoOrSaysThereIsNone) {
+  FakeAdNetworkScope scope;
+  harness.Create("[Ads]")->AddComponent<AdManager>()->appKey = "1a2b3c4d";
+  harness.Step();
+  LobbySales& lobby = *harness.Create("Lobby")->AddComponent<LobbySales>();
+  for (const bool ready : {true, false}) {
+    SCOPED_TRACE(ready ? "a video ready" : "no video");
+    scope.network->hasRewarded = ready;
+    scope.network->rewardedShows = 0;
+    lobby.FreeCashOpen();
+    EXPECT_EQ(scope.network->rewardedShows, ready ? 1 : 0);
+    EXPECT_EQ(HMessageBox::instance()->isMessageBoxShowing, !ready);
+  }
 }
 
 TEST_F(GunSaleTest, TheFreeGoldDialogPaysARecallRewardOnOkAndTheLikePromptNothing) {
