@@ -155,6 +155,10 @@ void FirstLoading::Update(int32_t stepNumber) {
       Caption(*manager, "Load Map");
       LoadSceneNow(static_cast<int>(SceneID::Map));
       break;
+    case 96:
+      Caption(*manager, "RegionMap pictures");
+      WarmRegionMap();
+      break;
     case 98:
       Caption(*manager, "SwitchState MAP");
       if (sys) sys->SwitchState(GameState::GAME_STATE_MAP);
