@@ -221,6 +221,11 @@ void MapLoading::Update(int32_t stepNumber) {
       Caption(*manager, "Load Map");
       LoadSceneNow(static_cast<int>(SceneID::Map));
       break;
+    case 60:
+      // After a quick start's first battle the region map has not been drawn yet.
+      Caption(*manager, "RegionMap pictures");
+      WarmRegionMap();
+      break;
     case 99:
       Caption(*manager, "SwitchState Map");
       if (sys) sys->SwitchState(GameState::GAME_STATE_MAP);
