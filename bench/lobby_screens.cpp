@@ -1,16 +1,18 @@
 // The real lobby, booted as the launcher boots it (the game's modules and services, the boot scene,
 // the title's Play) on a profile past region 1 and its tutorials.
 // BM_LobbyFrame: a world map frame (rotation, badges, energy) over a bare frame, the same world with
-// the map's object put away ("vs_bare"). OpenScreen/<screen>: the frame that opens a big screen from
-// the lobby. "first_ms" is the run's first opening (which parses the screen's template); later
-// openings reuse it, and "over_lobby_ms" / "max_over_lobby_ms" are their mean and worst less a lobby
-// frame. "opened" is the share of openings that put something new up (none is an error),
-// "closed_by_back" the share the back key alone took away (the rest is put away by hand). Goals: vs_bare
-// <= 1.5, max_over_lobby_ms <= 4.
+// the map's object put away ("vs_bare"; "vs_bare_cpu" the same in the thread's CPU time, which a
+// busy machine's other work leaves out). OpenScreen/<screen>: the frame that opens a big screen from
+// the lobby. "first_ms" is the run's first opening (which parses the screen's template) and
+// "first_cpu_ms" its CPU time; later openings reuse it, and "over_lobby_ms" / "max_over_lobby_ms"
+// are their mean and worst less a lobby frame. "opened" is the share of openings that put something
+// new up (none is an error), "closed_by_back" the share the back key alone took away (the rest is
+// put away by hand). Goals: vs_bare <= 1.5, max_over_lobby_ms <= 4.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,6 +53,13 @@ constexpr int kBackFrames = 20;
 constexpr int kBackPresses = 6;
 
 double Millis(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// This thread's CPU time: on a shared machine the wall clock also counts the turns other work took.
+double ThreadCpuMillis() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 bool MapUp() {
   const HSystem* sys = HSystem::Existing();
@@ -114,7 +123,7 @@ std::vector<hm::SceneObject*> NewSince(hm::World& world, const std::vector<hm::S
 struct Lobby {
   hm::Harness h;
   hm::MemoryPrefsStore prefs;
-  double bareFrameUs = 0.0;
+  double bareFrameUs = 0.0, bareFrameCpuUs = 0.0;
   double lobbyFrameUs = 0.0;
   bool up = false;
 
@@ -130,19 +139,20 @@ struct Lobby {
     CloseAll();
     h.Step(kMapStartFrames, kFrame);
     CloseAll();
-    if (up) bareFrameUs = BareFrameUs(*ControlMap2D::Existing()->sceneObject());
+    if (up) BareFrame(*ControlMap2D::Existing()->sceneObject());
   }
 
-  double BareFrameUs(hm::SceneObject& map) {
+  void BareFrame(hm::SceneObject& map) {
     constexpr int kFrames = 600;
     map.SetActive(false);
     h.Step(kBackFrames, kFrame);
+    const double cpuStart = ThreadCpuMillis();
     const auto start = std::chrono::steady_clock::now();
     h.Step(kFrames, kFrame);
-    const double us = Millis(std::chrono::steady_clock::now() - start) * 1000.0 / kFrames;
+    bareFrameUs = Millis(std::chrono::steady_clock::now() - start) * 1000.0 / kFrames;
+    bareFrameCpuUs = (ThreadCpuMillis() - cpuStart) * 1000.0 / kFrames;
     map.SetActive(true);
     h.Step(kBackFrames, kFrame);
-    return us;
   }
 
   bool Boot() {
@@ -186,9 +196,12 @@ Lobby& TheLobby() {
 void BM_LobbyFrame(benchmark::State& state) {
   Lobby& lobby = TheLobby();
   if (!lobby.up) return state.SkipWithError("the world map did not come up");
+  const double cpuStart = ThreadCpuMillis();
   lobby.lobbyFrameUs = bench_frames::MicrosPerFrame(state, lobby.h, kFrame);
+  const double cpuUs = (ThreadCpuMillis() - cpuStart) * 1000.0 / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
   state.counters["bare_us"] = lobby.bareFrameUs;
   if (lobby.bareFrameUs > 0.0) state.counters["vs_bare"] = lobby.lobbyFrameUs / lobby.bareFrameUs;
+  if (lobby.bareFrameCpuUs > 0.0) state.counters["vs_bare_cpu"] = cpuUs / lobby.bareFrameCpuUs;
 }
 BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMicrosecond);
 
@@ -222,19 +235,22 @@ void OpenScreen(benchmark::State& state, const std::function<void(ControlMap2D&)
   if (!lobby.up || !map) return state.SkipWithError("the world map did not come up");
   if (!setUp()) return state.SkipWithError("the screen's set-up failed");
   lobby.h.Step(kBackFrames, kFrame);
-  double firstMs = -1.0, laterMs = 0.0, worstMs = 0.0;
+  double firstMs = -1.0, firstCpuMs = -1.0, laterMs = 0.0, worstMs = 0.0;
   std::int64_t openings = 0, opened = 0, closedByBack = 0;
   for (auto _ : state) {
     const std::vector<hm::SceneObject*> before = ShownNow(lobby.h.world());
+    const double cpuStart = ThreadCpuMillis();
     const auto start = std::chrono::steady_clock::now();
     open(*map);
     lobby.h.Step(1, kFrame);
     const double ms = Millis(std::chrono::steady_clock::now() - start);
+    const double cpuMs = ThreadCpuMillis() - cpuStart;
     state.SetIterationTime(ms / 1000.0);
     lobby.h.Step(kBackFrames, kFrame);  // a screen may take its back key once it came in
     if (!NewSince(lobby.h.world(), before).empty()) ++opened;
     if (openings++ == 0) {
       firstMs = ms;
+      firstCpuMs = cpuMs;
     } else {
       laterMs += ms;
       worstMs = std::max(worstMs, ms);
@@ -243,6 +259,7 @@ void OpenScreen(benchmark::State& state, const std::function<void(ControlMap2D&)
   }
   const double lobbyMs = lobby.lobbyFrameUs / 1000.0;
   state.counters["first_ms"] = firstMs;
+  state.counters["first_cpu_ms"] = firstCpuMs;
   if (openings > 1) {
     state.counters["over_lobby_ms"] = laterMs / static_cast<double>(openings - 1) - lobbyMs;
     state.counters["max_over_lobby_ms"] = worstMs - lobbyMs;

@@ -1,4 +1,5 @@
 #include "engine/core/Transform.h"
+#include "engine/core/TransformSteps.h"
 
 #include <algorithm>
 #include <array>
@@ -117,12 +118,15 @@ Vector3 Transform::TransformPoint(Vector3 v) const {
   return v;
 }
 
+Vector3 ParentPointToLocal(const Transform& t, Vector3 v) {
+  v = v - t.localPosition();
+  if (const Quaternion q = t.localRotation(); !Unturned(q)) v = Quaternion::Inverse(q) * v;
+  if (const Vector3 s = t.localScale(); !Unscaled(s)) v = Vector3::Scale(InverseScale(s), v);
+  return v;
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 v) const {
-  FromRoot(this, [&v](const Transform& t) {
-    v = v - t.localPosition_;
-    if (!Unturned(t.localRotation_)) v = Quaternion::Inverse(t.localRotation_) * v;
-    if (!Unscaled(t.localScale_)) v = Vector3::Scale(InverseScale(t.localScale_), v);
-  });
+  FromRoot(this, [&v](const Transform& t) { v = ParentPointToLocal(t, v); });
   return v;
 }
 

@@ -9,7 +9,10 @@ namespace hm {
 HM_REGISTER_COMPONENT(UIBoxCollider)
 
 bool UIBoxCollider::Contains(Vector3 worldPoint) const {
-  const Vector3 local = transform()->InverseTransformPoint(worldPoint);
+  return ContainsLocal(transform()->InverseTransformPoint(worldPoint));
+}
+
+bool UIBoxCollider::ContainsLocal(Vector3 local) const {
   const Rect r = localRect();
   return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
 }

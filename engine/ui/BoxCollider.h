@@ -16,6 +16,8 @@ class UIBoxCollider : public Component, public LiveListed<UIBoxCollider> {
   Rect localRect() const { return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y}; }
   // Whether the world point falls inside the box (projected onto the object's plane).
   bool Contains(Vector3 worldPoint) const;
+  // The same for a point already in the object's local space.
+  bool ContainsLocal(Vector3 localPoint) const;
 
   void ReadProperties(const nlohmann::json& props, PropertyContext& ctx) override;
 };

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TransformSteps.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -57,14 +59,135 @@ std::vector<std::size_t> WalkPlace(const SceneObject& object) {
   return place;
 }
 
-// Whether the object may take the touch at `world`, and how high it sits. An object without a
-// widget of its own sits as low as the lowest widget under it, which costs a walk of its children:
-// that is left for later (`needsWalk`), as only a box of the highest panel can win.
-bool Candidate(const UIBoxCollider& box, Vector3 world, Depth& depth, bool& needsWalk) {
-  if (!box.enabled() || !box.Contains(world)) return false;
+// A table by address for one raycast. Its slots stay between raycasts and a new raycast only moves
+// the stamp, so a frame's hit test neither allocates nor clears.
+template <class V>
+class AddressMemo {
+ public:
+  void Reset() {
+    if (++stamp_ == 0) {  // wrapped: old stamps could pass for new ones
+      std::fill(slots_.begin(), slots_.end(), Slot{});
+      stamp_ = 1;
+    }
+    used_ = 0;
+  }
+  const V* Find(const void* key) const {
+    if (slots_.empty()) return nullptr;
+    for (std::size_t i = Home(key);; i = (i + 1) & (slots_.size() - 1)) {
+      const Slot& s = slots_[i];
+      if (s.stamp != stamp_) return nullptr;
+      if (s.key == key) return &s.value;
+    }
+  }
+  void Put(const void* key, V value) {
+    if ((used_ + 1) * 2 > slots_.size()) Grow();
+    std::size_t i = Home(key);
+    while (slots_[i].stamp == stamp_) i = (i + 1) & (slots_.size() - 1);
+    slots_[i] = {key, value, stamp_};
+    ++used_;
+  }
+
+ private:
+  struct Slot {
+    const void* key = nullptr;
+    V value{};
+    std::uint32_t stamp = 0;
+  };
+  std::size_t Home(const void* key) const {
+    const auto bits = reinterpret_cast<std::uintptr_t>(key);
+    return static_cast<std::size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 20) & (slots_.size() - 1);
+  }
+  void Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(std::max<std::size_t>(256, old.size() * 2), Slot{});
+    used_ = 0;
+    for (const Slot& s : old) {
+      if (s.stamp == stamp_) Put(s.key, s.value);
+    }
+  }
+  std::vector<Slot> slots_;
+  std::uint32_t stamp_ = 0;
+  std::size_t used_ = 0;
+};
+
+// One raycast's answers per transform and panel. The boxes hang under a few screens' shared
+// parents, and walking every box's chain of parents anew was most of a lobby frame.
+class RaycastMemo {
+ public:
+  void Reset(Vector3 world) {
+    world_ = world;
+    local_.Reset();
+    panelOf_.Reset();
+    alpha_.Reset();
+    visible_.Reset();
+  }
+
+  // The point in `t`'s space, step for step as Transform::InverseTransformPoint gives it.
+  Vector3 LocalPoint(const Transform& t) {
+    if (const Vector3* known = local_.Find(&t)) return *known;
+    const Vector3 local = ParentPointToLocal(t, t.parent() ? LocalPoint(*t.parent()) : world_);
+    local_.Put(&t, local);
+    return local;
+  }
+
+  // What GetComponentInParent<UIPanel>(true) finds.
+  const UIPanel* PanelOf(const Transform& t) {
+    if (const UIPanel* const* known = panelOf_.Find(&t)) return *known;
+    const auto* own = static_cast<const UIPanel*>(t.sceneObject()->FindOwn(&detail::CastTo<UIPanel>));
+    const UIPanel* panel = own ? own : t.parent() ? PanelOf(*t.parent()) : nullptr;
+    panelOf_.Put(&t, panel);
+    return panel;
+  }
+
+  // Whether the panel lets the touch through: seen at all, and the point inside its clipping.
+  bool Lets(const UIPanel& panel) { return FinalAlpha(panel) > 0.0f && Visible(panel); }
+
+ private:
+  const UIPanel* Above(const UIPanel& panel) {
+    const Transform* parent = panel.transform()->parent();
+    return parent ? PanelOf(*parent) : nullptr;
+  }
+
+  // UIPanel::finalAlpha with the panels above looked up once.
+  float FinalAlpha(const UIPanel& panel) {
+    if (const float* known = alpha_.Find(&panel)) return *known;
+    const UIPanel* up = Above(panel);
+    const float alpha = panel.isActiveAndEnabled() ? panel.alpha() * (up ? FinalAlpha(*up) : 1.0f) : 0.0f;
+    alpha_.Put(&panel, alpha);
+    return alpha;
+  }
+
+  // UIPanel::IsVisible on the shared steps: inside this clip region and those of the panels above,
+  // both edges counting as inside.
+  bool Visible(const UIPanel& panel) {
+    if (const bool* known = visible_.Find(&panel)) return *known;
+    bool inside = true;
+    if (panel.hasClipping()) {
+      const Vector3 local = LocalPoint(*panel.transform());
+      const Rect r = panel.localClipRect();
+      inside = !(local.x < r.xMin() || local.x > r.xMax() || local.y < r.yMin() || local.y > r.yMax());
+    }
+    const UIPanel* up = Above(panel);
+    const bool visible = inside && (!up || Visible(*up));
+    visible_.Put(&panel, visible);
+    return visible;
+  }
+
+  Vector3 world_;
+  AddressMemo<Vector3> local_;
+  AddressMemo<const UIPanel*> panelOf_;
+  AddressMemo<float> alpha_;
+  AddressMemo<bool> visible_;
+};
+
+// Whether the object may take the touch at the memo's point, and how high it sits. An object
+// without a widget of its own sits as low as the lowest widget under it, which costs a walk of its
+// children: that is left for later (`needsWalk`), as only a box of the highest panel can win.
+bool Candidate(const UIBoxCollider& box, RaycastMemo& memo, Depth& depth, bool& needsWalk) {
+  if (!box.enabled() || !box.ContainsLocal(memo.LocalPoint(*box.transform()))) return false;
   SceneObject* obj = box.sceneObject();
-  const UIPanel* panel = obj->GetComponentInParent<UIPanel>(true);
-  if (panel && (panel->finalAlpha() <= 0.0f || !panel->IsVisible(world))) return false;
+  const UIPanel* panel = memo.PanelOf(*box.transform());
+  if (panel && !memo.Lets(*panel)) return false;
   depth.panel = panel ? panel->depth() : 0;
   needsWalk = false;
   if (const Widget* w = obj->GetComponent<Widget>()) {
@@ -87,7 +210,9 @@ void Send(SceneObject* target, std::string_view message, const MessageArg& arg =
 }
 }  // namespace
 
-UICamera::UICamera() {
+struct UICamera::HitMemo : RaycastMemo {};
+
+UICamera::UICamera() : memo_(std::make_unique<HitMemo>()) {
   (void)kListenerMessages;
   Live().push_back(this);
 }
@@ -139,6 +264,8 @@ SceneObject* UICamera::Raycast(Vector2 screen) const {
     bool needsWalk;
   };
   std::vector<Hit> hits;
+  RaycastMemo& memo = *memo_;
+  memo.Reset(world);
   int topPanel = INT_MIN;
   // The live colliders rather than a walk of the world, which was most of a lobby frame.
   UIBoxCollider::ForEachLive([&](const UIBoxCollider& box) {
@@ -146,7 +273,7 @@ SceneObject* UICamera::Raycast(Vector2 screen) const {
     if (!obj || obj->world() != own || !obj->scene() || !obj->activeInHierarchy()) return;
     if (!((eventReceiverMask >> obj->layer()) & 1u)) return;
     Hit hit{obj, {}, false};
-    if (!Candidate(box, world, hit.depth, hit.needsWalk)) return;
+    if (!Candidate(box, memo, hit.depth, hit.needsWalk)) return;
     topPanel = std::max(topPanel, hit.depth.panel);
     hits.push_back(hit);
   });

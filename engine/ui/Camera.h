@@ -16,6 +16,7 @@
 // While the global lock is on, no UI object gets any of them (presses in progress are released).
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -85,6 +86,9 @@ class UICamera : public Component {
   float pixelAdjust() const;
 
   std::vector<TouchState> touches_;
+  // What a raycast looks up per transform and panel, kept so the next one allocates nothing.
+  struct HitMemo;
+  std::unique_ptr<HitMemo> memo_;
 
   // Every camera alive, in any world (FindFor's shortcut).
   static std::vector<UICamera*>& Live();

@@ -95,4 +95,10 @@ void StartRegionMap(hm::World& world) {
   RegionMapController::Create(*gui);
 }
 
+void WarmRegionMap() {
+  GuiManager* gui = GuiManager::instance();
+  auto* controller = gui ? dynamic_cast<RegionMapController*>(gui->guiRegionMapController.Get()) : nullptr;
+  if (controller) controller->WarmPictures();
+}
+
 }  // namespace VIrizuzu

@@ -16,5 +16,7 @@ void StartWorldMap(hm::World& world);
 // The region map's controller on the screen manager (the world map opens it) and the region side's
 // seams; the screen itself is drawn on its first showing.
 void StartRegionMap(hm::World& world);
+// The region map's first pictures read ahead, while the lobby's loading screen is up.
+void WarmRegionMap();
 
 }  // namespace VIrizuzu

@@ -152,6 +152,18 @@ std::string RegionMap::MiniPictureName(std::int32_t c, std::int32_t L, std::int3
   return "RegionBG_" + std::to_string(previous) + (L < previous && previous < M ? "_info" : "");
 }
 
+std::vector<std::string> RegionMap::OpeningPictureNames() {
+  const std::int32_t L = GetLastestUnlockedRegionId();
+  const std::int32_t M = GetMaxRegionId();
+  const std::int32_t c = curRegionId == -1 ? L : curRegionId;
+  std::vector<std::string> names;
+  const RegionManager* regions = Regions();
+  if (regions && c >= 1 && c <= regions->RegionCount()) names.push_back(RegionPictureName(c, L, M));
+  names.push_back(MiniPictureName(c, L, M));
+  std::erase(names, std::string());
+  return names;
+}
+
 // ---- showing and hiding ----
 
 void RegionMap::Init() {
@@ -686,6 +698,17 @@ hm::SceneObject* RegionMapController::Init() {
 void RegionMapController::Show(const ScreenParams& params) {
   if (RegionMap* map = regionMap.Get()) map->Show();
   GuiController::Show(params);
+  warmPictures_.clear();  // the screen has taken them from the cache
+}
+
+void RegionMapController::WarmPictures() {
+  if (regionMap) return;
+  // As the first opening does; the profile is in by the loading's end.
+  if (RegionManager* regions = Regions()) regions->Init();
+  warmPictures_.clear();
+  for (const std::string& name : RegionMap::OpeningPictureNames()) {
+    if (auto picture = RegionMap::LoadRegionBG(name)) warmPictures_.push_back(std::move(picture));
+  }
 }
 
 void RegionMapController::Hide(const ScreenParams& params) {

@@ -124,6 +124,8 @@ class RegionMap : public hm::Component {
   // The picture names region c shows for its map and its small neighbour picture ("" for none).
   static std::string RegionPictureName(std::int32_t c, std::int32_t L, std::int32_t M);
   static std::string MiniPictureName(std::int32_t c, std::int32_t L, std::int32_t M);
+  // The pictures the next opening shows (its region's and the mini one), as ChangeRegion picks them.
+  static std::vector<std::string> OpeningPictureNames();
 
   // --- mission kind and number (the mission panel fills itself from these once it is built) ---
   RegionMissionType GetPossibleMissionType();
@@ -276,9 +278,15 @@ class RegionMapController : public GuiController {
   hm::SceneObject* Init() override;
   void Show(const ScreenParams& params) override;
   void Hide(const ScreenParams& params) override;
+  // Reads the pictures of the first opening ahead, behind the loading screen: their decoding was
+  // most of the tap's frame. Held until that opening; nothing once the screen exists.
+  void WarmPictures();
 
   // The controller kept under the screen manager (made on first use).
   static RegionMapController* Create(GuiManager& gui);
+
+ private:
+  std::vector<std::shared_ptr<const hm::Texture2D>> warmPictures_;
 };
 
 // Opens the region map as the world map's region button does; false without a screen manager or

@@ -155,6 +155,10 @@ void FirstLoading::Update(int32_t stepNumber) {
       Caption(*manager, "Load Map");
       LoadSceneNow(static_cast<int>(SceneID::Map));
       break;
+    case 96:
+      Caption(*manager, "RegionMap pictures");
+      WarmRegionMap();
+      break;
     case 98:
       Caption(*manager, "SwitchState MAP");
       if (sys) sys->SwitchState(GameState::GAME_STATE_MAP);
@@ -216,6 +220,11 @@ void MapLoading::Update(int32_t stepNumber) {
     case 50:
       Caption(*manager, "Load Map");
       LoadSceneNow(static_cast<int>(SceneID::Map));
+      break;
+    case 60:
+      // After a quick start's first battle the region map has not been drawn yet.
+      Caption(*manager, "RegionMap pictures");
+      WarmRegionMap();
       break;
     case 99:
       Caption(*manager, "SwitchState Map");

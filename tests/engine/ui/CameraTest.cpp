@@ -101,6 +101,35 @@ TEST_F(CameraTest, ClippedPanelHidesTheCutOffPartFromTouches) {
   EXPECT_EQ(camera->Raycast(At(0, 0)), item);
 }
 
+// Boxes under shared parents share the steps of their hit tests; every test must still read the
+// placement, alpha and clipping of that moment.
+TEST_F(CameraTest, ManyBoxesUnderATurnedScaledParentFollowEachChange) {
+  SceneObject* group = h.Create("Group", rootObj->transform());
+  group->transform()->SetLocalRotation(Quaternion::Euler({0, 0, 90}));
+  group->transform()->SetLocalScale({2, 2, 1});
+  auto* panel = group->AddComponent<UIPanel>();
+  panel->SetDepth(1);
+  std::vector<SceneObject*> row;
+  for (int i = 0; i < 300; ++i) {
+    row.push_back(Button(("B" + std::to_string(i)).c_str(), static_cast<float>(i) * 10, 0, 10, 10, 0, group->transform()));
+  }
+  const auto screenOf = [this](const SceneObject* o) { return camera->WorldToScreen(o->transform()->position()); };
+  const Vector2 tenth = screenOf(row[10]);
+  EXPECT_EQ(camera->Raycast(tenth), row[10]);
+  EXPECT_EQ(camera->Raycast(screenOf(row[250])), row[250]);
+
+  group->transform()->SetLocalPosition({0, 400, 0});
+  EXPECT_EQ(camera->Raycast(screenOf(row[10])), row[10]);
+  EXPECT_NE(camera->Raycast(tenth), row[10]);
+  panel->SetAlpha(0);
+  EXPECT_EQ(camera->Raycast(screenOf(row[10])), nullptr);
+  panel->SetAlpha(1);
+  panel->clipping = Clipping::SoftClip;
+  panel->baseClipRegion = {0, 0, 100, 100};  // the group's first few buttons only
+  EXPECT_EQ(camera->Raycast(screenOf(row[2])), row[2]);
+  EXPECT_EQ(camera->Raycast(screenOf(row[10])), nullptr);
+}
+
 TEST_F(CameraTest, HiddenDisabledAndTransparentObjectsTakeNoTouches) {
   SceneObject* back = Button("Back", 0, 0, 400, 400, 0);
   SceneObject* front = Button("Front", 0, 0, 100, 100, 1);

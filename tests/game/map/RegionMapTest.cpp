@@ -2,13 +2,16 @@
 // the open, locked and coming-soon pages with their pictures, the icons by progress and unlock bits,
 // the slide between regions, the activation skip, the map icons' progress, marks, trial countdown
 // and season texts, the region side's seams and the bot's region mission.
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/net/Reachability.h"
+#include "engine/render/Texture.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -103,11 +106,30 @@ TEST_F(RegionMapTest, OpenLockedAndComingSoonPagesShowTheirPanelsAndPictures) {
     EXPECT_EQ(map.regionBG_Mini->texturePath, c.mini);
     EXPECT_EQ(map.regionName->text(), c.name);
     EXPECT_EQ(map.iconList->transform()->childCount(), c.open ? 6u : 0u);
+    // What the loading screen reads ahead is what the page shows.
+    std::vector<std::string> shown;
+    for (const std::string path : {c.picture, c.mini}) {
+      if (!path.empty()) shown.push_back(path.substr(std::string("RegionBGs/").size()));
+    }
+    EXPECT_EQ(RegionMap::OpeningPictureNames(), shown);
   }
   // Every picture these pages name is in the content.
   for (const char* name : {"RegionBG_1", "RegionBG_2_lock", "RegionBG_1_info", "RegionBG_2_info"}) {
     EXPECT_NE(RegionMap::LoadRegionBG(name), nullptr) << name;
   }
+}
+
+TEST_F(RegionMapTest, PicturesReadAheadOutliveABattlesUnloadUntilTheFirstOpening) {
+  StartRegionMap(harness.world());
+  WarmRegionMap();
+  const std::uint64_t warmed = RegionMap::LoadRegionBG("RegionBG_1")->id();
+  hm::Resources::UnloadUnusedAssets();
+  EXPECT_EQ(RegionMap::LoadRegionBG("RegionBG_1")->id(), warmed);
+  RegionMap& map = Open();
+  EXPECT_EQ(map.regionBG->texturePath, "RegionBGs/RegionBG_1");
+  // Shown, the screen no longer needs them kept.
+  hm::Resources::UnloadUnusedAssets();
+  EXPECT_NE(RegionMap::LoadRegionBG("RegionBG_1")->id(), warmed);
 }
 
 TEST_F(RegionMapTest, IconsFollowTheMainProgressAndTheUnlockBits) {
