@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/nav/NavGeometry.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/pool/ObjectPool.h"
@@ -39,6 +40,16 @@ inline void LoadYard(hm::Harness& h, float frame) {
   hm::SceneFiles::Install(h.world());
   h.world().LoadScene("ZombieYard");
   h.Step(2, frame);
+}
+
+// The yard's ground holds about 200 walkers laid out at its spawn boxes; a bigger crowd queues on
+// a street behind them (the boxes lay rows out away from the player), which this makes walkable,
+// so that every walker is on the mesh and steered as a battle's would be. Before the walkers come.
+inline void AddStreetBehindSpawns(hm::Harness& h) {
+  hm::NavSceneSource source;
+  for (const hm::NavGeometry* g : h.world().FindObjectsOfType<hm::NavGeometry>()) g->AppendTo(source);
+  source.ground.AddBox({1.5f, -0.5f, 26.5f}, {16.0f, 1.0f, 27.0f});  // from the yard's far edge (z 13) to 40
+  hm::NavHost::For(h.world()).LoadMeshes("ZombieYard+street", source);
 }
 
 }  // namespace bench_yard

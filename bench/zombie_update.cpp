@@ -1,5 +1,6 @@
 // CPU per frame of the zombie yard, headless, with 0, 20, 200 and 1,000 walkers let in at its spawn boxes
-// (state machines, navigation, animation, the walk to the player and the blows). The counter
+// (state machines, navigation, animation, the walk to the player and the blows). The walkers that do
+// not fit on the yard queue on a street behind it, every one of them on the mesh ("on_mesh"). The counter
 // "vs_empty" is the frame's cost over the empty yard's, "walker_us" the walkers' share per frame.
 // Goals: the walkers' share at most 0.6 ms for 200 and 1.5 ms for 1,000.
 #include "YardBench.h"
@@ -7,6 +8,8 @@
 
 #include <chrono>
 
+#include "engine/nav/NavAgent.h"
+#include "game/zombies/ZombieWalkingBase.h"
 #include "game/zombies/dev/ZombieYardStage.h"
 
 namespace {
@@ -14,10 +17,21 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 double g_emptyFrameUs = 0.0;  // measured by the first run (0 walkers)
 
+int WalkersOnMesh(const VIrizuzu::ZombieYardStage& stage) {
+  int n = 0;
+  for (const auto& walker : stage.walkers) {
+    const auto* w = dynamic_cast<const VIrizuzu::ZombieWalkingBase*>(walker.Get());
+    const hm::NavAgent* agent = w ? w->navAgent.Get() : nullptr;
+    if (agent && agent->isOnNavMesh()) ++n;
+  }
+  return n;
+}
+
 void BM_ZombieYard(benchmark::State& state) {
   const int walkers = static_cast<int>(state.range(0));
   hm::Harness h;
   bench_yard::LoadYard(h, kFrame);
+  bench_yard::AddStreetBehindSpawns(h);
   VIrizuzu::ZombieYardStage* stage = nullptr;
   if (walkers > 0) {
     stage = h.world().CreateEngineHost("[ZombieStage]")->AddComponent<VIrizuzu::ZombieYardStage>();
@@ -36,6 +50,7 @@ void BM_ZombieYard(benchmark::State& state) {
                     static_cast<double>(frames ? frames : 1);
   if (walkers == 0) g_emptyFrameUs = us;
   state.counters["walkers"] = stage ? static_cast<double>(stage->walkers.size()) : 0.0;
+  state.counters["on_mesh"] = stage ? WalkersOnMesh(*stage) : 0;
   state.counters["hits"] = stage ? stage->playerHits() : 0;
   if (g_emptyFrameUs > 0.0) {
     state.counters["vs_empty"] = us / g_emptyFrameUs;

@@ -117,6 +117,7 @@ void World::RunStarts() {
     Component* c = ref.Get();
     if (!c || c->started_ || !c->enabledCalled_) continue;  // re-queued by its next OnEnable
     c->started_ = true;
+    SyncUpdateSlot(*c);
     detail::Guarded(*c, "Start", [c] { c->Start(); });
   }
 }
@@ -143,7 +144,7 @@ void World::RunFixedSteps() {
 void World::RunUpdates(void (Component::*callback)(), std::uint8_t baseBit) {
   const std::size_t n = updateList_.size();  // components added meanwhile wait for their Start
   for (std::size_t i = 0; i < n; ++i) {
-    if (updateList_[i].skip & baseBit) continue;
+    if ((updateList_[i].skip & baseBit) || !updateList_[i].runs) continue;
     Component* c = updateList_[i].component;
     if (c && c->started_ && c->enabledCalled_ && !c->destroying_) {
       detail::Guarded(*c, "update", [c, callback] { (c->*callback)(); });
@@ -196,10 +197,15 @@ void World::ReleaseUpdateSlot(Component& c) {
   updateListDirty_ = true;
 }
 
+void World::SyncUpdateSlot(const Component& c) {
+  if (c.updateIndex_ == Component::kNoUpdateSlot) return;
+  updateList_[c.updateIndex_].runs = c.started_ && c.enabledCalled_ && !c.destroying_;
+}
+
 void World::OnComponentAttached(Component* c) {
   ForgetMisses([c](const FindMiss& m) { return m.cast(c) != nullptr; });
   c->updateIndex_ = updateList_.size();
-  updateList_.push_back({c, 0});
+  updateList_.push_back({c, 0, false});
   Sync(c);
 }
 
@@ -219,10 +225,12 @@ void World::Sync(Component* c) {
   const bool enable = c->enabled_ && o->activeInHierarchy_ && !c->destroying_ && c->awoken_;
   if (enable && !c->enabledCalled_) {
     c->enabledCalled_ = true;
+    SyncUpdateSlot(*c);
     if (!c->started_) pendingStart_.push_back(alive);
     detail::Guarded(*c, "OnEnable", [c] { c->OnEnable(); });
   } else if (!enable && c->enabledCalled_) {
     c->enabledCalled_ = false;
+    SyncUpdateSlot(*c);
     detail::Guarded(*c, "OnDisable", [c] { c->OnDisable(); });
   }
   if (alive && !o->activeInHierarchy_ && c->routineCount_ > 0) routines_->StopAll(c);
@@ -321,13 +329,17 @@ void World::DestroyTree(SceneObject* object) {
   CollectTree(object, tree);
   for (SceneObject* o : tree) {
     o->destroying_ = true;
-    for (Component* c : o->components()) c->destroying_ = true;
+    for (Component* c : o->components()) {
+      c->destroying_ = true;
+      SyncUpdateSlot(*c);
+    }
   }
   // Disable everything first, then destroy: no OnDestroy sees a sibling still enabled.
   for (SceneObject* o : tree) {
     for (Component* c : o->components()) {
       if (c->enabledCalled_) {
         c->enabledCalled_ = false;
+        SyncUpdateSlot(*c);
         detail::Guarded(*c, "OnDisable", [c] { c->OnDisable(); });
       }
       routines_->StopAll(c);
@@ -373,6 +385,7 @@ void World::FreeObject(SceneObject* o) {
 
 void World::DestroyComponentNow(Component* c) {
   c->destroying_ = true;
+  SyncUpdateSlot(*c);
   Sync(c);
   routines_->StopAll(c);
   invokes_->Cancel(c);

@@ -250,6 +250,9 @@ class World {
   void UnloadScene(Scene* scene);
   void CompactUpdateList();
   void ReleaseUpdateSlot(Component& c);
+  // Copies into the component's slot whether its per-frame callbacks may run; called at every
+  // change of started, enabled-called or destroying.
+  void SyncUpdateSlot(const Component& c);
   template <class Answers>
   void ForgetMisses(Answers answers);
   template <class Fn> void ForEachSystem(Fn fn);
@@ -279,6 +282,10 @@ class World {
   struct UpdateSlot {
     Component* component = nullptr;
     std::uint8_t skip = 0;
+    // Started, enabled and not being destroyed: the update passes read this instead of the
+    // component, since most slots are of pooled objects lying inactive and each read of one is a
+    // cache miss.
+    bool runs = false;
   };
   std::vector<UpdateSlot> updateList_;   // attach order; null holes until compacted
   // A search over every object for a type that is not there is a whole walk of the world, and

@@ -112,6 +112,44 @@ TEST(ObjectLifecycle, InactiveObjectWakesOnFirstActivationAndTogglesEnable) {
   EXPECT_EQ(r->count("Awake"), 1);
 }
 
+// Only started, enabled components that are not being destroyed get the per-frame callbacks, read
+// at the moment each is due: a component switched off (or back on) by one earlier in the same pass
+// is skipped (or called) in that pass already.
+TEST(ObjectLifecycle, PerFrameCallbacksFollowTheEnabledStateAsItStandsWhenDue) {
+  struct Switcher : Component {
+    Component* other = nullptr;
+    bool enable = false;
+    void Update() override { other->SetEnabled(enable); }
+  };
+  Journal j;  // outlives the harness: teardown still writes to it
+  Harness h;
+  auto* switcher = h.Create("s")->AddComponent<Switcher>();
+  auto* r = h.Create("r")->AddComponent<Recorder>(&j, "r");
+  SceneObject* pooled = h.Create("pooled");
+  auto* idle = pooled->AddComponent<Recorder>(&j, "idle");
+  switcher->other = r;
+  h.Step(1, 0.02f);  // r starts, then is switched off before its Update
+  pooled->SetActive(false);
+  EXPECT_EQ(r->count("Start"), 1);
+  EXPECT_EQ(r->count("Update"), 0);
+  EXPECT_EQ(r->count("LateUpdate"), 0);
+  const int fixed = r->count("FixedUpdate");
+  h.Step(2, 0.02f);
+  EXPECT_EQ(r->count("FixedUpdate"), fixed);
+  EXPECT_EQ(r->count("Update"), 0);
+  EXPECT_EQ(idle->count("Update"), 1);
+
+  switcher->enable = true;
+  h.Step(1, 0.02f);  // switched back on in the Update pass: its Update and LateUpdate run
+  EXPECT_EQ(r->count("FixedUpdate"), fixed);
+  EXPECT_EQ(r->count("Update"), 1);
+  EXPECT_EQ(r->count("LateUpdate"), 1);
+  pooled->SetActive(true);
+  h.Step(1, 0.02f);
+  EXPECT_EQ(r->count("FixedUpdate"), fixed + 1);
+  EXPECT_EQ(idle->count("Update"), 2);
+}
+
 TEST(ObjectLifecycle, FrameRunsPhasesInDocumentedOrder) {
   struct Sys : EngineSystem {
     Journal* j;
