@@ -119,6 +119,20 @@ TEST_F(FarmShotgunStory, ThePurchaseRunsTabCellBuyAndConfirmThenFreesTheShopOnTh
   EXPECT_EQ(Step(), 213) << "on to the farm battle's own steps";
 }
 
+// The story pays the whole price only to a player short of it, so paying again on a resumed story
+// gives nothing.
+TEST_F(FarmShotgunStory, TheStoryPaysTheShotgunsPriceOnlyToAPlayerShortOfIt) {
+  struct Case {
+    std::int32_t cash, paid;
+  } cases[] = {{0, 60}, {59, 60}, {60, 0}, {500, 0}};
+  for (const Case& c : cases) {
+    sys().userData.gameMoney = c.cash;
+    EXPECT_EQ(INode::TopUpForShotGun(), c.paid) << c.cash;
+    EXPECT_EQ(sys().userData.gameMoney, c.cash + c.paid);
+    EXPECT_EQ(INode::TopUpForShotGun(), 0) << "once paid the balance covers it";
+  }
+}
+
 // A player with a shotgun is past the purchase: the farm mission's tap ends the story there.
 TEST_F(FarmShotgunStory, TheFarmMissionsTapLeadsToTheShopOnlyWithoutAShotgun) {
   for (const bool owns : {false, true}) {
