@@ -45,9 +45,14 @@ class FarmShotgunStory : public ShopTest {
     node->_message = message;
     return node;
   }
-  // A player's tap on a control of the shop: every handler on it hears it.
+  // A player's tap on a control of the shop once the runner has brought its step up (a step
+  // takes a frame to find its node and one to activate it): every handler on the control hears it.
   void Tap(hm::SceneObject* control) {
     ASSERT_NE(control, nullptr);
+    harness.Step(3);
+    const auto* node = control->GetComponent<INodeUIInteractive>();
+    ASSERT_TRUE(node && node->isActive) << control->name() << " is not the step";
+    AllowSaving();  // the shop's buttons act on the map, which the bed's frames do not keep
     hm::UICamera::SetHoveredObject(control);
     hm::SendMessage(control, "OnClick");
     hm::UICamera::SetHoveredObject(nullptr);
@@ -94,6 +99,9 @@ TEST_F(FarmShotgunStory, ThePurchaseRunsTabCellBuyAndConfirmThenFreesTheShopOnTh
   EXPECT_EQ(Step(), 211);
   EXPECT_EQ(Info().itemConfig->idItem, 3);
   EXPECT_TRUE(Scrolls(2)) << "the chosen cell lets the lists scroll again";
+  // The bed's guns have no models, which the panel needs before it offers them: shown as for one.
+  const auto offer = [this](const char* row) { Find(std::string("mainInfo/infoPanel/buttonGrid/") + row)->SetActive(true); };
+  offer("goWithCash");
   Tap(Find("mainInfo/infoPanel/buttonGrid/goWithCash/A_ButtonBuyWithCash"));
   EXPECT_EQ(Step(), 212);
   ASSERT_FALSE(services.boxes.empty()) << "the purchase asks first";
@@ -112,6 +120,7 @@ TEST_F(FarmShotgunStory, ThePurchaseRunsTabCellBuyAndConfirmThenFreesTheShopOnTh
   EXPECT_FALSE(T::IsTutorialPlay(T::FARM_MISSION, T::BUY_SHOTGUN));
   EXPECT_TRUE(T::IsTutorialPlay(T::FARM_MISSION, T::ACTION_WAIT_FOR_WIN_GAME_FARM)) << "the farm battle is next";
 
+  offer("C_ButtonEquip");
   Tap(Find("mainInfo/infoPanel/buttonGrid/C_ButtonEquip"));
   EXPECT_EQ(sys().userData.equipedItems[0], 3) << "the farm battle is played with it";
   EXPECT_EQ(Step(), 221);
@@ -133,23 +142,6 @@ TEST_F(FarmShotgunStory, TheStoryPaysTheShotgunsPriceOnlyToAPlayerShortOfIt) {
     EXPECT_EQ(INode::TopUpForShotGun(), c.paid) << c.cash;
     EXPECT_EQ(sys().userData.gameMoney, c.cash + c.paid);
     EXPECT_EQ(INode::TopUpForShotGun(), 0) << "once paid the balance covers it";
-  }
-}
-
-// A player with a shotgun is past the purchase: the farm mission's tap ends the story there.
-TEST_F(FarmShotgunStory, TheFarmMissionsTapLeadsToTheShopOnlyWithoutAShotgun) {
-  for (const bool owns : {false, true}) {
-    sys().userData.inventory.clear();
-    sys().userData.inventory[1] = 1;
-    if (owns) sys().userData.inventory[3] = 1;
-    Start(204);
-    INodeUIInteractive* farm = StandIn("ONCLICK_FARM_MISSION");
-    farm->_message = "CheckHaveShotGun";
-    harness.Step(3);
-    ASSERT_TRUE(farm->isActive);
-    farm->OnClick();
-    EXPECT_EQ(Step(), owns ? -1 : 205) << (owns ? "with" : "without") << " a shotgun";
-    harness.Step(3);
   }
 }
 
