@@ -138,7 +138,7 @@ def info_panel():
                 icon("iconPayMoneyOld", (-60, 0), "icon-gold", 20, 32, active=False),
                 text("remainTime", (0, -24), "", 240, 22, 32, 16)], active=False)]
     buttons = node("buttonGrid", (160, -160), children=[
-        with_step(button("C_ButtonEquip", (-95, 0), target, "OnClick", "EQUIP", active=False), "ONCLICK_EQUIP_SHOTGUN"),
+        button("C_ButtonEquip", (-95, 0), target, "OnClick", "EQUIP", active=False),
         button("D_ButtonUpgrade", (95, 0), target, "OnClick", "UPGRADE", sprite_name="button-orange", active=False),
         node("goWithCash", (-95, 0), children=[
             with_step(button("A_ButtonBuyWithCash", (0, 0), target, "OnClick", "BUY"), "ONCLICK_BUY_SHOTGUN"),
@@ -374,9 +374,10 @@ def big_shop():
         [node("Icon", (0, -18), [shop_sprite("bar-fill", 120, 6, 13, spriteType="Sliced")]),
          text("Name", (0, 3), name, 190, 36, 13, 22)])
     # While the farm story buys its shotgun (the story pays its price when the tab opens), the
-    # handgun and rifle tabs are away; closing the shop brings them back.
-    tab_steps = [{"type": "INodeShowHideObj", "storyId": 2, "controlId": "FARM_SHOP_HIDE_TABS",
-                  "lsObjHide": [ref("goTabs/Grid/Tab0"), ref("goTabs/Grid/Tab1")]}]
+    # handgun and rifle tabs are away; the bought gun brings them back, as does closing the shop.
+    other_tabs = [ref("goTabs/Grid/Tab0"), ref("goTabs/Grid/Tab1")]
+    tab_steps = [{"type": "INodeShowHideObj", "storyId": 2, "controlId": "FARM_SHOP_HIDE_TABS", "lsObjHide": other_tabs},
+                 {"type": "INodeShowHideObj", "storyId": 2, "controlId": "FARM_SHOP_SHOW_TABS", "lsObjShow": other_tabs}]
     # Under "lists" at y -330: the notched layout sets their local y to 67, 8 lower.
     lists = [node("List%d" % i, (-530, 75), [
         {"type": "UIPanel", "depth": 115, "clipping": "SoftClip", "clipRegion": [530, 0, 1240, 150]},

@@ -1,6 +1,6 @@
 // The farm story's shotgun purchase on the real shop screen: each step waits on its control, the
-// shop's lists are held still and its other tabs away while the story leads, and the bought
-// shotgun is equipped on the way back to the farm mission.
+// shop's lists are held still and its other tabs away while the story leads, and a bought shotgun
+// frees them again on the way back to the farm mission.
 #include <gtest/gtest.h>
 
 #include "engine/core/Messages.h"
@@ -99,14 +99,13 @@ TEST_F(FarmShotgunStory, ThePurchaseRunsTabCellBuyAndConfirmThenFreesTheShopOnTh
   EXPECT_EQ(Step(), 211);
   EXPECT_EQ(Info().itemConfig->idItem, 3);
   EXPECT_TRUE(Scrolls(2)) << "the chosen cell lets the lists scroll again";
-  // The bed's guns have no models, which the panel needs before it offers them: shown as for one.
-  const auto offer = [this](const char* row) { Find(std::string("mainInfo/infoPanel/buttonGrid/") + row)->SetActive(true); };
-  offer("goWithCash");
+  // The bed's guns have no models, which the panel needs before it offers one: shown as for one.
+  Find("mainInfo/infoPanel/buttonGrid/goWithCash")->SetActive(true);
   Tap(Find("mainInfo/infoPanel/buttonGrid/goWithCash/A_ButtonBuyWithCash"));
   EXPECT_EQ(Step(), 212);
   ASSERT_FALSE(services.boxes.empty()) << "the purchase asks first";
 
-  // The box's Yes: the gun is paid and granted and the cells take taps again.
+  // The box's Yes: the gun is paid and granted, the cells take taps and the other tabs come back.
   INodeUIInteractive* yes = StandIn("ONCLICK_BUY_SHOTGUN_YES", "UnLockItemShopOnTutorial");
   harness.Step(3);
   ASSERT_TRUE(yes->isActive);
@@ -116,19 +115,15 @@ TEST_F(FarmShotgunStory, ThePurchaseRunsTabCellBuyAndConfirmThenFreesTheShopOnTh
   EXPECT_TRUE(Owns(3));
   EXPECT_EQ(sys().userData.gameMoney, 10) << "the player's own savings stay";
   EXPECT_FALSE(Locked(1, 1));
-  EXPECT_EQ(Step(), 220);
+  EXPECT_TRUE(Find("goTabs/Grid/Tab0")->activeSelf()) << "the tabs step passed at once";
+  EXPECT_TRUE(Find("goTabs/Grid/Tab1")->activeSelf());
+  EXPECT_EQ(Step(), 221);
   EXPECT_FALSE(T::IsTutorialPlay(T::FARM_MISSION, T::BUY_SHOTGUN));
   EXPECT_TRUE(T::IsTutorialPlay(T::FARM_MISSION, T::ACTION_WAIT_FOR_WIN_GAME_FARM)) << "the farm battle is next";
 
-  offer("C_ButtonEquip");
-  Tap(Find("mainInfo/infoPanel/buttonGrid/C_ButtonEquip"));
-  EXPECT_EQ(sys().userData.equipedItems[0], 3) << "the farm battle is played with it";
-  EXPECT_EQ(Step(), 221);
   Tap(Find("ExitCorner/btnExit"));
   EXPECT_FALSE(shop->IsShown());
   EXPECT_EQ(Step(), 213) << "on to the farm battle's own steps";
-  EXPECT_TRUE(Find("goTabs/Grid/Tab0")->activeSelf()) << "the tabs come back with the closed shop";
-  EXPECT_TRUE(Find("goTabs/Grid/Tab1")->activeSelf());
 }
 
 // The story pays the whole price only to a player short of it, so paying again on a resumed story
