@@ -13,7 +13,7 @@ import pathlib
 
 from make_event_screens import event_buttons
 from make_option_screens import button, click, frame
-from make_shell_screens import ROOT, UI_LAYER, anchored, label, node, ref, sprite, write
+from make_shell_screens import ROOT, UI_LAYER, anchored, label, node, ref, sprite, story_step, write
 
 MAP_ATLAS = "Atlas/WorldMap"
 # The region map's icons.
@@ -54,7 +54,7 @@ REGIONS = [
 
 def first_story_step(control):
     """The new player's first story waits for a tap on this control."""
-    return {"type": "INodeUIInteractive", "storyId": 0, "controlId": control, "isActiveDarkNode": True}
+    return story_step(0, control)
 
 def map_sprite(name, w, h, depth, **extra):
     c = sprite(name, w, h, depth, **extra)
@@ -381,8 +381,11 @@ def world_map():
                      ("Offers", "OFFERS", "OpenRecommendPack"), ("DailyReward", "DAILY", "CallDailyRewardViewOnlyOpenDialog"),
                      ("5btnAddFriend", "FRIENDS", "OpenFriendList")]
     # Against the top-right corner, so a narrow screen keeps the row whole.
+    # The farm story's door to the gun shop, which it opens with the gun lists held still.
+    steps = {"D_Weapon": [story_step(2, "ONCLICK_BTN_SHOP_FARM", "TurnOffScrollBarGunList")]}
     buttons = node("Buttons", components=[anchor("TopRight")], children=[
-        node(name, (-600 + 90 * i, -106), [sprite("button-black", 84, 40, 22)] + click("", handler, 84, 40), [
+        node(name, (-600 + 90 * i, -106), [sprite("button-black", 84, 40, 22)] + click("", handler, 84, 40) +
+             steps.get(name, []), [
             node("Label", (0, 0), [label(caption, 76, 30, 23, 16)]),
             node("Notice", (34, 18), [label("", 40, 20, 24, 14, color=[1, 0.85, 0.2, 1]),
                                       {"type": "ControlMap2DNotice"}])])
@@ -739,8 +742,10 @@ def region_map():
         node("downloadingFakeDes", (0, -120), [label("", 260, 50, 10, 16, color=[0.9, 0.85, 0.7, 1])])], active=False)
     promo = node("btnPromoPack", (-570, 170), [sprite("button-green", 120, 50, 14)] + region_click("PromoPack_OnClick", 120, 50),
                  [node("btnPromoPack_Timer", (0, 0), [label("", 110, 30, 15, 16)])], active=False)
+    # The farm story sends a player without a shotgun back to the world map's gun shop.
     back = anchored(node("rm_BtnBack", (-570, 310), [sprite("button-black", 120, 56, 14), {"type": "BackHWMine"}] +
-                         region_click("OnClickBack", 120, 56), [node("Label", (0, 0), [label("BACK", 100, 40, 15, 24)])]),
+                         region_click("OnClickBack", 120, 56) + [story_step(2, "ONCLICK_REGION_BACK_FARM")],
+                         [node("Label", (0, 0), [label("BACK", 100, 40, 15, 24)])]),
                     "TopLeft", (-570, 310))
     cheat = node("btncheat_unlockallregion", (-570, 240), [sprite("button-black", 120, 44, 14)] +
                  region_click("OnClickUnlockAllRegion", 120, 44), [node("Label", (0, 0), [label("CLEAN", 100, 34, 15, 18)])],

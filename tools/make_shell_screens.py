@@ -60,6 +60,15 @@ def button(name, pos, handler, caption, box, sprite_name="button-green", back_ke
     return node(name, pos, comps, [node("Label", (0, 0), [label(caption, w - 20, h - 16, 11)])])
 
 
+def story_step(story, control, message=""):
+    """A story tutorial step that waits for a tap on this control, darkening the screen round it;
+    `message` names the tutorial action the tap runs."""
+    step = {"type": "INodeUIInteractive", "storyId": story, "controlId": control, "isActiveDarkNode": True}
+    if message:
+        step.update(isSendMessage=True, _message=message)
+    return step
+
+
 def message_box():
     box = ""  # the root carries HMessageBox
     main = "mainUI"
@@ -69,8 +78,11 @@ def message_box():
     def yes_no(group):
         yes_labels.append(ref(g(group, "btnYes", "Label")))
         no_labels.append(ref(g(group, "btnNo", "Label")))
-        return [button("btnYes", (-120, -130), "OnBtnYes", "YES", box),
-                button("btnNo", (120, -130), "OnBtnNo", "NO", box, "button-black", back_key=True)]
+        yes = button("btnYes", (-120, -130), "OnBtnYes", "YES", box)
+        if group == "GroupYesNo":
+            # The farm story's shotgun purchase is confirmed here; the shop's cells take taps again.
+            yes["components"].append(story_step(2, "ONCLICK_BUY_SHOTGUN_YES", "UnLockItemShopOnTutorial"))
+        return [yes, button("btnNo", (120, -130), "OnBtnNo", "NO", box, "button-black", back_key=True)]
 
     def ok(group):
         ok_labels.append(ref(g(group, "btnOK", "Label")))

@@ -11,7 +11,7 @@ Run from tools/; rerunning gives the same files. Then the atlas maker builds Atl
 import json
 
 from make_option_screens import frame
-from make_shell_screens import ROOT, UI_LAYER, anchored, label, node, ref, sprite, write
+from make_shell_screens import ROOT, UI_LAYER, anchored, label, node, ref, sprite, story_step, write
 
 ATLAS = "Atlas/Shop"
 MODEL_LAYER = 8  # the 3D gun view's own camera draws only this layer
@@ -48,6 +48,12 @@ def text(name, pos, caption, w, h, depth=30, size=20, active=True, **extra):
 
 def icon(name, pos, sprite_name, size=24, depth=31, active=True):
     return node(name, pos, [shop_sprite(sprite_name, size, size, depth)], active=active)
+
+
+def with_step(n, control, message=""):
+    """`n` with the farm story's step on it: the story's shotgun purchase runs through the shop."""
+    n["components"].append(story_step(2, control, message))
+    return n
 
 
 # ---- the gun cell ----
@@ -135,7 +141,7 @@ def info_panel():
         button("C_ButtonEquip", (-95, 0), target, "OnClick", "EQUIP", active=False),
         button("D_ButtonUpgrade", (95, 0), target, "OnClick", "UPGRADE", sprite_name="button-orange", active=False),
         node("goWithCash", (-95, 0), children=[
-            button("A_ButtonBuyWithCash", (0, 0), target, "OnClick", "BUY"),
+            with_step(button("A_ButtonBuyWithCash", (0, 0), target, "OnClick", "BUY"), "ONCLICK_BUY_SHOTGUN"),
             icon("iconGoldOB", (-60, 30), "icon-gold", 20, active=False),
             icon("iconCashOB", (-60, 30), "icon-cash", 20, active=False),
             text("priceWithCash", (0, 34), "", 160, 22, 32, 18, color=GOLD)], active=False),
@@ -363,9 +369,15 @@ def gun_view():
 def big_shop():
     tab = lambda i, name: node("Tab%d" % i, (-220 + 220 * i, 0), [
         shop_sprite("tab", 200, 50, 12, spriteType="Sliced")] + click("", ("HandgunTab_OnClick", "RifleTab_OnClick",
-                                                                             "ShotgunTab_OnClick")[i], 200, 50),
+                                                                             "ShotgunTab_OnClick")[i], 200, 50) +
+        ([story_step(2, "ONCLICK_SHOTGUN_TAB", "TopUpForShotGun")] if i == 2 else []),
         [node("Icon", (0, -18), [shop_sprite("bar-fill", 120, 6, 13, spriteType="Sliced")]),
          text("Name", (0, 3), name, 190, 36, 13, 22)])
+    # While the farm story buys its shotgun (the story pays its price when the tab opens), the
+    # handgun and rifle tabs are away; the bought gun brings them back, as does closing the shop.
+    other_tabs = [ref("goTabs/Grid/Tab0"), ref("goTabs/Grid/Tab1")]
+    tab_steps = [{"type": "INodeShowHideObj", "storyId": 2, "controlId": "FARM_SHOP_HIDE_TABS", "lsObjHide": other_tabs},
+                 {"type": "INodeShowHideObj", "storyId": 2, "controlId": "FARM_SHOP_SHOW_TABS", "lsObjShow": other_tabs}]
     # Under "lists" at y -330: the notched layout sets their local y to 67, 8 lower.
     lists = [node("List%d" % i, (-530, 75), [
         {"type": "UIPanel", "depth": 115, "clipping": "SoftClip", "clipRegion": [530, 0, 1240, 150]},
@@ -401,7 +413,8 @@ def big_shop():
                                              {"type": "UIBoxCollider", "size": [2400, 1400, 0]}]),
                 # The tabs drop in when the shop opens (tween group 1).
                 node("goTabs", (0, 310), [{"type": "PositionTween", "from": [0, 360, 0], "to": [0, 310, 0],
-                                           "duration": 0.3, "ease": "OutQuad", "tweenGroup": 1, "enabled": False}],
+                                           "duration": 0.3, "ease": "OutQuad", "tweenGroup": 1, "enabled": False}] +
+                     tab_steps,
                      children=[node("Grid", children=[tab(i, n) for i, n in enumerate(GUN_TYPES)])]),
                 node("mainInfo", children=[info_panel()]),
                 # A tapped cell beyond either marker scrolls its list one cell on.
@@ -418,7 +431,8 @@ def big_shop():
                     button("btnExit", (29, 281), "", "OnClick", "BACK", 120, 50, "button-black", 50) | {
                         "tag": "BackKeyGun3D",
                         "components": [shop_sprite("button-black", 120, 50, 50, spriteType="Sliced"),
-                                       {"type": "BackHWMine"}] + click("", "OnClick", 120, 50)}]),
+                                       {"type": "BackHWMine"}] + click("", "OnClick", 120, 50) +
+                                      [story_step(2, "ONCLICK_SHOP_BACK_FARM")]}]),
                          "TopLeft", (-599, 29)),
                 # A rewarded video for gold, beside the tabs.
                 anchored(button("btnFreeGold", (540, 310), "", "OnFreeGold", "FREE GOLD", 150, 50, depth=50),

@@ -338,14 +338,7 @@ void ControlShop::Init() {
       listControlItemShop[tab].push_back(cell);
     }
   }
-  if (hm::SceneObject* tabs = goTabs.Get()) {
-    if (hm::Transform* grid = tabs->transform()->Find("Grid")) {
-      for (std::size_t i = 0; i < grid->childCount(); ++i) {
-        const bool used = i < listControlItemShop.size() && !listControlItemShop[i].empty();
-        grid->GetChild(i)->sceneObject()->SetActive(used);
-      }
-    }
-  }
+  ShowUsedTabs();
   std::int32_t gun = EquippedGun();
   if (!Row(gun) && weapons && !weapons->GetAllConfig().empty() && weapons->GetAllConfig().front()) {
     gun = weapons->GetAllConfig().front()->idItem;
@@ -503,9 +496,21 @@ void ControlShop::HideShop() {
   else sceneObject()->SetActive(false);
   SetShown(gunView_, false);
   SetShown(obDialogEquip, false);
+  // A story that put tabs away for its visit may have ended before it brought them back.
+  ShowUsedTabs();
 }
 
 bool ControlShop::IsShown() const { return sceneObject()->activeSelf(); }
+
+void ControlShop::ShowUsedTabs() {
+  hm::SceneObject* tabs = goTabs.Get();
+  hm::Transform* grid = tabs ? tabs->transform()->Find("Grid") : nullptr;
+  if (!grid) return;
+  for (std::size_t i = 0; i < grid->childCount(); ++i) {
+    const bool used = i < listControlItemShop.size() && !listControlItemShop[i].empty();
+    grid->GetChild(i)->sceneObject()->SetActive(used);
+  }
+}
 
 // ---- tabs and selection ----
 

@@ -207,6 +207,8 @@ class ControlShop : public hm::Component {
   hm::Routine HideCameraAtEndOfFrame();
   bool UpgradeEffectRunning() const;
   void ShowTabList(std::int32_t tab, bool on);
+  // The tab of each gun type that has cells; the others hidden.
+  void ShowUsedTabs();
   // The template draws every tab alike; the first selection keeps the tab it is on.
   void PaintTabs();
   void FitListsToScreen(float width);

@@ -28,6 +28,7 @@
 #include "game/config/ConfigWeapon.h"
 #include "game/framework/CDebug.h"
 #include "game/framework/DataPlayerDefault.h"
+#include "game/framework/GameTypes.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/config/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
@@ -49,13 +50,13 @@ namespace {
 
 // The operations a node's message may name. Anything else is refused, so scene data cannot call
 // arbitrary code.
-constexpr std::array<std::string_view, 16> kActions = {
+constexpr std::array<std::string_view, 17> kActions = {
     "PauseAllZombie",      "ResumeAllZombie",        "LoadTutorialScene",
     "CheckMonneyUpgradeGun", "IsUnlockRegionByGun",  "CheckPassRequireWarningRestrictGun",
     "StartShoting",        "CheckHaveShotGun",       "CheckHaveRiffleGun",
     "CheckUpdateGun",      "TurnOffScrollBarGunList", "TurnOnScrollBarGunList",
     "LockItemShopOnTutorial", "UnLockItemShopOnTutorial", "CheckGunTrial",
-    "CheckNewAction",
+    "CheckNewAction",      "TopUpForShotGun",
 };
 
 // The checks whose true answer on a touch ends the whole story.
@@ -173,6 +174,7 @@ bool INode::RunAction(std::string_view name) {
   else if (name == "TurnOnScrollBarGunList") { if (ControlShop* shop = ExistingShop()) shop->TurnOnScrollBarGunList(); }
   else if (name == "LockItemShopOnTutorial") { if (ControlShop* shop = ExistingShop()) shop->LockItemShopOnTutorial(false); }
   else if (name == "UnLockItemShopOnTutorial") { if (ControlShop* shop = ExistingShop()) shop->LockItemShopOnTutorial(true); }
+  else if (name == "TopUpForShotGun") TopUpForShotGun();
   else if (!IsNamedAction(name)) hm::LogWarning("tutorial: no action \"" + std::string(name) + "\"");
   // CheckNewAction has nothing to act on.
   return false;
@@ -214,6 +216,32 @@ bool INode::CheckHaveShotGun() {
     if (row && row->gunType == static_cast<std::uint8_t>(GunType::ShotGun)) return true;
   }
   return false;
+}
+
+std::shared_ptr<ItemConfig> INode::TutorialShotGun() {
+  const auto weapons = ConfigManager::instance().configItem();
+  if (!weapons) return nullptr;
+  for (const auto& row : weapons->GetAllConfig()) {
+    if (row && row->gunType == static_cast<std::int16_t>(NewGunType::ShotGun)) return row;
+  }
+  return nullptr;
+}
+
+std::int32_t INode::TopUpForShotGun() {
+  HSystem* sys = HSystem::Existing();
+  const auto gun = TutorialShotGun();
+  if (!sys || !gun) return 0;
+  const bool cash = gun->priceType == static_cast<std::int32_t>(PriceType::PriceTypeGame);
+  if (!cash && gun->priceType != static_cast<std::int32_t>(PriceType::PriceTypePay)) return 0;
+  // The story sends a new player to buy this gun long before battles pay for it: it pays the
+  // whole price, so the player's own savings stay theirs. Once paid the balance covers it, so a
+  // story resumed before the purchase pays nothing twice.
+  if (gun->price <= 0 || (cash ? sys->gameMoney() : sys->payMoney()) >= gun->price) return 0;
+  if (cash) sys->AddGameMoney(gun->price);
+  else sys->AddPayMoney(gun->price);
+  hm::LogInfo("tutorial: the farm story pays shotgun " + std::to_string(gun->idItem) + "'s " +
+              std::to_string(gun->price) + (cash ? " cash" : " gold"));
+  return gun->price;
 }
 
 bool INode::CheckHaveRiffleGun() {
@@ -509,19 +537,12 @@ bool INodeShowHideObj::Active(const ConfigStoryLine& story) {
 
 void INodeShowHideObj::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
   INode::ReadProperties(props, ctx);
-  const auto list = [&](const char* key, auto& out) {
-    out.clear();
-    const auto it = props.find(key);
-    if (it == props.end() || !it->is_array()) return;
-    for (const auto& entry : *it) {
-      out.emplace_back();
-      hm::ReadRef(nlohmann::json{{"r", entry}}, "r", ctx, out.back());
-    }
-  };
-  list("lsObjShow", lsObjShow);
-  list("lsObjHide", lsObjHide);
-  list("lsColShow", lsColShow);
-  list("lsColHide", lsColHide);
+  // Sized before any entry is resolved: the references are filled in where they stand once the
+  // tree is built, so the lists must not grow after.
+  hm::ReadRefs(props, "lsObjShow", ctx, lsObjShow);
+  hm::ReadRefs(props, "lsObjHide", ctx, lsObjHide);
+  hm::ReadRefs(props, "lsColShow", ctx, lsColShow);
+  hm::ReadRefs(props, "lsColHide", ctx, lsColHide);
 }
 
 // ---- touch ----

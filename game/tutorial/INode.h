@@ -4,6 +4,7 @@
 // nine kinds each wait for one thing: a message sent, a scene loaded, the victim found, the guide's
 // talk read, a game event, objects switched, a touch, the game entered, or time.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@ namespace VIrizuzu {
 
 class ConfigStoryLine;
 class NPCGirl;
+struct ItemConfig;
 
 class INode : public hm::Component {
  public:
@@ -56,6 +58,11 @@ class INode : public hm::Component {
   static void StartShoting();
   static bool CheckHaveShotGun();
   static bool CheckHaveRiffleGun();
+  // The shotgun the shop's story cell sells: the weapon table's first.
+  static std::shared_ptr<ItemConfig> TutorialShotGun();
+  // Pays the player the tutorial shotgun's price, in its currency, when the balance falls short of
+  // it; the amount paid.
+  static std::int32_t TopUpForShotGun();
   static bool CheckUpdateGun();
   static bool CheckGunTrial();
 

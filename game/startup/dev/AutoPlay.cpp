@@ -37,6 +37,7 @@
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/screens/BackKey.h"
 #include "game/shell/screens/GuiManager.h"
+#include "game/config/ConfigTutorial.h"
 #include "game/tutorial/INode.h"
 #include "game/tutorial/NPCGirl.h"
 #include "game/tutorial/TutorialManager.h"
@@ -164,6 +165,27 @@ bool TapTutorialStep() {
   hm::SendMessage(control, "OnClick");
   hm::UICamera::SetHoveredObject(nullptr);
   return true;
+}
+
+bool Under(const hm::SceneObject& object, const hm::SceneObject& root) {
+  for (const hm::Transform* t = object.transform(); t; t = t->parent()) {
+    if (t->sceneObject() == &root) return true;
+  }
+  return false;
+}
+
+// The node a story's current step waits on when it sits on `screen` (a purchase's confirmation on
+// the message box); none otherwise.
+INode* StepNodeOn(const hm::SceneObject& screen) {
+  const TutorialManager* tutorial = TutorialManager::instance;
+  if (!tutorial) return nullptr;
+  for (const auto& [story, line] : tutorial->stories) {
+    if (!line.curConfig) continue;
+    const auto it = tutorial->dictNodes.find(line.curConfig->idControl);
+    INode* node = it != tutorial->dictNodes.end() ? it->second.Get() : nullptr;
+    if (node && Under(*node->sceneObject(), screen)) return node;
+  }
+  return nullptr;
 }
 
 // A guide talk: in developer builds her bot button first (as a developer hands the game over),
@@ -557,6 +579,12 @@ void AutoPlay::UpdateAutoProcessMission() {
   HSystem* sys = HSystem::instance();
   if (!sys) return;
   if (HMessageBox* box = ShowingBox()) {
+    // A story step on the box is answered as its highlight asks, once the step is up.
+    if (const INode* step = StepNodeOn(*box->sceneObject())) {
+      if (step->isActive) TapTutorialStep();
+      CheckNewAction();
+      return;
+    }
     if (answerYes_) {
       hm::LogInfo("autoplay: yes to \"" + (box->txtTitle ? box->txtTitle->text() : std::string()) + "\"");
       box->OnBtnYes();

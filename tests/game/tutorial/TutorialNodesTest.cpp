@@ -107,7 +107,7 @@ TEST_F(TutorialNodesTest, AShotgunCheckOnTheFarmMissionEndsTheFarmStoryOnlyForAS
     Run();
     ASSERT_TRUE(node->isActive);
     node->OnClick();
-    EXPECT_EQ(Steps()[2], owns ? -1 : 213) << (owns ? "with" : "without") << " a shotgun";
+    EXPECT_EQ(Steps()[2], owns ? -1 : 205) << (owns ? "with" : "without") << " a shotgun";
     harness.Step();
   }
 }
