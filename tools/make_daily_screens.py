@@ -8,7 +8,7 @@ Run from tools/. Rerunning gives the same files. Frames come from the shell atla
 reward icons are set at run time from the result and battle-entry atlases.
 """
 from make_map_screens import region_click
-from make_option_screens import frame
+from make_option_screens import back_key, frame
 from make_shell_screens import UI_LAYER, label, node, ref, sprite, write
 
 # Seven cells and the frame around them fit a 4:3 screen's width, the whole calendar a 720-line height.
@@ -87,7 +87,7 @@ def skin_pack_panel():
         node("Packs", (0, -20)),
         {"template": "Prefab/UI/Offers/PromoPackObject", "name": "PackTemplate", "active": False},
         node("BtnLater", (0, -230), [dict(tween), sprite("button-black", 160, 56, 25), {"type": "BackHWMine"}]
-             + region_click("BtnLater", 160, 56), [node("Label", (0, 0), [label("LATER", 140, 40, 26, 24)])]),
+             + region_click("BtnLater", 160, 56, target="SkinPack"), [node("Label", (0, 0), [label("LATER", 140, 40, 26, 24)])]),
     ])
     base = "SkinPack/Scale/"
     refs = {"goScale": "Scale", "lblTile1": "Titles/Title1", "lblTile2": "Titles/Title2",
@@ -104,8 +104,9 @@ def dialog_login_reward():
     it the skin offer panel."""
     backdrop = node("backdrop", components=[sprite("button-black", 2400, 1400, 0, color=[0, 0, 0, 0.6]),
                                             {"type": "UIBoxCollider", "size": [2400, 1400, 0]}])
-    ok = node("BtnOK", (0, -150), [sprite("button-green", 220, 60, 13)] + region_click("BtnOKClick", 220, 60),
-              [node("Label", (0, 0), [label("OK", 200, 44, 14, 26)])])
+    # Its one button takes the rewards, so the back key does too: the dialog closes no other way.
+    ok = back_key(node("BtnOK", (0, -150), [sprite("button-green", 220, 60, 13)] + region_click("BtnOKClick", 220, 60),
+                       [node("Label", (0, 0), [label("OK", 200, 44, 14, 26)])]))
     reward = node("Reward", (0, 0), children=frame(600, 440, depth=10) + [
         node("Title", (0, 170), [label("", 540, 48, 14, 32, color=[1, 0.82, 0.29, 1])]),
         node("CashIcon", (-90, 80), [sprite("Icon_Money1", 72, 72, 13, atlas="Atlas/Result")]),

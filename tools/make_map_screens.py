@@ -12,7 +12,7 @@ import json
 import pathlib
 
 from make_event_screens import event_buttons
-from make_option_screens import button, click, frame
+from make_option_screens import back_key, button, click, frame
 from make_shell_screens import ROOT, UI_LAYER, anchored, label, node, ref, sprite, story_step, write
 
 MAP_ATLAS = "Atlas/WorldMap"
@@ -593,7 +593,7 @@ def level_up():
             info("infoGunL", -130), info("infoGunM", 0), info("infoAchR", 130), info("infoAchM", 0)]),
         # Hidden until a gun is shown.
         button("CheckIt_Btn", (-120, -240), "OnShopClick", "CHECK IT", "", depth=14),
-        button("CloseBtn", (120, -240), "OnCloseClick", "OK", "", depth=14)], active=False)
+        back_key(button("CloseBtn", (120, -240), "OnCloseClick", "OK", "", depth=14))], active=False)
     popup["children"][-2]["active"] = False
     back = node("backAll", components=[sprite("button-black", 2400, 1400, 1, color=[0, 0, 0, 0.6]),
                                        {"type": "UIBoxCollider", "size": [2400, 1400, 0]}], active=False)
@@ -836,8 +836,8 @@ def selling_ap_box():
         node("amount", (0, 0), [label("+ 1", 200, 36, 13, 26)]),
         node("btnAds", (0, -80), [sprite("button-green", 190, 60, 13)] + region_click("OnIncreaseAPByVideoAdsClick", 190, 60),
              [node("lbDesAds", (0, 0), [label("", 180, 40, 14, 20)])])])
-    close = node("btnClose", (270, 160), [sprite("button-black", 56, 56, 14)] + region_click("Hide", 56, 56),
-                 [node("Label", (0, 0), [label("X", 40, 40, 15, 26)])])
+    close = back_key(node("btnClose", (270, 160), [sprite("button-black", 56, 56, 14)] + region_click("Hide", 56, 56),
+                          [node("Label", (0, 0), [label("X", 40, 40, 15, 26)])]))
     refs = {"iconEnergyPanelBuy": "buy/icon", "iconEnergyPanelAds": "ads/icon", "goldPrice": "buy/btnGold/goldPrice",
             "goldRefillNumAP": "buy/goldRefillNumAP", "btnAds": "ads/btnAds", "adsBg": "ads/btnAds",
             "lbDesAds": "ads/btnAds/lbDesAds"}

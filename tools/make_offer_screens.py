@@ -103,8 +103,8 @@ def dialog_promo_pack():
         node("CountDown", (0, 215), [dict(tween), label("", 570, 36, 20, 24, color=[1, 0.85, 0.3, 1])]),
         node("Packs", (0, -10)),
         {"template": CARD, "name": "PackTemplate", "active": False},
-        node("BtnLater", (330, 250), [dict(tween), sprite("button-black", 120, 50, 21)] + region_click("BtnLater", 120, 50),
-             [node("Label", (0, 0), [label("LATER", 100, 36, 22, 22)])]),
+        back_key(node("BtnLater", (330, 250), [dict(tween), sprite("button-black", 120, 50, 21)] + region_click("BtnLater", 120, 50),
+                      [node("Label", (0, 0), [label("LATER", 100, 36, 22, 22)])])),
     ])
     refs = {"goScale": "Scale", "lblTile1": "Scale/Titles/Title1", "lblTile2": "Scale/Titles/Title2",
             "lblTile3": "Scale/Titles/Title3", "lblTile4": "Scale/Titles/Title4",
@@ -185,7 +185,7 @@ def piggy_bank_ui():
         node("Text", (0, 100), [label("PIGGY BANK", 440, 44, 23, 32, color=[1, 0.6, 0.75, 1])]),
         node("GoldNum", (0, 20), [label("0", 440, 50, 23, 40, color=[1, 0.85, 0.3, 1])]),
         button("BtnOpen", (0, -90), "PopupPiggy_OpenButton_OnClick", "OPEN"),
-        button("BtnClose", (210, 120), "PopupPiggy_CloseButton_OnClick", "X", w=56, art="button-black"),
+        back_key(button("BtnClose", (210, 120), "PopupPiggy_CloseButton_OnClick", "X", w=56, art="button-black")),
     ], active=False)
     refs = {"PiggyIcon": "PiggyIcon", "PiggyIcon_TransBG": "TransBG", "PiggyPopup": "PiggyPopup",
             "PiggyIcon_GoldNum": "PiggyIcon/GoldNum", "PiggyPopup_GoldNum": "PiggyPopup/GoldNum",

@@ -183,7 +183,7 @@ def customer_support():
             "components": [{"type": "UIPanel", "depth": 175}, {"type": "CustomerSupport", "form": ref(f)}],
             "children": [node(f, children=[backdrop()] + frame(560, 520) + [
                 node("title", (0, 215), [label("CUSTOMER SUPPORT", 500, 44, 5, 30)])] + buttons + [
-                button("btnExit", (0, -205), "ExitClick", "CLOSE", "", sprite_name="button-black", depth=6)],
+                back_key(button("btnExit", (0, -205), "ExitClick", "CLOSE", "", sprite_name="button-black", depth=6))],
                 active=False)]}
 
 

@@ -23,6 +23,7 @@ The flags, medals and point icons are the atlas Atlas/WorldOps (tools/pvp_conten
 Run from tools/. Rerunning gives the same files.
 """
 from make_map_screens import pvp_rank_badge
+from make_option_screens import back_key
 from make_shell_screens import anchored, label, node, ref, sprite, write
 
 WO = "Atlas/WorldOps"
@@ -457,7 +458,7 @@ def pvp_rank_info():
                                   {"type": "UIScrollView", "movement": "Vertical", "dragEffect": "MomentumAndSpring"}],
                  [node("List", (0, 170), [{"type": "UIGrid", "arrangement": "Vertical", "cellWidth": 480,
                                           "cellHeight": 76}])]),
-            btn("BtnClose", (0, -245), "Close_OnClick", "CLOSE", w=200, depth=20)]),
+            back_key(btn("BtnClose", (0, -245), "Close_OnClick", "CLOSE", w=200, depth=20))]),
         rank_badge()], active=False)
 
 

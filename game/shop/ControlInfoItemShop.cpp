@@ -116,7 +116,10 @@ std::string GunDisplayName(std::int32_t gunId) {
   return name.find("E:") != std::string::npos ? "?" : Upper(name);
 }
 
-std::string Region10282(std::int32_t levelUnlock) { return HUtil::ParseString(10282, {std::int64_t{levelUnlock}}); }
+// A gun only made from pieces (negative level) unlocks at no level: it gets no level line.
+std::string Region10282(std::int32_t levelUnlock) {
+  return levelUnlock < 0 ? std::string() : HUtil::ParseString(10282, {std::int64_t{levelUnlock}});
+}
 
 bool TutorialPlays() { return ShellServices::Current().IsTutorialPlay(); }
 

@@ -355,6 +355,15 @@ bool InDialog(const hm::SceneObject& o) {
   return false;
 }
 
+// True while `o` still shows a dialog: a back button that takes the key, or a backdrop holding the
+// taps. A screen's root may stay up with its dialog closed (the piggy bank keeps its map icon).
+bool ShowsADialog(const hm::SceneObject& o) {
+  if (!o.activeInHierarchy()) return false;
+  if (o.GetComponent<BackHWMine>() || o.name() == "backdrop") return true;
+  const auto& children = o.transform()->children();
+  return std::any_of(children.begin(), children.end(), [](const hm::Transform* t) { return ShowsADialog(*t->sceneObject()); });
+}
+
 // The result once its panel (the mission, the counters and the pay) has come in under the banner.
 const ResultView* ResultPanel(const hm::World& w) {
   const ResultView* result = w.FindObjectOfType<ResultView>();
@@ -409,7 +418,8 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"gun sale", OpenGunSale, {AwaitQueue}, {}, false, true},
       {"daily reward", [](ControlMap2D& m) { m.CallDailyRewardViewOnlyOpenDialog(); }, {AwaitQueue}},
       {"challenge", [](ControlMap2D& m) { m.OpenChallenge(); }},
-      {"AR portal", ByTaps, {TapMap("BtnAR")}},
+      // The guide beside the portal is the map's company, not a dialog: her tap opens the AR mission.
+      {"AR portal", ByTaps, {TapMap("BtnAR")}, {}, false, false, true},
       {"friends", ByTaps, {TapMap("5btnAddFriend")}},
       {"skin carousel", OpenSkins},
       {"piggy bank", OpenPiggyBank},
@@ -430,7 +440,8 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"event weeks", OpenEventWeeks},
       {"login reward", OpenLoginReward, {AwaitQueue}},
       {"level-up box", OpenLevelUp},
-      {"spec-ops intro", OpenSpecOpsIntro},
+      // Its one control starts the battle; the intro has no way back.
+      {"spec-ops intro", OpenSpecOpsIntro, {}, {}, false, false, true},
       {"full upgrade gift", OpenFullUpgradeGift},
       {"daily-mission intro", OpenDailyMissionIntro},
       {"special offer", OpenSpecialOffer, {AwaitCards, AwaitCards}},
@@ -601,9 +612,10 @@ void ScreenLintRoad::BackOnline() {
   hm::Reachability::SetOverride(onlineAs_);
 }
 
-void ScreenLintRoad::StartClosing(const std::string& name, bool leaveWithYes) {
+void ScreenLintRoad::StartClosing(const std::string& name, bool leaveWithYes, bool backKeyIgnored) {
   closingName_ = name;
   leaveWithYes_ = leaveWithYes;
+  backKeyIgnored_ = backKeyIgnored;
   closing_ = kBackPresses + 1;
 }
 
@@ -644,7 +656,14 @@ void ScreenLintRoad::PutAway(const std::string& name) {
     if (!o || !o->activeInHierarchy()) continue;
     // The map's own parts a closed dialog shows again (its top bar) are the map's, not left over.
     if (map && o->transform()->IsChildOf(*map->transform())) continue;
-    hm::LogInfo("screen lint: " + name + ": " + o->name() + " stays open after the back key; put away");
+    if (backKeyIgnored_) {
+      hm::LogInfo("screen lint: " + name + ": " + o->name() + " takes no back key; put away");
+    } else if (!ShowsADialog(*o)) {
+      hm::LogInfo("screen lint: " + name + ": " + o->name() + " is left without its dialog; put away");
+    } else {
+      hm::LogWarning("screen lint: " + name + ": " + o->name() + " stays open after the back key");
+      ++findings_;
+    }
     // Through the screen manager, so that it is not shown again when a screen it was under closes.
     if (GuiManager* gui = GuiManager::Existing()) gui->HideHide(o.Get());
     else o->SetActive(false);
@@ -702,7 +721,7 @@ void ScreenLintRoad::LobbyStep() {
     } else {
       LintNew(entry.name, entry.part);
       // The story's steps go on from the screen it led to.
-      if (!story_) StartClosing(entry.name, entry.leaveWithYes);
+      if (!story_) StartClosing(entry.name, entry.leaveWithYes, entry.backKeyIgnored);
     }
     opened_ = false;
     ++next_;

@@ -64,6 +64,9 @@ class ScreenLintRoad : public hm::Component {
     bool offline = false;
     // The screen asks before it closes (the back key brings the question): it is left with Yes.
     bool leaveWithYes = false;
+    // The back key does nothing there, as on a device: the road puts it away. On every other
+    // screen what the back key leaves open is a finding.
+    bool backKeyIgnored = false;
   };
   // The lobby's screens in the order the road opens them.
   static const std::vector<Entry>& LobbyScreens();
@@ -88,7 +91,7 @@ class ScreenLintRoad : public hm::Component {
   // Lints every object under the screen manager that came up since `before`.
   void LintNew(const std::string& name, const std::string& part = {});
   // Closes what came up since `before_`: the back key a press a step, then PutAway.
-  void StartClosing(const std::string& name, bool leaveWithYes = false);
+  void StartClosing(const std::string& name, bool leaveWithYes = false, bool backKeyIgnored = false);
   // One press of the back key on a screen above what showed before; false when there is none.
   bool PressBack();
   // The BACK of a screen that came up and has no back key; none when there is no such screen.
@@ -118,6 +121,7 @@ class ScreenLintRoad : public hm::Component {
   std::int32_t closing_ = 0;
   std::string closingName_;
   bool leaveWithYes_ = false;
+  bool backKeyIgnored_ = false;
   bool done_ = false;
   bool storyDecided_ = false, story_ = false;
   std::string hintLintedFor_;

@@ -102,6 +102,9 @@ TEST_F(ShopTest, CraftingSpendsPiecesOnlyWhenThereAreEnough) {
       EXPECT_EQ(Info().textUnlocklb->text(), "CRAFT");
       EXPECT_TRUE(Info().iconPieceGunUnlock->activeSelf());
       EXPECT_FALSE(Info().iconPayMoneyUnlock->activeSelf());
+      // No level unlocks it: neither level line reads "Unlocks at level -1".
+      EXPECT_EQ(Info().region->text(), "");
+      EXPECT_EQ(Info().tipLockWithCash->text(), "");
     }
   }
 }
