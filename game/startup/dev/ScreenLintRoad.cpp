@@ -624,6 +624,8 @@ bool ScreenLintRoad::PressBack() {
   const ControlMap2D* map = ControlMap2D::Existing();
   if (!back || back == before_.front().Get() || (map && back->transform()->IsChildOf(*map->transform()))) {
     back = ScreenBackButton();
+    // Its own BACK is still up and the key does not reach it: a player's back key does nothing here.
+    if (back && !backKeyIgnored_) hm::LogInfo("screen lint: " + closingName_ + ": " + back->name() + " takes no back key; tapped");
   }
   if (!back) return false;
   hm::UICamera::SetHoveredObject(back);
