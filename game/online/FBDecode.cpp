@@ -390,7 +390,7 @@ inline void FBDecode::indexLast() {
 
 // A new key, the case of nearly every entry, stays inline; a repeat goes out of line.
 template <class T>
-bool FBDecode::store(FBReader& r, std::uint8_t tag, std::int32_t key, T&& value) {
+inline bool FBDecode::store(FBReader& r, std::uint8_t tag, std::int32_t key, T&& value) {
   const std::ptrdiff_t existing = indexOf(key);
   if (existing >= 0) [[unlikely]] {
     return storeRepeat(r, tag, key, static_cast<std::size_t>(existing), Value(std::forward<T>(value)));

@@ -145,7 +145,7 @@ class FBDecode {
  private:
   bool decodeEntries(FBReader& r);
   template <class T>
-  bool store(FBReader& r, std::uint8_t tag, std::int32_t key, T&& value);
+  [[gnu::always_inline]] bool store(FBReader& r, std::uint8_t tag, std::int32_t key, T&& value);
   [[gnu::noinline]] bool storeRepeat(FBReader& r, std::uint8_t tag, std::int32_t key, std::size_t index,
                                      Value&& value);
   const Value* lookup(std::int32_t key) const;
