@@ -373,33 +373,42 @@ void FBDecode::rebuildSlots(std::size_t slotCount) {
   for (std::size_t i = 0; i < map.size(); ++i) PlaceSlot(slots, map[i].first, i);
 }
 
-void FBDecode::indexLast() {
+void FBDecode::growSlots() {
+  std::size_t n = slots.empty() ? 32 : slots.size();
+  while (map.size() * 2 > n) n *= 2;
+  rebuildSlots(n);
+}
+
+inline void FBDecode::indexLast() {
   if (map.size() <= LINEAR_LIMIT) return;
-  if (map.size() * 2 > slots.size()) {
-    std::size_t n = slots.empty() ? 32 : slots.size();
-    while (map.size() * 2 > n) n *= 2;
-    rebuildSlots(n);
+  if (map.size() * 2 > slots.size()) [[unlikely]] {
+    growSlots();
     return;
   }
   PlaceSlot(slots, map.back().first, map.size() - 1);
 }
 
+// A new key, the case of nearly every entry, stays inline; a repeat goes out of line.
 template <class T>
-bool FBDecode::store(FBReader& r, std::uint8_t tag, std::int32_t key, T&& value) {
+inline bool FBDecode::store(FBReader& r, std::uint8_t tag, std::int32_t key, T&& value) {
   const std::ptrdiff_t existing = indexOf(key);
-  if (existing < 0) {
-    if constexpr (std::is_same_v<std::remove_cvref_t<T>, Value>) {
-      map.emplace_back(key, std::forward<T>(value));
-    } else {
-      map.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
-                       std::forward_as_tuple(std::in_place_type<std::remove_cvref_t<T>>, std::forward<T>(value)));
-    }
-    indexLast();
-    return true;
+  if (existing >= 0) [[unlikely]] {
+    return storeRepeat(r, tag, key, static_cast<std::size_t>(existing), Value(std::forward<T>(value)));
   }
+  if constexpr (std::is_same_v<std::remove_cvref_t<T>, Value>) {
+    map.emplace_back(key, std::forward<T>(value));
+  } else {
+    map.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                     std::forward_as_tuple(std::in_place_type<std::remove_cvref_t<T>>, std::forward<T>(value)));
+  }
+  indexLast();
+  return true;
+}
+
+bool FBDecode::storeRepeat(FBReader& r, std::uint8_t tag, std::int32_t key, std::size_t index, Value&& value) {
   // Integers (tag 2) and binaries replace an earlier value; any other repeat is an error.
   if (tag == FBType::FBTYPE_UINT32 || tag == FBType::FBTYPE_BINARY) {
-    map[static_cast<std::size_t>(existing)].second = std::forward<T>(value);
+    map[index].second = std::move(value);
     return true;
   }
   return r.fail("repeated key " + std::to_string(key));

@@ -145,7 +145,9 @@ class FBDecode {
  private:
   bool decodeEntries(FBReader& r);
   template <class T>
-  bool store(FBReader& r, std::uint8_t tag, std::int32_t key, T&& value);
+  [[gnu::always_inline]] bool store(FBReader& r, std::uint8_t tag, std::int32_t key, T&& value);
+  [[gnu::noinline]] bool storeRepeat(FBReader& r, std::uint8_t tag, std::int32_t key, std::size_t index,
+                                     Value&& value);
   const Value* lookup(std::int32_t key) const;
   template <class T>
   const T* find(std::int32_t key) const;
@@ -153,6 +155,7 @@ class FBDecode {
   // Indexes the entry just appended.
   void indexLast();
   void rebuildSlots(std::size_t slotCount);
+  void growSlots();
 
   // Entries in decode order, with an open-addressing index once there are more than a few:
   // one allocation per record instead of one per entry.

@@ -132,13 +132,9 @@ void FBEncode::addOwnBinary(std::int32_t key, std::span<const std::uint8_t> valu
   addBinary(key, copy);
 }
 
-void FBEncode::endBinary(std::size_t lengthAt) {
+void FBEncode::widenBinaryLength(std::size_t lengthAt) {
   const std::size_t bodyAt = lengthAt + 1;
   const auto length = static_cast<std::uint32_t>(used - bodyAt);
-  if (length <= 0x7F) {
-    stream.data()[lengthAt] = static_cast<std::uint8_t>(length);
-    return;
-  }
   std::uint8_t prefix[5];
   const auto prefixSize = static_cast<std::size_t>(PutVar(prefix, length) - prefix);
   reserveFor(prefixSize - 1);

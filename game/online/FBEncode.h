@@ -159,7 +159,16 @@ class FBEncode {
     commit(p + 1);
     return used - 1;
   }
-  void endBinary(std::size_t lengthAt);
+  // Inline for the short nested records that fit the one length byte kept for them.
+  void endBinary(std::size_t lengthAt) {
+    const auto length = used - (lengthAt + 1);
+    if (length <= 0x7F) {
+      stream.data()[lengthAt] = static_cast<std::uint8_t>(length);
+      return;
+    }
+    widenBinaryLength(lengthAt);
+  }
+  void widenBinaryLength(std::size_t lengthAt);
   void writeBytes(std::span<const std::uint8_t> bytes);
   void writeWriter(const FBEncode& other, std::size_t ownSizeBefore);
   void writeFloat(float value);
