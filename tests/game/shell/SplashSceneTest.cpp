@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Sprite.h"
+#include "engine/render/RenderModule.h"
 #include "engine/uidraw/UIDraw.h"
 #include "game/config/TextsTables.h"
 #include "game/config/registry/ConfigManager.h"
@@ -20,6 +21,7 @@
 #include "game/startup/ShellComponents.h"
 #include "game/shell/loading/LoadingManager.h"
 #include "game/shell/loading/SceneManager.h"
+#include "game/zombies/route/SplineComponents.h"
 #include "support/LogCapture.h"
 
 namespace VIrizuzu::test {
@@ -29,6 +31,9 @@ class SplashSceneTest : public ::testing::Test {
  protected:
   SplashSceneTest() {
     hm::RegisterUiDrawModule();
+    // The tutorial's line frame on the dark overlay; the game's start-up registers these too.
+    hm::RegisterRenderModule();
+    RegisterSplineComponents();
     RegisterShellComponents();
     const auto scene = hm::SceneFile::Load("Scenes/Splash");
     EXPECT_NE(scene, nullptr);
