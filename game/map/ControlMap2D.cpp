@@ -234,6 +234,8 @@ void ControlMap2D::Show() {
       if (entry.second.empty()) entry.second = "no_ab_test";
     }
   }
+  // Back from the battle that won region 1's eleventh main mission: the sniper point comes now.
+  Sniperhandler(false);
   Refresh();
   sys->CallInventoryBoostItemChange();
   SetShown(EventBanner.Get(), false);

@@ -247,7 +247,7 @@ TEST_F(MapMissionsTest, TheSniperPointOpensWithTheCampaignAndTappingItBriefsASni
   EXPECT_EQ(map->goSniperIcon.Get(), nullptr);
 
   sys().userData.regionStoreDatas = {RegionStoreData(1, false, 11, 1, 1)};
-  map->Sniperhandler(false);
+  map->Show();  // the map shown again after the winning battle
   const std::size_t children = map->obListPos->transform()->Find("61")->childCount();
   map->Sniperhandler(false);
   ControlPointMap2D* point = sniperPoint();
