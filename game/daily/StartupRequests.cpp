@@ -31,6 +31,7 @@
 #include "game/online/HMKeys.h"
 #include "game/online/HttpClient.h"
 #include "game/online/NetworkInfos.h"
+#include "game/pvp/WorldOpsManager.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/shell/screens/PopupController.h"
@@ -205,6 +206,12 @@ hm::Routine StartupRequests::DownloadSoundBundleController() {
 }
 hm::Routine StartupRequests::DownloadWorldOpsBundleController() {
   co_await FetchSlot(NetworkInfos::CDN_FILE_WORLDOPS_BUNDLE, &BundleUtil::worldOpsBundle);
+  // The world-ops mode's tables are read again, the bundle's before the built-in ones.
+  BundleUtil::LoadWorldOpsConfig(nullptr);
+  // A season that arrived first built its difficulties from the built-in tables.
+  if (HSystem* sys = HSystem::instance(); sys && BundleUtil::worldOpsBundle && WorldOpsManager::isActive()) {
+    sys->worldOpsManager().Init();
+  }
   hm::LogInfo("## WORLDOPS_BUNDLE LOADED/DOWNLOADED!");
 }
 hm::Routine StartupRequests::DownloadEventMasterConfigs() {

@@ -12,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Atlas.h"
+#include "game/config/ConfigWorldOps.h"
 #include "game/config/registry/ConfigManager.h"
 
 namespace VIrizuzu {
@@ -165,6 +166,28 @@ std::shared_ptr<const hm::Template> BundleUtil::LoadDroneObject(std::int32_t dro
 
 void BundleUtil::LoadResourceString(ConfigManager* tables) {
   if (firstBundle) (tables ? *tables : ConfigManager::instance()).configResourceString_CDN(nullptr);
+}
+
+namespace {
+
+// The world-ops mode's tables as the table reader would read them now; false when one fails.
+bool WorldOpsTablesRead() {
+  ConfigManager scratch;
+  return scratch.configWorldOps()->isLoaded() && scratch.configWorldOpsDifficulty()->isLoaded() &&
+         scratch.configWorldOpsMission()->isLoaded();
+}
+
+}  // namespace
+
+void BundleUtil::LoadWorldOpsConfig(ConfigManager* tables) {
+  if (!worldOpsBundle) return;
+  if (!WorldOpsTablesRead()) {
+    hm::LogError("world ops: the tables of " + worldOpsBundle->Name() + " do not read; the built-in ones serve");
+    worldOpsBundle = nullptr;
+    return;
+  }
+  (tables ? *tables : ConfigManager::instance()).UnLoadConfigsInList({"WorldOps", "WorldOpsDifficulty",
+                                                                      "WorldOpsMission"});
 }
 
 void BundleUtil::LoadSkinConfig(bool reload) {

@@ -77,6 +77,10 @@ class BundleUtil : public BundleSlots {
   // Each works on `tables`, the game's registry when none is named.
   static void LoadConfigForMiniEvent(ConfigManager* tables = nullptr);
   static void LoadResourceString(ConfigManager* tables = nullptr);
+  // When worldOpsBundle is present: a bundle whose world-ops tables do not read is dropped (an error
+  // line; the built-in tables serve), otherwise the world-ops mode's tables are dropped so that the
+  // next read takes the bundle's.
+  static void LoadWorldOpsConfig(ConfigManager* tables = nullptr);
   static void LoadSkinConfig(bool reload);
   // The event pack, event quest and decor tables, in that order.
   static void LoadDefaultConfig(ConfigManager* tables = nullptr);

@@ -6,13 +6,16 @@
 
 namespace GFramework {
 
+bool IsWorldOpsModeTable(std::string_view assetPath) { return assetPath.starts_with(kWorldOpsModeTables); }
+
 std::optional<std::string> FindTableAsset(std::string_view assetPath) {
   using VIrizuzu::BundleSlots;
   const VIrizuzu::HSystem* system = GFramework::SingletonMono<VIrizuzu::HSystem>::instance();
   return hm::LookupText({system ? system->binaryController.get() : nullptr,
                          BundleSlots::firstBundle.get(), BundleSlots::eventBundle.get(),
                          BundleSlots::requestLoadFromBundles ? BundleSlots::abBundles.get() : nullptr,
-                         BundleSlots::masterConfigs.get()},
+                         BundleSlots::masterConfigs.get(),
+                         IsWorldOpsModeTable(assetPath) ? BundleSlots::worldOpsBundle.get() : nullptr},
                         assetPath);
 }
 

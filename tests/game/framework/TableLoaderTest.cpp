@@ -9,6 +9,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TestFiles.h"
 #include "engine/core/Harness.h"
+#include "game/config/ConfigWorldOps.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/framework/tables/ConfigLoader.h"
 #include "game/framework/tables/GConfigDataTable.h"
 #include "game/online/BundleUtil.h"
@@ -182,6 +184,43 @@ TEST_F(TableSources, AFailingHookIsContainedAndAnsweredWithASpareTable) {
   ConfigLoader::LoadDataConfig(field, {"Config/A"});
   EXPECT_EQ(field->count(), 1);  // the by-reference form keeps the partly built table
   EXPECT_TRUE(field->isLoaded());
+}
+
+// The world-ops bundle serves the world-ops mode's own tables once they read; a bundle whose tables
+// do not read is given up for the built-in ones, and it never serves other tables.
+TEST_F(TableSources, TheWorldOpsBundleServesTheModesTablesOnlyWhenTheyRead) {
+  const std::string header = "Id\tName\tGunType\tGunName\tDamageRequired\tBiasHealthUpper\tBiasHealthLower\t"
+                             "MaxScore\tKillZombieScore\tHeadKillScore\tMultiKillScore\n";
+  const std::string rest = "\tRifle\tBramble\t40\t1.0\t0.8\t20000\t100\t150\t300";
+  WriteResource("Config/WorldOps/WorldOps", "Id\tDiff\tTierRewardConfig\tGlobalRankingConfig\n1\t1\tT\tG");
+  WriteResource("Config/WorldOps/WorldOpsDifficulty", header + "1\tPatrol" + rest);
+  WriteResource("Config/WorldOps/WorldOpsMission", "DiffId\tMissionId\tMinInBattle\n1\t1\t3");
+  WriteResource("Config/WorldOps/ConfigTierRankingReward", Rows("1\tbuilt-in"));
+  struct Case {
+    const char* what;
+    std::string served;
+    const char* name;
+    bool kept;
+  };
+  const Case cases[] = {{"good", header + "1\tDusk" + rest, "Dusk", true},
+                        {"bad", header + "one\tDusk" + rest, "Patrol", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    VIrizuzu::ConfigManager tables;
+    EXPECT_EQ(tables.configWorldOpsDifficulty()->GetConfigById(1)->Name, "Patrol");
+    BundleUtil::worldOpsBundle = hm::AssetBundle::OpenBytes(
+        hm::test::MakeZip({{"WorldOpsDifficulty.txt", c.served}, {"ConfigTierRankingReward.txt", Rows("1\tserved")}}),
+        "WorldOpsBundle.hmobj");
+    hm::test::LogCapture log;
+    BundleUtil::LoadWorldOpsConfig(&tables);
+    EXPECT_EQ(BundleUtil::worldOpsBundle != nullptr, c.kept);
+    EXPECT_EQ(log.Errors() > 0, !c.kept);
+    EXPECT_EQ(tables.configWorldOpsDifficulty()->GetConfigById(1)->Name, c.name);
+    ConfigZombie other;
+    other.LoadFromAssetPath("Config/WorldOps/ConfigTierRankingReward");
+    EXPECT_EQ(other.records().at(0)->name, "built-in");
+    BundleUtil::worldOpsBundle = nullptr;
+  }
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ change: two runs on one data folder; the second season's PvP code is a new one a
 junk:   the PvP command answers garbage and the world-ops one a code with no season id: each logs
         an error, the region map shows neither icon, and the bot plays its battle to a saved quit.
 bundle: season, with the server also serving the content downloads (tools/make_content_bundles.py):
-        the PvP icon's tap fetches the served PvP bundle, which is used, and the lobby opens.
+        the world-ops lobby shows the served bundle's difficulties (their names begin with Dusk, the
+        built-in ones do not), and the PvP icon's tap fetches the served PvP bundle, which is used,
+        and the lobby opens.
 window-wo, window-pvp: in a window under Xvfb the check ends with that lobby open for a capture
         (CAPTURE, the last argument).
 Usage: online_seasons.py APP SERVER_SCRIPT CONTENT_DIR WORK_DIR MODE [CAPTURE]"""
@@ -32,6 +34,8 @@ SEASONS = ["--pvp-season", "PVP_1:%d" % SEASON_MS, "--wo-season", "WOPS_1:%d" % 
 BAD = ["--script", "218=junk", "--wo-season", "WOPS:%d" % SEASON_MS]
 HEADLESS = ["--headless", "--autoplay=1", "--fixed-dt", "0.0166667"]
 PVP_BUNDLE = "PVP_Bundles.hmobj"
+WORLD_OPS_BUNDLE = "WorldOpsBundle.hmobj"
+SERVED_DIFFICULTY = "season check: the gun requirement of DUSK "
 # The title's Play and the login calendar's Claim, then the check's taps.
 WINDOW = ["--frames", "2600", "--fixed-dt", "0.0166667", "--click", "640,560@480", "--click", "640,580@1000"]
 
@@ -138,7 +142,10 @@ def main():
         game, out, asked = run(app, server_script, content, work, SEASONS, play, shutil.which("xvfb-run"))
     else:
         cdn = serve_bundles(server_script, work) if mode == "bundle" else None
-        game, out, asked = run(app, server_script, content, work, SEASONS, HEADLESS + ["--season-check"], cdn=cdn)
+        # The start-up downloads keep to the wall clock, so the served bundles beat their 7 s.
+        paced = ["--paced"] if cdn else []
+        game, out, asked = run(app, server_script, content, work, SEASONS, HEADLESS + paced + ["--season-check"],
+                               cdn=cdn)
     if game is None:
         print(out)
         return 1
@@ -160,7 +167,11 @@ def main():
                    "ranking: world ops ranking of 5000 players, the player 40",
                    "ranking: PvP ranking of 5000 players, the player 40"]
     if mode == "bundle":
-        wanted.append("content bundle: %s arrived and is used" % PVP_BUNDLE)
+        wanted += ["content bundle: %s arrived and is used" % b for b in (WORLD_OPS_BUNDLE, PVP_BUNDLE)]
+        wanted.append(SERVED_DIFFICULTY)
+    elif SERVED_DIFFICULTY in out:
+        print("a served difficulty name without the served bundle")
+        return 1
     if hold == "pvp":
         wanted += ["season check: the PvP lobby opened from its map icon",
                    "ranking: PvP ranking of 5000 players, the player 40"]
