@@ -54,7 +54,12 @@ void OfferRoadCheck::Update() {
     if (AutoPlay::ClaimCalendar()) return;
     if (!DialogPromoPack::isOpen) return;
     DialogPromoPack* dialog = DialogPromoPack::instance();
-    // The card comes a moment after the dialog.
+    // The card comes a moment after the dialog, and the road's back key would close the dialog first:
+    // it is built now.
+    if (dialog && dialog->delayInitPackCounter > 0) {
+      dialog->delayInitPackCounter = 0;
+      dialog->InitPack();
+    }
     PromoPackObject* card = dialog ? dialog->Card() : nullptr;
     if (!card || !card->cofPack_temp) return;
     const RecommendPackRecord* pack = card->cofPack_temp.get();

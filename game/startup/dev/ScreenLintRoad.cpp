@@ -436,7 +436,8 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"world-ops lobby", OpenWorldOpsLobby},
       {"mod inventory", OpenWorldOpsLobby, {TapMods}},
       {"loot-box shop", OpenWorldOpsLobby, {TapMods, TapLootBoxes}},
-      {"event crates", OpenEventCrates},
+      // Hidden, the crate screen's content stays registered for the back key: it takes none.
+      {"event crates", OpenEventCrates, {}, {}, false, false, true},
       {"event weeks", OpenEventWeeks},
       {"login reward", OpenLoginReward, {AwaitQueue}},
       {"level-up box", OpenLevelUp},
