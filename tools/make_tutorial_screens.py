@@ -9,6 +9,7 @@ portrait from the tutorial atlas (Atlas/Tutorial).
 import json
 import sys
 
+from make_loading_backdrop import find
 from make_option_screens import button, click
 from make_shell_screens import ROOT, UI_LAYER, anchored, label, node, ref, sprite, write
 
@@ -133,25 +134,12 @@ def highlight_frame(name="Frame"):
         [node("Node" + str(i)) for i in range(4)]), "rotation": [-90, 0, 0]}
 
 
-def find_named(tree, name):
-    if isinstance(tree, dict):
-        if tree.get("name") == name and "components" in tree:
-            return tree
-        tree = list(tree.values())
-    if isinstance(tree, list):
-        for value in tree:
-            found = find_named(value, name)
-            if found:
-                return found
-    return None
-
-
 def add_story_frame():
     """The first story's darkening (System/UI/TutorialDark in the persistent scene) gets its line frame:
     each step sizes and places it round the control the step points at. Hidden until a step shows it."""
     path = ROOT / "content" / "Scenes" / "Splash.json"
     scene = json.loads(path.read_text(encoding="utf-8"))
-    dark = find_named(scene, "TutorialDark")
+    dark = find(scene, "TutorialDark")
     if dark is None:
         sys.exit("Splash.json has no TutorialDark")
     frame = highlight_frame("LineEffect")
