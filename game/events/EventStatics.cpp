@@ -477,9 +477,8 @@ std::string EventStatics::GunFolderName(std::string_view picName) {
 std::string EventStatics::FilterStringByMyRule(std::string_view str) {
   if (str == "empty") return {};
   std::string result(str);
-  if (str.find('&') != std::string_view::npos) {
-    const auto parts = Split(str, '&');
-    if (parts.size() != 2) return result;
+  // A name with more than one '&' is kept whole, and checked like any other.
+  if (const auto parts = Split(str, '&'); parts.size() == 2) {
     result = parts[0];
     const std::string folder = GunFolderName(parts[1]);
     for (std::size_t at = result.find("{0}"); at != std::string::npos; at = result.find("{0}", at + folder.size()))
