@@ -47,8 +47,7 @@ void GrowBuffer::resize(std::size_t capacity) {
 }  // namespace fb_detail
 
 void FBEncode::grow(std::size_t n) {
-  // Four times over: a record of tens of kilobytes is copied by realloc three times instead of six.
-  std::size_t capacity = stream.size() * 4;
+  std::size_t capacity = stream.size() * 2;
   if (capacity < used + n) capacity = used + n;
   stream.resize(capacity);
 }
@@ -100,7 +99,7 @@ void FBEncode::addBoolean(std::int32_t key, bool value) {
 }
 
 void FBEncode::addLong(std::int32_t key, std::int64_t value) {
-  Out p = reserveAt(16);
+  std::uint8_t* p = reserveAt(16);
   if (value >= 0) {
     p = PutVar(PutHeader(p, FBType::FBTYPE_UINT64, key), static_cast<std::uint64_t>(value));
   } else {
@@ -136,7 +135,7 @@ void FBEncode::addOwnBinary(std::int32_t key, std::span<const std::uint8_t> valu
 void FBEncode::widenBinaryLength(std::size_t lengthAt) {
   const std::size_t bodyAt = lengthAt + 1;
   const auto length = static_cast<std::uint32_t>(used - bodyAt);
-  char8_t prefix[5];
+  std::uint8_t prefix[5];
   const auto prefixSize = static_cast<std::size_t>(PutVar(prefix, length) - prefix);
   reserveFor(prefixSize - 1);
   std::uint8_t* base = stream.data();
@@ -152,7 +151,7 @@ void FBEncode::addArrayShort(std::int32_t key, std::span<const std::int16_t> val
 }
 
 void FBEncode::addArrayInt(std::int32_t key, std::span<const std::int32_t> values) {
-  Out p = reserveAt(11 + 5 * values.size());
+  std::uint8_t* p = reserveAt(11 + 5 * values.size());
   p = PutVar(PutHeader(p, FBType::FBTYPE_ARRAY_INT, key), static_cast<std::uint32_t>(values.size()));
   for (const std::int32_t v : values) p = PutVar(p, encodeZigZag32(v));
   commit(p);

@@ -49,7 +49,7 @@ class FBEncode {
   void addBoolean(std::int32_t key, bool value);
   // Inline: the profile writers call it for most of their entries.
   void addInt(std::int32_t key, std::int32_t value) {
-    Out p = reserveAt(11);
+    std::uint8_t* p = reserveAt(11);
     if (value >= 0) {
       p = PutVar(PutHeader(p, FBType::FBTYPE_UINT32, key), static_cast<std::uint32_t>(value));
     } else {
@@ -69,7 +69,7 @@ class FBEncode {
       addOwnBinary(key, value);
       return;
     }
-    Out p = reserveAt(11 + value.size());
+    std::uint8_t* p = reserveAt(11 + value.size());
     p = PutVar(PutHeader(p, FBType::FBTYPE_BINARY, key), static_cast<std::uint32_t>(value.size()));
     if (!value.empty()) std::memcpy(p, value.data(), value.size());
     commit(p + value.size());
@@ -121,34 +121,31 @@ class FBEncode {
   }
 
  private:
-  // Writes go through a local pointer of a byte type that, unlike uint8_t, may alias nothing else:
-  // a store through a uint8_t pointer may change any member, so `used` and the buffer's place
-  // would be stored and reloaded around every byte, and again at every entry.
-  using Out = char8_t*;
+  // Writes go through a local pointer: stores through a byte pointer may alias any member, so
+  // writing `stream[used++]` byte by byte would reload and store `used` for every byte.
   template <class U>
-  static Out PutVar(Out p, U value) {
+  static std::uint8_t* PutVar(std::uint8_t* p, U value) {
     while (value > 0x7F) {
-      *p++ = static_cast<char8_t>((value & 0x7F) | 0x80);
+      *p++ = static_cast<std::uint8_t>((value & 0x7F) | 0x80);
       value >>= 7;
     }
-    *p++ = static_cast<char8_t>(value);
+    *p++ = static_cast<std::uint8_t>(value);
     return p;
   }
-  static Out PutHeader(Out p, std::uint8_t tag, std::int32_t key) {
-    *p++ = static_cast<char8_t>(tag);
+  static std::uint8_t* PutHeader(std::uint8_t* p, std::uint8_t tag, std::int32_t key) {
+    *p++ = tag;
     return PutVar(p, static_cast<std::uint32_t>(key));
   }
-  Out base() { return reinterpret_cast<Out>(stream.data()); }
   // Room for n more bytes; the pointer is valid until the next reserve.
-  Out reserveAt(std::size_t n) {
+  std::uint8_t* reserveAt(std::size_t n) {
     reserveFor(n);
-    return base() + used;
+    return stream.data() + used;
   }
-  void commit(const char8_t* end) { used = static_cast<std::size_t>(end - base()); }
+  void commit(const std::uint8_t* end) { used = static_cast<std::size_t>(end - stream.data()); }
   void writeHeader(std::uint8_t tag, std::int32_t key) { commit(PutHeader(reserveAt(6), tag, key)); }
   void writeByte(std::uint8_t b) {
     reserveFor(1);
-    base()[used++] = static_cast<char8_t>(b);
+    stream.data()[used++] = b;
   }
   void reserveFor(std::size_t n) {
     if (stream.size() - used < n) grow(n);
@@ -158,7 +155,7 @@ class FBEncode {
   // The length goes before the bytes, so one byte is kept for it and the bytes move on when the
   // length needs more.
   std::size_t beginBinary(std::int32_t key) {
-    Out p = PutHeader(reserveAt(7), FBType::FBTYPE_BINARY, key);
+    std::uint8_t* p = PutHeader(reserveAt(7), FBType::FBTYPE_BINARY, key);
     commit(p + 1);
     return used - 1;
   }
@@ -166,7 +163,7 @@ class FBEncode {
   void endBinary(std::size_t lengthAt) {
     const auto length = used - (lengthAt + 1);
     if (length <= 0x7F) {
-      base()[lengthAt] = static_cast<char8_t>(length);
+      stream.data()[lengthAt] = static_cast<std::uint8_t>(length);
       return;
     }
     widenBinaryLength(lengthAt);
