@@ -199,6 +199,12 @@ bool FBDecode::decodeEntries(FBReader& r) {
     std::uint32_t rawKey = 0;
     if (!r.readVarInt(rawKey)) return false;
     const auto key = static_cast<std::int32_t>(rawKey);
+    // Most entries are small non-negative integers: they skip the dispatch below.
+    if (tag == FBType::FBTYPE_UINT32) [[likely]] {
+      std::uint32_t v = 0;
+      if (!r.readVarInt(v) || !store(r, tag, key, Kind::Int, v)) return false;
+      continue;
+    }
     if (tag > FBType::FBTYPE_ARRAY_OBJECT) return false;  // unknown kind: stop, silently
 
     // Scalars go straight into their entry; the other kinds are built in `value` first.

@@ -149,6 +149,7 @@ class FBDecode {
   // Sixteen bytes and trivially destructible: a record is one flat array, cleared for nothing. The
   // value's bits sit in one integer, so an entry is built in registers and stored whole.
   struct Entry {
+    Entry(std::int32_t k, Kind c, std::uint64_t b) : key(k), kind(c), bits(b) {}
     std::int32_t key;
     Kind kind;
     std::uint64_t bits;
