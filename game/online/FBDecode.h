@@ -147,7 +147,9 @@ class FBDecode {
   // a place in `heavy`.
   enum class Kind : std::uint8_t { Absent, Boolean, Int, Long, Float, Double, Binary, Heavy };
   // Sixteen bytes and trivially destructible: a record is one flat array, cleared for nothing. The
-  // value's bits sit in one integer, so an entry is built in registers and stored whole.
+  // value's bits sit in one integer (a binary: offset, then size in the high half), and entries
+  // are constructed in place: one put together on the stack and copied whole would stall on the
+  // store of its own parts.
   struct Entry {
     Entry(std::int32_t k, Kind c, std::uint64_t b) : key(k), kind(c), bits(b) {}
     std::int32_t key;
@@ -160,7 +162,7 @@ class FBDecode {
   };
 
   bool decodeEntries(FBReader& r);
-  // Appends `e`, or replaces the earlier entry of its key where the tag allows.
+  // Appends the entry, or replaces the earlier entry of its key where the tag allows.
   [[gnu::always_inline]] bool store(FBReader& r, std::uint8_t tag, std::int32_t key, Kind kind, std::uint64_t bits);
   bool storeHeavy(FBReader& r, std::uint8_t tag, std::int32_t key, Heavy&& value);
   [[gnu::noinline]] bool storeRepeat(FBReader& r, std::uint8_t tag, std::size_t index, std::int32_t key, Kind kind,
