@@ -132,7 +132,7 @@ FBDecode::~FBDecode() = default;
 
 namespace {
 
-using Value = FBDecode::Value;
+using Heavy = FBDecode::Heavy;
 
 // Reads an element count; 0 or negative is an absent array (count stays 0). Counts the
 // remaining data cannot hold (each element taking at least minBytes) are an error.
@@ -146,7 +146,7 @@ bool ReadCount(FBReader& r, std::size_t minBytes, std::size_t& count) {
 }
 
 template <class T, class ReadOne>
-bool ReadArray(FBReader& r, std::size_t minBytes, Value& out, ReadOne readOne) {
+bool ReadArray(FBReader& r, std::size_t minBytes, Heavy& out, ReadOne readOne) {
   std::size_t n = 0;
   if (!ReadCount(r, minBytes, n)) return false;
   if (n == 0) return true;  // absent
@@ -194,26 +194,31 @@ bool FBDecode::decode(FBReader& cursor) {
 
 bool FBDecode::decodeEntries(FBReader& r) {
   while (!r.atEnd()) {
-    std::uint8_t tag = 0;
-    r.readByte(tag);
+    const std::uint8_t tag = r.data_[r.pos_++];
     if (tag == FBType::FBTYPE_OBJECT_END) return true;
     std::uint32_t rawKey = 0;
     if (!r.readVarInt(rawKey)) return false;
     const auto key = static_cast<std::int32_t>(rawKey);
+    // Most entries are small non-negative integers: they skip the dispatch below.
+    if (tag == FBType::FBTYPE_UINT32) [[likely]] {
+      std::uint32_t v = 0;
+      if (!r.readVarInt(v) || !store(r, tag, key, Kind::Int, v)) return false;
+      continue;
+    }
     if (tag > FBType::FBTYPE_ARRAY_OBJECT) return false;  // unknown kind: stop, silently
 
     // Scalars go straight into their entry; the other kinds are built in `value` first.
     switch (tag) {
       case FBType::FBTYPE_BOOLEAN_TRUE:
       case FBType::FBTYPE_BOOLEAN_FALSE:
-        if (!store(r, tag, key, tag == FBType::FBTYPE_BOOLEAN_TRUE)) return false;
+        if (!store(r, tag, key, Kind::Boolean, tag == FBType::FBTYPE_BOOLEAN_TRUE ? 1u : 0u)) return false;
         continue;
       case FBType::FBTYPE_UINT32:
       case FBType::FBTYPE_SINT32: {
         std::uint32_t v = 0;
         if (!r.readVarInt(v)) return false;
         const std::int32_t i = tag == FBType::FBTYPE_UINT32 ? static_cast<std::int32_t>(v) : decodeZigZag32(v);
-        if (!store(r, tag, key, i)) return false;
+        if (!store(r, tag, key, Kind::Int, static_cast<std::uint32_t>(i))) return false;
         continue;
       }
       case FBType::FBTYPE_UINT64:
@@ -221,35 +226,27 @@ bool FBDecode::decodeEntries(FBReader& r) {
         std::uint64_t v = 0;
         if (!r.readVarLong(v)) return false;
         const std::int64_t l = tag == FBType::FBTYPE_UINT64 ? static_cast<std::int64_t>(v) : decodeZigZag64(v);
-        if (!store(r, tag, key, l)) return false;
+        if (!store(r, tag, key, Kind::Long, static_cast<std::uint64_t>(l))) return false;
         continue;
       }
       case FBType::FBTYPE_FLOAT: {
         float v = 0;
-        if (!r.readFloat(v) || !store(r, tag, key, v)) return false;
+        if (!r.readFloat(v) || !store(r, tag, key, Kind::Float, std::bit_cast<std::uint32_t>(v))) return false;
         continue;
       }
       case FBType::FBTYPE_DOUBLE: {
         double v = 0;
-        if (!r.readDouble(v) || !store(r, tag, key, v)) return false;
+        if (!r.readDouble(v) || !store(r, tag, key, Kind::Double, std::bit_cast<std::uint64_t>(v))) return false;
         continue;
-      }
-      default: break;
-    }
-    Value value;
-    bool ok = true;
-    switch (tag) {
-      case FBType::FBTYPE_STRING_UTF8: {
-        std::string v;
-        ok = r.readStringUTF8(v);
-        value = std::move(v);
-        break;
       }
       case FBType::FBTYPE_BINARY: {
         std::uint32_t raw = 0;
-        ok = r.readVarInt(raw);
+        if (!r.readVarInt(raw)) return false;
         const auto n = static_cast<std::int32_t>(raw);
-        if (!ok || n < 1) break;
+        if (n < 1) {
+          if (!store(r, tag, key, Kind::Absent, 0)) return false;
+          continue;
+        }
         // A length past the end keeps the bytes that are there.
         const auto bytes = r.readAtMost(static_cast<std::size_t>(n));
         // The rest of the data bounds every binary still to come (nested readers, of which there
@@ -257,8 +254,19 @@ bool FBDecode::decodeEntries(FBReader& r) {
         if (binaries.capacity() == 0 && r.depth_ == 0) binaries.reserve(bytes.size() + r.remaining());
         const BinarySlice slice{static_cast<std::uint32_t>(binaries.size()), static_cast<std::uint32_t>(bytes.size())};
         binaries.insert(binaries.end(), bytes.begin(), bytes.end());
-        if (!store(r, tag, key, slice)) return false;
+        if (!store(r, tag, key, Kind::Binary, slice.offset | (std::uint64_t{slice.size} << 32))) return false;
         continue;
+      }
+      default: break;
+    }
+    Heavy value;
+    bool ok = true;
+    switch (tag) {
+      case FBType::FBTYPE_STRING_UTF8: {
+        std::string v;
+        ok = r.readStringUTF8(v);
+        value = std::move(v);
+        break;
       }
       case FBType::FBTYPE_ARRAY_SHORT:
         ok = ReadArray<std::int16_t>(r, 1, value, [&r](std::int16_t& out) {
@@ -324,7 +332,7 @@ bool FBDecode::decodeEntries(FBReader& r) {
       }
       default: break;
     }
-    if (!ok || !store(r, tag, key, std::move(value))) return false;
+    if (!ok || !storeHeavy(r, tag, key, std::move(value))) return false;
   }
   return true;
 }
@@ -351,12 +359,13 @@ void FBDecode::Clear() {
   map.clear();
   slots.clear();
   binaries.clear();
+  heavy.clear();
 }
 
 std::ptrdiff_t FBDecode::indexOf(std::int32_t key) const {
   if (slots.empty()) {
     for (std::size_t i = 0; i < map.size(); ++i) {
-      if (map[i].first == key) return static_cast<std::ptrdiff_t>(i);
+      if (map[i].key == key) return static_cast<std::ptrdiff_t>(i);
     }
     return -1;
   }
@@ -364,13 +373,13 @@ std::ptrdiff_t FBDecode::indexOf(std::int32_t key) const {
   for (std::size_t s = SlotOf(key, mask);; s = (s + 1) & mask) {
     const std::int32_t i = slots[s];
     if (i < 0) return -1;
-    if (map[static_cast<std::size_t>(i)].first == key) return i;
+    if (map[static_cast<std::size_t>(i)].key == key) return i;
   }
 }
 
 void FBDecode::rebuildSlots(std::size_t slotCount) {
   slots.assign(slotCount, -1);
-  for (std::size_t i = 0; i < map.size(); ++i) PlaceSlot(slots, map[i].first, i);
+  for (std::size_t i = 0; i < map.size(); ++i) PlaceSlot(slots, map[i].key, i);
 }
 
 void FBDecode::growSlots() {
@@ -385,135 +394,144 @@ inline void FBDecode::indexLast() {
     growSlots();
     return;
   }
-  PlaceSlot(slots, map.back().first, map.size() - 1);
+  PlaceSlot(slots, map.back().key, map.size() - 1);
 }
 
-// A new key, the case of nearly every entry, stays inline; a repeat goes out of line.
-template <class T>
-inline bool FBDecode::store(FBReader& r, std::uint8_t tag, std::int32_t key, T&& value) {
+// A new key, the case of nearly every entry, stays inline; a repeat goes out of line. The entry is
+// built in place: one put together beside it and copied whole would wait on its own parts.
+inline bool FBDecode::store(FBReader& r, std::uint8_t tag, std::int32_t key, Kind kind, std::uint64_t bits) {
   const std::ptrdiff_t existing = indexOf(key);
-  if (existing >= 0) [[unlikely]] {
-    return storeRepeat(r, tag, key, static_cast<std::size_t>(existing), Value(std::forward<T>(value)));
-  }
-  if constexpr (std::is_same_v<std::remove_cvref_t<T>, Value>) {
-    map.emplace_back(key, std::forward<T>(value));
-  } else {
-    map.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
-                     std::forward_as_tuple(std::in_place_type<std::remove_cvref_t<T>>, std::forward<T>(value)));
-  }
+  if (existing >= 0) [[unlikely]] return storeRepeat(r, tag, static_cast<std::size_t>(existing), key, kind, bits);
+  map.emplace_back(key, kind, bits);
   indexLast();
   return true;
 }
 
-bool FBDecode::storeRepeat(FBReader& r, std::uint8_t tag, std::int32_t key, std::size_t index, Value&& value) {
+bool FBDecode::storeHeavy(FBReader& r, std::uint8_t tag, std::int32_t key, Heavy&& value) {
+  if (std::holds_alternative<std::monostate>(value)) return store(r, tag, key, Kind::Absent, 0);
+  const std::ptrdiff_t existing = indexOf(key);
+  // No kind built here may replace an earlier value: only the failure is left to tell.
+  if (existing >= 0) return storeRepeat(r, tag, static_cast<std::size_t>(existing), key, Kind::Absent, 0);
+  map.emplace_back(key, Kind::Heavy, heavy.size());
+  heavy.push_back(std::move(value));
+  indexLast();
+  return true;
+}
+
+bool FBDecode::storeRepeat(FBReader& r, std::uint8_t tag, std::size_t index, std::int32_t key, Kind kind,
+                           std::uint64_t bits) {
   // Integers (tag 2) and binaries replace an earlier value; any other repeat is an error.
   if (tag == FBType::FBTYPE_UINT32 || tag == FBType::FBTYPE_BINARY) {
-    map[index].second = std::move(value);
+    Entry& old = map[index];
+    if (old.kind == Kind::Heavy) heavy[old.bits] = std::monostate{};  // its memory goes now
+    old.kind = kind;
+    old.bits = bits;
     return true;
   }
   return r.fail("repeated key " + std::to_string(key));
 }
 
-const FBDecode::Value* FBDecode::lookup(std::int32_t key) const {
+const FBDecode::Entry* FBDecode::lookup(std::int32_t key) const {
   const std::ptrdiff_t i = indexOf(key);
-  return i < 0 ? nullptr : &map[static_cast<std::size_t>(i)].second;
+  return i < 0 ? nullptr : &map[static_cast<std::size_t>(i)];
 }
 
 template <class T>
-const T* FBDecode::find(std::int32_t key) const {
-  const Value* v = lookup(key);
-  return v == nullptr ? nullptr : std::get_if<T>(v);
+const T* FBDecode::findHeavy(std::int32_t key) const {
+  const Entry* e = lookup(key);
+  return e == nullptr || e->kind != Kind::Heavy ? nullptr : std::get_if<T>(&heavy[e->bits]);
 }
 
 bool FBDecode::getBoolean(std::int32_t key, bool defaultValue) const {
-  const bool* v = find<bool>(key);
-  return v != nullptr ? *v : defaultValue;
+  const Entry* e = lookup(key);
+  return e != nullptr && e->kind == Kind::Boolean ? (e->bits != 0) : defaultValue;
 }
 
 std::int32_t FBDecode::getInt(std::int32_t key, std::int32_t defaultValue) const {
-  const std::int32_t* v = find<std::int32_t>(key);
-  return v != nullptr ? *v : defaultValue;
+  const Entry* e = lookup(key);
+  return e != nullptr && e->kind == Kind::Int ? e->asInt() : defaultValue;
 }
 
 std::int64_t FBDecode::getLong(std::int32_t key) const {
-  const Value* value = lookup(key);
-  if (value == nullptr) return -1;
-  if (const auto* v = std::get_if<std::int64_t>(value)) return *v;
-  if (const auto* v = std::get_if<std::int32_t>(value)) return *v;
-  if (const auto* v = std::get_if<double>(value)) return TruncateToLong(*v);
-  return -1;
+  const Entry* e = lookup(key);
+  if (e == nullptr) return -1;
+  switch (e->kind) {
+    case Kind::Long: return e->asLong();
+    case Kind::Int: return e->asInt();
+    case Kind::Double: return TruncateToLong(e->asDouble());
+    default: return -1;
+  }
 }
 
 std::int64_t FBDecode::getUnixTime(std::int32_t key) const {
-  const Value* value = lookup(key);
-  if (value == nullptr) return -1;
-  if (const auto* v = std::get_if<std::int64_t>(value)) return *v == 0 ? 0 : AddShift(*v);
-  if (const auto* v = std::get_if<double>(value)) {
-    return *v == 0 ? 0 : TruncateToLong(*v + static_cast<double>(FBType::FBTYPE_SHIFT_TIME));
+  const Entry* e = lookup(key);
+  if (e == nullptr) return -1;
+  if (e->kind == Kind::Long) return e->asLong() == 0 ? 0 : AddShift(e->asLong());
+  if (e->kind == Kind::Double) {
+    const double d = e->asDouble();
+    return d == 0 ? 0 : TruncateToLong(d + static_cast<double>(FBType::FBTYPE_SHIFT_TIME));
   }
   return -1;
 }
 
 float FBDecode::getFloat(std::int32_t key, float defaultValue) const {
-  const float* v = find<float>(key);
-  return v != nullptr ? *v : defaultValue;
+  const Entry* e = lookup(key);
+  return e != nullptr && e->kind == Kind::Float ? e->asFloat() : defaultValue;
 }
 
 double FBDecode::getDouble(std::int32_t key) const {
-  const double* v = find<double>(key);
-  return v != nullptr ? *v : -1.0;
+  const Entry* e = lookup(key);
+  return e != nullptr && e->kind == Kind::Double ? e->asDouble() : -1.0;
 }
 
 std::string FBDecode::getString(std::int32_t key, std::string_view defaultValue) const {
-  const std::string* v = find<std::string>(key);
+  const std::string* v = findHeavy<std::string>(key);
   return v != nullptr ? *v : std::string(defaultValue);
 }
 
 std::span<const std::uint8_t> FBDecode::getBinary(std::int32_t key) const {
-  const BinarySlice* v = find<BinarySlice>(key);
-  if (v == nullptr) return {};
-  return std::span<const std::uint8_t>(binaries).subspan(v->offset, v->size);
+  const Entry* e = lookup(key);
+  if (e == nullptr || e->kind != Kind::Binary) return {};
+  return std::span<const std::uint8_t>(binaries).subspan(static_cast<std::uint32_t>(e->bits), e->bits >> 32);
 }
 
 const FBDecode* FBDecode::getFBDecode(std::int32_t key) const {
-  const auto* v = find<std::unique_ptr<FBDecode>>(key);
+  const auto* v = findHeavy<std::unique_ptr<FBDecode>>(key);
   return v != nullptr ? v->get() : nullptr;
 }
 
 const std::vector<FBDecode>* FBDecode::getArrayFBDecode(std::int32_t key) const {
-  const auto* v = find<std::unique_ptr<std::vector<FBDecode>>>(key);
+  const auto* v = findHeavy<std::unique_ptr<std::vector<FBDecode>>>(key);
   return v != nullptr ? v->get() : nullptr;
 }
 
 const std::vector<std::int16_t>* FBDecode::getArrayShort(std::int32_t key) const {
-  return find<std::vector<std::int16_t>>(key);
+  return findHeavy<std::vector<std::int16_t>>(key);
 }
 
 const std::vector<std::int32_t>* FBDecode::getArrayInt(std::int32_t key) const {
-  return find<std::vector<std::int32_t>>(key);
+  return findHeavy<std::vector<std::int32_t>>(key);
 }
 
 const std::vector<float>* FBDecode::getArrayFloat(std::int32_t key) const {
-  return find<std::vector<float>>(key);
+  return findHeavy<std::vector<float>>(key);
 }
 
 const std::vector<double>* FBDecode::getArrayDouble(std::int32_t key) const {
-  return find<std::vector<double>>(key);
+  return findHeavy<std::vector<double>>(key);
 }
 
 const std::vector<std::string>* FBDecode::getArrayString(std::int32_t key) const {
-  return find<std::vector<std::string>>(key);
+  return findHeavy<std::vector<std::string>>(key);
 }
 
 const std::vector<FBBytes>* FBDecode::getArrayBinary(std::int32_t key) const {
-  return find<std::vector<FBBytes>>(key);
+  return findHeavy<std::vector<FBBytes>>(key);
 }
 
 std::optional<std::vector<std::int64_t>> FBDecode::getArrayLong(std::int32_t key) const {
-  const Value* value = lookup(key);
-  if (value == nullptr) return std::nullopt;
-  if (const auto* v = std::get_if<std::vector<std::int64_t>>(value)) return *v;
-  if (const auto* v = std::get_if<std::vector<double>>(value)) {
+  if (const auto* v = findHeavy<std::vector<std::int64_t>>(key)) return *v;
+  if (const auto* v = findHeavy<std::vector<double>>(key)) {
     std::vector<std::int64_t> out;
     out.reserve(v->size());
     for (const double d : *v) out.push_back(TruncateToLong(d));

@@ -3,6 +3,7 @@
 // typed getters then answer from the map, with a default for a missing key or another kind.
 // Decoding never throws: bad data ends it with false (the error goes to the engine log) and the
 // entries read before the error stay available.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -76,9 +77,8 @@ class FBDecode {
     std::uint32_t offset = 0;
     std::uint32_t size = 0;
   };
-  // One decoded value; monostate is an absent value (empty binary, array of count 0).
-  using Value = std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string,
-                             BinarySlice, std::vector<std::int16_t>, std::vector<std::int32_t>,
+  // A decoded value that owns memory; the scalars live in the entry itself.
+  using Heavy = std::variant<std::monostate, std::string, std::vector<std::int16_t>, std::vector<std::int32_t>,
                              std::vector<std::int64_t>, std::vector<float>, std::vector<double>,
                              std::vector<std::string>, std::vector<FBBytes>, std::unique_ptr<FBDecode>,
                              std::unique_ptr<std::vector<FBDecode>>>;
@@ -143,14 +143,33 @@ class FBDecode {
   }
 
  private:
+  // What an entry holds: a scalar in place, an absent value (empty binary, array of count 0), or
+  // a place in `heavy`.
+  enum class Kind : std::uint8_t { Absent, Boolean, Int, Long, Float, Double, Binary, Heavy };
+  // Sixteen bytes and trivially destructible: a record is one flat array, cleared for nothing. The
+  // value's bits sit in one integer (a binary: offset, then size in the high half), and entries
+  // are constructed in place: one put together on the stack and copied whole would stall on the
+  // store of its own parts.
+  struct Entry {
+    Entry(std::int32_t k, Kind c, std::uint64_t b) : key(k), kind(c), bits(b) {}
+    std::int32_t key;
+    Kind kind;
+    std::uint64_t bits;
+    std::int32_t asInt() const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)); }
+    std::int64_t asLong() const { return static_cast<std::int64_t>(bits); }
+    float asFloat() const { return std::bit_cast<float>(static_cast<std::uint32_t>(bits)); }
+    double asDouble() const { return std::bit_cast<double>(bits); }
+  };
+
   bool decodeEntries(FBReader& r);
+  // Appends the entry, or replaces the earlier entry of its key where the tag allows.
+  [[gnu::always_inline]] bool store(FBReader& r, std::uint8_t tag, std::int32_t key, Kind kind, std::uint64_t bits);
+  bool storeHeavy(FBReader& r, std::uint8_t tag, std::int32_t key, Heavy&& value);
+  [[gnu::noinline]] bool storeRepeat(FBReader& r, std::uint8_t tag, std::size_t index, std::int32_t key, Kind kind,
+                                     std::uint64_t bits);
+  const Entry* lookup(std::int32_t key) const;
   template <class T>
-  [[gnu::always_inline]] bool store(FBReader& r, std::uint8_t tag, std::int32_t key, T&& value);
-  [[gnu::noinline]] bool storeRepeat(FBReader& r, std::uint8_t tag, std::int32_t key, std::size_t index,
-                                     Value&& value);
-  const Value* lookup(std::int32_t key) const;
-  template <class T>
-  const T* find(std::int32_t key) const;
+  const T* findHeavy(std::int32_t key) const;
   std::ptrdiff_t indexOf(std::int32_t key) const;
   // Indexes the entry just appended.
   void indexLast();
@@ -159,8 +178,10 @@ class FBDecode {
 
   // Entries in decode order, with an open-addressing index once there are more than a few:
   // one allocation per record instead of one per entry.
-  std::vector<std::pair<std::int32_t, Value>> map;
+  std::vector<Entry> map;
   std::vector<std::int32_t> slots;  // -1 = free; otherwise an index into map
   // Every binary value's bytes, one after the other: one allocation for a record's binaries.
   FBBytes binaries;
+  // Texts, arrays and nested records, in decode order.
+  std::vector<Heavy> heavy;
 };

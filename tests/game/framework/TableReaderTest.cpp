@@ -164,9 +164,12 @@ TEST(TableReaderCells, CellsOfAnyLengthKeepTheirControlCharacters) {
 }
 
 TEST(TableReaderCells, MissingCellsFailNamingTheField) {
-  EXPECT_EQ(FailureOf([] { ReadTableText<Mixed>("h\n1\tname\t2"); }),
-            "Line: 2. Field: speed. No tab follows the cell of field speed: the line has fewer cells "
-            "than the record has columns.");
+  const std::string missing =
+      "Line: 2. Field: speed. No tab follows the cell of field speed: the line has fewer cells "
+      "than the record has columns.";
+  EXPECT_EQ(FailureOf([] { ReadTableText<Mixed>("h\n1\tname\t2"); }), missing);
+  // The line's layout ranks before its cells: a bad first cell does not hide the missing one.
+  EXPECT_EQ(FailureOf([] { ReadTableText<Mixed>("h\nx\tname\t2"); }), missing);
 }
 
 TEST(TableReaderCells, EmptyCellsTakeTheNullDefaultOrFail) {

@@ -333,6 +333,16 @@ TEST(FBDecodeTest, DecodedValuesOfTheEdgeRules) {
   EXPECT_TRUE(r.decode(Hex("08 01 01 61 02 01 07")));
   EXPECT_EQ(r.getInt(1, 0), 7);
 
+  // Texts replaced by an absent binary and by an integer answer as their new kind only; a text
+  // after them keeps its own value.
+  FBDecode replaced;
+  EXPECT_TRUE(replaced.decode(Hex("08 01 01 61 08 02 01 62 09 01 00 02 02 07 08 03 01 63")));
+  EXPECT_EQ(replaced.getString(1, "none"), "none");
+  EXPECT_TRUE(replaced.getBinary(1).empty());
+  EXPECT_EQ(replaced.getString(2, "none"), "none");
+  EXPECT_EQ(replaced.getInt(2, 0), 7);
+  EXPECT_EQ(replaced.getString(3, ""), "c");
+
   FBDecode kept;
   EXPECT_FALSE(kept.decode(Hex("02 01 05 03 01 03")));
   EXPECT_EQ(kept.getInt(1, 0), 5);
