@@ -41,7 +41,8 @@ POINT_ICONS = {
     "IconShop": ([230, 150, 60, 255], "S"), "IconQuest": ([230, 220, 120, 255], "Q"),
     "IconAchievement": ([240, 200, 70, 255], "A"), "IconLuckySpin": ([220, 90, 200, 255], "L"),
     "IconUnderconstruction": ([150, 150, 140, 255], "U"), "IconEndless": ([110, 200, 210, 255], "8"),
-    "IconChallenge": ([210, 60, 120, 255], "C"), "IconNoReload": ([120, 120, 220, 255], "N")}
+    "IconChallenge": ([210, 60, 120, 255], "C"), "IconNoReload": ([120, 120, 220, 255], "N"),
+    "IconSniper": ([170, 200, 90, 255], "Z")}
 # The regions: the open one under the slots, the locked ones beyond it (layout pixels).
 REGIONS = [
     ("open", [(-590, -250), (-520, 120), (-430, 215), (-180, 235), (60, 180), (270, 205), (330, 60),

@@ -32,9 +32,10 @@ class BattlePvPServices : public SeamSlot<BattlePvPServices> {
 
   // ---- the PvP match ----
   // The match's players and covers are set up as the battle starts; then each frame the covers'
-  // boxes come back on the physics step and the match clock runs (game/pvp/PvPBattle.cpp).
+  // boxes come back on the physics step (game/pvp/PvPBattle.cpp). The match's clock is the
+  // battle's challenge (game/battle/GameplayChallenge.cpp).
   virtual void SetUpMatch(Gameplay& battle) { (void)battle; }
-  virtual void StepMatch(Gameplay& battle, float physicsStep, float dt) { (void)battle, (void)physicsStep, (void)dt; }
+  virtual void StepMatch(Gameplay& battle, float physicsStep) { (void)battle, (void)physicsStep; }
   // Shows the match's result screen; false when there is none to show.
   virtual bool ShowPvPResult() { return false; }
   // Hides the respawn countdown while it shows.

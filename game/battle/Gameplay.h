@@ -265,12 +265,8 @@ class Gameplay : public GFramework::SingletonMono<Gameplay> {
   void OnGrenadeExploPvP(hm::SceneObject* thrower, hm::Vector3 at);
   // Every draw of the match comes from this, seeded from the system's generator at the set-up.
   hm::Random pvpRandom{0};
-  float pvpMatchTime = 0;  // game-clock seconds played; the match ends at kPvPMatchSeconds
-  static constexpr float kPvPMatchSeconds = 120.0f;
-  bool pvpMatchOver = false;
   std::vector<BattlePlayer*> PvPPlayers() const;
   BattlePlayer* LocalPvPPlayer() const;
-  void UpdatePvPMatch(float dt);
 
   // --- endless and AR blocks (GameplayEndless.cpp) ---
   // Set from the end of a block until a second after the next one is loaded.

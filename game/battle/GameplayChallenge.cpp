@@ -1,4 +1,7 @@
 // The battle's challenge: its checker, and the run of battles with one challenge gun.
+#include <cstdint>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/hud/MainUIController.h"
@@ -49,9 +52,12 @@ void Gameplay::UpdateChallengeObjective(float deltaTime) {
   if (checker.isPvP) {
     // The match runs on the wall clock; pauses and the revive screen do not stop it.
     if (!showwingame) {
-      if (checker.SurviveTime() > 0.0f) {
+      const float left = checker.SurviveTime();
+      if (left > 0.0f) {
         if (hud) hud->UpdateChallengeStatus(checker);
       } else {
+        hm::LogInfo("pvp: the match is over after " + std::to_string(static_cast<int32_t>(checker.CountTarget - left)) +
+                    " s");
         winNow();
       }
     }

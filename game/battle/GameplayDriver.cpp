@@ -298,18 +298,16 @@ void Gameplay::Update() {
   if (!system || !system->isGameStarted || BattleTutorialServices::Current().IsPlayingCutScene()) return;
   if (!initFog) ApplyFog();
   const auto dt = static_cast<float>(hm::Time::deltaTime());
-  if (isPvP()) {
-    BattlePvPServices::Current().StepMatch(*this, hm::Time::fixedDeltaTime(), dt);
-    return;
-  }
   if (TargetTrial(missionType)) {
     UpdateSpawnTargetObject(dt);
     return;
   }
   UpdateSlowMotion();
   UpdateZombieServant(dt);
+  // A PvP match's clock is its challenge's: the objective line shows it and its end wins the battle.
   if (missionType == MissionType::Challenge || UseChallenge) UpdateChallengeObjective(dt);
   if (missionType == MissionType::AR) UpdateARQueue();
+  if (isPvP()) BattlePvPServices::Current().StepMatch(*this, hm::Time::fixedDeltaTime());
 }
 
 void Gameplay::ApplyFog() {

@@ -222,6 +222,7 @@ void EventIconOnMapController::Start() {
   SetActive(icon, false);
   const HSystem* sys = HSystem::Existing();
   if (sys && !sys->userData.dataEvent.empty()) SetData(sys->userData.dataEvent);
+  definitionRead = true;
 }
 
 void EventIconOnMapController::SetData(const std::string& text) {

@@ -88,6 +88,7 @@ class EventIconOnMapController : public hm::Component {
  public:
   hm::Ref<hm::SceneObject> icon;  // shown exactly while the event is active
   hm::Ref<hm::UISprite> iconSprite;
+  bool definitionRead = false;  // its start has read the profile's definition
   void SetData(const std::string& text);
   void SetSpriteIcon(const std::string& spriteName);
   void EventIconOnClick();

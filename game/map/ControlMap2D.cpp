@@ -565,6 +565,7 @@ void ControlMap2D::Update() {
   }
   UpdateEventBannerDownloading();
   UpdateEventBannerRemainingTime();
+  UpdateEventPointMap();
 }
 
 // ---- navigation ----

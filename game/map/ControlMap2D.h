@@ -29,6 +29,7 @@ class World;
 namespace VIrizuzu {
 
 class ControlPointMap2D;
+class EventController;
 class EventIconOnMapController;
 class HSystem;
 class LobbyPopups;
@@ -203,8 +204,8 @@ class ControlMap2D : public hm::Component {
   void OpenQuest() { Quest(0); }
   void ShowQuest2();
   void EventIconClick(std::int32_t idMark);
-  // The item-exchange point shows exactly while the event is. Nothing calls it: the point reads
-  // the event's definition when it first starts, so hiding it before then would keep it hidden.
+  // Each frame: the item-exchange point shows exactly while the event is, once the point has read
+  // the event's definition (hidden before its first start, it would never read it).
   void UpdateEventPointMap();
   hm::Ref<EventIconOnMapController> eventIconOnMapController;
   void Payment(std::int32_t idMark);
@@ -287,6 +288,7 @@ class ControlMap2D : public hm::Component {
   MapLevelUp levelUp_;
   std::shared_ptr<OfferRotation> offers_;
   std::shared_ptr<LobbyPopups> popups_;
+  hm::Ref<EventController> eventController_;  // the exchange screen the point's frames ask
   bool init_ = false;
   bool firstDisplayDone_ = false;
 };

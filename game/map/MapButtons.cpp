@@ -128,9 +128,12 @@ void ControlMap2D::EventIconClick(std::int32_t) {
 void ControlMap2D::UpdateEventPointMap() {
   if (!eventIconOnMapController) eventIconOnMapController = sceneObject()->GetComponentInChildren<EventIconOnMapController>(true);
   EventIconOnMapController* point = eventIconOnMapController.Get();
-  if (!point) return;
-  GuiManager* gui = GuiManager::Existing();
-  const EventController* event = gui ? gui->eventController() : nullptr;
+  if (!point || !point->definitionRead) return;
+  if (!eventController_) {
+    GuiManager* gui = GuiManager::Existing();
+    eventController_ = gui ? gui->eventController() : nullptr;
+  }
+  const EventController* event = eventController_.Get();
   const bool active = event && event->isActive();
   if (point->sceneObject()->activeSelf() != active) point->sceneObject()->SetActive(active);
 }

@@ -240,8 +240,6 @@ void GiveLobbyLoadout(HSystem& sys) {
 void Gameplay::InitBattlePlayers() {
   hm::World* world = hm::World::Current();
   HSystem* sys = HSystem::instance();
-  pvpMatchTime = 0;
-  pvpMatchOver = false;
   hm::SceneObject* manager = world ? world->FindObject("PVP_Obstacle") : nullptr;
   obstaclesInPvp.clear();
   playersInPvp.clear();
@@ -324,22 +322,6 @@ void Gameplay::OnGrenadeExploPvP(hm::SceneObject* thrower, hm::Vector3 at) {
     victim->TakeDamage(owner, owner->grenadeDamage * static_cast<float>(victim->MaxHP));
   }
   owner->CheckPVPScoreAfterShot();
-}
-
-void Gameplay::UpdatePvPMatch(float dt) {
-  if (pvpMatchOver || playersInPvp.empty()) return;
-  pvpMatchTime += dt;
-  if (pvpMatchTime < kPvPMatchSeconds) return;
-  pvpMatchOver = true;
-  std::vector<BattlePlayer*> players = PvPPlayers();
-  PVPBattleScore::SortListPlayerByScore(players);
-  for (std::size_t i = 0; i < players.size(); ++i) {
-    if (players[i]->IsLocal()) players[i]->rank = static_cast<int32_t>(i) + 1;
-  }
-  const BattlePlayer* local = LocalPvPPlayer();
-  hm::LogInfo("pvp: the match is over after " + std::to_string(static_cast<int32_t>(pvpMatchTime)) + " s");
-  if (local && local->rank == 1) Win("pvp time");
-  else Lose("pvp time");
 }
 
 void RegisterPvPComponents() {

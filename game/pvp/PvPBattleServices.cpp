@@ -18,10 +18,7 @@ BattlePlayer* LocalPlayer() {
 class PvPBattleServices final : public BattlePvPServices {
  public:
   void SetUpMatch(Gameplay& battle) override { battle.InitBattlePlayers(); }
-  void StepMatch(Gameplay& battle, float physicsStep, float dt) override {
-    battle.UpdatePvPBattleBox(physicsStep);
-    battle.UpdatePvPMatch(dt);
-  }
+  void StepMatch(Gameplay& battle, float physicsStep) override { battle.UpdatePvPBattleBox(physicsStep); }
   bool ShowPvPResult() override {
     PVPResultUI* result = PvPScreens::Result();
     if (!result) return false;

@@ -445,10 +445,9 @@ void PVPRespawnUI::DrawTimes() {
   SetText(lbCountdown.Get(), CountdownText());
   const Gameplay* battle = Gameplay::Existing();
   if (!battle) return;
-  // The match's clock, unless a survive challenge with its own length times the battle.
+  // The match's clock is its challenge's, the one the objective line shows.
   const auto& checker = battle->GetCurChallenge();
-  const float left = checker && checker->_challenge.count > 0 ? checker->SurviveTime()
-                                                              : Gameplay::kPvPMatchSeconds - battle->pvpMatchTime;
+  const float left = checker ? checker->SurviveTime() : 0.0f;
   SetText(lbRemaining.Get(), HUtil::SecondToShortString(std::max(0, static_cast<int32_t>(left))));
 }
 

@@ -242,6 +242,35 @@ void CheckSkins(const Picture& pic) {
   Check(use.g > 50 && use.g > use.r + 20 && use.g > use.b + 20, "the use button is green " + Describe(use));
 }
 
+// The carousel's next page on a skin not owned: the orange skin's picture, the second page dot lit
+// (the first grey) and the brown GET button where the own look shows IN USE.
+void CheckSkinPage(const Picture& pic) {
+  const double cx = pic.width * 360.0 / pic.height;
+  const Mean gun = MeanOf(pic, Around(pic, cx - 270, 256, 40, 12));
+  Check(gun.r > 180 && gun.g > 70 && gun.g < gun.r - 60 && gun.b < 80, "the skin's picture is orange " + Describe(gun));
+  long lit = 0;
+  ForEach(pic, Around(pic, cx - 247, 390, 8, 8), [&](Picture::Pixel p) { lit += p.r > 200 && p.g > 150 && p.b < 120; });
+  Check(lit > 20, "the second page's dot has " + std::to_string(lit) + " gold pixels");
+  const Mean first = MeanOf(pic, Around(pic, cx - 273, 390, 4, 4));
+  Check(first.b > first.r - 20 && first.r < 160, "the first page's dot is grey " + Describe(first));
+  const Mean get = MeanOf(pic, Around(pic, cx + 300, 420, 50, 8));
+  Check(get.r > 70 && get.r > get.g + 30 && get.b < 50, "the get button is brown " + Describe(get));
+}
+
+// The part panel on the muzzle: its cell lit gold at the top of the list, the next cell dark, the
+// damage bar filled orange and the green UPGRADE button under the stats.
+void CheckPartPanel(const Picture& pic) {
+  const double cx = pic.width * 360.0 / pic.height;
+  const Mean muzzle = MeanOf(pic, Around(pic, 120, 170, 30, 20));
+  Check(muzzle.r > 130 && muzzle.g > 100 && muzzle.b < muzzle.g - 40, "the muzzle's cell is lit gold " + Describe(muzzle));
+  const Mean ammo = MeanOf(pic, Around(pic, 210, 232, 30, 8));
+  Check(ammo.r < 70 && ammo.g < 70 && ammo.b < 80, "the next cell is dark " + Describe(ammo));
+  const Mean damage = MeanOf(pic, Around(pic, cx - 5, 314, 15, 2));
+  Check(damage.r > 170 && damage.g > 70 && damage.g < damage.r - 50 && damage.b < 80, "the damage bar is orange " + Describe(damage));
+  const Mean upgrade = MeanOf(pic, Around(pic, cx - 100, 582, 60, 4));
+  Check(upgrade.g > 100 && upgrade.g > upgrade.r + 30, "the upgrade button is green " + Describe(upgrade));
+}
+
 // The weapon shop's gun panel: the gun's gold name over the stats, the green button (EQUIP or BUY)
 // and the orange one (UPGRADE or UNLOCK) under them; a world-ops gun's green WORLD OPS right of those.
 void CheckWeaponShop(const Picture& pic, bool worldOps) {
@@ -285,10 +314,12 @@ int main(int argc, char** argv) {
   const bool pvpLobby = argc == 3 && std::string(argv[1]) == "--pvplobby";
   const bool weaponShop = argc == 3 && std::string(argv[1]) == "--weapon-shop";
   const bool worldOpsGun = argc == 3 && std::string(argv[1]) == "--world-ops-gun";
+  const bool skinPage = argc == 3 && std::string(argv[1]) == "--skin-page";
+  const bool partPanel = argc == 3 && std::string(argv[1]) == "--part-panel";
   if (argc != 2 && !title && !hud && !prison && !shop && !worldMap && !gear && !skins && !pvpLobby && !weaponShop &&
-      !worldOpsGun) {
+      !worldOpsGun && !skinPage && !partPanel) {
     std::fprintf(stderr, "usage: screenshot_check [--title | --hud | --prison | --shop | --worldmap | --gear | --skins | "
-                         "--pvplobby | --weapon-shop | --world-ops-gun] PATH.png\n");
+                         "--pvplobby | --weapon-shop | --world-ops-gun | --skin-page | --part-panel] PATH.png\n");
     return 2;
   }
   const char* path = argv[argc - 1];
@@ -310,6 +341,8 @@ int main(int argc, char** argv) {
   else if (skins) CheckSkins(pic);
   else if (pvpLobby) CheckPvPLobby(pic);
   else if (weaponShop || worldOpsGun) CheckWeaponShop(pic, worldOpsGun);
+  else if (skinPage) CheckSkinPage(pic);
+  else if (partPanel) CheckPartPanel(pic);
   else CheckDemo(pic);
   stbi_image_free(data);
   return failures == 0 ? 0 : 1;

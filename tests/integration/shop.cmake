@@ -41,13 +41,19 @@ if(HM_DEV_TOOLS)
       COMMAND screenshot_check --worldmap ${HM_SHOP_SHOTS}/part-upgrade-back.png)
     set_tests_properties(integration_screenshot_part_upgrade_button_check PROPERTIES
       FIXTURES_REQUIRED hm_part_upgrade_screenshot)
-    # Along that road: the shop on the owned gun's panel, and the carousel on the gun's own look.
+    # Along that road: the shop on the owned gun's panel, the carousel on the gun's own look, its next
+    # page on the skin to get, and the part panel on the muzzle before its upgrade.
     add_test(NAME integration_screenshot_part_upgrade_road_panel_check
       COMMAND screenshot_check --weapon-shop ${HM_SHOP_SHOTS}/road-gun-panel.png)
     add_test(NAME integration_screenshot_part_upgrade_road_skins_check
       COMMAND screenshot_check --skins ${HM_SHOP_SHOTS}/road-skin-own.png)
+    add_test(NAME integration_screenshot_part_upgrade_road_skin_page_check
+      COMMAND screenshot_check --skin-page ${HM_SHOP_SHOTS}/road-skin-page.png)
+    add_test(NAME integration_screenshot_part_upgrade_road_part_panel_check
+      COMMAND screenshot_check --part-panel ${HM_SHOP_SHOTS}/road-part-panel.png)
     set_tests_properties(integration_screenshot_part_upgrade_road_panel_check
-      integration_screenshot_part_upgrade_road_skins_check PROPERTIES FIXTURES_REQUIRED hm_part_upgrade_screenshot)
+      integration_screenshot_part_upgrade_road_skins_check integration_screenshot_part_upgrade_road_skin_page_check
+      integration_screenshot_part_upgrade_road_part_panel_check PROPERTIES FIXTURES_REQUIRED hm_part_upgrade_screenshot)
 
     # Past main mission 11 (world ops open): GUNS, the pocket-of-gold offer's CLOSE, the SHOTGUN tab,
     # the world-ops gun and its WORLD OPS; the region map opens and, with no season, its door says so.

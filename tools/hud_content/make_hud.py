@@ -124,7 +124,11 @@ def main_ui():
             node("SkullIcon", (-170, 0), [sprite("icon-skull", 18, 18, 12)])]),
         node("Boss", (0, -34), [], [bar("BossHP", (0, 0), 360, 14, "bar-boss"),
                                    bar("BossAP", (0, -14), 360, 5, "bar-armor")], active=False),
-        node("ChallengeObjective", (0, -78), [label("", 420, 48, 12, 20)], active=False),
+        # The PvP match's last ten seconds blink the line red.
+        node("ChallengeObjective", (0, -78), [label("", 420, 48, 12, 20),
+                                              {"type": "ColorTween", "from": [1, 1, 1, 1], "to": [1, 0.2, 0.2, 1],
+                                               "duration": 0.5, "style": "PingPong", "enabled": False}],
+             active=False),
         node("EndlessProcess", (0, -70), [{"type": "EndlessProcessUI", "lbWave": ref("Top/EndlessProcess/lbWave"),
                                            "lbNumOfGold": ref("Top/EndlessProcess/Rewards/Gold/lbNumber"),
                                            "lbNumOfCash": ref("Top/EndlessProcess/Rewards/Cash/lbNumber"),

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/render/Lighting.h"
+#include "engine/tween/PropertyTween.h"
 #include "game/battle/BattleDevServices.h"
 #include "game/battle/gun/GunController.h"
 #include "game/battle/hud/HudLinks.h"
@@ -59,6 +60,20 @@ constexpr int32_t kTextClearMap = 5317, kTextKillByKind = 5328, kTextSurvive = 5
 
 std::string Text(int32_t id) { return HUtil::GetString(id); }
 
+constexpr float kPvPBlinkSeconds = 10.0f;
+
+// The line's colour tween runs while `on`, from its start each time it is switched on.
+void BlinkObjective(hm::UILabel& label, bool on) {
+  auto* blink = label.sceneObject()->GetComponent<hm::ColorTween>();
+  if (!blink || blink->enabled() == on) return;
+  if (!on) {
+    blink->SetEnabled(false);
+    return;
+  }
+  blink->ResetToBeginning();
+  blink->PlayForward();
+}
+
 }  // namespace
 
 // --- objective line ---
@@ -71,10 +86,12 @@ void MainUIEvent::UpdateChallengeStatus(const ChallengeChecker& status) {
     case ChallengeType::ClearTheMap:
       if (HudLinks::Mission() == MissionType::Sniper) label->SetText(Text(kTextClearMap));
       return;
-    case ChallengeType::Survive:
-      label->SetText(Text(kTextSurvive) + "\n" +
-                     HUtil::SecondToShortString(static_cast<int32_t>(status.SurviveTime())));
+    case ChallengeType::Survive: {
+      const float surviveTime = status.SurviveTime();
+      label->SetText(Text(kTextSurvive) + "\n" + HUtil::SecondToShortString(static_cast<int32_t>(surviveTime)));
+      if (status.isPvP) BlinkObjective(*label, surviveTime <= kPvPBlinkSeconds);
       return;
+    }
     case ChallengeType::KillZombieByType:
       label->SetText(Text(kTextKillByKind) + "\n" + Text(ZombieBase::GetStringNameId(status.killZombieType)) + ": " +
                      std::to_string(status.KillZombieByType) + "/" +

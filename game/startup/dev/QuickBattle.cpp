@@ -57,7 +57,7 @@ std::optional<MissionType> QuickBattle::KindByName(std::string_view name) {
   if (name == "ar") return MissionType::AR;
   if (name == "target") return MissionType::CrossbowEventTrialTarget;
   if (name == "bullseye") return MissionType::CrossbowEventTrialBullseye;
-  if (name == "pvp") return MissionType::Normal;
+  if (name == "pvp") return MissionType::RegionMission;
   if (name == "region") return MissionType::RegionMission;
   return std::nullopt;
 }
@@ -94,7 +94,10 @@ void QuickBattle::Update() {
         case MissionType::Sniper: system->userData.CurMissionSniper = battleId; break;
         case MissionType::CrossbowEventTrialTarget: system->curBattleCrossbowTrial1 = battleId; break;
         case MissionType::CrossbowEventTrialBullseye: system->curBattleCrossbowTrial4 = battleId; break;
-        case MissionType::RegionMission: StartRegionBattle(*system); break;
+        case MissionType::RegionMission:
+          if (pvp) StartPvPBattle(*system);
+          else StartRegionBattle(*system);
+          break;
         default: break;
       }
       system->SwitchState(GameState::GAME_STATE_LOADING_SENCE);
@@ -115,6 +118,14 @@ void QuickBattle::Update() {
 }
 
 void QuickBattle::StartRegionBattle(HSystem& system) const { StartRegionBattleOf(system, battleId); }
+
+// As the PvP lobby starts a match: a PvP region mission playing row `battleId` of the PvP battles.
+void QuickBattle::StartPvPBattle(HSystem& system) const {
+  RegionManager& regions = system.regionManager();
+  regions.curRegion.curMissionType = regions.last_battle_type = RegionMissionType::PvP;
+  regions.curRegion.curMissionId = regions.last_battle_id = battleId;
+  system.curRegionBattleId = battleId;
+}
 
 void QuickBattle::OnDestroy() {
   HSystem* system = HSystem::instance();

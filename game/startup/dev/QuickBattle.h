@@ -18,7 +18,7 @@ class QuickBattle : public hm::Component {
   int32_t battleId = 0;
   // The kind of battle played; the special kinds take battle `battleId` of their own table.
   MissionType missionType = MissionType::Normal;
-  // "pvp": a match against bots, answered as region mission type 5 until the lobby starts them.
+  // "pvp": a match against bots, a PvP region mission (type 5) on row `battleId` of the PvP battles.
   bool pvp = false;
   static std::optional<MissionType> KindByName(std::string_view name);
   void Update() override;
@@ -26,6 +26,7 @@ class QuickBattle : public hm::Component {
 
  private:
   void StartRegionBattle(HSystem& system) const;
+  void StartPvPBattle(HSystem& system) const;
   class QuickPlayMission : public MissionServices {
    public:
     int32_t id = 0;

@@ -19,6 +19,7 @@
 #include "game/map/entry/EntryScreens.h"
 #include "game/config/ConfigPlacement.h"
 #include "game/config/ConfigRegion.h"
+#include "game/config/util/HUtilAtlas.h"
 #include "game/config/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/battle/BattleMapServices.h"
@@ -262,6 +263,40 @@ TEST_F(MapMissionsTest, TheSniperPointOpensWithTheCampaignAndTappingItBriefsASni
   BattleEntry* entry = BattleEntry::Get();
   ASSERT_NE(entry, nullptr);
   EXPECT_TRUE(entry->mission().active);
+}
+
+// A player past main mission 11 plays the sniper missions from their point: the tap briefs the
+// mission with its scene to fetch, the briefing's download button fetches it and brings the play
+// button, and play loads the sniper battle in the sniper town.
+TEST_F(MapMissionsTest, TheSniperPointsTapDownloadAndPlayStartASniperBattleInTheSniperTown) {
+  const auto tap = [](hm::SceneObject* button) {
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->activeInHierarchy()) << button->name() << " is not on screen";
+    hm::SendMessage(button, "OnClick");
+  };
+  sys().userData.regionStoreDatas = {RegionStoreData(1, false, 11, 1, 1)};
+  sys().userData.level = 7;  // where the sniper missions unlock
+  sys().SetNetworkAvailable(true);
+  Start();
+  ASSERT_TRUE(map->goSniperIcon) << "the map's show places the point";
+  hm::UISprite* pic = map->goSniperIcon->GetComponent<ControlPointMap2D>()->pic.Get();
+  ASSERT_NE(pic, nullptr);
+  EXPECT_TRUE(HUtil::CheckAtlatHaveSprite(*pic)) << "the point's own picture: " << pic->spriteName();
+  ControlMap2D::countFrameClick = hm::Time::frameCount() - 1;
+  tap(map->goSniperIcon.Get());
+  BattleEntry* entry = BattleEntry::Get();
+  ASSERT_NE(entry, nullptr);
+  ASSERT_TRUE(entry->BriefingShown());
+  MissionBriefingView* briefing = entry->controlMission();
+  EXPECT_FALSE(briefing->btnStart->activeSelf()) << "nothing to play before the download";
+  tap(briefing->btnDownloadSniper.Get());
+  EXPECT_FALSE(briefing->btnDownloadSniper->activeSelf()) << "the download step is done";
+  tap(briefing->btnStart.Get());
+  EXPECT_EQ(sys().missiontype, MissionType::Sniper);
+  EXPECT_EQ(sys().gameNextState, GameState::GAME_STATE_LOADING_SENCE);
+  const HSystem::BattleScene scene = sys().ChooseBattleScene();
+  EXPECT_TRUE(scene.id == SceneID::ChinaTown || scene.id == SceneID::ChinaTownView_2) << static_cast<int>(scene.id);
+  EXPECT_TRUE(sys().GetConfigByID(sys().GetCurMissionSelect().battleInfoID)) << "the sniper battle's row";
 }
 
 // The questionnaire after the last sniper mission takes the sniper point off the map, answered or

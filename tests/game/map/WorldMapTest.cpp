@@ -430,6 +430,9 @@ TEST_F(WorldMapTest, ShowingTheMapKeepsTheEventDoorsShut) {
   harness.Step();
   EXPECT_FALSE(map->EventBanner->activeSelf());
 }
+// The map's frames show the item-exchange point exactly while the event is active, once the point
+// has read the profile's definition: the map's first frame after its first show must not hide it
+// before it has.
 TEST_F(WorldMapTest, TheItemExchangePointShowsExactlyWhileTheEventIsActive) {
   RegisterItemExchangeComponents();
   EventController* event = gui->eventController();
@@ -437,18 +440,23 @@ TEST_F(WorldMapTest, TheItemExchangePointShowsExactlyWhileTheEventIsActive) {
   // The lobby's point, as the events' registration gives it to the drawn lobby.
   hm::SceneObject* point = harness.Create("Exchange");
   point->transform()->SetParent(MapObject()->transform());
-  point->AddComponent<EventIconOnMapController>();
+  auto* controller = point->AddComponent<EventIconOnMapController>();
+  map->Show();
   map->UpdateEventPointMap();
-  ASSERT_NE(map->eventIconOnMapController.Get(), nullptr);
+  EXPECT_TRUE(point->activeSelf()) << "the definition is not read yet";
+  harness.Step();
+  ASSERT_TRUE(controller->definitionRead);
   EXPECT_FALSE(point->activeSelf()) << "no event: hidden";
   EventData data;
   data.isActive = true;
   event->SetData(data);
-  map->UpdateEventPointMap();
+  harness.Step();
   EXPECT_TRUE(point->activeSelf());
+  harness.Step();
+  EXPECT_TRUE(point->activeSelf()) << "the map's next frames keep it";
   data.isActive = false;
   event->SetData(data);
-  map->UpdateEventPointMap();
+  harness.Step();
   EXPECT_FALSE(point->activeSelf());
 }
 

@@ -1,19 +1,27 @@
 // The drawn PvP battle screens: the score board's rows with the killer lit and the guns' pictures,
-// the kill feed's lines laid out name, gun, name and stepping up, and the respawn screen's countdown
-// and gold respawn.
+// the kill feed's lines laid out name, gun, name and stepping up, the respawn screen's countdown
+// and gold respawn, and the match's clock on the HUD to the match's end.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/assets/Template.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderModule.h"
 #include "engine/tween/PropertyTween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "engine/uidraw/UIDraw.h"
+#include "game/battle/BattlePvPServices.h"
 #include "game/battle/Gameplay.h"
+#include "game/battle/hud/MainUIController.h"
+#include "game/battle/hud/MainUIEvent.h"
+#include "game/config/ConfigBattle.h"
+#include "game/config/registry/ConfigManager.h"
+#include "game/profile/missions/HSystemMissionsTypes.h"
+#include "game/pvp/PvPBattleServices.h"
 #include "game/config/LevelTables.h"
 #include "game/pvp/BattlePlayer.h"
 #include "game/pvp/GRankingData.h"
@@ -22,6 +30,7 @@
 #include "game/pvp/RankIconControl.h"
 #include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/HMessageBox.h"
+#include "support/LogCapture.h"
 #include "support/SourceContent.h"
 #include "tests/game/profile/GunTestTables.h"
 
@@ -38,6 +47,7 @@ class PvPScreensTest : public InventoryFixture {
     hm::RegisterTweenComponents();
     RegisterPvPScreenComponents();
     RegisterRankIconComponents();
+    RegisterBattleHudComponents();
     ServeWeapons({WeaponRow(kGun, 1, "Bramble", 1)});
     gui = harness.Create("Gui")->AddComponent<GuiManager>();
     battle = harness.Create("Gameplay")->AddComponent<Gameplay>();
@@ -154,6 +164,71 @@ TEST_F(PvPScreensTest, TheGoldRespawnCostsTenAndTheCountdownClosesABoxLeftOpen) 
     EXPECT_FALSE(box->sceneObject()->activeSelf()) << "and took the box with it";
     EXPECT_FALSE(screen->content->activeSelf());
   }
+}
+
+// The battle of a PvP region mission (type 5) with its player.
+class PvPMission : public MissionServices {
+ public:
+  int32_t CurRegionMissionType() const override { return 5; }
+  bool HasPlayer() const override { return true; }
+};
+
+// The PvP region mission's match runs on its challenge's clock, wall time that a pause does not
+// stop: every frame of the battle the objective line and the respawn screen show the same time
+// left, the last ten seconds blink, and when it runs out the match is won and its result opens.
+TEST_F(PvPScreensTest, TheMatchClockIsTheObjectiveLineAndItsEndWinsTheMatch) {
+  PvPMission mission;
+  sys().missionServices = &mission;
+  InstallBattlePvPServices();
+  ASSERT_TRUE(ShowBattleHudScreens());
+  harness.Step();
+  MainUIEvent* hud = BattleHud();
+  ASSERT_NE(hud, nullptr);
+  BattlePlayer* you = Player("You", 0);
+  BattlePlayer* best = Player("Player0", 0);
+  sys().missiontype = battle->missionType = MissionType::RegionMission;
+  battle->UseChallenge = true;
+  const auto row = ConfigManager::instance().configBattlePvP()->GetConfigByID(2001);
+  ASSERT_NE(row, nullptr);
+  battle->SetupChallengeChecker(row->ChallengeId);  // as the battle's set-up does, the clock started
+  sys().isGameStarted = true;
+  hud->Show();
+  const auto objective = [hud] {
+    const std::string text = hud->ChallengeObjective->text();
+    return text.substr(text.find('\n') + 1);
+  };
+  const auto blinking = [hud] { return hud->ChallengeObjective->sceneObject()->GetComponent<hm::ColorTween>()->enabled(); };
+
+  harness.Step();
+  EXPECT_TRUE(hud->ChallengeObjective->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(objective(), "02 : 00") << "the content's PvP match lasts two minutes";
+  hm::Time::SetTimeScale(0.0f);  // paused: the match goes on
+  clock.AdvanceSeconds(99.5);
+  PVPRespawnUI* respawn = gui->pvpRespawnUI();
+  respawn->Show();
+  harness.Step();
+  EXPECT_EQ(objective(), "00 : 20");
+  EXPECT_EQ(respawn->lbRemaining->text(), objective()) << "one clock for the match";
+  EXPECT_FALSE(blinking());
+  clock.AdvanceSeconds(10.5);
+  harness.Step();
+  EXPECT_EQ(objective(), "00 : 10");
+  EXPECT_TRUE(blinking()) << "the last ten seconds";
+  EXPECT_FALSE(battle->BattleOver());
+
+  you->Score = 5;
+  best->Score = 40;
+  hm::test::LogCapture log;
+  clock.AdvanceSeconds(10.0);
+  harness.Step();
+  hm::Time::SetTimeScale(1.0f);
+  EXPECT_TRUE(battle->showwingame) << "the match's end is a win, whatever the place";
+  EXPECT_TRUE(sys().IsWin());
+  EXPECT_TRUE(log.Contains("pvp: the match is over after 120 s"));
+  EXPECT_TRUE(gui->pvpResultUI()->sceneObject()->activeSelf());
+  EXPECT_EQ(you->rank, 2) << "the result's board places the player " << you->Score << " " << best->Score;
+  BattlePvPServices::Install(nullptr);
+  sys().missionServices = nullptr;
 }
 
 // A ranking row: a band that gives a gun shows its picture beside the rewards (Type1), any other

@@ -1,5 +1,5 @@
 // A player's shot resolved through the fire half with the real gun: the line from the camera, the
-// physics cast, the parts and the penetration limit.
+// physics cast, the parts and the penetration limit, and a world-ops kill's DNA mod.
 #include <gtest/gtest.h>
 
 #include "engine/assets/Template.h"
@@ -9,6 +9,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/battle/BattleScene.h"
+#include "game/battle/Gameplay.h"
+#include "game/battle/hud/MainUIController.h"
+#include "game/battle/lootbox/LootBoxServices.h"
+#include "game/battle/result/ControlResult.h"
+#include "game/config/ConfigUpgradeWeapon.h"
+#include "game/profile/ProfileMapServices.h"
+#include "game/profile/mods/ModManager.h"
 #include "game/battle/hud/MainUIEvent.h"
 #include "game/zombies/FastCollider.h"
 #include "game/config/ConfigWeapon.h"
@@ -99,6 +106,62 @@ TEST_F(FireDoneTest, AShotOnAThrownFlaskHurtsTheFlask) {
   EXPECT_FALSE(ui->BulletHitZombie(GunType::Normal, part, nullptr, 0, false, at, at + forward, camera, 0.0f));
   EXPECT_LT(flask->currentHealth, 1000);
   EXPECT_GT(flask->currentHealth, 0);
+}
+
+// The DNA mod of kills in a world-ops battle: a kill by the gun that fires the mod (its first stat is
+// the chance) adds the mod's second stat, grown by its level, to the kill's score, and the result
+// counts it as the mod's bonus.
+TEST_F(FireDoneTest, AWorldOpsKillThatFiresTheDnaModAddsItsSecondStatToTheResult) {
+  struct WorldOps : LootBoxServices {
+    bool IsWorldOpsBattle() const override { return true; }
+    WorldOpsScores CurWorldOpsScores() const override { return {.killZombieScore = 3}; }
+  } worldOps;
+  struct WorldOpsRegion : ProfileMapServices {
+    RegionMissionType CurRegionMissionType(HSystem&) const override { return RegionMissionType::WorldOps; }
+  } region;
+  Step(1);  // the fixture's HUD starts before the battle turns world ops (it has no score target)
+  LootBoxServices::Install(&worldOps);
+  ProfileMapServices::Install(&region);
+  sys().missiontype = MissionType::RegionMission;
+  sys()._gamecurstate = sys().gameNextState = GameState::GAME_STATE_ACTION_PHRASE;  // the battle runs
+  Gameplay* battle = harness.Create("Gameplay")->AddComponent<Gameplay>();
+  sys().player = player;  // the system's start-up, run again by the battle, looked for a player of its own
+  battle->missionType = MissionType::RegionMission;
+  battle->totalZombie = 1000;  // no kill here is the battle's last
+  sys().playerServices = nullptr;
+  InstallBattleHud(sys());  // the mods answer through the battle's own services
+  // The fixture's player never had the battle's start, which gives the gun its row's damage.
+  const auto row = sys().GetDefaultGun();
+  ASSERT_TRUE(row);
+  gun().damage = row->damage_();
+  ModManager& mods = ModManager::Instance();
+  const auto savedSlots = mods.modSlots;
+  constexpr int32_t kDnaOfKills = 8;  // the content's row: 30|5, upgraded by 5|2 a level
+  struct Case { float level; int32_t dna; };
+  for (const Case c : {Case{1.0f, 5}, Case{3.0f, 9}}) {
+    SCOPED_TRACE(c.level);
+    mods.modSlots = {ModSlot{SlotStatus::Equip, 0, kDnaOfKills, c.level, false, 0}};
+    ControlResult::ResetScore();
+    int kills = 0;
+    // The mod fires by chance: kill until it has.
+    for (; kills < 60 && ControlResult::bonusZombieKilledByMod == 0; ++kills) {
+      ShotZombie* zombie = ZombieAt(8.0f);
+      zombie->SetCurTotalHP(1);
+      for (int32_t* hp : {&zombie->curHeadHP, &zombie->curBodyHP}) *hp = 1;
+      Step(1);
+      ASSERT_TRUE(StepUntil(TwoHandStatus::Idle));
+      player->Fire(true);
+      ui->FireDoneEvent();  // the shot's resolution, as the battle's HUD runs it for the gun
+      Step(1);
+      zombie->UpdateHitReaction();  // each kind runs it in its frame; the fixture's plain zombie has no kind
+      ASSERT_TRUE(zombie->isDead()) << "kill " << kills;
+      zombie->transform()->SetPosition(camera - forward * 50.0f);  // out of the next shot's way
+    }
+    EXPECT_EQ(ControlResult::bonusZombieKilledByMod, c.dna) << "after " << kills << " kills";
+  }
+  mods.modSlots = savedSlots;
+  ProfileMapServices::Install(nullptr);
+  LootBoxServices::Install(nullptr);
 }
 
 }  // namespace
