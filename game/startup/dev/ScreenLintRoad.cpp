@@ -436,8 +436,7 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"world-ops lobby", OpenWorldOpsLobby},
       {"mod inventory", OpenWorldOpsLobby, {TapMods}},
       {"loot-box shop", OpenWorldOpsLobby, {TapMods, TapLootBoxes}},
-      // Hidden, the crate screen's content stays registered for the back key: it takes none.
-      {"event crates", OpenEventCrates, {}, {}, false, false, true},
+      {"event crates", OpenEventCrates},
       {"event weeks", OpenEventWeeks},
       {"login reward", OpenLoginReward, {AwaitQueue}},
       {"level-up box", OpenLevelUp},
