@@ -200,7 +200,7 @@ def gun_trial():
                               active=False),
                          node("Tabs", (0, 0), children=[rebase(week_tab(i), f"Tabs/Tab{i + 1}") for i in range(4)], active=False),
                          week,
-                         btn("BtnBack", (-560, 300), "Hide", "<", 70, 56, "btn_black", depth=36)]}
+                         back_key(btn("BtnBack", (-560, 300), "Hide", "<", 70, 56, "btn_black", depth=36))]}
 
 
 def rebase(tree, prefix):

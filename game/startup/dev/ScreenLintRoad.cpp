@@ -625,7 +625,10 @@ bool ScreenLintRoad::PressBack() {
   if (!back || back == before_.front().Get() || (map && back->transform()->IsChildOf(*map->transform()))) {
     back = ScreenBackButton();
     // Its own BACK is still up and the key does not reach it: a player's back key does nothing here.
-    if (back && !backKeyIgnored_) hm::LogInfo("screen lint: " + closingName_ + ": " + back->name() + " takes no back key; tapped");
+    if (back && !backKeyIgnored_) {
+      hm::LogWarning("screen lint: " + closingName_ + ": " + back->name() + " takes no back key; tapped");
+      ++findings_;
+    }
   }
   if (!back) return false;
   hm::UICamera::SetHoveredObject(back);
