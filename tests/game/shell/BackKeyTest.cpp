@@ -70,6 +70,18 @@ class BackKeyTest : public ScreenFixture {
     return close;
   }
 
+  // The first press closes `top` alone, the second `below`, and the stack is empty.
+  template <class Top, class Below>
+  void PressTwice(const Top& top, const Below& below) {
+    feed.PressKey(hm::KeyCode::Escape);
+    EXPECT_EQ(top.clicks, 1);
+    EXPECT_EQ(below.clicks, 0);
+    EXPECT_EQ(BackHWMine::lastBackActive(), below.sceneObject());
+    feed.PressKey(hm::KeyCode::Escape);
+    EXPECT_EQ(below.clicks, 1);
+    EXPECT_EQ(BackHWMine::lastBackActive(), nullptr);
+  }
+
   hm::InputFeed feed;
 };
 
@@ -78,13 +90,7 @@ TEST_F(BackKeyTest, TwoPressesCloseTheTopScreenThenTheOneBelow) {
   CloseOnClick* b = Screen("B");
   harness.Step();
   EXPECT_EQ(BackHWMine::lastBackActive(), b->sceneObject());
-  feed.PressKey(hm::KeyCode::Escape);
-  EXPECT_EQ(b->clicks, 1);
-  EXPECT_EQ(a->clicks, 0);
-  EXPECT_EQ(BackHWMine::lastBackActive(), a->sceneObject());
-  feed.PressKey(hm::KeyCode::Escape);
-  EXPECT_EQ(a->clicks, 1);
-  EXPECT_EQ(BackHWMine::lastBackActive(), nullptr);
+  PressTwice(*b, *a);
 }
 
 TEST_F(BackKeyTest, OnePressNeverReachesTheScreenBelowInTheSameFrame) {
@@ -126,13 +132,7 @@ TEST_F(BackKeyTest, ScreensClosedThroughTheHistoryHandTheKeyBack) {
   gui->ShowShow(a);
   gui->ShowShow(b);  // A hidden under B
   EXPECT_EQ(ShellLink::BackStack()->size(), 1u);
-  feed.PressKey(hm::KeyCode::Escape);
-  EXPECT_EQ(backB->clicks, 1);
-  EXPECT_EQ(backA->clicks, 0);
-  EXPECT_EQ(BackHWMine::lastBackActive(), backA->sceneObject());
-  feed.PressKey(hm::KeyCode::Escape);
-  EXPECT_EQ(backA->clicks, 1);
-  EXPECT_EQ(BackHWMine::lastBackActive(), nullptr);
+  PressTwice(*backB, *backA);
 }
 
 // The manager hides its screens by shrinking them (the battle HUD by turning it edge-on): they stay
