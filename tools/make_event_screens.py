@@ -16,6 +16,7 @@ Run from tools/. Rerunning gives the same files.
 import json
 
 from make_lootbox_screens import gacha_clip, gacha_controller
+from make_option_screens import back_key
 from make_shell_screens import ROOT, UI_LAYER, label, node, ref, sprite, write
 from make_skin_screens import glove_detail, skin_detail
 
@@ -199,7 +200,7 @@ def gun_trial():
                               active=False),
                          node("Tabs", (0, 0), children=[rebase(week_tab(i), f"Tabs/Tab{i + 1}") for i in range(4)], active=False),
                          week,
-                         btn("BtnBack", (-560, 300), "Hide", "<", 70, 56, "btn_black", depth=36)]}
+                         back_key(btn("BtnBack", (-560, 300), "Hide", "<", 70, 56, "btn_black", depth=36))]}
 
 
 def rebase(tree, prefix):
@@ -298,13 +299,13 @@ def crate_screen():
         trunk_panel(0, -220), trunk_panel(1, 220),
         btn("BtnInfo", (480, 290), "ShowInfo", "?", 56, 56, "btn_black", target="", depth=36),
         btn("BtnQuest", (-440, -290), "GotoHalloweenQuest", "QUESTS", 160, 50, target="", depth=36),
-        btn("BtnExit", (-520, 290), "Hide", "<", 60, 56, "btn_black", target="", depth=36),
+        back_key(btn("BtnExit", (-520, 290), "Hide", "<", 60, 56, "btn_black", target="", depth=36)),
         node("Info", (0, 0), children=[node("Back", (0, 0), [es("panel_bg", 800, 480, 40),
                                                              {"type": "UIBoxCollider", "size": [800, 480, 0]}]),
                                        node("Title", (0, 200), [label("", 600, 40, 41, 28, color=GOLD)]),
                                        node("Text", (0, 0), [label("", 700, 320, 41, 20)]),
-                                       btn("Close", (360, 200), "HideInfo", "X", 50, 50, "btn_black", target="",
-                                           depth=42)], active=False),
+                                       back_key(btn("Close", (360, 200), "HideInfo", "X", 50, 50, "btn_black",
+                                                    target="", depth=42))], active=False),
         get_reward,
     ], active=False)
     return {"name": "HalloweenEvent", "layer": UI_LAYER,

@@ -8,6 +8,7 @@ Run from tools/. Rerunning gives the same files.
 """
 import json
 
+from make_option_screens import back_key
 from make_shell_screens import ROOT, label, node, ref, sprite, write
 
 ATLAS = "Atlas/LootBox"
@@ -192,7 +193,8 @@ def shop():
                          active=False),
                     # The back button's corner: the narrow and notched layouts move it within it.
                     node("BackCorner", (-569, 9), children=[
-                        button("lbs_BtnBack", (29, 281), "Back_OnClick", "BACK", "", 120, 50, "lb-button-off", 123)])])]}
+                        back_key(button("lbs_BtnBack", (29, 281), "Back_OnClick", "BACK", "", 120, 50, "lb-button-off",
+                                        123))])])]}
 
 
 # ---- the chest strip, its cell and the unlock popup ----

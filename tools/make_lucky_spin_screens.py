@@ -6,7 +6,7 @@ widget (content/Prefab/UI/TimingGiftItem.json).
 
 Run from tools/. Rerunning gives the same files. Sprites come from the shell atlas (Atlas/Shell).
 """
-from make_option_screens import frame
+from make_option_screens import back_key, frame
 from make_shell_screens import UI_LAYER, anchored, label, node, ref, sprite, write
 
 CELL = 110
@@ -75,7 +75,8 @@ def screen():
                     node("Caption", (-90, 0), [label("NEXT FREE", 160, 30, 24, 20)]),
                     node("Time", (60, 0), [label("", 140, 30, 24, 20)])], active=False),
                 reel(0), reel(1), reel(2),
-                anchored(btn("btnExit", (470, 320), "btnExit", "X", 60, 56, "button-black"), "TopRight", (470, 320))]}
+                anchored(back_key(btn("btnExit", (470, 320), "btnExit", "X", 60, 56, "button-black")), "TopRight",
+                         (470, 320))]}
 
 
 if __name__ == "__main__":

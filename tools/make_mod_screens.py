@@ -9,6 +9,7 @@ shop's.
 Run from tools/; rerunning gives the same files.
 """
 from make_lootbox_screens import lsprite
+from make_option_screens import back_key
 from make_shell_screens import UI_LAYER, label, node, ref, write
 from make_skin_screens import button, sprite, text
 
@@ -93,7 +94,7 @@ def mod_exchange():
                 node("backdrop", (0, 0), [sprite("shade", 2400, 1400, 0, color=[0.07, 0.08, 0.1, 1]),
                                           {"type": "UIBoxCollider", "size": [2400, 1400, 0]}]),
                 text("title", (0, 310), "", 600, 40, 10, 32, color=GOLD),
-                button("btnBack", (-570, 310), "", "Hide", "BACK", 120, 50, "button-black", 10),
+                back_key(button("btnBack", (-570, 310), "", "Hide", "BACK", 120, 50, "button-black", 10)),
                 node("leftObj", (-420, 40), [sprite("cell-bg", 340, 460, 2, spriteType="Sliced")]),
                 node("droneObj", (-420, 60), children=[
                     node("droneBg", (0, 100), [lsprite("DroneBG", 140, 140, 4, spriteType="Sliced")]),
@@ -297,7 +298,7 @@ def mod_inventory():
                 node("backdrop", (0, 0), [sprite("shade", 2400, 1400, 0, color=[0.07, 0.08, 0.1, 1]),
                                           {"type": "UIBoxCollider", "size": [2400, 1400, 0]}]),
                 text("title", (0, 320), "MODS", 600, 40, 10, 32, color=GOLD),
-                button("btnBack", (-570, 315), "", "Hide", "BACK", 120, 50, "button-black", 10),
+                back_key(button("btnBack", (-570, 315), "", "Hide", "BACK", 120, 50, "button-black", 10)),
                 node("leftObj", (-440, 0), children=[
                     node("bg", (0, 0), [sprite("cell-bg", 320, 560, 2, spriteType="Sliced")]),
                     text("dialogInfo", (0, 220), "Equip mods into slots; world ops battles use them.", 280, 70, 6,

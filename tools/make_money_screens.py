@@ -7,7 +7,7 @@ tabs, card strips, counters and exit; and the bank cell (content/Prefab/UI/Payme
 Run from tools/. Rerunning gives the same files. Sprites come from the shell atlas (Atlas/Shell).
 """
 from make_map_screens import region_click
-from make_option_screens import frame
+from make_option_screens import back_key, frame
 from make_shell_screens import UI_LAYER, anchored, label, node, ref, sprite, write
 
 def pack_card():
@@ -174,8 +174,9 @@ def bank():
                                                                        color=[0.1, 0.1, 0.12, 1])])] + tabs),
                 node("Headers", children=inven), scroll, over,
                 {"template": "Prefab/UI/Offers/PromoPackObject", "name": "PackCard", "active": False},
-                anchored(node("BtnExit", (590, 320), [sprite("button-black", 56, 56, 14)] +
-                              region_click("OnCloseClick", 56, 56), [node("Label", (0, 0), [label("X", 40, 40, 15, 26)])]),
+                anchored(back_key(node("BtnExit", (590, 320), [sprite("button-black", 56, 56, 14)] +
+                                       region_click("OnCloseClick", 56, 56),
+                                       [node("Label", (0, 0), [label("X", 40, 40, 15, 26)])])),
                          "TopRight", (590, 320))]}
 
 

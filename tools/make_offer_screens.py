@@ -11,19 +11,13 @@ Run from tools/. Rerunning gives the same files. Sprites come from the shell atl
 the card art from Atlas/Offers (tools/atlas/recipes/Offers.json).
 """
 from make_map_screens import region_click
-from make_option_screens import frame
+from make_option_screens import back_key, frame
 from make_shell_screens import UI_LAYER, anchored, label, node, ref, sprite, write
 
 
 def button(name, pos, handler, text, w=200, h=56, art="button-green"):
     return node(name, pos, [sprite(art, w, h, 13)] + region_click(handler, w, h),
                 [node("Label", (0, 0), [label(text, w - 20, 40, 14, 24)])])
-
-
-def back_key(n):
-    """The back key presses `n`."""
-    n["components"].append({"type": "BackHWMine"})
-    return n
 
 
 OFFERS = "Atlas/Offers"
@@ -214,7 +208,8 @@ def offer_list():
                          {"template": CARD, "name": "PackCard", "active": False},
                          {"template": ITEM, "name": "ItemTemplate", "active": False},
                          # From the corner, so a 4:3 screen keeps it.
-                         anchored(button("BtnExit", (560, 228), "OnBtnExitClick", "X", w=56, art="button-black"),
+                         anchored(back_key(button("BtnExit", (560, 228), "OnBtnExitClick", "X", w=56,
+                                                  art="button-black")),
                                   "TopRight", (560, 228))]}
 
 

@@ -307,7 +307,7 @@ def pvp_ui():
     return node("PvPUI", (0, 0), [{"type": "UIPanel", "depth": DEPTH}, refs], [
         backdrop(),
         node("Title", (-300, 318), [label("PVP ARENA", 400, 40, 10, 30, color=GOLD)]),
-        node("BtnBack", (-590, 310), [sprite("arrow-left", 60, 60, 11)] + click("Hide", 60, 60)),
+        back_key(node("BtnBack", (-590, 310), [sprite("arrow-left", 60, 60, 11)] + click("Hide", 60, 60))),
         tab_bar(["GLOBAL", "TIERS"], ["GlobalRankingOnClick", "PersonalRankingOnClick"], "PvPUI"),
         node("Tabs", (-300, -20), children=[panel_bg("Frame", (0, 0), 600, 500, 1),
                                             global_panel("Global", 5), tier_panel("Personal")]),
@@ -423,7 +423,7 @@ def world_ops_ui():
     return node("WorldOpsUI", (0, 0), [{"type": "UIPanel", "depth": DEPTH}, refs], [
         backdrop(),
         node("Title", (-300, 318), [label("WORLD OPS", 400, 40, 10, 30, color=GOLD)]),
-        node("BtnBack", (-590, 310), [sprite("arrow-left", 60, 60, 11)] + click("Hide", 60, 60)),
+        back_key(node("BtnBack", (-590, 310), [sprite("arrow-left", 60, 60, 11)] + click("Hide", 60, 60))),
         tab_bar(["CHESTS", "GLOBAL", "TIERS", "SQUAD"],
                 ["ChestOnClick", "GlobalRankingOnClick", "PersonalRankingOnClick", "SquadRankingOnClick"], "WorldOpsUI"),
         node("Tabs", (-300, -20), children=[panel_bg("Frame", (0, 0), 600, 500, 1), chest,

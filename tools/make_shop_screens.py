@@ -10,7 +10,7 @@ Run from tools/; rerunning gives the same files. Then the atlas maker builds Atl
 """
 import json
 
-from make_option_screens import frame
+from make_option_screens import back_key, frame
 from make_shell_screens import ROOT, UI_LAYER, anchored, label, node, ref, sprite, story_step, write
 
 ATLAS = "Atlas/Shop"
@@ -274,9 +274,11 @@ def upgrade_panel():
              [text("Text", (0, 0), "", 170, 40, 41, 20)], active=False),
         cash, buy("upgradeGoldBtn", 100, "UpgradeByGold_OnClick", "UPGRADE", "button-orange"),
         buy("upgradeMedalBtn", 300, "UpgradeByMedal_OnClick", "UPGRADE", "button-green"),
-        # The back button's corner: the narrow and notched layouts move it within it.
+        # The back button's corner: the narrow and notched layouts move it within it. The turning gun
+        # stays up behind the panel, so its back key keeps the gun's tag.
         anchored(node("BackCorner", (-589, 19), children=[
-            button("cu_BtnBack", (29, 281), "", "CloseUpgradePart", "BACK", 120, 50, "button-black", 45)]),
+            back_key(button("cu_BtnBack", (29, 281), "", "CloseUpgradePart", "BACK", 120, 50, "button-black", 45)
+                     | {"tag": "BackKeyGun3D"})]),
             "TopLeft", (-589, 19))],
         active=False)
 

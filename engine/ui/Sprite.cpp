@@ -83,10 +83,29 @@ void UISprite::SetAtlas(std::shared_ptr<const UIAtlas> atlas) {
 void UISprite::SetSpriteName(std::string name) {
   if (name == spriteName_) return;
   spriteName_ = std::move(name);
+  if (atlas_ && !spriteName_.empty() && !atlas_->HasSprite(spriteName_)) CheckNameLater();
+  MarkChanged();
+}
+
+void UISprite::CheckNameLater() {
+  nameCheckPending_ = true;
+  if (nameCheckRunning_ || !sceneObject() || !sceneObject()->activeInHierarchy()) return;
+  nameCheckRunning_ = true;
+  StartRoutine(ReportMissingName());
+}
+
+void UISprite::OnEnable() {
+  // A check stopped when the object went inactive (or asked for while it was) runs now.
+  nameCheckRunning_ = false;
+  if (nameCheckPending_) CheckNameLater();
+}
+
+Routine UISprite::ReportMissingName() {
+  co_await EndOfFrame{};
+  nameCheckRunning_ = nameCheckPending_ = false;
   if (atlas_ && !spriteName_.empty() && !atlas_->HasSprite(spriteName_)) {
     LogWarning("sprite '" + spriteName_ + "' is not in the atlas of '" + this->name() + "'");
   }
-  MarkChanged();
 }
 
 const SpriteData* UISprite::spriteData() const { return atlas_ ? atlas_->GetSprite(spriteName_) : nullptr; }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Routine.h"
 #include "engine/ui/Widget.h"
 
 namespace hm {
@@ -31,7 +32,9 @@ class UISprite : public Widget {
   std::shared_ptr<const UIAtlas> atlas() const { return atlas_; }
   void SetAtlas(std::shared_ptr<const UIAtlas> atlas);
   const std::string& spriteName() const { return spriteName_; }
-  // A name the atlas lacks is kept (and logged once); nothing is drawn until it resolves.
+  // A name the atlas lacks is kept; nothing is drawn until it resolves. It is logged at the end of
+  // the frame (or once shown) only when no atlas given by then holds it: callers often set the name
+  // first and then look for the atlas that has it.
   void SetSpriteName(std::string name);
   const SpriteData* spriteData() const;
   bool isValid() const { return spriteData() != nullptr; }
@@ -53,10 +56,16 @@ class UISprite : public Widget {
   std::vector<SpriteQuad> BuildQuads() const;
 
   void ReadProperties(const nlohmann::json& props, PropertyContext& ctx) override;
+  void OnEnable() override;
 
  private:
+  void CheckNameLater();
+  Routine ReportMissingName();
+
   std::shared_ptr<const UIAtlas> atlas_;
   std::string spriteName_;
+  bool nameCheckPending_ = false;
+  bool nameCheckRunning_ = false;
   SpriteType type_ = SpriteType::Simple;
   FillDirection fillDirection_ = FillDirection::Radial360;
   float fillAmount_ = 1.0f;

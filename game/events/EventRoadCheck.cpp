@@ -66,8 +66,23 @@ bool EventRoadCheck::BuyTrunk() {
   return true;
 }
 
+// The trunk's rewards are claimed one by one as they come, then the crates are left by their exit;
+// false while that is still under way.
+bool EventRoadCheck::LeaveCrates() {
+  GuiManager* gui = GuiManager::Existing();
+  HalloweenEvent* screen = gui ? gui->halloweenEvent() : nullptr;
+  if (!screen) return true;
+  if (screen->state == HalloweenEvent::State::Reiceve) {
+    if (screen->claimEnabled) screen->OnBtnClaim();
+    return false;
+  }
+  if (screen->IsPlayEffect()) return false;
+  screen->Hide();
+  return true;
+}
+
 void EventRoadCheck::Update() {
-  if (step_ < 0 || step_ > 2) return;
+  if (step_ < 0 || step_ > 3) return;
   HSystem* sys = HSystem::Existing();
   ControlMap2D* map = ControlMap2D::ShownLobby();
   if (!sys || !map) return;
@@ -88,6 +103,8 @@ void EventRoadCheck::Update() {
   } else if (step_ == 1) {
     if (!BuyTrunk()) return Fail("the silver trunk");
     step_ = 2;
+  } else if (step_ == 2) {
+    if (LeaveCrates()) step_ = 3;
   } else {
     if (!BuyGoldBox()) return Fail("the gold gacha box");
     hm::LogInfo(keepOpen ? "event check: passed (kept open)" : "event check: passed");
@@ -104,7 +121,7 @@ void EventRoadCheck::Update() {
       }
       LazyEventController::openGateForTests = false;
     }
-    step_ = 3;
+    step_ = 4;
   }
 }
 

@@ -237,7 +237,12 @@ void PromoPackObject::FillPrice(const RecommendPackRecord& pack) {
     }
     SetShown(promoPackPriceIcon, true);
   } else {
-    if (price) price->SetText(PaymentController::GetLocalizedPrice(pack.purchaseId, PriceText(pack.price)));
+    // No coin beside a store price: it sits in the middle of the button.
+    if (price) {
+      price->SetText(PaymentController::GetLocalizedPrice(pack.purchaseId, PriceText(pack.price)));
+      price->SetAlignment(hm::TextAlignment::Center);
+      MoveX(price, 0);
+    }
     SetShown(promoPackPriceIcon, false);
   }
   Colour(price, pack.priceColor);

@@ -33,6 +33,29 @@ if(HM_DEV_TOOLS)
     # pays the gold respawn) and the PvP result.
     hm_screen_lint_run(pvp ${size} "screen lint: passed (5 screens" "--battle 1 --battle-kind pvp --frames 4000 --fixed-dt 0.05")
   endforeach()
+
+  # The same roads in a window under Xvfb, each screen captured as it is linted, for a look:
+  # test-tmp/screen-lint-shots/<kind>/<screen>.png.
+  find_program(HM_LINT_XVFB xvfb-run)
+  if(HM_LINT_XVFB)
+    set(HM_LINT_SHOTS ${CMAKE_BINARY_DIR}/test-tmp/screen-lint-shots)
+    function(hm_screen_lint_window kind expect args shots)
+      list(TRANSFORM shots PREPEND ${HM_LINT_SHOTS}/${kind}/)
+      list(TRANSFORM shots APPEND .png)
+      add_test(NAME integration_screen_lint_window_${kind}
+        COMMAND ${CMAKE_COMMAND} -DAPP=${HM_LINT_XVFB} -DDATA=${HM_LINT_SHOTS}/${kind}-data -DEXPECT_CODE=0
+                "-DEXPECT_LOG=${expect}" "-DREJECT_TEXT=screen lint: failed" -DTIMEOUT=900 "-DEXPECT_FILES=${shots}"
+                "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --screen-lint ${args} --seed 7 --screen-lint-shots ${HM_LINT_SHOTS}/${kind}"
+                -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+      set_tests_properties(integration_screen_lint_window_${kind} PROPERTIES RUN_SERIAL TRUE
+        ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" FAIL_REGULAR_EXPRESSION "\\[error\\]")
+    endfunction()
+    hm_screen_lint_window(lobby "screen lint: passed (47 screens"
+                          "--frames 16000 --fixed-dt 0.0166667 --content ${HM_NO_STORY_CONTENT}"
+                          "weapon-shop;gun-upgrade;store;offers;quests;options;briefing;loadout")
+    hm_screen_lint_window(battle "screen lint: passed (6 screens" "--autoplay=1 --fixed-dt 0.0166667"
+                          "zombie-showcase;battle-HUD;pause;result;result-with-its-rewards")
+  endif()
 endif()
 
 # The launcher's test aids refuse what they cannot play.

@@ -17,7 +17,7 @@ import zipfile
 ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 CONTENT = ROOT / "content"
 sys.path.insert(0, str(ROOT / "tools"))
-from make_option_screens import frame  # noqa: E402
+from make_option_screens import back_key, frame  # noqa: E402
 from make_map_screens import pvp_rank_badge  # noqa: E402
 from make_shell_screens import label, node, ref, sprite  # noqa: E402
 import pvp_rig  # noqa: E402  (this folder's figure rig)
@@ -124,7 +124,7 @@ def gear_ui():
     inventory = node("Inventory", (220, -95), children=frame(500, 260, 50) + [
         node("InventoryPanel", (0, 0), [{"type": "UIPanel", "depth": 345}], [
             node("GridItems", (-180, 60), [{"type": "UIGrid", "cellWidth": 120, "cellHeight": 120, "maxPerLine": 4}])])])
-    back = node("BtnBack", (-570, 310), [sprite("arrow-left", 60, 60, 61)] + click("Hide", 60, 60))
+    back = back_key(node("BtnBack", (-570, 310), [sprite("arrow-left", 60, 60, 61)] + click("Hide", 60, 60)))
     screen = node("GearUI", (0, 0), [{"type": "UIPanel", "depth": 340},
                                      {"type": "GearUI", "gearItemTemplate": ref("GearItemTemplate"),
                                       "gridItems": ref("Inventory/InventoryPanel/GridItems"),

@@ -58,15 +58,16 @@ void Colour(const hm::Ref<hm::UILabel>& label, hm::Color colour) {
 }
 
 // A name from the tables is a sprite name: looked up in the atlases, never opened as a file. A
-// name no atlas holds keeps the picture the template drew, with a log line.
-bool Picture(const hm::Ref<hm::UISprite>& ref, const std::string& name, bool pixelSize = false) {
+// name no atlas holds keeps the picture the template drew, with a log line unless a fallback is
+// still to come.
+bool Picture(const hm::Ref<hm::UISprite>& ref, const std::string& name, bool pixelSize = false, bool quiet = false) {
   hm::UISprite* s = ref.Get();
   if (!s || name.empty()) return false;
   const std::string before = s->spriteName();
   const auto beforeAtlas = s->atlas();
   s->SetSpriteName(name);
   if (!HUtil::CheckAtlatHaveSprite(*s)) {
-    hm::LogWarning("No atlas holds the sprite " + name + "; the screen keeps " + before);
+    if (!quiet) hm::LogWarning("No atlas holds the sprite " + name + "; the screen keeps " + before);
     s->SetAtlas(beforeAtlas);
     s->SetSpriteName(before);
     return false;
@@ -473,7 +474,9 @@ void MissionBriefingView::Draw(const ControlMission& mission, const HSystem& sys
   if (normal || kind == MissionType::Sniper) SetText(txtMissionDiff, l.difficulty);
   if (!l.hasRow) return;
 
-  if (!Picture(picScene, l.picScene) && !l.picSceneFallback.empty()) Picture(picScene, l.picSceneFallback);
+  if (!Picture(picScene, l.picScene, false, !l.picSceneFallback.empty()) && !l.picSceneFallback.empty()) {
+    Picture(picScene, l.picSceneFallback);
+  }
   if (endless) {
     SetActive(dailyBonusOB, false);
     SetActive(goWarning, false);

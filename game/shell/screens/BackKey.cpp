@@ -24,6 +24,13 @@ bool RegisterHandlers() {
 }
 const bool g_handlers = RegisterHandlers();
 
+bool UnderHiddenScreen(const hm::SceneObject& button) {
+  for (const HiddenScreen* mark : button.GetComponentsInParent<HiddenScreen>()) {
+    if (mark->hidden) return true;
+  }
+  return false;
+}
+
 // The stack without buttons destroyed before they could leave it; null without the root object.
 std::vector<hm::Ref<BackHWMine>>* LiveStack() {
   auto* stack = ShellLink::BackStack();
@@ -35,6 +42,7 @@ std::vector<hm::Ref<BackHWMine>>* LiveStack() {
 HM_REGISTER_COMPONENT(BackHWMine)
 HM_REGISTER_COMPONENT(WaitingPopup)
 HM_REGISTER_COMPONENT(NoticeControl)
+HM_REGISTER_COMPONENT(HiddenScreen)
 
 // --- back key ---
 
@@ -63,9 +71,37 @@ void BackHWMine::SubBack(hm::SceneObject* go) {
   }
 }
 
-void BackHWMine::OnEnable() { AddBack(sceneObject()); }
+void BackHWMine::Withdraw(hm::SceneObject& screen) {
+  HiddenScreen* mark = screen.GetComponent<HiddenScreen>();
+  if (!mark) mark = screen.AddComponent<HiddenScreen>();
+  mark->hidden = true;
+  for (BackHWMine* button : screen.GetComponentsInChildren<BackHWMine>()) {
+    if (!button->isActiveAndEnabled() || button->withdrawn_) continue;
+    button->withdrawn_ = true;
+    SubBack(button->sceneObject());
+  }
+}
 
-void BackHWMine::OnDisable() { SubBack(sceneObject()); }
+void BackHWMine::Restore(hm::SceneObject& screen) {
+  HiddenScreen* mark = screen.GetComponent<HiddenScreen>();
+  if (!mark || !mark->hidden) return;
+  mark->hidden = false;
+  for (BackHWMine* button : screen.GetComponentsInChildren<BackHWMine>()) {
+    if (!button->withdrawn_ || UnderHiddenScreen(*button->sceneObject())) continue;
+    button->withdrawn_ = false;
+    if (button->isActiveAndEnabled()) AddBack(button->sceneObject());
+  }
+}
+
+void BackHWMine::OnEnable() {
+  withdrawn_ = UnderHiddenScreen(*sceneObject());
+  if (!withdrawn_) AddBack(sceneObject());
+}
+
+void BackHWMine::OnDisable() {
+  withdrawn_ = false;
+  SubBack(sceneObject());
+}
 
 void BackHWMine::Update() {
   // One press serves one button: the one below must not react when the top one closed this frame.

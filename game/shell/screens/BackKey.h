@@ -21,11 +21,25 @@ class BackHWMine : public hm::Component {
   static hm::SceneObject* lastBackActive();
   static void AddBack(hm::SceneObject* go);
   static void SubBack(hm::SceneObject* go);
+  // A screen the screen manager hides by shrinking it (or turning it edge-on) stays active: its
+  // buttons leave the stack while it is hidden, and come back on top when it is shown again.
+  static void Withdraw(hm::SceneObject& screen);
+  static void Restore(hm::SceneObject& screen);
 
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+
+ private:
+  bool withdrawn_ = false;  // enabled, but its screen is hidden: out of the stack until shown
+};
+
+// Put on a screen the screen manager hides while it stays active; buttons enabled under it then
+// wait for the screen to be shown.
+class HiddenScreen : public hm::Component {
+ public:
+  bool hidden = false;
 };
 
 class WaitingPopup : public hm::Component {

@@ -57,6 +57,7 @@ void GuiManager::Show(GuiController& controller, const ScreenParams& params) {
       } else {
         screen->transform()->SetLocalScale(hm::Vector3::One());
       }
+      BackHWMine::Restore(*screen);
     }
   } else {
     hm::SceneObject* screen = controller.Init();
@@ -81,6 +82,7 @@ void GuiManager::Hide(GuiController& controller, const ScreenParams& params) {
     } else {
       screen->transform()->SetLocalScale({kHiddenScale, kHiddenScale, kHiddenScale});
     }
+    BackHWMine::Withdraw(*screen);
   }
   controller.Hide(params);
 }

@@ -436,8 +436,7 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"world-ops lobby", OpenWorldOpsLobby},
       {"mod inventory", OpenWorldOpsLobby, {TapMods}},
       {"loot-box shop", OpenWorldOpsLobby, {TapMods, TapLootBoxes}},
-      // Hidden, the crate screen's content stays registered for the back key: it takes none.
-      {"event crates", OpenEventCrates, {}, {}, false, false, true},
+      {"event crates", OpenEventCrates},
       {"event weeks", OpenEventWeeks},
       {"login reward", OpenLoginReward, {AwaitQueue}},
       {"level-up box", OpenLevelUp},
@@ -626,7 +625,10 @@ bool ScreenLintRoad::PressBack() {
   if (!back || back == before_.front().Get() || (map && back->transform()->IsChildOf(*map->transform()))) {
     back = ScreenBackButton();
     // Its own BACK is still up and the key does not reach it: a player's back key does nothing here.
-    if (back && !backKeyIgnored_) hm::LogInfo("screen lint: " + closingName_ + ": " + back->name() + " takes no back key; tapped");
+    if (back && !backKeyIgnored_) {
+      hm::LogWarning("screen lint: " + closingName_ + ": " + back->name() + " takes no back key; tapped");
+      ++findings_;
+    }
   }
   if (!back) return false;
   hm::UICamera::SetHoveredObject(back);

@@ -96,12 +96,33 @@ TEST_F(SpriteTest, FlipSwapsTextureCoordinates) {
   EXPECT_EQ(flipped[3], (Vector2{plain[0].x, plain[3].y}));
 }
 
-TEST_F(SpriteTest, UnknownSpriteDrawsNothingAndSaysSo) {
+TEST_F(SpriteTest, UnknownSpriteDrawsNothingAndSaysSoAtTheFramesEnd) {
   test::LogCapture log;
   sprite->SetSpriteName("missing");
-  EXPECT_TRUE(log.Contains("missing"));
   EXPECT_FALSE(sprite->isValid());
   EXPECT_TRUE(sprite->BuildQuads().empty());
+  h.Step();
+  EXPECT_TRUE(log.Contains("sprite 'missing' is not in the atlas of 'Sprite'"));
+}
+
+// A caller that sets the name first and then finds the atlas holding it logs nothing; a sprite set
+// while hidden is judged once it shows.
+TEST_F(SpriteTest, ANameResolvedWithinTheFrameIsNotLogged) {
+  test::LogCapture log;
+  sprite->SetSpriteName("icon_gold_1");
+  sprite->SetAtlas(UIAtlas::Load("Atlas/Icon"));
+  h.Step(2);
+  EXPECT_FALSE(log.Contains("icon_gold_1"));
+
+  UISprite* hidden = h.Create("Hidden")->AddComponent<UISprite>();
+  hidden->SetAtlas(atlas);
+  hidden->sceneObject()->SetActive(false);
+  hidden->SetSpriteName("nowhere");
+  h.Step();
+  EXPECT_FALSE(log.Contains("nowhere"));
+  hidden->sceneObject()->SetActive(true);
+  h.Step();
+  EXPECT_TRUE(log.Contains("sprite 'nowhere' is not in the atlas of 'Hidden'"));
 }
 
 TEST(AtlasParse, MalformedDescriptionsAreRefused) {

@@ -24,6 +24,7 @@
 #include "game/events/EventNotiPopup.h"
 #include "game/events/EventStatics.h"
 #include "game/events/FrankensteinEvent.h"
+#include "engine/input/InputFeed.h"
 #include "game/events/HalloweenEvent.h"
 #include "game/events/HalloweenEventButton.h"
 #include "game/events/ItemExchangeEvent.h"
@@ -434,6 +435,18 @@ TEST_F(CrateTest, TheTenthOpeningIsABigWinAndTheBarDrainsAfterTheShow) {
   EXPECT_EQ(screen->state, HalloweenEvent::State::ExChange);
   EXPECT_FALSE(screen->willResetSilverBox);
   EXPECT_EQ(screen->barLabels[0]->text(), "0/10");
+}
+
+// The back key answers what is on top: the info overlay first, then the crates.
+TEST_F(CrateTest, TheBackKeyClosesTheInfoOverlayBeforeTheCrates) {
+  hm::InputFeed feed(harness.world(), [this] { harness.Step(); });
+  harness.Step();
+  screen->ShowInfo();
+  feed.PressKey(hm::KeyCode::Escape);
+  EXPECT_FALSE(screen->infoPanel->activeSelf());
+  EXPECT_TRUE(screen->content->activeSelf());
+  feed.PressKey(hm::KeyCode::Escape);
+  EXPECT_FALSE(screen->content->activeSelf());
 }
 
 TEST_F(CrateTest, TooFewTokensOrNoPriceSellNothing) {

@@ -93,8 +93,11 @@ TEST_F(PromoPackObjectTest, ThePriceFollowsTheKindOfProduct) {
     int purchaseId;
     const char* price;  // null: the store's text, whatever it is
     bool goldIcon;
+    // Beside the coin, or alone in the middle of the button.
+    hm::TextAlignment align;
   };
-  for (const Case& c : {Case{-100, "", false}, Case{-20, "50", true}, Case{4, nullptr, false}}) {
+  for (const Case& c : {Case{-100, "", false, hm::TextAlignment::Right}, Case{-20, "50", true, hm::TextAlignment::Right},
+                        Case{4, nullptr, false, hm::TextAlignment::Center}}) {
     SCOPED_TRACE(c.purchaseId);
     PromoPackObject* card = Card(Pack(0, 0, c.purchaseId, 50));
     ASSERT_NE(card, nullptr);
@@ -102,6 +105,7 @@ TEST_F(PromoPackObjectTest, ThePriceFollowsTheKindOfProduct) {
     if (c.price) EXPECT_EQ(Text(card->promoPackPrice), c.price);
     else EXPECT_FALSE(Text(card->promoPackPrice).empty());
     EXPECT_EQ(Shown(card->promoPackPriceIcon), c.goldIcon);
+    EXPECT_EQ(card->promoPackPrice->alignment(), c.align);
   }
 }
 

@@ -5,6 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputFeed.h"
 #include "game/shell/screens/BackKey.h"
+#include "game/shell/screens/GuiController.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "game/shell/screens/ShellLink.h"
 
@@ -22,6 +24,39 @@ class CloseOnClick : public hm::Component {
 };
 const bool g_registered = (hm::Messages<CloseOnClick>::On("OnClick", &CloseOnClick::OnClick), true);
 
+// A back button that closes its screen through the dialog history, as the lobby's screens do.
+class HistoryBack : public hm::Component {
+ public:
+  void OnClick() {
+    ++clicks;
+    GuiManager::Existing()->HideHide(transform()->parent()->sceneObject());
+  }
+  int clicks = 0;
+};
+const bool g_history = (hm::Messages<HistoryBack>::On("OnClick", &HistoryBack::OnClick), true);
+
+// A screen the manager builds, with a back button and a panel (off) holding a second one.
+class BackScreenController : public GuiController {
+ public:
+  explicit BackScreenController(bool edgeOn) : edgeOn_(edgeOn) {}
+  hm::SceneObject* Init() override {
+    guiObject = world()->CreateObject(name() + "Screen");
+    hm::SceneObject* back = world()->CreateObject("Back", guiObject->transform());
+    clicks = back->AddComponent<CloseOnClick>();
+    back->AddComponent<BackHWMine>();
+    panel = world()->CreateObject("Panel", guiObject->transform());
+    panel->SetActive(false);
+    world()->CreateObject("PanelBack", panel->transform())->AddComponent<BackHWMine>();
+    return GuiController::Init();
+  }
+  bool HidesEdgeOn() const override { return edgeOn_; }
+  CloseOnClick* clicks = nullptr;
+  hm::SceneObject* panel = nullptr;
+
+ private:
+  bool edgeOn_;
+};
+
 class BackKeyTest : public ScreenFixture {
  protected:
   BackKeyTest() : feed(harness.world(), [this] { harness.Step(); }) { (void)g_registered; }
@@ -35,6 +70,18 @@ class BackKeyTest : public ScreenFixture {
     return close;
   }
 
+  // The first press closes `top` alone, the second `below`, and the stack is empty.
+  template <class Top, class Below>
+  void PressTwice(const Top& top, const Below& below) {
+    feed.PressKey(hm::KeyCode::Escape);
+    EXPECT_EQ(top.clicks, 1);
+    EXPECT_EQ(below.clicks, 0);
+    EXPECT_EQ(BackHWMine::lastBackActive(), below.sceneObject());
+    feed.PressKey(hm::KeyCode::Escape);
+    EXPECT_EQ(below.clicks, 1);
+    EXPECT_EQ(BackHWMine::lastBackActive(), nullptr);
+  }
+
   hm::InputFeed feed;
 };
 
@@ -43,13 +90,7 @@ TEST_F(BackKeyTest, TwoPressesCloseTheTopScreenThenTheOneBelow) {
   CloseOnClick* b = Screen("B");
   harness.Step();
   EXPECT_EQ(BackHWMine::lastBackActive(), b->sceneObject());
-  feed.PressKey(hm::KeyCode::Escape);
-  EXPECT_EQ(b->clicks, 1);
-  EXPECT_EQ(a->clicks, 0);
-  EXPECT_EQ(BackHWMine::lastBackActive(), a->sceneObject());
-  feed.PressKey(hm::KeyCode::Escape);
-  EXPECT_EQ(a->clicks, 1);
-  EXPECT_EQ(BackHWMine::lastBackActive(), nullptr);
+  PressTwice(*b, *a);
 }
 
 TEST_F(BackKeyTest, OnePressNeverReachesTheScreenBelowInTheSameFrame) {
@@ -77,6 +118,50 @@ TEST(BackKeyWorlds, EachWorldAnswersItsOwnPressOnTheSameFrameNumber) {
     harness.Step(2);
     feed.PressKey(hm::KeyCode::Escape);
     EXPECT_EQ(close->clicks, 1) << "world " << run;
+  }
+}
+
+TEST_F(BackKeyTest, ScreensClosedThroughTheHistoryHandTheKeyBack) {
+  (void)g_history;
+  hm::SceneObject* a = Dialog("A", false);
+  hm::SceneObject* b = Dialog("B", false);
+  auto* backA = harness.Create("BackA", a->transform())->AddComponent<HistoryBack>();
+  backA->sceneObject()->AddComponent<BackHWMine>();
+  auto* backB = harness.Create("BackB", b->transform())->AddComponent<HistoryBack>();
+  backB->sceneObject()->AddComponent<BackHWMine>();
+  gui->ShowShow(a);
+  gui->ShowShow(b);  // A hidden under B
+  EXPECT_EQ(ShellLink::BackStack()->size(), 1u);
+  PressTwice(*backB, *backA);
+}
+
+// The manager hides its screens by shrinking them (the battle HUD by turning it edge-on): they stay
+// active, and their buttons must not answer until the screen is shown again, then on top.
+TEST_F(BackKeyTest, AScreenTheManagerHidesTakesNoKeyUntilShownAgain) {
+  for (bool edgeOn : {false, true}) {
+    SCOPED_TRACE(edgeOn ? "edge-on" : "shrunk");
+    auto* screen = harness.Create(edgeOn ? "Hud" : "Shop")->AddComponent<BackScreenController>(edgeOn);
+    gui->Show(*screen);
+    harness.Step();
+    gui->Hide(*screen);
+    screen->panel->SetActive(true);  // a panel opened while hidden waits too
+    feed.PressKey(hm::KeyCode::Escape);
+    EXPECT_EQ(screen->clicks->clicks, 0);
+    EXPECT_EQ(BackHWMine::lastBackActive(), nullptr);
+
+    CloseOnClick* other = Screen("Other");  // opened while the screen was hidden
+    gui->Show(*screen);
+    ASSERT_EQ(ShellLink::BackStack()->size(), 3u);
+    EXPECT_EQ(ShellLink::BackStack()->front()->sceneObject(), other->sceneObject());
+    EXPECT_EQ(BackHWMine::lastBackActive()->name(), "PanelBack");
+    screen->panel->SetActive(false);
+    feed.PressKey(hm::KeyCode::Escape);
+    EXPECT_EQ(screen->clicks->clicks, 1);
+    EXPECT_EQ(other->clicks, 0);
+
+    other->sceneObject()->SetActive(false);
+    gui->Hide(*screen);
+    EXPECT_TRUE(ShellLink::BackStack()->empty());
   }
 }
 

@@ -1,9 +1,15 @@
 // The battle's no-internet watch and the world map's new-feature popup.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "BuildOptions.h"
 #include "ScreenFixture.h"
 #include "engine/assets/SceneFiles.h"
+#include "engine/core/AppPaths.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/net/Reachability.h"
@@ -129,6 +135,19 @@ TEST_F(SmallPopupsTest, TheMapSceneBringsTheLogOverlayInDeveloperBuilds) {
   EXPECT_EQ(harness.world().FindObjectOfType<BoxLogs>(), nullptr);
 #endif
   HSystem::after_initscene = false;
+}
+
+// A shipped build is built without the developer tools and adds no strip, so the content it ships
+// must carry none: no scene or template names the overlay.
+TEST(ShippedContent, NoSceneOrTemplateCarriesTheLogOverlay) {
+  std::string carriers;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(hm::AppPaths::contentDir())) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (text.find("\"BoxLogs\"") != std::string::npos) carriers += entry.path().string() + " ";
+  }
+  EXPECT_EQ(carriers, "");
 }
 
 TEST_F(SmallPopupsTest, RetryWhileOfflineKeepsTheGameFrozenOnlineResumes) {
