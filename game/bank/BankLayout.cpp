@@ -2,6 +2,7 @@
 // notched and narrow screens.
 #include <cmath>
 
+#include "engine/assets/Template.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
@@ -25,9 +26,13 @@ constexpr std::int32_t kFrameInset = 100;
 void GuiPayment::Init() {
   isInitialised = false;
   if (GuiManager* gui = GuiManager::Existing()) bigmap = gui->bigMap;
+  cellSource_ = hm::Template::Load(kCellPath);
+  sceneObject()->SetActive(false);
+}
+
+void GuiPayment::MarkBoostSale() {
   const HSystem* sys = HSystem::Existing();
   if (hm::UILabel* badge = lbSaleOfBoost.Get()) badge->SetText(sys && sys->idBoostSale() != -1 ? "Sale" : "");
-  sceneObject()->SetActive(false);
 }
 
 std::int32_t GuiPayment::BackdropWidth() const {

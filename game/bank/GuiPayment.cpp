@@ -130,7 +130,11 @@ void GuiPayment::ShowPayment(BankShopTab type, std::optional<std::int32_t> param
   sceneObject()->SetActive(true);
   transform()->SetLocalScale({1, 1, 1});
   if (GuiManager* gui = GuiManager::Existing()) gui->ShowShow(sceneObject(), false);
-  if (!isInitialised) InitAllBankingGUI();
+  if (!isInitialised) {
+    // At the first opening, not the drawing: the bank may be drawn behind the loading screen.
+    MarkBoostSale();
+    InitAllBankingGUI();
+  }
   ReadyShowPayment(type, param);
   sys->dailyQuestManager().Counter(kQuestEnterStore);
 }
@@ -414,7 +418,7 @@ void GuiPayment::InitAllBankingGUI() {
   const auto table = c.configBasicGamePack();
   limitedPacks.clear();
   dailyPacks.clear();
-  const auto source = hm::Template::Load(kCellPath);
+  const auto source = cellSource_ ? cellSource_ : hm::Template::Load(kCellPath);
   const std::size_t rows = table ? table->records().size() : 0;
   for (std::size_t k = 1; k <= rows; ++k) {
     const auto cell = table->GetConfigByIndex(static_cast<std::uint8_t>(k));

@@ -19,6 +19,7 @@
 
 namespace hm {
 class SceneObject;
+class Template;
 class Transform;
 class UIButton;
 class UILabel;
@@ -90,6 +91,8 @@ class GuiPayment final : public hm::Component {
   // The bank, drawn and set up (Init, UpdateDraggablePanel, the notched or narrow layout) on first use.
   static GuiPayment* instance();
   void Init();
+  // The boost tab's "Sale" badge as the boost sale stands now.
+  void MarkBoostSale();
   // The pack list clipped to the backdrop's width (80 less on a notched screen).
   void UpdateDraggablePanel();
   void AutoScaleIphoneX();
@@ -153,6 +156,8 @@ class GuiPayment final : public hm::Component {
 
   float packDueAt_ = -1, cashDueAt_ = -1;
   float cellsWidth_ = 0;  // the bank cells' columns on the Pack tab, before its offer cards
+  // Read when the bank is drawn, which may be behind the loading screen; its cells are built at the first opening.
+  std::shared_ptr<const hm::Template> cellSource_;
 };
 
 }  // namespace VIrizuzu

@@ -1,5 +1,6 @@
 #include "game/events/EventStatics.h"
 #include "game/events/LazyEventController.h"
+#include "game/bank/GuiPayment.h"
 #include "game/startup/StartLoadings.h"
 
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/online/BundleUtil.h"
 #include "game/shop/ShopStartup.h"
 #include "game/quests/QuestStartup.h"
+#include "game/shell/screens/GuiManager.h"
 #include "game/startup/FastLogin.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/loading/LoadingManager.h"
@@ -85,6 +87,11 @@ void ReturnSniperBullet(HSystem& sys) {
 }
 
 }  // namespace
+
+void WarmLobbyScreens() {
+  (void)GuiPayment::instance();
+  if (GuiManager* gui = GuiManager::instance()) (void)gui->guiQuest();
+}
 
 void FirstLoading::Update(int32_t stepNumber) {
   Loading::Update(stepNumber);
@@ -158,6 +165,7 @@ void FirstLoading::Update(int32_t stepNumber) {
     case 96:
       Caption(*manager, "RegionMap pictures");
       WarmRegionMap();
+      WarmLobbyScreens();
       break;
     case 98:
       Caption(*manager, "SwitchState MAP");
@@ -225,6 +233,7 @@ void MapLoading::Update(int32_t stepNumber) {
       // After a quick start's first battle the region map has not been drawn yet.
       Caption(*manager, "RegionMap pictures");
       WarmRegionMap();
+      WarmLobbyScreens();
       break;
     case 99:
       Caption(*manager, "SwitchState Map");

@@ -26,6 +26,10 @@ class FastLoginLoading : public Loading {
   void Update(int32_t stepNumber) override;
 };
 
+// The bank and quest screens drawn (hidden, once per run) while the loading screen is up, so their
+// first opening from the lobby does not read and build their templates within a frame.
+void WarmLobbyScreens();
+
 // Installs the three kinds' makers on the driver (kinds already installed are kept).
 void InstallStartLoadings(LoadingManager& loading);
 

@@ -102,15 +102,23 @@ TEST_F(GuiPaymentTest, EveryTabDrawsItsShippedOffersAsCards) {
   EXPECT_TRUE(bank->Tabs[1].Get()->isEnabled());
 }
 
-TEST_F(GuiPaymentTest, TheSetUpMarksARunningBoostSaleAndTheNotchedLayoutMovesTheExit) {
+// The bank may be drawn behind the loading screen: the badge follows the sale as the first opening finds it.
+TEST_F(GuiPaymentTest, TheFirstOpeningMarksTheBoostSaleAsItStandsThenAndTheNotchedLayoutMovesTheExit) {
   ASSERT_NE(bank, nullptr);
-  sys().idBoostSale(1);
-  bank->Init();
-  EXPECT_EQ(Text(bank->lbSaleOfBoost), "Sale");
-  EXPECT_FALSE(bank->sceneObject()->activeSelf());
-  sys().idBoostSale(-1);
-  bank->Init();
-  EXPECT_EQ(Text(bank->lbSaleOfBoost), "");
+  struct Case {
+    std::int32_t saleAtDrawing, saleAtOpening;
+    const char* badge;
+  };
+  for (const Case& c : {Case{-1, 1, "Sale"}, Case{1, -1, ""}, Case{1, 1, "Sale"}}) {
+    SCOPED_TRACE(std::to_string(c.saleAtDrawing) + " then " + std::to_string(c.saleAtOpening));
+    sys().idBoostSale(c.saleAtDrawing);
+    bank->Init();
+    EXPECT_FALSE(bank->sceneObject()->activeSelf());
+    sys().idBoostSale(c.saleAtOpening);
+    MapScreens::Current().OpenBank(MapScreens::kBankPack);
+    EXPECT_EQ(Text(bank->lbSaleOfBoost), c.badge);
+    bank->OnCloseClick();
+  }
   const float x = bank->BigBank_Exit->localPosition().x;
   bank->AutoScaleIphoneX();
   EXPECT_FLOAT_EQ(bank->BigBank_Exit->localPosition().x, x + 50);
