@@ -140,9 +140,8 @@ PoseMixer::Binding PoseMixer::Bind(Transform& root, const AnimationClip& clip) {
         binding.push_back(-1);
         continue;
       }
-      Slot slot;
-      slot.target = target;
-      slots_.push_back(std::move(slot));
+      bones_.emplace_back(target);
+      slots_.emplace_back();
       it = byPath_.emplace(curve.path, static_cast<int>(slots_.size()) - 1).first;
     }
     binding.push_back(it->second);
@@ -160,6 +159,7 @@ PoseMixer::Binding PoseMixer::Bind(Transform& root, const AnimationClip& clip) {
 }
 
 void PoseMixer::Reset() {
+  bones_.clear();
   slots_.clear();
   byPath_.clear();
 }
@@ -213,9 +213,9 @@ void PoseMixer::Add(const AnimationClip& clip, const Binding& binding, float loc
 void PoseMixer::ResolveTargets() {
   // The bones lie all over the heap: looking them all up in one tight pass lets their cache
   // misses overlap instead of waiting one by one between curve evaluations.
-  targets_.resize(slots_.size());
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
-    Transform* t = slots_[i].target.Get();
+  targets_.resize(bones_.size());
+  for (std::size_t i = 0; i < bones_.size(); ++i) {
+    Transform* t = bones_[i].Get();
     targets_[i] = t;
     if (t) __builtin_prefetch(t, 1);
   }
@@ -242,9 +242,10 @@ void PoseMixer::Write(const AnimationClip& clip, const Binding& binding, float l
 }
 
 void PoseMixer::Apply() {
-  for (Slot& s : slots_) {
-    Transform* t = s.target.Get();
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    Transform* t = bones_[i].Get();
     if (!t) continue;
+    const Slot& s = slots_[i];
     if (s.positionWeight > 0.0f) t->SetLocalPosition(s.position / s.positionWeight);
     if (s.rotationWeight > 0.0f) t->SetLocalRotation(Quaternion::Normalize(s.rotation));
     if (s.scaleWeight > 0.0f) t->SetLocalScale(s.scale / s.scaleWeight);

@@ -56,7 +56,6 @@ class PoseMixer {
 
  private:
   struct Slot {
-    Ref<Transform> target;
     Vector3 position{};
     float positionWeight = 0.0f;
     Quaternion rotation{0.0f, 0.0f, 0.0f, 0.0f};
@@ -66,6 +65,9 @@ class PoseMixer {
   };
   void AddRotation(Slot& slot, Quaternion q, float weight);
   void ResolveTargets();
+  // Each slot's bone, kept apart from the sums: a write of one clip reads only these, and a
+  // crowd's thousands of bones then share cache lines.
+  std::vector<Ref<Transform>> bones_;
   std::vector<Slot> slots_;
   std::vector<Transform*> targets_;  // each slot's bone for one write, none once destroyed
   std::unordered_map<std::string, int> byPath_;

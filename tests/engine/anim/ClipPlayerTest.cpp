@@ -351,6 +351,37 @@ TEST_F(ClipPlayerTest, AnInstantiatedCopyAnimatesItsOwnBones) {
   EXPECT_NEAR(BoneX(), 1.0f, 1e-4f);
 }
 
+// A limb torn off and destroyed while its clips still name it: the bones left go on moving, each
+// with its own curve, whether one clip writes them alone or two are mixed.
+TEST_F(ClipPlayerTest, ABoneDestroyedMidClipIsSkippedAndTheOthersKeepTheirCurves) {
+  for (const bool mixed : {false, true}) {
+    SCOPED_TRACE(mixed ? "mixed" : "alone");
+    SceneObject* body = h.Create("Body");
+    SceneObject* arm = h.Create("Arm", body->transform());
+    Transform* hip = h.Create("Hip", body->transform())->transform();
+    Transform* leg = h.Create("Leg", body->transform())->transform();
+    auto walk = MoveClip("Walk", 1.0f, WrapMode::Loop, "Arm", 0.0f, 10.0f);
+    for (const auto& [path, end] : {std::pair{"Hip", 30.0f}, std::pair{"Leg", 20.0f}}) {
+      ClipCurve curve = walk->curves().front();
+      curve.path = path;
+      curve.channels[0] = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, end);
+      walk->AddCurve(std::move(curve));
+    }
+    auto* own = body->AddComponent<ClipPlayer>();
+    own->playAutomatically = false;
+    own->AddClip(walk);
+    own->AddClip(MoveClip("Still", 1.0f, WrapMode::Loop, "Leg", 0.0f, 0.0f));
+    own->Play("Walk");
+    if (mixed) own->Blend("Still", 1.0f, 0.0f);
+    own->Advance(0.1f);  // binds Arm, Hip and Leg
+    h.world().DestroyImmediate(arm);
+    own->Advance(0.4f);
+    EXPECT_NEAR(hip->localPosition().x, 15.0f, 1e-4f);
+    EXPECT_NEAR(leg->localPosition().x, mixed ? 5.0f : 10.0f, 1e-4f);
+    h.world().DestroyImmediate(body);
+  }
+}
+
 TEST(AnimationProperties, TemplatesNameClipsAndControllersByPath) {
   test::TempContent content;
   content.Write("Anim/Idle.json", R"({"name": "Idle", "wrapMode": "Loop", "length": 1})");
