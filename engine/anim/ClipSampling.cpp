@@ -142,6 +142,7 @@ PoseMixer::Binding PoseMixer::Bind(Transform& root, const AnimationClip& clip) {
       }
       bones_.emplace_back(target);
       slots_.emplace_back();
+      targetsFresh_ = false;
       it = byPath_.emplace(curve.path, static_cast<int>(slots_.size()) - 1).first;
     }
     binding.push_back(it->second);
@@ -159,6 +160,7 @@ PoseMixer::Binding PoseMixer::Bind(Transform& root, const AnimationClip& clip) {
 }
 
 void PoseMixer::Reset() {
+  targetsFresh_ = false;
   bones_.clear();
   slots_.clear();
   byPath_.clear();
@@ -210,9 +212,18 @@ void PoseMixer::Add(const AnimationClip& clip, const Binding& binding, float loc
   }
 }
 
-void PoseMixer::ResolveTargets() {
-  // The bones lie all over the heap: looking them all up in one tight pass lets their cache
-  // misses overlap instead of waiting one by one between curve evaluations.
+void PoseMixer::ResolveTargets(std::uint64_t objectsFreed) {
+  // The bones lie all over the heap: touching them all in one tight pass lets their cache misses
+  // overlap instead of waiting one by one between curve evaluations.
+  if (targetsFresh_ && resolvedAt_ == objectsFreed) {
+    // No object freed since the last look-up: every bone found then still stands.
+    for (Transform* t : targets_) {
+      if (t) __builtin_prefetch(t, 1);
+    }
+    return;
+  }
+  targetsFresh_ = true;
+  resolvedAt_ = objectsFreed;
   targets_.resize(bones_.size());
   for (std::size_t i = 0; i < bones_.size(); ++i) {
     Transform* t = bones_[i].Get();
@@ -221,8 +232,9 @@ void PoseMixer::ResolveTargets() {
   }
 }
 
-void PoseMixer::Write(const AnimationClip& clip, const Binding& binding, float localTime) {
-  ResolveTargets();
+void PoseMixer::Write(const AnimationClip& clip, const Binding& binding, float localTime,
+                      std::uint64_t objectsFreed) {
+  ResolveTargets(objectsFreed);
   const auto& curves = clip.curves();
   const std::size_t n = std::min(curves.size(), binding.size());
   for (std::size_t i = 0; i < n; ++i) {

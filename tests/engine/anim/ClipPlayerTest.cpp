@@ -382,6 +382,18 @@ TEST_F(ClipPlayerTest, ABoneDestroyedMidClipIsSkippedAndTheOthersKeepTheirCurves
   }
 }
 
+// A clip added after the first frames brings bones of its own: they move from its first frame.
+TEST_F(ClipPlayerTest, AClipAddedLaterMovesTheBonesItBrings) {
+  player->AddClip(MoveClip("Walk", 1.0f, WrapMode::Loop, "Bip001", 0.0f, 10.0f));
+  player->Play("Walk");
+  player->Advance(0.1f);
+  Transform* arm = h.Create("Arm", root->transform())->transform();
+  player->AddClip(MoveClip("Wave", 1.0f, WrapMode::Loop, "Arm", 0.0f, 20.0f));
+  player->Play("Wave");
+  player->Advance(0.25f);
+  EXPECT_NEAR(arm->localPosition().x, 5.0f, 1e-4f);
+}
+
 TEST(AnimationProperties, TemplatesNameClipsAndControllersByPath) {
   test::TempContent content;
   content.Write("Anim/Idle.json", R"({"name": "Idle", "wrapMode": "Loop", "length": 1})");
