@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace hm {
 
@@ -390,6 +391,8 @@ void ClipPlayer::StepStates(float deltaTime, std::vector<AnimationEvent>& events
 }
 
 void ClipPlayer::WritePose() {
+  const World* w = world();
+  if (!w) return;  // no object, no bones
   drawn_.clear();
   for (ClipState* s : live_) {
     if (s->enabled_ && !s->waiting_ && s->weight_ > 0.0f && s->bound_) drawn_.push_back(s);
@@ -416,7 +419,8 @@ void ClipPlayer::WritePose() {
     const ClipState& s = *drawn_[static_cast<std::size_t>(
         std::find_if(drawnWeights_.begin(), drawnWeights_.end(), adds) - drawnWeights_.begin())];
     if (!s.binding_.repeats) {
-      mixer_.Write(*s.clip_, s.binding_, detail::WrapClipTime(s.time_, s.length(), EffectiveWrap(s)));
+      mixer_.Write(*s.clip_, s.binding_, detail::WrapClipTime(s.time_, s.length(), EffectiveWrap(s)),
+                   w->objectsFreed());
       return;
     }
   }

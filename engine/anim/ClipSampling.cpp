@@ -140,9 +140,9 @@ PoseMixer::Binding PoseMixer::Bind(Transform& root, const AnimationClip& clip) {
         binding.push_back(-1);
         continue;
       }
-      Slot slot;
-      slot.target = target;
-      slots_.push_back(std::move(slot));
+      bones_.emplace_back(target);
+      slots_.emplace_back();
+      targetsFresh_ = false;
       it = byPath_.emplace(curve.path, static_cast<int>(slots_.size()) - 1).first;
     }
     binding.push_back(it->second);
@@ -160,6 +160,8 @@ PoseMixer::Binding PoseMixer::Bind(Transform& root, const AnimationClip& clip) {
 }
 
 void PoseMixer::Reset() {
+  targetsFresh_ = false;
+  bones_.clear();
   slots_.clear();
   byPath_.clear();
 }
@@ -210,19 +212,29 @@ void PoseMixer::Add(const AnimationClip& clip, const Binding& binding, float loc
   }
 }
 
-void PoseMixer::ResolveTargets() {
-  // The bones lie all over the heap: looking them all up in one tight pass lets their cache
-  // misses overlap instead of waiting one by one between curve evaluations.
-  targets_.resize(slots_.size());
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
-    Transform* t = slots_[i].target.Get();
+void PoseMixer::ResolveTargets(std::uint64_t objectsFreed) {
+  // The bones lie all over the heap: touching them all in one tight pass lets their cache misses
+  // overlap instead of waiting one by one between curve evaluations.
+  if (targetsFresh_ && resolvedAt_ == objectsFreed) {
+    // No object freed since the last look-up: every bone found then still stands.
+    for (Transform* t : targets_) {
+      if (t) __builtin_prefetch(t, 1);
+    }
+    return;
+  }
+  targetsFresh_ = true;
+  resolvedAt_ = objectsFreed;
+  targets_.resize(bones_.size());
+  for (std::size_t i = 0; i < bones_.size(); ++i) {
+    Transform* t = bones_[i].Get();
     targets_[i] = t;
     if (t) __builtin_prefetch(t, 1);
   }
 }
 
-void PoseMixer::Write(const AnimationClip& clip, const Binding& binding, float localTime) {
-  ResolveTargets();
+void PoseMixer::Write(const AnimationClip& clip, const Binding& binding, float localTime,
+                      std::uint64_t objectsFreed) {
+  ResolveTargets(objectsFreed);
   const auto& curves = clip.curves();
   const std::size_t n = std::min(curves.size(), binding.size());
   for (std::size_t i = 0; i < n; ++i) {
@@ -242,9 +254,10 @@ void PoseMixer::Write(const AnimationClip& clip, const Binding& binding, float l
 }
 
 void PoseMixer::Apply() {
-  for (Slot& s : slots_) {
-    Transform* t = s.target.Get();
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    Transform* t = bones_[i].Get();
     if (!t) continue;
+    const Slot& s = slots_[i];
     if (s.positionWeight > 0.0f) t->SetLocalPosition(s.position / s.positionWeight);
     if (s.rotationWeight > 0.0f) t->SetLocalRotation(Quaternion::Normalize(s.rotation));
     if (s.scaleWeight > 0.0f) t->SetLocalScale(s.scale / s.scaleWeight);

@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the animation module: wrapping playback time into a clip, finding the events a
 // stretch of playback passes, and mixing weighted clip poses onto bones.
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -51,12 +52,12 @@ class PoseMixer {
   void Add(const AnimationClip& clip, const Binding& binding, float localTime, float weight);
   void Apply();
   // The pose of one clip alone, written straight to the bones: what Begin, Add at any weight and
-  // Apply give for a single clip without repeats.
-  void Write(const AnimationClip& clip, const Binding& binding, float localTime);
+  // Apply give for a single clip without repeats. `objectsFreed` is the bones' world's count
+  // (World::objectsFreed): while it stands, the bones found for the last write are used again.
+  void Write(const AnimationClip& clip, const Binding& binding, float localTime, std::uint64_t objectsFreed);
 
  private:
   struct Slot {
-    Ref<Transform> target;
     Vector3 position{};
     float positionWeight = 0.0f;
     Quaternion rotation{0.0f, 0.0f, 0.0f, 0.0f};
@@ -65,9 +66,14 @@ class PoseMixer {
     float scaleWeight = 0.0f;
   };
   void AddRotation(Slot& slot, Quaternion q, float weight);
-  void ResolveTargets();
+  void ResolveTargets(std::uint64_t objectsFreed);
+  // Each slot's bone, kept apart from the sums: a write of one clip reads only these, and a
+  // crowd's thousands of bones then share cache lines.
+  std::vector<Ref<Transform>> bones_;
   std::vector<Slot> slots_;
-  std::vector<Transform*> targets_;  // each slot's bone for one write, none once destroyed
+  std::vector<Transform*> targets_;  // each slot's bone for a write, none once destroyed
+  bool targetsFresh_ = false;        // targets_ match bones_ as of resolvedAt_
+  std::uint64_t resolvedAt_ = 0;
   std::unordered_map<std::string, int> byPath_;
 };
 

@@ -378,6 +378,7 @@ void World::FreeObject(SceneObject* o) {
     objects_[index]->worldIndex_ = index;
   }
   objects_.pop_back();
+  ++objectsFreed_;
   owned->Kill();
   owned->transform_->Kill();
   for (const auto& c : owned->components_) c->Kill();

@@ -159,6 +159,9 @@ class World {
   // Every object (active or not) in every scene, depth first.
   std::vector<SceneObject*> AllObjects() const;
   std::size_t objectCount() const { return objects_.size(); }
+  // How many objects the world has freed so far: a pointer taken from a Ref while this stood
+  // still points at a live object yet.
+  std::uint64_t objectsFreed() const { return objectsFreed_; }
 
   // --- scenes ---
   // Scene names by build index (the scene list of the content).
@@ -293,6 +296,7 @@ class World {
   // a component of it attached, a root holding it added, an object holding it made active (for
   // active-only searches), or a scene added (the epoch).
   std::uint64_t findableEpoch_ = 0;
+  std::uint64_t objectsFreed_ = 0;
   struct FindMiss {
     detail::ComponentCaster cast;
     bool includeInactive;

@@ -308,12 +308,15 @@ float NavHost::AllowedSpeed(const NavCrowd& c, NavAgent& a) {
 void NavHost::WriteBack(float deltaTime) {
   for (const auto& c : crowds_) {
     if (!c) continue;
+    const NavMesh::Impl& mesh = c->mesh().impl();
     for (NavAgent* a : c->slots()) {
       if (!a) continue;
+      // The slot holds the agent, so its crowd entry is there: read it once for place and speed.
+      const dtCrowdAgent* ag = c->Get(*a);
       Transform* t = a->transform();
-      t->SetPosition(a->Lifted(c->Position(*a)));
+      t->SetPosition(a->Lifted(mesh.FromMesh(ag->npos)));
       a->written_ = t->position();
-      const Vector3 v = a->velocity();
+      const Vector3 v = mesh.FromMesh(ag->vel);
       const Vector3 flat{v.x, 0.0f, v.z};
       if (flat.SqrMagnitude() > kTurnMinSpeedSqr && a->angularSpeed_ > 0.0f) {
         t->SetRotation(Quaternion::RotateTowards(t->rotation(), Quaternion::LookRotation(flat),

@@ -378,9 +378,10 @@ void PhysicsBody::PlaceTriggers() {
 void PhysicsBody::SetPose(Vector3 position, Quaternion rotation) {
   position_ = position;
   rotation_ = rotation.Normalized();
-  rigid_->setWorldTransform(CenterOfMassTransform());
+  const btTransform centre = CenterOfMassTransform();
+  rigid_->setWorldTransform(centre);
   // A kinematic body keeps its last pose as the interpolation pose, so Bullet derives its velocity.
-  if (type_ != BodyType::Kinematic) rigid_->setInterpolationWorldTransform(CenterOfMassTransform());
+  if (type_ != BodyType::Kinematic) rigid_->setInterpolationWorldTransform(centre);
   if (inWorld_) {
     world_->bullet().updateSingleAabb(rigid_.get());
     if (isDynamic()) rigid_->activate(true);

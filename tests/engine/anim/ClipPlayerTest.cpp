@@ -351,6 +351,49 @@ TEST_F(ClipPlayerTest, AnInstantiatedCopyAnimatesItsOwnBones) {
   EXPECT_NEAR(BoneX(), 1.0f, 1e-4f);
 }
 
+// A limb torn off and destroyed while its clips still name it: the bones left go on moving, each
+// with its own curve, whether one clip writes them alone or two are mixed.
+TEST_F(ClipPlayerTest, ABoneDestroyedMidClipIsSkippedAndTheOthersKeepTheirCurves) {
+  for (const bool mixed : {false, true}) {
+    SCOPED_TRACE(mixed ? "mixed" : "alone");
+    SceneObject* body = h.Create("Body");
+    SceneObject* arm = h.Create("Arm", body->transform());
+    Transform* hip = h.Create("Hip", body->transform())->transform();
+    Transform* leg = h.Create("Leg", body->transform())->transform();
+    auto walk = MoveClip("Walk", 1.0f, WrapMode::Loop, "Arm", 0.0f, 10.0f);
+    for (const auto& [path, end] : {std::pair{"Hip", 30.0f}, std::pair{"Leg", 20.0f}}) {
+      ClipCurve curve = walk->curves().front();
+      curve.path = path;
+      curve.channels[0] = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, end);
+      walk->AddCurve(std::move(curve));
+    }
+    auto* own = body->AddComponent<ClipPlayer>();
+    own->playAutomatically = false;
+    own->AddClip(walk);
+    own->AddClip(MoveClip("Still", 1.0f, WrapMode::Loop, "Leg", 0.0f, 0.0f));
+    own->Play("Walk");
+    if (mixed) own->Blend("Still", 1.0f, 0.0f);
+    own->Advance(0.1f);  // binds Arm, Hip and Leg
+    h.world().DestroyImmediate(arm);
+    own->Advance(0.4f);
+    EXPECT_NEAR(hip->localPosition().x, 15.0f, 1e-4f);
+    EXPECT_NEAR(leg->localPosition().x, mixed ? 5.0f : 10.0f, 1e-4f);
+    h.world().DestroyImmediate(body);
+  }
+}
+
+// A clip added after the first frames brings bones of its own: they move from its first frame.
+TEST_F(ClipPlayerTest, AClipAddedLaterMovesTheBonesItBrings) {
+  player->AddClip(MoveClip("Walk", 1.0f, WrapMode::Loop, "Bip001", 0.0f, 10.0f));
+  player->Play("Walk");
+  player->Advance(0.1f);
+  Transform* arm = h.Create("Arm", root->transform())->transform();
+  player->AddClip(MoveClip("Wave", 1.0f, WrapMode::Loop, "Arm", 0.0f, 20.0f));
+  player->Play("Wave");
+  player->Advance(0.25f);
+  EXPECT_NEAR(arm->localPosition().x, 5.0f, 1e-4f);
+}
+
 TEST(AnimationProperties, TemplatesNameClipsAndControllersByPath) {
   test::TempContent content;
   content.Write("Anim/Idle.json", R"({"name": "Idle", "wrapMode": "Loop", "length": 1})");
