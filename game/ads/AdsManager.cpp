@@ -269,10 +269,11 @@ bool AdsManager::Show(const std::string& /*tag*/, MEDIATION_TYPE type) {
   return false;
 }
 
+// The rules alone never count as shown: a caller told true waits for `done`.
 bool AdsManager::ShowRewarded(const std::string& tag, std::function<void(bool)> done) {
-  const bool rulesShowed = Show(tag, MEDIATION_TYPE::REWARDED_VIDEO);
+  Show(tag, MEDIATION_TYPE::REWARDED_VIDEO);
   AdManager* wrapper = AdManager::Instance();
-  if (!isInit || !wrapper || !wrapper->IsRewardedAdAvailable()) return rulesShowed;
+  if (!isInit || !wrapper || !wrapper->IsRewardedAdAvailable()) return false;
   wrapper->ShowRewardedAd(std::move(done));
   return true;
 }

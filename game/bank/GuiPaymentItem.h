@@ -33,6 +33,7 @@ class GuiPaymentItem final : public hm::Component {
   static constexpr std::int32_t kTextSoldOut = 5167;     // price label of a sold-out row
   static constexpr std::int32_t kTextSoldOutBox = 5168;  // the box on a sold-out tap
   static constexpr std::int32_t kTextInUse = 5169;
+  // Not 5171: that row is the no-network notice everywhere else, so the daily box has its own.
   static constexpr std::int32_t kTextDailyBox = 27006;
   static constexpr std::int32_t kSalePrice = 1400;
 

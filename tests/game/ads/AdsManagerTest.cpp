@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "game/ads/AdsManager.h"
 #include "game/config/MetaTables.h"
 #include "tests/game/profile/ProfileFixture.h"
@@ -167,6 +168,24 @@ TEST_F(AdsManagerTest, TheDoubleRewardIsNeverOfferedButEachCheckIsCounted) {
   rules->DoubleRewardClick();
   EXPECT_EQ(prefs.GetInt("CurrentAdToday"), 1);
   EXPECT_FALSE(rules->CheckConditionDoubleReward());
+}
+
+// The ad day is the game clock's local day: 23:00 UTC two hours east is already the next day, and
+// the session count starts again when that clock passes midnight.
+TEST_F(AdsManagerTest, TheAdDayTurnsOverWithTheGameClock) {
+  hm::ManualClock clock(hm::UnixSecondsToTicks(1898895600), 2 * hm::kTicksPerHour);  // 2030-03-04 23:00 UTC
+  hm::ScopedClock scoped(clock);
+  rules->CheckConditionDoubleReward();
+  rules->CheckConditionDoubleReward();
+  EXPECT_EQ(prefs.GetString("DateForAdShow"), "305");
+  EXPECT_EQ(prefs.GetInt("SessionUserToday"), 2);
+  clock.Advance(21 * hm::kTicksPerHour);  // 22:00 local, the same day
+  rules->CheckConditionDoubleReward();
+  EXPECT_EQ(prefs.GetInt("SessionUserToday"), 3);
+  clock.Advance(3 * hm::kTicksPerHour);
+  rules->CheckConditionDoubleReward();
+  EXPECT_EQ(prefs.GetString("DateForAdShow"), "306");
+  EXPECT_EQ(prefs.GetInt("SessionUserToday"), 1);
 }
 
 TEST_F(AdsManagerTest, AWatchedVideoGrantsItsPlacementsReward) {

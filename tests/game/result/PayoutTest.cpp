@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "ResultFixture.h"
+#include "game/ads/AdManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/battle/dialogs/ReviveUI.h"
+#include "tests/game/ads/FakeAdNetwork.h"
 #include "tests/game/shell/ScreenFixture.h"
 #include "game/battle/result/BattlePayout.h"
 #include "game/battle/dialogs/BattleDialogSeam.h"
@@ -331,6 +334,25 @@ TEST_F(ExtraRewardFlow, WithoutAnAdServiceNoOfferOpens) {
   EXPECT_TRUE(result.quitTextShown);
   EXPECT_EQ(sys().gameMoney(), 1100);
   EXPECT_EQ(sys().payMoney(), 55);
+}
+
+// The game's own seam hands the result's `done` down to the ad network: a watched video there pays
+// the double reward, and is stored.
+TEST_F(ExtraRewardFlow, AVideoWatchedThroughTheGamesSeamPaysTheDoubleReward) {
+  FakeAdNetworkScope scope;
+  FakeAdNetwork& net = *scope.network;
+  net.hasRewarded = true;
+  net.onShow = FakeAdNetwork::OnShow::Reward;
+  harness.Create("[Ads]")->AddComponent<AdManager>()->appKey = "1a2b3c4d";
+  harness.Create("[AdRules]")->AddComponent<AdsManager>()->Init();
+  harness.Step();
+  PlayerDialogSeam::InstallForGame();
+  ControlResult& result = EndAndSettle(true);
+  result.DoubleRewardClick();
+  EXPECT_EQ(net.rewardedShows, 1);
+  EXPECT_EQ(sys().gameMoney(), 1200);
+  EXPECT_EQ(sys().payMoney(), 60);
+  EXPECT_EQ(Saved("gameMoney"), "1200");
 }
 
 }  // namespace

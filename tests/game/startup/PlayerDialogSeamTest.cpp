@@ -1,6 +1,8 @@
 // The battle dialogs reach the real player once the game's seam is installed.
 #include <gtest/gtest.h>
 
+#include "game/ads/AdManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/dialogs/BuyArrowUI.h"
 #include "game/startup/PlayerDialogSeam.h"
@@ -8,6 +10,7 @@
 #include "game/battle/gun/ArrowShop.h"
 #include "game/battle/result/ControlResult.h"
 #include "game/battle/trials/TargetObject.h"
+#include "tests/game/ads/FakeAdNetwork.h"
 #include "tests/game/battle/GunFixture.h"
 
 namespace VIrizuzu::test {
@@ -50,6 +53,43 @@ TEST_F(PlayerDialogSeamTest, PaidReviveBringsThePlayerBack) {
   EXPECT_EQ(sys().endlessRebornPerMatchCounter, 2) << "each revive of the match is counted";
   EXPECT_EQ(player.lastAct, LastAction::Revive);
   EXPECT_EQ(player.currentPlayerState, PlayerController::ePlayerState::BeginImmortal);
+}
+
+// The revive's video button over the game's own ad road (seam, ad rules, mediation link, network):
+// with no video ready the screen is left as it was, not waiting on an end that never comes; a
+// watched video brings the player back for free.
+TEST_F(PlayerDialogSeamTest, TheReviveVideoWaitsOnlyForAVideoThatStarted) {
+  FakeAdNetworkScope scope;
+  FakeAdNetwork& net = *scope.network;
+  AdManager* link = harness.Create("[Ads]")->AddComponent<AdManager>();
+  link->appKey = "1a2b3c4d";
+  harness.Create("[AdRules]")->AddComponent<AdsManager>()->Init();
+  harness.Step();
+  Equip({1});
+  PlayerController& player = SpawnPlayer();
+  player.Init();
+  player.curHP(0);
+  PlayerDialogSeam::InstallForGame();
+  ReviveUI* revive = harness.Create("ReviveUI")->AddComponent<ReviveUI>();
+  harness.Step(1);
+  revive->deadCound = revive->curShow + 1;  // past the first death, so the offer stands
+  revive->Show();
+  sys().SetNetworkAvailable(true);
+
+  revive->VideoClick();
+  EXPECT_FALSE(revive->videoPending) << "no video was ready";
+  EXPECT_TRUE(revive->showing);
+  EXPECT_EQ(net.rewardedShows, 0);
+  EXPECT_NE(player.lastAct, LastAction::Revive);
+
+  net.hasRewarded = true;
+  net.onShow = FakeAdNetwork::OnShow::Reward;
+  sys().userData.payMoney = 0;
+  revive->VideoClick();
+  EXPECT_EQ(net.rewardedShows, 1);
+  EXPECT_FALSE(revive->videoPending);
+  EXPECT_EQ(player.lastAct, LastAction::Revive);
+  EXPECT_EQ(sys().userData.payMoney, 0) << "the video revive is free";
 }
 
 // Out of arrows, the shop's OK gives exactly what it took gold for; without the gold it takes and

@@ -1,10 +1,13 @@
 // Every pack, cell and offer row of the built-in content against the store's catalogue: its product
 // exists at the price the card shows, the grant pays what the card shows, and a sale costs less than
-// the item's own price.
+// the item's own price; a crossed-out price is above the card's and no more than its contents are
+// worth at the bank's best gold rate.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <tuple>
@@ -124,6 +127,47 @@ std::string InGameGrantDiffers(const Shelf& shelf, const RecommendPackRecord& pa
   return kind ? std::string() : "the card shows " + type + " " + item + " for item " + std::to_string(id);
 }
 
+// The crossed-out price as a number of dollars; NaN when it does not read as one.
+float CrossedPrice(std::string text) {
+  std::erase(text, '$');
+  std::erase(text, ' ');
+  float amount = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), amount);
+  return ec == std::errc() && end == text.data() + text.size() ? amount : std::numeric_limits<float>::quiet_NaN();
+}
+
+// Dollars a gold piece costs on the bank's best gold card.
+float BestDollarsPerGold() {
+  ConfigManager& c = ConfigManager::instance();
+  const OfferTables gold{c.configGold(), c.configGoldPack(), c.configGoldPackItem()};
+  float best = std::numeric_limits<float>::infinity();
+  for (const auto& pack : gold.packs->records()) {
+    for (const auto& [type, item, amount] : ContentsOf(gold, *pack)) {
+      if (type == "GOLD" && amount > 0) best = std::min(best, pack->price / static_cast<float>(amount));
+    }
+  }
+  return best;
+}
+
+// What a card's rows are worth in dollars, by the gold value each row gives itself.
+float WorthOf(const OfferTables& tables, const RecommendPackRecord& pack, float dollarsPerGold) {
+  std::int64_t gold = 0;
+  if (tables.items) {
+    for (const auto& row : tables.items->GetListItemByPackID(pack.index)) gold += row->totalGold;
+  }
+  return static_cast<float>(gold) * dollarsPerGold;
+}
+
+void ExpectHonestCrossedPrice(const OfferTables& tables, const RecommendPackRecord& pack, const std::string& where) {
+  if (pack.fakePrice.empty()) return;
+  const float crossed = CrossedPrice(pack.fakePrice);
+  ASSERT_FALSE(std::isnan(crossed)) << where << ": crossed-out price '" << pack.fakePrice << "' is not a price";
+  EXPECT_GT(crossed, pack.price) << where << ": the crossed-out price must be above the price";
+  if (pack.purchaseId >= 0) {
+    EXPECT_LE(crossed, WorthOf(tables, pack, BestDollarsPerGold())) << where << ": more than the contents are worth";
+  }
+}
+
 TEST(PackCatalogue, EveryOfferCardSellsWhatItShowsAtItsProductsPrice) {
   ConfigManager::instance().Init();
   int cards = 0;
@@ -132,6 +176,7 @@ TEST(PackCatalogue, EveryOfferCardSellsWhatItShowsAtItsProductsPrice) {
       ++cards;
       const std::string where = shelf.name + " pack " + std::to_string(pack->index) + " \"" + pack->name + "\"";
       const Contents shown = ContentsOf(shelf.tables, *pack);
+      ExpectHonestCrossedPrice(shelf.tables, *pack, where);
       if (pack->purchaseId < 0) {
         EXPECT_EQ(InGameGrantDiffers(shelf, *pack, shown), "") << where;
         if (PromoPackObject::IsSaleOffNoreload(*pack) || pack->name == "No reload") {
