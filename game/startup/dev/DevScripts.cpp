@@ -74,17 +74,17 @@ void BoxLogs::Update() {
   if (writePending_) WriteNow();
 }
 
-// Flush with the top-right corner, the push id below it. Developer builds only: it sits over the
-// battle HUD's pause button, and a tap there reaches both.
+// The bottom-left corner below the battle HUD's grenade and aid-kit buttons: the top-right one is
+// the HUD's pause button, and the overlay goes with the map scene's boot object into battles.
 void BoxLogs::OnGUI() {
   const float width = 250.0f;
-  const float height = 100.0f;
-  const float left = static_cast<float>(hm::Screen::width()) - width;
-  if (hm::Overlay::Button({left, 5.0f, width, height}, std::string(isShowLogBoard ? "Disable" : "Enable") + " logs ")) {
+  const float height = 56.0f;
+  const float top = static_cast<float>(hm::Screen::height()) - height - 5.0f;
+  if (hm::Overlay::Button({5.0f, top, width, height}, std::string(isShowLogBoard ? "Disable" : "Enable") + " logs ")) {
     isShowLogBoard = !isShowLogBoard;
     WriteNow();
   }
-  hm::Overlay::Label({left, height + 10.0f, width, 30.0f}, ">>" + PushToken());
+  hm::Overlay::Label({width + 15.0f, top + 13.0f, 400.0f, 30.0f}, ">>" + PushToken());
 }
 
 // ---- fish-eye ----

@@ -257,10 +257,9 @@ TEST_F(BoxLogsTest, TheOverlayButtonTogglesAndWrites) {
   const hm::OverlayItem button = hm::Overlay::Items().front();
   EXPECT_EQ(button.text, "Enable logs ");
   EXPECT_EQ(button.rect.width, 250.0f);
-  EXPECT_EQ(button.rect.height, 100.0f);
-  // 5 pixels from the top, flush with the right edge.
-  EXPECT_EQ(button.rect.x + button.rect.width, static_cast<float>(hm::Screen::width()));
-  EXPECT_EQ(button.rect.y, 5.0f);
+  // The bottom-left corner, below the battle HUD's buttons and away from its pause button (top right).
+  EXPECT_EQ(button.rect.x, 5.0f);
+  EXPECT_EQ(button.rect.y + button.rect.height, static_cast<float>(hm::Screen::height()) - 5.0f);
   hm::Overlay::QueueClick(button.rect.center());
   harness.Step();
   EXPECT_TRUE(logs->isShowLogBoard);
