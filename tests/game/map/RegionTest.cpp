@@ -4,13 +4,20 @@
 #include <vector>
 
 #include "game/map/entry/EntryRegionServices.h"
+#include "engine/core/Messages.h"
+#include "engine/ui/Camera.h"
+#include "game/shell/screens/ShellLink.h"
+#include "game/shop/ControlShop.h"
 #include "game/shop/ControlWeaponStats.h"
+#include "game/startup/ShellComponents.h"
 #include "game/battle/hud/HudNeighbours.h"
 #include "game/shell/screens/PopupController.h"
 #include "game/shell/screens/ScreenNeighbours.h"
 #include "tests/game/map/RegionTables.h"
 #include "tests/game/profile/GunTestTables.h"
+#include "tests/game/shell/ScreenFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SourceContent.h"
 
 namespace VIrizuzu::test {
 namespace {
@@ -229,7 +236,12 @@ TEST_F(RegionTest, WonBattlesMoveEachChainOnceAndReplaysChangeNothing) {
   EXPECT_EQ(Store(), (RegionStoreData{1, true, 2, 6, 3}));
 }
 
-TEST_F(RegionTest, TheThirtiethMainMissionQueuesTheFullUpgradeGiftOnce) {
+// The gift waits for the region map, shows its screen there and holds the queue until the player
+// closes it: a pop-up queued meanwhile opens only then.
+TEST_F(RegionTest, TheThirtiethMainMissionsGiftShowsOnTheRegionMapAndItsClosingFreesTheQueue) {
+  hm::test::SourceContent content;
+  RegisterShellComponents();
+  AddScreenManager(harness);
   auto* queue = harness.Create("PopupController")->AddComponent<PopupController>();
   sys().InventoryUpdate(1, 0);
   RegionManager& regions = Regions();
@@ -245,8 +257,44 @@ TEST_F(RegionTest, TheThirtiethMainMissionQueuesTheFullUpgradeGiftOnce) {
   Store().curspecialmission = 5;
   Win(regions, 30, M::Main);
   ASSERT_TRUE(queued());
-  queue->PopupList_RegionMap.front().Open();
+  harness.Step(3);
+  EXPECT_TRUE(queued()) << "not before the region map";
+
+  // Back from the battle on the region map.
+  struct LeaveMap {
+    ~LeaveMap() { ShellLink::SetSubMapState(ShellLink::kMapStateNone); }
+  } leave;
+  AllowSaving();
+  sys().gameNextState = GameState::GAME_STATE_MAP;
+  sys().curSceneID = SceneID::Map;
+  ShellLink::SetSubMapState(ShellLink::kMapStateRegion);
+  harness.Step();
+  auto* gift = harness.world().FindObjectOfType<FullyUpgradeGun>(true);
+  ASSERT_NE(gift, nullptr);
+  EXPECT_TRUE(gift->sceneObject()->activeInHierarchy());
   EXPECT_TRUE(sys().userData.GetInfoGunById(1)->IsFullUpgrade());
+
+  bool levelUpOpened = false;
+  queue->Push([&](const PopupController::Params&) { levelUpOpened = true; }, PopupController::POPUP_NAME::LEVELUP,
+              PopupController::POPUP_TYPE::CONTROLLER, PopupController::DISPLAY_TYPE::REGIONMAP);
+  harness.Step(120);
+  EXPECT_FALSE(levelUpOpened) << "held while the gift shows";
+
+  // A tap as the touch input sends it: the speech bubble first, then the gun.
+  const auto tap = [&] {
+    hm::SceneObject* button = gift->transform()->Find("Panel/Button")->sceneObject();
+    hm::UICamera::SetHoveredObject(button);
+    hm::SendMessage(button, "OnClick");
+    hm::UICamera::SetHoveredObject(nullptr);
+  };
+  tap();
+  EXPECT_EQ(gift->state, FullyUpgradeGun::State::Gun);
+  harness.Step(120);
+  EXPECT_FALSE(levelUpOpened) << "the gun page is the gift's too";
+  tap();
+  EXPECT_FALSE(gift->sceneObject()->activeInHierarchy());
+  harness.Step(9);
+  EXPECT_TRUE(levelUpOpened);
 }
 
 // The last main mission's first win opens region 2 and binds it; replays, the side chain and a
