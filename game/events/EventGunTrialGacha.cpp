@@ -231,7 +231,8 @@ void EventGunTrialGachaBox::UpdateBtnOpenStatus() {
     case OpenType::PriceTicket: {
       const bool gold = curopentype == OpenType::PriceGold;
       label->SetText(std::to_string(gold ? boxrecord->pricegold : boxrecord->pricetoken));
-      const std::int32_t pad = gold ? 0 : 2;
+      // Half the gap between figure and coin: without it the coin touches the figure.
+      const std::int32_t pad = 4;
       if (icon) {
         icon->sceneObject()->SetActive(true);
         if (!gold) {

@@ -438,6 +438,8 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"loot-box shop", OpenWorldOpsLobby, {TapMods, TapLootBoxes}},
       {"event crates", OpenEventCrates},
       {"event weeks", OpenEventWeeks},
+      // The fourth tab holds the third week, the gacha form: its boxes with their priced buttons.
+      {"event gacha week", OpenEventWeeks, {Tap("Tab4")}},
       {"login reward", OpenLoginReward, {AwaitQueue}},
       {"level-up box", OpenLevelUp},
       // Its one control starts the battle; the intro has no way back.
