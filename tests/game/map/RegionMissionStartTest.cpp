@@ -1,10 +1,13 @@
 // The region map's start road: the checks that stop it (network, PvP, energy, requirements, the
 // intros), the gun model it needs, the start's records, the energy spent once, the delayed closes;
-// the energy top-up box's prices and refills; the region side of the battle entry's questions.
+// the energy top-up box's prices and refills; the region side of the battle entry's questions; the
+// warning's door to the part-upgrade panel.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimModule.h"
+#include "engine/render/RenderModule.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -21,6 +24,10 @@
 #include "game/startup/dev/AutoPlay.h"
 #include "game/shell/screens/HMessageBox.h"
 #include "game/store/SellingAPBox.h"
+#include "game/shop/ControlItemUpgrade.h"
+#include "game/shop/ControlShop.h"
+#include "game/shop/ControlWeaponStats.h"
+#include "game/shop/ShopStartup.h"
 #include "support/LogCapture.h"
 #include "tests/game/map/RegionMapFixture.h"
 
@@ -177,6 +184,60 @@ TEST_F(RegionStartTest, AWarningRequirementOpensTheWarningWhoseStartStartsAnyway
   hm::SendMessage(start->sceneObject(), "OnClick");
   EXPECT_TRUE(Started());
   EXPECT_EQ(Energy(), 6);
+}
+
+// A power short of the mission's that an upgrade can reach: the warning's UPGRADE opens the shop's
+// part panel on the part that helps, marked, with the mission's icon beside the stats moved in.
+TEST_F(RegionStartTest, TheWarningsUpgradeOpensThePartPanelForTheMission) {
+  hm::RegisterRenderModule();
+  hm::RegisterAnimationModule();  // the shop screen's spline paths
+  UseTableText<ConfigRegionMission>(kRegionMissionKey, RegionMissionText({{"M1", {"none", "0|10", "none", "0:10"}}}));
+  ServeParts({PartRow(1, GunPartType::Muzzle, 1, {{"damage", "20"}, {"gold", "5"}})});
+  Rebind(sys());
+  sys().InventoryUpdate(1, 0);
+  StartShop(sys());
+  RegionMap& map = Open();
+  Select(map, M::Main, 1);
+  map.OnClickStart();
+  BattleRequireWarning& warning = map.requireWarning();
+  ASSERT_TRUE(warning.active);
+  ASSERT_EQ(warning.shownGroup, BattleRequireWarning::Group::WarningPower_CanUpgrade);
+  hm::Transform* button = warning.transform()->Find("Content/groupWarningPower_CanUpgrade/btnUpgrade");
+  ASSERT_NE(button, nullptr);
+  hm::SendMessage(button->sceneObject(), "OnClick");
+  EXPECT_FALSE(Started());
+  ControlShop* shop = ExistingShop();
+  ASSERT_NE(shop, nullptr);
+  ControlItemUpgrade& panel = *shop->ctrItemUpgrade;
+  ASSERT_TRUE(panel.sceneObject()->activeInHierarchy());
+  EXPECT_EQ(panel.curRequirements.size(), 1u);
+  EXPECT_EQ(panel.recPartType, GunPartType::Muzzle);
+  EXPECT_EQ(panel.curPartType, GunPartType::Muzzle) << "the part that helps is the one shown";
+  hm::SceneObject* muzzle = panel.parts[0].Get();
+  ASSERT_NE(muzzle, nullptr);
+  EXPECT_EQ(panel.highLight->transform()->position(), muzzle->transform()->position());
+  hm::Transform* mark = muzzle->transform()->Find("Warning");
+  ASSERT_NE(mark, nullptr);
+  EXPECT_TRUE(mark->sceneObject()->activeSelf());
+  EXPECT_EQ(mark->Find("Text")->sceneObject()->GetComponent<hm::UILabel>()->text(), "Recommended");
+  ASSERT_NE(panel.missionIcon.Get(), nullptr);
+  EXPECT_TRUE(panel.missionIcon->sceneObject()->activeInHierarchy());
+  EXPECT_EQ(panel.missionIcon->spriteName(), "IconMainOff") << "the main mission's icon, greyed";
+  EXPECT_EQ(panel.statInfo->transform()->localPosition(), (hm::Vector3{0, 0, 0}));
+  // The damage widget marks the mission's figure as not yet reached.
+  ControlWeaponStats& damage = *panel.statDamage;
+  ASSERT_TRUE(damage.RequiredStatus && damage.RequiredNumber);
+  EXPECT_TRUE(damage.RequiredStatus->sceneObject()->activeSelf());
+  EXPECT_EQ(damage.RequiredStatus->spriteName(), "recommendStatus_Warning");
+  EXPECT_EQ(damage.RequiredNumber->text(), "10");
+
+  // Closing it forgets the mission: no icon, the stats back in their place, no marks.
+  shop->CloseUpgradePart();
+  EXPECT_FALSE(panel.missionIcon->sceneObject()->activeSelf());
+  EXPECT_EQ(panel.statInfo->transform()->localPosition(), (hm::Vector3{55, 0, 0}));
+  EXPECT_TRUE(panel.curRequirements.empty());
+  EXPECT_FALSE(damage.RequiredStatus->sceneObject()->activeSelf());
+  StopShop(&sys());
 }
 
 // A story tap that selects another mission while the warning is open closes it, so its Start

@@ -108,9 +108,9 @@ TEST_F(FireDoneTest, AShotOnAThrownFlaskHurtsTheFlask) {
   EXPECT_GT(flask->currentHealth, 0);
 }
 
-// The DNA mod of kills in a world-ops battle: a kill by the gun that fires the mod (its first stat is
-// the chance) adds the mod's second stat, grown by its level, to the kill's score, and the result
-// counts it as the mod's bonus.
+// The DNA mods of a world-ops battle: a kill (or a head kill) by the gun that fires the mod (its first
+// stat is the chance) adds the mod's second stat, grown by its level, to the kill's score, and the
+// result counts it as that mod's bonus and never as the other's.
 TEST_F(FireDoneTest, AWorldOpsKillThatFiresTheDnaModAddsItsSecondStatToTheResult) {
   struct WorldOps : LootBoxServices {
     bool IsWorldOpsBattle() const override { return true; }
@@ -136,28 +136,38 @@ TEST_F(FireDoneTest, AWorldOpsKillThatFiresTheDnaModAddsItsSecondStatToTheResult
   gun().damage = row->damage_();
   ModManager& mods = ModManager::Instance();
   const auto savedSlots = mods.modSlots;
-  constexpr int32_t kDnaOfKills = 8;  // the content's row: 30|5, upgraded by 5|2 a level
-  struct Case { float level; int32_t dna; };
-  for (const Case c : {Case{1.0f, 5}, Case{3.0f, 9}}) {
-    SCOPED_TRACE(c.level);
-    mods.modSlots = {ModSlot{SlotStatus::Equip, 0, kDnaOfKills, c.level, false, 0}};
+  // The content's rows: kills 30|5 upgraded by 5|2 a level, head kills 30|10 by 5|5.
+  constexpr int32_t kDnaOfKills = 8, kDnaOfHeadKills = 10;
+  struct Case { int32_t mod; ZombiePart part; float level; int32_t dna; };
+  for (const Case c : {Case{kDnaOfKills, ZombiePart::BodyUpper, 1.0f, 5}, Case{kDnaOfKills, ZombiePart::BodyUpper, 3.0f, 9},
+                       Case{kDnaOfHeadKills, ZombiePart::Head, 1.0f, 10},
+                       Case{kDnaOfHeadKills, ZombiePart::Head, 3.0f, 20}}) {
+    SCOPED_TRACE(testing::Message() << "mod " << c.mod << " at level " << c.level);
+    mods.modSlots = {ModSlot{SlotStatus::Equip, 0, c.mod, c.level, false, 0}};
     ControlResult::ResetScore();
+    const bool head = c.part == ZombiePart::Head;
+    int32_t& bonus = head ? ControlResult::bonusHeadShotsByMod : ControlResult::bonusZombieKilledByMod;
+    const int32_t& other = head ? ControlResult::bonusZombieKilledByMod : ControlResult::bonusHeadShotsByMod;
     int kills = 0;
     // The mod fires by chance: kill until it has.
-    for (; kills < 60 && ControlResult::bonusZombieKilledByMod == 0; ++kills) {
+    for (; kills < 60 && bonus == 0; ++kills) {
       ShotZombie* zombie = ZombieAt(8.0f);
+      zombie->sceneObject()->GetComponentInChildren<ZombiePartDetectOnHit>()->part = c.part;
       zombie->SetCurTotalHP(1);
       for (int32_t* hp : {&zombie->curHeadHP, &zombie->curBodyHP}) *hp = 1;
       Step(1);
       ASSERT_TRUE(StepUntil(TwoHandStatus::Idle));
+      const int32_t headShots = ControlResult::headShots;
       player->Fire(true);
       ui->FireDoneEvent();  // the shot's resolution, as the battle's HUD runs it for the gun
       Step(1);
       zombie->UpdateHitReaction();  // each kind runs it in its frame; the fixture's plain zombie has no kind
       ASSERT_TRUE(zombie->isDead()) << "kill " << kills;
+      ASSERT_EQ(ControlResult::headShots, headShots + (head ? 1 : 0)) << "kill " << kills;
       zombie->transform()->SetPosition(camera - forward * 50.0f);  // out of the next shot's way
     }
-    EXPECT_EQ(ControlResult::bonusZombieKilledByMod, c.dna) << "after " << kills << " kills";
+    EXPECT_EQ(bonus, c.dna) << "after " << kills << " kills";
+    EXPECT_EQ(other, 0);
   }
   mods.modSlots = savedSlots;
   ProfileMapServices::Install(nullptr);
