@@ -145,8 +145,8 @@ def gun_trial():
              "lblForm4Des": ref("Week/Form4/Des"), "lblDailyCountdown": ref("Week/Play/Countdown"),
              "lblForm4Countdown": ref("Week/Form4/Countdown"), "lblOutOfTicketTime": ref("Week/Play/OutOfTicket/Time"),
              "lblDevBattle": ref("Week/Dev/Battle"),
-             "rankPanel1": ref("Week/Form12/Ranks1"), "rankPanel2": ref("Week/Form12/Ranks2"),
-             "rankGrid1": ref("Week/Form12/Ranks1/Grid"), "rankGrid2": ref("Week/Form12/Ranks2/Grid")}
+             "rankPanel1": ref("Week/Form12/Ranks/Ranks1"), "rankPanel2": ref("Week/Form12/Ranks/Ranks2"),
+             "rankGrid1": ref("Week/Form12/Ranks/Ranks1/Grid"), "rankGrid2": ref("Week/Form12/Ranks/Ranks2/Grid")}
     for i in range(4):
         props[f"tab{i + 1}"] = ref(f"Tabs/Tab{i + 1}")
     for i in range(3):
@@ -154,9 +154,12 @@ def gun_trial():
     for n, path in ((1, "Week/Form12/Piece1"), (2, "Week/Form3/Piece2"), (3, "Week/Form4/Piece3")):
         props.update({f"piece{n}Label": ref(path + "/Bar/Label"), f"piece{n}Level": ref(path + "/Level"),
                       f"piece{n}Bar": ref(path + "/Bar/Fill"), f"piece{n}Icon": ref(path + "/Icon")})
-    ranks = [node(f"Ranks{k}", (140, 60), [{"type": "UIPanel", "depth": 341, "clipping": "SoftClip",
-                                           "clipRegion": [0, 0, 640, 420]}],
-                  [node("Grid", (0, 170))], active=False) for k in (1, 2)]
+    # The screen scrolls a list by moving its panel from the origin, so the holder places the list:
+    # right of the play column, between the week's description and the piece bar.
+    ranks = node("Ranks", (150, -10), children=[
+        node(f"Ranks{k}", (0, 0), [{"type": "UIPanel", "depth": 341, "clipping": "SoftClip",
+                                    "clipRegion": [0, 0, 640, 400]}],
+             [node("Grid", (0, 155))], active=False) for k in (1, 2)])
     week = node("Week", (0, 0), children=[
         node("Icon", (-450, 230), [sprite("MiniEvent1", 110, 110, 33, atlas="Atlas/MiniEventStatics")]),
         node("Title", (-200, 260), [label("", 360, 40, 33, 30, color=GOLD)]),
@@ -164,7 +167,7 @@ def gun_trial():
         node("Form12", (0, 0), children=[node("Score", (-380, 120), [label("", 300, 34, 33, 22)]),
                                          node("ScoreIcon", (-220, 120), [sprite("MonkeyToken", 38, 38, 33,
                                                                                  atlas="Atlas/MiniEvent")]),
-                                         piece_bar(1, (-330, -260))] + ranks, active=False),
+                                         piece_bar(1, (0, -270)), ranks], active=False),
         node("Form3", (0, 0), children=[node("Tickets", (380, 250), [label("0", 100, 34, 33, 24)]),
                                         node("TicketIcon", (320, 250), [sprite("GachaTicket", 40, 57, 33,
                                                                                 atlas="Atlas/MiniEvent")]),

@@ -438,6 +438,8 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"loot-box shop", OpenWorldOpsLobby, {TapMods, TapLootBoxes}},
       {"event crates", OpenEventCrates},
       {"event weeks", OpenEventWeeks},
+      // The third tab holds the second week, a rank form: its rank list, play group and piece bar.
+      {"event rank week", OpenEventWeeks, {Tap("Tab3")}},
       // The fourth tab holds the third week, the gacha form: its boxes with their priced buttons.
       {"event gacha week", OpenEventWeeks, {Tap("Tab4")}},
       {"login reward", OpenLoginReward, {AwaitQueue}},
