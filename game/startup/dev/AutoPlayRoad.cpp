@@ -30,12 +30,25 @@ std::string AutoPlayRoad::Summary(std::int32_t gold) const {
          std::to_string(tally.lost) + " kills " + std::to_string(tally.kills) + " gold " + std::to_string(gold);
 }
 
+namespace {
+
+// A PvP match has no zombies to count: its clock, in whole seconds, is what moves.
+std::string MatchClock(const Gameplay& gameplay) {
+  const auto& checker = gameplay.GetCurChallenge();
+  if (!checker || !checker->isPvP) return {};
+  // Stops at 0, so that a stuck end of the match still trips the watchdog.
+  const float left = std::max(0.0f, checker->SurviveTime());
+  return " match left " + std::to_string(static_cast<std::int32_t>(left)) + " s";
+}
+
+}  // namespace
+
 std::string AutoPlayRoad::Where(const HSystem& sys) {
   const LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
   const Gameplay* gameplay = Gameplay::Existing();
   const std::string battle = gameplay ? " wave " + std::to_string(gameplay->currWaveBattle) + " out " +
                                             std::to_string(gameplay->currZombieActive) + " killed " +
-                                            std::to_string(gameplay->currentZombieDestroyed)
+                                            std::to_string(gameplay->currentZombieDestroyed) + MatchClock(*gameplay)
                                       : std::string();
   return "state " + std::to_string(static_cast<int>(sys.gameCurState())) + " next " +
          std::to_string(static_cast<int>(sys.gameNextState)) + " sub-state " +
