@@ -23,7 +23,7 @@ if(HM_DEV_TOOLS)
   add_test(NAME integration_pvp_from_map
     COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/pvp/map-data
             -DEXPECT_CODE=0 "-DEXPECT_TEXT=pvp map check: passed" "-DREJECT_TEXT=pvp map check: failed"
-            "-DEXPECT_LOG=region: PvP mission 2001 of region 2 starts;pvp: the match is over after 120 s;pvp result: place"
+            "-DEXPECT_LOG=region: PvP mission 2001 of region 2 starts;pvp: the match is over after 120 s;pvp result: place;autoplay: PvP result closed;autoplay: battles 1 won 1"
             "-DARGS=--headless --autoplay=0 --main-won 30 --pvp-map-check --fixed-dt 0.05 --seed 7"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
   set_tests_properties(integration_pvp_from_map PROPERTIES FAIL_REGULAR_EXPRESSION "\\[error\\]")

@@ -16,6 +16,8 @@
 #include "game/map/RegionManager.h"
 #include "game/map/RegionMap.h"
 #include "game/battle/result/ControlResult.h"
+#include "game/pvp/BattlePlayer.h"
+#include "game/pvp/PvPScreens.h"
 #include "game/shell/HSystem.h"
 #include "game/startup/dev/AutoPlay.h"
 #include "game/shell/loading/LoadingManager.h"
@@ -148,6 +150,9 @@ void AutoPlayRoad::OnShortcut(HSystem& sys, const char* button) {
     sys.SwitchState(GameState::GAME_STATE_LOADING_SENCE);
   } else if (name == "result: quit") {
     if (ControlResult* result = ControlResult::Find()) return CloseResult(sys, *result);
+    if (PVPResultUI* pvp = PvPScreens::Result(); pvp && pvp->shown) return ClosePvPResult(sys, *pvp);
+    // A match's own result opens after its end: leaving for the map before it would lose its medals.
+    if (sys.isInPvpBattle()) return sys.autoPlay().CheckNewAction();
     hm::LogInfo("autoplay: shortcut (no result screen yet): quit returns to the map");
     ++tally.battles;
     if (const Gameplay* gameplay = world()->FindObjectOfType<Gameplay>()) tally.kills += gameplay->currentZombieDestroyed;
@@ -173,6 +178,15 @@ void AutoPlayRoad::CloseResult(HSystem& sys, ControlResult& result) {
   Count(sys, gameplay ? gameplay->currentZombieDestroyed : 0);
   resultCounted_ = true;
   hm::LogInfo("autoplay: result closed");
+  result.Close();
+}
+
+// As a player would: its close button, which pays the medals and returns to the map.
+void AutoPlayRoad::ClosePvPResult(HSystem& sys, PVPResultUI& result) {
+  const Gameplay* gameplay = world()->FindObjectOfType<Gameplay>();
+  const BattlePlayer* you = gameplay ? gameplay->LocalPvPPlayer() : nullptr;
+  Count(sys, you ? you->killCount : 0);
+  hm::LogInfo("autoplay: PvP result closed");
   result.Close();
 }
 

@@ -54,7 +54,6 @@ void PvPMapRoadCheck::Next(Step step, const std::string& what) {
   tapped_ = false;
   if (step_ != Step::Done) return;
   Say("passed");
-  HoldAutoPlay(false, botHeld_);
 }
 
 void PvPMapRoadCheck::Fail(const std::string& why) {
@@ -74,7 +73,8 @@ void PvPMapRoadCheck::Update() {
     if (!MapUp(*sys)) return;
     if (AutoPlay::ClaimCalendar()) return;
   }
-  HoldAutoPlay(true, botHeld_);
+  // The bot waits on the map until the button is tapped, then plays the match and takes its result.
+  HoldAutoPlay(step_ < Step::Match, botHeld_);
   inStep_ += hm::Time::deltaTime();
   if (inStep_ > (step_ == Step::Match ? kMatchSeconds : kStepSeconds)) {
     return Fail("step " + std::to_string(static_cast<int>(step_)) + " timed out");
@@ -120,14 +120,8 @@ void PvPMapRoadCheck::Run() {
       return;
     }
     case Step::Result: {
-      PVPResultUI* result = PvPScreens::Result();
+      const PVPResultUI* result = PvPScreens::Result();
       if (!result || !result->shown) return Next(Step::Back, "the PvP result closed");
-      if (tapped_) return;
-      hm::SceneObject* close = ButtonOf(*world(), result->sceneObject(), "Close");
-      if (close && tapper_->Tap(*close)) {
-        tapped_ = true;
-        Say("tap " + close->name());
-      }
       return;
     }
     case Step::Back:

@@ -1,8 +1,8 @@
 #pragma once
 // A developer check of a PvP match from the world map (--pvp-map-check, with --autoplay and a profile
 // whose PvP is open, e.g. --main-won 30): once the map is up it taps the world map's PVP button as a
-// player would, lets the bot fight the match until its clock ends it,
-// closes the PvP result and must be back on the world map. Each step is logged; "pvp map check:
+// player would; the bot fights the match until its clock ends it and closes the PvP result, and
+// the world map must be back. Each step is logged; "pvp map check:
 // passed" or the failure goes to the log, and a failure ends the run with a non-zero exit code.
 #include <cstdint>
 #include <memory>
