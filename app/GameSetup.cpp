@@ -56,6 +56,7 @@
 #include "game/pvp/LobbyScreens.h"
 #include "game/pvp/PvPBattle.h"
 #include "game/pvp/PvPLobbyCheck.h"
+#include "game/startup/dev/PvPMapRoadCheck.h"
 #include "game/pvp/PvPMatchCheck.h"
 #include "game/events/EventScreens.h"
 #include "game/events/GiftCodeEvent.h"
@@ -234,6 +235,7 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   if (CurrentGameOptions().gearCheck) world.CreateEngineHost("[GearCheck]")->AddComponent<VIrizuzu::GearRoadCheck>();
   if (CurrentGameOptions().modCheck) world.CreateEngineHost("[ModCheck]")->AddComponent<VIrizuzu::ModRoadCheck>();
   if (CurrentGameOptions().pvpMatchCheck) world.CreateEngineHost("[PvPMatchCheck]")->AddComponent<VIrizuzu::PvPMatchCheck>();
+  if (CurrentGameOptions().pvpMapCheck) world.CreateEngineHost("[PvPMapCheck]")->AddComponent<VIrizuzu::PvPMapRoadCheck>();
   if (CurrentGameOptions().pvpLobbyCheck) {
     world.CreateEngineHost("[PvPLobbyCheck]")->AddComponent<VIrizuzu::PvPLobbyCheck>()->keepOpen =
         !CurrentGameOptions().autoplay;
@@ -310,6 +312,9 @@ std::string GameUsage() {
          "  --pvp-match-check with --battle N --battle-kind pvp: a grenade that hurts a bot, leaning out\n"
          "                    until a bot aims, a death, a 10-gold respawn and the result's pay checked\n"
          "                    (\"pvp match check: passed\", else a non-zero exit)\n"
+         "  --pvp-map-check   with --autoplay on a profile with PvP open: the world map's PVP button tapped,\n"
+         "                    the match fought to its end, its result closed and the world map back\n"
+         "                    (\"pvp map check: passed\", else a non-zero exit)\n"
          "  --pvp-lobby-check once the world map is up: season reports delivered, the world-ops lobby's\n"
          "                    difficulties and the PvP lobby's loadout and ladder (\"pvp lobby check: passed\";\n"
          "                    without --autoplay the PvP lobby stays open)\n"
@@ -465,6 +470,8 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
       it = args.erase(it);
     } else if (*it == "--pvp-match-check") {
       options.pvpMatchCheck = true;
+    } else if (*it == "--pvp-map-check") {
+      options.pvpMapCheck = true;
     } else if (*it == "--pvp-lobby-check") {
       options.pvpLobbyCheck = true;
     } else if (*it == "--yard-wave") {

@@ -24,6 +24,9 @@ class PvPMatchCheck : public hm::Component {
   static constexpr float kGrenadeSeconds = 4.0f, kTargetSeconds = 40.0f, kDeathSeconds = 30.0f;
   static constexpr float kResultSeconds = 150.0f, kRunSeconds = 6.0f;
   void Update() override;
+  // The nearest living bot, which the view is turned to (lobbed for a grenade).
+  static BattlePlayer* AimAtNearestBot(Gameplay& battle, BattlePlayer& you, bool lob);
+  static void HoldFire(bool held);
 
  private:
   enum class Step : int32_t { Wait, Grenade, Lean, Targeted, Dead, Respawned, Run, Result, Done };
@@ -38,9 +41,6 @@ class PvPMatchCheck : public hm::Component {
   void Respawn(BattlePlayer& you);
   void RunToCover(BattlePlayer& you);
   void CheckResult(BattlePlayer& you);
-  // The nearest living bot, which the view is turned to (lobbed for a grenade).
-  BattlePlayer* AimAtNearestBot(Gameplay& battle, BattlePlayer& you, bool lob);
-  static void HoldFire(bool held);
 
   Step step_ = Step::Wait;
   float inStep_ = 0;

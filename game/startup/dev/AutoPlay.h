@@ -19,6 +19,7 @@ class SceneObject;
 namespace VIrizuzu {
 
 class ControlResult;
+class Gameplay;
 class GunController;
 class HSystem;
 class PlayerController;
@@ -62,6 +63,8 @@ class AutoPlay : public AutoPlaySeam {
 
   // ---- battle half (game/startup/dev/AutoPlayBattle.cpp) ----
   void UpdateAutoInBattle() override;
+  // A PvP match has bots, not zombies: the nearest one in the sights, fire held to lean out and shoot.
+  static void FightPvP(Gameplay& battle);
   // The ammunition button while the weapon table's clip is short of two magazines and a purchase
   // is affordable.
   void CheckForBuyBullet(const HSystem& sys, const GunController& gun);

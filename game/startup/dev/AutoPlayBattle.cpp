@@ -21,6 +21,8 @@
 #include "game/zombies/FastCollider.h"
 #include "game/zombies/ShotCasts.h"
 #include "game/battle/trials/TargetObject.h"
+#include "game/pvp/BattlePlayer.h"
+#include "game/pvp/PvPMatchCheck.h"
 #include "game/shell/HSystem.h"
 #include "game/startup/dev/AutoPlay.h"
 #include "game/zombies/ZombieBase.h"
@@ -188,6 +190,7 @@ void AutoPlay::UpdateAutoInBattle() {
   HSystem* sys = HSystem::instance();
   PlayerController* player = sys ? sys->player.Get() : nullptr;
   GunController* gun = player ? player->gun.Get() : nullptr;
+  if (Gameplay* battle = Gameplay::Existing(); isAutoPlayBattle && battle && battle->isPvP()) return FightPvP(*battle);
   if (!isAutoPlayBattle || !gun || !sys->isGameStarted || sys->isGameEnded) return;
   CheckForBuyBullet(*sys, *gun);
   CheckForRage();
@@ -212,6 +215,12 @@ void AutoPlay::UpdateAutoInBattle() {
   // A rifle battle is won by shots: the kill camera only follows a shot's bullet.
   if (!gun->IsSniperGun()) UseWhatTheHudOffers(*player, *gun, nextAidTime);
   RotateTowardsTarget(*player);
+}
+
+void AutoPlay::FightPvP(Gameplay& battle) {
+  BattlePlayer* you = battle.LocalPvPPlayer();
+  const bool aimed = you && !battle.BattleOver() && PvPMatchCheck::AimAtNearestBot(battle, *you, false);
+  PvPMatchCheck::HoldFire(aimed);
 }
 
 void AutoPlay::CheckForBuyBullet(const HSystem& sys, const GunController& gun) {

@@ -16,6 +16,8 @@
 #include "game/map/RegionManager.h"
 #include "game/map/RegionMap.h"
 #include "game/battle/result/ControlResult.h"
+#include "game/pvp/BattlePlayer.h"
+#include "game/pvp/PvPScreens.h"
 #include "game/shell/HSystem.h"
 #include "game/startup/dev/AutoPlay.h"
 #include "game/shell/loading/LoadingManager.h"
@@ -30,12 +32,25 @@ std::string AutoPlayRoad::Summary(std::int32_t gold) const {
          std::to_string(tally.lost) + " kills " + std::to_string(tally.kills) + " gold " + std::to_string(gold);
 }
 
+namespace {
+
+// A PvP match has no zombies to count: its clock, in whole seconds, is what moves.
+std::string MatchClock(const Gameplay& gameplay) {
+  const auto& checker = gameplay.GetCurChallenge();
+  if (!checker || !checker->isPvP) return {};
+  // Stops at 0, so that a stuck end of the match still trips the watchdog.
+  const float left = std::max(0.0f, checker->SurviveTime());
+  return " match left " + std::to_string(static_cast<std::int32_t>(left)) + " s";
+}
+
+}  // namespace
+
 std::string AutoPlayRoad::Where(const HSystem& sys) {
   const LoadingManager* loading = LoadingManager::IsInstanceValid() ? LoadingManager::instance() : nullptr;
   const Gameplay* gameplay = Gameplay::Existing();
   const std::string battle = gameplay ? " wave " + std::to_string(gameplay->currWaveBattle) + " out " +
                                             std::to_string(gameplay->currZombieActive) + " killed " +
-                                            std::to_string(gameplay->currentZombieDestroyed)
+                                            std::to_string(gameplay->currentZombieDestroyed) + MatchClock(*gameplay)
                                       : std::string();
   return "state " + std::to_string(static_cast<int>(sys.gameCurState())) + " next " +
          std::to_string(static_cast<int>(sys.gameNextState)) + " sub-state " +
@@ -135,6 +150,9 @@ void AutoPlayRoad::OnShortcut(HSystem& sys, const char* button) {
     sys.SwitchState(GameState::GAME_STATE_LOADING_SENCE);
   } else if (name == "result: quit") {
     if (ControlResult* result = ControlResult::Find()) return CloseResult(sys, *result);
+    if (PVPResultUI* pvp = PvPScreens::Result(); pvp && pvp->shown) return ClosePvPResult(sys, *pvp);
+    // A match's own result opens after its end: leaving for the map before it would lose its medals.
+    if (sys.isInPvpBattle()) return sys.autoPlay().CheckNewAction();
     hm::LogInfo("autoplay: shortcut (no result screen yet): quit returns to the map");
     ++tally.battles;
     if (const Gameplay* gameplay = world()->FindObjectOfType<Gameplay>()) tally.kills += gameplay->currentZombieDestroyed;
@@ -160,6 +178,15 @@ void AutoPlayRoad::CloseResult(HSystem& sys, ControlResult& result) {
   Count(sys, gameplay ? gameplay->currentZombieDestroyed : 0);
   resultCounted_ = true;
   hm::LogInfo("autoplay: result closed");
+  result.Close();
+}
+
+// As a player would: its close button, which pays the medals and returns to the map.
+void AutoPlayRoad::ClosePvPResult(HSystem& sys, PVPResultUI& result) {
+  const Gameplay* gameplay = world()->FindObjectOfType<Gameplay>();
+  const BattlePlayer* you = gameplay ? gameplay->LocalPvPPlayer() : nullptr;
+  Count(sys, you ? you->killCount : 0);
+  hm::LogInfo("autoplay: PvP result closed");
   result.Close();
 }
 

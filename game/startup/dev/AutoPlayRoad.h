@@ -13,6 +13,7 @@ namespace VIrizuzu {
 
 class HSystem;
 class ControlResult;
+class PVPResultUI;
 
 // What the road counts; battles and their results come from the battle code.
 struct RoadTally {
@@ -54,6 +55,7 @@ class AutoPlayRoad : public hm::Component {
   void TapMission(HSystem& sys);
   void Finish(HSystem& sys);
   void CloseResult(HSystem& sys, ControlResult& result);
+  void ClosePvPResult(HSystem& sys, PVPResultUI& result);
   // A result screen the game closed itself (a story's step taps its back button) still ends a battle.
   void TallyResultClosedByTheGame(const HSystem& sys);
   void Count(const HSystem& sys, std::int32_t kills);
