@@ -73,6 +73,9 @@ class BattleDouble : public ZombieServices {
   }
   std::shared_ptr<const UpgradeWeaponRecord> CurrentGun() const override { return gun; }
   hm::SceneObject* PlayerObject() const override { return player; }
+  float rageTime = 0.0f, rageSpent = 0.0f;
+  float RageTime() const override { return rageTime; }
+  float RageTimeSpent() const override { return rageSpent; }
   std::vector<int32_t> shown;
   void ShowDamage(int32_t number, bool, const Vector3&) override { shown.push_back(number); }
 };
@@ -878,6 +881,33 @@ TEST_F(ZombieHitTest, ASlowedRagdollBalancesItsGravity) {
   }
   EXPECT_GT(fall[0], 0.5f) << "half a second of free fall";
   EXPECT_LT(fall[1], fall[0] * 0.05f);
+}
+
+// A corpse that falls as a ragdoll lies 4 s, whatever its death clip's shorter timer said; a corpse
+// slowed by rage lies the rage time left on top.
+TEST_F(ZombieHitTest, ARagdollLiesFourSecondsPlusTheRageLeft) {
+  constexpr float kDt = 0.05f;
+  const struct {
+    bool slowed;
+    float lies;
+  } cases[] = {{false, 4.0f}, {true, 6.0f}};
+  battle->rageTime = 5.0f;
+  battle->rageSpent = 3.0f;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slowed ? "slowed" : "plain");
+    TestZombie* zombie = Living(1, c.slowed ? "Slowed" : "Plain");
+    zombie->Dead(ZombiePart::BodyUpper, AnimSkill::None, AnimStrength::Normal);
+    ASSERT_EQ(zombie->livingState, ZombieLivingState::ZOMBIE_DYING);
+    zombie->ZombieBase::DeadDone(0.5f);  // the clip's own timer: 1.3 s
+    zombie->beingSlow = c.slowed;
+    zombie->myRagdollEff = std::make_shared<RagdollEffect>();
+    zombie->ApplyRagdoll(RagdollBoneType::HumanBone);
+    ASSERT_TRUE(zombie->myRagdoll);
+    harness.Step(static_cast<int>(std::lround((c.lies - 0.2f) / kDt)), kDt);
+    EXPECT_FALSE(zombie->isDespawned) << "still lying";
+    harness.Step(static_cast<int>(std::lround(0.4f / kDt)), kDt);
+    EXPECT_TRUE(zombie->isDespawned);
+  }
 }
 
 // A pooled zombie comes back through Init: an effect of its last life must end with that life,
