@@ -14,6 +14,9 @@
 #include "game/battle/Gameplay.h"
 #include "game/battle/scene/ARPlaneStandIn.h"
 #include "game/shell/HSystem.h"
+#include "game/world/effects/ControlEffectObject.h"
+#include "game/world/effects/HitEffects.h"
+#include "tests/game/zombies/ZombieDoubles.h"
 
 using namespace VIrizuzu;
 using battle_test::Row;
@@ -184,6 +187,49 @@ TEST_F(Spawners, ServantsComeBackTwoSecondsLaterFromTheNextWaveOfMoreThanOne) {
     RunFor(5);
     EXPECT_EQ(gameplay->started.size(), 2u) << "that wave's two come out again";
   }
+}
+
+// Where the servant-death effect went off.
+class RecordingEffect : public EnvHitEff {
+ public:
+  std::vector<hm::Vector3> at;
+  void Emit() override { at.push_back(transform()->position()); }
+};
+
+// The boss's call ends each servant already on the field with the servant-death effect where it
+// stood; one not yet come out and the boss itself are left alone.
+TEST_F(Spawners, TheBossCallEndsTheServantsOnTheFieldWithTheirDeathEffect) {
+  hm::SceneObject* effects = harness.Create("Effects");
+  effects->AddComponent<ControlEffectObject>();
+  auto* slots = effects->AddComponent<ParticleEffects>();
+  auto* servantDead = harness.Create("ServantDead")->AddComponent<RecordingEffect>();
+  slots->effZombieServantDead = servantDead;
+  harness.Step();
+  ASSERT_EQ(ParticleEffects::instance(), slots);
+  Build({{.number = 3}}, 1, false);
+  struct Zombie {
+    ZombieBase* base;
+    bool started;
+  };
+  const Zombie field[] = {{harness.Create("Servant")->AddComponent<VIrizuzu::test::WalkerDouble>(), true},
+                          {harness.Create("Waiting")->AddComponent<VIrizuzu::test::WalkerDouble>(), false},
+                          {harness.Create("Boss")->AddComponent<VIrizuzu::test::BossDouble>(), true}};
+  std::vector<ZombieSpawned>& list = gameplay->gamePlayWaves[0].zombieList;
+  ASSERT_EQ(list.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    field[i].base->transform()->SetPosition({static_cast<float>(i) + 1.0f, 0.0f, 5.0f});
+    field[i].base->isStartedAction = field[i].started;
+    list[i].zombieTrans = field[i].base->sceneObject();
+  }
+  gameplay->currWaveBattle = 0;
+  gameplay->TrollCallServant();
+  RunFor(0.1f);  // the battle's own frame runs the call
+  ASSERT_EQ(servantDead->at.size(), 1u);
+  EXPECT_LT(hm::Vector3::Distance(servantDead->at[0], {1, 0, 5}), 1e-4f);
+  EXPECT_TRUE(field[0].base->isDeadAlready && field[0].base->isDespawned);
+  EXPECT_FALSE(field[1].base->isDeadAlready);
+  EXPECT_FALSE(field[2].base->isDeadAlready);
+  EXPECT_EQ(gameplay->currZombieActive, 1) << "the boss alone";
 }
 
 TEST_F(Spawners, ZombiesThatCannotBeMadeCountAsGoneSoTheirWaveEnds) {

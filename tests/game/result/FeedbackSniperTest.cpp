@@ -68,5 +68,30 @@ TEST_F(FeedbackSniper, QueuedOnceAndAnAnswerEndsItForGood) {
   EXPECT_FALSE(dialog->IsShowFeedBackSniper()) << "never again";
 }
 
+// Declining is an answer too: once the world map's queue has opened it and the player said no, the
+// next win past the last sniper mission queues nothing.
+TEST_F(FeedbackSniper, ADeclinedQuestionnaireNeverComesBackAfterALaterWin) {
+  GuiFeedBackSniper* dialog = GuiFeedBackSniper::Get();
+  ASSERT_NE(dialog, nullptr);
+  dialog->Show();
+  ASSERT_TRUE(Queued());
+  const SceneID battleScene = sys().curSceneID;
+  sys().curSceneID = SceneID::Map;
+  sys()._gamecurstate = sys().gameNextState = GameState::GAME_STATE_MAP;
+  harness.Step(30);
+  ASSERT_TRUE(dialog->_BaseDialog && dialog->_BaseDialog->activeInHierarchy()) << "the queue opens it on the map";
+  dialog->OnBtnNo();
+  harness.Step(30);
+  EXPECT_FALSE(dialog->_BaseDialog->activeInHierarchy());
+  EXPECT_FALSE(Queued());
+  EXPECT_TRUE(sys().userData.isFeedBackSniper);
+  sys().curSceneID = battleScene;
+  sys()._gamecurstate = sys().gameNextState = GameState::GAME_STATE_ACTION_PHRASE;
+  sys().userData.CurMissionSniper = 10;
+  EndAndSettle(true);
+  EXPECT_EQ(sys().userData.CurMissionSniper, 10);
+  EXPECT_FALSE(Queued());
+}
+
 }  // namespace
 }  // namespace VIrizuzu::test

@@ -11,6 +11,7 @@
 #include "game/battle/abilities/SkillEffects.h"
 #include "game/zombies/FastCollider.h"
 #include "game/zombies/ShotCasts.h"
+#include "game/zombies/ZombieProgressSeams.h"
 #include "game/config/ConfigSkill.h"
 #include "game/config/ConfigUpgradeWeapon.h"
 #include "game/config/ConfigWeapon.h"
@@ -73,6 +74,11 @@ class BattleDouble : public ZombieServices {
   }
   std::shared_ptr<const UpgradeWeaponRecord> CurrentGun() const override { return gun; }
   hm::SceneObject* PlayerObject() const override { return player; }
+  float rageTime = 0.0f, rageSpent = 0.0f;
+  bool keepCorpses = false;
+  bool KeepCorpse(ZombieBase&) override { return keepCorpses; }
+  float RageTime() const override { return rageTime; }
+  float RageTimeSpent() const override { return rageSpent; }
   std::vector<int32_t> shown;
   void ShowDamage(int32_t number, bool, const Vector3&) override { shown.push_back(number); }
 };
@@ -878,6 +884,59 @@ TEST_F(ZombieHitTest, ASlowedRagdollBalancesItsGravity) {
   }
   EXPECT_GT(fall[0], 0.5f) << "half a second of free fall";
   EXPECT_LT(fall[1], fall[0] * 0.05f);
+}
+
+// A corpse that falls as a ragdoll lies 4 s, whatever its death clip's shorter timer said; a corpse
+// slowed by rage lies the rage time left on top.
+TEST_F(ZombieHitTest, ARagdollLiesFourSecondsPlusTheRageLeft) {
+  constexpr float kDt = 0.05f;
+  const struct {
+    bool slowed;
+    float lies;
+  } cases[] = {{false, 4.0f}, {true, 6.0f}};
+  battle->rageTime = 5.0f;
+  battle->rageSpent = 3.0f;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slowed ? "slowed" : "plain");
+    TestZombie* zombie = Living(1, c.slowed ? "Slowed" : "Plain");
+    zombie->Dead(ZombiePart::BodyUpper, AnimSkill::None, AnimStrength::Normal);
+    ASSERT_EQ(zombie->livingState, ZombieLivingState::ZOMBIE_DYING);
+    zombie->ZombieBase::DeadDone(0.5f);  // the clip's own timer: 1.3 s
+    zombie->beingSlow = c.slowed;
+    zombie->myRagdollEff = std::make_shared<RagdollEffect>();
+    zombie->ApplyRagdoll(RagdollBoneType::HumanBone);
+    ASSERT_TRUE(zombie->myRagdoll);
+    harness.Step(static_cast<int>(std::lround((c.lies - 0.2f) / kDt)), kDt);
+    EXPECT_FALSE(zombie->isDespawned) << "still lying";
+    harness.Step(static_cast<int>(std::lround(0.4f / kDt)), kDt);
+    EXPECT_TRUE(zombie->isDespawned);
+  }
+}
+
+// A boss counts one boss kill when its body leaves the battle at the end of its removal wait, never
+// again when it is despawned once more, and none while the battle keeps it as a corpse.
+TEST_F(ZombieHitTest, ABossKillIsCountedOnceWhenTheBodyLeaves) {
+  struct Reports : ZombieQuestReports {
+    int bossKills = 0;
+    void CountBossKill() override { ++bossKills; }
+  } reports;
+  ZombieQuestReports::Install(&reports);
+  constexpr float kDt = 0.05f;
+  for (const bool kept : {false, true}) {
+    SCOPED_TRACE(kept ? "kept as a corpse" : "removed");
+    reports.bossKills = 0;
+    battle->keepCorpses = kept;
+    TestBoss* boss = Living<TestBoss>(2, kept ? "Kept" : "Removed");
+    boss->Dead(ZombiePart::Head, AnimSkill::None, AnimStrength::Normal);
+    boss->ZombieBase::DeadDone(1.0f);  // the removal waits 1.8 s
+    harness.Step(static_cast<int>(std::lround(1.6f / kDt)), kDt);
+    EXPECT_EQ(reports.bossKills, 0) << "still lying";
+    harness.Step(static_cast<int>(std::lround(0.4f / kDt)), kDt);
+    EXPECT_TRUE(boss->isDespawned);
+    boss->Despawn(true);
+    EXPECT_EQ(reports.bossKills, kept ? 0 : 1);
+  }
+  ZombieQuestReports::Install(nullptr);
 }
 
 // A pooled zombie comes back through Init: an effect of its last life must end with that life,
