@@ -80,9 +80,8 @@ class Gift : public hm::Component {
 
   // Queues a drop at the world point (put on the ground outside AR missions).
   void CreateGift(std::shared_ptr<const ConfigGiftRewardRecord> record, float x, float y, float z, bool forceOnGround);
-  // A wave's plain gift: one row of the gift reward table, drawn by weight, dropped at the player's
-  // feet. Other kinds are not dropped this way.
-  void CreateGift(eGift kind);
+  // The wave's plain gifts: nothing drops.
+  void CreateGift(eGift kind) { (void)kind; }
   // Credits a row at once, without a marker.
   void GetRewardFormGift(const std::shared_ptr<const ConfigGiftRewardRecord>& record, float x, float y, float z);
   // A marker's flight ended: back to the pool, its reward credited after the pickup wait.
