@@ -49,7 +49,8 @@ std::string AppUsage() {
          "  --headless        run without a window\n"
          "  --frames N        stop after N frames\n"
          "  --fixed-dt S      seconds per frame (default when headless 0.0166667; windowed: real time)\n"
-         "  --paced           headless frames wait for the wall clock (outside servers answer in time)\n"
+         "  --paced           headless frames wait for the wall clock (outside servers answer in time);\n"
+         "                    unpaced, the time of day moves with the frames\n"
          "  --seed N          seed of every generator; headless or with --fixed-dt also a fixed clock\n"
          "  --data DIR        data folder (profile, log); default $XDG_DATA_HOME/hollowmark\n"
          "  --content DIR     content folder; default the installed or source content/\n"
@@ -195,13 +196,17 @@ int RunApp(const AppOptions& options, AppFrontEnd* frontEnd, AppSetup setup) {
     Random::Engine().InitState(static_cast<std::int32_t>(*options.seed));
     SystemRandom::SeedDefaults(*options.seed);
   }
-  // Game logic reads the time of day through Clock: a repeatable run gets a clock of its own.
+  // Game logic reads the time of day through Clock: a repeatable run gets a clock of its own, and
+  // so does an unpaced headless run, whose frames outrun the wall clock (a text revealed by the
+  // clock would lag the frames and hold what waits on it), starting at the real now.
   std::optional<ManualClock> wallClock;
   std::optional<ScopedClock> wallClockInstalled;
   if (options.seed && (headless || options.fixedDeltaSet)) {
     wallClock.emplace(UnixSecondsToTicks(kRepeatableRunStartUnixSeconds));
-    wallClockInstalled.emplace(*wallClock);
+  } else if (headless && !options.paced) {
+    wallClock.emplace(Clock::UtcTicks(), Clock::UtcOffsetTicks());
   }
+  if (wallClock) wallClockInstalled.emplace(*wallClock);
   if (!options.headless && !frontEnd) LogInfo("no window front end in this build: running headless");
   LogInfo("hollowmark starting: data " + AppPaths::dataDir().string() + ", content " +
           AppPaths::contentDir().string());

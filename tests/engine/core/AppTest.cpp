@@ -149,5 +149,24 @@ TEST(AppHost, ASeededFixedStepRunRepeatsItselfWindowedOrNot) {
   EXPECT_GT(Clock::UnixSeconds(), kRepeatableRunStartUnixSeconds) << "the system clock is back after the run";
 }
 
+// Unseeded headless frames run as fast as they can: the time of day moves with them from the
+// real now, frame by frame, and the system clock is back after the run; paced frames keep to it.
+TEST(AppHost, AnUnpacedHeadlessRunMovesTheTimeOfDayWithItsFrames) {
+  static FrameRecorder recorder;
+  recorder = FrameRecorder{};
+  AppOptions o;
+  o.headless = true;
+  o.frames = 3;
+  o.fixedDelta = 100.0f;
+  o.dataDir = std::filesystem::path(HM_TEST_TMP_DIR) / "app-host-unpaced";
+  const std::int64_t before = Clock::UnixMilliseconds();
+  EXPECT_EQ(RunApp(o, nullptr, [](World& w, const AppOptions&) { w.AddSystem(&recorder); }), 0);
+  const std::int64_t after = Clock::UnixMilliseconds();
+  ASSERT_EQ(recorder.wallMs.size(), 3u);
+  EXPECT_GE(recorder.wallMs[0], before + 100'000);
+  EXPECT_EQ(recorder.wallMs[2] - recorder.wallMs[0], 200'000);
+  EXPECT_LT(after, recorder.wallMs[2]) << "the system clock is back after the run";
+}
+
 }  // namespace
 }  // namespace hm
