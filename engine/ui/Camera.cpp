@@ -267,8 +267,9 @@ SceneObject* UICamera::Raycast(Vector2 screen) const {
   RaycastMemo& memo = *memo_;
   memo.Reset(world);
   int topPanel = INT_MIN;
-  // The live colliders rather than a walk of the world, which was most of a lobby frame.
-  UIBoxCollider::ForEachLive([&](const UIBoxCollider& box) {
+  // The enabled colliders rather than a walk of the world, which was most of a lobby frame; those
+  // of screens put away are not even passed over.
+  UIBoxCollider::ForEachEnabled([&](const UIBoxCollider& box) {
     SceneObject* obj = box.sceneObject();
     if (!obj || obj->world() != own || !obj->scene() || !obj->activeInHierarchy()) return;
     if (!((eventReceiverMask >> obj->layer()) & 1u)) return;
