@@ -2,7 +2,7 @@
 // The touch area of a UI object: a box (centre and size in the object's local space) that the UI
 // camera tests touches against. Disabling the component makes the object ignore touches.
 #include "engine/core/Component.h"
-#include "engine/core/LiveListed.h"
+#include "engine/core/EnabledListed.h"
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector.h"
 

@@ -144,6 +144,11 @@ TEST_F(CameraTest, HiddenDisabledAndTransparentObjectsTakeNoTouches) {
   EXPECT_EQ(camera->Raycast(At(0, 0)), back);
   front->SetActive(true);
   auto* panel = rootObj->AddComponent<UIPanel>();
+  panel->SetAlpha(0.01f);
+  front->GetComponent<UISprite>()->SetAlpha(0.05f);  // through the panel almost nothing is left
+  EXPECT_EQ(camera->Raycast(At(0, 0)), back);
+  front->GetComponent<UISprite>()->SetAlpha(1);
+  EXPECT_EQ(camera->Raycast(At(0, 0)), front);
   panel->SetEnabled(false);
   EXPECT_EQ(camera->Raycast(At(0, 0)), nullptr);
 }
