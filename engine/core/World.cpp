@@ -3,6 +3,7 @@
 #include "engine/core/internal/Guarded.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/ComponentRegistry.h"
@@ -143,18 +144,42 @@ void World::RunFixedSteps() {
 
 void World::RunUpdates(void (Component::*callback)(), std::uint8_t baseBit) {
   const std::size_t n = updateList_.size();  // components added meanwhile wait for their Start
-  for (std::size_t i = 0; i < n; ++i) {
-    if ((updateList_[i].skip & baseBit) || !updateList_[i].runs) continue;
-    Component* c = updateList_[i].component;
-    if (c && c->started_ && c->enabledCalled_ && !c->destroying_) {
-      detail::Guarded(*c, "update", [c, callback] { (c->*callback)(); });
-      // The slot is cleared before a component destroyed meanwhile is freed.
-      if (updateList_[i].component == c && (c->baseCallbacks_ & baseBit)) {
-        updateList_[i].skip |= baseBit;
-        if (updateList_[i].skip == Component::kAllBase) updateListDirty_ = true;
+  const std::vector<std::uint64_t>& due = due_[std::countr_zero(baseBit)];
+  for (std::size_t word = 0; word * 64 < n && word < due.size(); ++word) {
+    for (std::uint64_t bits = due[word]; bits != 0;) {
+      const auto bit = static_cast<unsigned>(std::countr_zero(bits));
+      const std::size_t i = word * 64 + bit;
+      if (i >= n) break;
+      Component* c = updateList_[i].component;
+      if (c && c->started_ && c->enabledCalled_ && !c->destroying_) {
+        detail::Guarded(*c, "update", [c, callback] { (c->*callback)(); });
+        // The slot is cleared before a component destroyed meanwhile is freed.
+        if (updateList_[i].component == c && (c->baseCallbacks_ & baseBit)) {
+          updateList_[i].skip |= baseBit;
+          MarkDue(i);
+          if (updateList_[i].skip == Component::kAllBase) updateListDirty_ = true;
+        }
       }
+      // The callback may have started or stopped later slots of this word.
+      bits = due[word] & ~((std::uint64_t{2} << bit) - 1);
     }
   }
+}
+
+void World::MarkDue(std::size_t i) {
+  const UpdateSlot& slot = updateList_[i];
+  const std::uint64_t mask = std::uint64_t{1} << (i % 64);
+  for (int k = 0; k < 3; ++k) {
+    std::vector<std::uint64_t>& due = due_[k];
+    if (due.size() <= i / 64) due.resize(i / 64 + 1, 0);
+    const bool on = slot.component && slot.runs && !(slot.skip & (1u << k));
+    due[i / 64] = on ? due[i / 64] | mask : due[i / 64] & ~mask;
+  }
+}
+
+void World::RebuildDue() {
+  for (std::vector<std::uint64_t>& due : due_) due.assign((updateList_.size() + 63) / 64, 0);
+  for (std::size_t i = 0; i < updateList_.size(); ++i) MarkDue(i);
 }
 
 void World::CompactUpdateList() {
@@ -169,6 +194,7 @@ void World::CompactUpdateList() {
   const auto from = static_cast<std::size_t>(first - updateList_.begin());
   updateList_.erase(std::remove_if(first, updateList_.end(), dropped), updateList_.end());
   for (std::size_t i = from; i < updateList_.size(); ++i) updateList_[i].component->updateIndex_ = i;
+  RebuildDue();
   updateListDirty_ = false;
 }
 
@@ -193,6 +219,7 @@ SceneObject* World::CreateObject(std::string name, Transform* parent) {
 void World::ReleaseUpdateSlot(Component& c) {
   if (c.updateIndex_ == Component::kNoUpdateSlot) return;
   updateList_[c.updateIndex_].component = nullptr;
+  MarkDue(c.updateIndex_);
   c.updateIndex_ = Component::kNoUpdateSlot;
   updateListDirty_ = true;
 }
@@ -200,12 +227,14 @@ void World::ReleaseUpdateSlot(Component& c) {
 void World::SyncUpdateSlot(const Component& c) {
   if (c.updateIndex_ == Component::kNoUpdateSlot) return;
   updateList_[c.updateIndex_].runs = c.started_ && c.enabledCalled_ && !c.destroying_;
+  MarkDue(c.updateIndex_);
 }
 
 void World::OnComponentAttached(Component* c) {
   ForgetMisses([c](const FindMiss& m) { return m.cast(c) != nullptr; });
   c->updateIndex_ = updateList_.size();
   updateList_.push_back({c, 0, false});
+  MarkDue(c->updateIndex_);
   Sync(c);
 }
 

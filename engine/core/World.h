@@ -253,6 +253,9 @@ class World {
   void UnloadScene(Scene* scene);
   void CompactUpdateList();
   void ReleaseUpdateSlot(Component& c);
+  // Brings slot i's bits in `due_` up to date with the slot.
+  void MarkDue(std::size_t i);
+  void RebuildDue();
   // Copies into the component's slot whether its per-frame callbacks may run; called at every
   // change of started, enabled-called or destroying.
   void SyncUpdateSlot(const Component& c);
@@ -291,6 +294,10 @@ class World {
     bool runs = false;
   };
   std::vector<UpdateSlot> updateList_;   // attach order; null holes until compacted
+  // Per callback (Update, LateUpdate, FixedUpdate), a bit per slot: it runs and its callback is
+  // not known empty. The passes hop from set bit to set bit, as most slots are of screens put
+  // away and pooled objects, and stepping over them one by one was half of a lobby frame.
+  std::vector<std::uint64_t> due_[3];
   // A search over every object for a type that is not there is a whole walk of the world, and
   // games ask for absent singletons every frame. Such a miss holds until the type can be found:
   // a component of it attached, a root holding it added, an object holding it made active (for

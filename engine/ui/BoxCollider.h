@@ -2,13 +2,14 @@
 // The touch area of a UI object: a box (centre and size in the object's local space) that the UI
 // camera tests touches against. Disabling the component makes the object ignore touches.
 #include "engine/core/Component.h"
-#include "engine/core/LiveListed.h"
+#include "engine/core/EnabledListed.h"
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector.h"
 
 namespace hm {
 
-class UIBoxCollider : public Component, public LiveListed<UIBoxCollider> {
+// Enabled-listed so the hit test walks only the boxes of what is up, not those of screens put away.
+class UIBoxCollider : public Component, public EnabledListed<UIBoxCollider> {
  public:
   Vector3 center;
   Vector3 size{100, 100, 0};
@@ -20,6 +21,8 @@ class UIBoxCollider : public Component, public LiveListed<UIBoxCollider> {
   bool ContainsLocal(Vector3 localPoint) const;
 
   void ReadProperties(const nlohmann::json& props, PropertyContext& ctx) override;
+  void OnEnable() override { Enlist(); }
+  void OnDisable() override { Delist(); }
 };
 
 }  // namespace hm

@@ -142,6 +142,11 @@ class RaycastMemo {
   // Whether the panel lets the touch through: seen at all, and the point inside its clipping.
   bool Lets(const UIPanel& panel) { return FinalAlpha(panel) > 0.0f && Visible(panel); }
 
+  // Widget::isVisible, the widget's panel being `panel`, with that panel's alpha looked up once.
+  bool Shows(const Widget& w, const UIPanel* panel) {
+    return w.isActiveAndEnabled() && w.color().a * (panel ? FinalAlpha(*panel) : 1.0f) > 0.001f;
+  }
+
  private:
   const UIPanel* Above(const UIPanel& panel) {
     const Transform* parent = panel.transform()->parent();
@@ -191,7 +196,7 @@ bool Candidate(const UIBoxCollider& box, RaycastMemo& memo, Depth& depth, bool& 
   depth.panel = panel ? panel->depth() : 0;
   needsWalk = false;
   if (const Widget* w = obj->GetComponent<Widget>()) {
-    if (!w->isVisible()) return false;
+    if (!memo.Shows(*w, panel)) return false;
     depth.widget = w->depth();
     return true;
   }
@@ -267,8 +272,9 @@ SceneObject* UICamera::Raycast(Vector2 screen) const {
   RaycastMemo& memo = *memo_;
   memo.Reset(world);
   int topPanel = INT_MIN;
-  // The live colliders rather than a walk of the world, which was most of a lobby frame.
-  UIBoxCollider::ForEachLive([&](const UIBoxCollider& box) {
+  // The enabled colliders rather than a walk of the world, which was most of a lobby frame; those
+  // of screens put away are not even passed over.
+  UIBoxCollider::ForEachEnabled([&](const UIBoxCollider& box) {
     SceneObject* obj = box.sceneObject();
     if (!obj || obj->world() != own || !obj->scene() || !obj->activeInHierarchy()) return;
     if (!((eventReceiverMask >> obj->layer()) & 1u)) return;

@@ -3,7 +3,7 @@
 // its depth orders it against other panels, and it may clip them to a rectangle with soft edges.
 // A disabled panel shows none of its widgets, and they take no touches.
 #include "engine/core/Component.h"
-#include "engine/core/LiveListed.h"
+#include "engine/core/EnabledListed.h"
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector.h"
 
@@ -11,9 +11,12 @@ namespace hm {
 
 enum class Clipping { None, SoftClip };
 
-class UIPanel : public Component, public LiveListed<UIPanel> {
+// Enabled-listed: what asks for the panels up each frame pays nothing for screens put away.
+class UIPanel : public Component, public EnabledListed<UIPanel> {
  public:
   UIPanel() = default;
+  void OnEnable() override { Enlist(); }
+  void OnDisable() override { Delist(); }
 
   float alpha() const { return alpha_; }
   void SetAlpha(float alpha);

@@ -48,8 +48,8 @@ std::vector<const hm::SceneObject*> ActivePanels() {
   std::vector<const hm::SceneObject*> out;
   const hm::World* world = hm::World::Current();
   if (!world) return out;
-  // The live panels rather than a walk of the world: this runs every frame a popup is up.
-  hm::UIPanel::ForEachLive([&](const hm::UIPanel& panel) {
+  // The enabled panels rather than a walk of the world: this runs every frame a popup is up.
+  hm::UIPanel::ForEachEnabled([&](const hm::UIPanel& panel) {
     const hm::SceneObject* o = panel.sceneObject();
     if (panel.enabled() && o && o->world() == world && o->scene() && o->activeInHierarchy()) out.push_back(o);
   });

@@ -263,6 +263,59 @@ TEST(Destroy, UpdatesGoOnAroundHolesClosedInEarlierFrames) {
   EXPECT_EQ(updates("d"), d);
 }
 
+// The update passes hop over slots that cannot run, many of them in a row (screens put away,
+// pooled objects). A callback that wakes or stops a later slot, past the next 64, in the same pass
+// must be seen in that pass, as the plain walk did; so must one that shows a whole screen again.
+class Toggler : public Component {
+ public:
+  std::vector<SceneObject*> show, hide;
+  int updates = 0;
+  void Update() override {
+    ++updates;
+    for (SceneObject* o : show) o->SetActive(true);
+    for (SceneObject* o : hide) o->SetActive(false);
+    show.clear();
+    hide.clear();
+  }
+};
+
+TEST(ObjectLifecycle, UpdatePassesSeeSlotsWokenOrStoppedEarlierInThePass) {
+  Journal j;
+  Harness h;
+  Toggler* toggler = h.Create("toggler")->AddComponent<Toggler>();
+  SceneObject* screen = h.Create("screen");
+  std::vector<Recorder*> rows;
+  for (int i = 0; i < 200; ++i) {
+    SceneObject* row = h.Create("row" + std::to_string(i), screen->transform());
+    row->AddComponent<Health>();  // a slot that empties itself
+    rows.push_back(row->AddComponent<Recorder>(&j, "row" + std::to_string(i)));
+  }
+  SceneObject* late = h.Create("late");
+  Recorder* lateRec = late->AddComponent<Recorder>(&j, "late");
+  h.Step();
+  ASSERT_EQ(rows[150]->count("Update"), 1);
+  screen->SetActive(false);
+  h.Step(3);
+  EXPECT_EQ(rows[0]->count("Update"), 1);
+  EXPECT_EQ(rows[199]->count("Update"), 1);
+
+  toggler->show = {screen};
+  toggler->hide = {late};
+  h.Step();
+  for (int i : {0, 63, 64, 130, 199}) EXPECT_EQ(rows[i]->count("Update"), 2) << i;
+  EXPECT_EQ(lateRec->count("Update"), 4) << "stopped earlier in its pass";
+  EXPECT_EQ(rows[199]->count("LateUpdate"), 2);
+
+  // Destroyed slots close up at the frame's end; the rest keep running in their order.
+  for (int i = 0; i < 200; i += 2) h.world().DestroyImmediate(rows[i]->sceneObject());
+  late->SetActive(true);
+  h.Step(2);
+  EXPECT_EQ(rows[199]->count("Update"), 4);
+  EXPECT_EQ(rows[1]->count("FixedUpdate"), rows[199]->count("FixedUpdate"));
+  EXPECT_EQ(lateRec->count("Update"), 6);
+  EXPECT_EQ(toggler->updates, 7);
+}
+
 TEST(Destroy, ImmediateEndsRefsAtOnceEvenWhenMemoryIsReused) {
   Harness h;
   SceneObject* a = h.Create("a");

@@ -144,8 +144,44 @@ TEST_F(CameraTest, HiddenDisabledAndTransparentObjectsTakeNoTouches) {
   EXPECT_EQ(camera->Raycast(At(0, 0)), back);
   front->SetActive(true);
   auto* panel = rootObj->AddComponent<UIPanel>();
+  panel->SetAlpha(0.01f);
+  front->GetComponent<UISprite>()->SetAlpha(0.05f);  // through the panel almost nothing is left
+  EXPECT_EQ(camera->Raycast(At(0, 0)), back);
+  front->GetComponent<UISprite>()->SetAlpha(1);
+  EXPECT_EQ(camera->Raycast(At(0, 0)), front);
   panel->SetEnabled(false);
   EXPECT_EQ(camera->Raycast(At(0, 0)), nullptr);
+}
+
+// A screen drawn ahead and put away is passed over by the hit test: it must never take a tap,
+// whatever was done to its boxes while away, and must take them all again once shown.
+TEST_F(CameraTest, ScreenPutAwayTakesNoTapsAndComesBackAsItWasLeft) {
+  SceneObject* back = Button("Back", 0, 0, 600, 600, 0);
+  SceneObject* screen = h.Create("Screen", rootObj->transform());
+  SceneObject* ok = Button("Ok", 0, 0, 100, 100, 5, screen->transform());
+  SceneObject* off = Button("Off", 200, 0, 100, 100, 5, screen->transform());
+  screen->SetActive(false);
+  EXPECT_EQ(camera->Raycast(At(0, 0)), back);
+  off->GetComponent<UIBoxCollider>()->SetEnabled(false);  // while away
+  SceneObject* added = Button("Added", -200, 0, 100, 100, 5, screen->transform());
+  SceneObject* gone = Button("Gone", 0, 200, 100, 100, 5, screen->transform());
+  h.world().DestroyImmediate(gone);
+  for (const auto& [x, y] : {std::pair{0, 0}, {200, 0}, {-200, 0}, {0, 200}}) {
+    EXPECT_EQ(camera->Raycast(At(x, y)), back) << x << "," << y;
+  }
+  screen->SetActive(true);
+  EXPECT_EQ(camera->Raycast(At(0, 0)), ok);
+  EXPECT_EQ(camera->Raycast(At(200, 0)), back);
+  EXPECT_EQ(camera->Raycast(At(-200, 0)), added);
+  EXPECT_EQ(camera->Raycast(At(0, 200)), back);
+  off->GetComponent<UIBoxCollider>()->SetEnabled(true);
+  EXPECT_EQ(camera->Raycast(At(200, 0)), off);
+  // A copy of a box that takes taps, made under the screen put away, takes none until it is shown.
+  screen->SetActive(false);
+  SceneObject* copy = h.world().Instantiate(*back, screen->transform());
+  EXPECT_EQ(camera->Raycast(At(250, 250)), back);
+  screen->SetActive(true);
+  EXPECT_EQ(camera->Raycast(At(250, 250)), copy);  // equal depths: the later in the hierarchy
 }
 
 TEST_F(CameraTest, TapClicksAndDragDoesNot) {
