@@ -164,6 +164,7 @@ void ControlMap2D::Init() {
     LobbySales* sales = self ? self->sceneObject()->GetComponent<LobbySales>() : nullptr;
     if (sales) sales->OfferForm2();
   };
+  offers_->weekendDealHeld = [] { return ShellServices::Current().IsTutorialPlay(); };
   popups_ = std::make_shared<LobbyPopups>(*sys);
   popups_->friendRewardWaiting = [] {
     GuiManager* gui = GuiManager::Existing();
