@@ -172,6 +172,7 @@ void OfferRotation::CheckWeekendDeal(float gameTime) {
     return;
   }
   if (!TryOpenPromoPackDialog(Mng::SPECIALOFFERS, offer, -1, gameTime)) return;
+  hm::LogInfo("offers: the weekend deal (offer " + std::to_string(offer) + ") is queued for this weekend");
   u.lastWeekendDealDay = saturday;
   Save();
 }
