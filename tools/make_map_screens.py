@@ -382,8 +382,11 @@ def world_map():
                      ("Offers", "OFFERS", "OpenRecommendPack"), ("DailyReward", "DAILY", "CallDailyRewardViewOnlyOpenDialog"),
                      ("5btnAddFriend", "FRIENDS", "OpenFriendList")]
     # Against the top-right corner, so a narrow screen keeps the row whole.
-    # The farm story's door to the gun shop, which it opens with the gun lists held still.
-    steps = {"D_Weapon": [story_step(2, "ONCLICK_BTN_SHOP_FARM", "TurnOffScrollBarGunList")]}
+    # The stories' doors to the gun shop, which they open with the gun lists held still: the first
+    # story's for the rifle, the farm story's for the shotgun and then for the rifle again.
+    steps = {"D_Weapon": [story_step(0, "ONCLICK_BTN_SHOP", "TurnOffScrollBarGunList"),
+                          story_step(2, "ONCLICK_BTN_SHOP_FARM", "TurnOffScrollBarGunList"),
+                          story_step(2, "ONCLICK_BTN_SHOP_RIFLE", "TurnOffScrollBarGunList")]}
     buttons = node("Buttons", components=[anchor("TopRight")], children=[
         node(name, (-600 + 90 * i, -106), [sprite("button-black", 84, 40, 22)] + click("", handler, 84, 40) +
              steps.get(name, []), [
@@ -743,9 +746,11 @@ def region_map():
         node("downloadingFakeDes", (0, -120), [label("", 260, 50, 10, 16, color=[0.9, 0.85, 0.7, 1])])], active=False)
     promo = node("btnPromoPack", (-570, 170), [sprite("button-green", 120, 50, 14)] + region_click("PromoPack_OnClick", 120, 50),
                  [node("btnPromoPack_Timer", (0, 0), [label("", 110, 30, 15, 16)])], active=False)
-    # The farm story sends a player without a shotgun back to the world map's gun shop.
+    # The farm story sends a player back to the world map's gun shop: without a shotgun for the
+    # farm, and with the shotgun still in hand for the main missions after it.
     back = anchored(node("rm_BtnBack", (-570, 310), [sprite("button-black", 120, 56, 14), {"type": "BackHWMine"}] +
-                         region_click("OnClickBack", 120, 56) + [story_step(2, "ONCLICK_REGION_BACK_FARM")],
+                         region_click("OnClickBack", 120, 56) + [story_step(2, "ONCLICK_REGION_BACK_FARM"),
+                                                                 story_step(2, "ONCLICK_REGION_BACK_RIFLE")],
                          [node("Label", (0, 0), [label("BACK", 100, 40, 15, 24)])]),
                     "TopLeft", (-570, 310))
     cheat = node("btncheat_unlockallregion", (-570, 240), [sprite("button-black", 120, 44, 14)] +

@@ -179,7 +179,7 @@ def result_screen():
                             "chestIcon": ref(m("battleRankInfo", "wonChest", "chestIcon")),
                             "goBtnQuit": ref("goBtnQuit")}],
             "children": [
-                # The first story's last step: the tap that leaves the first won battle. Wider than
+                # The first story's step that leaves the first won battle for the gun shop. Wider than
                 # the layout, so the sides of a wide phone's screen take it too.
                 node("goBtnQuit", (0, 0), click(root, "OnCloseClick", 2400, 1400) +
                      [{"type": "INodeUIInteractive", "storyId": 0, "controlId": "BtnBack"}]),

@@ -50,9 +50,10 @@ def icon(name, pos, sprite_name, size=24, depth=31, active=True):
     return node(name, pos, [shop_sprite(sprite_name, size, size, depth)], active=active)
 
 
-def with_step(n, control, message=""):
-    """`n` with the farm story's step on it: the story's shotgun purchase runs through the shop."""
-    n["components"].append(story_step(2, control, message))
+def with_step(n, control, message="", story=2):
+    """`n` with a story's step on it (the farm story's by default: its shotgun purchase runs through
+    the shop)."""
+    n["components"].append(story_step(story, control, message))
     return n
 
 
@@ -138,7 +139,12 @@ def info_panel():
                 icon("iconPayMoneyOld", (-60, 0), "icon-gold", 20, 32, active=False),
                 text("remainTime", (0, -24), "", 240, 22, 32, 16)], active=False)]
     buttons = node("buttonGrid", (160, -160), children=[
-        button("C_ButtonEquip", (-95, 0), target, "OnClick", "EQUIP", active=False),
+        # The first story equips the rifle here, the farm story the shotgun and then the rifle again;
+        # each step gives the shop's cells back their taps.
+        with_step(with_step(with_step(button("C_ButtonEquip", (-95, 0), target, "OnClick", "EQUIP", active=False),
+                                      "ONCLICK_EQUIP_RIFLE", "UnLockItemShopOnTutorial", story=0),
+                            "ONCLICK_EQUIP_SHOTGUN"),
+                  "ONCLICK_EQUIP_RIFLE_FARM", "UnLockItemShopOnTutorial"),
         button("D_ButtonUpgrade", (95, 0), target, "OnClick", "UPGRADE", sprite_name="button-orange", active=False),
         node("goWithCash", (-95, 0), children=[
             with_step(button("A_ButtonBuyWithCash", (0, 0), target, "OnClick", "BUY"), "ONCLICK_BUY_SHOTGUN"),
@@ -372,7 +378,11 @@ def big_shop():
     tab = lambda i, name: node("Tab%d" % i, (-220 + 220 * i, 0), [
         shop_sprite("tab", 200, 50, 12, spriteType="Sliced")] + click("", ("HandgunTab_OnClick", "RifleTab_OnClick",
                                                                              "ShotgunTab_OnClick")[i], 200, 50) +
-        ([story_step(2, "ONCLICK_SHOTGUN_TAB", "TopUpForShotGun")] if i == 2 else []),
+        ([story_step(2, "ONCLICK_SHOTGUN_TAB", "TopUpForShotGun")] if i == 2 else []) +
+        # The first story picks its rifle's cell after this tab; the farm story's way back to the rifle
+        # takes the rifle the tab selects, so the tab lets the lists scroll again.
+        ([story_step(0, "ONCLICK_RIFLE_TAB"), story_step(2, "ONCLICK_RIFLE_TAB_FARM", "TurnOnScrollBarGunList")]
+         if i == 1 else []),
         [node("Icon", (0, -18), [shop_sprite("bar-fill", 120, 6, 13, spriteType="Sliced")]),
          text("Name", (0, 3), name, 190, 36, 13, 22)])
     # While the farm story buys its shotgun (the story pays its price when the tab opens), the
@@ -434,7 +444,8 @@ def big_shop():
                         "tag": "BackKeyGun3D",
                         "components": [shop_sprite("button-black", 120, 50, 50, spriteType="Sliced"),
                                        {"type": "BackHWMine"}] + click("", "OnClick", 120, 50) +
-                                      [story_step(2, "ONCLICK_SHOP_BACK_FARM")]}]),
+                                      [story_step(2, "ONCLICK_SHOP_BACK_FARM"), story_step(0, "ONCLICK_SHOP_BACK"),
+                                       story_step(2, "ONCLICK_SHOP_BACK_RIFLE")]}]),
                          "TopLeft", (-599, 29)),
                 # A rewarded video for gold, beside the tabs.
                 anchored(button("btnFreeGold", (540, 310), "", "OnFreeGold", "FREE GOLD", 150, 50, depth=50),

@@ -169,8 +169,8 @@ def highlight_node():
 
 # The stories' talks (story id, control id): the guide's panel carries them, so they are there on
 # every screen.
-STORY_TALKS = ((0, "NPCTALK_WIN"), (0, "NPCTALK_CASH"), (2, "NPCTALK_FARM"), (2, "NPCTALK_FARM_SHOTGUN"),
-               (2, "NPCTALK_FARM_VICTIM"),
+STORY_TALKS = ((0, "NPCTALK_WIN"), (0, "NPCTALK_CASH"), (0, "NPCTALK_RIFLE"), (2, "NPCTALK_FARM"),
+               (2, "NPCTALK_FARM_SHOTGUN"), (2, "NPCTALK_FARM_VICTIM"), (2, "NPCTALK_FARM_RIFLE"),
                (1, "NPCTALK_SPECOPS"), (1, "NPCTALK_SPECOPS_UPGRADE"), (3, "NPCTALK_DM"))
 
 

@@ -164,6 +164,11 @@ void ControlMap2D::Init() {
     LobbySales* sales = self ? self->sceneObject()->GetComponent<LobbySales>() : nullptr;
     if (sales) sales->OfferForm2();
   };
+  // Not while a tutorial leads the player: the weekend's one showing would go under it.
+  offers_->weekendDealHeld = [] {
+    return ShellServices::Current().IsTutorialPlay() ||
+           TutorialManager::IsTutorialPlay(TutorialManager::FIRSTSTORY, TutorialManager::NONE);
+  };
   popups_ = std::make_shared<LobbyPopups>(*sys);
   popups_->friendRewardWaiting = [] {
     GuiManager* gui = GuiManager::Existing();

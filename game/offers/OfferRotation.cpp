@@ -26,6 +26,8 @@ using Mng = RecommendPackMng;
 
 constexpr std::int32_t kSniperAWM = 17;
 constexpr std::int32_t kCrossbow = 18;
+// Day 0 of the clock (0001-01-01) was a Monday, so a day number modulo 7 counts from Monday.
+constexpr std::int64_t kSaturday = 5;
 
 std::vector<std::string> SplitNames(const std::string& list) {
   std::vector<std::string> out;
@@ -145,6 +147,34 @@ void OfferRotation::Update(float dt, float gameTime) {
     }
   }
   CheckNewPromoDelay(false, dt, gameTime);
+  CheckWeekendDeal(gameTime);
+}
+
+std::int32_t OfferRotation::LiveWeekendDeal() const {
+  const OfferTables tables = sys_.recommendPackManager().Tables(Mng::SPECIALOFFERS);
+  if (!tables.promos) return -1;
+  for (const auto& row : tables.promos->GetAllConfig()) {
+    if (row && !sys_.GetPromoRecommend(row->id, Mng::SPECIALOFFERS).empty()) return row->id;
+  }
+  return -1;
+}
+
+void OfferRotation::CheckWeekendDeal(float gameTime) {
+  const std::int64_t day = hm::Clock::LocalTicks() / hm::kTicksPerDay;
+  const std::int64_t weekday = day % 7;
+  if (weekday < kSaturday || day == noWeekendDealDay_) return;
+  const std::int64_t saturday = day - (weekday - kSaturday);
+  auto& u = sys_.userData;
+  if (u.lastWeekendDealDay == saturday || (weekendDealHeld && weekendDealHeld())) return;
+  const std::int32_t offer = LiveWeekendDeal();
+  if (offer < 0) {
+    noWeekendDealDay_ = day;
+    return;
+  }
+  if (!TryOpenPromoPackDialog(Mng::SPECIALOFFERS, offer, -1, gameTime)) return;
+  hm::LogInfo("offers: the weekend deal (offer " + std::to_string(offer) + ") is queued for this weekend");
+  u.lastWeekendDealDay = saturday;
+  Save();
 }
 
 // The text changes once a second; the lobby asks for it every frame.

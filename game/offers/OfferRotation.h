@@ -35,6 +35,8 @@ class OfferRotation {
   std::function<bool()> promotionWaiting;
   // No starter offer follows the last one.
   std::function<void()> rotationEnded;
+  // The weekend deal waits while this answers true (a story tutorial leads the player).
+  std::function<bool()> weekendDealHeld;
 
   // The current offer's row, or none.
   std::shared_ptr<RecommendRecord> promosCof;
@@ -66,6 +68,9 @@ class OfferRotation {
   void CheckStarterOfferAfterTrial(float gameTime);
   // No offer is live now.
   bool HasRecommendPack() const;
+  // On a Saturday or Sunday by the player's clock, the weekend deal's dialog once that weekend,
+  // while it has a pack left; part of `Update`.
+  void CheckWeekendDeal(float gameTime);
 
   // The popup name a family's dialog is queued under.
   static std::int32_t PopupNameFor(std::int32_t packType, std::int32_t packid);
@@ -81,7 +86,11 @@ class OfferRotation {
   void Save();
   const std::string& CountdownText(std::int64_t remaining);
 
+  std::int32_t LiveWeekendDeal() const;
+
   HSystem& sys_;
+  // A day with nothing left to offer is not walked again every frame.
+  std::int64_t noWeekendDealDay_ = -1;
   std::int64_t countdownSeconds_ = -1;
   std::string countdownText_;
 };

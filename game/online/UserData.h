@@ -131,6 +131,8 @@ class UserData {
   std::int64_t lastTimeOpenPromoPack = 0;
   std::int64_t lastTimeWaitPromoPack = 0;
   std::int64_t lastTimeOpenSpecialCashPack = 0;
+  // The day number (local days since 0001-01-01) of the Saturday whose weekend deal was offered.
+  std::int64_t lastWeekendDealDay = 0;
   std::int32_t curIdSpecialCashPackByGun = -1;
 
   // ---- Gear, inventories and map missions ----

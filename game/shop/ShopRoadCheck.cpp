@@ -13,6 +13,7 @@
 #include "game/shop/ControlInfoItemShop.h"
 #include "game/shop/ControlItemUpgrade.h"
 #include "game/shop/ControlShop.h"
+#include "game/shop/ShopEffects.h"
 
 namespace VIrizuzu {
 namespace {
@@ -116,6 +117,10 @@ void ShopRoadCheck::Step() {
   } else if (step_ == 4) {
     const std::int32_t level = PartLevel(*sys, gunId);
     if (level != levelBefore_ + 1) return Fail("Done left the part at level " + std::to_string(level));
+    // The panel stays while the effect plays (its close waits for it), which would leave the shop's
+    // tabs away for the next visitor.
+    const ControlItemShopUpgradeEffect* effect = shop->ctrInfoItemShop->upgradeeffect.Get();
+    if (effect && effect->Running()) return;
     shop->CloseUpgradePart();
     if (!keepOpen) shop->HideShop();
     hm::LogInfo("shop check: passed (part level " + std::to_string(level) + ")");

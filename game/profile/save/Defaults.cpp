@@ -103,6 +103,7 @@ void HSystem::InitDataPlayerDefault() {
   u.lastTimeOpenPromoPack = 0;
   u.lastTimeWaitPromoPack = 0;
   u.lastTimeOpenSpecialCashPack = 0;
+  u.lastWeekendDealDay = 0;
   u.isGet3DayOffReward = false;
   u.isGet7DayOffReward = false;
   u.isGet14DayOffReward = false;

@@ -119,6 +119,7 @@ void PlainProfileKeys(Io& io, HSystem& s, PlainKeys group) {
       io.Long("lastTimeOpenPromoPack", u.lastTimeOpenPromoPack);
       io.Long("lastTimeWaitPromoPack", u.lastTimeWaitPromoPack);
       io.Long("lastTimeOpenSpecialPack", u.lastTimeOpenSpecialCashPack);
+      io.Long("lastWeekendDealDay", u.lastWeekendDealDay);
       io.Int("crtIdSpecialCashPack", u.curIdSpecialCashPackByGun);
       io.Int("playBatleTime", u.playBatleTime);
       io.Bool("isShowingPromoPack", u.isShowingPromoPack);

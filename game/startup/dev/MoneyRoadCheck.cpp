@@ -37,6 +37,7 @@
 #include "game/startup/dev/AutoPlayRoad.h"
 #include "game/startup/dev/RoadTaps.h"
 #include "game/store/PaymentController.h"
+#include "game/tutorial/TutorialManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -170,12 +171,14 @@ void MoneyRoadCheck::Update() {
   // Back from the battle the first login calendar comes before the region's queue: claimed as a
   // player would, it takes none of the step's wait.
   if (AutoPlay::ClaimCalendar()) return;
-  // A new profile's bot battles come first (the first one at least: until then the tutorial holds
-  // the lobby); a restart checks its profile at once.
+  // A new profile's bot battles come first (the first one at least), and then the rest of the first
+  // story, which holds the lobby until it ends; a restart checks its profile at once.
   if (const AutoPlayRoad* road = world()->FindObjectOfType<AutoPlayRoad>();
       mode != Mode::Restart && road && road->tally.battles < std::max(1, road->targetBattles)) {
     return;
   }
+  const bool firstStory = TutorialManager::IsTutorialPlay(TutorialManager::FIRSTSTORY, TutorialManager::NONE);
+  if (mode != Mode::Restart && firstStory) return;
   // Then the bot stands still (its back keys would close the screens the check taps through) until
   // the check ends, when it ends the road.
   HoldBot(true);

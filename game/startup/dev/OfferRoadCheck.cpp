@@ -16,6 +16,7 @@
 #include "game/shell/HSystem.h"
 #include "game/startup/dev/AutoPlay.h"
 #include "game/startup/dev/AutoPlayRoad.h"
+#include "game/tutorial/TutorialManager.h"
 #include "game/shell/screens/GuiManager.h"
 
 namespace VIrizuzu {
@@ -38,6 +39,8 @@ void OfferRoadCheck::Update() {
   HSystem* sys = HSystem::Existing();
   ControlMap2D* map = ControlMap2D::Existing();
   if (!sys || !map || !map->offerRotation() || sys->gameCurState() != GameState::GAME_STATE_MAP) return;
+  // The region map's queue waits while the first story leads the player after its battle.
+  if (step_ == 1 && TutorialManager::IsTutorialPlay(TutorialManager::FIRSTSTORY, TutorialManager::NONE)) return;
   if (++frames_ > kMaxWaitFrames) return Fail(step_ == 1 ? "the region map never opened the dialog" : "timed out");
   if (step_ == 0) {
     if (!map->FirstDisplayDone()) return;

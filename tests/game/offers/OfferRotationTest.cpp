@@ -1,6 +1,7 @@
 // The starter-offer rotation: the first showing, the chain of rows (which must end), the rules over
 // the strongest gun and the level, the run-out of offer 0 and the delayed switch on a manual clock,
-// and the dialog requests with their guards.
+// the dialog requests with their guards, and the weekend deal on the player's clock.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -246,6 +247,46 @@ TEST_F(OfferRotationTest, DialogRequestsFollowTheNameTableAndTheirGuards) {
   EXPECT_TRUE(rotation.TryOpenPromoPackDialog(Mng::STARTER, 0, 0, 100.0f));
   ASSERT_EQ(queued.size(), 3u);
   EXPECT_EQ(queued[2].forcePackIndex, 0);
+}
+
+// The weekend deal (family 6) on the player's clock: a weekend's lobby queues its dialog once,
+// Friday and Monday do not, the next weekend does again, a held lobby or a bought deal does not;
+// the weekend offered is saved with the profile.
+TEST_F(OfferRotationTest, TheWeekendDealIsQueuedOncePerWeekendWhileItHasAPackLeft) {
+  Family(Mng::SPECIALOFFERS, {Offer(0, 43200)}, {Pack(0, 0, 30)});
+  AllowSaving();
+  bool held = false;
+  rotation.weekendDealHeld = [&held] { return held; };
+  const auto at = [this](int day, int hour) { clock.Set(*hm::DateToTicks(2027, 1, day, hour)); };
+  const auto weekendDeals = [this] {
+    return std::ranges::count_if(queued, [](const QueuedOffer& o) { return o.packType == Mng::SPECIALOFFERS; });
+  };
+
+  at(1, 23);  // a Friday
+  Frames(3, 0.5f);
+  EXPECT_EQ(weekendDeals(), 0);
+  at(2, 0);  // Saturday, a tutorial in the way
+  held = true;
+  Frames(3, 0.5f);
+  EXPECT_EQ(weekendDeals(), 0);
+  held = false;
+  Frames(1, 0.5f);
+  ASSERT_EQ(weekendDeals(), 1);
+  EXPECT_EQ(queued.back().packid, 0);
+  EXPECT_EQ(queued.back().popupName, 26) << "queued as a special offer";
+  EXPECT_EQ(prefs.GetString("lastWeekendDealDay"), std::to_string(sys().userData.lastWeekendDealDay));
+  at(3, 22);  // Sunday: the same weekend
+  Frames(3, 0.5f);
+  at(4, 9);  // Monday
+  Frames(3, 0.5f);
+  EXPECT_EQ(weekendDeals(), 1);
+  at(10, 12);  // the next Sunday is the next weekend
+  Frames(1, 0.5f);
+  EXPECT_EQ(weekendDeals(), 2);
+  sys().SetBoughtAllPackInPromoType(0, Mng::SPECIALOFFERS);
+  at(16, 12);
+  Frames(3, 0.5f);
+  EXPECT_EQ(weekendDeals(), 2) << "a bought deal is not offered again";
 }
 
 }  // namespace
