@@ -165,7 +165,8 @@ void Gift::Start() {
   };
   fill(strEffects, dicEffects);
   fill(strEffects_AR, dicEffects_AR);
-  waveGiftRandom_ = hm::SystemRandom(static_cast<std::int32_t>(static_cast<std::uint32_t>(hm::Clock::UnixMilliseconds())));
+  const auto now = static_cast<std::uint32_t>(hm::Clock::UnixMilliseconds());
+  waveGiftRandom_ = hm::SystemRandom(static_cast<std::int32_t>(now));
 }
 
 void Gift::Update() {
