@@ -68,8 +68,10 @@ void Gameplay::EndGuiCooldown(float time) {
 
 void Gameplay::GiveWaveGifts() {
   const int32_t* number = currBattle ? currBattle->dicNumberGiftInWave.find(currWaveBattle) : nullptr;
-  Gift* gift = number ? BattleGift() : nullptr;
-  for (int32_t i = 0; gift && i < *number; ++i) gift->CreateGift(Gift::eGift::Gift);
+  Gift* gift = number && *number > 0 ? BattleGift() : nullptr;
+  if (!gift) return;
+  hm::LogInfo("battle: gifts of wave " + std::to_string(currWaveBattle + 1) + ": " + std::to_string(*number));
+  for (int32_t i = 0; i < *number; ++i) gift->CreateGift(Gift::eGift::Gift);
 }
 
 // Every rest of an endless battle after its first wave: a little rage, a stronger fire from the

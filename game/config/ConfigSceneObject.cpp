@@ -27,9 +27,14 @@ typename Table::RecordPtr RowAtDraw(const Table& table, int32_t r) {
 }
 
 template <class Table>
-typename Table::RecordPtr RandomReward(const Table& table) {
+typename Table::RecordPtr RandomReward(const Table& table, hm::SystemRandom& random) {
   if (table.isEmpty()) return nullptr;
-  return RowAtDraw(table, ProfileView::Current().GameRandom().Next(0, DrawBound(table.sumPercent)));
+  return RowAtDraw(table, random.Next(0, DrawBound(table.sumPercent)));
+}
+
+template <class Table>
+typename Table::RecordPtr RandomReward(const Table& table) {
+  return RandomReward(table, ProfileView::Current().GameRandom());
 }
 
 eTypeGiftReward GiftType(int32_t type) { return static_cast<eTypeGiftReward>(static_cast<uint8_t>(type)); }
@@ -120,6 +125,9 @@ float ConfigGiftRewardRecord::ParseData() {
 }
 
 ConfigGiftReward::RecordPtr ConfigGiftReward::GetRadomReward() const { return RandomReward(*this); }
+ConfigGiftReward::RecordPtr ConfigGiftReward::GetRadomReward(hm::SystemRandom& random) const {
+  return RandomReward(*this, random);
+}
 
 ConfigGiftReward::RecordPtr ConfigGiftReward::GetRewardAtDraw(int32_t r) const { return RowAtDraw(*this, r); }
 

@@ -13,6 +13,10 @@
 #include "engine/core/math/Vector.h"
 #include "game/framework/tables/GConfigDataTable.h"
 
+namespace hm {
+class SystemRandom;
+}
+
 namespace VIrizuzu {
 
 enum class eEnvironment : int32_t { FuelTank = 0, LiquidNitrogen = 1, EventObject = 2 };
@@ -113,6 +117,8 @@ class ConfigGiftReward : public GFramework::GConfigDataTable<ConfigGiftRewardRec
 
   // A row drawn by percent with HSystem's generator; none when the table is empty.
   RecordPtr GetRadomReward() const;
+  // The same draw from a caller's own generator.
+  RecordPtr GetRadomReward(hm::SystemRandom& random) const;
   // The row a draw r lands on: the first whose running range [sum, sum + percent) holds r.
   RecordPtr GetRewardAtDraw(int32_t r) const;
   // A zombie's own gift chance gives nothing.

@@ -98,7 +98,8 @@ hm::Routine HSystem::CheckInternetConnectionRoutine(std::string url) {
 
 void HSystem::QuickCheckNetworkShell(std::function<void(bool)> callback) {
   const std::string url = NetworkInfos::Instance().StatusObjectUrl();
-  if (url.empty() || !hm::NetSystem::Current()) SetNetworkAvailable(false);
+  // A check that cannot be sent learns nothing: the stored status stays, so features with their
+  // own host (a scene's download) are not held offline by it for the rest of the run.
   if (url.empty() || !hm::NetSystem::Current() || !HasInternetStatus()) {
     if (callback) callback(false);
     return;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/TemplateProperties.h"
+#include "engine/core/Clock.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
@@ -22,7 +23,9 @@
 #include "game/battle/BattleQuestReports.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/hud/HudBars.h"
+#include "game/battle/player/PlayerController.h"
 #include "game/config/ConfigSceneObject.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/battle/hud/GiftCredit.h"
 #include "game/shell/HSystem.h"
 #include "game/shell/screens/GuiManager.h"
@@ -162,6 +165,8 @@ void Gift::Start() {
   };
   fill(strEffects, dicEffects);
   fill(strEffects_AR, dicEffects_AR);
+  const auto now = static_cast<std::uint32_t>(hm::Clock::UnixMilliseconds());
+  waveGiftRandom_ = hm::SystemRandom(static_cast<std::int32_t>(now));
 }
 
 void Gift::Update() {
@@ -194,6 +199,20 @@ void Gift::CreateGift(std::shared_ptr<const ConfigGiftRewardRecord> record, floa
   listGiftReward.push_back(std::move(record));
   listPosGiftReward.push_back(at);
   BattleQuestReports::Current().Quest(kQuestBonus);
+}
+
+void Gift::CreateGift(eGift kind) {
+  if (kind != eGift::Gift) return;
+  const auto table = ConfigManager::instance().configGiftReward();
+  auto row = table ? table->GetRadomReward(waveGiftRandom_) : nullptr;
+  if (!row) {
+    hm::LogWarning("gift: the gift reward table has no row; the wave's gift is skipped");
+    return;
+  }
+  const HSystem* system = HSystem::instance();
+  const PlayerController* player = system ? system->player.Get() : nullptr;
+  const hm::Vector3 at = player ? player->transform()->position() : hm::Vector3::Zero();
+  CreateGift(std::move(row), at.x, at.y, at.z, false);
 }
 
 hm::SceneObject* Gift::Spawn(eGift kind, hm::Vector3 at) {

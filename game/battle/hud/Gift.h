@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector.h"
@@ -80,8 +81,9 @@ class Gift : public hm::Component {
 
   // Queues a drop at the world point (put on the ground outside AR missions).
   void CreateGift(std::shared_ptr<const ConfigGiftRewardRecord> record, float x, float y, float z, bool forceOnGround);
-  // The wave's plain gifts: nothing drops.
-  void CreateGift(eGift kind) { (void)kind; }
+  // A wave's plain gift: a row of the gift reward table, drawn by weight, dropped at the player's
+  // feet. Other kinds are not dropped this way.
+  void CreateGift(eGift kind);
   // Credits a row at once, without a marker.
   void GetRewardFormGift(const std::shared_ptr<const ConfigGiftRewardRecord>& record, float x, float y, float z);
   // A marker's flight ended: back to the pool, its reward credited after the pickup wait.
@@ -116,6 +118,9 @@ class Gift : public hm::Component {
   void SpawnEffect(eTypeGiftReward kind, hm::Vector3 at);
   hm::SceneObject* Spawn(eGift kind, hm::Vector3 at);
   std::vector<Waiting> waiting_;
+  // The wave gifts' own draws: a draw from the game's generator would move the spread and critical
+  // rolls of every later shot. Seeded at Start from the clock (fixed in a seeded run).
+  hm::SystemRandom waveGiftRandom_{0};
 };
 
 class GiftController : public GuiController {

@@ -11,6 +11,7 @@
 #include "engine/assets/Template.h"
 #include "engine/render/Camera.h"
 #include "engine/core/Messages.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
@@ -53,6 +54,7 @@
 #include "game/tutorial/CutSceneManager.h"
 #include "game/config/ConfigCrossbow.h"
 #include "game/config/ConfigRewards.h"
+#include "game/config/ConfigSceneObject.h"
 #include "game/zombies/ZombieProtection.h"
 #include "game/shell/screens/GuiManager.h"
 #include "tests/game/shell/ScreenFixture.h"
@@ -726,6 +728,51 @@ TEST_P(ResultOverTheHud, HidesTheHudAndPaysOnce) {
 
 INSTANTIATE_TEST_SUITE_P(WonAndLost, ResultOverTheHud, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Won" : "Lost"; });
+
+// A wave the battle's row names brings its gifts when its rest starts: each a row of the gift
+// reward table, queued on the drop layer and credited to the battle. Other waves bring none.
+TEST_F(HudScreenTest, AWavesRestDropsTheGiftsItsBattleRowNames) {
+  ASSERT_NE(BattleScreens(), nullptr);
+  harness.Step();
+  Gift* gift = BattleGift();
+  ASSERT_NE(gift, nullptr);
+  UseTableText<ConfigGiftReward>("configgiftreward", "ID\tType\tvalue\tpercent\n1\t0\t40\t100\n");
+  config->dicNumberGiftInWave.insert_or_assign(1, 2);
+  gameplay->numberWaveBattle = 3;
+  gameplay->currWaveBattle = -1;
+  auto cash = [&] {
+    int32_t sum = 0;
+    for (const auto& line : *gameplay->totalReward) sum += line->typeGift == eTypeLuckyGift::GameMoney ? line->number : 0;
+    return sum;
+  };
+  const int32_t before = cash();
+  const struct {
+    int wave;
+    std::size_t queued;
+  } waves[] = {{0, 0}, {1, 2}, {2, 0}};
+  for (const auto& w : waves) {
+    gameplay->ShowGuiCooldown();
+    ASSERT_EQ(gameplay->currWaveBattle, w.wave);
+    EXPECT_EQ(gift->listGiftReward.size(), w.queued) << "wave " << w.wave;
+    gift->CreditAll();
+  }
+  EXPECT_EQ(cash(), before + 80);
+
+  // The gifts draw from their own generator: the game's (the shots' spread and critical rolls) and
+  // the engine's (the zombies' placements) are left where they were.
+  hm::SystemRandom game = sys().random;
+  hm::Random engine = hm::Random::Engine();
+  gift->CreateGift(Gift::eGift::Gift);
+  EXPECT_EQ(gift->listGiftReward.size(), 1u);
+  EXPECT_EQ(sys().random.Next(), game.Next());
+  EXPECT_EQ(hm::Random::Engine().Range(0, 1 << 30), engine.Range(0, 1 << 30));
+
+  // An empty table drops nothing.
+  gift->CreditAll();
+  UseTableText<ConfigGiftReward>("configgiftreward", "ID\tType\tvalue\tpercent\n");
+  gift->CreateGift(Gift::eGift::Gift);
+  EXPECT_TRUE(gift->listGiftReward.empty());
+}
 
 }  // namespace
 }  // namespace VIrizuzu

@@ -111,7 +111,8 @@ TEST_F(NetworkStatusTest, NoReachabilityWinsAndNoContentServerSendsNoProbe) {
   EXPECT_EQ(sys().getNetworkStatus(), "");
 
   // A start-up probe with nowhere to go fails like one that errs: usable, nothing sent; the
-  // on-demand probe says no.
+  // on-demand probe says no to its caller but leaves the status alone, so a later download with
+  // its own host (the briefing's scene download reads it) is not told "no network".
   const std::size_t sent = Urls().size();
   infos.CHECKING_ONLINE_INTERNET.clear();
   sys().isNetworkAvailable_private = false;
@@ -122,8 +123,12 @@ TEST_F(NetworkStatusTest, NoReachabilityWinsAndNoContentServerSendsNoProbe) {
   std::vector<bool> answers;
   sys().QuickCheckNetworkShell([&](bool ok) { answers.push_back(ok); });
   EXPECT_EQ(answers, std::vector<bool>{false});
-  EXPECT_FALSE(sys().isNetworkAvailable());
+  EXPECT_TRUE(sys().isNetworkAvailable()) << "a check that could not be sent marks nothing down";
   EXPECT_EQ(Urls().size(), sent) << "nothing asked";
+  sys().isNetworkAvailable_private = false;
+  sys().QuickCheckNetworkShell([&](bool ok) { answers.push_back(ok); });
+  EXPECT_FALSE(sys().isNetworkAvailable()) << "nor up";
+  sys().isNetworkAvailable_private = true;
 
   // An unreachable device at start-up: nothing sent, the stored flag set, the read still false.
   hm::Reachability::SetOverride(hm::NetworkReachability::NotReachable);
