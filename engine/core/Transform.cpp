@@ -52,7 +52,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Put(localPosition_, parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
@@ -62,7 +62,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quaternion q) {
-  localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q;
+  Put(localRotation_, parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
@@ -87,13 +87,13 @@ void Transform::Translate(Vector3 delta, Space relativeTo) {
 
 void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
   const Quaternion q = Quaternion::Euler(eulerDegrees);
-  if (relativeTo == Space::Self) localRotation_ = localRotation_ * q;
+  if (relativeTo == Space::Self) Put(localRotation_, localRotation_ * q);
   else SetRotation(q * rotation());
 }
 
 void Transform::Rotate(Vector3 axis, float degrees, Space relativeTo) {
   const Quaternion q = Quaternion::AngleAxis(degrees, axis);
-  if (relativeTo == Space::Self) localRotation_ = localRotation_ * q;
+  if (relativeTo == Space::Self) Put(localRotation_, localRotation_ * q);
   else SetRotation(q * rotation());
 }
 
@@ -167,6 +167,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   World& world = *object_->world();
   Unlink();
   parent_ = parent;
+  stamp_ = NextStamp();
   if (parent) {
     parent->children_.push_back(this);
     world.SetSceneOfTree(object_, parent->object_->scene());
@@ -176,7 +177,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
-    localScale_ = parent ? Vector3::Scale(worldScale, InverseScale(parent->lossyScale())) : worldScale;
+    Put(localScale_, parent ? Vector3::Scale(worldScale, InverseScale(parent->lossyScale())) : worldScale);
   }
   world.PropagateActive(object_);
 }
@@ -188,6 +189,12 @@ void Transform::Unlink() {
   } else {
     object_->world()->RemoveRoot(object_);
   }
+}
+
+std::uint64_t Transform::ChainStamp() const {
+  std::uint64_t newest = stamp_;
+  for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->stamp_);
+  return newest;
 }
 
 Transform* Transform::root() const {

@@ -3,6 +3,8 @@
 // ordered list of children. Left-handed, Y up, Z forward, degrees (math/Quaternion.h).
 // World values are computed from the chain of parents when read.
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +22,7 @@ enum class Space { World, Self };
 
 class Transform : public RefTarget {
  public:
-  explicit Transform(SceneObject& owner) : object_(&owner) {}
+  explicit Transform(SceneObject& owner) : object_(&owner), stamp_(NextStamp()) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -29,13 +31,13 @@ class Transform : public RefTarget {
 
   // --- local placement ---
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) { Put(localPosition_, p); }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+  void SetLocalRotation(Quaternion q) { Put(localRotation_, q); }
   Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(Vector3 degrees) { Put(localRotation_, Quaternion::Euler(degrees)); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) { Put(localScale_, s); }
 
   // --- world placement ---
   Vector3 position() const;
@@ -90,9 +92,30 @@ class Transform : public RefTarget {
   void SetAsLastSibling();
   void DetachChildren();
 
+  // --- change stamps ---
+  // Stamps come from one rising count: a transform takes a new one when it is made and whenever its
+  // local placement or its parent really changes (setting the same value keeps it). What reads a
+  // chain of transforms can keep the count it saw and skip its work while no stamp on the chain is
+  // newer (ChainStamp).
+  std::uint64_t stamp() const { return stamp_; }
+  // The newest stamp of this transform and its ancestors.
+  std::uint64_t ChainStamp() const;
+  // The newest stamp given so far.
+  static std::uint64_t LatestStamp() { return s_lastStamp; }
+
  private:
   friend class World;
   void Unlink();  // removes from the parent's children (destroy path)
+  // The world runs on one thread; the count is the engine's own and only rises.
+  static std::uint64_t NextStamp() { return ++s_lastStamp; }
+  // Stores a new value, stamping only a real change (bit for bit, so a zero's sign counts).
+  template <class T>
+  void Put(T& field, const T& value) {
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+    field = value;
+    stamp_ = NextStamp();
+  }
+  inline static std::uint64_t s_lastStamp = 0;
 
   SceneObject* object_;
   Transform* parent_ = nullptr;
@@ -100,6 +123,7 @@ class Transform : public RefTarget {
   Vector3 localPosition_{};
   Quaternion localRotation_ = Quaternion::Identity();
   Vector3 localScale_ = Vector3::One();
+  std::uint64_t stamp_;
 };
 
 }  // namespace hm

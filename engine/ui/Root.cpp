@@ -1,7 +1,9 @@
 #include "engine/ui/Root.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -76,9 +78,30 @@ Vector2 SidePoint(AnchorSide side) {
 }
 }  // namespace
 
+UIAnchor::Placed UIAnchor::Inputs(const UICamera& cam) const {
+  return {&cam, cam.orthographicSize, Screen::width(), Screen::height(), side, relativeOffset, pixelOffset,
+          Transform::LatestStamp()};
+}
+
+// Bit for bit, so any change at all places again.
+bool UIAnchor::Same(const Placed& a, const Placed& b) {
+  const auto bits = [](const Placed& p) {
+    return std::tuple{p.camera, std::bit_cast<std::uint32_t>(p.orthographicSize), p.screenWidth, p.screenHeight,
+                      p.side, std::bit_cast<std::uint64_t>(p.relativeOffset), std::bit_cast<std::uint64_t>(p.pixelOffset)};
+  };
+  return bits(a) == bits(b);
+}
+
 void UIAnchor::Place() {
   const UICamera* cam = UICamera::FindFor(*sceneObject());
   if (!cam) return;
+  // The anchors of a still screen were a tenth of a lobby frame: nothing they read moved, so they
+  // would land where they are.
+  const Placed now = Inputs(*cam);
+  if (placed_.stamp != 0 && Same(now, placed_) && transform()->ChainStamp() <= placed_.stamp &&
+      cam->transform()->ChainStamp() <= placed_.stamp) {
+    return;
+  }
   const Vector2 v = SidePoint(side) + relativeOffset;
   const Vector3 world = cam->ScreenToWorld({v.x * static_cast<float>(Screen::width()),
                                             v.y * static_cast<float>(Screen::height())});
@@ -88,6 +111,8 @@ void UIAnchor::Place() {
   local.y = std::round(local.y + pixelOffset.y);
   local.z = t->localPosition().z;
   t->SetLocalPosition(local);
+  placed_ = now;
+  placed_.stamp = Transform::LatestStamp();
 }
 
 void UIAnchor::ReadProperties(const nlohmann::json& props, PropertyContext& ctx) {

@@ -7,6 +7,8 @@
 //   FixedSizeOnMobiles   FixedSize here (no desktop-only rule in this game)
 // UIAnchor and UIStretch place and size objects against the screen's edges and centre, so screens
 // with other ratios than the layout's still line up.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/math/Vector.h"
 
@@ -47,7 +49,9 @@ class UIRoot : public Component {
 enum class AnchorSide { BottomLeft, Left, TopLeft, Top, TopRight, Right, BottomRight, Bottom, Center };
 
 // Keeps its object at a point of the screen: the side, moved by relativeOffset (fractions of the
-// screen) and then by pixelOffset (virtual pixels in the parent's space). Placed every frame.
+// screen) and then by pixelOffset (virtual pixels in the parent's space). Checked every frame, placed
+// again when something it reads changed since (the camera, the screen, a transform on its own or the
+// camera's chain, its settings).
 class UIAnchor : public Component {
  public:
   AnchorSide side = AnchorSide::Center;
@@ -61,6 +65,20 @@ class UIAnchor : public Component {
     if (!runOnlyOnce) Place();
   }
   void ReadProperties(const nlohmann::json& props, PropertyContext& ctx) override;
+
+ private:
+  // What the last placement read; a placement from the same would put the object where it is.
+  struct Placed {
+    const UICamera* camera = nullptr;
+    float orthographicSize = 0.0f;
+    int screenWidth = 0, screenHeight = 0;
+    AnchorSide side = AnchorSide::Center;
+    Vector2 relativeOffset, pixelOffset;
+    std::uint64_t stamp = 0;  // Transform::LatestStamp() once placed
+  };
+  Placed Inputs(const UICamera& cam) const;
+  static bool Same(const Placed& a, const Placed& b);
+  Placed placed_;
 };
 
 enum class StretchStyle { None, Horizontal, Vertical, Both, BasedOnHeight };

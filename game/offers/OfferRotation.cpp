@@ -132,8 +132,9 @@ void OfferRotation::Update(float dt, float gameTime) {
   auto& u = sys_.userData;
   recommendPackTime.clear();
   const std::int32_t cur = u.curPromo();
+  // One clock read for the frame: the local time costs a time-zone look-up on the system clock.
+  const std::int64_t now = hm::Clock::LocalTicks();
   if (promosCof && cur >= 0) {
-    const std::int64_t now = hm::Clock::LocalTicks();
     const std::int64_t end = hm::AddTicks(u.lastTimeOpenPromoPack, hm::MulTicks(promosCof->lifeTime(), hm::kTicksPerSecond));
     const std::int64_t remaining = hm::AddTicks(end, -now);
     if (remaining <= 0) {
@@ -142,12 +143,12 @@ void OfferRotation::Update(float dt, float gameTime) {
       } else if (cur == 0 && nextPromo_Temp == -1) {
         ActiveTriggerPromo(gameTime);
       }
-    } else if (sys_.recommendPackManager().IsStarterLive(cur)) {
+    } else if (sys_.recommendPackManager().IsStarterLive(cur, now)) {
       recommendPackTime = CountdownText(remaining);
     }
   }
   CheckNewPromoDelay(false, dt, gameTime);
-  CheckWeekendDeal(gameTime);
+  CheckWeekendDeal(gameTime, now);
 }
 
 std::int32_t OfferRotation::LiveWeekendDeal() const {
@@ -159,8 +160,8 @@ std::int32_t OfferRotation::LiveWeekendDeal() const {
   return -1;
 }
 
-void OfferRotation::CheckWeekendDeal(float gameTime) {
-  const std::int64_t day = hm::Clock::LocalTicks() / hm::kTicksPerDay;
+void OfferRotation::CheckWeekendDeal(float gameTime, std::int64_t now) {
+  const std::int64_t day = now / hm::kTicksPerDay;
   const std::int64_t weekday = day % 7;
   if (weekday < kSaturday || day == noWeekendDealDay_) return;
   const std::int64_t saturday = day - (weekday - kSaturday);

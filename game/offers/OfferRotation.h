@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Clock.h"
 #include "game/offers/RecommendPackMng.h"
 
 namespace VIrizuzu {
@@ -70,7 +71,7 @@ class OfferRotation {
   bool HasRecommendPack() const;
   // On a Saturday or Sunday by the player's clock, the weekend deal's dialog once that weekend,
   // while it has a pack left; part of `Update`.
-  void CheckWeekendDeal(float gameTime);
+  void CheckWeekendDeal(float gameTime) { CheckWeekendDeal(gameTime, hm::Clock::LocalTicks()); }
 
   // The popup name a family's dialog is queued under.
   static std::int32_t PopupNameFor(std::int32_t packType, std::int32_t packid);
@@ -87,6 +88,7 @@ class OfferRotation {
   const std::string& CountdownText(std::int64_t remaining);
 
   std::int32_t LiveWeekendDeal() const;
+  void CheckWeekendDeal(float gameTime, std::int64_t now);
 
   HSystem& sys_;
   // A day with nothing left to offer is not walked again every frame.

@@ -123,14 +123,16 @@ std::vector<RecommendPackID> RecommendPackMng::GetStarterPackFromUserData() cons
   return {Entry(cur, STARTER)};
 }
 
-bool RecommendPackMng::IsStarterLive(std::int32_t cur) const {
+bool RecommendPackMng::IsStarterLive(std::int32_t cur) const { return IsStarterLive(cur, hm::Clock::LocalTicks()); }
+
+bool RecommendPackMng::IsStarterLive(std::int32_t cur, std::int64_t now) const {
   if (cur < 0) return false;
   const OfferTables tables = Tables(STARTER);
   if (!tables.promos) return false;
   const auto offer = tables.promos->GetConfigById(cur);
   if (!offer) return false;
   const std::int64_t lifeTicks = hm::MulTicks(offer->lifeTime(), hm::kTicksPerSecond);
-  const std::int64_t elapsed = hm::AddTicks(hm::Clock::LocalTicks(), -sys_.userData.lastTimeOpenPromoPack);
+  const std::int64_t elapsed = hm::AddTicks(now, -sys_.userData.lastTimeOpenPromoPack);
   return lifeTicks >= elapsed && sys_.HasPromoRecommend(cur, STARTER, tables);
 }
 

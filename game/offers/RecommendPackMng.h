@@ -60,6 +60,8 @@ class RecommendPackMng {
   std::vector<RecommendPackID> GetStarterPackFromUserData() const;
   // GetStarterPackFromUserData is not empty, for the profile's current offer `cur`.
   bool IsStarterLive(std::int32_t cur) const;
+  // The same at the local time `now` (a caller that already read the clock this frame).
+  bool IsStarterLive(std::int32_t cur, std::int64_t now) const;
   std::vector<RecommendPackID> GetStarterAndSpeicalOffer() const { return GetStarterPackFromUserData(); }
   // Either list may be null or empty (then it does not filter).
   std::vector<RecommendPackID> GetPermanentPack(bool ignoredRestorepurchasePackage,

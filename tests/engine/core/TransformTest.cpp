@@ -1,6 +1,10 @@
 // Transform hierarchy and placement.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <utility>
+
 #include "engine/core/Harness.h"
 #include "engine/core/Transform.h"
 #include "support/LogCapture.h"
@@ -169,6 +173,32 @@ TEST(TransformMotion, LookAtTranslateRotate) {
   t->SetPosition({1, 0, 0});
   t->RotateAround({0, 0, 0}, {0, 1, 0}, 90);
   ExpectNear(t->position(), {0, 0, -1});
+}
+
+// What reads a chain keeps the stamp it saw: every real change on the chain must show as a newer
+// one, and setting the value already held must not (the UI sets its root's scale every frame).
+TEST_F(TransformTest, ChainStampRisesOnRealChangesOnlyAlongTheChain) {
+  Transform* other = h.Create("other")->transform();
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"parent moved", [&] { parent->SetLocalPosition({11, 0, 0}); }},
+      {"parent turned", [&] { parent->Rotate({0, 5, 0}); }},
+      {"parent scaled", [&] { parent->SetLocalScale({3, 3, 3}); }},
+      {"child set in world space", [&] { child->SetPosition({1, 2, 3}); }},
+      {"child's zero turned negative", [&] { child->SetLocalPosition({-0.0f, 0, 1}); }},
+      {"child moved under another parent", [&] { child->SetParent(other, false); }},
+  };
+  for (const auto& [what, change] : cases) {
+    SCOPED_TRACE(what);
+    const std::uint64_t seen = Transform::LatestStamp();
+    child->SetLocalPosition(child->localPosition());
+    parent->SetLocalScale(parent->localScale());
+    parent->SetLocalRotation(parent->localRotation());
+    other->SetLocalPosition({5, 5, 5});  // off the chain
+    EXPECT_LE(child->ChainStamp(), seen);
+    change();
+    EXPECT_GT(child->ChainStamp(), seen);
+  }
+  EXPECT_GT(h.Create("new")->transform()->stamp(), other->stamp());
 }
 
 }  // namespace

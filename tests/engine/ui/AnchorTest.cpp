@@ -1,0 +1,74 @@
+#include <functional>
+#include <utility>
+
+#include "UiFixture.h"
+#include "support/MathExpect.h"
+
+namespace hm::test {
+namespace {
+
+// An anchor skips its placement while nothing it reads changed: after each change below it must
+// land where a fresh anchor with the same settings lands.
+class AnchorTest : public UiFixture {
+ protected:
+  AnchorTest() {
+    holder = h.Create("Holder", rootObj->transform())->transform();
+    holder->SetLocalPosition({20, 10, 0});
+    anchor = Anchored("Anchored", holder);
+    h.Step();
+  }
+
+  UIAnchor* Anchored(const char* name, Transform* parent) {
+    auto* a = h.Create(name, parent)->AddComponent<UIAnchor>();
+    a->side = AnchorSide::TopRight;
+    a->pixelOffset = {-30, -40};
+    return a;
+  }
+
+  // Where a new anchor with the same settings lands now.
+  Vector3 Fresh() {
+    UIAnchor* fresh = Anchored("Fresh", anchor->transform()->parent());
+    fresh->transform()->SetLocalPosition({0, 0, anchor->transform()->localPosition().z});
+    fresh->side = anchor->side;
+    fresh->relativeOffset = anchor->relativeOffset;
+    fresh->pixelOffset = anchor->pixelOffset;
+    fresh->Place();
+    const Vector3 at = fresh->transform()->localPosition();
+    h.world().DestroyImmediate(fresh->sceneObject());
+    return at;
+  }
+
+  Transform* holder;
+  UIAnchor* anchor;
+};
+
+TEST_F(AnchorTest, AStillScreenKeepsItsPlaceAndAnyChangeItReadsPlacesAgain) {
+  const Vector3 first = anchor->transform()->localPosition();
+  ExpectNear(first, Vector3{640 - 30 - 20, 360 - 40 - 10, 0});
+  const std::uint64_t stamp = anchor->transform()->stamp();
+  h.Step(3);
+  EXPECT_EQ(anchor->transform()->stamp(), stamp);  // nothing moved: not even set again
+
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"its parent moved", [&] { holder->SetLocalPosition({-50, 5, 0}); }},
+      {"its parent scaled", [&] { holder->SetLocalScale({2, 2, 1}); }},
+      {"the root rescaled", [&] { root->manualHeight = 1080; }},
+      {"the screen resized", [&] { Screen::SetSize(1024, 768); }},
+      {"the camera moved", [&] { camera->transform()->SetLocalPosition({0, 100, 0}); }},
+      {"the camera zoomed", [&] { camera->orthographicSize = 1.5f; }},
+      {"its side changed", [&] { anchor->side = AnchorSide::BottomLeft; }},
+      {"its offsets changed", [&] { anchor->relativeOffset = {0.1f, 0.2f}; anchor->pixelOffset = {3, 4}; }},
+      {"something else moved it", [&] { anchor->transform()->SetLocalPosition({1, 2, 7}); }},
+      {"it went under another parent", [&] { anchor->transform()->SetParent(rootObj->transform(), false); }},
+  };
+  for (const auto& [what, change] : cases) {
+    SCOPED_TRACE(what);
+    change();
+    h.Step(2);  // the root may rescale after the anchors' turn
+    ExpectNear(anchor->transform()->localPosition(), Fresh());
+  }
+  EXPECT_FLOAT_EQ(anchor->transform()->localPosition().z, 7.0f);  // its own depth stays
+}
+
+}  // namespace
+}  // namespace hm::test
