@@ -95,7 +95,9 @@ def dialog_promo_pack():
     scale = node("Scale", (0, 0), children=[
         node("Titles", (0, 0), [dict(tween)], titles),
         node("CountDown", (0, 215), [dict(tween), label("", 570, 36, 20, 24, color=[1, 0.85, 0.3, 1])]),
-        node("Packs", (0, -10)),
+        # The card's top (200 above its holder) stays under the first title line, which the offer
+        # tables put at y 120.
+        node("Packs", (0, -100)),
         {"template": CARD, "name": "PackTemplate", "active": False},
         back_key(node("BtnLater", (330, 250), [dict(tween), sprite("button-black", 120, 50, 21)] + region_click("BtnLater", 120, 50),
                       [node("Label", (0, 0), [label("LATER", 100, 36, 22, 22)])])),

@@ -85,8 +85,10 @@ def options():
             node("syncLb", (60, 0), [label("OFF", 80, 32, 12, 22)]),
             node("syncSP", (160, 0), [sprite("icon-check2", 40, 40, 12)] + click(t, "OnSyncClick", 48, 48))]),
         node("goGameService", (0, -85), children=[
-            node("playgameserviceIcon", (-250, 0), [sprite("games_controller_grey", 32, 22, 12)]),
-            node("playgameserviceLb", (-100, 0), [label("", 220, 32, 12, 22, alignment="Left")]),
+            # The games service's controller picture (lit when signed in) before its caption.
+            # The picture starts where the other rows' captions do, its caption right after it.
+            node("playgameserviceIcon", (-280, 0), [sprite("games_controller_grey", 40, 26, 12)]),
+            node("playgameserviceLb", (-140, 0), [label("", 220, 32, 12, 22, alignment="Left")]),
             node("playgameserviceState", (60, 0), [label("OFF", 80, 32, 12, 22)]),
             node("playgameserviceSP", (160, 0), [sprite("icon-check2", 40, 40, 12)] +
                  click(t, "GameServcieClick", 48, 48))]),

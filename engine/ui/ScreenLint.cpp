@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <optional>
+#include <string>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -22,6 +24,13 @@ namespace {
 constexpr float kSlack = 2.0f;
 // The share of the screen from which a control counts as a tap-anywhere area.
 constexpr float kTapAnywhere = 0.9f;
+// The share of a list cell its window may hide at rest before it shows: a selected cell grown a
+// little past its window is not the half cell a window ending inside a column leaves.
+constexpr float kListCut = 0.1f;
+
+std::string Pixels(const Rect& r) {
+  return std::to_string(static_cast<int>(std::lround(r.width))) + " x " + std::to_string(static_cast<int>(std::lround(r.height)));
+}
 
 std::string PathOf(const SceneObject& object, const SceneObject& screen) {
   std::string path = object.name();
@@ -262,11 +271,14 @@ class Linter {
       // A tap-anywhere area is its screen's background: drawn by the rest, under the rest.
       if (inside.width * inside.height >= kTapAnywhere * screen.width * screen.height) continue;
       if (!HasPicture(object) && !HasCaption(object)) Add(LintKind::BareButton, object, "neither caption nor picture");
-      // A list cell half out of its window is for scrolling; one cut by the screen's edge is not.
+      // A cell cut by the screen's edge is out of reach; one its window cuts at rest looks broken.
       if (inside.width + kSlack < shown.width || inside.height + kSlack < shown.height ||
           CutByScreenEdge(full, inside, screen)) {
         Add(LintKind::OffScreen, object, "reaches past the screen's edge");
         cutControls_.push_back(&object);
+      } else if (shown.width < (1 - kListCut) * full.width || shown.height < (1 - kListCut) * full.height) {
+        Add(LintKind::CutByList, object,
+            "its list's window shows " + Pixels(shown) + " of its " + Pixels(full) + " pixels");
       }
       if (Empty(inside)) continue;
       const SceneObject* hit = camera_->Raycast(inside.center());
@@ -292,6 +304,7 @@ const char* KindName(LintKind kind) {
     case LintKind::Covered: return "covered control";
     case LintKind::BareButton: return "bare button";
     case LintKind::CutByEdge: return "cut by the screen's edge";
+    case LintKind::CutByList: return "cut by its list";
   }
   return "?";
 }

@@ -2,8 +2,10 @@
 // A look over an open screen's widget tree for what a player would see broken at once: a text that
 // is a missing-text marker ("E:...") or a bare id, a sprite without its atlas or picture, two texts
 // drawn over each other, a control off the screen or under another control that takes its taps,
-// a text or picture cut by the screen's edge, and a button with neither caption nor picture. Only what is shown counts (active and visible);
-// controls scrolled out of their panel's clip region are left out.
+// a text or picture cut by the screen's edge, a button with neither caption nor picture, and a list
+// cell its list's window cuts as the screen opens (a list at rest ends between cells; what does
+// not fit lies wholly past the window, to scroll in). Only what is shown counts (active and
+// visible); controls scrolled out of their panel's clip region are left out.
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +16,7 @@ namespace hm {
 
 class SceneObject;
 
-enum class LintKind { MissingText, MissingPicture, OverlappingLabels, OffScreen, Covered, BareButton, CutByEdge };
+enum class LintKind { MissingText, MissingPicture, OverlappingLabels, OffScreen, Covered, BareButton, CutByEdge, CutByList };
 
 struct LintFinding {
   LintKind kind;

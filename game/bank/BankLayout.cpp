@@ -1,5 +1,6 @@
 // The bank's first set-up and its layout: the boost tab's sale badge, the pack list's width and the
 // notched and narrow screens.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/Template.h"
@@ -21,6 +22,19 @@ namespace {
 constexpr std::int32_t kNotchInset = 80;
 // The list's window keeps inside the bank's frame: a cell past it is cut by the window, not the screen.
 constexpr std::int32_t kFrameInset = 100;
+// What the window leaves of the frame's width, both sides together.
+constexpr std::int32_t kFrameMargin = 40;
+// The bank cell template's width; the columns stand wItem apart.
+constexpr float kCellWidth = 200;
+
+// The widest window, up to `room`, that shows whole columns: a list at rest ends between two
+// columns, and the rest scroll in. The cells line up inside the window's soft edges.
+float WholeColumns(float room, float columnStep, float softness) {
+  if (columnStep <= 0) return room;
+  const float gap = std::max(0.0f, columnStep - kCellWidth);
+  const float columns = std::max(1.0f, std::floor((room - 2 * softness + gap) / columnStep));
+  return columns * columnStep - gap + 2 * softness;
+}
 }  // namespace
 
 void GuiPayment::Init() {
@@ -43,11 +57,17 @@ std::int32_t GuiPayment::BackdropWidth() const {
 
 void GuiPayment::UpdateDraggablePanel() {
   const std::int32_t backdrop = BackdropWidth();
-  const std::int32_t width = backdrop - kFrameInset - (ManualScale::Notched() ? kNotchInset : 0);
+  std::int32_t width = backdrop - kFrameInset - (ManualScale::Notched() ? kNotchInset : 0);
+  // A wide screen's backdrop is wider than the bank's frame: the window stays inside the frame.
+  if (const hm::Transform* frame = transform()->Find("background")) {
+    if (const auto* sprite = frame->sceneObject()->GetComponent<hm::UISprite>()) {
+      width = std::min(width, sprite->width() - kFrameMargin);
+    }
+  }
   if (hm::UIScrollView* list = draggablePanel.Get()) {
     if (hm::UIPanel* panel = list->sceneObject()->GetComponent<hm::UIPanel>()) {
       hm::Vector4 clip = panel->baseClipRegion;
-      clip.z = static_cast<float>(width);
+      clip.z = WholeColumns(static_cast<float>(width), wItem, panel->clipSoftness.x);
       panel->baseClipRegion = clip;
     }
   }

@@ -335,7 +335,11 @@ void TutorialManager::CreateINodeComponent(hm::SceneObject& object, std::int32_t
 void TutorialManager::SetCurStepStories(std::int32_t story, std::int32_t step) {
   std::vector<std::int32_t>* steps = Steps();
   if (!steps || story < 0 || story >= TOTALSTORIES) return;
-  (*steps)[static_cast<std::size_t>(story)] = step;
+  std::int32_t& stored = (*steps)[static_cast<std::size_t>(story)];
+  const bool firstStoryEnds = story == FIRSTSTORY && step == kEnded && stored != kEnded;
+  stored = step;
+  // However the first story ends (played, skipped or bought out), the player leaves it armed.
+  if (firstStoryEnds) HSystem::Existing()->EquipStarterGuns();
 }
 
 void TutorialManager::SkipTutorial() {

@@ -13,7 +13,8 @@ add_test(NAME integration_first_play
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunInOrder.cmake)
 
 # The farm story after the first: it waits for region 1's fourth main mission (a won battle goes
-# back to the region map, where the bot plays the fourth before the story's farm tap comes up),
+# back to the region map, where the bot plays the fourth, or with a level-up's pop-ups in the way
+# the fifth, before the story's farm talk and tap come up),
 # sends the player back to the map and the guide, has the farm mission tapped; without a shotgun the
 # player goes back to the world map, hears the guide, and buys the shop's first shotgun (the story
 # pays its price) through the shop's door, tab, cell, buy button and question, equips it and leaves
@@ -23,8 +24,8 @@ add_test(NAME integration_first_play
 # again, and the story ends with the shop left; the special-mission story starts next.
 add_test(NAME integration_farm_story
   COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${CMAKE_BINARY_DIR}/test-tmp/farm-story/data
-          "-DARGS=--headless --autoplay=5 --fixed-dt 0.0166667 --seed 11"
-          "-DEXPECT_IN_ORDER=tutorial: story 0 ended;tutorial: story 2 starts at step 201;autoplay: main mission 3 of region 1 selected;autoplay: the guide tapped at NPCTALK_FARM;autoplay: main mission 4 of region 1 selected;autoplay: tutorial step ONCLICK_FARM_MISSION tapped;autoplay: tutorial step ONCLICK_REGION_BACK_FARM tapped;autoplay: the guide tapped at NPCTALK_FARM_SHOTGUN;autoplay: tutorial step ONCLICK_BTN_SHOP_FARM tapped;autoplay: tutorial step ONCLICK_SHOTGUN_TAB tapped;tutorial: the farm story pays shotgun 3's 2400 gold;autoplay: tutorial step ONCLICK_CHOICE_WEAPON_SHOTGUN tapped;autoplay: tutorial step ONCLICK_BUY_SHOTGUN tapped;autoplay: tutorial step ONCLICK_BUY_SHOTGUN_YES tapped;autoplay: tutorial step ONCLICK_EQUIP_SHOTGUN tapped;autoplay: tutorial step ONCLICK_SHOP_BACK_FARM tapped;autoplay: farm mission 1 of region 1 selected;autoplay: the guide tapped at NPCTALK_FARM_VICTIM;autoplay: tutorial step ONCLICK_MAIN_MISSION_FARM tapped;autoplay: the guide tapped at NPCTALK_FARM_RIFLE;autoplay: tutorial step ONCLICK_REGION_BACK_RIFLE tapped;autoplay: tutorial step ONCLICK_BTN_SHOP_RIFLE tapped;autoplay: tutorial step ONCLICK_RIFLE_TAB_FARM tapped;autoplay: tutorial step ONCLICK_EQUIP_RIFLE_FARM tapped;autoplay: tutorial step ONCLICK_SHOP_BACK_RIFLE tapped;tutorial: story 2 ended;tutorial: story 1 starts at step 101;autoplay: battles 5 won 5"
+          "-DARGS=--headless --autoplay=6 --fixed-dt 0.0166667 --seed 11"
+          "-DEXPECT_IN_ORDER=tutorial: story 0 ended;tutorial: story 2 starts at step 201;autoplay: main mission 3 of region 1 selected;autoplay: the guide tapped at NPCTALK_FARM;autoplay: tutorial step ONCLICK_FARM_MISSION tapped;autoplay: tutorial step ONCLICK_REGION_BACK_FARM tapped;autoplay: the guide tapped at NPCTALK_FARM_SHOTGUN;autoplay: tutorial step ONCLICK_BTN_SHOP_FARM tapped;autoplay: tutorial step ONCLICK_SHOTGUN_TAB tapped;tutorial: the farm story pays shotgun 3's 2400 gold;autoplay: tutorial step ONCLICK_CHOICE_WEAPON_SHOTGUN tapped;autoplay: tutorial step ONCLICK_BUY_SHOTGUN tapped;autoplay: tutorial step ONCLICK_BUY_SHOTGUN_YES tapped;autoplay: tutorial step ONCLICK_EQUIP_SHOTGUN tapped;autoplay: tutorial step ONCLICK_SHOP_BACK_FARM tapped;autoplay: farm mission 1 of region 1 selected;autoplay: the guide tapped at NPCTALK_FARM_VICTIM;autoplay: tutorial step ONCLICK_MAIN_MISSION_FARM tapped;autoplay: the guide tapped at NPCTALK_FARM_RIFLE;autoplay: tutorial step ONCLICK_REGION_BACK_RIFLE tapped;autoplay: tutorial step ONCLICK_BTN_SHOP_RIFLE tapped;autoplay: tutorial step ONCLICK_RIFLE_TAB_FARM tapped;autoplay: tutorial step ONCLICK_EQUIP_RIFLE_FARM tapped;autoplay: tutorial step ONCLICK_SHOP_BACK_RIFLE tapped;tutorial: story 2 ended;tutorial: story 1 starts at step 101;autoplay: battles 6 won 6"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunInOrder.cmake)
 
 # The special-mission and daily stories after the farm one: the first asks for a gun that meets

@@ -117,6 +117,24 @@ void HSystem::EquipedItems(std::int32_t indexEquip, std::int32_t curItemID) {
   isGameResourceChanged = true;
 }
 
+void HSystem::EquipStarterGuns() {
+  const auto weapons = ConfigManager::instance().configItem();
+  if (!weapons) return;
+  const auto slotGun = [this](std::int32_t slot) {
+    const std::int32_t* id = userData.equipedItems.find(slot);
+    return id ? *id : -1;
+  };
+  for (const auto& weapon : weapons->GetAllConfigDefault()) {
+    const std::int32_t id = weapon->idItem;
+    if (!CheckHaveGun(id)) continue;
+    const std::int32_t first = slotGun(DataPlayerDefault::Default_SlotEqui1);
+    const std::int32_t second = slotGun(DataPlayerDefault::Default_SlotEqui2);
+    if (first == id || second == id) continue;
+    if (first < 0) EquipedItems(DataPlayerDefault::Default_SlotEqui1, id);
+    else if (second < 0) EquipedItems(DataPlayerDefault::Default_SlotEqui2, id);
+  }
+}
+
 void HSystem::EquipedPVPItems(std::int32_t indexEquip, std::int32_t curItemID) {
   userData.equipedPVPItems[indexEquip] = curItemID;
   isGameResourceChanged = true;

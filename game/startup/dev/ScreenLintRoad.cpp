@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
@@ -58,6 +60,7 @@
 #include "game/map/ControlPointMap2D.h"
 #include "game/map/MapZoom.h"
 #include "game/map/SpecOpsIntro.h"
+#include "game/map/entry/BattleEquip.h"
 #include "game/map/entry/EntryRegionServices.h"
 #include "game/map/entry/EntryScreens.h"
 #include "game/framework/DataPlayerDefault.h"
@@ -336,6 +339,35 @@ std::function<void(ScreenLintRoad&)> TapPoint(std::string handler) {
 // Nothing yet: the entry's first tap opens its screen.
 void ByTaps(ControlMap2D&) {}
 
+// The starter guns are enough for the first mission; the first main battle they are too weak
+// for is not. The briefing's mark is pointed at that battle for the loadout's Play,
+// and back at its own once the warning is up.
+std::pair<std::function<void(ScreenLintRoad&)>, std::function<void(ScreenLintRoad&)>> OutgunnedBattle() {
+  auto saved = std::make_shared<std::int32_t>(-1);
+  const auto mark = []() -> MisssionInfo* {
+    HSystem* sys = HSystem::Existing();
+    return sys ? sys->userData.dicMission.find(sys->curMissionSelect) : nullptr;
+  };
+  auto swapIn = [saved, mark](ScreenLintRoad&) {
+    HSystem* sys = HSystem::Existing();
+    BattleEntry* entry = BattleEntry::Existing();
+    MisssionInfo* open = mark();
+    if (!sys || !entry || !open) return hm::LogWarning("screen lint: no mission mark to point at a harder battle");
+    *saved = open->battleInfoID;
+    for (std::int32_t id = 1; sys->GetMainMissionBattleConfigById(id); ++id) {
+      open->battleInfoID = id;
+      if (std::int32_t best = -1; !entry->equip().HaveEnoughPowerForBattle(best)) return;
+    }
+    open->battleInfoID = *saved;
+    hm::LogWarning("screen lint: no main battle wants more than the player's guns");
+  };
+  auto putBack = [saved, mark](ScreenLintRoad&) {
+    if (MisssionInfo* open = mark(); open && *saved >= 0) open->battleInfoID = *saved;
+    *saved = -1;
+  };
+  return {swapIn, putBack};
+}
+
 // The first story's step, as the player taps the control its finger points at.
 void TapStoryStep(ControlMap2D&) {
   const TutorialManager* tutorial = TutorialManager::instance;
@@ -395,6 +427,7 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::StoryScreens() {
 }
 
 const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
+  static const auto outgunned = OutgunnedBattle();
   static const std::vector<Entry> screens = {
       {"world map", nullptr},
       {"region map", [](ControlMap2D& m) { m.EnterRegion(); }},
@@ -428,7 +461,8 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"sniper briefing", [](ControlMap2D& m) { m.OpenSniper(); }},
       {"briefing", OpenFirstMission},
       {"loadout", OpenFirstMission, {TapStart}},
-      {"battle-require warning", OpenFirstMission, {TapStart, Tap("btnPlay")}, "battleWarning"},
+      {"battle-require warning", OpenFirstMission,
+       {outgunned.first, TapStart, Tap("btnPlay"), outgunned.second}, "battleWarning"},
       {"starter offer", OpenStarterOffer, {AwaitQueue}},
       {"energy box", OpenEnergyBox},
       {"PvP lobby", OpenPvPLobby},

@@ -1,5 +1,6 @@
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "UiFixture.h"
@@ -103,12 +104,12 @@ TEST_F(ScreenLintTest, HiddenAndScrolledOutPartsAreLeftOut) {
   Text("Hidden", "E:1", 0, 0)->sceneObject()->SetActive(false);
   Text("Clear", "E:2", 0, 100)->SetAlpha(0);
   // A list clipped to a window on screen: a cell scrolled out of it, even past the screen's edge,
-  // is not shown, and a cell cut by the window's edge is what scrolling looks like.
+  // is not shown.
   SceneObject* list = h.Create("List", screen->transform());
   auto* panel = list->AddComponent<UIPanel>();
   panel->clipping = Clipping::SoftClip;
   panel->baseClipRegion = {0, 0, 400, 200};
-  for (const float x : {-100.0f, 190.0f, 900.0f}) {
+  for (const float x : {-100.0f, 900.0f}) {
     SceneObject* cell = Button("Cell", x, 0, 120, 50, 1, list->transform());
     cell->GetComponent<UISprite>()->SetAtlas(atlas);
     cell->GetComponent<UISprite>()->SetSpriteName("frame");
@@ -133,6 +134,25 @@ TEST_F(ScreenLintTest, AListCellCutByTheScreensEdgeIsFound) {
   ASSERT_EQ(findings.size(), 1u);
   EXPECT_EQ(findings.front().kind, LintKind::OffScreen);
   EXPECT_EQ(findings.front().path, "Screen/List/Cut");
+}
+
+TEST_F(ScreenLintTest, AListCellItsWindowCutsIsFound) {
+  // A bank's strip at rest: the window ends inside its third cell, and that cell is the finding;
+  // the fourth lies wholly past the window, to scroll in. The first, grown a little past the
+  // window's edge as a selected cell is, shows whole enough.
+  SceneObject* list = h.Create("List", screen->transform());
+  auto* panel = list->AddComponent<UIPanel>();
+  panel->clipping = Clipping::SoftClip;
+  panel->baseClipRegion = {0, 0, 400, 200};
+  for (const auto& [name, x] : {std::pair{"First", -145.0f}, std::pair{"Second", 0.0f}, std::pair{"Third", 170.0f},
+                                std::pair{"Fourth", 400.0f}}) {
+    SceneObject* cell = Button(name, x, 0, 120, 50, 1, list->transform());
+    cell->GetComponent<UISprite>()->SetAtlas(atlas);
+    cell->GetComponent<UISprite>()->SetSpriteName("frame");
+  }
+  std::vector<std::string> found;
+  for (const LintFinding& f : LintScreen(*screen)) found.push_back(Describe(f));
+  EXPECT_EQ(found, (std::vector<std::string>{"cut by its list Screen/List/Third: its list's window shows 90 x 50 of its 120 x 50 pixels"}));
 }
 
 TEST_F(ScreenLintTest, TextsAndPicturesCutByTheScreensEdgeAreFound) {

@@ -147,6 +147,44 @@ TEST_F(LoadoutTest, EquipSlotsAndTheirSwap) {
   EXPECT_TRUE(sys().isGameResourceChanged);
 }
 
+// Guns 1 and 5 are the table's default guns. However the first story ends, its end fills the
+// empty slots with the owned ones in table order; a filled slot keeps its gun, and a story that
+// had already ended arms no one again.
+TEST_F(LoadoutTest, TheFirstStorysEndPutsTheOwnedDefaultGunsInTheEmptySlots) {
+  std::vector<Cells> weapons;
+  for (int id : {1, 5, 17}) {
+    Cells row = WeaponRow(id, 1, "G" + std::to_string(id));
+    row["isDefault"] = id == 17 ? "0" : "1";
+    weapons.push_back(row);
+  }
+  ServeWeapons(weapons);
+  struct Case {
+    std::vector<std::int32_t> owned;
+    std::int32_t slot0, slot1;
+    std::int32_t want0, want1;
+  };
+  const Case cases[] = {
+      {{1, 5}, -1, -1, 1, 5},      // a new player: both slots empty
+      {{1, 5}, 5, -1, 5, 1},       // a default gun already carried is not carried twice
+      {{1, 5, 17}, 17, -1, 17, 1},  // one free slot: the first default gun takes it
+      {{5}, -1, -1, 5, -1},        // a default gun not owned is not handed out
+  };
+  for (const Case& c : cases) {
+    sys().userData.inventory.clear();
+    for (std::int32_t id : c.owned) sys().InventoryUpdate(id, 0);
+    sys().userData.equipedItems[0] = c.slot0;
+    sys().userData.equipedItems[1] = c.slot1;
+    sys().userData.curStepStories = {6, 0, 0, 0};
+    TutorialManager::SkipTutorial();
+    EXPECT_EQ(*sys().userData.equipedItems.find(0), c.want0) << c.slot0 << "," << c.slot1;
+    EXPECT_EQ(*sys().userData.equipedItems.find(1), c.want1) << c.slot0 << "," << c.slot1;
+  }
+  sys().userData.equipedItems[0] = -1;
+  sys().userData.equipedItems[1] = -1;
+  TutorialManager::SkipTutorial();
+  EXPECT_EQ(*sys().userData.equipedItems.find(0), -1) << "the story had ended before";
+}
+
 TEST_F(LoadoutTest, WornArmourBecomesTheFirstOwnedOneOutsideTheNpcTutorial) {
   sys().FixedWrongEquipWeapon();  // no armour: nothing
   EXPECT_EQ(sys().userData.curArmor, 0);
