@@ -48,14 +48,83 @@ def cross(name, rgb):
         {"shape": "rect", "x": 16, "y": 28, "width": 32, "height": 8, "color": rgb + [255]}]}
 
 
-# The gun icons: the Skins atlas's side view at icon size, so an icon look-up finds every gun.
+# The gun icons: a side view at icon size under every gun's picture name, drawn by the gun's hand
+# (pistol, shotgun, sniper, ...) so a handgun does not look like a rifle; the rifle is the Skins
+# atlas's side view. Guns of one hand differ by their body's tint.
 GUN_W, GUN_H = 150, 60
+BODY, TRIM, OUTLINE = (96, 100, 108, 255), (60, 62, 68, 255), (20, 20, 24, 255)
+TINTS = ((0, 0, 0), (30, 12, -10), (-12, 10, 24), (20, 20, -16), (-14, 18, -6), (26, -6, 14))
+
+
+def _poly(points, color):
+    sx, sy = GUN_W / 120.0, GUN_H / 48.0
+    return {"kind": "polygon", "points": [[round(x * sx, 2), round(y * sy, 2)] for x, y in points],
+            "color": list(color), "outline": list(OUTLINE), "thickness": 2}
+
+
+def _disc(x, y, r, color):
+    sx, sy = GUN_W / 120.0, GUN_H / 48.0
+    return {"kind": "disc", "at": [round(x * sx, 2), round(y * sy, 2)], "radius": round(r * sy, 2),
+            "color": list(color)}
+
+
+def hand_shape(hand, body, trim):
+    """Side views in a 120 x 48 frame, muzzle to the right."""
+    if hand == "Hand_Pistol":
+        return [_poly([(34, 12), (86, 12), (86, 22), (34, 22)], body),
+                _poly([(38, 22), (52, 22), (46, 42), (32, 42)], trim),
+                _poly([(54, 22), (62, 22), (60, 30), (52, 30)], trim)]
+    if hand == "Hand_Shotgun":
+        return [_poly([(4, 18), (30, 15), (30, 26), (8, 32), (4, 28)], trim),
+                _poly([(28, 13), (66, 13), (66, 26), (28, 26)], body),
+                _poly([(64, 14), (116, 14), (116, 20), (64, 20)], trim),
+                _poly([(72, 21), (100, 21), (100, 27), (72, 27)], body),
+                _poly([(40, 26), (50, 26), (46, 40), (36, 40)], trim)]
+    if hand == "Hand_Sniper":
+        return [_poly([(2, 18), (32, 15), (32, 26), (6, 34), (2, 30)], trim),
+                _poly([(30, 16), (76, 16), (76, 26), (30, 26)], body),
+                _poly([(74, 19), (118, 19), (118, 22), (74, 22)], trim),
+                _poly([(38, 7), (70, 7), (70, 13), (38, 13)], trim),
+                _poly([(50, 13), (56, 13), (56, 16), (50, 16)], trim),
+                _poly([(40, 26), (50, 26), (46, 40), (36, 40)], trim)]
+    if hand == "Hand_MachineGun":
+        return [_poly([(4, 16), (28, 14), (28, 28), (8, 32), (4, 28)], trim),
+                _poly([(26, 11), (84, 11), (88, 16), (88, 28), (26, 28)], body),
+                _poly([(86, 16), (116, 16), (116, 22), (86, 22)], trim),
+                _disc(60, 36, 9, trim),
+                _poly([(34, 28), (44, 28), (40, 42), (30, 42)], trim),
+                _poly([(100, 22), (104, 22), (110, 40), (106, 40)], trim)]
+    if hand == "Hand_Flamer":
+        return [_poly([(6, 16), (30, 14), (30, 28), (6, 30)], trim),
+                _poly([(28, 12), (84, 12), (84, 26), (28, 26)], body),
+                _poly([(82, 14), (106, 14), (112, 10), (112, 28), (106, 24), (82, 24)], trim),
+                _disc(56, 34, 8, (170, 70, 40, 255)),
+                _poly([(36, 26), (46, 26), (42, 40), (32, 40)], trim)]
+    if hand == "Hand_Crossbow":
+        return [_poly([(4, 20), (34, 18), (34, 26), (8, 32), (4, 28)], trim),
+                _poly([(32, 19), (100, 19), (100, 25), (32, 25)], body),
+                _poly([(88, 4), (96, 4), (100, 22), (96, 44), (88, 44), (94, 22)], trim),
+                _poly([(44, 21), (90, 6), (91, 8), (46, 23)], OUTLINE),
+                _poly([(46, 21), (91, 40), (90, 42), (44, 23)], OUTLINE),
+                _poly([(48, 25), (56, 25), (52, 38), (44, 38)], trim)]
+    return gun_shape(GUN_W, GUN_H, body, trim)
+
+
+def tinted(color, tint):
+    return tuple(max(0, min(255, c + t)) for c, t in zip(color[:3], tint)) + (255,)
 
 
 def gun_icons():
-    return [{"name": gun["picName"], "shape": "picture", "width": GUN_W, "height": GUN_H,
-             "layers": gun_shape(GUN_W, GUN_H, (96, 100, 108, 255), (60, 62, 68, 255))}
-            for gun in table("Config/AllItem/ConfigWeapon_5.3.txt")]
+    guns = table("Config/AllItem/ConfigWeapon_5.3.txt")
+    seen = {}
+    out = []
+    for gun in guns:
+        hand = gun["animName"]
+        tint = TINTS[seen.get(hand, 0) % len(TINTS)]
+        seen[hand] = seen.get(hand, 0) + 1
+        layers = hand_shape(hand, tinted(BODY, tint), tinted(TRIM, tint))
+        out.append({"name": gun["picName"], "shape": "picture", "width": GUN_W, "height": GUN_H, "layers": layers})
+    return out
 
 
 def sprites():
