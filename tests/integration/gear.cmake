@@ -16,7 +16,7 @@ if(HM_DEV_TOOLS)
     add_test(NAME integration_screenshot_gear
       COMMAND ${CMAKE_COMMAND} -DAPP=${HM_GEAR_XVFB} -DDATA=${HM_GEAR_SHOTS}/window-data -DEXPECT_CODE=0
               "-DEXPECT_LOG=gear check: passed" "-DREJECT_TEXT=gear check: failed"
-              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 1700 --fixed-dt 0.0166667 --click 640,560@480 --click 640,580@1000 --gear-check --screenshot ${HM_GEAR_SHOTS}/gear.png --content ${HM_NO_STORY_CONTENT}"
+              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 1700 --fixed-dt 0.0166667 --seed 7 --click 640,560@480 --click 640,580@1000 --gear-check --screenshot ${HM_GEAR_SHOTS}/gear.png --content ${HM_NO_STORY_CONTENT}"
               -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
     set_tests_properties(integration_screenshot_gear PROPERTIES RUN_SERIAL TRUE
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" FIXTURES_SETUP hm_gear_screenshot

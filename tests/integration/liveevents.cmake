@@ -18,7 +18,7 @@ if(HM_DEV_TOOLS)
     add_test(NAME integration_screenshot_gun_trial_week
       COMMAND ${CMAKE_COMMAND} -DAPP=${HM_EVENTS_XVFB} -DDATA=${HM_EVENTS_DIR}/window-data -DEXPECT_CODE=0
               "-DEXPECT_LOG=event check: passed (kept open)" "-DREJECT_TEXT=event check: failed"
-              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 1400 --fixed-dt 0.0166667 --click 640,560@480 --event-check --screenshot ${HM_EVENTS_DIR}/gun-trial-week.png --content ${HM_NO_STORY_CONTENT}"
+              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 1400 --fixed-dt 0.0166667 --seed 7 --click 640,560@480 --event-check --screenshot ${HM_EVENTS_DIR}/gun-trial-week.png --content ${HM_NO_STORY_CONTENT}"
               -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
     set_tests_properties(integration_screenshot_gun_trial_week PROPERTIES RUN_SERIAL TRUE
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"

@@ -18,7 +18,7 @@ if(HM_DEV_TOOLS)
     add_test(NAME integration_screenshot_pvp_lobby
       COMMAND ${CMAKE_COMMAND} -DAPP=${HM_LOBBY_XVFB} -DDATA=${HM_LOBBY_SHOTS}/window-data -DEXPECT_CODE=0
               "-DEXPECT_LOG=pvp lobby check: passed" "-DREJECT_TEXT=pvp lobby check: failed"
-              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 1700 --fixed-dt 0.0166667 --click 640,560@480 --click 640,580@1000 --pvp-lobby-check --screenshot ${HM_LOBBY_SHOTS}/pvp-lobby.png --content ${HM_NO_STORY_CONTENT}"
+              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 1700 --fixed-dt 0.0166667 --seed 7 --click 640,560@480 --click 640,580@1000 --pvp-lobby-check --screenshot ${HM_LOBBY_SHOTS}/pvp-lobby.png --content ${HM_NO_STORY_CONTENT}"
               -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
     set_tests_properties(integration_screenshot_pvp_lobby PROPERTIES RUN_SERIAL TRUE
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" FIXTURES_SETUP hm_pvp_lobby_screenshot

@@ -18,7 +18,7 @@ if(HM_DEV_TOOLS)
     add_test(NAME integration_screenshot_gun_sale
       COMMAND ${CMAKE_COMMAND} -DAPP=${HM_SALES_XVFB} -DDATA=${HM_SALES_SHOTS}/window-data -DEXPECT_CODE=0
               "-DEXPECT_LOG=gun sale check: passed (kept open)" "-DREJECT_TEXT=gun sale check: failed"
-              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 900 --fixed-dt 0.0166667 --click 640,560@480 --gun-sale-check --screenshot ${HM_SALES_SHOTS}/gun-sale.png --content ${HM_NO_STORY_CONTENT}"
+              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 900 --fixed-dt 0.0166667 --seed 7 --click 640,560@480 --gun-sale-check --screenshot ${HM_SALES_SHOTS}/gun-sale.png --content ${HM_NO_STORY_CONTENT}"
               -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
     set_tests_properties(integration_screenshot_gun_sale PROPERTIES RUN_SERIAL TRUE
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0"

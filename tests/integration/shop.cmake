@@ -18,7 +18,7 @@ if(HM_DEV_TOOLS)
     add_test(NAME integration_screenshot_weapon_shop
       COMMAND ${CMAKE_COMMAND} -DAPP=${HM_SHOP_XVFB} -DDATA=${HM_SHOP_SHOTS}/window-data -DEXPECT_CODE=0
               "-DEXPECT_LOG=shop check: passed" "-DREJECT_TEXT=shop check: failed"
-              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 1100 --fixed-dt 0.0166667 --click 640,560@480 --shop-check --screenshot ${HM_SHOP_SHOTS}/weapon-shop.png --content ${HM_NO_STORY_CONTENT}"
+              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 1100 --fixed-dt 0.0166667 --seed 7 --click 640,560@480 --shop-check --screenshot ${HM_SHOP_SHOTS}/weapon-shop.png --content ${HM_NO_STORY_CONTENT}"
               -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
     # Alone: the launcher gets two minutes, which a windowed sanitizer run shares badly.
     set_tests_properties(integration_screenshot_weapon_shop PROPERTIES RUN_SERIAL TRUE
@@ -31,7 +31,7 @@ if(HM_DEV_TOOLS)
     add_test(NAME integration_screenshot_part_upgrade_button
       COMMAND ${CMAKE_COMMAND} -DAPP=${HM_SHOP_XVFB} -DDATA=${HM_SHOP_SHOTS}/upgrade-data -DEXPECT_CODE=0 -DTIMEOUT=300
               "-DEXPECT_LOG=shop: opened on gun 1;skins: gun 1 shows skin 0;skins: gun 1 shows skin 1;shop: part 0 of gun 1 upgraded, paid in kind 2"
-              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 2320 --fixed-dt 0.0166667 --click 640,560@480 --click 640,580@1000 --click 770,105@1080 --capture ${HM_SHOP_SHOTS}/road-gun-panel.png@1170 --click 310,485@1180 --click 375,535@1260 --click 750,550@1340 --capture ${HM_SHOP_SHOTS}/road-skin-own.png@1410 --click 650,270@1420 --capture ${HM_SHOP_SHOTS}/road-skin-page.png@1490 --click 70,50@1500 --click 895,520@1600 --click 170,170@1720 --capture ${HM_SHOP_SHOTS}/road-part-panel.png@1790 --click 540,590@1800 --click 520,490@1880 --click 80,60@2080 --click 70,50@2180 --screenshot ${HM_SHOP_SHOTS}/part-upgrade-back.png --content ${HM_NO_STORY_CONTENT}"
+              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 2320 --fixed-dt 0.0166667 --seed 7 --click 640,560@480 --click 640,580@1000 --click 770,105@1080 --capture ${HM_SHOP_SHOTS}/road-gun-panel.png@1170 --click 310,485@1180 --click 375,535@1260 --click 750,550@1340 --capture ${HM_SHOP_SHOTS}/road-skin-own.png@1410 --click 650,270@1420 --capture ${HM_SHOP_SHOTS}/road-skin-page.png@1490 --click 70,50@1500 --click 895,520@1600 --click 170,170@1720 --capture ${HM_SHOP_SHOTS}/road-part-panel.png@1790 --click 540,590@1800 --click 520,490@1880 --click 80,60@2080 --click 70,50@2180 --screenshot ${HM_SHOP_SHOTS}/part-upgrade-back.png --content ${HM_NO_STORY_CONTENT}"
               -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
     set_tests_properties(integration_screenshot_part_upgrade_button PROPERTIES RUN_SERIAL TRUE
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" FIXTURES_SETUP hm_part_upgrade_screenshot
@@ -60,7 +60,7 @@ if(HM_DEV_TOOLS)
     add_test(NAME integration_screenshot_world_ops_gun
       COMMAND ${CMAKE_COMMAND} -DAPP=${HM_SHOP_XVFB} -DDATA=${HM_SHOP_SHOTS}/world-ops-data -DEXPECT_CODE=0
               "-DEXPECT_LOG=shop: world ops door on gun 29;region map: region 1 ;region map: the world-ops door, its season not running"
-              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --main-won 12 --frames 1600 --fixed-dt 0.0166667 --click 640,560@480 --click 640,580@1000 --click 770,105@1080 --click 750,450@1180 --click 860,47@1260 --click 995,615@1340 --capture ${HM_SHOP_SHOTS}/world-ops-gun-panel.png@1410 --click 1085,520@1420 --screenshot ${HM_SHOP_SHOTS}/world-ops-gun.png --content ${HM_NO_STORY_CONTENT}"
+              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --main-won 12 --frames 1600 --fixed-dt 0.0166667 --seed 7 --click 640,560@480 --click 640,580@1000 --click 770,105@1080 --click 750,450@1180 --click 860,47@1260 --click 995,615@1340 --capture ${HM_SHOP_SHOTS}/world-ops-gun-panel.png@1410 --click 1085,520@1420 --screenshot ${HM_SHOP_SHOTS}/world-ops-gun.png --content ${HM_NO_STORY_CONTENT}"
               -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
     set_tests_properties(integration_screenshot_world_ops_gun PROPERTIES RUN_SERIAL TRUE
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" FAIL_REGULAR_EXPRESSION "\\[error\\]"

@@ -16,7 +16,7 @@ if(HM_DEV_TOOLS)
     add_test(NAME integration_screenshot_skins
       COMMAND ${CMAKE_COMMAND} -DAPP=${HM_SKINS_XVFB} -DDATA=${HM_SKINS_SHOTS}/window-data -DEXPECT_CODE=0
               "-DEXPECT_LOG=skin check: passed" "-DREJECT_TEXT=skin check: failed"
-              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 1700 --fixed-dt 0.0166667 --click 640,560@480 --click 640,580@1000 --skin-check --screenshot ${HM_SKINS_SHOTS}/skins.png --content ${HM_NO_STORY_CONTENT}"
+              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 1700 --fixed-dt 0.0166667 --seed 7 --click 640,560@480 --click 640,580@1000 --skin-check --screenshot ${HM_SKINS_SHOTS}/skins.png --content ${HM_NO_STORY_CONTENT}"
               -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
     set_tests_properties(integration_screenshot_skins PROPERTIES RUN_SERIAL TRUE
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" FIXTURES_SETUP hm_skins_screenshot
@@ -29,7 +29,7 @@ if(HM_DEV_TOOLS)
     add_test(NAME integration_screenshot_skins_button
       COMMAND ${CMAKE_COMMAND} -DAPP=${HM_SKINS_XVFB} -DDATA=${HM_SKINS_SHOTS}/button-data -DEXPECT_CODE=0
               "-DEXPECT_LOG=shop: opened on gun 1"
-              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 1350 --fixed-dt 0.0166667 --click 640,560@480 --click 640,580@1000 --click 770,105@1080 --click 310,485@1180 --screenshot ${HM_SKINS_SHOTS}/skins-button.png --content ${HM_NO_STORY_CONTENT}"
+              "-DARGS=-a -s '-screen 0 1280x720x24' $<TARGET_FILE:hollowmark> --frames 1350 --fixed-dt 0.0166667 --seed 7 --click 640,560@480 --click 640,580@1000 --click 770,105@1080 --click 310,485@1180 --screenshot ${HM_SKINS_SHOTS}/skins-button.png --content ${HM_NO_STORY_CONTENT}"
               -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
     set_tests_properties(integration_screenshot_skins_button PROPERTIES RUN_SERIAL TRUE
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" FIXTURES_SETUP hm_skins_button_screenshot
