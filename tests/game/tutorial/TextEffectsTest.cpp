@@ -37,6 +37,8 @@ class TextEffectsTest : public ::testing::Test {
 
 TEST_F(TextEffectsTest, AThreeLetterTextShowsAPrefixAndOneRandomCharacterThenCompletes) {
   TweenTextMatrix* m = Matrix(5);
+  // A pool holding none of the text's letters: a random 't' after "Ca" would end the reveal a frame early.
+  m->srtRand = "#%&";
   int completions = 0;
   m->OnComplete.Subscribe([&] { ++completions; });
   m->PlayEffText(std::string("Cat"));
@@ -50,7 +52,7 @@ TEST_F(TextEffectsTest, AThreeLetterTextShowsAPrefixAndOneRandomCharacterThenCom
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[0].substr(0, 1), "C");
   EXPECT_EQ(shown[0].size(), 2u);
-  EXPECT_NE(TweenTextMatrix::kDefaultPool.find(shown[0][1]), std::string_view::npos);
+  EXPECT_NE(m->srtRand.find(shown[0][1]), std::string::npos);
   EXPECT_EQ(shown[1].substr(0, 2), "Ca");
   EXPECT_EQ(shown[1].size(), 3u);
   EXPECT_EQ(shown[2], "Cat");
