@@ -21,6 +21,8 @@
 #include "game/events/EventStatics.h"
 #include "game/framework/build/BuildInfo.h"
 #include "game/framework/build/VersionInfo.h"
+#include "game/map/ControlMap2D.h"
+#include "game/offers/OfferRotation.h"
 #include "game/config/util/HUtilText.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/online/BundleUtil.h"
@@ -394,6 +396,10 @@ void StartupRequests::UseControlBundle(std::shared_ptr<hm::AssetBundle> bundle) 
   ConfigManager& config = ConfigManager::instance();
   config.UnLoad();
   config.Init();
+  // A starter offer already on show keeps its row from the tables just dropped otherwise.
+  if (const ControlMap2D* map = ControlMap2D::Existing(); map && map->offerRotation()) {
+    map->offerRotation()->ReloadPromoPackageBinary();
+  }
   EventStatics::LoadConfig(sys->binaryController.get());
   hm::LogInfo("## BINARY_DATA LOADED/DOWNLOADED!");
   hm::LogInfo("control bundle: the live event is '" + EventStatics::currentEventCodeName + "'");
