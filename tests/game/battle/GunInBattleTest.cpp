@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/battle/effects/Arrow.h"
 #include "game/world/effects/ControlEffectObject.h"
+#include "game/world/effects/HitEffects.h"
+#include "game/world/SoundManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "game/battle/player/PlayerConsumables.h"
@@ -272,6 +277,63 @@ TEST_F(GunInHospital, AThrownGrenadeKillsAWaveZombieThroughTheFireAbility) {
   for (int i = 0; i < static_cast<int>(2.0f / kDt) && held && !held->isDead(); ++i) step();
   ASSERT_TRUE(held);
   EXPECT_TRUE(held->isDead()) << "the blast killed it";
+}
+
+}  // namespace
+}  // namespace VIrizuzu
+
+namespace VIrizuzu {
+namespace {
+
+int Particles(const EnvHitEff& effect) {
+  int count = 0;
+  for (const auto* system : effect.sceneObject()->GetComponentsInChildren<hm::ParticleSystem>(true)) {
+    count += system->particleCount();
+  }
+  return count;
+}
+
+// The Hospital's container is steel: a shot from the player's stand at its near side strikes metal,
+// bursting the far metal impact where it struck (the wall's stays still) and ringing the metal hit.
+TEST_F(GunInHospital, AShotAtTheSteelContainerStrikesMetal) {
+  hm::AudioSystem audio{hm::AudioOutput::Silent, &harness.world()};
+  system->userData.isEnableSoundEffect = true;
+  Load("");
+  PlayerController* player = system->player.Get();
+  ASSERT_TRUE(player);
+  ASSERT_TRUE(StepUntil(TwoHandStatus::Idle));
+  const hm::SceneObject* props = harness.world().FindObject("EntranceProps");
+  const hm::Transform* side = props ? props->transform()->Find("ContainerSideNear") : nullptr;
+  ASSERT_TRUE(side) << "the container stands by the right wall";
+  const auto* surface = side->sceneObject()->GetComponent<ControlEffectObject>();
+  ASSERT_TRUE(surface);
+  EXPECT_EQ(surface->effectType, EffectType::Iron);
+  const ParticleEffects* effects = ParticleEffects::instance();
+  ASSERT_TRUE(effects && effects->effBulletHitWall_Metal_Far && effects->effBulletHitWall_Far);
+  const EnvHitEff& metal = *effects->effBulletHitWall_Metal_Far.Get();
+  const EnvHitEff& wall = *effects->effBulletHitWall_Far.Get();
+  ASSERT_EQ(Particles(metal), 0);
+
+  const hm::Transform* camera = player->mainCamera ? player->mainCamera->transform() : player->transform();
+  const hm::Vector3 eye = camera->position();
+  const hm::Vector3 aim = side->position() - hm::Vector3{0.0f, 0.0f, 0.06f};
+  ASSERT_GT(hm::Vector3::Distance(eye, aim), 15.0f) << "beyond the near impacts' reach";
+  player->destinationRot = hm::Quaternion::LookRotation(aim - eye);
+  player->transform()->SetRotation(player->destinationRot);
+  player->Fire(true);
+  harness.Step(1, kDt);
+  ASSERT_EQ(hud->resolved, 1);
+  EXPECT_GT(Particles(metal), 0) << "the metal impact bursts";
+  EXPECT_EQ(Particles(wall), 0) << "not the wall's";
+  EXPECT_LT(hm::Vector3::Distance(metal.transform()->position(), aim), 0.6f) << "where the shot struck";
+  bool ringing = false;
+  for (int i = 0; i < 10 && !ringing; ++i) {
+    for (const auto& source : SoundManager::instance()->dicNameAuPoolAu["Sounds/Effects/s_BulletFreeHitIron"]) {
+      ringing = ringing || (source && source->isPlaying());
+    }
+    harness.Step(1, kDt);
+  }
+  EXPECT_TRUE(ringing) << "the metal hit sounds";
 }
 
 }  // namespace
