@@ -19,6 +19,9 @@
 #include "game/zombies/ZombieWalkStateManager.h"
 #include "game/zombies/kinds/ObstacleBase.h"
 #include "game/zombies/kinds/ZombiePlacement.h"
+#include "game/zombies/kinds/ZombiePoolManager.h"
+#include "game/framework/ProfileView.h"
+#include "game/tutorial/TutorialNode.h"
 
 namespace VIrizuzu::test {
 namespace {
@@ -177,6 +180,65 @@ TEST_F(ZombieYardTest, AWalkerCrossingAHeightZoneRisesAndComesDown) {
   })) << "it walks on past the zone";
   EXPECT_NEAR(0.5f, highest, 0.02f);
   EXPECT_NEAR(0.0f, zombie->transform()->position().y, 0.02f);
+}
+
+// The profile's answer to the explode mod (4): it fires, with a 30 % share of the neighbours' health
+// in 3 m, or not at all.
+class ExplodeModProfile : public ProfileView {
+ public:
+  bool fires = true;
+  mutable std::vector<bool> asked;  // the world-ops test of each question
+  bool ModFires(int32_t modType, bool checkWorldOps, std::vector<float>& stats) const override {
+    stats.clear();
+    if (modType != 4) return false;
+    asked.push_back(checkWorldOps);
+    stats = {100.0f, 30.0f, 3.0f};
+    return fires;
+  }
+};
+
+// A walker killed while the explode mod is on bursts as it falls: the blast takes its share of a
+// neighbour's health and the corpse goes at once. Without the mod it lies where it fell.
+TEST_F(ZombieYardTest, AWalkerDyingUnderTheExplodeModBurstsOnItsNeighbours) {
+  for (const bool fires : {true, false}) {
+    SCOPED_TRACE(fires ? "the mod fires" : "it does not");
+    ExplodeModProfile profile;
+    profile.fires = fires;
+    ProfileView::SetCurrent(&profile);
+    auto* pool = harness.Create("Pool")->AddComponent<ZombiePoolManager>();
+    system->zombilePool = pool;
+    YardWalker* dying = Spawn({0, 0, 8});
+    YardWalker* neighbour = Spawn({1, 0, 8});
+    ASSERT_TRUE(RunUntil([&] { return dying->isStartedAction && neighbour->isStartedAction; }, 30));
+    pool->zombiesSpawned = {hm::Ref<ZombieBase>(dying), hm::Ref<ZombieBase>(neighbour)};
+    ASSERT_LT(hm::Vector3::Distance(dying->transform()->position(), neighbour->transform()->position()), 3.0f);
+    const int32_t full = neighbour->curTotalHP();
+    dying->Dead(ZombiePart::BodyBelow, AnimSkill::None, AnimStrength::Normal);
+    dying->manager()->Enter("Dead.BodyBelow");
+    harness.Step(2);
+    EXPECT_EQ(profile.asked, std::vector<bool>{true}) << "asked once, in world-ops battles only";
+    EXPECT_EQ(neighbour->curTotalHP(), fires ? full - 30 : full);
+    EXPECT_EQ(dying->isDespawned, fires) << "the burst body goes at once";
+    ProfileView::SetCurrent(nullptr);
+    harness.world().Destroy(pool->sceneObject());
+    harness.world().Destroy(dying->sceneObject());
+    harness.world().Destroy(neighbour->sceneObject());
+    harness.Step();
+  }
+}
+
+// While a tutorial step holds the battle in slow motion, a walker that came in after the pause (so
+// not slowed itself) changes nothing of what it does: it neither sets off nor strikes until the
+// step lets the battle go on.
+TEST_F(ZombieYardTest, TheTutorialsSlowMotionHoldsEveryWalkersNextMove) {
+  TutorialNode::PauseAllZombie();
+  YardWalker* zombie = Spawn({0, 0, 8});
+  ASSERT_TRUE(RunUntil([&] { return zombie->isStartedAction; }, 30));
+  EXPECT_FALSE(zombie->beingSlow);
+  EXPECT_FALSE(RunUntil([&] { return !battle->playerHits.empty(); }, 600)) << "no blow in the slow motion";
+  EXPECT_NEAR(zombie->transform()->position().z, 8.0f, 0.05f) << "it stays where it came in";
+  TutorialNode::ResumeAllZombie();
+  EXPECT_TRUE(RunUntil([&] { return !battle->playerHits.empty(); }));
 }
 
 TEST_F(ZombieYardTest, TheStuckTestNeedsHalfASecondOnTheMarker) {
