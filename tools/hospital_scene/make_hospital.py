@@ -264,15 +264,23 @@ def add_ledge_box(gameplay):
     spawns[-1]["children"].append(LEDGE)
 
 
-# The loading dock across the middle and right lanes: what comes from those boxes crosses it
-# raised. Its kinematic body makes the zone's trigger meet the zombies' bodiless colliders.
+# Raised floors the walkers cross, each with the zone that holds them at its top: the loading dock
+# across the middle and right lanes, and the ledge the left lane's walkers step up on at the ledge
+# point and walk along to its near end. A kinematic body makes each zone's trigger meet the zombies'
+# bodiless colliders.
+def raised_floor(name, centre, size):
+    return {"name": name, "position": centre, "scale": size,
+            "components": [{"type": "MeshFilter", "primitive": "Cube"},
+                           {"type": "MeshRenderer", "material": "Scenes/HospitalFloor"},
+                           {"type": "BoxCollider", "isTrigger": True, "size": [1, 4, 1], "center": [0, 1.5, 0]},
+                           {"type": "Rigidbody", "isKinematic": True},
+                           {"type": "MapHieghtController", "heightPlus": size[1]}]}
+
+
 def jump_marks():
-    return [{"name": "Dock", "position": [2, 0.25, 12], "scale": [4, 0.5, 4],
-             "components": [{"type": "MeshFilter", "primitive": "Cube"},
-                            {"type": "MeshRenderer", "material": "Scenes/HospitalFloor"},
-                            {"type": "BoxCollider", "isTrigger": True, "size": [1, 4, 1], "center": [0, 1.5, 0]},
-                            {"type": "Rigidbody", "isKinematic": True},
-                            {"type": "MapHieghtController", "heightPlus": 0.5}]}]
+    return [raised_floor("Dock", [2, 0.25, 12], [4, 0.5, 4]),
+            # From just past the ledge point (a step's length) to 4 m short of it.
+            raised_floor("LedgeFloor", [-3, 0.25, 9.75], [2, 0.5, 3.5])]
 
 
 

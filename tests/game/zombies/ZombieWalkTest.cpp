@@ -351,6 +351,56 @@ TEST_F(ZombieYardSceneTest, AWalkerSpawnsAtTheStreetAndWalksToItsTarget) {
   EXPECT_EQ(8, battle->playerHits.front()) << "with the shambler's damage from the zombie table";
 }
 
+// The Prison as shipped: a walker of the left lane crosses the ledge's raised floor at its top and is
+// down on the ward's floor again past its near end.
+class ZombiePrisonTest : public ZombieScene {
+ protected:
+  ZombiePrisonTest() : ZombieScene(HM_SOURCE_CONTENT_DIR) {}
+  void SetUp() override {
+    ZombieScene::SetUp();
+    hm::RegisterRenderModule();
+    hm::RegisterPhysicsComponents();
+    hm::RegisterNavigationComponents();
+    RegisterZombieComponents();
+    harness.world().MarkPersistent(system->sceneObject());
+    ASSERT_TRUE(hm::SceneFiles::Install(harness.world()));
+    harness.world().LoadScene("Prison");
+    harness.Step();
+  }
+};
+
+TEST_F(ZombiePrisonTest, ALeftLaneWalkerCrossesTheLedgeRaised) {
+  auto battle = std::make_shared<SceneBattle>();
+  battle->player = harness.Create("Player");
+  battle->target = {-1.5f, 0.0f, 1.5f};
+  system->zombieServices = battle;
+  auto* zombie = harness.Create("Walker")->AddComponent<YardWalker>();
+  const hm::Vector3 start{-4.0f, 0.0f, 17.0f};
+  zombie->transform()->SetPosition(start);
+  auto* body = zombie->sceneObject()->AddComponent<hm::CapsuleCollider>();
+  body->SetCenter({0, 0.9f, 0});
+  body->SetHeight(1.8f);
+  zombie->sceneObject()->AddComponent<ZombieHieghtController>();
+  zombie->Init(1, 1.0f);
+  zombie->originalSpeed = 2.0f;
+  zombie->SetAction("0");
+  zombie->StartAction(AppearanceType::Normal, start, 180.0f);
+  float highest = 0.0f, highestAt = 0.0f;
+  for (int i = 0; i < 1200 && battle->playerHits.empty(); ++i) {
+    const hm::Vector3 at = zombie->transform()->position();
+    if (at.y > highest) {
+      highest = at.y;
+      highestAt = at.z;
+    }
+    harness.Step();
+  }
+  ASSERT_FALSE(battle->playerHits.empty()) << "it walks on to the player";
+  EXPECT_NEAR(0.5f, highest, 0.02f) << "the ledge's top";
+  EXPECT_GT(highestAt, 7.5f);
+  EXPECT_LT(highestAt, 12.0f);
+  EXPECT_LT(zombie->transform()->position().y, 0.15f) << "down on the ward's floor";
+}
+
 // A height zone lifts a walker to its height in 0.3 s; leaving it mid-rise drops it back from there.
 TEST(ZombieHeightZoneTest, AZoneLiftsAndLeavingPutsDown) {
   hm::Harness harness;
