@@ -300,10 +300,10 @@ class SceneBattle : public Battle {
   TargetPoint TargetPositionZombie() const override { return {target, 1.5f}; }
 };
 
-// The yard scene as shipped: its navigation, spawn boxes and player stand-in.
-class ZombieYardSceneTest : public ZombieScene {
+// A scene as shipped, with its navigation; walkers set off in it as a spawn point starts them.
+class ShippedScene : public ZombieScene {
  protected:
-  ZombieYardSceneTest() : ZombieScene(HM_SOURCE_CONTENT_DIR) {}
+  explicit ShippedScene(std::string scene) : ZombieScene(HM_SOURCE_CONTENT_DIR), scene_(std::move(scene)) {}
   void SetUp() override {
     ZombieScene::SetUp();
     hm::RegisterRenderModule();
@@ -312,9 +312,26 @@ class ZombieYardSceneTest : public ZombieScene {
     RegisterZombieComponents();
     harness.world().MarkPersistent(system->sceneObject());
     ASSERT_TRUE(hm::SceneFiles::Install(harness.world()));
-    harness.world().LoadScene("ZombieYard");
+    harness.world().LoadScene(scene_);
     harness.Step();
   }
+  YardWalker* SetOff(YardWalker* zombie, const hm::Vector3& start, AppearanceType appearance, float heading) {
+    zombie->transform()->SetPosition(start);
+    zombie->Init(1, 1.0f);
+    zombie->originalSpeed = 2.0f;
+    zombie->SetAction("0");
+    zombie->StartAction(appearance, start, heading);
+    return zombie;
+  }
+
+ private:
+  std::string scene_;
+};
+
+// The yard scene as shipped: its spawn boxes and player stand-in.
+class ZombieYardSceneTest : public ShippedScene {
+ protected:
+  ZombieYardSceneTest() : ShippedScene("ZombieYard") {}
 
   hm::SceneObject* Root(const std::string& name) {
     for (hm::SceneObject* root : hm::RootObjects(harness.world())) {
@@ -338,13 +355,8 @@ TEST_F(ZombieYardSceneTest, AWalkerSpawnsAtTheStreetAndWalksToItsTarget) {
   battle->player = Root("Player");
   battle->target = target->position();
   system->zombieServices = battle;
-  auto* zombie = harness.Create("Walker")->AddComponent<YardWalker>();
-  const hm::Vector3 start = street->transform()->position();
-  zombie->transform()->SetPosition(start);
-  zombie->Init(1, 1.0f);
-  zombie->originalSpeed = 2.0f;
-  zombie->SetAction("0");
-  zombie->StartAction(street->appearanceType, start, street->zombieRotate);
+  YardWalker* zombie = SetOff(harness.Create("Walker")->AddComponent<YardWalker>(), street->transform()->position(),
+                              street->appearanceType, street->zombieRotate);
   for (int i = 0; i < 1200 && battle->playerHits.empty(); ++i) harness.Step();
   EXPECT_LT(hm::Vector3::Distance(zombie->transform()->position(), target->position()), 1.6f);
   ASSERT_FALSE(battle->playerHits.empty()) << "it strikes the player stand-in";
@@ -353,20 +365,9 @@ TEST_F(ZombieYardSceneTest, AWalkerSpawnsAtTheStreetAndWalksToItsTarget) {
 
 // The Prison as shipped: a walker of the left lane crosses the ledge's raised floor at its top and is
 // down on the ward's floor again past its near end.
-class ZombiePrisonTest : public ZombieScene {
+class ZombiePrisonTest : public ShippedScene {
  protected:
-  ZombiePrisonTest() : ZombieScene(HM_SOURCE_CONTENT_DIR) {}
-  void SetUp() override {
-    ZombieScene::SetUp();
-    hm::RegisterRenderModule();
-    hm::RegisterPhysicsComponents();
-    hm::RegisterNavigationComponents();
-    RegisterZombieComponents();
-    harness.world().MarkPersistent(system->sceneObject());
-    ASSERT_TRUE(hm::SceneFiles::Install(harness.world()));
-    harness.world().LoadScene("Prison");
-    harness.Step();
-  }
+  ZombiePrisonTest() : ShippedScene("Prison") {}
 };
 
 TEST_F(ZombiePrisonTest, ALeftLaneWalkerCrossesTheLedgeRaised) {
@@ -374,17 +375,12 @@ TEST_F(ZombiePrisonTest, ALeftLaneWalkerCrossesTheLedgeRaised) {
   battle->player = harness.Create("Player");
   battle->target = {-1.5f, 0.0f, 1.5f};
   system->zombieServices = battle;
-  auto* zombie = harness.Create("Walker")->AddComponent<YardWalker>();
-  const hm::Vector3 start{-4.0f, 0.0f, 17.0f};
-  zombie->transform()->SetPosition(start);
-  auto* body = zombie->sceneObject()->AddComponent<hm::CapsuleCollider>();
+  hm::SceneObject* object = harness.Create("Walker");
+  auto* body = object->AddComponent<hm::CapsuleCollider>();
   body->SetCenter({0, 0.9f, 0});
   body->SetHeight(1.8f);
-  zombie->sceneObject()->AddComponent<ZombieHieghtController>();
-  zombie->Init(1, 1.0f);
-  zombie->originalSpeed = 2.0f;
-  zombie->SetAction("0");
-  zombie->StartAction(AppearanceType::Normal, start, 180.0f);
+  object->AddComponent<ZombieHieghtController>();
+  YardWalker* zombie = SetOff(object->AddComponent<YardWalker>(), {-4.0f, 0.0f, 17.0f}, AppearanceType::Normal, 180.0f);
   float highest = 0.0f, highestAt = 0.0f;
   for (int i = 0; i < 1200 && battle->playerHits.empty(); ++i) {
     const hm::Vector3 at = zombie->transform()->position();
