@@ -1,5 +1,6 @@
 // The player's gun in the Hospital battle, through the real frame loop: it comes up, a shot spends
 // one round and is resolved on the next frame, and an empty clip reloads.
+#include <algorithm>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieWalkingBase.h"
 #include "engine/pool/ObjectPool.h"
+#include "game/world/EffectPoolManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -334,6 +336,71 @@ TEST_F(GunInHospital, AShotAtTheSteelContainerStrikesMetal) {
     harness.Step(1, kDt);
   }
   EXPECT_TRUE(ringing) << "the metal hit sounds";
+}
+
+// Particles alive within `reach` of a point, on whatever object they burst from.
+int ParticlesNear(hm::World& world, hm::Vector3 at, float reach) {
+  int count = 0;
+  for (const auto* system : world.FindObjectsOfType<hm::ParticleSystem>()) {
+    if (hm::Vector3::Distance(system->transform()->position(), at) < reach) count += system->particleCount();
+  }
+  return count;
+}
+
+// Every surface a shot from the player's stand strikes shows its impact where it struck: the steel
+// train door and container, the wall and the floor, whose impact comes from the effect pool. A
+// second shot shows it again, the pool's copy reused.
+TEST_F(GunInHospital, EveryShotAtTheWardShowsItsImpactWhereItStruck) {
+  Load("");
+  PlayerController* player = system->player.Get();
+  ASSERT_TRUE(player);
+  ASSERT_TRUE(StepUntil(TwoHandStatus::Idle));
+  system->isGameStarted = false;  // the waves hold: no walker crosses the shots' lines
+  const auto part = [&](const char* root, const char* child) -> const hm::Transform* {
+    const hm::SceneObject* object = harness.world().FindObject(root);
+    return object ? object->transform()->Find(child) : nullptr;
+  };
+  const struct {
+    const hm::Transform* surface;
+    hm::Vector3 offset;
+    EffectType kind;
+  } targets[] = {{part("TrainDoor10", "Leaf1"), {0, 0, 0}, EffectType::Iron},
+                 {part("EntranceProps", "ContainerSideNear"), {0, 0, -0.06f}, EffectType::Iron},
+                 {part("Walls", "WallBack"), {4, 0.5f, -0.5f}, EffectType::Wall},
+                 {harness.world().FindObject("Ground") ? harness.world().FindObject("Ground")->transform() : nullptr,
+                  {0.5f, 0, -1.5f}, EffectType::Ground}};
+  const hm::Transform* camera = player->mainCamera ? player->mainCamera->transform() : player->transform();
+  const hm::Vector3 eye = camera->position();
+  int shots = 0;
+  for (const auto& target : targets) {
+    ASSERT_TRUE(target.surface);
+    SCOPED_TRACE(target.surface->sceneObject()->name());
+    const auto* surface = target.surface->sceneObject()->GetComponent<ControlEffectObject>();
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(surface->effectType, target.kind);
+    const hm::Vector3 aim = target.surface->position() + target.offset;
+    for (int again = 0; again < 2; ++again) {
+      const int before = ParticlesNear(harness.world(), aim, 0.6f);
+      player->destinationRot = hm::Quaternion::LookRotation(aim - eye);
+      player->transform()->SetRotation(player->destinationRot);
+      player->Fire(true);
+      int most = 0;  // the burst at its fullest over its first half second
+      for (int i = 0; i < 10; ++i) {
+        harness.Step(1, kDt);
+        most = std::max(most, ParticlesNear(harness.world(), aim, 0.6f));
+      }
+      ASSERT_EQ(hud->resolved, ++shots);
+      EXPECT_GT(most, before + 2) << "shot " << again + 1;
+      ASSERT_TRUE(StepUntil(TwoHandStatus::Idle));
+    }
+  }
+  // Each copy the pool handed out went back once its particles had gone.
+  for (int i = 0; i < 200; ++i) harness.Step(1, kDt);
+  const hm::ObjectPool* effects = hm::PoolRegistry::Find(EffectPoolManager::kPoolName);
+  ASSERT_TRUE(effects);
+  for (const auto* impact : harness.world().FindObjectsOfType<Eff_BulletHitGround_02>()) {
+    EXPECT_FALSE(effects->IsSpawned(impact->sceneObject())) << "a ground impact still out of the pool";
+  }
 }
 
 }  // namespace
