@@ -304,6 +304,7 @@ TEST_F(GunInHospital, AShotAtTheSteelContainerStrikesMetal) {
   PlayerController* player = system->player.Get();
   ASSERT_TRUE(player);
   ASSERT_TRUE(StepUntil(TwoHandStatus::Idle));
+  system->isGameStarted = false;  // the waves hold: no walker crosses the shot's line
   const hm::SceneObject* props = harness.world().FindObject("EntranceProps");
   const hm::Transform* side = props ? props->transform()->Find("ContainerSideNear") : nullptr;
   ASSERT_TRUE(side) << "the container stands by the right wall";
