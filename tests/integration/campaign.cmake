@@ -40,6 +40,15 @@ if(HM_DEV_TOOLS)
   hm_add_campaign_battle(troll 54 "19 (Bog Troll, boss)")
   hm_add_campaign_battle(snake 56 "25 (Coil Serpent, boss)")
   hm_add_campaign_battle(sailor 58 "27 (Deck Sailor)")
+  # A protect battle nobody defends: the mission's zombies go for the victim, it dies, and the battle
+  # ends lost into the failed result.
+  add_test(NAME integration_campaign_protect_lost
+    COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_CAMPAIGN_DIR}/protect-lost-data
+            -DEXPECT_CODE=0 -DEXPECT_TEXT=
+            "-DEXPECT_LOG=quick battle: region 1 mission 6;battle: lost, VictimDead;result: \"MISSION FAILED\", Mission 6"
+            "-DARGS=--headless --battle 6 --battle-kind region --frames 6000 --fixed-dt 0.0166667 --seed 7"
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunRoad.cmake)
+  set_tests_properties(integration_campaign_protect_lost PROPERTIES LABELS campaign)
   # The open scenes' girders carry the crawlers too: a world-map battle in the Hospital.
   add_test(NAME integration_campaign_crawler_hospital
     COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_CAMPAIGN_DIR}/crawler-hospital-data

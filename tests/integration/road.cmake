@@ -68,8 +68,10 @@ if(HM_DEV_TOOLS)
   set(won "autoplay: battles 1 won 1 lost 0")
   # A sniper battle down the sniper town's street (its first view) whose last kill is far enough for the bullet camera.
   hm_add_battle_road(sniper sniper "${won}" 1 "sniper: the bullet reached its zombie" "--fixed-dt 0.0166667 --seed 7")
-  # An endless battle in the rail yard past its first block of five waves.
-  hm_add_battle_road(endless endless "" 0 "battle: wave 6 of 10 spawns" "--frames 9000 --fixed-dt 0.05 --seed 7")
+  # An endless battle in the rail yard past its first block of five waves; the rest before its third
+  # wave brings the gift its battle row names.
+  hm_add_battle_road(endless endless "" 0 "battle: gifts of wave 3: 1;battle: wave 6 of 10 spawns"
+                     "--frames 9000 --fixed-dt 0.05 --seed 7")
   # A seeded endless battle played twice stops at the same frame, kills and places.
   add_test(NAME integration_road_repeatable
     COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_ROAD_DIR}/repeat-data

@@ -48,15 +48,15 @@ GIFT_ROUTES = [[(-7, 3.5, 12), (-2, 4.5, 14), (3, 4.0, 13), (7, 3.5, 12)],
                [(7, 3.0, 16), (2, 4.0, 17), (-3, 3.5, 16), (-7, 3.0, 15)]]
 
 
-# The impact kinds of the surfaces a missed shot strikes (wall 1, ground 2).
-WALL_IMPACT, GROUND_IMPACT = 1, 2
+# The impact kinds of the surfaces a missed shot strikes (wall 1, ground 2, metal 3).
+WALL_IMPACT, GROUND_IMPACT, IRON_IMPACT = 1, 2, 3
 
 
-def cube(name, pos, scale, mat="Scenes/HospitalWall", layer=WALL_LAYER):
+def cube(name, pos, scale, mat="Scenes/HospitalWall", layer=WALL_LAYER, impact=WALL_IMPACT):
     return {"name": name, "layer": layer, "position": pos, "scale": scale,
             "components": [{"type": "MeshFilter", "primitive": "Cube"},
                            {"type": "MeshRenderer", "material": mat}, {"type": "BoxCollider"},
-                           {"type": "ControlEffectObject", "effectType": WALL_IMPACT}]}
+                           {"type": "ControlEffectObject", "effectType": impact}]}
 
 
 def pillar(name, x, z):
@@ -212,14 +212,17 @@ def add_appear_boxes(gameplay):
 
 # What the container and balcony entrances come from: a container raised on blocks, open to the ward,
 # whose floor the walker jumps down from, and a balcony high on the back wall it drops off.
+# The container is steel and rings as metal under fire, as does the balcony's iron rail.
 def entrance_props():
+    def steel(name, pos, scale, mat="Scenes/EntranceContainer"):
+        return cube(name, pos, scale, mat, impact=IRON_IMPACT)
     return {"name": "EntranceProps", "children": [
-        cube("ContainerFloor", [6.95, 0.3, 16.5], [1.9, 0.6, 1.6], "Scenes/EntranceContainer"),
-        cube("ContainerRoof", [6.95, 2.5, 16.5], [1.9, 0.1, 1.6], "Scenes/EntranceContainer"),
-        cube("ContainerSideNear", [6.95, 1.5, 15.75], [1.9, 1.9, 0.1], "Scenes/EntranceContainer"),
-        cube("ContainerSideFar", [6.95, 1.5, 17.25], [1.9, 1.9, 0.1], "Scenes/EntranceContainer"),
+        steel("ContainerFloor", [6.95, 0.3, 16.5], [1.9, 0.6, 1.6]),
+        steel("ContainerRoof", [6.95, 2.5, 16.5], [1.9, 0.1, 1.6]),
+        steel("ContainerSideNear", [6.95, 1.5, 15.75], [1.9, 1.9, 0.1]),
+        steel("ContainerSideFar", [6.95, 1.5, 17.25], [1.9, 1.9, 0.1]),
         cube("BalconyFloor", [-1.5, 1.95, 19.2], [2.4, 0.1, 1.0], "Scenes/EntranceBalcony"),
-        cube("BalconyRail", [-1.5, 2.45, 18.75], [2.4, 0.06, 0.06], "Scenes/EntranceBalcony")]}
+        steel("BalconyRail", [-1.5, 2.45, 18.75], [2.4, 0.06, 0.06], "Scenes/EntranceBalcony")]}
 
 
 # In the Prison the player rides the elevator: its cabin stands round the player's position, its
@@ -261,15 +264,23 @@ def add_ledge_box(gameplay):
     spawns[-1]["children"].append(LEDGE)
 
 
-# The loading dock across the middle and right lanes: what comes from those boxes crosses it
-# raised. Its kinematic body makes the zone's trigger meet the zombies' bodiless colliders.
+# Raised floors the walkers cross, each with the zone that holds them at its top: the loading dock
+# across the middle and right lanes, and the ledge the left lane's walkers step up on at the ledge
+# point and walk along to its near end. A kinematic body makes each zone's trigger meet the zombies'
+# bodiless colliders.
+def raised_floor(name, centre, size):
+    return {"name": name, "position": centre, "scale": size,
+            "components": [{"type": "MeshFilter", "primitive": "Cube"},
+                           {"type": "MeshRenderer", "material": "Scenes/HospitalFloor"},
+                           {"type": "BoxCollider", "isTrigger": True, "size": [1, 4, 1], "center": [0, 1.5, 0]},
+                           {"type": "Rigidbody", "isKinematic": True},
+                           {"type": "MapHieghtController", "heightPlus": size[1]}]}
+
+
 def jump_marks():
-    return [{"name": "Dock", "position": [2, 0.25, 12], "scale": [4, 0.5, 4],
-             "components": [{"type": "MeshFilter", "primitive": "Cube"},
-                            {"type": "MeshRenderer", "material": "Scenes/HospitalFloor"},
-                            {"type": "BoxCollider", "isTrigger": True, "size": [1, 4, 1], "center": [0, 1.5, 0]},
-                            {"type": "Rigidbody", "isKinematic": True},
-                            {"type": "MapHieghtController", "heightPlus": 0.5}]}]
+    return [raised_floor("Dock", [2, 0.25, 12], [4, 0.5, 4]),
+            # From just past the ledge point (a step's length) to 4 m short of it.
+            raised_floor("LedgeFloor", [-3, 0.25, 9.75], [2, 0.5, 3.5])]
 
 
 
@@ -429,7 +440,19 @@ def yard_roots():
         elif name == "InitPosZombie":
             r = dict(r, children=[{"name": "Start", "position": [0, 0, 44]}])
         out.append(r)
-    return out + canopy(mid, YARD_DEPTH, YARD_DEPTH - 10.3, 30)
+    return out + [rails()] + canopy(mid, YARD_DEPTH, YARD_DEPTH - 10.3, 30)
+
+
+# A track along the yard's right side, clear of the zombies' lanes: its steel rails ring as metal.
+RAIL_XS = (5.3, 6.3)
+
+
+def rails():
+    length = YARD_DEPTH - 8
+    mid = length / 2 - 4
+    return {"name": "Rails", "children": [
+        cube("Rail%d" % i, [x, 0.06, mid], [0.08, 0.12, length], "Scenes/RailSteel", impact=IRON_IMPACT)
+        for i, x in enumerate(RAIL_XS)]}
 
 
 # --- the AR room: the ward's plan with a living-room look and the planes a detector would find ---
@@ -489,7 +512,8 @@ def harbour_nav_boxes():
 def harbour_roots():
     out = []
     for r in yard_roots():
-        if r["name"] == "InitPosZombie" or r["name"] in CANOPY_NAMES:
+        # The arena's covers stand where the track would run.
+        if r["name"] in ("InitPosZombie", "Rails") or r["name"] in CANOPY_NAMES:
             continue
         if r["name"] == "NavGeometry":
             r = harbour_nav_boxes()
@@ -511,7 +535,8 @@ TOWN_MATERIALS = {"PrisonWall": ("Lit/Diffuse", [0.42, 0.44, 0.47, 1]),
                   "EntranceBalcony": ("Lit/Diffuse", [0.32, 0.24, 0.17, 1]),
                   "PrisonCeiling": ("Lit/Diffuse", [0.3, 0.31, 0.33, 1]),
                   "TownWall": ("Lit/Diffuse", [0.62, 0.36, 0.28, 1]),
-                  "TownStreet": ("Lit/Diffuse", [0.33, 0.33, 0.35, 1])}
+                  "TownStreet": ("Lit/Diffuse", [0.33, 0.33, 0.35, 1]),
+                  "RailSteel": ("Lit/Diffuse", [0.46, 0.47, 0.5, 1])}
 
 
 def prison_roots():
@@ -571,11 +596,25 @@ def ward_life():
 HOUSES = [(-8, 10, 6), (8, 16, 8), (-8, 28, 7), (8, 36, 5), (-8, 46, 9), (8, 52, 6)]
 
 
+# Iron lamp posts along the kerbs, between the house fronts and the lanes and clear of the pillars: x, z.
+LAMP_POSTS = [(-6.6, 4), (6.6, 8), (-6.6, 19), (6.6, 22), (-6.6, 33), (6.6, 47)]
+
+
+def lamp_post(name, x, z):
+    return {"name": name, "layer": WALL_LAYER, "position": [x, 2, z], "scale": [0.14, 2, 0.14],
+            "components": [{"type": "MeshFilter", "primitive": "Cylinder"},
+                           {"type": "MeshRenderer", "material": "Scenes/RailSteel"},
+                           {"type": "BoxCollider", "size": [1, 2, 1]},
+                           {"type": "ControlEffectObject", "effectType": IRON_IMPACT}]}
+
+
 def town_roots(mirror=1):
     out = [json.loads(json.dumps(r).replace("Scenes/HospitalWall", "Scenes/TownWall")
                       .replace("Scenes/HospitalFloor", "Scenes/TownStreet")) for r in yard_roots()]
     out.append({"name": "Houses", "children": [
         cube("House%d" % i, [x * mirror, h / 2, z], [2, h, 6], "Scenes/TownWall") for i, (x, z, h) in enumerate(HOUSES)]})
+    out.append({"name": "LampPosts", "children": [
+        lamp_post("LampPost%d" % i, x * mirror, z) for i, (x, z) in enumerate(LAMP_POSTS)]})
     return out
 
 

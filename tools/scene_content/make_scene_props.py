@@ -204,9 +204,14 @@ def tube():
 
 def train_door():
     def leaf(name, x, to_x):
-        return mesh(name, 'Cube', 'Metal', (x, 1.1, 0), (0.9, 2.2, 0.08), extra=[
+        # Steel leaves: shots strike metal on them.
+        node = mesh(name, 'Cube', 'Metal', (x, 1.1, 0), (0.9, 2.2, 0.08), extra=[
             {'type': 'PositionTween', 'enabled': False, 'from': [x, 1.1, 0], 'to': [to_x, 1.1, 0], 'duration': 0.8,
-             'ignoreTimeScale': False}], children=[mesh('Window', 'Cube', 'Glass', (0, 0.25, -0.6), (0.6, 0.3, 0.2))])
+             'ignoreTimeScale': False},
+            {'type': 'BoxCollider'}, {'type': 'ControlEffectObject', 'effectType': IRON}],
+            children=[mesh('Window', 'Cube', 'Glass', (0, 0.25, -0.6), (0.6, 0.3, 0.2))])
+        node['layer'] = SCENERY
+        return node
     return {'name': 'TrainDoor', 'children': [
         leaf('Leaf1', -0.45, -1.3), leaf('Leaf2', 0.45, 1.3),
         {'name': 'Sway', 'components': [{'type': 'ObjTrainDoor', 'TweenDoor1': {'ref': 'Leaf1'},

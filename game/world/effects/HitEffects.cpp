@@ -6,7 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/world/EffectPoolManager.h"
 
 namespace VIrizuzu {
 
@@ -30,6 +32,22 @@ hm::ParticleSystem* ImpactEffect::System(std::string_view name) const {
     if (n == name) return sys ? sys->GetComponent<hm::ParticleSystem>() : nullptr;
   }
   return nullptr;
+}
+
+void ImpactEffect::Update() {
+  if (burstWhenPlaced_) {
+    burstWhenPlaced_ = false;
+    pooledBurst_ = true;
+    Emit();
+    return;
+  }
+  if (!pooledBurst_) return;
+  for (const auto& [name, object] : systems_) {
+    const hm::ParticleSystem* sys = object ? object->GetComponent<hm::ParticleSystem>() : nullptr;
+    if (sys && object->activeInHierarchy() && sys->IsAlive(false)) return;
+  }
+  pooledBurst_ = false;
+  if (hm::ObjectPool* effects = hm::PoolRegistry::Find(EffectPoolManager::kPoolName)) effects->Despawn(sceneObject());
 }
 
 void ImpactEffect::Run(const std::vector<Step>& steps) {

@@ -39,6 +39,11 @@ class ImpactEffect : public EnvHitEff {
   void Awake() override;
   void Emit() override { Run(emitSteps_); }
   void Play() override { Run(playSteps_); }
+  // A copy from the effect pool bursts by itself once it is placed (the dispatcher emits only the
+  // scene's shared impacts) and goes back to the pool once its particles are gone.
+  void OnSpawned() override { burstWhenPlaced_ = true; }
+  void OnDespawned() override { burstWhenPlaced_ = pooledBurst_ = false; }
+  void Update() override;
   // The system of a step, once the effect has woken; null when the effect has no such child.
   hm::ParticleSystem* System(std::string_view name) const;
 
@@ -49,6 +54,8 @@ class ImpactEffect : public EnvHitEff {
  private:
   void Run(const std::vector<Step>& steps);
   std::vector<std::pair<std::string, hm::Ref<hm::SceneObject>>> systems_;  // objects of the systems
+  bool burstWhenPlaced_ = false;
+  bool pooledBurst_ = false;  // a pool's copy that burst and still shows
 };
 
 class Eff_BulletHitWall : public ImpactEffect {

@@ -1,15 +1,21 @@
 // The player's gun in the Hospital battle, through the real frame loop: it comes up, a shot spends
 // one round and is resolved on the next frame, and an empty clip reloads.
+#include <algorithm>
 #include <optional>
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/battle/effects/Arrow.h"
 #include "game/world/effects/ControlEffectObject.h"
+#include "game/world/effects/HitEffects.h"
+#include "game/world/SoundManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "game/battle/player/PlayerConsumables.h"
@@ -27,6 +33,7 @@
 #include "game/zombies/ZombieServices.h"
 #include "game/zombies/ZombieWalkingBase.h"
 #include "engine/pool/ObjectPool.h"
+#include "game/world/EffectPoolManager.h"
 
 namespace VIrizuzu {
 namespace {
@@ -272,6 +279,129 @@ TEST_F(GunInHospital, AThrownGrenadeKillsAWaveZombieThroughTheFireAbility) {
   for (int i = 0; i < static_cast<int>(2.0f / kDt) && held && !held->isDead(); ++i) step();
   ASSERT_TRUE(held);
   EXPECT_TRUE(held->isDead()) << "the blast killed it";
+}
+
+}  // namespace
+}  // namespace VIrizuzu
+
+namespace VIrizuzu {
+namespace {
+
+int Particles(const EnvHitEff& effect) {
+  int count = 0;
+  for (const auto* system : effect.sceneObject()->GetComponentsInChildren<hm::ParticleSystem>(true)) {
+    count += system->particleCount();
+  }
+  return count;
+}
+
+// The Hospital's container is steel: a shot from the player's stand at its near side strikes metal,
+// bursting the far metal impact where it struck (the wall's stays still) and ringing the metal hit.
+TEST_F(GunInHospital, AShotAtTheSteelContainerStrikesMetal) {
+  hm::AudioSystem audio{hm::AudioOutput::Silent, &harness.world()};
+  system->userData.isEnableSoundEffect = true;
+  Load("");
+  PlayerController* player = system->player.Get();
+  ASSERT_TRUE(player);
+  ASSERT_TRUE(StepUntil(TwoHandStatus::Idle));
+  system->isGameStarted = false;  // the waves hold: no walker crosses the shot's line
+  const hm::SceneObject* props = harness.world().FindObject("EntranceProps");
+  const hm::Transform* side = props ? props->transform()->Find("ContainerSideNear") : nullptr;
+  ASSERT_TRUE(side) << "the container stands by the right wall";
+  const auto* surface = side->sceneObject()->GetComponent<ControlEffectObject>();
+  ASSERT_TRUE(surface);
+  EXPECT_EQ(surface->effectType, EffectType::Iron);
+  const ParticleEffects* effects = ParticleEffects::instance();
+  ASSERT_TRUE(effects && effects->effBulletHitWall_Metal_Far && effects->effBulletHitWall_Far);
+  const EnvHitEff& metal = *effects->effBulletHitWall_Metal_Far.Get();
+  const EnvHitEff& wall = *effects->effBulletHitWall_Far.Get();
+  ASSERT_EQ(Particles(metal), 0);
+
+  const hm::Transform* camera = player->mainCamera ? player->mainCamera->transform() : player->transform();
+  const hm::Vector3 eye = camera->position();
+  const hm::Vector3 aim = side->position() - hm::Vector3{0.0f, 0.0f, 0.06f};
+  ASSERT_GT(hm::Vector3::Distance(eye, aim), 15.0f) << "beyond the near impacts' reach";
+  player->destinationRot = hm::Quaternion::LookRotation(aim - eye);
+  player->transform()->SetRotation(player->destinationRot);
+  player->Fire(true);
+  harness.Step(1, kDt);
+  ASSERT_EQ(hud->resolved, 1);
+  EXPECT_GT(Particles(metal), 0) << "the metal impact bursts";
+  EXPECT_EQ(Particles(wall), 0) << "not the wall's";
+  EXPECT_LT(hm::Vector3::Distance(metal.transform()->position(), aim), 0.6f) << "where the shot struck";
+  bool ringing = false;
+  for (int i = 0; i < 10 && !ringing; ++i) {
+    for (const auto& source : SoundManager::instance()->dicNameAuPoolAu["Sounds/Effects/s_BulletFreeHitIron"]) {
+      ringing = ringing || (source && source->isPlaying());
+    }
+    harness.Step(1, kDt);
+  }
+  EXPECT_TRUE(ringing) << "the metal hit sounds";
+}
+
+// Particles alive within `reach` of a point, on whatever object they burst from.
+int ParticlesNear(hm::World& world, hm::Vector3 at, float reach) {
+  int count = 0;
+  for (const auto* system : world.FindObjectsOfType<hm::ParticleSystem>()) {
+    if (hm::Vector3::Distance(system->transform()->position(), at) < reach) count += system->particleCount();
+  }
+  return count;
+}
+
+// Every surface a shot from the player's stand strikes shows its impact where it struck: the steel
+// train door and container, the wall and the floor, whose impact comes from the effect pool. A
+// second shot shows it again, the pool's copy reused.
+TEST_F(GunInHospital, EveryShotAtTheWardShowsItsImpactWhereItStruck) {
+  Load("");
+  PlayerController* player = system->player.Get();
+  ASSERT_TRUE(player);
+  ASSERT_TRUE(StepUntil(TwoHandStatus::Idle));
+  system->isGameStarted = false;  // the waves hold: no walker crosses the shots' lines
+  const auto part = [&](const char* root, const char* child) -> const hm::Transform* {
+    const hm::SceneObject* object = harness.world().FindObject(root);
+    return object ? object->transform()->Find(child) : nullptr;
+  };
+  const struct {
+    const hm::Transform* surface;
+    hm::Vector3 offset;
+    EffectType kind;
+  } targets[] = {{part("TrainDoor10", "Leaf1"), {0, 0, 0}, EffectType::Iron},
+                 {part("EntranceProps", "ContainerSideNear"), {0, 0, -0.06f}, EffectType::Iron},
+                 {part("Walls", "WallBack"), {4, 0.5f, -0.5f}, EffectType::Wall},
+                 {harness.world().FindObject("Ground") ? harness.world().FindObject("Ground")->transform() : nullptr,
+                  {0.5f, 0, -1.5f}, EffectType::Ground}};
+  const hm::Transform* camera = player->mainCamera ? player->mainCamera->transform() : player->transform();
+  const hm::Vector3 eye = camera->position();
+  int shots = 0;
+  for (const auto& target : targets) {
+    ASSERT_TRUE(target.surface);
+    SCOPED_TRACE(target.surface->sceneObject()->name());
+    const auto* surface = target.surface->sceneObject()->GetComponent<ControlEffectObject>();
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(surface->effectType, target.kind);
+    const hm::Vector3 aim = target.surface->position() + target.offset;
+    for (int again = 0; again < 2; ++again) {
+      const int before = ParticlesNear(harness.world(), aim, 0.6f);
+      player->destinationRot = hm::Quaternion::LookRotation(aim - eye);
+      player->transform()->SetRotation(player->destinationRot);
+      player->Fire(true);
+      int most = 0;  // the burst at its fullest over its first half second
+      for (int i = 0; i < 10; ++i) {
+        harness.Step(1, kDt);
+        most = std::max(most, ParticlesNear(harness.world(), aim, 0.6f));
+      }
+      ASSERT_EQ(hud->resolved, ++shots);
+      EXPECT_GT(most, before + 2) << "shot " << again + 1;
+      ASSERT_TRUE(StepUntil(TwoHandStatus::Idle));
+    }
+  }
+  // Each copy the pool handed out went back once its particles had gone.
+  for (int i = 0; i < 200; ++i) harness.Step(1, kDt);
+  const hm::ObjectPool* effects = hm::PoolRegistry::Find(EffectPoolManager::kPoolName);
+  ASSERT_TRUE(effects);
+  for (const auto* impact : harness.world().FindObjectsOfType<Eff_BulletHitGround_02>()) {
+    EXPECT_FALSE(effects->IsSpawned(impact->sceneObject())) << "a ground impact still out of the pool";
+  }
 }
 
 }  // namespace

@@ -774,5 +774,33 @@ TEST_F(HudScreenTest, AWavesRestDropsTheGiftsItsBattleRowNames) {
   EXPECT_TRUE(gift->listGiftReward.empty());
 }
 
+// An endless battle's rests bring the gifts its row names too: a rest inside a block (which also
+// gives the endless rage) and the first rest of the next block, once that block has loaded.
+TEST_F(HudScreenTest, AnEndlessRestDropsItsWavesGiftsAlsoAcrossABlock) {
+  ASSERT_NE(BattleScreens(), nullptr);
+  harness.Step();
+  Gift* gift = BattleGift();
+  ASSERT_NE(gift, nullptr);
+  UseTableText<ConfigGiftReward>("configgiftreward", "ID\tType\tvalue\tpercent\n1\t0\t40\t100\n");
+  sys().missiontype = MissionType::Endless;
+  gameplay->missionType = MissionType::Endless;
+  config->dicNumberGiftInWave.insert_or_assign(1, 2);
+  config->dicNumberGiftInWave.insert_or_assign(3, 1);
+  gameplay->numberWaveBattle = 3;
+  gameplay->currWaveBattle = -1;
+  for (const std::size_t queued : {0u, 2u, 0u}) {
+    gameplay->ShowGuiCooldown();
+    EXPECT_EQ(gift->listGiftReward.size(), queued) << "wave " << gameplay->currWaveBattle;
+    gift->CreditAll();
+  }
+  gameplay->ShowGuiCooldown();
+  ASSERT_TRUE(gameplay->isLoadingEndlessWave) << "the block's last wave ended: the next one loads";
+  EXPECT_TRUE(gift->listGiftReward.empty()) << "no gift before the next block's rest";
+  for (int i = 0; i < 200 && gift->listGiftReward.empty(); ++i) harness.Step(1, 0.05f);
+  EXPECT_FALSE(gameplay->isLoadingEndlessWave);
+  EXPECT_EQ(gameplay->currWaveBattle, 3);
+  EXPECT_EQ(gift->listGiftReward.size(), 1u) << "the next block's first rest brings wave 4's gift";
+}
+
 }  // namespace
 }  // namespace VIrizuzu

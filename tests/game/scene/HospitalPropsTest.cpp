@@ -187,6 +187,32 @@ TEST_F(HospitalBattle, AShotAtAMetalDoorStrikesIron) {
   }
 }
 
+// The scenes' other metal, seen from the player's stand: the steel container in the wards, the
+// track beside the rail yard's lanes and the town's lamp posts strike iron.
+TEST_F(HospitalBattle, TheScenesSteelStrikesIron) {
+  const struct {
+    const char* scene;
+    const char* object;
+    hm::Vector3 offset;  // from the object's origin to the point aimed at
+  } cases[] = {{"Hospital", "ContainerSideNear", {0, 0, -0.06f}}, {"Prison", "ContainerSideNear", {0, 0, -0.06f}},
+               {"Prison", "BalconyRail", {0, 0, 0}},         {"RailRoad", "Rail0", {0, 0.06f, -10}},
+               {"EVR_ChinaTown", "LampPost1", {0, 0, 0}},    {"EVR_ChinaTown_Cam02", "LampPost1", {0, 0, 0}}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(harness.world().LoadScene(c.scene)) << c.scene;
+    harness.Step(1, kDt);
+    hm::SceneObject* steel = harness.world().FindObject(c.object);
+    ASSERT_TRUE(steel) << c.scene << " " << c.object;
+    const hm::Vector3 from{0.0f, 1.2f, 0.0f};
+    const hm::Vector3 at = steel->transform()->position() + c.offset;
+    hm::RaycastHit hit;
+    ASSERT_TRUE(hm::Physics::Raycast(from, (at - from).Normalized(), hit, hm::Mathf::Infinity, 0x4C00)) << c.scene;
+    EXPECT_EQ(hit.sceneObject(), steel) << c.scene << " " << c.object;
+    const auto* surface = steel->GetComponent<ControlEffectObject>();
+    ASSERT_TRUE(surface) << c.scene << " " << c.object;
+    EXPECT_EQ(surface->effectType, EffectType::Iron) << c.scene << " " << c.object;
+  }
+}
+
 // A crawler with no route stays out of its battle: each scene whose missions send crawlers holds them.
 TEST_F(HospitalBattle, EveryScenePlayingCrawlersHoldsTheirRoutes) {
   for (const char* scene : {"Hospital", "ARMap01", "Prison"}) {

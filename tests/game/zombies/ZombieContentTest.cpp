@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/pool/ObjectPool.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderModule.h"
@@ -209,6 +210,52 @@ TEST_F(ZombieContentTest, ALowDeviceDrawsTheVariantsWithThePlainShader) {
     EXPECT_EQ(&material->shader(), low ? plain : &source->sharedMaterial()->shader());
     // The switch goes on the variant's own copy, never on the model's shared material.
     EXPECT_EQ(low, material != source->sharedMaterial());
+  }
+  HSystem::supportedLODs = device;
+}
+
+// A level model that cannot be cut (here the walker's high model without its mesh) is prepared as it
+// stands: hidden until the model data shows it, and on a low-end device drawn with the plain shader
+// on its own copy of the material.
+TEST_F(ZombieContentTest, ALowDeviceDrawsAModelThatDoesNotCutWithThePlainShader) {
+  const hm::Shader* plain = hm::Shader::Find(MeshDynamicCutting::kLowDeviceShader);
+  ASSERT_TRUE(plain);
+  const auto device = HSystem::supportedLODs;
+  HSystem::supportedLODs = {ModelLOD::Hi, ModelLOD::Med};
+  std::ifstream in(std::filesystem::path(HM_SOURCE_CONTENT_DIR) / "Prefab" / "Zombie" / "MaleZombieHigh_NoAnimator.json");
+  nlohmann::json walker = nlohmann::json::parse(in);
+  const std::string high = ZombieModelData::GetMeshName(ZombieModel::Homeless, ModelLOD::Hi, ModelStatus::Full);
+  for (auto& child : walker["children"]) {
+    if (child["name"] != high) continue;
+    for (auto& component : child["components"]) {
+      if (component["type"] == "SkinnedMesh") component.erase("mesh");
+    }
+  }
+  const auto asset = hm::Template::FromJson(walker, "Prefab/Zombie/UncutWalker");
+  for (const bool low : {false, true}) {
+    SCOPED_TRACE(low ? "low device" : "high device");
+    services->lowDevice = low;
+    ZombieModelData::instance().Init();
+    hm::SceneObject* object = asset->Instantiate(harness.world());
+    ASSERT_TRUE(object);
+    object->SetActive(false);  // as the pool keeps its templates
+    auto* zombie = object->GetComponent<ZombieWalk>();
+    ASSERT_TRUE(zombie);
+    hm::Transform* model = object->transform()->Find(high);
+    ASSERT_TRUE(model);
+    auto* renderer = model->sceneObject()->GetComponent<hm::SkinnedMeshRenderer>();
+    ASSERT_TRUE(renderer);
+    // A model drawn with the lit shader, so that the switch shows.
+    const auto lit = std::make_shared<hm::Material>(hm::Shader::Find("Lit/Diffuse"));
+    renderer->SetSharedMaterial(lit);
+    zombie->InitMeshes();
+    EXPECT_EQ(object->transform()->Find(high), model) << "kept under its own name: it cut nothing";
+    EXPECT_FALSE(model->sceneObject()->activeSelf());
+    ASSERT_TRUE(renderer->sharedMaterial());
+    EXPECT_EQ(&renderer->sharedMaterial()->shader(), low ? plain : &lit->shader());
+    EXPECT_EQ(&lit->shader(), hm::Shader::Find("Lit/Diffuse")) << "the switch goes on the model's own copy";
+    harness.world().Destroy(object);
+    harness.Step();
   }
   HSystem::supportedLODs = device;
 }

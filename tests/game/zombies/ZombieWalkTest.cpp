@@ -19,6 +19,9 @@
 #include "game/zombies/ZombieWalkStateManager.h"
 #include "game/zombies/kinds/ObstacleBase.h"
 #include "game/zombies/kinds/ZombiePlacement.h"
+#include "game/zombies/kinds/ZombiePoolManager.h"
+#include "game/framework/ProfileView.h"
+#include "game/tutorial/TutorialNode.h"
 
 namespace VIrizuzu::test {
 namespace {
@@ -179,6 +182,65 @@ TEST_F(ZombieYardTest, AWalkerCrossingAHeightZoneRisesAndComesDown) {
   EXPECT_NEAR(0.0f, zombie->transform()->position().y, 0.02f);
 }
 
+// The profile's answer to the explode mod (4): it fires, with a 30 % share of the neighbours' health
+// in 3 m, or not at all.
+class ExplodeModProfile : public ProfileView {
+ public:
+  bool fires = true;
+  mutable std::vector<bool> asked;  // the world-ops test of each question
+  bool ModFires(int32_t modType, bool checkWorldOps, std::vector<float>& stats) const override {
+    stats.clear();
+    if (modType != 4) return false;
+    asked.push_back(checkWorldOps);
+    stats = {100.0f, 30.0f, 3.0f};
+    return fires;
+  }
+};
+
+// A walker killed while the explode mod is on bursts as it falls: the blast takes its share of a
+// neighbour's health and the corpse goes at once. Without the mod it lies where it fell.
+TEST_F(ZombieYardTest, AWalkerDyingUnderTheExplodeModBurstsOnItsNeighbours) {
+  for (const bool fires : {true, false}) {
+    SCOPED_TRACE(fires ? "the mod fires" : "it does not");
+    ExplodeModProfile profile;
+    profile.fires = fires;
+    ProfileView::SetCurrent(&profile);
+    auto* pool = harness.Create("Pool")->AddComponent<ZombiePoolManager>();
+    system->zombilePool = pool;
+    YardWalker* dying = Spawn({0, 0, 8});
+    YardWalker* neighbour = Spawn({1, 0, 8});
+    ASSERT_TRUE(RunUntil([&] { return dying->isStartedAction && neighbour->isStartedAction; }, 30));
+    pool->zombiesSpawned = {hm::Ref<ZombieBase>(dying), hm::Ref<ZombieBase>(neighbour)};
+    ASSERT_LT(hm::Vector3::Distance(dying->transform()->position(), neighbour->transform()->position()), 3.0f);
+    const int32_t full = neighbour->curTotalHP();
+    dying->Dead(ZombiePart::BodyBelow, AnimSkill::None, AnimStrength::Normal);
+    dying->manager()->Enter("Dead.BodyBelow");
+    harness.Step(2);
+    EXPECT_EQ(profile.asked, std::vector<bool>{true}) << "asked once, in world-ops battles only";
+    EXPECT_EQ(neighbour->curTotalHP(), fires ? full - 30 : full);
+    EXPECT_EQ(dying->isDespawned, fires) << "the burst body goes at once";
+    ProfileView::SetCurrent(nullptr);
+    harness.world().Destroy(pool->sceneObject());
+    harness.world().Destroy(dying->sceneObject());
+    harness.world().Destroy(neighbour->sceneObject());
+    harness.Step();
+  }
+}
+
+// While a tutorial step holds the battle in slow motion, a walker that came in after the pause (so
+// not slowed itself) changes nothing of what it does: it neither sets off nor strikes until the
+// step lets the battle go on.
+TEST_F(ZombieYardTest, TheTutorialsSlowMotionHoldsEveryWalkersNextMove) {
+  TutorialNode::PauseAllZombie();
+  YardWalker* zombie = Spawn({0, 0, 8});
+  ASSERT_TRUE(RunUntil([&] { return zombie->isStartedAction; }, 30));
+  EXPECT_FALSE(zombie->beingSlow);
+  EXPECT_FALSE(RunUntil([&] { return !battle->playerHits.empty(); }, 600)) << "no blow in the slow motion";
+  EXPECT_NEAR(zombie->transform()->position().z, 8.0f, 0.05f) << "it stays where it came in";
+  TutorialNode::ResumeAllZombie();
+  EXPECT_TRUE(RunUntil([&] { return !battle->playerHits.empty(); }));
+}
+
 TEST_F(ZombieYardTest, TheStuckTestNeedsHalfASecondOnTheMarker) {
   YardWalker* zombie = Spawn({0, 0, 8});
   ASSERT_TRUE(RunUntil([&] { return zombie->isStartedAction; }, 30));
@@ -238,10 +300,10 @@ class SceneBattle : public Battle {
   TargetPoint TargetPositionZombie() const override { return {target, 1.5f}; }
 };
 
-// The yard scene as shipped: its navigation, spawn boxes and player stand-in.
-class ZombieYardSceneTest : public ZombieScene {
+// A scene as shipped, with its navigation; walkers set off in it as a spawn point starts them.
+class ShippedScene : public ZombieScene {
  protected:
-  ZombieYardSceneTest() : ZombieScene(HM_SOURCE_CONTENT_DIR) {}
+  explicit ShippedScene(std::string scene) : ZombieScene(HM_SOURCE_CONTENT_DIR), scene_(std::move(scene)) {}
   void SetUp() override {
     ZombieScene::SetUp();
     hm::RegisterRenderModule();
@@ -250,9 +312,26 @@ class ZombieYardSceneTest : public ZombieScene {
     RegisterZombieComponents();
     harness.world().MarkPersistent(system->sceneObject());
     ASSERT_TRUE(hm::SceneFiles::Install(harness.world()));
-    harness.world().LoadScene("ZombieYard");
+    harness.world().LoadScene(scene_);
     harness.Step();
   }
+  YardWalker* SetOff(YardWalker* zombie, const hm::Vector3& start, AppearanceType appearance, float heading) {
+    zombie->transform()->SetPosition(start);
+    zombie->Init(1, 1.0f);
+    zombie->originalSpeed = 2.0f;
+    zombie->SetAction("0");
+    zombie->StartAction(appearance, start, heading);
+    return zombie;
+  }
+
+ private:
+  std::string scene_;
+};
+
+// The yard scene as shipped: its spawn boxes and player stand-in.
+class ZombieYardSceneTest : public ShippedScene {
+ protected:
+  ZombieYardSceneTest() : ShippedScene("ZombieYard") {}
 
   hm::SceneObject* Root(const std::string& name) {
     for (hm::SceneObject* root : hm::RootObjects(harness.world())) {
@@ -276,17 +355,46 @@ TEST_F(ZombieYardSceneTest, AWalkerSpawnsAtTheStreetAndWalksToItsTarget) {
   battle->player = Root("Player");
   battle->target = target->position();
   system->zombieServices = battle;
-  auto* zombie = harness.Create("Walker")->AddComponent<YardWalker>();
-  const hm::Vector3 start = street->transform()->position();
-  zombie->transform()->SetPosition(start);
-  zombie->Init(1, 1.0f);
-  zombie->originalSpeed = 2.0f;
-  zombie->SetAction("0");
-  zombie->StartAction(street->appearanceType, start, street->zombieRotate);
+  YardWalker* zombie = SetOff(harness.Create("Walker")->AddComponent<YardWalker>(), street->transform()->position(),
+                              street->appearanceType, street->zombieRotate);
   for (int i = 0; i < 1200 && battle->playerHits.empty(); ++i) harness.Step();
   EXPECT_LT(hm::Vector3::Distance(zombie->transform()->position(), target->position()), 1.6f);
   ASSERT_FALSE(battle->playerHits.empty()) << "it strikes the player stand-in";
   EXPECT_EQ(8, battle->playerHits.front()) << "with the shambler's damage from the zombie table";
+}
+
+// The Prison as shipped: a walker of the left lane crosses the ledge's raised floor at its top and is
+// down on the ward's floor again past its near end.
+class ZombiePrisonTest : public ShippedScene {
+ protected:
+  ZombiePrisonTest() : ShippedScene("Prison") {}
+};
+
+TEST_F(ZombiePrisonTest, ALeftLaneWalkerCrossesTheLedgeRaised) {
+  auto battle = std::make_shared<SceneBattle>();
+  battle->player = harness.Create("Player");
+  battle->target = {-1.5f, 0.0f, 1.5f};
+  system->zombieServices = battle;
+  hm::SceneObject* object = harness.Create("Walker");
+  auto* body = object->AddComponent<hm::CapsuleCollider>();
+  body->SetCenter({0, 0.9f, 0});
+  body->SetHeight(1.8f);
+  object->AddComponent<ZombieHieghtController>();
+  YardWalker* zombie = SetOff(object->AddComponent<YardWalker>(), {-4.0f, 0.0f, 17.0f}, AppearanceType::Normal, 180.0f);
+  float highest = 0.0f, highestAt = 0.0f;
+  for (int i = 0; i < 1200 && battle->playerHits.empty(); ++i) {
+    const hm::Vector3 at = zombie->transform()->position();
+    if (at.y > highest) {
+      highest = at.y;
+      highestAt = at.z;
+    }
+    harness.Step();
+  }
+  ASSERT_FALSE(battle->playerHits.empty()) << "it walks on to the player";
+  EXPECT_NEAR(0.5f, highest, 0.02f) << "the ledge's top";
+  EXPECT_GT(highestAt, 7.5f);
+  EXPECT_LT(highestAt, 12.0f);
+  EXPECT_LT(zombie->transform()->position().y, 0.15f) << "down on the ward's floor";
 }
 
 // A height zone lifts a walker to its height in 0.3 s; leaving it mid-rise drops it back from there.
