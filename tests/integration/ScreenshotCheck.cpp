@@ -10,7 +10,7 @@
 // PvP lobby on its tier tab: the ladder's gold bar, the rifle slot's picture and the green battle button;
 // or, with --weapon-shop, the weapon shop's gun panel: the gun's gold name and its green and orange
 // buttons (--world-ops-gun: and the green WORLD OPS beside them); or, with --pvp-feed, --pvp-respawn
-// and --pvp-result, a PvP match's kill feed over the HUD, its respawn screen and its result.
+// and --pvp-result, a PvP match's kill feed over the HUD (with no kill bar), its respawn screen and its result.
 //   screenshot_check [--title | --hud | --prison | --shop | --worldmap | --gear | --skins | --pvplobby |
 //                     --weapon-shop | --world-ops-gun | --pvp-feed | --pvp-respawn | --pvp-result] PATH.png
 // Regions are in fractions of the picture, so any window size with the UI's fixed 720-line layout
@@ -330,9 +330,13 @@ void CheckBoard(const Picture& pic, double plateX, double backX, double top, boo
   Check(blues == 1, "the player's row lit blue: " + std::to_string(blues));
 }
 
-// A PvP match's HUD with the kill feed mid-left: its two newest lines' names, over the HUD.
+// A PvP match's HUD with the kill feed mid-left: its two newest lines' names, over the HUD, and no
+// zombie kill bar at the top.
 void CheckPvPFeed(const Picture& pic) {
   CheckHud(pic);
+  const double cx = pic.width * 360.0 / pic.height;
+  const long killBar = PixelsWhere(pic, Around(pic, cx - 120, 34, 160, 6), IsGold);
+  Check(killBar < 20, "no kill bar at the top (" + std::to_string(killBar) + " gold pixels)");
   for (const double y : {337.0, 379.0}) {
     const long names = BrightPixels(pic, Around(pic, 180, y, 160, 14));
     Check(names > 100, "a feed line at " + std::to_string(static_cast<int>(y)) + " has " + std::to_string(names) +
