@@ -234,7 +234,10 @@ void BootGame(hm::World& world, const hm::AppOptions& options) {
   }
   if (CurrentGameOptions().gearCheck) world.CreateEngineHost("[GearCheck]")->AddComponent<VIrizuzu::GearRoadCheck>();
   if (CurrentGameOptions().modCheck) world.CreateEngineHost("[ModCheck]")->AddComponent<VIrizuzu::ModRoadCheck>();
-  if (CurrentGameOptions().pvpMatchCheck) world.CreateEngineHost("[PvPMatchCheck]")->AddComponent<VIrizuzu::PvPMatchCheck>();
+  if (CurrentGameOptions().pvpMatchCheck) {
+    world.CreateEngineHost("[PvPMatchCheck]")->AddComponent<VIrizuzu::PvPMatchCheck>()->shotDir =
+        CurrentGameOptions().pvpMatchShots;
+  }
   if (CurrentGameOptions().pvpMapCheck) world.CreateEngineHost("[PvPMapCheck]")->AddComponent<VIrizuzu::PvPMapRoadCheck>();
   if (CurrentGameOptions().pvpLobbyCheck) {
     world.CreateEngineHost("[PvPLobbyCheck]")->AddComponent<VIrizuzu::PvPLobbyCheck>()->keepOpen =
@@ -312,6 +315,8 @@ std::string GameUsage() {
          "  --pvp-match-check with --battle N --battle-kind pvp: a grenade that hurts a bot, leaning out\n"
          "                    until a bot aims, a death, a 10-gold respawn and the result's pay checked\n"
          "                    (\"pvp match check: passed\", else a non-zero exit)\n"
+         "  --pvp-match-shots DIR with --pvp-match-check in a window: DIR/pvp-kill-feed.png, pvp-respawn.png\n"
+         "                    and pvp-result.png\n"
          "  --pvp-map-check   with --autoplay on a profile with PvP open: the world map's PVP button tapped,\n"
          "                    the match fought to its end, its result closed and the world map back\n"
          "                    (\"pvp map check: passed\", else a non-zero exit)\n"
@@ -460,13 +465,13 @@ bool TakeGameOptions(std::vector<std::string>& args, GameOptions& options, std::
       options.loginRewardCheck = true;
     } else if (*it == "--screen-lint") {
       options.screenLint = true;
-    } else if (*it == "--screen-lint-shots") {
+    } else if (*it == "--screen-lint-shots" || *it == "--pvp-match-shots") {
       const std::string value = it + 1 != args.end() ? *(it + 1) : std::string();
       if (value.empty()) {
-        error = "missing folder for --screen-lint-shots";
+        error = "missing folder for " + *it;
         return false;
       }
-      options.screenLintShots = value;
+      (*it == "--screen-lint-shots" ? options.screenLintShots : options.pvpMatchShots) = value;
       it = args.erase(it);
     } else if (*it == "--pvp-match-check") {
       options.pvpMatchCheck = true;

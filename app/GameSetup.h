@@ -28,6 +28,7 @@ struct GameOptions {
   bool giftCodeCheck = false;          // --gift-code-check (developer builds): a server gift code paid once
   bool loginRewardCheck = false;        // --login-reward-check (developer builds): the event login reward paid once
   bool pvpMatchCheck = false;           // --pvp-match-check (developer builds): a quick PvP match played through its steps
+  std::string pvpMatchShots;            // --pvp-match-shots DIR: with --pvp-match-check in a window, its screens captured
   bool pvpMapCheck = false;             // --pvp-map-check (developer builds): a PvP match from the world map's PVP button
   bool pvpLobbyCheck = false;           // --pvp-lobby-check (developer builds): both lobbies opened on delivered seasons
   std::string seasonCheck;              // --season-check[=wo|pvp] (developer builds): the server's seasons, their lobbies by taps

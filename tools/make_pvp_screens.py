@@ -486,13 +486,17 @@ def score_row(root):
                                  "highlightBG": ref(p + "Highlight"), "gunPicture": ref(p + "Gun")}], [
         node("Back", (0, 0), [sprite("box-bg", BOARD_W - 20, ROW_H - 2, 4, spriteType="Sliced",
                                      color=[0.14, 0.16, 0.2, 1])]),
-        node("Highlight", (0, 0), [sprite("box-bg", BOARD_W - 20, ROW_H - 2, 5, spriteType="Sliced",
+        # A plain light sprite, so the killer's red and the player's blue show at their own strength.
+        node("Highlight", (0, 0), [sprite("bar-hat", BOARD_W - 20, ROW_H - 2, 5, atlas="Atlas/Hud",
                                           color=[0, 0, 1, 0.392])]),
         text("Position", c["Position"], 40, color=GOLD),
         node("Rank", (c["Rank"], 0), [rank_control], [badge]),
         node("Flag", (c["Flag"], 0), [sprite("US", 30, 20, 8, atlas=WO)]),
         text("Name", c["Name"] + 105, 210, alignment="Left"),
         text("Armour", c["Armour"], 90),
+        # A light plate under the gun: the guns' own dark finishes vanish on the row's dark back.
+        node("GunPlate", (c["Gun"], 0), [sprite("bar-hat", 60, 22, 6, atlas="Atlas/Hud",
+                                                 color=[0.8, 0.82, 0.86, 1])]),
         node("Gun", (c["Gun"], 0), [{"type": "UITexture", "texture": "", "width": 80, "height": 26, "depth": 8}]),
         text("KillDead", c["KillDead"], 90),
         text("Score", c["Score"], 90, color=GOLD)], active=False)
@@ -505,7 +509,8 @@ def score_board(root, pos):
     head = lambda caption, x, w, **extra: node("H" + caption.replace("/", ""), (x, 0),
                                                [label(caption, w, 24, 7, 15, color=GREY, **extra)])
     return node("Board", pos, [{"type": "PVPBattleScore", "template": ref(b + "Row"), "grid": ref(b + "Grid")}], [
-        panel_bg("Frame", (0, -10), BOARD_W, 11 * ROW_H + 70, 2),
+        # From the header's top to just under the eleventh row.
+        panel_bg("Frame", (0, 12), BOARD_W, 11 * ROW_H + 50, 2),
         node("Header", (0, 6 * ROW_H), children=[
             head("#", c["Position"], 40), head("PLAYER", c["Name"] + 105, 210, alignment="Left"),
             head("ARMOUR", c["Armour"], 90), head("GUN", c["Gun"], 90), head("K/D", c["KillDead"], 90),

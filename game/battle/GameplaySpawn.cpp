@@ -61,6 +61,8 @@ void Gameplay::ShowGuiCooldown() {
 }
 
 void Gameplay::EndGuiCooldown(float time) {
+  // A PvP player's runs between covers end here too; the match has no waves to start.
+  if (isPvP()) return;
   if (missionType == MissionType::Endless && currWaveBattle > 0) EndlessRest();
   if (sceneObject()) StartRoutine(StartWaveNormal(time));
   GiveWaveGifts();

@@ -32,6 +32,7 @@ constexpr std::int32_t kTextNoticeTitle = 5178;
 constexpr std::int32_t kTextNoReloadTrial = 5224;
 constexpr std::int32_t kTextChallengeOffline = 5230;
 constexpr std::int32_t kPvPMission = 2001;
+constexpr std::int32_t kTextPvPLocked = 10641;
 
 bool NoTutorial() { return !ShellServices::Current().IsTutorialPlay(); }
 bool NoTutorial2() { return !ShellServices::Current().IsActiveTutorial2(); }
@@ -220,8 +221,16 @@ void ControlMap2D::PvPLevelInfoClick() {
   if (ClickAllowed()) MapScreens::Current().OpenPvPRankInfo();
 }
 
+// Shown from the start, so a new player learns where PvP waits and what opens it.
 void ControlMap2D::StartPvP() {
-  if (HSystem* sys = HSystem::Existing()) sys->regionManager().StartMission(kPvPMission, RegionMissionType::PvP);
+  HSystem* sys = HSystem::Existing();
+  if (!sys) return;
+  if (!RegionManager::IsPvPUnlock()) {
+    hm::LogInfo("world map: PvP is locked; the PVP button shows what opens it");
+    return Message(HMessageType::OKBtnOnly, HUtil::GetString(kTextNoticeTitle),
+                   HUtil::ParseString(kTextPvPLocked, {std::int64_t{1}, std::int64_t{1}}), CloseBox);
+  }
+  sys->regionManager().StartMission(kPvPMission, RegionMissionType::PvP);
 }
 
 void ControlMap2D::OpenSale() {

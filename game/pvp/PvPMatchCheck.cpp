@@ -4,10 +4,12 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/ScreenCapture.h"
 #include "game/battle/BattlePvPServices.h"
 #include "game/battle/Gameplay.h"
 #include "game/battle/hud/MainUIEvent.h"
@@ -22,6 +24,9 @@ namespace VIrizuzu {
 namespace {
 
 constexpr float kGravity = 9.81f;
+// A capture waits for the feed's newest line to settle, for the respawn board, and for the
+// result's count-ups and its CONTINUE button.
+constexpr float kFeedSettleSeconds = 0.4f, kRespawnSettleSeconds = 1.0f, kResultSettleSeconds = 3.0f;
 
 void Say(const std::string& line) {
   hm::LogInfo("pvp match check: " + line);
@@ -30,6 +35,11 @@ void Say(const std::string& line) {
 }
 
 bool Alive(const BattlePlayer& p) { return p.state() != BattlePlayer::STATE_DEAD && p.state() != BattlePlayer::STATE_APPEAR; }
+
+hm::Routine CaptureAtFrameEnd(std::string path) {
+  co_await hm::EndOfFrame{};
+  hm::ScreenCapture::CaptureScreenshot(path);
+}
 
 }  // namespace
 
@@ -46,6 +56,21 @@ void PvPMatchCheck::Fail(const std::string& why) {
 void PvPMatchCheck::Next(Step step) {
   step_ = step;
   inStep_ = 0;
+  shownFor_ = 0;
+}
+
+bool PvPMatchCheck::Captured(const std::string& name, bool& taken) {
+  if (shotDir.empty() || taken) return true;
+  taken = true;
+  StartRoutine(CaptureAtFrameEnd(shotDir + "/" + name + ".png"));
+  return false;
+}
+
+// The feed is only drawn over the HUD, so it is captured while the player stands.
+void PvPMatchCheck::MaybeCaptureFeed(const BattlePlayer& you) {
+  const PVPKillerLog* feed = PvPScreens::KillFeed();
+  if (feedShot_ || !feed || !Alive(you) || PVPRespawnUI::isShow || step_ <= Step::Grenade) return;
+  if (feed->actives.size() >= 2 && feed->actives.back().age > kFeedSettleSeconds) Captured("pvp-kill-feed", feedShot_);
 }
 
 void PvPMatchCheck::HoldFire(bool held) {
@@ -58,7 +83,9 @@ void PvPMatchCheck::Update() {
   BattlePlayer* you = battle ? battle->LocalPvPPlayer() : nullptr;
   if (!battle || !you) return;
   inStep_ += hm::Time::deltaTime();
+  shownFor_ += hm::Time::unscaledDeltaTime();
   Run(*battle, *you);
+  if (!shotDir.empty()) MaybeCaptureFeed(*you);
 }
 
 void PvPMatchCheck::Run(Gameplay& battle, BattlePlayer& you) {
@@ -186,10 +213,13 @@ void PvPMatchCheck::Respawn(BattlePlayer& you) {
   PVPRespawnUI* screen = PvPScreens::Respawn();
   if (!sys || !screen) return Fail("no respawn screen");
   if (goldBefore_ == 0 && !PVPRespawnUI::isShow) {
+    shownFor_ = 0;
     if (inStep_ > 2.0f) Fail("the respawn screen did not show");
     return;
   }
   if (goldBefore_ == 0) {
+    if (!shotDir.empty() && shownFor_ < kRespawnSettleSeconds) return;
+    if (!Captured("pvp-respawn", respawnShot_)) return;
     if (sys->payMoney() < PVPRespawnUI::kRespawnGold) {
       sys->AddPayMoney(PVPRespawnUI::kRespawnGold - sys->payMoney());
       Say("the profile is given gold for the respawn");
@@ -255,9 +285,12 @@ void PvPMatchCheck::CheckResult(BattlePlayer& you) {
   PVPResultUI* result = PvPScreens::Result();
   if (!sys || !result) return Fail("no result screen");
   if (!result->shown) {
+    shownFor_ = 0;
     if (inStep_ > kResultSeconds) Fail("the match did not end");
     return;
   }
+  if (!shotDir.empty() && shownFor_ < kResultSettleSeconds) return;
+  if (!Captured("pvp-result", resultShot_)) return;
   if (!result->isSaveResource) result->Close();
   const PVPBattleReward& reward = result->battleReward;
   const int32_t paid = sys->pvpMedal() - medalsBefore_;

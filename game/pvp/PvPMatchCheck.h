@@ -4,7 +4,8 @@
 // bot's target, dies, pays 10 gold to respawn at once, and at the match's end the result must pay
 // the medals its board and totals show. Back in the match it runs to a linked cover by the HUD's move
 // button and must arrive there. Each step is logged; "pvp match check: passed" ends the run,
-// a failure ends it with a non-zero exit code.
+// a failure ends it with a non-zero exit code. With `shotDir` set (in a window) it captures the
+// kill feed over the HUD, the respawn screen and the settled result as <shotDir>/pvp-*.png.
 #include <cstdint>
 #include <string>
 
@@ -27,6 +28,7 @@ class PvPMatchCheck : public hm::Component {
   // The nearest living bot, which the view is turned to (lobbed for a grenade).
   static BattlePlayer* AimAtNearestBot(Gameplay& battle, BattlePlayer& you, bool lob);
   static void HoldFire(bool held);
+  std::string shotDir;
 
  private:
   enum class Step : int32_t { Wait, Grenade, Lean, Targeted, Dead, Respawned, Run, Result, Done };
@@ -41,6 +43,9 @@ class PvPMatchCheck : public hm::Component {
   void Respawn(BattlePlayer& you);
   void RunToCover(BattlePlayer& you);
   void CheckResult(BattlePlayer& you);
+  // Captures hold their step until the frame is drawn: true once `name` is written (or not asked).
+  bool Captured(const std::string& name, bool& taken);
+  void MaybeCaptureFeed(const BattlePlayer& you);
 
   Step step_ = Step::Wait;
   float inStep_ = 0;
@@ -48,6 +53,8 @@ class PvPMatchCheck : public hm::Component {
   bool shortened_ = false;
   hm::Ref<BattleObstacle> runTo_;
   bool walked_ = false;  // the controller walked the run
+  bool feedShot_ = false, respawnShot_ = false, resultShot_ = false;
+  float shownFor_ = 0;  // real seconds the screen of a capture has been up
 };
 
 }  // namespace VIrizuzu

@@ -303,7 +303,12 @@ void PVPKillerLogItem::Show(const BattlePlayer& killer, const BattlePlayer& dead
   }
   const float at = a + b + WidthOf(flag2.Get()) + 12;
   const float nameWidth = PlaceName(name2.Get(), dead.aliasName, at);
-  if (hm::UISprite* bg = BG.Get()) bg->SetWidth(static_cast<int>(nameWidth + at));
+  // The background starts left of the killer's flag, as its template places it, and leaves the
+  // same margin after the victim's name.
+  if (hm::UISprite* bg = BG.Get()) {
+    const float margin = -bg->transform()->localPosition().x;
+    bg->SetWidth(static_cast<int>(nameWidth + at + 2 * margin));
+  }
   if (hm::PositionTween* move = tweenpos.Get()) move->SetEnabled(false);
   transform()->SetLocalPosition({0, 0, 0});
   sceneObject()->SetActive(true);

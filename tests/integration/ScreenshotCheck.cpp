@@ -9,9 +9,10 @@
 // or, with --gear, the gear screen's figure in its gear beside the cells; or, with --pvplobby, the
 // PvP lobby on its tier tab: the ladder's gold bar, the rifle slot's picture and the green battle button;
 // or, with --weapon-shop, the weapon shop's gun panel: the gun's gold name and its green and orange
-// buttons (--world-ops-gun: and the green WORLD OPS beside them).
+// buttons (--world-ops-gun: and the green WORLD OPS beside them); or, with --pvp-feed, --pvp-respawn
+// and --pvp-result, a PvP match's kill feed over the HUD (with no kill bar), its respawn screen and its result.
 //   screenshot_check [--title | --hud | --prison | --shop | --worldmap | --gear | --skins | --pvplobby |
-//                     --weapon-shop | --world-ops-gun] PATH.png
+//                     --weapon-shop | --world-ops-gun | --pvp-feed | --pvp-respawn | --pvp-result] PATH.png
 // Regions are in fractions of the picture, so any window size with the UI's fixed 720-line layout
 // scaled to its height passes. Exit code 0 when every check holds; each failure is printed.
 #include <cstdio>
@@ -301,6 +302,74 @@ void CheckPvPLobby(const Picture& pic) {
   Check(gap.r < 40 && gap.g < 40 && gap.b < 40, "the lobby's backdrop is dark " + Describe(gap));
 }
 
+long PixelsWhere(const Picture& pic, Region reg, bool (*test)(Picture::Pixel)) {
+  long n = 0;
+  ForEach(pic, reg, [&](Picture::Pixel p) { n += test(p); });
+  return n;
+}
+
+bool IsGold(Picture::Pixel p) { return p.r > 200 && p.g > 150 && p.b < 120; }
+bool IsRed(Picture::Pixel p) { return p.r > 200 && p.g < 130 && p.b < 130; }
+
+// The PvP score board's eleven rows, `top` lines from the top and 34 apart: each gun on its light
+// plate (right of the gun, at `plateX` from the centre), and the row backs sampled at `backX`: the
+// killer's red only with `killer`, the player's blue once.
+void CheckBoard(const Picture& pic, double plateX, double backX, double top, bool killer) {
+  const double cx = pic.width * 360.0 / pic.height;
+  int plates = 0, reds = 0, blues = 0;
+  for (int i = 0; i < 11; ++i) {
+    const double y = top + 34.0 * i;
+    const Mean plate = MeanOf(pic, Around(pic, cx + plateX, y, 3, 5));
+    plates += plate.r > 130 && plate.g > 130 && plate.b > 130;
+    const Mean back = MeanOf(pic, Around(pic, cx + backX, y, 4, 6));
+    reds += back.r > 50 && back.g < 25 && back.b < 25;
+    blues += back.b > 50 && back.r < 25 && back.g < 25;
+  }
+  Check(plates == 11, "the board's 11 rows show their guns on light plates (" + std::to_string(plates) + ")");
+  Check(reds == (killer ? 1 : 0), "killer rows lit red: " + std::to_string(reds));
+  Check(blues == 1, "the player's row lit blue: " + std::to_string(blues));
+}
+
+// A PvP match's HUD with the kill feed mid-left: its two newest lines' names, over the HUD, and no
+// zombie kill bar at the top.
+void CheckPvPFeed(const Picture& pic) {
+  CheckHud(pic);
+  const double cx = pic.width * 360.0 / pic.height;
+  const long killBar = PixelsWhere(pic, Around(pic, cx - 120, 34, 160, 6), IsGold);
+  Check(killBar < 20, "no kill bar at the top (" + std::to_string(killBar) + " gold pixels)");
+  for (const double y : {337.0, 379.0}) {
+    const long names = BrightPixels(pic, Around(pic, 180, y, 160, 14));
+    Check(names > 100, "a feed line at " + std::to_string(static_cast<int>(y)) + " has " + std::to_string(names) +
+                           " bright pixels");
+  }
+}
+
+// The respawn screen: the red title, the board with the killer and the player lit, and the green
+// respawn button with its gold coin.
+void CheckPvPRespawn(const Picture& pic) {
+  const double cx = pic.width * 360.0 / pic.height;
+  const long title = PixelsWhere(pic, Around(pic, cx, 41, 120, 14), IsRed);
+  Check(title > 300, "the title has " + std::to_string(title) + " red pixels");
+  CheckBoard(pic, 163, 90, 145, true);
+  const Mean button = MeanOf(pic, Around(pic, cx + 58, 635, 7, 8));
+  Check(button.g > 120 && button.g > button.r + 40, "the respawn button is green " + Describe(button));
+  const Mean coin = MeanOf(pic, Around(pic, cx + 220, 635, 5, 5));
+  Check(coin.r > 200 && coin.g > 150 && coin.b < 100, "its price shows the gold coin " + Describe(coin));
+}
+
+// The PvP result: the gold title, the board with only the player lit, the gold total and the
+// green CONTINUE once the count-ups are done.
+void CheckPvPResult(const Picture& pic) {
+  const double cx = pic.width * 360.0 / pic.height;
+  const long title = PixelsWhere(pic, Around(pic, cx - 230, 41, 80, 16), IsGold);
+  Check(title > 300, "the title has " + std::to_string(title) + " gold pixels");
+  CheckBoard(pic, -37, -110, 169, false);
+  const long total = PixelsWhere(pic, Around(pic, cx + 500, 507, 30, 14), IsGold);
+  Check(total > 50, "the total has " + std::to_string(total) + " gold pixels");
+  const Mean next = MeanOf(pic, Around(pic, cx + 329, 605, 7, 8));
+  Check(next.g > 120 && next.g > next.r + 40, "the continue button is green " + Describe(next));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -316,10 +385,14 @@ int main(int argc, char** argv) {
   const bool worldOpsGun = argc == 3 && std::string(argv[1]) == "--world-ops-gun";
   const bool skinPage = argc == 3 && std::string(argv[1]) == "--skin-page";
   const bool partPanel = argc == 3 && std::string(argv[1]) == "--part-panel";
+  const bool pvpFeed = argc == 3 && std::string(argv[1]) == "--pvp-feed";
+  const bool pvpRespawn = argc == 3 && std::string(argv[1]) == "--pvp-respawn";
+  const bool pvpResult = argc == 3 && std::string(argv[1]) == "--pvp-result";
   if (argc != 2 && !title && !hud && !prison && !shop && !worldMap && !gear && !skins && !pvpLobby && !weaponShop &&
-      !worldOpsGun && !skinPage && !partPanel) {
+      !worldOpsGun && !skinPage && !partPanel && !pvpFeed && !pvpRespawn && !pvpResult) {
     std::fprintf(stderr, "usage: screenshot_check [--title | --hud | --prison | --shop | --worldmap | --gear | --skins | "
-                         "--pvplobby | --weapon-shop | --world-ops-gun | --skin-page | --part-panel] PATH.png\n");
+                         "--pvplobby | --weapon-shop | --world-ops-gun | --skin-page | --part-panel | --pvp-feed | "
+                         "--pvp-respawn | --pvp-result] PATH.png\n");
     return 2;
   }
   const char* path = argv[argc - 1];
@@ -343,6 +416,9 @@ int main(int argc, char** argv) {
   else if (weaponShop || worldOpsGun) CheckWeaponShop(pic, worldOpsGun);
   else if (skinPage) CheckSkinPage(pic);
   else if (partPanel) CheckPartPanel(pic);
+  else if (pvpFeed) CheckPvPFeed(pic);
+  else if (pvpRespawn) CheckPvPRespawn(pic);
+  else if (pvpResult) CheckPvPResult(pic);
   else CheckDemo(pic);
   stbi_image_free(data);
   return failures == 0 ? 0 : 1;

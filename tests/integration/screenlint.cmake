@@ -15,7 +15,7 @@ if(HM_DEV_TOOLS)
     set_tests_properties(integration_screen_lint_${kind}_${size} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[error\\]")
   endfunction()
   foreach(size 1280x720 2340x1080 1024x768)
-    hm_screen_lint_run(lobby ${size} "screen lint: passed (49 screens"
+    hm_screen_lint_run(lobby ${size} "screen lint: passed (50 screens"
                        "--frames 16000 --fixed-dt 0.0166667 --content ${HM_NO_STORY_CONTENT}")
     # A new player's lobby with the shipped story: the world map and the region map its first
     # steps lead to, each with the step's hint and finger over it.
@@ -50,7 +50,7 @@ if(HM_DEV_TOOLS)
       set_tests_properties(integration_screen_lint_window_${kind} PROPERTIES RUN_SERIAL TRUE
         ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" FAIL_REGULAR_EXPRESSION "\\[error\\]")
     endfunction()
-    hm_screen_lint_window(lobby "screen lint: passed (49 screens"
+    hm_screen_lint_window(lobby "screen lint: passed (50 screens"
                           "--frames 16000 --fixed-dt 0.0166667 --content ${HM_NO_STORY_CONTENT}"
                           "weapon-shop;gun-upgrade;store;offers;quests;options;briefing;loadout;event-rank-week;event-gacha-week")
     hm_screen_lint_window(battle "screen lint: passed (6 screens" "--autoplay=1 --fixed-dt 0.0166667"

@@ -322,6 +322,8 @@ void MainUIEvent::StartUp() {
   }
   // 15.
   SetActive(powBar, neighbours.CurActiveRegion() >= 2 && !pvp);
+  // A PvP match has no zombies to count: its kill bar would stand full over the match.
+  if (pvp && missionProgress) missionProgress->sceneObject()->SetActive(false);
   // 16.
   if (hm::Transform* zoom = sniperZoom.Get()) zoom->sceneObject()->SetActive(false);
   SetActive(zoomSlider, false);

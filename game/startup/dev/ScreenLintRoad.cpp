@@ -440,6 +440,8 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"support", ByTaps, {TapMap("BtnSetting"), Tap("btnSupport")}},
       {"quest skip", ByTaps, {TapMap("Quest"), Tap("BtnSkip")}},
       {"quit question", ByTaps, {TapMap("BtnQuit")}},
+      // A new profile: PvP still locked, the PVP button says what opens it.
+      {"PvP locked notice", ByTaps, {TapMap("BtnPvP")}},
       {"achievements", ByTaps, {TapMap("B_Achievement")}},
       {"lucky spin", ByTaps, {TapMap("BtnCasino")}},
       {"gift code", ByTaps, {TapMap("BtnGiftCode")}},

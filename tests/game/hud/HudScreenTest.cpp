@@ -164,6 +164,11 @@ TEST_F(HudScreenTest, StartUpShowsByMissionKindRegionAndPvP) {
     EXPECT_EQ(Shown(h.btnAidKit), c.aidAndGrenade) << at;
     EXPECT_EQ(Shown(h.btnGrenades), c.aidAndGrenade) << at;
     EXPECT_EQ(Shown(h.btnFireAR), c.fireAR) << at;
+    if (c.regionMission == 5) {
+      EXPECT_FALSE(Shown(h.missionProgress)) << "a PvP match has no zombie kills to show";
+    } else if (c.kind == MissionType::Normal) {
+      EXPECT_TRUE(Shown(h.missionProgress)) << at;
+    }
     EXPECT_FALSE(Shown(h.cheatPanel)) << at;
     EXPECT_FALSE(h._btnCapture->sceneObject()->activeSelf()) << at;
     harness.world().Destroy(h.sceneObject());

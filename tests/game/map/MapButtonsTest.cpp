@@ -220,6 +220,31 @@ TEST_F(MapButtonsTest, TheFriendsButtonOpensTheFriendScreenAndItsBadgeShowsAWait
   EXPECT_EQ(map->notifierAddFriend->text(), "") << "the map's own check after the claim";
 }
 
+// The PVP button stays on the map; until region 1's first special mission is won it only says so.
+TEST_F(MapButtonsTest, ThePvPButtonStartsTheMatchOnlyOncePvPIsOpen) {
+  map->Show();
+  hm::Transform* button = map->transform()->Find("Play/BtnPvP");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->sceneObject()->activeInHierarchy());
+  HMessageBox* box = HMessageBox::instance();
+  ASSERT_NE(box, nullptr);
+  struct Case {
+    std::int32_t special;
+    bool starts;
+  };
+  for (const Case c : {Case{1, false}, Case{2, true}}) {
+    sys().userData.regionStoreDatas = {RegionStoreData(1, false, 30, c.special, 1)};
+    sys().curRegionBattleId = 0;
+    box->Hide();
+    hm::SendMessage(button->sceneObject(), "OnClick");
+    EXPECT_EQ(sys().curRegionBattleId == 2001, c.starts) << "special counter " << c.special;
+    EXPECT_EQ(box->isMessageBoxShowing, !c.starts) << "special counter " << c.special;
+    if (!c.starts) {
+      EXPECT_EQ(box->txtCaption->text(), "Clear region 1, mission 1 to unlock PvP.");
+    }
+  }
+}
+
 TEST(MapQuestTab, EventThenMainThenDaily) {
   struct Case {
     int main, daily, event;

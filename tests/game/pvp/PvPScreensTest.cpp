@@ -129,7 +129,11 @@ TEST_F(PvPScreensTest, FeedLinesLayOutNameGunNameAndStepUpAsNewerOnesCome) {
   const float name2 = gunLine.name2->transform()->localPosition().x;
   EXPECT_LT(name1 + static_cast<float>(gunLine.name1->width()), gun) << "killer, then the gun";
   EXPECT_LT(gun, name2) << "then the victim";
-  EXPECT_EQ(gunLine.BG->width(), static_cast<int>(name2) + gunLine.name2->width()) << "the background spans the line";
+  const float bgLeft = gunLine.BG->transform()->localPosition().x;
+  const float bgRight = bgLeft + static_cast<float>(gunLine.BG->width());
+  EXPECT_LT(bgLeft, gunLine.flag1->transform()->localPosition().x) << "the background starts before the killer";
+  EXPECT_FLOAT_EQ(bgRight - (name2 + static_cast<float>(gunLine.name2->width())), -bgLeft)
+      << "and ends as far past the victim's name";
   harness.Step(30);
   EXPECT_FLOAT_EQ(gunLine.transform()->localPosition().y, PVPKillerLog::kLineHeight) << "stepped up a line";
   EXPECT_FLOAT_EQ(grenadeLine.transform()->localPosition().y, 0.0f);
