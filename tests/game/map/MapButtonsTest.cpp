@@ -240,7 +240,7 @@ TEST_F(MapButtonsTest, ThePvPButtonStartsTheMatchOnlyOncePvPIsOpen) {
     EXPECT_EQ(sys().curRegionBattleId == 2001, c.starts) << "special counter " << c.special;
     EXPECT_EQ(box->isMessageBoxShowing, !c.starts) << "special counter " << c.special;
     if (!c.starts) {
-      EXPECT_EQ(box->txtCaption->text(), "Clear region 1, mission 1 to unlock PvP.");
+      EXPECT_EQ(box->txtCaption->text(), "Win region 1's special operation 1 to unlock PvP.");
     }
   }
 }
