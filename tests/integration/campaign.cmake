@@ -70,7 +70,8 @@ if(HM_DEV_TOOLS)
 endif()
 # Region 2 through the game's own screens: a profile through region 1's main chain opens on region
 # 2, whose first mission the bot starts from the region map; and a profile one mission short wins
-# region 1's last mission, which opens region 2, and goes on into it.
+# region 1's last mission (its boss seen coming in and falling), which opens region 2, and goes on
+# into it.
 if(HM_DEV_TOOLS)
   add_test(NAME integration_campaign_region2_entry
     COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_CAMPAIGN_DIR}/region2-entry-data -DEXPECT_CODE=0
@@ -81,7 +82,7 @@ if(HM_DEV_TOOLS)
   add_test(NAME integration_campaign_region2_won_into
     COMMAND ${CMAKE_COMMAND} -DAPP=$<TARGET_FILE:hollowmark> -DDATA=${HM_CAMPAIGN_DIR}/region2-won-data -DEXPECT_CODE=0
             "-DEXPECT_TEXT=autoplay: battles 2 won 2 lost 0" -DEXPECT_SAVED=1
-            "-DEXPECT_IN_ORDER=region: main mission 30 of region 1 starts, battle 30;region: region 1's main chain is won, region 2 opens;autoplay: main mission 1 of region 2 selected, start tapped;region: main mission 1 of region 2 starts, battle 50;autoplay: battles 2 won 2 lost 0"
+            "-DEXPECT_IN_ORDER=region: main mission 30 of region 1 starts, battle 30;battle: kind 23 (Plume Chief, boss) comes in;region: region 1's main chain is won, region 2 opens;battle: kind 23 (Plume Chief, boss) killed;autoplay: main mission 1 of region 2 selected, start tapped;region: main mission 1 of region 2 starts, battle 50;autoplay: battles 2 won 2 lost 0"
             "-DARGS=--headless --autoplay=2 --main-won 29 --fixed-dt 0.0166667 --seed 7"
             -P ${CMAKE_CURRENT_SOURCE_DIR}/integration/road/RunInOrder.cmake)
   set_tests_properties(integration_campaign_region2_entry integration_campaign_region2_won_into PROPERTIES LABELS campaign)
