@@ -79,7 +79,8 @@ int64_t HealthBarView::Now() {
   };
   static Read last;
   const hm::World* world = hm::World::Current();
-  const Read now{world, world ? world->timeState().startRealTime : 0.0, hm::Time::frameCount(), &hm::Clock::Source()};
+  if (!world) return HUtil::GetNumberOfMiliSecondsFromMilestone();  // no frames to share a read
+  const Read now{world, world->timeState().startRealTime, hm::Time::frameCount(), &hm::Clock::Source()};
   if (!(now == last)) {
     last = now;
     last.ms = HUtil::GetNumberOfMiliSecondsFromMilestone();
