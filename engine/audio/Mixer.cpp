@@ -85,22 +85,35 @@ double Mixer::Position(VoiceId id) const {
 
 void Mixer::SetMasterVolume(float volume) { master_ = ClampVolume(volume); }
 
+// A voice's place at each output frame is its place at the run's start plus a whole number of
+// steps, and a loop wraps only that sum, so skipping the samples (no output) lands exactly where
+// mixing them does: the silent back end need not walk the frames one by one.
 void Mixer::MixVoice(Voice& v, float* out, std::size_t frames) {
   if (v.paused) return;
-  std::size_t i = std::min(v.delay, frames);
-  v.delay -= i;
+  const std::size_t first = std::min(v.delay, frames);
+  v.delay -= first;
   const AudioClip& clip = *v.clip;
   const std::size_t length = clip.samples();
   const double end = static_cast<double>(length);
   const double step = static_cast<double>(v.pitch) * clip.frequency() / rate_;
-  const float* data = clip.data().data();
-  const bool stereo = clip.channels() == 2;
-  const float gain = v.volume * master_;
-  for (; i < frames && v.position < end; ++i) {
-    if (out) {
-      const std::size_t i0 = static_cast<std::size_t>(v.position);
+  const double base = v.position;
+  const auto at = [&](std::size_t k) { return base + step * static_cast<double>(k); };
+  const std::size_t count = frames - first;
+  const double last = at(count);
+  if (out) {
+    const float* data = clip.data().data();
+    const bool stereo = clip.channels() == 2;
+    const float gain = v.volume * master_;
+    for (std::size_t k = 0; k < count; ++k) {
+      double position = at(k);
+      if (position >= end) {
+        if (!v.loop) break;
+        position = std::fmod(position, end);
+      }
+      const std::size_t i = first + k;
+      const std::size_t i0 = static_cast<std::size_t>(position);
       const std::size_t i1 = i0 + 1 < length ? i0 + 1 : (v.loop ? 0 : i0);
-      const float t = static_cast<float>(v.position - static_cast<double>(i0));
+      const float t = static_cast<float>(position - static_cast<double>(i0));
       if (stereo) {
         out[2 * i] += gain * (data[2 * i0] + (data[2 * i1] - data[2 * i0]) * t);
         out[2 * i + 1] += gain * (data[2 * i0 + 1] + (data[2 * i1 + 1] - data[2 * i0 + 1]) * t);
@@ -110,10 +123,14 @@ void Mixer::MixVoice(Voice& v, float* out, std::size_t frames) {
         out[2 * i + 1] += s;
       }
     }
-    v.position += step;
-    if (v.loop && v.position >= end) v.position = std::fmod(v.position, end);
   }
-  if (v.position >= end && !v.loop) v.done = true;
+  if (last < end) {
+    v.position = last;
+  } else if (v.loop) {
+    v.position = std::fmod(last, end);
+  } else {
+    v.done = true;
+  }
 }
 
 void Mixer::Mix(std::span<float> out, std::size_t frames) {

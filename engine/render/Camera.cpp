@@ -59,10 +59,24 @@ Matrix4x4 Camera::projectionMatrix() const {
   return Matrix4x4::Perspective(fieldOfView, a, nearClipPlane, farClipPlane);
 }
 
+Matrix4x4 Camera::ViewProjection(const Matrix4x4& worldToCamera) const {
+  const float lens[6] = {fieldOfView, aspect(), nearClipPlane, farClipPlane, orthographicSize, orthographic ? 1.0f : 0.0f};
+  ViewProjectionCache& c = viewProjection_;
+  if (c.valid && std::memcmp(lens, c.lens, sizeof lens) == 0 &&
+      std::memcmp(&worldToCamera, &c.worldToCamera, sizeof worldToCamera) == 0) {
+    return c.viewProjection;
+  }
+  std::memcpy(c.lens, lens, sizeof lens);
+  c.worldToCamera = worldToCamera;
+  c.viewProjection = projectionMatrix() * worldToCamera;
+  c.valid = true;
+  return c.viewProjection;
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
   // viewProjectionMatrix() with the camera's placement read once.
   const Matrix4x4 worldToCamera = worldToCameraMatrix();
-  const Vector4 clip = (projectionMatrix() * worldToCamera) * Vector4{world.x, world.y, world.z, 1.0f};
+  const Vector4 clip = ViewProjection(worldToCamera) * Vector4{world.x, world.y, world.z, 1.0f};
   const Vector3 view = worldToCamera.MultiplyPoint3x4(world);
   float w = orthographic ? 1.0f : clip.w;
   if (std::fabs(w) < 1e-7f) w = w < 0 ? -1e-7f : 1e-7f;

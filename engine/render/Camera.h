@@ -96,6 +96,15 @@ class Camera : public Component {
     bool valid = false;
   };
   mutable ViewCache view_;
+  // The same for the product of the projection and that inverse, while the lens keeps its settings.
+  struct ViewProjectionCache {
+    float lens[6] = {};  // field of view, aspect, near, far, orthographic size, orthographic
+    Matrix4x4 worldToCamera;
+    Matrix4x4 viewProjection;
+    bool valid = false;
+  };
+  mutable ViewProjectionCache viewProjection_;
+  Matrix4x4 ViewProjection(const Matrix4x4& worldToCamera) const;
 };
 
 // The frustum of a view-projection matrix as six planes (a, b, c, d; inside where ax+by+cz+d >= 0).

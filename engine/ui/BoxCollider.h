@@ -1,6 +1,8 @@
 #pragma once
 // The touch area of a UI object: a box (centre and size in the object's local space) that the UI
 // camera tests touches against. Disabling the component makes the object ignore touches.
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/EnabledListed.h"
 #include "engine/core/math/Rect.h"
@@ -19,6 +21,15 @@ class UIBoxCollider : public Component, public EnabledListed<UIBoxCollider> {
   bool Contains(Vector3 worldPoint) const;
   // The same for a point already in the object's local space.
   bool ContainsLocal(Vector3 localPoint) const;
+
+  // A point the hit test found outside the box: still outside while the box keeps its centre and
+  // size and no transform on its chain has a stamp newer than `stamp` (the pointer resting over a
+  // still screen need not be carried down each box's chain every frame).
+  struct Miss {
+    Vector3 world, center, size;
+    std::uint64_t stamp = 0;
+  };
+  Miss lastMiss;
 
   void ReadProperties(const nlohmann::json& props, PropertyContext& ctx) override;
   void OnEnable() override { Enlist(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
@@ -122,6 +123,8 @@ class RaycastMemo {
     visible_.Reset();
   }
 
+  Vector3 WorldPoint() const { return world_; }
+
   // The point in `t`'s space, step for step as Transform::InverseTransformPoint gives it.
   Vector3 LocalPoint(const Transform& t) {
     if (const Vector3* known = local_.Find(&t)) return *known;
@@ -188,8 +191,25 @@ class RaycastMemo {
 // Whether the object may take the touch at the memo's point, and how high it sits. An object
 // without a widget of its own sits as low as the lowest widget under it, which costs a walk of its
 // children: that is left for later (`needsWalk`), as only a box of the highest panel can win.
-bool Candidate(const UIBoxCollider& box, RaycastMemo& memo, Depth& depth, bool& needsWalk) {
-  if (!box.enabled() || !box.ContainsLocal(memo.LocalPoint(*box.transform()))) return false;
+bool Same(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
+
+// Whether the point falls inside the box, remembering a miss on the box so that the next test at
+// the same point skips the box's chain while nothing on it moved (bit for bit, as LocalPoint reads
+// nothing but the chain's placements and parents).
+bool Inside(UIBoxCollider& box, RaycastMemo& memo) {
+  UIBoxCollider::Miss& miss = box.lastMiss;
+  const Vector3 world = memo.WorldPoint();
+  if (miss.stamp != 0 && Same(miss.world, world) && Same(miss.center, box.center) && Same(miss.size, box.size) &&
+      box.transform()->ChainStamp() <= miss.stamp) {
+    return false;
+  }
+  if (box.ContainsLocal(memo.LocalPoint(*box.transform()))) return true;
+  miss = {world, box.center, box.size, Transform::LatestStamp()};
+  return false;
+}
+
+bool Candidate(UIBoxCollider& box, RaycastMemo& memo, Depth& depth, bool& needsWalk) {
+  if (!box.enabled() || !Inside(box, memo)) return false;
   SceneObject* obj = box.sceneObject();
   const UIPanel* panel = memo.PanelOf(*box.transform());
   if (panel && !memo.Lets(*panel)) return false;
@@ -274,7 +294,7 @@ SceneObject* UICamera::Raycast(Vector2 screen) const {
   int topPanel = INT_MIN;
   // The enabled colliders rather than a walk of the world, which was most of a lobby frame; those
   // of screens put away are not even passed over.
-  UIBoxCollider::ForEachEnabled([&](const UIBoxCollider& box) {
+  UIBoxCollider::ForEachEnabled([&](UIBoxCollider& box) {
     SceneObject* obj = box.sceneObject();
     if (!obj || obj->world() != own || !obj->scene() || !obj->activeInHierarchy()) return;
     if (!((eventReceiverMask >> obj->layer()) & 1u)) return;

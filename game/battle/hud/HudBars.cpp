@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/TemplateProperties.h"
+#include "engine/core/Clock.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -61,7 +62,31 @@ bool ProjectToHud(hm::Vector3 world, hm::Vector3& hud) {
 
 // --- health bars ---
 
-int64_t HealthBarView::Now() { return nowMs ? nowMs() : HUtil::GetNumberOfMiliSecondsFromMilestone(); }
+// Every bar asks each frame, and a read of the local clock costs a time-zone look-up: the bars of
+// one frame share one read (the frame is told apart by its world, the world's start, its count and
+// the clock in use).
+int64_t HealthBarView::Now() {
+  if (nowMs) return nowMs();
+  struct Read {
+    const hm::World* world = nullptr;
+    double worldStart = 0.0;
+    std::int64_t frame = -1;
+    const hm::TimeSource* clock = nullptr;
+    std::int64_t ms = 0;
+    bool operator==(const Read& o) const {
+      return world == o.world && worldStart == o.worldStart && frame == o.frame && clock == o.clock;
+    }
+  };
+  static Read last;
+  const hm::World* world = hm::World::Current();
+  if (!world) return HUtil::GetNumberOfMiliSecondsFromMilestone();  // no frames to share a read
+  const Read now{world, world->timeState().startRealTime, hm::Time::frameCount(), &hm::Clock::Source()};
+  if (!(now == last)) {
+    last = now;
+    last.ms = HUtil::GetNumberOfMiliSecondsFromMilestone();
+  }
+  return last.ms;
+}
 
 int64_t HealthBarView::DeadlineAfter(int64_t now, float value, bool victim) {
   if (victim) return now + (value <= 0.0f ? 1000 : 5000);

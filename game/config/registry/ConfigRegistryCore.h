@@ -21,6 +21,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "game/framework/tables/ConfigLoader.h"
@@ -76,8 +77,13 @@ class ConfigRegistryCore {
 
   virtual ~ConfigRegistryCore() = default;
 
+  // Found by a name's view without making a string: every accessor call looks its table up.
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
   // Cache key to table; an entry holding null is "not loaded" and is read again on next use.
-  std::map<std::string, std::shared_ptr<GFramework::IConfigDataTable>, std::less<>> gameConfigs;
+  std::unordered_map<std::string, std::shared_ptr<GFramework::IConfigDataTable>, KeyHash, std::equal_to<>> gameConfigs;
   RegistryContext context;
 
   int CurMissionType() const { return context.curMissionType ? context.curMissionType() : 0; }
@@ -114,6 +120,8 @@ class ConfigRegistryCore {
     auto it = gameConfigs.find(key);
     if (it == gameConfigs.end() || !it->second) {
       auto loaded = GFramework::ConfigLoader::LoadDataConfig<T>({std::string(assetPath)});
+      // Found again: a load that read other tables may have grown the table of keys.
+      it = gameConfigs.find(key);
       if (it == gameConfigs.end()) it = gameConfigs.emplace(std::string(key), nullptr).first;
       it->second = std::move(loaded);
     }

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "game/framework/tables/TableErrors.h"
 
 namespace GFramework::detail {
@@ -53,11 +57,23 @@ size_t CharColumn(std::string_view line, std::string_view cell) {
 }
 
 // Calls `stop(i, byte)` for each byte below CR + 1 (tab, LF and CR among them) from `from` on, until it
-// answers true; returns that byte's place, or the text's size. Eight bytes a step, and within a
-// step one turn per such byte: cells are short, and a byte loop would mispredict its exit each cell.
+// answers true; returns that byte's place, or the text's size. Sixteen bytes a step with the vector
+// unit, else eight in a word, and within a step one turn per such byte: cells are short, and a byte
+// loop would mispredict its exit each cell.
 template <class Stop>
 size_t ScanControls(std::string_view text, size_t from, Stop stop) {
   size_t i = from;
+#if defined(__SSE2__)
+  const __m128i top = _mm_set1_epi8('\r');
+  for (; i + 16 <= text.size(); i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    auto controls = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(bytes, top), bytes)));
+    for (; controls != 0; controls &= controls - 1) {
+      const size_t at = i + static_cast<size_t>(std::countr_zero(controls));
+      if (stop(at, text[at])) return at;
+    }
+  }
+#endif
   if constexpr (std::endian::native == std::endian::little) {
     constexpr uint64_t ones = 0x0101010101010101u, lows = ones * 0x7F, highs = ones * 0x80;
     for (; i + 8 <= text.size(); i += 8) {

@@ -133,8 +133,10 @@ std::vector<std::shared_ptr<RecommendPackRecord>> HSystem::GetPromoRecommend(std
 
 bool HSystem::HasPromoRecommend(std::int32_t promoType, std::int32_t type, const OfferTables& tables) const {
   if (!tables.packs) return false;
-  return std::ranges::any_of(tables.packs->GetListConfigByType(promoType),
-                             [&](const auto& pack) { return PackStillOffered(*pack, promoType, type, tables); });
+  // The offer's packs read in place, in file order: the lobby asks every frame.
+  return std::ranges::any_of(tables.packs->GetAllConfig(), [&](const auto& pack) {
+    return pack->promoType == promoType && PackStillOffered(*pack, promoType, type, tables);
+  });
 }
 
 // ---- user type ----

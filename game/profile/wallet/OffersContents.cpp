@@ -20,8 +20,12 @@ bool IsOwnedContentBoostWord(std::string_view word) {
 void AddAmount(std::int32_t& total, std::int32_t amount) { total = SaturatedAdd(total, amount); }
 
 // Pack indexes are 8-bit in the tables; other values match no row.
+bool IsPackIndex(std::int32_t packIndex) {
+  return packIndex >= 0 && packIndex <= std::numeric_limits<std::uint8_t>::max();
+}
+
 ConfigRecommendPackItem::RecordList ItemsOfPack(const ConfigRecommendPackItem& items, std::int32_t packIndex) {
-  if (packIndex < 0 || packIndex > std::numeric_limits<std::uint8_t>::max()) return {};
+  if (!IsPackIndex(packIndex)) return {};
   return items.GetListItemByPackID(static_cast<std::uint8_t>(packIndex));
 }
 
@@ -42,10 +46,12 @@ BoostItems BoostFromWord(std::string_view word) {
 
 bool HSystem::canSkipPromoPack(const RecommendPackRecord* rec,
                                const ConfigRecommendPackItem* configRecommendPackItem) const {
-  if (!rec || !configRecommendPackItem) return false;
-  const auto items = ItemsOfPack(*configRecommendPackItem, rec->index);
+  if (!rec || !configRecommendPackItem || !IsPackIndex(rec->index)) return false;
+  // The pack's rows read in place, in file order: the lobby's offers ask this every frame.
+  const auto pack = static_cast<std::uint8_t>(rec->index);
   bool owned = false;
-  for (const auto& row : items) {
+  for (const auto& row : configRecommendPackItem->records()) {
+    if (row->packID != pack) continue;
     const std::string& kind = row->type;
     if (kind == "GUN") {
       const std::int32_t gunId = GetGunID(row->item);

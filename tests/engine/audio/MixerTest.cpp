@@ -114,20 +114,24 @@ TEST(Mixer, PausedMixerIsSilentAndTimeStandsStill) {
   EXPECT_EQ(Left(Render(m, 3)), (std::vector<float>{0.5f, 0.5f, 0.0f}));
 }
 
+// The silent back end skips the samples: its voices must still stand exactly where the heard ones
+// do, through a loop's wraps as through a clip's end.
 TEST(Mixer, AdvancingWithoutABufferKeepsTheSameTiming) {
-  Mixer heard(kRate), silent(kRate);
-  const auto clip = Mono(std::vector<float>(250, 0.1f));
-  const VoiceParams params{.pitch = 0.7f, .delay = 0.013};
-  const VoiceId a = heard.Play(clip, params);
-  const VoiceId b = silent.Play(clip, params);
-  std::vector<float> buffer(2 * 17);
-  for (int step = 0; step < 40; ++step) {
-    heard.Mix(buffer, 17);
-    silent.Mix({}, 17);
-    ASSERT_EQ(heard.IsAlive(a), silent.IsAlive(b)) << "step " << step;
-    ASSERT_DOUBLE_EQ(heard.Position(a), silent.Position(b)) << "step " << step;
+  for (const bool loop : {false, true}) {
+    Mixer heard(kRate), silent(kRate);
+    const auto clip = Mono(std::vector<float>(250, 0.1f), 733);
+    const VoiceParams params{.pitch = 0.7f, .loop = loop, .delay = 0.013};
+    const VoiceId a = heard.Play(clip, params);
+    const VoiceId b = silent.Play(clip, params);
+    std::vector<float> buffer(2 * 17);
+    for (int step = 0; step < 60; ++step) {
+      heard.Mix(buffer, 17);
+      silent.Mix({}, 17);
+      ASSERT_EQ(heard.IsAlive(a), silent.IsAlive(b)) << "loop " << loop << " step " << step;
+      ASSERT_EQ(heard.Position(a), silent.Position(b)) << "loop " << loop << " step " << step;
+    }
+    EXPECT_EQ(silent.IsAlive(b), loop);
   }
-  EXPECT_FALSE(silent.IsAlive(b));
 }
 
 TEST(Mixer, RefusesEmptyClipsAndIgnoresUnknownVoices) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Harness.h"
 #include "engine/core/Transform.h"
@@ -134,6 +135,40 @@ TEST_F(CameraTest, ProjectionsFollowTheCameraAndItsParentBetweenAsks) {
   Camera* fresh = Make(cam->transform()->position(), cam->transform()->eulerAngles());
   const Vector3 aside{3, 1, 7};
   ExpectNear(cam->WorldToViewportPoint(aside), fresh->WorldToViewportPoint(aside), 1e-5f);
+}
+
+// The same for the lens: each setting changed between asks gives what a camera made with it gives.
+TEST_F(CameraTest, ProjectionsFollowEveryLensSettingBetweenAsks) {
+  Camera* cam = Make({1, 2, 3}, {10, 20, 0});
+  const Vector3 aside{3, 4, 12};
+  const auto same = [&](const char* what) {
+    Camera* fresh = Make(cam->transform()->position());
+    fresh->transform()->SetRotation(cam->transform()->rotation());
+    fresh->fieldOfView = cam->fieldOfView;
+    fresh->nearClipPlane = cam->nearClipPlane;
+    fresh->farClipPlane = cam->farClipPlane;
+    fresh->orthographic = cam->orthographic;
+    fresh->orthographicSize = cam->orthographicSize;
+    fresh->SetRect(cam->rect());
+    const Vector3 want = fresh->WorldToViewportPoint(aside);
+    const Vector3 got = cam->WorldToViewportPoint(aside);
+    EXPECT_EQ(std::memcmp(&want, &got, sizeof want), 0) << what;
+  };
+  same("first ask");
+  cam->fieldOfView = 35.0f;
+  same("field of view");
+  cam->nearClipPlane = 2.0f;
+  same("near plane");
+  cam->farClipPlane = 50.0f;
+  same("far plane");
+  cam->SetRect({0, 0, 0.5f, 1});
+  same("aspect from its rect");
+  Screen::SetSize(1024, 768);
+  same("aspect from the screen");
+  cam->orthographic = true;
+  same("orthographic");
+  cam->orthographicSize = 9.0f;
+  same("orthographic size");
 }
 
 TEST(FogTest, FactorByModeAndDistance) {

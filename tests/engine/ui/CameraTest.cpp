@@ -130,6 +130,41 @@ TEST_F(CameraTest, ManyBoxesUnderATurnedScaledParentFollowEachChange) {
   EXPECT_EQ(camera->Raycast(screenOf(row[10])), nullptr);
 }
 
+// The pointer resting on one spot frame after frame: a box it missed is passed over until the box,
+// its size or anything up its chain moves, and then it is tested again.
+TEST_F(CameraTest, ARestingPointerFindsABoxThatCameUnderIt) {
+  SceneObject* back = Button("Back", 0, 0, 600, 600, 0);
+  SceneObject* group = h.Create("Group", rootObj->transform());
+  SceneObject* box = Button("Box", 200, 0, 50, 50, 1, group->transform());
+  UIBoxCollider* collider = box->GetComponent<UIBoxCollider>();
+  const Vector2 spot = At(0, 0);
+  const auto rested = [&](const char* what) {
+    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(camera->Raycast(spot), back) << what;
+  };
+  rested("apart");
+  group->transform()->SetLocalPosition({-200, 0, 0});  // the parent brings it under the pointer
+  EXPECT_EQ(camera->Raycast(spot), box);
+  group->transform()->SetLocalPosition({});
+  rested("moved back");
+  collider->size = {500, 50, 0};
+  EXPECT_EQ(camera->Raycast(spot), box);
+  collider->size = {50, 50, 0};
+  rested("shrunk");
+  collider->center = {-200, 0, 0};
+  EXPECT_EQ(camera->Raycast(spot), box);
+  collider->center = {};
+  rested("centred back");
+  box->transform()->SetLocalScale({20, 1, 1});  // its own scale stretches it over the pointer
+  EXPECT_EQ(camera->Raycast(spot), box);
+  box->transform()->SetLocalScale({1, 1, 1});
+  rested("scaled back");
+  SceneObject* mover = h.Create("Mover", rootObj->transform());
+  mover->transform()->SetLocalPosition({-200, 0, 0});
+  box->transform()->SetParent(mover->transform(), false);  // a new parent, the same local place
+  EXPECT_EQ(camera->Raycast(spot), box);
+  EXPECT_EQ(camera->Raycast(At(200, 0)), back);
+}
+
 TEST_F(CameraTest, HiddenDisabledAndTransparentObjectsTakeNoTouches) {
   SceneObject* back = Button("Back", 0, 0, 400, 400, 0);
   SceneObject* front = Button("Front", 0, 0, 100, 100, 1);

@@ -142,16 +142,18 @@ TEST(TableReaderCells, TheLastColumnTakesTheRestOfTheLine) {
             "Line: 2. Column: 3. Field: n. Error Converting '5\ty' to type: 'Int32'. ");
 }
 
-// Cells of every length around the reader's eight-byte steps, with control characters that end no
-// cell (vertical tab, form feed, NUL, 0x01) inside them and a line break kind after each line.
+// Cells of every length around the reader's eight- and sixteen-byte steps, with control characters
+// that end no cell (vertical tab, form feed, NUL, 0x01) and bytes above 0x7F (UTF-8) inside them,
+// and a line break kind after each line.
 TEST(TableReaderCells, CellsOfAnyLengthKeepTheirControlCharacters) {
   std::string text = "h\th\n";
   std::vector<std::pair<std::string, std::string>> expected;
   const char* const breaks[] = {"\n", "\r\n", "\r"};
-  for (std::size_t len = 0; len < 20; ++len) {
-    std::string a(len, 'x'), b(19 - len, 'y');
+  for (std::size_t len = 0; len < 40; ++len) {
+    std::string a(len, 'x'), b(39 - len, 'y');
     if (len > 2) a[len / 2] = "\v\f\0\x01"[len % 4];
     if (b.size() > 2) b[1] = '\x0B';
+    if (b.size() > 4) b.replace(2, 2, "\xC3\xA9");
     expected.emplace_back(a, b);
     text += a + '\t' + b + breaks[len % 3];
   }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -12,6 +13,7 @@
 #include "game/battle/hud/ShotPopup.h"
 #include "game/battle/hud/WavePanels.h"
 #include "game/config/ConfigEndless.h"
+#include "game/framework/util/HUtilTime.h"
 #include "game/world/EffectPoolManager.h"
 #include "support/LogCapture.h"
 #include "tests/game/result/ResultFixture.h"
@@ -90,6 +92,30 @@ TEST_F(BattleHudTest, HealthBarDeadlinesByKindAndValue) {
   harness.Step();
   EXPECT_EQ(view->timeDestroy, now + 2000);
   HealthBarView::nowMs = nullptr;
+}
+
+// The bars of a frame share one read of the clock: each frame's requests still take that frame's
+// time, and a clock put in between frames is the one read next.
+TEST_F(BattleHudTest, HealthBarsReadTheClockOfTheirFrame) {
+  hm::ManualClock clock(hm::UnixSecondsToTicks(1'700'000'000));
+  const hm::ScopedClock installed(clock);
+  std::vector<std::pair<HealthBar*, HealthBarView*>> bars;
+  for (const char* name : {"A", "B"}) {
+    auto* o = harness.Create(name);
+    bars.emplace_back(o->AddComponent<HealthBar>(), o->AddComponent<HealthBarView>());
+  }
+  for (int frame = 0; frame < 3; ++frame) {
+    for (auto& [model, view] : bars) model->SetHPZB(0.5f);
+    harness.Step();
+    const int64_t now = HUtil::GetNumberOfMiliSecondsFromMilestone();
+    for (auto& [model, view] : bars) EXPECT_EQ(view->timeDestroy, now + 2000) << "frame " << frame;
+    clock.Advance(250 * hm::kTicksPerMillisecond);
+  }
+  hm::ManualClock later(hm::UnixSecondsToTicks(1'800'000'000));
+  const hm::ScopedClock swapped(later);
+  bars[0].first->SetHPZB(0.5f);
+  harness.Step();
+  EXPECT_EQ(bars[0].second->timeDestroy, HUtil::GetNumberOfMiliSecondsFromMilestone() + 2000);
 }
 
 TEST_F(BattleHudTest, ArScoreCountsUpByATenthEverySecondFrame) {
