@@ -76,6 +76,7 @@
 #include "game/tutorial/NPCGirl.h"
 #include "game/tutorial/TutorialDarkNode.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TweenTextMatrix.h"
 #include "game/tutorial/UiZombie3D.h"
 
 namespace VIrizuzu {
@@ -409,6 +410,14 @@ bool RewardsIn(const ResultView& result) {
   return quit && quit->sceneObject()->activeInHierarchy();
 }
 
+// A text still running its reveal is finished first, as a player's tap finishes it: the screen is
+// looked at with the words it ends on, not the random tail running ahead of them.
+void CompleteReveals(const hm::SceneObject& screen) {
+  for (TweenTextMatrix* reveal : screen.GetComponentsInChildren<TweenTextMatrix>()) {
+    if (reveal->IsPlaying()) reveal->CompleteEff();
+  }
+}
+
 // The story's darkening, while it shows, over the screen it points into.
 const TutorialDarkNode* StoryHint() {
   const TutorialManager* tutorial = TutorialManager::instance;
@@ -433,6 +442,10 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"region map", [](ControlMap2D& m) { m.EnterRegion(); }},
       {"weapon shop", ByTaps, {TapMap("D_Weapon")}},
       {"gun upgrade", [](ControlMap2D& m) { m.OpenShop(); }, {TapUpgrade}},
+      // Each gun tab's list as its tab shows it: the longer lists run past the screen's width. After
+      // the gun upgrade, which wants the owned handgun the shop opens on until another tab is chosen.
+      {"weapon shop rifle", ByTaps, {TapMap("D_Weapon"), Tap("Tab1")}},
+      {"weapon shop shotgun", ByTaps, {TapMap("D_Weapon"), Tap("Tab2")}},
       {"store", ByTaps, {TapMap("C_Store")}},
       {"offers", ByTaps, {TapMap("Offers")}},
       {"quests", ByTaps, {TapMap("Quest")}},
@@ -533,10 +546,13 @@ void ScreenLintRoad::Capture(const std::string& name) {
 }
 
 void ScreenLintRoad::Lint(const std::string& name, const hm::SceneObject& screen) {
+  const TutorialDarkNode* hint = StoryHint();
+  CompleteReveals(screen);
+  if (hint) CompleteReveals(*hint->sceneObject());
   Capture(name);
   LintTree(name, screen);
   // The story's hint is drawn over the screen, once for each screen.
-  if (const TutorialDarkNode* hint = StoryHint(); hint && hintLintedFor_ != name) {
+  if (hint && hintLintedFor_ != name) {
     hintLintedFor_ = name;
     LintTree(name, *hint->sceneObject());
   }
@@ -869,7 +885,9 @@ void ScreenLintRoad::BattleStep() {
   if (hm::World* w = world()) {
     if (auto* showcase = w->FindObjectOfType<UiZombie3DController>(); ShownAndSettled(showcase, showcaseFrames_, kBriefFrames)) {
       ++screens_;
-      Lint("zombie showcase", *showcase->sceneObject());
+      // The controller's screen hangs under the screen manager, not under the controller.
+      const hm::SceneObject* screen = showcase->guiObject.Get();
+      Lint("zombie showcase", screen ? *screen : *showcase->sceneObject());
     }
     // The HUD is looked at once the showcase is off it, the result once the guide's talk is: a
     // capture under them shows them, not the screen.
