@@ -129,9 +129,9 @@ void OpenFirstMission(ControlMap2D&) {
 }
 
 // The briefing's Start, as the player taps it: the loadout comes up.
-void TapStart(ScreenLintRoad&) {
+void TapStart(ScreenLintRoad& road) {
   BattleEntry* entry = BattleEntry::Existing();
-  if (!entry || !entry->BriefingShown()) return hm::LogWarning("screen lint: no briefing to tap Start on");
+  if (!entry || !entry->BriefingShown()) return road.Missed("no briefing to tap Start on");
   if (hm::Transform* start = entry->controlMission()->sceneObject()->transform()->Find("Content/btnStart")) {
     hm::UICamera::SetHoveredObject(start->sceneObject());
     hm::SendMessage(start->sceneObject(), "OnClick");
@@ -140,10 +140,10 @@ void TapStart(ScreenLintRoad&) {
 }
 
 // The shop's UPGRADE on the gun it opens with (the one the player owns), as the player taps it.
-void TapUpgrade(ScreenLintRoad&) {
+void TapUpgrade(ScreenLintRoad& road) {
   ControlShop* shop = ExistingShop();
   hm::Transform* button = shop ? shop->transform()->Find("mainInfo/infoPanel/buttonGrid/D_ButtonUpgrade") : nullptr;
-  if (!button || !button->sceneObject()->activeInHierarchy()) return hm::LogWarning("screen lint: no UPGRADE to tap");
+  if (!button || !button->sceneObject()->activeInHierarchy()) return road.Missed("no UPGRADE to tap");
   hm::UICamera::SetHoveredObject(button->sceneObject());
   hm::SendMessage(button->sceneObject(), "OnClick");
   hm::UICamera::SetHoveredObject(nullptr);
@@ -305,23 +305,23 @@ void OpenWorldOpsLobby(ControlMap2D&) {
 }
 
 // The PvP lobby's gear button.
-void TapGear(ScreenLintRoad&) {
+void TapGear(ScreenLintRoad& road) {
   GuiManager* gui = GuiManager::Existing();
   if (PvPUI* lobby = gui ? gui->pvpUI() : nullptr) lobby->OnClickOpenGear();
-  else hm::LogWarning("screen lint: no PvP lobby to tap gear on");
+  else road.Missed("no PvP lobby to tap gear on");
 }
 
 // The world-ops lobby's mods button.
-void TapMods(ScreenLintRoad&) {
+void TapMods(ScreenLintRoad& road) {
   GuiManager* gui = GuiManager::Existing();
   if (WorldOpsUI* lobby = gui ? gui->worldOps() : nullptr) lobby->SetMods_OnClick();
-  else hm::LogWarning("screen lint: no world-ops lobby to tap mods on");
+  else road.Missed("no world-ops lobby to tap mods on");
 }
 
 // The mod inventory's loot-box button.
-void TapLootBoxes(ScreenLintRoad&) {
+void TapLootBoxes(ScreenLintRoad& road) {
   if (LootBoxShopUI* shop = LootBoxShopUI::Get()) shop->Show();
-  else hm::LogWarning("screen lint: no loot-box shop");
+  else road.Missed("no loot-box shop");
 }
 
 // A player's taps on a screen's own buttons.
@@ -623,6 +623,11 @@ bool ScreenLintRoad::TapAmong(const std::vector<hm::Ref<hm::SceneObject>>& roots
     }
   }
   return false;
+}
+
+void ScreenLintRoad::Missed(const std::string& what) {
+  hm::LogWarning("screen lint: " + what);
+  ++findings_;
 }
 
 void ScreenLintRoad::TapButton(const std::string& name) {
