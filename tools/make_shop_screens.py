@@ -244,11 +244,15 @@ def upgrade_panel():
             text("Price", (34, -19), "", 90, 18, 41, 14, color=GOLD, alignment="Left"),
             node("Warning", (60, 26), [shop_sprite("icon-arrived", 90, 20, 42, spriteType="Sliced")],
                  [text("Text", (0, 0), "", 90, 18, 43, 12)], active=False)]))
-    buy = lambda name, x, handler, caption, sprite_name: node(name, (x, -230), [
-        shop_sprite(sprite_name, 180, 56, 40, spriteType="Sliced")] + click(r, handler, 180, 56), [
-        text("Text", (0, 8), caption, 170, 22, 41, 18), text("Price", (0, -14), "", 170, 20, 41, 16, color=GOLD)],
-        active=False)
-    cash = buy("upgradeCashBtn", -100, "UpgradeByCash_OnClick", "UPGRADE", "button-green")
+    # Each buy button pays in one currency: its coin stands left of the price, as on the part cells.
+    def buy(name, x, handler, caption, sprite_name, coin):
+        return node(name, (x, -230), [
+            shop_sprite(sprite_name, 180, 56, 40, spriteType="Sliced")] + click(r, handler, 180, 56), [
+            text("Text", (0, 8), caption, 170, 22, 41, 18), node("Currency", (-22, -14), [coin]),
+            text("Price", (40, -14), "", 100, 20, 41, 16, color=GOLD, alignment="Left")],
+            active=False)
+    cash = buy("upgradeCashBtn", -100, "UpgradeByCash_OnClick", "UPGRADE", "button-green",
+               shop_sprite("icon-cash", 16, 16, 42))
     cash["children"].append(text("Delay", (0, -44), "", 200, 20, 41, 14, color=PALE))
     refs = {"highLight": ref(r + "/grid/highLight"), "parts": [ref(r + "/grid/part%d" % i) for i in range(6)],
             "upgradeDoneBtn": ref(r + "/upgradeDoneBtn"), "upgradeTimerBtn": ref(r + "/upgradeTimerBtn"),
@@ -278,8 +282,11 @@ def upgrade_panel():
              active=False),
         node("upgradeTimerBtn", (-100, -230), [shop_sprite("button-black", 180, 56, 40, spriteType="Sliced")],
              [text("Text", (0, 0), "", 170, 40, 41, 20)], active=False),
-        cash, buy("upgradeGoldBtn", 100, "UpgradeByGold_OnClick", "UPGRADE", "button-orange"),
-        buy("upgradeMedalBtn", 300, "UpgradeByMedal_OnClick", "UPGRADE", "button-green"),
+        cash, buy("upgradeGoldBtn", 100, "UpgradeByGold_OnClick", "UPGRADE", "button-orange",
+                  shop_sprite("icon-gold", 16, 16, 42)),
+        # The shop's atlas has no medal; the top bar's is the shell's.
+        buy("upgradeMedalBtn", 300, "UpgradeByMedal_OnClick", "UPGRADE", "button-green",
+            sprite("icon-medal", 16, 16, 42, atlas="Atlas/Shell")),
         # The back button's corner: the narrow and notched layouts move it within it. The turning gun
         # stays up behind the panel, so its back key keeps the gun's tag.
         anchored(node("BackCorner", (-589, 19), children=[

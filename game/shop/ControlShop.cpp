@@ -2,6 +2,7 @@
 #include "game/shop/ControlShop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -270,15 +271,20 @@ std::int32_t ControlShop::AddSwipe(hm::Vector2& sum, hm::Vector2 delta) {
 // window ending near the right one. Other widths keep both edges, before any scrolling.
 void ControlShop::FitListsToScreen(float width) {
   constexpr float kFirstCell = 110;  // from the screen's left edge to the first cell's centre
-  constexpr float kMargin = 20;      // between the window and either edge
+  constexpr float kGap = mL - 200;   // between two cells
+  // The window holds whole cells, from halfway into the gap before the first to halfway into the
+  // gap after the last in view: at rest the next cell lies wholly past it, to scroll in, instead
+  // of showing a sliver at the screen's edge.
+  constexpr float kLeft = kFirstCell - 100 - kGap / 2;
+  const float window = std::max(1.0f, std::floor((width - kLeft) / mL)) * mL;
   for (const auto& view : dragablePanel) {
     hm::SceneObject* list = view.Get();
     hm::UIPanel* panel = list ? list->GetComponent<hm::UIPanel>() : nullptr;
     if (!panel) continue;
     const hm::Vector3 at = list->transform()->localPosition();
     list->transform()->SetLocalPosition({kFirstCell - width / 2, at.y, at.z});
-    panel->baseClipRegion.x = width / 2 - kFirstCell;
-    panel->baseClipRegion.z = width - 2 * kMargin;
+    panel->baseClipRegion.x = kLeft + window / 2 - kFirstCell;
+    panel->baseClipRegion.z = window;
   }
 }
 
@@ -578,7 +584,15 @@ bool Scrolls(const hm::UIScrollView& scroll) { return scroll.bounds().width > sc
 
 void ControlShop::AdjustBarSliderByIndex(std::int32_t tab, std::int32_t index) {
   const auto n = static_cast<std::int32_t>(listControlItemShop[static_cast<std::size_t>(tab)].size());
-  GlideBarTo(tab, n <= 1 ? 0.0f : static_cast<float>(index) / static_cast<float>(n - 1));
+  float target = n <= 1 ? 0.0f : static_cast<float>(index) / static_cast<float>(n - 1);
+  // The list comes to rest a whole number of cells on, so its window cuts no cell in two.
+  const hm::SceneObject* view = dragablePanel[static_cast<std::size_t>(tab)].Get();
+  const hm::UIScrollView* scroll = view ? view->GetComponent<hm::UIScrollView>() : nullptr;
+  if (scroll && Scrolls(*scroll)) {
+    const float overflow = scroll->bounds().width - scroll->viewRect().width;
+    target = std::clamp(std::round(target * overflow / mL) * mL / overflow, 0.0f, 1.0f);
+  }
+  GlideBarTo(tab, target);
 }
 
 void ControlShop::AdjustBarSliderByItem(const ControlItemShop& cell) {

@@ -1,6 +1,7 @@
 # The screen lint over what a new player sees, headless at 16:9, a notched phone's 19.5:9 and 4:3:
-# every screen the world map opens, each through the map's own handler or a tap on the screen's
-# own button and closed with the back key (or its own BACK); the screens the first story leads to;
+# every screen the world map opens (the weapon shop on each of its gun tabs), each through the
+# map's own handler or a tap on the screen's own button and closed with the back key (or its own
+# BACK); the screens the first story leads to;
 # then the first battle's showcase, HUD, pause and result (as it comes in, again with its
 # rewards, then with the double-reward offer over it) as the bot plays it; two battles with a death in each, the second's revive offer looked
 # at and paid; a crossbow battle's arrow shop. Any finding fails, an entry that opens nothing too: the counts hold every entry.
@@ -15,7 +16,7 @@ if(HM_DEV_TOOLS)
     set_tests_properties(integration_screen_lint_${kind}_${size} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[error\\]")
   endfunction()
   foreach(size 1280x720 2340x1080 1024x768)
-    hm_screen_lint_run(lobby ${size} "screen lint: passed (50 screens"
+    hm_screen_lint_run(lobby ${size} "screen lint: passed (52 screens"
                        "--frames 16000 --fixed-dt 0.0166667 --content ${HM_NO_STORY_CONTENT}")
     # A new player's lobby with the shipped story: the world map and the region map its first
     # steps lead to, each with the step's hint and finger over it.
@@ -34,7 +35,8 @@ if(HM_DEV_TOOLS)
     hm_screen_lint_run(pvp ${size} "screen lint: passed (5 screens" "--battle 1 --battle-kind pvp --frames 4000 --fixed-dt 0.05")
   endforeach()
 
-  # The same roads in a window under Xvfb, each screen captured as it is linted, for a look:
+  # The same roads in a window under Xvfb, each screen captured as it is linted (a text's reveal
+  # finished first), for a look:
   # test-tmp/screen-lint-shots/<kind>/<screen>.png.
   find_program(HM_LINT_XVFB xvfb-run)
   if(HM_LINT_XVFB)
@@ -50,9 +52,9 @@ if(HM_DEV_TOOLS)
       set_tests_properties(integration_screen_lint_window_${kind} PROPERTIES RUN_SERIAL TRUE
         ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0" FAIL_REGULAR_EXPRESSION "\\[error\\]")
     endfunction()
-    hm_screen_lint_window(lobby "screen lint: passed (50 screens"
+    hm_screen_lint_window(lobby "screen lint: passed (52 screens"
                           "--frames 16000 --fixed-dt 0.0166667 --content ${HM_NO_STORY_CONTENT}"
-                          "weapon-shop;gun-upgrade;store;offers;quests;options;briefing;loadout;event-rank-week;event-gacha-week")
+                          "weapon-shop;weapon-shop-rifle;weapon-shop-shotgun;gun-upgrade;store;offers;starter-offer;special-offer;quests;options;briefing;endless-briefing;sniper-briefing;loadout;event-rank-week;event-gacha-week")
     hm_screen_lint_window(battle "screen lint: passed (6 screens" "--autoplay=1 --fixed-dt 0.0166667"
                           "zombie-showcase;battle-HUD;pause;result;result-with-its-rewards")
   endif()

@@ -76,6 +76,7 @@
 #include "game/tutorial/NPCGirl.h"
 #include "game/tutorial/TutorialDarkNode.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TweenTextMatrix.h"
 #include "game/tutorial/UiZombie3D.h"
 
 namespace VIrizuzu {
@@ -128,9 +129,9 @@ void OpenFirstMission(ControlMap2D&) {
 }
 
 // The briefing's Start, as the player taps it: the loadout comes up.
-void TapStart(ScreenLintRoad&) {
+void TapStart(ScreenLintRoad& road) {
   BattleEntry* entry = BattleEntry::Existing();
-  if (!entry || !entry->BriefingShown()) return hm::LogWarning("screen lint: no briefing to tap Start on");
+  if (!entry || !entry->BriefingShown()) return road.Missed("no briefing to tap Start on");
   if (hm::Transform* start = entry->controlMission()->sceneObject()->transform()->Find("Content/btnStart")) {
     hm::UICamera::SetHoveredObject(start->sceneObject());
     hm::SendMessage(start->sceneObject(), "OnClick");
@@ -139,10 +140,10 @@ void TapStart(ScreenLintRoad&) {
 }
 
 // The shop's UPGRADE on the gun it opens with (the one the player owns), as the player taps it.
-void TapUpgrade(ScreenLintRoad&) {
+void TapUpgrade(ScreenLintRoad& road) {
   ControlShop* shop = ExistingShop();
   hm::Transform* button = shop ? shop->transform()->Find("mainInfo/infoPanel/buttonGrid/D_ButtonUpgrade") : nullptr;
-  if (!button || !button->sceneObject()->activeInHierarchy()) return hm::LogWarning("screen lint: no UPGRADE to tap");
+  if (!button || !button->sceneObject()->activeInHierarchy()) return road.Missed("no UPGRADE to tap");
   hm::UICamera::SetHoveredObject(button->sceneObject());
   hm::SendMessage(button->sceneObject(), "OnClick");
   hm::UICamera::SetHoveredObject(nullptr);
@@ -304,23 +305,23 @@ void OpenWorldOpsLobby(ControlMap2D&) {
 }
 
 // The PvP lobby's gear button.
-void TapGear(ScreenLintRoad&) {
+void TapGear(ScreenLintRoad& road) {
   GuiManager* gui = GuiManager::Existing();
   if (PvPUI* lobby = gui ? gui->pvpUI() : nullptr) lobby->OnClickOpenGear();
-  else hm::LogWarning("screen lint: no PvP lobby to tap gear on");
+  else road.Missed("no PvP lobby to tap gear on");
 }
 
 // The world-ops lobby's mods button.
-void TapMods(ScreenLintRoad&) {
+void TapMods(ScreenLintRoad& road) {
   GuiManager* gui = GuiManager::Existing();
   if (WorldOpsUI* lobby = gui ? gui->worldOps() : nullptr) lobby->SetMods_OnClick();
-  else hm::LogWarning("screen lint: no world-ops lobby to tap mods on");
+  else road.Missed("no world-ops lobby to tap mods on");
 }
 
 // The mod inventory's loot-box button.
-void TapLootBoxes(ScreenLintRoad&) {
+void TapLootBoxes(ScreenLintRoad& road) {
   if (LootBoxShopUI* shop = LootBoxShopUI::Get()) shop->Show();
-  else hm::LogWarning("screen lint: no loot-box shop");
+  else road.Missed("no loot-box shop");
 }
 
 // A player's taps on a screen's own buttons.
@@ -409,6 +410,14 @@ bool RewardsIn(const ResultView& result) {
   return quit && quit->sceneObject()->activeInHierarchy();
 }
 
+// A text still running its reveal is finished first, as a player's tap finishes it: the screen is
+// looked at with the words it ends on, not the random tail running ahead of them.
+void CompleteReveals(const hm::SceneObject& screen) {
+  for (TweenTextMatrix* reveal : screen.GetComponentsInChildren<TweenTextMatrix>()) {
+    if (reveal->IsPlaying()) reveal->CompleteEff();
+  }
+}
+
 // The story's darkening, while it shows, over the screen it points into.
 const TutorialDarkNode* StoryHint() {
   const TutorialManager* tutorial = TutorialManager::instance;
@@ -433,6 +442,10 @@ const std::vector<ScreenLintRoad::Entry>& ScreenLintRoad::LobbyScreens() {
       {"region map", [](ControlMap2D& m) { m.EnterRegion(); }},
       {"weapon shop", ByTaps, {TapMap("D_Weapon")}},
       {"gun upgrade", [](ControlMap2D& m) { m.OpenShop(); }, {TapUpgrade}},
+      // Each gun tab's list as its tab shows it: the longer lists run past the screen's width. After
+      // the gun upgrade, which wants the owned handgun the shop opens on until another tab is chosen.
+      {"weapon shop rifle", ByTaps, {TapMap("D_Weapon"), Tap("Tab1")}},
+      {"weapon shop shotgun", ByTaps, {TapMap("D_Weapon"), Tap("Tab2")}},
       {"store", ByTaps, {TapMap("C_Store")}},
       {"offers", ByTaps, {TapMap("Offers")}},
       {"quests", ByTaps, {TapMap("Quest")}},
@@ -535,10 +548,13 @@ void ScreenLintRoad::Capture(const std::string& name) {
 }
 
 void ScreenLintRoad::Lint(const std::string& name, const hm::SceneObject& screen) {
+  const TutorialDarkNode* hint = StoryHint();
+  CompleteReveals(screen);
+  if (hint) CompleteReveals(*hint->sceneObject());
   Capture(name);
   LintTree(name, screen);
   // The story's hint is drawn over the screen, once for each screen.
-  if (const TutorialDarkNode* hint = StoryHint(); hint && hintLintedFor_ != name) {
+  if (hint && hintLintedFor_ != name) {
     hintLintedFor_ = name;
     LintTree(name, *hint->sceneObject());
   }
@@ -609,6 +625,11 @@ bool ScreenLintRoad::TapAmong(const std::vector<hm::Ref<hm::SceneObject>>& roots
     }
   }
   return false;
+}
+
+void ScreenLintRoad::Missed(const std::string& what) {
+  hm::LogWarning("screen lint: " + what);
+  ++findings_;
 }
 
 void ScreenLintRoad::TapButton(const std::string& name) {
@@ -871,7 +892,9 @@ void ScreenLintRoad::BattleStep() {
   if (hm::World* w = world()) {
     if (auto* showcase = w->FindObjectOfType<UiZombie3DController>(); ShownAndSettled(showcase, showcaseFrames_, kBriefFrames)) {
       ++screens_;
-      Lint("zombie showcase", *showcase->sceneObject());
+      // The controller's screen hangs under the screen manager, not under the controller.
+      const hm::SceneObject* screen = showcase->guiObject.Get();
+      Lint("zombie showcase", screen ? *screen : *showcase->sceneObject());
     }
     // The HUD is looked at once the showcase is off it, the result once the guide's talk is: a
     // capture under them shows them, not the screen.

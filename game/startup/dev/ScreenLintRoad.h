@@ -52,6 +52,9 @@ class ScreenLintRoad : public hm::Component {
   void TapMapButton(const std::string& name);
   // A player's tap on the world map's point whose handler is `handler` (the Challenge point, ...).
   void TapMapPoint(const std::string& handler);
+  // A step of an entry that found nothing to act on: the screen after it would be the wrong one,
+  // so it is a finding.
+  void Missed(const std::string& what);
 
   struct Entry {
     std::string name;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 
@@ -146,6 +147,50 @@ TEST(OfferContent, EveryPackedGunNamesAShippedPicture) {
     EXPECT_TRUE(picture(item->icon)) << item->item << ": " << item->icon;
   }
   EXPECT_GE(guns, 4) << "the starter, trigger and first-purchase packs sell guns";
+}
+
+// An offer dialog draws its offer's title lines over the pack card, which carries the pack's own
+// name: a title line that only repeats that name shows the same words twice on one screen.
+TEST(OfferContent, DialogTitlesSayWhatTheirPackCardsDoNot) {
+  ConfigManager registry;
+  registry.Init();
+  const auto upper = [](std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return s;
+  };
+  struct Family {
+    const char* name;
+    std::shared_ptr<ConfigRecommend> offers;
+    std::shared_ptr<ConfigRecommendPack> packs;
+  };
+  const Family families[] = {
+      {"starter", registry.configRecommend_Starter_FUser(), registry.configRecommendPack_Starter_FUser()},
+      {"starter paid", registry.configRecommend_Starter_PUser(), registry.configRecommendPack_Starter_PUser()},
+      {"special", registry.configRecommend_SpecialOffers00(), registry.configRecommendPack_SpecialOffers00()},
+      {"loop 1", registry.configRecommend_SpecialOffers01(), registry.configRecommendPack_SpecialOffers01()},
+      {"loop 2", registry.configRecommend_SpecialOffers02(), registry.configRecommendPack_SpecialOffers02()},
+      {"loop 3", registry.configRecommend_SpecialOffers03(), registry.configRecommendPack_SpecialOffers03()},
+      {"loop 4", registry.configRecommend_SpecialOffers04(), registry.configRecommendPack_SpecialOffers04()},
+      {"loop 5", registry.configRecommend_SpecialOffers05(), registry.configRecommendPack_SpecialOffers05()},
+      {"free", registry.configRecommend_SpecialOffersFree(), registry.configRecommendPack_SpecialOffersFree()},
+      {"paid", registry.configRecommend_SpecialOffersPaid(), registry.configRecommendPack_SpecialOffersPaid()},
+      {"form 2", registry.configRecommend_SpecialOffersForm2, registry.configRecommendPack_SpecialOffersForm2}};
+  int cards = 0;
+  for (const Family& family : families) {
+    ASSERT_TRUE(family.offers && family.packs) << family.name;
+    for (const auto& offer : family.offers->records()) {
+      const std::string lines[] = {offer->title1, offer->title2, offer->title3, offer->title4};
+      EXPECT_TRUE(std::any_of(std::begin(lines), std::end(lines), [](const std::string& l) { return !l.empty(); }))
+          << family.name << " offer " << offer->id << " has no title";
+      for (const auto& pack : family.packs->GetListConfigByType(offer->id)) {
+        ++cards;
+        for (const std::string& line : lines) {
+          EXPECT_NE(upper(line), upper(pack->name)) << family.name << " offer " << offer->id << ": " << line;
+        }
+      }
+    }
+  }
+  EXPECT_GE(cards, 11) << "every family's offers have cards";
 }
 
 TEST(OfferContent, OfferFamiliesAgreeWithTheShopAndTheLootBoxes) {

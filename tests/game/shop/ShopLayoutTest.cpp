@@ -3,10 +3,14 @@
 // stat highlight they lead to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/Transform.h"
+#include "engine/input/Screen.h"
 #include "engine/tween/PropertyTween.h"
+#include "engine/ui/Root.h"
+#include "engine/ui/ScrollView.h"
 #include "game/shell/screens/TestSpline.h"
 #include "game/shell/screens/ManualScale.h"
 #include "game/shop/ControlWeaponStats.h"
@@ -197,6 +201,38 @@ TEST_F(ShopLayoutTest, OpeningReplaysTheEntryTweensAndTheirEndPlaysTheStatHighli
   info.isPlayEffPic = false;
   info.PlayEffAdd();
   EXPECT_FALSE(spark->Play);
+}
+
+// However wide the screen, a gun list comes to rest on its selected gun with no cell cut by its
+// window: each cell lies wholly inside it or wholly past its edge, to scroll in.
+TEST_F(ShopLayoutTest, AGunListComesToRestWithNoCellCutByItsWindow) {
+  const int width = hm::Screen::width(), height = hm::Screen::height();
+  gui->sceneObject()->AddComponent<hm::UIRoot>()->manualHeight = 720;  // the lists fit its width
+  for (const int w : {400, 480, 960, 1280, 1560}) {
+    hm::Screen::SetSize(w, 720);
+    ControlShop& s = Redraw(false, false);
+    s.ShowShop(2, false, false);
+    const auto& cells = s.listControlItemShop[1];
+    ASSERT_EQ(cells.size(), 3u);
+    const hm::UIScrollView* scroll = s.dragablePanel[1]->GetComponent<hm::UIScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_LE(scroll->viewRect().width, static_cast<float>(w)) << w << ": the window keeps within the screen";
+    for (std::size_t selected = 0; selected < cells.size(); ++selected) {
+      s.ShowItem(1, static_cast<std::int32_t>(selected), false);
+      harness.Step(60, 1.0f / 60);
+      const hm::Rect view = scroll->viewRect();
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        const float x = cells[i]->transform()->localPosition().x;
+        const float shown = std::min(x + 100, view.xMax()) - std::max(x - 100, view.xMin());
+        if (i == selected) {
+          EXPECT_GE(shown, 199.0f) << w << ": the selected cell " << i << " is in";
+        }
+        EXPECT_TRUE(shown <= 0 || shown >= 199) << w << " wide, cell " << selected << " selected: cell " << i
+                                                 << " shows " << shown << " of 200";
+      }
+    }
+  }
+  hm::Screen::SetSize(width, height);
 }
 
 }  // namespace
