@@ -362,8 +362,9 @@ def pocket_of_gold():
 def gun_view():
     """The turntable under its own camera; the shop takes the view out of the UI tree at its set-up."""
     return {"name": "Gun3DView", "layer": MODEL_LAYER, "position": [0, -500, 0], "children": [
-        # The gun shows over the info panel's picture, left of the centre.
-        {"name": "CameraGun3D", "layer": MODEL_LAYER, "position": [0.18, -0.09, -0.62],
+        # The gun shows over the info panel's picture, left of the centre; far enough back that a
+        # long gun turning side-on stays whole on a 4:3 screen.
+        {"name": "CameraGun3D", "layer": MODEL_LAYER, "position": [0.218, -0.109, -0.75],
          "components": [{"type": "Camera", "fieldOfView": 35, "nearClipPlane": 0.02, "farClipPlane": 10,
                          "depth": 6, "clearFlags": "Depth", "cullingMask": [MODEL_LAYER], "overCanvas": True},
                         {"type": "CameraGun3D"}]},
@@ -454,9 +455,10 @@ def big_shop():
                                       [story_step(2, "ONCLICK_SHOP_BACK_FARM"), story_step(0, "ONCLICK_SHOP_BACK"),
                                        story_step(2, "ONCLICK_SHOP_BACK_RIFLE")]}]),
                          "TopLeft", (-599, 29)),
-                # A rewarded video for gold, beside the tabs.
-                anchored(button("btnFreeGold", (540, 310), "", "OnFreeGold", "FREE GOLD", 150, 50, depth=50),
-                         "TopRight", (540, 310)),
+                # A rewarded video for gold, beside the tabs: narrow enough to stay clear of the
+                # SHOTGUN tab on a 4:3 screen.
+                anchored(button("btnFreeGold", (555, 310), "", "OnFreeGold", "FREE GOLD", 130, 50, depth=50),
+                         "TopRight", (555, 310)),
                 gun_view()] + hidden}
 
 
