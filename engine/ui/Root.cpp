@@ -79,8 +79,7 @@ Vector2 SidePoint(AnchorSide side) {
 }  // namespace
 
 UIAnchor::Placed UIAnchor::Inputs(const UICamera& cam) const {
-  return {&cam, cam.orthographicSize, Screen::width(), Screen::height(), side, relativeOffset, pixelOffset,
-          Transform::LatestStamp()};
+  return {&cam, cam.orthographicSize, Screen::width(), Screen::height(), side, relativeOffset, pixelOffset};
 }
 
 // Bit for bit, so any change at all places again.

@@ -74,7 +74,7 @@ class UIAnchor : public Component {
     int screenWidth = 0, screenHeight = 0;
     AnchorSide side = AnchorSide::Center;
     Vector2 relativeOffset, pixelOffset;
-    std::uint64_t stamp = 0;  // Transform::LatestStamp() once placed
+    std::uint64_t stamp = 0;  // Transform::LatestStamp() once placed; not an input
   };
   Placed Inputs(const UICamera& cam) const;
   static bool Same(const Placed& a, const Placed& b);

@@ -339,7 +339,7 @@ void TutorialManager::SetCurStepStories(std::int32_t story, std::int32_t step) {
   const bool firstStoryEnds = story == FIRSTSTORY && step == kEnded && stored != kEnded;
   stored = step;
   // However the first story ends (played, skipped or bought out), the player leaves it armed.
-  if (firstStoryEnds) HSystem::Existing()->EquipStarterGuns();
+  if (HSystem* sys = HSystem::Existing(); firstStoryEnds && sys) sys->EquipStarterGuns();
 }
 
 void TutorialManager::SkipTutorial() {

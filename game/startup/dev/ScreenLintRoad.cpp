@@ -349,18 +349,18 @@ std::pair<std::function<void(ScreenLintRoad&)>, std::function<void(ScreenLintRoa
     HSystem* sys = HSystem::Existing();
     return sys ? sys->userData.dicMission.find(sys->curMissionSelect) : nullptr;
   };
-  auto swapIn = [saved, mark](ScreenLintRoad&) {
+  auto swapIn = [saved, mark](ScreenLintRoad& road) {
     HSystem* sys = HSystem::Existing();
     BattleEntry* entry = BattleEntry::Existing();
     MisssionInfo* open = mark();
-    if (!sys || !entry || !open) return hm::LogWarning("screen lint: no mission mark to point at a harder battle");
+    if (!sys || !entry || !open) return road.Missed("no mission mark to point at a harder battle");
     *saved = open->battleInfoID;
     for (std::int32_t id = 1; sys->GetMainMissionBattleConfigById(id); ++id) {
       open->battleInfoID = id;
       if (std::int32_t best = -1; !entry->equip().HaveEnoughPowerForBattle(best)) return;
     }
     open->battleInfoID = *saved;
-    hm::LogWarning("screen lint: no main battle wants more than the player's guns");
+    road.Missed("no main battle wants more than the player's guns");
   };
   auto putBack = [saved, mark](ScreenLintRoad&) {
     if (MisssionInfo* open = mark(); open && *saved >= 0) open->battleInfoID = *saved;
