@@ -36,6 +36,10 @@ void PrefsBuffer::Set(std::string_view key, PrefValue value) {
 void PrefsBuffer::SetInt(std::string_view key, std::int32_t value) { Set(key, value); }
 void PrefsBuffer::SetFloat(std::string_view key, float value) { Set(key, value); }
 void PrefsBuffer::SetString(std::string_view key, std::string_view value) {
+  // A save hands every long text again; an unchanged one is compared in place, not copied first.
+  const auto it = values_.find(key);
+  const std::string* held = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+  if (held && *held == value) return;
   Set(key, std::string(value));
 }
 

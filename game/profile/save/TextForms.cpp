@@ -45,10 +45,29 @@ std::string ParseAs<std::string>(std::string_view text) { return std::string(tex
 template <>
 AchievementType ParseAs<AchievementType>(std::string_view text) { return static_cast<AchievementType>(ParseInt(text)); }
 
-std::string Text(std::int32_t v) { return Num(std::int64_t{v}); }
-std::string Text(std::int64_t v) { return Num(v); }
-std::string Text(const std::string& v) { return v; }
-std::string Text(AchievementType v) { return Num(std::int64_t{static_cast<std::int32_t>(v)}); }
+
+// The writers append each part in place: a save writes every key's text, so no temporary per number.
+template <std::integral I>
+  requires(!std::same_as<I, char> && !std::same_as<I, bool>)
+void Put(std::string& out, I v) {
+  char buf[24];
+  const auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+  out.append(buf, end);
+}
+void Put(std::string& out, AchievementType v) { Put(out, static_cast<std::int32_t>(v)); }
+void Put(std::string& out, char c) { out += c; }
+void Put(std::string& out, std::string_view text) { out += text; }
+template <class... Part>
+void Append(std::string& out, const Part&... parts) {
+  (Put(out, parts), ...);
+}
+
+template <class Key>
+std::string Text(const Key& key) {
+  std::string out;
+  Put(out, key);
+  return out;
+}
 
 std::uint8_t ParseByte(std::string_view text) { return ParseWhole<std::uint8_t>(text, "not a number 0..255:"); }
 std::uint16_t ParseShort(std::string_view text) { return ParseWhole<std::uint16_t>(text, "not a number 0..65535:"); }
@@ -168,7 +187,7 @@ std::optional<std::vector<bool>> ReadBoolArray(std::string_view text) { return R
 template <class K, class V>
 std::string Pairs(const OrderedMap<K, V>& map) {
   std::string out;
-  for (const auto& [k, v] : map) ((((out += Text(k)) += '|') += Text(v)) += '|');
+  for (const auto& [k, v] : map) Append(out, k, '|', v, '|');
   return out;
 }
 
@@ -204,7 +223,7 @@ template OrderedMap<std::string, std::string> ReadPairs(std::string_view);
 
 std::string AchievementCounts(const OrderedMap<AchievementType, std::int32_t>& map) {
   std::string out;
-  for (const auto& [k, v] : map) ((((out += Text(k)) += ':') += Text(v)) += '|');
+  for (const auto& [k, v] : map) Append(out, k, ':', v, '|');
   return out;
 }
 
@@ -220,7 +239,7 @@ OrderedMap<AchievementType, std::int32_t> ReadAchievementCounts(std::string_view
 template <class K>
 std::string FlagMap(const OrderedMap<K, bool>& map) {
   std::string out;
-  for (const auto& [k, v] : map) ((((out += Text(k)) += ':') += Bool(v)) += '|');
+  for (const auto& [k, v] : map) Append(out, k, ':', Bool(v), '|');
   return out;
 }
 
@@ -244,8 +263,8 @@ template OrderedMap<AchievementType, bool> ReadFlagMap(std::string_view);
 std::string IntArrayMap(const OrderedMap<std::int32_t, std::vector<std::int32_t>>& map) {
   std::string out;
   for (const auto& [k, values] : map) {
-    (out += Text(k)) += ':';
-    for (std::int32_t v : values) (out += Text(v)) += ':';
+    Append(out, k, ':');
+    for (std::int32_t v : values) Append(out, v, ':');
     out += '|';
   }
   return out;
@@ -266,10 +285,10 @@ OrderedMap<std::int32_t, std::vector<std::int32_t>> ReadIntArrayMap(std::string_
 std::string Deliveries(const DeliveryMap& map) {
   std::string out;
   for (const auto& [gun, slots] : map) {
-    (out += Text(gun)) += ':';
+    Append(out, gun, ':');
     for (const auto& [slot, ticks] : slots) {
-      (out += Text(static_cast<std::int32_t>(slot))) += ':';
-      (out += Text(ticks)) += ':';
+      Append(out, static_cast<std::int32_t>(slot), ':');
+      Append(out, ticks, ':');
     }
     out += '|';
   }
@@ -295,10 +314,10 @@ DeliveryMap ReadDeliveries(std::string_view text) {
 std::string RecommendPacks(const DataNetworkTransfer::RecommendPackMap& map) {
   std::string out;
   for (const auto& [kind, packs] : map) {
-    (out += Text(kind)) += ':';
+    Append(out, kind, ':');
     for (const auto& [pack, items] : packs) {
-      (out += Text(pack)) += ',';
-      for (std::int32_t item : items) (out += Text(item)) += ',';
+      Append(out, pack, ',');
+      for (std::int32_t item : items) Append(out, item, ',');
       out += ';';
     }
     out += '|';
@@ -330,7 +349,7 @@ std::string Missions(const OrderedMap<std::int32_t, MisssionInfo>& map) {
   std::string out;
   for (const auto& [key, m] : map) {
     for (std::int32_t v : {key, m.battleInfoID, std::int32_t{m.iconID}, std::int32_t{m.idPosition}}) {
-      (out += Text(v)) += '|';
+      Append(out, v, '|');
     }
   }
   return out;
@@ -350,7 +369,7 @@ OrderedMap<std::int32_t, MisssionInfo> ReadMissions(std::string_view text, const
 std::string Armours(const OrderedMap<std::int32_t, InfoArmor>& map) {
   std::string out;
   for (const auto& [id, a] : map) {
-    for (std::int32_t v : {id, a.level, a.durability}) (out += Text(v)) += '|';
+    for (std::int32_t v : {id, a.level, a.durability}) Append(out, v, '|');
   }
   return out;
 }
@@ -367,10 +386,10 @@ OrderedMap<std::int32_t, InfoArmor> ReadArmours(std::string_view text) {
 std::string Guns(const DataNetworkTransfer::GunMap& map) {
   std::string out;
   for (const auto& [id, gun] : map) {
-    (out += Text(gun.gun_id)) += '|';
+    Append(out, gun.gun_id, '|');
     std::vector<std::int32_t> levels = gun.part_levels();
     levels.resize(InfoGun::PART_COUNT, 0);
-    for (std::int32_t level : levels) (out += Text(level)) += '|';
+    for (std::int32_t level : levels) Append(out, level, '|');
   }
   return out;
 }
@@ -393,10 +412,9 @@ DataNetworkTransfer::GunMap ReadGuns(std::string_view text) {
 std::string Quests(const OrderedMap<std::int32_t, QuestData>& map) {
   std::string out;
   for (const auto& [key, q] : map) {
-    (out += Text(key)) += ':';
-    out += Text(q.questId) + ';' + Text(q.questType) + ';' + Text(q.counterObjective) + ';' + Text(q.currCounter) +
-           ';' + Text(q.oldCounter) + ';' + Text(q.idObject) + ';' + Text(q.rewardPaymentMoney) + ';' +
-           Bool(q.rewarded) + ';' + Text(q.oneTimeOffer);
+    Append(out, key, ':');
+    Append(out, q.questId, ';', q.questType, ';', q.counterObjective, ';', q.currCounter, ';', q.oldCounter, ';',
+           q.idObject, ';', q.rewardPaymentMoney, ';', Bool(q.rewarded), ';', q.oneTimeOffer);
     out += '|';
   }
   return out;
@@ -427,9 +445,8 @@ template <class Task>
 std::string QuestList(bool claimedBigReward, bool newFeature, const std::vector<Task>& tasks) {
   std::string out = std::string(claimedBigReward ? "1:" : "0:") + (newFeature ? "1:" : "0:");
   for (const Task& t : tasks) {
-    out += Text(t.questType) + ';' + Text(t.descriptionId) + ';' + Text(t.objectId) + ';' + Text(t.counterObjective) +
-           ';' + Text(t.curCounter) + ';' + Text(t.oldCounter) + ';' + Text(t.rewardMoney) + ';' +
-           Text(t.rewardGold) + ';' + Text(t.difficulty) + ';' + Text(t.status) + '|';
+    Append(out, t.questType, ';', t.descriptionId, ';', t.objectId, ';', t.counterObjective, ';', t.curCounter, ';',
+           t.oldCounter, ';', t.rewardMoney, ';', t.rewardGold, ';', t.difficulty, ';', t.status, '|');
   }
   return out;
 }
@@ -459,7 +476,7 @@ std::string LootBoxes(const std::optional<LootBoxSlots>& slots) {
       continue;
     }
     const auto& s = *(*slots)[i];
-    out += Text(s.boxId) + ';' + Text(s.time) + ';' + Text(s.state) + ';' + Bool(s.canReduceTime) + '|';
+    Append(out, s.boxId, ';', s.time, ';', s.state, ';', Bool(s.canReduceTime), '|');
   }
   return out;
 }
@@ -487,7 +504,7 @@ LootBoxSlots ReadLootBoxes(std::string_view text) {
 
 std::string FreeBoxes(const FreeBoxTimes& map) {
   std::string out;
-  for (const auto& [id, timer] : map) out += Text(id) + ';' + Text(timer.first) + ';' + Text(timer.second) + '|';
+  for (const auto& [id, timer] : map) Append(out, id, ';', timer.first, ';', timer.second, '|');
   return out;
 }
 
@@ -503,17 +520,17 @@ FreeBoxTimes ReadFreeBoxes(std::string_view text) {
 std::string MiniEvents(const std::vector<MiniEventStoreData>& list) {
   std::string out;
   for (const MiniEventStoreData& e : list) {
-    out += Text(e.token) + ';' + Text(e.ticket) + ';' + Text(e.buytime) + ';' + (e.haveplayminievent ? "1" : "0") + ';';
+    Append(out, e.token, ';', e.ticket, ';', e.buytime, ';', e.haveplayminievent ? "1" : "0", ';');
     if (!e.rankclaimed || e.rankclaimed->empty()) {
       out += "null";
     } else {
-      for (std::int32_t rank : *e.rankclaimed) (out += Text(rank)) += ':';
+      for (std::int32_t rank : *e.rankclaimed) Append(out, rank, ':');
     }
     out += ';';
     if (!e.timenextfree || e.timenextfree->empty()) {
       out += "null";
     } else {
-      for (const auto& [id, ticks] : *e.timenextfree) out += Text(id) + ':' + Text(ticks) + ':';
+      for (const auto& [id, ticks] : *e.timenextfree) Append(out, id, ':', ticks, ':');
     }
     out += '|';
   }
@@ -547,8 +564,9 @@ std::vector<MiniEventStoreData> ReadMiniEvents(std::string_view text) {
 }
 
 std::string Skin(const SkinData& skin) {
-  std::string out = Text(skin.GunID) + ';' + Text(skin.CurrentIndex) + ';';
-  for (const auto& [index, count] : skin.PartInfo) out += Text(index) + ':' + Text(count) + ':';
+  std::string out;
+  Append(out, skin.GunID, ';', skin.CurrentIndex, ';');
+  for (const auto& [index, count] : skin.PartInfo) Append(out, index, ':', count, ':');
   return out;
 }
 
@@ -583,8 +601,8 @@ std::string Regions(const std::vector<RegionStoreData>& list) {
   for (const RegionStoreData& r : list) {
     const bool justStarted = !r.done && r.curmainmisson == 1 && r.curspecialmission == 1 && r.curfarmmission == 1;
     if (justStarted) continue;
-    out += Text(r.region) + ':' + (r.done ? "1" : "0") + ':' + Text(r.curmainmisson) + ':' + Text(r.curspecialmission) +
-           ':' + Text(r.curfarmmission) + '|';
+    Append(out, r.region, ':', r.done ? "1" : "0", ':', r.curmainmisson, ':', r.curspecialmission, ':',
+           r.curfarmmission, '|');
   }
   return out;
 }
