@@ -9,9 +9,12 @@
 namespace hm {
 
 SceneObject::SceneObject(World& world, std::string name)
-    : world_(&world), name_(std::move(name)), transform_(std::make_unique<Transform>(*this)) {}
+    : world_(&world), name_(std::move(name)), transform_(std::make_unique<Transform>(*this)) {
+  Reshaped();
+}
 
 SceneObject::~SceneObject() {
+  Reshaped();
   // Components go first, newest first, so none outlives the object it points at.
   while (!components_.empty()) components_.pop_back();
 }
@@ -41,6 +44,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->object_ = this;
   components_.push_back(std::move(component));
+  Reshaped();
   world_->OnComponentAttached(raw);
   return raw;
 }

@@ -120,6 +120,11 @@ class SceneObject : public RefTarget {
   void* FindInParents(detail::ComponentCaster cast, bool includeInactive) const;
   void CollectInParents(detail::ComponentCaster cast, bool includeInactive, std::vector<void*>& out) const;
 
+  // Rises whenever any object is made or freed, gains or loses a component, or takes another
+  // parent: an answer drawn from the hierarchy and its component lists alone (which object holds
+  // the nearest T above) can be kept while it stands.
+  static std::uint64_t ShapeStamp() { return s_shapeStamp; }
+
  private:
   friend class World;
   friend class Transform;
@@ -134,6 +139,9 @@ class SceneObject : public RefTarget {
     return out;
   }
   Component* Attach(std::unique_ptr<Component> component);
+  // The world runs on one thread; the count is the engine's own and only rises.
+  static void Reshaped() { ++s_shapeStamp; }
+  inline static std::uint64_t s_shapeStamp = 0;
 
   World* world_;
   std::string name_;

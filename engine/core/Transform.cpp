@@ -168,6 +168,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Unlink();
   parent_ = parent;
   stamp_ = NextStamp();
+  SceneObject::Reshaped();
   if (parent) {
     parent->children_.push_back(this);
     world.SetSceneOfTree(object_, parent->object_->scene());

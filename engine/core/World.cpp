@@ -429,6 +429,7 @@ void World::DestroyComponentNow(Component* c) {
   if (it == o->components_.end()) return;
   std::unique_ptr<Component> owned = std::move(*it);
   o->components_.erase(it);
+  SceneObject::Reshaped();
   owned->Kill();
 }
 

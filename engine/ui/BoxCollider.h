@@ -22,14 +22,15 @@ class UIBoxCollider : public Component, public EnabledListed<UIBoxCollider> {
   // The same for a point already in the object's local space.
   bool ContainsLocal(Vector3 localPoint) const;
 
-  // A point the hit test found outside the box: still outside while the box keeps its centre and
-  // size and no transform on its chain has a stamp newer than `stamp` (the pointer resting over a
-  // still screen need not be carried down each box's chain every frame).
-  struct Miss {
+  // The hit test's last point and answer: it stands while the box keeps its centre and size and no
+  // transform on its chain has a stamp newer than `stamp` (the pointer resting over a still screen
+  // need not be carried down each box's chain every frame).
+  struct LastTest {
     Vector3 world, center, size;
     std::uint64_t stamp = 0;
+    bool inside = false;
   };
-  Miss lastMiss;
+  LastTest lastTest;
 
   void ReadProperties(const nlohmann::json& props, PropertyContext& ctx) override;
   void OnEnable() override { Enlist(); }

@@ -112,15 +112,21 @@ class AddressMemo {
 };
 
 // One raycast's answers per transform and panel. The boxes hang under a few screens' shared
-// parents, and walking every box's chain of parents anew was most of a lobby frame.
+// parents, and walking every box's chain of parents anew was most of a lobby frame. Which panel
+// holds a transform is the hierarchy's alone, so that answer stays from raycast to raycast while
+// no object anywhere is made, freed, reparented or changes its components.
 class RaycastMemo {
  public:
   void Reset(Vector3 world) {
     world_ = world;
     local_.Reset();
-    panelOf_.Reset();
+    lastParent_ = nullptr;
     alpha_.Reset();
     visible_.Reset();
+    if (shape_ != SceneObject::ShapeStamp() || shape_ == 0) {
+      panelOf_.Reset();
+      shape_ = SceneObject::ShapeStamp();
+    }
   }
 
   Vector3 WorldPoint() const { return world_; }
@@ -131,6 +137,18 @@ class RaycastMemo {
     const Vector3 local = ParentPointToLocal(t, t.parent() ? LocalPoint(*t.parent()) : world_);
     local_.Put(&t, local);
     return local;
+  }
+
+  // Transform::ChainStamp. Boxes side by side come one after another in the enabled list, so the
+  // last parent's answer is kept for the next box (a table was dearer than the walk).
+  std::uint64_t ChainStamp(const Transform& t) {
+    const Transform* parent = t.parent();
+    if (!parent) return t.stamp();
+    if (parent != lastParent_) {
+      lastParent_ = parent;
+      lastParentStamp_ = parent->ChainStamp();
+    }
+    return std::max(t.stamp(), lastParentStamp_);
   }
 
   // What GetComponentInParent<UIPanel>(true) finds.
@@ -183,6 +201,9 @@ class RaycastMemo {
 
   Vector3 world_;
   AddressMemo<Vector3> local_;
+  const Transform* lastParent_ = nullptr;
+  std::uint64_t lastParentStamp_ = 0;
+  std::uint64_t shape_ = 0;
   AddressMemo<const UIPanel*> panelOf_;
   AddressMemo<float> alpha_;
   AddressMemo<bool> visible_;
@@ -193,19 +214,19 @@ class RaycastMemo {
 // children: that is left for later (`needsWalk`), as only a box of the highest panel can win.
 bool Same(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
 
-// Whether the point falls inside the box, remembering a miss on the box so that the next test at
-// the same point skips the box's chain while nothing on it moved (bit for bit, as LocalPoint reads
-// nothing but the chain's placements and parents).
+// Whether the point falls inside the box, remembering the answer on the box so that the next test
+// at the same point skips the box's chain while nothing on it moved (bit for bit, as LocalPoint reads
+// nothing but the chain's placements and parents). No stamp given since the test: nothing moved.
 bool Inside(UIBoxCollider& box, RaycastMemo& memo) {
-  UIBoxCollider::Miss& miss = box.lastMiss;
+  UIBoxCollider::LastTest& last = box.lastTest;
   const Vector3 world = memo.WorldPoint();
-  if (miss.stamp != 0 && Same(miss.world, world) && Same(miss.center, box.center) && Same(miss.size, box.size) &&
-      box.transform()->ChainStamp() <= miss.stamp) {
-    return false;
+  if (last.stamp != 0 && Same(last.world, world) && Same(last.center, box.center) && Same(last.size, box.size) &&
+      (last.stamp == Transform::LatestStamp() || memo.ChainStamp(*box.transform()) <= last.stamp)) {
+    return last.inside;
   }
-  if (box.ContainsLocal(memo.LocalPoint(*box.transform()))) return true;
-  miss = {world, box.center, box.size, Transform::LatestStamp()};
-  return false;
+  const bool inside = box.ContainsLocal(memo.LocalPoint(*box.transform()));
+  last = {world, box.center, box.size, Transform::LatestStamp(), inside};
+  return inside;
 }
 
 bool Candidate(UIBoxCollider& box, RaycastMemo& memo, Depth& depth, bool& needsWalk) {
@@ -233,9 +254,17 @@ int LowestWidgetUnder(const SceneObject& obj) {
 void Send(SceneObject* target, std::string_view message, const MessageArg& arg = {}) {
   if (target) SendMessage(target, message, arg);
 }
+
+struct Hit {
+  SceneObject* object;
+  Depth depth;
+  bool needsWalk;
+};
 }  // namespace
 
-struct UICamera::HitMemo : RaycastMemo {};
+struct UICamera::HitMemo : RaycastMemo {
+  std::vector<Hit> hits;  // kept for its room: a hover test each frame need not allocate
+};
 
 UICamera::UICamera() : memo_(std::make_unique<HitMemo>()) {
   (void)kListenerMessages;
@@ -283,13 +312,9 @@ Vector2 UICamera::WorldToScreen(Vector3 world) const {
 SceneObject* UICamera::Raycast(Vector2 screen) const {
   const Vector3 world = ScreenToWorld(screen);
   const World* own = sceneObject()->world();
-  struct Hit {
-    SceneObject* object;
-    Depth depth;
-    bool needsWalk;
-  };
-  std::vector<Hit> hits;
-  RaycastMemo& memo = *memo_;
+  HitMemo& memo = *memo_;
+  std::vector<Hit>& hits = memo.hits;
+  hits.clear();
   memo.Reset(world);
   int topPanel = INT_MIN;
   // The enabled colliders rather than a walk of the world, which was most of a lobby frame; those

@@ -177,9 +177,14 @@ TEST(TransformMotion, LookAtTranslateRotate) {
 
 // What reads a chain keeps the stamp it saw: every real change on the chain must show as a newer
 // one, and setting the value already held must not (the UI sets its root's scale every frame).
+// A change further up, or a new parent of the parent, counts as well.
 TEST_F(TransformTest, ChainStampRisesOnRealChangesOnlyAlongTheChain) {
   Transform* other = h.Create("other")->transform();
+  Transform* top = h.Create("top")->transform();
+  parent->SetParent(top, false);
   const std::pair<const char*, std::function<void()>> cases[] = {
+      {"grandparent moved", [&] { top->SetLocalPosition({0, 4, 0}); }},
+      {"parent moved under another parent", [&] { parent->SetParent(nullptr, false); }},
       {"parent moved", [&] { parent->SetLocalPosition({11, 0, 0}); }},
       {"parent turned", [&] { parent->Rotate({0, 5, 0}); }},
       {"parent scaled", [&] { parent->SetLocalScale({3, 3, 3}); }},
@@ -194,7 +199,9 @@ TEST_F(TransformTest, ChainStampRisesOnRealChangesOnlyAlongTheChain) {
     parent->SetLocalScale(parent->localScale());
     parent->SetLocalRotation(parent->localRotation());
     other->SetLocalPosition({5, 5, 5});  // off the chain
+    EXPECT_LE(parent->ChainStamp(), seen);
     EXPECT_LE(child->ChainStamp(), seen);
+    EXPECT_EQ(child->ChainStamp(), child->ChainStamp());
     change();
     EXPECT_GT(child->ChainStamp(), seen);
   }

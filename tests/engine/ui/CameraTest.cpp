@@ -130,8 +130,8 @@ TEST_F(CameraTest, ManyBoxesUnderATurnedScaledParentFollowEachChange) {
   EXPECT_EQ(camera->Raycast(screenOf(row[10])), nullptr);
 }
 
-// The pointer resting on one spot frame after frame: a box it missed is passed over until the box,
-// its size or anything up its chain moves, and then it is tested again.
+// The pointer resting on one spot frame after frame: a box it missed (or found) keeps that answer
+// until the box, its size or anything up its chain moves, and then it is tested again.
 TEST_F(CameraTest, ARestingPointerFindsABoxThatCameUnderIt) {
   SceneObject* back = Button("Back", 0, 0, 600, 600, 0);
   SceneObject* group = h.Create("Group", rootObj->transform());
@@ -161,8 +161,41 @@ TEST_F(CameraTest, ARestingPointerFindsABoxThatCameUnderIt) {
   SceneObject* mover = h.Create("Mover", rootObj->transform());
   mover->transform()->SetLocalPosition({-200, 0, 0});
   box->transform()->SetParent(mover->transform(), false);  // a new parent, the same local place
-  EXPECT_EQ(camera->Raycast(spot), box);
+  for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(camera->Raycast(spot), box);
   EXPECT_EQ(camera->Raycast(At(200, 0)), back);
+  EXPECT_EQ(camera->Raycast(spot), box);
+  mover->transform()->SetLocalPosition({});  // the found box's parent takes it away again
+  rested("carried off");
+}
+
+// Which panel holds a box is kept from one hit test to the next: a panel put on, taken off or
+// brought in above by a new parent between two tests must count at once.
+TEST_F(CameraTest, APanelGainedLostOrReparentedAboveARestingBoxCounts) {
+  SceneObject* back = Button("Back", 0, 0, 600, 600, 0);
+  SceneObject* group = h.Create("Group", rootObj->transform());
+  SceneObject* box = Button("Box", 0, 0, 50, 50, 1, group->transform());
+  const Vector2 spot = At(0, 0);
+  const auto shows = [&](SceneObject* expected, const char* what) {
+    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(camera->Raycast(spot), expected) << what;
+  };
+  shows(box, "bare");
+  auto* hidden = group->AddComponent<UIPanel>();
+  hidden->SetAlpha(0);
+  shows(back, "a see-through panel put on its parent");
+  h.world().DestroyImmediate(hidden);
+  shows(box, "the panel taken off");
+  SceneObject* veil = h.Create("Veil", rootObj->transform());
+  veil->AddComponent<UIPanel>()->SetAlpha(0);
+  group->transform()->SetParent(veil->transform(), false);
+  shows(back, "its parent moved under a see-through panel");
+  group->transform()->SetParent(rootObj->transform(), false);
+  shows(box, "moved out again");
+  SceneObject* raised = h.Create("Raised", rootObj->transform());
+  raised->AddComponent<UIPanel>()->SetDepth(5);
+  SceneObject* front = Button("Front", 0, 0, 50, 50, -3, raised->transform());
+  shows(front, "a box on a higher panel made under the pointer");
+  h.world().DestroyImmediate(raised);
+  shows(box, "the higher panel freed");
 }
 
 TEST_F(CameraTest, HiddenDisabledAndTransparentObjectsTakeNoTouches) {
