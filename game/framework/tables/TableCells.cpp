@@ -105,6 +105,21 @@ bool ScanNumber(std::string_view s, NumberText& out) {
   return i == n;
 }
 
+constexpr uint64_t kOnes = 0x0101010101010101u;
+
+// The value of eight decimal digits in `w` (the first in its lowest byte), or false when any of
+// its bytes is no digit.
+bool EightDigitsOfWord(uint64_t w, uint64_t& out) {
+  const uint64_t digits = w - kOnes * '0';
+  // A byte below '0' borrows, one above '9' reaches 0x80 when 0x46 is added: either sets its top bit.
+  if (((digits | (w + kOnes * 0x46)) & (kOnes * 0x80)) != 0) return false;
+  // First digit in the lowest byte: pairs, then fours, then all eight.
+  uint64_t v = ((digits * 10) + (digits >> 8)) & 0x00FF00FF00FF00FFu;
+  v = ((v * 100) + (v >> 16)) & 0x0000FFFF0000FFFFu;
+  out = ((v * 10000) + (v >> 32)) & 0xFFFFFFFFu;
+  return true;
+}
+
 // The value of eight decimal digits at `p`, or false when any of the bytes is no digit.
 bool EightDigits(const char* p, uint64_t& out) {
   if constexpr (std::endian::native != std::endian::little) {
@@ -116,17 +131,37 @@ bool EightDigits(const char* p, uint64_t& out) {
     out = v;
     return true;
   } else {
-    constexpr uint64_t ones = 0x0101010101010101u;
     uint64_t w;
     std::memcpy(&w, p, 8);
-    const uint64_t digits = w - ones * '0';
-    // A byte below '0' borrows, one above '9' reaches 0x80 when 0x46 is added: either sets its top bit.
-    if (((digits | (w + ones * 0x46)) & (ones * 0x80)) != 0) return false;
-    // First digit in the lowest byte: pairs, then fours, then all eight.
-    uint64_t v = ((digits * 10) + (digits >> 8)) & 0x00FF00FF00FF00FFu;
-    v = ((v * 100) + (v >> 16)) & 0x0000FFFF0000FFFFu;
-    out = ((v * 10000) + (v >> 32)) & 0xFFFFFFFFu;
+    return EightDigitsOfWord(w, out);
+  }
+}
+
+// The value of the 1 to 8 digits at `p` (little-endian only; eight bytes readable there), or false
+// when one of the `n` bytes is no digit.
+bool ShortDigits(const char* p, size_t n, uint64_t& out) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  // The digits move to the top bytes, and the zeros that fill the bytes below them lead.
+  const auto shift = static_cast<unsigned>(8 * (8 - n));
+  if (shift != 0) w = (w << shift) | ((kOnes * '0') >> (64 - shift));
+  return EightDigitsOfWord(w, out);
+}
+
+// A plain cell's value, when the column's type holds it.
+template <class T>
+bool StoreMagnitude(bool negative, uint64_t magnitude, T& out) {
+  if (!negative) {
+    if (magnitude > static_cast<uint64_t>(std::numeric_limits<T>::max())) return false;
+    out = static_cast<T>(magnitude);
     return true;
+  }
+  if constexpr (std::is_signed_v<T>) {
+    if (magnitude > static_cast<uint64_t>(-(static_cast<int64_t>(std::numeric_limits<T>::min()) + 1)) + 1) return false;
+    out = magnitude == 0 ? T{0} : static_cast<T>(-static_cast<int64_t>(magnitude - 1) - 1);
+    return true;
+  } else {
+    return false;  // the grammar decides what a negative unsigned cell is
   }
 }
 
@@ -146,23 +181,23 @@ bool ParsePlainInteger(std::string_view cell, T& out) {
     if (!IsDigit(c)) return false;
     magnitude = magnitude * 10 + static_cast<uint64_t>(c - '0');
   }
-  if (!negative) {
-    if (magnitude > static_cast<uint64_t>(std::numeric_limits<T>::max())) return false;
-    out = static_cast<T>(magnitude);
-    return true;
-  }
-  if constexpr (std::is_signed_v<T>) {
-    if (magnitude > static_cast<uint64_t>(-(static_cast<int64_t>(std::numeric_limits<T>::min()) + 1)) + 1) return false;
-    out = magnitude == 0 ? T{0} : static_cast<T>(-static_cast<int64_t>(magnitude - 1) - 1);
-    return true;
-  } else {
-    return false;  // the grammar decides what a negative unsigned cell is
-  }
+  return StoreMagnitude(negative, magnitude, out);
+}
+
+// ParsePlainInteger for a cell whose 16 bytes from its start are readable: a short one takes no
+// turn per digit, so its length costs no mispredicted exit.
+template <class T>
+bool ParsePaddedPlainInteger(std::string_view cell, T& out) {
+  const bool negative = !cell.empty() && cell[0] == '-';
+  const size_t n = cell.size() - (negative ? 1 : 0);
+  if (std::endian::native != std::endian::little || n == 0 || n > 8) return ParsePlainInteger(cell, out);
+  uint64_t magnitude = 0;
+  return ShortDigits(cell.data() + (negative ? 1 : 0), n, magnitude) && StoreMagnitude(negative, magnitude, out);
 }
 
 template <class T>
-CellStatus ParseInteger(std::string_view cell, T& out) {
-  if (ParsePlainInteger(cell, out)) return CellStatus::Ok;
+CellStatus ParseInteger(std::string_view cell, T& out, bool padded = false) {
+  if (padded ? ParsePaddedPlainInteger(cell, out) : ParsePlainInteger(cell, out)) return CellStatus::Ok;
   if (IsBlankCell(cell)) return CellStatus::Empty;
   NumberText num;
   if (!ScanNumber(cell, num)) return CellStatus::Invalid;
@@ -342,6 +377,26 @@ CellStatus ParseCell(std::string_view cell, uint64_t& out) { return ParseInteger
 CellStatus ParseCell(std::string_view cell, float& out) { return ParseFloating(cell, out); }
 CellStatus ParseCell(std::string_view cell, double& out) { return ParseFloating(cell, out); }
 
+namespace detail {
+template <class T>
+CellStatus ParsePaddedCell(std::string_view cell, T& out) {
+  if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) return ParseInteger(cell, out, true);
+  else return ParseCell(cell, out);
+}
+template CellStatus ParsePaddedCell(std::string_view, std::string&);
+template CellStatus ParsePaddedCell(std::string_view, bool&);
+template CellStatus ParsePaddedCell(std::string_view, int8_t&);
+template CellStatus ParsePaddedCell(std::string_view, uint8_t&);
+template CellStatus ParsePaddedCell(std::string_view, int16_t&);
+template CellStatus ParsePaddedCell(std::string_view, uint16_t&);
+template CellStatus ParsePaddedCell(std::string_view, int32_t&);
+template CellStatus ParsePaddedCell(std::string_view, uint32_t&);
+template CellStatus ParsePaddedCell(std::string_view, int64_t&);
+template CellStatus ParsePaddedCell(std::string_view, uint64_t&);
+template CellStatus ParsePaddedCell(std::string_view, float&);
+template CellStatus ParsePaddedCell(std::string_view, double&);
+}  // namespace detail
+
 CellStatus ParseCell(std::string_view cell, bool& out) {
   if (IsBlankCell(cell)) return CellStatus::Empty;
   const std::string_view word = TrimWide(cell);
@@ -384,6 +439,16 @@ const RecordSchema::Field* RecordSchema::FindField(std::string_view name) const 
     if (f.name == name) return &f;
   }
   return nullptr;
+}
+
+RecordSchema::RowStatus RecordSchema::ReadRowByAccess(const RecordSchema& schema, void* record,
+                                                      const std::string_view* cells, bool) {
+  RowStatus row;
+  for (const auto& columns = schema.columns(); row.column < columns.size(); ++row.column) {
+    row.status = columns[row.column]->access->Read(record, cells[row.column]);
+    if (row.status != CellStatus::Ok) break;
+  }
+  return row;
 }
 
 void RecordSchema::Add(std::string_view name, bool ignored, std::unique_ptr<FieldAccess> access) {

@@ -128,12 +128,12 @@ size_t ReadLine(std::string_view text, size_t pos, int lineNo, const RecordSchem
   const auto& columns = schema.columns();
   const size_t end = CutCells(text, pos, lineNo, columns, cells);
   void* record = newRecord(context);
-  for (size_t c = 0; c < columns.size(); ++c) {
-    switch (columns[c]->access->Read(record, cells[c])) {
-      case CellStatus::Ok: break;
-      case CellStatus::Empty: ThrowEmptyValue(lineNo, schema, *columns[c]);
-      case CellStatus::Invalid: ThrowConversion(lineNo, text.substr(pos, end - pos), cells[c], *columns[c]);
-    }
+  const bool padded = end + 16 <= text.size();  // every cell of the line starts at or before its end
+  const auto [status, c] = schema.ReadRow(record, cells.data(), padded);
+  switch (status) {
+    case CellStatus::Ok: break;
+    case CellStatus::Empty: ThrowEmptyValue(lineNo, schema, *columns[c]);
+    case CellStatus::Invalid: ThrowConversion(lineNo, text.substr(pos, end - pos), cells[c], *columns[c]);
   }
   return end;
 }

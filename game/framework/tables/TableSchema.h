@@ -77,6 +77,11 @@ CellStatus ParseCell(std::string_view cell, bool& out);
 // Enumerations: a member name in any case or a decimal number within [lo, hi].
 CellStatus ParseEnumCell(std::string_view cell, const EnumInfo& info, int64_t lo, int64_t hi,
                          int64_t& out);
+namespace detail {
+// ParseCell for a cell whose first 16 bytes, from its start, lie in readable memory (beyond its end
+// too): the same results, with fewer turns per character.
+template <class T> CellStatus ParsePaddedCell(std::string_view cell, T& out);
+}  // namespace detail
 // Whether a cell holds nothing but white space (the wide set, including U+00A0, U+2000..U+200B,
 // U+3000 and U+FEFF).
 bool IsBlankCell(std::string_view cell);
@@ -137,7 +142,10 @@ class TypedAccess final : public FieldAccess {
   TypedAccess(M R::*member, std::optional<M> nullDefault)
       : member_(member), nullDefault_(std::move(nullDefault)) {}
 
-  CellStatus Read(void* record, std::string_view cell) const override {
+  CellStatus Read(void* record, std::string_view cell) const override { return ReadCell<false>(record, cell); }
+  // Read, when the 16 bytes from the cell's start are readable (ParsePaddedCell).
+  template <bool padded>
+  CellStatus ReadCell(void* record, std::string_view cell) const {
     M& field = static_cast<R*>(record)->*member_;
     CellStatus status;
     if constexpr (CellEnum<M>) {
@@ -146,6 +154,8 @@ class TypedAccess final : public FieldAccess {
       status = ParseEnumCell(cell, DescribeEnum(M{}), static_cast<int64_t>(std::numeric_limits<U>::min()),
                              static_cast<int64_t>(std::numeric_limits<U>::max()), v);
       if (status == CellStatus::Ok) field = static_cast<M>(static_cast<U>(v));
+    } else if constexpr (padded) {
+      status = ParsePaddedCell(cell, field);
     } else {
       status = ParseCell(cell, field);  // never Empty for text: a blank text cell is ""
     }
@@ -237,6 +247,14 @@ class RecordSchema {
     bool ignored = false;
     std::unique_ptr<FieldAccess> access;
   };
+  // How reading one line's cells went: Ok, or the first column that failed and how.
+  struct RowStatus {
+    CellStatus status = CellStatus::Ok;
+    size_t column = 0;
+  };
+  // `padded`: the 16 bytes from each cell's start are readable.
+  using ReadRowFn = RowStatus (*)(const RecordSchema& schema, void* record, const std::string_view* cells,
+                                  bool padded);
 
   explicit RecordSchema(std::string_view recordName) : recordName_(recordName) {}
   RecordSchema(RecordSchema&&) = default;
@@ -249,18 +267,30 @@ class RecordSchema {
   const std::vector<const Field*>& columns() const { return columns_; }
   // The declared field of that exact name (ignored ones included), or none.
   const Field* FindField(std::string_view name) const;
+  // Reads one line's cells (one per column, in column order) into `record`, stopping at the first
+  // cell that fails.
+  RowStatus ReadRow(void* record, const std::string_view* cells, bool padded) const {
+    return readRow_(*this, record, cells, padded);
+  }
 
   void Set(HeaderLines h) { headerLines_ = h.count; }
   void Set(CommentLines) { commentLines_ = true; }
   // Throws std::logic_error when the name is declared twice.
   void Add(std::string_view name, bool ignored, std::unique_ptr<FieldAccess> access);
+  // A reader that knows the fields' types (MakeSchema gives one); without it each cell goes
+  // through its field's access.
+  void SetRowReader(ReadRowFn readRow) { readRow_ = readRow; }
 
  private:
+  static RowStatus ReadRowByAccess(const RecordSchema& schema, void* record, const std::string_view* cells,
+                                   bool padded);
+
   std::string recordName_;
   int headerLines_ = 1;
   bool commentLines_ = false;
   std::vector<Field> fields_;
   std::vector<const Field*> columns_;
+  ReadRowFn readRow_ = &ReadRowByAccess;
 };
 
 namespace detail {
@@ -271,10 +301,44 @@ template <class R, class C, class M> void AddToSchema(RecordSchema& s, const Fie
 }
 }  // namespace detail
 
+namespace detail {
+template <class Item> struct DeclaredMember {};
+template <class C, class M> struct DeclaredMember<FieldDecl<C, M>> { using type = M; };
+
+// Reads a line's cells with every field's type known here: a table's rows make one indirect call
+// each, not one per cell.
+template <class R, bool padded, class... Items>
+RecordSchema::RowStatus ReadRowCells(const RecordSchema& schema, void* record, const std::string_view* cells) {
+  const RecordSchema::Field* field = schema.fields().data();
+  RecordSchema::RowStatus row;
+  auto readNext = [&]<class Item>(std::type_identity<Item>) {
+    if constexpr (requires { typename DeclaredMember<Item>::type; }) {
+      const RecordSchema::Field& f = *field++;
+      if (f.ignored) return true;
+      using Access = TypedAccess<R, typename DeclaredMember<Item>::type>;
+      row.status = static_cast<const Access&>(*f.access).template ReadCell<padded>(record, cells[row.column]);
+      if (row.status != CellStatus::Ok) return false;
+      ++row.column;
+    }
+    return true;
+  };
+  (readNext(std::type_identity<Items>{}) && ...);
+  return row;
+}
+
+template <class R, class... Items>
+RecordSchema::RowStatus ReadRowOf(const RecordSchema& schema, void* record, const std::string_view* cells,
+                                  bool padded) {
+  return padded ? ReadRowCells<R, true, Items...>(schema, record, cells)
+                : ReadRowCells<R, false, Items...>(schema, record, cells);
+}
+}  // namespace detail
+
 template <class R, class... Items>
 RecordSchema MakeSchema(std::string_view recordName, const Items&... items) {
   RecordSchema schema(recordName);
   (detail::AddToSchema<R>(schema, items), ...);
+  schema.SetRowReader(&detail::ReadRowOf<R, Items...>);
   return schema;
 }
 

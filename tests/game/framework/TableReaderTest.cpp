@@ -5,9 +5,11 @@
 #include <charconv>
 #include <clocale>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <locale>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -230,13 +232,20 @@ struct Case {
   T value;
 };
 
+// Each case is read alone and, as the reader reads lines far from the text's end, with digits
+// after it that must not leak into its value.
 template <class T>
 void ExpectCells(std::initializer_list<Case<T>> cases) {
   for (const auto& c : cases) {
-    T out{};
-    EXPECT_EQ(ParseCell(c.cell, out), c.status) << "cell '" << c.cell << "'";
-    if (c.status == CellStatus::Ok) {
-      EXPECT_EQ(out, c.value) << "cell '" << c.cell << "'";
+    const std::string padded = std::string(c.cell) + std::string(16, '9');
+    for (const bool inText : {false, true}) {
+      const std::string_view cell = inText ? std::string_view(padded).substr(0, std::strlen(c.cell)) : c.cell;
+      T out{};
+      EXPECT_EQ(inText ? GFramework::detail::ParsePaddedCell(cell, out) : ParseCell(cell, out), c.status)
+          << "cell '" << c.cell << "' in text " << inText;
+      if (c.status == CellStatus::Ok) {
+        EXPECT_EQ(out, c.value) << "cell '" << c.cell << "' in text " << inText;
+      }
     }
   }
 }
@@ -263,7 +272,9 @@ TEST(TableCells, Integers) {
 TEST(TableCells, IntegerRangesFollowTheColumnType) {
   ExpectCells<uint8_t>({{"255", Ok, 255}, {"256", Bad, 0}, {"-1", Bad, 0}, {"-0", Ok, 0}});
   ExpectCells<int16_t>({{"-32768", Ok, -32768}, {"32768", Bad, 0}});
-  ExpectCells<uint16_t>({{"65535", Ok, 65535}, {"65536", Bad, 0}});
+  ExpectCells<uint16_t>({{"65535", Ok, 65535}, {"65536", Bad, 0}, {"0", Ok, 0}, {"7", Ok, 7}});
+  ExpectCells<int32_t>({{"-12345678", Ok, -12345678}, {"99999999", Ok, 99999999}, {"1234567a", Bad, 0},
+                        {"-", Bad, 0}, {"-9", Ok, -9}});
   ExpectCells<uint32_t>({{"4,294,967,295", Ok, 4294967295u}, {"4294967296", Bad, 0}});
   ExpectCells<int64_t>({{"-9223372036854775808", Ok, std::numeric_limits<int64_t>::min()},
                         {"9223372036854775808", Bad, 0},
