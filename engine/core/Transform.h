@@ -92,6 +92,13 @@ class Transform : public RefTarget {
   void SetAsLastSibling();
   void DetachChildren();
 
+  // Asks the cache for the local placement and its stamp ahead of a write: a crowd's bones lie all
+  // over the heap, and the placement never shares a cache line with the object's start.
+  void PrefetchPlacement() const {
+    __builtin_prefetch(&localPosition_, 1);
+    __builtin_prefetch(&stamp_, 1);
+  }
+
   // --- change stamps ---
   // Stamps come from one rising count: a transform takes a new one when it is made and whenever its
   // local placement or its parent really changes (setting the same value keeps it). What reads a
