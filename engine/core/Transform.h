@@ -49,6 +49,8 @@ class Transform : public RefTarget {
   void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
   // The world scale as far as a vector can hold it (exact without rotated, non-uniform parents).
   Vector3 lossyScale() const;
+  // position(), rotation() and lossyScale() from one walk up the parents, each bit for bit the same.
+  void WorldPlacement(Vector3& position, Quaternion& rotation, Vector3& scale) const;
   Matrix4x4 localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
 
