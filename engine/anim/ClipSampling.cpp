@@ -218,7 +218,7 @@ void PoseMixer::ResolveTargets(std::uint64_t objectsFreed) {
   if (targetsFresh_ && resolvedAt_ == objectsFreed) {
     // No object freed since the last look-up: every bone found then still stands.
     for (Transform* t : targets_) {
-      if (t) __builtin_prefetch(t, 1);
+      if (t) t->PrefetchPlacement();
     }
     return;
   }
@@ -228,7 +228,7 @@ void PoseMixer::ResolveTargets(std::uint64_t objectsFreed) {
   for (std::size_t i = 0; i < bones_.size(); ++i) {
     Transform* t = bones_[i].Get();
     targets_[i] = t;
-    if (t) __builtin_prefetch(t, 1);
+    if (t) t->PrefetchPlacement();
   }
 }
 

@@ -14,7 +14,6 @@ Component::Component(const Component& other) : RefTarget(), enabled_(other.enabl
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return object_ ? object_->transform() : nullptr; }
 World* Component::world() const { return object_ ? object_->world() : nullptr; }
 
 const std::string& Component::name() const {

@@ -44,7 +44,7 @@ class Component : public RefTarget {
   Component& operator=(const Component&) = delete;
 
   SceneObject* sceneObject() const { return object_; }
-  Transform* transform() const;
+  Transform* transform() const { return transform_; }
   World* world() const;
   const std::string& name() const;  // the object's name
 
@@ -111,6 +111,9 @@ class Component : public RefTarget {
   friend class RoutineScheduler;
 
   SceneObject* object_ = nullptr;
+  // The object's transform, which lives as long as the object: kept here, a crowd's every read of
+  // it saves a trip to the object.
+  Transform* transform_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -43,6 +43,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
   }
   Component* raw = component.get();
   raw->object_ = this;
+  raw->transform_ = transform_.get();
   components_.push_back(std::move(component));
   Reshaped();
   world_->OnComponentAttached(raw);

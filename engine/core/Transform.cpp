@@ -76,6 +76,20 @@ Vector3 Transform::lossyScale() const {
   return s;
 }
 
+void Transform::WorldPlacement(Vector3& position, Quaternion& rotation, Vector3& scale) const {
+  // The steps of TransformPoint (from the parent up), rotation() and lossyScale(), interleaved.
+  position = localPosition_;
+  rotation = localRotation_;
+  scale = localScale_;
+  for (const Transform* t = parent_; t; t = t->parent_) {
+    if (!Unscaled(t->localScale_)) position = Vector3::Scale(t->localScale_, position);
+    if (!Unturned(t->localRotation_)) position = t->localRotation_ * position;
+    position = position + t->localPosition_;
+    rotation = t->localRotation_ * rotation;
+    scale = Vector3::Scale(t->localScale_, scale);
+  }
+}
+
 Matrix4x4 Transform::localToWorldMatrix() const {
   const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
   return parent_ ? parent_->localToWorldMatrix() * local : local;

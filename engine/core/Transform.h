@@ -49,6 +49,8 @@ class Transform : public RefTarget {
   void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
   // The world scale as far as a vector can hold it (exact without rotated, non-uniform parents).
   Vector3 lossyScale() const;
+  // position(), rotation() and lossyScale() from one walk up the parents, each bit for bit the same.
+  void WorldPlacement(Vector3& position, Quaternion& rotation, Vector3& scale) const;
   Matrix4x4 localToWorldMatrix() const;
   Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
 
@@ -91,6 +93,13 @@ class Transform : public RefTarget {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
   void DetachChildren();
+
+  // Asks the cache for the local placement and its stamp ahead of a write: a crowd's bones lie all
+  // over the heap, and the placement never shares a cache line with the object's start.
+  void PrefetchPlacement() const {
+    __builtin_prefetch(&localPosition_, 1);
+    __builtin_prefetch(&stamp_, 1);
+  }
 
   // --- change stamps ---
   // Stamps come from one rising count: a transform takes a new one when it is made and whenever its

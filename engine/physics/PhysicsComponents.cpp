@@ -129,11 +129,10 @@ void Collider::Detach() {
 }
 
 void Collider::PushTransform() {
-  const Transform* t = transform();
-  const Vector3 p = t->position();
-  const Quaternion q = t->rotation();
+  Vector3 p, s;
+  Quaternion q;
+  transform()->WorldPlacement(p, q, s);
   if (!SamePose(*ownBody_, p, q)) ownBody_->SetPose(p, q);
-  const Vector3 s = t->lossyScale();
   if (!(s == ownBody_->scale())) ownBody_->SetScale(s);
   if (ownBody_->layer() != sceneObject()->layer()) ownBody_->SetLayer(sceneObject()->layer());
 }
@@ -309,14 +308,13 @@ void Rigidbody::ApplySettings() {
 }
 
 void Rigidbody::PushTransform() {
-  const Transform* t = transform();
-  const Vector3 p = t->position();
-  const Quaternion q = t->rotation();
+  Vector3 p, s;
+  Quaternion q;
+  transform()->WorldPlacement(p, q, s);
   const bool moved = kinematic_ ? !SamePose(*body_, p, q) : !(p == lastPosition_ && q == lastRotation_);
   if (moved) body_->SetPose(p, q);
   lastPosition_ = p;
   lastRotation_ = q;
-  const Vector3 s = t->lossyScale();
   if (!(s == lastScale_)) {
     lastScale_ = s;
     body_->SetScale(s);

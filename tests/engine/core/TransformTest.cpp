@@ -99,6 +99,28 @@ TEST(TransformDepth, WorldToLocalRoundTripsOnShallowAndDeepChains) {
   }
 }
 
+// The physics sync reads all three world values in one walk: a body must get the very bits the
+// separate reads give, plain, turned and scaled links mixed, or its pose would drift between frames.
+TEST(TransformPlacement, OneWalkGivesTheSeparateReadsBitForBit) {
+  Harness h;
+  Transform* t = h.Create("root")->transform();
+  t->SetLocalPosition({4, -1, 2});
+  for (int i = 0; i < 6; ++i) {
+    t = h.Create("link", t)->transform();
+    t->SetLocalPosition({0.3f, 0.1f * static_cast<float>(i), -0.2f});
+    if (i % 2 == 0) t->SetLocalRotation(Quaternion::Euler(7.0f * static_cast<float>(i), 33, -5));
+    if (i == 3) t->SetLocalScale({1.5f, 0.25f, 1});
+    Vector3 position, scale;
+    Quaternion rotation;
+    t->WorldPlacement(position, rotation, scale);
+    const Vector3 p = t->position(), s = t->lossyScale();
+    const Quaternion q = t->rotation();
+    EXPECT_TRUE(position.x == p.x && position.y == p.y && position.z == p.z) << "link " << i;
+    EXPECT_TRUE(rotation.x == q.x && rotation.y == q.y && rotation.z == q.z && rotation.w == q.w) << "link " << i;
+    EXPECT_TRUE(scale.x == s.x && scale.y == s.y && scale.z == s.z) << "link " << i;
+  }
+}
+
 TEST_F(TransformTest, SetParentKeepsWorldPlacementOrLocalValues) {
   Transform* other = h.Create("other")->transform();
   other->SetLocalPosition({0, 5, 0});
