@@ -54,12 +54,7 @@ constexpr int kBackPresses = 6;
 
 double Millis(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// This thread's CPU time: on a shared machine the wall clock also counts the turns other work took.
-double ThreadCpuMillis() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+using bench_frames::ThreadCpuMillis;
 
 bool MapUp() {
   const HSystem* sys = HSystem::Existing();

@@ -1,8 +1,10 @@
 // CPU per frame of the zombie yard, headless, with 0, 20, 200 and 1,000 walkers let in at its spawn boxes
 // (state machines, navigation, animation, the walk to the player and the blows). The walkers that do
 // not fit on the yard queue on a street behind it, every one of them on the mesh ("on_mesh"). The counter
-// "vs_empty" is the frame's cost over the empty yard's, "walker_us" the walkers' share per frame.
+// "vs_empty" is the frame's cost over the empty yard's, "walker_us" the walkers' share per frame, and
+// "walker_cpu_us" the same in the thread's CPU time, which other work on the machine does not inflate.
 // Goals: the walkers' share at most 0.6 ms for 200 and 1.5 ms for 1,000.
+#include "HarnessFrames.h"
 #include "YardBench.h"
 #include <benchmark/benchmark.h>
 
@@ -16,6 +18,7 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 double g_emptyFrameUs = 0.0;  // measured by the first run (0 walkers)
+double g_emptyFrameCpuUs = 0.0;
 
 int WalkersOnMesh(const VIrizuzu::ZombieYardStage& stage) {
   int n = 0;
@@ -41,6 +44,7 @@ void BM_ZombieYard(benchmark::State& state) {
   }
   h.Step(180, kFrame);  // in through the windows and over the wall, on their way
   const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = bench_frames::ThreadCpuMillis();
   std::int64_t frames = 0;
   for (auto _ : state) {
     h.Step(1, kFrame);
@@ -48,13 +52,18 @@ void BM_ZombieYard(benchmark::State& state) {
   }
   const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
                     static_cast<double>(frames ? frames : 1);
-  if (walkers == 0) g_emptyFrameUs = us;
+  const double cpuUs = (bench_frames::ThreadCpuMillis() - cpuStart) * 1000.0 / static_cast<double>(frames ? frames : 1);
+  if (walkers == 0) {
+    g_emptyFrameUs = us;
+    g_emptyFrameCpuUs = cpuUs;
+  }
   state.counters["walkers"] = stage ? static_cast<double>(stage->walkers.size()) : 0.0;
   state.counters["on_mesh"] = stage ? WalkersOnMesh(*stage) : 0;
   state.counters["hits"] = stage ? stage->playerHits() : 0;
   if (g_emptyFrameUs > 0.0) {
     state.counters["vs_empty"] = us / g_emptyFrameUs;
     state.counters["walker_us"] = us - g_emptyFrameUs;
+    state.counters["walker_cpu_us"] = cpuUs - g_emptyFrameCpuUs;
   }
 }
 BENCHMARK(BM_ZombieYard)->Arg(0)->Arg(20)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
