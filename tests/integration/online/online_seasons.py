@@ -142,9 +142,10 @@ def main():
         game, out, asked = run(app, server_script, content, work, SEASONS, play, shutil.which("xvfb-run"))
     else:
         cdn = serve_bundles(server_script, work) if mode == "bundle" else None
-        # The start-up downloads keep to the wall clock, so the served bundles beat their 7 s.
-        paced = ["--paced"] if cdn else []
-        game, out, asked = run(app, server_script, content, work, SEASONS, HEADLESS + paced + ["--season-check"],
+        # Frames keep to the wall clock: unpaced, a fast machine runs the ranking's 15 s time-out out
+        # in a fraction of a second of real time, before the server's answer is in (and the served
+        # bundles must beat their 7 s).
+        game, out, asked = run(app, server_script, content, work, SEASONS, HEADLESS + ["--paced", "--season-check"],
                                cdn=cdn)
     if game is None:
         print(out)
