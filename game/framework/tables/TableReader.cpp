@@ -104,16 +104,39 @@ size_t CutCells(std::string_view text, size_t pos, int lineNo,
                 const std::vector<const RecordSchema::Field*>& columns, std::vector<std::string_view>& cells) {
   const size_t last = columns.size() - 1;
   size_t c = 0, cellStart = pos;
-  const size_t end = ScanControls(text, pos, [&](size_t at, char ch) {
-    if (ch == '\t') {
-      if (c < last) {
-        cells[c++] = text.substr(cellStart, at - cellStart);
-        cellStart = at + 1;
-      }
-      return false;
+  const auto tabAt = [&](size_t at) {
+    if (c < last) {
+      cells[c++] = text.substr(cellStart, at - cellStart);
+      cellStart = at + 1;
     }
-    return ch == '\n' || ch == '\r';
-  });
+  };
+  size_t end = text.size();
+  size_t from = pos;
+#if defined(__SSE2__)
+  // Tabs and line breaks as two masks a step: each tab is taken from its bit, with no byte read back
+  // and no turn between tab and break.
+  const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  for (; from + 16 <= text.size(); from += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
+    auto tabs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tab)));
+    const auto breaks = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr))));
+    if (breaks != 0) tabs &= (breaks & -breaks) - 1;  // only the tabs before the first break
+    for (; tabs != 0; tabs &= tabs - 1) tabAt(from + static_cast<size_t>(std::countr_zero(tabs)));
+    if (breaks != 0) {
+      end = from + static_cast<size_t>(std::countr_zero(breaks));
+      break;
+    }
+  }
+  if (end == text.size())
+#endif
+    end = ScanControls(text, from, [&](size_t at, char ch) {
+      if (ch == '\t') {
+        tabAt(at);
+        return false;
+      }
+      return ch == '\n' || ch == '\r';
+    });
   if (c < last) {
     if (c == 0 && IsBlankCell(text.substr(pos, end - pos))) ThrowEmptyLine(lineNo);
     ThrowMissingTab(lineNo, *columns[c]);

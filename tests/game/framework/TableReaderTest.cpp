@@ -145,8 +145,9 @@ TEST(TableReaderCells, TheLastColumnTakesTheRestOfTheLine) {
 }
 
 // Cells of every length around the reader's eight- and sixteen-byte steps, with control characters
-// that end no cell (vertical tab, form feed, NUL, 0x01) and bytes above 0x7F (UTF-8) inside them,
-// and a line break kind after each line.
+// that end no cell (vertical tab, form feed, NUL, 0x01), bytes above 0x7F (UTF-8) and tabs in the
+// last column inside them, and a line break kind after each line (the next line's tab often in the
+// same step as the break).
 TEST(TableReaderCells, CellsOfAnyLengthKeepTheirControlCharacters) {
   std::string text = "h\th\n";
   std::vector<std::pair<std::string, std::string>> expected;
@@ -156,6 +157,7 @@ TEST(TableReaderCells, CellsOfAnyLengthKeepTheirControlCharacters) {
     if (len > 2) a[len / 2] = "\v\f\0\x01"[len % 4];
     if (b.size() > 2) b[1] = '\x0B';
     if (b.size() > 4) b.replace(2, 2, "\xC3\xA9");
+    if (b.size() > 6 && len % 2 == 1) b[5] = '\t';  // the last column keeps a tab
     expected.emplace_back(a, b);
     text += a + '\t' + b + breaks[len % 3];
   }
