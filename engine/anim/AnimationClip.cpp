@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdlib>
 #include <cstdint>
@@ -300,6 +301,41 @@ std::shared_ptr<AnimationClip> AnimationClip::Clone() const {
 void AnimationClip::AddCurve(ClipCurve curve) {
   length_ = std::max(length_, LastKeyTime(curve));
   curves_.push_back(std::move(curve));
+  sampled_.clear();
+  nextSampled_ = 0;
+}
+
+namespace {
+
+CurveSample SampleCurve(const ClipCurve& c, float time) {
+  CurveSample s;
+  s.value = {c.channels[0].Evaluate(time), c.channels[1].Evaluate(time), c.channels[2].Evaluate(time)};
+  if (c.property == ClipProperty::LocalEuler) s.rotation = Quaternion::Euler(s.value);
+  if (c.property == ClipProperty::LocalRotation) {
+    s.rotation = Quaternion::Normalize({s.value.x, s.value.y, s.value.z, c.channels[3].Evaluate(time)});
+  }
+  return s;
+}
+
+}  // namespace
+
+const std::vector<CurveSample>& AnimationClip::SampledAt(float time) const {
+  const auto bits = std::bit_cast<std::uint32_t>(time);
+  for (const Sampled& s : sampled_) {
+    if (std::bit_cast<std::uint32_t>(s.time) == bits) return s.values;
+  }
+  Sampled* slot = nullptr;
+  if (sampled_.size() < kSampledTimes) {
+    sampled_.reserve(kSampledTimes);  // no move: what an earlier call returned stays where it is
+    slot = &sampled_.emplace_back();
+  } else {
+    slot = &sampled_[nextSampled_];
+    nextSampled_ = (nextSampled_ + 1) % kSampledTimes;
+  }
+  slot->time = time;
+  slot->values.resize(curves_.size());
+  for (std::size_t i = 0; i < curves_.size(); ++i) slot->values[i] = SampleCurve(curves_[i], time);
+  return slot->values;
 }
 
 void AnimationClip::AddEvent(AnimationEvent event) {

@@ -29,6 +29,8 @@
 
 #include "engine/anim/AnimationCurve.h"
 #include "engine/assets/Asset.h"
+#include "engine/core/math/Quaternion.h"
+#include "engine/core/math/Vector.h"
 
 namespace hm {
 
@@ -69,6 +71,12 @@ struct ClipCurve {
   int channelCount() const { return property == ClipProperty::LocalRotation ? 4 : 3; }
 };
 
+// One curve's value at one time: `value` for a position or scale, `rotation` for a rotation.
+struct CurveSample {
+  Vector3 value{};
+  Quaternion rotation{};
+};
+
 class AnimationClip final : public Asset {
  public:
   AnimationClip() = default;
@@ -93,6 +101,9 @@ class AnimationClip final : public Asset {
   const std::vector<ClipCurve>& curves() const { return curves_; }
   // Adds a curve; the length grows to its last key when that is later.
   void AddCurve(ClipCurve curve);
+  // Every curve's value at `time` (inside the clip), in curve order. The last few times asked
+  // are kept: a crowd's walkers that share a clip mostly share its time as well.
+  const std::vector<CurveSample>& SampledAt(float time) const;
 
   // Events in time order (events at the same time keep the order they were added in).
   const std::vector<AnimationEvent>& events() const { return events_; }
@@ -109,6 +120,13 @@ class AnimationClip final : public Asset {
   WrapMode wrapMode_ = WrapMode::Default;
   std::vector<ClipCurve> curves_;
   std::vector<AnimationEvent> events_;
+  struct Sampled {
+    float time = 0.0f;
+    std::vector<CurveSample> values;
+  };
+  static constexpr std::size_t kSampledTimes = 16;
+  mutable std::vector<Sampled> sampled_;  // at most kSampledTimes; AddCurve forgets them
+  mutable std::size_t nextSampled_ = 0;   // the one to replace next once full
 };
 
 // The clip as our JSON document (what FromJson reads back, to the same curves and events).

@@ -398,8 +398,14 @@ void ClipPlayer::WritePose() {
     if (s->enabled_ && !s->waiting_ && s->weight_ > 0.0f && s->bound_) drawn_.push_back(s);
   }
   if (drawn_.empty()) return;
-  std::stable_sort(drawn_.begin(), drawn_.end(),
-                   [](const ClipState* a, const ClipState* b) { return a->layer_ > b->layer_; });
+  // Higher layers first, play order kept within a layer: an insertion sort, as std::stable_sort
+  // takes a buffer from the heap on every call, for the one or two clips a player draws.
+  for (std::size_t i = 1; i < drawn_.size(); ++i) {
+    ClipState* const s = drawn_[i];
+    std::size_t j = i;
+    for (; j > 0 && drawn_[j - 1]->layer_ < s->layer_; --j) drawn_[j] = drawn_[j - 1];
+    drawn_[j] = s;
+  }
   // Higher layers take their weight first; a layer asking for more than is left is scaled down.
   drawnWeights_.assign(drawn_.size(), 0.0f);
   float remaining = 1.0f;

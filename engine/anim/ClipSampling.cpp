@@ -115,20 +115,6 @@ bool DeliverEvents(Component& owner, const std::vector<AnimationEvent>& events, 
 
 // --- PoseMixer
 
-namespace {
-
-Vector3 Sample(const ClipCurve& c, float localTime) {
-  return {c.channels[0].Evaluate(localTime), c.channels[1].Evaluate(localTime), c.channels[2].Evaluate(localTime)};
-}
-
-// A rotation curve's first three channels are `xyz`, already sampled.
-Quaternion SampleRotation(const ClipCurve& c, Vector3 xyz, float localTime) {
-  if (c.property == ClipProperty::LocalEuler) return Quaternion::Euler(xyz);
-  return Quaternion::Normalize({xyz.x, xyz.y, xyz.z, c.channels[3].Evaluate(localTime)});
-}
-
-}  // namespace
-
 PoseMixer::Binding PoseMixer::Bind(Transform& root, const AnimationClip& clip) {
   Binding binding;
   binding.reserve(clip.curves().size());
@@ -187,27 +173,28 @@ void PoseMixer::AddRotation(Slot& slot, Quaternion q, float weight) {
   slot.rotationWeight += weight;
 }
 
+
 void PoseMixer::Add(const AnimationClip& clip, const Binding& binding, float localTime, float weight) {
   if (weight <= 0.0f) return;
   const auto& curves = clip.curves();
+  const std::vector<CurveSample>& samples = clip.SampledAt(localTime);
   const std::size_t n = std::min(curves.size(), binding.size());
   for (std::size_t i = 0; i < n; ++i) {
     const int slotIndex = binding[i];
     if (slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= slots_.size()) continue;
     Slot& slot = slots_[slotIndex];
-    const ClipCurve& c = curves[i];
-    const Vector3 v = Sample(c, localTime);
-    switch (c.property) {
+    const CurveSample& v = samples[i];
+    switch (curves[i].property) {
       case ClipProperty::LocalPosition:
-        slot.position += v * weight;
+        slot.position += v.value * weight;
         slot.positionWeight += weight;
         break;
       case ClipProperty::LocalScale:
-        slot.scale += v * weight;
+        slot.scale += v.value * weight;
         slot.scaleWeight += weight;
         break;
       case ClipProperty::LocalEuler:
-      case ClipProperty::LocalRotation: AddRotation(slot, SampleRotation(c, v, localTime), weight); break;
+      case ClipProperty::LocalRotation: AddRotation(slot, v.rotation, weight); break;
     }
   }
 }
@@ -236,19 +223,19 @@ void PoseMixer::Write(const AnimationClip& clip, const Binding& binding, float l
                       std::uint64_t objectsFreed) {
   ResolveTargets(objectsFreed);
   const auto& curves = clip.curves();
+  const std::vector<CurveSample>& samples = clip.SampledAt(localTime);
   const std::size_t n = std::min(curves.size(), binding.size());
   for (std::size_t i = 0; i < n; ++i) {
     const int slotIndex = binding[i];
     if (slotIndex < 0 || static_cast<std::size_t>(slotIndex) >= targets_.size()) continue;
     Transform* t = targets_[slotIndex];
     if (!t) continue;
-    const ClipCurve& c = curves[i];
-    const Vector3 v = Sample(c, localTime);
-    switch (c.property) {
-      case ClipProperty::LocalPosition: t->SetLocalPosition(v); break;
-      case ClipProperty::LocalScale: t->SetLocalScale(v); break;
+    const CurveSample& v = samples[i];
+    switch (curves[i].property) {
+      case ClipProperty::LocalPosition: t->SetLocalPosition(v.value); break;
+      case ClipProperty::LocalScale: t->SetLocalScale(v.value); break;
       case ClipProperty::LocalEuler:
-      case ClipProperty::LocalRotation: t->SetLocalRotation(SampleRotation(c, v, localTime)); break;
+      case ClipProperty::LocalRotation: t->SetLocalRotation(v.rotation); break;
     }
   }
 }

@@ -296,6 +296,7 @@ void PhysicsBody::RemoveFromWorld() {
     if (s->triggerObject_) w.removeCollisionObject(s->triggerObject_.get());
   }
   inWorld_ = false;
+  world_->MembershipChanged();
 }
 
 void PhysicsBody::AddToWorld() {
@@ -306,6 +307,7 @@ void PhysicsBody::AddToWorld() {
     if (s->triggerObject_) w.addCollisionObject(s->triggerObject_.get(), -1, -1);
   }
   inWorld_ = true;
+  world_->MembershipChanged();
   ApplyGravityFlag();
 }
 
@@ -383,7 +385,7 @@ void PhysicsBody::SetPose(Vector3 position, Quaternion rotation) {
   // A kinematic body keeps its last pose as the interpolation pose, so Bullet derives its velocity.
   if (type_ != BodyType::Kinematic) rigid_->setInterpolationWorldTransform(centre);
   if (inWorld_) {
-    world_->bullet().updateSingleAabb(rigid_.get());
+    world_->UpdateBounds(*this);
     if (isDynamic()) rigid_->activate(true);
   }
   PlaceTriggers();

@@ -178,6 +178,30 @@ bool PhysicsWorld::NeedsPair(const btCollisionObject& a, const btCollisionObject
   return sa.empty() || sb.empty();
 }
 
+void PhysicsWorld::UpdateBounds(const PhysicsBody& body) {
+  // When a box outgrows its place in the tree, Bullet searches both trees at once for new pairs.
+  // For a static body that search is idle while nothing could pair with a static body and no pair
+  // is held: it finds no partner, and its count of candidates only sizes the next clean-up of held
+  // pairs (each pair held by then is counted when made). Then it is left out; the tree still takes
+  // the new box.
+  auto& tree = static_cast<btDbvtBroadphase&>(*broadphase_);
+  tree.m_deferedcollide = body.type_ == BodyType::Static && tree.m_paircache->getNumOverlappingPairs() == 0 &&
+                          !StaticsCanPair();
+  dynamics_->updateSingleAabb(body.rigid_.get());
+  tree.m_deferedcollide = false;
+}
+
+bool PhysicsWorld::StaticsCanPair() const {
+  if (pairableAt_ == membership_) return staticsCanPair_;
+  pairableAt_ = membership_;
+  staticsCanPair_ = std::any_of(bodies_.begin(), bodies_.end(), [](const auto& b) {
+    if (!b->inWorld_ || b->type_ == BodyType::Static) return false;
+    if (b->isDynamic()) return true;
+    return std::any_of(b->shapes_.begin(), b->shapes_.end(), [](const auto& s) { return s->triggerObject_ != nullptr; });
+  });
+  return staticsCanPair_;
+}
+
 // --- bodies and joints ------------------------------------------------------------------------
 
 PhysicsBody* PhysicsWorld::CreateBody(BodyType type, Vector3 position, Quaternion rotation) {

@@ -402,6 +402,11 @@ class PhysicsWorld {
   bool PairIgnored(const PhysicsShape& a, const PhysicsShape& b) const;
   bool NeedsPair(const btCollisionObject& a, const btCollisionObject& b) const;
   void Refilter(PhysicsBody& body);  // fresh broadphase pairs after a filter change
+  // The broadphase box of a moved body's compound (its triggers go on their own).
+  void UpdateBounds(const PhysicsBody& body);
+  // Some body could pair with a static one: a dynamic body, or a kinematic body with a trigger.
+  bool StaticsCanPair() const;
+  void MembershipChanged() { ++membership_; }
   void ForgetShape(const PhysicsShape& shape);
   void GatherContacts();
   std::uint64_t NextShapeId() { return ++lastShapeId_; }
@@ -418,6 +423,9 @@ class PhysicsWorld {
   std::array<std::uint32_t, kLayerCount> collides_;
   std::map<PairKey, bool> ignored_;  // shape id pairs (smaller first)
   std::uint64_t lastShapeId_ = 0;
+  std::uint64_t membership_ = 0;  // rises whenever a body joins or leaves the simulation
+  mutable std::uint64_t pairableAt_ = ~std::uint64_t{0};
+  mutable bool staticsCanPair_ = true;  // as of membership pairableAt_
 
   std::unique_ptr<btCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;

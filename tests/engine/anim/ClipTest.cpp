@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +13,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Transform.h"
+#include "engine/core/math/Mathf.h"
 
 namespace hm {
 namespace {
@@ -126,6 +131,40 @@ TEST(AnimationClip, SamplePosesBonesByPath) {
   EXPECT_NEAR(root->transform()->localScale().x, 1.0f, 1e-6f);
   clip->SampleAnimation(*root, 7.0f);  // clamped to the end
   EXPECT_NEAR(hips->transform()->localPosition().x, 4.0f, 1e-5f);
+}
+
+bool SameSamples(const std::vector<CurveSample>& a, const std::vector<CurveSample>& b) {
+  const auto same = [](const CurveSample& x, const CurveSample& y) {
+    return x.value == y.value && x.rotation.x == y.rotation.x && x.rotation.y == y.rotation.y &&
+           x.rotation.z == y.rotation.z && x.rotation.w == y.rotation.w;
+  };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
+}
+
+TEST(AnimationClip, KeptSamplesAnswerAsFreshOnes) {
+  auto clip = AnimationClip::FromJson(nlohmann::json::parse(kWalk), "Walk.json");
+  // Times asked again at once, after more times than are kept, and in between others.
+  std::vector<float> times = {0.25f, 0.25f, 1.0f, 0.25f};
+  for (int i = 0; i < 40; ++i) times.push_back(0.05f * static_cast<float>(i));
+  times.insert(times.end(), {0.25f, 1.0f, 0.0f, 1.95f});
+  for (const float t : times) {
+    SCOPED_TRACE(t);
+    const auto fresh = clip->Clone();  // a copy keeps no samples of its own
+    EXPECT_TRUE(SameSamples(clip->SampledAt(t), fresh->SampledAt(t)));
+  }
+  EXPECT_NEAR(clip->SampledAt(1.0f)[0].value.x, 2.0f, 1e-5f);
+  EXPECT_NEAR(clip->SampledAt(1.0f)[1].rotation.y, std::sin(22.5f * Mathf::Deg2Rad), 1e-5f);
+
+  // A curve added later is sampled too, at a time asked before.
+  ClipCurve turn;
+  turn.path = "Bip001";
+  turn.property = ClipProperty::LocalRotation;
+  turn.channels[1] = AnimationCurve::Linear(0.0f, 0.0f, 2.0f, 1.0f);
+  turn.channels[3] = AnimationCurve::Constant(0.0f, 2.0f, 1.0f);
+  clip->AddCurve(turn);
+  const std::vector<CurveSample>& after = clip->SampledAt(1.0f);
+  ASSERT_EQ(after.size(), 5u);
+  EXPECT_NEAR(after[4].rotation.y, std::sqrt(0.2f), 1e-5f);
 }
 
 TEST(WrapMode, NamesRoundTrip) {

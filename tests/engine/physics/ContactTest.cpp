@@ -88,6 +88,48 @@ TEST(TriggerTest, TwoStaticShapesNeverReport) {
   EXPECT_EQ(StepAndTally(w, zone, 5).enter, 0);
 }
 
+// A static body moved while nothing can pair with it (its broadphase search is then left out) must
+// still meet whatever comes later: a partner that arrives, or a body that turns into one.
+TEST(TriggerTest, MovedStaticBodyMeetsPartnersThatCameLater) {
+  struct Case {
+    const char* name;
+    PhysicsShape* (*arrive)(PhysicsWorld&, PhysicsBody& waiting);  // the shape that must meet the mover
+  };
+  const Case cases[] = {
+      {"dynamic body created", [](PhysicsWorld& w, PhysicsBody&) {
+         PhysicsBody* b = w.CreateBody(BodyType::Dynamic);
+         b->SetUseGravity(false);
+         return b->AddShape(Sphere(0.5f));
+       }},
+      {"kinematic trigger created",
+       [](PhysicsWorld& w, PhysicsBody&) { return w.CreateBody(BodyType::Kinematic)->AddShape(Sphere(0.5f, true)); }},
+      {"static body made dynamic", [](PhysicsWorld&, PhysicsBody& waiting) {
+         waiting.SetType(BodyType::Dynamic);
+         waiting.SetUseGravity(false);
+         return waiting.shapes().front().get();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsWorld w;
+    PhysicsBody* waiting = w.CreateBody(BodyType::Static, {0, 5, 0});
+    waiting->AddShape(Sphere(0.5f));
+    PhysicsBody* mover = w.CreateBody(BodyType::Static, {0, 0, -6});
+    PhysicsShape* moverShape = mover->AddShape(Box({1, 1, 1}));
+    const auto moveTo = [&](float z) {
+      mover->SetPose({0, 0, z}, Quaternion::Identity());
+      return StepAndTally(w, moverShape, 1).enter;
+    };
+    float z = -6.0f;
+    for (; z < -4.0f; z += 0.1f) EXPECT_EQ(moveTo(z), 0);
+    PhysicsShape* partner = c.arrive(w, *waiting);
+    partner->body().SetPose({}, Quaternion::Identity());
+    int enters = 0;
+    for (; z < 0.0f; z += 0.1f) enters += moveTo(z);
+    EXPECT_GE(enters, 1);
+  }
+}
+
 class FallTest : public ::testing::Test {
  protected:
   void SetUp() override {
