@@ -197,6 +197,9 @@ TEST_F(OfferRotationTest, TheCountdownFollowsTheClockAndTheOffersPacks) {
 TEST_F(OfferRotationTest, TheCountdownSeesPurchasesAndTableChangesOnTheirFrame) {
   Scheme(RecommendSytem::TYPE1);
   sys().offerServices = nullptr;
+  RegistryContext& context = ConfigManager::instance().context;
+  const RegistryContext unwired = context;
+  context.userType = [this] { return sys().userData.userType; };  // as the system's wake-up wires it
   const auto starters = [this](const std::string& user, const std::vector<Cells>& packs) {
     UseTable("configpromov2" + user, MakeTable<ConfigRecommend>({Offer(0, 100)}));
     UseTable("configpromov2" + user + "packs", MakeTable<ConfigRecommendPack>(packs));
@@ -230,10 +233,11 @@ TEST_F(OfferRotationTest, TheCountdownSeesPurchasesAndTableChangesOnTheirFrame) 
   sys().userData.inventory[7] = 1;
   Frames(1, 0.1f);
   EXPECT_TRUE(rotation.recommendPackTime.empty());
-  items->LoadFromString(hm::test::TableText<RecommendPackItemRecord>({Item(0, 0, "GUN", "M4"), Item(1, 0, "GUN", "AK47")}));
+  items->LoadFromString(hm::test::TableText<RecommendPackItemRecord>({Item(0, 0, "GUN", "M4")}));
   sys().userData.inventory.erase(kM4);
   Frames(1, 0.1f);
   EXPECT_EQ(rotation.recommendPackTime, "01 : 38") << "the pack was read again with a gun not owned";
+  context = unwired;
 }
 
 TEST_F(OfferRotationTest, TheSwitchWaitAlsoRunsOutAwayFromTheLobby) {
