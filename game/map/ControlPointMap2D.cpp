@@ -32,7 +32,6 @@ namespace {
 
 constexpr hm::Color32 kSaleGreen{0, 205, 0, 255};
 constexpr hm::Color32 kSaleEndedOrange{245, 179, 39, 255};
-constexpr std::int32_t kSaleEndedText = 7;
 
 bool Names(const std::string& funcName, std::string_view what) { return funcName.find(what) != std::string::npos; }
 
@@ -124,7 +123,7 @@ void ControlPointMap2D::UpdateSaleGunRemainTime() {
   const auto left = static_cast<std::int32_t>(sys->userData.timeSaleEnd - HUtil::GetNumberOfSecondsFromMilestone());
   const std::int32_t gun = sys->idGunSale();
   if (gun != 0 && !sys->CheckHaveGun(gun) && left >= 0) {
-    SetText(HUtil::TimeToString(static_cast<std::int64_t>(left) * hm::kTicksPerSecond), kSaleGreen);
+    SetText(SaleLeftText(left), kSaleGreen);
     return;
   }
   if (hm::UILabel* badge = numR.Get()) badge->SetText("");
@@ -132,7 +131,15 @@ void ControlPointMap2D::UpdateSaleGunRemainTime() {
     if (auto* tween = pulse->GetComponent<hm::ScaleTween>()) tween->SetEnabled(false);
   }
   if (gun != 0) sys->idGunSale(0);
-  SetText(HUtil::GetString(kSaleEndedText), kSaleEndedOrange);
+  SetText(saleEndedText_.Get(), kSaleEndedOrange);
+}
+
+const std::string& ControlPointMap2D::SaleLeftText(std::int32_t seconds) {
+  if (seconds != saleLeftSeconds_) {
+    saleLeftSeconds_ = seconds;
+    saleLeftText_ = HUtil::TimeToString(static_cast<std::int64_t>(seconds) * hm::kTicksPerSecond);
+  }
+  return saleLeftText_;
 }
 
 std::string ControlPointMap2D::TrialRemain(int hour, int minute, int second) {

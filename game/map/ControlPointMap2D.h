@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector.h"
+#include "game/config/util/HUtilText.h"
 #include "game/framework/GameTypes.h"
 
 namespace hm {
@@ -72,7 +73,12 @@ class ControlPointMap2D : public hm::Component {
 
  private:
   void Unsubscribe();
+  const std::string& SaleLeftText(std::int32_t seconds);
   bool listening_ = false;
+  // The badge's texts, which it shows every frame.
+  HUtil::HeldText saleEndedText_{7};
+  std::int32_t saleLeftSeconds_ = -1;
+  std::string saleLeftText_;
 };
 
 }  // namespace VIrizuzu

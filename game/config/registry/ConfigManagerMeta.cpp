@@ -434,14 +434,14 @@ std::shared_ptr<ConfigRecommendPackItem> ConfigManagerMeta::configRecommendPackI
 }
 
 std::shared_ptr<ConfigRecommend> ConfigManagerMeta::configRecommend_Starter_FUser() {
-  return Cached<ConfigRecommend>("configpromov2fuser", "Config/Recommend/StarterPack_v2/ConfigPromoV2FUser");
+  return Cached<ConfigRecommend>(_configRecommend_Starter_FUser, "configpromov2fuser", "Config/Recommend/StarterPack_v2/ConfigPromoV2FUser");
 }
 void ConfigManagerMeta::configRecommend_Starter_FUser(std::shared_ptr<ConfigRecommend> table) {
   Store("configpromov2fuser", std::move(table));
 }
 
 std::shared_ptr<ConfigRecommendPack> ConfigManagerMeta::configRecommendPack_Starter_FUser() {
-  return Cached<ConfigRecommendPack>("configpromov2fuserpacks",
+  return Cached<ConfigRecommendPack>(_configRecommendPack_Starter_FUser, "configpromov2fuserpacks",
                                     "Config/Recommend/StarterPack_v2/ConfigPromoV2FUserPacks");
 }
 void ConfigManagerMeta::configRecommendPack_Starter_FUser(std::shared_ptr<ConfigRecommendPack> table) {
@@ -449,7 +449,7 @@ void ConfigManagerMeta::configRecommendPack_Starter_FUser(std::shared_ptr<Config
 }
 
 std::shared_ptr<ConfigRecommendPackItem> ConfigManagerMeta::configRecommendPackItem_Starter_FUser() {
-  return Cached<ConfigRecommendPackItem>("configpromov2fuserpacksitems",
+  return Cached<ConfigRecommendPackItem>(_configRecommendPackItem_Starter_FUser, "configpromov2fuserpacksitems",
                                         "Config/Recommend/StarterPack_v2/ConfigPromoV2FUserPacksItems");
 }
 void ConfigManagerMeta::configRecommendPackItem_Starter_FUser(std::shared_ptr<ConfigRecommendPackItem> table) {
@@ -457,14 +457,14 @@ void ConfigManagerMeta::configRecommendPackItem_Starter_FUser(std::shared_ptr<Co
 }
 
 std::shared_ptr<ConfigRecommend> ConfigManagerMeta::configRecommend_Starter_PUser() {
-  return Cached<ConfigRecommend>("configpromov2puser", "Config/Recommend/StarterPack_v2/ConfigPromoV2PUser");
+  return Cached<ConfigRecommend>(_configRecommend_Starter_PUser, "configpromov2puser", "Config/Recommend/StarterPack_v2/ConfigPromoV2PUser");
 }
 void ConfigManagerMeta::configRecommend_Starter_PUser(std::shared_ptr<ConfigRecommend> table) {
   Store("configpromov2puser", std::move(table));
 }
 
 std::shared_ptr<ConfigRecommendPack> ConfigManagerMeta::configRecommendPack_Starter_PUser() {
-  return Cached<ConfigRecommendPack>("configpromov2puserpacks",
+  return Cached<ConfigRecommendPack>(_configRecommendPack_Starter_PUser, "configpromov2puserpacks",
                                     "Config/Recommend/StarterPack_v2/ConfigPromoV2PUserPacks");
 }
 void ConfigManagerMeta::configRecommendPack_Starter_PUser(std::shared_ptr<ConfigRecommendPack> table) {
@@ -472,7 +472,7 @@ void ConfigManagerMeta::configRecommendPack_Starter_PUser(std::shared_ptr<Config
 }
 
 std::shared_ptr<ConfigRecommendPackItem> ConfigManagerMeta::configRecommendPackItem_Starter_PUser() {
-  return Cached<ConfigRecommendPackItem>("configpromov2puserpacksitems",
+  return Cached<ConfigRecommendPackItem>(_configRecommendPackItem_Starter_PUser, "configpromov2puserpacksitems",
                                         "Config/Recommend/StarterPack_v2/ConfigPromoV2PUserPacksItems");
 }
 void ConfigManagerMeta::configRecommendPackItem_Starter_PUser(std::shared_ptr<ConfigRecommendPackItem> table) {

@@ -231,6 +231,11 @@ class ConfigManagerMeta : public virtual ConfigRegistryCore {
   void UnLoadMetaTables();
 
  private:
+  // The starter tables, which the lobby reads every frame.
+  Resolved<ConfigRecommend> _configRecommend_Starter_FUser, _configRecommend_Starter_PUser;
+  Resolved<ConfigRecommendPack> _configRecommendPack_Starter_FUser, _configRecommendPack_Starter_PUser;
+  Resolved<ConfigRecommendPackItem> _configRecommendPackItem_Starter_FUser, _configRecommendPackItem_Starter_PUser;
+
   std::shared_ptr<ConfigRecommendPack> _configRecommendPack_SpecialOffers00;
   std::shared_ptr<ConfigRecommendPackItem> _configRecommendPackItem_SpecialOffers00;
   std::shared_ptr<ConfigRecommend> _configRecommend_SpecialOffers00;

@@ -25,11 +25,11 @@ std::span<const RegistryAccessor> ConfigManagerTexts::Accessors() {
 }
 
 std::shared_ptr<ConfigResourceString> ConfigManagerTexts::configResourceString() {
-  return Cached<ConfigResourceString>("configresourcestring", "Config/ConfigResourceString");
+  return Cached<ConfigResourceString>(_configResourceString, "configresourcestring", "Config/ConfigResourceString");
 }
 
 std::shared_ptr<ConfigResourceString> ConfigManagerTexts::configResourceString_CDN() {
-  return Cached<ConfigResourceString>("configresourcestring_cdn", "DataEvents/ConfigResourceString_CDN");
+  return Cached<ConfigResourceString>(_configResourceString_CDN, "configresourcestring_cdn", "DataEvents/ConfigResourceString_CDN");
 }
 
 void ConfigManagerTexts::configResourceString_CDN(std::shared_ptr<ConfigResourceString> table) {

@@ -49,6 +49,8 @@ class ConfigManagerTexts : public virtual ConfigRegistryCore {
 
  private:
   std::optional<DailyQuestTables> _configDailyQuest;
+  // Every text look-up by id.
+  Resolved<ConfigResourceString> _configResourceString, _configResourceString_CDN;
 };
 
 }  // namespace VIrizuzu

@@ -38,7 +38,7 @@ std::span<const RegistryAccessor> ConfigManagerWeapons::Accessors() {
 }
 
 std::shared_ptr<ConfigWeapon> ConfigManagerWeapons::configItem() {
-  return Cached<ConfigWeapon>("configweapon_5.3", "Config/AllItem/ConfigWeapon_5.3");
+  return Cached<ConfigWeapon>(_configItem, "configweapon_5.3", "Config/AllItem/ConfigWeapon_5.3");
 }
 void ConfigManagerWeapons::configItem(std::shared_ptr<ConfigWeapon> table) {
   Store("configweapon_5.3", std::move(table));

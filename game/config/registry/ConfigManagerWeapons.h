@@ -65,6 +65,9 @@ class ConfigManagerWeapons : public virtual ConfigRegistryCore {
   // The new-player weapon and combat tables replace the usual ones until their entries change;
   // sets ConfigManager::isReloadedNRUSpecialConfig.
   void ReloadNRUSpecialConfig();
+
+ private:
+  Resolved<ConfigWeapon> _configItem;  // every offer and shop look-up by gun name
 };
 
 }  // namespace VIrizuzu

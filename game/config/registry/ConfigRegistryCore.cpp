@@ -1,6 +1,7 @@
 #include "game/config/registry/ConfigRegistryCore.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "game/config/registry/ConfigManager.h"
@@ -25,7 +26,32 @@ ConfigManager& ConfigRegistryCore::Self() { return dynamic_cast<ConfigManager&>(
 
 void ConfigRegistryCore::Store(std::string_view key,
                                std::shared_ptr<GFramework::IConfigDataTable> table) {
-  gameConfigs.insert_or_assign(std::string(key), std::move(table));
+  gameConfigs.insert_or_assign(key, std::move(table));
+}
+
+const ConfigRegistryCore::TableCache::Table& ConfigRegistryCore::TableCache::at(std::string_view key) const {
+  const auto it = map_.find(key);
+  if (it == map_.end()) throw std::out_of_range("no table cached under " + std::string(key));
+  return it->second;
+}
+
+ConfigRegistryCore::TableCache::Table& ConfigRegistryCore::TableCache::operator[](std::string_view key) {
+  ++generation_;
+  const auto it = map_.find(key);
+  return it != map_.end() ? it->second : map_.emplace(std::string(key), nullptr).first->second;
+}
+
+std::size_t ConfigRegistryCore::TableCache::erase(std::string_view key) {
+  ++generation_;
+  const auto it = map_.find(key);
+  if (it == map_.end()) return 0;
+  map_.erase(it);
+  return 1;
+}
+
+void ConfigRegistryCore::TableCache::clear() {
+  ++generation_;
+  map_.clear();
 }
 
 std::string ConfigRegistryCore::LowerKey(std::string_view name) {

@@ -77,13 +77,40 @@ class ConfigRegistryCore {
 
   virtual ~ConfigRegistryCore() = default;
 
-  // Found by a name's view without making a string: every accessor call looks its table up.
-  struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-  };
   // Cache key to table; an entry holding null is "not loaded" and is read again on next use.
-  std::unordered_map<std::string, std::shared_ptr<GFramework::IConfigDataTable>, KeyHash, std::equal_to<>> gameConfigs;
+  // Every change moves its generation on, so a resolved table can be kept until the set changes.
+  class TableCache {
+   public:
+    // Found by a name's view without making a string.
+    struct KeyHash {
+      using is_transparent = void;
+      std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using Table = std::shared_ptr<GFramework::IConfigDataTable>;
+    using Map = std::unordered_map<std::string, Table, KeyHash, std::equal_to<>>;
+
+    Map::const_iterator find(std::string_view key) const { return map_.find(key); }
+    Map::const_iterator begin() const { return map_.begin(); }
+    Map::const_iterator end() const { return map_.end(); }
+    const Table& at(std::string_view key) const;
+    bool contains(std::string_view key) const { return map_.contains(key); }
+    std::size_t count(std::string_view key) const { return map_.count(key); }
+    bool empty() const { return map_.empty(); }
+    std::size_t size() const { return map_.size(); }
+
+    // The entry to write; the generation moves on before the write.
+    Table& operator[](std::string_view key);
+    void insert_or_assign(std::string_view key, Table table) { (*this)[key] = std::move(table); }
+    std::size_t erase(std::string_view key);
+    void clear();
+
+    std::uint64_t generation() const { return generation_; }
+
+   private:
+    Map map_;
+    std::uint64_t generation_ = 1;
+  };
+  TableCache gameConfigs;
   RegistryContext context;
 
   int CurMissionType() const { return context.curMissionType ? context.curMissionType() : 0; }
@@ -117,15 +144,28 @@ class ConfigRegistryCore {
   // failed load caches the empty table it gives, so it is not tried again until emptied.
   template <class T>
   std::shared_ptr<T> Cached(std::string_view key, std::string_view assetPath) {
-    auto it = gameConfigs.find(key);
-    if (it == gameConfigs.end() || !it->second) {
-      auto loaded = GFramework::ConfigLoader::LoadDataConfig<T>({std::string(assetPath)});
-      // Found again: a load that read other tables may have grown the table of keys.
-      it = gameConfigs.find(key);
-      if (it == gameConfigs.end()) it = gameConfigs.emplace(std::string(key), nullptr).first;
-      it->second = std::move(loaded);
+    if (const auto it = gameConfigs.find(key); it != gameConfigs.end() && it->second) {
+      return std::static_pointer_cast<T>(it->second);
     }
-    return std::static_pointer_cast<T>(it->second);
+    auto loaded = GFramework::ConfigLoader::LoadDataConfig<T>({std::string(assetPath)});
+    // Found again: a load that read other tables may have grown the table of keys.
+    auto& entry = gameConfigs[key];
+    entry = std::move(loaded);
+    return std::static_pointer_cast<T>(entry);
+  }
+
+  // A table the game reads every frame, kept resolved while the set of tables stays as it is.
+  template <class T>
+  struct Resolved {
+    std::uint64_t generation = 0;
+    std::shared_ptr<T> table;
+  };
+  template <class T>
+  std::shared_ptr<T> Cached(Resolved<T>& slot, std::string_view key, std::string_view assetPath) {
+    if (slot.table && slot.generation == gameConfigs.generation()) return slot.table;
+    slot.table = Cached<T>(key, assetPath);
+    slot.generation = gameConfigs.generation();
+    return slot.table;
   }
 
   // The world-ops table or the normal one, by the current mission kind.

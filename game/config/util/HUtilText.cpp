@@ -102,6 +102,24 @@ std::string GetString(int32_t id, bool forceFromCDNOnly) {
   return row->TextOf(lang);
 }
 
+const std::string& HeldText::Get() {
+  ConfigManager& registry = ConfigManager::instance();
+  const auto source = [](const auto& table) { return Source{table.get(), table ? table->revision() : 0}; };
+  const int lang = registry.LangUseByCountry();
+  // The downloaded texts are asked for only when the main table lacks the row, as GetString does.
+  const bool same = held_ && lang == lang_ && source(registry.configResourceString()) == main_ &&
+                    (!fromCdn_ || source(registry.configResourceString_CDN()) == cdn_);
+  if (same) return text_;
+  const auto main = registry.configResourceString();
+  main_ = source(main);
+  fromCdn_ = !main->GetConfigByID(id_);
+  cdn_ = fromCdn_ ? source(registry.configResourceString_CDN()) : Source{};
+  lang_ = lang;
+  text_ = GetString(id_);
+  held_ = true;
+  return text_;
+}
+
 std::string GetString(std::string_view text, bool forceLang) {
   return ConfigManager::instance().configLocalizeStatic()->GetCurLocalizeText(
       std::string(text), forceLang, Country_Use_Lang::None);

@@ -31,6 +31,27 @@ Country_Use_Lang CurrentLanguage();
 // then the downloaded one; "E:<id>" when neither has it. The Japanese column turns "\n" into line
 // breaks; empty cells stay empty.
 std::string GetString(int32_t id, bool forceFromCDNOnly = false);
+
+// GetString(id) for a caller that shows it every frame: read again only when the language or the
+// text tables it came from change.
+class HeldText {
+ public:
+  explicit HeldText(int32_t id) : id_(id) {}
+  const std::string& Get();
+
+ private:
+  struct Source {
+    const void* table = nullptr;
+    uint64_t revision = 0;
+    bool operator==(const Source&) const = default;
+  };
+  int32_t id_;
+  bool held_ = false;
+  int lang_ = 0;
+  Source main_, cdn_;
+  bool fromCdn_ = false;
+  std::string text_;
+};
 // An English wording in the player's language (ConfigLocalizeStatic::GetCurLocalizeText).
 std::string GetString(std::string_view text, bool forceLang);
 // The English text of `id`, whatever the player's language.

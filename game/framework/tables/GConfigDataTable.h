@@ -23,6 +23,7 @@
 //   FindRecordByIndex<int16_t>. Indexes see only fields declared in the record's schema (declare a
 //   non-column field with .Ignored() to index it).
 // - OnDataLoaded runs once per completed load; build indexes and derived values there.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -69,6 +70,7 @@ class GConfigDataTable : public IConfigDataTable {
   void BeginLoadAppend() override { isAppendLoading_ = true; }
   void EndLoadAppend() override {
     if (!isAppendLoading_) return;
+    revision_ = NextTableRevision();
     isLoaded_ = true;
     OnDataLoaded();
     isAppendLoading_ = false;
@@ -81,6 +83,7 @@ class GConfigDataTable : public IConfigDataTable {
     if (content.empty()) throw std::invalid_argument("Content is null or empty");
     if (!isAppendLoading_ && isLoaded_) Clear();
     RecordList read = ReadTableText<T>(content);
+    revision_ = NextTableRevision();
     records_.insert(records_.end(), std::make_move_iterator(read.begin()),
                     std::make_move_iterator(read.end()));
     if (!isAppendLoading_) {
@@ -102,13 +105,24 @@ class GConfigDataTable : public IConfigDataTable {
 
   // Empties the records and marks the table not loaded; indexes stay until rebuilt.
   void Clear() override {
+    revision_ = NextTableRevision();
     records_.clear();
     isLoaded_ = false;
   }
 
   const RecordList& records() const { return records_; }
-  RecordList& records() { return records_; }
-  void SetRecords(RecordList records) { records_ = std::move(records); }
+  // Handing out the list to change counts as a change.
+  RecordList& records() {
+    revision_ = NextTableRevision();
+    return records_;
+  }
+  void SetRecords(RecordList records) {
+    revision_ = NextTableRevision();
+    records_ = std::move(records);
+  }
+  // Moves on with every load, clear and change of the records or indexes: what a caller resolved
+  // from the table (a row, an id by name) holds while it stays the same.
+  std::uint64_t revision() const { return revision_; }
   bool isLoaded() const { return isLoaded_; }
   bool isAppendLoading() const { return isAppendLoading_; }
   bool isEmpty() const { return records_.empty(); }
@@ -124,6 +138,7 @@ class GConfigDataTable : public IConfigDataTable {
     if (records_.empty()) return;
     const RecordSchema::Field* field = T::TableSchema().FindField(fieldName);
     if (!field) throw std::runtime_error("Field [" + std::string(fieldName) + "] not found");
+    revision_ = NextTableRevision();
     auto fresh = std::make_unique<IndexField<K>>();
     IndexField<K>& index = *fresh;
     indices_[std::string(fieldName)] = std::move(fresh);
@@ -145,7 +160,7 @@ class GConfigDataTable : public IConfigDataTable {
       throw InvalidOperationError(indexName.empty() ? std::string("Index not found 1.")
                                                     : "Index not found 1: " + std::string(indexName));
     }
-    const auto* index = dynamic_cast<const IndexField<K>*>(base);
+    const auto* index = IndexField<K>::Of(base);
     if (!index) throw InvalidOperationError("Index type and search key mismatch");
     const Entry* entry = index->Find(value);
     if (!entry) return nullptr;
@@ -164,7 +179,7 @@ class GConfigDataTable : public IConfigDataTable {
       throw InvalidOperationError(indexName.empty() ? std::string("Index not found 2.")
                                                     : "Index not found 2" + std::string(indexName));
     }
-    const auto* index = dynamic_cast<const IndexField<K>*>(base);
+    const auto* index = IndexField<K>::Of(base);
     if (!index) throw InvalidOperationError("Index type mismatch");
     const Entry* entry = index->Find(value);
     if (!entry) return nullptr;
@@ -185,10 +200,20 @@ class GConfigDataTable : public IConfigDataTable {
     std::shared_ptr<RecordList> many;
   };
   struct IndexBase {
+    explicit IndexBase(const void* key) : keyType(key) {}
     virtual ~IndexBase() = default;
+    const void* keyType;  // one address for each key type: found every frame, so no dynamic_cast
   };
   template <class K>
   struct IndexField final : IndexBase {
+    static const void* KeyType() {
+      static constexpr char tag = 0;
+      return &tag;
+    }
+    IndexField() : IndexBase(KeyType()) {}
+    static const IndexField* Of(const IndexBase* base) {
+      return base->keyType == KeyType() ? static_cast<const IndexField*>(base) : nullptr;
+    }
     std::unordered_map<K, Entry> entries;
     void Add(K key, const RecordPtr& record) {
       auto [it, inserted] = entries.try_emplace(std::move(key));
@@ -218,6 +243,7 @@ class GConfigDataTable : public IConfigDataTable {
   mutable std::string name_;
   mutable bool hasName_ = false;
   bool isLoaded_ = false;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace GFramework

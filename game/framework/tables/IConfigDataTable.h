@@ -1,10 +1,19 @@
 #pragma once
 // The type-independent face of a configuration table, used by the loader and the registry.
+#include <atomic>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace GFramework {
+
+// A stamp no table had before, so a table's revision names one state of one table even when a
+// later table takes the same address.
+inline std::uint64_t NextTableRevision() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
 
 class IConfigDataTable {
  public:

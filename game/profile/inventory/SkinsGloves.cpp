@@ -105,7 +105,10 @@ bool HSystem::IsSkinEnabled(std::string_view picName, std::int32_t skinIndex) co
 }
 
 std::int32_t HSystem::GetSkinIndex(std::string_view sitem, std::string_view icon) const {
-  if (GetGunID(sitem) == -1) return -1;
+  return GetGunID(sitem) == -1 ? -1 : SkinNumberOfIcon(icon);
+}
+
+std::int32_t HSystem::SkinNumberOfIcon(std::string_view icon) {
   const std::size_t cut = icon.rfind('_');
   const std::string_view number = cut == std::string_view::npos ? icon : icon.substr(cut + 1);
   return GFramework::Utils::ParseInt32(number).value_or(-1);

@@ -48,6 +48,17 @@ struct PromoPack {
 };
 
 // A pack as the offer screens list it.
+// The weapon id each row of an offer item table names by its item (-1: no such gun), for one state
+// of the item table and of the weapon table (their revisions): the lobby tests its offers' packs
+// every frame.
+struct PackRowGunIds {
+  const void* items = nullptr;
+  std::uint64_t itemsRevision = 0;
+  const void* guns = nullptr;
+  std::uint64_t gunsRevision = 0;
+  std::vector<std::int32_t> ids;
+};
+
 struct RecommendPackID {
   std::int32_t packID = 0;
   std::int32_t facepackID = 0;

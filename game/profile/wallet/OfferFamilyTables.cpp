@@ -8,7 +8,13 @@ namespace VIrizuzu {
 OfferTables OfferServices::GetConfigRecommendSet(std::int32_t type) const {
   ConfigManager& c = ConfigManager::instance();
   switch (type) {
-    case 1: return {c.configRecommend_Starter(), c.configRecommendPack_Starter(), c.configRecommendPackItem_Starter()};
+    case 1:  // the paid-user test once for the three tables: the lobby asks every frame
+      if (c.UsePaidUserTables()) {
+        return {c.configRecommend_Starter_PUser(), c.configRecommendPack_Starter_PUser(),
+                c.configRecommendPackItem_Starter_PUser()};
+      }
+      return {c.configRecommend_Starter_FUser(), c.configRecommendPack_Starter_FUser(),
+              c.configRecommendPackItem_Starter_FUser()};
     case 2: return {c.configRecommend_Trigger(), c.configRecommendPack_Trigger(), c.configRecommendPackItem_Trigger()};
     case 3:
       return {c.configRecommend_Permanent(), c.configRecommendPack_Permanent(), c.configRecommendPackItem_Permanent()};

@@ -6,6 +6,8 @@
 
 #include "game/profile/wallet/BoostWords.h"
 #include "game/config/ConfigOffers.h"
+#include "game/config/ConfigWeapon.h"
+#include "game/config/registry/ConfigManager.h"
 #include "game/profile/SaturatedAdd.h"
 #include "game/shell/HSystem.h"
 
@@ -47,18 +49,22 @@ BoostItems BoostFromWord(std::string_view word) {
 bool HSystem::canSkipPromoPack(const RecommendPackRecord* rec,
                                const ConfigRecommendPackItem* configRecommendPackItem) const {
   if (!rec || !configRecommendPackItem || !IsPackIndex(rec->index)) return false;
-  // The pack's rows read in place, in file order: the lobby's offers ask this every frame.
+  // The pack's rows read in place, in file order, their guns by id: the lobby's offers ask this
+  // every frame.
   const auto pack = static_cast<std::uint8_t>(rec->index);
+  const auto& rows = configRecommendPackItem->records();
+  const std::vector<std::int32_t>& gunIds = GunIdsOfRows(*configRecommendPackItem);
   bool owned = false;
-  for (const auto& row : configRecommendPackItem->records()) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& row = rows[i];
     if (row->packID != pack) continue;
     const std::string& kind = row->type;
     if (kind == "GUN") {
-      const std::int32_t gunId = GetGunID(row->item);
+      const std::int32_t gunId = gunIds[i];
       if (gunId == -1 || !userData.inventory.contains(gunId)) return false;
       owned = true;
     } else if (kind == "SKIN") {
-      const std::int32_t skin = GetSkinIndex(row->item, row->icon);
+      const std::int32_t skin = gunIds[i] == -1 ? -1 : SkinNumberOfIcon(row->icon);
       if (skin == -1 || !IsSkinEnabled(row->item, skin)) return false;
       owned = true;
     } else if (kind == "BOOST") {
@@ -69,6 +75,28 @@ bool HSystem::canSkipPromoPack(const RecommendPackRecord* rec,
     }
   }
   return owned;
+}
+
+const std::vector<std::int32_t>& HSystem::GunIdsOfRows(const ConfigRecommendPackItem& items) const {
+  const auto guns = ConfigManager::instance().configItem();
+  PackRowGunIds& held = packRowGunIds_;
+  const std::uint64_t gunsRevision = guns ? guns->revision() : 0;
+  const auto& rows = items.records();
+  if (held.items == &items && held.itemsRevision == items.revision() && held.guns == guns.get() &&
+      held.gunsRevision == gunsRevision && held.ids.size() == rows.size()) {
+    return held.ids;
+  }
+  held.ids.clear();
+  // Only the rows whose kind names a gun are looked up, as the pack test looks them up.
+  for (const auto& row : rows) {
+    const bool named = guns && row && (row->type == "GUN" || row->type == "SKIN");
+    held.ids.push_back(named ? GetGunID(row->item) : -1);
+  }
+  held.items = &items;
+  held.itemsRevision = items.revision();
+  held.guns = guns.get();
+  held.gunsRevision = gunsRevision;
+  return held.ids;
 }
 
 PromoPack HSystem::GetPromoPackItemsByPackID(std::int32_t packID, std::int32_t type) const {

@@ -10,6 +10,7 @@
 #include "engine/assets/TestFiles.h"
 #include "game/config/QuestTables.h"
 #include "game/config/TextsTables.h"
+#include "game/config/ConfigWeapon.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/online/BundleUtil.h"
 #include "game/startup/WireLowerFloors.h"
@@ -53,6 +54,28 @@ TEST_F(Registry, ReadsOnFirstUseAndServesTheCachedTableUnderItsLowerCaseKey) {
   EXPECT_EQ(registry.configQuest(), first);
   ASSERT_EQ(registry.gameConfigs.count("configquest"), 1u);
   EXPECT_EQ(registry.gameConfigs.at("configquest"), first);
+}
+
+// The weapon table is kept resolved between reads (the lobby asks every frame); each way the cache
+// changes reaches it on the next read.
+TEST_F(Registry, AResolvedTableFollowsEveryChangeOfTheCache) {
+  hm::test::LogCapture log;  // the weapon file is missing: each read again logs it
+  const auto stored = std::make_shared<VIrizuzu::ConfigWeapon>();
+  registry.configItem(stored);
+  EXPECT_EQ(registry.configItem(), stored);
+  const auto written = std::make_shared<VIrizuzu::ConfigWeapon>();
+  registry.gameConfigs["configweapon_5.3"] = written;
+  EXPECT_EQ(registry.configItem(), written);
+  registry.gameConfigs.erase("configweapon_5.3");
+  const auto reread = registry.configItem();
+  EXPECT_NE(reread, written);
+  EXPECT_EQ(registry.gameConfigs.at("configweapon_5.3"), reread);
+  registry.configItem(nullptr);
+  const auto emptied = registry.configItem();
+  EXPECT_NE(emptied, reread);
+  registry.gameConfigs.clear();
+  EXPECT_NE(registry.configItem(), emptied);
+  EXPECT_EQ(registry.configItem(), registry.gameConfigs.at("configweapon_5.3"));
 }
 
 TEST_F(Registry, WritingNullReadsANewTableWhileHoldersKeepTheOldOne) {

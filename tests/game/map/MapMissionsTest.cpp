@@ -19,6 +19,7 @@
 #include "game/map/entry/EntryScreens.h"
 #include "game/config/ConfigPlacement.h"
 #include "game/config/ConfigRegion.h"
+#include "game/config/TextsTables.h"
 #include "game/config/util/HUtilAtlas.h"
 #include "game/config/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
@@ -377,6 +378,41 @@ TEST_F(MapPointTest, TheShopPointCountsTheSaleDownInGreenAndEndsItInOrange) {
   EXPECT_EQ(point->text->text(), HUtil::GetString(7));
   EXPECT_EQ(hm::Color32::FromColor(point->text->color()), (hm::Color32{245, 179, 39, 255}));
   EXPECT_EQ(point->numR->text(), "") << "the sale's end reaches the badge through its event";
+}
+
+// The ended badge keeps its text between frames; each change below shows on the frame it happens.
+TEST_F(MapPointTest, TheEndedSaleBadgeFollowsTheTextTableAndTheLanguage) {
+  ControlPointMap2D::Setup setup;
+  setup.funcName = "Shop";
+  point->SetUp(setup);
+  sys().idGunSale(0);
+  sys().userData.langUse = static_cast<std::int32_t>(Country_Use_Lang::US);
+  using Texts = std::vector<Cells>;
+  const auto texts = [](const char* english, const char* french) {
+    return Texts{{{"id", "7"}, {"English", english}, {"French", french}}};
+  };
+  const auto table = UseTableText<ConfigResourceString>("configresourcestring",
+                                                        hm::test::TableText<ResourceStringConfig>(texts("Ended", "Fini")));
+  point->Update();
+  EXPECT_EQ(point->text->text(), "Ended");
+
+  sys().userData.langUse = static_cast<std::int32_t>(Country_Use_Lang::FR);
+  point->Update();
+  EXPECT_EQ(point->text->text(), "Fini") << "the language changed";
+
+  table->LoadFromString(hm::test::TableText<ResourceStringConfig>(texts("Over", "Termine")));
+  point->Update();
+  EXPECT_EQ(point->text->text(), "Termine") << "the table was read again in place";
+
+  UseTableText<ConfigResourceString>("configresourcestring", hm::test::TableText<ResourceStringConfig>(texts("Done", "Clos")));
+  point->Update();
+  EXPECT_EQ(point->text->text(), "Clos") << "another table took its place";
+
+  UseTableText<ConfigResourceString>("configresourcestring", hm::test::TableText<ResourceStringConfig>({{{"id", "8"}}}));
+  UseTableText<ConfigResourceString>("configresourcestring_cdn",
+                                     hm::test::TableText<ResourceStringConfig>(texts("Downloaded", "Telecharge")));
+  point->Update();
+  EXPECT_EQ(point->text->text(), "Telecharge") << "the downloaded texts fill the row the table lacks";
 }
 
 TEST_F(MapPointTest, BadgesByTheHandlerThePointNames) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/config/ConfigWeapon.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/offers/OfferRotation.h"
 #include "tests/game/offers/OfferFixture.h"
@@ -188,6 +189,55 @@ TEST_F(OfferRotationTest, TheCountdownFollowsTheClockAndTheOffersPacks) {
   sys().userData.boughtRecommendPack = {};
   Frames(1, 0.1f);
   EXPECT_EQ(rotation.recommendPackTime, "01 : 38");
+}
+
+// The lobby's own road to the starter tables (the registry, no fixture hooks): the countdown goes
+// and comes back on the frame a gun is bought, the weapon table is read again, the player becomes a
+// paying one or the pack's contents change in place.
+TEST_F(OfferRotationTest, TheCountdownSeesPurchasesAndTableChangesOnTheirFrame) {
+  Scheme(RecommendSytem::TYPE1);
+  sys().offerServices = nullptr;
+  RegistryContext& context = ConfigManager::instance().context;
+  const RegistryContext unwired = context;
+  context.userType = [this] { return sys().userData.userType; };  // as the system's wake-up wires it
+  const auto starters = [this](const std::string& user, const std::vector<Cells>& packs) {
+    UseTable("configpromov2" + user, MakeTable<ConfigRecommend>({Offer(0, 100)}));
+    UseTable("configpromov2" + user + "packs", MakeTable<ConfigRecommendPack>(packs));
+    auto items = MakeTable<ConfigRecommendPackItem>({Item(0, 0, "GUN", "AK47")});
+    UseTable("configpromov2" + user + "packsitems", items);
+    return items;
+  };
+  const auto items = starters("fuser", {Pack(0, 0)});
+  starters("puser", {});
+  sys().userData.userType = 0;
+  sys().userData.inventory.erase(kAK47);
+  Current(0, 0);
+  Frames(1, 0.5f);
+  EXPECT_EQ(rotation.recommendPackTime, "01 : 39");
+
+  sys().userData.inventory[kAK47] = 1;
+  Frames(1, 0.1f);
+  EXPECT_TRUE(rotation.recommendPackTime.empty()) << "the pack's only gun is owned";
+
+  UseTable("configweapon_5.3", MakeTable<ConfigWeapon>({{{"idItem", "7"}, {"picName", "AK47"}}}));
+  Frames(1, 0.1f);
+  EXPECT_EQ(rotation.recommendPackTime, "01 : 39") << "the gun of that name has another id now";
+
+  sys().userData.userType = 1;
+  Frames(1, 0.1f);
+  EXPECT_TRUE(rotation.recommendPackTime.empty()) << "the paying player's offer has no packs";
+  sys().userData.userType = 0;
+  Frames(1, 0.1f);
+  EXPECT_EQ(rotation.recommendPackTime, "01 : 39");
+
+  sys().userData.inventory[7] = 1;
+  Frames(1, 0.1f);
+  EXPECT_TRUE(rotation.recommendPackTime.empty());
+  items->LoadFromString(hm::test::TableText<RecommendPackItemRecord>({Item(0, 0, "GUN", "M4")}));
+  sys().userData.inventory.erase(kM4);
+  Frames(1, 0.1f);
+  EXPECT_EQ(rotation.recommendPackTime, "01 : 38") << "the pack was read again with a gun not owned";
+  context = unwired;
 }
 
 TEST_F(OfferRotationTest, TheSwitchWaitAlsoRunsOutAwayFromTheLobby) {
