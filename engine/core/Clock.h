@@ -123,4 +123,24 @@ class ScopedClock {
   const TimeSource* previous_;
 };
 
+// One reading of the clock for one pass of code (a component's update whose parts each ask the
+// time): every read inside the scope gets the instant read when it began, so the parts judge their
+// due times together and the wall clock is asked once. The reading is taken at once and never
+// changes, so another thread may read through it; a manual clock moved inside the scope is not seen
+// until it ends.
+class ClockPass final : public TimeSource {
+ public:
+  ClockPass() : under_(&Clock::Source()), utc_(under_->UtcTicks()) { Clock::Install(this); }
+  ~ClockPass() override { Clock::Install(under_); }
+  ClockPass(const ClockPass&) = delete;
+  ClockPass& operator=(const ClockPass&) = delete;
+
+  std::int64_t UtcTicks() const override { return utc_; }
+  std::int64_t UtcOffsetTicks(std::int64_t utcTicks) const override { return under_->UtcOffsetTicks(utcTicks); }
+
+ private:
+  const TimeSource* under_;
+  std::int64_t utc_;
+};
+
 }  // namespace hm

@@ -5,6 +5,7 @@
 // EnabledListed<itself> and calling Enlist from its OnEnable and Delist from its OnDisable; copies
 // start unlisted.
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace hm {
@@ -17,6 +18,9 @@ class EnabledListed {
   static void ForEachEnabled(F&& f) {
     for (EnabledListed* entry : All()) f(*static_cast<T*>(entry));
   }
+  // Rises whenever a T joins or leaves the list (the list's order moves only then): an answer drawn
+  // from the list alone stands while it does not.
+  static std::uint64_t ListStamp() { return Stamp(); }
 
  protected:
   EnabledListed() = default;
@@ -28,6 +32,7 @@ class EnabledListed {
     if (listed_) return;
     All().push_back(this);
     listed_ = true;
+    ++Stamp();
   }
   void Delist() {
     if (!listed_) return;
@@ -36,6 +41,7 @@ class EnabledListed {
     *it = all.back();
     all.pop_back();
     listed_ = false;
+    ++Stamp();
   }
 
  private:
@@ -43,6 +49,10 @@ class EnabledListed {
   static std::vector<EnabledListed*>& All() {
     static std::vector<EnabledListed*> all;
     return all;
+  }
+  static std::uint64_t& Stamp() {
+    static std::uint64_t stamp = 0;
+    return stamp;
   }
 };
 

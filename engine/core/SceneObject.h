@@ -120,9 +120,9 @@ class SceneObject : public RefTarget {
   void* FindInParents(detail::ComponentCaster cast, bool includeInactive) const;
   void CollectInParents(detail::ComponentCaster cast, bool includeInactive, std::vector<void*>& out) const;
 
-  // Rises whenever any object is made or freed, gains or loses a component, or takes another
-  // parent: an answer drawn from the hierarchy and its component lists alone (which object holds
-  // the nearest T above) can be kept while it stands.
+  // Rises whenever any object is made or freed, gains or loses a component, takes another parent
+  // or moves to another scene: an answer drawn from the hierarchy and its component lists alone
+  // (which object holds the nearest T above) can be kept while it stands.
   static std::uint64_t ShapeStamp() { return s_shapeStamp; }
 
  private:

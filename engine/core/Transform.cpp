@@ -181,7 +181,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   World& world = *object_->world();
   Unlink();
   parent_ = parent;
-  stamp_ = NextStamp();
+  Restamp();
   SceneObject::Reshaped();
   if (parent) {
     parent->children_.push_back(this);
@@ -206,10 +206,17 @@ void Transform::Unlink() {
   }
 }
 
-std::uint64_t Transform::ChainStamp() const {
-  std::uint64_t newest = stamp_;
-  for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->stamp_);
-  return newest;
+std::uint64_t Transform::FindChainStamp() const {
+  chainStamp_ = parent_ ? std::max(stamp_, parent_->ChainStamp()) : stamp_;
+  return chainStamp_;
+}
+
+void Transform::ForgetChain() {
+  chainStamp_ = 0;
+  ++s_forgotten;
+  for (Transform* child : children_) {
+    if (child->chainStamp_ != 0) child->ForgetChain();
+  }
 }
 
 Transform* Transform::root() const {

@@ -107,24 +107,36 @@ class Transform : public RefTarget {
   // chain of transforms can keep the count it saw and skip its work while no stamp on the chain is
   // newer (ChainStamp).
   std::uint64_t stamp() const { return stamp_; }
-  // The newest stamp of this transform and its ancestors.
-  std::uint64_t ChainStamp() const;
+  // The newest stamp of this transform and its ancestors. Kept on each transform until a stamp on
+  // its chain moves, so a still chain answers without a walk (hit tests and anchors ask each frame).
+  std::uint64_t ChainStamp() const { return chainStamp_ != 0 ? chainStamp_ : FindChainStamp(); }
   // The newest stamp given so far.
   static std::uint64_t LatestStamp() { return s_lastStamp; }
+  // Rises whenever a kept chain stamp is forgotten. While it stands, a chain stamp read (and so
+  // kept) since is still the answer, and what rests on it can skip even the look at the transform.
+  static std::uint64_t ChainsForgotten() { return s_forgotten; }
 
  private:
   friend class World;
   void Unlink();  // removes from the parent's children (destroy path)
   // The world runs on one thread; the count is the engine's own and only rises.
   static std::uint64_t NextStamp() { return ++s_lastStamp; }
+  // A new stamp for this transform: the kept chain stamps of it and everything below are stale.
+  void Restamp() {
+    stamp_ = NextStamp();
+    if (chainStamp_ != 0) ForgetChain();
+  }
+  void ForgetChain();
+  std::uint64_t FindChainStamp() const;
   // Stores a new value, stamping only a real change (bit for bit, so a zero's sign counts).
   template <class T>
   void Put(T& field, const T& value) {
     if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
     field = value;
-    stamp_ = NextStamp();
+    Restamp();
   }
   inline static std::uint64_t s_lastStamp = 0;
+  inline static std::uint64_t s_forgotten = 0;
 
   SceneObject* object_;
   Transform* parent_ = nullptr;
@@ -133,6 +145,9 @@ class Transform : public RefTarget {
   Quaternion localRotation_ = Quaternion::Identity();
   Vector3 localScale_ = Vector3::One();
   std::uint64_t stamp_;
+  // ChainStamp's answer, 0 while unknown. Known here means known on every ancestor too, so
+  // forgetting stops at the first transform below that does not know it.
+  mutable std::uint64_t chainStamp_ = 0;
 };
 
 }  // namespace hm

@@ -313,6 +313,7 @@ void World::MoveRoot(SceneObject* object, std::size_t index) {
 }
 
 void World::SetSceneOfTree(SceneObject* object, Scene* scene) {
+  if (object->scene_ != scene) SceneObject::Reshaped();
   object->scene_ = scene;
   for (Transform* child : object->transform_->children()) SetSceneOfTree(child->sceneObject(), scene);
 }
@@ -393,6 +394,7 @@ void World::FreeObject(SceneObject* o) {
     Transform* child = o->transform_->children_.back();
     if (child->sceneObject()->destroying_) {
       child->parent_ = nullptr;
+      child->ForgetChain();
       o->transform_->children_.pop_back();
     } else {
       child->SetParent(nullptr, true);

@@ -24,10 +24,11 @@ class UIBoxCollider : public Component, public EnabledListed<UIBoxCollider> {
 
   // The hit test's last point and answer: it stands while the box keeps its centre and size and no
   // transform on its chain has a stamp newer than `stamp` (the pointer resting over a still screen
-  // need not be carried down each box's chain every frame).
+  // need not be carried down each box's chain every frame). `forgotten` is
+  // Transform::ChainsForgotten() once the box's chain stamp was kept.
   struct LastTest {
     Vector3 world, center, size;
-    std::uint64_t stamp = 0;
+    std::uint64_t stamp = 0, forgotten = 0;
     bool inside = false;
   };
   LastTest lastTest;

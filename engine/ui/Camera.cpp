@@ -120,7 +120,6 @@ class RaycastMemo {
   void Reset(Vector3 world) {
     world_ = world;
     local_.Reset();
-    lastParent_ = nullptr;
     alpha_.Reset();
     visible_.Reset();
     if (shape_ != SceneObject::ShapeStamp() || shape_ == 0) {
@@ -137,18 +136,6 @@ class RaycastMemo {
     const Vector3 local = ParentPointToLocal(t, t.parent() ? LocalPoint(*t.parent()) : world_);
     local_.Put(&t, local);
     return local;
-  }
-
-  // Transform::ChainStamp. Boxes side by side come one after another in the enabled list, so the
-  // last parent's answer is kept for the next box (a table was dearer than the walk).
-  std::uint64_t ChainStamp(const Transform& t) {
-    const Transform* parent = t.parent();
-    if (!parent) return t.stamp();
-    if (parent != lastParent_) {
-      lastParent_ = parent;
-      lastParentStamp_ = parent->ChainStamp();
-    }
-    return std::max(t.stamp(), lastParentStamp_);
   }
 
   // What GetComponentInParent<UIPanel>(true) finds.
@@ -201,36 +188,40 @@ class RaycastMemo {
 
   Vector3 world_;
   AddressMemo<Vector3> local_;
-  const Transform* lastParent_ = nullptr;
-  std::uint64_t lastParentStamp_ = 0;
   std::uint64_t shape_ = 0;
   AddressMemo<const UIPanel*> panelOf_;
   AddressMemo<float> alpha_;
   AddressMemo<bool> visible_;
 };
 
-// Whether the object may take the touch at the memo's point, and how high it sits. An object
-// without a widget of its own sits as low as the lowest widget under it, which costs a walk of its
-// children: that is left for later (`needsWalk`), as only a box of the highest panel can win.
 bool Same(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeof(Vector3)) == 0; }
 
 // Whether the point falls inside the box, remembering the answer on the box so that the next test
 // at the same point skips the box's chain while nothing on it moved (bit for bit, as LocalPoint reads
-// nothing but the chain's placements and parents). No stamp given since the test: nothing moved.
+// nothing but the chain's placements and parents). No stamp given since the test, or no kept chain
+// forgotten (the box's own among them): nothing on it moved.
 bool Inside(UIBoxCollider& box, RaycastMemo& memo) {
   UIBoxCollider::LastTest& last = box.lastTest;
   const Vector3 world = memo.WorldPoint();
   if (last.stamp != 0 && Same(last.world, world) && Same(last.center, box.center) && Same(last.size, box.size) &&
-      (last.stamp == Transform::LatestStamp() || memo.ChainStamp(*box.transform()) <= last.stamp)) {
+      (last.stamp == Transform::LatestStamp() || last.forgotten == Transform::ChainsForgotten() ||
+       box.transform()->ChainStamp() <= last.stamp)) {
     return last.inside;
   }
   const bool inside = box.ContainsLocal(memo.LocalPoint(*box.transform()));
-  last = {world, box.center, box.size, Transform::LatestStamp(), inside};
+  box.transform()->ChainStamp();  // kept, so that a move on the chain counts as a forgotten one
+  last = {world, box.center, box.size, Transform::LatestStamp(), Transform::ChainsForgotten(), inside};
   return inside;
 }
 
+// The box's part of the test alone (its settings, its chain): the pointer misses most boxes, and
+// that answer needs neither the box's object nor its panel read.
+bool PointInBox(UIBoxCollider& box, RaycastMemo& memo) { return box.enabled() && Inside(box, memo); }
+
+// Whether the object of a box the point falls in may take the touch, and how high it sits. An
+// object without a widget of its own sits as low as the lowest widget under it, which costs a walk
+// of its children: that is left for later (`needsWalk`), as only a box of the highest panel can win.
 bool Candidate(UIBoxCollider& box, RaycastMemo& memo, Depth& depth, bool& needsWalk) {
-  if (!box.enabled() || !Inside(box, memo)) return false;
   SceneObject* obj = box.sceneObject();
   const UIPanel* panel = memo.PanelOf(*box.transform());
   if (panel && !memo.Lets(*panel)) return false;
@@ -321,7 +312,8 @@ SceneObject* UICamera::Raycast(Vector2 screen) const {
   // of screens put away are not even passed over.
   UIBoxCollider::ForEachEnabled([&](UIBoxCollider& box) {
     SceneObject* obj = box.sceneObject();
-    if (!obj || obj->world() != own || !obj->scene() || !obj->activeInHierarchy()) return;
+    if (!obj || !PointInBox(box, memo)) return;
+    if (obj->world() != own || !obj->scene() || !obj->activeInHierarchy()) return;
     if (!((eventReceiverMask >> obj->layer()) & 1u)) return;
     Hit hit{obj, {}, false};
     if (!Candidate(box, memo, hit.depth, hit.needsWalk)) return;

@@ -97,8 +97,9 @@ void UIAnchor::Place() {
   // The anchors of a still screen were a tenth of a lobby frame: nothing they read moved, so they
   // would land where they are.
   const Placed now = Inputs(*cam);
-  if (placed_.stamp != 0 && Same(now, placed_) && transform()->ChainStamp() <= placed_.stamp &&
-      cam->transform()->ChainStamp() <= placed_.stamp) {
+  if (placed_.stamp != 0 && Same(now, placed_) &&
+      (placed_.forgotten == Transform::ChainsForgotten() ||
+       (transform()->ChainStamp() <= placed_.stamp && cam->transform()->ChainStamp() <= placed_.stamp))) {
     return;
   }
   const Vector2 v = SidePoint(side) + relativeOffset;
@@ -112,6 +113,10 @@ void UIAnchor::Place() {
   t->SetLocalPosition(local);
   placed_ = now;
   placed_.stamp = Transform::LatestStamp();
+  // Both chains kept, so that a move on either counts as a forgotten one.
+  transform()->ChainStamp();
+  cam->transform()->ChainStamp();
+  placed_.forgotten = Transform::ChainsForgotten();
 }
 
 void UIAnchor::ReadProperties(const nlohmann::json& props, PropertyContext& ctx) {

@@ -75,6 +75,7 @@ class UIAnchor : public Component {
     AnchorSide side = AnchorSide::Center;
     Vector2 relativeOffset, pixelOffset;
     std::uint64_t stamp = 0;  // Transform::LatestStamp() once placed; not an input
+    std::uint64_t forgotten = 0;  // Transform::ChainsForgotten() with both chains kept; not an input
   };
   Placed Inputs(const UICamera& cam) const;
   static bool Same(const Placed& a, const Placed& b);

@@ -554,6 +554,7 @@ void ControlMap2D::UpdateEnvironment() {
 }
 
 void ControlMap2D::Update() {
+  const hm::ClockPass oneReading;  // the energy, the offers and the banners count from one instant
   UpdateEnvironment();
   UpdateAP();
   if (offers_) {

@@ -189,10 +189,20 @@ hm::Routine PopupController::OpenCurrent(DISPLAY_TYPE place, float delay) {
   lastShownAt_ = hm::Time::unscaledTime();
   panelsBefore_ = ActivePanels();
   panelsShown_.clear();
+  panelsSeen_.reset();
   opening.Open();
 }
 
+PopupController::PanelsSeen PopupController::PanelsNow() {
+  return {hm::UIPanel::ListStamp(), hm::SceneObject::ShapeStamp(), hm::World::Current(), RegionScreen()};
+}
+
 void PopupController::NotePanelsShown() {
+  // Every frame a popup is up: while no panel came or went and no object moved in the hierarchy,
+  // the walk would find the panels it found last time, all of them noted already.
+  const PanelsSeen now = PanelsNow();
+  if (panelsSeen_ && *panelsSeen_ == now) return;
+  panelsSeen_ = now;
   for (const hm::SceneObject* o : ActivePanels()) {
     if (OnRegionScreen(o)) continue;
     const bool known = std::find(panelsBefore_.begin(), panelsBefore_.end(), o) != panelsBefore_.end() ||

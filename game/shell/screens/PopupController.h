@@ -91,6 +91,15 @@ class PopupController : public hm::Component {
   const void* dialogBefore_ = nullptr;
   std::vector<const hm::SceneObject*> panelsBefore_;
   std::vector<hm::Ref<hm::SceneObject>> panelsShown_;
+  // What NotePanelsShown's last walk rested on; the same again finds nothing new.
+  struct PanelsSeen {
+    std::uint64_t listed = 0, shape = 0;
+    const void* world = nullptr;
+    const void* region = nullptr;
+    bool operator==(const PanelsSeen&) const = default;
+  };
+  static PanelsSeen PanelsNow();
+  std::optional<PanelsSeen> panelsSeen_;
 };
 
 }  // namespace VIrizuzu

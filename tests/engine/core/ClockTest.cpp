@@ -101,6 +101,28 @@ TEST(Clock, ScopedSourceRestoresThePreviousOne) {
   EXPECT_GT(Clock::UtcNow().year, 2020);
 }
 
+// A pass reads its source once: the reads inside all give that instant (local time keeps its
+// offset), and the source's own time is back once it ends, nested passes included.
+TEST(Clock, APassReadsOnceAndHandsBackTheSource) {
+  ManualClock manual(*DateToTicks(2020, 6, 30, 23, 59, 59));
+  manual.SetUtcOffsetMinutes(60);
+  const ScopedClock scope(manual);
+  {
+    const ClockPass pass;
+    manual.AdvanceSeconds(2.0);  // the day turns over inside the pass
+    EXPECT_EQ(Clock::UtcTicks(), *DateToTicks(2020, 6, 30, 23, 59, 59));
+    EXPECT_EQ(Clock::LocalTicks(), *DateToTicks(2020, 7, 1, 0, 59, 59));
+    EXPECT_EQ(Clock::UtcNow().day, 30);
+    {
+      const ClockPass inner;
+      EXPECT_EQ(Clock::UnixSeconds(), TicksToUnixSeconds(*DateToTicks(2020, 6, 30, 23, 59, 59)));
+    }
+    EXPECT_EQ(&Clock::Source(), &pass);
+  }
+  EXPECT_EQ(&Clock::Source(), &manual);
+  EXPECT_EQ(Clock::UtcNow().day, 1);
+}
+
 TEST(Clock, ExtremeValuesSaturateInsteadOfOverflowing) {
   ManualClock manual(kMaxTicks, kTicksPerDay);
   const ScopedClock scope(manual);

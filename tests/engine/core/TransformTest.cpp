@@ -1,9 +1,13 @@
 // Transform hierarchy and placement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <random>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Harness.h"
 #include "engine/core/Transform.h"
@@ -228,6 +232,45 @@ TEST_F(TransformTest, ChainStampRisesOnRealChangesOnlyAlongTheChain) {
     EXPECT_GT(child->ChainStamp(), seen);
   }
   EXPECT_GT(h.Create("new")->transform()->stamp(), other->stamp());
+}
+
+// Each transform keeps its chain stamp until something on its chain moves. Against a walk of the
+// chain after every step of a shuffle of moves, reparentings, frees and settings that change
+// nothing, on a tree whose chains were read (so kept) in between.
+TEST(TransformChainStamp, KeptAnswersMatchAWalkThroughAnyShuffle) {
+  Harness h;
+  test::LogCapture log;  // refused parents warn
+  std::vector<Transform*> all;
+  for (int i = 0; i < 12; ++i) {
+    Transform* parent = i == 0 ? nullptr : all[static_cast<std::size_t>(i - 1) / 2];
+    all.push_back(h.Create("t" + std::to_string(i), parent)->transform());
+  }
+  const auto walked = [](const Transform& t) {
+    std::uint64_t newest = 0;
+    for (const Transform* p = &t; p; p = p->parent()) newest = std::max(newest, p->stamp());
+    return newest;
+  };
+  std::mt19937 rng(7);
+  const auto pick = [&] { return all[std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(rng)]; };
+  for (int step = 0; step < 400; ++step) {
+    Transform* t = pick();
+    switch (rng() % 6) {
+      case 0: t->SetLocalPosition({static_cast<float>(step), 0, 0}); break;
+      case 1: t->SetLocalScale(t->localScale()); break;  // no change: no stamp
+      case 2: t->SetParent(pick(), rng() % 2 == 0); break;  // one under itself is refused
+      case 3: t->SetParent(nullptr, false); break;
+      case 4:
+        if (all.size() > 4 && t->childCount() == 0) {
+          std::erase(all, t);
+          h.world().DestroyImmediate(t->sceneObject());
+        }
+        break;
+      default: all.push_back(h.Create("n" + std::to_string(step), t)->transform()); break;
+    }
+    // Read some chains only, so that kept and unknown ones sit side by side.
+    for (std::size_t i = step % 2; i < all.size(); i += 2) all[i]->ChainStamp();
+    for (Transform* each : all) ASSERT_EQ(each->ChainStamp(), walked(*each)) << "step " << step << " " << each->name();
+  }
 }
 
 }  // namespace

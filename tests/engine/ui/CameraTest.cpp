@@ -166,6 +166,11 @@ TEST_F(CameraTest, ARestingPointerFindsABoxThatCameUnderIt) {
   EXPECT_EQ(camera->Raycast(spot), box);
   mover->transform()->SetLocalPosition({});  // the found box's parent takes it away again
   rested("carried off");
+  SceneObject* outer = h.Create("Outer", rootObj->transform());
+  mover->transform()->SetParent(outer->transform(), false);
+  rested("under one more parent");
+  outer->transform()->SetLocalPosition({-200, 0, 0});  // two up, on a chain the last tests kept
+  EXPECT_EQ(camera->Raycast(spot), box);
 }
 
 // Which panel holds a box is kept from one hit test to the next: a panel put on, taken off or

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScreenFixture.h"
@@ -214,6 +216,47 @@ TEST_F(PopupControllerTest, TheRegionMapComingUpBehindAPopupDoesNotHoldTheQueue)
   harness.Step(120);
   ASSERT_EQ(opened.size(), 2u) << "the region map's own back button held the queue";
   EXPECT_EQ(opened[1], Name::LEVELUP);
+}
+
+// A popup's screen may come up a while after it opens. The frames between rest on what the panels
+// were; each way a panel can come must hold the queue from its frame on, and its going must free it.
+TEST_F(PopupControllerTest, APanelComingUpLateHoldsTheQueueTillItGoes) {
+  hm::test::LogCapture log;
+  hm::SceneObject* region = Dialog("2RegionMap");
+  GuiController* controller = harness.Create("RegionMapController")->AddComponent<GuiController>();
+  controller->guiObject = region;
+  gui->guiRegionMapController = controller;
+  hm::SceneObject* late = Dialog("Late", false);
+  late->AddComponent<hm::UIPanel>();
+  hm::SceneObject* unlit = Dialog("Unlit");
+  auto* unlitPanel = unlit->AddComponent<hm::UIPanel>();
+  unlitPanel->SetEnabled(false);
+  hm::SceneObject* carried = nullptr;
+  const std::pair<const char*, std::function<hm::SceneObject*()>> ways[] = {
+      {"turned on", [&] { late->SetActive(true); return late; }},
+      {"its panel enabled", [&] { unlitPanel->SetEnabled(true); return unlit; }},
+      {"taken off the region map while up", [&] {
+         carried = harness.Create("Carried", region->transform());
+         carried->AddComponent<hm::UIPanel>();
+         harness.Step(5);  // the region map's own: not the popup's
+         carried->transform()->SetParent(nullptr, false);
+         return carried;
+       }},
+  };
+  OnMap(ShellLink::kMapStateNone);
+  for (const auto& [way, bring] : ways) {
+    SCOPED_TRACE(way);
+    Push(Name::DAILYREWARD, Place::WORLDMAP);
+    harness.Step(20);  // up, showing nothing yet
+    ASSERT_TRUE(queue->CurPopup);
+    hm::SceneObject* shown = bring();
+    harness.Step(90);
+    EXPECT_TRUE(queue->CurPopup) << "let go while its panel was up";
+    shown->SetActive(false);
+    harness.Step(90);
+    EXPECT_FALSE(queue->CurPopup) << "held after its panel went";
+  }
+  EXPECT_EQ(opened.size(), 3u);
 }
 
 TEST_F(PopupControllerTest, HavePopupAndTotals) {
