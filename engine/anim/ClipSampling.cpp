@@ -173,7 +173,6 @@ void PoseMixer::AddRotation(Slot& slot, Quaternion q, float weight) {
   slot.rotationWeight += weight;
 }
 
-
 void PoseMixer::Add(const AnimationClip& clip, const Binding& binding, float localTime, float weight) {
   if (weight <= 0.0f) return;
   const auto& curves = clip.curves();

@@ -125,9 +125,8 @@ class ScopedClock {
 
 // One reading of the clock for one pass of code (a component's update whose parts each ask the
 // time): every read inside the scope gets the instant read when it began, so the parts judge their
-// due times together and the wall clock is asked once. The reading is taken at once and never
-// changes, so another thread may read through it; a manual clock moved inside the scope is not seen
-// until it ends.
+// due times together and the wall clock is asked once. A manual clock moved inside the scope is not
+// seen until it ends, and a source installed inside it is put back to the one found at its start.
 class ClockPass final : public TimeSource {
  public:
   ClockPass() : under_(&Clock::Source()), utc_(under_->UtcTicks()) { Clock::Install(this); }

@@ -106,11 +106,11 @@ const std::string& HeldText::Get() {
   ConfigManager& registry = ConfigManager::instance();
   const auto source = [](const auto& table) { return Source{table.get(), table ? table->revision() : 0}; };
   const int lang = registry.LangUseByCountry();
+  const auto main = registry.configResourceString();
   // The downloaded texts are asked for only when the main table lacks the row, as GetString does.
-  const bool same = held_ && lang == lang_ && source(registry.configResourceString()) == main_ &&
+  const bool same = held_ && lang == lang_ && source(main) == main_ &&
                     (!fromCdn_ || source(registry.configResourceString_CDN()) == cdn_);
   if (same) return text_;
-  const auto main = registry.configResourceString();
   main_ = source(main);
   fromCdn_ = !main->GetConfigByID(id_);
   cdn_ = fromCdn_ ? source(registry.configResourceString_CDN()) : Source{};

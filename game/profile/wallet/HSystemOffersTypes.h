@@ -47,7 +47,6 @@ struct PromoPack {
   std::vector<PromoBoost> listBoost;
 };
 
-// A pack as the offer screens list it.
 // The weapon id each row of an offer item table names by its item (-1: no such gun), for one state
 // of the item table and of the weapon table (their revisions): the lobby tests its offers' packs
 // every frame.
@@ -59,6 +58,7 @@ struct PackRowGunIds {
   std::vector<std::int32_t> ids;
 };
 
+// A pack as the offer screens list it.
 struct RecommendPackID {
   std::int32_t packID = 0;
   std::int32_t facepackID = 0;
