@@ -1,8 +1,10 @@
 #include "engine/ui/BoxCollider.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UiJson.h"
+#include "engine/ui/Widget.h"
 
 namespace hm {
 
@@ -15,6 +17,15 @@ bool UIBoxCollider::Contains(Vector3 worldPoint) const {
 bool UIBoxCollider::ContainsLocal(Vector3 local) const {
   const Rect r = localRect();
   return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
+}
+
+const Widget* UIBoxCollider::OwnWidget() {
+  const std::uint64_t shape = SceneObject::ShapeStamp();
+  if (widgetShape_ == 0 || widgetShape_ != shape) {
+    widget_ = sceneObject()->GetComponent<Widget>();
+    widgetShape_ = shape;
+  }
+  return widget_;
 }
 
 void UIBoxCollider::ReadProperties(const nlohmann::json& props, PropertyContext& ctx) {

@@ -10,6 +10,8 @@
 
 namespace hm {
 
+class Widget;
+
 // Enabled-listed so the hit test walks only the boxes of what is up, not those of screens put away.
 class UIBoxCollider : public Component, public EnabledListed<UIBoxCollider> {
  public:
@@ -32,10 +34,17 @@ class UIBoxCollider : public Component, public EnabledListed<UIBoxCollider> {
     bool inside = false;
   };
   LastTest lastTest;
+  // The object's own widget (GetComponent<Widget>), kept while no object anywhere changes its
+  // components: the hit test asks it of every box under the pointer each frame.
+  const Widget* OwnWidget();
 
   void ReadProperties(const nlohmann::json& props, PropertyContext& ctx) override;
   void OnEnable() override { Enlist(); }
   void OnDisable() override { Delist(); }
+
+ private:
+  const Widget* widget_ = nullptr;
+  std::uint64_t widgetShape_ = 0;  // SceneObject::ShapeStamp() when widget_ was found; 0 while unknown
 };
 
 }  // namespace hm

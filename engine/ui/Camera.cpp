@@ -222,12 +222,11 @@ bool PointInBox(UIBoxCollider& box, RaycastMemo& memo) { return box.enabled() &&
 // object without a widget of its own sits as low as the lowest widget under it, which costs a walk
 // of its children: that is left for later (`needsWalk`), as only a box of the highest panel can win.
 bool Candidate(UIBoxCollider& box, RaycastMemo& memo, Depth& depth, bool& needsWalk) {
-  SceneObject* obj = box.sceneObject();
   const UIPanel* panel = memo.PanelOf(*box.transform());
   if (panel && !memo.Lets(*panel)) return false;
   depth.panel = panel ? panel->depth() : 0;
   needsWalk = false;
-  if (const Widget* w = obj->GetComponent<Widget>()) {
+  if (const Widget* w = box.OwnWidget()) {
     if (!memo.Shows(*w, panel)) return false;
     depth.widget = w->depth();
     return true;
@@ -255,18 +254,36 @@ struct Hit {
 
 struct UICamera::HitMemo : RaycastMemo {
   std::vector<Hit> hits;  // kept for its room: a hover test each frame need not allocate
+  // The last screen point's world point, which stands while the camera's chain, its size and the
+  // screen's stay (the pointer mostly rests, and the camera's world pose is a walk of its chain).
+  struct {
+    Vector2 screen;
+    float orthographicSize = 0.0f;
+    int width = 0, height = 0;
+    std::uint64_t chain = 0;  // the camera's chain stamp; 0 while unknown
+    Vector3 world;
+  } held;
 };
 
 UICamera::UICamera() : memo_(std::make_unique<HitMemo>()) {
   (void)kListenerMessages;
   Live().push_back(this);
+  ++CamerasStamp();
 }
 
-UICamera::~UICamera() { std::erase(Live(), this); }
+UICamera::~UICamera() {
+  std::erase(Live(), this);
+  ++CamerasStamp();
+}
 
 std::vector<UICamera*>& UICamera::Live() {
   static std::vector<UICamera*> cameras;
   return cameras;
+}
+
+std::uint64_t& UICamera::CamerasStamp() {
+  static std::uint64_t stamp = 0;
+  return stamp;
 }
 
 Event<Vector2>& UICamera::onPressNothing() {
@@ -300,8 +317,19 @@ Vector2 UICamera::WorldToScreen(Vector3 world) const {
   return {local.x / orthographicSize * halfH + halfW, local.y / orthographicSize * halfH + halfH};
 }
 
+Vector3 UICamera::HeldScreenToWorld(Vector2 screen) const {
+  auto& held = memo_->held;
+  const std::uint64_t chain = transform()->ChainStamp();
+  if (held.chain == 0 || held.chain != chain || std::memcmp(&held.screen, &screen, sizeof screen) != 0 ||
+      std::memcmp(&held.orthographicSize, &orthographicSize, sizeof(float)) != 0 || held.width != Screen::width() ||
+      held.height != Screen::height()) {
+    held = {screen, orthographicSize, Screen::width(), Screen::height(), chain, ScreenToWorld(screen)};
+  }
+  return held.world;
+}
+
 SceneObject* UICamera::Raycast(Vector2 screen) const {
-  const Vector3 world = ScreenToWorld(screen);
+  const Vector3 world = HeldScreenToWorld(screen);
   const World* own = sceneObject()->world();
   HitMemo& memo = *memo_;
   std::vector<Hit>& hits = memo.hits;
@@ -310,7 +338,7 @@ SceneObject* UICamera::Raycast(Vector2 screen) const {
   int topPanel = INT_MIN;
   // The enabled colliders rather than a walk of the world, which was most of a lobby frame; those
   // of screens put away are not even passed over.
-  UIBoxCollider::ForEachEnabled([&](UIBoxCollider& box) {
+  const auto test = [&](UIBoxCollider& box) {
     SceneObject* obj = box.sceneObject();
     if (!obj || !PointInBox(box, memo)) return;
     if (obj->world() != own || !obj->scene() || !obj->activeInHierarchy()) return;
@@ -319,7 +347,8 @@ SceneObject* UICamera::Raycast(Vector2 screen) const {
     if (!Candidate(box, memo, hit.depth, hit.needsWalk)) return;
     topPanel = std::max(topPanel, hit.depth.panel);
     hits.push_back(hit);
-  });
+  };
+  UIBoxCollider::ForEachEnabled(test);
   SceneObject* best = nullptr;
   Depth bestDepth{INT_MIN, INT_MIN};
   for (Hit& hit : hits) {
@@ -334,26 +363,47 @@ SceneObject* UICamera::Raycast(Vector2 screen) const {
   return best;
 }
 
+namespace {
+// Whether the camera is up in the object's world; `Listens` adds its mask.
+bool UpFor(const UICamera& cam, const SceneObject& object) {
+  const SceneObject* o = cam.sceneObject();
+  return o && o->world() == object.world() && o->activeInHierarchy() && cam.enabled();
+}
+bool Listens(const UICamera& cam, const SceneObject& object) { return (cam.eventReceiverMask >> object.layer()) & 1u; }
+}  // namespace
+
 UICamera* UICamera::FindFor(const SceneObject& object) {
+  HeldAnswer fresh;
+  return FindFor(object, fresh);
+}
+
+UICamera* UICamera::FindFor(const SceneObject& object, HeldAnswer& held) {
   // Every anchor asks each frame, and a walk of the world was most of a lobby frame. A camera can
   // only answer when it is alive, in this world, on an active object, enabled and listening to the
   // layer: when one camera alone can, it is the answer; only several need the walk's order.
-  const auto answers = [&object](const UICamera& cam) {
-    const SceneObject* o = cam.sceneObject();
-    return o && o->world() == object.world() && o->activeInHierarchy() && cam.enabled() &&
-           ((cam.eventReceiverMask >> object.layer()) & 1u);
-  };
+  // The held one is asked again, as its mask may have changed.
+  if (held.cameras != 0 && held.cameras == CamerasStamp() && held.layer == object.layer() &&
+      (!held.camera || (UpFor(*held.camera, object) && Listens(*held.camera, object)))) {
+    return held.camera;
+  }
+  held = {};
   UICamera* only = nullptr;
+  bool maskOnly = false;  // some camera up but not listening: a change of its mask would count
   for (UICamera* cam : Live()) {
-    if (!answers(*cam)) continue;
+    if (!UpFor(*cam, object)) continue;
+    if (!Listens(*cam, object)) {
+      maskOnly = true;
+      continue;
+    }
     if (only) {
       for (UICamera* first : object.world()->FindObjectsOfType<UICamera>()) {
-        if (first->enabled() && ((first->eventReceiverMask >> object.layer()) & 1u)) return first;
+        if (first->enabled() && Listens(*first, object)) return first;
       }
       return nullptr;
     }
     only = cam;
   }
+  if (!maskOnly) held = {only, CamerasStamp(), object.layer()};
   return only;
 }
 
@@ -457,7 +507,12 @@ void UICamera::ReleaseAll() {
   for (TouchState& s : held) Release(s, false, 0);
 }
 
-void UICamera::OnDisable() { ReleaseAll(); }
+void UICamera::OnEnable() { ++CamerasStamp(); }
+
+void UICamera::OnDisable() {
+  ++CamerasStamp();
+  ReleaseAll();
+}
 
 UIEventListener* UIEventListener::Get(SceneObject* object) {
   if (auto* l = object->GetComponent<UIEventListener>()) return l;

@@ -49,6 +49,15 @@ class UICamera : public Component {
 
   // The first enabled camera whose mask holds the object's layer; null when none.
   static UICamera* FindFor(const SceneObject& object);
+  // FindFor's last answer for one asker, which stands while no camera is made, freed, enabled or
+  // disabled (so none starts or stops being up), the object keeps its layer, and no camera turned
+  // away by its mask alone could change its mind.
+  struct HeldAnswer {
+    UICamera* camera = nullptr;
+    std::uint64_t cameras = 0;  // CamerasStamp() when found; 0 while unknown
+    int layer = 0;
+  };
+  static UICamera* FindFor(const SceneObject& object, HeldAnswer& held);
 
   // --- the state every handler may read ---
   struct TouchState {
@@ -76,6 +85,7 @@ class UICamera : public Component {
   static Event<Vector2>& onPressNothing();
 
   void Update() override;
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
@@ -84,6 +94,7 @@ class UICamera : public Component {
   void Release(TouchState& state, bool allowClick, int tapCount);
   void ReleaseAll();  // every held touch, without a click
   float pixelAdjust() const;
+  Vector3 HeldScreenToWorld(Vector2 screen) const;  // ScreenToWorld, kept while nothing it reads moved
 
   std::vector<TouchState> touches_;
   // What a raycast looks up per transform and panel, kept so the next one allocates nothing.
@@ -92,6 +103,8 @@ class UICamera : public Component {
 
   // Every camera alive, in any world (FindFor's shortcut).
   static std::vector<UICamera*>& Live();
+  // Rises whenever a camera is made or freed, or starts or stops being enabled on an active object.
+  static std::uint64_t& CamerasStamp();
 
   static inline const TouchState* s_current = nullptr;
   static inline Ref<SceneObject> s_hovered;

@@ -92,7 +92,7 @@ bool UIAnchor::Same(const Placed& a, const Placed& b) {
 }
 
 void UIAnchor::Place() {
-  const UICamera* cam = UICamera::FindFor(*sceneObject());
+  const UICamera* cam = UICamera::FindFor(*sceneObject(), camera_);
   if (!cam) return;
   // The anchors of a still screen were a tenth of a lobby frame: nothing they read moved, so they
   // would land where they are.

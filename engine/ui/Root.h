@@ -11,10 +11,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/math/Vector.h"
+#include "engine/ui/Camera.h"
 
 namespace hm {
 
-class UICamera;
 
 enum class Scaling { PixelPerfect, FixedSize, FixedSizeOnMobiles };
 
@@ -80,6 +80,7 @@ class UIAnchor : public Component {
   Placed Inputs(const UICamera& cam) const;
   static bool Same(const Placed& a, const Placed& b);
   Placed placed_;
+  UICamera::HeldAnswer camera_;
 };
 
 enum class StretchStyle { None, Horizontal, Vertical, Both, BasedOnHeight };

@@ -28,6 +28,7 @@ class AnchorTest : public UiFixture {
   // Where a new anchor with the same settings lands now.
   Vector3 Fresh() {
     UIAnchor* fresh = Anchored("Fresh", anchor->transform()->parent());
+    fresh->sceneObject()->SetLayer(anchor->sceneObject()->layer());
     fresh->transform()->SetLocalPosition({0, 0, anchor->transform()->localPosition().z});
     fresh->side = anchor->side;
     fresh->relativeOffset = anchor->relativeOffset;
@@ -56,6 +57,14 @@ TEST_F(AnchorTest, AStillScreenKeepsItsPlaceAndAnyChangeItReadsPlacesAgain) {
       {"the screen resized", [&] { Screen::SetSize(1024, 768); }},
       {"the camera moved", [&] { camera->transform()->SetLocalPosition({0, 100, 0}); }},
       {"the camera zoomed", [&] { camera->orthographicSize = 1.5f; }},
+      {"its camera stopped listening and another took it", [&] {
+         SceneObject* other = h.Create("Other camera", rootObj->transform());
+         other->transform()->SetLocalPosition({0, -200, 0});
+         other->AddComponent<UICamera>()->eventReceiverMask = 1u << 5;
+         h.Step(2);
+         camera->eventReceiverMask = ~(1u << 5);
+         anchor->sceneObject()->SetLayer(5);
+       }},
       {"its side changed", [&] { anchor->side = AnchorSide::BottomLeft; }},
       {"its offsets changed", [&] { anchor->relativeOffset = {0.1f, 0.2f}; anchor->pixelOffset = {3, 4}; }},
       {"something else moved it", [&] { anchor->transform()->SetLocalPosition({1, 2, 7}); }},

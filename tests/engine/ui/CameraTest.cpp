@@ -203,6 +203,46 @@ TEST_F(CameraTest, APanelGainedLostOrReparentedAboveARestingBoxCounts) {
   shows(box, "the higher panel freed");
 }
 
+// The world point of a resting pointer and each box's own widget are kept between hit tests: the
+// camera moving, zooming or turning, the screen resized, and a widget taken off or put on a box's
+// object must each count at once.
+TEST_F(CameraTest, ARestingPointerFollowsTheCameraTheScreenAndTheBoxesWidgets) {
+  SceneObject* back = Button("Back", 0, 0, 600, 600, 0);
+  SceneObject* side = Button("Side", 400, 0, 100, 100, 1);
+  const Vector2 spot = At(0, 0);
+  const auto finds = [&](SceneObject* expected, const char* what) {
+    for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(camera->Raycast(spot), expected) << what;
+  };
+  finds(back, "still");
+  Transform* cam = camera->transform();
+  cam->SetLocalPosition({400, 0, 0});
+  finds(side, "the camera moved over the side box");
+  cam->SetLocalPosition({});
+  finds(back, "moved back");
+  camera->orthographicSize = 4.0f;  // the same point now lies four times further out
+  EXPECT_EQ(camera->Raycast(At(100, 0)), side);
+  camera->orthographicSize = 1.0f;
+  finds(back, "zoomed back");
+  cam->SetLocalRotation(Quaternion::Euler(0, 0, 180));
+  EXPECT_EQ(camera->Raycast(At(-400, 0)), side) << "turned half round";
+  cam->SetLocalRotation(Quaternion::Identity());
+  EXPECT_EQ(camera->Raycast(At(400, 0)), side);
+  Screen::SetSize(2560, 720);  // the same pixel is now left of the centre
+  EXPECT_EQ(camera->Raycast(At(400, 0)), back);
+  EXPECT_EQ(camera->Raycast(At(1040, 0)), side);
+  Screen::SetSize(1280, 720);
+  EXPECT_EQ(camera->Raycast(At(400, 0)), side);
+
+  // Over both: the side box's sprite sits higher; without a widget of its own it sits as low as
+  // the widgets under it (none).
+  SceneObject* over = Button("Over", 0, 0, 100, 100, 2);
+  finds(over, "a higher sprite");
+  h.world().DestroyImmediate(over->GetComponent<UISprite>());
+  finds(back, "its sprite taken off");
+  over->AddComponent<UISprite>()->SetDepth(3);
+  finds(over, "a sprite put back on");
+}
+
 TEST_F(CameraTest, HiddenDisabledAndTransparentObjectsTakeNoTouches) {
   SceneObject* back = Button("Back", 0, 0, 400, 400, 0);
   SceneObject* front = Button("Front", 0, 0, 100, 100, 1);
@@ -321,8 +361,15 @@ TEST_F(CameraTest, ClickReachesEveryComponentByName) {
 }
 
 // The camera for an object is the first enabled one, in the world's order, listening to its layer:
-// inactive, disabled, destroyed and other worlds' cameras never answer.
+// inactive, disabled, destroyed and other worlds' cameras never answer. Each case is asked afresh
+// and through an answer held across all of them (as an anchor holds it), which must agree.
 TEST_F(CameraTest, FindForTakesTheFirstListeningCameraOfTheObjectsWorld) {
+  UICamera::HeldAnswer heldThree, heldFive;
+  const auto find = [&](SceneObject* o) {
+    UICamera* fresh = UICamera::FindFor(*o);
+    EXPECT_EQ(UICamera::FindFor(*o, o->layer() == 3 ? heldThree : heldFive), fresh) << o->name();
+    return fresh;
+  };
   camera->eventReceiverMask = ~(1u << 3);
   SceneObject* other = h.Create("Layer 3 camera", rootObj->transform());
   UICamera* layer3 = other->AddComponent<UICamera>();
@@ -332,25 +379,46 @@ TEST_F(CameraTest, FindForTakesTheFirstListeningCameraOfTheObjectsWorld) {
   SceneObject* onFive = h.Create("on 5");
   onFive->SetLayer(5);
 
-  EXPECT_EQ(UICamera::FindFor(*onThree), layer3);
-  EXPECT_EQ(UICamera::FindFor(*onFive), camera) << "both listen: the first in the world's order";
+  EXPECT_EQ(find(onThree), layer3);
+  EXPECT_EQ(find(onFive), camera) << "both listen: the first in the world's order";
   camera->SetEnabled(false);
-  EXPECT_EQ(UICamera::FindFor(*onFive), layer3);
+  EXPECT_EQ(find(onFive), layer3);
   camera->SetEnabled(true);
+  EXPECT_EQ(find(onFive), camera);
+
+  // Masks and layers change with no camera made or enabled.
+  camera->eventReceiverMask = ~0u;
+  EXPECT_EQ(find(onThree), camera) << "the first camera now listens to layer 3 too";
+  camera->eventReceiverMask = ~(1u << 3);
+  EXPECT_EQ(find(onThree), layer3);
+  camera->SetEnabled(false);  // the layer 3 camera alone is up: its answer is held
+  EXPECT_EQ(find(onThree), layer3);
+  layer3->eventReceiverMask = 1u << 5;
+  EXPECT_EQ(find(onThree), nullptr) << "the held camera stopped listening";
+  layer3->eventReceiverMask = (1u << 3) | (1u << 5);
+  EXPECT_EQ(find(onThree), layer3) << "and listens again";
+  onThree->SetLayer(4);
+  EXPECT_EQ(UICamera::FindFor(*onThree, heldThree), nullptr) << "a layer no camera up listens to";
+  camera->SetEnabled(true);
+  EXPECT_EQ(UICamera::FindFor(*onThree, heldThree), camera);
+  onThree->SetLayer(3);
+  EXPECT_EQ(find(onThree), layer3);
 
   Harness elsewhere;
   elsewhere.Create("far camera")->AddComponent<UICamera>()->eventReceiverMask = 1u << 3;
-  EXPECT_EQ(UICamera::FindFor(*onThree), layer3);
+  EXPECT_EQ(find(onThree), layer3);
 
   other->SetActive(false);
-  EXPECT_EQ(UICamera::FindFor(*onThree), nullptr);
+  EXPECT_EQ(find(onThree), nullptr);
   other->SetActive(true);
+  EXPECT_EQ(find(onThree), layer3);
   layer3->SetEnabled(false);
-  EXPECT_EQ(UICamera::FindFor(*onThree), nullptr);
+  EXPECT_EQ(find(onThree), nullptr);
   layer3->SetEnabled(true);
+  EXPECT_EQ(find(onThree), layer3);
   h.world().DestroyImmediate(other);
-  EXPECT_EQ(UICamera::FindFor(*onThree), nullptr);
-  EXPECT_EQ(UICamera::FindFor(*onFive), camera);
+  EXPECT_EQ(find(onThree), nullptr);
+  EXPECT_EQ(find(onFive), camera);
 }
 
 }  // namespace
