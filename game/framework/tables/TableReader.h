@@ -39,7 +39,7 @@ class RecordBlocks {
   RecordBlocks& operator=(const RecordBlocks&) = delete;
   ~RecordBlocks() {
     for (Block& b : blocks_) {
-      for (size_t i = b.made; i > 0; --i) b.records[i - 1].~R();
+      for (size_t i = 0; i < b.made; ++i) b.records[i].~R();
       ::operator delete(b.records, std::align_val_t{alignof(R)});
     }
   }
