@@ -197,6 +197,7 @@ bool ParsePaddedPlainInteger(std::string_view cell, T& out) {
 
 template <class T>
 CellStatus ParseInteger(std::string_view cell, T& out, bool padded = false) {
+  if (cell.empty()) return CellStatus::Empty;  // the common blank, without a failed read first
   if (padded ? ParsePaddedPlainInteger(cell, out) : ParsePlainInteger(cell, out)) return CellStatus::Ok;
   if (IsBlankCell(cell)) return CellStatus::Empty;
   NumberText num;
@@ -305,6 +306,7 @@ bool ParsePlainFloating(std::string_view cell, T& out) {
 
 template <class T>
 CellStatus ParseFloating(std::string_view cell, T& out) {
+  if (cell.empty()) return CellStatus::Empty;
   if (ParsePlainFloating(cell, out)) return CellStatus::Ok;
   if (IsBlankCell(cell)) return CellStatus::Empty;
   NumberText num;
@@ -347,7 +349,10 @@ CellStatus ParseFloating(std::string_view cell, T& out) {
 
 }  // namespace
 
-bool IsBlankCell(std::string_view cell) { return TrimStartBlanks(cell).empty(); }
+bool IsBlankCell(std::string_view cell) {
+  // Most cells start with a visible character: answered here, without the trim's call.
+  return cell.empty() || (!IsVisibleAscii(cell[0]) && TrimStartBlanks(cell).empty());
+}
 
 std::string_view TrimStartBlanks(std::string_view text) {
   if (!text.empty() && IsVisibleAscii(text[0])) return text;
@@ -398,8 +403,8 @@ template CellStatus ParsePaddedCell(std::string_view, double&);
 }  // namespace detail
 
 CellStatus ParseCell(std::string_view cell, bool& out) {
-  if (IsBlankCell(cell)) return CellStatus::Empty;
-  const std::string_view word = TrimWide(cell);
+  const std::string_view word = TrimWide(cell);  // empty exactly when the cell is blank
+  if (word.empty()) return CellStatus::Empty;
   if (EqualsNoCase(word, "true") || word == "1") {
     out = true;
   } else if (EqualsNoCase(word, "false") || word == "0") {
@@ -412,8 +417,8 @@ CellStatus ParseCell(std::string_view cell, bool& out) {
 
 CellStatus ParseEnumCell(std::string_view cell, const EnumInfo& info, int64_t lo, int64_t hi,
                          int64_t& out) {
-  if (IsBlankCell(cell)) return CellStatus::Empty;
-  const std::string_view word = TrimWide(cell);
+  const std::string_view word = TrimWide(cell);  // empty exactly when the cell is blank
+  if (word.empty()) return CellStatus::Empty;
   if (IsDigit(word[0]) || word[0] == '+' || word[0] == '-') {
     // A number is stored as it stands, member or not.
     const size_t start = word[0] == '+' ? 1 : 0;
