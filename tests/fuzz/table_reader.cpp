@@ -11,9 +11,9 @@
 
 namespace {
 
-enum class Aim : int32_t { FiveUp, Crosshair = 6 };
+enum class Aim : int32_t { FiveUp, Crosshair = 6, CrosshairFarAndWide = 7 };
 const GFramework::EnumInfo& DescribeEnum(Aim) {
-  static const GFramework::EnumInfo info{"Aim", {{"FiveUp", 0}, {"Crosshair", 6}}};
+  static const GFramework::EnumInfo info{"Aim", {{"FiveUp", 0}, {"Crosshair", 6}, {"CrosshairFarAndWide", 7}}};
   return info;
 }
 

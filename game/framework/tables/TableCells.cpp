@@ -9,6 +9,8 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "game/framework/tables/TableSchema.h"
 
@@ -53,11 +55,32 @@ std::string_view TrimWide(std::string_view s) {
   return s.substr(0, end);
 }
 
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+constexpr uint64_t kOnes = 0x0101010101010101u;
+
+// The eight bytes of `w` with A-Z lowered, each byte alone (no carry crosses a byte), as LowerAscii.
+uint64_t LowerWord(uint64_t w) {
+  const uint64_t low7 = w & (kOnes * 0x7F);
+  const uint64_t fromA = low7 + kOnes * (0x80 - 'A');       // top bit: at least 'A'
+  const uint64_t pastZ = low7 + kOnes * (0x80 - 'Z' - 1);   // top bit: beyond 'Z'
+  return w | (((fromA & ~pastZ & ~w) & (kOnes * 0x80)) >> 2);
+}
+
+// The lowered name packed as EnumNames keeps it: its first 16 bytes, zeros after its end.
+std::pair<uint64_t, uint64_t> PackLowered(const char* p, size_t n) {
+  char bytes[16] = {};
+  std::memcpy(bytes, p, std::min<size_t>(n, 16));
+  uint64_t lo, hi;
+  std::memcpy(&lo, bytes, 8);
+  std::memcpy(&hi, bytes + 8, 8);
+  return {LowerWord(lo), LowerWord(hi)};
+}
+
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
   }
   return true;
 }
@@ -104,8 +127,6 @@ bool ScanNumber(std::string_view s, NumberText& out) {
   }
   return i == n;
 }
-
-constexpr uint64_t kOnes = 0x0101010101010101u;
 
 // The value of eight decimal digits in `w` (the first in its lowest byte), or false when any of
 // its bytes is no digit.
@@ -197,6 +218,7 @@ bool ParsePaddedPlainInteger(std::string_view cell, T& out) {
 
 template <class T>
 CellStatus ParseInteger(std::string_view cell, T& out, bool padded = false) {
+  if (cell.empty()) return CellStatus::Empty;  // the common blank, without a failed read first
   if (padded ? ParsePaddedPlainInteger(cell, out) : ParsePlainInteger(cell, out)) return CellStatus::Ok;
   if (IsBlankCell(cell)) return CellStatus::Empty;
   NumberText num;
@@ -305,6 +327,7 @@ bool ParsePlainFloating(std::string_view cell, T& out) {
 
 template <class T>
 CellStatus ParseFloating(std::string_view cell, T& out) {
+  if (cell.empty()) return CellStatus::Empty;
   if (ParsePlainFloating(cell, out)) return CellStatus::Ok;
   if (IsBlankCell(cell)) return CellStatus::Empty;
   NumberText num;
@@ -347,7 +370,10 @@ CellStatus ParseFloating(std::string_view cell, T& out) {
 
 }  // namespace
 
-bool IsBlankCell(std::string_view cell) { return TrimStartBlanks(cell).empty(); }
+bool IsBlankCell(std::string_view cell) {
+  // Most cells start with a visible character: answered here, without the trim's call.
+  return cell.empty() || (!IsVisibleAscii(cell[0]) && TrimStartBlanks(cell).empty());
+}
 
 std::string_view TrimStartBlanks(std::string_view text) {
   if (!text.empty() && IsVisibleAscii(text[0])) return text;
@@ -398,8 +424,8 @@ template CellStatus ParsePaddedCell(std::string_view, double&);
 }  // namespace detail
 
 CellStatus ParseCell(std::string_view cell, bool& out) {
-  if (IsBlankCell(cell)) return CellStatus::Empty;
-  const std::string_view word = TrimWide(cell);
+  const std::string_view word = TrimWide(cell);  // empty exactly when the cell is blank
+  if (word.empty()) return CellStatus::Empty;
   if (EqualsNoCase(word, "true") || word == "1") {
     out = true;
   } else if (EqualsNoCase(word, "false") || word == "0") {
@@ -410,10 +436,10 @@ CellStatus ParseCell(std::string_view cell, bool& out) {
   return CellStatus::Ok;
 }
 
-CellStatus ParseEnumCell(std::string_view cell, const EnumInfo& info, int64_t lo, int64_t hi,
-                         int64_t& out) {
-  if (IsBlankCell(cell)) return CellStatus::Empty;
-  const std::string_view word = TrimWide(cell);
+CellStatus ParseEnumCell(std::string_view cell, const EnumNames& names, int64_t lo, int64_t hi,
+                         int64_t& out, bool padded) {
+  const std::string_view word = TrimWide(cell);  // empty exactly when the cell is blank
+  if (word.empty()) return CellStatus::Empty;
   if (IsDigit(word[0]) || word[0] == '+' || word[0] == '-') {
     // A number is stored as it stands, member or not.
     const size_t start = word[0] == '+' ? 1 : 0;
@@ -425,13 +451,46 @@ CellStatus ParseEnumCell(std::string_view cell, const EnumInfo& info, int64_t lo
     out = value;
     return CellStatus::Ok;
   }
+  // The word is readable as far as the cell is only when no blank was trimmed before it.
+  const int64_t* value = names.Find(word, padded && word.data() == cell.data());
+  if (value == nullptr) return CellStatus::Invalid;
+  out = *value;
+  return CellStatus::Ok;
+}
+
+EnumNames::EnumNames(const EnumInfo& info) {
   for (const auto& [name, value] : info.members) {
-    if (EqualsNoCase(word, name)) {
-      out = value;
-      return CellStatus::Ok;
+    if (name.size() > kPacked) {
+      long_.emplace_back(name, value);
+      continue;
     }
+    const auto [lo, hi] = PackLowered(name.data(), name.size());
+    short_.push_back(Packed{lo, hi, name.size(), value});
   }
-  return CellStatus::Invalid;
+}
+
+const int64_t* EnumNames::Find(std::string_view word, bool padded) const {
+  const size_t n = word.size();
+  if (n > kPacked) {
+    for (const auto& [name, value] : long_) {
+      if (EqualsNoCase(word, name)) return &value;
+    }
+    return nullptr;
+  }
+  uint64_t lo, hi;
+  if (padded && std::endian::native == std::endian::little) {
+    // Straight from the text: the bytes past the word are masked off.
+    std::memcpy(&lo, word.data(), 8);
+    std::memcpy(&hi, word.data() + 8, 8);
+    lo = LowerWord(n >= 8 ? lo : lo & ((uint64_t{1} << (8 * n)) - 1));
+    hi = LowerWord(n >= 16 ? hi : n <= 8 ? 0 : hi & ((uint64_t{1} << (8 * (n - 8))) - 1));
+  } else {
+    std::tie(lo, hi) = PackLowered(word.data(), n);
+  }
+  for (const Packed& m : short_) {
+    if (((m.lo ^ lo) | (m.hi ^ hi) | (m.size ^ n)) == 0) return &m.value;
+  }
+  return nullptr;
 }
 
 const RecordSchema::Field* RecordSchema::FindField(std::string_view name) const {

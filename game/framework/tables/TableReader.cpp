@@ -101,12 +101,14 @@ size_t LineEnd(std::string_view text, size_t from) {
 // Cuts the line starting at `pos` into one cell per column (the last column takes the rest of the
 // line, further tabs included) and answers where the line ends.
 size_t CutCells(std::string_view text, size_t pos, int lineNo,
-                const std::vector<const RecordSchema::Field*>& columns, std::vector<std::string_view>& cells) {
+                const std::vector<const RecordSchema::Field*>& columns, std::string_view* cells) {
   const size_t last = columns.size() - 1;
   size_t c = 0, cellStart = pos;
+  const char* const base = text.data();
+  // Plain stores through a local pointer: no bounds check and no reload of a vector's data.
   const auto tabAt = [&](size_t at) {
     if (c < last) {
-      cells[c++] = text.substr(cellStart, at - cellStart);
+      cells[c++] = std::string_view(base + cellStart, at - cellStart);
       cellStart = at + 1;
     }
   };
@@ -141,7 +143,7 @@ size_t CutCells(std::string_view text, size_t pos, int lineNo,
     if (c == 0 && IsBlankCell(text.substr(pos, end - pos))) ThrowEmptyLine(lineNo);
     ThrowMissingTab(lineNo, *columns[c]);
   }
-  cells[last] = text.substr(cellStart, end - cellStart);
+  cells[last] = std::string_view(base + cellStart, end - cellStart);
   return end;
 }
 
@@ -149,7 +151,7 @@ size_t CutCells(std::string_view text, size_t pos, int lineNo,
 size_t ReadLine(std::string_view text, size_t pos, int lineNo, const RecordSchema& schema,
                 std::vector<std::string_view>& cells, NewRecordFn newRecord, void* context) {
   const auto& columns = schema.columns();
-  const size_t end = CutCells(text, pos, lineNo, columns, cells);
+  const size_t end = CutCells(text, pos, lineNo, columns, cells.data());
   void* record = newRecord(context);
   const bool padded = end + 16 <= text.size();  // every cell of the line starts at or before its end
   const auto [status, c] = schema.ReadRow(record, cells.data(), padded);

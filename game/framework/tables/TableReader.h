@@ -39,7 +39,9 @@ class RecordBlocks {
   RecordBlocks& operator=(const RecordBlocks&) = delete;
   ~RecordBlocks() {
     for (Block& b : blocks_) {
-      for (size_t i = b.made; i > 0; --i) b.records[i - 1].~R();
+      // First to last: the records' heap text then lies in the order it is freed, toward the heap's
+      // top, so the allocator merges each piece into the top instead of into the chunk below it.
+      for (size_t i = 0; i < b.made; ++i) b.records[i].~R();
       ::operator delete(b.records, std::align_val_t{alignof(R)});
     }
   }

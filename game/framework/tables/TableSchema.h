@@ -74,9 +74,30 @@ CellStatus ParseCell(std::string_view cell, uint64_t& out);
 CellStatus ParseCell(std::string_view cell, float& out);
 CellStatus ParseCell(std::string_view cell, double& out);
 CellStatus ParseCell(std::string_view cell, bool& out);
+// An enumeration's member names made ready once for its column: each short name lowered and packed
+// in two words, so a cell is lowered once and each member costs one comparison.
+class EnumNames {
+ public:
+  explicit EnumNames(const EnumInfo& info);
+  // The value of the first declared member named `word` in any letter case, or none. `padded`: the
+  // 16 bytes from the word's start are readable.
+  const int64_t* Find(std::string_view word, bool padded) const;
+
+ private:
+  static constexpr size_t kPacked = 16;
+  struct Packed {
+    uint64_t lo, hi;  // the lowered name, zeros past its end
+    size_t size;
+    int64_t value;
+  };
+  std::vector<Packed> short_;                              // names of up to kPacked bytes
+  std::vector<std::pair<std::string_view, int64_t>> long_;  // the rest (words never meet both)
+};
+
 // Enumerations: a member name in any case or a decimal number within [lo, hi].
-CellStatus ParseEnumCell(std::string_view cell, const EnumInfo& info, int64_t lo, int64_t hi,
-                         int64_t& out);
+// `padded` as for ParsePaddedCell.
+CellStatus ParseEnumCell(std::string_view cell, const EnumNames& names, int64_t lo, int64_t hi,
+                         int64_t& out, bool padded = false);
 namespace detail {
 // ParseCell for a cell whose first 16 bytes, from its start, lie in readable memory (beyond its end
 // too): the same results, with fewer turns per character.
@@ -136,6 +157,14 @@ class FieldAccess {
 
 namespace detail {
 
+// What a column keeps besides its member: an enumeration's prepared names.
+template <class M> struct ColumnExtra {};
+template <class M>
+  requires CellEnum<M>
+struct ColumnExtra<M> {
+  EnumNames names{DescribeEnum(M{})};
+};
+
 template <class R, class M>
 class TypedAccess final : public FieldAccess {
  public:
@@ -151,8 +180,8 @@ class TypedAccess final : public FieldAccess {
     if constexpr (CellEnum<M>) {
       using U = std::underlying_type_t<M>;
       int64_t v = 0;
-      status = ParseEnumCell(cell, DescribeEnum(M{}), static_cast<int64_t>(std::numeric_limits<U>::min()),
-                             static_cast<int64_t>(std::numeric_limits<U>::max()), v);
+      status = ParseEnumCell(cell, extra_.names, static_cast<int64_t>(std::numeric_limits<U>::min()),
+                             static_cast<int64_t>(std::numeric_limits<U>::max()), v, padded);
       if (status == CellStatus::Ok) field = static_cast<M>(static_cast<U>(v));
     } else if constexpr (padded) {
       status = ParsePaddedCell(cell, field);
@@ -191,6 +220,7 @@ class TypedAccess final : public FieldAccess {
  private:
   M R::*member_;
   std::optional<M> nullDefault_;
+  [[no_unique_address]] ColumnExtra<M> extra_;
 };
 
 }  // namespace detail

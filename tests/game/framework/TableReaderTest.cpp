@@ -72,6 +72,22 @@ struct Aimed {
   HM_TABLE_RECORD(Aimed, HM_COL(idItem).Null(0), HM_COL(typeTarget))
 };
 
+// Names around the matcher's edges: packed words of 8 and 16 bytes, a longer name, names equal in
+// any case (the first declared wins), the bytes beside A..Z, and a non-ASCII letter.
+enum class Mark : int16_t { Short, Eight, Sixteen, Long, Dup, DupUpper, At, Bracket, Cafe };
+const GFramework::EnumInfo& DescribeEnum(Mark) {
+  static const GFramework::EnumInfo info{
+      "Mark",
+      {{"Up_2", 0}, {"EightXYZ", 1}, {"SixteenLetters16", 2}, {"SeventeenLetters1", 3}, {"Dup", 4},
+       {"DUP", 5}, {"@x", 6}, {"[x", 7}, {"Caf\xC3\xA9", 8}}};
+  return info;
+}
+
+struct Marked {
+  Mark mark = Mark::Short;
+  HM_TABLE_RECORD(Marked, GFramework::HeaderLines{0}, HM_COL(mark))
+};
+
 struct BaseRow {
   int32_t id = 0;
 };
@@ -213,6 +229,35 @@ TEST(TableReaderCells, EnumerationsReadNamesInAnyCaseAndAnyNumber) {
             "Line: 2. Column: 3. Field: typeTarget. Error Converting 'cross' to type: 'Sight'. "
             "The value don't is on the Enum.");
   EXPECT_NE(FailureOf([] { ReadTableText<Aimed>("h\n1\t "); }).find("null default"), std::string::npos);
+}
+
+TEST(TableReaderCells, EnumerationNamesMatchWholeInAnyCaseWhereverTheLineLies) {
+  const struct {
+    const char* cell;
+    int value;  // -1: no member
+  } cases[] = {
+      {"up_2", 0},           {"UP_2", 0},          {"EightXY", -1},           {"eightxyz", 1},
+      {"EIGHTXYZW", -1},     {"sixteenletters16", 2}, {"SIXTEENLETTERS17", -1}, {"SIXTEENLETTERS1", -1},
+      {"seventeenletters1", 3}, {"SEVENTEENLETTERS1", 3}, {"seventeenletters2", -1}, {"dup", 4},
+      {"DUP", 4},            {"@X", 6},            {"`x", -1},               {"[X", 7},
+      {"{x", -1},            {"CAF\xC3\xA9", 8},   {"caf\xC3\x89", -1},      {" dup ", 4},
+      {"\xC2\xA0" "eightXYZ", 1}, {"Up_", -1},       {"Up_2_", -1},
+  };
+  // Alone the cell ends the text; before more lines it is read where the text runs on past it.
+  const std::string more = "\nUp_2\nUp_2\nUp_2\nUp_2\nUp_2";
+  for (const auto& c : cases) {
+    for (const std::string& text : {std::string(c.cell), c.cell + more}) {
+      if (c.value < 0) {
+        EXPECT_NE(FailureOf([&] { ReadTableText<Marked>(text); }).find("The value don't is on the Enum."),
+                  std::string::npos)
+            << "cell '" << c.cell << "' in " << text.size() << " bytes";
+        continue;
+      }
+      const auto rows = ReadTableText<Marked>(text);
+      ASSERT_FALSE(rows.empty());
+      EXPECT_EQ(static_cast<int>(rows[0]->mark), c.value) << "cell '" << c.cell << "' in " << text.size() << " bytes";
+    }
+  }
 }
 
 TEST(TableReaderCells, AFailureAnywhereYieldsNoRecords) {
