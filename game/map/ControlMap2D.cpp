@@ -559,7 +559,7 @@ void ControlMap2D::Update() {
   UpdateAP();
   if (offers_) {
     offers_->Update(hm::Time::deltaTime(), hm::Time::time());
-    if (LobbyOfferButtons* buttons = sceneObject()->GetComponent<LobbyOfferButtons>()) {
+    if (LobbyOfferButtons* buttons = offerButtons_.Of(*sceneObject())) {
       buttons->SetRecommendPackTime(offers_->recommendPackTime);
       if (offers_->recommendPackTime.empty()) buttons->CheckRecommendPackBtn();
     }
