@@ -170,9 +170,15 @@ void ControlMap2D::Init() {
            TutorialManager::IsTutorialPlay(TutorialManager::FIRSTSTORY, TutorialManager::NONE);
   };
   popups_ = std::make_shared<LobbyPopups>(*sys);
-  popups_->friendRewardWaiting = [] {
-    GuiManager* gui = GuiManager::Existing();
-    GuiFriendEvent* friends = gui ? GuiFriendEvent::Open(*gui) : nullptr;
+  // The friend screen is drawn once and only by its Open, so while the kept one lives it is the one
+  // Open would find, without walking the world for it.
+  popups_->friendRewardWaiting = [kept = hm::Ref<GuiFriendEvent>()]() mutable {
+    GuiFriendEvent* friends = kept.Get();
+    if (!friends) {
+      GuiManager* gui = GuiManager::Existing();
+      friends = gui ? GuiFriendEvent::Open(*gui) : nullptr;
+      kept = friends;
+    }
     return friends && friends->NeedToGetReward();
   };
   InitIconDefault();
