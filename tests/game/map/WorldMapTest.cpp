@@ -29,6 +29,8 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/BoTextureDu.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/LobbyPopups.h"
+#include "game/social/GuiFriendEvent.h"
 #include "game/map/MapServices.h"
 #include "game/map/MapStartup.h"
 #include "game/map/UnlockItemUI.h"
@@ -263,6 +265,23 @@ TEST_F(WorldMapTest, TheOfferCountdownReachesTheOfferButtonsThatTookTheFormersPl
   LobbyOfferButtons* second = freshButtons();
   EXPECT_EQ(frame(*second), rotation->recommendPackTime) << "the buttons that took freed ones' place";
   EXPECT_EQ(frame(*second), rotation->recommendPackTime) << "every frame, not once";
+}
+
+TEST_F(WorldMapTest, TheFriendRewardCheckAsksTheFriendScreenThatTookAFreedOnesPlace) {
+  LobbyPopups* popups = map->lobbyPopups();
+  ASSERT_TRUE(popups && popups->friendRewardWaiting);
+  const auto screen = [this] { return harness.world().FindObjectOfType<GuiFriendEvent>(true); };
+  const bool first = popups->friendRewardWaiting();
+  GuiFriendEvent* drawn = screen();
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(popups->friendRewardWaiting(), first);
+  EXPECT_EQ(screen(), drawn) << "asked again, not drawn again";
+
+  hm::DestroyImmediate(drawn->sceneObject());
+  ASSERT_EQ(screen(), nullptr);
+  const bool again = popups->friendRewardWaiting();
+  ASSERT_NE(screen(), nullptr) << "the freed screen is drawn again";
+  EXPECT_EQ(again, GuiFriendEvent::Open(*gui)->NeedToGetReward());
 }
 
 TEST_F(WorldMapTest, ALevelUpWritesTheRankAndSavesOnce) {
