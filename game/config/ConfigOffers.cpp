@@ -4,6 +4,7 @@
 #include <charconv>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "game/framework/ProfileView.h"
@@ -33,11 +34,29 @@ int64_t RecommendRecord::lifeTime() {
 template <class R>
 void OfferTable<R>::OnDataLoaded() {
   this->template RebuildIndexField<int32_t>("id");
+  const RecordList& rows = std::as_const(*this).records();  // reading the rows is no change
+  bool positions = !rows.empty();
+  for (size_t i = 0; positions && i < rows.size(); ++i) positions = rows[i]->id == static_cast<int32_t>(i);
+  idsArePositionsAt_ = positions ? this->revision() : 0;
+}
+
+template <class R>
+const typename OfferTable<R>::RecordPtr* OfferTable<R>::AtIdPosition(int32_t id) const {
+  const RecordList& rows = this->records();
+  if (idsArePositionsAt_ == 0 || idsArePositionsAt_ != this->revision()) return nullptr;
+  return id >= 0 && static_cast<size_t>(id) < rows.size() ? &rows[static_cast<size_t>(id)] : nullptr;
 }
 
 template <class R>
 typename OfferTable<R>::RecordPtr OfferTable<R>::GetConfigById(int32_t id) const {
+  if (const RecordPtr* row = AtIdPosition(id)) return *row;
   return TableLookup::ByIndex<int32_t>(*this, "id", id);
+}
+
+template <class R>
+R* OfferTable<R>::FindById(int32_t id) const {
+  if (const RecordPtr* row = AtIdPosition(id)) return row->get();
+  return TableLookup::ByIndex<int32_t>(*this, "id", id).get();
 }
 
 template <class R>

@@ -83,6 +83,8 @@ class OfferTable : public GFramework::GConfigDataTable<R> {
   using typename GFramework::GConfigDataTable<R>::RecordList;
 
   RecordPtr GetConfigById(int32_t id) const;
+  // The same row, left in the table's keeping (the lobby asks every frame).
+  R* FindById(int32_t id) const;
   // Id of the first row; -1 when the table is empty.
   int32_t GetFirstPromoID() const;
   // Id of the first row meant for that user type; -1 when none.
@@ -96,6 +98,13 @@ class OfferTable : public GFramework::GConfigDataTable<R> {
  protected:
   explicit OfferTable(std::string name) : GFramework::GConfigDataTable<R>(std::move(name)) {}
   void OnDataLoaded() override;
+
+ private:
+  // The row at position `id` while the rows are still those the id index was built over with each
+  // id its row's position (so every id is unique and the index would answer that row); else null.
+  const RecordPtr* AtIdPosition(int32_t id) const;
+  // The table's revision when the index was built over ids that were their positions (0: they were not).
+  uint64_t idsArePositionsAt_ = 0;
 };
 
 class ConfigRecommend : public OfferTable<RecommendRecord> {

@@ -170,9 +170,15 @@ void ControlMap2D::Init() {
            TutorialManager::IsTutorialPlay(TutorialManager::FIRSTSTORY, TutorialManager::NONE);
   };
   popups_ = std::make_shared<LobbyPopups>(*sys);
-  popups_->friendRewardWaiting = [] {
-    GuiManager* gui = GuiManager::Existing();
-    GuiFriendEvent* friends = gui ? GuiFriendEvent::Open(*gui) : nullptr;
+  // The friend screen is drawn once and only by its Open, so while the kept one lives it is the one
+  // Open would find, without walking the world for it.
+  popups_->friendRewardWaiting = [kept = hm::Ref<GuiFriendEvent>()]() mutable {
+    GuiFriendEvent* friends = kept.Get();
+    if (!friends) {
+      GuiManager* gui = GuiManager::Existing();
+      friends = gui ? GuiFriendEvent::Open(*gui) : nullptr;
+      kept = friends;
+    }
     return friends && friends->NeedToGetReward();
   };
   InitIconDefault();
@@ -559,7 +565,7 @@ void ControlMap2D::Update() {
   UpdateAP();
   if (offers_) {
     offers_->Update(hm::Time::deltaTime(), hm::Time::time());
-    if (LobbyOfferButtons* buttons = sceneObject()->GetComponent<LobbyOfferButtons>()) {
+    if (LobbyOfferButtons* buttons = offerButtons_.Of(*sceneObject())) {
       buttons->SetRecommendPackTime(offers_->recommendPackTime);
       if (offers_->recommendPackTime.empty()) buttons->CheckRecommendPackBtn();
     }

@@ -35,6 +35,9 @@ constexpr hm::Color32 kSaleEndedOrange{245, 179, 39, 255};
 
 bool Names(const std::string& funcName, std::string_view what) { return funcName.find(what) != std::string::npos; }
 
+constexpr std::string_view kShopPoint = "Shop";
+constexpr std::string_view kBattlePoint = "Battle";
+
 }  // namespace
 
 void ControlPointMap2D::SetUp(const Setup& setup) {
@@ -106,9 +109,10 @@ void ControlPointMap2D::OnClick() {
 void ControlPointMap2D::Start() { ActiveWaitingObj(false); }
 
 void ControlPointMap2D::Update() {
-  if (funcName == "Shop") {
+  // Every point asks each frame: a length that differs settles it without comparing the letters.
+  if (funcName == kShopPoint) {
     UpdateSaleGunRemainTime();
-  } else if (funcName == "Battle") {
+  } else if (funcName == kBattlePoint) {
     if (missiontype == MissionType::Trial) {
       UpdateTrialMissionRemainTime();
     } else if (missiontype == MissionType::Endless || missiontype == MissionType::Sniper) {
@@ -120,15 +124,18 @@ void ControlPointMap2D::Update() {
 void ControlPointMap2D::UpdateSaleGunRemainTime() {
   HSystem* sys = HSystem::Existing();
   if (!sys) return;
-  const auto left = static_cast<std::int32_t>(sys->userData.timeSaleEnd - HUtil::GetNumberOfSecondsFromMilestone());
   const std::int32_t gun = sys->idGunSale();
-  if (gun != 0 && !sys->CheckHaveGun(gun) && left >= 0) {
-    SetText(SaleLeftText(left), kSaleGreen);
-    return;
+  // The clock is read only while a sale runs on a gun the player lacks.
+  if (gun != 0 && !sys->CheckHaveGun(gun)) {
+    const auto left = static_cast<std::int32_t>(sys->userData.timeSaleEnd - HUtil::GetNumberOfSecondsFromMilestone());
+    if (left >= 0) {
+      SetText(SaleLeftText(left), kSaleGreen);
+      return;
+    }
   }
   if (hm::UILabel* badge = numR.Get()) badge->SetText("");
   if (hm::SceneObject* pulse = tween1.Get()) {
-    if (auto* tween = pulse->GetComponent<hm::ScaleTween>()) tween->SetEnabled(false);
+    if (auto* tween = pulseTween_.Of(*pulse)) tween->SetEnabled(false);
   }
   if (gun != 0) sys->idGunSale(0);
   SetText(saleEndedText_.Get(), kSaleEndedOrange);

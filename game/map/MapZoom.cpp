@@ -151,8 +151,12 @@ void PinchZoom::Start() {
 }
 
 void PinchZoom::Update() {
-  if (NpcTutorialRuns()) return;
   const std::vector<hm::Touch>& touches = hm::Input::touches();
+  const float wheel = hm::Input::scrollDelta();
+  // A still frame at a comfortable zoom has nothing to do, tutorial or not; the tutorial's chain of
+  // services is asked only when there is.
+  if (touches.empty() && wheel == 0.0f && zoomFactor <= maxZoom && zoomFactor >= minZoom) return;
+  if (NpcTutorialRuns()) return;
   if (!touches.empty()) {
     for (int i = 0; i < static_cast<int>(touches.size()); ++i) {
       currTouch = i;
@@ -162,7 +166,7 @@ void PinchZoom::Update() {
     return;
   }
   // The wheel only over the map, not over a screen opened on it.
-  if (const float wheel = hm::Input::scrollDelta(); wheel != 0.0f && Within(hm::UICamera::hoveredObject(), *sceneObject())) {
+  if (wheel != 0.0f && Within(hm::UICamera::hoveredObject(), *sceneObject())) {
     TryZoom(zoomFactor - wheel * kWheelStep);
   }
   SpringBack();

@@ -135,7 +135,8 @@ void OfferRotation::Update(float dt, float gameTime) {
   // One clock read for the frame: the local time costs a time-zone look-up on the system clock.
   const std::int64_t now = hm::Clock::LocalTicks();
   if (promosCof && cur >= 0) {
-    const std::int64_t end = hm::AddTicks(u.lastTimeOpenPromoPack, hm::MulTicks(promosCof->lifeTime(), hm::kTicksPerSecond));
+    const std::int64_t life = promosCof->lifeTime();
+    const std::int64_t end = hm::AddTicks(u.lastTimeOpenPromoPack, hm::MulTicks(life, hm::kTicksPerSecond));
     const std::int64_t remaining = hm::AddTicks(end, -now);
     if (remaining <= 0) {
       if (!IsType2()) {
@@ -143,7 +144,7 @@ void OfferRotation::Update(float dt, float gameTime) {
       } else if (cur == 0 && nextPromo_Temp == -1) {
         ActiveTriggerPromo(gameTime);
       }
-    } else if (sys_.recommendPackManager().IsStarterLive(cur, now)) {
+    } else if (sys_.recommendPackManager().IsStarterLive(cur, now, {promosCof.get(), life})) {
       recommendPackTime = CountdownText(remaining);
     }
   }

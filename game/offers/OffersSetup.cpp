@@ -133,10 +133,7 @@ OfferHooks& Hooks() {
 
 void LinkProfileTables(DataNetworkTransfer::UserData& u) {
   // Read on every look at the current offer: the offer table alone, not the whole family.
-  u.links.starterOfferRowCount = [] {
-    const auto offers = ConfigManager::instance().configRecommend_Starter();
-    return offers ? offers->GetNumOfPromos() : 0;
-  };
+  u.links.starterOfferRowCount = []() -> std::int32_t { return ConfigManager::instance().starterOfferCount(); };
   u.links.resetStarterOfferLifeTimes = [] {
     if (const auto offers = RecommendPackMng::GetConfigRecommendSet(RecommendPackMng::STARTER).promos) {
       offers->ResetLifeTime();

@@ -125,13 +125,17 @@ std::vector<RecommendPackID> RecommendPackMng::GetStarterPackFromUserData() cons
 
 bool RecommendPackMng::IsStarterLive(std::int32_t cur) const { return IsStarterLive(cur, hm::Clock::LocalTicks()); }
 
-bool RecommendPackMng::IsStarterLive(std::int32_t cur, std::int64_t now) const {
+bool RecommendPackMng::IsStarterLive(std::int32_t cur, std::int64_t now) const { return IsStarterLive(cur, now, {}); }
+
+bool RecommendPackMng::IsStarterLive(std::int32_t cur, std::int64_t now, KnownLife known) const {
   if (cur < 0) return false;
   const OfferTables tables = Tables(STARTER);
   if (!tables.promos) return false;
-  const auto offer = tables.promos->GetConfigById(cur);
+  RecommendRecord* offer = tables.promos->FindById(cur);
   if (!offer) return false;
-  const std::int64_t lifeTicks = hm::MulTicks(offer->lifeTime(), hm::kTicksPerSecond);
+  // The life time asked again of the same row at the same moment is the same answer.
+  const std::int64_t life = offer == known.row ? known.seconds : offer->lifeTime();
+  const std::int64_t lifeTicks = hm::MulTicks(life, hm::kTicksPerSecond);
   const std::int64_t elapsed = hm::AddTicks(now, -sys_.userData.lastTimeOpenPromoPack);
   return lifeTicks >= elapsed && sys_.HasPromoRecommend(cur, STARTER, tables);
 }

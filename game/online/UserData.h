@@ -41,8 +41,9 @@ struct UserDataLinks {
   };
   // The owned guns kept under "gunstore" in the local store; nullopt when that key is missing.
   std::function<std::optional<GunMap>()> loadGunStore;
-  // Rows of the starter-offer table, and the reset of their life times.
-  std::function<std::int32_t()> starterOfferRowCount;
+  // Rows of the starter-offer table (a plain function: read on every look at the current offer),
+  // and the reset of their life times.
+  std::int32_t (*starterOfferRowCount)() = nullptr;
   std::function<void()> resetStarterOfferLifeTimes;
   // The build flavour's id suffix: empty for the live flavour, else "-" and the flavour.
   std::function<std::string()> buildIdSuffix;

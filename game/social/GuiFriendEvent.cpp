@@ -80,9 +80,11 @@ std::int32_t GuiFriendEvent::CountFriends(const DataNetworkTransfer::UserData& p
 
 GuiFriendEvent* GuiFriendEvent::Open(GuiManager& gui) {
   hm::World* world = gui.world();
-  const bool drawn = world && world->FindObjectOfType<GuiFriendEvent>(true);
+  if (!world) return nullptr;
+  // One walk of the world: a screen found is the one FindOrDrawScreen would find.
+  if (GuiFriendEvent* found = world->FindObjectOfType<GuiFriendEvent>(true)) return found;
   GuiFriendEvent* screen = FindOrDrawScreen<GuiFriendEvent>(world, kTemplate);
-  if (screen && !drawn) {
+  if (screen) {
     screen->Init();
     const ManualScale* shape = gui.manualScale.Get();
     if (shape && shape->isIphoneX) screen->AutoScaleIphoneX();

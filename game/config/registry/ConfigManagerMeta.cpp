@@ -433,9 +433,17 @@ std::shared_ptr<ConfigRecommendPackItem> ConfigManagerMeta::configRecommendPackI
                                         "DataEvents/ConfigMonkeyEventPacksItems");
 }
 
-std::shared_ptr<ConfigRecommend> ConfigManagerMeta::configRecommend_Starter_FUser() {
-  return Cached<ConfigRecommend>(_configRecommend_Starter_FUser, "configpromov2fuser", "Config/Recommend/StarterPack_v2/ConfigPromoV2FUser");
+const std::shared_ptr<ConfigRecommend>& ConfigManagerMeta::KeptStarterOffers(bool paidUser) {
+  return paidUser ? Kept(_configRecommend_Starter_PUser, "configpromov2puser", "Config/Recommend/StarterPack_v2/ConfigPromoV2PUser")
+                  : Kept(_configRecommend_Starter_FUser, "configpromov2fuser", "Config/Recommend/StarterPack_v2/ConfigPromoV2FUser");
 }
+
+int ConfigManagerMeta::starterOfferCount() {
+  const std::shared_ptr<ConfigRecommend>& offers = KeptStarterOffers(UsePaidUserTables());
+  return offers ? offers->GetNumOfPromos() : 0;
+}
+
+std::shared_ptr<ConfigRecommend> ConfigManagerMeta::configRecommend_Starter_FUser() { return KeptStarterOffers(false); }
 void ConfigManagerMeta::configRecommend_Starter_FUser(std::shared_ptr<ConfigRecommend> table) {
   Store("configpromov2fuser", std::move(table));
 }
@@ -456,9 +464,7 @@ void ConfigManagerMeta::configRecommendPackItem_Starter_FUser(std::shared_ptr<Co
   Store("configpromov2fuserpacksitems", std::move(table));
 }
 
-std::shared_ptr<ConfigRecommend> ConfigManagerMeta::configRecommend_Starter_PUser() {
-  return Cached<ConfigRecommend>(_configRecommend_Starter_PUser, "configpromov2puser", "Config/Recommend/StarterPack_v2/ConfigPromoV2PUser");
-}
+std::shared_ptr<ConfigRecommend> ConfigManagerMeta::configRecommend_Starter_PUser() { return KeptStarterOffers(true); }
 void ConfigManagerMeta::configRecommend_Starter_PUser(std::shared_ptr<ConfigRecommend> table) {
   Store("configpromov2puser", std::move(table));
 }

@@ -161,6 +161,9 @@ class ConfigManagerMeta : public virtual ConfigRegistryCore {
   std::shared_ptr<ConfigRecommendPack> configRecommendPack_Starter();
   std::shared_ptr<ConfigRecommendPackItem> configRecommendPackItem_Starter();
   std::shared_ptr<ConfigPromoRule> configPromoRule();
+  // Rows of configRecommend_Starter's table, read without taking a share of it: the profile's
+  // current offer is held within it on every look.
+  int starterOfferCount();
 
   // Special-offer sets (base 00, loops 01 to 05, free and paying users), loaded once into fields of
   // their own and never dropped.
@@ -235,6 +238,7 @@ class ConfigManagerMeta : public virtual ConfigRegistryCore {
   Resolved<ConfigRecommend> _configRecommend_Starter_FUser, _configRecommend_Starter_PUser;
   Resolved<ConfigRecommendPack> _configRecommendPack_Starter_FUser, _configRecommendPack_Starter_PUser;
   Resolved<ConfigRecommendPackItem> _configRecommendPackItem_Starter_FUser, _configRecommendPackItem_Starter_PUser;
+  const std::shared_ptr<ConfigRecommend>& KeptStarterOffers(bool paidUser);
 
   std::shared_ptr<ConfigRecommendPack> _configRecommendPack_SpecialOffers00;
   std::shared_ptr<ConfigRecommendPackItem> _configRecommendPackItem_SpecialOffers00;

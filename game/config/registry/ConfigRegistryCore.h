@@ -162,6 +162,11 @@ class ConfigRegistryCore {
   };
   template <class T>
   std::shared_ptr<T> Cached(Resolved<T>& slot, std::string_view key, std::string_view assetPath) {
+    return Kept(slot, key, assetPath);
+  }
+  // The same table left in the slot, for a caller that only reads it now.
+  template <class T>
+  const std::shared_ptr<T>& Kept(Resolved<T>& slot, std::string_view key, std::string_view assetPath) {
     if (slot.table && slot.generation == gameConfigs.generation()) return slot.table;
     slot.table = Cached<T>(key, assetPath);
     slot.generation = gameConfigs.generation();

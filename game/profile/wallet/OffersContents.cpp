@@ -58,7 +58,8 @@ bool HSystem::canSkipPromoPack(const RecommendPackRecord* rec,
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto& row = rows[i];
     if (row->packID != pack) continue;
-    const std::string& kind = row->type;
+    // As views, so a kind of another length is passed over without comparing its letters.
+    const std::string_view kind = row->type;
     if (kind == "GUN") {
       const std::int32_t gunId = gunIds[i];
       if (gunId == -1 || !userData.inventory.contains(gunId)) return false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/AssetBundle.h"
@@ -101,6 +102,44 @@ TEST_F(Offers, TheSequenceFollowsNextPromoWithinAUserType) {
   EXPECT_EQ(offers->GetNextPromoID(0, 4), -1);  // no offers for that type
   EXPECT_EQ(offers->GetNextPromoID(9, 1), 1);   // past the rows: as another type's row
   EXPECT_EQ(ConfigRecommend().GetFirstPromoID(), -1);
+}
+
+// Ids that are row positions are found by position; the answer must stay the index's (the first
+// row of an id) for any other rows, and after the rows change in place.
+TEST_F(Offers, AnOfferByIdIsTheFirstRowOfThatIdHoweverTheIdsRun) {
+  const auto ids = [](std::vector<int> list) {
+    std::vector<Row> rows;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      rows.push_back({{"id", std::to_string(list[i])}, {"delayTime", std::to_string(i)}});
+    }
+    return rows;
+  };
+  struct Case {
+    std::vector<int> ids;
+    int32_t asked;
+    int64_t row;  // its delayTime holds its position; -1: none
+  };
+  const Case cases[] = {
+      {{0, 1, 2}, 1, 1}, {{0, 1, 2}, 3, -1}, {{0, 1, 2}, -1, -1}, {{0, 2, 1}, 1, 2},
+      {{0, 1, 1}, 1, 1}, {{1, 1, 2}, 1, 0},  {{5, 6}, 0, -1},     {{5, 6}, 6, 1},
+  };
+  for (const Case& c : cases) {
+    const auto offers = MakeTable<ConfigRecommend>(ids(c.ids));
+    const RecommendRecord* found = offers->FindById(c.asked);
+    EXPECT_EQ(found ? found->delayTime : -1, c.row) << "id " << c.asked << " of " << ::testing::PrintToString(c.ids);
+    EXPECT_EQ(found, offers->GetConfigById(c.asked).get());
+  }
+  // Reloaded in place: the rows that held ids as positions now hold them out of order.
+  const auto offers = MakeTable<ConfigRecommend>(ids({0, 1, 2}));
+  ASSERT_EQ(offers->FindById(2)->delayTime, 2);
+  offers->LoadFromString(test::TableText<RecommendRecord>(ids({2, 1, 0})));
+  EXPECT_EQ(offers->FindById(2)->delayTime, 0);
+  EXPECT_EQ(offers->GetConfigById(0)->delayTime, 2);
+  // Rows handed out to change are no longer taken by position.
+  offers->LoadFromString(test::TableText<RecommendRecord>(ids({0, 1})));
+  const RecommendRecord* first = offers->FindById(0);
+  std::swap(offers->records()[0], offers->records()[1]);
+  EXPECT_EQ(offers->FindById(0), first);  // the index's row, as before the swap
 }
 
 TEST_F(Offers, InCheatModeEveryOfferWaitsOneSecond) {

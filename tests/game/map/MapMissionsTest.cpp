@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/core/math/Color.h"
+#include "engine/tween/PropertyTween.h"
 #include "engine/ui/BoxCollider.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -413,6 +414,31 @@ TEST_F(MapPointTest, TheEndedSaleBadgeFollowsTheTextTableAndTheLanguage) {
                                      hm::test::TableText<ResourceStringConfig>(texts("Downloaded", "Telecharge")));
   point->Update();
   EXPECT_EQ(point->text->text(), "Telecharge") << "the downloaded texts fill the row the table lacks";
+}
+
+// The ended sale stills the pulse every frame: the tween it holds by then, not one seen before.
+TEST_F(MapPointTest, TheEndedSaleStillsWhicheverPulseTweenThePointHoldsNow) {
+  ControlPointMap2D::Setup setup;
+  setup.funcName = "Shop";
+  point->SetUp(setup);
+  sys().idGunSale(0);
+  hm::SceneObject* pulse = point->tween1.Get();
+  ASSERT_NE(pulse, nullptr);
+  for (hm::ScaleTween* held : pulse->GetComponents<hm::ScaleTween>()) hm::DestroyImmediate(held);
+  point->Update();
+
+  auto* added = pulse->AddComponent<hm::ScaleTween>();
+  point->Update();
+  EXPECT_FALSE(added->enabled()) << "a tween that came after a frame that found none";
+
+  hm::DestroyImmediate(added);
+  auto* next = pulse->AddComponent<hm::ScaleTween>();
+  point->Update();
+  EXPECT_FALSE(next->enabled()) << "the tween that took a freed one's place";
+
+  next->SetEnabled(true);
+  point->Update();
+  EXPECT_FALSE(next->enabled()) << "every frame, not once";
 }
 
 TEST_F(MapPointTest, BadgesByTheHandlerThePointNames) {

@@ -29,9 +29,13 @@
 #include "game/framework/util/HUtilTime.h"
 #include "game/map/BoTextureDu.h"
 #include "game/map/ControlMap2D.h"
+#include "game/offers/LobbyPopups.h"
+#include "game/social/GuiFriendEvent.h"
 #include "game/map/MapServices.h"
 #include "game/map/MapStartup.h"
 #include "game/map/UnlockItemUI.h"
+#include "game/offers/LobbyOfferButtons.h"
+#include "game/offers/OfferRotation.h"
 #include "game/startup/ShellComponents.h"
 #include "game/startup/dev/AutoPlay.h"
 #include "game/shell/screens/GuiController.h"
@@ -234,6 +238,50 @@ TEST_F(WorldMapTest, TheMapsFramesRechargeTheEnergyAndTheFirstPointHidesTheCount
   map->Show();
   harness.Step();
   EXPECT_EQ(main.curAP, 2);
+}
+
+// The map's frame hands the offer count-down to the offer buttons the map object holds now.
+TEST_F(WorldMapTest, TheOfferCountdownReachesTheOfferButtonsThatTookTheFormersPlace) {
+  const OfferRotation* rotation = map->offerRotation();
+  ASSERT_NE(rotation, nullptr);
+  const auto freshButtons = [this] {
+    auto* buttons = MapObject()->AddComponent<LobbyOfferButtons>();
+    buttons->recommendPackTime = harness.Create("Countdown", MapObject()->transform())->AddComponent<hm::UILabel>();
+    return buttons;
+  };
+  // A frame with the label left stale: what the frame wrote there.
+  const auto frame = [this](LobbyOfferButtons& buttons) {
+    buttons.recommendPackTime->SetText("stale");
+    map->Update();
+    return buttons.recommendPackTime->text();
+  };
+  for (LobbyOfferButtons* held : MapObject()->GetComponents<LobbyOfferButtons>()) hm::DestroyImmediate(held);
+  map->Update();
+
+  LobbyOfferButtons* first = freshButtons();
+  EXPECT_EQ(frame(*first), rotation->recommendPackTime) << "buttons that came after a frame that found none";
+
+  hm::DestroyImmediate(first);
+  LobbyOfferButtons* second = freshButtons();
+  EXPECT_EQ(frame(*second), rotation->recommendPackTime) << "the buttons that took freed ones' place";
+  EXPECT_EQ(frame(*second), rotation->recommendPackTime) << "every frame, not once";
+}
+
+TEST_F(WorldMapTest, TheFriendRewardCheckAsksTheFriendScreenThatTookAFreedOnesPlace) {
+  LobbyPopups* popups = map->lobbyPopups();
+  ASSERT_TRUE(popups && popups->friendRewardWaiting);
+  const auto screen = [this] { return harness.world().FindObjectOfType<GuiFriendEvent>(true); };
+  const bool first = popups->friendRewardWaiting();
+  GuiFriendEvent* drawn = screen();
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(popups->friendRewardWaiting(), first);
+  EXPECT_EQ(screen(), drawn) << "asked again, not drawn again";
+
+  hm::DestroyImmediate(drawn->sceneObject());
+  ASSERT_EQ(screen(), nullptr);
+  const bool again = popups->friendRewardWaiting();
+  ASSERT_NE(screen(), nullptr) << "the freed screen is drawn again";
+  EXPECT_EQ(again, GuiFriendEvent::Open(*gui)->NeedToGetReward());
 }
 
 TEST_F(WorldMapTest, ALevelUpWritesTheRankAndSavesOnce) {
