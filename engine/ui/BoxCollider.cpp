@@ -1,7 +1,6 @@
 #include "engine/ui/BoxCollider.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/UiJson.h"
 #include "engine/ui/Widget.h"
@@ -19,14 +18,7 @@ bool UIBoxCollider::ContainsLocal(Vector3 local) const {
   return local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax();
 }
 
-const Widget* UIBoxCollider::OwnWidget() {
-  const std::uint64_t shape = SceneObject::ShapeStamp();
-  if (widgetShape_ == 0 || widgetShape_ != shape) {
-    widget_ = sceneObject()->GetComponent<Widget>();
-    widgetShape_ = shape;
-  }
-  return widget_;
-}
+const Widget* UIBoxCollider::OwnWidget() { return widget_.Of(*sceneObject()); }
 
 void UIBoxCollider::ReadProperties(const nlohmann::json& props, PropertyContext& ctx) {
   Component::ReadProperties(props, ctx);

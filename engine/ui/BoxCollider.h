@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/EnabledListed.h"
+#include "engine/core/KeptComponent.h"
 #include "engine/core/math/Rect.h"
 #include "engine/core/math/Vector.h"
 
@@ -43,8 +44,7 @@ class UIBoxCollider : public Component, public EnabledListed<UIBoxCollider> {
   void OnDisable() override { Delist(); }
 
  private:
-  const Widget* widget_ = nullptr;
-  std::uint64_t widgetShape_ = 0;  // SceneObject::ShapeStamp() when widget_ was found; 0 while unknown
+  KeptComponent<Widget> widget_;
 };
 
 }  // namespace hm

@@ -11,7 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/framework/GameTypes.h"
-#include "game/framework/KeptComponent.h"
+#include "engine/core/KeptComponent.h"
 #include "game/map/MapLevelUp.h"
 
 struct ActionPoint;
@@ -290,7 +290,7 @@ class ControlMap2D : public hm::Component {
   MapLevelUp levelUp_;
   std::shared_ptr<OfferRotation> offers_;
   std::shared_ptr<LobbyPopups> popups_;
-  KeptComponent<LobbyOfferButtons> offerButtons_;  // the offer count-down asks every frame
+  hm::KeptComponent<LobbyOfferButtons> offerButtons_;  // the offer count-down asks every frame
   hm::Ref<EventController> eventController_;  // the exchange screen the point's frames ask
   bool init_ = false;
   bool firstDisplayDone_ = false;

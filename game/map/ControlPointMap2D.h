@@ -9,7 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector.h"
 #include "game/config/util/HUtilText.h"
-#include "game/framework/KeptComponent.h"
+#include "engine/core/KeptComponent.h"
 #include "game/framework/GameTypes.h"
 
 namespace hm {
@@ -81,7 +81,7 @@ class ControlPointMap2D : public hm::Component {
   HUtil::HeldText saleEndedText_{7};
   std::int32_t saleLeftSeconds_ = -1;
   std::string saleLeftText_;
-  KeptComponent<hm::ScaleTween> pulseTween_;  // the ended sale stills it every frame
+  hm::KeptComponent<hm::ScaleTween> pulseTween_;  // the ended sale stills it every frame
 };
 
 }  // namespace VIrizuzu

@@ -434,8 +434,8 @@ std::shared_ptr<ConfigRecommendPackItem> ConfigManagerMeta::configRecommendPackI
 }
 
 const std::shared_ptr<ConfigRecommend>& ConfigManagerMeta::KeptStarterOffers(bool paidUser) {
-  return paidUser ? Kept(_configRecommend_Starter_PUser, "configpromov2puser", "Config/Recommend/StarterPack_v2/ConfigPromoV2PUser")
-                  : Kept(_configRecommend_Starter_FUser, "configpromov2fuser", "Config/Recommend/StarterPack_v2/ConfigPromoV2FUser");
+  return paidUser ? Cached(_configRecommend_Starter_PUser, "configpromov2puser", "Config/Recommend/StarterPack_v2/ConfigPromoV2PUser")
+                  : Cached(_configRecommend_Starter_FUser, "configpromov2fuser", "Config/Recommend/StarterPack_v2/ConfigPromoV2FUser");
 }
 
 int ConfigManagerMeta::starterOfferCount() {

@@ -160,13 +160,9 @@ class ConfigRegistryCore {
     std::uint64_t generation = 0;
     std::shared_ptr<T> table;
   };
+  // The slot's own pointer: a caller that only reads the table now takes no share of it.
   template <class T>
-  std::shared_ptr<T> Cached(Resolved<T>& slot, std::string_view key, std::string_view assetPath) {
-    return Kept(slot, key, assetPath);
-  }
-  // The same table left in the slot, for a caller that only reads it now.
-  template <class T>
-  const std::shared_ptr<T>& Kept(Resolved<T>& slot, std::string_view key, std::string_view assetPath) {
+  const std::shared_ptr<T>& Cached(Resolved<T>& slot, std::string_view key, std::string_view assetPath) {
     if (slot.table && slot.generation == gameConfigs.generation()) return slot.table;
     slot.table = Cached<T>(key, assetPath);
     slot.generation = gameConfigs.generation();

@@ -7,14 +7,14 @@
 
 #include "engine/core/SceneObject.h"
 
-namespace VIrizuzu {
+namespace hm {
 
 template <class T>
 class KeptComponent {
  public:
   // As owner.GetComponent<T>().
-  T* Of(const hm::SceneObject& owner) {
-    const std::uint64_t shape = hm::SceneObject::ShapeStamp();
+  T* Of(const SceneObject& owner) {
+    const std::uint64_t shape = SceneObject::ShapeStamp();
     if (owner_ != &owner || shape_ != shape) {
       found_ = owner.GetComponent<T>();
       owner_ = &owner;
@@ -24,9 +24,9 @@ class KeptComponent {
   }
 
  private:
-  const hm::SceneObject* owner_ = nullptr;
+  const SceneObject* owner_ = nullptr;
   std::uint64_t shape_ = 0;
   T* found_ = nullptr;
 };
 
-}  // namespace VIrizuzu
+}  // namespace hm
