@@ -6,6 +6,7 @@
 
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
@@ -41,8 +42,11 @@ constexpr std::string_view kBattlePoint = "Battle";
 }  // namespace
 
 void ControlPointMap2D::SetUp(const Setup& setup) {
-  funcName = setup.funcName;
-  missiontype = setup.type;
+  funcName_ = setup.funcName;
+  missiontype_ = setup.type;
+  if (framesStopped_.on && HasFrameWork()) {
+    hm::LogError("world map point: set up as " + funcName_ + " after its frames stopped; its timer stays still");
+  }
   idMark = setup.idMark;
   scriptToInvoke = hm::Ref<hm::Component>(setup.scriptToInvoke);
   if (hm::UISprite* sprite = pic.Get(); sprite && !setup.iconName.empty()) sprite->SetSpriteName(setup.iconName);
@@ -65,16 +69,16 @@ void ControlPointMap2D::RegisterListener() {
   if (!sys) return;
   Unsubscribe();
   const auto on = [this](ProfileEvent& event) { event.Subscribe(this, [this] { DetectNotificationShow(); }); };
-  if (funcName == "Achievement") on(sys->AchievementComplete);
-  if (funcName == "Battle" && missiontype == MissionType::Endless && sys->userData.FirstTimeEndlessMission) {
+  if (funcName_ == "Achievement") on(sys->AchievementComplete);
+  if (funcName_ == "Battle" && missiontype_ == MissionType::Endless && sys->userData.FirstTimeEndlessMission) {
     on(sys->FirstEndlessMission);
   }
-  if (funcName == "Challenge" && sys->userData.FirstTimeChallengeMission) on(sys->FirstChallengeMission);
-  if (funcName == "Quest") {
+  if (funcName_ == "Challenge" && sys->userData.FirstTimeChallengeMission) on(sys->FirstChallengeMission);
+  if (funcName_ == "Quest") {
     on(sys->QuestComplete);
     on(sys->UnlockDailyQuest);
   }
-  if (funcName == "Shop") on(sys->idGunSaleChange);
+  if (funcName_ == "Shop") on(sys->idGunSaleChange);
   listening_ = true;
   DetectNotificationShow();
 }
@@ -84,7 +88,7 @@ void ControlPointMap2D::DetectNotificationShow() {
   hm::UILabel* badge = numR.Get();
   if (!sys || !badge) return;
   badge->SetText("");
-  const std::optional<std::string> shown = PointBadge(*sys, funcName, missiontype);
+  const std::optional<std::string> shown = PointBadge(*sys, funcName_, missiontype_);
   if (!shown) return;
   badge->SetText(*shown);
   if (hm::SceneObject* pulse = tween1.Get()) {
@@ -96,11 +100,11 @@ void ControlPointMap2D::DetectNotificationShow() {
 // ---- input ----
 
 void ControlPointMap2D::OnClick() {
-  const bool battle = Names(funcName, "Battle");
+  const bool battle = Names(funcName_, "Battle");
   if (battle) {
-    if (HSystem* sys = HSystem::Existing()) sys->missiontype = missiontype;
+    if (HSystem* sys = HSystem::Existing()) sys->missiontype = missiontype_;
   }
-  if (hm::Component* receiver = scriptToInvoke.Get()) hm::SendMessageTo(receiver, funcName, idMark);
+  if (hm::Component* receiver = scriptToInvoke.Get()) hm::SendMessageTo(receiver, funcName_, idMark);
   ScreenNeighbours::Current().PlayAudio2D(HUtil::GetPathEffByID(battle ? kSoundBattle : kSoundOther));
 }
 
@@ -108,14 +112,27 @@ void ControlPointMap2D::OnClick() {
 
 void ControlPointMap2D::Start() { ActiveWaitingObj(false); }
 
+// Only the shop and the timed battle points keep a timer.
+bool ControlPointMap2D::HasFrameWork() const {
+  return funcName_ == kShopPoint ||
+         (funcName_ == kBattlePoint && (missiontype_ == MissionType::Trial || missiontype_ == MissionType::Endless ||
+                                        missiontype_ == MissionType::Sniper));
+}
+
 void ControlPointMap2D::Update() {
-  // Every point asks each frame: a length that differs settles it without comparing the letters.
-  if (funcName == kShopPoint) {
+  // The kind is set once, before the point's first frame: a point with nothing to time leaves the
+  // frame loop for good.
+  if (!HasFrameWork()) {
+    framesStopped_.on = true;
+    hm::Component::Update();
+    return;
+  }
+  if (funcName_ == kShopPoint) {
     UpdateSaleGunRemainTime();
-  } else if (funcName == kBattlePoint) {
-    if (missiontype == MissionType::Trial) {
+  } else if (funcName_ == kBattlePoint) {
+    if (missiontype_ == MissionType::Trial) {
       UpdateTrialMissionRemainTime();
-    } else if (missiontype == MissionType::Endless || missiontype == MissionType::Sniper) {
+    } else if (missiontype_ == MissionType::Endless || missiontype_ == MissionType::Sniper) {
       UpdateDownloadingMissionStatus();
     }
   }
@@ -207,7 +224,7 @@ void ControlPointMap2D::OnDestroy() { Unsubscribe(); }
 
 void ControlPointMap2D::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {
   Component::ReadProperties(props, ctx);
-  funcName = props.value("funcName", funcName);
+  funcName_ = props.value("funcName", funcName_);
   idMark = props.value("idMark", idMark);
   hm::ReadRef(props, "text", ctx, text);
   hm::ReadRef(props, "numR", ctx, numR);

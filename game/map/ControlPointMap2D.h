@@ -28,8 +28,10 @@ class ControlPointMap2D : public hm::Component {
   static constexpr std::int32_t kSoundBattle = 81;  // ClickOk
   static constexpr std::int32_t kSoundOther = 82;   // ClickNormal
 
-  std::string funcName;
-  MissionType missiontype = MissionType::Normal;
+  // The handler a tap sends and the mission kind: set by the template and `SetUp` alone, since a
+  // point whose kind has no per-frame work stops its frames for good.
+  const std::string& funcName() const { return funcName_; }
+  MissionType missiontype() const { return missiontype_; }
   std::int32_t idMark = 0;
   hm::Ref<hm::Component> scriptToInvoke;
   hm::Ref<hm::UILabel> text, numR;
@@ -75,7 +77,17 @@ class ControlPointMap2D : public hm::Component {
 
  private:
   void Unsubscribe();
+  bool HasFrameWork() const;
   const std::string& SaleLeftText(std::int32_t seconds);
+  std::string funcName_;
+  MissionType missiontype_ = MissionType::Normal;
+  // Its frames were stopped; a copy starts with its own frames.
+  struct NotCopiedFlag {
+    bool on = false;
+    NotCopiedFlag() = default;
+    NotCopiedFlag(const NotCopiedFlag& /*other*/) {}
+    NotCopiedFlag& operator=(const NotCopiedFlag& /*other*/) { return *this; }
+  } framesStopped_;
   bool listening_ = false;
   // The badge's texts, which it shows every frame.
   HUtil::HeldText saleEndedText_{7};

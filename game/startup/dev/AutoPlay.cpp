@@ -420,7 +420,7 @@ std::string AutoPlay::TapFirstMapPoint() {
     hm::SceneObject* point = ref.Get();
     const ControlPointMap2D* control = point ? point->GetComponent<ControlPointMap2D>() : nullptr;
     if (!control || !point->activeInHierarchy()) continue;
-    hm::LogInfo("autoplay: world map point " + std::to_string(control->idMark) + " (" + control->funcName + ") tapped");
+    hm::LogInfo("autoplay: world map point " + std::to_string(control->idMark) + " (" + control->funcName() + ") tapped");
     hm::UICamera::SetHoveredObject(point);
     hm::SendMessage(point, "OnClick");
     hm::UICamera::SetHoveredObject(nullptr);

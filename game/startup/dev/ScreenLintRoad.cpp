@@ -649,7 +649,7 @@ void ScreenLintRoad::TapMapPoint(const std::string& handler) {
   if (!tapper_) tapper_ = std::make_unique<hm::UITapper>(*world());
   ControlMap2D* map = ControlMap2D::Existing();
   for (const ControlPointMap2D* point : map ? map->sceneObject()->GetComponentsInChildren<ControlPointMap2D>() : std::vector<ControlPointMap2D*>{}) {
-    if (point->funcName != handler || !point->sceneObject()->activeInHierarchy()) continue;
+    if (point->funcName() != handler || !point->sceneObject()->activeInHierarchy()) continue;
     std::string why;
     if (!tapper_->Tap(*point->sceneObject(), &why)) {
       hm::LogWarning("screen lint: the map's " + handler + " point cannot be tapped: " + why);

@@ -174,7 +174,7 @@ TEST_F(MapMissionsTest, AFreshProfileGetsBattleOneAsATappablePointAndTheFeatureP
   ASSERT_EQ(BattlesOnMap(), (std::vector<int>{1}));
   ControlPointMap2D* point = map->MissionPoint(1);
   ASSERT_NE(point, nullptr);
-  EXPECT_EQ(point->funcName, "Battle");
+  EXPECT_EQ(point->funcName(), "Battle");
   EXPECT_EQ(point->scriptToInvoke.Get(), map);
   EXPECT_EQ(point->transform()->parent()->sceneObject()->name(), "1");
   EXPECT_FLOAT_EQ(point->transform()->localScale().x, 1.41f);
@@ -184,9 +184,9 @@ TEST_F(MapMissionsTest, AFreshProfileGetsBattleOneAsATappablePointAndTheFeatureP
   const auto slot = [&](const char* pos) { return map->obListPos->transform()->Find(pos); };
   const auto pointIn = [&](const char* pos) { return slot(pos)->sceneObject()->GetComponentInChildren<ControlPointMap2D>(); };
   ASSERT_NE(pointIn("51"), nullptr);
-  EXPECT_EQ(pointIn("51")->funcName, "Shop");
-  EXPECT_EQ(pointIn("56")->missiontype, MissionType::Endless);
-  EXPECT_EQ(pointIn("57")->missiontype, MissionType::Challenge);
+  EXPECT_EQ(pointIn("51")->funcName(), "Shop");
+  EXPECT_EQ(pointIn("56")->missiontype(), MissionType::Endless);
+  EXPECT_EQ(pointIn("57")->missiontype(), MissionType::Challenge);
   EXPECT_EQ(pointIn("58"), nullptr) << "the no-reload trial places nothing";
   EXPECT_FALSE(pointIn("54")->sceneObject()->GetComponent<hm::UIBoxCollider>()->enabled()) << "the lucky spin point ignores taps";
   ASSERT_NE(map->goUnderconstruction.Get(), nullptr);
@@ -255,7 +255,7 @@ TEST_F(MapMissionsTest, TheSniperPointOpensWithTheCampaignAndTappingItBriefsASni
   map->Sniperhandler(false);
   ControlPointMap2D* point = sniperPoint();
   ASSERT_NE(point, nullptr);
-  EXPECT_EQ(point->funcName, "Sniper");
+  EXPECT_EQ(point->funcName(), "Sniper");
   EXPECT_EQ(map->goSniperIcon.Get(), point->sceneObject());
   EXPECT_EQ(map->obListPos->transform()->Find("61")->childCount(), children) << "one point, however often it is asked";
 
@@ -379,6 +379,41 @@ TEST_F(MapPointTest, TheShopPointCountsTheSaleDownInGreenAndEndsItInOrange) {
   EXPECT_EQ(point->text->text(), HUtil::GetString(7));
   EXPECT_EQ(hm::Color32::FromColor(point->text->color()), (hm::Color32{245, 179, 39, 255}));
   EXPECT_EQ(point->numR->text(), "") << "the sale's end reaches the badge through its event";
+}
+
+// Through the world's own frames: the shop point keeps its timer, a point with nothing to time
+// leaves the frame loop, and only a copy of it gets frames again.
+TEST_F(MapPointTest, OnlyTheTimedPointsKeepTheirFramesInTheWorld) {
+  hm::test::LogCapture log;
+  const auto setUp = [](ControlPointMap2D& p, const char* func) {
+    ControlPointMap2D::Setup setup;
+    setup.funcName = func;
+    p.SetUp(setup);
+  };
+  const auto source = hm::Template::Load(ControlPointMap2D::kPath);
+  auto* quest = source->Instantiate(harness.world())->GetComponent<ControlPointMap2D>();
+  setUp(*point, "Shop");
+  setUp(*quest, "Quest");
+  sys().userData.inventory.erase(9);
+  sys().idGunSale(9);
+  sys().userData.timeSaleEnd = HUtil::GetNumberOfSecondsFromMilestone() + 90;
+  harness.Step(2);
+  EXPECT_EQ(point->text->text(), HUtil::TimeToString(std::int64_t{90} * hm::kTicksPerSecond));
+  sys().userData.timeSaleEnd -= 91;
+  harness.Step();
+  EXPECT_EQ(point->text->text(), HUtil::GetString(7)) << "the sale's end shows on the next frame";
+  EXPECT_EQ(log.Errors(), 0);
+
+  auto* copy = harness.world().Instantiate(*quest->sceneObject())->GetComponent<ControlPointMap2D>();
+  setUp(*quest, "Shop");
+  EXPECT_TRUE(log.Contains("after its frames stopped")) << "a kind changed too late is reported";
+  log.Clear();
+  setUp(*copy, "Shop");
+  sys().idGunSale(9);
+  sys().userData.timeSaleEnd = HUtil::GetNumberOfSecondsFromMilestone() + 30;
+  harness.Step(2);
+  EXPECT_EQ(copy->text->text(), HUtil::TimeToString(std::int64_t{30} * hm::kTicksPerSecond)) << "a copy has its own frames";
+  EXPECT_EQ(log.Errors(), 0);
 }
 
 // The ended badge keeps its text between frames; each change below shows on the frame it happens.
