@@ -118,6 +118,15 @@ void ControlMap2DNotice::DetectNotificationShow() {
 
 // The boost sale ends on the frame after its last second.
 void ControlMap2DNotice::Update() {
+  // The button is the badge's for good once it starts (its listeners are bound by that name too):
+  // a badge on any other button than the store's has no frame work and leaves the frame loop.
+  if (!storeBadge_) {
+    if (ButtonName() != "C_Store") {
+      hm::Component::Update();
+      return;
+    }
+    storeBadge_ = true;
+  }
   HSystem* sys = HSystem::Existing();
   if (!sys || sys->idBoostSale() == -1 || ButtonName() != "C_Store") return;
   const auto left = static_cast<std::int32_t>(sys->userData.timeSaleBoostEnd - HUtil::GetNumberOfSecondsFromMilestone());

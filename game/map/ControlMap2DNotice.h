@@ -38,6 +38,7 @@ class ControlMap2DNotice : public hm::Component {
   std::string ButtonName() const;
   void Unsubscribe();
   bool listening_ = false;
+  bool storeBadge_ = false;  // its first frame found it on the store's button
 };
 
 }  // namespace VIrizuzu

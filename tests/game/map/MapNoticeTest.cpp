@@ -73,5 +73,24 @@ TEST_F(MapNoticeTest, ABoostSaleWhoseEndHasPassedEndsOnTheNextFrame) {
   EXPECT_EQ(badge->sceneObject()->GetComponent<hm::UILabel>()->text(), "");
 }
 
+// Through the world's frames: the store badge keeps its frames while no sale runs, and the other
+// badges never end a sale.
+TEST_F(MapNoticeTest, OnlyTheStoreBadgeEndsABoostSaleThatStartsLater) {
+  ControlMap2DNotice* store = Badge("C_Store");
+  Badge("Quest");
+  Badge("D_Weapon");
+  sys().userData.setCurPromo(-1);
+  harness.Step(3);
+  sys().idBoostSale(static_cast<int>(BoostItems::NeverReload));
+  sys().userData.timeSaleBoostEnd = HUtil::GetNumberOfSecondsFromMilestone() + 60;
+  harness.Step();
+  EXPECT_EQ(sys().idBoostSale(), static_cast<int>(BoostItems::NeverReload)) << "a minute is left";
+  EXPECT_EQ(store->sceneObject()->GetComponent<hm::UILabel>()->text(), "Sale");
+  sys().userData.timeSaleBoostEnd -= 60;
+  harness.Step();
+  EXPECT_EQ(sys().idBoostSale(), -1) << "the store badge's frame ended it";
+  EXPECT_EQ(store->sceneObject()->GetComponent<hm::UILabel>()->text(), "");
+}
+
 }  // namespace
 }  // namespace VIrizuzu::test
