@@ -199,14 +199,18 @@ bool Same(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeo
 // Whether the point falls inside the box, remembering the answer on the box so that the next test
 // at the same point skips the box's chain while nothing on it moved (bit for bit, as LocalPoint reads
 // nothing but the chain's placements and parents). No stamp given since the test, or no kept chain
-// forgotten (the box's own among them): nothing on it moved.
+// forgotten since the box's was kept: nothing on it moved. When others were, the box's chain stamp
+// tells, and the answer is kept from the count seen then (a lobby forgets a few chains on its
+// first frames, and its boxes need not walk to their transforms for ever after).
 bool Inside(UIBoxCollider& box, RaycastMemo& memo) {
   UIBoxCollider::LastTest& last = box.lastTest;
   const Vector3 world = memo.WorldPoint();
-  if (last.stamp != 0 && Same(last.world, world) && Same(last.center, box.center) && Same(last.size, box.size) &&
-      (last.stamp == Transform::LatestStamp() || last.forgotten == Transform::ChainsForgotten() ||
-       box.transform()->ChainStamp() <= last.stamp)) {
-    return last.inside;
+  if (last.stamp != 0 && Same(last.world, world) && Same(last.center, box.center) && Same(last.size, box.size)) {
+    if (last.stamp == Transform::LatestStamp() || last.forgotten == Transform::ChainsForgotten()) return last.inside;
+    if (box.transform()->ChainStamp() <= last.stamp) {  // and kept again by the read
+      last.forgotten = Transform::ChainsForgotten();
+      return last.inside;
+    }
   }
   const bool inside = box.ContainsLocal(memo.LocalPoint(*box.transform()));
   box.transform()->ChainStamp();  // kept, so that a move on the chain counts as a forgotten one

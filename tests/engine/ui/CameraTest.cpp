@@ -173,6 +173,27 @@ TEST_F(CameraTest, ARestingPointerFindsABoxThatCameUnderIt) {
   EXPECT_EQ(camera->Raycast(spot), box);
 }
 
+// A box elsewhere whose chain moves each frame makes every resting box ask its own chain: that
+// answer is then kept, and a later move up the resting box's own chain must still count.
+TEST_F(CameraTest, AChainMovingElsewhereLeavesARestingBoxToFollowItsOwn) {
+  SceneObject* back = Button("Back", 0, 0, 600, 600, 0);
+  SceneObject* pulsing = h.Create("Pulsing", rootObj->transform());
+  Button("Far", -250, 250, 50, 50, 1, pulsing->transform());
+  SceneObject* group = h.Create("Group", rootObj->transform());
+  SceneObject* box = Button("Box", 200, 0, 50, 50, 1, group->transform());
+  const Vector2 spot = At(0, 0);
+  for (int frame = 0; frame < 4; ++frame) {
+    pulsing->transform()->SetLocalScale({1.0f + 0.1f * static_cast<float>(frame), 1, 1});
+    EXPECT_EQ(camera->Raycast(spot), back) << frame;
+  }
+  group->transform()->SetLocalPosition({-200, 0, 0});
+  EXPECT_EQ(camera->Raycast(spot), box);
+  pulsing->transform()->SetLocalScale({1, 1, 1});
+  EXPECT_EQ(camera->Raycast(spot), box);
+  group->transform()->SetLocalPosition({});
+  EXPECT_EQ(camera->Raycast(spot), back);
+}
+
 // Which panel holds a box is kept from one hit test to the next: a panel put on, taken off or
 // brought in above by a new parent between two tests must count at once.
 TEST_F(CameraTest, APanelGainedLostOrReparentedAboveARestingBoxCounts) {
