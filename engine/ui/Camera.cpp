@@ -202,10 +202,22 @@ bool Same(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeo
 // forgotten since the box's was kept: nothing on it moved. When others were, the box's chain stamp
 // tells, and the answer is kept from the count seen then (a lobby forgets a few chains on its
 // first frames, and its boxes need not walk to their transforms for ever after).
+bool Stands(const UIBoxCollider::LastTest& last, const UIBoxCollider& box, const Vector3& world) {
+  return last.stamp != 0 && Same(last.world, world) && Same(last.center, box.center) && Same(last.size, box.size);
+}
+
+// A miss still known without a look at the box's transform or object: most boxes of a frame, which
+// then cost the box's settings and its last test alone.
+bool KnownMiss(const UIBoxCollider& box, const RaycastMemo& memo) {
+  const UIBoxCollider::LastTest& last = box.lastTest;
+  return !last.inside && Stands(last, box, memo.WorldPoint()) &&
+         (last.stamp == Transform::LatestStamp() || last.forgotten == Transform::ChainsForgotten());
+}
+
 bool Inside(UIBoxCollider& box, RaycastMemo& memo) {
   UIBoxCollider::LastTest& last = box.lastTest;
   const Vector3 world = memo.WorldPoint();
-  if (last.stamp != 0 && Same(last.world, world) && Same(last.center, box.center) && Same(last.size, box.size)) {
+  if (Stands(last, box, world)) {
     if (last.stamp == Transform::LatestStamp() || last.forgotten == Transform::ChainsForgotten()) return last.inside;
     if (box.transform()->ChainStamp() <= last.stamp) {  // and kept again by the read
       last.forgotten = Transform::ChainsForgotten();
@@ -343,6 +355,7 @@ SceneObject* UICamera::Raycast(Vector2 screen) const {
   // The enabled colliders rather than a walk of the world, which was most of a lobby frame; those
   // of screens put away are not even passed over.
   const auto test = [&](UIBoxCollider& box) {
+    if (KnownMiss(box, memo)) return;
     SceneObject* obj = box.sceneObject();
     if (!obj || !PointInBox(box, memo)) return;
     if (obj->world() != own || !obj->scene() || !obj->activeInHierarchy()) return;

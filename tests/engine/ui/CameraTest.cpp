@@ -192,6 +192,13 @@ TEST_F(CameraTest, AChainMovingElsewhereLeavesARestingBoxToFollowItsOwn) {
   EXPECT_EQ(camera->Raycast(spot), box);
   group->transform()->SetLocalPosition({});
   EXPECT_EQ(camera->Raycast(spot), back);
+  // Off while its parent brings it under the pointer: back on, its old miss no longer stands.
+  UIBoxCollider* collider = box->GetComponent<UIBoxCollider>();
+  collider->SetEnabled(false);
+  group->transform()->SetLocalPosition({-200, 0, 0});
+  EXPECT_EQ(camera->Raycast(spot), back);
+  collider->SetEnabled(true);
+  EXPECT_EQ(camera->Raycast(spot), box);
 }
 
 // Which panel holds a box is kept from one hit test to the next: a panel put on, taken off or
