@@ -192,6 +192,21 @@ TEST_F(CameraTest, AChainMovingElsewhereLeavesARestingBoxToFollowItsOwn) {
   EXPECT_EQ(camera->Raycast(spot), box);
   group->transform()->SetLocalPosition({});
   EXPECT_EQ(camera->Raycast(spot), back);
+  // Its own parent pulsing under a resting pointer at its edge: in and out on the very frame.
+  for (int frame = 0; frame < 4; ++frame) {
+    const bool grown = frame % 2 == 1;
+    group->transform()->SetLocalScale({grown ? 1.1f : 1.0f, 1, 1});
+    EXPECT_EQ(camera->Raycast(At(230, 0)), grown ? box : back) << frame;
+  }
+  group->transform()->SetLocalScale({1, 1, 1});
+  // Found, then its panel faded out and in again.
+  auto* panel = group->AddComponent<UIPanel>();
+  panel->SetDepth(1);
+  EXPECT_EQ(camera->Raycast(At(200, 0)), box);
+  panel->SetAlpha(0);
+  EXPECT_EQ(camera->Raycast(At(200, 0)), back);
+  panel->SetAlpha(1);
+  EXPECT_EQ(camera->Raycast(At(200, 0)), box);
   // Off while its parent brings it under the pointer: back on, its old miss no longer stands.
   UIBoxCollider* collider = box->GetComponent<UIBoxCollider>();
   collider->SetEnabled(false);
