@@ -237,10 +237,12 @@ bool PointInBox(UIBoxCollider& box, RaycastMemo& memo) { return box.enabled() &&
 // Whether the object of a box the point falls in may take the touch, and how high it sits. An
 // object without a widget of its own sits as low as the lowest widget under it, which costs a walk
 // of its children: that is left for later (`needsWalk`), as only a box of the highest panel can win.
-bool Candidate(UIBoxCollider& box, RaycastMemo& memo, Depth& depth, bool& needsWalk) {
+// For the same reason a box of a lower panel than `topPanel` (one already found) is not looked at
+// further.
+bool Candidate(UIBoxCollider& box, RaycastMemo& memo, int topPanel, Depth& depth, bool& needsWalk) {
   const UIPanel* panel = memo.PanelOf(*box.transform());
-  if (panel && !memo.Lets(*panel)) return false;
   depth.panel = panel ? panel->depth() : 0;
+  if (depth.panel < topPanel || (panel && !memo.Lets(*panel))) return false;
   needsWalk = false;
   if (const Widget* w = box.OwnWidget()) {
     if (!memo.Shows(*w, panel)) return false;
@@ -361,7 +363,7 @@ SceneObject* UICamera::Raycast(Vector2 screen) const {
     if (obj->world() != own || !obj->scene() || !obj->activeInHierarchy()) return;
     if (!((eventReceiverMask >> obj->layer()) & 1u)) return;
     Hit hit{obj, {}, false};
-    if (!Candidate(box, memo, hit.depth, hit.needsWalk)) return;
+    if (!Candidate(box, memo, topPanel, hit.depth, hit.needsWalk)) return;
     topPanel = std::max(topPanel, hit.depth.panel);
     hits.push_back(hit);
   };

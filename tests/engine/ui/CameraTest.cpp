@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UiFixture.h"
@@ -40,6 +42,34 @@ TEST_F(CameraTest, TopmostByPanelDepthThenWidgetDepth) {
   EXPECT_EQ(camera->Raycast(At(0, 0)), onPopup);
   EXPECT_EQ(camera->Raycast(At(80, 0)), low);  // outside the small one
   EXPECT_EQ(camera->Raycast(At(300, 0)), nullptr);
+}
+
+// A box of a lower panel met after a higher one is passed over, so the higher one must really take
+// the touch: hidden, faded out or turned off, the lower one answers, whichever the walk meets first.
+TEST_F(CameraTest, ALowerPanelAnswersWhenTheHigherOneCannotInEitherOrder) {
+  const std::pair<const char*, std::function<void(SceneObject*)>> blocks[] = {
+      {"faded out", [](SceneObject* o) { o->transform()->parent()->sceneObject()->GetComponent<UIPanel>()->SetAlpha(0); }},
+      {"its panel off", [](SceneObject* o) { o->transform()->parent()->sceneObject()->GetComponent<UIPanel>()->SetEnabled(false); }},
+      {"its widget clear", [](SceneObject* o) { o->GetComponent<UISprite>()->SetAlpha(0); }},
+  };
+  for (const bool highFirst : {true, false}) {
+    for (const auto& [what, block] : blocks) {
+      SCOPED_TRACE(std::string(what) + (highFirst ? ", high made first" : ", low made first"));
+      const auto onPanel = [&](const char* name, int depth) {
+        SceneObject* holder = h.Create(name, rootObj->transform());
+        holder->AddComponent<UIPanel>()->SetDepth(depth);
+        return Button(name, 0, 0, 100, 100, 0, holder->transform());
+      };
+      SceneObject* high = highFirst ? onPanel("High", 5) : nullptr;
+      SceneObject* low = onPanel("Low", 1);
+      if (!highFirst) high = onPanel("High", 5);
+      EXPECT_EQ(camera->Raycast(At(0, 0)), high);
+      block(high);
+      EXPECT_EQ(camera->Raycast(At(0, 0)), low);
+      h.world().DestroyImmediate(high->transform()->parent()->sceneObject());
+      h.world().DestroyImmediate(low->transform()->parent()->sceneObject());
+    }
+  }
 }
 
 // The hit test reads the live colliders in no order: equal depths must still go to the one drawn
