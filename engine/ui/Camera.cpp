@@ -199,14 +199,30 @@ bool Same(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, sizeo
 // Whether the point falls inside the box, remembering the answer on the box so that the next test
 // at the same point skips the box's chain while nothing on it moved (bit for bit, as LocalPoint reads
 // nothing but the chain's placements and parents). No stamp given since the test, or no kept chain
-// forgotten (the box's own among them): nothing on it moved.
+// forgotten since the box's was kept: nothing on it moved. When others were, the box's chain stamp
+// tells, and the answer is kept from the count seen then (a lobby forgets a few chains on its
+// first frames, and its boxes need not walk to their transforms for ever after).
+bool Stands(const UIBoxCollider::LastTest& last, const UIBoxCollider& box, const Vector3& world) {
+  return last.stamp != 0 && Same(last.world, world) && Same(last.center, box.center) && Same(last.size, box.size);
+}
+
+// A miss still known without a look at the box's transform or object: most boxes of a frame, which
+// then cost the box's settings and its last test alone.
+bool KnownMiss(const UIBoxCollider& box, const RaycastMemo& memo) {
+  const UIBoxCollider::LastTest& last = box.lastTest;
+  return !last.inside && Stands(last, box, memo.WorldPoint()) &&
+         (last.stamp == Transform::LatestStamp() || last.forgotten == Transform::ChainsForgotten());
+}
+
 bool Inside(UIBoxCollider& box, RaycastMemo& memo) {
   UIBoxCollider::LastTest& last = box.lastTest;
   const Vector3 world = memo.WorldPoint();
-  if (last.stamp != 0 && Same(last.world, world) && Same(last.center, box.center) && Same(last.size, box.size) &&
-      (last.stamp == Transform::LatestStamp() || last.forgotten == Transform::ChainsForgotten() ||
-       box.transform()->ChainStamp() <= last.stamp)) {
-    return last.inside;
+  if (Stands(last, box, world)) {
+    if (last.stamp == Transform::LatestStamp() || last.forgotten == Transform::ChainsForgotten()) return last.inside;
+    if (box.transform()->ChainStamp() <= last.stamp) {  // and kept again by the read
+      last.forgotten = Transform::ChainsForgotten();
+      return last.inside;
+    }
   }
   const bool inside = box.ContainsLocal(memo.LocalPoint(*box.transform()));
   box.transform()->ChainStamp();  // kept, so that a move on the chain counts as a forgotten one
@@ -221,10 +237,12 @@ bool PointInBox(UIBoxCollider& box, RaycastMemo& memo) { return box.enabled() &&
 // Whether the object of a box the point falls in may take the touch, and how high it sits. An
 // object without a widget of its own sits as low as the lowest widget under it, which costs a walk
 // of its children: that is left for later (`needsWalk`), as only a box of the highest panel can win.
-bool Candidate(UIBoxCollider& box, RaycastMemo& memo, Depth& depth, bool& needsWalk) {
+// For the same reason a box of a lower panel than `topPanel` (one already found) is not looked at
+// further.
+bool Candidate(UIBoxCollider& box, RaycastMemo& memo, int topPanel, Depth& depth, bool& needsWalk) {
   const UIPanel* panel = memo.PanelOf(*box.transform());
-  if (panel && !memo.Lets(*panel)) return false;
   depth.panel = panel ? panel->depth() : 0;
+  if (depth.panel < topPanel || (panel && !memo.Lets(*panel))) return false;
   needsWalk = false;
   if (const Widget* w = box.OwnWidget()) {
     if (!memo.Shows(*w, panel)) return false;
@@ -339,12 +357,13 @@ SceneObject* UICamera::Raycast(Vector2 screen) const {
   // The enabled colliders rather than a walk of the world, which was most of a lobby frame; those
   // of screens put away are not even passed over.
   const auto test = [&](UIBoxCollider& box) {
+    if (KnownMiss(box, memo)) return;
     SceneObject* obj = box.sceneObject();
     if (!obj || !PointInBox(box, memo)) return;
     if (obj->world() != own || !obj->scene() || !obj->activeInHierarchy()) return;
     if (!((eventReceiverMask >> obj->layer()) & 1u)) return;
     Hit hit{obj, {}, false};
-    if (!Candidate(box, memo, hit.depth, hit.needsWalk)) return;
+    if (!Candidate(box, memo, topPanel, hit.depth, hit.needsWalk)) return;
     topPanel = std::max(topPanel, hit.depth.panel);
     hits.push_back(hit);
   };

@@ -97,11 +97,7 @@ void UIAnchor::Place() {
   // The anchors of a still screen were a tenth of a lobby frame: nothing they read moved, so they
   // would land where they are.
   const Placed now = Inputs(*cam);
-  if (placed_.stamp != 0 && Same(now, placed_) &&
-      (placed_.forgotten == Transform::ChainsForgotten() ||
-       (transform()->ChainStamp() <= placed_.stamp && cam->transform()->ChainStamp() <= placed_.stamp))) {
-    return;
-  }
+  if (placed_.stamp != 0 && Same(now, placed_) && Still(*cam)) return;
   const Vector2 v = SidePoint(side) + relativeOffset;
   const Vector3 world = cam->ScreenToWorld({v.x * static_cast<float>(Screen::width()),
                                             v.y * static_cast<float>(Screen::height())});
@@ -113,10 +109,23 @@ void UIAnchor::Place() {
   t->SetLocalPosition(local);
   placed_ = now;
   placed_.stamp = Transform::LatestStamp();
-  // Both chains kept, so that a move on either counts as a forgotten one.
+  Keep(*cam);
+}
+
+// Both chains kept, so that a move on either counts as a forgotten one.
+void UIAnchor::Keep(const UICamera& cam) {
   transform()->ChainStamp();
-  cam->transform()->ChainStamp();
+  cam.transform()->ChainStamp();
   placed_.forgotten = Transform::ChainsForgotten();
+}
+
+// Whether no transform on the anchor's chain or the camera's moved since the placement. When other
+// chains were forgotten, the chain stamps tell, and the answer is kept from the count seen then.
+bool UIAnchor::Still(const UICamera& cam) {
+  if (placed_.forgotten == Transform::ChainsForgotten()) return true;
+  if (transform()->ChainStamp() > placed_.stamp || cam.transform()->ChainStamp() > placed_.stamp) return false;
+  Keep(cam);
+  return true;
 }
 
 void UIAnchor::ReadProperties(const nlohmann::json& props, PropertyContext& ctx) {

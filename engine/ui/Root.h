@@ -79,6 +79,8 @@ class UIAnchor : public Component {
   };
   Placed Inputs(const UICamera& cam) const;
   static bool Same(const Placed& a, const Placed& b);
+  bool Still(const UICamera& cam);
+  void Keep(const UICamera& cam);
   Placed placed_;
   UICamera::HeldAnswer camera_;
 };

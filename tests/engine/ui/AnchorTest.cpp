@@ -79,5 +79,26 @@ TEST_F(AnchorTest, AStillScreenKeepsItsPlaceAndAnyChangeItReadsPlacesAgain) {
   EXPECT_FLOAT_EQ(anchor->transform()->localPosition().z, 7.0f);  // its own depth stays
 }
 
+// Another anchor's chain moving each frame makes this one ask its own chain and the camera's: that
+// answer is then kept, and a later move on either chain must still place it again.
+TEST_F(AnchorTest, AChainMovingElsewhereLeavesTheAnchorToFollowItsOwnAndTheCameras) {
+  Transform* pulsing = h.Create("Pulsing", rootObj->transform())->transform();
+  Anchored("Far", pulsing);
+  const Vector3 first = anchor->transform()->localPosition();
+  for (int frame = 0; frame < 4; ++frame) {
+    pulsing->SetLocalScale({1.0f + 0.1f * static_cast<float>(frame), 1, 1});
+    h.Step();
+    EXPECT_EQ(anchor->transform()->localPosition(), first) << frame;
+  }
+  holder->SetLocalPosition({-50, 5, 0});
+  h.Step();
+  ExpectNear(anchor->transform()->localPosition(), Fresh());
+  pulsing->SetLocalScale({1, 1, 1});
+  h.Step();
+  camera->transform()->SetLocalPosition({0, 100, 0});
+  h.Step();
+  ExpectNear(anchor->transform()->localPosition(), Fresh());
+}
+
 }  // namespace
 }  // namespace hm::test

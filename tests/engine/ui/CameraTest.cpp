@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UiFixture.h"
@@ -40,6 +42,34 @@ TEST_F(CameraTest, TopmostByPanelDepthThenWidgetDepth) {
   EXPECT_EQ(camera->Raycast(At(0, 0)), onPopup);
   EXPECT_EQ(camera->Raycast(At(80, 0)), low);  // outside the small one
   EXPECT_EQ(camera->Raycast(At(300, 0)), nullptr);
+}
+
+// A box of a lower panel met after a higher one is passed over, so the higher one must really take
+// the touch: hidden, faded out or turned off, the lower one answers, whichever the walk meets first.
+TEST_F(CameraTest, ALowerPanelAnswersWhenTheHigherOneCannotInEitherOrder) {
+  const std::pair<const char*, std::function<void(SceneObject*)>> blocks[] = {
+      {"faded out", [](SceneObject* o) { o->transform()->parent()->sceneObject()->GetComponent<UIPanel>()->SetAlpha(0); }},
+      {"its panel off", [](SceneObject* o) { o->transform()->parent()->sceneObject()->GetComponent<UIPanel>()->SetEnabled(false); }},
+      {"its widget clear", [](SceneObject* o) { o->GetComponent<UISprite>()->SetAlpha(0); }},
+  };
+  for (const bool highFirst : {true, false}) {
+    for (const auto& [what, block] : blocks) {
+      SCOPED_TRACE(std::string(what) + (highFirst ? ", high made first" : ", low made first"));
+      const auto onPanel = [&](const char* name, int depth) {
+        SceneObject* holder = h.Create(name, rootObj->transform());
+        holder->AddComponent<UIPanel>()->SetDepth(depth);
+        return Button(name, 0, 0, 100, 100, 0, holder->transform());
+      };
+      SceneObject* high = highFirst ? onPanel("High", 5) : nullptr;
+      SceneObject* low = onPanel("Low", 1);
+      if (!highFirst) high = onPanel("High", 5);
+      EXPECT_EQ(camera->Raycast(At(0, 0)), high);
+      block(high);
+      EXPECT_EQ(camera->Raycast(At(0, 0)), low);
+      h.world().DestroyImmediate(high->transform()->parent()->sceneObject());
+      h.world().DestroyImmediate(low->transform()->parent()->sceneObject());
+    }
+  }
 }
 
 // The hit test reads the live colliders in no order: equal depths must still go to the one drawn
@@ -170,6 +200,49 @@ TEST_F(CameraTest, ARestingPointerFindsABoxThatCameUnderIt) {
   mover->transform()->SetParent(outer->transform(), false);
   rested("under one more parent");
   outer->transform()->SetLocalPosition({-200, 0, 0});  // two up, on a chain the last tests kept
+  EXPECT_EQ(camera->Raycast(spot), box);
+}
+
+// A box elsewhere whose chain moves each frame makes every resting box ask its own chain: that
+// answer is then kept, and a later move up the resting box's own chain must still count.
+TEST_F(CameraTest, AChainMovingElsewhereLeavesARestingBoxToFollowItsOwn) {
+  SceneObject* back = Button("Back", 0, 0, 600, 600, 0);
+  SceneObject* pulsing = h.Create("Pulsing", rootObj->transform());
+  Button("Far", -250, 250, 50, 50, 1, pulsing->transform());
+  SceneObject* group = h.Create("Group", rootObj->transform());
+  SceneObject* box = Button("Box", 200, 0, 50, 50, 1, group->transform());
+  const Vector2 spot = At(0, 0);
+  for (int frame = 0; frame < 4; ++frame) {
+    pulsing->transform()->SetLocalScale({1.0f + 0.1f * static_cast<float>(frame), 1, 1});
+    EXPECT_EQ(camera->Raycast(spot), back) << frame;
+  }
+  group->transform()->SetLocalPosition({-200, 0, 0});
+  EXPECT_EQ(camera->Raycast(spot), box);
+  pulsing->transform()->SetLocalScale({1, 1, 1});
+  EXPECT_EQ(camera->Raycast(spot), box);
+  group->transform()->SetLocalPosition({});
+  EXPECT_EQ(camera->Raycast(spot), back);
+  // Its own parent pulsing under a resting pointer at its edge: in and out on the very frame.
+  for (int frame = 0; frame < 4; ++frame) {
+    const bool grown = frame % 2 == 1;
+    group->transform()->SetLocalScale({grown ? 1.1f : 1.0f, 1, 1});
+    EXPECT_EQ(camera->Raycast(At(230, 0)), grown ? box : back) << frame;
+  }
+  group->transform()->SetLocalScale({1, 1, 1});
+  // Found, then its panel faded out and in again.
+  auto* panel = group->AddComponent<UIPanel>();
+  panel->SetDepth(1);
+  EXPECT_EQ(camera->Raycast(At(200, 0)), box);
+  panel->SetAlpha(0);
+  EXPECT_EQ(camera->Raycast(At(200, 0)), back);
+  panel->SetAlpha(1);
+  EXPECT_EQ(camera->Raycast(At(200, 0)), box);
+  // Off while its parent brings it under the pointer: back on, its old miss no longer stands.
+  UIBoxCollider* collider = box->GetComponent<UIBoxCollider>();
+  collider->SetEnabled(false);
+  group->transform()->SetLocalPosition({-200, 0, 0});
+  EXPECT_EQ(camera->Raycast(spot), back);
+  collider->SetEnabled(true);
   EXPECT_EQ(camera->Raycast(spot), box);
 }
 
