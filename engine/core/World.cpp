@@ -98,11 +98,11 @@ void World::Step(float deltaTime) {
   ForEachSystem([this](EngineSystem& s) { s.OnInput(*this); });
   RunStarts();
   RunFixedSteps();
-  RunUpdates(&Component::Update, Component::kBaseUpdate);
+  RunUpdates<&Component::Update, Component::kBaseUpdate>();
   ForEachSystem([this](EngineSystem& s) { s.OnUpdate(*this); });
   invokes_->RunDue();
   routines_->RunFramePass();
-  RunUpdates(&Component::LateUpdate, Component::kBaseLateUpdate);
+  RunUpdates<&Component::LateUpdate, Component::kBaseLateUpdate>();
   ForEachSystem([this](EngineSystem& s) { s.OnLateUpdate(*this); });
   ForEachSystem([this](EngineSystem& s) { s.OnRender(*this); });
   routines_->RunEndOfFrame();
@@ -134,7 +134,7 @@ void World::RunFixedSteps() {
     ++steps;
     time_.fixedTime += step;
     time_.inFixedStep = true;
-    RunUpdates(&Component::FixedUpdate, Component::kBaseFixedUpdate);
+    RunUpdates<&Component::FixedUpdate, Component::kBaseFixedUpdate>();
     ForEachSystem([this](EngineSystem& s) { s.OnFixedStep(*this, time_.fixedDeltaTime); });
     time_.inFixedStep = false;
   }
@@ -142,23 +142,30 @@ void World::RunFixedSteps() {
   fixedAccumulator_ = std::max(fixedAccumulator_, 0.0);
 }
 
-void World::RunUpdates(void (Component::*callback)(), std::uint8_t baseBit) {
+template <void (Component::*Callback)(), std::uint8_t BaseBit>
+void World::RunUpdates() {
   const std::size_t n = updateList_.size();  // components added meanwhile wait for their Start
-  const std::vector<std::uint64_t>& due = due_[std::countr_zero(baseBit)];
+  const std::vector<std::uint64_t>& due = due_[std::countr_zero(BaseBit)];
   for (std::size_t word = 0; word * 64 < n && word < due.size(); ++word) {
+    // Each component is a cache miss: the word's are all asked for at once, not one after another.
+    for (std::uint64_t ahead = due[word]; ahead != 0; ahead &= ahead - 1) {
+      const std::size_t j = word * 64 + static_cast<unsigned>(std::countr_zero(ahead));
+      if (j >= n) break;
+      __builtin_prefetch(updateList_[j].component);
+    }
     for (std::uint64_t bits = due[word]; bits != 0;) {
       const auto bit = static_cast<unsigned>(std::countr_zero(bits));
       const std::size_t i = word * 64 + bit;
       if (i >= n) break;
+      // A due bit stands for a slot with a component that runs (MarkDue and SyncUpdateSlot keep
+      // it so at every change), so the component is first touched by its call.
       Component* c = updateList_[i].component;
-      if (c && c->started_ && c->enabledCalled_ && !c->destroying_) {
-        detail::Guarded(*c, "update", [c, callback] { (c->*callback)(); });
-        // The slot is cleared before a component destroyed meanwhile is freed.
-        if (updateList_[i].component == c && (c->baseCallbacks_ & baseBit)) {
-          updateList_[i].skip |= baseBit;
-          MarkDue(i);
-          if (updateList_[i].skip == Component::kAllBase) updateListDirty_ = true;
-        }
+      detail::Guarded(*c, "update", [c] { (c->*Callback)(); });
+      // The slot is cleared before a component destroyed meanwhile is freed.
+      if (updateList_[i].component == c && (c->baseCallbacks_ & BaseBit)) [[unlikely]] {
+        updateList_[i].skip |= BaseBit;
+        MarkDue(i);
+        if (updateList_[i].skip == Component::kAllBase) updateListDirty_ = true;
       }
       // The callback may have started or stopped later slots of this word.
       bits = due[word] & ~((std::uint64_t{2} << bit) - 1);

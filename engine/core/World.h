@@ -246,7 +246,8 @@ class World {
   void EndBuild();
   void RunStarts();
   void RunFixedSteps();
-  void RunUpdates(void (Component::*callback)(), std::uint8_t baseBit);
+  template <void (Component::*Callback)(), std::uint8_t BaseBit>
+  void RunUpdates();
   void RunDeferredDestroys();
   void RunSceneSwitch();
   bool SwitchScene(int buildIndex, LoadSceneMode mode);

@@ -61,9 +61,11 @@ void PropertyTween::Play(bool forward) {
   SetEnabled(true);
 }
 
-void PropertyTween::Sample(float factor) {
-  const float t = std::clamp(factor, 0.0f, 1.0f);
-  Apply(curve ? curve(t) : EaseValue(ease, t));
+void PropertyTween::Sample(float factor) { SampleAt(std::clamp(factor, 0.0f, 1.0f)); }
+
+void PropertyTween::SampleAt(float t) {
+  // Linear eases to the position itself; most tweens are linear, so they skip the call.
+  Apply(curve ? curve(t) : ease == Ease::Linear ? t : EaseValue(ease, t));
 }
 
 void PropertyTween::Update() {
@@ -85,7 +87,7 @@ void PropertyTween::Update() {
     case TweenStyle::Once:
       if (instant || factor_ >= 1.0f || factor_ <= 0.0f) {
         factor_ = std::clamp(factor_, 0.0f, 1.0f);
-        Sample(factor_);
+        SampleAt(factor_);
         if (factor_ == (isForward() ? 1.0f : 0.0f)) Finish();
         return;
       }
@@ -104,7 +106,7 @@ void PropertyTween::Update() {
       factor_ = std::clamp(factor_, 0.0f, 1.0f);  // a step longer than a whole cycle
       break;
   }
-  Sample(factor_);
+  SampleAt(factor_);  // each style above leaves it within 0..1 (a NaN stays one)
 }
 
 void PropertyTween::Finish() {
@@ -240,7 +242,8 @@ void PositionTween::ReadProperties(const nlohmann::json& props, PropertyContext&
   worldSpace = props.value("worldSpace", worldSpace);
 }
 
-void ScaleTween::Apply(float eased) { transform()->SetLocalScale(Vector3::LerpUnclamped(from, to, eased)); }
+// LerpUnclamped's own operations, written here so that they are not a call.
+void ScaleTween::Apply(float eased) { transform()->SetLocalScale(from + (to - from) * eased); }
 
 void ScaleTween::ReadProperties(const nlohmann::json& props, PropertyContext& ctx) {
   PropertyTween::ReadProperties(props, ctx);

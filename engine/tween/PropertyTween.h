@@ -91,6 +91,7 @@ class PropertyTween : public Component {
   };
   void Finish();
   void Run(const Handler& h);
+  void SampleAt(float t);  // Sample of a factor already within 0..1
 
   float factor_ = 0.0f;
   int direction_ = 1;

@@ -1,23 +1,20 @@
 #pragma once
 // Game callbacks run through this: an exception escaping one (a look-up on a table that failed to
 // load, say) is logged with the component it came from and the frame goes on.
-#include <exception>
-#include <string>
-#include <typeinfo>
-
 #include "engine/core/Component.h"
-#include "engine/core/Log.h"
 
 namespace hm::detail {
 
+// Logs the exception being handled as thrown by `what` of `c`. Out of line and cold, so that a
+// guarded call costs the call alone: the frame loop runs one per update slot.
+[[gnu::cold, gnu::noinline]] void LogThrown(const Component& c, const char* what) noexcept;
+
 template <class F>
-void Guarded(const Component& c, const char* what, F&& call) noexcept {
+inline void Guarded(const Component& c, const char* what, F&& call) noexcept {
   try {
     call();
-  } catch (const std::exception& e) {
-    LogError(std::string(what) + " of '" + c.name() + "' (" + typeid(c).name() + ") threw: " + e.what());
   } catch (...) {
-    LogError(std::string(what) + " of '" + c.name() + "' (" + typeid(c).name() + ") threw");
+    LogThrown(c, what);
   }
 }
 

@@ -1,7 +1,10 @@
 // Tween components: timing, styles, play controls, on-finished handlers, widgets and templates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Template.h"
@@ -209,6 +212,34 @@ TEST_F(PropertyTweenTest, TransformKinds) {
   EXPECT_NEAR(o->transform()->localPosition().x, -99.0f, 1e-3f);
   EXPECT_NEAR(o->transform()->localScale().z, 3.5f, 1e-3f);
   EXPECT_NEAR(o->transform()->localEulerAngles().y, 45.0f, 1e-2f);
+}
+
+// A scale tween's value is the lerp of its eased factor bit for bit, whatever the ease and style:
+// the frame path takes short cuts (no clamp twice, Linear without the ease call, the lerp inline).
+TEST_F(PropertyTweenTest, ScaleIsTheLerpOfTheEasedFactorBitForBit) {
+  const Ease eases[] = {Ease::Linear, Ease::InOutQuad, Ease::OutBack, Ease::OutBounce};
+  const TweenStyle styles[] = {TweenStyle::Once, TweenStyle::Loop, TweenStyle::PingPong};
+  std::vector<ScaleTween*> tweens;
+  for (const Ease ease : eases) {
+    for (const TweenStyle style : styles) {
+      auto* t = harness.Create("pulse")->AddComponent<ScaleTween>();
+      t->to = {1.12f, 1.12f, 1.0f};
+      t->duration = 0.6f;
+      t->ease = ease;
+      t->style = style;
+      tweens.push_back(t);
+    }
+  }
+  for (int frame = 0; frame < 100; ++frame) {
+    harness.Step(1, 1.0f / 60.0f);
+    for (const ScaleTween* t : tweens) {
+      const float eased = EaseValue(t->ease, std::clamp(t->factor(), 0.0f, 1.0f));
+      const Vector3 want = Vector3::LerpUnclamped(t->from, t->to, eased);
+      const Vector3 got = t->transform()->localScale();
+      ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0)
+          << "ease " << static_cast<int>(t->ease) << " style " << static_cast<int>(t->style) << " frame " << frame;
+    }
+  }
 }
 
 TEST_F(PropertyTweenTest, WidgetKinds) {
