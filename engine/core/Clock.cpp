@@ -1,7 +1,6 @@
 #include "engine/core/Clock.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -21,13 +20,6 @@ constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 }
 
 std::int64_t ClampTicks(std::int64_t t) { return std::clamp<std::int64_t>(t, 0, kMaxTicks); }
-
-const SystemTimeSource& SystemSource() {
-  static const SystemTimeSource source;
-  return source;
-}
-
-std::atomic<const TimeSource*> g_installed{nullptr};
 
 }  // namespace
 
@@ -107,11 +99,9 @@ std::int64_t SystemTimeSource::UtcOffsetTicks(std::int64_t utcTicks) const {
   return last.offset;
 }
 
-void Clock::Install(const TimeSource* source) { g_installed.store(source); }
-
-const TimeSource& Clock::Source() {
-  const TimeSource* s = g_installed.load();
-  return s ? *s : SystemSource();
+const TimeSource& Clock::System() {
+  static const SystemTimeSource source;
+  return source;
 }
 
 std::int64_t Clock::UtcTicks() { return Source().UtcTicks(); }

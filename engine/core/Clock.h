@@ -1,6 +1,7 @@
 #pragma once
 // The one time source of the game. Everything that reads the wall clock goes through Clock, so tests
 // and the headless runner can install a ManualClock. All times are 64-bit counts of 100 ns ticks.
+#include <atomic>
 #include <cstdint>
 #include <optional>
 
@@ -98,8 +99,11 @@ class Clock {
  public:
   // The source stays owned by the caller and must outlive its installation; nullptr restores the
   // system source.
-  static void Install(const TimeSource* source);
-  static const TimeSource& Source();
+  static void Install(const TimeSource* source) { installed_.store(source, std::memory_order_release); }
+  static const TimeSource& Source() {
+    const TimeSource* s = installed_.load(std::memory_order_acquire);
+    return s ? *s : System();
+  }
 
   static std::int64_t UtcTicks();
   static std::int64_t LocalTicks();
@@ -109,6 +113,12 @@ class Clock {
   static std::int64_t UnixMilliseconds();
   static DateParts UtcNow();
   static DateParts LocalNow();
+
+ private:
+  static const TimeSource& System();
+  // Swapped twice by every one-reading pass, so inline and without a fence: a reader needs it
+  // ordered against the source it points at alone, which release and acquire give.
+  static inline std::atomic<const TimeSource*> installed_{nullptr};
 };
 
 // Installs a source for the lifetime of a scope (tests), then restores the previous one.
