@@ -316,6 +316,40 @@ TEST(ObjectLifecycle, UpdatePassesSeeSlotsWokenOrStoppedEarlierInThePass) {
   EXPECT_EQ(toggler->updates, 7);
 }
 
+// A callback that frees or switches off components later in the same pass: none of them is called
+// again, freed memory above all (the pass reads only the slots, never a component it will not call).
+TEST(Destroy, ImmediateOrDisabledLaterInThePassGetsNoCallback) {
+  struct Killer : Component {
+    std::vector<SceneObject*> free;
+    std::vector<Component*> off;
+    void Update() override {
+      for (SceneObject* o : free) world()->DestroyImmediate(o);
+      for (Component* c : off) c->SetEnabled(false);
+      free.clear();
+      off.clear();
+    }
+  };
+  Journal j;
+  Harness h;
+  auto* killer = h.Create("killer")->AddComponent<Killer>();
+  std::vector<Recorder*> later;
+  for (int i = 0; i < 130; ++i) {
+    later.push_back(h.Create("later" + std::to_string(i))->AddComponent<Recorder>(&j, std::to_string(i)));
+  }
+  h.Step();
+  killer->free = {later[0]->sceneObject(), later[64]->sceneObject(), later[129]->sceneObject()};
+  killer->off = {later[1], later[65], later[128]};
+  j.clear();
+  h.Step();
+  for (const char* gone : {"0", "64", "129", "1", "65", "128"}) {
+    for (const char* callback : {".Update", ".LateUpdate"}) {
+      EXPECT_EQ(std::count(j.begin(), j.end(), std::string(gone) + callback), 0) << gone << callback;
+    }
+  }
+  EXPECT_EQ(later[2]->count("Update"), 1);
+  EXPECT_EQ(later[127]->count("LateUpdate"), 1);
+}
+
 TEST(Destroy, ImmediateEndsRefsAtOnceEvenWhenMemoryIsReused) {
   Harness h;
   SceneObject* a = h.Create("a");
