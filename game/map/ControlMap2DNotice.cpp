@@ -128,7 +128,7 @@ void ControlMap2DNotice::Update() {
     storeBadge_ = true;
   }
   HSystem* sys = HSystem::Existing();
-  if (!sys || sys->idBoostSale() == -1 || ButtonName() != "C_Store") return;
+  if (!sys || sys->idBoostSale() == -1) return;
   const auto left = static_cast<std::int32_t>(sys->userData.timeSaleBoostEnd - HUtil::GetNumberOfSecondsFromMilestone());
   if (left < 1) sys->idBoostSale(-1);
 }

@@ -6,8 +6,8 @@
 
 #include "engine/assets/TemplateProperties.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

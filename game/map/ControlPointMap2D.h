@@ -1,15 +1,15 @@
 #pragma once
 // One point on the world map: a mission or a feature (shop, quests, lucky spin, ...). A tap sends
-// the map the handler the point names with its mark; each frame it keeps its own timer, and its
-// badge shows counts or "New"/"Sale".
+// the map the handler the point names with its mark; a timed one (the shop, a trial, endless or
+// sniper battle) keeps its own timer each frame, and its badge shows counts or "New"/"Sale".
 #include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/KeptComponent.h"
 #include "engine/core/Ref.h"
 #include "engine/core/math/Vector.h"
 #include "game/config/util/HUtilText.h"
-#include "engine/core/KeptComponent.h"
 #include "game/framework/GameTypes.h"
 
 namespace hm {
