@@ -2,7 +2,8 @@
 // the title's Play) on a profile past region 1 and its tutorials.
 // BM_LobbyFrame: a world map frame (rotation, badges, energy) over a bare frame, the same world with
 // the map's object put away ("vs_bare"; "vs_bare_cpu" the same in the thread's CPU time, which a
-// busy machine's other work leaves out). OpenScreen/<screen>: the frame that opens a big screen from
+// busy machine's other work leaves out), with no mouse, as on a phone; BM_LobbyFrameMouse the same with
+// a desktop's mouse resting on the map. OpenScreen/<screen>: the frame that opens a big screen from
 // the lobby. "first_ms" is the run's first opening (which parses the screen's template) and
 // "first_cpu_ms" its CPU time; later openings reuse it, and "over_lobby_ms" / "max_over_lobby_ms"
 // are their mean and worst less a lobby frame. "opened" is the share of openings that put something
@@ -26,6 +27,8 @@
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/net/Reachability.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Camera.h"
@@ -199,6 +202,23 @@ void BM_LobbyFrame(benchmark::State& state) {
   if (lobby.bareFrameCpuUs > 0.0) state.counters["vs_bare_cpu"] = cpuUs / lobby.bareFrameCpuUs;
 }
 BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMicrosecond);
+
+// The same with a desktop's mouse resting on the middle of the map, which a phone has not: its hover
+// test is the difference ("vs_no_mouse", over the last BM_LobbyFrame).
+void BM_LobbyFrameMouse(benchmark::State& state) {
+  Lobby& lobby = TheLobby();
+  if (!lobby.up) return state.SkipWithError("the world map did not come up");
+  hm::InputSystem mouse;
+  lobby.h.world().AddSystem(&mouse);
+  mouse.SetMousePresent(true);
+  mouse.QueueMouseMove({static_cast<float>(hm::Screen::width()) / 2.0f, static_cast<float>(hm::Screen::height()) / 2.0f});
+  lobby.h.Step(kBackFrames, kFrame);
+  const double us = bench_frames::MicrosPerFrame(state, lobby.h, kFrame);
+  lobby.h.world().RemoveSystem(&mouse);
+  lobby.h.Step(kBackFrames, kFrame);
+  if (lobby.lobbyFrameUs > 0.0) state.counters["vs_no_mouse"] = us / lobby.lobbyFrameUs;
+}
+BENCHMARK(BM_LobbyFrameMouse)->Unit(benchmark::kMicrosecond);
 
 // Nothing in play starts an item exchange yet (a read definition stays inactive), so its screen gets a
 // running one as the screen's own test gives it: a requirement for each of the screen's rows, each

@@ -212,6 +212,7 @@ bool Input::GetMouseButtonUp(int button) {
 }
 
 Vector2 Input::mousePosition() { return g_current ? g_current->mousePosition() : Vector2{}; }
+bool Input::mousePresent() { return g_current && g_current->mousePresent(); }
 std::string Input::inputString() { return g_current ? g_current->inputString() : std::string(); }
 float Input::scrollDelta() { return g_current ? g_current->scrollDelta() : 0.0f; }
 

@@ -78,6 +78,10 @@ class InputSystem : public EngineSystem {
   const std::string& inputString() const { return text_; }
   float scrollDelta() const { return scroll_; }
   Vector2 mousePosition() const { return mouse_; }
+  // A mouse drives the pointer (a desktop window). Without one the pointer is only where a finger
+  // last was, and a lifted finger hovers nothing, as on a phone. A device fact: Reset keeps it.
+  void SetMousePresent(bool present) { mousePresent_ = present; }
+  bool mousePresent() const { return mousePresent_; }
 
   // Taps closer than this (pixels and real seconds) to the previous one add to its tap count.
   static constexpr float kTapDistance = 40.0f;
@@ -120,6 +124,7 @@ class InputSystem : public EngineSystem {
   std::string text_;
   float scroll_ = 0.0f;
   Vector2 mouse_;
+  bool mousePresent_ = false;
   LastTap lastTap_;
 };
 
@@ -140,6 +145,7 @@ class Input {
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
   static Vector2 mousePosition();
+  static bool mousePresent();
   static std::string inputString();
   static float scrollDelta();
 

@@ -134,6 +134,7 @@ bool DesktopWindow::Open(World& world) {
     impl_->ownInput = std::make_unique<InputSystem>();
     world.AddSystem(impl_->ownInput.get());
   }
+  InputSystem::Current()->SetMousePresent(true);
   impl_->render = RenderSystem::Current();
   if (!impl_->render) {
     impl_->ownRender = std::make_unique<RenderSystem>();

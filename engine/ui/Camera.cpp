@@ -500,7 +500,8 @@ void UICamera::ProcessHover() {
   for (const TouchState& s : touches_) {
     if (s.fingerId == 0) return;  // a press holds the hover on its object
   }
-  SceneObject* now = Raycast(Input::mousePosition());
+  // Touches alone hover nothing once lifted, and spare the frame a hit test.
+  SceneObject* now = Input::mousePresent() ? Raycast(Input::mousePosition()) : nullptr;
   SceneObject* old = s_hovered.Get();
   if (now != old) {
     Send(old, "OnHover", 0);

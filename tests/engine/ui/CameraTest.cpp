@@ -397,6 +397,39 @@ TEST_F(CameraTest, TapClicksAndDragDoesNot) {
   EXPECT_EQ(log, (std::vector<std::string>{"A:down", "A:up"}));
 }
 
+// A mouse hovers where it rests; touches alone hover nothing once the finger is lifted, as on a
+// phone, where a tapped button must not stay lit.
+TEST_F(CameraTest, HoverFollowsAMouseAndNotALiftedFinger) {
+  SceneObject* a = Button("A", -200, 0, 100, 100, 0);
+  SceneObject* b = Button("B", 200, 0, 100, 100, 0);
+  std::vector<std::string> hovers;
+  for (SceneObject* o : {a, b}) {
+    UIEventListener::Get(o)->onHover = [&hovers, n = o->name()](SceneObject*, bool over) {
+      hovers.push_back(n + (over ? ":over" : ":out"));
+    };
+  }
+  feed.Tap(At(-200, 0));
+  EXPECT_EQ(UICamera::hoveredObject(), nullptr);
+  EXPECT_EQ(hovers, std::vector<std::string>{"A:out"});  // lit by the press, put out by the lift
+
+  hovers.clear();
+  feed.system().SetMousePresent(true);
+  feed.system().QueueMouseMove(At(200, 0));
+  feed.Frame();
+  EXPECT_EQ(UICamera::hoveredObject(), b);
+  feed.system().QueueMouseMove(At(-200, 0));
+  feed.Frame();
+  feed.Frame();  // resting
+  EXPECT_EQ(UICamera::hoveredObject(), a);
+  EXPECT_EQ(hovers, (std::vector<std::string>{"B:over", "B:out", "A:over"}));
+
+  hovers.clear();
+  feed.system().SetMousePresent(false);
+  feed.Frame();
+  EXPECT_EQ(UICamera::hoveredObject(), nullptr);
+  EXPECT_EQ(hovers, std::vector<std::string>{"A:out"});
+}
+
 TEST_F(CameraTest, DragDeltaIsInVirtualPixels) {
   Screen::SetSize(2560, 1440);  // twice the layout's height: one virtual pixel is two screen pixels
   SceneObject* a = Button("A", 0, 0, 100, 100, 0);
