@@ -5,6 +5,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/core/World.h"
+
 namespace hm {
 namespace {
 
@@ -69,13 +71,27 @@ std::int64_t TicksToUnixMilliseconds(std::int64_t ticks) {
   return FloorDiv(AddTicks(ticks, -kUnixEpochTicks), kTicksPerMillisecond);
 }
 
+std::int64_t ClockPass::FrameUtcTicks() {
+  const TimeSource& source = Clock::Source();
+  World* world = World::Current();
+  // Inside another pass its instant is the answer already; without a world there are no frames.
+  if (!world || source.HoldsReading()) return source.UtcTicks();
+  World::TimeState& time = world->mutableTimeState();
+  World::TimeState::WallReading& wall = time.wall;
+  const std::uint64_t moves = HandMoves();
+  if (wall.frame != time.frameCount || wall.source != &source || wall.handMoves != moves) {
+    wall = {time.frameCount, &source, moves, source.UtcTicks()};
+  }
+  return wall.utcTicks;
+}
+
 void ManualClock::AdvanceSeconds(double seconds) {
   const double t = seconds * static_cast<double>(kTicksPerSecond);
   if (std::isnan(t)) return;
   // 2^63 as a double; anything at or beyond it saturates.
   constexpr double kLimit = 9223372036854775808.0;
   const std::int64_t step = t >= kLimit ? INT64_MAX : (t <= -kLimit ? INT64_MIN : static_cast<std::int64_t>(t));
-  ticks_ = AddTicks(ticks_, step);
+  Set(AddTicks(ticks_, step));
 }
 
 std::int64_t SystemTimeSource::UtcTicks() const {

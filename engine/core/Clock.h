@@ -65,6 +65,18 @@ class TimeSource {
   virtual std::int64_t UtcTicks() const = 0;
   // Local time minus UTC at that UTC instant, in ticks.
   virtual std::int64_t UtcOffsetTicks(std::int64_t utcTicks) const = 0;
+
+  // How many times a source was set or moved by hand (not by the passing of time): a frame's
+  // shared reading is taken again after one.
+  static std::uint64_t HandMoves() { return handMoves_.load(std::memory_order_relaxed); }
+  // A source that answers an instant read earlier (a ClockPass).
+  virtual bool HoldsReading() const { return false; }
+
+ protected:
+  static void NoteHandMove() { handMoves_.fetch_add(1, std::memory_order_relaxed); }
+
+ private:
+  static inline std::atomic<std::uint64_t> handMoves_{0};
 };
 
 // The system clock and the system time zone.
@@ -77,11 +89,17 @@ class SystemTimeSource final : public TimeSource {
 // A clock that only moves when told; "local" is UTC plus a fixed offset.
 class ManualClock final : public TimeSource {
  public:
+  // A new one counts as moved, as it may stand where another stood.
   explicit ManualClock(std::int64_t utcTicks = kUnixEpochTicks, std::int64_t offsetTicks = 0)
-      : ticks_(utcTicks), offset_(offsetTicks) {}
-  void Set(std::int64_t utcTicks) { ticks_ = utcTicks; }
-  void SetUnixSeconds(std::int64_t s) { ticks_ = UnixSecondsToTicks(s); }
-  void Advance(std::int64_t ticks) { ticks_ = AddTicks(ticks_, ticks); }
+      : ticks_(utcTicks), offset_(offsetTicks) {
+    NoteHandMove();
+  }
+  void Set(std::int64_t utcTicks) {
+    ticks_ = utcTicks;
+    NoteHandMove();
+  }
+  void SetUnixSeconds(std::int64_t s) { Set(UnixSecondsToTicks(s)); }
+  void Advance(std::int64_t ticks) { Set(AddTicks(ticks_, ticks)); }
   void AdvanceSeconds(double seconds);
   void SetUtcOffset(std::int64_t offsetTicks) { offset_ = offsetTicks; }
   void SetUtcOffsetMinutes(int minutes) { offset_ = std::int64_t{minutes} * kTicksPerMinute; }
@@ -139,15 +157,24 @@ class ScopedClock {
 // seen until it ends, and a source installed inside it is put back to the one found at its start.
 class ClockPass final : public TimeSource {
  public:
-  ClockPass() : under_(&Clock::Source()), utc_(under_->UtcTicks()) { Clock::Install(this); }
+  ClockPass() : ClockPass(Clock::Source().UtcTicks()) {}
+  // A pass of a frame's per-frame work: the first of a frame reads the clock and the later ones take
+  // that instant, so the frame asks the wall clock once. A source installed, set or moved by hand
+  // since is read anew.
+  static ClockPass OfFrame() { return ClockPass(FrameUtcTicks()); }
+  // That instant, without a pass.
+  static std::int64_t FrameUtcTicks();
   ~ClockPass() override { Clock::Install(under_); }
   ClockPass(const ClockPass&) = delete;
   ClockPass& operator=(const ClockPass&) = delete;
 
   std::int64_t UtcTicks() const override { return utc_; }
   std::int64_t UtcOffsetTicks(std::int64_t utcTicks) const override { return under_->UtcOffsetTicks(utcTicks); }
+  bool HoldsReading() const override { return true; }
 
  private:
+  explicit ClockPass(std::int64_t utc) : under_(&Clock::Source()), utc_(utc) { Clock::Install(this); }
+
   const TimeSource* under_;
   std::int64_t utc_;
 };

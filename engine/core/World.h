@@ -214,6 +214,13 @@ class World {
     std::int64_t frameCount = 0;
     bool inFixedStep = false;
     double startRealTime = 0.0;
+    // The wall clock as the frame's first ClockPass::OfFrame read it, and from which source.
+    struct WallReading {
+      std::int64_t frame = -1;
+      const void* source = nullptr;
+      std::uint64_t handMoves = 0;
+      std::int64_t utcTicks = 0;
+    } wall;
   };
   const TimeState& timeState() const { return time_; }
   TimeState& mutableTimeState() { return time_; }

@@ -560,7 +560,8 @@ void ControlMap2D::UpdateEnvironment() {
 }
 
 void ControlMap2D::Update() {
-  const hm::ClockPass oneReading;  // the energy, the offers and the banners count from one instant
+  // The energy, the offers and the banners count from one instant, the frame's.
+  const hm::ClockPass oneReading = hm::ClockPass::OfFrame();
   UpdateEnvironment();
   UpdateAP();
   if (offers_) {

@@ -98,8 +98,9 @@ bool HSystem::UpgradeGun(InfoGun& gun, GunPartType part, const hm::Transform* bu
   return true;
 }
 
-void HSystem::UpdateDeliveryTime() {
-  const std::int64_t now = hm::Clock::UtcTicks();
+void HSystem::UpdateDeliveryTime() { UpdateDeliveryTime(hm::Clock::UtcTicks()); }
+
+void HSystem::UpdateDeliveryTime(std::int64_t now) {
   auto& all = userData.upgradeDeliveryTime;
   // By position, so nothing is copied; listeners may change the maps, hence the bounds re-read.
   for (std::size_t g = 0; g < all.size(); ++g) {

@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateProperties.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -302,7 +303,8 @@ void GuiManager::UpdateReturnFromBattle() {
 
 void GuiManager::Update() {
   UpdateReturnFromBattle();
-  if (HSystem* sys = HSystem::instance()) sys->UpdateDeliveryTime();
+  // The frame's one reading, which the world map's pass has mostly taken already.
+  if (HSystem* sys = HSystem::instance()) sys->UpdateDeliveryTime(hm::ClockPass::FrameUtcTicks());
 }
 
 // --- lifecycle ---

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Harness.h"
 
 namespace hm {
 namespace {
@@ -121,6 +122,45 @@ TEST(Clock, APassReadsOnceAndHandsBackTheSource) {
   }
   EXPECT_EQ(&Clock::Source(), &manual);
   EXPECT_EQ(Clock::UtcNow().day, 1);
+}
+
+// A clock whose every read is a moment later, as the system clock's are, counting its reads.
+class TickingClock final : public TimeSource {
+ public:
+  std::int64_t UtcTicks() const override { return kUnixEpochTicks + ++reads; }
+  std::int64_t UtcOffsetTicks(std::int64_t) const override { return 0; }
+  mutable int reads = 0;
+};
+
+// The frame's reading: a later pass of the same frame takes the first one's instant, a new frame,
+// another source or a clock set by hand reads again, and so does a call with no world.
+TEST(Clock, AFrameReadsTheClockOnceForItsPasses) {
+  const TickingClock ticking;
+  const ScopedClock scope(ticking);
+  EXPECT_NE(ClockPass::FrameUtcTicks(), ClockPass::FrameUtcTicks());  // no world, no frames
+  Harness h;
+  h.Step();
+  const std::int64_t first = ClockPass::FrameUtcTicks();
+  {
+    const ClockPass pass = ClockPass::OfFrame();
+    EXPECT_EQ(Clock::UtcTicks(), first);
+  }
+  EXPECT_EQ(ClockPass::FrameUtcTicks(), first);
+  h.Step();
+  const std::int64_t second = ClockPass::FrameUtcTicks();
+  EXPECT_GT(second, first);
+
+  ManualClock manual(*DateToTicks(2030, 1, 1));
+  {
+    const ScopedClock byHand(manual);
+    EXPECT_EQ(ClockPass::FrameUtcTicks(), *DateToTicks(2030, 1, 1));
+    manual.AdvanceSeconds(5.0);
+    EXPECT_EQ(ClockPass::FrameUtcTicks(), *DateToTicks(2030, 1, 1, 0, 0, 5));
+    const ClockPass inner;  // inside a pass, its instant
+    manual.AdvanceSeconds(5.0);
+    EXPECT_EQ(ClockPass::FrameUtcTicks(), *DateToTicks(2030, 1, 1, 0, 0, 5));
+  }
+  EXPECT_GT(ClockPass::FrameUtcTicks(), second);  // the ticking clock again: read anew
 }
 
 TEST(Clock, ExtremeValuesSaturateInsteadOfOverflowing) {
