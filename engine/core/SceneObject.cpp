@@ -2,11 +2,19 @@
 
 #include <string>
 
+#include "engine/core/LayerChanges.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace hm {
+
+namespace {
+// The world runs on one thread; the count only rises.
+std::uint64_t s_layerChanges = 0;
+}  // namespace
+
+std::uint64_t LayerChanges() { return s_layerChanges; }
 
 SceneObject::SceneObject(World& world, std::string name)
     : world_(&world), name_(std::move(name)), transform_(std::make_unique<Transform>(*this)) {
@@ -24,7 +32,9 @@ void SceneObject::SetLayer(int layer) {
     LogWarning("layer " + std::to_string(layer) + " for '" + name_ + "' refused: layers are 0 to 31");
     return;
   }
+  if (layer == layer_) return;
   layer_ = layer;
+  ++s_layerChanges;
 }
 
 void SceneObject::SetActive(bool active) {

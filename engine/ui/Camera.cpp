@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/LayerChanges.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -400,12 +401,16 @@ UICamera* UICamera::FindFor(const SceneObject& object, HeldAnswer& held) {
   // Every anchor asks each frame, and a walk of the world was most of a lobby frame. A camera can
   // only answer when it is alive, in this world, on an active object, enabled and listening to the
   // layer: when one camera alone can, it is the answer; only several need the walk's order.
-  // The held one is asked again, as its mask may have changed.
-  if (held.cameras != 0 && held.cameras == CamerasStamp() && held.layer == object.layer() &&
-      (!held.camera || (UpFor(*held.camera, object) && Listens(*held.camera, object)))) {
-    return held.camera;
+  // The held one is asked again, as its mask may have changed; the object is not read at all (a
+  // miss per anchor), as its world is for life and the layer count tells that its layer stands.
+  if (held.cameras != 0 && held.cameras == CamerasStamp() && held.layers == LayerChanges()) {
+    const UICamera* cam = held.camera;
+    const SceneObject* o = cam ? cam->sceneObject() : nullptr;
+    if (!cam || (o && o->activeInHierarchy() && cam->enabled() && ((cam->eventReceiverMask >> held.layer) & 1u))) {
+      return held.camera;
+    }
   }
-  held = {};
+  held.cameras = 0;
   UICamera* only = nullptr;
   bool maskOnly = false;  // some camera up but not listening: a change of its mask would count
   for (UICamera* cam : Live()) {
@@ -422,7 +427,12 @@ UICamera* UICamera::FindFor(const SceneObject& object, HeldAnswer& held) {
     }
     only = cam;
   }
-  if (!maskOnly) held = {only, CamerasStamp(), object.layer()};
+  if (!maskOnly) {
+    held.camera = only;
+    held.cameras = CamerasStamp();
+    held.layers = LayerChanges();
+    held.layer = object.layer();
+  }
   return only;
 }
 

@@ -50,12 +50,19 @@ class UICamera : public Component {
   // The first enabled camera whose mask holds the object's layer; null when none.
   static UICamera* FindFor(const SceneObject& object);
   // FindFor's last answer for one asker, which stands while no camera is made, freed, enabled or
-  // disabled (so none starts or stops being up), the object keeps its layer, and no camera turned
-  // away by its mask alone could change its mind.
+  // disabled (so none starts or stops being up), no object changes its layer, and no camera turned
+  // away by its mask alone could change its mind. A copy is another asker's, so it asks afresh.
   struct HeldAnswer {
+    HeldAnswer() = default;
+    HeldAnswer(const HeldAnswer&) {}
+    HeldAnswer& operator=(const HeldAnswer&) {
+      cameras = 0;
+      return *this;
+    }
     UICamera* camera = nullptr;
     std::uint64_t cameras = 0;  // CamerasStamp() when found; 0 while unknown
-    int layer = 0;
+    std::uint64_t layers = 0;   // LayerChanges() when found
+    int layer = 0;              // the asker's layer then
   };
   static UICamera* FindFor(const SceneObject& object, HeldAnswer& held);
 

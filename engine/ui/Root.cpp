@@ -82,13 +82,22 @@ UIAnchor::Placed UIAnchor::Inputs(const UICamera& cam) const {
   return {&cam, cam.orthographicSize, Screen::width(), Screen::height(), side, relativeOffset, pixelOffset};
 }
 
-// Bit for bit, so any change at all places again.
-bool UIAnchor::Same(const Placed& a, const Placed& b) {
+// Bit for bit, so any change at all places again. Inline: each anchor asks it every frame.
+inline bool UIAnchor::Same(const Placed& a, const Placed& b) {
   const auto bits = [](const Placed& p) {
     return std::tuple{p.camera, std::bit_cast<std::uint32_t>(p.orthographicSize), p.screenWidth, p.screenHeight,
                       p.side, std::bit_cast<std::uint64_t>(p.relativeOffset), std::bit_cast<std::uint64_t>(p.pixelOffset)};
   };
   return bits(a) == bits(b);
+}
+
+// Whether no transform on the anchor's chain or the camera's moved since the placement. When other
+// chains were forgotten, the chain stamps tell, and the answer is kept from the count seen then.
+inline bool UIAnchor::Still(const UICamera& cam) {
+  if (placed_.forgotten == Transform::ChainsForgotten()) return true;
+  if (transform()->ChainStamp() > placed_.stamp || cam.transform()->ChainStamp() > placed_.stamp) return false;
+  Keep(cam);
+  return true;
 }
 
 void UIAnchor::Place() {
@@ -117,15 +126,6 @@ void UIAnchor::Keep(const UICamera& cam) {
   transform()->ChainStamp();
   cam.transform()->ChainStamp();
   placed_.forgotten = Transform::ChainsForgotten();
-}
-
-// Whether no transform on the anchor's chain or the camera's moved since the placement. When other
-// chains were forgotten, the chain stamps tell, and the answer is kept from the count seen then.
-bool UIAnchor::Still(const UICamera& cam) {
-  if (placed_.forgotten == Transform::ChainsForgotten()) return true;
-  if (transform()->ChainStamp() > placed_.stamp || cam.transform()->ChainStamp() > placed_.stamp) return false;
-  Keep(cam);
-  return true;
 }
 
 void UIAnchor::ReadProperties(const nlohmann::json& props, PropertyContext& ctx) {

@@ -64,8 +64,9 @@ hm::Ref<ControlMap2D>& Live() {
   return live;
 }
 
+// Compared first: the label takes its text by value, and most frames bring the same one.
 void SetText(hm::UILabel* label, const std::string& text) {
-  if (label) label->SetText(text);
+  if (label && label->text() != text) label->SetText(text);
 }
 
 void SetShown(hm::SceneObject* o, bool shown) {

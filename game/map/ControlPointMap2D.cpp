@@ -1,5 +1,6 @@
 #include "game/map/ControlPointMap2D.h"
 
+#include <cstring>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -150,7 +151,7 @@ void ControlPointMap2D::UpdateSaleGunRemainTime() {
       return;
     }
   }
-  if (hm::UILabel* badge = numR.Get()) badge->SetText("");
+  if (hm::UILabel* badge = numR.Get(); badge && !badge->text().empty()) badge->SetText("");
   if (hm::SceneObject* pulse = tween1.Get()) {
     if (auto* tween = pulseTween_.Of(*pulse)) tween->SetEnabled(false);
   }
@@ -208,8 +209,11 @@ void ControlPointMap2D::ActiveWaitingObj(bool reqActive) {
 void ControlPointMap2D::SetText(const std::string& value, hm::Color32 colour) {
   hm::UILabel* label = text.Get();
   if (!label) return;
-  label->SetText(value);
-  label->SetColor(colour.ToColor());
+  // Compared here: the label takes its text by value, and the same text each frame was a copy.
+  if (label->text() != value) label->SetText(value);
+  const hm::Color c = colour.ToColor();
+  const hm::Color was = label->color();
+  if (std::memcmp(&was, &c, sizeof c) != 0) label->SetColor(c);
 }
 
 void ControlPointMap2D::OnPress(bool pressed) {

@@ -527,5 +527,22 @@ TEST_F(CameraTest, FindForTakesTheFirstListeningCameraOfTheObjectsWorld) {
   EXPECT_EQ(find(onFive), camera);
 }
 
+// A held answer goes with a copied asker (an instantiated anchor), perhaps into another world:
+// there it must be asked afresh, not taken as the original's camera.
+TEST_F(CameraTest, ACopiedHeldAnswerAsksAgainForItsNewAsker) {
+  Harness elsewhere;
+  UICamera* far = elsewhere.Create("far camera")->AddComponent<UICamera>();
+  SceneObject* here = h.Create("here");
+  UICamera::HeldAnswer held;
+  ASSERT_EQ(UICamera::FindFor(*here, held), camera);
+  ASSERT_EQ(UICamera::FindFor(*here, held), camera) << "held";
+
+  UICamera::HeldAnswer copied = held;
+  EXPECT_EQ(UICamera::FindFor(*elsewhere.Create("there"), copied), far);
+  UICamera::HeldAnswer assigned;
+  assigned = held;
+  EXPECT_EQ(UICamera::FindFor(*elsewhere.Create("there too"), assigned), far);
+}
+
 }  // namespace
 }  // namespace hm::test
