@@ -44,6 +44,8 @@ class SingletonMono : public hm::Component {
 
   // Whether a live component is stored; neither searches nor creates.
   static bool IsInstanceValid() { return static_cast<bool>(Slot()); }
+  // The stored component while it lives, else null; neither searches nor creates.
+  static T* Stored() { return Slot().Get(); }
 
   // Renames the object to the bare class name of T.
   void Reset() { sceneObject()->SetName(BareTypeName<T>()); }

@@ -105,7 +105,8 @@ void HSystem::Awake() {
 }
 
 void HSystem::WireRegistryToSystem(RegistryContext& context) {
-  const auto current = [] { return HSystem::IsInstanceValid() ? HSystem::instance() : nullptr; };
+  // One look at the stored system: the offer tables ask for the user type every frame.
+  const auto current = [] { return HSystem::Stored(); };
   context.userType = [current] {
     const HSystem* sys = current();
     return sys ? sys->userData.userType : 0;

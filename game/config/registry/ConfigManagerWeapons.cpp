@@ -40,6 +40,9 @@ std::span<const RegistryAccessor> ConfigManagerWeapons::Accessors() {
 std::shared_ptr<ConfigWeapon> ConfigManagerWeapons::configItem() {
   return Cached<ConfigWeapon>(_configItem, "configweapon_5.3", "Config/AllItem/ConfigWeapon_5.3");
 }
+const ConfigWeapon* ConfigManagerWeapons::configItemInPlace() {
+  return Cached<ConfigWeapon>(_configItem, "configweapon_5.3", "Config/AllItem/ConfigWeapon_5.3").get();
+}
 void ConfigManagerWeapons::configItem(std::shared_ptr<ConfigWeapon> table) {
   Store("configweapon_5.3", std::move(table));
 }

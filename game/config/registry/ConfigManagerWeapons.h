@@ -33,6 +33,8 @@ class ConfigManagerWeapons : public virtual ConfigRegistryCore {
   static std::span<const RegistryAccessor> Accessors();
 
   std::shared_ptr<ConfigWeapon> configItem();
+  // The same table without taking a share of it, for a look before the registry is next asked.
+  const ConfigWeapon* configItemInPlace();
   void configItem(std::shared_ptr<ConfigWeapon> table);
   std::shared_ptr<ConfigWeaponSniper> configItemSniper();
   std::shared_ptr<ConfigWeaponAnim> configWeaponAnim();

@@ -133,9 +133,14 @@ std::vector<std::shared_ptr<RecommendPackRecord>> HSystem::GetPromoRecommend(std
 
 bool HSystem::HasPromoRecommend(std::int32_t promoType, std::int32_t type, const OfferTables& tables) const {
   if (!tables.packs) return false;
-  // The offer's packs read in place, in file order: the lobby asks every frame.
+  // The lobby asks every frame: the offer's packs read in place, in file order, against its bought
+  // and declined lists and the item rows' guns, each looked up once for all of them.
+  const std::vector<std::int32_t>* bought = PromotionList(userData.boughtRecommendPack, type, promoType);
+  const std::vector<std::int32_t>* ignored = PromotionList(userData.ignoredRecommendPack, type, promoType);
+  const std::vector<std::int32_t>* gunIds = nullptr;
   return std::ranges::any_of(tables.packs->GetAllConfig(), [&](const auto& pack) {
-    return pack->promoType == promoType && PackStillOffered(*pack, promoType, type, tables);
+    return pack->promoType == promoType && !Holds(bought, pack->index) && !Holds(ignored, pack->index) &&
+           !CanSkipPack(*pack, tables.items.get(), gunIds);
   });
 }
 

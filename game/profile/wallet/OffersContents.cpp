@@ -48,12 +48,19 @@ BoostItems BoostFromWord(std::string_view word) {
 
 bool HSystem::canSkipPromoPack(const RecommendPackRecord* rec,
                                const ConfigRecommendPackItem* configRecommendPackItem) const {
-  if (!rec || !configRecommendPackItem || !IsPackIndex(rec->index)) return false;
+  const std::vector<std::int32_t>* gunIds = nullptr;
+  return rec && CanSkipPack(*rec, configRecommendPackItem, gunIds);
+}
+
+bool HSystem::CanSkipPack(const RecommendPackRecord& rec, const ConfigRecommendPackItem* configRecommendPackItem,
+                          const std::vector<std::int32_t>*& gunIds) const {
+  if (!configRecommendPackItem || !IsPackIndex(rec.index)) return false;
   // The pack's rows read in place, in file order, their guns by id: the lobby's offers ask this
   // every frame.
-  const auto pack = static_cast<std::uint8_t>(rec->index);
+  const auto pack = static_cast<std::uint8_t>(rec.index);
   const auto& rows = configRecommendPackItem->records();
-  const std::vector<std::int32_t>& gunIds = GunIdsOfRows(*configRecommendPackItem);
+  if (!gunIds) gunIds = &GunIdsOfRows(*configRecommendPackItem);
+  const std::vector<std::int32_t>& ids = *gunIds;
   bool owned = false;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto& row = rows[i];
@@ -61,11 +68,11 @@ bool HSystem::canSkipPromoPack(const RecommendPackRecord* rec,
     // As views, so a kind of another length is passed over without comparing its letters.
     const std::string_view kind = row->type;
     if (kind == "GUN") {
-      const std::int32_t gunId = gunIds[i];
+      const std::int32_t gunId = ids[i];
       if (gunId == -1 || !userData.inventory.contains(gunId)) return false;
       owned = true;
     } else if (kind == "SKIN") {
-      const std::int32_t skin = gunIds[i] == -1 ? -1 : SkinNumberOfIcon(row->icon);
+      const std::int32_t skin = ids[i] == -1 ? -1 : SkinNumberOfIcon(row->icon);
       if (skin == -1 || !IsSkinEnabled(row->item, skin)) return false;
       owned = true;
     } else if (kind == "BOOST") {
@@ -79,11 +86,12 @@ bool HSystem::canSkipPromoPack(const RecommendPackRecord* rec,
 }
 
 const std::vector<std::int32_t>& HSystem::GunIdsOfRows(const ConfigRecommendPackItem& items) const {
-  const auto guns = ConfigManager::instance().configItem();
+  // Only its identity and revision are read here: the frame's offer test takes no share of it.
+  const ConfigWeapon* guns = ConfigManager::instance().configItemInPlace();
   PackRowGunIds& held = packRowGunIds_;
   const std::uint64_t gunsRevision = guns ? guns->revision() : 0;
   const auto& rows = items.records();
-  if (held.items == &items && held.itemsRevision == items.revision() && held.guns == guns.get() &&
+  if (held.items == &items && held.itemsRevision == items.revision() && held.guns == guns &&
       held.gunsRevision == gunsRevision && held.ids.size() == rows.size()) {
     return held.ids;
   }
@@ -95,7 +103,7 @@ const std::vector<std::int32_t>& HSystem::GunIdsOfRows(const ConfigRecommendPack
   }
   held.items = &items;
   held.itemsRevision = items.revision();
-  held.guns = guns.get();
+  held.guns = guns;
   held.gunsRevision = gunsRevision;
   return held.ids;
 }

@@ -139,6 +139,21 @@ TEST_F(OfferBookkeepingTest, StillToOfferLeavesOutBoughtDeclinedAndOwnedPacks) {
   for (const auto& pack : sys().GetPromoRecommend(0, kStarter)) offered.push_back(pack->index);
   EXPECT_EQ(offered, (std::vector<int>{3}));
   EXPECT_TRUE(sys().GetPromoRecommend(0, 99).empty());
+
+  // The lobby's per-frame test agrees with the list, before and after the last pack goes.
+  const auto agrees = [&](const char* when) {
+    const OfferTables tables = offers.families[kStarter];
+    for (const int promo : {0, 1, 2}) {
+      EXPECT_EQ(sys().HasPromoRecommend(promo, kStarter, tables), !sys().GetPromoRecommend(promo, kStarter).empty())
+          << when << ", promotion " << promo;
+    }
+    EXPECT_FALSE(sys().HasPromoRecommend(0, kStarter, {}));
+  };
+  agrees("one pack left");
+  EXPECT_TRUE(sys().HasPromoRecommend(0, kStarter, offers.families[kStarter]));
+  sys().SetIgnoredPackInPromoType(0, 3, kStarter);
+  agrees("none left");
+  EXPECT_FALSE(sys().HasPromoRecommend(0, kStarter, offers.families[kStarter]));
 }
 
 TEST_F(OfferBookkeepingTest, ContentsSumByKindAndSkipWhatTheTablesCannotName) {
