@@ -81,7 +81,21 @@ class UIAnchor : public Component {
   static bool Same(const Placed& a, const Placed& b);
   bool Still(const UICamera& cam);
   void Keep(const UICamera& cam);
-  Placed placed_;
+  // The last placement is its anchor's own: a copy (another object, perhaps under another parent)
+  // places itself afresh.
+  struct Placement : Placed {
+    Placement() = default;
+    Placement(const Placement&) : Placed() {}
+    Placement& operator=(const Placement&) {
+      static_cast<Placed&>(*this) = Placed{};
+      return *this;
+    }
+    Placement& operator=(const Placed& p) {
+      static_cast<Placed&>(*this) = p;
+      return *this;
+    }
+  };
+  Placement placed_;
   UICamera::HeldAnswer camera_;
 };
 

@@ -43,6 +43,16 @@ class AnchorTest : public UiFixture {
   UIAnchor* anchor;
 };
 
+// A copy under another parent places itself on its first frame, though nothing the original read
+// has changed.
+TEST_F(AnchorTest, ACopyElsewherePlacesItselfAtOnce) {
+  Transform* other = h.Create("Other", rootObj->transform())->transform();
+  other->SetLocalPosition({-100, -60, 0});
+  SceneObject* copy = h.world().Instantiate(*anchor->sceneObject(), other);
+  h.Step();
+  ExpectNear(copy->transform()->localPosition(), Vector3{640 - 30 + 100, 360 - 40 + 60, 0});
+}
+
 TEST_F(AnchorTest, AStillScreenKeepsItsPlaceAndAnyChangeItReadsPlacesAgain) {
   const Vector3 first = anchor->transform()->localPosition();
   ExpectNear(first, Vector3{640 - 30 - 20, 360 - 40 - 10, 0});
