@@ -10,7 +10,8 @@
 //   "OnDoubleClick"           the same, on the second quick tap
 //   "OnDragStart", "OnDrag" (Vector2 delta in virtual pixels), "OnDragEnd"
 //                             the pressed object, once the touch moved past dragThreshold
-//   "OnHover"   (int 1 / 0)   the mouse (touch 0 without a press) enters / leaves the object
+//   "OnHover"   (int 1 / 0)   the mouse (touch 0 without a press) enters / leaves the object; with
+//                             touches alone (no mouse) a lifted finger leaves it
 //   "OnSelect"  (int 1 / 0)   the object pressed last gains / loses the selection
 //   "OnScroll"  (float)       the mouse wheel over the hovered object
 // While the global lock is on, no UI object gets any of them (presses in progress are released).

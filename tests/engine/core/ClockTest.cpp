@@ -161,6 +161,13 @@ TEST(Clock, AFrameReadsTheClockOnceForItsPasses) {
     EXPECT_EQ(ClockPass::FrameUtcTicks(), *DateToTicks(2030, 1, 1, 0, 0, 5));
   }
   EXPECT_GT(ClockPass::FrameUtcTicks(), second);  // the ticking clock again: read anew
+
+  // A new clock where the last one stood is read, not taken for it.
+  for (const int year : {2031, 2032}) {
+    ManualClock again(*DateToTicks(year, 1, 1));
+    const ScopedClock byHand(again);
+    EXPECT_EQ(ClockPass::FrameUtcTicks(), *DateToTicks(year, 1, 1));
+  }
 }
 
 TEST(Clock, ExtremeValuesSaturateInsteadOfOverflowing) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Harness.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DesktopWindow.h"
@@ -127,6 +128,7 @@ TEST(WindowTest, DrawsTheSceneAndCapturesIt) {
   Harness h;
   DesktopWindow window({320, 240, "test"});
   ASSERT_TRUE(window.Open(h.world()));
+  EXPECT_TRUE(Input::mousePresent());  // a desktop's pointer hovers
   SceneObject* camObj = h.Create("Camera");
   auto* cam = camObj->AddComponent<Camera>();
   cam->clearFlags = CameraClearFlags::SolidColor;
