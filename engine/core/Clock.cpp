@@ -5,8 +5,6 @@
 #include <cmath>
 #include <ctime>
 
-#include "engine/core/World.h"
-
 namespace hm {
 namespace {
 
@@ -69,20 +67,6 @@ std::int64_t TicksToUnixSeconds(std::int64_t ticks) {
 
 std::int64_t TicksToUnixMilliseconds(std::int64_t ticks) {
   return FloorDiv(AddTicks(ticks, -kUnixEpochTicks), kTicksPerMillisecond);
-}
-
-std::int64_t ClockPass::FrameUtcTicks() {
-  const TimeSource& source = Clock::Source();
-  World* world = World::Current();
-  // Inside another pass its instant is the answer already; without a world there are no frames.
-  if (!world || source.HoldsReading()) return source.UtcTicks();
-  World::TimeState& time = world->mutableTimeState();
-  World::TimeState::WallReading& wall = time.wall;
-  const std::uint64_t moves = HandMoves();
-  if (wall.frame != time.frameCount || wall.source != &source || wall.handMoves != moves) {
-    wall = {time.frameCount, &source, moves, source.UtcTicks()};
-  }
-  return wall.utcTicks;
 }
 
 void ManualClock::AdvanceSeconds(double seconds) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -92,6 +93,21 @@ float Time::maximumDeltaTime() {
 
 void Time::SetMaximumDeltaTime(float limit) {
   SetStep(&World::TimeState::maximumDeltaTime, limit, "maximum delta time");
+}
+
+// The frame's reading lives with the frame's time, so the clock alone needs no world.
+std::int64_t ClockPass::FrameUtcTicks() {
+  const TimeSource& source = Clock::Source();
+  World* world = World::Current();
+  // Inside another pass its instant is the answer already; without a world there are no frames.
+  if (!world || source.HoldsReading()) return source.UtcTicks();
+  World::TimeState& time = world->mutableTimeState();
+  World::TimeState::WallReading& wall = time.wall;
+  const std::uint64_t moves = HandMoves();
+  if (wall.frame != time.frameCount || wall.source != &source || wall.handMoves != moves) {
+    wall = {time.frameCount, &source, moves, source.UtcTicks()};
+  }
+  return wall.utcTicks;
 }
 
 }  // namespace hm
