@@ -98,6 +98,9 @@ void SceneObject::CollectInChildren(detail::ComponentCaster cast, bool includeIn
   }
 }
 
+std::size_t SceneObject::ChildCount() const { return transform_->childCount(); }
+const SceneObject& SceneObject::Child(std::size_t index) const { return *transform_->children()[index]->sceneObject(); }
+
 void* SceneObject::FindInParents(detail::ComponentCaster cast, bool includeInactive) const {
   for (const Transform* t = transform_.get(); t; t = t->parent()) {
     const SceneObject* o = t->sceneObject();

@@ -98,6 +98,14 @@ class SceneObject : public RefTarget {
     CollectInChildren(&detail::CastTo<T>, includeInactive, found);
     return Typed<T>(found);
   }
+  // The same walk, each one handed to `fn` as found: what runs every frame builds no list.
+  template <class T, class Fn> void EachInChildren(bool includeInactive, Fn&& fn) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    for (const auto& c : components_) {
+      if (void* p = detail::CastTo<T>(c.get())) fn(*static_cast<T*>(p));
+    }
+    for (std::size_t i = 0, n = ChildCount(); i < n; ++i) Child(i).EachInChildren<T>(includeInactive, fn);
+  }
   // This object first, then its ancestors.
   template <class T> T* GetComponentInParent(bool includeInactive = false) const {
     return static_cast<T*>(FindInParents(&detail::CastTo<T>, includeInactive));
@@ -131,6 +139,8 @@ class SceneObject : public RefTarget {
   friend class Component;
   SceneObject(World& world, std::string name);
 
+  std::size_t ChildCount() const;
+  const SceneObject& Child(std::size_t index) const;
   template <class T>
   static std::vector<T*> Typed(const std::vector<void*>& found) {
     std::vector<T*> out;

@@ -184,9 +184,26 @@ void World::MarkDue(std::size_t i) {
   }
 }
 
-void World::RebuildDue() {
-  for (std::vector<std::uint64_t>& due : due_) due.assign((updateList_.size() + 63) / 64, 0);
-  for (std::size_t i = 0; i < updateList_.size(); ++i) MarkDue(i);
+void World::RebuildDue(std::size_t from) {
+  // Slots before `from` kept their places and their bits; a battle compacts most frames (shot
+  // pop-ups come and go), and a walk of every slot was a twentieth of its HUD's frame.
+  const std::size_t n = updateList_.size();
+  const std::size_t words = (n + 63) / 64;
+  const std::size_t firstWord = from / 64;
+  const std::uint64_t kept = from % 64 ? (std::uint64_t{1} << (from % 64)) - 1 : 0;
+  for (std::vector<std::uint64_t>& due : due_) {
+    due.resize(words, 0);
+    if (firstWord < words) due[firstWord] &= kept;
+    std::fill(due.begin() + static_cast<std::ptrdiff_t>(std::min(firstWord + 1, words)), due.end(), 0);
+  }
+  for (std::size_t i = from; i < n; ++i) {
+    const UpdateSlot& slot = updateList_[i];
+    if (!slot.component || !slot.runs) continue;
+    const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+    for (int k = 0; k < 3; ++k) {
+      if (!(slot.skip & (1u << k))) due_[k][i / 64] |= bit;
+    }
+  }
 }
 
 void World::CompactUpdateList() {
@@ -201,7 +218,7 @@ void World::CompactUpdateList() {
   const auto from = static_cast<std::size_t>(first - updateList_.begin());
   updateList_.erase(std::remove_if(first, updateList_.end(), dropped), updateList_.end());
   for (std::size_t i = from; i < updateList_.size(); ++i) updateList_[i].component->updateIndex_ = i;
-  RebuildDue();
+  RebuildDue(from);
   updateListDirty_ = false;
 }
 

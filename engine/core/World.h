@@ -263,7 +263,7 @@ class World {
   void ReleaseUpdateSlot(Component& c);
   // Brings slot i's bits in `due_` up to date with the slot.
   void MarkDue(std::size_t i);
-  void RebuildDue();
+  void RebuildDue(std::size_t from);
   // Copies into the component's slot whether its per-frame callbacks may run; called at every
   // change of started, enabled-called or destroying.
   void SyncUpdateSlot(const Component& c);

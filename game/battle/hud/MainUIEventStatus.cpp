@@ -46,7 +46,7 @@ constexpr int32_t kMoreBulletMod = 2;
 constexpr float kVenomKeep = 5.0f;
 
 void SetWidgetsAlpha(hm::SceneObject& object, float alpha) {
-  for (hm::Widget* w : object.GetComponentsInChildren<hm::Widget>(true)) w->SetAlpha(alpha);
+  object.EachInChildren<hm::Widget>(true, [alpha](hm::Widget& w) { w.SetAlpha(alpha); });
 }
 
 }  // namespace

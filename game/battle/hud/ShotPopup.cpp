@@ -49,7 +49,7 @@ void PlayKillSound(EffectID id) {
 }
 
 void SetWidgetsAlpha(hm::SceneObject& object, float alpha) {
-  for (hm::Widget* w : object.GetComponentsInChildren<hm::Widget>(true)) w->SetAlpha(alpha);
+  object.EachInChildren<hm::Widget>(true, [alpha](hm::Widget& w) { w.SetAlpha(alpha); });
 }
 
 }  // namespace

@@ -144,7 +144,8 @@ void ARScoreUI::ReadProperties(const nlohmann::json& props, hm::PropertyContext&
 
 void WaveBonusDialog::SetAlpha(float a) {
   alpha = a;
-  for (hm::Widget* w : sceneObject()->GetComponentsInChildren<hm::Widget>(true)) w->SetAlpha(std::clamp(a, 0.0f, 1.0f));
+  const float shown = std::clamp(a, 0.0f, 1.0f);
+  sceneObject()->EachInChildren<hm::Widget>(true, [shown](hm::Widget& w) { w.SetAlpha(shown); });
 }
 
 void WaveBonusDialog::AlphaPopup(float from, float to) {

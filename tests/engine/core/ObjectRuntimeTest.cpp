@@ -316,6 +316,30 @@ TEST(ObjectLifecycle, UpdatePassesSeeSlotsWokenOrStoppedEarlierInThePass) {
   EXPECT_EQ(toggler->updates, 7);
 }
 
+// Closing holes keeps the slots before the first one as they were: stopped ones stay stopped and
+// running ones keep every pass, in the hole's word and the words before it.
+TEST(Destroy, ClosingAHoleMidWordKeepsTheSlotsBeforeIt) {
+  Journal j;
+  Harness h;
+  std::vector<Recorder*> recs;
+  for (int i = 0; i < 150; ++i) recs.push_back(h.Create("r" + std::to_string(i))->AddComponent<Recorder>(&j, "r" + std::to_string(i)));
+  h.Step();
+  for (int i : {3, 70, 90, 102, 120}) recs[i]->sceneObject()->SetActive(false);
+  hm::Destroy(recs[100]->sceneObject());
+  h.Step();
+  h.Step(2);
+  for (int i : {0, 63, 64, 99, 101, 149}) {
+    EXPECT_EQ(recs[i]->count("Update"), 4) << i;
+    EXPECT_EQ(recs[i]->count("LateUpdate"), 4) << i;
+    EXPECT_EQ(recs[i]->count("FixedUpdate"), recs[0]->count("FixedUpdate")) << i;
+  }
+  for (int i : {3, 70, 90, 102, 120}) EXPECT_EQ(recs[i]->count("Update"), 1) << i;
+  recs[70]->sceneObject()->SetActive(true);
+  h.Step();
+  EXPECT_EQ(recs[70]->count("Update"), 2);
+  EXPECT_EQ(recs[149]->count("Update"), 5);
+}
+
 // A callback that frees or switches off components later in the same pass: none of them is called
 // again, freed memory above all (the pass reads only the slots, never a component it will not call).
 TEST(Destroy, ImmediateOrDisabledLaterInThePassGetsNoCallback) {
@@ -439,6 +463,12 @@ TEST(Lookups, TypedSearchesHonourHierarchyAndInactive) {
   EXPECT_EQ(root->GetComponentInChildren<Armor>(), nullptr);
   EXPECT_EQ(root->GetComponentInChildren<Armor>(true), midArmor);
   EXPECT_EQ(root->GetComponentsInChildren<Health>().size(), 1u);
+  // The visit sees what the list holds, in its order, with inactive objects only when asked.
+  for (const bool inactive : {false, true}) {
+    std::vector<Health*> seen;
+    root->EachInChildren<Health>(inactive, [&seen](Health& x) { seen.push_back(&x); });
+    EXPECT_EQ(seen, root->GetComponentsInChildren<Health>(inactive)) << inactive;
+  }
   EXPECT_EQ(h.FindAll<Health>().size(), 1u);
   EXPECT_EQ(h.FindAll<Health>(true), (std::vector<Health*>{rootHealth, midArmor, leafHealth}));
   EXPECT_EQ(h.Find("leaf"), nullptr) << "inactive objects are not found by name";
