@@ -100,7 +100,7 @@ class FBEncode {
   void addArrayFBEncode(std::int32_t key, std::span<const FBEncode> values);
 
   // A copy of exactly the bytes written so far; the writer stays usable.
-  FBBytes toByteArray() const { return FBBytes(stream.data(), stream.data() + used); }
+  FBBytes toByteArray() const;
   // The bytes written so far, in place (valid until the next write).
   std::span<const std::uint8_t> getByteArrayMemoryStream() const { return {stream.data(), used}; }
 

@@ -1,5 +1,6 @@
 // The tagged binary record: exact bytes of the writer, round trips through the reader, and the
 // reader's answers to malformed data.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -124,6 +125,24 @@ TEST(FBEncodeTest, BinaryWrittenInPlaceMatchesASeparateWriter) {
     inPlace.addInt(1, 7);
     inPlace.addBinaryWith(2, [&](FBEncode& o) { o.addBinaryWith(3, [&](FBEncode& r) { fillRecord(r, entries); }); });
     EXPECT_EQ(inPlace.toByteArray(), expected.toByteArray()) << entries << " entries";
+  }
+}
+
+// Large records are copied in pieces: sizes around a piece's edge must come out whole.
+TEST(FBEncodeTest, LargeRecordsCopyWhole) {
+  // Three bytes of header below 16384 bytes: records of 1023 to 1025 and 2047 to 2049 bytes.
+  for (const std::size_t size : {1020u, 1021u, 1022u, 2044u, 2045u, 2046u, 40000u}) {
+    FBBytes payload(size);
+    for (std::size_t i = 0; i < size; ++i) payload[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    FBEncode w(1);
+    w.addBinary(1, payload);
+    const FBBytes inPlace = ToBytes(w.getByteArrayMemoryStream());
+    EXPECT_EQ(w.toByteArray(), inPlace) << size;
+    FBEncode outer(1);
+    outer.addFBEncode(2, w);
+    const FBBytes embedded = outer.toByteArray();
+    ASSERT_EQ(embedded.size(), inPlace.size() + 3) << size;
+    EXPECT_TRUE(std::equal(inPlace.begin(), inPlace.end(), embedded.begin() + 2)) << size;
   }
 }
 
