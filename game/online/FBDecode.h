@@ -162,6 +162,10 @@ class FBDecode {
   };
 
   bool decodeEntries(FBReader& r);
+  // Stores the small integer entries from the cursor on, up to the first entry of another form.
+  void readIntRun(FBReader& r);
+  // Marks the key as stored; false when it cannot have been stored before.
+  bool markKey(std::int32_t key);
   // Appends the entry, or replaces the earlier entry of its key where the tag allows.
   [[gnu::always_inline]] bool store(FBReader& r, std::uint8_t tag, std::int32_t key, Kind kind, std::uint64_t bits);
   bool storeHeavy(FBReader& r, std::uint8_t tag, std::int32_t key, Heavy&& value);
@@ -179,6 +183,8 @@ class FBDecode {
   // Entries in decode order, with an open-addressing index once there are more than a few:
   // one allocation per record instead of one per entry.
   std::vector<Entry> map;
+  // Bit (key mod 64) of every key stored: a clear bit shows a key new without a search.
+  std::uint64_t keyBits = 0;
   std::vector<std::int32_t> slots;  // -1 = free; otherwise an index into map
   // Every binary value's bytes, one after the other: one allocation for a record's binaries.
   FBBytes binaries;

@@ -315,6 +315,8 @@ TEST(FBDecodeTest, MalformedInputTable) {
       {"text of negative length", "08 01 FF FF FF FF 0F", false, 0, "invalid length"},
       {"float cut short", "06 01 00 00", false, 0, "data ends inside a value"},
       {"value missing", "02 01", false, 0, "data ends inside a value"},
+      {"two-byte value cut short after a whole entry", "02 01 05 02 02 80", false, 1, "data ends inside a value"},
+      {"three-byte value among short ones", "02 01 05 02 02 80 80 01 02 03 7F", true, 3, nullptr},
       {"binary past the end keeps its bytes", "09 01 05 AA BB", true, 1, nullptr},
       {"negative binary length is absent", "09 01 FF FF FF FF 0F", true, 1, nullptr},
       {"last binary element past the end", "10 01 01 05 AA", true, 1, nullptr},
@@ -344,6 +346,36 @@ TEST(FBDecodeTest, MalformedInputTable) {
     } else {
       EXPECT_EQ(log.Errors(), 0) << c.name;
     }
+  }
+}
+
+// Keys 64 apart share the reader's quick check for a new key; small and indexed records alike
+// must keep every one of them apart and still find a repeat among them.
+TEST(FBDecodeTest, KeysSharingTheQuickCheckStayApart) {
+  for (const int entries : {2, 16, 17, 100}) {
+    FBEncode w;
+    for (int i = 0; i < entries; ++i) w.addInt(i * 64, i);
+    FBDecode r;
+    ASSERT_TRUE(r.decode(w.toByteArray())) << entries;
+    ASSERT_EQ(r.size(), static_cast<std::size_t>(entries)) << entries;
+    for (int i = 0; i < entries; ++i) EXPECT_EQ(r.getInt(i * 64, -1), i) << entries;
+
+    const int last = (entries - 1) * 64;
+    FBEncode replaced = w;
+    replaced.addInt(last, 70000);  // a value past the two-byte form
+    replaced.addInt(0, 5);
+    FBDecode rr;
+    EXPECT_TRUE(rr.decode(replaced.toByteArray())) << entries;
+    EXPECT_EQ(rr.size(), static_cast<std::size_t>(entries)) << entries;
+    EXPECT_EQ(rr.getInt(last, -1), 70000) << entries;
+    EXPECT_EQ(rr.getInt(0, -1), 5) << entries;
+
+    hm::test::LogCapture log;
+    FBEncode repeated = w;
+    repeated.addString(last, "x");
+    FBDecode rs;
+    EXPECT_FALSE(rs.decode(repeated.toByteArray())) << entries;
+    EXPECT_TRUE(log.Contains("repeated key " + std::to_string(last))) << entries;
   }
 }
 
