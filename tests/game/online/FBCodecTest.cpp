@@ -59,6 +59,9 @@ TEST(FBEncodeTest, WritesExactBytes) {
          w.addString(1, "abc"); w.addInt(2, 300); w.addInt(3, -2); w.addBoolean(4, true);
        }, "08 01 03 61 62 63 02 02 AC 02 03 03 03 00 04"},
       {"int zero", [](FBEncode& w) { w.addInt(5, 0); }, "02 05 00"},
+      {"ints at the edges of one- and two-byte forms", [](FBEncode& w) {
+         w.addInt(127, 127); w.addInt(1, 128); w.addInt(2, 16383); w.addInt(3, 16384); w.addInt(128, 1);
+       }, "02 7F 7F 02 01 80 01 02 02 FF 7F 02 03 80 80 01 02 80 01 01"},
       {"int -1 zigzag", [](FBEncode& w) { w.addInt(5, -1); }, "03 05 01"},
       {"int max", [](FBEncode& w) { w.addInt(5, 2147483647); }, "02 05 FF FF FF FF 07"},
       {"int min", [](FBEncode& w) { w.addInt(5, std::numeric_limits<std::int32_t>::min()); },
