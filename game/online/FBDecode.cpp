@@ -192,24 +192,6 @@ bool FBDecode::decode(FBReader& cursor) {
   return false;
 }
 
-namespace {
-
-// A varint of one or two bytes at `pos`, the form of nearly every key and small value.
-bool ReadShortVar(const std::uint8_t* data, std::size_t size, std::size_t& pos, std::uint32_t& out) {
-  if (pos < size && data[pos] < 0x80) {
-    out = data[pos++];
-    return true;
-  }
-  if (pos + 1 < size && data[pos + 1] < 0x80) {
-    out = (data[pos] & 0x7Fu) | (static_cast<std::uint32_t>(data[pos + 1]) << 7);
-    pos += 2;
-    return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 // The cursor stays in a register here: through the reader, every entry would wait on the store
 // of the position the last one left.
 inline void FBDecode::readIntRun(FBReader& r) {
@@ -220,7 +202,7 @@ inline void FBDecode::readIntRun(FBReader& r) {
     std::size_t at = pos + 1;
     std::uint32_t key = 0;
     std::uint32_t value = 0;
-    if (!ReadShortVar(data, size, at, key) || !ReadShortVar(data, size, at, value)) break;
+    if (!FBReader::ReadShortVar(data, size, at, key) || !FBReader::ReadShortVar(data, size, at, value)) break;
     // A repeated integer replaces the earlier one: storing one never fails.
     store(r, FBType::FBTYPE_UINT32, static_cast<std::int32_t>(key), Kind::Int, value);
     pos = at;

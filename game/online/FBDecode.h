@@ -32,16 +32,20 @@ class FBReader {
   bool readByte(std::uint8_t& out);
   // Most keys and values fit one or two bytes: those cases stay inline.
   bool readVarInt(std::uint32_t& out) {
-    if (pos_ < data_.size() && data_[pos_] < 0x80) {
-      out = data_[pos_++];
+    return ReadShortVar(data_.data(), data_.size(), pos_, out) || readVarIntSlow(out);
+  }
+  // A varint of one or two bytes at `pos` in the `size` bytes at `data`; false for any other.
+  static bool ReadShortVar(const std::uint8_t* data, std::size_t size, std::size_t& pos, std::uint32_t& out) {
+    if (pos < size && data[pos] < 0x80) {
+      out = data[pos++];
       return true;
     }
-    if (pos_ + 1 < data_.size() && data_[pos_ + 1] < 0x80) {
-      out = (data_[pos_] & 0x7Fu) | (static_cast<std::uint32_t>(data_[pos_ + 1]) << 7);
-      pos_ += 2;
+    if (pos + 1 < size && data[pos + 1] < 0x80) {
+      out = (data[pos] & 0x7Fu) | (static_cast<std::uint32_t>(data[pos + 1]) << 7);
+      pos += 2;
       return true;
     }
-    return readVarIntSlow(out);
+    return false;
   }
   bool readVarLong(std::uint64_t& out);
   bool readFloat(float& out);
