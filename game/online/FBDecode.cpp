@@ -192,8 +192,30 @@ bool FBDecode::decode(FBReader& cursor) {
   return false;
 }
 
+// The cursor stays in a register here: through the reader, every entry would wait on the store
+// of the position the last one left.
+inline void FBDecode::readIntRun(FBReader& r) {
+  const std::uint8_t* const data = r.data_.data();
+  const std::size_t size = r.data_.size();
+  std::size_t pos = r.pos_;
+  while (pos < size && data[pos] == FBType::FBTYPE_UINT32) {
+    std::size_t at = pos + 1;
+    std::uint32_t key = 0;
+    std::uint32_t value = 0;
+    if (!FBReader::ReadShortVar(data, size, at, key) || !FBReader::ReadShortVar(data, size, at, value)) break;
+    // A repeated integer replaces the earlier one: storing one never fails.
+    store(r, FBType::FBTYPE_UINT32, static_cast<std::int32_t>(key), Kind::Int, value);
+    pos = at;
+  }
+  r.pos_ = pos;
+}
+
 bool FBDecode::decodeEntries(FBReader& r) {
   while (!r.atEnd()) {
+    if (r.data_[r.pos_] == FBType::FBTYPE_UINT32) {
+      readIntRun(r);
+      if (r.atEnd()) break;
+    }
     const std::uint8_t tag = r.data_[r.pos_++];
     if (tag == FBType::FBTYPE_OBJECT_END) return true;
     std::uint32_t rawKey = 0;
@@ -339,7 +361,7 @@ bool FBDecode::decodeEntries(FBReader& r) {
 
 namespace {
 
-constexpr std::size_t LINEAR_LIMIT = 8;  // records this small are searched without an index
+constexpr std::size_t LINEAR_LIMIT = 16;  // records this small are searched without an index
 
 std::size_t SlotOf(std::int32_t key, std::size_t mask) {
   return (static_cast<std::uint32_t>(key) * 2654435761u) & mask;
@@ -356,6 +378,7 @@ void PlaceSlot(std::vector<std::int32_t>& slots, std::int32_t key, std::size_t i
 }  // namespace
 
 void FBDecode::Clear() {
+  keyBits = 0;
   map.clear();
   slots.clear();
   binaries.clear();
@@ -397,11 +420,20 @@ inline void FBDecode::indexLast() {
   PlaceSlot(slots, map.back().key, map.size() - 1);
 }
 
+inline bool FBDecode::markKey(std::int32_t key) {
+  const std::uint64_t bit = std::uint64_t{1} << (static_cast<std::uint32_t>(key) & 63);
+  const bool seen = (keyBits & bit) != 0;
+  keyBits |= bit;
+  return seen;
+}
+
 // A new key, the case of nearly every entry, stays inline; a repeat goes out of line. The entry is
 // built in place: one put together beside it and copied whole would wait on its own parts.
 inline bool FBDecode::store(FBReader& r, std::uint8_t tag, std::int32_t key, Kind kind, std::uint64_t bits) {
-  const std::ptrdiff_t existing = indexOf(key);
-  if (existing >= 0) [[unlikely]] return storeRepeat(r, tag, static_cast<std::size_t>(existing), key, kind, bits);
+  if (markKey(key)) {
+    const std::ptrdiff_t existing = indexOf(key);
+    if (existing >= 0) [[unlikely]] return storeRepeat(r, tag, static_cast<std::size_t>(existing), key, kind, bits);
+  }
   map.emplace_back(key, kind, bits);
   indexLast();
   return true;
@@ -409,9 +441,11 @@ inline bool FBDecode::store(FBReader& r, std::uint8_t tag, std::int32_t key, Kin
 
 bool FBDecode::storeHeavy(FBReader& r, std::uint8_t tag, std::int32_t key, Heavy&& value) {
   if (std::holds_alternative<std::monostate>(value)) return store(r, tag, key, Kind::Absent, 0);
-  const std::ptrdiff_t existing = indexOf(key);
-  // No kind built here may replace an earlier value: only the failure is left to tell.
-  if (existing >= 0) return storeRepeat(r, tag, static_cast<std::size_t>(existing), key, Kind::Absent, 0);
+  if (markKey(key)) {
+    const std::ptrdiff_t existing = indexOf(key);
+    // No kind built here may replace an earlier value: only the failure is left to tell.
+    if (existing >= 0) return storeRepeat(r, tag, static_cast<std::size_t>(existing), key, Kind::Absent, 0);
+  }
   map.emplace_back(key, Kind::Heavy, heavy.size());
   heavy.push_back(std::move(value));
   indexLast();

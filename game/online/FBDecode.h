@@ -32,16 +32,20 @@ class FBReader {
   bool readByte(std::uint8_t& out);
   // Most keys and values fit one or two bytes: those cases stay inline.
   bool readVarInt(std::uint32_t& out) {
-    if (pos_ < data_.size() && data_[pos_] < 0x80) {
-      out = data_[pos_++];
+    return ReadShortVar(data_.data(), data_.size(), pos_, out) || readVarIntSlow(out);
+  }
+  // A varint of one or two bytes at `pos` in the `size` bytes at `data`; false for any other.
+  static bool ReadShortVar(const std::uint8_t* data, std::size_t size, std::size_t& pos, std::uint32_t& out) {
+    if (pos < size && data[pos] < 0x80) {
+      out = data[pos++];
       return true;
     }
-    if (pos_ + 1 < data_.size() && data_[pos_ + 1] < 0x80) {
-      out = (data_[pos_] & 0x7Fu) | (static_cast<std::uint32_t>(data_[pos_ + 1]) << 7);
-      pos_ += 2;
+    if (pos + 1 < size && data[pos + 1] < 0x80) {
+      out = (data[pos] & 0x7Fu) | (static_cast<std::uint32_t>(data[pos + 1]) << 7);
+      pos += 2;
       return true;
     }
-    return readVarIntSlow(out);
+    return false;
   }
   bool readVarLong(std::uint64_t& out);
   bool readFloat(float& out);
@@ -162,6 +166,10 @@ class FBDecode {
   };
 
   bool decodeEntries(FBReader& r);
+  // Stores the small integer entries from the cursor on, up to the first entry of another form.
+  void readIntRun(FBReader& r);
+  // Marks the key as stored; false when it cannot have been stored before.
+  bool markKey(std::int32_t key);
   // Appends the entry, or replaces the earlier entry of its key where the tag allows.
   [[gnu::always_inline]] bool store(FBReader& r, std::uint8_t tag, std::int32_t key, Kind kind, std::uint64_t bits);
   bool storeHeavy(FBReader& r, std::uint8_t tag, std::int32_t key, Heavy&& value);
@@ -179,6 +187,8 @@ class FBDecode {
   // Entries in decode order, with an open-addressing index once there are more than a few:
   // one allocation per record instead of one per entry.
   std::vector<Entry> map;
+  // Bit (key mod 64) of every key stored: a clear bit shows a key new without a search.
+  std::uint64_t keyBits = 0;
   std::vector<std::int32_t> slots;  // -1 = free; otherwise an index into map
   // Every binary value's bytes, one after the other: one allocation for a record's binaries.
   FBBytes binaries;

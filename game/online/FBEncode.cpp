@@ -46,6 +46,35 @@ void GrowBuffer::resize(std::size_t capacity) {
 
 }  // namespace fb_detail
 
+namespace {
+
+// Large copies go in pieces below the size at which memcpy switches to `rep movsb`: on some x86
+// CPUs that runs over ten times slower when the destination starts a few bytes past the source
+// within a page, as a block allocated right after a power-of-two buffer does.
+constexpr std::size_t COPY_PIECE = 1024;
+
+void CopyBytes(std::uint8_t* to, const std::uint8_t* from, std::size_t n) {
+  for (std::size_t done = 0; done < n; done += COPY_PIECE) {
+    std::memcpy(to + done, from + done, std::min(COPY_PIECE, n - done));
+  }
+}
+
+void AppendBytes(FBBytes& out, const std::uint8_t* bytes, std::size_t n) {
+  for (std::size_t done = 0; done < n; done += COPY_PIECE) {
+    const std::uint8_t* from = bytes + done;
+    out.insert(out.end(), from, from + std::min(COPY_PIECE, n - done));
+  }
+}
+
+}  // namespace
+
+FBBytes FBEncode::toByteArray() const {
+  FBBytes out;
+  out.reserve(used);
+  AppendBytes(out, stream.data(), used);
+  return out;
+}
+
 void FBEncode::grow(std::size_t n) {
   std::size_t capacity = stream.size() * 2;
   if (capacity < used + n) capacity = used + n;
@@ -61,7 +90,7 @@ void FBEncode::writeBytes(std::span<const std::uint8_t> bytes) {
     return;
   }
   reserveFor(bytes.size());
-  std::memcpy(stream.data() + used, bytes.data(), bytes.size());
+  CopyBytes(stream.data() + used, bytes.data(), bytes.size());
   used += bytes.size();
 }
 

@@ -47,9 +47,20 @@ class FBEncode {
   explicit FBEncode(std::size_t initialCapacity) : stream(initialCapacity > 0 ? initialCapacity : 1) {}
 
   void addBoolean(std::int32_t key, bool value);
-  // Inline: the profile writers call it for most of their entries.
+  // Inline: the profile writers call it for most of their entries. Most keys take one byte and
+  // most values one or two: that case writes its four bytes without the varint loops.
   void addInt(std::int32_t key, std::int32_t value) {
     std::uint8_t* p = reserveAt(11);
+    const auto k = static_cast<std::uint32_t>(key);
+    const auto v = static_cast<std::uint32_t>(value);
+    if (k < 0x80 && v < 0x4000) {
+      p[0] = FBType::FBTYPE_UINT32;
+      p[1] = static_cast<std::uint8_t>(k);
+      p[2] = static_cast<std::uint8_t>(v < 0x80 ? v : (v & 0x7F) | 0x80);
+      p[3] = static_cast<std::uint8_t>(v >> 7);  // past the entry when the value takes one byte
+      commit(p + (v < 0x80 ? 3 : 4));
+      return;
+    }
     if (value >= 0) {
       p = PutVar(PutHeader(p, FBType::FBTYPE_UINT32, key), static_cast<std::uint32_t>(value));
     } else {
@@ -100,7 +111,7 @@ class FBEncode {
   void addArrayFBEncode(std::int32_t key, std::span<const FBEncode> values);
 
   // A copy of exactly the bytes written so far; the writer stays usable.
-  FBBytes toByteArray() const { return FBBytes(stream.data(), stream.data() + used); }
+  FBBytes toByteArray() const;
   // The bytes written so far, in place (valid until the next write).
   std::span<const std::uint8_t> getByteArrayMemoryStream() const { return {stream.data(), used}; }
 

@@ -1,5 +1,6 @@
 // The tagged binary record: exact bytes of the writer, round trips through the reader, and the
 // reader's answers to malformed data.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -58,6 +59,9 @@ TEST(FBEncodeTest, WritesExactBytes) {
          w.addString(1, "abc"); w.addInt(2, 300); w.addInt(3, -2); w.addBoolean(4, true);
        }, "08 01 03 61 62 63 02 02 AC 02 03 03 03 00 04"},
       {"int zero", [](FBEncode& w) { w.addInt(5, 0); }, "02 05 00"},
+      {"ints at the edges of one- and two-byte forms", [](FBEncode& w) {
+         w.addInt(127, 127); w.addInt(1, 128); w.addInt(2, 16383); w.addInt(3, 16384); w.addInt(128, 1);
+       }, "02 7F 7F 02 01 80 01 02 02 FF 7F 02 03 80 80 01 02 80 01 01"},
       {"int -1 zigzag", [](FBEncode& w) { w.addInt(5, -1); }, "03 05 01"},
       {"int max", [](FBEncode& w) { w.addInt(5, 2147483647); }, "02 05 FF FF FF FF 07"},
       {"int min", [](FBEncode& w) { w.addInt(5, std::numeric_limits<std::int32_t>::min()); },
@@ -124,6 +128,24 @@ TEST(FBEncodeTest, BinaryWrittenInPlaceMatchesASeparateWriter) {
     inPlace.addInt(1, 7);
     inPlace.addBinaryWith(2, [&](FBEncode& o) { o.addBinaryWith(3, [&](FBEncode& r) { fillRecord(r, entries); }); });
     EXPECT_EQ(inPlace.toByteArray(), expected.toByteArray()) << entries << " entries";
+  }
+}
+
+// Large records are copied in pieces: sizes around a piece's edge must come out whole.
+TEST(FBEncodeTest, LargeRecordsCopyWhole) {
+  // Three bytes of header below 16384 bytes: records of 1023 to 1025 and 2047 to 2049 bytes.
+  for (const std::size_t size : {1020u, 1021u, 1022u, 2044u, 2045u, 2046u, 40000u}) {
+    FBBytes payload(size);
+    for (std::size_t i = 0; i < size; ++i) payload[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    FBEncode w(1);
+    w.addBinary(1, payload);
+    const FBBytes inPlace = ToBytes(w.getByteArrayMemoryStream());
+    EXPECT_EQ(w.toByteArray(), inPlace) << size;
+    FBEncode outer(1);
+    outer.addFBEncode(2, w);
+    const FBBytes embedded = outer.toByteArray();
+    ASSERT_EQ(embedded.size(), inPlace.size() + 3) << size;
+    EXPECT_TRUE(std::equal(inPlace.begin(), inPlace.end(), embedded.begin() + 2)) << size;
   }
 }
 
@@ -296,6 +318,8 @@ TEST(FBDecodeTest, MalformedInputTable) {
       {"text of negative length", "08 01 FF FF FF FF 0F", false, 0, "invalid length"},
       {"float cut short", "06 01 00 00", false, 0, "data ends inside a value"},
       {"value missing", "02 01", false, 0, "data ends inside a value"},
+      {"two-byte value cut short after a whole entry", "02 01 05 02 02 80", false, 1, "data ends inside a value"},
+      {"three-byte value among short ones", "02 01 05 02 02 80 80 01 02 03 7F", true, 3, nullptr},
       {"binary past the end keeps its bytes", "09 01 05 AA BB", true, 1, nullptr},
       {"negative binary length is absent", "09 01 FF FF FF FF 0F", true, 1, nullptr},
       {"last binary element past the end", "10 01 01 05 AA", true, 1, nullptr},
@@ -325,6 +349,36 @@ TEST(FBDecodeTest, MalformedInputTable) {
     } else {
       EXPECT_EQ(log.Errors(), 0) << c.name;
     }
+  }
+}
+
+// Keys 64 apart share the reader's quick check for a new key; small and indexed records alike
+// must keep every one of them apart and still find a repeat among them.
+TEST(FBDecodeTest, KeysSharingTheQuickCheckStayApart) {
+  for (const int entries : {2, 16, 17, 100}) {
+    FBEncode w;
+    for (int i = 0; i < entries; ++i) w.addInt(i * 64, i);
+    FBDecode r;
+    ASSERT_TRUE(r.decode(w.toByteArray())) << entries;
+    ASSERT_EQ(r.size(), static_cast<std::size_t>(entries)) << entries;
+    for (int i = 0; i < entries; ++i) EXPECT_EQ(r.getInt(i * 64, -1), i) << entries;
+
+    const int last = (entries - 1) * 64;
+    FBEncode replaced = w;
+    replaced.addInt(last, 70000);  // a value past the two-byte form
+    replaced.addInt(0, 5);
+    FBDecode rr;
+    EXPECT_TRUE(rr.decode(replaced.toByteArray())) << entries;
+    EXPECT_EQ(rr.size(), static_cast<std::size_t>(entries)) << entries;
+    EXPECT_EQ(rr.getInt(last, -1), 70000) << entries;
+    EXPECT_EQ(rr.getInt(0, -1), 5) << entries;
+
+    hm::test::LogCapture log;
+    FBEncode repeated = w;
+    repeated.addString(last, "x");
+    FBDecode rs;
+    EXPECT_FALSE(rs.decode(repeated.toByteArray())) << entries;
+    EXPECT_TRUE(log.Contains("repeated key " + std::to_string(last))) << entries;
   }
 }
 
