@@ -106,8 +106,12 @@ void HealthBarView::Apply(float value, int32_t style) {
 }
 
 void HealthBarView::Update() {
-  auto* model = sceneObject()->GetComponent<HealthBar>();
-  if (!model) return;
+  HealthBar* model = model_.Get();
+  if (!model) {
+    model = sceneObject()->GetComponent<HealthBar>();
+    if (!model) return;
+    model_ = model;
+  }
   if (model->setCount != seen_) {
     seen_ = model->setCount;
     Apply(model->value, static_cast<int32_t>(model->style));
@@ -140,11 +144,17 @@ void HealthBarView::Update() {
 
 const hm::Transform* HealthBarView::HeadTop(hm::SceneObject& stick) {
   const hm::Transform* cached = headTop_.Get();
-  if (cached && headTopOf_.Get() == &stick && cached->IsChildOf(*stick.transform())) return cached;
+  // The walk up from the bone is a miss per bone: while the hierarchy keeps its shape it stands.
+  const std::uint64_t shape = hm::SceneObject::ShapeStamp();
+  if (cached && headTopOf_.Get() == &stick && (headTopShape_ == shape || cached->IsChildOf(*stick.transform()))) {
+    headTopShape_ = shape;
+    return cached;
+  }
   const std::string& path = ZombieBone::GetNameByBonePartName(BonePartName::HeadTop);
   hm::Transform* found = path.empty() ? nullptr : stick.transform()->Find(path);
   headTopOf_ = found ? &stick : nullptr;
   headTop_ = found;
+  headTopShape_ = shape;
   return found;
 }
 

@@ -49,6 +49,8 @@ class HealthBarView : public hm::Component {
   // The followed zombie's head-top bone, found by its path once rather than every frame.
   hm::Ref<hm::SceneObject> headTopOf_;
   hm::Ref<hm::Transform> headTop_;
+  std::uint64_t headTopShape_ = 0;  // SceneObject::ShapeStamp() when the bone was last seen on the zombie
+  hm::Ref<HealthBar> model_;        // the object's own, looked up once
 };
 
 class RadaObjectController : public hm::Component {

@@ -9,12 +9,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/battle/hud/HudBars.h"
 #include "game/battle/hud/ShotPopup.h"
 #include "game/battle/hud/WavePanels.h"
 #include "game/config/ConfigEndless.h"
 #include "game/framework/util/HUtilTime.h"
 #include "game/world/EffectPoolManager.h"
+#include "game/zombies/FastCollider.h"
+#include "game/zombies/ZombieModelData.h"
 #include "support/LogCapture.h"
 #include "tests/game/result/ResultFixture.h"
 
@@ -116,6 +119,43 @@ TEST_F(BattleHudTest, HealthBarsReadTheClockOfTheirFrame) {
   bars[0].first->SetHPZB(0.5f);
   harness.Step();
   EXPECT_EQ(bars[0].second->timeDestroy, HUtil::GetNumberOfMiliSecondsFromMilestone() + 2000);
+}
+
+// A bar stands over its zombie's head-top bone, found once; a bone taken off the zombie is not
+// followed any more: the bar stands where a bar new that frame does.
+TEST_F(BattleHudTest, HealthBarsLetGoOfAHeadTopTakenOffTheZombie) {
+  auto* eye = harness.Create("Eye");
+  eye->SetTag("MainCamera");
+  eye->AddComponent<hm::Camera>();
+  auto* stick = harness.Create("Zombie");
+  stick->transform()->SetPosition({0.0f, 0.0f, 10.0f});
+  hm::Transform* at = stick->transform();
+  const std::string& path = ZombieBone::GetNameByBonePartName(BonePartName::HeadTop);
+  for (std::size_t start = 0; start <= path.size();) {
+    const std::size_t slash = std::min(path.find('/', start), path.size());
+    at = harness.Create(path.substr(start, slash - start), at)->transform();
+    start = slash + 1;
+  }
+  at->SetLocalPosition({1.0f, 2.0f, 0.0f});
+  const auto bar = [&](const char* name) {
+    auto* o = harness.Create(name);
+    auto* model = o->AddComponent<HealthBar>();
+    o->AddComponent<HealthBarView>();
+    model->goStick = stick;
+    model->SetHPZB(0.5f);
+    return o->transform();
+  };
+  hm::Transform* kept = bar("Kept");
+  harness.Step();
+  const hm::Vector3 overTop = kept->localPosition();
+  EXPECT_NE(overTop, hm::Vector3{});
+  auto* elsewhere = harness.Create("Elsewhere");
+  elsewhere->transform()->SetPosition({5.0f, 0.0f, 10.0f});
+  at->SetParent(elsewhere->transform(), false);
+  hm::Transform* fresh = bar("Fresh");
+  harness.Step();
+  EXPECT_EQ(kept->localPosition(), fresh->localPosition());
+  EXPECT_NE(kept->localPosition(), overTop);
 }
 
 TEST_F(BattleHudTest, ArScoreCountsUpByATenthEverySecondFrame) {
