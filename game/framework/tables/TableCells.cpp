@@ -43,8 +43,7 @@ size_t WideSpaceBefore(std::string_view s, size_t end) {
   return 0;
 }
 
-std::string_view TrimWide(std::string_view s) {
-  if (!s.empty() && IsVisibleAscii(s.front()) && IsVisibleAscii(s.back())) return s;
+std::string_view TrimWideEnds(std::string_view s) {
   s = TrimStartBlanks(s);
   size_t end = s.size();
   while (end > 0) {
@@ -53,6 +52,12 @@ std::string_view TrimWide(std::string_view s) {
     end -= n;
   }
   return s.substr(0, end);
+}
+
+// Most cells have visible ends: answered here, without the trim's call.
+inline std::string_view TrimWide(std::string_view s) {
+  if (!s.empty() && IsVisibleAscii(s.front()) && IsVisibleAscii(s.back())) return s;
+  return TrimWideEnds(s);
 }
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
