@@ -43,8 +43,7 @@ size_t WideSpaceBefore(std::string_view s, size_t end) {
   return 0;
 }
 
-std::string_view TrimWide(std::string_view s) {
-  if (!s.empty() && IsVisibleAscii(s.front()) && IsVisibleAscii(s.back())) return s;
+std::string_view TrimWideEnds(std::string_view s) {
   s = TrimStartBlanks(s);
   size_t end = s.size();
   while (end > 0) {
@@ -53,6 +52,12 @@ std::string_view TrimWide(std::string_view s) {
     end -= n;
   }
   return s.substr(0, end);
+}
+
+// Most cells have visible ends: answered here, without the trim's call.
+inline std::string_view TrimWide(std::string_view s) {
+  if (!s.empty() && IsVisibleAscii(s.front()) && IsVisibleAscii(s.back())) return s;
+  return TrimWideEnds(s);
 }
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -205,15 +210,32 @@ bool ParsePlainInteger(std::string_view cell, T& out) {
   return StoreMagnitude(negative, magnitude, out);
 }
 
+// The magnitude of 9 to 18 digits in two or three words, the later ones ending at the digits' end (so
+// none reads past the cell): no turn per digit, and a long cell's length costs no mispredicted exit.
+bool LongDigits(const char* digits, size_t n, uint64_t& out) {
+  uint64_t first = 0, middle = 0, last = 0;
+  if (n <= 16) {
+    const bool ok = ShortDigits(digits, n - 8, first) & EightDigits(digits + n - 8, last);
+    out = first * 100000000u + last;
+    return ok;
+  }
+  const bool ok = ShortDigits(digits, n - 16, first) & EightDigits(digits + n - 16, middle) &
+                  EightDigits(digits + n - 8, last);
+  out = (first * 100000000u + middle) * 100000000u + last;
+  return ok;
+}
+
 // ParsePlainInteger for a cell whose 16 bytes from its start are readable: a short one takes no
 // turn per digit, so its length costs no mispredicted exit.
 template <class T>
 bool ParsePaddedPlainInteger(std::string_view cell, T& out) {
   const bool negative = !cell.empty() && cell[0] == '-';
   const size_t n = cell.size() - (negative ? 1 : 0);
-  if (std::endian::native != std::endian::little || n == 0 || n > 8) return ParsePlainInteger(cell, out);
+  if (std::endian::native != std::endian::little || n == 0 || n > 18) return ParsePlainInteger(cell, out);
   uint64_t magnitude = 0;
-  return ShortDigits(cell.data() + (negative ? 1 : 0), n, magnitude) && StoreMagnitude(negative, magnitude, out);
+  const char* const digits = cell.data() + (negative ? 1 : 0);
+  if (n > 8) return LongDigits(digits, n, magnitude) && StoreMagnitude(negative, magnitude, out);
+  return ShortDigits(digits, n, magnitude) && StoreMagnitude(negative, magnitude, out);
 }
 
 template <class T>

@@ -16,6 +16,15 @@
 
 #include "game/framework/tables/TableSchema.h"
 
+// A record is value-initialized, so cleared before its constructor runs. GCC's generic x86 tuning
+// clears an object of more than 96 bytes with `rep stos`, whose start costs more than the clearing at
+// a record's size; the Skylake tuning clears it in vector stores. Only the code chosen changes.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define HM_RECORD_CLEAR_TUNING __attribute__((target("tune=skylake")))
+#else
+#define HM_RECORD_CLEAR_TUNING
+#endif
+
 namespace GFramework {
 
 namespace detail {
@@ -49,12 +58,14 @@ class RecordBlocks {
   R* Next() {
     if (blocks_.empty() || blocks_.back().made == blocks_.back().size) AddBlock();
     Block& b = blocks_.back();
-    R* record = ::new (static_cast<void*>(b.records + b.made)) R();
+    R* record = Construct(b.records + b.made);
     ++b.made;
     return record;
   }
 
  private:
+  HM_RECORD_CLEAR_TUNING static R* Construct(void* slot) { return ::new (slot) R(); }
+
   struct Block {
     R* records;
     size_t size, made;

@@ -331,6 +331,19 @@ TEST(TableCells, IntegerRangesFollowTheColumnType) {
                         {"99999999999999999999999", Bad, 0}});
 }
 
+// Long cells are read in up to three words: a stray byte in any of them fails the cell, and blanks or
+// signs the words do not take leave it to the full grammar.
+TEST(TableCells, LongIntegersReadEveryWord) {
+  ExpectCells<int64_t>({{"123456789", Ok, 123456789}, {"-1234567890123456", Ok, -1234567890123456},
+                        {"12345678901234567", Ok, 12345678901234567}, {"-123456789012345678", Ok, -123456789012345678},
+                        {"000000000123456789", Ok, 123456789}, {"1234567890123456 ", Ok, 1234567890123456},
+                        {"1x345678901234567", Bad, 0}, {"123456789x12345678", Bad, 0},
+                        {"12345678901234567x", Bad, 0}, {"1234567890123456-", Ok, -1234567890123456}});
+  ExpectCells<uint64_t>({{"999999999999999999", Ok, 999999999999999999u}, {"-12345678901", Bad, 0}});
+  ExpectCells<int32_t>({{"-2147483649", Bad, 0}, {"000000002147483647", Ok, 2147483647},
+                        {"100000000000000000", Bad, 0}});
+}
+
 struct CommaDecimal : std::numpunct<char> {
   char do_decimal_point() const override { return ','; }
   char do_thousands_sep() const override { return '.'; }
