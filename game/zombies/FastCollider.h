@@ -66,6 +66,24 @@ class BonePoses {
   std::vector<char> worked_;
 };
 
+class FastCollider;
+
+// A zombie's capsule reach as the shots worked it out, with what it rests on: the newest transform
+// stamp then (any bone's offset, scale or parent since would have moved it) and each capsule's
+// collider, bone and shape, which change without a stamp.
+struct KeptReach {
+  struct Capsule {
+    const FastCollider* collider;
+    const hm::Transform* bone;
+    hm::Vector3 first, last;
+    float radius;
+  };
+  bool known = false;
+  std::uint64_t stamp = 0;
+  float reach = 0.0f;
+  std::vector<Capsule> capsules;
+};
+
 struct FastColliderNode {
   hm::Ref<hm::Transform> transform;
   std::string name;
