@@ -64,6 +64,8 @@ class BonePoses {
   std::vector<Placement> placements_;
   std::vector<Pose> poses_;
   std::vector<char> worked_;
+  // The newest transform stamp when DropIfMoved last looked: while it stands, no bone moved since.
+  std::uint64_t lookedAt_ = 0;
 };
 
 class FastCollider;
