@@ -139,6 +139,11 @@ bool Same(hm::Quaternion a, hm::Quaternion b) { return a.x == b.x && a.y == b.y 
 }  // namespace
 
 void BonePoses::DropIfMoved() {
+  // Every real change of a bone's placement or parent takes a new stamp; a bone gone without one
+  // leaves only its own entry, which no living bone reads.
+  const std::uint64_t latest = hm::Transform::LatestStamp();
+  if (lookedAt_ == latest) return;
+  lookedAt_ = latest;
   const bool still = std::ranges::all_of(placements_, [](const Placement& p) {
     const hm::Transform* bone = p.bone.Get();
     return bone && bone->parent() == p.parent && Same(bone->localPosition(), p.position) &&

@@ -64,6 +64,26 @@ class BonePoses {
   std::vector<Placement> placements_;
   std::vector<Pose> poses_;
   std::vector<char> worked_;
+  // The newest transform stamp when DropIfMoved last looked: while it stands, no bone moved since.
+  std::uint64_t lookedAt_ = 0;
+};
+
+class FastCollider;
+
+// A zombie's capsule reach as the shots worked it out, with what it rests on: the newest transform
+// stamp then (any bone's offset, scale or parent since would have moved it) and each capsule's
+// collider, bone and shape, which change without a stamp.
+struct KeptReach {
+  struct Capsule {
+    const FastCollider* collider;
+    const hm::Transform* bone;
+    hm::Vector3 first, last;
+    float radius;
+  };
+  bool known = false;
+  std::uint64_t stamp = 0;
+  float reach = 0.0f;
+  std::vector<Capsule> capsules;
 };
 
 struct FastColliderNode {

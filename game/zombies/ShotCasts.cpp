@@ -60,10 +60,64 @@ float CapsuleReach(const ZombieBase& zombie) {
   return rootScale * reach;
 }
 
+bool SameCapsule(const KeptReach::Capsule& kept, const FastCollider* collider, const FastColliderNode& node) {
+  const auto same = [](Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+  return kept.collider == collider && kept.bone == node.transform.Get() && same(kept.first, node.firstPt) &&
+         same(kept.last, node.lastPt) && kept.radius == node.radius;
+}
+
+// Whether the capsules are still those the reach was worked out from, one for one.
+bool SameCapsules(const ZombieBase& zombie) {
+  const std::vector<KeptReach::Capsule>& kept = zombie.capsuleReach.capsules;
+  std::size_t at = 0;
+  for (const hm::Ref<FastCollider>& ref : zombie.fastColliders) {
+    const FastCollider* collider = ref.Get();
+    if (!collider) {  // one empty entry stands for a collider gone
+      if (at == kept.size() || kept[at].collider) return false;
+      ++at;
+      continue;
+    }
+    for (const FastColliderNode& node : collider->colliderNodes) {
+      if (at == kept.size() || !SameCapsule(kept[at], collider, node)) return false;
+      ++at;
+    }
+  }
+  return at == kept.size();
+}
+
+void KeepCapsules(ZombieBase& zombie) {
+  std::vector<KeptReach::Capsule>& kept = zombie.capsuleReach.capsules;
+  kept.clear();
+  for (const hm::Ref<FastCollider>& ref : zombie.fastColliders) {
+    const FastCollider* collider = ref.Get();
+    if (!collider) {
+      kept.push_back({nullptr, nullptr, {}, {}, 0.0f});
+      continue;
+    }
+    for (const FastColliderNode& node : collider->colliderNodes) {
+      kept.push_back({collider, node.transform.Get(), node.firstPt, node.lastPt, node.radius});
+    }
+  }
+}
+
+// The reach is a function of the bones' offsets, scales and parents and of the capsules alone:
+// a shot after another with nothing of them changed takes it as it was, and a frame's pellets
+// walk the bones once.
+float KeptCapsuleReach(ZombieBase& zombie) {
+  KeptReach& kept = zombie.capsuleReach;
+  const std::uint64_t stamp = hm::Transform::LatestStamp();
+  if (kept.known && kept.stamp == stamp && SameCapsules(zombie)) return kept.reach;
+  kept.reach = CapsuleReach(zombie);
+  kept.stamp = stamp;
+  kept.known = true;
+  KeepCapsules(zombie);
+  return kept.reach;
+}
+
 // A line (widened by `radius`) far from every capsule the zombie can hold meets none of them, in
 // any pose; the margin covers the rounding of the exact tests.
-bool LineMayMeetParts(const ZombieBase& zombie, Vector3 start, Vector3 end, float radius) {
-  const float reach = (CapsuleReach(zombie) + radius) * 1.001f + 1e-3f;
+bool LineMayMeetParts(ZombieBase& zombie, Vector3 start, Vector3 end, float radius) {
+  const float reach = (KeptCapsuleReach(zombie) + radius) * 1.001f + 1e-3f;
   const Vector3 root = zombie.transform()->position();
   return !(ClosestSegmentPoints(start, end, root, root).sqrDistance > reach * reach);
 }

@@ -81,10 +81,11 @@ class ZombieBase : public hm::Component {
   bool beingFire = false;
   hm::Ref<FastCollider> headCollider;
   std::vector<hm::Ref<FastCollider>> fastColliders;
-  // The bones' poses the shots worked out, kept while the bones stand, and the bones as they
-  // stood when widened casts passed the zombie by (ShotCasts.cpp).
+  // The bones' poses the shots worked out, kept while the bones stand, the bones as they stood
+  // when widened casts passed the zombie by, and the capsules' reach (ShotCasts.cpp).
   BonePoses bonePoses;
   std::array<std::shared_ptr<BonePoses>, 2> passedBy;
+  KeptReach capsuleReach;
   InitState initZombieState = InitState::INIT_NONE;
   bool willStartAction = false;
   AppearanceType zombieAppType = AppearanceType::Normal;

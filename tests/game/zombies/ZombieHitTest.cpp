@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string_view>
 
 #include "engine/core/Transform.h"
 #include "game/battle/BattleScene.h"
@@ -313,6 +314,34 @@ TEST_F(ZombieHitTest, NearestPartSeesEveryBoneChangeBetweenShots) {
       }
     }
     EXPECT_GT(hits, 5) << name;
+  }
+}
+
+// The reach a shot worked out is taken again by the next only while nothing it rests on changed:
+// after each change that carries a capsule far out (an offset, a scale, another parent, a capsule
+// grown, none of which another shot saw), a bare line through the capsule's far end meets it.
+TEST_F(ZombieHitTest, NearestPartReachFollowsWhatCarriesACapsuleFarOut) {
+  using Edit = std::function<void(const std::vector<FastCollider*>&, hm::Transform& far)>;
+  const std::vector<std::pair<const char*, Edit>> edits = {
+      {"offset", [](const auto& c, hm::Transform&) { c[0]->transform()->SetLocalPosition({40.0f, 1.2f, 0.1f}); }},
+      {"scale", [](const auto& c, hm::Transform&) { c[1]->transform()->SetLocalScale({1.0f, 400.0f, 1.0f}); }},
+      {"parent", [](const auto& c, hm::Transform& far) { c[1]->transform()->SetParent(&far, false); }},
+      {"capsule grown", [](const auto& c, hm::Transform&) { c[1]->colliderNodes[0].firstPt = {0, 40.0f, 0}; }},
+  };
+  for (const auto& [name, edit] : edits) {
+    TestZombie* zombie = Living();
+    const std::vector<FastCollider*> capsules = BentLimb(harness, *zombie);
+    hm::Transform* far = harness.Create("Far")->transform();
+    far->SetParent(zombie->transform(), false);
+    far->SetLocalPosition({40.0f, 0.0f, 0.0f});
+    ShotHit hit;
+    const Vector3 nowhere{0.0f, 500.0f, 0.0f};
+    EXPECT_FALSE(NearestPartHit(*zombie, nowhere, nowhere + Vector3{0, 0, 1}, 0.0f, hit)) << name;
+    edit(capsules, *far);
+    const FastCollider* moved = std::string_view(name) == "offset" ? capsules[0] : capsules[1];
+    const Vector3 end = moved->colliderNodes[0].GetWorldFirstPt();
+    ASSERT_GT(Vector3::Distance(end, zombie->transform()->position()), 30.0f) << name;
+    EXPECT_TRUE(NearestPartHit(*zombie, end - Vector3{0, 0, 3}, end + Vector3{0, 0, 3}, 0.0f, hit)) << name;
   }
 }
 
