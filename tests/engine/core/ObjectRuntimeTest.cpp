@@ -324,7 +324,7 @@ TEST(Destroy, ClosingAHoleMidWordKeepsTheSlotsBeforeIt) {
   std::vector<Recorder*> recs;
   for (int i = 0; i < 150; ++i) recs.push_back(h.Create("r" + std::to_string(i))->AddComponent<Recorder>(&j, "r" + std::to_string(i)));
   h.Step();
-  for (int i : {3, 70, 90, 102, 120}) recs[i]->sceneObject()->SetActive(false);
+  for (int i : {3, 70, 90, 102, 120, 130, 140}) recs[i]->sceneObject()->SetActive(false);
   hm::Destroy(recs[100]->sceneObject());
   h.Step();
   h.Step(2);
@@ -333,7 +333,7 @@ TEST(Destroy, ClosingAHoleMidWordKeepsTheSlotsBeforeIt) {
     EXPECT_EQ(recs[i]->count("LateUpdate"), 4) << i;
     EXPECT_EQ(recs[i]->count("FixedUpdate"), recs[0]->count("FixedUpdate")) << i;
   }
-  for (int i : {3, 70, 90, 102, 120}) EXPECT_EQ(recs[i]->count("Update"), 1) << i;
+  for (int i : {3, 70, 90, 102, 120, 130, 140}) EXPECT_EQ(recs[i]->count("Update"), 1) << i;
   recs[70]->sceneObject()->SetActive(true);
   h.Step();
   EXPECT_EQ(recs[70]->count("Update"), 2);
