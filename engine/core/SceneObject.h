@@ -98,7 +98,8 @@ class SceneObject : public RefTarget {
     CollectInChildren(&detail::CastTo<T>, includeInactive, found);
     return Typed<T>(found);
   }
-  // The same walk, each one handed to `fn` as found: what runs every frame builds no list.
+  // The same walk, each one handed to `fn` as found: what runs every frame builds no list. `fn` must
+  // not add or remove components or children on the way.
   template <class T, class Fn> void EachInChildren(bool includeInactive, Fn&& fn) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_) {

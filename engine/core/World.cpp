@@ -173,13 +173,20 @@ void World::RunUpdates() {
   }
 }
 
+namespace {
+// Whether a slot runs in pass k; the bits of the due words say no more than this.
+template <class Slot> bool DueIn(const Slot& slot, int k) {
+  return slot.component && slot.runs && !(slot.skip & (1u << k));
+}
+}  // namespace
+
 void World::MarkDue(std::size_t i) {
   const UpdateSlot& slot = updateList_[i];
   const std::uint64_t mask = std::uint64_t{1} << (i % 64);
   for (int k = 0; k < 3; ++k) {
     std::vector<std::uint64_t>& due = due_[k];
     if (due.size() <= i / 64) due.resize(i / 64 + 1, 0);
-    const bool on = slot.component && slot.runs && !(slot.skip & (1u << k));
+    const bool on = DueIn(slot, k);
     due[i / 64] = on ? due[i / 64] | mask : due[i / 64] & ~mask;
   }
 }
@@ -197,11 +204,9 @@ void World::RebuildDue(std::size_t from) {
     std::fill(due.begin() + static_cast<std::ptrdiff_t>(std::min(firstWord + 1, words)), due.end(), 0);
   }
   for (std::size_t i = from; i < n; ++i) {
-    const UpdateSlot& slot = updateList_[i];
-    if (!slot.component || !slot.runs) continue;
     const std::uint64_t bit = std::uint64_t{1} << (i % 64);
     for (int k = 0; k < 3; ++k) {
-      if (!(slot.skip & (1u << k))) due_[k][i / 64] |= bit;
+      if (DueIn(updateList_[i], k)) due_[k][i / 64] |= bit;
     }
   }
 }
