@@ -12,6 +12,12 @@
 
 #include "game/framework/tables/TableErrors.h"
 
+#if defined(__GNUC__)
+#define HM_FIXED_PLACE __attribute__((noinline, aligned(64)))
+#else
+#define HM_FIXED_PLACE
+#endif
+
 namespace GFramework::detail {
 namespace {
 
@@ -99,9 +105,12 @@ size_t LineEnd(std::string_view text, size_t from) {
 }
 
 // Cuts the line starting at `pos` into one cell per column (the last column takes the rest of the
-// line, further tabs included) and answers where the line ends.
-size_t CutCells(std::string_view text, size_t pos, int lineNo,
-                const std::vector<const RecordSchema::Field*>& columns, std::string_view* cells) {
+// line, further tabs included) and answers where the line ends. Kept apart and on a cache line's
+// start: its loop turns with the data, and how well those turns are foreseen moved with wherever
+// the surrounding code placed the loop.
+HM_FIXED_PLACE size_t CutCells(std::string_view text, size_t pos, int lineNo,
+                               const std::vector<const RecordSchema::Field*>& columns,
+                               std::string_view* cells) {
   const size_t last = columns.size() - 1;
   size_t c = 0, cellStart = pos;
   const char* const base = text.data();

@@ -87,16 +87,31 @@ template <TableRecord R>
 std::vector<std::shared_ptr<R>> ReadTableText(std::string_view text) {
   const RecordSchema& schema = R::TableSchema();
   const size_t expected = detail::ExpectedRecords(text, schema);
+  // The records share the blocks through a few owners in turn, not one: releasing a table's records
+  // one after another then does not wait on the same count's previous store at every record.
+  constexpr size_t kOwners = 8;
+  using Blocks = detail::RecordBlocks<R>;
   struct Context {
     std::vector<std::shared_ptr<R>> records;
-    std::shared_ptr<detail::RecordBlocks<R>> blocks;
-  } context{{}, std::make_shared<detail::RecordBlocks<R>>(expected)};
+    Blocks* blocks;
+    std::shared_ptr<Blocks> owners[kOwners];
+    size_t turn;
+  } context{{}, nullptr, {}, 0};
+  {
+    const auto blocks = std::make_shared<Blocks>(expected);
+    context.blocks = blocks.get();
+    for (auto& owner : context.owners) {
+      auto holder = std::make_shared<std::shared_ptr<Blocks>>(blocks);
+      owner = std::shared_ptr<Blocks>(holder, blocks.get());
+    }
+  }
   context.records.reserve(expected);
   detail::ReadTableText(
       text, schema,
       [](void* raw) -> void* {
         auto& c = *static_cast<Context*>(raw);
-        return c.records.emplace_back(c.blocks, c.blocks->Next()).get();
+        const auto& owner = c.owners[c.turn++ % kOwners];
+        return c.records.emplace_back(owner, c.blocks->Next()).get();
       },
       &context);
   return std::move(context.records);

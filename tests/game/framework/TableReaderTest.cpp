@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <locale>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -126,6 +127,23 @@ TEST(TableReaderLines, HeaderOnlyTextsHoldNoRecords) {
   const auto rows = ReadTableText<NoHeader>("7\tfirst line is data");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0]->id, 7);
+}
+
+// The records share one store through several owners: any record alone keeps it, its neighbours
+// and its heap text alive, whichever record it is.
+TEST(TableReaderLines, AnyRecordAloneKeepsItsTextAlive) {
+  std::string text = "h\th\n";
+  for (int i = 0; i < 40; ++i) text += std::to_string(i) + "\ta record's text long enough for the heap " + std::to_string(i) + "\n";
+  for (const size_t kept : {size_t{0}, size_t{5}, size_t{22}, size_t{39}}) {
+    std::shared_ptr<TwoText> one;
+    {
+      auto rows = ReadTableText<TwoText>(text);
+      ASSERT_EQ(rows.size(), 40u);
+      one = rows[kept];
+    }
+    EXPECT_EQ(one->a, std::to_string(kept));
+    EXPECT_EQ(one->b, "a record's text long enough for the heap " + std::to_string(kept));
+  }
 }
 
 TEST(TableReaderLines, EveryLineBreakKindEndsALineAndOnlyOneTrailingBreakIsAllowed) {
