@@ -281,6 +281,15 @@ void Transform::SetSiblingIndex(std::size_t index) {
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
 
+void ChainPrefetch::Note(const Transform* from) {
+  count_ = 0;
+  for (const Transform* t = from; t && count_ + 3 <= kLines; t = t->parent_) {
+    lines_[count_++] = &t->parent_;
+    lines_[count_++] = &t->localPosition_;
+    lines_[count_++] = reinterpret_cast<const char*>(&t->localScale_) + sizeof(t->localScale_) - 1;
+  }
+}
+
 void Transform::DetachChildren() {
   while (!children_.empty()) children_.back()->SetParent(nullptr, true);
 }

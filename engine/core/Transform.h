@@ -20,6 +20,8 @@ class SceneObject;
 
 enum class Space { World, Self };
 
+class ChainPrefetch;
+
 class Transform : public RefTarget {
  public:
   explicit Transform(SceneObject& owner) : object_(&owner), stamp_(NextStamp()) {}
@@ -118,6 +120,7 @@ class Transform : public RefTarget {
 
  private:
   friend class World;
+  friend class ChainPrefetch;
   void Unlink();  // removes from the parent's children (destroy path)
   // The world runs on one thread; the count is the engine's own and only rises.
   static std::uint64_t NextStamp() { return ++s_lastStamp; }
@@ -148,6 +151,28 @@ class Transform : public RefTarget {
   // ChainStamp's answer, 0 while unknown. Known here means known on every ancestor too, so
   // forgetting stops at the first transform below that does not know it.
   mutable std::uint64_t chainStamp_ = 0;
+};
+
+// What a walk up from a transform to its root reads (each link's parent and local placement),
+// noted on one walk and asked of the cache ahead of the next, so the links' misses overlap instead
+// of coming one after another. Only a hint: a chain changed or freed since costs time, never a
+// wrong answer, as the addresses are only prefetched, never read.
+class ChainPrefetch {
+ public:
+  // Forgets the last walk and notes the one up from `from`.
+  void Note(const Transform* from);
+  // One more address the reader will touch next time (an object it reaches before the walk).
+  void Add(const void* address) {
+    if (count_ < kLines) lines_[count_++] = address;
+  }
+  void Issue() const {
+    for (std::size_t i = 0; i < count_; ++i) __builtin_prefetch(lines_[i]);
+  }
+
+ private:
+  static constexpr std::size_t kLines = 48;
+  const void* lines_[kLines] = {};
+  std::size_t count_ = 0;
 };
 
 }  // namespace hm

@@ -106,6 +106,8 @@ void HealthBarView::Apply(float value, int32_t style) {
 }
 
 void HealthBarView::Update() {
+  // Each bone up from the anchor is a miss of its own: asked for together, they come at once.
+  anchorReads_.Issue();
   HealthBar* model = model_.Get();
   if (!model) {
     model = sceneObject()->GetComponent<HealthBar>();
@@ -131,13 +133,18 @@ void HealthBarView::Update() {
     return path.empty() ? nullptr : stick->transform()->Find(path);
   };
   hm::Vector3 anchor;
-  if (const hm::Transform* top = HeadTop(*stick)) {
-    anchor = top->position();
-  } else if (const hm::Transform* head = bone(BonePartName::Head)) {
-    anchor = head->position() + hm::Vector3{0, 0.25f, 0};
+  const hm::Transform* from = HeadTop(*stick);
+  if (from) {
+    anchor = from->position();
+  } else if ((from = bone(BonePartName::Head))) {
+    anchor = from->position() + hm::Vector3{0, 0.25f, 0};
   } else {
-    anchor = stick->transform()->position();
+    from = stick->transform();
+    anchor = from->position();
   }
+  anchorReads_.Note(from);
+  anchorReads_.Add(model);
+  anchorReads_.Add(stick);
   hm::Vector3 hud;
   if (ProjectToHud(anchor, hud)) transform()->SetLocalPosition(hud);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector.h"
 #include "game/shell/screens/GuiController.h"
@@ -51,6 +52,7 @@ class HealthBarView : public hm::Component {
   hm::Ref<hm::Transform> headTop_;
   std::uint64_t headTopShape_ = 0;  // SceneObject::ShapeStamp() when the bone was last seen on the zombie
   hm::Ref<HealthBar> model_;        // the object's own, looked up once
+  hm::ChainPrefetch anchorReads_;   // the last anchor's walk up the bones, warmed ahead of the next
 };
 
 class RadaObjectController : public hm::Component {
