@@ -345,6 +345,32 @@ TEST_F(ZombieHitTest, NearestPartReachFollowsWhatCarriesACapsuleFarOut) {
   }
 }
 
+// The reach is centred on the bone all capsules hang below, wherever its parents carried it: a
+// limb swung round on a shoulder 1.5 m out is met where it went, by a bare line and a widened one,
+// shot after shot.
+TEST_F(ZombieHitTest, NearestPartFollowsALimbSwungRoundAboveItsCapsules) {
+  TestZombie* zombie = Living();
+  const std::vector<FastCollider*> capsules = BentLimb(harness, *zombie);
+  zombie->fastColliders.assign(capsules.begin(), capsules.end());  // the limb alone
+  hm::Transform* shoulder = harness.Create("Shoulder")->transform();
+  shoulder->SetParent(zombie->transform(), false);
+  shoulder->SetLocalPosition({0.0f, 1.5f, 0.0f});
+  capsules[0]->transform()->SetParent(shoulder, false);
+  capsules[0]->transform()->SetLocalPosition({0.0f, 0.0f, 1.5f});
+  for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f, 45.0f}) {
+    shoulder->SetLocalRotation(hm::Quaternion::Euler(0, yaw, 0));
+    harness.Step(1);
+    for (const FastCollider* capsule : capsules) {
+      const Vector3 at = capsule->colliderNodes[0].GetWorldCenter();
+      const Vector3 start = at + Vector3{0, 0, -4}, end = at + Vector3{0, 0, 4};
+      ShotHit bare, widened;
+      EXPECT_TRUE(NearestPartHit(*zombie, start, end, 0.0f, bare)) << yaw;
+      EXPECT_TRUE(NearestPartHit(*zombie, start, end, 0.3f, widened)) << yaw;
+      EXPECT_FALSE(NearestPartHit(*zombie, start + Vector3{3, 0, 0}, end + Vector3{3, 0, 0}, 0.0f, bare)) << yaw;
+    }
+  }
+}
+
 // A widened cast keeps each capsule's pose of the frame as the bones stood at its first test: one
 // that passed the zombie by out of reach leaves the bones as they stood then, so a later widened
 // cast of the same frame, after the limb moved, meets the capsule where it stood, bit for bit; the
