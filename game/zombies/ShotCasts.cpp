@@ -47,10 +47,15 @@ const hm::Transform* CapsulePivot(const ZombieBase& zombie) {
     const FastCollider* collider = ref.Get();
     if (!collider) continue;
     for (const FastColliderNode& node : collider->colliderNodes) {
+      // A bone gone or outside the zombie leaves the pivot at the zombie at most, and the reach
+      // of its capsule infinite.
       const hm::Transform* bone = node.transform.Get();
-      if (!bone || !bone->IsChildOf(*root)) return root;
+      if (!bone) continue;
       if (!pivot) pivot = bone;
-      while (pivot != root && !bone->IsChildOf(*pivot)) pivot = pivot->parent();
+      while (pivot != root && !bone->IsChildOf(*pivot)) {
+        pivot = pivot->parent();
+        if (!pivot) return root;
+      }
     }
   }
   return pivot ? pivot : root;

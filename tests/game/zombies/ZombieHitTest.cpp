@@ -318,14 +318,20 @@ TEST_F(ZombieHitTest, NearestPartSeesEveryBoneChangeBetweenShots) {
 }
 
 // The reach a shot worked out is taken again by the next only while nothing it rests on changed:
-// after each change that carries a capsule far out (an offset, a scale, another parent, a capsule
-// grown, none of which another shot saw), a bare line through the capsule's far end meets it.
+// after each change that carries a capsule far out (an offset, a scale, another parent in or out
+// of the zombie, a capsule grown, none of which another shot saw), a bare line through the
+// capsule's far end meets it.
 TEST_F(ZombieHitTest, NearestPartReachFollowsWhatCarriesACapsuleFarOut) {
   using Edit = std::function<void(const std::vector<FastCollider*>&, hm::Transform& far)>;
   const std::vector<std::pair<const char*, Edit>> edits = {
       {"offset", [](const auto& c, hm::Transform&) { c[0]->transform()->SetLocalPosition({40.0f, 1.2f, 0.1f}); }},
       {"scale", [](const auto& c, hm::Transform&) { c[1]->transform()->SetLocalScale({1.0f, 400.0f, 1.0f}); }},
       {"parent", [](const auto& c, hm::Transform& far) { c[1]->transform()->SetParent(&far, false); }},
+      {"outside the zombie",
+       [](const auto& c, hm::Transform& far) {
+         c[1]->transform()->SetParent(&far, false);
+         far.SetParent(nullptr);
+       }},
       {"capsule grown", [](const auto& c, hm::Transform&) { c[1]->colliderNodes[0].firstPt = {0, 40.0f, 0}; }},
   };
   for (const auto& [name, edit] : edits) {
