@@ -82,7 +82,10 @@ struct KeptReach {
   };
   bool known = false;
   std::uint64_t stamp = 0;
+  // How far from the pivot's origin any capsule point can be; the pivot is the deepest bone all
+  // capsules hang below (the zombie itself at most).
   float reach = 0.0f;
+  hm::Ref<const hm::Transform> pivot;
   std::vector<Capsule> capsules;
 };
 

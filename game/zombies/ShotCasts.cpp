@@ -38,13 +38,35 @@ float LargestScale(const hm::Transform& t) {
   return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
 }
 
-// How far from the zombie's root any point of its capsules can be: each bone's offset and scale
-// taken at its largest, so no rotation can carry a capsule further. Infinity when a capsule does
-// not hang below the root.
-float CapsuleReach(const ZombieBase& zombie) {
+// The deepest transform at or below the zombie that every capsule's bone hangs below: its
+// origin sits amid the capsules, where the zombie's own (at its feet) does not.
+const hm::Transform* CapsulePivot(const ZombieBase& zombie) {
   const hm::Transform* root = zombie.transform();
-  float rootScale = 1.0f;
-  for (const hm::Transform* t = root; t; t = t->parent()) rootScale *= LargestScale(*t);
+  const hm::Transform* pivot = nullptr;
+  for (const hm::Ref<FastCollider>& ref : zombie.fastColliders) {
+    const FastCollider* collider = ref.Get();
+    if (!collider) continue;
+    for (const FastColliderNode& node : collider->colliderNodes) {
+      // A bone gone or outside the zombie leaves the pivot at the zombie at most, and the reach
+      // of its capsule infinite.
+      const hm::Transform* bone = node.transform.Get();
+      if (!bone) continue;
+      if (!pivot) pivot = bone;
+      while (pivot != root && !bone->IsChildOf(*pivot)) {
+        pivot = pivot->parent();
+        if (!pivot) return root;
+      }
+    }
+  }
+  return pivot ? pivot : root;
+}
+
+// How far from the pivot's origin any point of the capsules can be: each bone's offset and scale
+// taken at its largest, so no rotation can carry a capsule further. Infinity when a capsule does
+// not hang below the zombie.
+float CapsuleReach(const ZombieBase& zombie, const hm::Transform& pivot) {
+  float pivotScale = 1.0f;
+  for (const hm::Transform* t = &pivot; t; t = t->parent()) pivotScale *= LargestScale(*t);
   float reach = 0.0f;
   for (const hm::Ref<FastCollider>& ref : zombie.fastColliders) {
     const FastCollider* collider = ref.Get();
@@ -52,12 +74,12 @@ float CapsuleReach(const ZombieBase& zombie) {
     for (const FastColliderNode& node : collider->colliderNodes) {
       float acc = std::max(node.firstPt.Magnitude(), node.lastPt.Magnitude()) + std::fabs(node.radius);
       const hm::Transform* t = node.transform.Get();
-      for (; t && t != root; t = t->parent()) acc = t->localPosition().Magnitude() + LargestScale(*t) * acc;
+      for (; t && t != &pivot; t = t->parent()) acc = t->localPosition().Magnitude() + LargestScale(*t) * acc;
       if (!t) return std::numeric_limits<float>::infinity();
       reach = std::max(reach, acc);
     }
   }
-  return rootScale * reach;
+  return pivotScale * reach;
 }
 
 bool SameCapsule(const KeptReach::Capsule& kept, const FastCollider* collider, const FastColliderNode& node) {
@@ -103,23 +125,26 @@ void KeepCapsules(ZombieBase& zombie) {
 // The reach is a function of the bones' offsets, scales and parents and of the capsules alone:
 // a shot after another with nothing of them changed takes it as it was, and a frame's pellets
 // walk the bones once.
-float KeptCapsuleReach(ZombieBase& zombie) {
+const KeptReach& KeptCapsuleReach(ZombieBase& zombie) {
   KeptReach& kept = zombie.capsuleReach;
   const std::uint64_t stamp = hm::Transform::LatestStamp();
-  if (kept.known && kept.stamp == stamp && SameCapsules(zombie)) return kept.reach;
-  kept.reach = CapsuleReach(zombie);
+  if (kept.known && kept.stamp == stamp && kept.pivot && SameCapsules(zombie)) return kept;
+  const hm::Transform* pivot = CapsulePivot(zombie);
+  kept.pivot = pivot;
+  kept.reach = CapsuleReach(zombie, *pivot);
   kept.stamp = stamp;
   kept.known = true;
   KeepCapsules(zombie);
-  return kept.reach;
+  return kept;
 }
 
 // A line (widened by `radius`) far from every capsule the zombie can hold meets none of them, in
 // any pose; the margin covers the rounding of the exact tests.
 bool LineMayMeetParts(ZombieBase& zombie, Vector3 start, Vector3 end, float radius) {
-  const float reach = (KeptCapsuleReach(zombie) + radius) * 1.001f + 1e-3f;
-  const Vector3 root = zombie.transform()->position();
-  return !(ClosestSegmentPoints(start, end, root, root).sqrDistance > reach * reach);
+  const KeptReach& kept = KeptCapsuleReach(zombie);
+  const float reach = (kept.reach + radius) * 1.001f + 1e-3f;
+  const Vector3 centre = kept.pivot->position();
+  return !(ClosestSegmentPoints(start, end, centre, centre).sqrDistance > reach * reach);
 }
 
 // A set of bones to take as they stand, reusing one no capsule still reads.

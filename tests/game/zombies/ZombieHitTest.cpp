@@ -318,14 +318,20 @@ TEST_F(ZombieHitTest, NearestPartSeesEveryBoneChangeBetweenShots) {
 }
 
 // The reach a shot worked out is taken again by the next only while nothing it rests on changed:
-// after each change that carries a capsule far out (an offset, a scale, another parent, a capsule
-// grown, none of which another shot saw), a bare line through the capsule's far end meets it.
+// after each change that carries a capsule far out (an offset, a scale, another parent in or out
+// of the zombie, a capsule grown, none of which another shot saw), a bare line through the
+// capsule's far end meets it.
 TEST_F(ZombieHitTest, NearestPartReachFollowsWhatCarriesACapsuleFarOut) {
   using Edit = std::function<void(const std::vector<FastCollider*>&, hm::Transform& far)>;
   const std::vector<std::pair<const char*, Edit>> edits = {
       {"offset", [](const auto& c, hm::Transform&) { c[0]->transform()->SetLocalPosition({40.0f, 1.2f, 0.1f}); }},
       {"scale", [](const auto& c, hm::Transform&) { c[1]->transform()->SetLocalScale({1.0f, 400.0f, 1.0f}); }},
       {"parent", [](const auto& c, hm::Transform& far) { c[1]->transform()->SetParent(&far, false); }},
+      {"outside the zombie",
+       [](const auto& c, hm::Transform& far) {
+         c[1]->transform()->SetParent(&far, false);
+         far.SetParent(nullptr);
+       }},
       {"capsule grown", [](const auto& c, hm::Transform&) { c[1]->colliderNodes[0].firstPt = {0, 40.0f, 0}; }},
   };
   for (const auto& [name, edit] : edits) {
@@ -342,6 +348,32 @@ TEST_F(ZombieHitTest, NearestPartReachFollowsWhatCarriesACapsuleFarOut) {
     const Vector3 end = moved->colliderNodes[0].GetWorldFirstPt();
     ASSERT_GT(Vector3::Distance(end, zombie->transform()->position()), 30.0f) << name;
     EXPECT_TRUE(NearestPartHit(*zombie, end - Vector3{0, 0, 3}, end + Vector3{0, 0, 3}, 0.0f, hit)) << name;
+  }
+}
+
+// The reach is centred on the bone all capsules hang below, wherever its parents carried it: a
+// limb swung round on a shoulder 1.5 m out is met where it went, by a bare line and a widened one,
+// shot after shot.
+TEST_F(ZombieHitTest, NearestPartFollowsALimbSwungRoundAboveItsCapsules) {
+  TestZombie* zombie = Living();
+  const std::vector<FastCollider*> capsules = BentLimb(harness, *zombie);
+  zombie->fastColliders.assign(capsules.begin(), capsules.end());  // the limb alone
+  hm::Transform* shoulder = harness.Create("Shoulder")->transform();
+  shoulder->SetParent(zombie->transform(), false);
+  shoulder->SetLocalPosition({0.0f, 1.5f, 0.0f});
+  capsules[0]->transform()->SetParent(shoulder, false);
+  capsules[0]->transform()->SetLocalPosition({0.0f, 0.0f, 1.5f});
+  for (const float yaw : {0.0f, 90.0f, 180.0f, 270.0f, 45.0f}) {
+    shoulder->SetLocalRotation(hm::Quaternion::Euler(0, yaw, 0));
+    harness.Step(1);
+    for (const FastCollider* capsule : capsules) {
+      const Vector3 at = capsule->colliderNodes[0].GetWorldCenter();
+      const Vector3 start = at + Vector3{0, 0, -4}, end = at + Vector3{0, 0, 4};
+      ShotHit bare, widened;
+      EXPECT_TRUE(NearestPartHit(*zombie, start, end, 0.0f, bare)) << yaw;
+      EXPECT_TRUE(NearestPartHit(*zombie, start, end, 0.3f, widened)) << yaw;
+      EXPECT_FALSE(NearestPartHit(*zombie, start + Vector3{3, 0, 0}, end + Vector3{3, 0, 0}, 0.0f, bare)) << yaw;
+    }
   }
 }
 
