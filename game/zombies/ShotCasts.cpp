@@ -47,8 +47,8 @@ const hm::Transform* CapsulePivot(const ZombieBase& zombie) {
     const FastCollider* collider = ref.Get();
     if (!collider) continue;
     for (const FastColliderNode& node : collider->colliderNodes) {
-      // A bone gone or outside the zombie leaves the pivot at the zombie at most, and the reach
-      // of its capsule infinite.
+      // A bone gone or outside the zombie leaves the pivot at the zombie, and the reach of its
+      // capsule infinite.
       const hm::Transform* bone = node.transform.Get();
       if (!bone) continue;
       if (!pivot) pivot = bone;
@@ -58,7 +58,8 @@ const hm::Transform* CapsulePivot(const ZombieBase& zombie) {
       }
     }
   }
-  return pivot ? pivot : root;
+  // A first bone outside the zombie may have led the climb above it, to a parent they share.
+  return pivot && pivot->IsChildOf(*root) ? pivot : root;
 }
 
 // How far from the pivot's origin any point of the capsules can be: each bone's offset and scale

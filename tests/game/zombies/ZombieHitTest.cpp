@@ -317,22 +317,56 @@ TEST_F(ZombieHitTest, NearestPartSeesEveryBoneChangeBetweenShots) {
   }
 }
 
+// The limb's lower capsule listed before the upper one, as a model may list them.
+FastCollider* ListedLowerFirst(ZombieBase& zombie, const std::vector<FastCollider*>& limb) {
+  zombie.fastColliders.clear();
+  for (FastCollider* capsule : {limb[1], limb[0]}) zombie.fastColliders.emplace_back(capsule);
+  return limb[1];
+}
+
 // The reach a shot worked out is taken again by the next only while nothing it rests on changed:
 // after each change that carries a capsule far out (an offset, a scale, another parent in or out
 // of the zombie, a capsule grown, none of which another shot saw), a bare line through the
 // capsule's far end meets it.
 TEST_F(ZombieHitTest, NearestPartReachFollowsWhatCarriesACapsuleFarOut) {
-  using Edit = std::function<void(const std::vector<FastCollider*>&, hm::Transform& far)>;
+  // Each edit carries one capsule 40 m out and says which.
+  using Edit = std::function<FastCollider*(TestZombie&, const std::vector<FastCollider*>&, hm::Transform& far)>;
+  const auto outside = [](FastCollider* moved, hm::Transform& far, hm::Transform* farParent) {
+    moved->transform()->SetParent(&far, false);
+    far.SetParent(farParent);
+    return moved;
+  };
   const std::vector<std::pair<const char*, Edit>> edits = {
-      {"offset", [](const auto& c, hm::Transform&) { c[0]->transform()->SetLocalPosition({40.0f, 1.2f, 0.1f}); }},
-      {"scale", [](const auto& c, hm::Transform&) { c[1]->transform()->SetLocalScale({1.0f, 400.0f, 1.0f}); }},
-      {"parent", [](const auto& c, hm::Transform& far) { c[1]->transform()->SetParent(&far, false); }},
-      {"outside the zombie",
-       [](const auto& c, hm::Transform& far) {
-         c[1]->transform()->SetParent(&far, false);
-         far.SetParent(nullptr);
+      {"offset",
+       [](TestZombie&, const auto& c, hm::Transform&) {
+         c[0]->transform()->SetLocalPosition({40.0f, 1.2f, 0.1f});
+         return c[0];
        }},
-      {"capsule grown", [](const auto& c, hm::Transform&) { c[1]->colliderNodes[0].firstPt = {0, 40.0f, 0}; }},
+      {"scale",
+       [](TestZombie&, const auto& c, hm::Transform&) {
+         c[1]->transform()->SetLocalScale({1.0f, 400.0f, 1.0f});
+         return c[1];
+       }},
+      {"parent",
+       [](TestZombie&, const auto& c, hm::Transform& far) {
+         c[1]->transform()->SetParent(&far, false);
+         return c[1];
+       }},
+      {"outside the zombie", [&](TestZombie&, const auto& c, hm::Transform& far) { return outside(c[1], far, nullptr); }},
+      // The climb to the pivot starts at the first listed capsule's bone.
+      {"first listed outside the zombie",
+       [&](TestZombie& z, const auto& c, hm::Transform& far) { return outside(ListedLowerFirst(z, c), far, nullptr); }},
+      {"first listed beside the zombie",
+       [&](TestZombie& z, const auto& c, hm::Transform& far) {
+         hm::Transform* pool = harness.Create("Pool")->transform();
+         z.transform()->SetParent(pool, false);
+         return outside(ListedLowerFirst(z, c), far, pool);
+       }},
+      {"capsule grown",
+       [](TestZombie&, const auto& c, hm::Transform&) {
+         c[1]->colliderNodes[0].firstPt = {0, 40.0f, 0};
+         return c[1];
+       }},
   };
   for (const auto& [name, edit] : edits) {
     TestZombie* zombie = Living();
@@ -343,8 +377,7 @@ TEST_F(ZombieHitTest, NearestPartReachFollowsWhatCarriesACapsuleFarOut) {
     ShotHit hit;
     const Vector3 nowhere{0.0f, 500.0f, 0.0f};
     EXPECT_FALSE(NearestPartHit(*zombie, nowhere, nowhere + Vector3{0, 0, 1}, 0.0f, hit)) << name;
-    edit(capsules, *far);
-    const FastCollider* moved = std::string_view(name) == "offset" ? capsules[0] : capsules[1];
+    const FastCollider* moved = edit(*zombie, capsules, *far);
     const Vector3 end = moved->colliderNodes[0].GetWorldFirstPt();
     ASSERT_GT(Vector3::Distance(end, zombie->transform()->position()), 30.0f) << name;
     EXPECT_TRUE(NearestPartHit(*zombie, end - Vector3{0, 0, 3}, end + Vector3{0, 0, 3}, 0.0f, hit)) << name;
