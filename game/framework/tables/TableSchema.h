@@ -75,7 +75,7 @@ CellStatus ParseCell(std::string_view cell, float& out);
 CellStatus ParseCell(std::string_view cell, double& out);
 CellStatus ParseCell(std::string_view cell, bool& out);
 // An enumeration's member names made ready once for its column: each short name lowered and packed
-// in two words, so a cell is lowered once and each member costs one comparison.
+// in two words and placed by its hash, so a cell is lowered once and mostly meets its name first.
 class EnumNames {
  public:
   explicit EnumNames(const EnumInfo& info);
@@ -90,7 +90,7 @@ class EnumNames {
     size_t size;
     int64_t value;
   };
-  std::vector<Packed> short_;                              // names of up to kPacked bytes
+  std::vector<Packed> short_;                              // names of up to kPacked bytes, an open table
   std::vector<std::pair<std::string_view, int64_t>> long_;  // the rest (words never meet both)
 };
 

@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <charconv>
+#include <cctype>
 #include <clocale>
 #include <cstdint>
 #include <cstring>
@@ -274,6 +275,34 @@ TEST(TableReaderCells, EnumerationNamesMatchWholeInAnyCaseWhereverTheLineLies) {
       const auto rows = ReadTableText<Marked>(text);
       ASSERT_FALSE(rows.empty());
       EXPECT_EQ(static_cast<int>(rows[0]->mark), c.value) << "cell '" << c.cell << "' in " << text.size() << " bytes";
+    }
+  }
+}
+
+// Enough names that many share a slot of the lookup table and its paths wrap round its end: each
+// name is found, in any case and straight from padded text, the first declared of equal names
+// wins, and a name one character off is none.
+TEST(TableReaderCells, EnumerationsOfManyNamesFindEachNameAndNoOther) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 300; ++i) names.push_back("Member" + std::to_string(i));
+  names.push_back("MEMBER7");
+  GFramework::EnumInfo info{"Many", {}};
+  for (size_t i = 0; i < names.size(); ++i) info.members.emplace_back(names[i], static_cast<int64_t>(i));
+  const GFramework::EnumNames lookup(info);
+  const auto find = [&](const std::string& word, bool padded) {
+    const std::string text = word + std::string(16, 'x');  // readable past the word, never part of it
+    const int64_t* value = lookup.Find(std::string_view(text).substr(0, word.size()), padded);
+    return value ? *value : int64_t{-1};
+  };
+  for (const bool padded : {false, true}) {
+    for (size_t i = 0; i < 300; ++i) {
+      std::string upper = names[i];
+      for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      EXPECT_EQ(find(names[i], padded), static_cast<int64_t>(i)) << names[i];
+      EXPECT_EQ(find(upper, padded), static_cast<int64_t>(i)) << upper;
+    }
+    for (const char* miss : {"Member300", "Member", "Member12x", "Member1 ", "ember12", ""}) {
+      EXPECT_EQ(find(miss, padded), -1) << "'" << miss << "'";
     }
   }
 }
