@@ -21,6 +21,16 @@ const std::string& Component::name() const {
   return object_ ? object_->name() : kNone;
 }
 
+void Component::RestUpdate() {
+  if (object_) object_->world()->SetUpdateRest(*this, true);
+}
+
+void Component::WakeUpdate() {
+  if (object_) object_->world()->SetUpdateRest(*this, false);
+}
+
+bool Component::updateResting() const { return object_ && object_->world()->UpdateResting(*this); }
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

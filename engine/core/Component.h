@@ -61,6 +61,9 @@ class Component : public RefTarget {
   virtual void Update() { baseCallbacks_ |= kBaseUpdate; }
   virtual void LateUpdate() { baseCallbacks_ |= kBaseLateUpdate; }
   virtual void FixedUpdate() { baseCallbacks_ |= kBaseFixedUpdate; }
+  // Back into the Update pass after RestUpdate; a component that is not resting is left as it is.
+  void WakeUpdate();
+  bool updateResting() const;
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -104,6 +107,10 @@ class Component : public RefTarget {
  protected:
   // Copies the user-visible state only (the enabled flag); used by clone functions.
   Component(const Component& other);
+  // Out of the Update pass until WakeUpdate, for an Update with nothing to do until something it
+  // is told of changes (LateUpdate and FixedUpdate go on). A wake before the component's turn in
+  // the pass still runs it in that pass, as a change seen there would have been.
+  void RestUpdate();
 
  private:
   friend class SceneObject;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/LayerChanges.h"
+#include "engine/core/ViewChanges.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -35,6 +36,7 @@ void SceneObject::SetLayer(int layer) {
   if (layer == layer_) return;
   layer_ = layer;
   ++s_layerChanges;
+  NoteViewChange();
 }
 
 void SceneObject::SetActive(bool active) {

@@ -211,9 +211,15 @@ std::uint64_t Transform::FindChainStamp() const {
   return chainStamp_;
 }
 
+void Transform::WakeOnMove(Component& sleeper) const {
+  ChainStamp();  // kept, so that a new stamp on the chain forgets it here and tells
+  object_->world()->WatchChain(*this, sleeper);
+}
+
 void Transform::ForgetChain() {
   chainStamp_ = 0;
   ++s_forgotten;
+  if (watched_) [[unlikely]] object_->world()->WakeChainWatchers(*this);
   for (Transform* child : children_) {
     if (child->chainStamp_ != 0) child->ForgetChain();
   }

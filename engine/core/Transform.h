@@ -22,6 +22,8 @@ enum class Space { World, Self };
 
 class ChainPrefetch;
 
+class Component;
+
 class Transform : public RefTarget {
  public:
   explicit Transform(SceneObject& owner) : object_(&owner), stamp_(NextStamp()) {}
@@ -117,6 +119,9 @@ class Transform : public RefTarget {
   // Rises whenever a kept chain stamp is forgotten. While it stands, a chain stamp read (and so
   // kept) since is still the answer, and what rests on it can skip even the look at the transform.
   static std::uint64_t ChainsForgotten() { return s_forgotten; }
+  // Wakes the component's Update (Component::WakeUpdate) once, at the next new stamp on this chain:
+  // what rests on where the chain puts things. Asking twice before the wake counts once.
+  void WakeOnMove(Component& sleeper) const;
 
  private:
   friend class World;
@@ -151,6 +156,7 @@ class Transform : public RefTarget {
   // ChainStamp's answer, 0 while unknown. Known here means known on every ancestor too, so
   // forgetting stops at the first transform below that does not know it.
   mutable std::uint64_t chainStamp_ = 0;
+  mutable bool watched_ = false;  // some component waits for this chain to move (WakeOnMove)
 };
 
 // What a walk up from a transform to its root reads (each link's parent and local placement),

@@ -176,7 +176,7 @@ void World::RunUpdates() {
 namespace {
 // Whether a slot runs in pass k; the bits of the due words say no more than this.
 template <class Slot> bool DueIn(const Slot& slot, int k) {
-  return slot.component && slot.runs && !(slot.skip & (1u << k));
+  return slot.component && slot.runs && !((slot.skip | slot.rest) & (1u << k));
 }
 }  // namespace
 
@@ -245,6 +245,35 @@ SceneObject* World::CreateObject(std::string name, Transform* parent) {
   return o;
 }
 
+void World::SetUpdateRest(const Component& c, bool resting) {
+  if (c.updateIndex_ == Component::kNoUpdateSlot) return;
+  UpdateSlot& slot = updateList_[c.updateIndex_];
+  const std::uint8_t rest = resting ? Component::kBaseUpdate : 0;
+  if (slot.rest == rest) return;
+  slot.rest = rest;
+  MarkDue(c.updateIndex_);
+}
+
+bool World::UpdateResting(const Component& c) const {
+  return c.updateIndex_ != Component::kNoUpdateSlot && updateList_[c.updateIndex_].rest != 0;
+}
+
+void World::WatchChain(const Transform& t, Component& sleeper) {
+  const bool held = std::ranges::any_of(chainWatches_, [&](const auto& w) { return w.first == &t && w.second.Get() == &sleeper; });
+  if (!held) chainWatches_.emplace_back(&t, Ref<Component>(&sleeper));
+  t.watched_ = true;
+}
+
+void World::WakeChainWatchers(const Transform& t) {
+  t.watched_ = false;
+  // Watches of components gone meanwhile are dropped on the way.
+  std::erase_if(chainWatches_, [&](const auto& w) {
+    Component* c = w.second.Get();
+    if (c && w.first == &t) c->WakeUpdate();
+    return !c || w.first == &t;
+  });
+}
+
 void World::ReleaseUpdateSlot(Component& c) {
   if (c.updateIndex_ == Component::kNoUpdateSlot) return;
   updateList_[c.updateIndex_].component = nullptr;
@@ -262,7 +291,7 @@ void World::SyncUpdateSlot(const Component& c) {
 void World::OnComponentAttached(Component* c) {
   ForgetMisses([c](const FindMiss& m) { return m.cast(c) != nullptr; });
   c->updateIndex_ = updateList_.size();
-  updateList_.push_back({c, 0, false});
+  updateList_.push_back({c, 0, 0, false});
   MarkDue(c->updateIndex_);
   Sync(c);
 }
@@ -418,6 +447,9 @@ void World::DestroyTree(SceneObject* object) {
 
 void World::FreeObject(SceneObject* o) {
   engineHosts_.erase(o);
+  if (o->transform_->watched_) {
+    std::erase_if(chainWatches_, [o](const auto& w) { return w.first == o->transform_.get(); });
+  }
   // Children attached to a dying object by its callbacks survive as roots.
   while (!o->transform_->children_.empty()) {
     Transform* child = o->transform_->children_.back();

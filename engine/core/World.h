@@ -261,6 +261,10 @@ class World {
   void UnloadScene(Scene* scene);
   void CompactUpdateList();
   void ReleaseUpdateSlot(Component& c);
+  void SetUpdateRest(const Component& c, bool resting);
+  void WatchChain(const Transform& t, Component& sleeper);
+  void WakeChainWatchers(const Transform& t);
+  bool UpdateResting(const Component& c) const;
   // Brings slot i's bits in `due_` up to date with the slot.
   void MarkDue(std::size_t i);
   void RebuildDue(std::size_t from);
@@ -296,6 +300,7 @@ class World {
   struct UpdateSlot {
     Component* component = nullptr;
     std::uint8_t skip = 0;
+    std::uint8_t rest = 0;  // callbacks put to rest by the component, until it wakes
     // Started, enabled and not being destroyed: the update passes read this instead of the
     // component, since most slots are of pooled objects lying inactive and each read of one is a
     // cache miss.
@@ -306,6 +311,8 @@ class World {
   // not known empty. The passes hop from set bit to set bit, as most slots are of screens put
   // away and pooled objects, and stepping over them one by one was half of a lobby frame.
   std::vector<std::uint64_t> due_[3];
+  // Components waiting for a chain to move (Transform::WakeOnMove), by the chain's lowest transform.
+  std::vector<std::pair<const Transform*, Ref<Component>>> chainWatches_;
   // A search over every object for a type that is not there is a whole walk of the world, and
   // games ask for absent singletons every frame. Such a miss holds until the type can be found:
   // a component of it attached, a root holding it added, an object holding it made active (for

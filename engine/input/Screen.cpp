@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/ViewChanges.h"
+
 namespace hm {
 namespace {
 struct Metrics {
@@ -23,8 +25,11 @@ int Screen::height() { return State().height; }
 float Screen::dpi() { return State().dpi; }
 
 void Screen::SetSize(int width, int height) {
-  State().width = std::max(1, width);
-  State().height = std::max(1, height);
+  const int w = std::max(1, width), h = std::max(1, height);
+  if (w == State().width && h == State().height) return;
+  State().width = w;
+  State().height = h;
+  NoteViewChange();
 }
 
 void Screen::SetDpi(float dpi) { State().dpi = dpi; }

@@ -8,6 +8,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/LayerChanges.h"
+#include "engine/core/ViewChanges.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -287,17 +288,34 @@ struct UICamera::HitMemo : RaycastMemo {
 UICamera::UICamera() : memo_(std::make_unique<HitMemo>()) {
   (void)kListenerMessages;
   Live().push_back(this);
-  ++CamerasStamp();
+  NoteChange();
 }
 
 UICamera::~UICamera() {
   std::erase(Live(), this);
-  ++CamerasStamp();
+  NoteChange();
 }
 
 std::vector<UICamera*>& UICamera::Live() {
   static std::vector<UICamera*> cameras;
   return cameras;
+}
+
+void UICamera::NoteChange() {
+  ++CamerasStamp();
+  NoteViewChange();
+}
+
+void UICamera::SetOrthographicSize(float size) {
+  if (std::memcmp(&size, &orthographicSize_, sizeof size) == 0) return;
+  orthographicSize_ = size;
+  NoteViewChange();
+}
+
+void UICamera::SetEventReceiverMask(std::uint32_t mask) {
+  if (mask == eventReceiverMask_) return;
+  eventReceiverMask_ = mask;
+  NoteChange();
 }
 
 std::uint64_t& UICamera::CamerasStamp() {
@@ -325,7 +343,7 @@ void UICamera::SetSelectedObject(SceneObject* object) {
 Vector3 UICamera::ScreenToWorld(Vector2 screen) const {
   const float halfH = static_cast<float>(Screen::height()) / 2.0f;
   const float halfW = static_cast<float>(Screen::width()) / 2.0f;
-  const Vector3 local{(screen.x - halfW) / halfH * orthographicSize, (screen.y - halfH) / halfH * orthographicSize, 0};
+  const Vector3 local{(screen.x - halfW) / halfH * orthographicSize_, (screen.y - halfH) / halfH * orthographicSize_, 0};
   return transform()->position() + transform()->rotation() * local;
 }
 
@@ -333,16 +351,16 @@ Vector2 UICamera::WorldToScreen(Vector3 world) const {
   const Vector3 local = Quaternion::Inverse(transform()->rotation()) * (world - transform()->position());
   const float halfH = static_cast<float>(Screen::height()) / 2.0f;
   const float halfW = static_cast<float>(Screen::width()) / 2.0f;
-  return {local.x / orthographicSize * halfH + halfW, local.y / orthographicSize * halfH + halfH};
+  return {local.x / orthographicSize_ * halfH + halfW, local.y / orthographicSize_ * halfH + halfH};
 }
 
 Vector3 UICamera::HeldScreenToWorld(Vector2 screen) const {
   auto& held = memo_->held;
   const std::uint64_t chain = transform()->ChainStamp();
   if (held.chain == 0 || held.chain != chain || std::memcmp(&held.screen, &screen, sizeof screen) != 0 ||
-      std::memcmp(&held.orthographicSize, &orthographicSize, sizeof(float)) != 0 || held.width != Screen::width() ||
+      std::memcmp(&held.orthographicSize, &orthographicSize_, sizeof(float)) != 0 || held.width != Screen::width() ||
       held.height != Screen::height()) {
-    held = {screen, orthographicSize, Screen::width(), Screen::height(), chain, ScreenToWorld(screen)};
+    held = {screen, orthographicSize_, Screen::width(), Screen::height(), chain, ScreenToWorld(screen)};
   }
   return held.world;
 }
@@ -362,7 +380,7 @@ SceneObject* UICamera::Raycast(Vector2 screen) const {
     SceneObject* obj = box.sceneObject();
     if (!obj || !PointInBox(box, memo)) return;
     if (obj->world() != own || !obj->scene() || !obj->activeInHierarchy()) return;
-    if (!((eventReceiverMask >> obj->layer()) & 1u)) return;
+    if (!((eventReceiverMask_ >> obj->layer()) & 1u)) return;
     Hit hit{obj, {}, false};
     if (!Candidate(box, memo, topPanel, hit.depth, hit.needsWalk)) return;
     topPanel = std::max(topPanel, hit.depth.panel);
@@ -389,7 +407,7 @@ bool UpFor(const UICamera& cam, const SceneObject& object) {
   const SceneObject* o = cam.sceneObject();
   return o && o->world() == object.world() && o->activeInHierarchy() && cam.enabled();
 }
-bool Listens(const UICamera& cam, const SceneObject& object) { return (cam.eventReceiverMask >> object.layer()) & 1u; }
+bool Listens(const UICamera& cam, const SceneObject& object) { return (cam.eventReceiverMask() >> object.layer()) & 1u; }
 }  // namespace
 
 UICamera* UICamera::FindFor(const SceneObject& object) {
@@ -406,7 +424,7 @@ UICamera* UICamera::FindFor(const SceneObject& object, HeldAnswer& held) {
   if (held.cameras != 0 && held.cameras == CamerasStamp() && held.layers == LayerChanges()) {
     const UICamera* cam = held.camera;
     const SceneObject* o = cam ? cam->sceneObject() : nullptr;
-    if (!cam || (o && o->activeInHierarchy() && cam->enabled() && ((cam->eventReceiverMask >> held.layer) & 1u))) {
+    if (!cam || (o && o->activeInHierarchy() && cam->enabled() && ((cam->eventReceiverMask() >> held.layer) & 1u))) {
       return held.camera;
     }
   }
@@ -537,10 +555,10 @@ void UICamera::ReleaseAll() {
   for (TouchState& s : held) Release(s, false, 0);
 }
 
-void UICamera::OnEnable() { ++CamerasStamp(); }
+void UICamera::OnEnable() { NoteChange(); }
 
 void UICamera::OnDisable() {
-  ++CamerasStamp();
+  NoteChange();
   ReleaseAll();
 }
 

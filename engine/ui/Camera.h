@@ -37,8 +37,11 @@ class UICamera : public Component {
   UICamera(const UICamera&) = delete;
   UICamera& operator=(const UICamera&) = delete;
 
-  float orthographicSize = 1.0f;
-  std::uint32_t eventReceiverMask = 0xFFFFFFFFu;  // layers whose objects get events
+  // Set through these, as what lies still on the camera's view is woken by a change (ViewChanges.h).
+  float orthographicSize() const { return orthographicSize_; }
+  void SetOrthographicSize(float size);
+  std::uint32_t eventReceiverMask() const { return eventReceiverMask_; }  // layers whose objects get events
+  void SetEventReceiverMask(std::uint32_t mask);
   float mouseDragThreshold = 4.0f;   // screen pixels
   float touchDragThreshold = 40.0f;  // screen pixels (fingers other than 0)
 
@@ -108,6 +111,10 @@ class UICamera : public Component {
   // What a raycast looks up per transform and panel, kept so the next one allocates nothing.
   struct HitMemo;
   std::unique_ptr<HitMemo> memo_;
+  float orthographicSize_ = 1.0f;
+  std::uint32_t eventReceiverMask_ = 0xFFFFFFFFu;
+  // A camera made, freed, turned on or off, or set otherwise.
+  static void NoteChange();
 
   // Every camera alive, in any world (FindFor's shortcut).
   static std::vector<UICamera*>& Live();

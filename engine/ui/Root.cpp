@@ -10,6 +10,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/ViewChanges.h"
 #include "engine/input/Screen.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/UiJson.h"
@@ -79,7 +80,7 @@ Vector2 SidePoint(AnchorSide side) {
 }  // namespace
 
 UIAnchor::Placed UIAnchor::Inputs(const UICamera& cam) const {
-  return {&cam, cam.orthographicSize, Screen::width(), Screen::height(), side, relativeOffset, pixelOffset};
+  return {&cam, cam.orthographicSize(), Screen::width(), Screen::height(), side_, relativeOffset_, pixelOffset_};
 }
 
 // Bit for bit, so any change at all places again. Inline: each anchor asks it every frame.
@@ -100,25 +101,59 @@ inline bool UIAnchor::Still(const UICamera& cam) {
   return true;
 }
 
-void UIAnchor::Place() {
+void UIAnchor::Place() { PlaceOn(); }
+
+void UIAnchor::Update() {
+  if (runOnlyOnce_) return RestUpdate();  // only a change of that setting wakes it
+  const UICamera* cam = PlaceOn();
+  // The anchors of a still screen were a tenth of a lobby frame even when each only checked that
+  // nothing it reads had changed: now whatever could change it wakes it instead.
+  WakeOnViewChange(*this);
+  transform()->WakeOnMove(*this);
+  if (cam) cam->transform()->WakeOnMove(*this);
+  RestUpdate();
+}
+
+void UIAnchor::SetSide(AnchorSide side) {
+  side_ = side;
+  WakeUpdate();
+}
+
+void UIAnchor::SetRelativeOffset(Vector2 offset) {
+  relativeOffset_ = offset;
+  WakeUpdate();
+}
+
+void UIAnchor::SetPixelOffset(Vector2 offset) {
+  pixelOffset_ = offset;
+  WakeUpdate();
+}
+
+void UIAnchor::SetRunOnlyOnce(bool once) {
+  runOnlyOnce_ = once;
+  WakeUpdate();
+}
+
+const UICamera* UIAnchor::PlaceOn() {
   const UICamera* cam = UICamera::FindFor(*sceneObject(), camera_);
-  if (!cam) return;
+  if (!cam) return nullptr;
   // The anchors of a still screen were a tenth of a lobby frame: nothing they read moved, so they
   // would land where they are.
   const Placed now = Inputs(*cam);
-  if (placed_.stamp != 0 && Same(now, placed_) && Still(*cam)) return;
-  const Vector2 v = SidePoint(side) + relativeOffset;
+  if (placed_.stamp != 0 && Same(now, placed_) && Still(*cam)) return cam;
+  const Vector2 v = SidePoint(side_) + relativeOffset_;
   const Vector3 world = cam->ScreenToWorld({v.x * static_cast<float>(Screen::width()),
                                             v.y * static_cast<float>(Screen::height())});
   Transform* t = transform();
   Vector3 local = t->parent() ? t->parent()->InverseTransformPoint(world) : world;
-  local.x = std::round(local.x + pixelOffset.x);
-  local.y = std::round(local.y + pixelOffset.y);
+  local.x = std::round(local.x + pixelOffset_.x);
+  local.y = std::round(local.y + pixelOffset_.y);
   local.z = t->localPosition().z;
   t->SetLocalPosition(local);
   placed_ = now;
   placed_.stamp = Transform::LatestStamp();
   Keep(*cam);
+  return cam;
 }
 
 // Both chains kept, so that a move on either counts as a forgotten one.
@@ -136,11 +171,11 @@ void UIAnchor::ReadProperties(const nlohmann::json& props, PropertyContext& ctx)
       {"BottomRight", AnchorSide::BottomRight}, {"Bottom", AnchorSide::Bottom}, {"Center", AnchorSide::Center}};
   const std::string s = props.value("side", std::string());
   for (const auto& [n, v] : kSides) {
-    if (s == n) side = v;
+    if (s == n) side_ = v;
   }
-  relativeOffset = ReadVector2(props, "relativeOffset", relativeOffset);
-  pixelOffset = ReadVector2(props, "pixelOffset", pixelOffset);
-  runOnlyOnce = props.value("runOnlyOnce", runOnlyOnce);
+  relativeOffset_ = ReadVector2(props, "relativeOffset", relativeOffset_);
+  pixelOffset_ = ReadVector2(props, "pixelOffset", pixelOffset_);
+  runOnlyOnce_ = props.value("runOnlyOnce", runOnlyOnce_);
 }
 
 void UIStretch::Apply() {

@@ -49,24 +49,32 @@ class UIRoot : public Component {
 enum class AnchorSide { BottomLeft, Left, TopLeft, Top, TopRight, Right, BottomRight, Bottom, Center };
 
 // Keeps its object at a point of the screen: the side, moved by relativeOffset (fractions of the
-// screen) and then by pixelOffset (virtual pixels in the parent's space). Checked every frame, placed
-// again when something it reads changed since (the camera, the screen, a transform on its own or the
-// camera's chain, its settings).
+// screen) and then by pixelOffset (virtual pixels in the parent's space). Placed again when
+// something it reads changed (the camera, the screen, a transform on its own or the camera's chain,
+// its settings); in between it sleeps out of the frame loop, woken by any such change.
 class UIAnchor : public Component {
  public:
-  AnchorSide side = AnchorSide::Center;
-  Vector2 relativeOffset;
-  Vector2 pixelOffset;
-  bool runOnlyOnce = false;
+  AnchorSide side() const { return side_; }
+  Vector2 relativeOffset() const { return relativeOffset_; }
+  Vector2 pixelOffset() const { return pixelOffset_; }
+  bool runOnlyOnce() const { return runOnlyOnce_; }
+  // Each wakes the anchor, so that its next turn in the frame places it.
+  void SetSide(AnchorSide side);
+  void SetRelativeOffset(Vector2 offset);
+  void SetPixelOffset(Vector2 offset);
+  void SetRunOnlyOnce(bool once);
 
   void Place();
   void Start() override { Place(); }
-  void Update() override {
-    if (!runOnlyOnce) Place();
-  }
+  void Update() override;
   void ReadProperties(const nlohmann::json& props, PropertyContext& ctx) override;
 
  private:
+  AnchorSide side_ = AnchorSide::Center;
+  Vector2 relativeOffset_;
+  Vector2 pixelOffset_;
+  bool runOnlyOnce_ = false;
+
   // What the last placement read; a placement from the same would put the object where it is.
   struct Placed {
     const UICamera* camera = nullptr;
@@ -77,6 +85,8 @@ class UIAnchor : public Component {
     std::uint64_t stamp = 0;  // Transform::LatestStamp() once placed; not an input
     std::uint64_t forgotten = 0;  // Transform::ChainsForgotten() with both chains kept; not an input
   };
+  // Place, answering the camera it placed on (null when none).
+  const UICamera* PlaceOn();
   Placed Inputs(const UICamera& cam) const;
   static bool Same(const Placed& a, const Placed& b);
   bool Still(const UICamera& cam);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -314,6 +315,89 @@ TEST(ObjectLifecycle, UpdatePassesSeeSlotsWokenOrStoppedEarlierInThePass) {
   EXPECT_EQ(rows[1]->count("FixedUpdate"), rows[199]->count("FixedUpdate"));
   EXPECT_EQ(lateRec->count("Update"), 6);
   EXPECT_EQ(toggler->updates, 7);
+}
+
+// A component can leave the Update pass while it has nothing to do and come back when told: a wake
+// from earlier in the pass runs it in that pass, one from later in the next, as a change it polled
+// for would have been seen; its other callbacks go on meanwhile, and it stays asleep when the slots
+// close up around it.
+class Sleeper : public Recorder {
+ public:
+  using Recorder::Recorder;
+  void Update() override {
+    Recorder::Update();
+    RestUpdate();
+  }
+};
+
+class Waker : public Component {
+ public:
+  Component* wake = nullptr;
+  void Update() override {
+    if (wake) wake->WakeUpdate();
+    wake = nullptr;
+  }
+};
+
+TEST(ObjectLifecycle, AnUpdateAtRestSkipsItsTurnUntilWokenAndWakesInThePassAsAPollWould) {
+  Journal j;
+  Harness h;
+  Waker* before = h.Create("before")->AddComponent<Waker>();
+  SceneObject* gap = h.Create("gap");
+  for (int i = 0; i < 70; ++i) h.Create("filler", gap->transform())->AddComponent<Recorder>(nullptr, "f");
+  Sleeper* sleeper = h.Create("sleeper")->AddComponent<Sleeper>(&j, "s");
+  Waker* after = h.Create("after")->AddComponent<Waker>();
+  h.Step(3);
+  EXPECT_EQ(sleeper->count("Update"), 1);
+  EXPECT_EQ(sleeper->count("LateUpdate"), 3);
+  EXPECT_TRUE(sleeper->updateResting());
+
+  before->wake = sleeper;
+  h.Step();
+  EXPECT_EQ(sleeper->count("Update"), 2) << "woken earlier in the pass";
+  after->wake = sleeper;
+  h.Step();
+  EXPECT_EQ(sleeper->count("Update"), 2) << "woken after its turn";
+  h.Step();
+  EXPECT_EQ(sleeper->count("Update"), 3);
+
+  // The slots before it close up: it keeps its rest, and a wake still finds it.
+  h.world().DestroyImmediate(gap);
+  h.Step(2);
+  EXPECT_EQ(sleeper->count("Update"), 3);
+  sleeper->WakeUpdate();
+  h.Step(2);
+  EXPECT_EQ(sleeper->count("Update"), 4);
+}
+
+// A wake on a chain's move comes once, at a real change anywhere up the chain.
+TEST(ObjectLifecycle, AWatchedChainWakesItsSleeperOnceAtARealMove) {
+  Journal j;
+  Harness h;
+  SceneObject* top = h.Create("top");
+  SceneObject* mid = h.Create("mid", top->transform());
+  Sleeper* sleeper = h.Create("sleeper", mid->transform())->AddComponent<Sleeper>(&j, "s");
+  h.Step();
+  const auto watchAndStep = [&](const std::function<void()>& change) {
+    sleeper->transform()->WakeOnMove(*sleeper);
+    change();
+    h.Step();
+    return sleeper->count("Update");
+  };
+  EXPECT_EQ(watchAndStep([] {}), 1);
+  EXPECT_EQ(watchAndStep([&] { top->transform()->SetLocalPosition({0, 0, 0}); }), 1) << "set to what it was";
+  EXPECT_EQ(watchAndStep([&] { top->transform()->SetLocalPosition({1, 0, 0}); }), 2);
+  top->transform()->SetLocalPosition({2, 0, 0});
+  h.Step();
+  EXPECT_EQ(sleeper->count("Update"), 2) << "the watch was spent";
+  EXPECT_EQ(watchAndStep([&] { mid->transform()->SetParent(nullptr, true); }), 3);
+  EXPECT_EQ(watchAndStep([&] { sleeper->transform()->SetLocalScale({2, 2, 2}); }), 4);
+
+  // A sleeper gone before the move is passed over.
+  sleeper->transform()->WakeOnMove(*sleeper);
+  h.world().DestroyImmediate(sleeper->sceneObject());
+  mid->transform()->SetLocalPosition({5, 0, 0});
+  h.Step();
 }
 
 // Closing holes keeps the slots before the first one as they were: stopped ones stay stopped and

@@ -7,8 +7,8 @@
 namespace hm::test {
 namespace {
 
-// An anchor skips its placement while nothing it reads changed: after each change below it must
-// land where a fresh anchor with the same settings lands.
+// An anchor sleeps out of the frame loop while nothing it reads changes: each change below must
+// wake it, to land where a fresh anchor with the same settings lands.
 class AnchorTest : public UiFixture {
  protected:
   AnchorTest() {
@@ -20,8 +20,8 @@ class AnchorTest : public UiFixture {
 
   UIAnchor* Anchored(const char* name, Transform* parent) {
     auto* a = h.Create(name, parent)->AddComponent<UIAnchor>();
-    a->side = AnchorSide::TopRight;
-    a->pixelOffset = {-30, -40};
+    a->SetSide(AnchorSide::TopRight);
+    a->SetPixelOffset({-30, -40});
     return a;
   }
 
@@ -30,9 +30,9 @@ class AnchorTest : public UiFixture {
     UIAnchor* fresh = Anchored("Fresh", anchor->transform()->parent());
     fresh->sceneObject()->SetLayer(anchor->sceneObject()->layer());
     fresh->transform()->SetLocalPosition({0, 0, anchor->transform()->localPosition().z});
-    fresh->side = anchor->side;
-    fresh->relativeOffset = anchor->relativeOffset;
-    fresh->pixelOffset = anchor->pixelOffset;
+    fresh->SetSide(anchor->side());
+    fresh->SetRelativeOffset(anchor->relativeOffset());
+    fresh->SetPixelOffset(anchor->pixelOffset());
     fresh->Place();
     const Vector3 at = fresh->transform()->localPosition();
     h.world().DestroyImmediate(fresh->sceneObject());
@@ -66,27 +66,62 @@ TEST_F(AnchorTest, AStillScreenKeepsItsPlaceAndAnyChangeItReadsPlacesAgain) {
       {"the root rescaled", [&] { root->manualHeight = 1080; }},
       {"the screen resized", [&] { Screen::SetSize(1024, 768); }},
       {"the camera moved", [&] { camera->transform()->SetLocalPosition({0, 100, 0}); }},
-      {"the camera zoomed", [&] { camera->orthographicSize = 1.5f; }},
+      {"the camera zoomed", [&] { camera->SetOrthographicSize(1.5f); }},
       {"its camera stopped listening and another took it", [&] {
          SceneObject* other = h.Create("Other camera", rootObj->transform());
          other->transform()->SetLocalPosition({0, -200, 0});
-         other->AddComponent<UICamera>()->eventReceiverMask = 1u << 5;
+         other->AddComponent<UICamera>()->SetEventReceiverMask(1u << 5);
          h.Step(2);
-         camera->eventReceiverMask = ~(1u << 5);
+         camera->SetEventReceiverMask(~(1u << 5));
          anchor->sceneObject()->SetLayer(5);
        }},
-      {"its side changed", [&] { anchor->side = AnchorSide::BottomLeft; }},
-      {"its offsets changed", [&] { anchor->relativeOffset = {0.1f, 0.2f}; anchor->pixelOffset = {3, 4}; }},
+      {"its layer went back to its first camera's", [&] { anchor->sceneObject()->SetLayer(0); }},
+      {"its side changed", [&] { anchor->SetSide(AnchorSide::BottomLeft); }},
+      {"its offsets changed", [&] {
+         anchor->SetRelativeOffset({0.1f, 0.2f});
+         anchor->SetPixelOffset({3, 4});
+       }},
       {"something else moved it", [&] { anchor->transform()->SetLocalPosition({1, 2, 7}); }},
       {"it went under another parent", [&] { anchor->transform()->SetParent(rootObj->transform(), false); }},
+      {"its camera went off and another took it", [&] {
+         SceneObject* other = h.Create("Third camera", rootObj->transform());
+         other->transform()->SetLocalPosition({30, 0, 0});
+         other->AddComponent<UICamera>();
+         h.Step(2);
+         for (UICamera* c : h.world().FindObjectsOfType<UICamera>()) {
+           if (c->sceneObject() != other) c->SetEnabled(false);
+         }
+       }},
+      {"it moved while switched off", [&] {
+         anchor->SetEnabled(false);
+         h.Step();
+         anchor->transform()->SetLocalPosition({9, 9, 7});
+         holder->SetLocalPosition({0, 0, 0});
+         h.Step();
+         anchor->SetEnabled(true);
+       }},
   };
   for (const auto& [what, change] : cases) {
     SCOPED_TRACE(what);
+    h.Step();  // the fresh anchor's layer may have woken it
+    ASSERT_TRUE(anchor->updateResting());
     change();
     h.Step(2);  // the root may rescale after the anchors' turn
     ExpectNear(anchor->transform()->localPosition(), Fresh());
   }
   EXPECT_FLOAT_EQ(anchor->transform()->localPosition().z, 7.0f);  // its own depth stays
+}
+
+// One placed only once sleeps for good, until that setting is lifted.
+TEST_F(AnchorTest, APlacementOnlyOnceWaitsForThatSettingToBeLifted) {
+  anchor->SetRunOnlyOnce(true);
+  h.Step();
+  holder->SetLocalPosition({-50, 5, 0});
+  h.Step(2);
+  ExpectNear(anchor->transform()->localPosition(), Vector3{640 - 30 - 20, 360 - 40 - 10, 0});
+  anchor->SetRunOnlyOnce(false);
+  h.Step();
+  ExpectNear(anchor->transform()->localPosition(), Fresh());
 }
 
 // Another anchor's chain moving each frame makes this one ask its own chain and the camera's: that

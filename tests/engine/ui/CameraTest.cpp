@@ -292,9 +292,9 @@ TEST_F(CameraTest, ARestingPointerFollowsTheCameraTheScreenAndTheBoxesWidgets) {
   finds(side, "the camera moved over the side box");
   cam->SetLocalPosition({});
   finds(back, "moved back");
-  camera->orthographicSize = 4.0f;  // the same point now lies four times further out
+  camera->SetOrthographicSize(4.0f);  // the same point now lies four times further out
   EXPECT_EQ(camera->Raycast(At(100, 0)), side);
-  camera->orthographicSize = 1.0f;
+  camera->SetOrthographicSize(1.0f);
   finds(back, "zoomed back");
   cam->SetLocalRotation(Quaternion::Euler(0, 0, 180));
   EXPECT_EQ(camera->Raycast(At(-400, 0)), side) << "turned half round";
@@ -476,10 +476,10 @@ TEST_F(CameraTest, FindForTakesTheFirstListeningCameraOfTheObjectsWorld) {
     EXPECT_EQ(UICamera::FindFor(*o, o->layer() == 3 ? heldThree : heldFive), fresh) << o->name();
     return fresh;
   };
-  camera->eventReceiverMask = ~(1u << 3);
+  camera->SetEventReceiverMask(~(1u << 3));
   SceneObject* other = h.Create("Layer 3 camera", rootObj->transform());
   UICamera* layer3 = other->AddComponent<UICamera>();
-  layer3->eventReceiverMask = (1u << 3) | (1u << 5);
+  layer3->SetEventReceiverMask((1u << 3) | (1u << 5));
   SceneObject* onThree = h.Create("on 3");
   onThree->SetLayer(3);
   SceneObject* onFive = h.Create("on 5");
@@ -493,15 +493,15 @@ TEST_F(CameraTest, FindForTakesTheFirstListeningCameraOfTheObjectsWorld) {
   EXPECT_EQ(find(onFive), camera);
 
   // Masks and layers change with no camera made or enabled.
-  camera->eventReceiverMask = ~0u;
+  camera->SetEventReceiverMask(~0u);
   EXPECT_EQ(find(onThree), camera) << "the first camera now listens to layer 3 too";
-  camera->eventReceiverMask = ~(1u << 3);
+  camera->SetEventReceiverMask(~(1u << 3));
   EXPECT_EQ(find(onThree), layer3);
   camera->SetEnabled(false);  // the layer 3 camera alone is up: its answer is held
   EXPECT_EQ(find(onThree), layer3);
-  layer3->eventReceiverMask = 1u << 5;
+  layer3->SetEventReceiverMask(1u << 5);
   EXPECT_EQ(find(onThree), nullptr) << "the held camera stopped listening";
-  layer3->eventReceiverMask = (1u << 3) | (1u << 5);
+  layer3->SetEventReceiverMask((1u << 3) | (1u << 5));
   EXPECT_EQ(find(onThree), layer3) << "and listens again";
   onThree->SetLayer(4);
   EXPECT_EQ(UICamera::FindFor(*onThree, heldThree), nullptr) << "a layer no camera up listens to";
@@ -511,7 +511,7 @@ TEST_F(CameraTest, FindForTakesTheFirstListeningCameraOfTheObjectsWorld) {
   EXPECT_EQ(find(onThree), layer3);
 
   Harness elsewhere;
-  elsewhere.Create("far camera")->AddComponent<UICamera>()->eventReceiverMask = 1u << 3;
+  elsewhere.Create("far camera")->AddComponent<UICamera>()->SetEventReceiverMask(1u << 3);
   EXPECT_EQ(find(onThree), layer3);
 
   other->SetActive(false);
