@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
 #include "game/battle/hud/HudBars.h"
 #include "game/battle/hud/ShotPopup.h"
 #include "game/battle/hud/WavePanels.h"
@@ -56,6 +57,26 @@ TEST_F(BattleHudTest, APopupKindPastTheQueuesIsIgnoredAndLogged) {
   EXPECT_EQ(log.Errors(), 2);
   harness.Step(10, 0.05f);
   for (int n : panel->shownCount) EXPECT_EQ(n, 0);
+}
+
+// A floating pop-up fades every widget under it, one put there after it began fading too, and is
+// gone at the end of its time.
+TEST_F(BattleHudTest, FloatingPopupsFadeEveryWidgetTheyHold) {
+  auto* popup = harness.Create("Popup");
+  auto* title = popup->AddComponent<hm::UILabel>();
+  auto* fade = popup->AddComponent<HudFloat>();
+  fade->duration = 1.0f;
+  harness.Step(1, 0.25f);
+  harness.Step(1, 0.25f);
+  EXPECT_FLOAT_EQ(title->color().a, 0.5f);
+  auto* figure = harness.Create("Figure", popup->transform())->AddComponent<hm::UILabel>();
+  harness.Step(1, 0.25f);
+  EXPECT_FLOAT_EQ(title->color().a, 0.25f);
+  EXPECT_FLOAT_EQ(figure->color().a, 0.25f) << "a widget added while fading";
+  const hm::Ref<hm::SceneObject> held = popup;
+  harness.Step(1, 0.25f);
+  harness.Step();
+  EXPECT_FALSE(held) << "gone at the end of its time";
 }
 
 TEST_F(BattleHudTest, MultiKillShowsItsHeadlineAndFourDigits) {
