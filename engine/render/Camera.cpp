@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -34,19 +35,29 @@ float Camera::aspect() const {
   return r.height > 0.0f ? r.width / r.height : 1.0f;
 }
 
-Matrix4x4 Camera::worldToCameraMatrix() const {
+Matrix4x4 Camera::worldToCameraMatrix() const { return WorldToCamera(); }
+
+const Matrix4x4& Camera::WorldToCamera() const {
   // Our world is left-handed looking along +Z; GL view space looks down -Z.
   const Transform* t = transform();
-  if (!t) return Matrix4x4::Scale({1, 1, -1}) * Matrix4x4().Inverse();
+  if (!t) {
+    static const Matrix4x4 unplaced = Matrix4x4::Scale({1, 1, -1}) * Matrix4x4().Inverse();
+    return unplaced;
+  }
+  // No stamp newer on the camera's chain: nothing of its placement moved, and the walk up its
+  // parents for position and rotation is left out.
+  const std::uint64_t chain = t->ChainStamp();
+  if (view_.serial != 0 && view_.chain == chain) return view_.worldToCamera;
   const Vector3 position = t->position();
   const Quaternion rotation = t->rotation();
   // Bit for bit, so the answer is the one a fresh inverse gives.
-  if (view_.valid && std::memcmp(&position, &view_.position, sizeof position) == 0 &&
+  if (view_.serial != 0 && std::memcmp(&position, &view_.position, sizeof position) == 0 &&
       std::memcmp(&rotation, &view_.rotation, sizeof rotation) == 0) {
+    view_.chain = chain;
     return view_.worldToCamera;
   }
   const Matrix4x4 placement = Matrix4x4::TRS(position, rotation, Vector3::One());
-  view_ = {position, rotation, Matrix4x4::Scale({1, 1, -1}) * placement.Inverse(), true};
+  view_ = {position, rotation, Matrix4x4::Scale({1, 1, -1}) * placement.Inverse(), chain, view_.serial + 1};
   return view_.worldToCamera;
 }
 
@@ -59,23 +70,32 @@ Matrix4x4 Camera::projectionMatrix() const {
   return Matrix4x4::Perspective(fieldOfView, a, nearClipPlane, farClipPlane);
 }
 
-Matrix4x4 Camera::ViewProjection(const Matrix4x4& worldToCamera) const {
-  const float lens[6] = {fieldOfView, aspect(), nearClipPlane, farClipPlane, orthographicSize, orthographic ? 1.0f : 0.0f};
+namespace {
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+}  // namespace
+
+// Field by field rather than one block: the lens is gathered from several places, and reading such
+// a block back whole stalls on the stores that just filled it.
+const Matrix4x4& Camera::ViewProjection(const Matrix4x4& worldToCamera) const {
+  const Lens lens{fieldOfView, aspect(), nearClipPlane, farClipPlane, orthographicSize, orthographic};
   ViewProjectionCache& c = viewProjection_;
-  if (c.valid && std::memcmp(lens, c.lens, sizeof lens) == 0 &&
-      std::memcmp(&worldToCamera, &c.worldToCamera, sizeof worldToCamera) == 0) {
+  const Lens& was = c.lens;
+  // Only the placed camera's own inverse carries a serial; another matrix is multiplied afresh.
+  const std::uint64_t serial = &worldToCamera == &view_.worldToCamera ? view_.serial : 0;
+  if (serial != 0 && c.viewSerial == serial && SameBits(lens.fieldOfView, was.fieldOfView) &&
+      SameBits(lens.aspect, was.aspect) && SameBits(lens.nearClip, was.nearClip) && SameBits(lens.farClip, was.farClip) &&
+      SameBits(lens.orthographicSize, was.orthographicSize) && lens.orthographic == was.orthographic) {
     return c.viewProjection;
   }
-  std::memcpy(c.lens, lens, sizeof lens);
-  c.worldToCamera = worldToCamera;
+  c.lens = lens;
+  c.viewSerial = serial;
   c.viewProjection = projectionMatrix() * worldToCamera;
-  c.valid = true;
   return c.viewProjection;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
   // viewProjectionMatrix() with the camera's placement read once.
-  const Matrix4x4 worldToCamera = worldToCameraMatrix();
+  const Matrix4x4& worldToCamera = WorldToCamera();
   const Vector4 clip = ViewProjection(worldToCamera) * Vector4{world.x, world.y, world.z, 1.0f};
   const Vector3 view = worldToCamera.MultiplyPoint3x4(world);
   float w = orthographic ? 1.0f : clip.w;

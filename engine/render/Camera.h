@@ -93,18 +93,24 @@ class Camera : public Component {
     Vector3 position;
     Quaternion rotation;
     Matrix4x4 worldToCamera;
-    bool valid = false;
+    std::uint64_t chain = 0;   // the transform's ChainStamp() it was last found standing at
+    std::uint64_t serial = 0;  // rises with each inverse worked out; 0 before the first
   };
   mutable ViewCache view_;
   // The same for the product of the projection and that inverse, while the lens keeps its settings.
+  struct Lens {
+    float fieldOfView = 0.0f, aspect = 0.0f, nearClip = 0.0f, farClip = 0.0f, orthographicSize = 0.0f;
+    bool orthographic = false;
+  };
   struct ViewProjectionCache {
-    float lens[6] = {};  // field of view, aspect, near, far, orthographic size, orthographic
-    Matrix4x4 worldToCamera;
+    Lens lens;
+    std::uint64_t viewSerial = 0;  // the view_ it was multiplied from
     Matrix4x4 viewProjection;
-    bool valid = false;
   };
   mutable ViewProjectionCache viewProjection_;
-  Matrix4x4 ViewProjection(const Matrix4x4& worldToCamera) const;
+  // Both answers stay in the caches: a copy of each for every point asked costs more than the sums.
+  const Matrix4x4& WorldToCamera() const;
+  const Matrix4x4& ViewProjection(const Matrix4x4& worldToCamera) const;
 };
 
 // The frustum of a view-projection matrix as six planes (a, b, c, d; inside where ax+by+cz+d >= 0).

@@ -170,7 +170,8 @@ void EffectPoolManager::ShowHPBarZB(hm::SceneObject* go, float valueSlider, Show
   if (!bar) return;
   auto* health = bar->GetComponent<HealthBar>();
   if (!health) return;
-  health->goStick = go;
+  // A Ref put anew takes and lets go of a hold on the zombie: the same one needs neither.
+  if (health->goStick.Get() != go) health->goStick = go;
   switch (type) {
     case ShowHPType::Hat: health->SetHPHat(valueSlider); break;
     case ShowHPType::Shield: health->SetHPShield(valueSlider); break;

@@ -1,6 +1,7 @@
 #include "game/battle/hud/HudBars.h"
 
 #include <cmath>
+#include <cstring>
 
 #include <nlohmann/json.hpp>
 
@@ -95,6 +96,11 @@ int64_t HealthBarView::DeadlineAfter(int64_t now, float value, bool victim) {
 
 void HealthBarView::Apply(float value, int32_t style) {
   const auto kind = static_cast<ShowHPType>(style);
+  timeDestroy = DeadlineAfter(Now(), value, kind == ShowHPType::Victim);
+  // Only this view drives the bars: a request that repeats the last one finds them as it leaves
+  // them, and each bar touched is a miss of its own.
+  if (applied_.valid && applied_.style == style && std::memcmp(&applied_.value, &value, sizeof value) == 0) return;
+  applied_ = {value, style, true};
   MyProgressBar* shown = kind == ShowHPType::Hat ? hatHP.Get()
                          : (kind == ShowHPType::Shield || kind == ShowHPType::Victim) ? shieldHP.Get()
                                                                                        : zombieHP.Get();
@@ -102,7 +108,6 @@ void HealthBarView::Apply(float value, int32_t style) {
     if (bar) bar->sceneObject()->SetActive(bar == shown);
   }
   if (shown) shown->SetValue(value);
-  timeDestroy = DeadlineAfter(Now(), value, kind == ShowHPType::Victim);
 }
 
 void HealthBarView::Update() {
@@ -170,6 +175,7 @@ void HealthBarView::ReadProperties(const nlohmann::json& props, hm::PropertyCont
   hm::ReadRef(props, "zombieHP", ctx, zombieHP);
   hm::ReadRef(props, "hatHP", ctx, hatHP);
   hm::ReadRef(props, "shieldHP", ctx, shieldHP);
+  applied_ = {};
 }
 
 // --- radar ---
@@ -261,7 +267,8 @@ bool RadaObjectController::Step(float dt) {
   }
   HSystem* sys = HSystem::instance();
   PlayerController* player = sys ? sys->player.Get() : nullptr;
-  hm::Camera* camera = PlayerCamera();
+  // Without a player the marker hides whatever the camera: the scene's cameras are not walked.
+  hm::Camera* camera = player ? PlayerCamera() : nullptr;
   if (!player || !camera) {
     Hide();
     return true;

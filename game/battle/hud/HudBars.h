@@ -47,6 +47,12 @@ class HealthBarView : public hm::Component {
   static int64_t Now();
   const hm::Transform* HeadTop(hm::SceneObject& stick);
   uint32_t seen_ = 0;
+  // What Apply last put on the bars.
+  struct Applied {
+    float value = 0.0f;
+    int32_t style = 0;
+    bool valid = false;
+  } applied_;
   // The followed zombie's head-top bone, found by its path once rather than every frame.
   hm::Ref<hm::SceneObject> headTopOf_;
   hm::Ref<hm::Transform> headTop_;

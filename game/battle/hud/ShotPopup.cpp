@@ -48,10 +48,6 @@ void PlayKillSound(EffectID id) {
   }
 }
 
-void SetWidgetsAlpha(hm::SceneObject& object, float alpha) {
-  object.EachInChildren<hm::Widget>(true, [alpha](hm::Widget& w) { w.SetAlpha(alpha); });
-}
-
 }  // namespace
 
 // --- HudFloat ---
@@ -62,8 +58,18 @@ void HudFloat::Update() {
   velocity.y += gravity * dt;
   transform()->SetLocalPosition(transform()->localPosition() + velocity * dt);
   const float left = duration > 0.0f ? std::max(0.0f, 1.0f - age / duration) : 0.0f;
-  SetWidgetsAlpha(*sceneObject(), left);
+  SetAlpha(left);
   if (age >= duration) world()->Destroy(sceneObject());
+}
+
+void HudFloat::SetAlpha(float alpha) {
+  const std::uint64_t shape = hm::SceneObject::ShapeStamp();
+  if (widgetsShape_ != shape) {
+    widgets_.clear();
+    sceneObject()->EachInChildren<hm::Widget>(true, [this](hm::Widget& w) { widgets_.push_back(&w); });
+    widgetsShape_ = shape;
+  }
+  for (hm::Widget* w : widgets_) w->SetAlpha(alpha);
 }
 
 void HudFloat::ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) {

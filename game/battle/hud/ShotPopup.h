@@ -19,6 +19,7 @@ namespace hm {
 class SceneObject;
 class UILabel;
 class UISprite;
+class Widget;
 }  // namespace hm
 
 namespace VIrizuzu {
@@ -45,6 +46,13 @@ class HudFloat : public hm::Component {
   float age = 0.0f;
   void Update() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
+
+ private:
+  // The widgets it fades, found by a walk of its object while the hierarchy keeps its shape
+  // (SceneObject::ShapeStamp; 0: not walked yet).
+  std::vector<hm::Widget*> widgets_;
+  std::uint64_t widgetsShape_ = 0;
+  void SetAlpha(float alpha);
 };
 
 class ShotPopupBonus : public hm::Component {

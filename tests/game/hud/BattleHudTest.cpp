@@ -10,11 +10,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
 #include "game/battle/hud/HudBars.h"
 #include "game/battle/hud/ShotPopup.h"
 #include "game/battle/hud/WavePanels.h"
 #include "game/config/ConfigEndless.h"
 #include "game/framework/util/HUtilTime.h"
+#include "game/shell/screens/UIWidgets.h"
 #include "game/world/EffectPoolManager.h"
 #include "game/zombies/FastCollider.h"
 #include "game/zombies/ZombieModelData.h"
@@ -57,6 +59,26 @@ TEST_F(BattleHudTest, APopupKindPastTheQueuesIsIgnoredAndLogged) {
   for (int n : panel->shownCount) EXPECT_EQ(n, 0);
 }
 
+// A floating pop-up fades every widget under it, one put there after it began fading too, and is
+// gone at the end of its time.
+TEST_F(BattleHudTest, FloatingPopupsFadeEveryWidgetTheyHold) {
+  auto* popup = harness.Create("Popup");
+  auto* title = popup->AddComponent<hm::UILabel>();
+  auto* fade = popup->AddComponent<HudFloat>();
+  fade->duration = 1.0f;
+  harness.Step(1, 0.25f);
+  harness.Step(1, 0.25f);
+  EXPECT_FLOAT_EQ(title->color().a, 0.5f);
+  auto* figure = harness.Create("Figure", popup->transform())->AddComponent<hm::UILabel>();
+  harness.Step(1, 0.25f);
+  EXPECT_FLOAT_EQ(title->color().a, 0.25f);
+  EXPECT_FLOAT_EQ(figure->color().a, 0.25f) << "a widget added while fading";
+  const hm::Ref<hm::SceneObject> held = popup;
+  harness.Step(1, 0.25f);
+  harness.Step();
+  EXPECT_FALSE(held) << "gone at the end of its time";
+}
+
 TEST_F(BattleHudTest, MultiKillShowsItsHeadlineAndFourDigits) {
   auto* numbers = harness.Create("ParNum")->AddComponent<ParNumControler>();
   numbers->Space = 30.0f;
@@ -94,6 +116,51 @@ TEST_F(BattleHudTest, HealthBarDeadlinesByKindAndValue) {
   model->SetHPHat(0.6f);  // every request moves the deadline
   harness.Step();
   EXPECT_EQ(view->timeDestroy, now + 2000);
+  HealthBarView::nowMs = nullptr;
+}
+
+// A request that repeats the last one leaves the bars as they stand; another value or another kind
+// is drawn, and every request still moves the deadline.
+TEST_F(BattleHudTest, HealthBarsRedrawOnANewValueOrKindOnly) {
+  int64_t now = 10'000;
+  HealthBarView::nowMs = [&now] { return now; };
+  auto* barObject = harness.Create("Bar");
+  auto* model = barObject->AddComponent<HealthBar>();
+  auto* view = barObject->AddComponent<HealthBarView>();
+  const auto progress = [&](const char* name) {
+    auto* bar = harness.Create(name, barObject->transform())->AddComponent<MyProgressBar>();
+    bar->fore = harness.Create("Fore", bar->transform())->transform();
+    return bar;
+  };
+  view->zombieHP = progress("Zombie");
+  view->hatHP = progress("Hat");
+  view->shieldHP = progress("Shield");
+  const auto fill = [](const hm::Ref<MyProgressBar>& bar) { return bar->fore->localScale().x; };
+  const auto shows = [](const hm::Ref<MyProgressBar>& bar) { return bar->sceneObject()->activeSelf(); };
+  const struct {
+    float value;
+    ShowHPType kind;
+    const char* what;
+  } steps[] = {{0.5f, ShowHPType::Total, "first"},  {0.5f, ShowHPType::Total, "repeated"},
+               {0.25f, ShowHPType::Total, "lower"}, {0.25f, ShowHPType::Hat, "hat"},
+               {0.25f, ShowHPType::Total, "back"},  {0.75f, ShowHPType::Shield, "shield"}};
+  for (const auto& s : steps) {
+    now += 100;
+    switch (s.kind) {
+      case ShowHPType::Hat: model->SetHPHat(s.value); break;
+      case ShowHPType::Shield: model->SetHPShield(s.value); break;
+      default: model->SetHPZB(s.value); break;
+    }
+    harness.Step();
+    const hm::Ref<MyProgressBar>& drawn = s.kind == ShowHPType::Hat      ? view->hatHP
+                                          : s.kind == ShowHPType::Shield ? view->shieldHP
+                                                                         : view->zombieHP;
+    EXPECT_FLOAT_EQ(fill(drawn), s.value) << s.what;
+    for (const auto* bar : {&view->zombieHP, &view->hatHP, &view->shieldHP}) {
+      EXPECT_EQ(shows(*bar), bar == &drawn) << s.what;
+    }
+    EXPECT_EQ(view->timeDestroy, now + 2000) << s.what;
+  }
   HealthBarView::nowMs = nullptr;
 }
 
