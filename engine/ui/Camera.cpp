@@ -429,6 +429,7 @@ UICamera* UICamera::FindFor(const SceneObject& object, HeldAnswer& held) {
     }
   }
   held.cameras = 0;
+  held.byOrder = false;
   UICamera* only = nullptr;
   bool maskOnly = false;  // some camera up but not listening: a change of its mask would count
   for (UICamera* cam : Live()) {
@@ -438,6 +439,7 @@ UICamera* UICamera::FindFor(const SceneObject& object, HeldAnswer& held) {
       continue;
     }
     if (only) {
+      held.byOrder = true;
       for (UICamera* first : object.world()->FindObjectsOfType<UICamera>()) {
         if (first->enabled() && Listens(*first, object)) return first;
       }

@@ -61,12 +61,16 @@ class UICamera : public Component {
     HeldAnswer(const HeldAnswer&) {}
     HeldAnswer& operator=(const HeldAnswer&) {
       cameras = 0;
+      byOrder = false;
       return *this;
     }
     UICamera* camera = nullptr;
     std::uint64_t cameras = 0;  // CamerasStamp() when found; 0 while unknown
     std::uint64_t layers = 0;   // LayerChanges() when found
     int layer = 0;              // the asker's layer then
+    // Several cameras listened and the world's walk order chose: a reorder, which tells no one,
+    // can change that answer.
+    bool byOrder = false;
   };
   static UICamera* FindFor(const SceneObject& object, HeldAnswer& held);
 

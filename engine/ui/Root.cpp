@@ -106,6 +106,9 @@ void UIAnchor::Place() { PlaceOn(); }
 void UIAnchor::Update() {
   if (runOnlyOnce_) return RestUpdate();  // only a change of that setting wakes it
   const UICamera* cam = PlaceOn();
+  // Several cameras listening: the answer is the first in the world's walk, and a reorder moves
+  // it without telling anyone, so such an anchor keeps asking every frame.
+  if (camera_.byOrder) return;
   // The anchors of a still screen were a tenth of a lobby frame even when each only checked that
   // nothing it reads had changed: now whatever could change it wakes it instead.
   WakeOnViewChange(*this);

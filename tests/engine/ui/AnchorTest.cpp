@@ -77,10 +77,8 @@ TEST_F(AnchorTest, AStillScreenKeepsItsPlaceAndAnyChangeItReadsPlacesAgain) {
        }},
       {"its layer went back to its first camera's", [&] { anchor->sceneObject()->SetLayer(0); }},
       {"its side changed", [&] { anchor->SetSide(AnchorSide::BottomLeft); }},
-      {"its offsets changed", [&] {
-         anchor->SetRelativeOffset({0.1f, 0.2f});
-         anchor->SetPixelOffset({3, 4});
-       }},
+      {"its relative offset changed", [&] { anchor->SetRelativeOffset({0.1f, 0.2f}); }},
+      {"its pixel offset changed", [&] { anchor->SetPixelOffset({3, 4}); }},
       {"something else moved it", [&] { anchor->transform()->SetLocalPosition({1, 2, 7}); }},
       {"it went under another parent", [&] { anchor->transform()->SetParent(rootObj->transform(), false); }},
       {"its camera went off and another took it", [&] {
@@ -110,6 +108,21 @@ TEST_F(AnchorTest, AStillScreenKeepsItsPlaceAndAnyChangeItReadsPlacesAgain) {
     ExpectNear(anchor->transform()->localPosition(), Fresh());
   }
   EXPECT_FLOAT_EQ(anchor->transform()->localPosition().z, 7.0f);  // its own depth stays
+}
+
+// With two cameras listening the first in the world's walk places it, and a reorder of the cameras
+// changes which, telling no one: such an anchor keeps asking.
+TEST_F(AnchorTest, UnderTwoListeningCamerasAReorderMovesItToTheNewFirst) {
+  SceneObject* other = h.Create("Other camera", rootObj->transform());
+  other->transform()->SetLocalPosition({0, -200, 0});
+  other->AddComponent<UICamera>();
+  h.Step(2);
+  const Vector3 before = anchor->transform()->localPosition();
+  ExpectNear(before, Fresh());
+  other->transform()->SetSiblingIndex(0);
+  h.Step(2);
+  ExpectNear(anchor->transform()->localPosition(), Fresh());
+  EXPECT_NE(anchor->transform()->localPosition().y, before.y);
 }
 
 // One placed only once sleeps for good, until that setting is lifted.
