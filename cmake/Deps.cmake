@@ -19,15 +19,24 @@ pkg_check_modules(RE2 REQUIRED IMPORTED_TARGET re2)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 
-find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
-foreach(lib Recast Detour DetourCrowd DetourTileCache)
-  find_library(HM_${lib}_LIB ${lib} REQUIRED)
-endforeach()
 
 add_library(hm_bullet INTERFACE)
 target_include_directories(hm_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(hm_bullet INTERFACE ${BULLET_LIBRARIES})
 
+# Recast/Detour is built from its source in third_party/ (static, with this build's flags, so the crowd
+# step's calls stay inside one image); its own warnings are not ours to fail on.
+set(HM_RECAST_DIR ${CMAKE_SOURCE_DIR}/third_party/recastnavigation)
+set(HM_RECAST_LIBS Recast Detour DetourCrowd DetourTileCache)
+set(HM_RECAST_INCLUDES ${HM_RECAST_LIBS})
+list(TRANSFORM HM_RECAST_INCLUDES PREPEND ${HM_RECAST_DIR}/)
+list(TRANSFORM HM_RECAST_INCLUDES APPEND /Include)
 add_library(hm_recast INTERFACE)
-target_include_directories(hm_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
-target_link_libraries(hm_recast INTERFACE ${HM_DetourTileCache_LIB} ${HM_DetourCrowd_LIB} ${HM_Detour_LIB} ${HM_Recast_LIB})
+target_include_directories(hm_recast SYSTEM INTERFACE ${HM_RECAST_INCLUDES})
+foreach(lib ${HM_RECAST_LIBS})
+  file(GLOB srcs CONFIGURE_DEPENDS ${HM_RECAST_DIR}/${lib}/Source/*.cpp)
+  add_library(hm_recast_${lib} STATIC ${srcs})
+  target_include_directories(hm_recast_${lib} SYSTEM PUBLIC ${HM_RECAST_INCLUDES})
+endforeach()
+target_link_libraries(hm_recast INTERFACE
+  hm_recast_DetourTileCache hm_recast_DetourCrowd hm_recast_Detour hm_recast_Recast)
