@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/core/math/Quaternion.h"
 
 namespace VIrizuzu {
@@ -96,12 +97,13 @@ std::size_t BonePoses::Keep(const hm::Transform& bone) {
     placements_.reserve(kRigBones);
     poses_.reserve(kRigBones);
     worked_.reserve(kRigBones);
+    world_ = bone.sceneObject() ? bone.sceneObject()->world() : nullptr;
+    freedAtFirst_ = world_ ? world_->objectsFreed() : 0;
   }
   const hm::Transform* parent = bone.parent();
   const int parentAt = parent ? static_cast<int>(Keep(*parent)) : -1;
   bones_.push_back(&bone);
-  placements_.push_back({hm::Ref<const hm::Transform>(&bone), parent, bone.localPosition(), bone.localRotation(),
-                         bone.localScale(), parentAt});
+  placements_.push_back({parent, bone.localPosition(), bone.localRotation(), bone.localScale(), parentAt});
   poses_.emplace_back();
   worked_.push_back(0);
   return bones_.size() - 1;
@@ -139,17 +141,24 @@ bool Same(hm::Quaternion a, hm::Quaternion b) { return a.x == b.x && a.y == b.y 
 }  // namespace
 
 void BonePoses::DropIfMoved() {
-  // Every real change of a bone's placement or parent takes a new stamp; a bone gone without one
-  // leaves only its own entry, which no living bone reads.
+  // A bone gone frees its object first, so the pointers kept are read only while none was freed.
+  // Every real change of a bone's placement or parent takes a new stamp.
+  if (!bones_.empty() && (!world_ || world_->objectsFreed() != freedAtFirst_)) {
+    Clear();
+    return;
+  }
   const std::uint64_t latest = hm::Transform::LatestStamp();
   if (lookedAt_ == latest) return;
   lookedAt_ = latest;
-  const bool still = std::ranges::all_of(placements_, [](const Placement& p) {
-    const hm::Transform* bone = p.bone.Get();
-    return bone && bone->parent() == p.parent && Same(bone->localPosition(), p.position) &&
-           Same(bone->localRotation(), p.rotation) && Same(bone->localScale(), p.scale);
-  });
-  if (!still) Clear();
+  for (std::size_t i = 0; i < placements_.size(); ++i) {
+    const Placement& p = placements_[i];
+    const hm::Transform* bone = bones_[i];
+    if (bone->parent() != p.parent || !Same(bone->localPosition(), p.position) ||
+        !Same(bone->localRotation(), p.rotation) || !Same(bone->localScale(), p.scale)) {
+      Clear();
+      return;
+    }
+  }
 }
 
 void BonePoses::Clear() {

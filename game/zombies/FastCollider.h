@@ -16,6 +16,7 @@
 namespace hm {
 class SceneObject;
 class Transform;
+class World;
 }  // namespace hm
 
 namespace VIrizuzu {
@@ -43,14 +44,14 @@ class BonePoses {
   Pose Of(const hm::Transform& bone);
   // Keeps the placements of the bone and its parents as they stand, working out nothing yet.
   void Take(const hm::Transform& bone) { Keep(bone); }
-  // Forgets everything once any bone kept is gone or has another parent, offset, turn or scale
-  // than it had then (bit for bit), so what stays is what a fresh walk would give.
+  // Forgets everything once any bone kept has another parent, offset, turn or scale than it had
+  // then (bit for bit), or once the bones' world has freed any object since the first was kept
+  // (a bone may be gone), so what stays is what a fresh walk would give.
   void DropIfMoved();
   void Clear();
 
  private:
   struct Placement {
-    hm::Ref<const hm::Transform> bone;
     const hm::Transform* parent;
     hm::Vector3 position;
     hm::Quaternion rotation;
@@ -62,6 +63,10 @@ class BonePoses {
   // Bones apart from the rest: a look-up reads the bones alone, one cache line for several.
   std::vector<const hm::Transform*> bones_;
   std::vector<Placement> placements_;
+  // The bones' world and its count of objects freed when the first bone was kept: while it stands,
+  // every bone kept is alive. A weak handle per bone would cost a cache miss each.
+  const hm::World* world_ = nullptr;
+  std::uint64_t freedAtFirst_ = 0;
   std::vector<Pose> poses_;
   std::vector<char> worked_;
   // The newest transform stamp when DropIfMoved last looked: while it stands, no bone moved since.
@@ -87,6 +92,7 @@ struct KeptReach {
   float reach = 0.0f;
   hm::Ref<const hm::Transform> pivot;
   std::vector<Capsule> capsules;
+  std::vector<const hm::Transform*> pivotLine;  // room for the climb to the pivot
 };
 
 struct FastColliderNode {

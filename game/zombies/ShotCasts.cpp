@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -39,46 +40,51 @@ float LargestScale(const hm::Transform& t) {
 }
 
 // The deepest transform at or below the zombie that every capsule's bone hangs below: its
-// origin sits amid the capsules, where the zombie's own (at its feet) does not.
-const hm::Transform* CapsulePivot(const ZombieBase& zombie) {
-  const hm::Transform* root = zombie.transform();
-  const hm::Transform* pivot = nullptr;
-  for (const hm::Ref<FastCollider>& ref : zombie.fastColliders) {
-    const FastCollider* collider = ref.Get();
-    if (!collider) continue;
-    for (const FastColliderNode& node : collider->colliderNodes) {
-      // A bone gone or outside the zombie leaves the pivot at the zombie, and the reach of its
-      // capsule infinite.
-      const hm::Transform* bone = node.transform.Get();
-      if (!bone) continue;
-      if (!pivot) pivot = bone;
-      while (pivot != root && !bone->IsChildOf(*pivot)) {
-        pivot = pivot->parent();
-        if (!pivot) return root;
-      }
+// origin sits amid the capsules, where the zombie's own (at its feet) does not. The climb from the
+// first bone toward the zombie is its line of parents, kept once: each bone then walks up to the
+// first of them it meets instead of asking every step whether it hangs below it.
+const hm::Transform* CapsulePivot(const hm::Transform* root, const std::vector<KeptReach::Capsule>& capsules,
+                                  std::vector<const hm::Transform*>& line) {
+  line.clear();
+  std::size_t at = 0;                  // the pivot is line[at]
+  std::size_t rootAt = SIZE_MAX;       // where the climb stops at the zombie, if on the line
+  for (const KeptReach::Capsule& capsule : capsules) {
+    // A bone gone or outside the zombie leaves the pivot at the zombie, and the reach of its
+    // capsule infinite.
+    if (!capsule.collider || !capsule.bone) continue;
+    if (line.empty()) {
+      for (const hm::Transform* t = capsule.bone; t; t = t->parent()) line.push_back(t);
+      rootAt = static_cast<std::size_t>(std::ranges::find(line, root) - line.begin());
+      if (rootAt == line.size()) rootAt = SIZE_MAX;
     }
+    if (at == rootAt) continue;
+    std::size_t met = SIZE_MAX;
+    for (const hm::Transform* b = capsule.bone; b && met == SIZE_MAX; b = b->parent()) {
+      const auto it = std::find(line.begin() + static_cast<std::ptrdiff_t>(at), line.end(), b);
+      if (it != line.end()) met = static_cast<std::size_t>(it - line.begin());
+    }
+    at = std::min(met, rootAt);
+    if (at == SIZE_MAX) return root;  // climbed past the top without meeting it
   }
   // A first bone outside the zombie may have led the climb above it, to a parent they share.
+  const hm::Transform* pivot = line.empty() ? nullptr : line[at];
   return pivot && pivot->IsChildOf(*root) ? pivot : root;
 }
 
 // How far from the pivot's origin any point of the capsules can be: each bone's offset and scale
 // taken at its largest, so no rotation can carry a capsule further. Infinity when a capsule does
 // not hang below the zombie.
-float CapsuleReach(const ZombieBase& zombie, const hm::Transform& pivot) {
+float CapsuleReach(const std::vector<KeptReach::Capsule>& capsules, const hm::Transform& pivot) {
   float pivotScale = 1.0f;
   for (const hm::Transform* t = &pivot; t; t = t->parent()) pivotScale *= LargestScale(*t);
   float reach = 0.0f;
-  for (const hm::Ref<FastCollider>& ref : zombie.fastColliders) {
-    const FastCollider* collider = ref.Get();
-    if (!collider) continue;
-    for (const FastColliderNode& node : collider->colliderNodes) {
-      float acc = std::max(node.firstPt.Magnitude(), node.lastPt.Magnitude()) + std::fabs(node.radius);
-      const hm::Transform* t = node.transform.Get();
-      for (; t && t != &pivot; t = t->parent()) acc = t->localPosition().Magnitude() + LargestScale(*t) * acc;
-      if (!t) return std::numeric_limits<float>::infinity();
-      reach = std::max(reach, acc);
-    }
+  for (const KeptReach::Capsule& capsule : capsules) {
+    if (!capsule.collider) continue;
+    float acc = std::max(capsule.first.Magnitude(), capsule.last.Magnitude()) + std::fabs(capsule.radius);
+    const hm::Transform* t = capsule.bone;
+    for (; t && t != &pivot; t = t->parent()) acc = t->localPosition().Magnitude() + LargestScale(*t) * acc;
+    if (!t) return std::numeric_limits<float>::infinity();
+    reach = std::max(reach, acc);
   }
   return pivotScale * reach;
 }
@@ -108,6 +114,8 @@ bool SameCapsules(const ZombieBase& zombie) {
   return at == kept.size();
 }
 
+// Each capsule's collider, bone and shape, the bone empty when gone: one read of the weak handles
+// the pivot and the reach then work from.
 void KeepCapsules(ZombieBase& zombie) {
   std::vector<KeptReach::Capsule>& kept = zombie.capsuleReach.capsules;
   kept.clear();
@@ -130,12 +138,12 @@ const KeptReach& KeptCapsuleReach(ZombieBase& zombie) {
   KeptReach& kept = zombie.capsuleReach;
   const std::uint64_t stamp = hm::Transform::LatestStamp();
   if (kept.known && kept.stamp == stamp && kept.pivot && SameCapsules(zombie)) return kept;
-  const hm::Transform* pivot = CapsulePivot(zombie);
+  KeepCapsules(zombie);
+  const hm::Transform* pivot = CapsulePivot(zombie.transform(), kept.capsules, kept.pivotLine);
   kept.pivot = pivot;
-  kept.reach = CapsuleReach(zombie, *pivot);
+  kept.reach = CapsuleReach(kept.capsules, *pivot);
   kept.stamp = stamp;
   kept.known = true;
-  KeepCapsules(zombie);
   return kept;
 }
 

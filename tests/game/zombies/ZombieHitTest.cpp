@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Transform.h"
 #include "game/battle/BattleScene.h"
@@ -315,6 +316,27 @@ TEST_F(ZombieHitTest, NearestPartSeesEveryBoneChangeBetweenShots) {
     }
     EXPECT_GT(hits, 5) << name;
   }
+}
+
+// The bones a shot kept are read again only while none of them can have gone: once a capsule's
+// bone is destroyed, a later shot (after some other transform moved) works from the bones that
+// stand and still meets the capsule left, and never reads the one gone (ASan sees such a read).
+TEST_F(ZombieHitTest, NearestPartForgetsTheKeptBonesOnceOneIsDestroyed) {
+  TestZombie* zombie = Living();
+  const std::vector<FastCollider*> capsules = BentLimb(harness, *zombie);
+  zombie->fastColliders.assign(capsules.begin(), capsules.end());  // the limb alone
+  const auto through = [](const FastCollider& capsule) {
+    const Vector3 at = capsule.colliderNodes[0].GetWorldCenter();
+    return std::pair{at - Vector3{0, 0, 3}, at + Vector3{0, 0, 3}};
+  };
+  ShotHit hit;
+  const auto [lowStart, lowEnd] = through(*capsules[1]);
+  ASSERT_TRUE(NearestPartHit(*zombie, lowStart, lowEnd, 0.0f, hit));  // keeps both bones
+  const auto [upStart, upEnd] = through(*capsules[0]);
+  harness.world().DestroyImmediate(capsules[1]->sceneObject());
+  harness.Create("Elsewhere")->transform()->SetLocalPosition({5.0f, 0.0f, 0.0f});
+  ASSERT_TRUE(NearestPartHit(*zombie, upStart, upEnd, 0.0f, hit));
+  EXPECT_EQ(hit.collider.Get(), capsules[0]);
 }
 
 // The limb's lower capsule listed before the upper one, as a model may list them.
