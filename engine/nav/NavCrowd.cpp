@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavAvoidance.h"
 #include "engine/nav/NavMeshImpl.h"
 
 namespace hm {
@@ -40,12 +41,7 @@ dtCrowd* NavCrowd::MakeCrowd(int slots, float maxAgentRadius, dtNavMesh* nav) {
     dtFreeCrowd(crowd);
     return nullptr;
   }
-  // Detour's medium quality (five directions on two rings, refined twice) instead of its default
-  // (seven, refined five times): the sampling was the largest single cost of a crowded frame.
-  dtObstacleAvoidanceParams avoid = *crowd->getObstacleAvoidanceParams(0);
-  avoid.adaptiveDivs = 5;
-  avoid.adaptiveRings = 2;
-  avoid.adaptiveDepth = 2;
+  const dtObstacleAvoidanceParams avoid = CrowdAvoidanceParams();
   crowd->setObstacleAvoidanceParams(0, &avoid);
   return crowd;
 }
