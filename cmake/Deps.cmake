@@ -38,5 +38,14 @@ foreach(lib ${HM_RECAST_LIBS})
   add_library(hm_recast_${lib} STATIC ${srcs})
   target_include_directories(hm_recast_${lib} SYSTEM PUBLIC ${HM_RECAST_INCLUDES})
 endforeach()
+# The crowd step calls across these two libraries' files for every agent and polygon (tile and polygon
+# look-ups, portals, the straight path): link-time optimisation lets those small calls inline. Only on
+# x86-64, where inlining cannot change a float result (no x87, no fused multiply-add without -march); a
+# processor with fused multiply-adds could contract across the inlined calls.
+include(CheckIPOSupported)
+check_ipo_supported(RESULT hm_recast_ipo LANGUAGES CXX)
+if(hm_recast_ipo AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
+  set_property(TARGET hm_recast_Detour hm_recast_DetourCrowd PROPERTY INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
+endif()
 target_link_libraries(hm_recast INTERFACE
   hm_recast_DetourTileCache hm_recast_DetourCrowd hm_recast_Detour hm_recast_Recast)
