@@ -21,7 +21,8 @@
 namespace hm {
 
 enum class FilterMode { Point, Bilinear, Trilinear };
-enum class WrapMode { Repeat, Clamp };
+// Named apart from the animation clips' WrapMode: both live in hm, and one program holds both.
+enum class TextureWrap { Repeat, Clamp };
 
 class Texture2D final : public Asset {
  public:
@@ -38,7 +39,7 @@ class Texture2D final : public Asset {
   int height() const { return height_; }
   bool mipmaps() const { return mipmaps_; }
   FilterMode filterMode = FilterMode::Bilinear;
-  WrapMode wrapMode = WrapMode::Clamp;
+  TextureWrap wrapMode = TextureWrap::Clamp;
   std::string name;
 
   // --- residency ---
