@@ -137,11 +137,12 @@ struct Lobby {
     CloseAll();
     h.Step(kMapStartFrames, kFrame);
     CloseAll();
-    if (up) BareFrame(*ControlMap2D::Existing()->sceneObject());
   }
 
+  // As many frames as a lobby measurement takes, just before it: a short stretch of ~1 us frames
+  // swings with whatever else the machine does in that moment.
   void BareFrame(hm::SceneObject& map) {
-    constexpr int kFrames = 600;
+    constexpr int kFrames = 100000;
     map.SetActive(false);
     h.Step(kBackFrames, kFrame);
     const double cpuStart = ThreadCpuMillis();
@@ -194,6 +195,7 @@ Lobby& TheLobby() {
 void BM_LobbyFrame(benchmark::State& state) {
   Lobby& lobby = TheLobby();
   if (!lobby.up) return state.SkipWithError("the world map did not come up");
+  lobby.BareFrame(*ControlMap2D::Existing()->sceneObject());
   const double cpuStart = ThreadCpuMillis();
   lobby.lobbyFrameUs = bench_frames::MicrosPerFrame(state, lobby.h, kFrame);
   const double cpuUs = (ThreadCpuMillis() - cpuStart) * 1000.0 / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));

@@ -111,7 +111,31 @@ class OfferHooks final : public OfferServicesLayer {
   OfferTables GetConfigRecommendSet(std::int32_t type) const override {
     return RecommendPackMng::GetConfigRecommendSet(type);
   }
+  // The starter offers' tables, which the lobby tests every frame: kept while the registry's set of
+  // tables and the player's kind (which picks the paid players' tables) stay as they are.
+  const OfferTables* KeptTables(std::int32_t type) const override {
+    if (type != RecommendPackMng::STARTER) return nullptr;
+    ConfigManager& registry = ConfigManager::instance();
+    const bool paid = registry.UsePaidUserTables();
+    if (!starter_.held || starter_.generation != registry.gameConfigs.generation() || starter_.paid != paid) {
+      starter_.tables = RecommendPackMng::GetConfigRecommendSet(type);
+      // Read after the fetch, which may have loaded a table and so moved the generation on.
+      starter_.generation = registry.gameConfigs.generation();
+      starter_.paid = paid;
+      starter_.held = true;
+    }
+    return &starter_.tables;
+  }
   void QueueRecallRewardPopup(const NotificationRecord& record) override { GuiFreeGoldFB::QueueRecallReward(record); }
+
+ private:
+  struct Kept {
+    OfferTables tables;
+    std::uint64_t generation = 0;
+    bool paid = false;
+    bool held = false;
+  };
+  mutable Kept starter_;
 };
 
 OfferPaymentNeighbours& Payments() {

@@ -129,7 +129,9 @@ bool RecommendPackMng::IsStarterLive(std::int32_t cur, std::int64_t now) const {
 
 bool RecommendPackMng::IsStarterLive(std::int32_t cur, std::int64_t now, KnownLife known) const {
   if (cur < 0) return false;
-  const OfferTables tables = Tables(STARTER);
+  const OfferTables* kept = sys_.offerServices ? sys_.offerServices->KeptTables(STARTER) : nullptr;
+  const OfferTables fetched = kept ? OfferTables{} : Tables(STARTER);
+  const OfferTables& tables = kept ? *kept : fetched;
   if (!tables.promos) return false;
   RecommendRecord* offer = tables.promos->FindById(cur);
   if (!offer) return false;

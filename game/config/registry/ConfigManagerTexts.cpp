@@ -32,6 +32,15 @@ std::shared_ptr<ConfigResourceString> ConfigManagerTexts::configResourceString_C
   return Cached<ConfigResourceString>(_configResourceString_CDN, "configresourcestring_cdn", "DataEvents/ConfigResourceString_CDN");
 }
 
+const ConfigResourceString* ConfigManagerTexts::configResourceStringInPlace() {
+  return Cached<ConfigResourceString>(_configResourceString, "configresourcestring", "Config/ConfigResourceString").get();
+}
+
+const ConfigResourceString* ConfigManagerTexts::configResourceString_CDNInPlace() {
+  return Cached<ConfigResourceString>(_configResourceString_CDN, "configresourcestring_cdn", "DataEvents/ConfigResourceString_CDN")
+      .get();
+}
+
 void ConfigManagerTexts::configResourceString_CDN(std::shared_ptr<ConfigResourceString> table) {
   Store("configresourcestring_cdn", std::move(table));
 }

@@ -28,6 +28,9 @@ class ConfigManagerTexts : public virtual ConfigRegistryCore {
   std::shared_ptr<ConfigResourceString> configResourceString();
   // Downloaded texts; the bundle loader empties it when a first bundle arrives.
   std::shared_ptr<ConfigResourceString> configResourceString_CDN();
+  // The same two, for a look that takes no share of the table (held texts ask every frame).
+  const ConfigResourceString* configResourceStringInPlace();
+  const ConfigResourceString* configResourceString_CDNInPlace();
   void configResourceString_CDN(std::shared_ptr<ConfigResourceString> table);
   std::shared_ptr<ConfigLocalizeStatic> configLocalizeStatic();
   std::shared_ptr<ConfigLoadingTip> configLoadingTip();

@@ -104,16 +104,16 @@ std::string GetString(int32_t id, bool forceFromCDNOnly) {
 
 const std::string& HeldText::Get() {
   ConfigManager& registry = ConfigManager::instance();
-  const auto source = [](const auto& table) { return Source{table.get(), table ? table->revision() : 0}; };
+  const auto source = [](const VIrizuzu::ConfigResourceString* table) { return Source{table, table ? table->revision() : 0}; };
   const int lang = registry.LangUseByCountry();
-  const auto main = registry.configResourceString();
+  const VIrizuzu::ConfigResourceString* main = registry.configResourceStringInPlace();
   // The downloaded texts are asked for only when the main table lacks the row, as GetString does.
   const bool same = held_ && lang == lang_ && source(main) == main_ &&
-                    (!fromCdn_ || source(registry.configResourceString_CDN()) == cdn_);
+                    (!fromCdn_ || source(registry.configResourceString_CDNInPlace()) == cdn_);
   if (same) return text_;
   main_ = source(main);
-  fromCdn_ = !main->GetConfigByID(id_);
-  cdn_ = fromCdn_ ? source(registry.configResourceString_CDN()) : Source{};
+  fromCdn_ = !main || !main->GetConfigByID(id_);
+  cdn_ = fromCdn_ ? source(registry.configResourceString_CDNInPlace()) : Source{};
   lang_ = lang;
   text_ = GetString(id_);
   held_ = true;

@@ -86,6 +86,12 @@ class OfferServices {
   // The offer manager's tables of a family; by default the registry's tables of that family
   // (none for a family without tables).
   virtual OfferTables GetConfigRecommendSet(std::int32_t type) const;
+  // The same tables where this hook keeps them, for a look that takes no share of them (the lobby
+  // asks every frame); valid until the next call. Null: this hook keeps none, ask the one above.
+  virtual const OfferTables* KeptTables(std::int32_t type) const {
+    (void)type;
+    return nullptr;
+  }
   // The bank empties its special-cash sale label.
   virtual void ClearSpecialCashSaleLabel() {}
 

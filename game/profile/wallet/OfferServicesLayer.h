@@ -12,6 +12,9 @@ class OfferServicesLayer : public OfferServices {
   OfferTables GetConfigRecommendSet(std::int32_t type) const override {
     return previous ? previous->GetConfigRecommendSet(type) : OfferServices::GetConfigRecommendSet(type);
   }
+  const OfferTables* KeptTables(std::int32_t type) const override {
+    return previous ? previous->KeptTables(type) : nullptr;
+  }
   void ClearSpecialCashSaleLabel() override {
     if (previous) previous->ClearSpecialCashSaleLabel();
   }

@@ -43,5 +43,32 @@ TEST_F(OfferSeamsTest, TheHooksServeTheRegistryTablesAndLinkTheProfile) {
   EXPECT_EQ(sys().offerServices->GetConfigRecommendSet(Mng::STARTER).promos, starters);
 }
 
+// The lobby reads the starter tables where the hooks keep them: a replaced table, or a player who
+// becomes a paying one, must not leave it looking at the old ones.
+TEST_F(OfferSeamsTest, TheKeptStarterTablesFollowTheRegistryAndThePlayersKind) {
+  const auto first = MakeTable<ConfigRecommend>({Offer(0)});
+  const auto paid = MakeTable<ConfigRecommend>({Offer(0), Offer(1)});
+  UseTable("configpromov2fuser", first);
+  UseTable("configpromov2puser", paid);
+  InstallOfferHooks(sys());
+  const OfferServices& hooks = *sys().offerServices;
+  EXPECT_EQ(hooks.KeptTables(Mng::PERMANENT), nullptr) << "only the starter family is kept";
+
+  const OfferTables* kept = hooks.KeptTables(Mng::STARTER);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->promos, first);
+  EXPECT_EQ(hooks.KeptTables(Mng::STARTER), kept);
+
+  const auto second = MakeTable<ConfigRecommend>({Offer(0), Offer(1), Offer(2)});
+  UseTable("configpromov2fuser", second);
+  EXPECT_EQ(hooks.KeptTables(Mng::STARTER)->promos, second) << "a replaced table";
+
+  sys().userData.userType = 1;
+  EXPECT_EQ(hooks.KeptTables(Mng::STARTER)->promos, paid) << "a paying player's tables";
+  EXPECT_EQ(hooks.KeptTables(Mng::STARTER)->promos, hooks.GetConfigRecommendSet(Mng::STARTER).promos);
+  sys().userData.userType = 0;
+  EXPECT_EQ(hooks.KeptTables(Mng::STARTER)->promos, second);
+}
+
 }  // namespace
 }  // namespace VIrizuzu::test
