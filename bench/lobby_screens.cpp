@@ -139,8 +139,8 @@ struct Lobby {
     CloseAll();
   }
 
-  // As many frames as a lobby measurement takes, just before it: a short stretch of ~1 us frames
-  // swings with whatever else the machine does in that moment.
+  // Timed just before each lobby measurement, over 100,000 frames (about a fifth of its frames), so
+  // that both figures come from the same minutes of a machine whose speed drifts.
   void BareFrame(hm::SceneObject& map) {
     constexpr int kFrames = 100000;
     map.SetActive(false);

@@ -12,6 +12,8 @@ class OfferServicesLayer : public OfferServices {
   OfferTables GetConfigRecommendSet(std::int32_t type) const override {
     return previous ? previous->GetConfigRecommendSet(type) : OfferServices::GetConfigRecommendSet(type);
   }
+  // A layer that answers GetConfigRecommendSet itself answers this too (or null), so that the two
+  // never come from different tables.
   const OfferTables* KeptTables(std::int32_t type) const override {
     return previous ? previous->KeptTables(type) : nullptr;
   }

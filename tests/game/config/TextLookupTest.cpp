@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,32 @@ TEST_F(Texts, ById) {
   EXPECT_EQ(HUtil::GetString(1, true), "E:1");
   EXPECT_EQ(HUtil::GetLogString(9), "Downloaded only");
   EXPECT_EQ(HUtil::GetLogString(77), "E:77");
+}
+
+// A held text is read again only when what it came from changes: the language, the built-in table
+// (its rows reread or the table replaced), or the downloaded one for a row found only there.
+TEST_F(Texts, AHeldTextFollowsItsLanguageAndItsTables) {
+  HUtil::HeldText builtIn(1), downloaded(9);
+  lang = L::FR;
+  EXPECT_EQ(builtIn.Get(), "b-fr");
+  EXPECT_EQ(downloaded.Get(), "d-fr");
+  lang = L::DE;
+  EXPECT_EQ(builtIn.Get(), "b-de");
+  EXPECT_EQ(downloaded.Get(), "d-de");
+
+  registry().configResourceString()->LoadFromString(kHeader + Row(1, "Built in", "n"));
+  EXPECT_EQ(builtIn.Get(), "n-de") << "rows reread in place";
+  auto replaced = std::make_shared<VIrizuzu::ConfigResourceString>();
+  replaced->LoadFromString(kHeader + Row(1, "Built in", "r"));
+  registry().gameConfigs["configresourcestring"] = replaced;
+  EXPECT_EQ(builtIn.Get(), "r-de") << "the table replaced";
+  EXPECT_EQ(downloaded.Get(), "d-de");
+
+  auto cdn = std::make_shared<VIrizuzu::ConfigResourceString>();
+  cdn->LoadFromString(kHeader + Row(9, "Downloaded only", "e"));
+  registry().configResourceString_CDN(cdn);
+  EXPECT_EQ(downloaded.Get(), "e-de") << "the downloaded table replaced";
+  EXPECT_EQ(builtIn.Get(), "r-de");
 }
 
 TEST_F(Texts, MissingTablesGiveTheIdTextWithoutFailing) {

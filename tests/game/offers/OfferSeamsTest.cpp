@@ -70,5 +70,21 @@ TEST_F(OfferSeamsTest, TheKeptStarterTablesFollowTheRegistryAndThePlayersKind) {
   EXPECT_EQ(hooks.KeptTables(Mng::STARTER)->promos, second);
 }
 
+TEST_F(OfferSeamsTest, TheLobbysStarterTestReadsTheKeptTables) {
+  UseTable("configpromov2fuser", MakeTable<ConfigRecommend>({Offer(0, 100)}));
+  UseTable("configpromov2fuserpacks", MakeTable<ConfigRecommendPack>({Pack(0, 0)}));
+  UseTable("configpromov2fuserpacksitems", MakeTable<ConfigRecommendPackItem>({Item(0, 0, "GOLD")}));
+  InstallOfferHooks(sys());
+  ASSERT_NE(sys().offerServices->KeptTables(Mng::STARTER), nullptr);
+  OpenStarter(0, 10);
+  EXPECT_TRUE(mng().IsStarterLive(0));
+  OpenStarter(0, 101);
+  EXPECT_FALSE(mng().IsStarterLive(0)) << "its life time is over";
+
+  OpenStarter(0, 10);
+  UseTable("configpromov2fuserpacks", MakeTable<ConfigRecommendPack>({Pack(0, 1)}));
+  EXPECT_FALSE(mng().IsStarterLive(0)) << "the new packs table sells nothing in offer 0";
+}
+
 }  // namespace
 }  // namespace VIrizuzu::test
