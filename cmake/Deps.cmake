@@ -42,10 +42,12 @@ endforeach()
 # look-ups, portals, the straight path): link-time optimisation lets those small calls inline. Only on
 # x86-64, where inlining cannot change a float result (no x87, no fused multiply-add without -march); a
 # processor with fused multiply-adds could contract across the inlined calls.
-include(CheckIPOSupported)
-check_ipo_supported(RESULT hm_recast_ipo LANGUAGES CXX)
-if(hm_recast_ipo AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
-  set_property(TARGET hm_recast_Detour hm_recast_DetourCrowd PROPERTY INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
+  include(CheckIPOSupported)
+  check_ipo_supported(RESULT hm_recast_ipo LANGUAGES CXX)
+  if(hm_recast_ipo)
+    set_property(TARGET hm_recast_Detour hm_recast_DetourCrowd PROPERTY INTERPROCEDURAL_OPTIMIZATION_RELEASE ON)
+  endif()
 endif()
 target_link_libraries(hm_recast INTERFACE
   hm_recast_DetourTileCache hm_recast_DetourCrowd hm_recast_Detour hm_recast_Recast)

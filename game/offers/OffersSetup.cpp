@@ -117,12 +117,12 @@ class OfferHooks final : public OfferServicesLayer {
     if (type != RecommendPackMng::STARTER) return nullptr;
     ConfigManager& registry = ConfigManager::instance();
     const bool paid = registry.UsePaidUserTables();
-    if (!starter_.held || starter_.generation != registry.gameConfigs.generation() || starter_.paid != paid) {
+    // The registry's generation starts at 1, so the first call always fetches.
+    if (starter_.generation != registry.gameConfigs.generation() || starter_.paid != paid) {
       starter_.tables = RecommendPackMng::GetConfigRecommendSet(type);
       // Read after the fetch, which may have loaded a table and so moved the generation on.
       starter_.generation = registry.gameConfigs.generation();
       starter_.paid = paid;
-      starter_.held = true;
     }
     return &starter_.tables;
   }
@@ -133,7 +133,6 @@ class OfferHooks final : public OfferServicesLayer {
     OfferTables tables;
     std::uint64_t generation = 0;
     bool paid = false;
-    bool held = false;
   };
   mutable Kept starter_;
 };

@@ -24,22 +24,15 @@ std::span<const RegistryAccessor> ConfigManagerTexts::Accessors() {
   return accessors;
 }
 
-std::shared_ptr<ConfigResourceString> ConfigManagerTexts::configResourceString() {
-  return Cached<ConfigResourceString>(_configResourceString, "configresourcestring", "Config/ConfigResourceString");
+const std::shared_ptr<ConfigResourceString>& ConfigManagerTexts::KeptTexts(bool downloaded) {
+  return downloaded ? Cached(_configResourceString_CDN, "configresourcestring_cdn", "DataEvents/ConfigResourceString_CDN")
+                    : Cached(_configResourceString, "configresourcestring", "Config/ConfigResourceString");
 }
 
-std::shared_ptr<ConfigResourceString> ConfigManagerTexts::configResourceString_CDN() {
-  return Cached<ConfigResourceString>(_configResourceString_CDN, "configresourcestring_cdn", "DataEvents/ConfigResourceString_CDN");
-}
-
-const ConfigResourceString* ConfigManagerTexts::configResourceStringInPlace() {
-  return Cached<ConfigResourceString>(_configResourceString, "configresourcestring", "Config/ConfigResourceString").get();
-}
-
-const ConfigResourceString* ConfigManagerTexts::configResourceString_CDNInPlace() {
-  return Cached<ConfigResourceString>(_configResourceString_CDN, "configresourcestring_cdn", "DataEvents/ConfigResourceString_CDN")
-      .get();
-}
+std::shared_ptr<ConfigResourceString> ConfigManagerTexts::configResourceString() { return KeptTexts(false); }
+std::shared_ptr<ConfigResourceString> ConfigManagerTexts::configResourceString_CDN() { return KeptTexts(true); }
+const ConfigResourceString* ConfigManagerTexts::configResourceStringInPlace() { return KeptTexts(false).get(); }
+const ConfigResourceString* ConfigManagerTexts::configResourceString_CDNInPlace() { return KeptTexts(true).get(); }
 
 void ConfigManagerTexts::configResourceString_CDN(std::shared_ptr<ConfigResourceString> table) {
   Store("configresourcestring_cdn", std::move(table));

@@ -54,6 +54,7 @@ class ConfigManagerTexts : public virtual ConfigRegistryCore {
   std::optional<DailyQuestTables> _configDailyQuest;
   // Every text look-up by id.
   Resolved<ConfigResourceString> _configResourceString, _configResourceString_CDN;
+  const std::shared_ptr<ConfigResourceString>& KeptTexts(bool downloaded);
 };
 
 }  // namespace VIrizuzu

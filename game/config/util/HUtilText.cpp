@@ -112,7 +112,7 @@ const std::string& HeldText::Get() {
                     (!fromCdn_ || source(registry.configResourceString_CDNInPlace()) == cdn_);
   if (same) return text_;
   main_ = source(main);
-  fromCdn_ = !main || !main->GetConfigByID(id_);
+  fromCdn_ = !main->GetConfigByID(id_);
   cdn_ = fromCdn_ ? source(registry.configResourceString_CDNInPlace()) : Source{};
   lang_ = lang;
   text_ = GetString(id_);
