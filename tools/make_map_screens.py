@@ -508,8 +508,9 @@ def scanner_node():
 def map_point():
     """A point on the world map: its picture with the pulse and the scanner's highlight, its caption
     or timer, its badge and its waiting mark. The root carries the point and the box its taps hit."""
+    # The map's pulse samples it, in step with the other points'.
     pulse = {"type": "ScaleTween", "from": [1, 1, 1], "to": [1.12, 1.12, 1], "duration": 0.6,
-             "style": "PingPong"}
+             "style": "PingPong", "enabled": False}
     children = [
         node("GOScale", components=[pulse], children=[
             node("pic", components=[map_sprite("IconEasy", 44, 44, 6)]),

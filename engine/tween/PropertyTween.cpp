@@ -42,8 +42,7 @@ PropertyTween::PropertyTween(const PropertyTween& other)
       style(other.style),
       tweenGroup(other.tweenGroup),
       ignoreTimeScale(other.ignoreTimeScale),
-      factor_(other.factor_),
-      direction_(other.direction_),
+      timing_{.factor = other.timing_.factor, .direction = other.timing_.direction},
       nextHandlerId_(other.nextHandlerId_) {
   for (const Handler& h : other.handlers_) {
     if (!h.call) handlers_.push_back(h);
@@ -51,13 +50,13 @@ PropertyTween::PropertyTween(const PropertyTween& other)
 }
 
 void PropertyTween::ResetToBeginning() {
-  started_ = false;
-  factor_ = isForward() ? 0.0f : 1.0f;
-  Sample(factor_);
+  timing_.started = false;
+  timing_.factor = isForward() ? 0.0f : 1.0f;
+  Sample(timing_.factor);
 }
 
 void PropertyTween::Play(bool forward) {
-  direction_ = forward ? 1 : -1;
+  timing_.direction = forward ? 1 : -1;
   SetEnabled(true);
 }
 
@@ -69,44 +68,44 @@ void PropertyTween::SampleAt(float t) {
 }
 
 void PropertyTween::Update() {
-  float dt = ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
-  if (!started_) {
-    started_ = true;
-    delayLeft_ = delay;
+  const float dt = ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
+  if (!timing_.Advance(dt, duration, delay, style)) return;
+  SampleAt(timing_.factor);  // each style leaves it within 0..1 (a NaN stays one)
+  if (style == TweenStyle::Once && timing_.AtEnd()) Finish();
+}
+
+bool TweenTiming::Advance(float dt, float duration, float delay, TweenStyle style) {
+  if (!started) {
+    started = true;
+    delayLeft = delay;
   }
-  if (delayLeft_ > 0.0f) {
-    delayLeft_ -= dt;
-    if (delayLeft_ > 0.0f) return;
-    dt = -delayLeft_;  // what is left of this frame after the delay
-    delayLeft_ = 0.0f;
+  if (delayLeft > 0.0f) {
+    delayLeft -= dt;
+    if (delayLeft > 0.0f) return false;
+    dt = -delayLeft;  // what is left of this frame after the delay
+    delayLeft = 0.0f;
   }
   const bool instant = !(duration > 0.0f);
-  factor_ += instant ? static_cast<float>(direction_) : dt / duration * static_cast<float>(direction_);
-
+  factor += instant ? static_cast<float>(direction) : dt / duration * static_cast<float>(direction);
   switch (style) {
     case TweenStyle::Once:
-      if (instant || factor_ >= 1.0f || factor_ <= 0.0f) {
-        factor_ = std::clamp(factor_, 0.0f, 1.0f);
-        SampleAt(factor_);
-        if (factor_ == (isForward() ? 1.0f : 0.0f)) Finish();
-        return;
-      }
+      if (instant || factor >= 1.0f || factor <= 0.0f) factor = std::clamp(factor, 0.0f, 1.0f);
       break;
     case TweenStyle::Loop:
-      if (factor_ > 1.0f || factor_ < 0.0f) factor_ -= std::floor(factor_);
+      if (factor > 1.0f || factor < 0.0f) factor -= std::floor(factor);
       break;
     case TweenStyle::PingPong:
-      if (factor_ > 1.0f) {
-        factor_ = 2.0f - factor_;
-        direction_ = -direction_;
-      } else if (factor_ < 0.0f) {
-        factor_ = -factor_;
-        direction_ = -direction_;
+      if (factor > 1.0f) {
+        factor = 2.0f - factor;
+        direction = -direction;
+      } else if (factor < 0.0f) {
+        factor = -factor;
+        direction = -direction;
       }
-      factor_ = std::clamp(factor_, 0.0f, 1.0f);  // a step longer than a whole cycle
+      factor = std::clamp(factor, 0.0f, 1.0f);  // a step longer than a whole cycle
       break;
   }
-  SampleAt(factor_);  // each style above leaves it within 0..1 (a NaN stays one)
+  return true;
 }
 
 void PropertyTween::Finish() {
@@ -243,7 +242,7 @@ void PositionTween::ReadProperties(const nlohmann::json& props, PropertyContext&
 }
 
 // LerpUnclamped's own operations, written here so that they are not a call.
-void ScaleTween::Apply(float eased) { transform()->SetLocalScale(from + (to - from) * eased); }
+void ScaleTween::Apply(float eased) { transform()->SetLocalScale(ScaleAt(eased)); }
 
 void ScaleTween::ReadProperties(const nlohmann::json& props, PropertyContext& ctx) {
   PropertyTween::ReadProperties(props, ctx);

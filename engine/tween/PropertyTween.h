@@ -24,12 +24,11 @@
 #include "engine/core/math/Color.h"
 #include "engine/core/math/Vector.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/TweenTiming.h"
 
 namespace hm {
 
 class Widget;
-
-enum class TweenStyle { Once, Loop, PingPong };
 
 class PropertyTween : public Component {
  public:
@@ -44,8 +43,8 @@ class PropertyTween : public Component {
   bool ignoreTimeScale = true;
 
   // Position in the cycle (0 at `from`, 1 at `to`) and the way it runs.
-  float factor() const { return factor_; }
-  bool isForward() const { return direction_ > 0; }
+  float factor() const { return timing_.factor; }
+  bool isForward() const { return timing_.direction > 0; }
 
   // Back to the start of the current direction (`from` forwards, `to` in reverse): the property
   // jumps there and the delay runs again on the next start.
@@ -93,10 +92,7 @@ class PropertyTween : public Component {
   void Run(const Handler& h);
   void SampleAt(float t);  // Sample of a factor already within 0..1
 
-  float factor_ = 0.0f;
-  int direction_ = 1;
-  bool started_ = false;
-  float delayLeft_ = 0.0f;
+  TweenTiming timing_;
   int nextHandlerId_ = 1;
   std::vector<Handler> handlers_;
 };
@@ -116,6 +112,8 @@ class ScaleTween final : public PropertyTween {
  public:
   Vector3 from = Vector3::One();
   Vector3 to = Vector3::One();
+  // The scale at an eased position, which a linear tween's factor is.
+  Vector3 ScaleAt(float eased) const { return from + (to - from) * eased; }
   void ReadProperties(const nlohmann::json& props, PropertyContext& ctx) override;
  protected:
   void Apply(float eased) override;

@@ -580,6 +580,7 @@ void ControlMap2D::Update() {
   UpdateEventBannerDownloading();
   UpdateEventBannerRemainingTime();
   UpdateEventPointMap();
+  pointPulse_.Update();
 }
 
 // ---- navigation ----

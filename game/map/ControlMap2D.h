@@ -13,6 +13,7 @@
 #include "game/framework/GameTypes.h"
 #include "engine/core/KeptComponent.h"
 #include "game/map/MapLevelUp.h"
+#include "game/map/MapPointPulse.h"
 
 struct ActionPoint;
 
@@ -270,6 +271,9 @@ class ControlMap2D : public hm::Component {
   // A level change, an inventory change or a sold-out offer may move the rotation on.
   void ActiveTriggerPromo();
 
+  // The clock the pulsing points follow.
+  MapPointPulse& pointPulse() { return pointPulse_; }
+
   // The once-per-run steps of the first display have run.
   bool FirstDisplayDone() const { return firstDisplayDone_; }
 
@@ -288,6 +292,7 @@ class ControlMap2D : public hm::Component {
   ControlPointMap2D* PlacePoint(hm::SceneObject& slot);
   void ShowPool(const ActionPoint* pool, hm::UILabel* numbers, hm::UILabel* countdown, bool& request);
   MapLevelUp levelUp_;
+  MapPointPulse pointPulse_;
   std::shared_ptr<OfferRotation> offers_;
   std::shared_ptr<LobbyPopups> popups_;
   hm::KeptComponent<LobbyOfferButtons> offerButtons_;  // the offer count-down asks every frame

@@ -23,6 +23,7 @@
 #include "game/config/util/HUtilAssets.h"
 #include "game/config/util/HUtilText.h"
 #include "game/framework/util/HUtilTime.h"
+#include "game/map/ControlMap2D.h"
 #include "game/map/MapBadges.h"
 #include "game/map/MapZoom.h"
 #include "game/shell/HSystem.h"
@@ -92,9 +93,27 @@ void ControlPointMap2D::DetectNotificationShow() {
   const std::optional<std::string> shown = PointBadge(*sys, funcName_, missiontype_);
   if (!shown) return;
   badge->SetText(*shown);
-  if (hm::SceneObject* pulse = tween1.Get()) {
-    const bool quiet = shown->empty() && sys->level() >= HDefine::MAX_DAILY_MISSION_SHOW;
-    if (auto* tween = pulse->GetComponent<hm::ScaleTween>()) tween->SetEnabled(!quiet);
+  Pulse(!(shown->empty() && sys->level() >= HDefine::MAX_DAILY_MISSION_SHOW));
+}
+
+// Asked every frame of an ended sale: only a pulse still running, or a tween set going since, is
+// stopped again.
+void ControlPointMap2D::StillPulse() {
+  hm::SceneObject* pulse = tween1.Get();
+  const hm::ScaleTween* tween = pulse ? pulseTween_.Of(*pulse) : nullptr;
+  if (pulsing_ || (tween && tween->enabled())) Pulse(false);
+}
+
+void ControlPointMap2D::Pulse(bool on) {
+  pulsing_ = on;
+  hm::SceneObject* pulse = tween1.Get();
+  hm::ScaleTween* tween = pulse ? pulseTween_.Of(*pulse) : nullptr;
+  if (!tween) return;
+  // A point away from the map runs its own tween.
+  if (ControlMap2D* map = ControlMap2D::Existing()) {
+    map->pointPulse().Follow(*tween, on);
+  } else {
+    tween->SetEnabled(on);
   }
 }
 
@@ -111,7 +130,11 @@ void ControlPointMap2D::OnClick() {
 
 // ---- per frame ----
 
-void ControlPointMap2D::Start() { ActiveWaitingObj(false); }
+void ControlPointMap2D::Start() {
+  ActiveWaitingObj(false);
+  // The template's pulse runs until the point's badge says otherwise.
+  Pulse(pulsing_);
+}
 
 // Only the shop and the timed battle points keep a timer.
 bool ControlPointMap2D::HasFrameWork() const {
@@ -152,9 +175,7 @@ void ControlPointMap2D::UpdateSaleGunRemainTime() {
     }
   }
   if (hm::UILabel* badge = numR.Get(); badge && !badge->text().empty()) badge->SetText("");
-  if (hm::SceneObject* pulse = tween1.Get()) {
-    if (auto* tween = pulseTween_.Of(*pulse)) tween->SetEnabled(false);
-  }
+  StillPulse();
   if (gun != 0) sys->idGunSale(0);
   SetText(saleEndedText_.Get(), kSaleEndedOrange);
 }

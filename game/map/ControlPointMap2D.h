@@ -53,6 +53,9 @@ class ControlPointMap2D : public hm::Component {
   void SetUp(const Setup& setup);
   void RegisterListener();
   void DetectNotificationShow();
+  // Whether the point's picture follows the map's pulse.
+  void Pulse(bool on);
+  bool pulsing() const { return pulsing_; }
 
   void OnClick();
   // A drag that starts on the point moves the map's view.
@@ -78,6 +81,7 @@ class ControlPointMap2D : public hm::Component {
  private:
   void Unsubscribe();
   bool HasFrameWork() const;
+  void StillPulse();
   const std::string& SaleLeftText(std::int32_t seconds);
   std::string funcName_;
   MissionType missiontype_ = MissionType::Normal;
@@ -93,6 +97,7 @@ class ControlPointMap2D : public hm::Component {
   HUtil::HeldText saleEndedText_{7};
   std::int32_t saleLeftSeconds_ = -1;
   std::string saleLeftText_;
+  bool pulsing_ = true;
   hm::KeptComponent<hm::ScaleTween> pulseTween_;  // the ended sale stills it every frame
 };
 

@@ -476,6 +476,36 @@ TEST_F(MapPointTest, TheEndedSaleStillsWhicheverPulseTweenThePointHoldsNow) {
   EXPECT_FALSE(next->enabled()) << "every frame, not once";
 }
 
+// The map's points pulse in step on the map's one clock; a stilled point keeps its size and joins
+// again in step; a point gone leaves the others pulsing.
+TEST_F(MapPointTest, TheMapsPointsPulseInStepOnTheMapsClock) {
+  const auto source = hm::Template::Load(ControlPointMap2D::kPath);
+  auto* other = source->Instantiate(harness.world())->GetComponent<ControlPointMap2D>();
+  auto* gone = source->Instantiate(harness.world())->GetComponent<ControlPointMap2D>();
+  harness.Step();  // their first frame: each pulses, as the template's pulse does
+  const auto scale = [](const ControlPointMap2D* p) { return p->tween1->transform()->localScale().x; };
+  const auto tween = [](const ControlPointMap2D* p) { return p->tween1->GetComponent<hm::ScaleTween>(); };
+  for (const ControlPointMap2D* p : {point, other, gone}) {
+    ASSERT_TRUE(map->pointPulse().Follows(*tween(p)));
+    EXPECT_FALSE(tween(p)->enabled()) << "no tween runs a clock of its own";
+  }
+  harness.Step(10, 0.03f);
+  EXPECT_FLOAT_EQ(scale(point), scale(other));
+  EXPECT_GT(scale(point), 1.0f);
+  EXPECT_LE(scale(point), 1.12f);
+
+  other->Pulse(false);
+  const float stilled = scale(other);
+  hm::DestroyImmediate(gone->sceneObject());
+  harness.Step(5, 0.03f);
+  EXPECT_FLOAT_EQ(scale(other), stilled) << "a stilled point keeps its size";
+  EXPECT_NE(scale(point), stilled) << "the others go on";
+
+  other->Pulse(true);
+  harness.Step(20, 0.03f);
+  EXPECT_FLOAT_EQ(scale(point), scale(other)) << "back in step";
+}
+
 TEST_F(MapPointTest, BadgesByTheHandlerThePointNames) {
   struct Case {
     const char* func;
