@@ -131,7 +131,10 @@ void OfferRotation::Start() {
 void OfferRotation::Update(float dt, float gameTime) {
   auto& u = sys_.userData;
   recommendPackTime.clear();
-  const std::int32_t cur = u.curPromo();
+  // The kept starter tables once for the frame: the current offer's cap and its test both read them.
+  const Mng& mng = sys_.recommendPackManager();
+  const OfferTables* kept = mng.KeptStarterTables();
+  const std::int32_t cur = kept && kept->promos ? u.curPromo(kept->promos->GetNumOfPromos()) : u.curPromo();
   // One clock read for the frame: the local time costs a time-zone look-up on the system clock.
   const std::int64_t now = hm::Clock::LocalTicks();
   if (promosCof && cur >= 0) {
@@ -144,7 +147,7 @@ void OfferRotation::Update(float dt, float gameTime) {
       } else if (cur == 0 && nextPromo_Temp == -1) {
         ActiveTriggerPromo(gameTime);
       }
-    } else if (sys_.recommendPackManager().IsStarterLive(cur, now, {promosCof.get(), life})) {
+    } else if (mng.IsStarterLive(cur, now, {promosCof.get(), life, kept})) {
       recommendPackTime = CountdownText(remaining);
     }
   }

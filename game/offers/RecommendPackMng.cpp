@@ -127,9 +127,13 @@ bool RecommendPackMng::IsStarterLive(std::int32_t cur) const { return IsStarterL
 
 bool RecommendPackMng::IsStarterLive(std::int32_t cur, std::int64_t now) const { return IsStarterLive(cur, now, {}); }
 
-bool RecommendPackMng::IsStarterLive(std::int32_t cur, std::int64_t now, KnownLife known) const {
+const OfferTables* RecommendPackMng::KeptStarterTables() const {
+  return sys_.offerServices ? sys_.offerServices->KeptTables(STARTER) : nullptr;
+}
+
+bool RecommendPackMng::IsStarterLive(std::int32_t cur, std::int64_t now, Known known) const {
   if (cur < 0) return false;
-  const OfferTables* kept = sys_.offerServices ? sys_.offerServices->KeptTables(STARTER) : nullptr;
+  const OfferTables* kept = known.tables ? known.tables : KeptStarterTables();
   const OfferTables fetched = kept ? OfferTables{} : Tables(STARTER);
   const OfferTables& tables = kept ? *kept : fetched;
   if (!tables.promos) return false;

@@ -62,13 +62,16 @@ class RecommendPackMng {
   bool IsStarterLive(std::int32_t cur) const;
   // The same at the local time `now` (a caller that already read the clock this frame).
   bool IsStarterLive(std::int32_t cur, std::int64_t now) const;
-  // A row whose life time the caller has already asked this frame.
-  struct KnownLife {
+  // What the caller has already asked this frame: a row's life time, the kept starter tables.
+  struct Known {
     const RecommendRecord* row = nullptr;
     std::int64_t seconds = 0;
+    const OfferTables* tables = nullptr;
   };
-  // The same, taking `known`'s life time when the current offer's row is that row.
-  bool IsStarterLive(std::int32_t cur, std::int64_t now, KnownLife known) const;
+  // The same, taking `known`'s life time when the current offer's row is that row, and its tables.
+  bool IsStarterLive(std::int32_t cur, std::int64_t now, Known known) const;
+  // The starter tables the offer hooks keep, or null when they keep none.
+  const OfferTables* KeptStarterTables() const;
   std::vector<RecommendPackID> GetStarterAndSpeicalOffer() const { return GetStarterPackFromUserData(); }
   // Either list may be null or empty (then it does not filter).
   std::vector<RecommendPackID> GetPermanentPack(bool ignoredRestorepurchasePackage,

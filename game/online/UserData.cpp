@@ -68,8 +68,10 @@ GunMap& UserData::guns() {
 
 std::int32_t UserData::curPromo() const {
   if (!links.starterOfferRowCount) return curPromo_;
-  return std::min(curPromo_, links.starterOfferRowCount() - 1);
+  return curPromo(links.starterOfferRowCount());
 }
+
+std::int32_t UserData::curPromo(std::int32_t rows) const { return std::min(curPromo_, rows - 1); }
 
 void UserData::setCurPromoRepeat(std::int32_t value) {
   curPromoRepeat_ = value;

@@ -386,6 +386,8 @@ class UserData {
   void setGuns(GunMap value) { _guns = std::move(value); }
   // curPromo_ capped at the last row of the starter-offer table.
   std::int32_t curPromo() const;
+  // The same for a table of `rows` rows the caller has already fetched.
+  std::int32_t curPromo(std::int32_t rows) const;
   void setCurPromo(std::int32_t value) { curPromo_ = value; }
   std::int32_t curPromoRepeat() const { return curPromoRepeat_; }
   // Stores the value, then has every starter offer recompute its life time.

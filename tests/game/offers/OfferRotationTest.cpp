@@ -8,6 +8,7 @@
 #include "game/config/ConfigWeapon.h"
 #include "game/config/registry/ConfigManager.h"
 #include "game/offers/OfferRotation.h"
+#include "game/offers/OffersSetup.h"
 #include "tests/game/offers/OfferFixture.h"
 
 namespace VIrizuzu::test {
@@ -238,6 +239,20 @@ TEST_F(OfferRotationTest, TheCountdownSeesPurchasesAndTableChangesOnTheirFrame) 
   Frames(1, 0.1f);
   EXPECT_EQ(rotation.recommendPackTime, "01 : 38") << "the pack was read again with a gun not owned";
   context = unwired;
+}
+
+// Through the game's offer hooks, which keep the starter tables: the frame caps the current offer at
+// the kept table's last row before it tests it.
+TEST_F(OfferRotationTest, TheCountdownCapsTheOfferAtTheKeptTablesLastRow) {
+  Scheme(RecommendSytem::TYPE1);
+  UseTable("configpromov2fuser", MakeTable<ConfigRecommend>({Offer(0, 100), Offer(1, 200)}));
+  UseTable("configpromov2fuserpacks", MakeTable<ConfigRecommendPack>({Pack(0, 0), Pack(1, 1)}));
+  UseTable("configpromov2fuserpacksitems", MakeTable<ConfigRecommendPackItem>({Item(0, 0, "GOLD"), Item(1, 1, "GOLD")}));
+  InstallOfferHooks(sys());
+  ASSERT_NE(sys().offerServices->KeptTables(Mng::STARTER), nullptr);
+  Current(5, 0);  // past the table's rows
+  Frames(1, 0.5f);
+  EXPECT_EQ(rotation.recommendPackTime, "03 : 19") << "offer 1, the last row, counts down";
 }
 
 TEST_F(OfferRotationTest, TheSwitchWaitAlsoRunsOutAwayFromTheLobby) {
