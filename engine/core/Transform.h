@@ -139,21 +139,9 @@ class Transform : public RefTarget {
   // Stores a new value, stamping only a real change (bit for bit, so a zero's sign counts).
   template <class T>
   void Put(T& field, const T& value) {
-    if (SameBits(field, value)) return;
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
     field = value;
     Restamp();
-  }
-  // Word by word: a memcmp of these sizes was a library call on every set.
-  template <class T>
-  static bool SameBits(const T& a, const T& b) {
-    static_assert(sizeof(T) % sizeof(std::uint32_t) == 0);
-    std::uint32_t x[sizeof(T) / sizeof(std::uint32_t)];
-    std::uint32_t y[sizeof(T) / sizeof(std::uint32_t)];
-    std::memcpy(x, &a, sizeof(T));
-    std::memcpy(y, &b, sizeof(T));
-    std::uint32_t diff = 0;
-    for (std::size_t i = 0; i < sizeof(T) / sizeof(std::uint32_t); ++i) diff |= x[i] ^ y[i];
-    return diff == 0;
   }
   inline static std::uint64_t s_lastStamp = 0;
   inline static std::uint64_t s_forgotten = 0;

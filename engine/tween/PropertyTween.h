@@ -112,7 +112,7 @@ class ScaleTween final : public PropertyTween {
  public:
   Vector3 from = Vector3::One();
   Vector3 to = Vector3::One();
-  // The scale at an eased position, which a linear tween's factor is.
+  // The scale at an eased position (for a linear tween, the factor itself).
   Vector3 ScaleAt(float eased) const { return from + (to - from) * eased; }
   void ReadProperties(const nlohmann::json& props, PropertyContext& ctx) override;
  protected:

@@ -55,7 +55,6 @@ class ControlPointMap2D : public hm::Component {
   void DetectNotificationShow();
   // Whether the point's picture follows the map's pulse.
   void Pulse(bool on);
-  bool pulsing() const { return pulsing_; }
 
   void OnClick();
   // A drag that starts on the point moves the map's view.
