@@ -109,8 +109,8 @@ void ControlPointMap2D::Pulse(bool on) {
   hm::SceneObject* pulse = tween1.Get();
   hm::ScaleTween* tween = pulse ? pulseTween_.Of(*pulse) : nullptr;
   if (!tween) return;
-  // A point away from the map runs its own tween.
-  if (ControlMap2D* map = ControlMap2D::Existing()) {
+  // The point's own map steps its pulse, shown or not; a point away from any map runs its tween.
+  if (auto* map = sceneObject()->GetComponentInParent<ControlMap2D>(true)) {
     map->pointPulse().Follow(*tween, on);
   } else {
     tween->SetEnabled(on);

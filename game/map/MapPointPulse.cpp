@@ -9,18 +9,33 @@
 
 namespace VIrizuzu {
 
+namespace {
+
+bool SameTiming(const hm::TweenTiming& a, const hm::TweenTiming& b) {
+  return a.factor == b.factor && a.direction == b.direction && a.started == b.started && a.delayLeft == b.delayLeft;
+}
+
+bool SameShape(const hm::ScaleTween& a, const hm::ScaleTween& b) {
+  return a.duration == b.duration && a.delay == b.delay && a.style == b.style && a.ignoreTimeScale == b.ignoreTimeScale;
+}
+
+}  // namespace
+
 void MapPointPulse::Follow(hm::ScaleTween& tween, bool on) {
   tween.SetEnabled(false);
-  const auto held = std::ranges::find_if(tweens_, [&](const hm::Ref<hm::ScaleTween>& t) { return t.Get() == &tween; });
-  if (on && held == tweens_.end()) tweens_.emplace_back(&tween);
-  if (!on && held != tweens_.end()) tweens_.erase(held);
+  const auto held = std::ranges::find_if(points_, [&](const Point& p) { return p.tween.Get() == &tween; });
+  if (held != points_.end()) {
+    held->on = on;
+  } else if (on) {
+    points_.push_back({hm::Ref<hm::ScaleTween>(&tween), {}, true});
+  }
 }
 
 bool MapPointPulse::Follows(const hm::ScaleTween& tween) const {
-  return std::ranges::any_of(tweens_, [&](const hm::Ref<hm::ScaleTween>& t) { return t.Get() == &tween; });
+  return std::ranges::any_of(points_, [&](const Point& p) { return p.on && p.tween.Get() == &tween; });
 }
 
-// The followers share one shape in practice: a linear one is placed here, any other by the tween.
+// A linear shape is placed here; any other by the tween.
 void MapPointPulse::Place(hm::ScaleTween& t, float factor) {
   if (t.curve || t.ease != hm::Ease::Linear) {
     t.Sample(factor);
@@ -30,24 +45,32 @@ void MapPointPulse::Place(hm::ScaleTween& t, float factor) {
 }
 
 void MapPointPulse::Update() {
-  if (tweens_.empty()) return;
-  const hm::ScaleTween* lead = tweens_.front().Get();
-  if (!lead) {
-    std::erase_if(tweens_, [](const hm::Ref<hm::ScaleTween>& t) { return !t; });
-    return;
-  }
-  const float dt = lead->ignoreTimeScale ? hm::Time::unscaledDeltaTime() : hm::Time::deltaTime();
-  if (!timing_.Advance(dt, lead->duration, lead->delay, lead->style)) return;
+  if (points_.empty()) return;
+  const float unscaled = hm::Time::unscaledDeltaTime();
+  const float scaled = hm::Time::deltaTime();
+  // The last point stepped: a point in step with it and of its shape takes the same step.
+  const hm::ScaleTween* last = nullptr;
+  hm::TweenTiming lastBefore, lastAfter;
+  bool lastSampled = false;
   bool gone = false;
-  for (const hm::Ref<hm::ScaleTween>& ref : tweens_) {
-    hm::ScaleTween* t = ref.Get();
+  for (Point& p : points_) {
+    hm::ScaleTween* t = p.tween.Get();
     if (!t) {
       gone = true;
-    } else if (t->sceneObject()->activeInHierarchy()) {
-      Place(*t, timing_.factor);
+      continue;
     }
+    if (!p.on || !t->sceneObject()->activeInHierarchy()) continue;
+    if (last && SameTiming(p.timing, lastBefore) && SameShape(*t, *last)) {
+      p.timing = lastAfter;
+    } else {
+      lastBefore = p.timing;
+      lastSampled = p.timing.Advance(t->ignoreTimeScale ? unscaled : scaled, t->duration, t->delay, t->style);
+      lastAfter = p.timing;
+      last = t;
+    }
+    if (lastSampled) Place(*t, p.timing.factor);
   }
-  if (gone) std::erase_if(tweens_, [](const hm::Ref<hm::ScaleTween>& t) { return !t; });
+  if (gone) std::erase_if(points_, [](const Point& p) { return !p.tween; });
 }
 
 }  // namespace VIrizuzu

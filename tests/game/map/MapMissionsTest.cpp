@@ -476,34 +476,46 @@ TEST_F(MapPointTest, TheEndedSaleStillsWhicheverPulseTweenThePointHoldsNow) {
   EXPECT_FALSE(next->enabled()) << "every frame, not once";
 }
 
-// The map's points pulse in step on the map's one clock; a stilled point keeps its size and joins
-// again in step; a point gone leaves the others pulsing.
-TEST_F(MapPointTest, TheMapsPointsPulseInStepOnTheMapsClock) {
+// The map steps its points' pulse (1 to 1.12 and back over 0.6 s of unscaled time): each point on
+// its own phase, as its tween ran, so a stilled or hidden point goes on from where it stood.
+TEST_F(MapPointTest, TheMapStepsEachPointsPulseOnItsOwnPhase) {
   const auto source = hm::Template::Load(ControlPointMap2D::kPath);
-  auto* other = source->Instantiate(harness.world())->GetComponent<ControlPointMap2D>();
-  auto* gone = source->Instantiate(harness.world())->GetComponent<ControlPointMap2D>();
-  harness.Step();  // their first frame: each pulses, as the template's pulse does
+  const auto place = [&] {
+    return source->Instantiate(harness.world(), map->transform())->GetComponent<ControlPointMap2D>();
+  };
+  ControlPointMap2D* a = place();
+  ControlPointMap2D* stilled = place();
+  ControlPointMap2D* hidden = place();
+  ControlPointMap2D* gone = place();
   const auto scale = [](const ControlPointMap2D* p) { return p->tween1->transform()->localScale().x; };
   const auto tween = [](const ControlPointMap2D* p) { return p->tween1->GetComponent<hm::ScaleTween>(); };
-  for (const ControlPointMap2D* p : {point, other, gone}) {
+  const auto frames = [&](int n) { harness.Step(n, 0.03f); };
+  frames(1);  // their first frame: each pulses, as the template's tween did
+  for (const ControlPointMap2D* p : {a, stilled, hidden}) {
     ASSERT_TRUE(map->pointPulse().Follows(*tween(p)));
     EXPECT_FALSE(tween(p)->enabled()) << "no tween runs a clock of its own";
+    EXPECT_NEAR(scale(p), 1.006f, 1e-4f);
   }
-  harness.Step(10, 0.03f);
-  EXPECT_FLOAT_EQ(scale(point), scale(other));
-  EXPECT_GT(scale(point), 1.0f);
-  EXPECT_LE(scale(point), 1.12f);
+  hm::Time::SetTimeScale(0.0f);  // a paused game: the pulse runs on unscaled time
+  frames(9);
+  hm::Time::SetTimeScale(1.0f);
+  EXPECT_NEAR(scale(a), 1.06f, 1e-4f) << "half-way at 0.3 s";
+  EXPECT_FLOAT_EQ(scale(stilled), scale(a));
 
-  other->Pulse(false);
-  const float stilled = scale(other);
+  stilled->Pulse(false);
+  hidden->sceneObject()->SetActive(false);
   hm::DestroyImmediate(gone->sceneObject());
-  harness.Step(5, 0.03f);
-  EXPECT_FLOAT_EQ(scale(other), stilled) << "a stilled point keeps its size";
-  EXPECT_NE(scale(point), stilled) << "the others go on";
+  frames(15);  // 0.75 s: past the turn at 0.6 s
+  EXPECT_NEAR(scale(a), 1.09f, 1e-4f) << "on its way back";
+  EXPECT_NEAR(scale(stilled), 1.06f, 1e-4f) << "a stilled point keeps its size";
+  EXPECT_NEAR(scale(hidden), 1.06f, 1e-4f);
 
-  other->Pulse(true);
-  harness.Step(20, 0.03f);
-  EXPECT_FLOAT_EQ(scale(point), scale(other)) << "back in step";
+  stilled->Pulse(true);
+  hidden->sceneObject()->SetActive(true);
+  frames(1);
+  EXPECT_NEAR(scale(stilled), 1.066f, 1e-4f) << "on from where it stopped";
+  EXPECT_NEAR(scale(hidden), 1.066f, 1e-4f);
+  EXPECT_NEAR(scale(a), 1.084f, 1e-4f);
 }
 
 TEST_F(MapPointTest, BadgesByTheHandlerThePointNames) {
