@@ -241,7 +241,6 @@ void PositionTween::ReadProperties(const nlohmann::json& props, PropertyContext&
   worldSpace = props.value("worldSpace", worldSpace);
 }
 
-// LerpUnclamped's own operations, written here so that they are not a call.
 void ScaleTween::Apply(float eased) { transform()->SetLocalScale(ScaleAt(eased)); }
 
 void ScaleTween::ReadProperties(const nlohmann::json& props, PropertyContext& ctx) {

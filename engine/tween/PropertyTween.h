@@ -112,7 +112,8 @@ class ScaleTween final : public PropertyTween {
  public:
   Vector3 from = Vector3::One();
   Vector3 to = Vector3::One();
-  // The scale at an eased position (for a linear tween, the factor itself).
+  // The scale at an eased position (for a linear tween, the factor itself); LerpUnclamped's own
+  // operations, written out so that they are not a call.
   Vector3 ScaleAt(float eased) const { return from + (to - from) * eased; }
   void ReadProperties(const nlohmann::json& props, PropertyContext& ctx) override;
  protected:

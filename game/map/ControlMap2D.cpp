@@ -580,8 +580,11 @@ void ControlMap2D::Update() {
   UpdateEventBannerDownloading();
   UpdateEventBannerRemainingTime();
   UpdateEventPointMap();
-  pointPulse_.Update();
 }
+
+// After every update, as the points' tweens ran after their points': a point stilled in its own
+// update is not stepped that frame.
+void ControlMap2D::LateUpdate() { pointPulse_.Update(); }
 
 // ---- navigation ----
 

@@ -271,13 +271,14 @@ class ControlMap2D : public hm::Component {
   // A level change, an inventory change or a sold-out offer may move the rotation on.
   void ActiveTriggerPromo();
 
-  // The clock the pulsing points follow.
+  // What steps the pulsing points.
   MapPointPulse& pointPulse() { return pointPulse_; }
 
   // The once-per-run steps of the first display have run.
   bool FirstDisplayDone() const { return firstDisplayDone_; }
 
   void Update() override;
+  void LateUpdate() override;
   void OnDestroy() override;
   void ReadProperties(const nlohmann::json& props, hm::PropertyContext& ctx) override;
   static void Register();

@@ -109,7 +109,13 @@ void ControlPointMap2D::Pulse(bool on) {
   hm::SceneObject* pulse = tween1.Get();
   hm::ScaleTween* tween = pulse ? pulseTween_.Of(*pulse) : nullptr;
   if (!tween) return;
-  // The point's own map steps its pulse, shown or not; a point away from any map runs its tween.
+  // Before its start the point only notes it (its tween, too, began with the frame after); a
+  // stilled tween stays still.
+  if (!started_.on) {
+    if (!on) tween->SetEnabled(false);
+    return;
+  }
+  // The point's own map, shown or hidden, steps its pulse; a point away from any map runs its tween.
   if (auto* map = sceneObject()->GetComponentInParent<ControlMap2D>(true)) {
     map->pointPulse().Follow(*tween, on);
   } else {
@@ -132,6 +138,7 @@ void ControlPointMap2D::OnClick() {
 
 void ControlPointMap2D::Start() {
   ActiveWaitingObj(false);
+  started_.on = true;
   // The template's pulse runs until the point's badge says otherwise.
   Pulse(pulsing_);
 }

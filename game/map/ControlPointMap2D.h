@@ -91,6 +91,7 @@ class ControlPointMap2D : public hm::Component {
     NotCopiedFlag(const NotCopiedFlag& /*other*/) {}
     NotCopiedFlag& operator=(const NotCopiedFlag& /*other*/) { return *this; }
   } framesStopped_;
+  NotCopiedFlag started_;  // a copy gets a start of its own
   bool listening_ = false;
   // The badge's texts, which it shows every frame.
   HUtil::HeldText saleEndedText_{7};

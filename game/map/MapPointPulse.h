@@ -4,7 +4,8 @@
 // map's frame); points in step, as the points placed together are, share one step's arithmetic.
 // Each point keeps its own phase, as its tween did: a point stilled and started again goes on from
 // where it stopped, an inactive one waits. A point's own tween keeps the pulse's shape (from, to,
-// duration, style, ease, time scale) and stays disabled; the pulse samples it.
+// duration, style, ease, time scale; a Once style would not finish here) and stays disabled; the
+// pulse samples it.
 #include <vector>
 
 #include "engine/core/Ref.h"

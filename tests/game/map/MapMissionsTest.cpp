@@ -476,7 +476,7 @@ TEST_F(MapPointTest, TheEndedSaleStillsWhicheverPulseTweenThePointHoldsNow) {
   EXPECT_FALSE(next->enabled()) << "every frame, not once";
 }
 
-// The map steps its points' pulse (1 to 1.12 and back over 0.6 s of unscaled time): each point on
+// The map steps its points' pulse (1 to 1.12 in 0.6 s of unscaled time, and back): each point on
 // its own phase, as its tween ran, so a stilled or hidden point goes on from where it stood.
 TEST_F(MapPointTest, TheMapStepsEachPointsPulseOnItsOwnPhase) {
   const auto source = hm::Template::Load(ControlPointMap2D::kPath);
@@ -516,6 +516,27 @@ TEST_F(MapPointTest, TheMapStepsEachPointsPulseOnItsOwnPhase) {
   EXPECT_NEAR(scale(stilled), 1.066f, 1e-4f) << "on from where it stopped";
   EXPECT_NEAR(scale(hidden), 1.066f, 1e-4f);
   EXPECT_NEAR(scale(a), 1.084f, 1e-4f);
+}
+
+// The shop point's pulse stops on the frame its sale ends: the map steps the points after their own
+// updates, as their tweens ran after them.
+TEST_F(MapPointTest, TheShopPointsPulseStopsOnTheFrameItsSaleEnds) {
+  auto* shop = hm::Template::Load(ControlPointMap2D::kPath)
+                   ->Instantiate(harness.world(), map->transform())
+                   ->GetComponent<ControlPointMap2D>();
+  ControlPointMap2D::Setup setup;
+  setup.funcName = "Shop";
+  shop->SetUp(setup);
+  sys().userData.inventory.erase(9);
+  sys().idGunSale(9);
+  sys().userData.timeSaleEnd = HUtil::GetNumberOfSecondsFromMilestone() + 90;
+  shop->Pulse(true);
+  harness.Step(3, 0.03f);
+  const float running = shop->tween1->transform()->localScale().x;
+  EXPECT_NEAR(running, 1.018f, 1e-4f) << "three steps from its first frame";
+  sys().userData.timeSaleEnd -= 91;
+  harness.Step(1, 0.03f);
+  EXPECT_FLOAT_EQ(shop->tween1->transform()->localScale().x, running);
 }
 
 TEST_F(MapPointTest, BadgesByTheHandlerThePointNames) {
