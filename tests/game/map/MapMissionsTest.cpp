@@ -331,6 +331,15 @@ class MapPointTest : public MapMissionsTest {
     const auto source = hm::Template::Load(ControlPointMap2D::kPath);
     point = source->Instantiate(harness.world())->GetComponent<ControlPointMap2D>();
   }
+  // A shop point with a 90 s sale running on gun 9, which the player lacks.
+  void ShopWithSale(ControlPointMap2D& shop) {
+    ControlPointMap2D::Setup setup;
+    setup.funcName = "Shop";
+    shop.SetUp(setup);
+    sys().userData.inventory.erase(9);
+    sys().idGunSale(9);
+    sys().userData.timeSaleEnd = HUtil::GetNumberOfSecondsFromMilestone() + 90;
+  }
   void At(int hour, int minute, int second) {
     clock.Set(*hm::DateToTicks(2026, 12, 30, hour, minute, second) - hm::kTicksPerHour);
   }
@@ -360,12 +369,7 @@ TEST_F(MapPointTest, TheTrialCountdownShowsPlainNumbersAndEndsTheTrialAtMidnight
 }
 
 TEST_F(MapPointTest, TheShopPointCountsTheSaleDownInGreenAndEndsItInOrange) {
-  ControlPointMap2D::Setup setup;
-  setup.funcName = "Shop";
-  point->SetUp(setup);
-  sys().userData.inventory.erase(9);
-  sys().idGunSale(9);
-  sys().userData.timeSaleEnd = HUtil::GetNumberOfSecondsFromMilestone() + 90;
+  ShopWithSale(*point);
   point->DetectNotificationShow();
   EXPECT_EQ(point->numR->text(), "Sale");
 
@@ -524,12 +528,7 @@ TEST_F(MapPointTest, TheShopPointsPulseStopsOnTheFrameItsSaleEnds) {
   auto* shop = hm::Template::Load(ControlPointMap2D::kPath)
                    ->Instantiate(harness.world(), map->transform())
                    ->GetComponent<ControlPointMap2D>();
-  ControlPointMap2D::Setup setup;
-  setup.funcName = "Shop";
-  shop->SetUp(setup);
-  sys().userData.inventory.erase(9);
-  sys().idGunSale(9);
-  sys().userData.timeSaleEnd = HUtil::GetNumberOfSecondsFromMilestone() + 90;
+  ShopWithSale(*shop);
   shop->Pulse(true);
   harness.Step(3, 0.03f);
   const float running = shop->tween1->transform()->localScale().x;
