@@ -333,7 +333,9 @@ void PhysicsWorld::Step(float dt) {
     for (const auto& b : bodies_) b->ApplyDamping();
   }
   for (const auto& b : bodies_) b->velocityBeforeStep_ = b->velocity();
-  dynamics_->stepSimulation(dt, 0, dt);
+  // An empty world has nothing to move or touch: the menus' worlds are, and Bullet's whole step
+  // (broadphase, islands, solver) would still run through its code every step.
+  if (dynamics_->getNumCollisionObjects() > 0) dynamics_->stepSimulation(dt, 0, dt);
   for (const auto& b : bodies_) {
     if (b->inWorld_ && b->isDynamic()) b->SyncFromSimulation();
   }

@@ -194,6 +194,29 @@ TEST_F(FallTest, DestroyingABodyEndsItsPairsWithoutEvents) {
   EXPECT_EQ(w.bodyCount(), 1u);
 }
 
+// A world left empty (a menu's) skips the simulation; bodies made afterwards fall and land as in a
+// world that never was empty, bit for bit.
+TEST_F(FallTest, AnEmptiedWorldStepsAndSimulatesNewBodiesAsAFreshOne) {
+  StepAndTally(w, ballShape, 100);
+  w.DestroyBody(&ballShape->body());
+  w.DestroyBody(&ground->body());
+  for (int i = 0; i < 50; ++i) {
+    w.Step(kDt);
+    EXPECT_TRUE(w.events().empty());
+  }
+  PhysicsWorld fresh;
+  Vector3 landed[2];
+  PhysicsWorld* worlds[2] = {&w, &fresh};
+  for (int k = 0; k < 2; ++k) {
+    worlds[k]->CreateBody(BodyType::Static, {0, -0.5f, 0})->AddShape(Box({10, 1, 10}));
+    PhysicsBody* b = worlds[k]->CreateBody(BodyType::Dynamic, {0, 2, 0});
+    EXPECT_EQ(StepAndTally(*worlds[k], b->AddShape(Sphere(0.5f)), 100).enter, 1);
+    landed[k] = b->position();
+  }
+  EXPECT_EQ(landed[0].y, landed[1].y);
+  EXPECT_NEAR(landed[0].y, 0.5f, 0.05f);
+}
+
 TEST(LayerTest, NamesAndMasks) {
   PhysicsWorld w;
   EXPECT_EQ(w.NameToLayer("Default"), 0);
