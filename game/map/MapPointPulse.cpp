@@ -1,6 +1,8 @@
 #include "game/map/MapPointPulse.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -11,12 +13,36 @@ namespace VIrizuzu {
 
 namespace {
 
+// Bit for bit: the same bits step to the same bits (a float compare would also take -0 for 0),
+// and words compare in fewer instructions than floats.
+bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+
 bool SameTiming(const hm::TweenTiming& a, const hm::TweenTiming& b) {
-  return a.factor == b.factor && a.direction == b.direction && a.started == b.started && a.delayLeft == b.delayLeft;
+  return SameBits(a.factor, b.factor) && a.direction == b.direction && a.started == b.started &&
+         SameBits(a.delayLeft, b.delayLeft);
 }
 
-bool SameShape(const hm::ScaleTween& a, const hm::ScaleTween& b) {
-  return a.duration == b.duration && a.delay == b.delay && a.style == b.style && a.ignoreTimeScale == b.ignoreTimeScale;
+// What a step reads of a tween.
+struct Shape {
+  float duration, delay;
+  hm::TweenStyle style;
+  bool ignoreTimeScale;
+};
+
+Shape ShapeOf(const hm::ScaleTween& t) { return {t.duration, t.delay, t.style, t.ignoreTimeScale}; }
+
+bool SameShape(const Shape& a, const Shape& b) {
+  return SameBits(a.duration, b.duration) && SameBits(a.delay, b.delay) && a.style == b.style &&
+         a.ignoreTimeScale == b.ignoreTimeScale;
+}
+
+// A linear shape is placed here; any other by the tween.
+void Place(hm::ScaleTween& t, float factor) {
+  if (t.curve || t.ease != hm::Ease::Linear) [[unlikely]] {
+    t.Sample(factor);
+  } else {
+    t.transform()->SetLocalScale(t.ScaleAt(factor));
+  }
 }
 
 }  // namespace
@@ -35,38 +61,32 @@ bool MapPointPulse::Follows(const hm::ScaleTween& tween) const {
   return std::ranges::any_of(points_, [&](const Point& p) { return p.on && p.tween.Get() == &tween; });
 }
 
-// A linear shape is placed here; any other by the tween.
-void MapPointPulse::Place(hm::ScaleTween& t, float factor) {
-  if (t.curve || t.ease != hm::Ease::Linear) {
-    t.Sample(factor);
-  } else {
-    t.transform()->SetLocalScale(t.ScaleAt(factor));
-  }
-}
-
 void MapPointPulse::Update() {
   if (points_.empty()) return;
   const float unscaled = hm::Time::unscaledDeltaTime();
   const float scaled = hm::Time::deltaTime();
-  // The last point stepped: a point in step with it and of its shape takes the same step.
-  const hm::ScaleTween* last = nullptr;
+  // The last step taken: a point in step with it and of its shape takes the same step.
+  bool stepped = false;
+  Shape lastShape{};
   hm::TweenTiming lastBefore, lastAfter;
   bool lastSampled = false;
   bool gone = false;
   for (Point& p : points_) {
     hm::ScaleTween* t = p.tween.Get();
-    if (!t) {
+    if (!t) [[unlikely]] {
       gone = true;
       continue;
     }
     if (!p.on || !t->sceneObject()->activeInHierarchy()) continue;
-    if (last && SameTiming(p.timing, lastBefore) && SameShape(*t, *last)) {
+    const Shape shape = ShapeOf(*t);
+    if (stepped && SameTiming(p.timing, lastBefore) && SameShape(shape, lastShape)) {
       p.timing = lastAfter;
     } else {
       lastBefore = p.timing;
-      lastSampled = p.timing.Advance(t->ignoreTimeScale ? unscaled : scaled, t->duration, t->delay, t->style);
+      lastSampled = p.timing.Advance(shape.ignoreTimeScale ? unscaled : scaled, shape.duration, shape.delay, shape.style);
       lastAfter = p.timing;
-      last = t;
+      lastShape = shape;
+      stepped = true;
     }
     if (lastSampled) Place(*t, p.timing.factor);
   }

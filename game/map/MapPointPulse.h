@@ -37,7 +37,6 @@ class MapPointPulse {
     hm::TweenTiming timing;
     bool on = true;
   };
-  static void Place(hm::ScaleTween& t, float factor);
   std::vector<Point> points_;
 };
 
