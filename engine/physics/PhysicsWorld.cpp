@@ -334,8 +334,11 @@ void PhysicsWorld::Step(float dt) {
   }
   for (const auto& b : bodies_) b->velocityBeforeStep_ = b->velocity();
   // An empty world has nothing to move or touch: the menus' worlds are, and Bullet's whole step
-  // (broadphase, islands, solver) would still run through its code every step.
-  if (dynamics_->getNumCollisionObjects() > 0) dynamics_->stepSimulation(dt, 0, dt);
+  // (broadphase, islands, solver) would still run through its code every step. A manifold left over
+  // (a predictive one) is released by the step, so such a world still steps.
+  if (dynamics_->getNumCollisionObjects() > 0 || dispatcher_->getNumManifolds() > 0) {
+    dynamics_->stepSimulation(dt, 0, dt);
+  }
   for (const auto& b : bodies_) {
     if (b->inWorld_ && b->isDynamic()) b->SyncFromSimulation();
   }

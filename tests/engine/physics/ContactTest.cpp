@@ -194,8 +194,8 @@ TEST_F(FallTest, DestroyingABodyEndsItsPairsWithoutEvents) {
   EXPECT_EQ(w.bodyCount(), 1u);
 }
 
-// A world left empty (a menu's) skips the simulation; bodies made afterwards fall and land as in a
-// world that never was empty, bit for bit.
+// A world left empty (a menu's) skips the simulation: it reports nothing, and a ball made afterwards
+// lands where a fresh world lands it.
 TEST_F(FallTest, AnEmptiedWorldStepsAndSimulatesNewBodiesAsAFreshOne) {
   StepAndTally(w, ballShape, 100);
   w.DestroyBody(&ballShape->body());
