@@ -1,6 +1,7 @@
 #include "game/map/ControlMap2D.h"
 
 #include <string>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -140,7 +141,10 @@ void ControlMap2D::Init() {
   // Each handler is removed first, so it is never there twice.
   const auto on = [this](ProfileEvent& event, void (ControlMap2D::*handler)()) {
     event.UnsubscribeAll(this);
-    event.Subscribe(this, [this, handler] { (this->*handler)(); });
+    event.Subscribe(this, [this, handler] {
+      tickDue_ = true;
+      (this->*handler)();
+    });
   };
   on(sys->GamemoneyChange, &ControlMap2D::GameMoneyChange);
   on(sys->GamemoneyChangeInvi, &ControlMap2D::GameMoneyChangeInvi);
@@ -225,6 +229,7 @@ void ControlMap2D::Show() {
   HSystem* sys = HSystem::Existing();
   if (!sys) return;
   HideOldObjects();
+  tickDue_ = true;
   sys->SetSubMapState(SubMapState::MAP_STATE_NONE);
   StartupRequests::CheckNewDayLocal();
   SetShown(sceneObject(), true);
@@ -419,6 +424,7 @@ void ControlMap2D::LevelChange() {
 }
 
 void ControlMap2D::ActiveTriggerPromo() {
+  tickDue_ = true;
   if (offers_) offers_->ActiveTriggerPromo(hm::Time::time());
 }
 
@@ -561,12 +567,23 @@ void ControlMap2D::UpdateEnvironment() {
 }
 
 void ControlMap2D::Update() {
-  // The energy, the offers and the banners count from one instant, the frame's.
+  // The banner and the exchange point follow the event as it changes, on the frame it does.
+  UpdateEventBannerRemainingTime();
+  UpdateEventPointMap();
+  pendingStep_ += hm::Time::deltaTime();
+  // The map's clocks (the energy, the offers, the free spins) count in whole seconds, so their work
+  // runs once a second of the wall clock, and on the next frame after the profile told the map of a
+  // change. The scaled steps between add up for the timers that count them.
+  const std::int64_t second = hm::ClockPass::FrameUtcTicks() / hm::kTicksPerSecond;
+  if (second == tickSecond_ && !tickDue_) return;
+  tickSecond_ = second;
+  const float dt = std::exchange(pendingStep_, 0.0f);
+  // The energy and the offers count from one instant, the frame's.
   const hm::ClockPass oneReading = hm::ClockPass::OfFrame();
   UpdateEnvironment();
   UpdateAP();
   if (offers_) {
-    offers_->Update(hm::Time::deltaTime(), hm::Time::time());
+    offers_->Update(dt, hm::Time::time());
     if (LobbyOfferButtons* buttons = offerButtons_.Of(*sceneObject())) {
       buttons->SetRecommendPackTime(offers_->recommendPackTime);
       if (offers_->recommendPackTime.empty()) buttons->CheckRecommendPackBtn();
@@ -574,12 +591,12 @@ void ControlMap2D::Update() {
   }
   if (popups_) {
     popups_->UpdateFreeSpin(hm::Time::realtimeSinceStartup());
-    popups_->UpdateNotiInviteFriend(hm::Time::deltaTime());
+    popups_->UpdateNotiInviteFriend(dt);
     SetText(notifierAddFriend.Get(), popups_->notifierAddFriend);
   }
   UpdateEventBannerDownloading();
-  UpdateEventBannerRemainingTime();
-  UpdateEventPointMap();
+  // What this pass itself told the profile is on the map already.
+  tickDue_ = false;
 }
 
 // After every update, as the points' tweens ran after their points': a point stilled in its own

@@ -4,6 +4,7 @@
 // and stays subscribed to the profile in battle scenes too, so its level-up rule is where every
 // level rises.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -300,6 +301,11 @@ class ControlMap2D : public hm::Component {
   hm::Ref<EventController> eventController_;  // the exchange screen the point's frames ask
   bool init_ = false;
   bool firstDisplayDone_ = false;
+  // The once-a-second pass of Update: the second it last ran, whether it is due before the next,
+  // and the scaled time since.
+  std::int64_t tickSecond_ = std::numeric_limits<std::int64_t>::min();
+  bool tickDue_ = true;
+  float pendingStep_ = 0.0f;
 };
 
 }  // namespace VIrizuzu

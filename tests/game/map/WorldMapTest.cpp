@@ -244,14 +244,18 @@ TEST_F(WorldMapTest, TheMapsFramesRechargeTheEnergyAndTheFirstPointHidesTheCount
 TEST_F(WorldMapTest, TheOfferCountdownReachesTheOfferButtonsThatTookTheFormersPlace) {
   const OfferRotation* rotation = map->offerRotation();
   ASSERT_NE(rotation, nullptr);
+  hm::ManualClock clock(hm::UnixSecondsToTicks(1'800'000'000));
+  hm::ScopedClock useClock(clock);
   const auto freshButtons = [this] {
     auto* buttons = MapObject()->AddComponent<LobbyOfferButtons>();
     buttons->recommendPackTime = harness.Create("Countdown", MapObject()->transform())->AddComponent<hm::UILabel>();
     return buttons;
   };
   // A frame with the label left stale: what the frame wrote there.
-  const auto frame = [this](LobbyOfferButtons& buttons) {
+  // The count-down is written once a second: each frame here starts one.
+  const auto frame = [this, &clock](LobbyOfferButtons& buttons) {
     buttons.recommendPackTime->SetText("stale");
+    clock.AdvanceSeconds(1);
     map->Update();
     return buttons.recommendPackTime->text();
   };
@@ -264,7 +268,43 @@ TEST_F(WorldMapTest, TheOfferCountdownReachesTheOfferButtonsThatTookTheFormersPl
   hm::DestroyImmediate(first);
   LobbyOfferButtons* second = freshButtons();
   EXPECT_EQ(frame(*second), rotation->recommendPackTime) << "the buttons that took freed ones' place";
-  EXPECT_EQ(frame(*second), rotation->recommendPackTime) << "every frame, not once";
+  EXPECT_EQ(frame(*second), rotation->recommendPackTime) << "every second, not once";
+}
+
+// The map's clocks run once a wall-clock second, and on the frame after a profile change; the
+// frames between still count for the timers that step by the frame.
+TEST_F(WorldMapTest, TheMapsClockWorkRunsOnceASecondOrAfterAProfileChange) {
+  hm::ManualClock clock(hm::UnixSecondsToTicks(1'800'000'000));
+  hm::ScopedClock useClock(clock);
+  LobbyPopups* popups = map->lobbyPopups();
+  ASSERT_NE(popups, nullptr);
+  map->Show();
+  harness.Step();
+  hm::UILabel* notifier = map->notifierAddFriend.Get();
+  ASSERT_NE(notifier, nullptr);
+  const std::string written = notifier->text();
+  const auto stale = [&] {
+    notifier->SetText("stale");
+    harness.Step();
+    return notifier->text() == "stale";
+  };
+  popups->inviteFriendTime = 1.0f;
+  EXPECT_TRUE(stale()) << "a second frame in the same second";
+  clock.AdvanceSeconds(0.5);  // still the same whole second
+  for (int i = 0; i < 28; ++i) harness.Step();
+  EXPECT_TRUE(stale());
+  clock.AdvanceSeconds(1);
+  EXPECT_FALSE(stale()) << "the next second";
+  EXPECT_EQ(notifier->text(), written);
+  EXPECT_NEAR(popups->inviteFriendTime, 1.0f - 31 * hm::Harness::kDefaultDelta, 1e-4f)
+      << "the frames between count";
+  EXPECT_TRUE(stale());
+  sys().APChange.Invoke();
+  EXPECT_FALSE(stale()) << "the frame after the profile's change";
+  EXPECT_TRUE(stale());
+  map->Hide();
+  map->Show();
+  EXPECT_FALSE(stale()) << "the first frame of a showing";
 }
 
 TEST_F(WorldMapTest, TheFriendRewardCheckAsksTheFriendScreenThatTookAFreedOnesPlace) {
