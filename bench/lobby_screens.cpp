@@ -8,11 +8,14 @@
 // "first_cpu_ms" its CPU time; later openings reuse it, and "over_lobby_ms" / "max_over_lobby_ms"
 // are their mean and worst less a lobby frame. "opened" is the share of openings that put something
 // new up (none is an error), "closed_by_back" the share the back key alone took away (the rest is
-// put away by hand). Goals: vs_bare <= 1.5, max_over_lobby_ms <= 4.
+// put away by hand). The wall clock moves with the frames, a 60-fps frame's worth each, as in play.
+// Goals: vs_bare <= 1.5, max_over_lobby_ms <= 4.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -22,11 +25,13 @@
 #include "HarnessFrames.h"
 #include "app/GameSetup.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/net/Reachability.h"
@@ -118,14 +123,33 @@ std::vector<hm::SceneObject*> NewSince(hm::World& world, const std::vector<hm::S
   return roots;
 }
 
+// The wall clock as the lobby's frames see it in play: the run's start moved on by the harness's real
+// time, so each frame passes a 60-fps frame's worth of it (a bench frame takes about a microsecond,
+// and the map's once-a-second work would otherwise come once in a million frames, not once in 60).
+class FramePacedClock final : public hm::TimeSource {
+ public:
+  explicit FramePacedClock(const hm::World& world) : world_(world), under_(&hm::Clock::Source()), start_(under_->UtcTicks()) {}
+  std::int64_t UtcTicks() const override {
+    return hm::AddTicks(start_, std::llround(world_.realtimeSinceStartup() * static_cast<double>(hm::kTicksPerSecond)));
+  }
+  std::int64_t UtcOffsetTicks(std::int64_t utcTicks) const override { return under_->UtcOffsetTicks(utcTicks); }
+
+ private:
+  const hm::World& world_;
+  const hm::TimeSource* under_;
+  std::int64_t start_;
+};
+
 struct Lobby {
   hm::Harness h;
+  FramePacedClock clock{h.world()};
   hm::MemoryPrefsStore prefs;
   double bareFrameUs = 0.0, bareFrameCpuUs = 0.0;
   double lobbyFrameUs = 0.0;
   bool up = false;
 
   Lobby() {
+    hm::Clock::Install(&clock);
     hm::Resources::SetContentRoot(HM_SOURCE_CONTENT_DIR);
     hm::SetStderrLevel(hm::LogLevel::Error);
     hm::Prefs::SetCurrent(&prefs);

@@ -423,6 +423,12 @@ void ControlMap2D::LevelChange() {
   ActiveTriggerPromo();
 }
 
+void ControlMap2D::ShowFriendRewardWaiting(bool waiting) {
+  if (!popups_) return;
+  popups_->SetNotifierAddFriend(waiting);
+  SetText(notifierAddFriend.Get(), popups_->notifierAddFriend);
+}
+
 void ControlMap2D::ActiveTriggerPromo() {
   tickDue_ = true;
   if (offers_) offers_->ActiveTriggerPromo(hm::Time::time());
@@ -474,6 +480,7 @@ void ControlMap2D::InitAPBar(std::int32_t /*type*/) {
 
 void ControlMap2D::ActiveAPBar(std::int32_t apType) {
   if (apType < kApOffline || apType > kApPvP) return;
+  tickDue_ = true;  // the bar switched in shows its countdown on the next frame
   SetScaled(offlineAP.Get(), apType == kApOffline);
   SetScaled(worldOpsAP.Get(), apType == kApWorldOps);
   SetScaled(PvPAP.Get(), apType == kApPvP);
@@ -575,7 +582,9 @@ void ControlMap2D::Update() {
   // runs once a second of the wall clock, and on the next frame after the profile told the map of a
   // change. The scaled steps between add up for the timers that count them.
   const std::int64_t second = hm::ClockPass::FrameUtcTicks() / hm::kTicksPerSecond;
-  if (second == tickSecond_ && !tickDue_) return;
+  // An offer switch counts its last wait down one pass and lands on the next: every frame then.
+  const bool switchWaits = offers_ && offers_->nextPromo_Temp >= 0;
+  if (second == tickSecond_ && !tickDue_ && !switchWaits) return;
   tickSecond_ = second;
   const float dt = std::exchange(pendingStep_, 0.0f);
   // The energy and the offers count from one instant, the frame's.

@@ -269,6 +269,8 @@ class ControlMap2D : public hm::Component {
   OfferRotation* offerRotation() const { return offers_.get(); }
   // The map's daily and informational pop-ups, made by Init; null before.
   LobbyPopups* lobbyPopups() const { return popups_.get(); }
+  // The friend screen's reward check: the badge shows it at once.
+  void ShowFriendRewardWaiting(bool waiting);
   // A level change, an inventory change or a sold-out offer may move the rotation on.
   void ActiveTriggerPromo();
 

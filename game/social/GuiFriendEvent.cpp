@@ -20,7 +20,6 @@
 #include "game/battle/dialogs/ReviveUI.h"
 #include "game/config/util/HUtilText.h"
 #include "game/map/ControlMap2D.h"
-#include "game/offers/LobbyPopups.h"
 #include "game/social/FriendBoards.h"
 #include "game/social/SmartInvites.h"
 #include "game/online/UserData.h"
@@ -176,7 +175,7 @@ bool GuiFriendEvent::NeedToGetReward() {
 void GuiFriendEvent::CheckUpdateNotifier() {
   GuiManager* gui = GuiManager::Existing();
   ControlMap2D* map = gui ? gui->bigMap.Get() : nullptr;
-  if (LobbyPopups* popups = map ? map->lobbyPopups() : nullptr) popups->SetNotifierAddFriend(NeedToGetReward());
+  if (map && map->lobbyPopups()) map->ShowFriendRewardWaiting(NeedToGetReward());
 }
 
 void GuiFriendEvent::OnBtnClaimClick() {

@@ -212,8 +212,9 @@ TEST_F(MapButtonsTest, TheFriendsButtonOpensTheFriendScreenAndItsBadgeShowsAWait
   screen->OnBtnExitClick();
   EXPECT_FALSE(screen->sceneObject()->activeSelf());
   EXPECT_EQ(sys().subMapState(), SubMapState::MAP_STATE_NONE);
+  EXPECT_EQ(map->notifierAddFriend->text(), "1") << "a reward waits, shown as the screen closes";
   harness.Step();
-  EXPECT_EQ(map->notifierAddFriend->text(), "1") << "a reward waits";
+  EXPECT_EQ(map->notifierAddFriend->text(), "1");
   screen->OnBtnClaimClick();
   map->lobbyPopups()->inviteFriendTime = 0;
   harness.Step(2);

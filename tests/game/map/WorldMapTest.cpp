@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Resources.h"
@@ -271,40 +273,62 @@ TEST_F(WorldMapTest, TheOfferCountdownReachesTheOfferButtonsThatTookTheFormersPl
   EXPECT_EQ(frame(*second), rotation->recommendPackTime) << "every second, not once";
 }
 
-// The map's clocks run once a wall-clock second, and on the frame after a profile change; the
-// frames between still count for the timers that step by the frame.
-TEST_F(WorldMapTest, TheMapsClockWorkRunsOnceASecondOrAfterAProfileChange) {
+// The map's clocks run once a wall-clock second, and on the frame after anything that changes what
+// they show; the frames between still count for the timers that step by the frame.
+TEST_F(WorldMapTest, TheMapsClockWorkRunsOnceASecondOrAfterAChange) {
   hm::ManualClock clock(hm::UnixSecondsToTicks(1'800'000'000));
   hm::ScopedClock useClock(clock);
   LobbyPopups* popups = map->lobbyPopups();
-  ASSERT_NE(popups, nullptr);
+  OfferRotation* offers = map->offerRotation();
+  ASSERT_TRUE(popups && offers);
   map->Show();
   harness.Step();
   hm::UILabel* notifier = map->notifierAddFriend.Get();
   ASSERT_NE(notifier, nullptr);
   const std::string written = notifier->text();
-  const auto stale = [&] {
+  // One frame, and whether the clock work ran in it (it writes the friend badge).
+  const auto ran = [&] {
     notifier->SetText("stale");
     harness.Step();
-    return notifier->text() == "stale";
+    return notifier->text() != "stale";
   };
+  constexpr float kStep = hm::Harness::kDefaultDelta;
   popups->inviteFriendTime = 1.0f;
-  EXPECT_TRUE(stale()) << "a second frame in the same second";
+  EXPECT_FALSE(ran()) << "a second frame in the same second";
   clock.AdvanceSeconds(0.5);  // still the same whole second
   for (int i = 0; i < 28; ++i) harness.Step();
-  EXPECT_TRUE(stale());
+  EXPECT_FALSE(ran());
   clock.AdvanceSeconds(1);
-  EXPECT_FALSE(stale()) << "the next second";
+  EXPECT_TRUE(ran()) << "the next second";
   EXPECT_EQ(notifier->text(), written);
-  EXPECT_NEAR(popups->inviteFriendTime, 1.0f - 31 * hm::Harness::kDefaultDelta, 1e-4f)
-      << "the frames between count";
-  EXPECT_TRUE(stale());
-  sys().APChange.Invoke();
-  EXPECT_FALSE(stale()) << "the frame after the profile's change";
-  EXPECT_TRUE(stale());
-  map->Hide();
-  map->Show();
-  EXPECT_FALSE(stale()) << "the first frame of a showing";
+  EXPECT_NEAR(popups->inviteFriendTime, 1.0f - 31 * kStep, 1e-4f) << "the frames between count";
+  for (int i = 0; i < 4; ++i) harness.Step();
+  clock.AdvanceSeconds(1);
+  EXPECT_TRUE(ran());
+  EXPECT_NEAR(popups->inviteFriendTime, 1.0f - 36 * kStep, 1e-4f) << "counted once, not again";
+  clock.AdvanceSeconds(-5);
+  EXPECT_TRUE(ran()) << "a clock moved back";
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a profile event", [&] { sys().APChange.Invoke(); }},
+      {"an offer trigger", [&] { map->ActiveTriggerPromo(); }},
+      {"an energy bar switched in", [&] { map->ActiveAPBar(ControlMap2D::kApOffline); }},
+      {"a new showing", [&] {
+         map->Hide();
+         map->Show();
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    EXPECT_FALSE(ran()) << what;
+    change();
+    EXPECT_TRUE(ran()) << what;
+  }
+
+  // A switch waiting out its last steps lands in the frames it is due, not a second later.
+  offers->nextPromo_Temp = 0;
+  offers->newPromoDelayTime_Counter = 1.5f * kStep;
+  harness.Step(3);
+  EXPECT_EQ(offers->nextPromo_Temp, -1);
 }
 
 TEST_F(WorldMapTest, TheFriendRewardCheckAsksTheFriendScreenThatTookAFreedOnesPlace) {
