@@ -129,7 +129,10 @@ std::vector<hm::SceneObject*> NewSince(hm::World& world, const std::vector<hm::S
 class FramePacedClock final : public hm::TimeSource {
  public:
   explicit FramePacedClock(const hm::World& world) : world_(world), under_(&hm::Clock::Source()), start_(under_->UtcTicks()) {}
+  // Each reading still asks the system clock, as play does (its cost is part of a frame); the answer
+  // is the paced one.
   std::int64_t UtcTicks() const override {
+    [[maybe_unused]] const std::int64_t system = under_->UtcTicks();
     return hm::AddTicks(start_, std::llround(world_.realtimeSinceStartup() * static_cast<double>(hm::kTicksPerSecond)));
   }
   std::int64_t UtcOffsetTicks(std::int64_t utcTicks) const override { return under_->UtcOffsetTicks(utcTicks); }
