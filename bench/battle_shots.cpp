@@ -1,13 +1,14 @@
 // CPU per frame of a headless yard with 20 walkers, without and with a shot every frame (a bare
 // line through one walker and a widened piercing one over the whole crowd: the physics cast, then
 // the parts on the fast colliders), or a shotgun's volley every frame (each pellet a bare line
-// spread as the shotgun spreads it, then its parts). The counter "vs_quiet" is the ratio to the
-// frame without shooting, "shot_us" the shots' share per frame, "pellet_us" one pellet's share.
-// Goal: 50 µs or less a shot.
+// spread as the shotgun spreads it, then its parts). The three yards take turns, six rounds of
+// 3,000 frames each, so all are timed over the same frames. The counter "quiet_us" is the frame
+// without shooting, "vs_quiet" the shooting frame's ratio to it, "shot_us" the shots' share per
+// frame, "volley_us" the volley's and "pellet_us" one pellet's. Goal: 50 µs or less a shot.
+#include "HarnessFrames.h"
 #include "YardBench.h"
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,8 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-double g_quietFrameUs = 0.0;  // measured by the first run (no shots)
+constexpr int kRounds = 6;
+constexpr int kRoundFrames = 3000;
 
 enum Shooting : int64_t { kQuiet = 0, kLines = 1, kVolley = 2 };
 // A shotgun row of the gun table: its pellets, their spread and their parts' line.
@@ -71,8 +73,8 @@ void FireVolley(hm::SystemRandom& rng) {
   }
 }
 
-void BM_BattleShots(benchmark::State& state) {
-  const auto shooting = static_cast<Shooting>(state.range(0));
+// One fresh yard, shooting as `shooting` says, timed over its frames after the walkers' first 180.
+double ShotRound(Shooting shooting, int frames, double& walkers) {
   hm::Harness h;
   bench_yard::LoadYard(h, kFrame);
   auto* stage = h.world().CreateEngineHost("[ZombieStage]")->AddComponent<VIrizuzu::ZombieYardStage>();
@@ -81,24 +83,30 @@ void BM_BattleShots(benchmark::State& state) {
   stage->walkerLimit = 20;
   h.Step(180, kFrame);
   hm::SystemRandom rng(7);
-  const auto start = std::chrono::steady_clock::now();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
+  const double us = bench_frames::MicrosPerCall(frames, [&] {
     h.Step(1, kFrame);
     if (shooting == kLines) Shoot();
     if (shooting == kVolley) FireVolley(rng);
-    ++frames;
-  }
-  const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
-                    static_cast<double>(frames ? frames : 1);
-  if (shooting == kQuiet) g_quietFrameUs = us;
-  state.counters["walkers"] = static_cast<double>(VIrizuzu::LivingZombies().size());
-  if (g_quietFrameUs > 0.0) {
-    state.counters["vs_quiet"] = us / g_quietFrameUs;
-    state.counters["shot_us"] = us - g_quietFrameUs;
-    if (shooting == kVolley) state.counters["pellet_us"] = (us - g_quietFrameUs) / kPellets;
-  }
+  });
+  walkers = static_cast<double>(VIrizuzu::LivingZombies().size());
+  return us;
 }
-BENCHMARK(BM_BattleShots)->Arg(kQuiet)->Arg(kLines)->Arg(kVolley)->Unit(benchmark::kMicrosecond);
+
+void BM_BattleShots(benchmark::State& state) {
+  std::vector<double> us{0.0, 0.0, 0.0};
+  double walkers = 0.0;
+  for (auto _ : state) {
+    us = bench_frames::AlternatingRounds(3, kRounds, kRoundFrames, [&](int variant, int frames) {
+      return ShotRound(static_cast<Shooting>(variant), frames, walkers);
+    });
+  }
+  state.counters["walkers"] = walkers;
+  state.counters["quiet_us"] = us[kQuiet];
+  state.counters["shot_us"] = us[kLines] - us[kQuiet];
+  state.counters["volley_us"] = us[kVolley] - us[kQuiet];
+  state.counters["pellet_us"] = (us[kVolley] - us[kQuiet]) / kPellets;
+  if (us[kQuiet] > 0.0) state.counters["vs_quiet"] = us[kLines] / us[kQuiet];
+}
+BENCHMARK(BM_BattleShots)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
