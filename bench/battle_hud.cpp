@@ -1,12 +1,10 @@
 // CPU per frame of the HUD's world layers over a headless yard with 20 walkers: a floating health
 // bar and a radar marker on every walker and a shot pop-up queued every frame, against the same
-// yard without them. The two yards take turns, six rounds of 3,000 frames each, so both are timed
-// over the same frames. The counter "vs_no_hud" is the ratio of the frame with the HUD layers
-// ("hud_us") to the frame without them ("no_hud_us"). Goal: 1.25 or less.
-#include "HarnessFrames.h"
+// yard without them. The counter "vs_no_hud" is the ratio to the frame without the HUD layers.
 #include "YardBench.h"
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -24,6 +22,7 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+double g_plainFrameUs = 0.0;  // measured by the first run (no HUD layers)
 
 struct HudLayers {
   VIrizuzu::Rada* rada = nullptr;
@@ -47,11 +46,8 @@ HudLayers MakeLayers(hm::Harness& h) {
   return layers;
 }
 
-constexpr int kRounds = 6;
-constexpr int kRoundFrames = 3000;
-
-// One fresh yard, with the HUD layers or without, timed over its frames after the walkers' first 180.
-double HudRound(bool withHud, int frames, double& walkers) {
+void BM_BattleHud(benchmark::State& state) {
+  const bool withHud = state.range(0) != 0;
   hm::Harness h;
   bench_yard::LoadYard(h, kFrame);
   hm::RegisterUiDrawModule();
@@ -70,7 +66,9 @@ double HudRound(bool withHud, int frames, double& walkers) {
   // Listed once: a battle's shots name the zombie they hit, and nothing here kills one.
   std::vector<hm::Ref<VIrizuzu::ZombieBase>> shot;
   for (VIrizuzu::ZombieBase* z : VIrizuzu::LivingZombies()) shot.emplace_back(z);
-  const double us = bench_frames::MicrosPerCall(frames, [&] {
+  const auto start = std::chrono::steady_clock::now();
+  std::int64_t frames = 0;
+  for (auto _ : state) {
     if (withHud) {
       for (const hm::Ref<VIrizuzu::ZombieBase>& z : shot) {
         if (z) pool->ShowHPBarZB(z->sceneObject(), 0.5f, VIrizuzu::ShowHPType::Total);
@@ -78,23 +76,14 @@ double HudRound(bool withHud, int frames, double& walkers) {
       layers.popups->CreateShotEffect(VIrizuzu::ePopup::HeadShort10, {}, 10);
     }
     h.Step(1, kFrame);
-  });
-  walkers = static_cast<double>(VIrizuzu::LivingZombies().size());
-  return us;
-}
-
-void BM_BattleHud(benchmark::State& state) {
-  std::vector<double> us{0.0, 0.0};
-  double walkers = 0.0;
-  for (auto _ : state) {
-    us = bench_frames::AlternatingRounds(2, kRounds, kRoundFrames,
-                                         [&](int variant, int frames) { return HudRound(variant != 0, frames, walkers); });
+    ++frames;
   }
-  state.counters["walkers"] = walkers;
-  state.counters["no_hud_us"] = us[0];
-  state.counters["hud_us"] = us[1];
-  if (us[0] > 0.0) state.counters["vs_no_hud"] = us[1] / us[0];
+  const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+                    static_cast<double>(frames ? frames : 1);
+  if (!withHud) g_plainFrameUs = us;
+  state.counters["walkers"] = static_cast<double>(VIrizuzu::LivingZombies().size());
+  if (g_plainFrameUs > 0.0) state.counters["vs_no_hud"] = us / g_plainFrameUs;
 }
-BENCHMARK(BM_BattleHud)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleHud)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

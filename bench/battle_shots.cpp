@@ -1,14 +1,13 @@
 // CPU per frame of a headless yard with 20 walkers, without and with a shot every frame (a bare
 // line through one walker and a widened piercing one over the whole crowd: the physics cast, then
 // the parts on the fast colliders), or a shotgun's volley every frame (each pellet a bare line
-// spread as the shotgun spreads it, then its parts). The three yards take turns, six rounds of
-// 3,000 frames each, so all are timed over the same frames. The counter "quiet_us" is the frame
-// without shooting, "vs_quiet" the shooting frame's ratio to it, "shot_us" the shots' share per
-// frame, "volley_us" the volley's and "pellet_us" one pellet's. Goal: 50 µs or less a shot.
-#include "HarnessFrames.h"
+// spread as the shotgun spreads it, then its parts). The counter "vs_quiet" is the ratio to the
+// frame without shooting, "shot_us" the shots' share per frame, "pellet_us" one pellet's share.
+// Goal: 50 µs or less a shot.
 #include "YardBench.h"
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -23,8 +22,7 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kRounds = 6;
-constexpr int kRoundFrames = 3000;
+double g_quietFrameUs = 0.0;  // measured by the first run (no shots)
 
 enum Shooting : int64_t { kQuiet = 0, kLines = 1, kVolley = 2 };
 // A shotgun row of the gun table: its pellets, their spread and their parts' line.
@@ -73,8 +71,8 @@ void FireVolley(hm::SystemRandom& rng) {
   }
 }
 
-// One fresh yard, shooting as `shooting` says, timed over its frames after the walkers' first 180.
-double ShotRound(Shooting shooting, int frames, double& walkers) {
+void BM_BattleShots(benchmark::State& state) {
+  const auto shooting = static_cast<Shooting>(state.range(0));
   hm::Harness h;
   bench_yard::LoadYard(h, kFrame);
   auto* stage = h.world().CreateEngineHost("[ZombieStage]")->AddComponent<VIrizuzu::ZombieYardStage>();
@@ -83,30 +81,24 @@ double ShotRound(Shooting shooting, int frames, double& walkers) {
   stage->walkerLimit = 20;
   h.Step(180, kFrame);
   hm::SystemRandom rng(7);
-  const double us = bench_frames::MicrosPerCall(frames, [&] {
+  const auto start = std::chrono::steady_clock::now();
+  std::int64_t frames = 0;
+  for (auto _ : state) {
     h.Step(1, kFrame);
     if (shooting == kLines) Shoot();
     if (shooting == kVolley) FireVolley(rng);
-  });
-  walkers = static_cast<double>(VIrizuzu::LivingZombies().size());
-  return us;
-}
-
-void BM_BattleShots(benchmark::State& state) {
-  std::vector<double> us{0.0, 0.0, 0.0};
-  double walkers = 0.0;
-  for (auto _ : state) {
-    us = bench_frames::AlternatingRounds(3, kRounds, kRoundFrames, [&](int variant, int frames) {
-      return ShotRound(static_cast<Shooting>(variant), frames, walkers);
-    });
+    ++frames;
   }
-  state.counters["walkers"] = walkers;
-  state.counters["quiet_us"] = us[kQuiet];
-  state.counters["shot_us"] = us[kLines] - us[kQuiet];
-  state.counters["volley_us"] = us[kVolley] - us[kQuiet];
-  state.counters["pellet_us"] = (us[kVolley] - us[kQuiet]) / kPellets;
-  if (us[kQuiet] > 0.0) state.counters["vs_quiet"] = us[kLines] / us[kQuiet];
+  const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+                    static_cast<double>(frames ? frames : 1);
+  if (shooting == kQuiet) g_quietFrameUs = us;
+  state.counters["walkers"] = static_cast<double>(VIrizuzu::LivingZombies().size());
+  if (g_quietFrameUs > 0.0) {
+    state.counters["vs_quiet"] = us / g_quietFrameUs;
+    state.counters["shot_us"] = us - g_quietFrameUs;
+    if (shooting == kVolley) state.counters["pellet_us"] = (us - g_quietFrameUs) / kPellets;
+  }
 }
-BENCHMARK(BM_BattleShots)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleShots)->Arg(kQuiet)->Arg(kLines)->Arg(kVolley)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
