@@ -2,11 +2,16 @@
 // The zombie yard scene loaded headless for the benchmarks, with the modules it needs.
 #include "BuildPaths.h"
 
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
 #include "engine/anim/AnimModule.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Harness.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavGeometry.h"
@@ -20,6 +25,25 @@
 #include "game/zombies/ZombieComponents.h"
 
 namespace bench_yard {
+
+// Frames each variant of a paired yard benchmark is timed over, and the seeds of its yards.
+constexpr int kPairedFrames = 12000;
+constexpr int kPairedSeeds = 4;
+
+// Seeds every generator the yard draws from: the variants of one seed fight the same fight frame
+// for frame, so their difference is what a variant adds, not a different crowd's luck.
+inline void SeedYard(std::int64_t seed) {
+  hm::SystemRandom::SeedDefaults(static_cast<std::uint32_t>(seed));
+  hm::Random::Engine().InitState(static_cast<std::int32_t>(seed));
+}
+
+// Each variant in turn for every seed, the variant without the extra work first.
+inline void PairedArgs(benchmark::internal::Benchmark* b, int variants) {
+  for (int seed = 1; seed <= kPairedSeeds; ++seed) {
+    for (int variant = 0; variant < variants; ++variant) b->Args({variant, seed});
+  }
+  b->Iterations(kPairedFrames);
+}
 
 // Loads the yard into `h` and runs its first two frames.
 inline void LoadYard(hm::Harness& h, float frame) {

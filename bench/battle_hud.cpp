@@ -1,10 +1,12 @@
 // CPU per frame of the HUD's world layers over a headless yard with 20 walkers: a floating health
 // bar and a radar marker on every walker and a shot pop-up queued every frame, against the same
-// yard without them. The counter "vs_no_hud" is the ratio to the frame without the HUD layers.
+// yard without them. The counter "vs_no_hud" is the ratio to the frame without the HUD layers, over the
+// same frames of a yard of the same seed.
 #include "YardBench.h"
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <map>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -22,7 +24,7 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-double g_plainFrameUs = 0.0;  // measured by the first run (no HUD layers)
+std::map<std::int64_t, double> g_plainFrameUs;  // by seed, measured by the run without HUD layers
 
 struct HudLayers {
   VIrizuzu::Rada* rada = nullptr;
@@ -48,6 +50,8 @@ HudLayers MakeLayers(hm::Harness& h) {
 
 void BM_BattleHud(benchmark::State& state) {
   const bool withHud = state.range(0) != 0;
+  const std::int64_t seed = state.range(1);
+  bench_yard::SeedYard(seed);
   hm::Harness h;
   bench_yard::LoadYard(h, kFrame);
   hm::RegisterUiDrawModule();
@@ -57,9 +61,9 @@ void BM_BattleHud(benchmark::State& state) {
   stage->walkerLimit = 20;
   h.Step(180, kFrame);
   HudLayers layers;
+  if (withHud) layers = MakeLayers(h);
+  h.Step(2, kFrame);
   if (withHud) {
-    layers = MakeLayers(h);
-    h.Step(2, kFrame);
     for (VIrizuzu::ZombieBase* z : VIrizuzu::LivingZombies()) layers.rada->CreateRadaEffect(z->sceneObject(), 0.0f);
   }
   VIrizuzu::EffectPoolManager* pool = VIrizuzu::EffectPoolManager::instance();
@@ -80,10 +84,12 @@ void BM_BattleHud(benchmark::State& state) {
   }
   const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
                     static_cast<double>(frames ? frames : 1);
-  if (!withHud) g_plainFrameUs = us;
+  if (!withHud) g_plainFrameUs[seed] = us;
   state.counters["walkers"] = static_cast<double>(VIrizuzu::LivingZombies().size());
-  if (g_plainFrameUs > 0.0) state.counters["vs_no_hud"] = us / g_plainFrameUs;
+  if (const auto plain = g_plainFrameUs.find(seed); plain != g_plainFrameUs.end()) {
+    state.counters["vs_no_hud"] = us / plain->second;
+  }
 }
-BENCHMARK(BM_BattleHud)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleHud)->Apply([](auto* b) { bench_yard::PairedArgs(b, 2); })->Unit(benchmark::kMicrosecond);
 
 }  // namespace

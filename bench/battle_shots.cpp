@@ -2,12 +2,14 @@
 // line through one walker and a widened piercing one over the whole crowd: the physics cast, then
 // the parts on the fast colliders), or a shotgun's volley every frame (each pellet a bare line
 // spread as the shotgun spreads it, then its parts). The counter "vs_quiet" is the ratio to the
-// frame without shooting, "shot_us" the shots' share per frame, "pellet_us" one pellet's share.
+// frame without shooting, "shot_us" the shots' share per frame, "pellet_us" one pellet's share, each
+// over the same frames of a yard of the same seed (the casts move nothing).
 // Goal: 50 µs or less a shot.
 #include "YardBench.h"
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -22,7 +24,7 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-double g_quietFrameUs = 0.0;  // measured by the first run (no shots)
+std::map<std::int64_t, double> g_quietFrameUs;  // by seed, measured by the run without shots
 
 enum Shooting : int64_t { kQuiet = 0, kLines = 1, kVolley = 2 };
 // A shotgun row of the gun table: its pellets, their spread and their parts' line.
@@ -73,6 +75,8 @@ void FireVolley(hm::SystemRandom& rng) {
 
 void BM_BattleShots(benchmark::State& state) {
   const auto shooting = static_cast<Shooting>(state.range(0));
+  const std::int64_t seed = state.range(1);
+  bench_yard::SeedYard(seed);
   hm::Harness h;
   bench_yard::LoadYard(h, kFrame);
   auto* stage = h.world().CreateEngineHost("[ZombieStage]")->AddComponent<VIrizuzu::ZombieYardStage>();
@@ -91,14 +95,14 @@ void BM_BattleShots(benchmark::State& state) {
   }
   const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
                     static_cast<double>(frames ? frames : 1);
-  if (shooting == kQuiet) g_quietFrameUs = us;
+  if (shooting == kQuiet) g_quietFrameUs[seed] = us;
   state.counters["walkers"] = static_cast<double>(VIrizuzu::LivingZombies().size());
-  if (g_quietFrameUs > 0.0) {
-    state.counters["vs_quiet"] = us / g_quietFrameUs;
-    state.counters["shot_us"] = us - g_quietFrameUs;
-    if (shooting == kVolley) state.counters["pellet_us"] = (us - g_quietFrameUs) / kPellets;
+  if (const auto quiet = g_quietFrameUs.find(seed); quiet != g_quietFrameUs.end()) {
+    state.counters["vs_quiet"] = us / quiet->second;
+    state.counters["shot_us"] = us - quiet->second;
+    if (shooting == kVolley) state.counters["pellet_us"] = (us - quiet->second) / kPellets;
   }
 }
-BENCHMARK(BM_BattleShots)->Arg(kQuiet)->Arg(kLines)->Arg(kVolley)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleShots)->Apply([](auto* b) { bench_yard::PairedArgs(b, 3); })->Unit(benchmark::kMicrosecond);
 
 }  // namespace
