@@ -58,6 +58,11 @@ const hm::Transform* CapsulePivot(const hm::Transform* root, const std::vector<K
       if (rootAt == line.size()) rootAt = SIZE_MAX;
     }
     if (at == rootAt) continue;
+    // Most capsules hang below the pivot found so far, and a climb from one meets it before any
+    // of its parents: that leaves the pivot where it is, with no search along the line.
+    const hm::Transform* climb = capsule.bone;
+    while (climb && climb != line[at]) climb = climb->parent();
+    if (climb) continue;
     std::size_t met = SIZE_MAX;
     for (const hm::Transform* b = capsule.bone; b && met == SIZE_MAX; b = b->parent()) {
       const auto it = std::find(line.begin() + static_cast<std::ptrdiff_t>(at), line.end(), b);
