@@ -37,7 +37,8 @@ inline void SeedYard(std::int64_t seed) {
   hm::Random::Engine().InitState(static_cast<std::int32_t>(seed));
 }
 
-// Each variant in turn for every seed, the variant without the extra work first.
+// Each variant in turn for every seed, the variant without the extra work first: the others are
+// measured against it, so a filter that leaves it out leaves them without their counters.
 inline void PairedArgs(benchmark::internal::Benchmark* b, int variants) {
   for (int seed = 1; seed <= kPairedSeeds; ++seed) {
     for (int variant = 0; variant < variants; ++variant) b->Args({variant, seed});
