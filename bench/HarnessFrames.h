@@ -1,5 +1,5 @@
 #pragma once
-// Runs one harness frame per benchmark iteration and answers the mean wall time of a frame.
+// Times benchmark iterations (one harness frame each, or a frame and what a benchmark adds to it).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,15 +17,21 @@ inline double ThreadCpuMillis() {
   return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-inline double MicrosPerFrame(benchmark::State& state, hm::Harness& h, float frame) {
+// Runs `work` once per benchmark iteration and answers its mean wall time, in microseconds.
+template <class Work>
+double MicrosPerIteration(benchmark::State& state, Work&& work) {
   const auto start = std::chrono::steady_clock::now();
-  std::int64_t frames = 0;
+  std::int64_t iterations = 0;
   for (auto _ : state) {
-    h.Step(1, frame);
-    ++frames;
+    work();
+    ++iterations;
   }
   return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
-         static_cast<double>(frames ? frames : 1);
+         static_cast<double>(iterations ? iterations : 1);
+}
+
+inline double MicrosPerFrame(benchmark::State& state, hm::Harness& h, float frame) {
+  return MicrosPerIteration(state, [&] { h.Step(1, frame); });
 }
 
 }  // namespace bench_frames

@@ -5,6 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <map>
+#include <optional>
 
 #include "engine/anim/AnimModule.h"
 #include "engine/assets/Resources.h"
@@ -45,6 +47,21 @@ inline void PairedArgs(benchmark::internal::Benchmark* b, int variants) {
   }
   b->Iterations(kPairedFrames);
 }
+
+// The frame of each seed's plain variant, which that seed's other variants are measured against.
+class SeedBaselines {
+ public:
+  // Keeps `us` as the seed's baseline when the variant is the plain one; answers the baseline, if
+  // the plain variant of the seed ran.
+  std::optional<double> Against(bool plain, std::int64_t seed, double us) {
+    if (plain) us_[seed] = us;
+    const auto it = us_.find(seed);
+    return it == us_.end() ? std::nullopt : std::optional<double>(it->second);
+  }
+
+ private:
+  std::map<std::int64_t, double> us_;
+};
 
 // Loads the yard into `h` and runs its first two frames.
 inline void LoadYard(hm::Harness& h, float frame) {

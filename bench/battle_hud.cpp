@@ -2,11 +2,11 @@
 // bar and a radar marker on every walker and a shot pop-up queued every frame, against the same
 // yard without them. The counter "vs_no_hud" is the ratio to the frame without the HUD layers, over the
 // same frames of a yard of the same seed.
+#include "HarnessFrames.h"
 #include "YardBench.h"
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -24,7 +24,7 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-std::map<std::int64_t, double> g_plainFrameUs;  // by seed, measured by the run without HUD layers
+bench_yard::SeedBaselines g_plainFrames;  // the frames without HUD layers
 
 struct HudLayers {
   VIrizuzu::Rada* rada = nullptr;
@@ -70,9 +70,7 @@ void BM_BattleHud(benchmark::State& state) {
   // Listed once: a battle's shots name the zombie they hit, and nothing here kills one.
   std::vector<hm::Ref<VIrizuzu::ZombieBase>> shot;
   for (VIrizuzu::ZombieBase* z : VIrizuzu::LivingZombies()) shot.emplace_back(z);
-  const auto start = std::chrono::steady_clock::now();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
+  const double us = bench_frames::MicrosPerIteration(state, [&] {
     if (withHud) {
       for (const hm::Ref<VIrizuzu::ZombieBase>& z : shot) {
         if (z) pool->ShowHPBarZB(z->sceneObject(), 0.5f, VIrizuzu::ShowHPType::Total);
@@ -80,15 +78,10 @@ void BM_BattleHud(benchmark::State& state) {
       layers.popups->CreateShotEffect(VIrizuzu::ePopup::HeadShort10, {}, 10);
     }
     h.Step(1, kFrame);
-    ++frames;
-  }
-  const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
-                    static_cast<double>(frames ? frames : 1);
-  if (!withHud) g_plainFrameUs[seed] = us;
+  });
+  const std::optional<double> plain = g_plainFrames.Against(!withHud, seed, us);
   state.counters["walkers"] = static_cast<double>(VIrizuzu::LivingZombies().size());
-  if (const auto plain = g_plainFrameUs.find(seed); plain != g_plainFrameUs.end()) {
-    state.counters["vs_no_hud"] = us / plain->second;
-  }
+  if (plain) state.counters["vs_no_hud"] = us / *plain;
 }
 BENCHMARK(BM_BattleHud)->Apply([](auto* b) { bench_yard::PairedArgs(b, 2); })->Unit(benchmark::kMicrosecond);
 

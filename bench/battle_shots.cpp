@@ -5,11 +5,11 @@
 // frame without shooting, "shot_us" the shots' share per frame, "pellet_us" one pellet's share, each
 // over the same frames of a yard of the same seed (the casts move nothing).
 // Goal: 50 µs or less a shot.
+#include "HarnessFrames.h"
 #include "YardBench.h"
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,7 +24,7 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-std::map<std::int64_t, double> g_quietFrameUs;  // by seed, measured by the run without shots
+bench_yard::SeedBaselines g_quietFrames;  // the frames without shots
 
 enum Shooting : int64_t { kQuiet = 0, kLines = 1, kVolley = 2 };
 // A shotgun row of the gun table: its pellets, their spread and their parts' line.
@@ -85,22 +85,17 @@ void BM_BattleShots(benchmark::State& state) {
   stage->walkerLimit = 20;
   h.Step(180, kFrame);
   hm::SystemRandom rng(7);
-  const auto start = std::chrono::steady_clock::now();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
+  const double us = bench_frames::MicrosPerIteration(state, [&] {
     h.Step(1, kFrame);
     if (shooting == kLines) Shoot();
     if (shooting == kVolley) FireVolley(rng);
-    ++frames;
-  }
-  const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
-                    static_cast<double>(frames ? frames : 1);
-  if (shooting == kQuiet) g_quietFrameUs[seed] = us;
+  });
+  const std::optional<double> quiet = g_quietFrames.Against(shooting == kQuiet, seed, us);
   state.counters["walkers"] = static_cast<double>(VIrizuzu::LivingZombies().size());
-  if (const auto quiet = g_quietFrameUs.find(seed); quiet != g_quietFrameUs.end()) {
-    state.counters["vs_quiet"] = us / quiet->second;
-    state.counters["shot_us"] = us - quiet->second;
-    if (shooting == kVolley) state.counters["pellet_us"] = (us - quiet->second) / kPellets;
+  if (quiet) {
+    state.counters["vs_quiet"] = us / *quiet;
+    state.counters["shot_us"] = us - *quiet;
+    if (shooting == kVolley) state.counters["pellet_us"] = (us - *quiet) / kPellets;
   }
 }
 BENCHMARK(BM_BattleShots)->Apply([](auto* b) { bench_yard::PairedArgs(b, 3); })->Unit(benchmark::kMicrosecond);
