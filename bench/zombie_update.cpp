@@ -3,6 +3,8 @@
 // not fit on the yard queue on a street behind it, every one of them on the mesh ("on_mesh"). The counter
 // "vs_empty" is the frame's cost over the empty yard's, "walker_us" the walkers' share per frame, and
 // "walker_cpu_us" the same in the thread's CPU time, which other work on the machine does not inflate.
+// Each crowd runs over the same frames of the yards seeded 1 to 4, so a figure is one seed's crowd,
+// not a different crowd's luck in each run.
 // Goals: the walkers' share at most 0.6 ms for 200 and 1.5 ms for 1,000.
 #include "HarnessFrames.h"
 #include "YardBench.h"
@@ -17,6 +19,7 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kYardFrames = 1200;  // 20 s of play after the first 3
 double g_emptyFrameUs = 0.0;  // measured by the first run (0 walkers)
 double g_emptyFrameCpuUs = 0.0;
 
@@ -32,6 +35,7 @@ int WalkersOnMesh(const VIrizuzu::ZombieYardStage& stage) {
 
 void BM_ZombieYard(benchmark::State& state) {
   const int walkers = static_cast<int>(state.range(0));
+  bench_yard::SeedYard(state.range(1));
   hm::Harness h;
   bench_yard::LoadYard(h, kFrame);
   bench_yard::AddStreetBehindSpawns(h);
@@ -66,6 +70,14 @@ void BM_ZombieYard(benchmark::State& state) {
     state.counters["walker_cpu_us"] = cpuUs - g_emptyFrameCpuUs;
   }
 }
-BENCHMARK(BM_ZombieYard)->Arg(0)->Arg(20)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// The empty yard first: the others are measured against it.
+void YardArgs(benchmark::internal::Benchmark* b) {
+  b->Args({0, 1});
+  for (const int walkers : {20, 200, 1000}) {
+    for (int seed = 1; seed <= bench_yard::kPairedSeeds; ++seed) b->Args({walkers, seed});
+  }
+  b->Iterations(kYardFrames);
+}
+BENCHMARK(BM_ZombieYard)->Apply(YardArgs)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
