@@ -1,5 +1,6 @@
 // A late-game profile (every gun with its parts, skins and deliveries, the missions of every region,
-// quests, event quests and event items, gear and boosts) saved into the SQLite store and loaded back.
+// quests, daily and event tasks with their progress, event items, mods owned and equipped, gear and
+// boosts) saved into the SQLite store and loaded back.
 // Each save round also times the store's own commit of the same few changed keys, so the counter
 // "save_vs_commit" (the save's time over the commit's) reads true on a busy machine; "load_ms" is
 // the mean load. Goals: save_vs_commit at most 2, load_ms at most 1.
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "ProfileBench.h"
+#include "game/profile/mods/ModManager.h"
 
 namespace {
 
@@ -50,8 +52,36 @@ void FillLate(bench_profile::StoredProfile::UserData& u) {
     u.boughtRecommendPack[i % 4][i] = {1, 2, 3};
     u.usedGiftCode.push_back("CODE" + std::to_string(i));
   }
+  auto task = [](auto& q, std::int32_t i) {
+    q.questType = i % 12;
+    q.descriptionId = 100 + i;
+    q.objectId = i % 20;
+    q.counterObjective = 50;
+    q.curCounter = i % 50;
+    q.oldCounter = i % 25;
+    q.rewardMoney = 1000 * i;
+    q.rewardGold = i % 7;
+    q.difficulty = i % 3;
+    q.status = i % 2;
+  };
   u.dailyQuestData.resize(5);
+  for (std::int32_t i = 0; i < 5; ++i) task(u.dailyQuestData[static_cast<std::size_t>(i)], i);
   u.eventQuestData.resize(40);
+  for (std::int32_t i = 0; i < 40; ++i) task(u.eventQuestData[static_cast<std::size_t>(i)], i);
+  // The mods sit outside the user data; the save writes them with it.
+  VIrizuzu::ModManager& mods = VIrizuzu::ModManager::Instance();
+  mods.modInventoryData.clear();
+  for (std::int32_t id = 1; id <= 60; ++id) {
+    mods.modInventoryData.push_back({id, 1.0f + static_cast<float>(id % 9) + 0.25f, id % 5 == 0, id % 3 + 1});
+  }
+  mods.modSlots.assign(6, VIrizuzu::ModSlot{});
+  for (std::int32_t slot = 0; slot < 6; ++slot) {
+    VIrizuzu::ModSlot& s = mods.modSlots[static_cast<std::size_t>(slot)];
+    s.slotstatus = VIrizuzu::SlotStatus::Equip;
+    s.slotId = slot;
+    s.modid = 100 + slot;
+    s.modlevel = 5.5f;
+  }
   for (std::int32_t i = 0; i < 80; ++i) {
     u.gearInventory[i] = i % 6;
     u.inventoryBoostItem[i] = i;
@@ -100,6 +130,7 @@ void BM_LateLoad(benchmark::State& state) {
   double loadSec = 0.0;
   for (auto _ : state) {
     p.sys().InitDataPlayerDefault();
+    VIrizuzu::ModManager::Instance().modInventoryData.clear();  // so "mods" counts what the load read
     const auto start = Clock::now();
     benchmark::DoNotOptimize(p.sys().LoadGameLocal());
     const double sec = Seconds(start);
@@ -108,6 +139,7 @@ void BM_LateLoad(benchmark::State& state) {
   }
   state.counters["load_ms"] = loadSec * 1000.0 / static_cast<double>(state.iterations() ? state.iterations() : 1);
   state.counters["guns"] = static_cast<double>(p.sys().userData.guns().size());
+  state.counters["mods"] = static_cast<double>(VIrizuzu::ModManager::Instance().modInventoryData.size());
 }
 BENCHMARK(BM_LateLoad)->Unit(benchmark::kMillisecond)->UseManualTime();
 
