@@ -1,7 +1,7 @@
 // CPU per frame of the HUD's world layers over a headless yard with 20 walkers: a floating health
 // bar and a radar marker on every walker and a shot pop-up queued every frame, against the same
 // yard without them. The counter "vs_no_hud" is the ratio to the frame without the HUD layers, over the
-// same frames of a yard of the same seed.
+// same frames of a yard of the same seed. Goal: vs_no_hud at most 1.25.
 #include "HarnessFrames.h"
 #include "YardBench.h"
 #include <benchmark/benchmark.h>

@@ -3,7 +3,8 @@
 // the parts on the fast colliders), or a shotgun's volley every frame (each pellet a bare line
 // spread as the shotgun spreads it, then its parts). The counter "vs_quiet" is the ratio to the
 // frame without shooting, "shot_us" the shots' share per frame, "pellet_us" one pellet's share, each
-// over the same frames of a yard of the same seed (the casts move nothing).
+// over the same frames of a yard of the same seed (the casts move nothing). The shot here is its casts
+// and hit tests; a hit's impact effect on a wall is timed by bench_hit_effects, a zombie's by none.
 // Goal: 50 µs or less a shot.
 #include "HarnessFrames.h"
 #include "YardBench.h"

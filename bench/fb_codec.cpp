@@ -1,5 +1,6 @@
 // Encoding and decoding a full mid-game profile record, beside the same data in msgpack as a
-// reference for what a general-purpose tagged format costs.
+// reference for what a general-purpose tagged format costs. Goal: "vs_msgpack" (msgpack's time over
+// ours) at least 2 for both encoding and decoding.
 #include <chrono>
 #include <cstdint>
 #include <string>

@@ -9,7 +9,7 @@
 // are their mean and worst less a lobby frame. "opened" is the share of openings that put something
 // new up (none is an error), "closed_by_back" the share the back key alone took away (the rest is
 // put away by hand). The wall clock moves with the frames, a 60-fps frame's worth each, as in play.
-// Goals: vs_bare <= 1.5, max_over_lobby_ms <= 4.
+// Goals: vs_bare <= 1.5; first_ms and max_over_lobby_ms <= 4 (a phone's frame).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // A screen of 300 widgets: 20 panels of 15 (a label, a sprite with a touch box each in turn) laid out
 // by grids; measures one relayout of every label, the grid repositions, and one touch hit test.
+// Goal: BM_LayoutScreen at most 0.25 ms.
 #include <benchmark/benchmark.h>
 
 #include <string>
