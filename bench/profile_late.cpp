@@ -6,6 +6,7 @@
 // the mean load. Goals: save_vs_commit at most 2, load_ms at most 1.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -130,7 +131,9 @@ void BM_LateLoad(benchmark::State& state) {
   double loadSec = 0.0;
   for (auto _ : state) {
     p.sys().InitDataPlayerDefault();
-    VIrizuzu::ModManager::Instance().modInventoryData.clear();  // so "mods" counts what the load read
+    // So that "mods" and "mods_equipped" count what the load read.
+    VIrizuzu::ModManager::Instance().modInventoryData.clear();
+    VIrizuzu::ModManager::Instance().modSlots.clear();
     const auto start = Clock::now();
     benchmark::DoNotOptimize(p.sys().LoadGameLocal());
     const double sec = Seconds(start);
@@ -139,7 +142,11 @@ void BM_LateLoad(benchmark::State& state) {
   }
   state.counters["load_ms"] = loadSec * 1000.0 / static_cast<double>(state.iterations() ? state.iterations() : 1);
   state.counters["guns"] = static_cast<double>(p.sys().userData.guns().size());
-  state.counters["mods"] = static_cast<double>(VIrizuzu::ModManager::Instance().modInventoryData.size());
+  const VIrizuzu::ModManager& mods = VIrizuzu::ModManager::Instance();
+  state.counters["mods"] = static_cast<double>(mods.modInventoryData.size());
+  state.counters["mods_equipped"] = static_cast<double>(
+      std::count_if(mods.modSlots.begin(), mods.modSlots.end(),
+                    [](const VIrizuzu::ModSlot& s) { return s.slotstatus == VIrizuzu::SlotStatus::Equip; }));
 }
 BENCHMARK(BM_LateLoad)->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -1,6 +1,7 @@
 // CPU per frame of the zombie yard, headless, with 0, 20, 200 and 1,000 walkers let in at its spawn boxes
 // (state machines, navigation, animation, the walk to the player and the blows). The walkers that do
-// not fit on the yard queue on a street behind it, every one of them on the mesh ("on_mesh"). The counter
+// not fit on the yard queue on a street behind it, on the mesh ("on_mesh" counts the walkers whose agent
+// stands on it at the end; some of those that reached the player do not). The counter
 // "vs_empty" is the frame's cost over the empty yard's, "walker_us" the walkers' share per frame, and
 // "walker_cpu_us" the same in the thread's CPU time, which other work on the machine does not inflate.
 // Each crowd runs over the same frames of the yards seeded 1 to 4, so a figure is one seed's crowd,
