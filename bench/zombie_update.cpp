@@ -11,7 +11,6 @@
 #include "YardBench.h"
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
 #include "engine/nav/NavAgent.h"
 #include "game/zombies/ZombieWalkingBase.h"
@@ -48,16 +47,9 @@ void BM_ZombieYard(benchmark::State& state) {
     stage->walkerLimit = walkers;
   }
   h.Step(180, kFrame);  // in through the windows and over the wall, on their way
-  const auto start = std::chrono::steady_clock::now();
   const double cpuStart = bench_frames::ThreadCpuMillis();
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    h.Step(1, kFrame);
-    ++frames;
-  }
-  const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
-                    static_cast<double>(frames ? frames : 1);
-  const double cpuUs = (bench_frames::ThreadCpuMillis() - cpuStart) * 1000.0 / static_cast<double>(frames ? frames : 1);
+  const double us = bench_frames::MicrosPerFrame(state, h, kFrame);
+  const double cpuUs = (bench_frames::ThreadCpuMillis() - cpuStart) * 1000.0 / static_cast<double>(state.iterations());
   if (walkers == 0) {
     g_emptyFrameUs = us;
     g_emptyFrameCpuUs = cpuUs;
