@@ -1,5 +1,7 @@
 // Detour's proximity grid, as patched in third_party: a query must return the ids a plain scan
-// returns (cells row by row, each cell's items newest first, every id once, up to the limit).
+// returns (cells row by row, each cell's items newest first, every id once, up to the limit), whether
+// the grid sorts its items by cell or keeps its hash chains (bounds too wide), and whether an id was
+// added once (as the crowd adds them) or more often.
 #include <DetourProximityGrid.h>
 #include <gtest/gtest.h>
 
@@ -19,17 +21,36 @@ struct Box {
 
 constexpr float kCell = 1.5f;
 
-// The scan the grid's query stands for, over the boxes in the order they were added.
-std::vector<unsigned short> PlainScan(const std::vector<Box>& added, const Box& q, int maxIds) {
-  const auto cell = [](float v) { return static_cast<int>(std::floor(v * (1.0f / kCell))); };
+int CellOf(float v) { return static_cast<int>(std::floor(v * (1.0f / kCell))); }
+
+struct CellItem {
+  unsigned short id;
+  int x, y;
+};
+
+// What the grid holds: each box's cells row by row, in the order the boxes were added, until the
+// pool is full.
+std::vector<CellItem> CellItems(const std::vector<Box>& added, std::size_t pool) {
+  std::vector<CellItem> items;
+  for (const Box& b : added) {
+    for (int y = CellOf(b.miny); y <= CellOf(b.maxy); ++y) {
+      for (int x = CellOf(b.minx); x <= CellOf(b.maxx); ++x) {
+        if (items.size() < pool) items.push_back({b.id, x, y});
+      }
+    }
+  }
+  return items;
+}
+
+// The scan the grid's query stands for.
+std::vector<unsigned short> PlainScan(const std::vector<CellItem>& items, const Box& q, int maxIds) {
   std::vector<unsigned short> out;
-  for (int y = cell(q.miny); y <= cell(q.maxy); ++y) {
-    for (int x = cell(q.minx); x <= cell(q.maxx); ++x) {
-      for (auto b = added.rbegin(); b != added.rend(); ++b) {
-        const bool inCell = cell(b->minx) <= x && x <= cell(b->maxx) && cell(b->miny) <= y && y <= cell(b->maxy);
-        if (!inCell || std::find(out.begin(), out.end(), b->id) != out.end()) continue;
+  for (int y = CellOf(q.miny); y <= CellOf(q.maxy); ++y) {
+    for (int x = CellOf(q.minx); x <= CellOf(q.maxx); ++x) {
+      for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (it->x != x || it->y != y || std::find(out.begin(), out.end(), it->id) != out.end()) continue;
         if (static_cast<int>(out.size()) >= maxIds) return out;
-        out.push_back(b->id);
+        out.push_back(it->id);
       }
     }
   }
@@ -54,38 +75,47 @@ TEST(ProximityGrid, QueriesMatchThePlainScan) {
     int maxIds;
     float spread;  // items and queries within [-spread, spread]
     bool bigIds;   // ids near the top of the range
+    bool once;     // every id added once; else every id twice, apart: met again, it must not come back
+    int pool = 8192;  // room for every cell of every box, unless smaller
   };
   const Case cases[] = {
-      {"sparse, never full", 40, 32, 30.0f, false},
-      {"dense, the limit cuts the scan", 200, 32, 8.0f, false},
-      {"a limit of one", 60, 1, 6.0f, false},
-      {"a limit of zero", 20, 0, 4.0f, false},
-      {"ids at the top of the range", 80, 16, 8.0f, true},
-      {"queries mostly beyond the items", 30, 32, 3.0f, false},
+      {"sparse, never full", 40, 32, 30.0f, false, false},
+      {"dense, the limit cuts the scan", 200, 32, 8.0f, false, false},
+      {"a limit of one", 60, 1, 6.0f, false, false},
+      {"a limit of zero", 20, 0, 4.0f, false, false},
+      {"ids at the top of the range", 80, 16, 8.0f, true, false},
+      {"queries mostly beyond the items", 30, 32, 3.0f, false, false},
+      {"every id once, sparse", 40, 32, 30.0f, false, true},
+      {"every id once, dense", 300, 32, 8.0f, false, true},
+      {"every id once, a limit of one", 60, 1, 6.0f, false, true},
+      {"every id once, at the top of the range", 80, 16, 8.0f, true, true},
+      {"every id once, the pool full part way", 300, 32, 8.0f, false, true, 400},
+      {"bounds too wide to sort by cell", 120, 32, 220.0f, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::unique_ptr<dtProximityGrid, GridDeleter> grid(dtAllocProximityGrid());
-    ASSERT_TRUE(grid->init(8192, kCell));  // room for every cell of every box
+    ASSERT_TRUE(grid->init(c.pool, kCell));
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> at(-c.spread, c.spread);
     std::uniform_real_distribution<float> size(0.1f, 2.0f);
     std::vector<Box> added;
     for (int i = 0; i < c.items; ++i) {
-      // Every id twice, apart: an id met again in a later cell must not come back.
-      const auto id = static_cast<unsigned short>(c.bigIds ? 0xffff - (i % (c.items / 2)) : i % (c.items / 2));
+      const int n = c.once ? i : i % (c.items / 2);
+      const auto id = static_cast<unsigned short>(c.bigIds ? 0xffff - n : n);
       const float x = at(rng), y = at(rng), r = size(rng);
       added.push_back({id, x - r, y - r, x + r, y + r});
       grid->addItem(id, x - r, y - r, x + r, y + r);
     }
+    const std::vector<CellItem> items = CellItems(added, static_cast<std::size_t>(c.pool));
     const float far = c.spread * 3.0f;
     std::uniform_real_distribution<float> qat(-far, far);
     for (int k = 0; k < 200; ++k) {
       const float x = k % 2 ? at(rng) : qat(rng), y = at(rng), r = 6.0f * size(rng);
       const Box q{0, x - r, y - r, x + r, y + r};
       // Twice: the first query must leave nothing behind that changes the second.
-      ASSERT_EQ(Query(*grid, q, c.maxIds), PlainScan(added, q, c.maxIds)) << "query " << k;
-      ASSERT_EQ(Query(*grid, q, c.maxIds), PlainScan(added, q, c.maxIds)) << "query " << k << " again";
+      ASSERT_EQ(Query(*grid, q, c.maxIds), PlainScan(items, q, c.maxIds)) << "query " << k;
+      ASSERT_EQ(Query(*grid, q, c.maxIds), PlainScan(items, q, c.maxIds)) << "query " << k << " again";
     }
   }
 }
@@ -101,6 +131,8 @@ TEST(ProximityGrid, ClearedGridFindsNothingAndRefills) {
   grid->addItem(5, 40, 40, 41, 41);
   EXPECT_EQ(Query(*grid, everywhere, 8), (std::vector<unsigned short>{5}));
   EXPECT_TRUE(Query(*grid, Box{0, -2, -2, 2, 2}, 8).empty());
+  grid->addItem(6, 40, 40, 41, 41);  // after a query, without a clear
+  EXPECT_EQ(Query(*grid, everywhere, 8), (std::vector<unsigned short>{6, 5}));
 }
 
 }  // namespace
