@@ -1,6 +1,8 @@
-// Detour's obstacle avoidance, as patched in third_party: the SSE2 sweep (test_engine_nav) and the
+// Detour's obstacle avoidance, as patched in third_party: the SSE2 sweeps (test_engine_nav) and the
 // scalar loop (test_engine_nav_scalar, built with HM_DETOUR_NO_SIMD) must choose what upstream
 // chooses, sample by sample, so both binaries check the same digest of a seeded table of scenes.
+// With SSE2 a run without debug data sweeps four samples at once and a traced run one at a time, so
+// comparing the two checks one against the other.
 #include <DetourObstacleAvoidance.h>
 #include <gtest/gtest.h>
 
