@@ -11,7 +11,6 @@
 #include "YardBench.h"
 #include <benchmark/benchmark.h>
 
-
 #include "engine/nav/NavAgent.h"
 #include "game/zombies/ZombieWalkingBase.h"
 #include "game/zombies/dev/ZombieYardStage.h"

@@ -88,7 +88,8 @@ void HSystem::LogSeamsAtDefault() const {
   report(!offerServices, "HSystem.offerServices (no offer screens)");
   report(!inventoryServices, "HSystem.inventoryServices (no inventory screens)");
   report(!boostServices, "HSystem.boostServices (no boost screens)");
-  report(!missionServices, "HSystem.missionServices (no battle side; the region kind comes from the region manager)");
+  // missionServices and zombieServices are each battle's own (Gameplay installs them for its run), so
+  // between battles, as here, they are rightly at their defaults and not reported.
   report(!saveServices, "HSystem.saveServices (progress-not-saved notice only logged)");
   if (composeSeams) composeSeams(*this);
 }

@@ -78,7 +78,6 @@ void ReportSeamsAtDefault(const HSystem&) {
   };
   report(EntryRegionServices::IsDefault(),
          "EntryRegionServices (regions and requirements from the region manager; no selected mission, shop, bank, glove skins or gun pictures)");
-  ZombieServices::ReportIfAtDefault();
   PlayerServices::ReportIfAtDefault();
   ScreenNeighbours::LogIfDefault();
   ShellServices::LogIfDefault();

@@ -47,10 +47,6 @@ bool ZombieServices::IsAtDefault() {
   return !system || !system->zombieServices;
 }
 
-void ZombieServices::ReportIfAtDefault() {
-  if (IsAtDefault()) hm::LogInfo("seam at its default: ZombieServices (no battle, player or quests answer)");
-}
-
 ZombieEventServices& ZombieEventServices::Current() {
   static ZombieEventServices defaults;
   HSystem* system = HSystem::instance();

@@ -171,10 +171,8 @@ class ZombieServices {
 
   // HSystem's services, or the defaults (also without HSystem).
   static ZombieServices& Current();
-  // Whether HSystem still runs on the defaults (developer builds report it at start-up).
+  // Whether HSystem runs on the defaults: between battles (each battle installs its own).
   static bool IsAtDefault();
-  // The start-up report of developer builds: one line when the defaults still answer.
-  static void ReportIfAtDefault();
 };
 
 }  // namespace VIrizuzu

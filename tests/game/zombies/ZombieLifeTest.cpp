@@ -2,7 +2,6 @@
 #include "ZombieFixtures.h"
 
 #include "engine/render/Outline.h"
-#include "support/LogCapture.h"
 
 #include <limits>
 #include <set>
@@ -326,15 +325,11 @@ TEST_F(ZombieLifeTest, WalkerMoveBandsAndDeathTypes) {
 namespace VIrizuzu::test {
 namespace {
 
-TEST_F(ZombieLifeTest, TheSeamReportsItsDefaultOnceInstalledItIsQuiet) {
-  hm::test::LogCapture log;
+TEST_F(ZombieLifeTest, TheSeamIsAtItsDefaultUntilABattleInstallsIt) {
   system->zombieServices.reset();
-  ZombieServices::ReportIfAtDefault();
-  EXPECT_EQ(1, log.Count(hm::LogLevel::Info));
-  EXPECT_TRUE(log.Contains("ZombieServices"));
+  EXPECT_TRUE(ZombieServices::IsAtDefault());
   system->zombieServices = battle;
-  ZombieServices::ReportIfAtDefault();
-  EXPECT_EQ(1, log.Count(hm::LogLevel::Info));
+  EXPECT_FALSE(ZombieServices::IsAtDefault());
 }
 
 }  // namespace
