@@ -17,6 +17,13 @@ inline double ThreadCpuMillis() {
   return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// The CPU time of all the process's threads (the workers' waits for work included).
+inline double ProcessCpuMillis() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Runs `work` once per benchmark iteration and answers its mean wall time, in microseconds.
 template <class Work>
 double MicrosPerIteration(benchmark::State& state, Work&& work) {

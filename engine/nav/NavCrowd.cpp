@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavAvoidance.h"
 #include "engine/nav/NavMeshImpl.h"
@@ -19,11 +20,15 @@ constexpr int kMaxPathCorners = 128;
 constexpr unsigned char kUpdateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
                                        DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
 constexpr unsigned char kStoppedFlags = kUpdateFlags & static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
+// A smaller crowd's step gains little from the pool's threads for the time they spend (200 agents:
+// a tenth of the step for three times its CPU).
+constexpr int kMinSharedAgents = 256;
+constexpr int kAgentsPerChunk = 32;
 
 }  // namespace
 
-NavCrowd::NavCrowd(std::shared_ptr<NavMesh> mesh, int maxAgents, float maxAgentRadius)
-    : mesh_(std::move(mesh)), maxAgents_(maxAgents), maxAgentRadius_(maxAgentRadius) {
+NavCrowd::NavCrowd(std::shared_ptr<NavMesh> mesh, int maxAgents, float maxAgentRadius, WorkerPool* pool)
+    : mesh_(std::move(mesh)), pool_(pool), maxAgents_(maxAgents), maxAgentRadius_(maxAgentRadius) {
   filterMasks_.fill(kAllNavAreas);
   const int slots = std::min(kInitialSlots, maxAgents);
   crowd_ = MakeCrowd(slots, maxAgentRadius, mesh_->impl().nav);
@@ -35,7 +40,7 @@ NavCrowd::NavCrowd(std::shared_ptr<NavMesh> mesh, int maxAgents, float maxAgentR
   slots_.assign(static_cast<std::size_t>(slots), nullptr);
 }
 
-dtCrowd* NavCrowd::MakeCrowd(int slots, float maxAgentRadius, dtNavMesh* nav) {
+dtCrowd* NavCrowd::MakeCrowd(int slots, float maxAgentRadius, dtNavMesh* nav) const {
   dtCrowd* crowd = dtAllocCrowd();
   if (slots < 1 || !crowd || !crowd->init(slots, maxAgentRadius, nav)) {
     dtFreeCrowd(crowd);
@@ -43,7 +48,18 @@ dtCrowd* NavCrowd::MakeCrowd(int slots, float maxAgentRadius, dtNavMesh* nav) {
   }
   const dtObstacleAvoidanceParams avoid = CrowdAvoidanceParams();
   crowd->setObstacleAvoidanceParams(0, &avoid);
+  if (pool_ && pool_->lanes() > 1 && !crowd->setLoopRunner(&RunOnPool, pool_, pool_->lanes())) {
+    LogWarning("navigation: the crowd's step runs on one thread (no memory for the others' queries)");
+  }
   return crowd;
+}
+
+void NavCrowd::RunOnPool(void* pool, int n, dtCrowdLoopBody body, void* data) {
+  if (n < kMinSharedAgents) {
+    body(data, 0, n, 0);
+    return;
+  }
+  static_cast<WorkerPool*>(pool)->For(n, kAgentsPerChunk, body, data);
 }
 
 bool NavCrowd::Grow() {

@@ -14,10 +14,12 @@
 namespace hm {
 
 class NavAgent;
+class WorkerPool;
 
 class NavCrowd {
  public:
-  NavCrowd(std::shared_ptr<NavMesh> mesh, int maxAgents, float maxAgentRadius);
+  // pool (may be null) shares the step of a crowd of many agents; it outlives the crowd.
+  NavCrowd(std::shared_ptr<NavMesh> mesh, int maxAgents, float maxAgentRadius, WorkerPool* pool);
   ~NavCrowd();
   NavCrowd(const NavCrowd&) = delete;
   NavCrowd& operator=(const NavCrowd&) = delete;
@@ -46,13 +48,15 @@ class NavCrowd {
   int capacity() const { return static_cast<int>(slots_.size()); }
 
  private:
-  static dtCrowd* MakeCrowd(int slots, float maxAgentRadius, dtNavMesh* nav);
+  dtCrowd* MakeCrowd(int slots, float maxAgentRadius, dtNavMesh* nav) const;
+  static void RunOnPool(void* pool, int n, dtCrowdLoopBody body, void* data);
   // Moves every agent into a crowd of twice the slots, keeping its place, speed and destination.
   bool Grow();
   int FilterFor(int areaMask);
   dtCrowdAgentParams Params(NavAgent& agent, float maxSpeed);
 
   std::shared_ptr<NavMesh> mesh_;
+  WorkerPool* pool_ = nullptr;
   dtCrowd* crowd_ = nullptr;
   std::vector<NavAgent*> slots_;
   int maxAgents_ = 0;

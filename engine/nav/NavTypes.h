@@ -49,6 +49,8 @@ struct NavBuildSettings {
   int maxObstacles = 512;      // carving obstacles per mesh
   int maxAgents = 1024;        // agents per agent type at most (the crowd grows to it)
   float maxAgentRadius = 3.0f; // largest radius the crowd plans neighbours for
+  // Threads that share a big crowd's step with the frame's own (-1: the machine's count, at most 3).
+  int crowdWorkers = -1;
   // Where an agent's destination or a path end may be snapped to the mesh (half sizes).
   Vector3 queryExtents{2.0f, 4.0f, 2.0f};
   // How far an agent may stand from the mesh and still be placed on it.

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavCrowd.h"
 #include "engine/nav/NavGeometry.h"
@@ -143,6 +144,14 @@ void NavHost::SetAgentTypeSettings(int agentTypeID, const NavAgentTypeSettings& 
   t.ceiling = agentTypeID == kCeilingAgentType;
 }
 
+WorkerPool* NavHost::CrowdPool() {
+  const int workers = build_.crowdWorkers < 0 ? WorkerPool::DefaultWorkers()
+                                              : std::min(build_.crowdWorkers, WorkerPool::kMaxWorkers);
+  const bool crowdsUseIt = std::any_of(crowds_.begin(), crowds_.end(), [](const auto& c) { return c != nullptr; });
+  if (!pool_ || (pool_->lanes() - 1 != workers && !crowdsUseIt)) pool_ = std::make_unique<WorkerPool>(workers);
+  return pool_.get();
+}
+
 NavCrowd* NavHost::crowd(int agentTypeID) const {
   return ValidType(agentTypeID) ? crowds_[static_cast<std::size_t>(agentTypeID)].get() : nullptr;
 }
@@ -192,7 +201,7 @@ bool NavHost::LoadMeshes(const std::string& sceneName, const NavSceneSource& sou
   for (int t = 0; t < kNavAgentTypeCount; ++t) {
     const std::shared_ptr<NavMesh>& mesh = it->second.meshes[static_cast<std::size_t>(t)];
     if (!mesh) continue;
-    auto c = std::make_unique<NavCrowd>(mesh, build_.maxAgents, build_.maxAgentRadius);
+    auto c = std::make_unique<NavCrowd>(mesh, build_.maxAgents, build_.maxAgentRadius, CrowdPool());
     if (c->ok()) crowds_[static_cast<std::size_t>(t)] = std::move(c);
   }
   SyncObstacles();

@@ -1,7 +1,8 @@
 #pragma once
 // Navigation of the current World. The NavHost (a component on a hidden persistent object
 // "NavWorld", made on first use) holds the meshes of the loaded scene, one per agent type, and a
-// crowd per mesh that it steps after every frame's Update.
+// crowd per mesh that it steps after every frame's Update (a crowd of hundreds of agents with a few
+// worker threads beside the frame's own; the agents walk the same either way).
 //
 // Meshes come from a scene's NavGeometry components when the scene has loaded, or from
 // LoadMeshes. Built meshes are cached by scene name: loading a scene again with the same geometry
@@ -26,6 +27,7 @@ class NavAgent;
 class NavCrowd;
 class NavMesh;
 class NavObstacle;
+class WorkerPool;
 
 class NavHost : public Component {
  public:
@@ -53,6 +55,8 @@ class NavHost : public Component {
   const std::string& currentScene() const { return current_; }
   NavMesh* mesh(int agentTypeID) const;
   int meshesBuilt() const { return built_; }  // builds done (cache hits excluded)
+  // The threads that share the crowds' step (null before the first mesh).
+  const WorkerPool* crowdPool() const { return pool_.get(); }
 
   // One crowd step: carving changes, placing and steering of every agent. The frame loop runs it
   // after Update with the scaled delta.
@@ -68,6 +72,8 @@ class NavHost : public Component {
   };
 
   NavCrowd* crowd(int agentTypeID) const;
+  // The threads the crowds share, made for the build settings' count when no crowd holds them.
+  WorkerPool* CrowdPool();
   std::shared_ptr<NavMesh> sharedMesh(int agentTypeID) const;
   void Register(NavAgent& agent);
   void Unregister(NavAgent& agent);
@@ -85,6 +91,7 @@ class NavHost : public Component {
   World* world_ = nullptr;
   std::array<NavAgentTypeSettings, kNavAgentTypeCount> types_;
   NavBuildSettings build_;
+  std::unique_ptr<WorkerPool> pool_;  // before the crowds, which use it
   std::array<std::unique_ptr<NavCrowd>, kNavAgentTypeCount> crowds_;
   std::unordered_map<std::string, Cached> cache_;
   std::string current_;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "engine/core/Harness.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMesh.h"
@@ -116,6 +118,49 @@ TEST_F(NavAgents, TheCrowdGrowsPastItsFirstSlotsAndWalkersKeepTheirWay) {
   }
   h.Step(900);
   for (NavAgent* a : early) EXPECT_LT(Across(a->transform()->position(), {8, 0, 5}), 2.5f);
+}
+
+// A crowd big enough to share its step among threads walks exactly as it does on one: the same
+// places, to the bit, frame after frame.
+TEST(NavCrowdThreads, ABigCrowdWalksTheSameOnOneThreadAndOnSeveral) {
+  const auto walk = [](int workers) {
+    Harness h;
+    NavHost& host = NavHost::For(h.world());
+    NavBuildSettings settings = host.buildSettings();
+    settings.crowdWorkers = workers;
+    host.SetBuildSettings(settings);
+    EXPECT_TRUE(host.LoadMeshes("room", Room()));
+    std::vector<NavAgent*> agents;
+    for (int i = 0; i < 300; ++i) {
+      SceneObject* o = h.Create("walker");
+      o->transform()->SetPosition({-9.0f + 0.6f * static_cast<float>(i % 30), 0, -9.0f + 0.6f * static_cast<float>(i / 30)});
+      auto* a = o->AddComponent<NavAgent>();
+      a->SetRadius(0.3f);
+      a->SetDestination({static_cast<float>(i % 7) - 3.0f, 0, 6});
+      agents.push_back(a);
+    }
+    std::vector<Vector3> places;
+    for (int frame = 0; frame < 240; ++frame) {
+      h.Step();
+      if (frame % 40 == 39) {
+        for (NavAgent* a : agents) places.push_back(a->transform()->position());
+      }
+    }
+    EXPECT_EQ(host.crowdPool() && host.crowdPool()->started(), workers > 0) << workers << " workers";
+    return places;
+  };
+  const std::vector<Vector3> alone = walk(0);
+  const std::vector<Vector3> shared = walk(3);
+  ASSERT_EQ(alone.size(), shared.size());
+  int differ = 0;
+  for (std::size_t i = 0; i < alone.size(); ++i) {
+    differ += std::memcmp(&alone[i], &shared[i], sizeof(Vector3)) != 0;
+  }
+  EXPECT_EQ(differ, 0);
+  const std::size_t n = 300, last = alone.size() - n;
+  int walked = 0;
+  for (std::size_t i = 0; i < n; ++i) walked += Across(alone[i], alone[last + i]) > 1.0f;
+  EXPECT_GT(walked, 150) << "they walked";
 }
 
 TEST_F(NavAgents, StoppingDistanceAndStoppedFlag) {
