@@ -4,9 +4,11 @@
 // stands on it at the end; some of those that reached the player do not). The counter
 // "vs_empty" is the frame's cost over the empty yard's, "walker_us" the walkers' share per frame, and
 // "walker_cpu_us" the same in the frame's thread's CPU time, which other work on the machine does not
-// inflate. A crowd this big shares its step with the navigation's worker threads ("lanes" counts them
-// with the frame's own); "walker_all_cpu_us" is the walkers' share of all the threads' CPU time, the
-// workers' waits between the loops they share included.
+// inflate while the frame runs alone. A crowd of 1,000 shares its step with the navigation's worker
+// threads ("lanes" counts them with the frame's own), and then the frame's thread also waits for the
+// workers, counted in its CPU time; "walker_all_cpu_us" is the walkers' share of all the threads' CPU
+// time, the workers' waits between the loops they share included. The last argument 0 keeps the
+// crowd on the frame's thread alone, for the figure without the workers.
 // Each crowd runs over the same frames of the yards seeded 1 to 4, so a figure is one seed's crowd,
 // not a different crowd's luck in each run.
 // Goals: the walkers' share at most 0.6 ms for 200 and 1.5 ms for 1,000.
@@ -43,6 +45,12 @@ void BM_ZombieYard(benchmark::State& state) {
   bench_yard::SeedYard(state.range(1));
   hm::Harness h;
   bench_yard::LoadYard(h, kFrame);
+  if (state.range(2) == 0) {
+    hm::NavHost& nav = hm::NavHost::For(h.world());
+    hm::NavBuildSettings settings = nav.buildSettings();
+    settings.crowdWorkers = 0;
+    nav.SetBuildSettings(settings);
+  }
   bench_yard::AddStreetBehindSpawns(h);
   VIrizuzu::ZombieYardStage* stage = nullptr;
   if (walkers > 0) {
@@ -78,10 +86,11 @@ void BM_ZombieYard(benchmark::State& state) {
 }
 // The empty yard first: the others are measured against it.
 void YardArgs(benchmark::internal::Benchmark* b) {
-  b->Args({0, 1});
+  b->Args({0, 1, 1});
   for (const int walkers : {20, 200, 1000}) {
-    for (int seed = 1; seed <= bench_yard::kPairedSeeds; ++seed) b->Args({walkers, seed});
+    for (int seed = 1; seed <= bench_yard::kPairedSeeds; ++seed) b->Args({walkers, seed, 1});
   }
+  for (int seed = 1; seed <= bench_yard::kPairedSeeds; ++seed) b->Args({1000, seed, 0});
   b->Iterations(kYardFrames);
 }
 BENCHMARK(BM_ZombieYard)->Apply(YardArgs)->Unit(benchmark::kMicrosecond);

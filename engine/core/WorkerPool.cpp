@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <system_error>
+
+#include "engine/core/Log.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -42,7 +46,13 @@ int WorkerPool::DefaultWorkers() {
 
 void WorkerPool::Start() {
   threads_.reserve(static_cast<std::size_t>(workers_));
-  for (int lane = 1; lane <= workers_; ++lane) threads_.emplace_back([this, lane] { Work(lane); });
+  try {
+    for (int lane = 1; lane <= workers_; ++lane) threads_.emplace_back([this, lane] { Work(lane); });
+  } catch (const std::system_error& e) {
+    LogWarning(std::string("worker pool: ") + std::to_string(threads_.size()) + " of " + std::to_string(workers_) +
+               " threads started (" + e.what() + ")");
+  }
+  workers_ = static_cast<int>(threads_.size());
 }
 
 void WorkerPool::For(int n, int grain, Body body, void* data) {
@@ -52,7 +62,13 @@ void WorkerPool::For(int n, int grain, Body body, void* data) {
     body(data, 0, n, 0);
     return;
   }
-  if (threads_.empty()) Start();
+  if (threads_.empty()) {
+    Start();
+    if (workers_ == 0) {
+      body(data, 0, n, 0);
+      return;
+    }
+  }
   body_ = body;
   data_ = data;
   n_ = n;

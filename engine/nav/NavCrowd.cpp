@@ -20,8 +20,8 @@ constexpr int kMaxPathCorners = 128;
 constexpr unsigned char kUpdateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
                                        DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
 constexpr unsigned char kStoppedFlags = kUpdateFlags & static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
-// A smaller crowd's step gains little from the pool's threads for the time they spend (200 agents:
-// a tenth of the step for three times its CPU).
+// A smaller crowd's step gains little from the pool's threads for the CPU they spend (200 walkers,
+// measured when this was set: about a tenth off their frame for three times its CPU).
 constexpr int kMinSharedAgents = 256;
 constexpr int kAgentsPerChunk = 32;
 
