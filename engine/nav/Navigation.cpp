@@ -147,8 +147,7 @@ void NavHost::SetAgentTypeSettings(int agentTypeID, const NavAgentTypeSettings& 
 WorkerPool* NavHost::CrowdPool() {
   const int workers = build_.crowdWorkers < 0 ? WorkerPool::DefaultWorkers()
                                               : std::min(build_.crowdWorkers, WorkerPool::kMaxWorkers);
-  const bool crowdsUseIt = std::any_of(crowds_.begin(), crowds_.end(), [](const auto& c) { return c != nullptr; });
-  if (!pool_ || (pool_->lanes() - 1 != workers && !crowdsUseIt)) pool_ = std::make_unique<WorkerPool>(workers);
+  if (!pool_ || pool_->lanes() - 1 != workers) pool_ = std::make_unique<WorkerPool>(workers);
   return pool_.get();
 }
 
@@ -198,10 +197,11 @@ bool NavHost::LoadMeshes(const std::string& sceneName, const NavSceneSource& sou
 
   ClearMeshes();
   current_ = sceneName;
+  WorkerPool* pool = CrowdPool();
   for (int t = 0; t < kNavAgentTypeCount; ++t) {
     const std::shared_ptr<NavMesh>& mesh = it->second.meshes[static_cast<std::size_t>(t)];
     if (!mesh) continue;
-    auto c = std::make_unique<NavCrowd>(mesh, build_.maxAgents, build_.maxAgentRadius, CrowdPool());
+    auto c = std::make_unique<NavCrowd>(mesh, build_.maxAgents, build_.maxAgentRadius, pool);
     if (c->ok()) crowds_[static_cast<std::size_t>(t)] = std::move(c);
   }
   SyncObstacles();

@@ -72,7 +72,7 @@ class NavHost : public Component {
   };
 
   NavCrowd* crowd(int agentTypeID) const;
-  // The threads the crowds share, made for the build settings' count when no crowd holds them.
+  // The threads the crowds share, made again for the build settings' count; only while no crowd holds them.
   WorkerPool* CrowdPool();
   std::shared_ptr<NavMesh> sharedMesh(int agentTypeID) const;
   void Register(NavAgent& agent);
